@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Runs every test of a built tree. Starts a virtual X display when there is none,
+# since the end-to-end tests drive the real program in a window.
+set -euo pipefail
+build_dir=${1:-build}
+
+export ALSOFT_DRIVERS=${ALSOFT_DRIVERS:-null}
+xvfb_pid=
+if [[ -z "${DISPLAY:-}" ]]; then
+  for n in $(seq 90 120); do
+    [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] && continue
+    Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb_pid=$!
+    export DISPLAY=":$n"
+    break
+  done
+  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done || true
+fi
+cleanup() { [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true; }
+trap cleanup EXIT
+
+cd "$build_dir"
+ctest --output-on-failure --timeout 600 -j "$(nproc)"
