@@ -1,0 +1,62 @@
+#include "platform/System.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+TEST(System, ProgramFolderHoldsTheRunningProgram) {
+    EXPECT_TRUE(std::filesystem::exists(platform::programFolder() + "/test_platform"));
+}
+
+TEST(System, ListingIsSortedByNameWithWriteTimes) {
+    TempFolder folder;
+    for (const char* name : {"b.xml", "C.xml", "a.xml"})
+        folder.write(name, "x");
+    std::filesystem::create_directories(folder.path("dir"));
+    std::vector<platform::FolderEntry> entries = platform::listFolder(folder.path());
+    ASSERT_EQ(entries.size(), 4u);
+    EXPECT_EQ(entries[0].name, "C.xml");
+    EXPECT_EQ(entries[1].name, "a.xml");
+    EXPECT_EQ(entries[2].name, "b.xml");
+    EXPECT_EQ(entries[3].name, "dir");
+    // Write times are nanoseconds since the Unix epoch: within a minute of now.
+    auto now = std::chrono::system_clock::now().time_since_epoch();
+    auto written = std::chrono::nanoseconds(entries[0].writeTime);
+    EXPECT_LT(std::chrono::abs(now - written), std::chrono::minutes(1));
+    EXPECT_TRUE(platform::listFolder(folder.path("missing")).empty());
+}
+
+TEST(System, DeleteFileReportsWhetherItDeleted) {
+    TempFolder folder;
+    std::string path = folder.write("old.sav1", "x");
+    EXPECT_TRUE(platform::deleteFile(path));
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_FALSE(platform::deleteFile(path));
+}
+
+TEST(System, TimerAdvancesAcrossASleep) {
+    std::uint64_t before = platform::milliseconds();
+    platform::sleepMilliseconds(20);
+    EXPECT_GE(platform::milliseconds() - before, 20u);
+}
+
+TEST(System, LocalTimeFieldsAreInRange) {
+    platform::LocalTime now = platform::localTime();
+    EXPECT_GE(now.year, 2020);
+    EXPECT_TRUE(now.month >= 1 && now.month <= 12);
+    EXPECT_TRUE(now.day >= 1 && now.day <= 31);
+    EXPECT_TRUE(now.hour >= 0 && now.hour <= 23);
+    EXPECT_TRUE(now.dayOfYear >= 0 && now.dayOfYear <= 365);
+}
+
+TEST(System, ErrorReportGoesToStderr) {
+    testing::internal::CaptureStderr();
+    platform::reportError("expected < in Data/Ships/bad.xml");
+    std::string text = testing::internal::GetCapturedStderr();
+    EXPECT_NE(text.find("expected < in Data/Ships/bad.xml"), std::string::npos);
+}
+
+}  // namespace
