@@ -1,8 +1,11 @@
+#include "framework/Hash.h"
 #include "framework/NameTables.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <climits>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <set>
@@ -295,15 +298,16 @@ TEST(NameTables, DefaultsPastTheEndWriteAsNotApplicableInsteadOfReadingPastTheTa
     EXPECT_EQ(shipCommandToText(shipCommandFromText("")), "N/A");
 }
 
-TEST(NameTables, PilotCallSignsAreDistinctNamesOfSensibleLength)
+TEST(NameTables, PilotCallSignsAreDistinctByTextAndByHash)
 {
-    std::set<std::string> seen;
+    // A sector takes a call sign out of its free list by the hash of its text, so two names must never share one.
+    std::set<std::uint32_t> hashes;
     for (const char* name : pilotCallSigns)
     {
         const std::string text = name;
         EXPECT_GE(text.size(), 6u) << text;
         EXPECT_LE(text.size(), 34u) << text;
-        EXPECT_TRUE(seen.insert(text).second) << "repeated: " << text;
+        EXPECT_TRUE(hashes.insert(hashString(text)).second) << "repeated: " << text;
     }
 }
 } // namespace
