@@ -21,7 +21,7 @@ struct TableCase
     const char* name;
     const NameTable* table;
     int size;
-    std::optional<int> fallback;                 // none: the table has no text lookup
+    std::optional<int> fallback;                   // none: the table has no text lookup
     std::function<int(std::string_view)> fromText; // the named text lookup, when it has one
     std::function<std::string(int)> toText;        // the named code lookup, when it has one
     std::string outside = "N/A";
