@@ -1,0 +1,27 @@
+#include "data/PhysicalAttachment_LibraryObject.h"
+
+#include "data/DefinitionReading.h"
+
+namespace {
+
+constexpr int physicalAttachmentObjectType = 14;
+
+}  // namespace
+
+PhysicalAttachment_LibraryObject::PhysicalAttachment_LibraryObject(XmlNode* document)
+    : PhysicalObject_LibraryObject(physicalAttachmentObjectType)
+{
+    readCommonKeys(document);
+    readAttachmentKeys(document);
+    readHealthKeys(document);
+    useMovableShape();
+    readDeathKeys(document);
+    damagePoints = readDamagePoints(document);
+}
+
+void PhysicalAttachment_LibraryObject::readAttachmentKeys(const XmlNode* document)
+{
+    readKey(document, "bShowInTactical", bShowInTactical);
+    readKey(document, "bPassDamageToParent", bPassDamageToParent);
+    readKey(document, "bIsInvulerable", bIsInvulerable);
+}
