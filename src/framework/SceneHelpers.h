@@ -1,0 +1,72 @@
+#pragma once
+// Scene helpers over Ogre: picking by ray and by selection box, turning toward a direction, a few
+// display-only objects (circle, screen quad), query flags, and the clean destruction of scene nodes.
+// Query flags are exactly 1 (selectable) or exactly 2 (ignored by picking); display-only objects
+// get 2. Screen-space objects draw in render queue group 95. Lookups by name check that the name
+// exists, so a name from data that names nothing is skipped instead of throwing.
+
+#include <OGRE/OgreMath.h>
+#include <OGRE/OgreVector.h>
+
+#include <string>
+#include <vector>
+
+namespace Ogre {
+class Camera;
+class Entity;
+class ManualObject;
+class MovableObject;
+class PlaneBoundedVolumeListSceneQuery;
+class RaySceneQuery;
+class SceneManager;
+class SceneNode;
+class SimpleRenderable;
+}  // namespace Ogre
+
+constexpr Ogre::uint32 QUERY_FLAG_SELECTABLE = 1;
+constexpr Ogre::uint32 QUERY_FLAG_IGNORED = 2;
+constexpr Ogre::uint8 SCREEN_RENDER_QUEUE = 95;
+
+// Relative angles from the node's current orientation to one whose -Z axis points along direction
+// (world space). The node is left as it was. Degrees: the engine's quaternion angles of the
+// relative rotation; World: the same in radians from derived orientations; Toward: the YXZ Euler
+// decomposition in radians.
+void getRelativeYawPitchRoll(Ogre::SceneNode* node, const Ogre::Vector3& direction, Ogre::Degree& yaw,
+                             Ogre::Degree& pitch, Ogre::Degree& roll);
+void getRelativeYawPitchRollWorld(Ogre::SceneNode* node, const Ogre::Vector3& direction, Ogre::Radian& yaw,
+                                  Ogre::Radian& pitch, Ogre::Radian& roll);
+void getYawPitchRollToward(Ogre::SceneNode* node, const Ogre::Vector3& direction, Ogre::Radian& yaw,
+                           Ogre::Radian& pitch, Ogre::Radian& roll);
+
+// Entities under the viewport point (0..1 coordinates), in the order the query reports them.
+std::vector<Ogre::MovableObject*> pickEntitiesAtViewportPoint(float x, float y, Ogre::Camera* camera,
+                                                             Ogre::RaySceneQuery* query);
+// Entities inside the selection box (0..1 viewport coordinates, any corner order, at least 0.01 wide).
+std::vector<Ogre::MovableObject*> boxSceneQuery(float left, float top, float right, float bottom,
+                                                Ogre::Camera* camera, Ogre::PlaneBoundedVolumeListSceneQuery* query);
+
+// Size of the named entity's bounding box; zero when there is no such entity.
+Ogre::Vector3 getMeshBoundingBoxSize(const std::string& entityName, Ogre::SceneManager* sceneManager);
+// The integer user value of the named scene node; -1 for "NONE", for a missing node or for a node
+// whose user value is not an integer.
+int getSceneNodeUserIndex(Ogre::SceneManager* sceneManager, const std::string& nodeName);
+
+// A line-strip circle in the XZ plane, unattached, query flags 2.
+Ogre::ManualObject* createCircleManualObject(float radius, const std::string& material, const std::string& name,
+                                             Ogre::SceneManager* sceneManager, float segments);
+// A full-screen quad (triangle fan, three-component texture coordinates), dynamic and unattached.
+Ogre::ManualObject* createScreenQuadManualObject(Ogre::SceneManager* sceneManager, const std::string& name,
+                                                 const std::string& material);
+void setupScreenManualObject(Ogre::ManualObject* object);
+void setupOverlayRenderable(Ogre::SimpleRenderable* object);
+void setQueryFlagsSelectable(Ogre::MovableObject* object);
+void setQueryFlagsIgnored(Ogre::MovableObject* object);
+
+// Detaches the node's objects (they survive), removes it from its parent and destroys it.
+void destroySceneNodeTree(Ogre::SceneManager* sceneManager, Ogre::SceneNode* node);
+void destroySceneNodeAndEntity(Ogre::SceneManager* sceneManager, Ogre::SceneNode* node, Ogre::Entity* entity);
+void destroyNodeAndEntityByName(Ogre::SceneManager* sceneManager, const std::string& nodeName,
+                                const std::string& entityName);
+void destroyNodeAndManualObject(Ogre::SceneManager* sceneManager, Ogre::SceneNode* node, Ogre::ManualObject* object);
+// Detaches oldObject when it hangs on node; attaches newObject to node when it hangs nowhere.
+void reparentManualObject(Ogre::SceneNode* node, Ogre::ManualObject* oldObject, Ogre::ManualObject* newObject);
