@@ -1,0 +1,21 @@
+#pragma once
+// The command set of the commands every in-game mode answers: 25 commands, key map "commonKeyMap.xml".
+// One instance, created by the control mapping at start-up and reachable globally until destroyed.
+
+#include "frontend/MappedCommandCommon.h"
+
+#include <OGRE/OgreSingleton.h>
+
+class CommonCommands : public MappedCommandCommon, public Ogre::Singleton<CommonCommands> {
+public:
+    static constexpr int kind = 0;
+    static constexpr int count = 25;
+
+    // Builds the defaults, then applies the key map.
+    explicit CommonCommands(const InputDevices& devices = InputDevices::fromFramework());
+    ~CommonCommands() override;
+
+    void fillDefaults() override;
+    std::string commandName(int commandID) const override;
+    int commandIdFromName(const std::string& name) const override;
+};

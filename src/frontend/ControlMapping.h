@@ -1,0 +1,48 @@
+#pragma once
+// The control mapping: owns the three command sets (common, ship mode, tactical mode) for the whole
+// run. Created by the framework at start-up, which builds each set's defaults and applies its key
+// map (a key map that is not well-formed XML throws and ends the start). The app state that opens the
+// control-mapping screen registers itself here; closing the screen writes the key maps (saveAll).
+// Reachable globally from construction to destruction; main thread only.
+
+#include "frontend/CommonCommands.h"
+#include "frontend/ShipModeCommands.h"
+#include "frontend/TacticalModeCommands.h"
+
+#include <OGRE/OgreSingleton.h>
+
+#include <memory>
+#include <string>
+
+class ControlMappingOwner;
+
+class ControlMapping : public Ogre::Singleton<ControlMapping> {
+public:
+    explicit ControlMapping(const InputDevices& devices = InputDevices::fromFramework());
+    ~ControlMapping();
+    ControlMapping(const ControlMapping&) = delete;
+    ControlMapping& operator=(const ControlMapping&) = delete;
+
+    // 0: the main menu opened the screen, 1: the game.
+    void setReturnTarget(int target) { returnTarget = target; }
+    void setMenuState(ControlMappingOwner* state);
+    void setGameState(ControlMappingOwner* state);
+
+    // Writes the key map of each set that has changed bindings: common, ship, tactical.
+    void saveAll() const;
+
+    // Key text of a command named by its set ("command_common", "ship_command", "tactical_command")
+    // and its name; empty for any other set or an unbound command.
+    std::string getCommandKeyText(const std::string& commandType, const std::string& commandName) const;
+
+    std::unique_ptr<CommonCommands> commonCommands;
+    std::unique_ptr<ShipModeCommands> shipCommands;
+    std::unique_ptr<TacticalModeCommands> tacticalCommands;
+    int returnTarget = 0;
+    ControlMappingOwner* menuState = nullptr;
+    ControlMappingOwner* gameState = nullptr;
+
+private:
+    void handOwnersToSets();
+    const MappedCommandCommon* setOfType(int commandType) const;
+};

@@ -1,0 +1,129 @@
+#pragma once
+// Base of the three command sets (common, ship mode, tactical mode). A set owns its bindings in two
+// ordered lists: `buffered` answers press events, `unbuffered` is polled every frame for held
+// commands. Every lookup takes the first match in list order and answers `commandCount` ("no
+// command") when nothing matches. The set reads its key map once after building its defaults, writes
+// the changed bindings on request and can be reset to its defaults. Created by the control mapping at
+// start-up and kept for the whole run; main thread only.
+
+#include "frontend/CommandBinding.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace OIS {
+class Keyboard;
+class Mouse;
+class JoyStick;
+}  // namespace OIS
+
+class ControlMappingOwner;
+
+// The input devices a set reads: the framework's keyboard and mouse and a copy of its joystick list,
+// taken when the set is built. Any of them may be missing (no window, no joystick).
+struct InputDevices {
+    OIS::Keyboard* keyboard = nullptr;
+    OIS::Mouse* mouse = nullptr;
+    std::vector<OIS::JoyStick*> joysticks;
+
+    // The framework's devices, or none when there is no framework.
+    static InputDevices fromFramework();
+};
+
+// One row of a set's default table. Button names are the binding buttons of the control-mapping
+// screen in the row's tab; null where the row has no such button.
+struct DefaultBindingRow {
+    int command;
+    bool held;  // true: `unbuffered`, false: `buffered`
+    int key;
+    int modifier;
+    int mouseButton;
+    int joystickButton;
+    const char* tab;
+    const char* keyButton;
+    const char* mouseButtonName;
+    const char* joystickButtonName;
+};
+
+using BindingList = std::vector<std::unique_ptr<CommandBinding>>;
+
+class MappedCommandCommon {
+public:
+    // Largest raw joystick axis value and the dead zone (one tenth of it) that the lookups apply.
+    static constexpr int axisMax = 32767;
+    static constexpr int axisDeadZone = axisMax / 10;
+    static constexpr int captureDeviceNone = 3;
+
+    virtual ~MappedCommandCommon();
+    MappedCommandCommon(const MappedCommandCommon&) = delete;
+    MappedCommandCommon& operator=(const MappedCommandCommon&) = delete;
+
+    virtual void fillDefaults() {}
+    virtual std::string commandName(int commandID) const;
+    virtual int commandIdFromName(const std::string& name) const;
+
+    std::unique_ptr<CommandBinding> addBinding(int commandID, int keyID, int modifierID, int mouseButton,
+                                               int joystickInput, int joystickInputType) const;
+
+    // Event lookups over `buffered`.
+    int findCommandByKeys(int keyID, int modifierID) const;
+    int getCommandId(int mouseButton) const;
+    int findCommand(int input, int value, int inputType, int deviceID, int index, bool checkDevice) const;
+
+    // Held lookups over `unbuffered`; a binding may appear more than once.
+    std::vector<CommandBinding*> getHeldCommands() const;
+    std::vector<CommandBinding*> collectHeldCommands(bool checkDevice) const;
+    std::vector<CommandBinding*> collectHeldMouseCommands() const;
+
+    // Device queries.
+    int getPressedModifier() const;
+    int getFirstPressedKey() const;
+    std::vector<int> getPressedKeys() const;
+    static std::vector<int> getPressedMouseButtons(const OIS::Mouse* mouse);
+    static std::vector<int> getPressedJoystickButtons(const OIS::JoyStick* joystick);
+
+    // Text forms.
+    std::string getKeyName(int keyID) const;
+    static std::string getModifierName(int modifierID);
+    std::string getBindingKeyText(const CommandBinding& binding) const;
+    static std::string getMouseButtonName(int button);
+    static std::string getJoystickInputText(int input);
+    static std::string getPovDirectionName(int direction);
+    std::string getCommandKeyText(const std::string& commandName) const;
+
+    // Key map (file "Config/" + keyMapFileName).
+    void loadKeyMap();
+    void writeKeyMap() const;
+    void resetToDefaults();
+
+    void setOwners(ControlMappingOwner* menu, ControlMappingOwner* game);
+
+    OIS::Keyboard* keyboard = nullptr;
+    OIS::Mouse* mouse = nullptr;
+    std::vector<OIS::JoyStick*> joysticks;
+    int setKind = 0;
+    int commandCount = 0;
+    ControlMappingOwner* gameState = nullptr;
+    ControlMappingOwner* menuState = nullptr;
+    BindingList buffered;
+    BindingList unbuffered;
+    std::string keyMapFileName;
+    int captureDevice = captureDeviceNone;
+    bool capturing = false;
+    CommandBinding* captureBinding = nullptr;
+    CEGUI::Window* captureButton = nullptr;
+
+protected:
+    MappedCommandCommon(int kind, int count, std::string fileName, const InputDevices& devices);
+
+    // Builds the defaults from a table: every row becomes a binding of input type 0 in its list, and
+    // rows with buttons are linked with the screen's buttons under the path prefix.
+    template <std::size_t N>
+    void fillFromTable(const DefaultBindingRow (&rows)[N], const char* pathPrefix) {
+        fillFromRows(rows, N, pathPrefix);
+    }
+
+private:
+    void fillFromRows(const DefaultBindingRow* rows, std::size_t count, const char* pathPrefix);
+};

@@ -1,0 +1,179 @@
+#pragma once
+// The one settings object of the game: every user setting (sound, graphics, gameplay, mouse and
+// joystick) with its default, the values derived from the speed sliders, and the state of the
+// Options screen. Created by the framework at start-up, which reads the four settings files in
+// "Config" (graphics, sound, gameplay, turret); values read from a file are clamped to their valid
+// ranges and a missing file or key keeps the default. Writers replace a whole file atomically. The
+// main menu and the game state register themselves (menuState, gameState) and are called back to
+// apply settings. Reachable globally from construction to destruction; main thread only.
+
+#include <OGRE/OgreSingleton.h>
+
+#include <string>
+#include <vector>
+
+class OptionsOwner;
+
+// A joystick button that input capture ignores.
+struct IgnoredButton {
+    int deviceID = 0;
+    int buttonID = 0;
+    bool operator==(const IgnoredButton& other) const {
+        return deviceID == other.deviceID && buttonID == other.buttonID;
+    }
+};
+
+// Every setting with its default: what setDefaults restores.
+struct OptionSettings {
+    static constexpr int defaultSoundSources = 250;
+
+    bool bMasterSoundOn = true;
+    bool bSoundFXOn = true;
+    bool bMusicOn = true;
+    bool bUISoundOn = true;
+    bool bVoiceOn = true;
+    float masterVolume = 0.5f;
+    float soundFXVolume = 1.0f;
+    float musicVolume = 0.8f;
+    float uiVolume = 0.6f;
+    float voiceVolume = 1.0f;
+    bool bCrewControlOffOnEnter = true;
+    bool bTurretCrewControlOnOnEnter = true;
+    bool bTurretCrewControlOffOnLeave = true;
+    bool bTurretManualControlOnEnter = true;
+    bool b2dGrid = false;
+    bool bMomBrackets = false;
+    bool bFlipMouseVert = false;
+    bool bFlipMouseRot = false;
+    bool bFlipMouseVertRot = false;
+    bool bMouseLookToManeuver = false;
+    float mouseSpeedMultiplier = 1.3f;
+    float savedMouseSpeedPercent = 0.1f;
+    float mouseSpeedRange = 3.0f;
+    float mouseSpeedPercent = 0.1f;
+    bool bMouseSlow = false;
+    float zoomSpeedBase = 100.0f;
+    float zoomSpeed = 700.0f;
+    float zoomSpeedPercent = 0.6f;
+    float orbitSpeedBase = 50.0f;
+    float orbitSpeed = 250.0f;
+    float orbitSpeedPercent = 0.4f;
+    float mapMoveSpeedBase = 100.0f;
+    float mapMoveSpeed = 600.0f;
+    float mapMoveSpeedPercent = 0.5f;
+    bool bDisableJoystick = false;
+    bool bFlipJoystickVertical = false;
+    bool bFlipJoystickRoll = false;
+    bool bEnableMultiController = false;
+    bool axisBindingActive = false;
+    float joystickDeadZone = 0.1f;
+    bool sliderBindingActive = false;
+    bool ignoreBindingActive = false;
+    int pitchAxis = 0;
+    int pitchAxisDeviceID = 0;
+    int yawAxis = 1;
+    int yawAxisDeviceID = 0;
+    int rollAxis = 2;
+    int rollAxisDeviceID = 0;
+    bool bDisableSpeedSlider = true;
+    int speedSliderIndex = 0;
+    int speedSliderDeviceID = 0;
+    bool bAutoPauseOnShipSwitch = true;
+    bool bCrewControlOverride = false;
+    bool bDustSystem = true;
+    bool bBareBones = false;
+    float fov = 120.0f;
+    bool bProjectileExpireExplosionEnabled = true;
+    bool bShipRibbonTrails = true;
+    bool bShipModeGeneralGlow = true;
+    bool bShipModeCamShake = true;
+    bool bShipModeSpeedEffect = true;
+    bool bShipModeSSAO = false;
+    bool bShipActiveUpgradeHandlerHit = true;
+    bool bTacGlow = true;
+    bool bTacEdgeBlurr = true;
+    int shipModeVisualType = 2;
+    float particlesCount = 1.0f;
+    float gammaCorrection = 0.0f;
+    int textureFiltering = 1;
+    int textureAnisotropy = 1;
+    int defaultTacticalMode = 1;
+    bool bHideLocked = false;
+    bool bTurretAutoTrack = false;
+    std::string soundDriver;
+    int soundSources = defaultSoundSources;
+    bool bColorBlindAssist = false;
+};
+
+class Options : public OptionSettings, public Ogre::Singleton<Options> {
+public:
+    // Sets the defaults, then reads the settings files.
+    Options();
+    ~Options();
+    Options(const Options&) = delete;
+    Options& operator=(const Options&) = delete;
+
+    void setDefaults();
+
+    // Accessors.
+    int getTextureFiltering() const;  // 1, 2 or 3 as stored, anything else 0
+    int getTextureAnisotropy() const { return textureAnisotropy; }
+    int getDefaultTacticalMode() const { return defaultTacticalMode; }
+    void setDefaultTacticalMode(int mode) { defaultTacticalMode = mode; }
+    bool isDefaultTacticalModeZero() const { return defaultTacticalMode == 0; }
+    bool isClassicTacticalDefault() const { return defaultTacticalMode == 0; }
+    bool getHideLocked() const { return bHideLocked; }
+    void setHideLocked(bool value);  // writes the gameplay file when the value changes
+    bool getTurretAutoTrack() const { return bTurretAutoTrack; }
+    void setTurretAutoTrack(bool value);  // writes the turret file when the value changes
+    const std::string& getDefaultJoystickName() const { return defaultJoystick; }
+    void setJoystickNames(const std::vector<std::string>& names) { joystickNames = names; }
+    // Adds a pair unless it is already listed.
+    void addIgnoredButton(int deviceID, int buttonID);
+
+    // The Options screen: opened by the main menu (0) or the game (1).
+    void open(int target);
+    bool isOpen() const { return isOpenFlag; }
+    void clearOpen() { isOpenFlag = false; }
+
+    // Speed sliders (0..1): each stores the value and derives its speed.
+    void setMouseSpeedPercent(float p);
+    void setZoomSpeedPercent(float p);
+    void setOrbitSpeedPercent(float p);
+    void setMapMoveSpeedPercent(float p);
+    void notifyMouseSpeed();
+
+    // Engine texture defaults from the settings, then the registered states apply everything.
+    void applyTextureSettings();
+
+    static int shipModeVisualTypeFromName(const std::string& name);
+    static std::string shipModeVisualTypeName(int index);
+
+    // Settings files.
+    void readConfigFiles();
+    void readGraphicsConfig();
+    void readSoundConfig();
+    void readGameplayConfig();
+    void readTurretConfig();
+    bool writeGraphicsConfig() const;
+    bool writeSoundConfig() const;
+    bool writeGameplayConfig() const;
+
+    static constexpr const char* configFolder = "Config";
+    static constexpr const char* turretFileName = "turretAutoTrack.cfg1";
+
+    int returnTarget = 0;
+    OptionsOwner* menuState = nullptr;
+    OptionsOwner* gameState = nullptr;
+    int axisBeingBound = 0;
+    std::vector<std::string> joystickNames;
+    std::string defaultJoystick;
+    std::vector<IgnoredButton> ignoredButtons;
+    std::string graphicsFileName = "graphicsConfig.cfg1";
+    std::string soundFileName = "soundConfig.cfg1";
+    std::string gameplayFileName = "gameplayConfig.cfg1";
+    bool isOpenFlag = false;
+
+private:
+    bool writeTurretConfig() const;
+};

@@ -1,0 +1,21 @@
+#pragma once
+// The command set of the commands of tactical mode (commanding ships from the tactical map): 59 commands, key map "tacticalKeyMap.xml".
+// One instance, created by the control mapping at start-up and reachable globally until destroyed.
+
+#include "frontend/MappedCommandCommon.h"
+
+#include <OGRE/OgreSingleton.h>
+
+class TacticalModeCommands : public MappedCommandCommon, public Ogre::Singleton<TacticalModeCommands> {
+public:
+    static constexpr int kind = 2;
+    static constexpr int count = 59;
+
+    // Builds the defaults, then applies the key map.
+    explicit TacticalModeCommands(const InputDevices& devices = InputDevices::fromFramework());
+    ~TacticalModeCommands() override;
+
+    void fillDefaults() override;
+    std::string commandName(int commandID) const override;
+    int commandIdFromName(const std::string& name) const override;
+};
