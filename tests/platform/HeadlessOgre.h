@@ -16,6 +16,7 @@ public:
         if (withParticles)
             root->loadPlugin("/usr/lib/x86_64-linux-gnu/OGRE/Plugin_ParticleFX");
         buffers = std::make_unique<Ogre::DefaultHardwareBufferManager>();
+        textures = std::make_unique<Ogre::DefaultTextureManager>(); // material scripts name textures
         Ogre::MaterialManager::getSingleton().initialise();
         controllers = std::make_unique<Ogre::ControllerManager>();
         // Root::initialise registers the billboard renderer; without a window it is done here.
@@ -27,6 +28,8 @@ public:
     {
         root->destroySceneManager(scene);
         Ogre::MeshManager::getSingleton().removeAll();
+        Ogre::MaterialManager::getSingleton().removeAll();
+        textures.reset();
         root.reset(); // before the buffer manager, which must outlive every mesh
         controllers.reset();
         buffers.reset();
@@ -34,6 +37,7 @@ public:
 
     std::unique_ptr<Ogre::Root> root;
     std::unique_ptr<Ogre::DefaultHardwareBufferManager> buffers;
+    std::unique_ptr<Ogre::TextureManager> textures;
     // Root::initialise would make it; particle systems step through it.
     std::unique_ptr<Ogre::ControllerManager> controllers;
     Ogre::SceneManager* scene = nullptr;

@@ -127,6 +127,28 @@ TEST_F(SoundManagerTest, VoicesGoByPriorityAndQueuedSoundsWait)
     EXPECT_FALSE(dropped->isPlaying()) << "the queue holds one sound only";
 }
 
+TEST_F(SoundManagerTest, StreamedOggStartsFromTheSetPosition)
+{
+    ASSERT_TRUE(manager.init());
+    Sound* music = manager.createSound("GameMusic0", std::string(KESTRAVA_RUN_DIR) + "/Media/Generated/ambientMusic00.ogg", true);
+    ASSERT_NE(music, nullptr);
+    EXPECT_TRUE(music->isStream());
+    EXPECT_NEAR(music->getAudioLength(), 16.0f, 0.01f);
+
+    music->setPlayPosition(5.0f);
+    music->play();
+    manager.update(0.05f);
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_GE(music->getPlayPosition(), 5.0f);
+    EXPECT_LT(music->getPlayPosition(), 6.0f);
+    music->pause();
+    EXPECT_TRUE(music->isPaused());
+    music->play();
+    EXPECT_TRUE(music->isPlaying()) << "play resumes a paused stream";
+    music->stop();
+    EXPECT_FLOAT_EQ(music->getPlayPosition(), 0.0f) << "a stopped sound starts over";
+}
+
 TEST_F(SoundManagerTest, PauseAndResumeAllAffectOnlyPlayingSounds)
 {
     ASSERT_TRUE(manager.init());

@@ -1,0 +1,168 @@
+// The game's own media: the material and particle scripts in content/ and the art that the build
+// generates into the run folder, loaded the way the game loads them.
+
+#include "HeadlessOgre.h"
+
+#include "platform/ParticleSystemManager.h"
+#include "platform/SoundFile.h"
+
+#include <OGRE/OgreParticleSystemManager.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string mediaDir = std::string(KESTRAVA_SOURCE_DIR) + "/content/Media";
+const std::string generatedDir = std::string(KESTRAVA_RUN_DIR) + "/Media/Generated";
+
+// Collects every warning and error the engine logs while the scripts are read.
+class ErrorCollector : public Ogre::LogListener {
+public:
+    void messageLogged(const Ogre::String& message, Ogre::LogMessageLevel level, bool, const Ogre::String&, bool&) override
+    {
+        bool headlessNoise = message.find("NULL RenderSystem") != std::string::npos
+            || message.find("no supportable Techniques") != std::string::npos;
+        if (level >= Ogre::LML_WARNING && !headlessNoise)
+            problems.push_back(message);
+    }
+    std::vector<std::string> problems;
+};
+
+class MediaContentTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Ogre::LogManager::getSingleton().getDefaultLog()->addListener(&errors);
+        auto& groups = Ogre::ResourceGroupManager::getSingleton();
+        for (const char* folder : {"/Materials", "/Particles"})
+            groups.addResourceLocation(mediaDir + folder, "FileSystem", "General");
+        groups.addResourceLocation(mediaDir + "/Splash", "FileSystem", "Splash");
+        groups.addResourceLocation(generatedDir, "FileSystem", "General");
+        groups.initialiseAllResourceGroups();
+    }
+    void TearDown() override { Ogre::LogManager::getSingleton().getDefaultLog()->removeListener(&errors); }
+
+    static bool materialExists(const std::string& name)
+    {
+        return Ogre::MaterialManager::getSingleton().getByName(name, Ogre::RGN_AUTODETECT) != nullptr;
+    }
+
+    ErrorCollector errors;
+    HeadlessOgre engine;
+};
+
+TEST_F(MediaContentTest, ScriptsReadCleanlyAndDefineTheDefaultNames)
+{
+    EXPECT_TRUE(errors.problems.empty()) << errors.problems.front();
+
+    const char* materials[] = {"Space/Blue_Space", "Overworld/Background", "Space/DockedBackground",
+        "Effects/RibbonTrail", "PUMediaPack/Smoke_06", "kvp_flare_04", "Weapons/S_Projectile1", "Tactical/Neutral",
+        "Tactical/NeutralSelected", "Tactical/NeutralBuild", "Hud/FriendlyTarget", "Hud/EnemyTarget",
+        "Hud/EnemyAttackTarget", "Hud/NeutralTarget", "Line/Green", "Line/Red", "Line/Cyan", "TacticalGrid/Major",
+        "Vantor/Wireframe"};
+    for (const char* name : materials)
+        EXPECT_TRUE(materialExists(name)) << name;
+    EXPECT_TRUE(Ogre::MaterialManager::getSingleton().resourceExists("Splash/PleaseWait", "Splash"));
+
+    const char* templates[] = {"kvp_gDrive", "kvp_gate_in", "kvp_gate_out", "kvp_gate_ship_pop",
+        "kvp_tac_rad_pings_25_10", "explosionSmall", "explosionLarge", "damageSmoke", "engineExhaust"};
+    for (const char* name : templates)
+        EXPECT_TRUE(platform::ParticleSystemManager::getSingleton().hasTemplate(name)) << name;
+}
+
+TEST_F(MediaContentTest, EveryTemplateRunsAndFadesOut)
+{
+    auto& manager = platform::ParticleSystemManager::getSingleton();
+    auto templates = Ogre::ParticleSystemManager::getSingleton().getTemplateIterator();
+    int count = 0;
+    while (templates.hasMoreElements()) {
+        std::string name = templates.peekNextKey();
+        templates.moveNext();
+        platform::ParticleSystem* system = manager.createParticleSystem("run " + name, name, engine.scene);
+        system->start();
+        std::size_t most = 0;
+        for (int step = 0; step < 10; ++step) {
+            system->fastForward(0.1f, 0.02f);
+            most = std::max(most, system->getOgreSystem()->getNumParticles());
+        }
+        EXPECT_GT(most, 0u) << name << " shows nothing in its first second";
+        system->stopFade();
+        system->fastForward(5.0f, 0.1f);
+        EXPECT_EQ(system->getState(), platform::ParticleSystem::State::Stopped) << name << " never dies out";
+        manager.destroyParticleSystem(system, engine.scene);
+        ++count;
+    }
+    EXPECT_GT(count, 0);
+}
+
+struct MeshCase {
+    const char* file;
+    unsigned subMeshes;
+    Ogre::Vector3 min;
+    Ogre::Vector3 max;
+};
+
+TEST_F(MediaContentTest, GeneratedMeshesLoadWithTheirSizeAndMaterials)
+{
+    const MeshCase cases[] = {
+        {"unitCube.mesh", 1, Ogre::Vector3(-0.5f), Ogre::Vector3(0.5f)},
+        {"sphere.mesh", 1, Ogre::Vector3(-1.0f), Ogre::Vector3(1.0f)},
+        {"shield.mesh", 1, Ogre::Vector3(-1.0f), Ogre::Vector3(1.0f)},
+        {"shipBox.mesh", 2, Ogre::Vector3(-12, -1.5f, -15), Ogre::Vector3(12, 5, 14.4f)},
+        {"nearRangeMarker.mesh", 1, Ogre::Vector3(-1.0f), Ogre::Vector3(1.0f)},
+        {"unitCircle.mesh", 1, Ogre::Vector3(-1, 0, -1), Ogre::Vector3(1, 0, 1)},
+        {"LineZ.mesh", 1, Ogre::Vector3(0, 0, 0), Ogre::Vector3(0, 0, 1)},
+    };
+    for (const MeshCase& c : cases) {
+        Ogre::MeshPtr mesh = Ogre::MeshManager::getSingleton().load(c.file, "General");
+        ASSERT_TRUE(mesh) << c.file;
+        EXPECT_EQ(mesh->getNumSubMeshes(), c.subMeshes) << c.file;
+        // The engine pads mesh bounds by a small share of their size.
+        const Ogre::AxisAlignedBox& bounds = mesh->getBounds();
+        float tolerance = 0.02f * (c.max - c.min).length() + 0.001f;
+        EXPECT_TRUE(bounds.getMinimum().positionEquals(c.min, tolerance)) << c.file << " min " << bounds.getMinimum();
+        EXPECT_TRUE(bounds.getMaximum().positionEquals(c.max, tolerance)) << c.file << " max " << bounds.getMaximum();
+    }
+}
+
+TEST_F(MediaContentTest, EveryGeneratedMeshHasNormalsTextureCoordinatesAndAScriptMaterial)
+{
+    int meshes = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(generatedDir)) {
+        if (entry.path().extension() != ".mesh")
+            continue;
+        ++meshes;
+        std::string file = entry.path().filename().string();
+        Ogre::MeshPtr mesh = Ogre::MeshManager::getSingleton().load(file, "General");
+        for (const Ogre::SubMesh* sub : mesh->getSubMeshes()) {
+            const Ogre::VertexDeclaration* declaration = sub->useSharedVertices
+                ? mesh->sharedVertexData->vertexDeclaration : sub->vertexData->vertexDeclaration;
+            EXPECT_NE(declaration->findElementBySemantic(Ogre::VES_NORMAL), nullptr) << file;
+            EXPECT_NE(declaration->findElementBySemantic(Ogre::VES_TEXTURE_COORDINATES), nullptr) << file;
+            EXPECT_TRUE(materialExists(sub->getMaterialName())) << file << " uses " << sub->getMaterialName();
+        }
+    }
+    EXPECT_GE(meshes, 10);
+}
+
+TEST_F(MediaContentTest, GeneratedSoundsDecode)
+{
+    struct SoundCase {
+        const char* file;
+        double seconds;
+    };
+    for (const SoundCase& c : {SoundCase{"selectCommon00.wav", 0.09}, SoundCase{"explosion00.wav", 1.4},
+             SoundCase{"engineLoop00.ogg", 2.0}, SoundCase{"ambientMusic00.ogg", 16.0}}) {
+        std::unique_ptr<platform::SoundFile> sound = platform::SoundFile::open(c.file); // found through the group
+        ASSERT_NE(sound, nullptr) << c.file;
+        EXPECT_EQ(sound->getChannels(), 1) << c.file;
+        EXPECT_NEAR(sound->getLengthSeconds(), c.seconds, 0.01) << c.file;
+        EXPECT_GT(sound->readAll().size(), sound->getTotalFrames()) << c.file;
+    }
+}
+
+} // namespace

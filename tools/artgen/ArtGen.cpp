@@ -1,0 +1,614 @@
+// artgen: writes the game's generated art (meshes, textures, sounds) into the folder given as its
+// one argument. Run by the build; every asset is listed once in the table at the bottom.
+
+#include "MeshShapes.h"
+#include "Sounds.h"
+#include "Textures.h"
+
+#include <OGRE/OgreDefaultHardwareBufferManager.h>
+#include <OGRE/OgreLogManager.h>
+#include <OGRE/OgreMaterialManager.h>
+#include <OGRE/OgreRoot.h>
+
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <string>
+#include <vector>
+
+using namespace artgen;
+using Ogre::Vector3;
+
+namespace {
+
+const float pi = 3.14159265359f;
+
+// ---- Helpers for the asset table ---------------------------------------------------------------
+
+using Maker = std::function<void(const std::string& folder, const std::string& fileName)>;
+
+struct Asset {
+    std::string fileName;
+    Maker make;
+};
+
+std::string baseName(const std::string& fileName) { return fileName.substr(0, fileName.find('.')); }
+
+// A mesh's material is "Generated/" and its file's base name (content/Media/Materials/Generated.material).
+Maker mesh(const std::function<Shape(const std::string& material)>& build)
+{
+    return [build](const std::string& folder, const std::string& fileName) {
+        writeMesh(build("Generated/" + baseName(fileName)), fileName, folder);
+    };
+}
+
+Maker texture(int size, const std::function<Rgba(float u, float v)>& pixel)
+{
+    return [size, pixel](const std::string& folder, const std::string& fileName) {
+        writeTexture(folder + "/" + fileName, size, pixel);
+    };
+}
+
+Maker wav(const std::function<Samples()>& make)
+{
+    return [make](const std::string& folder, const std::string& fileName) { writeWav(folder + "/" + fileName, make()); };
+}
+
+Maker ogg(const std::function<Samples()>& make)
+{
+    return [make](const std::string& folder, const std::string& fileName) { writeOgg(folder + "/" + fileName, make()); };
+}
+
+Rgba colour(float r, float g, float b, float a = 1.0f) { return Rgba{r, g, b, a}; }
+
+// ---- Meshes ------------------------------------------------------------------------------------
+
+Geometry turned(Geometry g, const Ogre::Quaternion& turn)
+{
+    for (std::size_t i = 0; i < g.positions.size(); ++i) {
+        g.positions[i] = turn * g.positions[i];
+        g.normals[i] = turn * g.normals[i];
+    }
+    return g;
+}
+
+void append(Geometry& into, const Geometry& from)
+{
+    auto offset = static_cast<std::uint32_t>(into.positions.size());
+    into.positions.insert(into.positions.end(), from.positions.begin(), from.positions.end());
+    into.normals.insert(into.normals.end(), from.normals.begin(), from.normals.end());
+    into.uvs.insert(into.uvs.end(), from.uvs.begin(), from.uvs.end());
+    for (std::uint32_t index : from.indices)
+        into.indices.push_back(index + offset);
+}
+
+Shape unitCube(const std::string& material)
+{
+    Geometry g = solid(material);
+    addBox(g, Vector3(-0.5f), Vector3(0.5f));
+    return {g};
+}
+
+// A fighter about 30 units long, nose towards -Z, with glowing cockpit and engines.
+Shape shipBox(const std::string& material)
+{
+    Geometry hull = solid(material);
+    addBox(hull, Vector3(-2.5f, -1.5f, -12), Vector3(2.5f, 1.5f, 12));
+    addBox(hull, Vector3(-1.5f, -1.0f, -15), Vector3(1.5f, 1.0f, -12));
+    addBox(hull, Vector3(-12, -0.4f, 1), Vector3(-2.5f, 0.4f, 9));
+    addBox(hull, Vector3(2.5f, -0.4f, 1), Vector3(12, 0.4f, 9));
+    addBox(hull, Vector3(-0.3f, 1.5f, 6), Vector3(0.3f, 5, 11));
+    addBox(hull, Vector3(-4.5f, -1.2f, 7), Vector3(-2.5f, 1.2f, 14));
+    addBox(hull, Vector3(2.5f, -1.2f, 7), Vector3(4.5f, 1.2f, 14));
+    Geometry glow = solid(material + "Glow");
+    addBox(glow, Vector3(-1.2f, 1.5f, -9), Vector3(1.2f, 2.4f, -3));
+    addBox(glow, Vector3(-4.2f, -0.9f, 14), Vector3(-2.8f, 0.9f, 14.4f));
+    addBox(glow, Vector3(2.8f, -0.9f, 14), Vector3(4.2f, 0.9f, 14.4f));
+    return {hull, glow};
+}
+
+Shape sphere(const std::string& material)
+{
+    Geometry g = solid(material);
+    addSphere(g, Vector3::ZERO, 1.0f, 24, 32);
+    return {g};
+}
+
+Shape shield(const std::string& material)
+{
+    Geometry g = solid(material);
+    addSphere(g, Vector3::ZERO, 1.0f, 16, 24);
+    return {g};
+}
+
+// Three great circles: a wire globe of radius 1.
+Shape nearRangeMarker(const std::string& material)
+{
+    Geometry g = lines(material);
+    Geometry circle = lines(material);
+    addCircle(circle, 1.0f, 64);
+    append(g, circle);
+    append(g, turned(circle, Ogre::Quaternion(Ogre::Degree(90), Vector3::UNIT_X)));
+    append(g, turned(circle, Ogre::Quaternion(Ogre::Degree(90), Vector3::UNIT_Z)));
+    return {g};
+}
+
+Shape cylinder(const std::string& material)
+{
+    Geometry g = solid(material);
+    addCylinder(g, 0.5f, 0.5f, 1.0f, 32, true);
+    return {g};
+}
+
+Shape cone(const std::string& material)
+{
+    Geometry g = solid(material);
+    addCylinder(g, 0.5f, 0.0f, 1.0f, 32, true);
+    return {g};
+}
+
+Shape ring(const std::string& material)
+{
+    Geometry g = solid(material);
+    addAnnulus(g, 0.8f, 1.0f, 0.0f, 64);
+    return {g};
+}
+
+Shape plane(const std::string& material)
+{
+    Geometry g = solid(material);
+    addAnnulus(g, 0.0f, 0.5f, 0.0f, 4); // a square: four segments, turned to lie along the axes
+    return {turned(g, Ogre::Quaternion(Ogre::Degree(45), Vector3::UNIT_Y))};
+}
+
+Shape asteroid(const std::string& material)
+{
+    Geometry g = solid(material);
+    addSphere(g, Vector3::ZERO, 1.0f, 20, 28, [](const Vector3& d) {
+        float u = std::atan2(d.z, d.x) / (2 * pi) + 0.5f;
+        float v = d.y * 0.5f + 0.5f;
+        return 0.78f + 0.4f * fractalNoise(u, v, 3, 77) + 0.08f * d.x * d.x;
+    });
+    return {g};
+}
+
+// A hub with a habitat ring on four spokes, about 130 units across.
+Shape stationHub(const std::string& material)
+{
+    Geometry g = solid(material);
+    addCylinder(g, 18, 18, 80, 32, true);
+    addTorus(g, 60, 6, 64, 12);
+    addBox(g, Vector3(-58, -2.5f, -2.5f), Vector3(58, 2.5f, 2.5f));
+    addBox(g, Vector3(-2.5f, -2.5f, -58), Vector3(2.5f, 2.5f, 58));
+    Geometry lights = solid(material + "Glow");
+    addCylinder(lights, 19, 19, 3, 32, false);
+    return {g, lights};
+}
+
+// A gate ring 200 units across, standing upright and facing Z.
+Shape gateRing(const std::string& material)
+{
+    Geometry g = solid(material);
+    addTorus(g, 100, 10, 64, 16);
+    Geometry glow = solid(material + "Glow");
+    addTorus(glow, 88, 2, 64, 8);
+    Ogre::Quaternion upright(Ogre::Degree(90), Vector3::UNIT_X);
+    return {turned(g, upright), turned(glow, upright)};
+}
+
+// Flat markers of radius 1 in the XZ plane, drawn as lines.
+Shape circleMarker(const std::string& material, const std::function<void(Geometry&)>& extra)
+{
+    Geometry g = lines(material);
+    addCircle(g, 1.0f, 64);
+    if (extra)
+        extra(g);
+    return {g};
+}
+
+void ticks(Geometry& g, float from, float to)
+{
+    for (int i = 0; i < 4; ++i) {
+        float angle = i * pi / 2;
+        Vector3 direction(std::cos(angle), 0, std::sin(angle));
+        g.addLine(direction * from, direction * to);
+    }
+}
+
+Shape radarPlane(const std::string& material)
+{
+    Geometry disc = solid(material);
+    addAnnulus(disc, 0.0f, 1.0f, 0.0f, 64);
+    Geometry rings = lines(material + "Lines");
+    for (float radius : {0.25f, 0.5f, 0.75f, 1.0f})
+        addCircle(rings, radius, 64);
+    rings.addLine(Vector3(-1, 0, 0), Vector3(1, 0, 0));
+    rings.addLine(Vector3(0, 0, -1), Vector3(0, 0, 1));
+    return {disc, rings};
+}
+
+// Dashed grid lines every unit over 20 x 20 units in the XZ plane.
+Shape dottedGrid(const std::string& material)
+{
+    Geometry g = lines(material);
+    for (int line = -10; line <= 10; ++line) {
+        for (float at = -10.0f; at < 10.0f; at += 0.5f) {
+            g.addLine(Vector3(static_cast<float>(line), 0, at), Vector3(static_cast<float>(line), 0, at + 0.1f));
+            g.addLine(Vector3(at, 0, static_cast<float>(line)), Vector3(at + 0.1f, 0, static_cast<float>(line)));
+        }
+    }
+    return {g};
+}
+
+Shape axisLine(const std::string& material, const Vector3& axis)
+{
+    Geometry g = lines(material);
+    g.addLine(Vector3::ZERO, axis);
+    return {g};
+}
+
+Shape tacticalReference(const std::string& material)
+{
+    Geometry g = lines(material);
+    for (const Vector3& axis : {Vector3::UNIT_X, Vector3::UNIT_Y, Vector3::NEGATIVE_UNIT_Z}) {
+        g.addLine(Vector3::ZERO, axis);
+        Vector3 side = axis.perpendicular() * 0.08f;
+        g.addLine(axis, axis * 0.85f + side);
+        g.addLine(axis, axis * 0.85f - side);
+    }
+    return {g};
+}
+
+// Three chevrons pointing towards -Z, into the dock.
+Shape dockingArrows(const std::string& material)
+{
+    Geometry g = lines(material);
+    for (int i = 0; i < 3; ++i) {
+        float z = -static_cast<float>(i);
+        g.addLine(Vector3(-0.5f, 0, z + 0.5f), Vector3(0, 0, z));
+        g.addLine(Vector3(0.5f, 0, z + 0.5f), Vector3(0, 0, z));
+    }
+    return {g};
+}
+
+Shape wireCage(const std::string& material)
+{
+    Geometry g = lines(material);
+    for (int i = 0; i <= 8; ++i) {
+        float t = -1.0f + i * 0.25f;
+        for (float s : {-1.0f, 1.0f}) {
+            g.addLine(Vector3(t, s, -1), Vector3(t, s, 1));
+            g.addLine(Vector3(-1, s, t), Vector3(1, s, t));
+            g.addLine(Vector3(s, t, -1), Vector3(s, t, 1));
+            g.addLine(Vector3(s, -1, t), Vector3(s, 1, t));
+            g.addLine(Vector3(t, -1, s), Vector3(t, 1, s));
+            g.addLine(Vector3(-1, t, s), Vector3(1, t, s));
+        }
+    }
+    return {g};
+}
+
+Shape lightObject(const std::string& material)
+{
+    Geometry g = solid(material);
+    addSphere(g, Vector3::ZERO, 1.0f, 4, 8);
+    return {g};
+}
+
+// A standing figure 1.8 units tall, feet at the origin, for judging sizes.
+Shape spaceMan(const std::string& material)
+{
+    Geometry g = solid(material);
+    addBox(g, Vector3(-0.22f, 0.0f, -0.12f), Vector3(-0.04f, 0.85f, 0.12f));
+    addBox(g, Vector3(0.04f, 0.0f, -0.12f), Vector3(0.22f, 0.85f, 0.12f));
+    addBox(g, Vector3(-0.26f, 0.85f, -0.15f), Vector3(0.26f, 1.45f, 0.15f));
+    addBox(g, Vector3(-0.4f, 0.8f, -0.08f), Vector3(-0.27f, 1.42f, 0.08f));
+    addBox(g, Vector3(0.27f, 0.8f, -0.08f), Vector3(0.4f, 1.42f, 0.08f));
+    addSphere(g, Vector3(0, 1.62f, 0), 0.16f, 8, 12);
+    return {g};
+}
+
+// The hangar lift: a platform with a post and an arm reaching over it.
+Shape smallShipArm(const std::string& material)
+{
+    Geometry g = solid(material);
+    addBox(g, Vector3(-20, -2, -20), Vector3(20, 0, 20));
+    addBox(g, Vector3(22, -2, -3), Vector3(28, 30, 3));
+    addBox(g, Vector3(0, 24, -2), Vector3(28, 28, 2));
+    return {g};
+}
+
+// A closed room seen from inside: floor at y 0, 600 wide and deep, 160 high.
+Shape hangarInterior(const std::string& material)
+{
+    Geometry room = solid(material);
+    addBox(room, Vector3(-300, 0, -300), Vector3(300, 160, 300));
+    flipInside(room);
+    Geometry lights = solid(material + "Glow");
+    for (int i = -2; i <= 2; ++i)
+        addBox(lights, Vector3(i * 100.0f - 30, 158, -250), Vector3(i * 100.0f + 30, 159.5f, 250));
+    return {room, lights};
+}
+
+// ---- Textures ----------------------------------------------------------------------------------
+
+Rgba grid(float u, float v)
+{
+    float fu = std::fmod(u * 8, 1.0f);
+    float fv = std::fmod(v * 8, 1.0f);
+    bool onLine = fu < 0.04f || fu > 0.96f || fv < 0.04f || fv > 0.96f;
+    return onLine ? colour(0.55f, 0.8f, 1.0f) : colour(0.06f, 0.09f, 0.14f);
+}
+
+Rgba noise(float u, float v)
+{
+    float n = fractalNoise(u, v, 5, 11);
+    return colour(n, n, n);
+}
+
+Rgba smokePuff(float u, float v)
+{
+    float dx = u - 0.5f, dy = v - 0.5f;
+    float d = std::sqrt(dx * dx + dy * dy) * 2;
+    float falloff = std::max(0.0f, 1 - d);
+    float n = fractalNoise(u, v, 4, 5);
+    return colour(1, 1, 1, falloff * falloff * (0.35f + 0.65f * n));
+}
+
+Rgba flare(float u, float v)
+{
+    float dx = u - 0.5f, dy = v - 0.5f;
+    float d = std::sqrt(dx * dx + dy * dy) * 2;
+    float glow = std::max(0.0f, 1 - d);
+    float core = std::exp(-d * d * 40);
+    float intensity = std::min(1.0f, glow * glow * 0.8f + core);
+    return colour(intensity, intensity, intensity, intensity);
+}
+
+Rgba spark(float u, float v)
+{
+    float across = std::exp(-std::pow((v - 0.5f) * 10, 2.0f));
+    float along = std::max(0.0f, 1 - std::abs(u - 0.5f) * 2);
+    float i = across * along;
+    return colour(i, i, i, i);
+}
+
+// Across a ribbon trail: bright in the middle, clear at both edges.
+Rgba ribbon(float, float v)
+{
+    float i = std::exp(-std::pow((v - 0.5f) * 4.5f, 2.0f));
+    return colour(i, i, i, i);
+}
+
+Rgba pingRing(float u, float v)
+{
+    float dx = u - 0.5f, dy = v - 0.5f;
+    float d = std::sqrt(dx * dx + dy * dy) * 2;
+    float i = std::exp(-std::pow((d - 0.85f) * 14, 2.0f));
+    return colour(i, i, i, i);
+}
+
+// Four corner brackets around a target.
+Rgba targetBracket(float u, float v)
+{
+    float du = std::min(u, 1 - u);
+    float dv = std::min(v, 1 - v);
+    bool edge = du < 0.06f || dv < 0.06f;
+    bool nearCorner = du < 0.3f && dv < 0.3f;
+    float i = edge && nearCorner ? 1.0f : 0.0f;
+    return colour(i, i, i, i);
+}
+
+Rgba hullPlates(float u, float v)
+{
+    float fu = std::fmod(u * 4, 1.0f);
+    float fv = std::fmod(v * 8 + (std::fmod(std::floor(u * 4), 2.0f) * 0.5f), 1.0f);
+    float seam = (fu < 0.015f || fv < 0.03f) ? 0.55f : 1.0f;
+    float n = 0.85f + 0.15f * fractalNoise(u, v, 5, 3);
+    float tone = 0.62f * seam * n;
+    return colour(tone, tone * 1.02f, tone * 1.08f);
+}
+
+Rgba rock(float u, float v)
+{
+    float n = fractalNoise(u, v, 5, 21);
+    float crater = valueNoise(u * 16, v * 16, 16, 9) > 0.8f ? 0.75f : 1.0f;
+    float t = (0.3f + 0.5f * n) * crater;
+    return colour(t * 1.05f, t * 0.95f, t * 0.85f);
+}
+
+// One face of a star box: scattered stars over a faint cloud of the given tint.
+std::function<Rgba(float, float)> starField(std::uint32_t seed, float r, float g, float b)
+{
+    return [=](float u, float v) {
+        float cloud = std::pow(fractalNoise(u, v, 5, seed), 2.0f) * 0.45f;
+        std::uint32_t x = static_cast<std::uint32_t>(u * 512);
+        std::uint32_t y = static_cast<std::uint32_t>(v * 512);
+        float star = hash01(x, y, seed) > 0.9975f ? 0.5f + 0.5f * hash01(y, x, seed + 1) : 0.0f;
+        return colour(cloud * r + star, cloud * g + star, cloud * b + star);
+    };
+}
+
+std::vector<Asset> skyBox(const std::string& name, std::uint32_t seed, float r, float g, float b)
+{
+    std::vector<Asset> faces;
+    const char* suffixes[] = {"_fr", "_bk", "_lf", "_rt", "_up", "_dn"};
+    for (int i = 0; i < 6; ++i)
+        faces.push_back({name + suffixes[i] + ".png", texture(512, starField(seed + i * 17, r, g, b))});
+    return faces;
+}
+
+// ---- Sounds ------------------------------------------------------------------------------------
+
+float envelope(double t, double attack, double decay) { return static_cast<float>(std::min(1.0, t / attack) * std::exp(-t / decay)); }
+
+float whiteNoise(double t) { return hash01(static_cast<std::uint32_t>(t * sampleRate), 3, 99) * 2 - 1; }
+
+Samples selectBlip()
+{
+    return synthesise(0.09, [](double t) {
+        return 0.5f * envelope(t, 0.004, 0.03) * static_cast<float>(std::sin(2 * pi * 1320 * t));
+    });
+}
+
+Samples laserShot()
+{
+    return synthesise(0.3, [](double t) {
+        // The pitch falls from 2000 Hz towards 200 Hz; the phase is its integral.
+        double phase = 2 * pi * (200 * t + 1800 * (1 - std::exp(-t * 8)) / 8);
+        return 0.45f * envelope(t, 0.003, 0.09) * static_cast<float>(std::sin(phase));
+    });
+}
+
+Samples explosion()
+{
+    float low = 0.0f;
+    return synthesise(1.4, [low](double t) mutable {
+        low += (whiteNoise(t) - low) * 0.08f; // a rumble: noise through a one-pole low-pass
+        return 1.6f * envelope(t, 0.01, 0.35) * low;
+    });
+}
+
+// Two seconds that loop seamlessly: every partial completes whole cycles.
+Samples engineLoop()
+{
+    return synthesise(2.0, [](double t) {
+        double wobble = 1 + 0.15 * std::sin(2 * pi * 2 * t);
+        double hum = std::sin(2 * pi * 55 * t) * 0.5 + std::sin(2 * pi * 110 * t) * 0.25 + std::sin(2 * pi * 165 * t) * 0.1;
+        return static_cast<float>(0.5 * hum * wobble);
+    });
+}
+
+// A slow pad on a minor chord, sixteen seconds that loop seamlessly.
+Samples ambientMusic()
+{
+    return synthesise(16.0, [](double t) {
+        const double notes[] = {110.0, 130.8125, 164.8125, 220.0};
+        double sum = 0;
+        for (int i = 0; i < 4; ++i) {
+            double swell = 0.5 + 0.5 * std::sin(2 * pi * (t / 8.0 + i * 0.25));
+            sum += swell * std::sin(2 * pi * notes[i] * t);
+        }
+        return static_cast<float>(0.18 * sum);
+    });
+}
+
+// ---- The table ---------------------------------------------------------------------------------
+
+std::vector<Asset> assets()
+{
+    std::vector<Asset> list = {
+        {"unitCube.mesh", mesh(unitCube)},
+        {"shipBox.mesh", mesh(shipBox)},
+        {"sphere.mesh", mesh(sphere)},
+        {"shield.mesh", mesh(shield)},
+        {"nearRangeMarker.mesh", mesh(nearRangeMarker)},
+        {"cylinder.mesh", mesh(cylinder)},
+        {"cone.mesh", mesh(cone)},
+        {"ring.mesh", mesh(ring)},
+        {"plane.mesh", mesh(plane)},
+        {"asteroid.mesh", mesh(asteroid)},
+        {"stationHub.mesh", mesh(stationHub)},
+        {"gateRing.mesh", mesh(gateRing)},
+        {"unitCircle.mesh", mesh([](const std::string& m) { return circleMarker(m, nullptr); })},
+        {"unitGoToCircle.mesh", mesh([](const std::string& m) {
+             return circleMarker(m, [](Geometry& g) { addCircle(g, 0.3f, 32); ticks(g, 0.3f, 0.7f); });
+         })},
+        {"unitNavCircle.mesh", mesh([](const std::string& m) {
+             return circleMarker(m, [](Geometry& g) { ticks(g, 1.0f, 1.3f); });
+         })},
+        {"unitCircleDot.mesh", mesh([](const std::string& m) {
+             return circleMarker(m, [](Geometry& g) {
+                 g.addLine(Vector3(-0.1f, 0, 0), Vector3(0.1f, 0, 0));
+                 g.addLine(Vector3(0, 0, -0.1f), Vector3(0, 0, 0.1f));
+             });
+         })},
+        {"unitArrowCircle.mesh", mesh([](const std::string& m) {
+             return circleMarker(m, [](Geometry& g) {
+                 g.addLine(Vector3(1, 0, 0), Vector3(0.85f, 0, 0.2f));
+                 g.addLine(Vector3(1, 0, 0), Vector3(1.15f, 0, 0.2f));
+             });
+         })},
+        {"unitMarkerCircle.mesh", mesh([](const std::string& m) {
+             return circleMarker(m, [](Geometry& g) { ticks(g, 0.7f, 1.0f); g.addLine(Vector3::ZERO, Vector3::UNIT_Y); });
+         })},
+        {"unitGravCircle.mesh", mesh([](const std::string& m) {
+             Geometry g = lines(m);
+             addCircle(g, 1.0f, 96, true);
+             return Shape{g};
+         })},
+        {"unitCircleHold.mesh", mesh([](const std::string& m) {
+             return circleMarker(m, [](Geometry& g) { addCircle(g, 0.85f, 64); ticks(g, 0.85f, 1.0f); });
+         })},
+        {"radarPlane.mesh", mesh(radarPlane)},
+        {"dottedGrid.mesh", mesh(dottedGrid)},
+        {"tacticalReference.mesh", mesh(tacticalReference)},
+        {"LineX.mesh", mesh([](const std::string& m) { return axisLine(m, Vector3::UNIT_X); })},
+        {"LineY.mesh", mesh([](const std::string& m) { return axisLine(m, Vector3::UNIT_Y); })},
+        {"LineZ.mesh", mesh([](const std::string& m) { return axisLine(m, Vector3::UNIT_Z); })},
+        {"dockingArrows.mesh", mesh(dockingArrows)},
+        {"wireCage.mesh", mesh(wireCage)},
+        {"lightObject.mesh", mesh(lightObject)},
+        {"spaceMan00.mesh", mesh(spaceMan)},
+        {"smallShipArm.mesh", mesh(smallShipArm)},
+        {"hangarInterior.mesh", mesh(hangarInterior)},
+
+        {"white.png", texture(16, [](float, float) { return colour(1, 1, 1); })},
+        {"Black.png", texture(16, [](float, float) { return colour(0, 0, 0); })},
+        {"black.png", texture(16, [](float, float) { return colour(0, 0, 0); })},
+        {"orange.png", texture(16, [](float, float) { return colour(1, 0.5f, 0); })},
+        {"grid.png", texture(256, grid)},
+        {"noise.png", texture(256, noise)},
+        {"smoke.png", texture(128, smokePuff)},
+        {"flare.png", texture(128, flare)},
+        {"spark.png", texture(64, spark)},
+        {"ribbon.png", texture(64, ribbon)},
+        {"pingRing.png", texture(128, pingRing)},
+        {"targetBracket.png", texture(64, targetBracket)},
+        {"hull.png", texture(256, hullPlates)},
+        {"rock.png", texture(256, rock)},
+
+        {"selectCommon00.wav", wav(selectBlip)},
+        {"laserShot00.wav", wav(laserShot)},
+        {"explosion00.wav", wav(explosion)},
+        {"engineLoop00.ogg", ogg(engineLoop)},
+        {"ambientMusic00.ogg", ogg(ambientMusic)},
+    };
+    for (const auto& faces : {skyBox("stars", 1000, 0.35f, 0.5f, 1.0f), skyBox("mapSky", 2000, 0.5f, 0.3f, 0.8f),
+             skyBox("hangarSky", 3000, 0.3f, 0.35f, 0.4f)})
+        list.insert(list.end(), faces.begin(), faces.end());
+    return list;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::cerr << "usage: artgen OUTPUT_FOLDER\n";
+        return 2;
+    }
+    const std::string folder = argv[1];
+    std::filesystem::create_directories(folder);
+
+    // A window-less engine is enough to build meshes and encode images.
+    Ogre::LogManager logs;
+    logs.createLog((std::filesystem::path(folder) / "artgen.log").string(), true, false, true);
+    Ogre::Root root("", "", "");
+    root.loadPlugin("/usr/lib/x86_64-linux-gnu/OGRE/Codec_STBI");
+    Ogre::DefaultHardwareBufferManager buffers;
+    Ogre::MaterialManager::getSingleton().initialise();
+
+    const std::vector<Asset> list = assets();
+    for (const Asset& asset : list) {
+        try {
+            asset.make(folder, asset.fileName);
+        } catch (const std::exception& error) {
+            std::cerr << "artgen: " << asset.fileName << ": " << error.what() << "\n";
+            return 1;
+        }
+    }
+    std::cout << "artgen: wrote " << list.size() << " assets to " << folder << "\n";
+    return 0;
+}
