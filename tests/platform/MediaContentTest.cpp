@@ -129,7 +129,7 @@ TEST_F(MediaContentTest, GeneratedMeshesLoadWithTheirSizeAndMaterials)
     }
 }
 
-TEST_F(MediaContentTest, EveryGeneratedMeshHasNormalsTextureCoordinatesAndAScriptMaterial)
+TEST_F(MediaContentTest, EveryGeneratedMeshHasNormalsTextureCoordinatesAndItsOwnScriptMaterial)
 {
     int meshes = 0;
     for (const auto& entry : std::filesystem::directory_iterator(generatedDir)) {
@@ -143,6 +143,7 @@ TEST_F(MediaContentTest, EveryGeneratedMeshHasNormalsTextureCoordinatesAndAScrip
                 ? mesh->sharedVertexData->vertexDeclaration : sub->vertexData->vertexDeclaration;
             EXPECT_NE(declaration->findElementBySemantic(Ogre::VES_NORMAL), nullptr) << file;
             EXPECT_NE(declaration->findElementBySemantic(Ogre::VES_TEXTURE_COORDINATES), nullptr) << file;
+            EXPECT_EQ(sub->getMaterialName().rfind("Generated/", 0), 0u) << file << " uses " << sub->getMaterialName();
             EXPECT_TRUE(materialExists(sub->getMaterialName())) << file << " uses " << sub->getMaterialName();
         }
     }

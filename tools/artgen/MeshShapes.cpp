@@ -1,6 +1,7 @@
 #include "MeshShapes.h"
 
 #include <OGRE/OgreManualObject.h>
+#include <OGRE/OgreMaterialManager.h>
 #include <OGRE/OgreMesh.h>
 #include <OGRE/OgreMeshManager.h>
 #include <OGRE/OgreMeshSerializer.h>
@@ -249,6 +250,9 @@ void writeMesh(const Shape& shape, const std::string& meshName, const std::strin
 {
     Ogre::ManualObject object(meshName + " builder");
     for (const Geometry& g : shape) {
+        // The real material lives in the content scripts; a stand-in of its name lets the mesh keep
+        // the name (a manual object falls back to BaseWhite for a material it does not know).
+        Ogre::MaterialManager::getSingleton().createOrRetrieve(g.material, Ogre::RGN_DEFAULT);
         object.begin(g.material, g.type);
         for (std::size_t i = 0; i < g.positions.size(); ++i) {
             object.position(g.positions[i]);
