@@ -356,6 +356,13 @@ Rgba smokePuff(float u, float v)
     return colour(1, 1, 1, falloff * falloff * (0.35f + 0.65f * n));
 }
 
+// The puff with its colour already weighted by its alpha, for additive fire.
+Rgba firePuff(float u, float v)
+{
+    Rgba puff = smokePuff(u, v);
+    return colour(puff.a, puff.a, puff.a, puff.a);
+}
+
 Rgba flare(float u, float v)
 {
     float dx = u - 0.5f, dy = v - 0.5f;
@@ -561,6 +568,7 @@ std::vector<Asset> assets()
         {"grid.png", texture(256, grid)},
         {"noise.png", texture(256, noise)},
         {"smoke.png", texture(128, smokePuff)},
+        {"fire.png", texture(128, firePuff)},
         {"flare.png", texture(128, flare)},
         {"spark.png", texture(64, spark)},
         {"ribbon.png", texture(64, ribbon)},
