@@ -1,0 +1,18 @@
+#pragma once
+// A mine launcher (weapon type 3): lays the mine definition named by "ammunitionID". Without aim
+// assistance by default.
+
+#include "data/Hardpoint_LibraryObject.h"
+
+class MineWeapon_LibraryObject final : public Hardpoint_LibraryObject
+{
+public:
+    int launchVelocity = 0;
+    int randomLaunchAngle = 0;
+    int randomLaunchSpeed = 0;
+    bool bNoLifeLimit = false;
+
+    explicit MineWeapon_LibraryObject(XmlNode* document);
+
+    void readMineWeaponKeys(const XmlNode* document);
+};

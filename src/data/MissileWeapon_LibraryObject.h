@@ -1,0 +1,15 @@
+#pragma once
+// A missile launcher (weapon type 2): launches the missile definition named by "ammunitionID".
+
+#include "data/Hardpoint_LibraryObject.h"
+
+class MissileWeapon_LibraryObject final : public Hardpoint_LibraryObject
+{
+public:
+    float initialVelocityAdd = 0;
+    bool bNoTarget = false;
+
+    explicit MissileWeapon_LibraryObject(XmlNode* document);
+
+    void readMissileWeaponKeys(const XmlNode* document);
+};

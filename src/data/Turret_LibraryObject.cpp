@@ -1,0 +1,65 @@
+#include "data/Turret_LibraryObject.h"
+
+#include "data/DefinitionReading.h"
+
+namespace {
+
+constexpr int fighterDroneClass = 1;
+
+// Unlike the other flags, any value other than 0 counts, negative ones included.
+void readNonZeroFlag(const XmlNode* document, std::string_view key, bool& field)
+{
+    int value = 0;
+    if (readKey(document, key, value))
+        field = value != 0;
+}
+
+}  // namespace
+
+Turret_LibraryObject::Turret_LibraryObject(XmlNode* document) : WeaponObject(TurretWeaponType)
+{
+    readWeaponKeys(document);
+    readTurretKeys(document);
+    targetPriorityList = readTargetPriorityListOrDefault(document, fighterDroneClass);
+}
+
+void Turret_LibraryObject::readTurretKeys(XmlNode* document)
+{
+    readName(document, "turretWeapon", turretWeapon, weaponTypeFromText);
+    readReference(document, "hardpointID", hardpointID);
+    readKey(document, "dMoveSpeed", dMoveSpeed);
+    readBarrels(document);
+    readKey(document, "bCanPivot", bCanPivot);
+    readKey(document, "pitchMax", pitchMax);
+    readKey(document, "yawPermitted", yawPermitted);
+    readKey(document, "barrelDelay", barrelDelay);
+    readWeaponDirection(document);
+    readKey(document, "turretViewPos", turretViewPos);
+    readReference(document, "turnSoundID", turnSoundID);
+    readKey(document, "mineQuota", mineQuota);
+    readNonZeroFlag(document, "bPhysicalBody", bPhysicalBody);
+    readNonZeroFlag(document, "bNoAutoTarget", bNoAutoTarget);
+    readName(document, "baseTurnDirection", baseTurnDirection, axisFromText);
+    readName(document, "barrelTurnDirection", barrelTurnDirection, axisFromText);
+    readKey(document, "bAlwaysShowInTactical", bAlwaysShowInTactical);
+    readKey(document, "bNoTargetAimNodeOffset", bNoTargetAimNodeOffset);
+}
+
+void Turret_LibraryObject::readBarrels(XmlNode* document)
+{
+    for (const XmlNode* element : takeChildren(document, "turretBarrel"))
+        turretBarrel.push_back({readChildXmlVector3(element, "weaponPosition"), readChildXmlString(element, "boneName")});
+    if (turretBarrel.empty())
+        turretBarrel.push_back(TurretBarrel());
+}
+
+void Turret_LibraryObject::readWeaponDirection(const XmlNode* document)
+{
+    const XmlNode* direction = findChild(document, "weaponDirection");
+    if (!direction)
+        return;
+    readName(direction, "mainDirection", mainDirection, directionFromText);
+    pitch = readChildXmlReal(direction, "pitch");
+    yaw = readChildXmlReal(direction, "yaw");
+    roll = readChildXmlReal(direction, "roll");
+}
