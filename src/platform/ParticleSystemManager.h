@@ -15,7 +15,8 @@ namespace platform {
 // overworld, the menu backdrop and the model tool. Promises: names are unique per scene manager
 // (a second system of a name that is in use throws, the first stays untouched); a template that
 // does not exist gives an empty, silent system and one log line, never a crash; a system whose
-// engine object dies with its scene manager is forgotten here at the same moment.
+// engine object dies with its scene manager is forgotten here at the same moment (the manager is
+// the engine object's movable-object listener; callers must not replace it).
 // Needs the engine's particle plug-in loaded (Plugin_ParticleFX) for the usual emitters.
 class ParticleSystemManager : private Ogre::MovableObject::Listener {
 public:

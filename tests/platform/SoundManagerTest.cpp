@@ -1,3 +1,4 @@
+#include "HeadlessOgre.h"
 #include "TestFiles.h"
 
 #include "platform/SoundManager.h"
@@ -163,6 +164,32 @@ TEST_F(SoundManagerTest, PauseAndResumeAllAffectOnlyPlayingSounds)
     EXPECT_TRUE(idle->isStopped()) << "resuming starts nothing that was not playing";
     manager.stopAllSounds();
     EXPECT_TRUE(playing->isStopped());
+}
+
+TEST_F(SoundManagerTest, SoundsAndTheListenerFollowTheirSceneNodes)
+{
+    HeadlessOgre engine(false);
+    ASSERT_TRUE(manager.init("", 4, 4, engine.scene));
+    Sound* engineHum = manager.createSound("ship engine", folder.file("long.wav"), false, true);
+    Ogre::SceneNode* ship = engine.scene->getRootSceneNode()->createChildSceneNode(Ogre::Vector3(100, 0, 0));
+    Ogre::SceneNode* mount = ship->createChildSceneNode(Ogre::Vector3(0, 0, 20));
+    engineHum->setPosition(Ogre::Vector3(1, 2, 3));
+    EXPECT_EQ(engineHum->getWorldPosition(), Ogre::Vector3(1, 2, 3));
+    mount->attachObject(engineHum);
+    EXPECT_EQ(engineHum->getWorldPosition(), Ogre::Vector3(100, 0, 20));
+
+    Ogre::SceneNode* camera = engine.scene->getRootSceneNode()->createChildSceneNode(Ogre::Vector3(0, 50, 0));
+    camera->yaw(Ogre::Degree(90));
+    camera->attachObject(manager.getListener());
+    EXPECT_EQ(manager.getListener()->getPosition(), Ogre::Vector3(0, 50, 0));
+    EXPECT_TRUE(manager.getListener()->getOrientation().equals(camera->getOrientation(), Ogre::Degree(0.01f)));
+
+    engineHum->play();
+    manager.update(0.1f);
+    EXPECT_TRUE(engineHum->isPlaying());
+    manager.destroySound(engineHum);
+    EXPECT_EQ(mount->numAttachedObjects(), 0u) << "a destroyed sound leaves its node";
+    camera->detachObject(manager.getListener());
 }
 
 TEST_F(SoundManagerTest, VolumesCombineMasterAndCategory)
