@@ -1,5 +1,6 @@
 // Reading definition files: the game's XML helpers (line-joining read, in-place parse, values copied
-// out as text and numbers) beside a bare rapidxml parse of the same files. Two file sets: the
+// out as text and numbers; "LoadOnly" stops after the parse) beside a bare rapidxml parse of the
+// same files. Two file sets: the
 // content/Data tree of the source folder, and a generated set of definition-like files so that the
 // figure means something while content/Data is still small.
 
@@ -88,21 +89,6 @@ void readValues(const XmlNode* parent, std::size_t& sink) {
     }
 }
 
-void ours(benchmark::State& state, const FileSet& set) {
-    std::size_t sink = 0;
-    for (auto _ : state) {
-        for (const std::string& path : set.paths) {
-            fs::path file(path);
-            XmlDocument doc;
-            doc.load(file.parent_path().string(), file.filename().string());
-            readValues(&doc.document(), sink);
-        }
-    }
-    benchmark::DoNotOptimize(sink);
-    state.counters["files"] = static_cast<double>(set.paths.size());
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * set.bytes));
-}
-
 // Touches what the parse produced without converting anything.
 void walk(const rapidxml::xml_node<>* parent, std::size_t& sink) {
     for (const rapidxml::xml_node<>* e = parent->first_node(); e; e = e->next_sibling()) {
@@ -111,6 +97,24 @@ void walk(const rapidxml::xml_node<>* parent, std::size_t& sink) {
         if (e->first_node())
             walk(e, sink);
     }
+}
+
+void ours(benchmark::State& state, const FileSet& set, bool readAll) {
+    std::size_t sink = 0;
+    for (auto _ : state) {
+        for (const std::string& path : set.paths) {
+            fs::path file(path);
+            XmlDocument doc;
+            doc.load(file.parent_path().string(), file.filename().string());
+            if (readAll)
+                readValues(&doc.document(), sink);
+            else
+                walk(&doc.document(), sink);
+        }
+    }
+    benchmark::DoNotOptimize(sink);
+    state.counters["files"] = static_cast<double>(set.paths.size());
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * set.bytes));
 }
 
 void bare(benchmark::State& state, const FileSet& set) {
@@ -130,14 +134,16 @@ void bare(benchmark::State& state, const FileSet& set) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * set.bytes));
 }
 
-void GeneratedOurs(benchmark::State& state) { ours(state, generatedSet()); }
+void GeneratedOurs(benchmark::State& state) { ours(state, generatedSet(), true); }
+void GeneratedOursLoadOnly(benchmark::State& state) { ours(state, generatedSet(), false); }
 void GeneratedBareRapidxml(benchmark::State& state) { bare(state, generatedSet()); }
-void ContentDataOurs(benchmark::State& state) { ours(state, contentSet()); }
+void ContentDataOurs(benchmark::State& state) { ours(state, contentSet(), true); }
 void ContentDataBareRapidxml(benchmark::State& state) { bare(state, contentSet()); }
 
 }  // namespace
 
 BENCHMARK(GeneratedOurs)->Unit(benchmark::kMillisecond);
+BENCHMARK(GeneratedOursLoadOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(GeneratedBareRapidxml)->Unit(benchmark::kMillisecond);
 BENCHMARK(ContentDataOurs)->Unit(benchmark::kMillisecond);
 BENCHMARK(ContentDataBareRapidxml)->Unit(benchmark::kMillisecond);

@@ -4,9 +4,8 @@
 
 bool XmlDocument::load(const std::string& folder, const std::string& fileName) {
     document_.clear();
-    if (!fileExists(fileName, folder))
+    if (!readFileForXml(folder, fileName, buffer_))
         return false;
-    buffer_ = readFileForXml(folder, fileName);
     parseBuffer(joinPath(folder, fileName));
     return true;
 }

@@ -22,7 +22,7 @@ public:
     XmlDocument& operator=(const XmlDocument&) = delete;
 
     // Reads folder/fileName (readFileForXml) and parses it. Returns false, leaving the document
-    // empty, when the file does not exist. Throws XmlParseError when it is not well-formed.
+    // empty, when the file does not exist or cannot be opened. Throws XmlParseError when it is not well-formed.
     bool load(const std::string& folder, const std::string& fileName);
 
     // Parses a text held in memory; sourceName names it in the error message.

@@ -2,26 +2,57 @@
 
 #include "framework/FileHelpers.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <cstring>
 #include <fstream>
-#include <iterator>
+
+// Removes every LF and every CR that comes right before one, in place.
+static void removeLineBreaks(std::vector<char>& text) {
+    char* out = text.data();
+    const char* in = text.data();
+    const char* end = text.data() + text.size();
+    while (in < end) {
+        const char* lf = static_cast<const char*>(std::memchr(in, '\n', static_cast<std::size_t>(end - in)));
+        const char* stop = lf ? lf : end;
+        const char* kept = lf && stop > in && stop[-1] == '\r' ? stop - 1 : stop;
+        std::memmove(out, in, static_cast<std::size_t>(kept - in));
+        out += kept - in;
+        in = lf ? lf + 1 : end;
+    }
+    text.resize(static_cast<std::size_t>(out - text.data()));
+}
+
+bool readFileForXml(const std::string& folder, const std::string& fileName, std::vector<char>& buffer) {
+    buffer.clear();
+    std::ifstream file(basePath(joinPath(folder, fileName)), std::ios::binary);
+    bool opened = file.is_open();
+    // Read in growing chunks, not by the size the file reports: a folder opens, reports a size and
+    // then fails to read, which the stream library reports with an exception.
+    std::size_t size = 0;
+    try {
+        while (opened) {
+            buffer.resize(std::max<std::size_t>(16384, size * 2));
+            auto got = file.rdbuf()->sgetn(buffer.data() + size, static_cast<std::streamsize>(buffer.size() - size));
+            size += static_cast<std::size_t>(got);
+            if (size < buffer.size())
+                break;
+        }
+    } catch (const std::ios_base::failure&) {
+        opened = false;
+        size = 0;
+    }
+    buffer.resize(size);
+    removeLineBreaks(buffer);
+    buffer.push_back('\0');
+    return opened;
+}
 
 std::vector<char> readFileForXml(const std::string& folder, const std::string& fileName) {
     std::vector<char> buffer;
-    std::ifstream file(basePath(joinPath(folder, fileName)), std::ios::binary);
-    if (file) {
-        std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-        buffer.reserve(text.size() + 1);
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            char c = text[i];
-            bool lineBreak = c == '\n' || (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n');
-            if (!lineBreak)
-                buffer.push_back(c);
-        }
-    }
-    buffer.push_back('\0');
+    readFileForXml(folder, fileName, buffer);
     return buffer;
 }
 

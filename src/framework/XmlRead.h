@@ -26,6 +26,8 @@ using XmlDocumentNode = rapidxml::xml_document<char>;
 // in-place parsing. The path is folder + "/" + fileName, resolved under the base folder (FileHelpers.h);
 // "\" in the folder is taken as "/". A file that cannot be opened gives just the zero byte.
 std::vector<char> readFileForXml(const std::string& folder, const std::string& fileName);
+// The same into buffer; false when the file could not be opened.
+bool readFileForXml(const std::string& folder, const std::string& fileName, std::vector<char>& buffer);
 
 // Text-to-number conversions (default 0).
 int parseInt(std::string_view text);

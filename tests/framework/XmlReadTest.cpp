@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 struct Parsed {
@@ -121,6 +123,19 @@ TEST(XmlReadFile, JoinsLinesWithoutSeparator) {
     EXPECT_EQ(readXmlInt(doc.find("c")), 12);
 }
 
+TEST(XmlReadFile, ReadsFilesLargerThanOneReadChunk) {
+    TempFolder folder;
+    std::string text;
+    for (int i = 0; i < 5000; ++i)
+        text += "<k attr1=\"" + std::to_string(i) + "\"/>\r\n";
+    text += "<last attr1=\"end\"/>";
+    folder.write("big.xml", text);
+    XmlDocument doc;
+    ASSERT_TRUE(doc.load(folder.path(), "big.xml"));
+    EXPECT_EQ(readXmlString(doc.find("last")), "end");
+    EXPECT_EQ(readChildXmlIntList(&doc.document(), "k").back(), 4999);
+}
+
 TEST(XmlReadFile, MissingFileGivesEmptyDocument) {
     TempFolder folder;
     EXPECT_EQ(readFileForXml(folder.path(), "none.xml"), std::vector<char>{'\0'});
@@ -128,6 +143,9 @@ TEST(XmlReadFile, MissingFileGivesEmptyDocument) {
     EXPECT_FALSE(doc.load(folder.path(), "none.xml"));
     EXPECT_EQ(doc.find("anything"), nullptr);
     EXPECT_EQ(readChildXmlInt(doc.find("anything"), "x"), 0);
+    std::filesystem::create_directories(folder.path("folder.xml"));
+    doc.load(folder.path(), "folder.xml");  // a folder in a file's place reads as empty
+    EXPECT_EQ(doc.document().first_node(), nullptr);
 }
 
 TEST(XmlReadFile, MalformedFileThrowsNamingTheFile) {
