@@ -32,7 +32,7 @@ std::string basePath(const std::string& path) {
 }
 
 std::string pathForWriting(const std::string& subFolder, const std::string& fileName) {
-    std::string folder = basePath(joinPath("", subFolder));
+    std::string folder = subFolder.empty() ? baseFolder() : basePath(joinPath("", subFolder));
     std::error_code error;
     fs::create_directories(folder, error);
     if (error)

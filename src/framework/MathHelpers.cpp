@@ -45,6 +45,15 @@ float distance(const Ogre::Vector3& a, const Ogre::Vector3& b) { return a.distan
 float squaredDistance(const Ogre::Vector3& a, const Ogre::Vector3& b) { return a.squaredDistance(b); }
 Ogre::Vector3 midpoint(const Ogre::Vector3& a, const Ogre::Vector3& b) { return (a + b) * 0.5f; }
 
+Ogre::Vector3 averagePosition(const std::vector<Ogre::Vector3>& points) {
+    if (points.empty())
+        return Ogre::Vector3::ZERO;
+    Ogre::Vector3 sum = Ogre::Vector3::ZERO;
+    for (const Ogre::Vector3& point : points)
+        sum += point;
+    return sum / static_cast<float>(points.size());
+}
+
 Ogre::Vector3 boundingBoxCenter(const std::vector<Ogre::Vector3>& points) {
     if (points.empty())
         return Ogre::Vector3::ZERO;

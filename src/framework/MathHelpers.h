@@ -27,6 +27,8 @@ float minComponent(const Ogre::Vector3& value);
 float distance(const Ogre::Vector3& a, const Ogre::Vector3& b);
 float squaredDistance(const Ogre::Vector3& a, const Ogre::Vector3& b);
 Ogre::Vector3 midpoint(const Ogre::Vector3& a, const Ogre::Vector3& b);
+// Mean of the points; zero for no points.
+Ogre::Vector3 averagePosition(const std::vector<Ogre::Vector3>& points);
 // Centre of the points' bounding box (not their mean); zero for no points.
 Ogre::Vector3 boundingBoxCenter(const std::vector<Ogre::Vector3>& points);
 

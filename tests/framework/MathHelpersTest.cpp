@@ -35,6 +35,8 @@ TEST(MathHelpers, Vectors) {
     EXPECT_EQ(boundingBoxCenter({{0, 0, 0}, {10, 0, 0}, {1, 0, 0}}), Ogre::Vector3(5, 0, 0));
     EXPECT_EQ(boundingBoxCenter({{1, -2, 3}}), Ogre::Vector3(1, -2, 3));
     EXPECT_EQ(boundingBoxCenter({}), Ogre::Vector3::ZERO);
+    EXPECT_EQ(averagePosition({{0, 0, 0}, {10, 0, 0}, {2, 3, 0}}), Ogre::Vector3(4, 1, 0));
+    EXPECT_EQ(averagePosition({}), Ogre::Vector3::ZERO);
     EXPECT_EQ(midpoint({0, 2, 4}, {2, 4, 6}), Ogre::Vector3(1, 3, 5));
     EXPECT_FLOAT_EQ(distance({0, 0, 0}, {3, 4, 0}), 5.0f);
     EXPECT_FLOAT_EQ(squaredDistance({0, 0, 0}, {3, 4, 0}), 25.0f);
