@@ -12,7 +12,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -121,9 +120,10 @@ void bare(benchmark::State& state, const FileSet& set) {
     std::size_t sink = 0;
     for (auto _ : state) {
         for (const std::string& path : set.paths) {
-            std::ifstream in(path, std::ios::binary);
-            std::vector<char> buffer((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            buffer.push_back('\0');
+            std::ifstream in(path, std::ios::binary | std::ios::ate);
+            std::vector<char> buffer(static_cast<std::size_t>(in.tellg()) + 1, '\0');
+            in.seekg(0);
+            in.read(buffer.data(), static_cast<std::streamsize>(buffer.size() - 1));
             rapidxml::xml_document<> doc;
             doc.parse<0>(buffer.data());
             walk(&doc, sink);

@@ -86,6 +86,8 @@ void writeXmlQuaternion(std::ostream& stream, const std::string& key, const Ogre
 }
 
 bool openFileInExeFolder(const std::string& fileName, const std::string& subFolder, AtomicFile& file) {
+    if (!isPlainFileName(fileName))
+        return false;
     std::string path = pathForWriting(subFolder, fileName);
     return !path.empty() && file.open(path);
 }

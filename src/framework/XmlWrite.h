@@ -36,5 +36,6 @@ void writeXmlQuaternion(std::ostream& stream, const std::string& key, const Ogre
 
 // Opens file for writing fileName in subFolder of the base folder (FileHelpers.h), creating the
 // sub-folder when it is missing; an empty sub-folder means the base folder itself. False when the
-// file cannot be created.
+// file cannot be created or fileName is not a plain name (isPlainFileName), so a save name typed by
+// the player can never reach outside its folder.
 bool openFileInExeFolder(const std::string& fileName, const std::string& subFolder, AtomicFile& file);

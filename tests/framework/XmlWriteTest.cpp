@@ -145,6 +145,15 @@ TEST_F(OpenFileInExeFolder, FailsWhenTheSubFolderCannotBeCreated) {
     EXPECT_EQ(folder_.read("Save"), "a file where the folder should be");
 }
 
+TEST_F(OpenFileInExeFolder, RefusesFileNamesThatAreNotPlain) {
+    for (const char* name : {"../escape.xml", "a/b.xml", "..", ""}) {
+        AtomicFile out;
+        EXPECT_FALSE(openFileInExeFolder(name, "Save", out)) << name;
+        EXPECT_FALSE(out.commit());
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder_.path("escape.xml")));
+}
+
 TEST(AtomicFile, CommitFailsWhenTheTargetCannotBeReplaced) {
     TempFolder folder;
     std::filesystem::create_directories(folder.path("target/inside"));  // a non-empty folder in the way
