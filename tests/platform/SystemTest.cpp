@@ -1,6 +1,7 @@
 #include "platform/System.h"
 #include "support/TempFolder.h"
 
+#include <OGRE/OgreLogManager.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -52,11 +53,21 @@ TEST(System, LocalTimeFieldsAreInRange) {
     EXPECT_TRUE(now.dayOfYear >= 0 && now.dayOfYear <= 365);
 }
 
-TEST(System, ErrorReportGoesToStderr) {
+TEST(System, ErrorReportGoesToStderrAndToTheLogWhenThereIsOne) {
     testing::internal::CaptureStderr();
     platform::reportError("expected < in Data/Ships/bad.xml");
     std::string text = testing::internal::GetCapturedStderr();
     EXPECT_NE(text.find("expected < in Data/Ships/bad.xml"), std::string::npos);
+
+    TempFolder folder;
+    {
+        Ogre::LogManager logs;
+        logs.createLog(folder.path("OgreLogfile.log"), true, false);
+        testing::internal::CaptureStderr();
+        platform::reportError("Cannot locate resource hornet.mesh");
+        testing::internal::GetCapturedStderr();
+    }
+    EXPECT_NE(folder.read("OgreLogfile.log").find("Cannot locate resource hornet.mesh"), std::string::npos);
 }
 
 }  // namespace
