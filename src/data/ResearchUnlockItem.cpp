@@ -1,0 +1,9 @@
+#include "data/ResearchUnlockItem.h"
+
+ResearchUnlockItem::ResearchUnlockItem(std::uint32_t itemID) : UnlockItem(itemID, researchKind) {
+    unlock();
+}
+
+void ResearchUnlockItem::write(std::ostream& stream) const {
+    writeElement(stream, "research", "researchID", false);
+}

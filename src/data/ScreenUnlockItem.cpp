@@ -1,0 +1,9 @@
+#include "data/ScreenUnlockItem.h"
+
+ScreenUnlockItem::ScreenUnlockItem(std::uint32_t itemID) : UnlockItem(itemID, screenKind) {
+    unlock();
+}
+
+void ScreenUnlockItem::write(std::ostream& stream) const {
+    writeElement(stream, "introScreen", "screenID", false);
+}
