@@ -5,6 +5,8 @@
 #include "framework/XmlDocument.h"
 #include "framework/XmlWrite.h"
 
+#include <utility>
+
 namespace {
 
 UnlockManager* theInstance = nullptr;
