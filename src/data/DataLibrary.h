@@ -65,6 +65,7 @@ class GuideTopicList_LibraryObject;
 class GuideTopic_LibraryObject;
 class Door_LibraryObject;
 class PhysicalObject_LibraryObject;
+class LibraryObject;
 class WeaponObject;
 struct DockRecord;
 
@@ -91,7 +92,7 @@ public:
     void removePhysicalDefinition(PhysicalObject_LibraryObject& record, int objectKind);
     // Second-pass replacement of a weapon definition: removes the first record of the kind's list
     // with its hash; no flag changes.
-    void removeWeaponDefinition(const WeaponObject& record, int weaponKind);
+    void removeWeaponDefinition(const LibraryObject& record, int weaponKind);
     void computeShipFirepower();
 
     // Find by hash.

@@ -1,0 +1,358 @@
+// The shipped definition set (content/Data, read in place) against the library and the run folder:
+// every file loads as its kind, every identifier the game asks for by name exists, every reference
+// between definitions resolves, and every mesh, material, particle template and sound file a
+// definition names is present in the run folder.
+
+#include "data/AreaOfEffect_LibraryObject.h"
+#include "data/CargoPod_LibraryObject.h"
+#include "data/Character_LibraryObject.h"
+#include "data/Cockpit_LibraryObject.h"
+#include "data/DataLibrary.h"
+#include "data/Dialog_LibraryObject.h"
+#include "data/Door_LibraryObject.h"
+#include "data/Effect_LibraryObject.h"
+#include "data/EnemySpawner_LibraryObject.h"
+#include "data/Gate_LibraryObject.h"
+#include "data/Explosion_LibraryObject.h"
+#include "data/Faction_LibraryObject.h"
+#include "data/GuideTopicList_LibraryObject.h"
+#include "data/GuideTopic_LibraryObject.h"
+#include "data/Hud_LibraryObject.h"
+#include "data/InstantActionScenario_LibraryObject.h"
+#include "data/Mission_LibraryObject.h"
+#include "data/Music_LibraryObject.h"
+#include "data/Turret_LibraryObject.h"
+#include "data/Research_LibraryObject.h"
+#include "data/RibbonTrail_LibraryObject.h"
+#include "data/DustCloud_LibraryObject.h"
+#include "data/Shield_LibraryObject.h"
+#include "data/Ship_LibraryObject.h"
+#include "data/ShipUpgrade_LibraryObject.h"
+#include "data/Sound_LibraryObject.h"
+#include "data/Station_LibraryObject.h"
+#include "framework/FileHelpers.h"
+#include "framework/Hash.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <regex>
+#include <set>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string sourceContent = KESTRAVA_SOURCE_DIR "/content";
+const std::string runFolder = KESTRAVA_RUN_DIR;
+
+class ShippedDefinitionSet : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        previousBase = baseFolder();
+        setBaseFolder(sourceContent);
+        library = new DataLibrary();
+    }
+    static void TearDownTestSuite() {
+        delete library;
+        setBaseFolder(previousBase);
+    }
+
+    static DataLibrary* library;
+    static std::string previousBase;
+};
+
+DataLibrary* ShippedDefinitionSet::library = nullptr;
+std::string ShippedDefinitionSet::previousBase;
+
+// The definition folders the library reads, with the number of records the shipped files must give.
+std::size_t xmlFilesIn(const std::string& folder) {
+    std::size_t count = 0;
+    if (fs::is_directory(sourceContent + "/" + folder))
+        for (const auto& entry : fs::directory_iterator(sourceContent + "/" + folder))
+            count += entry.is_regular_file() && entry.path().extension() == ".xml";
+    return count;
+}
+
+// Names defined in the run folder's scripts: "material X" and "particle_system X".
+std::set<std::string> scriptNames(const std::string& extension, const std::string& keyword) {
+    std::set<std::string> names;
+    const std::regex declaration("^\\s*" + keyword + "\\s+(\\S+)");
+    for (const auto& entry : fs::recursive_directory_iterator(runFolder + "/Media")) {
+        if (!entry.is_regular_file() || entry.path().extension() != extension)
+            continue;
+        std::ifstream file(entry.path());
+        std::string text;
+        std::smatch match;
+        while (std::getline(file, text))
+            if (std::regex_search(text, match, declaration))
+                names.insert(match[1]);
+    }
+    return names;
+}
+
+// A weapon mount's weapon, looked up in the list of its kind.
+bool weaponExists(const DataLibrary& l, int kind, std::uint32_t hash) {
+    switch (kind) {
+    case 0: return l.getProjectileWeapon(hash) != nullptr;
+    case 1: return l.getInstantWeapon(hash) != nullptr;
+    case 2: return l.getMissileWeapon(hash) != nullptr;
+    case 3: return l.getMineWeapon(hash) != nullptr;
+    case 4: return l.getBeam(hash) != nullptr;
+    case 5: return l.getHangar(hash) != nullptr;
+    case 7: return l.getCollisionWeapon(hash) != nullptr;
+    case 8: return l.getReleaseAttachedShipWeapon(hash) != nullptr;
+    case 9: return l.getTractorBeamWeapon(hash) != nullptr;
+    default: return false;
+    }
+}
+
+bool generatedFileExists(const std::string& name) {
+    return fs::exists(runFolder + "/Media/Generated/" + name);
+}
+
+}  // namespace
+
+TEST_F(ShippedDefinitionSet, EveryShippedFileLoadsAsItsKind) {
+    const DataLibrary& l = *library;
+    struct Folder {
+        const char* path;
+        std::size_t records;
+    };
+    const Folder folders[] = {
+        {"Data/Factions", l.factions.size() - 1},
+        {"Data/Effects/Particles", l.effects.size()},
+        {"Data/Effects", l.ribbonTrails.size() + l.dustClouds.size()},
+        {"Data/Explosions", l.explosions.size()},
+        {"Data/Shields", l.shields.size()},
+        {"Data/Cockpits", l.cockpits.size()},
+        {"Data/Doors", l.doors.size()},
+        {"Data/Ships/Upgrades", l.shipUpgrades.size()},
+        {"Data/Research", l.research.size()},
+        {"Data/MainGame/Missions", l.missions.size()},
+        {"Data/Enemy", l.enemySpawners.size()},
+        {"Data/Music", l.music.size()},
+        {"Data/Hud", l.huds.size()},
+        {"Data/InstantAction/Scenarios", l.instantActionScenarios.size()},
+        {"Data/Characters", l.characters.size()},
+        {"Data/Dialog", l.dialogs.size()},
+        {"Data/Guide/TopicList", l.guideTopicLists.size()},
+        {"Data/Guide/Topic", l.guideTopics.size()},
+    };
+    for (const Folder& folder : folders)
+        EXPECT_EQ(folder.records, xmlFilesIn(folder.path)) << folder.path;
+    EXPECT_EQ(l.sounds.size(), xmlFilesIn("Data/Sounds") + xmlFilesIn("Data/Sounds/UI") +
+                                   xmlFilesIn("Data/Sounds/Interior"));
+}
+
+// Identifiers the game looks up by a fixed name: each must be found by its own hash, never by a
+// fallback.
+TEST_F(ShippedDefinitionSet, EveryFixedIdentifierExists) {
+    const DataLibrary& l = *library;
+    using Lookup = std::function<bool(std::uint32_t)>;
+    auto byHash = [](auto get) { return Lookup([get](std::uint32_t h) { return get(h) != nullptr; }); };
+    const Lookup sound = byHash([&](std::uint32_t h) { return l.getSound(h); });
+    const std::pair<Lookup, std::vector<const char*>> fixed[] = {
+        {sound, {"dock00", "gDriveEnter00", "gDriveDuring00", "gDriveExit00", "gateActive00", "ab-00", "ab-01",
+                 "engLat-00", "smallHit00", "shipCSd00", "armMoving00", "largeShipHover00", "shipSwitchMove00",
+                 "hangarAmbient00", "interiorFootstep00", "baseCaptured00", "bounty00", "camMove00", "commsDying00",
+                 "commsOff00", "commsOn00", "confirm00", "confirm01", "confirm02", "deSelectCommon00", "deny00",
+                 "deny01", "gameSave00", "goToPoint00", "listBoxItemSelect00", "missionAccepted00",
+                 "missionCompleted00", "missionFailed00", "newGame00", "platformBuilt00", "playerShipDestroyed00",
+                 "raceGatePassSound00", "repairSound00", "researchComplete00", "scrollSound00", "selectCommon00",
+                 "shipBuilt00", "shipSwitch00", "tacticalAmbient00", "tacticalMenuEnter00", "tacticalReturn00",
+                 "textSound00", "textSound01", "textSound02", "timeResume00", "timeSlow00", "timeSlowed00",
+                 "upgradeCompleted00", "winOff00", "winOn00"}},
+        {byHash([&](std::uint32_t h) { return l.getExplosion(h); }),
+         {"explode01", "tacExp1_25", "tacHit08_35", "dPExpire", "overWeap1_10"}},
+        {byHash([&](std::uint32_t h) { return l.getEffect(h); }), {"damage00"}},
+        {byHash([&](std::uint32_t h) { return l.getDustCloud(h); }), {"fullCDC01"}},
+        {byHash([&](std::uint32_t h) {
+             auto* cockpit = l.getCockpit(h);
+             return cockpit && cockpit->objectIDHash == h ? cockpit : nullptr;
+         }),
+         {"cockpit001"}},
+        {byHash([&](std::uint32_t h) {
+             auto* faction = l.getFaction(h);
+             return faction && faction->objectIDHash == h ? faction : nullptr;
+         }),
+         {"player", "tsf", "rockGuys", "smugglerFaction"}},
+        {byHash([&](std::uint32_t h) { return l.getMusic(h); }),
+         {"pressure", "oneLeftStanding", "earlyDays", "kv1-combat01", "kv1-combat03", "kv1-combat09",
+          "kv1-hopefull00", "raceForYourLife", "kv1-combat05-seg2"}},
+        {byHash([&](std::uint32_t h) { return l.getHud(h); }), {"defaultHUD", "cbaHUD"}},
+        {byHash([&](std::uint32_t h) { return l.getDoor(h); }), {"largeDoor00", "hugeDoor00", "regularDoor00"}},
+        {byHash([&](std::uint32_t h) { return l.getShipUpgrade(h); }), {"fSpeed00", "hornetlDT00", "fShield00", "fArmor00"}},
+        {byHash([&](std::uint32_t h) { return l.getAreaOfEffect(h); }), {"frigateSD00"}},
+        {byHash([&](std::uint32_t h) { return l.getCargoPod(h); }), {"energyPod", "foodPod", "orePod", "crewPod"}},
+        {byHash([&](std::uint32_t h) { return l.getShip(h); }), {"hornet", "scav"}},
+        {byHash([&](std::uint32_t h) { return l.getGuideTopicList(h); }),
+         {"general", "shipMode", "tacticalMode", "instantAction", "tipsAndTricks"}},
+    };
+    for (const auto& [lookup, names] : fixed)
+        for (const char* name : names)
+            EXPECT_TRUE(lookup(hashString(name))) << name;
+
+    std::set<std::uint32_t> scenarios;
+    for (const auto& entry : l.instantActionScenarios)
+        scenarios.insert(entry->objectIDHash);
+    for (const char* name : {"flightBasics00", "cameraBasics00", "combatBasics00", "flightAdvanced00",
+                             "activeUpgrades00", "testScenario-00", "pathToRuin-01", "pathToRuin-02",
+                             "mineField-01", "cruisersNoRun-01"})
+        EXPECT_EQ(scenarios.count(hashString(name)), 1u) << name;
+
+    std::set<int> factionTypes;
+    for (const auto& faction : l.factions)
+        factionTypes.insert(faction->factionType);
+    for (int type = 0; type <= 13; ++type)
+        EXPECT_EQ(factionTypes.count(type), 1u) << "faction type " << type;
+}
+
+// A reference between definitions that names nothing would make the game fall back or show nothing.
+TEST_F(ShippedDefinitionSet, EveryReferenceBetweenDefinitionsResolves) {
+    const DataLibrary& l = *library;
+    auto expectFound = [](const void* found, const std::string& what) { EXPECT_NE(found, nullptr) << what; };
+    for (const auto& e : l.explosions)
+        if (e->explosionSoundID != 0)
+            expectFound(l.getSound(e->explosionSoundID), e->objectID + " explosion sound");
+    for (const auto& f : l.factions)
+        for (std::uint32_t track : f->factionBaseMusic)
+            expectFound(l.getMusic(track), f->objectID + " base music");
+    for (const auto& d : l.doors)
+        if (d->doorSoundID != 0)
+            expectFound(l.getSound(d->doorSoundID), d->objectID + " door sound");
+    for (const auto& u : l.shipUpgrades) {
+        if (u->activeSoundID != 0)
+            expectFound(l.getSound(u->activeSoundID), u->objectID + " ability sound");
+        if (u->shieldObjectID != 0)
+            expectFound(l.getShield(u->shieldObjectID), u->objectID + " ability shield");
+    }
+    for (const auto& r : l.research) {
+        if (r->researchedObjectID != 0)
+            expectFound(r->researchType == 0 ? static_cast<const void*>(l.getShip(r->researchedObjectID))
+                                             : l.getStation(r->researchedObjectID),
+                        r->objectID + " researched object");
+    }
+    for (const auto& s : l.enemySpawners) {
+        EXPECT_EQ(l.getFaction(s->factionID)->objectIDHash, s->factionID) << s->objectID;
+        if (s->gateID != 0)
+            expectFound(l.getGate(s->gateID), s->objectID + " gate");
+    }
+    for (const auto& c : l.characters)
+        EXPECT_EQ(l.getFaction(c->factionID)->objectIDHash, c->factionID) << c->objectID;
+    for (const auto& d : l.dialogs)
+        if (!d->bGeneric) {
+            EXPECT_EQ(l.getFaction(d->factionID)->objectIDHash, d->factionID) << d->objectID;
+        }
+    for (const auto& list : l.guideTopicLists)
+        for (std::uint32_t topic : list->topicIDs)
+            expectFound(l.getGuideTopic(topic), list->objectID + " topic");
+    for (const auto& m : l.missions)
+        if (m->requiredMissionID != 0)
+            expectFound(l.getMission(m->requiredMissionID), m->objectID + " required mission");
+
+    for (const auto& ship : l.ships) {
+        const std::string name = ship->objectID;
+        if (ship->faction != 0) {
+            EXPECT_EQ(l.getFaction(ship->faction)->objectIDHash, ship->faction) << name << " faction";
+        }
+        expectFound(l.getExplosion(ship->explosionID), name + " explosion");
+        expectFound(l.getExplosion(ship->tacticalExplosionID), name + " tactical explosion");
+        expectFound(l.getExplosion(ship->tacticalHitID), name + " tactical hit");
+        expectFound(l.getSound(ship->dockSound), name + " dock sound");
+        for (const auto& point : ship->damagePoints)
+            expectFound(l.getEffect(point.damageEffectID), name + " damage effect");
+        for (const auto& shield : ship->shieldMounts)
+            expectFound(l.getShield(shield.shieldID), name + " shield");
+        for (const auto& mount : ship->turretMounts)
+            expectFound(l.getTurret(mount.turretID), name + " turret");
+        for (std::uint32_t upgrade : ship->upgradeIDs)
+            expectFound(l.getShipUpgrade(upgrade), name + " upgrade");
+        for (std::uint32_t sound : {ship->engineSoundID, ship->gravityDriveEnterSoundID,
+                                    ship->gravityDriveDuringSoundID, ship->gravityDriveExitSoundID})
+            if (sound != 0)
+                expectFound(l.getSound(sound), name + " engine or drive sound");
+        for (const auto& mount : ship->weaponMounts)
+            EXPECT_TRUE(weaponExists(l, mount.weaponType, mount.hardpointID)) << name << " weapon mount";
+    }
+    for (const auto& station : l.stations) {
+        if (station->faction != 0) {
+            EXPECT_EQ(l.getFaction(station->faction)->objectIDHash, station->faction) << station->objectID;
+        }
+        expectFound(l.getExplosion(station->explosionID), station->objectID + " explosion");
+    }
+}
+
+TEST_F(ShippedDefinitionSet, EveryAssetANamedDefinitionUsesIsInTheRunFolder) {
+    const DataLibrary& l = *library;
+    const std::set<std::string> materials = scriptNames(".material", "material");
+    const std::set<std::string> particles = scriptNames(".particle", "particle_system");
+    auto expectMaterial = [&](const std::string& name, const std::string& what) {
+        if (!name.empty() && name != "BASEWHITE") {
+            EXPECT_EQ(materials.count(name), 1u) << what << ": material " << name;
+        }
+    };
+    auto expectParticle = [&](const std::string& name, const std::string& what) {
+        if (!name.empty()) {
+            EXPECT_EQ(particles.count(name), 1u) << what << ": particle template " << name;
+        }
+    };
+    auto expectFile = [&](const std::string& name, const std::string& what) {
+        if (!name.empty()) {
+            EXPECT_TRUE(generatedFileExists(name)) << what << ": file " << name;
+        }
+    };
+
+    for (const auto& s : l.sounds)
+        for (const std::string& file : s->soundFiles)
+            expectFile(file, s->objectID);
+    for (const auto& m : l.music)
+        expectFile(m->musicFile, m->objectID);
+    for (const auto& e : l.effects)
+        expectParticle(e->systemName, e->objectID);
+    for (const auto& e : l.explosions)
+        expectParticle(e->particleSystemName, e->objectID);
+    for (const auto& u : l.shipUpgrades)
+        expectParticle(u->particleSystemName, u->objectID);
+    for (const auto& t : l.ribbonTrails)
+        expectMaterial(t->materialName, t->objectID);
+    for (const auto& d : l.dustClouds)
+        expectMaterial(d->materialName, d->objectID);
+    for (const auto& s : l.shields) {
+        expectFile(s->collisionMeshName, s->objectID);
+        expectMaterial(s->materialName, s->objectID);
+    }
+    for (const auto& c : l.cockpits)
+        expectFile(c->meshName, c->objectID);
+    for (const auto& d : l.doors) {
+        expectFile(d->meshName, d->objectID);
+        expectMaterial(d->materialName, d->objectID);
+    }
+    for (const auto& f : l.factions)
+        for (const std::string& material : {f->tacticalMaterial, f->selectedTacticalMaterial, f->buildTacticalMaterial,
+                                            f->bareBonesMaterialName, f->factionSkyBoxMaterialName})
+            expectMaterial(material, f->objectID);
+    for (const auto& h : l.huds) {
+        for (const HudElement2D* e : {&h->crossHair, &h->turretCrossHair, &h->mouseManeuver, &h->aimLead,
+                                      &h->orientationBar}) {
+            expectMaterial(e->materialName, h->objectID);
+            expectMaterial(e->onMaterialName, h->objectID);
+        }
+        expectMaterial(h->navArrow.materialName, h->objectID);
+        expectFile(h->navArrow.meshName, h->objectID);
+        for (const std::string& material : {h->targetBox.friendlyMaterialName, h->targetBox.enemyMaterialName,
+                                            h->targetBox.enemyTargetingPlayerMaterialName,
+                                            h->targetBox.neutralMaterialName})
+            expectMaterial(material, h->objectID);
+    }
+    for (const auto& ship : l.ships) {
+        expectFile(ship->meshName, ship->objectID);
+        expectMaterial(ship->materialName, ship->objectID);
+    }
+    for (const auto& station : l.stations) {
+        expectFile(station->meshName, station->objectID);
+        expectMaterial(station->materialName, station->objectID);
+    }
+}
