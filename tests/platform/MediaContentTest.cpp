@@ -1,7 +1,7 @@
 // The game's own media: the material and particle scripts in content/ and the art that the build
 // generates into the run folder, loaded the way the game loads them.
 
-#include "HeadlessOgre.h"
+#include "support/HeadlessOgre.h"
 
 #include "platform/ParticleSystemManager.h"
 #include "platform/SoundFile.h"
@@ -52,7 +52,7 @@ protected:
     }
 
     ErrorCollector errors;
-    HeadlessOgre engine;
+    HeadlessOgre engine{true};
 };
 
 TEST_F(MediaContentTest, ScriptsReadCleanlyAndDefineTheDefaultNames)
@@ -82,7 +82,7 @@ TEST_F(MediaContentTest, EveryTemplateRunsAndFadesOut)
     while (templates.hasMoreElements()) {
         std::string name = templates.peekNextKey();
         templates.moveNext();
-        platform::ParticleSystem* system = manager.createParticleSystem("run " + name, name, engine.scene);
+        platform::ParticleSystem* system = manager.createParticleSystem("run " + name, name, engine.sceneManager());
         system->start();
         std::size_t most = 0;
         for (int step = 0; step < 10; ++step) {
@@ -93,7 +93,7 @@ TEST_F(MediaContentTest, EveryTemplateRunsAndFadesOut)
         system->stopFade();
         system->fastForward(5.0f, 0.1f);
         EXPECT_EQ(system->getState(), platform::ParticleSystem::State::Stopped) << name << " never dies out";
-        manager.destroyParticleSystem(system, engine.scene);
+        manager.destroyParticleSystem(system, engine.sceneManager());
         ++count;
     }
     EXPECT_GT(count, 0);

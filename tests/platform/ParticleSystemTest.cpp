@@ -1,4 +1,4 @@
-#include "HeadlessOgre.h"
+#include "support/HeadlessOgre.h"
 
 #include "platform/ParticleSystemManager.h"
 
@@ -31,10 +31,10 @@ protected:
 
     ParticleSystem* make(const std::string& name, const std::string& templateName = "Test/Stream")
     {
-        return manager.createParticleSystem(name, templateName, engine.scene);
+        return manager.createParticleSystem(name, templateName, engine.sceneManager());
     }
 
-    HeadlessOgre engine;
+    HeadlessOgre engine{true};
     ParticleSystemManager& manager = ParticleSystemManager::getSingleton();
 };
 
@@ -47,15 +47,15 @@ TEST_F(ParticleSystemTest, CreatesFromTemplateWithUniqueNamesPerSceneManager)
     EXPECT_EQ(first->getNumEmitters(), 2u);
     EXPECT_EQ(first->getState(), ParticleSystem::State::Initialised);
     EXPECT_FALSE(first->isAttached());
-    EXPECT_EQ(manager.getParticleSystem("engine glow", engine.scene), first);
+    EXPECT_EQ(manager.getParticleSystem("engine glow", engine.sceneManager()), first);
 
     EXPECT_THROW(make("engine glow"), Ogre::Exception);
-    EXPECT_EQ(manager.getParticleSystem("engine glow", engine.scene), first);
+    EXPECT_EQ(manager.getParticleSystem("engine glow", engine.sceneManager()), first);
 
     // The same name is free in another scene manager.
-    Ogre::SceneManager* other = engine.root->createSceneManager();
+    Ogre::SceneManager* other = engine.root().createSceneManager();
     EXPECT_NE(manager.createParticleSystem("engine glow", "Test/Stream", other), nullptr);
-    engine.root->destroySceneManager(other);
+    engine.root().destroySceneManager(other);
 }
 
 TEST_F(ParticleSystemTest, UnknownTemplateGivesAnEmptySystem)
@@ -73,7 +73,7 @@ TEST_F(ParticleSystemTest, UnknownTemplateGivesAnEmptySystem)
 TEST_F(ParticleSystemTest, StartsStopsAndFadesOut)
 {
     ParticleSystem* system = make("fx");
-    engine.scene->getRootSceneNode()->attachObject(system->getOgreSystem());
+    engine.sceneManager()->getRootSceneNode()->attachObject(system->getOgreSystem());
 
     system->fastForward(1.0f);
     EXPECT_EQ(system->getOgreSystem()->getNumParticles(), 0u) << "nothing is emitted before start";
@@ -180,19 +180,19 @@ TEST_F(ParticleSystemTest, DestroyingForgetsTheSystemEvenWithItsSceneManager)
 {
     std::size_t before = manager.getNumParticleSystems();
     ParticleSystem* system = make("gone");
-    Ogre::SceneNode* node = engine.scene->getRootSceneNode()->createChildSceneNode();
+    Ogre::SceneNode* node = engine.sceneManager()->getRootSceneNode()->createChildSceneNode();
     node->attachObject(system->getOgreSystem());
-    manager.destroyParticleSystem(system, engine.scene);
+    manager.destroyParticleSystem(system, engine.sceneManager());
     EXPECT_EQ(node->numAttachedObjects(), 0u);
-    EXPECT_EQ(manager.getParticleSystem("gone", engine.scene), nullptr);
+    EXPECT_EQ(manager.getParticleSystem("gone", engine.sceneManager()), nullptr);
     EXPECT_EQ(manager.getNumParticleSystems(), before);
-    manager.destroyParticleSystem(nullptr, engine.scene);
+    manager.destroyParticleSystem(nullptr, engine.sceneManager());
 
-    Ogre::SceneManager* other = engine.root->createSceneManager();
+    Ogre::SceneManager* other = engine.root().createSceneManager();
     manager.createParticleSystem("a", "Test/Stream", other);
     manager.createParticleSystem("b", "Test/Stream", other);
     EXPECT_EQ(manager.getNumParticleSystems(), before + 2);
-    engine.root->destroySceneManager(other);
+    engine.root().destroySceneManager(other);
     EXPECT_EQ(manager.getNumParticleSystems(), before);
 }
 

@@ -1,4 +1,4 @@
-#include "HeadlessOgre.h"
+#include "support/HeadlessOgre.h"
 #include "TestFiles.h"
 
 #include "platform/SoundManager.h"
@@ -20,12 +20,12 @@ protected:
     {
         // OpenAL's null output: sources play in real time into nothing, on any machine.
         setenv("ALSOFT_DRIVERS", "null", 1);
-        writeToneWav(folder.file("tone.wav"), 0.5);
-        writeToneWav(folder.file("long.wav"), 30.0, 8000);
+        writeToneWav(folder.path("tone.wav"), 0.5);
+        writeToneWav(folder.path("long.wav"), 30.0, 8000);
     }
     void TearDown() override { manager.shutdown(); }
 
-    TempFolder folder{"sound"};
+    TempFolder folder;
     SoundManager& manager = SoundManager::getSingleton();
 };
 
@@ -35,11 +35,11 @@ TEST_F(SoundManagerTest, CreatedSoundPlaysAndStops)
     EXPECT_TRUE(manager.hasDevice());
     EXPECT_EQ(manager.getNumSources(), 8);
 
-    Sound* tone = manager.createSound("test driver sound", folder.file("tone.wav"));
+    Sound* tone = manager.createSound("test driver sound", folder.path("tone.wav"));
     ASSERT_NE(tone, nullptr);
     EXPECT_NEAR(tone->getAudioLength(), 0.5f, 0.01f);
     EXPECT_EQ(manager.getSound("test driver sound"), tone);
-    EXPECT_EQ(manager.createSound("test driver sound", folder.file("tone.wav")), nullptr) << "names are unique";
+    EXPECT_EQ(manager.createSound("test driver sound", folder.path("tone.wav")), nullptr) << "names are unique";
 
     tone->play();
     EXPECT_TRUE(tone->isPlaying());
@@ -55,10 +55,10 @@ TEST_F(SoundManagerTest, CreatedSoundPlaysAndStops)
 TEST_F(SoundManagerTest, MissingOrBrokenFileFailsCleanly)
 {
     ASSERT_TRUE(manager.init());
-    std::ofstream(folder.file("noise.wav")) << "not a sound at all";
-    EXPECT_EQ(manager.createSound("a", folder.file("absent.wav")), nullptr);
-    EXPECT_EQ(manager.createSound("b", folder.file("noise.wav")), nullptr);
-    EXPECT_EQ(manager.createSound("c", folder.file("absent.ogg"), true), nullptr);
+    std::ofstream(folder.path("noise.wav")) << "not a sound at all";
+    EXPECT_EQ(manager.createSound("a", folder.path("absent.wav")), nullptr);
+    EXPECT_EQ(manager.createSound("b", folder.path("noise.wav")), nullptr);
+    EXPECT_EQ(manager.createSound("c", folder.path("absent.ogg"), true), nullptr);
     EXPECT_FALSE(manager.hasSound("a"));
     EXPECT_FALSE(manager.hasSound("b"));
     EXPECT_FALSE(manager.hasSound("c"));
@@ -67,7 +67,7 @@ TEST_F(SoundManagerTest, MissingOrBrokenFileFailsCleanly)
 TEST_F(SoundManagerTest, FadesStepWithUpdate)
 {
     ASSERT_TRUE(manager.init());
-    Sound* sound = manager.createSound("loop", folder.file("long.wav"), false, true);
+    Sound* sound = manager.createSound("loop", folder.path("long.wav"), false, true);
     ASSERT_NE(sound, nullptr);
     sound->setDefaultVolume(0.8f);
 
@@ -100,11 +100,11 @@ TEST_F(SoundManagerTest, FadesStepWithUpdate)
 TEST_F(SoundManagerTest, VoicesGoByPriorityAndQueuedSoundsWait)
 {
     ASSERT_TRUE(manager.init("", 2, 1));
-    Sound* low = manager.createSound("low", folder.file("long.wav"));
-    Sound* mid = manager.createSound("mid", folder.file("long.wav"));
-    Sound* high = manager.createSound("high", folder.file("long.wav"));
-    Sound* queued = manager.createSound("queued", folder.file("long.wav"));
-    Sound* dropped = manager.createSound("dropped", folder.file("long.wav"));
+    Sound* low = manager.createSound("low", folder.path("long.wav"));
+    Sound* mid = manager.createSound("mid", folder.path("long.wav"));
+    Sound* high = manager.createSound("high", folder.path("long.wav"));
+    Sound* queued = manager.createSound("queued", folder.path("long.wav"));
+    Sound* dropped = manager.createSound("dropped", folder.path("long.wav"));
     low->setPriority(10);
     mid->setPriority(201);
     high->setPriority(255);
@@ -153,8 +153,8 @@ TEST_F(SoundManagerTest, StreamedOggStartsFromTheSetPosition)
 TEST_F(SoundManagerTest, PauseAndResumeAllAffectOnlyPlayingSounds)
 {
     ASSERT_TRUE(manager.init());
-    Sound* playing = manager.createSound("playing", folder.file("long.wav"));
-    Sound* idle = manager.createSound("idle", folder.file("long.wav"));
+    Sound* playing = manager.createSound("playing", folder.path("long.wav"));
+    Sound* idle = manager.createSound("idle", folder.path("long.wav"));
     playing->play();
     manager.pauseAllSounds();
     EXPECT_TRUE(playing->isPaused());
@@ -168,17 +168,17 @@ TEST_F(SoundManagerTest, PauseAndResumeAllAffectOnlyPlayingSounds)
 
 TEST_F(SoundManagerTest, SoundsAndTheListenerFollowTheirSceneNodes)
 {
-    HeadlessOgre engine(false);
-    ASSERT_TRUE(manager.init("", 4, 4, engine.scene));
-    Sound* engineHum = manager.createSound("ship engine", folder.file("long.wav"), false, true);
-    Ogre::SceneNode* ship = engine.scene->getRootSceneNode()->createChildSceneNode(Ogre::Vector3(100, 0, 0));
+    HeadlessOgre engine;
+    ASSERT_TRUE(manager.init("", 4, 4, engine.sceneManager()));
+    Sound* engineHum = manager.createSound("ship engine", folder.path("long.wav"), false, true);
+    Ogre::SceneNode* ship = engine.sceneManager()->getRootSceneNode()->createChildSceneNode(Ogre::Vector3(100, 0, 0));
     Ogre::SceneNode* mount = ship->createChildSceneNode(Ogre::Vector3(0, 0, 20));
     engineHum->setPosition(Ogre::Vector3(1, 2, 3));
     EXPECT_EQ(engineHum->getWorldPosition(), Ogre::Vector3(1, 2, 3));
     mount->attachObject(engineHum);
     EXPECT_EQ(engineHum->getWorldPosition(), Ogre::Vector3(100, 0, 20));
 
-    Ogre::SceneNode* camera = engine.scene->getRootSceneNode()->createChildSceneNode(Ogre::Vector3(0, 50, 0));
+    Ogre::SceneNode* camera = engine.sceneManager()->getRootSceneNode()->createChildSceneNode(Ogre::Vector3(0, 50, 0));
     camera->yaw(Ogre::Degree(90));
     camera->attachObject(manager.getListener());
     EXPECT_EQ(manager.getListener()->getPosition(), Ogre::Vector3(0, 50, 0));
@@ -221,11 +221,11 @@ TEST(SoundManagerNullDeviceTest, WithoutAnyDeviceSoundsKeepTheirTimeInSilence)
     EXPECT_EXIT(
         {
             setenv("ALSOFT_DRIVERS", "no-such-driver", 1);
-            TempFolder folder("nulldevice");
-            writeToneWav(folder.file("tone.wav"), 0.5);
+            TempFolder folder;
+            writeToneWav(folder.path("tone.wav"), 0.5);
             SoundManager& manager = SoundManager::getSingleton();
             bool realDevice = manager.init("", 4, 4);
-            Sound* tone = manager.createSound("tone", folder.file("tone.wav"));
+            Sound* tone = manager.createSound("tone", folder.path("tone.wav"));
             bool ok = !realDevice && manager.isInitialised() && tone != nullptr;
             tone->play();
             ok = ok && tone->isPlaying();

@@ -1,27 +1,12 @@
 #pragma once
 
+#include "support/TempFolder.h"
+
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
-
-// A fresh folder under the test working folder, removed again at the end of the test.
-class TempFolder {
-public:
-    explicit TempFolder(const std::string& name)
-        : path(std::filesystem::current_path() / ("tmp_" + name))
-    {
-        std::filesystem::remove_all(path);
-        std::filesystem::create_directories(path);
-    }
-    ~TempFolder() { std::filesystem::remove_all(path); }
-
-    std::string file(const std::string& name) const { return (path / name).string(); }
-
-    std::filesystem::path path;
-};
 
 // Writes a mono 16-bit PCM WAV tone of the given length.
 inline void writeToneWav(const std::string& fileName, double seconds, int sampleRate = 22050)

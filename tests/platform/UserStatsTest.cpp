@@ -22,8 +22,8 @@ class UserStatsTest : public ::testing::Test {
 protected:
     void TearDown() override { UserStats::shutdown(); }
 
-    TempFolder folder{"stats"};
-    std::string fileName = folder.file("Config/userStats.xml");
+    TempFolder folder;
+    std::string fileName = folder.path("Config/userStats.xml");
 };
 
 TEST_F(UserStatsTest, NothingHappensBeforeStart)
@@ -88,7 +88,7 @@ TEST_F(UserStatsTest, FailedStoreKeepsTheOldFile)
 TEST_F(UserStatsTest, DamagedFileIsNeitherReadNorOverwritten)
 {
     for (const char* text : {"<userStats><stat name=\"a\" value=\"x\"/></userStats>", "<userStats", "<other/>"}) {
-        std::filesystem::create_directories(folder.path / "Config");
+        std::filesystem::create_directories(folder.path("Config"));
         std::ofstream(fileName) << text;
         EXPECT_FALSE(UserStats::init(fileName)) << text;
         EXPECT_EQ(UserStats::get(), nullptr);
