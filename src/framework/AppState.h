@@ -1,0 +1,49 @@
+#pragma once
+// Base of every app state (menu, game, instant action, guide). A state is an input listener for
+// keyboard, mouse and joysticks, so the framework hands input straight to the state on top of the
+// stack. States are created once through their static `create` (which registers them with the
+// manager) and live until the process ends; the manager never deletes them.
+#include <OIS/OISJoyStick.h>
+#include <OIS/OISKeyboard.h>
+#include <OIS/OISMouse.h>
+
+#include <string>
+#include <utility>
+
+#include "framework/AppStateListener.h"
+
+class AppState : public OIS::KeyListener, public OIS::MouseListener, public OIS::JoyStickListener {
+public:
+    ~AppState() override = default;
+
+    virtual void enter() = 0;
+    virtual void exit() = 0;
+    // A state that does not override this refuses to be covered by a pushed state.
+    virtual bool pause() { return false; }
+    virtual void resume() {}
+    // Elapsed time of the previous main-loop pass in whole milliseconds.
+    virtual void update(double elapsedMilliseconds) = 0;
+
+    // Common interface cues; each plays through the global interface sound cues when they exist.
+    virtual void playGoToPointSound();
+    virtual void playTacticalMenuEnterSound();
+    virtual void playTacticalReturnSound();
+    virtual void playScrollSound();
+    virtual void playListBoxItemSelectSound();
+    virtual void playNewGameSound();
+
+    AppState* findState(const std::string& name);
+
+protected:
+    // What every state's static `create` does: build the state, give it its parent and register
+    // it under the name.
+    template <class State>
+    static void createAndRegister(AppStateListener* listener, std::string name)
+    {
+        State* state = new State();
+        state->parent = listener;
+        listener->registerState(std::move(name), state);
+    }
+
+    AppStateListener* parent = nullptr;
+};

@@ -1,0 +1,16 @@
+#pragma once
+// Refreshes the GUI and the keyboard state when the render window gains or loses the focus.
+// Created at the end of the framework's start-up, which owns it; registers itself with the
+// framework's render window and unregisters on destruction.
+#include <OgreWindowEventUtilities.h>
+
+class KestravaWindowEventListener : public OgreBites::WindowEventListener {
+public:
+    KestravaWindowEventListener();
+    ~KestravaWindowEventListener() override;
+
+    KestravaWindowEventListener(const KestravaWindowEventListener&) = delete;
+    KestravaWindowEventListener& operator=(const KestravaWindowEventListener&) = delete;
+
+    void windowFocusChange(Ogre::RenderWindow* renderWindow) override;
+};

@@ -1,0 +1,637 @@
+#include "framework/OgreFramework.h"
+
+#include <CEGUI/CEGUI.h>
+#include <CEGUI/RendererModules/Ogre/Renderer.h>
+#include <OIS/OISException.h>
+#include <OIS/OISInputManager.h>
+#include <OgreBitesConfigDialog.h>
+#include <OgreConfigFile.h>
+#include <OgreLogManager.h>
+#include <OgreOverlaySystem.h>
+#include <OgreRenderWindow.h>
+#include <OgreRoot.h>
+#include <OgreTextureManager.h>
+#include <OgreTimer.h>
+#include <OgreTrays.h>
+#include <OgreViewport.h>
+#include <OgreWindowEventUtilities.h>
+
+#include <algorithm>
+
+#include "data/DataLibrary.h"
+#include "data/UnlockManager.h"
+#include "framework/AppState.h"
+#include "framework/FileHelpers.h"
+#include "framework/GuiHelpers.h"
+#include "framework/KestravaWindowEventListener.h"
+#include "framework/RenderSettings.h"
+#include "framework/SceneHelpers.h"
+#include "framework/TextHelpers.h"
+#include "framework/WindowPath.h"
+#include "frontend/ControlMapping.h"
+#include "frontend/Options.h"
+#include "frontend/SaveAndLoad.h"
+#include "platform/ParticleSystemManager.h"
+#include "platform/SoundManager.h"
+#include "platform/System.h"
+#include "platform/UserStats.h"
+
+template <>
+OgreFramework* Ogre::Singleton<OgreFramework>::msSingleton = nullptr;
+
+namespace {
+
+const char* const kBanner = "*****************************************";
+const char* const kRenderSystemName = "OpenGL Rendering Subsystem";
+const char* const kProgressBarPath = "LoadingScreen/ProgressBar";
+const char* const kScreenshotFolder = "Screenshots";
+const int kToonEdgeRttNameCount = 9;
+const unsigned kLoadingBarStepSleepMilliseconds = 5;
+const float kLoadingBarStep = 0.005f;
+const float kLoadingBarFinish = 0.99f;
+const int kSoundQueueListSize = 100;
+const int kLinearDistanceModel = 0xD003;
+
+struct LayoutSlot {
+    const char* fileName;
+    CEGUI::Window* OgreFramework::*field;
+};
+
+const LayoutSlot kLayouts[] = {
+    {"Base.layout", &OgreFramework::baseLayout},
+    {"Build.layout", &OgreFramework::buildLayout},
+    {"CommandShip.layout", &OgreFramework::commandShipLayout},
+    {"Defeat.layout", &OgreFramework::defeatLayout},
+    {"EmptyInfo.layout", &OgreFramework::emptyInfoLayout},
+    {"Hud.layout", &OgreFramework::hudLayout},
+    {"InGameMenu.layout", &OgreFramework::inGameMenuLayout},
+    {"SaveAndLoad.layout", &OgreFramework::saveAndLoadLayout},
+    {"LoadingScreen.layout", &OgreFramework::loadingScreenLayout},
+    {"MainMenu.layout", &OgreFramework::mainMenuLayout},
+    {"Credits.layout", &OgreFramework::creditsLayout},
+    {"MoveObject.layout", &OgreFramework::moveObjectLayout},
+    {"Comms.layout", &OgreFramework::commsLayout},
+    {"Research.layout", &OgreFramework::researchLayout},
+    {"ShipSwitch.layout", &OgreFramework::shipSwitchLayout},
+    {"Shipyard.layout", &OgreFramework::shipyardLayout},
+    {"Tactical.layout", &OgreFramework::tacticalLayout},
+    {"FormationManager.layout", &OgreFramework::formationManagerLayout},
+    {"Cutscene.layout", &OgreFramework::cutsceneLayout},
+    {"Options.layout", &OgreFramework::optionsLayout},
+    {"ControlMapping.layout", &OgreFramework::controlMappingLayout},
+    {"ControlMapPopUp.layout", &OgreFramework::controlMapPopUpLayout},
+    {"JoystickPreset.layout", &OgreFramework::joystickPresetLayout},
+    {"Xbox360Preset.layout", &OgreFramework::xbox360PresetLayout},
+    {"Difficulty.layout", &OgreFramework::difficultyLayout},
+    {"Overworld.layout", &OgreFramework::overworldLayout},
+    {"OverworldBaseInfo.layout", &OgreFramework::overworldBaseInfoLayout},
+    {"OverworldDetails.layout", &OgreFramework::overworldDetailsLayout},
+    {"DockedMain.layout", &OgreFramework::dockedMainLayout},
+    {"DockedShipPurchase.layout", &OgreFramework::dockedShipPurchaseLayout},
+    {"DockedMission.layout", &OgreFramework::dockedMissionLayout},
+    {"DockedCommerce.layout", &OgreFramework::dockedCommerceLayout},
+    {"DockedCurrentShip.layout", &OgreFramework::dockedCurrentShipLayout},
+    {"DockedHangar.layout", &OgreFramework::dockedHangarLayout},
+    {"Simulator.layout", &OgreFramework::simulatorLayout},
+    {"InstantActionArena.layout", &OgreFramework::instantActionArenaLayout},
+    {"InstantEditor.layout", &OgreFramework::instantEditorLayout},
+};
+
+const char* const kFonts[] = {
+    "Comfortaa-6.font", "Comfortaa-8.font", "Comfortaa-10.font", "Comfortaa-12.font", "Comfortaa-14.font",
+    "Comfortaa-18.font", "Comfortaa-20.font", "Comfortaa-24.font", "Exo-SemiBold-6.font",
+    "Exo-SemiBold-8.font", "Exo-SemiBold-10.font", "Exo-SemiBold-12.font", "Exo-SemiBold-14.font",
+    "Exo-SemiBold-16.font", "Exo-SemiBold-18.font",
+};
+
+const char* const kSchemes[] = {
+    "kvGui.scheme", "fyGUI.scheme", "ewkGUI.scheme", "twPortraits.scheme", "pxPortraits.scheme", "pxLogos.scheme",
+    "twImages.scheme", "twGUI.scheme", "zlGUI.scheme", "rqGUI.scheme", "bGUI.scheme", "guide.scheme",
+};
+
+Ogre::Camera* createScreenCamera(Ogre::SceneManager* sceneManager, const std::string& name, float aspectRatio)
+{
+    Ogre::Camera* camera = sceneManager->createCamera(name);
+    Ogre::SceneNode* node = sceneManager->getRootSceneNode()->createChildSceneNode(name + "Node");
+    node->attachObject(camera);
+    node->setPosition(0, 0, -50);
+    node->lookAt(Ogre::Vector3::ZERO, Ogre::Node::TS_WORLD);
+    camera->setNearClipDistance(1);
+    camera->setAspectRatio(aspectRatio);
+    return camera;
+}
+
+} // namespace
+
+OgreFramework::OgreFramework()
+{
+    for (int i = 1; i <= kToonEdgeRttNameCount; ++i)
+        toonEdgeRttNames.push_back("ToonEdgeForRtt" + std::to_string(i));
+}
+
+OgreFramework::~OgreFramework()
+{
+    delete windowEventListener;
+    if (renderWindow)
+        OgreBites::WindowEventUtilities::_removeRenderWindow(renderWindow);
+    if (steamInitialised)
+        platform::UserStats::shutdown();
+    delete trayManager;
+    delete overlaySystem;
+    destroyInput();
+    if (loadingBarSceneManager) {
+        loadingBarSceneManager->destroyCamera(loadingBarCamera);
+        root->destroySceneManager(loadingBarSceneManager);
+    }
+    delete saveAndLoad;
+    delete options;
+    delete controlMapping;
+    delete dataLibrary;
+    if (unlockManager) {
+        unlockManager->save();
+        delete unlockManager;
+    }
+    clearLayoutRoots();
+    delete root;
+}
+
+std::vector<std::string> OgreFramework::fontFileNames() { return {std::begin(kFonts), std::end(kFonts)}; }
+
+std::vector<std::string> OgreFramework::schemeFileNames() { return {std::begin(kSchemes), std::end(kSchemes)}; }
+
+std::vector<std::string> OgreFramework::layoutFileNames()
+{
+    std::vector<std::string> names;
+    for (const LayoutSlot& slot : kLayouts)
+        names.push_back(slot.fileName);
+    return names;
+}
+
+void OgreFramework::logLine(const std::string& line) { Ogre::LogManager::getSingleton().logMessage(line); }
+
+void OgreFramework::logFramed(const std::string& line)
+{
+    logLine(kBanner);
+    logLine(line);
+    logLine(kBanner);
+}
+
+bool OgreFramework::startUp(const std::string& windowTitle, OIS::KeyListener* keyListener,
+                            OIS::MouseListener* mouseListener, OIS::JoyStickListener* joystickListener)
+{
+    startSteam();
+    dataLibrary = new DataLibrary();
+    unlockManager = new UnlockManager();
+
+    Ogre::LogManager* logManager = new Ogre::LogManager();
+    log = logManager->createLog("OgreLogfile.log", true, true, false);
+    log->setDebugOutputEnabled(true);
+
+    logFramed("Starting Root");
+    root = new Ogre::Root("plugins.cfg", "ogre.cfg", "Ogre.log");
+    overlaySystem = new Ogre::OverlaySystem();
+    if (fileExists("showLauncher.cfg", "") && !root->showConfigDialog(OgreBites::getNativeConfigDialog()))
+        return false;
+
+    createRenderWindow(windowTitle);
+    logFramed("Prepping for splash screen");
+    showSplashScreen();
+
+    logFramed("Reading Resources");
+    addResourceLocations("resources.cfg");
+    Ogre::TextureManager::getSingleton().setDefaultNumMipmaps(5);
+    Ogre::ResourceGroupManager::getSingleton().initialiseAllResourceGroups();
+
+    startInput(keyListener, mouseListener);
+    timer = new Ogre::Timer();
+    timer->reset();
+    startGui();
+
+    logFramed("Starting Options");
+    options = new Options();
+    initJoysticks(joystickListener);
+    Ogre::MaterialManager::getSingleton().setDefaultTextureFiltering(
+        static_cast<Ogre::TextureFilterOptions>(options->getTextureFiltering()));
+    Ogre::MaterialManager::getSingleton().setDefaultAnisotropy(options->getTextureAnisotropy());
+
+    logFramed("Activating Render Window");
+    renderWindow->setDeactivateOnFocusChange(false);
+    renderWindow->setActive(true);
+
+    logFramed("Creating Loading Bar Objects");
+    createLoadingBarObjects();
+    particleSystemManager = platform::ParticleSystemManager::getSingletonPtr();
+
+    logFramed("Starting Control Mapping");
+    controlMapping = new ControlMapping();
+    startSound();
+    createTrayManager();
+    windowEventListener = new KestravaWindowEventListener();
+    return true;
+}
+
+void OgreFramework::createRenderWindow(const std::string& windowTitle)
+{
+    logFramed("Setting use of OpenGL");
+    Ogre::RenderSystem* renderSystem = root->getRenderSystemByName(kRenderSystemName);
+    if (!renderSystem)
+        OGRE_EXCEPT(Ogre::Exception::ERR_ITEM_NOT_FOUND,
+                    std::string("The render system '") + kRenderSystemName +
+                        "' is not loaded: plugins.cfg must name the plug-in RenderSystem_GL",
+                    "OgreFramework::startUp");
+    root->setRenderSystem(renderSystem);
+    if (!root->restoreConfig())
+        applyRenderSettings();
+    bareBones = false;
+
+    logLine("Saving Ogre.cfg");
+    logLine(kBanner);
+    root->saveConfig();
+
+    renderWindow = root->initialise(true, windowTitle);
+    // The message pump only sees windows registered with it (closing, focus changes).
+    OgreBites::WindowEventUtilities::_addRenderWindow(renderWindow);
+    Ogre::MovableObject::setDefaultVisibilityFlags(1);
+    viewport = renderWindow->addViewport(nullptr, 0, 0.0f, 0.0f, 1.0f, 1.0f);
+    viewport->setBackgroundColour(Ogre::ColourValue(0, 0, 0, 1));
+    viewport->setCamera(nullptr);
+}
+
+void OgreFramework::applyRenderSettings()
+{
+    Ogre::RenderSystem* renderSystem = root->getRenderSystemByName(kRenderSystemName);
+    root->setRenderSystem(renderSystem);
+    for (const auto& [name, value] : chooseDefaultRenderSettings(renderSystem->getConfigOptions()))
+        renderSystem->setConfigOption(name, value);
+}
+
+void OgreFramework::showSplashScreen()
+{
+    addResourceLocations("splashResources.cfg");
+    Ogre::ResourceGroupManager::getSingleton().initialiseResourceGroup("Splash");
+
+    splashSceneManager = root->createSceneManager(Ogre::DefaultSceneManagerFactory::FACTORY_TYPE_NAME,
+                                                  "SplashSceneManager");
+    splashCamera = createScreenCamera(splashSceneManager, "SplashScreenCam", getAspectRatio());
+
+    Ogre::ManualObject* quad = createScreenQuadManualObject(splashSceneManager, "SplashScreen", "Splash/PleaseWait");
+    setupScreenManualObject(quad);
+    Ogre::SceneNode* node = splashSceneManager->getRootSceneNode()->createChildSceneNode(quad->getName());
+    node->setPosition(0, 0, 0);
+    node->attachObject(quad);
+    const float windowAspect =
+        static_cast<float>(renderWindow->getWidth()) / static_cast<float>(renderWindow->getHeight());
+    node->setScale(0.25f * windowAspect, 0.25f, 1.0f);
+    viewport->setCamera(splashCamera);
+
+    logFramed("Rendering first frame - splash screen");
+    renderOneFrame();
+}
+
+void OgreFramework::addResourceLocations(const std::string& fileName)
+{
+    Ogre::ConfigFile file;
+    file.load(fileName, "\t:=", true);
+    Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
+    for (const auto& [section, settings] : file.getSettingsBySection())
+        for (const auto& [type, location] : settings)
+            groups.addResourceLocation(location, type, section, false, true);
+}
+
+void OgreFramework::startInput(OIS::KeyListener* keyListener, OIS::MouseListener* mouseListener)
+{
+    std::size_t windowHandle = 0;
+    renderWindow->getCustomAttribute("WINDOW", &windowHandle);
+    OIS::ParamList parameters;
+    parameters.insert({"WINDOW", std::to_string(windowHandle)});
+    // A grabbed pointer or keyboard would lock out the desktop and any test driver.
+    parameters.insert({"x11_mouse_grab", "false"});
+    parameters.insert({"x11_keyboard_grab", "false"});
+    parameters.insert({"XAutoRepeatOn", "true"});
+
+    logFramed("Prepping inputs");
+    inputManager = OIS::InputManager::createInputSystem(parameters);
+    keyboard = static_cast<OIS::Keyboard*>(inputManager->createInputObject(OIS::OISKeyboard, true, ""));
+    mouse = static_cast<OIS::Mouse*>(inputManager->createInputObject(OIS::OISMouse, true, ""));
+    const OIS::MouseState& state = mouse->getMouseState();
+    state.width = static_cast<int>(renderWindow->getWidth());
+    state.height = static_cast<int>(renderWindow->getHeight());
+    keyboard->setEventCallback(keyListener ? keyListener : this);
+    mouse->setEventCallback(mouseListener ? mouseListener : this);
+}
+
+void OgreFramework::startGui()
+{
+    logFramed("Starting GUI");
+    guiRenderer = &CEGUI::OgreRenderer::bootstrapSystem(*renderWindow);
+    guiRenderer->setDisplaySize(CEGUI::Sizef(static_cast<float>(renderWindow->getWidth()),
+                                             static_cast<float>(renderWindow->getHeight())));
+    CEGUI::ImageManager::setImagesetDefaultResourceGroup("Imagesets");
+    CEGUI::Font::setDefaultResourceGroup("Fonts");
+    CEGUI::Scheme::setDefaultResourceGroup("Schemes");
+    CEGUI::WidgetLookManager::setDefaultResourceGroup("LookNFeel");
+    CEGUI::WindowManager::setDefaultResourceGroup("Layouts");
+
+    for (const char* font : kFonts)
+        CEGUI::FontManager::getSingleton().createFromFile(font, "", CEGUI::XREA_RETURN);
+    guiSystem = CEGUI::System::getSingletonPtr();
+    for (const char* scheme : kSchemes)
+        CEGUI::SchemeManager::getSingleton().createFromFile(scheme, "", CEGUI::XREA_RETURN);
+    for (const LayoutSlot& slot : kLayouts) {
+        CEGUI::Window* root = CEGUI::WindowManager::getSingleton().loadLayoutFromFile(slot.fileName);
+        this->*slot.field = root;
+        registerLayoutRoot(root);
+    }
+    guiSystem->getDefaultGUIContext().setDefaultTooltipType("ewkGUI/Tooltip");
+}
+
+void OgreFramework::createTrayManager()
+{
+    trayManager = new OgreBites::TrayManager("ZIRTrayMgr", renderWindow, nullptr);
+    trayManager->hideCursor();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Accessors, frames and the GUI sheet.
+
+float OgreFramework::getAspectRatio() const
+{
+    return static_cast<float>(viewport->getActualWidth()) / static_cast<float>(viewport->getActualHeight());
+}
+
+void OgreFramework::setFov(float degrees)
+{
+    fov = degrees;
+    halfFovOverAspect = fov / 2.0f / getAspectRatio();
+}
+
+bool OgreFramework::isCtrlAltDown() const
+{
+    return keyboard->isModifierDown(OIS::Keyboard::Alt) && keyboard->isModifierDown(OIS::Keyboard::Ctrl);
+}
+
+void OgreFramework::renderOneFrame() { root->renderOneFrame(); }
+
+void OgreFramework::invalidateGui() { guiSystem->invalidateAllCachedRendering(); }
+
+void OgreFramework::setGuiSheet(CEGUI::Window* window)
+{
+    invalidateGui();
+    guiSystem->getDefaultGUIContext().setRootWindow(window);
+    if (!window)
+        return;
+    window->show();
+    window->invalidate(true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Input.
+
+void OgreFramework::captureInput()
+{
+    keyboard->capture();
+    mouse->capture();
+    if (joysticks.empty())
+        return;
+    if (!options->bEnableMultiController) {
+        joysticks.front()->capture();
+        return;
+    }
+    for (OIS::JoyStick* joystick : joysticks)
+        joystick->capture();
+}
+
+void OgreFramework::setInputListener(AppState* state)
+{
+    keyboard->setEventCallback(state);
+    mouse->setEventCallback(state);
+    for (OIS::JoyStick* joystick : joysticks)
+        joystick->setEventCallback(state);
+}
+
+void OgreFramework::initJoysticks(OIS::JoyStickListener* listener)
+{
+    joystickAxisMax = 0.0f;
+    joystickDeadZone = 0.0f;
+    std::vector<std::string> names;
+    for (const auto& [type, vendor] : inputManager->listFreeDevices())
+        if (type == OIS::OISJoyStick)
+            names.push_back(vendor);
+    options->setJoystickNames(names);
+    createDefaultJoystick(listener);
+    createExtraJoysticks(listener, names);
+}
+
+void OgreFramework::createDefaultJoystick(OIS::JoyStickListener* listener)
+{
+    OIS::JoyStick* joystick = nullptr;
+    try {
+        joystick = static_cast<OIS::JoyStick*>(
+            inputManager->createInputObject(OIS::OISJoyStick, true, options->getDefaultJoystickName()));
+    } catch (const OIS::Exception&) {
+        return;
+    }
+    joystick->setEventCallback(listener);
+    joystickAxisMax = 32767.0f;
+    setJoystickDeadZone(options->joystickDeadZone);
+    joysticks.push_back(joystick);
+}
+
+void OgreFramework::createExtraJoysticks(OIS::JoyStickListener* listener, const std::vector<std::string>& names)
+{
+    if (!options->bEnableMultiController || joysticks.empty())
+        return;
+    const std::string reference = joysticks.front()->vendor();
+    for (const std::string& name : names) {
+        if (name == reference)
+            continue;
+        try {
+            auto* joystick = static_cast<OIS::JoyStick*>(inputManager->createInputObject(OIS::OISJoyStick, true, name));
+            joystick->setEventCallback(listener);
+            joysticks.push_back(joystick);
+        } catch (const OIS::Exception& e) {
+            // A device that cannot be opened leaves the others usable.
+            logLine(std::string("Skipping joystick '") + name + "': " + e.eText);
+        }
+    }
+}
+
+void OgreFramework::destroyInput()
+{
+    if (!inputManager)
+        return;
+    inputManager->destroyInputObject(keyboard);
+    inputManager->destroyInputObject(mouse);
+    while (!joysticks.empty()) {
+        inputManager->destroyInputObject(joysticks.front());
+        joysticks.erase(joysticks.begin());
+    }
+    OIS::InputManager::destroyInputSystem(inputManager);
+    inputManager = nullptr;
+}
+
+bool OgreFramework::keyPressed(const OIS::KeyEvent&)
+{
+    if (keyboard->isKeyDown(OIS::KC_SYSRQ))
+        takeScreenshot();
+    if (keyboard->isKeyDown(OIS::KC_F8))
+        toggleFrameStats();
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Loading screen and window services.
+
+void OgreFramework::createLoadingBarObjects()
+{
+    loadingBarSceneManager = root->createSceneManager(Ogre::DefaultSceneManagerFactory::FACTORY_TYPE_NAME,
+                                                      "LoadingBarSceneManager");
+    loadingBarCamera = createScreenCamera(loadingBarSceneManager, "LoadingBarCam", getAspectRatio());
+}
+
+void OgreFramework::clearRenderQueues()
+{
+    for (const auto& [name, sceneManager] : root->getSceneManagers())
+        sceneManager->getRenderQueue()->clear(false);
+    Ogre::Pass::processPendingPassUpdates();
+}
+
+void OgreFramework::startLoadingScreen()
+{
+    clearRenderQueues();
+    setGuiSheet(loadingScreenLayout);
+    hideMouseCursor();
+    invalidateGui();
+    viewport->setCamera(loadingBarCamera);
+    setProgressBar(kProgressBarPath, 0.0f);
+    renderOneFrame();
+}
+
+void OgreFramework::advanceLoadingBar(float target)
+{
+    hideMouseCursor();
+    auto* bar = static_cast<CEGUI::ProgressBar*>(resolveWindowPath(kProgressBarPath));
+    while (target > bar->getProgress()) {
+        bar->setProgress(bar->getProgress() + kLoadingBarStep);
+        renderOneFrame();
+        platform::sleepMilliseconds(kLoadingBarStepSleepMilliseconds);
+    }
+}
+
+void OgreFramework::finishLoadingScreen(Ogre::Camera* camera)
+{
+    advanceLoadingBar(kLoadingBarFinish);
+    hideGuiSheet();
+    clearRenderQueues();
+    viewport->setCamera(camera);
+}
+
+std::string OgreFramework::takeScreenshot()
+{
+    // A name already on disk (same time sum in an earlier run) is skipped, never overwritten.
+    std::string fileName;
+    do {
+        ++screenshotCount;
+        fileName = "screenshot_" + getTimeSeedText() + "_" + std::to_string(screenshotCount) + ".png";
+    } while (fileExists(fileName, kScreenshotFolder));
+    const std::string path = pathForWriting(kScreenshotFolder, fileName);
+    if (path.empty()) {
+        logLine(std::string("Screenshot failed: cannot create the folder ") + kScreenshotFolder);
+        return {};
+    }
+    renderWindow->writeContentsToFile(path);
+    logLine("Screenshot written: " + path);
+    return path;
+}
+
+void OgreFramework::toggleFrameStats()
+{
+    if (frameStatsVisible) {
+        trayManager->hideFrameStats();
+        frameStatsVisible = false;
+        return;
+    }
+    trayManager->showFrameStats(OgreBites::TL_BOTTOMLEFT);
+    frameStatsVisible = true;
+}
+
+void OgreFramework::attachOverlaySystem(Ogre::SceneManager* sceneManager)
+{
+    if (overlaySystem)
+        sceneManager->addRenderQueueListener(overlaySystem);
+}
+
+void OgreFramework::detachOverlaySystem(Ogre::SceneManager* sceneManager)
+{
+    sceneManager->removeRenderQueueListener(overlaySystem);
+}
+
+std::string OgreFramework::takeToonEdgeRttName()
+{
+    // When the pool runs dry each caller still gets a name of its own, since compositor names
+    // must be unique.
+    if (toonEdgeRttNames.empty())
+        return "ToonEdgeForRtt" + std::to_string(kToonEdgeRttNameCount + ++extraToonEdgeRttNames);
+    std::string name = toonEdgeRttNames.front();
+    toonEdgeRttNames.erase(toonEdgeRttNames.begin());
+    return name;
+}
+
+void OgreFramework::returnToonEdgeRttName(const std::string& name)
+{
+    if (std::find(toonEdgeRttNames.begin(), toonEdgeRttNames.end(), name) == toonEdgeRttNames.end())
+        toonEdgeRttNames.push_back(name);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Achievements and sound.
+
+void OgreFramework::startSteam()
+{
+    // Without the statistics service the game runs without achievements.
+    if (!platform::UserStats::init())
+        return;
+    platform::UserStats::get()->requestCurrentStats();
+    steamInitialised = true;
+}
+
+void OgreFramework::startSound()
+{
+    soundInitialised = false;
+    if (fileExists("skipAudio.cfg", "") || fileExists("skipAudio.cfg.txt", ""))
+        return;
+    logLine(kBanner);
+    if (!options->soundDriver.empty()) {
+        logLine("Trying sound driver from options file");
+        if (trySoundDriver(options->soundDriver))
+            return;
+    }
+    logLine("Trying default sound driver");
+    if (trySoundDriver(""))
+        return;
+    logLine("Trying to auto detect sound driver");
+    for (const std::string& device : platform::SoundManager::getDeviceList())
+        if (trySoundDriver(device))
+            return;
+    logLine("None found or all failed");
+}
+
+bool OgreFramework::trySoundDriver(const std::string& deviceName)
+{
+    if (!deviceName.empty())
+        logLine("Trying sound driver: " + deviceName);
+    try {
+        platform::SoundManager& sound = platform::SoundManager::getSingleton();
+        sound.init(deviceName, options->soundSources, kSoundQueueListSize, nullptr);
+        sound.setDistanceModel(kLinearDistanceModel);
+        if (platform::Sound* test = sound.createSound("test driver sound", "selectCommon00.wav", false, false, false, nullptr)) {
+            test->setDefaultVolume(0.01f);
+            test->play();
+        }
+    } catch (const std::exception& e) {
+        logLine("Sound driver failed: " + std::string(e.what()));
+        return false;
+    }
+    soundInitialised = true;
+    return true;
+}

@@ -1,0 +1,69 @@
+#include "framework/RenderSettings.h"
+
+#include <cstdio>
+#include <utility>
+
+namespace {
+
+struct Mode {
+    int width = 0;
+    int height = 0;
+    bool operator==(const Mode& other) const { return width == other.width && height == other.height; }
+};
+
+const Mode kPreferredModes[] = {{1024, 768}, {1280, 768}, {1280, 800}, {1280, 1024}, {1600, 1024}, {1680, 1050}};
+const Mode kBestMode{1920, 1080};
+
+// Render systems spell modes differently ("1280 x 800 @ 32-bit colour", "1280 x  800"); only the
+// size decides.
+Mode parseMode(const std::string& text)
+{
+    Mode mode;
+    if (std::sscanf(text.c_str(), "%d x %d", &mode.width, &mode.height) != 2)
+        return Mode{};
+    return mode;
+}
+
+bool isPreferred(const Mode& mode)
+{
+    for (const Mode& preferred : kPreferredModes)
+        if (mode == preferred)
+            return true;
+    return false;
+}
+
+bool isIntelDevice(const Ogre::ConfigOptionMap& options)
+{
+    const auto device = options.find("Rendering Device");
+    return device != options.end() && device->second.currentValue.find("Intel") != std::string::npos;
+}
+
+void chooseVideoMode(const Ogre::ConfigOption& option, std::map<std::string, std::string>& chosen)
+{
+    for (const std::string& value : option.possibleValues) {
+        const Mode mode = parseMode(value);
+        if (mode == kBestMode) {
+            chosen[option.name] = value;
+            return;
+        }
+        if (isPreferred(mode))
+            chosen[option.name] = value;
+    }
+}
+
+} // namespace
+
+std::map<std::string, std::string> chooseDefaultRenderSettings(const Ogre::ConfigOptionMap& options)
+{
+    std::map<std::string, std::string> chosen;
+    if (options.count("VSync"))
+        chosen["VSync"] = "Yes";
+    const bool intel = isIntelDevice(options);
+    for (const auto& [name, option] : options) {
+        if (name == "FSAA" && !option.possibleValues.empty())
+            chosen[name] = intel ? "0" : option.possibleValues.back();
+        else if (name == "Video Mode")
+            chooseVideoMode(option, chosen);
+    }
+    return chosen;
+}

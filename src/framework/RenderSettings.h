@@ -1,0 +1,12 @@
+#pragma once
+// The render settings chosen when no engine configuration is stored: vertical sync on, the
+// largest anti-aliasing offered (none on an Intel device), and the preferred video mode
+// (1920 x 1080 when offered, else the last offered of the smaller preferred modes). Options the
+// render system does not offer are left out, so each render system keeps its own defaults.
+#include <OgreConfigOptionMap.h>
+
+#include <map>
+#include <string>
+
+// Option name -> value to set, derived from the render system's offered options.
+std::map<std::string, std::string> chooseDefaultRenderSettings(const Ogre::ConfigOptionMap& options);

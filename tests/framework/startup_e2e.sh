@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Starts the real game, checks its start-up log, takes screenshots with the screenshot key and ends
+# the game by closing its window. Usage: startup_e2e.sh RUN_DIR BUILD_DIR (DISPLAY must be set).
+set -euo pipefail
+run_dir=$1
+build_dir=$(cd "$2" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../support/run_copy.sh"
+
+work=$(make_run_copy "$run_dir")
+holder=
+game=
+cleanup() {
+  [[ -n "$game" ]] && kill "$game" 2>/dev/null || true
+  [[ -n "$holder" ]] && kill "$holder" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+cc -o "$work/close_window" "$here/../support/close_window.c" -lX11
+"$work/close_window" &
+holder=$!
+
+# Every time-sum name of a second screenshot, as an earlier run left them (swapped in later).
+mkdir -p "$work/Screenshots.taken"
+for sum in $(seq 0 506); do : > "$work/Screenshots.taken/screenshot_${sum}_2.png"; done
+
+cd "$work"
+./Kestrava > game.out 2>&1 &
+game=$!
+wait_for_log OgreLogfile.log "Entering MenuState..." 120
+check_log_order OgreLogfile.log "Starting Root" "Setting use of OpenGL" "Saving Ogre.cfg" \
+  "Prepping for splash screen" "Rendering first frame - splash screen" "Reading Resources" "Prepping inputs" \
+  "Starting GUI" "Starting Options" "Activating Render Window" "Creating Loading Bar Objects" \
+  "Starting Control Mapping" "Trying default sound driver" "App initialized!" "Entering MenuState..."
+
+window=$(xdotool search --name '^Kestrava$' | head -1)
+[[ -n "$window" ]] || { echo "no game window" >&2; exit 1; }
+
+# A missing "Screenshots" folder is created; the frame statistics (F8) show in the shot.
+xdotool key --window "$window" F8
+sleep 1
+xdotool key --window "$window" Print
+for _ in $(seq 100); do compgen -G "Screenshots/*.png" > /dev/null && break; sleep 0.1; done
+shot=$(ls Screenshots/screenshot_*_1.png)
+cp "$shot" "$build_dir/startup_e2e_menu.png"
+# Not blank; the GUI's cursor (top left, where it starts) and the statistics panel (bottom left) drawn.
+region_mean() { convert "$shot" -crop "$1" +repage -format '%[fx:mean]' info:; }
+above() { awk -v v="$1" -v min="$2" 'BEGIN { exit !(v > min) }'; }
+deviation=$(identify -format '%[fx:standard_deviation]' "$shot")
+cursor=$(region_mean 21x29+0+0)
+stats=$(region_mean 190x160+5+635)
+echo "screenshot $shot: deviation $deviation, cursor $cursor, statistics $stats (copy in $build_dir)"
+above "$deviation" 0.005 || { echo "the screenshot is blank" >&2; exit 1; }
+above "$cursor" 0.05 || { echo "no GUI cursor in the screenshot" >&2; exit 1; }
+above "$stats" 0.1 || { echo "no frame statistics in the screenshot" >&2; exit 1; }
+
+# With every name of the second shot taken, the game skips them and leaves them as they were.
+mv Screenshots Screenshots.first
+mv Screenshots.taken Screenshots
+xdotool key --window "$window" Print
+for _ in $(seq 100); do compgen -G "Screenshots/screenshot_*_[3-9].png" > /dev/null && break; sleep 0.1; done
+new=$(ls Screenshots/screenshot_*_[3-9].png)
+[[ $(echo "$new" | wc -l) -eq 1 ]] || { echo "expected one new screenshot, found: $new" >&2; exit 1; }
+[[ -s "$new" ]] || { echo "the new screenshot is empty" >&2; exit 1; }
+if find Screenshots -name 'screenshot_*_2.png' -size +0 | grep -q .; then
+  echo "an earlier screenshot was overwritten" >&2
+  exit 1
+fi
+
+"$work/close_window" "$window"
+for _ in $(seq 150); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+status=0
+wait "$game" || status=$?
+game=
+[[ $status -eq 0 ]] || { echo "the game ended with status $status" >&2; cat game.out >&2; exit 1; }
+check_log_order OgreLogfile.log "Entering MenuState..." "Main loop quit" "Shutdown OGRE..." "Leaving MenuState..."
+echo "start-up, screenshots and shutdown passed"

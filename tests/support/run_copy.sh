@@ -1,0 +1,43 @@
+# Helpers for end-to-end tests of the real program (sourced by tests/*/*.sh).
+# make_run_copy RUN_DIR: prints a fresh folder that links to the run folder's content, with its own
+# program file (the game writes beside its program file) and its own copies of the files the game
+# rewrites, so that tests running at the same time never share a written file.
+make_run_copy() {
+  local run_dir work
+  run_dir=$(cd "$1" && pwd)
+  work=$(mktemp -d "${TMPDIR:-/tmp}/kestrava-e2e.XXXXXX")
+  cp -rs "$run_dir"/. "$work"/
+  rm -rf "$work"/Kestrava "$work"/ogre.cfg "$work"/*.log "$work"/Screenshots "$work"/Config "$work"/Save
+  cp "$run_dir"/Kestrava "$work"/Kestrava
+  [[ -f "$run_dir/ogre.cfg" ]] && cp "$run_dir"/ogre.cfg "$work"/ogre.cfg
+  echo "$work"
+}
+
+# wait_for_log FILE LINE SECONDS: waits until the log holds the line (as its own message).
+wait_for_log() {
+  local file=$1 line=$2 seconds=$3 i
+  for ((i = 0; i < seconds * 10; i++)); do
+    grep -qF ": $line" "$file" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  echo "timed out waiting for '$line' in $file" >&2
+  return 1
+}
+
+# check_log_order FILE LINE...: every line appears, in this order.
+check_log_order() {
+  local file=$1 previous=0 line number
+  shift
+  for line in "$@"; do
+    number=$(grep -nF ": $line" "$file" | head -1 | cut -d: -f1)
+    if [[ -z "$number" ]]; then
+      echo "missing log line '$line'" >&2
+      return 1
+    fi
+    if ((number <= previous)); then
+      echo "log line '$line' (line $number) is out of order" >&2
+      return 1
+    fi
+    previous=$number
+  done
+}
