@@ -43,6 +43,8 @@ namespace {
 
 const char* const kBanner = "*****************************************";
 const char* const kRenderSystemName = "OpenGL Rendering Subsystem";
+const char* const kSplashGroup = "Splash";
+const char* const kSplashMaterial = "Splash/PleaseWait";
 const char* const kProgressBarPath = "LoadingScreen/ProgressBar";
 const char* const kScreenshotFolder = "Screenshots";
 const int kToonEdgeRttNameCount = 9;
@@ -268,13 +270,15 @@ void OgreFramework::applyRenderSettings()
 void OgreFramework::showSplashScreen()
 {
     addResourceLocations("splashResources.cfg");
-    Ogre::ResourceGroupManager::getSingleton().initialiseResourceGroup("Splash");
+    Ogre::ResourceGroupManager::getSingleton().initialiseResourceGroup(kSplashGroup);
 
     splashSceneManager = root->createSceneManager(Ogre::DefaultSceneManagerFactory::FACTORY_TYPE_NAME,
                                                   "SplashSceneManager");
     splashCamera = createScreenCamera(splashSceneManager, "SplashScreenCam", getAspectRatio());
 
-    Ogre::ManualObject* quad = createScreenQuadManualObject(splashSceneManager, "SplashScreen", "Splash/PleaseWait");
+    Ogre::ManualObject* quad = createScreenQuadManualObject(splashSceneManager, "SplashScreen", kSplashMaterial);
+    // The quad looks its material up in the default group; the splash has a group of its own.
+    quad->setMaterialName(0, kSplashMaterial, kSplashGroup);
     setupScreenManualObject(quad);
     Ogre::SceneNode* node = splashSceneManager->getRootSceneNode()->createChildSceneNode(quad->getName());
     node->setPosition(0, 0, 0);
