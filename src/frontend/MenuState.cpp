@@ -1,6 +1,7 @@
 #include "frontend/MenuState.h"
 
 #include <OgreCamera.h>
+#include <OgreFrameListener.h>
 #include <OgreRoot.h>
 #include <OgreSceneManager.h>
 #include <OgreTrays.h>

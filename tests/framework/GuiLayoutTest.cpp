@@ -33,16 +33,18 @@ protected:
 
 // A window path as code names it: a string literal whose first segment is a kept layout root.
 // A literal directly followed by "+" is the start of a built path ("HUD/Abilities/btnAbility" + k):
-// some window below its folder must start with its last segment.
+// some window below its folder must start with its last segment. A literal ending in "/" is a
+// folder whose children code names from tables: the folder must exist.
 struct NamedPath {
     std::string path;
+    bool isFolder;
     bool isPrefix;
     std::string where;
 };
 
 std::vector<NamedPath> windowPathsNamedInSources()
 {
-    const std::regex literal(R"re("([A-Za-z][A-Za-z0-9_]*)((?:/[A-Za-z0-9_]+)+)/?"(\s*\+)?)re");
+    const std::regex literal(R"re("([A-Za-z][A-Za-z0-9_]*)((?:/[A-Za-z0-9_]+)+)(/?)"(\s*\+)?)re");
     std::vector<NamedPath> paths;
     for (const auto& entry : fs::recursive_directory_iterator(fs::path(KESTRAVA_SOURCE_DIR) / "src")) {
         const std::string extension = entry.path().extension().string();
@@ -56,7 +58,8 @@ std::vector<NamedPath> windowPathsNamedInSources()
         for (std::sregex_iterator match(source.begin(), source.end(), literal), end; match != end; ++match) {
             if (!findLayoutRoot((*match)[1]))
                 continue;
-            paths.push_back({(*match)[1].str() + (*match)[2].str(), (*match)[3].matched,
+            const bool folder = (*match)[3].length() > 0;
+            paths.push_back({(*match)[1].str() + (*match)[2].str(), folder, (*match)[4].matched && !folder,
                              entry.path().filename().string()});
         }
     }
@@ -90,7 +93,7 @@ TEST_F(GuiLayoutTest, EveryWindowPathNamedInTheSourcesResolves)
     const std::vector<NamedPath> paths = windowPathsNamedInSources();
     ASSERT_FALSE(paths.empty()) << "the loading screen names at least one window";
     for (const NamedPath& named : paths) {
-        if (!named.isPrefix) {
+        if (named.isFolder || !named.isPrefix) {
             EXPECT_NE(findWindowByPath(named.path), nullptr) << named.path << " in " << named.where;
             continue;
         }

@@ -21,14 +21,10 @@ cc -o "$work/close_window" "$here/../support/close_window.c" -lX11
 "$work/close_window" &
 holder=$!
 
-# Every time-sum name of a second screenshot, as an earlier run left them (swapped in later).
-mkdir -p "$work/Screenshots.taken"
-for sum in $(seq 0 506); do : > "$work/Screenshots.taken/screenshot_${sum}_2.png"; done
-
 cd "$work"
 ./Kestrava > game.out 2>&1 &
 game=$!
-wait_for_log OgreLogfile.log "Entering MenuState..." 120
+wait_for_log OgreLogfile.log "Entering MenuState..." 120 "$game" || { cat game.out >&2; exit 1; }
 check_log_order OgreLogfile.log "Starting Root" "Setting use of OpenGL" "Saving Ogre.cfg" \
   "Prepping for splash screen" "Rendering first frame - splash screen" "Reading Resources" "Prepping inputs" \
   "Starting GUI" "Starting Options" "Activating Render Window" "Creating Loading Bar Objects" \
@@ -37,33 +33,40 @@ check_log_order OgreLogfile.log "Starting Root" "Setting use of OpenGL" "Saving 
 window=$(xdotool search --name '^Kestrava$' | head -1)
 [[ -n "$window" ]] || { echo "no game window" >&2; exit 1; }
 
-# A missing "Screenshots" folder is created; the frame statistics (F8) show in the shot.
+# A missing "Screenshots" folder is created; the frame statistics (F8) show in the shot. The menu
+# builds behind its loading bar first, and a shot shows the last rendered frame, so a shot that
+# came before the statistics were drawn is taken again.
+sleep 3
 xdotool key --window "$window" F8
-sleep 1
-xdotool key --window "$window" Print
-for _ in $(seq 100); do compgen -G "Screenshots/*.png" > /dev/null && break; sleep 0.1; done
-shot=$(ls Screenshots/screenshot_*_1.png)
+region_mean() { convert "$1" -crop "$2" +repage -format '%[fx:mean]' info:; }
+above() { awk -v v="$1" -v min="$2" 'BEGIN { exit !(v > min) }'; }
+for attempt in 1 2 3; do
+  sleep 1.5
+  xdotool key --window "$window" Print
+  for _ in $(seq 100); do compgen -G "Screenshots/screenshot_*_$attempt.png" > /dev/null && break; sleep 0.1; done
+  shot=$(ls Screenshots/screenshot_*_$attempt.png)
+  stats=$(region_mean "$shot" 190x160+5+635)
+  above "$stats" 0.1 && break
+done
 cp "$shot" "$build_dir/startup_e2e_menu.png"
 # Not blank; the GUI's cursor (top left, where it starts) and the statistics panel (bottom left) drawn.
-region_mean() { convert "$shot" -crop "$1" +repage -format '%[fx:mean]' info:; }
-above() { awk -v v="$1" -v min="$2" 'BEGIN { exit !(v > min) }'; }
 deviation=$(identify -format '%[fx:standard_deviation]' "$shot")
-cursor=$(region_mean 21x29+0+0)
-stats=$(region_mean 190x160+5+635)
+cursor=$(region_mean "$shot" 21x29+0+0)
 echo "screenshot $shot: deviation $deviation, cursor $cursor, statistics $stats (copy in $build_dir)"
 above "$deviation" 0.005 || { echo "the screenshot is blank" >&2; exit 1; }
 above "$cursor" 0.05 || { echo "no GUI cursor in the screenshot" >&2; exit 1; }
 above "$stats" 0.1 || { echo "no frame statistics in the screenshot" >&2; exit 1; }
 
-# With every name of the second shot taken, the game skips them and leaves them as they were.
-mv Screenshots Screenshots.first
-mv Screenshots.taken Screenshots
+# Every time-sum name of the next shot is taken already, as an earlier run may have left them: the
+# game skips them all and leaves them as they were.
+next=$((attempt + 1))
+for sum in $(seq 0 506); do : > "Screenshots/screenshot_${sum}_${next}.png"; done
 xdotool key --window "$window" Print
-for _ in $(seq 100); do compgen -G "Screenshots/screenshot_*_[3-9].png" > /dev/null && break; sleep 0.1; done
-new=$(ls Screenshots/screenshot_*_[3-9].png)
+for _ in $(seq 100); do compgen -G "Screenshots/screenshot_*_$((next + 1)).png" > /dev/null && break; sleep 0.1; done
+new=$(ls Screenshots/screenshot_*_$((next + 1)).png)
 [[ $(echo "$new" | wc -l) -eq 1 ]] || { echo "expected one new screenshot, found: $new" >&2; exit 1; }
 [[ -s "$new" ]] || { echo "the new screenshot is empty" >&2; exit 1; }
-if find Screenshots -name 'screenshot_*_2.png' -size +0 | grep -q .; then
+if find Screenshots -name "screenshot_*_${next}.png" -size +0 | grep -q .; then
   echo "an earlier screenshot was overwritten" >&2
   exit 1
 fi

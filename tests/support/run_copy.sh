@@ -13,11 +13,16 @@ make_run_copy() {
   echo "$work"
 }
 
-# wait_for_log FILE LINE SECONDS: waits until the log holds the line (as its own message).
+# wait_for_log FILE LINE SECONDS PID: waits until the log holds the line (as its own message);
+# fails early when the process has ended.
 wait_for_log() {
-  local file=$1 line=$2 seconds=$3 i
+  local file=$1 line=$2 seconds=$3 pid=$4 i
   for ((i = 0; i < seconds * 10; i++)); do
     grep -qF ": $line" "$file" 2>/dev/null && return 0
+    if ! kill -0 "$pid" 2>/dev/null; then
+      echo "the program ended before '$line'" >&2
+      return 1
+    fi
     sleep 0.1
   done
   echo "timed out waiting for '$line' in $file" >&2
