@@ -42,21 +42,53 @@ struct NamedPath {
     std::string where;
 };
 
+std::string readText(const fs::path& path)
+{
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// Names that engine scripts define (materials, particle templates, compositors): such a literal is
+// not a window path even where its first segment is a layout root ("Tactical/Neutral").
+std::set<std::string> scriptDefinedNames()
+{
+    const std::regex definition(R"re((?:^|\n)\s*(?:material|particle_system|compositor)\s+([^\s{:]+))re");
+    std::set<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(KESTRAVA_SOURCE_DIR) / "content")) {
+        const std::string extension = entry.path().extension().string();
+        if (extension != ".material" && extension != ".particle" && extension != ".compositor")
+            continue;
+        const std::string text = readText(entry.path());
+        for (std::sregex_iterator match(text.begin(), text.end(), definition), end; match != end; ++match)
+            names.insert((*match)[1]);
+    }
+    return names;
+}
+
+// Only sources that work with the GUI name windows.
+bool usesGui(const std::string& source)
+{
+    return source.find("framework/GuiHelpers.h") != std::string::npos ||
+           source.find("framework/WindowPath.h") != std::string::npos || source.find("<CEGUI/") != std::string::npos;
+}
+
 std::vector<NamedPath> windowPathsNamedInSources()
 {
+    const std::set<std::string> scriptNames = scriptDefinedNames();
     const std::regex literal(R"re("([A-Za-z][A-Za-z0-9_]*)((?:/[A-Za-z0-9_]+)+)(/?)"(\s*\+)?)re");
     std::vector<NamedPath> paths;
     for (const auto& entry : fs::recursive_directory_iterator(fs::path(KESTRAVA_SOURCE_DIR) / "src")) {
         const std::string extension = entry.path().extension().string();
         if (extension != ".cpp" && extension != ".h")
             continue;
-        std::ifstream file(entry.path());
-        std::stringstream text;
-        text << file.rdbuf();
         // Comments may show example paths.
-        const std::string source = std::regex_replace(text.str(), std::regex("//[^\n]*"), "");
+        const std::string source = std::regex_replace(readText(entry.path()), std::regex("//[^\n]*"), "");
+        if (!usesGui(source))
+            continue;
         for (std::sregex_iterator match(source.begin(), source.end(), literal), end; match != end; ++match) {
-            if (!findLayoutRoot((*match)[1]))
+            if (!findLayoutRoot((*match)[1]) || scriptNames.count((*match)[1].str() + (*match)[2].str()))
                 continue;
             const bool folder = (*match)[3].length() > 0;
             paths.push_back({(*match)[1].str() + (*match)[2].str(), folder, (*match)[4].matched && !folder,
