@@ -1,0 +1,18 @@
+#include "stations/AsteroidBase.h"
+
+#include "data/AsteroidBase_LibraryObject.h"
+
+namespace {
+constexpr int NoFactionType = 13;
+}
+
+AsteroidBase::AsteroidBase(WorldFactory* world, const std::string& name, const std::string& displayName,
+                           AsteroidBase_LibraryObject* definition, const Ogre::Quaternion& orientation,
+                           const Ogre::Vector3& position, bool occupied, std::uint32_t factionId)
+    : PhysicalObject(world, name, displayName, ObjectAsteroidBase, definition, position, orientation), base(name),
+      occupied(occupied)
+{
+    setFactionById(factionId);
+    if (getFactionType() == NoFactionType)
+        this->occupied = false;
+}

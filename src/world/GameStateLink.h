@@ -1,0 +1,35 @@
+#pragma once
+// What the sector world asks of and tells its owning game state (which relays to the missions, the
+// tactical mode, the ship control, the HUD panel, the ability bar and the ship switch). The game state
+// implements it; the world holds it as a plain pointer and never includes a mode's header.
+
+#include <OgreVector.h>
+
+class AreaOfEffectObject;
+class PhysicalObject;
+class WorldFactory;
+
+class GameStateLink {
+public:
+    virtual ~GameStateLink() = default;
+
+    // Set while the in-game menu or the mission screen is shown and when a fade to black ends; the
+    // world's frame stops behind the formation step while it is set.
+    virtual bool isPaused() const = 0;
+
+    // A new object: the tactical mode, the ship control and the in-game panel learn of it.
+    virtual void onObjectAdded(WorldFactory* world, PhysicalObject* object) = 0;
+    // The full removal: missions get the object events and the removal; the modes drop the object;
+    // with quiet false, losing the controlled ship refreshes the mode.
+    virtual void onObjectRemoved(PhysicalObject* object, bool quiet) = 0;
+    // Removal by pointer: the ship control, missions, tactical mode, HUD panel and ship switch drop it.
+    virtual void onObjectRemovedFromList(PhysicalObject* object) = 0;
+    // An area-of-effect field ended: the tactical mode drops its tactical object.
+    virtual void onAreaEffectRemoved(AreaOfEffectObject* field) = 0;
+    // A collision game event for the missions.
+    virtual void notifyMissionsObjectEvent(PhysicalObject* object, PhysicalObject* other) = 0;
+    // Added to the player's pirate reputation by the overworld (except in the simulator).
+    virtual void changePirateReputation(int delta) = 0;
+    // The camera of the current mode, or (0, 0, 0).
+    virtual Ogre::Vector3 getCameraPosition() const = 0;
+};

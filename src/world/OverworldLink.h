@@ -1,0 +1,34 @@
+#pragma once
+// What the sector world asks of and tells the overworld controller: the running factions, the simulator
+// flag, bounties, and the map objects that stand for space objects. The overworld implements it; the world
+// holds it as a plain pointer and never includes the overworld's header.
+
+#include <cstdint>
+
+class Faction;
+class PhysicalObject;
+class WorldFactory;
+
+class OverworldLink {
+public:
+    virtual ~OverworldLink() = default;
+
+    // The overworld keeps the world (null when the world is deleted).
+    virtual void setWorld(WorldFactory* world) = 0;
+
+    virtual Faction* findFaction(std::uint32_t factionIdHash) = 0;
+    // The first faction of the overworld's list.
+    virtual Faction* getDefaultFaction() = 0;
+    // The faction of the player's map ship; without one, the faction of the hash of "player".
+    virtual Faction* getPlayerFaction() = 0;
+
+    // Credits and reputation do not change while it is set.
+    virtual bool isSimulator() const = 0;
+    // Pays bounty and mission bonus when the destroyed object is a bounty or mission target.
+    virtual void payBounty(PhysicalObject* object) = 0;
+
+    // Keeps the map object that stands for the space object in step (position, health, state, removal).
+    virtual void onSpaceObjectUpdate(PhysicalObject* object) = 0;
+    // Every map ship is told that the space object is gone (not in the simulator).
+    virtual void onPhysicalObjectRemoved(PhysicalObject* object) = 0;
+};

@@ -1,0 +1,853 @@
+#include "world/WorldFactory.h"
+
+#include "ai/FormationList.h"
+#include "data/DataLibrary.h"
+#include "data/Debris_LibraryObject.h"
+#include "data/UnlockManager.h"
+#include "framework/Faction.h"
+#include "framework/Random.h"
+#include "objects/AreaOfEffectObject.h"
+#include "objects/Asteroid.h"
+#include "objects/CargoPod.h"
+#include "objects/Debris.h"
+#include "objects/DistantSun.h"
+#include "objects/DustCloud.h"
+#include "objects/EnemySpawner.h"
+#include "objects/ExplosionManager.h"
+#include "objects/Gate.h"
+#include "objects/OtherPhysicalObject.h"
+#include "objects/PhysicalAttachment.h"
+#include "objects/Planet.h"
+#include "objects/Sun.h"
+#include "ships/Ship.h"
+#include "stations/AsteroidBase.h"
+#include "stations/OutOfSectorBase.h"
+#include "stations/Station.h"
+#include "weapons/Mine.h"
+#include "weapons/Missile.h"
+#include "weapons/Projectile.h"
+#include "world/CallSignPool.h"
+#include "world/GameStateLink.h"
+#include "world/OverworldLink.h"
+#include "world/physics/ForceEffect.h"
+#include "world/physics/SpacePhysics.h"
+
+#include <OgreMaterialManager.h>
+#include <OgreResourceGroupManager.h>
+#include <OgreSceneManager.h>
+#include <OgreSceneNode.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr float DepartureHandOverDistance = 1000;
+constexpr float DepartureBaseSpeed = 300;
+constexpr float LeaveSpaceDelay = 5.0f;
+constexpr float RansomMessageSeconds = 10;
+constexpr int RansomDenyerReputation = 3;
+constexpr int RansomPayerReputation = -5;
+
+// Counted ship classes, in the order of shipCounts: transport, fighter, corvette, frigate, destroyer,
+// capture, repair, mining, tug.
+constexpr std::array<int, WorldFactory::CountedShipClasses> countedClasses = {10, 2, 4, 8, 12, 9, 5, 6, 11};
+// Capped ship classes and their default caps, in the order of defaultShipCaps.
+constexpr std::array<int, WorldFactory::CappedShipClasses> cappedClasses = {2, 4, 8, 12, 13, 14, 9, 5, 10, 6, 11};
+constexpr std::array<int, WorldFactory::CappedShipClasses> defaultCaps = {25, 15, 10, 5, 2, 1, 10, 4, 5, 6, 1};
+
+template <size_t N>
+int indexOfClass(const std::array<int, N>& classes, int shipClass)
+{
+    auto found = std::find(classes.begin(), classes.end(), shipClass);
+    return found == classes.end() ? -1 : static_cast<int>(found - classes.begin());
+}
+
+bool materialExists(const std::string& name)
+{
+    return Ogre::MaterialManager::getSingletonPtr() && Ogre::MaterialManager::getSingleton().resourceExists(name);
+}
+
+// Erases the first entry equal to the object; true when there was one.
+template <class Object>
+bool eraseEntry(std::vector<Object*>& list, const void* object)
+{
+    auto entry = std::find_if(list.begin(), list.end(), [object](Object* o) { return o == object; });
+    if (entry == list.end())
+        return false;
+    list.erase(entry);
+    return true;
+}
+
+// Takes each entry out from the front, lets `each` act on it, then deletes it through its own kind.
+template <class Object, class Each>
+void drainList(std::vector<Object*>& list, Each each)
+{
+    while (!list.empty()) {
+        Object* object = list.front();
+        list.erase(list.begin());
+        each(object);
+        delete object;
+    }
+}
+
+template <class Object>
+void deleteAll(std::vector<Object*>& list)
+{
+    drainList(list, [](Object*) {});
+}
+
+} // namespace
+
+WorldFactory::WorldFactory(Ogre::SceneManager* shipSceneManager, Ogre::SceneManager* tacticalSceneManager,
+                           GameStateLink* gameState, OverworldLink* overworld)
+    : gameState(gameState), overworld(overworld), shipSceneManager(shipSceneManager),
+      tacticalSceneManager(tacticalSceneManager)
+{
+    applyBackgrounds();
+    if (overworld)
+        overworld->setWorld(this);
+    physics = std::make_unique<SpacePhysics>(this, shipSceneManager);
+    clearMessages();
+    callSigns = std::make_unique<CallSignPool>();
+    explosions = std::make_unique<ExplosionManager>(this, shipSceneManager, 0);
+    clearShipCounts();
+    defaultShipCaps = defaultCaps;
+    shipCapBonuses.fill(0);
+    formations = std::make_unique<FormationList>();
+    resetLeaveSpaceCountdown();
+}
+
+WorldFactory::~WorldFactory()
+{
+    shuttingDown = true;
+    deleteAll(dustClouds);
+    deleteAll(areaEffects);
+    formations.reset();
+    deleteAll(outOfSectorBases);
+    clearAll();
+    for (GateTravelRecord& record : gateTravelRecords)
+        delete record.ship;
+    gateTravelRecords.clear();
+    explosions.reset();
+    deleteAll(forceEffects);
+    callSigns.reset();
+    physics.reset();
+    // The overworld must not keep a world that is gone.
+    if (overworld)
+        overworld->setWorld(nullptr);
+}
+
+void WorldFactory::applyBackgrounds()
+{
+    // A sky box needs its material; without it (a headless run, missing content) the scene keeps none.
+    if (shipSceneManager && materialExists("Space/Blue_Space"))
+        shipSceneManager->setSkyBox(true, "Space/Blue_Space", 100000);
+    if (tacticalSceneManager && materialExists("Overworld/Background"))
+        tacticalSceneManager->setSkyBox(true, "Overworld/Background", 5000, true, Ogre::Quaternion::IDENTITY,
+                                        Ogre::ResourceGroupManager::DEFAULT_RESOURCE_GROUP_NAME);
+}
+
+void WorldFactory::deletePools()
+{
+    for (ProjectilePool& pool : projectilePools) {
+        deleteAll(pool.idle);
+        deleteAll(pool.active);
+    }
+    projectilePools.clear();
+    auto clearMunitions = [this](auto& pools) {
+        for (auto& pool : pools) {
+            deleteAll(pool.idle);
+            drainList(pool.active, [this](PhysicalObject* munition) { clearReferencesTo(munition); });
+        }
+        pools.clear();
+    };
+    clearMunitions(missilePools);
+    clearMunitions(minePools);
+}
+
+void WorldFactory::clearAll()
+{
+    auto clearingReferences = [this](PhysicalObject* object) { clearReferencesTo(object); };
+    auto leavingFormations = [this](PhysicalObject* ship) {
+        clearReferencesTo(ship);
+        if (formations)
+            formations->onObjectRemoved(ship);
+    };
+    deleteAll(dustClouds);
+    deleteAll(areaEffects);
+    deleteAll(enemySpawners);
+    deletePools();
+    drainList(otherObjects, clearingReferences);
+    drainList(attachments, clearingReferences);
+    drainList(ships, leavingFormations);
+    drainList(departingShips, leavingFormations);
+    drainList(stations, clearingReferences);
+    drainList(asteroidBases, clearingReferences);
+    drainList(gates, clearingReferences);
+    drainList(cargoPods, clearingReferences);
+    drainList(asteroids, clearingReferences);
+    drainList(debris, clearingReferences);
+    while (!planets.empty()) {
+        Planet* planet = planets.back();
+        planets.pop_back();
+        clearReferencesTo(planet);
+        delete planet;
+    }
+    drainList(suns, clearingReferences);
+    deleteAll(distantSuns);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Filing objects
+
+void WorldFactory::insertObject(PhysicalObject* object)
+{
+    switch (object->getObjectType()) {
+    case ObjectSun: suns.push_back(static_cast<Sun*>(object)); break;
+    case ObjectPlanet: planets.push_back(static_cast<Planet*>(object)); break;
+    case ObjectStation: stations.push_back(static_cast<Station*>(object)); break;
+    case ObjectGate: gates.push_back(static_cast<Gate*>(object)); break;
+    case ObjectAsteroidBase: asteroidBases.push_back(static_cast<AsteroidBase*>(object)); break;
+    case ObjectShip: ships.push_back(static_cast<Ship*>(object)); break;
+    case ObjectOther: otherObjects.push_back(static_cast<OtherPhysicalObject*>(object)); break;
+    case ObjectCargoPod: cargoPods.push_back(static_cast<CargoPod*>(object)); break;
+    case ObjectAsteroid: asteroids.push_back(static_cast<Asteroid*>(object)); break;
+    case ObjectDebris: debris.push_back(static_cast<Debris*>(object)); break;
+    case ObjectAttachment: attachments.push_back(static_cast<PhysicalAttachment*>(object)); break;
+    case ObjectMissile:
+        missilePoolFor(object->getObjectIdHash()).active.push_back(static_cast<Missile*>(object));
+        break;
+    case ObjectMine: minePoolFor(object->getObjectIdHash()).active.push_back(static_cast<Mine*>(object)); break;
+    default: break;
+    }
+}
+
+void WorldFactory::insertObject(DistantSun* sun) { distantSuns.push_back(sun); }
+void WorldFactory::insertObject(OutOfSectorBase* base) { outOfSectorBases.push_back(base); }
+void WorldFactory::insertObject(EnemySpawner* spawner) { enemySpawners.push_back(spawner); }
+void WorldFactory::insertObject(DustCloud* cloud) { dustClouds.push_back(cloud); }
+void WorldFactory::insertObject(AreaOfEffectObject* field) { areaEffects.push_back(field); }
+void WorldFactory::addEncounterProp(PhysicalObject* prop) { encounterProps.push_back(prop); }
+
+namespace {
+template <class Pool>
+Pool& poolFor(std::vector<Pool>& pools, std::uint32_t key)
+{
+    for (Pool& pool : pools)
+        if (pool.definitionKey == key)
+            return pool;
+    pools.push_back(Pool{});
+    pools.back().definitionKey = key;
+    return pools.back();
+}
+
+template <class Munition>
+void moveToIdle(std::vector<Munition*>& active, std::vector<Munition*>& idle, size_t index)
+{
+    idle.push_back(active[index]);
+    active.erase(active.begin() + static_cast<std::ptrdiff_t>(index));
+}
+} // namespace
+
+ProjectilePool& WorldFactory::projectilePoolFor(std::uint32_t key) { return poolFor(projectilePools, key); }
+MunitionPool<Missile>& WorldFactory::missilePoolFor(std::uint32_t key) { return poolFor(missilePools, key); }
+MunitionPool<Mine>& WorldFactory::minePoolFor(std::uint32_t key) { return poolFor(minePools, key); }
+
+void WorldFactory::returnProjectile(ProjectilePool& pool, size_t index) { moveToIdle(pool.active, pool.idle, index); }
+void WorldFactory::returnMissile(MunitionPool<Missile>& pool, size_t index)
+{
+    moveToIdle(pool.active, pool.idle, index);
+}
+void WorldFactory::returnMine(MunitionPool<Mine>& pool, size_t index) { moveToIdle(pool.active, pool.idle, index); }
+
+// ---------------------------------------------------------------------------------------------------------
+// Frame update
+
+void WorldFactory::update(float seconds)
+{
+    frameTime = seconds;
+    formations->update(frameTime);
+    if (gameState && gameState->isPaused())
+        return;
+    sectorTime += frameTime;
+    physics->step(frameTime);
+    updateForceEffects();
+    updateEnemySpawners();
+    for (Sun* sun : suns)
+        sun->update(frameTime);
+    for (DistantSun* sun : distantSuns)
+        sun->update(frameTime);
+    for (Planet* planet : planets)
+        planet->update(frameTime);
+    updateRemovingList(asteroidBases);
+    for (OutOfSectorBase* base : outOfSectorBases)
+        base->update(frameTime);
+    updateRemovingList(stations);
+    updateRemovingList(gates);
+    updateRemovingList(ships);
+    for (DustCloud* cloud : dustClouds)
+        cloud->update(frameTime);
+    updateDepartingShips();
+    updateProjectiles();
+    updateMunitions(missilePools);
+    updateMunitions(minePools);
+    for (size_t i = 0, n = areaEffects.size(); i < n;) {
+        AreaOfEffectObject* field = areaEffects[i];
+        if (!field->update(frameTime)) {
+            ++i;
+            continue;
+        }
+        if (gameState)
+            gameState->onAreaEffectRemoved(field);
+        areaEffects.erase(areaEffects.begin() + static_cast<std::ptrdiff_t>(i));
+        delete field;
+        --n;
+    }
+    updateRemovingList(otherObjects);
+    updateRemovingList(cargoPods);
+    updateRemovingList(asteroids);
+    updateRemovingList(debris);
+    updateRemovingList(attachments);
+    explosions->update(frameTime);
+    updateMessage(guiMessage);
+    updateMessage(combatMessage);
+    updateMessage(economyMessage);
+    leaveSpaceCountdown -= frameTime;
+}
+
+template <class Object>
+void WorldFactory::updateRemovingList(std::vector<Object*>& list)
+{
+    // Objects appended during the walk lie beyond n and are first updated in the next frame.
+    for (size_t i = 0, n = list.size(); i < n;) {
+        Object* object = list[i];
+        if (!object->update(frameTime)) {
+            ++i;
+            continue;
+        }
+        finishObject(object);
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+        delete object;
+        --n;
+    }
+}
+
+void WorldFactory::finishObject(PhysicalObject* object)
+{
+    object->markRemoved();
+    onObjectRemoved(object, false, false);
+    if (object->getObjectType() == ObjectShip)
+        releaseShipCount(static_cast<Ship*>(object));
+}
+
+void WorldFactory::releaseShipCount(Ship* ship)
+{
+    if (ship->countsAgainstUnitCap())
+        decrementShipCountOfClass(ship->getShipClass());
+}
+
+void WorldFactory::updateForceEffects()
+{
+    for (size_t i = 0, n = forceEffects.size(); i < n;) {
+        ForceEffect* effect = forceEffects[i];
+        if (!effect->update(frameTime)) {
+            ++i;
+            continue;
+        }
+        forceEffects.erase(forceEffects.begin() + static_cast<std::ptrdiff_t>(i));
+        effect->release();
+        delete effect;
+        --n;
+    }
+}
+
+void WorldFactory::updateEnemySpawners()
+{
+    for (size_t i = 0, n = enemySpawners.size(); i < n;) {
+        EnemySpawner* spawner = enemySpawners[i];
+        if (!spawner->update(frameTime)) {
+            ++i;
+            continue;
+        }
+        delete spawner;
+        enemySpawners.erase(enemySpawners.begin() + static_cast<std::ptrdiff_t>(i));
+        --n;
+    }
+}
+
+void WorldFactory::updateDepartingShips()
+{
+    for (size_t i = 0, n = departingShips.size(); i < n;) {
+        Ship* ship = departingShips[i];
+        PhysicalObject* gate = ship->getAttachedTo();
+        // A ship whose gate was removed has nothing left to fly out of: it has left.
+        const float distance = gate ? ship->getPosition().distance(gate->getPosition()) : 0;
+        if (!gate || distance > DepartureHandOverDistance) {
+            departingShips.erase(departingShips.begin() + static_cast<std::ptrdiff_t>(i));
+            --n;
+            onShipLeftThroughGate(ship);
+            continue;
+        }
+        if (ship->getNode())
+            ship->getNode()->translate(gate->getOrientation() * Ogre::Vector3(0, 0, DepartureBaseSpeed + distance)
+                                           * frameTime,
+                                       Ogre::Node::TS_PARENT);
+        ++i;
+    }
+}
+
+void WorldFactory::updateProjectiles()
+{
+    for (ProjectilePool& pool : projectilePools)
+        for (size_t i = 0, n = pool.active.size(); i < n;) {
+            if (!pool.active[i]->update(frameTime)) {
+                ++i;
+                continue;
+            }
+            returnProjectile(pool, i);
+            --n;
+        }
+}
+
+template <class Munition>
+void WorldFactory::updateMunitions(std::vector<MunitionPool<Munition>>& pools)
+{
+    for (size_t p = 0; p < pools.size(); ++p)
+        for (size_t i = 0, n = pools[p].active.size(); i < n;) {
+            Munition* munition = pools[p].active[i];
+            if (!munition->update(frameTime)) {
+                ++i;
+                continue;
+            }
+            munition->markRemoved();
+            onObjectRemoved(munition, false, false);
+            moveToIdle(pools[p].active, pools[p].idle, i);
+            --n;
+        }
+}
+
+void WorldFactory::updateMessage(WorldMessage& message)
+{
+    if (message.secondsLeft > 0) {
+        message.secondsLeft -= frameTime;
+        return;
+    }
+    message = WorldMessage();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Removal
+
+void WorldFactory::onObjectRemoved(PhysicalObject* object, bool silent, bool quiet)
+{
+    if (object->isPlayerKill())
+        settleRansom(object);
+    formations->onObjectRemoved(object);
+    if (gameState)
+        gameState->onObjectRemoved(object, quiet);
+    clearReferencesTo(object);
+    if (!silent)
+        spawnDebrisFor(object);
+    notifyOverworldRemoved(object);
+}
+
+template <class Munition>
+bool WorldFactory::returnRemovedMunition(std::vector<MunitionPool<Munition>>& pools, PhysicalObject* object)
+{
+    for (auto& pool : pools)
+        for (size_t i = 0; i < pool.active.size(); ++i)
+            if (pool.active[i] == object) {
+                moveToIdle(pool.active, pool.idle, i);
+                return true;
+            }
+    return false;
+}
+
+template <class Object>
+bool WorldFactory::deleteFromList(std::vector<Object*>& list, PhysicalObject* object)
+{
+    auto entry = std::find_if(list.begin(), list.end(), [object](Object* o) { return o == object; });
+    if (entry == list.end())
+        return false;
+    Object* found = *entry;
+    list.erase(entry);
+    delete found;
+    return true;
+}
+
+void WorldFactory::removeObject(PhysicalObject* object, bool silent, bool quiet)
+{
+    object->markRemoved();
+    onObjectRemoved(object, silent, quiet);
+    switch (object->getObjectType()) {
+    case ObjectSun: deleteFromList(suns, object); break;
+    case ObjectPlanet: deleteFromList(planets, object); break;
+    case ObjectStation: deleteFromList(stations, object); break;
+    case ObjectGate: deleteFromList(gates, object); break;
+    case ObjectAsteroidBase: deleteFromList(asteroidBases, object); break;
+    case ObjectShip:
+        if (std::find(ships.begin(), ships.end(), object) != ships.end())
+            releaseShipCount(static_cast<Ship*>(object));
+        deleteFromList(ships, object);
+        break;
+    case ObjectOther: deleteFromList(otherObjects, object); break;
+    case ObjectCargoPod: deleteFromList(cargoPods, object); break;
+    case ObjectAsteroid: deleteFromList(asteroids, object); break;
+    case ObjectDebris: deleteFromList(debris, object); break;
+    // Munitions go back to their pools and attachments leave their list, so nothing is notified twice.
+    case ObjectMissile: returnRemovedMunition(missilePools, object); break;
+    case ObjectMine: returnRemovedMunition(minePools, object); break;
+    case ObjectAttachment: deleteFromList(attachments, object); break;
+    default: break;
+    }
+}
+
+template <class Object>
+bool WorldFactory::removeListedByPointer(std::vector<Object*>& list, Object* object)
+{
+    if (std::find(list.begin(), list.end(), object) == list.end())
+        return false;
+    object->markRemoved();
+    clearReferencesTo(object);
+    if (gameState)
+        gameState->onObjectRemovedFromList(object);
+    return deleteFromList(list, object);
+}
+
+void WorldFactory::removeAsteroid(Asteroid* asteroid) { removeListedByPointer(asteroids, asteroid); }
+void WorldFactory::removeAsteroidBase(AsteroidBase* base) { removeListedByPointer(asteroidBases, base); }
+void WorldFactory::removeCargoPod(CargoPod* pod) { removeListedByPointer(cargoPods, pod); }
+void WorldFactory::removeDebris(Debris* piece) { removeListedByPointer(debris, piece); }
+void WorldFactory::removeGate(Gate* gate) { removeListedByPointer(gates, gate); }
+void WorldFactory::removeStation(Station* station) { removeListedByPointer(stations, station); }
+void WorldFactory::removeSun(Sun* sun) { removeListedByPointer(suns, sun); }
+
+void WorldFactory::removeShip(Ship* ship)
+{
+    for (size_t i = 0, n = attachments.size(); i < n;) {
+        if (attachments[i]->getMainSubObject() == ship) {
+            removeListedByPointer(attachments, attachments[i]);
+            --n;
+        } else {
+            ++i;
+        }
+    }
+    if (std::find(ships.begin(), ships.end(), ship) == ships.end())
+        return;
+    ship->markRemoved();
+    clearReferencesTo(ship);
+    removeFromFormationsOf(ship);
+    if (gameState)
+        gameState->onObjectRemovedFromList(ship);
+    releaseShipCount(ship);
+    deleteFromList(ships, ship);
+}
+
+void WorldFactory::removeAreaOfEffect(AreaOfEffectObject* field)
+{
+    if (eraseEntry(areaEffects, field))
+        delete field;
+}
+
+template <class Object, class Pick>
+void WorldFactory::removeWhere(std::vector<Object*>& list, Pick pick)
+{
+    for (size_t i = 0, n = list.size(); i < n;) {
+        if (pick(list[i]) && !list[i]->hasSubObjects()) {
+            removeListedByPointer(list, list[i]);
+            --n;
+        } else {
+            ++i;
+        }
+    }
+}
+
+void WorldFactory::removeBonusAsteroids()
+{
+    removeWhere(asteroids, [](Asteroid* asteroid) { return asteroid->hasOreBonus(); });
+}
+
+void WorldFactory::removeWorldDebris()
+{
+    removeWhere(debris, [](Debris* piece) { return piece->isWorldCreated(); });
+}
+
+void WorldFactory::dropUnlistedOutOfSectorBases(const std::vector<std::string>& names)
+{
+    // Nothing refers to a dropped base any more, so it is deleted rather than leaked.
+    for (size_t i = 0; i < outOfSectorBases.size();) {
+        OutOfSectorBase* base = outOfSectorBases[i];
+        if (std::find(names.begin(), names.end(), base->getName()) != names.end()) {
+            ++i;
+            continue;
+        }
+        outOfSectorBases.erase(outOfSectorBases.begin() + static_cast<std::ptrdiff_t>(i));
+        delete base;
+    }
+}
+
+void WorldFactory::destroyAttachmentsOf(PhysicalObject* parent, bool quietly)
+{
+    for (PhysicalAttachment* attachment : attachments) {
+        if (attachment->getParent() != parent)
+            continue;
+        if (quietly)
+            attachment->setDestroyed();
+        else
+            attachment->die();
+    }
+}
+
+void WorldFactory::clearReferencesTo(PhysicalObject* object)
+{
+    encounterProps.erase(std::remove(encounterProps.begin(), encounterProps.end(), object), encounterProps.end());
+    for (EnemySpawner* spawner : enemySpawners)
+        spawner->onObjectRemoved(object);
+    for (Ship* ship : ships)
+        ship->onObjectRemoved(object);
+    // Departing ships use their gate every frame: removing the gate must reach them too.
+    for (Ship* ship : departingShips)
+        ship->onObjectRemoved(object);
+    for (Gate* gate : gates)
+        gate->onObjectRemoved(object);
+    for (AsteroidBase* base : asteroidBases)
+        base->onObjectRemoved(object);
+    for (OutOfSectorBase* base : outOfSectorBases)
+        base->onObjectRemoved(object);
+    for (Station* station : stations)
+        station->forgetObject(object);
+    for (CargoPod* pod : cargoPods)
+        pod->onObjectRemoved(object);
+    for (PhysicalAttachment* attachment : attachments)
+        attachment->onObjectRemoved(object);
+    for (Debris* piece : debris)
+        piece->onObjectRemoved(object);
+    for (ProjectilePool& pool : projectilePools)
+        for (Projectile* projectile : pool.active) {
+            if (projectile->getOwner() == object)
+                projectile->clearOwner();
+            if (projectile->getTarget() == object)
+                projectile->clearTarget();
+        }
+    for (auto& pool : missilePools)
+        for (Missile* missile : pool.active)
+            missile->onObjectRemoved(object);
+    for (auto& pool : minePools)
+        for (Mine* mine : pool.active)
+            mine->onObjectRemoved(object);
+    for (AreaOfEffectObject* field : areaEffects)
+        field->onObjectRemoved(object);
+    for (ForceEffect* effect : forceEffects)
+        effect->forgetObject(object);
+}
+
+void WorldFactory::settleRansom(PhysicalObject* object)
+{
+    const bool simulator = overworld && overworld->isSimulator();
+    if (!simulator) {
+        if (UnlockManager* unlocks = UnlockManager::instance())
+            unlocks->advanceUnlockProgress(object->getObjectIdHash(), object->getObjectType());
+        if (object->hasPaidRansom()) {
+            if (gameState)
+                gameState->changePirateReputation(RansomDenyerReputation);
+            setEconomyMessage("Killed ransom denyer - pirate reputation increased...", RansomMessageSeconds);
+        }
+        Faction* player = getPlayerFaction();
+        if (player && player->hasPaidRansomObject(object)) {
+            if (gameState)
+                gameState->changePirateReputation(RansomPayerReputation);
+            setEconomyMessage("Killed ransom payer - pirate reputation decreased...", RansomMessageSeconds);
+        }
+        Faction* own = object->getFaction();
+        if (own && own->endPaidRansom())
+            setEconomyMessage("Ransom payment nullified...", RansomMessageSeconds);
+    }
+    if (overworld)
+        overworld->payBounty(object);
+}
+
+void WorldFactory::notifyOverworldRemoved(PhysicalObject* object)
+{
+    if (overworld)
+        overworld->onSpaceObjectUpdate(object);
+}
+
+void WorldFactory::removeFromFormationsOf(Ship* ship) { formations->onShipDestroyed(ship); }
+
+// ---------------------------------------------------------------------------------------------------------
+// Debris
+
+Debris* WorldFactory::addDebris(const std::string& name, std::uint32_t debrisId, const Ogre::Quaternion& orientation,
+                                const Ogre::Vector3& position)
+{
+    DataLibrary* library = DataLibrary::instance();
+    Debris_LibraryObject* definition = library ? library->getDebris(debrisId) : nullptr;
+    if (!definition)
+        return nullptr;
+    auto* piece = new Debris(this, name, orientation, position, definition, definition->faction);
+    piece->createBody();
+    insertObject(piece);
+    return piece;
+}
+
+namespace {
+// base + a random integer below span per component; the zero vector when span is 0.
+Ogre::Vector3 debrisPush(float share, int minimum)
+{
+    const int span = static_cast<int>(share * 100);
+    if (span == 0)
+        return Ogre::Vector3::ZERO;
+    const int base = minimum * 100;
+    const float x = static_cast<float>(base + randomInt(span));
+    const float y = static_cast<float>(base + randomInt(span));
+    const float z = static_cast<float>(base + randomInt(span));
+    return Ogre::Vector3(x, y, z);
+}
+} // namespace
+
+void WorldFactory::spawnDebrisFor(PhysicalObject* object)
+{
+    if (!object->isDying() || !object->getDefinition())
+        return;
+    const std::vector<DebrisSpawnRecord> entries = object->getDefinition()->debrisSpawns;
+    if (entries.empty())
+        return;
+    const Ogre::Quaternion q = object->getOrientation();
+    Ogre::Vector3 p = object->getPosition();
+    const Ogre::Vector3 v = object->getLocalLinearVelocity();
+    const Ogre::Vector3 w = object->getAngularVelocity();
+    float sign = 1;
+    for (const DebrisSpawnRecord& entry : entries) {
+        const std::string name = object->getName() + "debris" + std::to_string(nextDebrisNumber());
+        Debris* piece = addDebris(name, entry.debrisID, q, p);
+        if (!piece)
+            continue;
+        const Debris_LibraryObject* definition = piece->getDebrisDefinition();
+        piece->addRelativeLinearVelocity(v + sign * 0.001f * debrisPush(entry.debrisMomentum, definition->minimumMomentum));
+        piece->addAngularVelocity(w + sign * 0.001f * debrisPush(entry.debrisAngular, definition->minimumRotation));
+        p += q * Ogre::Vector3(0, 0, 1.1f * piece->getMaxExtent());
+        sign = -sign;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Gate departures
+
+void WorldFactory::startDeparture(Ship* ship)
+{
+    if (eraseEntry(ships, ship))
+        departingShips.push_back(ship);
+}
+
+void WorldFactory::onShipLeftThroughGate(Ship* ship)
+{
+    GateTravelRecord record;
+    record.ship = ship;
+    record.gate = static_cast<Gate*>(ship->getAttachedTo());
+    record.name = ship->getName();
+    record.displayName = ship->getDisplayName();
+    record.pilotName = ship->getPilotSurname();
+    record.health = ship->getHealth();
+    record.countsAgainstUnitCap = ship->countsAgainstUnitCap();
+    // The ship is out of the sector: its body must not meet anything any more.
+    ship->detachNode();
+    gateTravelRecords.push_back(record);
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Fleet counts
+
+int WorldFactory::getShipCountOfClass(int shipClass) const
+{
+    const int index = indexOfClass(countedClasses, shipClass);
+    return index < 0 ? 0 : shipCounts[static_cast<size_t>(index)];
+}
+
+void WorldFactory::incrementShipCountOfClass(int shipClass)
+{
+    const int index = indexOfClass(countedClasses, shipClass);
+    if (index >= 0)
+        ++shipCounts[static_cast<size_t>(index)];
+}
+
+void WorldFactory::decrementShipCountOfClass(int shipClass)
+{
+    const int index = indexOfClass(countedClasses, shipClass);
+    if (index < 0)
+        return;
+    int& count = shipCounts[static_cast<size_t>(index)];
+    count = std::max(count - 1, 0);
+}
+
+void WorldFactory::clearShipCounts() { shipCounts.fill(0); }
+
+int WorldFactory::getDefaultShipCap(int shipClass) const
+{
+    const int index = indexOfClass(cappedClasses, shipClass);
+    return index < 0 ? 1 : defaultShipCaps[static_cast<size_t>(index)];
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Messages
+
+WorldMessage& WorldFactory::messageOf(MessageLine line)
+{
+    switch (line) {
+    case GuiLine: return guiMessage;
+    case CombatLine: return combatMessage;
+    default: return economyMessage;
+    }
+}
+
+void WorldFactory::setMessage(MessageLine line, const std::string& text, float seconds)
+{
+    messageOf(line) = WorldMessage{text, seconds};
+}
+
+const WorldMessage& WorldFactory::getMessage(MessageLine line) const
+{
+    return const_cast<WorldFactory*>(this)->messageOf(line);
+}
+
+const std::string& WorldFactory::getMessageText(MessageLine line) const { return getMessage(line).text; }
+
+void WorldFactory::clearMessages()
+{
+    guiMessage = combatMessage = economyMessage = WorldMessage();
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Relays
+
+void WorldFactory::setGravity(const Ogre::Vector3& gravity) { physics->setGravity(gravity); }
+
+void WorldFactory::resetPhysics() { physics->resetGravity(); }
+
+void WorldFactory::resetLeaveSpaceCountdown() { leaveSpaceCountdown = LeaveSpaceDelay; }
+
+ForceEffect* WorldFactory::addForceEffect(PhysicalObject* target, PhysicalObject* anchor, const Ogre::Vector3& offset,
+                                          float strength, int kind)
+{
+    if (kind != GravitySimple)
+        return nullptr;
+    forceEffects.push_back(new ForceEffect(this, target, anchor, offset, strength, kind));
+    return forceEffects.back();
+}
+
+void WorldFactory::onObjectCollision(PhysicalObject* object, PhysicalObject* other)
+{
+    if (gameState)
+        gameState->notifyMissionsObjectEvent(object, other);
+}
+
+void WorldFactory::reserveCallSign(std::uint32_t hash) { callSigns->reserveCallSign(hash); }
+
+Faction* WorldFactory::getPlayerFaction() const { return overworld ? overworld->getPlayerFaction() : nullptr; }
+
+Faction* WorldFactory::findFaction(std::uint32_t factionIdHash) const
+{
+    if (!overworld)
+        return nullptr;
+    Faction* found = overworld->findFaction(factionIdHash);
+    return found ? found : overworld->getDefaultFaction();
+}

@@ -1,0 +1,312 @@
+#pragma once
+// WorldFactory: the sector world of ship mode and tactical mode.
+// - Owns every in-space object of the flown sector, in one list per kind (each object in exactly one list,
+//   deleted only here, through its own kind), the SpacePhysics world, the explosion manager, the formation
+//   list, the force effects, the munition pools, the call-sign pool and three timed message lines.
+// - The game state makes one on entering space and deletes it on leaving; clearAll empties it between map
+//   changes and gate travel. The game state calls update once per frame in ship and tactical mode.
+// - Promises: objects are stepped in a fixed kind order; an object whose update reports it finished is
+//   removed in the same step with every holder told (onObjectRemoved -> clearReferencesTo), so no pointer to a
+//   deleted object survives; objects made during an update are first updated in the next frame; munitions go
+//   back to their pools instead of being deleted during play.
+// - Upward calls go through GameStateLink and OverworldLink only.
+
+#include <OgreQuaternion.h>
+#include <OgreVector.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class AreaOfEffectObject;
+class Asteroid;
+class AsteroidBase;
+class CallSignPool;
+class CargoPod;
+class Debris;
+class DistantSun;
+class DustCloud;
+class EnemySpawner;
+class ExplosionManager;
+class Faction;
+class ForceEffect;
+class FormationList;
+class GameStateLink;
+class Gate;
+class Mine;
+class Missile;
+class OtherPhysicalObject;
+class OutOfSectorBase;
+class OverworldLink;
+class PhysicalAttachment;
+class PhysicalObject;
+class Planet;
+class Projectile;
+class Ship;
+class SpacePhysics;
+class Station;
+class Sun;
+namespace Ogre { class SceneManager; }
+
+// One of the world's three timed status lines; a cleared line reads " " with 0 seconds.
+struct WorldMessage {
+    std::string text = " ";
+    float secondsLeft = 0;
+};
+
+// Idle and active projectiles of one projectile definition.
+struct ProjectilePool {
+    std::uint32_t definitionKey = 0;
+    std::vector<Projectile*> idle;
+    std::vector<Projectile*> active;
+};
+
+// Idle and active missiles or mines of one munition definition.
+template <class Munition>
+struct MunitionPool {
+    std::uint32_t definitionKey = 0;
+    std::vector<Munition*> idle;
+    std::vector<Munition*> active;
+};
+
+// A ship that went through a gate with the player (owned while listed), or the data to make it again.
+struct GateTravelRecord {
+    Ship* ship = nullptr;
+    Gate* gate = nullptr;
+    std::string name;
+    std::string displayName;
+    std::string pilotName;
+    std::string definitionId;
+    std::string factionId;
+    float health = 1;
+    std::vector<int> selectionGroups;
+    bool countsAgainstUnitCap = false;
+};
+
+// The sector file's settings (the "gravity" setting goes straight to the physics).
+struct SectorSettings {
+    bool bMustResearch = false;
+    bool bMaxUnitCap = false;
+    bool bShipActiveUpgradeHandlerFullyUpgraded = false;
+    bool bHostileStart = false;
+    std::string shipModeBackground;
+    std::string tacticalBackground;
+    std::string dustSystem;
+    Ogre::Vector3 lightPosition = Ogre::Vector3::ZERO;
+    Ogre::Vector3 mainDiffuse = Ogre::Vector3::ZERO;
+    Ogre::Vector3 mainAmbient = Ogre::Vector3::ZERO;
+    Ogre::Vector3 mainSpecular = Ogre::Vector3::ZERO;
+    bool bMusic = false;
+};
+
+class WorldFactory {
+public:
+    enum MessageLine { GuiLine = 1, CombatLine = 2, EconomyLine = 3 };
+    static constexpr int CountedShipClasses = 9;
+    static constexpr int CappedShipClasses = 11;
+
+    WorldFactory(Ogre::SceneManager* shipSceneManager, Ogre::SceneManager* tacticalSceneManager,
+                 GameStateLink* gameState, OverworldLink* overworld);
+    ~WorldFactory();
+    WorldFactory(const WorldFactory&) = delete;
+    WorldFactory& operator=(const WorldFactory&) = delete;
+
+    // Deletes every object of every kind list and empties the lists, telling nobody.
+    void clearAll();
+
+    // One frame (seconds).
+    void update(float frameTime);
+
+    // Files a new object in its kind's list; the factories call these after building an object.
+    void insertObject(PhysicalObject* object);
+    void insertObject(DistantSun* sun);
+    void insertObject(OutOfSectorBase* base);
+    void insertObject(EnemySpawner* spawner);
+    void insertObject(DustCloud* cloud);
+    void insertObject(AreaOfEffectObject* field);
+    void addEncounterProp(PhysicalObject* prop);
+    ProjectilePool& projectilePoolFor(std::uint32_t definitionKey);
+    MunitionPool<Missile>& missilePoolFor(std::uint32_t definitionKey);
+    MunitionPool<Mine>& minePoolFor(std::uint32_t definitionKey);
+
+    // Removal.
+    void onObjectRemoved(PhysicalObject* object, bool silent, bool quiet);
+    void removeObject(PhysicalObject* object, bool silent, bool quiet);
+    void removeAsteroid(Asteroid* asteroid);
+    void removeAsteroidBase(AsteroidBase* base);
+    void removeCargoPod(CargoPod* pod);
+    void removeDebris(Debris* debris);
+    void removeGate(Gate* gate);
+    void removeStation(Station* station);
+    void removeSun(Sun* sun);
+    void removeShip(Ship* ship);
+    void removeAreaOfEffect(AreaOfEffectObject* field);
+    void removeBonusAsteroids();
+    void removeWorldDebris();
+    // Bases not named are taken off the list and deleted.
+    void dropUnlistedOutOfSectorBases(const std::vector<std::string>& names);
+    void destroyAttachmentsOf(PhysicalObject* parent, bool quietly);
+    void clearReferencesTo(PhysicalObject* object);
+    void spawnDebrisFor(PhysicalObject* object);
+    void settleRansom(PhysicalObject* object);
+    void notifyOverworldRemoved(PhysicalObject* object);
+    void removeFromFormationsOf(Ship* ship);
+
+    // Debris piece made from its definition (none when the definition is missing).
+    Debris* addDebris(const std::string& name, std::uint32_t debrisId, const Ogre::Quaternion& orientation,
+                      const Ogre::Vector3& position);
+    // A ship that finished flying out of its gate leaves the sector; it is kept in a gate travel record.
+    void onShipLeftThroughGate(Ship* ship);
+    // Moves a ship that entered a gate from the ship list to the departing list.
+    void startDeparture(Ship* ship);
+
+    // Pools: the munition at that index of the active list goes to the end of the idle list.
+    void returnProjectile(ProjectilePool& pool, size_t index);
+    void returnMissile(MunitionPool<Missile>& pool, size_t index);
+    void returnMine(MunitionPool<Mine>& pool, size_t index);
+
+    // Player fleet counts by ship class.
+    int getShipCountOfClass(int shipClass) const;
+    void incrementShipCountOfClass(int shipClass);
+    void decrementShipCountOfClass(int shipClass);
+    void clearShipCounts();
+    int getDefaultShipCap(int shipClass) const;
+
+    // Messages.
+    void setMessage(MessageLine line, const std::string& text, float seconds);
+    void setEconomyMessage(const std::string& text, float seconds) { setMessage(EconomyLine, text, seconds); }
+    const std::string& getMessageText(MessageLine line) const;
+    const WorldMessage& getMessage(MessageLine line) const;
+    void clearMessages();
+    float getLeaveSpaceCountdown() const { return leaveSpaceCountdown; }
+    void resetLeaveSpaceCountdown();
+
+    // Physics relays.
+    void setGravity(const Ogre::Vector3& gravity);
+    void resetPhysics();
+    ForceEffect* addForceEffect(PhysicalObject* target, PhysicalObject* anchor, const Ogre::Vector3& offset,
+                                float strength, int kind);
+    // A solid object touched another: a collision game event for the missions.
+    void onObjectCollision(PhysicalObject* object, PhysicalObject* other);
+
+    // Call signs.
+    void reserveCallSign(std::uint32_t hash);
+    CallSignPool* getCallSigns() const { return callSigns.get(); }
+
+    // Factions and damage.
+    Faction* getPlayerFaction() const;
+    Faction* findFaction(std::uint32_t factionIdHash) const;
+    float getDamageFactor() const { return damageFactor; }
+    int getDamageSetting() const { return damageSetting; }
+
+    // Accessors.
+    Ogre::SceneManager* getShipSceneManager() const { return shipSceneManager; }
+    Ogre::SceneManager* getTacticalSceneManager() const { return tacticalSceneManager; }
+    SpacePhysics* getPhysics() const { return physics.get(); }
+    FormationList* getFormations() const { return formations.get(); }
+    ExplosionManager* getExplosions() const { return explosions.get(); }
+    GameStateLink* getGameState() const { return gameState; }
+    OverworldLink* getOverworld() const { return overworld; }
+    float getSectorTime() const { return sectorTime; }
+    float getFrameTime() const { return frameTime; }
+    bool isShuttingDown() const { return shuttingDown; }
+    int nextDebrisNumber() { return ++debrisCounter; }
+    SectorSettings& getSettings() { return settings; }
+
+    const std::vector<Sun*>& getSuns() const { return suns; }
+    const std::vector<DistantSun*>& getDistantSuns() const { return distantSuns; }
+    const std::vector<Planet*>& getPlanets() const { return planets; }
+    const std::vector<Gate*>& getGates() const { return gates; }
+    const std::vector<Station*>& getStations() const { return stations; }
+    const std::vector<AsteroidBase*>& getAsteroidBases() const { return asteroidBases; }
+    const std::vector<OutOfSectorBase*>& getOutOfSectorBases() const { return outOfSectorBases; }
+    const std::vector<Ship*>& getShips() const { return ships; }
+    const std::vector<Ship*>& getDepartingShips() const { return departingShips; }
+    const std::vector<GateTravelRecord>& getGateTravelRecords() const { return gateTravelRecords; }
+    const std::vector<OtherPhysicalObject*>& getOtherObjects() const { return otherObjects; }
+    const std::vector<CargoPod*>& getCargoPods() const { return cargoPods; }
+    const std::vector<Asteroid*>& getAsteroids() const { return asteroids; }
+    const std::vector<Debris*>& getDebris() const { return debris; }
+    const std::vector<PhysicalAttachment*>& getAttachments() const { return attachments; }
+    const std::vector<EnemySpawner*>& getEnemySpawners() const { return enemySpawners; }
+    const std::vector<DustCloud*>& getDustClouds() const { return dustClouds; }
+    const std::vector<AreaOfEffectObject*>& getAreaEffects() const { return areaEffects; }
+    const std::vector<ForceEffect*>& getForceEffects() const { return forceEffects; }
+    const std::vector<PhysicalObject*>& getEncounterProps() const { return encounterProps; }
+    const std::vector<ProjectilePool>& getProjectilePools() const { return projectilePools; }
+    const std::vector<MunitionPool<Missile>>& getMissilePools() const { return missilePools; }
+    const std::vector<MunitionPool<Mine>>& getMinePools() const { return minePools; }
+
+private:
+    // Standard removal of a listed object whose update reported it finished.
+    void finishObject(PhysicalObject* object);
+    void updateForceEffects();
+    void updateEnemySpawners();
+    void updateDepartingShips();
+    void updateProjectiles();
+    template <class Munition>
+    void updateMunitions(std::vector<MunitionPool<Munition>>& pools);
+    template <class Object>
+    void updateRemovingList(std::vector<Object*>& list);
+    template <class Munition>
+    bool returnRemovedMunition(std::vector<MunitionPool<Munition>>& pools, PhysicalObject* object);
+    template <class Object>
+    bool deleteFromList(std::vector<Object*>& list, PhysicalObject* object);
+    template <class Object>
+    bool removeListedByPointer(std::vector<Object*>& list, Object* object);
+    template <class Object, class Pick>
+    void removeWhere(std::vector<Object*>& list, Pick pick);
+    void releaseShipCount(Ship* ship);
+    WorldMessage& messageOf(MessageLine line);
+    void updateMessage(WorldMessage& message);
+    void deletePools();
+    void applyBackgrounds();
+
+    GameStateLink* gameState;
+    OverworldLink* overworld;
+    float sectorTime = 0;
+    Ogre::SceneManager* shipSceneManager;
+    Ogre::SceneManager* tacticalSceneManager;
+    std::unique_ptr<SpacePhysics> physics;
+    std::vector<Sun*> suns;
+    std::vector<DistantSun*> distantSuns;
+    std::vector<Planet*> planets;
+    std::vector<Gate*> gates;
+    std::vector<Station*> stations;
+    std::vector<AsteroidBase*> asteroidBases;
+    std::vector<OutOfSectorBase*> outOfSectorBases;
+    std::vector<PhysicalObject*> encounterProps;
+    std::unique_ptr<CallSignPool> callSigns;
+    std::vector<Ship*> ships;
+    std::vector<Ship*> departingShips;
+    std::vector<GateTravelRecord> gateTravelRecords;
+    std::vector<OtherPhysicalObject*> otherObjects;
+    std::vector<CargoPod*> cargoPods;
+    std::vector<Asteroid*> asteroids;
+    std::vector<Debris*> debris;
+    int debrisCounter = 0;
+    std::vector<PhysicalAttachment*> attachments;
+    std::vector<EnemySpawner*> enemySpawners;
+    std::vector<DustCloud*> dustClouds;
+    std::vector<AreaOfEffectObject*> areaEffects;
+    std::vector<ProjectilePool> projectilePools;
+    std::vector<MunitionPool<Missile>> missilePools;
+    std::vector<MunitionPool<Mine>> minePools;
+    std::unique_ptr<ExplosionManager> explosions;
+    WorldMessage guiMessage;
+    WorldMessage combatMessage;
+    WorldMessage economyMessage;
+    SectorSettings settings;
+    int damageSetting = 0;
+    float damageFactor = 0.99f;
+    std::array<int, CountedShipClasses> shipCounts{};
+    std::array<int, CappedShipClasses> defaultShipCaps{};
+    std::array<int, CappedShipClasses> shipCapBonuses{};
+    std::unique_ptr<FormationList> formations;
+    std::vector<ForceEffect*> forceEffects;
+    bool shuttingDown = false;
+    float frameTime = 0;
+    float leaveSpaceCountdown = 5.0f;
+};

@@ -1,0 +1,314 @@
+#include "world/physics/SpacePhysics.h"
+
+#include "framework/NameTablesObjects.h"
+#include "objects/CollisionObject.h"
+#include "objects/PhysicalObject.h"
+#include "platform/PhysicsMotionState.h"
+#include "world/physics/CollisionShapes.h"
+
+#include <btBulletDynamicsCommon.h>
+#include <OgreEntity.h>
+#include <OgreSceneNode.h>
+#include <OgreStringConverter.h>
+
+#include <algorithm>
+
+namespace {
+
+// Where a volume waits until its owner places it.
+const Ogre::Vector3 parkingPosition(-35555, 35555, -35555);
+
+std::string scaleText(float scale)
+{
+    return Ogre::StringConverter::toString(scale, 6, 0, ' ');
+}
+
+std::string meshNameOf(const Ogre::Entity* entity)
+{
+    return entity ? entity->getMesh()->getName() : std::string();
+}
+
+void setSelectable(Ogre::Entity* entity)
+{
+    if (entity)
+        entity->setQueryFlags(1);
+}
+
+} // namespace
+
+SpacePhysics::SpacePhysics(WorldFactory* world, Ogre::SceneManager* sceneManager)
+    : world(world), sceneManager(sceneManager), bullet(sceneManager, "space physics")
+{
+    resetGravity();
+}
+
+SpacePhysics::~SpacePhysics()
+{
+    btDiscreteDynamicsWorld* dynamics = bullet.getWorld();
+    for (const BodyRecord& record : bodies)
+        dynamics->removeRigidBody(record.body);
+    bodies.clear();
+    for (const VolumeRecord& record : volumes)
+        dynamics->removeCollisionObject(record.collision);
+    volumes.clear();
+    // Untracked bodies (sub-objects) still in the world.
+    for (const OwnedBody& owned : ownedBodies)
+        dynamics->removeRigidBody(owned.body.get());
+}
+
+CollisionFilter SpacePhysics::getCollisionFilter(int objectKind)
+{
+    switch (objectKind) {
+    case ObjectSun:
+    case ObjectStation:
+    case ObjectGate:
+    case ObjectAsteroidBase:
+        return {GroupLargeStatic, GroupObject | GroupPlaceholder};
+    case ObjectTurretBody:
+        return {GroupTurretBody, GroupProjectileVolume | GroupObject | GroupPlaceholder};
+    case ObjectAttachment:
+        return {GroupAttachment, GroupProjectileVolume | GroupObject | GroupPlaceholder};
+    default:
+        return {GroupObject, 254};
+    }
+}
+
+btRigidBody* SpacePhysics::makeBody(PhysicalObject* object, Ogre::SceneNode* node, btCollisionShape* shape, int kind,
+                                    float mass, bool noResponse, bool physicsDrivesNode)
+{
+    auto motionState = std::make_unique<platform::PhysicsMotionState>(node, physicsDrivesNode);
+    const btVector3 inertia = bodyInertia(shape, kind, mass);
+    std::unique_ptr<btRigidBody> body(makeRigidBody(mass, motionState.get(), shape, inertia, noResponse));
+    body->setUserPointer(static_cast<PhysicsObject*>(object));
+    btRigidBody* made = body.get();
+    ownedBodies.push_back({std::move(motionState), std::move(body)});
+    return made;
+}
+
+btRigidBody* SpacePhysics::addBodyFromEntity(PhysicalObject* object, Ogre::SceneNode* node, Ogre::Entity* entity,
+                                             int kind, bool isMassInfinite, float scale, bool noResponse, bool track)
+{
+    const float volume = boundingVolume(entityBoundingSize(entity));
+    std::string key = meshNameOf(entity);
+    if (noResponse)
+        key += "noResponse";
+    if (scale > 0)
+        key += scaleText(scale);
+    key += collisionShapeToText(kind);
+    // A mover with a triangle-mesh follower gets a reduced hull of its own.
+    const int buildKind = kind == ShapeMoverTrimesh ? ShapeSimpleConvex : kind;
+    btCollisionShape* shape = shapes.findOrBuild(key, [&] {
+        btCollisionShape* built = buildShapeFromEntity(entity, buildKind);
+        applyShapeScale(built, scale);
+        return built;
+    });
+    const float mass = bodyMass(volume, isMassInfinite);
+    object->setCollisionInfo(mass, platform::toOgre(bodyInertia(shape, buildKind, mass)));
+    btRigidBody* body = makeBody(object, node, shape, buildKind, mass, noResponse, true);
+    addToWorldByKind(object, body);
+    body->setActivationState(DISABLE_DEACTIVATION);
+    if (track)
+        bodies.push_back({object, static_cast<platform::PhysicsMotionState*>(body->getMotionState()), body});
+    return body;
+}
+
+btRigidBody* SpacePhysics::addMover(PhysicalObject* object, int kind, bool isMassInfinite, float scale,
+                                    bool noResponse, bool track)
+{
+    setSelectable(object->getEntity());
+    Ogre::Entity* collisionEntity = object->getWireframeEntity();
+    btRigidBody* body = addBodyFromEntity(object, object->getNode(), collisionEntity, kind, isMassInfinite, scale,
+                                          noResponse, track);
+    object->destroyEntity();
+    return body;
+}
+
+btRigidBody* SpacePhysics::addBoxMover(PhysicalObject* object, float sizeX, float sizeY, float sizeZ, bool noResponse)
+{
+    setSelectable(object->getEntity());
+    // Keyed by all three extents: boxes of equal volume but other proportions must not share a shape.
+    std::string key = "box " + scaleText(sizeX) + " " + scaleText(sizeY) + " " + scaleText(sizeZ);
+    if (noResponse)
+        key += "noResponse";
+    btCollisionShape* shape =
+        shapes.findOrBuild(key, [&] { return buildShapeFromDimensions(sizeX, sizeY, sizeZ, ShapeBox); });
+    btRigidBody* body = makeBody(object, object->getNode(), shape, ShapeBox, sizeX * sizeY * sizeZ, noResponse, true);
+    addToWorldByKind(object, body);
+    body->setActivationState(DISABLE_DEACTIVATION);
+    bodies.push_back({object, static_cast<platform::PhysicsMotionState*>(body->getMotionState()), body});
+    return body;
+}
+
+btRigidBody* SpacePhysics::addTrimeshFollower(PhysicalObject* object, Ogre::SceneNode* node, float scale)
+{
+    Ogre::Entity* entity = object->getEntity();
+    std::string key = meshNameOf(entity);
+    if (scale > 0)
+        key += scaleText(scale);
+    btCollisionShape* shape = shapes.findOrBuild(key, [&] {
+        btCollisionShape* built = buildShapeFromEntity(entity, ShapeTrimesh);
+        applyShapeScale(built, scale);
+        return built;
+    });
+    btRigidBody* body = makeBody(object, node, shape, ShapeTrimesh, 0, false, false);
+    addRigidBody(body, GroupFollower, GroupObject);
+    body->setActivationState(DISABLE_DEACTIVATION);
+    bodies.push_back({object, static_cast<platform::PhysicsMotionState*>(body->getMotionState()), body});
+    return body;
+}
+
+btCollisionObject* SpacePhysics::makeVolume(CollisionObject* volume, btCollisionShape* shape, bool ownsShape,
+                                            const Ogre::Vector3& position, int group, int mask)
+{
+    auto collision = std::make_unique<btCollisionObject>();
+    collision->setWorldTransform(btTransform(btQuaternion::getIdentity(), platform::toBullet(position)));
+    collision->setCollisionShape(shape);
+    collision->setUserPointer(static_cast<PhysicsObject*>(volume));
+    collision->setActivationState(DISABLE_DEACTIVATION);
+    collision->setCollisionFlags(collision->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    bullet.getWorld()->addCollisionObject(collision.get(), group, mask);
+    btCollisionObject* made = collision.get();
+    volumes.push_back({volume, made});
+    ownedVolumes.push_back({std::move(collision), std::unique_ptr<btCollisionShape>(ownsShape ? shape : nullptr)});
+    return made;
+}
+
+btCollisionObject* SpacePhysics::addShieldVolume(CollisionObject* volume, Ogre::Entity* entity, int kind)
+{
+    const std::string key = meshNameOf(entity) + collisionShapeToText(kind);
+    btCollisionShape* shape = shapes.findOrBuild(key, [&] { return buildShapeFromEntity(entity, kind); });
+    return makeVolume(volume, shape, false, volume->getPosition(), GroupVolume, GroupObject);
+}
+
+btCollisionObject* SpacePhysics::addCollisionObject(CollisionObject* volume, float sizeX, float sizeY, float sizeZ,
+                                                    int group)
+{
+    btCollisionShape* shape = buildShapeFromDimensions(sizeX, sizeY, sizeZ, ShapeBox);
+    const int mask = group == GroupPlaceholder ? (GroupObject | GroupLargeStatic | GroupAttachment) : GroupObject;
+    return makeVolume(volume, shape, true, parkingPosition, group, mask);
+}
+
+void SpacePhysics::addRigidBody(btRigidBody* body, int group, int mask)
+{
+    bullet.getWorld()->addRigidBody(body, group, mask);
+}
+
+void SpacePhysics::removeRigidBody(btRigidBody* body)
+{
+    bullet.getWorld()->removeRigidBody(body);
+}
+
+void SpacePhysics::addToWorldByKind(PhysicalObject* object, btRigidBody* body)
+{
+    const CollisionFilter filter = getCollisionFilter(object->getObjectType());
+    addRigidBody(body, filter.group, filter.mask);
+}
+
+void SpacePhysics::freeBody(btRigidBody* body)
+{
+    auto owned = std::find_if(ownedBodies.begin(), ownedBodies.end(),
+                              [body](const OwnedBody& entry) { return entry.body.get() == body; });
+    if (owned != ownedBodies.end())
+        ownedBodies.erase(owned);
+}
+
+void SpacePhysics::removeObject(PhysicalObject* object)
+{
+    auto record = std::find_if(bodies.begin(), bodies.end(),
+                               [object](const BodyRecord& entry) { return entry.object == object; });
+    if (record == bodies.end())
+        return;
+    btRigidBody* body = record->body;
+    bodies.erase(record);
+    removeRigidBody(body);
+    freeBody(body);
+}
+
+void SpacePhysics::destroyRigidBody(btRigidBody* body)
+{
+    removeRigidBody(body);
+    freeBody(body);
+}
+
+void SpacePhysics::removeCollisionObject(CollisionObject* volume)
+{
+    auto record = std::find_if(volumes.begin(), volumes.end(),
+                               [volume](const VolumeRecord& entry) { return entry.volume == volume; });
+    if (record == volumes.end())
+        return;
+    btCollisionObject* collision = record->collision;
+    volumes.erase(record);
+    bullet.getWorld()->removeCollisionObject(collision);
+    auto owned = std::find_if(ownedVolumes.begin(), ownedVolumes.end(),
+                              [collision](const OwnedVolume& entry) { return entry.collision.get() == collision; });
+    if (owned != ownedVolumes.end())
+        ownedVolumes.erase(owned);
+}
+
+void SpacePhysics::setSyncSuspended(PhysicalObject* object, bool physicsDrivesNode)
+{
+    for (BodyRecord& record : bodies)
+        if (record.object == object) {
+            record.motionState->setPhysicsDrivesNode(physicsDrivesNode);
+            return;
+        }
+}
+
+void SpacePhysics::setNoContactResponse(btRigidBody* body)
+{
+    body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+}
+
+void SpacePhysics::clearCollisionFlags(btRigidBody* body)
+{
+    body->setCollisionFlags(0);
+}
+
+void SpacePhysics::setGravity(const Ogre::Vector3& gravity)
+{
+    bullet.getWorld()->setGravity(platform::toBullet(gravity));
+}
+
+void SpacePhysics::resetGravity() { setGravity(Ogre::Vector3::ZERO); }
+
+Ogre::Vector3 SpacePhysics::getGravity() const { return platform::toOgre(bullet.getWorld()->getGravity()); }
+
+void SpacePhysics::syncNodeDrivenBodies()
+{
+    for (const BodyRecord& record : bodies)
+        if (!record.motionState->physicsDrivesNode())
+            record.body->setWorldTransform(record.motionState->nodeTransform());
+}
+
+void SpacePhysics::clearNodeDrivenSpin()
+{
+    for (const BodyRecord& record : bodies)
+        if (!record.motionState->physicsDrivesNode())
+            record.body->setAngularVelocity(btVector3(0, 0, 0));
+}
+
+void SpacePhysics::scanContacts()
+{
+    btCollisionDispatcher* dispatcher = bullet.getDispatcher();
+    for (int i = 0; i < dispatcher->getNumManifolds(); ++i) {
+        btPersistentManifold* manifold = dispatcher->getManifoldByIndexInternal(i);
+        for (int p = 0; p < manifold->getNumContacts(); ++p) {
+            const btManifoldPoint& point = manifold->getContactPoint(p);
+            if (point.getDistance() < 0) {
+                auto* a = static_cast<PhysicsObject*>(manifold->getBody0()->getUserPointer());
+                auto* b = static_cast<PhysicsObject*>(manifold->getBody1()->getUserPointer());
+                if (a && b)
+                    dispatchContact(a, b, point, manifold);
+                break;
+            }
+        }
+    }
+}
+
+void SpacePhysics::step(float seconds)
+{
+    syncNodeDrivenBodies();
+    bullet.step(seconds);
+    scanContacts();
+    clearNodeDrivenSpin();
+}

@@ -1,0 +1,152 @@
+#pragma once
+// The Bullet dynamics world of the flown sector. WorldFactory makes one in its constructor and deletes it
+// in its destructor, and steps it once per frame before the object lists update. Objects register their
+// rigid bodies (body records) and volumes their collision objects (volume records) here; every Bullet
+// object carries its owner as PhysicsObject* user pointer. After each step the first penetrating point of
+// each contact manifold goes to the contact rules. The world owns every body, motion state, volume and
+// shape it makes; removed ones are freed at once, the shape cache lives as long as the world.
+
+#include "world/physics/BulletWorld.h"
+#include "world/physics/ShapeCache.h"
+
+#include <LinearMath/btVector3.h>
+#include <OgreVector.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class CollisionObject;
+class Mine;
+class Missile;
+class PhysicalObject;
+class PhysicsObject;
+class Projectile;
+class WorldFactory;
+class btCollisionObject;
+class btCollisionShape;
+class btDiscreteDynamicsWorld;
+class btManifoldPoint;
+class btPersistentManifold;
+class btRigidBody;
+namespace Ogre { class Entity; class SceneManager; class SceneNode; }
+namespace platform { class PhysicsDebugDrawer; class PhysicsMotionState; }
+
+// Collision filter groups.
+enum CollisionGroup {
+    GroupProjectileVolume = 2,
+    GroupVolume = 4,
+    GroupObject = 8,
+    GroupLargeStatic = 16,
+    GroupAttachment = 32,
+    GroupTurretBody = 64,
+    GroupPlaceholder = 128,
+    GroupFollower = 512,
+};
+
+struct CollisionFilter {
+    int group;
+    int mask;
+};
+
+class SpacePhysics {
+public:
+    // The ship-mode scene manager's root node carries the debug drawer; without a scene manager there is none.
+    SpacePhysics(WorldFactory* world, Ogre::SceneManager* sceneManager);
+    ~SpacePhysics();
+    SpacePhysics(const SpacePhysics&) = delete;
+    SpacePhysics& operator=(const SpacePhysics&) = delete;
+
+    // Body makers.
+    btRigidBody* addBodyFromEntity(PhysicalObject* object, Ogre::SceneNode* node, Ogre::Entity* entity, int kind,
+                                   bool isMassInfinite, float scale, bool noResponse, bool track);
+    btRigidBody* addMover(PhysicalObject* object, int kind, bool isMassInfinite, float scale, bool noResponse,
+                          bool track);
+    btRigidBody* addBoxMover(PhysicalObject* object, float sizeX, float sizeY, float sizeZ, bool noResponse);
+    btRigidBody* addTrimeshFollower(PhysicalObject* object, Ogre::SceneNode* node, float scale);
+    btCollisionObject* addShieldVolume(CollisionObject* volume, Ogre::Entity* entity, int kind);
+    btCollisionObject* addCollisionObject(CollisionObject* volume, float sizeX, float sizeY, float sizeZ, int group);
+
+    static CollisionFilter getCollisionFilter(int objectKind);
+    void addRigidBody(btRigidBody* body, int group, int mask);
+    void removeRigidBody(btRigidBody* body);
+    void addToWorldByKind(PhysicalObject* object, btRigidBody* body);
+    // Removes the first body record of the object (an object with a follower calls it twice).
+    void removeObject(PhysicalObject* object);
+    void removeCollisionObject(CollisionObject* volume);
+    // Removes and frees an untracked body (a sub-object's).
+    void destroyRigidBody(btRigidBody* body);
+
+    void setSyncSuspended(PhysicalObject* object, bool physicsDrivesNode);
+    static void setNoContactResponse(btRigidBody* body);
+    static void clearCollisionFlags(btRigidBody* body);
+    void setGravity(const Ogre::Vector3& gravity);
+    void resetGravity();
+    Ogre::Vector3 getGravity() const;
+
+    void step(float seconds);
+    void toggleDebugDraw() { bullet.toggleDebugDraw(); }
+    bool isDebugDrawOn() const { return bullet.isDebugDrawOn(); }
+
+    // Ray tests.
+    PhysicalObject* rayTestAll(const Ogre::Vector3& from, const Ogre::Vector3& to, Ogre::Vector3& hitPoint,
+                               Ogre::Vector3& hitNormal, PhysicalObject* exclude, bool& hit, bool ignoreShields);
+    PhysicalObject* rayTestAllFiltered(const Ogre::Vector3& from, const Ogre::Vector3& to, Ogre::Vector3& hitPoint,
+                                       Ogre::Vector3& hitNormal, PhysicalObject* exclude);
+    PhysicalObject* rayTestAllPoint(const Ogre::Vector3& from, const Ogre::Vector3& to, PhysicalObject* exclude,
+                                    Ogre::Vector3& hitPoint);
+    PhysicalObject* rayTestProjectile(Projectile* projectile, Ogre::Vector3& hitPoint, Ogre::Vector3& hitNormal,
+                                      bool& blocked);
+
+    // Contact rules.
+    void dispatchContact(PhysicsObject* a, PhysicsObject* b, const btManifoldPoint& point,
+                         btPersistentManifold* manifold);
+    void missileImpact(Missile* missile, PhysicalObject* target);
+    void mineContact(Mine* mine, PhysicalObject* target);
+    void asteroidStrikesStation(PhysicalObject* asteroid, PhysicalObject* station);
+
+    btDiscreteDynamicsWorld* getDynamicsWorld() const { return bullet.getWorld(); }
+    const ShapeCache& getShapeCache() const { return shapes; }
+    size_t getBodyRecordCount() const { return bodies.size(); }
+    size_t getVolumeRecordCount() const { return volumes.size(); }
+    platform::PhysicsDebugDrawer* getDebugDrawer() const { return bullet.getDebugDrawer(); }
+
+private:
+    struct BodyRecord {
+        PhysicalObject* object;
+        platform::PhysicsMotionState* motionState;
+        btRigidBody* body;
+    };
+    struct VolumeRecord {
+        CollisionObject* volume;
+        btCollisionObject* collision;
+    };
+    struct OwnedBody {
+        std::unique_ptr<platform::PhysicsMotionState> motionState;
+        std::unique_ptr<btRigidBody> body;
+    };
+    struct OwnedVolume {
+        std::unique_ptr<btCollisionObject> collision;
+        std::unique_ptr<btCollisionShape> shape;  // only for uncached shapes
+    };
+
+    btRigidBody* makeBody(PhysicalObject* object, Ogre::SceneNode* node, btCollisionShape* shape, int kind,
+                          float mass, bool noResponse, bool physicsDrivesNode);
+    btCollisionObject* makeVolume(CollisionObject* volume, btCollisionShape* shape, bool ownsShape,
+                                  const Ogre::Vector3& position, int group, int mask);
+    void freeBody(btRigidBody* body);
+    void kindRules(PhysicalObject* a, PhysicalObject* b);
+    void scanContacts();
+    void syncNodeDrivenBodies();
+    void clearNodeDrivenSpin();
+
+    WorldFactory* world;
+    Ogre::SceneManager* sceneManager;
+    std::vector<VolumeRecord> volumes;
+    std::vector<BodyRecord> bodies;
+    // Declared before the Bullet world so that they outlive it: the world refers to bodies and shapes.
+    ShapeCache shapes;
+    std::vector<OwnedBody> ownedBodies;
+    std::vector<OwnedVolume> ownedVolumes;
+    BulletWorld bullet;
+};

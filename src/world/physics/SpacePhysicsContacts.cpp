@@ -1,0 +1,205 @@
+// The contact rules: what one touching pair of a simulation step means for the game. The pair comes in
+// Bullet's order (A the manifold's first body, B its second) and the rules are deliberately asymmetric.
+#include "world/physics/SpacePhysics.h"
+
+#include "framework/Random.h"
+#include "objects/Asteroid.h"
+#include "objects/CargoPod.h"
+#include "objects/CollisionObject.h"
+#include "objects/PhysicalObject.h"
+#include "platform/PhysicsMotionState.h"
+#include "stations/Station.h"
+#include "weapons/Mine.h"
+#include "weapons/Missile.h"
+
+#include <btBulletDynamicsCommon.h>
+
+namespace {
+
+constexpr float SunDamageToShipFirst = 3000;
+constexpr float SunDamage = 1000;
+constexpr int TransferPlatform = 0;
+constexpr int OreAsteroid = 1;
+
+void notify(PhysicalObject* who, PhysicalObject* of) { who->onCollision(of); }
+
+void sunDamage(PhysicalObject* target, PhysicalObject* sun, float amount)
+{
+    target->applyDamage(amount, sun->getPosition(), Ogre::Quaternion::IDENTITY, DamageTypeEnvironment);
+}
+
+void deliverCargo(PhysicalObject* pod, PhysicalObject* station)
+{
+    auto* platform = static_cast<Station*>(station);
+    if (platform->getStationType() == TransferPlatform)
+        platform->deliverCargo(static_cast<CargoPod*>(pod)->getCargoBay());
+}
+
+} // namespace
+
+void SpacePhysics::dispatchContact(PhysicsObject* a, PhysicsObject* b, const btManifoldPoint& point,
+                                   btPersistentManifold*)
+{
+    const Ogre::Vector3 onA = platform::toOgre(point.getPositionWorldOnA());
+    const Ogre::Vector3 onB = platform::toOgre(point.getPositionWorldOnB());
+    if (a->isSolid() && b->isSolid()) {
+        auto* solidA = static_cast<PhysicalObject*>(a);
+        auto* solidB = static_cast<PhysicalObject*>(b);
+        solidA->onImpact(point.getAppliedImpulse());
+        solidB->onImpact(point.getAppliedImpulse());
+        kindRules(solidA, solidB);
+    } else if (a->isSolid()) {
+        static_cast<CollisionObject*>(b)->onContact(static_cast<PhysicalObject*>(a), onA, onB);
+    } else if (b->isSolid()) {
+        static_cast<CollisionObject*>(a)->onContact(static_cast<PhysicalObject*>(b), onB, onA);
+    }
+}
+
+void SpacePhysics::kindRules(PhysicalObject* a, PhysicalObject* b)
+{
+    const int kindB = b->getObjectType();
+    auto missileOnA = [&] { missileImpact(static_cast<Missile*>(b), a); };
+    auto mineOnA = [&] { mineContact(static_cast<Mine*>(b), a); };
+    switch (a->getObjectType()) {
+    case ObjectSun:
+        if (kindB == ObjectShip || kindB == ObjectCargoPod)
+            sunDamage(b, a, SunDamage);
+        else if (kindB == ObjectMissile)
+            b->onDestroyed();
+        break;
+    case ObjectStation:
+        if (kindB == ObjectShip)
+            notify(b, a);
+        else if (kindB == ObjectCargoPod)
+            deliverCargo(b, a);
+        else if (kindB == ObjectAsteroid) {
+            notify(a, b);
+            asteroidStrikesStation(b, a);
+        } else if (kindB == ObjectMissile)
+            missileOnA();
+        break;
+    case ObjectGate:
+        if (kindB == ObjectShip)
+            notify(b, a);
+        else if (kindB == ObjectMissile)
+            missileOnA();
+        break;
+    case ObjectAsteroidBase:
+        if (kindB == ObjectShip)
+            notify(b, a);
+        else if (kindB == ObjectAsteroid)
+            notify(a, b);
+        else if (kindB == ObjectMissile)
+            missileOnA();
+        break;
+    case ObjectShip:
+        if (kindB == ObjectSun)
+            sunDamage(a, b, SunDamageToShipFirst);
+        else if (kindB == ObjectPlanet)
+            break;
+        else if (kindB == ObjectShip) {
+            notify(a, b);
+            notify(b, a);
+        } else if (kindB == ObjectMissile)
+            missileOnA();
+        else if (kindB == ObjectMine)
+            mineOnA();
+        else
+            notify(a, b);
+        break;
+    case ObjectOther:
+    case ObjectSunKeep:
+        if (kindB == ObjectShip)
+            notify(b, a);
+        else if (kindB == ObjectMissile)
+            missileOnA();
+        break;
+    case ObjectCargoPod:
+        if (kindB == ObjectSun)
+            sunDamage(a, b, SunDamage);
+        else if (kindB == ObjectStation)
+            deliverCargo(a, b);
+        else if (kindB == ObjectShip)
+            notify(b, a);
+        else if (kindB == ObjectMissile)
+            missileOnA();
+        else if (kindB == ObjectMine)
+            mineOnA();
+        break;
+    case ObjectAsteroid:
+        if (kindB == ObjectStation) {
+            notify(b, a);
+            asteroidStrikesStation(a, b);
+        } else if (kindB == ObjectAsteroidBase || kindB == ObjectShip)
+            notify(b, a);
+        else if (kindB == ObjectMissile)
+            missileOnA();
+        break;
+    case ObjectMissile:
+        if (kindB == ObjectMissile)
+            static_cast<Missile*>(a)->onMissileContact(static_cast<Missile*>(b));
+        else
+            missileImpact(static_cast<Missile*>(a), b);
+        break;
+    case ObjectMine:
+        if (kindB == ObjectShip || kindB == ObjectCargoPod)
+            mineContact(static_cast<Mine*>(a), b);
+        break;
+    case ObjectDebris:
+        if (kindB == ObjectStation || kindB == ObjectShip)
+            notify(b, a);
+        else if (kindB == ObjectMissile)
+            missileOnA();
+        break;
+    case ObjectAttachment:
+        if (kindB == ObjectStation || kindB == ObjectShip)
+            notify(b, a);
+        else if (kindB == ObjectMissile)
+            missileOnA();
+        else if (kindB == ObjectMine)
+            mineOnA();
+        break;
+    default:  // planets and turret bodies trigger nothing
+        break;
+    }
+}
+
+void SpacePhysics::asteroidStrikesStation(PhysicalObject* asteroid, PhysicalObject* station)
+{
+    if (static_cast<Asteroid*>(asteroid)->getAsteroidType() == OreAsteroid)
+        return;
+    const float amount = 0.5f * station->getLastImpactImpulse();
+    // An asteroid base in the station's place takes no damage.
+    if (station->getObjectType() == ObjectStation)
+        station->applyDamage(amount, station->getPosition(), Ogre::Quaternion::IDENTITY, DamageTypeEnvironment);
+    asteroid->applyDamage(amount, station->getPosition(), Ogre::Quaternion::IDENTITY, DamageTypeEnvironment);
+}
+
+void SpacePhysics::missileImpact(Missile* missile, PhysicalObject* target)
+{
+    if (target == missile->getParent())
+        return;
+    missile->onImpactStep();
+    target->takeDamage(missile->getDamage(), missile->isAntiCapital(), missile->getParent(), missile->getPosition(),
+                       missile->getOrientation(), missile->getTarget(), DamageTypeMissile);
+    target->noteImpactStrength(missile->getHeatTimer());
+    if (missile->getWeaponPush() > 1)
+        target->applyHitImpulse(static_cast<float>(missile->getWeaponPush()), missile->getOrientation(),
+                                missile->getPosition());
+}
+
+void SpacePhysics::mineContact(Mine* mine, PhysicalObject* target)
+{
+    if (!mine->isArmed() || target == mine->getOwner())
+        return;
+    target->takeDamage(mine->getDamage(), mine->isAntiCapital(), mine->getOwner(), mine->getPosition(),
+                       mine->getOrientation(), mine->getTarget(), DamageTypeEnvironment);
+    if (mine->getWeaponPush() > 1)
+        target->applyHitImpulse(static_cast<float>(mine->getWeaponPush()), mine->getOrientation(), mine->getPosition());
+    const float x = randomReal(0.01f);
+    const float y = randomReal(0.01f);
+    const float z = randomReal(0.01f);
+    target->addAngularVelocityLocal(Ogre::Vector3(x, y, z), 0.025f);
+    target->destroyIfClassAtMost(mine->getInstantKillShipClass());
+    mine->onDestroyed();
+}
