@@ -31,7 +31,7 @@ void CollisionObject::setPosition(const Ogre::Vector3& value)
         return;
     btTransform transform = collision->getWorldTransform();
     transform.setOrigin(platform::toBullet(value));
-    collision->setWorldTransform(transform);
+    world->getPhysics()->placeCollisionObject(collision, transform);
 }
 
 void CollisionObject::createBody(float sizeX, float sizeY, float sizeZ, int group)

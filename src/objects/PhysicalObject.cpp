@@ -174,10 +174,10 @@ void PhysicalObject::setPosition(const Ogre::Vector3& position)
 {
     if (node)
         node->_setDerivedPosition(position);
-    if (body) {
+    if (body && physics()) {
         btTransform transform = body->getWorldTransform();
         transform.setOrigin(platform::toBullet(position));
-        body->setWorldTransform(transform);
+        physics()->placeCollisionObject(body, transform);
     }
 }
 
@@ -186,10 +186,10 @@ void PhysicalObject::setOrientation(const Ogre::Quaternion& orientation)
     const Ogre::Quaternion unit = unitOrientation(orientation);
     if (node)
         node->_setDerivedOrientation(unit);
-    if (body) {
+    if (body && physics()) {
         btTransform transform = body->getWorldTransform();
         transform.setRotation(platform::toBullet(unit));
-        body->setWorldTransform(transform);
+        physics()->placeCollisionObject(body, transform);
     }
 }
 

@@ -245,6 +245,13 @@ void SpacePhysics::removeCollisionObject(CollisionObject* volume)
         ownedVolumes.erase(owned);
 }
 
+void SpacePhysics::placeCollisionObject(btCollisionObject* collision, const btTransform& transform)
+{
+    collision->setWorldTransform(transform);
+    if (collision->getBroadphaseHandle())
+        bullet.getWorld()->updateSingleAabb(collision);
+}
+
 void SpacePhysics::setSyncSuspended(PhysicalObject* object, bool physicsDrivesNode)
 {
     for (BodyRecord& record : bodies)

@@ -25,6 +25,7 @@ class Projectile;
 class WorldFactory;
 class btCollisionObject;
 class btCollisionShape;
+class btTransform;
 class btDiscreteDynamicsWorld;
 class btManifoldPoint;
 class btPersistentManifold;
@@ -76,6 +77,9 @@ public:
     void removeCollisionObject(CollisionObject* volume);
     // Removes and frees an untracked body (a sub-object's).
     void destroyRigidBody(btRigidBody* body);
+
+    // Places a Bullet object at once, bounds included, so that ray tests see it before the next step.
+    void placeCollisionObject(btCollisionObject* collision, const btTransform& transform);
 
     void setSyncSuspended(PhysicalObject* object, bool physicsDrivesNode);
     static void setNoContactResponse(btRigidBody* body);

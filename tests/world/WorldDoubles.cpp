@@ -1,0 +1,30 @@
+#include "world/WorldDoubles.h"
+
+#include "world/HeadlessScene.h"
+#include "framework/Hash.h"
+
+RecordingOverworld::RecordingOverworld() : playerHash(hashString("player")), pirateHash(hashString("pirates"))
+{
+    factions.push_back(std::make_unique<Faction>(nullptr, 3, hashString("neutral")));
+    factions.push_back(std::make_unique<Faction>(nullptr, 0, playerHash));
+    factions.push_back(std::make_unique<Faction>(nullptr, 8, pirateHash));
+}
+
+Faction* RecordingOverworld::findFaction(std::uint32_t hash)
+{
+    for (const auto& faction : factions)
+        if (faction->getIdentifierHash() == hash)
+            return faction.get();
+    return nullptr;
+}
+
+WorldFixtureParts::WorldFixtureParts()
+    : world(std::make_unique<WorldFactory>(headless::scene(), headless::scene(), &gameState, &overworld))
+{
+}
+
+WorldFixtureParts::~WorldFixtureParts()
+{
+    world.reset();
+    headless::clearScene();
+}

@@ -1,0 +1,86 @@
+#pragma once
+// Recording doubles for the sector world's upward links, and helpers to build definitions and worlds in
+// tests.
+
+#include "framework/Faction.h"
+#include "framework/XmlDocument.h"
+#include "objects/PhysicalObject.h"
+#include "world/GameStateLink.h"
+#include "world/OverworldLink.h"
+#include "world/WorldFactory.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class RecordingGameState : public GameStateLink {
+public:
+    bool paused = false;
+    std::vector<std::string> calls;
+    std::vector<PhysicalObject*> removed;
+    int pirateReputation = 0;
+
+    bool isPaused() const override { return paused; }
+    void onObjectAdded(WorldFactory*, PhysicalObject* object) override { calls.push_back("added " + object->getName()); }
+    void onObjectRemoved(PhysicalObject* object, bool quiet) override
+    {
+        removed.push_back(object);
+        calls.push_back("removed " + object->getName() + (quiet ? " quiet" : ""));
+    }
+    void onObjectRemovedFromList(PhysicalObject* object) override
+    {
+        removed.push_back(object);
+        calls.push_back("removedFromList " + object->getName());
+    }
+    void onAreaEffectRemoved(AreaOfEffectObject*) override { calls.push_back("areaEffectRemoved"); }
+    void notifyMissionsObjectEvent(PhysicalObject* object, PhysicalObject* other) override
+    {
+        calls.push_back("collision " + object->getName() + " " + other->getName());
+    }
+    void changePirateReputation(int delta) override { pirateReputation += delta; }
+    Ogre::Vector3 getCameraPosition() const override { return Ogre::Vector3::ZERO; }
+};
+
+class RecordingOverworld : public OverworldLink {
+public:
+    RecordingOverworld();
+
+    WorldFactory* world = nullptr;
+    bool simulator = false;
+    std::vector<std::unique_ptr<Faction>> factions;
+    std::vector<std::string> bounties;
+    std::vector<std::string> updates;
+
+    void setWorld(WorldFactory* value) override { world = value; }
+    Faction* findFaction(std::uint32_t hash) override;
+    Faction* getDefaultFaction() override { return factions.front().get(); }
+    Faction* getPlayerFaction() override { return findFaction(playerHash); }
+    bool isSimulator() const override { return simulator; }
+    void payBounty(PhysicalObject* object) override { bounties.push_back(object->getName()); }
+    void onSpaceObjectUpdate(PhysicalObject* object) override { updates.push_back(object->getName()); }
+    void onPhysicalObjectRemoved(PhysicalObject*) override {}
+
+    Faction* pirates() { return findFaction(pirateHash); }
+
+    std::uint32_t playerHash;
+    std::uint32_t pirateHash;
+};
+
+// A parsed definition document that lives as long as the test needs its record.
+template <class Record>
+std::unique_ptr<Record> makeRecord(const std::string& xml)
+{
+    XmlDocument document;
+    document.parse(xml);
+    return std::make_unique<Record>(&document.document());
+}
+
+// The world with the recording links on the headless scene.
+struct WorldFixtureParts {
+    RecordingGameState gameState;
+    RecordingOverworld overworld;
+    std::unique_ptr<WorldFactory> world;
+
+    WorldFixtureParts();
+    ~WorldFixtureParts();
+};

@@ -1,0 +1,445 @@
+#include "world/HeadlessScene.h"
+#include "world/ScriptedObjects.h"
+#include "world/WorldDoubles.h"
+#include "ai/FormationList.h"
+#include "data/Mine_LibraryObject.h"
+#include "data/Missile_LibraryObject.h"
+#include "data/Ship_LibraryObject.h"
+#include "objects/AreaOfEffectObject.h"
+#include "objects/Asteroid.h"
+#include "objects/CargoPod.h"
+#include "objects/Debris.h"
+#include "objects/DistantSun.h"
+#include "objects/DustCloud.h"
+#include "objects/EnemySpawner.h"
+#include "objects/Gate.h"
+#include "objects/OtherPhysicalObject.h"
+#include "objects/PhysicalAttachment.h"
+#include "objects/Planet.h"
+#include "objects/Sun.h"
+#include "ships/Ship.h"
+#include "world/CallSignPool.h"
+#include "stations/AsteroidBase.h"
+#include "stations/OutOfSectorBase.h"
+#include "stations/Station.h"
+#include "weapons/Mine.h"
+#include "weapons/Missile.h"
+#include "weapons/Projectile.h"
+#include "world/physics/ForceEffect.h"
+#include "world/physics/SpacePhysics.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const Ogre::Quaternion Q = Ogre::Quaternion::IDENTITY;
+const Ogre::Vector3 P = Ogre::Vector3::ZERO;
+
+class WorldFactoryTest : public ::testing::Test {
+protected:
+    EventLog log;
+    WorldFixtureParts parts;
+    WorldFactory& world = *parts.world;
+    std::unique_ptr<Ship_LibraryObject> fighter = makeRecord<Ship_LibraryObject>("");
+    std::unique_ptr<Missile_LibraryObject> missileDefinition = makeRecord<Missile_LibraryObject>("");
+    std::unique_ptr<Mine_LibraryObject> mineDefinition = makeRecord<Mine_LibraryObject>("");
+
+    void SetUp() override { fighter->shipClass = 2; }
+
+    template <class Kind, class... Args>
+    Scripted<Kind>* add(const std::string& label, Args&&... args)
+    {
+        auto* object = new Scripted<Kind>(log, label, std::forward<Args>(args)...);
+        world.insertObject(object);
+        return object;
+    }
+    Scripted<Ship>* ship(const std::string& name)
+    {
+        return add<Ship>(name, &world, name, name, fighter.get(), false, Q, P, 0u);
+    }
+    Scripted<Missile>* missile(const std::string& name)
+    {
+        return add<Missile>(name, &world, name, missileDefinition.get());
+    }
+    size_t count(const std::string& entry) const { return static_cast<size_t>(std::count(log.begin(), log.end(), entry)); }
+};
+
+TEST_F(WorldFactoryTest, StartsEmptyWithClearedLinesAndDefaults)
+{
+    EXPECT_EQ(parts.overworld.world, &world);
+    for (auto line : {WorldFactory::GuiLine, WorldFactory::CombatLine, WorldFactory::EconomyLine})
+        EXPECT_EQ(world.getMessageText(line), " ");
+    EXPECT_FLOAT_EQ(world.getLeaveSpaceCountdown(), 5.0f);
+    EXPECT_FLOAT_EQ(world.getDamageFactor(), 0.99f);
+    EXPECT_EQ(world.getDefaultShipCap(2), 25);
+    EXPECT_EQ(world.getDefaultShipCap(14), 1);
+    EXPECT_EQ(world.getDefaultShipCap(7), 1);
+    EXPECT_EQ(world.getCallSigns()->available(), 196u);
+    EXPECT_TRUE(world.getShips().empty());
+
+    parts.world.reset();
+    EXPECT_EQ(parts.overworld.world, nullptr);
+}
+
+TEST_F(WorldFactoryTest, ClearAllDeletesEveryListedObjectAndKeepsTheRecords)
+{
+    for (const char* name : {"s1", "s2"})
+        ship(name);
+    add<Sun>("sun", &world, "sun", "sun", nullptr, P);
+    add<Planet>("planet", &world, "planet", "planet", nullptr, Q, P, 0u);
+    add<Gate>("gate", &world, "gate", "gate", 0u, P, Q, nullptr);
+    add<Asteroid>("rock", &world, "rock", "rock", Q, P, nullptr);
+    add<Debris>("bit", &world, "bit", Q, P, nullptr, 0u);
+    missile("m1");
+    world.missilePoolFor(0).idle.push_back(new Scripted<Missile>(log, "idle", &world, "idle", missileDefinition.get()));
+    world.insertObject(new Scripted<DistantSun>(log, "far sun", &world, nullptr, P, Q));
+    world.insertObject(new Scripted<DustCloud>(log, "dust", nullptr, nullptr, "dust"));
+    auto* base = new OutOfSectorBase(&world, nullptr);
+    world.insertObject(base);
+    world.addForceEffect(world.getShips()[0], nullptr, P, 1, GravitySimple);
+
+    world.clearAll();
+
+    for (const char* gone : {"s1", "s2", "sun", "planet", "gate", "rock", "bit", "m1", "idle", "far sun", "dust"})
+        EXPECT_EQ(count(std::string("deleted ") + gone), 1u) << gone;
+    EXPECT_TRUE(world.getShips().empty());
+    EXPECT_TRUE(world.getMissilePools().empty());
+    EXPECT_TRUE(world.getDistantSuns().empty());
+    EXPECT_EQ(world.getOutOfSectorBases().size(), 1u);
+    ASSERT_EQ(world.getForceEffects().size(), 1u);
+    EXPECT_EQ(world.getForceEffects()[0]->getTarget(), nullptr);
+    EXPECT_TRUE(parts.gameState.removed.empty());
+    world.clearAll();
+}
+
+TEST_F(WorldFactoryTest, AFrameUpdatesTheListsInTheirFixedOrder)
+{
+    world.insertObject(new Scripted<EnemySpawner>(log, "spawner", &world, nullptr, P, nullptr));
+    add<Sun>("sun", &world, "sun", "sun", nullptr, P);
+    world.insertObject(new Scripted<DistantSun>(log, "distant sun", &world, nullptr, P, Q));
+    add<Planet>("planet", &world, "planet", "planet", nullptr, Q, P, 0u);
+    add<AsteroidBase>("asteroid base", &world, "ab", "ab", nullptr, Q, P, true, 0u);
+    world.insertObject(new Scripted<OutOfSectorBase>(log, "out-of-sector base", &world, nullptr));
+    add<Station>("station", &world, "st", "st", nullptr, nullptr, true, Q, P, 0u);
+    add<Gate>("gate", &world, "gate", "gate", 0u, P, Q, nullptr);
+    ship("ship");
+    world.insertObject(new Scripted<DustCloud>(log, "dust", nullptr, nullptr, "dust"));
+    missile("missile");
+    add<Mine>("mine", &world, "mine", mineDefinition.get());
+    world.insertObject(new Scripted<AreaOfEffectObject>(log, "field", &world, nullptr, P, P));
+    add<OtherPhysicalObject>("other", &world, "o", "o", Q, P, nullptr, 0u);
+    add<CargoPod>("pod", &world, "pod", "pod", Q, P, nullptr, 0u);
+    add<Asteroid>("asteroid", &world, "a", "a", Q, P, nullptr);
+    add<Debris>("debris", &world, "d", Q, P, nullptr, 0u);
+    add<PhysicalAttachment>("attachment", &world, "att", "att", nullptr, Q, P, nullptr, 0u);
+
+    world.update(0.1f);
+
+    EXPECT_EQ(log, (EventLog{"spawner", "sun", "distant sun", "planet", "asteroid base", "out-of-sector base",
+                             "station", "gate", "ship", "dust", "missile", "mine", "field", "other", "pod",
+                             "asteroid", "debris", "attachment"}));
+    EXPECT_EQ(world.getFormations()->getUpdateCount(), 1);
+    EXPECT_FLOAT_EQ(world.getSectorTime(), 0.1f);
+    EXPECT_FLOAT_EQ(world.getLeaveSpaceCountdown(), 4.9f);
+}
+
+TEST_F(WorldFactoryTest, APausedFrameRunsOnlyTheFormations)
+{
+    ship("ship");
+    world.setMessage(WorldFactory::CombatLine, "hit", 1);
+    parts.gameState.paused = true;
+
+    world.update(0.5f);
+
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(world.getFormations()->getUpdateCount(), 1);
+    EXPECT_FLOAT_EQ(world.getSectorTime(), 0);
+    EXPECT_FLOAT_EQ(world.getFrameTime(), 0.5f);
+    EXPECT_FLOAT_EQ(world.getMessage(WorldFactory::CombatLine).secondsLeft, 1);
+    EXPECT_FLOAT_EQ(world.getLeaveSpaceCountdown(), 5);
+}
+
+TEST_F(WorldFactoryTest, NeighboursFinishingTogetherAreBothRemovedAndTheNextIsUpdatedOnce)
+{
+    auto* a = ship("a");
+    auto* b = ship("b");
+    auto* c = ship("c");
+    a->finishNow = b->finishNow = true;
+    a->setCountsAgainstUnitCap(true);
+    world.incrementShipCountOfClass(2);
+    world.incrementShipCountOfClass(2);
+
+    world.update(0.1f);
+
+    EXPECT_EQ(world.getShips(), (std::vector<Ship*>{c}));
+    EXPECT_EQ(c->updates, 1);
+    EXPECT_EQ(count("deleted a") + count("deleted b"), 2u);
+    EXPECT_EQ(world.getShipCountOfClass(2), 1);
+    EXPECT_EQ(parts.gameState.calls, (std::vector<std::string>{"removed a", "removed b"}));
+}
+
+TEST_F(WorldFactoryTest, MessageLinesCountDownThenClear)
+{
+    world.setMessage(WorldFactory::GuiLine, "Docking", 2);
+    for (int frame = 0; frame < 4; ++frame)
+        world.update(0.5f);
+    EXPECT_EQ(world.getMessageText(WorldFactory::GuiLine), "Docking");
+    EXPECT_FLOAT_EQ(world.getMessage(WorldFactory::GuiLine).secondsLeft, 0);
+    world.update(0.5f);
+    EXPECT_EQ(world.getMessageText(WorldFactory::GuiLine), " ");
+}
+
+TEST_F(WorldFactoryTest, DepartingShipsFlyOutAndLeaveBeyondAThousandUnits)
+{
+    auto* gate = add<Gate>("gate", &world, "gate", "gate", 0u, P, Q, nullptr);
+    auto* near = ship("near");
+    auto* far = ship("far");
+    near->setPosition(Ogre::Vector3(0, 0, 1000));
+    far->setPosition(Ogre::Vector3(0, 0, 1000.5f));
+    for (Ship* s : {near, far}) {
+        ASSERT_FALSE(s->prepareGateEntry(gate, true));
+        world.startDeparture(s);
+    }
+
+    world.update(0.5f);
+
+    EXPECT_EQ(world.getDepartingShips(), (std::vector<Ship*>{near}));
+    EXPECT_FLOAT_EQ(near->getPosition().z, 1000 + 0.5f * 1300);
+    ASSERT_EQ(world.getGateTravelRecords().size(), 1u);
+    EXPECT_EQ(world.getGateTravelRecords()[0].ship, far);
+}
+
+TEST_F(WorldFactoryTest, RemovingTheGateOfADepartingShipIsSafe)
+{
+    auto* gate = add<Gate>("gate", &world, "gate", "gate", 0u, P, Q, nullptr);
+    auto* leaving = ship("leaving");
+    ASSERT_FALSE(leaving->prepareGateEntry(gate, true));
+    world.startDeparture(leaving);
+
+    world.removeGate(gate);
+    EXPECT_EQ(leaving->getAttachedTo(), nullptr);
+    world.update(0.1f);
+
+    EXPECT_TRUE(world.getDepartingShips().empty());
+    ASSERT_EQ(world.getGateTravelRecords().size(), 1u);
+    EXPECT_EQ(world.getGateTravelRecords()[0].ship, leaving);
+}
+
+TEST_F(WorldFactoryTest, FinishedMunitionsGoBackToTheEndOfTheirIdleLists)
+{
+    ProjectilePool& shots = world.projectilePoolFor(5);
+    auto* shot = new Scripted<Projectile>(log, "shot", &world, "shot", nullptr);
+    auto* waiting = new Scripted<Projectile>(log, "waiting", &world, "waiting", nullptr);
+    shots.idle.push_back(waiting);
+    shots.active.push_back(shot);
+    shot->finishNow = true;
+    auto* target = ship("target");
+    auto* spent = missile("spent");
+    spent->launch(target, target, P, Q, nullptr, P);
+    spent->finishNow = true;
+
+    world.update(0.1f);
+
+    const ProjectilePool& pool = world.getProjectilePools()[0];
+    EXPECT_TRUE(pool.active.empty());
+    EXPECT_EQ(pool.idle, (std::vector<Projectile*>{waiting, shot}));
+    EXPECT_FALSE(target->isRemoved());
+    const auto& missiles = world.getMissilePools()[0];
+    EXPECT_TRUE(missiles.active.empty());
+    EXPECT_EQ(missiles.idle, (std::vector<Missile*>{spent}));
+    EXPECT_TRUE(spent->isRemoved());
+    EXPECT_EQ(count("deleted spent"), 0u);
+    EXPECT_EQ(parts.gameState.calls, (std::vector<std::string>{"removed spent"}));
+
+    // Launched again, the pooled missile starts clean.
+    spent->launch(target, nullptr, P, Q, nullptr, P);
+    EXPECT_FALSE(spent->isRemoved());
+    EXPECT_FALSE(spent->isDestroyed());
+}
+
+TEST_F(WorldFactoryTest, ReusedMinesStartUnarmedAndUnmarked)
+{
+    Mine mine(&world, "mine", mineDefinition.get());
+    mine.onDestroyed();
+    mine.markRemoved();
+    mine.setArmed(true);
+    mine.place(nullptr, P, Q, P, 5);
+    EXPECT_FALSE(mine.isRemoved());
+    EXPECT_FALSE(mine.isDestroyed());
+    EXPECT_FALSE(mine.isDying());
+    EXPECT_FALSE(mine.isArmed());
+}
+
+TEST_F(WorldFactoryTest, ARemovedObjectIsForgottenByEveryHolder)
+{
+    auto* victim = ship("victim");
+    auto* hunter = ship("hunter");
+    hunter->setTarget(victim);
+    auto* pod = add<CargoPod>("pod", &world, "pod", "pod", Q, P, nullptr, 0u);
+    pod->setTarget(victim);
+    auto* chaser = missile("chaser");
+    chaser->launch(victim, victim, P, Q, nullptr, P);
+    auto* mine = add<Mine>("mine", &world, "mine", mineDefinition.get());
+    mine->place(victim, P, Q, P, 10);
+    auto* shot = new Projectile(&world, "shot", nullptr);
+    shot->launch(victim, P, Q, Q, P, P, victim);
+    world.projectilePoolFor(1).active.push_back(shot);
+    auto* field = new AreaOfEffectObject(&world, nullptr, P, P);
+    field->setOwner(victim);
+    world.insertObject(field);
+    auto* spawnerGate = add<Gate>("gate", &world, "gate", "gate", 0u, P, Q, nullptr);
+    auto* spawner = new EnemySpawner(&world, nullptr, P, nullptr);
+    spawner->bindGate(spawnerGate);
+    world.insertObject(spawner);
+    spawnerGate->queueExistingShips(victim, {});
+    auto* attachment = add<PhysicalAttachment>("att", &world, "att", "att", victim, Q, P, nullptr, 0u);
+    ForceEffect* pull = world.addForceEffect(hunter, victim, P, 1, GravitySimple);
+    world.addEncounterProp(victim);
+
+    world.removeObject(victim, true, false);
+
+    EXPECT_EQ(hunter->getTarget(), nullptr);
+    EXPECT_EQ(pod->getTarget(), nullptr);
+    EXPECT_EQ(chaser->getTarget(), nullptr);
+    EXPECT_EQ(chaser->getParent(), nullptr);
+    EXPECT_EQ(mine->getOwner(), nullptr);
+    EXPECT_EQ(shot->getOwner(), nullptr);
+    EXPECT_EQ(shot->getTarget(), nullptr);
+    EXPECT_EQ(field->getOwner(), nullptr);
+    EXPECT_TRUE(spawnerGate->getQueuedShips().empty());
+    EXPECT_FALSE(attachment->isAttached());
+    EXPECT_EQ(pull->getAnchor(), nullptr);
+    EXPECT_TRUE(world.getEncounterProps().empty());
+    EXPECT_EQ(world.getShips(), (std::vector<Ship*>{hunter}));
+
+    world.removeGate(spawnerGate);
+    EXPECT_EQ(spawner->getBoundGate(), nullptr);
+}
+
+TEST_F(WorldFactoryTest, TheRemovalChainSettlesRansomsAndTellsEveryParty)
+{
+    auto* denyer = ship("denyer");
+    denyer->setPaidRansom(true);
+    denyer->setLastAttackerFactionType(0);
+    world.removeObject(denyer, false, true);
+
+    EXPECT_EQ(parts.gameState.pirateReputation, 3);
+    EXPECT_EQ(world.getMessageText(WorldFactory::EconomyLine), "Killed ransom denyer - pirate reputation increased...");
+    EXPECT_FLOAT_EQ(world.getMessage(WorldFactory::EconomyLine).secondsLeft, 10);
+    EXPECT_EQ(parts.gameState.calls, (std::vector<std::string>{"removed denyer quiet"}));
+    EXPECT_EQ(parts.overworld.bounties, (std::vector<std::string>{"denyer"}));
+    EXPECT_EQ(parts.overworld.updates, (std::vector<std::string>{"denyer"}));
+
+    parts.overworld.simulator = true;
+    world.clearMessages();
+    auto* again = ship("again");
+    again->setPaidRansom(true);
+    again->recordPlayerDamage(1000);
+    world.removeObject(again, false, false);
+    EXPECT_EQ(parts.gameState.pirateReputation, 3);
+    EXPECT_EQ(world.getMessageText(WorldFactory::EconomyLine), " ");
+    EXPECT_EQ(parts.overworld.bounties.size(), 2u);
+
+    parts.overworld.simulator = false;
+    Faction* pirates = parts.overworld.pirates();
+    pirates->payRansom();
+    auto* payer = add<Ship>("payer", &world, "payer", "payer", fighter.get(), false, Q, P, parts.overworld.pirateHash);
+    parts.overworld.getPlayerFaction()->addPaidRansomObject(payer);
+    payer->setLastAttackerFactionType(0);
+    world.removeObject(payer, false, false);
+    EXPECT_EQ(parts.gameState.pirateReputation, -2);
+    EXPECT_EQ(world.getMessageText(WorldFactory::EconomyLine), "Ransom payment nullified...");
+    EXPECT_FALSE(pirates->isRansomPaid());
+}
+
+TEST_F(WorldFactoryTest, RemoveObjectLeavesNoListPoolOrCountBehind)
+{
+    auto* counted = ship("counted");
+    counted->setCountsAgainstUnitCap(true);
+    world.incrementShipCountOfClass(2);
+    auto* flying = missile("flying");
+    auto* hanging = add<PhysicalAttachment>("hanging", &world, "hanging", "hanging", nullptr, Q, P, nullptr, 0u);
+
+    world.removeObject(counted, true, false);
+    world.removeObject(flying, true, false);
+    world.removeObject(hanging, true, false);
+
+    EXPECT_EQ(world.getShipCountOfClass(2), 0);
+    EXPECT_TRUE(world.getShips().empty());
+    EXPECT_TRUE(world.getMissilePools()[0].active.empty());
+    EXPECT_EQ(world.getMissilePools()[0].idle, (std::vector<Missile*>{flying}));
+    EXPECT_TRUE(flying->isRemoved());
+    EXPECT_TRUE(world.getAttachments().empty());
+    EXPECT_EQ(count("deleted hanging"), 1u);
+
+    // Removed once, never again: the next frame neither updates nor notifies them.
+    parts.gameState.calls.clear();
+    world.update(0.1f);
+    EXPECT_TRUE(parts.gameState.calls.empty());
+    EXPECT_EQ(count("flying"), 0u);
+}
+
+TEST_F(WorldFactoryTest, RemoveShipTakesItsAttachmentsFirst)
+{
+    auto* carrier = ship("carrier");
+    add<PhysicalAttachment>("pod", &world, "pod", "pod", carrier, Q, P, nullptr, 0u);
+    add<PhysicalAttachment>("loose", &world, "loose", "loose", nullptr, Q, P, nullptr, 0u);
+
+    world.removeShip(carrier);
+
+    EXPECT_EQ(parts.gameState.calls, (std::vector<std::string>{"removedFromList pod", "removedFromList carrier"}));
+    EXPECT_EQ(world.getAttachments().size(), 1u);
+    EXPECT_TRUE(world.getShips().empty());
+}
+
+TEST_F(WorldFactoryTest, PointerRemovalsAndBulkRemovalsTouchOnlyTheirOwnObjects)
+{
+    auto* bonus = add<Asteroid>("bonus", &world, "bonus", "bonus", Q, P, nullptr);
+    bonus->setOreBonus(true);
+    auto* holder = add<Asteroid>("holder", &world, "holder", "holder", Q, P, nullptr);
+    holder->setOreBonus(true);
+    holder->addSubObject(bonus);
+    add<Asteroid>("plain", &world, "plain", "plain", Q, P, nullptr);
+    auto* made = add<Debris>("made", &world, "made", Q, P, nullptr, 0u);
+    made->markWorldCreated();
+    add<Debris>("placed", &world, "placed", Q, P, nullptr, 0u);
+
+    world.removeBonusAsteroids();
+    world.removeWorldDebris();
+
+    EXPECT_EQ(world.getAsteroids().size(), 2u);
+    EXPECT_EQ(count("deleted bonus"), 1u);
+    EXPECT_EQ(world.getDebris().size(), 1u);
+    EXPECT_EQ(count("deleted made"), 1u);
+
+    Station stray(&world, "stray", "stray", nullptr, nullptr, true, Q, P, 0u);
+    world.removeStation(&stray);
+    EXPECT_FALSE(stray.isRemoved());
+}
+
+TEST_F(WorldFactoryTest, UnlistedOutOfSectorBasesAreDropped)
+{
+    AsteroidBase haven(&world, "Haven", "Haven", nullptr, Q, P, true, 0u);
+    AsteroidBase rock(&world, "Rock", "Rock", nullptr, Q, P, true, 0u);
+    auto* kept = new Scripted<OutOfSectorBase>(log, "kept", &world, &haven);
+    world.insertObject(kept);
+    world.insertObject(new Scripted<OutOfSectorBase>(log, "dropped", &world, &rock));
+
+    world.dropUnlistedOutOfSectorBases({"Haven"});
+
+    EXPECT_EQ(world.getOutOfSectorBases(), (std::vector<OutOfSectorBase*>{kept}));
+    EXPECT_EQ(count("deleted dropped"), 1u);
+}
+
+TEST_F(WorldFactoryTest, DestroyingAttachmentsQuietlyOrNot)
+{
+    auto* parent = ship("parent");
+    auto* quiet = add<PhysicalAttachment>("quiet", &world, "quiet", "quiet", parent, Q, P, nullptr, 0u);
+    world.destroyAttachmentsOf(parent, true);
+    EXPECT_TRUE(quiet->isDestroyed());
+    EXPECT_FALSE(quiet->isDying());
+    world.destroyAttachmentsOf(parent, false);
+    EXPECT_TRUE(quiet->isDying());
+}
+
+} // namespace
