@@ -6,6 +6,7 @@
 #include "framework/XmlDocument.h"
 #include "objects/OtherPhysicalObject.h"
 #include "world/WorldFactory.h"
+#include "world/physics/SpacePhysics.h"
 
 #include <Ogre.h>
 #include <OgreDefaultHardwareBufferManager.h>
@@ -29,6 +30,8 @@ Ogre::SceneManager* headlessScene()
         auto* root = new Ogre::Root("", "", "");
         new Ogre::DefaultHardwareBufferManager();
         Ogre::MaterialManager::getSingleton().initialise();
+        // Exact bounds, so that our bodies have the bare world's boxes and masses.
+        Ogre::MeshManager::getSingleton().setBoundsPaddingFactor(0);
         Ogre::ManualObject box("builder");
         const float h = BoxSize / 2;
         box.begin("BaseWhiteNoLighting", Ogre::RenderOperation::OT_TRIANGLE_LIST);
@@ -45,8 +48,8 @@ Ogre::SceneManager* headlessScene()
     return scene;
 }
 
-// Start positions and velocities: a cube of boxes spaced 3 units apart flying at each other, so that
-// neighbours meet within the first frames and keep colliding.
+// Start positions and velocities: a cube of 2-unit boxes spaced 3 units apart flying at each other at up to
+// 10 units/s per axis, so that neighbours meet within the first frames and keep colliding.
 struct Start {
     Ogre::Vector3 position;
     Ogre::Vector3 velocity;
@@ -88,6 +91,8 @@ void stepOurWorld(benchmark::State& state)
     for (auto _ : state)
         world->update(FrameTime);
     state.counters["bodies"] = static_cast<double>(world->getOtherObjects().size());
+    state.counters["manifolds"] =
+        static_cast<double>(world->getPhysics()->getDynamicsWorld()->getDispatcher()->getNumManifolds());
     world.reset();
 }
 
@@ -121,11 +126,13 @@ void stepBareBullet(benchmark::State& state)
     for (auto _ : state)
         world.stepSimulation(FrameTime, 5, FrameTime);
     state.counters["bodies"] = static_cast<double>(bodies.size());
+    state.counters["manifolds"] = static_cast<double>(dispatcher.getNumManifolds());
     for (auto& body : bodies)
         world.removeRigidBody(body.get());
 }
 
 } // namespace
 
-BENCHMARK(stepOurWorld)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(stepBareBullet)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
+// The same number of frames from the same start, so that both sides simulate the same scene.
+BENCHMARK(stepOurWorld)->Arg(100)->Arg(1000)->Arg(5000)->Iterations(120)->Unit(benchmark::kMicrosecond);
+BENCHMARK(stepBareBullet)->Arg(100)->Arg(1000)->Arg(5000)->Iterations(120)->Unit(benchmark::kMicrosecond);
