@@ -639,6 +639,13 @@ void WorldFactory::clearReferencesTo(PhysicalObject* object)
         field->onObjectRemoved(object);
     for (ForceEffect* effect : forceEffects)
         effect->forgetObject(object);
+    // Travellers keep their gate for the arrival on the other side; a gate that goes is dropped from them.
+    for (GateTravelRecord& record : gateTravelRecords) {
+        if (record.gate == object)
+            record.gate = nullptr;
+        if (record.ship)
+            record.ship->onObjectRemoved(object);
+    }
 }
 
 void WorldFactory::settleRansom(PhysicalObject* object)

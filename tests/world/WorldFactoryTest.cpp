@@ -207,6 +207,38 @@ TEST_F(WorldFactoryTest, DepartingShipsFlyOutAndLeaveBeyondAThousandUnits)
     EXPECT_FLOAT_EQ(near->getPosition().z, 1000 + 0.5f * 1300);
     ASSERT_EQ(world.getGateTravelRecords().size(), 1u);
     EXPECT_EQ(world.getGateTravelRecords()[0].ship, far);
+    EXPECT_EQ(world.getGateTravelRecords()[0].gate, gate);
+
+    // The travellers forget a gate that is removed after they left.
+    world.removeGate(gate);
+    EXPECT_EQ(world.getGateTravelRecords()[0].gate, nullptr);
+    EXPECT_EQ(far->getAttachedTo(), nullptr);
+}
+
+TEST_F(WorldFactoryTest, GatesRefuseDyingShipsShipsBehindThemAndCarriedShips)
+{
+    auto* gate = add<Gate>("gate", &world, "gate", "gate", 0u, P, Q, nullptr);
+    auto* behind = ship("behind");
+    behind->setPosition(Ogre::Vector3(0, 0, 50));
+    EXPECT_TRUE(behind->prepareGateEntry(gate, false));
+    EXPECT_FALSE(behind->prepareGateEntry(gate, true));
+    EXPECT_EQ(behind->getAttachedTo(), gate);
+
+    auto* front = ship("front");
+    front->setPosition(Ogre::Vector3(0, 0, -50));
+    front->setTarget(gate);
+    EXPECT_FALSE(front->prepareGateEntry(gate, false));
+    EXPECT_EQ(front->getTarget(), nullptr);
+
+    auto* dying = ship("dying");
+    dying->startDying();
+    EXPECT_TRUE(dying->prepareGateEntry(gate, true));
+
+    auto* carried = ship("carried");
+    carried->setParentShip(front);
+    EXPECT_TRUE(carried->prepareGateEntry(gate, true));
+    EXPECT_TRUE(carried->isDying());
+    EXPECT_FALSE(carried->isAttached());
 }
 
 TEST_F(WorldFactoryTest, RemovingTheGateOfADepartingShipIsSafe)

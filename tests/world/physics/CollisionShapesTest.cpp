@@ -125,6 +125,8 @@ TEST_F(CollisionShapesTest, ConverterReadsSharedAndOwnVerticesWithBothIndexWidth
     std::unique_ptr<btBvhTriangleMeshShape> triangles(converter.createTrimesh());
     ASSERT_TRUE(triangles);
     EXPECT_EQ(triangles->getMeshInterface()->getNumSubParts(), 1);
+    // Marked loaded so that the mesh frees its sub-meshes and vertex data when it goes.
+    mesh->load();
     Ogre::MeshManager::getSingleton().remove(mesh);
 }
 

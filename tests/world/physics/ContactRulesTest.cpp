@@ -2,6 +2,7 @@
 #include "world/WorldDoubles.h"
 #include "data/Asteroid_LibraryObject.h"
 #include "data/Mine_LibraryObject.h"
+#include "data/Ship_LibraryObject.h"
 #include "data/Missile_LibraryObject.h"
 #include "data/Station_LibraryObject.h"
 #include "objects/Asteroid.h"
@@ -239,6 +240,30 @@ TEST_F(ContactRulesTest, MissilesAndMinesNeverHarmTheirOwnSide)
     auto stranger = make(ObjectShip, "stranger");
     auto unarmed = std::make_unique<Recorder<Mine>>(log, world(), "unarmed", mineDefinition.get());
     EXPECT_TRUE(contact(stranger.get(), unarmed.get()).empty());
+}
+
+TEST_F(ContactRulesTest, MinesDestroySmallShipsOutrightUnlessProtected)
+{
+    mineDefinition->damage.instantKillShipClass = 4;
+    auto fighterDefinition = makeRecord<Ship_LibraryObject>("");
+    fighterDefinition->shipClass = 2;
+    fighterDefinition->health = 30;
+    auto frigateDefinition = makeRecord<Ship_LibraryObject>("");
+    frigateDefinition->shipClass = 8;
+    const Ogre::Quaternion q = Ogre::Quaternion::IDENTITY;
+    Recorder<Ship> fighter(log, world(), "fighter", "fighter", fighterDefinition.get(), false, q, Ogre::Vector3::ZERO, 0u);
+    Recorder<Ship> frigate(log, world(), "frigate", "frigate", frigateDefinition.get(), false, q, Ogre::Vector3::ZERO, 0u);
+    Recorder<Ship> guarded(log, world(), "guarded", "guarded", fighterDefinition.get(), false, q, Ogre::Vector3::ZERO, 0u);
+    guarded.setProtected(true);
+    auto mine = [&] {
+        auto made = std::make_unique<Recorder<Mine>>(log, world(), "mine", mineDefinition.get());
+        made->setArmed(true);
+        return made;
+    };
+
+    EXPECT_EQ(contact(&fighter, mine().get()), (Log{"fighter takes 9 type 11", "fighter takes 300 type 11", "mine destroyed"}));
+    EXPECT_EQ(contact(&frigate, mine().get()), (Log{"frigate takes 9 type 11", "mine destroyed"}));
+    EXPECT_EQ(contact(&guarded, mine().get()), (Log{"guarded takes 9 type 11", "mine destroyed"}));
 }
 
 TEST_F(ContactRulesTest, CargoReachesOnlyATransferPlatformsBaseAndOnlyOnce)
