@@ -5,6 +5,7 @@
 
 #include <btBulletDynamicsCommon.h>
 #include <OgreEntity.h>
+#include <OgreMesh.h>
 
 #include <algorithm>
 

@@ -8,6 +8,7 @@
 
 #include <btBulletDynamicsCommon.h>
 #include <OgreEntity.h>
+#include <OgreMesh.h>
 #include <OgreSceneNode.h>
 #include <OgreStringConverter.h>
 
