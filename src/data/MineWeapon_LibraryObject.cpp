@@ -1,6 +1,8 @@
 #include "data/MineWeapon_LibraryObject.h"
 
+#include "data/DataLibrary.h"
 #include "data/DefinitionReading.h"
+#include "data/Mine_LibraryObject.h"
 
 MineWeapon_LibraryObject::MineWeapon_LibraryObject(XmlNode* document) : Hardpoint_LibraryObject(MineWeaponType)
 {
@@ -15,4 +17,11 @@ void MineWeapon_LibraryObject::readMineWeaponKeys(const XmlNode* document)
     readKey(document, "randomLaunchAngle", randomLaunchAngle);
     readKey(document, "randomLaunchSpeed", randomLaunchSpeed);
     readKey(document, "bNoLifeLimit", bNoLifeLimit);
+}
+
+bool MineWeapon_LibraryObject::isAntiCapital() const
+{
+    const DataLibrary* library = DataLibrary::instance();
+    const Mine_LibraryObject* munition = library ? library->getMine(ammunitionHash) : nullptr;
+    return munition && munition->bAntiCapital;
 }

@@ -14,5 +14,8 @@ public:
 
     explicit MineWeapon_LibraryObject(XmlNode* document);
 
+    // The anti-capital flag of the munition it fires; false when the library has no such munition.
+    bool isAntiCapital() const override;
+
     void readMineWeaponKeys(const XmlNode* document);
 };

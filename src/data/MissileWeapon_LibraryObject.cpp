@@ -1,6 +1,8 @@
 #include "data/MissileWeapon_LibraryObject.h"
 
+#include "data/DataLibrary.h"
 #include "data/DefinitionReading.h"
+#include "data/Missile_LibraryObject.h"
 
 MissileWeapon_LibraryObject::MissileWeapon_LibraryObject(XmlNode* document) : Hardpoint_LibraryObject(MissileWeaponType)
 {
@@ -12,4 +14,11 @@ void MissileWeapon_LibraryObject::readMissileWeaponKeys(const XmlNode* document)
 {
     readKey(document, "initialVelocityAdd", initialVelocityAdd);
     readKey(document, "bNoTarget", bNoTarget);
+}
+
+bool MissileWeapon_LibraryObject::isAntiCapital() const
+{
+    const DataLibrary* library = DataLibrary::instance();
+    const Missile_LibraryObject* munition = library ? library->getMissile(ammunitionHash) : nullptr;
+    return munition && munition->bAntiCapital;
 }

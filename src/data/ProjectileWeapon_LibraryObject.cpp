@@ -1,6 +1,8 @@
 #include "data/ProjectileWeapon_LibraryObject.h"
 
+#include "data/DataLibrary.h"
 #include "data/DefinitionReading.h"
+#include "data/Projectile_LibraryObject.h"
 
 ProjectileWeapon_LibraryObject::ProjectileWeapon_LibraryObject(XmlNode* document) : Hardpoint_LibraryObject(ProjectileWeaponType)
 {
@@ -16,4 +18,11 @@ void ProjectileWeapon_LibraryObject::readProjectileWeaponKeys(const XmlNode* doc
     const bool yawSet = readKey(document, "scatterYaw", scatterYaw);
     const bool pitchSet = readKey(document, "scatterPitch", scatterPitch);
     bScatterSet = yawSet || pitchSet;
+}
+
+bool ProjectileWeapon_LibraryObject::isAntiCapital() const
+{
+    const DataLibrary* library = DataLibrary::instance();
+    const Projectile_LibraryObject* munition = library ? library->getProjectile(ammunitionHash) : nullptr;
+    return munition && munition->bAntiCapital;
 }

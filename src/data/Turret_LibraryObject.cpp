@@ -1,6 +1,12 @@
 #include "data/Turret_LibraryObject.h"
 
+#include "data/Beam_LibraryObject.h"
+#include "data/CollisionWeapon_LibraryObject.h"
+#include "data/DataLibrary.h"
 #include "data/DefinitionReading.h"
+#include "data/InstantWeapon_LibraryObject.h"
+#include "data/MissileWeapon_LibraryObject.h"
+#include "data/ProjectileWeapon_LibraryObject.h"
 
 namespace {
 
@@ -62,4 +68,53 @@ void Turret_LibraryObject::readWeaponDirection(const XmlNode* document)
     pitch = readChildXmlReal(direction, "pitch");
     yaw = readChildXmlReal(direction, "yaw");
     roll = readChildXmlReal(direction, "roll");
+}
+
+const WeaponObject* Turret_LibraryObject::firedWeapon() const
+{
+    const DataLibrary* library = DataLibrary::instance();
+    if (!library)
+        return nullptr;
+    switch (turretWeapon) {
+    case ProjectileWeaponType:
+        return library->getProjectileWeapon(hardpointID);
+    case InstantWeaponType:
+        return library->getInstantWeapon(hardpointID);
+    case MissileWeaponType:
+        return library->getMissileWeapon(hardpointID);
+    case BeamWeaponType:
+        return library->getBeam(hardpointID);
+    case CollisionWeaponType:
+        return library->getCollisionWeapon(hardpointID);
+    default:
+        return nullptr;
+    }
+}
+
+bool Turret_LibraryObject::isAntiCapital() const
+{
+    const WeaponObject* weapon = firedWeapon();
+    return weapon && weapon->isAntiCapital();
+}
+
+float Turret_LibraryObject::mountDamageRate() const
+{
+    const DataLibrary* library = DataLibrary::instance();
+    if (!library)
+        return 0;
+    const int barrels = static_cast<int>(turretBarrel.size());
+    switch (turretWeapon) {
+    case ProjectileWeaponType:
+        return library->projectileWeaponDamageRate(hardpointID, barrels, barrelDelay);
+    case InstantWeaponType:
+        return library->instantWeaponDamageRate(hardpointID, barrels, barrelDelay);
+    case MissileWeaponType:
+        return library->missileWeaponDamageRate(hardpointID, barrels, barrelDelay);
+    case BeamWeaponType:
+        return library->beamDamageRate(hardpointID, barrels, barrelDelay);
+    case CollisionWeaponType:
+        return library->collisionWeaponDamageRate(hardpointID);
+    default:
+        return 0;
+    }
 }

@@ -46,7 +46,15 @@ public:
 
     void readTurretKeys(XmlNode* document);
 
+    // The anti-capital answer of the weapon it fires (projectile, instant, missile, beam or collision
+    // weapon); false for other kinds and when the library has no such weapon.
+    bool isAntiCapital() const override;
+    // Damage rate of the weapon it fires, by the library's rate of that kind with this turret's barrel
+    // count and delay; 0 for mine launchers and every other kind.
+    float mountDamageRate() const;
+
 private:
+    const WeaponObject* firedWeapon() const;
     void readBarrels(XmlNode* document);
     void readWeaponDirection(const XmlNode* document);
 };
