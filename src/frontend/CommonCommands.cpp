@@ -50,7 +50,7 @@ CommonCommands::CommonCommands(const InputDevices& devices) : MappedCommandCommo
 
 CommonCommands::~CommonCommands() = default;
 
-void CommonCommands::fillDefaults() { fillFromTable(defaults, "ControlMapping/Main/Tab/Common/Tab/"); }
+void CommonCommands::fillDefaults() { fillFromTable(defaults); }
 
 std::string CommonCommands::commandName(int commandID) const { return commonCommandToText(commandID); }
 

@@ -2,6 +2,7 @@
 
 #include "framework/FileHelpers.h"
 #include "framework/NameTablesControls.h"
+#include "framework/OgreFramework.h"
 #include "framework/XmlDocument.h"
 #include "framework/XmlWrite.h"
 
@@ -416,7 +417,7 @@ void MappedCommandCommon::setOwners(ControlMappingOwner* menu, ControlMappingOwn
     gameState = game;
 }
 
-void MappedCommandCommon::fillFromRows(const DefaultBindingRow* rows, std::size_t count, const char*) {
+void MappedCommandCommon::fillFromRows(const DefaultBindingRow* rows, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) {
         const DefaultBindingRow& row = rows[i];
         auto binding = addBinding(row.command, row.key, row.modifier, row.mouseButton, row.joystickButton,
@@ -425,4 +426,12 @@ void MappedCommandCommon::fillFromRows(const DefaultBindingRow* rows, std::size_
     }
 }
 
-InputDevices InputDevices::fromFramework() { return {}; }
+InputDevices InputDevices::fromFramework() {
+    InputDevices devices;
+    if (const OgreFramework* framework = OgreFramework::getSingletonPtr()) {
+        devices.keyboard = framework->keyboard;
+        devices.mouse = framework->mouse;
+        devices.joysticks = framework->getJoysticks();
+    }
+    return devices;
+}

@@ -31,8 +31,8 @@ struct InputDevices {
     static InputDevices fromFramework();
 };
 
-// One row of a set's default table. Button names are the binding buttons of the control-mapping
-// screen in the row's tab; null where the row has no such button.
+// One row of a set's default table. The tab and button names are those of the row's binding buttons
+// on the control-mapping screen (the key, mouse and joystick button); null where there is none.
 struct DefaultBindingRow {
     int command;
     bool held;  // true: `unbuffered`, false: `buffered`
@@ -117,13 +117,13 @@ public:
 protected:
     MappedCommandCommon(int kind, int count, std::string fileName, const InputDevices& devices);
 
-    // Builds the defaults from a table: every row becomes a binding of input type 0 in its list, and
-    // rows with buttons are linked with the screen's buttons under the path prefix.
+    // Builds the defaults from a table: every row becomes a binding of joystick input type 0, appended
+    // to its list in table order. No GUI handler is subscribed here, so rebuilding adds none.
     template <std::size_t N>
-    void fillFromTable(const DefaultBindingRow (&rows)[N], const char* pathPrefix) {
-        fillFromRows(rows, N, pathPrefix);
+    void fillFromTable(const DefaultBindingRow (&rows)[N]) {
+        fillFromRows(rows, N);
     }
 
 private:
-    void fillFromRows(const DefaultBindingRow* rows, std::size_t count, const char* pathPrefix);
+    void fillFromRows(const DefaultBindingRow* rows, std::size_t count);
 };

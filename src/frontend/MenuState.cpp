@@ -1,131 +1,378 @@
 #include "frontend/MenuState.h"
 
-#include <OgreCamera.h>
-#include <OgreFrameListener.h>
-#include <OgreRoot.h>
-#include <OgreSceneManager.h>
-#include <OgreTrays.h>
-
 #include "framework/GuiHelpers.h"
 #include "framework/GuiInput.h"
 #include "framework/OgreFramework.h"
+#include "frontend/ControlMapping.h"
+#include "frontend/Credits.h"
+#include "frontend/Options.h"
+#include "frontend/SaveAndLoad.h"
 #include "game/InterfaceSoundCues.h"
 #include "game/MusicManager.h"
 #include "platform/SoundManager.h"
 #include "view/ScreenEffectManager.h"
 
+#include <CEGUI/CEGUI.h>
+#include <OGRE/OgreCamera.h>
+#include <OGRE/OgreRoot.h>
+#include <OGRE/OgreSceneManager.h>
+#include <OGRE/OgreViewport.h>
+#include <OGRE/Bites/OgreTrays.h>
+
 namespace {
+
 OgreFramework& framework() { return OgreFramework::getSingleton(); }
+
+CEGUI::GUIContext& guiContext() { return CEGUI::System::getSingleton().getDefaultGUIContext(); }
+
+const char* const exitDialog = "MainMenu/ExitGame";
+
+// Sound categories of the sound layer.
+constexpr int effectSounds = 0;
+constexpr int voiceSounds = 1;
+constexpr int interfaceSounds = 3;
+
+// Subscribes a button's click to an action; every handler reports the event as handled.
+template <class Action>
+void onClick(const std::string& path, Action action) {
+    getWindow(path)->subscribeEvent(CEGUI::PushButton::EventClicked, [action](const CEGUI::EventArgs&) {
+        action();
+        return true;
+    });
 }
 
-void MenuState::enter()
-{
+}  // namespace
+
+const std::vector<std::string>& MenuState::mainButtonPaths() {
+    static const std::vector<std::string> paths = {
+        "MainMenu/btnGuide",         "MainMenu/btnNewGame", "MainMenu/btnLoad", "MainMenu/btnOptions",
+        "MainMenu/btnControlMapping", "MainMenu/btnCredits", "MainMenu/btnExit"};
+    return paths;
+}
+
+void MenuState::enter() {
     framework().logLine("Entering MenuState...");
     framework().startLoadingScreen();
 
+    controlMapping = framework().getControlMapping();
+    controlMapping->setMenuState(this);
+    framework().logLine("Control Mapping Enabled...");
+
+    options = framework().getOptions();
+    options->menuState = this;
+    framework().setFov(options->fov);
+    framework().logLine("FOV Set...");
+
     sceneManager = framework().root->createSceneManager(Ogre::DefaultSceneManagerFactory::FACTORY_TYPE_NAME,
                                                         "MenuSceneMgr");
+    framework().logLine("Scene Manger Created...");
     sceneManager->setAmbientLight(Ogre::ColourValue(0.2f, 0.2f, 0.2f, 1.0f));
     framework().attachOverlaySystem(sceneManager);
     framework().advanceLoadingBar(0.3f);
 
     camera = sceneManager->createCamera("MenuCam");
     sceneManager->getRootSceneNode()->createChildSceneNode("MenuCamNode")->attachObject(camera);
-    camera->setNearClipDistance(1);
-    camera->setAspectRatio(framework().getAspectRatio());
-    createSharedServices();
+    camera->setNearClipDistance(1.0f);
+    framework().viewport->setBackgroundColour(Ogre::ColourValue(0, 0, 0, 0));
+    applyFov();
+
+    exitRequested = false;
+    bindingCapture = false;
+    applyBareBones();
+
+    platform::SoundManager::getSingleton().setSceneManager(sceneManager);
+    interfaceCues = framework().getInterfaceSoundCues();
+    if (!interfaceCues) {
+        interfaceCues = new InterfaceSoundCues(sceneManager);
+        framework().setInterfaceSoundCues(interfaceCues);
+    }
+    music = framework().getMusicManager();
+    if (music) {
+        music->setSceneManager(sceneManager, false);
+    } else {
+        music = new MusicManager(sceneManager);
+        framework().setMusicManager(music);
+    }
+    applySound();
+    refreshMouseSpeed();
+
+    screenEffects = framework().getScreenEffectManager();
+    if (!screenEffects) {
+        screenEffects = new ScreenEffectManager();
+        framework().setScreenEffectManager(screenEffects);
+    }
+    screenEffects->setSceneManager(sceneManager);
+    applyScreenEffects();
+    framework().logLine("Menu State Effects applied...");
+
+    saveAndLoad = framework().getSaveAndLoad();
+    if (!saveAndLoad) {
+        saveAndLoad = new SaveAndLoad();
+        framework().setSaveAndLoad(saveAndLoad);
+    }
 
     framework().finishLoadingScreen(camera);
+    buildMenuGui();
     showMainMenu();
-    exitRequested = false;
+    // The loading screen's last picture must not stay in the GUI's cached rendering.
+    framework().invalidateGui();
 }
 
-void MenuState::createSharedServices()
-{
-    if (!framework().getScreenEffectManager())
-        framework().setScreenEffectManager(new ScreenEffectManager());
-    framework().getScreenEffectManager()->setSceneManager(sceneManager);
-    if (!framework().getMusicManager())
-        framework().setMusicManager(new MusicManager(sceneManager));
-    framework().getMusicManager()->setSceneManager(sceneManager, false);
-    if (!framework().getInterfaceSoundCues())
-        framework().setInterfaceSoundCues(new InterfaceSoundCues(sceneManager));
-}
-
-void MenuState::showMainMenu()
-{
-    framework().setGuiSheet(framework().mainMenuLayout);
+void MenuState::buildMenuGui() {
     showDefaultMouseCursor();
+    moveGuiCursorOntoMouse();
+    subscribeMenuEvents();
+    fillCredits();
+    hideExitDialog();
 }
 
-void MenuState::exit()
-{
+// The GUI windows live for the whole run, so their handlers are subscribed on the first entry only.
+void MenuState::subscribeMenuEvents() {
+    if (eventsSubscribed) return;
+    eventsSubscribed = true;
+    onClick("MainMenu/btnNewGame", [this] { onNewGame(); });
+    onClick("MainMenu/btnLoad", [this] { onLoad(); });
+    onClick("MainMenu/btnOptions", [this] { onOptions(); });
+    onClick("MainMenu/btnControlMapping", [this] { onControlMapping(); });
+    onClick("MainMenu/btnCredits", [this] { onCredits(); });
+    onClick("Credits/btnClose", [this] { back(); });
+    onClick("MainMenu/btnExit", [this] { openExitDialog(); });
+    onClick("MainMenu/ExitGame/btnYes", [this] { exitRequested = true; });
+    onClick("MainMenu/ExitGame/btnNo", [this] { back(); });
+    onClick("MainMenu/btnGuide", [this] { onGuide(); });
+}
+
+void MenuState::moveGuiCursorOntoMouse() {
+    const OIS::MouseState& mouse = framework().mouse->getMouseState();
+    const CEGUI::Vector2f cursor = guiContext().getMouseCursor().getPosition();
+    guiContext().injectMouseMove(static_cast<float>(mouse.X.abs) - cursor.d_x,
+                                 static_cast<float>(mouse.Y.abs) - cursor.d_y);
+}
+
+void MenuState::exit() {
     framework().logLine("Leaving MenuState...");
     framework().setGuiSheet(nullptr);
+    if (!sceneManager) return;
+    sceneManager->destroyCamera(camera);
+    camera = nullptr;
     framework().detachOverlaySystem(sceneManager);
     framework().root->destroySceneManager(sceneManager);
     sceneManager = nullptr;
-    camera = nullptr;
 }
 
-bool MenuState::pause()
-{
+bool MenuState::pause() {
     framework().logLine("Pausing MenuState...");
+    disableScreenEffects();
+    if (music) music->fadeOut();
+    framework().setGuiSheet(nullptr);
     return true;
 }
 
-void MenuState::resume()
-{
+void MenuState::resume() {
     framework().logLine("Resuming MenuState...");
     framework().viewport->setCamera(camera);
     showMainMenu();
+    showDefaultMouseCursor();
+    moveGuiCursorOntoMouse();
+    platform::SoundManager::getSingleton().setSceneManager(sceneManager);
     exitRequested = false;
+    applyScreenEffects();
+    music->setSceneManager(sceneManager, false);
 }
 
-void MenuState::update(double elapsedMilliseconds)
-{
-    const float seconds = static_cast<float>(elapsedMilliseconds / 1000.0);
-    injectGuiTimePulse(seconds);
-    Ogre::FrameEvent frameEvent;
-    frameEvent.timeSinceLastFrame = seconds;
+void MenuState::update(double elapsedMilliseconds) {
+    frameEvent.timeSinceLastFrame = static_cast<float>(elapsedMilliseconds);
     framework().trayManager->frameRendered(frameEvent);
-    if (framework().isSoundInitialised())
-        platform::SoundManager::getSingleton().update(seconds);
-    framework().getMusicManager()->update(seconds);
-    if (exitRequested)
-        parent->popState();
+    deltaSeconds = static_cast<float>(elapsedMilliseconds / 1000.0);
+    injectGuiTimePulse(deltaSeconds);
+    if (framework().isSoundInitialised()) platform::SoundManager::getSingleton().update(deltaSeconds);
+    music->update(deltaSeconds);
+    if (exitRequested) parent->popState();
 }
 
-bool MenuState::keyPressed(const OIS::KeyEvent& event)
-{
+bool MenuState::keyPressed(const OIS::KeyEvent& event) {
     if (event.key == OIS::KC_ESCAPE) {
-        exitRequested = true;
+        back();
         return true;
     }
-    injectGuiKey(event, true);
-    return framework().keyPressed(event);
-}
-
-bool MenuState::keyReleased(const OIS::KeyEvent& event)
-{
-    injectGuiKey(event, false);
+    framework().keyPressed(event);
     return true;
 }
 
-bool MenuState::mouseMoved(const OIS::MouseEvent& event)
-{
-    injectGuiMouseMove(event);
+bool MenuState::mouseMoved(const OIS::MouseEvent& event) {
+    const OIS::MouseState& state = event.state;
+    guiContext().injectMouseWheelChange(static_cast<float>(state.Z.rel) * 0.25f * deltaSeconds);
+    guiContext().injectMouseMove(static_cast<float>(state.X.rel) * mouseSpeed,
+                                 static_cast<float>(state.Y.rel) * mouseSpeed);
     return true;
 }
 
-bool MenuState::mousePressed(const OIS::MouseEvent&, OIS::MouseButtonID button)
-{
-    injectGuiMouseButton(button, true);
+bool MenuState::mousePressed(const OIS::MouseEvent&, OIS::MouseButtonID button) {
+    if (button == OIS::MB_Left) guiContext().injectMouseButtonDown(CEGUI::LeftButton);
     return true;
 }
 
-bool MenuState::mouseReleased(const OIS::MouseEvent&, OIS::MouseButtonID button)
-{
-    injectGuiMouseButton(button, false);
+bool MenuState::mouseReleased(const OIS::MouseEvent&, OIS::MouseButtonID button) {
+    if (button == OIS::MB_Left) guiContext().injectMouseButtonUp(CEGUI::LeftButton);
     return true;
+}
+
+void MenuState::onNewGame() {
+    framework().setStartKind(0);
+    hideMouseCursor();
+    parent->pushState(findState("GameState"));
+}
+
+void MenuState::onLoad() {
+    overlayShown = true;
+    playTacticalMenuEnterSound();
+    openScreen = loadScreen;
+}
+
+void MenuState::onOptions() {
+    options->open(0);
+    overlayShown = false;
+    playTacticalMenuEnterSound();
+    openScreen = optionsScreen;
+}
+
+void MenuState::onControlMapping() {
+    framework().setGuiSheet(framework().controlMappingLayout);
+    controlMapping->setReturnTarget(0);
+    overlayShown = false;
+    playTacticalMenuEnterSound();
+    openScreen = controlMappingScreen;
+}
+
+void MenuState::onCredits() {
+    framework().setGuiSheet(framework().creditsLayout);
+    overlayShown = false;
+    playTacticalMenuEnterSound();
+    openScreen = creditsScreen;
+}
+
+void MenuState::onGuide() { parent->pushState(findState("GuideState")); }
+
+void MenuState::pushGameState() { parent->pushState(findState("GameState")); }
+
+void MenuState::openExitDialog() {
+    hideMainButtons();
+    setWindowText("MainMenu/ExitGame/txtExitYesNo", "Exit Game?");
+    showWindow(exitDialog);
+    playTacticalMenuEnterSound();
+    overlayShown = true;
+}
+
+void MenuState::hideExitDialog() {
+    hideWindow(exitDialog);
+    overlayShown = false;
+}
+
+void MenuState::back() {
+    if (bindingCapture) {
+        endBindingCapture();
+        playTacticalReturnSound();
+        return;
+    }
+    switch (openScreen) {
+        case mainScreen:
+            if (!overlayShown) {
+                openExitDialog();
+                return;
+            }
+            break;
+        case optionsScreen:
+            if (options->isOpen()) options->clearOpen();
+            break;
+        case controlMappingScreen:
+            closeControlMapping();
+            return;
+        default:
+            break;
+    }
+    showMainMenu();
+    playTacticalReturnSound();
+}
+
+void MenuState::showMainMenu() {
+    framework().setGuiSheet(framework().mainMenuLayout);
+    hideExitDialog();
+    showMainButtons();
+    openScreen = mainScreen;
+    overlayShown = false;
+}
+
+void MenuState::showMainButtons() {
+    for (const std::string& path : mainButtonPaths()) showWindow(path);
+}
+
+void MenuState::hideMainButtons() {
+    for (const std::string& path : mainButtonPaths()) hideWindow(path);
+}
+
+void MenuState::applyOptions() {
+    applyBareBones();
+    applyScreenEffects();
+    applySound();
+    refreshMouseSpeed();
+}
+
+void MenuState::applyBareBones() { framework().bareBones = options->bBareBones; }
+
+void MenuState::applyScreenEffects() {
+    screenEffects->enableGlowGeneral();
+    screenEffects->setLookStyle(options->shipModeVisualType);
+    setGamma(options->gammaCorrection);
+}
+
+void MenuState::disableScreenEffects() {
+    screenEffects->disableGlowGeneral();
+    screenEffects->disableToonEdge();
+}
+
+void MenuState::setGamma(float value) { screenEffects->setGamma(value); }
+
+void MenuState::refreshMouseSpeed() { mouseSpeed = options->mouseSpeedMultiplier; }
+
+void MenuState::applyFov() {
+    camera->setAspectRatio(framework().getAspectRatio());
+    camera->setFOVy(Ogre::Degree(framework().getHalfFovOverAspect()));
+}
+
+void MenuState::applySound() {
+    platform::SoundManager& sound = platform::SoundManager::getSingleton();
+    sound.setEnabled(options->bMasterSoundOn);
+    sound.setMasterVolume(options->masterVolume);
+    sound.setSoundTypeEnabled(effectSounds, options->bSoundFXOn);
+    sound.setSoundTypeVolume(effectSounds, options->soundFXVolume);
+    music->setEnabled(options->bMusicOn);
+    music->setVolume(options->musicVolume);
+    interfaceCues->setEnabled(options->bUISoundOn);
+    interfaceCues->setVolume(options->uiVolume);
+    sound.setSoundTypeVolume(interfaceSounds, options->uiVolume);
+    sound.setSoundTypeEnabled(voiceSounds, options->bVoiceOn);
+    sound.setSoundTypeVolume(voiceSounds, options->voiceVolume);
+}
+
+void MenuState::closeOptions() {
+    options->clearOpen();
+    back();
+}
+
+void MenuState::beginBindingCapture() {
+    hideMouseCursor();
+    bindingCapture = true;
+}
+
+void MenuState::endBindingCapture() {
+    showDefaultMouseCursor();
+    bindingCapture = false;
+    framework().setGuiSheet(framework().controlMappingLayout);
+}
+
+void MenuState::closeControlMapping() {
+    endBindingCapture();
+    controlMapping->saveAll();
+    showMainMenu();
+    playTacticalReturnSound();
 }

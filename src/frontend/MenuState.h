@@ -1,19 +1,45 @@
 #pragma once
-// The main menu state, first at the bottom of the app-state stack for the whole run. This version
-// builds the menu scene behind the loading screen, shows the main-menu sheet with the mouse
-// cursor, creates the shared screen effects, music and interface cues on its first entry, and logs
-// its transitions. Escape ends the program (popped from `update`, so the stack is never emptied
-// from an input callback); other keys reach the framework's own keys (screenshot, frame statistics).
+// The main menu, registered as "MenuState": the first state of the main loop, at the bottom of the
+// app-state stack for the whole run; popping it ends the program. On entry it registers with the
+// settings object and the control mapping, builds its scene and makes sure the services it shares
+// with the game exist (screen effects, music, interface cues, the load-game object, kept by the
+// framework). Its buttons lead to a new game (pushes "GameState"), the load screen, the settings and
+// control-mapping screens, the credits, the guide (pushes "GuideState") and the exit question; every
+// sub-screen goes back to the main menu with Escape or its close button (`back`). The settings and
+// the control mapping call back into it to apply settings and leave their screens.
+
 #include "framework/AppState.h"
+#include "frontend/ControlMappingOwner.h"
+#include "frontend/OptionsOwner.h"
+
+#include <OGRE/OgreFrameListener.h>
+
+#include <string>
+#include <vector>
 
 namespace Ogre {
 class Camera;
 class SceneManager;
 }
+namespace CEGUI {
+class EventArgs;
+}
 
-class MenuState : public AppState {
+class ControlMapping;
+class MusicManager;
+class InterfaceSoundCues;
+class Options;
+class SaveAndLoad;
+class ScreenEffectManager;
+
+class MenuState : public AppState, public OptionsOwner, public ControlMappingOwner {
 public:
-    static void create(AppStateListener* listener, std::string name) { createAndRegister<MenuState>(listener, std::move(name)); }
+    static void create(AppStateListener* listener, std::string name) {
+        createAndRegister<MenuState>(listener, std::move(name));
+    }
+
+    // Screens shown over the menu (`openScreen`).
+    enum Screen { mainScreen = 0, loadScreen = 1, optionsScreen = 5, controlMappingScreen = 6, creditsScreen = 8 };
 
     void enter() override;
     void exit() override;
@@ -22,7 +48,7 @@ public:
     void update(double elapsedMilliseconds) override;
 
     bool keyPressed(const OIS::KeyEvent& event) override;
-    bool keyReleased(const OIS::KeyEvent& event) override;
+    bool keyReleased(const OIS::KeyEvent&) override { return true; }
     bool mouseMoved(const OIS::MouseEvent& event) override;
     bool mousePressed(const OIS::MouseEvent& event, OIS::MouseButtonID button) override;
     bool mouseReleased(const OIS::MouseEvent& event, OIS::MouseButtonID button) override;
@@ -30,11 +56,63 @@ public:
     bool buttonReleased(const OIS::JoyStickEvent&, int) override { return true; }
     bool axisMoved(const OIS::JoyStickEvent&, int) override { return true; }
 
-private:
-    void createSharedServices();
+    // Menu actions.
+    void onNewGame();
+    void onLoad();
+    void onOptions();
+    void onControlMapping();
+    void onCredits();
+    void onGuide();
+    void openExitDialog();
+    void hideExitDialog();
+    void back();
     void showMainMenu();
+    void showMainButtons();
+    void hideMainButtons();
+    void pushGameState();
 
-    Ogre::SceneManager* sceneManager = nullptr;
+    // Settings call-backs.
+    void applyOptions() override;
+    void refreshMouseSpeed() override;
+    void applyFov() override;
+    void setGamma(float value) override;
+    void closeOptions() override;
+
+    // Control-mapping call-backs.
+    void beginBindingCapture() override;
+    void endBindingCapture() override;
+    void closeControlMapping() override;
+
+    int getOpenScreen() const { return openScreen; }
+    bool isOverlayShown() const { return overlayShown; }
+
+    // The seven main buttons, in the order in which they are hidden and shown.
+    static const std::vector<std::string>& mainButtonPaths();
+
+private:
+    void buildMenuGui();
+    void subscribeMenuEvents();
+    void moveGuiCursorOntoMouse();
+    void applyBareBones();
+    void applyScreenEffects();
+    void applySound();
+    void disableScreenEffects();
+    void playCue(void (InterfaceSoundCues::*cue)());
+
+    float deltaSeconds = 0.0f;
+    Ogre::FrameEvent frameEvent{};
     Ogre::Camera* camera = nullptr;
+    Ogre::SceneManager* sceneManager = nullptr;
+    bool overlayShown = false;
+    int openScreen = mainScreen;
+    ScreenEffectManager* screenEffects = nullptr;
+    InterfaceSoundCues* interfaceCues = nullptr;
+    MusicManager* music = nullptr;
+    ControlMapping* controlMapping = nullptr;
+    bool bindingCapture = false;
+    Options* options = nullptr;
+    float mouseSpeed = 1.0f;
+    SaveAndLoad* saveAndLoad = nullptr;
     bool exitRequested = false;
+    bool eventsSubscribed = false;
 };

@@ -1,6 +1,7 @@
 #include "frontend/Options.h"
 
 #include "framework/NameTablesControls.h"
+#include "framework/OgreFramework.h"
 #include "framework/XmlDocument.h"
 #include "framework/XmlWrite.h"
 #include "frontend/OptionsOwner.h"
@@ -337,7 +338,11 @@ void Options::readConfigFiles() {
 
 void Options::readGraphicsConfig() {
     XmlDocument file;
-    readSettings(*this, graphicsFileName, graphicsSettings, file);
+    if (!readSettings(*this, graphicsFileName, graphicsSettings, file)) return;
+    OgreFramework* framework = OgreFramework::getSingletonPtr();
+    if (!framework) return;
+    framework->bareBones = bBareBones;
+    if (valueElement(file, "fov")) framework->setFov(fov);
 }
 
 void Options::readSoundConfig() {

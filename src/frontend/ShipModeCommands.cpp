@@ -87,7 +87,7 @@ ShipModeCommands::ShipModeCommands(const InputDevices& devices) : MappedCommandC
 
 ShipModeCommands::~ShipModeCommands() = default;
 
-void ShipModeCommands::fillDefaults() { fillFromTable(defaults, "ControlMapping/Main/Tab/Ship/Tab/"); }
+void ShipModeCommands::fillDefaults() { fillFromTable(defaults); }
 
 std::string ShipModeCommands::commandName(int commandID) const { return shipCommandToText(commandID); }
 

@@ -86,7 +86,7 @@ TacticalModeCommands::TacticalModeCommands(const InputDevices& devices) : Mapped
 
 TacticalModeCommands::~TacticalModeCommands() = default;
 
-void TacticalModeCommands::fillDefaults() { fillFromTable(defaults, "ControlMapping/Main/Tab/Tactical/Tab/"); }
+void TacticalModeCommands::fillDefaults() { fillFromTable(defaults); }
 
 std::string TacticalModeCommands::commandName(int commandID) const { return tacticalCommandToText(commandID); }
 
