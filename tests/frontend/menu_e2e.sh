@@ -34,7 +34,7 @@ start_game() {
   rm -f OgreLogfile.log
   ./Kestrava > game.out 2>&1 &
   game=$!
-  wait_for_log OgreLogfile.log "Entering MenuState..." 120
+  wait_for_log OgreLogfile.log "Entering MenuState..." 120 "$game"
   window=$(xdotool search --name '^Kestrava$' | head -1)
   [[ -n "$window" ]] || { echo "no game window" >&2; exit 1; }
   sleep 2
@@ -96,9 +96,9 @@ above "$buttons" 0.05 || fail "no main buttons in the screenshot"
 
 # New Game pushes the game over the menu; Escape in the game returns to the menu.
 click_main_button 1
-wait_for_log OgreLogfile.log "Entering GameState..." 30 || fail "New Game did not start the game"
+wait_for_log OgreLogfile.log "Entering GameState..." 30 "$game" || fail "New Game did not start the game"
 xdotool key --window "$window" Escape
-wait_for_log OgreLogfile.log "Resuming MenuState..." 30 || fail "Escape did not return to the menu"
+wait_for_log OgreLogfile.log "Resuming MenuState..." 30 "$game" || fail "Escape did not return to the menu"
 check_log_order OgreLogfile.log "Entering MenuState..." "Pausing MenuState..." "Entering GameState..." \
   "Leaving GameState..." "Resuming MenuState..." || fail "wrong order of state changes"
 sleep 1
