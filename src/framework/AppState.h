@@ -24,6 +24,16 @@ public:
     // Elapsed time of the previous main-loop pass in whole milliseconds.
     virtual void update(double elapsedMilliseconds) = 0;
 
+    // Input a state does not handle counts as handled, so states override only what they use.
+    bool keyPressed(const OIS::KeyEvent&) override { return true; }
+    bool keyReleased(const OIS::KeyEvent&) override { return true; }
+    bool mouseMoved(const OIS::MouseEvent&) override { return true; }
+    bool mousePressed(const OIS::MouseEvent&, OIS::MouseButtonID) override { return true; }
+    bool mouseReleased(const OIS::MouseEvent&, OIS::MouseButtonID) override { return true; }
+    bool buttonPressed(const OIS::JoyStickEvent&, int) override { return true; }
+    bool buttonReleased(const OIS::JoyStickEvent&, int) override { return true; }
+    bool axisMoved(const OIS::JoyStickEvent&, int) override { return true; }
+
     // Common interface cues; each plays through the global interface sound cues when they exist.
     virtual void playGoToPointSound();
     virtual void playTacticalMenuEnterSound();

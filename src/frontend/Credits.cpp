@@ -49,7 +49,7 @@ std::vector<std::pair<std::string, std::string>> creditsTexts() {
              lines({contributors, "Textures made by the Kestrava art tool", "Interface look: CEGUI's TaharezLook"}) +
              "\n\nConcept Art:\n" + contributors + "\n"},
         {"Credits/Credits/Sound/multiSound", std::string("\nSound and Music:\n") + contributors},
-        {"Credits/Credits/Writing/multiWriting", "\nWriting:\n "},
+        {"Credits/Credits/Writing/multiWriting", std::string("\nWriting:\n") + contributors},
         {"Credits/Credits/SpecialThanks/multiSpecialThanks",
          "\nSpecial thanks:\n\n" +
              lines({"The Ogre developers", "The CEGUI developers", "The Bullet Physics developers",

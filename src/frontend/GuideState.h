@@ -22,13 +22,9 @@ public:
     void close() { closeRequested = true; }
 
     bool keyPressed(const OIS::KeyEvent& event) override;
-    bool keyReleased(const OIS::KeyEvent&) override { return true; }
     bool mouseMoved(const OIS::MouseEvent& event) override;
     bool mousePressed(const OIS::MouseEvent& event, OIS::MouseButtonID button) override;
     bool mouseReleased(const OIS::MouseEvent& event, OIS::MouseButtonID button) override;
-    bool buttonPressed(const OIS::JoyStickEvent&, int) override { return true; }
-    bool buttonReleased(const OIS::JoyStickEvent&, int) override { return true; }
-    bool axisMoved(const OIS::JoyStickEvent&, int) override { return true; }
 
 private:
     CEGUI::Window* guideRoot = nullptr;

@@ -48,13 +48,9 @@ public:
     void update(double elapsedMilliseconds) override;
 
     bool keyPressed(const OIS::KeyEvent& event) override;
-    bool keyReleased(const OIS::KeyEvent&) override { return true; }
     bool mouseMoved(const OIS::MouseEvent& event) override;
     bool mousePressed(const OIS::MouseEvent& event, OIS::MouseButtonID button) override;
     bool mouseReleased(const OIS::MouseEvent& event, OIS::MouseButtonID button) override;
-    bool buttonPressed(const OIS::JoyStickEvent&, int) override { return true; }
-    bool buttonReleased(const OIS::JoyStickEvent&, int) override { return true; }
-    bool axisMoved(const OIS::JoyStickEvent&, int) override { return true; }
 
     // Menu actions.
     void onNewGame();

@@ -17,13 +17,6 @@ public:
     void update(double elapsedMilliseconds) override;
 
     bool keyPressed(const OIS::KeyEvent& event) override;
-    bool keyReleased(const OIS::KeyEvent&) override { return true; }
-    bool mouseMoved(const OIS::MouseEvent&) override { return true; }
-    bool mousePressed(const OIS::MouseEvent&, OIS::MouseButtonID) override { return true; }
-    bool mouseReleased(const OIS::MouseEvent&, OIS::MouseButtonID) override { return true; }
-    bool buttonPressed(const OIS::JoyStickEvent&, int) override { return true; }
-    bool buttonReleased(const OIS::JoyStickEvent&, int) override { return true; }
-    bool axisMoved(const OIS::JoyStickEvent&, int) override { return true; }
 
     // Settings call-backs.
     void applyOptions() override;

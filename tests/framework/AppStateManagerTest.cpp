@@ -78,14 +78,6 @@ public:
         if (onUpdate)
             onUpdate();
     }
-    bool keyPressed(const OIS::KeyEvent&) override { return true; }
-    bool keyReleased(const OIS::KeyEvent&) override { return true; }
-    bool mouseMoved(const OIS::MouseEvent&) override { return true; }
-    bool mousePressed(const OIS::MouseEvent&, OIS::MouseButtonID) override { return true; }
-    bool mouseReleased(const OIS::MouseEvent&, OIS::MouseButtonID) override { return true; }
-    bool buttonPressed(const OIS::JoyStickEvent&, int) override { return true; }
-    bool buttonReleased(const OIS::JoyStickEvent&, int) override { return true; }
-    bool axisMoved(const OIS::JoyStickEvent&, int) override { return true; }
 
     std::string name;
     Events& events;

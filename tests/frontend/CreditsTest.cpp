@@ -28,10 +28,9 @@ TEST_F(CreditsTest, CreditsNameTheContributorsAndTheLibrariesInUse) {
         EXPECT_FALSE(mentions(programming, absent)) << absent;
     }
     for (const char* path : {"Credits/Credits/Programming/multiProgramming", "Credits/Credits/Visual/multiVisual",
-                             "Credits/Credits/Sound/multiSound"}) {
+                             "Credits/Credits/Sound/multiSound", "Credits/Credits/Writing/multiWriting"}) {
         EXPECT_TRUE(mentions(getWindowText(path), "the Kestrava contributors")) << path;
     }
-    EXPECT_EQ(0u, getWindowText("Credits/Credits/Writing/multiWriting").find("\nWriting:\n "));
 }
 
 TEST_F(CreditsTest, FillingAgainReplacesTheText) {
