@@ -136,7 +136,7 @@ OgreFramework::~OgreFramework()
     delete windowEventListener;
     if (renderWindow)
         OgreBites::WindowEventUtilities::_removeRenderWindow(renderWindow);
-    if (steamInitialised)
+    if (userStatsInitialised)
         platform::UserStats::shutdown();
     delete trayManager;
     delete overlaySystem;
@@ -181,7 +181,7 @@ void OgreFramework::logFramed(const std::string& line)
 bool OgreFramework::startUp(const std::string& windowTitle, OIS::KeyListener* keyListener,
                             OIS::MouseListener* mouseListener, OIS::JoyStickListener* joystickListener)
 {
-    startSteam();
+    startUserStats();
     dataLibrary = new DataLibrary();
     unlockManager = new UnlockManager();
 
@@ -590,13 +590,13 @@ void OgreFramework::returnToonEdgeRttName(const std::string& name)
 // ---------------------------------------------------------------------------------------------
 // Achievements and sound.
 
-void OgreFramework::startSteam()
+void OgreFramework::startUserStats()
 {
     // Without the statistics service the game runs without achievements.
     if (!platform::UserStats::init())
         return;
     platform::UserStats::get()->requestCurrentStats();
-    steamInitialised = true;
+    userStatsInitialised = true;
 }
 
 void OgreFramework::startSound()

@@ -73,7 +73,7 @@ public:
     void setFov(float degrees);
     int getStartKind() const { return startKind; }
     void setStartKind(int kind) { startKind = kind; }
-    bool isSteamInitialised() const { return steamInitialised; }
+    bool isUserStatsInitialised() const { return userStatsInitialised; }
     bool isSoundInitialised() const { return soundInitialised; }
 
     MusicManager* getMusicManager() const { return musicManager; }
@@ -202,7 +202,7 @@ public:
     bool bareBones = false;
 
 private:
-    void startSteam();
+    void startUserStats();
     void createRenderWindow(const std::string& windowTitle);
     void applyRenderSettings();
     void showSplashScreen();
@@ -223,7 +223,7 @@ private:
     InterfaceSoundCues* interfaceSoundCues = nullptr;
     ScreenEffectManager* screenEffectManager = nullptr;
     SaveAndLoad* saveAndLoad = nullptr;
-    bool steamInitialised = false;
+    bool userStatsInitialised = false;
     KestravaWindowEventListener* windowEventListener = nullptr;
     bool soundInitialised = false;
     Ogre::OverlaySystem* overlaySystem = nullptr;
