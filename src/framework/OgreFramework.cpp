@@ -276,9 +276,8 @@ void OgreFramework::showSplashScreen()
                                                   "SplashSceneManager");
     splashCamera = createScreenCamera(splashSceneManager, "SplashScreenCam", getAspectRatio());
 
-    Ogre::ManualObject* quad = createScreenQuadManualObject(splashSceneManager, "SplashScreen", kSplashMaterial);
-    // The quad looks its material up in the default group; the splash has a group of its own.
-    quad->setMaterialName(0, kSplashMaterial, kSplashGroup);
+    Ogre::ManualObject* quad =
+        createScreenQuadManualObject(splashSceneManager, "SplashScreen", kSplashMaterial, kSplashGroup);
     setupScreenManualObject(quad);
     Ogre::SceneNode* node = splashSceneManager->getRootSceneNode()->createChildSceneNode(quad->getName());
     node->setPosition(0, 0, 0);

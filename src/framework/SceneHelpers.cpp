@@ -118,11 +118,10 @@ Ogre::ManualObject* createCircleManualObject(float radius, const std::string& ma
 }
 
 Ogre::ManualObject* createScreenQuadManualObject(Ogre::SceneManager* sceneManager, const std::string& name,
-                                                 const std::string& material) {
+                                                 const std::string& material, const std::string& materialGroup) {
     Ogre::ManualObject* quad = sceneManager->createManualObject(name);
     quad->setDynamic(true);
-    quad->begin(material, Ogre::RenderOperation::OT_TRIANGLE_FAN,
-                Ogre::ResourceGroupManager::DEFAULT_RESOURCE_GROUP_NAME);
+    quad->begin(material, Ogre::RenderOperation::OT_TRIANGLE_FAN, materialGroup);
     quad->position(-1, -1, 0);
     quad->textureCoord(0, 0, 0);
     quad->position(-1, 1, 0);

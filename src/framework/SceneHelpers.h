@@ -6,6 +6,7 @@
 // exists, so a name from data that names nothing is skipped instead of throwing.
 
 #include <OGRE/OgreMath.h>
+#include <OGRE/OgreResourceGroupManager.h>
 #include <OGRE/OgreVector.h>
 
 #include <string>
@@ -54,9 +55,11 @@ int getSceneNodeUserIndex(Ogre::SceneManager* sceneManager, const std::string& n
 // A line-strip circle in the XZ plane, unattached, query flags 2.
 Ogre::ManualObject* createCircleManualObject(float radius, const std::string& material, const std::string& name,
                                              Ogre::SceneManager* sceneManager, float segments);
-// A full-screen quad (triangle fan, three-component texture coordinates), dynamic and unattached.
-Ogre::ManualObject* createScreenQuadManualObject(Ogre::SceneManager* sceneManager, const std::string& name,
-                                                 const std::string& material);
+// A full-screen quad (triangle fan, three-component texture coordinates), dynamic and unattached. The
+// material is looked up in its resource group (the splash, for one, has a group of its own).
+Ogre::ManualObject* createScreenQuadManualObject(
+    Ogre::SceneManager* sceneManager, const std::string& name, const std::string& material,
+    const std::string& materialGroup = Ogre::ResourceGroupManager::DEFAULT_RESOURCE_GROUP_NAME);
 void setupScreenManualObject(Ogre::ManualObject* object);
 void setupOverlayRenderable(Ogre::SimpleRenderable* object);
 void setQueryFlagsSelectable(Ogre::MovableObject* object);
