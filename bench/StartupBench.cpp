@@ -30,7 +30,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const kBareStartVariable = "KESTRAVA_BARE_START";
+const char* const bareStartVariable = "KESTRAVA_BARE_START";
 
 void addResourceLocations(const std::string& fileName)
 {
@@ -83,7 +83,7 @@ void addResourceLocations(const std::string& fileName)
 
 // A child process started in the bench's copy of the run folder, before main() when asked to.
 [[maybe_unused]] const bool bareStartChild = [] {
-    if (std::getenv(kBareStartVariable))
+    if (std::getenv(bareStartVariable))
         bareStart();
     return false;
 }();
@@ -112,11 +112,11 @@ pid_t spawn(const std::string& program, const fs::path& folder, bool bare)
     const fs::path previous = fs::current_path();
     fs::current_path(folder);
     if (bare)
-        setenv(kBareStartVariable, "1", 1);
+        setenv(bareStartVariable, "1", 1);
     char* arguments[] = {const_cast<char*>(program.c_str()), nullptr};
     pid_t child = 0;
     const int failed = posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments, environ);
-    unsetenv(kBareStartVariable);
+    unsetenv(bareStartVariable);
     fs::current_path(previous);
     return failed ? 0 : child;
 }

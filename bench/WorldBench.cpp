@@ -19,8 +19,8 @@
 
 namespace {
 
-constexpr float FrameTime = 1.0f / 60;
-constexpr float BoxSize = 2;
+constexpr float frameTime = 1.0f / 60;
+constexpr float boxSize = 2;
 
 Ogre::SceneManager* headlessScene()
 {
@@ -33,7 +33,7 @@ Ogre::SceneManager* headlessScene()
         // Exact bounds, so that our bodies have the bare world's boxes and masses.
         Ogre::MeshManager::getSingleton().setBoundsPaddingFactor(0);
         Ogre::ManualObject box("builder");
-        const float h = BoxSize / 2;
+        const float h = boxSize / 2;
         box.begin("BaseWhiteNoLighting", Ogre::RenderOperation::OT_TRIANGLE_LIST);
         for (int i = 0; i < 8; ++i)
             box.position((i & 1) ? h : -h, (i & 2) ? h : -h, (i & 4) ? h : -h);
@@ -89,7 +89,7 @@ void stepOurWorld(benchmark::State& state)
         world->insertObject(object);
     }
     for (auto _ : state)
-        world->update(FrameTime);
+        world->update(frameTime);
     state.counters["bodies"] = static_cast<double>(world->getOtherObjects().size());
     state.counters["manifolds"] =
         static_cast<double>(world->getPhysics()->getDynamicsWorld()->getDispatcher()->getNumManifolds());
@@ -109,8 +109,8 @@ void stepBareBullet(benchmark::State& state)
     btDiscreteDynamicsWorld world(&dispatcher, &broadphase, &solver, &configuration);
     world.setGravity(btVector3(0, 0, 0));
 
-    btBoxShape shape(btVector3(BoxSize, BoxSize, BoxSize) * 0.5f);
-    const float mass = BoxSize * BoxSize * BoxSize;
+    btBoxShape shape(btVector3(boxSize, boxSize, boxSize) * 0.5f);
+    const float mass = boxSize * boxSize * boxSize;
     btVector3 inertia;
     shape.calculateLocalInertia(mass, inertia);
     std::vector<std::unique_ptr<btDefaultMotionState>> states;
@@ -124,7 +124,7 @@ void stepBareBullet(benchmark::State& state)
         bodies.back()->setLinearVelocity(btVector3(start.velocity.x, start.velocity.y, start.velocity.z));
     }
     for (auto _ : state)
-        world.stepSimulation(FrameTime, 5, FrameTime);
+        world.stepSimulation(frameTime, 5, frameTime);
     state.counters["bodies"] = static_cast<double>(bodies.size());
     state.counters["manifolds"] = static_cast<double>(dispatcher.getNumManifolds());
     for (auto& body : bodies)

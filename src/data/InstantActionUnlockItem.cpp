@@ -1,6 +1,6 @@
 #include "data/InstantActionUnlockItem.h"
 
-InstantActionUnlockItem::InstantActionUnlockItem(std::uint32_t itemID) : UnlockItem(itemID, instantActionKind) {
+InstantActionUnlockItem::InstantActionUnlockItem(std::uint32_t itemID) : UnlockItem(itemID, InstantActionKind) {
     unlock();
 }
 

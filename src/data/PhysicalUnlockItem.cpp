@@ -19,7 +19,7 @@ const char* elementNameForKind(int objectKind) {
 }  // namespace
 
 PhysicalUnlockItem::PhysicalUnlockItem(std::uint32_t itemID, int objectKind)
-    : UnlockItem(itemID, physicalKind), objectKind(objectKind), elementName(elementNameForKind(objectKind)) {}
+    : UnlockItem(itemID, PhysicalKind), objectKind(objectKind), elementName(elementNameForKind(objectKind)) {}
 
 void PhysicalUnlockItem::write(std::ostream& stream) const {
     writeXmlOpenTag(stream, elementName, 1);

@@ -1,6 +1,6 @@
 #include "data/ResearchUnlockItem.h"
 
-ResearchUnlockItem::ResearchUnlockItem(std::uint32_t itemID) : UnlockItem(itemID, researchKind) {
+ResearchUnlockItem::ResearchUnlockItem(std::uint32_t itemID) : UnlockItem(itemID, ResearchKind) {
     unlock();
 }
 

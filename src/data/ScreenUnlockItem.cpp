@@ -1,6 +1,6 @@
 #include "data/ScreenUnlockItem.h"
 
-ScreenUnlockItem::ScreenUnlockItem(std::uint32_t itemID) : UnlockItem(itemID, screenKind) {
+ScreenUnlockItem::ScreenUnlockItem(std::uint32_t itemID) : UnlockItem(itemID, ScreenKind) {
     unlock();
 }
 

@@ -3,7 +3,7 @@
 #include "framework/XmlWrite.h"
 
 ShipActiveUpgradeHandlerUpgradeUnlockItem::ShipActiveUpgradeHandlerUpgradeUnlockItem(std::uint32_t itemID)
-    : UnlockItem(itemID, upgradeKind) {
+    : UnlockItem(itemID, UpgradeKind) {
     unlock();
 }
 

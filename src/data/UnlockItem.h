@@ -10,7 +10,7 @@
 
 class UnlockItem {
 public:
-    enum Kind { physicalKind = 0, instantActionKind = 1, screenKind = 2, upgradeKind = 3, researchKind = 4 };
+    enum Kind { PhysicalKind = 0, InstantActionKind = 1, ScreenKind = 2, UpgradeKind = 3, ResearchKind = 4 };
 
     UnlockItem(std::uint32_t itemID, int itemKind) : itemID(itemID), itemKind(itemKind) {}
 

@@ -6,7 +6,7 @@
 #include "framework/FrameworkLoopServices.h"
 
 namespace {
-constexpr unsigned kInactiveSleepMilliseconds = 1000;
+constexpr unsigned inactiveSleepMilliseconds = 1000;
 }
 
 AppStateManager::AppStateManager()
@@ -102,7 +102,7 @@ void AppStateManager::runPass(std::uint64_t& elapsed)
         shutdownRequested = true;
     services->pumpMessages();
     if (!services->isWindowActive()) {
-        services->sleepMilliseconds(kInactiveSleepMilliseconds);
+        services->sleepMilliseconds(inactiveSleepMilliseconds);
         return;
     }
     const std::uint64_t start = services->milliseconds();

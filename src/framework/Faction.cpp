@@ -3,7 +3,7 @@
 #include <algorithm>
 
 namespace {
-constexpr float PaidRansomPeriod = 900;
+constexpr float paidRansomPeriod = 900;
 } // namespace
 
 Faction::Faction(const Faction_LibraryObject* definition, int type, unsigned int identifierHash)
@@ -14,7 +14,7 @@ Faction::Faction(const Faction_LibraryObject* definition, int type, unsigned int
 void Faction::payRansom()
 {
     ransomPaid = true;
-    paidRansomTimer = PaidRansomPeriod;
+    paidRansomTimer = paidRansomPeriod;
 }
 
 bool Faction::endPaidRansom()

@@ -8,7 +8,7 @@
 
 namespace {
 
-const char* const kWidgetImageset = "ewkGUIWidgets/";
+const char* const widgetImageset = "ewkGUIWidgets/";
 const CEGUI::Sizef kCursorSize(21.0f, 29.0f);
 
 template <class Widget>
@@ -22,7 +22,7 @@ CEGUI::GUIContext& guiContext() { return CEGUI::System::getSingleton().getDefaul
 void showMouseCursorImage(const char* image)
 {
     CEGUI::MouseCursor& cursor = guiContext().getMouseCursor();
-    const CEGUI::String name = CEGUI::String(kWidgetImageset) + image;
+    const CEGUI::String name = CEGUI::String(widgetImageset) + image;
     cursor.show();
     cursor.setDefaultImage(name);
     cursor.setExplicitRenderSize(kCursorSize);
@@ -149,7 +149,7 @@ void hideGuiSheet()
 
 void styleListboxItem(CEGUI::ListboxItem* item)
 {
-    item->setSelectionBrushImage(CEGUI::String(kWidgetImageset) + "MultiListSelectionBrush");
+    item->setSelectionBrushImage(CEGUI::String(widgetImageset) + "MultiListSelectionBrush");
     item->setAutoDeleted(true);
 }
 

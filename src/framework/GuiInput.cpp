@@ -16,7 +16,7 @@ CEGUI::MouseButton toGuiButton(OIS::MouseButtonID button)
     }
 }
 
-const float kWheelStep = 120.0f;
+const float wheelStep = 120.0f;
 
 } // namespace
 
@@ -25,7 +25,7 @@ void injectGuiMouseMove(const OIS::MouseEvent& event)
     const OIS::MouseState& state = event.state;
     guiContext().injectMousePosition(static_cast<float>(state.X.abs), static_cast<float>(state.Y.abs));
     if (state.Z.rel != 0)
-        guiContext().injectMouseWheelChange(static_cast<float>(state.Z.rel) / kWheelStep);
+        guiContext().injectMouseWheelChange(static_cast<float>(state.Z.rel) / wheelStep);
 }
 
 void injectGuiMouseButton(OIS::MouseButtonID button, bool pressed)

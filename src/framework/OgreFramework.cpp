@@ -41,25 +41,25 @@ OgreFramework* Ogre::Singleton<OgreFramework>::msSingleton = nullptr;
 
 namespace {
 
-const char* const kBanner = "*****************************************";
-const char* const kRenderSystemName = "OpenGL Rendering Subsystem";
-const char* const kSplashGroup = "Splash";
-const char* const kSplashMaterial = "Splash/PleaseWait";
-const char* const kProgressBarPath = "LoadingScreen/ProgressBar";
-const char* const kScreenshotFolder = "Screenshots";
-const int kToonEdgeRttNameCount = 9;
-const unsigned kLoadingBarStepSleepMilliseconds = 5;
-const float kLoadingBarStep = 0.005f;
-const float kLoadingBarFinish = 0.99f;
-const int kSoundQueueListSize = 100;
-const int kLinearDistanceModel = 0xD003;
+const char* const banner = "*****************************************";
+const char* const renderSystemName = "OpenGL Rendering Subsystem";
+const char* const splashGroup = "Splash";
+const char* const splashMaterial = "Splash/PleaseWait";
+const char* const progressBarPath = "LoadingScreen/ProgressBar";
+const char* const screenshotFolder = "Screenshots";
+const int toonEdgeRttNameCount = 9;
+const unsigned loadingBarStepSleepMilliseconds = 5;
+const float loadingBarStep = 0.005f;
+const float loadingBarFinish = 0.99f;
+const int soundQueueListSize = 100;
+const int linearDistanceModel = 0xD003;
 
 struct LayoutSlot {
     const char* fileName;
     CEGUI::Window* OgreFramework::*field;
 };
 
-const LayoutSlot kLayouts[] = {
+const LayoutSlot layouts[] = {
     {"Base.layout", &OgreFramework::baseLayout},
     {"Build.layout", &OgreFramework::buildLayout},
     {"CommandShip.layout", &OgreFramework::commandShipLayout},
@@ -99,14 +99,14 @@ const LayoutSlot kLayouts[] = {
     {"InstantEditor.layout", &OgreFramework::instantEditorLayout},
 };
 
-const char* const kFonts[] = {
+const char* const fonts[] = {
     "Comfortaa-6.font", "Comfortaa-8.font", "Comfortaa-10.font", "Comfortaa-12.font", "Comfortaa-14.font",
     "Comfortaa-18.font", "Comfortaa-20.font", "Comfortaa-24.font", "Exo-SemiBold-6.font",
     "Exo-SemiBold-8.font", "Exo-SemiBold-10.font", "Exo-SemiBold-12.font", "Exo-SemiBold-14.font",
     "Exo-SemiBold-16.font", "Exo-SemiBold-18.font",
 };
 
-const char* const kSchemes[] = {
+const char* const schemes[] = {
     "kvGui.scheme", "fyGUI.scheme", "ewkGUI.scheme", "twPortraits.scheme", "pxPortraits.scheme", "pxLogos.scheme",
     "twImages.scheme", "twGUI.scheme", "zlGUI.scheme", "rqGUI.scheme", "bGUI.scheme", "guide.scheme",
 };
@@ -127,7 +127,7 @@ Ogre::Camera* createScreenCamera(Ogre::SceneManager* sceneManager, const std::st
 
 OgreFramework::OgreFramework()
 {
-    for (int i = 1; i <= kToonEdgeRttNameCount; ++i)
+    for (int i = 1; i <= toonEdgeRttNameCount; ++i)
         toonEdgeRttNames.push_back("ToonEdgeForRtt" + std::to_string(i));
 }
 
@@ -157,14 +157,14 @@ OgreFramework::~OgreFramework()
     delete root;
 }
 
-std::vector<std::string> OgreFramework::fontFileNames() { return {std::begin(kFonts), std::end(kFonts)}; }
+std::vector<std::string> OgreFramework::fontFileNames() { return {std::begin(fonts), std::end(fonts)}; }
 
-std::vector<std::string> OgreFramework::schemeFileNames() { return {std::begin(kSchemes), std::end(kSchemes)}; }
+std::vector<std::string> OgreFramework::schemeFileNames() { return {std::begin(schemes), std::end(schemes)}; }
 
 std::vector<std::string> OgreFramework::layoutFileNames()
 {
     std::vector<std::string> names;
-    for (const LayoutSlot& slot : kLayouts)
+    for (const LayoutSlot& slot : layouts)
         names.push_back(slot.fileName);
     return names;
 }
@@ -173,9 +173,9 @@ void OgreFramework::logLine(const std::string& line) { Ogre::LogManager::getSing
 
 void OgreFramework::logFramed(const std::string& line)
 {
-    logLine(kBanner);
+    logLine(banner);
     logLine(line);
-    logLine(kBanner);
+    logLine(banner);
 }
 
 bool OgreFramework::startUp(const std::string& windowTitle, OIS::KeyListener* keyListener,
@@ -235,10 +235,10 @@ bool OgreFramework::startUp(const std::string& windowTitle, OIS::KeyListener* ke
 void OgreFramework::createRenderWindow(const std::string& windowTitle)
 {
     logFramed("Setting use of OpenGL");
-    Ogre::RenderSystem* renderSystem = root->getRenderSystemByName(kRenderSystemName);
+    Ogre::RenderSystem* renderSystem = root->getRenderSystemByName(renderSystemName);
     if (!renderSystem)
         OGRE_EXCEPT(Ogre::Exception::ERR_ITEM_NOT_FOUND,
-                    std::string("The render system '") + kRenderSystemName +
+                    std::string("The render system '") + renderSystemName +
                         "' is not loaded: plugins.cfg must name the plug-in RenderSystem_GL",
                     "OgreFramework::startUp");
     root->setRenderSystem(renderSystem);
@@ -247,7 +247,7 @@ void OgreFramework::createRenderWindow(const std::string& windowTitle)
     bareBones = false;
 
     logLine("Saving Ogre.cfg");
-    logLine(kBanner);
+    logLine(banner);
     root->saveConfig();
 
     renderWindow = root->initialise(true, windowTitle);
@@ -261,7 +261,7 @@ void OgreFramework::createRenderWindow(const std::string& windowTitle)
 
 void OgreFramework::applyRenderSettings()
 {
-    Ogre::RenderSystem* renderSystem = root->getRenderSystemByName(kRenderSystemName);
+    Ogre::RenderSystem* renderSystem = root->getRenderSystemByName(renderSystemName);
     root->setRenderSystem(renderSystem);
     for (const auto& [name, value] : chooseDefaultRenderSettings(renderSystem->getConfigOptions()))
         renderSystem->setConfigOption(name, value);
@@ -270,14 +270,14 @@ void OgreFramework::applyRenderSettings()
 void OgreFramework::showSplashScreen()
 {
     addResourceLocations("splashResources.cfg");
-    Ogre::ResourceGroupManager::getSingleton().initialiseResourceGroup(kSplashGroup);
+    Ogre::ResourceGroupManager::getSingleton().initialiseResourceGroup(splashGroup);
 
     splashSceneManager = root->createSceneManager(Ogre::DefaultSceneManagerFactory::FACTORY_TYPE_NAME,
                                                   "SplashSceneManager");
     splashCamera = createScreenCamera(splashSceneManager, "SplashScreenCam", getAspectRatio());
 
     Ogre::ManualObject* quad =
-        createScreenQuadManualObject(splashSceneManager, "SplashScreen", kSplashMaterial, kSplashGroup);
+        createScreenQuadManualObject(splashSceneManager, "SplashScreen", splashMaterial, splashGroup);
     setupScreenManualObject(quad);
     Ogre::SceneNode* node = splashSceneManager->getRootSceneNode()->createChildSceneNode(quad->getName());
     node->setPosition(0, 0, 0);
@@ -335,12 +335,12 @@ void OgreFramework::startGui()
     CEGUI::WidgetLookManager::setDefaultResourceGroup("LookNFeel");
     CEGUI::WindowManager::setDefaultResourceGroup("Layouts");
 
-    for (const char* font : kFonts)
+    for (const char* font : fonts)
         CEGUI::FontManager::getSingleton().createFromFile(font, "", CEGUI::XREA_RETURN);
     guiSystem = CEGUI::System::getSingletonPtr();
-    for (const char* scheme : kSchemes)
+    for (const char* scheme : schemes)
         CEGUI::SchemeManager::getSingleton().createFromFile(scheme, "", CEGUI::XREA_RETURN);
-    for (const LayoutSlot& slot : kLayouts) {
+    for (const LayoutSlot& slot : layouts) {
         CEGUI::Window* root = CEGUI::WindowManager::getSingleton().loadLayoutFromFile(slot.fileName);
         this->*slot.field = root;
         registerLayoutRoot(root);
@@ -506,24 +506,24 @@ void OgreFramework::startLoadingScreen()
     hideMouseCursor();
     invalidateGui();
     viewport->setCamera(loadingBarCamera);
-    setProgressBar(kProgressBarPath, 0.0f);
+    setProgressBar(progressBarPath, 0.0f);
     renderOneFrame();
 }
 
 void OgreFramework::advanceLoadingBar(float target)
 {
     hideMouseCursor();
-    auto* bar = static_cast<CEGUI::ProgressBar*>(resolveWindowPath(kProgressBarPath));
+    auto* bar = static_cast<CEGUI::ProgressBar*>(resolveWindowPath(progressBarPath));
     while (target > bar->getProgress()) {
-        bar->setProgress(bar->getProgress() + kLoadingBarStep);
+        bar->setProgress(bar->getProgress() + loadingBarStep);
         renderOneFrame();
-        platform::sleepMilliseconds(kLoadingBarStepSleepMilliseconds);
+        platform::sleepMilliseconds(loadingBarStepSleepMilliseconds);
     }
 }
 
 void OgreFramework::finishLoadingScreen(Ogre::Camera* camera)
 {
-    advanceLoadingBar(kLoadingBarFinish);
+    advanceLoadingBar(loadingBarFinish);
     hideGuiSheet();
     clearRenderQueues();
     viewport->setCamera(camera);
@@ -536,10 +536,10 @@ std::string OgreFramework::takeScreenshot()
     do {
         ++screenshotCount;
         fileName = "screenshot_" + getTimeSeedText() + "_" + std::to_string(screenshotCount) + ".png";
-    } while (fileExists(fileName, kScreenshotFolder));
-    const std::string path = pathForWriting(kScreenshotFolder, fileName);
+    } while (fileExists(fileName, screenshotFolder));
+    const std::string path = pathForWriting(screenshotFolder, fileName);
     if (path.empty()) {
-        logLine(std::string("Screenshot failed: cannot create the folder ") + kScreenshotFolder);
+        logLine(std::string("Screenshot failed: cannot create the folder ") + screenshotFolder);
         return {};
     }
     renderWindow->writeContentsToFile(path);
@@ -574,7 +574,7 @@ std::string OgreFramework::takeToonEdgeRttName()
     // When the pool runs dry each caller still gets a name of its own, since compositor names
     // must be unique.
     if (toonEdgeRttNames.empty())
-        return "ToonEdgeForRtt" + std::to_string(kToonEdgeRttNameCount + ++extraToonEdgeRttNames);
+        return "ToonEdgeForRtt" + std::to_string(toonEdgeRttNameCount + ++extraToonEdgeRttNames);
     std::string name = toonEdgeRttNames.front();
     toonEdgeRttNames.erase(toonEdgeRttNames.begin());
     return name;
@@ -603,7 +603,7 @@ void OgreFramework::startSound()
     soundInitialised = false;
     if (fileExists("skipAudio.cfg", "") || fileExists("skipAudio.cfg.txt", ""))
         return;
-    logLine(kBanner);
+    logLine(banner);
     if (!options->soundDriver.empty()) {
         logLine("Trying sound driver from options file");
         if (trySoundDriver(options->soundDriver))
@@ -625,8 +625,8 @@ bool OgreFramework::trySoundDriver(const std::string& deviceName)
         logLine("Trying sound driver: " + deviceName);
     try {
         platform::SoundManager& sound = platform::SoundManager::getSingleton();
-        sound.init(deviceName, options->soundSources, kSoundQueueListSize, nullptr);
-        sound.setDistanceModel(kLinearDistanceModel);
+        sound.init(deviceName, options->soundSources, soundQueueListSize, nullptr);
+        sound.setDistanceModel(linearDistanceModel);
         if (platform::Sound* test = sound.createSound("test driver sound", "selectCommon00.wav", false, false, false, nullptr)) {
             test->setDefaultVolume(0.01f);
             test->play();

@@ -11,8 +11,8 @@ struct Mode {
     bool operator==(const Mode& other) const { return width == other.width && height == other.height; }
 };
 
-const Mode kPreferredModes[] = {{1024, 768}, {1280, 768}, {1280, 800}, {1280, 1024}, {1600, 1024}, {1680, 1050}};
-const Mode kBestMode{1920, 1080};
+const Mode preferredModes[] = {{1024, 768}, {1280, 768}, {1280, 800}, {1280, 1024}, {1600, 1024}, {1680, 1050}};
+const Mode bestMode{1920, 1080};
 
 // Render systems spell modes differently ("1280 x 800 @ 32-bit colour", "1280 x  800"); only the
 // size decides.
@@ -26,7 +26,7 @@ Mode parseMode(const std::string& text)
 
 bool isPreferred(const Mode& mode)
 {
-    for (const Mode& preferred : kPreferredModes)
+    for (const Mode& preferred : preferredModes)
         if (mode == preferred)
             return true;
     return false;
@@ -42,7 +42,7 @@ void chooseVideoMode(const Ogre::ConfigOption& option, std::map<std::string, std
 {
     for (const std::string& value : option.possibleValues) {
         const Mode mode = parseMode(value);
-        if (mode == kBestMode) {
+        if (mode == bestMode) {
             chosen[option.name] = value;
             return;
         }

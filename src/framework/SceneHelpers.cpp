@@ -142,20 +142,20 @@ void setupScreenManualObject(Ogre::ManualObject* object) {
     Ogre::AxisAlignedBox infinite;
     infinite.setInfinite();
     object->setBoundingBox(infinite);
-    object->setRenderQueueGroup(SCREEN_RENDER_QUEUE);
+    object->setRenderQueueGroup(screenRenderQueue);
     setQueryFlagsIgnored(object);
 }
 
 void setupOverlayRenderable(Ogre::SimpleRenderable* object) {
     object->setUseIdentityProjection(true);
     object->setUseIdentityView(true);
-    object->setRenderQueueGroup(SCREEN_RENDER_QUEUE);
+    object->setRenderQueueGroup(screenRenderQueue);
     setQueryFlagsIgnored(object);
 }
 
-void setQueryFlagsSelectable(Ogre::MovableObject* object) { object->setQueryFlags(QUERY_FLAG_SELECTABLE); }
+void setQueryFlagsSelectable(Ogre::MovableObject* object) { object->setQueryFlags(queryFlagSelectable); }
 
-void setQueryFlagsIgnored(Ogre::MovableObject* object) { object->setQueryFlags(QUERY_FLAG_IGNORED); }
+void setQueryFlagsIgnored(Ogre::MovableObject* object) { object->setQueryFlags(queryFlagIgnored); }
 
 void destroySceneNodeTree(Ogre::SceneManager* sceneManager, Ogre::SceneNode* node) {
     if (!node)

@@ -24,9 +24,9 @@ class SceneNode;
 class SimpleRenderable;
 }  // namespace Ogre
 
-constexpr Ogre::uint32 QUERY_FLAG_SELECTABLE = 1;
-constexpr Ogre::uint32 QUERY_FLAG_IGNORED = 2;
-constexpr Ogre::uint8 SCREEN_RENDER_QUEUE = 95;
+constexpr Ogre::uint32 queryFlagSelectable = 1;
+constexpr Ogre::uint32 queryFlagIgnored = 2;
+constexpr Ogre::uint8 screenRenderQueue = 95;
 
 // Relative angles from the node's current orientation to one whose -Z axis points along direction
 // (world space). The node is left as it was. Degrees: the engine's quaternion angles of the

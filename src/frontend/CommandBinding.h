@@ -21,7 +21,7 @@ constexpr int alt = 256;
 }  // namespace BindingValue
 
 // Kinds of joystick input a binding can carry.
-enum JoystickInputType { joystickButton = 0, joystickAxis = 1, joystickSlider = 2, joystickPov = 3 };
+enum JoystickInputType { JoystickButton = 0, JoystickAxis = 1, JoystickSlider = 2, JoystickPov = 3 };
 
 struct CommandBinding {
     int commandID = 0;

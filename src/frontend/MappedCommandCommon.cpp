@@ -110,13 +110,13 @@ KeyMapValues readKeyMapValues(const XmlNode* command, KeyMapValues values) {
     readIntInto(values.mouseButton, command, "mouseButton");
     if (const XmlNode* type = valueChild(command, "joystickInputType")) {
         values.joystickInputType = joystickInputTypeFromText(readXmlString(type));
-        if (values.joystickInputType == joystickAxis) {
+        if (values.joystickInputType == JoystickAxis) {
             const XmlNode* positive = valueChild(command, "bPositive");
             values.bPositive = positive && readXmlBool(positive);
         }
     }
     readIntInto(values.joystickInput, command, "joystickInput");
-    readIntInto(values.joystickInput, command, "joystickButton");
+    readIntInto(values.joystickInput, command, "JoystickButton");
     readIntInto(values.deviceID, command, "deviceID");
     readIntInto(values.index, command, "index");
     return values;
@@ -148,8 +148,8 @@ void writeCommand(std::ostream& out, const CommandBinding& b) {
     writeXmlInt(out, "mouseButton", b.mouseButton, 2);
     writeXmlInt(out, "joystickInput", b.joystickInput, 2);
     writeXmlString(out, "joystickInputType", joystickInputTypeToText(b.joystickInputType), 2);
-    if (b.joystickInputType == joystickAxis) writeXmlBool(out, "bPositive", b.bPositive, 2);
-    if (b.joystickInputType == joystickSlider || b.joystickInputType == joystickPov) {
+    if (b.joystickInputType == JoystickAxis) writeXmlBool(out, "bPositive", b.bPositive, 2);
+    if (b.joystickInputType == JoystickSlider || b.joystickInputType == JoystickPov) {
         writeXmlInt(out, "index", b.index, 2);
     }
     writeXmlInt(out, "deviceID", b.deviceID, 2);
@@ -206,11 +206,11 @@ int MappedCommandCommon::getCommandId(int button) const {
 
 int MappedCommandCommon::findCommand(int input, int value, int inputType, int deviceID, int index,
                                      bool checkDevice) const {
-    if (inputType == joystickAxis) {
+    if (inputType == JoystickAxis) {
         if (value > -axisDeadZone && value < axisDeadZone) return commandCount;
         const bool positive = value >= 0;
         return firstCommand(buffered, commandCount, [&](const CommandBinding& b) {
-            return b.joystickInputType == joystickAxis && b.joystickInput == input && b.bPositive == positive &&
+            return b.joystickInputType == JoystickAxis && b.joystickInput == input && b.bPositive == positive &&
                    sameDevice(b, deviceID, checkDevice);
         });
     }
@@ -235,7 +235,7 @@ std::vector<CommandBinding*> MappedCommandCommon::collectHeldCommands(bool check
     for (const OIS::JoyStick* joystick : joysticks) {
         for (int button : getPressedJoystickButtons(joystick)) {
             appendMatches(unbuffered, held, [&](const CommandBinding& b) {
-                return b.joystickInputType == joystickButton && b.joystickInput == button &&
+                return b.joystickInputType == JoystickButton && b.joystickInput == button &&
                        sameDevice(b, joystick->getID(), checkDevice);
             });
         }
@@ -246,7 +246,7 @@ std::vector<CommandBinding*> MappedCommandCommon::collectHeldCommands(bool check
             const int position = axes[axis].abs;
             if (position >= -axisDeadZone && position <= axisDeadZone) continue;
             appendMatches(unbuffered, held, [&](const CommandBinding& b) {
-                return b.joystickInputType == joystickAxis && b.joystickInput == axis &&
+                return b.joystickInputType == JoystickAxis && b.joystickInput == axis &&
                        b.bPositive == (position > 0) && sameDevice(b, joystick->getID(), checkDevice);
             });
         }
@@ -255,7 +255,7 @@ std::vector<CommandBinding*> MappedCommandCommon::collectHeldCommands(bool check
         const int hats = std::min(joystick->getNumberOfComponents(OIS::OIS_POV), 4);
         const auto& state = joystick->getJoyStickState();
         for (const auto& binding : unbuffered) {
-            if (binding->joystickInputType != joystickPov || !sameDevice(*binding, joystick->getID(), checkDevice)) {
+            if (binding->joystickInputType != JoystickPov || !sameDevice(*binding, joystick->getID(), checkDevice)) {
                 continue;
             }
             for (int hat = 0; hat < hats; ++hat) {
@@ -420,8 +420,8 @@ void MappedCommandCommon::setOwners(ControlMappingOwner* menu, ControlMappingOwn
 void MappedCommandCommon::fillFromRows(const DefaultBindingRow* rows, std::size_t count) {
     for (std::size_t i = 0; i < count; ++i) {
         const DefaultBindingRow& row = rows[i];
-        auto binding = addBinding(row.command, row.key, row.modifier, row.mouseButton, row.joystickButton,
-                                  joystickButton);
+        auto binding = addBinding(row.command, row.key, row.modifier, row.mouseButton, row.JoystickButton,
+                                  JoystickButton);
         (row.held ? unbuffered : buffered).push_back(std::move(binding));
     }
 }

@@ -39,7 +39,7 @@ struct DefaultBindingRow {
     int key;
     int modifier;
     int mouseButton;
-    int joystickButton;
+    int JoystickButton;
     const char* tab;
     const char* keyButton;
     const char* mouseButtonName;

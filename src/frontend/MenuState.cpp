@@ -226,14 +226,14 @@ void MenuState::onNewGame() {
 void MenuState::onLoad() {
     overlayShown = true;
     playTacticalMenuEnterSound();
-    openScreen = loadScreen;
+    openScreen = LoadScreen;
 }
 
 void MenuState::onOptions() {
     options->open(0);
     overlayShown = false;
     playTacticalMenuEnterSound();
-    openScreen = optionsScreen;
+    openScreen = OptionsScreen;
 }
 
 void MenuState::onControlMapping() {
@@ -241,14 +241,14 @@ void MenuState::onControlMapping() {
     controlMapping->setReturnTarget(0);
     overlayShown = false;
     playTacticalMenuEnterSound();
-    openScreen = controlMappingScreen;
+    openScreen = ControlMappingScreen;
 }
 
 void MenuState::onCredits() {
     framework().setGuiSheet(framework().creditsLayout);
     overlayShown = false;
     playTacticalMenuEnterSound();
-    openScreen = creditsScreen;
+    openScreen = CreditsScreen;
 }
 
 void MenuState::onGuide() { parent->pushState(findState("GuideState")); }
@@ -275,16 +275,16 @@ void MenuState::back() {
         return;
     }
     switch (openScreen) {
-        case mainScreen:
+        case MainScreen:
             if (!overlayShown) {
                 openExitDialog();
                 return;
             }
             break;
-        case optionsScreen:
+        case OptionsScreen:
             if (options->isOpen()) options->clearOpen();
             break;
-        case controlMappingScreen:
+        case ControlMappingScreen:
             closeControlMapping();
             return;
         default:
@@ -298,7 +298,7 @@ void MenuState::showMainMenu() {
     framework().setGuiSheet(framework().mainMenuLayout);
     hideExitDialog();
     showMainButtons();
-    openScreen = mainScreen;
+    openScreen = MainScreen;
     overlayShown = false;
 }
 

@@ -39,7 +39,7 @@ public:
     }
 
     // Screens shown over the menu (`openScreen`).
-    enum Screen { mainScreen = 0, loadScreen = 1, optionsScreen = 5, controlMappingScreen = 6, creditsScreen = 8 };
+    enum Screen { MainScreen = 0, LoadScreen = 1, OptionsScreen = 5, ControlMappingScreen = 6, CreditsScreen = 8 };
 
     void enter() override;
     void exit() override;
@@ -100,7 +100,7 @@ private:
     Ogre::Camera* camera = nullptr;
     Ogre::SceneManager* sceneManager = nullptr;
     bool overlayShown = false;
-    int openScreen = mainScreen;
+    int openScreen = MainScreen;
     ScreenEffectManager* screenEffects = nullptr;
     InterfaceSoundCues* interfaceCues = nullptr;
     MusicManager* music = nullptr;

@@ -13,9 +13,9 @@ namespace {
 
 OgreFramework& framework() { return OgreFramework::getSingleton(); }
 
-const int kModeInGameMenu = 0;
-const int kModeControlMapping = 10;
-const int kModeWaitingForBinding = 11;
+const int modeInGameMenu = 0;
+const int modeControlMapping = 10;
+const int modeWaitingForBinding = 11;
 
 } // namespace
 
@@ -25,7 +25,7 @@ void GameState::enter()
     seedRandom(static_cast<unsigned>(getTimeSeed()));
     framework().getOptions()->gameState = this;
     framework().getControlMapping()->setGameState(this);
-    gameMode = kModeInGameMenu;
+    gameMode = modeInGameMenu;
     leaveRequested = false;
     applyOptions();
 }
@@ -74,14 +74,14 @@ void GameState::closeOptions()
 void GameState::beginBindingCapture()
 {
     hideMouseCursor();
-    gameMode = kModeWaitingForBinding;
+    gameMode = modeWaitingForBinding;
 }
 
 void GameState::endBindingCapture()
 {
     framework().setGuiSheet(framework().controlMappingLayout);
     showDefaultMouseCursor();
-    gameMode = kModeControlMapping;
+    gameMode = modeControlMapping;
 }
 
 void GameState::closeControlMapping()
@@ -92,5 +92,5 @@ void GameState::closeControlMapping()
         cues->playTacticalReturn();
     framework().setGuiSheet(framework().inGameMenuLayout);
     showDefaultMouseCursor();
-    gameMode = kModeInGameMenu;
+    gameMode = modeInGameMenu;
 }

@@ -10,7 +10,7 @@ namespace {
 
 InterfaceSoundCues* globalInstance = nullptr;
 
-const int kInterfaceSoundType = 3;
+const int interfaceSoundType = 3;
 
 bool soundRunning()
 {
@@ -56,7 +56,7 @@ platform::Sound* InterfaceSoundCues::soundFor(const std::string& cueName)
         sound = platform::SoundManager::getSingleton().createSound(cueName, definition->soundFiles.front(), false,
                                                                    false, false, sceneManager);
     if (sound) {
-        sound->setSoundType(kInterfaceSoundType);
+        sound->setSoundType(interfaceSoundType);
         sound->disable3D(true);
         sound->setVolume(volume);
     }

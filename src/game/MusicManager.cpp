@@ -9,9 +9,9 @@ namespace {
 
 MusicManager* globalInstance = nullptr;
 
-const char* const kStreamName = "GameMusic";
-const int kMusicSoundType = 2;
-const float kFadeOutSeconds = 1.0f;
+const char* const streamName = "GameMusic";
+const int musicSoundType = 2;
+const float fadeOutSeconds = 1.0f;
 
 bool soundRunning()
 {
@@ -58,11 +58,11 @@ void MusicManager::startStream()
     if (!music)
         return;
     const bool looping = currentLoopOverride ? currentLoop : music->bLooping;
-    stream = platform::SoundManager::getSingleton().createSound(kStreamName, music->musicFile, true, looping, false,
+    stream = platform::SoundManager::getSingleton().createSound(streamName, music->musicFile, true, looping, false,
                                                                 sceneManager);
     if (!stream)
         return;
-    stream->setSoundType(kMusicSoundType);
+    stream->setSoundType(musicSoundType);
     stream->disable3D(true);
     stream->setDefaultVolume(music->defaultVolume * volumeFactor);
     stream->play();
@@ -79,7 +79,7 @@ void MusicManager::stopStream()
 void MusicManager::fadeOut()
 {
     if (stream)
-        stream->startFade(false, kFadeOutSeconds, platform::SoundFadeAction::Stop);
+        stream->startFade(false, fadeOutSeconds, platform::SoundFadeAction::Stop);
 }
 
 void MusicManager::update(float seconds)

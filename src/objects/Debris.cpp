@@ -4,7 +4,7 @@
 #include "framework/Random.h"
 
 namespace {
-constexpr float ExtraLifeLimit = 2.0f;
+constexpr float extraLifeLimit = 2.0f;
 }
 
 Debris::Debris(WorldFactory* world, const std::string& name, const Ogre::Quaternion& orientation,
@@ -15,7 +15,7 @@ Debris::Debris(WorldFactory* world, const std::string& name, const Ogre::Quatern
     setFactionById(factionId);
     if (definition && definition->timeToLive > 0) {
         lifeLimited = true;
-        life = definition->timeToLive + randomReal(ExtraLifeLimit);
+        life = definition->timeToLive + randomReal(extraLifeLimit);
     }
 }
 

@@ -14,9 +14,9 @@
 
 namespace {
 
-constexpr int PlayerFactionType = 0;
-constexpr float PlayerKillShare = 0.25f;
-constexpr float LeastImpactStrength = 0.01f;
+constexpr int playerFactionType = 0;
+constexpr float playerKillShare = 0.25f;
+constexpr float leastImpactStrength = 0.01f;
 
 // Orientations must be unit quaternions for the scene and for Bullet; a degenerate one becomes identity.
 Ogre::Quaternion unitOrientation(Ogre::Quaternion q)
@@ -114,7 +114,7 @@ void PhysicalObject::clearRemovalFlags()
 bool PhysicalObject::isPlayerKill() const
 {
     const float definitionHealth = definition ? static_cast<float>(definition->health) : maxHealth;
-    return playerDamage > PlayerKillShare * definitionHealth || lastAttackerFactionType == PlayerFactionType;
+    return playerDamage > playerKillShare * definitionHealth || lastAttackerFactionType == playerFactionType;
 }
 
 float PhysicalObject::getHealthFraction() const
@@ -131,7 +131,7 @@ void PhysicalObject::takeDamage(float amount, bool, PhysicalObject* attacker, co
         amount *= world->getDamageFactor();
     if (attacker) {
         setLastAttackerFactionType(attacker->getFactionType());
-        if (attacker->getFactionType() == PlayerFactionType)
+        if (attacker->getFactionType() == playerFactionType)
             recordPlayerDamage(amount);
     }
     applyDamage(amount, position, orientation, damageType);
@@ -338,7 +338,7 @@ void PhysicalObject::onCollision(PhysicalObject* other)
 
 void PhysicalObject::noteImpactStrength(float strength)
 {
-    if (strength < LeastImpactStrength)
+    if (strength < leastImpactStrength)
         return;
     impactStrength = std::max(impactStrength, strength);
     impactThisFrame = true;

@@ -41,9 +41,9 @@ enum ObjectType {
 };
 
 // Damage type of sun and mine damage, and of asteroid strikes.
-constexpr int DamageTypeEnvironment = 11;
+constexpr int damageTypeEnvironment = 11;
 // Damage type of missile hits.
-constexpr int DamageTypeMissile = 2;
+constexpr int damageTypeMissile = 2;
 
 class PhysicalObject : public PhysicsObject {
 public:

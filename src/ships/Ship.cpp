@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr float InstantKillDamageFactor = 10;
+constexpr float instantKillDamageFactor = 10;
 
 bool takesSizeClass(int shipClass)
 {
@@ -61,10 +61,10 @@ bool Ship::prepareGateEntry(PhysicalObject* gate, bool forced)
 
 void Ship::destroyIfClassAtMost(int shipClass)
 {
-    if (protectedFromInstantKill || shipClass == NoShipClass || getShipClass() > shipClass)
+    if (protectedFromInstantKill || shipClass == noShipClass || getShipClass() > shipClass)
         return;
-    takeDamage(InstantKillDamageFactor * getMaxHealth(), false, nullptr, getPosition(), getOrientation(), nullptr,
-               DamageTypeEnvironment);
+    takeDamage(instantKillDamageFactor * getMaxHealth(), false, nullptr, getPosition(), getOrientation(), nullptr,
+               damageTypeEnvironment);
 }
 
 void Ship::onObjectRemoved(PhysicalObject* object)

@@ -10,7 +10,7 @@ class Ship_LibraryObject;
 class Ship : public PhysicalObject {
 public:
     // No ship class: destroyIfClassAtMost destroys nothing.
-    static constexpr int NoShipClass = 19;
+    static constexpr int noShipClass = 19;
 
     Ship(WorldFactory* world, const std::string& name, const std::string& displayName, Ship_LibraryObject* definition,
          bool playerShip, const Ogre::Quaternion& orientation, const Ogre::Vector3& position, std::uint32_t factionId);

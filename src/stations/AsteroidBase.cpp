@@ -3,7 +3,7 @@
 #include "data/AsteroidBase_LibraryObject.h"
 
 namespace {
-constexpr int NoFactionType = 13;
+constexpr int noFactionType = 13;
 }
 
 AsteroidBase::AsteroidBase(WorldFactory* world, const std::string& name, const std::string& displayName,
@@ -13,6 +13,6 @@ AsteroidBase::AsteroidBase(WorldFactory* world, const std::string& name, const s
       occupied(occupied)
 {
     setFactionById(factionId);
-    if (getFactionType() == NoFactionType)
+    if (getFactionType() == noFactionType)
         this->occupied = false;
 }

@@ -10,12 +10,12 @@ namespace {
 
 ScreenEffectManager* globalInstance = nullptr;
 
-const char* const kGlowGeneral = "GlowGeneral";
-const char* const kOutline = "Outline";
-const char* const kToonEdge = "ToonEdge";
-const char* const kMagicTheatre = "MagicTheatre";
-const char* const kGammaCorrection = "GammaCorrection";
-const float kGammaOffBelow = 0.025f;
+const char* const glowGeneral = "GlowGeneral";
+const char* const outline = "Outline";
+const char* const toonEdge = "ToonEdge";
+const char* const magicTheatre = "MagicTheatre";
+const char* const gammaCorrection = "GammaCorrection";
+const float gammaOffBelow = 0.025f;
 
 } // namespace
 
@@ -62,13 +62,13 @@ bool ScreenEffectManager::isEffectEnabled(const std::string& compositorName) con
     return found != effects.end() && found->second && found->second->getEnabled();
 }
 
-void ScreenEffectManager::enableGlowGeneral() { enableEffect(kGlowGeneral); }
-void ScreenEffectManager::disableGlowGeneral() { disableEffect(kGlowGeneral); }
-void ScreenEffectManager::disableToonEdge() { disableEffect(kToonEdge); }
+void ScreenEffectManager::enableGlowGeneral() { enableEffect(glowGeneral); }
+void ScreenEffectManager::disableGlowGeneral() { disableEffect(glowGeneral); }
+void ScreenEffectManager::disableToonEdge() { disableEffect(toonEdge); }
 
 void ScreenEffectManager::setLookStyle(int style)
 {
-    const char* const looks[] = {kOutline, kToonEdge, kMagicTheatre};
+    const char* const looks[] = {outline, toonEdge, magicTheatre};
     for (int look = 1; look <= 3; ++look)
         if (look != style)
             disableEffect(looks[look - 1]);
@@ -78,10 +78,10 @@ void ScreenEffectManager::setLookStyle(int style)
 
 void ScreenEffectManager::setGamma(float value)
 {
-    if (value < kGammaOffBelow) {
-        disableEffect(kGammaCorrection);
+    if (value < gammaOffBelow) {
+        disableEffect(gammaCorrection);
         return;
     }
     gammaStrength = 1.0f - value;
-    enableEffect(kGammaCorrection);
+    enableEffect(gammaCorrection);
 }

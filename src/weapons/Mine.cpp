@@ -8,8 +8,8 @@
 #include <OgreSceneNode.h>
 
 namespace {
-constexpr float ExtraLifeShare = 0.099f;
-constexpr int NoShipClass = 19;
+constexpr float extraLifeShare = 0.099f;
+constexpr int noShipClass = 19;
 }
 
 Mine::Mine(WorldFactory* world, const std::string& name, Mine_LibraryObject* definition)
@@ -24,7 +24,7 @@ bool Mine::isAntiCapital() const { return definition && getMineDefinition()->bAn
 int Mine::getWeaponPush() const { return definition ? getMineDefinition()->damage.weaponPush : 0; }
 int Mine::getInstantKillShipClass() const
 {
-    return definition ? getMineDefinition()->damage.instantKillShipClass : NoShipClass;
+    return definition ? getMineDefinition()->damage.instantKillShipClass : noShipClass;
 }
 
 void Mine::startLife(PhysicalObject* newOwner, float newLife)
@@ -43,7 +43,7 @@ void Mine::launch(PhysicalObject* launcher, PhysicalObject* aim, const Ogre::Vec
                   const Ogre::Quaternion& orientation, Ogre::SceneNode* launcherNode, const Ogre::Vector3& offset)
 {
     const float baseLife = definition ? getMineDefinition()->initialLife : 1;
-    startLife(launcher, baseLife + randomReal(baseLife * ExtraLifeShare));
+    startLife(launcher, baseLife + randomReal(baseLife * extraLifeShare));
     if (definition && getMineDefinition()->bUseParentTarget)
         target = aim;
     const Ogre::Vector3 from = launcherNode ? launcherNode->_getDerivedPosition()

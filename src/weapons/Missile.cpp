@@ -8,7 +8,7 @@
 #include <OgreSceneNode.h>
 
 namespace {
-constexpr float ExtraLifeShare = 0.099f;
+constexpr float extraLifeShare = 0.099f;
 }
 
 Missile::Missile(WorldFactory* world, const std::string& name, Missile_LibraryObject* definition)
@@ -33,7 +33,7 @@ void Missile::launch(PhysicalObject* owner, PhysicalObject* aim, const Ogre::Vec
     if (owner)
         setFactionPointer(owner->getFaction());
     const float baseLife = definition ? getMissileDefinition()->initialLife : 1;
-    life = baseLife + randomReal(baseLife * ExtraLifeShare);
+    life = baseLife + randomReal(baseLife * extraLifeShare);
     const Ogre::Vector3 launcher = launcherNode ? launcherNode->_getDerivedPosition()
                                                 : (owner ? owner->getPosition() : Ogre::Vector3::ZERO);
     const Ogre::Quaternion ownerOrientation = owner ? owner->getOrientation() : Ogre::Quaternion::IDENTITY;
@@ -80,7 +80,7 @@ void Torpedo::onMissileContact(Missile* other)
 
 void Missile::takeMunitionHit(float damage, bool antiCapital, PhysicalObject* attacker)
 {
-    takeDamage(damage, antiCapital, attacker, getPosition(), getOrientation(), nullptr, DamageTypeMissile);
+    takeDamage(damage, antiCapital, attacker, getPosition(), getOrientation(), nullptr, damageTypeMissile);
 }
 
 void Missile::onObjectRemoved(PhysicalObject* object)

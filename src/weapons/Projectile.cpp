@@ -7,8 +7,8 @@
 #include "world/physics/SpacePhysics.h"
 
 namespace {
-constexpr float ExtraLifeShare = 0.149f;
-constexpr int ProjectileDamageType = 0;
+constexpr float extraLifeShare = 0.149f;
+constexpr int projectileDamageType = 0;
 }
 
 Projectile::Projectile(WorldFactory* world, const std::string& name, Projectile_LibraryObject* definition)
@@ -24,7 +24,7 @@ void Projectile::launch(PhysicalObject* shooter, const Ogre::Vector3& ownerVeloc
     target = aim;
     const float baseLife = definition ? definition->initialLife : 1;
     const float speed = definition ? definition->projectileVelocity : 100;
-    life = baseLife + randomReal(baseLife * ExtraLifeShare);
+    life = baseLife + randomReal(baseLife * extraLifeShare);
     velocity = shotOrientation * Ogre::Vector3(0, 0, -speed) + ownerVelocity;
     orientation = shotOrientation;
     position = previousPosition = mountPosition + mountOrientation * muzzleOffset;
@@ -47,7 +47,7 @@ bool Projectile::update(float seconds)
     PhysicalObject* hit = world->getPhysics()->rayTestProjectile(this, hitPoint, hitNormal, blocked);
     if (hit && blocked) {
         const float damage = definition ? definition->damage.damage : 1;
-        hit->takeDamage(damage, false, owner, hitPoint, orientation, target, ProjectileDamageType);
+        hit->takeDamage(damage, false, owner, hitPoint, orientation, target, projectileDamageType);
     }
     return blocked || life <= 0;
 }

@@ -41,19 +41,19 @@
 
 namespace {
 
-constexpr float DepartureHandOverDistance = 1000;
-constexpr float DepartureBaseSpeed = 300;
-constexpr float LeaveSpaceDelay = 5.0f;
-constexpr float RansomMessageSeconds = 10;
-constexpr int RansomDenyerReputation = 3;
-constexpr int RansomPayerReputation = -5;
+constexpr float departureHandOverDistance = 1000;
+constexpr float departureBaseSpeed = 300;
+constexpr float leaveSpaceDelay = 5.0f;
+constexpr float ransomMessageSeconds = 10;
+constexpr int ransomDenyerReputation = 3;
+constexpr int ransomPayerReputation = -5;
 
 // Counted ship classes, in the order of shipCounts: transport, fighter, corvette, frigate, destroyer,
 // capture, repair, mining, tug.
-constexpr std::array<int, WorldFactory::CountedShipClasses> countedClasses = {10, 2, 4, 8, 12, 9, 5, 6, 11};
+constexpr std::array<int, WorldFactory::countedShipClasses> countedClasses = {10, 2, 4, 8, 12, 9, 5, 6, 11};
 // Capped ship classes and their default caps, in the order of defaultShipCaps.
-constexpr std::array<int, WorldFactory::CappedShipClasses> cappedClasses = {2, 4, 8, 12, 13, 14, 9, 5, 10, 6, 11};
-constexpr std::array<int, WorldFactory::CappedShipClasses> defaultCaps = {25, 15, 10, 5, 2, 1, 10, 4, 5, 6, 1};
+constexpr std::array<int, WorldFactory::cappedShipClasses> cappedClasses = {2, 4, 8, 12, 13, 14, 9, 5, 10, 6, 11};
+constexpr std::array<int, WorldFactory::cappedShipClasses> defaultCaps = {25, 15, 10, 5, 2, 1, 10, 4, 5, 6, 1};
 
 template <size_t N>
 int indexOfClass(const std::array<int, N>& classes, int shipClass)
@@ -382,14 +382,14 @@ void WorldFactory::updateDepartingShips()
         PhysicalObject* gate = ship->getAttachedTo();
         // A ship whose gate was removed has nothing left to fly out of: it has left.
         const float distance = gate ? ship->getPosition().distance(gate->getPosition()) : 0;
-        if (!gate || distance > DepartureHandOverDistance) {
+        if (!gate || distance > departureHandOverDistance) {
             departingShips.erase(departingShips.begin() + static_cast<std::ptrdiff_t>(i));
             --n;
             onShipLeftThroughGate(ship);
             continue;
         }
         if (ship->getNode())
-            ship->getNode()->translate(gate->getOrientation() * Ogre::Vector3(0, 0, DepartureBaseSpeed + distance)
+            ship->getNode()->translate(gate->getOrientation() * Ogre::Vector3(0, 0, departureBaseSpeed + distance)
                                            * frameTime,
                                        Ogre::Node::TS_PARENT);
         ++i;
@@ -656,18 +656,18 @@ void WorldFactory::settleRansom(PhysicalObject* object)
             unlocks->advanceUnlockProgress(object->getObjectIdHash(), object->getObjectType());
         if (object->hasPaidRansom()) {
             if (gameState)
-                gameState->changePirateReputation(RansomDenyerReputation);
-            setEconomyMessage("Killed ransom denyer - pirate reputation increased...", RansomMessageSeconds);
+                gameState->changePirateReputation(ransomDenyerReputation);
+            setEconomyMessage("Killed ransom denyer - pirate reputation increased...", ransomMessageSeconds);
         }
         Faction* player = getPlayerFaction();
         if (player && player->hasPaidRansomObject(object)) {
             if (gameState)
-                gameState->changePirateReputation(RansomPayerReputation);
-            setEconomyMessage("Killed ransom payer - pirate reputation decreased...", RansomMessageSeconds);
+                gameState->changePirateReputation(ransomPayerReputation);
+            setEconomyMessage("Killed ransom payer - pirate reputation decreased...", ransomMessageSeconds);
         }
         Faction* own = object->getFaction();
         if (own && own->endPaidRansom())
-            setEconomyMessage("Ransom payment nullified...", RansomMessageSeconds);
+            setEconomyMessage("Ransom payment nullified...", ransomMessageSeconds);
     }
     if (overworld)
         overworld->payBounty(object);
@@ -830,7 +830,7 @@ void WorldFactory::setGravity(const Ogre::Vector3& gravity) { physics->setGravit
 
 void WorldFactory::resetPhysics() { physics->resetGravity(); }
 
-void WorldFactory::resetLeaveSpaceCountdown() { leaveSpaceCountdown = LeaveSpaceDelay; }
+void WorldFactory::resetLeaveSpaceCountdown() { leaveSpaceCountdown = leaveSpaceDelay; }
 
 ForceEffect* WorldFactory::addForceEffect(PhysicalObject* target, PhysicalObject* anchor, const Ogre::Vector3& offset,
                                           float strength, int kind)

@@ -104,8 +104,8 @@ struct SectorSettings {
 class WorldFactory {
 public:
     enum MessageLine { GuiLine = 1, CombatLine = 2, EconomyLine = 3 };
-    static constexpr int CountedShipClasses = 9;
-    static constexpr int CappedShipClasses = 11;
+    static constexpr int countedShipClasses = 9;
+    static constexpr int cappedShipClasses = 11;
 
     WorldFactory(Ogre::SceneManager* shipSceneManager, Ogre::SceneManager* tacticalSceneManager,
                  GameStateLink* gameState, OverworldLink* overworld);
@@ -301,9 +301,9 @@ private:
     SectorSettings settings;
     int damageSetting = 0;
     float damageFactor = 0.99f;
-    std::array<int, CountedShipClasses> shipCounts{};
-    std::array<int, CappedShipClasses> defaultShipCaps{};
-    std::array<int, CappedShipClasses> shipCapBonuses{};
+    std::array<int, countedShipClasses> shipCounts{};
+    std::array<int, cappedShipClasses> defaultShipCaps{};
+    std::array<int, cappedShipClasses> shipCapBonuses{};
     std::unique_ptr<FormationList> formations;
     std::vector<ForceEffect*> forceEffects;
     bool shuttingDown = false;

@@ -18,14 +18,14 @@ namespace {
 namespace fs = std::filesystem;
 
 // Layouts loaded outside the framework's start-up, by the state that owns them.
-const char* const kStateLayouts[] = {"GuideMain.layout"};
+const char* const stateLayouts[] = {"GuideMain.layout"};
 
 class GuiLayoutTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
         GuiTestSystem::start();
-        for (const char* layout : kStateLayouts)
+        for (const char* layout : stateLayouts)
             registerLayoutRoot(CEGUI::WindowManager::getSingleton().loadLayoutFromFile(layout));
     }
     static void TearDownTestSuite() { GuiTestSystem::stop(); }
@@ -111,7 +111,7 @@ bool hasChildStartingWith(CEGUI::Window* parent, const std::string& start)
 TEST_F(GuiLayoutTest, EveryLayoutHasTheRootItsWindowPathsStartWith)
 {
     std::vector<std::string> layouts = OgreFramework::layoutFileNames();
-    layouts.insert(layouts.end(), std::begin(kStateLayouts), std::end(kStateLayouts));
+    layouts.insert(layouts.end(), std::begin(stateLayouts), std::end(stateLayouts));
     ASSERT_EQ(layouts.size(), 38u);
     for (const std::string& layout : layouts) {
         // The HUD's windows are addressed as "HUD/...".

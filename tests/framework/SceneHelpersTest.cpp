@@ -115,7 +115,7 @@ TEST_F(SceneHelpers, ReparentSwapsOnlyWhatItShould) {
 TEST_F(SceneHelpers, DisplayObjects) {
     Ogre::ManualObject* circle = createCircleManualObject(10, "BaseWhite", "circle", sm_, 8);
     EXPECT_FALSE(circle->isAttached());
-    EXPECT_EQ(circle->getQueryFlags(), QUERY_FLAG_IGNORED);
+    EXPECT_EQ(circle->getQueryFlags(), queryFlagIgnored);
     const Ogre::RenderOperation* strip = circle->getSections().front()->getRenderOperation();
     EXPECT_EQ(strip->operationType, Ogre::RenderOperation::OT_LINE_STRIP);
     EXPECT_GE(strip->vertexData->vertexCount, 16u);  // step is pi / segments
@@ -128,10 +128,10 @@ TEST_F(SceneHelpers, DisplayObjects) {
     setupScreenManualObject(quad);
     EXPECT_TRUE(quad->getUseIdentityProjection() && quad->getUseIdentityView());
     EXPECT_TRUE(quad->getBoundingBox().isInfinite());
-    EXPECT_EQ(quad->getRenderQueueGroup(), SCREEN_RENDER_QUEUE);
-    EXPECT_EQ(quad->getQueryFlags(), QUERY_FLAG_IGNORED);
+    EXPECT_EQ(quad->getRenderQueueGroup(), screenRenderQueue);
+    EXPECT_EQ(quad->getQueryFlags(), queryFlagIgnored);
     setQueryFlagsSelectable(quad);
-    EXPECT_EQ(quad->getQueryFlags(), QUERY_FLAG_SELECTABLE);
+    EXPECT_EQ(quad->getQueryFlags(), queryFlagSelectable);
 }
 
 TEST_F(SceneHelpers, BoundingBoxSizeOfANamedEntity) {

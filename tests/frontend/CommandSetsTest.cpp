@@ -52,7 +52,7 @@ TEST_F(CommandSetsTest, SetsAnswerTheirCountForNoCommand) {
     for (int kind : {0, 1, 2}) {
         EXPECT_EQ(set(kind).commandCount, set(kind).findCommandByKeys(OIS::KC_ESCAPE, noModifier));
         EXPECT_EQ(set(kind).commandCount, set(kind).getCommandId(5));
-        EXPECT_EQ(set(kind).commandCount, set(kind).findCommand(9, 0, joystickButton, 0, 0, false));
+        EXPECT_EQ(set(kind).commandCount, set(kind).findCommand(9, 0, JoystickButton, 0, 0, false));
         EXPECT_EQ(set(kind).commandCount, set(kind).commandIdFromName("no_such_command"));
     }
 }
@@ -151,14 +151,14 @@ TEST_F(CommandSetsTest, KeyScansPutModifierKeysLastAndIgnoreUnlistedKeys) {
 
 TEST_F(CommandSetsTest, JoystickEventsApplyDeadZoneDirectionIndexAndDevice) {
     MappedCommandCommon& ship = set(1);
-    EXPECT_EQ("target_select", ship.commandName(ship.findCommand(2, 0, joystickButton, 0, 0, false)));
+    EXPECT_EQ("target_select", ship.commandName(ship.findCommand(2, 0, JoystickButton, 0, 0, false)));
 
     CommandBinding& axis = *ship.buffered[2];  // auto_thrust
-    axis.joystickInputType = joystickAxis;
+    axis.joystickInputType = JoystickAxis;
     axis.joystickInput = 1;
     axis.bPositive = true;
     CommandBinding& negative = *ship.buffered[3];  // cruise_speed
-    negative.joystickInputType = joystickAxis;
+    negative.joystickInputType = JoystickAxis;
     negative.joystickInput = 1;
     negative.deviceID = 1;
     struct Case {
@@ -177,36 +177,36 @@ TEST_F(CommandSetsTest, JoystickEventsApplyDeadZoneDirectionIndexAndDevice) {
         {-32767, true, 1, "cruise_speed"},
     };
     for (const Case& c : cases) {
-        const int id = ship.findCommand(1, c.position, joystickAxis, c.deviceID, 0, c.checkDevice);
+        const int id = ship.findCommand(1, c.position, JoystickAxis, c.deviceID, 0, c.checkDevice);
         EXPECT_EQ(c.command, id == ship.commandCount ? "none" : ship.commandName(id)) << c.position;
     }
 
     CommandBinding& pov = *ship.buffered[4];  // zero_speed on the second hat, north-east
-    pov.joystickInputType = joystickPov;
+    pov.joystickInputType = JoystickPov;
     pov.joystickInput = OIS::Pov::NorthEast;
     pov.index = 1;
-    EXPECT_EQ(7, ship.findCommand(OIS::Pov::NorthEast, 0, joystickPov, 0, 1, true));
-    EXPECT_EQ(ship.commandCount, ship.findCommand(OIS::Pov::NorthEast, 0, joystickPov, 0, 0, true));
+    EXPECT_EQ(7, ship.findCommand(OIS::Pov::NorthEast, 0, JoystickPov, 0, 1, true));
+    EXPECT_EQ(ship.commandCount, ship.findCommand(OIS::Pov::NorthEast, 0, JoystickPov, 0, 0, true));
 
     // A button binding with a hat index is never found by a press (presses pass index 0).
     CommandBinding& indexed = *ship.buffered[5];  // next_hop
     indexed.joystickInput = 3;
     indexed.index = 2;
-    EXPECT_EQ(ship.commandCount, ship.findCommand(3, 0, joystickButton, 0, 0, false));
+    EXPECT_EQ(ship.commandCount, ship.findCommand(3, 0, JoystickButton, 0, 0, false));
 
     // The device is compared only with the multi-controller flag.
-    EXPECT_EQ(0, ship.findCommand(2, 0, joystickButton, 5, 0, false));
-    EXPECT_EQ(ship.commandCount, ship.findCommand(2, 0, joystickButton, 5, 0, true));
+    EXPECT_EQ(0, ship.findCommand(2, 0, JoystickButton, 5, 0, false));
+    EXPECT_EQ(ship.commandCount, ship.findCommand(2, 0, JoystickButton, 5, 0, true));
 }
 
 TEST_F(CommandSetsTest, HeldJoystickInputsAreCollectedButtonsAxesThenHats) {
     MappedCommandCommon& ship = set(1);
     CommandBinding& axis = *ship.unbuffered[0];  // increase_speed on axis 2, positive half
-    axis.joystickInputType = joystickAxis;
+    axis.joystickInputType = JoystickAxis;
     axis.joystickInput = 2;
     axis.bPositive = true;
     CommandBinding& hat = *ship.unbuffered[1];  // decrease_speed on hat 0 south
-    hat.joystickInputType = joystickPov;
+    hat.joystickInputType = JoystickPov;
     hat.joystickInput = OIS::Pov::South;
     CommandBinding& indexedButton = *ship.unbuffered[2];  // afterburner on button 3 with an index
     indexedButton.joystickInput = 3;

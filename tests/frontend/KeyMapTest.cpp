@@ -60,13 +60,13 @@ std::ostream& operator<<(std::ostream& out, const Values& v) {
 
 TEST_F(KeyMapTest, ChangedBindingsOfEveryKindSurviveARestart) {
     const std::vector<std::pair<std::string, Values>> changes = {
-        {"auto_thrust", {OIS::KC_F, shift, -1, -1, joystickButton, 0, 0, false}},
-        {"cruise_speed", {-1, noModifier, OIS::MB_Middle, -1, joystickButton, 0, 0, false}},
-        {"zero_speed", {OIS::KC_BACKSLASH, noModifier, -1, 4, joystickAxis, 2, 0, true}},
-        {"next_hop", {OIS::KC_G, noModifier, -1, OIS::Pov::SouthWest, joystickPov, 1, 3, false}},
-        {"comms_insult", {OIS::KC_R, alt, -1, -1, joystickButton, 0, 0, false}},
-        {"comms_insult_target", {OIS::KC_Y, ctrl, -1, -1, joystickButton, 0, 0, false}},
-        {"thrust_foreward", {OIS::KC_UP, noModifier, -1, 7, joystickButton, 3, 0, false}},
+        {"auto_thrust", {OIS::KC_F, shift, -1, -1, JoystickButton, 0, 0, false}},
+        {"cruise_speed", {-1, noModifier, OIS::MB_Middle, -1, JoystickButton, 0, 0, false}},
+        {"zero_speed", {OIS::KC_BACKSLASH, noModifier, -1, 4, JoystickAxis, 2, 0, true}},
+        {"next_hop", {OIS::KC_G, noModifier, -1, OIS::Pov::SouthWest, JoystickPov, 1, 3, false}},
+        {"comms_insult", {OIS::KC_R, alt, -1, -1, JoystickButton, 0, 0, false}},
+        {"comms_insult_target", {OIS::KC_Y, ctrl, -1, -1, JoystickButton, 0, 0, false}},
+        {"thrust_foreward", {OIS::KC_UP, noModifier, -1, 7, JoystickButton, 3, 0, false}},
         {"pitch_up", {0, noModifier, -1, -1, noJoystickInputType, 0, 0, false}},
     };
     {
@@ -132,23 +132,23 @@ TEST_F(KeyMapTest, ReadsOnlyWhatDiffersFromTheDefaults) {
                 // Listed twice: the later entry wins.
                 "<command><commandID attr1=\"quick_save\"/><keyID attr1=\"60\"/></command>"
                 "<command><commandID attr1=\"quick_save\"/><keyID attr1=\"61\"/></command>"
-                // An axis without "bPositive" is the negative half; "joystickButton" beats "joystickInput".
+                // An axis without "bPositive" is the negative half; "JoystickButton" beats "joystickInput".
                 "<command><commandID attr1=\"ability_up\"/><keyID attr1=\"201\"/>"
-                "<joystickInput attr1=\"1\"/><joystickButton attr1=\"2\"/>"
+                "<joystickInput attr1=\"1\"/><JoystickButton attr1=\"2\"/>"
                 "<joystickInputType attr1=\"joystick_axis\"/></command>"
                 "</buffered>"
                 // A buffered command under "unbuffered" has no binding there.
                 "<unbuffered><command><commandID attr1=\"comms\"/><keyID attr1=\"3\"/></command></unbuffered>");
     CommonCommands common(input.devices());
 
-    EXPECT_EQ((Values{28, noModifier, -1, -1, joystickButton, 0, 0, false}),
+    EXPECT_EQ((Values{28, noModifier, -1, -1, JoystickButton, 0, 0, false}),
               valuesOf(binding(common, "overworld")));
     EXPECT_TRUE(binding(common, "overworld").changed);
     EXPECT_FALSE(binding(common, "tactical").changed);
     EXPECT_EQ(OIS::KC_F3, binding(common, "quick_save").keyID);
-    EXPECT_EQ((Values{201, noModifier, -1, 2, joystickAxis, 0, 0, false}),
+    EXPECT_EQ((Values{201, noModifier, -1, 2, JoystickAxis, 0, 0, false}),
               valuesOf(binding(common, "ability_up")));
-    EXPECT_EQ((Values{46, shift, -1, -1, joystickButton, 0, 0, false}), valuesOf(binding(common, "comms")));
+    EXPECT_EQ((Values{46, shift, -1, -1, JoystickButton, 0, 0, false}), valuesOf(binding(common, "comms")));
     EXPECT_FALSE(binding(common, "comms").changed);
 }
 

@@ -32,8 +32,8 @@
 
 namespace {
 
-const Ogre::Quaternion Q = Ogre::Quaternion::IDENTITY;
-const Ogre::Vector3 P = Ogre::Vector3::ZERO;
+const Ogre::Quaternion identity = Ogre::Quaternion::IDENTITY;
+const Ogre::Vector3 origin = Ogre::Vector3::ZERO;
 
 class WorldFactoryTest : public ::testing::Test {
 protected:
@@ -55,7 +55,7 @@ protected:
     }
     Scripted<Ship>* ship(const std::string& name)
     {
-        return add<Ship>(name, &world, name, name, fighter.get(), false, Q, P, 0u);
+        return add<Ship>(name, &world, name, name, fighter.get(), false, identity, origin, 0u);
     }
     Scripted<Missile>* missile(const std::string& name)
     {
@@ -85,18 +85,18 @@ TEST_F(WorldFactoryTest, ClearAllDeletesEveryListedObjectAndKeepsTheRecords)
 {
     for (const char* name : {"s1", "s2"})
         ship(name);
-    add<Sun>("sun", &world, "sun", "sun", nullptr, P);
-    add<Planet>("planet", &world, "planet", "planet", nullptr, Q, P, 0u);
-    add<Gate>("gate", &world, "gate", "gate", 0u, P, Q, nullptr);
-    add<Asteroid>("rock", &world, "rock", "rock", Q, P, nullptr);
-    add<Debris>("bit", &world, "bit", Q, P, nullptr, 0u);
+    add<Sun>("sun", &world, "sun", "sun", nullptr, origin);
+    add<Planet>("planet", &world, "planet", "planet", nullptr, identity, origin, 0u);
+    add<Gate>("gate", &world, "gate", "gate", 0u, origin, identity, nullptr);
+    add<Asteroid>("rock", &world, "rock", "rock", identity, origin, nullptr);
+    add<Debris>("bit", &world, "bit", identity, origin, nullptr, 0u);
     missile("m1");
     world.missilePoolFor(0).idle.push_back(new Scripted<Missile>(log, "idle", &world, "idle", missileDefinition.get()));
-    world.insertObject(new Scripted<DistantSun>(log, "far sun", &world, nullptr, P, Q));
+    world.insertObject(new Scripted<DistantSun>(log, "far sun", &world, nullptr, origin, identity));
     world.insertObject(new Scripted<DustCloud>(log, "dust", nullptr, nullptr, "dust"));
     auto* base = new OutOfSectorBase(&world, nullptr);
     world.insertObject(base);
-    world.addForceEffect(world.getShips()[0], nullptr, P, 1, GravitySimple);
+    world.addForceEffect(world.getShips()[0], nullptr, origin, 1, GravitySimple);
 
     world.clearAll();
 
@@ -114,24 +114,24 @@ TEST_F(WorldFactoryTest, ClearAllDeletesEveryListedObjectAndKeepsTheRecords)
 
 TEST_F(WorldFactoryTest, AFrameUpdatesTheListsInTheirFixedOrder)
 {
-    world.insertObject(new Scripted<EnemySpawner>(log, "spawner", &world, nullptr, P, nullptr));
-    add<Sun>("sun", &world, "sun", "sun", nullptr, P);
-    world.insertObject(new Scripted<DistantSun>(log, "distant sun", &world, nullptr, P, Q));
-    add<Planet>("planet", &world, "planet", "planet", nullptr, Q, P, 0u);
-    add<AsteroidBase>("asteroid base", &world, "ab", "ab", nullptr, Q, P, true, 0u);
+    world.insertObject(new Scripted<EnemySpawner>(log, "spawner", &world, nullptr, origin, nullptr));
+    add<Sun>("sun", &world, "sun", "sun", nullptr, origin);
+    world.insertObject(new Scripted<DistantSun>(log, "distant sun", &world, nullptr, origin, identity));
+    add<Planet>("planet", &world, "planet", "planet", nullptr, identity, origin, 0u);
+    add<AsteroidBase>("asteroid base", &world, "ab", "ab", nullptr, identity, origin, true, 0u);
     world.insertObject(new Scripted<OutOfSectorBase>(log, "out-of-sector base", &world, nullptr));
-    add<Station>("station", &world, "st", "st", nullptr, nullptr, true, Q, P, 0u);
-    add<Gate>("gate", &world, "gate", "gate", 0u, P, Q, nullptr);
+    add<Station>("station", &world, "st", "st", nullptr, nullptr, true, identity, origin, 0u);
+    add<Gate>("gate", &world, "gate", "gate", 0u, origin, identity, nullptr);
     ship("ship");
     world.insertObject(new Scripted<DustCloud>(log, "dust", nullptr, nullptr, "dust"));
     missile("missile");
     add<Mine>("mine", &world, "mine", mineDefinition.get());
-    world.insertObject(new Scripted<AreaOfEffectObject>(log, "field", &world, nullptr, P, P));
-    add<OtherPhysicalObject>("other", &world, "o", "o", Q, P, nullptr, 0u);
-    add<CargoPod>("pod", &world, "pod", "pod", Q, P, nullptr, 0u);
-    add<Asteroid>("asteroid", &world, "a", "a", Q, P, nullptr);
-    add<Debris>("debris", &world, "d", Q, P, nullptr, 0u);
-    add<PhysicalAttachment>("attachment", &world, "att", "att", nullptr, Q, P, nullptr, 0u);
+    world.insertObject(new Scripted<AreaOfEffectObject>(log, "field", &world, nullptr, origin, origin));
+    add<OtherPhysicalObject>("other", &world, "o", "o", identity, origin, nullptr, 0u);
+    add<CargoPod>("pod", &world, "pod", "pod", identity, origin, nullptr, 0u);
+    add<Asteroid>("asteroid", &world, "a", "a", identity, origin, nullptr);
+    add<Debris>("debris", &world, "d", identity, origin, nullptr, 0u);
+    add<PhysicalAttachment>("attachment", &world, "att", "att", nullptr, identity, origin, nullptr, 0u);
 
     world.update(0.1f);
 
@@ -191,7 +191,7 @@ TEST_F(WorldFactoryTest, MessageLinesCountDownThenClear)
 
 TEST_F(WorldFactoryTest, DepartingShipsFlyOutAndLeaveBeyondAThousandUnits)
 {
-    auto* gate = add<Gate>("gate", &world, "gate", "gate", 0u, P, Q, nullptr);
+    auto* gate = add<Gate>("gate", &world, "gate", "gate", 0u, origin, identity, nullptr);
     auto* near = ship("near");
     auto* far = ship("far");
     near->setPosition(Ogre::Vector3(0, 0, 1000));
@@ -217,7 +217,7 @@ TEST_F(WorldFactoryTest, DepartingShipsFlyOutAndLeaveBeyondAThousandUnits)
 
 TEST_F(WorldFactoryTest, GatesRefuseDyingShipsShipsBehindThemAndCarriedShips)
 {
-    auto* gate = add<Gate>("gate", &world, "gate", "gate", 0u, P, Q, nullptr);
+    auto* gate = add<Gate>("gate", &world, "gate", "gate", 0u, origin, identity, nullptr);
     auto* behind = ship("behind");
     behind->setPosition(Ogre::Vector3(0, 0, 50));
     EXPECT_TRUE(behind->prepareGateEntry(gate, false));
@@ -243,7 +243,7 @@ TEST_F(WorldFactoryTest, GatesRefuseDyingShipsShipsBehindThemAndCarriedShips)
 
 TEST_F(WorldFactoryTest, RemovingTheGateOfADepartingShipIsSafe)
 {
-    auto* gate = add<Gate>("gate", &world, "gate", "gate", 0u, P, Q, nullptr);
+    auto* gate = add<Gate>("gate", &world, "gate", "gate", 0u, origin, identity, nullptr);
     auto* leaving = ship("leaving");
     ASSERT_FALSE(leaving->prepareGateEntry(gate, true));
     world.startDeparture(leaving);
@@ -267,7 +267,7 @@ TEST_F(WorldFactoryTest, FinishedMunitionsGoBackToTheEndOfTheirIdleLists)
     shot->finishNow = true;
     auto* target = ship("target");
     auto* spent = missile("spent");
-    spent->launch(target, target, P, Q, nullptr, P);
+    spent->launch(target, target, origin, identity, nullptr, origin);
     spent->finishNow = true;
 
     world.update(0.1f);
@@ -284,7 +284,7 @@ TEST_F(WorldFactoryTest, FinishedMunitionsGoBackToTheEndOfTheirIdleLists)
     EXPECT_EQ(parts.gameState.calls, (std::vector<std::string>{"removed spent"}));
 
     // Launched again, the pooled missile starts clean.
-    spent->launch(target, nullptr, P, Q, nullptr, P);
+    spent->launch(target, nullptr, origin, identity, nullptr, origin);
     EXPECT_FALSE(spent->isRemoved());
     EXPECT_FALSE(spent->isDestroyed());
 }
@@ -295,7 +295,7 @@ TEST_F(WorldFactoryTest, ReusedMinesStartUnarmedAndUnmarked)
     mine.onDestroyed();
     mine.markRemoved();
     mine.setArmed(true);
-    mine.place(nullptr, P, Q, P, 5);
+    mine.place(nullptr, origin, identity, origin, 5);
     EXPECT_FALSE(mine.isRemoved());
     EXPECT_FALSE(mine.isDestroyed());
     EXPECT_FALSE(mine.isDying());
@@ -307,25 +307,25 @@ TEST_F(WorldFactoryTest, ARemovedObjectIsForgottenByEveryHolder)
     auto* victim = ship("victim");
     auto* hunter = ship("hunter");
     hunter->setTarget(victim);
-    auto* pod = add<CargoPod>("pod", &world, "pod", "pod", Q, P, nullptr, 0u);
+    auto* pod = add<CargoPod>("pod", &world, "pod", "pod", identity, origin, nullptr, 0u);
     pod->setTarget(victim);
     auto* chaser = missile("chaser");
-    chaser->launch(victim, victim, P, Q, nullptr, P);
+    chaser->launch(victim, victim, origin, identity, nullptr, origin);
     auto* mine = add<Mine>("mine", &world, "mine", mineDefinition.get());
-    mine->place(victim, P, Q, P, 10);
+    mine->place(victim, origin, identity, origin, 10);
     auto* shot = new Projectile(&world, "shot", nullptr);
-    shot->launch(victim, P, Q, Q, P, P, victim);
+    shot->launch(victim, origin, identity, identity, origin, origin, victim);
     world.projectilePoolFor(1).active.push_back(shot);
-    auto* field = new AreaOfEffectObject(&world, nullptr, P, P);
+    auto* field = new AreaOfEffectObject(&world, nullptr, origin, origin);
     field->setOwner(victim);
     world.insertObject(field);
-    auto* spawnerGate = add<Gate>("gate", &world, "gate", "gate", 0u, P, Q, nullptr);
-    auto* spawner = new EnemySpawner(&world, nullptr, P, nullptr);
+    auto* spawnerGate = add<Gate>("gate", &world, "gate", "gate", 0u, origin, identity, nullptr);
+    auto* spawner = new EnemySpawner(&world, nullptr, origin, nullptr);
     spawner->bindGate(spawnerGate);
     world.insertObject(spawner);
     spawnerGate->queueExistingShips(victim, {});
-    auto* attachment = add<PhysicalAttachment>("att", &world, "att", "att", victim, Q, P, nullptr, 0u);
-    ForceEffect* pull = world.addForceEffect(hunter, victim, P, 1, GravitySimple);
+    auto* attachment = add<PhysicalAttachment>("att", &world, "att", "att", victim, identity, origin, nullptr, 0u);
+    ForceEffect* pull = world.addForceEffect(hunter, victim, origin, 1, GravitySimple);
     world.addEncounterProp(victim);
 
     world.removeObject(victim, true, false);
@@ -375,7 +375,7 @@ TEST_F(WorldFactoryTest, TheRemovalChainSettlesRansomsAndTellsEveryParty)
     parts.overworld.simulator = false;
     Faction* pirates = parts.overworld.pirates();
     pirates->payRansom();
-    auto* payer = add<Ship>("payer", &world, "payer", "payer", fighter.get(), false, Q, P, parts.overworld.pirateHash);
+    auto* payer = add<Ship>("payer", &world, "payer", "payer", fighter.get(), false, identity, origin, parts.overworld.pirateHash);
     parts.overworld.getPlayerFaction()->addPaidRansomObject(payer);
     payer->setLastAttackerFactionType(0);
     world.removeObject(payer, false, false);
@@ -390,7 +390,7 @@ TEST_F(WorldFactoryTest, RemoveObjectLeavesNoListPoolOrCountBehind)
     counted->setCountsAgainstUnitCap(true);
     world.incrementShipCountOfClass(2);
     auto* flying = missile("flying");
-    auto* hanging = add<PhysicalAttachment>("hanging", &world, "hanging", "hanging", nullptr, Q, P, nullptr, 0u);
+    auto* hanging = add<PhysicalAttachment>("hanging", &world, "hanging", "hanging", nullptr, identity, origin, nullptr, 0u);
 
     world.removeObject(counted, true, false);
     world.removeObject(flying, true, false);
@@ -414,8 +414,8 @@ TEST_F(WorldFactoryTest, RemoveObjectLeavesNoListPoolOrCountBehind)
 TEST_F(WorldFactoryTest, RemoveShipTakesItsAttachmentsFirst)
 {
     auto* carrier = ship("carrier");
-    add<PhysicalAttachment>("pod", &world, "pod", "pod", carrier, Q, P, nullptr, 0u);
-    add<PhysicalAttachment>("loose", &world, "loose", "loose", nullptr, Q, P, nullptr, 0u);
+    add<PhysicalAttachment>("pod", &world, "pod", "pod", carrier, identity, origin, nullptr, 0u);
+    add<PhysicalAttachment>("loose", &world, "loose", "loose", nullptr, identity, origin, nullptr, 0u);
 
     world.removeShip(carrier);
 
@@ -426,15 +426,15 @@ TEST_F(WorldFactoryTest, RemoveShipTakesItsAttachmentsFirst)
 
 TEST_F(WorldFactoryTest, PointerRemovalsAndBulkRemovalsTouchOnlyTheirOwnObjects)
 {
-    auto* bonus = add<Asteroid>("bonus", &world, "bonus", "bonus", Q, P, nullptr);
+    auto* bonus = add<Asteroid>("bonus", &world, "bonus", "bonus", identity, origin, nullptr);
     bonus->setOreBonus(true);
-    auto* holder = add<Asteroid>("holder", &world, "holder", "holder", Q, P, nullptr);
+    auto* holder = add<Asteroid>("holder", &world, "holder", "holder", identity, origin, nullptr);
     holder->setOreBonus(true);
     holder->addSubObject(bonus);
-    add<Asteroid>("plain", &world, "plain", "plain", Q, P, nullptr);
-    auto* made = add<Debris>("made", &world, "made", Q, P, nullptr, 0u);
+    add<Asteroid>("plain", &world, "plain", "plain", identity, origin, nullptr);
+    auto* made = add<Debris>("made", &world, "made", identity, origin, nullptr, 0u);
     made->markWorldCreated();
-    add<Debris>("placed", &world, "placed", Q, P, nullptr, 0u);
+    add<Debris>("placed", &world, "placed", identity, origin, nullptr, 0u);
 
     world.removeBonusAsteroids();
     world.removeWorldDebris();
@@ -444,15 +444,15 @@ TEST_F(WorldFactoryTest, PointerRemovalsAndBulkRemovalsTouchOnlyTheirOwnObjects)
     EXPECT_EQ(world.getDebris().size(), 1u);
     EXPECT_EQ(count("deleted made"), 1u);
 
-    Station stray(&world, "stray", "stray", nullptr, nullptr, true, Q, P, 0u);
+    Station stray(&world, "stray", "stray", nullptr, nullptr, true, identity, origin, 0u);
     world.removeStation(&stray);
     EXPECT_FALSE(stray.isRemoved());
 }
 
 TEST_F(WorldFactoryTest, UnlistedOutOfSectorBasesAreDropped)
 {
-    AsteroidBase haven(&world, "Haven", "Haven", nullptr, Q, P, true, 0u);
-    AsteroidBase rock(&world, "Rock", "Rock", nullptr, Q, P, true, 0u);
+    AsteroidBase haven(&world, "Haven", "Haven", nullptr, identity, origin, true, 0u);
+    AsteroidBase rock(&world, "Rock", "Rock", nullptr, identity, origin, true, 0u);
     auto* kept = new Scripted<OutOfSectorBase>(log, "kept", &world, &haven);
     world.insertObject(kept);
     world.insertObject(new Scripted<OutOfSectorBase>(log, "dropped", &world, &rock));
@@ -466,7 +466,7 @@ TEST_F(WorldFactoryTest, UnlistedOutOfSectorBasesAreDropped)
 TEST_F(WorldFactoryTest, DestroyingAttachmentsQuietlyOrNot)
 {
     auto* parent = ship("parent");
-    auto* quiet = add<PhysicalAttachment>("quiet", &world, "quiet", "quiet", parent, Q, P, nullptr, 0u);
+    auto* quiet = add<PhysicalAttachment>("quiet", &world, "quiet", "quiet", parent, identity, origin, nullptr, 0u);
     world.destroyAttachmentsOf(parent, true);
     EXPECT_TRUE(quiet->isDestroyed());
     EXPECT_FALSE(quiet->isDying());

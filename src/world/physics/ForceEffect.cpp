@@ -6,7 +6,7 @@
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
 namespace {
-constexpr float RockPullerDamping = 0.95f;
+constexpr float rockPullerDamping = 0.95f;
 }
 
 ForceEffect::ForceEffect(WorldFactory* world, PhysicalObject* target, PhysicalObject* anchor,
@@ -40,7 +40,7 @@ bool ForceEffect::update(float)
     }
     const Ogre::Vector3 pull = getTargetDelta() * strength;
     if (kind == GravityRockPuller)
-        scaleTargetVelocity(RockPullerDamping);
+        scaleTargetVelocity(rockPullerDamping);
     setTargetGravity(pull);
     return false;
 }

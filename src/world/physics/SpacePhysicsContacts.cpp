@@ -16,22 +16,22 @@
 
 namespace {
 
-constexpr float SunDamageToShipFirst = 3000;
-constexpr float SunDamage = 1000;
-constexpr int TransferPlatform = 0;
-constexpr int OreAsteroid = 1;
+constexpr float sunDamageToShipFirst = 3000;
+constexpr float sunContactDamage = 1000;
+constexpr int transferPlatform = 0;
+constexpr int oreAsteroid = 1;
 
 void notify(PhysicalObject* who, PhysicalObject* of) { who->onCollision(of); }
 
 void sunDamage(PhysicalObject* target, PhysicalObject* sun, float amount)
 {
-    target->applyDamage(amount, sun->getPosition(), Ogre::Quaternion::IDENTITY, DamageTypeEnvironment);
+    target->applyDamage(amount, sun->getPosition(), Ogre::Quaternion::IDENTITY, damageTypeEnvironment);
 }
 
 void deliverCargo(PhysicalObject* pod, PhysicalObject* station)
 {
     auto* platform = static_cast<Station*>(station);
-    if (platform->getStationType() == TransferPlatform)
+    if (platform->getStationType() == transferPlatform)
         platform->deliverCargo(static_cast<CargoPod*>(pod)->getCargoBay());
 }
 
@@ -63,7 +63,7 @@ void SpacePhysics::kindRules(PhysicalObject* a, PhysicalObject* b)
     switch (a->getObjectType()) {
     case ObjectSun:
         if (kindB == ObjectShip || kindB == ObjectCargoPod)
-            sunDamage(b, a, SunDamage);
+            sunDamage(b, a, sunContactDamage);
         else if (kindB == ObjectMissile)
             b->onDestroyed();
         break;
@@ -94,7 +94,7 @@ void SpacePhysics::kindRules(PhysicalObject* a, PhysicalObject* b)
         break;
     case ObjectShip:
         if (kindB == ObjectSun)
-            sunDamage(a, b, SunDamageToShipFirst);
+            sunDamage(a, b, sunDamageToShipFirst);
         else if (kindB == ObjectPlanet)
             break;
         else if (kindB == ObjectShip) {
@@ -116,7 +116,7 @@ void SpacePhysics::kindRules(PhysicalObject* a, PhysicalObject* b)
         break;
     case ObjectCargoPod:
         if (kindB == ObjectSun)
-            sunDamage(a, b, SunDamage);
+            sunDamage(a, b, sunContactDamage);
         else if (kindB == ObjectStation)
             deliverCargo(a, b);
         else if (kindB == ObjectShip)
@@ -166,13 +166,13 @@ void SpacePhysics::kindRules(PhysicalObject* a, PhysicalObject* b)
 
 void SpacePhysics::asteroidStrikesStation(PhysicalObject* asteroid, PhysicalObject* station)
 {
-    if (static_cast<Asteroid*>(asteroid)->getAsteroidType() == OreAsteroid)
+    if (static_cast<Asteroid*>(asteroid)->getAsteroidType() == oreAsteroid)
         return;
     const float amount = 0.5f * station->getLastImpactImpulse();
     // An asteroid base in the station's place takes no damage.
     if (station->getObjectType() == ObjectStation)
-        station->applyDamage(amount, station->getPosition(), Ogre::Quaternion::IDENTITY, DamageTypeEnvironment);
-    asteroid->applyDamage(amount, station->getPosition(), Ogre::Quaternion::IDENTITY, DamageTypeEnvironment);
+        station->applyDamage(amount, station->getPosition(), Ogre::Quaternion::IDENTITY, damageTypeEnvironment);
+    asteroid->applyDamage(amount, station->getPosition(), Ogre::Quaternion::IDENTITY, damageTypeEnvironment);
 }
 
 void SpacePhysics::missileImpact(Missile* missile, PhysicalObject* target)
@@ -181,7 +181,7 @@ void SpacePhysics::missileImpact(Missile* missile, PhysicalObject* target)
         return;
     missile->onImpactStep();
     target->takeDamage(missile->getDamage(), missile->isAntiCapital(), missile->getParent(), missile->getPosition(),
-                       missile->getOrientation(), missile->getTarget(), DamageTypeMissile);
+                       missile->getOrientation(), missile->getTarget(), damageTypeMissile);
     target->noteImpactStrength(missile->getHeatTimer());
     if (missile->getWeaponPush() > 1)
         target->applyHitImpulse(static_cast<float>(missile->getWeaponPush()), missile->getOrientation(),
@@ -193,7 +193,7 @@ void SpacePhysics::mineContact(Mine* mine, PhysicalObject* target)
     if (!mine->isArmed() || target == mine->getOwner())
         return;
     target->takeDamage(mine->getDamage(), mine->isAntiCapital(), mine->getOwner(), mine->getPosition(),
-                       mine->getOrientation(), mine->getTarget(), DamageTypeEnvironment);
+                       mine->getOrientation(), mine->getTarget(), damageTypeEnvironment);
     if (mine->getWeaponPush() > 1)
         target->applyHitImpulse(static_cast<float>(mine->getWeaponPush()), mine->getOrientation(), mine->getPosition());
     const float x = randomReal(0.01f);

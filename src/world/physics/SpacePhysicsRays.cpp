@@ -11,9 +11,9 @@
 namespace {
 
 // Groups seen by each ray.
-constexpr int RayAllGroup = GroupVolume | GroupObject | GroupLargeStatic | GroupAttachment;
-constexpr int RayFilteredGroup = GroupObject | GroupLargeStatic | GroupAttachment;
-constexpr int RayProjectileGroup = RayAllGroup | GroupTurretBody;
+constexpr int rayAllGroup = GroupVolume | GroupObject | GroupLargeStatic | GroupAttachment;
+constexpr int rayFilteredGroup = GroupObject | GroupLargeStatic | GroupAttachment;
+constexpr int rayProjectileGroup = rayAllGroup | GroupTurretBody;
 
 struct KeptHit {
     PhysicsObject* owner;
@@ -66,7 +66,7 @@ PhysicalObject* SpacePhysics::rayTestAll(const Ogre::Vector3& from, const Ogre::
                                          Ogre::Vector3& hitNormal, PhysicalObject* exclude, bool& hit,
                                          bool ignoreShields)
 {
-    const auto callback = castAll(bullet.getWorld(), from, to, RayAllGroup);
+    const auto callback = castAll(bullet.getWorld(), from, to, rayAllGroup);
     std::vector<KeptHit> kept;
     const KeptHit* nearest = nearestKept(callback, kept, [&](PhysicsObject* owner) {
         if (!owner->blocksProjectiles() || owner == exclude)
@@ -92,7 +92,7 @@ PhysicalObject* SpacePhysics::rayTestAllFiltered(const Ogre::Vector3& from, cons
                                                  Ogre::Vector3& hitPoint, Ogre::Vector3& hitNormal,
                                                  PhysicalObject* exclude)
 {
-    const auto callback = castAll(bullet.getWorld(), from, to, RayFilteredGroup);
+    const auto callback = castAll(bullet.getWorld(), from, to, rayFilteredGroup);
     std::vector<KeptHit> kept;
     const KeptHit* nearest = nearestKept(callback, kept, [&](PhysicsObject* owner) {
         PhysicalObject* solid = asSolid(owner);
@@ -108,7 +108,7 @@ PhysicalObject* SpacePhysics::rayTestAllFiltered(const Ogre::Vector3& from, cons
 PhysicalObject* SpacePhysics::rayTestAllPoint(const Ogre::Vector3& from, const Ogre::Vector3& to,
                                               PhysicalObject* exclude, Ogre::Vector3& hitPoint)
 {
-    const auto callback = castAll(bullet.getWorld(), from, to, RayFilteredGroup);
+    const auto callback = castAll(bullet.getWorld(), from, to, rayFilteredGroup);
     std::vector<KeptHit> kept;
     const KeptHit* nearest = nearestKept(callback, kept, [&](PhysicsObject* owner) {
         PhysicalObject* solid = asSolid(owner);
@@ -125,8 +125,8 @@ PhysicalObject* SpacePhysics::rayTestProjectile(Projectile* projectile, Ogre::Ve
 {
     btCollisionWorld::ClosestRayResultCallback callback(platform::toBullet(projectile->getPreviousPosition()),
                                                         platform::toBullet(projectile->getPosition()));
-    callback.m_collisionFilterGroup = RayProjectileGroup;
-    callback.m_collisionFilterMask = RayProjectileGroup;
+    callback.m_collisionFilterGroup = rayProjectileGroup;
+    callback.m_collisionFilterMask = rayProjectileGroup;
     bullet.getWorld()->rayTest(callback.m_rayFromWorld, callback.m_rayToWorld, callback);
     if (!callback.hasHit())
         return nullptr;
