@@ -17,12 +17,14 @@ namespace {
 
 const std::string contentFolder = KESTRAVA_SOURCE_DIR "/content";
 
-struct DefinitionFile {
+struct DefinitionFile
+{
     std::string folder;
     std::string name;
 };
 
-std::vector<DefinitionFile> shippedDefinitionFiles() {
+std::vector<DefinitionFile> shippedDefinitionFiles()
+{
     std::vector<DefinitionFile> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(contentFolder + "/Data"))
         if (entry.is_regular_file() && entry.path().extension() == ".xml")
@@ -30,7 +32,8 @@ std::vector<DefinitionFile> shippedDefinitionFiles() {
     return files;
 }
 
-void LibraryLoad(benchmark::State& state) {
+void LibraryLoad(benchmark::State& state)
+{
     setBaseFolder(contentFolder);
     std::size_t records = 0;
     for (auto _ : state) {
@@ -42,7 +45,8 @@ void LibraryLoad(benchmark::State& state) {
 }
 BENCHMARK(LibraryLoad)->Unit(benchmark::kMillisecond);
 
-void BareRapidxmlParse(benchmark::State& state) {
+void BareRapidxmlParse(benchmark::State& state)
+{
     const std::vector<DefinitionFile> files = shippedDefinitionFiles();
     for (auto _ : state) {
         for (const DefinitionFile& file : files) {
@@ -56,4 +60,4 @@ void BareRapidxmlParse(benchmark::State& state) {
 }
 BENCHMARK(BareRapidxmlParse)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace

@@ -88,7 +88,8 @@ void addResourceLocations(const std::string& fileName)
     return false;
 }();
 
-struct RunCopy {
+struct RunCopy
+{
     RunCopy()
     {
         folder = fs::temp_directory_path() / ("kestrava-bench-" + std::to_string(getpid()));

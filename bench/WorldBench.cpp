@@ -50,7 +50,8 @@ Ogre::SceneManager* headlessScene()
 
 // Start positions and velocities: a cube of 2-unit boxes spaced 3 units apart flying at each other at up to
 // 10 units/s per axis, so that neighbours meet within the first frames and keep colliding.
-struct Start {
+struct Start
+{
     Ogre::Vector3 position;
     Ogre::Vector3 velocity;
 };

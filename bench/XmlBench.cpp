@@ -19,12 +19,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct FileSet {
+struct FileSet
+{
     std::vector<std::string> paths;
     std::size_t bytes = 0;
 };
 
-FileSet collect(const fs::path& folder) {
+FileSet collect(const fs::path& folder)
+{
     FileSet set;
     std::error_code error;
     for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
@@ -37,7 +39,8 @@ FileSet collect(const fs::path& folder) {
 }
 
 // A ship-like definition: scalar keys, vectors, orientations and repeated groups, one file each.
-std::string definitionText(int n) {
+std::string definitionText(int n)
+{
     std::string text = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
     auto line = [&](const std::string& s) { text += s + "\n"; };
     line("<objectID attr1=\"bench_ship_" + std::to_string(n) + "\"/>");
@@ -59,7 +62,8 @@ std::string definitionText(int n) {
     return text;
 }
 
-const FileSet& generatedSet() {
+const FileSet& generatedSet()
+{
     static const FileSet set = [] {
         fs::path folder = fs::temp_directory_path() / "kestrava-xml-bench";
         fs::create_directories(folder);
@@ -70,14 +74,16 @@ const FileSet& generatedSet() {
     return set;
 }
 
-const FileSet& contentSet() {
+const FileSet& contentSet()
+{
     static const FileSet set = collect(fs::path(KESTRAVA_SOURCE_DIR) / "content" / "Data");
     return set;
 }
 
 // What a definition reader does: every element's value copied out as text and as a number,
 // group elements read the same way one level down.
-void readValues(const XmlNode* parent, std::size_t& sink) {
+void readValues(const XmlNode* parent, std::size_t& sink)
+{
     for (const XmlNode* e = parent->first_node(); e; e = e->next_sibling()) {
         if (e->type() != rapidxml::node_element)
             continue;
@@ -89,7 +95,8 @@ void readValues(const XmlNode* parent, std::size_t& sink) {
 }
 
 // Touches what the parse produced without converting anything.
-void walk(const rapidxml::xml_node<>* parent, std::size_t& sink) {
+void walk(const rapidxml::xml_node<>* parent, std::size_t& sink)
+{
     for (const rapidxml::xml_node<>* e = parent->first_node(); e; e = e->next_sibling()) {
         if (const rapidxml::xml_attribute<>* a = e->first_attribute())
             sink += a->value_size();
@@ -98,7 +105,8 @@ void walk(const rapidxml::xml_node<>* parent, std::size_t& sink) {
     }
 }
 
-void ours(benchmark::State& state, const FileSet& set, bool readAll) {
+void ours(benchmark::State& state, const FileSet& set, bool readAll)
+{
     std::size_t sink = 0;
     for (auto _ : state) {
         for (const std::string& path : set.paths) {
@@ -116,7 +124,8 @@ void ours(benchmark::State& state, const FileSet& set, bool readAll) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * set.bytes));
 }
 
-void bare(benchmark::State& state, const FileSet& set) {
+void bare(benchmark::State& state, const FileSet& set)
+{
     std::size_t sink = 0;
     for (auto _ : state) {
         for (const std::string& path : set.paths) {
@@ -134,13 +143,28 @@ void bare(benchmark::State& state, const FileSet& set) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * set.bytes));
 }
 
-void GeneratedOurs(benchmark::State& state) { ours(state, generatedSet(), true); }
-void GeneratedOursLoadOnly(benchmark::State& state) { ours(state, generatedSet(), false); }
-void GeneratedBareRapidxml(benchmark::State& state) { bare(state, generatedSet()); }
-void ContentDataOurs(benchmark::State& state) { ours(state, contentSet(), true); }
-void ContentDataBareRapidxml(benchmark::State& state) { bare(state, contentSet()); }
+void GeneratedOurs(benchmark::State& state)
+{
+    ours(state, generatedSet(), true);
+}
+void GeneratedOursLoadOnly(benchmark::State& state)
+{
+    ours(state, generatedSet(), false);
+}
+void GeneratedBareRapidxml(benchmark::State& state)
+{
+    bare(state, generatedSet());
+}
+void ContentDataOurs(benchmark::State& state)
+{
+    ours(state, contentSet(), true);
+}
+void ContentDataBareRapidxml(benchmark::State& state)
+{
+    bare(state, contentSet());
+}
 
-}  // namespace
+} // namespace
 
 BENCHMARK(GeneratedOurs)->Unit(benchmark::kMillisecond);
 BENCHMARK(GeneratedOursLoadOnly)->Unit(benchmark::kMillisecond);

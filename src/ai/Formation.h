@@ -6,7 +6,8 @@
 
 class Ship;
 
-class Formation {
+class Formation
+{
 public:
     Formation(Ship* lead, int formationType) : lead(lead), formationType(formationType) {}
 

@@ -36,4 +36,7 @@ void FormationList::onShipDestroyed(Ship* ship)
         formation->removeShip(ship);
 }
 
-void FormationList::deleteAll() { formations.clear(); }
+void FormationList::deleteAll()
+{
+    formations.clear();
+}

@@ -9,7 +9,8 @@ class Formation;
 class PhysicalObject;
 class Ship;
 
-class FormationList {
+class FormationList
+{
 public:
     FormationList();
     ~FormationList();

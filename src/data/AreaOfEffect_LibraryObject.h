@@ -14,7 +14,7 @@ class AreaOfEffect_LibraryObject : public LibraryObject
 public:
     WeaponDamage damage;
     std::string particleSystemName;
-    std::vector<int> affectedObjects;  // ObjectType codes
+    std::vector<int> affectedObjects; // ObjectType codes
     Ogre::Vector3 fieldSize = Ogre::Vector3(30, 30, 30);
     float lifeTimer = 60;
     bool bShowInTactical = true;

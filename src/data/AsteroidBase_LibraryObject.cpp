@@ -15,7 +15,7 @@ LargeDockRecord readLargeDock(const XmlNode* element)
     return dock;
 }
 
-}  // namespace
+} // namespace
 
 AsteroidBase_LibraryObject::AsteroidBase_LibraryObject(XmlNode* document)
     : PhysicalObject_LibraryObject(asteroidBaseObjectType)

@@ -8,7 +8,7 @@ constexpr int asteroidObjectType = 8;
 constexpr int oreAsteroidType = 1;
 constexpr std::size_t maxDeathSpawns = 2;
 
-}  // namespace
+} // namespace
 
 Asteroid_LibraryObject::Asteroid_LibraryObject(XmlNode* document) : PhysicalObject_LibraryObject(asteroidObjectType)
 {
@@ -33,8 +33,8 @@ void Asteroid_LibraryObject::readAsteroidKeys(XmlNode* document)
         babies.push_back(baby);
     }
     if (const XmlNode* spawn = findChild(document, "deathSpawn")) {
-        for (const XmlNode* child = findChild(spawn, "asteroidID");
-             child && deathSpawnIDs.size() < maxDeathSpawns; child = child->next_sibling("asteroidID"))
+        for (const XmlNode* child = findChild(spawn, "asteroidID"); child && deathSpawnIDs.size() < maxDeathSpawns;
+             child = child->next_sibling("asteroidID"))
             deathSpawnIDs.push_back(hashString(readXmlString(child)));
     }
     readKey(document, "deathLinearVelocity", deathLinearVelocity);

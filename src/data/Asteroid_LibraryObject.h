@@ -21,9 +21,9 @@ public:
     float babySpawnDamage = 40;
     std::vector<BabyAsteroidRecord> babies;
     std::uint32_t babyExplosionID = 0;
-    std::vector<std::uint32_t> deathSpawnIDs;  // at most two
+    std::vector<std::uint32_t> deathSpawnIDs; // at most two
     Ogre::Vector3 deathLinearVelocity = Ogre::Vector3(1, 5, 1);
-    int asteroidSize = 0;  // "tiny" when absent; an unknown word gives "small"
+    int asteroidSize = 0; // "tiny" when absent; an unknown word gives "small"
     int asteroidType = 0;
     int oreValue = 0;
     bool bCanAddViaBattleEditorSlider = true;

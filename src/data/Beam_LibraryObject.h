@@ -19,7 +19,7 @@ public:
     float baseScale = 0.25f;
     float oscilateRange = 0.02f;
     float oscilateAmount = 0.01f;
-    int beamType = 1;  // "single_beam"
+    int beamType = 1; // "single_beam"
     bool bDynamicRange = true;
 
     explicit Beam_LibraryObject(XmlNode* document);

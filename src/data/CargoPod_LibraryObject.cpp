@@ -6,7 +6,7 @@ namespace {
 
 constexpr int cargoPodObjectType = 7;
 
-}  // namespace
+} // namespace
 
 CargoPod_LibraryObject::CargoPod_LibraryObject(XmlNode* document) : Mover_LibraryObject(cargoPodObjectType)
 {

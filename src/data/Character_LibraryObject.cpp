@@ -3,7 +3,8 @@
 #include "data/DefinitionReading.h"
 #include "data/OptionalIdentifier.h"
 
-Character_LibraryObject::Character_LibraryObject(XmlNode* document) {
+Character_LibraryObject::Character_LibraryObject(XmlNode* document)
+{
     readIdentifierIfPresent(*this, document, "characterID");
     readKey(document, "displayName", displayName);
     readKey(document, "title", title);

@@ -8,7 +8,8 @@
 #include <cstdint>
 #include <string>
 
-class Character_LibraryObject : public LibraryObject {
+class Character_LibraryObject : public LibraryObject
+{
 public:
     static constexpr int anyObjectKind = 15;
 
@@ -18,7 +19,7 @@ public:
     std::string title;
     std::string imageSetName;
     std::string imageName;
-    std::string textColor;  // a GUI colour text
+    std::string textColor; // a GUI colour text
     bool bGeneric = false;
     int physicalObjectType = anyObjectKind;
     std::uint32_t factionID = 0;

@@ -2,7 +2,8 @@
 
 #include "data/DefinitionReading.h"
 
-Cockpit_LibraryObject::Cockpit_LibraryObject(XmlNode* document) {
+Cockpit_LibraryObject::Cockpit_LibraryObject(XmlNode* document)
+{
     readIdentifier(document, "objectID");
     readKey(document, "meshName", meshName);
     readKey(document, "offsetPosition", offsetPosition);

@@ -6,7 +6,8 @@
 
 #include <string>
 
-class Cockpit_LibraryObject : public LibraryObject {
+class Cockpit_LibraryObject : public LibraryObject
+{
 public:
     explicit Cockpit_LibraryObject(XmlNode* document);
 

@@ -2,7 +2,8 @@
 
 #include "data/DefinitionReading.h"
 
-CollisionWeapon_LibraryObject::CollisionWeapon_LibraryObject(XmlNode* document) : Hardpoint_LibraryObject(CollisionWeaponType)
+CollisionWeapon_LibraryObject::CollisionWeapon_LibraryObject(XmlNode* document)
+    : Hardpoint_LibraryObject(CollisionWeaponType)
 {
     readSharedKeys(document);
     readCollisionWeaponKeys(document);

@@ -1,8 +1,8 @@
 #include "data/DataLibrary.h"
 
 #include "data/AreaOfEffect_LibraryObject.h"
-#include "data/Asteroid_LibraryObject.h"
 #include "data/AsteroidBase_LibraryObject.h"
+#include "data/Asteroid_LibraryObject.h"
 #include "data/Beam_LibraryObject.h"
 #include "data/CargoPod_LibraryObject.h"
 #include "data/Character_LibraryObject.h"
@@ -17,29 +17,29 @@
 #include "data/Explosion_LibraryObject.h"
 #include "data/Faction_LibraryObject.h"
 #include "data/Gate_LibraryObject.h"
-#include "data/GuideTopic_LibraryObject.h"
 #include "data/GuideTopicList_LibraryObject.h"
+#include "data/GuideTopic_LibraryObject.h"
 #include "data/Hangar_LibraryObject.h"
 #include "data/Hud_LibraryObject.h"
 #include "data/InstantActionScenario_LibraryObject.h"
 #include "data/InstantWeapon_LibraryObject.h"
-#include "data/Mine_LibraryObject.h"
 #include "data/MineWeapon_LibraryObject.h"
-#include "data/Missile_LibraryObject.h"
+#include "data/Mine_LibraryObject.h"
 #include "data/MissileWeapon_LibraryObject.h"
+#include "data/Missile_LibraryObject.h"
 #include "data/Mission_LibraryObject.h"
 #include "data/Music_LibraryObject.h"
 #include "data/Other_LibraryObject.h"
 #include "data/PhysicalAttachment_LibraryObject.h"
 #include "data/Planet_LibraryObject.h"
-#include "data/Projectile_LibraryObject.h"
 #include "data/ProjectileWeapon_LibraryObject.h"
+#include "data/Projectile_LibraryObject.h"
 #include "data/ReleaseAttachedShipWeapon_LibraryObject.h"
 #include "data/Research_LibraryObject.h"
 #include "data/RibbonTrail_LibraryObject.h"
 #include "data/Shield_LibraryObject.h"
-#include "data/Ship_LibraryObject.h"
 #include "data/ShipUpgrade_LibraryObject.h"
+#include "data/Ship_LibraryObject.h"
 #include "data/Sound_LibraryObject.h"
 #include "data/Station_LibraryObject.h"
 #include "data/Sun_LibraryObject.h"
@@ -60,7 +60,8 @@ DataLibrary* theInstance = nullptr;
 constexpr float firepowerDivisor = 60.0f;
 
 template <class Record>
-Record* findByHash(const DefinitionList<Record>& list, std::uint32_t hash) {
+Record* findByHash(const DefinitionList<Record>& list, std::uint32_t hash)
+{
     for (const auto& record : list)
         if (record->objectIDHash == hash)
             return record.get();
@@ -69,7 +70,8 @@ Record* findByHash(const DefinitionList<Record>& list, std::uint32_t hash) {
 
 // Removes the first record with that hash; true when there was one.
 template <class Record>
-bool removeFirst(DefinitionList<Record>& list, std::uint32_t hash) {
+bool removeFirst(DefinitionList<Record>& list, std::uint32_t hash)
+{
     for (auto it = list.begin(); it != list.end(); ++it) {
         if ((*it)->objectIDHash == hash) {
             list.erase(it);
@@ -81,14 +83,16 @@ bool removeFirst(DefinitionList<Record>& list, std::uint32_t hash) {
 
 // Appends a record; in the Mod pass it first replaces the first record of the same hash.
 template <class Record>
-void appendReplacing(DefinitionList<Record>& list, std::unique_ptr<Record> record, bool mod) {
+void appendReplacing(DefinitionList<Record>& list, std::unique_ptr<Record> record, bool mod)
+{
     if (mod)
         removeFirst(list, record->objectIDHash);
     list.push_back(std::move(record));
 }
 
 template <class Record, class Matches>
-std::vector<Record*> collect(const DefinitionList<Record>& list, Matches matches) {
+std::vector<Record*> collect(const DefinitionList<Record>& list, Matches matches)
+{
     std::vector<Record*> found;
     for (const auto& record : list)
         if (matches(*record))
@@ -97,21 +101,24 @@ std::vector<Record*> collect(const DefinitionList<Record>& list, Matches matches
 }
 
 template <class Record>
-Record* pickRandom(const std::vector<Record*>& candidates) {
+Record* pickRandom(const std::vector<Record*>& candidates)
+{
     if (candidates.empty())
         return nullptr;
     return candidates[randomIntBelow(static_cast<int>(candidates.size()))];
 }
 
 template <class Record, class Matches>
-Record* randomMatch(const DefinitionList<Record>& list, Matches matches) {
+Record* randomMatch(const DefinitionList<Record>& list, Matches matches)
+{
     return pickRandom(collect(list, matches));
 }
 
 // Reads every ".xml" file of a folder, in name order, and hands each parsed document and its file
 // name to visit. A missing folder lists nothing; a malformed file throws XmlParseError naming it.
 template <class Visit>
-void readFolder(const std::string& folder, Visit visit) {
+void readFolder(const std::string& folder, Visit visit)
+{
     for (const std::string& fileName : listFolderFiles(folder, ".xml")) {
         XmlDocument document;
         document.load(folder, fileName);
@@ -120,26 +127,30 @@ void readFolder(const std::string& folder, Visit visit) {
 }
 
 // The text of a top-level kind key, or false when the file has none.
-bool kindText(const XmlNode* document, const char* key, std::string& text) {
+bool kindText(const XmlNode* document, const char* key, std::string& text)
+{
     const XmlNode* element = findChild(document, key);
     if (element)
         text = readXmlString(element);
     return element != nullptr;
 }
 
-bool hasObjectType(const XmlNode* document, const char* kindName) {
+bool hasObjectType(const XmlNode* document, const char* kindName)
+{
     std::string text;
     return kindText(document, "objectType", text) && text == kindName;
 }
 
 // The code of a kind key through its table's lookup, or -1 when the file has none.
-int kindCode(const XmlNode* document, const char* key, const TextToCode& fromText) {
+int kindCode(const XmlNode* document, const char* key, const TextToCode& fromText)
+{
     std::string text;
     return kindText(document, key, text) ? fromText(text) : -1;
 }
 
 // Seconds of one firing cycle of a hardpoint weapon with n barrels d seconds apart.
-float firingCycle(const Hardpoint_LibraryObject& weapon, int barrelCount, float barrelDelay) {
+float firingCycle(const Hardpoint_LibraryObject& weapon, int barrelCount, float barrelDelay)
+{
     const float refire = weapon.reFireRate;
     const float capacity = weapon.capacity;
     if (barrelCount < 2)
@@ -148,9 +159,10 @@ float firingCycle(const Hardpoint_LibraryObject& weapon, int barrelCount, float 
     return (capacity / n) * (n * barrelDelay + refire) + weapon.reloadTime;
 }
 
-}  // namespace
+} // namespace
 
-DataLibrary::DataLibrary() {
+DataLibrary::DataLibrary()
+{
     theInstance = this;
     try {
         loadAll(false);
@@ -162,23 +174,27 @@ DataLibrary::DataLibrary() {
     }
 }
 
-DataLibrary::~DataLibrary() {
+DataLibrary::~DataLibrary()
+{
     if (theInstance == this)
         theInstance = nullptr;
 }
 
-DataLibrary* DataLibrary::instance() {
+DataLibrary* DataLibrary::instance()
+{
     return theInstance;
 }
 
 // ---------------------------------------------------------------------------------------------
 // Loading
 
-void DataLibrary::addDefaultFaction() {
+void DataLibrary::addDefaultFaction()
+{
     factions.push_back(std::make_unique<Faction_LibraryObject>());
 }
 
-void DataLibrary::loadAll(bool mod) {
+void DataLibrary::loadAll(bool mod)
+{
     const std::string prefix = mod ? "Mod/" : "";
     if (!mod)
         addDefaultFaction();
@@ -193,8 +209,8 @@ void DataLibrary::loadAll(bool mod) {
 namespace {
 
 template <class Record>
-void appendPhysical(DataLibrary& library, DefinitionList<Record>& list, XmlNode* document, int objectKind,
-                    bool mod) {
+void appendPhysical(DataLibrary& library, DefinitionList<Record>& list, XmlNode* document, int objectKind, bool mod)
+{
     auto record = std::make_unique<Record>(document);
     if (mod)
         library.removePhysicalDefinition(*record, objectKind);
@@ -204,7 +220,8 @@ void appendPhysical(DataLibrary& library, DefinitionList<Record>& list, XmlNode*
 // An in-space kind's folder: files whose "objectType" is exactly the kind's name.
 template <class Record>
 void loadPhysicalFolder(DataLibrary& library, const std::string& folder, const char* kindName, int objectKind,
-                        DefinitionList<Record>& list, bool mod) {
+                        DefinitionList<Record>& list, bool mod)
+{
     readFolder(folder, [&](XmlNode* document, const std::string&) {
         if (hasObjectType(document, kindName))
             appendPhysical(library, list, document, objectKind, mod);
@@ -212,8 +229,8 @@ void loadPhysicalFolder(DataLibrary& library, const std::string& folder, const c
 }
 
 template <class Record>
-void appendWeapon(DataLibrary& library, DefinitionList<Record>& list, XmlNode* document, int weaponKind,
-                  bool mod) {
+void appendWeapon(DataLibrary& library, DefinitionList<Record>& list, XmlNode* document, int weaponKind, bool mod)
+{
     auto record = std::make_unique<Record>(document);
     if (mod)
         library.removeWeaponDefinition(*record, weaponKind);
@@ -222,7 +239,8 @@ void appendWeapon(DataLibrary& library, DefinitionList<Record>& list, XmlNode* d
 
 // Every file of a folder into one list, with the plain replacement rule.
 template <class Record>
-void loadPlainFolder(const std::string& folder, DefinitionList<Record>& list, bool mod) {
+void loadPlainFolder(const std::string& folder, DefinitionList<Record>& list, bool mod)
+{
     readFolder(folder, [&](XmlNode* document, const std::string&) {
         appendReplacing(list, std::make_unique<Record>(document), mod);
     });
@@ -231,9 +249,10 @@ void loadPlainFolder(const std::string& folder, DefinitionList<Record>& list, bo
 constexpr std::array<const char*, 9> shipClassFolders{"Drones",     "Fighters", "GunShips", "Corvettes", "Frigates",
                                                       "Destroyers", "Cruisers", "Carriers", "Dread"};
 
-}  // namespace
+} // namespace
 
-void DataLibrary::loadInSpaceKinds(const std::string& prefix, bool mod) {
+void DataLibrary::loadInSpaceKinds(const std::string& prefix, bool mod)
+{
     loadPhysicalFolder(*this, prefix + "Data/Suns", "sun", 0, suns, mod);
     loadPhysicalFolder(*this, prefix + "Data/Planets", "planet", 1, planets, mod);
     loadPhysicalFolder(*this, prefix + "Data/Bases", "asteroid_base", 4, asteroidBases, mod);
@@ -263,7 +282,8 @@ void DataLibrary::loadInSpaceKinds(const std::string& prefix, bool mod) {
     });
 }
 
-void DataLibrary::loadWeaponKinds(const std::string& prefix, bool mod) {
+void DataLibrary::loadWeaponKinds(const std::string& prefix, bool mod)
+{
     readFolder(prefix + "Data/Weapons", [&](XmlNode* document, const std::string&) {
         switch (kindCode(document, "weaponType", weaponTypeFromText)) {
         case 0:
@@ -319,7 +339,8 @@ void DataLibrary::loadWeaponKinds(const std::string& prefix, bool mod) {
     });
 }
 
-void DataLibrary::loadOtherKinds(const std::string& prefix, bool mod) {
+void DataLibrary::loadOtherKinds(const std::string& prefix, bool mod)
+{
     loadPlainFolder(prefix + "Data/Shields", shields, mod);
     loadPlainFolder(prefix + "Data/Cockpits", cockpits, mod);
     loadPlainFolder(prefix + "Data/Ships/Upgrades", shipUpgrades, mod);
@@ -358,183 +379,394 @@ void DataLibrary::loadOtherKinds(const std::string& prefix, bool mod) {
     loadPlainFolder(prefix + "Data/Doors", doors, mod);
 }
 
-void DataLibrary::removePhysicalDefinition(PhysicalObject_LibraryObject& record, int objectKind) {
+void DataLibrary::removePhysicalDefinition(PhysicalObject_LibraryObject& record, int objectKind)
+{
     record.setFromMod();
     const std::uint32_t hash = record.objectIDHash;
     bool replaced = false;
     switch (objectKind) {
-    case 0: replaced = removeFirst(suns, hash); break;
-    case 1: replaced = removeFirst(planets, hash); break;
-    case 2: replaced = removeFirst(stations, hash); break;
-    case 3: replaced = removeFirst(gates, hash); break;
-    case 4: replaced = removeFirst(asteroidBases, hash); break;
-    case 5: replaced = removeFirst(ships, hash); break;
-    case 6: replaced = removeFirst(others, hash); break;
-    case 7: replaced = removeFirst(cargoPods, hash); break;
-    case 8: replaced = removeFirst(asteroids, hash); break;
-    case 9: replaced = removeFirst(missiles, hash); break;
-    case 10: replaced = removeFirst(mines, hash); break;
-    case 12: replaced = removeFirst(debris, hash); break;
-    case 14: replaced = removeFirst(physicalAttachments, hash); break;
-    default: break;
+    case 0:
+        replaced = removeFirst(suns, hash);
+        break;
+    case 1:
+        replaced = removeFirst(planets, hash);
+        break;
+    case 2:
+        replaced = removeFirst(stations, hash);
+        break;
+    case 3:
+        replaced = removeFirst(gates, hash);
+        break;
+    case 4:
+        replaced = removeFirst(asteroidBases, hash);
+        break;
+    case 5:
+        replaced = removeFirst(ships, hash);
+        break;
+    case 6:
+        replaced = removeFirst(others, hash);
+        break;
+    case 7:
+        replaced = removeFirst(cargoPods, hash);
+        break;
+    case 8:
+        replaced = removeFirst(asteroids, hash);
+        break;
+    case 9:
+        replaced = removeFirst(missiles, hash);
+        break;
+    case 10:
+        replaced = removeFirst(mines, hash);
+        break;
+    case 12:
+        replaced = removeFirst(debris, hash);
+        break;
+    case 14:
+        replaced = removeFirst(physicalAttachments, hash);
+        break;
+    default:
+        break;
     }
     if (!replaced)
         record.markLockExempt();
 }
 
-void DataLibrary::removeWeaponDefinition(const LibraryObject& record, int weaponKind) {
+void DataLibrary::removeWeaponDefinition(const LibraryObject& record, int weaponKind)
+{
     const std::uint32_t hash = record.objectIDHash;
     switch (weaponKind) {
-    case 0: removeFirst(projectileWeapons, hash); break;
-    case 1: removeFirst(instantWeapons, hash); break;
-    case 2: removeFirst(missileWeapons, hash); break;
-    case 3: removeFirst(mineWeapons, hash); break;
-    case 4: removeFirst(beams, hash); break;
-    case 5: removeFirst(hangars, hash); break;
-    case 7: removeFirst(collisionWeapons, hash); break;
-    case 8: removeFirst(releaseAttachedShipWeapons, hash); break;
-    case 9: removeFirst(tractorBeamWeapons, hash); break;
-    default: break;
+    case 0:
+        removeFirst(projectileWeapons, hash);
+        break;
+    case 1:
+        removeFirst(instantWeapons, hash);
+        break;
+    case 2:
+        removeFirst(missileWeapons, hash);
+        break;
+    case 3:
+        removeFirst(mineWeapons, hash);
+        break;
+    case 4:
+        removeFirst(beams, hash);
+        break;
+    case 5:
+        removeFirst(hangars, hash);
+        break;
+    case 7:
+        removeFirst(collisionWeapons, hash);
+        break;
+    case 8:
+        removeFirst(releaseAttachedShipWeapons, hash);
+        break;
+    case 9:
+        removeFirst(tractorBeamWeapons, hash);
+        break;
+    default:
+        break;
     }
 }
 
 // ---------------------------------------------------------------------------------------------
 // Find by hash
 
-AreaOfEffect_LibraryObject* DataLibrary::getAreaOfEffect(std::uint32_t h) const { return findByHash(areaOfEffects, h); }
-AsteroidBase_LibraryObject* DataLibrary::getAsteroidBase(std::uint32_t h) const { return findByHash(asteroidBases, h); }
-Asteroid_LibraryObject* DataLibrary::getAsteroid(std::uint32_t h) const { return findByHash(asteroids, h); }
-Beam_LibraryObject* DataLibrary::getBeam(std::uint32_t h) const { return findByHash(beams, h); }
-CargoPod_LibraryObject* DataLibrary::getCargoPod(std::uint32_t h) const { return findByHash(cargoPods, h); }
-Character_LibraryObject* DataLibrary::getCharacter(std::uint32_t h) const { return findByHash(characters, h); }
-CollisionWeapon_LibraryObject* DataLibrary::getCollisionWeapon(std::uint32_t h) const { return findByHash(collisionWeapons, h); }
-Debris_LibraryObject* DataLibrary::getDebris(std::uint32_t h) const { return findByHash(debris, h); }
-Door_LibraryObject* DataLibrary::getDoor(std::uint32_t h) const { return findByHash(doors, h); }
-DustCloud_LibraryObject* DataLibrary::getDustCloud(std::uint32_t h) const { return findByHash(dustClouds, h); }
-Effect_LibraryObject* DataLibrary::getEffect(std::uint32_t h) const { return findByHash(effects, h); }
-EnemySpawner_LibraryObject* DataLibrary::getEnemySpawner(std::uint32_t h) const { return findByHash(enemySpawners, h); }
-Explosion_LibraryObject* DataLibrary::getExplosion(std::uint32_t h) const { return findByHash(explosions, h); }
-Gate_LibraryObject* DataLibrary::getGate(std::uint32_t h) const { return findByHash(gates, h); }
-GuideTopic_LibraryObject* DataLibrary::getGuideTopic(std::uint32_t h) const { return findByHash(guideTopics, h); }
-GuideTopicList_LibraryObject* DataLibrary::getGuideTopicList(std::uint32_t h) const { return findByHash(guideTopicLists, h); }
-Hangar_LibraryObject* DataLibrary::getHangar(std::uint32_t h) const { return findByHash(hangars, h); }
-Hud_LibraryObject* DataLibrary::getHud(std::uint32_t h) const { return findByHash(huds, h); }
-InstantWeapon_LibraryObject* DataLibrary::getInstantWeapon(std::uint32_t h) const { return findByHash(instantWeapons, h); }
-Mine_LibraryObject* DataLibrary::getMine(std::uint32_t h) const { return findByHash(mines, h); }
-MineWeapon_LibraryObject* DataLibrary::getMineWeapon(std::uint32_t h) const { return findByHash(mineWeapons, h); }
-Missile_LibraryObject* DataLibrary::getMissile(std::uint32_t h) const { return findByHash(missiles, h); }
-MissileWeapon_LibraryObject* DataLibrary::getMissileWeapon(std::uint32_t h) const { return findByHash(missileWeapons, h); }
-Mission_LibraryObject* DataLibrary::getMission(std::uint32_t h) const { return findByHash(missions, h); }
-Music_LibraryObject* DataLibrary::getMusic(std::uint32_t h) const { return findByHash(music, h); }
-Other_LibraryObject* DataLibrary::getOther(std::uint32_t h) const { return findByHash(others, h); }
-PhysicalAttachment_LibraryObject* DataLibrary::getPhysicalAttachment(std::uint32_t h) const { return findByHash(physicalAttachments, h); }
-Planet_LibraryObject* DataLibrary::getPlanet(std::uint32_t h) const { return findByHash(planets, h); }
-Projectile_LibraryObject* DataLibrary::getProjectile(std::uint32_t h) const { return findByHash(projectiles, h); }
-ProjectileWeapon_LibraryObject* DataLibrary::getProjectileWeapon(std::uint32_t h) const { return findByHash(projectileWeapons, h); }
-ReleaseAttachedShipWeapon_LibraryObject* DataLibrary::getReleaseAttachedShipWeapon(std::uint32_t h) const { return findByHash(releaseAttachedShipWeapons, h); }
-Research_LibraryObject* DataLibrary::getResearch(std::uint32_t h) const { return findByHash(research, h); }
-RibbonTrail_LibraryObject* DataLibrary::getRibbonTrail(std::uint32_t h) const { return findByHash(ribbonTrails, h); }
-Shield_LibraryObject* DataLibrary::getShield(std::uint32_t h) const { return findByHash(shields, h); }
-Ship_LibraryObject* DataLibrary::getShip(std::uint32_t h) const { return findByHash(ships, h); }
-ShipUpgrade_LibraryObject* DataLibrary::getShipUpgrade(std::uint32_t h) const { return findByHash(shipUpgrades, h); }
-Sound_LibraryObject* DataLibrary::getSound(std::uint32_t h) const { return findByHash(sounds, h); }
-Station_LibraryObject* DataLibrary::getStation(std::uint32_t h) const { return findByHash(stations, h); }
-Sun_LibraryObject* DataLibrary::getSun(std::uint32_t h) const { return findByHash(suns, h); }
-TractorBeamWeapon_LibraryObject* DataLibrary::getTractorBeamWeapon(std::uint32_t h) const { return findByHash(tractorBeamWeapons, h); }
-Turret_LibraryObject* DataLibrary::getTurret(std::uint32_t h) const { return findByHash(turrets, h); }
+AreaOfEffect_LibraryObject* DataLibrary::getAreaOfEffect(std::uint32_t h) const
+{
+    return findByHash(areaOfEffects, h);
+}
+AsteroidBase_LibraryObject* DataLibrary::getAsteroidBase(std::uint32_t h) const
+{
+    return findByHash(asteroidBases, h);
+}
+Asteroid_LibraryObject* DataLibrary::getAsteroid(std::uint32_t h) const
+{
+    return findByHash(asteroids, h);
+}
+Beam_LibraryObject* DataLibrary::getBeam(std::uint32_t h) const
+{
+    return findByHash(beams, h);
+}
+CargoPod_LibraryObject* DataLibrary::getCargoPod(std::uint32_t h) const
+{
+    return findByHash(cargoPods, h);
+}
+Character_LibraryObject* DataLibrary::getCharacter(std::uint32_t h) const
+{
+    return findByHash(characters, h);
+}
+CollisionWeapon_LibraryObject* DataLibrary::getCollisionWeapon(std::uint32_t h) const
+{
+    return findByHash(collisionWeapons, h);
+}
+Debris_LibraryObject* DataLibrary::getDebris(std::uint32_t h) const
+{
+    return findByHash(debris, h);
+}
+Door_LibraryObject* DataLibrary::getDoor(std::uint32_t h) const
+{
+    return findByHash(doors, h);
+}
+DustCloud_LibraryObject* DataLibrary::getDustCloud(std::uint32_t h) const
+{
+    return findByHash(dustClouds, h);
+}
+Effect_LibraryObject* DataLibrary::getEffect(std::uint32_t h) const
+{
+    return findByHash(effects, h);
+}
+EnemySpawner_LibraryObject* DataLibrary::getEnemySpawner(std::uint32_t h) const
+{
+    return findByHash(enemySpawners, h);
+}
+Explosion_LibraryObject* DataLibrary::getExplosion(std::uint32_t h) const
+{
+    return findByHash(explosions, h);
+}
+Gate_LibraryObject* DataLibrary::getGate(std::uint32_t h) const
+{
+    return findByHash(gates, h);
+}
+GuideTopic_LibraryObject* DataLibrary::getGuideTopic(std::uint32_t h) const
+{
+    return findByHash(guideTopics, h);
+}
+GuideTopicList_LibraryObject* DataLibrary::getGuideTopicList(std::uint32_t h) const
+{
+    return findByHash(guideTopicLists, h);
+}
+Hangar_LibraryObject* DataLibrary::getHangar(std::uint32_t h) const
+{
+    return findByHash(hangars, h);
+}
+Hud_LibraryObject* DataLibrary::getHud(std::uint32_t h) const
+{
+    return findByHash(huds, h);
+}
+InstantWeapon_LibraryObject* DataLibrary::getInstantWeapon(std::uint32_t h) const
+{
+    return findByHash(instantWeapons, h);
+}
+Mine_LibraryObject* DataLibrary::getMine(std::uint32_t h) const
+{
+    return findByHash(mines, h);
+}
+MineWeapon_LibraryObject* DataLibrary::getMineWeapon(std::uint32_t h) const
+{
+    return findByHash(mineWeapons, h);
+}
+Missile_LibraryObject* DataLibrary::getMissile(std::uint32_t h) const
+{
+    return findByHash(missiles, h);
+}
+MissileWeapon_LibraryObject* DataLibrary::getMissileWeapon(std::uint32_t h) const
+{
+    return findByHash(missileWeapons, h);
+}
+Mission_LibraryObject* DataLibrary::getMission(std::uint32_t h) const
+{
+    return findByHash(missions, h);
+}
+Music_LibraryObject* DataLibrary::getMusic(std::uint32_t h) const
+{
+    return findByHash(music, h);
+}
+Other_LibraryObject* DataLibrary::getOther(std::uint32_t h) const
+{
+    return findByHash(others, h);
+}
+PhysicalAttachment_LibraryObject* DataLibrary::getPhysicalAttachment(std::uint32_t h) const
+{
+    return findByHash(physicalAttachments, h);
+}
+Planet_LibraryObject* DataLibrary::getPlanet(std::uint32_t h) const
+{
+    return findByHash(planets, h);
+}
+Projectile_LibraryObject* DataLibrary::getProjectile(std::uint32_t h) const
+{
+    return findByHash(projectiles, h);
+}
+ProjectileWeapon_LibraryObject* DataLibrary::getProjectileWeapon(std::uint32_t h) const
+{
+    return findByHash(projectileWeapons, h);
+}
+ReleaseAttachedShipWeapon_LibraryObject* DataLibrary::getReleaseAttachedShipWeapon(std::uint32_t h) const
+{
+    return findByHash(releaseAttachedShipWeapons, h);
+}
+Research_LibraryObject* DataLibrary::getResearch(std::uint32_t h) const
+{
+    return findByHash(research, h);
+}
+RibbonTrail_LibraryObject* DataLibrary::getRibbonTrail(std::uint32_t h) const
+{
+    return findByHash(ribbonTrails, h);
+}
+Shield_LibraryObject* DataLibrary::getShield(std::uint32_t h) const
+{
+    return findByHash(shields, h);
+}
+Ship_LibraryObject* DataLibrary::getShip(std::uint32_t h) const
+{
+    return findByHash(ships, h);
+}
+ShipUpgrade_LibraryObject* DataLibrary::getShipUpgrade(std::uint32_t h) const
+{
+    return findByHash(shipUpgrades, h);
+}
+Sound_LibraryObject* DataLibrary::getSound(std::uint32_t h) const
+{
+    return findByHash(sounds, h);
+}
+Station_LibraryObject* DataLibrary::getStation(std::uint32_t h) const
+{
+    return findByHash(stations, h);
+}
+Sun_LibraryObject* DataLibrary::getSun(std::uint32_t h) const
+{
+    return findByHash(suns, h);
+}
+TractorBeamWeapon_LibraryObject* DataLibrary::getTractorBeamWeapon(std::uint32_t h) const
+{
+    return findByHash(tractorBeamWeapons, h);
+}
+Turret_LibraryObject* DataLibrary::getTurret(std::uint32_t h) const
+{
+    return findByHash(turrets, h);
+}
 
 // A miss falls back to the first cockpit; with no cockpit at all there is nothing to give.
-Cockpit_LibraryObject* DataLibrary::getCockpit(std::uint32_t h) const {
+Cockpit_LibraryObject* DataLibrary::getCockpit(std::uint32_t h) const
+{
     Cockpit_LibraryObject* cockpit = findByHash(cockpits, h);
     return cockpit ? cockpit : getFirstCockpit();
 }
 
-Faction_LibraryObject* DataLibrary::getFaction(std::uint32_t h) const {
+Faction_LibraryObject* DataLibrary::getFaction(std::uint32_t h) const
+{
     Faction_LibraryObject* faction = findByHash(factions, h);
     return faction ? faction : getFirstFaction();
 }
 
-Faction_LibraryObject* DataLibrary::getFirstFaction() const {
+Faction_LibraryObject* DataLibrary::getFirstFaction() const
+{
     return factions.empty() ? nullptr : factions.front().get();
 }
 
-Cockpit_LibraryObject* DataLibrary::getFirstCockpit() const {
+Cockpit_LibraryObject* DataLibrary::getFirstCockpit() const
+{
     return cockpits.empty() ? nullptr : cockpits.front().get();
 }
 
 // ---------------------------------------------------------------------------------------------
 // Other direct queries
 
-std::string DataLibrary::getFactionName(std::uint32_t factionHash) const {
+std::string DataLibrary::getFactionName(std::uint32_t factionHash) const
+{
     return getFaction(factionHash)->factionName;
 }
 
-std::string DataLibrary::getFactionTacticalMaterial(std::uint32_t factionHash) const {
+std::string DataLibrary::getFactionTacticalMaterial(std::uint32_t factionHash) const
+{
     return getFaction(factionHash)->tacticalMaterial;
 }
 
-std::string DataLibrary::getFactionSelectedMaterial(std::uint32_t factionHash) const {
+std::string DataLibrary::getFactionSelectedMaterial(std::uint32_t factionHash) const
+{
     return getFaction(factionHash)->selectedTacticalMaterial;
 }
 
-std::string DataLibrary::getFactionBareBonesMaterial(std::uint32_t factionHash) const {
+std::string DataLibrary::getFactionBareBonesMaterial(std::uint32_t factionHash) const
+{
     return getFaction(factionHash)->bareBonesMaterialName;
 }
 
-Ogre::ColourValue DataLibrary::getFactionTextColour(std::uint32_t factionHash) const {
+Ogre::ColourValue DataLibrary::getFactionTextColour(std::uint32_t factionHash) const
+{
     return getFaction(factionHash)->textColor;
 }
 
-CargoPod_LibraryObject* DataLibrary::getCargoPodByType(int cargoBayType) const {
+CargoPod_LibraryObject* DataLibrary::getCargoPodByType(int cargoBayType) const
+{
     for (const auto& pod : cargoPods)
         if (pod->cargoBay.cargoBayType == cargoBayType)
             return pod.get();
     return nullptr;
 }
 
-PhysicalObject_LibraryObject* DataLibrary::getPhysicalDefinition(std::uint32_t hash, int objectKind) const {
+PhysicalObject_LibraryObject* DataLibrary::getPhysicalDefinition(std::uint32_t hash, int objectKind) const
+{
     switch (objectKind) {
-    case 0: return getSun(hash);
-    case 1: return getPlanet(hash);
-    case 2: return getStation(hash);
-    case 3: return getGate(hash);
-    case 4: return getAsteroidBase(hash);
-    case 5: return getShip(hash);
-    case 7: return getCargoPod(hash);
-    case 8: return getAsteroid(hash);
-    case 9: return getMissile(hash);
-    case 10: return getMine(hash);
-    case 12: return getDebris(hash);
-    default: return nullptr;
+    case 0:
+        return getSun(hash);
+    case 1:
+        return getPlanet(hash);
+    case 2:
+        return getStation(hash);
+    case 3:
+        return getGate(hash);
+    case 4:
+        return getAsteroidBase(hash);
+    case 5:
+        return getShip(hash);
+    case 7:
+        return getCargoPod(hash);
+    case 8:
+        return getAsteroid(hash);
+    case 9:
+        return getMissile(hash);
+    case 10:
+        return getMine(hash);
+    case 12:
+        return getDebris(hash);
+    default:
+        return nullptr;
     }
 }
 
-bool DataLibrary::isWeaponAntiCapital(std::uint32_t weaponHash, int weaponKind) const {
+bool DataLibrary::isWeaponAntiCapital(std::uint32_t weaponHash, int weaponKind) const
+{
     const WeaponObject* weapon = nullptr;
     switch (weaponKind) {
-    case 0: weapon = getProjectileWeapon(weaponHash); break;
-    case 1: weapon = getInstantWeapon(weaponHash); break;
-    case 2: weapon = getMissileWeapon(weaponHash); break;
-    case 3: weapon = getMineWeapon(weaponHash); break;
-    case 4: weapon = getBeam(weaponHash); break;
-    case 7: weapon = getCollisionWeapon(weaponHash); break;
-    default: break;
+    case 0:
+        weapon = getProjectileWeapon(weaponHash);
+        break;
+    case 1:
+        weapon = getInstantWeapon(weaponHash);
+        break;
+    case 2:
+        weapon = getMissileWeapon(weaponHash);
+        break;
+    case 3:
+        weapon = getMineWeapon(weaponHash);
+        break;
+    case 4:
+        weapon = getBeam(weaponHash);
+        break;
+    case 7:
+        weapon = getCollisionWeapon(weaponHash);
+        break;
+    default:
+        break;
     }
     return weapon && weapon->isAntiCapital();
 }
 
-std::vector<Mission_LibraryObject*> DataLibrary::getMissionsOfType(int missionType) const {
+std::vector<Mission_LibraryObject*> DataLibrary::getMissionsOfType(int missionType) const
+{
     return collect(missions, [&](const Mission_LibraryObject& m) { return m.missionType == missionType; });
 }
 
-std::vector<Ship_LibraryObject*> DataLibrary::getShipsOfFaction(std::uint32_t factionHash) const {
+std::vector<Ship_LibraryObject*> DataLibrary::getShipsOfFaction(std::uint32_t factionHash) const
+{
     return collect(ships, [&](const Ship_LibraryObject& ship) {
         return ship.faction == factionHash && ship.shipClass != 0 && ship.shipClass != 1 && ship.bCanPurchase;
     });
 }
 
 std::vector<ShipUpgrade_LibraryObject*> DataLibrary::upgradesForShip(const Ship_LibraryObject& ship,
-                                                                     int upgradeCategory) const {
+                                                                     int upgradeCategory) const
+{
     std::vector<ShipUpgrade_LibraryObject*> upgrades = collect(shipUpgrades, [&](const ShipUpgrade_LibraryObject& u) {
         return u.upgradeCategory == upgradeCategory && u.bAlwaysAvailableUpgrade;
     });
@@ -549,13 +781,15 @@ std::vector<ShipUpgrade_LibraryObject*> DataLibrary::upgradesForShip(const Ship_
 // ---------------------------------------------------------------------------------------------
 // Random filters
 
-Dialog_LibraryObject* DataLibrary::randomDialog(int dialogType, std::uint32_t factionHash) const {
+Dialog_LibraryObject* DataLibrary::randomDialog(int dialogType, std::uint32_t factionHash) const
+{
     return randomMatch(dialogs, [&](const Dialog_LibraryObject& d) {
         return d.dialogType == dialogType && (d.bGeneric || d.factionID == factionHash);
     });
 }
 
-Character_LibraryObject* DataLibrary::randomCharacter(std::uint32_t factionHash, int objectKind) const {
+Character_LibraryObject* DataLibrary::randomCharacter(std::uint32_t factionHash, int objectKind) const
+{
     if (auto* exact = randomMatch(characters, [&](const Character_LibraryObject& c) {
             return c.factionID == factionHash && c.physicalObjectType == objectKind;
         }))
@@ -566,19 +800,23 @@ Character_LibraryObject* DataLibrary::randomCharacter(std::uint32_t factionHash,
     });
 }
 
-Music_LibraryObject* DataLibrary::randomMusicForKind(int objectKind) const {
+Music_LibraryObject* DataLibrary::randomMusicForKind(int objectKind) const
+{
     return randomMatch(music, [&](const Music_LibraryObject& m) { return m.objectTypeMusic == objectKind; });
 }
 
-Asteroid_LibraryObject* DataLibrary::randomAsteroidOfSize(int sizeClass) const {
+Asteroid_LibraryObject* DataLibrary::randomAsteroidOfSize(int sizeClass) const
+{
     return randomMatch(asteroids, [&](const Asteroid_LibraryObject& a) { return a.asteroidSize == sizeClass; });
 }
 
-Asteroid_LibraryObject* DataLibrary::randomAsteroidUpToSize(int sizeClass) const {
+Asteroid_LibraryObject* DataLibrary::randomAsteroidUpToSize(int sizeClass) const
+{
     return randomMatch(asteroids, [&](const Asteroid_LibraryObject& a) { return a.asteroidSize <= sizeClass; });
 }
 
-Asteroid_LibraryObject* DataLibrary::randomAsteroidForOreDocks(const std::vector<DockRecord>& docks) const {
+Asteroid_LibraryObject* DataLibrary::randomAsteroidForOreDocks(const std::vector<DockRecord>& docks) const
+{
     constexpr int oreDock = 1;
     std::vector<Asteroid_LibraryObject*> candidates;
     for (const DockRecord& dock : docks) {
@@ -596,10 +834,12 @@ namespace {
 // A debris query with the turret requirement, repeated without it when nothing matched.
 template <class Matches>
 Debris_LibraryObject* randomDebrisWith(const DefinitionList<Debris_LibraryObject>& list, bool slider, bool turret,
-                                       Matches matches) {
+                                       Matches matches)
+{
     auto query = [&](bool needTurret) {
         return randomMatch(list, [&](const Debris_LibraryObject& d) {
-            return matches(d) && (!slider || d.bCanAddViaBattleEditorSlider) && (!needTurret || !d.turretMounts.empty());
+            return matches(d) && (!slider || d.bCanAddViaBattleEditorSlider) &&
+                   (!needTurret || !d.turretMounts.empty());
         });
     };
     Debris_LibraryObject* found = query(turret);
@@ -608,27 +848,31 @@ Debris_LibraryObject* randomDebrisWith(const DefinitionList<Debris_LibraryObject
     return found;
 }
 
-}  // namespace
+} // namespace
 
-Debris_LibraryObject* DataLibrary::randomDebrisForClass(int shipClass, bool slider, bool turret) const {
+Debris_LibraryObject* DataLibrary::randomDebrisForClass(int shipClass, bool slider, bool turret) const
+{
     return randomDebrisWith(debris, slider, turret,
                             [&](const Debris_LibraryObject& d) { return d.debrisSizeAsShipClass == shipClass; });
 }
 
 Debris_LibraryObject* DataLibrary::randomDebrisOfFactionForClass(std::uint32_t factionHash, int shipClass, bool slider,
-                                                                 bool turret) const {
+                                                                 bool turret) const
+{
     return randomDebrisWith(debris, slider, turret, [&](const Debris_LibraryObject& d) {
         return d.debrisSizeAsShipClass == shipClass && d.faction == factionHash;
     });
 }
 
-Debris_LibraryObject* DataLibrary::randomDebrisUpToClass(int shipClass, bool slider, bool turret) const {
+Debris_LibraryObject* DataLibrary::randomDebrisUpToClass(int shipClass, bool slider, bool turret) const
+{
     return randomDebrisWith(debris, slider, turret,
                             [&](const Debris_LibraryObject& d) { return d.debrisSizeAsShipClass <= shipClass; });
 }
 
 Ship_LibraryObject* DataLibrary::pickShip(std::uint32_t factionHash, int shipClass, int sizeClass, int weightClass,
-                                          bool allowLargeDock) const {
+                                          bool allowLargeDock) const
+{
     return randomMatch(ships, [&](const Ship_LibraryObject& s) {
         return s.faction == factionHash && s.shipClass == shipClass && s.sizeShipClass == sizeClass &&
                s.shipClassSize <= weightClass && (allowLargeDock || !s.bLargeDockOnly);
@@ -636,7 +880,8 @@ Ship_LibraryObject* DataLibrary::pickShip(std::uint32_t factionHash, int shipCla
 }
 
 Ship_LibraryObject* DataLibrary::pickShipExactFirst(std::uint32_t factionHash, int shipClass, int weightClass,
-                                                    bool allowLargeDock, bool exactFirst) const {
+                                                    bool allowLargeDock, bool exactFirst) const
+{
     auto query = [&](bool exact) {
         return randomMatch(ships, [&](const Ship_LibraryObject& s) {
             const bool weightMatches = exact ? s.shipClassSize == weightClass : s.shipClassSize <= weightClass;
@@ -650,42 +895,50 @@ Ship_LibraryObject* DataLibrary::pickShipExactFirst(std::uint32_t factionHash, i
     return query(false);
 }
 
-Ship_LibraryObject* DataLibrary::randomUnlockedShip(std::uint32_t factionHash, int shipClass) const {
+Ship_LibraryObject* DataLibrary::randomUnlockedShip(std::uint32_t factionHash, int shipClass) const
+{
     const UnlockManager* unlocks = UnlockManager::instance();
     return randomMatch(ships, [&](const Ship_LibraryObject& s) {
-        return s.faction == factionHash && s.shipClass == shipClass && unlocks && unlocks->isShipUnlocked(s.objectIDHash);
+        return s.faction == factionHash && s.shipClass == shipClass && unlocks &&
+               unlocks->isShipUnlocked(s.objectIDHash);
     });
 }
 
-Station_LibraryObject* DataLibrary::randomStation(int stationClass, int shipClass, std::uint32_t factionHash) const {
+Station_LibraryObject* DataLibrary::randomStation(int stationClass, int shipClass, std::uint32_t factionHash) const
+{
     return randomMatch(stations, [&](const Station_LibraryObject& s) {
         return s.stationClass == stationClass && s.faction == factionHash && s.stationSizeAsShip == shipClass;
     });
 }
 
-Station_LibraryObject* DataLibrary::randomStationOfFaction(int stationClass, std::uint32_t factionHash) const {
+Station_LibraryObject* DataLibrary::randomStationOfFaction(int stationClass, std::uint32_t factionHash) const
+{
     return randomMatch(stations, [&](const Station_LibraryObject& s) {
         return s.stationClass == stationClass && s.faction == factionHash;
     });
 }
 
-Ship_LibraryObject* DataLibrary::randomTransportWithDocks(int dockCount, std::uint32_t factionHash) const {
+Ship_LibraryObject* DataLibrary::randomTransportWithDocks(int dockCount, std::uint32_t factionHash) const
+{
     constexpr int transport = 10;
     auto query = [&](bool exact) {
         return randomMatch(ships, [&](const Ship_LibraryObject& s) {
             const int docks = static_cast<int>(s.docks.size());
-            return s.faction == factionHash && s.shipClass == transport && (exact ? docks == dockCount : docks <= dockCount);
+            return s.faction == factionHash && s.shipClass == transport &&
+                   (exact ? docks == dockCount : docks <= dockCount);
         });
     };
     Ship_LibraryObject* found = query(true);
     return found ? found : query(false);
 }
 
-Ship_LibraryObject* DataLibrary::heavyTransportOfFaction(std::uint32_t factionHash) const {
+Ship_LibraryObject* DataLibrary::heavyTransportOfFaction(std::uint32_t factionHash) const
+{
     return pickShipExactFirst(factionHash, 10, 2, true, true);
 }
 
-Ship_LibraryObject* DataLibrary::randomCivilianRepairShip() const {
+Ship_LibraryObject* DataLibrary::randomCivilianRepairShip() const
+{
     constexpr int civilian = 2;
     for (const auto& faction : factions) {
         if (faction->factionType != civilian)
@@ -699,19 +952,28 @@ Ship_LibraryObject* DataLibrary::randomCivilianRepairShip() const {
 // ---------------------------------------------------------------------------------------------
 // Firepower
 
-float DataLibrary::weaponDamageRate(std::uint32_t weaponHash, int weaponKind, int barrelCount, float barrelDelay) const {
+float DataLibrary::weaponDamageRate(std::uint32_t weaponHash, int weaponKind, int barrelCount, float barrelDelay) const
+{
     switch (weaponKind) {
-    case 0: return projectileWeaponDamageRate(weaponHash, barrelCount, barrelDelay);
-    case 1: return instantWeaponDamageRate(weaponHash, barrelCount, barrelDelay);
-    case 2: return missileWeaponDamageRate(weaponHash, barrelCount, barrelDelay);
-    case 3: return mineWeaponDamageRate(weaponHash, barrelCount, barrelDelay);
-    case 4: return beamDamageRate(weaponHash, barrelCount, barrelDelay);
-    case 7: return collisionWeaponDamageRate(weaponHash, barrelCount, barrelDelay);
-    default: return 0.0f;
+    case 0:
+        return projectileWeaponDamageRate(weaponHash, barrelCount, barrelDelay);
+    case 1:
+        return instantWeaponDamageRate(weaponHash, barrelCount, barrelDelay);
+    case 2:
+        return missileWeaponDamageRate(weaponHash, barrelCount, barrelDelay);
+    case 3:
+        return mineWeaponDamageRate(weaponHash, barrelCount, barrelDelay);
+    case 4:
+        return beamDamageRate(weaponHash, barrelCount, barrelDelay);
+    case 7:
+        return collisionWeaponDamageRate(weaponHash, barrelCount, barrelDelay);
+    default:
+        return 0.0f;
     }
 }
 
-float DataLibrary::projectileWeaponDamageRate(std::uint32_t weaponHash, int barrelCount, float barrelDelay) const {
+float DataLibrary::projectileWeaponDamageRate(std::uint32_t weaponHash, int barrelCount, float barrelDelay) const
+{
     const ProjectileWeapon_LibraryObject* weapon = getProjectileWeapon(weaponHash);
     const Projectile_LibraryObject* projectile = weapon ? getProjectile(weapon->ammunitionHash) : nullptr;
     if (!projectile)
@@ -720,7 +982,8 @@ float DataLibrary::projectileWeaponDamageRate(std::uint32_t weaponHash, int barr
            (projectile->damage.damage * weapon->capacity);
 }
 
-float DataLibrary::instantWeaponDamageRate(std::uint32_t weaponHash, int barrelCount, float barrelDelay) const {
+float DataLibrary::instantWeaponDamageRate(std::uint32_t weaponHash, int barrelCount, float barrelDelay) const
+{
     const InstantWeapon_LibraryObject* weapon = getInstantWeapon(weaponHash);
     if (!weapon)
         return 0.0f;
@@ -728,7 +991,8 @@ float DataLibrary::instantWeaponDamageRate(std::uint32_t weaponHash, int barrelC
            (weapon->damage.damage * weapon->capacity);
 }
 
-float DataLibrary::missileWeaponDamageRate(std::uint32_t weaponHash, int barrelCount, float barrelDelay) const {
+float DataLibrary::missileWeaponDamageRate(std::uint32_t weaponHash, int barrelCount, float barrelDelay) const
+{
     const MissileWeapon_LibraryObject* weapon = getMissileWeapon(weaponHash);
     const Missile_LibraryObject* missile = weapon ? getMissile(weapon->ammunitionHash) : nullptr;
     if (!missile)
@@ -739,7 +1003,8 @@ float DataLibrary::missileWeaponDamageRate(std::uint32_t weaponHash, int barrelC
            (missile->damage.damage * capacity);
 }
 
-float DataLibrary::mineWeaponDamageRate(std::uint32_t weaponHash, int barrelCount, float barrelDelay) const {
+float DataLibrary::mineWeaponDamageRate(std::uint32_t weaponHash, int barrelCount, float barrelDelay) const
+{
     const MineWeapon_LibraryObject* weapon = getMineWeapon(weaponHash);
     const Mine_LibraryObject* mine = weapon ? getMine(weapon->ammunitionHash) : nullptr;
     if (!mine)
@@ -748,7 +1013,8 @@ float DataLibrary::mineWeaponDamageRate(std::uint32_t weaponHash, int barrelCoun
            (mine->damage.damage * weapon->capacity * 0.025f);
 }
 
-float DataLibrary::beamDamageRate(std::uint32_t weaponHash, int barrelCount, float) const {
+float DataLibrary::beamDamageRate(std::uint32_t weaponHash, int barrelCount, float) const
+{
     const Beam_LibraryObject* beam = getBeam(weaponHash);
     if (!beam)
         return 0.0f;
@@ -756,14 +1022,16 @@ float DataLibrary::beamDamageRate(std::uint32_t weaponHash, int barrelCount, flo
            (beam->damage.damage * beam->capacity * static_cast<float>(barrelCount));
 }
 
-float DataLibrary::collisionWeaponDamageRate(std::uint32_t weaponHash, int, float) const {
+float DataLibrary::collisionWeaponDamageRate(std::uint32_t weaponHash, int, float) const
+{
     const CollisionWeapon_LibraryObject* weapon = getCollisionWeapon(weaponHash);
     if (!weapon)
         return 0.0f;
     return ((weapon->capacity + weapon->reloadTime) / firepowerDivisor) * (weapon->damage * weapon->capacity);
 }
 
-float DataLibrary::turretFirepower(std::uint32_t turretHash) const {
+float DataLibrary::turretFirepower(std::uint32_t turretHash) const
+{
     const Turret_LibraryObject* turret = getTurret(turretHash);
     if (!turret)
         return 0.0f;
@@ -771,7 +1039,8 @@ float DataLibrary::turretFirepower(std::uint32_t turretHash) const {
                                    static_cast<int>(turret->turretBarrel.size()), turret->barrelDelay);
 }
 
-void DataLibrary::computeShipFirepower() {
+void DataLibrary::computeShipFirepower()
+{
     for (const auto& ship : ships) {
         for (const WeaponMount& mount : ship->weaponMounts)
             ship->firepower += weaponDamageRate(mount.hardpointID, mount.weaponType,

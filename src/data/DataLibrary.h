@@ -72,7 +72,8 @@ struct DockRecord;
 template <class Record>
 using DefinitionList = std::vector<std::unique_ptr<Record>>;
 
-class DataLibrary {
+class DataLibrary
+{
 public:
     DataLibrary();
     ~DataLibrary();
@@ -102,7 +103,7 @@ public:
     Beam_LibraryObject* getBeam(std::uint32_t hash) const;
     CargoPod_LibraryObject* getCargoPod(std::uint32_t hash) const;
     Character_LibraryObject* getCharacter(std::uint32_t hash) const;
-    Cockpit_LibraryObject* getCockpit(std::uint32_t hash) const;  // else the first cockpit
+    Cockpit_LibraryObject* getCockpit(std::uint32_t hash) const; // else the first cockpit
     CollisionWeapon_LibraryObject* getCollisionWeapon(std::uint32_t hash) const;
     Debris_LibraryObject* getDebris(std::uint32_t hash) const;
     Door_LibraryObject* getDoor(std::uint32_t hash) const;
@@ -110,12 +111,12 @@ public:
     Effect_LibraryObject* getEffect(std::uint32_t hash) const;
     EnemySpawner_LibraryObject* getEnemySpawner(std::uint32_t hash) const;
     Explosion_LibraryObject* getExplosion(std::uint32_t hash) const;
-    Faction_LibraryObject* getFaction(std::uint32_t hash) const;  // else the default faction
+    Faction_LibraryObject* getFaction(std::uint32_t hash) const; // else the default faction
     Gate_LibraryObject* getGate(std::uint32_t hash) const;
     GuideTopic_LibraryObject* getGuideTopic(std::uint32_t hash) const;
     GuideTopicList_LibraryObject* getGuideTopicList(std::uint32_t hash) const;
     Hangar_LibraryObject* getHangar(std::uint32_t hash) const;
-    Hud_LibraryObject* getHud(std::uint32_t hash) const;  // by the hash of "hudID"
+    Hud_LibraryObject* getHud(std::uint32_t hash) const; // by the hash of "hudID"
     InstantWeapon_LibraryObject* getInstantWeapon(std::uint32_t hash) const;
     Mine_LibraryObject* getMine(std::uint32_t hash) const;
     MineWeapon_LibraryObject* getMineWeapon(std::uint32_t hash) const;
@@ -142,7 +143,7 @@ public:
 
     // Other direct queries.
     Faction_LibraryObject* getFirstFaction() const;
-    Cockpit_LibraryObject* getFirstCockpit() const;  // null when there is no cockpit
+    Cockpit_LibraryObject* getFirstCockpit() const; // null when there is no cockpit
     std::string getFactionName(std::uint32_t factionHash) const;
     std::string getFactionTacticalMaterial(std::uint32_t factionHash) const;
     std::string getFactionSelectedMaterial(std::uint32_t factionHash) const;

@@ -2,7 +2,8 @@
 
 #include "framework/FileHelpers.h"
 
-std::string scenarioFolderForSource(int source) {
+std::string scenarioFolderForSource(int source)
+{
     switch (source) {
     case 0:
         return "Data/InstantAction/Scenarios";
@@ -17,12 +18,14 @@ std::string scenarioFolderForSource(int source) {
     }
 }
 
-std::string mainGameFolder(int startKind) {
+std::string mainGameFolder(int startKind)
+{
     return startKind == 0 ? "Data/MainGame" : "";
 }
 
 std::string mainGameFilePath(int startKind, const std::string& subFolder, const std::string& name,
-                             const std::string& extension) {
+                             const std::string& extension)
+{
     if (!isPlainFileName(name))
         return "";
     std::string folder = mainGameFolder(startKind);
@@ -33,7 +36,8 @@ std::string mainGameFilePath(int startKind, const std::string& subFolder, const 
     return joinPath(folder, name + extension);
 }
 
-void nextLargerShipClass(int& shipClass, int& weightClass) {
+void nextLargerShipClass(int& shipClass, int& weightClass)
+{
     int next = shipClass;
     switch (shipClass) {
     case 2:
@@ -71,7 +75,8 @@ void nextLargerShipClass(int& shipClass, int& weightClass) {
     weightClass = 0;
 }
 
-float patrolMarginForObjectKind(int objectKind) {
+float patrolMarginForObjectKind(int objectKind)
+{
     switch (objectKind) {
     case 0:
     case 1:
@@ -88,32 +93,48 @@ float patrolMarginForObjectKind(int objectKind) {
     }
 }
 
-float patrolMarginForShipClass(int sizeClass) {
+float patrolMarginForShipClass(int sizeClass)
+{
     switch (sizeClass) {
-    case 0: return 5.0f;
-    case 1: return 15.0f;
-    case 2: return 25.0f;
-    case 3: return 40.0f;
-    case 4: return 55.0f;
+    case 0:
+        return 5.0f;
+    case 1:
+        return 15.0f;
+    case 2:
+        return 25.0f;
+    case 3:
+        return 40.0f;
+    case 4:
+        return 55.0f;
     case 8:
-    case 9: return 70.0f;
-    case 10: return 60.0f;
-    case 12: return 100.0f;
-    case 13: return 130.0f;
-    case 14: return 160.0f;
-    case 15: return 200.0f;
-    default: return 10.0f;
+    case 9:
+        return 70.0f;
+    case 10:
+        return 60.0f;
+    case 12:
+        return 100.0f;
+    case 13:
+        return 130.0f;
+    case 14:
+        return 160.0f;
+    case 15:
+        return 200.0f;
+    default:
+        return 10.0f;
     }
 }
 
-float patrolMargin(int sizeClass, int objectKind) {
+float patrolMargin(int sizeClass, int objectKind)
+{
     return patrolMarginForObjectKind(objectKind) + patrolMarginForShipClass(sizeClass);
 }
 
-Ogre::ColourValue neutralOutlineColour() {
+Ogre::ColourValue neutralOutlineColour()
+{
     return Ogre::ColourValue(0.0f, 0.0f, 0.0f, 0.8f);
 }
 
-Ogre::Vector4 neutralOutlineParameter() {
+Ogre::Vector4 neutralOutlineParameter()
+{
     return {0.0f, 0.0f, 0.0f, 0.8f};
 }

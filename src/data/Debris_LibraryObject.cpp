@@ -6,7 +6,7 @@ namespace {
 
 constexpr int debrisObjectType = 12;
 
-}  // namespace
+} // namespace
 
 Debris_LibraryObject::Debris_LibraryObject(XmlNode* document) : PhysicalObject_LibraryObject(debrisObjectType)
 {

@@ -15,7 +15,7 @@ public:
     int minimumMomentum = 2;
     int minimumRotation = 1;
     bool bCanAddViaBattleEditorSlider = false;
-    int debrisSizeAsShipClass = 2;  // "fighter"
+    int debrisSizeAsShipClass = 2; // "fighter"
     std::vector<TurretMount> turretMounts;
 
     explicit Debris_LibraryObject(XmlNode* document);

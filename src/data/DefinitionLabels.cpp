@@ -5,41 +5,51 @@
 namespace {
 
 template <std::size_t N>
-std::string labelOf(const std::array<const char*, N>& labels, int code, const char* outside) {
+std::string labelOf(const std::array<const char*, N>& labels, int code, const char* outside)
+{
     if (code < 0 || code >= static_cast<int>(N) || labels[code] == nullptr)
         return outside;
     return labels[code];
 }
 
-}  // namespace
+} // namespace
 
-std::string shipClassDisplayName(int shipClass) {
+std::string shipClassDisplayName(int shipClass)
+{
     static constexpr std::array<const char*, 16> labels{
-        "Ore Drone", "Fighter Drone", "Fighter", "Gunship",   "Corvette", "Repair",    "Mining",  "Shuttle",
+        "Ore Drone", "Fighter Drone", "Fighter",   "Gunship", "Corvette",  "Repair",  "Mining",  "Shuttle",
         "Frigate",   "Capture",       "Transport", "Tug",     "Destroyer", "Cruiser", "Carrier", "Dreadnaught"};
     return labelOf(labels, shipClass, "N/A");
 }
 
-std::string stationClassDisplayName(int stationClass) {
-    static constexpr std::array<const char*, 7> labels{"Trading Platform", "Defense Platform", "Shipyard Platform",
-                                                       "Hangar Platform",  "Colony Platform",  "Assault Platform",
+std::string stationClassDisplayName(int stationClass)
+{
+    static constexpr std::array<const char*, 7> labels{"Trading Platform",
+                                                       "Defense Platform",
+                                                       "Shipyard Platform",
+                                                       "Hangar Platform",
+                                                       "Colony Platform",
+                                                       "Assault Platform",
                                                        "Mines"};
     return labelOf(labels, stationClass, "Platform");
 }
 
-std::string objectKindDisplayName(int objectKind) {
-    static constexpr std::array<const char*, 13> labels{"Sun", "Planet", "Station", "Gate", "Asteroid Base",
+std::string objectKindDisplayName(int objectKind)
+{
+    static constexpr std::array<const char*, 13> labels{"Sun",  "Planet", "Station", "Gate",     "Asteroid Base",
                                                         "Ship", "Other",  "Pod",     "Asteroid", "Missile",
                                                         "Mine", nullptr,  "Debris"};
     return labelOf(labels, objectKind, "Unknown");
 }
 
-std::string resourceTypeDisplayName(int resource) {
+std::string resourceTypeDisplayName(int resource)
+{
     static constexpr std::array<const char*, 4> labels{"Energy", "Food", "Ore", "Crew"};
     return labelOf(labels, resource, "N/A");
 }
 
-std::string crewRankTitle(int shipClass) {
+std::string crewRankTitle(int shipClass)
+{
     switch (shipClass) {
     case 0:
     case 1:
@@ -60,7 +70,8 @@ std::string crewRankTitle(int shipClass) {
     }
 }
 
-int shipClassSizeGroup(int shipClass) {
+int shipClassSizeGroup(int shipClass)
+{
     switch (shipClass) {
     case 0:
     case 1:

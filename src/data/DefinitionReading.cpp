@@ -13,7 +13,7 @@ bool readWith(const XmlNode* node, std::string_view key, T& field, Reader read)
     return true;
 }
 
-}  // namespace
+} // namespace
 
 bool readKey(const XmlNode* node, std::string_view key, std::string& field)
 {

@@ -67,7 +67,7 @@ void readTruncated(const XmlNode* node, std::string_view key, int& field)
         field = static_cast<int>(value);
 }
 
-}  // namespace
+} // namespace
 
 AlwaysOnEffectRecord readAlwaysOnEffect(const XmlNode* element)
 {

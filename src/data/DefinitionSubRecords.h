@@ -58,7 +58,7 @@ struct DamagePointRecord
     float yaw = 0;
     float pitch = 0;
     float roll = 0;
-    std::uint32_t damageEffectID = 0;  // the hash of "damage00" unless the file names another
+    std::uint32_t damageEffectID = 0; // the hash of "damage00" unless the file names another
     float healthPoint = 0.15f;
 };
 
@@ -66,7 +66,7 @@ struct DamagePointRecord
 struct PhysicalRotatingElementRecord
 {
     std::string meshName;
-    int collisionShape = 1;  // "simple_convex"
+    int collisionShape = 1; // "simple_convex"
     Ogre::Vector3 position = Ogre::Vector3::ZERO;
     float rollSpeed = 0;
     float yawSpeed = 0;
@@ -80,17 +80,17 @@ struct PhysicalRotatingElementRecord
 struct AttachmentRecord
 {
     std::uint32_t attachmentID = 0;
-    int attachmentOrientation = 0;  // direction code
+    int attachmentOrientation = 0; // direction code
     Ogre::Vector3 attachmentPosition = Ogre::Vector3::ZERO;
 };
 
 // A dock ("dock").
 struct DockRecord
 {
-    int dockType = 0;  // "pod_dock"
+    int dockType = 0; // "pod_dock"
     Ogre::Vector3 position = Ogre::Vector3::ZERO;
-    int orientation = 6;       // "forward"
-    int ejectOrientation = 5;  // "down"
+    int orientation = 6;      // "forward"
+    int ejectOrientation = 5; // "down"
     float ejectVelocity = 10;
     std::vector<std::uint32_t> objectIDs;
     std::uint32_t attachedID = 0;
@@ -113,7 +113,7 @@ struct BuildCostRecord
 // A cargo bay ("cargoBay").
 struct CargoBayRecord
 {
-    int cargoBayType = 1;  // "food" when the key is absent; an unknown word gives "energy"
+    int cargoBayType = 1; // "food" when the key is absent; an unknown word gives "energy"
     int maxAmount = 0;
 };
 
@@ -123,7 +123,7 @@ struct ShipyardRecord
     std::vector<std::uint32_t> shipBuildList;
     Ogre::Vector3 dockingArms = Ogre::Vector3::ZERO;
     Ogre::Vector3 dockingArmsEnd = Ogre::Vector3::ZERO;
-    int maxBuildShipClass = 4;  // "corvette"
+    int maxBuildShipClass = 4; // "corvette"
 };
 
 // A damage field around a planet or sun ("damageCollisionField").

@@ -3,7 +3,8 @@
 #include "data/DefinitionReading.h"
 #include "data/OptionalIdentifier.h"
 
-Dialog_LibraryObject::Dialog_LibraryObject(XmlNode* document) {
+Dialog_LibraryObject::Dialog_LibraryObject(XmlNode* document)
+{
     readIdentifierIfPresent(*this, document, "dialogID");
     readKey(document, "bGeneric", bGeneric);
     readReference(document, "factionID", factionID);

@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-class Dialog_LibraryObject : public LibraryObject {
+class Dialog_LibraryObject : public LibraryObject
+{
 public:
     explicit Dialog_LibraryObject(XmlNode* document);
 

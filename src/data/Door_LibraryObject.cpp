@@ -3,7 +3,8 @@
 #include "data/DefinitionReading.h"
 #include "data/OptionalIdentifier.h"
 
-Door_LibraryObject::Door_LibraryObject(XmlNode* document) {
+Door_LibraryObject::Door_LibraryObject(XmlNode* document)
+{
     readIdentifierIfPresent(*this, document, "objectID");
     readKey(document, "meshName", meshName);
     readKey(document, "collisionMeshName", collisionMeshName);

@@ -7,7 +7,8 @@
 #include <cstdint>
 #include <string>
 
-class Door_LibraryObject : public LibraryObject {
+class Door_LibraryObject : public LibraryObject
+{
 public:
     explicit Door_LibraryObject(XmlNode* document);
 

@@ -2,7 +2,8 @@
 
 #include "data/DefinitionReading.h"
 
-DustCloud_LibraryObject::DustCloud_LibraryObject(XmlNode* document) {
+DustCloud_LibraryObject::DustCloud_LibraryObject(XmlNode* document)
+{
     readIdentifier(document, "objectID");
     readKey(document, "materialName", materialName);
     readKey(document, "count", count);

@@ -7,7 +7,8 @@
 
 #include <string>
 
-class DustCloud_LibraryObject : public LibraryObject {
+class DustCloud_LibraryObject : public LibraryObject
+{
 public:
     explicit DustCloud_LibraryObject(XmlNode* document);
 

@@ -2,7 +2,8 @@
 
 #include "data/DefinitionReading.h"
 
-Effect_LibraryObject::Effect_LibraryObject(XmlNode* document) {
+Effect_LibraryObject::Effect_LibraryObject(XmlNode* document)
+{
     readIdentifier(document, "objectID");
     readKey(document, "systemName", systemName);
     readKey(document, "renderDistance", renderDistance);

@@ -6,7 +6,8 @@
 
 #include <string>
 
-class Effect_LibraryObject : public LibraryObject {
+class Effect_LibraryObject : public LibraryObject
+{
 public:
     explicit Effect_LibraryObject(XmlNode* document);
 

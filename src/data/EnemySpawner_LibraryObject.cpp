@@ -2,7 +2,8 @@
 
 #include "data/DefinitionReading.h"
 
-EnemySpawner_LibraryObject::EnemySpawner_LibraryObject(XmlNode* document) {
+EnemySpawner_LibraryObject::EnemySpawner_LibraryObject(XmlNode* document)
+{
     readIdentifier(document, "objectID");
     readKey(document, "displayName", displayName);
     readReference(document, "factionID", factionID);

@@ -8,7 +8,8 @@
 #include <cstdint>
 #include <string>
 
-class EnemySpawner_LibraryObject : public LibraryObject {
+class EnemySpawner_LibraryObject : public LibraryObject
+{
 public:
     explicit EnemySpawner_LibraryObject(XmlNode* document);
 

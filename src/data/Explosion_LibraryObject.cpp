@@ -2,7 +2,8 @@
 
 #include "data/DefinitionReading.h"
 
-Explosion_LibraryObject::Explosion_LibraryObject(XmlNode* document) {
+Explosion_LibraryObject::Explosion_LibraryObject(XmlNode* document)
+{
     readIdentifier(document, "objectID");
     readName(document, "explosionType", explosionType, explosionTypeFromText);
     readKey(document, "particleSystemName", particleSystemName);

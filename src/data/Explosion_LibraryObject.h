@@ -8,7 +8,8 @@
 #include <cstdint>
 #include <string>
 
-class Explosion_LibraryObject : public LibraryObject {
+class Explosion_LibraryObject : public LibraryObject
+{
 public:
     explicit Explosion_LibraryObject(XmlNode* document);
 

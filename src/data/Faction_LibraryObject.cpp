@@ -2,12 +2,14 @@
 
 #include "data/DefinitionReading.h"
 
-Faction_LibraryObject::Faction_LibraryObject() {
+Faction_LibraryObject::Faction_LibraryObject()
+{
     objectID = "none";
     objectIDHash = hashString("f_c_l_r");
 }
 
-Faction_LibraryObject::Faction_LibraryObject(XmlNode* document) : Faction_LibraryObject() {
+Faction_LibraryObject::Faction_LibraryObject(XmlNode* document) : Faction_LibraryObject()
+{
     readIdentifier(document, "factionID");
     readName(document, "factionType", factionType, factionTypeFromText);
     // Each dependent value is copied right after the key it follows, whether that key was given or not.

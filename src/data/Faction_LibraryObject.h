@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-class Faction_LibraryObject : public LibraryObject {
+class Faction_LibraryObject : public LibraryObject
+{
 public:
     static constexpr int noFactionType = 13;
 
@@ -23,14 +24,14 @@ public:
     Ogre::ColourValue wireframeColor = Ogre::ColourValue::White;
     Ogre::ColourValue glowColor = Ogre::ColourValue::White;
     Ogre::ColourValue highlightOutlineColor{0.0f, 0.0f, 0.0f, 0.8f};
-    Ogre::ColourValue textColor = Ogre::ColourValue::White;  // handed to the GUI as its colour
+    Ogre::ColourValue textColor = Ogre::ColourValue::White; // handed to the GUI as its colour
     bool bNoShow = false;
     std::string tacticalMaterial = "Tactical/Neutral";
     std::string selectedTacticalMaterial = "Tactical/NeutralSelected";
     std::string buildTacticalMaterial = "Tactical/NeutralBuild";
     std::string bareBonesMaterialName = "BASEWHITE";
     std::string factionSkyBoxMaterialName = "Space/Blue_Space";
-    std::string factionIconText = "twFactionIcons/noFaction";  // GUI image "Set/Image"
+    std::string factionIconText = "twFactionIcons/noFaction"; // GUI image "Set/Image"
     std::string instantEditorText;
     std::vector<std::uint32_t> factionBaseMusic;
     bool bFactionShipRequiredForMission = false;

@@ -6,7 +6,7 @@ namespace {
 
 constexpr int gateObjectType = 3;
 
-}  // namespace
+} // namespace
 
 Gate_LibraryObject::Gate_LibraryObject(XmlNode* document) : PhysicalObject_LibraryObject(gateObjectType)
 {

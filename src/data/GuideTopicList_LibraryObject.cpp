@@ -3,7 +3,8 @@
 #include "data/DefinitionReading.h"
 #include "data/OptionalIdentifier.h"
 
-GuideTopicList_LibraryObject::GuideTopicList_LibraryObject(XmlNode* document) {
+GuideTopicList_LibraryObject::GuideTopicList_LibraryObject(XmlNode* document)
+{
     readIdentifierIfPresent(*this, document, "listID");
     topicIDs = takeReferences(document, "topicID");
 }

@@ -7,9 +7,10 @@
 #include <cstdint>
 #include <vector>
 
-class GuideTopicList_LibraryObject : public LibraryObject {
+class GuideTopicList_LibraryObject : public LibraryObject
+{
 public:
     explicit GuideTopicList_LibraryObject(XmlNode* document);
 
-    std::vector<std::uint32_t> topicIDs;  // in document order
+    std::vector<std::uint32_t> topicIDs; // in document order
 };

@@ -5,14 +5,16 @@
 
 namespace {
 
-GuideImage readGuideImage(const XmlNode* document, std::string_view key) {
+GuideImage readGuideImage(const XmlNode* document, std::string_view key)
+{
     const XmlNode* element = findChild(document, key);
     return {readChildXmlString(element, "image"), readChildXmlString(element, "caption")};
 }
 
-}  // namespace
+} // namespace
 
-GuideTopic_LibraryObject::GuideTopic_LibraryObject(XmlNode* document) {
+GuideTopic_LibraryObject::GuideTopic_LibraryObject(XmlNode* document)
+{
     readIdentifierIfPresent(*this, document, "topicID");
     readKey(document, "topicName", topicName);
     mainText = readChildXmlStringList(document, "mainText");

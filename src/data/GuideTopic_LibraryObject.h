@@ -8,18 +8,20 @@
 #include <string>
 #include <vector>
 
-struct GuideImage {
-    std::string image;  // GUI image "Set/Image"
+struct GuideImage
+{
+    std::string image; // GUI image "Set/Image"
     std::string caption;
 };
 
-class GuideTopic_LibraryObject : public LibraryObject {
+class GuideTopic_LibraryObject : public LibraryObject
+{
 public:
     explicit GuideTopic_LibraryObject(XmlNode* document);
 
     std::string topicName;
     std::vector<std::string> mainText;
-    std::vector<std::string> commandTypeName;  // paired by position with commandIDName
+    std::vector<std::string> commandTypeName; // paired by position with commandIDName
     std::vector<std::string> commandIDName;
     GuideImage imageOne;
     GuideImage imageTwo;

@@ -22,7 +22,7 @@ LaunchTube readLaunchTube(const XmlNode* element)
     return tube;
 }
 
-}  // namespace
+} // namespace
 
 Hangar_LibraryObject::Hangar_LibraryObject(XmlNode* document)
 {

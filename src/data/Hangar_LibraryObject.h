@@ -15,9 +15,9 @@ struct LaunchTube
     Ogre::Vector3 launchDeckEnd = Ogre::Vector3::ZERO;
     Ogre::Vector3 dockPosition = Ogre::Vector3::ZERO;
     Ogre::Vector3 dockSize = Ogre::Vector3(2, 2, 2);
-    int direction = 6;  // "forward"
+    int direction = 6; // "forward"
     std::string particleSystemName;
-    Ogre::Vector3 particlePosition = Ogre::Vector3::ZERO;  // launchDeckBeg when a template is named
+    Ogre::Vector3 particlePosition = Ogre::Vector3::ZERO; // launchDeckBeg when a template is named
 };
 
 class Hangar_LibraryObject final : public LibraryObject

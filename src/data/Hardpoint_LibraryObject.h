@@ -28,7 +28,7 @@ public:
     float heatTimer = 0;
     float range = 100;
     bool bNoAimAssist = false;
-    float assistDegree = 5;  // 3.5 for instant weapons and beams
+    float assistDegree = 5; // 3.5 for instant weapons and beams
     bool bFireFullAmmo = false;
 
     explicit Hardpoint_LibraryObject(int weaponType);

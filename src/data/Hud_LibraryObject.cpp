@@ -4,7 +4,8 @@
 
 namespace {
 
-void readElement2D(const XmlNode* document, std::string_view key, HudElement2D& element) {
+void readElement2D(const XmlNode* document, std::string_view key, HudElement2D& element)
+{
     const XmlNode* node = findChild(document, key);
     if (!node)
         return;
@@ -14,7 +15,8 @@ void readElement2D(const XmlNode* document, std::string_view key, HudElement2D& 
     readKey(node, "position", element.position);
 }
 
-void readElement3D(const XmlNode* document, std::string_view key, HudElement3D& element) {
+void readElement3D(const XmlNode* document, std::string_view key, HudElement3D& element)
+{
     const XmlNode* node = findChild(document, key);
     if (!node)
         return;
@@ -24,7 +26,8 @@ void readElement3D(const XmlNode* document, std::string_view key, HudElement3D& 
     readKey(node, "position", element.position);
 }
 
-void readTargetBox(const XmlNode* document, HudTargetBox& box) {
+void readTargetBox(const XmlNode* document, HudTargetBox& box)
+{
     const XmlNode* node = findChild(document, "targetBox");
     if (!node)
         return;
@@ -35,7 +38,8 @@ void readTargetBox(const XmlNode* document, HudTargetBox& box) {
     readKey(node, "size", box.size);
 }
 
-void readRadarColours(const XmlNode* document, HudRadarColours& colours) {
+void readRadarColours(const XmlNode* document, HudRadarColours& colours)
+{
     const XmlNode* node = findChild(document, "radarInfo");
     if (!node)
         return;
@@ -45,9 +49,10 @@ void readRadarColours(const XmlNode* document, HudRadarColours& colours) {
     readKey(node, "enemyTargetingBlipColor", colours.enemyTargetingBlipColor);
 }
 
-}  // namespace
+} // namespace
 
-Hud_LibraryObject::Hud_LibraryObject(XmlNode* document) {
+Hud_LibraryObject::Hud_LibraryObject(XmlNode* document)
+{
     readIdentifier(document, "hudID");
     readElement2D(document, "crossHair", crossHair);
     readElement2D(document, "turretCrossHair", turretCrossHair);
@@ -58,7 +63,7 @@ Hud_LibraryObject::Hud_LibraryObject(XmlNode* document) {
     readRadarColours(document, radarInfo);
     readElement3D(document, "navArrow", navArrow);
     if (const XmlNode* grid = findChild(document, "hudFloorGrid")) {
-        Ogre::Quaternion q = readXmlQuaternion(grid);  // four numbers, w first
+        Ogre::Quaternion q = readXmlQuaternion(grid); // four numbers, w first
         hudFloorGrid = Ogre::Vector4(q.x, q.y, q.z, q.w);
     }
 }

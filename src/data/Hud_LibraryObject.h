@@ -8,21 +8,24 @@
 
 #include <string>
 
-struct HudElement2D {
+struct HudElement2D
+{
     std::string materialName = "BASEWHITE";
     std::string onMaterialName = "BASEWHITE";
     Ogre::Vector2 size = Ogre::Vector2::ZERO;
     Ogre::Vector2 position = Ogre::Vector2::ZERO;
 };
 
-struct HudElement3D {
+struct HudElement3D
+{
     std::string materialName = "BASEWHITE";
     std::string meshName = "unitCube.mesh";
     Ogre::Vector3 size = Ogre::Vector3::ZERO;
     Ogre::Vector3 position = Ogre::Vector3::ZERO;
 };
 
-struct HudTargetBox {
+struct HudTargetBox
+{
     std::string friendlyMaterialName = "Hud/FriendlyTarget";
     std::string enemyMaterialName = "Hud/EnemyTarget";
     std::string enemyTargetingPlayerMaterialName = "Hud/EnemyAttackTarget";
@@ -30,14 +33,16 @@ struct HudTargetBox {
     float size = 0.04f;
 };
 
-struct HudRadarColours {
+struct HudRadarColours
+{
     Ogre::ColourValue neutralBlipColor{0.08f, 0.92f, 0.87f, 1.0f};
     Ogre::ColourValue friendlyBlipColor{0.0f, 1.0f, 0.0f, 1.0f};
     Ogre::ColourValue enemyBlipColor{1.0f, 0.5f, 0.0f, 1.0f};
     Ogre::ColourValue enemyTargetingBlipColor{1.0f, 0.1f, 0.1f, 1.0f};
 };
 
-class Hud_LibraryObject : public LibraryObject {
+class Hud_LibraryObject : public LibraryObject
+{
 public:
     explicit Hud_LibraryObject(XmlNode* document);
 

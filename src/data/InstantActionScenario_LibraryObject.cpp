@@ -2,9 +2,9 @@
 
 #include "data/DefinitionReading.h"
 
-InstantActionScenario_LibraryObject::InstantActionScenario_LibraryObject(XmlNode* document,
-                                                                         const std::string& fileName)
-    : scenarioFileName(fileName.substr(0, fileName.find(".xml"))) {
+InstantActionScenario_LibraryObject::InstantActionScenario_LibraryObject(XmlNode* document, const std::string& fileName)
+    : scenarioFileName(fileName.substr(0, fileName.find(".xml")))
+{
     std::string identifier;
     if (readKey(document, "instantActionID", identifier))
         objectIDHash = hashString(identifier);

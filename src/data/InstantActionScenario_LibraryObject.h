@@ -9,12 +9,13 @@
 #include <string>
 #include <vector>
 
-class InstantActionScenario_LibraryObject : public LibraryObject {
+class InstantActionScenario_LibraryObject : public LibraryObject
+{
 public:
     InstantActionScenario_LibraryObject(XmlNode* document, const std::string& fileName);
 
     int position = 0;
     std::string displayName;
-    std::string scenarioFileName;  // the file's name cut before its first ".xml"
+    std::string scenarioFileName; // the file's name cut before its first ".xml"
     std::vector<std::string> description;
 };

@@ -3,7 +3,8 @@
 
 #include "data/UnlockItem.h"
 
-class InstantActionUnlockItem final : public UnlockItem {
+class InstantActionUnlockItem final : public UnlockItem
+{
 public:
     explicit InstantActionUnlockItem(std::uint32_t itemID);
 

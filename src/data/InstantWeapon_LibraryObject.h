@@ -16,7 +16,7 @@ public:
     std::uint32_t explosionID = 0;
     std::string chargeParticleName;
     WeaponDamage damage;
-    float visualTimer = 0;  // half of reFireRate unless the file gives one
+    float visualTimer = 0; // half of reFireRate unless the file gives one
     float baseScale = 0.1f;
     int instantType = 0;
     bool bChargeGun = false;

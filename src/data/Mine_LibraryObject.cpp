@@ -9,7 +9,7 @@ namespace {
 constexpr int mineObjectType = 10;
 constexpr int basicMineType = 0;
 
-}  // namespace
+} // namespace
 
 Mine_LibraryObject::Mine_LibraryObject(XmlNode* document) : Mover_LibraryObject(mineObjectType)
 {

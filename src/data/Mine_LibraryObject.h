@@ -10,7 +10,7 @@
 class Mine_LibraryObject final : public Mover_LibraryObject
 {
 public:
-    int mineType = 0;  // "basic_mine"
+    int mineType = 0; // "basic_mine"
     float initialVelocity = 100;
     float initialLife = 1;
     WeaponDamage damage;

@@ -7,11 +7,11 @@
 
 struct MirvSpec
 {
-    bool bLimitGenerations = false;  // generationLimit > 0
-    int mirvCount = 0;               // below 1 the munition does not split
-    int mirvType = 9;                // ObjectType code: 10 releases mines, any other code missiles
+    bool bLimitGenerations = false; // generationLimit > 0
+    int mirvCount = 0;              // below 1 the munition does not split
+    int mirvType = 9;               // ObjectType code: 10 releases mines, any other code missiles
     std::uint32_t mirvObjectID = 0;
-    int generationLimit = 0;  // no key sets it
+    int generationLimit = 0; // no key sets it
     float exitVelocityAdd = 0;
     bool bNoExplodeOnMirv = false;
 };

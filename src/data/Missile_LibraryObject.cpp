@@ -8,7 +8,7 @@ namespace {
 
 constexpr int missileObjectType = 9;
 
-}  // namespace
+} // namespace
 
 Missile_LibraryObject::Missile_LibraryObject(XmlNode* document) : Mover_LibraryObject(missileObjectType)
 {

@@ -14,7 +14,7 @@
 class Missile_LibraryObject final : public Mover_LibraryObject
 {
 public:
-    int missileType = 1;  // "basic_missile"
+    int missileType = 1; // "basic_missile"
     WeaponDamage damage;
     float initialVelocity = 100;
     float initialLife = 1;
@@ -28,11 +28,11 @@ public:
     bool bAntiCapital = false;
     bool bMining = false;
     bool bIgnoresShields = false;
-    float range = 0;  // from the motion values; a missile launcher takes it as its range
+    float range = 0; // from the motion values; a missile launcher takes it as its range
     bool bAlwaysSelfTarget = false;
     bool bSelfTarget = false;
     bool bReAcquireTarget = false;
-    TargetPriorityList targetPriorityList;  // read only for a missile that picks its own targets
+    TargetPriorityList targetPriorityList; // read only for a missile that picks its own targets
 
     explicit Missile_LibraryObject(XmlNode* document);
 

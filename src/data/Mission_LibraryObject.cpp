@@ -3,17 +3,20 @@
 #include "data/DefinitionReading.h"
 #include "framework/Random.h"
 
-Mission_LibraryObject::Mission_LibraryObject() {
+Mission_LibraryObject::Mission_LibraryObject()
+{
     setDefaults();
 }
 
-Mission_LibraryObject::Mission_LibraryObject(XmlNode* document, const std::string& fileName) {
+Mission_LibraryObject::Mission_LibraryObject(XmlNode* document, const std::string& fileName)
+{
     setDefaults();
     sourceFileName = fileName;
     readKeys(document);
 }
 
-void Mission_LibraryObject::setDefaults() {
+void Mission_LibraryObject::setDefaults()
+{
     objectIDHash = hashString(objectID);
     missionType = 0;
     missionFactionType = 13;
@@ -26,7 +29,8 @@ void Mission_LibraryObject::setDefaults() {
     runtimeRandomValue = 5.0f + static_cast<float>(randomInt(10));
 }
 
-void Mission_LibraryObject::readKeys(XmlNode* document) {
+void Mission_LibraryObject::readKeys(XmlNode* document)
+{
     setDefaults();
     readIdentifier(document, "objectID");
     readName(document, "missionType", missionType, missionTypeFromText);

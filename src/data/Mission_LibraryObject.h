@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-class Mission_LibraryObject : public LibraryObject {
+class Mission_LibraryObject : public LibraryObject
+{
 public:
     Mission_LibraryObject();
     Mission_LibraryObject(XmlNode* document, const std::string& fileName);

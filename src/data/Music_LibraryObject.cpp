@@ -2,7 +2,8 @@
 
 #include "data/DefinitionReading.h"
 
-Music_LibraryObject::Music_LibraryObject(XmlNode* document) {
+Music_LibraryObject::Music_LibraryObject(XmlNode* document)
+{
     readIdentifier(document, "objectID");
     readKey(document, "musicFile", musicFile);
     readKey(document, "defaultVolume", defaultVolume);

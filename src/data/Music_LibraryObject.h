@@ -6,7 +6,8 @@
 
 #include <string>
 
-class Music_LibraryObject : public LibraryObject {
+class Music_LibraryObject : public LibraryObject
+{
 public:
     explicit Music_LibraryObject(XmlNode* document);
 

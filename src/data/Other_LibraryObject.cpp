@@ -6,7 +6,7 @@ namespace {
 
 constexpr int otherObjectType = 6;
 
-}  // namespace
+} // namespace
 
 Other_LibraryObject::Other_LibraryObject(XmlNode* document) : Mover_LibraryObject(otherObjectType)
 {

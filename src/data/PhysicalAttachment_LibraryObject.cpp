@@ -6,7 +6,7 @@ namespace {
 
 constexpr int physicalAttachmentObjectType = 14;
 
-}  // namespace
+} // namespace
 
 PhysicalAttachment_LibraryObject::PhysicalAttachment_LibraryObject(XmlNode* document)
     : PhysicalObject_LibraryObject(physicalAttachmentObjectType)

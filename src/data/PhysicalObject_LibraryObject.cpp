@@ -7,7 +7,7 @@ namespace {
 constexpr int trimeshShape = 4;
 constexpr int simpleConvexShape = 1;
 
-}  // namespace
+} // namespace
 
 PhysicalObject_LibraryObject::PhysicalObject_LibraryObject(int objectType)
     : dockSound(hashString("dock00")), objectType(objectType)

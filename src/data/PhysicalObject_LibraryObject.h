@@ -16,7 +16,7 @@
 class PhysicalObject_LibraryObject : public LibraryObject
 {
 public:
-    std::uint32_t dockSound;  // the hash of "dock00" unless the file names another
+    std::uint32_t dockSound; // the hash of "dock00" unless the file names another
     std::vector<AttachmentRecord> attachments;
     std::vector<AlwaysOnEffectRecord> alwaysOnEffects;
     std::vector<MovingElementRecord> movingElements;
@@ -33,9 +33,9 @@ public:
     std::string tacticalMaterial;
     std::vector<std::string> descriptionText;
     bool bCommsOverride = false;
-    int collisionShape = 1;  // "simple_convex"
+    int collisionShape = 1; // "simple_convex"
     bool isMassInfinite = false;
-    float collisionShapeScale = -1;  // -1: none given
+    float collisionShapeScale = -1; // -1: none given
     int health = 10;
     int shieldHealth = 0;
     float shieldHealthRechargeCountDownTime = 15;

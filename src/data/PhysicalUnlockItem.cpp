@@ -5,7 +5,8 @@
 
 namespace {
 
-const char* elementNameForKind(int objectKind) {
+const char* elementNameForKind(int objectKind)
+{
     switch (objectKind) {
     case 2:
         return "station";
@@ -16,12 +17,14 @@ const char* elementNameForKind(int objectKind) {
     }
 }
 
-}  // namespace
+} // namespace
 
 PhysicalUnlockItem::PhysicalUnlockItem(std::uint32_t itemID, int objectKind)
-    : UnlockItem(itemID, PhysicalKind), objectKind(objectKind), elementName(elementNameForKind(objectKind)) {}
+    : UnlockItem(itemID, PhysicalKind), objectKind(objectKind), elementName(elementNameForKind(objectKind))
+{}
 
-void PhysicalUnlockItem::write(std::ostream& stream) const {
+void PhysicalUnlockItem::write(std::ostream& stream) const
+{
     writeXmlOpenTag(stream, elementName, 1);
     writeXmlUnsigned(stream, "itemID", itemID, 2);
     if (bNew)
@@ -35,7 +38,8 @@ void PhysicalUnlockItem::write(std::ostream& stream) const {
     writeXmlOpenTag(stream, "/" + elementName, 1);
 }
 
-void PhysicalUnlockItem::read(const XmlNode* element) {
+void PhysicalUnlockItem::read(const XmlNode* element)
+{
     bNew = readChildXmlBool(element, "bNew");
     if (const XmlNode* locked = findChild(element, "bLocked"))
         bLocked = readXmlBool(locked);
@@ -44,20 +48,23 @@ void PhysicalUnlockItem::read(const XmlNode* element) {
     unlockProgress = readChildXmlReal(element, "unlockProgress");
 }
 
-void PhysicalUnlockItem::unlockWithPlayable(bool makePlayable) {
+void PhysicalUnlockItem::unlockWithPlayable(bool makePlayable)
+{
     if (makePlayable)
         unlockPlayable();
     else
         unlock();
 }
 
-void PhysicalUnlockItem::unlockPlayable() {
+void PhysicalUnlockItem::unlockPlayable()
+{
     if (bLocked)
         unlock();
     bPlayable = true;
 }
 
-void PhysicalUnlockItem::advanceProgress() {
+void PhysicalUnlockItem::advanceProgress()
+{
     if (bPlayable || !bLocked)
         return;
     unlockProgress += randomReal(0.1f);

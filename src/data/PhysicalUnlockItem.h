@@ -6,7 +6,8 @@
 
 #include <string>
 
-class PhysicalUnlockItem final : public UnlockItem {
+class PhysicalUnlockItem final : public UnlockItem
+{
 public:
     PhysicalUnlockItem(std::uint32_t itemID, int objectKind);
 

@@ -6,7 +6,7 @@ namespace {
 
 constexpr int planetObjectType = 1;
 
-}  // namespace
+} // namespace
 
 Planet_LibraryObject::Planet_LibraryObject(XmlNode* document) : PhysicalObject_LibraryObject(planetObjectType)
 {

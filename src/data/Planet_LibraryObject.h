@@ -11,7 +11,7 @@ class Planet_LibraryObject : public PhysicalObject_LibraryObject
 {
 public:
     float scale = 1000;
-    float rotateSpeed = 3;  // the file's value plus 1
+    float rotateSpeed = 3; // the file's value plus 1
     std::string atmosphereMeshName;
     std::string atmosphereMaterial;
     float atmosphereScale = 2100;

@@ -4,7 +4,8 @@
 #include "data/DefinitionReading.h"
 #include "data/Projectile_LibraryObject.h"
 
-ProjectileWeapon_LibraryObject::ProjectileWeapon_LibraryObject(XmlNode* document) : Hardpoint_LibraryObject(ProjectileWeaponType)
+ProjectileWeapon_LibraryObject::ProjectileWeapon_LibraryObject(XmlNode* document)
+    : Hardpoint_LibraryObject(ProjectileWeaponType)
 {
     readSharedKeys(document, 0.2f);
     readProjectileWeaponKeys(document);

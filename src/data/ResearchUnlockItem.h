@@ -3,7 +3,8 @@
 
 #include "data/UnlockItem.h"
 
-class ResearchUnlockItem final : public UnlockItem {
+class ResearchUnlockItem final : public UnlockItem
+{
 public:
     explicit ResearchUnlockItem(std::uint32_t itemID);
 

@@ -2,7 +2,8 @@
 
 #include "data/DefinitionReading.h"
 
-Research_LibraryObject::Research_LibraryObject(XmlNode* document) {
+Research_LibraryObject::Research_LibraryObject(XmlNode* document)
+{
     readIdentifier(document, "researchID");
     readName(document, "researchType", researchType, researchTypeFromText);
     readReference(document, "researchedObjectID", researchedObjectID);

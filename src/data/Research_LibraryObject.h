@@ -8,12 +8,13 @@
 #include <cstdint>
 #include <string>
 
-class Research_LibraryObject : public LibraryObject {
+class Research_LibraryObject : public LibraryObject
+{
 public:
     explicit Research_LibraryObject(XmlNode* document);
 
     std::uint32_t researchedObjectID = 0;
-    int researchType = 0;  // 0 ship research, 1 station research
+    int researchType = 0; // 0 ship research, 1 station research
     std::string researchName;
     std::string researchText;
     std::uint32_t requiredObjectID = 0;

@@ -2,7 +2,8 @@
 
 #include "data/DefinitionReading.h"
 
-RibbonTrail_LibraryObject::RibbonTrail_LibraryObject(XmlNode* document) {
+RibbonTrail_LibraryObject::RibbonTrail_LibraryObject(XmlNode* document)
+{
     readIdentifier(document, "objectID");
     readKey(document, "materialName", materialName);
     readKey(document, "numberOfChains", numberOfChains);

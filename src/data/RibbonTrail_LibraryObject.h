@@ -7,14 +7,15 @@
 
 #include <string>
 
-class RibbonTrail_LibraryObject : public LibraryObject {
+class RibbonTrail_LibraryObject : public LibraryObject
+{
 public:
     explicit RibbonTrail_LibraryObject(XmlNode* document);
 
     int effectType = 0;
     int numberOfChains = 50;
     int maxChainElements = 10;
-    int trailLength = 40;  // read as a real, kept truncated
+    int trailLength = 40; // read as a real, kept truncated
     float renderingDistance = 3000.0f;
     std::string materialName = "Effects/RibbonTrail";
     float widthChange = 0.01f;

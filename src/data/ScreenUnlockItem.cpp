@@ -1,9 +1,11 @@
 #include "data/ScreenUnlockItem.h"
 
-ScreenUnlockItem::ScreenUnlockItem(std::uint32_t itemID) : UnlockItem(itemID, ScreenKind) {
+ScreenUnlockItem::ScreenUnlockItem(std::uint32_t itemID) : UnlockItem(itemID, ScreenKind)
+{
     unlock();
 }
 
-void ScreenUnlockItem::write(std::ostream& stream) const {
+void ScreenUnlockItem::write(std::ostream& stream) const
+{
     writeElement(stream, "introScreen", "screenID", false);
 }

@@ -3,7 +3,8 @@
 
 #include "data/UnlockItem.h"
 
-class ScreenUnlockItem final : public UnlockItem {
+class ScreenUnlockItem final : public UnlockItem
+{
 public:
     explicit ScreenUnlockItem(std::uint32_t itemID);
 

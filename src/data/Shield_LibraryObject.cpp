@@ -2,7 +2,8 @@
 
 #include "data/DefinitionReading.h"
 
-Shield_LibraryObject::Shield_LibraryObject(XmlNode* document) {
+Shield_LibraryObject::Shield_LibraryObject(XmlNode* document)
+{
     readKey(document, "name", name);
     readIdentifier(document, "shieldID");
     readName(document, "shieldType", shieldType, shieldTypeFromText);

@@ -6,7 +6,8 @@
 
 #include <string>
 
-class Shield_LibraryObject : public LibraryObject {
+class Shield_LibraryObject : public LibraryObject
+{
 public:
     explicit Shield_LibraryObject(XmlNode* document);
 

@@ -3,11 +3,13 @@
 #include "framework/XmlWrite.h"
 
 ShipActiveUpgradeHandlerUpgradeUnlockItem::ShipActiveUpgradeHandlerUpgradeUnlockItem(std::uint32_t itemID)
-    : UnlockItem(itemID, UpgradeKind) {
+    : UnlockItem(itemID, UpgradeKind)
+{
     unlock();
 }
 
-void ShipActiveUpgradeHandlerUpgradeUnlockItem::write(std::ostream& stream) const {
+void ShipActiveUpgradeHandlerUpgradeUnlockItem::write(std::ostream& stream) const
+{
     writeXmlOpenTag(stream, "shipActiveUpgradeHandlerUpgrade", 1);
     writeXmlUnsigned(stream, "upgradeID", itemID, 2);
     if (unlockedLevel > 0)
@@ -17,7 +19,8 @@ void ShipActiveUpgradeHandlerUpgradeUnlockItem::write(std::ostream& stream) cons
     writeXmlOpenTag(stream, "/shipActiveUpgradeHandlerUpgrade", 1);
 }
 
-void ShipActiveUpgradeHandlerUpgradeUnlockItem::read(const XmlNode* element) {
+void ShipActiveUpgradeHandlerUpgradeUnlockItem::read(const XmlNode* element)
+{
     UnlockItem::read(element);
     if (const XmlNode* unlocked = findChild(element, "unlockedLevel"))
         raiseUnlockedLevel(readXmlInt(unlocked));
@@ -25,12 +28,14 @@ void ShipActiveUpgradeHandlerUpgradeUnlockItem::read(const XmlNode* element) {
         raiseUpgradedLevel(readXmlInt(upgraded));
 }
 
-void ShipActiveUpgradeHandlerUpgradeUnlockItem::raiseUnlockedLevel(int level) {
+void ShipActiveUpgradeHandlerUpgradeUnlockItem::raiseUnlockedLevel(int level)
+{
     if (level >= unlockedLevel)
         unlockedLevel = level;
 }
 
-void ShipActiveUpgradeHandlerUpgradeUnlockItem::raiseUpgradedLevel(int level) {
+void ShipActiveUpgradeHandlerUpgradeUnlockItem::raiseUpgradedLevel(int level)
+{
     if (level >= upgradedLevel)
         upgradedLevel = level;
 }

@@ -4,7 +4,8 @@
 
 #include "data/UnlockItem.h"
 
-class ShipActiveUpgradeHandlerUpgradeUnlockItem final : public UnlockItem {
+class ShipActiveUpgradeHandlerUpgradeUnlockItem final : public UnlockItem
+{
 public:
     explicit ShipActiveUpgradeHandlerUpgradeUnlockItem(std::uint32_t itemID);
 

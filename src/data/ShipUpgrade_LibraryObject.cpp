@@ -2,7 +2,8 @@
 
 #include "data/DefinitionReading.h"
 
-ShipUpgrade_LibraryObject::ShipUpgrade_LibraryObject(XmlNode* document) {
+ShipUpgrade_LibraryObject::ShipUpgrade_LibraryObject(XmlNode* document)
+{
     readIdentifier(document, "objectID");
     readKey(document, "displayName", displayName);
     readName(document, "upgradeType", upgradeType, upgradeCategoryFromText);
@@ -30,7 +31,8 @@ ShipUpgrade_LibraryObject::ShipUpgrade_LibraryObject(XmlNode* document) {
         readActiveAbility(document);
 }
 
-void ShipUpgrade_LibraryObject::readActiveAbility(const XmlNode* document) {
+void ShipUpgrade_LibraryObject::readActiveAbility(const XmlNode* document)
+{
     shipActiveUpgradeType = noActiveAbility;
     rechargeTime = 10.0f;
     durationTime = 0.0f;

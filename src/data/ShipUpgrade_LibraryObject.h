@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-class ShipUpgrade_LibraryObject : public LibraryObject {
+class ShipUpgrade_LibraryObject : public LibraryObject
+{
 public:
     static constexpr int activeUpgradeType = 2;
     static constexpr int noActiveAbility = 12;

@@ -19,23 +19,23 @@ struct ClassDefaults
 };
 
 constexpr ClassDefaults classDefaults[] = {
-    {600, 100, 2.75f, 0},     // ore_drone: file
-    {90, 100, 2.75f, 7},      // fighter_drone: claw
-    {120, 1000, 2.55f, 6},    // fighter: x
-    {180, 2500, 2.25f, 6},    // gunship: x
-    {300, 5000, 2.0f, 9},     // corvette: military_parade
-    {600, 1000, 1.1f, 4},     // repair: wedge
-    {600, 1000, 1.1f, 1},     // mining: line
-    {600, 1000, 1.1f, 1},     // shuttle: line
-    {360, 10000, 1.1f, 9},    // frigate
-    {360, 10000, 1.1f, 9},    // capture
-    {240, 5000, 1.1f, 0},     // transport: file
-    {600, 1000, 1.1f, 1},     // tug: line
-    {480, 20000, 1.1f, 9},    // destroyer
-    {540, 40000, 1.1f, 9},    // cruiser
-    {600, 60000, 1.1f, 9},    // carrier
-    {720, 100000, 1.1f, 9},   // dreadnaught
-    {600, 1000, 1.1f, 1},     // every other class: line
+    {600, 100, 2.75f, 0},   // ore_drone: file
+    {90, 100, 2.75f, 7},    // fighter_drone: claw
+    {120, 1000, 2.55f, 6},  // fighter: x
+    {180, 2500, 2.25f, 6},  // gunship: x
+    {300, 5000, 2.0f, 9},   // corvette: military_parade
+    {600, 1000, 1.1f, 4},   // repair: wedge
+    {600, 1000, 1.1f, 1},   // mining: line
+    {600, 1000, 1.1f, 1},   // shuttle: line
+    {360, 10000, 1.1f, 9},  // frigate
+    {360, 10000, 1.1f, 9},  // capture
+    {240, 5000, 1.1f, 0},   // transport: file
+    {600, 1000, 1.1f, 1},   // tug: line
+    {480, 20000, 1.1f, 9},  // destroyer
+    {540, 40000, 1.1f, 9},  // cruiser
+    {600, 60000, 1.1f, 9},  // carrier
+    {720, 100000, 1.1f, 9}, // dreadnaught
+    {600, 1000, 1.1f, 1},   // every other class: line
 };
 
 const ClassDefaults& defaultsOfClass(int shipClass)
@@ -98,7 +98,7 @@ void scaleAndWrite(std::ostream& out, const std::string& key, Ogre::Vector3& pos
     writeXmlVector3(out, key, position, 0);
 }
 
-}  // namespace
+} // namespace
 
 bool isCombatShipClass(int shipClass)
 {
@@ -119,10 +119,8 @@ bool isCombatShipClass(int shipClass)
 }
 
 Ship_LibraryObject::Ship_LibraryObject(XmlNode* document)
-    : Mover_LibraryObject(shipObjectType),
-      gravityDriveEnterSoundID(hashString("gDriveEnter00")),
-      gravityDriveDuringSoundID(hashString("gDriveDuring00")),
-      gravityDriveExitSoundID(hashString("gDriveExit00")),
+    : Mover_LibraryObject(shipObjectType), gravityDriveEnterSoundID(hashString("gDriveEnter00")),
+      gravityDriveDuringSoundID(hashString("gDriveDuring00")), gravityDriveExitSoundID(hashString("gDriveExit00")),
       cockpitID(hashString("cockpit001"))
 {
     detectionRange = 50;

@@ -18,7 +18,7 @@ struct PropulsionEffectRecord
     Ogre::Vector3 position = Ogre::Vector3::ZERO;
     std::string sysName = "propulsion";
     std::uint32_t propulsionEffectID = 0;
-    int direction = 10;  // "aft"
+    int direction = 10; // "aft"
     float pitch = 0;
     float yaw = 0;
     float roll = 0;
@@ -28,7 +28,7 @@ struct PropulsionEffectRecord
 struct ShieldMountRecord
 {
     std::uint32_t shieldID = 0;
-    int shieldOrientation = 0;  // "top"
+    int shieldOrientation = 0; // "top"
     Ogre::Vector3 shieldPosition = Ogre::Vector3::ZERO;
     float yaw = 0;
     float pitch = 0;
@@ -81,7 +81,7 @@ public:
     float afterburnerCapacity = 1.0f;
     float afterburnerRecharge = 5.0f;
     float gateCost = 100;
-    int towardsEnemy = 7;  // "front"
+    int towardsEnemy = 7; // "front"
     bool bUseMobilePattern = false;
     bool bGravityDrive = true;
     float gravityDriveRecharge = 10;

@@ -2,7 +2,8 @@
 
 #include "data/DefinitionReading.h"
 
-int Sound_LibraryObject::defaultPriority(int category) {
+int Sound_LibraryObject::defaultPriority(int category)
+{
     switch (category) {
     case 1:
     case 2:
@@ -14,7 +15,8 @@ int Sound_LibraryObject::defaultPriority(int category) {
     }
 }
 
-Sound_LibraryObject::Sound_LibraryObject(XmlNode* document) {
+Sound_LibraryObject::Sound_LibraryObject(XmlNode* document)
+{
     readIdentifier(document, "objectID");
     readName(document, "soundEngineSoundType", soundCategory, soundTypeFromText);
     soundPriority = defaultPriority(soundCategory);

@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-class Sound_LibraryObject : public LibraryObject {
+class Sound_LibraryObject : public LibraryObject
+{
 public:
     explicit Sound_LibraryObject(XmlNode* document);
 
@@ -17,9 +18,9 @@ public:
     static int defaultPriority(int category);
 
     int effectType = 2;
-    int soundCategory = 0;  // "soundEngineSoundType": fx, voice, music, ui
+    int soundCategory = 0; // "soundEngineSoundType": fx, voice, music, ui
     int soundPriority = 10;
-    int playbackKind = 0;   // "soundType": basic, continuous, looping, pick_one, ...
+    int playbackKind = 0; // "soundType": basic, continuous, looping, pick_one, ...
     bool bAddToQueue = false;
     std::vector<std::string> soundFiles;
     std::string startSound;

@@ -6,7 +6,7 @@ namespace {
 
 constexpr int stationObjectType = 2;
 
-}  // namespace
+} // namespace
 
 Station_LibraryObject::Station_LibraryObject(XmlNode* document) : PhysicalObject_LibraryObject(stationObjectType)
 {

@@ -13,7 +13,7 @@
 
 struct MineRecord
 {
-    std::uint32_t mineID = 0;  // 0 when the group names no mine
+    std::uint32_t mineID = 0; // 0 when the group names no mine
     Ogre::Vector3 position = Ogre::Vector3::ZERO;
 };
 
@@ -21,7 +21,7 @@ class Station_LibraryObject : public PhysicalObject_LibraryObject
 {
 public:
     int stationClass = 0;
-    int stationSizeAsShip = 12;  // "destroyer"
+    int stationSizeAsShip = 12; // "destroyer"
     std::vector<TurretMount> turretMounts;
     std::uint32_t hangarID = 0;
     ShipyardRecord shipyard;
@@ -42,8 +42,8 @@ public:
     Ogre::Vector3 repairPosition = Ogre::Vector3::ZERO;
     Ogre::Vector3 repairSize = Ogre::Vector3::ZERO;
     std::string repairParticleSystem;
-    std::uint32_t repairSoundID = 0;  // without a repair area: 0, no sound
-    int maxRepairClass = 4;           // "corvette"; only meaningful with a repair area
+    std::uint32_t repairSoundID = 0; // without a repair area: 0, no sound
+    int maxRepairClass = 4;          // "corvette"; only meaningful with a repair area
     bool hasTransferArea = false;
     Ogre::Vector3 transferPosition = Ogre::Vector3::ZERO;
     Ogre::Vector3 transferSize = Ogre::Vector3::ZERO;

@@ -6,7 +6,7 @@ namespace {
 
 constexpr int sunObjectType = 0;
 
-}  // namespace
+} // namespace
 
 Sun_LibraryObject::Sun_LibraryObject(XmlNode* document) : PhysicalObject_LibraryObject(sunObjectType)
 {

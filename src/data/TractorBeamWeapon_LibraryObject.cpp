@@ -2,7 +2,8 @@
 
 #include "data/DefinitionReading.h"
 
-TractorBeamWeapon_LibraryObject::TractorBeamWeapon_LibraryObject(XmlNode* document) : Hardpoint_LibraryObject(TractorBeamWeaponType)
+TractorBeamWeapon_LibraryObject::TractorBeamWeapon_LibraryObject(XmlNode* document)
+    : Hardpoint_LibraryObject(TractorBeamWeaponType)
 {
     readSharedKeys(document);
     readTractorBeamKeys(document);

@@ -6,8 +6,8 @@
 class TractorBeamWeapon_LibraryObject final : public Hardpoint_LibraryObject
 {
 public:
-    int gravityObjectType = 0;  // an unknown word gives 4, none of the kinds
-    int maxShipSize = 2;        // "fighter"
+    int gravityObjectType = 0; // an unknown word gives 4, none of the kinds
+    int maxShipSize = 2;       // "fighter"
     float distance = 0;
 
     explicit TractorBeamWeapon_LibraryObject(XmlNode* document);

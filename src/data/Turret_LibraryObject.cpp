@@ -20,7 +20,7 @@ void readNonZeroFlag(const XmlNode* document, std::string_view key, bool& field)
         field = value != 0;
 }
 
-}  // namespace
+} // namespace
 
 Turret_LibraryObject::Turret_LibraryObject(XmlNode* document) : WeaponObject(TurretWeaponType)
 {
@@ -54,7 +54,8 @@ void Turret_LibraryObject::readTurretKeys(XmlNode* document)
 void Turret_LibraryObject::readBarrels(XmlNode* document)
 {
     for (const XmlNode* element : takeChildren(document, "turretBarrel"))
-        turretBarrel.push_back({readChildXmlVector3(element, "weaponPosition"), readChildXmlString(element, "boneName")});
+        turretBarrel.push_back(
+            {readChildXmlVector3(element, "weaponPosition"), readChildXmlString(element, "boneName")});
     if (turretBarrel.empty())
         turretBarrel.push_back(TurretBarrel());
 }

@@ -19,26 +19,26 @@ struct TurretBarrel
 class Turret_LibraryObject final : public WeaponObject
 {
 public:
-    int turretWeapon = 0;  // weapon type code of the weapon it fires
+    int turretWeapon = 0; // weapon type code of the weapon it fires
     std::uint32_t hardpointID = 1;
     float dMoveSpeed = 10;
-    std::vector<TurretBarrel> turretBarrel;  // one barrel at the origin when the file gives none
+    std::vector<TurretBarrel> turretBarrel; // one barrel at the origin when the file gives none
     float barrelDelay = 0;
     bool bCanPivot = false;
     float pitchMax = 45;
     float yawPermitted = 0;
     Ogre::Vector3 turretViewPos = Ogre::Vector3::ZERO;
     TargetPriorityList targetPriorityList;
-    int mainDirection = 6;  // "forward"
+    int mainDirection = 6; // "forward"
     float pitch = 0;
     float yaw = 0;
     float roll = 0;
-    int baseTurnDirection = 0;    // "yaw"
-    int barrelTurnDirection = 1;  // "pitch"
+    int baseTurnDirection = 0;   // "yaw"
+    int barrelTurnDirection = 1; // "pitch"
     std::uint32_t turnSoundID = 0;
     int mineQuota = 50;
-    bool bPhysicalBody = false;  // any integer other than 0 sets it
-    bool bNoAutoTarget = false;  // any integer other than 0 sets it
+    bool bPhysicalBody = false; // any integer other than 0 sets it
+    bool bNoAutoTarget = false; // any integer other than 0 sets it
     bool bAlwaysShowInTactical = false;
     bool bNoTargetAimNodeOffset = false;
 

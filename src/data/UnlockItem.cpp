@@ -2,18 +2,21 @@
 
 #include "framework/XmlWrite.h"
 
-void UnlockItem::unlock() {
+void UnlockItem::unlock()
+{
     bLocked = false;
     bNew = true;
 }
 
 void UnlockItem::write(std::ostream&) const {}
 
-void UnlockItem::read(const XmlNode* element) {
+void UnlockItem::read(const XmlNode* element)
+{
     bNew = readChildXmlBool(element, "bNew");
 }
 
-void UnlockItem::writeElement(std::ostream& stream, const char* element, const char* idKey, bool withNew) const {
+void UnlockItem::writeElement(std::ostream& stream, const char* element, const char* idKey, bool withNew) const
+{
     writeXmlOpenTag(stream, element, 1);
     writeXmlUnsigned(stream, idKey, itemID, 2);
     if (withNew && bNew)

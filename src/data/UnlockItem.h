@@ -8,7 +8,8 @@
 #include <cstdint>
 #include <ostream>
 
-class UnlockItem {
+class UnlockItem
+{
 public:
     enum Kind { PhysicalKind = 0, InstantActionKind = 1, ScreenKind = 2, UpgradeKind = 3, ResearchKind = 4 };
 

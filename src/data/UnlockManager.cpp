@@ -19,7 +19,8 @@ constexpr int shipKind = 5;
 // each one after it is read; an item named twice is read into the same item.
 template <class Item, class... Args>
 void readList(XmlDocument& document, const char* listName, const char* itemName, const char* idKey,
-              UnlockList<Item>& list, Args... args) {
+              UnlockList<Item>& list, Args... args)
+{
     XmlNode* listElement = document.find(listName);
     if (!listElement)
         return;
@@ -31,7 +32,8 @@ void readList(XmlDocument& document, const char* listName, const char* itemName,
 }
 
 template <class Item>
-void writeList(std::ostream& stream, const char* listName, const UnlockList<Item>& list) {
+void writeList(std::ostream& stream, const char* listName, const UnlockList<Item>& list)
+{
     if (list.empty())
         return;
     writeXmlOpenTag(stream, listName, 0);
@@ -40,9 +42,10 @@ void writeList(std::ostream& stream, const char* listName, const UnlockList<Item
     writeXmlOpenTag(stream, std::string("/") + listName, 0);
 }
 
-}  // namespace
+} // namespace
 
-UnlockManager::UnlockManager() {
+UnlockManager::UnlockManager()
+{
     theInstance = this;
     try {
         load();
@@ -52,16 +55,19 @@ UnlockManager::UnlockManager() {
     }
 }
 
-UnlockManager::~UnlockManager() {
+UnlockManager::~UnlockManager()
+{
     if (theInstance == this)
         theInstance = nullptr;
 }
 
-UnlockManager* UnlockManager::instance() {
+UnlockManager* UnlockManager::instance()
+{
     return theInstance;
 }
 
-void UnlockManager::load() {
+void UnlockManager::load()
+{
     if (!fileExists(fileName_, folder)) {
         createDefaults();
         save();
@@ -79,7 +85,8 @@ void UnlockManager::load() {
     createDefaults();
 }
 
-void UnlockManager::createDefaults() {
+void UnlockManager::createDefaults()
+{
     ships.getOrAdd(hashString("hornet"), shipKind)->unlockWithPlayable(true);
     ships.getOrAdd(hashString("scav"), shipKind)->unlockWithPlayable(false);
     for (const char* scenario : {"flightBasics00", "cameraBasics00", "combatBasics00", "flightAdvanced00",
@@ -89,7 +96,8 @@ void UnlockManager::createDefaults() {
         introScreens.getOrAdd(hashString(screen));
 }
 
-bool UnlockManager::save() const {
+bool UnlockManager::save() const
+{
     AtomicFile file;
     if (!openFileInExeFolder(fileName_, folder, file))
         return false;
@@ -104,11 +112,13 @@ bool UnlockManager::save() const {
     return file.commit();
 }
 
-UnlockList<PhysicalUnlockItem>* UnlockManager::physicalList(int kind) {
+UnlockList<PhysicalUnlockItem>* UnlockManager::physicalList(int kind)
+{
     return const_cast<UnlockList<PhysicalUnlockItem>*>(std::as_const(*this).physicalList(kind));
 }
 
-const UnlockList<PhysicalUnlockItem>* UnlockManager::physicalList(int kind) const {
+const UnlockList<PhysicalUnlockItem>* UnlockManager::physicalList(int kind) const
+{
     switch (kind) {
     case stationKind:
         return &stations;
@@ -121,128 +131,154 @@ const UnlockList<PhysicalUnlockItem>* UnlockManager::physicalList(int kind) cons
     }
 }
 
-PhysicalUnlockItem* UnlockManager::findPhysical(std::uint32_t itemID, int kind) const {
+PhysicalUnlockItem* UnlockManager::findPhysical(std::uint32_t itemID, int kind) const
+{
     const UnlockList<PhysicalUnlockItem>* list = physicalList(kind);
     return list ? list->find(itemID) : nullptr;
 }
 
-bool UnlockManager::isUnlocked(std::uint32_t itemID, int kind) const {
+bool UnlockManager::isUnlocked(std::uint32_t itemID, int kind) const
+{
     if (!physicalList(kind))
         return true;
     const PhysicalUnlockItem* item = findPhysical(itemID, kind);
     return item && item->isUnlocked();
 }
 
-bool UnlockManager::isNew(std::uint32_t itemID, int kind) const {
+bool UnlockManager::isNew(std::uint32_t itemID, int kind) const
+{
     const PhysicalUnlockItem* item = findPhysical(itemID, kind);
     return item && item->isNew();
 }
 
-bool UnlockManager::isPlayable(std::uint32_t itemID, int kind) const {
+bool UnlockManager::isPlayable(std::uint32_t itemID, int kind) const
+{
     if (!physicalList(kind))
         return true;
     const PhysicalUnlockItem* item = findPhysical(itemID, kind);
     return item && item->isPlayable();
 }
 
-void UnlockManager::clearNew(std::uint32_t itemID, int kind) {
+void UnlockManager::clearNew(std::uint32_t itemID, int kind)
+{
     if (PhysicalUnlockItem* item = findPhysical(itemID, kind))
         item->clearNew();
 }
 
-void UnlockManager::unlock(std::uint32_t itemID, int kind, bool makePlayable) {
+void UnlockManager::unlock(std::uint32_t itemID, int kind, bool makePlayable)
+{
     if (UnlockList<PhysicalUnlockItem>* list = physicalList(kind))
         unlockPhysical(*list, kind, itemID, makePlayable);
 }
 
-void UnlockManager::advanceUnlockProgress(std::uint32_t itemID, int kind) {
+void UnlockManager::advanceUnlockProgress(std::uint32_t itemID, int kind)
+{
     if (UnlockList<PhysicalUnlockItem>* list = physicalList(kind))
         list->getOrAdd(itemID, kind)->advanceProgress();
 }
 
 void UnlockManager::unlockPhysical(UnlockList<PhysicalUnlockItem>& list, int kind, std::uint32_t itemID,
-                                   bool makePlayable) {
+                                   bool makePlayable)
+{
     list.getOrAdd(itemID, kind)->unlockWithPlayable(makePlayable);
     save();
 }
 
-void UnlockManager::unlockShip(std::uint32_t itemID, bool makePlayable) {
+void UnlockManager::unlockShip(std::uint32_t itemID, bool makePlayable)
+{
     unlockPhysical(ships, shipKind, itemID, makePlayable);
 }
 
-void UnlockManager::unlockStation(std::uint32_t itemID, bool makePlayable) {
+void UnlockManager::unlockStation(std::uint32_t itemID, bool makePlayable)
+{
     unlockPhysical(stations, stationKind, itemID, makePlayable);
 }
 
-void UnlockManager::unlockAsteroidBase(std::uint32_t itemID, bool makePlayable) {
+void UnlockManager::unlockAsteroidBase(std::uint32_t itemID, bool makePlayable)
+{
     unlockPhysical(asteroidBases, asteroidBaseKind, itemID, makePlayable);
 }
 
-bool UnlockManager::isShipUnlocked(std::uint32_t itemID) const {
+bool UnlockManager::isShipUnlocked(std::uint32_t itemID) const
+{
     const PhysicalUnlockItem* item = ships.find(itemID);
     return item && item->isUnlocked();
 }
 
-bool UnlockManager::isStationUnlocked(std::uint32_t itemID) const {
+bool UnlockManager::isStationUnlocked(std::uint32_t itemID) const
+{
     const PhysicalUnlockItem* item = stations.find(itemID);
     return item && item->isUnlocked();
 }
 
-bool UnlockManager::isIntroScreenUnlocked(std::uint32_t itemID) const {
+bool UnlockManager::isIntroScreenUnlocked(std::uint32_t itemID) const
+{
     const ScreenUnlockItem* item = introScreens.find(itemID);
     return item && item->isUnlocked();
 }
 
-bool UnlockManager::isInstantActionLocked(std::uint32_t itemID) const {
+bool UnlockManager::isInstantActionLocked(std::uint32_t itemID) const
+{
     const InstantActionUnlockItem* item = instantActions.find(itemID);
     return !item || item->isLocked();
 }
 
-InstantActionUnlockItem* UnlockManager::findInstantActionItem(std::uint32_t itemID) const {
+InstantActionUnlockItem* UnlockManager::findInstantActionItem(std::uint32_t itemID) const
+{
     return instantActions.find(itemID);
 }
 
-InstantActionUnlockItem* UnlockManager::getOrAddInstantActionItem(std::uint32_t itemID) {
+InstantActionUnlockItem* UnlockManager::getOrAddInstantActionItem(std::uint32_t itemID)
+{
     return instantActions.getOrAdd(itemID);
 }
 
-void UnlockManager::clearInstantActionNew(std::uint32_t itemID) {
+void UnlockManager::clearInstantActionNew(std::uint32_t itemID)
+{
     if (InstantActionUnlockItem* item = instantActions.find(itemID))
         item->clearNew();
 }
 
-void UnlockManager::unlockResearch(std::uint32_t itemID) {
+void UnlockManager::unlockResearch(std::uint32_t itemID)
+{
     researchItems.getOrAdd(itemID)->unlock();
     save();
 }
 
-void UnlockManager::unlockInstantAction(std::uint32_t itemID) {
+void UnlockManager::unlockInstantAction(std::uint32_t itemID)
+{
     instantActions.getOrAdd(itemID)->unlock();
     save();
 }
 
-void UnlockManager::unlockIntroScreen(std::uint32_t itemID) {
+void UnlockManager::unlockIntroScreen(std::uint32_t itemID)
+{
     introScreens.getOrAdd(itemID)->unlock();
     save();
 }
 
-void UnlockManager::unlockShipUpgrade(std::uint32_t itemID) {
+void UnlockManager::unlockShipUpgrade(std::uint32_t itemID)
+{
     shipActiveUpgradeHandlerUpgrades.getOrAdd(itemID)->unlock();
     save();
 }
 
-void UnlockManager::unlockResearchByText(const std::string& identifier) {
+void UnlockManager::unlockResearchByText(const std::string& identifier)
+{
     unlockResearch(hashString(identifier));
 }
 
-void UnlockManager::unlockInstantActionByText(const std::string& identifier) {
+void UnlockManager::unlockInstantActionByText(const std::string& identifier)
+{
     unlockInstantAction(hashString(identifier));
 }
 
-void UnlockManager::unlockIntroScreenByText(const std::string& identifier) {
+void UnlockManager::unlockIntroScreenByText(const std::string& identifier)
+{
     unlockIntroScreen(hashString(identifier));
 }
 
-void UnlockManager::unlockShipUpgradeByText(const std::string& identifier) {
+void UnlockManager::unlockShipUpgradeByText(const std::string& identifier)
+{
     unlockShipUpgrade(hashString(identifier));
 }

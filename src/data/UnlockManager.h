@@ -24,11 +24,13 @@
 
 // An ordered list of owned items of one class, in insertion order.
 template <class Item>
-class UnlockList {
+class UnlockList
+{
 public:
     using Items = std::vector<std::unique_ptr<Item>>;
 
-    Item* find(std::uint32_t itemID) const {
+    Item* find(std::uint32_t itemID) const
+    {
         for (const auto& item : items)
             if (item->itemID == itemID)
                 return item.get();
@@ -36,7 +38,8 @@ public:
     }
 
     template <class... Args>
-    Item* getOrAdd(std::uint32_t itemID, Args... args) {
+    Item* getOrAdd(std::uint32_t itemID, Args... args)
+    {
         if (Item* item = find(itemID))
             return item;
         items.push_back(std::make_unique<Item>(itemID, args...));
@@ -52,7 +55,8 @@ private:
     Items items;
 };
 
-class UnlockManager {
+class UnlockManager
+{
 public:
     static constexpr const char* folder = "Data/Unlock";
     static constexpr const char* defaultFileName = "unlock.lock1";

@@ -10,7 +10,7 @@ struct WeaponDamage
     int weaponPush = 0;
     int crewDamage = 0;
     float heatTimer = 0.2f;
-    int instantKillShipClass = 19;  // 19: no class, a hit destroys nothing at once
+    int instantKillShipClass = 19; // 19: no class, a hit destroys nothing at once
     bool bDamageOverTime = false;
     float damageOverTime = 1;
     float damageOverTimeMax = 1;

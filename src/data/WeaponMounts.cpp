@@ -18,7 +18,7 @@ enum ShipClass : int {
     AttackStation = 16,
 };
 
-}  // namespace
+} // namespace
 
 WeaponMount readWeaponMount(XmlNode* element)
 {
@@ -82,14 +82,14 @@ TargetPriorityList defaultTargetPriorityList(int shipClass)
 {
     switch (shipClass) {
     case FighterDrone:
-        return {FighterDrone, Fighter, Gunship, Corvette, Frigate, Destroyer, Carrier, Cruiser, Dreadnaught,
-                AttackStation};
+        return {FighterDrone, Fighter, Gunship, Corvette,    Frigate,
+                Destroyer,    Carrier, Cruiser, Dreadnaught, AttackStation};
     case Fighter:
-        return {Fighter, Gunship, FighterDrone, Corvette, Frigate, Destroyer, Carrier, Cruiser, Dreadnaught,
-                AttackStation};
+        return {Fighter,   Gunship, FighterDrone, Corvette,    Frigate,
+                Destroyer, Carrier, Cruiser,      Dreadnaught, AttackStation};
     case Gunship:
-        return {Gunship, Corvette, Fighter, FighterDrone, Frigate, Destroyer, Carrier, Cruiser, Dreadnaught,
-                AttackStation};
+        return {Gunship,   Corvette, Fighter, FighterDrone, Frigate,
+                Destroyer, Carrier,  Cruiser, Dreadnaught,  AttackStation};
     case Corvette:
         return {Corvette, Frigate, Destroyer, Carrier, Cruiser, Dreadnaught, AttackStation, Gunship, Fighter};
     case Frigate:

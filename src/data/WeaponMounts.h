@@ -14,26 +14,26 @@ using TargetPriorityList = std::vector<int>;
 
 struct WeaponMount
 {
-    int weaponType = 0;  // weapon type code: which list the weapon is looked up in
+    int weaponType = 0; // weapon type code: which list the weapon is looked up in
     std::uint32_t hardpointID = 1;
-    std::vector<Ogre::Vector3> weaponPosition;  // one per barrel; (0, 0, 0) alone when the file gives none
+    std::vector<Ogre::Vector3> weaponPosition; // one per barrel; (0, 0, 0) alone when the file gives none
     float barrelDelay = 0;
     float pitch = 0;
     float yaw = 0;
     float roll = 0;
-    int weaponFire = 1;  // "primary" when absent; an unknown word gives "auto"
+    int weaponFire = 1; // "primary" when absent; an unknown word gives "auto"
     int weaponPositionID = 0;
 };
 
 struct TurretMount
 {
-    int turretOrientation = 0;  // direction code, "top"
+    int turretOrientation = 0; // direction code, "top"
     std::uint32_t turretID = 0;
     Ogre::Vector3 position = Ogre::Vector3::ZERO;
     float pitchLower = 0;
     float yawPermitted = 0;
-    int turretRole = 2;  // "parents_target" when absent; an unknown word gives "offense"
-    int weaponFire = 0;  // "auto"
+    int turretRole = 2; // "parents_target" when absent; an unknown word gives "offense"
+    int weaponFire = 0; // "auto"
     float roll = 0;
     float yaw = 0;
     bool bShowInCockpit = false;

@@ -28,7 +28,7 @@ enum WeaponTypeCode : int {
 class WeaponObject : public LibraryObject
 {
 public:
-    int weaponType;  // code of the record's kind; no key sets it
+    int weaponType; // code of the record's kind; no key sets it
     std::uint32_t ammunitionHash = 0;
     std::string ammunitionID;
     std::string name = "NONE";

@@ -13,7 +13,10 @@ void InstantState::enter()
     leaveRequested = false;
 }
 
-void InstantState::exit() { OgreFramework::getSingleton().logLine("Leaving InstantState..."); }
+void InstantState::exit()
+{
+    OgreFramework::getSingleton().logLine("Leaving InstantState...");
+}
 
 void InstantState::update(double)
 {

@@ -4,9 +4,13 @@
 // time on entry, and pops itself on Escape (from `update`).
 #include "framework/AppState.h"
 
-class InstantState : public AppState {
+class InstantState : public AppState
+{
 public:
-    static void create(AppStateListener* listener, std::string name) { createAndRegister<InstantState>(listener, std::move(name)); }
+    static void create(AppStateListener* listener, std::string name)
+    {
+        createAndRegister<InstantState>(listener, std::move(name));
+    }
 
     void enter() override;
     void exit() override;

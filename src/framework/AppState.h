@@ -12,7 +12,8 @@
 
 #include "framework/AppStateListener.h"
 
-class AppState : public OIS::KeyListener, public OIS::MouseListener, public OIS::JoyStickListener {
+class AppState : public OIS::KeyListener, public OIS::MouseListener, public OIS::JoyStickListener
+{
 public:
     ~AppState() override = default;
 

@@ -6,7 +6,8 @@
 
 class AppState;
 
-class AppStateListener {
+class AppStateListener
+{
 public:
     virtual ~AppStateListener() = default;
     virtual void registerState(std::string name, AppState* state) = 0;

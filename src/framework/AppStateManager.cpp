@@ -11,8 +11,7 @@ constexpr unsigned inactiveSleepMilliseconds = 1000;
 
 AppStateManager::AppStateManager()
     : ownedServices(std::make_unique<FrameworkLoopServices>()), services(ownedServices.get())
-{
-}
+{}
 
 AppStateManager::AppStateManager(MainLoopServices& loopServices) : services(&loopServices) {}
 
@@ -32,8 +31,7 @@ void AppStateManager::registerState(std::string name, AppState* state)
     } catch (const std::exception& e) {
         delete state;
         OGRE_EXCEPT(Ogre::Exception::ERR_INTERNAL_ERROR,
-                    std::string("Error while trying to manage a new AppState\n") + e.what(),
-                    "AppStateManager (39)");
+                    std::string("Error while trying to manage a new AppState\n") + e.what(), "AppStateManager (39)");
     }
 }
 
@@ -45,7 +43,10 @@ AppState* AppStateManager::findState(const std::string& name)
     return nullptr;
 }
 
-void AppStateManager::bindInput(AppState* state) { services->bindInput(state); }
+void AppStateManager::bindInput(AppState* state)
+{
+    services->bindInput(state);
+}
 
 void AppStateManager::changeState(AppState* state)
 {
@@ -84,7 +85,10 @@ void AppStateManager::popState()
     activeStack.back()->resume();
 }
 
-void AppStateManager::shutdown() { shutdownRequested = true; }
+void AppStateManager::shutdown()
+{
+    shutdownRequested = true;
+}
 
 void AppStateManager::run(AppState* firstState)
 {

@@ -13,7 +13,8 @@
 
 class AppState;
 
-class AppStateManager : public AppStateListener {
+class AppStateManager : public AppStateListener
+{
 public:
     // Runs the loop over the framework's window, timer, input and renderer.
     AppStateManager();
@@ -39,7 +40,8 @@ public:
     bool isShutdownRequested() const { return shutdownRequested; }
 
 private:
-    struct Entry {
+    struct Entry
+    {
         std::string name;
         AppState* state;
     };

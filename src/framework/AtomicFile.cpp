@@ -2,9 +2,13 @@
 
 #include <cstdio>
 
-AtomicFile::~AtomicFile() { discard(); }
+AtomicFile::~AtomicFile()
+{
+    discard();
+}
 
-bool AtomicFile::open(const std::string& path) {
+bool AtomicFile::open(const std::string& path)
+{
     discard();
     path_ = path;
     temporaryPath_ = path + ".tmp";
@@ -13,7 +17,8 @@ bool AtomicFile::open(const std::string& path) {
     return is_open();
 }
 
-bool AtomicFile::commit() {
+bool AtomicFile::commit()
+{
     if (!is_open())
         return false;
     flush();
@@ -29,7 +34,8 @@ bool AtomicFile::commit() {
     return true;
 }
 
-void AtomicFile::discard() {
+void AtomicFile::discard()
+{
     if (is_open())
         close();
     if (!temporaryPath_.empty())

@@ -13,7 +13,8 @@
 #include <fstream>
 #include <string>
 
-class AtomicFile : public std::ofstream {
+class AtomicFile : public std::ofstream
+{
 public:
     AtomicFile() = default;
     explicit AtomicFile(const std::string& path) { open(path); }

@@ -8,8 +8,7 @@ constexpr float paidRansomPeriod = 900;
 
 Faction::Faction(const Faction_LibraryObject* definition, int type, unsigned int identifierHash)
     : definition(definition), type(type), identifierHash(identifierHash)
-{
-}
+{}
 
 void Faction::payRansom()
 {

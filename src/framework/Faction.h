@@ -10,7 +10,8 @@
 class Faction_LibraryObject;
 class PhysicalObject;
 
-class Faction {
+class Faction
+{
 public:
     // The definition is not owned; type is the definition's faction type code (0 the player's side,
     // 8 pirate, 13 no faction).

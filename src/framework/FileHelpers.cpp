@@ -10,28 +10,38 @@
 
 namespace fs = std::filesystem;
 
-static std::string& baseFolderSetting() {
+static std::string& baseFolderSetting()
+{
     static std::string folder = platform::programFolder();
     return folder;
 }
 
-const std::string& baseFolder() { return baseFolderSetting(); }
+const std::string& baseFolder()
+{
+    return baseFolderSetting();
+}
 
-void setBaseFolder(const std::string& folder) { baseFolderSetting() = folder; }
+void setBaseFolder(const std::string& folder)
+{
+    baseFolderSetting() = folder;
+}
 
-std::string joinPath(const std::string& folder, const std::string& name) {
+std::string joinPath(const std::string& folder, const std::string& name)
+{
     std::string path = folder.empty() ? name : folder + "/" + name;
     std::replace(path.begin(), path.end(), '\\', '/');
     return path;
 }
 
-std::string basePath(const std::string& path) {
+std::string basePath(const std::string& path)
+{
     if (!path.empty() && path[0] == '/')
         return path;
     return joinPath(baseFolder(), path);
 }
 
-std::string pathForWriting(const std::string& subFolder, const std::string& fileName) {
+std::string pathForWriting(const std::string& subFolder, const std::string& fileName)
+{
     std::string folder = subFolder.empty() ? baseFolder() : basePath(joinPath("", subFolder));
     std::error_code error;
     fs::create_directories(folder, error);
@@ -40,16 +50,19 @@ std::string pathForWriting(const std::string& subFolder, const std::string& file
     return joinPath(folder, fileName);
 }
 
-bool isPlainFileName(const std::string& name) {
+bool isPlainFileName(const std::string& name)
+{
     return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos;
 }
 
-bool fileExists(const std::string& fileName, const std::string& folder) {
+bool fileExists(const std::string& fileName, const std::string& folder)
+{
     std::error_code error;
     return fs::exists(basePath(joinPath(folder, fileName)), error);
 }
 
-static bool endsWithExtension(const std::string& name, const std::string& extension) {
+static bool endsWithExtension(const std::string& name, const std::string& extension)
+{
     if (name.size() < extension.size())
         return false;
     return std::equal(extension.rbegin(), extension.rend(), name.rbegin(), [](char a, char b) {
@@ -57,24 +70,26 @@ static bool endsWithExtension(const std::string& name, const std::string& extens
     });
 }
 
-static std::vector<platform::FolderEntry> listMatching(const std::string& folder, const std::string& extension) {
+static std::vector<platform::FolderEntry> listMatching(const std::string& folder, const std::string& extension)
+{
     std::vector<platform::FolderEntry> entries = platform::listFolder(basePath(joinPath("", folder)));
-    entries.erase(std::remove_if(entries.begin(), entries.end(),
-                                 [&](const platform::FolderEntry& entry) {
-                                     return !endsWithExtension(entry.name, extension);
-                                 }),
-                  entries.end());
+    entries.erase(
+        std::remove_if(entries.begin(), entries.end(),
+                       [&](const platform::FolderEntry& entry) { return !endsWithExtension(entry.name, extension); }),
+        entries.end());
     return entries;
 }
 
-std::vector<std::string> listFolderFiles(const std::string& folder, const std::string& extension) {
+std::vector<std::string> listFolderFiles(const std::string& folder, const std::string& extension)
+{
     std::vector<std::string> names;
     for (const platform::FolderEntry& entry : listMatching(folder, extension))
         names.push_back(entry.name);
     return names;
 }
 
-std::vector<FileRecord> listFilesByWriteTime(const std::string& folder, const std::string& extension) {
+std::vector<FileRecord> listFilesByWriteTime(const std::string& folder, const std::string& extension)
+{
     std::vector<FileRecord> records;
     for (const platform::FolderEntry& entry : listMatching(folder, extension))
         records.push_back({entry.name.substr(0, entry.name.size() - extension.size()), entry.writeTime});
@@ -89,16 +104,19 @@ std::vector<FileRecord> listFilesByWriteTime(const std::string& folder, const st
     return records;
 }
 
-bool isFolderEmpty(const std::string& folder, const std::string& extension) {
+bool isFolderEmpty(const std::string& folder, const std::string& extension)
+{
     return listMatching(folder, extension).empty();
 }
 
-void deleteFilesInFolder(const std::string& folder, const std::string& extension) {
+void deleteFilesInFolder(const std::string& folder, const std::string& extension)
+{
     for (const std::string& name : listFolderFiles(folder, extension))
         platform::deleteFile(basePath(joinPath(folder, name)));
 }
 
-std::string readDateSaved(const std::string& folder, const std::string& name, const std::string& extension) {
+std::string readDateSaved(const std::string& folder, const std::string& name, const std::string& extension)
+{
     XmlDocument save;
     try {
         save.load(folder, name + extension);

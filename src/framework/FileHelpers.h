@@ -34,8 +34,9 @@ bool fileExists(const std::string& fileName, const std::string& folder);
 // extension is empty.
 std::vector<std::string> listFolderFiles(const std::string& folder, const std::string& extension);
 
-struct FileRecord {
-    std::string name;           // without its last extension
+struct FileRecord
+{
+    std::string name; // without its last extension
     std::uint64_t writeTime = 0;
 };
 

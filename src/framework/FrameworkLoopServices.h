@@ -3,7 +3,8 @@
 // and renderer. Created by AppStateManager's default constructor; the framework must outlive it.
 #include "framework/MainLoopServices.h"
 
-class FrameworkLoopServices : public MainLoopServices {
+class FrameworkLoopServices : public MainLoopServices
+{
 public:
     bool isWindowClosed() override;
     bool isWindowActive() override;

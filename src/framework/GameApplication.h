@@ -4,7 +4,8 @@
 // exits the states still on the stack while the framework exists) and the framework after it.
 class AppStateManager;
 
-class GameApplication {
+class GameApplication
+{
 public:
     GameApplication() = default;
     ~GameApplication();

@@ -17,7 +17,10 @@ Widget* getWidget(const std::string& path)
     return static_cast<Widget*>(resolveWindowPath(path));
 }
 
-CEGUI::GUIContext& guiContext() { return CEGUI::System::getSingleton().getDefaultGUIContext(); }
+CEGUI::GUIContext& guiContext()
+{
+    return CEGUI::System::getSingleton().getDefaultGUIContext();
+}
 
 void showMouseCursorImage(const char* image)
 {
@@ -33,7 +36,10 @@ void showMouseCursorImage(const char* image)
 
 } // namespace
 
-CEGUI::Window* getWindow(const std::string& path) { return resolveWindowPath(path); }
+CEGUI::Window* getWindow(const std::string& path)
+{
+    return resolveWindowPath(path);
+}
 
 void setWindowText(const std::string& path, const std::string& text)
 {
@@ -49,10 +55,19 @@ void appendWindowText(const std::string& path, const std::string& text)
     window->appendText(CEGUI::String(text));
 }
 
-std::string getWindowText(const std::string& path) { return getWindow(path)->getText().c_str(); }
+std::string getWindowText(const std::string& path)
+{
+    return getWindow(path)->getText().c_str();
+}
 
-void showWindow(const std::string& path) { getWindow(path)->show(); }
-void hideWindow(const std::string& path) { getWindow(path)->hide(); }
+void showWindow(const std::string& path)
+{
+    getWindow(path)->show();
+}
+void hideWindow(const std::string& path)
+{
+    getWindow(path)->hide();
+}
 
 void toggleWindowVisible(const std::string& path)
 {
@@ -60,13 +75,34 @@ void toggleWindowVisible(const std::string& path)
     window->setVisible(!window->isEffectiveVisible());
 }
 
-void enableWindow(const std::string& path) { getWindow(path)->enable(); }
-void setWindowEnabled(const std::string& path) { enableWindow(path); }
-void disableWindow(const std::string& path) { getWindow(path)->disable(); }
-void setWindowDisabled(const std::string& path) { disableWindow(path); }
-bool isWindowDisabled(const std::string& path) { return getWindow(path)->isEffectiveDisabled(); }
-void setWindowAlpha(const std::string& path, float alpha) { getWindow(path)->setAlpha(alpha); }
-void invalidateWindow(const std::string& path) { getWindow(path)->invalidate(true); }
+void enableWindow(const std::string& path)
+{
+    getWindow(path)->enable();
+}
+void setWindowEnabled(const std::string& path)
+{
+    enableWindow(path);
+}
+void disableWindow(const std::string& path)
+{
+    getWindow(path)->disable();
+}
+void setWindowDisabled(const std::string& path)
+{
+    disableWindow(path);
+}
+bool isWindowDisabled(const std::string& path)
+{
+    return getWindow(path)->isEffectiveDisabled();
+}
+void setWindowAlpha(const std::string& path, float alpha)
+{
+    getWindow(path)->setAlpha(alpha);
+}
+void invalidateWindow(const std::string& path)
+{
+    getWindow(path)->invalidate(true);
+}
 
 void refreshWindowSize(const std::string& path)
 {
@@ -77,21 +113,30 @@ void refreshWindowSize(const std::string& path)
     window->setSize(size);
 }
 
-bool isCheckboxSelected(const std::string& path) { return getWidget<CEGUI::ToggleButton>(path)->isSelected(); }
+bool isCheckboxSelected(const std::string& path)
+{
+    return getWidget<CEGUI::ToggleButton>(path)->isSelected();
+}
 
 void setCheckboxSelected(const std::string& path, bool selected)
 {
     getWidget<CEGUI::ToggleButton>(path)->setSelected(selected);
 }
 
-float getScrollbarPosition(const std::string& path) { return getWidget<CEGUI::Scrollbar>(path)->getScrollPosition(); }
+float getScrollbarPosition(const std::string& path)
+{
+    return getWidget<CEGUI::Scrollbar>(path)->getScrollPosition();
+}
 
 void setScrollbarPosition(const std::string& path, float position)
 {
     getWidget<CEGUI::Scrollbar>(path)->setScrollPosition(position);
 }
 
-void setProgressBar(const std::string& path, float progress) { getWidget<CEGUI::ProgressBar>(path)->setProgress(progress); }
+void setProgressBar(const std::string& path, float progress)
+{
+    getWidget<CEGUI::ProgressBar>(path)->setProgress(progress);
+}
 
 CEGUI::ListboxTextItem* addComboboxItem(const std::string& path, const std::string& text)
 {
@@ -100,9 +145,18 @@ CEGUI::ListboxTextItem* addComboboxItem(const std::string& path, const std::stri
     return item;
 }
 
-void resetComboboxList(const std::string& path) { getWidget<CEGUI::Combobox>(path)->resetList(); }
-void resetListboxList(const std::string& path) { getWidget<CEGUI::Listbox>(path)->resetList(); }
-void clearListboxSelection(const std::string& path) { getWidget<CEGUI::Listbox>(path)->clearAllSelections(); }
+void resetComboboxList(const std::string& path)
+{
+    getWidget<CEGUI::Combobox>(path)->resetList();
+}
+void resetListboxList(const std::string& path)
+{
+    getWidget<CEGUI::Listbox>(path)->resetList();
+}
+void clearListboxSelection(const std::string& path)
+{
+    getWidget<CEGUI::Listbox>(path)->clearAllSelections();
+}
 
 void selectListboxItemByUserData(const std::string& path, void* userData)
 {
@@ -153,9 +207,18 @@ void styleListboxItem(CEGUI::ListboxItem* item)
     item->setAutoDeleted(true);
 }
 
-void showDefaultMouseCursor() { showMouseCursorImage("mouseCursor"); }
-void showHoverMouseCursor() { showMouseCursorImage("mouseCursorOver"); }
-void hideMouseCursor() { guiContext().getMouseCursor().hide(); }
+void showDefaultMouseCursor()
+{
+    showMouseCursorImage("mouseCursor");
+}
+void showHoverMouseCursor()
+{
+    showMouseCursorImage("mouseCursorOver");
+}
+void hideMouseCursor()
+{
+    guiContext().getMouseCursor().hide();
+}
 
 void getMouseCursorFraction(float& x, float& y, Ogre::RenderWindow* renderWindow)
 {

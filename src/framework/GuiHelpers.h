@@ -9,14 +9,14 @@ namespace CEGUI {
 class Window;
 class ListboxItem;
 class ListboxTextItem;
-}
+} // namespace CEGUI
 namespace Ogre {
 class RenderWindow;
 }
 
 CEGUI::Window* getWindow(const std::string& path);
-void setWindowText(const std::string& path, const std::string& text);     // shows the window too
-void appendWindowText(const std::string& path, const std::string& text);  // shows the window too
+void setWindowText(const std::string& path, const std::string& text);    // shows the window too
+void appendWindowText(const std::string& path, const std::string& text); // shows the window too
 std::string getWindowText(const std::string& path);
 void showWindow(const std::string& path);
 void hideWindow(const std::string& path);

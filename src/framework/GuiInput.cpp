@@ -4,15 +4,22 @@
 
 namespace {
 
-CEGUI::GUIContext& guiContext() { return CEGUI::System::getSingleton().getDefaultGUIContext(); }
+CEGUI::GUIContext& guiContext()
+{
+    return CEGUI::System::getSingleton().getDefaultGUIContext();
+}
 
 CEGUI::MouseButton toGuiButton(OIS::MouseButtonID button)
 {
     switch (button) {
-    case OIS::MB_Left: return CEGUI::LeftButton;
-    case OIS::MB_Right: return CEGUI::RightButton;
-    case OIS::MB_Middle: return CEGUI::MiddleButton;
-    default: return CEGUI::NoButton;
+    case OIS::MB_Left:
+        return CEGUI::LeftButton;
+    case OIS::MB_Right:
+        return CEGUI::RightButton;
+    case OIS::MB_Middle:
+        return CEGUI::MiddleButton;
+    default:
+        return CEGUI::NoButton;
     }
 }
 

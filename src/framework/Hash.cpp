@@ -1,6 +1,7 @@
 #include "framework/Hash.h"
 
-std::uint32_t hashString(std::string_view text) {
+std::uint32_t hashString(std::string_view text)
+{
     std::uint32_t hash = 5381;
     for (char c : text) {
         if (c == '\0')

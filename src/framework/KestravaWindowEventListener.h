@@ -4,7 +4,8 @@
 // framework's render window and unregisters on destruction.
 #include <OgreWindowEventUtilities.h>
 
-class KestravaWindowEventListener : public OgreBites::WindowEventListener {
+class KestravaWindowEventListener : public OgreBites::WindowEventListener
+{
 public:
     KestravaWindowEventListener();
     ~KestravaWindowEventListener() override;

@@ -7,7 +7,8 @@
 
 class AppState;
 
-class MainLoopServices {
+class MainLoopServices
+{
 public:
     virtual ~MainLoopServices() = default;
     virtual bool isWindowClosed() = 0;

@@ -9,16 +9,16 @@
 
 #include <vector>
 
-void clampToZero(int& value);                      // negative becomes 0
-void clampMin(float& value, float limit);          // raised to limit when below it
-void clampMax(float& value, float limit);          // lowered to limit when above it
-void clampRange(float& value, float low, float high);  // clampMin(low) then clampMax(high): high wins
+void clampToZero(int& value);                         // negative becomes 0
+void clampMin(float& value, float limit);             // raised to limit when below it
+void clampMax(float& value, float limit);             // lowered to limit when above it
+void clampRange(float& value, float low, float high); // clampMin(low) then clampMax(high): high wins
 void absInPlace(float& value);
 void absVector3InPlace(Ogre::Vector3& value);
 
 float ceilReal(float value);
-float ceilTenths(float value);      // ceil(v * 10) * 0.1
-float ceilHundredths(float value);  // ceil(v * 100) * 0.01
+float ceilTenths(float value);     // ceil(v * 10) * 0.1
+float ceilHundredths(float value); // ceil(v * 100) * 0.01
 float radiansToDegrees(float radians);
 float degreesToRadians(float degrees);
 

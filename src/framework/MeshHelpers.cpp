@@ -11,7 +11,8 @@
 template <class Vector>
 static void copyElement(const Ogre::VertexData& data, Ogre::VertexElementSemantic semantic, std::size_t count,
                         std::map<unsigned short, std::unique_ptr<Ogre::HardwareBufferLockGuard>>& locks,
-                        std::vector<Vector>& out, std::size_t offset) {
+                        std::vector<Vector>& out, std::size_t offset)
+{
     const Ogre::VertexElement* element = data.vertexDeclaration->findElementBySemantic(semantic);
     if (!element || Ogre::VertexElement::getBaseType(element->getType()) != Ogre::VET_FLOAT1)
         return;
@@ -29,14 +30,16 @@ static void copyElement(const Ogre::VertexData& data, Ogre::VertexElementSemanti
     }
 }
 
-static void copyVertices(const Ogre::VertexData& data, MeshTriangles& result, std::size_t offset) {
-    std::map<unsigned short, std::unique_ptr<Ogre::HardwareBufferLockGuard>> locks;  // one lock per buffer
+static void copyVertices(const Ogre::VertexData& data, MeshTriangles& result, std::size_t offset)
+{
+    std::map<unsigned short, std::unique_ptr<Ogre::HardwareBufferLockGuard>> locks; // one lock per buffer
     copyElement(data, Ogre::VES_POSITION, 3, locks, result.vertices, offset);
     copyElement(data, Ogre::VES_NORMAL, 3, locks, result.normals, offset);
     copyElement(data, Ogre::VES_TEXTURE_COORDINATES, 2, locks, result.textureCoordinates, offset);
 }
 
-static void copyIndices(const Ogre::IndexData& data, std::uint32_t base, std::vector<std::uint32_t>& out) {
+static void copyIndices(const Ogre::IndexData& data, std::uint32_t base, std::vector<std::uint32_t>& out)
+{
     const Ogre::HardwareIndexBufferSharedPtr& buffer = data.indexBuffer;
     std::size_t count = data.indexCount / 3 * 3;
     if (!buffer || count == 0)
@@ -53,7 +56,8 @@ static void copyIndices(const Ogre::IndexData& data, std::uint32_t base, std::ve
     }
 }
 
-MeshTriangles getMeshTriangles(const Ogre::Mesh& mesh) {
+MeshTriangles getMeshTriangles(const Ogre::Mesh& mesh)
+{
     MeshTriangles result;
     if (mesh.getNumSubMeshes() > 0)
         result.materialName = mesh.getSubMesh(0)->getMaterialName();

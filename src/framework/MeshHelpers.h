@@ -15,12 +15,13 @@ namespace Ogre {
 class Mesh;
 }
 
-struct MeshTriangles {
+struct MeshTriangles
+{
     std::vector<Ogre::Vector3> vertices;
     std::vector<Ogre::Vector3> normals;
     std::vector<Ogre::Vector2> textureCoordinates;
-    std::vector<std::uint32_t> indices;  // three per triangle, into the arrays above
-    std::string materialName;            // of sub-mesh 0
+    std::vector<std::uint32_t> indices; // three per triangle, into the arrays above
+    std::string materialName;           // of sub-mesh 0
 };
 
 MeshTriangles getMeshTriangles(const Ogre::Mesh& mesh);

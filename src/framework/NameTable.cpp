@@ -2,8 +2,7 @@
 
 int NameTable::codeOf(std::string_view text) const
 {
-    for (int code = 0; code < count; ++code)
-    {
+    for (int code = 0; code < count; ++code) {
         if (text == texts[code])
             return code;
     }

@@ -54,8 +54,7 @@ public:
 private:
     constexpr NameTable(const char* const* texts, int count, int fallbackCode, const char* outsideText)
         : texts(texts), count(count), fallbackCode(fallbackCode), outsideText(outsideText)
-    {
-    }
+    {}
 
     const char* const* texts;
     int count;

@@ -1,14 +1,16 @@
 #include "framework/NameTablesWeapons.h"
 
-namespace
-{
+namespace {
 const char* const weaponTypeTexts[] = {
-    "projectile", "instant", "missile", "mine", "beam", "hangar", "harpoon", "collision", "release_attached_ship",
+    "projectile",   "instant", "missile", "mine", "beam", "hangar", "harpoon", "collision", "release_attached_ship",
     "tractor_beam", "turret",
 };
 
 const char* const projectileTypeTexts[] = {
-    "tracer_projectile", "billboard_projectile", "mesh_projectile", "particle_projectile",
+    "tracer_projectile",
+    "billboard_projectile",
+    "mesh_projectile",
+    "particle_projectile",
 };
 
 const char* const projectileWeaponTypeTexts[] = {"standard_gun", "scatter_gun"};
@@ -28,39 +30,113 @@ const char* const turretRoleTexts[] = {"point_defense", "defense", "parents_targ
 const char* const shieldTypeTexts[] = {"hard_shield", "blink_shield"};
 
 const char* const shipActiveUpgradeTypeTexts[] = {
-    "shield_recharge", "forward_speed", "reverse_speed", "trigger_gdrive", "armor_boost", "front_shield",
-    "right_shield", "rear_shield", "ability_recharge", "ability_time_extender", "target_scramble", "no_target",
+    "shield_recharge", "forward_speed", "reverse_speed",    "trigger_gdrive",        "armor_boost",     "front_shield",
+    "right_shield",    "rear_shield",   "ability_recharge", "ability_time_extender", "target_scramble", "no_target",
 };
 
 const char* const upgradeTypeTexts[] = {"weapon", "engineering", "propulsion", "other"};
 const char* const upgradeCategoryTexts[] = {"primary", "secondary", "active", "other"};
 const char* const upgradeCategoryDisplayTexts[] = {
-    "Primary Upgrade", "Secondary Upgrade", "Active Upgrade", "Other Upgrade",
+    "Primary Upgrade",
+    "Secondary Upgrade",
+    "Active Upgrade",
+    "Other Upgrade",
 };
 
 const char* const aiNodeTypeTexts[] = {
-    "idle", "wait", "hold_position", "turn_position", "turn_object", "go_toward_position", "go_to_position",
-    "go_to_positions", "thrust_to_position", "move_away_from_object", "evade_object", "go_to_object",
-    "collide_with_object", "dock_with_object", "enter_gate", "gravity_drive", "travel_position", "travel_object",
-    "align_object", "rally", "follow", "formation_follow", "patrol_position", "patrol_object", "pick_up_object",
-    "attack_pattern", "attack", "transport", "deliver_ore_rock_to_position", "deliver_cargo_to_position",
-    "deliver_to_transfer", "deliver_cargo", "retreat", "return_to_neutral", "repair", "being_repaired", "mine",
-    "path_check", "use_repair_platform",
+    "idle",
+    "wait",
+    "hold_position",
+    "turn_position",
+    "turn_object",
+    "go_toward_position",
+    "go_to_position",
+    "go_to_positions",
+    "thrust_to_position",
+    "move_away_from_object",
+    "evade_object",
+    "go_to_object",
+    "collide_with_object",
+    "dock_with_object",
+    "enter_gate",
+    "gravity_drive",
+    "travel_position",
+    "travel_object",
+    "align_object",
+    "rally",
+    "follow",
+    "formation_follow",
+    "patrol_position",
+    "patrol_object",
+    "pick_up_object",
+    "attack_pattern",
+    "attack",
+    "transport",
+    "deliver_ore_rock_to_position",
+    "deliver_cargo_to_position",
+    "deliver_to_transfer",
+    "deliver_cargo",
+    "retreat",
+    "return_to_neutral",
+    "repair",
+    "being_repaired",
+    "mine",
+    "path_check",
+    "use_repair_platform",
 };
 
 // Code 39 reads "delivery_cargo_to_position" where the AI node table reads "deliver_..."; saves rely on both.
 const char* const aiCommandTypeTexts[] = {
-    "idle", "wait", "forward_movement", "go_to_position", "go_to_positions", "move_away_from_object",
-    "go_to_object", "follow_object", "follow_ship", "escort_ship",
-    "formation_command", "attack_object", "attack_ship", "pirate_attack_ship", "player_attack_ship",
-    "patrol_position", "patrol_object", "guard_object", "go_to_base", "go_to_base_hired",
-    "transport_go_to_base", "find_cargo_pod_then_transport_to_base", "player_trading_ship",
-    "player_trading_ship_buy", "player_trading_ship_sell", "combat_go_to_base", "military_patrol_to_base",
-    "patrol", "pirate_patrol", "pirate_patrol_map_object",
-    "pirate_patrol_field", "bounty_hunter_patrol", "clear_asteroid_field", "destroy_faction", "shuttle",
-    "get_roid", "get_cargo_pod", "attack", "deliver_ore_rock_to_position", "delivery_cargo_to_position",
-    "deliver_to_transfer", "retreat", "mine", "mining_ship", "rejoin_fleet", "repair", "repair_ship",
-    "platform_repair_ship", "go_to_repair", "being_repaired",
+    "idle",
+    "wait",
+    "forward_movement",
+    "go_to_position",
+    "go_to_positions",
+    "move_away_from_object",
+    "go_to_object",
+    "follow_object",
+    "follow_ship",
+    "escort_ship",
+    "formation_command",
+    "attack_object",
+    "attack_ship",
+    "pirate_attack_ship",
+    "player_attack_ship",
+    "patrol_position",
+    "patrol_object",
+    "guard_object",
+    "go_to_base",
+    "go_to_base_hired",
+    "transport_go_to_base",
+    "find_cargo_pod_then_transport_to_base",
+    "player_trading_ship",
+    "player_trading_ship_buy",
+    "player_trading_ship_sell",
+    "combat_go_to_base",
+    "military_patrol_to_base",
+    "patrol",
+    "pirate_patrol",
+    "pirate_patrol_map_object",
+    "pirate_patrol_field",
+    "bounty_hunter_patrol",
+    "clear_asteroid_field",
+    "destroy_faction",
+    "shuttle",
+    "get_roid",
+    "get_cargo_pod",
+    "attack",
+    "deliver_ore_rock_to_position",
+    "delivery_cargo_to_position",
+    "deliver_to_transfer",
+    "retreat",
+    "mine",
+    "mining_ship",
+    "rejoin_fleet",
+    "repair",
+    "repair_ship",
+    "platform_repair_ship",
+    "go_to_repair",
+    "being_repaired",
 };
 
 const char* const combatAIClassTexts[] = {"pursue", "engage", "defend", "hold", "patrol", "search_and_destroy"};

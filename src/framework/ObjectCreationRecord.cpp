@@ -1,14 +1,16 @@
 #include "framework/ObjectCreationRecord.h"
 
 // Reads a bool child into value when present; returns whether it was.
-static bool readPresentBool(const XmlNode* element, const char* name, bool& value) {
+static bool readPresentBool(const XmlNode* element, const char* name, bool& value)
+{
     const XmlNode* child = findChild(element, name);
     if (child)
         value = readXmlBool(child);
     return child != nullptr;
 }
 
-ObjectCreationRecord readObjectAttributes(const XmlNode* element) {
+ObjectCreationRecord readObjectAttributes(const XmlNode* element)
+{
     ObjectCreationRecord record;
     if (const XmlNode* child = findChild(element, "objectID"))
         record.objectID = hashString(readXmlString(child));

@@ -11,11 +11,12 @@
 #include <cstdint>
 #include <string>
 
-struct ObjectCreationRecord {
-    std::uint32_t objectID = 1;  // hashString of the definition identifier
+struct ObjectCreationRecord
+{
+    std::uint32_t objectID = 1; // hashString of the definition identifier
     Ogre::Quaternion orientation = Ogre::Quaternion::IDENTITY;
     Ogre::Vector3 position = Ogre::Vector3::ZERO;
-    std::uint32_t faction = 0;   // hashString of the faction identifier; 0 = none given
+    std::uint32_t faction = 0; // hashString of the faction identifier; 0 = none given
     std::string name;
     std::string displayName;
     bool hasGravityHop = false;

@@ -54,7 +54,8 @@ const float loadingBarFinish = 0.99f;
 const int soundQueueListSize = 100;
 const int linearDistanceModel = 0xD003;
 
-struct LayoutSlot {
+struct LayoutSlot
+{
     const char* fileName;
     CEGUI::Window* OgreFramework::*field;
 };
@@ -100,15 +101,15 @@ const LayoutSlot layouts[] = {
 };
 
 const char* const fonts[] = {
-    "Comfortaa-6.font", "Comfortaa-8.font", "Comfortaa-10.font", "Comfortaa-12.font", "Comfortaa-14.font",
-    "Comfortaa-18.font", "Comfortaa-20.font", "Comfortaa-24.font", "Exo-SemiBold-6.font",
-    "Exo-SemiBold-8.font", "Exo-SemiBold-10.font", "Exo-SemiBold-12.font", "Exo-SemiBold-14.font",
-    "Exo-SemiBold-16.font", "Exo-SemiBold-18.font",
+    "Comfortaa-6.font",     "Comfortaa-8.font",     "Comfortaa-10.font",    "Comfortaa-12.font",
+    "Comfortaa-14.font",    "Comfortaa-18.font",    "Comfortaa-20.font",    "Comfortaa-24.font",
+    "Exo-SemiBold-6.font",  "Exo-SemiBold-8.font",  "Exo-SemiBold-10.font", "Exo-SemiBold-12.font",
+    "Exo-SemiBold-14.font", "Exo-SemiBold-16.font", "Exo-SemiBold-18.font",
 };
 
 const char* const schemes[] = {
-    "kvGui.scheme", "fyGUI.scheme", "ewkGUI.scheme", "twPortraits.scheme", "pxPortraits.scheme", "pxLogos.scheme",
-    "twImages.scheme", "twGUI.scheme", "zlGUI.scheme", "rqGUI.scheme", "bGUI.scheme", "guide.scheme",
+    "kvGui.scheme",    "fyGUI.scheme", "ewkGUI.scheme", "twPortraits.scheme", "pxPortraits.scheme", "pxLogos.scheme",
+    "twImages.scheme", "twGUI.scheme", "zlGUI.scheme",  "rqGUI.scheme",       "bGUI.scheme",        "guide.scheme",
 };
 
 Ogre::Camera* createScreenCamera(Ogre::SceneManager* sceneManager, const std::string& name, float aspectRatio)
@@ -157,9 +158,15 @@ OgreFramework::~OgreFramework()
     delete root;
 }
 
-std::vector<std::string> OgreFramework::fontFileNames() { return {std::begin(fonts), std::end(fonts)}; }
+std::vector<std::string> OgreFramework::fontFileNames()
+{
+    return {std::begin(fonts), std::end(fonts)};
+}
 
-std::vector<std::string> OgreFramework::schemeFileNames() { return {std::begin(schemes), std::end(schemes)}; }
+std::vector<std::string> OgreFramework::schemeFileNames()
+{
+    return {std::begin(schemes), std::end(schemes)};
+}
 
 std::vector<std::string> OgreFramework::layoutFileNames()
 {
@@ -169,7 +176,10 @@ std::vector<std::string> OgreFramework::layoutFileNames()
     return names;
 }
 
-void OgreFramework::logLine(const std::string& line) { Ogre::LogManager::getSingleton().logMessage(line); }
+void OgreFramework::logLine(const std::string& line)
+{
+    Ogre::LogManager::getSingleton().logMessage(line);
+}
 
 void OgreFramework::logFramed(const std::string& line)
 {
@@ -272,8 +282,8 @@ void OgreFramework::showSplashScreen()
     addResourceLocations("splashResources.cfg");
     Ogre::ResourceGroupManager::getSingleton().initialiseResourceGroup(splashGroup);
 
-    splashSceneManager = root->createSceneManager(Ogre::DefaultSceneManagerFactory::FACTORY_TYPE_NAME,
-                                                  "SplashSceneManager");
+    splashSceneManager =
+        root->createSceneManager(Ogre::DefaultSceneManagerFactory::FACTORY_TYPE_NAME, "SplashSceneManager");
     splashCamera = createScreenCamera(splashSceneManager, "SplashScreenCam", getAspectRatio());
 
     Ogre::ManualObject* quad =
@@ -327,8 +337,8 @@ void OgreFramework::startGui()
 {
     logFramed("Starting GUI");
     guiRenderer = &CEGUI::OgreRenderer::bootstrapSystem(*renderWindow);
-    guiRenderer->setDisplaySize(CEGUI::Sizef(static_cast<float>(renderWindow->getWidth()),
-                                             static_cast<float>(renderWindow->getHeight())));
+    guiRenderer->setDisplaySize(
+        CEGUI::Sizef(static_cast<float>(renderWindow->getWidth()), static_cast<float>(renderWindow->getHeight())));
     CEGUI::ImageManager::setImagesetDefaultResourceGroup("Imagesets");
     CEGUI::Font::setDefaultResourceGroup("Fonts");
     CEGUI::Scheme::setDefaultResourceGroup("Schemes");
@@ -373,9 +383,15 @@ bool OgreFramework::isCtrlAltDown() const
     return keyboard->isModifierDown(OIS::Keyboard::Alt) && keyboard->isModifierDown(OIS::Keyboard::Ctrl);
 }
 
-void OgreFramework::renderOneFrame() { root->renderOneFrame(); }
+void OgreFramework::renderOneFrame()
+{
+    root->renderOneFrame();
+}
 
-void OgreFramework::invalidateGui() { guiSystem->invalidateAllCachedRendering(); }
+void OgreFramework::invalidateGui()
+{
+    guiSystem->invalidateAllCachedRendering();
+}
 
 void OgreFramework::setGuiSheet(CEGUI::Window* window)
 {
@@ -487,8 +503,8 @@ bool OgreFramework::keyPressed(const OIS::KeyEvent&)
 
 void OgreFramework::createLoadingBarObjects()
 {
-    loadingBarSceneManager = root->createSceneManager(Ogre::DefaultSceneManagerFactory::FACTORY_TYPE_NAME,
-                                                      "LoadingBarSceneManager");
+    loadingBarSceneManager =
+        root->createSceneManager(Ogre::DefaultSceneManagerFactory::FACTORY_TYPE_NAME, "LoadingBarSceneManager");
     loadingBarCamera = createScreenCamera(loadingBarSceneManager, "LoadingBarCam", getAspectRatio());
 }
 
@@ -627,7 +643,8 @@ bool OgreFramework::trySoundDriver(const std::string& deviceName)
         platform::SoundManager& sound = platform::SoundManager::getSingleton();
         sound.init(deviceName, options->soundSources, soundQueueListSize, nullptr);
         sound.setDistanceModel(linearDistanceModel);
-        if (platform::Sound* test = sound.createSound("test driver sound", "selectCommon00.wav", false, false, false, nullptr)) {
+        if (platform::Sound* test =
+                sound.createSound("test driver sound", "selectCommon00.wav", false, false, false, nullptr)) {
             test->setDefaultVolume(0.01f);
             test->play();
         }

@@ -23,7 +23,7 @@ class Root;
 class SceneManager;
 class Timer;
 class Viewport;
-}
+} // namespace Ogre
 namespace OIS {
 class InputManager;
 }
@@ -34,7 +34,7 @@ namespace CEGUI {
 class OgreRenderer;
 class System;
 class Window;
-}
+} // namespace CEGUI
 namespace platform {
 class ParticleSystemManager;
 }
@@ -53,7 +53,8 @@ class UnlockManager;
 class OgreFramework : public Ogre::Singleton<OgreFramework>,
                       public OIS::KeyListener,
                       public OIS::MouseListener,
-                      public OIS::JoyStickListener {
+                      public OIS::JoyStickListener
+{
 public:
     OgreFramework();
     ~OgreFramework() override;
@@ -63,8 +64,8 @@ public:
 
     // Engine start-up. False only when the configuration dialog was cancelled; every other
     // failure throws.
-    bool startUp(const std::string& windowTitle, OIS::KeyListener* keyListener,
-                 OIS::MouseListener* mouseListener, OIS::JoyStickListener* joystickListener);
+    bool startUp(const std::string& windowTitle, OIS::KeyListener* keyListener, OIS::MouseListener* mouseListener,
+                 OIS::JoyStickListener* joystickListener);
     void logLine(const std::string& line);
 
     float getAspectRatio() const;

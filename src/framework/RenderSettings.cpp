@@ -5,7 +5,8 @@
 
 namespace {
 
-struct Mode {
+struct Mode
+{
     int width = 0;
     int height = 0;
     bool operator==(const Mode& other) const { return width == other.width && height == other.height; }

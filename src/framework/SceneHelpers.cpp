@@ -14,7 +14,8 @@
 #include <utility>
 
 // Rotation from the node's orientation to the one facing direction; derived orientations when world.
-static Ogre::Quaternion relativeRotationToward(Ogre::SceneNode* node, const Ogre::Vector3& direction, bool world) {
+static Ogre::Quaternion relativeRotationToward(Ogre::SceneNode* node, const Ogre::Vector3& direction, bool world)
+{
     auto read = [&] { return world ? node->_getDerivedOrientation() : node->getOrientation(); };
     Ogre::Quaternion local = node->getOrientation();
     Ogre::Quaternion before = read();
@@ -25,7 +26,8 @@ static Ogre::Quaternion relativeRotationToward(Ogre::SceneNode* node, const Ogre
 }
 
 void getRelativeYawPitchRoll(Ogre::SceneNode* node, const Ogre::Vector3& direction, Ogre::Degree& yaw,
-                             Ogre::Degree& pitch, Ogre::Degree& roll) {
+                             Ogre::Degree& pitch, Ogre::Degree& roll)
+{
     Ogre::Quaternion rel = relativeRotationToward(node, direction, false);
     yaw = rel.getYaw();
     pitch = rel.getPitch();
@@ -33,7 +35,8 @@ void getRelativeYawPitchRoll(Ogre::SceneNode* node, const Ogre::Vector3& directi
 }
 
 void getRelativeYawPitchRollWorld(Ogre::SceneNode* node, const Ogre::Vector3& direction, Ogre::Radian& yaw,
-                                  Ogre::Radian& pitch, Ogre::Radian& roll) {
+                                  Ogre::Radian& pitch, Ogre::Radian& roll)
+{
     Ogre::Quaternion rel = relativeRotationToward(node, direction, true);
     yaw = rel.getYaw();
     pitch = rel.getPitch();
@@ -41,12 +44,14 @@ void getRelativeYawPitchRollWorld(Ogre::SceneNode* node, const Ogre::Vector3& di
 }
 
 void getYawPitchRollToward(Ogre::SceneNode* node, const Ogre::Vector3& direction, Ogre::Radian& yaw,
-                           Ogre::Radian& pitch, Ogre::Radian& roll) {
+                           Ogre::Radian& pitch, Ogre::Radian& roll)
+{
     quaternionToEulerYXZ(relativeRotationToward(node, direction, false), yaw, pitch, roll);
 }
 
 std::vector<Ogre::MovableObject*> pickEntitiesAtViewportPoint(float x, float y, Ogre::Camera* camera,
-                                                             Ogre::RaySceneQuery* query) {
+                                                              Ogre::RaySceneQuery* query)
+{
     query->setRay(camera->getCameraToViewportRay(x, y));
     query->setQueryTypeMask(Ogre::SceneManager::ENTITY_TYPE_MASK);
     std::vector<Ogre::MovableObject*> picked;
@@ -56,8 +61,9 @@ std::vector<Ogre::MovableObject*> pickEntitiesAtViewportPoint(float x, float y, 
     return picked;
 }
 
-std::vector<Ogre::MovableObject*> boxSceneQuery(float left, float top, float right, float bottom,
-                                                Ogre::Camera* camera, Ogre::PlaneBoundedVolumeListSceneQuery* query) {
+std::vector<Ogre::MovableObject*> boxSceneQuery(float left, float top, float right, float bottom, Ogre::Camera* camera,
+                                                Ogre::PlaneBoundedVolumeListSceneQuery* query)
+{
     if (left > right)
         std::swap(left, right);
     if (top > bottom)
@@ -86,13 +92,15 @@ std::vector<Ogre::MovableObject*> boxSceneQuery(float left, float top, float rig
     return std::vector<Ogre::MovableObject*>(result.movables.begin(), result.movables.end());
 }
 
-Ogre::Vector3 getMeshBoundingBoxSize(const std::string& entityName, Ogre::SceneManager* sceneManager) {
+Ogre::Vector3 getMeshBoundingBoxSize(const std::string& entityName, Ogre::SceneManager* sceneManager)
+{
     if (!sceneManager->hasEntity(entityName))
         return Ogre::Vector3::ZERO;
     return sceneManager->getEntity(entityName)->getBoundingBox().getSize();
 }
 
-int getSceneNodeUserIndex(Ogre::SceneManager* sceneManager, const std::string& nodeName) {
+int getSceneNodeUserIndex(Ogre::SceneManager* sceneManager, const std::string& nodeName)
+{
     if (nodeName == "NONE" || !sceneManager->hasSceneNode(nodeName))
         return -1;
     const Ogre::Any& value = sceneManager->getSceneNode(nodeName)->getUserObjectBindings().getUserAny();
@@ -101,7 +109,8 @@ int getSceneNodeUserIndex(Ogre::SceneManager* sceneManager, const std::string& n
 }
 
 Ogre::ManualObject* createCircleManualObject(float radius, const std::string& material, const std::string& name,
-                                             Ogre::SceneManager* sceneManager, float segments) {
+                                             Ogre::SceneManager* sceneManager, float segments)
+{
     Ogre::ManualObject* circle = sceneManager->createManualObject(name);
     circle->begin(material, Ogre::RenderOperation::OT_LINE_STRIP,
                   Ogre::ResourceGroupManager::DEFAULT_RESOURCE_GROUP_NAME);
@@ -118,7 +127,8 @@ Ogre::ManualObject* createCircleManualObject(float radius, const std::string& ma
 }
 
 Ogre::ManualObject* createScreenQuadManualObject(Ogre::SceneManager* sceneManager, const std::string& name,
-                                                 const std::string& material, const std::string& materialGroup) {
+                                                 const std::string& material, const std::string& materialGroup)
+{
     Ogre::ManualObject* quad = sceneManager->createManualObject(name);
     quad->setDynamic(true);
     quad->begin(material, Ogre::RenderOperation::OT_TRIANGLE_FAN, materialGroup);
@@ -136,7 +146,8 @@ Ogre::ManualObject* createScreenQuadManualObject(Ogre::SceneManager* sceneManage
     return quad;
 }
 
-void setupScreenManualObject(Ogre::ManualObject* object) {
+void setupScreenManualObject(Ogre::ManualObject* object)
+{
     object->setUseIdentityProjection(true);
     object->setUseIdentityView(true);
     Ogre::AxisAlignedBox infinite;
@@ -146,18 +157,26 @@ void setupScreenManualObject(Ogre::ManualObject* object) {
     setQueryFlagsIgnored(object);
 }
 
-void setupOverlayRenderable(Ogre::SimpleRenderable* object) {
+void setupOverlayRenderable(Ogre::SimpleRenderable* object)
+{
     object->setUseIdentityProjection(true);
     object->setUseIdentityView(true);
     object->setRenderQueueGroup(screenRenderQueue);
     setQueryFlagsIgnored(object);
 }
 
-void setQueryFlagsSelectable(Ogre::MovableObject* object) { object->setQueryFlags(queryFlagSelectable); }
+void setQueryFlagsSelectable(Ogre::MovableObject* object)
+{
+    object->setQueryFlags(queryFlagSelectable);
+}
 
-void setQueryFlagsIgnored(Ogre::MovableObject* object) { object->setQueryFlags(queryFlagIgnored); }
+void setQueryFlagsIgnored(Ogre::MovableObject* object)
+{
+    object->setQueryFlags(queryFlagIgnored);
+}
 
-void destroySceneNodeTree(Ogre::SceneManager* sceneManager, Ogre::SceneNode* node) {
+void destroySceneNodeTree(Ogre::SceneManager* sceneManager, Ogre::SceneNode* node)
+{
     if (!node)
         return;
     node->detachAllObjects();
@@ -166,27 +185,31 @@ void destroySceneNodeTree(Ogre::SceneManager* sceneManager, Ogre::SceneNode* nod
     sceneManager->destroySceneNode(node);
 }
 
-void destroySceneNodeAndEntity(Ogre::SceneManager* sceneManager, Ogre::SceneNode* node, Ogre::Entity* entity) {
+void destroySceneNodeAndEntity(Ogre::SceneManager* sceneManager, Ogre::SceneNode* node, Ogre::Entity* entity)
+{
     destroySceneNodeTree(sceneManager, node);
     if (entity)
         sceneManager->destroyEntity(entity);
 }
 
 void destroyNodeAndEntityByName(Ogre::SceneManager* sceneManager, const std::string& nodeName,
-                                const std::string& entityName) {
+                                const std::string& entityName)
+{
     if (sceneManager->hasSceneNode(nodeName))
         destroySceneNodeTree(sceneManager, sceneManager->getSceneNode(nodeName));
     if (sceneManager->hasEntity(entityName))
         sceneManager->destroyEntity(entityName);
 }
 
-void destroyNodeAndManualObject(Ogre::SceneManager* sceneManager, Ogre::SceneNode* node, Ogre::ManualObject* object) {
+void destroyNodeAndManualObject(Ogre::SceneManager* sceneManager, Ogre::SceneNode* node, Ogre::ManualObject* object)
+{
     destroySceneNodeTree(sceneManager, node);
     if (object)
         sceneManager->destroyManualObject(object);
 }
 
-void reparentManualObject(Ogre::SceneNode* node, Ogre::ManualObject* oldObject, Ogre::ManualObject* newObject) {
+void reparentManualObject(Ogre::SceneNode* node, Ogre::ManualObject* oldObject, Ogre::ManualObject* newObject)
+{
     if (oldObject && oldObject->getParentSceneNode() == node)
         node->detachObject(oldObject);
     if (newObject && !newObject->isAttached())

@@ -22,7 +22,7 @@ class RaySceneQuery;
 class SceneManager;
 class SceneNode;
 class SimpleRenderable;
-}  // namespace Ogre
+} // namespace Ogre
 
 constexpr Ogre::uint32 queryFlagSelectable = 1;
 constexpr Ogre::uint32 queryFlagIgnored = 2;
@@ -41,10 +41,10 @@ void getYawPitchRollToward(Ogre::SceneNode* node, const Ogre::Vector3& direction
 
 // Entities under the viewport point (0..1 coordinates), in the order the query reports them.
 std::vector<Ogre::MovableObject*> pickEntitiesAtViewportPoint(float x, float y, Ogre::Camera* camera,
-                                                             Ogre::RaySceneQuery* query);
+                                                              Ogre::RaySceneQuery* query);
 // Entities inside the selection box (0..1 viewport coordinates, any corner order, at least 0.01 wide).
-std::vector<Ogre::MovableObject*> boxSceneQuery(float left, float top, float right, float bottom,
-                                                Ogre::Camera* camera, Ogre::PlaneBoundedVolumeListSceneQuery* query);
+std::vector<Ogre::MovableObject*> boxSceneQuery(float left, float top, float right, float bottom, Ogre::Camera* camera,
+                                                Ogre::PlaneBoundedVolumeListSceneQuery* query);
 
 // Size of the named entity's bounding box; zero when there is no such entity.
 Ogre::Vector3 getMeshBoundingBoxSize(const std::string& entityName, Ogre::SceneManager* sceneManager);

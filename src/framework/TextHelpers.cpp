@@ -4,7 +4,8 @@
 #include "framework/XmlRead.h"
 #include "framework/XmlWrite.h"
 
-std::string dateTimeText(const platform::LocalTime& time) {
+std::string dateTimeText(const platform::LocalTime& time)
+{
     // The 12-hour clock of stored saves: 12:30 is "AM" and a time after midnight shows hour 0.
     int hour = time.hour;
     const char* suffix = "AM";
@@ -17,27 +18,40 @@ std::string dateTimeText(const platform::LocalTime& time) {
            std::to_string(hour) + ":" + minute;
 }
 
-std::string getDateTimeText() { return dateTimeText(platform::localTime()); }
+std::string getDateTimeText()
+{
+    return dateTimeText(platform::localTime());
+}
 
-int timeSeed(const platform::LocalTime& time) {
+int timeSeed(const platform::LocalTime& time)
+{
     return time.hour * 60 + time.minute + time.second + time.dayOfYear;
 }
 
-int getTimeSeed() { return timeSeed(platform::localTime()); }
+int getTimeSeed()
+{
+    return timeSeed(platform::localTime());
+}
 
-std::string timeSeedText(const platform::LocalTime& time) {
+std::string timeSeedText(const platform::LocalTime& time)
+{
     return std::to_string(time.hour + time.minute + time.second + time.dayOfYear);
 }
 
-std::string getTimeSeedText() { return timeSeedText(platform::localTime()); }
+std::string getTimeSeedText()
+{
+    return timeSeedText(platform::localTime());
+}
 
-std::string formatNumberTenths(float value) {
+std::string formatNumberTenths(float value)
+{
     if (value > 0.1f || value < -0.1f)
         return formatReal(ceilTenths(-value));
     return "0";
 }
 
-float getFsaaOption(const Ogre::ConfigOptionMap& options) {
+float getFsaaOption(const Ogre::ConfigOptionMap& options)
+{
     auto option = options.find("FSAA");
     return option == options.end() ? 0.0f : parseReal(option->second.currentValue);
 }

@@ -13,9 +13,9 @@
 std::string getDateTimeText();
 std::string dateTimeText(const platform::LocalTime& time);
 
-int getTimeSeed();                                   // hour * 60 + minute + second + day of the year
+int getTimeSeed(); // hour * 60 + minute + second + day of the year
 int timeSeed(const platform::LocalTime& time);
-std::string getTimeSeedText();                       // hour + minute + second + day of the year
+std::string getTimeSeedText(); // hour + minute + second + day of the year
 std::string timeSeedText(const platform::LocalTime& time);
 
 // The negated value rounded up to tenths as text ("2.4" for -2.34); "0" within 0.1 of zero.

@@ -20,9 +20,15 @@ void registerLayoutRoot(CEGUI::Window* root)
     layoutRoots()[root->getName().c_str()] = root;
 }
 
-void unregisterLayoutRoot(const std::string& rootName) { layoutRoots().erase(rootName); }
+void unregisterLayoutRoot(const std::string& rootName)
+{
+    layoutRoots().erase(rootName);
+}
 
-void clearLayoutRoots() { layoutRoots().clear(); }
+void clearLayoutRoots()
+{
+    layoutRoots().clear();
+}
 
 CEGUI::Window* findLayoutRoot(const std::string& rootName)
 {

@@ -2,7 +2,8 @@
 
 #include "framework/FileHelpers.h"
 
-bool XmlDocument::load(const std::string& folder, const std::string& fileName) {
+bool XmlDocument::load(const std::string& folder, const std::string& fileName)
+{
     document_.clear();
     if (!readFileForXml(folder, fileName, buffer_))
         return false;
@@ -10,14 +11,16 @@ bool XmlDocument::load(const std::string& folder, const std::string& fileName) {
     return true;
 }
 
-void XmlDocument::parse(std::string_view text, const std::string& sourceName) {
+void XmlDocument::parse(std::string_view text, const std::string& sourceName)
+{
     document_.clear();
     buffer_.assign(text.begin(), text.end());
     buffer_.push_back('\0');
     parseBuffer(sourceName);
 }
 
-void XmlDocument::parseBuffer(const std::string& sourceName) {
+void XmlDocument::parseBuffer(const std::string& sourceName)
+{
     try {
         document_.parse<0>(buffer_.data());
     } catch (const rapidxml::parse_error& error) {

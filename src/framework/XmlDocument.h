@@ -10,12 +10,14 @@
 #include <string>
 #include <vector>
 
-class XmlParseError : public std::runtime_error {
+class XmlParseError : public std::runtime_error
+{
 public:
     using std::runtime_error::runtime_error;
 };
 
-class XmlDocument {
+class XmlDocument
+{
 public:
     XmlDocument() = default;
     XmlDocument(const XmlDocument&) = delete;

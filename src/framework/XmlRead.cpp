@@ -10,7 +10,8 @@
 #include <fstream>
 
 // Removes every LF and every CR that comes right before one, in place.
-static void removeLineBreaks(std::vector<char>& text) {
+static void removeLineBreaks(std::vector<char>& text)
+{
     char* out = text.data();
     const char* in = text.data();
     const char* end = text.data() + text.size();
@@ -25,7 +26,8 @@ static void removeLineBreaks(std::vector<char>& text) {
     text.resize(static_cast<std::size_t>(out - text.data()));
 }
 
-bool readFileForXml(const std::string& folder, const std::string& fileName, std::vector<char>& buffer) {
+bool readFileForXml(const std::string& folder, const std::string& fileName, std::vector<char>& buffer)
+{
     buffer.clear();
     std::ifstream file(basePath(joinPath(folder, fileName)), std::ios::binary);
     bool opened = file.is_open();
@@ -50,7 +52,8 @@ bool readFileForXml(const std::string& folder, const std::string& fileName, std:
     return opened;
 }
 
-std::vector<char> readFileForXml(const std::string& folder, const std::string& fileName) {
+std::vector<char> readFileForXml(const std::string& folder, const std::string& fileName)
+{
     std::vector<char> buffer;
     readFileForXml(folder, fileName, buffer);
     return buffer;
@@ -58,7 +61,8 @@ std::vector<char> readFileForXml(const std::string& folder, const std::string& f
 
 // The start of the number: leading blanks skipped and a '+' dropped, as stream input does. Empty
 // when what follows cannot start a number (so "inf" and "nan" read as 0, like stream input).
-static std::string_view numberStart(std::string_view text) {
+static std::string_view numberStart(std::string_view text)
+{
     std::size_t i = 0;
     while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])))
         ++i;
@@ -74,7 +78,8 @@ static std::string_view numberStart(std::string_view text) {
 }
 
 template <class T>
-static T parseNumber(std::string_view text) {
+static T parseNumber(std::string_view text)
+{
     text = numberStart(text);
     T value{};
     if (std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc())
@@ -82,72 +87,106 @@ static T parseNumber(std::string_view text) {
     return value;
 }
 
-int parseInt(std::string_view text) { return parseNumber<int>(text); }
-unsigned long parseUnsigned(std::string_view text) { return parseNumber<unsigned long>(text); }
-float parseReal(std::string_view text) { return parseNumber<float>(text); }
+int parseInt(std::string_view text)
+{
+    return parseNumber<int>(text);
+}
+unsigned long parseUnsigned(std::string_view text)
+{
+    return parseNumber<unsigned long>(text);
+}
+float parseReal(std::string_view text)
+{
+    return parseNumber<float>(text);
+}
 
-Ogre::Vector2 parseVector2(std::string_view x, std::string_view y) {
+Ogre::Vector2 parseVector2(std::string_view x, std::string_view y)
+{
     return {parseReal(x), parseReal(y)};
 }
 
-Ogre::Vector3 parseVector3(std::string_view x, std::string_view y, std::string_view z) {
+Ogre::Vector3 parseVector3(std::string_view x, std::string_view y, std::string_view z)
+{
     return {parseReal(x), parseReal(y), parseReal(z)};
 }
 
-Ogre::Quaternion parseQuaternion(std::string_view w, std::string_view x, std::string_view y,
-                                 std::string_view z) {
+Ogre::Quaternion parseQuaternion(std::string_view w, std::string_view x, std::string_view y, std::string_view z)
+{
     return {parseReal(w), parseReal(x), parseReal(y), parseReal(z)};
 }
 
-Ogre::ColourValue parseColourValue(std::string_view r, std::string_view g, std::string_view b,
-                                   std::string_view a) {
+Ogre::ColourValue parseColourValue(std::string_view r, std::string_view g, std::string_view b, std::string_view a)
+{
     return Ogre::ColourValue(parseReal(r), parseReal(g), parseReal(b), parseReal(a));
 }
 
-static std::string_view valueOf(const rapidxml::xml_attribute<char>* attribute) {
+static std::string_view valueOf(const rapidxml::xml_attribute<char>* attribute)
+{
     return attribute ? std::string_view(attribute->value(), attribute->value_size()) : std::string_view();
 }
 
-static std::string_view firstValue(const XmlNode* element) {
+static std::string_view firstValue(const XmlNode* element)
+{
     return valueOf(element ? element->first_attribute() : nullptr);
 }
 
 // Reads the first N attributes as reals; components without an attribute keep their defaults.
 template <std::size_t N>
-static std::array<float, N> readReals(const XmlNode* element, std::array<float, N> values) {
+static std::array<float, N> readReals(const XmlNode* element, std::array<float, N> values)
+{
     const rapidxml::xml_attribute<char>* attribute = element ? element->first_attribute() : nullptr;
     for (std::size_t i = 0; i < N && attribute; ++i, attribute = attribute->next_attribute())
         values[i] = parseReal(valueOf(attribute));
     return values;
 }
 
-std::string readXmlString(const XmlNode* element) { return std::string(firstValue(element)); }
-int readXmlInt(const XmlNode* element) { return parseInt(firstValue(element)); }
-unsigned long readXmlUnsigned(const XmlNode* element) { return parseUnsigned(firstValue(element)); }
-float readXmlReal(const XmlNode* element) { return parseReal(firstValue(element)); }
-bool readXmlBool(const XmlNode* element) { return readXmlInt(element) > 0; }
+std::string readXmlString(const XmlNode* element)
+{
+    return std::string(firstValue(element));
+}
+int readXmlInt(const XmlNode* element)
+{
+    return parseInt(firstValue(element));
+}
+unsigned long readXmlUnsigned(const XmlNode* element)
+{
+    return parseUnsigned(firstValue(element));
+}
+float readXmlReal(const XmlNode* element)
+{
+    return parseReal(firstValue(element));
+}
+bool readXmlBool(const XmlNode* element)
+{
+    return readXmlInt(element) > 0;
+}
 
-Ogre::Vector2 readXmlVector2(const XmlNode* element) {
+Ogre::Vector2 readXmlVector2(const XmlNode* element)
+{
     auto v = readReals<2>(element, {0, 0});
     return {v[0], v[1]};
 }
 
-Ogre::Vector3 readXmlVector3(const XmlNode* element) {
+Ogre::Vector3 readXmlVector3(const XmlNode* element)
+{
     auto v = readReals<3>(element, {0, 0, 0});
     return {v[0], v[1], v[2]};
 }
 
-Ogre::Quaternion readXmlQuaternion(const XmlNode* element) {
+Ogre::Quaternion readXmlQuaternion(const XmlNode* element)
+{
     auto q = readReals<4>(element, {1, 0, 0, 0});
     return {q[0], q[1], q[2], q[3]};
 }
 
-Ogre::ColourValue readXmlColour(const XmlNode* element) {
+Ogre::ColourValue readXmlColour(const XmlNode* element)
+{
     auto c = readReals<4>(element, {0, 0, 0, 1});
     return Ogre::ColourValue(c[0], c[1], c[2], c[3]);
 }
 
-void readXmlStrings3(const XmlNode* element, std::string& s1, std::string& s2, std::string& s3) {
+void readXmlStrings3(const XmlNode* element, std::string& s1, std::string& s2, std::string& s3)
+{
     const rapidxml::xml_attribute<char>* attribute = element ? element->first_attribute() : nullptr;
     for (std::string* out : {&s1, &s2, &s3}) {
         if (!attribute)
@@ -157,42 +196,51 @@ void readXmlStrings3(const XmlNode* element, std::string& s1, std::string& s2, s
     }
 }
 
-XmlNode* findChild(const XmlNode* parent, std::string_view name) {
+XmlNode* findChild(const XmlNode* parent, std::string_view name)
+{
     if (!parent)
         return nullptr;
     return parent->first_node(name.data(), name.size());
 }
 
-std::string readChildXmlString(const XmlNode* parent, std::string_view name) {
+std::string readChildXmlString(const XmlNode* parent, std::string_view name)
+{
     return readXmlString(findChild(parent, name));
 }
 
-int readChildXmlInt(const XmlNode* parent, std::string_view name) {
+int readChildXmlInt(const XmlNode* parent, std::string_view name)
+{
     return readXmlInt(findChild(parent, name));
 }
 
-unsigned long readChildXmlUnsigned(const XmlNode* parent, std::string_view name) {
+unsigned long readChildXmlUnsigned(const XmlNode* parent, std::string_view name)
+{
     return readXmlUnsigned(findChild(parent, name));
 }
 
-float readChildXmlReal(const XmlNode* parent, std::string_view name) {
+float readChildXmlReal(const XmlNode* parent, std::string_view name)
+{
     return readXmlReal(findChild(parent, name));
 }
 
-bool readChildXmlBool(const XmlNode* parent, std::string_view name) {
+bool readChildXmlBool(const XmlNode* parent, std::string_view name)
+{
     return readXmlBool(findChild(parent, name));
 }
 
-Ogre::Vector3 readChildXmlVector3(const XmlNode* parent, std::string_view name) {
+Ogre::Vector3 readChildXmlVector3(const XmlNode* parent, std::string_view name)
+{
     return readXmlVector3(findChild(parent, name));
 }
 
-Ogre::Quaternion readChildXmlQuaternion(const XmlNode* parent, std::string_view name) {
+Ogre::Quaternion readChildXmlQuaternion(const XmlNode* parent, std::string_view name)
+{
     return readXmlQuaternion(findChild(parent, name));
 }
 
 template <class T, class Reader>
-static std::vector<T> takeChildren(XmlNode* parent, std::string_view name, Reader read) {
+static std::vector<T> takeChildren(XmlNode* parent, std::string_view name, Reader read)
+{
     std::vector<T> values;
     while (XmlNode* child = findChild(parent, name)) {
         values.push_back(read(child));
@@ -201,10 +249,12 @@ static std::vector<T> takeChildren(XmlNode* parent, std::string_view name, Reade
     return values;
 }
 
-std::vector<int> readChildXmlIntList(XmlNode* parent, std::string_view name) {
+std::vector<int> readChildXmlIntList(XmlNode* parent, std::string_view name)
+{
     return takeChildren<int>(parent, name, readXmlInt);
 }
 
-std::vector<std::string> readChildXmlStringList(XmlNode* parent, std::string_view name) {
+std::vector<std::string> readChildXmlStringList(XmlNode* parent, std::string_view name)
+{
     return takeChildren<std::string>(parent, name, readXmlString);
 }

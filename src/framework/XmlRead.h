@@ -35,27 +35,26 @@ unsigned long parseUnsigned(std::string_view text);
 float parseReal(std::string_view text);
 Ogre::Vector2 parseVector2(std::string_view x, std::string_view y);
 Ogre::Vector3 parseVector3(std::string_view x, std::string_view y, std::string_view z);
-Ogre::Quaternion parseQuaternion(std::string_view w, std::string_view x, std::string_view y,
-                                 std::string_view z);
-Ogre::ColourValue parseColourValue(std::string_view r, std::string_view g, std::string_view b,
-                                   std::string_view a);
+Ogre::Quaternion parseQuaternion(std::string_view w, std::string_view x, std::string_view y, std::string_view z);
+Ogre::ColourValue parseColourValue(std::string_view r, std::string_view g, std::string_view b, std::string_view a);
 
 // An element's own value, from its first attributes by position. A null element reads as defaults.
 std::string readXmlString(const XmlNode* element);
 int readXmlInt(const XmlNode* element);
 unsigned long readXmlUnsigned(const XmlNode* element);
 float readXmlReal(const XmlNode* element);
-bool readXmlBool(const XmlNode* element);  // readXmlInt > 0
+bool readXmlBool(const XmlNode* element); // readXmlInt > 0
 Ogre::Vector2 readXmlVector2(const XmlNode* element);
 Ogre::Vector3 readXmlVector3(const XmlNode* element);
-Ogre::Quaternion readXmlQuaternion(const XmlNode* element);  // the FIRST attribute is w
+Ogre::Quaternion readXmlQuaternion(const XmlNode* element); // the FIRST attribute is w
 Ogre::ColourValue readXmlColour(const XmlNode* element);
 // s1 = attribute 1, s2 = attribute 2, s3 = attribute 3; a string with no attribute left keeps its content.
 void readXmlStrings3(const XmlNode* element, std::string& s1, std::string& s2, std::string& s3);
 
 // Writes readXmlReal into out (a float, Ogre::Radian, Ogre::Degree...) and returns out.
 template <class T>
-T& readXmlRealInto(T& out, const XmlNode* element) {
+T& readXmlRealInto(T& out, const XmlNode* element)
+{
     out = T(readXmlReal(element));
     return out;
 }
@@ -64,16 +63,17 @@ T& readXmlRealInto(T& out, const XmlNode* element) {
 XmlNode* findChild(const XmlNode* parent, std::string_view name);
 
 // Child readers: the reader above on the first child of that name; the default when it is missing.
-std::string readChildXmlString(const XmlNode* parent, std::string_view name);            // ""
-int readChildXmlInt(const XmlNode* parent, std::string_view name);                       // 0
-unsigned long readChildXmlUnsigned(const XmlNode* parent, std::string_view name);        // 0
-float readChildXmlReal(const XmlNode* parent, std::string_view name);                    // 0
-bool readChildXmlBool(const XmlNode* parent, std::string_view name);                     // false
-Ogre::Vector3 readChildXmlVector3(const XmlNode* parent, std::string_view name);         // zero
-Ogre::Quaternion readChildXmlQuaternion(const XmlNode* parent, std::string_view name);   // identity
+std::string readChildXmlString(const XmlNode* parent, std::string_view name);          // ""
+int readChildXmlInt(const XmlNode* parent, std::string_view name);                     // 0
+unsigned long readChildXmlUnsigned(const XmlNode* parent, std::string_view name);      // 0
+float readChildXmlReal(const XmlNode* parent, std::string_view name);                  // 0
+bool readChildXmlBool(const XmlNode* parent, std::string_view name);                   // false
+Ogre::Vector3 readChildXmlVector3(const XmlNode* parent, std::string_view name);       // zero
+Ogre::Quaternion readChildXmlQuaternion(const XmlNode* parent, std::string_view name); // identity
 
 template <class T>
-T& readChildXmlRealInto(T& out, const XmlNode* parent, std::string_view name) {
+T& readChildXmlRealInto(T& out, const XmlNode* parent, std::string_view name)
+{
     out = T(readChildXmlReal(parent, name));
     return out;
 }

@@ -18,7 +18,7 @@
 #include <string>
 
 std::string makeIndent(unsigned int level);
-std::string formatReal(float value);           // six significant digits: 1, 0.5, 1.23457e+06
+std::string formatReal(float value); // six significant digits: 1, 0.5, 1.23457e+06
 std::string escapeXmlText(const std::string& text);
 
 void writeXmlLine(std::ostream& stream, const std::string& text);

@@ -18,12 +18,13 @@ constexpr int noJoystickInputType = -1;
 constexpr int shift = 1;
 constexpr int ctrl = 16;
 constexpr int alt = 256;
-}  // namespace BindingValue
+} // namespace BindingValue
 
 // Kinds of joystick input a binding can carry.
 enum JoystickInputType { JoystickButton = 0, JoystickAxis = 1, JoystickSlider = 2, JoystickPov = 3 };
 
-struct CommandBinding {
+struct CommandBinding
+{
     int commandID = 0;
     int modifierID = BindingValue::noModifier;
     int keyID = BindingValue::noKey;

@@ -6,7 +6,8 @@
 
 #include <OGRE/OgreSingleton.h>
 
-class CommonCommands : public MappedCommandCommon, public Ogre::Singleton<CommonCommands> {
+class CommonCommands : public MappedCommandCommon, public Ogre::Singleton<CommonCommands>
+{
 public:
     static constexpr int kind = 0;
     static constexpr int count = 25;

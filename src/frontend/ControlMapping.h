@@ -16,7 +16,8 @@
 
 class ControlMappingOwner;
 
-class ControlMapping : public Ogre::Singleton<ControlMapping> {
+class ControlMapping : public Ogre::Singleton<ControlMapping>
+{
 public:
     explicit ControlMapping(const InputDevices& devices = InputDevices::fromFramework());
     ~ControlMapping();

@@ -2,7 +2,8 @@
 // What the control mapping asks of the app state that opened its screen (the main menu or the
 // running game): start and end waiting for a binding input, and leave the screen.
 
-class ControlMappingOwner {
+class ControlMappingOwner
+{
 public:
     virtual ~ControlMappingOwner() = default;
     virtual void beginBindingCapture() = 0;

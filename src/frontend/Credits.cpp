@@ -25,23 +25,28 @@ const char* const libraryLines[] = {
     "XML parsing: rapidxml",
 };
 
-std::string lines(std::initializer_list<const char*> entries) {
+std::string lines(std::initializer_list<const char*> entries)
+{
     std::string text;
     for (const char* entry : entries) {
-        if (!text.empty()) text += "\n";
+        if (!text.empty())
+            text += "\n";
         text += entry;
     }
     return text;
 }
 
-std::string programmingText() {
+std::string programmingText()
+{
     std::string text = std::string("\nProgramming and effects: ") + contributors + "\n";
-    for (const char* line : libraryLines) text += std::string(line) + "\n";
+    for (const char* line : libraryLines)
+        text += std::string(line) + "\n";
     return text;
 }
 
 // Each credits window's path with the text it shows.
-std::vector<std::pair<std::string, std::string>> creditsTexts() {
+std::vector<std::pair<std::string, std::string>> creditsTexts()
+{
     return {
         {"Credits/Credits/Programming/multiProgramming", programmingText()},
         {"Credits/Credits/Visual/multiVisual",
@@ -58,8 +63,10 @@ std::vector<std::pair<std::string, std::string>> creditsTexts() {
     };
 }
 
-}  // namespace
+} // namespace
 
-void fillCredits() {
-    for (const auto& [path, text] : creditsTexts()) setWindowText(path, text);
+void fillCredits()
+{
+    for (const auto& [path, text] : creditsTexts())
+        setWindowText(path, text);
 }

@@ -21,7 +21,10 @@ void GuideState::enter()
     closeRequested = false;
 }
 
-void GuideState::exit() { OgreFramework::getSingleton().logLine("Leaving GuideState..."); }
+void GuideState::exit()
+{
+    OgreFramework::getSingleton().logLine("Leaving GuideState...");
+}
 
 void GuideState::update(double elapsedMilliseconds)
 {

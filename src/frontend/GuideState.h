@@ -9,9 +9,13 @@ namespace CEGUI {
 class Window;
 }
 
-class GuideState : public AppState {
+class GuideState : public AppState
+{
 public:
-    static void create(AppStateListener* listener, std::string name) { createAndRegister<GuideState>(listener, std::move(name)); }
+    static void create(AppStateListener* listener, std::string name)
+    {
+        createAndRegister<GuideState>(listener, std::move(name));
+    }
 
     GuideState();
 

@@ -20,90 +20,100 @@ const char* const keyMapFolder = "Config";
 // Keys that can be captured or held, in the order the first-pressed scan tests them: modifier keys
 // and Space come last, so a key held together with a modifier is reported first.
 constexpr int firstPressedScanOrder[] = {
-    59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 87, 88,                    // F1 .. F12
-    183, 70, 197,                                                      // SysRq, Scroll Lock, Pause
-    2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14,                        // digit row, Backspace
-    210, 199, 201, 69,                                                 // Insert, Home, Page Up, Num Lock
-    15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 43, 211, 207, 209,  // Tab .. Page Down
-    58, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 28,                // Caps Lock .. Return
-    44, 45, 46, 47, 48, 49, 50, 51, 52, 53,                            // Z .. slash
-    205, 203, 200, 208,                                                // arrows
-    82, 79, 80, 81, 75, 76, 77, 71, 72, 73, 74, 78, 181, 55, 83, 141, 156, 179,  // numeric pad
-    57, 42, 54, 29, 157};                                              // Space, Shifts, Ctrls
+    59,  60,  61,  62,  63, 64, 65, 66, 67, 68, 87, 88,                              // F1 .. F12
+    183, 70,  197,                                                                   // SysRq, Scroll Lock, Pause
+    2,   3,   4,   5,   6,  7,  8,  9,  10, 11, 12, 13, 14,                          // digit row, Backspace
+    210, 199, 201, 69,                                                               // Insert, Home, Page Up, Num Lock
+    15,  16,  17,  18,  19, 20, 21, 22, 23, 24, 25, 26, 27,  43, 211, 207, 209,      // Tab .. Page Down
+    58,  30,  31,  32,  33, 34, 35, 36, 37, 38, 39, 40, 28,                          // Caps Lock .. Return
+    44,  45,  46,  47,  48, 49, 50, 51, 52, 53,                                      // Z .. slash
+    205, 203, 200, 208,                                                              // arrows
+    82,  79,  80,  81,  75, 76, 77, 71, 72, 73, 74, 78, 181, 55, 83,  141, 156, 179, // numeric pad
+    57,  42,  54,  29,  157};                                                        // Space, Shifts, Ctrls
 
 // The same keys in the held scan's order: Left Shift after Return; Right Shift, Left Ctrl, Space and
 // Right Ctrl after the slash.
 constexpr int heldScanOrder[] = {
-    59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 87, 88,
-    183, 70, 197,
-    2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14,
-    210, 199, 201, 69,
-    15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 43, 211, 207, 209,
-    58, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 28, 42,
-    44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 29, 57, 157,
-    205, 203, 200, 208,
-    82, 79, 80, 81, 75, 76, 77, 71, 72, 73, 74, 78, 181, 55, 83, 141, 156, 179};
+    59, 60,  61,  62,  63,  64,  65, 66, 67, 68, 87, 88, 183, 70, 197, 2,  3,  4,  5,   6,  7,  8,   9,   10,  11,
+    12, 13,  14,  210, 199, 201, 69, 15, 16, 17, 18, 19, 20,  21, 22,  23, 24, 25, 26,  27, 43, 211, 207, 209, 58,
+    30, 31,  32,  33,  34,  35,  36, 37, 38, 39, 40, 28, 42,  44, 45,  46, 47, 48, 49,  50, 51, 52,  53,  54,  29,
+    57, 157, 205, 203, 200, 208, 82, 79, 80, 81, 75, 76, 77,  71, 72,  73, 74, 78, 181, 55, 83, 141, 156, 179};
 
 static_assert(std::size(firstPressedScanOrder) == 99 && std::size(heldScanOrder) == 99);
 
-bool keyDown(const OIS::Keyboard* keyboard, int key) {
+bool keyDown(const OIS::Keyboard* keyboard, int key)
+{
     return keyboard && keyboard->isKeyDown(static_cast<OIS::KeyCode>(key));
 }
 
-bool sameDevice(const CommandBinding& binding, int deviceID, bool checkDevice) {
+bool sameDevice(const CommandBinding& binding, int deviceID, bool checkDevice)
+{
     return !checkDevice || binding.deviceID == deviceID;
 }
 
 template <class Match>
-int firstCommand(const BindingList& list, int noCommand, Match match) {
+int firstCommand(const BindingList& list, int noCommand, Match match)
+{
     for (const auto& binding : list) {
-        if (match(*binding)) return binding->commandID;
+        if (match(*binding))
+            return binding->commandID;
     }
     return noCommand;
 }
 
 template <class Match>
-void appendMatches(const BindingList& list, std::vector<CommandBinding*>& out, Match match) {
+void appendMatches(const BindingList& list, std::vector<CommandBinding*>& out, Match match)
+{
     for (const auto& binding : list) {
-        if (match(*binding)) out.push_back(binding.get());
+        if (match(*binding))
+            out.push_back(binding.get());
     }
 }
 
-CommandBinding* firstBindingOf(const BindingList& list, int commandID) {
+CommandBinding* firstBindingOf(const BindingList& list, int commandID)
+{
     for (const auto& binding : list) {
-        if (binding->commandID == commandID) return binding.get();
+        if (binding->commandID == commandID)
+            return binding.get();
     }
     return nullptr;
 }
 
 // A value element counts only when it carries an attribute; one without is taken as absent.
-const XmlNode* valueChild(const XmlNode* command, std::string_view name) {
+const XmlNode* valueChild(const XmlNode* command, std::string_view name)
+{
     const XmlNode* child = findChild(command, name);
     return child && child->first_attribute() ? child : nullptr;
 }
 
-void readIntInto(int& field, const XmlNode* command, std::string_view name) {
-    if (const XmlNode* child = valueChild(command, name)) field = readXmlInt(child);
+void readIntInto(int& field, const XmlNode* command, std::string_view name)
+{
+    if (const XmlNode* child = valueChild(command, name))
+        field = readXmlInt(child);
 }
 
 // The fields a key-map entry can change, compared as a whole to decide whether the binding changed.
-struct KeyMapValues {
+struct KeyMapValues
+{
     int keyID, modifierID, mouseButton, joystickInput, joystickInputType, deviceID, index;
     bool bPositive;
 
-    bool sameInputs(const KeyMapValues& other) const {
+    bool sameInputs(const KeyMapValues& other) const
+    {
         return keyID == other.keyID && modifierID == other.modifierID && mouseButton == other.mouseButton &&
                joystickInput == other.joystickInput && joystickInputType == other.joystickInputType &&
                deviceID == other.deviceID && index == other.index;
     }
 };
 
-KeyMapValues valuesOf(const CommandBinding& b) {
-    return {b.keyID, b.modifierID, b.mouseButton, b.joystickInput, b.joystickInputType, b.deviceID, b.index,
-            b.bPositive};
+KeyMapValues valuesOf(const CommandBinding& b)
+{
+    return {b.keyID,    b.modifierID, b.mouseButton, b.joystickInput, b.joystickInputType,
+            b.deviceID, b.index,      b.bPositive};
 }
 
-KeyMapValues readKeyMapValues(const XmlNode* command, KeyMapValues values) {
+KeyMapValues readKeyMapValues(const XmlNode* command, KeyMapValues values)
+{
     readIntInto(values.keyID, command, "keyID");
     values.modifierID = BindingValue::noModifier;
     readIntInto(values.modifierID, command, "modifierID");
@@ -122,7 +132,8 @@ KeyMapValues readKeyMapValues(const XmlNode* command, KeyMapValues values) {
     return values;
 }
 
-void storeKeyMapValues(CommandBinding& b, const KeyMapValues& v) {
+void storeKeyMapValues(CommandBinding& b, const KeyMapValues& v)
+{
     b.keyID = v.keyID;
     b.modifierID = v.modifierID;
     b.mouseButton = v.mouseButton;
@@ -133,22 +144,27 @@ void storeKeyMapValues(CommandBinding& b, const KeyMapValues& v) {
     b.index = v.index;
 }
 
-bool anyChanged(const BindingList& list) {
+bool anyChanged(const BindingList& list)
+{
     for (const auto& binding : list) {
-        if (binding->changed) return true;
+        if (binding->changed)
+            return true;
     }
     return false;
 }
 
-void writeCommand(std::ostream& out, const CommandBinding& b) {
+void writeCommand(std::ostream& out, const CommandBinding& b)
+{
     writeXmlOpenTag(out, "command", 1);
     writeXmlString(out, "commandID", b.name, 2);
     writeXmlInt(out, "keyID", b.keyID, 2);
-    if (b.modifierID != BindingValue::noModifier) writeXmlInt(out, "modifierID", b.modifierID, 2);
+    if (b.modifierID != BindingValue::noModifier)
+        writeXmlInt(out, "modifierID", b.modifierID, 2);
     writeXmlInt(out, "mouseButton", b.mouseButton, 2);
     writeXmlInt(out, "joystickInput", b.joystickInput, 2);
     writeXmlString(out, "joystickInputType", joystickInputTypeToText(b.joystickInputType), 2);
-    if (b.joystickInputType == JoystickAxis) writeXmlBool(out, "bPositive", b.bPositive, 2);
+    if (b.joystickInputType == JoystickAxis)
+        writeXmlBool(out, "bPositive", b.bPositive, 2);
     if (b.joystickInputType == JoystickSlider || b.joystickInputType == JoystickPov) {
         writeXmlInt(out, "index", b.index, 2);
     }
@@ -156,34 +172,41 @@ void writeCommand(std::ostream& out, const CommandBinding& b) {
     writeXmlOpenTag(out, "/command", 1);
 }
 
-void writeSection(std::ostream& out, const char* name, const BindingList& list) {
-    if (!anyChanged(list)) return;
+void writeSection(std::ostream& out, const char* name, const BindingList& list)
+{
+    if (!anyChanged(list))
+        return;
     writeXmlOpenTag(out, name, 0);
     for (const auto& binding : list) {
-        if (binding->changed) writeCommand(out, *binding);
+        if (binding->changed)
+            writeCommand(out, *binding);
     }
     writeXmlOpenTag(out, std::string("/") + name, 0);
 }
 
-}  // namespace
+} // namespace
 
 MappedCommandCommon::MappedCommandCommon(int kind, int count, std::string fileName, const InputDevices& devices)
-    : keyboard(devices.keyboard),
-      mouse(devices.mouse),
-      joysticks(devices.joysticks),
-      setKind(kind),
-      commandCount(count),
-      keyMapFileName(std::move(fileName)) {}
+    : keyboard(devices.keyboard), mouse(devices.mouse), joysticks(devices.joysticks), setKind(kind),
+      commandCount(count), keyMapFileName(std::move(fileName))
+{}
 
 MappedCommandCommon::~MappedCommandCommon() = default;
 
-std::string MappedCommandCommon::commandName(int) const { return "empty"; }
+std::string MappedCommandCommon::commandName(int) const
+{
+    return "empty";
+}
 
-int MappedCommandCommon::commandIdFromName(const std::string&) const { return commandCount; }
+int MappedCommandCommon::commandIdFromName(const std::string&) const
+{
+    return commandCount;
+}
 
 std::unique_ptr<CommandBinding> MappedCommandCommon::addBinding(int commandID, int keyID, int modifierID,
                                                                 int mouseButton, int joystickInput,
-                                                                int joystickInputType) const {
+                                                                int joystickInputType) const
+{
     auto binding = std::make_unique<CommandBinding>();
     binding->commandID = commandID;
     binding->keyID = keyID;
@@ -195,19 +218,23 @@ std::unique_ptr<CommandBinding> MappedCommandCommon::addBinding(int commandID, i
     return binding;
 }
 
-int MappedCommandCommon::findCommandByKeys(int keyID, int modifierID) const {
+int MappedCommandCommon::findCommandByKeys(int keyID, int modifierID) const
+{
     return firstCommand(buffered, commandCount,
                         [&](const CommandBinding& b) { return b.keyID == keyID && b.modifierID == modifierID; });
 }
 
-int MappedCommandCommon::getCommandId(int button) const {
+int MappedCommandCommon::getCommandId(int button) const
+{
     return firstCommand(buffered, commandCount, [&](const CommandBinding& b) { return b.mouseButton == button; });
 }
 
 int MappedCommandCommon::findCommand(int input, int value, int inputType, int deviceID, int index,
-                                     bool checkDevice) const {
+                                     bool checkDevice) const
+{
     if (inputType == JoystickAxis) {
-        if (value > -axisDeadZone && value < axisDeadZone) return commandCount;
+        if (value > -axisDeadZone && value < axisDeadZone)
+            return commandCount;
         const bool positive = value >= 0;
         return firstCommand(buffered, commandCount, [&](const CommandBinding& b) {
             return b.joystickInputType == JoystickAxis && b.joystickInput == input && b.bPositive == positive &&
@@ -220,7 +247,8 @@ int MappedCommandCommon::findCommand(int input, int value, int inputType, int de
     });
 }
 
-std::vector<CommandBinding*> MappedCommandCommon::getHeldCommands() const {
+std::vector<CommandBinding*> MappedCommandCommon::getHeldCommands() const
+{
     std::vector<CommandBinding*> held;
     const int modifier = getPressedModifier();
     for (int key : getPressedKeys()) {
@@ -230,7 +258,8 @@ std::vector<CommandBinding*> MappedCommandCommon::getHeldCommands() const {
     return held;
 }
 
-std::vector<CommandBinding*> MappedCommandCommon::collectHeldCommands(bool checkDevice) const {
+std::vector<CommandBinding*> MappedCommandCommon::collectHeldCommands(bool checkDevice) const
+{
     std::vector<CommandBinding*> held;
     for (const OIS::JoyStick* joystick : joysticks) {
         for (int button : getPressedJoystickButtons(joystick)) {
@@ -244,7 +273,8 @@ std::vector<CommandBinding*> MappedCommandCommon::collectHeldCommands(bool check
         const auto& axes = joystick->getJoyStickState().mAxes;
         for (int axis = 0; axis < static_cast<int>(axes.size()); ++axis) {
             const int position = axes[axis].abs;
-            if (position >= -axisDeadZone && position <= axisDeadZone) continue;
+            if (position >= -axisDeadZone && position <= axisDeadZone)
+                continue;
             appendMatches(unbuffered, held, [&](const CommandBinding& b) {
                 return b.joystickInputType == JoystickAxis && b.joystickInput == axis &&
                        b.bPositive == (position > 0) && sameDevice(b, joystick->getID(), checkDevice);
@@ -268,7 +298,8 @@ std::vector<CommandBinding*> MappedCommandCommon::collectHeldCommands(bool check
     return held;
 }
 
-std::vector<CommandBinding*> MappedCommandCommon::collectHeldMouseCommands() const {
+std::vector<CommandBinding*> MappedCommandCommon::collectHeldMouseCommands() const
+{
     std::vector<CommandBinding*> held;
     for (int button : getPressedMouseButtons(mouse)) {
         appendMatches(unbuffered, held, [&](const CommandBinding& b) { return b.mouseButton == button; });
@@ -276,135 +307,189 @@ std::vector<CommandBinding*> MappedCommandCommon::collectHeldMouseCommands() con
     return held;
 }
 
-int MappedCommandCommon::getPressedModifier() const {
-    if (!keyboard) return BindingValue::noModifier;
-    if (keyboard->isModifierDown(OIS::Keyboard::Shift)) return BindingValue::shift;
-    if (keyboard->isModifierDown(OIS::Keyboard::Ctrl)) return BindingValue::ctrl;
-    if (keyboard->isModifierDown(OIS::Keyboard::Alt)) return BindingValue::alt;
+int MappedCommandCommon::getPressedModifier() const
+{
+    if (!keyboard)
+        return BindingValue::noModifier;
+    if (keyboard->isModifierDown(OIS::Keyboard::Shift))
+        return BindingValue::shift;
+    if (keyboard->isModifierDown(OIS::Keyboard::Ctrl))
+        return BindingValue::ctrl;
+    if (keyboard->isModifierDown(OIS::Keyboard::Alt))
+        return BindingValue::alt;
     return BindingValue::noModifier;
 }
 
-int MappedCommandCommon::getFirstPressedKey() const {
+int MappedCommandCommon::getFirstPressedKey() const
+{
     for (int key : firstPressedScanOrder) {
-        if (keyDown(keyboard, key)) return key;
+        if (keyDown(keyboard, key))
+            return key;
     }
     return 0;
 }
 
-std::vector<int> MappedCommandCommon::getPressedKeys() const {
+std::vector<int> MappedCommandCommon::getPressedKeys() const
+{
     std::vector<int> keys;
     for (int key : heldScanOrder) {
-        if (keyDown(keyboard, key)) keys.push_back(key);
+        if (keyDown(keyboard, key))
+            keys.push_back(key);
     }
     return keys;
 }
 
-std::vector<int> MappedCommandCommon::getPressedMouseButtons(const OIS::Mouse* mouse) {
+std::vector<int> MappedCommandCommon::getPressedMouseButtons(const OIS::Mouse* mouse)
+{
     std::vector<int> buttons;
-    if (!mouse) return buttons;
+    if (!mouse)
+        return buttons;
     for (int button = OIS::MB_Left; button <= OIS::MB_Button7; ++button) {
-        if (mouse->getMouseState().buttonDown(static_cast<OIS::MouseButtonID>(button))) buttons.push_back(button);
+        if (mouse->getMouseState().buttonDown(static_cast<OIS::MouseButtonID>(button)))
+            buttons.push_back(button);
     }
     return buttons;
 }
 
-std::vector<int> MappedCommandCommon::getPressedJoystickButtons(const OIS::JoyStick* joystick) {
+std::vector<int> MappedCommandCommon::getPressedJoystickButtons(const OIS::JoyStick* joystick)
+{
     std::vector<int> buttons;
-    if (!joystick) return buttons;
+    if (!joystick)
+        return buttons;
     const auto& state = joystick->getJoyStickState().mButtons;
     for (int button = 0; button < static_cast<int>(state.size()); ++button) {
-        if (state[button]) buttons.push_back(button);
+        if (state[button])
+            buttons.push_back(button);
     }
     return buttons;
 }
 
-std::string MappedCommandCommon::getKeyName(int keyID) const {
-    if (keyID < 0) return " ";
-    if (!keyboard) return std::to_string(keyID);
+std::string MappedCommandCommon::getKeyName(int keyID) const
+{
+    if (keyID < 0)
+        return " ";
+    if (!keyboard)
+        return std::to_string(keyID);
     return keyboard->getAsString(static_cast<OIS::KeyCode>(keyID));
 }
 
-std::string MappedCommandCommon::getModifierName(int modifierID) {
+std::string MappedCommandCommon::getModifierName(int modifierID)
+{
     switch (modifierID) {
-        case BindingValue::shift: return "shift";
-        case BindingValue::ctrl: return "ctrl";
-        case BindingValue::alt: return "alt";
-        default: return "none";
+    case BindingValue::shift:
+        return "shift";
+    case BindingValue::ctrl:
+        return "ctrl";
+    case BindingValue::alt:
+        return "alt";
+    default:
+        return "none";
     }
 }
 
-std::string MappedCommandCommon::getBindingKeyText(const CommandBinding& binding) const {
-    if (binding.modifierID == BindingValue::noModifier) return getKeyName(binding.keyID);
+std::string MappedCommandCommon::getBindingKeyText(const CommandBinding& binding) const
+{
+    if (binding.modifierID == BindingValue::noModifier)
+        return getKeyName(binding.keyID);
     return getModifierName(binding.modifierID) + " + " + getKeyName(binding.keyID);
 }
 
-std::string MappedCommandCommon::getMouseButtonName(int button) {
+std::string MappedCommandCommon::getMouseButtonName(int button)
+{
     switch (button) {
-        case 0: return "Left";
-        case 1: return "Right";
-        case 2: return "Middle";
-        case -1: return "Unassigned";
-        default: return std::to_string(button);
+    case 0:
+        return "Left";
+    case 1:
+        return "Right";
+    case 2:
+        return "Middle";
+    case -1:
+        return "Unassigned";
+    default:
+        return std::to_string(button);
     }
 }
 
-std::string MappedCommandCommon::getJoystickInputText(int input) {
+std::string MappedCommandCommon::getJoystickInputText(int input)
+{
     return input == -1 ? "Unassigned" : std::to_string(input);
 }
 
-std::string MappedCommandCommon::getPovDirectionName(int direction) {
+std::string MappedCommandCommon::getPovDirectionName(int direction)
+{
     switch (direction) {
-        case OIS::Pov::Centered: return "Center";
-        case OIS::Pov::North: return "North";
-        case OIS::Pov::South: return "South";
-        case OIS::Pov::East: return "East";
-        case OIS::Pov::NorthEast: return "NorthEast";
-        case OIS::Pov::SouthEast: return "SouthEast";
-        case OIS::Pov::West: return "West";
-        case OIS::Pov::NorthWest: return "NorthWest";
-        case OIS::Pov::SouthWest: return "SouthWest";
-        default: return "N/A";
+    case OIS::Pov::Centered:
+        return "Center";
+    case OIS::Pov::North:
+        return "North";
+    case OIS::Pov::South:
+        return "South";
+    case OIS::Pov::East:
+        return "East";
+    case OIS::Pov::NorthEast:
+        return "NorthEast";
+    case OIS::Pov::SouthEast:
+        return "SouthEast";
+    case OIS::Pov::West:
+        return "West";
+    case OIS::Pov::NorthWest:
+        return "NorthWest";
+    case OIS::Pov::SouthWest:
+        return "SouthWest";
+    default:
+        return "N/A";
     }
 }
 
-std::string MappedCommandCommon::getCommandKeyText(const std::string& name) const {
+std::string MappedCommandCommon::getCommandKeyText(const std::string& name) const
+{
     const int commandID = commandIdFromName(name);
     const CommandBinding* binding = firstBindingOf(buffered, commandID);
-    if (!binding) binding = firstBindingOf(unbuffered, commandID);
+    if (!binding)
+        binding = firstBindingOf(unbuffered, commandID);
     return binding ? getBindingKeyText(*binding) : std::string();
 }
 
-void MappedCommandCommon::loadKeyMap() {
+void MappedCommandCommon::loadKeyMap()
+{
     XmlDocument file;
-    if (!file.load(keyMapFolder, keyMapFileName)) return;
+    if (!file.load(keyMapFolder, keyMapFileName))
+        return;
     const std::pair<const char*, BindingList*> sections[] = {{"buffered", &buffered}, {"unbuffered", &unbuffered}};
     for (const auto& [sectionName, list] : sections) {
         const XmlNode* section = file.find(sectionName);
-        if (!section) continue;
+        if (!section)
+            continue;
         for (const XmlNode* command = findChild(section, "command"); command;
              command = command->next_sibling("command")) {
             const XmlNode* id = valueChild(command, "commandID");
             CommandBinding* binding = id ? firstBindingOf(*list, commandIdFromName(readXmlString(id))) : nullptr;
-            if (!binding) continue;
+            if (!binding)
+                continue;
             const KeyMapValues read = readKeyMapValues(command, valuesOf(*binding));
-            if (read.sameInputs(valuesOf(*binding))) continue;
+            if (read.sameInputs(valuesOf(*binding)))
+                continue;
             storeKeyMapValues(*binding, read);
             binding->changed = true;
         }
     }
 }
 
-void MappedCommandCommon::writeKeyMap() const {
-    if (!anyChanged(buffered) && !anyChanged(unbuffered)) return;
+void MappedCommandCommon::writeKeyMap() const
+{
+    if (!anyChanged(buffered) && !anyChanged(unbuffered))
+        return;
     AtomicFile out;
-    if (!openFileInExeFolder(keyMapFileName, keyMapFolder, out)) return;
+    if (!openFileInExeFolder(keyMapFileName, keyMapFolder, out))
+        return;
     writeXmlLine(out, "<?xml version=\"1.0\" encoding=\"utf-8\"?>");
     writeSection(out, "buffered", buffered);
     writeSection(out, "unbuffered", unbuffered);
     out.commit();
 }
 
-void MappedCommandCommon::resetToDefaults() {
+void MappedCommandCommon::resetToDefaults()
+{
     std::error_code ignored;
     std::filesystem::remove(basePath(joinPath(keyMapFolder, keyMapFileName)), ignored);
     buffered.clear();
@@ -412,21 +497,24 @@ void MappedCommandCommon::resetToDefaults() {
     fillDefaults();
 }
 
-void MappedCommandCommon::setOwners(ControlMappingOwner* menu, ControlMappingOwner* game) {
+void MappedCommandCommon::setOwners(ControlMappingOwner* menu, ControlMappingOwner* game)
+{
     menuState = menu;
     gameState = game;
 }
 
-void MappedCommandCommon::fillFromRows(const DefaultBindingRow* rows, std::size_t count) {
+void MappedCommandCommon::fillFromRows(const DefaultBindingRow* rows, std::size_t count)
+{
     for (std::size_t i = 0; i < count; ++i) {
         const DefaultBindingRow& row = rows[i];
-        auto binding = addBinding(row.command, row.key, row.modifier, row.mouseButton, row.JoystickButton,
-                                  JoystickButton);
+        auto binding =
+            addBinding(row.command, row.key, row.modifier, row.mouseButton, row.JoystickButton, JoystickButton);
         (row.held ? unbuffered : buffered).push_back(std::move(binding));
     }
 }
 
-InputDevices InputDevices::fromFramework() {
+InputDevices InputDevices::fromFramework()
+{
     InputDevices devices;
     if (const OgreFramework* framework = OgreFramework::getSingletonPtr()) {
         devices.keyboard = framework->keyboard;

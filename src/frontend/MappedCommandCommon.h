@@ -16,13 +16,14 @@ namespace OIS {
 class Keyboard;
 class Mouse;
 class JoyStick;
-}  // namespace OIS
+} // namespace OIS
 
 class ControlMappingOwner;
 
 // The input devices a set reads: the framework's keyboard and mouse and a copy of its joystick list,
 // taken when the set is built. Any of them may be missing (no window, no joystick).
-struct InputDevices {
+struct InputDevices
+{
     OIS::Keyboard* keyboard = nullptr;
     OIS::Mouse* mouse = nullptr;
     std::vector<OIS::JoyStick*> joysticks;
@@ -33,9 +34,10 @@ struct InputDevices {
 
 // One row of a set's default table. The tab and button names are those of the row's binding buttons
 // on the control-mapping screen (the key, mouse and joystick button); null where there is none.
-struct DefaultBindingRow {
+struct DefaultBindingRow
+{
     int command;
-    bool held;  // true: `unbuffered`, false: `buffered`
+    bool held; // true: `unbuffered`, false: `buffered`
     int key;
     int modifier;
     int mouseButton;
@@ -48,7 +50,8 @@ struct DefaultBindingRow {
 
 using BindingList = std::vector<std::unique_ptr<CommandBinding>>;
 
-class MappedCommandCommon {
+class MappedCommandCommon
+{
 public:
     // Largest raw joystick axis value and the dead zone (one tenth of it) that the lookups apply.
     static constexpr int axisMax = 32767;
@@ -120,7 +123,8 @@ protected:
     // Builds the defaults from a table: every row becomes a binding of joystick input type 0, appended
     // to its list in table order. No GUI handler is subscribed here, so rebuilding adds none.
     template <std::size_t N>
-    void fillFromTable(const DefaultBindingRow (&rows)[N]) {
+    void fillFromTable(const DefaultBindingRow (&rows)[N])
+    {
         fillFromRows(rows, N);
     }
 

@@ -13,17 +13,23 @@
 #include "view/ScreenEffectManager.h"
 
 #include <CEGUI/CEGUI.h>
+#include <OGRE/Bites/OgreTrays.h>
 #include <OGRE/OgreCamera.h>
 #include <OGRE/OgreRoot.h>
 #include <OGRE/OgreSceneManager.h>
 #include <OGRE/OgreViewport.h>
-#include <OGRE/Bites/OgreTrays.h>
 
 namespace {
 
-OgreFramework& framework() { return OgreFramework::getSingleton(); }
+OgreFramework& framework()
+{
+    return OgreFramework::getSingleton();
+}
 
-CEGUI::GUIContext& guiContext() { return CEGUI::System::getSingleton().getDefaultGUIContext(); }
+CEGUI::GUIContext& guiContext()
+{
+    return CEGUI::System::getSingleton().getDefaultGUIContext();
+}
 
 const char* const exitDialog = "MainMenu/ExitGame";
 
@@ -34,23 +40,26 @@ constexpr int interfaceSounds = 3;
 
 // Subscribes a button's click to an action; every handler reports the event as handled.
 template <class Action>
-void onClick(const std::string& path, Action action) {
+void onClick(const std::string& path, Action action)
+{
     getWindow(path)->subscribeEvent(CEGUI::PushButton::EventClicked, [action](const CEGUI::EventArgs&) {
         action();
         return true;
     });
 }
 
-}  // namespace
+} // namespace
 
-const std::vector<std::string>& MenuState::mainButtonPaths() {
+const std::vector<std::string>& MenuState::mainButtonPaths()
+{
     static const std::vector<std::string> paths = {
-        "MainMenu/btnGuide",         "MainMenu/btnNewGame", "MainMenu/btnLoad", "MainMenu/btnOptions",
+        "MainMenu/btnGuide",          "MainMenu/btnNewGame", "MainMenu/btnLoad", "MainMenu/btnOptions",
         "MainMenu/btnControlMapping", "MainMenu/btnCredits", "MainMenu/btnExit"};
     return paths;
 }
 
-void MenuState::enter() {
+void MenuState::enter()
+{
     framework().logLine("Entering MenuState...");
     framework().startLoadingScreen();
 
@@ -63,8 +72,8 @@ void MenuState::enter() {
     framework().setFov(options->fov);
     framework().logLine("FOV Set...");
 
-    sceneManager = framework().root->createSceneManager(Ogre::DefaultSceneManagerFactory::FACTORY_TYPE_NAME,
-                                                        "MenuSceneMgr");
+    sceneManager =
+        framework().root->createSceneManager(Ogre::DefaultSceneManagerFactory::FACTORY_TYPE_NAME, "MenuSceneMgr");
     framework().logLine("Scene Manger Created...");
     sceneManager->setAmbientLight(Ogre::ColourValue(0.2f, 0.2f, 0.2f, 1.0f));
     framework().attachOverlaySystem(sceneManager);
@@ -118,7 +127,8 @@ void MenuState::enter() {
     framework().invalidateGui();
 }
 
-void MenuState::buildMenuGui() {
+void MenuState::buildMenuGui()
+{
     showDefaultMouseCursor();
     moveGuiCursorOntoMouse();
     subscribeMenuEvents();
@@ -127,8 +137,10 @@ void MenuState::buildMenuGui() {
 }
 
 // The GUI windows live for the whole run, so their handlers are subscribed on the first entry only.
-void MenuState::subscribeMenuEvents() {
-    if (eventsSubscribed) return;
+void MenuState::subscribeMenuEvents()
+{
+    if (eventsSubscribed)
+        return;
     eventsSubscribed = true;
     onClick("MainMenu/btnNewGame", [this] { onNewGame(); });
     onClick("MainMenu/btnLoad", [this] { onLoad(); });
@@ -142,17 +154,20 @@ void MenuState::subscribeMenuEvents() {
     onClick("MainMenu/btnGuide", [this] { onGuide(); });
 }
 
-void MenuState::moveGuiCursorOntoMouse() {
+void MenuState::moveGuiCursorOntoMouse()
+{
     const OIS::MouseState& mouse = framework().mouse->getMouseState();
     const CEGUI::Vector2f cursor = guiContext().getMouseCursor().getPosition();
     guiContext().injectMouseMove(static_cast<float>(mouse.X.abs) - cursor.d_x,
                                  static_cast<float>(mouse.Y.abs) - cursor.d_y);
 }
 
-void MenuState::exit() {
+void MenuState::exit()
+{
     framework().logLine("Leaving MenuState...");
     framework().setGuiSheet(nullptr);
-    if (!sceneManager) return;
+    if (!sceneManager)
+        return;
     sceneManager->destroyCamera(camera);
     camera = nullptr;
     framework().detachOverlaySystem(sceneManager);
@@ -160,15 +175,18 @@ void MenuState::exit() {
     sceneManager = nullptr;
 }
 
-bool MenuState::pause() {
+bool MenuState::pause()
+{
     framework().logLine("Pausing MenuState...");
     disableScreenEffects();
-    if (music) music->fadeOut();
+    if (music)
+        music->fadeOut();
     framework().setGuiSheet(nullptr);
     return true;
 }
 
-void MenuState::resume() {
+void MenuState::resume()
+{
     framework().logLine("Resuming MenuState...");
     framework().viewport->setCamera(camera);
     showMainMenu();
@@ -180,17 +198,21 @@ void MenuState::resume() {
     music->setSceneManager(sceneManager, false);
 }
 
-void MenuState::update(double elapsedMilliseconds) {
+void MenuState::update(double elapsedMilliseconds)
+{
     frameEvent.timeSinceLastFrame = static_cast<float>(elapsedMilliseconds);
     framework().trayManager->frameRendered(frameEvent);
     deltaSeconds = static_cast<float>(elapsedMilliseconds / 1000.0);
     injectGuiTimePulse(deltaSeconds);
-    if (framework().isSoundInitialised()) platform::SoundManager::getSingleton().update(deltaSeconds);
+    if (framework().isSoundInitialised())
+        platform::SoundManager::getSingleton().update(deltaSeconds);
     music->update(deltaSeconds);
-    if (exitRequested) parent->popState();
+    if (exitRequested)
+        parent->popState();
 }
 
-bool MenuState::keyPressed(const OIS::KeyEvent& event) {
+bool MenuState::keyPressed(const OIS::KeyEvent& event)
+{
     if (event.key == OIS::KC_ESCAPE) {
         back();
         return true;
@@ -199,7 +221,8 @@ bool MenuState::keyPressed(const OIS::KeyEvent& event) {
     return true;
 }
 
-bool MenuState::mouseMoved(const OIS::MouseEvent& event) {
+bool MenuState::mouseMoved(const OIS::MouseEvent& event)
+{
     const OIS::MouseState& state = event.state;
     guiContext().injectMouseWheelChange(static_cast<float>(state.Z.rel) * 0.25f * deltaSeconds);
     guiContext().injectMouseMove(static_cast<float>(state.X.rel) * mouseSpeed,
@@ -207,36 +230,44 @@ bool MenuState::mouseMoved(const OIS::MouseEvent& event) {
     return true;
 }
 
-bool MenuState::mousePressed(const OIS::MouseEvent&, OIS::MouseButtonID button) {
-    if (button == OIS::MB_Left) guiContext().injectMouseButtonDown(CEGUI::LeftButton);
+bool MenuState::mousePressed(const OIS::MouseEvent&, OIS::MouseButtonID button)
+{
+    if (button == OIS::MB_Left)
+        guiContext().injectMouseButtonDown(CEGUI::LeftButton);
     return true;
 }
 
-bool MenuState::mouseReleased(const OIS::MouseEvent&, OIS::MouseButtonID button) {
-    if (button == OIS::MB_Left) guiContext().injectMouseButtonUp(CEGUI::LeftButton);
+bool MenuState::mouseReleased(const OIS::MouseEvent&, OIS::MouseButtonID button)
+{
+    if (button == OIS::MB_Left)
+        guiContext().injectMouseButtonUp(CEGUI::LeftButton);
     return true;
 }
 
-void MenuState::onNewGame() {
+void MenuState::onNewGame()
+{
     framework().setStartKind(0);
     hideMouseCursor();
     parent->pushState(findState("GameState"));
 }
 
-void MenuState::onLoad() {
+void MenuState::onLoad()
+{
     overlayShown = true;
     playTacticalMenuEnterSound();
     openScreen = LoadScreen;
 }
 
-void MenuState::onOptions() {
+void MenuState::onOptions()
+{
     options->open(0);
     overlayShown = false;
     playTacticalMenuEnterSound();
     openScreen = OptionsScreen;
 }
 
-void MenuState::onControlMapping() {
+void MenuState::onControlMapping()
+{
     framework().setGuiSheet(framework().controlMappingLayout);
     controlMapping->setReturnTarget(0);
     overlayShown = false;
@@ -244,18 +275,26 @@ void MenuState::onControlMapping() {
     openScreen = ControlMappingScreen;
 }
 
-void MenuState::onCredits() {
+void MenuState::onCredits()
+{
     framework().setGuiSheet(framework().creditsLayout);
     overlayShown = false;
     playTacticalMenuEnterSound();
     openScreen = CreditsScreen;
 }
 
-void MenuState::onGuide() { parent->pushState(findState("GuideState")); }
+void MenuState::onGuide()
+{
+    parent->pushState(findState("GuideState"));
+}
 
-void MenuState::pushGameState() { parent->pushState(findState("GameState")); }
+void MenuState::pushGameState()
+{
+    parent->pushState(findState("GameState"));
+}
 
-void MenuState::openExitDialog() {
+void MenuState::openExitDialog()
+{
     hideMainButtons();
     setWindowText("MainMenu/ExitGame/txtExitYesNo", "Exit Game?");
     showWindow(exitDialog);
@@ -263,38 +302,42 @@ void MenuState::openExitDialog() {
     overlayShown = true;
 }
 
-void MenuState::hideExitDialog() {
+void MenuState::hideExitDialog()
+{
     hideWindow(exitDialog);
     overlayShown = false;
 }
 
-void MenuState::back() {
+void MenuState::back()
+{
     if (bindingCapture) {
         endBindingCapture();
         playTacticalReturnSound();
         return;
     }
     switch (openScreen) {
-        case MainScreen:
-            if (!overlayShown) {
-                openExitDialog();
-                return;
-            }
-            break;
-        case OptionsScreen:
-            if (options->isOpen()) options->clearOpen();
-            break;
-        case ControlMappingScreen:
-            closeControlMapping();
+    case MainScreen:
+        if (!overlayShown) {
+            openExitDialog();
             return;
-        default:
-            break;
+        }
+        break;
+    case OptionsScreen:
+        if (options->isOpen())
+            options->clearOpen();
+        break;
+    case ControlMappingScreen:
+        closeControlMapping();
+        return;
+    default:
+        break;
     }
     showMainMenu();
     playTacticalReturnSound();
 }
 
-void MenuState::showMainMenu() {
+void MenuState::showMainMenu()
+{
     framework().setGuiSheet(framework().mainMenuLayout);
     hideExitDialog();
     showMainButtons();
@@ -302,44 +345,62 @@ void MenuState::showMainMenu() {
     overlayShown = false;
 }
 
-void MenuState::showMainButtons() {
-    for (const std::string& path : mainButtonPaths()) showWindow(path);
+void MenuState::showMainButtons()
+{
+    for (const std::string& path : mainButtonPaths())
+        showWindow(path);
 }
 
-void MenuState::hideMainButtons() {
-    for (const std::string& path : mainButtonPaths()) hideWindow(path);
+void MenuState::hideMainButtons()
+{
+    for (const std::string& path : mainButtonPaths())
+        hideWindow(path);
 }
 
-void MenuState::applyOptions() {
+void MenuState::applyOptions()
+{
     applyBareBones();
     applyScreenEffects();
     applySound();
     refreshMouseSpeed();
 }
 
-void MenuState::applyBareBones() { framework().bareBones = options->bBareBones; }
+void MenuState::applyBareBones()
+{
+    framework().bareBones = options->bBareBones;
+}
 
-void MenuState::applyScreenEffects() {
+void MenuState::applyScreenEffects()
+{
     screenEffects->enableGlowGeneral();
     screenEffects->setLookStyle(options->shipModeVisualType);
     setGamma(options->gammaCorrection);
 }
 
-void MenuState::disableScreenEffects() {
+void MenuState::disableScreenEffects()
+{
     screenEffects->disableGlowGeneral();
     screenEffects->disableToonEdge();
 }
 
-void MenuState::setGamma(float value) { screenEffects->setGamma(value); }
+void MenuState::setGamma(float value)
+{
+    screenEffects->setGamma(value);
+}
 
-void MenuState::refreshMouseSpeed() { mouseSpeed = options->mouseSpeedMultiplier; }
+void MenuState::refreshMouseSpeed()
+{
+    mouseSpeed = options->mouseSpeedMultiplier;
+}
 
-void MenuState::applyFov() {
+void MenuState::applyFov()
+{
     camera->setAspectRatio(framework().getAspectRatio());
     camera->setFOVy(Ogre::Degree(framework().getHalfFovOverAspect()));
 }
 
-void MenuState::applySound() {
+void MenuState::applySound()
+{
     platform::SoundManager& sound = platform::SoundManager::getSingleton();
     sound.setEnabled(options->bMasterSoundOn);
     sound.setMasterVolume(options->masterVolume);
@@ -354,23 +415,27 @@ void MenuState::applySound() {
     sound.setSoundTypeVolume(voiceSounds, options->voiceVolume);
 }
 
-void MenuState::closeOptions() {
+void MenuState::closeOptions()
+{
     options->clearOpen();
     back();
 }
 
-void MenuState::beginBindingCapture() {
+void MenuState::beginBindingCapture()
+{
     hideMouseCursor();
     bindingCapture = true;
 }
 
-void MenuState::endBindingCapture() {
+void MenuState::endBindingCapture()
+{
     showDefaultMouseCursor();
     bindingCapture = false;
     framework().setGuiSheet(framework().controlMappingLayout);
 }
 
-void MenuState::closeControlMapping() {
+void MenuState::closeControlMapping()
+{
     endBindingCapture();
     controlMapping->saveAll();
     showMainMenu();

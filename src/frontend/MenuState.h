@@ -20,7 +20,7 @@
 namespace Ogre {
 class Camera;
 class SceneManager;
-}
+} // namespace Ogre
 namespace CEGUI {
 class EventArgs;
 }
@@ -32,9 +32,11 @@ class Options;
 class SaveAndLoad;
 class ScreenEffectManager;
 
-class MenuState : public AppState, public OptionsOwner, public ControlMappingOwner {
+class MenuState : public AppState, public OptionsOwner, public ControlMappingOwner
+{
 public:
-    static void create(AppStateListener* listener, std::string name) {
+    static void create(AppStateListener* listener, std::string name)
+    {
         createAndRegister<MenuState>(listener, std::move(name));
     }
 

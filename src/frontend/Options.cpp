@@ -25,7 +25,8 @@ using FieldRef =
 
 // One line of a settings file: its key, the field, the range a value read from the file is clamped
 // to, a setter that stores a slider value and derives from it, and the condition for writing it.
-struct Setting {
+struct Setting
+{
     const char* key;
     FieldRef field;
     float low = -unbounded;
@@ -34,7 +35,8 @@ struct Setting {
     bool (*written)(const Options&) = nullptr;
 };
 
-Setting fraction(const char* key, float OptionSettings::*field, void (Options::*setter)(float) = nullptr) {
+Setting fraction(const char* key, float OptionSettings::*field, void (Options::*setter)(float) = nullptr)
+{
     return {key, field, 0.0f, 1.0f, setter};
 }
 
@@ -46,7 +48,7 @@ const Setting graphicsSettings[] = {
     {"bShipModeSpeedEffect", &Options::bShipModeSpeedEffect},
     {"bShipModeSSAO", &Options::bShipModeSSAO},
     {"bShipActiveUpgradeHandlerHit", &Options::bShipActiveUpgradeHandlerHit},
-    {"shipModeVisualType", &Options::shipModeVisualType},  // written and read by name
+    {"shipModeVisualType", &Options::shipModeVisualType}, // written and read by name
     {"bTacGlow", &Options::bTacGlow},
     {"bTacEdgeBlurr", &Options::bTacEdgeBlurr},
     {"bColorBlindAssist", &Options::bColorBlindAssist},
@@ -123,20 +125,26 @@ const Setting turretSettings[] = {
     {"bTurretAutoTrack", &Options::bTurretAutoTrack},
 };
 
-bool isVisualType(const Setting& setting) {
+bool isVisualType(const Setting& setting)
+{
     const auto* member = std::get_if<int OptionSettings::*>(&setting.field);
     return member && *member == &OptionSettings::shipModeVisualType;
 }
 
 // A value element counts only when it carries an attribute; one without is taken as absent.
-const XmlNode* valueElement(XmlDocument& file, const char* key) {
+const XmlNode* valueElement(XmlDocument& file, const char* key)
+{
     const XmlNode* element = file.find(key);
     return element && element->first_attribute() ? element : nullptr;
 }
 
-float clampRead(float value, const Setting& s) { return std::clamp(value, s.low, s.high); }
+float clampRead(float value, const Setting& s)
+{
+    return std::clamp(value, s.low, s.high);
+}
 
-void readSetting(Options& options, const Setting& s, const XmlNode* element) {
+void readSetting(Options& options, const Setting& s, const XmlNode* element)
+{
     if (isVisualType(s)) {
         options.shipModeVisualType = Options::shipModeVisualTypeFromName(readXmlString(element));
         return;
@@ -165,27 +173,33 @@ void readSetting(Options& options, const Setting& s, const XmlNode* element) {
 
 // A settings file that is not well-formed is passed over like a missing one: the settings keep their
 // values and the game still starts.
-bool loadSettingsFile(XmlDocument& file, const std::string& fileName) {
+bool loadSettingsFile(XmlDocument& file, const std::string& fileName)
+{
     try {
         return file.load(Options::configFolder, fileName);
     } catch (const XmlParseError& error) {
-        if (auto* log = Ogre::LogManager::getSingletonPtr()) log->logMessage(error.what());
+        if (auto* log = Ogre::LogManager::getSingletonPtr())
+            log->logMessage(error.what());
         return false;
     }
 }
 
 template <std::size_t N>
-bool readSettings(Options& options, const std::string& fileName, const Setting (&settings)[N],
-                  XmlDocument& file) {
-    if (!loadSettingsFile(file, fileName)) return false;
+bool readSettings(Options& options, const std::string& fileName, const Setting (&settings)[N], XmlDocument& file)
+{
+    if (!loadSettingsFile(file, fileName))
+        return false;
     for (const Setting& s : settings) {
-        if (const XmlNode* element = valueElement(file, s.key)) readSetting(options, s, element);
+        if (const XmlNode* element = valueElement(file, s.key))
+            readSetting(options, s, element);
     }
     return true;
 }
 
-void writeSetting(std::ostream& out, const Options& options, const Setting& s) {
-    if (s.written && !s.written(options)) return;
+void writeSetting(std::ostream& out, const Options& options, const Setting& s)
+{
+    if (s.written && !s.written(options))
+        return;
     if (isVisualType(s)) {
         writeXmlString(out, s.key, Options::shipModeVisualTypeName(options.shipModeVisualType), 0);
         return;
@@ -207,8 +221,10 @@ void writeSetting(std::ostream& out, const Options& options, const Setting& s) {
         s.field);
 }
 
-void writeIgnoreList(std::ostream& out, const std::vector<IgnoredButton>& buttons) {
-    if (buttons.empty()) return;
+void writeIgnoreList(std::ostream& out, const std::vector<IgnoredButton>& buttons)
+{
+    if (buttons.empty())
+        return;
     writeXmlOpenTag(out, "controllerButtonIgnoreList", 0);
     for (const IgnoredButton& button : buttons) {
         writeXmlOpenTag(out, "ignoreButton", 1);
@@ -221,10 +237,11 @@ void writeIgnoreList(std::ostream& out, const std::vector<IgnoredButton>& button
 
 // Writes the declaration and the lines; `extra` writes any block at its position in the table.
 template <std::size_t N, class Extra>
-bool writeSettings(const Options& options, const std::string& fileName, const Setting (&settings)[N],
-                   Extra extra) {
+bool writeSettings(const Options& options, const std::string& fileName, const Setting (&settings)[N], Extra extra)
+{
     AtomicFile out;
-    if (!openFileInExeFolder(fileName, Options::configFolder, out)) return false;
+    if (!openFileInExeFolder(fileName, Options::configFolder, out))
+        return false;
     writeXmlLine(out, "<?xml version=\"1.0\" encoding=\"utf-8\"?>");
     for (std::size_t i = 0; i < N; ++i) {
         extra(out, i);
@@ -234,22 +251,28 @@ bool writeSettings(const Options& options, const std::string& fileName, const Se
 }
 
 template <std::size_t N>
-bool writeSettings(const Options& options, const std::string& fileName, const Setting (&settings)[N]) {
+bool writeSettings(const Options& options, const std::string& fileName, const Setting (&settings)[N])
+{
     return writeSettings(options, fileName, settings, [](std::ostream&, std::size_t) {});
 }
 
-float derivedSpeed(float percent, float base) { return (10.0f * percent + 1.0f) * base; }
+float derivedSpeed(float percent, float base)
+{
+    return (10.0f * percent + 1.0f) * base;
+}
 
-}  // namespace
+} // namespace
 
-Options::Options() {
+Options::Options()
+{
     setDefaults();
     readConfigFiles();
 }
 
 Options::~Options() = default;
 
-void Options::setDefaults() {
+void Options::setDefaults()
+{
     static_cast<OptionSettings&>(*this) = OptionSettings{};
     setMouseSpeedPercent(mouseSpeedPercent);
     setZoomSpeedPercent(zoomSpeedPercent);
@@ -257,62 +280,77 @@ void Options::setDefaults() {
     setMapMoveSpeedPercent(mapMoveSpeedPercent);
 }
 
-int Options::getTextureFiltering() const {
+int Options::getTextureFiltering() const
+{
     return textureFiltering >= 1 && textureFiltering <= 3 ? textureFiltering : 0;
 }
 
-void Options::setHideLocked(bool value) {
-    if (value == bHideLocked) return;
+void Options::setHideLocked(bool value)
+{
+    if (value == bHideLocked)
+        return;
     bHideLocked = value;
     writeGameplayConfig();
 }
 
-void Options::setTurretAutoTrack(bool value) {
-    if (value == bTurretAutoTrack) return;
+void Options::setTurretAutoTrack(bool value)
+{
+    if (value == bTurretAutoTrack)
+        return;
     bTurretAutoTrack = value;
     writeTurretConfig();
 }
 
-void Options::addIgnoredButton(int deviceID, int buttonID) {
+void Options::addIgnoredButton(int deviceID, int buttonID)
+{
     const IgnoredButton button{deviceID, buttonID};
     if (std::find(ignoredButtons.begin(), ignoredButtons.end(), button) == ignoredButtons.end()) {
         ignoredButtons.push_back(button);
     }
 }
 
-void Options::open(int target) {
+void Options::open(int target)
+{
     returnTarget = target;
     savedMouseSpeedPercent = mouseSpeedPercent;
     isOpenFlag = true;
 }
 
-void Options::setMouseSpeedPercent(float p) {
+void Options::setMouseSpeedPercent(float p)
+{
     mouseSpeedPercent = p;
     mouseSpeedMultiplier = bMouseSlow ? std::max(p, 0.05f) : mouseSpeedRange * p + 1.0f;
     notifyMouseSpeed();
 }
 
-void Options::setZoomSpeedPercent(float p) {
+void Options::setZoomSpeedPercent(float p)
+{
     zoomSpeedPercent = p;
     zoomSpeed = derivedSpeed(p, zoomSpeedBase);
 }
 
-void Options::setOrbitSpeedPercent(float p) {
+void Options::setOrbitSpeedPercent(float p)
+{
     orbitSpeedPercent = p;
     orbitSpeed = derivedSpeed(p, orbitSpeedBase);
 }
 
-void Options::setMapMoveSpeedPercent(float p) {
+void Options::setMapMoveSpeedPercent(float p)
+{
     mapMoveSpeedPercent = p;
     mapMoveSpeed = derivedSpeed(p, mapMoveSpeedBase);
 }
 
-void Options::notifyMouseSpeed() {
-    if (menuState) menuState->refreshMouseSpeed();
-    if (gameState) gameState->refreshMouseSpeed();
+void Options::notifyMouseSpeed()
+{
+    if (menuState)
+        menuState->refreshMouseSpeed();
+    if (gameState)
+        gameState->refreshMouseSpeed();
 }
 
-void Options::applyTextureSettings() {
+void Options::applyTextureSettings()
+{
     if (auto* materials = Ogre::MaterialManager::getSingletonPtr()) {
         const Ogre::TextureFilterOptions filters[] = {Ogre::TFO_NONE, Ogre::TFO_BILINEAR, Ogre::TFO_TRILINEAR,
                                                       Ogre::TFO_ANISOTROPIC};
@@ -321,38 +359,54 @@ void Options::applyTextureSettings() {
         }
         materials->setDefaultAnisotropy(textureAnisotropy);
     }
-    if (menuState) menuState->applyOptions();
-    if (gameState) gameState->applyOptions();
+    if (menuState)
+        menuState->applyOptions();
+    if (gameState)
+        gameState->applyOptions();
 }
 
-int Options::shipModeVisualTypeFromName(const std::string& name) { return ::shipModeVisualTypeFromName(name); }
+int Options::shipModeVisualTypeFromName(const std::string& name)
+{
+    return ::shipModeVisualTypeFromName(name);
+}
 
-std::string Options::shipModeVisualTypeName(int index) { return ::shipModeVisualTypeName(index); }
+std::string Options::shipModeVisualTypeName(int index)
+{
+    return ::shipModeVisualTypeName(index);
+}
 
-void Options::readConfigFiles() {
+void Options::readConfigFiles()
+{
     readGraphicsConfig();
     readSoundConfig();
     readGameplayConfig();
     readTurretConfig();
 }
 
-void Options::readGraphicsConfig() {
+void Options::readGraphicsConfig()
+{
     XmlDocument file;
-    if (!readSettings(*this, graphicsFileName, graphicsSettings, file)) return;
+    if (!readSettings(*this, graphicsFileName, graphicsSettings, file))
+        return;
     OgreFramework* framework = OgreFramework::getSingletonPtr();
-    if (!framework) return;
+    if (!framework)
+        return;
     framework->bareBones = bBareBones;
-    if (valueElement(file, "fov")) framework->setFov(fov);
+    if (valueElement(file, "fov"))
+        framework->setFov(fov);
 }
 
-void Options::readSoundConfig() {
+void Options::readSoundConfig()
+{
     XmlDocument file;
     readSettings(*this, soundFileName, soundSettings, file);
 }
 
-void Options::readGameplayConfig() {
+void Options::readGameplayConfig()
+{
     XmlDocument file;
-    if (!readSettings(*this, gameplayFileName, gameplaySettings, file)) return;
+    if (!readSettings(*this, gameplayFileName, gameplaySettings, file))
+        return;
     XmlNode* list = file.find("controllerButtonIgnoreList");
     while (XmlNode* entry = findChild(list, "ignoreButton")) {
         addIgnoredButton(readChildXmlInt(entry, "deviceID"), readChildXmlInt(entry, "buttonID"));
@@ -360,19 +414,31 @@ void Options::readGameplayConfig() {
     }
 }
 
-void Options::readTurretConfig() {
+void Options::readTurretConfig()
+{
     XmlDocument file;
     readSettings(*this, turretFileName, turretSettings, file);
 }
 
-bool Options::writeGraphicsConfig() const { return writeSettings(*this, graphicsFileName, graphicsSettings); }
+bool Options::writeGraphicsConfig() const
+{
+    return writeSettings(*this, graphicsFileName, graphicsSettings);
+}
 
-bool Options::writeSoundConfig() const { return writeSettings(*this, soundFileName, soundSettings); }
+bool Options::writeSoundConfig() const
+{
+    return writeSettings(*this, soundFileName, soundSettings);
+}
 
-bool Options::writeGameplayConfig() const {
+bool Options::writeGameplayConfig() const
+{
     return writeSettings(*this, gameplayFileName, gameplaySettings, [this](std::ostream& out, std::size_t line) {
-        if (line == ignoreListPosition) writeIgnoreList(out, ignoredButtons);
+        if (line == ignoreListPosition)
+            writeIgnoreList(out, ignoredButtons);
     });
 }
 
-bool Options::writeTurretConfig() const { return writeSettings(*this, turretFileName, turretSettings); }
+bool Options::writeTurretConfig() const
+{
+    return writeSettings(*this, turretFileName, turretSettings);
+}

@@ -15,16 +15,19 @@
 class OptionsOwner;
 
 // A joystick button that input capture ignores.
-struct IgnoredButton {
+struct IgnoredButton
+{
     int deviceID = 0;
     int buttonID = 0;
-    bool operator==(const IgnoredButton& other) const {
+    bool operator==(const IgnoredButton& other) const
+    {
         return deviceID == other.deviceID && buttonID == other.buttonID;
     }
 };
 
 // Every setting with its default: what setDefaults restores.
-struct OptionSettings {
+struct OptionSettings
+{
     static constexpr int defaultSoundSources = 250;
 
     bool bMasterSoundOn = true;
@@ -105,7 +108,8 @@ struct OptionSettings {
     bool bColorBlindAssist = false;
 };
 
-class Options : public OptionSettings, public Ogre::Singleton<Options> {
+class Options : public OptionSettings, public Ogre::Singleton<Options>
+{
 public:
     // Sets the defaults, then reads the settings files.
     Options();
@@ -116,16 +120,16 @@ public:
     void setDefaults();
 
     // Accessors.
-    int getTextureFiltering() const;  // 1, 2 or 3 as stored, anything else 0
+    int getTextureFiltering() const; // 1, 2 or 3 as stored, anything else 0
     int getTextureAnisotropy() const { return textureAnisotropy; }
     int getDefaultTacticalMode() const { return defaultTacticalMode; }
     void setDefaultTacticalMode(int mode) { defaultTacticalMode = mode; }
     bool isDefaultTacticalModeZero() const { return defaultTacticalMode == 0; }
     bool isClassicTacticalDefault() const { return defaultTacticalMode == 0; }
     bool getHideLocked() const { return bHideLocked; }
-    void setHideLocked(bool value);  // writes the gameplay file when the value changes
+    void setHideLocked(bool value); // writes the gameplay file when the value changes
     bool getTurretAutoTrack() const { return bTurretAutoTrack; }
-    void setTurretAutoTrack(bool value);  // writes the turret file when the value changes
+    void setTurretAutoTrack(bool value); // writes the turret file when the value changes
     const std::string& getDefaultJoystickName() const { return defaultJoystick; }
     void setJoystickNames(const std::vector<std::string>& names) { joystickNames = names; }
     // Adds a pair unless it is already listed.

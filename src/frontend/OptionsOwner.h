@@ -3,7 +3,8 @@
 // game): apply every setting, refresh the mouse speed, apply the field of view, set the gamma and
 // close the settings screen.
 
-class OptionsOwner {
+class OptionsOwner
+{
 public:
     virtual ~OptionsOwner() = default;
     virtual void applyOptions() = 0;

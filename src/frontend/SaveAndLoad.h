@@ -2,7 +2,8 @@
 // The load-game screen object, kept in the framework's slot by the first state that opens the
 // screen and deleted by the framework at shutdown. Its screen operations come with the load-game
 // screen itself.
-class SaveAndLoad {
+class SaveAndLoad
+{
 public:
     SaveAndLoad() = default;
     virtual ~SaveAndLoad() = default;

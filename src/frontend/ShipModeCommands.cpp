@@ -78,17 +78,28 @@ constexpr DefaultBindingRow defaults[] = {
     {45, true, 31, shift, -1, -1, "Command", "btnCamLeftKey", "btnCamLeftMouse", nullptr},
 };
 
-}  // namespace
+} // namespace
 
-ShipModeCommands::ShipModeCommands(const InputDevices& devices) : MappedCommandCommon(kind, count, "shipKeyMap.xml", devices) {
+ShipModeCommands::ShipModeCommands(const InputDevices& devices)
+    : MappedCommandCommon(kind, count, "shipKeyMap.xml", devices)
+{
     fillDefaults();
     loadKeyMap();
 }
 
 ShipModeCommands::~ShipModeCommands() = default;
 
-void ShipModeCommands::fillDefaults() { fillFromTable(defaults); }
+void ShipModeCommands::fillDefaults()
+{
+    fillFromTable(defaults);
+}
 
-std::string ShipModeCommands::commandName(int commandID) const { return shipCommandToText(commandID); }
+std::string ShipModeCommands::commandName(int commandID) const
+{
+    return shipCommandToText(commandID);
+}
 
-int ShipModeCommands::commandIdFromName(const std::string& name) const { return shipCommandFromText(name); }
+int ShipModeCommands::commandIdFromName(const std::string& name) const
+{
+    return shipCommandFromText(name);
+}

@@ -1,12 +1,13 @@
 #pragma once
-// The command set of the commands of ship mode (flying one ship from the chase or cockpit view): 61 commands, key map "shipKeyMap.xml".
-// One instance, created by the control mapping at start-up and reachable globally until destroyed.
+// The command set of the commands of ship mode (flying one ship from the chase or cockpit view): 61 commands, key map
+// "shipKeyMap.xml". One instance, created by the control mapping at start-up and reachable globally until destroyed.
 
 #include "frontend/MappedCommandCommon.h"
 
 #include <OGRE/OgreSingleton.h>
 
-class ShipModeCommands : public MappedCommandCommon, public Ogre::Singleton<ShipModeCommands> {
+class ShipModeCommands : public MappedCommandCommon, public Ogre::Singleton<ShipModeCommands>
+{
 public:
     static constexpr int kind = 1;
     static constexpr int count = 61;

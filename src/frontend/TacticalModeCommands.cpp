@@ -77,17 +77,28 @@ constexpr DefaultBindingRow defaults[] = {
     {58, true, 30, none, -1, -1, "Camera", "btnLeftKey", "btnLeftMouse", nullptr},
 };
 
-}  // namespace
+} // namespace
 
-TacticalModeCommands::TacticalModeCommands(const InputDevices& devices) : MappedCommandCommon(kind, count, "tacticalKeyMap.xml", devices) {
+TacticalModeCommands::TacticalModeCommands(const InputDevices& devices)
+    : MappedCommandCommon(kind, count, "tacticalKeyMap.xml", devices)
+{
     fillDefaults();
     loadKeyMap();
 }
 
 TacticalModeCommands::~TacticalModeCommands() = default;
 
-void TacticalModeCommands::fillDefaults() { fillFromTable(defaults); }
+void TacticalModeCommands::fillDefaults()
+{
+    fillFromTable(defaults);
+}
 
-std::string TacticalModeCommands::commandName(int commandID) const { return tacticalCommandToText(commandID); }
+std::string TacticalModeCommands::commandName(int commandID) const
+{
+    return tacticalCommandToText(commandID);
+}
 
-int TacticalModeCommands::commandIdFromName(const std::string& name) const { return tacticalCommandFromText(name); }
+int TacticalModeCommands::commandIdFromName(const std::string& name) const
+{
+    return tacticalCommandFromText(name);
+}

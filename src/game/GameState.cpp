@@ -11,7 +11,10 @@
 
 namespace {
 
-OgreFramework& framework() { return OgreFramework::getSingleton(); }
+OgreFramework& framework()
+{
+    return OgreFramework::getSingleton();
+}
 
 const int modeInGameMenu = 0;
 const int modeControlMapping = 10;
@@ -56,7 +59,10 @@ void GameState::applyOptions()
     framework().setJoystickDeadZone(framework().getOptions()->joystickDeadZone);
 }
 
-void GameState::refreshMouseSpeed() { mouseSpeedMultiplier = framework().getOptions()->mouseSpeedMultiplier; }
+void GameState::refreshMouseSpeed()
+{
+    mouseSpeedMultiplier = framework().getOptions()->mouseSpeedMultiplier;
+}
 
 void GameState::setGamma(float value)
 {

@@ -8,9 +8,13 @@
 #include "frontend/ControlMappingOwner.h"
 #include "frontend/OptionsOwner.h"
 
-class GameState : public AppState, public OptionsOwner, public ControlMappingOwner {
+class GameState : public AppState, public OptionsOwner, public ControlMappingOwner
+{
 public:
-    static void create(AppStateListener* listener, std::string name) { createAndRegister<GameState>(listener, std::move(name)); }
+    static void create(AppStateListener* listener, std::string name)
+    {
+        createAndRegister<GameState>(listener, std::move(name));
+    }
 
     void enter() override;
     void exit() override;

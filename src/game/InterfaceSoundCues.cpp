@@ -32,9 +32,15 @@ InterfaceSoundCues::~InterfaceSoundCues()
         globalInstance = nullptr;
 }
 
-InterfaceSoundCues* InterfaceSoundCues::instance() { return globalInstance; }
+InterfaceSoundCues* InterfaceSoundCues::instance()
+{
+    return globalInstance;
+}
 
-void InterfaceSoundCues::setEnabled(bool on) { enabled = on && soundRunning(); }
+void InterfaceSoundCues::setEnabled(bool on)
+{
+    enabled = on && soundRunning();
+}
 
 void InterfaceSoundCues::setVolume(float newVolume)
 {
@@ -75,13 +81,43 @@ void InterfaceSoundCues::play(const std::string& cueName)
     }
 }
 
-void InterfaceSoundCues::playGoToPoint() { play("goToPoint00"); }
-void InterfaceSoundCues::playTacticalMenuEnter() { play("tacticalMenuEnter00"); }
-void InterfaceSoundCues::playTacticalReturn() { play("tacticalReturn00"); }
-void InterfaceSoundCues::playScroll() { play("scrollSound00"); }
-void InterfaceSoundCues::playListBoxItemSelect() { play("listBoxItemSelect00"); }
-void InterfaceSoundCues::playNewGame() { play("newGame00"); }
-void InterfaceSoundCues::playSelect() { play("selectCommon00"); }
-void InterfaceSoundCues::playDeny00() { play("deny00"); }
-void InterfaceSoundCues::playConfirm01() { play("confirm01"); }
-void InterfaceSoundCues::playResearchComplete() { play("researchComplete00"); }
+void InterfaceSoundCues::playGoToPoint()
+{
+    play("goToPoint00");
+}
+void InterfaceSoundCues::playTacticalMenuEnter()
+{
+    play("tacticalMenuEnter00");
+}
+void InterfaceSoundCues::playTacticalReturn()
+{
+    play("tacticalReturn00");
+}
+void InterfaceSoundCues::playScroll()
+{
+    play("scrollSound00");
+}
+void InterfaceSoundCues::playListBoxItemSelect()
+{
+    play("listBoxItemSelect00");
+}
+void InterfaceSoundCues::playNewGame()
+{
+    play("newGame00");
+}
+void InterfaceSoundCues::playSelect()
+{
+    play("selectCommon00");
+}
+void InterfaceSoundCues::playDeny00()
+{
+    play("deny00");
+}
+void InterfaceSoundCues::playConfirm01()
+{
+    play("confirm01");
+}
+void InterfaceSoundCues::playResearchComplete()
+{
+    play("researchComplete00");
+}

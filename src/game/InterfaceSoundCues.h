@@ -13,7 +13,8 @@ namespace platform {
 class Sound;
 }
 
-class InterfaceSoundCues {
+class InterfaceSoundCues
+{
 public:
     explicit InterfaceSoundCues(Ogre::SceneManager* sceneManager);
     ~InterfaceSoundCues();

@@ -21,7 +21,10 @@ bool soundRunning()
 
 } // namespace
 
-MusicManager::MusicManager(Ogre::SceneManager* manager) : sceneManager(manager) { globalInstance = this; }
+MusicManager::MusicManager(Ogre::SceneManager* manager) : sceneManager(manager)
+{
+    globalInstance = this;
+}
 
 MusicManager::~MusicManager()
 {
@@ -30,7 +33,10 @@ MusicManager::~MusicManager()
         globalInstance = nullptr;
 }
 
-MusicManager* MusicManager::instance() { return globalInstance; }
+MusicManager* MusicManager::instance()
+{
+    return globalInstance;
+}
 
 void MusicManager::setSceneManager(Ogre::SceneManager* manager, bool recreate)
 {
@@ -109,4 +115,7 @@ void MusicManager::setVolume(float factor)
         stream->setDefaultVolume(music->defaultVolume * volumeFactor);
 }
 
-bool MusicManager::isPlaying() const { return stream && stream->isPlaying(); }
+bool MusicManager::isPlaying() const
+{
+    return stream && stream->isPlaying();
+}

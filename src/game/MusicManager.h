@@ -12,7 +12,8 @@ namespace platform {
 class Sound;
 }
 
-class MusicManager {
+class MusicManager
+{
 public:
     explicit MusicManager(Ogre::SceneManager* sceneManager);
     ~MusicManager();

@@ -8,7 +8,8 @@ class AreaOfEffect_LibraryObject;
 class PhysicalObject;
 class WorldFactory;
 
-class AreaOfEffectObject {
+class AreaOfEffectObject
+{
 public:
     AreaOfEffectObject(WorldFactory* world, AreaOfEffect_LibraryObject* definition, const Ogre::Vector3& position,
                        const Ogre::Vector3& size);

@@ -6,8 +6,7 @@ Asteroid::Asteroid(WorldFactory* world, const std::string& name, const std::stri
                    const Ogre::Quaternion& orientation, const Ogre::Vector3& position,
                    Asteroid_LibraryObject* definition)
     : PhysicalObject(world, name, displayName, ObjectAsteroid, definition, position, orientation)
-{
-}
+{}
 
 int Asteroid::getAsteroidType() const
 {

@@ -5,7 +5,8 @@
 
 class Asteroid_LibraryObject;
 
-class Asteroid : public PhysicalObject {
+class Asteroid : public PhysicalObject
+{
 public:
     Asteroid(WorldFactory* world, const std::string& name, const std::string& displayName,
              const Ogre::Quaternion& orientation, const Ogre::Vector3& position, Asteroid_LibraryObject* definition);

@@ -2,7 +2,8 @@
 // The cargo a pod carries: one resource type (0 energy, 1 food, 2 ore, 3 crew, 4 weapons, 5 narcotics),
 // the amount held and the bay's capacity.
 
-class CargoBay {
+class CargoBay
+{
 public:
     CargoBay(int type, int capacity) : type(type), capacity(capacity) {}
 

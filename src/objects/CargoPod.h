@@ -6,7 +6,8 @@
 
 class CargoPod_LibraryObject;
 
-class CargoPod : public PhysicalObject {
+class CargoPod : public PhysicalObject
+{
 public:
     CargoPod(WorldFactory* world, const std::string& name, const std::string& displayName,
              const Ogre::Quaternion& orientation, const Ogre::Vector3& position, CargoPod_LibraryObject* definition,

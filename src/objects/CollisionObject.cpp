@@ -9,10 +9,12 @@
 
 CollisionObject::CollisionObject(WorldFactory* world, PhysicalObject* owner, int collisionType)
     : PhysicsObject(Volume), world(world), owner(owner), collisionType(collisionType)
-{
-}
+{}
 
-CollisionObject::~CollisionObject() { removeBody(); }
+CollisionObject::~CollisionObject()
+{
+    removeBody();
+}
 
 void CollisionObject::onContact(PhysicalObject*, const Ogre::Vector3&, const Ogre::Vector3&) {}
 

@@ -11,9 +11,12 @@
 class PhysicalObject;
 class WorldFactory;
 class btCollisionObject;
-namespace Ogre { class Entity; }
+namespace Ogre {
+class Entity;
+}
 
-class CollisionObject : public PhysicsObject {
+class CollisionObject : public PhysicsObject
+{
 public:
     enum CollisionType { Zone = 0, Shield = 3 };
 

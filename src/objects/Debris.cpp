@@ -19,7 +19,10 @@ Debris::Debris(WorldFactory* world, const std::string& name, const Ogre::Quatern
     }
 }
 
-Debris_LibraryObject* Debris::getDebrisDefinition() const { return static_cast<Debris_LibraryObject*>(definition); }
+Debris_LibraryObject* Debris::getDebrisDefinition() const
+{
+    return static_cast<Debris_LibraryObject*>(definition);
+}
 
 bool Debris::update(float seconds)
 {

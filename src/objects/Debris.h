@@ -6,7 +6,8 @@
 
 class Debris_LibraryObject;
 
-class Debris : public PhysicalObject {
+class Debris : public PhysicalObject
+{
 public:
     Debris(WorldFactory* world, const std::string& name, const Ogre::Quaternion& orientation,
            const Ogre::Vector3& position, Debris_LibraryObject* definition, std::uint32_t factionId);

@@ -6,9 +6,12 @@
 
 class Sun_LibraryObject;
 class WorldFactory;
-namespace Ogre { class SceneNode; }
+namespace Ogre {
+class SceneNode;
+}
 
-class DistantSun {
+class DistantSun
+{
 public:
     DistantSun(WorldFactory* world, Sun_LibraryObject* definition, const Ogre::Vector3& position,
                const Ogre::Quaternion& orientation);

@@ -2,7 +2,6 @@
 
 DustCloud::DustCloud(Ogre::SceneManager* sceneManager, DustCloud_LibraryObject* definition, const std::string& name)
     : sceneManager(sceneManager), definition(definition), name(name)
-{
-}
+{}
 
 void DustCloud::update(float) {}

@@ -5,9 +5,12 @@
 #include <string>
 
 class DustCloud_LibraryObject;
-namespace Ogre { class SceneManager; }
+namespace Ogre {
+class SceneManager;
+}
 
-class DustCloud {
+class DustCloud
+{
 public:
     DustCloud(Ogre::SceneManager* sceneManager, DustCloud_LibraryObject* definition, const std::string& name);
     virtual ~DustCloud() = default;

@@ -5,10 +5,12 @@
 EnemySpawner::EnemySpawner(WorldFactory* world, Faction* faction, const Ogre::Vector3& position,
                            EnemySpawner_LibraryObject* definition)
     : world(world), faction(faction), position(position), definition(definition)
-{
-}
+{}
 
-bool EnemySpawner::update(float) { return done; }
+bool EnemySpawner::update(float)
+{
+    return done;
+}
 
 void EnemySpawner::onObjectRemoved(PhysicalObject* object)
 {

@@ -12,7 +12,8 @@ class Gate;
 class PhysicalObject;
 class WorldFactory;
 
-class EnemySpawner {
+class EnemySpawner
+{
 public:
     EnemySpawner(WorldFactory* world, Faction* faction, const Ogre::Vector3& position,
                  EnemySpawner_LibraryObject* definition);

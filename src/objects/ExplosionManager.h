@@ -3,9 +3,12 @@
 // the pool limit; the explosions themselves come with the effects' issue.
 
 class WorldFactory;
-namespace Ogre { class SceneManager; }
+namespace Ogre {
+class SceneManager;
+}
 
-class ExplosionManager {
+class ExplosionManager
+{
 public:
     ExplosionManager(WorldFactory* world, Ogre::SceneManager* sceneManager, int poolLimit);
 

@@ -10,7 +10,8 @@
 class Gate_LibraryObject;
 class Ship;
 
-class Gate : public PhysicalObject {
+class Gate : public PhysicalObject
+{
 public:
     Gate(WorldFactory* world, const std::string& name, const std::string& displayName, std::uint32_t factionId,
          const Ogre::Vector3& position, const Ogre::Quaternion& orientation, Gate_LibraryObject* definition);

@@ -5,7 +5,8 @@
 
 class Other_LibraryObject;
 
-class OtherPhysicalObject : public PhysicalObject {
+class OtherPhysicalObject : public PhysicalObject
+{
 public:
     OtherPhysicalObject(WorldFactory* world, const std::string& name, const std::string& displayName,
                         const Ogre::Quaternion& orientation, const Ogre::Vector3& position,

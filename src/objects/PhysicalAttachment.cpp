@@ -25,4 +25,7 @@ void PhysicalAttachment::onObjectRemoved(PhysicalObject* object)
     detach();
 }
 
-void PhysicalAttachment::detach() { parent = nullptr; }
+void PhysicalAttachment::detach()
+{
+    parent = nullptr;
+}

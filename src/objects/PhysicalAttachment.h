@@ -5,7 +5,8 @@
 
 class PhysicalAttachment_LibraryObject;
 
-class PhysicalAttachment : public PhysicalObject {
+class PhysicalAttachment : public PhysicalObject
+{
 public:
     PhysicalAttachment(WorldFactory* world, const std::string& name, const std::string& displayName,
                        PhysicalObject* parent, const Ogre::Quaternion& orientation, const Ogre::Vector3& position,

@@ -37,8 +37,8 @@ Ogre::Entity* makeEntity(Ogre::SceneManager* scene, const std::string& meshName)
 } // namespace
 
 PhysicalObject::PhysicalObject(WorldFactory* world, const std::string& name, const std::string& displayName,
-                               int objectType, PhysicalObject_LibraryObject* definition,
-                               const Ogre::Vector3& position, const Ogre::Quaternion& orientation)
+                               int objectType, PhysicalObject_LibraryObject* definition, const Ogre::Vector3& position,
+                               const Ogre::Quaternion& orientation)
     : PhysicsObject(Solid), world(world), name(name), displayName(displayName), objectType(objectType),
       definition(definition), definitionHash(definition ? definition->objectIDHash : 0)
 {
@@ -83,7 +83,10 @@ void PhysicalObject::onObjectRemoved(PhysicalObject* object)
     removeSubObject(object);
 }
 
-SpacePhysics* PhysicalObject::physics() const { return world ? world->getPhysics() : nullptr; }
+SpacePhysics* PhysicalObject::physics() const
+{
+    return world ? world->getPhysics() : nullptr;
+}
 
 Faction* PhysicalObject::getFaction() const
 {

@@ -19,7 +19,10 @@ class PhysicalObject_LibraryObject;
 class SpacePhysics;
 class WorldFactory;
 class btRigidBody;
-namespace Ogre { class Entity; class SceneNode; }
+namespace Ogre {
+class Entity;
+class SceneNode;
+} // namespace Ogre
 
 // Object kind codes, in the order of the "objectType" name table.
 enum ObjectType {
@@ -45,7 +48,8 @@ constexpr int damageTypeEnvironment = 11;
 // Damage type of missile hits.
 constexpr int damageTypeMissile = 2;
 
-class PhysicalObject : public PhysicsObject {
+class PhysicalObject : public PhysicsObject
+{
 public:
     // The scene node is made at the position and orientation; an entity of the definition's mesh is made when
     // the world has a scene manager and the definition a mesh.

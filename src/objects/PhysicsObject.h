@@ -5,7 +5,8 @@
 
 class Projectile;
 
-class PhysicsObject {
+class PhysicsObject
+{
 public:
     enum PhysicsType { Volume = 0, Solid = 1 };
 

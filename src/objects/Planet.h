@@ -5,7 +5,8 @@
 
 class Planet_LibraryObject;
 
-class Planet : public PhysicalObject {
+class Planet : public PhysicalObject
+{
 public:
     Planet(WorldFactory* world, const std::string& name, const std::string& displayName,
            Planet_LibraryObject* definition, const Ogre::Quaternion& orientation, const Ogre::Vector3& position,

@@ -5,7 +5,8 @@
 
 class Sun_LibraryObject;
 
-class Sun : public PhysicalObject {
+class Sun : public PhysicalObject
+{
 public:
     Sun(WorldFactory* world, const std::string& name, const std::string& displayName, Sun_LibraryObject* definition,
         const Ogre::Vector3& position);

@@ -10,7 +10,8 @@ class ParticleSystem;
 // A hidden affector that every managed system carries: the engine calls it on each update with the
 // elapsed time and for each new particle, which is how a ParticleSystem learns the passing of time
 // (fades) and sizes new particles, without a frame listener of its own.
-class ParticleClock : public Ogre::ParticleAffector {
+class ParticleClock : public Ogre::ParticleAffector
+{
 public:
     static const char* const typeName;
 
@@ -24,7 +25,8 @@ private:
     ParticleSystem* owner = nullptr;
 };
 
-class ParticleClockFactory : public Ogre::ParticleAffectorFactory {
+class ParticleClockFactory : public Ogre::ParticleAffectorFactory
+{
 public:
     Ogre::String getName() const override { return ParticleClock::typeName; }
     Ogre::ParticleAffector* createAffector(Ogre::ParticleSystem* system) override;

@@ -12,7 +12,7 @@
 namespace platform {
 
 ParticleSystem::ParticleSystem(const std::string& name, const std::string& templateName,
-    Ogre::SceneManager* sceneManager, Ogre::ParticleSystem* system)
+                               Ogre::SceneManager* sceneManager, Ogre::ParticleSystem* system)
     : name(name), templateName(templateName), sceneManager(sceneManager), system(system)
 {
     // A system made from a template does not run until started.
@@ -26,8 +26,8 @@ void ParticleSystem::prepare()
     // Without a render system there is nothing to upload; the headless tools skip this step.
     if (!Ogre::Root::getSingletonPtr() || !Ogre::Root::getSingleton().getRenderSystem())
         return;
-    Ogre::MaterialPtr material = Ogre::MaterialManager::getSingleton().getByName(
-        system->getMaterialName(), system->getResourceGroupName());
+    Ogre::MaterialPtr material =
+        Ogre::MaterialManager::getSingleton().getByName(system->getMaterialName(), system->getResourceGroupName());
     if (material)
         material->load();
 }
@@ -114,19 +114,40 @@ void ParticleSystem::setTightBoundingBox(bool tight)
     system->setBoundsAutoUpdated(true, tight ? 0.0f : 10.0f);
 }
 
-void ParticleSystem::setVisibilityFlags(std::uint32_t flags) { system->setVisibilityFlags(flags); }
+void ParticleSystem::setVisibilityFlags(std::uint32_t flags)
+{
+    system->setVisibilityFlags(flags);
+}
 
-void ParticleSystem::setQueryFlags(std::uint32_t flags) { system->setQueryFlags(flags); }
+void ParticleSystem::setQueryFlags(std::uint32_t flags)
+{
+    system->setQueryFlags(flags);
+}
 
-void ParticleSystem::setCastShadows(bool cast) { system->setCastShadows(cast); }
+void ParticleSystem::setCastShadows(bool cast)
+{
+    system->setCastShadows(cast);
+}
 
-void ParticleSystem::setRenderingDistance(float distance) { system->setRenderingDistance(distance); }
+void ParticleSystem::setRenderingDistance(float distance)
+{
+    system->setRenderingDistance(distance);
+}
 
-void ParticleSystem::setVisible(bool visible) { system->setVisible(visible); }
+void ParticleSystem::setVisible(bool visible)
+{
+    system->setVisible(visible);
+}
 
-bool ParticleSystem::isVisible() const { return system->getVisible(); }
+bool ParticleSystem::isVisible() const
+{
+    return system->getVisible();
+}
 
-bool ParticleSystem::isAttached() const { return system->isAttached(); }
+bool ParticleSystem::isAttached() const
+{
+    return system->isAttached();
+}
 
 void ParticleSystem::detachFromParent()
 {
@@ -158,7 +179,10 @@ void ParticleSystem::setAffectorsEnabled(bool enabled)
     savedAffectors.clear();
 }
 
-unsigned ParticleSystem::getNumEmitters() const { return system->getNumEmitters(); }
+unsigned ParticleSystem::getNumEmitters() const
+{
+    return system->getNumEmitters();
+}
 
 void ParticleSystem::setEmitterEmissionRate(unsigned index, float particlesPerSecond)
 {

@@ -16,7 +16,8 @@ class ParticleClock;
 // particles die out, then the system reports itself stopped), fast-forwarding while detached,
 // preparing resources ahead of use, switching all affectors off and on, and a per-emitter range for
 // the height of newly emitted particles. Made and destroyed only by ParticleSystemManager.
-class ParticleSystem {
+class ParticleSystem
+{
 public:
     enum class State { Initialised, Prepared, Started, Stopped };
 
@@ -74,18 +75,20 @@ private:
     friend class ParticleSystemManager;
     friend class ParticleClock;
 
-    struct HeightRange {
+    struct HeightRange
+    {
         bool set = false;
         float minHeight = 0.0f;
         float maxHeight = 0.0f;
     };
-    struct SavedAffector {
+    struct SavedAffector
+    {
         std::string type;
         Ogre::NameValuePairList parameters;
     };
 
-    ParticleSystem(const std::string& name, const std::string& templateName,
-        Ogre::SceneManager* sceneManager, Ogre::ParticleSystem* system);
+    ParticleSystem(const std::string& name, const std::string& templateName, Ogre::SceneManager* sceneManager,
+                   Ogre::ParticleSystem* system);
     ~ParticleSystem() = default;
 
     // Called by the clock affector on every engine update of the system.

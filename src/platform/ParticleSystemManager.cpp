@@ -54,8 +54,8 @@ bool ParticleSystemManager::hasTemplate(const std::string& templateName) const
     return engineManager && engineManager->getTemplate(templateName) != nullptr;
 }
 
-ParticleSystem* ParticleSystemManager::createParticleSystem(
-    const std::string& name, const std::string& templateName, Ogre::SceneManager* sceneManager)
+ParticleSystem* ParticleSystemManager::createParticleSystem(const std::string& name, const std::string& templateName,
+                                                            Ogre::SceneManager* sceneManager)
 {
     registerClockFactory();
     Ogre::ParticleSystem* engineSystem = nullptr;
@@ -108,8 +108,8 @@ void ParticleSystemManager::destroyAllParticleSystems(Ogre::SceneManager* sceneM
         destroyParticleSystem(system, sceneManager);
 }
 
-ParticleSystem* ParticleSystemManager::getParticleSystem(
-    const std::string& name, Ogre::SceneManager* sceneManager) const
+ParticleSystem* ParticleSystemManager::getParticleSystem(const std::string& name,
+                                                         Ogre::SceneManager* sceneManager) const
 {
     if (!sceneManager->hasParticleSystem(name))
         return nullptr;

@@ -18,14 +18,15 @@ namespace platform {
 // engine object dies with its scene manager is forgotten here at the same moment (the manager is
 // the engine object's movable-object listener; callers must not replace it).
 // Needs the engine's particle plug-in loaded (Plugin_ParticleFX) for the usual emitters.
-class ParticleSystemManager : private Ogre::MovableObject::Listener {
+class ParticleSystemManager : private Ogre::MovableObject::Listener
+{
 public:
     // The program's one manager; it exists from the first call on.
     static ParticleSystemManager* getSingletonPtr();
     static ParticleSystemManager& getSingleton() { return *getSingletonPtr(); }
 
     ParticleSystem* createParticleSystem(const std::string& name, const std::string& templateName,
-        Ogre::SceneManager* sceneManager);
+                                         Ogre::SceneManager* sceneManager);
     // Detaches and destroys; a null system is ignored.
     void destroyParticleSystem(ParticleSystem* system, Ogre::SceneManager* sceneManager);
     void destroyParticleSystem(const std::string& name, Ogre::SceneManager* sceneManager);

@@ -35,8 +35,8 @@ void PhysicsDebugDrawer::drawLine(const btVector3& from, const btVector3& to, co
     pending.push_back({from, to, colour});
 }
 
-void PhysicsDebugDrawer::drawContactPoint(const btVector3& point, const btVector3& normal, btScalar distance,
-                                          int, const btVector3& colour)
+void PhysicsDebugDrawer::drawContactPoint(const btVector3& point, const btVector3& normal, btScalar distance, int,
+                                          const btVector3& colour)
 {
     drawLine(point, point + normal * distance, colour);
 }

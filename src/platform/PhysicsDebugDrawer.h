@@ -8,11 +8,15 @@
 #include <vector>
 
 class btCollisionWorld;
-namespace Ogre { class ManualObject; class SceneNode; }
+namespace Ogre {
+class ManualObject;
+class SceneNode;
+} // namespace Ogre
 
 namespace platform {
 
-class PhysicsDebugDrawer : public btIDebugDraw {
+class PhysicsDebugDrawer : public btIDebugDraw
+{
 public:
     PhysicsDebugDrawer(Ogre::SceneNode* node, btCollisionWorld* world, const std::string& name);
     ~PhysicsDebugDrawer() override;
@@ -31,7 +35,10 @@ public:
     size_t getLineCountDrawn() const { return linesDrawn; }
 
 private:
-    struct Line { btVector3 from, to, colour; };
+    struct Line
+    {
+        btVector3 from, to, colour;
+    };
 
     Ogre::SceneNode* node;
     Ogre::ManualObject* lines = nullptr;

@@ -9,7 +9,8 @@
 namespace platform {
 
 OwningTrimeshShape::OwningTrimeshShape(std::unique_ptr<btTriangleMesh> mesh)
-    : btBvhTriangleMeshShape(mesh.get(), true), triangles(std::move(mesh)) {}
+    : btBvhTriangleMeshShape(mesh.get(), true), triangles(std::move(mesh))
+{}
 
 PhysicsMeshConverter::PhysicsMeshConverter(const Ogre::Entity* entity, const Ogre::Matrix4& transform)
     : transform(transform)
@@ -45,8 +46,8 @@ size_t PhysicsMeshConverter::addVertices(const Ogre::VertexData* data)
         return base;
     Ogre::HardwareVertexBufferSharedPtr buffer = data->vertexBufferBinding->getBuffer(element->getSource());
     Ogre::HardwareBufferLockGuard lock(buffer, Ogre::HardwareBuffer::HBL_READ_ONLY);
-    const unsigned char* vertex = static_cast<const unsigned char*>(lock.pData)
-                                  + data->vertexStart * buffer->getVertexSize();
+    const unsigned char* vertex =
+        static_cast<const unsigned char*>(lock.pData) + data->vertexStart * buffer->getVertexSize();
     for (size_t i = 0; i < data->vertexCount; ++i, vertex += buffer->getVertexSize()) {
         float* position;
         element->baseVertexPointerToElement(const_cast<unsigned char*>(vertex), &position);
@@ -64,8 +65,8 @@ void PhysicsMeshConverter::addIndices(const Ogre::IndexData* data, size_t base)
     Ogre::HardwareBufferLockGuard lock(buffer, Ogre::HardwareBuffer::HBL_READ_ONLY);
     const bool wide = buffer->getType() == Ogre::HardwareIndexBuffer::IT_32BIT;
     for (size_t i = data->indexStart; i < data->indexStart + data->indexCount; ++i) {
-        const unsigned index = wide ? static_cast<const uint32_t*>(lock.pData)[i]
-                                    : static_cast<const uint16_t*>(lock.pData)[i];
+        const unsigned index =
+            wide ? static_cast<const uint32_t*>(lock.pData)[i] : static_cast<const uint16_t*>(lock.pData)[i];
         indices.push_back(static_cast<unsigned>(base + index));
     }
 }

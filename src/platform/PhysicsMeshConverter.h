@@ -11,19 +11,27 @@
 #include <vector>
 
 class btConvexHullShape;
-namespace Ogre { class Entity; class Mesh; class VertexData; class IndexData; }
+namespace Ogre {
+class Entity;
+class Mesh;
+class VertexData;
+class IndexData;
+} // namespace Ogre
 
 namespace platform {
 
 // A triangle-mesh shape that keeps the triangle data it was made from alive.
-class OwningTrimeshShape : public btBvhTriangleMeshShape {
+class OwningTrimeshShape : public btBvhTriangleMeshShape
+{
 public:
     explicit OwningTrimeshShape(std::unique_ptr<btTriangleMesh> mesh);
+
 private:
     std::unique_ptr<btTriangleMesh> triangles;
 };
 
-class PhysicsMeshConverter {
+class PhysicsMeshConverter
+{
 public:
     PhysicsMeshConverter(const Ogre::Entity* entity, const Ogre::Matrix4& transform = Ogre::Matrix4::IDENTITY);
     PhysicsMeshConverter(const Ogre::Mesh* mesh, const Ogre::Matrix4& transform = Ogre::Matrix4::IDENTITY);

@@ -4,13 +4,26 @@
 
 namespace platform {
 
-btVector3 toBullet(const Ogre::Vector3& v) { return btVector3(v.x, v.y, v.z); }
-btQuaternion toBullet(const Ogre::Quaternion& q) { return btQuaternion(q.x, q.y, q.z, q.w); }
-Ogre::Vector3 toOgre(const btVector3& v) { return Ogre::Vector3(v.x(), v.y(), v.z()); }
-Ogre::Quaternion toOgre(const btQuaternion& q) { return Ogre::Quaternion(q.w(), q.x(), q.y(), q.z()); }
+btVector3 toBullet(const Ogre::Vector3& v)
+{
+    return btVector3(v.x, v.y, v.z);
+}
+btQuaternion toBullet(const Ogre::Quaternion& q)
+{
+    return btQuaternion(q.x, q.y, q.z, q.w);
+}
+Ogre::Vector3 toOgre(const btVector3& v)
+{
+    return Ogre::Vector3(v.x(), v.y(), v.z());
+}
+Ogre::Quaternion toOgre(const btQuaternion& q)
+{
+    return Ogre::Quaternion(q.w(), q.x(), q.y(), q.z());
+}
 
 PhysicsMotionState::PhysicsMotionState(Ogre::SceneNode* node, bool physicsDrivesNode)
-    : node(node), drivesNode(physicsDrivesNode) {}
+    : node(node), drivesNode(physicsDrivesNode)
+{}
 
 btTransform PhysicsMotionState::nodeTransform() const
 {

@@ -8,7 +8,9 @@
 #include <OgreQuaternion.h>
 #include <OgreVector.h>
 
-namespace Ogre { class SceneNode; }
+namespace Ogre {
+class SceneNode;
+}
 
 namespace platform {
 
@@ -17,7 +19,8 @@ btQuaternion toBullet(const Ogre::Quaternion& q);
 Ogre::Vector3 toOgre(const btVector3& v);
 Ogre::Quaternion toOgre(const btQuaternion& q);
 
-class PhysicsMotionState : public btMotionState {
+class PhysicsMotionState : public btMotionState
+{
 public:
     explicit PhysicsMotionState(Ogre::SceneNode* node, bool physicsDrivesNode = true);
 

@@ -25,10 +25,10 @@ ALenum alFormat(const SoundFile& file)
 
 } // namespace
 
-Sound::Sound(SoundManager& manager, const std::string& name, const std::string& fileName, bool streamed,
-    bool looping, std::unique_ptr<SoundFile> stream, unsigned sharedBuffer, float audioLength)
-    : Ogre::MovableObject(name), manager(manager), fileName(fileName), streamed(streamed),
-      looping(looping), stream(std::move(stream)), sharedBuffer(sharedBuffer), audioLength(audioLength)
+Sound::Sound(SoundManager& manager, const std::string& name, const std::string& fileName, bool streamed, bool looping,
+             std::unique_ptr<SoundFile> stream, unsigned sharedBuffer, float audioLength)
+    : Ogre::MovableObject(name), manager(manager), fileName(fileName), streamed(streamed), looping(looping),
+      stream(std::move(stream)), sharedBuffer(sharedBuffer), audioLength(audioLength)
 {
     if (streamed && manager.hasDevice()) {
         streamBuffers.resize(streamBufferCount);
@@ -186,7 +186,10 @@ void Sound::rewind()
     streamAtEnd = false;
 }
 
-bool Sound::isPlaying() const { return state == State::Playing; }
+bool Sound::isPlaying() const
+{
+    return state == State::Playing;
+}
 
 bool Sound::hasEnded() const
 {

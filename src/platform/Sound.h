@@ -21,7 +21,8 @@ enum class SoundFadeAction { None, Pause, Stop };
 // is taken from the manager's pool only while it plays; when the pool is empty a sound of lower
 // priority gives its voice up, or the sound waits in the manager's queue when it asked to be queued.
 // play() starts a stopped sound from its beginning and resumes a paused one; stop() ends it at once.
-class Sound : public Ogre::MovableObject {
+class Sound : public Ogre::MovableObject
+{
 public:
     ~Sound() override;
 
@@ -87,8 +88,8 @@ private:
     friend class SoundManager;
     enum class State { Stopped, Playing, Paused, Waiting };
 
-    Sound(SoundManager& manager, const std::string& name, const std::string& fileName, bool streamed,
-        bool looping, std::unique_ptr<SoundFile> stream, unsigned sharedBuffer, float audioLength);
+    Sound(SoundManager& manager, const std::string& name, const std::string& fileName, bool streamed, bool looping,
+          std::unique_ptr<SoundFile> stream, unsigned sharedBuffer, float audioLength);
 
     // Per frame: fades, stream refills, position, end of playback.
     void update(float seconds);

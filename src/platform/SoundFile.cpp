@@ -26,14 +26,15 @@ std::uint16_t readLe16(const char* p)
     return static_cast<std::uint16_t>(b[0] | (b[1] << 8));
 }
 
-class WavFile : public SoundFile {
+class WavFile : public SoundFile
+{
 public:
     // Walks the RIFF chunks for "fmt " and "data"; false for anything but plain PCM.
     bool parse(std::vector<char> fileBytes)
     {
         bytes = std::move(fileBytes);
-        if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0
-            || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
+        if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
+            std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
             return false;
         bool haveFormat = false;
         std::size_t pos = 12;
@@ -55,8 +56,8 @@ public:
             }
             pos += 8 + size + (size & 1);
         }
-        bool supported = (bitsPerSample == 8 || bitsPerSample == 16) && (channels == 1 || channels == 2)
-            && sampleRate > 0;
+        bool supported =
+            (bitsPerSample == 8 || bitsPerSample == 16) && (channels == 1 || channels == 2) && sampleRate > 0;
         if (!haveFormat || dataEnd == 0 || !supported)
             return false;
         totalFrames = (dataEnd - dataBegin) / bytesPerFrame();
@@ -73,10 +74,7 @@ public:
         return count;
     }
 
-    void seekFrame(std::size_t frame) override
-    {
-        cursor = dataBegin + std::min(frame, totalFrames) * bytesPerFrame();
-    }
+    void seekFrame(std::size_t frame) override { cursor = dataBegin + std::min(frame, totalFrames) * bytesPerFrame(); }
 
 private:
     std::vector<char> bytes;
@@ -85,7 +83,8 @@ private:
     std::size_t cursor = 0;
 };
 
-class OggFile : public SoundFile {
+class OggFile : public SoundFile
+{
 public:
     ~OggFile() override
     {
@@ -144,9 +143,9 @@ private:
     static int seekCallback(void* source, ogg_int64_t offset, int whence)
     {
         auto* self = static_cast<OggFile*>(source);
-        ogg_int64_t base = whence == SEEK_SET ? 0
-            : whence == SEEK_CUR ? static_cast<ogg_int64_t>(self->cursor)
-                                 : static_cast<ogg_int64_t>(self->bytes.size());
+        ogg_int64_t base = whence == SEEK_SET   ? 0
+                           : whence == SEEK_CUR ? static_cast<ogg_int64_t>(self->cursor)
+                                                : static_cast<ogg_int64_t>(self->bytes.size());
         ogg_int64_t target = base + offset;
         if (target < 0 || target > static_cast<ogg_int64_t>(self->bytes.size()))
             return -1;
@@ -167,7 +166,7 @@ bool endsWith(const std::string& text, const std::string& suffix)
     if (text.size() < suffix.size())
         return false;
     return std::equal(suffix.rbegin(), suffix.rend(), text.rbegin(),
-        [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
 }
 
 } // namespace

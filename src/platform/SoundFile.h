@@ -9,7 +9,8 @@ namespace platform {
 
 // Decoded audio of one sound file (RIFF WAV with 8- or 16-bit PCM, or Ogg Vorbis), read from the
 // engine's resource groups when the name is a resource there, else from the path as given.
-class SoundFile {
+class SoundFile
+{
 public:
     virtual ~SoundFile() = default;
 

@@ -8,7 +8,8 @@ namespace platform {
 
 // The ear of the 3D sound: attached to a scene node (a camera rig) it hears from the node's world
 // position and orientation; unattached it uses the position and orientation set on it.
-class SoundListener : public Ogre::MovableObject {
+class SoundListener : public Ogre::MovableObject
+{
 public:
     SoundListener();
 

@@ -19,7 +19,10 @@ void logLine(const std::string& line)
         Ogre::LogManager::getSingleton().logMessage(line);
 }
 
-ALCdevice* asDevice(void* device) { return static_cast<ALCdevice*>(device); }
+ALCdevice* asDevice(void* device)
+{
+    return static_cast<ALCdevice*>(device);
+}
 
 } // namespace
 
@@ -29,7 +32,10 @@ SoundManager* SoundManager::getSingletonPtr()
     return &manager;
 }
 
-SoundManager::~SoundManager() { shutdown(); }
+SoundManager::~SoundManager()
+{
+    shutdown();
+}
 
 std::vector<std::string> SoundManager::getDeviceList()
 {
@@ -136,8 +142,8 @@ bool SoundManager::loadShared(const std::string& fileName, SharedBuffer& shared)
     if (device) {
         std::vector<char> pcm = file->readAll();
         ALenum format = file->getChannels() == 1
-            ? (file->getBitsPerSample() == 8 ? AL_FORMAT_MONO8 : AL_FORMAT_MONO16)
-            : (file->getBitsPerSample() == 8 ? AL_FORMAT_STEREO8 : AL_FORMAT_STEREO16);
+                            ? (file->getBitsPerSample() == 8 ? AL_FORMAT_MONO8 : AL_FORMAT_MONO16)
+                            : (file->getBitsPerSample() == 8 ? AL_FORMAT_STEREO8 : AL_FORMAT_STEREO16);
         alGenBuffers(1, &shared.buffer);
         alBufferData(shared.buffer, format, pcm.data(), static_cast<ALsizei>(pcm.size()), file->getSampleRate());
     }
@@ -145,8 +151,8 @@ bool SoundManager::loadShared(const std::string& fileName, SharedBuffer& shared)
     return true;
 }
 
-Sound* SoundManager::createSound(const std::string& name, const std::string& fileName, bool stream, bool loop,
-    bool, Ogre::SceneManager* scene, bool)
+Sound* SoundManager::createSound(const std::string& name, const std::string& fileName, bool stream, bool loop, bool,
+                                 Ogre::SceneManager* scene, bool)
 {
     if (!initialised || sounds.count(name) != 0)
         return nullptr;
@@ -179,7 +185,10 @@ void SoundManager::destroySound(Sound* sound)
     delete sound;
 }
 
-void SoundManager::destroySound(const std::string& name) { destroySound(getSound(name)); }
+void SoundManager::destroySound(const std::string& name)
+{
+    destroySound(getSound(name));
+}
 
 void SoundManager::destroyAllSounds()
 {
@@ -212,7 +221,10 @@ unsigned SoundManager::takeVoice(const Sound& forSound)
     return takeVoice(forSound);
 }
 
-void SoundManager::giveBackVoice(unsigned voice) { freeVoices.push_back(voice); }
+void SoundManager::giveBackVoice(unsigned voice)
+{
+    freeVoices.push_back(voice);
+}
 
 bool SoundManager::enqueue(Sound& sound)
 {

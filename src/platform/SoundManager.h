@@ -23,7 +23,8 @@ namespace platform {
 // init with the default device ("") never fails: without a sound card the manager runs on a null
 // device and sounds keep their timing while playing into nothing. createSound gives null for a
 // missing or unreadable file and for a name already in use. Decoded files are shared by name.
-class SoundManager {
+class SoundManager
+{
 public:
     static constexpr int typeCount = 4;
 
@@ -34,7 +35,7 @@ public:
     // caps the sounds waiting for a voice. Returns whether a real device is playing. A second
     // call first shuts the present device down.
     bool init(const std::string& deviceName = "", int maxSources = 100, int queueListSize = 100,
-        Ogre::SceneManager* sceneManager = nullptr);
+              Ogre::SceneManager* sceneManager = nullptr);
     void shutdown();
     bool isInitialised() const { return initialised; }
     bool hasDevice() const { return device != nullptr; }
@@ -46,9 +47,8 @@ public:
     void setSceneManager(Ogre::SceneManager* sceneManager) { this->sceneManager = sceneManager; }
     Ogre::SceneManager* getSceneManager() const { return sceneManager; }
 
-    Sound* createSound(const std::string& name, const std::string& fileName, bool stream = false,
-        bool loop = false, bool preBuffer = false, Ogre::SceneManager* sceneManager = nullptr,
-        bool immediately = false);
+    Sound* createSound(const std::string& name, const std::string& fileName, bool stream = false, bool loop = false,
+                       bool preBuffer = false, Ogre::SceneManager* sceneManager = nullptr, bool immediately = false);
     void destroySound(Sound* sound);
     void destroySound(const std::string& name);
     void destroyAllSounds();
@@ -81,7 +81,8 @@ public:
 
 private:
     friend class Sound;
-    struct SharedBuffer {
+    struct SharedBuffer
+    {
         unsigned buffer = 0;
         float length = 0.0f;
     };

@@ -14,7 +14,8 @@ namespace fs = std::filesystem;
 
 namespace platform {
 
-const std::string& programFolder() {
+const std::string& programFolder()
+{
     static const std::string folder = [] {
         std::error_code error;
         fs::path exe = fs::read_symlink("/proc/self/exe", error);
@@ -25,14 +26,15 @@ const std::string& programFolder() {
     return folder;
 }
 
-static std::uint64_t toNanoseconds(fs::file_time_type time) {
+static std::uint64_t toNanoseconds(fs::file_time_type time)
+{
     // C++17 has no clock conversion for file times: shift by the distance between the two clocks now.
     auto sinceEpoch = time - fs::file_time_type::clock::now() + std::chrono::system_clock::now().time_since_epoch();
-    return static_cast<std::uint64_t>(
-        std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count());
+    return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count());
 }
 
-std::vector<FolderEntry> listFolder(const std::string& folder) {
+std::vector<FolderEntry> listFolder(const std::string& folder)
+{
     std::vector<FolderEntry> entries;
     std::error_code error;
     fs::directory_iterator it(folder, error);
@@ -48,23 +50,27 @@ std::vector<FolderEntry> listFolder(const std::string& folder) {
     return entries;
 }
 
-bool deleteFile(const std::string& path) {
+bool deleteFile(const std::string& path)
+{
     std::error_code error;
     return fs::remove(path, error) && !error;
 }
 
-void sleepMilliseconds(unsigned int milliseconds) {
+void sleepMilliseconds(unsigned int milliseconds)
+{
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
-std::uint64_t milliseconds() {
+std::uint64_t milliseconds()
+{
     using Clock = std::chrono::steady_clock;
     static const Clock::time_point start = Clock::now();
     return static_cast<std::uint64_t>(
         std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
 }
 
-LocalTime localTime() {
+LocalTime localTime()
+{
     std::time_t now = std::time(nullptr);
     std::tm parts{};
     localtime_r(&now, &parts);
@@ -72,14 +78,16 @@ LocalTime localTime() {
             parts.tm_min,         parts.tm_sec,     parts.tm_yday};
 }
 
-std::int64_t calendarSeconds() {
+std::int64_t calendarSeconds()
+{
     return static_cast<std::int64_t>(std::time(nullptr));
 }
 
-void reportError(const std::string& message) {
+void reportError(const std::string& message)
+{
     std::cerr << "An exception has occurred!\n" << message << std::endl;
     if (Ogre::LogManager* logs = Ogre::LogManager::getSingletonPtr(); logs && logs->getDefaultLog())
         logs->logMessage(message, Ogre::LML_CRITICAL);
 }
 
-}  // namespace platform
+} // namespace platform

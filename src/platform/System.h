@@ -11,13 +11,15 @@ namespace platform {
 
 // One entry of a folder listing: the bare name (no folder) and its last write time in
 // nanoseconds since the Unix epoch.
-struct FolderEntry {
+struct FolderEntry
+{
     std::string name;
     std::uint64_t writeTime = 0;
 };
 
 // Local calendar time. month runs 1..12, day 1..31, hour 0..23, dayOfYear 0..365 (1 January is 0).
-struct LocalTime {
+struct LocalTime
+{
     int year = 0;
     int month = 0;
     int day = 0;
@@ -50,4 +52,4 @@ std::int64_t calendarSeconds();
 // The caller then ends the program with a non-zero exit status.
 void reportError(const std::string& message);
 
-}  // namespace platform
+} // namespace platform

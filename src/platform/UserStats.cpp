@@ -24,11 +24,20 @@ std::string escape(const std::string& text)
     std::string out;
     for (char c : text) {
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += c;
         }
     }
     return out;
@@ -51,11 +60,20 @@ bool UserStats::init(const std::string& fileName)
     return true;
 }
 
-void UserStats::shutdown() { instance().reset(); }
+void UserStats::shutdown()
+{
+    instance().reset();
+}
 
-UserStats* UserStats::get() { return instance().get(); }
+UserStats* UserStats::get()
+{
+    return instance().get();
+}
 
-bool UserStats::requestCurrentStats() { return load(); }
+bool UserStats::requestCurrentStats()
+{
+    return load();
+}
 
 bool UserStats::load()
 {
@@ -136,8 +154,8 @@ bool UserStats::storeStats()
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         out << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<userStats>\n";
         for (const auto& entry : achievements) {
-            out << "     <achievement name=\"" << escape(entry.first) << "\" achieved=\""
-                << (entry.second ? 1 : 0) << "\"/>\n";
+            out << "     <achievement name=\"" << escape(entry.first) << "\" achieved=\"" << (entry.second ? 1 : 0)
+                << "\"/>\n";
         }
         for (const auto& entry : stats)
             out << "     <stat name=\"" << escape(entry.first) << "\" value=\"" << entry.second << "\"/>\n";

@@ -12,7 +12,8 @@ namespace platform {
 // then store. Promises: an achievement once set stays set; a store writes a temporary file and
 // renames it over the old one, so a crash never leaves half a file; a missing or damaged file reads
 // as no progress. Calls made before init or after shutdown do nothing and report false.
-class UserStats {
+class UserStats
+{
 public:
     static constexpr const char* defaultFileName = "Config/userStats.xml";
 

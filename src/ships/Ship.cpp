@@ -9,12 +9,12 @@ constexpr float instantKillDamageFactor = 10;
 bool takesSizeClass(int shipClass)
 {
     switch (shipClass) {
-    case 5:   // repair
-    case 6:   // mining
-    case 7:   // shuttle
-    case 9:   // capture
-    case 10:  // transport
-    case 11:  // tug
+    case 5:  // repair
+    case 6:  // mining
+    case 7:  // shuttle
+    case 9:  // capture
+    case 10: // transport
+    case 11: // tug
         return true;
     default:
         return false;
@@ -23,18 +23,23 @@ bool takesSizeClass(int shipClass)
 
 } // namespace
 
-Ship::Ship(WorldFactory* world, const std::string& name, const std::string& displayName,
-           Ship_LibraryObject* definition, bool playerShip, const Ogre::Quaternion& orientation,
-           const Ogre::Vector3& position, std::uint32_t factionId)
+Ship::Ship(WorldFactory* world, const std::string& name, const std::string& displayName, Ship_LibraryObject* definition,
+           bool playerShip, const Ogre::Quaternion& orientation, const Ogre::Vector3& position, std::uint32_t factionId)
     : PhysicalObject(world, name, displayName, ObjectShip, definition, position, orientation)
 {
     setPlayerShipFlag(playerShip);
     setFactionById(factionId);
 }
 
-Ship_LibraryObject* Ship::getShipDefinition() const { return static_cast<Ship_LibraryObject*>(definition); }
+Ship_LibraryObject* Ship::getShipDefinition() const
+{
+    return static_cast<Ship_LibraryObject*>(definition);
+}
 
-int Ship::getShipClass() const { return definition ? getShipDefinition()->shipClass : 1; }
+int Ship::getShipClass() const
+{
+    return definition ? getShipDefinition()->shipClass : 1;
+}
 
 int Ship::getSizeClass() const
 {
@@ -42,7 +47,10 @@ int Ship::getSizeClass() const
     return takesSizeClass(shipClass) && definition ? getShipDefinition()->shipClassSize : shipClass;
 }
 
-bool Ship::isCombatShip() const { return isCombatShipClass(getShipClass()); }
+bool Ship::isCombatShip() const
+{
+    return isCombatShipClass(getShipClass());
+}
 
 bool Ship::prepareGateEntry(PhysicalObject* gate, bool forced)
 {

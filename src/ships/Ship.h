@@ -7,7 +7,8 @@
 
 class Ship_LibraryObject;
 
-class Ship : public PhysicalObject {
+class Ship : public PhysicalObject
+{
 public:
     // No ship class: destroyIfClassAtMost destroys nothing.
     static constexpr int noShipClass = 19;

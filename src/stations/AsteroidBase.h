@@ -6,7 +6,8 @@
 
 class AsteroidBase_LibraryObject;
 
-class AsteroidBase : public PhysicalObject {
+class AsteroidBase : public PhysicalObject
+{
 public:
     AsteroidBase(WorldFactory* world, const std::string& name, const std::string& displayName,
                  AsteroidBase_LibraryObject* definition, const Ogre::Quaternion& orientation,

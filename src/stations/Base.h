@@ -5,7 +5,8 @@
 #include <array>
 #include <string>
 
-class Base {
+class Base
+{
 public:
     enum Resource { Energy = 0, Food = 1, Ore = 2, Crew = 3 };
 

@@ -4,8 +4,7 @@
 
 OutOfSectorBase::OutOfSectorBase(WorldFactory* world, AsteroidBase* source)
     : world(world), base(source ? source->getBase() : Base(std::string()))
-{
-}
+{}
 
 void OutOfSectorBase::update(float) {}
 

@@ -10,7 +10,8 @@ class AsteroidBase;
 class PhysicalObject;
 class WorldFactory;
 
-class OutOfSectorBase {
+class OutOfSectorBase
+{
 public:
     OutOfSectorBase(WorldFactory* world, AsteroidBase* base);
     virtual ~OutOfSectorBase() = default;

@@ -26,4 +26,7 @@ void Station::deliverCargo(CargoBay& bay)
         base->addResourceByType(type, amount);
 }
 
-void Station::forgetObject(PhysicalObject* object) { PhysicalObject::onObjectRemoved(object); }
+void Station::forgetObject(PhysicalObject* object)
+{
+    PhysicalObject::onObjectRemoved(object);
+}

@@ -9,7 +9,8 @@ class Base;
 class CargoBay;
 class Station_LibraryObject;
 
-class Station : public PhysicalObject {
+class Station : public PhysicalObject
+{
 public:
     Station(WorldFactory* world, const std::string& name, const std::string& displayName, Base* parentBase,
             Station_LibraryObject* definition, bool built, const Ogre::Quaternion& orientation,

@@ -31,7 +31,10 @@ ScreenEffectManager::~ScreenEffectManager()
         globalInstance = nullptr;
 }
 
-ScreenEffectManager* ScreenEffectManager::instance() { return globalInstance; }
+ScreenEffectManager* ScreenEffectManager::instance()
+{
+    return globalInstance;
+}
 
 void ScreenEffectManager::enableEffect(const std::string& compositorName)
 {
@@ -62,9 +65,18 @@ bool ScreenEffectManager::isEffectEnabled(const std::string& compositorName) con
     return found != effects.end() && found->second && found->second->getEnabled();
 }
 
-void ScreenEffectManager::enableGlowGeneral() { enableEffect(glowGeneral); }
-void ScreenEffectManager::disableGlowGeneral() { disableEffect(glowGeneral); }
-void ScreenEffectManager::disableToonEdge() { disableEffect(toonEdge); }
+void ScreenEffectManager::enableGlowGeneral()
+{
+    enableEffect(glowGeneral);
+}
+void ScreenEffectManager::disableGlowGeneral()
+{
+    disableEffect(glowGeneral);
+}
+void ScreenEffectManager::disableToonEdge()
+{
+    disableEffect(toonEdge);
+}
 
 void ScreenEffectManager::setLookStyle(int style)
 {

@@ -11,9 +11,10 @@ namespace Ogre {
 class CompositorInstance;
 class SceneManager;
 class Viewport;
-}
+} // namespace Ogre
 
-class ScreenEffectManager {
+class ScreenEffectManager
+{
 public:
     // Works on the given viewport (the framework's main viewport when null).
     explicit ScreenEffectManager(Ogre::Viewport* viewport = nullptr);

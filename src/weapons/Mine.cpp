@@ -10,18 +10,29 @@
 namespace {
 constexpr float extraLifeShare = 0.099f;
 constexpr int noShipClass = 19;
-}
+} // namespace
 
 Mine::Mine(WorldFactory* world, const std::string& name, Mine_LibraryObject* definition)
     : PhysicalObject(world, name, name, ObjectMine, definition, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY)
+{}
+
+Mine_LibraryObject* Mine::getMineDefinition() const
 {
+    return static_cast<Mine_LibraryObject*>(definition);
 }
 
-Mine_LibraryObject* Mine::getMineDefinition() const { return static_cast<Mine_LibraryObject*>(definition); }
-
-float Mine::getDamage() const { return definition ? getMineDefinition()->damage.damage : 0; }
-bool Mine::isAntiCapital() const { return definition && getMineDefinition()->bAntiCapital; }
-int Mine::getWeaponPush() const { return definition ? getMineDefinition()->damage.weaponPush : 0; }
+float Mine::getDamage() const
+{
+    return definition ? getMineDefinition()->damage.damage : 0;
+}
+bool Mine::isAntiCapital() const
+{
+    return definition && getMineDefinition()->bAntiCapital;
+}
+int Mine::getWeaponPush() const
+{
+    return definition ? getMineDefinition()->damage.weaponPush : 0;
+}
 int Mine::getInstantKillShipClass() const
 {
     return definition ? getMineDefinition()->damage.instantKillShipClass : noShipClass;
@@ -46,8 +57,8 @@ void Mine::launch(PhysicalObject* launcher, PhysicalObject* aim, const Ogre::Vec
     startLife(launcher, baseLife + randomReal(baseLife * extraLifeShare));
     if (definition && getMineDefinition()->bUseParentTarget)
         target = aim;
-    const Ogre::Vector3 from = launcherNode ? launcherNode->_getDerivedPosition()
-                                            : (launcher ? launcher->getPosition() : Ogre::Vector3::ZERO);
+    const Ogre::Vector3 from =
+        launcherNode ? launcherNode->_getDerivedPosition() : (launcher ? launcher->getPosition() : Ogre::Vector3::ZERO);
     const Ogre::Quaternion ownerOrientation = launcher ? launcher->getOrientation() : Ogre::Quaternion::IDENTITY;
     setPosition(from + ownerOrientation * offset);
     setOrientation(orientation);

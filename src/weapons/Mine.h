@@ -6,9 +6,12 @@
 #include "objects/PhysicalObject.h"
 
 class Mine_LibraryObject;
-namespace Ogre { class SceneNode; }
+namespace Ogre {
+class SceneNode;
+}
 
-class Mine : public PhysicalObject {
+class Mine : public PhysicalObject
+{
 public:
     Mine(WorldFactory* world, const std::string& name, Mine_LibraryObject* definition);
 

@@ -13,16 +13,33 @@ constexpr float extraLifeShare = 0.099f;
 
 Missile::Missile(WorldFactory* world, const std::string& name, Missile_LibraryObject* definition)
     : PhysicalObject(world, name, name, ObjectMissile, definition, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY)
+{}
+
+Missile_LibraryObject* Missile::getMissileDefinition() const
 {
+    return static_cast<Missile_LibraryObject*>(definition);
 }
 
-Missile_LibraryObject* Missile::getMissileDefinition() const { return static_cast<Missile_LibraryObject*>(definition); }
-
-int Missile::getMissileType() const { return definition ? getMissileDefinition()->missileType : BasicMissile; }
-float Missile::getDamage() const { return definition ? getMissileDefinition()->damage.damage : 0; }
-bool Missile::isAntiCapital() const { return definition && getMissileDefinition()->bAntiCapital; }
-float Missile::getHeatTimer() const { return definition ? getMissileDefinition()->damage.heatTimer : 0; }
-int Missile::getWeaponPush() const { return definition ? getMissileDefinition()->damage.weaponPush : 0; }
+int Missile::getMissileType() const
+{
+    return definition ? getMissileDefinition()->missileType : BasicMissile;
+}
+float Missile::getDamage() const
+{
+    return definition ? getMissileDefinition()->damage.damage : 0;
+}
+bool Missile::isAntiCapital() const
+{
+    return definition && getMissileDefinition()->bAntiCapital;
+}
+float Missile::getHeatTimer() const
+{
+    return definition ? getMissileDefinition()->damage.heatTimer : 0;
+}
+int Missile::getWeaponPush() const
+{
+    return definition ? getMissileDefinition()->damage.weaponPush : 0;
+}
 
 void Missile::launch(PhysicalObject* owner, PhysicalObject* aim, const Ogre::Vector3& launchVelocity,
                      const Ogre::Quaternion& orientation, Ogre::SceneNode* launcherNode, const Ogre::Vector3& offset)
@@ -34,8 +51,8 @@ void Missile::launch(PhysicalObject* owner, PhysicalObject* aim, const Ogre::Vec
         setFactionPointer(owner->getFaction());
     const float baseLife = definition ? getMissileDefinition()->initialLife : 1;
     life = baseLife + randomReal(baseLife * extraLifeShare);
-    const Ogre::Vector3 launcher = launcherNode ? launcherNode->_getDerivedPosition()
-                                                : (owner ? owner->getPosition() : Ogre::Vector3::ZERO);
+    const Ogre::Vector3 launcher =
+        launcherNode ? launcherNode->_getDerivedPosition() : (owner ? owner->getPosition() : Ogre::Vector3::ZERO);
     const Ogre::Quaternion ownerOrientation = owner ? owner->getOrientation() : Ogre::Quaternion::IDENTITY;
     setPosition(launcher + ownerOrientation * offset);
     setOrientation(orientation);
@@ -60,7 +77,10 @@ void Missile::createBody()
     world->getPhysics()->setSyncSuspended(this, false);
 }
 
-void Missile::onImpactStep() { onDestroyed(); }
+void Missile::onImpactStep()
+{
+    onDestroyed();
+}
 
 void Missile::onMissileContact(Missile* other)
 {

@@ -6,9 +6,12 @@
 #include "objects/PhysicalObject.h"
 
 class Missile_LibraryObject;
-namespace Ogre { class SceneNode; }
+namespace Ogre {
+class SceneNode;
+}
 
-class Missile : public PhysicalObject {
+class Missile : public PhysicalObject
+{
 public:
     // Missile types of the definition.
     enum MissileType { BasicMissile = 1, TorpedoMissile = 2, EnergyMissileType = 3, AreaMissile = 4 };
@@ -48,14 +51,16 @@ private:
 };
 
 // A torpedo is shot down by plain missiles: meeting one, it takes that missile's damage and is spent.
-class Torpedo : public Missile {
+class Torpedo : public Missile
+{
 public:
     using Missile::Missile;
     void onMissileContact(Missile* other) override;
 };
 
 // An area-of-effect missile does nothing when it strikes; its field does the work.
-class AreaOfEffectMissile : public Missile {
+class AreaOfEffectMissile : public Missile
+{
 public:
     using Missile::Missile;
     void onImpactStep() override {}

@@ -9,12 +9,11 @@
 namespace {
 constexpr float extraLifeShare = 0.149f;
 constexpr int projectileDamageType = 0;
-}
+} // namespace
 
 Projectile::Projectile(WorldFactory* world, const std::string& name, Projectile_LibraryObject* definition)
     : world(world), name(name), definition(definition)
-{
-}
+{}
 
 void Projectile::launch(PhysicalObject* shooter, const Ogre::Vector3& ownerVelocity,
                         const Ogre::Quaternion& mountOrientation, const Ogre::Quaternion& shotOrientation,

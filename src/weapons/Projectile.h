@@ -12,7 +12,8 @@ class PhysicalObject;
 class Projectile_LibraryObject;
 class WorldFactory;
 
-class Projectile {
+class Projectile
+{
 public:
     Projectile(WorldFactory* world, const std::string& name, Projectile_LibraryObject* definition);
     virtual ~Projectile() = default;

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-class CallSignPool {
+class CallSignPool
+{
 public:
     CallSignPool();
 
@@ -16,7 +17,8 @@ public:
     size_t available() const { return entries.size(); }
 
 private:
-    struct Entry {
+    struct Entry
+    {
         std::string callSign;
         std::uint32_t hash;
     };

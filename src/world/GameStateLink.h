@@ -9,7 +9,8 @@ class AreaOfEffectObject;
 class PhysicalObject;
 class WorldFactory;
 
-class GameStateLink {
+class GameStateLink
+{
 public:
     virtual ~GameStateLink() = default;
 

@@ -9,7 +9,8 @@ class Faction;
 class PhysicalObject;
 class WorldFactory;
 
-class OverworldLink {
+class OverworldLink
+{
 public:
     virtual ~OverworldLink() = default;
 

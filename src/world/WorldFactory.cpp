@@ -203,31 +203,74 @@ void WorldFactory::clearAll()
 void WorldFactory::insertObject(PhysicalObject* object)
 {
     switch (object->getObjectType()) {
-    case ObjectSun: suns.push_back(static_cast<Sun*>(object)); break;
-    case ObjectPlanet: planets.push_back(static_cast<Planet*>(object)); break;
-    case ObjectStation: stations.push_back(static_cast<Station*>(object)); break;
-    case ObjectGate: gates.push_back(static_cast<Gate*>(object)); break;
-    case ObjectAsteroidBase: asteroidBases.push_back(static_cast<AsteroidBase*>(object)); break;
-    case ObjectShip: ships.push_back(static_cast<Ship*>(object)); break;
-    case ObjectOther: otherObjects.push_back(static_cast<OtherPhysicalObject*>(object)); break;
-    case ObjectCargoPod: cargoPods.push_back(static_cast<CargoPod*>(object)); break;
-    case ObjectAsteroid: asteroids.push_back(static_cast<Asteroid*>(object)); break;
-    case ObjectDebris: debris.push_back(static_cast<Debris*>(object)); break;
-    case ObjectAttachment: attachments.push_back(static_cast<PhysicalAttachment*>(object)); break;
+    case ObjectSun:
+        suns.push_back(static_cast<Sun*>(object));
+        break;
+    case ObjectPlanet:
+        planets.push_back(static_cast<Planet*>(object));
+        break;
+    case ObjectStation:
+        stations.push_back(static_cast<Station*>(object));
+        break;
+    case ObjectGate:
+        gates.push_back(static_cast<Gate*>(object));
+        break;
+    case ObjectAsteroidBase:
+        asteroidBases.push_back(static_cast<AsteroidBase*>(object));
+        break;
+    case ObjectShip:
+        ships.push_back(static_cast<Ship*>(object));
+        break;
+    case ObjectOther:
+        otherObjects.push_back(static_cast<OtherPhysicalObject*>(object));
+        break;
+    case ObjectCargoPod:
+        cargoPods.push_back(static_cast<CargoPod*>(object));
+        break;
+    case ObjectAsteroid:
+        asteroids.push_back(static_cast<Asteroid*>(object));
+        break;
+    case ObjectDebris:
+        debris.push_back(static_cast<Debris*>(object));
+        break;
+    case ObjectAttachment:
+        attachments.push_back(static_cast<PhysicalAttachment*>(object));
+        break;
     case ObjectMissile:
         missilePoolFor(object->getObjectIdHash()).active.push_back(static_cast<Missile*>(object));
         break;
-    case ObjectMine: minePoolFor(object->getObjectIdHash()).active.push_back(static_cast<Mine*>(object)); break;
-    default: break;
+    case ObjectMine:
+        minePoolFor(object->getObjectIdHash()).active.push_back(static_cast<Mine*>(object));
+        break;
+    default:
+        break;
     }
 }
 
-void WorldFactory::insertObject(DistantSun* sun) { distantSuns.push_back(sun); }
-void WorldFactory::insertObject(OutOfSectorBase* base) { outOfSectorBases.push_back(base); }
-void WorldFactory::insertObject(EnemySpawner* spawner) { enemySpawners.push_back(spawner); }
-void WorldFactory::insertObject(DustCloud* cloud) { dustClouds.push_back(cloud); }
-void WorldFactory::insertObject(AreaOfEffectObject* field) { areaEffects.push_back(field); }
-void WorldFactory::addEncounterProp(PhysicalObject* prop) { encounterProps.push_back(prop); }
+void WorldFactory::insertObject(DistantSun* sun)
+{
+    distantSuns.push_back(sun);
+}
+void WorldFactory::insertObject(OutOfSectorBase* base)
+{
+    outOfSectorBases.push_back(base);
+}
+void WorldFactory::insertObject(EnemySpawner* spawner)
+{
+    enemySpawners.push_back(spawner);
+}
+void WorldFactory::insertObject(DustCloud* cloud)
+{
+    dustClouds.push_back(cloud);
+}
+void WorldFactory::insertObject(AreaOfEffectObject* field)
+{
+    areaEffects.push_back(field);
+}
+void WorldFactory::addEncounterProp(PhysicalObject* prop)
+{
+    encounterProps.push_back(prop);
+}
 
 namespace {
 template <class Pool>
@@ -249,16 +292,31 @@ void moveToIdle(std::vector<Munition*>& active, std::vector<Munition*>& idle, si
 }
 } // namespace
 
-ProjectilePool& WorldFactory::projectilePoolFor(std::uint32_t key) { return poolFor(projectilePools, key); }
-MunitionPool<Missile>& WorldFactory::missilePoolFor(std::uint32_t key) { return poolFor(missilePools, key); }
-MunitionPool<Mine>& WorldFactory::minePoolFor(std::uint32_t key) { return poolFor(minePools, key); }
+ProjectilePool& WorldFactory::projectilePoolFor(std::uint32_t key)
+{
+    return poolFor(projectilePools, key);
+}
+MunitionPool<Missile>& WorldFactory::missilePoolFor(std::uint32_t key)
+{
+    return poolFor(missilePools, key);
+}
+MunitionPool<Mine>& WorldFactory::minePoolFor(std::uint32_t key)
+{
+    return poolFor(minePools, key);
+}
 
-void WorldFactory::returnProjectile(ProjectilePool& pool, size_t index) { moveToIdle(pool.active, pool.idle, index); }
+void WorldFactory::returnProjectile(ProjectilePool& pool, size_t index)
+{
+    moveToIdle(pool.active, pool.idle, index);
+}
 void WorldFactory::returnMissile(MunitionPool<Missile>& pool, size_t index)
 {
     moveToIdle(pool.active, pool.idle, index);
 }
-void WorldFactory::returnMine(MunitionPool<Mine>& pool, size_t index) { moveToIdle(pool.active, pool.idle, index); }
+void WorldFactory::returnMine(MunitionPool<Mine>& pool, size_t index)
+{
+    moveToIdle(pool.active, pool.idle, index);
+}
 
 // ---------------------------------------------------------------------------------------------------------
 // Frame update
@@ -389,8 +447,8 @@ void WorldFactory::updateDepartingShips()
             continue;
         }
         if (ship->getNode())
-            ship->getNode()->translate(gate->getOrientation() * Ogre::Vector3(0, 0, departureBaseSpeed + distance)
-                                           * frameTime,
+            ship->getNode()->translate(gate->getOrientation() * Ogre::Vector3(0, 0, departureBaseSpeed + distance) *
+                                           frameTime,
                                        Ogre::Node::TS_PARENT);
         ++i;
     }
@@ -480,25 +538,50 @@ void WorldFactory::removeObject(PhysicalObject* object, bool silent, bool quiet)
     object->markRemoved();
     onObjectRemoved(object, silent, quiet);
     switch (object->getObjectType()) {
-    case ObjectSun: deleteFromList(suns, object); break;
-    case ObjectPlanet: deleteFromList(planets, object); break;
-    case ObjectStation: deleteFromList(stations, object); break;
-    case ObjectGate: deleteFromList(gates, object); break;
-    case ObjectAsteroidBase: deleteFromList(asteroidBases, object); break;
+    case ObjectSun:
+        deleteFromList(suns, object);
+        break;
+    case ObjectPlanet:
+        deleteFromList(planets, object);
+        break;
+    case ObjectStation:
+        deleteFromList(stations, object);
+        break;
+    case ObjectGate:
+        deleteFromList(gates, object);
+        break;
+    case ObjectAsteroidBase:
+        deleteFromList(asteroidBases, object);
+        break;
     case ObjectShip:
         if (std::find(ships.begin(), ships.end(), object) != ships.end())
             releaseShipCount(static_cast<Ship*>(object));
         deleteFromList(ships, object);
         break;
-    case ObjectOther: deleteFromList(otherObjects, object); break;
-    case ObjectCargoPod: deleteFromList(cargoPods, object); break;
-    case ObjectAsteroid: deleteFromList(asteroids, object); break;
-    case ObjectDebris: deleteFromList(debris, object); break;
+    case ObjectOther:
+        deleteFromList(otherObjects, object);
+        break;
+    case ObjectCargoPod:
+        deleteFromList(cargoPods, object);
+        break;
+    case ObjectAsteroid:
+        deleteFromList(asteroids, object);
+        break;
+    case ObjectDebris:
+        deleteFromList(debris, object);
+        break;
     // Munitions go back to their pools and attachments leave their list, so nothing is notified twice.
-    case ObjectMissile: returnRemovedMunition(missilePools, object); break;
-    case ObjectMine: returnRemovedMunition(minePools, object); break;
-    case ObjectAttachment: deleteFromList(attachments, object); break;
-    default: break;
+    case ObjectMissile:
+        returnRemovedMunition(missilePools, object);
+        break;
+    case ObjectMine:
+        returnRemovedMunition(minePools, object);
+        break;
+    case ObjectAttachment:
+        deleteFromList(attachments, object);
+        break;
+    default:
+        break;
     }
 }
 
@@ -514,13 +597,34 @@ bool WorldFactory::removeListedByPointer(std::vector<Object*>& list, Object* obj
     return deleteFromList(list, object);
 }
 
-void WorldFactory::removeAsteroid(Asteroid* asteroid) { removeListedByPointer(asteroids, asteroid); }
-void WorldFactory::removeAsteroidBase(AsteroidBase* base) { removeListedByPointer(asteroidBases, base); }
-void WorldFactory::removeCargoPod(CargoPod* pod) { removeListedByPointer(cargoPods, pod); }
-void WorldFactory::removeDebris(Debris* piece) { removeListedByPointer(debris, piece); }
-void WorldFactory::removeGate(Gate* gate) { removeListedByPointer(gates, gate); }
-void WorldFactory::removeStation(Station* station) { removeListedByPointer(stations, station); }
-void WorldFactory::removeSun(Sun* sun) { removeListedByPointer(suns, sun); }
+void WorldFactory::removeAsteroid(Asteroid* asteroid)
+{
+    removeListedByPointer(asteroids, asteroid);
+}
+void WorldFactory::removeAsteroidBase(AsteroidBase* base)
+{
+    removeListedByPointer(asteroidBases, base);
+}
+void WorldFactory::removeCargoPod(CargoPod* pod)
+{
+    removeListedByPointer(cargoPods, pod);
+}
+void WorldFactory::removeDebris(Debris* piece)
+{
+    removeListedByPointer(debris, piece);
+}
+void WorldFactory::removeGate(Gate* gate)
+{
+    removeListedByPointer(gates, gate);
+}
+void WorldFactory::removeStation(Station* station)
+{
+    removeListedByPointer(stations, station);
+}
+void WorldFactory::removeSun(Sun* sun)
+{
+    removeListedByPointer(suns, sun);
+}
 
 void WorldFactory::removeShip(Ship* ship)
 {
@@ -679,7 +783,10 @@ void WorldFactory::notifyOverworldRemoved(PhysicalObject* object)
         overworld->onSpaceObjectUpdate(object);
 }
 
-void WorldFactory::removeFromFormationsOf(Ship* ship) { formations->onShipDestroyed(ship); }
+void WorldFactory::removeFromFormationsOf(Ship* ship)
+{
+    formations->onShipDestroyed(ship);
+}
 
 // ---------------------------------------------------------------------------------------------------------
 // Debris
@@ -730,7 +837,8 @@ void WorldFactory::spawnDebrisFor(PhysicalObject* object)
         if (!piece)
             continue;
         const Debris_LibraryObject* definition = piece->getDebrisDefinition();
-        piece->addRelativeLinearVelocity(v + sign * 0.001f * debrisPush(entry.debrisMomentum, definition->minimumMomentum));
+        piece->addRelativeLinearVelocity(v +
+                                         sign * 0.001f * debrisPush(entry.debrisMomentum, definition->minimumMomentum));
         piece->addAngularVelocity(w + sign * 0.001f * debrisPush(entry.debrisAngular, definition->minimumRotation));
         p += q * Ogre::Vector3(0, 0, 1.1f * piece->getMaxExtent());
         sign = -sign;
@@ -786,7 +894,10 @@ void WorldFactory::decrementShipCountOfClass(int shipClass)
     count = std::max(count - 1, 0);
 }
 
-void WorldFactory::clearShipCounts() { shipCounts.fill(0); }
+void WorldFactory::clearShipCounts()
+{
+    shipCounts.fill(0);
+}
 
 int WorldFactory::getDefaultShipCap(int shipClass) const
 {
@@ -800,9 +911,12 @@ int WorldFactory::getDefaultShipCap(int shipClass) const
 WorldMessage& WorldFactory::messageOf(MessageLine line)
 {
     switch (line) {
-    case GuiLine: return guiMessage;
-    case CombatLine: return combatMessage;
-    default: return economyMessage;
+    case GuiLine:
+        return guiMessage;
+    case CombatLine:
+        return combatMessage;
+    default:
+        return economyMessage;
     }
 }
 
@@ -816,7 +930,10 @@ const WorldMessage& WorldFactory::getMessage(MessageLine line) const
     return const_cast<WorldFactory*>(this)->messageOf(line);
 }
 
-const std::string& WorldFactory::getMessageText(MessageLine line) const { return getMessage(line).text; }
+const std::string& WorldFactory::getMessageText(MessageLine line) const
+{
+    return getMessage(line).text;
+}
 
 void WorldFactory::clearMessages()
 {
@@ -826,11 +943,20 @@ void WorldFactory::clearMessages()
 // ---------------------------------------------------------------------------------------------------------
 // Relays
 
-void WorldFactory::setGravity(const Ogre::Vector3& gravity) { physics->setGravity(gravity); }
+void WorldFactory::setGravity(const Ogre::Vector3& gravity)
+{
+    physics->setGravity(gravity);
+}
 
-void WorldFactory::resetPhysics() { physics->resetGravity(); }
+void WorldFactory::resetPhysics()
+{
+    physics->resetGravity();
+}
 
-void WorldFactory::resetLeaveSpaceCountdown() { leaveSpaceCountdown = leaveSpaceDelay; }
+void WorldFactory::resetLeaveSpaceCountdown()
+{
+    leaveSpaceCountdown = leaveSpaceDelay;
+}
 
 ForceEffect* WorldFactory::addForceEffect(PhysicalObject* target, PhysicalObject* anchor, const Ogre::Vector3& offset,
                                           float strength, int kind)
@@ -847,9 +973,15 @@ void WorldFactory::onObjectCollision(PhysicalObject* object, PhysicalObject* oth
         gameState->notifyMissionsObjectEvent(object, other);
 }
 
-void WorldFactory::reserveCallSign(std::uint32_t hash) { callSigns->reserveCallSign(hash); }
+void WorldFactory::reserveCallSign(std::uint32_t hash)
+{
+    callSigns->reserveCallSign(hash);
+}
 
-Faction* WorldFactory::getPlayerFaction() const { return overworld ? overworld->getPlayerFaction() : nullptr; }
+Faction* WorldFactory::getPlayerFaction() const
+{
+    return overworld ? overworld->getPlayerFaction() : nullptr;
+}
 
 Faction* WorldFactory::findFaction(std::uint32_t factionIdHash) const
 {

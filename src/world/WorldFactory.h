@@ -48,16 +48,20 @@ class Ship;
 class SpacePhysics;
 class Station;
 class Sun;
-namespace Ogre { class SceneManager; }
+namespace Ogre {
+class SceneManager;
+}
 
 // One of the world's three timed status lines; a cleared line reads " " with 0 seconds.
-struct WorldMessage {
+struct WorldMessage
+{
     std::string text = " ";
     float secondsLeft = 0;
 };
 
 // Idle and active projectiles of one projectile definition.
-struct ProjectilePool {
+struct ProjectilePool
+{
     std::uint32_t definitionKey = 0;
     std::vector<Projectile*> idle;
     std::vector<Projectile*> active;
@@ -65,14 +69,16 @@ struct ProjectilePool {
 
 // Idle and active missiles or mines of one munition definition.
 template <class Munition>
-struct MunitionPool {
+struct MunitionPool
+{
     std::uint32_t definitionKey = 0;
     std::vector<Munition*> idle;
     std::vector<Munition*> active;
 };
 
 // A ship that went through a gate with the player (owned while listed), or the data to make it again.
-struct GateTravelRecord {
+struct GateTravelRecord
+{
     Ship* ship = nullptr;
     Gate* gate = nullptr;
     std::string name;
@@ -86,7 +92,8 @@ struct GateTravelRecord {
 };
 
 // The sector file's settings (the "gravity" setting goes straight to the physics).
-struct SectorSettings {
+struct SectorSettings
+{
     bool bMustResearch = false;
     bool bMaxUnitCap = false;
     bool bShipActiveUpgradeHandlerFullyUpgraded = false;
@@ -101,7 +108,8 @@ struct SectorSettings {
     bool bMusic = false;
 };
 
-class WorldFactory {
+class WorldFactory
+{
 public:
     enum MessageLine { GuiLine = 1, CombatLine = 2, EconomyLine = 3 };
     static constexpr int countedShipClasses = 9;

@@ -17,19 +17,22 @@
 
 namespace {
 
-std::string ship(const std::string& id, const std::string& extra = "") {
+std::string ship(const std::string& id, const std::string& extra = "")
+{
     return R"(<objectType attr1="ship"/><objectID attr1=")" + id + R"("/>)" + extra;
 }
 
-std::string idOf(const char* key, const std::string& id) {
+std::string idOf(const char* key, const std::string& id)
+{
     return std::string("<") + key + R"( attr1=")" + id + R"("/>)";
 }
 
-}  // namespace
+} // namespace
 
 using DataLibraryLoading = DataTreeFixture;
 
-TEST_F(DataLibraryLoading, WithoutModFolderTheDefaultFactionComesFirst) {
+TEST_F(DataLibraryLoading, WithoutModFolderTheDefaultFactionComesFirst)
+{
     definition("Data/Factions/tsf.xml", idOf("factionID", "tsf") + R"(<factionName attr1="Fleet"/>)");
     DataLibrary library;
     EXPECT_EQ(DataLibrary::instance(), &library);
@@ -42,7 +45,8 @@ TEST_F(DataLibraryLoading, WithoutModFolderTheDefaultFactionComesFirst) {
     EXPECT_FALSE(library.factions[1]->bFromMod);
 }
 
-TEST_F(DataLibraryLoading, KindTestsDecideWhatEachFolderKeeps) {
+TEST_F(DataLibraryLoading, KindTestsDecideWhatEachFolderKeeps)
+{
     definition("Data/Ships/plain.xml", ship("plain"));
     definition("Data/Ships/Fighters/wasp.xml", ship("wasp"));
     definition("Data/Ships/Dread/titan.xml", ship("titan"));
@@ -68,7 +72,7 @@ TEST_F(DataLibraryLoading, KindTestsDecideWhatEachFolderKeeps) {
     DataLibrary library;
 
     ASSERT_EQ(library.ships.size(), 3u);
-    EXPECT_EQ(library.ships[0]->objectID, "plain");  // the folder itself comes before its class folders
+    EXPECT_EQ(library.ships[0]->objectID, "plain"); // the folder itself comes before its class folders
     EXPECT_EQ(library.ships[1]->objectID, "wasp");
     EXPECT_EQ(library.ships[2]->objectID, "titan");
     EXPECT_EQ(library.shipUpgrades.size(), 1u);
@@ -89,7 +93,8 @@ TEST_F(DataLibraryLoading, KindTestsDecideWhatEachFolderKeeps) {
     EXPECT_EQ(library.instantActionScenarios[0]->scenarioFileName, "duel");
 }
 
-TEST_F(DataLibraryLoading, RepeatedIdentifiersInDataAreAllKeptAndTheFirstIsFound) {
+TEST_F(DataLibraryLoading, RepeatedIdentifiersInDataAreAllKeptAndTheFirstIsFound)
+{
     definition("Data/Factions/a.xml", idOf("factionID", "twin") + R"(<factionName attr1="First"/>)");
     definition("Data/Factions/b.xml", idOf("factionID", "twin") + R"(<factionName attr1="Second"/>)");
     DataLibrary library;
@@ -99,7 +104,8 @@ TEST_F(DataLibraryLoading, RepeatedIdentifiersInDataAreAllKeptAndTheFirstIsFound
 
 // A Mod definition replaces the first record of its kind and identifier and moves to the end; only
 // in-space kinds are flagged, and one that exists only under Mod is exempt from the unlock state.
-TEST_F(DataLibraryLoading, ModDefinitionsReplaceAndAppend) {
+TEST_F(DataLibraryLoading, ModDefinitionsReplaceAndAppend)
+{
     definition("Data/Ships/a.xml", ship("scout", R"(<displayName attr1="Data Scout"/>)"));
     definition("Data/Ships/b.xml", ship("hauler"));
     definition("Data/Ships/c1.xml", ship("twin", R"(<displayName attr1="first"/>)"));
@@ -114,7 +120,8 @@ TEST_F(DataLibraryLoading, ModDefinitionsReplaceAndAppend) {
     definition("Mod/Data/Factions/tsf.xml", idOf("factionID", "tsf") + R"(<factionName attr1="Modded"/>)");
     definition("Data/Hud/default.xml", idOf("hudID", "defaultHUD"));
     definition("Data/Hud/other.xml", idOf("hudID", "cbaHUD"));
-    definition("Mod/Data/Hud/default.xml", idOf("hudID", "defaultHUD") + "<targetBox><size attr1=\"0.5\"/></targetBox>");
+    definition("Mod/Data/Hud/default.xml",
+               idOf("hudID", "defaultHUD") + "<targetBox><size attr1=\"0.5\"/></targetBox>");
     definition("Data/Guide/Topic/a.xml", idOf("topicID", "basics"));
     definition("Mod/Data/Guide/Topic/a.xml", idOf("topicID", "basics"));
     definition("Data/Weapons/gun.xml", R"(<weaponType attr1="projectile"/><weaponID attr1="gun"/>)");
@@ -124,7 +131,7 @@ TEST_F(DataLibraryLoading, ModDefinitionsReplaceAndAppend) {
 
     ASSERT_EQ(library.ships.size(), 5u);
     EXPECT_EQ(library.ships[0]->objectID, "hauler");
-    EXPECT_EQ(library.ships[1]->displayName, "second");  // only the first twin was replaced
+    EXPECT_EQ(library.ships[1]->displayName, "second"); // only the first twin was replaced
     const Ship_LibraryObject* scout = library.getShip(hashString("scout"));
     EXPECT_EQ(scout->displayName, "Mod Scout");
     EXPECT_TRUE(scout->bFromMod);
@@ -134,7 +141,7 @@ TEST_F(DataLibraryLoading, ModDefinitionsReplaceAndAppend) {
     EXPECT_TRUE(modOnly->bLockExempt);
     EXPECT_EQ(library.getShip(hashString("twin"))->displayName, "second");
 
-    ASSERT_EQ(library.sounds.size(), 1u);  // of two Mod files the later one read stays
+    ASSERT_EQ(library.sounds.size(), 1u); // of two Mod files the later one read stays
     EXPECT_FLOAT_EQ(library.sounds[0]->defaultVolume, 0.75f);
     EXPECT_FALSE(library.sounds[0]->bFromMod);
     EXPECT_EQ(library.getFactionName(hashString("tsf")), "Modded");
@@ -150,7 +157,8 @@ TEST_F(DataLibraryLoading, ModDefinitionsReplaceAndAppend) {
     EXPECT_TRUE(library.instantActionScenarios[0]->bFromMod);
 }
 
-TEST_F(DataLibraryLoading, MalformedModFileEndsTheStartNamingTheFile) {
+TEST_F(DataLibraryLoading, MalformedModFileEndsTheStartNamingTheFile)
+{
     definition("Data/Ships/a.xml", ship("scout"));
     definition("Mod/Data/Sounds/broken.xml", R"(<objectID attr1="x"/><soundFile attr1="a.wav")");
     try {
@@ -162,7 +170,8 @@ TEST_F(DataLibraryLoading, MalformedModFileEndsTheStartNamingTheFile) {
     EXPECT_EQ(DataLibrary::instance(), nullptr);
 }
 
-TEST_F(DataLibraryLoading, CockpitFallsBackToTheFirstAndAnEmptyListGivesNone) {
+TEST_F(DataLibraryLoading, CockpitFallsBackToTheFirstAndAnEmptyListGivesNone)
+{
     {
         DataLibrary library;
         EXPECT_EQ(library.getCockpit(hashString("cockpit001")), nullptr);

@@ -3,8 +3,8 @@
 #include "data/Character_LibraryObject.h"
 #include "data/DataLibrary.h"
 #include "data/Debris_LibraryObject.h"
-#include "data/Ship_LibraryObject.h"
 #include "data/ShipUpgrade_LibraryObject.h"
+#include "data/Ship_LibraryObject.h"
 #include "data/UnlockManager.h"
 #include "framework/Hash.h"
 #include "framework/Random.h"
@@ -13,11 +13,13 @@
 
 namespace {
 
-std::string ship(const std::string& id, const std::string& extra) {
+std::string ship(const std::string& id, const std::string& extra)
+{
     return R"(<objectType attr1="ship"/><objectID attr1=")" + id + R"("/>)" + extra;
 }
 
-std::string weaponMount(const std::string& kind, const std::string& weapon, int barrels, float delay = 0) {
+std::string weaponMount(const std::string& kind, const std::string& weapon, int barrels, float delay = 0)
+{
     std::string mount = "<weapon><weaponType attr1=\"" + kind + "\"/><hardpointID attr1=\"" + weapon + "\"/>";
     for (int i = 0; i < barrels; ++i)
         mount += "<weaponPosition x=\"" + std::to_string(i) + "\" y=\"0\" z=\"0\"/>";
@@ -26,7 +28,8 @@ std::string weaponMount(const std::string& kind, const std::string& weapon, int 
 
 // Every name the random filter can give over many draws.
 template <class Query>
-std::set<std::string> namesDrawn(Query query) {
+std::set<std::string> namesDrawn(Query query)
+{
     std::set<std::string> names;
     seedRandom(3);
     for (int i = 0; i < 200; ++i) {
@@ -36,11 +39,13 @@ std::set<std::string> namesDrawn(Query query) {
     return names;
 }
 
-}  // namespace
+} // namespace
 
-class DataLibraryFirepower : public DataTreeFixture {
+class DataLibraryFirepower : public DataTreeFixture
+{
 protected:
-    DataLibraryFirepower() {
+    DataLibraryFirepower()
+    {
         // reFireRate 0.5, capacity 10, reload 5, projectile damage 4.
         definition("Data/Weapons/gun.xml", R"(<weaponType attr1="projectile"/><weaponID attr1="gun"/>)"
                                            R"(<reFireRate attr1="0.5"/><capacity attr1="10"/><reloadTime attr1="5"/>)"
@@ -74,7 +79,8 @@ protected:
     std::unique_ptr<DataLibrary> library;
 };
 
-TEST_F(DataLibraryFirepower, ShipTotals) {
+TEST_F(DataLibraryFirepower, ShipTotals)
+{
     EXPECT_FLOAT_EQ(firepowerOf("one"), 400.0f / 60.0f);
     EXPECT_FLOAT_EQ(firepowerOf("two"), 340.0f / 60.0f);
     EXPECT_FLOAT_EQ(firepowerOf("turreted"), 3.0f);
@@ -87,22 +93,24 @@ TEST_F(DataLibraryFirepower, ShipTotals) {
 
 using DataLibraryQueries = DataTreeFixture;
 
-TEST_F(DataLibraryQueries, RandomFiltersAndTheirFallbacks) {
+TEST_F(DataLibraryQueries, RandomFiltersAndTheirFallbacks)
+{
     definition("Data/Debris/plain.xml", R"(<objectType attr1="debris"/><objectID attr1="plain"/>)"
                                         R"(<debrisSizeAsShipClass attr1="frigate"/>)");
-    definition("Data/Debris/armed.xml", R"(<objectType attr1="debris"/><objectID attr1="armed"/>)"
-                                        R"(<debrisSizeAsShipClass attr1="destroyer"/><turret><turretID attr1="t"/></turret>)");
+    definition("Data/Debris/armed.xml",
+               R"(<objectType attr1="debris"/><objectID attr1="armed"/>)"
+               R"(<debrisSizeAsShipClass attr1="destroyer"/><turret><turretID attr1="t"/></turret>)");
     const std::string fleet = R"(<faction attr1="fleet"/><shipClass attr1="transport"/>)";
     definition("Data/Ships/t2.xml", ship("t2", fleet + R"(<shipClassSize attr1="medium"/><dock/><dock/>)"));
-    definition("Data/Ships/t4.xml", ship("t4", fleet + R"(<shipClassSize attr1="medium"/><dock/><dock/><dock/><dock/>)"));
+    definition("Data/Ships/t4.xml",
+               ship("t4", fleet + R"(<shipClassSize attr1="medium"/><dock/><dock/><dock/><dock/>)"));
     definition("Data/Characters/any.xml", R"(<characterID attr1="any"/><factionID attr1="fleet"/>)");
     definition("Data/Characters/pilot.xml", R"(<characterID attr1="pilot"/><factionID attr1="fleet"/>)"
                                             R"(<physicalObjectType attr1="station"/>)");
     DataLibrary library;
 
     // No frigate-class debris carries a turret: the query falls back to any frigate-class debris.
-    EXPECT_EQ(namesDrawn([&] { return library.randomDebrisForClass(8, false, true); }),
-              std::set<std::string>{"plain"});
+    EXPECT_EQ(namesDrawn([&] { return library.randomDebrisForClass(8, false, true); }), std::set<std::string>{"plain"});
     EXPECT_EQ(namesDrawn([&] { return library.randomDebrisUpToClass(12, false, true); }),
               std::set<std::string>{"armed"});
     EXPECT_EQ(namesDrawn([&] { return library.randomDebrisForClass(8, true, false); }),
@@ -121,7 +129,8 @@ TEST_F(DataLibraryQueries, RandomFiltersAndTheirFallbacks) {
     EXPECT_EQ(library.getPhysicalDefinition(hashString("t2"), 5), library.getShip(hashString("t2")));
 }
 
-TEST_F(DataLibraryQueries, UpgradesForAShipListAlwaysAvailableOnesFirst) {
+TEST_F(DataLibraryQueries, UpgradesForAShipListAlwaysAvailableOnesFirst)
+{
     definition("Data/Ships/Upgrades/a.xml", R"(<objectID attr1="own"/><upgradeCategory attr1="engineering"/>)");
     definition("Data/Ships/Upgrades/b.xml", R"(<objectID attr1="always"/><upgradeCategory attr1="engineering"/>)"
                                             R"(<bAlwaysAvailableUpgrade attr1="1"/>)");

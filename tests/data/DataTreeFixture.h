@@ -8,13 +8,15 @@
 
 #include <string>
 
-class DataTreeFixture : public ::testing::Test {
+class DataTreeFixture : public ::testing::Test
+{
 protected:
     DataTreeFixture() : previousBase(baseFolder()) { setBaseFolder(folder.path()); }
     ~DataTreeFixture() override { setBaseFolder(previousBase); }
 
     // Writes one definition file; body holds its top-level keys.
-    void definition(const std::string& path, const std::string& body) {
+    void definition(const std::string& path, const std::string& body)
+    {
         folder.write(path, "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n" + body + "\n");
     }
 

@@ -10,7 +10,8 @@
 
 #include <gtest/gtest.h>
 
-TEST(EffectRecords, ParticleEffectWithoutIdentifierKeepsHashOfEmptyTextAndDefaultDistance) {
+TEST(EffectRecords, ParticleEffectWithoutIdentifierKeepsHashOfEmptyTextAndDefaultDistance)
+{
     auto effect = parseDefinition<Effect_LibraryObject>(R"(<systemName attr1="damageSmoke"/>)");
     EXPECT_EQ(effect.objectID, "");
     EXPECT_EQ(effect.objectIDHash, 5381u);
@@ -18,7 +19,8 @@ TEST(EffectRecords, ParticleEffectWithoutIdentifierKeepsHashOfEmptyTextAndDefaul
     EXPECT_EQ(effect.renderDistance, 1000);
 }
 
-TEST(EffectRecords, RibbonTrailTruncatesLengthAndKeepsDefaultsOfAbsentKeys) {
+TEST(EffectRecords, RibbonTrailTruncatesLengthAndKeepsDefaultsOfAbsentKeys)
+{
     auto trail = parseDefinition<RibbonTrail_LibraryObject>(
         R"(<objectID attr1="trail"/><trailLength attr1="12.9"/><initialColor r="0" g="1" b="0" a="1"/>)");
     EXPECT_EQ(trail.trailLength, 12);
@@ -29,7 +31,8 @@ TEST(EffectRecords, RibbonTrailTruncatesLengthAndKeepsDefaultsOfAbsentKeys) {
     EXPECT_EQ(trail.colorChange, Ogre::ColourValue(0.01f, 0.1f, 0.1f, 0.1f));
 }
 
-TEST(EffectRecords, DustCloudDefaultsAreTheSinglePrecisionColourOfTheField) {
+TEST(EffectRecords, DustCloudDefaultsAreTheSinglePrecisionColourOfTheField)
+{
     auto dust = parseDefinition<DustCloud_LibraryObject>(R"(<objectID attr1="dust"/><count attr1="7"/>)");
     EXPECT_EQ(dust.count, 7);
     EXPECT_EQ(dust.effectType, 1);
@@ -38,7 +41,8 @@ TEST(EffectRecords, DustCloudDefaultsAreTheSinglePrecisionColourOfTheField) {
     EXPECT_FLOAT_EQ(dust.initialColor.a, 0.2f);
 }
 
-TEST(EffectRecords, ExplosionWithoutLifeLivesOneAndAHalfSeconds) {
+TEST(EffectRecords, ExplosionWithoutLifeLivesOneAndAHalfSeconds)
+{
     auto explosion = parseDefinition<Explosion_LibraryObject>(
         R"(<objectID attr1="boom"/><explosionType attr1="explosion_impact"/><explosionSoundID attr1="bang"/>)");
     EXPECT_FLOAT_EQ(explosion.life, 1.5f);
@@ -51,8 +55,10 @@ TEST(EffectRecords, ExplosionWithoutLifeLivesOneAndAHalfSeconds) {
 
 // The category key takes the category words and sets the priority default, which a priority key
 // then replaces; the playback key takes the playback words.
-TEST(SoundRecord, CategoryAndPriority) {
-    struct Case {
+TEST(SoundRecord, CategoryAndPriority)
+{
+    struct Case
+    {
         const char* keys;
         int category;
         int priority;
@@ -76,7 +82,8 @@ TEST(SoundRecord, CategoryAndPriority) {
     }
 }
 
-TEST(SoundRecord, RepeatedFilesKeepDocumentOrderWhereverTheyStand) {
+TEST(SoundRecord, RepeatedFilesKeepDocumentOrderWhereverTheyStand)
+{
     auto sound = parseDefinition<Sound_LibraryObject>(
         R"(<soundFile attr1="a.wav"/><objectID attr1="s"/><soundFile attr1="b.wav"/><defaultVolume attr1="0.5"/>)"
         R"(<soundFile attr1="c.ogg"/>)");
@@ -85,8 +92,10 @@ TEST(SoundRecord, RepeatedFilesKeepDocumentOrderWhereverTheyStand) {
     EXPECT_EQ(sound.effectType, 2);
 }
 
-TEST(MusicRecord, LoopsByDefaultAndReadsItsObjectKind) {
-    struct Case {
+TEST(MusicRecord, LoopsByDefaultAndReadsItsObjectKind)
+{
+    struct Case
+    {
         const char* keys;
         int kind;
         bool looping;

@@ -5,8 +5,8 @@
 #include "data/Gate_LibraryObject.h"
 #include "data/PhysicalAttachment_LibraryObject.h"
 #include "data/Planet_LibraryObject.h"
-#include "data/Sun_LibraryObject.h"
 #include "data/RecordFixture.h"
+#include "data/Sun_LibraryObject.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,8 @@ namespace {
 
 TEST(AsteroidRecord, OreValueDependsOnType)
 {
-    struct Case {
+    struct Case
+    {
         const char* xml;
         int oreValue;
     };
@@ -162,4 +163,4 @@ TEST(AreaOfEffectRecord, DefaultsAndAffectedKinds)
     EXPECT_FLOAT_EQ(field.damage.damage, 5);
 }
 
-}  // namespace
+} // namespace

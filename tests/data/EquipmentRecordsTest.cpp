@@ -8,7 +8,8 @@
 
 #include <gtest/gtest.h>
 
-TEST(EquipmentRecords, ShieldWithoutIdentifierKeepsItsDefaultMesh) {
+TEST(EquipmentRecords, ShieldWithoutIdentifierKeepsItsDefaultMesh)
+{
     auto shield = parseDefinition<Shield_LibraryObject>(R"(<name attr1="Bubble"/>)");
     EXPECT_EQ(shield.objectIDHash, 5381u);
     EXPECT_EQ(shield.name, "Bubble");
@@ -20,7 +21,8 @@ TEST(EquipmentRecords, ShieldWithoutIdentifierKeepsItsDefaultMesh) {
     EXPECT_EQ(blink.collisionMeshName, "dome.mesh");
 }
 
-TEST(EquipmentRecords, DoorHashStaysZeroWithoutIdentifierAndDefaultsOpenAlongX) {
+TEST(EquipmentRecords, DoorHashStaysZeroWithoutIdentifierAndDefaultsOpenAlongX)
+{
     auto door = parseDefinition<Door_LibraryObject>(R"(<meshName attr1="door.mesh"/>)");
     EXPECT_EQ(door.objectIDHash, 0u);
     EXPECT_EQ(door.doorSoundID, 0u);
@@ -33,13 +35,15 @@ TEST(EquipmentRecords, DoorHashStaysZeroWithoutIdentifierAndDefaultsOpenAlongX) 
     EXPECT_FALSE(named.bPhysicalDoor);
 }
 
-TEST(EquipmentRecords, CockpitWithoutOffsetSitsAtTheOrigin) {
+TEST(EquipmentRecords, CockpitWithoutOffsetSitsAtTheOrigin)
+{
     auto cockpit = parseDefinition<Cockpit_LibraryObject>(R"(<objectID attr1="c"/><meshName attr1="c.mesh"/>)");
     EXPECT_EQ(cockpit.offsetPosition, Ogre::Vector3::ZERO);
     EXPECT_EQ(cockpit.meshName, "c.mesh");
 }
 
-TEST(ShipUpgradeRecord, AbilityKeysAreReadOnlyForTheActiveSlot) {
+TEST(ShipUpgradeRecord, AbilityKeysAreReadOnlyForTheActiveSlot)
+{
     auto active = parseDefinition<ShipUpgrade_LibraryObject>(
         R"(<objectID attr1="u"/><upgradeType attr1="active"/><durationTime attr1="4"/>)");
     EXPECT_EQ(active.upgradeType, 2);
@@ -62,7 +66,8 @@ TEST(ShipUpgradeRecord, AbilityKeysAreReadOnlyForTheActiveSlot) {
     EXPECT_FLOAT_EQ(unknown.rechargeTime, 10.0f);
 }
 
-TEST(ShipUpgradeRecord, MountsAndListsKeepDocumentOrder) {
+TEST(ShipUpgradeRecord, MountsAndListsKeepDocumentOrder)
+{
     auto upgrade = parseDefinition<ShipUpgrade_LibraryObject>(
         R"(<objectID attr1="u"/>)"
         R"(<weapon><hardpointID attr1="gunA"/></weapon><turret><turretID attr1="t1"/></turret>)"

@@ -11,9 +11,10 @@ namespace {
 const Ogre::ColourValue red(1, 0, 0, 1);
 const Ogre::ColourValue green(0, 1, 0, 1);
 const Ogre::ColourValue white(1, 1, 1, 1);
-}  // namespace
+} // namespace
 
-TEST(FactionRecord, DefaultFactionHasItsFixedIdentityAndNeutralLook) {
+TEST(FactionRecord, DefaultFactionHasItsFixedIdentityAndNeutralLook)
+{
     Faction_LibraryObject faction;
     EXPECT_EQ(faction.objectID, "none");
     EXPECT_EQ(faction.objectIDHash, hashString("f_c_l_r"));
@@ -24,7 +25,8 @@ TEST(FactionRecord, DefaultFactionHasItsFixedIdentityAndNeutralLook) {
     EXPECT_EQ(faction.factionIconText, "twFactionIcons/noFaction");
 }
 
-TEST(FactionRecord, FileWithoutIdentifierIsNamedNoneWithTheHashOfNone) {
+TEST(FactionRecord, FileWithoutIdentifierIsNamedNoneWithTheHashOfNone)
+{
     auto faction = parseDefinition<Faction_LibraryObject>(R"(<factionType attr1="pirates"/>)");
     EXPECT_EQ(faction.objectID, "none");
     EXPECT_EQ(faction.objectIDHash, hashString("none"));
@@ -33,8 +35,10 @@ TEST(FactionRecord, FileWithoutIdentifierIsNamedNoneWithTheHashOfNone) {
 
 // Glow, outline and text colour are copied from the wireframe colour right after the key each one
 // follows, so a file-built faction never keeps the default faction's outline.
-TEST(FactionRecord, ColoursFollowTheWireframeColourUnlessGiven) {
-    struct Case {
+TEST(FactionRecord, ColoursFollowTheWireframeColourUnlessGiven)
+{
+    struct Case
+    {
         const char* keys;
         Ogre::ColourValue glow, outline, text;
     };
@@ -52,7 +56,8 @@ TEST(FactionRecord, ColoursFollowTheWireframeColourUnlessGiven) {
     }
 }
 
-TEST(FactionRecord, EditorTextFollowsTheNameAndMusicKeepsOrder) {
+TEST(FactionRecord, EditorTextFollowsTheNameAndMusicKeepsOrder)
+{
     auto faction = parseDefinition<Faction_LibraryObject>(
         R"(<factionID attr1="tsf"/><factionName attr1="Terran Fleet"/><factionType attr1="military"/>)"
         R"(<factionBaseMusic attr1="a"/><factionBaseMusic attr1="b"/><factionBaseMusic attr1="c"/>)");
@@ -60,12 +65,12 @@ TEST(FactionRecord, EditorTextFollowsTheNameAndMusicKeepsOrder) {
     EXPECT_EQ(faction.factionType, 1);
     EXPECT_EQ(faction.factionBaseMusic,
               (std::vector<std::uint32_t>{hashString("a"), hashString("b"), hashString("c")}));
-    auto named = parseDefinition<Faction_LibraryObject>(
-        R"(<factionName attr1="A"/><instantEditorText attr1="B"/>)");
+    auto named = parseDefinition<Faction_LibraryObject>(R"(<factionName attr1="A"/><instantEditorText attr1="B"/>)");
     EXPECT_EQ(named.instantEditorText, "B");
 }
 
-TEST(MissionRecord, FileWithOnlyAnIdentifierHasTheDefaults) {
+TEST(MissionRecord, FileWithOnlyAnIdentifierHasTheDefaults)
+{
     auto mission = parseDefinition<Mission_LibraryObject>(R"(<objectID attr1="m1"/>)", std::string("m1.xml"));
     EXPECT_EQ(mission.objectIDHash, hashString("m1"));
     EXPECT_EQ(mission.sourceFileName, "m1.xml");
@@ -78,8 +83,10 @@ TEST(MissionRecord, FileWithOnlyAnIdentifierHasTheDefaults) {
     EXPECT_EQ(mission.creditReward, 0);
 }
 
-TEST(MissionRecord, KeysWithTheirOwnRules) {
-    struct Case {
+TEST(MissionRecord, KeysWithTheirOwnRules)
+{
+    struct Case
+    {
         const char* keys;
         bool completedOnNextOverworldMode;
         bool completeOnNextDock;
@@ -105,7 +112,8 @@ TEST(MissionRecord, KeysWithTheirOwnRules) {
     }
 }
 
-TEST(MissionRecord, TextListsKeepDocumentOrderWhereverTheyStand) {
+TEST(MissionRecord, TextListsKeepDocumentOrderWhereverTheyStand)
+{
     auto mission = parseDefinition<Mission_LibraryObject>(
         R"(<missionDescriptionText attr1="first"/><objectID attr1="m"/><missionOverworldText attr1="map"/>)"
         R"(<missionName attr1="Run"/><missionDescriptionText attr1="second"/>)",
@@ -114,7 +122,8 @@ TEST(MissionRecord, TextListsKeepDocumentOrderWhereverTheyStand) {
     EXPECT_EQ(mission.missionOverworldText, (std::vector<std::string>{"map"}));
 }
 
-TEST(MissionRecord, GeneratedMissionDrawsItsRandomValueFromFiveToFourteen) {
+TEST(MissionRecord, GeneratedMissionDrawsItsRandomValueFromFiveToFourteen)
+{
     seedRandom(7);
     for (int i = 0; i < 50; ++i) {
         Mission_LibraryObject mission;

@@ -12,11 +12,12 @@
 
 #include <gtest/gtest.h>
 
-TEST(HudRecord, FileWithOnlyAnIdentifierHasEveryDefault) {
+TEST(HudRecord, FileWithOnlyAnIdentifierHasEveryDefault)
+{
     auto hud = parseDefinition<Hud_LibraryObject>(R"(<hudID attr1="defaultHUD"/>)");
     EXPECT_EQ(hud.objectIDHash, hashString("defaultHUD"));
-    for (const HudElement2D* element : {&hud.crossHair, &hud.turretCrossHair, &hud.mouseManeuver, &hud.aimLead,
-                                        &hud.orientationBar}) {
+    for (const HudElement2D* element :
+         {&hud.crossHair, &hud.turretCrossHair, &hud.mouseManeuver, &hud.aimLead, &hud.orientationBar}) {
         EXPECT_EQ(element->materialName, "BASEWHITE");
         EXPECT_EQ(element->onMaterialName, "BASEWHITE");
         EXPECT_EQ(element->size, Ogre::Vector2::ZERO);
@@ -31,7 +32,8 @@ TEST(HudRecord, FileWithOnlyAnIdentifierHasEveryDefault) {
     EXPECT_FLOAT_EQ(hud.floorGridDistanceBelow(), 10.0f);
 }
 
-TEST(HudRecord, GroupsKeepTheDefaultsOfAbsentChildren) {
+TEST(HudRecord, GroupsKeepTheDefaultsOfAbsentChildren)
+{
     auto hud = parseDefinition<Hud_LibraryObject>(
         R"(<hudID attr1="h"/><crossHair><size x="0.1" y="0.2"/></crossHair>)"
         R"(<radarInfo><enemyBlipColor r="1" g="0" b="1" a="1"/></radarInfo>)"
@@ -49,7 +51,8 @@ TEST(HudRecord, GroupsKeepTheDefaultsOfAbsentChildren) {
 }
 
 // Which identifier keys give the hash of the empty text when absent, and which leave it at 0.
-TEST(ProgressionRecords, AbsentIdentifiers) {
+TEST(ProgressionRecords, AbsentIdentifiers)
+{
     EXPECT_EQ(parseDefinition<Research_LibraryObject>("").objectIDHash, 5381u);
     EXPECT_EQ(parseDefinition<EnemySpawner_LibraryObject>("").objectIDHash, 5381u);
     EXPECT_EQ(parseDefinition<Dialog_LibraryObject>("").objectIDHash, 0u);
@@ -59,8 +62,10 @@ TEST(ProgressionRecords, AbsentIdentifiers) {
     EXPECT_EQ(parseDefinition<InstantActionScenario_LibraryObject>("", std::string("a.xml")).objectIDHash, 0u);
 }
 
-TEST(ProgressionRecords, DialogTypesAndGenericFlags) {
-    auto greeting = parseDefinition<Dialog_LibraryObject>(R"(<dialogID attr1="d"/><dialog attr1="Hi"/><dialog attr1="Yo"/>)");
+TEST(ProgressionRecords, DialogTypesAndGenericFlags)
+{
+    auto greeting =
+        parseDefinition<Dialog_LibraryObject>(R"(<dialogID attr1="d"/><dialog attr1="Hi"/><dialog attr1="Yo"/>)");
     EXPECT_EQ(greeting.dialogType, 0);
     EXPECT_TRUE(greeting.bGeneric);
     EXPECT_EQ(greeting.lines, (std::vector<std::string>{"Hi", "Yo"}));
@@ -69,7 +74,8 @@ TEST(ProgressionRecords, DialogTypesAndGenericFlags) {
     EXPECT_FALSE(parseDefinition<Character_LibraryObject>(R"(<characterID attr1="c"/>)").bGeneric);
 }
 
-TEST(ProgressionRecords, CharacterImageAndKind) {
+TEST(ProgressionRecords, CharacterImageAndKind)
+{
     auto setOnly = parseDefinition<Character_LibraryObject>(R"(<imageSetName attr1="pxPortraits"/>)");
     EXPECT_EQ(setOnly.imageName, "pxPortraits");
     EXPECT_EQ(setOnly.physicalObjectType, 15);
@@ -79,7 +85,8 @@ TEST(ProgressionRecords, CharacterImageAndKind) {
     EXPECT_EQ(both.physicalObjectType, 6);
 }
 
-TEST(ProgressionRecords, ReinforcementDefaults) {
+TEST(ProgressionRecords, ReinforcementDefaults)
+{
     auto spawner = parseDefinition<EnemySpawner_LibraryObject>(R"(<objectID attr1="e"/><corvettes attr1="2"/>)");
     EXPECT_FLOAT_EQ(spawner.spawnTimer, 180.0f);
     EXPECT_EQ(spawner.fighters, 10);
@@ -93,9 +100,10 @@ TEST(ProgressionRecords, ReinforcementDefaults) {
     EXPECT_EQ(spawner.maxMarineShips, 0);
 }
 
-TEST(ProgressionRecords, ResearchDefaults) {
-    auto research = parseDefinition<Research_LibraryObject>(
-        R"(<researchID attr1="r"/><researchedObjectID attr1="hornet"/>)");
+TEST(ProgressionRecords, ResearchDefaults)
+{
+    auto research =
+        parseDefinition<Research_LibraryObject>(R"(<researchID attr1="r"/><researchedObjectID attr1="hornet"/>)");
     EXPECT_EQ(research.researchType, 0);
     EXPECT_TRUE(research.bUnlockForInstant);
     EXPECT_EQ(research.researchedObjectID, hashString("hornet"));
@@ -103,8 +111,10 @@ TEST(ProgressionRecords, ResearchDefaults) {
     EXPECT_EQ(parseDefinition<Research_LibraryObject>(R"(<researchType attr1="station_research"/>)").researchType, 1);
 }
 
-TEST(ProgressionRecords, ScenarioFileNameIsCutBeforeItsFirstXmlEnding) {
-    struct Case {
+TEST(ProgressionRecords, ScenarioFileNameIsCutBeforeItsFirstXmlEnding)
+{
+    struct Case
+    {
         const char* fileName;
         const char* expected;
     };
@@ -120,7 +130,8 @@ TEST(ProgressionRecords, ScenarioFileNameIsCutBeforeItsFirstXmlEnding) {
     }
 }
 
-TEST(ProgressionRecords, GuideTopicPairsCommandsAndReadsImages) {
+TEST(ProgressionRecords, GuideTopicPairsCommandsAndReadsImages)
+{
     auto topic = parseDefinition<GuideTopic_LibraryObject>(
         R"(<topicID attr1="flight"/><topicName attr1="Flight"/><mainText attr1="p1"/><mainText attr1="p2"/>)"
         R"(<commandTypeName attr1="ship"/><commandIDName attr1="fire_primary"/>)"

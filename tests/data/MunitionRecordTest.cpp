@@ -35,7 +35,8 @@ TEST(ProjectileRecord, IdentifierCanisterAndExplosions)
 
 TEST(MissileRecord, DerivedDistances)
 {
-    struct Case {
+    struct Case
+    {
         const char* xml;
         float renderingDistance, range;
     };
@@ -57,16 +58,17 @@ TEST(MissileRecord, PriorityListOnlyForSelfTargeting)
     const char* list = R"(<targetPriorityList><targetClass attr1="frigate"/></targetPriorityList>)";
     EXPECT_TRUE(parseRecord<Missile_LibraryObject>(std::string(list) + R"(<bSelfTarget attr1="0"/>)")
                     .targetPriorityList.empty());
-    EXPECT_EQ(parseRecord<Missile_LibraryObject>(std::string(list) + R"(<bReAcquireTarget attr1="1"/>)")
-                  .targetPriorityList,
-              (TargetPriorityList{8}));
+    EXPECT_EQ(
+        parseRecord<Missile_LibraryObject>(std::string(list) + R"(<bReAcquireTarget attr1="1"/>)").targetPriorityList,
+        (TargetPriorityList{8}));
     EXPECT_TRUE(parseRecord<Missile_LibraryObject>(R"(<bSelfTarget attr1="1"/>)").targetPriorityList.empty())
         << "missiles have no default list";
 }
 
 TEST(MissileRecord, Mirv)
 {
-    struct Case {
+    struct Case
+    {
         const char* xml;
         int count, type;
         std::uint32_t object;
@@ -95,7 +97,8 @@ TEST(MineRecord, MirvIsReadForBasicMinesOnly)
     EXPECT_EQ(basic.mirv.mirvCount, 4);
     EXPECT_EQ(basic.mirv.mirvType, 9);
     EXPECT_FALSE(basic.mirv.bLimitGenerations);
-    const Mine_LibraryObject swarm = parseRecord<Mine_LibraryObject>(std::string(mirv) + R"(<mineType attr1="swarm_mine"/>)");
+    const Mine_LibraryObject swarm =
+        parseRecord<Mine_LibraryObject>(std::string(mirv) + R"(<mineType attr1="swarm_mine"/>)");
     EXPECT_EQ(swarm.mineType, 1);
     EXPECT_EQ(swarm.mirv.mirvCount, 0);
     EXPECT_EQ(swarm.mirv.mirvType, 0);
@@ -149,4 +152,4 @@ TEST(HangarRecord, CostsAndTubes)
     EXPECT_EQ(bay.launchTube[2].particlePosition, Ogre::Vector3(9, 9, 9));
 }
 
-}  // namespace
+} // namespace

@@ -8,7 +8,8 @@
 #include <string>
 
 template <class Record, class... Extra>
-Record parseDefinition(const std::string& text, const Extra&... extra) {
+Record parseDefinition(const std::string& text, const Extra&... extra)
+{
     XmlDocument document;
     document.parse(text, "test definition");
     return Record(&document.document(), extra...);

@@ -1,7 +1,7 @@
 #include "data/CargoPod_LibraryObject.h"
+#include "data/Debris_LibraryObject.h"
 #include "data/Other_LibraryObject.h"
 #include "data/PhysicalAttachment_LibraryObject.h"
-#include "data/Debris_LibraryObject.h"
 #include "data/RecordFixture.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +48,8 @@ TEST(PhysicalObjectRecord, DisplayNameAloneLeavesTheDefaultName)
 
 TEST(PhysicalObjectRecord, CreditsOnKillFollowTheFilePrice)
 {
-    struct Case {
+    struct Case
+    {
         const char* xml;
         int creditsOnKill;
     };
@@ -57,7 +58,7 @@ TEST(PhysicalObjectRecord, CreditsOnKillFollowTheFilePrice)
         {R"(<creditCost attr1="1000"/><creditsOnKill attr1="1"/>)", 65},
         {R"(<creditCost attr1="1000"/><creditsOnKill attr1="2"/>)", 2},
         {R"(<creditCost attr1="10"/>)", 0},
-        {R"(<creditCost attr1="2000"/>)", 130},  // single precision: double would give 129
+        {R"(<creditCost attr1="2000"/>)", 130}, // single precision: double would give 129
     };
     for (const Case& c : cases)
         EXPECT_EQ(debris(c.xml).creditsOnKill, c.creditsOnKill) << c.xml;
@@ -79,12 +80,13 @@ TEST(PhysicalObjectRecord, ValueForms)
     EXPECT_EQ(record.descriptionText, (std::vector<std::string>{"one", "two", "three"}));
     EXPECT_EQ(record.rockSubPositions, (std::vector<int>{3, 1}));
     EXPECT_EQ(record.dialogCharIDs, (std::vector<std::uint32_t>{hashString("a"), hashString("b")}));
-    EXPECT_FLOAT_EQ(record.armor, 2.5f);  // a key given twice is read once, the first
+    EXPECT_FLOAT_EQ(record.armor, 2.5f); // a key given twice is read once, the first
 }
 
 TEST(PhysicalObjectRecord, CollisionShapeAndMass)
 {
-    struct Case {
+    struct Case
+    {
         const char* xml;
         int shape;
         bool infiniteMass;
@@ -92,7 +94,7 @@ TEST(PhysicalObjectRecord, CollisionShapeAndMass)
     const Case cases[] = {
         {R"(<collisionShape attr1="trimesh"/>)", 4, true},
         {R"(<collisionShape attr1="trimesh"/><isMassInfinite attr1="0"/>)", 4, true},
-        {R"(<collisionShape attr1="Sphere"/>)", 0, false},  // wrong case: the fall-back, not the default
+        {R"(<collisionShape attr1="Sphere"/>)", 0, false}, // wrong case: the fall-back, not the default
         {R"(<collisionShape attr1="capsule"/><isMassInfinite attr1="1"/>)", 7, true},
     };
     for (const Case& c : cases) {
@@ -166,11 +168,11 @@ TEST(PhysicalObjectRecord, MoverDefaultsAndMotionKeys)
     EXPECT_FLOAT_EQ(plain.pitch, 10);
     EXPECT_FLOAT_EQ(plain.roll, 10);
     EXPECT_EQ(plain.objectType, 6);
-    Other_LibraryObject read = parseRecord<Other_LibraryObject>(
-        R"(<cruiseSpeed attr1="40"/><roll attr1="25"/><bEngines attr1="1"/>)");
+    Other_LibraryObject read =
+        parseRecord<Other_LibraryObject>(R"(<cruiseSpeed attr1="40"/><roll attr1="25"/><bEngines attr1="1"/>)");
     EXPECT_FLOAT_EQ(read.cruiseSpeed, 40);
     EXPECT_FLOAT_EQ(read.roll, 25);
     EXPECT_TRUE(read.bEngines);
 }
 
-}  // namespace
+} // namespace

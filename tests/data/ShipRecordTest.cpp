@@ -1,5 +1,5 @@
-#include "data/Ship_LibraryObject.h"
 #include "data/RecordFixture.h"
+#include "data/Ship_LibraryObject.h"
 #include "framework/FileHelpers.h"
 #include "support/TempFolder.h"
 
@@ -43,7 +43,8 @@ TEST(ShipRecord, FrigateClassDefaults)
 
 TEST(ShipRecord, DefaultsThatFollowOtherKeys)
 {
-    struct Case {
+    struct Case
+    {
         const char* xml;
         int shipClass, sizeClass, aiClass, formation, maxPush, creditCost;
     };
@@ -133,7 +134,8 @@ TEST(ShipRecord, GroupsAndRepeatedKeys)
 TEST(ShipRecord, CombatClasses)
 {
     for (int shipClass = 0; shipClass <= 18; ++shipClass) {
-        const bool combat = (shipClass >= 1 && shipClass <= 4) || shipClass == 8 || (shipClass >= 12 && shipClass <= 15);
+        const bool combat =
+            (shipClass >= 1 && shipClass <= 4) || shipClass == 8 || (shipClass >= 12 && shipClass <= 15);
         EXPECT_EQ(isCombatShipClass(shipClass), combat) << shipClass;
     }
 }
@@ -168,16 +170,15 @@ TEST_F(ShipScale, ScalesPositionsAndWritesThem)
     EXPECT_EQ(record.cockpitTransLimit, Ogre::Vector3(1, 1, 1));
     EXPECT_EQ(record.weaponMounts[0].weaponPosition[1], Ogre::Vector3(-2, 0, 0));
     EXPECT_EQ(record.turretMounts[0].position, Ogre::Vector3(0, 6, 0));
-    EXPECT_EQ(run.read("Lancer_scaleOutput.txt"),
-              "<cockpitInitPos x=\"2\" y=\"4\" z=\"6\"/>\n"
-              "<chaseInitPos x=\"0\" y=\"2\" z=\"-2\"/>\n"
-              "<damage x=\"2\" y=\"2\" z=\"2\"/>\n"
-              "<propulsion x=\"0\" y=\"0\" z=\"8\"/>\n"
-              "<weaponPosition>\n"
-              "<weaponPosition x=\"2\" y=\"0\" z=\"0\"/>\n"
-              "<weaponPosition x=\"-2\" y=\"0\" z=\"0\"/>\n"
-              "</weaponPosition>\n"
-              "<turrets x=\"0\" y=\"6\" z=\"0\"/>\n");
+    EXPECT_EQ(run.read("Lancer_scaleOutput.txt"), "<cockpitInitPos x=\"2\" y=\"4\" z=\"6\"/>\n"
+                                                  "<chaseInitPos x=\"0\" y=\"2\" z=\"-2\"/>\n"
+                                                  "<damage x=\"2\" y=\"2\" z=\"2\"/>\n"
+                                                  "<propulsion x=\"0\" y=\"0\" z=\"8\"/>\n"
+                                                  "<weaponPosition>\n"
+                                                  "<weaponPosition x=\"2\" y=\"0\" z=\"0\"/>\n"
+                                                  "<weaponPosition x=\"-2\" y=\"0\" z=\"0\"/>\n"
+                                                  "</weaponPosition>\n"
+                                                  "<turrets x=\"0\" y=\"6\" z=\"0\"/>\n");
 }
 
 TEST_F(ShipScale, ANameWithSeparatorsStaysInTheRunFolder)
@@ -194,4 +195,4 @@ TEST_F(ShipScale, NoScaleKeyWritesNothing)
     EXPECT_FALSE(std::filesystem::exists(run.path("Plain_scaleOutput.txt")));
 }
 
-}  // namespace
+} // namespace

@@ -10,26 +10,26 @@
 #include "data/DataLibrary.h"
 #include "data/Dialog_LibraryObject.h"
 #include "data/Door_LibraryObject.h"
+#include "data/DustCloud_LibraryObject.h"
 #include "data/Effect_LibraryObject.h"
 #include "data/EnemySpawner_LibraryObject.h"
-#include "data/Gate_LibraryObject.h"
 #include "data/Explosion_LibraryObject.h"
 #include "data/Faction_LibraryObject.h"
+#include "data/Gate_LibraryObject.h"
 #include "data/GuideTopicList_LibraryObject.h"
 #include "data/GuideTopic_LibraryObject.h"
 #include "data/Hud_LibraryObject.h"
 #include "data/InstantActionScenario_LibraryObject.h"
 #include "data/Mission_LibraryObject.h"
 #include "data/Music_LibraryObject.h"
-#include "data/Turret_LibraryObject.h"
 #include "data/Research_LibraryObject.h"
 #include "data/RibbonTrail_LibraryObject.h"
-#include "data/DustCloud_LibraryObject.h"
 #include "data/Shield_LibraryObject.h"
-#include "data/Ship_LibraryObject.h"
 #include "data/ShipUpgrade_LibraryObject.h"
+#include "data/Ship_LibraryObject.h"
 #include "data/Sound_LibraryObject.h"
 #include "data/Station_LibraryObject.h"
+#include "data/Turret_LibraryObject.h"
 #include "framework/FileHelpers.h"
 #include "framework/Hash.h"
 
@@ -48,14 +48,17 @@ namespace {
 const std::string sourceContent = KESTRAVA_SOURCE_DIR "/content";
 const std::string runFolder = KESTRAVA_RUN_DIR;
 
-class ShippedDefinitionSet : public ::testing::Test {
+class ShippedDefinitionSet : public ::testing::Test
+{
 protected:
-    static void SetUpTestSuite() {
+    static void SetUpTestSuite()
+    {
         previousBase = baseFolder();
         setBaseFolder(sourceContent);
         library = new DataLibrary();
     }
-    static void TearDownTestSuite() {
+    static void TearDownTestSuite()
+    {
         delete library;
         setBaseFolder(previousBase);
     }
@@ -68,7 +71,8 @@ DataLibrary* ShippedDefinitionSet::library = nullptr;
 std::string ShippedDefinitionSet::previousBase;
 
 // The definition folders the library reads, with the number of records the shipped files must give.
-std::size_t xmlFilesIn(const std::string& folder) {
+std::size_t xmlFilesIn(const std::string& folder)
+{
     std::size_t count = 0;
     if (fs::is_directory(sourceContent + "/" + folder))
         for (const auto& entry : fs::directory_iterator(sourceContent + "/" + folder))
@@ -77,7 +81,8 @@ std::size_t xmlFilesIn(const std::string& folder) {
 }
 
 // Names defined in the run folder's scripts: "material X" and "particle_system X".
-std::set<std::string> scriptNames(const std::string& extension, const std::string& keyword) {
+std::set<std::string> scriptNames(const std::string& extension, const std::string& keyword)
+{
     std::set<std::string> names;
     const std::regex declaration("^\\s*" + keyword + "\\s+(\\S+)");
     for (const auto& entry : fs::recursive_directory_iterator(runFolder + "/Media")) {
@@ -94,30 +99,44 @@ std::set<std::string> scriptNames(const std::string& extension, const std::strin
 }
 
 // A weapon mount's weapon, looked up in the list of its kind.
-bool weaponExists(const DataLibrary& l, int kind, std::uint32_t hash) {
+bool weaponExists(const DataLibrary& l, int kind, std::uint32_t hash)
+{
     switch (kind) {
-    case 0: return l.getProjectileWeapon(hash) != nullptr;
-    case 1: return l.getInstantWeapon(hash) != nullptr;
-    case 2: return l.getMissileWeapon(hash) != nullptr;
-    case 3: return l.getMineWeapon(hash) != nullptr;
-    case 4: return l.getBeam(hash) != nullptr;
-    case 5: return l.getHangar(hash) != nullptr;
-    case 7: return l.getCollisionWeapon(hash) != nullptr;
-    case 8: return l.getReleaseAttachedShipWeapon(hash) != nullptr;
-    case 9: return l.getTractorBeamWeapon(hash) != nullptr;
-    default: return false;
+    case 0:
+        return l.getProjectileWeapon(hash) != nullptr;
+    case 1:
+        return l.getInstantWeapon(hash) != nullptr;
+    case 2:
+        return l.getMissileWeapon(hash) != nullptr;
+    case 3:
+        return l.getMineWeapon(hash) != nullptr;
+    case 4:
+        return l.getBeam(hash) != nullptr;
+    case 5:
+        return l.getHangar(hash) != nullptr;
+    case 7:
+        return l.getCollisionWeapon(hash) != nullptr;
+    case 8:
+        return l.getReleaseAttachedShipWeapon(hash) != nullptr;
+    case 9:
+        return l.getTractorBeamWeapon(hash) != nullptr;
+    default:
+        return false;
     }
 }
 
-bool generatedFileExists(const std::string& name) {
+bool generatedFileExists(const std::string& name)
+{
     return fs::exists(runFolder + "/Media/Generated/" + name);
 }
 
-}  // namespace
+} // namespace
 
-TEST_F(ShippedDefinitionSet, EveryShippedFileLoadsAsItsKind) {
+TEST_F(ShippedDefinitionSet, EveryShippedFileLoadsAsItsKind)
+{
     const DataLibrary& l = *library;
-    struct Folder {
+    struct Folder
+    {
         const char* path;
         std::size_t records;
     };
@@ -143,28 +162,75 @@ TEST_F(ShippedDefinitionSet, EveryShippedFileLoadsAsItsKind) {
     };
     for (const Folder& folder : folders)
         EXPECT_EQ(folder.records, xmlFilesIn(folder.path)) << folder.path;
-    EXPECT_EQ(l.sounds.size(), xmlFilesIn("Data/Sounds") + xmlFilesIn("Data/Sounds/UI") +
-                                   xmlFilesIn("Data/Sounds/Interior"));
+    EXPECT_EQ(l.sounds.size(),
+              xmlFilesIn("Data/Sounds") + xmlFilesIn("Data/Sounds/UI") + xmlFilesIn("Data/Sounds/Interior"));
 }
 
 // Identifiers the game looks up by a fixed name: each must be found by its own hash, never by a
 // fallback.
-TEST_F(ShippedDefinitionSet, EveryFixedIdentifierExists) {
+TEST_F(ShippedDefinitionSet, EveryFixedIdentifierExists)
+{
     const DataLibrary& l = *library;
     using Lookup = std::function<bool(std::uint32_t)>;
     auto byHash = [](auto get) { return Lookup([get](std::uint32_t h) { return get(h) != nullptr; }); };
     const Lookup sound = byHash([&](std::uint32_t h) { return l.getSound(h); });
     const std::pair<Lookup, std::vector<const char*>> fixed[] = {
-        {sound, {"dock00", "gDriveEnter00", "gDriveDuring00", "gDriveExit00", "gateActive00", "ab-00", "ab-01",
-                 "engLat-00", "smallHit00", "shipCSd00", "armMoving00", "largeShipHover00", "shipSwitchMove00",
-                 "hangarAmbient00", "interiorFootstep00", "baseCaptured00", "bounty00", "camMove00", "commsDying00",
-                 "commsOff00", "commsOn00", "confirm00", "confirm01", "confirm02", "deSelectCommon00", "deny00",
-                 "deny01", "gameSave00", "goToPoint00", "listBoxItemSelect00", "missionAccepted00",
-                 "missionCompleted00", "missionFailed00", "newGame00", "platformBuilt00", "playerShipDestroyed00",
-                 "raceGatePassSound00", "repairSound00", "researchComplete00", "scrollSound00", "selectCommon00",
-                 "shipBuilt00", "shipSwitch00", "tacticalAmbient00", "tacticalMenuEnter00", "tacticalReturn00",
-                 "textSound00", "textSound01", "textSound02", "timeResume00", "timeSlow00", "timeSlowed00",
-                 "upgradeCompleted00", "winOff00", "winOn00"}},
+        {sound,
+         {"dock00",
+          "gDriveEnter00",
+          "gDriveDuring00",
+          "gDriveExit00",
+          "gateActive00",
+          "ab-00",
+          "ab-01",
+          "engLat-00",
+          "smallHit00",
+          "shipCSd00",
+          "armMoving00",
+          "largeShipHover00",
+          "shipSwitchMove00",
+          "hangarAmbient00",
+          "interiorFootstep00",
+          "baseCaptured00",
+          "bounty00",
+          "camMove00",
+          "commsDying00",
+          "commsOff00",
+          "commsOn00",
+          "confirm00",
+          "confirm01",
+          "confirm02",
+          "deSelectCommon00",
+          "deny00",
+          "deny01",
+          "gameSave00",
+          "goToPoint00",
+          "listBoxItemSelect00",
+          "missionAccepted00",
+          "missionCompleted00",
+          "missionFailed00",
+          "newGame00",
+          "platformBuilt00",
+          "playerShipDestroyed00",
+          "raceGatePassSound00",
+          "repairSound00",
+          "researchComplete00",
+          "scrollSound00",
+          "selectCommon00",
+          "shipBuilt00",
+          "shipSwitch00",
+          "tacticalAmbient00",
+          "tacticalMenuEnter00",
+          "tacticalReturn00",
+          "textSound00",
+          "textSound01",
+          "textSound02",
+          "timeResume00",
+          "timeSlow00",
+          "timeSlowed00",
+          "upgradeCompleted00",
+          "winOff00",
+          "winOn00"}},
         {byHash([&](std::uint32_t h) { return l.getExplosion(h); }),
          {"explode01", "tacExp1_25", "tacHit08_35", "dPExpire", "overWeap1_10"}},
         {byHash([&](std::uint32_t h) { return l.getEffect(h); }), {"damage00"}},
@@ -180,11 +246,12 @@ TEST_F(ShippedDefinitionSet, EveryFixedIdentifierExists) {
          }),
          {"player", "tsf", "rockGuys", "smugglerFaction"}},
         {byHash([&](std::uint32_t h) { return l.getMusic(h); }),
-         {"pressure", "oneLeftStanding", "earlyDays", "kv1-combat01", "kv1-combat03", "kv1-combat09",
-          "kv1-hopefull00", "raceForYourLife", "kv1-combat05-seg2"}},
+         {"pressure", "oneLeftStanding", "earlyDays", "kv1-combat01", "kv1-combat03", "kv1-combat09", "kv1-hopefull00",
+          "raceForYourLife", "kv1-combat05-seg2"}},
         {byHash([&](std::uint32_t h) { return l.getHud(h); }), {"defaultHUD", "cbaHUD"}},
         {byHash([&](std::uint32_t h) { return l.getDoor(h); }), {"largeDoor00", "hugeDoor00", "regularDoor00"}},
-        {byHash([&](std::uint32_t h) { return l.getShipUpgrade(h); }), {"fSpeed00", "hornetlDT00", "fShield00", "fArmor00"}},
+        {byHash([&](std::uint32_t h) { return l.getShipUpgrade(h); }),
+         {"fSpeed00", "hornetlDT00", "fShield00", "fArmor00"}},
         {byHash([&](std::uint32_t h) { return l.getAreaOfEffect(h); }), {"frigateSD00"}},
         {byHash([&](std::uint32_t h) { return l.getCargoPod(h); }), {"energyPod", "foodPod", "orePod", "crewPod"}},
         {byHash([&](std::uint32_t h) { return l.getShip(h); }), {"hornet", "scav"}},
@@ -198,9 +265,9 @@ TEST_F(ShippedDefinitionSet, EveryFixedIdentifierExists) {
     std::set<std::uint32_t> scenarios;
     for (const auto& entry : l.instantActionScenarios)
         scenarios.insert(entry->objectIDHash);
-    for (const char* name : {"flightBasics00", "cameraBasics00", "combatBasics00", "flightAdvanced00",
-                             "activeUpgrades00", "testScenario-00", "pathToRuin-01", "pathToRuin-02",
-                             "mineField-01", "cruisersNoRun-01"})
+    for (const char* name :
+         {"flightBasics00", "cameraBasics00", "combatBasics00", "flightAdvanced00", "activeUpgrades00",
+          "testScenario-00", "pathToRuin-01", "pathToRuin-02", "mineField-01", "cruisersNoRun-01"})
         EXPECT_EQ(scenarios.count(hashString(name)), 1u) << name;
 
     std::set<int> factionTypes;
@@ -211,7 +278,8 @@ TEST_F(ShippedDefinitionSet, EveryFixedIdentifierExists) {
 }
 
 // A reference between definitions that names nothing would make the game fall back or show nothing.
-TEST_F(ShippedDefinitionSet, EveryReferenceBetweenDefinitionsResolves) {
+TEST_F(ShippedDefinitionSet, EveryReferenceBetweenDefinitionsResolves)
+{
     const DataLibrary& l = *library;
     auto expectFound = [](const void* found, const std::string& what) { EXPECT_NE(found, nullptr) << what; };
     for (const auto& e : l.explosions)
@@ -285,7 +353,8 @@ TEST_F(ShippedDefinitionSet, EveryReferenceBetweenDefinitionsResolves) {
     }
 }
 
-TEST_F(ShippedDefinitionSet, EveryAssetANamedDefinitionUsesIsInTheRunFolder) {
+TEST_F(ShippedDefinitionSet, EveryAssetANamedDefinitionUsesIsInTheRunFolder)
+{
     const DataLibrary& l = *library;
     const std::set<std::string> materials = scriptNames(".material", "material");
     const std::set<std::string> particles = scriptNames(".particle", "particle_system");
@@ -335,16 +404,16 @@ TEST_F(ShippedDefinitionSet, EveryAssetANamedDefinitionUsesIsInTheRunFolder) {
                                             f->bareBonesMaterialName, f->factionSkyBoxMaterialName})
             expectMaterial(material, f->objectID);
     for (const auto& h : l.huds) {
-        for (const HudElement2D* e : {&h->crossHair, &h->turretCrossHair, &h->mouseManeuver, &h->aimLead,
-                                      &h->orientationBar}) {
+        for (const HudElement2D* e :
+             {&h->crossHair, &h->turretCrossHair, &h->mouseManeuver, &h->aimLead, &h->orientationBar}) {
             expectMaterial(e->materialName, h->objectID);
             expectMaterial(e->onMaterialName, h->objectID);
         }
         expectMaterial(h->navArrow.materialName, h->objectID);
         expectFile(h->navArrow.meshName, h->objectID);
-        for (const std::string& material : {h->targetBox.friendlyMaterialName, h->targetBox.enemyMaterialName,
-                                            h->targetBox.enemyTargetingPlayerMaterialName,
-                                            h->targetBox.neutralMaterialName})
+        for (const std::string& material :
+             {h->targetBox.friendlyMaterialName, h->targetBox.enemyMaterialName,
+              h->targetBox.enemyTargetingPlayerMaterialName, h->targetBox.neutralMaterialName})
             expectMaterial(material, h->objectID);
     }
     for (const auto& ship : l.ships) {

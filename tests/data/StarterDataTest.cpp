@@ -47,7 +47,7 @@ using Hashes = std::set<std::uint32_t>;
 // The identifiers of every record of every kind, and the records that hold references.
 struct Catalog
 {
-    std::map<std::string, Hashes> ids;  // by kind name
+    std::map<std::string, Hashes> ids; // by kind name
     std::vector<std::unique_ptr<Ship_LibraryObject>> ships;
     std::vector<std::unique_ptr<Station_LibraryObject>> stations;
     std::vector<std::unique_ptr<AsteroidBase_LibraryObject>> bases;
@@ -119,15 +119,21 @@ Catalog loadCatalog()
         };
     };
     readFolder("Suns", physical("sun", [&](XmlNode* d, const std::string& f) { keep(c, c.suns, "sun", d, f); }));
-    readFolder("Planets", physical("planet", [&](XmlNode* d, const std::string& f) { note<Planet_LibraryObject>(c, "planet", d, f); }));
-    readFolder("Bases", physical("asteroid_base", [&](XmlNode* d, const std::string& f) { keep(c, c.bases, "base", d, f); }));
-    readFolder("Stations", physical("station", [&](XmlNode* d, const std::string& f) { keep(c, c.stations, "station", d, f); }));
-    for (const char* sub : {"", "/Drones", "/Fighters", "/GunShips", "/Corvettes", "/Frigates", "/Destroyers", "/Cruisers",
-                            "/Carriers", "/Dread"})
+    readFolder("Planets", physical("planet", [&](XmlNode* d, const std::string& f) {
+                   note<Planet_LibraryObject>(c, "planet", d, f);
+               }));
+    readFolder("Bases",
+               physical("asteroid_base", [&](XmlNode* d, const std::string& f) { keep(c, c.bases, "base", d, f); }));
+    readFolder("Stations",
+               physical("station", [&](XmlNode* d, const std::string& f) { keep(c, c.stations, "station", d, f); }));
+    for (const char* sub : {"", "/Drones", "/Fighters", "/GunShips", "/Corvettes", "/Frigates", "/Destroyers",
+                            "/Cruisers", "/Carriers", "/Dread"})
         readFolder(std::string("Ships") + sub,
                    physical("ship", [&](XmlNode* d, const std::string& f) { keep(c, c.ships, "ship", d, f); }));
-    readFolder("Asteroids", physical("asteroid", [&](XmlNode* d, const std::string& f) { keep(c, c.asteroids, "asteroid", d, f); }));
-    readFolder("Debris", physical("debris", [&](XmlNode* d, const std::string& f) { keep(c, c.debris, "debris", d, f); }));
+    readFolder("Asteroids",
+               physical("asteroid", [&](XmlNode* d, const std::string& f) { keep(c, c.asteroids, "asteroid", d, f); }));
+    readFolder("Debris",
+               physical("debris", [&](XmlNode* d, const std::string& f) { keep(c, c.debris, "debris", d, f); }));
     readFolder("Other", [&](XmlDocument& doc, const std::string& f) {
         const std::string type = selector(doc, "objectType");
         XmlNode* d = &doc.document();
@@ -157,15 +163,32 @@ Catalog loadCatalog()
             (launchersOnly && !launcher))
             return false;
         switch (code) {
-        case ProjectileWeaponType: keep(c, c.projectileWeapons, "weapon0", d, f); break;
-        case InstantWeaponType: note<InstantWeapon_LibraryObject>(c, "weapon1", d, f); break;
-        case MissileWeaponType: keep(c, c.missileWeapons, "weapon2", d, f); break;
-        case MineWeaponType: keep(c, c.mineWeapons, "weapon3", d, f); break;
-        case BeamWeaponType: note<Beam_LibraryObject>(c, "weapon4", d, f); break;
-        case CollisionWeaponType: note<CollisionWeapon_LibraryObject>(c, "weapon7", d, f); break;
-        case ReleaseAttachedShipWeaponType: note<ReleaseAttachedShipWeapon_LibraryObject>(c, "weapon8", d, f); break;
-        case TractorBeamWeaponType: note<TractorBeamWeapon_LibraryObject>(c, "weapon9", d, f); break;
-        default: return false;
+        case ProjectileWeaponType:
+            keep(c, c.projectileWeapons, "weapon0", d, f);
+            break;
+        case InstantWeaponType:
+            note<InstantWeapon_LibraryObject>(c, "weapon1", d, f);
+            break;
+        case MissileWeaponType:
+            keep(c, c.missileWeapons, "weapon2", d, f);
+            break;
+        case MineWeaponType:
+            keep(c, c.mineWeapons, "weapon3", d, f);
+            break;
+        case BeamWeaponType:
+            note<Beam_LibraryObject>(c, "weapon4", d, f);
+            break;
+        case CollisionWeaponType:
+            note<CollisionWeapon_LibraryObject>(c, "weapon7", d, f);
+            break;
+        case ReleaseAttachedShipWeaponType:
+            note<ReleaseAttachedShipWeapon_LibraryObject>(c, "weapon8", d, f);
+            break;
+        case TractorBeamWeaponType:
+            note<TractorBeamWeapon_LibraryObject>(c, "weapon9", d, f);
+            break;
+        default:
+            return false;
         }
         c.weaponKinds.push_back(code);
         return true;
@@ -184,8 +207,10 @@ Catalog loadCatalog()
         keep(c, c.projectiles, "projectile", &doc.document(), f);
         return true;
     });
-    readFolder("Weapons/Missiles", physical("missile", [&](XmlNode* d, const std::string& f) { keep(c, c.missiles, "missile", d, f); }));
-    readFolder("Weapons/Mines", physical("mine", [&](XmlNode* d, const std::string& f) { keep(c, c.mines, "mine", d, f); }));
+    readFolder("Weapons/Missiles",
+               physical("missile", [&](XmlNode* d, const std::string& f) { keep(c, c.missiles, "missile", d, f); }));
+    readFolder("Weapons/Mines",
+               physical("mine", [&](XmlNode* d, const std::string& f) { keep(c, c.mines, "mine", d, f); }));
     readFolder("Weapons/Hangars", [&](XmlDocument& doc, const std::string& f) {
         if (selector(doc, "weaponType") != "hangar")
             return false;
@@ -209,7 +234,8 @@ std::string weaponKind(int code)
 TEST(StarterData, EveryKindAndSubKindIsPresent)
 {
     const Catalog& c = catalog();
-    std::set<int> shipClasses, stationClasses, sunTypes, mineTypes, weaponKinds(c.weaponKinds.begin(), c.weaponKinds.end());
+    std::set<int> shipClasses, stationClasses, sunTypes, mineTypes,
+        weaponKinds(c.weaponKinds.begin(), c.weaponKinds.end());
     for (const auto& ship : c.ships)
         shipClasses.insert(ship->shipClass);
     for (const auto& station : c.stations)
@@ -221,7 +247,8 @@ TEST(StarterData, EveryKindAndSubKindIsPresent)
     for (int shipClass = 0; shipClass < shipClassNames.size(); ++shipClass)
         EXPECT_TRUE(shipClasses.count(shipClass)) << "no ship of class " << shipClassNames.textOf(shipClass);
     for (int stationClass = 0; stationClass < stationClassNames.size(); ++stationClass)
-        EXPECT_TRUE(stationClasses.count(stationClass)) << "no station of class " << stationClassNames.textOf(stationClass);
+        EXPECT_TRUE(stationClasses.count(stationClass))
+            << "no station of class " << stationClassNames.textOf(stationClass);
     EXPECT_EQ(sunTypes, (std::set<int>{0, 1, 2}));
     EXPECT_EQ(mineTypes, (std::set<int>{0, 1}));
     EXPECT_EQ(weaponKinds, (std::set<int>{0, 1, 2, 3, 4, 7, 8, 9}));
@@ -319,4 +346,4 @@ TEST(StarterData, ReferencesResolve)
     }
 }
 
-}  // namespace
+} // namespace

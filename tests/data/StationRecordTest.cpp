@@ -1,6 +1,6 @@
 #include "data/AsteroidBase_LibraryObject.h"
-#include "data/Station_LibraryObject.h"
 #include "data/RecordFixture.h"
+#include "data/Station_LibraryObject.h"
 
 #include <gtest/gtest.h>
 
@@ -72,9 +72,9 @@ TEST(StationRecord, MinePositionsCountRecordsReadBefore)
 TEST(StationRecord, ClassWordsAndCombatClasses)
 {
     EXPECT_EQ(parseRecord<Station_LibraryObject>(R"(<stationSizeAsShip attr1="Destroyer"/>)").stationSizeAsShip, 1);
-    const char* words[] = {"transfer_platform", "defense_station", "shipyard_station", "hangar_station",
-                           "colony_platform", "assault_platform", "mine_spread", "radiation_field_platform",
-                           "repair_platform", "comms_platform", "race_track"};
+    const char* words[] = {"transfer_platform", "defense_station",  "shipyard_station", "hangar_station",
+                           "colony_platform",   "assault_platform", "mine_spread",      "radiation_field_platform",
+                           "repair_platform",   "comms_platform",   "race_track"};
     const bool combat[] = {false, true, false, true, false, true, true, false, false, false, false};
     for (int code = 0; code < 11; ++code) {
         std::string xml = std::string("<stationClass attr1=\"") + words[code] + "\"/>";
@@ -90,8 +90,7 @@ TEST(StationRecord, ShipyardAndTurrets)
         <shipBuildList><shipID attr1="hornet"/><shipID attr1="scav"/></shipBuildList>
         <maxBuildShipClass attr1="frigate"/>
         <turret><turretID attr1="t1"/></turret><turret><turretID attr1="t2"/></turret>)");
-    EXPECT_EQ(station.shipyard.shipBuildList,
-              (std::vector<std::uint32_t>{hashString("hornet"), hashString("scav")}));
+    EXPECT_EQ(station.shipyard.shipBuildList, (std::vector<std::uint32_t>{hashString("hornet"), hashString("scav")}));
     EXPECT_EQ(station.shipyard.maxBuildShipClass, 8);
     ASSERT_EQ(station.turretMounts.size(), 2u);
     EXPECT_EQ(station.turretMounts[1].turretID, hashString("t2"));
@@ -137,4 +136,4 @@ TEST(AsteroidBaseRecord, DockNeedsASizeAndOnlyTheFirstListCounts)
     EXPECT_TRUE(parseRecord<AsteroidBase_LibraryObject>(R"(<dockSize attr1="1" attr2="1" attr3="1"/>)").hasDock);
 }
 
-}  // namespace
+} // namespace

@@ -1,6 +1,6 @@
 #include "data/DefinitionSubRecords.h"
-#include "data/Station_LibraryObject.h"
 #include "data/RecordFixture.h"
+#include "data/Station_LibraryObject.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +53,8 @@ TEST(SubRecords, Docks)
 
 TEST(SubRecords, DockSoundIsReadWithOrWithoutDocks)
 {
-    struct Case {
+    struct Case
+    {
         const char* xml;
         std::uint32_t sound;
     };
@@ -84,7 +85,8 @@ TEST(SubRecords, AttachmentsUseChildReads)
 
 TEST(SubRecords, CargoBayTypeDefaultDiffersFromFallback)
 {
-    struct Case {
+    struct Case
+    {
         const char* xml;
         int type;
     };
@@ -126,4 +128,4 @@ TEST(SubRecords, PhysicalRotatingElementShape)
     EXPECT_FLOAT_EQ(parts[1].pitchSpeed, 3);
 }
 
-}  // namespace
+} // namespace

@@ -1,6 +1,6 @@
+#include "data/RecordFixture.h"
 #include "data/Turret_LibraryObject.h"
 #include "data/WeaponMounts.h"
-#include "data/RecordFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +42,8 @@ TEST(TurretRecord, NonZeroFlagsCountNegativeValues)
 
 TEST(TurretRecord, WeaponDirection)
 {
-    struct Case {
+    struct Case
+    {
         const char* xml;
         int direction;
         float pitch;
@@ -97,7 +98,8 @@ TEST(WeaponMounts, TurretMountDefaults)
 
 TEST(WeaponMounts, PriorityLists)
 {
-    struct Case {
+    struct Case
+    {
         const char* xml;
         int shipClass;
         TargetPriorityList list;
@@ -109,7 +111,8 @@ TEST(WeaponMounts, PriorityLists)
         {"<targetPriorityList/>", 8, {}},
         {R"(<targetPriorityList><targetClass attr1="frigate"/><targetClass attr1="cruiser"/>
              <targetClass attr1="cruiser"/><targetClass attr1="pirate"/></targetPriorityList>)",
-         2, {8, 13, 13, 1}},
+         2,
+         {8, 13, 13, 1}},
     };
     for (const Case& c : cases) {
         XmlDocument document;
@@ -120,4 +123,4 @@ TEST(WeaponMounts, PriorityLists)
     EXPECT_EQ(defaultTargetPriorityList(15), (TargetPriorityList{15, 13, 14, 16, 12, 8, 4, 10}));
 }
 
-}  // namespace
+} // namespace

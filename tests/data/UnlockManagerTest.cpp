@@ -13,12 +13,14 @@ namespace {
 
 const std::string unlockPath = "Data/Unlock/unlock.lock1";
 
-class UnlockManagerTest : public ::testing::Test {
+class UnlockManagerTest : public ::testing::Test
+{
 protected:
     UnlockManagerTest() : previousBase(baseFolder()) { setBaseFolder(folder.path()); }
     ~UnlockManagerTest() override { setBaseFolder(previousBase); }
 
-    void writeProgress(const std::string& body) {
+    void writeProgress(const std::string& body)
+    {
         folder.write(unlockPath, "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n" + body);
     }
 
@@ -26,21 +28,25 @@ protected:
     std::string previousBase;
 };
 
-std::string line(int level, const std::string& text) {
+std::string line(int level, const std::string& text)
+{
     return std::string(level * 5, ' ') + text + "\n";
 }
 
-std::string value(int level, const std::string& key, const std::string& attr) {
+std::string value(int level, const std::string& key, const std::string& attr)
+{
     return line(level, "<" + key + " attr1=\"" + attr + "\"/>");
 }
 
-std::string id(const char* text) {
+std::string id(const char* text)
+{
     return std::to_string(hashString(text));
 }
 
-}  // namespace
+} // namespace
 
-TEST_F(UnlockManagerTest, FirstStartWritesTheDefaults) {
+TEST_F(UnlockManagerTest, FirstStartWritesTheDefaults)
+{
     UnlockManager unlocks;
     EXPECT_EQ(UnlockManager::instance(), &unlocks);
 
@@ -48,8 +54,8 @@ TEST_F(UnlockManagerTest, FirstStartWritesTheDefaults) {
     expected += line(0, "<ships>");
     expected += line(1, "<ship>") + value(2, "itemID", id("hornet")) + value(2, "bNew", "1") +
                 value(2, "bLocked", "0") + value(2, "bPlayable", "1") + line(1, "</ship>");
-    expected += line(1, "<ship>") + value(2, "itemID", id("scav")) + value(2, "bNew", "1") +
-                value(2, "bLocked", "0") + value(2, "unlockProgress", "0") + line(1, "</ship>");
+    expected += line(1, "<ship>") + value(2, "itemID", id("scav")) + value(2, "bNew", "1") + value(2, "bLocked", "0") +
+                value(2, "unlockProgress", "0") + line(1, "</ship>");
     expected += line(0, "</ships>");
     expected += line(0, "<instantActions>");
     for (const char* scenario : {"flightBasics00", "cameraBasics00", "combatBasics00", "flightAdvanced00",
@@ -70,7 +76,8 @@ TEST_F(UnlockManagerTest, FirstStartWritesTheDefaults) {
     EXPECT_TRUE(unlocks.isIntroScreenUnlocked(hashString("hornetIntro00")));
 }
 
-TEST_F(UnlockManagerTest, ProgressSurvivesARoundTrip) {
+TEST_F(UnlockManagerTest, ProgressSurvivesARoundTrip)
+{
     {
         UnlockManager unlocks;
         unlocks.unlockStation(hashString("outpost"), true);
@@ -99,7 +106,8 @@ TEST_F(UnlockManagerTest, ProgressSurvivesARoundTrip) {
     EXPECT_EQ(entries, 1);
 }
 
-TEST_F(UnlockManagerTest, LockedStateAndRepeatedEntriesAsTheFileGivesThem) {
+TEST_F(UnlockManagerTest, LockedStateAndRepeatedEntriesAsTheFileGivesThem)
+{
     writeProgress("<ships>"
                   "<ship><itemID attr1=\"1\"/></ship>"
                   "<ship><itemID attr1=\"2\"/><bLocked attr1=\"0\"/></ship>"
@@ -108,8 +116,10 @@ TEST_F(UnlockManagerTest, LockedStateAndRepeatedEntriesAsTheFileGivesThem) {
                   "<ship><itemID attr1=\"4\"/><bNew attr1=\"1\"/></ship>"
                   "</ships>"
                   "<shipActiveUpgradeHandlerUpgrades>"
-                  "<shipActiveUpgradeHandlerUpgrade><upgradeID attr1=\"9\"/><unlockedLevel attr1=\"3\"/></shipActiveUpgradeHandlerUpgrade>"
-                  "<shipActiveUpgradeHandlerUpgrade><upgradeID attr1=\"9\"/><unlockedLevel attr1=\"2\"/></shipActiveUpgradeHandlerUpgrade>"
+                  "<shipActiveUpgradeHandlerUpgrade><upgradeID attr1=\"9\"/><unlockedLevel "
+                  "attr1=\"3\"/></shipActiveUpgradeHandlerUpgrade>"
+                  "<shipActiveUpgradeHandlerUpgrade><upgradeID attr1=\"9\"/><unlockedLevel "
+                  "attr1=\"2\"/></shipActiveUpgradeHandlerUpgrade>"
                   "</shipActiveUpgradeHandlerUpgrades>"
                   "<ship><itemID attr1=\"5\"/></ship>");
     UnlockManager unlocks;
@@ -122,11 +132,12 @@ TEST_F(UnlockManagerTest, LockedStateAndRepeatedEntriesAsTheFileGivesThem) {
     EXPECT_TRUE(unlocks.isPlayable(4, 5));
     EXPECT_TRUE(unlocks.isNew(4, 5));
     EXPECT_EQ(unlocks.shipActiveUpgradeHandlerUpgrades.find(9)->unlockedLevel, 3);
-    EXPECT_EQ(unlocks.ships.find(5), nullptr);  // outside a list element
+    EXPECT_EQ(unlocks.ships.find(5), nullptr); // outside a list element
     EXPECT_EQ(unlocks.ships.size(), 4u + 2u);
 }
 
-TEST_F(UnlockManagerTest, KindsOtherThanStationsBasesAndShipsAreAlwaysAvailable) {
+TEST_F(UnlockManagerTest, KindsOtherThanStationsBasesAndShipsAreAlwaysAvailable)
+{
     UnlockManager unlocks;
     for (int kind : {0, 1, 3, 6, 8, 12, 99}) {
         EXPECT_TRUE(unlocks.isUnlocked(123, kind));
@@ -142,7 +153,8 @@ TEST_F(UnlockManagerTest, KindsOtherThanStationsBasesAndShipsAreAlwaysAvailable)
     EXPECT_EQ(unlocks.ships.find(123), nullptr);
 }
 
-TEST_F(UnlockManagerTest, UnlockingAgainMarksNewOnlyWithoutThePlayableFlag) {
+TEST_F(UnlockManagerTest, UnlockingAgainMarksNewOnlyWithoutThePlayableFlag)
+{
     UnlockManager unlocks;
     const std::uint32_t ship = hashString("wasp");
     unlocks.unlockShip(ship, false);
@@ -158,7 +170,8 @@ TEST_F(UnlockManagerTest, UnlockingAgainMarksNewOnlyWithoutThePlayableFlag) {
     EXPECT_TRUE(unlocks.isPlayable(other, 5));
 }
 
-TEST_F(UnlockManagerTest, KillProgressUnlocksOnceItReachesOne) {
+TEST_F(UnlockManagerTest, KillProgressUnlocksOnceItReachesOne)
+{
     UnlockManager unlocks;
     seedRandom(11);
     const std::uint32_t ship = hashString("brute");
@@ -180,7 +193,8 @@ TEST_F(UnlockManagerTest, KillProgressUnlocksOnceItReachesOne) {
     EXPECT_FLOAT_EQ(item->unlockProgress, 0.0f);
 }
 
-TEST_F(UnlockManagerTest, ScenarioItemsAreCreatedUnlockedInMemoryOnly) {
+TEST_F(UnlockManagerTest, ScenarioItemsAreCreatedUnlockedInMemoryOnly)
+{
     UnlockManager unlocks;
     const std::uint32_t scenario = hashString("duel");
     EXPECT_TRUE(unlocks.isInstantActionLocked(scenario));
@@ -192,7 +206,8 @@ TEST_F(UnlockManagerTest, ScenarioItemsAreCreatedUnlockedInMemoryOnly) {
     EXPECT_NE(folder.read(unlockPath).find(id("duel")), std::string::npos);
 }
 
-TEST_F(UnlockManagerTest, MalformedProgressFileEndsTheStartNamingTheFile) {
+TEST_F(UnlockManagerTest, MalformedProgressFileEndsTheStartNamingTheFile)
+{
     writeProgress("<ships><ship><itemID attr1=\"1\"/></ships");
     try {
         UnlockManager unlocks;
@@ -203,7 +218,8 @@ TEST_F(UnlockManagerTest, MalformedProgressFileEndsTheStartNamingTheFile) {
     EXPECT_EQ(UnlockManager::instance(), nullptr);
 }
 
-TEST_F(UnlockManagerTest, UnwritableFolderKeepsTheStateInMemory) {
+TEST_F(UnlockManagerTest, UnwritableFolderKeepsTheStateInMemory)
+{
     folder.write("Data/Unlock", "a file where the folder should be");
     UnlockManager unlocks;
     EXPECT_FALSE(unlocks.save());

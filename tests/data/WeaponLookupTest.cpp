@@ -9,8 +9,8 @@
 #include "data/Missile_LibraryObject.h"
 #include "data/ProjectileWeapon_LibraryObject.h"
 #include "data/Projectile_LibraryObject.h"
-#include "data/Turret_LibraryObject.h"
 #include "data/RecordFixture.h"
+#include "data/Turret_LibraryObject.h"
 #include "framework/FileHelpers.h"
 #include "support/TempFolder.h"
 
@@ -40,7 +40,8 @@ protected:
         library->projectiles.push_back(make<Projectile_LibraryObject>(
             R"(<projectileID attr1="slug"/><bAntiCapital attr1="1"/><damage attr1="4"/>)"));
         library->projectiles.push_back(make<Projectile_LibraryObject>(R"(<projectileID attr1="pellet"/>)"));
-        library->missiles.push_back(make<Missile_LibraryObject>(R"(<objectID attr1="torpedo"/><bAntiCapital attr1="1"/>)"));
+        library->missiles.push_back(
+            make<Missile_LibraryObject>(R"(<objectID attr1="torpedo"/><bAntiCapital attr1="1"/>)"));
         library->mines.push_back(make<Mine_LibraryObject>(R"(<objectID attr1="mine"/><bAntiCapital attr1="1"/>)"));
     }
     void TearDown() override
@@ -74,8 +75,10 @@ TEST_F(WeaponLookups, TurretsAskTheWeaponTheyFire)
     library->projectileWeapons.push_back(
         make<ProjectileWeapon_LibraryObject>(R"(<weaponID attr1="gun"/><ammunitionID attr1="slug"/>)"));
     library->beams.push_back(make<Beam_LibraryObject>(R"(<weaponID attr1="gun"/><bAntiCapital attr1="1"/>)"));
-    library->mineWeapons.push_back(make<MineWeapon_LibraryObject>(R"(<weaponID attr1="gun"/><ammunitionID attr1="mine"/>)"));
-    struct Case {
+    library->mineWeapons.push_back(
+        make<MineWeapon_LibraryObject>(R"(<weaponID attr1="gun"/><ammunitionID attr1="mine"/>)"));
+    struct Case
+    {
         const char* xml;
         bool antiCapital;
     };
@@ -96,8 +99,10 @@ TEST_F(WeaponLookups, TurretMountDamageRate)
     library->projectileWeapons.push_back(make<ProjectileWeapon_LibraryObject>(
         R"(<weaponID attr1="gun"/><ammunitionID attr1="slug"/><reFireRate attr1="0.5"/><capacity attr1="10"/>
            <reloadTime attr1="5"/>)"));
-    library->mineWeapons.push_back(make<MineWeapon_LibraryObject>(R"(<weaponID attr1="layer"/><ammunitionID attr1="mine"/>)"));
-    struct Case {
+    library->mineWeapons.push_back(
+        make<MineWeapon_LibraryObject>(R"(<weaponID attr1="layer"/><ammunitionID attr1="mine"/>)"));
+    struct Case
+    {
         const char* xml;
         float rate;
     };
@@ -114,4 +119,4 @@ TEST_F(WeaponLookups, TurretMountDamageRate)
         EXPECT_NEAR(make<Turret_LibraryObject>(c.xml)->mountDamageRate(), c.rate, 1e-4) << c.xml;
 }
 
-}  // namespace
+} // namespace

@@ -4,9 +4,9 @@
 #include "data/MineWeapon_LibraryObject.h"
 #include "data/MissileWeapon_LibraryObject.h"
 #include "data/ProjectileWeapon_LibraryObject.h"
+#include "data/RecordFixture.h"
 #include "data/ReleaseAttachedShipWeapon_LibraryObject.h"
 #include "data/TractorBeamWeapon_LibraryObject.h"
-#include "data/RecordFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -75,26 +75,31 @@ TEST(WeaponRecord, LauncherDefaultsAndFlags)
     EXPECT_FALSE(plain.bAlwaysPlayFireSound);
     EXPECT_FALSE(plain.bRecoil);
     EXPECT_FLOAT_EQ(plain.recoilTime, 0.05f);
-    EXPECT_TRUE(parseRecord<TractorBeamWeapon_LibraryObject>(R"(<bAlwaysPlayFireSound attr1="1"/>)").bAlwaysPlayFireSound);
-    EXPECT_FALSE(parseRecord<TractorBeamWeapon_LibraryObject>(R"(<bAlwaysPlayFireSound attr1="0"/>)").bAlwaysPlayFireSound);
+    EXPECT_TRUE(
+        parseRecord<TractorBeamWeapon_LibraryObject>(R"(<bAlwaysPlayFireSound attr1="1"/>)").bAlwaysPlayFireSound);
+    EXPECT_FALSE(
+        parseRecord<TractorBeamWeapon_LibraryObject>(R"(<bAlwaysPlayFireSound attr1="0"/>)").bAlwaysPlayFireSound);
 }
 
 TEST(WeaponRecord, RecoilNeedsDistanceAndBone)
 {
-    struct Case {
+    struct Case
+    {
         const char* xml;
         bool recoil;
     };
     const Case cases[] = {
         {R"(<recoil><recoilZ attr1="0.5"/><recoilBone attr1="barrel"/></recoil>)", true},
-        {R"(<recoil><recoilBone attr1="barrel"/><muzzleBoneName attr1="tip"/><recoilTime attr1="0.2"/></recoil>)", false},
+        {R"(<recoil><recoilBone attr1="barrel"/><muzzleBoneName attr1="tip"/><recoilTime attr1="0.2"/></recoil>)",
+         false},
         {R"(<recoil><recoilZ attr1="0.5"/></recoil>)", false},
         {R"(<recoilZ attr1="0.5"/><recoilBone attr1="barrel"/>)", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(parseRecord<ReleaseAttachedShipWeapon_LibraryObject>(c.xml).bRecoil, c.recoil) << c.xml;
 
-    const ReleaseAttachedShipWeapon_LibraryObject partial = parseRecord<ReleaseAttachedShipWeapon_LibraryObject>(cases[1].xml);
+    const ReleaseAttachedShipWeapon_LibraryObject partial =
+        parseRecord<ReleaseAttachedShipWeapon_LibraryObject>(cases[1].xml);
     EXPECT_EQ(partial.recoilBone, "barrel");
     EXPECT_EQ(partial.muzzleBoneName, "tip");
     EXPECT_FLOAT_EQ(partial.recoilTime, 0.2f);
@@ -102,7 +107,8 @@ TEST(WeaponRecord, RecoilNeedsDistanceAndBone)
 
 TEST(WeaponRecord, DamageSubRecord)
 {
-    struct Case {
+    struct Case
+    {
         const char* xml;
         float damage, overTime, overTimeMax, duration, maxDuration;
         bool dot;
@@ -127,8 +133,8 @@ TEST(WeaponRecord, DamageSubRecord)
         EXPECT_EQ(beam.damage.bDamageOverTime, c.dot) << c.xml;
         EXPECT_EQ(beam.damage.instantKillShipClass, c.killClass) << c.xml;
     }
-    const Beam_LibraryObject clamped = parseRecord<Beam_LibraryObject>(
-        R"(<crewDamage attr1="-2"/><weaponPush attr1="-9"/><heatTimer attr1="-1"/>)");
+    const Beam_LibraryObject clamped =
+        parseRecord<Beam_LibraryObject>(R"(<crewDamage attr1="-2"/><weaponPush attr1="-9"/><heatTimer attr1="-1"/>)");
     EXPECT_EQ(clamped.damage.crewDamage, 0);
     EXPECT_EQ(clamped.damage.weaponPush, 0);
     EXPECT_FLOAT_EQ(clamped.damage.heatTimer, 0);
@@ -136,7 +142,8 @@ TEST(WeaponRecord, DamageSubRecord)
 
 TEST(WeaponRecord, InstantVisualTimer)
 {
-    struct Case {
+    struct Case
+    {
         const char* xml;
         float visualTimer;
     };
@@ -169,7 +176,8 @@ TEST(WeaponRecord, KindVocabularies)
     EXPECT_EQ(parseRecord<Beam_LibraryObject>(R"(<beamType attr1="laser"/>)").beamType, 1);
     EXPECT_EQ(parseRecord<Beam_LibraryObject>(R"(<beamType attr1="flame_beam"/>)").beamType, 3);
     EXPECT_EQ(parseRecord<TractorBeamWeapon_LibraryObject>("").gravityObjectType, 0);
-    EXPECT_EQ(parseRecord<TractorBeamWeapon_LibraryObject>(R"(<gravityObjectType attr1="magnet"/>)").gravityObjectType, 4);
+    EXPECT_EQ(parseRecord<TractorBeamWeapon_LibraryObject>(R"(<gravityObjectType attr1="magnet"/>)").gravityObjectType,
+              4);
     EXPECT_EQ(parseRecord<TractorBeamWeapon_LibraryObject>("").maxShipSize, 2);
     EXPECT_EQ(parseRecord<TractorBeamWeapon_LibraryObject>(R"(<maxShipSize attr1="corvette"/>)").maxShipSize, 4);
     EXPECT_EQ(parseRecord<InstantWeapon_LibraryObject>(R"(<instantType attr1="chain_instant"/>)").instantType, 1);
@@ -177,7 +185,8 @@ TEST(WeaponRecord, KindVocabularies)
 
 TEST(WeaponRecord, ScatterPresenceFlag)
 {
-    struct Case {
+    struct Case
+    {
         const char* xml;
         bool set;
         float yaw, pitch;
@@ -194,7 +203,9 @@ TEST(WeaponRecord, ScatterPresenceFlag)
         EXPECT_FLOAT_EQ(gun.scatterPitch, c.pitch) << c.xml;
     }
     EXPECT_TRUE(parseRecord<ProjectileWeapon_LibraryObject>("").bAddRandom);
-    EXPECT_EQ(parseRecord<ProjectileWeapon_LibraryObject>(R"(<projectileWeaponType attr1="scatter_gun"/>)").projectileWeaponType, 1);
+    EXPECT_EQ(parseRecord<ProjectileWeapon_LibraryObject>(R"(<projectileWeaponType attr1="scatter_gun"/>)")
+                  .projectileWeaponType,
+              1);
 }
 
 TEST(WeaponRecord, CollisionWeaponHasItsOwnDamage)
@@ -213,4 +224,4 @@ TEST(WeaponRecord, CollisionWeaponHasItsOwnDamage)
     EXPECT_EQ(drill.rotateBones, (std::vector<std::string>{"a", "b", "c"}));
 }
 
-}  // namespace
+} // namespace

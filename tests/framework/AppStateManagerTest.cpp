@@ -14,7 +14,8 @@ namespace {
 using Events = std::vector<std::string>;
 
 // The loop's window, clock, input and renderer, scripted and recorded.
-class FakeLoopServices : public MainLoopServices {
+class FakeLoopServices : public MainLoopServices
+{
 public:
     explicit FakeLoopServices(Events& events) : events(events) {}
 
@@ -57,12 +58,12 @@ public:
     std::function<void()> onCapture;
 };
 
-class RecordingState : public AppState {
+class RecordingState : public AppState
+{
 public:
     RecordingState(std::string name, Events& events, bool acceptsPause = false)
         : name(std::move(name)), events(events), acceptsPause(acceptsPause)
-    {
-    }
+    {}
 
     void enter() override { events.push_back("enter " + name); }
     void exit() override { events.push_back("exit " + name); }
@@ -86,7 +87,8 @@ public:
     std::function<void()> onUpdate;
 };
 
-class AppStateManagerTest : public ::testing::Test {
+class AppStateManagerTest : public ::testing::Test
+{
 protected:
     Events events;
     FakeLoopServices services{events};
@@ -139,9 +141,8 @@ TEST_F(AppStateManagerTest, InputGoesToTheNewTopAfterEverySwitch)
 {
     RecordingState options{"options", events, true};
     const std::vector<std::function<void()>> switches = {
-        [&] { manager.changeState(&menu); },  [&] { manager.pushState(&options); },
-        [&] { manager.pushState(&guide); },   [&] { manager.popState(); },
-        [&] { manager.changeState(&game); },  [&] { manager.popState(); },
+        [&] { manager.changeState(&menu); }, [&] { manager.pushState(&options); }, [&] { manager.pushState(&guide); },
+        [&] { manager.popState(); },         [&] { manager.changeState(&game); },  [&] { manager.popState(); },
     };
     for (std::size_t i = 0; i < switches.size(); ++i) {
         switches[i]();
@@ -180,8 +181,8 @@ TEST_F(AppStateManagerTest, AnInputCallbackThatPopsTheLastStateEndsTheLoopWithou
     services.onCapture = [&] { manager.popState(); };
     manager.run(&menu);
     EXPECT_TRUE(menu.updates.empty());
-    EXPECT_EQ(events, (Events{"enter menu", "capture", "exit menu", "render", "log Main loop quit",
-                              "log Shutdown OGRE..."}));
+    EXPECT_EQ(events,
+              (Events{"enter menu", "capture", "exit menu", "render", "log Main loop quit", "log Shutdown OGRE..."}));
 }
 
 TEST_F(AppStateManagerTest, AnInactiveWindowSleepsAndKeepsTheLastActivePassTime)

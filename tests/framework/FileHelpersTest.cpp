@@ -10,18 +10,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void setWriteTime(const std::string& path, int secondsAgo) {
+void setWriteTime(const std::string& path, int secondsAgo)
+{
     fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::seconds(secondsAgo));
 }
 
-TEST(FileHelpers, ListingIsSortedAndFilteredByExtension) {
+TEST(FileHelpers, ListingIsSortedAndFilteredByExtension)
+{
     TempFolder folder;
     for (const char* name : {"c.xml", "a.xml", "b.XML", "notes.txt", "d.xmlx"})
         folder.write(name, "");
     fs::create_directories(folder.path("sub.xml"));
 
-    EXPECT_EQ(listFolderFiles(folder.path(), ".xml"),
-              (std::vector<std::string>{"a.xml", "b.XML", "c.xml", "sub.xml"}));
+    EXPECT_EQ(listFolderFiles(folder.path(), ".xml"), (std::vector<std::string>{"a.xml", "b.XML", "c.xml", "sub.xml"}));
     EXPECT_EQ(listFolderFiles(folder.path(), "").size(), 6u);
     EXPECT_TRUE(listFolderFiles(folder.path("missing"), ".xml").empty());
     EXPECT_FALSE(isFolderEmpty(folder.path(), ".txt"));
@@ -29,7 +30,8 @@ TEST(FileHelpers, ListingIsSortedAndFilteredByExtension) {
     EXPECT_TRUE(isFolderEmpty(folder.path("missing"), ""));
 }
 
-TEST(FileHelpers, ListByWriteTimeOldestFirstStrippingOnlyTheLastExtension) {
+TEST(FileHelpers, ListByWriteTimeOldestFirstStrippingOnlyTheLastExtension)
+{
     TempFolder folder;
     setWriteTime(folder.write("a.sav1", ""), 10);
     setWriteTime(folder.write("b.sav1", ""), 300);
@@ -45,30 +47,33 @@ TEST(FileHelpers, ListByWriteTimeOldestFirstStrippingOnlyTheLastExtension) {
     EXPECT_LT(records[1].writeTime, records[2].writeTime);
 }
 
-TEST(FileHelpers, DeleteRemovesOnlyMatchingFiles) {
+TEST(FileHelpers, DeleteRemovesOnlyMatchingFiles)
+{
     TempFolder folder;
     folder.write("Save/one.sav1", "");
     folder.write("Save/two.sav1", "");
     folder.write("Save/keep.xml", "");
     deleteFilesInFolder(folder.path("Save"), ".sav1");
     EXPECT_EQ(listFolderFiles(folder.path("Save"), ""), std::vector<std::string>{"keep.xml"});
-    deleteFilesInFolder(folder.path("missing"), ".sav1");  // nothing to do, no error
+    deleteFilesInFolder(folder.path("missing"), ".sav1"); // nothing to do, no error
 }
 
-TEST(FileHelpers, FileExistsJoinsFolderAndName) {
+TEST(FileHelpers, FileExistsJoinsFolderAndName)
+{
     TempFolder folder;
     folder.write("Data/skipAudio.cfg", "");
     EXPECT_TRUE(fileExists("skipAudio.cfg", folder.path("Data")));
-    EXPECT_TRUE(fileExists("Data", folder.path()));  // folders count too
+    EXPECT_TRUE(fileExists("Data", folder.path())); // folders count too
     EXPECT_TRUE(fileExists(folder.path("Data/skipAudio.cfg"), ""));
     EXPECT_FALSE(fileExists("showLauncher.cfg", folder.path("Data")));
 }
 
-TEST(FileHelpers, RelativePathsResolveUnderTheBaseFolder) {
+TEST(FileHelpers, RelativePathsResolveUnderTheBaseFolder)
+{
     TempFolder folder;
     std::string saved = baseFolder();
     setBaseFolder(folder.path());
-    folder.write("Data\\Ships/x.xml", "");  // a literal backslash in a file name is not a folder
+    folder.write("Data\\Ships/x.xml", ""); // a literal backslash in a file name is not a folder
     folder.write("Data/Ships/hornet.xml", "");
     EXPECT_TRUE(fileExists("hornet.xml", "Data\\Ships"));
     EXPECT_EQ(listFolderFiles("Data/Ships", ".xml"), std::vector<std::string>{"hornet.xml"});
@@ -77,17 +82,22 @@ TEST(FileHelpers, RelativePathsResolveUnderTheBaseFolder) {
     setBaseFolder(saved);
 }
 
-TEST(FileHelpers, PlainFileNames) {
-    struct Case { const char* name; bool plain; };
-    const Case cases[] = {{"save1", true},     {"my save.sav1", true}, {"..a", true},
-                          {"", false},         {".", false},           {"..", false},
-                          {"../x", false},     {"a/b", false},         {"a\\b", false},
-                          {"/etc/passwd", false}};
+TEST(FileHelpers, PlainFileNames)
+{
+    struct Case
+    {
+        const char* name;
+        bool plain;
+    };
+    const Case cases[] = {{"save1", true}, {"my save.sav1", true}, {"..a", true},   {"", false},
+                          {".", false},    {"..", false},          {"../x", false}, {"a/b", false},
+                          {"a\\b", false}, {"/etc/passwd", false}};
     for (const Case& c : cases)
         EXPECT_EQ(isPlainFileName(c.name), c.plain) << '"' << c.name << '"';
 }
 
-TEST(FileHelpers, ReadDateSavedNeverThrows) {
+TEST(FileHelpers, ReadDateSavedNeverThrows)
+{
     TempFolder folder;
     folder.write("good.sav1", "<?xml version=\"1.0\"?>\n<dateSaved attr1=\"3-5-2016 2:07PM\"/>\n<faction/>");
     folder.write("nodate.sav1", "<faction/>");
@@ -98,4 +108,4 @@ TEST(FileHelpers, ReadDateSavedNeverThrows) {
     EXPECT_EQ(readDateSaved(folder.path(), "missing", ".sav1"), "");
 }
 
-}  // namespace
+} // namespace

@@ -20,7 +20,8 @@ namespace fs = std::filesystem;
 // Layouts loaded outside the framework's start-up, by the state that owns them.
 const char* const stateLayouts[] = {"GuideMain.layout"};
 
-class GuiLayoutTest : public ::testing::Test {
+class GuiLayoutTest : public ::testing::Test
+{
 protected:
     static void SetUpTestSuite()
     {
@@ -35,7 +36,8 @@ protected:
 // A literal directly followed by "+" is the start of a built path ("HUD/Abilities/btnAbility" + k):
 // some window below its folder must start with its last segment. A literal ending in "/" is a
 // folder whose children code names from tables: the folder must exist.
-struct NamedPath {
+struct NamedPath
+{
     std::string path;
     bool isFolder;
     bool isPrefix;
@@ -137,7 +139,8 @@ TEST_F(GuiLayoutTest, EveryWindowPathNamedInTheSourcesResolves)
 }
 
 // Windows built in code around a small root, as the screens use them.
-class GuiHelpersTest : public GuiLayoutTest {
+class GuiHelpersTest : public GuiLayoutTest
+{
 protected:
     void SetUp() override
     {
@@ -180,7 +183,8 @@ protected:
 
 TEST_F(GuiHelpersTest, PathsResolveThroughRootsChildrenAndTabPanes)
 {
-    struct Case {
+    struct Case
+    {
         const char* path;
         const char* expectedName;
     };
@@ -277,8 +281,8 @@ TEST_F(GuiHelpersTest, SelectingByUserDataKeepsOrReplacesTheSelection)
 TEST_F(GuiHelpersTest, SaveListShowsTheNewestSaveFirstWithItsDate)
 {
     TempFolder folder;
-    const std::string older = folder.write("campaign.sav1",
-        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<dateSaved attr1=\"5-3-2016 2:07PM\"/>\n");
+    const std::string older = folder.write(
+        "campaign.sav1", "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<dateSaved attr1=\"5-3-2016 2:07PM\"/>\n");
     const std::string newer = folder.write("quick.sav1", "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<other/>\n");
     folder.write("notes.txt", "not a save");
     fs::last_write_time(older, fs::last_write_time(newer) - std::chrono::hours(1));

@@ -4,8 +4,12 @@
 
 namespace {
 
-TEST(MathHelpers, Clamps) {
-    struct Case { float value, low, high, expected; };
+TEST(MathHelpers, Clamps)
+{
+    struct Case
+    {
+        float value, low, high, expected;
+    };
     const Case cases[] = {{5, 0, 10, 5}, {-1, 0, 10, 0}, {11, 0, 10, 10}, {5, 10, 2, 2}};
     for (const Case& c : cases) {
         float v = c.value;
@@ -22,7 +26,8 @@ TEST(MathHelpers, Clamps) {
     EXPECT_EQ(v, Ogre::Vector3(1, 2, 3));
 }
 
-TEST(MathHelpers, CeilingsAndAngles) {
+TEST(MathHelpers, CeilingsAndAngles)
+{
     EXPECT_FLOAT_EQ(ceilTenths(2.34f), 2.4f);
     EXPECT_FLOAT_EQ(ceilTenths(-2.34f), -2.3f);
     EXPECT_FLOAT_EQ(ceilHundredths(1.001f), 1.01f);
@@ -31,7 +36,8 @@ TEST(MathHelpers, CeilingsAndAngles) {
     EXPECT_FLOAT_EQ(degreesToRadians(90.0f), Ogre::Math::HALF_PI);
 }
 
-TEST(MathHelpers, Vectors) {
+TEST(MathHelpers, Vectors)
+{
     EXPECT_EQ(boundingBoxCenter({{0, 0, 0}, {10, 0, 0}, {1, 0, 0}}), Ogre::Vector3(5, 0, 0));
     EXPECT_EQ(boundingBoxCenter({{1, -2, 3}}), Ogre::Vector3(1, -2, 3));
     EXPECT_EQ(boundingBoxCenter({}), Ogre::Vector3::ZERO);
@@ -52,7 +58,8 @@ TEST(MathHelpers, Vectors) {
     EXPECT_EQ(other, Ogre::Vector2(1, 1));
 }
 
-TEST(MathHelpers, EulerYXZRecoversTheAnglesItWasBuiltFrom) {
+TEST(MathHelpers, EulerYXZRecoversTheAnglesItWasBuiltFrom)
+{
     const Ogre::Radian yaw(0.4f), pitch(-0.3f), roll(1.1f);
     // YXZ: yaw about Y applied last, roll about Z first.
     Ogre::Quaternion q = Ogre::Quaternion(yaw, Ogre::Vector3::UNIT_Y) * Ogre::Quaternion(pitch, Ogre::Vector3::UNIT_X) *
@@ -62,4 +69,4 @@ TEST(MathHelpers, EulerYXZRecoversTheAnglesItWasBuiltFrom) {
     EXPECT_NEAR(getRollFromQuaternion(q).valueRadians(), 1.1f, 1e-5f);
 }
 
-}  // namespace
+} // namespace

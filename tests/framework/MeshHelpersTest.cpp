@@ -7,7 +7,8 @@ namespace {
 
 // Vertex data of n vertices with position, normal and texture coordinates in one buffer:
 // vertex i sits at (i, base, 0) with normal (0, 1, 0) and texture coordinates (i, base).
-Ogre::VertexData* makeVertices(std::size_t n, float base) {
+Ogre::VertexData* makeVertices(std::size_t n, float base)
+{
     auto* data = new Ogre::VertexData();
     data->vertexCount = n;
     Ogre::VertexDeclaration* declaration = data->vertexDeclaration;
@@ -15,8 +16,8 @@ Ogre::VertexData* makeVertices(std::size_t n, float base) {
     offset += declaration->addElement(0, offset, Ogre::VET_FLOAT3, Ogre::VES_POSITION).getSize();
     offset += declaration->addElement(0, offset, Ogre::VET_FLOAT3, Ogre::VES_NORMAL).getSize();
     declaration->addElement(0, offset, Ogre::VET_FLOAT2, Ogre::VES_TEXTURE_COORDINATES);
-    auto buffer = Ogre::HardwareBufferManager::getSingleton().createVertexBuffer(
-        declaration->getVertexSize(0), n, Ogre::HardwareBuffer::HBU_STATIC);
+    auto buffer = Ogre::HardwareBufferManager::getSingleton().createVertexBuffer(declaration->getVertexSize(0), n,
+                                                                                 Ogre::HardwareBuffer::HBU_STATIC);
     std::vector<float> values;
     for (std::size_t i = 0; i < n; ++i)
         values.insert(values.end(), {float(i), base, 0, 0, 1, 0, float(i), base});
@@ -26,15 +27,17 @@ Ogre::VertexData* makeVertices(std::size_t n, float base) {
 }
 
 template <class Index>
-void setIndices(Ogre::SubMesh* sub, std::vector<Index> indices) {
+void setIndices(Ogre::SubMesh* sub, std::vector<Index> indices)
+{
     auto type = sizeof(Index) == 2 ? Ogre::HardwareIndexBuffer::IT_16BIT : Ogre::HardwareIndexBuffer::IT_32BIT;
-    sub->indexData->indexBuffer =
-        Ogre::HardwareBufferManager::getSingleton().createIndexBuffer(type, indices.size(), Ogre::HardwareBuffer::HBU_STATIC);
+    sub->indexData->indexBuffer = Ogre::HardwareBufferManager::getSingleton().createIndexBuffer(
+        type, indices.size(), Ogre::HardwareBuffer::HBU_STATIC);
     sub->indexData->indexBuffer->writeData(0, indices.size() * sizeof(Index), indices.data());
     sub->indexData->indexCount = indices.size();
 }
 
-TEST(MeshHelpers, SharedVerticesAreCopiedOnceAndIndexedByEverySubMesh) {
+TEST(MeshHelpers, SharedVerticesAreCopiedOnceAndIndexedByEverySubMesh)
+{
     HeadlessOgre ogre;
     Ogre::MeshPtr mesh = Ogre::MeshManager::getSingleton().createManual("hull", "General");
     mesh->sharedVertexData = makeVertices(8, 0);
@@ -62,7 +65,8 @@ TEST(MeshHelpers, SharedVerticesAreCopiedOnceAndIndexedByEverySubMesh) {
     Ogre::MeshManager::getSingleton().removeAll();
 }
 
-TEST(MeshHelpers, PositionsOnlyMeshGivesZeroNormalsAndTextureCoordinates) {
+TEST(MeshHelpers, PositionsOnlyMeshGivesZeroNormalsAndTextureCoordinates)
+{
     HeadlessOgre ogre;
     Ogre::ManualObject object("triangle");
     object.begin("BaseWhite");
@@ -82,4 +86,4 @@ TEST(MeshHelpers, PositionsOnlyMeshGivesZeroNormalsAndTextureCoordinates) {
     Ogre::MeshManager::getSingleton().removeAll();
 }
 
-}  // namespace
+} // namespace

@@ -1,5 +1,5 @@
-#include "framework/Hash.h"
 #include "framework/NameTables.h"
+#include "framework/Hash.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 // One row per table: what the file formats rely on (entry count, default of the text lookup, text for a code
 // outside the table) and the table's named lookups, so a lookup wired to the wrong table is caught too.
 struct TableCase
@@ -27,15 +26,17 @@ struct TableCase
     std::string outside = "N/A";
 };
 
-std::ostream& operator<<(std::ostream& out, const TableCase& row) { return out << row.name; }
+std::ostream& operator<<(std::ostream& out, const TableCase& row)
+{
+    return out << row.name;
+}
 
 TableCase keys(const char* name, const NameTable& table, int size, int fallback, TextToCode fromText)
 {
     return {name, &table, size, fallback, fromText, nullptr};
 }
 
-TableCase keys(const char* name, const NameTable& table, int size, int fallback, TextToCode fromText,
-               CodeToText toText)
+TableCase keys(const char* name, const NameTable& table, int size, int fallback, TextToCode fromText, CodeToText toText)
 {
     return {name, &table, size, fallback, fromText, toText};
 }
@@ -124,8 +125,7 @@ const TableCase allTables[] = {
 std::vector<TableCase> tablesWithTextLookups()
 {
     std::vector<TableCase> rows;
-    for (const TableCase& row : allTables)
-    {
+    for (const TableCase& row : allTables) {
         if (row.fromText)
             rows.push_back(row);
     }
@@ -137,11 +137,13 @@ std::string textOf(const TableCase& row, int code)
     return row.toText ? row.toText(code) : row.table->textOf(code);
 }
 
-std::string nameOf(const ::testing::TestParamInfo<TableCase>& info) { return info.param.name; }
+std::string nameOf(const ::testing::TestParamInfo<TableCase>& info)
+{
+    return info.param.name;
+}
 
 class EveryNameTable : public ::testing::TestWithParam<TableCase>
-{
-};
+{};
 
 TEST_P(EveryNameTable, HoldsItsEntryCount)
 {
@@ -159,8 +161,7 @@ INSTANTIATE_TEST_SUITE_P(NameTables, EveryNameTable, ::testing::ValuesIn(allTabl
 
 // Tables of keys, the texts stored in files.
 class EveryKeyTable : public ::testing::TestWithParam<TableCase>
-{
-};
+{};
 
 TEST_P(EveryKeyTable, UnknownTextGivesTheDefault)
 {
@@ -169,12 +170,11 @@ TEST_P(EveryKeyTable, UnknownTextGivesTheDefault)
     std::string shouted = first;
     for (char& c : shouted)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    const std::string misses[] = {"", "no such entry", first + " ", " " + first, first.substr(0, first.size() - 1),
-                                  first + '\0'};
+    const std::string misses[] = {
+        "", "no such entry", first + " ", " " + first, first.substr(0, first.size() - 1), first + '\0'};
     for (const std::string& text : misses)
         EXPECT_EQ(row.fromText(text), *row.fallback) << '"' << text << '"';
-    if (shouted != first)
-    {
+    if (shouted != first) {
         EXPECT_EQ(row.fromText(shouted), *row.fallback) << "case must count";
     }
 }
@@ -302,8 +302,7 @@ TEST(NameTables, PilotCallSignsAreDistinctByTextAndByHash)
 {
     // A sector takes a call sign out of its free list by the hash of its text, so two names must never share one.
     std::set<std::uint32_t> hashes;
-    for (const char* name : pilotCallSigns)
-    {
+    for (const char* name : pilotCallSigns) {
         const std::string text = name;
         EXPECT_GE(text.size(), 6u) << text;
         EXPECT_LE(text.size(), 34u) << text;

@@ -5,7 +5,8 @@
 
 namespace {
 
-TEST(ObjectCreationRecord, EmptyElementGivesDefaults) {
+TEST(ObjectCreationRecord, EmptyElementGivesDefaults)
+{
     XmlDocument doc;
     doc.parse("<object/>");
     ObjectCreationRecord r = readObjectAttributes(doc.find("object"));
@@ -20,7 +21,8 @@ TEST(ObjectCreationRecord, EmptyElementGivesDefaults) {
     EXPECT_FALSE(r.bMustSurvive || r.bCritical || r.bUnlock || r.bActivateOnDamage || r.bTriggerDamage);
 }
 
-TEST(ObjectCreationRecord, ReadsEveryElementAndPresenceFlags) {
+TEST(ObjectCreationRecord, ReadsEveryElementAndPresenceFlags)
+{
     XmlDocument doc;
     doc.parse(R"(<object>
         <objectID attr1="pirates"/><faction attr1="pirates"/><name attr1="Raider &amp; Co"/>
@@ -46,4 +48,4 @@ TEST(ObjectCreationRecord, ReadsEveryElementAndPresenceFlags) {
     EXPECT_FLOAT_EQ(r.scale, 1.0f);
 }
 
-}  // namespace
+} // namespace

@@ -6,7 +6,8 @@
 
 namespace {
 
-TEST(Random, KnownSequenceForASeed) {
+TEST(Random, KnownSequenceForASeed)
+{
     seedRandom(1);
     const int expected[] = {41, 18467, 6334, 26500, 19169, 15724, 11478, 29358, 26962, 24464};
     for (int value : expected)
@@ -17,16 +18,18 @@ TEST(Random, KnownSequenceForASeed) {
     EXPECT_EQ(randomNext(), first);
 }
 
-TEST(Random, ZeroArgumentsDrawNothing) {
+TEST(Random, ZeroArgumentsDrawNothing)
+{
     seedRandom(1);
     EXPECT_EQ(randomInt(0), 0);
     EXPECT_EQ(randomVector3Positive(0), Ogre::Vector3::ZERO);
     EXPECT_EQ(randomVector3Signed(0), Ogre::Vector3::ZERO);
     EXPECT_EQ(randomVector3Range(5, 0), Ogre::Vector3::ZERO);
-    EXPECT_EQ(randomNext(), 41);  // still the first value of seed 1
+    EXPECT_EQ(randomNext(), 41); // still the first value of seed 1
 }
 
-TEST(Random, IntegerRanges) {
+TEST(Random, IntegerRanges)
+{
     seedRandom(7);
     for (int i = 0; i < 2000; ++i) {
         int below = randomInt(10);
@@ -39,7 +42,8 @@ TEST(Random, IntegerRanges) {
     }
 }
 
-TEST(Random, RealsStepInThousandthsAndNeverExceed32767Thousandths) {
+TEST(Random, RealsStepInThousandthsAndNeverExceed32767Thousandths)
+{
     seedRandom(3);
     float largest = 0;
     for (int i = 0; i < 5000; ++i) {
@@ -53,7 +57,8 @@ TEST(Random, RealsStepInThousandthsAndNeverExceed32767Thousandths) {
     EXPECT_GT(largest, 30.0f);
 }
 
-TEST(Random, SignIsNegativeForRemaindersUpToFifty) {
+TEST(Random, SignIsNegativeForRemaindersUpToFifty)
+{
     // Find seeds whose first raw value has remainder 50 and 51 and check the boundary on both sides.
     bool checked50 = false, checked51 = false;
     for (unsigned int seed = 0; seed < 100000 && !(checked50 && checked51); ++seed) {
@@ -68,7 +73,8 @@ TEST(Random, SignIsNegativeForRemaindersUpToFifty) {
     EXPECT_TRUE(checked50 && checked51);
 }
 
-TEST(Random, OffsetWithinDistanceAddsUpExactly) {
+TEST(Random, OffsetWithinDistanceAddsUpExactly)
+{
     seedRandom(99);
     for (int limit : {1, 2, 7, 100, 5000}) {
         for (int i = 0; i < 200; ++i) {
@@ -82,7 +88,8 @@ TEST(Random, OffsetWithinDistanceAddsUpExactly) {
     }
 }
 
-TEST(Random, VectorsStayInTheirRanges) {
+TEST(Random, VectorsStayInTheirRanges)
+{
     seedRandom(5);
     const Ogre::Vector3 size(10, 20, 40);
     for (int i = 0; i < 500; ++i) {
@@ -98,4 +105,4 @@ TEST(Random, VectorsStayInTheirRanges) {
     }
 }
 
-}  // namespace
+} // namespace

@@ -27,16 +27,18 @@ Ogre::ConfigOptionMap renderSystem(const std::string& device, Ogre::StringVector
 
 TEST(RenderSettings, DefaultsFollowTheDeviceAndTheOfferedModes)
 {
-    struct Case {
+    struct Case
+    {
         const char* what;
         Ogre::ConfigOptionMap options;
-        const char* mode;  // null: the render system's own mode stays
+        const char* mode; // null: the render system's own mode stays
         const char* fsaa;
     };
     const Case cases[] = {
         {"full HD wins even before larger modes",
-         renderSystem("NVIDIA", {"1024 x 768 @ 32-bit colour", "1920 x 1080 @ 32-bit colour", "2560 x 1440 @ 32-bit colour",
-                                 "1680 x 1050 @ 32-bit colour"},
+         renderSystem("NVIDIA",
+                      {"1024 x 768 @ 32-bit colour", "1920 x 1080 @ 32-bit colour", "2560 x 1440 @ 32-bit colour",
+                       "1680 x 1050 @ 32-bit colour"},
                       {"0", "2", "8"}),
          "1920 x 1080 @ 32-bit colour", "8"},
         {"the later of two preferred modes",
@@ -45,8 +47,10 @@ TEST(RenderSettings, DefaultsFollowTheDeviceAndTheOfferedModes)
         {"an Intel device gets no anti-aliasing",
          renderSystem("Intel(R) HD Graphics", {"1280 x 1024 @ 32-bit colour"}, {"0", "2", "4"}),
          "1280 x 1024 @ 32-bit colour", "0"},
-        {"the OpenGL spelling of a mode", renderSystem("", {"800 x 600", "1280 x  800"}, {"0", "4"}), "1280 x  800", "4"},
-        {"no preferred mode keeps the current one", renderSystem("", {"800 x 600", "2560 x 1440"}, {"0"}), nullptr, "0"},
+        {"the OpenGL spelling of a mode", renderSystem("", {"800 x 600", "1280 x  800"}, {"0", "4"}), "1280 x  800",
+         "4"},
+        {"no preferred mode keeps the current one", renderSystem("", {"800 x 600", "2560 x 1440"}, {"0"}), nullptr,
+         "0"},
     };
     for (const Case& c : cases) {
         const auto chosen = chooseDefaultRenderSettings(c.options);

@@ -7,9 +7,11 @@
 
 namespace {
 
-class SceneHelpers : public ::testing::Test {
+class SceneHelpers : public ::testing::Test
+{
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         sm_ = ogre_.sceneManager();
         camera_ = sm_->createCamera("camera");
         camera_->setAspectRatio(1.0f);
@@ -17,7 +19,8 @@ protected:
         eye->attachObject(camera_);
     }
 
-    Ogre::Entity* cube(const std::string& name, const Ogre::Vector3& at) {
+    Ogre::Entity* cube(const std::string& name, const Ogre::Vector3& at)
+    {
         Ogre::Entity* entity = sm_->createEntity(name, Ogre::SceneManager::PT_CUBE);
         sm_->getRootSceneNode()->createChildSceneNode(name + "Node", at)->attachObject(entity);
         return entity;
@@ -25,7 +28,8 @@ protected:
 
     void updateScene() { sm_->getRootSceneNode()->_update(true, false); }
 
-    static bool holds(const std::vector<Ogre::MovableObject*>& objects, const Ogre::Entity* entity) {
+    static bool holds(const std::vector<Ogre::MovableObject*>& objects, const Ogre::Entity* entity)
+    {
         return std::find(objects.begin(), objects.end(), entity) != objects.end();
     }
 
@@ -34,7 +38,8 @@ protected:
     Ogre::Camera* camera_ = nullptr;
 };
 
-TEST_F(SceneHelpers, PicksEntitiesUnderAViewportPoint) {
+TEST_F(SceneHelpers, PicksEntitiesUnderAViewportPoint)
+{
     Ogre::Entity* centre = cube("centre", Ogre::Vector3::ZERO);
     updateScene();
     Ogre::RaySceneQuery* query = sm_->createRayQuery(Ogre::Ray());
@@ -43,7 +48,8 @@ TEST_F(SceneHelpers, PicksEntitiesUnderAViewportPoint) {
     sm_->destroyQuery(query);
 }
 
-TEST_F(SceneHelpers, BoxQueryTakesAnyCornerOrderAndAMinimumWidth) {
+TEST_F(SceneHelpers, BoxQueryTakesAnyCornerOrderAndAMinimumWidth)
+{
     Ogre::Entity* centre = cube("centre", Ogre::Vector3::ZERO);
     Ogre::Entity* right = cube("right", Ogre::Vector3(150, 0, 0));
     updateScene();
@@ -55,14 +61,15 @@ TEST_F(SceneHelpers, BoxQueryTakesAnyCornerOrderAndAMinimumWidth) {
     found = boxSceneQuery(0.55f, 0.55f, 0.45f, 0.45f, camera_, query);
     EXPECT_TRUE(holds(found, centre));
     EXPECT_FALSE(holds(found, right));
-    found = boxSceneQuery(0.5f, 0.5f, 0.5f, 0.5f, camera_, query);  // a click still selects
+    found = boxSceneQuery(0.5f, 0.5f, 0.5f, 0.5f, camera_, query); // a click still selects
     EXPECT_TRUE(holds(found, centre));
     found = boxSceneQuery(0.0f, 0.0f, 1.0f, 1.0f, camera_, query);
     EXPECT_TRUE(holds(found, centre) && holds(found, right));
     sm_->destroyQuery(query);
 }
 
-TEST_F(SceneHelpers, SceneNodeUserIndex) {
+TEST_F(SceneHelpers, SceneNodeUserIndex)
+{
     sm_->getRootSceneNode()->createChildSceneNode("indexed")->getUserObjectBindings().setUserAny(Ogre::Any(7));
     sm_->getRootSceneNode()->createChildSceneNode("named")->getUserObjectBindings().setUserAny(
         Ogre::Any(std::string("seven")));
@@ -75,7 +82,8 @@ TEST_F(SceneHelpers, SceneNodeUserIndex) {
     EXPECT_EQ(getSceneNodeUserIndex(sm_, "missing"), -1);
 }
 
-TEST_F(SceneHelpers, DestroyingANodeKeepsItsObjects) {
+TEST_F(SceneHelpers, DestroyingANodeKeepsItsObjects)
+{
     Ogre::Entity* entity = cube("ship", Ogre::Vector3::ZERO);
     Ogre::SceneNode* node = entity->getParentSceneNode();
     destroySceneNodeTree(sm_, node);
@@ -87,7 +95,7 @@ TEST_F(SceneHelpers, DestroyingANodeKeepsItsObjects) {
     cube("other", Ogre::Vector3::ZERO);
     destroyNodeAndEntityByName(sm_, "otherNode", "other");
     EXPECT_FALSE(sm_->hasSceneNode("otherNode") || sm_->hasEntity("other"));
-    destroyNodeAndEntityByName(sm_, "noNode", "noEntity");  // names from data may name nothing
+    destroyNodeAndEntityByName(sm_, "noNode", "noEntity"); // names from data may name nothing
 
     Ogre::SceneNode* holder = sm_->getRootSceneNode()->createChildSceneNode("holder");
     Ogre::ManualObject* circle = createCircleManualObject(10, "BaseWhite", "circle", sm_, 8);
@@ -96,7 +104,8 @@ TEST_F(SceneHelpers, DestroyingANodeKeepsItsObjects) {
     EXPECT_FALSE(sm_->hasSceneNode("holder") || sm_->hasManualObject("circle"));
 }
 
-TEST_F(SceneHelpers, ReparentSwapsOnlyWhatItShould) {
+TEST_F(SceneHelpers, ReparentSwapsOnlyWhatItShould)
+{
     Ogre::SceneNode* node = sm_->getRootSceneNode()->createChildSceneNode();
     Ogre::SceneNode* elsewhere = sm_->getRootSceneNode()->createChildSceneNode();
     Ogre::ManualObject* oldObject = sm_->createManualObject("old");
@@ -108,18 +117,19 @@ TEST_F(SceneHelpers, ReparentSwapsOnlyWhatItShould) {
 
     Ogre::ManualObject* busy = sm_->createManualObject("busy");
     elsewhere->attachObject(busy);
-    reparentManualObject(node, oldObject, busy);  // attached elsewhere: stays there
+    reparentManualObject(node, oldObject, busy); // attached elsewhere: stays there
     EXPECT_EQ(busy->getParentSceneNode(), elsewhere);
 }
 
-TEST_F(SceneHelpers, DisplayObjects) {
+TEST_F(SceneHelpers, DisplayObjects)
+{
     Ogre::ManualObject* circle = createCircleManualObject(10, "BaseWhite", "circle", sm_, 8);
     EXPECT_FALSE(circle->isAttached());
     EXPECT_EQ(circle->getQueryFlags(), queryFlagIgnored);
     const Ogre::RenderOperation* strip = circle->getSections().front()->getRenderOperation();
     EXPECT_EQ(strip->operationType, Ogre::RenderOperation::OT_LINE_STRIP);
-    EXPECT_GE(strip->vertexData->vertexCount, 16u);  // step is pi / segments
-    EXPECT_EQ(strip->indexData->indexCount, strip->vertexData->vertexCount + 1);  // closed
+    EXPECT_GE(strip->vertexData->vertexCount, 16u);                              // step is pi / segments
+    EXPECT_EQ(strip->indexData->indexCount, strip->vertexData->vertexCount + 1); // closed
     EXPECT_NEAR(circle->getBoundingBox().getMaximum().x, 10.0f, 1e-4f);
 
     Ogre::ManualObject* quad = createScreenQuadManualObject(sm_, "quad", "BaseWhite");
@@ -134,15 +144,17 @@ TEST_F(SceneHelpers, DisplayObjects) {
     EXPECT_EQ(quad->getQueryFlags(), queryFlagSelectable);
 }
 
-TEST_F(SceneHelpers, BoundingBoxSizeOfANamedEntity) {
+TEST_F(SceneHelpers, BoundingBoxSizeOfANamedEntity)
+{
     cube("crate", Ogre::Vector3::ZERO);
-    Ogre::Vector3 size = getMeshBoundingBoxSize("crate", sm_);  // the 100-unit cube and the engine's padding
+    Ogre::Vector3 size = getMeshBoundingBoxSize("crate", sm_); // the 100-unit cube and the engine's padding
     EXPECT_NEAR(size.x, 100.0f, 3.0f);
     EXPECT_NEAR(size.z, 100.0f, 3.0f);
     EXPECT_EQ(getMeshBoundingBoxSize("missing", sm_), Ogre::Vector3::ZERO);
 }
 
-TEST_F(SceneHelpers, RelativeAnglesTowardADirectionLeaveTheNodeAsItWas) {
+TEST_F(SceneHelpers, RelativeAnglesTowardADirectionLeaveTheNodeAsItWas)
+{
     Ogre::SceneNode* parent = sm_->getRootSceneNode()->createChildSceneNode();
     parent->yaw(Ogre::Degree(90));
     Ogre::SceneNode* turret = parent->createChildSceneNode();
@@ -164,4 +176,4 @@ TEST_F(SceneHelpers, RelativeAnglesTowardADirectionLeaveTheNodeAsItWas) {
     EXPECT_TRUE(turret->getOrientation().equals(before, Ogre::Radian(1e-6f)));
 }
 
-}  // namespace
+} // namespace

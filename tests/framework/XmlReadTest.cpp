@@ -1,5 +1,5 @@
-#include "framework/XmlDocument.h"
 #include "framework/XmlRead.h"
+#include "framework/XmlDocument.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -8,13 +8,15 @@
 
 namespace {
 
-struct Parsed {
+struct Parsed
+{
     XmlDocument doc;
     explicit Parsed(const std::string& text) { doc.parse(text); }
     XmlNode* operator[](const char* name) { return doc.find(name); }
 };
 
-TEST(XmlRead, ValueIsFirstAttributeWhateverItsName) {
+TEST(XmlRead, ValueIsFirstAttributeWhateverItsName)
+{
     Parsed xml(R"(<a attr1="5"/><b value="5"/><c x="5" y="9"/><d/>)");
     EXPECT_EQ(readXmlInt(xml["a"]), 5);
     EXPECT_EQ(readXmlInt(xml["b"]), 5);
@@ -23,13 +25,27 @@ TEST(XmlRead, ValueIsFirstAttributeWhateverItsName) {
     EXPECT_EQ(readXmlString(xml["d"]), "");
 }
 
-TEST(XmlRead, NumbersReadLikeStreamInput) {
-    struct Case { const char* text; int asInt; float asReal; unsigned long asUnsigned; };
+TEST(XmlRead, NumbersReadLikeStreamInput)
+{
+    struct Case
+    {
+        const char* text;
+        int asInt;
+        float asReal;
+        unsigned long asUnsigned;
+    };
     const Case cases[] = {
-        {"12abc", 12, 12.0f, 12},  {"1.9", 1, 1.9f, 1},       {"", 0, 0.0f, 0},
-        {"abc", 0, 0.0f, 0},       {"  -3", -3, -3.0f, 0},    {"1e3", 1, 1000.0f, 1},
-        {"+7", 7, 7.0f, 7},        {".5", 0, 0.5f, 0},        {"-0.25x", 0, -0.25f, 0},
-        {"nan", 0, 0.0f, 0},       {"99999999999", 0, 99999999999.0f, 99999999999ul},
+        {"12abc", 12, 12.0f, 12},
+        {"1.9", 1, 1.9f, 1},
+        {"", 0, 0.0f, 0},
+        {"abc", 0, 0.0f, 0},
+        {"  -3", -3, -3.0f, 0},
+        {"1e3", 1, 1000.0f, 1},
+        {"+7", 7, 7.0f, 7},
+        {".5", 0, 0.5f, 0},
+        {"-0.25x", 0, -0.25f, 0},
+        {"nan", 0, 0.0f, 0},
+        {"99999999999", 0, 99999999999.0f, 99999999999ul},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -39,7 +55,8 @@ TEST(XmlRead, NumbersReadLikeStreamInput) {
     }
 }
 
-TEST(XmlRead, BoolIsIntAboveZero) {
+TEST(XmlRead, BoolIsIntAboveZero)
+{
     Parsed xml(R"(<t1 a="1"/><t2 a="2"/><f0 a="0"/><fm a="-1"/><fe a=""/><fw a="true"/>)");
     EXPECT_TRUE(readXmlBool(xml["t1"]));
     EXPECT_TRUE(readXmlBool(xml["t2"]));
@@ -47,7 +64,8 @@ TEST(XmlRead, BoolIsIntAboveZero) {
         EXPECT_FALSE(readXmlBool(xml[name])) << name;
 }
 
-TEST(XmlRead, VectorsAndOrientationsByPosition) {
+TEST(XmlRead, VectorsAndOrientationsByPosition)
+{
     Parsed xml(R"(<v x="1" y="2" z="3"/><r c="1" b="2" a="3"/>)"
                R"(<q w="0.7" x="0" y="0.7" z="0"/><q2 x="0.1" y="0.2" z="0.3" w="0.9"/>)"
                R"(<c r="0.1" g="0.2" b="0.3" a="0.4"/><v2 u="4" v="5"/>)");
@@ -59,7 +77,8 @@ TEST(XmlRead, VectorsAndOrientationsByPosition) {
     EXPECT_EQ(readXmlVector2(xml["v2"]), Ogre::Vector2(4, 5));
 }
 
-TEST(XmlRead, TooFewAttributesKeepDefaults) {
+TEST(XmlRead, TooFewAttributesKeepDefaults)
+{
     Parsed xml(R"(<v x="1"/><q w="0.5"/><none/><s a="one" b="two"/>)");
     EXPECT_EQ(readXmlVector3(xml["v"]), Ogre::Vector3(1, 0, 0));
     EXPECT_EQ(readXmlQuaternion(xml["q"]), Ogre::Quaternion(0.5f, 0, 0, 0));
@@ -74,15 +93,16 @@ TEST(XmlRead, TooFewAttributesKeepDefaults) {
     EXPECT_EQ(s3, "old3");
 }
 
-TEST(XmlRead, ChildReadersGiveDefaultsForMissingChildren) {
+TEST(XmlRead, ChildReadersGiveDefaultsForMissingChildren)
+{
     Parsed xml(R"(<ship><Position x="1" y="2" z="3"/><speed attr1="2.5"/><name attr1="Kes"/></ship>)");
     XmlNode* ship = xml["ship"];
-    EXPECT_EQ(readChildXmlVector3(ship, "position"), Ogre::Vector3::ZERO);  // names are case-sensitive
+    EXPECT_EQ(readChildXmlVector3(ship, "position"), Ogre::Vector3::ZERO); // names are case-sensitive
     EXPECT_EQ(readChildXmlVector3(ship, "Position"), Ogre::Vector3(1, 2, 3));
     EXPECT_FLOAT_EQ(readChildXmlReal(ship, "speed"), 2.5f);
     EXPECT_EQ(readChildXmlInt(ship, "speed"), 2);
     EXPECT_EQ(readChildXmlString(ship, "name"), "Kes");
-    EXPECT_EQ(readChildXmlString(ship, "nam"), "");  // full-length name match
+    EXPECT_EQ(readChildXmlString(ship, "nam"), ""); // full-length name match
     EXPECT_EQ(readChildXmlInt(ship, "missing"), 0);
     EXPECT_EQ(readChildXmlUnsigned(ship, "missing"), 0u);
     EXPECT_FALSE(readChildXmlBool(ship, "missing"));
@@ -96,7 +116,8 @@ TEST(XmlRead, ChildReadersGiveDefaultsForMissingChildren) {
     EXPECT_FLOAT_EQ(angle.valueDegrees(), 2.5f);
 }
 
-TEST(XmlRead, ListReadersTakeChildrenInOrderAndRemoveThem) {
+TEST(XmlRead, ListReadersTakeChildrenInOrderAndRemoveThem)
+{
     Parsed xml(R"(<p><id a="4"/><other a="x"/><id a="7"/><keep a="y"/><id a="9"/></p>)");
     XmlNode* parent = xml["p"];
     EXPECT_EQ(readChildXmlIntList(parent, "id"), (std::vector<int>{4, 7, 9}));
@@ -105,12 +126,14 @@ TEST(XmlRead, ListReadersTakeChildrenInOrderAndRemoveThem) {
     EXPECT_EQ(readChildXmlString(parent, "keep"), "y");
 }
 
-TEST(XmlRead, EntityReferencesAreDecoded) {
+TEST(XmlRead, EntityReferencesAreDecoded)
+{
     Parsed xml(R"(<n attr1="Tom &amp; Jerry &lt;&gt; &quot;&apos; &#65;"/>)");
     EXPECT_EQ(readXmlString(xml["n"]), "Tom & Jerry <> \"' A");
 }
 
-TEST(XmlReadFile, JoinsLinesWithoutSeparator) {
+TEST(XmlReadFile, JoinsLinesWithoutSeparator)
+{
     TempFolder folder;
     folder.write("f.xml", "\xEF\xBB\xBF<?xml version=\"1.0\"?>\r\n<a\nb attr1=\"x\"/>\n<c attr1=\"1\r\n2\"/>");
     std::vector<char> buffer = readFileForXml(folder.path(), "f.xml");
@@ -123,7 +146,8 @@ TEST(XmlReadFile, JoinsLinesWithoutSeparator) {
     EXPECT_EQ(readXmlInt(doc.find("c")), 12);
 }
 
-TEST(XmlReadFile, ReadsFilesLargerThanOneReadChunk) {
+TEST(XmlReadFile, ReadsFilesLargerThanOneReadChunk)
+{
     TempFolder folder;
     std::string text;
     for (int i = 0; i < 5000; ++i)
@@ -136,7 +160,8 @@ TEST(XmlReadFile, ReadsFilesLargerThanOneReadChunk) {
     EXPECT_EQ(readChildXmlIntList(&doc.document(), "k").back(), 4999);
 }
 
-TEST(XmlReadFile, MissingFileGivesEmptyDocument) {
+TEST(XmlReadFile, MissingFileGivesEmptyDocument)
+{
     TempFolder folder;
     EXPECT_EQ(readFileForXml(folder.path(), "none.xml"), std::vector<char>{'\0'});
     XmlDocument doc;
@@ -144,11 +169,12 @@ TEST(XmlReadFile, MissingFileGivesEmptyDocument) {
     EXPECT_EQ(doc.find("anything"), nullptr);
     EXPECT_EQ(readChildXmlInt(doc.find("anything"), "x"), 0);
     std::filesystem::create_directories(folder.path("folder.xml"));
-    doc.load(folder.path(), "folder.xml");  // a folder in a file's place reads as empty
+    doc.load(folder.path(), "folder.xml"); // a folder in a file's place reads as empty
     EXPECT_EQ(doc.document().first_node(), nullptr);
 }
 
-TEST(XmlReadFile, MalformedFileThrowsNamingTheFile) {
+TEST(XmlReadFile, MalformedFileThrowsNamingTheFile)
+{
     TempFolder folder;
     folder.write("bad.xml", "<a attr1=\"1\"/><b");
     XmlDocument doc;
@@ -160,7 +186,8 @@ TEST(XmlReadFile, MalformedFileThrowsNamingTheFile) {
     }
 }
 
-TEST(Hash, Djb2OverSignedBytes) {
+TEST(Hash, Djb2OverSignedBytes)
+{
     EXPECT_EQ(hashString(""), 5381u);
     EXPECT_EQ(hashString("abc"), 193485963u);
     EXPECT_EQ(hashString("\xE9"), 177550u);
@@ -172,4 +199,4 @@ TEST(Hash, Djb2OverSignedBytes) {
     EXPECT_EQ(hashString("dreadnaught_pirate_01"), expected);
 }
 
-}  // namespace
+} // namespace

@@ -1,6 +1,6 @@
+#include "framework/XmlWrite.h"
 #include "framework/FileHelpers.h"
 #include "framework/XmlDocument.h"
-#include "framework/XmlWrite.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +11,8 @@
 
 namespace {
 
-TEST(XmlWrite, LineFormat) {
+TEST(XmlWrite, LineFormat)
+{
     std::ostringstream out;
     writeXmlInt(out, "quickSaveNumber", 12, 0);
     writeXmlInt(out, "quickSaveNumber", -12, 2);
@@ -24,30 +25,35 @@ TEST(XmlWrite, LineFormat) {
     writeXmlQuaternion(out, "orientation", Ogre::Quaternion::IDENTITY, 1);
     writeXmlString(out, "empty", "", 0);
     writeXmlDegree(out, "angle", Ogre::Degree(90), 0);
-    EXPECT_EQ(out.str(),
-              "<quickSaveNumber attr1=\"12\"/>\n"
-              "          <quickSaveNumber attr1=\"-12\"/>\n"
-              "     <bOn attr1=\"1\"/>\n"
-              "<bOff attr1=\"0\"/>\n"
-              "<u attr1=\"4000000000\"/>\n"
-              "<faction>\n"
-              "</faction>\n"
-              "<position x=\"1\" y=\"2\" z=\"3\"/>\n"
-              "     <orientation w=\"1\" x=\"0\" y=\"0\" z=\"0\"/>\n"
-              "<angle attr1=\"90\"/>\n");
+    EXPECT_EQ(out.str(), "<quickSaveNumber attr1=\"12\"/>\n"
+                         "          <quickSaveNumber attr1=\"-12\"/>\n"
+                         "     <bOn attr1=\"1\"/>\n"
+                         "<bOff attr1=\"0\"/>\n"
+                         "<u attr1=\"4000000000\"/>\n"
+                         "<faction>\n"
+                         "</faction>\n"
+                         "<position x=\"1\" y=\"2\" z=\"3\"/>\n"
+                         "     <orientation w=\"1\" x=\"0\" y=\"0\" z=\"0\"/>\n"
+                         "<angle attr1=\"90\"/>\n");
 }
 
-TEST(XmlWrite, RealsHaveSixSignificantDigits) {
-    struct Case { float value; const char* text; };
-    const Case cases[] = {{0.1f, "0.1"},          {100.0f, "100"},    {1.0f, "1"},
-                          {0.5f, "0.5"},          {0.8f, "0.8"},      {1234567.0f, "1.23457e+06"},
-                          {0.00001f, "1e-05"},    {0.0001f, "0.0001"}, {-2.5f, "-2.5"},
-                          {123456.0f, "123456"},  {3.14159265f, "3.14159"}};
+TEST(XmlWrite, RealsHaveSixSignificantDigits)
+{
+    struct Case
+    {
+        float value;
+        const char* text;
+    };
+    const Case cases[] = {{0.1f, "0.1"},         {100.0f, "100"},         {1.0f, "1"},
+                          {0.5f, "0.5"},         {0.8f, "0.8"},           {1234567.0f, "1.23457e+06"},
+                          {0.00001f, "1e-05"},   {0.0001f, "0.0001"},     {-2.5f, "-2.5"},
+                          {123456.0f, "123456"}, {3.14159265f, "3.14159"}};
     for (const Case& c : cases)
         EXPECT_EQ(formatReal(c.value), c.text) << c.value;
 }
 
-TEST(XmlWrite, RoundTripThroughTheReaders) {
+TEST(XmlWrite, RoundTripThroughTheReaders)
+{
     std::ostringstream out;
     writeXmlLine(out, "<?xml version=\"1.0\" encoding=\"utf-8\"?>");
     writeXmlOpenTag(out, "save", 0);
@@ -72,9 +78,11 @@ TEST(XmlWrite, RoundTripThroughTheReaders) {
     EXPECT_EQ(readChildXmlString(save, "missing"), "");
 }
 
-class BaseFolderTest : public ::testing::Test {
+class BaseFolderTest : public ::testing::Test
+{
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         saved_ = baseFolder();
         setBaseFolder(folder_.path());
     }
@@ -86,7 +94,8 @@ protected:
 
 using OpenFileInExeFolder = BaseFolderTest;
 
-TEST_F(OpenFileInExeFolder, CreatesMissingFoldersAndReplacesOnCommit) {
+TEST_F(OpenFileInExeFolder, CreatesMissingFoldersAndReplacesOnCommit)
+{
     {
         AtomicFile out;
         ASSERT_TRUE(openFileInExeFolder("autoSaveNumber.xml", "Save/Autosave", out));
@@ -97,7 +106,7 @@ TEST_F(OpenFileInExeFolder, CreatesMissingFoldersAndReplacesOnCommit) {
     EXPECT_EQ(folder_.read("Save/Autosave/autoSaveNumber.xml"), "<autoSaveNumber attr1=\"3\"/>\n");
 
     XmlDocument doc;
-    ASSERT_TRUE(doc.load("Save/Autosave", "autoSaveNumber.xml"));  // read from the same base folder
+    ASSERT_TRUE(doc.load("Save/Autosave", "autoSaveNumber.xml")); // read from the same base folder
     EXPECT_EQ(readXmlInt(doc.find("autoSaveNumber")), 3);
 
     {
@@ -110,18 +119,20 @@ TEST_F(OpenFileInExeFolder, CreatesMissingFoldersAndReplacesOnCommit) {
     EXPECT_EQ(listFolderFiles("Save/Autosave", ""), std::vector<std::string>{"autoSaveNumber.xml"});
 }
 
-TEST_F(OpenFileInExeFolder, OldFileSurvivesAnUnfinishedWrite) {
+TEST_F(OpenFileInExeFolder, OldFileSurvivesAnUnfinishedWrite)
+{
     folder_.write("Config/commonKeyMap.xml", "old");
     {
         AtomicFile out;
         ASSERT_TRUE(openFileInExeFolder("commonKeyMap.xml", "Config", out));
         writeXmlLine(out, "<half");
-    }  // no commit: as if the program stopped while writing
+    } // no commit: as if the program stopped while writing
     EXPECT_EQ(folder_.read("Config/commonKeyMap.xml"), "old");
     EXPECT_EQ(listFolderFiles("Config", ""), std::vector<std::string>{"commonKeyMap.xml"});
 }
 
-TEST_F(OpenFileInExeFolder, ReportsFailureAndKeepsOldFileWhenFolderIsUnwritable) {
+TEST_F(OpenFileInExeFolder, ReportsFailureAndKeepsOldFileWhenFolderIsUnwritable)
+{
     if (geteuid() == 0)
         GTEST_SKIP() << "permissions do not apply to root";
     folder_.write("Config/graphicsConfig.cfg1", "old");
@@ -136,7 +147,8 @@ TEST_F(OpenFileInExeFolder, ReportsFailureAndKeepsOldFileWhenFolderIsUnwritable)
     EXPECT_EQ(folder_.read("Config/graphicsConfig.cfg1"), "old");
 }
 
-TEST_F(OpenFileInExeFolder, FailsWhenTheSubFolderCannotBeCreated) {
+TEST_F(OpenFileInExeFolder, FailsWhenTheSubFolderCannotBeCreated)
+{
     folder_.write("Save", "a file where the folder should be");
     AtomicFile out;
     EXPECT_FALSE(openFileInExeFolder("quickSaveNumber.xml", "Save", out));
@@ -145,7 +157,8 @@ TEST_F(OpenFileInExeFolder, FailsWhenTheSubFolderCannotBeCreated) {
     EXPECT_EQ(folder_.read("Save"), "a file where the folder should be");
 }
 
-TEST_F(OpenFileInExeFolder, RefusesFileNamesThatAreNotPlain) {
+TEST_F(OpenFileInExeFolder, RefusesFileNamesThatAreNotPlain)
+{
     for (const char* name : {"../escape.xml", "a/b.xml", "..", ""}) {
         AtomicFile out;
         EXPECT_FALSE(openFileInExeFolder(name, "Save", out)) << name;
@@ -154,9 +167,10 @@ TEST_F(OpenFileInExeFolder, RefusesFileNamesThatAreNotPlain) {
     EXPECT_FALSE(std::filesystem::exists(folder_.path("escape.xml")));
 }
 
-TEST(AtomicFile, CommitFailsWhenTheTargetCannotBeReplaced) {
+TEST(AtomicFile, CommitFailsWhenTheTargetCannotBeReplaced)
+{
     TempFolder folder;
-    std::filesystem::create_directories(folder.path("target/inside"));  // a non-empty folder in the way
+    std::filesystem::create_directories(folder.path("target/inside")); // a non-empty folder in the way
     AtomicFile out(folder.path("target"));
     ASSERT_TRUE(out.is_open());
     out << "data";
@@ -165,4 +179,4 @@ TEST(AtomicFile, CommitFailsWhenTheTargetCannotBeReplaced) {
     EXPECT_FALSE(std::filesystem::exists(folder.path("target.tmp")));
 }
 
-}  // namespace
+} // namespace

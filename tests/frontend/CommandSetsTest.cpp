@@ -11,31 +11,41 @@ namespace {
 using namespace BindingValue;
 
 // All three sets on fake devices, with no key map on disk.
-class CommandSetsTest : public ::testing::Test {
+class CommandSetsTest : public ::testing::Test
+{
 protected:
-    CommandSetsTest() : previousBase(baseFolder()) {
+    CommandSetsTest() : previousBase(baseFolder())
+    {
         setBaseFolder(folder.path());
         mapping = std::make_unique<ControlMapping>(input.devices());
     }
-    ~CommandSetsTest() override {
+    ~CommandSetsTest() override
+    {
         mapping.reset();
         setBaseFolder(previousBase);
     }
 
-    MappedCommandCommon& set(int kind) {
+    MappedCommandCommon& set(int kind)
+    {
         switch (kind) {
-            case 0: return *mapping->commonCommands;
-            case 1: return *mapping->shipCommands;
-            default: return *mapping->tacticalCommands;
+        case 0:
+            return *mapping->commonCommands;
+        case 1:
+            return *mapping->shipCommands;
+        default:
+            return *mapping->tacticalCommands;
         }
     }
-    std::string pressed(int kind, int key, int modifier) {
+    std::string pressed(int kind, int key, int modifier)
+    {
         const int id = set(kind).findCommandByKeys(key, modifier);
         return id == set(kind).commandCount ? "none" : set(kind).commandName(id);
     }
-    std::vector<std::string> heldNames(const std::vector<CommandBinding*>& held) {
+    std::vector<std::string> heldNames(const std::vector<CommandBinding*>& held)
+    {
         std::vector<std::string> names;
-        for (const CommandBinding* binding : held) names.push_back(binding->name);
+        for (const CommandBinding* binding : held)
+            names.push_back(binding->name);
         return names;
     }
 
@@ -45,7 +55,8 @@ protected:
     std::unique_ptr<ControlMapping> mapping;
 };
 
-TEST_F(CommandSetsTest, SetsAnswerTheirCountForNoCommand) {
+TEST_F(CommandSetsTest, SetsAnswerTheirCountForNoCommand)
+{
     EXPECT_EQ(25, mapping->commonCommands->commandCount);
     EXPECT_EQ(61, mapping->shipCommands->commandCount);
     EXPECT_EQ(59, mapping->tacticalCommands->commandCount);
@@ -57,8 +68,10 @@ TEST_F(CommandSetsTest, SetsAnswerTheirCountForNoCommand) {
     }
 }
 
-TEST_F(CommandSetsTest, KeyPressesFindTheFirstBindingWithTheExactModifier) {
-    struct Case {
+TEST_F(CommandSetsTest, KeyPressesFindTheFirstBindingWithTheExactModifier)
+{
+    struct Case
+    {
         int set, key, modifier;
         const char* command;
     };
@@ -75,14 +88,14 @@ TEST_F(CommandSetsTest, KeyPressesFindTheFirstBindingWithTheExactModifier) {
         {0, OIS::KC_A, ctrl, "none"},
         {1, OIS::KC_A, shift, "turret_track"},
         {1, OIS::KC_A, ctrl, "attack_my_target"},
-        {1, OIS::KC_A, noModifier, "none"},  // thrust_left is held, not pressed
+        {1, OIS::KC_A, noModifier, "none"}, // thrust_left is held, not pressed
         {1, OIS::KC_F5, noModifier, "command"},
         {1, OIS::KC_F5, shift, "toggle_command_mode_primary_fire"},
         {1, OIS::KC_M, noModifier, "enable_mouse_look_to_turn"},
         {1, OIS::KC_M, shift, "target_missile"},
         {1, OIS::KC_R, ctrl, "comms_insult"},
         {1, OIS::KC_T, ctrl, "comms_insult_target"},
-        {2, OIS::KC_A, shift, "attack_move"},  // earlier row than "attack" on the same keys
+        {2, OIS::KC_A, shift, "attack_move"}, // earlier row than "attack" on the same keys
         {2, OIS::KC_T, noModifier, "wait"},
         {2, OIS::KC_T, shift, "cancel_wait"},
         {2, OIS::KC_H, noModifier, "hold"},
@@ -97,7 +110,8 @@ TEST_F(CommandSetsTest, KeyPressesFindTheFirstBindingWithTheExactModifier) {
     }
 }
 
-TEST_F(CommandSetsTest, ShipCommandsSixtyAndFiftyNineHaveDistinctNames) {
+TEST_F(CommandSetsTest, ShipCommandsSixtyAndFiftyNineHaveDistinctNames)
+{
     ShipModeCommands& ship = *mapping->shipCommands;
     EXPECT_EQ(59, ship.commandIdFromName("comms_insult"));
     EXPECT_EQ(60, ship.commandIdFromName(ship.commandName(60)));
@@ -105,7 +119,8 @@ TEST_F(CommandSetsTest, ShipCommandsSixtyAndFiftyNineHaveDistinctNames) {
     EXPECT_EQ("N/A", ship.commandName(-1));
 }
 
-TEST_F(CommandSetsTest, MouseButtonsAnswerPressesAndHeldButtons) {
+TEST_F(CommandSetsTest, MouseButtonsAnswerPressesAndHeldButtons)
+{
     EXPECT_EQ("mouse_orbit", set(1).commandName(set(1).getCommandId(OIS::MB_Right)));
     EXPECT_EQ("target_select", set(1).commandName(set(1).getCommandId(OIS::MB_Left)));
     EXPECT_EQ("mouse_select", set(2).commandName(set(2).getCommandId(OIS::MB_Left)));
@@ -114,10 +129,11 @@ TEST_F(CommandSetsTest, MouseButtonsAnswerPressesAndHeldButtons) {
     input.mouse.press(OIS::MB_Right);
     input.mouse.press(OIS::MB_Middle);
     EXPECT_EQ(std::vector<std::string>{"fire_primary"}, heldNames(set(1).collectHeldMouseCommands()));
-    EXPECT_TRUE(set(2).collectHeldMouseCommands().empty());  // tactical mouse commands are presses only
+    EXPECT_TRUE(set(2).collectHeldMouseCommands().empty()); // tactical mouse commands are presses only
 }
 
-TEST_F(CommandSetsTest, HeldKeysCompareTheModifierExactly) {
+TEST_F(CommandSetsTest, HeldKeysCompareTheModifierExactly)
+{
     input.keyboard.press({OIS::KC_Q});
     EXPECT_EQ(std::vector<std::string>{"thrust_up"}, heldNames(set(1).getHeldCommands()));
 
@@ -129,7 +145,7 @@ TEST_F(CommandSetsTest, HeldKeysCompareTheModifierExactly) {
     input.keyboard.press({OIS::KC_LSHIFT, OIS::KC_LCONTROL, OIS::KC_W});
     EXPECT_EQ(shift, set(1).getPressedModifier());
     EXPECT_EQ(std::vector<std::string>{"camera_right"}, heldNames(set(1).getHeldCommands()));
-    EXPECT_TRUE(set(2).getHeldCommands().empty());  // tactical camera keys need no modifier
+    EXPECT_TRUE(set(2).getHeldCommands().empty()); // tactical camera keys need no modifier
 
     input.keyboard.releaseAll();
     input.keyboard.press({OIS::KC_W, OIS::KC_S, OIS::KC_Q, OIS::KC_E, OIS::KC_D, OIS::KC_A});
@@ -137,7 +153,8 @@ TEST_F(CommandSetsTest, HeldKeysCompareTheModifierExactly) {
               heldNames(set(2).getHeldCommands()));
 }
 
-TEST_F(CommandSetsTest, KeyScansPutModifierKeysLastAndIgnoreUnlistedKeys) {
+TEST_F(CommandSetsTest, KeyScansPutModifierKeysLastAndIgnoreUnlistedKeys)
+{
     input.keyboard.press({OIS::KC_LSHIFT, OIS::KC_F, OIS::KC_SPACE});
     EXPECT_EQ(OIS::KC_F, set(0).getFirstPressedKey());
     EXPECT_EQ((std::vector<int>{OIS::KC_F, OIS::KC_LSHIFT, OIS::KC_SPACE}), set(0).getPressedKeys());
@@ -149,19 +166,21 @@ TEST_F(CommandSetsTest, KeyScansPutModifierKeysLastAndIgnoreUnlistedKeys) {
     EXPECT_EQ(alt, set(0).getPressedModifier());
 }
 
-TEST_F(CommandSetsTest, JoystickEventsApplyDeadZoneDirectionIndexAndDevice) {
+TEST_F(CommandSetsTest, JoystickEventsApplyDeadZoneDirectionIndexAndDevice)
+{
     MappedCommandCommon& ship = set(1);
     EXPECT_EQ("target_select", ship.commandName(ship.findCommand(2, 0, JoystickButton, 0, 0, false)));
 
-    CommandBinding& axis = *ship.buffered[2];  // auto_thrust
+    CommandBinding& axis = *ship.buffered[2]; // auto_thrust
     axis.joystickInputType = JoystickAxis;
     axis.joystickInput = 1;
     axis.bPositive = true;
-    CommandBinding& negative = *ship.buffered[3];  // cruise_speed
+    CommandBinding& negative = *ship.buffered[3]; // cruise_speed
     negative.joystickInputType = JoystickAxis;
     negative.joystickInput = 1;
     negative.deviceID = 1;
-    struct Case {
+    struct Case
+    {
         int position;
         bool checkDevice;
         int deviceID;
@@ -173,7 +192,7 @@ TEST_F(CommandSetsTest, JoystickEventsApplyDeadZoneDirectionIndexAndDevice) {
         {3276, false, 0, "auto_thrust"},
         {-3275, false, 0, "none"},
         {-3276, false, 0, "cruise_speed"},
-        {-32767, true, 0, "none"},  // the negative binding belongs to device 1
+        {-32767, true, 0, "none"}, // the negative binding belongs to device 1
         {-32767, true, 1, "cruise_speed"},
     };
     for (const Case& c : cases) {
@@ -181,7 +200,7 @@ TEST_F(CommandSetsTest, JoystickEventsApplyDeadZoneDirectionIndexAndDevice) {
         EXPECT_EQ(c.command, id == ship.commandCount ? "none" : ship.commandName(id)) << c.position;
     }
 
-    CommandBinding& pov = *ship.buffered[4];  // zero_speed on the second hat, north-east
+    CommandBinding& pov = *ship.buffered[4]; // zero_speed on the second hat, north-east
     pov.joystickInputType = JoystickPov;
     pov.joystickInput = OIS::Pov::NorthEast;
     pov.index = 1;
@@ -189,7 +208,7 @@ TEST_F(CommandSetsTest, JoystickEventsApplyDeadZoneDirectionIndexAndDevice) {
     EXPECT_EQ(ship.commandCount, ship.findCommand(OIS::Pov::NorthEast, 0, JoystickPov, 0, 0, true));
 
     // A button binding with a hat index is never found by a press (presses pass index 0).
-    CommandBinding& indexed = *ship.buffered[5];  // next_hop
+    CommandBinding& indexed = *ship.buffered[5]; // next_hop
     indexed.joystickInput = 3;
     indexed.index = 2;
     EXPECT_EQ(ship.commandCount, ship.findCommand(3, 0, JoystickButton, 0, 0, false));
@@ -199,16 +218,17 @@ TEST_F(CommandSetsTest, JoystickEventsApplyDeadZoneDirectionIndexAndDevice) {
     EXPECT_EQ(ship.commandCount, ship.findCommand(2, 0, JoystickButton, 5, 0, true));
 }
 
-TEST_F(CommandSetsTest, HeldJoystickInputsAreCollectedButtonsAxesThenHats) {
+TEST_F(CommandSetsTest, HeldJoystickInputsAreCollectedButtonsAxesThenHats)
+{
     MappedCommandCommon& ship = set(1);
-    CommandBinding& axis = *ship.unbuffered[0];  // increase_speed on axis 2, positive half
+    CommandBinding& axis = *ship.unbuffered[0]; // increase_speed on axis 2, positive half
     axis.joystickInputType = JoystickAxis;
     axis.joystickInput = 2;
     axis.bPositive = true;
-    CommandBinding& hat = *ship.unbuffered[1];  // decrease_speed on hat 0 south
+    CommandBinding& hat = *ship.unbuffered[1]; // decrease_speed on hat 0 south
     hat.joystickInputType = JoystickPov;
     hat.joystickInput = OIS::Pov::South;
-    CommandBinding& indexedButton = *ship.unbuffered[2];  // afterburner on button 3 with an index
+    CommandBinding& indexedButton = *ship.unbuffered[2]; // afterburner on button 3 with an index
     indexedButton.joystickInput = 3;
     indexedButton.index = 2;
 
@@ -229,10 +249,11 @@ TEST_F(CommandSetsTest, HeldJoystickInputsAreCollectedButtonsAxesThenHats) {
     EXPECT_TRUE(withoutJoysticks.collectHeldCommands(false).empty());
 }
 
-TEST_F(CommandSetsTest, TextsNameKeysModifiersButtonsAndDirections) {
+TEST_F(CommandSetsTest, TextsNameKeysModifiersButtonsAndDirections)
+{
     EXPECT_EQ("shift + Key30", set(1).getCommandKeyText("turret_track"));
-    EXPECT_EQ("Key46", set(1).getCommandKeyText("roll_right"));  // held list is searched too
-    EXPECT_EQ(" ", set(1).getCommandKeyText("pitch_up"));        // no key, no modifier
+    EXPECT_EQ("Key46", set(1).getCommandKeyText("roll_right")); // held list is searched too
+    EXPECT_EQ(" ", set(1).getCommandKeyText("pitch_up"));       // no key, no modifier
     EXPECT_EQ("", set(1).getCommandKeyText("no_such_command"));
     EXPECT_EQ("ctrl + Key11", mapping->getCommandKeyText("tactical_command", "designate_grp0"));
     EXPECT_EQ("alt + Key30", mapping->getCommandKeyText("command_common", "auto_pilot"));
@@ -248,7 +269,8 @@ TEST_F(CommandSetsTest, TextsNameKeysModifiersButtonsAndDirections) {
     EXPECT_EQ("N/A", MappedCommandCommon::getPovDirectionName(2));
 }
 
-TEST_F(CommandSetsTest, DefaultsMatchTheirListsAndCommandCoverage) {
+TEST_F(CommandSetsTest, DefaultsMatchTheirListsAndCommandCoverage)
+{
     EXPECT_EQ(24u, set(0).buffered.size());
     EXPECT_TRUE(set(0).unbuffered.empty());
     EXPECT_EQ(40u, set(1).buffered.size());
@@ -269,4 +291,4 @@ TEST_F(CommandSetsTest, DefaultsMatchTheirListsAndCommandCoverage) {
     }
 }
 
-}  // namespace
+} // namespace

@@ -7,17 +7,20 @@
 
 namespace {
 
-class CreditsTest : public ::testing::Test {
+class CreditsTest : public ::testing::Test
+{
 protected:
     static void SetUpTestSuite() { GuiTestSystem::start(); }
     static void TearDownTestSuite() { GuiTestSystem::stop(); }
 
-    static bool mentions(const std::string& text, const std::string& part) {
+    static bool mentions(const std::string& text, const std::string& part)
+    {
         return text.find(part) != std::string::npos;
     }
 };
 
-TEST_F(CreditsTest, CreditsNameTheContributorsAndTheLibrariesInUse) {
+TEST_F(CreditsTest, CreditsNameTheContributorsAndTheLibrariesInUse)
+{
     fillCredits();
     const std::string programming = getWindowText("Credits/Credits/Programming/multiProgramming");
     for (const char* library : {"Ogre", "CEGUI", "OIS", "Bullet", "rapidxml", "OpenAL Soft", "libvorbis"}) {
@@ -33,11 +36,12 @@ TEST_F(CreditsTest, CreditsNameTheContributorsAndTheLibrariesInUse) {
     }
 }
 
-TEST_F(CreditsTest, FillingAgainReplacesTheText) {
+TEST_F(CreditsTest, FillingAgainReplacesTheText)
+{
     fillCredits();
     const std::string once = getWindowText("Credits/Credits/SpecialThanks/multiSpecialThanks");
     fillCredits();
     EXPECT_EQ(once, getWindowText("Credits/Credits/SpecialThanks/multiSpecialThanks"));
 }
 
-}  // namespace
+} // namespace

@@ -15,20 +15,24 @@ using namespace BindingValue;
 
 const char* const declaration = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
 
-class KeyMapTest : public ::testing::Test {
+class KeyMapTest : public ::testing::Test
+{
 protected:
     KeyMapTest() : previousBase(baseFolder()) { setBaseFolder(folder.path()); }
     ~KeyMapTest() override { setBaseFolder(previousBase); }
 
-    void writeKeyMap(const std::string& file, const std::string& body) {
+    void writeKeyMap(const std::string& file, const std::string& body)
+    {
         folder.write("Config/" + file, declaration + body);
     }
     bool exists(const std::string& file) { return std::filesystem::exists(folder.path("Config/" + file)); }
 
-    static CommandBinding& binding(MappedCommandCommon& set, const std::string& name) {
+    static CommandBinding& binding(MappedCommandCommon& set, const std::string& name)
+    {
         for (BindingList* list : {&set.buffered, &set.unbuffered}) {
             for (auto& b : *list) {
-                if (b->name == name) return *b;
+                if (b->name == name)
+                    return *b;
             }
         }
         throw std::runtime_error("no binding " + name);
@@ -39,26 +43,31 @@ protected:
     FakeDevices input;
 };
 
-struct Values {
+struct Values
+{
     int key, modifier, mouse, joystick, type, device, index;
     bool positive;
-    bool operator==(const Values& o) const {
-        return key == o.key && modifier == o.modifier && mouse == o.mouse && joystick == o.joystick &&
-               type == o.type && device == o.device && index == o.index && positive == o.positive;
+    bool operator==(const Values& o) const
+    {
+        return key == o.key && modifier == o.modifier && mouse == o.mouse && joystick == o.joystick && type == o.type &&
+               device == o.device && index == o.index && positive == o.positive;
     }
 };
 
-Values valuesOf(const CommandBinding& b) {
-    return {b.keyID, b.modifierID, b.mouseButton, b.joystickInput, b.joystickInputType, b.deviceID, b.index,
-            b.bPositive};
+Values valuesOf(const CommandBinding& b)
+{
+    return {b.keyID,    b.modifierID, b.mouseButton, b.joystickInput, b.joystickInputType,
+            b.deviceID, b.index,      b.bPositive};
 }
 
-std::ostream& operator<<(std::ostream& out, const Values& v) {
-    return out << v.key << "/" << v.modifier << "/" << v.mouse << "/" << v.joystick << "/" << v.type << "/"
-               << v.device << "/" << v.index << "/" << v.positive;
+std::ostream& operator<<(std::ostream& out, const Values& v)
+{
+    return out << v.key << "/" << v.modifier << "/" << v.mouse << "/" << v.joystick << "/" << v.type << "/" << v.device
+               << "/" << v.index << "/" << v.positive;
 }
 
-TEST_F(KeyMapTest, ChangedBindingsOfEveryKindSurviveARestart) {
+TEST_F(KeyMapTest, ChangedBindingsOfEveryKindSurviveARestart)
+{
     const std::vector<std::pair<std::string, Values>> changes = {
         {"auto_thrust", {OIS::KC_F, shift, -1, -1, JoystickButton, 0, 0, false}},
         {"cruise_speed", {-1, noModifier, OIS::MB_Middle, -1, JoystickButton, 0, 0, false}},
@@ -93,30 +102,31 @@ TEST_F(KeyMapTest, ChangedBindingsOfEveryKindSurviveARestart) {
     EXPECT_FALSE(binding(reloaded, "target_select").changed);
 }
 
-TEST_F(KeyMapTest, WritesOnlyChangedBindingsInTheLineFormat) {
+TEST_F(KeyMapTest, WritesOnlyChangedBindingsInTheLineFormat)
+{
     CommonCommands common(input.devices());
     common.writeKeyMap();
-    EXPECT_FALSE(exists("commonKeyMap.xml"));  // nothing changed: nothing written
+    EXPECT_FALSE(exists("commonKeyMap.xml")); // nothing changed: nothing written
 
     CommandBinding& overworld = binding(common, "overworld");
     overworld.modifierID = noModifier;
     overworld.changed = true;
     common.writeKeyMap();
-    EXPECT_EQ(std::string(declaration) +
-                  "<buffered>\n"
-                  "     <command>\n"
-                  "          <commandID attr1=\"overworld\"/>\n"
-                  "          <keyID attr1=\"28\"/>\n"
-                  "          <mouseButton attr1=\"-1\"/>\n"
-                  "          <joystickInput attr1=\"-1\"/>\n"
-                  "          <joystickInputType attr1=\"joystick_button\"/>\n"
-                  "          <deviceID attr1=\"0\"/>\n"
-                  "     </command>\n"
-                  "</buffered>\n",
+    EXPECT_EQ(std::string(declaration) + "<buffered>\n"
+                                         "     <command>\n"
+                                         "          <commandID attr1=\"overworld\"/>\n"
+                                         "          <keyID attr1=\"28\"/>\n"
+                                         "          <mouseButton attr1=\"-1\"/>\n"
+                                         "          <joystickInput attr1=\"-1\"/>\n"
+                                         "          <joystickInputType attr1=\"joystick_button\"/>\n"
+                                         "          <deviceID attr1=\"0\"/>\n"
+                                         "     </command>\n"
+                                         "</buffered>\n",
               folder.read("Config/commonKeyMap.xml"));
 }
 
-TEST_F(KeyMapTest, ReadsOnlyWhatDiffersFromTheDefaults) {
+TEST_F(KeyMapTest, ReadsOnlyWhatDiffersFromTheDefaults)
+{
     writeKeyMap("commonKeyMap.xml",
                 "<buffered>"
                 // "overworld" with only a key: the absent modifier reads as none, so it changed.
@@ -141,26 +151,27 @@ TEST_F(KeyMapTest, ReadsOnlyWhatDiffersFromTheDefaults) {
                 "<unbuffered><command><commandID attr1=\"comms\"/><keyID attr1=\"3\"/></command></unbuffered>");
     CommonCommands common(input.devices());
 
-    EXPECT_EQ((Values{28, noModifier, -1, -1, JoystickButton, 0, 0, false}),
-              valuesOf(binding(common, "overworld")));
+    EXPECT_EQ((Values{28, noModifier, -1, -1, JoystickButton, 0, 0, false}), valuesOf(binding(common, "overworld")));
     EXPECT_TRUE(binding(common, "overworld").changed);
     EXPECT_FALSE(binding(common, "tactical").changed);
     EXPECT_EQ(OIS::KC_F3, binding(common, "quick_save").keyID);
-    EXPECT_EQ((Values{201, noModifier, -1, 2, JoystickAxis, 0, 0, false}),
-              valuesOf(binding(common, "ability_up")));
+    EXPECT_EQ((Values{201, noModifier, -1, 2, JoystickAxis, 0, 0, false}), valuesOf(binding(common, "ability_up")));
     EXPECT_EQ((Values{46, shift, -1, -1, JoystickButton, 0, 0, false}), valuesOf(binding(common, "comms")));
     EXPECT_FALSE(binding(common, "comms").changed);
 }
 
-TEST_F(KeyMapTest, AFileWithoutSectionsChangesNothing) {
+TEST_F(KeyMapTest, AFileWithoutSectionsChangesNothing)
+{
     writeKeyMap("tacticalKeyMap.xml", "<something/>");
     TacticalModeCommands tactical(input.devices());
     for (const BindingList* list : {&tactical.buffered, &tactical.unbuffered}) {
-        for (const auto& b : *list) EXPECT_FALSE(b->changed) << b->name;
+        for (const auto& b : *list)
+            EXPECT_FALSE(b->changed) << b->name;
     }
 }
 
-TEST_F(KeyMapTest, AMalformedKeyMapEndsTheStartNamingTheFile) {
+TEST_F(KeyMapTest, AMalformedKeyMapEndsTheStartNamingTheFile)
+{
     writeKeyMap("shipKeyMap.xml", "<buffered><command>");
     try {
         ControlMapping mapping(input.devices());
@@ -170,12 +181,12 @@ TEST_F(KeyMapTest, AMalformedKeyMapEndsTheStartNamingTheFile) {
     }
 }
 
-TEST_F(KeyMapTest, ResetDeletesTheFileAndRebuildsTheDefaults) {
-    writeKeyMap("tacticalKeyMap.xml",
-                "<buffered><command><commandID attr1=\"attack_move\"/><keyID attr1=\"31\"/>"
-                "<modifierID attr1=\"1\"/></command></buffered>");
+TEST_F(KeyMapTest, ResetDeletesTheFileAndRebuildsTheDefaults)
+{
+    writeKeyMap("tacticalKeyMap.xml", "<buffered><command><commandID attr1=\"attack_move\"/><keyID attr1=\"31\"/>"
+                                      "<modifierID attr1=\"1\"/></command></buffered>");
     TacticalModeCommands tactical(input.devices());
-    EXPECT_EQ(4, tactical.findCommandByKeys(OIS::KC_A, shift));  // "attack" once "attack_move" moved away
+    EXPECT_EQ(4, tactical.findCommandByKeys(OIS::KC_A, shift)); // "attack" once "attack_move" moved away
 
     tactical.resetToDefaults();
     EXPECT_FALSE(exists("tacticalKeyMap.xml"));
@@ -185,4 +196,4 @@ TEST_F(KeyMapTest, ResetDeletesTheFileAndRebuildsTheDefaults) {
     EXPECT_FALSE(exists("tacticalKeyMap.xml"));
 }
 
-}  // namespace
+} // namespace

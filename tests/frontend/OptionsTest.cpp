@@ -13,21 +13,26 @@ namespace {
 
 const char* const declaration = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
 
-class OptionsTest : public ::testing::Test {
+class OptionsTest : public ::testing::Test
+{
 protected:
     OptionsTest() : previousBase(baseFolder()) { setBaseFolder(folder.path()); }
     ~OptionsTest() override { setBaseFolder(previousBase); }
 
-    void writeConfig(const std::string& file, const std::string& body) {
+    void writeConfig(const std::string& file, const std::string& body)
+    {
         folder.write("Config/" + file, declaration + body);
     }
-    std::vector<std::string> lines(const std::string& file) {
+    std::vector<std::string> lines(const std::string& file)
+    {
         std::istringstream text(folder.read("Config/" + file));
         std::vector<std::string> result;
-        for (std::string line; std::getline(text, line);) result.push_back(line);
+        for (std::string line; std::getline(text, line);)
+            result.push_back(line);
         return result;
     }
-    bool hasLine(const std::string& file, const std::string& line) {
+    bool hasLine(const std::string& file, const std::string& line)
+    {
         const auto all = lines(file);
         return std::find(all.begin(), all.end(), line) != all.end();
     }
@@ -36,7 +41,8 @@ protected:
     std::string previousBase;
 };
 
-class RecordingOwner : public OptionsOwner {
+class RecordingOwner : public OptionsOwner
+{
 public:
     void applyOptions() override { calls.push_back("applyOptions"); }
     void refreshMouseSpeed() override { calls.push_back("refreshMouseSpeed"); }
@@ -46,7 +52,8 @@ public:
     std::vector<std::string> calls;
 };
 
-TEST_F(OptionsTest, WithoutFilesTheDefaultsAndDerivedSpeedsHold) {
+TEST_F(OptionsTest, WithoutFilesTheDefaultsAndDerivedSpeedsHold)
+{
     Options options;
     EXPECT_FLOAT_EQ(1.3f, options.mouseSpeedMultiplier);
     EXPECT_FLOAT_EQ(700.0f, options.zoomSpeed);
@@ -59,7 +66,8 @@ TEST_F(OptionsTest, WithoutFilesTheDefaultsAndDerivedSpeedsHold) {
     EXPECT_FALSE(options.isOpen());
 }
 
-TEST_F(OptionsTest, DerivedSpeedsFollowTheSliders) {
+TEST_F(OptionsTest, DerivedSpeedsFollowTheSliders)
+{
     Options options;
     RecordingOwner menu, game;
     options.menuState = &menu;
@@ -81,10 +89,11 @@ TEST_F(OptionsTest, DerivedSpeedsFollowTheSliders) {
     EXPECT_FLOAT_EQ(1100.0f, options.zoomSpeed);
     EXPECT_FLOAT_EQ(50.0f, options.orbitSpeed);
     EXPECT_FLOAT_EQ(350.0f, options.mapMoveSpeed);
-    EXPECT_EQ(3u, menu.calls.size());  // only the mouse speed is announced
+    EXPECT_EQ(3u, menu.calls.size()); // only the mouse speed is announced
 }
 
-TEST_F(OptionsTest, SetDefaultsKeepsTheJoystickChoicesAndTheScreenState) {
+TEST_F(OptionsTest, SetDefaultsKeepsTheJoystickChoicesAndTheScreenState)
+{
     Options options;
     options.setJoystickNames({"Pad A", "Pad B"});
     options.defaultJoystick = "Pad B";
@@ -102,7 +111,8 @@ TEST_F(OptionsTest, SetDefaultsKeepsTheJoystickChoicesAndTheScreenState) {
     EXPECT_FLOAT_EQ(700.0f, options.zoomSpeed);
 }
 
-TEST_F(OptionsTest, SettingsFilesRoundTrip) {
+TEST_F(OptionsTest, SettingsFilesRoundTrip)
+{
     {
         Options options;
         options.bShipModeSSAO = true;
@@ -155,18 +165,19 @@ TEST_F(OptionsTest, SettingsFilesRoundTrip) {
     EXPECT_TRUE(hasLine("graphicsConfig.cfg1", "<shipModeVisualType attr1=\"magic_theatre\"/>"));
 }
 
-TEST_F(OptionsTest, FilesHoldTheirLinesInOrderWithTheirWriteConditions) {
+TEST_F(OptionsTest, FilesHoldTheirLinesInOrderWithTheirWriteConditions)
+{
     Options options;
     ASSERT_TRUE(options.writeGraphicsConfig());
     ASSERT_TRUE(options.writeSoundConfig());
     ASSERT_TRUE(options.writeGameplayConfig());
     EXPECT_EQ(18u, lines("graphicsConfig.cfg1").size());
     EXPECT_EQ("<fov attr1=\"120\"/>", lines("graphicsConfig.cfg1")[13]);
-    EXPECT_EQ(34u, lines("gameplayConfig.cfg1").size());  // declaration and 33 settings
+    EXPECT_EQ(34u, lines("gameplayConfig.cfg1").size()); // declaration and 33 settings
     EXPECT_FALSE(hasLine("gameplayConfig.cfg1", "<bHideLocked attr1=\"0\"/>"));
 
     const auto sound = lines("soundConfig.cfg1");
-    ASSERT_EQ(11u, sound.size());  // declaration and ten settings: no sources, no driver
+    ASSERT_EQ(11u, sound.size()); // declaration and ten settings: no sources, no driver
     EXPECT_EQ(declaration, sound[0] + "\n");
     EXPECT_EQ("<masterVolume attr1=\"0.5\"/>", sound[3]);
     EXPECT_EQ("<voiceVolume attr1=\"1\"/>", sound[10]);
@@ -180,30 +191,29 @@ TEST_F(OptionsTest, FilesHoldTheirLinesInOrderWithTheirWriteConditions) {
     options.addIgnoredButton(1, 2);
     ASSERT_TRUE(options.writeGameplayConfig());
     const auto gameplay = lines("gameplayConfig.cfg1");
-    const std::vector<std::string> block = {"<controllerButtonIgnoreList>", "     <ignoreButton>",
-                                            "          <deviceID attr1=\"1\"/>", "          <buttonID attr1=\"2\"/>",
-                                            "     </ignoreButton>", "</controllerButtonIgnoreList>"};
+    const std::vector<std::string> block = {
+        "<controllerButtonIgnoreList>",      "     <ignoreButton>",  "          <deviceID attr1=\"1\"/>",
+        "          <buttonID attr1=\"2\"/>", "     </ignoreButton>", "</controllerButtonIgnoreList>"};
     EXPECT_EQ("<joystickDeadZone attr1=\"0.1\"/>", gameplay[30]);
     EXPECT_EQ(block, std::vector<std::string>(gameplay.begin() + 31, gameplay.begin() + 37));
     EXPECT_EQ("<bAutoPauseOnShipSwitch attr1=\"1\"/>", gameplay[37]);
 }
 
-TEST_F(OptionsTest, ValuesReadFromFilesAreClampedToTheirRanges) {
-    writeConfig("graphicsConfig.cfg1",
-                "<fov attr1=\"0\"/><particlesCount attr1=\"3\"/><gammaCorrection attr1=\"-1\"/>"
-                "<textureAnisotropy attr1=\"0\"/><textureFiltering attr1=\"7\"/>"
-                "<shipModeVisualType attr1=\"sparkles\"/>");
+TEST_F(OptionsTest, ValuesReadFromFilesAreClampedToTheirRanges)
+{
+    writeConfig("graphicsConfig.cfg1", "<fov attr1=\"0\"/><particlesCount attr1=\"3\"/><gammaCorrection attr1=\"-1\"/>"
+                                       "<textureAnisotropy attr1=\"0\"/><textureFiltering attr1=\"7\"/>"
+                                       "<shipModeVisualType attr1=\"sparkles\"/>");
     writeConfig("soundConfig.cfg1",
                 "<masterVolume attr1=\"2.5\"/><musicVolume attr1=\"-0.5\"/><soundSources attr1=\"-4\"/>");
-    writeConfig("gameplayConfig.cfg1",
-                "<mouseSpeedPercent attr1=\"9\"/><zoomSpeedPercent attr1=\"-2\"/>"
-                "<joystickDeadZone attr1=\"1.5\"/>");
+    writeConfig("gameplayConfig.cfg1", "<mouseSpeedPercent attr1=\"9\"/><zoomSpeedPercent attr1=\"-2\"/>"
+                                       "<joystickDeadZone attr1=\"1.5\"/>");
     Options options;
     EXPECT_FLOAT_EQ(1.0f, options.fov);
     EXPECT_FLOAT_EQ(1.0f, options.particlesCount);
     EXPECT_FLOAT_EQ(0.0f, options.gammaCorrection);
     EXPECT_EQ(1, options.textureAnisotropy);
-    EXPECT_EQ(7, options.textureFiltering);  // stored as read; the engine gets none
+    EXPECT_EQ(7, options.textureFiltering); // stored as read; the engine gets none
     EXPECT_EQ(0, options.getTextureFiltering());
     EXPECT_EQ(0, options.shipModeVisualType);
     EXPECT_FLOAT_EQ(1.0f, options.masterVolume);
@@ -219,7 +229,8 @@ TEST_F(OptionsTest, ValuesReadFromFilesAreClampedToTheirRanges) {
     EXPECT_FLOAT_EQ(179.0f, options.fov);
 }
 
-TEST_F(OptionsTest, MissingKeysAndUnreadableFilesKeepTheDefaults) {
+TEST_F(OptionsTest, MissingKeysAndUnreadableFilesKeepTheDefaults)
+{
     writeConfig("soundConfig.cfg1", "<soundDriver attr1=\"Card\"/><bVoiceOn attr1=\"0\"/><uiVolume attr1=\"1\"/>");
     writeConfig("graphicsConfig.cfg1", "<fov attr1=\"90\"");
     writeConfig("gameplayConfig.cfg1",
@@ -232,12 +243,13 @@ TEST_F(OptionsTest, MissingKeysAndUnreadableFilesKeepTheDefaults) {
     EXPECT_FALSE(options.bVoiceOn);
     EXPECT_TRUE(options.bUISoundOn);
     EXPECT_FLOAT_EQ(1.0f, options.uiVolume);
-    EXPECT_FLOAT_EQ(120.0f, options.fov);  // the malformed graphics file is passed over
+    EXPECT_FLOAT_EQ(120.0f, options.fov); // the malformed graphics file is passed over
     EXPECT_EQ((std::vector<IgnoredButton>{{1, 2}, {0, 5}}), options.ignoredButtons);
     EXPECT_FLOAT_EQ(1.3f, options.mouseSpeedMultiplier);
 }
 
-TEST_F(OptionsTest, HideLockedAndTurretTrackingWriteOnlyWhenTheyChange) {
+TEST_F(OptionsTest, HideLockedAndTurretTrackingWriteOnlyWhenTheyChange)
+{
     Options options;
     options.setHideLocked(false);
     EXPECT_TRUE(lines("gameplayConfig.cfg1").empty());
@@ -245,14 +257,16 @@ TEST_F(OptionsTest, HideLockedAndTurretTrackingWriteOnlyWhenTheyChange) {
     EXPECT_TRUE(hasLine("gameplayConfig.cfg1", "<bHideLocked attr1=\"1\"/>"));
 
     options.setTurretAutoTrack(true);
-    EXPECT_EQ((std::vector<std::string>{"<?xml version=\"1.0\" encoding=\"utf-8\"?>", "<bTurretAutoTrack attr1=\"1\"/>"}),
-              lines("turretAutoTrack.cfg1"));
+    EXPECT_EQ(
+        (std::vector<std::string>{"<?xml version=\"1.0\" encoding=\"utf-8\"?>", "<bTurretAutoTrack attr1=\"1\"/>"}),
+        lines("turretAutoTrack.cfg1"));
     folder.write("Config/turretAutoTrack.cfg1", "");
     options.setTurretAutoTrack(true);
     EXPECT_TRUE(lines("turretAutoTrack.cfg1").empty());
 }
 
-TEST_F(OptionsTest, TextureFilteringReachesTheEngineOnlyWhenValid) {
+TEST_F(OptionsTest, TextureFilteringReachesTheEngineOnlyWhenValid)
+{
     Options options;
     for (const auto& [stored, given] : std::vector<std::pair<int, int>>{{0, 0}, {1, 1}, {3, 3}, {4, 0}, {-1, 0}}) {
         options.textureFiltering = stored;
@@ -260,4 +274,4 @@ TEST_F(OptionsTest, TextureFilteringReachesTheEngineOnlyWhenValid) {
     }
 }
 
-}  // namespace
+} // namespace

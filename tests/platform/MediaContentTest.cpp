@@ -20,19 +20,22 @@ const std::string mediaDir = std::string(KESTRAVA_SOURCE_DIR) + "/content/Media"
 const std::string generatedDir = std::string(KESTRAVA_RUN_DIR) + "/Media/Generated";
 
 // Collects every warning and error the engine logs while the scripts are read.
-class ErrorCollector : public Ogre::LogListener {
+class ErrorCollector : public Ogre::LogListener
+{
 public:
-    void messageLogged(const Ogre::String& message, Ogre::LogMessageLevel level, bool, const Ogre::String&, bool&) override
+    void messageLogged(const Ogre::String& message, Ogre::LogMessageLevel level, bool, const Ogre::String&,
+                       bool&) override
     {
-        bool headlessNoise = message.find("NULL RenderSystem") != std::string::npos
-            || message.find("no supportable Techniques") != std::string::npos;
+        bool headlessNoise = message.find("NULL RenderSystem") != std::string::npos ||
+                             message.find("no supportable Techniques") != std::string::npos;
         if (level >= Ogre::LML_WARNING && !headlessNoise)
             problems.push_back(message);
     }
     std::vector<std::string> problems;
 };
 
-class MediaContentTest : public ::testing::Test {
+class MediaContentTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -59,17 +62,32 @@ TEST_F(MediaContentTest, ScriptsReadCleanlyAndDefineTheDefaultNames)
 {
     EXPECT_TRUE(errors.problems.empty()) << errors.problems.front();
 
-    const char* materials[] = {"Space/Blue_Space", "Overworld/Background", "Space/DockedBackground",
-        "Effects/RibbonTrail", "PUMediaPack/Smoke_06", "kvp_flare_04", "Weapons/S_Projectile1", "Tactical/Neutral",
-        "Tactical/NeutralSelected", "Tactical/NeutralBuild", "Hud/FriendlyTarget", "Hud/EnemyTarget",
-        "Hud/EnemyAttackTarget", "Hud/NeutralTarget", "Line/Green", "Line/Red", "Line/Cyan", "TacticalGrid/Major",
-        "Vantor/Wireframe"};
+    const char* materials[] = {"Space/Blue_Space",
+                               "Overworld/Background",
+                               "Space/DockedBackground",
+                               "Effects/RibbonTrail",
+                               "PUMediaPack/Smoke_06",
+                               "kvp_flare_04",
+                               "Weapons/S_Projectile1",
+                               "Tactical/Neutral",
+                               "Tactical/NeutralSelected",
+                               "Tactical/NeutralBuild",
+                               "Hud/FriendlyTarget",
+                               "Hud/EnemyTarget",
+                               "Hud/EnemyAttackTarget",
+                               "Hud/NeutralTarget",
+                               "Line/Green",
+                               "Line/Red",
+                               "Line/Cyan",
+                               "TacticalGrid/Major",
+                               "Vantor/Wireframe"};
     for (const char* name : materials)
         EXPECT_TRUE(materialExists(name)) << name;
     EXPECT_TRUE(Ogre::MaterialManager::getSingleton().resourceExists("Splash/PleaseWait", "Splash"));
 
-    const char* templates[] = {"kvp_gDrive", "kvp_gate_in", "kvp_gate_out", "kvp_gate_ship_pop",
-        "kvp_tac_rad_pings_25_10", "explosionSmall", "explosionLarge", "damageSmoke", "engineExhaust"};
+    const char* templates[] = {
+        "kvp_gDrive",     "kvp_gate_in",    "kvp_gate_out", "kvp_gate_ship_pop", "kvp_tac_rad_pings_25_10",
+        "explosionSmall", "explosionLarge", "damageSmoke",  "engineExhaust"};
     for (const char* name : templates)
         EXPECT_TRUE(platform::ParticleSystemManager::getSingleton().hasTemplate(name)) << name;
 }
@@ -99,7 +117,8 @@ TEST_F(MediaContentTest, EveryTemplateRunsAndFadesOut)
     EXPECT_GT(count, 0);
 }
 
-struct MeshCase {
+struct MeshCase
+{
     const char* file;
     unsigned subMeshes;
     Ogre::Vector3 min;
@@ -139,8 +158,8 @@ TEST_F(MediaContentTest, EveryGeneratedMeshHasNormalsTextureCoordinatesAndItsOwn
         std::string file = entry.path().filename().string();
         Ogre::MeshPtr mesh = Ogre::MeshManager::getSingleton().load(file, "General");
         for (const Ogre::SubMesh* sub : mesh->getSubMeshes()) {
-            const Ogre::VertexDeclaration* declaration = sub->useSharedVertices
-                ? mesh->sharedVertexData->vertexDeclaration : sub->vertexData->vertexDeclaration;
+            const Ogre::VertexDeclaration* declaration =
+                sub->useSharedVertices ? mesh->sharedVertexData->vertexDeclaration : sub->vertexData->vertexDeclaration;
             EXPECT_NE(declaration->findElementBySemantic(Ogre::VES_NORMAL), nullptr) << file;
             EXPECT_NE(declaration->findElementBySemantic(Ogre::VES_TEXTURE_COORDINATES), nullptr) << file;
             EXPECT_EQ(sub->getMaterialName().rfind("Generated/", 0), 0u) << file << " uses " << sub->getMaterialName();
@@ -152,12 +171,13 @@ TEST_F(MediaContentTest, EveryGeneratedMeshHasNormalsTextureCoordinatesAndItsOwn
 
 TEST_F(MediaContentTest, GeneratedSoundsDecode)
 {
-    struct SoundCase {
+    struct SoundCase
+    {
         const char* file;
         double seconds;
     };
     for (const SoundCase& c : {SoundCase{"selectCommon00.wav", 0.09}, SoundCase{"explosion00.wav", 1.4},
-             SoundCase{"engineLoop00.ogg", 2.0}, SoundCase{"ambientMusic00.ogg", 16.0}}) {
+                               SoundCase{"engineLoop00.ogg", 2.0}, SoundCase{"ambientMusic00.ogg", 16.0}}) {
         std::unique_ptr<platform::SoundFile> sound = platform::SoundFile::open(c.file); // found through the group
         ASSERT_NE(sound, nullptr) << c.file;
         EXPECT_EQ(sound->getChannels(), 1) << c.file;

@@ -12,7 +12,8 @@ using platform::ParticleSystemManager;
 
 namespace {
 
-class ParticleSystemTest : public ::testing::Test {
+class ParticleSystemTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {

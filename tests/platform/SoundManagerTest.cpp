@@ -1,5 +1,5 @@
-#include "support/HeadlessOgre.h"
 #include "TestFiles.h"
+#include "support/HeadlessOgre.h"
 
 #include "platform/SoundManager.h"
 
@@ -14,7 +14,8 @@ using platform::SoundManager;
 
 namespace {
 
-class SoundManagerTest : public ::testing::Test {
+class SoundManagerTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -131,7 +132,8 @@ TEST_F(SoundManagerTest, VoicesGoByPriorityAndQueuedSoundsWait)
 TEST_F(SoundManagerTest, StreamedOggStartsFromTheSetPosition)
 {
     ASSERT_TRUE(manager.init());
-    Sound* music = manager.createSound("GameMusic0", std::string(KESTRAVA_RUN_DIR) + "/Media/Generated/ambientMusic00.ogg", true);
+    Sound* music =
+        manager.createSound("GameMusic0", std::string(KESTRAVA_RUN_DIR) + "/Media/Generated/ambientMusic00.ogg", true);
     ASSERT_NE(music, nullptr);
     EXPECT_TRUE(music->isStream());
     EXPECT_NEAR(music->getAudioLength(), 16.0f, 0.01f);

@@ -8,11 +8,13 @@
 
 namespace {
 
-TEST(System, ProgramFolderHoldsTheRunningProgram) {
+TEST(System, ProgramFolderHoldsTheRunningProgram)
+{
     EXPECT_TRUE(std::filesystem::exists(platform::programFolder() + "/test_platform"));
 }
 
-TEST(System, ListingIsSortedByNameWithWriteTimes) {
+TEST(System, ListingIsSortedByNameWithWriteTimes)
+{
     TempFolder folder;
     for (const char* name : {"b.xml", "C.xml", "a.xml"})
         folder.write(name, "x");
@@ -30,7 +32,8 @@ TEST(System, ListingIsSortedByNameWithWriteTimes) {
     EXPECT_TRUE(platform::listFolder(folder.path("missing")).empty());
 }
 
-TEST(System, DeleteFileReportsWhetherItDeleted) {
+TEST(System, DeleteFileReportsWhetherItDeleted)
+{
     TempFolder folder;
     std::string path = folder.write("old.sav1", "x");
     EXPECT_TRUE(platform::deleteFile(path));
@@ -38,13 +41,15 @@ TEST(System, DeleteFileReportsWhetherItDeleted) {
     EXPECT_FALSE(platform::deleteFile(path));
 }
 
-TEST(System, TimerAdvancesAcrossASleep) {
+TEST(System, TimerAdvancesAcrossASleep)
+{
     std::uint64_t before = platform::milliseconds();
     platform::sleepMilliseconds(20);
     EXPECT_GE(platform::milliseconds() - before, 20u);
 }
 
-TEST(System, LocalTimeFieldsAreInRange) {
+TEST(System, LocalTimeFieldsAreInRange)
+{
     platform::LocalTime now = platform::localTime();
     EXPECT_GE(now.year, 2020);
     EXPECT_TRUE(now.month >= 1 && now.month <= 12);
@@ -53,7 +58,8 @@ TEST(System, LocalTimeFieldsAreInRange) {
     EXPECT_TRUE(now.dayOfYear >= 0 && now.dayOfYear <= 365);
 }
 
-TEST(System, ErrorReportGoesToStderrAndToTheLogWhenThereIsOne) {
+TEST(System, ErrorReportGoesToStderrAndToTheLogWhenThereIsOne)
+{
     testing::internal::CaptureStderr();
     platform::reportError("expected < in Data/Ships/bad.xml");
     std::string text = testing::internal::GetCapturedStderr();
@@ -70,4 +76,4 @@ TEST(System, ErrorReportGoesToStderrAndToTheLogWhenThereIsOne) {
     EXPECT_NE(folder.read("OgreLogfile.log").find("Cannot locate resource hornet.mesh"), std::string::npos);
 }
 
-}  // namespace
+} // namespace

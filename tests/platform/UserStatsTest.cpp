@@ -18,7 +18,8 @@ std::string readText(const std::string& fileName)
     return text.str();
 }
 
-class UserStatsTest : public ::testing::Test {
+class UserStatsTest : public ::testing::Test
+{
 protected:
     void TearDown() override { UserStats::shutdown(); }
 

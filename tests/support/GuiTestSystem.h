@@ -15,7 +15,8 @@
 #include "framework/OgreFramework.h"
 #include "framework/WindowPath.h"
 
-class GuiTestSystem {
+class GuiTestSystem
+{
 public:
     // Folders of each resource group, read from the run folder's "resources.cfg".
     static std::map<std::string, std::vector<std::string>> resourceGroups()
@@ -73,12 +74,12 @@ public:
 private:
     // Like the engine's resource groups, a group may span several folders: the first folder that
     // holds the file wins.
-    class MultiFolderResourceProvider : public CEGUI::DefaultResourceProvider {
+    class MultiFolderResourceProvider : public CEGUI::DefaultResourceProvider
+    {
     public:
         explicit MultiFolderResourceProvider(std::map<std::string, std::vector<std::string>> groups)
             : groups(std::move(groups))
-        {
-        }
+        {}
 
         void loadRawDataContainer(const CEGUI::String& filename, CEGUI::RawDataContainer& output,
                                   const CEGUI::String& resourceGroup) override

@@ -11,25 +11,28 @@
 
 #include <memory>
 
-class HeadlessOgre {
+class HeadlessOgre
+{
 public:
-    explicit HeadlessOgre(bool withParticles = false) {
+    explicit HeadlessOgre(bool withParticles = false)
+    {
         logs_ = std::make_unique<Ogre::LogManager>();
         logs_->createLog("headless.log", true, false, true);
         root_ = std::make_unique<Ogre::Root>("", "", "");
         if (withParticles)
             root_->loadPlugin("/usr/lib/x86_64-linux-gnu/OGRE/Plugin_ParticleFX");
         buffers_ = std::make_unique<Ogre::DefaultHardwareBufferManager>();
-        textures_ = std::make_unique<Ogre::DefaultTextureManager>();  // material scripts name textures
+        textures_ = std::make_unique<Ogre::DefaultTextureManager>(); // material scripts name textures
         Ogre::MaterialManager::getSingleton().initialise();
-        Ogre::MeshManager::getSingleton()._initialise();  // the prefab plane, cube and sphere
+        Ogre::MeshManager::getSingleton()._initialise(); // the prefab plane, cube and sphere
         // Root::initialise would make these; particle systems step through the controllers.
         controllers_ = std::make_unique<Ogre::ControllerManager>();
         if (withParticles)
             Ogre::ParticleSystemManager::getSingleton()._initialise();
         sceneManager_ = root_->createSceneManager();
     }
-    ~HeadlessOgre() {
+    ~HeadlessOgre()
+    {
         root_->destroySceneManager(sceneManager_);
         Ogre::MeshManager::getSingleton().removeAll();
         Ogre::MaterialManager::getSingleton().removeAll();

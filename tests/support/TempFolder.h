@@ -7,14 +7,17 @@
 #include <random>
 #include <string>
 
-class TempFolder {
+class TempFolder
+{
 public:
-    TempFolder() {
+    TempFolder()
+    {
         std::random_device device;
         path_ = std::filesystem::temp_directory_path() / ("kestrava-test-" + std::to_string(device()));
         std::filesystem::create_directories(path_);
     }
-    ~TempFolder() {
+    ~TempFolder()
+    {
         std::error_code error;
         std::filesystem::remove_all(path_, error);
     }
@@ -25,14 +28,16 @@ public:
     std::string path(const std::string& relative) const { return (path_ / relative).string(); }
 
     // Writes a file (creating its folders) and returns its full path.
-    std::string write(const std::string& relative, const std::string& text) const {
+    std::string write(const std::string& relative, const std::string& text) const
+    {
         std::filesystem::path file = path_ / relative;
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << text;
         return file.string();
     }
 
-    std::string read(const std::string& relative) const {
+    std::string read(const std::string& relative) const
+    {
         std::ifstream file(path_ / relative, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     }

@@ -1,7 +1,7 @@
+#include "world/CallSignPool.h"
 #include "framework/Hash.h"
 #include "framework/NameTablesObjects.h"
 #include "framework/Random.h"
-#include "world/CallSignPool.h"
 
 #include <gtest/gtest.h>
 

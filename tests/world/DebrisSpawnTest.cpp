@@ -1,5 +1,3 @@
-#include "world/HeadlessScene.h"
-#include "world/WorldDoubles.h"
 #include "data/DataLibrary.h"
 #include "data/Debris_LibraryObject.h"
 #include "data/Ship_LibraryObject.h"
@@ -7,12 +5,15 @@
 #include "framework/Random.h"
 #include "objects/Debris.h"
 #include "ships/Ship.h"
+#include "world/HeadlessScene.h"
+#include "world/WorldDoubles.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class DebrisSpawnTest : public ::testing::Test {
+class DebrisSpawnTest : public ::testing::Test
+{
 protected:
     DataLibrary library;
     WorldFixtureParts parts;
@@ -42,10 +43,7 @@ protected:
         return ship;
     }
 
-    void spawnEntries(std::initializer_list<DebrisSpawnRecord> entries)
-    {
-        raider->debrisSpawns = entries;
-    }
+    void spawnEntries(std::initializer_list<DebrisSpawnRecord> entries) { raider->debrisSpawns = entries; }
 };
 
 TEST_F(DebrisSpawnTest, PiecesAreNamedCountedAndLaidOutAlongTheObject)

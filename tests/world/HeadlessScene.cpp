@@ -7,7 +7,8 @@
 namespace headless {
 namespace {
 
-struct Engine {
+struct Engine
+{
     Ogre::LogManager* logs = nullptr;
     Ogre::Root* root = nullptr;
     Ogre::DefaultHardwareBufferManager* buffers = nullptr;
@@ -21,7 +22,8 @@ Engine& engine()
 }
 
 // Ogre lives for the whole test program; the environment tears it down after the last test, meshes first.
-class OgreEnvironment : public ::testing::Environment {
+class OgreEnvironment : public ::testing::Environment
+{
 public:
     void SetUp() override
     {
@@ -52,7 +54,10 @@ const auto* registered = ::testing::AddGlobalTestEnvironment(new OgreEnvironment
 
 } // namespace
 
-Ogre::SceneManager* scene() { return engine().scene; }
+Ogre::SceneManager* scene()
+{
+    return engine().scene;
+}
 
 std::string boxMesh(const std::string& name, const Ogre::Vector3& size)
 {

@@ -8,7 +8,11 @@
 
 #include <string>
 
-namespace Ogre { class Entity; class SceneManager; class SceneNode; }
+namespace Ogre {
+class Entity;
+class SceneManager;
+class SceneNode;
+} // namespace Ogre
 
 namespace headless {
 

@@ -1,7 +1,7 @@
-#include "world/HeadlessScene.h"
-#include "world/WorldDoubles.h"
 #include "data/PhysicalObject_LibraryObject.h"
 #include "platform/PhysicsMotionState.h"
+#include "world/HeadlessScene.h"
+#include "world/WorldDoubles.h"
 #include "world/physics/CollisionShapes.h"
 #include "world/physics/SpacePhysics.h"
 
@@ -10,7 +10,8 @@
 
 namespace {
 
-class PlacementTest : public ::testing::Test {
+class PlacementTest : public ::testing::Test
+{
 protected:
     WorldFixtureParts parts;
     PhysicalObject_LibraryObject cube{ObjectOther};
@@ -20,7 +21,8 @@ protected:
 
 TEST_F(PlacementTest, OrientationsAreUnitQuaternionsWithIdentityForDegenerateOnes)
 {
-    const struct {
+    const struct
+    {
         Ogre::Quaternion given;
         Ogre::Quaternion expected;
     } table[] = {
@@ -43,16 +45,17 @@ TEST_F(PlacementTest, OrientationsAreUnitQuaternionsWithIdentityForDegenerateOne
 
 TEST_F(PlacementTest, PlacingAnObjectMovesNodeAndBodyAtOnce)
 {
-    PhysicalObject made(parts.world.get(), "o", "o", ObjectOther, &cube, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY);
+    PhysicalObject made(parts.world.get(), "o", "o", ObjectOther, &cube, Ogre::Vector3::ZERO,
+                        Ogre::Quaternion::IDENTITY);
     made.createBody();
     made.setPosition(Ogre::Vector3(40, 0, 0));
     EXPECT_EQ(made.getPosition(), Ogre::Vector3(40, 0, 0));
     EXPECT_EQ(platform::toOgre(made.getBody()->getWorldTransform().getOrigin()), Ogre::Vector3(40, 0, 0));
     // A ray finds it there before any step.
     Ogre::Vector3 point;
-    EXPECT_EQ(parts.world->getPhysics()->rayTestAllPoint(Ogre::Vector3(40, 0, 10), Ogre::Vector3(40, 0, -10),
-                                                         nullptr, point),
-              &made);
+    EXPECT_EQ(
+        parts.world->getPhysics()->rayTestAllPoint(Ogre::Vector3(40, 0, 10), Ogre::Vector3(40, 0, -10), nullptr, point),
+        &made);
 }
 
 } // namespace

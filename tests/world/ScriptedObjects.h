@@ -10,15 +10,15 @@
 using EventLog = std::vector<std::string>;
 
 template <class Kind>
-class Scripted : public Kind {
+class Scripted : public Kind
+{
 public:
     using Result = decltype(std::declval<Kind&>().update(0.0f));
 
     template <class... Args>
     Scripted(EventLog& log, std::string label, Args&&... args)
         : Kind(std::forward<Args>(args)...), log(log), label(std::move(label))
-    {
-    }
+    {}
     ~Scripted() override { log.push_back("deleted " + label); }
 
     Result update(float seconds) override

@@ -1,7 +1,7 @@
 #include "world/WorldDoubles.h"
 
-#include "world/HeadlessScene.h"
 #include "framework/Hash.h"
+#include "world/HeadlessScene.h"
 
 RecordingOverworld::RecordingOverworld() : playerHash(hashString("player")), pirateHash(hashString("pirates"))
 {
@@ -20,8 +20,7 @@ Faction* RecordingOverworld::findFaction(std::uint32_t hash)
 
 WorldFixtureParts::WorldFixtureParts()
     : world(std::make_unique<WorldFactory>(headless::scene(), headless::scene(), &gameState, &overworld))
-{
-}
+{}
 
 WorldFixtureParts::~WorldFixtureParts()
 {

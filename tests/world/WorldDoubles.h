@@ -13,7 +13,8 @@
 #include <string>
 #include <vector>
 
-class RecordingGameState : public GameStateLink {
+class RecordingGameState : public GameStateLink
+{
 public:
     bool paused = false;
     std::vector<std::string> calls;
@@ -21,7 +22,10 @@ public:
     int pirateReputation = 0;
 
     bool isPaused() const override { return paused; }
-    void onObjectAdded(WorldFactory*, PhysicalObject* object) override { calls.push_back("added " + object->getName()); }
+    void onObjectAdded(WorldFactory*, PhysicalObject* object) override
+    {
+        calls.push_back("added " + object->getName());
+    }
     void onObjectRemoved(PhysicalObject* object, bool quiet) override
     {
         removed.push_back(object);
@@ -41,7 +45,8 @@ public:
     Ogre::Vector3 getCameraPosition() const override { return Ogre::Vector3::ZERO; }
 };
 
-class RecordingOverworld : public OverworldLink {
+class RecordingOverworld : public OverworldLink
+{
 public:
     RecordingOverworld();
 
@@ -76,7 +81,8 @@ std::unique_ptr<Record> makeRecord(const std::string& xml)
 }
 
 // The world with the recording links on the headless scene.
-struct WorldFixtureParts {
+struct WorldFixtureParts
+{
     RecordingGameState gameState;
     RecordingOverworld overworld;
     std::unique_ptr<WorldFactory> world;

@@ -1,6 +1,3 @@
-#include "world/HeadlessScene.h"
-#include "world/ScriptedObjects.h"
-#include "world/WorldDoubles.h"
 #include "ai/FormationList.h"
 #include "data/Mine_LibraryObject.h"
 #include "data/Missile_LibraryObject.h"
@@ -18,13 +15,16 @@
 #include "objects/Planet.h"
 #include "objects/Sun.h"
 #include "ships/Ship.h"
-#include "world/CallSignPool.h"
 #include "stations/AsteroidBase.h"
 #include "stations/OutOfSectorBase.h"
 #include "stations/Station.h"
 #include "weapons/Mine.h"
 #include "weapons/Missile.h"
 #include "weapons/Projectile.h"
+#include "world/CallSignPool.h"
+#include "world/HeadlessScene.h"
+#include "world/ScriptedObjects.h"
+#include "world/WorldDoubles.h"
 #include "world/physics/ForceEffect.h"
 #include "world/physics/SpacePhysics.h"
 
@@ -35,7 +35,8 @@ namespace {
 const Ogre::Quaternion identity = Ogre::Quaternion::IDENTITY;
 const Ogre::Vector3 origin = Ogre::Vector3::ZERO;
 
-class WorldFactoryTest : public ::testing::Test {
+class WorldFactoryTest : public ::testing::Test
+{
 protected:
     EventLog log;
     WorldFixtureParts parts;
@@ -61,7 +62,10 @@ protected:
     {
         return add<Missile>(name, &world, name, missileDefinition.get());
     }
-    size_t count(const std::string& entry) const { return static_cast<size_t>(std::count(log.begin(), log.end(), entry)); }
+    size_t count(const std::string& entry) const
+    {
+        return static_cast<size_t>(std::count(log.begin(), log.end(), entry));
+    }
 };
 
 TEST_F(WorldFactoryTest, StartsEmptyWithClearedLinesAndDefaults)
@@ -136,8 +140,8 @@ TEST_F(WorldFactoryTest, AFrameUpdatesTheListsInTheirFixedOrder)
     world.update(0.1f);
 
     EXPECT_EQ(log, (EventLog{"spawner", "sun", "distant sun", "planet", "asteroid base", "out-of-sector base",
-                             "station", "gate", "ship", "dust", "missile", "mine", "field", "other", "pod",
-                             "asteroid", "debris", "attachment"}));
+                             "station", "gate", "ship", "dust", "missile", "mine", "field", "other", "pod", "asteroid",
+                             "debris", "attachment"}));
     EXPECT_EQ(world.getFormations()->getUpdateCount(), 1);
     EXPECT_FLOAT_EQ(world.getSectorTime(), 0.1f);
     EXPECT_FLOAT_EQ(world.getLeaveSpaceCountdown(), 4.9f);
@@ -375,7 +379,8 @@ TEST_F(WorldFactoryTest, TheRemovalChainSettlesRansomsAndTellsEveryParty)
     parts.overworld.simulator = false;
     Faction* pirates = parts.overworld.pirates();
     pirates->payRansom();
-    auto* payer = add<Ship>("payer", &world, "payer", "payer", fighter.get(), false, identity, origin, parts.overworld.pirateHash);
+    auto* payer = add<Ship>("payer", &world, "payer", "payer", fighter.get(), false, identity, origin,
+                            parts.overworld.pirateHash);
     parts.overworld.getPlayerFaction()->addPaidRansomObject(payer);
     payer->setLastAttackerFactionType(0);
     world.removeObject(payer, false, false);
@@ -390,7 +395,8 @@ TEST_F(WorldFactoryTest, RemoveObjectLeavesNoListPoolOrCountBehind)
     counted->setCountsAgainstUnitCap(true);
     world.incrementShipCountOfClass(2);
     auto* flying = missile("flying");
-    auto* hanging = add<PhysicalAttachment>("hanging", &world, "hanging", "hanging", nullptr, identity, origin, nullptr, 0u);
+    auto* hanging =
+        add<PhysicalAttachment>("hanging", &world, "hanging", "hanging", nullptr, identity, origin, nullptr, 0u);
 
     world.removeObject(counted, true, false);
     world.removeObject(flying, true, false);

@@ -28,12 +28,16 @@ const float pi = 3.14159265359f;
 
 using Maker = std::function<void(const std::string& folder, const std::string& fileName)>;
 
-struct Asset {
+struct Asset
+{
     std::string fileName;
     Maker make;
 };
 
-std::string baseName(const std::string& fileName) { return fileName.substr(0, fileName.find('.')); }
+std::string baseName(const std::string& fileName)
+{
+    return fileName.substr(0, fileName.find('.'));
+}
 
 // A mesh's material is "Generated/" and its file's base name (content/Media/Materials/Generated.material).
 Maker mesh(const std::function<Shape(const std::string& material)>& build)
@@ -52,15 +56,20 @@ Maker texture(int size, const std::function<Rgba(float u, float v)>& pixel)
 
 Maker wav(const std::function<Samples()>& make)
 {
-    return [make](const std::string& folder, const std::string& fileName) { writeWav(folder + "/" + fileName, make()); };
+    return
+        [make](const std::string& folder, const std::string& fileName) { writeWav(folder + "/" + fileName, make()); };
 }
 
 Maker ogg(const std::function<Samples()>& make)
 {
-    return [make](const std::string& folder, const std::string& fileName) { writeOgg(folder + "/" + fileName, make()); };
+    return
+        [make](const std::string& folder, const std::string& fileName) { writeOgg(folder + "/" + fileName, make()); };
 }
 
-Rgba colour(float r, float g, float b, float a = 1.0f) { return Rgba{r, g, b, a}; }
+Rgba colour(float r, float g, float b, float a = 1.0f)
+{
+    return Rgba{r, g, b, a};
+}
 
 // ---- Meshes ------------------------------------------------------------------------------------
 
@@ -448,9 +457,15 @@ std::vector<Asset> skyBox(const std::string& name, std::uint32_t seed, float r, 
 
 // ---- Sounds ------------------------------------------------------------------------------------
 
-float envelope(double t, double attack, double decay) { return static_cast<float>(std::min(1.0, t / attack) * std::exp(-t / decay)); }
+float envelope(double t, double attack, double decay)
+{
+    return static_cast<float>(std::min(1.0, t / attack) * std::exp(-t / decay));
+}
 
-float whiteNoise(double t) { return hash01(static_cast<std::uint32_t>(t * sampleRate), 3, 99) * 2 - 1; }
+float whiteNoise(double t)
+{
+    return hash01(static_cast<std::uint32_t>(t * sampleRate), 3, 99) * 2 - 1;
+}
 
 Samples selectBlip()
 {
@@ -482,7 +497,8 @@ Samples engineLoop()
 {
     return synthesise(2.0, [](double t) {
         double wobble = 1 + 0.15 * std::sin(2 * pi * 2 * t);
-        double hum = std::sin(2 * pi * 55 * t) * 0.5 + std::sin(2 * pi * 110 * t) * 0.25 + std::sin(2 * pi * 165 * t) * 0.1;
+        double hum =
+            std::sin(2 * pi * 55 * t) * 0.5 + std::sin(2 * pi * 110 * t) * 0.25 + std::sin(2 * pi * 165 * t) * 0.1;
         return static_cast<float>(0.5 * hum * wobble);
     });
 }
@@ -520,11 +536,13 @@ std::vector<Asset> assets()
         {"gateRing.mesh", mesh(gateRing)},
         {"unitCircle.mesh", mesh([](const std::string& m) { return circleMarker(m, nullptr); })},
         {"unitGoToCircle.mesh", mesh([](const std::string& m) {
-             return circleMarker(m, [](Geometry& g) { addCircle(g, 0.3f, 32); ticks(g, 0.3f, 0.7f); });
+             return circleMarker(m, [](Geometry& g) {
+                 addCircle(g, 0.3f, 32);
+                 ticks(g, 0.3f, 0.7f);
+             });
          })},
-        {"unitNavCircle.mesh", mesh([](const std::string& m) {
-             return circleMarker(m, [](Geometry& g) { ticks(g, 1.0f, 1.3f); });
-         })},
+        {"unitNavCircle.mesh",
+         mesh([](const std::string& m) { return circleMarker(m, [](Geometry& g) { ticks(g, 1.0f, 1.3f); }); })},
         {"unitCircleDot.mesh", mesh([](const std::string& m) {
              return circleMarker(m, [](Geometry& g) {
                  g.addLine(Vector3(-0.1f, 0, 0), Vector3(0.1f, 0, 0));
@@ -538,7 +556,10 @@ std::vector<Asset> assets()
              });
          })},
         {"unitMarkerCircle.mesh", mesh([](const std::string& m) {
-             return circleMarker(m, [](Geometry& g) { ticks(g, 0.7f, 1.0f); g.addLine(Vector3::ZERO, Vector3::UNIT_Y); });
+             return circleMarker(m, [](Geometry& g) {
+                 ticks(g, 0.7f, 1.0f);
+                 g.addLine(Vector3::ZERO, Vector3::UNIT_Y);
+             });
          })},
         {"unitGravCircle.mesh", mesh([](const std::string& m) {
              Geometry g = lines(m);
@@ -546,7 +567,10 @@ std::vector<Asset> assets()
              return Shape{g};
          })},
         {"unitCircleHold.mesh", mesh([](const std::string& m) {
-             return circleMarker(m, [](Geometry& g) { addCircle(g, 0.85f, 64); ticks(g, 0.85f, 1.0f); });
+             return circleMarker(m, [](Geometry& g) {
+                 addCircle(g, 0.85f, 64);
+                 ticks(g, 0.85f, 1.0f);
+             });
          })},
         {"radarPlane.mesh", mesh(radarPlane)},
         {"dottedGrid.mesh", mesh(dottedGrid)},
@@ -584,7 +608,7 @@ std::vector<Asset> assets()
         {"ambientMusic00.ogg", ogg(ambientMusic)},
     };
     for (const auto& faces : {skyBox("stars", 1000, 0.35f, 0.5f, 1.0f), skyBox("mapSky", 2000, 0.5f, 0.3f, 0.8f),
-             skyBox("hangarSky", 3000, 0.3f, 0.35f, 0.4f)})
+                              skyBox("hangarSky", 3000, 0.3f, 0.35f, 0.4f)})
         list.insert(list.end(), faces.begin(), faces.end());
     return list;
 }

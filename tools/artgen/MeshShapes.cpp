@@ -86,17 +86,18 @@ void addBox(Geometry& g, const Ogre::Vector3& min, const Ogre::Vector3& max)
 }
 
 void addSphere(Geometry& g, const Ogre::Vector3& centre, float radius, int rings, int segments,
-    const std::function<float(const Ogre::Vector3&)>& radiusAt)
+               const std::function<float(const Ogre::Vector3&)>& radiusAt)
 {
     std::uint32_t first = static_cast<std::uint32_t>(g.positions.size());
     for (int ring = 0; ring <= rings; ++ring) {
         float polar = static_cast<float>(M_PI) * ring / rings;
         for (int seg = 0; seg <= segments; ++seg) {
             float azimuth = twoPi * seg / segments;
-            Ogre::Vector3 direction(std::sin(polar) * std::cos(azimuth), std::cos(polar), std::sin(polar) * std::sin(azimuth));
+            Ogre::Vector3 direction(std::sin(polar) * std::cos(azimuth), std::cos(polar),
+                                    std::sin(polar) * std::sin(azimuth));
             float r = radiusAt ? radius * radiusAt(direction) : radius;
             g.addVertex(centre + direction * r, direction,
-                Ogre::Vector2(static_cast<float>(seg) / segments, static_cast<float>(ring) / rings));
+                        Ogre::Vector2(static_cast<float>(seg) / segments, static_cast<float>(ring) / rings));
         }
     }
     auto at = [&](int ring, int seg) { return first + static_cast<std::uint32_t>(ring * (segments + 1) + seg); };
@@ -139,7 +140,7 @@ void addCylinder(Geometry& g, float bottomRadius, float topRadius, float height,
         for (int seg = 0; seg <= segments; ++seg) {
             float angle = twoPi * seg / segments;
             g.addVertex(onCircle(radius, angle, y), normal,
-                Ogre::Vector2(0.5f + 0.5f * std::cos(angle), 0.5f + 0.5f * std::sin(angle)));
+                        Ogre::Vector2(0.5f + 0.5f * std::cos(angle), 0.5f + 0.5f * std::sin(angle)));
         }
         for (int seg = 0; seg < segments; ++seg) {
             std::uint32_t a = centre + 1 + seg;
@@ -186,7 +187,7 @@ void addTorus(Geometry& g, float majorRadius, float minorRadius, int segments, i
             float tube = twoPi * side / sides;
             Ogre::Vector3 normal = outward * std::cos(tube) + Ogre::Vector3::UNIT_Y * std::sin(tube);
             g.addVertex(centre + normal * minorRadius, normal,
-                Ogre::Vector2(static_cast<float>(seg) / segments * 4, static_cast<float>(side) / sides));
+                        Ogre::Vector2(static_cast<float>(seg) / segments * 4, static_cast<float>(side) / sides));
         }
     }
     auto at = [&](int seg, int side) { return first + static_cast<std::uint32_t>(seg * (sides + 1) + side); };

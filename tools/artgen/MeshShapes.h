@@ -11,7 +11,8 @@
 namespace artgen {
 
 // Vertices and indices of one sub-mesh, drawn with one material as triangles or as lines.
-struct Geometry {
+struct Geometry
+{
     std::string material;
     Ogre::RenderOperation::OperationType type = Ogre::RenderOperation::OT_TRIANGLE_LIST;
     std::vector<Ogre::Vector3> positions;
@@ -33,7 +34,7 @@ Geometry lines(const std::string& material);
 void addBox(Geometry& g, const Ogre::Vector3& min, const Ogre::Vector3& max);
 // Radius per direction lets a sphere become a lumpy rock; normals then follow the surface.
 void addSphere(Geometry& g, const Ogre::Vector3& centre, float radius, int rings, int segments,
-    const std::function<float(const Ogre::Vector3&)>& radiusAt = nullptr);
+               const std::function<float(const Ogre::Vector3&)>& radiusAt = nullptr);
 // Along Y from -height/2 to height/2; a top radius of 0 makes a cone.
 void addCylinder(Geometry& g, float bottomRadius, float topRadius, float height, int segments, bool capped);
 // A flat ring in the XZ plane, seen from both sides; inner radius 0 makes a disc.

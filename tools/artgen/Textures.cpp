@@ -15,7 +15,10 @@ std::uint8_t toByte(float value)
     return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
 }
 
-float smooth(float t) { return t * t * (3 - 2 * t); }
+float smooth(float t)
+{
+    return t * t * (3 - 2 * t);
+}
 
 } // namespace
 
@@ -35,7 +38,7 @@ float valueNoise(float x, float y, int period, std::uint32_t seed)
     float fy = smooth(y - y0);
     auto corner = [&](int cx, int cy) {
         return hash01(static_cast<std::uint32_t>(((cx % period) + period) % period),
-            static_cast<std::uint32_t>(((cy % period) + period) % period), seed);
+                      static_cast<std::uint32_t>(((cy % period) + period) % period), seed);
     };
     float top = corner(x0, y0) + (corner(x0 + 1, y0) - corner(x0, y0)) * fx;
     float bottom = corner(x0, y0 + 1) + (corner(x0 + 1, y0 + 1) - corner(x0, y0 + 1)) * fx;

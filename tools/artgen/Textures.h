@@ -6,7 +6,8 @@
 
 namespace artgen {
 
-struct Rgba {
+struct Rgba
+{
     float r, g, b, a;
 };
 

@@ -2,8 +2,8 @@
 
 #include "platform/PhysicsDebugDrawer.h"
 
-#include <btBulletDynamicsCommon.h>
 #include <OgreSceneManager.h>
+#include <btBulletDynamicsCommon.h>
 
 BulletWorld::BulletWorld(Ogre::SceneManager* sceneManager, const std::string& drawerName)
 {
@@ -21,8 +21,8 @@ BulletWorld::BulletWorld(Ogre::SceneManager* sceneManager, const std::string& dr
     world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
                                                       configuration.get());
     if (sceneManager)
-        drawer = std::make_unique<platform::PhysicsDebugDrawer>(sceneManager->getRootSceneNode(), world.get(),
-                                                                drawerName);
+        drawer =
+            std::make_unique<platform::PhysicsDebugDrawer>(sceneManager->getRootSceneNode(), world.get(), drawerName);
 }
 
 BulletWorld::~BulletWorld()

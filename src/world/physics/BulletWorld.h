@@ -12,10 +12,15 @@ class btCollisionDispatcher;
 class btDefaultCollisionConfiguration;
 class btDiscreteDynamicsWorld;
 class btSequentialImpulseConstraintSolver;
-namespace Ogre { class SceneManager; }
-namespace platform { class PhysicsDebugDrawer; }
+namespace Ogre {
+class SceneManager;
+}
+namespace platform {
+class PhysicsDebugDrawer;
+}
 
-class BulletWorld {
+class BulletWorld
+{
 public:
     BulletWorld(Ogre::SceneManager* sceneManager, const std::string& drawerName);
     ~BulletWorld();

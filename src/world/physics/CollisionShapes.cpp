@@ -28,9 +28,15 @@ btCollisionShape* buildReducedHull(const Ogre::Entity* entity)
     return hull;
 }
 
-float largest(const Ogre::Vector3& v) { return std::max(v.x, std::max(v.y, v.z)); }
+float largest(const Ogre::Vector3& v)
+{
+    return std::max(v.x, std::max(v.y, v.z));
+}
 
-btCollisionShape* boxOf(const Ogre::Vector3& size) { return new btBoxShape(btVector3(size.x, size.y, size.z) * 0.5f); }
+btCollisionShape* boxOf(const Ogre::Vector3& size)
+{
+    return new btBoxShape(btVector3(size.x, size.y, size.z) * 0.5f);
+}
 
 } // namespace
 
@@ -39,7 +45,10 @@ Ogre::Vector3 entityBoundingSize(const Ogre::Entity* entity)
     return entity ? entity->getBoundingBox().getSize() : Ogre::Vector3::ZERO;
 }
 
-float boundingVolume(const Ogre::Vector3& size) { return size.x * size.y * size.z; }
+float boundingVolume(const Ogre::Vector3& size)
+{
+    return size.x * size.y * size.z;
+}
 
 btCollisionShape* buildShapeFromEntity(const Ogre::Entity* entity, int kind)
 {
@@ -83,7 +92,10 @@ void applyShapeScale(btCollisionShape* shape, float scale)
         shape->setLocalScaling(btVector3(scale, scale, scale));
 }
 
-float bodyMass(float volume, bool isStatic) { return isStatic ? 0.0f : volume; }
+float bodyMass(float volume, bool isStatic)
+{
+    return isStatic ? 0.0f : volume;
+}
 
 btVector3 bodyInertia(btCollisionShape* shape, int kind, float mass)
 {
@@ -93,8 +105,8 @@ btVector3 bodyInertia(btCollisionShape* shape, int kind, float mass)
     return inertia;
 }
 
-btRigidBody* makeRigidBody(float mass, btMotionState* motionState, btCollisionShape* shape,
-                           const btVector3& inertia, bool noResponse)
+btRigidBody* makeRigidBody(float mass, btMotionState* motionState, btCollisionShape* shape, const btVector3& inertia,
+                           bool noResponse)
 {
     auto* body = new btRigidBody(mass, motionState, shape, inertia);
     if (noResponse)

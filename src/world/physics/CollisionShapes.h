@@ -9,7 +9,9 @@
 class btCollisionShape;
 class btMotionState;
 class btRigidBody;
-namespace Ogre { class Entity; }
+namespace Ogre {
+class Entity;
+}
 
 enum CollisionShapeKind {
     ShapeBox = 0,
@@ -40,5 +42,5 @@ float bodyMass(float volume, bool isStatic);
 btVector3 bodyInertia(btCollisionShape* shape, int kind, float mass);
 
 // A rigid body with the given parts; no-response adds CF_NO_CONTACT_RESPONSE.
-btRigidBody* makeRigidBody(float mass, btMotionState* motionState, btCollisionShape* shape,
-                           const btVector3& inertia, bool noResponse);
+btRigidBody* makeRigidBody(float mass, btMotionState* motionState, btCollisionShape* shape, const btVector3& inertia,
+                           bool noResponse);

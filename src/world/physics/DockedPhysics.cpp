@@ -3,15 +3,16 @@
 #include "platform/PhysicsMotionState.h"
 #include "world/physics/CollisionShapes.h"
 
-#include <btBulletDynamicsCommon.h>
 #include <OgreEntity.h>
 #include <OgreMesh.h>
+#include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
 
 namespace {
 
-struct DockedFilter {
+struct DockedFilter
+{
     int group;
     int mask;
 };
@@ -42,11 +43,14 @@ DockedPhysics::~DockedPhysics()
     bodies.clear();
 }
 
-void DockedPhysics::resetGravity() { bullet.getWorld()->setGravity(btVector3(0, -100, 0)); }
+void DockedPhysics::resetGravity()
+{
+    bullet.getWorld()->setGravity(btVector3(0, -100, 0));
+}
 
 btRigidBody* DockedPhysics::addBody(Ogre::SceneNode* node, btCollisionShape* shape,
-                                    std::unique_ptr<btCollisionShape> ownShape, int kind, float volume,
-                                    bool noResponse, int filterKind, bool isStatic)
+                                    std::unique_ptr<btCollisionShape> ownShape, int kind, float volume, bool noResponse,
+                                    int filterKind, bool isStatic)
 {
     auto motionState = std::make_unique<platform::PhysicsMotionState>(node, true);
     const float mass = bodyMass(volume, isStatic);
@@ -60,8 +64,8 @@ btRigidBody* DockedPhysics::addBody(Ogre::SceneNode* node, btCollisionShape* sha
     return made;
 }
 
-btRigidBody* DockedPhysics::createBodyFromEntity(Ogre::SceneNode* node, Ogre::Entity* entity, int kind,
-                                                 bool noResponse, int filterKind, bool isStatic)
+btRigidBody* DockedPhysics::createBodyFromEntity(Ogre::SceneNode* node, Ogre::Entity* entity, int kind, bool noResponse,
+                                                 int filterKind, bool isStatic)
 {
     std::string key = entity->getMesh()->getName();
     if (noResponse)

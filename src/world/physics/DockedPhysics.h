@@ -12,10 +12,17 @@
 
 class btCollisionShape;
 class btRigidBody;
-namespace Ogre { class Entity; class SceneManager; class SceneNode; }
-namespace platform { class PhysicsMotionState; }
+namespace Ogre {
+class Entity;
+class SceneManager;
+class SceneNode;
+} // namespace Ogre
+namespace platform {
+class PhysicsMotionState;
+}
 
-class DockedPhysics {
+class DockedPhysics
+{
 public:
     // Filter kinds: 0 hangar meshes and doors, 1 unused, 2 the camera sphere.
     enum FilterKind { FilterStatic = 0, FilterSpare = 1, FilterCamera = 2 };
@@ -29,8 +36,8 @@ public:
     btRigidBody* createBodyFromEntity(Ogre::SceneNode* node, Ogre::Entity* entity, int kind, bool noResponse,
                                       int filterKind, bool isStatic);
     // Shapes from dimensions are new for every body.
-    btRigidBody* createBodyFromDimensions(Ogre::SceneNode* node, float a, float b, float c, int kind,
-                                          bool noResponse, int filterKind, bool isStatic);
+    btRigidBody* createBodyFromDimensions(Ogre::SceneNode* node, float a, float b, float c, int kind, bool noResponse,
+                                          int filterKind, bool isStatic);
     void removeBody(btRigidBody* body);
 
     void step(float seconds);
@@ -43,10 +50,11 @@ public:
     const ShapeCache& getShapeCache() const { return shapes; }
 
 private:
-    struct BodyRecord {
+    struct BodyRecord
+    {
         std::unique_ptr<platform::PhysicsMotionState> motionState;
         std::unique_ptr<btRigidBody> body;
-        std::unique_ptr<btCollisionShape> ownShape;  // shapes from dimensions
+        std::unique_ptr<btCollisionShape> ownShape; // shapes from dimensions
     };
 
     btRigidBody* addBody(Ogre::SceneNode* node, btCollisionShape* shape, std::unique_ptr<btCollisionShape> ownShape,

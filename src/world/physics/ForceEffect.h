@@ -17,7 +17,8 @@ enum GravityObjectKind {
     GravityRockPuller = 3,
 };
 
-class ForceEffect {
+class ForceEffect
+{
 public:
     ForceEffect(WorldFactory* world, PhysicalObject* target, PhysicalObject* anchor, const Ogre::Vector3& offset,
                 float strength, int kind);

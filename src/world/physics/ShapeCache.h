@@ -10,7 +10,8 @@
 
 class btCollisionShape;
 
-class ShapeCache {
+class ShapeCache
+{
 public:
     ShapeCache();
     ~ShapeCache();
@@ -22,7 +23,8 @@ public:
     size_t size() const { return entries.size(); }
 
 private:
-    struct Entry {
+    struct Entry
+    {
         std::string key;
         std::unique_ptr<btCollisionShape> shape;
     };

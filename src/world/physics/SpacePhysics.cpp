@@ -6,11 +6,11 @@
 #include "platform/PhysicsMotionState.h"
 #include "world/physics/CollisionShapes.h"
 
-#include <btBulletDynamicsCommon.h>
 #include <OgreEntity.h>
 #include <OgreMesh.h>
 #include <OgreSceneNode.h>
 #include <OgreStringConverter.h>
+#include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
 
@@ -113,13 +113,13 @@ btRigidBody* SpacePhysics::addBodyFromEntity(PhysicalObject* object, Ogre::Scene
     return body;
 }
 
-btRigidBody* SpacePhysics::addMover(PhysicalObject* object, int kind, bool isMassInfinite, float scale,
-                                    bool noResponse, bool track)
+btRigidBody* SpacePhysics::addMover(PhysicalObject* object, int kind, bool isMassInfinite, float scale, bool noResponse,
+                                    bool track)
 {
     setSelectable(object->getEntity());
     Ogre::Entity* collisionEntity = object->getWireframeEntity();
-    btRigidBody* body = addBodyFromEntity(object, object->getNode(), collisionEntity, kind, isMassInfinite, scale,
-                                          noResponse, track);
+    btRigidBody* body =
+        addBodyFromEntity(object, object->getNode(), collisionEntity, kind, isMassInfinite, scale, noResponse, track);
     object->destroyEntity();
     return body;
 }
@@ -277,9 +277,15 @@ void SpacePhysics::setGravity(const Ogre::Vector3& gravity)
     bullet.getWorld()->setGravity(platform::toBullet(gravity));
 }
 
-void SpacePhysics::resetGravity() { setGravity(Ogre::Vector3::ZERO); }
+void SpacePhysics::resetGravity()
+{
+    setGravity(Ogre::Vector3::ZERO);
+}
 
-Ogre::Vector3 SpacePhysics::getGravity() const { return platform::toOgre(bullet.getWorld()->getGravity()); }
+Ogre::Vector3 SpacePhysics::getGravity() const
+{
+    return platform::toOgre(bullet.getWorld()->getGravity());
+}
 
 void SpacePhysics::syncNodeDrivenBodies()
 {

@@ -30,8 +30,15 @@ class btDiscreteDynamicsWorld;
 class btManifoldPoint;
 class btPersistentManifold;
 class btRigidBody;
-namespace Ogre { class Entity; class SceneManager; class SceneNode; }
-namespace platform { class PhysicsDebugDrawer; class PhysicsMotionState; }
+namespace Ogre {
+class Entity;
+class SceneManager;
+class SceneNode;
+} // namespace Ogre
+namespace platform {
+class PhysicsDebugDrawer;
+class PhysicsMotionState;
+} // namespace platform
 
 // Collision filter groups.
 enum CollisionGroup {
@@ -45,12 +52,14 @@ enum CollisionGroup {
     GroupFollower = 512,
 };
 
-struct CollisionFilter {
+struct CollisionFilter
+{
     int group;
     int mask;
 };
 
-class SpacePhysics {
+class SpacePhysics
+{
 public:
     // The ship-mode scene manager's root node carries the debug drawer; without a scene manager there is none.
     SpacePhysics(WorldFactory* world, Ogre::SceneManager* sceneManager);
@@ -116,26 +125,30 @@ public:
     platform::PhysicsDebugDrawer* getDebugDrawer() const { return bullet.getDebugDrawer(); }
 
 private:
-    struct BodyRecord {
+    struct BodyRecord
+    {
         PhysicalObject* object;
         platform::PhysicsMotionState* motionState;
         btRigidBody* body;
     };
-    struct VolumeRecord {
+    struct VolumeRecord
+    {
         CollisionObject* volume;
         btCollisionObject* collision;
     };
-    struct OwnedBody {
+    struct OwnedBody
+    {
         std::unique_ptr<platform::PhysicsMotionState> motionState;
         std::unique_ptr<btRigidBody> body;
     };
-    struct OwnedVolume {
+    struct OwnedVolume
+    {
         std::unique_ptr<btCollisionObject> collision;
-        std::unique_ptr<btCollisionShape> shape;  // only for uncached shapes
+        std::unique_ptr<btCollisionShape> shape; // only for uncached shapes
     };
 
-    btRigidBody* makeBody(PhysicalObject* object, Ogre::SceneNode* node, btCollisionShape* shape, int kind,
-                          float mass, bool noResponse, bool physicsDrivesNode);
+    btRigidBody* makeBody(PhysicalObject* object, Ogre::SceneNode* node, btCollisionShape* shape, int kind, float mass,
+                          bool noResponse, bool physicsDrivesNode);
     btCollisionObject* makeVolume(CollisionObject* volume, btCollisionShape* shape, bool ownsShape,
                                   const Ogre::Vector3& position, int group, int mask);
     void freeBody(btRigidBody* body);

@@ -21,7 +21,10 @@ constexpr float sunContactDamage = 1000;
 constexpr int transferPlatform = 0;
 constexpr int oreAsteroid = 1;
 
-void notify(PhysicalObject* who, PhysicalObject* of) { who->onCollision(of); }
+void notify(PhysicalObject* who, PhysicalObject* of)
+{
+    who->onCollision(of);
+}
 
 void sunDamage(PhysicalObject* target, PhysicalObject* sun, float amount)
 {
@@ -159,7 +162,7 @@ void SpacePhysics::kindRules(PhysicalObject* a, PhysicalObject* b)
         else if (kindB == ObjectMine)
             mineOnA();
         break;
-    default:  // planets and turret bodies trigger nothing
+    default: // planets and turret bodies trigger nothing
         break;
     }
 }

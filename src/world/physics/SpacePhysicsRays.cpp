@@ -15,7 +15,8 @@ constexpr int rayAllGroup = GroupVolume | GroupObject | GroupLargeStatic | Group
 constexpr int rayFilteredGroup = GroupObject | GroupLargeStatic | GroupAttachment;
 constexpr int rayProjectileGroup = rayAllGroup | GroupTurretBody;
 
-struct KeptHit {
+struct KeptHit
+{
     PhysicsObject* owner;
     btVector3 point;
     btVector3 normal;
@@ -50,7 +51,8 @@ const KeptHit* nearestKept(const btCollisionWorld::AllHitsRayResultCallback& cal
     }
     const KeptHit* nearest = nullptr;
     for (const KeptHit& hit : kept)
-        if (!nearest || hit.point.distance2(callback.m_rayFromWorld) < nearest->point.distance2(callback.m_rayFromWorld))
+        if (!nearest ||
+            hit.point.distance2(callback.m_rayFromWorld) < nearest->point.distance2(callback.m_rayFromWorld))
             nearest = &hit;
     return nearest;
 }
@@ -74,8 +76,8 @@ PhysicalObject* SpacePhysics::rayTestAll(const Ogre::Vector3& from, const Ogre::
         if (owner->isSolid())
             return true;
         auto* volume = static_cast<CollisionObject*>(owner);
-        return volume->getCollisionType() != CollisionObject::Shield
-               || (volume->getOwner() != exclude && !ignoreShields);
+        return volume->getCollisionType() != CollisionObject::Shield ||
+               (volume->getOwner() != exclude && !ignoreShields);
     });
     if (!nearest)
         return nullptr;

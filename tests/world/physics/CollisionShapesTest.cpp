@@ -1,6 +1,6 @@
-#include "world/HeadlessScene.h"
-#include "platform/PhysicsMeshConverter.h"
 #include "world/physics/CollisionShapes.h"
+#include "platform/PhysicsMeshConverter.h"
+#include "world/HeadlessScene.h"
 
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
@@ -14,7 +14,8 @@
 
 namespace {
 
-class CollisionShapesTest : public ::testing::Test {
+class CollisionShapesTest : public ::testing::Test
+{
 protected:
     void TearDown() override { headless::clearScene(); }
 
@@ -92,8 +93,8 @@ TEST_F(CollisionShapesTest, ConverterReadsSharedAndOwnVerticesWithBothIndexWidth
         auto* data = new Ogre::VertexData();
         data->vertexCount = xyz.size() / 3;
         data->vertexDeclaration->addElement(0, 0, Ogre::VET_FLOAT3, Ogre::VES_POSITION);
-        auto buffer = Ogre::HardwareBufferManager::getSingleton().createVertexBuffer(
-            12, data->vertexCount, Ogre::HardwareBuffer::HBU_STATIC);
+        auto buffer = Ogre::HardwareBufferManager::getSingleton().createVertexBuffer(12, data->vertexCount,
+                                                                                     Ogre::HardwareBuffer::HBU_STATIC);
         buffer->writeData(0, buffer->getSizeInBytes(), std::data(xyz));
         data->vertexBufferBinding->setBinding(0, buffer);
         return data;

@@ -1,9 +1,7 @@
-#include "world/HeadlessScene.h"
-#include "world/WorldDoubles.h"
 #include "data/Asteroid_LibraryObject.h"
 #include "data/Mine_LibraryObject.h"
-#include "data/Ship_LibraryObject.h"
 #include "data/Missile_LibraryObject.h"
+#include "data/Ship_LibraryObject.h"
 #include "data/Station_LibraryObject.h"
 #include "objects/Asteroid.h"
 #include "objects/CargoPod.h"
@@ -20,6 +18,8 @@
 #include "stations/Station.h"
 #include "weapons/Mine.h"
 #include "weapons/Missile.h"
+#include "world/HeadlessScene.h"
+#include "world/WorldDoubles.h"
 #include "world/physics/SpacePhysics.h"
 
 #include <btBulletDynamicsCommon.h>
@@ -33,13 +33,16 @@ using Log = std::vector<std::string>;
 
 // Any object kind with its contact-facing calls written to a shared log.
 template <class Kind>
-class Recorder : public Kind {
+class Recorder : public Kind
+{
 public:
     template <class... Args>
     Recorder(Log& log, Args&&... args) : Kind(std::forward<Args>(args)...), log(log)
+    {}
+    void onCollision(PhysicalObject* other) override
     {
+        log.push_back(this->getName() + " notified of " + other->getName());
     }
-    void onCollision(PhysicalObject* other) override { log.push_back(this->getName() + " notified of " + other->getName()); }
     void onImpact(float impulse) override
     {
         Kind::onImpact(impulse);
@@ -63,7 +66,8 @@ private:
     Log& log;
 };
 
-class RecordingVolume : public CollisionObject {
+class RecordingVolume : public CollisionObject
+{
 public:
     using CollisionObject::CollisionObject;
     PhysicalObject* solid = nullptr;
@@ -76,7 +80,8 @@ public:
     }
 };
 
-class ContactRulesTest : public ::testing::Test {
+class ContactRulesTest : public ::testing::Test
+{
 protected:
     WorldFixtureParts parts;
     WorldFactory* world() { return parts.world.get(); }
@@ -106,27 +111,37 @@ protected:
         const Ogre::Vector3 p = Ogre::Vector3::ZERO;
         WorldFactory* w = world();
         switch (kind) {
-        case ObjectSun: return std::make_unique<Recorder<Sun>>(log, w, name, name, nullptr, p);
-        case ObjectPlanet: return std::make_unique<Recorder<Planet>>(log, w, name, name, nullptr, q, p, 0u);
+        case ObjectSun:
+            return std::make_unique<Recorder<Sun>>(log, w, name, name, nullptr, p);
+        case ObjectPlanet:
+            return std::make_unique<Recorder<Planet>>(log, w, name, name, nullptr, q, p, 0u);
         case ObjectStation:
             return std::make_unique<Recorder<Station>>(log, w, name, name, &base, platform.get(), true, q, p, 0u);
-        case ObjectGate: return std::make_unique<Recorder<Gate>>(log, w, name, name, 0u, p, q, nullptr);
+        case ObjectGate:
+            return std::make_unique<Recorder<Gate>>(log, w, name, name, 0u, p, q, nullptr);
         case ObjectAsteroidBase:
             return std::make_unique<Recorder<AsteroidBase>>(log, w, name, name, nullptr, q, p, true, 0u);
-        case ObjectShip: return std::make_unique<Recorder<Ship>>(log, w, name, name, nullptr, false, q, p, 0u);
-        case ObjectOther: return std::make_unique<Recorder<OtherPhysicalObject>>(log, w, name, name, q, p, nullptr, 0u);
-        case ObjectCargoPod: return std::make_unique<Recorder<CargoPod>>(log, w, name, name, q, p, nullptr, 0u);
-        case ObjectAsteroid: return std::make_unique<Recorder<Asteroid>>(log, w, name, name, q, p, rock.get());
-        case ObjectMissile: return std::make_unique<Recorder<Missile>>(log, w, name, missileDefinition.get());
+        case ObjectShip:
+            return std::make_unique<Recorder<Ship>>(log, w, name, name, nullptr, false, q, p, 0u);
+        case ObjectOther:
+            return std::make_unique<Recorder<OtherPhysicalObject>>(log, w, name, name, q, p, nullptr, 0u);
+        case ObjectCargoPod:
+            return std::make_unique<Recorder<CargoPod>>(log, w, name, name, q, p, nullptr, 0u);
+        case ObjectAsteroid:
+            return std::make_unique<Recorder<Asteroid>>(log, w, name, name, q, p, rock.get());
+        case ObjectMissile:
+            return std::make_unique<Recorder<Missile>>(log, w, name, missileDefinition.get());
         case ObjectMine: {
             auto mine = std::make_unique<Recorder<Mine>>(log, w, name, mineDefinition.get());
             mine->setArmed(true);
             return mine;
         }
-        case ObjectDebris: return std::make_unique<Recorder<Debris>>(log, w, name, q, p, nullptr, 0u);
+        case ObjectDebris:
+            return std::make_unique<Recorder<Debris>>(log, w, name, q, p, nullptr, 0u);
         case ObjectAttachment:
             return std::make_unique<Recorder<PhysicalAttachment>>(log, w, name, name, nullptr, q, p, nullptr, 0u);
-        default: return std::make_unique<Recorder<PhysicalObject>>(log, w, name, name, kind, nullptr, p, q);
+        default:
+            return std::make_unique<Recorder<PhysicalObject>>(log, w, name, name, kind, nullptr, p, q);
         }
     }
 
@@ -163,7 +178,8 @@ protected:
 
 TEST_F(ContactRulesTest, KindPairsHaveTheirConsequencesInBulletOrder)
 {
-    const struct {
+    const struct
+    {
         int a;
         int b;
         Log expected;
@@ -251,9 +267,12 @@ TEST_F(ContactRulesTest, MinesDestroySmallShipsOutrightUnlessProtected)
     auto frigateDefinition = makeRecord<Ship_LibraryObject>("");
     frigateDefinition->shipClass = 8;
     const Ogre::Quaternion q = Ogre::Quaternion::IDENTITY;
-    Recorder<Ship> fighter(log, world(), "fighter", "fighter", fighterDefinition.get(), false, q, Ogre::Vector3::ZERO, 0u);
-    Recorder<Ship> frigate(log, world(), "frigate", "frigate", frigateDefinition.get(), false, q, Ogre::Vector3::ZERO, 0u);
-    Recorder<Ship> guarded(log, world(), "guarded", "guarded", fighterDefinition.get(), false, q, Ogre::Vector3::ZERO, 0u);
+    Recorder<Ship> fighter(log, world(), "fighter", "fighter", fighterDefinition.get(), false, q, Ogre::Vector3::ZERO,
+                           0u);
+    Recorder<Ship> frigate(log, world(), "frigate", "frigate", frigateDefinition.get(), false, q, Ogre::Vector3::ZERO,
+                           0u);
+    Recorder<Ship> guarded(log, world(), "guarded", "guarded", fighterDefinition.get(), false, q, Ogre::Vector3::ZERO,
+                           0u);
     guarded.setProtected(true);
     auto mine = [&] {
         auto made = std::make_unique<Recorder<Mine>>(log, world(), "mine", mineDefinition.get());
@@ -261,15 +280,16 @@ TEST_F(ContactRulesTest, MinesDestroySmallShipsOutrightUnlessProtected)
         return made;
     };
 
-    EXPECT_EQ(contact(&fighter, mine().get()), (Log{"fighter takes 9 type 11", "fighter takes 300 type 11", "mine destroyed"}));
+    EXPECT_EQ(contact(&fighter, mine().get()),
+              (Log{"fighter takes 9 type 11", "fighter takes 300 type 11", "mine destroyed"}));
     EXPECT_EQ(contact(&frigate, mine().get()), (Log{"frigate takes 9 type 11", "mine destroyed"}));
     EXPECT_EQ(contact(&guarded, mine().get()), (Log{"guarded takes 9 type 11", "mine destroyed"}));
 }
 
 TEST_F(ContactRulesTest, CargoReachesOnlyATransferPlatformsBaseAndOnlyOnce)
 {
-    auto pod = std::make_unique<CargoPod>(world(), "pod", "pod", Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO,
-                                          nullptr, 0u);
+    auto pod =
+        std::make_unique<CargoPod>(world(), "pod", "pod", Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO, nullptr, 0u);
     pod->addCargo(Base::Ore, 40, 1);
     Station guard(world(), "guard", "guard", &base, defense.get(), true, Ogre::Quaternion::IDENTITY,
                   Ogre::Vector3::ZERO, 0u);

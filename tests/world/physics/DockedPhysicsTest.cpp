@@ -1,6 +1,6 @@
+#include "world/physics/DockedPhysics.h"
 #include "world/HeadlessScene.h"
 #include "world/physics/CollisionShapes.h"
-#include "world/physics/DockedPhysics.h"
 
 #include <Ogre.h>
 #include <btBulletDynamicsCommon.h>
@@ -8,7 +8,8 @@
 
 namespace {
 
-class DockedPhysicsTest : public ::testing::Test {
+class DockedPhysicsTest : public ::testing::Test
+{
 protected:
     std::unique_ptr<DockedPhysics> docked = std::make_unique<DockedPhysics>(headless::scene());
 
@@ -45,8 +46,8 @@ TEST_F(DockedPhysicsTest, TheCameraSphereFallsAndRestsOnTheHangarFloor)
 TEST_F(DockedPhysicsTest, StaticDoorsHoldAndMeshesShareOneShape)
 {
     Ogre::SceneNode* doorNode = headless::node(Ogre::Vector3(0, 0, 0));
-    btRigidBody* door = docked->createBodyFromDimensions(doorNode, 20, 20, 2, ShapeBox, false,
-                                                         DockedPhysics::FilterStatic, true);
+    btRigidBody* door =
+        docked->createBodyFromDimensions(doorNode, 20, 20, 2, ShapeBox, false, DockedPhysics::FilterStatic, true);
     Ogre::SceneNode* camera = headless::node(Ogre::Vector3(0, 5, 4));
     btRigidBody* sphere = docked->createBodyFromDimensions(camera, 2.5f, 2.5f, 2.5f, ShapeSphere, false,
                                                            DockedPhysics::FilterCamera, false);

@@ -1,16 +1,17 @@
-#include "world/HeadlessScene.h"
-#include "world/WorldDoubles.h"
+#include "world/physics/ForceEffect.h"
 #include "data/PhysicalObject_LibraryObject.h"
 #include "platform/PhysicsMotionState.h"
+#include "world/HeadlessScene.h"
+#include "world/WorldDoubles.h"
 #include "world/physics/CollisionShapes.h"
-#include "world/physics/ForceEffect.h"
 
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 #include <gtest/gtest.h>
 
 namespace {
 
-class ForceEffectTest : public ::testing::Test {
+class ForceEffectTest : public ::testing::Test
+{
 protected:
     WorldFixtureParts parts;
     PhysicalObject_LibraryObject cube{ObjectShip};
@@ -20,7 +21,8 @@ protected:
 
     PhysicalObject* at(const Ogre::Vector3& position, const Ogre::Quaternion& q = Ogre::Quaternion::IDENTITY)
     {
-        objects.push_back(std::make_unique<PhysicalObject>(parts.world.get(), "o", "o", ObjectShip, &cube, position, q));
+        objects.push_back(
+            std::make_unique<PhysicalObject>(parts.world.get(), "o", "o", ObjectShip, &cube, position, q));
         objects.back()->createBody();
         return objects.back().get();
     }

@@ -1,8 +1,8 @@
-#include "world/HeadlessScene.h"
-#include "world/WorldDoubles.h"
 #include "data/PhysicalObject_LibraryObject.h"
 #include "objects/CollisionObject.h"
 #include "weapons/Projectile.h"
+#include "world/HeadlessScene.h"
+#include "world/WorldDoubles.h"
 #include "world/physics/CollisionShapes.h"
 #include "world/physics/SpacePhysics.h"
 
@@ -11,7 +11,8 @@
 namespace {
 
 // A solid 10-unit cube that may be made transparent to shots.
-class Block : public PhysicalObject {
+class Block : public PhysicalObject
+{
 public:
     Block(WorldFactory* world, PhysicalObject_LibraryObject* definition, const std::string& name, int kind,
           const Ogre::Vector3& position)
@@ -23,12 +24,12 @@ public:
     bool blocksProjectiles() const override { return !transparent; }
 };
 
-class TestShield : public CollisionObject {
+class TestShield : public CollisionObject
+{
 public:
     TestShield(WorldFactory* world, PhysicalObject* owner, bool stops)
         : CollisionObject(world, owner, CollisionObject::Shield), stops(stops)
-    {
-    }
+    {}
     int hitsShown = 0;
     int projectileHits = 0;
     bool stops;
@@ -40,7 +41,8 @@ public:
     }
 };
 
-class RayTestsTest : public ::testing::Test {
+class RayTestsTest : public ::testing::Test
+{
 protected:
     WorldFixtureParts parts;
     PhysicalObject_LibraryObject cube{ObjectShip};

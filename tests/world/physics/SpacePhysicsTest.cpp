@@ -1,10 +1,10 @@
-#include "world/HeadlessScene.h"
-#include "world/WorldDoubles.h"
+#include "world/physics/SpacePhysics.h"
 #include "data/PhysicalObject_LibraryObject.h"
 #include "platform/PhysicsDebugDrawer.h"
 #include "platform/PhysicsMotionState.h"
+#include "world/HeadlessScene.h"
+#include "world/WorldDoubles.h"
 #include "world/physics/CollisionShapes.h"
-#include "world/physics/SpacePhysics.h"
 
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <Ogre.h>
@@ -14,7 +14,8 @@
 namespace {
 
 // A solid object of any kind with a definition of its own, on the headless scene.
-struct Solid {
+struct Solid
+{
     std::unique_ptr<PhysicalObject_LibraryObject> definition;
     std::unique_ptr<PhysicalObject> object;
 
@@ -33,7 +34,8 @@ struct Solid {
     }
 };
 
-class SpacePhysicsTest : public ::testing::Test {
+class SpacePhysicsTest : public ::testing::Test
+{
 protected:
     WorldFixtureParts parts;
     SpacePhysics& physics() { return *parts.world->getPhysics(); }
@@ -45,9 +47,14 @@ protected:
 
 TEST_F(SpacePhysicsTest, KindsAreFiledUnderTheirGroupsAndMasks)
 {
-    const struct { int kind; int group; int mask; } table[] = {
-        {ObjectSun, 16, 136},        {ObjectStation, 16, 136}, {ObjectGate, 16, 136}, {ObjectAsteroidBase, 16, 136},
-        {ObjectTurretBody, 64, 138}, {ObjectAttachment, 32, 138}, {ObjectShip, 8, 254}, {ObjectPlanet, 8, 254},
+    const struct
+    {
+        int kind;
+        int group;
+        int mask;
+    } table[] = {
+        {ObjectSun, 16, 136},        {ObjectStation, 16, 136},    {ObjectGate, 16, 136}, {ObjectAsteroidBase, 16, 136},
+        {ObjectTurretBody, 64, 138}, {ObjectAttachment, 32, 138}, {ObjectShip, 8, 254},  {ObjectPlanet, 8, 254},
         {ObjectMissile, 8, 254},     {ObjectDebris, 8, 254},
     };
     for (const auto& row : table) {
@@ -167,7 +174,8 @@ TEST_F(SpacePhysicsTest, DebugDrawingDrawsLinesAndClearsThemWhenSwitchedOff)
 }
 
 // Recording solid for the contact scan.
-class Toucher : public PhysicalObject {
+class Toucher : public PhysicalObject
+{
 public:
     using PhysicalObject::PhysicalObject;
     std::vector<float> impacts;
