@@ -8,7 +8,7 @@ JOBS  ?= $(shell nproc)
 export CCACHE_BASEDIR := $(abspath ..)
 export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
 
-.PHONY: all deps configure build play test bench clean
+.PHONY: all deps configure build play test bench format check-format tidy clean
 
 all: build
 
@@ -24,11 +24,20 @@ build: configure
 play: build
 	cd $(BUILD)/run && ./Kestrava
 
-test: build
+test: check-format build
 	bash scripts/test.sh $(BUILD)
 
 bench: build
 	bash scripts/bench.sh $(BUILD)
+
+format: deps
+	bash scripts/format.sh
+
+check-format: deps
+	bash scripts/format.sh --check
+
+tidy: build
+	bash scripts/tidy.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD)

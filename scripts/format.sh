@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Formats every C++ source of the project with the house .clang-format, or with --check only reports
+# the files that are not formatted and fails when there is one.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+mapfile -t files < <(git ls-files -co --exclude-standard 'src/*' 'tests/*' 'bench/*' 'tools/*' | grep -E '\.(h|cpp)$' |
+    while read -r f; do [[ -f "$f" ]] && echo "$f"; done)
+if [[ "${1:-}" == "--check" ]]; then
+    if ! clang-format --dry-run -Werror "${files[@]}"; then
+        echo "Some sources are not formatted: run 'make format'." >&2
+        exit 1
+    fi
+    echo "Format check: ${#files[@]} sources formatted."
+    exit 0
+fi
+clang-format -i "${files[@]}"
