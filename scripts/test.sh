@@ -3,6 +3,7 @@
 # since the end-to-end tests drive the real program in a window.
 set -euo pipefail
 build_dir=${1:-build}
+shift || true  # further arguments go to ctest, e.g. -L objects
 
 export ALSOFT_DRIVERS=${ALSOFT_DRIVERS:-null}
 xvfb_pid=
@@ -20,4 +21,4 @@ cleanup() { [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true; }
 trap cleanup EXIT
 
 cd "$build_dir"
-ctest --output-on-failure --timeout 600 -j "$(nproc)"
+ctest --output-on-failure --timeout 600 -j "$(nproc)" "$@"
