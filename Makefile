@@ -7,6 +7,7 @@ JOBS  ?= $(shell nproc)
 
 export CCACHE_BASEDIR := $(abspath ..)
 export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
+export CCACHE_NOHASHDIR := true
 
 .PHONY: all deps configure build play test bench format check-format tidy clean
 
