@@ -1,6 +1,6 @@
 #pragma once
-// A group of ships flying in formation behind a lead ship. This first version holds the lead, the members
-// and the disband mark; placement and flight come with the AI's issue.
+// A group of ships flying in formation behind a lead ship. It holds the lead, the members and the
+// disband mark; it does not yet place the members or fly them to their slots.
 
 #include <vector>
 

@@ -1,8 +1,7 @@
 #pragma once
 // One faction of the running campaign, built from a faction definition. The overworld owns the list of
-// factions; in-space objects hold plain pointers to them. This first version carries the type and the
-// paid-ransom state that the sector world settles when an object is destroyed; standing and relations
-// come with the faction's own issue.
+// factions; in-space objects hold plain pointers to them. It carries the type and the paid-ransom state
+// that the sector world settles when an object is destroyed; it keeps no standing or relations yet.
 
 #include <string>
 #include <vector>

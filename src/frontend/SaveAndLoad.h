@@ -1,7 +1,6 @@
 #pragma once
 // The load-game screen object, kept in the framework's slot by the first state that opens the
-// screen and deleted by the framework at shutdown. Its screen operations come with the load-game
-// screen itself.
+// screen and deleted by the framework at shutdown. It has no screen operations yet.
 class SaveAndLoad
 {
 public:

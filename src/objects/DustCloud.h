@@ -1,6 +1,6 @@
 #pragma once
-// A field of dust billboards around the camera. This first version is the list entry the world steps
-// and deletes; the billboards come with the view's issue.
+// A field of dust billboards around the camera. Today it is only the list entry that the world steps and
+// deletes; it makes no billboards yet.
 
 #include <string>
 

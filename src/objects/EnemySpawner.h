@@ -1,6 +1,6 @@
 #pragma once
-// Brings enemy ships into the sector, through a bound gate, until it is done. This first version holds the
-// bound gate and the done flag that the world reads; spawning comes with the spawner's own issue.
+// Brings enemy ships into the sector, through a bound gate, until it is done. It holds the bound gate and
+// the done flag that the world reads; it spawns no ships yet.
 
 #include <OgreVector.h>
 

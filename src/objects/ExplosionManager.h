@@ -1,6 +1,6 @@
 #pragma once
-// The explosions of the sector, stepped by the world after every object list. This first version holds
-// the pool limit; the explosions themselves come with the effects' issue.
+// The explosions of the sector, stepped by the world after every object list. It holds the pool limit;
+// it makes no explosions yet.
 
 class WorldFactory;
 namespace Ogre {

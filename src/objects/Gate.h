@@ -1,7 +1,7 @@
 #pragma once
 // A gate of the sector: ships leaving the sector enter it, ships arriving after gate travel wait in its
-// arrival queue. This first version holds the queue of existing ships; travel and effects come with the
-// gate's own issue.
+// arrival queue. It holds the queue of existing ships; it does not yet open, close, send ships through or
+// show effects.
 
 #include "objects/PhysicalObject.h"
 

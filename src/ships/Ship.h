@@ -1,7 +1,7 @@
 #pragma once
-// A ship in space. This first version carries what the sector world uses: class and size, the unit-cap
-// and player flags, the gate it is attached to while leaving by gate, its target, the pilot's call sign,
-// and its removal hook; flight, AI, weapons and abilities come with the ship's own issue.
+// A ship in space. It carries what the sector world uses: class and size, the unit-cap and player flags,
+// the gate it is attached to while leaving by gate, its target, the pilot's call sign, and its removal hook;
+// it does not fly, think, fire or use abilities yet.
 
 #include "objects/PhysicalObject.h"
 

@@ -1,7 +1,7 @@
 #pragma once
-// A station of the sector (every station class). This first version carries what the sector world uses:
-// its class code, its base, the built flag, cargo delivery into the base and the removal hook; the
-// station classes' own behaviour comes with the stations' issue.
+// A station of the sector (every station class). It carries what the sector world uses: its class code,
+// its base, the built flag, cargo delivery into the base and the removal hook; the station classes have no
+// behaviour of their own yet.
 
 #include "objects/PhysicalObject.h"
 
