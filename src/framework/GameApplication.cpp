@@ -1,31 +1,24 @@
 #include "framework/GameApplication.h"
 
-#include "editor/InstantState.h"
+#include <OgreLogManager.h>
+
 #include "framework/AppStateManager.h"
-#include "framework/OgreFramework.h"
-#include "frontend/GuideState.h"
-#include "frontend/MenuState.h"
-#include "game/GameState.h"
+#include "framework/ProgramStartUp.h"
 
 GameApplication::~GameApplication()
 {
     delete appStateManager;
-    delete OgreFramework::getSingletonPtr();
+    startUp.stopFramework();
 }
 
 void GameApplication::start()
 {
-    OgreFramework* framework = new OgreFramework();
-    if (!framework->startUp("Kestrava", nullptr, nullptr, nullptr)) {
-        delete framework;
+    if (!startUp.startFramework())
         return;
-    }
-    framework->logLine("App initialized!");
+    Ogre::LogManager::getSingleton().logMessage("App initialized!");
 
-    appStateManager = new AppStateManager();
-    MenuState::create(appStateManager, "MenuState");
-    GameState::create(appStateManager, "GameState");
-    InstantState::create(appStateManager, "InstantState");
-    GuideState::create(appStateManager, "GuideState");
-    appStateManager->run(appStateManager->findState("MenuState"));
+    MainLoopServices* services = startUp.loopServices();
+    appStateManager = services ? new AppStateManager(*services) : new AppStateManager();
+    const std::string firstState = startUp.registerStates(*appStateManager);
+    appStateManager->run(appStateManager->findState(firstState));
 }

@@ -1,13 +1,17 @@
 #pragma once
-// The application object: creates the framework and runs its start-up, registers the four app
-// states, and runs the main loop from "MenuState". Releases the app-state manager first (which
-// exits the states still on the stack while the framework exists) and the framework after it.
+// The application object, shared by the game and the model tool: starts the program's framework
+// through its start-up, logs "App initialized!", creates the app-state manager, has the start-up
+// register its states and runs the main loop from the first of them. Releases the app-state
+// manager first (which exits the states still on the stack while the framework exists) and the
+// framework after it.
 class AppStateManager;
+class ProgramStartUp;
 
 class GameApplication
 {
 public:
-    GameApplication() = default;
+    // The start-up must outlive the application object.
+    explicit GameApplication(ProgramStartUp& startUp) : startUp(startUp) {}
     ~GameApplication();
 
     GameApplication(const GameApplication&) = delete;
@@ -17,5 +21,6 @@ public:
     void start();
 
 private:
+    ProgramStartUp& startUp;
     AppStateManager* appStateManager = nullptr;
 };

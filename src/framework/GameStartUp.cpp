@@ -1,0 +1,30 @@
+#include "framework/GameStartUp.h"
+
+#include "editor/InstantState.h"
+#include "framework/OgreFramework.h"
+#include "frontend/GuideState.h"
+#include "frontend/MenuState.h"
+#include "game/GameState.h"
+
+bool GameStartUp::startFramework()
+{
+    OgreFramework* framework = new OgreFramework();
+    if (framework->startUp("Kestrava", nullptr, nullptr, nullptr))
+        return true;
+    delete framework;
+    return false;
+}
+
+std::string GameStartUp::registerStates(AppStateListener& manager)
+{
+    MenuState::create(&manager, "MenuState");
+    GameState::create(&manager, "GameState");
+    InstantState::create(&manager, "InstantState");
+    GuideState::create(&manager, "GuideState");
+    return "MenuState";
+}
+
+void GameStartUp::stopFramework()
+{
+    delete OgreFramework::getSingletonPtr();
+}
