@@ -1,0 +1,838 @@
+#include "view/OmniCam.h"
+
+#include <OgreCamera.h>
+#include <OgreEntity.h>
+#include <OgreLight.h>
+#include <OgrePlane.h>
+#include <OgreRay.h>
+#include <OgreSceneManager.h>
+#include <OgreSceneNode.h>
+#include <OgreViewport.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "framework/MathHelpers.h"
+#include "framework/SceneHelpers.h"
+#include "platform/SoundListener.h"
+#include "view/CameraEnvironment.h"
+#include "view/CameraMotion.h"
+
+using cameraMotion::accelerateAxis;
+using cameraMotion::decayAxis;
+using cameraMotion::decayRate;
+
+namespace {
+
+const float lookTurnThresholdDegrees = 0.015f;
+const float arrivalDistance = 5.0f;
+const float transitionSettled = 0.01f;
+const float orbitPitchLimit = 75.0f;
+const float defaultZoomSpeedInEffect = 50.0f;
+
+float degrees(Ogre::Radian angle)
+{
+    return angle.valueDegrees();
+}
+
+} // namespace
+
+OmniCam::OmniCam(Ogre::SceneManager* sceneManager, const std::string& name, const CameraEnvironment& environment)
+    : sceneManager(sceneManager), name(name), environment(environment)
+{
+    camera = sceneManager->getCamera(name);
+    setAspectRatio(environment.aspectRatio());
+    setFovFromValue(environment.fov());
+
+    Ogre::SceneNode* root = sceneManager->getRootSceneNode();
+    mainNode = root->createChildSceneNode(name + "mainNode");
+    yawNode = mainNode->createChildSceneNode(name + "yawNode");
+    pitchNode = yawNode->createChildSceneNode(name + "pitchNode");
+    rollNode = pitchNode->createChildSceneNode(name + "rollNode");
+    rollNode->attachObject(camera);
+    setQueryFlagsIgnored(camera);
+    camera->setNearClipDistance(1.0f);
+    camera->setFarClipDistance(0.0f);
+
+    pivotNode = root->createChildSceneNode();
+    pivotNode->setInheritOrientation(false);
+    clearFrameState();
+    pointerX = 0.5f;
+    pointerY = 0.5f;
+}
+
+OmniCam::~OmniCam()
+{
+    destroyCameraLight();
+    if (listenerNode) {
+        listenerNode->detachAllObjects();
+        sceneManager->destroySceneNode(listenerNode);
+    }
+    if (pivotNode->getParent())
+        pivotNode->getParent()->removeChild(pivotNode);
+    sceneManager->destroySceneNode(pivotNode);
+    rollNode->detachAllObjects();
+    pitchNode->detachAllObjects();
+    yawNode->removeAllChildren();
+    mainNode->removeAllChildren();
+    if (mainNode->getParent())
+        mainNode->getParent()->removeChild(mainNode);
+    for (Ogre::SceneNode* node : {rollNode, pitchNode, yawNode, mainNode})
+        sceneManager->destroySceneNode(node);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Frame.
+
+void OmniCam::update(float frameTime)
+{
+    dt = frameTime;
+    switch (mode) {
+    case CameraMode::Fly:
+        flyStep();
+        break;
+    case CameraMode::FreeMove:
+        freeMoveStep();
+        break;
+    case CameraMode::Orbit:
+        orbitStep();
+        break;
+    case CameraMode::Follow:
+    case CameraMode::MoveTo:
+        moveToStep();
+        break;
+    default:
+        break;
+    }
+    clearFrameState();
+}
+
+void OmniCam::clearFrameState()
+{
+    drivenX = drivenY = drivenZoom = drivenForward = false;
+    yawInput = pitchInput = wheelDelta = 0;
+    pointerX = pointerY = 0.0f;
+}
+
+void OmniCam::resetOrientation()
+{
+    if (mainNode->getInheritOrientation())
+        setOrientationAll(Ogre::Quaternion::IDENTITY);
+}
+
+void OmniCam::setInput(int yaw, int pitch, int wheel, float x, float y)
+{
+    yawInput = yaw;
+    pitchInput = pitch;
+    wheelDelta = wheel;
+    pointerX = x;
+    pointerY = y;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Orbit.
+
+void OmniCam::orbit(Ogre::SceneNode* node, bool)
+{
+    targetNode = nullptr;
+    mode = CameraMode::Orbit;
+    distance = minDistance;
+    pitch = yaw = 0.0f;
+    // Without a node the rig orbits its pivot: there is always something to circle.
+    attachTo(node ? node : pivotNode);
+    recentre();
+    velocity = Ogre::Vector3::ZERO;
+}
+
+void OmniCam::orbitStep()
+{
+    if (autoOrbitActive)
+        autoOrbitStep();
+    accelerateAxis(yawInput, velocity.x, maxYawRate, moveStep(), dt, drivenX);
+    accelerateAxis(pitchInput, velocity.y, maxPitchRate, moveStep(), dt, drivenY);
+    wheelToZoomRate();
+    distanceStep();
+    if (drivenX || drivenY || drivenZoom)
+        autoOrbitActive = false;
+    pitch += velocity.y * dt;
+    yaw += velocity.x * dt;
+    if (!drivenX)
+        decayRate(velocity.x, maxYawRate, dt);
+    if (!drivenY)
+        decayRate(velocity.y, maxPitchRate, dt);
+    zoomDecay();
+    placeFromAngles();
+}
+
+void OmniCam::placeFromAngles()
+{
+    clampAngles();
+    mainNode->setPosition(orbitOffset());
+    recentre();
+}
+
+Ogre::Vector3 OmniCam::orbitOffset() const
+{
+    const Ogre::Quaternion turn = mainNode->getOrientation() *
+                                  Ogre::Quaternion(Ogre::Degree(yaw), Ogre::Vector3::UNIT_Y) *
+                                  Ogre::Quaternion(Ogre::Degree(pitch), Ogre::Vector3::UNIT_X);
+    return turn * Ogre::Vector3(0.0f, 0.0f, distance);
+}
+
+void OmniCam::clampAngles()
+{
+    if (yaw > 360.0f)
+        yaw = 0.0f;
+    else if (yaw < 0.0f)
+        yaw += 360.0f;
+    pitch = std::clamp(pitch, -orbitPitchLimit, orbitPitchLimit);
+}
+
+void OmniCam::autoOrbitStep()
+{
+    const float closeEnough = 0.1f * autoOrbitRate;
+    float delta = autoOrbitYaw - yaw;
+    const bool yawDone = std::fabs(delta) < closeEnough;
+    if (!yawDone) {
+        if (delta < 0.0f)
+            delta += 360.0f;
+        velocity.x = delta > 180.0f ? -autoOrbitRate : autoOrbitRate;
+    }
+    delta = autoOrbitPitch - pitch;
+    const bool pitchDone = std::fabs(delta) < closeEnough;
+    if (!pitchDone)
+        velocity.y = delta > 0.0f ? autoOrbitRate : -autoOrbitRate;
+    delta = autoOrbitDistance - distance;
+    const bool distanceDone = std::fabs(delta) < 40.0f;
+    if (!distanceDone)
+        velocity.z = delta > 0.0f ? zoomSpeed : -zoomSpeed;
+    if (yawDone && pitchDone && distanceDone)
+        autoOrbitActive = false;
+}
+
+void OmniCam::startAutoOrbit(float yawDegrees, float pitchDegrees, float extraDistance, bool snap)
+{
+    autoOrbitActive = true;
+    autoOrbitYaw = yawDegrees;
+    autoOrbitPitch = pitchDegrees;
+    autoOrbitDistance = extraDistance + minDistance;
+    if (!mainNode->getInheritOrientation()) {
+        autoOrbitYaw += degrees(getYawFromQuaternion(parentNode()->_getDerivedOrientation())) + 180.0f;
+        if (autoOrbitYaw > 360.0f)
+            autoOrbitYaw -= 360.0f;
+    }
+    if (snap)
+        resetToPivot();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Zoom, free look, fly and free move.
+
+float OmniCam::moveStep() const
+{
+    switch (mode) {
+    case CameraMode::FreeMove:
+    case CameraMode::Map:
+        return freeMoveSpeed;
+    case CameraMode::Orbit:
+        return orbitSpeed;
+    default:
+        return 50.0f;
+    }
+}
+
+float OmniCam::zoomSpeedInEffect() const
+{
+    const bool zoomingMode = mode == CameraMode::Orbit || mode == CameraMode::AllTurrets || mode == CameraMode::Map ||
+                             mode == CameraMode::Follow || mode == CameraMode::MoveTo;
+    if (autoOrbitActive || !zoomingMode)
+        return defaultZoomSpeedInEffect;
+    const float speed = zoomSpeed * speedFactor();
+    if (mode == CameraMode::Map && mainNode->getPosition().length() < 1.25f * minDistance)
+        return 1.5f * speed;
+    return speed;
+}
+
+void OmniCam::wheelToZoomRate()
+{
+    if (wheelDelta == 0)
+        return;
+    cameraMotion::applyWheel(wheelDelta, zoomSpeedInEffect(), zoomRateLimit(), velocity.z, distance, minDistance, dt);
+    drivenZoom = true;
+}
+
+void OmniCam::distanceStep()
+{
+    cameraMotion::stepDistance(distance, velocity.z, minDistance, maxDistance, dt);
+}
+
+void OmniCam::zoomDecay()
+{
+    if (!drivenZoom)
+        cameraMotion::decayZoom(velocity.z, zoomSpeed, minDistance, dt);
+}
+
+void OmniCam::axisDecay()
+{
+    if (!drivenX)
+        decayAxis(velocity.x, dt);
+    if (!drivenY)
+        decayAxis(velocity.y, dt);
+    if (!drivenZoom)
+        decayAxis(velocity.z, dt);
+    if (!drivenForward)
+        decayAxis(forwardSpeed, dt);
+}
+
+void OmniCam::freeLook()
+{
+    if (yawInput != 0)
+        yawNode->yaw(Ogre::Degree(-yawInput * freeLookRate * dt), Ogre::Node::TS_PARENT);
+    if (pitchInput == 0)
+        return;
+    pitchNode->pitch(Ogre::Degree(-pitchInput * freeLookRate * dt), Ogre::Node::TS_PARENT);
+    const Ogre::Quaternion turn = pitchNode->getOrientation();
+    const float angle = degrees(Ogre::Radian(2.0f * std::acos(std::clamp(turn.w, -1.0f, 1.0f))));
+    if (turn.x <= 0.0f && angle > -pitchLimitDown)
+        pitchNode->setOrientation(Ogre::Quaternion(Ogre::Degree(pitchLimitDown), Ogre::Vector3::UNIT_X));
+    else if (turn.x > 0.0f && angle > pitchLimitUp)
+        pitchNode->setOrientation(Ogre::Quaternion(Ogre::Degree(pitchLimitUp), Ogre::Vector3::UNIT_X));
+}
+
+void OmniCam::flyStep()
+{
+    freeLook();
+    axisDecay();
+    mainNode->translate(orientation() * velocity * dt, Ogre::Node::TS_WORLD);
+}
+
+void OmniCam::freeMoveStep()
+{
+    freeLook();
+    axisDecay();
+    velocity.z = 0.0f;
+    pivotNode->translate(orientation() * velocity * dt, Ogre::Node::TS_WORLD);
+    // Forward follows the heading only, so it stays horizontal whatever the pitch.
+    pivotNode->translate(yawNode->_getDerivedOrientation() * Ogre::Vector3(0.0f, 0.0f, forwardSpeed) * dt,
+                         Ogre::Node::TS_WORLD);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Follow and move-to.
+
+void OmniCam::follow(Ogre::SceneNode* node)
+{
+    targetNode = node;
+    lastTargetPosition = node->_getDerivedPosition();
+    mode = CameraMode::Follow;
+    returnMode = CameraMode::Orbit;
+    moveRamp = 1.0f;
+    detachToRoot();
+}
+
+void OmniCam::moveTo(const Ogre::Vector3& point)
+{
+    targetNode = nullptr;
+    moveGoal = point;
+    mode = CameraMode::MoveTo;
+    returnMode = CameraMode::Map;
+    moveRamp = 1.0f;
+    detachToRoot();
+}
+
+bool OmniCam::approachStep()
+{
+    moveRamp += 5.0f * dt;
+    Ogre::Vector3 goal = moveGoal;
+    Ogre::Vector3 drift = Ogre::Vector3::ZERO;
+    if (targetNode) {
+        goal = targetNode->_getDerivedPosition();
+        drift = goal - lastTargetPosition;
+        lastTargetPosition = goal;
+    }
+    Ogre::SceneNode* parent = parentNode();
+    const Ogre::Vector3 here = parent->_getDerivedPosition();
+    if (goal.distance(here) < arrivalDistance)
+        return true;
+    parent->translate((goal - here) * dt * moveRamp + drift, Ogre::Node::TS_WORLD);
+    if (mode == CameraMode::Follow)
+        recentre();
+    else
+        aimAt(goal);
+    return false;
+}
+
+void OmniCam::moveToStep()
+{
+    if (approachStep())
+        releaseTarget();
+    wheelToZoomRate();
+    distanceStep();
+    if (std::fabs(velocity.z) > 1.0f) {
+        const float reach = mainNode->getPosition().length();
+        const bool blocked = (velocity.z < 0.0f && reach < minDistance) || (velocity.z > 0.0f && reach > maxDistance);
+        if (!blocked)
+            mainNode->translate(orientation() * Ogre::Vector3(0.0f, 0.0f, velocity.z) * dt, Ogre::Node::TS_WORLD);
+    }
+    zoomDecay();
+}
+
+void OmniCam::releaseTarget()
+{
+    if (returnMode == CameraMode::Orbit && targetNode)
+        orbit(targetNode, false);
+    targetNode = nullptr;
+}
+
+void OmniCam::restoreDefaultMode()
+{
+    if (defaultMode == CameraMode::Fly)
+        setFlyMode();
+    else if (defaultMode == CameraMode::Orbit)
+        orbit(nullptr, true);
+}
+
+void OmniCam::computeLookPoint()
+{
+    lookPoint = orientation() * Ogre::Vector3(0.0f, 0.0f, -1000.0f);
+}
+
+void OmniCam::resetToLookPoint()
+{
+    aimAt(lookPoint);
+}
+
+void OmniCam::checkTransitionDone(const Ogre::Vector3& delta)
+{
+    const bool settled = std::fabs(delta.x) <= transitionSettled && std::fabs(delta.y) <= transitionSettled &&
+                         std::fabs(delta.z) <= transitionSettled;
+    if (transitionElapsed > transitionTimeLimit || settled)
+        endTransition();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Held keys and speeds.
+
+void OmniCam::inputPlusX()
+{
+    velocity.x = moveStep();
+    drivenX = true;
+}
+void OmniCam::inputMinusX()
+{
+    velocity.x = -moveStep();
+    drivenX = true;
+}
+void OmniCam::inputPlusY()
+{
+    velocity.y = moveStep();
+    drivenY = true;
+}
+void OmniCam::inputMinusY()
+{
+    velocity.y = -moveStep();
+    drivenY = true;
+}
+void OmniCam::inputPlusZ()
+{
+    forwardSpeed = moveStep();
+    drivenForward = true;
+}
+void OmniCam::inputMinusZ()
+{
+    forwardSpeed = -moveStep();
+    drivenForward = true;
+}
+
+void OmniCam::setOrbitSpeed(float value)
+{
+    orbitSpeed = value;
+    maxYawRate = 2.0f * value;
+}
+
+void OmniCam::setPitchLimits(float upDegrees, float downDegrees)
+{
+    pitchLimitUp = upDegrees;
+    pitchLimitDown = downDegrees;
+}
+
+void OmniCam::setDistanceLimits(float minimum, float maximum)
+{
+    minDistance = minimum;
+    maxDistance = maximum;
+}
+
+void OmniCam::setAngles(float yawDegrees, float pitchDegrees)
+{
+    yaw = yawDegrees;
+    pitch = pitchDegrees;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Placement.
+
+Ogre::SceneNode* OmniCam::parentNode() const
+{
+    return mainNode->getParentSceneNode();
+}
+
+Ogre::Vector3 OmniCam::position() const
+{
+    return mainNode->_getDerivedPosition();
+}
+
+Ogre::Quaternion OmniCam::orientation() const
+{
+    return rollNode->_getDerivedOrientation();
+}
+
+bool OmniCam::attachTo(Ogre::SceneNode* node)
+{
+    Ogre::SceneNode* parent = parentNode();
+    if (parent == node)
+        return false;
+    if (parent)
+        parent->removeChild(mainNode);
+    node->addChild(mainNode);
+    attached = true;
+    return true;
+}
+
+void OmniCam::detachToRoot()
+{
+    Ogre::SceneNode* parent = parentNode();
+    if (parent == pivotNode)
+        return;
+    const Ogre::Vector3 place = parent ? parent->getPosition() : Ogre::Vector3::ZERO;
+    const Ogre::Quaternion turn = parent ? parent->getOrientation() : Ogre::Quaternion::IDENTITY;
+    attachTo(pivotNode);
+    pivotNode->setPosition(place);
+    pivotNode->setOrientation(turn);
+    attached = false;
+}
+
+void OmniCam::identityOnRigNodes()
+{
+    for (Ogre::SceneNode* node : {mainNode, yawNode, pitchNode, rollNode})
+        node->setOrientation(Ogre::Quaternion::IDENTITY);
+}
+
+void OmniCam::placeAt(const Ogre::Quaternion& turn, const Ogre::Vector3& place)
+{
+    identityOnRigNodes();
+    mainNode->_setDerivedOrientation(turn);
+    mainNode->_setDerivedPosition(place);
+    Ogre::Radian yawAngle, pitchAngle, rollAngle;
+    quaternionToEulerYXZ(mainNode->getOrientation(), yawAngle, pitchAngle, rollAngle);
+    identityOnRigNodes();
+    yawNode->yaw(yawAngle);
+    pitchNode->pitch(pitchAngle);
+    rollNode->roll(rollAngle);
+}
+
+void OmniCam::reparentKeepingPlacement(Ogre::SceneNode* node)
+{
+    const Ogre::Quaternion turn = mainNode->_getDerivedOrientation();
+    const Ogre::Vector3 place = mainNode->_getDerivedPosition();
+    attachTo(node);
+    placeAt(turn, place);
+}
+
+void OmniCam::copyFrom(const OmniCam& other, Ogre::SceneNode* node)
+{
+    const Ogre::Vector3 place = other.position();
+    Ogre::Quaternion turn = other.orientation();
+    if (Ogre::SceneNode* otherParent = other.parentNode())
+        turn = turn * otherParent->getOrientation();
+    attachTo(node);
+    placeAt(turn, place);
+}
+
+void OmniCam::setPosition(const Ogre::Vector3& place)
+{
+    if (parentNode() == pivotNode) {
+        pivotNode->setPosition(place);
+        mainNode->setPosition(Ogre::Vector3::ZERO);
+        return;
+    }
+    mainNode->setPosition(place);
+}
+
+void OmniCam::setOrientationAll(const Ogre::Quaternion& turn)
+{
+    for (Ogre::SceneNode* node : {mainNode, yawNode, pitchNode, rollNode})
+        node->setOrientation(turn);
+}
+
+void OmniCam::reset()
+{
+    identityOnRigNodes();
+    pivotNode->setPosition(Ogre::Vector3::ZERO);
+    pivotNode->setOrientation(Ogre::Quaternion::IDENTITY);
+    mainNode->setPosition(Ogre::Vector3::ZERO);
+}
+
+void OmniCam::resetToPivot()
+{
+    distance = minDistance;
+    recentre();
+    pitch = yaw = 0.0f;
+    resetVelocities();
+}
+
+void OmniCam::resetVelocities()
+{
+    velocity = Ogre::Vector3::ZERO;
+    forwardSpeed = 0.0f;
+}
+
+void OmniCam::followParentOrientation()
+{
+    if (mainNode->getInheritOrientation())
+        return;
+    mainNode->setInheritOrientation(true);
+    resetOrientation();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Aiming.
+
+float OmniCam::yawTo(Ogre::SceneNode* node, const Ogre::Vector3& point)
+{
+    const Ogre::Quaternion before = node->getOrientation();
+    node->lookAt(point, Ogre::Node::TS_WORLD, Ogre::Vector3::NEGATIVE_UNIT_Z);
+    const Ogre::Quaternion after = node->getOrientation();
+    node->setOrientation(before);
+    return (before.Inverse() * after).getYaw(true).valueRadians();
+}
+
+float OmniCam::pitchTo(Ogre::SceneNode* node, const Ogre::Vector3& point)
+{
+    const Ogre::Quaternion before = node->getOrientation();
+    node->lookAt(point, Ogre::Node::TS_WORLD, Ogre::Vector3::NEGATIVE_UNIT_Z);
+    const Ogre::Quaternion after = node->getOrientation();
+    node->setOrientation(before);
+    return (before.Inverse() * after).getPitch(true).valueRadians();
+}
+
+void OmniCam::aimAt(const Ogre::Vector3& point)
+{
+    identityOnRigNodes();
+    yawNode->yaw(Ogre::Radian(yawTo(yawNode, point)), Ogre::Node::TS_PARENT);
+    pitchNode->pitch(Ogre::Radian(pitchTo(pitchNode, point)), Ogre::Node::TS_PARENT);
+}
+
+void OmniCam::aimAtNode(Ogre::Node* node, bool useDerived)
+{
+    if (node)
+        aimAt(useDerived ? node->_getDerivedPosition() : node->getPosition());
+}
+
+void OmniCam::recentre()
+{
+    aimAtNode(parentNode(), true);
+}
+
+void OmniCam::pointMainNodeAt(Ogre::Node* node, Ogre::Node::TransformSpace space)
+{
+    mainNode->lookAt(node->_getDerivedPosition(), space, Ogre::Vector3::NEGATIVE_UNIT_Z);
+}
+
+void OmniCam::lookTowards(const Ogre::Vector3& point, float rate, Ogre::Node::TransformSpace space, bool flatten)
+{
+    const float share = dt * rate;
+    const Ogre::Radian yawTurn(yawTo(yawNode, point) * share);
+    const Ogre::Radian pitchTurn(pitchTo(pitchNode, point) * share);
+    if (std::fabs(degrees(yawTurn)) > lookTurnThresholdDegrees)
+        yawNode->yaw(yawTurn, space);
+    if (std::fabs(degrees(pitchTurn)) > lookTurnThresholdDegrees)
+        pitchNode->pitch(pitchTurn, space);
+    if (!flatten)
+        return;
+    const Ogre::Radian heading = getYawFromQuaternion(yawNode->getOrientation());
+    const Ogre::Radian elevation = getPitchFromQuaternion(pitchNode->getOrientation());
+    identityOnRigNodes();
+    yawNode->yaw(heading);
+    pitchNode->pitch(elevation);
+}
+
+void OmniCam::levelRoll(float rate)
+{
+    const float roll = degrees(getRollFromQuaternion(rollNode->getOrientation()));
+    rollNode->roll(Ogre::Degree(-roll * dt * rate), Ogre::Node::TS_LOCAL);
+}
+
+void OmniCam::captureAngles()
+{
+    const Ogre::Quaternion turn = camera->getDerivedOrientation();
+    yaw = degrees(getYawFromQuaternion(turn));
+    pitch = degrees(getPitchFromQuaternion(turn));
+    if (yaw < 0.0f)
+        yaw += 360.0f;
+}
+
+void OmniCam::fitToObject(Ogre::Entity* entity)
+{
+    float size = maxComponent(entity->getBoundingBox().getSize());
+    if (Ogre::SceneNode* node = entity->getParentSceneNode())
+        size *= node->getScale().x;
+    minDistance = size;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Modes.
+
+void OmniCam::setFlyMode()
+{
+    targetNode = nullptr;
+    mode = CameraMode::Fly;
+    resetVelocities();
+}
+
+void OmniCam::stop()
+{
+    targetNode = nullptr;
+    mode = CameraMode::Idle;
+}
+
+void OmniCam::setDriftMode()
+{
+    targetNode = nullptr;
+    mode = CameraMode::Drift;
+}
+
+void OmniCam::setTransitionParams(float turn, float move, float timeLimit, float delay)
+{
+    turnRamp = turn;
+    moveRamp = move;
+    transitionTimeLimit = timeLimit;
+    transitionDelay = delay;
+    transitionElapsed = 0.0f;
+}
+
+void OmniCam::startTransitionFrom(const OmniCam& other, Ogre::SceneNode* node, float radius)
+{
+    mode = CameraMode::Transition;
+    setTransitionParams(4.0f, 4.0f, 5.0f, 0.2f);
+    copyFrom(other, node);
+    pitch = -20.0f;
+    yaw = 0.0f;
+    distance = radius + 200.0f;
+    transitionGoal = orbitOffset();
+    returnMode = CameraMode::Orbit;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Screen and sound.
+
+void OmniCam::activate()
+{
+    Ogre::Viewport* viewport = environment.mainViewport();
+    if (viewport && viewport->getCamera() != camera)
+        viewport->setCamera(camera);
+    attachSoundListener();
+}
+
+void OmniCam::attachSoundListener()
+{
+    platform::SoundListener* listener = environment.soundListener();
+    if (!listener)
+        return;
+    if (Ogre::SceneNode* holder = listener->getParentSceneNode())
+        holder->detachObject(listener);
+    if (!listenerNode) {
+        listenerNode = mainNode->createChildSceneNode(name + "listenerNode");
+        listenerNode->translate(0.0f, 0.0f, -1.0f, Ogre::Node::TS_PARENT);
+    }
+    listenerNode->attachObject(listener);
+    setQueryFlagsIgnored(listener);
+}
+
+void OmniCam::createCameraLight()
+{
+    if (light)
+        return;
+    light = sceneManager->createLight(name + "Player Camera Light");
+    light->setType(Ogre::Light::LT_POINT);
+    light->setDiffuseColour(Ogre::ColourValue(1.0f, 1.0f, 1.0f, 1.0f));
+    light->setSpecularColour(Ogre::ColourValue(0.96f, 0.96f, 0.71f, 1.0f));
+    light->setCastShadows(true);
+    light->setAttenuation(10000000.0f, 0.0f, 0.0f, 0.0f);
+    mainNode->attachObject(light);
+}
+
+void OmniCam::destroyCameraLight()
+{
+    if (!light)
+        return;
+    if (light->getParentSceneNode())
+        light->getParentSceneNode()->detachObject(light);
+    sceneManager->destroyLight(light);
+    light = nullptr;
+}
+
+Ogre::Vector3 OmniCam::pickPlanePoint(float x, float y, float height) const
+{
+    const Ogre::Ray ray = camera->getCameraToViewportRay(x, y);
+    // Planes as the engine states them: points p with normal . p = height.
+    for (const Ogre::Vector3& normal : {Ogre::Vector3::NEGATIVE_UNIT_Y, Ogre::Vector3::UNIT_Y}) {
+        const std::pair<bool, Ogre::Real> hit = ray.intersects(Ogre::Plane(normal, height));
+        if (hit.first)
+            return ray.getPoint(hit.second);
+    }
+    return Ogre::Vector3::ZERO;
+}
+
+Ogre::Matrix4 OmniCam::viewProjectionMatrix() const
+{
+    return camera->getProjectionMatrix() * camera->getViewMatrix();
+}
+
+bool OmniCam::isNodeVisible(Ogre::SceneNode* node) const
+{
+    return camera->isVisible(node->_getWorldAABB());
+}
+
+void OmniCam::setAspectRatio(float ratio)
+{
+    aspectRatio = ratio;
+    camera->setAspectRatio(ratio);
+}
+
+void OmniCam::setFov(float degreesY)
+{
+    camera->setFOVy(Ogre::Degree(degreesY));
+    fovY = degreesY;
+    fovX = aspectRatio * degreesY;
+}
+
+void OmniCam::setFovFromValue(float value)
+{
+    setFov(value / 2.0f / environment.aspectRatio());
+}
+
+void OmniCam::applyFovOption()
+{
+    setFov(environment.halfFovOverAspect());
+}
+
+void OmniCam::restoreFov()
+{
+    camera->setFOVy(Ogre::Degree(fovY));
+}
+
+void OmniCam::updateAspectRatio()
+{
+    const Ogre::Viewport* viewport = camera->getViewport();
+    if (!viewport)
+        return;
+    const float ratio =
+        static_cast<float>(viewport->getActualWidth()) / static_cast<float>(viewport->getActualHeight());
+    setAspectRatio(ratio);
+    setFov(environment.fov() / 2.0f / ratio);
+}
+
+void OmniCam::centreMainNode()
+{
+    mainNode->setPosition(Ogre::Vector3::ZERO);
+}
