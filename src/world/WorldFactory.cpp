@@ -48,20 +48,6 @@ constexpr float ransomMessageSeconds = 10;
 constexpr int ransomDenyerReputation = 3;
 constexpr int ransomPayerReputation = -5;
 
-// Counted ship classes, in the order of shipCounts: transport, fighter, corvette, frigate, destroyer,
-// capture, repair, mining, tug.
-constexpr std::array<int, WorldFactory::countedShipClasses> countedClasses = {10, 2, 4, 8, 12, 9, 5, 6, 11};
-// Capped ship classes and their default caps, in the order of defaultShipCaps.
-constexpr std::array<int, WorldFactory::cappedShipClasses> cappedClasses = {2, 4, 8, 12, 13, 14, 9, 5, 10, 6, 11};
-constexpr std::array<int, WorldFactory::cappedShipClasses> defaultCaps = {25, 15, 10, 5, 2, 1, 10, 4, 5, 6, 1};
-
-template <size_t N>
-int indexOfClass(const std::array<int, N>& classes, int shipClass)
-{
-    auto found = std::find(classes.begin(), classes.end(), shipClass);
-    return found == classes.end() ? -1 : static_cast<int>(found - classes.begin());
-}
-
 bool materialExists(const std::string& name)
 {
     return Ogre::MaterialManager::getSingletonPtr() && Ogre::MaterialManager::getSingleton().resourceExists(name);
@@ -110,9 +96,6 @@ WorldFactory::WorldFactory(Ogre::SceneManager* shipSceneManager, Ogre::SceneMana
     clearMessages();
     callSigns = std::make_unique<CallSignPool>();
     explosions = std::make_unique<ExplosionManager>(this, shipSceneManager, 0);
-    clearShipCounts();
-    defaultShipCaps = defaultCaps;
-    shipCapBonuses.fill(0);
     formations = std::make_unique<FormationList>();
     resetLeaveSpaceCountdown();
 }
@@ -125,9 +108,7 @@ WorldFactory::~WorldFactory()
     formations.reset();
     deleteAll(outOfSectorBases);
     clearAll();
-    for (GateTravelRecord& record : gateTravelRecords)
-        delete record.ship;
-    gateTravelRecords.clear();
+    gateTravelRecords.discardAll();
     explosions.reset();
     deleteAll(forceEffects);
     callSigns.reset();
@@ -147,24 +128,6 @@ void WorldFactory::applyBackgrounds()
                                         Ogre::ResourceGroupManager::DEFAULT_RESOURCE_GROUP_NAME);
 }
 
-void WorldFactory::deletePools()
-{
-    for (ProjectilePool& pool : projectilePools) {
-        deleteAll(pool.idle);
-        deleteAll(pool.active);
-    }
-    projectilePools.clear();
-    auto clearMunitions = [this](auto& pools) {
-        for (auto& pool : pools) {
-            deleteAll(pool.idle);
-            drainList(pool.active, [this](PhysicalObject* munition) { clearReferencesTo(munition); });
-        }
-        pools.clear();
-    };
-    clearMunitions(missilePools);
-    clearMunitions(minePools);
-}
-
 void WorldFactory::clearAll()
 {
     auto clearingReferences = [this](PhysicalObject* object) { clearReferencesTo(object); };
@@ -176,7 +139,7 @@ void WorldFactory::clearAll()
     deleteAll(dustClouds);
     deleteAll(areaEffects);
     deleteAll(enemySpawners);
-    deletePools();
+    pools.deleteAll(clearingReferences);
     drainList(otherObjects, clearingReferences);
     drainList(attachments, clearingReferences);
     drainList(ships, leavingFormations);
@@ -237,10 +200,10 @@ void WorldFactory::insertObject(PhysicalObject* object)
         attachments.push_back(static_cast<PhysicalAttachment*>(object));
         break;
     case ObjectMissile:
-        missilePoolFor(object->getObjectIdHash()).active.push_back(static_cast<Missile*>(object));
+        pools.missilePoolFor(object->getObjectIdHash()).active.push_back(static_cast<Missile*>(object));
         break;
     case ObjectMine:
-        minePoolFor(object->getObjectIdHash()).active.push_back(static_cast<Mine*>(object));
+        pools.minePoolFor(object->getObjectIdHash()).active.push_back(static_cast<Mine*>(object));
         break;
     default:
         break;
@@ -272,52 +235,6 @@ void WorldFactory::addEncounterProp(PhysicalObject* prop)
     encounterProps.push_back(prop);
 }
 
-namespace {
-template <class Pool>
-Pool& poolFor(std::vector<Pool>& pools, std::uint32_t key)
-{
-    for (Pool& pool : pools)
-        if (pool.definitionKey == key)
-            return pool;
-    pools.push_back(Pool{});
-    pools.back().definitionKey = key;
-    return pools.back();
-}
-
-template <class Munition>
-void moveToIdle(std::vector<Munition*>& active, std::vector<Munition*>& idle, size_t index)
-{
-    idle.push_back(active[index]);
-    active.erase(active.begin() + static_cast<std::ptrdiff_t>(index));
-}
-} // namespace
-
-ProjectilePool& WorldFactory::projectilePoolFor(std::uint32_t key)
-{
-    return poolFor(projectilePools, key);
-}
-MunitionPool<Missile>& WorldFactory::missilePoolFor(std::uint32_t key)
-{
-    return poolFor(missilePools, key);
-}
-MunitionPool<Mine>& WorldFactory::minePoolFor(std::uint32_t key)
-{
-    return poolFor(minePools, key);
-}
-
-void WorldFactory::returnProjectile(ProjectilePool& pool, size_t index)
-{
-    moveToIdle(pool.active, pool.idle, index);
-}
-void WorldFactory::returnMissile(MunitionPool<Missile>& pool, size_t index)
-{
-    moveToIdle(pool.active, pool.idle, index);
-}
-void WorldFactory::returnMine(MunitionPool<Mine>& pool, size_t index)
-{
-    moveToIdle(pool.active, pool.idle, index);
-}
-
 // ---------------------------------------------------------------------------------------------------------
 // Frame update
 
@@ -347,8 +264,8 @@ void WorldFactory::update(float seconds)
         cloud->update(frameTime);
     updateDepartingShips();
     updateProjectiles();
-    updateMunitions(missilePools);
-    updateMunitions(minePools);
+    updateMunitions(pools.missiles());
+    updateMunitions(pools.mines());
     for (size_t i = 0, n = areaEffects.size(); i < n;) {
         AreaOfEffectObject* field = areaEffects[i];
         if (!field->update(frameTime)) {
@@ -367,9 +284,7 @@ void WorldFactory::update(float seconds)
     updateRemovingList(debris);
     updateRemovingList(attachments);
     explosions->update(frameTime);
-    updateMessage(guiMessage);
-    updateMessage(combatMessage);
-    updateMessage(economyMessage);
+    messages.update(frameTime);
     leaveSpaceCountdown -= frameTime;
 }
 
@@ -456,7 +371,7 @@ void WorldFactory::updateDepartingShips()
 
 void WorldFactory::updateProjectiles()
 {
-    for (ProjectilePool& pool : projectilePools)
+    for (ProjectilePool& pool : pools.projectiles())
         for (size_t i = 0, n = pool.active.size(); i < n;) {
             if (!pool.active[i]->update(frameTime)) {
                 ++i;
@@ -479,18 +394,9 @@ void WorldFactory::updateMunitions(std::vector<MunitionPool<Munition>>& pools)
             }
             munition->markRemoved();
             onObjectRemoved(munition, false, false);
-            moveToIdle(pools[p].active, pools[p].idle, i);
+            MunitionPools::returnToIdle(pools[p], i);
             --n;
         }
-}
-
-void WorldFactory::updateMessage(WorldMessage& message)
-{
-    if (message.secondsLeft > 0) {
-        message.secondsLeft -= frameTime;
-        return;
-    }
-    message = WorldMessage();
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -507,18 +413,6 @@ void WorldFactory::onObjectRemoved(PhysicalObject* object, bool silent, bool qui
     if (!silent)
         spawnDebrisFor(object);
     notifyOverworldRemoved(object);
-}
-
-template <class Munition>
-bool WorldFactory::returnRemovedMunition(std::vector<MunitionPool<Munition>>& pools, PhysicalObject* object)
-{
-    for (auto& pool : pools)
-        for (size_t i = 0; i < pool.active.size(); ++i)
-            if (pool.active[i] == object) {
-                moveToIdle(pool.active, pool.idle, i);
-                return true;
-            }
-    return false;
 }
 
 template <class Object>
@@ -572,10 +466,8 @@ void WorldFactory::removeObject(PhysicalObject* object, bool silent, bool quiet)
         break;
     // Munitions go back to their pools and attachments leave their list, so nothing is notified twice.
     case ObjectMissile:
-        returnRemovedMunition(missilePools, object);
-        break;
     case ObjectMine:
-        returnRemovedMunition(minePools, object);
+        pools.returnActive(object);
         break;
     case ObjectAttachment:
         deleteFromList(attachments, object);
@@ -726,30 +618,24 @@ void WorldFactory::clearReferencesTo(PhysicalObject* object)
         attachment->onObjectRemoved(object);
     for (Debris* piece : debris)
         piece->onObjectRemoved(object);
-    for (ProjectilePool& pool : projectilePools)
+    for (ProjectilePool& pool : pools.projectiles())
         for (Projectile* projectile : pool.active) {
             if (projectile->getOwner() == object)
                 projectile->clearOwner();
             if (projectile->getTarget() == object)
                 projectile->clearTarget();
         }
-    for (auto& pool : missilePools)
+    for (auto& pool : pools.missiles())
         for (Missile* missile : pool.active)
             missile->onObjectRemoved(object);
-    for (auto& pool : minePools)
+    for (auto& pool : pools.mines())
         for (Mine* mine : pool.active)
             mine->onObjectRemoved(object);
     for (AreaOfEffectObject* field : areaEffects)
         field->onObjectRemoved(object);
     for (ForceEffect* effect : forceEffects)
         effect->forgetObject(object);
-    // Travellers keep their gate for the arrival on the other side; a gate that goes is dropped from them.
-    for (GateTravelRecord& record : gateTravelRecords) {
-        if (record.gate == object)
-            record.gate = nullptr;
-        if (record.ship)
-            record.ship->onObjectRemoved(object);
-    }
+    gateTravelRecords.forget(object);
 }
 
 void WorldFactory::settleRansom(PhysicalObject* object)
@@ -856,88 +742,7 @@ void WorldFactory::startDeparture(Ship* ship)
 
 void WorldFactory::onShipLeftThroughGate(Ship* ship)
 {
-    GateTravelRecord record;
-    record.ship = ship;
-    record.gate = static_cast<Gate*>(ship->getAttachedTo());
-    record.name = ship->getName();
-    record.displayName = ship->getDisplayName();
-    record.pilotName = ship->getPilotSurname();
-    record.health = ship->getHealth();
-    record.countsAgainstUnitCap = ship->countsAgainstUnitCap();
-    // The ship is out of the sector: its body must not meet anything any more.
-    ship->detachNode();
-    gateTravelRecords.push_back(record);
-}
-
-// ---------------------------------------------------------------------------------------------------------
-// Fleet counts
-
-int WorldFactory::getShipCountOfClass(int shipClass) const
-{
-    const int index = indexOfClass(countedClasses, shipClass);
-    return index < 0 ? 0 : shipCounts[static_cast<size_t>(index)];
-}
-
-void WorldFactory::incrementShipCountOfClass(int shipClass)
-{
-    const int index = indexOfClass(countedClasses, shipClass);
-    if (index >= 0)
-        ++shipCounts[static_cast<size_t>(index)];
-}
-
-void WorldFactory::decrementShipCountOfClass(int shipClass)
-{
-    const int index = indexOfClass(countedClasses, shipClass);
-    if (index < 0)
-        return;
-    int& count = shipCounts[static_cast<size_t>(index)];
-    count = std::max(count - 1, 0);
-}
-
-void WorldFactory::clearShipCounts()
-{
-    shipCounts.fill(0);
-}
-
-int WorldFactory::getDefaultShipCap(int shipClass) const
-{
-    const int index = indexOfClass(cappedClasses, shipClass);
-    return index < 0 ? 1 : defaultShipCaps[static_cast<size_t>(index)];
-}
-
-// ---------------------------------------------------------------------------------------------------------
-// Messages
-
-WorldMessage& WorldFactory::messageOf(MessageLine line)
-{
-    switch (line) {
-    case GuiLine:
-        return guiMessage;
-    case CombatLine:
-        return combatMessage;
-    default:
-        return economyMessage;
-    }
-}
-
-void WorldFactory::setMessage(MessageLine line, const std::string& text, float seconds)
-{
-    messageOf(line) = WorldMessage{text, seconds};
-}
-
-const WorldMessage& WorldFactory::getMessage(MessageLine line) const
-{
-    return const_cast<WorldFactory*>(this)->messageOf(line);
-}
-
-const std::string& WorldFactory::getMessageText(MessageLine line) const
-{
-    return getMessage(line).text;
-}
-
-void WorldFactory::clearMessages()
-{
-    guiMessage = combatMessage = economyMessage = WorldMessage();
+    gateTravelRecords.recordDeparture(ship);
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -11,10 +11,14 @@
 //   back to their pools instead of being deleted during play.
 // - Upward calls go through GameStateLink and OverworldLink only.
 
+#include "world/FleetCaps.h"
+#include "world/GateTravelRecords.h"
+#include "world/MessageLines.h"
+#include "world/MunitionPools.h"
+
 #include <OgreQuaternion.h>
 #include <OgreVector.h>
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -52,45 +56,6 @@ namespace Ogre {
 class SceneManager;
 }
 
-// One of the world's three timed status lines; a cleared line reads " " with 0 seconds.
-struct WorldMessage
-{
-    std::string text = " ";
-    float secondsLeft = 0;
-};
-
-// Idle and active projectiles of one projectile definition.
-struct ProjectilePool
-{
-    std::uint32_t definitionKey = 0;
-    std::vector<Projectile*> idle;
-    std::vector<Projectile*> active;
-};
-
-// Idle and active missiles or mines of one munition definition.
-template <class Munition>
-struct MunitionPool
-{
-    std::uint32_t definitionKey = 0;
-    std::vector<Munition*> idle;
-    std::vector<Munition*> active;
-};
-
-// A ship that went through a gate with the player (owned while listed), or the data to make it again.
-struct GateTravelRecord
-{
-    Ship* ship = nullptr;
-    Gate* gate = nullptr;
-    std::string name;
-    std::string displayName;
-    std::string pilotName;
-    std::string definitionId;
-    std::string factionId;
-    float health = 1;
-    std::vector<int> selectionGroups;
-    bool countsAgainstUnitCap = false;
-};
-
 // The sector file's settings (the "gravity" setting goes straight to the physics).
 struct SectorSettings
 {
@@ -111,9 +76,10 @@ struct SectorSettings
 class WorldFactory
 {
 public:
-    enum MessageLine { GuiLine = 1, CombatLine = 2, EconomyLine = 3 };
-    static constexpr int countedShipClasses = 9;
-    static constexpr int cappedShipClasses = 11;
+    using MessageLine = MessageLines::Line;
+    static constexpr MessageLine GuiLine = MessageLines::GuiLine;
+    static constexpr MessageLine CombatLine = MessageLines::CombatLine;
+    static constexpr MessageLine EconomyLine = MessageLines::EconomyLine;
 
     WorldFactory(Ogre::SceneManager* shipSceneManager, Ogre::SceneManager* tacticalSceneManager,
                  GameStateLink* gameState, OverworldLink* overworld);
@@ -135,9 +101,9 @@ public:
     void insertObject(DustCloud* cloud);
     void insertObject(AreaOfEffectObject* field);
     void addEncounterProp(PhysicalObject* prop);
-    ProjectilePool& projectilePoolFor(std::uint32_t definitionKey);
-    MunitionPool<Missile>& missilePoolFor(std::uint32_t definitionKey);
-    MunitionPool<Mine>& minePoolFor(std::uint32_t definitionKey);
+    ProjectilePool& projectilePoolFor(std::uint32_t key) { return pools.projectilePoolFor(key); }
+    MunitionPool<Missile>& missilePoolFor(std::uint32_t key) { return pools.missilePoolFor(key); }
+    MunitionPool<Mine>& minePoolFor(std::uint32_t key) { return pools.minePoolFor(key); }
 
     // Removal.
     void onObjectRemoved(PhysicalObject* object, bool silent, bool quiet);
@@ -171,23 +137,23 @@ public:
     void startDeparture(Ship* ship);
 
     // Pools: the munition at that index of the active list goes to the end of the idle list.
-    void returnProjectile(ProjectilePool& pool, size_t index);
-    void returnMissile(MunitionPool<Missile>& pool, size_t index);
-    void returnMine(MunitionPool<Mine>& pool, size_t index);
+    void returnProjectile(ProjectilePool& pool, size_t index) { MunitionPools::returnProjectile(pool, index); }
+    void returnMissile(MunitionPool<Missile>& pool, size_t index) { MunitionPools::returnMissile(pool, index); }
+    void returnMine(MunitionPool<Mine>& pool, size_t index) { MunitionPools::returnMine(pool, index); }
 
     // Player fleet counts by ship class.
-    int getShipCountOfClass(int shipClass) const;
-    void incrementShipCountOfClass(int shipClass);
-    void decrementShipCountOfClass(int shipClass);
-    void clearShipCounts();
-    int getDefaultShipCap(int shipClass) const;
+    int getShipCountOfClass(int shipClass) const { return fleet.getShipCountOfClass(shipClass); }
+    void incrementShipCountOfClass(int shipClass) { fleet.incrementShipCountOfClass(shipClass); }
+    void decrementShipCountOfClass(int shipClass) { fleet.decrementShipCountOfClass(shipClass); }
+    void clearShipCounts() { fleet.clearShipCounts(); }
+    int getDefaultShipCap(int shipClass) const { return fleet.getDefaultShipCap(shipClass); }
 
     // Messages.
-    void setMessage(MessageLine line, const std::string& text, float seconds);
+    void setMessage(MessageLine line, const std::string& text, float seconds) { messages.set(line, text, seconds); }
     void setEconomyMessage(const std::string& text, float seconds) { setMessage(EconomyLine, text, seconds); }
-    const std::string& getMessageText(MessageLine line) const;
-    const WorldMessage& getMessage(MessageLine line) const;
-    void clearMessages();
+    const std::string& getMessageText(MessageLine line) const { return messages.get(line).text; }
+    const WorldMessage& getMessage(MessageLine line) const { return messages.get(line); }
+    void clearMessages() { messages.clear(); }
     float getLeaveSpaceCountdown() const { return leaveSpaceCountdown; }
     void resetLeaveSpaceCountdown();
 
@@ -232,7 +198,7 @@ public:
     const std::vector<OutOfSectorBase*>& getOutOfSectorBases() const { return outOfSectorBases; }
     const std::vector<Ship*>& getShips() const { return ships; }
     const std::vector<Ship*>& getDepartingShips() const { return departingShips; }
-    const std::vector<GateTravelRecord>& getGateTravelRecords() const { return gateTravelRecords; }
+    const std::vector<GateTravelRecord>& getGateTravelRecords() const { return gateTravelRecords.all(); }
     const std::vector<OtherPhysicalObject*>& getOtherObjects() const { return otherObjects; }
     const std::vector<CargoPod*>& getCargoPods() const { return cargoPods; }
     const std::vector<Asteroid*>& getAsteroids() const { return asteroids; }
@@ -243,9 +209,9 @@ public:
     const std::vector<AreaOfEffectObject*>& getAreaEffects() const { return areaEffects; }
     const std::vector<ForceEffect*>& getForceEffects() const { return forceEffects; }
     const std::vector<PhysicalObject*>& getEncounterProps() const { return encounterProps; }
-    const std::vector<ProjectilePool>& getProjectilePools() const { return projectilePools; }
-    const std::vector<MunitionPool<Missile>>& getMissilePools() const { return missilePools; }
-    const std::vector<MunitionPool<Mine>>& getMinePools() const { return minePools; }
+    const std::vector<ProjectilePool>& getProjectilePools() const { return pools.projectiles(); }
+    const std::vector<MunitionPool<Missile>>& getMissilePools() const { return pools.missiles(); }
+    const std::vector<MunitionPool<Mine>>& getMinePools() const { return pools.mines(); }
 
 private:
     // Standard removal of a listed object whose update reported it finished.
@@ -258,8 +224,6 @@ private:
     void updateMunitions(std::vector<MunitionPool<Munition>>& pools);
     template <class Object>
     void updateRemovingList(std::vector<Object*>& list);
-    template <class Munition>
-    bool returnRemovedMunition(std::vector<MunitionPool<Munition>>& pools, PhysicalObject* object);
     template <class Object>
     bool deleteFromList(std::vector<Object*>& list, PhysicalObject* object);
     template <class Object>
@@ -267,9 +231,6 @@ private:
     template <class Object, class Pick>
     void removeWhere(std::vector<Object*>& list, Pick pick);
     void releaseShipCount(Ship* ship);
-    WorldMessage& messageOf(MessageLine line);
-    void updateMessage(WorldMessage& message);
-    void deletePools();
     void applyBackgrounds();
 
     GameStateLink* gameState;
@@ -289,7 +250,7 @@ private:
     std::unique_ptr<CallSignPool> callSigns;
     std::vector<Ship*> ships;
     std::vector<Ship*> departingShips;
-    std::vector<GateTravelRecord> gateTravelRecords;
+    GateTravelRecords gateTravelRecords;
     std::vector<OtherPhysicalObject*> otherObjects;
     std::vector<CargoPod*> cargoPods;
     std::vector<Asteroid*> asteroids;
@@ -299,19 +260,13 @@ private:
     std::vector<EnemySpawner*> enemySpawners;
     std::vector<DustCloud*> dustClouds;
     std::vector<AreaOfEffectObject*> areaEffects;
-    std::vector<ProjectilePool> projectilePools;
-    std::vector<MunitionPool<Missile>> missilePools;
-    std::vector<MunitionPool<Mine>> minePools;
+    MunitionPools pools;
     std::unique_ptr<ExplosionManager> explosions;
-    WorldMessage guiMessage;
-    WorldMessage combatMessage;
-    WorldMessage economyMessage;
+    MessageLines messages;
     SectorSettings settings;
     int damageSetting = 0;
     float damageFactor = 0.99f;
-    std::array<int, countedShipClasses> shipCounts{};
-    std::array<int, cappedShipClasses> defaultShipCaps{};
-    std::array<int, cappedShipClasses> shipCapBonuses{};
+    FleetCaps fleet;
     std::unique_ptr<FormationList> formations;
     std::vector<ForceEffect*> forceEffects;
     bool shuttingDown = false;

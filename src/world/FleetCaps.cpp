@@ -1,0 +1,56 @@
+#include "world/FleetCaps.h"
+
+#include <algorithm>
+
+namespace {
+
+// Counted ship classes, in the order of shipCounts: transport, fighter, corvette, frigate, destroyer,
+// capture, repair, mining, tug.
+constexpr std::array<int, FleetCaps::countedShipClasses> countedClasses = {10, 2, 4, 8, 12, 9, 5, 6, 11};
+// Capped ship classes and their default caps, in the order of defaultShipCaps.
+constexpr std::array<int, FleetCaps::cappedShipClasses> cappedClasses = {2, 4, 8, 12, 13, 14, 9, 5, 10, 6, 11};
+constexpr std::array<int, FleetCaps::cappedShipClasses> defaultCaps = {25, 15, 10, 5, 2, 1, 10, 4, 5, 6, 1};
+
+template <size_t N>
+int indexOfClass(const std::array<int, N>& classes, int shipClass)
+{
+    auto found = std::find(classes.begin(), classes.end(), shipClass);
+    return found == classes.end() ? -1 : static_cast<int>(found - classes.begin());
+}
+
+} // namespace
+
+FleetCaps::FleetCaps() : defaultShipCaps(defaultCaps) {}
+
+int FleetCaps::getShipCountOfClass(int shipClass) const
+{
+    const int index = indexOfClass(countedClasses, shipClass);
+    return index < 0 ? 0 : shipCounts[static_cast<size_t>(index)];
+}
+
+void FleetCaps::incrementShipCountOfClass(int shipClass)
+{
+    const int index = indexOfClass(countedClasses, shipClass);
+    if (index >= 0)
+        ++shipCounts[static_cast<size_t>(index)];
+}
+
+void FleetCaps::decrementShipCountOfClass(int shipClass)
+{
+    const int index = indexOfClass(countedClasses, shipClass);
+    if (index < 0)
+        return;
+    int& count = shipCounts[static_cast<size_t>(index)];
+    count = std::max(count - 1, 0);
+}
+
+void FleetCaps::clearShipCounts()
+{
+    shipCounts.fill(0);
+}
+
+int FleetCaps::getDefaultShipCap(int shipClass) const
+{
+    const int index = indexOfClass(cappedClasses, shipClass);
+    return index < 0 ? 1 : defaultShipCaps[static_cast<size_t>(index)];
+}

@@ -1,0 +1,75 @@
+#pragma once
+// The sector world's munition pools: one pool of idle and active projectiles per projectile definition and
+// one of missiles and of mines per munition definition. Pools are made on first use and keep their order;
+// a munition moves between its pool's two lists instead of being deleted during play. Owned by the world,
+// which deletes every pool (and every munition in it) on clearAll.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class Mine;
+class Missile;
+class PhysicalObject;
+class Projectile;
+
+// Idle and active projectiles of one projectile definition.
+struct ProjectilePool
+{
+    std::uint32_t definitionKey = 0;
+    std::vector<Projectile*> idle;
+    std::vector<Projectile*> active;
+};
+
+// Idle and active missiles or mines of one munition definition.
+template <class Munition>
+struct MunitionPool
+{
+    std::uint32_t definitionKey = 0;
+    std::vector<Munition*> idle;
+    std::vector<Munition*> active;
+};
+
+class MunitionPools
+{
+public:
+    MunitionPools() = default;
+    ~MunitionPools();
+    MunitionPools(const MunitionPools&) = delete;
+    MunitionPools& operator=(const MunitionPools&) = delete;
+
+    // The pool of that definition, made empty at the end of its list when there is none yet.
+    ProjectilePool& projectilePoolFor(std::uint32_t definitionKey);
+    MunitionPool<Missile>& missilePoolFor(std::uint32_t definitionKey);
+    MunitionPool<Mine>& minePoolFor(std::uint32_t definitionKey);
+
+    // The munition at that index of the active list goes to the end of the idle list.
+    static void returnProjectile(ProjectilePool& pool, size_t index);
+    static void returnMissile(MunitionPool<Missile>& pool, size_t index);
+    static void returnMine(MunitionPool<Mine>& pool, size_t index);
+    template <class Munition>
+    static void returnToIdle(MunitionPool<Munition>& pool, size_t index)
+    {
+        pool.idle.push_back(pool.active[index]);
+        pool.active.erase(pool.active.begin() + static_cast<std::ptrdiff_t>(index));
+    }
+    // An active missile or mine found anywhere goes back idle; false when it is in no active list.
+    bool returnActive(PhysicalObject* munition);
+
+    // Deletes every pool and its munitions; each active missile and mine is first handed to `forget` so that
+    // nothing keeps a pointer to it.
+    void deleteAll(const std::function<void(PhysicalObject*)>& forget);
+
+    std::vector<ProjectilePool>& projectiles() { return projectilePools; }
+    std::vector<MunitionPool<Missile>>& missiles() { return missilePools; }
+    std::vector<MunitionPool<Mine>>& mines() { return minePools; }
+    const std::vector<ProjectilePool>& projectiles() const { return projectilePools; }
+    const std::vector<MunitionPool<Missile>>& missiles() const { return missilePools; }
+    const std::vector<MunitionPool<Mine>>& mines() const { return minePools; }
+
+private:
+    std::vector<ProjectilePool> projectilePools;
+    std::vector<MunitionPool<Missile>> missilePools;
+    std::vector<MunitionPool<Mine>> minePools;
+};
