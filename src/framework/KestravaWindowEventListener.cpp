@@ -19,3 +19,8 @@ void KestravaWindowEventListener::windowFocusChange(Ogre::RenderWindow*)
     // Key states changed while the focus was elsewhere.
     framework.keyboard->capture();
 }
+
+void KestravaWindowEventListener::windowResized(Ogre::RenderWindow*)
+{
+    OgreFramework::getSingleton().followWindowSize();
+}

@@ -17,6 +17,7 @@
 #include <OgreWindowEventUtilities.h>
 
 #include <algorithm>
+#include <map>
 
 #include "data/DataLibrary.h"
 #include "data/UnlockManager.h"
@@ -42,6 +43,7 @@ OgreFramework* Ogre::Singleton<OgreFramework>::msSingleton = nullptr;
 namespace {
 
 const char* const banner = "*****************************************";
+const char* const gameLogName = "OgreLogfile.log";
 const char* const renderSystemName = "OpenGL Rendering Subsystem";
 const char* const splashGroup = "Splash";
 const char* const splashMaterial = "Splash/PleaseWait";
@@ -192,11 +194,9 @@ bool OgreFramework::startUp(const std::string& windowTitle, OIS::KeyListener* ke
                             OIS::MouseListener* mouseListener, OIS::JoyStickListener* joystickListener)
 {
     startUserStats();
-    dataLibrary = new DataLibrary();
-    unlockManager = new UnlockManager();
-
-    Ogre::LogManager* logManager = new Ogre::LogManager();
-    log = logManager->createLog("OgreLogfile.log", true, true, false);
+    createLibraries();
+    if (!log)
+        log = Ogre::LogManager::getSingleton().createLog(gameLogName, true, true, false);
     log->setDebugOutputEnabled(true);
 
     logFramed("Starting Root");
@@ -242,6 +242,20 @@ bool OgreFramework::startUp(const std::string& windowTitle, OIS::KeyListener* ke
     return true;
 }
 
+// The definitions are read before the engine's log exists. When one of them ends the start, the
+// error still goes into a fresh game log, so the log never shows an earlier clean run.
+void OgreFramework::createLibraries()
+{
+    new Ogre::LogManager();
+    try {
+        dataLibrary = new DataLibrary();
+        unlockManager = new UnlockManager();
+    } catch (...) {
+        log = Ogre::LogManager::getSingleton().createLog(gameLogName, true, true, false);
+        throw;
+    }
+}
+
 void OgreFramework::createRenderWindow(const std::string& windowTitle)
 {
     logFramed("Setting use of OpenGL");
@@ -254,6 +268,7 @@ void OgreFramework::createRenderWindow(const std::string& windowTitle)
     root->setRenderSystem(renderSystem);
     if (!root->restoreConfig())
         applyRenderSettings();
+    replaceUnavailableVideoMode();
     bareBones = false;
 
     logLine("Saving Ogre.cfg");
@@ -275,6 +290,27 @@ void OgreFramework::applyRenderSettings()
     root->setRenderSystem(renderSystem);
     for (const auto& [name, value] : chooseDefaultRenderSettings(renderSystem->getConfigOptions()))
         renderSystem->setConfigOption(name, value);
+}
+
+// A stored mode the render system does not offer (a hand-edited or foreign "ogre.cfg") would make
+// the window system refuse the window; the default windowed mode is used instead.
+void OgreFramework::replaceUnavailableVideoMode()
+{
+    Ogre::RenderSystem* renderSystem = root->getRenderSystem();
+    const Ogre::ConfigOptionMap& options = renderSystem->getConfigOptions();
+    if (isOfferedVideoMode(options))
+        return;
+    const auto mode = options.find("Video Mode");
+    logLine("Video Mode '" + (mode == options.end() ? std::string() : mode->second.currentValue) +
+            "' is not available; using the default windowed mode");
+    std::map<std::string, std::string> chosen = chooseDefaultRenderSettings(options);
+    // With none of the preferred modes offered, the first offered mode is taken.
+    if (!chosen.count("Video Mode") && mode != options.end() && !mode->second.possibleValues.empty())
+        chosen["Video Mode"] = mode->second.possibleValues.front();
+    for (const auto& [name, value] : chosen)
+        renderSystem->setConfigOption(name, value);
+    if (options.count("Full Screen"))
+        renderSystem->setConfigOption("Full Screen", "No");
 }
 
 void OgreFramework::showSplashScreen()
@@ -351,11 +387,22 @@ void OgreFramework::startGui()
     for (const char* scheme : schemes)
         CEGUI::SchemeManager::getSingleton().createFromFile(scheme, "", CEGUI::XREA_RETURN);
     for (const LayoutSlot& slot : layouts) {
-        CEGUI::Window* root = CEGUI::WindowManager::getSingleton().loadLayoutFromFile(slot.fileName);
+        CEGUI::Window* root = loadLayout(slot.fileName);
         this->*slot.field = root;
         registerLayoutRoot(root);
     }
     guiSystem->getDefaultGUIContext().setDefaultTooltipType("ewkGUI/Tooltip");
+}
+
+CEGUI::Window* OgreFramework::loadLayout(const std::string& fileName)
+{
+    try {
+        return CEGUI::WindowManager::getSingleton().loadLayoutFromFile(fileName);
+    } catch (const CEGUI::Exception& e) {
+        OGRE_EXCEPT(Ogre::Exception::ERR_INVALIDPARAMS,
+                    "The layout '" + fileName + "' cannot be loaded: " + std::string(e.getMessage().c_str()),
+                    "OgreFramework::loadLayout");
+    }
 }
 
 void OgreFramework::createTrayManager()
@@ -376,6 +423,23 @@ void OgreFramework::setFov(float degrees)
 {
     fov = degrees;
     halfFovOverAspect = fov / 2.0f / getAspectRatio();
+}
+
+void OgreFramework::followWindowSize()
+{
+    const auto width = static_cast<float>(renderWindow->getWidth());
+    const auto height = static_cast<float>(renderWindow->getHeight());
+    if (guiSystem)
+        guiSystem->notifyDisplaySizeChanged(CEGUI::Sizef(width, height));
+    if (mouse) {
+        const OIS::MouseState& state = mouse->getMouseState();
+        state.width = static_cast<int>(width);
+        state.height = static_cast<int>(height);
+    }
+    if (!options)
+        return;
+    setFov(fov);
+    options->refreshFov();
 }
 
 bool OgreFramework::isCtrlAltDown() const

@@ -72,6 +72,10 @@ public:
     float getFov() const { return fov; }
     float getHalfFovOverAspect() const { return halfFovOverAspect; }
     void setFov(float degrees);
+    // Makes the viewport's cameras, the GUI's display size and the mouse area follow the window.
+    void followWindowSize();
+    // Loads a layout; a layout the GUI cannot read raises an error that names its file.
+    static CEGUI::Window* loadLayout(const std::string& fileName);
     int getStartKind() const { return startKind; }
     void setStartKind(int kind) { startKind = kind; }
     bool isUserStatsInitialised() const { return userStatsInitialised; }
@@ -204,8 +208,10 @@ public:
 
 private:
     void startUserStats();
+    void createLibraries();
     void createRenderWindow(const std::string& windowTitle);
     void applyRenderSettings();
+    void replaceUnavailableVideoMode();
     void showSplashScreen();
     void addResourceLocations(const std::string& fileName);
     void startInput(OIS::KeyListener* keyListener, OIS::MouseListener* mouseListener);

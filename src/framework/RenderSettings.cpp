@@ -1,5 +1,6 @@
 #include "framework/RenderSettings.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -67,4 +68,13 @@ std::map<std::string, std::string> chooseDefaultRenderSettings(const Ogre::Confi
             chooseVideoMode(option, chosen);
     }
     return chosen;
+}
+
+bool isOfferedVideoMode(const Ogre::ConfigOptionMap& options)
+{
+    const auto mode = options.find("Video Mode");
+    if (mode == options.end())
+        return true;
+    const Ogre::StringVector& offered = mode->second.possibleValues;
+    return std::find(offered.begin(), offered.end(), mode->second.currentValue) != offered.end();
 }

@@ -10,3 +10,6 @@
 
 // Option name -> value to set, derived from the render system's offered options.
 std::map<std::string, std::string> chooseDefaultRenderSettings(const Ogre::ConfigOptionMap& options);
+
+// True when the current "Video Mode" is one the render system offers (or it has no such option).
+bool isOfferedVideoMode(const Ogre::ConfigOptionMap& options);

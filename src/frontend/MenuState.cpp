@@ -74,7 +74,7 @@ void MenuState::enter()
 
     sceneManager =
         framework().root->createSceneManager(Ogre::DefaultSceneManagerFactory::FACTORY_TYPE_NAME, "MenuSceneMgr");
-    framework().logLine("Scene Manger Created...");
+    framework().logLine("Scene Manager Created...");
     sceneManager->setAmbientLight(Ogre::ColourValue(0.2f, 0.2f, 0.2f, 1.0f));
     framework().attachOverlaySystem(sceneManager);
     framework().advanceLoadingBar(0.3f);
@@ -225,8 +225,9 @@ bool MenuState::mouseMoved(const OIS::MouseEvent& event)
 {
     const OIS::MouseState& state = event.state;
     guiContext().injectMouseWheelChange(static_cast<float>(state.Z.rel) * 0.25f * deltaSeconds);
-    guiContext().injectMouseMove(static_cast<float>(state.X.rel) * mouseSpeed,
-                                 static_cast<float>(state.Y.rel) * mouseSpeed);
+    // The pointer is not grabbed, so the GUI cursor stays on the system pointer; the speed
+    // multiplier is for flight and camera input only.
+    guiContext().injectMousePosition(static_cast<float>(state.X.abs), static_cast<float>(state.Y.abs));
     return true;
 }
 

@@ -159,9 +159,11 @@ void readSetting(Options& options, const Setting& s, const XmlNode* element)
             if constexpr (std::is_same_v<Value, bool>) {
                 options.*member = readXmlBool(element);
             } else if constexpr (std::is_same_v<Value, int>) {
-                const float low = std::max(s.low, float(std::numeric_limits<int>::min()));
-                const float high = std::min(s.high, float(std::numeric_limits<int>::max()));
-                options.*member = std::clamp(readXmlInt(element), int(low), int(high));
+                // The bounds are taken in double, where every int is exact: an unbounded float
+                // limit converted straight to int would overflow.
+                const double low = std::max<double>(s.low, std::numeric_limits<int>::min());
+                const double high = std::min<double>(s.high, std::numeric_limits<int>::max());
+                options.*member = std::clamp(readXmlInt(element), static_cast<int>(low), static_cast<int>(high));
             } else if constexpr (std::is_same_v<Value, float>) {
                 options.*member = clampRead(readXmlReal(element), s);
             } else {
@@ -347,6 +349,16 @@ void Options::notifyMouseSpeed()
         menuState->refreshMouseSpeed();
     if (gameState)
         gameState->refreshMouseSpeed();
+}
+
+void Options::refreshFov()
+{
+    if (gameState)
+        gameState->applyFov();
+    if (menuState)
+        menuState->applyFov();
+    if (OgreFramework* framework = OgreFramework::getSingletonPtr())
+        fov = framework->getFov();
 }
 
 void Options::applyTextureSettings()

@@ -146,6 +146,8 @@ public:
     void setOrbitSpeedPercent(float p);
     void setMapMoveSpeedPercent(float p);
     void notifyMouseSpeed();
+    // The registered states apply the framework's field of view, which becomes `fov`.
+    void refreshFov();
 
     // Engine texture defaults from the settings, then the registered states apply everything.
     void applyTextureSettings();

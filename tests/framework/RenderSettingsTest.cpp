@@ -71,3 +71,15 @@ TEST(RenderSettings, OptionsTheRenderSystemLacksAreNotSet)
 }
 
 } // namespace
+
+TEST(RenderSettings, OnlyAnOfferedVideoModeCountsAsAvailable)
+{
+    Ogre::ConfigOptionMap options = renderSystem("", {"1024 x 768", "1280 x 800"}, {"0"});
+    EXPECT_TRUE(isOfferedVideoMode(options));
+    options["Video Mode"].currentValue = "99999 x 77";
+    EXPECT_FALSE(isOfferedVideoMode(options));
+    options["Video Mode"].currentValue = "";
+    EXPECT_FALSE(isOfferedVideoMode(options));
+    options.erase("Video Mode");
+    EXPECT_TRUE(isOfferedVideoMode(options));
+}

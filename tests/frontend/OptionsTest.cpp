@@ -229,6 +229,16 @@ TEST_F(OptionsTest, ValuesReadFromFilesAreClampedToTheirRanges)
     EXPECT_FLOAT_EQ(179.0f, options.fov);
 }
 
+// Settings without an upper limit once came back as INT_MIN in unoptimised builds.
+TEST_F(OptionsTest, SettingsWithoutAnUpperLimitKeepLargeValues)
+{
+    writeConfig("soundConfig.cfg1", "<soundSources attr1=\"64\"/>");
+    writeConfig("graphicsConfig.cfg1", "<textureAnisotropy attr1=\"8\"/>");
+    Options options;
+    EXPECT_EQ(64, options.soundSources);
+    EXPECT_EQ(8, options.textureAnisotropy);
+}
+
 TEST_F(OptionsTest, MissingKeysAndUnreadableFilesKeepTheDefaults)
 {
     writeConfig("soundConfig.cfg1", "<soundDriver attr1=\"Card\"/><bVoiceOn attr1=\"0\"/><uiVolume attr1=\"1\"/>");
