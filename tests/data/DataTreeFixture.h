@@ -1,7 +1,7 @@
 #pragma once
 // A throw-away game folder (Data and Mod trees) made the base folder for the duration of a test.
 
-#include "framework/FileHelpers.h"
+#include "support/ScopedBaseFolder.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -11,9 +11,6 @@
 class DataTreeFixture : public ::testing::Test
 {
 protected:
-    DataTreeFixture() : previousBase(baseFolder()) { setBaseFolder(folder.path()); }
-    ~DataTreeFixture() override { setBaseFolder(previousBase); }
-
     // Writes one definition file; body holds its top-level keys.
     void definition(const std::string& path, const std::string& body)
     {
@@ -21,5 +18,5 @@ protected:
     }
 
     TempFolder folder;
-    std::string previousBase;
+    ScopedBaseFolder base{folder.path()};
 };

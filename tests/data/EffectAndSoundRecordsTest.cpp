@@ -1,4 +1,4 @@
-#include "ParseDefinition.h"
+#include "support/XmlRecord.h"
 
 #include "data/DustCloud_LibraryObject.h"
 #include "data/Effect_LibraryObject.h"
@@ -12,7 +12,7 @@
 
 TEST(EffectRecords, ParticleEffectWithoutIdentifierKeepsHashOfEmptyTextAndDefaultDistance)
 {
-    auto effect = parseDefinition<Effect_LibraryObject>(R"(<systemName attr1="damageSmoke"/>)");
+    auto effect = parseRecord<Effect_LibraryObject>(R"(<systemName attr1="damageSmoke"/>)");
     EXPECT_EQ(effect.objectID, "");
     EXPECT_EQ(effect.objectIDHash, 5381u);
     EXPECT_EQ(effect.systemName, "damageSmoke");
@@ -21,7 +21,7 @@ TEST(EffectRecords, ParticleEffectWithoutIdentifierKeepsHashOfEmptyTextAndDefaul
 
 TEST(EffectRecords, RibbonTrailTruncatesLengthAndKeepsDefaultsOfAbsentKeys)
 {
-    auto trail = parseDefinition<RibbonTrail_LibraryObject>(
+    auto trail = parseRecord<RibbonTrail_LibraryObject>(
         R"(<objectID attr1="trail"/><trailLength attr1="12.9"/><initialColor r="0" g="1" b="0" a="1"/>)");
     EXPECT_EQ(trail.trailLength, 12);
     EXPECT_EQ(trail.initialColor, Ogre::ColourValue(0, 1, 0, 1));
@@ -33,7 +33,7 @@ TEST(EffectRecords, RibbonTrailTruncatesLengthAndKeepsDefaultsOfAbsentKeys)
 
 TEST(EffectRecords, DustCloudDefaultsAreTheSinglePrecisionColourOfTheField)
 {
-    auto dust = parseDefinition<DustCloud_LibraryObject>(R"(<objectID attr1="dust"/><count attr1="7"/>)");
+    auto dust = parseRecord<DustCloud_LibraryObject>(R"(<objectID attr1="dust"/><count attr1="7"/>)");
     EXPECT_EQ(dust.count, 7);
     EXPECT_EQ(dust.effectType, 1);
     EXPECT_EQ(dust.defaultDimensions, Ogre::Vector2(1000, 1000));
@@ -43,7 +43,7 @@ TEST(EffectRecords, DustCloudDefaultsAreTheSinglePrecisionColourOfTheField)
 
 TEST(EffectRecords, ExplosionWithoutLifeLivesOneAndAHalfSeconds)
 {
-    auto explosion = parseDefinition<Explosion_LibraryObject>(
+    auto explosion = parseRecord<Explosion_LibraryObject>(
         R"(<objectID attr1="boom"/><explosionType attr1="explosion_impact"/><explosionSoundID attr1="bang"/>)");
     EXPECT_FLOAT_EQ(explosion.life, 1.5f);
     EXPECT_FLOAT_EQ(explosion.renderingDistance, 2500.0f);
@@ -75,7 +75,7 @@ TEST(SoundRecord, CategoryAndPriority)
         {R"(<soundType attr1="ui"/>)", 0, 10, 0},
     };
     for (const Case& c : cases) {
-        auto sound = parseDefinition<Sound_LibraryObject>(std::string(R"(<objectID attr1="s"/>)") + c.keys);
+        auto sound = parseRecord<Sound_LibraryObject>(std::string(R"(<objectID attr1="s"/>)") + c.keys);
         EXPECT_EQ(sound.soundCategory, c.category) << c.keys;
         EXPECT_EQ(sound.soundPriority, c.priority) << c.keys;
         EXPECT_EQ(sound.playbackKind, c.playback) << c.keys;
@@ -84,7 +84,7 @@ TEST(SoundRecord, CategoryAndPriority)
 
 TEST(SoundRecord, RepeatedFilesKeepDocumentOrderWhereverTheyStand)
 {
-    auto sound = parseDefinition<Sound_LibraryObject>(
+    auto sound = parseRecord<Sound_LibraryObject>(
         R"(<soundFile attr1="a.wav"/><objectID attr1="s"/><soundFile attr1="b.wav"/><defaultVolume attr1="0.5"/>)"
         R"(<soundFile attr1="c.ogg"/>)");
     EXPECT_EQ(sound.soundFiles, (std::vector<std::string>{"a.wav", "b.wav", "c.ogg"}));
@@ -106,7 +106,7 @@ TEST(MusicRecord, LoopsByDefaultAndReadsItsObjectKind)
         {R"(<objectTypeMusic attr1="nebula"/><bLooping attr1="0"/>)", 6, false},
     };
     for (const Case& c : cases) {
-        auto track = parseDefinition<Music_LibraryObject>(std::string(R"(<objectID attr1="m"/>)") + c.keys);
+        auto track = parseRecord<Music_LibraryObject>(std::string(R"(<objectID attr1="m"/>)") + c.keys);
         EXPECT_EQ(track.objectTypeMusic, c.kind) << c.keys;
         EXPECT_EQ(track.bLooping, c.looping) << c.keys;
         EXPECT_EQ(track.soundPriority, 255);

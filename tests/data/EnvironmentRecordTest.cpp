@@ -5,8 +5,8 @@
 #include "data/Gate_LibraryObject.h"
 #include "data/PhysicalAttachment_LibraryObject.h"
 #include "data/Planet_LibraryObject.h"
-#include "data/RecordFixture.h"
 #include "data/Sun_LibraryObject.h"
+#include "support/XmlRecord.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ParseDefinition.h"
+#include "support/XmlRecord.h"
 
 #include "data/Faction_LibraryObject.h"
 #include "data/Mission_LibraryObject.h"
@@ -27,7 +27,7 @@ TEST(FactionRecord, DefaultFactionHasItsFixedIdentityAndNeutralLook)
 
 TEST(FactionRecord, FileWithoutIdentifierIsNamedNoneWithTheHashOfNone)
 {
-    auto faction = parseDefinition<Faction_LibraryObject>(R"(<factionType attr1="pirates"/>)");
+    auto faction = parseRecord<Faction_LibraryObject>(R"(<factionType attr1="pirates"/>)");
     EXPECT_EQ(faction.objectID, "none");
     EXPECT_EQ(faction.objectIDHash, hashString("none"));
     EXPECT_EQ(faction.factionType, 13);
@@ -49,7 +49,7 @@ TEST(FactionRecord, ColoursFollowTheWireframeColourUnlessGiven)
         {"", white, white, white},
     };
     for (const Case& c : cases) {
-        auto faction = parseDefinition<Faction_LibraryObject>(std::string(R"(<factionID attr1="f"/>)") + c.keys);
+        auto faction = parseRecord<Faction_LibraryObject>(std::string(R"(<factionID attr1="f"/>)") + c.keys);
         EXPECT_EQ(faction.glowColor, c.glow) << c.keys;
         EXPECT_EQ(faction.highlightOutlineColor, c.outline) << c.keys;
         EXPECT_EQ(faction.textColor, c.text) << c.keys;
@@ -58,20 +58,20 @@ TEST(FactionRecord, ColoursFollowTheWireframeColourUnlessGiven)
 
 TEST(FactionRecord, EditorTextFollowsTheNameAndMusicKeepsOrder)
 {
-    auto faction = parseDefinition<Faction_LibraryObject>(
+    auto faction = parseRecord<Faction_LibraryObject>(
         R"(<factionID attr1="tsf"/><factionName attr1="Terran Fleet"/><factionType attr1="military"/>)"
         R"(<factionBaseMusic attr1="a"/><factionBaseMusic attr1="b"/><factionBaseMusic attr1="c"/>)");
     EXPECT_EQ(faction.instantEditorText, "Terran Fleet");
     EXPECT_EQ(faction.factionType, 1);
     EXPECT_EQ(faction.factionBaseMusic,
               (std::vector<std::uint32_t>{hashString("a"), hashString("b"), hashString("c")}));
-    auto named = parseDefinition<Faction_LibraryObject>(R"(<factionName attr1="A"/><instantEditorText attr1="B"/>)");
+    auto named = parseRecord<Faction_LibraryObject>(R"(<factionName attr1="A"/><instantEditorText attr1="B"/>)");
     EXPECT_EQ(named.instantEditorText, "B");
 }
 
 TEST(MissionRecord, FileWithOnlyAnIdentifierHasTheDefaults)
 {
-    auto mission = parseDefinition<Mission_LibraryObject>(R"(<objectID attr1="m1"/>)", std::string("m1.xml"));
+    auto mission = parseRecord<Mission_LibraryObject>(R"(<objectID attr1="m1"/>)", std::string("m1.xml"));
     EXPECT_EQ(mission.objectIDHash, hashString("m1"));
     EXPECT_EQ(mission.sourceFileName, "m1.xml");
     EXPECT_TRUE(mission.bCanBeCancelled);
@@ -102,8 +102,8 @@ TEST(MissionRecord, KeysWithTheirOwnRules)
         {R"(<missionType attr1="picnic"/>)", false, false, 0, 19, 37},
     };
     for (const Case& c : cases) {
-        auto mission = parseDefinition<Mission_LibraryObject>(std::string(R"(<objectID attr1="m"/>)") + c.keys,
-                                                              std::string("m.xml"));
+        auto mission =
+            parseRecord<Mission_LibraryObject>(std::string(R"(<objectID attr1="m"/>)") + c.keys, std::string("m.xml"));
         EXPECT_EQ(mission.bCompletedOnNextOverworldMode, c.completedOnNextOverworldMode) << c.keys;
         EXPECT_EQ(mission.bCompleteOnNextDock, c.completeOnNextDock) << c.keys;
         EXPECT_EQ(mission.gatesPassedRequired, c.gates) << c.keys;
@@ -114,7 +114,7 @@ TEST(MissionRecord, KeysWithTheirOwnRules)
 
 TEST(MissionRecord, TextListsKeepDocumentOrderWhereverTheyStand)
 {
-    auto mission = parseDefinition<Mission_LibraryObject>(
+    auto mission = parseRecord<Mission_LibraryObject>(
         R"(<missionDescriptionText attr1="first"/><objectID attr1="m"/><missionOverworldText attr1="map"/>)"
         R"(<missionName attr1="Run"/><missionDescriptionText attr1="second"/>)",
         std::string("m.xml"));

@@ -1,4 +1,4 @@
-#include "ParseDefinition.h"
+#include "support/XmlRecord.h"
 
 #include "data/Character_LibraryObject.h"
 #include "data/Dialog_LibraryObject.h"
@@ -14,7 +14,7 @@
 
 TEST(HudRecord, FileWithOnlyAnIdentifierHasEveryDefault)
 {
-    auto hud = parseDefinition<Hud_LibraryObject>(R"(<hudID attr1="defaultHUD"/>)");
+    auto hud = parseRecord<Hud_LibraryObject>(R"(<hudID attr1="defaultHUD"/>)");
     EXPECT_EQ(hud.objectIDHash, hashString("defaultHUD"));
     for (const HudElement2D* element :
          {&hud.crossHair, &hud.turretCrossHair, &hud.mouseManeuver, &hud.aimLead, &hud.orientationBar}) {
@@ -34,7 +34,7 @@ TEST(HudRecord, FileWithOnlyAnIdentifierHasEveryDefault)
 
 TEST(HudRecord, GroupsKeepTheDefaultsOfAbsentChildren)
 {
-    auto hud = parseDefinition<Hud_LibraryObject>(
+    auto hud = parseRecord<Hud_LibraryObject>(
         R"(<hudID attr1="h"/><crossHair><size x="0.1" y="0.2"/></crossHair>)"
         R"(<radarInfo><enemyBlipColor r="1" g="0" b="1" a="1"/></radarInfo>)"
         R"(<hudFloorGrid w="20" x="2000" y="8.9" z="4"/><crossHair><size x="9" y="9"/></crossHair>)");
@@ -53,33 +53,33 @@ TEST(HudRecord, GroupsKeepTheDefaultsOfAbsentChildren)
 // Which identifier keys give the hash of the empty text when absent, and which leave it at 0.
 TEST(ProgressionRecords, AbsentIdentifiers)
 {
-    EXPECT_EQ(parseDefinition<Research_LibraryObject>("").objectIDHash, 5381u);
-    EXPECT_EQ(parseDefinition<EnemySpawner_LibraryObject>("").objectIDHash, 5381u);
-    EXPECT_EQ(parseDefinition<Dialog_LibraryObject>("").objectIDHash, 0u);
-    EXPECT_EQ(parseDefinition<Character_LibraryObject>("").objectIDHash, 0u);
-    EXPECT_EQ(parseDefinition<GuideTopic_LibraryObject>("").objectIDHash, 0u);
-    EXPECT_EQ(parseDefinition<GuideTopicList_LibraryObject>("").objectIDHash, 0u);
-    EXPECT_EQ(parseDefinition<InstantActionScenario_LibraryObject>("", std::string("a.xml")).objectIDHash, 0u);
+    EXPECT_EQ(parseRecord<Research_LibraryObject>("").objectIDHash, 5381u);
+    EXPECT_EQ(parseRecord<EnemySpawner_LibraryObject>("").objectIDHash, 5381u);
+    EXPECT_EQ(parseRecord<Dialog_LibraryObject>("").objectIDHash, 0u);
+    EXPECT_EQ(parseRecord<Character_LibraryObject>("").objectIDHash, 0u);
+    EXPECT_EQ(parseRecord<GuideTopic_LibraryObject>("").objectIDHash, 0u);
+    EXPECT_EQ(parseRecord<GuideTopicList_LibraryObject>("").objectIDHash, 0u);
+    EXPECT_EQ(parseRecord<InstantActionScenario_LibraryObject>("", std::string("a.xml")).objectIDHash, 0u);
 }
 
 TEST(ProgressionRecords, DialogTypesAndGenericFlags)
 {
     auto greeting =
-        parseDefinition<Dialog_LibraryObject>(R"(<dialogID attr1="d"/><dialog attr1="Hi"/><dialog attr1="Yo"/>)");
+        parseRecord<Dialog_LibraryObject>(R"(<dialogID attr1="d"/><dialog attr1="Hi"/><dialog attr1="Yo"/>)");
     EXPECT_EQ(greeting.dialogType, 0);
     EXPECT_TRUE(greeting.bGeneric);
     EXPECT_EQ(greeting.lines, (std::vector<std::string>{"Hi", "Yo"}));
-    EXPECT_EQ(parseDefinition<Dialog_LibraryObject>(R"(<dialogType attr1="gossip"/>)").dialogType, 50);
-    EXPECT_EQ(parseDefinition<Dialog_LibraryObject>(R"(<dialogType attr1="insult"/>)").dialogType, 9);
-    EXPECT_FALSE(parseDefinition<Character_LibraryObject>(R"(<characterID attr1="c"/>)").bGeneric);
+    EXPECT_EQ(parseRecord<Dialog_LibraryObject>(R"(<dialogType attr1="gossip"/>)").dialogType, 50);
+    EXPECT_EQ(parseRecord<Dialog_LibraryObject>(R"(<dialogType attr1="insult"/>)").dialogType, 9);
+    EXPECT_FALSE(parseRecord<Character_LibraryObject>(R"(<characterID attr1="c"/>)").bGeneric);
 }
 
 TEST(ProgressionRecords, CharacterImageAndKind)
 {
-    auto setOnly = parseDefinition<Character_LibraryObject>(R"(<imageSetName attr1="pxPortraits"/>)");
+    auto setOnly = parseRecord<Character_LibraryObject>(R"(<imageSetName attr1="pxPortraits"/>)");
     EXPECT_EQ(setOnly.imageName, "pxPortraits");
     EXPECT_EQ(setOnly.physicalObjectType, 15);
-    auto both = parseDefinition<Character_LibraryObject>(
+    auto both = parseRecord<Character_LibraryObject>(
         R"(<imageName attr1="pilot"/><imageSetName attr1="pxPortraits"/><physicalObjectType attr1="blimp"/>)");
     EXPECT_EQ(both.imageName, "pilot");
     EXPECT_EQ(both.physicalObjectType, 6);
@@ -87,7 +87,7 @@ TEST(ProgressionRecords, CharacterImageAndKind)
 
 TEST(ProgressionRecords, ReinforcementDefaults)
 {
-    auto spawner = parseDefinition<EnemySpawner_LibraryObject>(R"(<objectID attr1="e"/><corvettes attr1="2"/>)");
+    auto spawner = parseRecord<EnemySpawner_LibraryObject>(R"(<objectID attr1="e"/><corvettes attr1="2"/>)");
     EXPECT_FLOAT_EQ(spawner.spawnTimer, 180.0f);
     EXPECT_EQ(spawner.fighters, 10);
     EXPECT_EQ(spawner.maxFighters, 15);
@@ -103,12 +103,12 @@ TEST(ProgressionRecords, ReinforcementDefaults)
 TEST(ProgressionRecords, ResearchDefaults)
 {
     auto research =
-        parseDefinition<Research_LibraryObject>(R"(<researchID attr1="r"/><researchedObjectID attr1="hornet"/>)");
+        parseRecord<Research_LibraryObject>(R"(<researchID attr1="r"/><researchedObjectID attr1="hornet"/>)");
     EXPECT_EQ(research.researchType, 0);
     EXPECT_TRUE(research.bUnlockForInstant);
     EXPECT_EQ(research.researchedObjectID, hashString("hornet"));
     EXPECT_EQ(research.requiredObjectID, 0u);
-    EXPECT_EQ(parseDefinition<Research_LibraryObject>(R"(<researchType attr1="station_research"/>)").researchType, 1);
+    EXPECT_EQ(parseRecord<Research_LibraryObject>(R"(<researchType attr1="station_research"/>)").researchType, 1);
 }
 
 TEST(ProgressionRecords, ScenarioFileNameIsCutBeforeItsFirstXmlEnding)
@@ -120,7 +120,7 @@ TEST(ProgressionRecords, ScenarioFileNameIsCutBeforeItsFirstXmlEnding)
     };
     const Case cases[] = {{"duel.xml", "duel"}, {"duel.xml.bak", "duel"}, {"duel", "duel"}};
     for (const Case& c : cases) {
-        auto entry = parseDefinition<InstantActionScenario_LibraryObject>(
+        auto entry = parseRecord<InstantActionScenario_LibraryObject>(
             R"(<instantActionID attr1="duel00"/><description attr1="a"/><description attr1="b"/>)",
             std::string(c.fileName));
         EXPECT_EQ(entry.scenarioFileName, c.expected);
@@ -132,7 +132,7 @@ TEST(ProgressionRecords, ScenarioFileNameIsCutBeforeItsFirstXmlEnding)
 
 TEST(ProgressionRecords, GuideTopicPairsCommandsAndReadsImages)
 {
-    auto topic = parseDefinition<GuideTopic_LibraryObject>(
+    auto topic = parseRecord<GuideTopic_LibraryObject>(
         R"(<topicID attr1="flight"/><topicName attr1="Flight"/><mainText attr1="p1"/><mainText attr1="p2"/>)"
         R"(<commandTypeName attr1="ship"/><commandIDName attr1="fire_primary"/>)"
         R"(<imageTwo><image attr1="guide/ship"/></imageTwo><mainImage><image attr1="m"/><caption attr1="c"/></mainImage>)");
@@ -142,7 +142,7 @@ TEST(ProgressionRecords, GuideTopicPairsCommandsAndReadsImages)
     EXPECT_EQ(topic.imageTwo.image, "guide/ship");
     EXPECT_EQ(topic.imageTwo.caption, "");
     EXPECT_EQ(topic.mainImage.caption, "c");
-    auto list = parseDefinition<GuideTopicList_LibraryObject>(
+    auto list = parseRecord<GuideTopicList_LibraryObject>(
         R"(<listID attr1="general"/><topicID attr1="a"/><topicID attr1="b"/>)");
     EXPECT_EQ(list.topicIDs, (std::vector<std::uint32_t>{hashString("a"), hashString("b")}));
 }

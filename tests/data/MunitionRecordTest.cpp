@@ -2,7 +2,7 @@
 #include "data/Mine_LibraryObject.h"
 #include "data/Missile_LibraryObject.h"
 #include "data/Projectile_LibraryObject.h"
-#include "data/RecordFixture.h"
+#include "support/XmlRecord.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "data/Debris_LibraryObject.h"
 #include "data/Other_LibraryObject.h"
 #include "data/PhysicalAttachment_LibraryObject.h"
-#include "data/RecordFixture.h"
+#include "support/XmlRecord.h"
 
 #include <gtest/gtest.h>
 

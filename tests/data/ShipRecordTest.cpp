@@ -1,7 +1,8 @@
-#include "data/RecordFixture.h"
 #include "data/Ship_LibraryObject.h"
 #include "framework/FileHelpers.h"
+#include "support/ScopedBaseFolder.h"
 #include "support/TempFolder.h"
+#include "support/XmlRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -143,15 +144,8 @@ TEST(ShipRecord, CombatClasses)
 class ShipScale : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        previousBase = baseFolder();
-        setBaseFolder(run.path());
-    }
-    void TearDown() override { setBaseFolder(previousBase); }
-
     TempFolder run;
-    std::string previousBase;
+    ScopedBaseFolder base{run.path()};
 };
 
 TEST_F(ShipScale, ScalesPositionsAndWritesThem)

@@ -1,6 +1,6 @@
 #include "data/DefinitionSubRecords.h"
-#include "data/RecordFixture.h"
 #include "data/Station_LibraryObject.h"
+#include "support/XmlRecord.h"
 
 #include <gtest/gtest.h>
 

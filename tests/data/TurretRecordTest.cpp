@@ -1,6 +1,6 @@
-#include "data/RecordFixture.h"
 #include "data/Turret_LibraryObject.h"
 #include "data/WeaponMounts.h"
+#include "support/XmlRecord.h"
 
 #include <gtest/gtest.h>
 

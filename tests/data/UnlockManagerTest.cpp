@@ -3,6 +3,7 @@
 #include "framework/Hash.h"
 #include "framework/Random.h"
 #include "framework/XmlDocument.h"
+#include "support/ScopedBaseFolder.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -16,16 +17,13 @@ const std::string unlockPath = "Data/Unlock/unlock.lock1";
 class UnlockManagerTest : public ::testing::Test
 {
 protected:
-    UnlockManagerTest() : previousBase(baseFolder()) { setBaseFolder(folder.path()); }
-    ~UnlockManagerTest() override { setBaseFolder(previousBase); }
-
     void writeProgress(const std::string& body)
     {
         folder.write(unlockPath, "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n" + body);
     }
 
     TempFolder folder;
-    std::string previousBase;
+    ScopedBaseFolder base{folder.path()};
 };
 
 std::string line(int level, const std::string& text)

@@ -9,10 +9,10 @@
 #include "data/Missile_LibraryObject.h"
 #include "data/ProjectileWeapon_LibraryObject.h"
 #include "data/Projectile_LibraryObject.h"
-#include "data/RecordFixture.h"
 #include "data/Turret_LibraryObject.h"
-#include "framework/FileHelpers.h"
+#include "support/ScopedBaseFolder.h"
 #include "support/TempFolder.h"
+#include "support/XmlRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -20,63 +20,52 @@
 
 namespace {
 
-template <class Record>
-std::unique_ptr<Record> make(std::string_view xml)
-{
-    XmlDocument document;
-    document.parse(xml, "snippet");
-    return std::make_unique<Record>(&document.document());
-}
-
 // A library loaded from an empty run folder, filled by hand with the definitions a case needs.
 class WeaponLookups : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        previousBase = baseFolder();
-        setBaseFolder(run.path());
         library = std::make_unique<DataLibrary>();
-        library->projectiles.push_back(make<Projectile_LibraryObject>(
+        library->projectiles.push_back(makeRecord<Projectile_LibraryObject>(
             R"(<projectileID attr1="slug"/><bAntiCapital attr1="1"/><damage attr1="4"/>)"));
-        library->projectiles.push_back(make<Projectile_LibraryObject>(R"(<projectileID attr1="pellet"/>)"));
+        library->projectiles.push_back(makeRecord<Projectile_LibraryObject>(R"(<projectileID attr1="pellet"/>)"));
         library->missiles.push_back(
-            make<Missile_LibraryObject>(R"(<objectID attr1="torpedo"/><bAntiCapital attr1="1"/>)"));
-        library->mines.push_back(make<Mine_LibraryObject>(R"(<objectID attr1="mine"/><bAntiCapital attr1="1"/>)"));
+            makeRecord<Missile_LibraryObject>(R"(<objectID attr1="torpedo"/><bAntiCapital attr1="1"/>)"));
+        library->mines.push_back(
+            makeRecord<Mine_LibraryObject>(R"(<objectID attr1="mine"/><bAntiCapital attr1="1"/>)"));
     }
-    void TearDown() override
-    {
-        library.reset();
-        setBaseFolder(previousBase);
-    }
+    void TearDown() override { library.reset(); }
 
     TempFolder run;
-    std::string previousBase;
+    ScopedBaseFolder base{run.path()};
     std::unique_ptr<DataLibrary> library;
 };
 
 TEST_F(WeaponLookups, LaunchersAskTheirMunition)
 {
-    EXPECT_TRUE(make<ProjectileWeapon_LibraryObject>(R"(<ammunitionID attr1="slug"/>)")->isAntiCapital());
-    EXPECT_FALSE(make<ProjectileWeapon_LibraryObject>(R"(<ammunitionID attr1="pellet"/><bAntiCapital attr1="1"/>)")
-                     ->isAntiCapital());
-    EXPECT_FALSE(make<ProjectileWeapon_LibraryObject>(R"(<ammunitionID attr1="nothing"/><bAntiCapital attr1="1"/>)")
-                     ->isAntiCapital())
+    EXPECT_TRUE(makeRecord<ProjectileWeapon_LibraryObject>(R"(<ammunitionID attr1="slug"/>)")->isAntiCapital());
+    EXPECT_FALSE(
+        makeRecord<ProjectileWeapon_LibraryObject>(R"(<ammunitionID attr1="pellet"/><bAntiCapital attr1="1"/>)")
+            ->isAntiCapital());
+    EXPECT_FALSE(
+        makeRecord<ProjectileWeapon_LibraryObject>(R"(<ammunitionID attr1="nothing"/><bAntiCapital attr1="1"/>)")
+            ->isAntiCapital())
         << "a gun whose ammunition is missing is not anti-capital, whatever its own flag";
-    EXPECT_TRUE(make<MissileWeapon_LibraryObject>(R"(<ammunitionID attr1="torpedo"/>)")->isAntiCapital());
-    EXPECT_FALSE(make<MissileWeapon_LibraryObject>(R"(<ammunitionID attr1="slug"/>)")->isAntiCapital());
-    EXPECT_TRUE(make<MineWeapon_LibraryObject>(R"(<ammunitionID attr1="mine"/>)")->isAntiCapital());
-    EXPECT_TRUE(make<InstantWeapon_LibraryObject>(R"(<bAntiCapital attr1="1"/>)")->isAntiCapital());
-    EXPECT_FALSE(make<Beam_LibraryObject>("")->isAntiCapital());
+    EXPECT_TRUE(makeRecord<MissileWeapon_LibraryObject>(R"(<ammunitionID attr1="torpedo"/>)")->isAntiCapital());
+    EXPECT_FALSE(makeRecord<MissileWeapon_LibraryObject>(R"(<ammunitionID attr1="slug"/>)")->isAntiCapital());
+    EXPECT_TRUE(makeRecord<MineWeapon_LibraryObject>(R"(<ammunitionID attr1="mine"/>)")->isAntiCapital());
+    EXPECT_TRUE(makeRecord<InstantWeapon_LibraryObject>(R"(<bAntiCapital attr1="1"/>)")->isAntiCapital());
+    EXPECT_FALSE(makeRecord<Beam_LibraryObject>("")->isAntiCapital());
 }
 
 TEST_F(WeaponLookups, TurretsAskTheWeaponTheyFire)
 {
     library->projectileWeapons.push_back(
-        make<ProjectileWeapon_LibraryObject>(R"(<weaponID attr1="gun"/><ammunitionID attr1="slug"/>)"));
-    library->beams.push_back(make<Beam_LibraryObject>(R"(<weaponID attr1="gun"/><bAntiCapital attr1="1"/>)"));
+        makeRecord<ProjectileWeapon_LibraryObject>(R"(<weaponID attr1="gun"/><ammunitionID attr1="slug"/>)"));
+    library->beams.push_back(makeRecord<Beam_LibraryObject>(R"(<weaponID attr1="gun"/><bAntiCapital attr1="1"/>)"));
     library->mineWeapons.push_back(
-        make<MineWeapon_LibraryObject>(R"(<weaponID attr1="gun"/><ammunitionID attr1="mine"/>)"));
+        makeRecord<MineWeapon_LibraryObject>(R"(<weaponID attr1="gun"/><ammunitionID attr1="mine"/>)"));
     struct Case
     {
         const char* xml;
@@ -90,17 +79,17 @@ TEST_F(WeaponLookups, TurretsAskTheWeaponTheyFire)
         {R"(<turretWeapon attr1="projectile"/>)", false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(make<Turret_LibraryObject>(c.xml)->isAntiCapital(), c.antiCapital) << c.xml;
+        EXPECT_EQ(makeRecord<Turret_LibraryObject>(c.xml)->isAntiCapital(), c.antiCapital) << c.xml;
 }
 
 TEST_F(WeaponLookups, TurretMountDamageRate)
 {
     // 0.5 s between shots, 10 rounds, 5 s reload, 4 damage a round: (0.5 x 10 + 5) / 60 x 40 for one barrel.
-    library->projectileWeapons.push_back(make<ProjectileWeapon_LibraryObject>(
+    library->projectileWeapons.push_back(makeRecord<ProjectileWeapon_LibraryObject>(
         R"(<weaponID attr1="gun"/><ammunitionID attr1="slug"/><reFireRate attr1="0.5"/><capacity attr1="10"/>
            <reloadTime attr1="5"/>)"));
     library->mineWeapons.push_back(
-        make<MineWeapon_LibraryObject>(R"(<weaponID attr1="layer"/><ammunitionID attr1="mine"/>)"));
+        makeRecord<MineWeapon_LibraryObject>(R"(<weaponID attr1="layer"/><ammunitionID attr1="mine"/>)"));
     struct Case
     {
         const char* xml;
@@ -116,7 +105,7 @@ TEST_F(WeaponLookups, TurretMountDamageRate)
         {R"(<turretWeapon attr1="tractor_beam"/><hardpointID attr1="gun"/>)", 0},
     };
     for (const Case& c : cases)
-        EXPECT_NEAR(make<Turret_LibraryObject>(c.xml)->mountDamageRate(), c.rate, 1e-4) << c.xml;
+        EXPECT_NEAR(makeRecord<Turret_LibraryObject>(c.xml)->mountDamageRate(), c.rate, 1e-4) << c.xml;
 }
 
 } // namespace

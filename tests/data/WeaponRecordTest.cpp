@@ -4,9 +4,9 @@
 #include "data/MineWeapon_LibraryObject.h"
 #include "data/MissileWeapon_LibraryObject.h"
 #include "data/ProjectileWeapon_LibraryObject.h"
-#include "data/RecordFixture.h"
 #include "data/ReleaseAttachedShipWeapon_LibraryObject.h"
 #include "data/TractorBeamWeapon_LibraryObject.h"
+#include "support/XmlRecord.h"
 
 #include <gtest/gtest.h>
 

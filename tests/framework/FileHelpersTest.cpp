@@ -1,4 +1,5 @@
 #include "framework/FileHelpers.h"
+#include "support/ScopedBaseFolder.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -71,15 +72,13 @@ TEST(FileHelpers, FileExistsJoinsFolderAndName)
 TEST(FileHelpers, RelativePathsResolveUnderTheBaseFolder)
 {
     TempFolder folder;
-    std::string saved = baseFolder();
-    setBaseFolder(folder.path());
+    ScopedBaseFolder base(folder.path());
     folder.write("Data\\Ships/x.xml", ""); // a literal backslash in a file name is not a folder
     folder.write("Data/Ships/hornet.xml", "");
     EXPECT_TRUE(fileExists("hornet.xml", "Data\\Ships"));
     EXPECT_EQ(listFolderFiles("Data/Ships", ".xml"), std::vector<std::string>{"hornet.xml"});
     EXPECT_EQ(pathForWriting("Screenshots", "s.png"), folder.path("Screenshots/s.png"));
     EXPECT_TRUE(fs::is_directory(folder.path("Screenshots")));
-    setBaseFolder(saved);
 }
 
 TEST(FileHelpers, PlainFileNames)

@@ -1,6 +1,7 @@
 #include "framework/XmlWrite.h"
 #include "framework/FileHelpers.h"
 #include "framework/XmlDocument.h"
+#include "support/ScopedBaseFolder.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -78,21 +79,12 @@ TEST(XmlWrite, RoundTripThroughTheReaders)
     EXPECT_EQ(readChildXmlString(save, "missing"), "");
 }
 
-class BaseFolderTest : public ::testing::Test
+class OpenFileInExeFolder : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        saved_ = baseFolder();
-        setBaseFolder(folder_.path());
-    }
-    void TearDown() override { setBaseFolder(saved_); }
-
-    TempFolder folder_;
-    std::string saved_;
+    TempFolder folder;
+    ScopedBaseFolder base{folder.path()};
 };
-
-using OpenFileInExeFolder = BaseFolderTest;
 
 TEST_F(OpenFileInExeFolder, CreatesMissingFoldersAndReplacesOnCommit)
 {
@@ -100,10 +92,10 @@ TEST_F(OpenFileInExeFolder, CreatesMissingFoldersAndReplacesOnCommit)
         AtomicFile out;
         ASSERT_TRUE(openFileInExeFolder("autoSaveNumber.xml", "Save/Autosave", out));
         writeXmlInt(out, "autoSaveNumber", 3, 0);
-        EXPECT_FALSE(std::filesystem::exists(folder_.path("Save/Autosave/autoSaveNumber.xml")));
+        EXPECT_FALSE(std::filesystem::exists(folder.path("Save/Autosave/autoSaveNumber.xml")));
         ASSERT_TRUE(out.commit());
     }
-    EXPECT_EQ(folder_.read("Save/Autosave/autoSaveNumber.xml"), "<autoSaveNumber attr1=\"3\"/>\n");
+    EXPECT_EQ(folder.read("Save/Autosave/autoSaveNumber.xml"), "<autoSaveNumber attr1=\"3\"/>\n");
 
     XmlDocument doc;
     ASSERT_TRUE(doc.load("Save/Autosave", "autoSaveNumber.xml")); // read from the same base folder
@@ -115,19 +107,19 @@ TEST_F(OpenFileInExeFolder, CreatesMissingFoldersAndReplacesOnCommit)
         writeXmlInt(out, "autoSaveNumber", 4, 0);
         ASSERT_TRUE(out.commit());
     }
-    EXPECT_EQ(folder_.read("Save/Autosave/autoSaveNumber.xml"), "<autoSaveNumber attr1=\"4\"/>\n");
+    EXPECT_EQ(folder.read("Save/Autosave/autoSaveNumber.xml"), "<autoSaveNumber attr1=\"4\"/>\n");
     EXPECT_EQ(listFolderFiles("Save/Autosave", ""), std::vector<std::string>{"autoSaveNumber.xml"});
 }
 
 TEST_F(OpenFileInExeFolder, OldFileSurvivesAnUnfinishedWrite)
 {
-    folder_.write("Config/commonKeyMap.xml", "old");
+    folder.write("Config/commonKeyMap.xml", "old");
     {
         AtomicFile out;
         ASSERT_TRUE(openFileInExeFolder("commonKeyMap.xml", "Config", out));
         writeXmlLine(out, "<half");
     } // no commit: as if the program stopped while writing
-    EXPECT_EQ(folder_.read("Config/commonKeyMap.xml"), "old");
+    EXPECT_EQ(folder.read("Config/commonKeyMap.xml"), "old");
     EXPECT_EQ(listFolderFiles("Config", ""), std::vector<std::string>{"commonKeyMap.xml"});
 }
 
@@ -135,26 +127,26 @@ TEST_F(OpenFileInExeFolder, ReportsFailureAndKeepsOldFileWhenFolderIsUnwritable)
 {
     if (geteuid() == 0)
         GTEST_SKIP() << "permissions do not apply to root";
-    folder_.write("Config/graphicsConfig.cfg1", "old");
-    std::filesystem::permissions(folder_.path("Config"), std::filesystem::perms::owner_write,
+    folder.write("Config/graphicsConfig.cfg1", "old");
+    std::filesystem::permissions(folder.path("Config"), std::filesystem::perms::owner_write,
                                  std::filesystem::perm_options::remove);
     AtomicFile out;
     EXPECT_FALSE(openFileInExeFolder("graphicsConfig.cfg1", "Config", out));
     writeXmlInt(out, "fov", 70, 0);
     EXPECT_FALSE(out.commit());
-    std::filesystem::permissions(folder_.path("Config"), std::filesystem::perms::owner_write,
+    std::filesystem::permissions(folder.path("Config"), std::filesystem::perms::owner_write,
                                  std::filesystem::perm_options::add);
-    EXPECT_EQ(folder_.read("Config/graphicsConfig.cfg1"), "old");
+    EXPECT_EQ(folder.read("Config/graphicsConfig.cfg1"), "old");
 }
 
 TEST_F(OpenFileInExeFolder, FailsWhenTheSubFolderCannotBeCreated)
 {
-    folder_.write("Save", "a file where the folder should be");
+    folder.write("Save", "a file where the folder should be");
     AtomicFile out;
     EXPECT_FALSE(openFileInExeFolder("quickSaveNumber.xml", "Save", out));
     writeXmlInt(out, "quickSaveNumber", 1, 0);
     EXPECT_FALSE(out.commit());
-    EXPECT_EQ(folder_.read("Save"), "a file where the folder should be");
+    EXPECT_EQ(folder.read("Save"), "a file where the folder should be");
 }
 
 TEST_F(OpenFileInExeFolder, RefusesFileNamesThatAreNotPlain)
@@ -164,7 +156,7 @@ TEST_F(OpenFileInExeFolder, RefusesFileNamesThatAreNotPlain)
         EXPECT_FALSE(openFileInExeFolder(name, "Save", out)) << name;
         EXPECT_FALSE(out.commit());
     }
-    EXPECT_FALSE(std::filesystem::exists(folder_.path("escape.xml")));
+    EXPECT_FALSE(std::filesystem::exists(folder.path("escape.xml")));
 }
 
 TEST(AtomicFile, CommitFailsWhenTheTargetCannotBeReplaced)

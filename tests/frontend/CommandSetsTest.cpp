@@ -1,4 +1,5 @@
 #include "FakeInput.h"
+#include "support/ScopedBaseFolder.h"
 #include "support/TempFolder.h"
 
 #include "framework/FileHelpers.h"
@@ -14,16 +15,7 @@ using namespace BindingValue;
 class CommandSetsTest : public ::testing::Test
 {
 protected:
-    CommandSetsTest() : previousBase(baseFolder())
-    {
-        setBaseFolder(folder.path());
-        mapping = std::make_unique<ControlMapping>(input.devices());
-    }
-    ~CommandSetsTest() override
-    {
-        mapping.reset();
-        setBaseFolder(previousBase);
-    }
+    CommandSetsTest() : mapping(std::make_unique<ControlMapping>(input.devices())) {}
 
     MappedCommandCommon& set(int kind)
     {
@@ -50,7 +42,7 @@ protected:
     }
 
     TempFolder folder;
-    std::string previousBase;
+    ScopedBaseFolder base{folder.path()};
     FakeDevices input;
     std::unique_ptr<ControlMapping> mapping;
 };

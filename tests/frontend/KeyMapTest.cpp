@@ -1,4 +1,5 @@
 #include "FakeInput.h"
+#include "support/ScopedBaseFolder.h"
 #include "support/TempFolder.h"
 
 #include "framework/FileHelpers.h"
@@ -18,9 +19,6 @@ const char* const declaration = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
 class KeyMapTest : public ::testing::Test
 {
 protected:
-    KeyMapTest() : previousBase(baseFolder()) { setBaseFolder(folder.path()); }
-    ~KeyMapTest() override { setBaseFolder(previousBase); }
-
     void writeKeyMap(const std::string& file, const std::string& body)
     {
         folder.write("Config/" + file, declaration + body);
@@ -39,7 +37,7 @@ protected:
     }
 
     TempFolder folder;
-    std::string previousBase;
+    ScopedBaseFolder base{folder.path()};
     FakeDevices input;
 };
 

@@ -1,3 +1,4 @@
+#include "support/ScopedBaseFolder.h"
 #include "support/TempFolder.h"
 
 #include "framework/FileHelpers.h"
@@ -16,9 +17,6 @@ const char* const declaration = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
 class OptionsTest : public ::testing::Test
 {
 protected:
-    OptionsTest() : previousBase(baseFolder()) { setBaseFolder(folder.path()); }
-    ~OptionsTest() override { setBaseFolder(previousBase); }
-
     void writeConfig(const std::string& file, const std::string& body)
     {
         folder.write("Config/" + file, declaration + body);
@@ -38,7 +36,7 @@ protected:
     }
 
     TempFolder folder;
-    std::string previousBase;
+    ScopedBaseFolder base{folder.path()};
 };
 
 class RecordingOwner : public OptionsOwner

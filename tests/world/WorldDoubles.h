@@ -1,10 +1,9 @@
 #pragma once
-// Recording doubles for the sector world's upward links, and helpers to build definitions and worlds in
-// tests.
+// Recording doubles for the sector world's upward links, and a helper to build worlds in tests.
 
 #include "framework/Faction.h"
-#include "framework/XmlDocument.h"
 #include "objects/PhysicalObject.h"
+#include "support/XmlRecord.h"
 #include "world/GameStateLink.h"
 #include "world/OverworldLink.h"
 #include "world/WorldFactory.h"
@@ -70,15 +69,6 @@ public:
     std::uint32_t playerHash;
     std::uint32_t pirateHash;
 };
-
-// A parsed definition document that lives as long as the test needs its record.
-template <class Record>
-std::unique_ptr<Record> makeRecord(const std::string& xml)
-{
-    XmlDocument document;
-    document.parse(xml);
-    return std::make_unique<Record>(&document.document());
-}
 
 // The world with the recording links on the headless scene.
 struct WorldFixtureParts
