@@ -1,102 +1,698 @@
 #include "game/GameState.h"
 
-#include "framework/GuiHelpers.h"
-#include "framework/OgreFramework.h"
+#include <OGRE/OgreCamera.h>
+#include <OGRE/OgreRoot.h>
+#include <OGRE/OgreSceneManager.h>
+
+#include "data/UnlockManager.h"
+#include "flight/ShipController.h"
 #include "framework/Random.h"
 #include "framework/TextHelpers.h"
 #include "frontend/ControlMapping.h"
 #include "frontend/Options.h"
+#include "frontend/SaveNumbers.h"
+#include "game/CutscenePlayback.h"
+#include "game/DockedMode.h"
+#include "game/FrameworkGameShell.h"
+#include "game/GameInputRouter.h"
+#include "game/GameModeFactory.h"
+#include "game/GameShell.h"
 #include "game/InterfaceSoundCues.h"
+#include "game/MissionControl.h"
+#include "game/MusicManager.h"
+#include "game/StrategicMap.h"
+#include "game/TacticalMode.h"
 #include "view/ScreenEffectManager.h"
+#include "world/WorldFactory.h"
 
 namespace {
 
-OgreFramework& framework()
-{
-    return OgreFramework::getSingleton();
-}
-
-const int modeInGameMenu = 0;
-const int modeControlMapping = 10;
-const int modeWaitingForBinding = 11;
+const char* const gameSceneName = "GameSceneMgr";
+const char* const overworldSceneName = "Overworld";
+const char* const tacticalSceneName = "Tactical";
+const char* const shipCameraName = "ShipCamera";
+const float longestSteppedFrame = 1.0f;
+const float resetCountdown = 120.0f;
 
 } // namespace
 
+void GameState::create(AppStateListener* listener, std::string name, std::unique_ptr<GameModeFactory> modes)
+{
+    if (!modes)
+        modes = std::make_unique<GameModeFactory>();
+    auto* state = new GameState(std::make_unique<FrameworkGameShell>(), std::move(modes));
+    state->setListener(listener);
+    listener->registerState(std::move(name), state);
+}
+
+GameState::GameState(GameShell& gameShell, GameModeFactory& modeFactory)
+    : shell(gameShell), modes(modeFactory), input(std::make_unique<GameInputRouter>(*this))
+{}
+
+GameState::GameState(std::unique_ptr<GameShell> gameShell, std::unique_ptr<GameModeFactory> modeFactory)
+    : ownedShell(std::move(gameShell)), ownedModes(std::move(modeFactory)), shell(*ownedShell), modes(*ownedModes),
+      input(std::make_unique<GameInputRouter>(*this))
+{}
+
+GameState::~GameState() = default;
+
+// ---- Lifecycle ---------------------------------------------------------------------------------
+
 void GameState::enter()
 {
-    framework().logLine("Entering GameState...");
+    shell.logLine("Entering GameState...");
+    resetState();
+    shell.startLoadingScreen();
     seedRandom(static_cast<unsigned>(getTimeSeed()));
-    framework().getOptions()->gameState = this;
-    framework().getControlMapping()->setGameState(this);
-    gameMode = modeInGameMenu;
-    leaveRequested = false;
+    createSceneManagers();
+    shell.setListenerScene(gameSceneManager);
+    takeFrameworkKeptObjects();
+    createShipCamera();
+    shell.advanceLoadingBar(0.1f);
+    shell.showDefaultMouseCursor();
+    ensureCutscenePlayer();
+    createOverworld();
+    shell.advanceLoadingBar(0.2f);
+    if (!saveNumbers)
+        saveNumbers = std::make_unique<SaveNumbers>();
+    if (Options* options = shell.options())
+        options->gameState = this;
+    if (ControlMapping* mapping = shell.controlMapping())
+        mapping->setGameState(this);
     applyOptions();
+    // Kinds other than a new game and a load have no world made before entering; they start as a new game.
+    if (shell.getStartKind() == static_cast<int>(StartKind::LoadGame)) {
+        if (!loadSave())
+            requestPop();
+        return;
+    }
+    startNewGame();
+}
+
+void GameState::takeFrameworkKeptObjects()
+{
+    if (!shell.interfaceCues())
+        shell.keepInterfaceCues(new InterfaceSoundCues(gameSceneManager));
+    if (InterfaceSoundCues* cues = shell.interfaceCues())
+        cues->playNewGame();
+    if (MusicManager* music = shell.music())
+        music->setSceneManager(gameSceneManager, false);
+    else
+        shell.keepMusic(new MusicManager(gameSceneManager));
+    if (ScreenEffectManager* effects = shell.screenEffects())
+        effects->setSceneManager(gameSceneManager);
 }
 
 void GameState::exit()
 {
-    framework().logLine("Leaving GameState...");
-    framework().getOptions()->gameState = nullptr;
-    framework().getControlMapping()->setGameState(nullptr);
+    if (MusicManager* music = shell.music())
+        music->fadeOut();
+    if (UnlockManager* unlocks = shell.unlockManager())
+        unlocks->save();
+    shell.logLine("Leaving GameState...");
+    shell.setGuiSheet(GuiSheet::None);
+    deleteCutscenePlayer();
+    shell.logLine("Cut Scene Deleted...");
+    shell.logLine("Research Deleted...");
+    shell.logLine("Command Shipe Deleted...");
+    deleteShipController();
+    shell.logLine("Player Ship Control Deleted...");
+    deleteTactical();
+    shell.logLine("Tactical Deleted...");
+    deleteWorld();
+    shell.logLine("WorldFactory Deleted...");
+    // The docked scene may live in the game scene: the docked mode goes before the scene managers.
+    deleteDocked();
+    if (gameSceneManager && shipCamera)
+        gameSceneManager->destroyCamera(shipCamera);
+    shipCamera = nullptr;
+    destroySceneManager(gameSceneManager);
+    destroySceneManager(tacticalSceneManager);
+    overworld.reset();
+    destroySceneManager(overworldSceneManager);
+    shell.logLine("Secene Managers Deleted...");
+    textEntryActive = false;
+    deleteMissionManager();
+    if (Options* options = shell.options())
+        options->gameState = nullptr;
+    if (ControlMapping* mapping = shell.controlMapping())
+        mapping->setGameState(nullptr);
 }
 
-void GameState::update(double)
+bool GameState::pause()
 {
-    if (leaveRequested)
-        parent->popState();
-}
-
-bool GameState::keyPressed(const OIS::KeyEvent& event)
-{
-    if (event.key == OIS::KC_ESCAPE)
-        leaveRequested = true;
+    shell.logLine("Pausing GameState...");
+    shell.setGuiSheet(GuiSheet::None);
     return true;
 }
+
+void GameState::resume()
+{
+    shell.logLine("Resuming GameState...");
+    popRequested = false;
+    if (mode == GameMode::Docked && docked)
+        docked->resume();
+}
+
+void GameState::resetState()
+{
+    textEntryActive = false;
+    leaveSpaceBlocked = false;
+    autosave.reset();
+    shipLossDeferred = false;
+    gameOver = false;
+    gameOverTimer = resetCountdown;
+    worldPaused = false;
+    popRequested = false;
+    menuScreenOpen = false;
+    ignoreNextMouseRelease = false;
+    preserveShips = false;
+    preserveStations = false;
+    mode = GameMode::Ship;
+    pendingTransition = PendingTransition::None;
+    modeStack.clear();
+    if (world) {
+        world->resetPhysics();
+        world->clearMessages();
+    }
+}
+
+// ---- Create and delete -------------------------------------------------------------------------
+
+void GameState::createSceneManagers()
+{
+    Ogre::Root* root = shell.root();
+    const auto make = [&](const char* name, float ambient) {
+        Ogre::SceneManager* sceneManager =
+            root->createSceneManager(Ogre::DefaultSceneManagerFactory::FACTORY_TYPE_NAME, name);
+        shell.attachOverlaySystem(sceneManager);
+        sceneManager->setAmbientLight(Ogre::ColourValue(ambient, ambient, ambient, 1.0f));
+        return sceneManager;
+    };
+    overworldSceneManager = make(overworldSceneName, 0.005f);
+    gameSceneManager = make(gameSceneName, 0.2f);
+    tacticalSceneManager = make(tacticalSceneName, 0.2f);
+}
+
+void GameState::destroySceneManager(Ogre::SceneManager*& sceneManager)
+{
+    if (!sceneManager)
+        return;
+    shell.detachOverlaySystem(sceneManager);
+    shell.root()->destroySceneManager(sceneManager);
+    sceneManager = nullptr;
+}
+
+void GameState::createShipCamera()
+{
+    shipCamera = gameSceneManager->createCamera(shipCameraName);
+    gameSceneManager->getRootSceneNode()->createChildSceneNode()->attachObject(shipCamera);
+    shipCamera->setAspectRatio(shell.viewportAspectRatio());
+    shipCamera->setFarClipDistance(0);
+}
+
+void GameState::ensureCutscenePlayer()
+{
+    if (!cutscenePlayer)
+        cutscenePlayer = modes.createCutscenePlayer(*this, gameSceneManager);
+}
+
+void GameState::createOverworld()
+{
+    overworld = modes.createOverworld(*this);
+}
+
+void GameState::ensureDocked()
+{
+    if (docked)
+        return;
+    docked = modes.createDocked(*this);
+    if (docked)
+        docked->setOverworld(overworld.get());
+}
+
+void GameState::createWorld()
+{
+    deleteWorld();
+    // The world links itself to the map and unlinks itself when deleted.
+    world = std::make_unique<WorldFactory>(gameSceneManager, tacticalSceneManager, this, overworld.get());
+}
+
+void GameState::createTactical()
+{
+    tactical.reset();
+    if (world)
+        tactical = modes.createTactical(*this, *world);
+}
+
+void GameState::ensureShipController(bool launch)
+{
+    if (!shipController)
+        shipController = std::make_unique<ShipController>(*this, launch);
+    applyOptions();
+}
+
+void GameState::createMissionManager(const std::string& folder, const std::string& file, bool newGame)
+{
+    missions.reset();
+    missions = modes.createMissionManager(*this, folder, file, newGame);
+}
+
+void GameState::deleteCutscenePlayer()
+{
+    cutscenePlayer.reset();
+}
+
+void GameState::deleteDocked()
+{
+    docked.reset();
+}
+
+void GameState::deleteMissionManager()
+{
+    missions.reset();
+}
+
+void GameState::deleteTactical()
+{
+    tactical.reset();
+}
+
+void GameState::deleteShipController()
+{
+    shipController.reset();
+}
+
+void GameState::deleteWorld()
+{
+    world.reset();
+}
+
+void GameState::deleteSpaceObjects()
+{
+    deleteShipController();
+    deleteTactical();
+    deleteWorld();
+    deleteMissionManager();
+}
+
+void GameState::deleteGameObjects()
+{
+    if (mode == GameMode::Tactical)
+        enterShipMode(true, true);
+    deleteShipController();
+    deleteTactical();
+    deleteWorld();
+    deleteMissionManager();
+    deleteCutscenePlayer();
+}
+
+void GameState::deleteAllModeObjects()
+{
+    deleteGameObjects();
+    deleteDocked();
+    overworld.reset();
+}
+
+// ---- Frame -------------------------------------------------------------------------------------
+
+void GameState::update(double elapsedMilliseconds)
+{
+    if (popRequested) {
+        parent->popState();
+        return;
+    }
+    if (pendingTransition != PendingTransition::None) {
+        carryOutPendingTransition();
+        return;
+    }
+    const float seconds = static_cast<float>(elapsedMilliseconds / 1000.0);
+    if (!runCommonSteps(seconds))
+        return;
+    if (shell.isWindowActive())
+        pollHeldCommands();
+    stepMode(seconds);
+}
+
+bool GameState::runCommonSteps(float seconds)
+{
+    frameSeconds = seconds;
+    scaledFrameTime = seconds;
+    shell.pulseGui(seconds);
+    if (shell.isSoundStarted())
+        shell.updateSound(seconds);
+    if (MusicManager* music = shell.music())
+        music->update(seconds);
+    // A frame after a long stall runs no game step.
+    return seconds <= longestSteppedFrame;
+}
+
+void GameState::carryOutPendingTransition()
+{
+    const PendingTransition transition = pendingTransition;
+    pendingTransition = PendingTransition::None;
+    switch (transition) {
+    case PendingTransition::SwitchOverworldSpace:
+        switchOverworldSpace();
+        break;
+    case PendingTransition::Dock:
+        dock();
+        break;
+    case PendingTransition::Undock:
+        if (mode == GameMode::Overworld)
+            launchFromOverworld(true);
+        else if (mode == GameMode::Docked)
+            undock();
+        break;
+    case PendingTransition::None:
+        break;
+    }
+}
+
+void GameState::pollHeldCommands()
+{
+    switch (mode) {
+    case GameMode::Overworld:
+        if (overworld)
+            overworld->pollCommands();
+        break;
+    case GameMode::Docked:
+        if (docked)
+            docked->pollCommands();
+        break;
+    case GameMode::Ship:
+        if (worldPaused || !shipController)
+            break;
+        shipController->pollHeldKeys();
+        shipController->pollHeldMouseCommands();
+        shipController->pollHeldJoystickCommands();
+        break;
+    case GameMode::Tactical:
+        if (tactical)
+            tactical->processHeldKeys();
+        break;
+    default:
+        break;
+    }
+}
+
+void GameState::stepMode(float seconds)
+{
+    switch (mode) {
+    case GameMode::Overworld:
+        updateAutosave(seconds);
+        if (overworld)
+            overworld->update(seconds, scaledFrameTime);
+        break;
+    case GameMode::Docked:
+        if (docked)
+            docked->update(seconds);
+        break;
+    case GameMode::Ship:
+    case GameMode::Tactical:
+        stepSpace(seconds);
+        if (mode == GameMode::Ship && shipController)
+            shipController->update(seconds);
+        if (mode == GameMode::Tactical && tactical)
+            tactical->update(seconds);
+        if (overworld)
+            overworld->updateInSpace(seconds, scaledFrameTime);
+        break;
+    case GameMode::Cutscene:
+        if (cutscenePlayer)
+            cutscenePlayer->update(seconds);
+        break;
+    case GameMode::MapChange:
+        runMapChange();
+        break;
+    case GameMode::GateTravel:
+        runGateTravel();
+        break;
+    default:
+        break;
+    }
+}
+
+void GameState::stepSpace(float seconds)
+{
+    stepGameOver(seconds);
+    if (worldPaused)
+        return;
+    if (world)
+        world->update(scaledFrameTime);
+    if (missions)
+        missions->update(scaledFrameTime);
+}
+
+void GameState::stepGameOver(float seconds)
+{
+    if (!gameOver)
+        return;
+    gameOverTimer -= seconds;
+    if (gameOverTimer >= 0.0f)
+        return;
+    if (overworld && overworld->isSimulator())
+        overworld->endSimulator();
+    else
+        requestPop();
+}
+
+void GameState::stepWorldForCutscene(bool skip)
+{
+    if (skip)
+        return;
+    if (world)
+        world->update(frameSeconds);
+    if (missions)
+        missions->update(scaledFrameTime);
+}
+
+void GameState::requestPop()
+{
+    popRequested = true;
+    menuScreenOpen = false;
+    shell.stopAllSounds();
+}
+
+// ---- Mode stack --------------------------------------------------------------------------------
+
+void GameState::openInGameMenu()
+{
+    pauseWorld();
+    shell.pauseAllSounds();
+    if (mode == GameMode::Overworld && overworld)
+        overworld->pushSheet();
+    if (mode == GameMode::Ship && shipController)
+        shipController->hideHud();
+    if (mode == GameMode::Tactical && tactical)
+        tactical->leave();
+    modeStack.clear();
+    modeStack.append(mode);
+    mode = GameMode::InGameMenu;
+    menuScreen = 0;
+    shell.showDefaultMouseCursor();
+    shell.setGuiSheet(GuiSheet::InGameMenu);
+}
+
+void GameState::restoreMode()
+{
+    mode = modeStack.restore(mode, shipController && world, docked != nullptr, overworld != nullptr);
+}
+
+void GameState::resumeMode()
+{
+    switch (mode) {
+    case GameMode::Overworld:
+        if (overworld)
+            overworld->resume();
+        break;
+    case GameMode::Docked:
+        if (docked)
+            docked->enter();
+        break;
+    case GameMode::Ship:
+        if (gameOver)
+            showDefeatScreen();
+        else if (shipController)
+            shipController->resumeFlightView();
+        break;
+    case GameMode::Tactical:
+        if (tactical)
+            tactical->enterFromOverworld();
+        break;
+    case GameMode::Cutscene:
+        if (cutscenePlayer)
+            cutscenePlayer->unpause();
+        break;
+    default:
+        break;
+    }
+}
+
+void GameState::returnToPreviousMode()
+{
+    shell.resumeAllSounds();
+    restoreMode();
+    resumeMode();
+}
+
+void GameState::leaveMenuState()
+{
+    textEntryActive = false;
+    worldPaused = false;
+    returnToPreviousMode();
+}
+
+void GameState::closeMenu()
+{
+    leaveMenuState();
+}
+
+void GameState::onFadeInFinished()
+{
+    modeStack.clear();
+    if (mode == GameMode::Ship && shipController)
+        shipController->resumeFlightView();
+    if (mode == GameMode::Tactical && tactical)
+        tactical->clearGuiHoverOrCancel();
+}
+
+void GameState::onEnterFadeFinished()
+{
+    enterShipMode(false, false);
+    modeStack.clear();
+}
+
+// ---- World events ------------------------------------------------------------------------------
+
+void GameState::onObjectAdded(WorldFactory*, PhysicalObject*) {}
+
+void GameState::onObjectRemoved(PhysicalObject* object, bool)
+{
+    onObjectRemovedFromList(object);
+}
+
+void GameState::onObjectRemovedFromList(PhysicalObject* object)
+{
+    if (shipController)
+        shipController->onObjectRemoved(object);
+}
+
+Ogre::Vector3 GameState::getCameraPosition() const
+{
+    return shipController ? shipController->getCameraPosition() : Ogre::Vector3::ZERO;
+}
+
+void GameState::setWorldMessage(const std::string& text, float seconds)
+{
+    if (world)
+        world->setMessage(WorldFactory::GuiLine, text, seconds);
+}
+
+// ---- Settings and control mapping --------------------------------------------------------------
 
 void GameState::applyOptions()
 {
     refreshMouseSpeed();
-    framework().setJoystickDeadZone(framework().getOptions()->joystickDeadZone);
 }
 
 void GameState::refreshMouseSpeed()
 {
-    mouseSpeedMultiplier = framework().getOptions()->mouseSpeedMultiplier;
+    if (Options* options = shell.options())
+        mouseFactor = options->mouseSpeedMultiplier;
 }
 
 void GameState::setGamma(float value)
 {
-    if (ScreenEffectManager* effects = framework().getScreenEffectManager())
+    if (ScreenEffectManager* effects = shell.screenEffects())
         effects->setGamma(value);
 }
 
 void GameState::closeOptions()
 {
-    Options* options = framework().getOptions();
-    if (options->isOpen())
+    Options* options = shell.options();
+    if (options && options->isOpen())
         options->clearOpen();
 }
 
 void GameState::beginBindingCapture()
 {
-    hideMouseCursor();
-    gameMode = modeWaitingForBinding;
+    mode = GameMode::WaitingForBinding;
 }
 
 void GameState::endBindingCapture()
 {
-    framework().setGuiSheet(framework().controlMappingLayout);
-    showDefaultMouseCursor();
-    gameMode = modeControlMapping;
+    shell.setGuiSheet(GuiSheet::ControlMapping);
+    shell.showDefaultMouseCursor();
+    mode = GameMode::ControlMapping;
 }
 
 void GameState::closeControlMapping()
 {
     endBindingCapture();
-    framework().getControlMapping()->saveAll();
-    if (InterfaceSoundCues* cues = framework().getInterfaceSoundCues())
+    if (ControlMapping* mapping = shell.controlMapping())
+        mapping->saveAll();
+    if (InterfaceSoundCues* cues = shell.interfaceCues())
         cues->playTacticalReturn();
-    framework().setGuiSheet(framework().inGameMenuLayout);
-    showDefaultMouseCursor();
-    gameMode = modeInGameMenu;
+    shell.setGuiSheet(GuiSheet::InGameMenu);
+    mode = GameMode::InGameMenu;
+}
+
+// ---- Input -------------------------------------------------------------------------------------
+
+bool GameState::keyPressed(const OIS::KeyEvent& event)
+{
+    return input->keyPressed(event.key, static_cast<char32_t>(event.text));
+}
+
+bool GameState::keyReleased(const OIS::KeyEvent& event)
+{
+    return input->keyReleased(event.key);
+}
+
+bool GameState::mouseMoved(const OIS::MouseEvent& event)
+{
+    const OIS::MouseState& state = event.state;
+    return input->mouseMoved(state.X.rel, state.Y.rel, state.Z.rel);
+}
+
+bool GameState::mousePressed(const OIS::MouseEvent&, OIS::MouseButtonID button)
+{
+    return input->mousePressed(button);
+}
+
+bool GameState::mouseReleased(const OIS::MouseEvent&, OIS::MouseButtonID button)
+{
+    return input->mouseReleased(button);
+}
+
+bool GameState::buttonPressed(const OIS::JoyStickEvent& event, int button)
+{
+    return input->joystickButtonPressed(button, event.device ? event.device->getID() : 0);
+}
+
+bool GameState::axisMoved(const OIS::JoyStickEvent& event, int axis)
+{
+    return input->joystickAxisMoved(axis, event.state.mAxes[axis].abs, event.device ? event.device->getID() : 0);
+}
+
+bool GameState::sliderMoved(const OIS::JoyStickEvent& event, int slider)
+{
+    const OIS::Slider& position = event.state.mSliders[slider];
+    return input->joystickSliderMoved(slider, position.abX, position.abY, event.device ? event.device->getID() : 0);
+}
+
+bool GameState::povMoved(const OIS::JoyStickEvent& event, int pov)
+{
+    return input->joystickPovMoved(pov, event.state.mPOV[pov].direction, event.device ? event.device->getID() : 0);
+}
+
+void GameState::runCommonCommand(int inputValue, int inputKind)
+{
+    input->runCommonCommand(inputValue, inputKind);
+}
+
+void GameState::executeCommonCommand(int commandId)
+{
+    input->executeCommonCommand(commandId);
 }

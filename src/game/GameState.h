@@ -1,26 +1,131 @@
 #pragma once
-// The in-game app state, pushed over the main menu. This version logs its transitions, seeds the
-// game's random source on entry, registers itself with the settings object and the control mapping
-// (which call back into it) and unregisters on exit, and pops itself on Escape (from `update`).
-// Its game modes are those of the control-mapping screen: 0 in-game menu, 10 control-mapping
-// screen shown, 11 waiting for a binding input.
+// GameState: the app state of the running game.
+// - Registered once as "GameState" and pushed over the main menu for every new or loaded game; entered
+//   and exited many times, so every game object is made in `enter` or by a mode change and deleted in
+//   `exit`. Owns the three scene managers, the ship camera, the strategic map, the docked mode, and
+//   while the player is in space the sector world, the tactical controller, the ship controller and the
+//   mission manager, plus the cutscene player and the save numbering. The framework keeps the interface
+//   cues, the music and the screen effects; they are created here only when missing.
+// - Called by the framework's main loop (`update` once per frame, the input callbacks), by the modes for
+//   their transitions, and by the sector world through GameStateLink.
+// - Promises: a pop request or a pending transition is carried out at the start of a frame and ends it;
+//   a frame over one second runs no game step; mode objects are deleted in a fixed order with a log line
+//   each; every relay to a mode object that does not exist does nothing. A save is written completely or
+//   not at all, under "Save" or "Save/Autosave", with a plain file name only.
+// The mode objects of other subsystems come from the GameModeFactory; the program around it from the
+// GameShell.
+#include <OgreVector.h>
+
+#include <memory>
+#include <string>
+
 #include "framework/AppState.h"
 #include "frontend/ControlMappingOwner.h"
 #include "frontend/OptionsOwner.h"
+#include "game/AutosaveTimer.h"
+#include "game/GameMode.h"
+#include "game/GameModeFactory.h"
+#include "game/GameModeStack.h"
+#include "world/GameStateLink.h"
 
-class GameState : public AppState, public OptionsOwner, public ControlMappingOwner
+namespace Ogre {
+class Camera;
+class SceneManager;
+} // namespace Ogre
+class CommonCommands;
+class CutscenePlayback;
+class DockedMode;
+class GameInputRouter;
+class GameShell;
+class MissionControl;
+class SaveNumbers;
+class ShipController;
+class StrategicMap;
+class TacticalMode;
+class WorldFactory;
+
+class GameState : public AppState, public OptionsOwner, public ControlMappingOwner, public GameStateLink
 {
 public:
-    static void create(AppStateListener* listener, std::string name)
-    {
-        createAndRegister<GameState>(listener, std::move(name));
-    }
+    // Registers the state with the program's own shell and the given mode factory (none: no mode
+    // objects of other subsystems).
+    static void create(AppStateListener* listener, std::string name, std::unique_ptr<GameModeFactory> modes = nullptr);
 
+    // Borrows the shell and the factory (tests); the other form owns them.
+    GameState(GameShell& shell, GameModeFactory& modes);
+    GameState(std::unique_ptr<GameShell> shell, std::unique_ptr<GameModeFactory> modes);
+    ~GameState() override;
+    GameState(const GameState&) = delete;
+    GameState& operator=(const GameState&) = delete;
+
+    // Lifecycle.
     void enter() override;
     void exit() override;
-    void update(double elapsedMilliseconds) override;
+    bool pause() override;
+    void resume() override;
+    void resetState();
+    void setListener(AppStateListener* listener) { parent = listener; }
 
+    // Frame and modes.
+    void update(double elapsedMilliseconds) override;
+    void requestTransition(PendingTransition transition) { pendingTransition = transition; }
+    void requestPop();
+    void pauseWorld() { worldPaused = true; }
+    void openInGameMenu();
+    void restoreMode();
+    void resumeMode();
+    void returnToPreviousMode();
+    void leaveMenuState();
+    void closeMenu();
+    void stepWorldForCutscene(bool skip);
+    void onFadeInFinished();
+    void onEnterFadeFinished();
+
+    // Mode transitions.
+    void switchOverworldSpace();
+    bool canLeaveSpace(bool quiet);
+    void leaveSpace();
+    void launchFromOverworld(bool launch);
+    void buildSpaceFromOverworld(bool launch);
+    void dock();
+    void undock();
+    void enterShipMode(bool fadeIn, bool keepTacticalView);
+    void enterTactical(bool fadeIn);
+    void requestMapChange(const std::string& mapName, bool preserveShips, bool preserveStations);
+    void requestGateTravel(const std::string& mapName, const std::string& entryGateName);
+    void onPlayerDefeated(PhysicalObject* object);
+    void showDefeatScreen();
+
+    // Saves, new game and loading.
+    bool saveGame(const std::string& name, bool autosave);
+    bool isSaveAllowed() const;
+    void updateAutosave(float seconds);
+    void quickSave(const std::string& name);
+    void saveLastDockAutoSave();
+    bool saveNamed(const std::string& name, bool resetAutosaveTimer);
+    void saveFromMenu();
+    void startNewGame();
+    bool loadSave();
+    void loadChosenSave();
+    bool loadSectorFile(const std::string& folder, const std::string& name);
+    bool loadOverworldStartFile(const std::string& folder, const std::string& name);
+    std::string getStartFilesFolder() const;
+    std::string getMissionsFolder() const;
+    std::string getCutscenesFolder() const;
+
+    // Input (routing in GameInputRouter) and the common commands.
     bool keyPressed(const OIS::KeyEvent& event) override;
+    bool keyReleased(const OIS::KeyEvent& event) override;
+    bool mouseMoved(const OIS::MouseEvent& event) override;
+    bool mousePressed(const OIS::MouseEvent& event, OIS::MouseButtonID button) override;
+    bool mouseReleased(const OIS::MouseEvent& event, OIS::MouseButtonID button) override;
+    bool buttonPressed(const OIS::JoyStickEvent& event, int button) override;
+    bool axisMoved(const OIS::JoyStickEvent& event, int axis) override;
+    bool sliderMoved(const OIS::JoyStickEvent& event, int slider) override;
+    bool povMoved(const OIS::JoyStickEvent& event, int pov) override;
+    void runCommonCommand(int input, int inputKind);
+    void executeCommonCommand(int commandId);
+    void setTextEntryActive(bool active) { textEntryActive = active; }
 
     // Settings call-backs.
     void applyOptions() override;
@@ -34,11 +139,118 @@ public:
     void endBindingCapture() override;
     void closeControlMapping() override;
 
-    int getGameMode() const { return gameMode; }
-    float getMouseSpeedMultiplier() const { return mouseSpeedMultiplier; }
+    // What the sector world tells the game state.
+    bool isPaused() const override { return worldPaused; }
+    void onObjectAdded(WorldFactory* world, PhysicalObject* object) override;
+    void onObjectRemoved(PhysicalObject* object, bool quiet) override;
+    void onObjectRemovedFromList(PhysicalObject* object) override;
+    void onAreaEffectRemoved(AreaOfEffectObject*) override {}
+    void notifyMissionsObjectEvent(PhysicalObject*, PhysicalObject*) override {}
+    void changePirateReputation(int) override {}
+    Ogre::Vector3 getCameraPosition() const override;
+
+    // Create and delete operations of the mode changes and the save code.
+    void createSceneManagers();
+    void createShipCamera();
+    void ensureCutscenePlayer();
+    void createOverworld();
+    void ensureDocked();
+    void createWorld();
+    void createTactical();
+    void ensureShipController(bool launch);
+    void createMissionManager(const std::string& folder, const std::string& file, bool newGame);
+    void deleteCutscenePlayer();
+    void deleteDocked();
+    void deleteMissionManager();
+    void deleteTactical();
+    void deleteWorld();
+    void deleteShipController();
+    void deleteSpaceObjects();
+    void deleteGameObjects();
+    void deleteAllModeObjects();
+
+    // Queries.
+    GameMode getGameMode() const { return mode; }
+    void setGameMode(GameMode newMode) { mode = newMode; }
+    PendingTransition getPendingTransition() const { return pendingTransition; }
+    const GameModeStack& getModeStack() const { return modeStack; }
+    bool isWorldPaused() const { return worldPaused; }
+    bool isPopRequested() const { return popRequested; }
+    bool isGameOver() const { return gameOver; }
+    float getGameOverTimer() const { return gameOverTimer; }
+    float getScaledFrameTime() const { return scaledFrameTime; }
+    float getMouseSpeedMultiplier() const { return mouseFactor; }
+    const AutosaveTimer& getAutosave() const { return autosave; }
+    void setLeaveSpaceAllowed(bool allowed) { leaveSpaceBlocked = !allowed; }
+    bool isOverworldActive() const { return overworld != nullptr; }
+
+    GameShell& getShell() const { return shell; }
+    Ogre::SceneManager* getGameSceneManager() const { return gameSceneManager; }
+    Ogre::Camera* getShipCamera() const { return shipCamera; }
+    WorldFactory* getWorld() const { return world.get(); }
+    StrategicMap* getOverworld() const { return overworld.get(); }
+    DockedMode* getDocked() const { return docked.get(); }
+    TacticalMode* getTactical() const { return tactical.get(); }
+    ShipController* getShipController() const { return shipController.get(); }
+    MissionControl* getMissions() const { return missions.get(); }
+    CutscenePlayback* getCutscenePlayer() const { return cutscenePlayer.get(); }
 
 private:
-    int gameMode = 0;
-    float mouseSpeedMultiplier = 1.0f;
-    bool leaveRequested = false;
+    friend class GameInputRouter;
+
+    void carryOutPendingTransition();
+    bool runCommonSteps(float seconds);
+    void pollHeldCommands();
+    void stepMode(float seconds);
+    void stepSpace(float seconds);
+    void stepGameOver(float seconds);
+    void runMapChange();
+    void runGateTravel();
+    void loadSectorAfterClear(float seconds);
+    void deleteDockedAndMap();
+    void destroySceneManager(Ogre::SceneManager*& sceneManager);
+    void takeFrameworkKeptObjects();
+    void setWorldMessage(const std::string& text, float seconds);
+
+    std::unique_ptr<GameShell> ownedShell;
+    std::unique_ptr<GameModeFactory> ownedModes;
+    GameShell& shell;
+    GameModeFactory& modes;
+    std::unique_ptr<GameInputRouter> input;
+
+    Ogre::Camera* shipCamera = nullptr;
+    Ogre::SceneManager* gameSceneManager = nullptr;
+    Ogre::SceneManager* overworldSceneManager = nullptr;
+    Ogre::SceneManager* tacticalSceneManager = nullptr;
+    GameMode mode = GameMode::Ship;
+    PendingTransition pendingTransition = PendingTransition::None;
+    GameModeStack modeStack;
+    int menuScreen = 0;
+    bool menuScreenOpen = false;
+    bool leaveSpaceBlocked = false;
+
+    std::unique_ptr<StrategicMap> overworld;
+    std::unique_ptr<DockedMode> docked;
+    std::unique_ptr<ShipController> shipController;
+    std::unique_ptr<TacticalMode> tactical;
+    std::unique_ptr<WorldFactory> world;
+    std::unique_ptr<MissionControl> missions;
+    std::unique_ptr<CutscenePlayback> cutscenePlayer;
+    std::unique_ptr<SaveNumbers> saveNumbers;
+
+    float mouseFactor = 1.0f;
+    float frameSeconds = 0.0f;
+    float scaledFrameTime = 0.0f;
+    bool worldPaused = false;
+    bool ignoreNextMouseRelease = false;
+    bool textEntryActive = false;
+    AutosaveTimer autosave;
+    bool shipLossDeferred = false;
+    bool gameOver = false;
+    float gameOverTimer = 120.0f;
+    bool popRequested = false;
+    bool preserveShips = false;
+    bool preserveStations = false;
+    std::string pendingMapName;
+    std::string pendingEntryName;
 };

@@ -121,3 +121,7 @@ void InterfaceSoundCues::playResearchComplete()
 {
     play("researchComplete00");
 }
+void InterfaceSoundCues::playGameSave()
+{
+    play("gameSave00");
+}

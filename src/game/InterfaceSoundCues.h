@@ -39,6 +39,7 @@ public:
     void playDeny00();
     void playConfirm01();
     void playResearchComplete();
+    void playGameSave();
 
 private:
     void play(const std::string& cueName);

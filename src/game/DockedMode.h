@@ -1,0 +1,29 @@
+#pragma once
+// What the game state asks of the docked mode (which comes with the docked mode's own code): its
+// screens, its per-frame steps, its input and its part of a save. Owned by the game state while the
+// player is docked.
+#include <iosfwd>
+
+class StrategicMap;
+
+class DockedMode
+{
+public:
+    virtual ~DockedMode() = default;
+
+    virtual void setOverworld(StrategicMap* map) = 0;
+    // Shows the docked main screen and plays the hangar ambience.
+    virtual void enter() = 0;
+    // Builds the docked scene for the arriving ship.
+    virtual void leave() = 0;
+    // Shows the docked sheet again after a state pushed over the game was popped.
+    virtual void resume() = 0;
+    virtual void update(float seconds) = 0;
+    virtual void pollCommands() = 0;
+    virtual void writeXml(std::ostream& out) = 0;
+
+    virtual void mouseMoved(float x, float y, float relativeX, float relativeY, float relativeZ) = 0;
+    virtual void mousePressed(int button) = 0;
+    virtual void mouseReleased(int button) = 0;
+    virtual void togglePhysicsDebug() = 0;
+};

@@ -1,0 +1,313 @@
+#include "game/FrameworkGameShell.h"
+
+#include <CEGUI/GUIContext.h>
+#include <CEGUI/MouseCursor.h>
+#include <CEGUI/System.h>
+#include <OGRE/OgreRenderWindow.h>
+#include <OGRE/OgreRoot.h>
+#include <OGRE/OgreViewport.h>
+
+#include "framework/GuiHelpers.h"
+#include "framework/GuiInput.h"
+#include "framework/OgreFramework.h"
+#include "frontend/CommonCommands.h"
+#include "frontend/ControlMapping.h"
+#include "platform/SoundManager.h"
+#include "platform/System.h"
+
+namespace {
+
+OgreFramework& framework()
+{
+    return OgreFramework::getSingleton();
+}
+
+CEGUI::GUIContext& gui()
+{
+    return CEGUI::System::getSingleton().getDefaultGUIContext();
+}
+
+platform::SoundManager* sounds()
+{
+    return framework().isSoundInitialised() ? platform::SoundManager::getSingletonPtr() : nullptr;
+}
+
+CEGUI::MouseButton guiButton(int button)
+{
+    if (button == OIS::MB_Right)
+        return CEGUI::RightButton;
+    if (button == OIS::MB_Middle)
+        return CEGUI::MiddleButton;
+    return CEGUI::LeftButton;
+}
+
+} // namespace
+
+void FrameworkGameShell::logLine(const std::string& line)
+{
+    framework().logLine(line);
+}
+
+void FrameworkGameShell::reportLoadFailure(const std::string& message)
+{
+    platform::reportError(message);
+}
+
+Ogre::Root* FrameworkGameShell::root()
+{
+    return framework().root;
+}
+
+void FrameworkGameShell::attachOverlaySystem(Ogre::SceneManager* sceneManager)
+{
+    framework().attachOverlaySystem(sceneManager);
+}
+
+void FrameworkGameShell::detachOverlaySystem(Ogre::SceneManager* sceneManager)
+{
+    framework().detachOverlaySystem(sceneManager);
+}
+
+float FrameworkGameShell::viewportAspectRatio() const
+{
+    const Ogre::Viewport* viewport = framework().viewport;
+    return static_cast<float>(viewport->getActualWidth()) / static_cast<float>(viewport->getActualHeight());
+}
+
+void FrameworkGameShell::startLoadingScreen()
+{
+    framework().startLoadingScreen();
+}
+
+void FrameworkGameShell::advanceLoadingBar(float progress)
+{
+    framework().advanceLoadingBar(progress);
+}
+
+void FrameworkGameShell::finishLoadingScreen(Ogre::Camera* camera)
+{
+    framework().finishLoadingScreen(camera);
+}
+
+void FrameworkGameShell::clearRenderQueues()
+{
+    framework().clearRenderQueues();
+}
+
+bool FrameworkGameShell::isWindowActive() const
+{
+    return framework().renderWindow && framework().renderWindow->isActive();
+}
+
+void FrameworkGameShell::takeScreenshot()
+{
+    framework().takeScreenshot();
+}
+
+void FrameworkGameShell::toggleFrameStats()
+{
+    framework().toggleFrameStats();
+}
+
+int FrameworkGameShell::getStartKind() const
+{
+    return framework().getStartKind();
+}
+
+void FrameworkGameShell::setStartKind(int kind)
+{
+    framework().setStartKind(kind);
+}
+
+std::string FrameworkGameShell::chosenSaveName() const
+{
+    return framework().pendingSaveName;
+}
+
+bool FrameworkGameShell::chosenSaveIsAutosave() const
+{
+    return framework().pendingSaveIsAutosave;
+}
+
+void FrameworkGameShell::setGuiSheet(GuiSheet sheet)
+{
+    OgreFramework& owner = framework();
+    switch (sheet) {
+    case GuiSheet::None:
+        owner.setGuiSheet(nullptr);
+        break;
+    case GuiSheet::InGameMenu:
+        owner.setGuiSheet(owner.inGameMenuLayout);
+        break;
+    case GuiSheet::Defeat:
+        owner.setGuiSheet(owner.defeatLayout);
+        break;
+    case GuiSheet::ControlMapping:
+        owner.setGuiSheet(owner.controlMappingLayout);
+        break;
+    case GuiSheet::Hud:
+        owner.setGuiSheet(owner.hudLayout);
+        break;
+    }
+}
+
+void FrameworkGameShell::showDefaultMouseCursor()
+{
+    ::showDefaultMouseCursor();
+}
+
+void FrameworkGameShell::pulseGui(float seconds)
+{
+    injectGuiTimePulse(seconds);
+}
+
+void FrameworkGameShell::injectMouseMove(float relativeX, float relativeY)
+{
+    gui().injectMouseMove(relativeX, relativeY);
+}
+
+void FrameworkGameShell::injectMouseWheel(float change)
+{
+    gui().injectMouseWheelChange(change);
+}
+
+void FrameworkGameShell::injectMouseButton(int button, bool pressed)
+{
+    if (pressed)
+        gui().injectMouseButtonDown(guiButton(button));
+    else
+        gui().injectMouseButtonUp(guiButton(button));
+}
+
+void FrameworkGameShell::injectKey(int key, bool withText)
+{
+    gui().injectKeyDown(static_cast<CEGUI::Key::Scan>(key));
+    if (!withText || !framework().keyboard)
+        return;
+    const std::string text = framework().keyboard->getAsString(static_cast<OIS::KeyCode>(key));
+    if (text.size() == 1)
+        gui().injectChar(static_cast<CEGUI::utf32>(static_cast<unsigned char>(text[0])));
+}
+
+float FrameworkGameShell::cursorX() const
+{
+    return gui().getMouseCursor().getPosition().d_x;
+}
+
+float FrameworkGameShell::cursorY() const
+{
+    return gui().getMouseCursor().getPosition().d_y;
+}
+
+float FrameworkGameShell::mouseAreaWidth() const
+{
+    return static_cast<float>(framework().renderWindow->getWidth());
+}
+
+float FrameworkGameShell::mouseAreaHeight() const
+{
+    return static_cast<float>(framework().renderWindow->getHeight());
+}
+
+std::string FrameworkGameShell::windowText(const std::string& windowPath) const
+{
+    return getWindowText(windowPath);
+}
+
+void FrameworkGameShell::setWindowVisible(const std::string& windowPath, bool visible)
+{
+    if (visible)
+        showWindow(windowPath);
+    else
+        hideWindow(windowPath);
+}
+
+bool FrameworkGameShell::isSoundStarted() const
+{
+    return framework().isSoundInitialised();
+}
+
+void FrameworkGameShell::setListenerScene(Ogre::SceneManager* sceneManager)
+{
+    if (platform::SoundManager* manager = sounds())
+        manager->setSceneManager(sceneManager);
+}
+
+void FrameworkGameShell::updateSound(float seconds)
+{
+    if (platform::SoundManager* manager = sounds())
+        manager->update(seconds);
+}
+
+void FrameworkGameShell::stopAllSounds()
+{
+    if (platform::SoundManager* manager = sounds())
+        manager->stopAllSounds();
+}
+
+void FrameworkGameShell::pauseAllSounds()
+{
+    if (platform::SoundManager* manager = sounds())
+        manager->pauseAllSounds();
+}
+
+void FrameworkGameShell::resumeAllSounds()
+{
+    if (platform::SoundManager* manager = sounds())
+        manager->resumeAllSounds();
+}
+
+bool FrameworkGameShell::isCtrlAltDown() const
+{
+    return framework().isCtrlAltDown();
+}
+
+bool FrameworkGameShell::isKeyDown(int key) const
+{
+    return framework().keyboard && framework().keyboard->isKeyDown(static_cast<OIS::KeyCode>(key));
+}
+
+Options* FrameworkGameShell::options() const
+{
+    return framework().getOptions();
+}
+
+ControlMapping* FrameworkGameShell::controlMapping() const
+{
+    return framework().getControlMapping();
+}
+
+CommonCommands* FrameworkGameShell::commonCommands() const
+{
+    return CommonCommands::getSingletonPtr();
+}
+
+UnlockManager* FrameworkGameShell::unlockManager() const
+{
+    return framework().getUnlockManager();
+}
+
+InterfaceSoundCues* FrameworkGameShell::interfaceCues() const
+{
+    return framework().getInterfaceSoundCues();
+}
+
+void FrameworkGameShell::keepInterfaceCues(InterfaceSoundCues* cues)
+{
+    framework().setInterfaceSoundCues(cues);
+}
+
+MusicManager* FrameworkGameShell::music() const
+{
+    return framework().getMusicManager();
+}
+
+void FrameworkGameShell::keepMusic(MusicManager* music)
+{
+    framework().setMusicManager(music);
+}
+
+ScreenEffectManager* FrameworkGameShell::screenEffects() const
+{
+    return framework().getScreenEffectManager();
+}

@@ -1,0 +1,62 @@
+#pragma once
+// The game state's shell over the framework: every operation forwards to the framework object, the
+// GUI system and the sound system of the running program.
+#include "game/GameShell.h"
+
+class FrameworkGameShell : public GameShell
+{
+public:
+    void logLine(const std::string& line) override;
+    void reportLoadFailure(const std::string& message) override;
+
+    Ogre::Root* root() override;
+    void attachOverlaySystem(Ogre::SceneManager* sceneManager) override;
+    void detachOverlaySystem(Ogre::SceneManager* sceneManager) override;
+    float viewportAspectRatio() const override;
+    void startLoadingScreen() override;
+    void advanceLoadingBar(float progress) override;
+    void finishLoadingScreen(Ogre::Camera* camera) override;
+    void clearRenderQueues() override;
+    bool isWindowActive() const override;
+    void takeScreenshot() override;
+    void toggleFrameStats() override;
+
+    int getStartKind() const override;
+    void setStartKind(int kind) override;
+    std::string chosenSaveName() const override;
+    bool chosenSaveIsAutosave() const override;
+
+    void setGuiSheet(GuiSheet sheet) override;
+    void showDefaultMouseCursor() override;
+    void pulseGui(float seconds) override;
+    void injectMouseMove(float relativeX, float relativeY) override;
+    void injectMouseWheel(float change) override;
+    void injectMouseButton(int button, bool pressed) override;
+    void injectKey(int key, bool withText) override;
+    float cursorX() const override;
+    float cursorY() const override;
+    float mouseAreaWidth() const override;
+    float mouseAreaHeight() const override;
+    std::string windowText(const std::string& windowPath) const override;
+    void setWindowVisible(const std::string& windowPath, bool visible) override;
+
+    bool isSoundStarted() const override;
+    void setListenerScene(Ogre::SceneManager* sceneManager) override;
+    void updateSound(float seconds) override;
+    void stopAllSounds() override;
+    void pauseAllSounds() override;
+    void resumeAllSounds() override;
+
+    bool isCtrlAltDown() const override;
+    bool isKeyDown(int key) const override;
+
+    Options* options() const override;
+    ControlMapping* controlMapping() const override;
+    CommonCommands* commonCommands() const override;
+    UnlockManager* unlockManager() const override;
+    InterfaceSoundCues* interfaceCues() const override;
+    void keepInterfaceCues(InterfaceSoundCues* cues) override;
+    MusicManager* music() const override;
+    void keepMusic(MusicManager* music) override;
+    ScreenEffectManager* screenEffects() const override;
+};

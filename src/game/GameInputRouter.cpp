@@ -1,0 +1,339 @@
+#include "game/GameInputRouter.h"
+
+#include <OGRE/OgreCamera.h>
+#include <OIS/OISKeyboard.h>
+
+#include "flight/ShipController.h"
+#include "frontend/CommandBinding.h"
+#include "frontend/CommonCommands.h"
+#include "frontend/Options.h"
+#include "frontend/SaveNumbers.h"
+#include "game/CommonCommand.h"
+#include "game/DockedMode.h"
+#include "game/GameShell.h"
+#include "game/GameState.h"
+#include "game/StrategicMap.h"
+#include "game/TacticalMode.h"
+#include "world/WorldFactory.h"
+
+namespace {
+
+// Keys the save dialog's name box never types: they would make the name a path.
+bool isFilteredTextKey(int key)
+{
+    return key == OIS::KC_RETURN || key == OIS::KC_LSHIFT || key == OIS::KC_RSHIFT || key == OIS::KC_BACKSLASH ||
+           key == OIS::KC_PERIOD || key == OIS::KC_SLASH;
+}
+
+} // namespace
+
+bool GameInputRouter::keyPressed(int key, char32_t)
+{
+    GameShell& shell = game.shell;
+    if (shell.isCtrlAltDown()) {
+        debugKey(key);
+        return true;
+    }
+    if (key == OIS::KC_ESCAPE) {
+        toggleInGameMenu();
+        return true;
+    }
+    switch (game.mode) {
+    case GameMode::InGameMenu:
+        if (menuKey(key))
+            return true;
+        break;
+    case GameMode::Overworld:
+        runCommonCommand(key, keyInput);
+        if (game.overworld)
+            game.overworld->keyPressed(key);
+        break;
+    case GameMode::Ship:
+        runCommonCommand(key, keyInput);
+        shipKey(key);
+        break;
+    case GameMode::Tactical:
+        runCommonCommand(key, keyInput);
+        if (game.tactical)
+            game.tactical->selectGroup(key);
+        break;
+    default:
+        break;
+    }
+    if (key == OIS::KC_SYSRQ)
+        shell.takeScreenshot();
+    return true;
+}
+
+bool GameInputRouter::menuKey(int key)
+{
+    if (key == OIS::KC_RETURN && game.textEntryActive)
+        game.saveFromMenu();
+    if (!game.textEntryActive)
+        return false;
+    game.shell.injectKey(key, !isFilteredTextKey(key));
+    return true;
+}
+
+void GameInputRouter::shipKey(int key)
+{
+    if (game.worldPaused || !game.shipController)
+        return;
+    game.shipController->onKeyPressed(key);
+}
+
+void GameInputRouter::debugKey(int key)
+{
+    switch (key) {
+    case OIS::KC_F8:
+        game.shell.toggleFrameStats();
+        break;
+    case OIS::KC_F10: {
+        if (!game.shipCamera)
+            break;
+        static const Ogre::PolygonMode polygonModes[] = {Ogre::PM_SOLID, Ogre::PM_WIREFRAME, Ogre::PM_POINTS};
+        polygonModeStep = (polygonModeStep + 1) % 3;
+        game.shipCamera->setPolygonMode(polygonModes[polygonModeStep]);
+        break;
+    }
+    case OIS::KC_F12:
+        if (game.mode == GameMode::Docked && game.docked)
+            game.docked->togglePhysicsDebug();
+        break;
+    default:
+        break;
+    }
+}
+
+void GameInputRouter::toggleInGameMenu()
+{
+    if (!game.overworld && !game.world && !game.docked) {
+        game.requestPop();
+        return;
+    }
+    if (game.mode == GameMode::InGameMenu) {
+        game.closeMenu();
+        return;
+    }
+    switch (game.mode) {
+    case GameMode::Overworld:
+    case GameMode::Docked:
+    case GameMode::Ship:
+    case GameMode::Tactical:
+    case GameMode::MapChange:
+    case GameMode::GateTravel:
+        game.openInGameMenu();
+        break;
+    default:
+        break;
+    }
+}
+
+bool GameInputRouter::keyReleased(int key)
+{
+    if (game.mode == GameMode::Ship && game.shipController)
+        game.shipController->onKeyReleased(key);
+    return true;
+}
+
+bool GameInputRouter::mouseMoved(float relativeX, float relativeY, float relativeZ)
+{
+    GameShell& shell = game.shell;
+    shell.injectMouseWheel(relativeZ * 0.25f * game.frameSeconds);
+    shell.injectMouseMove(relativeX * game.mouseFactor, relativeY * game.mouseFactor);
+    const float x = static_cast<float>(static_cast<int>(shell.cursorX()));
+    const float y = static_cast<float>(static_cast<int>(shell.cursorY()));
+    const float unitX = x / shell.mouseAreaWidth();
+    const float unitY = y / shell.mouseAreaHeight();
+    switch (game.mode) {
+    case GameMode::Overworld:
+        if (game.overworld)
+            game.overworld->mouseMoved(unitX, unitY, relativeX, relativeY, relativeZ);
+        break;
+    case GameMode::Docked:
+        if (game.docked)
+            game.docked->mouseMoved(unitX, unitY, relativeX, relativeY, relativeZ);
+        break;
+    case GameMode::Ship:
+        if (game.shipController)
+            game.shipController->onMouseMoved(x, y, relativeX, relativeY, relativeZ);
+        break;
+    case GameMode::Tactical:
+        if (game.tactical)
+            game.tactical->mouseMoved(unitX, unitY, relativeX, relativeY, relativeZ);
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+bool GameInputRouter::mousePressed(int button)
+{
+    game.shell.injectMouseButton(button, true);
+    switch (game.mode) {
+    case GameMode::Overworld:
+        runCommonCommand(button, mouseInput);
+        if (game.overworld)
+            game.overworld->mousePressed(button);
+        break;
+    case GameMode::Docked:
+        runCommonCommand(button, mouseInput);
+        if (game.docked)
+            game.docked->mousePressed(button);
+        break;
+    case GameMode::Ship:
+        runCommonCommand(button, mouseInput);
+        if (game.shipController)
+            game.shipController->onMouseButtonPressed(button);
+        break;
+    case GameMode::Tactical:
+        runCommonCommand(button, mouseInput);
+        if (game.tactical)
+            game.tactical->mousePressed(button);
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+bool GameInputRouter::mouseReleased(int button)
+{
+    game.shell.injectMouseButton(button, false);
+    if (game.ignoreNextMouseRelease) {
+        game.ignoreNextMouseRelease = false;
+        return true;
+    }
+    switch (game.mode) {
+    case GameMode::Overworld:
+        if (game.overworld)
+            game.overworld->mouseReleased(button);
+        break;
+    case GameMode::Docked:
+        if (game.docked)
+            game.docked->mouseReleased(button);
+        break;
+    case GameMode::Ship:
+        if (game.shipController)
+            game.shipController->onMouseButtonReleased(button);
+        break;
+    case GameMode::Tactical:
+        if (game.tactical)
+            game.tactical->mouseReleased(button);
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+bool GameInputRouter::joystickButtonPressed(int button, int device)
+{
+    if (game.mode != GameMode::Ship)
+        return true;
+    runCommonCommand(button, joystickInput, device);
+    if (game.shipController)
+        game.shipController->onJoystickButtonPressed(button, device);
+    return true;
+}
+
+bool GameInputRouter::joystickAxisMoved(int axis, int value, int device)
+{
+    if (game.mode == GameMode::Ship && game.shipController)
+        game.shipController->onJoystickAxisMoved(axis, value, device);
+    return true;
+}
+
+bool GameInputRouter::joystickSliderMoved(int slider, int x, int y, int device)
+{
+    if (game.mode == GameMode::Ship && game.shipController)
+        game.shipController->onJoystickSliderMoved(slider, x, y, device);
+    return true;
+}
+
+bool GameInputRouter::joystickPovMoved(int pov, int direction, int device)
+{
+    if (game.mode == GameMode::Ship && game.shipController)
+        game.shipController->onJoystickPovMoved(pov, direction, device);
+    return true;
+}
+
+void GameInputRouter::runCommonCommand(int input, int inputKind, int joystickDevice)
+{
+    const CommonCommands* commands = game.shell.commonCommands();
+    if (!commands)
+        return;
+    const Options* options = game.shell.options();
+    const bool multiController = options && options->bEnableMultiController;
+    switch (inputKind) {
+    case keyInput:
+        executeCommonCommand(commands->findCommandByKeys(input, commands->getPressedModifier()));
+        break;
+    case mouseInput:
+        executeCommonCommand(commands->getCommandId(input));
+        break;
+    case joystickInput:
+        executeCommonCommand(commands->findCommand(input, 0, JoystickButton, joystickDevice, 0, multiController));
+        break;
+    default:
+        break;
+    }
+}
+
+void GameInputRouter::executeCommonCommand(int commandId)
+{
+    const bool ship = game.mode == GameMode::Ship;
+    const bool tactical = game.mode == GameMode::Tactical;
+    ShipController* controller = game.shipController.get();
+    TacticalMode* tacticalMode = game.tactical.get();
+    switch (static_cast<CommonCommand>(commandId)) {
+    case CommonCommand::Overworld:
+        game.switchOverworldSpace();
+        break;
+    case CommonCommand::Tactical:
+        if (ship) {
+            if (tacticalMode && game.shell.options())
+                tacticalMode->setViewMode(game.shell.options()->getDefaultTacticalMode());
+            game.enterTactical(true);
+        } else if (tactical)
+            game.enterShipMode(true, true);
+        break;
+    case CommonCommand::TacticalModeToggle:
+        if (ship) {
+            const Options* options = game.shell.options();
+            const int defaultView = options ? options->getDefaultTacticalMode() : 1;
+            if (tacticalMode)
+                tacticalMode->setViewMode(defaultView == 0 ? 1 : 0);
+            game.enterTactical(true);
+        } else if (tactical && tacticalMode)
+            tacticalMode->toggleViewMode();
+        break;
+    case CommonCommand::AutoPilot:
+        if (ship && controller)
+            controller->toggleCrewControl();
+        else if (tactical && tacticalMode)
+            tacticalMode->toggleCrewControl();
+        break;
+    case CommonCommand::LaunchFighter:
+        if (ship && controller)
+            controller->launchFighters();
+        else if (tactical && tacticalMode)
+            tacticalMode->launchFighterFromFocusShip();
+        break;
+    case CommonCommand::LaunchAllFighters:
+        if (ship && controller)
+            controller->launchAllFighters();
+        else if (tactical && tacticalMode)
+            tacticalMode->launchAllFightersFromFocusShip();
+        break;
+    case CommonCommand::QuickSave:
+        if (game.saveNumbers)
+            game.quickSave("Quick Save " + std::to_string(game.saveNumbers->nextQuickSaveNumber()));
+        break;
+    default:
+        // The ship-switch, objective, time-dilation, command-ship, comms and ability commands belong to
+        // panels that are not part of the game yet.
+        break;
+    }
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The game state's input routing: feeds the GUI, handles Escape, the screenshot key, the debug keys and
+// the save dialog's text entry, runs the common commands shared by every mode and hands each event to
+// the controller of the current mode. Owned by the game state; the events come from its input
+// callbacks.
+class GameState;
+
+class GameInputRouter
+{
+public:
+    // Input kinds of runCommonCommand.
+    static constexpr int keyInput = 0;
+    static constexpr int mouseInput = 1;
+    static constexpr int joystickInput = 2;
+
+    explicit GameInputRouter(GameState& gameState) : game(gameState) {}
+
+    bool keyPressed(int key, char32_t text);
+    bool keyReleased(int key);
+    bool mouseMoved(float relativeX, float relativeY, float relativeZ);
+    bool mousePressed(int button);
+    bool mouseReleased(int button);
+    bool joystickButtonPressed(int button, int device);
+    bool joystickAxisMoved(int axis, int value, int device);
+    bool joystickSliderMoved(int slider, int x, int y, int device);
+    bool joystickPovMoved(int pov, int direction, int device);
+
+    void runCommonCommand(int input, int inputKind, int joystickDevice = 0);
+    void executeCommonCommand(int commandId);
+    // Escape outside the debug keys: the in-game menu opens over a running game and closes again;
+    // with no game running (nothing was loaded) the game state is left for the main menu.
+    void toggleInGameMenu();
+
+private:
+    // True when the save dialog's text entry took the key.
+    bool menuKey(int key);
+    void debugKey(int key);
+    void shipKey(int key);
+
+    GameState& game;
+    int polygonModeStep = 0;
+};

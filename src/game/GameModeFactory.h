@@ -1,0 +1,34 @@
+#pragma once
+// Makes the mode objects that the game state owns but whose classes belong to other subsystems: the
+// strategic map, the docked mode, the tactical controller, the mission manager and the cutscene
+// player. Each answers none by default, and the game state runs without an object it could not get.
+#include <memory>
+#include <string>
+
+#include "game/CutscenePlayback.h"
+#include "game/DockedMode.h"
+#include "game/MissionControl.h"
+#include "game/StrategicMap.h"
+#include "game/TacticalMode.h"
+
+namespace Ogre {
+class SceneManager;
+}
+class GameState;
+class WorldFactory;
+
+class GameModeFactory
+{
+public:
+    virtual ~GameModeFactory() = default;
+
+    virtual std::unique_ptr<StrategicMap> createOverworld(GameState&) { return nullptr; }
+    virtual std::unique_ptr<DockedMode> createDocked(GameState&) { return nullptr; }
+    virtual std::unique_ptr<TacticalMode> createTactical(GameState&, WorldFactory&) { return nullptr; }
+    virtual std::unique_ptr<MissionControl> createMissionManager(GameState&, const std::string& /*folder*/,
+                                                                 const std::string& /*file*/, bool /*newGame*/)
+    {
+        return nullptr;
+    }
+    virtual std::unique_ptr<CutscenePlayback> createCutscenePlayer(GameState&, Ogre::SceneManager*) { return nullptr; }
+};

@@ -1,0 +1,17 @@
+#include "game/GameModeStack.h"
+
+GameMode GameModeStack::restore(GameMode current, bool inSpace, bool hasDocked, bool hasOverworld)
+{
+    if (!modes.empty()) {
+        const GameMode mode = modes.front();
+        modes.pop_front();
+        return mode;
+    }
+    if (inSpace)
+        return GameMode::Ship;
+    if (hasDocked)
+        return GameMode::Docked;
+    if (hasOverworld)
+        return GameMode::Overworld;
+    return current;
+}

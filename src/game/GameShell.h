@@ -1,0 +1,92 @@
+#pragma once
+// What the game state takes from the program around it: the engine root and the render loop's
+// screens, the log, the GUI and its input, the sound system, the input devices and the objects the
+// framework keeps (settings, command sets, unlock progress, interface cues, music, screen effects).
+// FrameworkGameShell forwards to the framework; tests use a recording shell without a window.
+#include <string>
+
+namespace Ogre {
+class Camera;
+class Root;
+class SceneManager;
+} // namespace Ogre
+class AppState;
+class CommonCommands;
+class ControlMapping;
+class InterfaceSoundCues;
+class MusicManager;
+class Options;
+class ScreenEffectManager;
+class UnlockManager;
+
+// The layouts the game state puts up as the GUI sheet.
+enum class GuiSheet { None, InGameMenu, Defeat, ControlMapping, Hud };
+
+class GameShell
+{
+public:
+    virtual ~GameShell() = default;
+
+    virtual void logLine(const std::string& line) = 0;
+    // A save or sector file that could not be read: the message (naming the file) goes to the log and
+    // to the screen the player returns to.
+    virtual void reportLoadFailure(const std::string& message) = 0;
+
+    // Engine.
+    virtual Ogre::Root* root() = 0;
+    virtual void attachOverlaySystem(Ogre::SceneManager* sceneManager) = 0;
+    virtual void detachOverlaySystem(Ogre::SceneManager* sceneManager) = 0;
+    virtual float viewportAspectRatio() const = 0;
+    virtual void startLoadingScreen() = 0;
+    virtual void advanceLoadingBar(float progress) = 0;
+    virtual void finishLoadingScreen(Ogre::Camera* camera) = 0;
+    virtual void clearRenderQueues() = 0;
+    virtual bool isWindowActive() const = 0;
+    virtual void takeScreenshot() = 0;
+    virtual void toggleFrameStats() = 0;
+
+    // Hand-over from the menu and the load screen.
+    virtual int getStartKind() const = 0;
+    virtual void setStartKind(int kind) = 0;
+    virtual std::string chosenSaveName() const = 0;
+    virtual bool chosenSaveIsAutosave() const = 0;
+
+    // GUI.
+    virtual void setGuiSheet(GuiSheet sheet) = 0;
+    virtual void showDefaultMouseCursor() = 0;
+    virtual void pulseGui(float seconds) = 0;
+    virtual void injectMouseMove(float relativeX, float relativeY) = 0;
+    virtual void injectMouseWheel(float change) = 0;
+    virtual void injectMouseButton(int button, bool pressed) = 0;
+    virtual void injectKey(int key, bool withText) = 0;
+    // GUI cursor position in pixels and the mouse area.
+    virtual float cursorX() const = 0;
+    virtual float cursorY() const = 0;
+    virtual float mouseAreaWidth() const = 0;
+    virtual float mouseAreaHeight() const = 0;
+    virtual std::string windowText(const std::string& windowPath) const = 0;
+    virtual void setWindowVisible(const std::string& windowPath, bool visible) = 0;
+
+    // Sound system.
+    virtual bool isSoundStarted() const = 0;
+    virtual void setListenerScene(Ogre::SceneManager* sceneManager) = 0;
+    virtual void updateSound(float seconds) = 0;
+    virtual void stopAllSounds() = 0;
+    virtual void pauseAllSounds() = 0;
+    virtual void resumeAllSounds() = 0;
+
+    // Input devices.
+    virtual bool isCtrlAltDown() const = 0;
+    virtual bool isKeyDown(int key) const = 0;
+
+    // Objects the framework keeps; the game state creates missing ones and hands them over.
+    virtual Options* options() const = 0;
+    virtual ControlMapping* controlMapping() const = 0;
+    virtual CommonCommands* commonCommands() const = 0;
+    virtual UnlockManager* unlockManager() const = 0;
+    virtual InterfaceSoundCues* interfaceCues() const = 0;
+    virtual void keepInterfaceCues(InterfaceSoundCues* cues) = 0;
+    virtual MusicManager* music() const = 0;
+    virtual void keepMusic(MusicManager* music) = 0;
+    virtual ScreenEffectManager* screenEffects() const = 0;
+};

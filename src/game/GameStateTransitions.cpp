@@ -1,0 +1,225 @@
+// GameState: the mode changes between the strategic map, space and the docked mode, ship and tactical
+// mode, map changes, gate travel and defeat.
+#include <OGRE/OgreSceneManager.h>
+
+#include "data/DataTables.h"
+#include "flight/ShipController.h"
+#include "frontend/Options.h"
+#include "game/CutscenePlayback.h"
+#include "game/DockedMode.h"
+#include "game/GameShell.h"
+#include "game/GameState.h"
+#include "game/InterfaceSoundCues.h"
+#include "game/MissionControl.h"
+#include "game/MusicManager.h"
+#include "game/StrategicMap.h"
+#include "game/TacticalMode.h"
+#include "world/WorldFactory.h"
+
+namespace {
+
+const float leaveSpaceAmbient = 0.25f;
+const float tacticalRefusedSeconds = 10.0f;
+const float lossCountdownSeconds = 180.0f;
+
+} // namespace
+
+void GameState::switchOverworldSpace()
+{
+    if (mode == GameMode::Overworld) {
+        launchFromOverworld(true);
+        return;
+    }
+    if (canLeaveSpace(false))
+        leaveSpace();
+}
+
+bool GameState::canLeaveSpace(bool quiet)
+{
+    if (gameOver || leaveSpaceBlocked)
+        return false;
+    // Without a map to return to, space cannot be left.
+    return overworld && overworld->getReturnStatusText(quiet);
+}
+
+void GameState::leaveSpace()
+{
+    if (overworld)
+        overworld->showMap();
+    deleteSpaceObjects();
+    mode = GameMode::Overworld;
+}
+
+void GameState::launchFromOverworld(bool launch)
+{
+    if (mode != GameMode::Overworld)
+        return;
+    buildSpaceFromOverworld(launch);
+}
+
+void GameState::buildSpaceFromOverworld(bool launch)
+{
+    createWorld();
+    createTactical();
+    if (overworld)
+        overworld->buildSpaceFromMap();
+    ensureShipController(true);
+    if (overworld)
+        overworld->launchEncounterForObject();
+    if (tactical && shipController)
+        tactical->setFocusShip(shipController->getShip());
+    if (shipController)
+        shipController->updateMouseMode();
+    enterShipMode(launch, false);
+    if (gameSceneManager)
+        gameSceneManager->setAmbientLight(
+            Ogre::ColourValue(leaveSpaceAmbient, leaveSpaceAmbient, leaveSpaceAmbient, 1.0f));
+}
+
+void GameState::dock()
+{
+    ensureDocked();
+    deleteSpaceObjects();
+    if (docked)
+        docked->leave();
+    mode = GameMode::Docked;
+}
+
+void GameState::undock()
+{
+    if (mode != GameMode::Docked)
+        return;
+    buildSpaceFromOverworld(false);
+    if (overworld)
+        overworld->prepareLaunchFromBase();
+    deleteDocked();
+}
+
+void GameState::enterShipMode(bool fadeIn, bool keepTacticalView)
+{
+    if (gameOver || !shipController)
+        return;
+    const GameMode previous = mode;
+    bool tacticalShipView = false;
+    if (previous == GameMode::Overworld && overworld)
+        overworld->leave();
+    if (previous == GameMode::Tactical && tactical) {
+        tacticalShipView = !tactical->isOwnSceneMode();
+        tactical->exit();
+    }
+    worldPaused = false;
+    if (gameSceneManager)
+        gameSceneManager->getRenderQueue()->clear();
+    mode = GameMode::Ship;
+    if (previous == GameMode::Overworld)
+        shipController->enterShipMode(fadeIn, nullptr, false);
+    if (previous == GameMode::Tactical)
+        shipController->enterShipMode(fadeIn && !tacticalShipView, tactical ? tactical->getCamera() : nullptr,
+                                      keepTacticalView);
+}
+
+void GameState::enterTactical(bool fadeIn)
+{
+    if (!overworld || !overworld->isTacticalModePermitted()) {
+        setWorldMessage("[colour='FFFF0000']Tactical not available...", tacticalRefusedSeconds);
+        if (InterfaceSoundCues* cues = shell.interfaceCues())
+            cues->playDeny00();
+        return;
+    }
+    if (gameOver)
+        return;
+    const bool ownScene = tactical ? tactical->isOwnSceneMode() : true;
+    if (mode == GameMode::Ship && shipController)
+        shipController->leaveShipMode(ownScene);
+    mode = GameMode::Tactical;
+    if (tactical)
+        tactical->enter(shipCamera, fadeIn);
+}
+
+void GameState::requestMapChange(const std::string& mapName, bool keepShips, bool keepStations)
+{
+    if (MusicManager* music = shell.music())
+        music->fadeOut();
+    shell.stopAllSounds();
+    if (mode == GameMode::Cutscene && cutscenePlayer)
+        cutscenePlayer->finish();
+    mode = GameMode::MapChange;
+    preserveShips = keepShips;
+    preserveStations = keepStations;
+    pendingMapName = mapName;
+}
+
+void GameState::requestGateTravel(const std::string& mapName, const std::string& entryGateName)
+{
+    shell.setGuiSheet(GuiSheet::None);
+    if (MusicManager* music = shell.music())
+        music->fadeOut();
+    shell.stopAllSounds();
+    mode = GameMode::GateTravel;
+    pendingMapName = mapName;
+    pendingEntryName = entryGateName;
+}
+
+void GameState::runMapChange()
+{
+    loadSectorAfterClear(0.3f);
+}
+
+void GameState::runGateTravel()
+{
+    loadSectorAfterClear(0.3f);
+}
+
+// The shared course of a map change and a gate travel: the controller goes, the world is emptied, the
+// new sector is loaded and a new controller takes the player's ship. A sector that cannot be loaded
+// ends the game with the file named on the log.
+void GameState::loadSectorAfterClear(float progress)
+{
+    shell.stopAllSounds();
+    shell.startLoadingScreen();
+    shell.advanceLoadingBar(0.1f);
+    deleteShipController();
+    shell.advanceLoadingBar(progress);
+    if (world)
+        world->clearAll();
+    const std::string mapName = pendingMapName;
+    resetState();
+    const bool loaded = loadSectorFile(mainGameFolder(shell.getStartKind()), mapName);
+    shell.finishLoadingScreen(shipCamera);
+    pendingMapName.clear();
+    pendingEntryName.clear();
+    shell.clearRenderQueues();
+    if (!loaded) {
+        requestPop();
+        return;
+    }
+    ensureShipController(false);
+    if (tactical && shipController)
+        tactical->setFocusShip(shipController->getShip());
+    onEnterFadeFinished();
+}
+
+void GameState::onPlayerDefeated(PhysicalObject* object)
+{
+    if (gameOver)
+        return;
+    if (mode == GameMode::Cutscene || mode == GameMode::MapChange || mode == GameMode::GateTravel) {
+        shipLossDeferred = true;
+        return;
+    }
+    if (mode != GameMode::Ship)
+        enterShipMode(true, true);
+    if (shipController)
+        shipController->declareDefeat(object);
+    gameOverTimer = lossCountdownSeconds;
+    gameOver = true;
+}
+
+void GameState::showDefeatScreen()
+{
+    const bool simulator = overworld && overworld->isSimulator();
+    shell.setGuiSheet(GuiSheet::Defeat);
+    shell.setWindowVisible("Defeat/txtEndGame", !simulator);
+    shell.setWindowVisible("Defeat/btnLoadLastSave", !simulator);
+    shell.setWindowVisible("Defeat/txtEndGameSimulator", simulator);
+}

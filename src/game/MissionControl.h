@@ -1,0 +1,12 @@
+#pragma once
+// What the game state asks of the mission manager of the current map (which comes with the missions'
+// own code). Owned by the game state while the player is in space.
+class MissionControl
+{
+public:
+    virtual ~MissionControl() = default;
+
+    virtual void update(float scaledSeconds) = 0;
+    virtual bool hasPendingCutscene() const = 0;
+    virtual void startPendingMission() = 0;
+};

@@ -1,0 +1,39 @@
+#pragma once
+// What the game state asks of the tactical controller (which comes with the tactical mode's own
+// code). Owned by the game state while the player is in space.
+namespace Ogre {
+class Camera;
+}
+class Ship;
+
+class TacticalMode
+{
+public:
+    virtual ~TacticalMode() = default;
+
+    // Enters tactical mode from ship mode with the ship camera; re-enters it after the menu.
+    virtual void enter(Ogre::Camera* shipCamera, bool fadeIn) = 0;
+    virtual void enterFromOverworld() = 0;
+    // Leaves tactical mode for ship mode; `leave` tells it the in-game menu opened over it.
+    virtual void exit() = 0;
+    virtual void leave() = 0;
+    // The camera ship mode takes over from.
+    virtual Ogre::Camera* getCamera() const = 0;
+    // True unless its view mode is 1 (the ship-mode tactical view).
+    virtual bool isOwnSceneMode() const = 0;
+    virtual void setViewMode(int viewMode) = 0;
+    virtual void toggleViewMode() = 0;
+    virtual void clearGuiHoverOrCancel() = 0;
+    virtual void setFocusShip(Ship* ship) = 0;
+
+    virtual void update(float seconds) = 0;
+    virtual void processHeldKeys() = 0;
+    virtual void selectGroup(int key) = 0;
+    virtual void toggleCrewControl() = 0;
+    virtual void launchFighterFromFocusShip() = 0;
+    virtual void launchAllFightersFromFocusShip() = 0;
+
+    virtual void mouseMoved(float x, float y, float relativeX, float relativeY, float relativeZ) = 0;
+    virtual void mousePressed(int button) = 0;
+    virtual void mouseReleased(int button) = 0;
+};

@@ -1,0 +1,116 @@
+#include <OIS/OISKeyboard.h>
+#include <OIS/OISMouse.h>
+
+#include "game/GameFixture.h"
+
+namespace {
+
+using Input = GameFixture;
+
+OIS::KeyEvent key(OIS::KeyCode code)
+{
+    return OIS::KeyEvent(nullptr, code, 0);
+}
+
+OIS::MouseEvent mouse()
+{
+    return OIS::MouseEvent(nullptr, OIS::MouseState());
+}
+
+TEST_F(Input, KeysGoToTheControllerOfTheMode)
+{
+    enterSpace();
+    game.leaveSpace();
+    events.clear();
+    game.keyPressed(key(OIS::KC_Q));
+    EXPECT_TRUE(logged("map: key 16"));
+
+    game.launchFromOverworld(false);
+    game.enterTactical(false);
+    events.clear();
+    game.keyPressed(key(OIS::KC_2));
+    EXPECT_TRUE(logged("tactical: selectGroup 3"));
+    EXPECT_FALSE(logged("map: key 3"));
+    game.exit();
+}
+
+TEST_F(Input, EscapeOpensAndClosesTheMenuAndNeverReachesAMode)
+{
+    enterSpace();
+    game.enterTactical(false);
+    events.clear();
+    game.keyPressed(key(OIS::KC_ESCAPE));
+    EXPECT_EQ(game.getGameMode(), GameMode::InGameMenu);
+    EXPECT_FALSE(logged("tactical: selectGroup 1"));
+    game.keyPressed(key(OIS::KC_ESCAPE));
+    EXPECT_EQ(game.getGameMode(), GameMode::Tactical);
+
+    // With Ctrl and Alt held, Escape is a debug key, which is unbound.
+    shell.ctrlAlt = true;
+    game.keyPressed(key(OIS::KC_ESCAPE));
+    EXPECT_EQ(game.getGameMode(), GameMode::Tactical);
+    game.exit();
+}
+
+TEST_F(Input, EscapeWithoutARunningGameReturnsToTheMainMenu)
+{
+    GameModeFactory noModes;
+    GameState bare(shell, noModes);
+    bare.setListener(&listener);
+    bare.enter();
+    EXPECT_FALSE(bare.isPopRequested());
+    bare.keyPressed(key(OIS::KC_ESCAPE));
+    EXPECT_TRUE(bare.isPopRequested());
+    bare.exit();
+}
+
+TEST_F(Input, TheSaveBoxTypesNoPathCharacters)
+{
+    game.enter();
+    game.setGameMode(GameMode::InGameMenu);
+    game.setTextEntryActive(true);
+    for (OIS::KeyCode code : {OIS::KC_A, OIS::KC_PERIOD, OIS::KC_SLASH, OIS::KC_BACKSLASH, OIS::KC_1, OIS::KC_SYSRQ})
+        game.keyPressed(key(code));
+    EXPECT_EQ(shell.typed, (std::vector<int>{OIS::KC_A, -OIS::KC_PERIOD, -OIS::KC_SLASH, -OIS::KC_BACKSLASH, OIS::KC_1,
+                                             OIS::KC_SYSRQ}));
+    EXPECT_FALSE(logged("screenshot"));
+
+    game.setTextEntryActive(false);
+    game.keyPressed(key(OIS::KC_SYSRQ));
+    EXPECT_TRUE(logged("screenshot"));
+    game.exit();
+}
+
+TEST_F(Input, MouseEventsFollowTheMode)
+{
+    enterSpace();
+    game.dock();
+    events.clear();
+    game.mouseMoved(mouse());
+    game.mousePressed(mouse(), OIS::MB_Left);
+    game.mouseReleased(mouse(), OIS::MB_Left);
+    EXPECT_EQ(events, (EventLog{"docked: mouseMoved", "docked: mousePressed", "docked: mouseReleased"}));
+    game.exit();
+}
+
+TEST_F(Input, TheCommonCommandsOfTacticalMode)
+{
+    enterSpace();
+    game.enterTactical(false);
+    events.clear();
+    for (int command : {6, 8, 9})
+        game.executeCommonCommand(command);
+    EXPECT_EQ(events,
+              (EventLog{"tactical: toggleCrewControl", "tactical: launchFighter", "tactical: launchAllFighters"}));
+    game.executeCommonCommand(2); // "tactical_mode_toggle"
+    EXPECT_EQ(modes.tactical->viewMode, 1);
+    game.executeCommonCommand(2);
+    EXPECT_EQ(modes.tactical->viewMode, 0);
+    events.clear();
+    for (int unknown : {-1, 25, 99})
+        game.executeCommonCommand(unknown);
+    EXPECT_TRUE(events.empty());
+    game.exit();
+}
+
+} // namespace

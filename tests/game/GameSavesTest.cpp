@@ -1,0 +1,149 @@
+#include <regex>
+
+#include "frontend/SaveNumbers.h"
+#include "game/GameFixture.h"
+
+namespace {
+
+using Saves = GameFixture;
+
+TEST_F(Saves, ASaveHasItsHeaderThenTheMapThenTheDockedMode)
+{
+    game.enter();
+    ASSERT_TRUE(game.saveGame("first", false));
+    const std::string onMap = folder.read("Save/first.sav1");
+    const std::regex header("<\\?xml version=\"1.0\" encoding=\"utf-8\"\\?>\n"
+                            "<version attr1=\"8888\"/>\n"
+                            "<startType attr1=\"main_game\"/>\n"
+                            "<dateSaved attr1=\"[0-9]{1,2}-[0-9]{1,2}-[0-9]{4} [0-9]{1,2}:[0-9]{2}(AM|PM)\"/>\n"
+                            "<playerCredits attr1=\"500\"/>\n");
+    EXPECT_TRUE(std::regex_match(onMap, header)) << onMap;
+
+    game.dock();
+    ASSERT_TRUE(game.saveGame("docked", true));
+    const std::string docked = folder.read("Save/Autosave/docked.sav1");
+    EXPECT_NE(docked.find("<playerCredits attr1=\"500\"/>\n<docked>"), std::string::npos) << docked;
+    game.exit();
+}
+
+TEST_F(Saves, OnlyPlainNamesAreSaved)
+{
+    game.enter();
+    for (const char* name : {"", "..", "../outside", "Sub/inside", "back\\slash"})
+        EXPECT_FALSE(game.saveGame(name, false)) << name;
+    EXPECT_FALSE(std::filesystem::exists(folder.path("outside.sav1")));
+    EXPECT_FALSE(std::filesystem::exists(folder.path("Save/Sub")));
+    EXPECT_TRUE(game.saveGame("My save & more", false));
+    EXPECT_TRUE(std::filesystem::exists(folder.path("Save/My save & more.sav1")));
+    game.exit();
+}
+
+TEST_F(Saves, TheAutosaveCyclesThroughFiveNamesOnTheMap)
+{
+    game.enter();
+    game.setGameMode(GameMode::Overworld);
+    for (int save = 1; save <= 6; ++save) {
+        for (int second = 0; second < 60; ++second)
+            game.update(1000);
+    }
+    for (int number = 1; number <= 5; ++number)
+        EXPECT_TRUE(std::filesystem::exists(folder.path("Save/Autosave/AutoSave" + std::to_string(number) + ".sav1")))
+            << number;
+    // The sixth save went to number 1 again, so the counter now stands at 2.
+    EXPECT_EQ(SaveNumbers().nextAutoSaveNumber(), 2);
+    game.exit();
+}
+
+TEST_F(Saves, TheAutosaveWaitsInSpaceAndAfterDefeat)
+{
+    game.enter();
+    game.setGameMode(GameMode::Overworld);
+    game.openInGameMenu();
+    game.setGameMode(GameMode::InGameMenu);
+    EXPECT_TRUE(game.isSaveAllowed());
+    game.exit();
+
+    enterSpace();
+    EXPECT_FALSE(game.isSaveAllowed());
+    game.openInGameMenu();
+    EXPECT_FALSE(game.isSaveAllowed());
+    // Refused at the end of the interval: another try ten seconds later.
+    game.updateAutosave(60.0f);
+    EXPECT_FLOAT_EQ(game.getAutosave().getTimeLeft(), 10.0f);
+
+    game.closeMenu();
+    game.onPlayerDefeated(nullptr);
+    game.setGameMode(GameMode::Overworld);
+    game.updateAutosave(120.0f);
+    EXPECT_FALSE(std::filesystem::exists(folder.path("Save/Autosave/AutoSave1.sav1")));
+    game.saveLastDockAutoSave();
+    EXPECT_FALSE(std::filesystem::exists(folder.path("Save/Autosave/LastDockAutoSave1.sav1")));
+    game.exit();
+}
+
+TEST_F(Saves, QuickSavesAndNamedSaves)
+{
+    game.enter();
+    game.executeCommonCommand(11); // "quick_save"
+    game.executeCommonCommand(11);
+    EXPECT_TRUE(std::filesystem::exists(folder.path("Save/Quick Save 1.sav1")));
+    EXPECT_TRUE(std::filesystem::exists(folder.path("Save/Quick Save 2.sav1")));
+
+    game.setGameMode(GameMode::Overworld);
+    game.updateAutosave(30.0f);
+    EXPECT_TRUE(game.saveNamed("mission", true));
+    EXPECT_FLOAT_EQ(game.getAutosave().getTimeLeft(), 60.0f);
+    EXPECT_TRUE(std::filesystem::exists(folder.path("Save/Autosave/mission.sav1")));
+    game.exit();
+}
+
+TEST_F(Saves, AMenuSaveWithAnEmptyNameWritesNothing)
+{
+    game.enter();
+    game.saveFromMenu();
+    EXPECT_FALSE(std::filesystem::exists(folder.path("Save/.sav1")));
+    shell.typedSaveName = "Named";
+    game.saveFromMenu();
+    EXPECT_TRUE(std::filesystem::exists(folder.path("Save/Named.sav1")));
+    game.exit();
+}
+
+TEST_F(Saves, ALoadedSaveSetsTheStartKindAndHandsTheMapItsPart)
+{
+    folder.write("Save/Autosave/Back.sav1", "<?xml version=\"1.0\"?>\n<version attr1=\"8888\"/>\n"
+                                            "<startType attr1=\"custom_battle\"/>\n<bPreserveShips attr1=\"1\"/>\n");
+    shell.startKind = 1;
+    shell.saveName = "Back";
+    shell.saveIsAutosave = true;
+    game.enter();
+    EXPECT_EQ(shell.startKind, 6);
+    EXPECT_LT(indexOf("map: readCounts"), indexOf("map: enterStartMode"));
+    EXPECT_FALSE(game.isPopRequested());
+    game.exit();
+}
+
+TEST_F(Saves, AMissingOrMalformedSaveReturnsToTheMenuNamingTheFile)
+{
+    struct Case
+    {
+        const char* name;
+        const char* text; // null: no file
+    };
+    for (const Case& c :
+         {Case{"Gone", nullptr}, Case{"Broken", "<version attr1=\"8888\"><startType"}, Case{"../Escape", nullptr}}) {
+        if (c.text)
+            folder.write(std::string("Save/") + c.name + ".sav1", c.text);
+        shell.failures.clear();
+        shell.startKind = 1;
+        shell.saveName = c.name;
+        game.enter();
+        ASSERT_EQ(shell.failures.size(), 1u) << c.name;
+        EXPECT_NE(shell.failures.front().find(c.name), std::string::npos) << shell.failures.front();
+        EXPECT_TRUE(game.isPopRequested()) << c.name;
+        EXPECT_FALSE(logged("map: enterStartMode")) << c.name;
+        game.exit();
+        events.clear();
+    }
+}
+
+} // namespace

@@ -1,0 +1,115 @@
+#include "game/GameFixture.h"
+
+namespace {
+
+using Frame = GameFixture;
+
+TEST_F(Frame, APopRequestEndsTheFrameBeforeAnythingElse)
+{
+    game.enter();
+    game.setGameMode(GameMode::Overworld);
+    game.requestTransition(PendingTransition::SwitchOverworldSpace);
+    game.requestPop();
+    events.clear();
+    game.update(16);
+    EXPECT_EQ(listener.pops, 1);
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(game.getGameMode(), GameMode::Overworld);
+    game.exit();
+}
+
+TEST_F(Frame, APendingTransitionRunsAloneAndOnlyTheLastRequestCounts)
+{
+    game.enter();
+    game.setGameMode(GameMode::Overworld);
+    game.requestTransition(PendingTransition::Dock);
+    game.requestTransition(PendingTransition::SwitchOverworldSpace);
+    events.clear();
+    game.update(16);
+    EXPECT_EQ(game.getGameMode(), GameMode::Ship);
+    EXPECT_NE(game.getWorld(), nullptr);
+    EXPECT_EQ(game.getDocked(), nullptr);
+    EXPECT_EQ(game.getPendingTransition(), PendingTransition::None);
+    EXPECT_FALSE(logged("gui pulse"));
+    EXPECT_FALSE(logged("map: updateInSpace"));
+    game.exit();
+}
+
+TEST_F(Frame, OnlyFramesOfAtMostOneSecondRunTheGameStep)
+{
+    struct Case
+    {
+        double milliseconds;
+        bool stepped;
+    };
+    for (const Case& c : {Case{16, true}, Case{1000, true}, Case{1001, false}, Case{5000, false}}) {
+        game.enter();
+        game.setGameMode(GameMode::Overworld);
+        events.clear();
+        game.update(c.milliseconds);
+        EXPECT_TRUE(logged("gui pulse")) << c.milliseconds;
+        EXPECT_EQ(logged("map: update"), c.stepped) << c.milliseconds;
+        EXPECT_EQ(logged("map: pollCommands"), c.stepped) << c.milliseconds;
+        game.exit();
+    }
+}
+
+TEST_F(Frame, EachModeRunsItsOwnStep)
+{
+    enterSpace();
+    events.clear();
+    game.update(16);
+    EXPECT_TRUE(logged("map: updateInSpace"));
+    EXPECT_FALSE(logged("tactical: update"));
+
+    game.enterTactical(false);
+    events.clear();
+    game.update(16);
+    EXPECT_EQ(events, (EventLog{"gui pulse", "tactical: processHeldKeys", "tactical: update", "map: updateInSpace"}));
+
+    game.openInGameMenu();
+    events.clear();
+    game.update(16);
+    EXPECT_EQ(events, EventLog{"gui pulse"});
+    game.exit();
+}
+
+TEST_F(Frame, TheGameOverCountdownEndsTheGameOrTheSimulatorRun)
+{
+    for (bool simulator : {false, true}) {
+        enterSpace();
+        modes.map->simulator = simulator;
+        game.onPlayerDefeated(nullptr);
+        EXPECT_FLOAT_EQ(game.getGameOverTimer(), 180.0f);
+        for (int second = 0; second < 180; ++second)
+            game.update(1000);
+        EXPECT_FALSE(game.isPopRequested());
+        events.clear();
+        game.update(1000);
+        EXPECT_EQ(game.isPopRequested(), !simulator);
+        EXPECT_EQ(logged("map: endSimulator"), simulator);
+        game.exit();
+    }
+}
+
+TEST_F(Frame, TheMenuReturnsToTheModeItOpenedOver)
+{
+    enterSpace();
+    game.enterTactical(true);
+    game.openInGameMenu();
+    EXPECT_EQ(game.getGameMode(), GameMode::InGameMenu);
+    EXPECT_TRUE(game.isWorldPaused());
+    EXPECT_TRUE(logged("tactical: leave"));
+    game.closeMenu();
+    EXPECT_EQ(game.getGameMode(), GameMode::Tactical);
+    EXPECT_FALSE(game.isWorldPaused());
+    EXPECT_TRUE(logged("tactical: enterFromOverworld"));
+
+    // A screen that does not use the stack returns to ship mode while a world and a controller exist.
+    game.setGameMode(GameMode::MissionScreen);
+    game.returnToPreviousMode();
+    EXPECT_EQ(game.getGameMode(), GameMode::Ship);
+    game.exit();
+}
+
+} // namespace

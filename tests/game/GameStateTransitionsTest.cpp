@@ -1,0 +1,152 @@
+#include "game/GameFixture.h"
+#include "world/WorldFactory.h"
+
+namespace {
+
+using Transitions = GameFixture;
+
+// The calls into the modes, without the game state's own log lines and the frame's pulses.
+EventLog modeCalls(const EventLog& events)
+{
+    EventLog calls;
+    for (const std::string& entry : events)
+        if (entry.find(": ") != std::string::npos || entry.find(" deleted") != std::string::npos)
+            calls.push_back(entry);
+    return calls;
+}
+
+TEST_F(Transitions, LaunchingFromTheMapBuildsSpaceInOrder)
+{
+    game.enter();
+    game.setGameMode(GameMode::Overworld);
+    events.clear();
+    game.launchFromOverworld(true);
+    EXPECT_EQ(modeCalls(events), (EventLog{"map: world set", "map: buildSpaceFromMap", "map: launchEncounterForObject",
+                                           "tactical: setFocusShip", "map: leave"}));
+    EXPECT_EQ(game.getGameMode(), GameMode::Ship);
+    EXPECT_NE(game.getShipController(), nullptr);
+    EXPECT_EQ(game.getWorld()->getMessageText(WorldFactory::GuiLine), "Now in SHIP mode...");
+    game.exit();
+}
+
+TEST_F(Transitions, LeavingSpaceDeletesTheSpaceObjects)
+{
+    enterSpace();
+    events.clear();
+    game.executeCommonCommand(0); // "overworld"
+    EXPECT_EQ(modeCalls(events), (EventLog{"map: showMap", "tactical deleted", "map: world cleared"}));
+    EXPECT_EQ(game.getGameMode(), GameMode::Overworld);
+    EXPECT_EQ(game.getWorld(), nullptr);
+    EXPECT_EQ(game.getShipController(), nullptr);
+    game.exit();
+}
+
+TEST_F(Transitions, LeavingSpaceIsRefusedWhenBlockedLostOrTooNear)
+{
+    struct Case
+    {
+        const char* name;
+        bool blocked;
+        bool lost;
+        bool farEnough;
+    };
+    for (const Case& c : {Case{"blocked by a mission", true, false, true}, Case{"game lost", false, true, true},
+                          Case{"too near the map object", false, false, false}}) {
+        enterSpace();
+        game.setLeaveSpaceAllowed(!c.blocked);
+        if (c.lost)
+            game.onPlayerDefeated(nullptr);
+        modes.map->farEnough = c.farEnough;
+        game.switchOverworldSpace();
+        EXPECT_EQ(game.getGameMode(), GameMode::Ship) << c.name;
+        EXPECT_NE(game.getWorld(), nullptr) << c.name;
+        game.exit();
+    }
+}
+
+TEST_F(Transitions, DockingAndUndocking)
+{
+    enterSpace();
+    events.clear();
+    game.requestTransition(PendingTransition::Dock);
+    game.update(16);
+    EXPECT_EQ(modeCalls(events),
+              (EventLog{"docked: setOverworld", "tactical deleted", "map: world cleared", "docked: leave"}));
+    EXPECT_EQ(game.getGameMode(), GameMode::Docked);
+
+    events.clear();
+    game.requestTransition(PendingTransition::Undock);
+    game.update(16);
+    EXPECT_EQ(modeCalls(events), (EventLog{"map: world set", "map: buildSpaceFromMap", "map: launchEncounterForObject",
+                                           "tactical: setFocusShip", "map: prepareLaunchFromBase", "docked deleted"}));
+    EXPECT_NE(game.getWorld(), nullptr);
+    EXPECT_EQ(game.getDocked(), nullptr);
+    game.exit();
+}
+
+TEST_F(Transitions, LaunchAndUndockOnlyWorkFromTheirOwnModes)
+{
+    enterSpace();
+    WorldFactory* world = game.getWorld();
+    game.launchFromOverworld(true);
+    game.undock();
+    EXPECT_EQ(game.getWorld(), world);
+    game.exit();
+}
+
+TEST_F(Transitions, ShipAndTacticalMode)
+{
+    enterSpace();
+    events.clear();
+    game.executeCommonCommand(1); // "tactical"
+    EXPECT_EQ(game.getGameMode(), GameMode::Tactical);
+    EXPECT_EQ(modeCalls(events), EventLog{"tactical: enter"});
+    events.clear();
+    game.executeCommonCommand(1);
+    EXPECT_EQ(game.getGameMode(), GameMode::Ship);
+    EXPECT_EQ(modeCalls(events), EventLog{"tactical: exit"});
+
+    modes.map->tacticalPermitted = false;
+    game.executeCommonCommand(1);
+    EXPECT_EQ(game.getGameMode(), GameMode::Ship);
+    EXPECT_EQ(game.getWorld()->getMessageText(WorldFactory::GuiLine), "[colour='FFFF0000']Tactical not available...");
+    game.exit();
+}
+
+TEST_F(Transitions, DefeatDuringAMapChangeIsDeferred)
+{
+    enterSpace();
+    game.requestMapChange("nextSector", false, false);
+    EXPECT_EQ(game.getGameMode(), GameMode::MapChange);
+    game.onPlayerDefeated(nullptr);
+    EXPECT_FALSE(game.isGameOver());
+    game.exit();
+}
+
+TEST_F(Transitions, AMissingSectorEndsTheMapChangeWithTheFileNamed)
+{
+    enterSpace();
+    game.requestMapChange("noSuchSector", true, false);
+    game.update(16);
+    ASSERT_EQ(shell.failures.size(), 1u);
+    EXPECT_NE(shell.failures.front().find("noSuchSector.xml"), std::string::npos);
+    EXPECT_TRUE(game.isPopRequested());
+    game.exit();
+}
+
+TEST_F(Transitions, DefeatShowsTheDefeatScreenOfTheRun)
+{
+    for (bool simulator : {false, true}) {
+        enterSpace();
+        modes.map->simulator = simulator;
+        events.clear();
+        game.onPlayerDefeated(nullptr);
+        EXPECT_TRUE(game.isGameOver());
+        EXPECT_EQ(shell.sheet, GuiSheet::Defeat);
+        EXPECT_EQ(logged("Defeat/txtEndGame shown"), !simulator);
+        EXPECT_EQ(logged("Defeat/txtEndGameSimulator shown"), simulator);
+        game.exit();
+    }
+}
+
+} // namespace

@@ -1,0 +1,175 @@
+#pragma once
+// Recording doubles of the mode objects the game state gets from its factory. Every call and every
+// deletion is written to one shared event log ("map: showMap", "docked deleted"), so a test reads the
+// order in which the game state called its modes.
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "game/GameModeFactory.h"
+
+using EventLog = std::vector<std::string>;
+
+class RecordingMap : public StrategicMap
+{
+public:
+    explicit RecordingMap(EventLog& log) : events(log) {}
+    ~RecordingMap() override { events.push_back("map deleted"); }
+
+    void setWorld(WorldFactory* world) override { events.push_back(world ? "map: world set" : "map: world cleared"); }
+    Faction* findFaction(std::uint32_t) override { return nullptr; }
+    Faction* getDefaultFaction() override { return nullptr; }
+    Faction* getPlayerFaction() override { return nullptr; }
+    bool isSimulator() const override { return simulator; }
+    void payBounty(PhysicalObject*) override {}
+    void onSpaceObjectUpdate(PhysicalObject*) override {}
+    void onPhysicalObjectRemoved(PhysicalObject*) override {}
+
+    void showMap() override { record("showMap"); }
+    void resume() override { record("resume"); }
+    void leave() override { record("leave"); }
+    void pushSheet() override { record("pushSheet"); }
+    void buildSpaceFromMap() override { record("buildSpaceFromMap"); }
+    void launchEncounterForObject() override { record("launchEncounterForObject"); }
+    void prepareLaunchFromBase() override { record("prepareLaunchFromBase"); }
+    void enterStartMode() override { record("enterStartMode"); }
+    bool getReturnStatusText(bool) override { return farEnough; }
+    bool isTacticalModePermitted() const override { return tacticalPermitted; }
+    void endSimulator() override { record("endSimulator"); }
+    void readXml(XmlNode*) override { record("readXml"); }
+    void readCounts(XmlNode*) override { record("readCounts"); }
+    void resolveReferencesAfterLoad() override { record("resolveReferencesAfterLoad"); }
+    void writeXml(std::ostream& out) override { out << "<playerCredits attr1=\"500\"/>\n"; }
+    void update(float, float) override { record("update"); }
+    void updateInSpace(float, float) override { record("updateInSpace"); }
+    void pollCommands() override { record("pollCommands"); }
+    void keyPressed(int key) override { record("key " + std::to_string(key)); }
+    void mouseMoved(float, float, float, float, float) override { record("mouseMoved"); }
+    void mousePressed(int) override { record("mousePressed"); }
+    void mouseReleased(int) override { record("mouseReleased"); }
+
+    bool simulator = false;
+    bool farEnough = true;
+    bool tacticalPermitted = true;
+
+private:
+    void record(const std::string& call) { events.push_back("map: " + call); }
+    EventLog& events;
+};
+
+class RecordingDocked : public DockedMode
+{
+public:
+    explicit RecordingDocked(EventLog& log) : events(log) {}
+    ~RecordingDocked() override { events.push_back("docked deleted"); }
+
+    void setOverworld(StrategicMap*) override { record("setOverworld"); }
+    void enter() override { record("enter"); }
+    void leave() override { record("leave"); }
+    void resume() override { record("resume"); }
+    void update(float) override { record("update"); }
+    void pollCommands() override { record("pollCommands"); }
+    void writeXml(std::ostream& out) override { out << "<docked>\n</docked>\n"; }
+    void mouseMoved(float, float, float, float, float) override { record("mouseMoved"); }
+    void mousePressed(int) override { record("mousePressed"); }
+    void mouseReleased(int) override { record("mouseReleased"); }
+    void togglePhysicsDebug() override { record("togglePhysicsDebug"); }
+
+private:
+    void record(const std::string& call) { events.push_back("docked: " + call); }
+    EventLog& events;
+};
+
+class RecordingTactical : public TacticalMode
+{
+public:
+    explicit RecordingTactical(EventLog& log) : events(log) {}
+    ~RecordingTactical() override { events.push_back("tactical deleted"); }
+
+    void enter(Ogre::Camera*, bool) override { record("enter"); }
+    void enterFromOverworld() override { record("enterFromOverworld"); }
+    void exit() override { record("exit"); }
+    void leave() override { record("leave"); }
+    Ogre::Camera* getCamera() const override { return nullptr; }
+    bool isOwnSceneMode() const override { return viewMode != 1; }
+    void setViewMode(int mode) override { viewMode = mode; }
+    void toggleViewMode() override { viewMode = viewMode == 0 ? 1 : 0; }
+    void clearGuiHoverOrCancel() override { record("clearGuiHoverOrCancel"); }
+    void setFocusShip(Ship*) override { record("setFocusShip"); }
+    void update(float) override { record("update"); }
+    void processHeldKeys() override { record("processHeldKeys"); }
+    void selectGroup(int key) override { record("selectGroup " + std::to_string(key)); }
+    void toggleCrewControl() override { record("toggleCrewControl"); }
+    void launchFighterFromFocusShip() override { record("launchFighter"); }
+    void launchAllFightersFromFocusShip() override { record("launchAllFighters"); }
+    void mouseMoved(float, float, float, float, float) override { record("mouseMoved"); }
+    void mousePressed(int) override { record("mousePressed"); }
+    void mouseReleased(int) override { record("mouseReleased"); }
+
+    int viewMode = 0;
+
+private:
+    void record(const std::string& call) { events.push_back("tactical: " + call); }
+    EventLog& events;
+};
+
+class RecordingMissions : public MissionControl
+{
+public:
+    explicit RecordingMissions(EventLog& log) : events(log) {}
+    ~RecordingMissions() override { events.push_back("missions deleted"); }
+    void update(float) override { events.push_back("missions: update"); }
+    bool hasPendingCutscene() const override { return false; }
+    void startPendingMission() override { events.push_back("missions: startPendingMission"); }
+
+private:
+    EventLog& events;
+};
+
+class RecordingCutscenes : public CutscenePlayback
+{
+public:
+    explicit RecordingCutscenes(EventLog& log) : events(log) {}
+    ~RecordingCutscenes() override { events.push_back("cutscenes deleted"); }
+    void update(float) override { events.push_back("cutscenes: update"); }
+    void unpause() override { events.push_back("cutscenes: unpause"); }
+    void finish() override { events.push_back("cutscenes: finish"); }
+
+private:
+    EventLog& events;
+};
+
+class RecordingModeFactory : public GameModeFactory
+{
+public:
+    explicit RecordingModeFactory(EventLog& log) : events(log) {}
+
+    std::unique_ptr<StrategicMap> createOverworld(GameState&) override
+    {
+        auto made = std::make_unique<RecordingMap>(events);
+        map = made.get();
+        return made;
+    }
+    std::unique_ptr<DockedMode> createDocked(GameState&) override { return std::make_unique<RecordingDocked>(events); }
+    std::unique_ptr<TacticalMode> createTactical(GameState&, WorldFactory&) override
+    {
+        auto made = std::make_unique<RecordingTactical>(events);
+        tactical = made.get();
+        return made;
+    }
+    std::unique_ptr<MissionControl> createMissionManager(GameState&, const std::string&, const std::string&,
+                                                         bool) override
+    {
+        return std::make_unique<RecordingMissions>(events);
+    }
+    std::unique_ptr<CutscenePlayback> createCutscenePlayer(GameState&, Ogre::SceneManager*) override
+    {
+        return std::make_unique<RecordingCutscenes>(events);
+    }
+
+    RecordingMap* map = nullptr;
+    RecordingTactical* tactical = nullptr;
+
+private:
+    EventLog& events;
+};

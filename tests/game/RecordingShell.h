@@ -1,0 +1,86 @@
+#pragma once
+// A game shell without a window: a headless engine root, and a log of what the game state asked of the
+// program (log lines, sheets, loading screen, sounds, window visibility, load failures).
+#include <OGRE/OgreRoot.h>
+
+#include <string>
+#include <vector>
+
+#include "game/GameShell.h"
+#include "support/HeadlessOgre.h"
+
+class RecordingShell : public GameShell
+{
+public:
+    explicit RecordingShell(std::vector<std::string>& eventLog) : events(eventLog) {}
+
+    void logLine(const std::string& line) override { events.push_back(line); }
+    void reportLoadFailure(const std::string& message) override { failures.push_back(message); }
+
+    Ogre::Root* root() override { return &engine.root(); }
+    void attachOverlaySystem(Ogre::SceneManager*) override {}
+    void detachOverlaySystem(Ogre::SceneManager*) override {}
+    float viewportAspectRatio() const override { return 1.6f; }
+    void startLoadingScreen() override { events.push_back("loading screen"); }
+    void advanceLoadingBar(float) override {}
+    void finishLoadingScreen(Ogre::Camera*) override {}
+    void clearRenderQueues() override {}
+    bool isWindowActive() const override { return true; }
+    void takeScreenshot() override { events.push_back("screenshot"); }
+    void toggleFrameStats() override {}
+
+    int getStartKind() const override { return startKind; }
+    void setStartKind(int kind) override { startKind = kind; }
+    std::string chosenSaveName() const override { return saveName; }
+    bool chosenSaveIsAutosave() const override { return saveIsAutosave; }
+
+    void setGuiSheet(GuiSheet sheet) override { this->sheet = sheet; }
+    void showDefaultMouseCursor() override {}
+    void pulseGui(float) override { events.push_back("gui pulse"); }
+    void injectMouseMove(float, float) override {}
+    void injectMouseWheel(float) override {}
+    void injectMouseButton(int, bool) override {}
+    void injectKey(int key, bool withText) override { typed.push_back(withText ? key : -key); }
+    float cursorX() const override { return 640.0f; }
+    float cursorY() const override { return 400.0f; }
+    float mouseAreaWidth() const override { return 1280.0f; }
+    float mouseAreaHeight() const override { return 800.0f; }
+    std::string windowText(const std::string&) const override { return typedSaveName; }
+    void setWindowVisible(const std::string& path, bool visible) override
+    {
+        events.push_back(path + (visible ? " shown" : " hidden"));
+    }
+
+    bool isSoundStarted() const override { return false; }
+    void setListenerScene(Ogre::SceneManager*) override {}
+    void updateSound(float) override {}
+    void stopAllSounds() override { events.push_back("sounds stopped"); }
+    void pauseAllSounds() override {}
+    void resumeAllSounds() override {}
+
+    bool isCtrlAltDown() const override { return ctrlAlt; }
+    bool isKeyDown(int) const override { return false; }
+
+    Options* options() const override { return nullptr; }
+    ControlMapping* controlMapping() const override { return nullptr; }
+    CommonCommands* commonCommands() const override { return nullptr; }
+    UnlockManager* unlockManager() const override { return nullptr; }
+    InterfaceSoundCues* interfaceCues() const override { return cues; }
+    void keepInterfaceCues(InterfaceSoundCues* kept) override { cues = kept; }
+    MusicManager* music() const override { return musicManager; }
+    void keepMusic(MusicManager* kept) override { musicManager = kept; }
+    ScreenEffectManager* screenEffects() const override { return nullptr; }
+
+    std::vector<std::string>& events;
+    std::vector<std::string> failures;
+    std::vector<int> typed;
+    HeadlessOgre engine;
+    int startKind = 0;
+    std::string saveName;
+    bool saveIsAutosave = false;
+    std::string typedSaveName;
+    GuiSheet sheet = GuiSheet::None;
+    bool ctrlAlt = false;
+    InterfaceSoundCues* cues = nullptr;
+    MusicManager* musicManager = nullptr;
+};
