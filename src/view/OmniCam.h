@@ -185,7 +185,12 @@ protected:
     void distanceStep();
     void zoomDecay();
     void axisDecay();
+    // Free look: the yaw node turns by the yaw input, the pitch node by the pitch input within the
+    // pitch limits.
     void freeLook();
+    void freeLookYaw();
+    void freeLookPitch();
+    void clampPitchNode();
     void flyStep();
     void autoOrbitStep();
 

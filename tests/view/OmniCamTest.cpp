@@ -148,6 +148,41 @@ TEST_F(OmniCamTest, MoveToFliesThePivotToThePointLookingAtIt)
     EXPECT_LT(rig.getPivotNode()->getPosition().distance(Vector3(0, 0, -2000)), 5.0f);
 }
 
+TEST_F(OmniCamTest, TransitionEndsAtItsTimeLimitEvenShortOfItsGoal)
+{
+    // A transition whose goal stays 100 away: only its time limit ends it.
+    struct StuckRig : OmniCam
+    {
+        using OmniCam::OmniCam;
+        void transitionStep() override
+        {
+            transitionElapsed += dt;
+            checkTransitionDone(Vector3(100, 0, 0));
+        }
+        void endTransition() override
+        {
+            endedAfter = transitionElapsed;
+            mode = CameraMode::Orbit;
+        }
+        void update(float frameTime) override
+        {
+            dt = frameTime;
+            if (mode == CameraMode::Transition)
+                transitionStep();
+        }
+        void begin()
+        {
+            mode = CameraMode::Transition;
+            setTransitionParams(4, 4, 0.5f, 0);
+        }
+        float endedAfter = -1;
+    } rig(scene(), cameraName, environment);
+    rig.begin();
+    run(rig, 1.0f, 0.1f);
+    EXPECT_EQ(rig.getMode(), CameraMode::Orbit);
+    EXPECT_NEAR(rig.endedAfter, 0.6f, 1e-4f);
+}
+
 TEST_F(OmniCamTest, RestoresItsDefaultMode)
 {
     OmniCam rig(scene(), cameraName, environment);
