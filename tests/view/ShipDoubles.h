@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "data/Cockpit_LibraryObject.h"
-#include "data/RecordFixture.h"
 #include "data/Ship_LibraryObject.h"
+#include "support/XmlRecord.h"
 #include "view/CameraShip.h"
 #include "view/CameraTurret.h"
 #include "view/ShipCamController.h"
