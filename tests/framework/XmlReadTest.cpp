@@ -192,11 +192,9 @@ TEST(Hash, Djb2OverSignedBytes)
     EXPECT_EQ(hashString("abc"), 193485963u);
     EXPECT_EQ(hashString("\xE9"), 177550u);
     EXPECT_EQ(hashString(std::string("ab\0cd", 5)), hashString("ab"));
-    // 32-bit wrap on a long identifier
-    std::uint32_t expected = 5381;
-    for (char c : std::string("dreadnaught_pirate_01"))
-        expected = expected * 33u + static_cast<std::uint32_t>(c);
-    EXPECT_EQ(hashString("dreadnaught_pirate_01"), expected);
+    // 32-bit wrap on a long identifier, with and without bytes above 127
+    EXPECT_EQ(hashString("dreadnaught_pirate_01"), 1283848080u);
+    EXPECT_EQ(hashString("D\xC3\xA9molisseur_\xC3\x86r\xC3\xB8_01"), 3964929453u);
 }
 
 } // namespace

@@ -8,7 +8,6 @@
 
 #include <filesystem>
 #include <sstream>
-#include <unistd.h>
 
 namespace {
 
@@ -36,6 +35,13 @@ TEST(XmlWrite, LineFormat)
                          "<position x=\"1\" y=\"2\" z=\"3\"/>\n"
                          "     <orientation w=\"1\" x=\"0\" y=\"0\" z=\"0\"/>\n"
                          "<angle attr1=\"90\"/>\n");
+}
+
+TEST(XmlWrite, TextValuesAreEscaped)
+{
+    std::ostringstream out;
+    writeXmlString(out, "name", "Tom & \"Jerry\" <x>", 0);
+    EXPECT_EQ(out.str(), "<name attr1=\"Tom &amp; &quot;Jerry&quot; &lt;x&gt;\"/>\n");
 }
 
 TEST(XmlWrite, RealsHaveSixSignificantDigits)
@@ -123,19 +129,15 @@ TEST_F(OpenFileInExeFolder, OldFileSurvivesAnUnfinishedWrite)
     EXPECT_EQ(listFolderFiles("Config", ""), std::vector<std::string>{"commonKeyMap.xml"});
 }
 
-TEST_F(OpenFileInExeFolder, ReportsFailureAndKeepsOldFileWhenFolderIsUnwritable)
+// A folder standing where the temporary file goes makes the write fail for any user, root included.
+TEST_F(OpenFileInExeFolder, ReportsFailureAndKeepsOldFileWhenTheTemporaryFileCannotBeMade)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "permissions do not apply to root";
     folder.write("Config/graphicsConfig.cfg1", "old");
-    std::filesystem::permissions(folder.path("Config"), std::filesystem::perms::owner_write,
-                                 std::filesystem::perm_options::remove);
+    folder.write("Config/graphicsConfig.cfg1.tmp/inside", "");
     AtomicFile out;
     EXPECT_FALSE(openFileInExeFolder("graphicsConfig.cfg1", "Config", out));
     writeXmlInt(out, "fov", 70, 0);
     EXPECT_FALSE(out.commit());
-    std::filesystem::permissions(folder.path("Config"), std::filesystem::perms::owner_write,
-                                 std::filesystem::perm_options::add);
     EXPECT_EQ(folder.read("Config/graphicsConfig.cfg1"), "old");
 }
 
