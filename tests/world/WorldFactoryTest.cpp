@@ -163,6 +163,30 @@ TEST_F(WorldFactoryTest, APausedFrameRunsOnlyTheFormations)
     EXPECT_FLOAT_EQ(world.getLeaveSpaceCountdown(), 5);
 }
 
+TEST_F(WorldFactoryTest, OnlyTheNineCountedClassesCountAndNoCountGoesBelowZero)
+{
+    const struct
+    {
+        int shipClass;
+        bool counted;
+        int defaultCap;
+    } classes[] = {{2, true, 25}, {4, true, 15}, {5, true, 4},  {6, true, 6},   {8, true, 10},  {9, true, 10},
+                   {10, true, 5}, {11, true, 1}, {12, true, 5}, {13, false, 2}, {14, false, 1}, {0, false, 1},
+                   {1, false, 1}, {3, false, 1}, {7, false, 1}, {15, false, 1}, {16, false, 1}, {-1, false, 1}};
+    for (const auto& c : classes) {
+        EXPECT_EQ(world.getDefaultShipCap(c.shipClass), c.defaultCap) << c.shipClass;
+        world.decrementShipCountOfClass(c.shipClass);
+        EXPECT_EQ(world.getShipCountOfClass(c.shipClass), 0) << c.shipClass;
+        world.incrementShipCountOfClass(c.shipClass);
+        world.incrementShipCountOfClass(c.shipClass);
+        world.decrementShipCountOfClass(c.shipClass);
+        EXPECT_EQ(world.getShipCountOfClass(c.shipClass), c.counted ? 1 : 0) << c.shipClass;
+    }
+    world.clearShipCounts();
+    for (const auto& c : classes)
+        EXPECT_EQ(world.getShipCountOfClass(c.shipClass), 0) << c.shipClass;
+}
+
 TEST_F(WorldFactoryTest, NeighboursFinishingTogetherAreBothRemovedAndTheNextIsUpdatedOnce)
 {
     auto* a = ship("a");
@@ -331,6 +355,13 @@ TEST_F(WorldFactoryTest, ARemovedObjectIsForgottenByEveryHolder)
     auto* attachment = add<PhysicalAttachment>("att", &world, "att", "att", victim, identity, origin, nullptr, 0u);
     ForceEffect* pull = world.addForceEffect(hunter, victim, origin, 1, GravitySimple);
     world.addEncounterProp(victim);
+    // Holders of the object as a part of themselves.
+    auto* station = add<Station>("station", &world, "station", "station", nullptr, nullptr, true, identity, origin, 0u);
+    auto* base = add<AsteroidBase>("base", &world, "base", "base", nullptr, identity, origin, true, 0u);
+    auto* wreck = add<Debris>("wreck", &world, "wreck", identity, origin, nullptr, 0u);
+    const std::vector<PhysicalObject*> partHolders = {station, base, wreck, pod, hunter, spawnerGate, attachment};
+    for (PhysicalObject* holder : partHolders)
+        holder->addSubObject(victim);
 
     world.removeObject(victim, true, false);
 
@@ -347,6 +378,8 @@ TEST_F(WorldFactoryTest, ARemovedObjectIsForgottenByEveryHolder)
     EXPECT_EQ(pull->getAnchor(), nullptr);
     EXPECT_TRUE(world.getEncounterProps().empty());
     EXPECT_EQ(world.getShips(), (std::vector<Ship*>{hunter}));
+    for (PhysicalObject* holder : partHolders)
+        EXPECT_FALSE(holder->isSubObject(victim)) << holder->getName();
 
     world.removeGate(spawnerGate);
     EXPECT_EQ(spawner->getBoundGate(), nullptr);

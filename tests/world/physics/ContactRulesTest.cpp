@@ -25,6 +25,7 @@
 #include <btBulletDynamicsCommon.h>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <sstream>
 
 namespace {
@@ -172,53 +173,90 @@ protected:
     {
         auto a = make(kindA, "A");
         auto b = make(kindB, "B");
+        a->setHealth(5000);
+        b->setHealth(5000);
         return contact(a.get(), b.get());
     }
 };
 
-TEST_F(ContactRulesTest, KindPairsHaveTheirConsequencesInBulletOrder)
+// Every pair of kinds, A first in Bullet's order. The rows are the listed consequences; every pair that is
+// not listed does nothing beyond the two impulses.
+TEST_F(ContactRulesTest, EveryPairOfKindsHasItsListedConsequenceAndNoOther)
 {
-    const struct
-    {
-        int a;
-        int b;
-        Log expected;
-    } table[] = {
-        {ObjectSun, ObjectShip, {"B loses 1000"}},
-        {ObjectShip, ObjectSun, {"A loses 3000"}},
-        {ObjectSun, ObjectCargoPod, {"B loses 1000"}},
-        {ObjectCargoPod, ObjectSun, {"A loses 1000"}},
-        {ObjectSun, ObjectMissile, {"B destroyed"}},
-        {ObjectMissile, ObjectSun, {"A destroyed", "B takes 7 type 2 anti"}},
-        {ObjectPlanet, ObjectShip, {}},
-        {ObjectShip, ObjectPlanet, {}},
-        {ObjectStation, ObjectShip, {"B notified of A"}},
-        {ObjectGate, ObjectShip, {"B notified of A"}},
-        {ObjectAsteroidBase, ObjectShip, {"B notified of A"}},
-        {ObjectAsteroidBase, ObjectAsteroid, {"A notified of B"}},
-        {ObjectAsteroid, ObjectAsteroidBase, {"B notified of A"}},
-        {ObjectShip, ObjectShip, {"A notified of B", "B notified of A"}},
-        {ObjectShip, ObjectDebris, {"A notified of B"}},
-        {ObjectShip, ObjectOther, {"A notified of B"}},
-        {ObjectOther, ObjectShip, {"B notified of A"}},
-        {ObjectSunKeep, ObjectShip, {"B notified of A"}},
-        {ObjectDebris, ObjectStation, {"B notified of A"}},
-        {ObjectAttachment, ObjectShip, {"B notified of A"}},
-        {ObjectCargoPod, ObjectShip, {"B notified of A"}},
-        {ObjectAsteroid, ObjectShip, {"B notified of A"}},
-        {ObjectStation, ObjectMissile, {"B destroyed", "A takes 7 type 2 anti"}},
-        {ObjectShip, ObjectMissile, {"B destroyed", "A takes 7 type 2 anti"}},
-        {ObjectMissile, ObjectShip, {"A destroyed", "B takes 7 type 2 anti"}},
-        {ObjectMissile, ObjectMissile, {}},
-        {ObjectShip, ObjectMine, {"A takes 9 type 11", "B destroyed"}},
-        {ObjectMine, ObjectCargoPod, {"B takes 9 type 11", "A destroyed"}},
-        {ObjectAttachment, ObjectMine, {"A takes 9 type 11", "B destroyed"}},
-        {ObjectMine, ObjectAttachment, {}},
-        {ObjectTurretBody, ObjectShip, {}},
-        {ObjectTurretBody, ObjectMissile, {}},
+    const Log notifyA = {"A notified of B"};
+    const Log notifyB = {"B notified of A"};
+    const Log missileAOnB = {"A destroyed", "B takes 7 type 2 anti"};
+    const Log missileBOnA = {"B destroyed", "A takes 7 type 2 anti"};
+    const Log mineAOnB = {"B takes 9 type 11", "A destroyed"};
+    const Log mineBOnA = {"A takes 9 type 11", "B destroyed"};
+    const std::map<std::pair<int, int>, Log> listed = {
+        {{ObjectSun, ObjectShip}, {"B loses 1000"}},
+        {{ObjectSun, ObjectCargoPod}, {"B loses 1000"}},
+        {{ObjectSun, ObjectMissile}, {"B destroyed"}},
+        {{ObjectStation, ObjectShip}, notifyB},
+        {{ObjectStation, ObjectAsteroid}, {"A notified of B", "A loses 5", "B loses 5"}},
+        {{ObjectStation, ObjectMissile}, missileBOnA},
+        {{ObjectGate, ObjectShip}, notifyB},
+        {{ObjectGate, ObjectMissile}, missileBOnA},
+        {{ObjectAsteroidBase, ObjectShip}, notifyB},
+        {{ObjectAsteroidBase, ObjectAsteroid}, notifyA},
+        {{ObjectAsteroidBase, ObjectMissile}, missileBOnA},
+        {{ObjectShip, ObjectSun}, {"A loses 3000"}},
+        {{ObjectShip, ObjectStation}, notifyA},
+        {{ObjectShip, ObjectGate}, notifyA},
+        {{ObjectShip, ObjectAsteroidBase}, notifyA},
+        {{ObjectShip, ObjectShip}, {"A notified of B", "B notified of A"}},
+        {{ObjectShip, ObjectOther}, notifyA},
+        {{ObjectShip, ObjectCargoPod}, notifyA},
+        {{ObjectShip, ObjectAsteroid}, notifyA},
+        {{ObjectShip, ObjectMissile}, missileBOnA},
+        {{ObjectShip, ObjectMine}, mineBOnA},
+        {{ObjectShip, ObjectSunKeep}, notifyA},
+        {{ObjectShip, ObjectDebris}, notifyA},
+        {{ObjectShip, ObjectTurretBody}, notifyA},
+        {{ObjectShip, ObjectAttachment}, notifyA},
+        {{ObjectOther, ObjectShip}, notifyB},
+        {{ObjectOther, ObjectMissile}, missileBOnA},
+        {{ObjectSunKeep, ObjectShip}, notifyB},
+        {{ObjectSunKeep, ObjectMissile}, missileBOnA},
+        {{ObjectCargoPod, ObjectSun}, {"A loses 1000"}},
+        {{ObjectCargoPod, ObjectShip}, notifyB},
+        {{ObjectCargoPod, ObjectMissile}, missileBOnA},
+        {{ObjectCargoPod, ObjectMine}, mineBOnA},
+        {{ObjectAsteroid, ObjectStation}, {"B notified of A", "A loses 5", "B loses 5"}},
+        {{ObjectAsteroid, ObjectAsteroidBase}, notifyB},
+        {{ObjectAsteroid, ObjectShip}, notifyB},
+        {{ObjectAsteroid, ObjectMissile}, missileBOnA},
+        {{ObjectMissile, ObjectSun}, missileAOnB},
+        {{ObjectMissile, ObjectPlanet}, missileAOnB},
+        {{ObjectMissile, ObjectStation}, missileAOnB},
+        {{ObjectMissile, ObjectGate}, missileAOnB},
+        {{ObjectMissile, ObjectAsteroidBase}, missileAOnB},
+        {{ObjectMissile, ObjectShip}, missileAOnB},
+        {{ObjectMissile, ObjectOther}, missileAOnB},
+        {{ObjectMissile, ObjectCargoPod}, missileAOnB},
+        {{ObjectMissile, ObjectAsteroid}, missileAOnB},
+        {{ObjectMissile, ObjectMine}, missileAOnB},
+        {{ObjectMissile, ObjectSunKeep}, missileAOnB},
+        {{ObjectMissile, ObjectDebris}, missileAOnB},
+        {{ObjectMissile, ObjectTurretBody}, missileAOnB},
+        {{ObjectMissile, ObjectAttachment}, missileAOnB},
+        {{ObjectMine, ObjectShip}, mineAOnB},
+        {{ObjectMine, ObjectCargoPod}, mineAOnB},
+        {{ObjectDebris, ObjectStation}, notifyB},
+        {{ObjectDebris, ObjectShip}, notifyB},
+        {{ObjectDebris, ObjectMissile}, missileBOnA},
+        {{ObjectAttachment, ObjectStation}, notifyB},
+        {{ObjectAttachment, ObjectShip}, notifyB},
+        {{ObjectAttachment, ObjectMissile}, missileBOnA},
+        {{ObjectAttachment, ObjectMine}, mineBOnA},
     };
-    for (const auto& row : table)
-        EXPECT_EQ(contactOfKinds(row.a, row.b), row.expected) << "kinds " << row.a << " and " << row.b;
+    for (int a = ObjectSun; a <= ObjectAttachment; ++a)
+        for (int b = ObjectSun; b <= ObjectAttachment; ++b) {
+            const auto row = listed.find({a, b});
+            const Log expected = row == listed.end() ? Log{} : row->second;
+            EXPECT_EQ(contactOfKinds(a, b), expected) << "kinds " << a << " and " << b;
+        }
 }
 
 TEST_F(ContactRulesTest, BothSolidsHearTheSameImpulseAndVolumesHearThePoints)
