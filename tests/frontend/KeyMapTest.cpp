@@ -75,6 +75,8 @@ TEST_F(KeyMapTest, ChangedBindingsOfEveryKindSurviveARestart)
         {"comms_insult_target", {OIS::KC_Y, ctrl, -1, -1, JoystickButton, 0, 0, false}},
         {"thrust_foreward", {OIS::KC_UP, noModifier, -1, 7, JoystickButton, 3, 0, false}},
         {"pitch_up", {0, noModifier, -1, -1, noJoystickInputType, 0, 0, false}},
+        {"next_target", {-1, noModifier, -1, 1, JoystickSlider, 2, 1, false}},
+        {"previous_target", {OIS::KC_H, noModifier, -1, 5, JoystickAxis, 1, 0, false}},
     };
     {
         ShipModeCommands ship(input.devices());

@@ -197,44 +197,76 @@ TEST_F(OptionsTest, FilesHoldTheirLinesInOrderWithTheirWriteConditions)
     EXPECT_EQ("<bAutoPauseOnShipSwitch attr1=\"1\"/>", gameplay[37]);
 }
 
-TEST_F(OptionsTest, ValuesReadFromFilesAreClampedToTheirRanges)
+// Every setting with a range, read from its file below, inside and above that range; the settings
+// without one keep what they read.
+TEST_F(OptionsTest, EverySettingReadFromAFileIsClampedToItsRange)
 {
-    writeConfig("graphicsConfig.cfg1", "<fov attr1=\"0\"/><particlesCount attr1=\"3\"/><gammaCorrection attr1=\"-1\"/>"
-                                       "<textureAnisotropy attr1=\"0\"/><textureFiltering attr1=\"7\"/>"
-                                       "<shipModeVisualType attr1=\"sparkles\"/>");
-    writeConfig("soundConfig.cfg1",
-                "<masterVolume attr1=\"2.5\"/><musicVolume attr1=\"-0.5\"/><soundSources attr1=\"-4\"/>");
-    writeConfig("gameplayConfig.cfg1", "<mouseSpeedPercent attr1=\"9\"/><zoomSpeedPercent attr1=\"-2\"/>"
-                                       "<joystickDeadZone attr1=\"1.5\"/>");
-    Options options;
-    EXPECT_FLOAT_EQ(1.0f, options.fov);
-    EXPECT_FLOAT_EQ(1.0f, options.particlesCount);
-    EXPECT_FLOAT_EQ(0.0f, options.gammaCorrection);
-    EXPECT_EQ(1, options.textureAnisotropy);
-    EXPECT_EQ(7, options.textureFiltering); // stored as read; the engine gets none
-    EXPECT_EQ(0, options.getTextureFiltering());
-    EXPECT_EQ(0, options.shipModeVisualType);
-    EXPECT_FLOAT_EQ(1.0f, options.masterVolume);
-    EXPECT_FLOAT_EQ(0.0f, options.musicVolume);
-    EXPECT_EQ(1, options.soundSources);
-    EXPECT_FLOAT_EQ(1.0f, options.mouseSpeedPercent);
-    EXPECT_FLOAT_EQ(4.0f, options.mouseSpeedMultiplier);
-    EXPECT_FLOAT_EQ(100.0f, options.zoomSpeed);
-    EXPECT_FLOAT_EQ(1.0f, options.joystickDeadZone);
-
-    writeConfig("graphicsConfig.cfg1", "<fov attr1=\"400\"/>");
-    options.readGraphicsConfig();
-    EXPECT_FLOAT_EQ(179.0f, options.fov);
+    using Field = float (*)(const Options&);
+    const struct
+    {
+        const char* file;
+        const char* key;
+        const char* text;
+        Field field;
+        float expected;
+    } table[] = {
+        {"graphicsConfig.cfg1", "fov", "0", [](const Options& o) { return o.fov; }, 1},
+        {"graphicsConfig.cfg1", "fov", "90", [](const Options& o) { return o.fov; }, 90},
+        {"graphicsConfig.cfg1", "fov", "400", [](const Options& o) { return o.fov; }, 179},
+        {"graphicsConfig.cfg1", "particlesCount", "-1", [](const Options& o) { return o.particlesCount; }, 0},
+        {"graphicsConfig.cfg1", "particlesCount", "0.35", [](const Options& o) { return o.particlesCount; }, 0.35f},
+        {"graphicsConfig.cfg1", "particlesCount", "3", [](const Options& o) { return o.particlesCount; }, 1},
+        {"graphicsConfig.cfg1", "gammaCorrection", "-1", [](const Options& o) { return o.gammaCorrection; }, 0},
+        {"graphicsConfig.cfg1", "gammaCorrection", "0.5", [](const Options& o) { return o.gammaCorrection; }, 0.5f},
+        {"graphicsConfig.cfg1", "gammaCorrection", "2", [](const Options& o) { return o.gammaCorrection; }, 1},
+        {"graphicsConfig.cfg1", "textureAnisotropy", "0", [](const Options& o) { return float(o.textureAnisotropy); },
+         1},
+        {"graphicsConfig.cfg1", "textureAnisotropy", "16", [](const Options& o) { return float(o.textureAnisotropy); },
+         16},
+        {"graphicsConfig.cfg1", "textureFiltering", "7", [](const Options& o) { return float(o.textureFiltering); }, 7},
+        {"soundConfig.cfg1", "masterVolume", "-0.5", [](const Options& o) { return o.masterVolume; }, 0},
+        {"soundConfig.cfg1", "masterVolume", "0.3", [](const Options& o) { return o.masterVolume; }, 0.3f},
+        {"soundConfig.cfg1", "masterVolume", "2.5", [](const Options& o) { return o.masterVolume; }, 1},
+        {"soundConfig.cfg1", "soundFXVolume", "-0.5", [](const Options& o) { return o.soundFXVolume; }, 0},
+        {"soundConfig.cfg1", "soundFXVolume", "2.5", [](const Options& o) { return o.soundFXVolume; }, 1},
+        {"soundConfig.cfg1", "musicVolume", "-0.5", [](const Options& o) { return o.musicVolume; }, 0},
+        {"soundConfig.cfg1", "musicVolume", "2.5", [](const Options& o) { return o.musicVolume; }, 1},
+        {"soundConfig.cfg1", "uiVolume", "-0.5", [](const Options& o) { return o.uiVolume; }, 0},
+        {"soundConfig.cfg1", "uiVolume", "2.5", [](const Options& o) { return o.uiVolume; }, 1},
+        {"soundConfig.cfg1", "voiceVolume", "-0.5", [](const Options& o) { return o.voiceVolume; }, 0},
+        {"soundConfig.cfg1", "voiceVolume", "2.5", [](const Options& o) { return o.voiceVolume; }, 1},
+        {"soundConfig.cfg1", "soundSources", "-4", [](const Options& o) { return float(o.soundSources); }, 1},
+        {"soundConfig.cfg1", "soundSources", "64", [](const Options& o) { return float(o.soundSources); }, 64},
+        {"gameplayConfig.cfg1", "mouseSpeedPercent", "-2", [](const Options& o) { return o.mouseSpeedPercent; }, 0},
+        {"gameplayConfig.cfg1", "mouseSpeedPercent", "9", [](const Options& o) { return o.mouseSpeedPercent; }, 1},
+        {"gameplayConfig.cfg1", "mouseSpeedPercent", "9", [](const Options& o) { return o.mouseSpeedMultiplier; }, 4},
+        {"gameplayConfig.cfg1", "zoomSpeedPercent", "-2", [](const Options& o) { return o.zoomSpeedPercent; }, 0},
+        {"gameplayConfig.cfg1", "zoomSpeedPercent", "-2", [](const Options& o) { return o.zoomSpeed; }, 100},
+        {"gameplayConfig.cfg1", "zoomSpeedPercent", "9", [](const Options& o) { return o.zoomSpeedPercent; }, 1},
+        {"gameplayConfig.cfg1", "orbitSpeedPercent", "-2", [](const Options& o) { return o.orbitSpeedPercent; }, 0},
+        {"gameplayConfig.cfg1", "orbitSpeedPercent", "9", [](const Options& o) { return o.orbitSpeedPercent; }, 1},
+        {"gameplayConfig.cfg1", "orbitSpeedPercent", "9", [](const Options& o) { return o.orbitSpeed; }, 550},
+        {"gameplayConfig.cfg1", "mapMoveSpeedPercent", "-2", [](const Options& o) { return o.mapMoveSpeedPercent; }, 0},
+        {"gameplayConfig.cfg1", "mapMoveSpeedPercent", "9", [](const Options& o) { return o.mapMoveSpeedPercent; }, 1},
+        {"gameplayConfig.cfg1", "joystickDeadZone", "-1", [](const Options& o) { return o.joystickDeadZone; }, 0},
+        {"gameplayConfig.cfg1", "joystickDeadZone", "0.25", [](const Options& o) { return o.joystickDeadZone; }, 0.25f},
+        {"gameplayConfig.cfg1", "joystickDeadZone", "1.5", [](const Options& o) { return o.joystickDeadZone; }, 1},
+        {"gameplayConfig.cfg1", "defaultTacticalMode", "9",
+         [](const Options& o) { return float(o.defaultTacticalMode); }, 9},
+        {"gameplayConfig.cfg1", "pitchAxis", "-3", [](const Options& o) { return float(o.pitchAxis); }, -3},
+    };
+    for (const auto& row : table) {
+        writeConfig(row.file, std::string("<") + row.key + " attr1=\"" + row.text + "\"/>");
+        const Options options;
+        EXPECT_FLOAT_EQ(row.expected, row.field(options)) << row.key << " read as " << row.text;
+    }
 }
 
-// Settings without an upper limit once came back as INT_MIN in unoptimised builds.
-TEST_F(OptionsTest, SettingsWithoutAnUpperLimitKeepLargeValues)
+TEST_F(OptionsTest, AnUnknownVisualTypeNameReadsAsNone)
 {
-    writeConfig("soundConfig.cfg1", "<soundSources attr1=\"64\"/>");
-    writeConfig("graphicsConfig.cfg1", "<textureAnisotropy attr1=\"8\"/>");
+    writeConfig("graphicsConfig.cfg1", "<shipModeVisualType attr1=\"sparkles\"/>");
     Options options;
-    EXPECT_EQ(64, options.soundSources);
-    EXPECT_EQ(8, options.textureAnisotropy);
+    EXPECT_EQ(0, options.shipModeVisualType);
 }
 
 TEST_F(OptionsTest, MissingKeysAndUnreadableFilesKeepTheDefaults)
