@@ -1,19 +1,31 @@
 #include "DataTreeFixture.h"
 
+#include "data/Beam_LibraryObject.h"
 #include "data/Cockpit_LibraryObject.h"
+#include "data/CollisionWeapon_LibraryObject.h"
 #include "data/DataLibrary.h"
 #include "data/Effect_LibraryObject.h"
 #include "data/Faction_LibraryObject.h"
 #include "data/GuideTopic_LibraryObject.h"
+#include "data/Hangar_LibraryObject.h"
 #include "data/Hud_LibraryObject.h"
 #include "data/InstantActionScenario_LibraryObject.h"
+#include "data/InstantWeapon_LibraryObject.h"
+#include "data/MineWeapon_LibraryObject.h"
+#include "data/MissileWeapon_LibraryObject.h"
 #include "data/Other_LibraryObject.h"
 #include "data/ProjectileWeapon_LibraryObject.h"
+#include "data/ReleaseAttachedShipWeapon_LibraryObject.h"
 #include "data/RibbonTrail_LibraryObject.h"
 #include "data/Ship_LibraryObject.h"
 #include "data/Sound_LibraryObject.h"
+#include "data/TractorBeamWeapon_LibraryObject.h"
 #include "framework/Hash.h"
 #include "framework/XmlDocument.h"
+#include "support/ScopedBaseFolder.h"
+#include "support/TempFolder.h"
+
+#include <functional>
 
 namespace {
 
@@ -155,6 +167,56 @@ TEST_F(DataLibraryLoading, ModDefinitionsReplaceAndAppend)
     EXPECT_FALSE(library.projectileWeapons[0]->bFromMod);
     ASSERT_EQ(library.instantActionScenarios.size(), 1u);
     EXPECT_TRUE(library.instantActionScenarios[0]->bFromMod);
+}
+
+template <class Record>
+std::vector<std::string> identifiers(const std::vector<std::unique_ptr<Record>>& list)
+{
+    std::vector<std::string> names;
+    for (const auto& record : list)
+        names.push_back(record->objectID);
+    return names;
+}
+
+// Each weapon kind's Mod file replaces the Data record of its identifier in that kind's list; a launcher
+// under Mod replaces a missile or mine weapon read from the weapons folder.
+TEST_F(DataLibraryLoading, ModWeaponsReplaceTheirOwnKind)
+{
+    using Names = std::function<std::vector<std::string>(const DataLibrary&)>;
+    const struct
+    {
+        const char* type;
+        const char* dataFolder;
+        const char* modFolder;
+        Names names;
+    } kinds[] = {
+        {"projectile", "Weapons", "Weapons", [](const DataLibrary& l) { return identifiers(l.projectileWeapons); }},
+        {"instant", "Weapons", "Weapons", [](const DataLibrary& l) { return identifiers(l.instantWeapons); }},
+        {"missile", "Weapons", "Weapons", [](const DataLibrary& l) { return identifiers(l.missileWeapons); }},
+        {"missile", "Weapons", "Weapons/Launchers", [](const DataLibrary& l) { return identifiers(l.missileWeapons); }},
+        {"mine", "Weapons", "Weapons", [](const DataLibrary& l) { return identifiers(l.mineWeapons); }},
+        {"mine", "Weapons", "Weapons/Launchers", [](const DataLibrary& l) { return identifiers(l.mineWeapons); }},
+        {"beam", "Weapons", "Weapons", [](const DataLibrary& l) { return identifiers(l.beams); }},
+        {"hangar", "Weapons/Hangars", "Weapons/Hangars", [](const DataLibrary& l) { return identifiers(l.hangars); }},
+        {"collision", "Weapons", "Weapons", [](const DataLibrary& l) { return identifiers(l.collisionWeapons); }},
+        {"release_attached_ship", "Weapons", "Weapons",
+         [](const DataLibrary& l) { return identifiers(l.releaseAttachedShipWeapons); }},
+        {"tractor_beam", "Weapons", "Weapons", [](const DataLibrary& l) { return identifiers(l.tractorBeamWeapons); }},
+    };
+    for (const auto& kind : kinds) {
+        const TempFolder tree;
+        const ScopedBaseFolder base(tree.path());
+        const auto weapon = [&](const std::string& id) {
+            return "<?xml version=\"1.0\"?>\n<weaponType attr1=\"" + std::string(kind.type) + "\"/><weaponID attr1=\"" +
+                   id + "\"/><hangarID attr1=\"" + id + "\"/>\n";
+        };
+        tree.write(std::string("Data/") + kind.dataFolder + "/a.xml", weapon("gun"));
+        tree.write(std::string("Data/") + kind.dataFolder + "/b.xml", weapon("other"));
+        tree.write(std::string("Mod/Data/") + kind.modFolder + "/a.xml", weapon("gun"));
+        const DataLibrary library;
+        EXPECT_EQ(kind.names(library), (std::vector<std::string>{"other", "gun"}))
+            << kind.type << " from " << kind.modFolder;
+    }
 }
 
 TEST_F(DataLibraryLoading, MalformedModFileEndsTheStartNamingTheFile)

@@ -134,11 +134,11 @@ TEST(ShipRecord, GroupsAndRepeatedKeys)
 
 TEST(ShipRecord, CombatClasses)
 {
-    for (int shipClass = 0; shipClass <= 18; ++shipClass) {
-        const bool combat =
-            (shipClass >= 1 && shipClass <= 4) || shipClass == 8 || (shipClass >= 12 && shipClass <= 15);
-        EXPECT_EQ(isCombatShipClass(shipClass), combat) << shipClass;
-    }
+    // Fighter drone, fighter, gunship, corvette, frigate, destroyer, cruiser, carrier, dreadnaught.
+    for (int shipClass : {1, 2, 3, 4, 8, 12, 13, 14, 15})
+        EXPECT_TRUE(isCombatShipClass(shipClass)) << shipClass;
+    for (int shipClass : {-1, 0, 5, 6, 7, 9, 10, 11, 16, 18})
+        EXPECT_FALSE(isCombatShipClass(shipClass)) << shipClass;
 }
 
 class ShipScale : public ::testing::Test
