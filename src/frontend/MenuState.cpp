@@ -119,6 +119,7 @@ void MenuState::enter()
         saveAndLoad = new SaveAndLoad();
         framework().setSaveAndLoad(saveAndLoad);
     }
+    saveAndLoad->menuState = this;
 
     framework().finishLoadingScreen(camera);
     buildMenuGui();
@@ -217,6 +218,10 @@ bool MenuState::keyPressed(const OIS::KeyEvent& event)
         back();
         return true;
     }
+    if (openScreen == LoadScreen && event.key == OIS::KC_RETURN)
+        saveAndLoad->loadSelected();
+    if (openScreen == LoadScreen && event.key == OIS::KC_DELETE)
+        saveAndLoad->deleteSelected();
     framework().keyPressed(event);
     return true;
 }
@@ -254,6 +259,7 @@ void MenuState::onNewGame()
 
 void MenuState::onLoad()
 {
+    saveAndLoad->openLoad(0);
     overlayShown = true;
     playTacticalMenuEnterSound();
     openScreen = LoadScreen;
@@ -322,6 +328,10 @@ void MenuState::back()
             openExitDialog();
             return;
         }
+        break;
+    case LoadScreen:
+        if (saveAndLoad && saveAndLoad->shown && saveAndLoad->back())
+            return;
         break;
     case OptionsScreen:
         if (options->isOpen())

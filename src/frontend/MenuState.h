@@ -11,6 +11,7 @@
 #include "framework/AppState.h"
 #include "frontend/ControlMappingOwner.h"
 #include "frontend/OptionsOwner.h"
+#include "frontend/SaveAndLoadOwner.h"
 
 #include <OGRE/OgreFrameListener.h>
 
@@ -32,7 +33,7 @@ class Options;
 class SaveAndLoad;
 class ScreenEffectManager;
 
-class MenuState : public AppState, public OptionsOwner, public ControlMappingOwner
+class MenuState : public AppState, public OptionsOwner, public ControlMappingOwner, public SaveAndLoadOwner
 {
 public:
     static void create(AppStateListener* listener, std::string name)
@@ -63,11 +64,13 @@ public:
     void onGuide();
     void openExitDialog();
     void hideExitDialog();
-    void back();
+    void back() override;
     void showMainMenu();
     void showMainButtons();
     void hideMainButtons();
     void pushGameState();
+    // The load screen chose a save: the game state loads it on entry.
+    void loadPendingSave() override { pushGameState(); }
 
     // Settings call-backs.
     void applyOptions() override;

@@ -1,0 +1,220 @@
+#include "frontend/SaveAndLoad.h"
+
+#include "framework/FileHelpers.h"
+#include "framework/GuiHelpers.h"
+#include "framework/OgreFramework.h"
+#include "framework/WindowPath.h"
+#include "frontend/SaveAndLoadOwner.h"
+#include "game/InterfaceSoundCues.h"
+#include "platform/System.h"
+
+#include <CEGUI/CEGUI.h>
+
+namespace {
+
+const char* const loadParent = "SaveAndLoad/LoadParent";
+const char* const saveList = "SaveAndLoad/LoadParent/Load/lstLoadGames";
+const char* const autosavePanel = "SaveAndLoad/LoadParent/AutoSave";
+const char* const autosaveList = "SaveAndLoad/LoadParent/AutoSave/lstLoadGames";
+const char* const deleteAllDialog = "SaveAndLoad/LoadParent/DeleteAll";
+
+void playCue(void (InterfaceSoundCues::*cue)())
+{
+    OgreFramework* framework = OgreFramework::getSingletonPtr();
+    if (InterfaceSoundCues* cues = framework ? framework->getInterfaceSoundCues() : nullptr)
+        (cues->*cue)();
+}
+
+CEGUI::Listbox* listbox(const char* path)
+{
+    return static_cast<CEGUI::Listbox*>(getWindow(path));
+}
+
+// Selecting in one list clears the other, so at most one list has a selection.
+void onSelectionChanged(const char* list, const char* other)
+{
+    if (!listbox(list)->getFirstSelectedItem())
+        return;
+    clearListboxSelection(other);
+    playCue(&InterfaceSoundCues::playListBoxItemSelect);
+}
+
+std::string saveFile(const std::string& name)
+{
+    return name + SaveAndLoad::saveExtension;
+}
+
+} // namespace
+
+SaveAndLoad::SaveAndLoad()
+{
+    quickSaveCounter.read();
+    autoSaveCounter.read();
+    lastDockAutoSaveCounter.read();
+    if (findLayoutRoot("SaveAndLoad"))
+        bindWindowEvents();
+}
+
+SaveAndLoad::~SaveAndLoad()
+{
+    for (CEGUI::Event::Connection& connection : connections)
+        connection->disconnect();
+}
+
+template <class Action>
+void SaveAndLoad::subscribe(const std::string& path, const CEGUI::String& event, Action action)
+{
+    connections.push_back(getWindow(path)->subscribeEvent(event, [action](const CEGUI::EventArgs&) {
+        action();
+        return true;
+    }));
+}
+
+void SaveAndLoad::bindWindowEvents()
+{
+    subscribe(saveList, CEGUI::Listbox::EventSelectionChanged, [] { onSelectionChanged(saveList, autosaveList); });
+    subscribe(saveList, CEGUI::Window::EventMouseDoubleClick, [this] { loadSelected(); });
+    subscribe(autosaveList, CEGUI::Listbox::EventSelectionChanged, [] { onSelectionChanged(autosaveList, saveList); });
+    subscribe(autosaveList, CEGUI::Window::EventMouseDoubleClick, [this] { loadSelected(); });
+    const CEGUI::String& clicked = CEGUI::PushButton::EventClicked;
+    subscribe("SaveAndLoad/LoadParent/LoadButtons/btnLoadOk", clicked, [this] { loadSelected(); });
+    subscribe("SaveAndLoad/LoadParent/LoadButtons/btnLoadCancel", clicked, [this] {
+        if (SaveAndLoadOwner* owner = openerState())
+            owner->back();
+    });
+    subscribe("SaveAndLoad/LoadParent/LoadButtons/btnContinueLast", clicked, [this] { continueLast(opener); });
+    subscribe("SaveAndLoad/LoadParent/LoadButtons/btnDelete", clicked, [this] { deleteSelected(); });
+    subscribe("SaveAndLoad/LoadParent/LoadButtons/btnDeleteAll", clicked, [this] { askDeleteAll(); });
+    subscribe("SaveAndLoad/LoadParent/DeleteAll/btnOk", clicked, [this] { deleteAll(); });
+    subscribe("SaveAndLoad/LoadParent/DeleteAll/btnCancel", clicked, [this] { back(); });
+}
+
+SaveAndLoadOwner* SaveAndLoad::openerState() const
+{
+    return opener == 0 ? menuState : opener == 1 ? gameState : nullptr;
+}
+
+void SaveAndLoad::openLoad(int openerKind)
+{
+    opener = openerKind;
+    shown = true;
+    deleteAllShown = false;
+    refresh();
+}
+
+void SaveAndLoad::refresh()
+{
+    getWindow(deleteAllDialog)->setModalState(false);
+    hideWindow(deleteAllDialog);
+    if (OgreFramework* framework = OgreFramework::getSingletonPtr())
+        framework->setGuiSheet(framework->saveAndLoadLayout);
+    showWindow(loadParent);
+    fillSaveFileListbox(saveList, saveFolder, saveExtension);
+    if (fillSaveFileListbox(autosaveList, autosaveFolder, saveExtension))
+        showWindow(autosavePanel);
+    else
+        hideWindow(autosavePanel);
+}
+
+bool SaveAndLoad::back()
+{
+    if (deleteAllShown) {
+        deleteAllShown = false;
+        refresh();
+        return true;
+    }
+    shown = false;
+    return false;
+}
+
+std::string SaveAndLoad::getSelectedSave(bool& fromAutosave) const
+{
+    fromAutosave = false;
+    if (const CEGUI::ListboxItem* item = listbox(saveList)->getFirstSelectedItem())
+        return item->getTooltipText().c_str();
+    if (const CEGUI::ListboxItem* item = listbox(autosaveList)->getFirstSelectedItem()) {
+        fromAutosave = true;
+        return item->getTooltipText().c_str();
+    }
+    return {};
+}
+
+void SaveAndLoad::loadSelected()
+{
+    bool fromAutosave = false;
+    const std::string name = getSelectedSave(fromAutosave);
+    if (name.empty()) {
+        playCue(&InterfaceSoundCues::playDeny00);
+        return;
+    }
+    loadByName(name, fromAutosave);
+}
+
+void SaveAndLoad::loadByName(const std::string& name, bool fromAutosave)
+{
+    if (OgreFramework* framework = OgreFramework::getSingletonPtr()) {
+        framework->setStartKind(1);
+        framework->pendingSaveName = name;
+        framework->pendingSaveIsAutosave = fromAutosave;
+    }
+    shown = false;
+    if (SaveAndLoadOwner* owner = openerState())
+        owner->loadPendingSave();
+}
+
+void SaveAndLoad::deleteSelected()
+{
+    bool fromAutosave = false;
+    const std::string name = getSelectedSave(fromAutosave);
+    if (name.empty()) {
+        playCue(&InterfaceSoundCues::playDeny00);
+        return;
+    }
+    platform::deleteFile(basePath(joinPath(fromAutosave ? autosaveFolder : saveFolder, saveFile(name))));
+    playCue(&InterfaceSoundCues::playConfirm01);
+    refresh();
+}
+
+void SaveAndLoad::askDeleteAll()
+{
+    if (isFolderEmpty(saveFolder, saveExtension) && isFolderEmpty(autosaveFolder, saveExtension)) {
+        playCue(&InterfaceSoundCues::playDeny00);
+        return;
+    }
+    // The confirmation lies inside the load screen, so the screen stays up and the confirmation
+    // takes the input until it is answered.
+    showWindow(deleteAllDialog);
+    getWindow(deleteAllDialog)->setModalState(true);
+    deleteAllShown = true;
+    playCue(&InterfaceSoundCues::playConfirm01);
+}
+
+void SaveAndLoad::deleteAll()
+{
+    deleteFilesInFolder(saveFolder, saveExtension);
+    deleteFilesInFolder(autosaveFolder, saveExtension);
+    back();
+    playCue(&InterfaceSoundCues::playConfirm01);
+}
+
+void SaveAndLoad::continueLast(int openerKind)
+{
+    opener = openerKind;
+    const std::vector<FileRecord> saves = listFilesByWriteTime(saveFolder, saveExtension);
+    const std::vector<FileRecord> autosaves = listFilesByWriteTime(autosaveFolder, saveExtension);
+    if (saves.empty() && autosaves.empty()) {
+        playCue(&InterfaceSoundCues::playDeny00);
+        return;
+    }
+    // On equal times the autosave wins.
+    const bool fromAutosave =
+        saves.empty() || (!autosaves.empty() && saves.back().writeTime <= autosaves.back().writeTime);
+    loadByName(fromAutosave ? autosaves.back().name : saves.back().name, fromAutosave);
+}
+
+void SaveAndLoad::quickSave()
+{
+    const std::string name = "Quick Save " + std::to_string(nextQuickSaveNumber());
+    if (gameState)
+        gameState->quickSave(name);
+}

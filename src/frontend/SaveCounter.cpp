@@ -1,0 +1,47 @@
+#include "frontend/SaveCounter.h"
+
+#include "framework/AtomicFile.h"
+#include "framework/XmlDocument.h"
+#include "framework/XmlWrite.h"
+
+#include <OGRE/OgreLogManager.h>
+
+SaveCounter::SaveCounter(std::string folder, std::string fileName, std::string element, int limit)
+    : folder(std::move(folder)), fileName(std::move(fileName)), element(std::move(element)), limit(limit)
+{}
+
+void SaveCounter::read()
+{
+    XmlDocument file;
+    try {
+        if (!file.load(folder, fileName))
+            return;
+    } catch (const XmlParseError& error) {
+        // A damaged counter only restarts the numbering; it must not stop the game.
+        if (auto* log = Ogre::LogManager::getSingletonPtr())
+            log->logMessage(error.what());
+        return;
+    }
+    if (const XmlNode* node = file.find(element); node && node->first_attribute())
+        value = readXmlInt(node);
+}
+
+int SaveCounter::next()
+{
+    const int result = value;
+    ++value;
+    if (value > limit)
+        value = 1;
+    write();
+    return result;
+}
+
+bool SaveCounter::write() const
+{
+    AtomicFile out;
+    if (!openFileInExeFolder(fileName, folder, out))
+        return false;
+    writeXmlLine(out, "<?xml version=\"1.0\" encoding=\"utf-8\"?>");
+    writeXmlInt(out, element, value, 0);
+    return out.commit();
+}
