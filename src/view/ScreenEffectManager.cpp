@@ -1,32 +1,76 @@
 #include "view/ScreenEffectManager.h"
 
-#include <OgreCompositorInstance.h>
-#include <OgreCompositorManager.h>
-#include <OgreLogManager.h>
-
 #include "framework/OgreFramework.h"
+#include "view/EdgeDarkenBlurr.h"
+#include "view/FadeOwner.h"
+#include "view/FadeRectangle.h"
+#include "view/FrameworkScreenServices.h"
+#include "view/GammaCorrection.h"
+#include "view/GlowGeneral.h"
+#include "view/HitDistortionEffect.h"
+#include "view/MagicTheatre.h"
+#include "view/OutlineEffect.h"
+#include "view/SSAOEffect.h"
+#include "view/SpeedEffect.h"
+#include "view/TacticalEdgeGlow.h"
+#include "view/TacticalFirstCompositor.h"
+#include "view/TacticalLastCompositor.h"
+#include "view/ToonEdge.h"
+#include "view/ViewportCompositors.h"
 
 namespace {
 
 ScreenEffectManager* globalInstance = nullptr;
 
-const char* const glowGeneral = "GlowGeneral";
-const char* const outline = "Outline";
-const char* const toonEdge = "ToonEdge";
-const char* const magicTheatre = "MagicTheatre";
-const char* const gammaCorrection = "GammaCorrection";
 const float gammaOffBelow = 0.025f;
+const char* const black = "black.png";
+const char* const white = "white.png";
+const char* const orange = "orange.png";
+
+// Makes the effect in slot on first use.
+template <class Effect>
+Effect& ensure(std::unique_ptr<Effect>& slot, CompositorHost& compositors)
+{
+    if (!slot)
+        slot = std::make_unique<Effect>(compositors);
+    return *slot;
+}
+
+template <class Effect>
+void disableIfMade(const std::unique_ptr<Effect>& slot)
+{
+    if (slot)
+        slot->disable();
+}
 
 } // namespace
 
-ScreenEffectManager::ScreenEffectManager(Ogre::Viewport* targetViewport)
-    : viewport(targetViewport ? targetViewport : OgreFramework::getSingleton().viewport)
+FadeMode fadeModeFromText(const std::string& name)
+{
+    static const char* const names[] = {"fade_in", "fade_in_enter", "fade_in_white", "fade_in_orange", "fade_out"};
+    for (int i = 0; i < 5; ++i)
+        if (name == names[i])
+            return static_cast<FadeMode>(i);
+    return FadeMode::None;
+}
+
+ScreenEffectManager::ScreenEffectManager(Ogre::Viewport* viewport)
+    : ownCompositors(
+          std::make_unique<ViewportCompositors>(viewport ? viewport : OgreFramework::getSingleton().viewport)),
+      ownServices(std::make_unique<FrameworkScreenServices>()), compositors(*ownCompositors), services(*ownServices)
+{
+    globalInstance = this;
+}
+
+ScreenEffectManager::ScreenEffectManager(CompositorHost& compositors, ScreenServices& services)
+    : compositors(compositors), services(services)
 {
     globalInstance = this;
 }
 
 ScreenEffectManager::~ScreenEffectManager()
 {
+    destroyFadeRect();
     if (globalInstance == this)
         globalInstance = nullptr;
 }
@@ -36,64 +80,388 @@ ScreenEffectManager* ScreenEffectManager::instance()
     return globalInstance;
 }
 
-void ScreenEffectManager::enableEffect(const std::string& compositorName)
+void ScreenEffectManager::setSceneManager(Ogre::SceneManager* manager)
 {
-    auto found = effects.find(compositorName);
-    if (found == effects.end()) {
-        Ogre::CompositorManager& compositors = Ogre::CompositorManager::getSingleton();
-        Ogre::CompositorInstance* effect = nullptr;
-        if (compositors.resourceExists(compositorName))
-            effect = compositors.addCompositor(viewport, compositorName);
-        else
-            Ogre::LogManager::getSingleton().logMessage("Screen effect '" + compositorName + "' is not installed");
-        found = effects.emplace(compositorName, effect).first;
-    }
-    if (found->second)
-        found->second->setEnabled(true);
+    if (manager == sceneManager)
+        return;
+    destroyFadeRect();
+    sceneManager = manager;
 }
 
-void ScreenEffectManager::disableEffect(const std::string& compositorName)
+// ---------------------------------------------------------------------------------------------
+// Effects.
+
+void ScreenEffectManager::ensureSSAO()
 {
-    const auto found = effects.find(compositorName);
-    if (found != effects.end() && found->second)
-        found->second->setEnabled(false);
+    ensure(ssao, compositors);
 }
 
-bool ScreenEffectManager::isEffectEnabled(const std::string& compositorName) const
+void ScreenEffectManager::enableEdgeDarkenBlurr()
 {
-    const auto found = effects.find(compositorName);
-    return found != effects.end() && found->second && found->second->getEnabled();
+    ensure(edgeDarkenBlurr, compositors).enable();
 }
-
+void ScreenEffectManager::disableEdgeDarkenBlurr()
+{
+    disableIfMade(edgeDarkenBlurr);
+}
+void ScreenEffectManager::enableGammaCorrection()
+{
+    ensure(gammaCorrection, compositors).enable();
+}
+void ScreenEffectManager::disableGammaCorrection()
+{
+    disableIfMade(gammaCorrection);
+}
 void ScreenEffectManager::enableGlowGeneral()
 {
-    enableEffect(glowGeneral);
+    ensure(glowGeneral, compositors).enable();
 }
 void ScreenEffectManager::disableGlowGeneral()
 {
-    disableEffect(glowGeneral);
+    disableIfMade(glowGeneral);
+}
+void ScreenEffectManager::enableHitDistortion()
+{
+    ensure(hitDistortion, compositors).enable();
+}
+void ScreenEffectManager::disableHitDistortion()
+{
+    disableIfMade(hitDistortion);
+}
+void ScreenEffectManager::enableMagicTheatre()
+{
+    ensure(magicTheatre, compositors).enable();
+}
+void ScreenEffectManager::disableMagicTheatre()
+{
+    disableIfMade(magicTheatre);
+}
+void ScreenEffectManager::enableOutline()
+{
+    ensureSSAO();
+    ensure(outline, compositors).enable();
+}
+void ScreenEffectManager::disableOutline()
+{
+    disableIfMade(outline);
+}
+void ScreenEffectManager::enableSSAO()
+{
+    ensure(ssao, compositors).enable();
+}
+void ScreenEffectManager::disableSSAO()
+{
+    disableIfMade(ssao);
+}
+void ScreenEffectManager::toggleSSAO()
+{
+    if (ssao)
+        ssao->toggle();
+}
+void ScreenEffectManager::enableSpeed()
+{
+    ensure(speedEffect, compositors).enable();
+}
+void ScreenEffectManager::disableSpeed()
+{
+    if (!speedEffect)
+        return;
+    speedEffect->reset();
+    speedEffect->disable();
+}
+void ScreenEffectManager::startSpeedEffect()
+{
+    if (speedEffect)
+        speedEffect->start();
+}
+void ScreenEffectManager::stopSpeedEffect()
+{
+    if (speedEffect)
+        speedEffect->stop();
+}
+void ScreenEffectManager::enableTacticalEdgeGlow()
+{
+    ensure(tacticalEdgeGlow, compositors).enable();
+}
+void ScreenEffectManager::disableTacticalEdgeGlow()
+{
+    disableIfMade(tacticalEdgeGlow);
+}
+void ScreenEffectManager::enableTacticalFirst()
+{
+    ensure(tacticalFirst, compositors).enable();
+}
+void ScreenEffectManager::disableTacticalFirst()
+{
+    disableIfMade(tacticalFirst);
+}
+void ScreenEffectManager::enableTacticalLast()
+{
+    ensure(tacticalLast, compositors).enable();
+}
+void ScreenEffectManager::disableTacticalLast()
+{
+    disableIfMade(tacticalLast);
+}
+void ScreenEffectManager::enableToonEdge()
+{
+    ensureSSAO();
+    ensure(toonEdge, compositors).enable();
 }
 void ScreenEffectManager::disableToonEdge()
 {
-    disableEffect(toonEdge);
+    disableIfMade(toonEdge);
 }
 
 void ScreenEffectManager::setLookStyle(int style)
 {
-    const char* const looks[] = {outline, toonEdge, magicTheatre};
-    for (int look = 1; look <= 3; ++look)
-        if (look != style)
-            disableEffect(looks[look - 1]);
-    if (style >= 1 && style <= 3)
-        enableEffect(looks[style - 1]);
+    if (style != 2)
+        disableToonEdge();
+    if (style != 1)
+        disableOutline();
+    if (style != 3)
+        disableMagicTheatre();
+    if (style == 1)
+        enableOutline();
+    else if (style == 2)
+        enableToonEdge();
+    else if (style == 3)
+        enableMagicTheatre();
 }
 
 void ScreenEffectManager::setGamma(float value)
 {
     if (value < gammaOffBelow) {
-        disableEffect(gammaCorrection);
+        disableGammaCorrection();
         return;
     }
-    gammaStrength = 1.0f - value;
-    enableEffect(gammaCorrection);
+    enableGammaCorrection();
+    gammaCorrection->setGamma(1.0f - value);
+}
+
+void ScreenEffectManager::disableAll()
+{
+    destroyFadeRect();
+    disableEdgeDarkenBlurr();
+    disableTacticalEdgeGlow();
+    disableGlowGeneral();
+    disableSpeed();
+    disableHitDistortion();
+    disableToonEdge();
+    disableTacticalLast();
+    disableTacticalFirst();
+    disableGammaCorrection();
+}
+
+bool ScreenEffectManager::isEffectEnabled(const std::string& compositorName) const
+{
+    const ScreenCompositor* const effects[] = {
+        ssao.get(),          edgeDarkenBlurr.get(), tacticalEdgeGlow.get(), glowGeneral.get(),
+        toonEdge.get(),      outline.get(),         magicTheatre.get(),     speedEffect.get(),
+        hitDistortion.get(), gammaCorrection.get(), tacticalFirst.get(),    tacticalLast.get()};
+    for (const ScreenCompositor* effect : effects)
+        if (effect && effect->getCompositorName() == compositorName)
+            return effect->isEnabled();
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Fades.
+
+void ScreenEffectManager::playFade(FadeMode mode, bool queue)
+{
+    if (isFading()) {
+        if (queue)
+            fadeQueue.push_back({mode, queue});
+        return;
+    }
+    switch (mode) {
+    case FadeMode::In:
+        fadeInBlack(1.0f, true, 1.0f, true);
+        break;
+    case FadeMode::InEnter:
+        fadeInEnter();
+        break;
+    case FadeMode::InWhite:
+        fadeInWhite();
+        break;
+    case FadeMode::InOrange:
+        fadeInOrange();
+        break;
+    case FadeMode::Out:
+        fadeOutBlack(1.0f, true, 0.0f);
+        break;
+    case FadeMode::None:
+        break;
+    }
+}
+
+void ScreenEffectManager::fadeInBlack(float duration, bool blocking, float delay, bool hideGui)
+{
+    if (isFading())
+        return;
+    startFade(black, duration, delay, blocking, hideGui, 1.0f, FadeMode::In);
+    coverScreenNow();
+}
+
+void ScreenEffectManager::fadeInEnter()
+{
+    if (isFading())
+        return;
+    startFade(black, 1.2f, 0.5f, true, true, 1.0f, FadeMode::InEnter);
+    coverScreenNow();
+}
+
+void ScreenEffectManager::fadeInWhite()
+{
+    if (!isFading())
+        startFade(white, 4.5f, -1.0f, false, true, 1.0f, FadeMode::InWhite);
+}
+
+void ScreenEffectManager::fadeInOrange()
+{
+    if (!isFading())
+        startFade(orange, 4.5f, -1.0f, false, true, 1.0f, FadeMode::InOrange);
+}
+
+void ScreenEffectManager::fadeOutBlack(float duration, bool blocking, float delay)
+{
+    if (isFading())
+        return;
+    startFade(black, duration, delay, blocking, false, 0.0f, FadeMode::Out);
+    if (blocking && fadeOwner)
+        fadeOwner->pauseWorld();
+    bGuiHidden = services.hideGuiSheet();
+}
+
+void ScreenEffectManager::startFade(const std::string& texture, float duration, float delay, bool blocking,
+                                    bool hideGui, float startAlpha, FadeMode mode)
+{
+    if (hideGui)
+        bGuiHidden = services.hideGuiSheet();
+    bBlocking = blocking;
+    fadeDelay = delay;
+    buildFadeRect(texture);
+    fadeDuration = duration;
+    fadeAlpha = startAlpha;
+    fadeTime = mode == FadeMode::Out ? 0.0f : duration;
+    if (fadeRect) {
+        fadeRect->setAlpha(fadeAlpha);
+        fadeRect->attach();
+    }
+    fadeMode = mode;
+}
+
+bool ScreenEffectManager::isScreenCovered() const
+{
+    return fadeMode == FadeMode::In || fadeMode == FadeMode::InEnter || fadeMode == FadeMode::Out;
+}
+
+void ScreenEffectManager::coverScreenNow()
+{
+    buildFadeRect(black);
+    if (!fadeRect)
+        return;
+    fadeRect->attach();
+    fadeRect->setAlpha(1.0f);
+    services.renderOneFrame();
+}
+
+void ScreenEffectManager::buildFadeRect(const std::string& texture)
+{
+    if (fadeRect && fadeRect->getTexture() != texture)
+        destroyFadeRect();
+    if (!fadeRect && sceneManager)
+        fadeRect = std::make_unique<FadeRectangle>(sceneManager, texture);
+}
+
+void ScreenEffectManager::detachFadeRect()
+{
+    if (fadeRect)
+        fadeRect->detach();
+}
+
+void ScreenEffectManager::destroyFadeRect()
+{
+    fadeRect.reset();
+}
+
+bool ScreenEffectManager::update(float dt)
+{
+    if (edgeDarkenBlurr)
+        edgeDarkenBlurr->update(dt);
+    if (tacticalEdgeGlow)
+        tacticalEdgeGlow->update(dt);
+    if (speedEffect)
+        speedEffect->update(dt);
+    if (hitDistortion)
+        hitDistortion->update(dt);
+    switch (fadeMode) {
+    case FadeMode::In:
+    case FadeMode::InEnter:
+    case FadeMode::InWhite:
+    case FadeMode::InOrange:
+        return fadeInStep(dt);
+    case FadeMode::Out:
+        return fadeOutStep(dt);
+    case FadeMode::None:
+        break;
+    }
+    return false;
+}
+
+bool ScreenEffectManager::fadeInStep(float dt)
+{
+    if (fadeRect)
+        fadeRect->setAlpha(fadeAlpha);
+    if (fadeDelay > 0.0f) {
+        fadeDelay -= dt;
+        return true;
+    }
+    fadeTime -= dt;
+    // A fade of no duration is over at once.
+    fadeAlpha = fadeDuration > 0.0f ? fadeTime / fadeDuration : -1.0f;
+    const bool blocking = bBlocking;
+    if (fadeAlpha < 0.0f)
+        endFade();
+    return blocking;
+}
+
+bool ScreenEffectManager::fadeOutStep(float dt)
+{
+    if (fadeRect)
+        fadeRect->setAlpha(fadeAlpha);
+    if (fadeDelay > 0.0f) {
+        fadeDelay -= dt;
+        return true;
+    }
+    fadeTime += dt;
+    fadeAlpha = fadeDuration > 0.0f ? fadeTime / fadeDuration : 2.0f;
+    const bool blocking = bBlocking;
+    if (fadeAlpha > 1.0f) {
+        if (fadeRect)
+            fadeRect->setAlpha(fadeAlpha);
+        endFade();
+    }
+    return blocking;
+}
+
+void ScreenEffectManager::endFade()
+{
+    const FadeMode ended = fadeMode;
+    fadeMode = FadeMode::None;
+    if (ended == FadeMode::Out)
+        return; // the screen stays black until a fade-in
+    detachFadeRect();
+    if (fadeOwner) {
+        if (ended == FadeMode::InEnter)
+            fadeOwner->closeMenuToSpace();
+        else
+            fadeOwner->closeMenuToShipMode();
+    }
+    if (fadeQueue.empty())
+        return;
+    const QueuedFade next = fadeQueue.front();
+    fadeQueue.pop_front();
+    playFade(next.mode, false);
 }

@@ -1,0 +1,41 @@
+#include "view/HitDistortionEffect.h"
+
+void HitDistortionEffect::notifyMaterialRender(Ogre::uint32, Ogre::MaterialPtr& material)
+{
+    setFragmentParameter(material, "uHit1", hits[0]);
+    setFragmentParameter(material, "uHit2", hits[1]);
+    setFragmentParameter(material, "uHit3", hits[2]);
+}
+
+void HitDistortionEffect::update(float dt)
+{
+    ScreenCompositor::update(dt);
+    for (int i = 0; i < hitCount; ++i) {
+        if (!active[i])
+            continue;
+        if (hits[i].w < 1.0f)
+            hits[i].w += dt;
+        else
+            active[i] = false;
+    }
+}
+
+void HitDistortionEffect::disable()
+{
+    reset();
+    ScreenCompositor::disable();
+}
+
+void HitDistortionEffect::reset()
+{
+    hits.fill(Ogre::Vector4(0.0f, 0.0f, 0.0f, 1.0f));
+    active.fill(false);
+}
+
+void HitDistortionEffect::startHit(int index, float x, float y, float strength)
+{
+    if (index < 0 || index >= hitCount)
+        return;
+    hits[index] = Ogre::Vector4(x, y, strength, 0.0f);
+    active[index] = true;
+}
