@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config ccache clang-format clang-tidy
   libogre-1.12-dev ogre-1.12-tools
-  libcegui-mk2-dev libcegui-mk2-data fonts-cegui fonts-dejavu-core
+  libcegui-mk2-dev libcegui-mk2-data fonts-cegui fonts-dejavu-core fonts-comfortaa
   libois-dev libbullet-dev librapidxml-dev
   libopenal-dev libvorbis-dev libboost-system-dev
   libgtest-dev libgmock-dev libbenchmark-dev
