@@ -85,8 +85,20 @@ void CameraRig::turn(float dx, float dy, float seconds)
     limitElevation(pitch);
 }
 
+void CameraRig::refreshTransforms()
+{
+    moveNode->_update(true, false);
+}
+
+Ogre::Quaternion CameraRig::getHeading()
+{
+    refreshTransforms();
+    return yaw->_getDerivedOrientation();
+}
+
 void CameraRig::faceLookAtPoint()
 {
+    refreshTransforms();
     yaw->lookAt(lookAtPoint, Ogre::Node::TS_WORLD, Ogre::Vector3::NEGATIVE_UNIT_Z);
 }
 
@@ -152,6 +164,7 @@ void CameraRig::aimAtFocus()
     moveNode->resetOrientation();
     yaw->resetOrientation();
     pitch->resetOrientation();
+    refreshTransforms();
     const Ogre::Vector3 target = moveNode->getParentSceneNode()->_getDerivedPosition();
 
     const Ogre::Quaternion oldYaw = yaw->getOrientation();

@@ -7,7 +7,7 @@
 // Edge cases: the free rig never leaves the cube of ±30000 (an axis that would is held at the
 // limit); the elevation stops at straight up or down; the orbit's pitch stays within ±75 degrees
 // and its yaw wraps round 360; the orbit distance never drops below its minimum.
-#include <OGRE/OgreMath.h>
+#include <OGRE/OgreQuaternion.h>
 #include <OGRE/OgreVector.h>
 
 namespace Ogre {
@@ -42,6 +42,9 @@ public:
     void slower(); // one less, but not below 0
     void faster(); // one more, no upper limit
 
+    // The heading's orientation in the world, as the camera now stands.
+    Ogre::Quaternion getHeading();
+
     // Free mouse look: heading and elevation turn by 25 degrees per mouse unit per second.
     void turn(float dx, float dy, float seconds);
     // Turns the heading node to face the world point (0, 0, -100).
@@ -73,6 +76,9 @@ public:
     float getOrbitDistance() const { return orbitDistance; }
 
 private:
+    // The nodes cache their world transforms until the scene graph's next update; a rig that moved
+    // or turned in this frame refreshes them before it aims from where it now is.
+    void refreshTransforms();
     void moveFree(float seconds);
     void holdInsideLimits(const Ogre::Vector3& oldPosition);
 

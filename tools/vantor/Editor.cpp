@@ -264,7 +264,7 @@ void Editor::onMouseMoved(float dx, float dy)
 {
     if (mode != Mode::Dragging)
         return;
-    scene.dragSelection(dx, dy, ctrlHeld, rig->yawNode()->_getDerivedOrientation(), frameSeconds);
+    scene.dragSelection(dx, dy, ctrlHeld, rig->getHeading(), frameSeconds);
 }
 
 void Editor::setNormalMode()
