@@ -1,6 +1,14 @@
 #include "objects/CargoPod.h"
 
 #include "data/CargoPod_LibraryObject.h"
+#include "framework/Faction.h"
+#include "world/WorldFactory.h"
+
+namespace {
+
+constexpr int noFactionType = 13;
+
+} // namespace
 
 CargoPod::CargoPod(WorldFactory* world, const std::string& name, const std::string& displayName,
                    const Ogre::Quaternion& orientation, const Ogre::Vector3& position,
@@ -11,9 +19,56 @@ CargoPod::CargoPod(WorldFactory* world, const std::string& name, const std::stri
     setFactionById(factionId);
 }
 
+bool CargoPod::update(float seconds)
+{
+    const bool finished = PhysicalObject::update(seconds);
+    return (destroyIfEmpty && cargoBay.isEmpty()) || finished;
+}
+
+void CargoPod::finishLoading(const XmlNode* element)
+{
+    if (world)
+        if (PhysicalObject* named = world->findObjectByName(readChildXmlString(element, "target")))
+            target = named;
+    noPickup = readChildXmlBool(element, "bNoPickup");
+    destroyIfEmpty = readChildXmlBool(element, "bDestroyIfEmpty");
+    if (const XmlNode* bay = findChild(element, "cargoBay"))
+        cargoBay.read(bay);
+}
+
+float CargoPod::getCargoFraction(int cargoType) const
+{
+    if (cargoType != cargoBay.getType() || cargoBay.getCapacity() <= 0)
+        return 0;
+    return static_cast<float>(cargoBay.getAmount()) / static_cast<float>(cargoBay.getCapacity());
+}
+
+void CargoPod::addCargo(int cargoType, int& amount, float price)
+{
+    if (cargoType != cargoBay.getType())
+        return;
+    cargoBay.clear();
+    cargoBay.add(cargoType, amount, price);
+}
+
+void CargoPod::setTarget(PhysicalObject* object)
+{
+    if (object)
+        target = object;
+}
+
+bool CargoPod::canBePickedUpBy(const Faction* faction) const
+{
+    if (target || hasSubObjects())
+        return false;
+    if (getFactionType() == noFactionType)
+        return true;
+    return faction && faction == getFaction() && !noPickup;
+}
+
 void CargoPod::onObjectRemoved(PhysicalObject* object)
 {
     PhysicalObject::onObjectRemoved(object);
-    if (target == object)
+    if (target == object && object != this)
         target = nullptr;
 }

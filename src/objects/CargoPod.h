@@ -1,6 +1,9 @@
 #pragma once
-// A cargo pod: a small mover that carries one cargo bay and may be bound to a target that collects it.
+// A cargo pod: a floating container of one cargo bay. A pod with a target belongs to it (towed or sent);
+// a pod made by a factory removes itself once its bay is empty, while one loaded from a sector element does
+// so only when the element says "bDestroyIfEmpty". It does not yet fly after its target on its own engine.
 
+#include "framework/XmlRead.h"
 #include "objects/CargoBay.h"
 #include "objects/PhysicalObject.h"
 
@@ -13,15 +16,39 @@ public:
              const Ogre::Quaternion& orientation, const Ogre::Vector3& position, CargoPod_LibraryObject* definition,
              std::uint32_t factionId);
 
+    // True when the world shall remove the pod: empty with destroy-if-empty set, or finished.
+    bool update(float seconds) override;
+    // The sector element's finishing keys: "target", "bNoPickup", "bDestroyIfEmpty" (both absent read false)
+    // and the "cargoBay" contents.
+    void finishLoading(const XmlNode* element);
+
     CargoBay& getCargoBay() { return cargoBay; }
     void fillCargo() { cargoBay.fill(); }
-    void addCargo(int cargoType, int amount, float factor) { cargoBay.add(cargoType, amount, factor); }
-    void setTarget(PhysicalObject* object) { target = object; }
+    int getCargoType() const { return cargoBay.getType(); }
+    int getCargoAmount() const { return cargoBay.getAmount(); }
+    float getCargoFraction(int cargoType) const;
+    bool isEmpty() const { return cargoBay.isEmpty(); }
+    bool isFull() const { return cargoBay.isFull(); }
+    // Of the pod's own type: the cargo is replaced (energy, food, ore, crew) or added to (weapons, narcotics);
+    // what does not fit stays in amount. Another type changes nothing.
+    void addCargo(int cargoType, int& amount, float price);
+
+    // Keeps the current target when given null.
+    void setTarget(PhysicalObject* object);
     PhysicalObject* getTarget() const override { return target; }
+    std::string getTargetName() const { return target ? target->getName() : "NONE"; }
     void clearTarget() override { target = nullptr; }
+    void setNoPickup() { noPickup = true; }
+    void setDestroyIfEmpty(bool value) { destroyIfEmpty = value; }
+    bool isDestroyIfEmpty() const { return destroyIfEmpty; }
+    // Free pods only: any faction takes an unowned ("no_faction") pod, otherwise only the pod's own faction,
+    // and not once the pod was handed on.
+    bool canBePickedUpBy(const Faction* faction) const;
     void onObjectRemoved(PhysicalObject* object) override;
 
 private:
     CargoBay cargoBay;
     PhysicalObject* target = nullptr;
+    bool noPickup = false;
+    bool destroyIfEmpty = true;
 };

@@ -18,6 +18,8 @@ public:
     bool isWorldCreated() const { return worldCreated; }
     // Permanent debris never expires.
     void clearLifeLimit() { lifeLimited = false; }
+    void setLifeLimited(bool value) { lifeLimited = value; }
+    void setLife(float seconds) { life = seconds; }
     bool hasLifeLimit() const { return lifeLimited; }
 
 private:

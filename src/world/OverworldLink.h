@@ -30,6 +30,13 @@ public:
 
     // Keeps the map object that stands for the space object in step (position, health, state, removal).
     virtual void onSpaceObjectUpdate(PhysicalObject* object) = 0;
+    // The player's map ship passes its check: suns may light the sector.
+    virtual bool isSunLightPermitted() const = 0;
+    // The overworld's own name numbers of asteroids, cargo pods and debris: 1, 2, 3... each.
+    virtual int nextAsteroidNumber() = 0;
+    virtual int nextCargoPodNumber() = 0;
+    virtual int nextDebrisNumber() = 0;
+
     // Every map ship is told that the space object is gone (not in the simulator).
     virtual void onPhysicalObjectRemoved(PhysicalObject* object) = 0;
 };

@@ -5,7 +5,9 @@
 #include "data/Debris_LibraryObject.h"
 #include "data/UnlockManager.h"
 #include "framework/Faction.h"
+#include "framework/FileHelpers.h"
 #include "framework/Random.h"
+#include "framework/XmlDocument.h"
 #include "objects/AreaOfEffectObject.h"
 #include "objects/Asteroid.h"
 #include "objects/CargoPod.h"
@@ -85,9 +87,10 @@ void deleteAll(std::vector<Object*>& list)
 } // namespace
 
 WorldFactory::WorldFactory(Ogre::SceneManager* shipSceneManager, Ogre::SceneManager* tacticalSceneManager,
-                           GameStateLink* gameState, OverworldLink* overworld)
-    : gameState(gameState), overworld(overworld), shipSceneManager(shipSceneManager),
-      tacticalSceneManager(tacticalSceneManager)
+                           GameStateLink* gameState, OverworldLink* overworld, DataLibrary* library,
+                           UnlockManager* unlocks)
+    : gameState(gameState), overworld(overworld), library(library), unlocks(unlocks),
+      shipSceneManager(shipSceneManager), tacticalSceneManager(tacticalSceneManager)
 {
     applyBackgrounds();
     if (overworld)
@@ -156,6 +159,7 @@ void WorldFactory::clearAll()
         clearReferencesTo(planet);
         delete planet;
     }
+    fallbackLights.clear();
     drainList(suns, clearingReferences);
     deleteAll(distantSuns);
 }
@@ -596,6 +600,7 @@ void WorldFactory::destroyAttachmentsOf(PhysicalObject* parent, bool quietly)
 
 void WorldFactory::clearReferencesTo(PhysicalObject* object)
 {
+    loader.forget(object);
     encounterProps.erase(std::remove(encounterProps.begin(), encounterProps.end(), object), encounterProps.end());
     for (EnemySpawner* spawner : enemySpawners)
         spawner->onObjectRemoved(object);
@@ -642,7 +647,7 @@ void WorldFactory::settleRansom(PhysicalObject* object)
 {
     const bool simulator = overworld && overworld->isSimulator();
     if (!simulator) {
-        if (UnlockManager* unlocks = UnlockManager::instance())
+        if (unlocks)
             unlocks->advanceUnlockProgress(object->getObjectIdHash(), object->getObjectType());
         if (object->hasPaidRansom()) {
             if (gameState)
@@ -677,19 +682,6 @@ void WorldFactory::removeFromFormationsOf(Ship* ship)
 // ---------------------------------------------------------------------------------------------------------
 // Debris
 
-Debris* WorldFactory::addDebris(const std::string& name, std::uint32_t debrisId, const Ogre::Quaternion& orientation,
-                                const Ogre::Vector3& position)
-{
-    DataLibrary* library = DataLibrary::instance();
-    Debris_LibraryObject* definition = library ? library->getDebris(debrisId) : nullptr;
-    if (!definition)
-        return nullptr;
-    auto* piece = new Debris(this, name, orientation, position, definition, definition->faction);
-    piece->createBody();
-    insertObject(piece);
-    return piece;
-}
-
 namespace {
 // base + a random integer below span per component; the zero vector when span is 0.
 Ogre::Vector3 debrisPush(float share, int minimum)
@@ -719,7 +711,8 @@ void WorldFactory::spawnDebrisFor(PhysicalObject* object)
     float sign = 1;
     for (const DebrisSpawnRecord& entry : entries) {
         const std::string name = object->getName() + "debris" + std::to_string(nextDebrisNumber());
-        Debris* piece = addDebris(name, entry.debrisID, q, p);
+        const Debris_LibraryObject* kind = library ? library->getDebris(entry.debrisID) : nullptr;
+        Debris* piece = kind ? addDebris(name, entry.debrisID, q, p, kind->faction, false, false) : nullptr;
         if (!piece)
             continue;
         const Debris_LibraryObject* definition = piece->getDebrisDefinition();
@@ -794,4 +787,23 @@ Faction* WorldFactory::findFaction(std::uint32_t factionIdHash) const
         return nullptr;
     Faction* found = overworld->findFaction(factionIdHash);
     return found ? found : overworld->getDefaultFaction();
+}
+
+bool WorldFactory::isSunLightEnabled() const
+{
+    return !overworld || overworld->isSunLightPermitted();
+}
+
+void WorldFactory::createFallbackLights()
+{
+    if (isSunLightEnabled())
+        fallbackLights.create(shipSceneManager, tacticalSceneManager, settings.lightPosition, settings.mainDiffuse,
+                              settings.mainSpecular);
+}
+
+bool WorldFactory::loadSectorFile(const std::string& folder, const std::string& mapName, XmlDocument& document)
+{
+    if (!isPlainFileName(mapName) || !document.load(folder, mapName + ".xml"))
+        return false;
+    return loadSector(document.document(), joinPath(folder, mapName + ".xml"));
 }

@@ -11,10 +11,14 @@
 //   back to their pools instead of being deleted during play.
 // - Upward calls go through GameStateLink and OverworldLink only.
 
+#include "world/FallbackLights.h"
 #include "world/FleetCaps.h"
 #include "world/GateTravelRecords.h"
 #include "world/MessageLines.h"
 #include "world/MunitionPools.h"
+#include "world/ObjectFactories.h"
+#include "world/SectorLoader.h"
+#include "world/WorldQueries.h"
 
 #include <OgreQuaternion.h>
 #include <OgreVector.h>
@@ -27,8 +31,10 @@
 class AreaOfEffectObject;
 class Asteroid;
 class AsteroidBase;
+class Base;
 class CallSignPool;
 class CargoPod;
+class DataLibrary;
 class Debris;
 class DistantSun;
 class DustCloud;
@@ -40,6 +46,7 @@ class FormationList;
 class GameStateLink;
 class Gate;
 class Mine;
+class XmlDocument;
 class Missile;
 class OtherPhysicalObject;
 class OutOfSectorBase;
@@ -52,6 +59,7 @@ class Ship;
 class SpacePhysics;
 class Station;
 class Sun;
+class UnlockManager;
 namespace Ogre {
 class SceneManager;
 }
@@ -81,8 +89,10 @@ public:
     static constexpr MessageLine CombatLine = MessageLines::CombatLine;
     static constexpr MessageLine EconomyLine = MessageLines::EconomyLine;
 
+    // The library and the unlock manager may be null (a world of hand-made objects makes nothing from data).
     WorldFactory(Ogre::SceneManager* shipSceneManager, Ogre::SceneManager* tacticalSceneManager,
-                 GameStateLink* gameState, OverworldLink* overworld);
+                 GameStateLink* gameState, OverworldLink* overworld, DataLibrary* library = nullptr,
+                 UnlockManager* unlocks = nullptr);
     ~WorldFactory();
     WorldFactory(const WorldFactory&) = delete;
     WorldFactory& operator=(const WorldFactory&) = delete;
@@ -128,9 +138,126 @@ public:
     void notifyOverworldRemoved(PhysicalObject* object);
     void removeFromFormationsOf(Ship* ship);
 
-    // Debris piece made from its definition (none when the definition is missing).
-    Debris* addDebris(const std::string& name, std::uint32_t debrisId, const Ogre::Quaternion& orientation,
-                      const Ogre::Vector3& position);
+    // Object factories (null when the definition is missing).
+    Sun* createSun(const std::string& name, const std::string& displayName, std::uint32_t definition,
+                   const Ogre::Vector3& position)
+    {
+        return factories.createSun(name, displayName, definition, position);
+    }
+    DistantSun* addDistantSun(std::uint32_t definition, const Ogre::Vector3& position, const Ogre::Quaternion& q)
+    {
+        return factories.addDistantSun(definition, position, q);
+    }
+    DistantSun* createDistantSun(std::uint32_t definition, const Ogre::Vector3& position, const Ogre::Quaternion& q,
+                                 int scale)
+    {
+        return factories.createDistantSun(definition, position, q, scale);
+    }
+    Planet* addPlanet(const std::string& name, const std::string& displayName, std::uint32_t definition,
+                      const Ogre::Quaternion& q, const Ogre::Vector3& position, std::uint32_t faction)
+    {
+        return factories.addPlanet(name, displayName, definition, q, position, faction);
+    }
+    Asteroid* addAsteroid(const std::string& name, const std::string& displayName, std::uint32_t definition,
+                          const Ogre::Quaternion& q, const Ogre::Vector3& position, bool oreBonus)
+    {
+        return factories.addAsteroid(name, displayName, definition, q, position, oreBonus);
+    }
+    Asteroid* createAsteroid(std::uint32_t definition, const Ogre::Quaternion& q, const Ogre::Vector3& position,
+                             bool oreBonus)
+    {
+        return factories.createAsteroid(definition, q, position, oreBonus);
+    }
+    CargoPod* addCargoPod(const std::string& name, const std::string& displayName, const Ogre::Quaternion& q,
+                          const Ogre::Vector3& position, std::uint32_t definition, std::uint32_t faction)
+    {
+        return factories.addCargoPod(name, displayName, q, position, definition, faction);
+    }
+    CargoPod* createCargoPod(const Ogre::Quaternion& q, const Ogre::Vector3& position, std::uint32_t definition,
+                             std::uint32_t faction)
+    {
+        return factories.createCargoPod(q, position, definition, faction);
+    }
+    Debris* addDebris(const std::string& name, std::uint32_t definition, const Ogre::Quaternion& q,
+                      const Ogre::Vector3& position, std::uint32_t faction, bool permanent, bool removable)
+    {
+        return factories.addDebris(name, definition, q, position, faction, permanent, removable);
+    }
+    Debris* createDebris(std::uint32_t definition, const Ogre::Quaternion& q, const Ogre::Vector3& position,
+                         std::uint32_t faction, bool permanent, bool removable)
+    {
+        return factories.createDebris(definition, q, position, faction, permanent, removable);
+    }
+    OtherPhysicalObject* addOtherObject(const std::string& name, const std::string& displayName,
+                                        const Ogre::Quaternion& q, const Ogre::Vector3& position,
+                                        std::uint32_t definition, std::uint32_t faction)
+    {
+        return factories.addOtherObject(name, displayName, q, position, definition, faction);
+    }
+    Gate* createGate(const std::string& name, const std::string& displayName, std::uint32_t faction,
+                     const Ogre::Vector3& position, const Ogre::Quaternion& q, std::uint32_t definition)
+    {
+        return factories.createGate(name, displayName, faction, position, q, definition);
+    }
+    Ship* createShip(const std::string& name, const std::string& displayName, std::uint32_t definition, bool playerShip,
+                     const Ogre::Quaternion& q, const Ogre::Vector3& position, std::uint32_t faction)
+    {
+        return factories.createShip(name, displayName, definition, playerShip, q, position, faction);
+    }
+    Station* createStation(Base* parent, const std::string& name, const std::string& displayName, bool built,
+                           std::uint32_t definition, const Ogre::Quaternion& q, const Ogre::Vector3& position,
+                           std::uint32_t faction)
+    {
+        return factories.createStation(parent, name, displayName, built, definition, q, position, faction);
+    }
+    AsteroidBase* createAsteroidBase(const std::string& name, const std::string& displayName, std::uint32_t definition,
+                                     const Ogre::Quaternion& q, const Ogre::Vector3& position, bool occupied,
+                                     std::uint32_t faction)
+    {
+        return factories.createAsteroidBase(name, displayName, definition, q, position, occupied, faction);
+    }
+    EnemySpawner* createEnemySpawner(std::uint32_t faction, const Ogre::Vector3& position, std::uint32_t definition)
+    {
+        return factories.createEnemySpawner(faction, position, definition);
+    }
+    AreaOfEffectObject* createAreaOfEffect(std::uint32_t definition, const Ogre::Vector3& position,
+                                           const Ogre::Vector3& size)
+    {
+        return factories.createAreaOfEffect(definition, position, size);
+    }
+    Mine* createMine(std::uint32_t definition, PhysicalObject* owner, const Ogre::Vector3& velocity,
+                     const Ogre::Quaternion& q, const Ogre::Vector3& position, float life)
+    {
+        return factories.createMine(definition, owner, velocity, q, position, life);
+    }
+    void assignPilotName(Ship* ship) { factories.assignPilotName(ship); }
+    std::string makeUniqueSuffix() { return factories.makeUniqueSuffix(); }
+    int nextLaunchNumber() { return factories.nextLaunchNumber(); }
+    int nextDebrisNumber() { return factories.nextDebrisNumber(); }
+
+    // Sector loading (see SectorLoader): the document must outlive finishSectorLoad.
+    bool loadSector(XmlDocumentNode& document, const std::string& sourceName = "sector")
+    {
+        return loader.loadSector(document, sourceName);
+    }
+    // Reads "<folder>/<mapName>.xml" into the document and loads it. The map name must be a plain name; false
+    // when it is not or the file is missing. A malformed file throws XmlParseError naming the file.
+    bool loadSectorFile(const std::string& folder, const std::string& mapName, XmlDocument& document);
+    void finishSectorLoad() { loader.finish(); }
+    const SectorLoader& getLoader() const { return loader; }
+    // The last-resort light of a sector without suns, made only while sun light is enabled.
+    void createFallbackLights();
+    const FallbackLights& getFallbackLights() const { return fallbackLights; }
+    bool isSunLightEnabled() const;
+
+    // Queries (see WorldQueries for the rules).
+    const WorldQueries& getQueries() const { return queries; }
+    PhysicalObject* findObjectByName(const std::string& name) const { return queries.findObjectByName(name); }
+    Ship* findShipByName(const std::string& name) const { return queries.findShipByName(name); }
+    Gate* findGateByName(const std::string& name) const { return queries.findGateByName(name); }
+    AsteroidBase* findAsteroidBaseByName(const std::string& name) const { return queries.findAsteroidBaseByName(name); }
+    Ship* getPlayerShip() const { return queries.getPlayerShip(); }
+    Ship* getCommandShip() const { return queries.getCommandShip(); }
     // A ship that finished flying out of its gate leaves the sector; it is kept in a gate travel record.
     void onShipLeftThroughGate(Ship* ship);
     // Moves a ship that entered a gate from the ship list to the departing list.
@@ -186,7 +313,10 @@ public:
     float getSectorTime() const { return sectorTime; }
     float getFrameTime() const { return frameTime; }
     bool isShuttingDown() const { return shuttingDown; }
-    int nextDebrisNumber() { return ++debrisCounter; }
+    DataLibrary* getLibrary() const { return library; }
+    UnlockManager* getUnlocks() const { return unlocks; }
+    // The player's ships take reduced damage at the forgiving and game-breaking settings.
+    bool isDifficultyReduced() const { return damageSetting == 1 || damageSetting == 2; }
     SectorSettings& getSettings() { return settings; }
 
     const std::vector<Sun*>& getSuns() const { return suns; }
@@ -235,6 +365,8 @@ private:
 
     GameStateLink* gameState;
     OverworldLink* overworld;
+    DataLibrary* library;
+    UnlockManager* unlocks;
     float sectorTime = 0;
     Ogre::SceneManager* shipSceneManager;
     Ogre::SceneManager* tacticalSceneManager;
@@ -255,12 +387,15 @@ private:
     std::vector<CargoPod*> cargoPods;
     std::vector<Asteroid*> asteroids;
     std::vector<Debris*> debris;
-    int debrisCounter = 0;
     std::vector<PhysicalAttachment*> attachments;
     std::vector<EnemySpawner*> enemySpawners;
     std::vector<DustCloud*> dustClouds;
     std::vector<AreaOfEffectObject*> areaEffects;
     MunitionPools pools;
+    ObjectFactories factories{*this, library};
+    WorldQueries queries{*this};
+    SectorLoader loader{*this, library, unlocks};
+    FallbackLights fallbackLights;
     std::unique_ptr<ExplosionManager> explosions;
     MessageLines messages;
     SectorSettings settings;

@@ -16,7 +16,7 @@ class DebrisSpawnTest : public ::testing::Test
 {
 protected:
     DataLibrary library;
-    WorldFixtureParts parts;
+    WorldFixtureParts parts{&library};
     WorldFactory& world = *parts.world;
     std::unique_ptr<Ship_LibraryObject> raider = makeRecord<Ship_LibraryObject>("");
 

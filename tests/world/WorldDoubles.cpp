@@ -18,8 +18,8 @@ Faction* RecordingOverworld::findFaction(std::uint32_t hash)
     return nullptr;
 }
 
-WorldFixtureParts::WorldFixtureParts()
-    : world(std::make_unique<WorldFactory>(headless::scene(), headless::scene(), &gameState, &overworld))
+WorldFixtureParts::WorldFixtureParts(DataLibrary* library)
+    : world(std::make_unique<WorldFactory>(headless::scene(), headless::scene(), &gameState, &overworld, library))
 {}
 
 WorldFixtureParts::~WorldFixtureParts()

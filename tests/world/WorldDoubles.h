@@ -1,6 +1,7 @@
 #pragma once
 // Recording doubles for the sector world's upward links, and a helper to build worlds in tests.
 
+#include "data/DataLibrary.h"
 #include "framework/Faction.h"
 #include "objects/PhysicalObject.h"
 #include "support/XmlRecord.h"
@@ -63,6 +64,14 @@ public:
     void payBounty(PhysicalObject* object) override { bounties.push_back(object->getName()); }
     void onSpaceObjectUpdate(PhysicalObject* object) override { updates.push_back(object->getName()); }
     void onPhysicalObjectRemoved(PhysicalObject*) override {}
+    bool isSunLightPermitted() const override { return sunLight; }
+    bool sunLight = true;
+    int nextAsteroidNumber() override { return ++asteroidNumber; }
+    int nextCargoPodNumber() override { return ++cargoPodNumber; }
+    int nextDebrisNumber() override { return ++debrisNumber; }
+    int asteroidNumber = 0;
+    int cargoPodNumber = 0;
+    int debrisNumber = 0;
 
     Faction* pirates() { return findFaction(pirateHash); }
 
@@ -77,6 +86,6 @@ struct WorldFixtureParts
     RecordingOverworld overworld;
     std::unique_ptr<WorldFactory> world;
 
-    WorldFixtureParts();
+    explicit WorldFixtureParts(DataLibrary* library = nullptr);
     ~WorldFixtureParts();
 };

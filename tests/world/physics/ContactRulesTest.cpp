@@ -1,4 +1,5 @@
 #include "data/Asteroid_LibraryObject.h"
+#include "data/CargoPod_LibraryObject.h"
 #include "data/Mine_LibraryObject.h"
 #include "data/Missile_LibraryObject.h"
 #include "data/Ship_LibraryObject.h"
@@ -326,9 +327,13 @@ TEST_F(ContactRulesTest, MinesDestroySmallShipsOutrightUnlessProtected)
 
 TEST_F(ContactRulesTest, CargoReachesOnlyATransferPlatformsBaseAndOnlyOnce)
 {
-    auto pod =
-        std::make_unique<CargoPod>(world(), "pod", "pod", Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO, nullptr, 0u);
-    pod->addCargo(Base::Ore, 40, 1);
+    auto orePod = makeRecord<CargoPod_LibraryObject>("");
+    orePod->cargoBay.cargoBayType = Base::Ore;
+    orePod->cargoBay.maxAmount = 100;
+    auto pod = std::make_unique<CargoPod>(world(), "pod", "pod", Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO,
+                                          orePod.get(), 0u);
+    int ore = 40;
+    pod->addCargo(Base::Ore, ore, 1);
     Station guard(world(), "guard", "guard", &base, defense.get(), true, Ogre::Quaternion::IDENTITY,
                   Ogre::Vector3::ZERO, 0u);
     contact(pod.get(), &guard);

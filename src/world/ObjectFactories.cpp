@@ -1,0 +1,288 @@
+#include "world/ObjectFactories.h"
+
+#include "data/AreaOfEffect_LibraryObject.h"
+#include "data/AsteroidBase_LibraryObject.h"
+#include "data/Asteroid_LibraryObject.h"
+#include "data/CargoPod_LibraryObject.h"
+#include "data/DataLibrary.h"
+#include "data/Debris_LibraryObject.h"
+#include "data/EnemySpawner_LibraryObject.h"
+#include "data/Gate_LibraryObject.h"
+#include "data/Mine_LibraryObject.h"
+#include "data/Other_LibraryObject.h"
+#include "data/Planet_LibraryObject.h"
+#include "data/Ship_LibraryObject.h"
+#include "data/Station_LibraryObject.h"
+#include "data/Sun_LibraryObject.h"
+#include "objects/AreaOfEffectObject.h"
+#include "objects/Asteroid.h"
+#include "objects/CargoPod.h"
+#include "objects/Debris.h"
+#include "objects/DistantSun.h"
+#include "objects/EnemySpawner.h"
+#include "objects/Gate.h"
+#include "objects/OtherPhysicalObject.h"
+#include "objects/Planet.h"
+#include "objects/Sun.h"
+#include "ships/Ship.h"
+#include "stations/AsteroidBase.h"
+#include "stations/Station.h"
+#include "weapons/Mine.h"
+#include "world/CallSignPool.h"
+#include "world/GameStateLink.h"
+#include "world/OverworldLink.h"
+#include "world/WorldFactory.h"
+
+namespace {
+
+// Station classes from "transfer_platform" (0) to "race_track" (10).
+constexpr int lastStationClass = 10;
+
+} // namespace
+
+std::string ObjectFactories::uniqueName(const std::string& prefix, const std::function<int()>& next) const
+{
+    std::string name = prefix + std::to_string(next());
+    while (world.findObjectByName(name))
+        name = prefix + std::to_string(next());
+    return name;
+}
+
+std::string ObjectFactories::generatedName(const std::string& simulatorPrefix, int& counter,
+                                           const std::string& overworldPrefix, int (OverworldLink::*next)()) const
+{
+    OverworldLink* overworld = world.getOverworld();
+    if (overworld && !overworld->isSimulator())
+        return uniqueName(overworldPrefix, [overworld, next] { return (overworld->*next)(); });
+    return uniqueName(simulatorPrefix, [&counter] { return ++counter; });
+}
+
+template <class Object>
+Object* ObjectFactories::file(Object* object, bool withBody, bool notify)
+{
+    if (withBody)
+        object->createBody();
+    world.insertObject(object);
+    if (notify && world.getGameState())
+        world.getGameState()->onObjectAdded(&world, object);
+    return object;
+}
+
+Sun* ObjectFactories::createSun(const std::string& name, const std::string& displayName, std::uint32_t id,
+                                const Ogre::Vector3& position)
+{
+    Sun_LibraryObject* definition = library ? library->getSun(id) : nullptr;
+    if (!definition)
+        return nullptr;
+    return file(new Sun(&world, name, displayName, definition, position), !definition->meshName.empty(), true);
+}
+
+DistantSun* ObjectFactories::addDistantSun(std::uint32_t id, const Ogre::Vector3& position,
+                                           const Ogre::Quaternion& orientation)
+{
+    Sun_LibraryObject* definition = library ? library->getSun(id) : nullptr;
+    if (!definition)
+        return nullptr;
+    auto* sun = new DistantSun(&world, definition, position, orientation);
+    world.insertObject(sun);
+    return sun;
+}
+
+DistantSun* ObjectFactories::createDistantSun(std::uint32_t id, const Ogre::Vector3& position,
+                                              const Ogre::Quaternion& orientation, int scale)
+{
+    DistantSun* sun = addDistantSun(id, position, orientation);
+    if (sun)
+        sun->setScale(scale);
+    return sun;
+}
+
+Planet* ObjectFactories::addPlanet(const std::string& name, const std::string& displayName, std::uint32_t id,
+                                   const Ogre::Quaternion& orientation, const Ogre::Vector3& position,
+                                   std::uint32_t faction)
+{
+    Planet_LibraryObject* definition = library ? library->getPlanet(id) : nullptr;
+    if (!definition)
+        return nullptr;
+    // A planet's only physical presence is its damage volumes: it has no body.
+    return file(new Planet(&world, name, displayName, definition, orientation, position, faction), false, true);
+}
+
+Asteroid* ObjectFactories::addAsteroid(const std::string& name, const std::string& displayName, std::uint32_t id,
+                                       const Ogre::Quaternion& orientation, const Ogre::Vector3& position,
+                                       bool oreBonus)
+{
+    Asteroid_LibraryObject* definition = library ? library->getAsteroid(id) : nullptr;
+    if (!definition)
+        return nullptr;
+    auto* asteroid = file(new Asteroid(&world, name, displayName, orientation, position, definition), true,
+                          definition->bShowInTactical);
+    if (oreBonus)
+        asteroid->setOreBonus(true);
+    return asteroid;
+}
+
+Asteroid* ObjectFactories::createAsteroid(std::uint32_t id, const Ogre::Quaternion& orientation,
+                                          const Ogre::Vector3& position, bool oreBonus)
+{
+    Asteroid_LibraryObject* definition = library ? library->getAsteroid(id) : nullptr;
+    if (!definition)
+        return nullptr;
+    const std::string name = generatedName(definition->name + " asteroid ", asteroidCounter, "overworld asteroid ",
+                                           &OverworldLink::nextAsteroidNumber);
+    return addAsteroid(name, definition->displayName, id, orientation, position, oreBonus);
+}
+
+CargoPod* ObjectFactories::addCargoPod(const std::string& name, const std::string& displayName,
+                                       const Ogre::Quaternion& orientation, const Ogre::Vector3& position,
+                                       std::uint32_t id, std::uint32_t faction)
+{
+    CargoPod_LibraryObject* definition = library ? library->getCargoPod(id) : nullptr;
+    if (!definition)
+        return nullptr;
+    const std::string podName = name.empty() ? generatedName(definition->name + " new cargo pod ", cargoPodCounter,
+                                                             "overworld cargopod ", &OverworldLink::nextCargoPodNumber)
+                                             : name;
+    return file(new CargoPod(&world, podName, displayName, orientation, position, definition, faction), true, true);
+}
+
+CargoPod* ObjectFactories::createCargoPod(const Ogre::Quaternion& orientation, const Ogre::Vector3& position,
+                                          std::uint32_t id, std::uint32_t faction)
+{
+    CargoPod_LibraryObject* definition = library ? library->getCargoPod(id) : nullptr;
+    if (!definition)
+        return nullptr;
+    return addCargoPod("", definition->displayName, orientation, position, id, faction);
+}
+
+Debris* ObjectFactories::addDebris(const std::string& name, std::uint32_t id, const Ogre::Quaternion& orientation,
+                                   const Ogre::Vector3& position, std::uint32_t faction, bool permanent, bool removable)
+{
+    Debris_LibraryObject* definition = library ? library->getDebris(id) : nullptr;
+    if (!definition)
+        return nullptr;
+    auto* piece =
+        file(new Debris(&world, name, orientation, position, definition, faction), true, definition->bShowInTactical);
+    if (permanent)
+        piece->clearLifeLimit();
+    if (removable)
+        piece->markWorldCreated();
+    return piece;
+}
+
+Debris* ObjectFactories::createDebris(std::uint32_t id, const Ogre::Quaternion& orientation,
+                                      const Ogre::Vector3& position, std::uint32_t faction, bool permanent,
+                                      bool removable)
+{
+    Debris_LibraryObject* definition = library ? library->getDebris(id) : nullptr;
+    if (!definition)
+        return nullptr;
+    const std::string name = generatedName(definition->name + " debris ", debrisCounter, "overworld debris ",
+                                           &OverworldLink::nextDebrisNumber);
+    return addDebris(name, id, orientation, position, faction, permanent, removable);
+}
+
+OtherPhysicalObject* ObjectFactories::addOtherObject(const std::string& name, const std::string& displayName,
+                                                     const Ogre::Quaternion& orientation, const Ogre::Vector3& position,
+                                                     std::uint32_t id, std::uint32_t faction)
+{
+    Other_LibraryObject* definition = library ? library->getOther(id) : nullptr;
+    if (!definition)
+        return nullptr;
+    return file(new OtherPhysicalObject(&world, name, displayName, orientation, position, definition, faction), true,
+                true);
+}
+
+Gate* ObjectFactories::createGate(const std::string& name, const std::string& displayName, std::uint32_t faction,
+                                  const Ogre::Vector3& position, const Ogre::Quaternion& orientation, std::uint32_t id)
+{
+    Gate_LibraryObject* definition = library ? library->getGate(id) : nullptr;
+    if (!definition)
+        return nullptr;
+    return file(new Gate(&world, name, displayName, faction, position, orientation, definition), true, true);
+}
+
+Ship* ObjectFactories::createShip(const std::string& name, const std::string& displayName, std::uint32_t id,
+                                  bool playerShip, const Ogre::Quaternion& orientation, const Ogre::Vector3& position,
+                                  std::uint32_t faction)
+{
+    Ship_LibraryObject* definition = library ? library->getShip(id) : nullptr;
+    if (!definition)
+        return nullptr;
+    auto* ship = new Ship(&world, name, displayName, definition, playerShip, orientation, position, faction);
+    if (world.isDifficultyReduced() && ship->getFaction() && ship->getFaction() == world.getPlayerFaction())
+        ship->setDifficultyDamage(true);
+    return file(ship, true, true);
+}
+
+Station* ObjectFactories::createStation(Base* parent, const std::string& name, const std::string& displayName,
+                                        bool built, std::uint32_t id, const Ogre::Quaternion& orientation,
+                                        const Ogre::Vector3& position, std::uint32_t faction)
+{
+    Station_LibraryObject* definition = library ? library->getStation(id) : nullptr;
+    if (!definition || definition->stationClass < 0 || definition->stationClass > lastStationClass)
+        return nullptr;
+    return file(new Station(&world, name, displayName, parent, definition, built, orientation, position, faction), true,
+                true);
+}
+
+AsteroidBase* ObjectFactories::createAsteroidBase(const std::string& name, const std::string& displayName,
+                                                  std::uint32_t id, const Ogre::Quaternion& orientation,
+                                                  const Ogre::Vector3& position, bool occupied, std::uint32_t faction)
+{
+    AsteroidBase_LibraryObject* definition = library ? library->getAsteroidBase(id) : nullptr;
+    if (!definition)
+        return nullptr;
+    return file(new AsteroidBase(&world, name, displayName, definition, orientation, position, occupied, faction), true,
+                true);
+}
+
+EnemySpawner* ObjectFactories::createEnemySpawner(std::uint32_t faction, const Ogre::Vector3& position,
+                                                  std::uint32_t id)
+{
+    Faction* owner = world.findFaction(faction);
+    EnemySpawner_LibraryObject* definition = library ? library->getEnemySpawner(id) : nullptr;
+    if (!owner || !definition)
+        return nullptr;
+    auto* spawner = new EnemySpawner(&world, owner, position, definition);
+    world.insertObject(spawner);
+    return spawner;
+}
+
+AreaOfEffectObject* ObjectFactories::createAreaOfEffect(std::uint32_t id, const Ogre::Vector3& position,
+                                                        const Ogre::Vector3& size)
+{
+    AreaOfEffect_LibraryObject* definition = library ? library->getAreaOfEffect(id) : nullptr;
+    if (!definition)
+        return nullptr;
+    const bool tooSmall = size.x < 1 || size.y < 1 || size.z < 1;
+    auto* field = new AreaOfEffectObject(&world, definition, position, tooSmall ? definition->fieldSize : size);
+    world.insertObject(field);
+    return field;
+}
+
+Mine* ObjectFactories::createMine(std::uint32_t id, PhysicalObject* owner, const Ogre::Vector3& velocity,
+                                  const Ogre::Quaternion& orientation, const Ogre::Vector3& position, float life)
+{
+    MunitionPool<Mine>& pool = world.minePoolFor(id);
+    Mine* mine = nullptr;
+    if (!pool.idle.empty()) {
+        mine = pool.idle.front();
+        pool.idle.erase(pool.idle.begin());
+    } else {
+        Mine_LibraryObject* definition = library ? library->getMine(id) : nullptr;
+        if (!definition)
+            return nullptr;
+        mine = new Mine(&world, definition->name + makeUniqueSuffix(), definition);
+        mine->createBody();
+    }
+    mine->place(owner, velocity, orientation, position, life);
+    pool.active.push_back(mine);
+    return mine;
+}
+
+void ObjectFactories::assignPilotName(Ship* ship)
+{
+    if (ship->needsPilotName() && ship->getFactionType() == 0)
+        ship->setPilotSurname(world.getCallSigns()->takeRandomCallSign());
+}

@@ -1,0 +1,109 @@
+#pragma once
+// The world's object factories: each looks its definition up in the definition library, makes the object,
+// files it in the world's kind list and tells the game state. A missing definition makes nothing, returns
+// null and moves no counter. Generated names (asteroids, pods, debris, attachments) are made unique within
+// the world: a number already taken by a living object's name is skipped. Owned by the world, which forwards
+// its factory operations here.
+
+#include <OgreQuaternion.h>
+#include <OgreVector.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class AreaOfEffectObject;
+class Asteroid;
+class AsteroidBase;
+class CargoPod;
+class DataLibrary;
+class Debris;
+class DistantSun;
+class EnemySpawner;
+class Gate;
+class Mine;
+class OtherPhysicalObject;
+class PhysicalObject;
+class PhysicalObject_LibraryObject;
+class Planet;
+class Ship;
+class Station;
+class Sun;
+class WorldFactory;
+class Base;
+class OverworldLink;
+
+class ObjectFactories
+{
+public:
+    ObjectFactories(WorldFactory& world, DataLibrary* library) : world(world), library(library) {}
+
+    Sun* createSun(const std::string& name, const std::string& displayName, std::uint32_t definition,
+                   const Ogre::Vector3& position);
+    DistantSun* addDistantSun(std::uint32_t definition, const Ogre::Vector3& position,
+                              const Ogre::Quaternion& orientation);
+    DistantSun* createDistantSun(std::uint32_t definition, const Ogre::Vector3& position,
+                                 const Ogre::Quaternion& orientation, int scale);
+    Planet* addPlanet(const std::string& name, const std::string& displayName, std::uint32_t definition,
+                      const Ogre::Quaternion& orientation, const Ogre::Vector3& position, std::uint32_t faction);
+    Asteroid* addAsteroid(const std::string& name, const std::string& displayName, std::uint32_t definition,
+                          const Ogre::Quaternion& orientation, const Ogre::Vector3& position, bool oreBonus);
+    Asteroid* createAsteroid(std::uint32_t definition, const Ogre::Quaternion& orientation,
+                             const Ogre::Vector3& position, bool oreBonus);
+    CargoPod* addCargoPod(const std::string& name, const std::string& displayName, const Ogre::Quaternion& orientation,
+                          const Ogre::Vector3& position, std::uint32_t definition, std::uint32_t faction);
+    CargoPod* createCargoPod(const Ogre::Quaternion& orientation, const Ogre::Vector3& position,
+                             std::uint32_t definition, std::uint32_t faction);
+    Debris* addDebris(const std::string& name, std::uint32_t definition, const Ogre::Quaternion& orientation,
+                      const Ogre::Vector3& position, std::uint32_t faction, bool permanent, bool removable);
+    Debris* createDebris(std::uint32_t definition, const Ogre::Quaternion& orientation, const Ogre::Vector3& position,
+                         std::uint32_t faction, bool permanent, bool removable);
+    OtherPhysicalObject* addOtherObject(const std::string& name, const std::string& displayName,
+                                        const Ogre::Quaternion& orientation, const Ogre::Vector3& position,
+                                        std::uint32_t definition, std::uint32_t faction);
+    Gate* createGate(const std::string& name, const std::string& displayName, std::uint32_t faction,
+                     const Ogre::Vector3& position, const Ogre::Quaternion& orientation, std::uint32_t definition);
+    Ship* createShip(const std::string& name, const std::string& displayName, std::uint32_t definition, bool playerShip,
+                     const Ogre::Quaternion& orientation, const Ogre::Vector3& position, std::uint32_t faction);
+    // Station classes 0 to 10 are made; another class makes nothing.
+    Station* createStation(Base* parent, const std::string& name, const std::string& displayName, bool built,
+                           std::uint32_t definition, const Ogre::Quaternion& orientation, const Ogre::Vector3& position,
+                           std::uint32_t faction);
+    AsteroidBase* createAsteroidBase(const std::string& name, const std::string& displayName, std::uint32_t definition,
+                                     const Ogre::Quaternion& orientation, const Ogre::Vector3& position, bool occupied,
+                                     std::uint32_t faction);
+    // Null without any faction record to give it.
+    EnemySpawner* createEnemySpawner(std::uint32_t faction, const Ogre::Vector3& position, std::uint32_t definition);
+    // A size below 1 on any axis takes the definition's field size on all three.
+    AreaOfEffectObject* createAreaOfEffect(std::uint32_t definition, const Ogre::Vector3& position,
+                                           const Ogre::Vector3& size);
+
+    // An idle mine of that definition taken up again (the oldest first), or a new one; placed and made active.
+    Mine* createMine(std::uint32_t definition, PhysicalObject* owner, const Ogre::Vector3& velocity,
+                     const Ogre::Quaternion& orientation, const Ogre::Vector3& position, float life);
+    // A ship of the player's side that may carry a pilot name and has none draws a call sign.
+    void assignPilotName(Ship* ship);
+
+    // " gn " and the next unique number.
+    std::string makeUniqueSuffix() { return " gn " + std::to_string(++uniqueNameCounter); }
+    int nextLaunchNumber() { return ++launchCounter; }
+    int nextDebrisNumber() { return ++debrisCounter; }
+
+private:
+    // prefix + the next number, skipping numbers whose name an object of the world already has.
+    std::string uniqueName(const std::string& prefix, const std::function<int()>& next) const;
+    // In the simulator: simulatorPrefix and the world's counter; otherwise overworldPrefix and the overworld's.
+    std::string generatedName(const std::string& simulatorPrefix, int& counter, const std::string& overworldPrefix,
+                              int (OverworldLink::*next)()) const;
+    // Files the object, gives it its body and tells the game state when `notify`.
+    template <class Object>
+    Object* file(Object* object, bool withBody, bool notify);
+
+    WorldFactory& world;
+    DataLibrary* library;
+    int uniqueNameCounter = 0;
+    int launchCounter = 0;
+    int cargoPodCounter = 0;
+    int asteroidCounter = 0;
+    int debrisCounter = 0;
+};

@@ -1,0 +1,419 @@
+#include "world/SectorLoader.h"
+
+#include "data/DataLibrary.h"
+#include "data/Mine_LibraryObject.h"
+#include "data/UnlockManager.h"
+#include "objects/AreaOfEffectObject.h"
+#include "objects/Asteroid.h"
+#include "objects/CargoPod.h"
+#include "objects/Debris.h"
+#include "objects/DistantSun.h"
+#include "objects/EnemySpawner.h"
+#include "objects/Gate.h"
+#include "objects/OtherPhysicalObject.h"
+#include "objects/Planet.h"
+#include "objects/Sun.h"
+#include "ships/Ship.h"
+#include "stations/AsteroidBase.h"
+#include "stations/Station.h"
+#include "weapons/Mine.h"
+#include "world/WorldFactory.h"
+
+#include <OgreLogManager.h>
+#include <OgreMaterialManager.h>
+#include <OgreResourceGroupManager.h>
+#include <OgreSceneManager.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr float skyDistance = 5000;
+const Ogre::Vector3 defaultAmbient(0.175f, 0.175f, 0.175f);
+
+bool materialExists(const std::string& name)
+{
+    return Ogre::MaterialManager::getSingletonPtr() && Ogre::MaterialManager::getSingleton().resourceExists(name);
+}
+
+void applySky(Ogre::SceneManager* scene, const std::string& material)
+{
+    // Without its material (a headless run, a mistyped name) the scene keeps no sky box.
+    if (!scene || !materialExists(material))
+        return;
+    scene->setSkyBox(true, material, skyDistance, true, Ogre::Quaternion::IDENTITY,
+                     Ogre::ResourceGroupManager::DEFAULT_RESOURCE_GROUP_NAME);
+}
+
+void readFlag(const XmlNode* parent, const char* name, bool& flag)
+{
+    if (const XmlNode* element = findChild(parent, name))
+        flag = readXmlBool(element);
+}
+
+void readVector(const XmlNode* parent, const char* name, Ogre::Vector3& vector)
+{
+    if (const XmlNode* element = findChild(parent, name))
+        vector = readXmlVector3(element);
+}
+
+void readText(const XmlNode* parent, const char* name, std::string& text)
+{
+    if (const XmlNode* element = findChild(parent, name))
+        text = readXmlString(element);
+}
+
+} // namespace
+
+bool SectorLoader::loadSector(XmlDocumentNode& document, const std::string& sourceName)
+{
+    source = sourceName;
+    readSectorSettings(document);
+    loadDustClouds(document);
+    loadEnemySpawners(document);
+    loadSuns(document);
+    loadDistantSuns(document);
+    loadPlanets(document);
+    loadAsteroidBases(document);
+    loadStations(document);
+    loadGates(document);
+    loadShips(document);
+    loadAsteroids(document);
+    loadCargoPods(document);
+    loadOthers(document);
+    loadDebris(document);
+    loadMines(document);
+    loadAreaOfEffects(document);
+    applySectorEnvironment();
+    return true;
+}
+
+void SectorLoader::readSectorSettings(XmlDocumentNode& document)
+{
+    SectorSettings& settings = world.getSettings();
+    settings = SectorSettings();
+    settings.shipModeBackground = "Space/Blue_Space";
+    settings.tacticalBackground = "Overworld/Background";
+    settings.mainAmbient = defaultAmbient;
+    readText(&document, "shipModeBackground", settings.shipModeBackground);
+    readText(&document, "tacticalBackground", settings.tacticalBackground);
+    readText(&document, "dustSystem", settings.dustSystem);
+    if (const XmlNode* gravity = findChild(&document, "gravity"))
+        world.setGravity(readXmlVector3(gravity));
+    readFlag(&document, "bMustResearch", settings.bMustResearch);
+    readFlag(&document, "bMaxUnitCap", settings.bMaxUnitCap);
+    readFlag(&document, "bShipActiveUpgradeHandlerFullyUpgraded", settings.bShipActiveUpgradeHandlerFullyUpgraded);
+    readFlag(&document, "bHostileStart", settings.bHostileStart);
+    readVector(&document, "lightPosition", settings.lightPosition);
+    readVector(&document, "mainAmbient", settings.mainAmbient);
+    readVector(&document, "mainDiffuse", settings.mainDiffuse);
+    readVector(&document, "mainSpecular", settings.mainSpecular);
+    readFlag(&document, "bMusic", settings.bMusic);
+}
+
+template <class Read>
+void SectorLoader::loadEach(XmlDocumentNode& document, const char* elementName, Read read)
+{
+    while (XmlNode* element = document.first_node(elementName)) {
+        read(element);
+        document.remove_node(element);
+    }
+}
+
+std::nullptr_t SectorLoader::skip(const XmlNode* element)
+{
+    const std::string entry = source + ": " + element->name() + " \"" + readChildXmlString(element, "objectID") + "\"";
+    if (!skippedKeys.insert(entry).second)
+        return nullptr;
+    skipped.push_back(entry);
+    if (Ogre::LogManager* log = Ogre::LogManager::getSingletonPtr())
+        log->logWarning("Sector element skipped, its definition is unknown: " + entry);
+    return nullptr;
+}
+
+void SectorLoader::keep(PhysicalObject* object, XmlNode* element)
+{
+    kept.emplace_back(object, element);
+}
+
+void SectorLoader::loadDustClouds(XmlDocumentNode& document)
+{
+    // Sector dust clouds are accepted and make nothing.
+    loadEach(document, "dustCloud_Object", [](XmlNode*) {});
+}
+
+void SectorLoader::loadEnemySpawners(XmlDocumentNode& document)
+{
+    loadEach(document, "enemy_Object", [this](XmlNode* element) {
+        EnemySpawner* spawner = world.createEnemySpawner(hashString(readChildXmlString(element, "faction")),
+                                                         readChildXmlVector3(element, "spawnPosition"),
+                                                         hashString(readChildXmlString(element, "objectID")));
+        if (!spawner)
+            return skip(element);
+        if (const XmlNode* gateId = findChild(element, "gateID"))
+            if (Gate* gate = world.findGateByName(readXmlString(gateId)))
+                spawner->bindGate(gate);
+        return nullptr;
+    });
+}
+
+void SectorLoader::loadSuns(XmlDocumentNode& document)
+{
+    loadEach(document, "sun_Object", [this](XmlNode* element) {
+        const ObjectCreationRecord record = readObjectAttributes(element);
+        Sun* sun = world.createSun(record.name, record.displayName, record.objectID, record.position);
+        if (!sun)
+            return skip(element);
+        applyObjectAttributes(sun, record);
+        return nullptr;
+    });
+}
+
+void SectorLoader::loadDistantSuns(XmlDocumentNode& document)
+{
+    loadEach(document, "distantSun_Object", [this](XmlNode* element) {
+        const ObjectCreationRecord record = readObjectAttributes(element);
+        DistantSun* sun = world.addDistantSun(record.objectID, record.position, record.orientation);
+        if (!sun)
+            return skip(element);
+        // Read as an integer: "2.5" scales by 2.
+        if (const XmlNode* scale = findChild(element, "worldScale"))
+            sun->setScale(readXmlInt(scale));
+        return nullptr;
+    });
+}
+
+void SectorLoader::loadPlanets(XmlDocumentNode& document)
+{
+    loadEach(document, "planet_Object", [this](XmlNode* element) {
+        const ObjectCreationRecord record = readObjectAttributes(element);
+        Planet* planet = world.addPlanet(record.name, record.displayName, record.objectID, record.orientation,
+                                         record.position, record.faction);
+        if (!planet)
+            return skip(element);
+        applyObjectAttributes(planet, record);
+        return nullptr;
+    });
+}
+
+void SectorLoader::loadAsteroidBases(XmlDocumentNode& document)
+{
+    loadEach(document, "asteroidBase_Object", [this](XmlNode* element) {
+        const ObjectCreationRecord record = readObjectAttributes(element);
+        AsteroidBase* base =
+            world.createAsteroidBase(record.name, record.displayName, record.objectID, record.orientation,
+                                     record.position, record.faction != 0, record.faction);
+        if (!base)
+            return skip(element);
+        applyObjectAttributes(base, record);
+        keep(base, element);
+        return nullptr;
+    });
+}
+
+void SectorLoader::loadStations(XmlDocumentNode& document)
+{
+    loadEach(document, "station_Object", [this](XmlNode* element) {
+        const ObjectCreationRecord record = readObjectAttributes(element);
+        Base* parent = nullptr;
+        if (const XmlNode* parentName = findChild(element, "parent"))
+            if (AsteroidBase* base = world.findAsteroidBaseByName(readXmlString(parentName)))
+                parent = &base->getBase();
+        Station* station = world.createStation(parent, record.name, record.displayName, true, record.objectID,
+                                               record.orientation, record.position, record.faction);
+        if (!station)
+            return skip(element);
+        applyObjectAttributes(station, record);
+        keep(station, element);
+        return nullptr;
+    });
+}
+
+void SectorLoader::loadGates(XmlDocumentNode& document)
+{
+    loadEach(document, "gate_Object", [this](XmlNode* element) {
+        const ObjectCreationRecord record = readObjectAttributes(element);
+        Gate* gate = world.createGate(record.name, record.displayName, record.faction, record.position,
+                                      record.orientation, record.objectID);
+        if (!gate)
+            return skip(element);
+        applyObjectAttributes(gate, record);
+        keep(gate, element);
+        return nullptr;
+    });
+}
+
+void SectorLoader::loadShips(XmlDocumentNode& document)
+{
+    loadEach(document, "ship_Object", [this](XmlNode* element) {
+        const ObjectCreationRecord record = readObjectAttributes(element);
+        const bool playerShip = readChildXmlBool(element, "bPlayerShip");
+        Ship* ship = world.createShip(record.name, record.displayName, record.objectID, playerShip, record.orientation,
+                                      record.position, record.faction);
+        if (!ship)
+            return skip(element);
+        if (const XmlNode* pilot = findChild(element, "bCanHavePilotName"))
+            ship->setMayCarryPilotName(readXmlBool(pilot));
+        world.assignPilotName(ship);
+        applyObjectAttributes(ship, record);
+        readObjectVelocities(ship, element);
+        keep(ship, element);
+        return nullptr;
+    });
+}
+
+void SectorLoader::loadAsteroids(XmlDocumentNode& document)
+{
+    loadEach(document, "asteroid_Object", [this](XmlNode* element) {
+        const ObjectCreationRecord record = readObjectAttributes(element);
+        Asteroid* asteroid = world.addAsteroid(record.name, record.displayName, record.objectID, record.orientation,
+                                               record.position, false);
+        if (!asteroid)
+            return skip(element);
+        applyObjectAttributes(asteroid, record);
+        readObjectVelocities(asteroid, element);
+        keep(asteroid, element);
+        return nullptr;
+    });
+}
+
+void SectorLoader::loadCargoPods(XmlDocumentNode& document)
+{
+    loadEach(document, "cargoPod_Object", [this](XmlNode* element) {
+        const ObjectCreationRecord record = readObjectAttributes(element);
+        CargoPod* pod = world.addCargoPod(record.name, record.displayName, record.orientation, record.position,
+                                          record.objectID, record.faction);
+        if (!pod)
+            return skip(element);
+        if (readChildXmlBool(element, "bFull"))
+            pod->fillCargo();
+        applyObjectAttributes(pod, record);
+        readObjectVelocities(pod, element);
+        keep(pod, element);
+        return nullptr;
+    });
+}
+
+void SectorLoader::loadOthers(XmlDocumentNode& document)
+{
+    loadEach(document, "other_Object", [this](XmlNode* element) {
+        const ObjectCreationRecord record = readObjectAttributes(element);
+        OtherPhysicalObject* other = world.addOtherObject(record.name, record.displayName, record.orientation,
+                                                          record.position, record.objectID, record.faction);
+        if (!other)
+            return skip(element);
+        applyObjectAttributes(other, record);
+        readObjectVelocities(other, element);
+        keep(other, element);
+        return nullptr;
+    });
+}
+
+void SectorLoader::loadDebris(XmlDocumentNode& document)
+{
+    loadEach(document, "debris_Object", [this](XmlNode* element) {
+        const ObjectCreationRecord record = readObjectAttributes(element);
+        Debris* piece = world.addDebris(record.name, record.objectID, record.orientation, record.position,
+                                        record.faction, false, false);
+        if (!piece)
+            return skip(element);
+        applyObjectAttributes(piece, record);
+        if (const XmlNode* life = findChild(element, "lifeTimer"))
+            piece->setLife(readXmlReal(life));
+        if (const XmlNode* limit = findChild(element, "bLimitLife"))
+            piece->setLifeLimited(readXmlBool(limit));
+        readObjectVelocities(piece, element);
+        keep(piece, element);
+        return nullptr;
+    });
+}
+
+void SectorLoader::loadMines(XmlDocumentNode& document)
+{
+    loadEach(document, "mine_Object", [this](XmlNode* element) {
+        const ObjectCreationRecord record = readObjectAttributes(element);
+        Mine_LibraryObject* definition = library ? library->getMine(record.objectID) : nullptr;
+        if (!definition)
+            return skip(element);
+        // A sector mine has no owner object: it takes its faction from the element.
+        Mine* mine = world.createMine(record.objectID, nullptr, Ogre::Vector3::ZERO, record.orientation,
+                                      record.position, definition->initialLife);
+        if (!mine)
+            return skip(element);
+        const XmlNode* noLimit = findChild(element, "bNoLifeLimit");
+        mine->setNoLifeLimit(noLimit ? readXmlBool(noLimit) : true);
+        applyObjectAttributes(mine, record);
+        mine->setFactionById(record.faction);
+        readObjectVelocities(mine, element);
+        return nullptr;
+    });
+}
+
+void SectorLoader::loadAreaOfEffects(XmlDocumentNode& document)
+{
+    loadEach(document, "areaOfEffect_Object", [this](XmlNode* element) {
+        AreaOfEffectObject* field = world.createAreaOfEffect(hashString(readChildXmlString(element, "objectID")),
+                                                             readChildXmlVector3(element, "position"),
+                                                             readChildXmlVector3(element, "fieldSize"));
+        return field ? nullptr : skip(element);
+    });
+}
+
+void SectorLoader::applyObjectAttributes(PhysicalObject* object, const ObjectCreationRecord& record)
+{
+    if (record.bMustSurvive)
+        object->setMustSurvive(true);
+    if (record.bUnlock && unlocks)
+        unlocks->unlock(record.objectID, object->getObjectType(), object->getFactionType() == 0);
+    if (record.healthAsPercent < 1)
+        object->setHealth(object->getMaxHealth() * record.healthAsPercent);
+}
+
+void SectorLoader::readObjectVelocities(PhysicalObject* object, const XmlNode* element)
+{
+    if (const XmlNode* linear = findChild(element, "linearVelocity"))
+        object->setLinearVelocity(readXmlVector3(linear));
+    if (const XmlNode* angular = findChild(element, "angularVelocity"))
+        object->setAngularVelocity(readXmlVector3(angular));
+}
+
+void SectorLoader::applySectorEnvironment()
+{
+    const SectorSettings& settings = world.getSettings();
+    applySky(world.getShipSceneManager(), settings.shipModeBackground);
+    applySky(world.getTacticalSceneManager(), settings.tacticalBackground);
+    const Ogre::ColourValue ambient(settings.mainAmbient.x, settings.mainAmbient.y, settings.mainAmbient.z, 1);
+    for (Ogre::SceneManager* scene : {world.getShipSceneManager(), world.getTacticalSceneManager()})
+        if (scene)
+            scene->setAmbientLight(ambient);
+    if (world.getSuns().empty() && world.getDistantSuns().empty())
+        world.createFallbackLights();
+}
+
+void SectorLoader::finish()
+{
+    // Kind order of the finishing pass: bases, gates, stations, ships, pods; the rest only drop their element.
+    for (int kind : {ObjectAsteroidBase, ObjectGate, ObjectStation, ObjectShip, ObjectCargoPod})
+        for (auto& [object, element] : kept)
+            if (object->getObjectType() == kind)
+                finishObject(object, element);
+    kept.clear();
+}
+
+void SectorLoader::finishObject(PhysicalObject* object, XmlNode* element)
+{
+    if (object->getObjectType() == ObjectCargoPod) {
+        static_cast<CargoPod*>(object)->finishLoading(element);
+        return;
+    }
+    if (object->getObjectType() != ObjectShip)
+        return;
+    if (PhysicalObject* target = world.findObjectByName(readChildXmlString(element, "target")))
+        static_cast<Ship*>(object)->setTarget(target);
+}
+
+void SectorLoader::forget(const PhysicalObject* object)
+{
+    kept.erase(std::remove_if(kept.begin(), kept.end(), [object](const auto& entry) { return entry.first == object; }),
+               kept.end());
+}

@@ -1,0 +1,73 @@
+#pragma once
+// Fills a sector world from a parsed sector file: the settings, then every "*_Object" element in a fixed kind
+// order through the world's factories, then the sky, ambient and fallback light. Each element is removed from
+// the document once read, so repeated elements are read in document order and none twice. An element whose
+// definition is not in the library makes nothing; it is logged once per file and identifier. Elements of the
+// objects made are kept until finish(), which lets the objects read the keys that name other objects; an
+// object removed before then is forgotten. The document must outlive finish().
+
+#include "framework/ObjectCreationRecord.h"
+#include "framework/XmlRead.h"
+
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+class DataLibrary;
+class PhysicalObject;
+class UnlockManager;
+class WorldFactory;
+
+class SectorLoader
+{
+public:
+    SectorLoader(WorldFactory& world, DataLibrary* library, UnlockManager* unlocks)
+        : world(world), library(library), unlocks(unlocks)
+    {}
+
+    // sourceName names the file in the log of skipped elements.
+    bool loadSector(XmlDocumentNode& document, const std::string& sourceName);
+    void readSectorSettings(XmlDocumentNode& document);
+    void loadDustClouds(XmlDocumentNode& document);
+    void loadEnemySpawners(XmlDocumentNode& document);
+    void loadSuns(XmlDocumentNode& document);
+    void loadDistantSuns(XmlDocumentNode& document);
+    void loadPlanets(XmlDocumentNode& document);
+    void loadAsteroidBases(XmlDocumentNode& document);
+    void loadStations(XmlDocumentNode& document);
+    void loadGates(XmlDocumentNode& document);
+    void loadShips(XmlDocumentNode& document);
+    void loadAsteroids(XmlDocumentNode& document);
+    void loadCargoPods(XmlDocumentNode& document);
+    void loadOthers(XmlDocumentNode& document);
+    void loadDebris(XmlDocumentNode& document);
+    void loadMines(XmlDocumentNode& document);
+    void loadAreaOfEffects(XmlDocumentNode& document);
+    void applyObjectAttributes(PhysicalObject* object, const ObjectCreationRecord& record);
+    static void readObjectVelocities(PhysicalObject* object, const XmlNode* element);
+    void applySectorEnvironment();
+    // The kept elements are read by their objects, then forgotten.
+    void finish();
+    // An object that leaves the world before finish() loses its kept element.
+    void forget(const PhysicalObject* object);
+
+    // "file: element identifier" of every element skipped for an unknown definition, once each.
+    const std::vector<std::string>& getSkipped() const { return skipped; }
+
+private:
+    template <class Read>
+    void loadEach(XmlDocumentNode& document, const char* elementName, Read read);
+    // Logs the skip once; always null, for the reader's return.
+    std::nullptr_t skip(const XmlNode* element);
+    void keep(PhysicalObject* object, XmlNode* element);
+    void finishObject(PhysicalObject* object, XmlNode* element);
+
+    WorldFactory& world;
+    DataLibrary* library;
+    UnlockManager* unlocks;
+    std::string source;
+    std::vector<std::pair<PhysicalObject*, XmlNode*>> kept;
+    std::set<std::string> skippedKeys;
+    std::vector<std::string> skipped;
+};
