@@ -1,0 +1,242 @@
+#include "data/Asteroid_LibraryObject.h"
+#include "data/CargoPod_LibraryObject.h"
+#include "data/DataLibrary.h"
+#include "data/Mine_LibraryObject.h"
+#include "data/Ship_LibraryObject.h"
+#include "data/Sun_LibraryObject.h"
+#include "framework/FileHelpers.h"
+#include "framework/Hash.h"
+#include "framework/XmlDocument.h"
+#include "objects/Asteroid.h"
+#include "objects/CargoPod.h"
+#include "objects/DistantSun.h"
+#include "objects/Sun.h"
+#include "ships/Ship.h"
+#include "support/TempFolder.h"
+#include "weapons/Mine.h"
+#include "world/HeadlessScene.h"
+#include "world/WorldDoubles.h"
+
+#include <OgreLight.h>
+#include <OgreSceneManager.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+template <class Record>
+Record* define(DefinitionList<Record>& list, const std::string& id)
+{
+    list.push_back(makeRecord<Record>(""));
+    Record* record = list.back().get();
+    record->objectID = id;
+    record->objectIDHash = hashString(id);
+    record->collisionShape = 0;
+    return record;
+}
+
+std::string element(const std::string& kind, const std::string& id, const std::string& name,
+                    const std::string& more = "")
+{
+    return "<" + kind + R"(_Object><objectID v=")" + id + R"("/><name v=")" + name + R"("/>)" + more + "</" + kind +
+           "_Object>";
+}
+
+class SectorLoaderTest : public ::testing::Test
+{
+protected:
+    DataLibrary library;
+    WorldFixtureParts parts{&library};
+    WorldFactory& world = *parts.world;
+    XmlDocument document;
+
+    void SetUp() override
+    {
+        define(library.suns, "sol");
+        define(library.ships, "wasp")->health = 200;
+        define(library.asteroids, "rock")->health = 40;
+        auto* pod = define(library.cargoPods, "orePod");
+        pod->cargoBay.cargoBayType = 2;
+        pod->cargoBay.maxAmount = 10;
+        define(library.mines, "mine")->initialLife = 3;
+    }
+
+    void load(const std::string& text)
+    {
+        document.parse(text, "test.xml");
+        world.loadSector(document.document(), "test.xml");
+    }
+
+    int topLevelElements()
+    {
+        int count = 0;
+        for (XmlNode* node = document.document().first_node(); node; node = node->next_sibling())
+            ++count;
+        return count;
+    }
+};
+
+TEST_F(SectorLoaderTest, SettingsOnlyMakeAnEmptySectorLitByTheFallbackLight)
+{
+    load(R"(<mainAmbient r="0.5" g="0.25" b="0"/><lightPosition x="1" y="2" z="3"/><bHostileStart v="1"/>)");
+
+    EXPECT_TRUE(world.getShips().empty());
+    EXPECT_EQ(headless::scene()->getAmbientLight(), Ogre::ColourValue(0.5f, 0.25f, 0, 1));
+    ASSERT_TRUE(world.getFallbackLights().exists());
+    EXPECT_EQ(world.getFallbackLights().shipLight()->getParentSceneNode()->getPosition(), Ogre::Vector3(1, 2, 3));
+    EXPECT_TRUE(world.getSettings().bHostileStart);
+    EXPECT_EQ(world.getSettings().shipModeBackground, "Space/Blue_Space");
+    EXPECT_EQ(topLevelElements(), 3);
+
+    world.clearAll();
+    EXPECT_FALSE(world.getFallbackLights().exists());
+    world.clearAll();
+}
+
+TEST_F(SectorLoaderTest, DefaultsResetOnEveryLoadAndTheFallbackLightWaitsForSunLight)
+{
+    parts.overworld.sunLight = false;
+    load(R"(<mainAmbient r="0.5" g="0.5" b="0.5"/><bMusic v="1"/>)");
+    EXPECT_FALSE(world.getFallbackLights().exists());
+
+    XmlDocument second;
+    second.parse("<dustSystem v='x'/>");
+    world.loadSector(second.document());
+    EXPECT_EQ(world.getSettings().mainAmbient, Ogre::Vector3(0.175f, 0.175f, 0.175f));
+    EXPECT_FALSE(world.getSettings().bMusic);
+    EXPECT_EQ(world.getSettings().dustSystem, "x");
+}
+
+TEST_F(SectorLoaderTest, ObjectsAreMadeInDocumentOrderAndTheirElementsRemoved)
+{
+    load(element("ship", "wasp", "first") + element("sun", "sol", "sun") + element("ship", "wasp", "second") +
+         element("dustCloud", "dust", "") + R"(<gravity x="0" y="-1" z="0"/>)");
+
+    ASSERT_EQ(world.getShips().size(), 2u);
+    EXPECT_EQ(world.getShips()[0]->getName(), "first");
+    EXPECT_EQ(world.getShips()[1]->getName(), "second");
+    EXPECT_EQ(world.getSuns().size(), 1u);
+    EXPECT_FALSE(world.getFallbackLights().exists());
+    EXPECT_EQ(topLevelElements(), 1); // the gravity setting stays
+    EXPECT_TRUE(world.getLoader().getSkipped().empty());
+}
+
+TEST_F(SectorLoaderTest, HealthAsPercentBelowOneScalesTheFullHealth)
+{
+    const struct
+    {
+        const char* percent;
+        float health;
+    } cases[] = {{"0.5", 100}, {"1.0", 200}, {"1.1", 200}, {"0", 0}};
+    std::string text;
+    for (const auto& c : cases)
+        text += element("ship", "wasp", c.percent, std::string(R"(<healthAsPercent v=")") + c.percent + R"("/>)");
+    load(text);
+
+    ASSERT_EQ(world.getShips().size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_FLOAT_EQ(world.getShips()[i]->getHealth(), cases[i].health) << cases[i].percent;
+}
+
+TEST_F(SectorLoaderTest, UnknownDefinitionsAreSkippedAndLoggedOnceWithFileAndIdentifier)
+{
+    load(element("ship", "ghost", "a") + element("ship", "ghost", "b") + element("asteroid", "nope", "c") +
+         element("ship", "wasp", "real"));
+
+    ASSERT_EQ(world.getShips().size(), 1u);
+    EXPECT_EQ(world.getShips()[0]->getName(), "real");
+    EXPECT_EQ(world.getLoader().getSkipped(),
+              (std::vector<std::string>{"test.xml: ship_Object \"ghost\"", "test.xml: asteroid_Object \"nope\""}));
+}
+
+TEST_F(SectorLoaderTest, MinesLiveForeverUnlessTheElementLimitsThem)
+{
+    load(element("mine", "mine", "forever", R"(<faction v="pirates"/>)") +
+         element("mine", "mine", "limited", R"(<bNoLifeLimit v="0"/>)"));
+
+    ASSERT_EQ(world.getMinePools().size(), 1u);
+    const auto& active = world.getMinePools()[0].active;
+    ASSERT_EQ(active.size(), 2u);
+    EXPECT_EQ(active[0]->getOwner(), nullptr);
+    EXPECT_EQ(active[0]->getFaction(), parts.overworld.pirates());
+    for (int frame = 0; frame < 4; ++frame)
+        world.update(1.0f);
+    ASSERT_EQ(world.getMinePools()[0].active.size(), 1u);
+    EXPECT_EQ(world.getMinePools()[0].active[0]->getName(), active[0]->getName());
+}
+
+TEST_F(SectorLoaderTest, DistantSunScaleIsReadAsAnInteger)
+{
+    load(element("distantSun", "sol", "", R"(<worldScale v="2.5"/>)"));
+    ASSERT_EQ(world.getDistantSuns().size(), 1u);
+    EXPECT_EQ(world.getDistantSuns()[0]->getScale(), 2);
+    EXPECT_FALSE(world.getFallbackLights().exists());
+}
+
+TEST_F(SectorLoaderTest, TheFinishingPassLinksObjectsByNameAndReadsPodKeys)
+{
+    load(element("cargoPod", "orePod", "loose", R"(<bFull v="1"/>)") +
+         element("cargoPod", "orePod", "sent", R"(<target v="hauler"/><bDestroyIfEmpty v="1"/>)") +
+         element("ship", "wasp", "hauler", R"(<target v="loose"/>)") +
+         element("ship", "wasp", "idle", R"(<target v="nobody"/>)"));
+    const auto& pods = world.getCargoPods();
+    ASSERT_EQ(pods.size(), 2u);
+    EXPECT_EQ(pods[0]->getCargoAmount(), 10);
+    EXPECT_TRUE(pods[0]->isDestroyIfEmpty()); // until the finishing pass reads the element
+
+    world.finishSectorLoad();
+
+    EXPECT_EQ(world.getShips()[0]->getTarget(), pods[0]);
+    EXPECT_EQ(world.getShips()[1]->getTarget(), nullptr);
+    EXPECT_EQ(pods[1]->getTarget(), world.getShips()[0]);
+    EXPECT_FALSE(pods[0]->isDestroyIfEmpty());
+    EXPECT_TRUE(pods[1]->isDestroyIfEmpty());
+}
+
+TEST_F(SectorLoaderTest, AnObjectRemovedBeforeTheFinishingPassIsNotFinished)
+{
+    load(element("cargoPod", "orePod", "gone", R"(<bDestroyIfEmpty v="0"/>)"));
+    world.removeCargoPod(world.getCargoPods()[0]);
+    world.finishSectorLoad(); // must not touch the deleted pod
+    EXPECT_TRUE(world.getCargoPods().empty());
+}
+
+TEST(SectorFile, MalformedFilesAreReportedByNameAndPathsStayInTheirFolder)
+{
+    TempFolder folder;
+    folder.write("Maps/broken.xml", "<ship_Object><name v='x'/>");
+    folder.write("secret.xml", "<ship_Object/>");
+    DataLibrary library;
+    WorldFixtureParts parts{&library};
+    XmlDocument document;
+    try {
+        parts.world->loadSectorFile(folder.path("Maps"), "broken", document);
+        FAIL() << "no error";
+    } catch (const XmlParseError& error) {
+        EXPECT_NE(std::string(error.what()).find("broken.xml"), std::string::npos) << error.what();
+    }
+    EXPECT_FALSE(parts.world->loadSectorFile(folder.path("Maps"), "../secret", document));
+    EXPECT_FALSE(parts.world->loadSectorFile(folder.path("Maps"), "missing", document));
+}
+
+TEST(SectorFile, EveryShippedSectorLoadsWithoutASkippedElement)
+{
+    setBaseFolder(KESTRAVA_SOURCE_DIR "/content");
+    DataLibrary library;
+    const std::string folder = std::string(KESTRAVA_SOURCE_DIR) + "/content/Data/MainGame";
+    int sectors = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() != ".xml")
+            continue;
+        WorldFixtureParts parts{&library};
+        XmlDocument document;
+        ASSERT_TRUE(parts.world->loadSectorFile(folder, entry.path().stem().string(), document));
+        parts.world->finishSectorLoad();
+        EXPECT_TRUE(parts.world->getLoader().getSkipped().empty()) << parts.world->getLoader().getSkipped()[0];
+        ++sectors;
+    }
+    EXPECT_GE(sectors, 4);
+}
+
+} // namespace
