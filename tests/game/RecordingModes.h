@@ -24,6 +24,10 @@ public:
     void payBounty(PhysicalObject*) override {}
     void onSpaceObjectUpdate(PhysicalObject*) override {}
     void onPhysicalObjectRemoved(PhysicalObject*) override {}
+    bool isSunLightPermitted() const override { return true; }
+    int nextAsteroidNumber() override { return ++nameNumber; }
+    int nextCargoPodNumber() override { return ++nameNumber; }
+    int nextDebrisNumber() override { return ++nameNumber; }
 
     void showMap() override { record("showMap"); }
     void resume() override { record("resume"); }
@@ -49,6 +53,7 @@ public:
     void mouseReleased(int) override { record("mouseReleased"); }
 
     bool simulator = false;
+    int nameNumber = 0;
     bool farEnough = true;
     bool tacticalPermitted = true;
 
