@@ -49,7 +49,7 @@ protected:
     // What every state's static `create` does: build the state, give it its parent and register
     // it under the name.
     template <class State>
-    static void createAndRegister(AppStateListener* listener, std::string name)
+    static void createAndRegister(AppStateListener* listener, const std::string& name)
     {
         State* state = new State();
         state->parent = listener;

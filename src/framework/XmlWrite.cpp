@@ -80,7 +80,7 @@ void writeXmlReal(std::ostream& stream, const std::string& key, float value, uns
     writeValueLine(stream, key, formatReal(value), level);
 }
 
-void writeXmlDegree(std::ostream& stream, const std::string& key, Ogre::Degree value, unsigned int level)
+void writeXmlDegree(std::ostream& stream, const std::string& key, const Ogre::Degree& value, unsigned int level)
 {
     writeXmlReal(stream, key, value.valueDegrees(), level);
 }

@@ -27,7 +27,7 @@ void writeXmlBool(std::ostream& stream, const std::string& key, bool value, unsi
 void writeXmlInt(std::ostream& stream, const std::string& key, int value, unsigned int level);
 void writeXmlUnsigned(std::ostream& stream, const std::string& key, unsigned long value, unsigned int level);
 void writeXmlReal(std::ostream& stream, const std::string& key, float value, unsigned int level);
-void writeXmlDegree(std::ostream& stream, const std::string& key, Ogre::Degree value, unsigned int level);
+void writeXmlDegree(std::ostream& stream, const std::string& key, const Ogre::Degree& value, unsigned int level);
 // Writes nothing at all for an empty text.
 void writeXmlString(std::ostream& stream, const std::string& key, const std::string& value, unsigned int level);
 void writeXmlVector3(std::ostream& stream, const std::string& key, const Ogre::Vector3& value, unsigned int level);

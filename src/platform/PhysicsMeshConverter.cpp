@@ -29,7 +29,7 @@ PhysicsMeshConverter::PhysicsMeshConverter(const Ogre::Mesh* mesh, const Ogre::M
 void PhysicsMeshConverter::addMesh(const Ogre::Mesh* mesh)
 {
     const size_t sharedBase = addVertices(mesh->sharedVertexData);
-    for (unsigned short i = 0; i < mesh->getNumSubMeshes(); ++i) {
+    for (size_t i = 0; i < mesh->getNumSubMeshes(); ++i) {
         const Ogre::SubMesh* sub = mesh->getSubMesh(i);
         const size_t base = sub->useSharedVertices ? sharedBase : addVertices(sub->vertexData);
         addIndices(sub->indexData, base);

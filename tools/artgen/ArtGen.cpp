@@ -448,8 +448,9 @@ std::function<Rgba(float, float)> starField(std::uint32_t seed, float r, float g
 
 std::vector<Asset> skyBox(const std::string& name, std::uint32_t seed, float r, float g, float b)
 {
-    std::vector<Asset> faces;
     const char* suffixes[] = {"_fr", "_bk", "_lf", "_rt", "_up", "_dn"};
+    std::vector<Asset> faces;
+    faces.reserve(std::size(suffixes));
     for (int i = 0; i < 6; ++i)
         faces.push_back({name + suffixes[i] + ".png", texture(512, starField(seed + i * 17, r, g, b))});
     return faces;
