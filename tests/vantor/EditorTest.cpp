@@ -34,6 +34,7 @@ protected:
 
     EditorTest()
     {
+        Editor::createLineMeshes(media.sceneManager());
         editor = std::make_unique<Editor>(media.sceneManager(), media.createCamera(), 1280.0f, 800.0f,
                                           findLayoutRoot("Vantor"));
     }
@@ -94,6 +95,30 @@ TEST_F(EditorTest, EveryWindowPathTheToolNamesResolves)
         }
     }
     EXPECT_GT(named, 30);
+}
+
+TEST_F(EditorTest, TheGridCoversMinusTwentyToTwentyAndIsNeverPicked)
+{
+    Ogre::SceneManager* scene = media.sceneManager();
+    scene->getRootSceneNode()->_update(true, false);
+    for (const char* name : {"lineX-20", "lineX0", "lineX20", "lineZ-20", "lineZ20"}) {
+        ASSERT_TRUE(scene->hasSceneNode(name)) << name;
+        Ogre::SceneNode* node = scene->getSceneNode(name);
+        EXPECT_EQ(node->getAttachedObject(0)->getQueryFlags(), 2u) << name;
+        EXPECT_EQ(node->getAttachedObject(0)->getName(), std::string(name).insert(5, "ent"));
+    }
+    // Lines from -20 to 20; the engine pads mesh bounds by 1 % on each side.
+    const float padded = 20.0f * 1.02f;
+    const Ogre::AxisAlignedBox lineX = scene->getSceneNode("lineX-20")->_getWorldAABB();
+    EXPECT_NEAR(lineX.getMinimum().x, -padded, 1e-3f);
+    EXPECT_NEAR(lineX.getMaximum().x, padded, 1e-3f);
+    EXPECT_NEAR(lineX.getCenter().z, -20.0f, 1e-3f);
+    const Ogre::AxisAlignedBox lineZ = scene->getSceneNode("lineZ20")->_getWorldAABB();
+    EXPECT_NEAR(lineZ.getMinimum().z, -padded, 1e-3f);
+    EXPECT_NEAR(lineZ.getMaximum().z, padded, 1e-3f);
+    EXPECT_NEAR(lineZ.getCenter().x, 20.0f, 1e-3f);
+    EXPECT_FALSE(scene->hasSceneNode("lineX21"));
+    EXPECT_EQ(editor->getScene().pickObject(Ogre::Ray({3.0f, 50.0f, 0.0f}, Ogre::Vector3::NEGATIVE_UNIT_Y)), "NONE");
 }
 
 TEST_F(EditorTest, ThePanelOffersTheMeshesAndTheMountPointNames)

@@ -3,6 +3,7 @@
 #include <CEGUI/CEGUI.h>
 #include <OGRE/OgreCamera.h>
 #include <OGRE/OgreEntity.h>
+#include <OGRE/OgreManualObject.h>
 #include <OGRE/OgreMaterialManager.h>
 #include <OGRE/OgreParticleSystemManager.h>
 #include <OGRE/OgreSceneManager.h>
@@ -33,6 +34,8 @@ const char* const subObjectFrame = "Vantor/frmSubObject";
 const char* const statusLine = "Vantor/txtStatus";
 
 const char* const gridMaterial = "Vantor/Grid";
+const char* const lineMaterial = "Quen/GridLine";
+const char* const lineMeshGroup = "VantorGrid";
 const char* const skyMaterial = "Space/Blue_Space";
 const char* const wireframeMaterial = "Vantor/Wireframe";
 const char* const solidMaterial = "Vantor/Solid";
@@ -86,6 +89,26 @@ std::vector<std::string> particleTemplateNames()
 }
 
 } // namespace
+
+void Editor::createLineMeshes(Ogre::SceneManager* sceneManager)
+{
+    Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
+    if (groups.resourceGroupExists(lineMeshGroup))
+        return;
+    // Outside the global pool, so its names may repeat those of other groups.
+    groups.createResourceGroup(lineMeshGroup, false);
+    const std::pair<const char*, Ogre::Vector3> axes[] = {
+        {"X", Ogre::Vector3::UNIT_X}, {"Y", Ogre::Vector3::UNIT_Y}, {"Z", Ogre::Vector3::UNIT_Z}};
+    for (const auto& [axis, direction] : axes) {
+        Ogre::ManualObject* line = sceneManager->createManualObject(std::string("LineOBJ") + axis);
+        line->begin(lineMaterial, Ogre::RenderOperation::OT_LINE_LIST);
+        line->position(-direction);
+        line->position(direction);
+        line->end();
+        line->convertToMesh(std::string("Line") + axis + ".mesh", lineMeshGroup);
+        sceneManager->destroyManualObject(line);
+    }
+}
 
 Editor::Editor(Ogre::SceneManager* sceneManager, Ogre::Camera* camera, float windowWidth, float windowHeight,
                CEGUI::Window* panel)

@@ -35,7 +35,13 @@ class Editor
 public:
     enum class Mode { Changing = 0, Normal = 1, Looking = 2, Dragging = 3 };
 
-    // The camera must exist in the scene manager; the window size is taken once, for picking.
+    // The grid's line meshes "LineX.mesh", "LineY.mesh" and "LineZ.mesh", each from -1 to +1 along
+    // its axis. They live in a resource group of their own, since the media may hold meshes of the
+    // same names; made once, before the first editor.
+    static void createLineMeshes(Ogre::SceneManager* sceneManager);
+
+    // The camera must exist in the scene manager, and the line meshes; the window size is taken
+    // once, for picking.
     Editor(Ogre::SceneManager* sceneManager, Ogre::Camera* camera, float windowWidth, float windowHeight,
            CEGUI::Window* panel);
     ~Editor();

@@ -2,9 +2,7 @@
 
 #include <CEGUI/CEGUI.h>
 #include <OgreCamera.h>
-#include <OgreManualObject.h>
 #include <OgreMaterialManager.h>
-#include <OgreMeshManager.h>
 #include <OgreRenderWindow.h>
 #include <OgreRoot.h>
 #include <OgreSceneManager.h>
@@ -21,7 +19,6 @@ namespace {
 
 const char* const sceneManagerName = "GameSceneMgr";
 const char* const cameraName = "mainCam";
-const char* const lineMaterial = "Quen/GridLine";
 const char* const outputFileName = "output.txt";
 const char* const menuStatus = "VantorMenu/txtStatus";
 const float fieldOfViewDegrees = 60.0f;
@@ -87,7 +84,7 @@ void GameState::enter()
     const OIS::MouseState& mouse = framework.mouse->getMouseState();
     guiContext().injectMousePosition(static_cast<float>(mouse.X.abs), static_cast<float>(mouse.Y.abs));
 
-    createLineMeshes();
+    Editor::createLineMeshes(sceneManager);
     editor = std::make_unique<Editor>(sceneManager, camera, static_cast<float>(framework.renderWindow->getWidth()),
                                       static_cast<float>(framework.renderWindow->getHeight()), framework.editorLayout);
     sceneManager->setAmbientLight(ambientLight);
@@ -95,25 +92,6 @@ void GameState::enter()
     framework.setInputListener(this);
     mouseX = mouseY = mouseZ = 0;
     exitRequested = false;
-}
-
-// The grid's line meshes, one unit either way along each axis; media that already hold them win.
-void GameState::createLineMeshes()
-{
-    const std::pair<const char*, Ogre::Vector3> axes[] = {
-        {"X", Ogre::Vector3::UNIT_X}, {"Y", Ogre::Vector3::UNIT_Y}, {"Z", Ogre::Vector3::UNIT_Z}};
-    for (const auto& [axis, direction] : axes) {
-        const std::string meshName = std::string("Line") + axis + ".mesh";
-        if (Ogre::MeshManager::getSingleton().resourceExists(meshName))
-            continue;
-        Ogre::ManualObject* line = sceneManager->createManualObject(std::string("LineOBJ") + axis);
-        line->begin(lineMaterial, Ogre::RenderOperation::OT_LINE_LIST);
-        line->position(-direction);
-        line->position(direction);
-        line->end();
-        line->convertToMesh(meshName);
-        sceneManager->destroyManualObject(line);
-    }
 }
 
 void GameState::exit()

@@ -54,7 +54,6 @@ public:
 
 private:
     void subscribeClick(const std::string& path, bool (GameState::*handler)(const CEGUI::EventArgs&));
-    void createLineMeshes();
     void applyHeldKeys();
     void injectMenuKey(const OIS::KeyEvent& event);
     void cycleTextureFiltering();
