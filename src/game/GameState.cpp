@@ -106,7 +106,7 @@ void GameState::takeFrameworkKeptObjects()
 void GameState::exit()
 {
     if (MusicManager* music = shell.music())
-        music->fadeOut();
+        music->stop();
     if (UnlockManager* unlocks = shell.unlockManager())
         unlocks->save();
     shell.logLine("Leaving GameState...");
@@ -171,6 +171,8 @@ void GameState::resetState()
     mode = GameMode::Ship;
     pendingTransition = PendingTransition::None;
     modeStack.clear();
+    if (MusicManager* music = shell.music())
+        music->clearQueue();
     if (world) {
         world->resetPhysics();
         world->clearMessages();
@@ -491,6 +493,8 @@ void GameState::openInGameMenu()
     mode = GameMode::InGameMenu;
     menuScreen = 0;
     shell.showDefaultMouseCursor();
+    if (MusicManager* music = shell.music())
+        music->pause();
     shell.setGuiSheet(GuiSheet::InGameMenu);
 }
 
@@ -546,6 +550,8 @@ void GameState::leaveMenuState()
 void GameState::closeMenu()
 {
     leaveMenuState();
+    if (MusicManager* music = shell.music())
+        music->resume();
 }
 
 void GameState::onFadeInFinished()

@@ -156,7 +156,7 @@ bool GameState::loadSave()
 void GameState::loadChosenSave()
 {
     if (MusicManager* music = shell.music())
-        music->fadeOut();
+        music->stop();
     deleteAllModeObjects();
     resetState();
     shell.startLoadingScreen();

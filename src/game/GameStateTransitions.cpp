@@ -139,7 +139,7 @@ void GameState::enterTactical(bool fadeIn)
 void GameState::requestMapChange(const std::string& mapName, bool keepShips, bool keepStations)
 {
     if (MusicManager* music = shell.music())
-        music->fadeOut();
+        music->stop();
     shell.stopAllSounds();
     if (mode == GameMode::Cutscene && cutscenePlayer)
         cutscenePlayer->finish();
@@ -153,7 +153,7 @@ void GameState::requestGateTravel(const std::string& mapName, const std::string&
 {
     shell.setGuiSheet(GuiSheet::None);
     if (MusicManager* music = shell.music())
-        music->fadeOut();
+        music->stop();
     shell.stopAllSounds();
     mode = GameMode::GateTravel;
     pendingMapName = mapName;

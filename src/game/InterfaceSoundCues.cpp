@@ -1,9 +1,8 @@
 #include "game/InterfaceSoundCues.h"
 
-#include "data/DataLibrary.h"
-#include "data/Sound_LibraryObject.h"
 #include "framework/Hash.h"
-#include "framework/OgreFramework.h"
+#include "game/SoundObject.h"
+#include "game/SoundObjectFactory.h"
 #include "platform/SoundManager.h"
 
 namespace {
@@ -12,18 +11,79 @@ InterfaceSoundCues* globalInstance = nullptr;
 
 const int interfaceSoundType = 3;
 
-bool soundRunning()
+struct CueEntry
 {
-    const OgreFramework* framework = OgreFramework::getSingletonPtr();
-    return framework && framework->isSoundInitialised();
+    const char* name;
+    bool eventCue; // silent while the event cues are muted
+};
+
+// In the order of InterfaceSoundCues::Cue.
+const std::array<CueEntry, static_cast<int>(InterfaceSoundCues::Cue::Count)> cueTable = {{
+    {"winOn00", false},
+    {"winOff00", false},
+    {"commsOn00", false},
+    {"commsOff00", false},
+    {"commsDying00", false},
+    {"textSound00", false},
+    {"textSound01", false},
+    {"textSound02", false},
+    {"timeSlow00", false},
+    {"timeSlowed00", false},
+    {"timeResume00", false},
+    {"tacticalAmbient00", false},
+    {"selectCommon00", false},
+    {"deSelectCommon00", false},
+    {"goToPoint00", false},
+    {"tacticalMenuEnter00", false},
+    {"tacticalReturn00", false},
+    {"scrollSound00", false},
+    {"camMove00", false},
+    {"confirm00", false},
+    {"confirm01", false},
+    {"confirm02", false},
+    {"deny00", false},
+    {"deny01", false},
+    {"listBoxItemSelect00", false},
+    {"shipSwitch00", true},
+    {"newGame00", false},
+    {"playerShipDestroyed00", true},
+    {"gameSave00", false},
+    {"hangarAmbient00", false},
+    {"interiorFootstep00", false},
+    {"shipBuilt00", true},
+    {"platformBuilt00", true},
+    {"researchComplete00", true},
+    {"baseCaptured00", true},
+    {"upgradeCompleted00", true},
+    {"missionCompleted00", true},
+    {"missionFailed00", true},
+    {"bounty00", true},
+    {"missionAccepted00", true},
+    {"repairSound00", true},
+    {"raceGatePassSound00", true},
+}};
+
+bool soundSystemStarted()
+{
+    const platform::SoundManager* manager = platform::SoundManager::getSingletonPtr();
+    return manager && manager->isInitialised();
 }
 
 } // namespace
 
-InterfaceSoundCues::InterfaceSoundCues(Ogre::SceneManager* manager) : sceneManager(manager)
+InterfaceSoundCues::InterfaceSoundCues(Ogre::SceneManager* sceneManager)
+    : InterfaceSoundCues(
+          [sceneManager](const std::string& name) {
+              return createSoundObject(hashString(name), name, sceneManager, nullptr);
+          },
+          soundSystemStarted())
+{}
+
+InterfaceSoundCues::InterfaceSoundCues(SoundMaker maker, bool started)
+    : makeSound(std::move(maker)), soundStarted(started)
 {
     globalInstance = this;
-    enabled = soundRunning();
+    cuesEnabled = soundStarted;
 }
 
 InterfaceSoundCues::~InterfaceSoundCues()
@@ -37,91 +97,37 @@ InterfaceSoundCues* InterfaceSoundCues::instance()
     return globalInstance;
 }
 
-void InterfaceSoundCues::setEnabled(bool on)
+const char* InterfaceSoundCues::cueName(Cue cue)
 {
-    enabled = on && soundRunning();
+    return cueTable[static_cast<int>(cue)].name;
 }
 
-void InterfaceSoundCues::setVolume(float newVolume)
+void InterfaceSoundCues::setVolume(float volume)
 {
-    volume = newVolume;
-    for (auto& [name, sound] : sounds)
-        if (sound)
-            sound->setVolume(volume);
+    if (soundSystemStarted())
+        platform::SoundManager::getSingleton().setSoundTypeVolume(interfaceSoundType, volume);
 }
 
-platform::Sound* InterfaceSoundCues::soundFor(const std::string& cueName)
+void InterfaceSoundCues::play(Cue cue)
 {
-    const auto known = sounds.find(cueName);
-    if (known != sounds.end())
-        return known->second;
-    platform::Sound* sound = nullptr;
-    const Sound_LibraryObject* definition =
-        DataLibrary::instance() ? DataLibrary::instance()->getSound(hashString(cueName)) : nullptr;
-    if (definition && !definition->soundFiles.empty())
-        sound = platform::SoundManager::getSingleton().createSound(cueName, definition->soundFiles.front(), false,
-                                                                   false, false, sceneManager);
-    if (sound) {
-        sound->setSoundType(interfaceSoundType);
-        sound->disable3D(true);
-        sound->setVolume(volume);
-    }
-    // A cue without a definition is remembered as silent, so it is looked up once.
-    sounds[cueName] = sound;
-    return sound;
-}
-
-void InterfaceSoundCues::play(const std::string& cueName)
-{
-    if (!enabled)
+    const int index = static_cast<int>(cue);
+    if (!cuesEnabled || (cueTable[index].eventCue && eventCuesMuted))
         return;
-    if (platform::Sound* sound = soundFor(cueName)) {
-        sound->stop();
+    std::unique_ptr<SoundObject>& sound = sounds[index];
+    if (!sound)
+        sound = makeSound(cueTable[index].name);
+    if (sound)
         sound->play();
-    }
 }
 
-void InterfaceSoundCues::playGoToPoint()
+void InterfaceSoundCues::fadeOut(Cue cue, float seconds)
 {
-    play("goToPoint00");
+    if (const std::unique_ptr<SoundObject>& sound = sounds[static_cast<int>(cue)])
+        sound->fadeOut(seconds);
 }
-void InterfaceSoundCues::playTacticalMenuEnter()
+
+void InterfaceSoundCues::fadeOutTextSounds()
 {
-    play("tacticalMenuEnter00");
-}
-void InterfaceSoundCues::playTacticalReturn()
-{
-    play("tacticalReturn00");
-}
-void InterfaceSoundCues::playScroll()
-{
-    play("scrollSound00");
-}
-void InterfaceSoundCues::playListBoxItemSelect()
-{
-    play("listBoxItemSelect00");
-}
-void InterfaceSoundCues::playNewGame()
-{
-    play("newGame00");
-}
-void InterfaceSoundCues::playSelect()
-{
-    play("selectCommon00");
-}
-void InterfaceSoundCues::playDeny00()
-{
-    play("deny00");
-}
-void InterfaceSoundCues::playConfirm01()
-{
-    play("confirm01");
-}
-void InterfaceSoundCues::playResearchComplete()
-{
-    play("researchComplete00");
-}
-void InterfaceSoundCues::playGameSave()
-{
-    play("gameSave00");
+    for (Cue cue : {Cue::TextSound00, Cue::TextSound01, Cue::TextSound02})
+        fadeOut(cue, 0.2f);
 }

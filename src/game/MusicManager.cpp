@@ -1,8 +1,13 @@
 #include "game/MusicManager.h"
 
+#include <array>
+#include <string>
+
 #include "data/DataLibrary.h"
 #include "data/Music_LibraryObject.h"
-#include "framework/OgreFramework.h"
+#include "framework/Hash.h"
+#include "framework/Random.h"
+#include "framework/SceneHelpers.h"
 #include "platform/SoundManager.h"
 
 namespace {
@@ -12,23 +17,35 @@ MusicManager* globalInstance = nullptr;
 const char* const streamName = "GameMusic";
 const int musicSoundType = 2;
 const float fadeOutSeconds = 1.0f;
+const float destroyAfterFadeSeconds = 2.0f;
+const float shortestDelay = 0.1f;
 
-bool soundRunning()
+const std::array<const char*, 7> randomTracks = {
+    "pressure", "oneLeftStanding", "earlyDays", "kv1-combat01", "kv1-combat03", "kv1-combat09", "kv1-hopefull00",
+};
+const std::array<const char*, 2> randomCombatTracks = {"raceForYourLife", "kv1-combat05-seg2"};
+
+const Music_LibraryObject* libraryMusic(std::uint32_t musicHash)
 {
-    const OgreFramework* framework = OgreFramework::getSingletonPtr();
-    return framework && framework->isSoundInitialised();
+    return DataLibrary::instance() ? DataLibrary::instance()->getMusic(musicHash) : nullptr;
 }
 
 } // namespace
 
-MusicManager::MusicManager(Ogre::SceneManager* manager) : sceneManager(manager)
+MusicManager::MusicManager(Ogre::SceneManager* scene)
+    : MusicManager(scene, libraryMusic, platform::SoundManager::getSingleton())
+{}
+
+MusicManager::MusicManager(Ogre::SceneManager* scene, MusicLookup musicLookup, platform::SoundManager& sounds)
+    : sceneManager(scene), lookup(std::move(musicLookup)), soundManager(sounds)
 {
     globalInstance = this;
+    enabled = soundManager.isInitialised();
 }
 
 MusicManager::~MusicManager()
 {
-    stopStream();
+    stop();
     if (globalInstance == this)
         globalInstance = nullptr;
 }
@@ -38,81 +55,199 @@ MusicManager* MusicManager::instance()
     return globalInstance;
 }
 
-void MusicManager::setSceneManager(Ogre::SceneManager* manager, bool recreate)
+void MusicManager::update(float seconds)
 {
-    sceneManager = manager;
-    if (recreate && stream)
-        startStream();
+    if (stopPending) {
+        stopTimer -= seconds;
+        if (stopTimer < 0.0f)
+            stop();
+        return;
+    }
+    if (startPending) {
+        if (stream) {
+            stream->play();
+            startPending = false;
+            playedTime = 0.0f;
+        }
+        return;
+    }
+    if (stream) {
+        playedTime += seconds;
+        if (isTrackEnding())
+            fadeOut();
+    }
+    stepQueue(seconds);
+    stepDelayedTrack(seconds);
 }
 
-void MusicManager::play(std::uint32_t musicHash, float, bool loopOverride, bool loop)
+void MusicManager::stepQueue(float seconds)
 {
-    if (!DataLibrary::instance() || !DataLibrary::instance()->getMusic(musicHash))
+    if (stream || musicQueue.empty())
         return;
-    currentHash = musicHash;
-    currentLoopOverride = loopOverride;
-    currentLoop = loop;
-    startStream();
+    QueuedTrack& front = musicQueue.front();
+    front.delay -= seconds;
+    if (front.delay > 0.0f)
+        return;
+    const std::uint32_t musicHash = front.musicHash;
+    musicQueue.pop_front();
+    play(musicHash);
 }
 
-void MusicManager::startStream()
+void MusicManager::stepDelayedTrack(float seconds)
 {
-    stopStream();
-    if (!enabled || !soundRunning())
+    if (pendingDelay <= 0.0f)
         return;
-    const Music_LibraryObject* music = DataLibrary::instance()->getMusic(currentHash);
+    pendingDelay -= seconds;
+    // A countdown that lands on exactly zero has run out too.
+    if (pendingDelay <= 0.0f)
+        play(pendingMusic);
+}
+
+bool MusicManager::isTrackEnding() const
+{
+    if (!stream)
+        return true;
+    if (looping)
+        return false;
+    const float length = stream->getAudioLength();
+    const float position = stream->getPlayPosition();
+    if (position > 0.999f * length)
+        return true;
+    return position < 1.0f && playedTime > 0.5f * length;
+}
+
+void MusicManager::play(std::uint32_t musicHash, float startPosition, bool overrideLoop, bool loop)
+{
+    const Music_LibraryObject* music = lookup(musicHash);
     if (!music)
         return;
-    const bool looping = currentLoopOverride ? currentLoop : music->bLooping;
-    stream = platform::SoundManager::getSingleton().createSound(streamName, music->musicFile, true, looping, false,
-                                                                sceneManager);
+    stop();
+    currentMusic = music;
+    currentHash = musicHash;
+    if (!enabled)
+        return;
+    looping = overrideLoop ? loop : music->bLooping;
+    ++streamCounter;
+    stream = soundManager.createSound(streamName + std::to_string(streamCounter), music->musicFile, true, looping,
+                                      false, sceneManager, false);
     if (!stream)
         return;
     stream->setSoundType(musicSoundType);
-    stream->disable3D(true);
     stream->setDefaultVolume(music->defaultVolume * volumeFactor);
-    stream->play();
+    setQueryFlagsIgnored(stream);
+    stream->disable3D(true);
+    stream->setPriority(static_cast<std::uint8_t>(music->soundPriority & 0xff));
+    stream->setPlayPosition(startPosition);
+    startPending = true;
+    stopPending = false;
 }
 
-void MusicManager::stopStream()
+void MusicManager::queueTrack(std::uint32_t musicHash, float delay)
 {
-    if (!stream)
-        return;
-    platform::SoundManager::getSingleton().destroySound(stream);
-    stream = nullptr;
+    if (const Music_LibraryObject* music = lookup(musicHash))
+        musicQueue.push_back({music, musicHash, delay});
+}
+
+void MusicManager::clearPendingStart()
+{
+    pendingDelay = -1.0f;
+    pendingMusic = 0;
 }
 
 void MusicManager::fadeOut()
 {
-    if (stream)
-        stream->startFade(false, fadeOutSeconds, platform::SoundFadeAction::Stop);
+    if (!stream)
+        return;
+    stream->startFade(false, fadeOutSeconds, platform::SoundFadeAction::Stop);
+    stopPending = true;
+    stopTimer = destroyAfterFadeSeconds;
 }
 
-void MusicManager::update(float seconds)
+void MusicManager::stop()
 {
-    // The stream's fades advance with the sound system; the player only forgets a stream that
-    // has ended.
-    (void)seconds;
-    if (stream && stream->isStopped() && !stream->isFading()) {
-        stopStream();
-        currentHash = 0;
-    }
+    // A start requested for the stream that goes now is void, so the queue and delayed tracks go on.
+    startPending = false;
+    if (!stream)
+        return;
+    stream->stop();
+    soundManager.destroySound(stream);
+    stream = nullptr;
+    currentMusic = nullptr;
+    stopPending = false;
+}
+
+void MusicManager::pause()
+{
+    if (isActive())
+        stream->pause();
+}
+
+void MusicManager::resume()
+{
+    if (stream && stream->isPaused())
+        stream->play();
 }
 
 void MusicManager::setEnabled(bool on)
 {
-    enabled = on;
+    enabled = on && soundManager.isInitialised();
     if (!enabled)
-        stopStream();
+        stop();
 }
 
 void MusicManager::setVolume(float factor)
 {
     volumeFactor = factor;
-    if (!stream)
+    if (currentMusic && isActive())
+        stream->setDefaultVolume(currentMusic->defaultVolume * factor);
+}
+
+void MusicManager::setSceneManager(Ogre::SceneManager* scene, bool keepPlaying)
+{
+    if (scene == sceneManager)
         return;
-    if (const Music_LibraryObject* music = DataLibrary::instance()->getMusic(currentHash))
-        stream->setDefaultVolume(music->defaultVolume * volumeFactor);
+    if (!keepPlaying) {
+        stop();
+        sceneManager = scene;
+        return;
+    }
+    sceneManager = scene;
+    if (!currentMusic || !isActive())
+        return;
+    const float position = stream->getPlayPosition();
+    const std::uint32_t musicHash = currentHash;
+    stop();
+    play(musicHash);
+    if (isActive())
+        stream->setPlayPosition(position);
+}
+
+void MusicManager::playRandomTrack(bool restart, float delay)
+{
+    if (isActive()) {
+        if (!restart)
+            return;
+        stop();
+    }
+    const std::uint32_t track = hashString(randomTracks[randomInt(static_cast<int>(randomTracks.size()))]);
+    if (delay > shortestDelay) {
+        pendingDelay = delay;
+        pendingMusic = track;
+        return;
+    }
+    play(track);
+}
+
+void MusicManager::playRandomCombatTrack()
+{
+    if (isActive())
+        stop();
+    play(hashString(randomCombatTracks[randomInt(static_cast<int>(randomCombatTracks.size()))]));
+}
+
+bool MusicManager::isActive() const
+{
+    return enabled && stream && !stopPending;
 }
 
 bool MusicManager::isPlaying() const

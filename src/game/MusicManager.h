@@ -1,46 +1,93 @@
 #pragma once
-// The music player over one sound stream ("GameMusic"). Created by the first state that needs it
-// and kept by the framework, which never deletes it; reachable through instance(). Plays music
-// definitions of the definition library; an unknown identifier plays nothing. Silent while the
-// sound system has not started.
+// MusicManager: the background music, one streamed track at a time.
+// - Owns the current stream ("GameMusic" and a running number), a queue of delayed tracks and one
+//   delayed random track. Created by the first state that needs music and kept by the framework for the
+//   program's life; the newest is the global one (instance()). The current app state calls `update`
+//   once per frame; triggers, the overworld, the menus and the game state call the rest.
+// - Tracks are music definitions addressed by the hash of their identifier; an unknown identifier
+//   changes nothing. A new stream starts at the next update; a non-looping track fades out over 1 s at
+//   its end and its stream is destroyed 2 s after the fade began; queued tracks wait while a stream
+//   exists. Without a started sound system or with music off nothing is created.
 #include <cstdint>
+#include <deque>
+#include <functional>
 
 namespace Ogre {
 class SceneManager;
 }
 namespace platform {
 class Sound;
-}
+class SoundManager;
+} // namespace platform
+class Music_LibraryObject;
 
 class MusicManager
 {
 public:
-    explicit MusicManager(Ogre::SceneManager* sceneManager);
-    ~MusicManager();
+    using MusicLookup = std::function<const Music_LibraryObject*(std::uint32_t musicHash)>;
 
+    // Definitions from the definition library, on the program's sound system.
+    explicit MusicManager(Ogre::SceneManager* sceneManager);
+    MusicManager(Ogre::SceneManager* sceneManager, MusicLookup lookup, platform::SoundManager& soundManager);
+    ~MusicManager();
     MusicManager(const MusicManager&) = delete;
     MusicManager& operator=(const MusicManager&) = delete;
 
     static MusicManager* instance();
 
-    // Moves the player to another scene manager; with recreate the current track starts again there.
-    void setSceneManager(Ogre::SceneManager* sceneManager, bool recreate);
-    void play(std::uint32_t musicHash, float startParameter, bool loopOverride, bool loop);
-    void fadeOut();
     void update(float seconds);
-    void setEnabled(bool enabled);
-    void setVolume(float volumeFactor);
+    void play(std::uint32_t musicHash, float startPosition = 0.0f, bool overrideLoop = false, bool loop = false);
+    void queueTrack(std::uint32_t musicHash, float delay);
+    void clearQueue() { musicQueue.clear(); }
+    void clearPendingStart();
+    void fadeOut();
+    void stop();
+    void pause();
+    void resume();
+    // Off when the sound system has not started; switching off stops the track.
+    void setEnabled(bool on);
+    void setVolume(float factor);
+    // Without keep playing the track stops; with it the track starts again in the new scene where it was.
+    void setSceneManager(Ogre::SceneManager* sceneManager, bool keepPlaying);
+    // A random track of the seven, at once or after the delay; without restart nothing changes while
+    // a track is active.
+    void playRandomTrack(bool restart, float delay);
+    void playRandomCombatTrack();
+
+    bool isEnabled() const { return enabled; }
+    // Enabled, a stream exists and no fade-out stop is pending.
+    bool isActive() const;
     bool isPlaying() const;
+    const platform::Sound* getStream() const { return stream; }
+    std::size_t queuedTracks() const { return musicQueue.size(); }
 
 private:
-    void stopStream();
-    void startStream();
+    struct QueuedTrack
+    {
+        const Music_LibraryObject* music;
+        std::uint32_t musicHash;
+        float delay;
+    };
+
+    bool isTrackEnding() const;
+    void stepQueue(float seconds);
+    void stepDelayedTrack(float seconds);
 
     Ogre::SceneManager* sceneManager;
+    MusicLookup lookup;
+    platform::SoundManager& soundManager;
     platform::Sound* stream = nullptr;
+    const Music_LibraryObject* currentMusic = nullptr;
     std::uint32_t currentHash = 0;
-    bool currentLoopOverride = false;
-    bool currentLoop = false;
+    std::deque<QueuedTrack> musicQueue;
+    bool enabled = false;
     float volumeFactor = 1.0f;
-    bool enabled = true;
+    float playedTime = 0.0f;
+    float stopTimer = 0.0f;
+    bool stopPending = false;
+    bool startPending = false;
+    bool looping = false;
+    int streamCounter = 0;
+    float pendingDelay = -1.0f;
+    std::uint32_t pendingMusic = 0;
 };

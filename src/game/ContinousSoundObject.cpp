@@ -1,0 +1,10 @@
+#include "game/ContinousSoundObject.h"
+
+#include "platform/Sound.h"
+
+void ContinousSoundObject::play()
+{
+    if (!currentSound || currentSound->isPlaying())
+        return;
+    playSound(currentSound);
+}
