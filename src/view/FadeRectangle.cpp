@@ -14,13 +14,21 @@ namespace {
 
 const char* const materialName = "FadeInMaterial";
 
+void removeMaterial()
+{
+    Ogre::MaterialManager& materials = Ogre::MaterialManager::getSingleton();
+    const std::string& group = Ogre::ResourceGroupManager::DEFAULT_RESOURCE_GROUP_NAME;
+    if (materials.resourceExists(materialName, group))
+        materials.remove(materialName, group);
+}
+
 } // namespace
 
 FadeRectangle::FadeRectangle(Ogre::SceneManager* sceneManager, const std::string& textureName)
     : sceneManager(sceneManager), textureName(textureName)
 {
     Ogre::MaterialManager& materials = Ogre::MaterialManager::getSingleton();
-    materials.remove(materialName, Ogre::ResourceGroupManager::DEFAULT_RESOURCE_GROUP_NAME);
+    removeMaterial();
     Ogre::MaterialPtr material =
         materials.create(materialName, Ogre::ResourceGroupManager::DEFAULT_RESOURCE_GROUP_NAME);
     Ogre::Pass* pass = material->getTechnique(0)->getPass(0);
