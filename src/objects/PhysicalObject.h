@@ -100,6 +100,9 @@ public:
     bool hasPaidRansom() const { return paidRansom; }
     void setPaidRansom(bool value) { paidRansom = value; }
     bool isMustSurvive() const { return mustSurvive; }
+    // A stepping stone for gravity drives.
+    bool isGravityHop() const { return gravityHop; }
+    void setGravityHop(bool value) { gravityHop = value; }
     void setMustSurvive(bool value) { mustSurvive = value; }
 
     // Kill credit: true when the player's side did more than a quarter of the definition's health in damage,
@@ -209,6 +212,7 @@ protected:
     bool towed = false;
     bool paidRansom = false;
     bool mustSurvive = false;
+    bool gravityHop = false;
     bool playerOwned = false;
     bool playerShip = false;
     bool difficultyDamage = false;

@@ -8,4 +8,5 @@ Planet::Planet(WorldFactory* world, const std::string& name, const std::string& 
     : PhysicalObject(world, name, displayName, ObjectPlanet, definition, position, orientation)
 {
     setFactionById(factionId);
+    setGravityHop(true);
 }

@@ -54,3 +54,43 @@ int FleetCaps::getDefaultShipCap(int shipClass) const
     const int index = indexOfClass(cappedClasses, shipClass);
     return index < 0 ? 1 : defaultShipCaps[static_cast<size_t>(index)];
 }
+
+int FleetCaps::getShipCapBonus(int shipClass) const
+{
+    const int index = indexOfClass(cappedClasses, shipClass);
+    return index < 0 ? 0 : shipCapBonuses[static_cast<size_t>(index)];
+}
+
+void FleetCaps::addShipCapBonus(int shipClass, int amount)
+{
+    const int index = indexOfClass(cappedClasses, shipClass);
+    if (index >= 0)
+        shipCapBonuses[static_cast<size_t>(index)] += amount;
+}
+
+Ogre::Vector3 FleetCaps::addArrivalOffset(const PhysicalObject* destination, const Ogre::Vector3& size)
+{
+    auto record = std::find_if(arrivalOffsets.begin(), arrivalOffsets.end(),
+                               [destination](const ArrivalOffsetRecord& r) { return r.destination == destination; });
+    if (record == arrivalOffsets.end())
+        record = arrivalOffsets.insert(arrivalOffsets.end(), {destination, 0, Ogre::Vector3::ZERO});
+    ++record->ships;
+    record->offset += size;
+    return record->offset;
+}
+
+void FleetCaps::releaseArrival(const PhysicalObject* destination)
+{
+    auto record = std::find_if(arrivalOffsets.begin(), arrivalOffsets.end(),
+                               [destination](const ArrivalOffsetRecord& r) { return r.destination == destination; });
+    if (record != arrivalOffsets.end() && --record->ships <= 0)
+        arrivalOffsets.erase(record);
+}
+
+void FleetCaps::releaseAll(const PhysicalObject* destination)
+{
+    arrivalOffsets.erase(
+        std::remove_if(arrivalOffsets.begin(), arrivalOffsets.end(),
+                       [destination](const ArrivalOffsetRecord& r) { return r.destination == destination; }),
+        arrivalOffsets.end());
+}

@@ -367,6 +367,8 @@ void SectorLoader::applyObjectAttributes(PhysicalObject* object, const ObjectCre
         unlocks->unlock(record.objectID, object->getObjectType(), object->getFactionType() == 0);
     if (record.healthAsPercent < 1)
         object->setHealth(object->getMaxHealth() * record.healthAsPercent);
+    if (record.hasGravityHop)
+        object->setGravityHop(record.bGravityHop);
 }
 
 void SectorLoader::readObjectVelocities(PhysicalObject* object, const XmlNode* element)

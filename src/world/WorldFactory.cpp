@@ -601,6 +601,7 @@ void WorldFactory::destroyAttachmentsOf(PhysicalObject* parent, bool quietly)
 void WorldFactory::clearReferencesTo(PhysicalObject* object)
 {
     loader.forget(object);
+    fleet.forget(object);
     encounterProps.erase(std::remove(encounterProps.begin(), encounterProps.end(), object), encounterProps.end());
     for (EnemySpawner* spawner : enemySpawners)
         spawner->onObjectRemoved(object);

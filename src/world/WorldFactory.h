@@ -14,6 +14,7 @@
 #include "world/FallbackLights.h"
 #include "world/FleetCaps.h"
 #include "world/GateTravelRecords.h"
+#include "world/GravityHops.h"
 #include "world/MessageLines.h"
 #include "world/MunitionPools.h"
 #include "world/ObjectFactories.h"
@@ -274,6 +275,28 @@ public:
     void decrementShipCountOfClass(int shipClass) { fleet.decrementShipCountOfClass(shipClass); }
     void clearShipCounts() { fleet.clearShipCounts(); }
     int getDefaultShipCap(int shipClass) const { return fleet.getDefaultShipCap(shipClass); }
+    int getShipCapBonus(int shipClass) const { return fleet.getShipCapBonus(shipClass); }
+    void addShipCapBonus(int shipClass, int amount) { fleet.addShipCapBonus(shipClass, amount); }
+    Ogre::Vector3 addArrivalOffset(const PhysicalObject* destination, const Ogre::Vector3& size)
+    {
+        return fleet.addArrivalOffset(destination, size);
+    }
+    void releaseArrival(const PhysicalObject* destination) { fleet.releaseArrival(destination); }
+
+    // Gravity-hop routes (see GravityHops).
+    std::vector<PhysicalObject*> getGravityHopObjects() const { return hops.getGravityHopObjects(); }
+    std::vector<PhysicalObject*> planGravityHopChain(const Ogre::Vector3& start, const Ogre::Vector3& end) const
+    {
+        return hops.planGravityHopChain(start, end);
+    }
+    std::vector<PhysicalObject*> getGravityHopRoute(const PhysicalObject* ship, const Ogre::Vector3& end) const
+    {
+        return hops.getGravityHopRoute(ship, end);
+    }
+    std::vector<PhysicalObject*> getGravityHopTargets(const PhysicalObject* ship) const
+    {
+        return hops.getGravityHopTargets(ship);
+    }
 
     // Messages.
     void setMessage(MessageLine line, const std::string& text, float seconds) { messages.set(line, text, seconds); }
@@ -394,6 +417,7 @@ private:
     MunitionPools pools;
     ObjectFactories factories{*this, library};
     WorldQueries queries{*this};
+    GravityHops hops{*this};
     SectorLoader loader{*this, library, unlocks};
     FallbackLights fallbackLights;
     std::unique_ptr<ExplosionManager> explosions;

@@ -1,0 +1,208 @@
+#include "data/AreaOfEffect_LibraryObject.h"
+#include "data/Asteroid_LibraryObject.h"
+#include "data/CargoPod_LibraryObject.h"
+#include "data/DataLibrary.h"
+#include "data/Gate_LibraryObject.h"
+#include "data/Missile_LibraryObject.h"
+#include "data/Ship_LibraryObject.h"
+#include "framework/Hash.h"
+#include "objects/AreaOfEffectObject.h"
+#include "objects/Asteroid.h"
+#include "objects/CargoPod.h"
+#include "objects/Gate.h"
+#include "ships/Ship.h"
+#include "weapons/Missile.h"
+#include "world/HeadlessScene.h"
+#include "world/WorldDoubles.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Objects = std::vector<PhysicalObject*>;
+const Ogre::Quaternion identity = Ogre::Quaternion::IDENTITY;
+
+template <class Record>
+Record* define(DefinitionList<Record>& list, const std::string& id, const std::string& mesh = "unitCube.mesh")
+{
+    list.push_back(makeRecord<Record>(""));
+    Record* record = list.back().get();
+    record->objectID = id;
+    record->objectIDHash = hashString(id);
+    record->name = id;
+    record->meshName = mesh;
+    record->collisionShape = 0;
+    return record;
+}
+
+class WorldServicesTest : public ::testing::Test
+{
+protected:
+    DataLibrary library;
+    WorldFixtureParts parts{&library};
+    WorldFactory& world = *parts.world;
+    const std::uint32_t rock = hashString("rock");
+    const std::uint32_t pod = hashString("pod");
+
+    void SetUp() override
+    {
+        headless::boxMesh("box_2_4_6.mesh", Ogre::Vector3(2, 4, 6));
+        headless::boxMesh("box_4_2_6.mesh", Ogre::Vector3(4, 2, 6));
+        define(library.asteroids, "rock");
+        define(library.asteroids, "bigRock", "box_2_4_6.mesh");
+        define(library.asteroids, "otherRock", "box_4_2_6.mesh");
+        define(library.cargoPods, "pod");
+        define(library.ships, "wasp");
+        define(library.gates, "gate");
+        library.areaOfEffects.push_back(makeRecord<AreaOfEffect_LibraryObject>(""));
+        library.areaOfEffects.back()->objectIDHash = hashString("field");
+        library.areaOfEffects.back()->fieldSize = Ogre::Vector3(30, 40, 50);
+    }
+
+    Asteroid* asteroid(const std::string& name, const Ogre::Vector3& position, const char* kind = "rock")
+    {
+        return world.addAsteroid(name, name, hashString(kind), identity, position, false);
+    }
+    Ship* ship(const std::string& name, const Ogre::Vector3& position = Ogre::Vector3::ZERO)
+    {
+        return world.createShip(name, name, hashString("wasp"), false, identity, position, 0);
+    }
+};
+
+TEST_F(WorldServicesTest, NearestSortAndSmallestFollowTheirTieRules)
+{
+    Objects list = {asteroid("a", {5, 0, 0}), asteroid("b", {0, 1, 0}), asteroid("c", {0, 0, 5})};
+    EXPECT_EQ(WorldQueries::sortByDistance(list, Ogre::Vector3::ZERO), (Objects{list[1], list[0], list[2]}));
+
+    Objects tied = {list[0], list[2]};
+    EXPECT_EQ(WorldQueries::getNearestInList(tied, Ogre::Vector3::ZERO, true), list[0]);
+    EXPECT_EQ(tied, (Objects{list[2]}));
+    EXPECT_EQ(WorldQueries::getNearestInListExcept(list, Ogre::Vector3::ZERO, list[1]), list[0]);
+    EXPECT_EQ(WorldQueries::getNearestInList(tied = {}, Ogre::Vector3::ZERO, true), nullptr);
+
+    Objects sameVolume = {asteroid("tall", {}, "bigRock"), asteroid("wide", {}, "otherRock")};
+    EXPECT_EQ(WorldQueries::getSmallestObject(sameVolume), sameVolume[1]);
+    EXPECT_EQ(WorldQueries::getSmallestObject({sameVolume[0], list[0]}), list[0]);
+}
+
+TEST_F(WorldServicesTest, NameFindersSearchTheKindListsInOrderAndSkipMunitions)
+{
+    Asteroid* rockTwin = asteroid("twin", {});
+    Ship* shipTwin = ship("twin");
+    Gate* gate = world.createGate("gate", "gate", 0, Ogre::Vector3::ZERO, identity, hashString("gate"));
+    auto missileRecord = makeRecord<Missile_LibraryObject>("");
+    world.insertObject(new Missile(&world, "dart", missileRecord.get()));
+
+    EXPECT_EQ(world.findObjectByName("twin"), shipTwin);
+    EXPECT_EQ(world.getQueries().findAsteroidByName("twin"), rockTwin);
+    EXPECT_EQ(world.findObjectByName("dart"), nullptr);
+    EXPECT_EQ(world.findObjectByName("Twin"), nullptr);
+
+    gate->markRemoved();
+    EXPECT_EQ(world.findGateByName("gate"), gate);
+    EXPECT_EQ(world.getQueries().findLiveGateByName("gate"), nullptr);
+}
+
+TEST_F(WorldServicesTest, FactionListsAndCountsSeeRemovedShipsOnlyWhereTheySaySo)
+{
+    Faction* pirates = parts.overworld.pirates();
+    Ship* alive = ship("alive");
+    Ship* going = ship("going");
+    ship("neutral");
+    alive->setFactionPointer(pirates);
+    going->setFactionPointer(pirates);
+    going->markRemoved();
+
+    EXPECT_EQ(world.getQueries().getShipsOfFaction(pirates), (Objects{alive, going}));
+    EXPECT_EQ(world.getQueries().getLiveShipsOfFaction(pirates), (Objects{alive}));
+    EXPECT_EQ(world.getQueries().countObjectsOfFaction(pirates), 2);
+    EXPECT_EQ(world.getQueries().countObjectsOfFaction(parts.overworld.findFaction(parts.overworld.playerHash)), 0);
+    EXPECT_EQ(world.getQueries().getTargetableObjects(alive, false).size(), 1u);
+}
+
+TEST_F(WorldServicesTest, GeneratedNamesFollowTheirCountersAndStayUnique)
+{
+    world.addCargoPod("overworld cargopod 2", "taken", identity, Ogre::Vector3::ZERO, pod, 0);
+    EXPECT_EQ(world.createCargoPod(identity, Ogre::Vector3::ZERO, pod, 0)->getName(), "overworld cargopod 1");
+    EXPECT_EQ(world.createCargoPod(identity, Ogre::Vector3::ZERO, pod, 0)->getName(), "overworld cargopod 3");
+    EXPECT_EQ(world.createAsteroid(rock, identity, Ogre::Vector3::ZERO, false)->getName(), "overworld asteroid 1");
+
+    EXPECT_EQ(world.createAsteroid(hashString("unknown"), identity, Ogre::Vector3::ZERO, false), nullptr);
+    EXPECT_EQ(parts.overworld.asteroidNumber, 1);
+
+    parts.overworld.simulator = true;
+    asteroid("rock asteroid 1", {});
+    EXPECT_EQ(world.createAsteroid(rock, identity, Ogre::Vector3::ZERO, true)->getName(), "rock asteroid 2");
+    EXPECT_TRUE(world.getAsteroids().back()->hasOreBonus());
+    EXPECT_EQ(world.makeUniqueSuffix(), " gn 1");
+}
+
+TEST_F(WorldServicesTest, FieldsSmallerThanOneOnAnyAxisTakeTheDefinitionsSize)
+{
+    const std::uint32_t field = hashString("field");
+    EXPECT_EQ(world.createAreaOfEffect(field, Ogre::Vector3::ZERO, {0.5f, 5, 5})->getSize(), Ogre::Vector3(30, 40, 50));
+    EXPECT_EQ(world.createAreaOfEffect(field, Ogre::Vector3::ZERO, {1, 1, 1})->getSize(), Ogre::Vector3(1, 1, 1));
+    EXPECT_EQ(world.createAreaOfEffect(hashString("none"), Ogre::Vector3::ZERO, {1, 1, 1}), nullptr);
+}
+
+TEST_F(WorldServicesTest, ArrivalOffsetsSumPerDestinationAndRestartOnceAllArrived)
+{
+    Asteroid* destination = asteroid("dest", {});
+    const Ogre::Vector3 s1(1, 2, 3), s2(10, 0, 0), s3(0, 0, 7);
+    EXPECT_EQ(world.addArrivalOffset(destination, s1), s1);
+    EXPECT_EQ(world.addArrivalOffset(destination, s2), s1 + s2);
+    EXPECT_EQ(world.addArrivalOffset(destination, s3), s1 + s2 + s3);
+    EXPECT_EQ(world.addArrivalOffset(nullptr, s2), s2);
+    for (int i = 0; i < 3; ++i)
+        world.releaseArrival(destination);
+    EXPECT_EQ(world.addArrivalOffset(destination, s3), s3);
+
+    world.addShipCapBonus(8, 3);
+    world.addShipCapBonus(7, 3);
+    EXPECT_EQ(world.getShipCapBonus(8), 3);
+    EXPECT_EQ(world.getShipCapBonus(7), 0);
+}
+
+class GravityHopTest : public WorldServicesTest
+{
+protected:
+    Asteroid* hop(const std::string& name, const Ogre::Vector3& position)
+    {
+        Asteroid* stone = asteroid(name, position);
+        stone->setGravityHop(true);
+        return stone;
+    }
+};
+
+TEST_F(GravityHopTest, ChainsRunFromTheStartAndStopBeforeTheStoneThatReachesTheDestination)
+{
+    // Reach of a unit cube: 5000.65.
+    Asteroid* a = hop("A", {0, 0, -1000});
+    Asteroid* b = hop("B", {0, 0, -8000});
+    hop("far", {0, 0, 40000});
+    asteroid("plain", {0, 0, -6000});
+    Ship* traveller = ship("traveller");
+    const Ogre::Vector3 destination(0, 0, -14000);
+
+    EXPECT_EQ(world.planGravityHopChain(Ogre::Vector3::ZERO, destination), (Objects{a, b}));
+    EXPECT_EQ(world.getGravityHopRoute(traveller, destination), (Objects{b, a}));
+    EXPECT_TRUE(world.getGravityHopRoute(traveller, {0, 0, -4999}).empty());
+    EXPECT_TRUE(world.planGravityHopChain(Ogre::Vector3::ZERO, {0, 0, -3000}).empty());
+}
+
+TEST_F(GravityHopTest, EveryStoneOfARouteIsATargetEvenAlone)
+{
+    Ship* traveller = ship("traveller");
+    EXPECT_TRUE(world.getGravityHopTargets(traveller).empty());
+    Asteroid* lone = hop("lone", {0, 0, -20000});
+    EXPECT_EQ(world.getGravityHopTargets(traveller), (Objects{lone}));
+
+    hop("near", {0, 0, -100});
+    Asteroid* middle = hop("middle", {0, 0, -10000});
+    const Objects targets = world.getGravityHopTargets(traveller);
+    EXPECT_EQ(targets.size(), 2u);
+    EXPECT_NE(std::find(targets.begin(), targets.end(), lone), targets.end());
+    EXPECT_NE(std::find(targets.begin(), targets.end(), middle), targets.end());
+}
+
+} // namespace
