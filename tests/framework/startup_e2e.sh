@@ -43,8 +43,7 @@ above() { awk -v v="$1" -v min="$2" 'BEGIN { exit !(v > min) }'; }
 for attempt in 1 2 3; do
   sleep 1.5
   xdotool key --window "$window" Print
-  for _ in $(seq 100); do compgen -G "Screenshots/screenshot_*_$attempt.png" > /dev/null && break; sleep 0.1; done
-  shot=$(ls Screenshots/screenshot_*_$attempt.png)
+  shot=$(wait_for_file "Screenshots/screenshot_*_$attempt.png" 10) || exit 1
   stats=$(region_mean "$shot" 190x160+5+635)
   above "$stats" 0.1 && break
 done
@@ -62,19 +61,22 @@ above "$stats" 0.1 || { echo "no frame statistics in the screenshot" >&2; exit 1
 next=$((attempt + 1))
 for sum in $(seq 0 506); do : > "Screenshots/screenshot_${sum}_${next}.png"; done
 xdotool key --window "$window" Print
-for _ in $(seq 100); do compgen -G "Screenshots/screenshot_*_$((next + 1)).png" > /dev/null && break; sleep 0.1; done
+wait_for_file "Screenshots/screenshot_*_$((next + 1)).png" 10 > /dev/null || exit 1
 new=$(ls Screenshots/screenshot_*_$((next + 1)).png)
 [[ $(echo "$new" | wc -l) -eq 1 ]] || { echo "expected one new screenshot, found: $new" >&2; exit 1; }
 [[ -s "$new" ]] || { echo "the new screenshot is empty" >&2; exit 1; }
+# The shot is of the same menu as the first one, not a file of the right name that holds nothing.
+[[ $(identify -format '%wx%h' "$new") == $(identify -format '%wx%h' "$shot") ]] ||
+  { echo "the new screenshot is not of the window's size" >&2; exit 1; }
+above "$(identify -format '%[fx:standard_deviation]' "$new")" 0.005 || { echo "the new screenshot is blank" >&2; exit 1; }
 if find Screenshots -name "screenshot_*_${next}.png" -size +0 | grep -q .; then
   echo "an earlier screenshot was overwritten" >&2
   exit 1
 fi
 
 "$work/close_window" "$window"
-for _ in $(seq 150); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
 status=0
-wait "$game" || status=$?
+wait_for_exit "$game" 15 || status=$?
 game=
 [[ $status -eq 0 ]] || { echo "the game ended with status $status" >&2; cat game.out >&2; exit 1; }
 check_log_order OgreLogfile.log "Entering MenuState..." "Main loop quit" "Shutdown OGRE..." "Leaving MenuState..."

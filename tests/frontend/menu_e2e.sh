@@ -77,10 +77,9 @@ fail() {
   exit 1
 }
 
-wait_for_exit() {
-  for _ in $(seq 150); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+expect_clean_exit() {
   local status=0
-  wait "$game" || status=$?
+  wait_for_exit "$game" 15 || status=$?
   game=
   [[ $status -eq 0 ]] || fail "the game ended with status $status"
 }
@@ -97,6 +96,9 @@ above "$buttons" 0.05 || fail "no main buttons in the screenshot"
 # New Game pushes the game over the menu; Escape in the game returns to the menu.
 click_main_button 1
 wait_for_log OgreLogfile.log "Entering GameState..." 30 "$game" || fail "New Game did not start the game"
+sleep 1
+in_game=$(shot game)
+above "$(difference "$menu" "$in_game" "$buttons_region")" 0.05 || fail "the game did not cover the menu"
 xdotool key --window "$window" Escape
 wait_for_log OgreLogfile.log "Resuming MenuState..." 30 "$game" || fail "Escape did not return to the menu"
 check_log_order OgreLogfile.log "Entering MenuState..." "Pausing MenuState..." "Entering GameState..." \
@@ -123,7 +125,7 @@ dialog_region=384x192+448+304
 above "$(difference "$menu" "$asked" "$dialog_region")" 0.05 || fail "Exit did not ask"
 above "$(difference "$asked" "$menu" "$buttons_region")" 0.05 || fail "the main buttons stayed while asking"
 click 0.43 0.565
-wait_for_exit
+expect_clean_exit
 check_log_order OgreLogfile.log "Resuming MenuState..." "Leaving MenuState..." || fail "the menu was not left"
 
 # Values out of range are clamped when read: the game starts, and the mouse speed read as 40
@@ -144,11 +146,13 @@ write_config gameplayConfig.cfg1 <<'XML'
 <joystickDeadZone attr1="7"/>
 XML
 start_game
-shot clamped_menu > /dev/null
+clamped=$(shot clamped_menu)
+# The field of view read as 0 becomes 1, which may change the backdrop, but not the buttons.
+below "$(difference "$menu" "$clamped" "$buttons_region")" 0.01 || fail "the main buttons differ with clamped settings"
 xdotool key --window "$window" Escape
 sleep 1
 click 0.43 0.565
-wait_for_exit
+expect_clean_exit
 
 # A key map that is not well-formed ends the start with a message that names the file.
 printf '<?xml version="1.0" encoding="utf-8"?>\n<buffered><command>\n' > Config/shipKeyMap.xml

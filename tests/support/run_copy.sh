@@ -29,6 +29,38 @@ wait_for_log() {
   return 1
 }
 
+# wait_for_exit PID SECONDS: waits for the program to end and returns its exit status; when it still
+# runs after SECONDS, says so, ends it and fails.
+wait_for_exit() {
+  local pid=$1 seconds=$2 i status=0
+  for ((i = 0; i < seconds * 10; i++)); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$pid" 2>/dev/null; then
+    echo "the program did not end within $seconds s" >&2
+    kill "$pid" 2>/dev/null || true
+    return 124
+  fi
+  wait "$pid" || status=$?
+  return "$status"
+}
+
+# wait_for_file PATTERN SECONDS: prints the first file that matches once one exists; fails with a
+# message when none appears in time.
+wait_for_file() {
+  local pattern=$1 seconds=$2 i
+  for ((i = 0; i < seconds * 10; i++)); do
+    if compgen -G "$pattern" >/dev/null; then
+      compgen -G "$pattern" | head -1
+      return 0
+    fi
+    sleep 0.1
+  done
+  echo "no file $pattern after $seconds s" >&2
+  return 1
+}
+
 # check_log_order FILE LINE...: every line appears, in this order.
 check_log_order() {
   local file=$1 previous=0 line number
