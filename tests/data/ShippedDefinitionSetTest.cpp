@@ -1,13 +1,19 @@
 // The shipped definition set (content/Data, read in place) against the library and the run folder:
-// every file loads as its kind, every identifier the game asks for by name exists, every reference
-// between definitions resolves, and every mesh, material, particle template and sound file a
-// definition names is present in the run folder.
+// every file loads as its kind, every kind and sub-kind is present once per identifier, every
+// identifier the game asks for by name exists, every reference between definitions resolves, and
+// every mesh, material, particle template and sound file a definition names is present in the run
+// folder.
 
 #include "data/AreaOfEffect_LibraryObject.h"
+#include "data/AsteroidBase_LibraryObject.h"
+#include "data/Asteroid_LibraryObject.h"
+#include "data/Beam_LibraryObject.h"
 #include "data/CargoPod_LibraryObject.h"
 #include "data/Character_LibraryObject.h"
 #include "data/Cockpit_LibraryObject.h"
+#include "data/CollisionWeapon_LibraryObject.h"
 #include "data/DataLibrary.h"
+#include "data/Debris_LibraryObject.h"
 #include "data/Dialog_LibraryObject.h"
 #include "data/Door_LibraryObject.h"
 #include "data/DustCloud_LibraryObject.h"
@@ -18,10 +24,22 @@
 #include "data/Gate_LibraryObject.h"
 #include "data/GuideTopicList_LibraryObject.h"
 #include "data/GuideTopic_LibraryObject.h"
+#include "data/Hangar_LibraryObject.h"
 #include "data/Hud_LibraryObject.h"
 #include "data/InstantActionScenario_LibraryObject.h"
+#include "data/InstantWeapon_LibraryObject.h"
+#include "data/MineWeapon_LibraryObject.h"
+#include "data/Mine_LibraryObject.h"
+#include "data/MissileWeapon_LibraryObject.h"
+#include "data/Missile_LibraryObject.h"
 #include "data/Mission_LibraryObject.h"
 #include "data/Music_LibraryObject.h"
+#include "data/Other_LibraryObject.h"
+#include "data/PhysicalAttachment_LibraryObject.h"
+#include "data/Planet_LibraryObject.h"
+#include "data/ProjectileWeapon_LibraryObject.h"
+#include "data/Projectile_LibraryObject.h"
+#include "data/ReleaseAttachedShipWeapon_LibraryObject.h"
 #include "data/Research_LibraryObject.h"
 #include "data/RibbonTrail_LibraryObject.h"
 #include "data/Shield_LibraryObject.h"
@@ -29,12 +47,15 @@
 #include "data/Ship_LibraryObject.h"
 #include "data/Sound_LibraryObject.h"
 #include "data/Station_LibraryObject.h"
+#include "data/Sun_LibraryObject.h"
+#include "data/TractorBeamWeapon_LibraryObject.h"
 #include "data/Turret_LibraryObject.h"
 #include "framework/FileHelpers.h"
 #include "framework/Hash.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -125,6 +146,30 @@ bool weaponExists(const DataLibrary& l, int kind, std::uint32_t hash)
     }
 }
 
+// Whether a list holds a record of exactly that identifier; the library's lookups may fall back to another.
+template <class Record>
+bool holds(const DefinitionList<Record>& list, std::uint32_t hash)
+{
+    return std::any_of(list.begin(), list.end(), [hash](const auto& record) { return record->objectIDHash == hash; });
+}
+
+template <class Record, class Field>
+std::set<int> valuesOf(const DefinitionList<Record>& list, Field field)
+{
+    std::set<int> values;
+    for (const auto& record : list)
+        values.insert(field(*record));
+    return values;
+}
+
+template <class Record>
+void expectEachIdentifierOnce(const DefinitionList<Record>& list, const char* kind)
+{
+    std::set<std::uint32_t> seen;
+    for (const auto& record : list)
+        EXPECT_TRUE(seen.insert(record->objectIDHash).second) << kind << " " << record->objectID << " is defined twice";
+}
+
 bool generatedFileExists(const std::string& name)
 {
     return fs::exists(runFolder + "/Media/Generated/" + name);
@@ -159,11 +204,105 @@ TEST_F(ShippedDefinitionSet, EveryShippedFileLoadsAsItsKind)
         {"Data/Dialog", l.dialogs.size()},
         {"Data/Guide/TopicList", l.guideTopicLists.size()},
         {"Data/Guide/Topic", l.guideTopics.size()},
+        {"Data/Suns", l.suns.size()},
+        {"Data/Planets", l.planets.size()},
+        {"Data/Bases", l.asteroidBases.size()},
+        {"Data/Stations", l.stations.size()},
+        {"Data/Asteroids", l.asteroids.size()},
+        {"Data/Debris", l.debris.size()},
+        {"Data/AreaOfEffect", l.areaOfEffects.size()},
+        {"Data/Weapons/Turrets", l.turrets.size()},
+        {"Data/Weapons/Ammo", l.projectiles.size()},
+        {"Data/Weapons/Missiles", l.missiles.size()},
+        {"Data/Weapons/Mines", l.mines.size()},
+        {"Data/Weapons/Hangars", l.hangars.size()},
     };
     for (const Folder& folder : folders)
         EXPECT_EQ(folder.records, xmlFilesIn(folder.path)) << folder.path;
+    std::size_t shipFiles = 0;
+    for (const char* classFolder : {"", "/Drones", "/Fighters", "/GunShips", "/Corvettes", "/Frigates", "/Destroyers",
+                                    "/Cruisers", "/Carriers", "/Dread"})
+        shipFiles += xmlFilesIn(std::string("Data/Ships") + classFolder);
+    EXPECT_EQ(l.ships.size(), shipFiles);
+    EXPECT_EQ(l.gates.size() + l.others.size() + l.cargoPods.size() + l.physicalAttachments.size(),
+              xmlFilesIn("Data/Other"));
+    EXPECT_EQ(l.projectileWeapons.size() + l.instantWeapons.size() + l.missileWeapons.size() + l.mineWeapons.size() +
+                  l.beams.size() + l.collisionWeapons.size() + l.releaseAttachedShipWeapons.size() +
+                  l.tractorBeamWeapons.size(),
+              xmlFilesIn("Data/Weapons") + xmlFilesIn("Data/Weapons/Launchers"));
     EXPECT_EQ(l.sounds.size(),
               xmlFilesIn("Data/Sounds") + xmlFilesIn("Data/Sounds/UI") + xmlFilesIn("Data/Sounds/Interior"));
+}
+
+TEST_F(ShippedDefinitionSet, EveryInSpaceAndWeaponIdentifierIsDefinedOnce)
+{
+    const DataLibrary& l = *library;
+    expectEachIdentifierOnce(l.suns, "sun");
+    expectEachIdentifierOnce(l.planets, "planet");
+    expectEachIdentifierOnce(l.asteroidBases, "asteroid base");
+    expectEachIdentifierOnce(l.stations, "station");
+    expectEachIdentifierOnce(l.ships, "ship");
+    expectEachIdentifierOnce(l.gates, "gate");
+    expectEachIdentifierOnce(l.others, "other");
+    expectEachIdentifierOnce(l.cargoPods, "cargo pod");
+    expectEachIdentifierOnce(l.asteroids, "asteroid");
+    expectEachIdentifierOnce(l.debris, "debris");
+    expectEachIdentifierOnce(l.physicalAttachments, "attachment");
+    expectEachIdentifierOnce(l.areaOfEffects, "area of effect");
+    expectEachIdentifierOnce(l.projectileWeapons, "projectile weapon");
+    expectEachIdentifierOnce(l.instantWeapons, "instant weapon");
+    expectEachIdentifierOnce(l.missileWeapons, "missile weapon");
+    expectEachIdentifierOnce(l.mineWeapons, "mine weapon");
+    expectEachIdentifierOnce(l.beams, "beam");
+    expectEachIdentifierOnce(l.collisionWeapons, "collision weapon");
+    expectEachIdentifierOnce(l.releaseAttachedShipWeapons, "release weapon");
+    expectEachIdentifierOnce(l.tractorBeamWeapons, "tractor beam");
+    expectEachIdentifierOnce(l.turrets, "turret");
+    expectEachIdentifierOnce(l.projectiles, "projectile");
+    expectEachIdentifierOnce(l.missiles, "missile");
+    expectEachIdentifierOnce(l.mines, "mine");
+    expectEachIdentifierOnce(l.hangars, "hangar");
+}
+
+// A palette, a build list or a scenario can offer every kind and class, so the shipped set holds one of each.
+TEST_F(ShippedDefinitionSet, EveryKindAndSubKindIsPresent)
+{
+    const DataLibrary& l = *library;
+    const std::set<int> shipClasses = valuesOf(l.ships, [](const Ship_LibraryObject& s) { return s.shipClass; });
+    for (int shipClass = 0; shipClass <= 18; ++shipClass)
+        EXPECT_EQ(shipClasses.count(shipClass), 1u) << "no ship of class " << shipClass;
+    const std::set<int> stationClasses =
+        valuesOf(l.stations, [](const Station_LibraryObject& s) { return s.stationClass; });
+    for (int stationClass = 0; stationClass <= 10; ++stationClass)
+        EXPECT_EQ(stationClasses.count(stationClass), 1u) << "no station of class " << stationClass;
+    EXPECT_EQ(valuesOf(l.suns, [](const Sun_LibraryObject& s) { return s.sunType; }), (std::set<int>{0, 1, 2}));
+    EXPECT_EQ(valuesOf(l.mines, [](const Mine_LibraryObject& m) { return m.mineType; }), (std::set<int>{0, 1}));
+    EXPECT_EQ(valuesOf(l.cargoPods, [](const CargoPod_LibraryObject& p) { return p.cargoBay.cargoBayType; }),
+              (std::set<int>{0, 1, 2, 3}))
+        << "a pod per cargo type for lookups by type";
+    const std::pair<const char*, std::size_t> kinds[] = {
+        {"planet", l.planets.size()},
+        {"asteroid base", l.asteroidBases.size()},
+        {"gate", l.gates.size()},
+        {"other", l.others.size()},
+        {"attachment", l.physicalAttachments.size()},
+        {"asteroid", l.asteroids.size()},
+        {"debris", l.debris.size()},
+        {"projectile weapon", l.projectileWeapons.size()},
+        {"instant weapon", l.instantWeapons.size()},
+        {"missile weapon", l.missileWeapons.size()},
+        {"mine weapon", l.mineWeapons.size()},
+        {"beam", l.beams.size()},
+        {"collision weapon", l.collisionWeapons.size()},
+        {"release weapon", l.releaseAttachedShipWeapons.size()},
+        {"tractor beam", l.tractorBeamWeapons.size()},
+        {"turret", l.turrets.size()},
+        {"projectile", l.projectiles.size()},
+        {"missile", l.missiles.size()},
+        {"hangar", l.hangars.size()},
+    };
+    for (const auto& [kind, count] : kinds)
+        EXPECT_GT(count, 0u) << "no definition of kind " << kind;
 }
 
 // Identifiers the game looks up by a fixed name: each must be found by its own hash, never by a
@@ -350,6 +489,83 @@ TEST_F(ShippedDefinitionSet, EveryReferenceBetweenDefinitionsResolves)
             EXPECT_EQ(l.getFaction(station->faction)->objectIDHash, station->faction) << station->objectID;
         }
         expectFound(l.getExplosion(station->explosionID), station->objectID + " explosion");
+    }
+}
+
+// The in-space and weapon kinds name other definitions by identifier; each must exist under exactly that
+// identifier, not only be found through a lookup's fallback.
+TEST_F(ShippedDefinitionSet, EveryInSpaceAndWeaponReferenceNamesADefinition)
+{
+    const DataLibrary& l = *library;
+    auto expectIn = [](bool found, const std::string& where, const char* what) {
+        EXPECT_TRUE(found) << where << " names a missing " << what;
+    };
+    auto expectTurrets = [&](const std::vector<TurretMount>& mounts, const std::string& where) {
+        for (const TurretMount& mount : mounts)
+            expectIn(holds(l.turrets, mount.turretID), where, "turret");
+    };
+    for (const auto& ship : l.ships) {
+        expectTurrets(ship->turretMounts, ship->objectID);
+        for (std::uint32_t hangar : ship->hangarIDs)
+            expectIn(holds(l.hangars, hangar), ship->objectID, "hangar");
+        for (const AttachmentRecord& attachment : ship->attachments)
+            expectIn(holds(l.physicalAttachments, attachment.attachmentID), ship->objectID, "attachment");
+        for (const DockRecord& dock : ship->docks)
+            for (std::uint32_t accepted : dock.objectIDs)
+                expectIn(holds(l.cargoPods, accepted), ship->objectID, "cargo pod");
+    }
+    for (const auto& station : l.stations) {
+        expectTurrets(station->turretMounts, station->objectID);
+        for (std::uint32_t pod : {station->energyPodID, station->foodPodID, station->orePodID, station->crewPodID})
+            expectIn(holds(l.cargoPods, pod), station->objectID, "cargo pod");
+        if (station->hangarID)
+            expectIn(holds(l.hangars, station->hangarID), station->objectID, "hangar");
+        for (const MineRecord& mine : station->mines)
+            expectIn(holds(l.mines, mine.mineID), station->objectID, "mine");
+        if (station->radiationFieldID)
+            expectIn(holds(l.areaOfEffects, station->radiationFieldID), station->objectID, "area of effect");
+        for (std::uint32_t ship : station->shipyard.shipBuildList)
+            expectIn(holds(l.ships, ship), station->objectID, "ship");
+    }
+    for (const auto& base : l.asteroidBases) {
+        for (const auto* list : {&base->shipyard.shipBuildList, &base->iaShipBuildList, &base->iaShipHeavyList})
+            for (std::uint32_t ship : *list)
+                expectIn(holds(l.ships, ship), base->objectID, "ship");
+        for (const auto* list : {&base->iaStationBuildList, &base->iaStationHeavyList})
+            for (std::uint32_t station : *list)
+                expectIn(holds(l.stations, station), base->objectID, "station");
+        if (base->hangarID)
+            expectIn(holds(l.hangars, base->hangarID), base->objectID, "hangar");
+    }
+    for (const auto& asteroid : l.asteroids) {
+        for (const BabyAsteroidRecord& baby : asteroid->babies)
+            expectIn(holds(l.asteroids, baby.asteroidID), asteroid->objectID, "asteroid");
+        for (std::uint32_t spawn : asteroid->deathSpawnIDs)
+            expectIn(holds(l.asteroids, spawn), asteroid->objectID, "asteroid");
+    }
+    for (const auto& wreck : l.debris)
+        expectTurrets(wreck->turretMounts, wreck->objectID);
+    for (const auto& weapon : l.projectileWeapons)
+        expectIn(holds(l.projectiles, weapon->ammunitionHash), weapon->objectID, "projectile");
+    for (const auto& weapon : l.missileWeapons)
+        expectIn(holds(l.missiles, weapon->ammunitionHash), weapon->objectID, "missile");
+    for (const auto& weapon : l.mineWeapons)
+        expectIn(holds(l.mines, weapon->ammunitionHash), weapon->objectID, "mine");
+    for (const auto& turret : l.turrets)
+        expectIn(weaponExists(l, turret->turretWeapon, turret->hardpointID), turret->objectID, "weapon");
+    for (const auto& projectile : l.projectiles)
+        if (projectile->canisterCount > 0)
+            expectIn(holds(l.projectiles, projectile->canisterProjectileID), projectile->objectID, "projectile");
+    for (const auto& missile : l.missiles)
+        if (missile->mirv.mirvCount > 0)
+            expectIn(missile->mirv.mirvType == 10 ? holds(l.mines, missile->mirv.mirvObjectID)
+                                                  : holds(l.missiles, missile->mirv.mirvObjectID),
+                     missile->objectID, "MIRV munition");
+    for (const auto& hangar : l.hangars) {
+        if (hangar->maxFighters > 0)
+            expectIn(holds(l.ships, hangar->fighterShipID), hangar->objectID, "fighter");
+        if (hangar->maxOreDrones > 0)
+            expectIn(holds(l.ships, hangar->oreDroneShipID), hangar->objectID, "ore drone");
     }
 }
 
