@@ -28,8 +28,11 @@ const std::string& programFolder()
 
 static std::uint64_t toNanoseconds(fs::file_time_type time)
 {
-    // C++17 has no clock conversion for file times: shift by the distance between the two clocks now.
-    auto sinceEpoch = time - fs::file_time_type::clock::now() + std::chrono::system_clock::now().time_since_epoch();
+    // C++17 has no clock conversion for file times: shift by the distance between the two clocks, measured
+    // once, so that equal file times always give equal values, whenever they are listed.
+    static const auto clockDistance =
+        std::chrono::system_clock::now().time_since_epoch() - fs::file_time_type::clock::now().time_since_epoch();
+    const auto sinceEpoch = time.time_since_epoch() + clockDistance;
     return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count());
 }
 

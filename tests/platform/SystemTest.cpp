@@ -32,6 +32,21 @@ TEST(System, ListingIsSortedByNameWithWriteTimes)
     EXPECT_TRUE(platform::listFolder(folder.path("missing")).empty());
 }
 
+// Ordering saves by their times relies on equal file times staying equal across listings.
+TEST(System, EqualWriteTimesListAsEqualValues)
+{
+    TempFolder folder;
+    folder.write("one/a.sav1", "x");
+    folder.write("two/b.sav1", "x");
+    const auto time = std::filesystem::last_write_time(folder.path("one/a.sav1"));
+    std::filesystem::last_write_time(folder.path("two/b.sav1"), time);
+    for (int listing = 0; listing < 200; ++listing) {
+        const std::uint64_t first = platform::listFolder(folder.path("one"))[0].writeTime;
+        const std::uint64_t second = platform::listFolder(folder.path("two"))[0].writeTime;
+        ASSERT_EQ(first, second) << "listing " << listing;
+    }
+}
+
 TEST(System, DeleteFileReportsWhetherItDeleted)
 {
     TempFolder folder;
