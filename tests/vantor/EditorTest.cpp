@@ -20,8 +20,8 @@ namespace {
 using vantor::Editor;
 using vantor::ObjectType;
 
-// The editor on the tool's real panel, with the GUI on its null renderer and a headless engine.
-class EditorTest : public ::testing::Test
+// The tool's real panel, with the GUI on its null renderer; each test starts from a fresh panel.
+class PanelTest : public ::testing::Test
 {
 protected:
     static void SetUpTestSuite()
@@ -32,16 +32,9 @@ protected:
     }
     static void TearDownTestSuite() { GuiTestSystem::stop(); }
 
-    EditorTest()
+    // Runs after the derived fixture has deleted its editor.
+    ~PanelTest() override
     {
-        Editor::createLineMeshes(media.sceneManager());
-        editor = std::make_unique<Editor>(media.sceneManager(), media.createCamera(), 1280.0f, 800.0f,
-                                          findLayoutRoot("Vantor"));
-    }
-    ~EditorTest() override
-    {
-        editor.reset();
-        // The panel keeps what the editor put in it; the next editor starts from a fresh panel.
         CEGUI::Window* panel = findLayoutRoot("Vantor");
         unregisterLayoutRoot("Vantor");
         CEGUI::System::getSingleton().getDefaultGUIContext().setRootWindow(nullptr);
@@ -49,6 +42,12 @@ protected:
         registerLayoutRoot(CEGUI::WindowManager::getSingleton().loadLayoutFromFile("Vantor.layout"));
     }
 
+    static std::unique_ptr<Editor> createEditor(Ogre::SceneManager* sceneManager)
+    {
+        Editor::createLineMeshes(sceneManager);
+        return std::make_unique<Editor>(sceneManager, sceneManager->createCamera("mainCam"), 1280.0f, 800.0f,
+                                        findLayoutRoot("Vantor"));
+    }
     static void fire(const std::string& path, const CEGUI::String& event)
     {
         CEGUI::WindowEventArgs args(getWindow(path));
@@ -64,6 +63,12 @@ protected:
         setWindowText("Vantor/AddMesh/comMeshNames", mesh);
         fire("Vantor/AddMesh/btnAddMain", CEGUI::PushButton::EventClicked);
     }
+};
+
+// The editor over the tool's media.
+class EditorTest : public PanelTest
+{
+protected:
     bool selectDownTheZAxis()
     {
         media.sceneManager()->getRootSceneNode()->_update(true, false);
@@ -73,7 +78,7 @@ protected:
     Ogre::SceneNode* rigParent() const { return editor->getRig().rigNode()->getParentSceneNode(); }
 
     ToolMedia media;
-    std::unique_ptr<Editor> editor;
+    std::unique_ptr<Editor> editor = createEditor(media.sceneManager());
 };
 
 TEST_F(EditorTest, EveryWindowPathTheToolNamesResolves)
@@ -225,6 +230,25 @@ TEST_F(EditorTest, InputModesHideTheCursorWhileLookingOrDragging)
     editor->setLookMode();
     editor->onRightRelease();
     EXPECT_EQ(editor->getMode(), Editor::Mode::Normal);
+}
+
+// Media without a single mesh file: the panel comes up with nothing to add from the list.
+class EditorWithoutMeshesTest : public PanelTest
+{
+protected:
+    HeadlessOgre engine;
+    std::unique_ptr<Editor> editor = createEditor(engine.sceneManager());
+};
+
+TEST_F(EditorWithoutMeshesTest, TheAddButtonsAreOffAndAnEmptyNameIsRefused)
+{
+    EXPECT_TRUE(vantor::EditorScene::offeredMeshes().empty());
+    EXPECT_EQ(getWindowText("Vantor/AddMesh/comMeshNames"), "");
+    EXPECT_TRUE(isWindowDisabled("Vantor/AddMesh/btnAddMain"));
+    EXPECT_TRUE(isWindowDisabled("Vantor/AddMesh/btnAdd"));
+    addMainModel("");
+    EXPECT_EQ(editor->getScene().getMainModel(), nullptr);
+    EXPECT_NE(getWindowText("Vantor/txtStatus"), "");
 }
 
 } // namespace

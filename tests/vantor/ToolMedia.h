@@ -3,7 +3,7 @@
 // group "General" holding the game's material and particle scripts and the generated meshes, as
 // the tool's "resources.cfg" gives them. The program's folder is a fresh temporary folder, so files
 // the tool writes land there.
-#include <OGRE/OgreCamera.h>
+#include <OGRE/OgreSceneManager.h>
 
 #include <string>
 
@@ -29,7 +29,6 @@ public:
     ToolMedia& operator=(const ToolMedia&) = delete;
 
     Ogre::SceneManager* sceneManager() { return engine.sceneManager(); }
-    Ogre::Camera* createCamera() { return engine.sceneManager()->createCamera("mainCam"); }
 
     TempFolder folder;
 
