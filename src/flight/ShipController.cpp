@@ -1,5 +1,7 @@
 #include "flight/ShipController.h"
 
+#include "flight/ShipHud.h"
+#include "game/GameShell.h"
 #include "game/GameState.h"
 #include "ships/Ship.h"
 #include "world/WorldFactory.h"
@@ -23,14 +25,33 @@ ShipController::ShipController(GameState& owner, bool) : gameState(owner), world
     ship = findPlayerShip(world);
     if (ship)
         ship->setPlayerControlled(true);
+    if (world && owner.getShell().hasGui())
+        hud = std::make_unique<ShipHud>(*world, ship, owner.getShipCamera());
 }
 
 ShipController::~ShipController() = default;
 
-void ShipController::update(float)
+void ShipController::update(float seconds)
 {
     if (defeated || !controlEnabled)
         return;
+    if (hud)
+        hud->update(seconds);
+}
+
+void ShipController::showHud()
+{
+    hudShown = true;
+    gameState.getShell().setGuiSheet(GuiSheet::Hud);
+    if (hud)
+        hud->show();
+}
+
+void ShipController::hideHud()
+{
+    hudShown = false;
+    if (hud)
+        hud->hide();
 }
 
 void ShipController::enterShipMode(bool, Ogre::Camera*, bool)
@@ -85,6 +106,8 @@ void ShipController::pollHeldJoystickCommands() {}
 
 void ShipController::onObjectRemoved(PhysicalObject* object)
 {
+    if (hud)
+        hud->onObjectRemoved(object);
     if (object == ship)
         ship = nullptr;
 }

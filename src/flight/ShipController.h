@@ -5,13 +5,16 @@
 // - Created by the game state when the player enters space and deleted when the player leaves it.
 // - Promises: with no controlled ship, or after defeat, every input and step does nothing.
 // This first version carries the game state's side of the seat: entering, suspending and resuming ship
-// mode, defeat, the loss of objects and the input entry points; the flight commands, the camera views
-// and the HUD come with the flight code.
+// mode, defeat, the loss of objects, the input entry points and the flight HUD (made only when the
+// program has a GUI); the flight commands and the camera views come with the flight code.
 #include <OgreVector.h>
+
+#include <memory>
 
 class GameState;
 class PhysicalObject;
 class Ship;
+class ShipHud;
 class WorldFactory;
 namespace Ogre {
 class Camera;
@@ -35,9 +38,10 @@ public:
     void declareDefeat(PhysicalObject* object);
     bool isDefeated() const { return defeated; }
     bool isInShipMode() const { return flying; }
-    void showHud() { hudShown = true; }
-    void hideHud() { hudShown = false; }
+    void showHud();
+    void hideHud();
     bool isHudShown() const { return hudShown; }
+    ShipHud* getHud() const { return hud.get(); }
     void updateMouseMode() {}
 
     // Input forwarded by the game state in ship mode.
@@ -69,6 +73,7 @@ private:
     GameState& gameState;
     WorldFactory* world;
     Ship* ship = nullptr;
+    std::unique_ptr<ShipHud> hud;
     bool controlEnabled = true;
     bool defeated = false;
     bool flying = false;

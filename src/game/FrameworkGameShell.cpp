@@ -129,6 +129,11 @@ bool FrameworkGameShell::chosenSaveIsAutosave() const
     return framework().pendingSaveIsAutosave;
 }
 
+bool FrameworkGameShell::hasGui() const
+{
+    return framework().hudLayout != nullptr;
+}
+
 void FrameworkGameShell::setGuiSheet(GuiSheet sheet)
 {
     OgreFramework& owner = framework();

@@ -26,6 +26,7 @@ public:
     std::string chosenSaveName() const override;
     bool chosenSaveIsAutosave() const override;
 
+    bool hasGui() const override;
     void setGuiSheet(GuiSheet sheet) override;
     void showDefaultMouseCursor() override;
     void pulseGui(float seconds) override;

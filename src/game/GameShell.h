@@ -51,7 +51,8 @@ public:
     virtual std::string chosenSaveName() const = 0;
     virtual bool chosenSaveIsAutosave() const = 0;
 
-    // GUI.
+    // GUI; without one (no window) the flight HUD is not made.
+    virtual bool hasGui() const = 0;
     virtual void setGuiSheet(GuiSheet sheet) = 0;
     virtual void showDefaultMouseCursor() = 0;
     virtual void pulseGui(float seconds) = 0;

@@ -34,6 +34,7 @@ public:
     std::string chosenSaveName() const override { return saveName; }
     bool chosenSaveIsAutosave() const override { return saveIsAutosave; }
 
+    bool hasGui() const override { return false; }
     void setGuiSheet(GuiSheet sheet) override { this->sheet = sheet; }
     void showDefaultMouseCursor() override {}
     void pulseGui(float) override { events.push_back("gui pulse"); }

@@ -416,6 +416,40 @@ Rgba targetBracket(float u, float v)
     return colour(i, i, i, i);
 }
 
+// The flight HUD's images in one square: the locked-target bracket (top left), the off-screen arrow
+// pointing up (top right), the aim-lead ring (bottom left) and the hit glow of the damage images
+// (bottom right). zlGUI_hud.imageset names the four quarters.
+Rgba hudImages(float u, float v)
+{
+    const float qu = std::fmod(u * 2, 1.0f);
+    const float qv = std::fmod(v * 2, 1.0f);
+    const bool right = u >= 0.5f;
+    const bool bottom = v >= 0.5f;
+    if (!right && !bottom) {
+        Rgba bracket = targetBracket(qu, qv);
+        return colour(0.35f * bracket.a, bracket.a, 0.45f * bracket.a, bracket.a);
+    }
+    if (right && !bottom) {
+        // A chevron: inside the triangle whose tip is at the top centre, outside a smaller one below it.
+        const float half = 0.45f * qv;
+        const bool outer = std::abs(qu - 0.5f) < half && qv > 0.1f && qv < 0.9f;
+        const bool inner = std::abs(qu - 0.5f) < 0.45f * (qv - 0.35f) && qv > 0.45f;
+        const float i = outer && !inner ? 1.0f : 0.0f;
+        return colour(1, 0.75f * i, 0.2f * i, i);
+    }
+    const float dx = qu - 0.5f;
+    const float dy = qv - 0.5f;
+    const float d = std::sqrt(dx * dx + dy * dy) * 2;
+    if (!right) {
+        const float ring = std::exp(-std::pow((d - 0.7f) * 12, 2.0f));
+        const float cross = (std::abs(dx) < 0.03f || std::abs(dy) < 0.03f) && d < 0.35f ? 1.0f : 0.0f;
+        const float i = std::max(ring, cross);
+        return colour(0.3f * i, i, 1.0f * i, i);
+    }
+    const float glow = std::max(0.0f, 1 - std::abs(dy) * 2.2f) * std::max(0.0f, 1 - std::abs(dx) * 2.0f);
+    return colour(1, 0.15f, 0.05f, glow * glow);
+}
+
 Rgba hullPlates(float u, float v)
 {
     float fu = std::fmod(u * 4, 1.0f);
@@ -596,6 +630,7 @@ std::vector<Asset> assets()
         {"fire.png", texture(128, firePuff)},
         {"flare.png", texture(128, flare)},
         {"spark.png", texture(64, spark)},
+        {"hudImages.png", texture(128, hudImages)},
         {"ribbon.png", texture(64, ribbon)},
         {"pingRing.png", texture(128, pingRing)},
         {"targetBracket.png", texture(64, targetBracket)},

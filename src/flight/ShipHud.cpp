@@ -1,0 +1,253 @@
+#include "flight/ShipHud.h"
+
+#include <CEGUI/Window.h>
+#include <OGRE/OgreCamera.h>
+#include <OGRE/OgreSceneNode.h>
+
+#include <cmath>
+#include <sstream>
+
+#include "flight/OffscreenArrow.h"
+#include "framework/GuiHelpers.h"
+#include "framework/TextHelpers.h"
+#include "game/InterfaceSoundCues.h"
+#include "ships/Ship.h"
+#include "world/WorldFactory.h"
+
+namespace {
+
+const float panelPeriod = 1.0f / 30.0f;
+const float targetMessageSeconds = 5.0f;
+const char* const lockedPath = "HUD/TargetLocked";
+const char* const arrowPath = "HUD/TargetLockedOffscreen";
+const char* const arrowTextPath = "HUD/winArrowTxt";
+
+// Kinds whose health and speed the target panel leaves empty.
+bool isScenery(int objectType)
+{
+    return objectType == ObjectSun || objectType == ObjectPlanet || objectType == ObjectGate ||
+           objectType == ObjectAsteroidBase;
+}
+
+std::string roundedUpWhole(float value)
+{
+    return std::to_string(static_cast<long long>(std::ceil(value)));
+}
+
+void placeWindow(const std::string& path, const Ogre::Vector2& position)
+{
+    getWindow(path)->setPosition(CEGUI::UVector2(CEGUI::UDim(position.x, 0), CEGUI::UDim(position.y, 0)));
+}
+
+Ogre::Vector2 relativeSize(const std::string& path)
+{
+    const CEGUI::USize size = getWindow(path)->getSize();
+    return Ogre::Vector2(size.d_width.d_scale, size.d_height.d_scale);
+}
+
+void setRotation(const std::string& path, float degrees)
+{
+    getWindow(path)->setRotation(CEGUI::Quaternion::eulerAnglesDegrees(0.0f, 0.0f, degrees));
+}
+
+// An object without an entity has no bounds: its position decides.
+bool isOnScreen(const Ogre::Camera& camera, Ogre::SceneNode& node)
+{
+    const Ogre::AxisAlignedBox& bounds = node._getWorldAABB();
+    return bounds.isNull() ? camera.isVisible(node._getDerivedPosition()) : camera.isVisible(bounds);
+}
+
+} // namespace
+
+ShipHud::ShipHud(WorldFactory& sectorWorld, Ship* flownShip, Ogre::Camera* shipCamera)
+    : world(sectorWorld), ship(flownShip), camera(shipCamera)
+{
+    getWindow("HUD/txtMissionHUDText")->setTextParsingEnabled(false);
+    getWindow("HUD/txtMissionHUDText/txtSecondaryText")->setTextParsingEnabled(false);
+    hideWindow("HUD/txtMissionHUDText");
+    hideWindow("HUD/txtMissionHUDText/txtSecondaryText");
+    setTarget(nullptr);
+}
+
+void ShipHud::show()
+{
+    shown = true;
+    showWindow("HUD");
+}
+
+void ShipHud::hide()
+{
+    shown = false;
+    hideWindow("HUD");
+}
+
+void ShipHud::toggle()
+{
+    if (shown)
+        hide();
+    else
+        show();
+}
+
+void ShipHud::update(float seconds)
+{
+    if (!shown)
+        return;
+    panelTimer -= seconds;
+    if (panelTimer <= 0.0f) {
+        panelTimer = panelPeriod;
+        refreshMessageLines();
+        refreshShipPanel();
+    }
+    if (getTarget() != target)
+        setTarget(getTarget());
+    if (target)
+        refreshTarget();
+    refreshMouseOver();
+}
+
+PhysicalObject* ShipHud::getTarget() const
+{
+    return ship ? ship->getTarget() : nullptr;
+}
+
+void ShipHud::setTarget(PhysicalObject* object)
+{
+    target = object;
+    if (!target) {
+        hideWindow("HUD/Target/Info");
+        disableWindow("HUD/Target");
+        for (const char* path :
+             {"HUD/FrameLeft/TargetShieldHealth", lockedPath, "HUD/AimLead", arrowPath, arrowTextPath})
+            hideWindow(path);
+        return;
+    }
+    showWindow("HUD/Target");
+    enableWindow("HUD/Target");
+    showWindow("HUD/Target/Info");
+    showWindow(lockedPath);
+    world.setMessage(WorldFactory::GuiLine, "Target is now: " + target->getDisplayName(), targetMessageSeconds);
+    if (InterfaceSoundCues* cues = InterfaceSoundCues::instance())
+        cues->playSelect();
+    setWindowText("HUD/Target/Info/txtName", target->getDisplayName());
+}
+
+void ShipHud::onObjectRemoved(PhysicalObject* object)
+{
+    if (object == hovered)
+        hovered = nullptr;
+    if (object == target)
+        setTarget(nullptr);
+    if (object == ship)
+        ship = nullptr;
+}
+
+void ShipHud::refreshMessageLines()
+{
+    setWindowText("HUD/txtGui", world.getMessageText(WorldFactory::GuiLine));
+    setWindowText("HUD/txtCombat", world.getMessageText(WorldFactory::CombatLine));
+    setWindowText("HUD/txtEconomy", world.getMessageText(WorldFactory::EconomyLine));
+}
+
+void ShipHud::refreshShipPanel()
+{
+    if (!ship)
+        return;
+    setWindowText("HUD/Ship/Info/txtName", ship->getDisplayName());
+    setProgressBar("HUD/Ship", ship->getHealthFraction());
+    setWindowText("HUD/Ship/Info/txtStatus", formatPercent(ship->getHealthFraction()));
+    setWindowText("HUD/Thrusters/txtFR", formatNumberTenths(ship->getLocalLinearVelocity().z) + " m/s");
+}
+
+void ShipHud::refreshTarget()
+{
+    const bool onScreen = placeMarkers();
+    const float distance = ship ? ship->getPosition().distance(target->getPosition()) : 0.0f;
+    const bool scenery = isScenery(target->getObjectType());
+    const std::string health = scenery ? "" : formatPercent(target->getHealthFraction());
+    const std::string speed = scenery ? "" : formatNumberTenths(target->getLocalLinearVelocity().z) + "m/s";
+    const std::string texts = onScreen ? lockedPath : arrowTextPath;
+    const std::string lights = onScreen ? lockedPath : arrowPath;
+    setWindowText(texts + "/txtHealth", health);
+    setWindowText(texts + "/txtSpeed", speed);
+    setWindowText(texts + "/txtDistance", roundedUpWhole(distance) + "m");
+    setCheckboxSelected(lights + "/chevGreen", false);
+    setCheckboxSelected(lights + "/chevYellow", false);
+    setCheckboxSelected(lights + "/chevRed", ship && target->getTarget() == ship);
+    setProgressBar("HUD/Target", target->getHealthFraction());
+    setWindowText("HUD/Target/Info/txtStatus", formatPercent(target->getHealthFraction()));
+    hideWindow("HUD/FrameLeft/TargetShieldHealth");
+    hideWindow("HUD/Target/Info/txtShieldStatus");
+}
+
+bool ShipHud::placeMarkers()
+{
+    hideWindow("HUD/AimLead");
+    Ogre::SceneNode* node = target->getNode();
+    if (!camera || !node || !isOnScreen(*camera, *node)) {
+        placeArrow();
+        return false;
+    }
+    const Ogre::Vector3 projected = camera->getProjectionMatrix() * (camera->getViewMatrix() * target->getPosition());
+    const Ogre::Vector2 half = relativeSize(lockedPath) * 0.5f;
+    placeWindow(lockedPath, Ogre::Vector2((projected.x + 1) * 0.5f, (projected.y - 1) * -0.5f) - half);
+    showWindow(lockedPath);
+    hideWindow(arrowPath);
+    hideWindow(arrowTextPath);
+    return true;
+}
+
+void ShipHud::placeArrow()
+{
+    hideWindow(lockedPath);
+    showWindow(arrowPath);
+    showWindow(arrowTextPath);
+    if (!camera)
+        return;
+    const Ogre::Vector3 toTarget =
+        camera->getDerivedOrientation().Inverse() * (target->getPosition() - camera->getDerivedPosition());
+    const float yaw = Ogre::Math::ATan2(-toTarget.x, -toTarget.z).valueDegrees();
+    const float pitch =
+        Ogre::Math::ATan2(toTarget.y, Ogre::Math::Sqrt(toTarget.x * toTarget.x + toTarget.z * toTarget.z))
+            .valueDegrees();
+    const Ogre::Radian vertical = camera->getFOVy();
+    const Ogre::Radian horizontal(2.0f *
+                                  std::atan(std::tan(vertical.valueRadians() * 0.5f) * camera->getAspectRatio()));
+    const ArrowPlacement placement = OffscreenArrow::place(yaw, pitch, horizontal.valueDegrees(),
+                                                           vertical.valueDegrees(), relativeSize(lockedPath) * 0.5f);
+    placeWindow(arrowPath, placement.arrow);
+    setRotation(arrowPath, placement.rotationDegrees);
+    placeWindow(arrowTextPath, placement.text);
+}
+
+bool ShipHud::refreshMouseOver()
+{
+    if (mouseMode == MouseMode::Rotate || !hovered || hovered == target) {
+        hideWindow("HUD/txtMouseOver");
+        return false;
+    }
+    setWindowText("HUD/txtMouseOver", hovered->getDisplayName());
+    return true;
+}
+
+void ShipHud::setMissionHudText(const std::vector<std::string>& lines)
+{
+    std::string text = " ";
+    for (const std::string& line : lines)
+        text += line;
+    getWindow("HUD/txtMissionHUDText")->setText(text);
+}
+
+std::string ShipHud::formatPercent(float fraction)
+{
+    // Adding zero turns the -0 of a rounded empty gauge into 0.
+    const float value = std::ceil(fraction * 100.0f - 1e-4f) + 0.0f;
+    std::ostringstream text;
+    text << "[colour='FF00FF00']";
+    if (value < 75)
+        text << "[colour='FFFFFF00']";
+    if (value < 45)
+        text << "[colour='FFFF0000']";
+    text << value << "%";
+    return text.str();
+}

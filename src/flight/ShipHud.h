@@ -1,0 +1,64 @@
+#pragma once
+// ShipHud: the flight HUD of ship mode, over the windows of the "HUD" layout.
+// - Made and deleted by the ship controller; shows the world's three message lines and the flown
+//   ship's status, the ship's health and speed, the target panel with its health, speed and distance,
+//   the locked-target bracket on the target when it is on screen and the off-screen arrow otherwise,
+//   the mission text and the name of the object under the pointer.
+// - Promises: nothing is refreshed while it is hidden; a target that leaves the world is dropped at once.
+// This first version has the flight view only; the turret and command views, the radar, the gauges,
+// the flight aids and the world markers come with the rest of the flight HUD.
+#include <string>
+#include <vector>
+
+namespace Ogre {
+class Camera;
+}
+class PhysicalObject;
+class Ship;
+class WorldFactory;
+
+class ShipHud
+{
+public:
+    enum class MouseMode { Gui = 0, Rotate = 7, Maneuver = 8, Turret = 9 };
+
+    ShipHud(WorldFactory& world, Ship* ship, Ogre::Camera* camera);
+    ShipHud(const ShipHud&) = delete;
+    ShipHud& operator=(const ShipHud&) = delete;
+
+    void update(float seconds);
+    void show();
+    void hide();
+    void toggle();
+    bool isShown() const { return shown; }
+    void setMouseMode(MouseMode mode) { mouseMode = mode; }
+
+    // The flight view's target: the flown ship's own target.
+    PhysicalObject* getTarget() const;
+    PhysicalObject* getShownTarget() const { return target; }
+    void setTarget(PhysicalObject* object);
+    void setMarkerTarget(PhysicalObject* object) { hovered = object; }
+    void setMissionHudText(const std::vector<std::string>& lines);
+    void onObjectRemoved(PhysicalObject* object);
+
+    // The fraction as a percentage with its colour tag: green, yellow below 75, red below 45.
+    static std::string formatPercent(float fraction);
+
+private:
+    void refreshMessageLines();
+    void refreshShipPanel();
+    void refreshTarget();
+    // True when the target is on screen (the bracket is placed), false when the arrow is.
+    bool placeMarkers();
+    void placeArrow();
+    bool refreshMouseOver();
+
+    WorldFactory& world;
+    Ship* ship;
+    Ogre::Camera* camera;
+    bool shown = false;
+    MouseMode mouseMode = MouseMode::Gui;
+    PhysicalObject* target = nullptr;
+    PhysicalObject* hovered = nullptr;
+    float panelTimer = 0.0f;
+};

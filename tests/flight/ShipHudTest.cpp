@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <OGRE/OgreCamera.h>
+#include <OGRE/OgreSceneManager.h>
+
+#include "flight/ShipHud.h"
+#include "framework/GuiHelpers.h"
+#include "ships/Ship.h"
+#include "support/GuiTestSystem.h"
+#include "support/HeadlessOgre.h"
+#include "world/WorldFactory.h"
+
+namespace {
+
+class Hud : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { GuiTestSystem::start(); }
+    static void TearDownTestSuite() { GuiTestSystem::stop(); }
+
+    Hud()
+    {
+        camera = engine.sceneManager()->createCamera("ShipCamera");
+        engine.sceneManager()->getRootSceneNode()->createChildSceneNode()->attachObject(camera);
+        camera->setAspectRatio(1.6f);
+        camera->setFOVy(Ogre::Degree(60));
+    }
+
+    bool visible(const std::string& path) const { return getWindow(path)->isVisible(); }
+
+    HeadlessOgre engine;
+    WorldFactory world{engine.sceneManager(), engine.sceneManager(), nullptr, nullptr};
+    Ogre::Camera* camera;
+    Ship ship{&world, "player", "Kestrel", nullptr, true, Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO, 0u};
+    Ship ahead{&world, "raider", "Raider One", nullptr, false, Ogre::Quaternion::IDENTITY, Ogre::Vector3(0, 0, -300),
+               0u};
+    Ship behind{&world, "lurker", "Lurker", nullptr, false, Ogre::Quaternion::IDENTITY, Ogre::Vector3(0, 0, 400), 0u};
+};
+
+TEST_F(Hud, MessageLinesAndTheShipPanelFollowTheWorld)
+{
+    ShipHud hud(world, &ship, camera);
+    world.setMessage(WorldFactory::GuiLine, "Now in SHIP mode...", 5);
+    world.setMessage(WorldFactory::CombatLine, "Hull breach", 5);
+    hud.update(0.016f);
+    EXPECT_NE(getWindowText("HUD/txtGui"), "Now in SHIP mode...") << "a hidden HUD refreshes nothing";
+    hud.show();
+    hud.update(0.016f);
+    EXPECT_EQ(getWindowText("HUD/txtGui"), "Now in SHIP mode...");
+    EXPECT_EQ(getWindowText("HUD/txtCombat"), "Hull breach");
+    EXPECT_EQ(getWindowText("HUD/txtEconomy"), " ");
+    EXPECT_EQ(getWindowText("HUD/Ship/Info/txtName"), "Kestrel");
+    EXPECT_EQ(getWindowText("HUD/Thrusters/txtFR"), "0 m/s");
+}
+
+TEST_F(Hud, TheShipsTargetFillsThePanelAndTheBracketOnScreen)
+{
+    ShipHud hud(world, &ship, camera);
+    hud.show();
+    hud.update(0.016f);
+    EXPECT_FALSE(visible("HUD/Target/Info"));
+    EXPECT_TRUE(getWindow("HUD/Target")->isDisabled());
+
+    ship.setTarget(&ahead);
+    hud.update(0.016f);
+    EXPECT_EQ(hud.getShownTarget(), &ahead);
+    EXPECT_EQ(getWindowText("HUD/Target/Info/txtName"), "Raider One");
+    EXPECT_EQ(world.getMessageText(WorldFactory::GuiLine), "Target is now: Raider One");
+    EXPECT_TRUE(visible("HUD/TargetLocked"));
+    EXPECT_FALSE(visible("HUD/TargetLockedOffscreen"));
+    EXPECT_EQ(getWindowText("HUD/TargetLocked/txtDistance"), "300m");
+    // Straight ahead: the bracket is centred on the screen.
+    const CEGUI::UVector2 at = getWindow("HUD/TargetLocked")->getPosition();
+    const CEGUI::USize size = getWindow("HUD/TargetLocked")->getSize();
+    EXPECT_NEAR(at.d_x.d_scale + size.d_width.d_scale / 2, 0.5f, 1e-4);
+    EXPECT_NEAR(at.d_y.d_scale + size.d_height.d_scale / 2, 0.5f, 1e-4);
+
+    ship.setTarget(&behind);
+    hud.update(0.016f);
+    EXPECT_FALSE(visible("HUD/TargetLocked"));
+    EXPECT_TRUE(visible("HUD/TargetLockedOffscreen"));
+    EXPECT_EQ(getWindowText("HUD/winArrowTxt/txtDistance"), "400m");
+
+    hud.onObjectRemoved(&behind);
+    EXPECT_EQ(hud.getShownTarget(), nullptr);
+    EXPECT_FALSE(visible("HUD/TargetLockedOffscreen"));
+    ship.clearTarget();
+}
+
+TEST_F(Hud, MissionTextAndTheMouseOverLabel)
+{
+    ShipHud hud(world, &ship, camera);
+    hud.show();
+    hud.setMissionHudText({});
+    EXPECT_EQ(getWindowText("HUD/txtMissionHUDText"), " ");
+    hud.setMissionHudText({"[colour='FFFF0000']Escort", " the convoy"});
+    EXPECT_EQ(getWindowText("HUD/txtMissionHUDText"), " [colour='FFFF0000']Escort the convoy");
+
+    hud.setMarkerTarget(&ahead);
+    hud.update(0.016f);
+    EXPECT_TRUE(visible("HUD/txtMouseOver"));
+    EXPECT_EQ(getWindowText("HUD/txtMouseOver"), "Raider One");
+    hud.setMouseMode(ShipHud::MouseMode::Rotate);
+    hud.update(0.016f);
+    EXPECT_FALSE(visible("HUD/txtMouseOver"));
+    hud.setMouseMode(ShipHud::MouseMode::Gui);
+    ship.setTarget(&ahead);
+    hud.update(0.016f);
+    EXPECT_FALSE(visible("HUD/txtMouseOver")) << "the target itself gets no label";
+    ship.clearTarget();
+}
+
+} // namespace
