@@ -2,9 +2,11 @@
 
 #include "stations/AsteroidBase.h"
 
-OutOfSectorBase::OutOfSectorBase(WorldFactory* world, AsteroidBase* source)
-    : world(world), base(source ? source->getBase() : Base(std::string()))
-{}
+OutOfSectorBase::OutOfSectorBase(WorldFactory* world, AsteroidBase* source) : world(world), base(std::string())
+{
+    if (source)
+        base.copyFrom(source->getBase());
+}
 
 void OutOfSectorBase::update(float) {}
 
