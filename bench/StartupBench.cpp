@@ -1,4 +1,5 @@
-// Start-up time: the real game from process start to "Entering MenuState..." beside a bare
+// Start-up time: the real game from process start to "Main menu shown" (its loading bar finished and the
+// menu built) beside a bare
 // Ogre + CEGUI start that loads the same resources (the resource groups of "resources.cfg", the 15
 // fonts, 12 schemes and 37 layouts) and renders one frame. Both run as child processes in a copy of
 // the run folder, timed from the spawn to the moment they are ready. Needs a display (Xvfb).
@@ -142,7 +143,7 @@ void BM_GameStartToMenu(benchmark::State& state)
         fs::remove(log);
         const auto start = std::chrono::steady_clock::now();
         const pid_t game = spawn((copy.folder / "Kestrava").string(), copy.folder, false);
-        while (game && !logHolds(log, "Entering MenuState...") && waitpid(game, nullptr, WNOHANG) == 0)
+        while (game && !logHolds(log, "Main menu shown") && waitpid(game, nullptr, WNOHANG) == 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         const auto ready = std::chrono::steady_clock::now();
         kill(game, SIGKILL);

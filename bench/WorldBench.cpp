@@ -1,6 +1,8 @@
 // One frame of a sector world of N moving, colliding bodies: the world's whole frame update (node sync,
 // Bullet step at 1/60 s with at most 5 substeps, contact scan and rules, list walk) beside a bare Bullet
-// world stepping the same bodies the same way. Both run headless (no window, no render system).
+// world stepping the same bodies the same way, once with plain motion states and once with motion states
+// that move one Ogre scene node per body as ours do. Both run headless (no window, no render system).
+#include "HeadlessBenchScene.h"
 #include "data/Other_LibraryObject.h"
 #include "framework/Random.h"
 #include "framework/XmlDocument.h"
@@ -8,8 +10,6 @@
 #include "world/WorldFactory.h"
 #include "world/physics/SpacePhysics.h"
 
-#include <Ogre.h>
-#include <OgreDefaultHardwareBufferManager.h>
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -20,33 +20,27 @@
 namespace {
 
 constexpr float frameTime = 1.0f / 60;
-constexpr float boxSize = 2;
+using bench::boxSize;
 
-Ogre::SceneManager* headlessScene()
+// What the world's motion states do for a moved body, done plainly: the body's transform goes onto a node.
+class NodeMotionState : public btMotionState
 {
-    static Ogre::SceneManager* scene = [] {
-        auto* logs = new Ogre::LogManager();
-        logs->createLog("bench", true, false, true);
-        auto* root = new Ogre::Root("", "", "");
-        new Ogre::DefaultHardwareBufferManager();
-        Ogre::MaterialManager::getSingleton().initialise();
-        // Exact bounds, so that our bodies have the bare world's boxes and masses.
-        Ogre::MeshManager::getSingleton().setBoundsPaddingFactor(0);
-        Ogre::ManualObject box("builder");
-        const float h = boxSize / 2;
-        box.begin("BaseWhiteNoLighting", Ogre::RenderOperation::OT_TRIANGLE_LIST);
-        for (int i = 0; i < 8; ++i)
-            box.position((i & 1) ? h : -h, (i & 2) ? h : -h, (i & 4) ? h : -h);
-        const int faces[12][3] = {{0, 2, 1}, {1, 2, 3}, {4, 5, 6}, {5, 7, 6}, {0, 1, 4}, {1, 5, 4},
-                                  {2, 6, 3}, {3, 6, 7}, {0, 4, 2}, {2, 4, 6}, {1, 3, 5}, {3, 7, 5}};
-        for (const auto& f : faces)
-            box.triangle(f[0], f[1], f[2]);
-        box.end();
-        box.convertToMesh("benchBox.mesh");
-        return root->createSceneManager();
-    }();
-    return scene;
-}
+public:
+    NodeMotionState(Ogre::SceneNode* node, const btTransform& start) : node(node), transform(start) {}
+    void getWorldTransform(btTransform& out) const override { out = transform; }
+    void setWorldTransform(const btTransform& in) override
+    {
+        transform = in;
+        const btVector3& p = in.getOrigin();
+        const btQuaternion q = in.getRotation();
+        node->setPosition(p.x(), p.y(), p.z());
+        node->setOrientation(q.w(), q.x(), q.y(), q.z());
+    }
+
+private:
+    Ogre::SceneNode* node;
+    btTransform transform;
+};
 
 // Start positions and velocities: a cube of 2-unit boxes spaced 3 units apart flying at each other at up to
 // 10 units/s per axis, so that neighbours meet within the first frames and keep colliding.
@@ -73,7 +67,7 @@ std::vector<Start> starts(int count)
 
 void stepOurWorld(benchmark::State& state)
 {
-    Ogre::SceneManager* scene = headlessScene();
+    Ogre::SceneManager* scene = bench::headlessScene();
     XmlDocument document;
     document.parse("<objectID value='benchBox'/>");
     Other_LibraryObject definition(&document.document());
@@ -97,7 +91,8 @@ void stepOurWorld(benchmark::State& state)
     world.reset();
 }
 
-void stepBareBullet(benchmark::State& state)
+// A bare Bullet world; with moveNodes its motion states also move one Ogre scene node per body.
+void stepBare(benchmark::State& state, bool moveNodes)
 {
     btDbvtBroadphase broadphase;
     btDefaultCollisionConstructionInfo info;
@@ -114,11 +109,17 @@ void stepBareBullet(benchmark::State& state)
     const float mass = boxSize * boxSize * boxSize;
     btVector3 inertia;
     shape.calculateLocalInertia(mass, inertia);
-    std::vector<std::unique_ptr<btDefaultMotionState>> states;
+    Ogre::SceneManager* scene = bench::headlessScene();
+    std::vector<std::unique_ptr<btMotionState>> states;
     std::vector<std::unique_ptr<btRigidBody>> bodies;
     for (const Start& start : starts(static_cast<int>(state.range(0)))) {
-        states.push_back(std::make_unique<btDefaultMotionState>(
-            btTransform(btQuaternion::getIdentity(), btVector3(start.position.x, start.position.y, start.position.z))));
+        const btTransform placed(btQuaternion::getIdentity(),
+                                 btVector3(start.position.x, start.position.y, start.position.z));
+        if (moveNodes)
+            states.push_back(std::make_unique<NodeMotionState>(
+                scene->getRootSceneNode()->createChildSceneNode(start.position), placed));
+        else
+            states.push_back(std::make_unique<btDefaultMotionState>(placed));
         bodies.push_back(std::make_unique<btRigidBody>(mass, states.back().get(), &shape, inertia));
         world.addRigidBody(bodies.back().get(), 8, 254);
         bodies.back()->setActivationState(DISABLE_DEACTIVATION);
@@ -130,6 +131,18 @@ void stepBareBullet(benchmark::State& state)
     state.counters["manifolds"] = static_cast<double>(dispatcher.getNumManifolds());
     for (auto& body : bodies)
         world.removeRigidBody(body.get());
+    if (moveNodes)
+        scene->clearScene();
+}
+
+void stepBareBullet(benchmark::State& state)
+{
+    stepBare(state, false);
+}
+
+void stepBareBulletMovingNodes(benchmark::State& state)
+{
+    stepBare(state, true);
 }
 
 } // namespace
@@ -137,3 +150,4 @@ void stepBareBullet(benchmark::State& state)
 // The same number of frames from the same start, so that both sides simulate the same scene.
 BENCHMARK(stepOurWorld)->Arg(100)->Arg(1000)->Arg(5000)->Iterations(120)->Unit(benchmark::kMicrosecond);
 BENCHMARK(stepBareBullet)->Arg(100)->Arg(1000)->Arg(5000)->Iterations(120)->Unit(benchmark::kMicrosecond);
+BENCHMARK(stepBareBulletMovingNodes)->Arg(100)->Arg(1000)->Arg(5000)->Iterations(120)->Unit(benchmark::kMicrosecond);

@@ -195,6 +195,9 @@ void DataLibrary::addDefaultFaction()
 
 void DataLibrary::loadAll(bool mod)
 {
+    // Without a Mod data folder the second pass has nothing to find in any of its folders.
+    if (mod && !fileExists("Data", "Mod"))
+        return;
     const std::string prefix = mod ? "Mod/" : "";
     if (!mod)
         addDefaultFaction();

@@ -82,9 +82,11 @@ static std::vector<platform::FolderEntry> listMatching(const std::string& folder
 
 std::vector<std::string> listFolderFiles(const std::string& folder, const std::string& extension)
 {
-    std::vector<std::string> names;
-    for (const platform::FolderEntry& entry : listMatching(folder, extension))
-        names.push_back(entry.name);
+    // Names only: reading every entry's write time would cost a stat per file for nothing.
+    std::vector<std::string> names = platform::listFolderNames(basePath(joinPath("", folder)));
+    names.erase(std::remove_if(names.begin(), names.end(),
+                               [&](const std::string& name) { return !endsWithExtension(name, extension); }),
+                names.end());
     return names;
 }
 

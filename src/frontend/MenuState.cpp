@@ -124,6 +124,7 @@ void MenuState::enter()
     framework().finishLoadingScreen(camera);
     buildMenuGui();
     showMainMenu();
+    framework().logLine("Main menu shown");
     // The loading screen's last picture must not stay in the GUI's cached rendering.
     framework().invalidateGui();
 }

@@ -53,6 +53,19 @@ std::vector<FolderEntry> listFolder(const std::string& folder)
     return entries;
 }
 
+std::vector<std::string> listFolderNames(const std::string& folder)
+{
+    std::vector<std::string> names;
+    std::error_code error;
+    fs::directory_iterator it(folder, error);
+    if (error)
+        return names;
+    for (const fs::directory_entry& entry : it)
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 bool deleteFile(const std::string& path)
 {
     std::error_code error;

@@ -35,6 +35,10 @@ const std::string& programFolder();
 // Entries of a folder (files and sub-folders) sorted by name; empty when the folder is missing.
 std::vector<FolderEntry> listFolder(const std::string& folder);
 
+// Names of a folder's entries (files and sub-folders) sorted by name, without reading any entry's times;
+// empty when the folder is missing.
+std::vector<std::string> listFolderNames(const std::string& folder);
+
 // Deletes one file; false when it could not be deleted.
 bool deleteFile(const std::string& path);
 

@@ -154,7 +154,7 @@ btRigidBody* SpacePhysics::addTrimeshFollower(PhysicalObject* object, Ogre::Scen
     btRigidBody* body = makeBody(object, node, shape, ShapeTrimesh, 0, false, false);
     addRigidBody(body, GroupFollower, GroupObject);
     body->setActivationState(DISABLE_DEACTIVATION);
-    bodies.push_back({object, static_cast<platform::PhysicsMotionState*>(body->getMotionState()), body});
+    bodies.push_back({object, static_cast<platform::PhysicsMotionState*>(body->getMotionState()), body, true});
     return body;
 }
 
@@ -289,9 +289,23 @@ Ogre::Vector3 SpacePhysics::getGravity() const
 
 void SpacePhysics::syncNodeDrivenBodies()
 {
-    for (const BodyRecord& record : bodies)
-        if (!record.motionState->physicsDrivesNode())
-            record.body->setWorldTransform(record.motionState->nodeTransform());
+    for (const BodyRecord& record : bodies) {
+        if (record.motionState->physicsDrivesNode())
+            continue;
+        if (record.follower)
+            followObject(record);
+        record.body->setWorldTransform(record.motionState->nodeTransform());
+    }
+}
+
+void SpacePhysics::followObject(const BodyRecord& record)
+{
+    // The follower's own node sits under the scene root: it is moved onto the object it stands for.
+    Ogre::SceneNode* node = record.motionState->getNode();
+    if (!node)
+        return;
+    node->setPosition(record.object->getPosition());
+    node->setOrientation(record.object->getOrientation());
 }
 
 void SpacePhysics::clearNodeDrivenSpin()

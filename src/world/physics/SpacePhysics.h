@@ -130,6 +130,8 @@ private:
         PhysicalObject* object;
         platform::PhysicsMotionState* motionState;
         btRigidBody* body;
+        // A follower body sits on its own node and is moved onto its object each step.
+        bool follower = false;
     };
     struct VolumeRecord
     {
@@ -155,6 +157,7 @@ private:
     void kindRules(PhysicalObject* a, PhysicalObject* b);
     void scanContacts();
     void syncNodeDrivenBodies();
+    static void followObject(const BodyRecord& record);
     void clearNodeDrivenSpin();
 
     WorldFactory* world;

@@ -154,6 +154,22 @@ TEST_F(SpacePhysicsTest, RemovalTakesOneRecordPerCallAndFreesTheBody)
     EXPECT_EQ(physics().getDynamicsWorld()->getNumCollisionObjects(), inWorld - 2);
 }
 
+TEST_F(SpacePhysicsTest, AFollowerBodyIsMovedOntoItsObjectEachStep)
+{
+    Solid ship(world(), ObjectShip, "unitCube.mesh", ShapeBox, Ogre::Vector3(40, -5, 12));
+    const Ogre::Quaternion turned(Ogre::Degree(30), Ogre::Vector3::UNIT_Y);
+    ship.object->setOrientation(turned);
+    Ogre::SceneNode* followerNode = headless::node();
+    btRigidBody* follower = physics().addTrimeshFollower(ship.object.get(), followerNode, -1);
+
+    physics().step(1.0f / 60);
+
+    const Ogre::Vector3 at = ship.object->getPosition();
+    EXPECT_TRUE(platform::toOgre(follower->getWorldTransform().getOrigin()).positionEquals(at, 0.001f));
+    EXPECT_TRUE(platform::toOgre(follower->getWorldTransform().getRotation()).equals(turned, Ogre::Degree(0.5f)));
+    EXPECT_TRUE(followerNode->getPosition().positionEquals(at, 0.001f));
+}
+
 TEST_F(SpacePhysicsTest, GravityIsZeroUntilSetAndResetClearsIt)
 {
     EXPECT_EQ(physics().getGravity(), Ogre::Vector3::ZERO);
