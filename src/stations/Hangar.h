@@ -1,0 +1,105 @@
+#pragma once
+// The craft bay of a carrier, a hangar station or an asteroid base. It builds fighters and ore drones on a
+// timer up to its definition's caps, each paid from the owner's base (a ship's hangar builds for free),
+// takes launch requests and trigger-queued launches, keeps the lists of craft that are out, counts returning
+// craft back in, and saves its state as one "hangar" element. Launch tubes and the launch itself are not
+// built yet.
+// Promises: docked counts stay within 0..their cap, whatever is loaded or docked; a removed craft leaves the
+// launched lists before it is deleted (onObjectRemoved).
+
+#include "framework/XmlRead.h"
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+class Base;
+class Hangar_LibraryObject;
+class PhysicalObject;
+class Ship;
+class Ship_LibraryObject;
+class WorldFactory;
+
+class Hangar
+{
+public:
+    // A new hangar starts with every fighter and ore drone of its definition docked.
+    Hangar(WorldFactory* world, const std::string& name, PhysicalObject* owner, Hangar_LibraryObject* definition);
+
+    // Builds craft while fewer than the cap are docked; drops a single launch request left unserved.
+    void update(float dt);
+
+    void requestLaunch(bool force);
+    void requestLaunchAll(bool force);
+    void setAutoLaunch(bool value) { bAutoLaunch = value; }
+    bool isAutoLaunch() const { return bAutoLaunch; }
+    void setLaunchTarget(PhysicalObject* object) { launchTarget = object; }
+    bool isLaunchRequested() const { return bLaunch; }
+    bool isLaunchAllRequested() const { return bLaunchAll; }
+
+    void queueTriggerLaunch(const std::string& uniqueName) { triggerFighterQueue.push_back(uniqueName); }
+    void setTriggerShipIdOverride(const std::string& value) { triggerShipIdOverride = value; }
+    void setTriggerFaction(const std::string& value) { triggerFaction = value; }
+    void setTriggerTarget(const std::string& value) { triggerTarget = value; }
+    const std::vector<std::string>& getTriggerFighterQueue() const { return triggerFighterQueue; }
+
+    const std::string& getName() const { return name; }
+    bool isBuilding() const { return building; }
+    // 0 when a fighter has just been started, 1 when it is done (also for a build time of 0).
+    float getBuildProgress() const;
+    int getDockedCount() const { return fighterDockedCount; }
+    int getOreDroneDockedCount() const { return oreDroneDockedCount; }
+    int getLaunchedCount() const { return static_cast<int>(launchedFighters.size()); }
+    const std::vector<Ship*>& getLaunchedFighters() const { return launchedFighters; }
+    const std::vector<Ship*>& getLaunchedOreDrones() const { return launchedOreDrones; }
+    int getMaxFighters() const;
+    // Shares of maxFighters; 0 for a hangar that holds no fighters.
+    float getDockedRatio() const;
+    float getLaunchedRatio() const;
+    bool isPrimary() const;
+    float getFighterBuildTimer() const { return fighterBuildTimer; }
+    float getOreDroneBuildTimer() const { return oreDroneBuildTimer; }
+
+    // A craft of the fighter or ore drone definition is counted back in (never past the cap); the craft is
+    // marked for removal from the world either way.
+    void dockCraft(Ship* craft);
+    void onObjectRemoved(PhysicalObject* object);
+    // Forgets every launched craft (the owner is leaving the world).
+    void releaseLaunchedCraft();
+
+    // Writes the "hangar" element at depth 1; only what differs from a fresh hangar's state is written.
+    void save(std::ostream& stream) const;
+    // Reads the "hangar" child of the owner's element and removes it; without one nothing changes.
+    void load(XmlNode* ownerElement);
+
+private:
+    // The base that pays for built craft: a station's or an asteroid base's; none for a ship.
+    Base* payingBase() const;
+    void payForCraft();
+    // Counts a build timer down; when it runs out it restarts, the craft is paid and true is answered.
+    bool countDown(float& timer, float dt);
+    std::vector<Ship*> readLaunchedList(XmlNode* hangar, const char* listName, const char* entryName) const;
+    void readTriggerQueue(XmlNode* hangar);
+
+    WorldFactory* world;
+    std::string name;
+    PhysicalObject* owner;
+    Hangar_LibraryObject* definition;
+    Ship_LibraryObject* fighterDefinition = nullptr;
+    Ship_LibraryObject* oreDroneDefinition = nullptr;
+    bool building = false;
+    float fighterBuildTimer = 0;
+    float oreDroneBuildTimer = 0;
+    int fighterDockedCount = 0;
+    int oreDroneDockedCount = 0;
+    std::vector<Ship*> launchedFighters;
+    std::vector<Ship*> launchedOreDrones;
+    bool bAutoLaunch = true;
+    bool bLaunch = false;
+    bool bLaunchAll = false;
+    std::vector<std::string> triggerFighterQueue;
+    std::string triggerFaction;
+    std::string triggerTarget;
+    std::string triggerShipIdOverride;
+    PhysicalObject* launchTarget = nullptr;
+};
