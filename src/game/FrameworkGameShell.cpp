@@ -292,6 +292,11 @@ UnlockManager* FrameworkGameShell::unlockManager() const
     return framework().getUnlockManager();
 }
 
+DataLibrary* FrameworkGameShell::dataLibrary() const
+{
+    return framework().getDataLibrary();
+}
+
 InterfaceSoundCues* FrameworkGameShell::interfaceCues() const
 {
     return framework().getInterfaceSoundCues();

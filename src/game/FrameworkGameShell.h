@@ -55,6 +55,7 @@ public:
     ControlMapping* controlMapping() const override;
     CommonCommands* commonCommands() const override;
     UnlockManager* unlockManager() const override;
+    DataLibrary* dataLibrary() const override;
     InterfaceSoundCues* interfaceCues() const override;
     void keepInterfaceCues(InterfaceSoundCues* cues) override;
     MusicManager* music() const override;

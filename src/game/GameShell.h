@@ -12,6 +12,7 @@ class SceneManager;
 } // namespace Ogre
 class AppState;
 class CommonCommands;
+class DataLibrary;
 class ControlMapping;
 class InterfaceSoundCues;
 class MusicManager;
@@ -85,6 +86,7 @@ public:
     virtual ControlMapping* controlMapping() const = 0;
     virtual CommonCommands* commonCommands() const = 0;
     virtual UnlockManager* unlockManager() const = 0;
+    virtual DataLibrary* dataLibrary() const = 0;
     virtual InterfaceSoundCues* interfaceCues() const = 0;
     virtual void keepInterfaceCues(InterfaceSoundCues* cues) = 0;
     virtual MusicManager* music() const = 0;

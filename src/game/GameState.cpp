@@ -237,7 +237,8 @@ void GameState::createWorld()
 {
     deleteWorld();
     // The world links itself to the map and unlinks itself when deleted.
-    world = std::make_unique<WorldFactory>(gameSceneManager, tacticalSceneManager, this, overworld.get());
+    world = std::make_unique<WorldFactory>(gameSceneManager, tacticalSceneManager, this, overworld.get(),
+                                           shell.dataLibrary(), shell.unlockManager());
 }
 
 void GameState::createTactical()

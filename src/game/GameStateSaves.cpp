@@ -94,11 +94,9 @@ void GameState::startNewGame()
         return;
     }
     // Without a strategic map there is nothing to start: the empty space scene shows until Escape.
-    if (!overworld) {
-        shell.finishLoadingScreen(shipCamera);
-        return;
-    }
-    overworld->enterStartMode();
+    if (overworld)
+        overworld->enterStartMode();
+    shell.finishLoadingScreen(shipCamera);
 }
 
 bool GameState::loadOverworldStartFile(const std::string& folder, const std::string& name)
@@ -185,8 +183,12 @@ bool GameState::loadSectorFile(const std::string& folder, const std::string& nam
     if (shell.getStartKind() == static_cast<int>(StartKind::ArenaStart))
         if (XmlNode* startType = file.find("startType"))
             shell.setStartKind(startTypeFromText(readXmlString(startType)));
+    if (world)
+        world->loadSector(file.document(), fileName);
     if (XmlNode* missionFile = file.find("missionFile"))
         createMissionManager(getMissionsFolder(), readXmlString(missionFile) + ".xml", true);
+    if (world)
+        world->finishSectorLoad();
     return true;
 }
 

@@ -66,6 +66,7 @@ public:
     ControlMapping* controlMapping() const override { return nullptr; }
     CommonCommands* commonCommands() const override { return nullptr; }
     UnlockManager* unlockManager() const override { return nullptr; }
+    DataLibrary* dataLibrary() const override { return nullptr; }
     InterfaceSoundCues* interfaceCues() const override { return cues; }
     void keepInterfaceCues(InterfaceSoundCues* kept) override { cues = kept; }
     MusicManager* music() const override { return musicManager; }
