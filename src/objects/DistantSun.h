@@ -1,5 +1,7 @@
 #pragma once
-// A sun that only lights the scene from afar; it has no body and holds no references.
+// A sun that only lights the scene from afar; it has no body and holds no references. It follows the camera
+// almost fully while the camera is near (within 10000 units), so that it keeps its place in the sky, but a
+// sudden jump of the camera away from it (a switch or re-centring) is not followed.
 
 #include <OgreQuaternion.h>
 #include <OgreVector.h>
@@ -20,13 +22,20 @@ public:
     DistantSun& operator=(const DistantSun&) = delete;
 
     virtual void update(float seconds);
-    // Scales its node by the value on all three axes.
+    // Multiplies its node's scale by the value on all three axes.
     void setScale(int value);
     int getScale() const { return scale; }
+    // The node's world position (zero without a node).
+    Ogre::Vector3 getPosition() const;
+    // The current camera becomes the reference of the next update.
+    void resetCameraTracking();
     Sun_LibraryObject* getDefinition() const { return definition; }
 
 private:
+    WorldFactory* world;
     Sun_LibraryObject* definition;
     Ogre::SceneNode* node = nullptr;
     int scale = 1;
+    Ogre::Vector3 lastCameraPosition = Ogre::Vector3::ZERO;
+    float lastDistance = 0;
 };

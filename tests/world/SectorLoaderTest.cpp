@@ -240,3 +240,33 @@ TEST(SectorFile, EveryShippedSectorLoadsWithoutASkippedElement)
 }
 
 } // namespace
+
+namespace {
+
+TEST(DistantSun, FollowsANearCameraAndIgnoresJumps)
+{
+    const struct
+    {
+        float distance;
+        float followed;
+    } cases[] = {{4000, 99}, {6000, 98}, {10000, 0}};
+    for (const auto& c : cases) {
+        WorldFixtureParts parts;
+        DistantSun sun(parts.world.get(), nullptr, Ogre::Vector3(0, 0, -c.distance), Ogre::Quaternion::IDENTITY);
+        sun.update(0.1f);
+        parts.gameState.camera = Ogre::Vector3(100, 0, 0);
+        sun.update(0.1f);
+        EXPECT_NEAR(sun.getPosition().x, c.followed, 0.01f) << c.distance;
+    }
+    WorldFixtureParts parts;
+    DistantSun sun(parts.world.get(), nullptr, Ogre::Vector3(0, 0, -4000), Ogre::Quaternion::IDENTITY);
+    sun.update(0.1f);
+    parts.gameState.camera = Ogre::Vector3(0, 0, 1000); // 5000 away: more than 1.2 times 4000
+    sun.update(0.1f);
+    EXPECT_EQ(sun.getPosition(), Ogre::Vector3(0, 0, -4000));
+    sun.setScale(3);
+    sun.setScale(3);
+    EXPECT_EQ(sun.getScale(), 3);
+}
+
+} // namespace

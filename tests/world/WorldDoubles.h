@@ -42,7 +42,8 @@ public:
         calls.push_back("collision " + object->getName() + " " + other->getName());
     }
     void changePirateReputation(int delta) override { pirateReputation += delta; }
-    Ogre::Vector3 getCameraPosition() const override { return Ogre::Vector3::ZERO; }
+    Ogre::Vector3 getCameraPosition() const override { return camera; }
+    Ogre::Vector3 camera = Ogre::Vector3::ZERO;
 };
 
 class RecordingOverworld : public OverworldLink
