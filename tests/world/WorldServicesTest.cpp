@@ -122,9 +122,10 @@ TEST_F(WorldServicesTest, FactionListsAndCountsSeeRemovedShipsOnlyWhereTheySaySo
 
 TEST_F(WorldServicesTest, GeneratedNamesFollowTheirCountersAndStayUnique)
 {
-    world.addCargoPod("overworld cargopod 2", "taken", identity, Ogre::Vector3::ZERO, pod, 0);
+    for (const char* taken : {"overworld cargopod 2", "overworld cargopod 3"})
+        world.addCargoPod(taken, "taken", identity, Ogre::Vector3::ZERO, pod, 0);
     EXPECT_EQ(world.createCargoPod(identity, Ogre::Vector3::ZERO, pod, 0)->getName(), "overworld cargopod 1");
-    EXPECT_EQ(world.createCargoPod(identity, Ogre::Vector3::ZERO, pod, 0)->getName(), "overworld cargopod 3");
+    EXPECT_EQ(world.createCargoPod(identity, Ogre::Vector3::ZERO, pod, 0)->getName(), "overworld cargopod 4");
     EXPECT_EQ(world.createAsteroid(rock, identity, Ogre::Vector3::ZERO, false)->getName(), "overworld asteroid 1");
 
     EXPECT_EQ(world.createAsteroid(hashString("unknown"), identity, Ogre::Vector3::ZERO, false), nullptr);
