@@ -26,7 +26,7 @@ Formation* FormationList::createFormation(Ship* lead, int formationType)
 
 void FormationList::onObjectRemoved(PhysicalObject* object)
 {
-    if (object->getObjectType() == ObjectShip)
+    if (object->getObjectType() == ObjectType::Ship)
         onShipDestroyed(static_cast<Ship*>(object));
 }
 

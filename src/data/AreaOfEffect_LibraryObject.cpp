@@ -12,7 +12,7 @@ void AreaOfEffect_LibraryObject::readAreaOfEffectKeys(XmlNode* document)
     readIdentifier(document, "objectID");
     readWeaponDamage(document, damage);
     readKey(document, "particleSystemName", particleSystemName);
-    affectedObjects = takeNames(document, "affectedObjects", objectTypeFromText);
+    affectedObjects = takeKindNames<ObjectType>(document, "affectedObjects", objectTypeFromText);
     readKey(document, "fieldSize", fieldSize);
     readKey(document, "lifeTimer", lifeTimer);
     readKey(document, "bShowInTactical", bShowInTactical);

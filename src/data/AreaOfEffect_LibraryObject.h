@@ -4,6 +4,7 @@
 // head, no in-space record. Built once by the library from any file of "Data/AreaOfEffect".
 
 #include "data/LibraryObject.h"
+#include "data/ObjectType.h"
 #include "data/WeaponDamage.h"
 
 #include <string>
@@ -14,7 +15,7 @@ class AreaOfEffect_LibraryObject : public LibraryObject
 public:
     WeaponDamage damage;
     std::string particleSystemName;
-    std::vector<int> affectedObjects; // ObjectType codes
+    std::vector<ObjectType> affectedObjects;
     Ogre::Vector3 fieldSize = Ogre::Vector3(30, 30, 30);
     float lifeTimer = 60;
     bool bShowInTactical = true;

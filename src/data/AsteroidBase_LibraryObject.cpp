@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr int asteroidBaseObjectType = 4;
-
 LargeDockRecord readLargeDock(const XmlNode* element)
 {
     LargeDockRecord dock;
@@ -18,7 +16,7 @@ LargeDockRecord readLargeDock(const XmlNode* element)
 } // namespace
 
 AsteroidBase_LibraryObject::AsteroidBase_LibraryObject(XmlNode* document)
-    : PhysicalObject_LibraryObject(asteroidBaseObjectType)
+    : PhysicalObject_LibraryObject(ObjectType::AsteroidBase)
 {
     bGravityHop = true;
     readCommonKeys(document);

@@ -4,13 +4,12 @@
 
 namespace {
 
-constexpr int asteroidObjectType = 8;
 constexpr int oreAsteroidType = 1;
 constexpr std::size_t maxDeathSpawns = 2;
 
 } // namespace
 
-Asteroid_LibraryObject::Asteroid_LibraryObject(XmlNode* document) : PhysicalObject_LibraryObject(asteroidObjectType)
+Asteroid_LibraryObject::Asteroid_LibraryObject(XmlNode* document) : PhysicalObject_LibraryObject(ObjectType::Asteroid)
 {
     readCommonKeys(document);
     readHealthKeys(document);

@@ -2,7 +2,7 @@
 
 #include "data/DefinitionReading.h"
 
-Beam_LibraryObject::Beam_LibraryObject(XmlNode* document) : Hardpoint_LibraryObject(BeamWeaponType)
+Beam_LibraryObject::Beam_LibraryObject(XmlNode* document) : Hardpoint_LibraryObject(WeaponType::Beam)
 {
     readSharedKeys(document, 0.3f);
     readBeamKeys(document);

@@ -2,13 +2,9 @@
 
 #include "data/DefinitionReading.h"
 
-namespace {
+namespace {} // namespace
 
-constexpr int cargoPodObjectType = 7;
-
-} // namespace
-
-CargoPod_LibraryObject::CargoPod_LibraryObject(XmlNode* document) : Mover_LibraryObject(cargoPodObjectType)
+CargoPod_LibraryObject::CargoPod_LibraryObject(XmlNode* document) : Mover_LibraryObject(ObjectType::CargoPod)
 {
     readCommonKeys(document);
     readHealthKeys(document);

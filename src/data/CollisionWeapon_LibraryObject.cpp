@@ -3,7 +3,7 @@
 #include "data/DefinitionReading.h"
 
 CollisionWeapon_LibraryObject::CollisionWeapon_LibraryObject(XmlNode* document)
-    : Hardpoint_LibraryObject(CollisionWeaponType)
+    : Hardpoint_LibraryObject(WeaponType::Collision)
 {
     readSharedKeys(document);
     readCollisionWeaponKeys(document);

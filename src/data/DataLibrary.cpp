@@ -148,6 +148,11 @@ int kindCode(const XmlNode* document, const char* key, const TextToCode& fromTex
     return kindText(document, key, text) ? fromText(text) : -1;
 }
 
+WeaponType weaponKindOf(const XmlNode* document)
+{
+    return static_cast<WeaponType>(kindCode(document, "weaponType", weaponTypeFromText));
+}
+
 // Seconds of one firing cycle of a hardpoint weapon with n barrels d seconds apart.
 float firingCycle(const Hardpoint_LibraryObject& weapon, int barrelCount, float barrelDelay)
 {
@@ -212,7 +217,8 @@ void DataLibrary::loadAll(bool mod)
 namespace {
 
 template <class Record>
-void appendPhysical(DataLibrary& library, DefinitionList<Record>& list, XmlNode* document, int objectKind, bool mod)
+void appendPhysical(DataLibrary& library, DefinitionList<Record>& list, XmlNode* document, ObjectType objectKind,
+                    bool mod)
 {
     auto record = std::make_unique<Record>(document);
     if (mod)
@@ -222,7 +228,7 @@ void appendPhysical(DataLibrary& library, DefinitionList<Record>& list, XmlNode*
 
 // An in-space kind's folder: files whose "objectType" is exactly the kind's name.
 template <class Record>
-void loadPhysicalFolder(DataLibrary& library, const std::string& folder, const char* kindName, int objectKind,
+void loadPhysicalFolder(DataLibrary& library, const std::string& folder, const char* kindName, ObjectType objectKind,
                         DefinitionList<Record>& list, bool mod)
 {
     readFolder(folder, [&](XmlNode* document, const std::string&) {
@@ -232,7 +238,8 @@ void loadPhysicalFolder(DataLibrary& library, const std::string& folder, const c
 }
 
 template <class Record>
-void appendWeapon(DataLibrary& library, DefinitionList<Record>& list, XmlNode* document, int weaponKind, bool mod)
+void appendWeapon(DataLibrary& library, DefinitionList<Record>& list, XmlNode* document, WeaponType weaponKind,
+                  bool mod)
 {
     auto record = std::make_unique<Record>(document);
     if (mod)
@@ -256,28 +263,28 @@ constexpr std::array<const char*, 9> shipClassFolders{"Drones",     "Fighters", 
 
 void DataLibrary::loadInSpaceKinds(const std::string& prefix, bool mod)
 {
-    loadPhysicalFolder(*this, prefix + "Data/Suns", "sun", 0, suns, mod);
-    loadPhysicalFolder(*this, prefix + "Data/Planets", "planet", 1, planets, mod);
-    loadPhysicalFolder(*this, prefix + "Data/Bases", "asteroid_base", 4, asteroidBases, mod);
-    loadPhysicalFolder(*this, prefix + "Data/Stations", "station", 2, stations, mod);
-    loadPhysicalFolder(*this, prefix + "Data/Ships", "ship", 5, ships, mod);
+    loadPhysicalFolder(*this, prefix + "Data/Suns", "sun", ObjectType::Sun, suns, mod);
+    loadPhysicalFolder(*this, prefix + "Data/Planets", "planet", ObjectType::Planet, planets, mod);
+    loadPhysicalFolder(*this, prefix + "Data/Bases", "asteroid_base", ObjectType::AsteroidBase, asteroidBases, mod);
+    loadPhysicalFolder(*this, prefix + "Data/Stations", "station", ObjectType::Station, stations, mod);
+    loadPhysicalFolder(*this, prefix + "Data/Ships", "ship", ObjectType::Ship, ships, mod);
     for (const char* classFolder : shipClassFolders)
-        loadPhysicalFolder(*this, prefix + "Data/Ships/" + classFolder, "ship", 5, ships, mod);
-    loadPhysicalFolder(*this, prefix + "Data/Asteroids", "asteroid", 8, asteroids, mod);
-    loadPhysicalFolder(*this, prefix + "Data/Debris", "debris", 12, debris, mod);
+        loadPhysicalFolder(*this, prefix + "Data/Ships/" + classFolder, "ship", ObjectType::Ship, ships, mod);
+    loadPhysicalFolder(*this, prefix + "Data/Asteroids", "asteroid", ObjectType::Asteroid, asteroids, mod);
+    loadPhysicalFolder(*this, prefix + "Data/Debris", "debris", ObjectType::Debris, debris, mod);
     readFolder(prefix + "Data/Other", [&](XmlNode* document, const std::string&) {
-        switch (kindCode(document, "objectType", objectTypeFromText)) {
-        case 3:
-            appendPhysical(*this, gates, document, 3, mod);
+        switch (static_cast<ObjectType>(kindCode(document, "objectType", objectTypeFromText))) {
+        case ObjectType::Gate:
+            appendPhysical(*this, gates, document, ObjectType::Gate, mod);
             break;
-        case 6:
-            appendPhysical(*this, others, document, 6, mod);
+        case ObjectType::Other:
+            appendPhysical(*this, others, document, ObjectType::Other, mod);
             break;
-        case 7:
-            appendPhysical(*this, cargoPods, document, 7, mod);
+        case ObjectType::CargoPod:
+            appendPhysical(*this, cargoPods, document, ObjectType::CargoPod, mod);
             break;
-        case 14:
-            appendPhysical(*this, physicalAttachments, document, 14, mod);
+        case ObjectType::PhysicalAttachment:
+            appendPhysical(*this, physicalAttachments, document, ObjectType::PhysicalAttachment, mod);
             break;
         default:
             break;
@@ -288,30 +295,30 @@ void DataLibrary::loadInSpaceKinds(const std::string& prefix, bool mod)
 void DataLibrary::loadWeaponKinds(const std::string& prefix, bool mod)
 {
     readFolder(prefix + "Data/Weapons", [&](XmlNode* document, const std::string&) {
-        switch (kindCode(document, "weaponType", weaponTypeFromText)) {
-        case 0:
-            appendWeapon(*this, projectileWeapons, document, 0, mod);
+        switch (weaponKindOf(document)) {
+        case WeaponType::Projectile:
+            appendWeapon(*this, projectileWeapons, document, WeaponType::Projectile, mod);
             break;
-        case 1:
-            appendWeapon(*this, instantWeapons, document, 1, mod);
+        case WeaponType::Instant:
+            appendWeapon(*this, instantWeapons, document, WeaponType::Instant, mod);
             break;
-        case 2:
-            appendWeapon(*this, missileWeapons, document, 2, mod);
+        case WeaponType::Missile:
+            appendWeapon(*this, missileWeapons, document, WeaponType::Missile, mod);
             break;
-        case 3:
-            appendWeapon(*this, mineWeapons, document, 3, mod);
+        case WeaponType::Mine:
+            appendWeapon(*this, mineWeapons, document, WeaponType::Mine, mod);
             break;
-        case 4:
-            appendWeapon(*this, beams, document, 4, mod);
+        case WeaponType::Beam:
+            appendWeapon(*this, beams, document, WeaponType::Beam, mod);
             break;
-        case 7:
-            appendWeapon(*this, collisionWeapons, document, 7, mod);
+        case WeaponType::Collision:
+            appendWeapon(*this, collisionWeapons, document, WeaponType::Collision, mod);
             break;
-        case 8:
-            appendWeapon(*this, releaseAttachedShipWeapons, document, 8, mod);
+        case WeaponType::ReleaseAttachedShip:
+            appendWeapon(*this, releaseAttachedShipWeapons, document, WeaponType::ReleaseAttachedShip, mod);
             break;
-        case 9:
-            appendWeapon(*this, tractorBeamWeapons, document, 9, mod);
+        case WeaponType::TractorBeam:
+            appendWeapon(*this, tractorBeamWeapons, document, WeaponType::TractorBeam, mod);
             break;
         default:
             break;
@@ -327,18 +334,18 @@ void DataLibrary::loadWeaponKinds(const std::string& prefix, bool mod)
             appendReplacing(projectiles, std::make_unique<Projectile_LibraryObject>(document), mod);
     });
     readFolder(prefix + "Data/Weapons/Launchers", [&](XmlNode* document, const std::string&) {
-        const int kind = kindCode(document, "weaponType", weaponTypeFromText);
-        if (kind == 2)
-            appendWeapon(*this, missileWeapons, document, 2, mod);
-        else if (kind == 3)
-            appendWeapon(*this, mineWeapons, document, 3, mod);
+        const WeaponType kind = weaponKindOf(document);
+        if (kind == WeaponType::Missile)
+            appendWeapon(*this, missileWeapons, document, WeaponType::Missile, mod);
+        else if (kind == WeaponType::Mine)
+            appendWeapon(*this, mineWeapons, document, WeaponType::Mine, mod);
     });
-    loadPhysicalFolder(*this, prefix + "Data/Weapons/Missiles", "missile", 9, missiles, mod);
-    loadPhysicalFolder(*this, prefix + "Data/Weapons/Mines", "mine", 10, mines, mod);
+    loadPhysicalFolder(*this, prefix + "Data/Weapons/Missiles", "missile", ObjectType::Missile, missiles, mod);
+    loadPhysicalFolder(*this, prefix + "Data/Weapons/Mines", "mine", ObjectType::Mine, mines, mod);
     loadPlainFolder(prefix + "Data/AreaOfEffect", areaOfEffects, mod);
     readFolder(prefix + "Data/Weapons/Hangars", [&](XmlNode* document, const std::string&) {
-        if (kindCode(document, "weaponType", weaponTypeFromText) == 5)
-            appendWeapon(*this, hangars, document, 5, mod);
+        if (weaponKindOf(document) == WeaponType::Hangar)
+            appendWeapon(*this, hangars, document, WeaponType::Hangar, mod);
     });
 }
 
@@ -382,49 +389,49 @@ void DataLibrary::loadOtherKinds(const std::string& prefix, bool mod)
     loadPlainFolder(prefix + "Data/Doors", doors, mod);
 }
 
-void DataLibrary::removePhysicalDefinition(PhysicalObject_LibraryObject& record, int objectKind)
+void DataLibrary::removePhysicalDefinition(PhysicalObject_LibraryObject& record, ObjectType objectKind)
 {
     record.setFromMod();
     const std::uint32_t hash = record.objectIDHash;
     bool replaced = false;
     switch (objectKind) {
-    case 0:
+    case ObjectType::Sun:
         replaced = removeFirst(suns, hash);
         break;
-    case 1:
+    case ObjectType::Planet:
         replaced = removeFirst(planets, hash);
         break;
-    case 2:
+    case ObjectType::Station:
         replaced = removeFirst(stations, hash);
         break;
-    case 3:
+    case ObjectType::Gate:
         replaced = removeFirst(gates, hash);
         break;
-    case 4:
+    case ObjectType::AsteroidBase:
         replaced = removeFirst(asteroidBases, hash);
         break;
-    case 5:
+    case ObjectType::Ship:
         replaced = removeFirst(ships, hash);
         break;
-    case 6:
+    case ObjectType::Other:
         replaced = removeFirst(others, hash);
         break;
-    case 7:
+    case ObjectType::CargoPod:
         replaced = removeFirst(cargoPods, hash);
         break;
-    case 8:
+    case ObjectType::Asteroid:
         replaced = removeFirst(asteroids, hash);
         break;
-    case 9:
+    case ObjectType::Missile:
         replaced = removeFirst(missiles, hash);
         break;
-    case 10:
+    case ObjectType::Mine:
         replaced = removeFirst(mines, hash);
         break;
-    case 12:
+    case ObjectType::Debris:
         replaced = removeFirst(debris, hash);
         break;
-    case 14:
+    case ObjectType::PhysicalAttachment:
         replaced = removeFirst(physicalAttachments, hash);
         break;
     default:
@@ -434,35 +441,35 @@ void DataLibrary::removePhysicalDefinition(PhysicalObject_LibraryObject& record,
         record.markLockExempt();
 }
 
-void DataLibrary::removeWeaponDefinition(const LibraryObject& record, int weaponKind)
+void DataLibrary::removeWeaponDefinition(const LibraryObject& record, WeaponType weaponKind)
 {
     const std::uint32_t hash = record.objectIDHash;
     switch (weaponKind) {
-    case 0:
+    case WeaponType::Projectile:
         removeFirst(projectileWeapons, hash);
         break;
-    case 1:
+    case WeaponType::Instant:
         removeFirst(instantWeapons, hash);
         break;
-    case 2:
+    case WeaponType::Missile:
         removeFirst(missileWeapons, hash);
         break;
-    case 3:
+    case WeaponType::Mine:
         removeFirst(mineWeapons, hash);
         break;
-    case 4:
+    case WeaponType::Beam:
         removeFirst(beams, hash);
         break;
-    case 5:
+    case WeaponType::Hangar:
         removeFirst(hangars, hash);
         break;
-    case 7:
+    case WeaponType::Collision:
         removeFirst(collisionWeapons, hash);
         break;
-    case 8:
+    case WeaponType::ReleaseAttachedShip:
         removeFirst(releaseAttachedShipWeapons, hash);
         break;
-    case 9:
+    case WeaponType::TractorBeam:
         removeFirst(tractorBeamWeapons, hash);
         break;
     default:
@@ -697,56 +704,56 @@ CargoPod_LibraryObject* DataLibrary::getCargoPodByType(int cargoBayType) const
     return nullptr;
 }
 
-PhysicalObject_LibraryObject* DataLibrary::getPhysicalDefinition(std::uint32_t hash, int objectKind) const
+PhysicalObject_LibraryObject* DataLibrary::getPhysicalDefinition(std::uint32_t hash, ObjectType objectKind) const
 {
     switch (objectKind) {
-    case 0:
+    case ObjectType::Sun:
         return getSun(hash);
-    case 1:
+    case ObjectType::Planet:
         return getPlanet(hash);
-    case 2:
+    case ObjectType::Station:
         return getStation(hash);
-    case 3:
+    case ObjectType::Gate:
         return getGate(hash);
-    case 4:
+    case ObjectType::AsteroidBase:
         return getAsteroidBase(hash);
-    case 5:
+    case ObjectType::Ship:
         return getShip(hash);
-    case 7:
+    case ObjectType::CargoPod:
         return getCargoPod(hash);
-    case 8:
+    case ObjectType::Asteroid:
         return getAsteroid(hash);
-    case 9:
+    case ObjectType::Missile:
         return getMissile(hash);
-    case 10:
+    case ObjectType::Mine:
         return getMine(hash);
-    case 12:
+    case ObjectType::Debris:
         return getDebris(hash);
     default:
         return nullptr;
     }
 }
 
-bool DataLibrary::isWeaponAntiCapital(std::uint32_t weaponHash, int weaponKind) const
+bool DataLibrary::isWeaponAntiCapital(std::uint32_t weaponHash, WeaponType weaponKind) const
 {
     const WeaponObject* weapon = nullptr;
     switch (weaponKind) {
-    case 0:
+    case WeaponType::Projectile:
         weapon = getProjectileWeapon(weaponHash);
         break;
-    case 1:
+    case WeaponType::Instant:
         weapon = getInstantWeapon(weaponHash);
         break;
-    case 2:
+    case WeaponType::Missile:
         weapon = getMissileWeapon(weaponHash);
         break;
-    case 3:
+    case WeaponType::Mine:
         weapon = getMineWeapon(weaponHash);
         break;
-    case 4:
+    case WeaponType::Beam:
         weapon = getBeam(weaponHash);
         break;
-    case 7:
+    case WeaponType::Collision:
         weapon = getCollisionWeapon(weaponHash);
         break;
     default:
@@ -955,20 +962,21 @@ Ship_LibraryObject* DataLibrary::randomCivilianRepairShip() const
 // ---------------------------------------------------------------------------------------------
 // Firepower
 
-float DataLibrary::weaponDamageRate(std::uint32_t weaponHash, int weaponKind, int barrelCount, float barrelDelay) const
+float DataLibrary::weaponDamageRate(std::uint32_t weaponHash, WeaponType weaponKind, int barrelCount,
+                                    float barrelDelay) const
 {
     switch (weaponKind) {
-    case 0:
+    case WeaponType::Projectile:
         return projectileWeaponDamageRate(weaponHash, barrelCount, barrelDelay);
-    case 1:
+    case WeaponType::Instant:
         return instantWeaponDamageRate(weaponHash, barrelCount, barrelDelay);
-    case 2:
+    case WeaponType::Missile:
         return missileWeaponDamageRate(weaponHash, barrelCount, barrelDelay);
-    case 3:
+    case WeaponType::Mine:
         return mineWeaponDamageRate(weaponHash, barrelCount, barrelDelay);
-    case 4:
+    case WeaponType::Beam:
         return beamDamageRate(weaponHash, barrelCount, barrelDelay);
-    case 7:
+    case WeaponType::Collision:
         return collisionWeaponDamageRate(weaponHash, barrelCount, barrelDelay);
     default:
         return 0.0f;

@@ -12,6 +12,9 @@
 //   null (getFaction and getCockpit fall back to the first record of their list; an empty list gives
 //   null). Random filters draw one number from the game's random source when something matches.
 
+#include "data/ObjectType.h"
+#include "data/WeaponType.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -90,10 +93,10 @@ public:
     // Second-pass replacement of an in-space definition (not yet in a list): sets its from-mod flag,
     // removes the first record of the kind's list with its hash, and sets its lock-exempt flag when
     // there was none.
-    void removePhysicalDefinition(PhysicalObject_LibraryObject& record, int objectKind);
+    void removePhysicalDefinition(PhysicalObject_LibraryObject& record, ObjectType objectKind);
     // Second-pass replacement of a weapon definition: removes the first record of the kind's list
     // with its hash; no flag changes.
-    void removeWeaponDefinition(const LibraryObject& record, int weaponKind);
+    void removeWeaponDefinition(const LibraryObject& record, WeaponType weaponKind);
     void computeShipFirepower();
 
     // Find by hash.
@@ -151,8 +154,8 @@ public:
     Ogre::ColourValue getFactionTextColour(std::uint32_t factionHash) const;
     CargoPod_LibraryObject* getCargoPodByType(int cargoBayType) const;
     // The in-space definition of an ObjectType code; null for 6, 11, 13, 14 and codes out of range.
-    PhysicalObject_LibraryObject* getPhysicalDefinition(std::uint32_t hash, int objectKind) const;
-    bool isWeaponAntiCapital(std::uint32_t weaponHash, int weaponKind) const;
+    PhysicalObject_LibraryObject* getPhysicalDefinition(std::uint32_t hash, ObjectType objectKind) const;
+    bool isWeaponAntiCapital(std::uint32_t weaponHash, WeaponType weaponKind) const;
     std::vector<Mission_LibraryObject*> getMissionsOfType(int missionType) const;
     std::vector<Ship_LibraryObject*> getShipsOfFaction(std::uint32_t factionHash) const;
     std::vector<ShipUpgrade_LibraryObject*> upgradesForShip(const Ship_LibraryObject& ship, int upgradeCategory) const;
@@ -181,7 +184,7 @@ public:
 
     // Firepower: the value of one weapon (0 for a kind without one or a weapon not found), of one
     // turret (1.5 times its weapon's), summed per ship by computeShipFirepower.
-    float weaponDamageRate(std::uint32_t weaponHash, int weaponKind, int barrelCount, float barrelDelay) const;
+    float weaponDamageRate(std::uint32_t weaponHash, WeaponType weaponKind, int barrelCount, float barrelDelay) const;
     float projectileWeaponDamageRate(std::uint32_t weaponHash, int barrelCount, float barrelDelay) const;
     float instantWeaponDamageRate(std::uint32_t weaponHash, int barrelCount, float barrelDelay) const;
     float missileWeaponDamageRate(std::uint32_t weaponHash, int barrelCount, float barrelDelay) const;

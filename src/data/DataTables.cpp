@@ -75,18 +75,18 @@ void nextLargerShipClass(int& shipClass, int& weightClass)
     weightClass = 0;
 }
 
-float patrolMarginForObjectKind(int objectKind)
+float patrolMarginForObjectKind(ObjectType objectKind)
 {
     switch (objectKind) {
-    case 0:
-    case 1:
-    case 11:
+    case ObjectType::Sun:
+    case ObjectType::Planet:
+    case ObjectType::SunKeep:
         return 1000.0f;
-    case 3:
-    case 4:
+    case ObjectType::Gate:
+    case ObjectType::AsteroidBase:
         return 300.0f;
-    case 2:
-    case 8:
+    case ObjectType::Station:
+    case ObjectType::Asteroid:
         return 200.0f;
     default:
         return 100.0f;
@@ -124,7 +124,7 @@ float patrolMarginForShipClass(int sizeClass)
     }
 }
 
-float patrolMargin(int sizeClass, int objectKind)
+float patrolMargin(int sizeClass, ObjectType objectKind)
 {
     return patrolMarginForObjectKind(objectKind) + patrolMarginForShipClass(sizeClass);
 }

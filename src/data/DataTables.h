@@ -2,6 +2,8 @@
 // Small fixed tables other subsystems ask by code: scenario and main-game folders, the next larger
 // ship class, patrol margins and the neutral outline colour. Pure functions, no state.
 
+#include "data/ObjectType.h"
+
 #include <OGRE/OgreColourValue.h>
 #include <OGRE/OgreVector.h>
 
@@ -25,9 +27,9 @@ std::string mainGameFilePath(int startKind, const std::string& subFolder, const 
 // becomes 0 (light).
 void nextLargerShipClass(int& shipClass, int& weightClass);
 
-float patrolMarginForObjectKind(int objectKind);
+float patrolMarginForObjectKind(ObjectType objectKind);
 float patrolMarginForShipClass(int sizeClass);
-float patrolMargin(int sizeClass, int objectKind);
+float patrolMargin(int sizeClass, ObjectType objectKind);
 
 Ogre::ColourValue neutralOutlineColour();
 Ogre::Vector4 neutralOutlineParameter();

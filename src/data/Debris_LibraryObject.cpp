@@ -2,13 +2,9 @@
 
 #include "data/DefinitionReading.h"
 
-namespace {
+namespace {} // namespace
 
-constexpr int debrisObjectType = 12;
-
-} // namespace
-
-Debris_LibraryObject::Debris_LibraryObject(XmlNode* document) : PhysicalObject_LibraryObject(debrisObjectType)
+Debris_LibraryObject::Debris_LibraryObject(XmlNode* document) : PhysicalObject_LibraryObject(ObjectType::Debris)
 {
     readCommonKeys(document);
     readHealthKeys(document);

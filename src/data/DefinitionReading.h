@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 bool readKey(const XmlNode* node, std::string_view key, std::string& field);
@@ -30,6 +31,16 @@ bool readReference(const XmlNode* node, std::string_view key, std::uint32_t& fie
 // fall-back, which may differ from the field's default for an absent key.
 bool readName(const XmlNode* node, std::string_view key, int& field, const TextToCode& fromText);
 
+// The same for a kind enum whose values are the table's codes.
+template <class Kind, class = std::enable_if_t<std::is_enum_v<Kind>>>
+bool readName(const XmlNode* node, std::string_view key, Kind& field, const TextToCode& fromText)
+{
+    int code = static_cast<int>(field);
+    const bool found = readName(node, key, code, fromText);
+    field = static_cast<Kind>(code);
+    return found;
+}
+
 // Child-element reference: the hash of the child's text, so an absent child gives hashString("") = 5381.
 std::uint32_t childReference(const XmlNode* node, std::string_view key);
 
@@ -41,6 +52,16 @@ std::vector<std::uint32_t> takeReferences(XmlNode* node, std::string_view key);
 
 // A repeated name key: every occurrence converted to its code, in document order, each element detached.
 std::vector<int> takeNames(XmlNode* node, std::string_view key, const TextToCode& fromText);
+
+// The same for a kind enum whose values are the table's codes.
+template <class Kind>
+std::vector<Kind> takeKindNames(XmlNode* node, std::string_view key, const TextToCode& fromText)
+{
+    std::vector<Kind> kinds;
+    for (int code : takeNames(node, key, fromText))
+        kinds.push_back(static_cast<Kind>(code));
+    return kinds;
+}
 
 // One record per element of a repeated group key, in document order, each element detached.
 template <class Reader>

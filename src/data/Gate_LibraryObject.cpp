@@ -2,13 +2,9 @@
 
 #include "data/DefinitionReading.h"
 
-namespace {
+namespace {} // namespace
 
-constexpr int gateObjectType = 3;
-
-} // namespace
-
-Gate_LibraryObject::Gate_LibraryObject(XmlNode* document) : PhysicalObject_LibraryObject(gateObjectType)
+Gate_LibraryObject::Gate_LibraryObject(XmlNode* document) : PhysicalObject_LibraryObject(ObjectType::Gate)
 {
     bGravityHop = true;
     readCommonKeys(document);

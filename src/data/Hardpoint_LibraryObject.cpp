@@ -2,9 +2,9 @@
 
 #include "data/DefinitionReading.h"
 
-Hardpoint_LibraryObject::Hardpoint_LibraryObject(int weaponType) : WeaponObject(weaponType)
+Hardpoint_LibraryObject::Hardpoint_LibraryObject(WeaponType weaponType) : WeaponObject(weaponType)
 {
-    if (weaponType == InstantWeaponType || weaponType == BeamWeaponType)
+    if (weaponType == WeaponType::Instant || weaponType == WeaponType::Beam)
         assistDegree = 3.5f;
 }
 

@@ -31,7 +31,7 @@ public:
     float assistDegree = 5; // 3.5 for instant weapons and beams
     bool bFireFullAmmo = false;
 
-    explicit Hardpoint_LibraryObject(int weaponType);
+    explicit Hardpoint_LibraryObject(WeaponType weaponType);
 
     void readHardpointKeys(const XmlNode* document);
 

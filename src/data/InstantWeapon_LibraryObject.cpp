@@ -2,7 +2,8 @@
 
 #include "data/DefinitionReading.h"
 
-InstantWeapon_LibraryObject::InstantWeapon_LibraryObject(XmlNode* document) : Hardpoint_LibraryObject(InstantWeaponType)
+InstantWeapon_LibraryObject::InstantWeapon_LibraryObject(XmlNode* document)
+    : Hardpoint_LibraryObject(WeaponType::Instant)
 {
     readSharedKeys(document);
     readInstantWeaponKeys(document);

@@ -4,7 +4,7 @@
 #include "data/DefinitionReading.h"
 #include "data/Mine_LibraryObject.h"
 
-MineWeapon_LibraryObject::MineWeapon_LibraryObject(XmlNode* document) : Hardpoint_LibraryObject(MineWeaponType)
+MineWeapon_LibraryObject::MineWeapon_LibraryObject(XmlNode* document) : Hardpoint_LibraryObject(WeaponType::Mine)
 {
     bNoAimAssist = true;
     readSharedKeys(document);

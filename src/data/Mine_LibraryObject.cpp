@@ -6,12 +6,11 @@
 
 namespace {
 
-constexpr int mineObjectType = 10;
 constexpr int basicMineType = 0;
 
 } // namespace
 
-Mine_LibraryObject::Mine_LibraryObject(XmlNode* document) : Mover_LibraryObject(mineObjectType)
+Mine_LibraryObject::Mine_LibraryObject(XmlNode* document) : Mover_LibraryObject(ObjectType::Mine)
 {
     readCommonKeys(document);
     readMineKeys(document);
@@ -40,7 +39,7 @@ void Mine_LibraryObject::readMineKeys(XmlNode* document)
     // A swarm mine never reads a "mirv" group: it keeps these presets, limited generations and no split.
     mirv = MirvSpec();
     mirv.bLimitGenerations = true;
-    mirv.mirvType = 0;
+    mirv.mirvType = ObjectType::Sun;
     if (mineType == basicMineType)
         readMirv(document, mirv);
     readKey(document, "bAntiCapital", bAntiCapital);

@@ -1,15 +1,16 @@
 #pragma once
 // How a missile or mine splits into further missiles or mines (the "mirv" group).
 
+#include "data/ObjectType.h"
 #include "framework/XmlRead.h"
 
 #include <cstdint>
 
 struct MirvSpec
 {
-    bool bLimitGenerations = false; // generationLimit > 0
-    int mirvCount = 0;              // below 1 the munition does not split
-    int mirvType = 9;               // ObjectType code: 10 releases mines, any other code missiles
+    bool bLimitGenerations = false;            // generationLimit > 0
+    int mirvCount = 0;                         // below 1 the munition does not split
+    ObjectType mirvType = ObjectType::Missile; // Mine releases mines, any other kind missiles
     std::uint32_t mirvObjectID = 0;
     int generationLimit = 0; // no key sets it
     float exitVelocityAdd = 0;

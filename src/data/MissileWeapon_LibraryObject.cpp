@@ -4,7 +4,8 @@
 #include "data/DefinitionReading.h"
 #include "data/Missile_LibraryObject.h"
 
-MissileWeapon_LibraryObject::MissileWeapon_LibraryObject(XmlNode* document) : Hardpoint_LibraryObject(MissileWeaponType)
+MissileWeapon_LibraryObject::MissileWeapon_LibraryObject(XmlNode* document)
+    : Hardpoint_LibraryObject(WeaponType::Missile)
 {
     readSharedKeys(document);
     readMissileWeaponKeys(document);

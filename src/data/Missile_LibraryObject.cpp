@@ -4,13 +4,9 @@
 
 #include <algorithm>
 
-namespace {
+namespace {} // namespace
 
-constexpr int missileObjectType = 9;
-
-} // namespace
-
-Missile_LibraryObject::Missile_LibraryObject(XmlNode* document) : Mover_LibraryObject(missileObjectType)
+Missile_LibraryObject::Missile_LibraryObject(XmlNode* document) : Mover_LibraryObject(ObjectType::Missile)
 {
     readCommonKeys(document);
     readHealthKeys(document);

@@ -2,7 +2,7 @@
 
 #include "data/DefinitionReading.h"
 
-Mover_LibraryObject::Mover_LibraryObject(int objectType) : PhysicalObject_LibraryObject(objectType) {}
+Mover_LibraryObject::Mover_LibraryObject(ObjectType objectType) : PhysicalObject_LibraryObject(objectType) {}
 
 void Mover_LibraryObject::readMotionKeys(const XmlNode* node)
 {

@@ -14,7 +14,7 @@ public:
     float pitch = 10;
     float roll = 10;
 
-    explicit Mover_LibraryObject(int objectType);
+    explicit Mover_LibraryObject(ObjectType objectType);
 
     void readMotionKeys(const XmlNode* node);
 };

@@ -2,13 +2,9 @@
 
 #include "data/DefinitionReading.h"
 
-namespace {
+namespace {} // namespace
 
-constexpr int otherObjectType = 6;
-
-} // namespace
-
-Other_LibraryObject::Other_LibraryObject(XmlNode* document) : Mover_LibraryObject(otherObjectType)
+Other_LibraryObject::Other_LibraryObject(XmlNode* document) : Mover_LibraryObject(ObjectType::Other)
 {
     readCommonKeys(document);
     readOtherKeys(document);

@@ -2,14 +2,10 @@
 
 #include "data/DefinitionReading.h"
 
-namespace {
-
-constexpr int physicalAttachmentObjectType = 14;
-
-} // namespace
+namespace {} // namespace
 
 PhysicalAttachment_LibraryObject::PhysicalAttachment_LibraryObject(XmlNode* document)
-    : PhysicalObject_LibraryObject(physicalAttachmentObjectType)
+    : PhysicalObject_LibraryObject(ObjectType::PhysicalAttachment)
 {
     readCommonKeys(document);
     readAttachmentKeys(document);

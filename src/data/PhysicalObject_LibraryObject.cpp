@@ -9,7 +9,7 @@ constexpr int simpleConvexShape = 1;
 
 } // namespace
 
-PhysicalObject_LibraryObject::PhysicalObject_LibraryObject(int objectType)
+PhysicalObject_LibraryObject::PhysicalObject_LibraryObject(ObjectType objectType)
     : dockSound(hashString("dock00")), objectType(objectType)
 {
     setDeathDefaults();

@@ -8,6 +8,7 @@
 
 #include "data/DefinitionSubRecords.h"
 #include "data/LibraryObject.h"
+#include "data/ObjectType.h"
 
 #include <cstdint>
 #include <string>
@@ -22,7 +23,7 @@ public:
     std::vector<MovingElementRecord> movingElements;
     std::vector<RotatingElementRecord> rotatingElements;
     std::vector<PhysicalRotatingElementRecord> physicalRotatingElements;
-    int objectType;
+    ObjectType objectType;
     std::uint32_t faction = 0;
     std::string name = "Default Name";
     std::string displayName;
@@ -75,7 +76,7 @@ public:
     float mass = 0;
     Ogre::Vector3 localInertia = Ogre::Vector3::ZERO;
 
-    explicit PhysicalObject_LibraryObject(int objectType);
+    explicit PhysicalObject_LibraryObject(ObjectType objectType);
 
     void readCommonKeys(XmlNode* node);
     void readHealthKeys(const XmlNode* node);

@@ -5,12 +5,12 @@
 
 namespace {
 
-const char* elementNameForKind(int objectKind)
+const char* elementNameForKind(ObjectType objectKind)
 {
     switch (objectKind) {
-    case 2:
+    case ObjectType::Station:
         return "station";
-    case 4:
+    case ObjectType::AsteroidBase:
         return "asteroidBase";
     default:
         return "ship";
@@ -19,7 +19,7 @@ const char* elementNameForKind(int objectKind)
 
 } // namespace
 
-PhysicalUnlockItem::PhysicalUnlockItem(std::uint32_t itemID, int objectKind)
+PhysicalUnlockItem::PhysicalUnlockItem(std::uint32_t itemID, ObjectType objectKind)
     : UnlockItem(itemID, PhysicalKind), objectKind(objectKind), elementName(elementNameForKind(objectKind))
 {}
 

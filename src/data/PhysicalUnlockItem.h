@@ -2,6 +2,7 @@
 // A ship, station or asteroid-base definition: locked until unlocked or until its gradual unlock
 // progress (advanced by player kills) reaches 1; an unlocked one may also be playable.
 
+#include "data/ObjectType.h"
 #include "data/UnlockItem.h"
 
 #include <string>
@@ -9,7 +10,7 @@
 class PhysicalUnlockItem final : public UnlockItem
 {
 public:
-    PhysicalUnlockItem(std::uint32_t itemID, int objectKind);
+    PhysicalUnlockItem(std::uint32_t itemID, ObjectType objectKind);
 
     void write(std::ostream& stream) const override;
     void read(const XmlNode* element) override;
@@ -22,7 +23,7 @@ public:
     // Adds 0 to 0.099 to the progress of a locked, non-playable item; unlocks it at 1.
     void advanceProgress();
 
-    int objectKind;
+    ObjectType objectKind;
     bool bPlayable = false;
     float unlockProgress = 0.0f;
     std::string elementName;

@@ -2,13 +2,9 @@
 
 #include "data/DefinitionReading.h"
 
-namespace {
+namespace {} // namespace
 
-constexpr int planetObjectType = 1;
-
-} // namespace
-
-Planet_LibraryObject::Planet_LibraryObject(XmlNode* document) : PhysicalObject_LibraryObject(planetObjectType)
+Planet_LibraryObject::Planet_LibraryObject(XmlNode* document) : PhysicalObject_LibraryObject(ObjectType::Planet)
 {
     bGravityHop = true;
     readCommonKeys(document);

@@ -5,7 +5,7 @@
 #include "data/Projectile_LibraryObject.h"
 
 ProjectileWeapon_LibraryObject::ProjectileWeapon_LibraryObject(XmlNode* document)
-    : Hardpoint_LibraryObject(ProjectileWeaponType)
+    : Hardpoint_LibraryObject(WeaponType::Projectile)
 {
     readSharedKeys(document, 0.2f);
     readProjectileWeaponKeys(document);

@@ -3,7 +3,7 @@
 #include "data/DefinitionReading.h"
 
 ReleaseAttachedShipWeapon_LibraryObject::ReleaseAttachedShipWeapon_LibraryObject(XmlNode* document)
-    : Hardpoint_LibraryObject(ReleaseAttachedShipWeaponType)
+    : Hardpoint_LibraryObject(WeaponType::ReleaseAttachedShip)
 {
     readSharedKeys(document);
     readReleaseAttachedShipKeys(document);

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int shipObjectType = 5;
-
 // Defaults by ship class; codes 16 and above take the last row.
 struct ClassDefaults
 {
@@ -119,7 +117,7 @@ bool isCombatShipClass(int shipClass)
 }
 
 Ship_LibraryObject::Ship_LibraryObject(XmlNode* document)
-    : Mover_LibraryObject(shipObjectType), gravityDriveEnterSoundID(hashString("gDriveEnter00")),
+    : Mover_LibraryObject(ObjectType::Ship), gravityDriveEnterSoundID(hashString("gDriveEnter00")),
       gravityDriveDuringSoundID(hashString("gDriveDuring00")), gravityDriveExitSoundID(hashString("gDriveExit00")),
       cockpitID(hashString("cockpit001"))
 {

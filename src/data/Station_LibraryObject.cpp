@@ -2,13 +2,9 @@
 
 #include "data/DefinitionReading.h"
 
-namespace {
+namespace {} // namespace
 
-constexpr int stationObjectType = 2;
-
-} // namespace
-
-Station_LibraryObject::Station_LibraryObject(XmlNode* document) : PhysicalObject_LibraryObject(stationObjectType)
+Station_LibraryObject::Station_LibraryObject(XmlNode* document) : PhysicalObject_LibraryObject(ObjectType::Station)
 {
     readCommonKeys(document);
     readStationKeys(document);

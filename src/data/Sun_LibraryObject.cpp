@@ -2,13 +2,9 @@
 
 #include "data/DefinitionReading.h"
 
-namespace {
+namespace {} // namespace
 
-constexpr int sunObjectType = 0;
-
-} // namespace
-
-Sun_LibraryObject::Sun_LibraryObject(XmlNode* document) : PhysicalObject_LibraryObject(sunObjectType)
+Sun_LibraryObject::Sun_LibraryObject(XmlNode* document) : PhysicalObject_LibraryObject(ObjectType::Sun)
 {
     readCommonKeys(document);
     readSunKeys(document);

@@ -3,7 +3,7 @@
 #include "data/DefinitionReading.h"
 
 TractorBeamWeapon_LibraryObject::TractorBeamWeapon_LibraryObject(XmlNode* document)
-    : Hardpoint_LibraryObject(TractorBeamWeaponType)
+    : Hardpoint_LibraryObject(WeaponType::TractorBeam)
 {
     readSharedKeys(document);
     readTractorBeamKeys(document);

@@ -22,7 +22,7 @@ void readNonZeroFlag(const XmlNode* document, std::string_view key, bool& field)
 
 } // namespace
 
-Turret_LibraryObject::Turret_LibraryObject(XmlNode* document) : WeaponObject(TurretWeaponType)
+Turret_LibraryObject::Turret_LibraryObject(XmlNode* document) : WeaponObject(WeaponType::Turret)
 {
     readWeaponKeys(document);
     readTurretKeys(document);
@@ -77,15 +77,15 @@ const WeaponObject* Turret_LibraryObject::firedWeapon() const
     if (!library)
         return nullptr;
     switch (turretWeapon) {
-    case ProjectileWeaponType:
+    case WeaponType::Projectile:
         return library->getProjectileWeapon(hardpointID);
-    case InstantWeaponType:
+    case WeaponType::Instant:
         return library->getInstantWeapon(hardpointID);
-    case MissileWeaponType:
+    case WeaponType::Missile:
         return library->getMissileWeapon(hardpointID);
-    case BeamWeaponType:
+    case WeaponType::Beam:
         return library->getBeam(hardpointID);
-    case CollisionWeaponType:
+    case WeaponType::Collision:
         return library->getCollisionWeapon(hardpointID);
     default:
         return nullptr;
@@ -105,15 +105,15 @@ float Turret_LibraryObject::mountDamageRate() const
         return 0;
     const int barrels = static_cast<int>(turretBarrel.size());
     switch (turretWeapon) {
-    case ProjectileWeaponType:
+    case WeaponType::Projectile:
         return library->projectileWeaponDamageRate(hardpointID, barrels, barrelDelay);
-    case InstantWeaponType:
+    case WeaponType::Instant:
         return library->instantWeaponDamageRate(hardpointID, barrels, barrelDelay);
-    case MissileWeaponType:
+    case WeaponType::Missile:
         return library->missileWeaponDamageRate(hardpointID, barrels, barrelDelay);
-    case BeamWeaponType:
+    case WeaponType::Beam:
         return library->beamDamageRate(hardpointID, barrels, barrelDelay);
-    case CollisionWeaponType:
+    case WeaponType::Collision:
         return library->collisionWeaponDamageRate(hardpointID);
     default:
         return 0;

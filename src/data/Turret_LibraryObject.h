@@ -19,7 +19,7 @@ struct TurretBarrel
 class Turret_LibraryObject final : public WeaponObject
 {
 public:
-    int turretWeapon = 0; // weapon type code of the weapon it fires
+    WeaponType turretWeapon = WeaponType::Projectile; // the kind of the weapon it fires
     std::uint32_t hardpointID = 1;
     float dMoveSpeed = 10;
     std::vector<TurretBarrel> turretBarrel; // one barrel at the origin when the file gives none

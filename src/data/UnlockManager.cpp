@@ -11,10 +11,6 @@ namespace {
 
 UnlockManager* theInstance = nullptr;
 
-constexpr int stationKind = 2;
-constexpr int asteroidBaseKind = 4;
-constexpr int shipKind = 5;
-
 // Reads every item element of the first list element of that name, in document order, removing
 // each one after it is read; an item named twice is read into the same item.
 template <class Item, class... Args>
@@ -74,9 +70,9 @@ void UnlockManager::load()
     }
     XmlDocument document;
     document.load(folder, fileName_);
-    readList(document, "ships", "ship", "itemID", ships, shipKind);
-    readList(document, "stations", "station", "itemID", stations, stationKind);
-    readList(document, "asteroidBases", "asteroidBase", "itemID", asteroidBases, asteroidBaseKind);
+    readList(document, "ships", "ship", "itemID", ships, ObjectType::Ship);
+    readList(document, "stations", "station", "itemID", stations, ObjectType::Station);
+    readList(document, "asteroidBases", "asteroidBase", "itemID", asteroidBases, ObjectType::AsteroidBase);
     readList(document, "instantActions", "instantAction", "scenarioID", instantActions);
     readList(document, "introScreens", "introScreen", "screenID", introScreens);
     readList(document, "shipActiveUpgradeHandlerUpgrades", "shipActiveUpgradeHandlerUpgrade", "upgradeID",
@@ -87,8 +83,8 @@ void UnlockManager::load()
 
 void UnlockManager::createDefaults()
 {
-    ships.getOrAdd(hashString("hornet"), shipKind)->unlockWithPlayable(true);
-    ships.getOrAdd(hashString("scav"), shipKind)->unlockWithPlayable(false);
+    ships.getOrAdd(hashString("hornet"), ObjectType::Ship)->unlockWithPlayable(true);
+    ships.getOrAdd(hashString("scav"), ObjectType::Ship)->unlockWithPlayable(false);
     for (const char* scenario : {"flightBasics00", "cameraBasics00", "combatBasics00", "flightAdvanced00",
                                  "activeUpgrades00", "testScenario-00"})
         instantActions.getOrAdd(hashString(scenario));
@@ -112,32 +108,32 @@ bool UnlockManager::save() const
     return file.commit();
 }
 
-UnlockList<PhysicalUnlockItem>* UnlockManager::physicalList(int kind)
+UnlockList<PhysicalUnlockItem>* UnlockManager::physicalList(ObjectType kind)
 {
     return const_cast<UnlockList<PhysicalUnlockItem>*>(std::as_const(*this).physicalList(kind));
 }
 
-const UnlockList<PhysicalUnlockItem>* UnlockManager::physicalList(int kind) const
+const UnlockList<PhysicalUnlockItem>* UnlockManager::physicalList(ObjectType kind) const
 {
     switch (kind) {
-    case stationKind:
+    case ObjectType::Station:
         return &stations;
-    case asteroidBaseKind:
+    case ObjectType::AsteroidBase:
         return &asteroidBases;
-    case shipKind:
+    case ObjectType::Ship:
         return &ships;
     default:
         return nullptr;
     }
 }
 
-PhysicalUnlockItem* UnlockManager::findPhysical(std::uint32_t itemID, int kind) const
+PhysicalUnlockItem* UnlockManager::findPhysical(std::uint32_t itemID, ObjectType kind) const
 {
     const UnlockList<PhysicalUnlockItem>* list = physicalList(kind);
     return list ? list->find(itemID) : nullptr;
 }
 
-bool UnlockManager::isUnlocked(std::uint32_t itemID, int kind) const
+bool UnlockManager::isUnlocked(std::uint32_t itemID, ObjectType kind) const
 {
     if (!physicalList(kind))
         return true;
@@ -145,13 +141,13 @@ bool UnlockManager::isUnlocked(std::uint32_t itemID, int kind) const
     return item && item->isUnlocked();
 }
 
-bool UnlockManager::isNew(std::uint32_t itemID, int kind) const
+bool UnlockManager::isNew(std::uint32_t itemID, ObjectType kind) const
 {
     const PhysicalUnlockItem* item = findPhysical(itemID, kind);
     return item && item->isNew();
 }
 
-bool UnlockManager::isPlayable(std::uint32_t itemID, int kind) const
+bool UnlockManager::isPlayable(std::uint32_t itemID, ObjectType kind) const
 {
     if (!physicalList(kind))
         return true;
@@ -159,25 +155,25 @@ bool UnlockManager::isPlayable(std::uint32_t itemID, int kind) const
     return item && item->isPlayable();
 }
 
-void UnlockManager::clearNew(std::uint32_t itemID, int kind)
+void UnlockManager::clearNew(std::uint32_t itemID, ObjectType kind)
 {
     if (PhysicalUnlockItem* item = findPhysical(itemID, kind))
         item->clearNew();
 }
 
-void UnlockManager::unlock(std::uint32_t itemID, int kind, bool makePlayable)
+void UnlockManager::unlock(std::uint32_t itemID, ObjectType kind, bool makePlayable)
 {
     if (UnlockList<PhysicalUnlockItem>* list = physicalList(kind))
         unlockPhysical(*list, kind, itemID, makePlayable);
 }
 
-void UnlockManager::advanceUnlockProgress(std::uint32_t itemID, int kind)
+void UnlockManager::advanceUnlockProgress(std::uint32_t itemID, ObjectType kind)
 {
     if (UnlockList<PhysicalUnlockItem>* list = physicalList(kind))
         list->getOrAdd(itemID, kind)->advanceProgress();
 }
 
-void UnlockManager::unlockPhysical(UnlockList<PhysicalUnlockItem>& list, int kind, std::uint32_t itemID,
+void UnlockManager::unlockPhysical(UnlockList<PhysicalUnlockItem>& list, ObjectType kind, std::uint32_t itemID,
                                    bool makePlayable)
 {
     list.getOrAdd(itemID, kind)->unlockWithPlayable(makePlayable);
@@ -186,17 +182,17 @@ void UnlockManager::unlockPhysical(UnlockList<PhysicalUnlockItem>& list, int kin
 
 void UnlockManager::unlockShip(std::uint32_t itemID, bool makePlayable)
 {
-    unlockPhysical(ships, shipKind, itemID, makePlayable);
+    unlockPhysical(ships, ObjectType::Ship, itemID, makePlayable);
 }
 
 void UnlockManager::unlockStation(std::uint32_t itemID, bool makePlayable)
 {
-    unlockPhysical(stations, stationKind, itemID, makePlayable);
+    unlockPhysical(stations, ObjectType::Station, itemID, makePlayable);
 }
 
 void UnlockManager::unlockAsteroidBase(std::uint32_t itemID, bool makePlayable)
 {
-    unlockPhysical(asteroidBases, asteroidBaseKind, itemID, makePlayable);
+    unlockPhysical(asteroidBases, ObjectType::AsteroidBase, itemID, makePlayable);
 }
 
 bool UnlockManager::isShipUnlocked(std::uint32_t itemID) const

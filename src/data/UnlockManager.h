@@ -9,9 +9,10 @@
 // - Every unlock operation saves at once; save() writes a temporary file and renames it over the old
 //   one, so an interrupted write never leaves a broken file behind. A file that is not well-formed
 //   XML makes the constructor throw XmlParseError naming the file.
-// Kind codes are ObjectType codes: 2 station, 4 asteroid base, 5 ship.
+// Kinds are object kinds: station, asteroid base and ship have lists; any other kind has none.
 
 #include "data/InstantActionUnlockItem.h"
+#include "data/ObjectType.h"
 #include "data/PhysicalUnlockItem.h"
 #include "data/ResearchUnlockItem.h"
 #include "data/ScreenUnlockItem.h"
@@ -72,12 +73,12 @@ public:
     // Writes the whole progress file; false when it could not be written (the state stays in memory).
     bool save() const;
 
-    bool isUnlocked(std::uint32_t itemID, int kind) const;
-    bool isNew(std::uint32_t itemID, int kind) const;
-    bool isPlayable(std::uint32_t itemID, int kind) const;
-    void clearNew(std::uint32_t itemID, int kind);
-    void unlock(std::uint32_t itemID, int kind, bool makePlayable);
-    void advanceUnlockProgress(std::uint32_t itemID, int kind);
+    bool isUnlocked(std::uint32_t itemID, ObjectType kind) const;
+    bool isNew(std::uint32_t itemID, ObjectType kind) const;
+    bool isPlayable(std::uint32_t itemID, ObjectType kind) const;
+    void clearNew(std::uint32_t itemID, ObjectType kind);
+    void unlock(std::uint32_t itemID, ObjectType kind, bool makePlayable);
+    void advanceUnlockProgress(std::uint32_t itemID, ObjectType kind);
 
     void unlockShip(std::uint32_t itemID, bool makePlayable);
     void unlockStation(std::uint32_t itemID, bool makePlayable);
@@ -115,10 +116,10 @@ private:
     void load();
     void createDefaults();
     // The physical list of a kind code, or null for any other kind.
-    UnlockList<PhysicalUnlockItem>* physicalList(int kind);
-    const UnlockList<PhysicalUnlockItem>* physicalList(int kind) const;
-    PhysicalUnlockItem* findPhysical(std::uint32_t itemID, int kind) const;
-    void unlockPhysical(UnlockList<PhysicalUnlockItem>& list, int kind, std::uint32_t itemID, bool makePlayable);
+    UnlockList<PhysicalUnlockItem>* physicalList(ObjectType kind);
+    const UnlockList<PhysicalUnlockItem>* physicalList(ObjectType kind) const;
+    PhysicalUnlockItem* findPhysical(std::uint32_t itemID, ObjectType kind) const;
+    void unlockPhysical(UnlockList<PhysicalUnlockItem>& list, ObjectType kind, std::uint32_t itemID, bool makePlayable);
 
     std::string fileName_ = defaultFileName;
 };

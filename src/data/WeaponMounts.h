@@ -5,6 +5,7 @@
 // A target priority list is an ordered list of ship class codes, most preferred first. The readers
 // detach every element they read; mounts and lists are held by value in the records that read them.
 
+#include "data/WeaponType.h"
 #include "framework/XmlRead.h"
 
 #include <cstdint>
@@ -14,7 +15,7 @@ using TargetPriorityList = std::vector<int>;
 
 struct WeaponMount
 {
-    int weaponType = 0; // weapon type code: which list the weapon is looked up in
+    WeaponType weaponType = WeaponType::Projectile; // which list the weapon is looked up in
     std::uint32_t hardpointID = 1;
     std::vector<Ogre::Vector3> weaponPosition; // one per barrel; (0, 0, 0) alone when the file gives none
     float barrelDelay = 0;

@@ -2,7 +2,7 @@
 
 #include "data/DefinitionReading.h"
 
-WeaponObject::WeaponObject(int weaponType) : weaponType(weaponType) {}
+WeaponObject::WeaponObject(WeaponType weaponType) : weaponType(weaponType) {}
 
 bool WeaponObject::isAntiCapital() const
 {

@@ -5,30 +5,16 @@
 // Weapon records keep bFromMod false: the library's Mod pass never marks them.
 
 #include "data/LibraryObject.h"
+#include "data/WeaponType.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-// Weapon type codes: the index of the kind's name in the weapon type vocabulary.
-enum WeaponTypeCode : int {
-    ProjectileWeaponType = 0,
-    InstantWeaponType = 1,
-    MissileWeaponType = 2,
-    MineWeaponType = 3,
-    BeamWeaponType = 4,
-    HangarWeaponType = 5,
-    HarpoonWeaponType = 6,
-    CollisionWeaponType = 7,
-    ReleaseAttachedShipWeaponType = 8,
-    TractorBeamWeaponType = 9,
-    TurretWeaponType = 10,
-};
-
 class WeaponObject : public LibraryObject
 {
 public:
-    int weaponType; // code of the record's kind; no key sets it
+    WeaponType weaponType; // the record's kind; no key sets it
     std::uint32_t ammunitionHash = 0;
     std::string ammunitionID;
     std::string name = "NONE";
@@ -40,7 +26,7 @@ public:
     std::vector<std::string> linkedMovingElement;
     std::vector<std::string> linkedRotatingElement;
 
-    explicit WeaponObject(int weaponType);
+    explicit WeaponObject(WeaponType weaponType);
 
     // The weapon's own flag; kinds that fire a munition ask the munition instead.
     virtual bool isAntiCapital() const;

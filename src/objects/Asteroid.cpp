@@ -5,7 +5,7 @@
 Asteroid::Asteroid(WorldFactory* world, const std::string& name, const std::string& displayName,
                    const Ogre::Quaternion& orientation, const Ogre::Vector3& position,
                    Asteroid_LibraryObject* definition)
-    : PhysicalObject(world, name, displayName, ObjectAsteroid, definition, position, orientation)
+    : PhysicalObject(world, name, displayName, ObjectType::Asteroid, definition, position, orientation)
 {}
 
 int Asteroid::getAsteroidType() const

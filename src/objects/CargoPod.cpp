@@ -13,7 +13,7 @@ constexpr int noFactionType = 13;
 CargoPod::CargoPod(WorldFactory* world, const std::string& name, const std::string& displayName,
                    const Ogre::Quaternion& orientation, const Ogre::Vector3& position,
                    CargoPod_LibraryObject* definition, std::uint32_t factionId)
-    : PhysicalObject(world, name, displayName, ObjectCargoPod, definition, position, orientation),
+    : PhysicalObject(world, name, displayName, ObjectType::CargoPod, definition, position, orientation),
       cargoBay(definition ? definition->cargoBay.cargoBayType : 1, definition ? definition->cargoBay.maxAmount : 0)
 {
     setFactionById(factionId);

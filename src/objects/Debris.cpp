@@ -9,7 +9,7 @@ constexpr float extraLifeLimit = 2.0f;
 
 Debris::Debris(WorldFactory* world, const std::string& name, const Ogre::Quaternion& orientation,
                const Ogre::Vector3& position, Debris_LibraryObject* definition, std::uint32_t factionId)
-    : PhysicalObject(world, name, definition ? definition->displayName : name, ObjectDebris, definition, position,
+    : PhysicalObject(world, name, definition ? definition->displayName : name, ObjectType::Debris, definition, position,
                      orientation)
 {
     setFactionById(factionId);

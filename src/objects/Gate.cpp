@@ -7,7 +7,7 @@
 
 Gate::Gate(WorldFactory* world, const std::string& name, const std::string& displayName, std::uint32_t factionId,
            const Ogre::Vector3& position, const Ogre::Quaternion& orientation, Gate_LibraryObject* definition)
-    : PhysicalObject(world, name, displayName, ObjectGate, definition, position, orientation)
+    : PhysicalObject(world, name, displayName, ObjectType::Gate, definition, position, orientation)
 {
     setFactionById(factionId);
 }

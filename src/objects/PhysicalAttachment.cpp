@@ -6,7 +6,8 @@ PhysicalAttachment::PhysicalAttachment(WorldFactory* world, const std::string& n
                                        PhysicalObject* parent, const Ogre::Quaternion& orientation,
                                        const Ogre::Vector3& position, PhysicalAttachment_LibraryObject* definition,
                                        std::uint32_t factionId)
-    : PhysicalObject(world, name, displayName, ObjectAttachment, definition, position, orientation), parent(parent)
+    : PhysicalObject(world, name, displayName, ObjectType::PhysicalAttachment, definition, position, orientation),
+      parent(parent)
 {
     setFactionById(factionId);
 }

@@ -37,8 +37,8 @@ Ogre::Entity* makeEntity(Ogre::SceneManager* scene, const std::string& meshName)
 } // namespace
 
 PhysicalObject::PhysicalObject(WorldFactory* world, const std::string& name, const std::string& displayName,
-                               int objectType, PhysicalObject_LibraryObject* definition, const Ogre::Vector3& position,
-                               const Ogre::Quaternion& orientation)
+                               ObjectType objectType, PhysicalObject_LibraryObject* definition,
+                               const Ogre::Vector3& position, const Ogre::Quaternion& orientation)
     : PhysicsObject(Solid), world(world), name(name), displayName(displayName), objectType(objectType),
       definition(definition), definitionHash(definition ? definition->objectIDHash : 0)
 {
@@ -128,7 +128,7 @@ float PhysicalObject::getHealthFraction() const
 }
 
 void PhysicalObject::takeDamage(float amount, bool, PhysicalObject* attacker, const Ogre::Vector3& position,
-                                const Ogre::Quaternion& orientation, PhysicalObject*, int damageType)
+                                const Ogre::Quaternion& orientation, PhysicalObject*, WeaponType damageType)
 {
     if (difficultyDamage && world)
         amount *= world->getDamageFactor();
@@ -140,7 +140,7 @@ void PhysicalObject::takeDamage(float amount, bool, PhysicalObject* attacker, co
     applyDamage(amount, position, orientation, damageType);
 }
 
-void PhysicalObject::applyDamage(float amount, const Ogre::Vector3&, const Ogre::Quaternion&, int)
+void PhysicalObject::applyDamage(float amount, const Ogre::Vector3&, const Ogre::Quaternion&, WeaponType)
 {
     health -= amount;
     if (mustSurvive && health < 1)
@@ -236,7 +236,7 @@ void PhysicalObject::setBodyActive(bool active)
         physics()->setSyncSuspended(this, active);
 }
 
-void PhysicalObject::setCollisionGroup(int kind)
+void PhysicalObject::setCollisionGroup(ObjectType kind)
 {
     if (!body || !physics())
         return;

@@ -5,6 +5,8 @@
 // Every class that keeps pointers to in-space objects drops them in onObjectRemoved, which the world calls
 // for every removal.
 
+#include "data/ObjectType.h"
+#include "data/WeaponType.h"
 #include "objects/PhysicsObject.h"
 
 #include <OgreQuaternion.h>
@@ -24,36 +26,12 @@ class Entity;
 class SceneNode;
 } // namespace Ogre
 
-// Object kind codes, in the order of the "objectType" name table.
-enum ObjectType {
-    ObjectSun = 0,
-    ObjectPlanet = 1,
-    ObjectStation = 2,
-    ObjectGate = 3,
-    ObjectAsteroidBase = 4,
-    ObjectShip = 5,
-    ObjectOther = 6,
-    ObjectCargoPod = 7,
-    ObjectAsteroid = 8,
-    ObjectMissile = 9,
-    ObjectMine = 10,
-    ObjectSunKeep = 11,
-    ObjectDebris = 12,
-    ObjectTurretBody = 13,
-    ObjectAttachment = 14,
-};
-
-// Damage type of sun and mine damage, and of asteroid strikes.
-constexpr int damageTypeEnvironment = 11;
-// Damage type of missile hits.
-constexpr int damageTypeMissile = 2;
-
 class PhysicalObject : public PhysicsObject
 {
 public:
     // The scene node is made at the position and orientation; an entity of the definition's mesh is made when
     // the world has a scene manager and the definition a mesh.
-    PhysicalObject(WorldFactory* world, const std::string& name, const std::string& displayName, int objectType,
+    PhysicalObject(WorldFactory* world, const std::string& name, const std::string& displayName, ObjectType objectType,
                    PhysicalObject_LibraryObject* definition, const Ogre::Vector3& position,
                    const Ogre::Quaternion& orientation);
     ~PhysicalObject() override;
@@ -68,7 +46,7 @@ public:
 
     const std::string& getName() const { return name; }
     const std::string& getDisplayName() const { return displayName; }
-    int getObjectType() const { return objectType; }
+    ObjectType getObjectType() const { return objectType; }
     PhysicalObject_LibraryObject* getDefinition() const { return definition; }
     std::uint32_t getObjectIdHash() const { return definitionHash; }
     WorldFactory* getWorld() const { return world; }
@@ -118,9 +96,10 @@ public:
     float getHealthFraction() const;
     void setDifficultyDamage(bool value) { difficultyDamage = value; }
     virtual void takeDamage(float amount, bool antiCapital, PhysicalObject* attacker, const Ogre::Vector3& position,
-                            const Ogre::Quaternion& orientation, PhysicalObject* attackerTarget, int damageType);
+                            const Ogre::Quaternion& orientation, PhysicalObject* attackerTarget, WeaponType damageType);
     // The core damage: health falls by the amount (a must-survive object keeps at least 1); at 0 it dies.
-    void applyDamage(float amount, const Ogre::Vector3& position, const Ogre::Quaternion& orientation, int damageType);
+    void applyDamage(float amount, const Ogre::Vector3& position, const Ogre::Quaternion& orientation,
+                     WeaponType damageType);
     // Nothing for most kinds; ships of a low enough class are destroyed at once (19 means none).
     virtual void destroyIfClassAtMost(int shipClass);
     // Starts the death sequence.
@@ -141,7 +120,7 @@ public:
     // Removes the body and detaches the scene node from its parent.
     void detachNode();
     void setBodyActive(bool active);
-    void setCollisionGroup(int kind);
+    void setCollisionGroup(ObjectType kind);
     void setCollisionInfo(float mass, const Ogre::Vector3& inertia);
     // The entity the collision shape is made from: a made entity of the definition's collision mesh when it
     // names one, else the object's own entity.
@@ -191,7 +170,7 @@ protected:
     WorldFactory* world;
     std::string name;
     std::string displayName;
-    int objectType;
+    ObjectType objectType;
     PhysicalObject_LibraryObject* definition;
     std::uint32_t definitionHash;
     Ogre::SceneNode* node = nullptr;

@@ -5,7 +5,7 @@
 Planet::Planet(WorldFactory* world, const std::string& name, const std::string& displayName,
                Planet_LibraryObject* definition, const Ogre::Quaternion& orientation, const Ogre::Vector3& position,
                std::uint32_t factionId)
-    : PhysicalObject(world, name, displayName, ObjectPlanet, definition, position, orientation)
+    : PhysicalObject(world, name, displayName, ObjectType::Planet, definition, position, orientation)
 {
     setFactionById(factionId);
     setGravityHop(true);

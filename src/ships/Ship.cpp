@@ -25,7 +25,7 @@ bool takesSizeClass(int shipClass)
 
 Ship::Ship(WorldFactory* world, const std::string& name, const std::string& displayName, Ship_LibraryObject* definition,
            bool playerShip, const Ogre::Quaternion& orientation, const Ogre::Vector3& position, std::uint32_t factionId)
-    : PhysicalObject(world, name, displayName, ObjectShip, definition, position, orientation)
+    : PhysicalObject(world, name, displayName, ObjectType::Ship, definition, position, orientation)
 {
     setPlayerShipFlag(playerShip);
     setFactionById(factionId);
@@ -72,7 +72,7 @@ void Ship::destroyIfClassAtMost(int shipClass)
     if (protectedFromInstantKill || shipClass == noShipClass || getShipClass() > shipClass)
         return;
     takeDamage(instantKillDamageFactor * getMaxHealth(), false, nullptr, getPosition(), getOrientation(), nullptr,
-               damageTypeEnvironment);
+               WeaponType::None);
 }
 
 void Ship::onObjectRemoved(PhysicalObject* object)

@@ -7,8 +7,8 @@
 Station::Station(WorldFactory* world, const std::string& name, const std::string& displayName, Base* parentBase,
                  Station_LibraryObject* definition, bool built, const Ogre::Quaternion& orientation,
                  const Ogre::Vector3& position, std::uint32_t factionId)
-    : PhysicalObject(world, name, displayName, ObjectStation, definition, position, orientation), base(parentBase),
-      built(built)
+    : PhysicalObject(world, name, displayName, ObjectType::Station, definition, position, orientation),
+      base(parentBase), built(built)
 {
     setFactionById(factionId);
 }

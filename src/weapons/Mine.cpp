@@ -13,7 +13,7 @@ constexpr int noShipClass = 19;
 } // namespace
 
 Mine::Mine(WorldFactory* world, const std::string& name, Mine_LibraryObject* definition)
-    : PhysicalObject(world, name, name, ObjectMine, definition, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY)
+    : PhysicalObject(world, name, name, ObjectType::Mine, definition, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY)
 {}
 
 Mine_LibraryObject* Mine::getMineDefinition() const

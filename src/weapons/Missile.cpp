@@ -12,7 +12,8 @@ constexpr float extraLifeShare = 0.099f;
 }
 
 Missile::Missile(WorldFactory* world, const std::string& name, Missile_LibraryObject* definition)
-    : PhysicalObject(world, name, name, ObjectMissile, definition, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY)
+    : PhysicalObject(world, name, name, ObjectType::Missile, definition, Ogre::Vector3::ZERO,
+                     Ogre::Quaternion::IDENTITY)
 {}
 
 Missile_LibraryObject* Missile::getMissileDefinition() const
@@ -100,7 +101,7 @@ void Torpedo::onMissileContact(Missile* other)
 
 void Missile::takeMunitionHit(float damage, bool antiCapital, PhysicalObject* attacker)
 {
-    takeDamage(damage, antiCapital, attacker, getPosition(), getOrientation(), nullptr, damageTypeMissile);
+    takeDamage(damage, antiCapital, attacker, getPosition(), getOrientation(), nullptr, WeaponType::Missile);
 }
 
 void Missile::onObjectRemoved(PhysicalObject* object)

@@ -8,7 +8,7 @@
 
 namespace {
 constexpr float extraLifeShare = 0.149f;
-constexpr int projectileDamageType = 0;
+constexpr WeaponType projectileDamageType = WeaponType::Projectile;
 } // namespace
 
 Projectile::Projectile(WorldFactory* world, const std::string& name, Projectile_LibraryObject* definition)

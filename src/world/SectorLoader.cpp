@@ -395,7 +395,8 @@ void SectorLoader::applySectorEnvironment()
 void SectorLoader::finish()
 {
     // Kind order of the finishing pass: bases, gates, stations, ships, pods; the rest only drop their element.
-    for (int kind : {ObjectAsteroidBase, ObjectGate, ObjectStation, ObjectShip, ObjectCargoPod})
+    for (ObjectType kind :
+         {ObjectType::AsteroidBase, ObjectType::Gate, ObjectType::Station, ObjectType::Ship, ObjectType::CargoPod})
         for (auto& [object, element] : kept)
             if (object->getObjectType() == kind)
                 finishObject(object, element);
@@ -404,11 +405,11 @@ void SectorLoader::finish()
 
 void SectorLoader::finishObject(PhysicalObject* object, XmlNode* element)
 {
-    if (object->getObjectType() == ObjectCargoPod) {
+    if (object->getObjectType() == ObjectType::CargoPod) {
         static_cast<CargoPod*>(object)->finishLoading(element);
         return;
     }
-    if (object->getObjectType() != ObjectShip)
+    if (object->getObjectType() != ObjectType::Ship)
         return;
     if (PhysicalObject* target = world.findObjectByName(readChildXmlString(element, "target")))
         static_cast<Ship*>(object)->setTarget(target);

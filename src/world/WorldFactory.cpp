@@ -170,43 +170,43 @@ void WorldFactory::clearAll()
 void WorldFactory::insertObject(PhysicalObject* object)
 {
     switch (object->getObjectType()) {
-    case ObjectSun:
+    case ObjectType::Sun:
         suns.push_back(static_cast<Sun*>(object));
         break;
-    case ObjectPlanet:
+    case ObjectType::Planet:
         planets.push_back(static_cast<Planet*>(object));
         break;
-    case ObjectStation:
+    case ObjectType::Station:
         stations.push_back(static_cast<Station*>(object));
         break;
-    case ObjectGate:
+    case ObjectType::Gate:
         gates.push_back(static_cast<Gate*>(object));
         break;
-    case ObjectAsteroidBase:
+    case ObjectType::AsteroidBase:
         asteroidBases.push_back(static_cast<AsteroidBase*>(object));
         break;
-    case ObjectShip:
+    case ObjectType::Ship:
         ships.push_back(static_cast<Ship*>(object));
         break;
-    case ObjectOther:
+    case ObjectType::Other:
         otherObjects.push_back(static_cast<OtherPhysicalObject*>(object));
         break;
-    case ObjectCargoPod:
+    case ObjectType::CargoPod:
         cargoPods.push_back(static_cast<CargoPod*>(object));
         break;
-    case ObjectAsteroid:
+    case ObjectType::Asteroid:
         asteroids.push_back(static_cast<Asteroid*>(object));
         break;
-    case ObjectDebris:
+    case ObjectType::Debris:
         debris.push_back(static_cast<Debris*>(object));
         break;
-    case ObjectAttachment:
+    case ObjectType::PhysicalAttachment:
         attachments.push_back(static_cast<PhysicalAttachment*>(object));
         break;
-    case ObjectMissile:
+    case ObjectType::Missile:
         pools.missilePoolFor(object->getObjectIdHash()).active.push_back(static_cast<Missile*>(object));
         break;
-    case ObjectMine:
+    case ObjectType::Mine:
         pools.minePoolFor(object->getObjectIdHash()).active.push_back(static_cast<Mine*>(object));
         break;
     default:
@@ -313,7 +313,7 @@ void WorldFactory::finishObject(PhysicalObject* object)
 {
     object->markRemoved();
     onObjectRemoved(object, false, false);
-    if (object->getObjectType() == ObjectShip)
+    if (object->getObjectType() == ObjectType::Ship)
         releaseShipCount(static_cast<Ship*>(object));
 }
 
@@ -436,44 +436,44 @@ void WorldFactory::removeObject(PhysicalObject* object, bool silent, bool quiet)
     object->markRemoved();
     onObjectRemoved(object, silent, quiet);
     switch (object->getObjectType()) {
-    case ObjectSun:
+    case ObjectType::Sun:
         deleteFromList(suns, object);
         break;
-    case ObjectPlanet:
+    case ObjectType::Planet:
         deleteFromList(planets, object);
         break;
-    case ObjectStation:
+    case ObjectType::Station:
         deleteFromList(stations, object);
         break;
-    case ObjectGate:
+    case ObjectType::Gate:
         deleteFromList(gates, object);
         break;
-    case ObjectAsteroidBase:
+    case ObjectType::AsteroidBase:
         deleteFromList(asteroidBases, object);
         break;
-    case ObjectShip:
+    case ObjectType::Ship:
         if (std::find(ships.begin(), ships.end(), object) != ships.end())
             releaseShipCount(static_cast<Ship*>(object));
         deleteFromList(ships, object);
         break;
-    case ObjectOther:
+    case ObjectType::Other:
         deleteFromList(otherObjects, object);
         break;
-    case ObjectCargoPod:
+    case ObjectType::CargoPod:
         deleteFromList(cargoPods, object);
         break;
-    case ObjectAsteroid:
+    case ObjectType::Asteroid:
         deleteFromList(asteroids, object);
         break;
-    case ObjectDebris:
+    case ObjectType::Debris:
         deleteFromList(debris, object);
         break;
     // Munitions go back to their pools and attachments leave their list, so nothing is notified twice.
-    case ObjectMissile:
-    case ObjectMine:
+    case ObjectType::Missile:
+    case ObjectType::Mine:
         pools.returnActive(object);
         break;
-    case ObjectAttachment:
+    case ObjectType::PhysicalAttachment:
         deleteFromList(attachments, object);
         break;
     default:

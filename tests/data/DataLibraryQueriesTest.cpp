@@ -86,9 +86,9 @@ TEST_F(DataLibraryFirepower, ShipTotals)
     EXPECT_FLOAT_EQ(firepowerOf("turreted"), 3.0f);
     EXPECT_FLOAT_EQ(firepowerOf("empty"), 0.0f);
     EXPECT_FLOAT_EQ(firepowerOf("nothing"), 0.0f);
-    EXPECT_FLOAT_EQ(library->weaponDamageRate(hashString("small"), 0, 1, 0), 2.0f);
+    EXPECT_FLOAT_EQ(library->weaponDamageRate(hashString("small"), WeaponType::Projectile, 1, 0), 2.0f);
     EXPECT_FLOAT_EQ(library->turretFirepower(hashString("tur")), 3.0f);
-    EXPECT_FALSE(library->isWeaponAntiCapital(hashString("missing"), 0));
+    EXPECT_FALSE(library->isWeaponAntiCapital(hashString("missing"), WeaponType::Projectile));
 }
 
 using DataLibraryQueries = DataTreeFixture;
@@ -126,7 +126,7 @@ TEST_F(DataLibraryQueries, RandomFiltersAndTheirFallbacks)
               std::set<std::string>{"any"});
     EXPECT_EQ(namesDrawn([&] { return library.randomCharacter(hashString("other"), 5); }),
               std::set<std::string>{"<none>"});
-    EXPECT_EQ(library.getPhysicalDefinition(hashString("t2"), 5), library.getShip(hashString("t2")));
+    EXPECT_EQ(library.getPhysicalDefinition(hashString("t2"), ObjectType::Ship), library.getShip(hashString("t2")));
 }
 
 TEST_F(DataLibraryQueries, UpgradesForAShipListAlwaysAvailableOnesFirst)

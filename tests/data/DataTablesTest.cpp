@@ -43,9 +43,9 @@ TEST(DataTables, NextLargerShipClass)
 
 TEST(DataTables, PatrolMargins)
 {
-    EXPECT_FLOAT_EQ(patrolMargin(12, 1), 1100.0f); // destroyer around a planet
-    EXPECT_FLOAT_EQ(patrolMargin(11, 3), 310.0f);  // tug around a gate
-    EXPECT_FLOAT_EQ(patrolMargin(2, 5), 125.0f);   // fighter around a ship
+    EXPECT_FLOAT_EQ(patrolMargin(12, ObjectType::Planet), 1100.0f); // destroyer around a planet
+    EXPECT_FLOAT_EQ(patrolMargin(11, ObjectType::Gate), 310.0f);    // tug around a gate
+    EXPECT_FLOAT_EQ(patrolMargin(2, ObjectType::Ship), 125.0f);     // fighter around a ship
     EXPECT_EQ(neutralOutlineColour(), Ogre::ColourValue(0, 0, 0, 0.8f));
 }
 

@@ -117,7 +117,7 @@ TEST(CargoPodRecord, BayFromTheFirstGroup)
     CargoPod_LibraryObject pod = parseRecord<CargoPod_LibraryObject>(R"(
         <cargoBay><cargoBayType attr1="ore"/><maxAmount attr1="25"/></cargoBay>
         <cargoBay><cargoBayType attr1="crew"/></cargoBay>)");
-    EXPECT_EQ(pod.objectType, 7);
+    EXPECT_EQ(pod.objectType, ObjectType::CargoPod);
     EXPECT_EQ(pod.cargoBay.cargoBayType, 2);
     EXPECT_EQ(pod.cargoBay.maxAmount, 25);
 }
@@ -140,7 +140,7 @@ TEST(PhysicalAttachmentRecord, Flags)
 {
     PhysicalAttachment_LibraryObject attachment = parseRecord<PhysicalAttachment_LibraryObject>(
         R"(<bPassDamageToParent attr1="1"/><bShowInTactical attr1="1"/>)");
-    EXPECT_EQ(attachment.objectType, 14);
+    EXPECT_EQ(attachment.objectType, ObjectType::PhysicalAttachment);
     EXPECT_TRUE(attachment.bPassDamageToParent);
     EXPECT_TRUE(attachment.bShowInTactical);
     EXPECT_FALSE(attachment.bIsInvulerable);
@@ -159,7 +159,8 @@ TEST(AreaOfEffectRecord, DefaultsAndAffectedKinds)
     AreaOfEffect_LibraryObject field = parseRecord<AreaOfEffect_LibraryObject>(R"(
         <affectedObjects attr1="ship"/><affectedObjects attr1="station"/><affectedObjects attr1="Ship"/>
         <damage attr1="5"/>)");
-    EXPECT_EQ(field.affectedObjects, (std::vector<int>{5, 2, 6}));
+    EXPECT_EQ(field.affectedObjects,
+              (std::vector<ObjectType>{ObjectType::Ship, ObjectType::Station, ObjectType::Other}));
     EXPECT_FLOAT_EQ(field.damage.damage, 5);
 }
 

@@ -70,15 +70,16 @@ TEST(MissileRecord, Mirv)
     struct Case
     {
         const char* xml;
-        int count, type;
+        int count;
+        ObjectType type;
         std::uint32_t object;
     };
     const Case cases[] = {
-        {"", 0, 9, 0},
-        {R"(<mirv><mirvCount attr1="3"/></mirv>)", 3, 9, 5381},
-        {R"(<mirv><mirvCount attr1="3"/><mirvType attr1="mine"/><mirvObjectID attr1="bomblet"/></mirv>)", 3, 10,
-         hashString("bomblet")},
-        {R"(<mirv><mirvType attr1="rock"/></mirv>)", 0, 6, 5381},
+        {"", 0, ObjectType::Missile, 0},
+        {R"(<mirv><mirvCount attr1="3"/></mirv>)", 3, ObjectType::Missile, 5381},
+        {R"(<mirv><mirvCount attr1="3"/><mirvType attr1="mine"/><mirvObjectID attr1="bomblet"/></mirv>)", 3,
+         ObjectType::Mine, hashString("bomblet")},
+        {R"(<mirv><mirvType attr1="rock"/></mirv>)", 0, ObjectType::Other, 5381},
     };
     for (const Case& c : cases) {
         const Missile_LibraryObject missile = parseRecord<Missile_LibraryObject>(c.xml);
@@ -87,7 +88,7 @@ TEST(MissileRecord, Mirv)
         EXPECT_EQ(missile.mirv.mirvObjectID, c.object) << c.xml;
         EXPECT_FALSE(missile.mirv.bLimitGenerations) << c.xml;
     }
-    EXPECT_EQ(parseRecord<Missile_LibraryObject>("").objectType, 9);
+    EXPECT_EQ(parseRecord<Missile_LibraryObject>("").objectType, ObjectType::Missile);
 }
 
 TEST(MineRecord, MirvIsReadForBasicMinesOnly)
@@ -95,13 +96,13 @@ TEST(MineRecord, MirvIsReadForBasicMinesOnly)
     const char* mirv = R"(<mirv><mirvCount attr1="4"/><mirvObjectID attr1="shard"/></mirv>)";
     const Mine_LibraryObject basic = parseRecord<Mine_LibraryObject>(mirv);
     EXPECT_EQ(basic.mirv.mirvCount, 4);
-    EXPECT_EQ(basic.mirv.mirvType, 9);
+    EXPECT_EQ(basic.mirv.mirvType, ObjectType::Missile);
     EXPECT_FALSE(basic.mirv.bLimitGenerations);
     const Mine_LibraryObject swarm =
         parseRecord<Mine_LibraryObject>(std::string(mirv) + R"(<mineType attr1="swarm_mine"/>)");
     EXPECT_EQ(swarm.mineType, 1);
     EXPECT_EQ(swarm.mirv.mirvCount, 0);
-    EXPECT_EQ(swarm.mirv.mirvType, 0);
+    EXPECT_EQ(swarm.mirv.mirvType, ObjectType::Sun);
     EXPECT_EQ(swarm.mirv.mirvObjectID, 0u);
     EXPECT_TRUE(swarm.mirv.bLimitGenerations);
 }
@@ -115,7 +116,7 @@ TEST(MineRecord, DerivedAndPresenceFields)
     EXPECT_EQ(plain.minimumShipClass, 1);
     EXPECT_TRUE(plain.bCheckFriendOrFoe);
     EXPECT_EQ(plain.mineSize, Ogre::Vector3(5, 5, 5));
-    EXPECT_EQ(plain.objectType, 10);
+    EXPECT_EQ(plain.objectType, ObjectType::Mine);
     const Mine_LibraryObject picky = parseRecord<Mine_LibraryObject>(R"(<minimumShipClass attr1="frigate"/>)");
     EXPECT_TRUE(picky.bMinimumShipClassSet);
     EXPECT_EQ(picky.minimumShipClass, 8);

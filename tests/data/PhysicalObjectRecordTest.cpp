@@ -167,7 +167,7 @@ TEST(PhysicalObjectRecord, MoverDefaultsAndMotionKeys)
     EXPECT_FLOAT_EQ(plain.yaw, 10);
     EXPECT_FLOAT_EQ(plain.pitch, 10);
     EXPECT_FLOAT_EQ(plain.roll, 10);
-    EXPECT_EQ(plain.objectType, 6);
+    EXPECT_EQ(plain.objectType, ObjectType::Other);
     Other_LibraryObject read =
         parseRecord<Other_LibraryObject>(R"(<cruiseSpeed attr1="40"/><roll attr1="25"/><bEngines attr1="1"/>)");
     EXPECT_FLOAT_EQ(read.cruiseSpeed, 40);

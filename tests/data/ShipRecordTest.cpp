@@ -16,7 +16,7 @@ Ship_LibraryObject ship(std::string_view xml)
 TEST(ShipRecord, FrigateClassDefaults)
 {
     Ship_LibraryObject frigate = ship(R"(<shipClass attr1="frigate"/>)");
-    EXPECT_EQ(frigate.objectType, 5);
+    EXPECT_EQ(frigate.objectType, ObjectType::Ship);
     EXPECT_EQ(frigate.shipClass, 8);
     EXPECT_EQ(frigate.sizeShipClass, 8);
     EXPECT_EQ(frigate.combatAIClass, 8);

@@ -120,26 +120,26 @@ std::set<std::string> scriptNames(const std::string& extension, const std::strin
 }
 
 // A weapon mount's weapon, looked up in the list of its kind.
-bool weaponExists(const DataLibrary& l, int kind, std::uint32_t hash)
+bool weaponExists(const DataLibrary& l, WeaponType kind, std::uint32_t hash)
 {
     switch (kind) {
-    case 0:
+    case WeaponType::Projectile:
         return l.getProjectileWeapon(hash) != nullptr;
-    case 1:
+    case WeaponType::Instant:
         return l.getInstantWeapon(hash) != nullptr;
-    case 2:
+    case WeaponType::Missile:
         return l.getMissileWeapon(hash) != nullptr;
-    case 3:
+    case WeaponType::Mine:
         return l.getMineWeapon(hash) != nullptr;
-    case 4:
+    case WeaponType::Beam:
         return l.getBeam(hash) != nullptr;
-    case 5:
+    case WeaponType::Hangar:
         return l.getHangar(hash) != nullptr;
-    case 7:
+    case WeaponType::Collision:
         return l.getCollisionWeapon(hash) != nullptr;
-    case 8:
+    case WeaponType::ReleaseAttachedShip:
         return l.getReleaseAttachedShipWeapon(hash) != nullptr;
-    case 9:
+    case WeaponType::TractorBeam:
         return l.getTractorBeamWeapon(hash) != nullptr;
     default:
         return false;

@@ -9,7 +9,7 @@ namespace {
 TEST(StationRecord, RepairPlatformDefaults)
 {
     Station_LibraryObject station = parseRecord<Station_LibraryObject>(R"(<stationClass attr1="repair_platform"/>)");
-    EXPECT_EQ(station.objectType, 2);
+    EXPECT_EQ(station.objectType, ObjectType::Station);
     EXPECT_EQ(station.stationClass, 8);
     EXPECT_EQ(station.stationSizeAsShip, 12);
     EXPECT_TRUE(station.bAutoRepair);
@@ -99,7 +99,7 @@ TEST(StationRecord, ShipyardAndTurrets)
 TEST(AsteroidBaseRecord, Defaults)
 {
     AsteroidBase_LibraryObject base = parseRecord<AsteroidBase_LibraryObject>("");
-    EXPECT_EQ(base.objectType, 4);
+    EXPECT_EQ(base.objectType, ObjectType::AsteroidBase);
     EXPECT_EQ(base.maxCrew, 400);
     EXPECT_FLOAT_EQ(base.energyProductionModifier, 5.5f);
     EXPECT_FLOAT_EQ(base.oreProductionModifier, 5.5f);

@@ -9,7 +9,7 @@ namespace {
 TEST(TurretRecord, BarrelsAndPriorityList)
 {
     const Turret_LibraryObject plain = parseRecord<Turret_LibraryObject>("");
-    EXPECT_EQ(plain.weaponType, 10);
+    EXPECT_EQ(plain.weaponType, WeaponType::Turret);
     ASSERT_EQ(plain.turretBarrel.size(), 1u);
     EXPECT_EQ(plain.turretBarrel[0].weaponPosition, Ogre::Vector3::ZERO);
     EXPECT_EQ(plain.turretBarrel[0].boneName, "");
@@ -74,7 +74,7 @@ TEST(WeaponMounts, WeaponMountDefaults)
     EXPECT_EQ(mounts[0].weaponPosition, (std::vector<Ogre::Vector3>{Ogre::Vector3::ZERO}));
     EXPECT_EQ(mounts[0].weaponFire, 1);
     EXPECT_EQ(mounts[1].weaponFire, 0);
-    EXPECT_EQ(mounts[1].weaponType, 4);
+    EXPECT_EQ(mounts[1].weaponType, WeaponType::Beam);
     EXPECT_EQ(mounts[1].weaponPosition,
               (std::vector<Ogre::Vector3>{Ogre::Vector3(1, 0, 0), Ogre::Vector3(2, 0, 0), Ogre::Vector3(3, 0, 0)}));
     EXPECT_EQ(mounts[2].hardpointID, 1u);

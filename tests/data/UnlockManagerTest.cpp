@@ -67,9 +67,9 @@ TEST_F(UnlockManagerTest, FirstStartWritesTheDefaults)
     expected += line(0, "</introScreens>");
     EXPECT_EQ(folder.read(unlockPath), expected);
 
-    EXPECT_TRUE(unlocks.isPlayable(hashString("hornet"), 5));
+    EXPECT_TRUE(unlocks.isPlayable(hashString("hornet"), ObjectType::Ship));
     EXPECT_TRUE(unlocks.isShipUnlocked(hashString("scav")));
-    EXPECT_FALSE(unlocks.isPlayable(hashString("scav"), 5));
+    EXPECT_FALSE(unlocks.isPlayable(hashString("scav"), ObjectType::Ship));
     EXPECT_FALSE(unlocks.isInstantActionLocked(hashString("combatBasics00")));
     EXPECT_TRUE(unlocks.isIntroScreenUnlocked(hashString("hornetIntro00")));
 }
@@ -81,22 +81,22 @@ TEST_F(UnlockManagerTest, ProgressSurvivesARoundTrip)
         unlocks.unlockStation(hashString("outpost"), true);
         unlocks.unlockResearch(hashString("laser2"));
         unlocks.unlockShipUpgradeByText("boost");
-        unlocks.advanceUnlockProgress(hashString("raider"), 5);
-        unlocks.clearNew(hashString("hornet"), 5);
+        unlocks.advanceUnlockProgress(hashString("raider"), ObjectType::Ship);
+        unlocks.clearNew(hashString("hornet"), ObjectType::Ship);
         unlocks.save();
     }
     EXPECT_EQ(UnlockManager::instance(), nullptr);
     UnlockManager reloaded;
     EXPECT_TRUE(reloaded.isStationUnlocked(hashString("outpost")));
-    EXPECT_TRUE(reloaded.isPlayable(hashString("outpost"), 2));
+    EXPECT_TRUE(reloaded.isPlayable(hashString("outpost"), ObjectType::Station));
     EXPECT_NE(reloaded.researchItems.find(hashString("laser2")), nullptr);
     EXPECT_NE(reloaded.shipActiveUpgradeHandlerUpgrades.find(hashString("boost")), nullptr);
     const PhysicalUnlockItem* raider = reloaded.ships.find(hashString("raider"));
     ASSERT_NE(raider, nullptr);
     EXPECT_TRUE(raider->isLocked());
-    EXPECT_FALSE(reloaded.isNew(hashString("hornet"), 5));
+    EXPECT_FALSE(reloaded.isNew(hashString("hornet"), ObjectType::Ship));
     // The defaults are applied again on every load: scav is new after every start.
-    EXPECT_TRUE(reloaded.isNew(hashString("scav"), 5));
+    EXPECT_TRUE(reloaded.isNew(hashString("scav"), ObjectType::Ship));
     // Writes go through a temporary file that is renamed over the old one: nothing else is left.
     int entries = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder.path("Data/Unlock")))
@@ -121,14 +121,14 @@ TEST_F(UnlockManagerTest, LockedStateAndRepeatedEntriesAsTheFileGivesThem)
                   "</shipActiveUpgradeHandlerUpgrades>"
                   "<ship><itemID attr1=\"5\"/></ship>");
     UnlockManager unlocks;
-    EXPECT_FALSE(unlocks.isUnlocked(1, 5));
-    EXPECT_TRUE(unlocks.isUnlocked(2, 5));
-    EXPECT_FALSE(unlocks.isUnlocked(3, 5));
+    EXPECT_FALSE(unlocks.isUnlocked(1, ObjectType::Ship));
+    EXPECT_TRUE(unlocks.isUnlocked(2, ObjectType::Ship));
+    EXPECT_FALSE(unlocks.isUnlocked(3, ObjectType::Ship));
     EXPECT_FLOAT_EQ(unlocks.ships.find(3)->unlockProgress, 0.25f);
     // The later entry overwrites only what it holds.
-    EXPECT_TRUE(unlocks.isUnlocked(4, 5));
-    EXPECT_TRUE(unlocks.isPlayable(4, 5));
-    EXPECT_TRUE(unlocks.isNew(4, 5));
+    EXPECT_TRUE(unlocks.isUnlocked(4, ObjectType::Ship));
+    EXPECT_TRUE(unlocks.isPlayable(4, ObjectType::Ship));
+    EXPECT_TRUE(unlocks.isNew(4, ObjectType::Ship));
     EXPECT_EQ(unlocks.shipActiveUpgradeHandlerUpgrades.find(9)->unlockedLevel, 3);
     EXPECT_EQ(unlocks.ships.find(5), nullptr); // outside a list element
     EXPECT_EQ(unlocks.ships.size(), 4u + 2u);
@@ -137,17 +137,18 @@ TEST_F(UnlockManagerTest, LockedStateAndRepeatedEntriesAsTheFileGivesThem)
 TEST_F(UnlockManagerTest, KindsOtherThanStationsBasesAndShipsAreAlwaysAvailable)
 {
     UnlockManager unlocks;
-    for (int kind : {0, 1, 3, 6, 8, 12, 99}) {
+    for (ObjectType kind : {ObjectType::Sun, ObjectType::Planet, ObjectType::Gate, ObjectType::Other,
+                            ObjectType::Asteroid, ObjectType::Debris, static_cast<ObjectType>(99)}) {
         EXPECT_TRUE(unlocks.isUnlocked(123, kind));
         EXPECT_TRUE(unlocks.isPlayable(123, kind));
         EXPECT_FALSE(unlocks.isNew(123, kind));
     }
-    for (int kind : {2, 4, 5}) {
+    for (ObjectType kind : {ObjectType::Station, ObjectType::AsteroidBase, ObjectType::Ship}) {
         EXPECT_FALSE(unlocks.isUnlocked(123, kind));
         EXPECT_FALSE(unlocks.isPlayable(123, kind));
     }
-    unlocks.unlock(123, 8, true);
-    unlocks.advanceUnlockProgress(123, 8);
+    unlocks.unlock(123, ObjectType::Asteroid, true);
+    unlocks.advanceUnlockProgress(123, ObjectType::Asteroid);
     EXPECT_EQ(unlocks.ships.find(123), nullptr);
 }
 
@@ -156,16 +157,16 @@ TEST_F(UnlockManagerTest, UnlockingAgainMarksNewOnlyWithoutThePlayableFlag)
     UnlockManager unlocks;
     const std::uint32_t ship = hashString("wasp");
     unlocks.unlockShip(ship, false);
-    unlocks.clearNew(ship, 5);
+    unlocks.clearNew(ship, ObjectType::Ship);
     unlocks.unlockShip(ship, false);
-    EXPECT_TRUE(unlocks.isNew(ship, 5));
+    EXPECT_TRUE(unlocks.isNew(ship, ObjectType::Ship));
 
     const std::uint32_t other = hashString("moth");
     unlocks.unlockShip(other, true);
-    unlocks.clearNew(other, 5);
+    unlocks.clearNew(other, ObjectType::Ship);
     unlocks.unlockShip(other, true);
-    EXPECT_FALSE(unlocks.isNew(other, 5));
-    EXPECT_TRUE(unlocks.isPlayable(other, 5));
+    EXPECT_FALSE(unlocks.isNew(other, ObjectType::Ship));
+    EXPECT_TRUE(unlocks.isPlayable(other, ObjectType::Ship));
 }
 
 TEST_F(UnlockManagerTest, KillProgressUnlocksOnceItReachesOne)
@@ -173,7 +174,7 @@ TEST_F(UnlockManagerTest, KillProgressUnlocksOnceItReachesOne)
     UnlockManager unlocks;
     seedRandom(11);
     const std::uint32_t ship = hashString("brute");
-    unlocks.advanceUnlockProgress(ship, 5);
+    unlocks.advanceUnlockProgress(ship, ObjectType::Ship);
     const PhysicalUnlockItem* item = unlocks.ships.find(ship);
     ASSERT_NE(item, nullptr);
     EXPECT_TRUE(item->isLocked());
@@ -181,13 +182,13 @@ TEST_F(UnlockManagerTest, KillProgressUnlocksOnceItReachesOne)
     EXPECT_LT(item->unlockProgress, 0.1f);
     int calls = 1;
     while (item->isLocked() && calls < 10000) {
-        unlocks.advanceUnlockProgress(ship, 5);
+        unlocks.advanceUnlockProgress(ship, ObjectType::Ship);
         ++calls;
     }
     EXPECT_TRUE(item->isUnlocked());
     EXPECT_GT(calls, 10);
     EXPECT_FLOAT_EQ(item->unlockProgress, 0.0f);
-    unlocks.advanceUnlockProgress(ship, 5);
+    unlocks.advanceUnlockProgress(ship, ObjectType::Ship);
     EXPECT_FLOAT_EQ(item->unlockProgress, 0.0f);
 }
 
@@ -221,5 +222,5 @@ TEST_F(UnlockManagerTest, UnwritableFolderKeepsTheStateInMemory)
     folder.write("Data/Unlock", "a file where the folder should be");
     UnlockManager unlocks;
     EXPECT_FALSE(unlocks.save());
-    EXPECT_TRUE(unlocks.isPlayable(hashString("hornet"), 5));
+    EXPECT_TRUE(unlocks.isPlayable(hashString("hornet"), ObjectType::Ship));
 }

@@ -19,7 +19,7 @@ TEST(WeaponRecord, IdentifierAndAmmunitionHashes)
     EXPECT_EQ(bare.objectIDHash, 5381u);
     EXPECT_EQ(bare.ammunitionHash, 5381u) << "absent ammunition hashes the empty text, not 0";
     EXPECT_EQ(bare.name, "NONE");
-    EXPECT_EQ(bare.weaponType, 2);
+    EXPECT_EQ(bare.weaponType, WeaponType::Missile);
 
     MissileWeapon_LibraryObject named = parseRecord<MissileWeapon_LibraryObject>(R"(
         <weaponID attr1="rackA"/><ammunitionID attr1="dart"/><name attr1="Rack"/>

@@ -14,7 +14,7 @@ class PlacementTest : public ::testing::Test
 {
 protected:
     WorldFixtureParts parts;
-    PhysicalObject_LibraryObject cube{ObjectOther};
+    PhysicalObject_LibraryObject cube{ObjectType::Other};
 
     void SetUp() override { cube.collisionShape = ShapeBox; }
 };
@@ -32,7 +32,7 @@ TEST_F(PlacementTest, OrientationsAreUnitQuaternionsWithIdentityForDegenerateOne
         {Ogre::Quaternion(1, 1, 1, 1), Ogre::Quaternion(0.5f, 0.5f, 0.5f, 0.5f)},
     };
     for (const auto& row : table) {
-        PhysicalObject made(parts.world.get(), "o", "o", ObjectOther, &cube, Ogre::Vector3::ZERO, row.given);
+        PhysicalObject made(parts.world.get(), "o", "o", ObjectType::Other, &cube, Ogre::Vector3::ZERO, row.given);
         made.createBody();
         EXPECT_TRUE(made.getOrientation().equals(row.expected, Ogre::Degree(0.5f)));
         EXPECT_NEAR(made.getBody()->getWorldTransform().getRotation().length(), 1, 1e-5);
@@ -45,7 +45,7 @@ TEST_F(PlacementTest, OrientationsAreUnitQuaternionsWithIdentityForDegenerateOne
 
 TEST_F(PlacementTest, PlacingAnObjectMovesNodeAndBodyAtOnce)
 {
-    PhysicalObject made(parts.world.get(), "o", "o", ObjectOther, &cube, Ogre::Vector3::ZERO,
+    PhysicalObject made(parts.world.get(), "o", "o", ObjectType::Other, &cube, Ogre::Vector3::ZERO,
                         Ogre::Quaternion::IDENTITY);
     made.createBody();
     made.setPosition(Ogre::Vector3(40, 0, 0));

@@ -57,17 +57,17 @@ SpacePhysics::~SpacePhysics()
         dynamics->removeRigidBody(owned.body.get());
 }
 
-CollisionFilter SpacePhysics::getCollisionFilter(int objectKind)
+CollisionFilter SpacePhysics::getCollisionFilter(ObjectType objectKind)
 {
     switch (objectKind) {
-    case ObjectSun:
-    case ObjectStation:
-    case ObjectGate:
-    case ObjectAsteroidBase:
+    case ObjectType::Sun:
+    case ObjectType::Station:
+    case ObjectType::Gate:
+    case ObjectType::AsteroidBase:
         return {GroupLargeStatic, GroupObject | GroupPlaceholder};
-    case ObjectTurretBody:
+    case ObjectType::TurretPhysical:
         return {GroupTurretBody, GroupProjectileVolume | GroupObject | GroupPlaceholder};
-    case ObjectAttachment:
+    case ObjectType::PhysicalAttachment:
         return {GroupAttachment, GroupProjectileVolume | GroupObject | GroupPlaceholder};
     default:
         return {GroupObject, 254};

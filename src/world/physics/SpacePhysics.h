@@ -6,6 +6,7 @@
 // each contact manifold goes to the contact rules. The world owns every body, motion state, volume and
 // shape it makes; removed ones are freed at once, the shape cache lives as long as the world.
 
+#include "data/ObjectType.h"
 #include "world/physics/BulletWorld.h"
 #include "world/physics/ShapeCache.h"
 
@@ -77,7 +78,7 @@ public:
     btCollisionObject* addShieldVolume(CollisionObject* volume, Ogre::Entity* entity, int kind);
     btCollisionObject* addCollisionObject(CollisionObject* volume, float sizeX, float sizeY, float sizeZ, int group);
 
-    static CollisionFilter getCollisionFilter(int objectKind);
+    static CollisionFilter getCollisionFilter(ObjectType objectKind);
     void addRigidBody(btRigidBody* body, int group, int mask);
     void removeRigidBody(btRigidBody* body);
     void addToWorldByKind(PhysicalObject* object, btRigidBody* body);

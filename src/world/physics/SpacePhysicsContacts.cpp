@@ -28,7 +28,7 @@ void notify(PhysicalObject* who, PhysicalObject* of)
 
 void sunDamage(PhysicalObject* target, PhysicalObject* sun, float amount)
 {
-    target->applyDamage(amount, sun->getPosition(), Ogre::Quaternion::IDENTITY, damageTypeEnvironment);
+    target->applyDamage(amount, sun->getPosition(), Ogre::Quaternion::IDENTITY, WeaponType::None);
 }
 
 void deliverCargo(PhysicalObject* pod, PhysicalObject* station)
@@ -60,106 +60,106 @@ void SpacePhysics::dispatchContact(PhysicsObject* a, PhysicsObject* b, const btM
 
 void SpacePhysics::kindRules(PhysicalObject* a, PhysicalObject* b)
 {
-    const int kindB = b->getObjectType();
+    const ObjectType kindB = b->getObjectType();
     auto missileOnA = [&] { missileImpact(static_cast<Missile*>(b), a); };
     auto mineOnA = [&] { mineContact(static_cast<Mine*>(b), a); };
     switch (a->getObjectType()) {
-    case ObjectSun:
-        if (kindB == ObjectShip || kindB == ObjectCargoPod)
+    case ObjectType::Sun:
+        if (kindB == ObjectType::Ship || kindB == ObjectType::CargoPod)
             sunDamage(b, a, sunContactDamage);
-        else if (kindB == ObjectMissile)
+        else if (kindB == ObjectType::Missile)
             b->onDestroyed();
         break;
-    case ObjectStation:
-        if (kindB == ObjectShip)
+    case ObjectType::Station:
+        if (kindB == ObjectType::Ship)
             notify(b, a);
-        else if (kindB == ObjectCargoPod)
+        else if (kindB == ObjectType::CargoPod)
             deliverCargo(b, a);
-        else if (kindB == ObjectAsteroid) {
+        else if (kindB == ObjectType::Asteroid) {
             notify(a, b);
             asteroidStrikesStation(b, a);
-        } else if (kindB == ObjectMissile)
+        } else if (kindB == ObjectType::Missile)
             missileOnA();
         break;
-    case ObjectGate:
-        if (kindB == ObjectShip)
+    case ObjectType::Gate:
+        if (kindB == ObjectType::Ship)
             notify(b, a);
-        else if (kindB == ObjectMissile)
+        else if (kindB == ObjectType::Missile)
             missileOnA();
         break;
-    case ObjectAsteroidBase:
-        if (kindB == ObjectShip)
+    case ObjectType::AsteroidBase:
+        if (kindB == ObjectType::Ship)
             notify(b, a);
-        else if (kindB == ObjectAsteroid)
+        else if (kindB == ObjectType::Asteroid)
             notify(a, b);
-        else if (kindB == ObjectMissile)
+        else if (kindB == ObjectType::Missile)
             missileOnA();
         break;
-    case ObjectShip:
-        if (kindB == ObjectSun)
+    case ObjectType::Ship:
+        if (kindB == ObjectType::Sun)
             sunDamage(a, b, sunDamageToShipFirst);
-        else if (kindB == ObjectPlanet)
+        else if (kindB == ObjectType::Planet)
             break;
-        else if (kindB == ObjectShip) {
+        else if (kindB == ObjectType::Ship) {
             notify(a, b);
             notify(b, a);
-        } else if (kindB == ObjectMissile)
+        } else if (kindB == ObjectType::Missile)
             missileOnA();
-        else if (kindB == ObjectMine)
+        else if (kindB == ObjectType::Mine)
             mineOnA();
         else
             notify(a, b);
         break;
-    case ObjectOther:
-    case ObjectSunKeep:
-        if (kindB == ObjectShip)
+    case ObjectType::Other:
+    case ObjectType::SunKeep:
+        if (kindB == ObjectType::Ship)
             notify(b, a);
-        else if (kindB == ObjectMissile)
+        else if (kindB == ObjectType::Missile)
             missileOnA();
         break;
-    case ObjectCargoPod:
-        if (kindB == ObjectSun)
+    case ObjectType::CargoPod:
+        if (kindB == ObjectType::Sun)
             sunDamage(a, b, sunContactDamage);
-        else if (kindB == ObjectStation)
+        else if (kindB == ObjectType::Station)
             deliverCargo(a, b);
-        else if (kindB == ObjectShip)
+        else if (kindB == ObjectType::Ship)
             notify(b, a);
-        else if (kindB == ObjectMissile)
+        else if (kindB == ObjectType::Missile)
             missileOnA();
-        else if (kindB == ObjectMine)
+        else if (kindB == ObjectType::Mine)
             mineOnA();
         break;
-    case ObjectAsteroid:
-        if (kindB == ObjectStation) {
+    case ObjectType::Asteroid:
+        if (kindB == ObjectType::Station) {
             notify(b, a);
             asteroidStrikesStation(a, b);
-        } else if (kindB == ObjectAsteroidBase || kindB == ObjectShip)
+        } else if (kindB == ObjectType::AsteroidBase || kindB == ObjectType::Ship)
             notify(b, a);
-        else if (kindB == ObjectMissile)
+        else if (kindB == ObjectType::Missile)
             missileOnA();
         break;
-    case ObjectMissile:
-        if (kindB == ObjectMissile)
+    case ObjectType::Missile:
+        if (kindB == ObjectType::Missile)
             static_cast<Missile*>(a)->onMissileContact(static_cast<Missile*>(b));
         else
             missileImpact(static_cast<Missile*>(a), b);
         break;
-    case ObjectMine:
-        if (kindB == ObjectShip || kindB == ObjectCargoPod)
+    case ObjectType::Mine:
+        if (kindB == ObjectType::Ship || kindB == ObjectType::CargoPod)
             mineContact(static_cast<Mine*>(a), b);
         break;
-    case ObjectDebris:
-        if (kindB == ObjectStation || kindB == ObjectShip)
+    case ObjectType::Debris:
+        if (kindB == ObjectType::Station || kindB == ObjectType::Ship)
             notify(b, a);
-        else if (kindB == ObjectMissile)
+        else if (kindB == ObjectType::Missile)
             missileOnA();
         break;
-    case ObjectAttachment:
-        if (kindB == ObjectStation || kindB == ObjectShip)
+    case ObjectType::PhysicalAttachment:
+        if (kindB == ObjectType::Station || kindB == ObjectType::Ship)
             notify(b, a);
-        else if (kindB == ObjectMissile)
+        else if (kindB == ObjectType::Missile)
             missileOnA();
-        else if (kindB == ObjectMine)
+        else if (kindB == ObjectType::Mine)
             mineOnA();
         break;
     default: // planets and turret bodies trigger nothing
@@ -173,9 +173,9 @@ void SpacePhysics::asteroidStrikesStation(PhysicalObject* asteroid, PhysicalObje
         return;
     const float amount = 0.5f * station->getLastImpactImpulse();
     // An asteroid base in the station's place takes no damage.
-    if (station->getObjectType() == ObjectStation)
-        station->applyDamage(amount, station->getPosition(), Ogre::Quaternion::IDENTITY, damageTypeEnvironment);
-    asteroid->applyDamage(amount, station->getPosition(), Ogre::Quaternion::IDENTITY, damageTypeEnvironment);
+    if (station->getObjectType() == ObjectType::Station)
+        station->applyDamage(amount, station->getPosition(), Ogre::Quaternion::IDENTITY, WeaponType::None);
+    asteroid->applyDamage(amount, station->getPosition(), Ogre::Quaternion::IDENTITY, WeaponType::None);
 }
 
 void SpacePhysics::missileImpact(Missile* missile, PhysicalObject* target)
@@ -184,7 +184,7 @@ void SpacePhysics::missileImpact(Missile* missile, PhysicalObject* target)
         return;
     missile->onImpactStep();
     target->takeDamage(missile->getDamage(), missile->isAntiCapital(), missile->getParent(), missile->getPosition(),
-                       missile->getOrientation(), missile->getTarget(), damageTypeMissile);
+                       missile->getOrientation(), missile->getTarget(), WeaponType::Missile);
     target->noteImpactStrength(missile->getHeatTimer());
     if (missile->getWeaponPush() > 1)
         target->applyHitImpulse(static_cast<float>(missile->getWeaponPush()), missile->getOrientation(),
@@ -196,7 +196,7 @@ void SpacePhysics::mineContact(Mine* mine, PhysicalObject* target)
     if (!mine->isArmed() || target == mine->getOwner())
         return;
     target->takeDamage(mine->getDamage(), mine->isAntiCapital(), mine->getOwner(), mine->getPosition(),
-                       mine->getOrientation(), mine->getTarget(), damageTypeEnvironment);
+                       mine->getOrientation(), mine->getTarget(), WeaponType::None);
     if (mine->getWeaponPush() > 1)
         target->applyHitImpulse(static_cast<float>(mine->getWeaponPush()), mine->getOrientation(), mine->getPosition());
     const float x = randomReal(0.01f);

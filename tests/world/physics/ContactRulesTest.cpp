@@ -51,11 +51,11 @@ public:
         log.push_back(this->getName() + " impact");
     }
     void takeDamage(float amount, bool antiCapital, PhysicalObject* attacker, const Ogre::Vector3&,
-                    const Ogre::Quaternion&, PhysicalObject*, int type) override
+                    const Ogre::Quaternion&, PhysicalObject*, WeaponType type) override
     {
         std::ostringstream line;
-        line << this->getName() << " takes " << amount << " type " << type << (antiCapital ? " anti" : "")
-             << (attacker ? " by " + attacker->getName() : "");
+        line << this->getName() << " takes " << amount << " type " << weaponTypeCode(type)
+             << (antiCapital ? " anti" : "") << (attacker ? " by " + attacker->getName() : "");
         log.push_back(line.str());
     }
     void onDestroyed() override
@@ -107,40 +107,40 @@ protected:
     }
 
     // An object of that kind named after it.
-    std::unique_ptr<PhysicalObject> make(int kind, const std::string& name)
+    std::unique_ptr<PhysicalObject> make(ObjectType kind, const std::string& name)
     {
         const Ogre::Quaternion q = Ogre::Quaternion::IDENTITY;
         const Ogre::Vector3 p = Ogre::Vector3::ZERO;
         WorldFactory* w = world();
         switch (kind) {
-        case ObjectSun:
+        case ObjectType::Sun:
             return std::make_unique<Recorder<Sun>>(log, w, name, name, nullptr, p);
-        case ObjectPlanet:
+        case ObjectType::Planet:
             return std::make_unique<Recorder<Planet>>(log, w, name, name, nullptr, q, p, 0u);
-        case ObjectStation:
+        case ObjectType::Station:
             return std::make_unique<Recorder<Station>>(log, w, name, name, &base, platform.get(), true, q, p, 0u);
-        case ObjectGate:
+        case ObjectType::Gate:
             return std::make_unique<Recorder<Gate>>(log, w, name, name, 0u, p, q, nullptr);
-        case ObjectAsteroidBase:
+        case ObjectType::AsteroidBase:
             return std::make_unique<Recorder<AsteroidBase>>(log, w, name, name, nullptr, q, p, true, 0u);
-        case ObjectShip:
+        case ObjectType::Ship:
             return std::make_unique<Recorder<Ship>>(log, w, name, name, nullptr, false, q, p, 0u);
-        case ObjectOther:
+        case ObjectType::Other:
             return std::make_unique<Recorder<OtherPhysicalObject>>(log, w, name, name, q, p, nullptr, 0u);
-        case ObjectCargoPod:
+        case ObjectType::CargoPod:
             return std::make_unique<Recorder<CargoPod>>(log, w, name, name, q, p, nullptr, 0u);
-        case ObjectAsteroid:
+        case ObjectType::Asteroid:
             return std::make_unique<Recorder<Asteroid>>(log, w, name, name, q, p, rock.get());
-        case ObjectMissile:
+        case ObjectType::Missile:
             return std::make_unique<Recorder<Missile>>(log, w, name, missileDefinition.get());
-        case ObjectMine: {
+        case ObjectType::Mine: {
             auto mine = std::make_unique<Recorder<Mine>>(log, w, name, mineDefinition.get());
             mine->setArmed(true);
             return mine;
         }
-        case ObjectDebris:
+        case ObjectType::Debris:
             return std::make_unique<Recorder<Debris>>(log, w, name, q, p, nullptr, 0u);
-        case ObjectAttachment:
+        case ObjectType::PhysicalAttachment:
             return std::make_unique<Recorder<PhysicalAttachment>>(log, w, name, name, nullptr, q, p, nullptr, 0u);
         default:
             return std::make_unique<Recorder<PhysicalObject>>(log, w, name, name, kind, nullptr, p, q);
@@ -170,7 +170,7 @@ protected:
         return events;
     }
 
-    Log contactOfKinds(int kindA, int kindB)
+    Log contactOfKinds(ObjectType kindA, ObjectType kindB)
     {
         auto a = make(kindA, "A");
         auto b = make(kindB, "B");
@@ -190,80 +190,82 @@ TEST_F(ContactRulesTest, EveryPairOfKindsHasItsListedConsequenceAndNoOther)
     const Log missileBOnA = {"B destroyed", "A takes 7 type 2 anti"};
     const Log mineAOnB = {"B takes 9 type 11", "A destroyed"};
     const Log mineBOnA = {"A takes 9 type 11", "B destroyed"};
-    const std::map<std::pair<int, int>, Log> listed = {
-        {{ObjectSun, ObjectShip}, {"B loses 1000"}},
-        {{ObjectSun, ObjectCargoPod}, {"B loses 1000"}},
-        {{ObjectSun, ObjectMissile}, {"B destroyed"}},
-        {{ObjectStation, ObjectShip}, notifyB},
-        {{ObjectStation, ObjectAsteroid}, {"A notified of B", "A loses 5", "B loses 5"}},
-        {{ObjectStation, ObjectMissile}, missileBOnA},
-        {{ObjectGate, ObjectShip}, notifyB},
-        {{ObjectGate, ObjectMissile}, missileBOnA},
-        {{ObjectAsteroidBase, ObjectShip}, notifyB},
-        {{ObjectAsteroidBase, ObjectAsteroid}, notifyA},
-        {{ObjectAsteroidBase, ObjectMissile}, missileBOnA},
-        {{ObjectShip, ObjectSun}, {"A loses 3000"}},
-        {{ObjectShip, ObjectStation}, notifyA},
-        {{ObjectShip, ObjectGate}, notifyA},
-        {{ObjectShip, ObjectAsteroidBase}, notifyA},
-        {{ObjectShip, ObjectShip}, {"A notified of B", "B notified of A"}},
-        {{ObjectShip, ObjectOther}, notifyA},
-        {{ObjectShip, ObjectCargoPod}, notifyA},
-        {{ObjectShip, ObjectAsteroid}, notifyA},
-        {{ObjectShip, ObjectMissile}, missileBOnA},
-        {{ObjectShip, ObjectMine}, mineBOnA},
-        {{ObjectShip, ObjectSunKeep}, notifyA},
-        {{ObjectShip, ObjectDebris}, notifyA},
-        {{ObjectShip, ObjectTurretBody}, notifyA},
-        {{ObjectShip, ObjectAttachment}, notifyA},
-        {{ObjectOther, ObjectShip}, notifyB},
-        {{ObjectOther, ObjectMissile}, missileBOnA},
-        {{ObjectSunKeep, ObjectShip}, notifyB},
-        {{ObjectSunKeep, ObjectMissile}, missileBOnA},
-        {{ObjectCargoPod, ObjectSun}, {"A loses 1000"}},
-        {{ObjectCargoPod, ObjectShip}, notifyB},
-        {{ObjectCargoPod, ObjectMissile}, missileBOnA},
-        {{ObjectCargoPod, ObjectMine}, mineBOnA},
-        {{ObjectAsteroid, ObjectStation}, {"B notified of A", "A loses 5", "B loses 5"}},
-        {{ObjectAsteroid, ObjectAsteroidBase}, notifyB},
-        {{ObjectAsteroid, ObjectShip}, notifyB},
-        {{ObjectAsteroid, ObjectMissile}, missileBOnA},
-        {{ObjectMissile, ObjectSun}, missileAOnB},
-        {{ObjectMissile, ObjectPlanet}, missileAOnB},
-        {{ObjectMissile, ObjectStation}, missileAOnB},
-        {{ObjectMissile, ObjectGate}, missileAOnB},
-        {{ObjectMissile, ObjectAsteroidBase}, missileAOnB},
-        {{ObjectMissile, ObjectShip}, missileAOnB},
-        {{ObjectMissile, ObjectOther}, missileAOnB},
-        {{ObjectMissile, ObjectCargoPod}, missileAOnB},
-        {{ObjectMissile, ObjectAsteroid}, missileAOnB},
-        {{ObjectMissile, ObjectMine}, missileAOnB},
-        {{ObjectMissile, ObjectSunKeep}, missileAOnB},
-        {{ObjectMissile, ObjectDebris}, missileAOnB},
-        {{ObjectMissile, ObjectTurretBody}, missileAOnB},
-        {{ObjectMissile, ObjectAttachment}, missileAOnB},
-        {{ObjectMine, ObjectShip}, mineAOnB},
-        {{ObjectMine, ObjectCargoPod}, mineAOnB},
-        {{ObjectDebris, ObjectStation}, notifyB},
-        {{ObjectDebris, ObjectShip}, notifyB},
-        {{ObjectDebris, ObjectMissile}, missileBOnA},
-        {{ObjectAttachment, ObjectStation}, notifyB},
-        {{ObjectAttachment, ObjectShip}, notifyB},
-        {{ObjectAttachment, ObjectMissile}, missileBOnA},
-        {{ObjectAttachment, ObjectMine}, mineBOnA},
+    const std::map<std::pair<ObjectType, ObjectType>, Log> listed = {
+        {{ObjectType::Sun, ObjectType::Ship}, {"B loses 1000"}},
+        {{ObjectType::Sun, ObjectType::CargoPod}, {"B loses 1000"}},
+        {{ObjectType::Sun, ObjectType::Missile}, {"B destroyed"}},
+        {{ObjectType::Station, ObjectType::Ship}, notifyB},
+        {{ObjectType::Station, ObjectType::Asteroid}, {"A notified of B", "A loses 5", "B loses 5"}},
+        {{ObjectType::Station, ObjectType::Missile}, missileBOnA},
+        {{ObjectType::Gate, ObjectType::Ship}, notifyB},
+        {{ObjectType::Gate, ObjectType::Missile}, missileBOnA},
+        {{ObjectType::AsteroidBase, ObjectType::Ship}, notifyB},
+        {{ObjectType::AsteroidBase, ObjectType::Asteroid}, notifyA},
+        {{ObjectType::AsteroidBase, ObjectType::Missile}, missileBOnA},
+        {{ObjectType::Ship, ObjectType::Sun}, {"A loses 3000"}},
+        {{ObjectType::Ship, ObjectType::Station}, notifyA},
+        {{ObjectType::Ship, ObjectType::Gate}, notifyA},
+        {{ObjectType::Ship, ObjectType::AsteroidBase}, notifyA},
+        {{ObjectType::Ship, ObjectType::Ship}, {"A notified of B", "B notified of A"}},
+        {{ObjectType::Ship, ObjectType::Other}, notifyA},
+        {{ObjectType::Ship, ObjectType::CargoPod}, notifyA},
+        {{ObjectType::Ship, ObjectType::Asteroid}, notifyA},
+        {{ObjectType::Ship, ObjectType::Missile}, missileBOnA},
+        {{ObjectType::Ship, ObjectType::Mine}, mineBOnA},
+        {{ObjectType::Ship, ObjectType::SunKeep}, notifyA},
+        {{ObjectType::Ship, ObjectType::Debris}, notifyA},
+        {{ObjectType::Ship, ObjectType::TurretPhysical}, notifyA},
+        {{ObjectType::Ship, ObjectType::PhysicalAttachment}, notifyA},
+        {{ObjectType::Other, ObjectType::Ship}, notifyB},
+        {{ObjectType::Other, ObjectType::Missile}, missileBOnA},
+        {{ObjectType::SunKeep, ObjectType::Ship}, notifyB},
+        {{ObjectType::SunKeep, ObjectType::Missile}, missileBOnA},
+        {{ObjectType::CargoPod, ObjectType::Sun}, {"A loses 1000"}},
+        {{ObjectType::CargoPod, ObjectType::Ship}, notifyB},
+        {{ObjectType::CargoPod, ObjectType::Missile}, missileBOnA},
+        {{ObjectType::CargoPod, ObjectType::Mine}, mineBOnA},
+        {{ObjectType::Asteroid, ObjectType::Station}, {"B notified of A", "A loses 5", "B loses 5"}},
+        {{ObjectType::Asteroid, ObjectType::AsteroidBase}, notifyB},
+        {{ObjectType::Asteroid, ObjectType::Ship}, notifyB},
+        {{ObjectType::Asteroid, ObjectType::Missile}, missileBOnA},
+        {{ObjectType::Missile, ObjectType::Sun}, missileAOnB},
+        {{ObjectType::Missile, ObjectType::Planet}, missileAOnB},
+        {{ObjectType::Missile, ObjectType::Station}, missileAOnB},
+        {{ObjectType::Missile, ObjectType::Gate}, missileAOnB},
+        {{ObjectType::Missile, ObjectType::AsteroidBase}, missileAOnB},
+        {{ObjectType::Missile, ObjectType::Ship}, missileAOnB},
+        {{ObjectType::Missile, ObjectType::Other}, missileAOnB},
+        {{ObjectType::Missile, ObjectType::CargoPod}, missileAOnB},
+        {{ObjectType::Missile, ObjectType::Asteroid}, missileAOnB},
+        {{ObjectType::Missile, ObjectType::Mine}, missileAOnB},
+        {{ObjectType::Missile, ObjectType::SunKeep}, missileAOnB},
+        {{ObjectType::Missile, ObjectType::Debris}, missileAOnB},
+        {{ObjectType::Missile, ObjectType::TurretPhysical}, missileAOnB},
+        {{ObjectType::Missile, ObjectType::PhysicalAttachment}, missileAOnB},
+        {{ObjectType::Mine, ObjectType::Ship}, mineAOnB},
+        {{ObjectType::Mine, ObjectType::CargoPod}, mineAOnB},
+        {{ObjectType::Debris, ObjectType::Station}, notifyB},
+        {{ObjectType::Debris, ObjectType::Ship}, notifyB},
+        {{ObjectType::Debris, ObjectType::Missile}, missileBOnA},
+        {{ObjectType::PhysicalAttachment, ObjectType::Station}, notifyB},
+        {{ObjectType::PhysicalAttachment, ObjectType::Ship}, notifyB},
+        {{ObjectType::PhysicalAttachment, ObjectType::Missile}, missileBOnA},
+        {{ObjectType::PhysicalAttachment, ObjectType::Mine}, mineBOnA},
     };
-    for (int a = ObjectSun; a <= ObjectAttachment; ++a)
-        for (int b = ObjectSun; b <= ObjectAttachment; ++b) {
-            const auto row = listed.find({a, b});
+    const int last = objectTypeCode(ObjectType::PhysicalAttachment);
+    for (int a = 0; a <= last; ++a)
+        for (int b = 0; b <= last; ++b) {
+            const auto row = listed.find({static_cast<ObjectType>(a), static_cast<ObjectType>(b)});
             const Log expected = row == listed.end() ? Log{} : row->second;
-            EXPECT_EQ(contactOfKinds(a, b), expected) << "kinds " << a << " and " << b;
+            EXPECT_EQ(contactOfKinds(static_cast<ObjectType>(a), static_cast<ObjectType>(b)), expected)
+                << "kinds " << a << " and " << b;
         }
 }
 
 TEST_F(ContactRulesTest, BothSolidsHearTheSameImpulseAndVolumesHearThePoints)
 {
-    auto a = make(ObjectTurretBody, "A");
-    auto b = make(ObjectShip, "B");
+    auto a = make(ObjectType::TurretPhysical, "A");
+    auto b = make(ObjectType::Ship, "B");
     contact(a.get(), b.get());
     EXPECT_EQ(log, (Log{"A impact", "B impact"}));
     EXPECT_FLOAT_EQ(b->getLastImpactImpulse(), 10);
@@ -282,7 +284,7 @@ TEST_F(ContactRulesTest, BothSolidsHearTheSameImpulseAndVolumesHearThePoints)
 
 TEST_F(ContactRulesTest, MissilesAndMinesNeverHarmTheirOwnSide)
 {
-    auto ship = make(ObjectShip, "ship");
+    auto ship = make(ObjectType::Ship, "ship");
     auto missile = std::make_unique<Recorder<Missile>>(log, world(), "missile", missileDefinition.get());
     missile->launch(ship.get(), nullptr, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY, nullptr, Ogre::Vector3::ZERO);
     EXPECT_TRUE(contact(ship.get(), missile.get()).empty());
@@ -292,7 +294,7 @@ TEST_F(ContactRulesTest, MissilesAndMinesNeverHarmTheirOwnSide)
     mine->setArmed(true);
     EXPECT_TRUE(contact(ship.get(), mine.get()).empty());
 
-    auto stranger = make(ObjectShip, "stranger");
+    auto stranger = make(ObjectType::Ship, "stranger");
     auto unarmed = std::make_unique<Recorder<Mine>>(log, world(), "unarmed", mineDefinition.get());
     EXPECT_TRUE(contact(stranger.get(), unarmed.get()).empty());
 }
@@ -349,9 +351,9 @@ TEST_F(ContactRulesTest, CargoReachesOnlyATransferPlatformsBaseAndOnlyOnce)
 
 TEST_F(ContactRulesTest, AsteroidStrikesHurtStationAndRockButNeverOre)
 {
-    auto station = make(ObjectStation, "station");
+    auto station = make(ObjectType::Station, "station");
     station->setHealth(100);
-    auto asteroid = make(ObjectAsteroid, "rock");
+    auto asteroid = make(ObjectType::Asteroid, "rock");
     asteroid->setHealth(100);
     EXPECT_EQ(contact(asteroid.get(), station.get()),
               (Log{"station notified of rock", "rock loses 5", "station loses 5"}));
@@ -360,7 +362,7 @@ TEST_F(ContactRulesTest, AsteroidStrikesHurtStationAndRockButNeverOre)
     oreRock.setHealth(100);
     EXPECT_EQ(contact(station.get(), &oreRock), (Log{"station notified of ore"}));
 
-    auto base = make(ObjectAsteroidBase, "base");
+    auto base = make(ObjectType::AsteroidBase, "base");
     base->setHealth(100);
     EXPECT_EQ(contact(base.get(), asteroid.get()), (Log{"base notified of rock"}));
 }

@@ -14,7 +14,7 @@ class ForceEffectTest : public ::testing::Test
 {
 protected:
     WorldFixtureParts parts;
-    PhysicalObject_LibraryObject cube{ObjectShip};
+    PhysicalObject_LibraryObject cube{ObjectType::Ship};
     std::vector<std::unique_ptr<PhysicalObject>> objects;
 
     void SetUp() override { cube.collisionShape = ShapeBox; }
@@ -22,7 +22,7 @@ protected:
     PhysicalObject* at(const Ogre::Vector3& position, const Ogre::Quaternion& q = Ogre::Quaternion::IDENTITY)
     {
         objects.push_back(
-            std::make_unique<PhysicalObject>(parts.world.get(), "o", "o", ObjectShip, &cube, position, q));
+            std::make_unique<PhysicalObject>(parts.world.get(), "o", "o", ObjectType::Ship, &cube, position, q));
         objects.back()->createBody();
         return objects.back().get();
     }

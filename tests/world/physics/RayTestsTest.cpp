@@ -14,7 +14,7 @@ namespace {
 class Block : public PhysicalObject
 {
 public:
-    Block(WorldFactory* world, PhysicalObject_LibraryObject* definition, const std::string& name, int kind,
+    Block(WorldFactory* world, PhysicalObject_LibraryObject* definition, const std::string& name, ObjectType kind,
           const Ogre::Vector3& position)
         : PhysicalObject(world, name, name, kind, definition, position, Ogre::Quaternion::IDENTITY)
     {
@@ -45,7 +45,7 @@ class RayTestsTest : public ::testing::Test
 {
 protected:
     WorldFixtureParts parts;
-    PhysicalObject_LibraryObject cube{ObjectShip};
+    PhysicalObject_LibraryObject cube{ObjectType::Ship};
     WorldFactory* world() { return parts.world.get(); }
     SpacePhysics& physics() { return *world()->getPhysics(); }
 
@@ -75,9 +75,9 @@ protected:
 
 TEST_F(RayTestsTest, RayTestAllTakesTheNearestBlockingHitAndStopsAtEnemyShields)
 {
-    Block shooter(world(), &cube, "shooter", ObjectShip, Ogre::Vector3(0, 0, 0));
-    Block target(world(), &cube, "target", ObjectShip, Ogre::Vector3(0, 0, -100));
-    Block far(world(), &cube, "far", ObjectShip, Ogre::Vector3(0, 0, -200));
+    Block shooter(world(), &cube, "shooter", ObjectType::Ship, Ogre::Vector3(0, 0, 0));
+    Block target(world(), &cube, "target", ObjectType::Ship, Ogre::Vector3(0, 0, -100));
+    Block far(world(), &cube, "far", ObjectType::Ship, Ogre::Vector3(0, 0, -200));
     auto ownShield = shieldAt(&shooter, shooter.getPosition());
     bool hit = false;
     Ogre::Vector3 point;
@@ -109,9 +109,9 @@ TEST_F(RayTestsTest, RayTestAllTakesTheNearestBlockingHitAndStopsAtEnemyShields)
 
 TEST_F(RayTestsTest, LineOfSightPassesTheCarrierAndIgnoresVolumesAndTurretBodies)
 {
-    Block carrier(world(), &cube, "carrier", ObjectShip, Ogre::Vector3(0, 0, 0));
-    Block turret(world(), &cube, "turret", ObjectTurretBody, Ogre::Vector3(0, 0, -30));
-    Block enemy(world(), &cube, "enemy", ObjectShip, Ogre::Vector3(0, 0, -100));
+    Block carrier(world(), &cube, "carrier", ObjectType::Ship, Ogre::Vector3(0, 0, 0));
+    Block turret(world(), &cube, "turret", ObjectType::TurretPhysical, Ogre::Vector3(0, 0, -30));
+    Block enemy(world(), &cube, "enemy", ObjectType::Ship, Ogre::Vector3(0, 0, -100));
     carrier.addSubObject(&turret);
     auto shield = shieldAt(&enemy, Ogre::Vector3(0, 0, -60));
     Ogre::Vector3 point, normal;
@@ -131,8 +131,8 @@ TEST_F(RayTestsTest, LineOfSightPassesTheCarrierAndIgnoresVolumesAndTurretBodies
 
 TEST_F(RayTestsTest, ProjectilesStopAtVolumesSkipTheirShooterAndSeeTurretBodies)
 {
-    Block shooter(world(), &cube, "shooter", ObjectShip, Ogre::Vector3(0, 0, 0));
-    Block turret(world(), &cube, "turret", ObjectTurretBody, Ogre::Vector3(0, 0, -50));
+    Block shooter(world(), &cube, "shooter", ObjectType::Ship, Ogre::Vector3(0, 0, 0));
+    Block turret(world(), &cube, "turret", ObjectType::TurretPhysical, Ogre::Vector3(0, 0, -50));
     Projectile shot(world(), "shot", nullptr);
     shot.launch(&shooter, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY, Ogre::Quaternion::IDENTITY,
                 Ogre::Vector3::ZERO, Ogre::Vector3::ZERO, nullptr);

@@ -19,7 +19,7 @@ struct Solid
     std::unique_ptr<PhysicalObject_LibraryObject> definition;
     std::unique_ptr<PhysicalObject> object;
 
-    Solid(WorldFactory* world, int kind, const std::string& mesh, int shape, const Ogre::Vector3& position,
+    Solid(WorldFactory* world, ObjectType kind, const std::string& mesh, int shape, const Ogre::Vector3& position,
           bool isStatic = false, float scale = -1)
         : definition(std::make_unique<PhysicalObject_LibraryObject>(kind))
     {
@@ -49,20 +49,27 @@ TEST_F(SpacePhysicsTest, KindsAreFiledUnderTheirGroupsAndMasks)
 {
     const struct
     {
-        int kind;
+        ObjectType kind;
         int group;
         int mask;
     } table[] = {
-        {ObjectSun, 16, 136},        {ObjectStation, 16, 136},    {ObjectGate, 16, 136}, {ObjectAsteroidBase, 16, 136},
-        {ObjectTurretBody, 64, 138}, {ObjectAttachment, 32, 138}, {ObjectShip, 8, 254},  {ObjectPlanet, 8, 254},
-        {ObjectMissile, 8, 254},     {ObjectDebris, 8, 254},
+        {ObjectType::Sun, 16, 136},
+        {ObjectType::Station, 16, 136},
+        {ObjectType::Gate, 16, 136},
+        {ObjectType::AsteroidBase, 16, 136},
+        {ObjectType::TurretPhysical, 64, 138},
+        {ObjectType::PhysicalAttachment, 32, 138},
+        {ObjectType::Ship, 8, 254},
+        {ObjectType::Planet, 8, 254},
+        {ObjectType::Missile, 8, 254},
+        {ObjectType::Debris, 8, 254},
     };
     for (const auto& row : table) {
         Solid solid(world(), row.kind, "unitCube.mesh", ShapeBox, Ogre::Vector3::ZERO);
         btRigidBody* body = solid.object->getBody();
         ASSERT_TRUE(body);
-        EXPECT_EQ(groupOf(body), row.group) << row.kind;
-        EXPECT_EQ(maskOf(body), row.mask) << row.kind;
+        EXPECT_EQ(groupOf(body), row.group) << objectTypeCode(row.kind);
+        EXPECT_EQ(maskOf(body), row.mask) << objectTypeCode(row.kind);
         EXPECT_EQ(static_cast<PhysicsObject*>(body->getUserPointer()), solid.object.get());
         EXPECT_EQ(body->getActivationState(), DISABLE_DEACTIVATION);
     }
@@ -71,10 +78,10 @@ TEST_F(SpacePhysicsTest, KindsAreFiledUnderTheirGroupsAndMasks)
 TEST_F(SpacePhysicsTest, BodiesShareCachedShapesOnlyForTheSameMeshKindAndScale)
 {
     headless::boxMesh("box_2_4_6.mesh", Ogre::Vector3(2, 4, 6));
-    Solid a(world(), ObjectShip, "box_2_4_6.mesh", ShapeConvex, Ogre::Vector3(0, 0, 0));
-    Solid b(world(), ObjectShip, "box_2_4_6.mesh", ShapeConvex, Ogre::Vector3(100, 0, 0));
-    Solid boxed(world(), ObjectShip, "box_2_4_6.mesh", ShapeBox, Ogre::Vector3(200, 0, 0));
-    Solid scaled(world(), ObjectShip, "box_2_4_6.mesh", ShapeConvex, Ogre::Vector3(300, 0, 0), false, 2);
+    Solid a(world(), ObjectType::Ship, "box_2_4_6.mesh", ShapeConvex, Ogre::Vector3(0, 0, 0));
+    Solid b(world(), ObjectType::Ship, "box_2_4_6.mesh", ShapeConvex, Ogre::Vector3(100, 0, 0));
+    Solid boxed(world(), ObjectType::Ship, "box_2_4_6.mesh", ShapeBox, Ogre::Vector3(200, 0, 0));
+    Solid scaled(world(), ObjectType::Ship, "box_2_4_6.mesh", ShapeConvex, Ogre::Vector3(300, 0, 0), false, 2);
 
     EXPECT_EQ(a.object->getBody()->getCollisionShape(), b.object->getBody()->getCollisionShape());
     EXPECT_NE(a.object->getBody()->getCollisionShape(), boxed.object->getBody()->getCollisionShape());
@@ -86,8 +93,8 @@ TEST_F(SpacePhysicsTest, BodiesShareCachedShapesOnlyForTheSameMeshKindAndScale)
 TEST_F(SpacePhysicsTest, MassIsTheBoundingVolumeAndIsWrittenIntoTheDefinition)
 {
     headless::boxMesh("box_2_4_6.mesh", Ogre::Vector3(2, 4, 6));
-    Solid moving(world(), ObjectShip, "box_2_4_6.mesh", ShapeBox, Ogre::Vector3::ZERO);
-    Solid fixed(world(), ObjectStation, "box_2_4_6.mesh", ShapeBox, Ogre::Vector3(50, 0, 0), true);
+    Solid moving(world(), ObjectType::Ship, "box_2_4_6.mesh", ShapeBox, Ogre::Vector3::ZERO);
+    Solid fixed(world(), ObjectType::Station, "box_2_4_6.mesh", ShapeBox, Ogre::Vector3(50, 0, 0), true);
 
     EXPECT_FLOAT_EQ(moving.object->getBody()->getMass(), 48);
     EXPECT_FLOAT_EQ(moving.definition->mass, 48);
@@ -98,9 +105,9 @@ TEST_F(SpacePhysicsTest, MassIsTheBoundingVolumeAndIsWrittenIntoTheDefinition)
 
 TEST_F(SpacePhysicsTest, BoxMoversShareAShapeOnlyWhenAllThreeExtentsMatch)
 {
-    Solid a(world(), ObjectMissile, "", ShapeBox, Ogre::Vector3::ZERO);
-    Solid b(world(), ObjectMissile, "", ShapeBox, Ogre::Vector3(10, 0, 0));
-    Solid c(world(), ObjectMissile, "", ShapeBox, Ogre::Vector3(20, 0, 0));
+    Solid a(world(), ObjectType::Missile, "", ShapeBox, Ogre::Vector3::ZERO);
+    Solid b(world(), ObjectType::Missile, "", ShapeBox, Ogre::Vector3(10, 0, 0));
+    Solid c(world(), ObjectType::Missile, "", ShapeBox, Ogre::Vector3(20, 0, 0));
     btRigidBody* first = physics().addBoxMover(a.object.get(), 2, 4, 6, false);
     btRigidBody* sameVolume = physics().addBoxMover(b.object.get(), 4, 2, 6, false);
     btRigidBody* same = physics().addBoxMover(c.object.get(), 2, 4, 6, false);
@@ -114,8 +121,8 @@ TEST_F(SpacePhysicsTest, BoxMoversShareAShapeOnlyWhenAllThreeExtentsMatch)
 
 TEST_F(SpacePhysicsTest, PhysicsMovesNodesUnlessTheNodeDrivesTheBody)
 {
-    Solid driven(world(), ObjectShip, "unitCube.mesh", ShapeBox, Ogre::Vector3::ZERO);
-    Solid led(world(), ObjectShip, "unitCube.mesh", ShapeBox, Ogre::Vector3(100, 0, 0));
+    Solid driven(world(), ObjectType::Ship, "unitCube.mesh", ShapeBox, Ogre::Vector3::ZERO);
+    Solid led(world(), ObjectType::Ship, "unitCube.mesh", ShapeBox, Ogre::Vector3(100, 0, 0));
     driven.object->setLinearVelocity(Ogre::Vector3(60, 0, 0));
     physics().setSyncSuspended(led.object.get(), false);
     led.object->setAngularVelocity(Ogre::Vector3(1, 2, 3));
@@ -138,7 +145,7 @@ TEST_F(SpacePhysicsTest, PhysicsMovesNodesUnlessTheNodeDrivesTheBody)
 
 TEST_F(SpacePhysicsTest, RemovalTakesOneRecordPerCallAndFreesTheBody)
 {
-    Solid ship(world(), ObjectShip, "unitCube.mesh", ShapeBox, Ogre::Vector3::ZERO);
+    Solid ship(world(), ObjectType::Ship, "unitCube.mesh", ShapeBox, Ogre::Vector3::ZERO);
     Ogre::SceneNode* followerNode = headless::node();
     btRigidBody* follower = physics().addTrimeshFollower(ship.object.get(), followerNode, -1);
     EXPECT_EQ(groupOf(follower), 512);
@@ -181,7 +188,7 @@ TEST_F(SpacePhysicsTest, GravityIsZeroUntilSetAndResetClearsIt)
 
 TEST_F(SpacePhysicsTest, DebugDrawingDrawsLinesAndClearsThemWhenSwitchedOff)
 {
-    Solid ship(world(), ObjectShip, "unitCube.mesh", ShapeBox, Ogre::Vector3::ZERO);
+    Solid ship(world(), ObjectType::Ship, "unitCube.mesh", ShapeBox, Ogre::Vector3::ZERO);
     physics().toggleDebugDraw();
     physics().step(1.0f / 60);
     EXPECT_GT(physics().getDebugDrawer()->getLineCountDrawn(), 0u);
@@ -201,15 +208,16 @@ public:
 
 TEST_F(SpacePhysicsTest, ContactScanHandsOnOnePointPerPairAndSkipsLargeStaticPairs)
 {
-    PhysicalObject_LibraryObject cube(ObjectShip);
+    PhysicalObject_LibraryObject cube(ObjectType::Ship);
     cube.collisionShape = ShapeBox;
-    Toucher a(world(), "a", "a", ObjectShip, &cube, Ogre::Vector3(0, 0, 0), Ogre::Quaternion::IDENTITY);
-    Toucher b(world(), "b", "b", ObjectShip, &cube, Ogre::Vector3(0.5f, 0, 0), Ogre::Quaternion::IDENTITY);
-    PhysicalObject_LibraryObject big(ObjectSun);
+    Toucher a(world(), "a", "a", ObjectType::Ship, &cube, Ogre::Vector3(0, 0, 0), Ogre::Quaternion::IDENTITY);
+    Toucher b(world(), "b", "b", ObjectType::Ship, &cube, Ogre::Vector3(0.5f, 0, 0), Ogre::Quaternion::IDENTITY);
+    PhysicalObject_LibraryObject big(ObjectType::Sun);
     big.collisionShape = ShapeBox;
     big.isMassInfinite = true;
-    Toucher sun(world(), "sun", "sun", ObjectSun, &big, Ogre::Vector3(500, 0, 0), Ogre::Quaternion::IDENTITY);
-    Toucher station(world(), "st", "st", ObjectStation, &big, Ogre::Vector3(500.2f, 0, 0), Ogre::Quaternion::IDENTITY);
+    Toucher sun(world(), "sun", "sun", ObjectType::Sun, &big, Ogre::Vector3(500, 0, 0), Ogre::Quaternion::IDENTITY);
+    Toucher station(world(), "st", "st", ObjectType::Station, &big, Ogre::Vector3(500.2f, 0, 0),
+                    Ogre::Quaternion::IDENTITY);
     for (Toucher* t : {&a, &b, &sun, &station})
         t->createBody();
 
