@@ -558,8 +558,8 @@ TEST_F(ShippedDefinitionSet, EveryInSpaceAndWeaponReferenceNamesADefinition)
             expectIn(holds(l.projectiles, projectile->canisterProjectileID), projectile->objectID, "projectile");
     for (const auto& missile : l.missiles)
         if (missile->mirv.mirvCount > 0)
-            expectIn(missile->mirv.mirvType == 10 ? holds(l.mines, missile->mirv.mirvObjectID)
-                                                  : holds(l.missiles, missile->mirv.mirvObjectID),
+            expectIn(missile->mirv.mirvType == ObjectType::Mine ? holds(l.mines, missile->mirv.mirvObjectID)
+                                                                : holds(l.missiles, missile->mirv.mirvObjectID),
                      missile->objectID, "MIRV munition");
     for (const auto& hangar : l.hangars) {
         if (hangar->maxFighters > 0)
