@@ -23,10 +23,10 @@ const char* const arrowPath = "HUD/TargetLockedOffscreen";
 const char* const arrowTextPath = "HUD/winArrowTxt";
 
 // Kinds whose health and speed the target panel leaves empty.
-bool isScenery(int objectType)
+bool isScenery(ObjectType objectType)
 {
-    return objectType == ObjectSun || objectType == ObjectPlanet || objectType == ObjectGate ||
-           objectType == ObjectAsteroidBase;
+    return objectType == ObjectType::Sun || objectType == ObjectType::Planet || objectType == ObjectType::Gate ||
+           objectType == ObjectType::AsteroidBase;
 }
 
 std::string roundedUpWhole(float value)
