@@ -110,9 +110,9 @@ Base* Hangar::payingBase() const
 {
     if (!owner)
         return nullptr;
-    if (owner->getObjectType() == ObjectStation)
+    if (owner->getObjectType() == ObjectType::Station)
         return static_cast<Station*>(owner)->getBase();
-    if (owner->getObjectType() == ObjectAsteroidBase)
+    if (owner->getObjectType() == ObjectType::AsteroidBase)
         return &static_cast<AsteroidBase*>(owner)->getBase();
     return nullptr;
 }
@@ -140,7 +140,7 @@ void Hangar::onObjectRemoved(PhysicalObject* object)
 {
     if (object == launchTarget)
         launchTarget = nullptr;
-    if (!object || object->getObjectType() != ObjectShip)
+    if (!object || object->getObjectType() != ObjectType::Ship)
         return;
     auto* ship = static_cast<Ship*>(object);
     if (std::find(launchedFighters.begin(), launchedFighters.end(), ship) != launchedFighters.end())

@@ -163,7 +163,7 @@ TEST_F(SpacePhysicsTest, RemovalTakesOneRecordPerCallAndFreesTheBody)
 
 TEST_F(SpacePhysicsTest, AFollowerBodyIsMovedOntoItsObjectEachStep)
 {
-    Solid ship(world(), ObjectShip, "unitCube.mesh", ShapeBox, Ogre::Vector3(40, -5, 12));
+    Solid ship(world(), ObjectType::Ship, "unitCube.mesh", ShapeBox, Ogre::Vector3(40, -5, 12));
     const Ogre::Quaternion turned(Ogre::Degree(30), Ogre::Vector3::UNIT_Y);
     ship.object->setOrientation(turned);
     Ogre::SceneNode* followerNode = headless::node();
