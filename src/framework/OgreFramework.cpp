@@ -292,13 +292,14 @@ void OgreFramework::applyRenderSettings()
         renderSystem->setConfigOption(name, value);
 }
 
-// A stored mode the render system does not offer (a hand-edited or foreign "ogre.cfg") would make
-// the window system refuse the window; the default windowed mode is used instead.
+// An unreadable or oversized mode, or a full-screen mode the render system does not offer (a
+// hand-edited or foreign "ogre.cfg"), would make the window system refuse the window; the default
+// windowed mode is used instead.
 void OgreFramework::replaceUnavailableVideoMode()
 {
     Ogre::RenderSystem* renderSystem = root->getRenderSystem();
     const Ogre::ConfigOptionMap& options = renderSystem->getConfigOptions();
-    if (isOfferedVideoMode(options))
+    if (isUsableVideoMode(options))
         return;
     const auto mode = options.find("Video Mode");
     logLine("Video Mode '" + (mode == options.end() ? std::string() : mode->second.currentValue) +

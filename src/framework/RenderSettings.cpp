@@ -15,6 +15,8 @@ struct Mode
 
 const Mode preferredModes[] = {{1024, 768}, {1280, 768}, {1280, 800}, {1280, 1024}, {1600, 1024}, {1680, 1050}};
 const Mode bestMode{1920, 1080};
+// The window system refuses larger windows.
+const int maxWindowSide = 16384;
 
 // Render systems spell modes differently ("1280 x 800 @ 32-bit colour", "1280 x  800"); only the
 // size decides.
@@ -70,11 +72,17 @@ std::map<std::string, std::string> chooseDefaultRenderSettings(const Ogre::Confi
     return chosen;
 }
 
-bool isOfferedVideoMode(const Ogre::ConfigOptionMap& options)
+bool isUsableVideoMode(const Ogre::ConfigOptionMap& options)
 {
     const auto mode = options.find("Video Mode");
     if (mode == options.end())
         return true;
-    const Ogre::StringVector& offered = mode->second.possibleValues;
-    return std::find(offered.begin(), offered.end(), mode->second.currentValue) != offered.end();
+    const std::string& current = mode->second.currentValue;
+    const auto fullScreen = options.find("Full Screen");
+    if (fullScreen != options.end() && fullScreen->second.currentValue == "Yes") {
+        const Ogre::StringVector& offered = mode->second.possibleValues;
+        return std::find(offered.begin(), offered.end(), current) != offered.end();
+    }
+    const Mode size = parseMode(current);
+    return size.width > 0 && size.height > 0 && size.width <= maxWindowSide && size.height <= maxWindowSide;
 }

@@ -11,5 +11,6 @@
 // Option name -> value to set, derived from the render system's offered options.
 std::map<std::string, std::string> chooseDefaultRenderSettings(const Ogre::ConfigOptionMap& options);
 
-// True when the current "Video Mode" is one the render system offers (or it has no such option).
-bool isOfferedVideoMode(const Ogre::ConfigOptionMap& options);
+// True when the current "Video Mode" can be used: in full screen one the render system offers, in a
+// window any readable "W x H" up to the window system's limit (or when there is no such option).
+bool isUsableVideoMode(const Ogre::ConfigOptionMap& options);

@@ -1,15 +1,58 @@
 #include "frontend/ControlMapping.h"
 
+#include "framework/GuiHelpers.h"
 #include "framework/NameTablesControls.h"
+#include "framework/OgreFramework.h"
+#include "framework/WindowPath.h"
+#include "frontend/ControlMappingOwner.h"
+#include "frontend/InterfaceCue.h"
+#include "game/InterfaceSoundCues.h"
+
+#include <CEGUI/widgets/PushButton.h>
 
 template <>
 ControlMapping* Ogre::Singleton<ControlMapping>::msSingleton = nullptr;
 
+namespace {
+
+const char* const infoLine = "ControlMapping/txtGeneralInfo";
+const char* const presetButtons[] = {"ControlMapping/Main/Tab/Common/Tab/General/btnJoystickPreset",
+                                     "ControlMapping/Main/Tab/Common/Tab/General/btnXbox360Preset"};
+
+} // namespace
+
 ControlMapping::ControlMapping(const InputDevices& devices)
     : commonCommands(std::make_unique<CommonCommands>(devices)),
       shipCommands(std::make_unique<ShipModeCommands>(devices)),
-      tacticalCommands(std::make_unique<TacticalModeCommands>(devices))
-{}
+      tacticalCommands(std::make_unique<TacticalModeCommands>(devices)),
+      capture({commonCommands.get(), shipCommands.get(), tacticalCommands.get()})
+{
+    if (findLayoutRoot("ControlMapping"))
+        bindScreen();
+}
+
+// The buttons show the bindings as the key maps left them; each is subscribed once for the run.
+void ControlMapping::bindScreen()
+{
+    for (const MappedCommandCommon* set : {static_cast<MappedCommandCommon*>(commonCommands.get()),
+                                           static_cast<MappedCommandCommon*>(shipCommands.get()),
+                                           static_cast<MappedCommandCommon*>(tacticalCommands.get())})
+        set->refreshAllButtons();
+    const CEGUI::String& clicked = CEGUI::PushButton::EventClicked;
+    connections.subscribe("ControlMapping/btnClose", clicked, [this] { onClose(); });
+    connections.subscribe("ControlMapping/btnDefault", clicked, [this] { onDefault(); });
+    CEGUI::Window* OgreFramework::*const presetSheets[] = {&OgreFramework::joystickPresetLayout,
+                                                           &OgreFramework::xbox360PresetLayout};
+    for (int i = 0; i < 2; ++i) {
+        connections.subscribe(presetButtons[i], clicked, [sheet = presetSheets[i]] {
+            if (OgreFramework* framework = OgreFramework::getSingletonPtr())
+                framework->setGuiSheet(framework->*sheet);
+        });
+        hideWindow(presetButtons[i]);
+    }
+    capture.subscribeButtons(connections);
+    setWindowText(infoLine, "");
+}
 
 ControlMapping::~ControlMapping() = default;
 
@@ -57,4 +100,49 @@ std::string ControlMapping::getCommandKeyText(const std::string& commandType, co
 {
     const MappedCommandCommon* set = setOfType(commandTypeFromText(commandType));
     return set ? set->getCommandKeyText(commandName) : std::string();
+}
+
+ControlMappingOwner* ControlMapping::owner() const
+{
+    return returnTarget == 0 ? menuState : returnTarget == 1 ? gameState : nullptr;
+}
+
+void ControlMapping::endCaptureOnOwner()
+{
+    if (ControlMappingOwner* state = owner())
+        state->endBindingCapture();
+}
+
+void ControlMapping::updateCapture()
+{
+    if (capture.updateCapture())
+        endCaptureOnOwner();
+}
+
+void ControlMapping::onJoystickInputWhileMapping(int axis, int position, int deviceID)
+{
+    if (capture.onJoystickAxis(axis, position, deviceID))
+        endCaptureOnOwner();
+}
+
+void ControlMapping::onInputWhileMapping(int pov, int direction, int deviceID)
+{
+    if (capture.onJoystickPov(pov, direction, deviceID))
+        endCaptureOnOwner();
+}
+
+void ControlMapping::onClose()
+{
+    if (ControlMappingOwner* state = owner())
+        state->closeControlMapping();
+}
+
+void ControlMapping::onDefault()
+{
+    commonCommands->resetToDefaults();
+    shipCommands->resetToDefaults();
+    tacticalCommands->resetToDefaults();
+    playInterfaceCue(&InterfaceSoundCues::playGoToPoint);
+    if (findWindowByPath(infoLine))
+        setWindowText(infoLine, "");
 }

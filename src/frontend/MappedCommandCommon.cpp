@@ -3,12 +3,15 @@
 #include "framework/FileHelpers.h"
 #include "framework/NameTablesControls.h"
 #include "framework/OgreFramework.h"
+#include "framework/WindowPath.h"
 #include "framework/XmlDocument.h"
 #include "framework/XmlWrite.h"
 
 #include <ois/OISJoyStick.h>
 #include <ois/OISKeyboard.h>
 #include <ois/OISMouse.h>
+
+#include <CEGUI/Window.h>
 
 #include <filesystem>
 #include <system_error>
@@ -505,12 +508,92 @@ void MappedCommandCommon::setOwners(ControlMappingOwner* menu, ControlMappingOwn
 
 void MappedCommandCommon::fillFromRows(const DefaultBindingRow* rows, std::size_t count)
 {
+    const std::string prefix = buttonPathPrefix();
+    const auto path = [&](const DefaultBindingRow& row, const char* button) {
+        return row.tab && button ? prefix + row.tab + "/" + button : std::string();
+    };
     for (std::size_t i = 0; i < count; ++i) {
         const DefaultBindingRow& row = rows[i];
         auto binding =
             addBinding(row.command, row.key, row.modifier, row.mouseButton, row.JoystickButton, JoystickButton);
+        bindButtons(*binding, path(row, row.keyButton), path(row, row.mouseButtonName),
+                    path(row, row.joystickButtonName));
         (row.held ? unbuffered : buffered).push_back(std::move(binding));
     }
+}
+
+std::string MappedCommandCommon::buttonPathPrefix() const
+{
+    const char* const tabs[] = {"Common", "Ship", "Tactical"};
+    return std::string("ControlMapping/Main/Tab/") + tabs[setKind] + "/Tab/";
+}
+
+// The screen subscribes each button once; a rebuilt binding only takes the button over.
+void MappedCommandCommon::bindButtons(CommandBinding& binding, const std::string& keyPath, const std::string& mousePath,
+                                      const std::string& joystickPath)
+{
+    const auto find = [](const std::string& path) { return path.empty() ? nullptr : findWindowByPath(path); };
+    binding.keyWindow = find(keyPath);
+    binding.mouseWindow = find(mousePath);
+    binding.joystickWindow = find(joystickPath);
+    for (CEGUI::Window* window : {binding.keyWindow, binding.mouseWindow, binding.joystickWindow})
+        if (window)
+            window->setUserData(&binding);
+    refreshButtons(binding);
+}
+
+void MappedCommandCommon::refreshButtons(const CommandBinding& binding) const
+{
+    refreshKeyButton(binding.keyWindow);
+    refreshMouseButton(binding.mouseWindow);
+    refreshJoystickButton(binding.joystickWindow);
+}
+
+void MappedCommandCommon::refreshAllButtons() const
+{
+    for (const BindingList* list : {&buffered, &unbuffered})
+        for (const auto& binding : *list)
+            refreshButtons(*binding);
+}
+
+void MappedCommandCommon::refreshKeyButton(CEGUI::Window* button) const
+{
+    if (button)
+        button->setText(getBindingKeyText(*static_cast<const CommandBinding*>(button->getUserData())));
+}
+
+void MappedCommandCommon::refreshMouseButton(CEGUI::Window* button)
+{
+    if (!button)
+        return;
+    const auto& binding = *static_cast<const CommandBinding*>(button->getUserData());
+    button->setText(binding.mouseButton >= 0 ? getMouseButtonName(binding.mouseButton) : std::string());
+}
+
+void MappedCommandCommon::refreshJoystickButton(CEGUI::Window* button)
+{
+    if (!button)
+        return;
+    const auto& binding = *static_cast<const CommandBinding*>(button->getUserData());
+    std::string text;
+    if (binding.joystickInput >= 0) {
+        const std::string number = std::to_string(binding.joystickInput);
+        switch (binding.joystickInputType) {
+        case JoystickButton:
+            text = "Btn: " + number;
+            break;
+        case JoystickAxis:
+            text = std::string("Axis: ") + (binding.bPositive ? "+" : "-") + number;
+            break;
+        case JoystickPov:
+            text = "POV: " + getPovDirectionName(binding.joystickInput);
+            break;
+        default:
+            text = number;
+            break;
+        }
+    }
+    button->setText(text);
 }
 
 InputDevices InputDevices::fromFramework()

@@ -102,6 +102,18 @@ public:
 
     void setOwners(ControlMappingOwner* menu, ControlMappingOwner* game);
 
+    // Binding buttons of the control-mapping screen. A path that names no window (or no GUI at all)
+    // is passed over; an empty path means the button does not exist.
+    void bindButtons(CommandBinding& binding, const std::string& keyPath, const std::string& mousePath,
+                     const std::string& joystickPath);
+    void refreshKeyButton(CEGUI::Window* button) const;
+    static void refreshMouseButton(CEGUI::Window* button);
+    static void refreshJoystickButton(CEGUI::Window* button);
+    void refreshButtons(const CommandBinding& binding) const;
+    void refreshAllButtons() const;
+    // "ControlMapping/Main/Tab/Common/Tab/" and the like: where the set's tabs of buttons lie.
+    std::string buttonPathPrefix() const;
+
     OIS::Keyboard* keyboard = nullptr;
     OIS::Mouse* mouse = nullptr;
     std::vector<OIS::JoyStick*> joysticks;

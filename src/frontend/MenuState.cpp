@@ -206,6 +206,8 @@ void MenuState::update(double elapsedMilliseconds)
     framework().trayManager->frameRendered(frameEvent);
     deltaSeconds = static_cast<float>(elapsedMilliseconds / 1000.0);
     injectGuiTimePulse(deltaSeconds);
+    if (bindingCapture)
+        controlMapping->updateCapture();
     if (framework().isSoundInitialised())
         platform::SoundManager::getSingleton().update(deltaSeconds);
     music->update(deltaSeconds);
@@ -248,6 +250,36 @@ bool MenuState::mouseReleased(const OIS::MouseEvent&, OIS::MouseButtonID button)
 {
     if (button == OIS::MB_Left)
         guiContext().injectMouseButtonUp(CEGUI::LeftButton);
+    return true;
+}
+
+bool MenuState::buttonPressed(const OIS::JoyStickEvent& event, int button)
+{
+    options->onJoystickButton(event.device->getID(), button);
+    return true;
+}
+
+bool MenuState::axisMoved(const OIS::JoyStickEvent& event, int axis)
+{
+    const int deviceID = event.device->getID();
+    const int position = event.state.mAxes[static_cast<std::size_t>(axis)].abs;
+    options->onJoystickAxisMoved(axis, position, deviceID);
+    // Outside a capture a stick move must never rebind a command.
+    if (bindingCapture)
+        controlMapping->onJoystickInputWhileMapping(axis, position, deviceID);
+    return true;
+}
+
+bool MenuState::sliderMoved(const OIS::JoyStickEvent& event, int slider)
+{
+    options->onJoystickSliderMoved(slider, event.state.mSliders[slider].abX, event.device->getID());
+    return true;
+}
+
+bool MenuState::povMoved(const OIS::JoyStickEvent& event, int pov)
+{
+    if (bindingCapture)
+        controlMapping->onInputWhileMapping(pov, event.state.mPOV[pov].direction, event.device->getID());
     return true;
 }
 
@@ -436,13 +468,16 @@ void MenuState::closeOptions()
 void MenuState::beginBindingCapture()
 {
     hideMouseCursor();
+    setWindowText("ControlMapping/txtGeneralInfo", "");
     bindingCapture = true;
 }
 
+// After a stored input as after Escape: no command set waits any longer.
 void MenuState::endBindingCapture()
 {
     showDefaultMouseCursor();
     bindingCapture = false;
+    controlMapping->cancelCapture();
     framework().setGuiSheet(framework().controlMappingLayout);
 }
 

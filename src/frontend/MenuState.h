@@ -54,6 +54,10 @@ public:
     bool mouseMoved(const OIS::MouseEvent& event) override;
     bool mousePressed(const OIS::MouseEvent& event, OIS::MouseButtonID button) override;
     bool mouseReleased(const OIS::MouseEvent& event, OIS::MouseButtonID button) override;
+    bool buttonPressed(const OIS::JoyStickEvent& event, int button) override;
+    bool axisMoved(const OIS::JoyStickEvent& event, int axis) override;
+    bool sliderMoved(const OIS::JoyStickEvent& event, int slider) override;
+    bool povMoved(const OIS::JoyStickEvent& event, int pov) override;
 
     // Menu actions.
     void onNewGame();

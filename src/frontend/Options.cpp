@@ -1,16 +1,20 @@
 #include "frontend/Options.h"
 
+#include "framework/GuiHelpers.h"
 #include "framework/NameTablesControls.h"
 #include "framework/OgreFramework.h"
+#include "framework/WindowPath.h"
 #include "framework/XmlDocument.h"
 #include "framework/XmlWrite.h"
 #include "frontend/OptionsOwner.h"
+#include "frontend/OptionsScreen.h"
 
 #include <OGRE/OgreLogManager.h>
 #include <OGRE/OgreMaterialManager.h>
 
 #include <algorithm>
 #include <limits>
+#include <sstream>
 #include <variant>
 
 template <>
@@ -53,7 +57,7 @@ const Setting graphicsSettings[] = {
     {"bTacEdgeBlurr", &Options::bTacEdgeBlurr},
     {"bColorBlindAssist", &Options::bColorBlindAssist},
     {"bBareBones", &Options::bBareBones},
-    {"fov", &Options::fov, 1.0f, 179.0f},
+    {"fov", &Options::fov, Options::minFov, Options::maxFov},
     fraction("particlesCount", &Options::particlesCount),
     fraction("gammaCorrection", &Options::gammaCorrection),
     {"textureFiltering", &Options::textureFiltering},
@@ -268,10 +272,17 @@ float derivedSpeed(float percent, float base)
 Options::Options()
 {
     setDefaults();
+    if (findLayoutRoot("Options"))
+        initControls();
     readConfigFiles();
 }
 
 Options::~Options() = default;
+
+void Options::initControls()
+{
+    screen = std::make_unique<OptionsScreen>(*this);
+}
 
 void Options::setDefaults()
 {
@@ -303,25 +314,93 @@ void Options::setTurretAutoTrack(bool value)
     writeTurretConfig();
 }
 
+void Options::setJoystickNames(const std::vector<std::string>& names)
+{
+    joystickNames.insert(joystickNames.end(), names.begin(), names.end());
+    if (screen)
+        screen->joystick.showJoystickNames();
+}
+
 void Options::addIgnoredButton(int deviceID, int buttonID)
 {
     const IgnoredButton button{deviceID, buttonID};
-    if (std::find(ignoredButtons.begin(), ignoredButtons.end(), button) == ignoredButtons.end()) {
-        ignoredButtons.push_back(button);
+    if (std::find(ignoredButtons.begin(), ignoredButtons.end(), button) != ignoredButtons.end())
+        return;
+    ignoredButtons.push_back(button);
+    if (screen)
+        screen->joystick.showIgnoreListCaption();
+}
+
+void Options::filterIgnoredButtons(int deviceID, std::vector<int>& buttons) const
+{
+    if (buttons.empty())
+        return;
+    const char* const note = "ControlMapPopUp/winPopup/txtIgnoreList";
+    const bool popup = findWindowByPath(note) != nullptr;
+    if (popup)
+        hideWindow(note);
+    for (const IgnoredButton& ignored : ignoredButtons) {
+        if (ignored.deviceID != deviceID)
+            continue;
+        const auto removed = std::remove(buttons.begin(), buttons.end(), ignored.buttonID);
+        if (removed == buttons.end())
+            continue;
+        buttons.erase(removed, buttons.end());
+        if (popup)
+            showWindow(note);
     }
 }
 
 void Options::open(int target)
 {
-    returnTarget = target;
-    savedMouseSpeedPercent = mouseSpeedPercent;
     isOpenFlag = true;
+    returnTarget = target;
+    if (screen)
+        screen->open();
+    else
+        savedMouseSpeedPercent = mouseSpeedPercent;
+}
+
+void Options::close()
+{
+    OptionsOwner* owner = returnTarget == 0 ? menuState : returnTarget == 1 ? gameState : nullptr;
+    if (owner)
+        owner->closeOptions();
+}
+
+void Options::onJoystickAxisMoved(int axis, int value, int deviceID)
+{
+    if (screen)
+        screen->joystick.onAxisMoved(axis, value, deviceID);
+}
+
+void Options::onJoystickSliderMoved(int slider, int value, int deviceID)
+{
+    if (screen)
+        screen->joystick.onSliderMoved(slider, value, deviceID);
+}
+
+void Options::onJoystickButton(int deviceID, int button)
+{
+    if (screen)
+        screen->joystick.onButton(deviceID, button);
+}
+
+// The texts follow the setters even while the screen is hidden.
+void Options::showSpeed(const char* window, const char* label, float value) const
+{
+    if (!screen)
+        return;
+    std::ostringstream text;
+    text << label << value;
+    setWindowText(std::string("Options/Main/TabCtrl/Ship/TabCtrl/Mouse/") + window, text.str());
 }
 
 void Options::setMouseSpeedPercent(float p)
 {
     mouseSpeedPercent = p;
     mouseSpeedMultiplier = bMouseSlow ? std::max(p, 0.05f) : mouseSpeedRange * p + 1.0f;
+    showSpeed("txtMouseSpeed", "Mouse speed multiplier: ", mouseSpeedMultiplier);
     notifyMouseSpeed();
 }
 
@@ -329,18 +408,21 @@ void Options::setZoomSpeedPercent(float p)
 {
     zoomSpeedPercent = p;
     zoomSpeed = derivedSpeed(p, zoomSpeedBase);
+    showSpeed("txtZoomSpeed", "Zoom speed: ", zoomSpeed);
 }
 
 void Options::setOrbitSpeedPercent(float p)
 {
     orbitSpeedPercent = p;
     orbitSpeed = derivedSpeed(p, orbitSpeedBase);
+    showSpeed("txtOrbitSpeed", "Orbit speed: ", orbitSpeed);
 }
 
 void Options::setMapMoveSpeedPercent(float p)
 {
     mapMoveSpeedPercent = p;
     mapMoveSpeed = derivedSpeed(p, mapMoveSpeedBase);
+    showSpeed("txtMapMoveSpeed", "Camera move speed: ", mapMoveSpeed);
 }
 
 void Options::notifyMouseSpeed()
@@ -359,6 +441,8 @@ void Options::refreshFov()
         menuState->applyFov();
     if (OgreFramework* framework = OgreFramework::getSingletonPtr())
         fov = framework->getFov();
+    if (screen)
+        screen->showFov();
 }
 
 void Options::applyTextureSettings()

@@ -9,10 +9,12 @@
 
 #include <OGRE/OgreSingleton.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 class OptionsOwner;
+class OptionsScreen;
 
 // A joystick button that input capture ignores.
 struct IgnoredButton
@@ -131,14 +133,26 @@ public:
     bool getTurretAutoTrack() const { return bTurretAutoTrack; }
     void setTurretAutoTrack(bool value); // writes the turret file when the value changes
     const std::string& getDefaultJoystickName() const { return defaultJoystick; }
-    void setJoystickNames(const std::vector<std::string>& names) { joystickNames = names; }
+    // Appends the attached joysticks' names (and offers them as default joysticks on the screen).
+    void setJoystickNames(const std::vector<std::string>& names);
     // Adds a pair unless it is already listed.
     void addIgnoredButton(int deviceID, int buttonID);
+    // Removes the device's ignored buttons from the list; the capture popup notes each removal.
+    void filterIgnoredButtons(int deviceID, std::vector<int>& buttons) const;
 
-    // The Options screen: opened by the main menu (0) or the game (1).
+    // The Options screen (when the GUI holds its layout): opened by the main menu (0) or the
+    // game (1), left through `close`, which calls the opener back.
+    void initControls();
+    OptionsScreen* getScreen() const { return screen.get(); }
     void open(int target);
     bool isOpen() const { return isOpenFlag; }
     void clearOpen() { isOpenFlag = false; }
+    void close();
+
+    // Joystick events from the states' listeners, for the screen's captures.
+    void onJoystickAxisMoved(int axis, int value, int deviceID);
+    void onJoystickSliderMoved(int slider, int value, int deviceID);
+    void onJoystickButton(int deviceID, int button);
 
     // Speed sliders (0..1): each stores the value and derives its speed.
     void setMouseSpeedPercent(float p);
@@ -165,6 +179,9 @@ public:
     bool writeSoundConfig() const;
     bool writeGameplayConfig() const;
 
+    // The range of field-of-view degrees the camera accepts.
+    static constexpr float minFov = 1.0f;
+    static constexpr float maxFov = 179.0f;
     static constexpr const char* configFolder = "Config";
     static constexpr const char* turretFileName = "turretAutoTrack.cfg1";
 
@@ -182,4 +199,7 @@ public:
 
 private:
     bool writeTurretConfig() const;
+    void showSpeed(const char* window, const char* label, float value) const;
+
+    std::unique_ptr<OptionsScreen> screen;
 };

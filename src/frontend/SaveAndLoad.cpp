@@ -4,6 +4,7 @@
 #include "framework/GuiHelpers.h"
 #include "framework/OgreFramework.h"
 #include "framework/WindowPath.h"
+#include "frontend/InterfaceCue.h"
 #include "frontend/SaveAndLoadOwner.h"
 #include "game/InterfaceSoundCues.h"
 #include "platform/System.h"
@@ -18,13 +19,6 @@ const char* const autosavePanel = "SaveAndLoad/LoadParent/AutoSave";
 const char* const autosaveList = "SaveAndLoad/LoadParent/AutoSave/lstLoadGames";
 const char* const deleteAllDialog = "SaveAndLoad/LoadParent/DeleteAll";
 
-void playCue(void (InterfaceSoundCues::*cue)())
-{
-    OgreFramework* framework = OgreFramework::getSingletonPtr();
-    if (InterfaceSoundCues* cues = framework ? framework->getInterfaceSoundCues() : nullptr)
-        (cues->*cue)();
-}
-
 CEGUI::Listbox* listbox(const char* path)
 {
     return static_cast<CEGUI::Listbox*>(getWindow(path));
@@ -36,7 +30,7 @@ void onSelectionChanged(const char* list, const char* other)
     if (!listbox(list)->getFirstSelectedItem())
         return;
     clearListboxSelection(other);
-    playCue(&InterfaceSoundCues::playListBoxItemSelect);
+    playInterfaceCue(&InterfaceSoundCues::playListBoxItemSelect);
 }
 
 std::string saveFile(const std::string& name)
@@ -55,38 +49,26 @@ SaveAndLoad::SaveAndLoad()
         bindWindowEvents();
 }
 
-SaveAndLoad::~SaveAndLoad()
-{
-    for (CEGUI::Event::Connection& connection : connections)
-        connection->disconnect();
-}
-
-template <class Action>
-void SaveAndLoad::subscribe(const std::string& path, const CEGUI::String& event, Action action)
-{
-    connections.push_back(getWindow(path)->subscribeEvent(event, [action](const CEGUI::EventArgs&) {
-        action();
-        return true;
-    }));
-}
-
 void SaveAndLoad::bindWindowEvents()
 {
-    subscribe(saveList, CEGUI::Listbox::EventSelectionChanged, [] { onSelectionChanged(saveList, autosaveList); });
-    subscribe(saveList, CEGUI::Window::EventMouseDoubleClick, [this] { loadSelected(); });
-    subscribe(autosaveList, CEGUI::Listbox::EventSelectionChanged, [] { onSelectionChanged(autosaveList, saveList); });
-    subscribe(autosaveList, CEGUI::Window::EventMouseDoubleClick, [this] { loadSelected(); });
+    connections.subscribe(saveList, CEGUI::Listbox::EventSelectionChanged,
+                          [] { onSelectionChanged(saveList, autosaveList); });
+    connections.subscribe(saveList, CEGUI::Window::EventMouseDoubleClick, [this] { loadSelected(); });
+    connections.subscribe(autosaveList, CEGUI::Listbox::EventSelectionChanged,
+                          [] { onSelectionChanged(autosaveList, saveList); });
+    connections.subscribe(autosaveList, CEGUI::Window::EventMouseDoubleClick, [this] { loadSelected(); });
     const CEGUI::String& clicked = CEGUI::PushButton::EventClicked;
-    subscribe("SaveAndLoad/LoadParent/LoadButtons/btnLoadOk", clicked, [this] { loadSelected(); });
-    subscribe("SaveAndLoad/LoadParent/LoadButtons/btnLoadCancel", clicked, [this] {
+    connections.subscribe("SaveAndLoad/LoadParent/LoadButtons/btnLoadOk", clicked, [this] { loadSelected(); });
+    connections.subscribe("SaveAndLoad/LoadParent/LoadButtons/btnLoadCancel", clicked, [this] {
         if (SaveAndLoadOwner* owner = openerState())
             owner->back();
     });
-    subscribe("SaveAndLoad/LoadParent/LoadButtons/btnContinueLast", clicked, [this] { continueLast(opener); });
-    subscribe("SaveAndLoad/LoadParent/LoadButtons/btnDelete", clicked, [this] { deleteSelected(); });
-    subscribe("SaveAndLoad/LoadParent/LoadButtons/btnDeleteAll", clicked, [this] { askDeleteAll(); });
-    subscribe("SaveAndLoad/LoadParent/DeleteAll/btnOk", clicked, [this] { deleteAll(); });
-    subscribe("SaveAndLoad/LoadParent/DeleteAll/btnCancel", clicked, [this] { back(); });
+    connections.subscribe("SaveAndLoad/LoadParent/LoadButtons/btnContinueLast", clicked,
+                          [this] { continueLast(opener); });
+    connections.subscribe("SaveAndLoad/LoadParent/LoadButtons/btnDelete", clicked, [this] { deleteSelected(); });
+    connections.subscribe("SaveAndLoad/LoadParent/LoadButtons/btnDeleteAll", clicked, [this] { askDeleteAll(); });
+    connections.subscribe("SaveAndLoad/LoadParent/DeleteAll/btnOk", clicked, [this] { deleteAll(); });
+    connections.subscribe("SaveAndLoad/LoadParent/DeleteAll/btnCancel", clicked, [this] { back(); });
 }
 
 SaveAndLoadOwner* SaveAndLoad::openerState() const
@@ -144,7 +126,7 @@ void SaveAndLoad::loadSelected()
     bool fromAutosave = false;
     const std::string name = getSelectedSave(fromAutosave);
     if (name.empty()) {
-        playCue(&InterfaceSoundCues::playDeny00);
+        playInterfaceCue(&InterfaceSoundCues::playDeny00);
         return;
     }
     loadByName(name, fromAutosave);
@@ -167,18 +149,18 @@ void SaveAndLoad::deleteSelected()
     bool fromAutosave = false;
     const std::string name = getSelectedSave(fromAutosave);
     if (name.empty()) {
-        playCue(&InterfaceSoundCues::playDeny00);
+        playInterfaceCue(&InterfaceSoundCues::playDeny00);
         return;
     }
     platform::deleteFile(basePath(joinPath(fromAutosave ? autosaveFolder : saveFolder, saveFile(name))));
-    playCue(&InterfaceSoundCues::playConfirm01);
+    playInterfaceCue(&InterfaceSoundCues::playConfirm01);
     refresh();
 }
 
 void SaveAndLoad::askDeleteAll()
 {
     if (isFolderEmpty(saveFolder, saveExtension) && isFolderEmpty(autosaveFolder, saveExtension)) {
-        playCue(&InterfaceSoundCues::playDeny00);
+        playInterfaceCue(&InterfaceSoundCues::playDeny00);
         return;
     }
     // The confirmation lies inside the load screen, so the screen stays up and the confirmation
@@ -186,7 +168,7 @@ void SaveAndLoad::askDeleteAll()
     showWindow(deleteAllDialog);
     getWindow(deleteAllDialog)->setModalState(true);
     deleteAllShown = true;
-    playCue(&InterfaceSoundCues::playConfirm01);
+    playInterfaceCue(&InterfaceSoundCues::playConfirm01);
 }
 
 void SaveAndLoad::deleteAll()
@@ -194,7 +176,7 @@ void SaveAndLoad::deleteAll()
     deleteFilesInFolder(saveFolder, saveExtension);
     deleteFilesInFolder(autosaveFolder, saveExtension);
     back();
-    playCue(&InterfaceSoundCues::playConfirm01);
+    playInterfaceCue(&InterfaceSoundCues::playConfirm01);
 }
 
 void SaveAndLoad::continueLast(int openerKind)
@@ -203,7 +185,7 @@ void SaveAndLoad::continueLast(int openerKind)
     const std::vector<FileRecord> saves = listFilesByWriteTime(saveFolder, saveExtension);
     const std::vector<FileRecord> autosaves = listFilesByWriteTime(autosaveFolder, saveExtension);
     if (saves.empty() && autosaves.empty()) {
-        playCue(&InterfaceSoundCues::playDeny00);
+        playInterfaceCue(&InterfaceSoundCues::playDeny00);
         return;
     }
     // On equal times the autosave wins.

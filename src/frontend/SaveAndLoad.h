@@ -8,10 +8,9 @@
 // "Save/Autosave/<name>.sav1". Cues play when the framework's interface cues exist.
 #include "frontend/SaveCounter.h"
 
-#include <CEGUI/Event.h>
+#include "frontend/GuiConnections.h"
 
 #include <string>
-#include <vector>
 
 class SaveAndLoadOwner;
 
@@ -24,8 +23,7 @@ public:
 
     // Reads the three counters and binds the screen's windows (when the GUI has the layout).
     SaveAndLoad();
-    // Unbinds the windows, which outlive it.
-    virtual ~SaveAndLoad();
+    virtual ~SaveAndLoad() = default;
     SaveAndLoad(const SaveAndLoad&) = delete;
     SaveAndLoad& operator=(const SaveAndLoad&) = delete;
 
@@ -56,11 +54,9 @@ public:
 
 private:
     void bindWindowEvents();
-    template <class Action>
-    void subscribe(const std::string& path, const CEGUI::String& event, Action action);
     SaveAndLoadOwner* openerState() const;
 
-    std::vector<CEGUI::Event::Connection> connections;
+    GuiConnections connections;
     SaveCounter quickSaveCounter{saveFolder, "quickSaveNumber.xml", "quickSaveNumber", 5};
     SaveCounter autoSaveCounter{autosaveFolder, "autoSaveNumber.xml", "autoSaveNumber", 5};
     SaveCounter lastDockAutoSaveCounter{autosaveFolder, "lastDockAutoSaveNumber.xml", "lastDockAutoSaveNumber", 3};

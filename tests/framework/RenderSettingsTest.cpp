@@ -72,14 +72,25 @@ TEST(RenderSettings, OptionsTheRenderSystemLacksAreNotSet)
 
 } // namespace
 
-TEST(RenderSettings, OnlyAnOfferedVideoModeCountsAsAvailable)
+TEST(RenderSettings, UnreadableOversizedOrUnofferedFullScreenModesAreUnusable)
 {
-    Ogre::ConfigOptionMap options = renderSystem("", {"1024 x 768", "1280 x 800"}, {"0"});
-    EXPECT_TRUE(isOfferedVideoMode(options));
-    options["Video Mode"].currentValue = "99999 x 77";
-    EXPECT_FALSE(isOfferedVideoMode(options));
-    options["Video Mode"].currentValue = "";
-    EXPECT_FALSE(isOfferedVideoMode(options));
-    options.erase("Video Mode");
-    EXPECT_TRUE(isOfferedVideoMode(options));
+    struct Case
+    {
+        const char* mode;
+        const char* fullScreen;
+        bool usable;
+    };
+    const Case cases[] = {
+        {"1024 x 768", "No", true},  {"1100 x 700", "No", true},  {"1100 x 700", "Yes", false},
+        {"1280 x 800", "Yes", true}, {"99999 x 77", "No", false}, {"banana", "No", false},
+        {"", "No", false},           {"0 x 600", "No", false},
+    };
+    for (const Case& c : cases) {
+        Ogre::ConfigOptionMap options = renderSystem("", {"1024 x 768", "1280 x 800"}, {"0"});
+        options["Video Mode"].currentValue = c.mode;
+        options["Full Screen"] = option("Full Screen", c.fullScreen, {"No", "Yes"});
+        EXPECT_EQ(c.usable, isUsableVideoMode(options)) << c.mode << " full screen " << c.fullScreen;
+    }
+    Ogre::ConfigOptionMap none;
+    EXPECT_TRUE(isUsableVideoMode(none));
 }
