@@ -5,6 +5,7 @@
 #include "framework/OgreFramework.h"
 #include "frontend/ControlMapping.h"
 #include "frontend/Credits.h"
+#include "frontend/GuideState.h"
 #include "frontend/Options.h"
 #include "frontend/SaveAndLoad.h"
 #include "game/InterfaceSoundCues.h"
@@ -325,7 +326,11 @@ void MenuState::onCredits()
 
 void MenuState::onGuide()
 {
-    parent->pushState(findState("GuideState"));
+    auto* guide = static_cast<GuideState*>(findState("GuideState"));
+    guide->setReturnSheet(guiContext().getRootWindow());
+    guide->setCallerContext(sceneManager);
+    guide->setPage(0);
+    parent->pushState(guide);
 }
 
 void MenuState::pushGameState()

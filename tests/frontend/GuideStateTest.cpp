@@ -1,0 +1,189 @@
+#include "FakeInput.h"
+#include "support/GuiTestSystem.h"
+#include "support/ScopedBaseFolder.h"
+#include "support/TempFolder.h"
+
+#include "data/DataLibrary.h"
+#include "data/GuideTopic_LibraryObject.h"
+#include "framework/AppStateListener.h"
+#include "framework/GuiHelpers.h"
+#include "framework/OgreFramework.h"
+#include "frontend/ControlMapping.h"
+#include "frontend/GuidePages.h"
+#include "frontend/GuideState.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class RecordingListener : public AppStateListener
+{
+public:
+    void registerState(std::string, AppState*) override {}
+    AppState* findState(const std::string&) override { return nullptr; }
+    void changeState(AppState*) override {}
+    bool pushState(AppState*) override { return true; }
+    void popState() override { ++pops; }
+    void shutdown() override {}
+    int pops = 0;
+};
+
+// The guide with a recording state stack as its parent.
+class ParentedGuide : public GuideState
+{
+public:
+    ParentedGuide(const DataLibrary* library, const ControlMapping* mapping, AppStateListener* listener)
+        : GuideState(library, mapping)
+    {
+        parent = listener;
+    }
+};
+
+// The guide over the shipped guide topics, with the default key bindings, on the GUI's null renderer.
+class GuideStateTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        GuiTestSystem::start();
+        framework = new OgreFramework();
+        framework->guiSystem = CEGUI::System::getSingletonPtr();
+        ScopedBaseFolder run(KESTRAVA_RUN_DIR);
+        library = new DataLibrary();
+    }
+    static void TearDownTestSuite()
+    {
+        delete library;
+        delete framework;
+        GuiTestSystem::stop();
+    }
+
+    GuideStateTest() : mapping(input.devices()), guide(library, &mapping, &listener) {}
+
+    void open(int page)
+    {
+        guide.setPage(page);
+        guide.enter();
+    }
+    static void click(const std::string& path)
+    {
+        CEGUI::WindowEventArgs args(getWindow(path));
+        getWindow(path)->fireEvent(CEGUI::PushButton::EventClicked, args);
+    }
+    std::string topicId() const { return guide.getCurrentTopic() ? guide.getCurrentTopic()->topicName : "none"; }
+    static std::vector<std::string> listedTopics()
+    {
+        auto* list = static_cast<CEGUI::Listbox*>(getWindow("GuideMain/TopicsList/listbox"));
+        std::vector<std::string> names;
+        for (std::size_t i = 0; i < list->getItemCount(); ++i)
+            names.push_back(list->getListboxItemFromIndex(i)->getText().c_str());
+        return names;
+    }
+
+    static inline OgreFramework* framework = nullptr;
+    static inline DataLibrary* library = nullptr;
+    TempFolder folder;
+    ScopedBaseFolder base{folder.path()};
+    FakeDevices input;
+    ControlMapping mapping;
+    RecordingListener listener;
+    ParentedGuide guide;
+};
+
+TEST(GuidePages, EachPageNamesItsTitleListButtonAndFirstTopic)
+{
+    struct Case
+    {
+        int page;
+        const char* title;
+        const char* list;
+        const char* button;
+        const char* topic;
+    };
+    const Case cases[] = {
+        {0, "General Info/Guide:", "general", "GuideMain/btnGeneral", ""},
+        {2, "Tactical Mode:", "tacticalMode", "GuideMain/btnTacticalMode", ""},
+        {5, "Tactical Mode:", "tacticalMode", "GuideMain/btnTacticalMode", "buildingPlatforms"},
+        {9, "Tactical Mode:", "tacticalMode", "GuideMain/btnTacticalMode", "upgradingShipActiveUpgradeHandler"},
+        {11, "Instant Action Mode:", "instantAction", "GuideMain/btnInstantAction", "battleEditor"},
+        {16, "Hints, Tips and Tricks:", "tipsAndTricks", "GuideMain/btnTips", "mission3"},
+        {21, "Hints, Tips and Tricks:", "tipsAndTricks", "GuideMain/btnTips", "difficulty"},
+        {22, "", "", "", ""},
+        {-1, "", "", "", ""},
+    };
+    for (const Case& c : cases) {
+        const GuidePage page = guidePage(c.page);
+        EXPECT_EQ(c.title, page.title) << c.page;
+        EXPECT_EQ(c.list, page.listID) << c.page;
+        EXPECT_EQ(c.button, page.disabledButton) << c.page;
+        EXPECT_EQ(c.topic, page.firstTopic) << c.page;
+    }
+}
+
+TEST(GuidePages, TheNthKeyDecoratesTheNthLine)
+{
+    EXPECT_EQ("Speed up: W\nSlow down: S\nKeep going.\n",
+              decorateGuideText({"Speed up:", "Slow down:", "Keep going."}, {"W", "S"}));
+    EXPECT_EQ("One\nTwo K\n", decorateGuideText({"One", "Two"}, {"", "K", "unused"}));
+}
+
+TEST_F(GuideStateTest, TheMenuOpensTheGeneralPageWithItsFirstTopicAndTheKeysOfThePlayer)
+{
+    open(0);
+    EXPECT_EQ("General Info/Guide:", getWindowText("GuideMain/TopicsList/txtHeader"));
+    EXPECT_TRUE(isWindowDisabled("GuideMain/btnGeneral"));
+    EXPECT_FALSE(isWindowDisabled("GuideMain/btnShipMode"));
+    EXPECT_EQ((std::vector<std::string>{"Welcome to Kestrava", "Menus and saving", "Changing the controls"}),
+              listedTopics());
+    EXPECT_EQ("Welcome to Kestrava", topicId());
+    const std::string key = mapping.getCommandKeyText("command_common", "tactical");
+    ASSERT_FALSE(key.empty());
+    EXPECT_NE(std::string::npos, getWindowText("GuideMain/TopicWindow/MainText")
+                                     .find("Switch between flying and commanding at any time: " + key + "\n"));
+}
+
+TEST_F(GuideStateTest, PagesSelectTheirTopicOrFallBackToTheFirst)
+{
+    open(21);
+    EXPECT_EQ("Difficulty", topicId());
+    open(16); // no "mission3" topic is shipped: the list's first topic stands in
+    EXPECT_EQ("Shields", topicId());
+    open(5);
+    click("GuideMain/btnShipMode");
+    EXPECT_EQ(1, guide.getPage());
+    EXPECT_EQ("Flying", topicId());
+    EXPECT_FALSE(isWindowDisabled("GuideMain/btnTacticalMode"));
+    EXPECT_TRUE(isWindowDisabled("GuideMain/btnShipMode"));
+    open(40);
+    EXPECT_EQ("", getWindowText("GuideMain/TopicsList/txtHeader"));
+    EXPECT_TRUE(listedTopics().empty());
+    for (const std::string& button : guideTopicButtons())
+        EXPECT_FALSE(isWindowDisabled(button)) << button;
+}
+
+TEST_F(GuideStateTest, ClosingFadesBackAndThenLeaves)
+{
+    CEGUI::Window* caller = findLayoutRoot("MainMenu");
+    guide.setReturnSheet(caller);
+    open(0);
+    guide.update(100.0);
+    EXPECT_TRUE(guide.isFading());
+    click("GuideMain/btnExitGuide"); // during the fade-in: the fade-out starts fully dark
+    EXPECT_FLOAT_EQ(1.0f, guide.getFadeAlpha());
+    guide.update(100.0);
+    guide.update(100.0);
+    EXPECT_EQ(0, listener.pops);
+    guide.update(100.0);
+    EXPECT_EQ(1, listener.pops);
+    guide.exit();
+    EXPECT_EQ(caller, CEGUI::System::getSingleton().getDefaultGUIContext().getRootWindow());
+
+    open(0); // a long frame ends a fade in one step
+    guide.update(300.0);
+    EXPECT_FALSE(guide.isFading());
+    guide.close();
+    guide.update(300.0);
+    EXPECT_EQ(2, listener.pops);
+}
+
+} // namespace
