@@ -1,10 +1,13 @@
 #include "ships/Ship.h"
 
+#include "ai/ShipAIManager.h"
+#include "data/DefinitionLabels.h"
 #include "data/Ship_LibraryObject.h"
+#include "weapons/Hardpoint.h"
+#include "weapons/Turret.h"
+#include "world/WorldFactory.h"
 
 namespace {
-
-constexpr float instantKillDamageFactor = 10;
 
 bool takesSizeClass(int shipClass)
 {
@@ -25,10 +28,29 @@ bool takesSizeClass(int shipClass)
 
 Ship::Ship(WorldFactory* world, const std::string& name, const std::string& displayName, Ship_LibraryObject* definition,
            bool playerShip, const Ogre::Quaternion& orientation, const Ogre::Vector3& position, std::uint32_t factionId)
-    : PhysicalObject(world, name, displayName, ObjectType::Ship, definition, position, orientation)
+    : PhysicalObject(world, name, displayName, ObjectType::Ship, definition, position, orientation),
+      sizeClass(definition->shipClass), playerControlled(playerShip)
 {
     setPlayerShipFlag(playerShip);
     setFactionById(factionId);
+    createBody();
+    crew = definition->buildCost.crew;
+    createWeapons();
+    updateRanges();
+    // The manager is chosen by the definition's class; support ships then take their size class.
+    aiManager = std::make_unique<ShipAIManager>(world, this, ShipAIManager::kindForShipClass(sizeClass));
+    if (takesSizeClass(sizeClass))
+        sizeClass = definition->sizeShipClass;
+    pilotRankTitle = crewRankTitle(sizeClass);
+}
+
+Ship::~Ship()
+{
+    for (Hardpoint* hardpoint : primaryHardpoints)
+        delete hardpoint;
+    for (Hardpoint* hardpoint : secondaryHardpoints)
+        delete hardpoint;
+    destroyTurrets();
 }
 
 Ship_LibraryObject* Ship::getShipDefinition() const
@@ -38,13 +60,7 @@ Ship_LibraryObject* Ship::getShipDefinition() const
 
 int Ship::getShipClass() const
 {
-    return definition ? getShipDefinition()->shipClass : 1;
-}
-
-int Ship::getSizeClass() const
-{
-    const int shipClass = getShipClass();
-    return takesSizeClass(shipClass) && definition ? getShipDefinition()->shipClassSize : shipClass;
+    return getShipDefinition()->shipClass;
 }
 
 bool Ship::isCombatShip() const
@@ -52,36 +68,106 @@ bool Ship::isCombatShip() const
     return isCombatShipClass(getShipClass());
 }
 
-bool Ship::prepareGateEntry(PhysicalObject* gate, bool forced)
+bool Ship::canAttack() const
 {
-    if (isDying())
-        return true;
-    if (!forced && (gate->getOrientation().Inverse() * (getPosition() - gate->getPosition())).z > 0)
-        return true;
-    if (parentShip) {
-        die();
-        return true;
+    switch (getShipClass()) {
+    case 6:  // mining
+    case 7:  // shuttle
+    case 10: // transport
+    case 11: // tug
+        return false;
+    default:
+        return isCombatShip() || hasPrimaryWeapons();
     }
-    clearTarget();
-    attachTo(gate);
-    return false;
 }
 
-void Ship::destroyIfClassAtMost(int shipClass)
+bool Ship::update(float seconds)
 {
-    if (protectedFromInstantKill || shipClass == noShipClass || getShipClass() > shipClass)
-        return;
-    takeDamage(instantKillDamageFactor * getMaxHealth(), false, nullptr, getPosition(), getOrientation(), nullptr,
-               WeaponType::None);
+    frameTime = seconds;
+    targetDistanceValid = false;
+    missileHitThisFrame = false;
+    heavyHit = false;
+    if (aiManager->isActive()) {
+        aiManager->update(seconds);
+    } else if (target && playerControlled) {
+        computeTargetDistance();
+        updateAimPoint();
+    }
+    updateWeapons();
+    checkHealth();
+    updateHitWindow();
+    updateShipTimers();
+    return PhysicalObject::update(seconds);
+}
+
+void Ship::updateWeapons()
+{
+    if (weaponsHold && aiManager->isActive())
+        primaryFire = secondaryFire = false;
+    const Ogre::Vector3 velocity = getLinearVelocity();
+    for (Hardpoint* hardpoint : primaryHardpoints)
+        hardpoint->update(frameTime, velocity, aimPoint, target, primaryFire);
+    for (Hardpoint* hardpoint : secondaryHardpoints)
+        hardpoint->update(frameTime, velocity, aimPoint, target, secondaryFire);
+    updateTurrets();
+    primaryFire = secondaryFire = false;
+}
+
+void Ship::updateTurrets()
+{
+    const Ogre::Vector3 velocity = getLinearVelocity();
+    for (Turret* turret : autoTurrets) {
+        turret->setFireRequestedIfRole(primaryFire);
+        turret->update(frameTime, velocity);
+    }
+    for (Turret* turret : primaryTurrets) {
+        turret->setFireRequestedIfRole(primaryFire);
+        turret->update(frameTime, velocity);
+    }
+    for (Turret* turret : secondaryTurrets) {
+        turret->setFireRequestedIfRole(secondaryFire);
+        turret->update(frameTime, velocity);
+    }
+}
+
+void Ship::updateHitWindow()
+{
+    hitWindowTimer -= frameTime;
+    if (hitWindowTimer < 0)
+        recentDamage = hitWindowTimer = 0;
+}
+
+void Ship::updateShipTimers()
+{
+    hitTimer -= frameTime;
+    autoRepairDelay -= frameTime;
 }
 
 void Ship::onObjectRemoved(PhysicalObject* object)
 {
+    if (object == this)
+        return;
     PhysicalObject::onObjectRemoved(object);
-    if (target == object)
+    aiManager->onObjectRemoved(object);
+    if (target == object) {
         target = nullptr;
+        targetDistance = 0;
+    }
     if (attachedTo == object)
-        attachedTo = nullptr;
-    if (parentShip == object)
-        parentShip = nullptr;
+        setAttachedTo(nullptr);
+    if (parentLink == object) {
+        parentLink = nullptr;
+        kill();
+    }
+    for (Hardpoint* hardpoint : primaryHardpoints)
+        hardpoint->onObjectRemoved(object);
+    for (Hardpoint* hardpoint : secondaryHardpoints)
+        hardpoint->onObjectRemoved(object);
+    for (Turret* turret : getTurrets())
+        turret->onObjectRemoved(object);
+}
+
+std::string Ship::getPilotName() const
+{
+    return pilotSurname.empty() ? std::string() : pilotRankTitle + pilotSurname;
 }

@@ -1,11 +1,31 @@
 #pragma once
-// A ship in space. It carries what the sector world uses: class and size, the unit-cap and player flags,
-// the gate it is attached to while leaving by gate, its target, the pilot's call sign, and its removal hook;
-// it does not fly, think, fire or use abilities yet.
+// Ship: every spaceship of a flown sector, object kind 5.
+// - Built by the world's ship factory from its definition; owns its AI manager (never null), its hardpoints
+//   (primary and secondary lists) and turrets (primary, secondary and auto lists), which it deletes with
+//   itself. Ships carry two class values: the definition's ship class (AI manager, class questions) and the
+//   size class (damage scaling, rank title, turning), which support ships take from their definition.
+// - The world calls update once a frame; it runs the ship's pieces in a fixed order (AI or player aim,
+//   turning, speed control unless boosting, weapons and turrets, linear motion, damage and death, hit
+//   window, timers) and answers true once the ship is finished. Fire requests last one frame: the weapons
+//   step hands them to the hardpoints and turrets and clears them.
+// - Orders go to the AI manager; most switch the manager on first.
+// - Damage: a dying or attached ship takes none; small craft flown by the player take 0.85 of a hit, larger
+//   ships double anti-capital hits; the health check runs once a frame in the update, not inside a hit.
+// - Drops every pointer to an object the world removes (onObjectRemoved); a removed carrier kills it.
 
 #include "objects/PhysicalObject.h"
 
+#include <memory>
+#include <string>
+#include <vector>
+
+class Formation;
+class Hardpoint;
 class Ship_LibraryObject;
+class ShipAIManager;
+class Turret;
+struct TurretMount;
+struct WeaponMount;
 
 class Ship : public PhysicalObject
 {
@@ -15,51 +35,247 @@ public:
 
     Ship(WorldFactory* world, const std::string& name, const std::string& displayName, Ship_LibraryObject* definition,
          bool playerShip, const Ogre::Quaternion& orientation, const Ogre::Vector3& position, std::uint32_t factionId);
+    ~Ship() override;
+
+    bool update(float seconds) override;
+    void onObjectRemoved(PhysicalObject* object) override;
 
     Ship_LibraryObject* getShipDefinition() const;
     int getShipClass() const;
-    // The class, except that support ships (repair, mining, shuttle, capture, transport, tug) take their
-    // definition's size class.
-    int getSizeClass() const;
+    // The definition's class, or its size class for repair, mining, shuttle, capture, transport and tug ships.
+    int getSizeClass() const { return sizeClass; }
     bool isCombatShip() const;
+    bool canAttack() const;
+    ShipAIManager* getAIManager() const { return aiManager.get(); }
 
+    // Weapon set-up (ShipWeapons.cpp).
+    Hardpoint* createHardpoint(const WeaponMount& record, bool recomputeRanges);
+    Turret* createTurret(const TurretMount& record, bool recomputeRanges);
+    // The world's records for this ship when it keeps any, else the definition's.
+    std::vector<TurretMount> getTurretRecords() const;
+    void updateAimTolerance();
+    void updateRanges();
+    float getOffenceTurretRange() const;
+    float getDefenceTurretRange() const;
+    void firePrimaryWeapons(bool on);
+    void fireSecondaryWeapons(bool on);
+    void setPrimaryTrigger(bool on) { primaryFire = on; }
+    void setSecondaryTrigger(bool on) { secondaryFire = on; }
+    bool getPrimaryTrigger() const { return primaryFire; }
+    bool getSecondaryTrigger() const { return secondaryFire; }
+    // Primary, then secondary, then auto turrets.
+    std::vector<Turret*> getTurrets() const;
+    void destroyTurrets();
+    void aimTurretsAt(const Ogre::Vector3& point);
+    void setTurretsDefenseFire(bool on);
+    void setTurretsDefensive(bool on);
+    void setWeaponsHold(bool on);
+    void setPrimaryTurretsMining(bool on);
+    void resetTurretTargets();
+    void forgetFactionOnTurrets(const Faction* faction);
+    void reloadWeapons();
+    const std::vector<Hardpoint*>& getPrimaryHardpoints() const { return primaryHardpoints; }
+    const std::vector<Hardpoint*>& getSecondaryHardpoints() const { return secondaryHardpoints; }
+    const std::vector<Turret*>& getPrimaryTurrets() const { return primaryTurrets; }
+    const std::vector<Turret*>& getSecondaryTurrets() const { return secondaryTurrets; }
+    const std::vector<Turret*>& getAutoTurrets() const { return autoTurrets; }
+    float getWeaponRange() const { return weaponRange; }
+    float getWeaponRangeOr400() const;
+    float getEngageRange() const { return engageRange; }
+    float getPrimaryRange() const;
+    float getAimTolerance() const { return aimTolerance; }
+    bool isWithinAimTolerance(float yawDegrees, float pitchDegrees) const;
+    bool isWeaponsHold() const { return weaponsHold; }
+    bool hasPrimaryWeapons() const;
+    bool hasSecondaryWeapons() const;
+    bool hasWeapons() const { return hasPrimaryWeapons() || hasSecondaryWeapons(); }
+    Hardpoint* getPrimaryHardpoint() const;
+    Hardpoint* getSecondaryHardpoint() const;
+    // 11 (none) without primary weapons.
+    WeaponType getPrimaryWeaponType() const;
+    bool arePrimaryWeaponsReloading() const;
+
+    // Damage and destruction (ShipDamage.cpp).
+    void takeDamage(float amount, bool antiCapital, PhysicalObject* attacker, const Ogre::Vector3& position,
+                    const Ogre::Quaternion& orientation, PhysicalObject* attackerTarget,
+                    WeaponType damageType) override;
+    // Starts the death once the health is gone; nothing while dying.
+    void checkHealth();
+    void destroyIfClassAtMost(int shipClass) override;
+    void die() override;
+    void kill();
+    void onDestroyed() override;
+    void onImpact(float impulse) override;
+    bool isHardHit() const { return hardHit; }
+    void clearHardHit() { hardHit = false; }
+    void recordHitSide(float damage);
+    void clearHitSides();
+    bool wasHitTop() const { return hitTop; }
+    bool wasHitBottom() const { return hitBottom; }
+    bool wasHitLeft() const { return hitLeft; }
+    bool wasHitRight() const { return hitRight; }
+    float takeHitTop();
+    float takeHitBottom();
+    float takeHitLeft();
+    float takeHitRight();
+    // The flight panel's reaction to a hit on the player's ship.
+    void onHit(WeaponType weaponType, float amount);
+    bool wasHitThisFrame() const { return hitThisFrame; }
+    bool wasHitByMissile() const { return missileHitThisFrame; }
+    bool isHeavyHit() const { return heavyHit; }
+    float getRecentDamage() const { return recentDamage; }
+    float getAutoRepairDelay() const { return autoRepairDelay; }
+    float getHitTimer() const { return hitTimer; }
+
+    // Targeting and control (ShipTargeting.cpp).
+    PhysicalObject* getTarget() const override { return target; }
+    std::string getTargetName() const;
+    void setTargetDirect(PhysicalObject* object);
+    void clearTarget() override;
+    void updateTargetOffset();
+    float getTargetDistance();
+    void computeTargetDistance();
+    void updateAimPoint();
+    const Ogre::Vector3& getAimPoint() const { return aimPoint; }
+    const Ogre::Vector3& getAimOffset() const { return aimOffset; }
+    bool isPlayerControlled() const { return playerControlled; }
+    void setPlayerControlled(bool flag);
+    void setPlayerShip(bool value) { setPlayerShipFlag(value); }
+    bool isBoosting() const { return boosting; }
+    void setBoosting(bool value) { boosting = value; }
+
+    // Orders, AI and formations (ShipOrders.cpp).
+    bool orderOnObject(PhysicalObject* object, bool direct, bool queue);
+    void orderAttackTarget(PhysicalObject* ship, bool queue);
+    void orderGoToObject(PhysicalObject* object, bool direct, float stopDistance, bool queue);
+    void orderGoToPosition(const Ogre::Vector3& position, bool direct, bool preserveTarget, bool queue);
+    void orderGoToPositions(const std::vector<Ogre::Vector3>& positions, bool direct, bool preserveTarget, bool queue);
+    void orderThrustToPosition(const Ogre::Vector3& position, bool direct, bool preserveTarget, bool queue);
+    void orderTurnToPosition(const Ogre::Vector3& position, bool direct, bool preserveTarget, bool queue);
+    void orderMoveAwayFrom(PhysicalObject* object, bool queue);
+    void orderDock(PhysicalObject* object, bool queue);
+    void orderEnterGate(PhysicalObject* gate, bool direct, bool queue);
+    void orderFormUp(Ship* leader);
+    void orderHoldPosition(const Ogre::Vector3& position, bool queue);
+    void orderIdle();
+    void orderPatrolObject(PhysicalObject* object, bool queue);
+    void orderPatrolPosition(const Ogre::Vector3& position, float radius, bool queue);
+    void orderRally(PhysicalObject* parent, const Ogre::Vector3& position, bool queue);
+    void orderRetreat(bool queue);
+    void orderWait(float seconds, bool queue);
+    void cancelCurrentOrder(bool all);
+    void cancelOrders();
+    void completeActiveOrder();
+    void cancelWaitOrders();
+    void removeOrdersTargeting(PhysicalObject* object);
+    void removeOrdersOnFaction(const Faction* faction);
+    void setHoldPosition(const Ogre::Vector3& position);
+    void makeWayFor(PhysicalObject* object);
+    void setAIActive(bool on);
+    bool isAIActive() const;
+    int getCurrentOrderType() const;
+    std::string getOrderStatusText() const;
+    void setAIPosture(int posture);
+    void createFormation(int formationType);
+    Formation* getFormation() const { return formation; }
+    bool hasFormation() const { return formation != nullptr; }
+    void clearFormation() { formation = nullptr; }
+    void addToFormation(Ship* other);
+    bool isFollowingObject(const PhysicalObject* object) const;
+    // Called when a ship docks with a carrier or enters a gate: true when refused.
+    bool attachTo(PhysicalObject* carrier, bool forced);
+    void setAttachedTo(PhysicalObject* object);
+    bool isAttached() const { return attached; }
+    PhysicalObject* getAttachedTo() const { return attachedTo; }
+    // The world's gate entry: the same test as attachTo.
+    bool prepareGateEntry(PhysicalObject* gate, bool forced) { return attachTo(gate, forced); }
+    Ship* getParentShip() const { return parentLink; }
+    void setParentShip(Ship* ship) { parentLink = ship; }
+    void onAIActivated();
+    void onAIDeactivated();
+    void dropHostilityToFaction(const Faction* faction);
+
+    // Plain state.
     bool countsAgainstUnitCap() const { return bCountsAgainstUnitCap; }
     void setCountsAgainstUnitCap(bool value) { bCountsAgainstUnitCap = value; }
-    bool isPlayerControlled() const { return playerControlled; }
-    void setPlayerControlled(bool value) { playerControlled = value; }
-    void setPlayerShip(bool value) { setPlayerShipFlag(value); }
-    void setProtected(bool value) { protectedFromInstantKill = value; }
-
-    PhysicalObject* getAttachedTo() const { return attachedTo; }
-    bool isAttached() const { return attachedTo != nullptr; }
-    void attachTo(PhysicalObject* object) { attachedTo = object; }
-    Ship* getParentShip() const { return parentShip; }
-    void setParentShip(Ship* ship) { parentShip = ship; }
-    // True when the gate refuses the ship: it is dying; or, unless forced, it lies behind the gate (positive
-    // z in the gate's axes); or it is carried by another ship (it is then killed). Otherwise the ship is
-    // handed to the gate (target cleared, attached) and false is returned.
-    bool prepareGateEntry(PhysicalObject* gate, bool forced);
-
-    PhysicalObject* getTarget() const override { return target; }
-    void setTarget(PhysicalObject* object) { target = object; }
-    void clearTarget() override { target = nullptr; }
-
-    void destroyIfClassAtMost(int shipClass) override;
-    void onObjectRemoved(PhysicalObject* object) override;
+    void setProtected(bool value) { setMustSurvive(value); }
+    bool isDisabled() const { return disabled; }
+    void setDisabled(bool value) { disabled = value; }
+    int getCrew() const { return crew; }
 
     // Pilot names.
-    void setMayCarryPilotName(bool value) { mayCarryPilotName = value; }
-    bool needsPilotName() const { return mayCarryPilotName && pilotSurname.empty(); }
+    void setMayCarryPilotName(bool value) { canHavePilotName = value; }
+    bool needsPilotName() const { return canHavePilotName && pilotSurname.empty(); }
     void setPilotSurname(const std::string& value) { pilotSurname = value; }
     const std::string& getPilotSurname() const { return pilotSurname; }
+    std::string getPilotName() const;
+    const std::string& getPilotRankTitle() const { return pilotRankTitle; }
 
 private:
-    bool bCountsAgainstUnitCap = false;
-    bool playerControlled = false;
-    bool protectedFromInstantKill = false;
-    bool mayCarryPilotName = false;
-    PhysicalObject* attachedTo = nullptr;
-    Ship* parentShip = nullptr;
+    void createWeapons();
+    void createTurrets();
+    void updateWeapons();
+    void updateTurrets();
+    void updateHitWindow();
+    void updateShipTimers();
+    std::vector<Hardpoint*>& hardpointListFor(int weaponFire);
+    std::vector<Turret*>& turretListFor(int weaponFire);
+    // Clears the target and sets it again, so that every weapon aims at it.
+    void retarget();
+    void activateAIIfOff();
+
+    Ship* parentLink = nullptr;
+    int sizeClass;
+    bool playerControlled;
+    int crew = 0;
     PhysicalObject* target = nullptr;
+    Ogre::Vector3 aimOffset = Ogre::Vector3::ZERO;
+    std::unique_ptr<ShipAIManager> aiManager;
+    Formation* formation = nullptr;
+    bool targetDistanceValid = false;
+    float targetDistance = 0;
+    Ogre::Vector3 aimPoint = Ogre::Vector3::ZERO;
+    std::vector<Hardpoint*> primaryHardpoints;
+    std::vector<Turret*> primaryTurrets;
+    std::vector<Hardpoint*> secondaryHardpoints;
+    std::vector<Turret*> secondaryTurrets;
+    int turretCounter = 0;
+    std::vector<Turret*> autoTurrets;
+    bool primaryFire = false;
+    bool secondaryFire = false;
+    float weaponRange = 0;
+    float engageRange = 0;
+    float aimTolerance = 0;
+    bool hasTurretOverrides = false;
+    std::vector<TurretMount> turretOverrides;
+    bool weaponsHold = false;
+    bool turretsDefensive = false;
+    bool boosting = false;
+    bool attached = false;
+    PhysicalObject* attachedTo = nullptr;
+    bool disabled = false;
+    bool hitThisFrame = false;
+    bool canHavePilotName = true;
+    std::string pilotRankTitle;
     std::string pilotSurname;
+    bool bCountsAgainstUnitCap = false;
+    bool hardHit = false;
+    bool missileHitThisFrame = false;
+    bool heavyHit = false;
+    float recentDamage = 0;
+    float hitWindowTimer = 0;
+    bool hitTop = false;
+    float hitTopAmount = 0;
+    bool hitBottom = false;
+    float hitBottomAmount = 0;
+    bool hitLeft = false;
+    float hitLeftAmount = 0;
+    bool hitRight = false;
+    float hitRightAmount = 0;
+    // Until the object model keeps these itself: the frame time, the hit display timer and the auto-repair
+    // hold-off.
+    float frameTime = 0;
+    Ogre::Vector3 lastHitPoint = Ogre::Vector3::ZERO;
+    float hitTimer = 0;
+    float autoRepairDelay = 0;
 };

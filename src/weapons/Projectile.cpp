@@ -6,47 +6,149 @@
 #include "world/WorldFactory.h"
 #include "world/physics/SpacePhysics.h"
 
+#include <OgreSceneManager.h>
+#include <OgreSceneNode.h>
+
 namespace {
-constexpr float extraLifeShare = 0.149f;
-constexpr WeaponType projectileDamageType = WeaponType::Projectile;
+constexpr float extraLifeStep = 0.001f;
+constexpr int extraLifeSteps = 150;
+constexpr int pushThreshold = 1;
+constexpr float miningFactor = 2;
 } // namespace
 
 Projectile::Projectile(WorldFactory* world, const std::string& name, Projectile_LibraryObject* definition)
-    : world(world), name(name), definition(definition)
-{}
+    : world(world), name(name), definition(definition), speed(definition->projectileVelocity),
+      life(definition->initialLife)
+{
+    if (Ogre::SceneManager* scene = world ? world->getShipSceneManager() : nullptr)
+        node = scene->createSceneNode();
+}
+
+Projectile::~Projectile()
+{
+    if (!node)
+        return;
+    if (node->getParentSceneNode())
+        node->getParentSceneNode()->removeChild(node);
+    node->getCreator()->destroySceneNode(node);
+}
 
 void Projectile::launch(PhysicalObject* shooter, const Ogre::Vector3& ownerVelocity,
-                        const Ogre::Quaternion& mountOrientation, const Ogre::Quaternion& shotOrientation,
-                        const Ogre::Vector3& mountPosition, const Ogre::Vector3& muzzleOffset, PhysicalObject* aim)
+                        const Ogre::Quaternion& mountOrientation, const Ogre::Quaternion& aimOrientation,
+                        const Ogre::Vector3& mountPosition, const Ogre::Vector3& barrelOffset, PhysicalObject* aim)
 {
     owner = shooter;
+    lifeTimer = life + life * static_cast<float>(randomInt(extraLifeSteps)) * extraLifeStep;
     target = aim;
-    const float baseLife = definition ? definition->initialLife : 1;
-    const float speed = definition ? definition->projectileVelocity : 100;
-    life = baseLife + randomReal(baseLife * extraLifeShare);
-    velocity = shotOrientation * Ogre::Vector3(0, 0, -speed) + ownerVelocity;
-    orientation = shotOrientation;
-    position = previousPosition = mountPosition + mountOrientation * muzzleOffset;
+    velocity = aimOrientation * Ogre::Vector3(0, 0, -speed) + ownerVelocity;
+    orientation = aimOrientation;
+    position = previousPosition = mountPosition + mountOrientation * barrelOffset;
+    stuck = struck = finished = false;
+    show();
+}
+
+void Projectile::init(const Ogre::Vector3& startVelocity, const Ogre::Quaternion& startOrientation,
+                      const Ogre::Vector3& startPosition, float seconds)
+{
+    lifeTimer = seconds;
+    orientation = startOrientation;
+    position = previousPosition = startPosition;
+    velocity = startVelocity;
+    stuck = struck = finished = false;
+    show();
+}
+
+void Projectile::show()
+{
+    if (!node)
+        return;
+    if (!node->getParentSceneNode())
+        node->getCreator()->getRootSceneNode()->addChild(node);
+    node->setOrientation(orientation);
+    node->setPosition(position);
+}
+
+void Projectile::setPosition(const Ogre::Vector3& value)
+{
+    position = value;
+    if (node)
+        node->setPosition(value);
 }
 
 void Projectile::setSegment(const Ogre::Vector3& from, const Ogre::Vector3& to)
 {
     previousPosition = from;
-    position = to;
+    setPosition(to);
+}
+
+bool Projectile::isShieldPiercing() const
+{
+    return definition->bIgnoresShields;
+}
+
+void Projectile::moveStep()
+{
+    previousPosition = position;
+    setPosition(position + velocity * frameTime);
 }
 
 bool Projectile::update(float seconds)
 {
-    previousPosition = position;
-    position += velocity * seconds;
-    life -= seconds;
+    frameTime = seconds;
+    moveStep();
+    hitTest();
+    lifeTimer -= seconds;
+    if (lifeTimer < 0)
+        expire();
+    if (!finished)
+        return false;
+    finish();
+    return true;
+}
+
+void Projectile::hitTest()
+{
+    if (stuck || !world || !world->getPhysics())
+        return;
     Ogre::Vector3 hitPoint;
     Ogre::Vector3 hitNormal;
     bool blocked = false;
     PhysicalObject* hit = world->getPhysics()->rayTestProjectile(this, hitPoint, hitNormal, blocked);
-    if (hit && blocked) {
-        const float damage = definition ? definition->damage.damage : 1;
-        hit->takeDamage(damage, false, owner, hitPoint, orientation, target, projectileDamageType);
+    finished = finished || blocked;
+    if (hit)
+        onHitObject(hit, hitPoint);
+}
+
+bool Projectile::onHitObject(PhysicalObject* object, const Ogre::Vector3& hitPoint)
+{
+    const ObjectType kind = object->getObjectType();
+    if (kind == ObjectType::Sun || kind == ObjectType::Planet)
+        return true;
+    const WeaponDamage& damage = definition->damage;
+    if (kind != ObjectType::Asteroid) {
+        object->takeDamage(damage.damage, definition->bAntiCapital, owner, hitPoint, orientation, target,
+                           WeaponType::None);
+        if (damage.weaponPush > pushThreshold)
+            object->applyHitImpulse(static_cast<float>(damage.weaponPush), orientation, hitPoint);
+    } else if (definition->bMining) {
+        object->takeDamage(miningFactor * damage.damage, definition->bAntiCapital, owner, hitPoint, orientation, target,
+                           WeaponType::None);
     }
-    return blocked || life <= 0;
+    object->destroyIfClassAtMost(damage.instantKillShipClass);
+    struck = true;
+    if (!definition->bPersistsOnHit)
+        return false;
+    // Back out of the object and ride along with it until the life runs out.
+    velocity = -velocity;
+    moveStep();
+    stuck = true;
+    struck = finished = false;
+    velocity = object->getLinearVelocity();
+    return false;
+}
+
+void Projectile::finish()
+{
+    if (node && node->getParentSceneNode())
+        node->getParentSceneNode()->removeChild(node);
 }

@@ -11,6 +11,8 @@
 //   back to their pools instead of being deleted during play.
 // - Upward calls go through GameStateLink and OverworldLink only.
 
+#include "data/WeaponMounts.h"
+#include "data/WeaponType.h"
 #include "world/FallbackLights.h"
 #include "world/FleetCaps.h"
 #include "world/GateTravelRecords.h"
@@ -45,6 +47,7 @@ class Faction;
 class ForceEffect;
 class FormationList;
 class GameStateLink;
+class Hardpoint;
 class Gate;
 class Mine;
 class XmlDocument;
@@ -60,10 +63,12 @@ class Ship;
 class SpacePhysics;
 class Station;
 class Sun;
+class Turret;
 class UnlockManager;
 namespace Ogre {
 class SceneManager;
-}
+class SceneNode;
+} // namespace Ogre
 
 // The sector file's settings (the "gravity" setting goes straight to the physics).
 struct SectorSettings
@@ -268,6 +273,28 @@ public:
     void returnProjectile(ProjectilePool& pool, size_t index) { MunitionPools::returnProjectile(pool, index); }
     void returnMissile(MunitionPool<Missile>& pool, size_t index) { MunitionPools::returnMissile(pool, index); }
     void returnMine(MunitionPool<Mine>& pool, size_t index) { MunitionPools::returnMine(pool, index); }
+
+    // Weapons (WorldFactoryWeapons.cpp): a hardpoint of the kind for a carrier (null when the library does not
+    // know the definition or the kind makes none); mount angles are pitch, yaw and roll in degrees.
+    Hardpoint* createHardpoint(WeaponType type, const std::string& name, PhysicalObject* owner,
+                               Ogre::SceneNode* mountNode, const std::vector<Ogre::Vector3>& barrels,
+                               std::uint32_t definitionHash, bool onTurret, const Ogre::Vector3& mountAngles);
+    Hardpoint* createProjectileWeapon(const std::string& name, PhysicalObject* owner, Ogre::SceneNode* mountNode,
+                                      const std::vector<Ogre::Vector3>& barrels, std::uint32_t definitionHash,
+                                      bool onTurret);
+    Turret* createTurret(PhysicalObject* owner, const std::string& name, const TurretMount& record);
+    // Takes the oldest idle projectile of the definition's pool (a new one when none is idle), launches it
+    // and files it as active; null when the library does not know the definition.
+    Projectile* fireProjectile(std::uint32_t definitionKey, PhysicalObject* owner, const Ogre::Vector3& ownerVelocity,
+                               const Ogre::Quaternion& mountOrientation, const Ogre::Quaternion& aimOrientation,
+                               const Ogre::Vector3& mountPosition, const Ogre::Vector3& barrelOffset,
+                               PhysicalObject* target);
+    // Target queries of turrets: the nearest active missile of another faction aimed at the object; the
+    // nearest live ship or station hostile to the object (with targetingMe, only those targeting it); the
+    // nearest hostile ship of the first class of the list that has one within range.
+    PhysicalObject* getNearestIncomingMissile(PhysicalObject* to) const;
+    PhysicalObject* getNearestShipMatching(PhysicalObject* from, bool targetingMe) const;
+    PhysicalObject* getBestTarget(PhysicalObject* from, const TargetPriorityList& priorities, float range) const;
 
     // Player fleet counts by ship class.
     int getShipCountOfClass(int shipClass) const { return fleet.getShipCountOfClass(shipClass); }

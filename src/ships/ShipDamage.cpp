@@ -1,0 +1,153 @@
+// The ship's damage, hit sides, hit reactions and destruction.
+
+#include "ships/Ship.h"
+
+#include "ai/ShipAIManager.h"
+#include "world/WorldFactory.h"
+
+namespace {
+
+constexpr float hitShowTime = 1.5f;
+constexpr float autoRepairHold = 20;
+constexpr float smallCraftPlayerFactor = 0.85f;
+constexpr float antiCapitalFactor = 2;
+constexpr int largestSmallCraftClass = 3;
+constexpr float instantKillFactor = 10;
+constexpr float hardHitImpulse = 250;
+constexpr float hitWindow = 2;
+constexpr float heavyHitShare = 0.05f;
+constexpr float destroyedMessageSeconds = 5;
+
+float takeAmount(float& amount, bool& flag)
+{
+    const float taken = amount;
+    amount = 0;
+    flag = false;
+    return taken;
+}
+
+} // namespace
+
+void Ship::takeDamage(float amount, bool antiCapital, PhysicalObject* attacker, const Ogre::Vector3& position,
+                      const Ogre::Quaternion& orientation, PhysicalObject* attackerTarget, WeaponType damageType)
+{
+    if (isDying() || attached)
+        return;
+    hitTimer = hitShowTime;
+    const bool smallCraft = sizeClass >= 0 && sizeClass <= largestSmallCraftClass;
+    if (smallCraft && playerControlled)
+        amount *= smallCraftPlayerFactor;
+    if (!smallCraft && antiCapital)
+        amount *= antiCapitalFactor;
+    lastHitPoint = position;
+    PhysicalObject::takeDamage(amount, false, attacker, position, orientation, attackerTarget, damageType);
+    autoRepairDelay = autoRepairHold;
+    aiManager->onDamagedBy(attacker, attackerTarget, amount);
+    onHit(damageType, amount);
+}
+
+void Ship::checkHealth()
+{
+    if (isDying() || getHealth() > 0)
+        return;
+    die();
+}
+
+void Ship::destroyIfClassAtMost(int shipClass)
+{
+    if (shipClass == noShipClass || isMustSurvive() || shipClass < sizeClass)
+        return;
+    applyDamage(instantKillFactor * getMaxHealth(), Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY, WeaponType::None);
+}
+
+void Ship::onImpact(float impulse)
+{
+    PhysicalObject::onImpact(impulse);
+    if (impulse >= hardHitImpulse)
+        hardHit = true;
+}
+
+void Ship::recordHitSide(float damage)
+{
+    const Ogre::Vector3 local = getOrientation().Inverse() * (getPosition() - lastHitPoint);
+    if (local.z > 0) {
+        hitTop = true;
+        hitTopAmount += damage;
+    } else {
+        hitBottom = true;
+        hitBottomAmount += damage;
+    }
+    if (local.x > 0) {
+        hitLeft = true;
+        hitLeftAmount += damage;
+    } else {
+        hitRight = true;
+        hitRightAmount += damage;
+    }
+}
+
+void Ship::clearHitSides()
+{
+    hitTop = hitBottom = hitLeft = hitRight = false;
+    hitTopAmount = hitBottomAmount = hitLeftAmount = hitRightAmount = 0;
+}
+
+float Ship::takeHitTop()
+{
+    return takeAmount(hitTopAmount, hitTop);
+}
+
+float Ship::takeHitBottom()
+{
+    return takeAmount(hitBottomAmount, hitBottom);
+}
+
+float Ship::takeHitLeft()
+{
+    return takeAmount(hitLeftAmount, hitLeft);
+}
+
+float Ship::takeHitRight()
+{
+    return takeAmount(hitRightAmount, hitRight);
+}
+
+void Ship::onHit(WeaponType weaponType, float amount)
+{
+    if (!playerControlled && !isPlayerShip())
+        return;
+    hitThisFrame = true;
+    recordHitSide(amount);
+    if (weaponType == WeaponType::Missile) {
+        missileHitThisFrame = true;
+        return;
+    }
+    hitWindowTimer = hitWindow;
+    recentDamage += amount;
+    if (getMaxHealth() > 0 && recentDamage / getMaxHealth() > heavyHitShare) {
+        heavyHit = true;
+        recentDamage = hitWindowTimer = 0;
+    }
+}
+
+void Ship::kill()
+{
+    die();
+}
+
+void Ship::die()
+{
+    if (isDying())
+        return;
+    if (aiManager->isActive())
+        aiManager->deactivate();
+    PhysicalObject::die();
+    onDestroyed();
+}
+
+void Ship::onDestroyed()
+{
+    PhysicalObject::onDestroyed();
+    if (world)
+        world->setMessage(WorldFactory::CombatLine, getDisplayName() + " has been destroyed!", destroyedMessageSeconds);
+}

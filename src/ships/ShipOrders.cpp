@@ -1,0 +1,295 @@
+// The ship's orders, forwarded to its AI manager, the AI switches, formations and being taken aboard.
+
+#include "ships/Ship.h"
+
+#include "ai/Formation.h"
+#include "ai/FormationList.h"
+#include "ai/ShipAIManager.h"
+#include "data/Ship_LibraryObject.h"
+#include "weapons/Turret.h"
+#include "world/WorldFactory.h"
+
+namespace {
+constexpr float giveWayVolumeFactor = 1.15f;
+constexpr int attachedPosture = 1;
+} // namespace
+
+void Ship::activateAIIfOff()
+{
+    if (!aiManager->isActive())
+        setAIActive(true);
+}
+
+bool Ship::orderOnObject(PhysicalObject* object, bool direct, bool queue)
+{
+    if (object == this)
+        return false;
+    if (aiManager->isActive())
+        aiManager->orderOnObject(object, direct, queue);
+    else
+        setTargetDirect(object);
+    return target != nullptr;
+}
+
+void Ship::orderAttackTarget(PhysicalObject* ship, bool queue)
+{
+    if (ship && ship != this && ship->getObjectType() == ObjectType::Ship && aiManager->isActive())
+        aiManager->orderAttack(ship, queue);
+}
+
+void Ship::orderGoToObject(PhysicalObject* object, bool direct, float stopDistance, bool queue)
+{
+    aiManager->orderGoToObject(object, direct, stopDistance, queue);
+}
+
+void Ship::orderGoToPosition(const Ogre::Vector3& position, bool direct, bool preserveTarget, bool queue)
+{
+    aiManager->orderGoToPosition(position, direct, preserveTarget, queue);
+}
+
+void Ship::orderGoToPositions(const std::vector<Ogre::Vector3>& positions, bool direct, bool preserveTarget, bool queue)
+{
+    aiManager->orderGoToPositions(positions, direct, preserveTarget, queue);
+}
+
+void Ship::orderThrustToPosition(const Ogre::Vector3& position, bool direct, bool preserveTarget, bool queue)
+{
+    aiManager->orderThrustToPosition(position, direct, preserveTarget, queue);
+}
+
+void Ship::orderTurnToPosition(const Ogre::Vector3& position, bool direct, bool preserveTarget, bool queue)
+{
+    aiManager->orderTurnToPosition(position, direct, preserveTarget, queue);
+}
+
+void Ship::orderMoveAwayFrom(PhysicalObject* object, bool queue)
+{
+    aiManager->orderMoveAwayFrom(object, queue);
+}
+
+void Ship::orderDock(PhysicalObject* object, bool queue)
+{
+    aiManager->orderDock(object, queue);
+}
+
+void Ship::orderEnterGate(PhysicalObject* gate, bool direct, bool queue)
+{
+    aiManager->orderEnterGate(gate, direct, queue);
+}
+
+void Ship::orderFormUp(Ship* leader)
+{
+    activateAIIfOff();
+    aiManager->orderFormation(leader, false);
+}
+
+void Ship::orderHoldPosition(const Ogre::Vector3& position, bool queue)
+{
+    activateAIIfOff();
+    aiManager->orderHoldPosition(position, queue);
+}
+
+void Ship::orderIdle()
+{
+    activateAIIfOff();
+    aiManager->orderIdle(false);
+}
+
+void Ship::orderPatrolObject(PhysicalObject* object, bool queue)
+{
+    activateAIIfOff();
+    aiManager->orderPatrolObject(object, queue);
+}
+
+void Ship::orderPatrolPosition(const Ogre::Vector3& position, float radius, bool queue)
+{
+    activateAIIfOff();
+    aiManager->orderPatrolPosition(position, radius, queue);
+}
+
+void Ship::orderRally(PhysicalObject* parent, const Ogre::Vector3& position, bool queue)
+{
+    activateAIIfOff();
+    aiManager->orderRally(parent, position, queue);
+}
+
+void Ship::orderRetreat(bool queue)
+{
+    activateAIIfOff();
+    aiManager->orderRetreat(queue);
+}
+
+void Ship::orderWait(float seconds, bool queue)
+{
+    activateAIIfOff();
+    aiManager->orderWait(seconds, queue);
+}
+
+void Ship::cancelCurrentOrder(bool all)
+{
+    aiManager->cancelOrders(all);
+}
+
+void Ship::cancelOrders()
+{
+    aiManager->clearOrders(true);
+    aiManager->clearEnemyTargets();
+}
+
+void Ship::completeActiveOrder()
+{
+    if (aiManager->isActive())
+        aiManager->completeActiveIfAny(true);
+}
+
+void Ship::cancelWaitOrders()
+{
+    aiManager->cancelWaits();
+}
+
+void Ship::removeOrdersTargeting(PhysicalObject* object)
+{
+    aiManager->removeOrdersTargeting(object);
+}
+
+void Ship::removeOrdersOnFaction(const Faction* ordersFaction)
+{
+    aiManager->removeOrdersOnFaction(ordersFaction);
+}
+
+void Ship::setHoldPosition(const Ogre::Vector3& position)
+{
+    aiManager->setHoldPosition(position);
+}
+
+void Ship::makeWayFor(PhysicalObject* object)
+{
+    if (!object)
+        return;
+    const ObjectType kind = object->getObjectType();
+    bool giveWay = object->getVolume() * giveWayVolumeFactor >= getVolume();
+    if (kind == ObjectType::Station || kind == ObjectType::AsteroidBase) {
+        giveWay = true;
+    } else if (kind == ObjectType::Ship) {
+        const auto* other = static_cast<const Ship*>(object);
+        const bool leadsOther = formation && formation->contains(other);
+        const bool followsOther = other->getFormation() && other->getFormation()->contains(this);
+        if (leadsOther || followsOther)
+            giveWay = !leadsOther;
+    }
+    if (giveWay)
+        orderMoveAwayFrom(object, false);
+}
+
+void Ship::setAIActive(bool on)
+{
+    if (on == aiManager->isActive())
+        return;
+    if (on) {
+        aiManager->activate();
+        onAIActivated();
+    } else {
+        aiManager->deactivate();
+        onAIDeactivated();
+    }
+}
+
+bool Ship::isAIActive() const
+{
+    return aiManager->isActive();
+}
+
+int Ship::getCurrentOrderType() const
+{
+    return static_cast<int>(aiManager->getActiveNodeType());
+}
+
+std::string Ship::getOrderStatusText() const
+{
+    return aiManager->isActive() ? aiManager->getStatusText() : std::string();
+}
+
+void Ship::setAIPosture(int posture)
+{
+    if (posture != aiManager->getEffectivePosture())
+        aiManager->setPosture(posture);
+}
+
+void Ship::createFormation(int formationType)
+{
+    if (world && world->getFormations())
+        formation = world->getFormations()->createFormation(this, formationType);
+}
+
+void Ship::addToFormation(Ship* other)
+{
+    if (!other || other == this)
+        return;
+    if (!formation)
+        createFormation(getShipDefinition()->defaultFormationType);
+    other->setAIPosture(aiManager->getPosture());
+    other->setWeaponsHold(weaponsHold);
+    if (formation)
+        formation->addMember(other);
+}
+
+bool Ship::isFollowingObject(const PhysicalObject* object) const
+{
+    return aiManager->isFollowingObject(object);
+}
+
+bool Ship::attachTo(PhysicalObject* carrier, bool forced)
+{
+    if (isDying())
+        return true;
+    if (!forced && (carrier->getOrientation().Inverse() * (getPosition() - carrier->getPosition())).z > 0)
+        return true;
+    if (parentLink) {
+        kill();
+        return true;
+    }
+    setWeaponsHold(false);
+    aiManager->setPosture(attachedPosture);
+    setAIActive(false);
+    aiManager->clearOrders(true);
+    clearTarget();
+    setAttachedTo(carrier);
+    resetTurretTargets();
+    return false;
+}
+
+void Ship::setAttachedTo(PhysicalObject* object)
+{
+    attachedTo = object;
+    attached = object != nullptr;
+}
+
+void Ship::onAIActivated()
+{
+    firePrimaryWeapons(false);
+    fireSecondaryWeapons(false);
+    for (Turret* turret : autoTurrets)
+        if (turret->getRole() != Turret::OffenseRole)
+            turret->setRole(Turret::PointDefenseRole);
+    for (Turret* turret : primaryTurrets)
+        turret->setRole(Turret::PointDefenseRole);
+    for (Turret* turret : secondaryTurrets)
+        turret->setRole(Turret::PointDefenseRole);
+    for (Turret* turret : getTurrets())
+        turret->validateTarget();
+}
+
+void Ship::onAIDeactivated()
+{
+    primaryFire = secondaryFire = false;
+    for (Turret* turret : getTurrets())
+        if (turret->isPrimary())
+            turret->setRole(Turret::ParentsTargetRole);
+}
+
+void Ship::dropHostilityToFaction(const Faction* dropped)
+{
+    aiManager->removeEnemiesOfFaction(dropped);
+    removeOrdersOnFaction(dropped);
+    forgetFactionOnTurrets(dropped);
+}

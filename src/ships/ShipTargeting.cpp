@@ -1,0 +1,109 @@
+// The ship's target, aim offset, target distance and aim point, and the switch between player and AI control.
+
+#include "ships/Ship.h"
+
+#include "ai/ShipAIManager.h"
+#include "data/Ship_LibraryObject.h"
+#include "framework/Random.h"
+#include "weapons/Hardpoint.h"
+#include "weapons/Turret.h"
+
+namespace {
+constexpr float shipOffsetSpread = 0.7f;
+constexpr float otherOffsetSpread = 0.8f;
+} // namespace
+
+std::string Ship::getTargetName() const
+{
+    return target ? target->getName() : "NONE";
+}
+
+void Ship::setTargetDirect(PhysicalObject* object)
+{
+    if (!object) {
+        clearTarget();
+        return;
+    }
+    if (object == this || object == target)
+        return;
+    target = object;
+    targetDistance = getTargetDistance();
+    updateTargetOffset();
+    if (!aiManager || !aiManager->isActive())
+        for (Turret* turret : primaryTurrets)
+            if (turret->isPrimary())
+                turret->setTarget(object, false);
+    for (Turret* turret : secondaryTurrets)
+        turret->setTarget(object, false);
+    for (Turret* turret : autoTurrets)
+        if (turret->isPrimary())
+            turret->setTarget(object, false);
+}
+
+void Ship::clearTarget()
+{
+    if (!target)
+        return;
+    target = nullptr;
+    for (Turret* turret : primaryTurrets)
+        turret->clearTarget();
+    for (Turret* turret : secondaryTurrets)
+        turret->clearTarget();
+    targetDistance = 0;
+}
+
+void Ship::updateTargetOffset()
+{
+    if (!target)
+        return;
+    aimOffset = Ogre::Vector3::ZERO;
+    if (getShipDefinition()->bNoTargetAimNodeOffset)
+        return;
+    const float spread = target->getObjectType() == ObjectType::Ship ? shipOffsetSpread : otherOffsetSpread;
+    aimOffset = randomPointInBox(target->getSize(), spread);
+}
+
+float Ship::getTargetDistance()
+{
+    if (!targetDistanceValid && target)
+        computeTargetDistance();
+    return targetDistance;
+}
+
+void Ship::computeTargetDistance()
+{
+    targetDistance = target->getPosition().distance(getPosition());
+    targetDistanceValid = true;
+}
+
+void Ship::updateAimPoint()
+{
+    aimPoint = target->getPosition();
+    if (!hasPrimaryWeapons())
+        return;
+    if (aiManager->isActive())
+        aimPoint += target->getOrientation() * aimOffset;
+    const Hardpoint* primary = primaryHardpoints.empty() ? nullptr : primaryHardpoints.front();
+    if (getPrimaryWeaponType() != WeaponType::Projectile || !primary || primary->getMunitionSpeed() <= 0)
+        return;
+    const float flightTime = targetDistance / primary->getMunitionSpeed() + frameTime;
+    aimPoint += target->getLinearVelocity() * flightTime - getLinearVelocity() * flightTime;
+}
+
+void Ship::setPlayerControlled(bool flag)
+{
+    recentDamage = hitWindowTimer = 0;
+    clearHitSides();
+    hitThisFrame = false;
+    playerControlled = flag;
+    for (Turret* turret : autoTurrets)
+        turret->setWeaponPlayerControlled(flag);
+    for (Hardpoint* hardpoint : primaryHardpoints)
+        hardpoint->setPlayerControlled(flag);
+    for (Turret* turret : primaryTurrets)
+        turret->setWeaponPlayerControlled(flag);
+    for (Hardpoint* hardpoint : secondaryHardpoints)
+        hardpoint->setPlayerControlled(flag);
+    for (Turret* turret : secondaryTurrets)
+        turret->setWeaponPlayerControlled(flag);
+}

@@ -1,0 +1,317 @@
+#include "weapons/Hardpoint.h"
+
+#include "data/Hardpoint_LibraryObject.h"
+#include "framework/MathHelpers.h"
+#include "framework/Random.h"
+#include "framework/XmlWrite.h"
+#include "objects/PhysicalObject.h"
+#include "world/WorldFactory.h"
+
+#include <OgreBone.h>
+#include <OgreEntity.h>
+#include <OgreSceneNode.h>
+#include <OgreSkeletonInstance.h>
+
+#include <ostream>
+
+namespace {
+
+constexpr float emptyTimer = -0.1f;
+constexpr float minimumRecoilRefire = 0.001f;
+constexpr float pushThreshold = 0.01f;
+constexpr unsigned saveLevel = 2;
+
+std::vector<Ogre::Vector3> atLeastOneBarrel(const std::vector<Ogre::Vector3>& barrels)
+{
+    return barrels.empty() ? std::vector<Ogre::Vector3>{Ogre::Vector3::ZERO} : barrels;
+}
+
+} // namespace
+
+Hardpoint::Hardpoint(WorldFactory* world, const std::string& name, PhysicalObject* owner, Ogre::SceneNode* mountNode,
+                     const std::vector<Ogre::Vector3>& barrels, Hardpoint_LibraryObject* definition, bool onTurret)
+    : world(world), physics(world ? world->getPhysics() : nullptr), name(name), owner(owner), mountNode(mountNode),
+      definition(definition), weaponType(definition->weaponType), definitionHash(definition->objectIDHash),
+      displayName(definition->name), capacity(definition->capacity), ammunition(definition->capacity),
+      refireTime(definition->reFireRate), barrels(atLeastOneBarrel(barrels)), onTurret(onTurret),
+      recoilKickTime(definition->recoilTime), parentPush(definition->parentPush)
+{
+    if (definition->bRecoil && definition->recoilParentType == 0 && owner)
+        setupRecoilBone(owner->getEntity());
+}
+
+void Hardpoint::update(float, const Ogre::Vector3&, const Ogre::Vector3&, PhysicalObject*, bool) {}
+
+void Hardpoint::beginFrame(float seconds, const Ogre::Vector3& aim, PhysicalObject* aimedAt)
+{
+    firedThisFrame = false;
+    frameTime = seconds;
+    aimPoint = aim;
+    target = aimedAt;
+}
+
+void Hardpoint::runFiringCycle(float seconds, const Ogre::Vector3& ownerVelocity, const Ogre::Vector3& aim,
+                               PhysicalObject* aimedAt, bool fire)
+{
+    beginFrame(seconds, aim, aimedAt);
+    if (fireFullLatch)
+        fire = true;
+    if (fire && isReady()) {
+        if (!perBarrelFiring)
+            fireAll(ownerVelocity);
+        else if (barrelDelayTimer < 0)
+            fireNextBarrel(ownerVelocity);
+        else
+            barrelDelayTimer -= frameTime;
+        return;
+    }
+    updateTimers();
+    updateReload();
+}
+
+bool Hardpoint::isReady()
+{
+    if (reloading)
+        return false;
+    if (ammunition < 1) {
+        startReload();
+        return false;
+    }
+    return refireTimer <= 0;
+}
+
+bool Hardpoint::hasAmmo()
+{
+    if (reloading)
+        return false;
+    if (ammunition < 0) {
+        startReload();
+        return false;
+    }
+    return true;
+}
+
+void Hardpoint::resetMagazine()
+{
+    ammunition = capacity;
+    refireTimer = emptyTimer;
+    barrelDelayTimer = emptyTimer;
+    reloading = false;
+}
+
+void Hardpoint::startReload()
+{
+    ammunition = 0;
+    reloading = true;
+    reloadTimer = reloadStep;
+    nextBarrel = 0;
+    fireFullLatch = false;
+}
+
+void Hardpoint::setBarrelDelay(float delay)
+{
+    barrelDelay = delay;
+    if (!barrels.empty() && delay > 0)
+        perBarrelFiring = true;
+}
+
+void Hardpoint::updateTimers()
+{
+    barrelDelayTimer -= frameTime;
+    updateRecoilAnimation();
+    refireTimer -= frameTime;
+}
+
+void Hardpoint::updateReload()
+{
+    if (!reloading && refireTimer > -2 * refireTime)
+        return;
+    if (ammunition < capacity) {
+        reloadTimer -= frameTime;
+        if (reloadTimer < 0) {
+            ammunition += 1;
+            reloadTimer += reloadStep;
+        }
+    }
+    if (ammunition >= capacity) {
+        ammunition = capacity;
+        reloading = false;
+    }
+}
+
+void Hardpoint::updateContinuousReload()
+{
+    if (!reloading && refireTimer > -2 * refireTime)
+        return;
+    if (ammunition < capacity) {
+        ammunition += reloadStep * frameTime;
+        return;
+    }
+    ammunition = capacity;
+    reloading = false;
+}
+
+float Hardpoint::perShotReloadTime(float reloadTime) const
+{
+    // A magazine of no shots never reloads shot by shot; a zero step would refill it in one frame.
+    return capacity > 0 ? reloadTime / capacity : reloadTime;
+}
+
+float Hardpoint::reloadRate(float reloadTime) const
+{
+    // An instant reload refills the whole magazine in one second's worth of frames at most.
+    return reloadTime > 0 ? capacity / reloadTime : capacity;
+}
+
+void Hardpoint::onFired()
+{
+    if (parentPush > pushThreshold && owner)
+        owner->setLinearVelocity(owner->getLinearVelocity() +
+                                 owner->getOrientation() * Ogre::Vector3(0, 0, parentPush));
+    recoilKickTimer = recoilKickTime;
+    recoilReturnTimer = recoilReturnTime;
+    if (definition->bHeat && owner)
+        owner->addHeat(definition->heatTimer);
+    firedThisFrame = true;
+    if (definition->bFireFullAmmo)
+        fireFullLatch = true;
+}
+
+bool Hardpoint::advanceBarrel()
+{
+    barrelDelayTimer = barrelDelay;
+    ammunition -= 1;
+    if (++nextBarrel < barrels.size())
+        return false;
+    nextBarrel = 0;
+    barrelDelayTimer = 0;
+    return true;
+}
+
+bool Hardpoint::canAim()
+{
+    if (!target || onTurret || definition->bNoAimAssist || !mountNode)
+        return false;
+    const Ogre::Quaternion current = mountNode->_getDerivedOrientation();
+    const Ogre::Quaternion saved = mountNode->getOrientation();
+    mountNode->lookAt(aimPoint, Ogre::Node::TS_WORLD, Ogre::Vector3::NEGATIVE_UNIT_Z);
+    const Ogre::Quaternion turned = mountNode->_getDerivedOrientation();
+    mountNode->setOrientation(saved);
+    Ogre::Radian yaw;
+    Ogre::Radian pitch;
+    Ogre::Radian roll;
+    quaternionToEulerYXZ(current.Inverse() * turned, yaw, pitch, roll);
+    const float limit = degreesToRadians(definition->assistDegree);
+    return -limit < yaw.valueRadians() && yaw.valueRadians() < limit && -limit < pitch.valueRadians() &&
+           pitch.valueRadians() < limit;
+}
+
+Ogre::Quaternion Hardpoint::lookFromOffset(const Ogre::Vector3& offset)
+{
+    const Ogre::Vector3 savedPosition = mountNode->getPosition();
+    const Ogre::Quaternion savedOrientation = mountNode->getOrientation();
+    mountNode->translate(offset, Ogre::Node::TS_LOCAL);
+    mountNode->lookAt(aimPoint, Ogre::Node::TS_WORLD, Ogre::Vector3::NEGATIVE_UNIT_Z);
+    const Ogre::Quaternion aimed = mountNode->_getDerivedOrientation();
+    mountNode->setPosition(savedPosition);
+    mountNode->setOrientation(savedOrientation);
+    return aimed;
+}
+
+Ogre::Quaternion Hardpoint::aimBarrelExact(size_t barrel)
+{
+    const Ogre::Vector3& position = barrels.at(barrel);
+    if (!mountNode)
+        return Ogre::Quaternion::IDENTITY;
+    if (!canAim())
+        return mountNode->_getDerivedOrientation();
+    return lookFromOffset(position);
+}
+
+Ogre::Quaternion Hardpoint::aimBarrel(size_t barrel, Ogre::Vector3& barrelPosition, bool randomOffset)
+{
+    barrelPosition = barrels.at(barrel);
+    if (randomOffset) {
+        float outward = static_cast<float>(randomNext() % 10) * 0.02f;
+        if (barrelPosition.x < 0)
+            outward = -outward;
+        barrelPosition.x += outward;
+    }
+    if (!mountNode)
+        return Ogre::Quaternion::IDENTITY;
+    if (!canAim())
+        return mountNode->_getDerivedOrientation();
+    return lookFromOffset(barrelPosition);
+}
+
+void Hardpoint::onObjectRemoved(PhysicalObject* object)
+{
+    if (target == object)
+        target = nullptr;
+}
+
+void Hardpoint::setupRecoilBone(Ogre::Entity* entity)
+{
+    if (!entity || !entity->hasSkeleton() || !entity->getSkeleton()->hasBone(definition->recoilBone))
+        return;
+    recoilEnabled = true;
+    recoilBone = entity->getSkeleton()->getBone(definition->recoilBone);
+    recoilBone->setManuallyControlled(true);
+    recoilRest = recoilBone->getPosition() + Ogre::Vector3(0, 0, definition->recoilZ);
+    recoilReturnTime = refireTime > minimumRecoilRefire ? refireTime : definition->reloadTime;
+}
+
+void Hardpoint::updateRecoilAnimation()
+{
+    if (!recoilEnabled)
+        return;
+    if (recoilKickTimer > 0) {
+        // A zero kick time snaps straight to the end of the kick.
+        const float share = recoilKickTime > 0 ? recoilKickTimer / recoilKickTime : 1;
+        recoilBone->setPosition(recoilRest.x, recoilRest.y, recoilRest.z - recoilRest.z * share);
+        recoilKickTimer -= frameTime;
+        return;
+    }
+    if (recoilReturnTimer > 0) {
+        const float span = recoilReturnTime - recoilKickTime;
+        const float share = span != 0 ? (recoilReturnTimer - recoilKickTime) / span : 0;
+        recoilBone->setPosition(recoilRest.x, recoilRest.y, recoilRest.z * share);
+        recoilReturnTimer -= frameTime;
+    }
+}
+
+void Hardpoint::save(std::ostream& stream) const
+{
+    writeXmlOpenTag(stream, "hardpoint", saveLevel);
+    if (ammunition < capacity)
+        writeXmlReal(stream, "capacity", ammunition, saveLevel + 1);
+    if (refireTimer > 0)
+        writeXmlReal(stream, "reFireTimer", refireTimer, saveLevel + 1);
+    if (reloadTimer > 0)
+        writeXmlReal(stream, "reloadTimer", reloadTimer, saveLevel + 1);
+    if (barrelDelayTimer > 0)
+        writeXmlReal(stream, "delayTimer", barrelDelayTimer, saveLevel + 1);
+    if (nextBarrel > 0)
+        writeXmlInt(stream, "barrelPosition", static_cast<int>(nextBarrel), saveLevel + 1);
+    writeXmlOpenTag(stream, "/hardpoint", saveLevel);
+}
+
+void Hardpoint::load(const XmlNode* element)
+{
+    const XmlNode* node = element ? element->first_node("hardpoint") : nullptr;
+    if (!node)
+        return;
+    if (const XmlNode* value = node->first_node("capacity"))
+        ammunition = readXmlReal(value);
+    if (const XmlNode* value = node->first_node("reFireTimer"))
+        refireTimer = readXmlReal(value);
+    if (const XmlNode* value = node->first_node("reloadTimer"))
+        reloadTimer = readXmlReal(value);
+    if (const XmlNode* value = node->first_node("delayTimer"))
+        barrelDelayTimer = readXmlReal(value);
+    if (const XmlNode* value = node->first_node("barrelPosition")) {
+        const int index = readXmlInt(value);
+        // A saved barrel past this weapon's barrels (the definition changed) starts over at the first.
+        nextBarrel = index > 0 && static_cast<size_t>(index) < barrels.size() ? static_cast<size_t>(index) : 0;
+    }
+}

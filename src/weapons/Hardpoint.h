@@ -1,0 +1,165 @@
+#pragma once
+// One weapon mount, the base of every weapon kind. The carrier (a ship's primary or secondary list, or a
+// turret) owns it and calls update once a frame with the frame time, its own velocity, the aim point, its
+// target and whether to fire; the firing decision, the shots, the magazine and its reload, the refire and
+// barrel-delay timers, the push on the owner, the recoil and the heat all happen inside.
+// - The magazine is a float amount: shot weapons take 1 per shot and may go below 0 when several barrels
+//   fire from the last shot; a reload always starts from an empty magazine.
+// - An idle weapon tops its magazine up once its refire timer has fallen to minus twice the refire time.
+// - Barrel positions are in the mount node's axes; a weapon always has at least one barrel (a carrier that
+//   gives none gets one at the mount's origin).
+// - A weapon on a turret never aims its barrels itself: the turret turns the mount node.
+
+#include "data/WeaponType.h"
+#include "framework/XmlRead.h"
+
+#include <OgreQuaternion.h>
+#include <OgreVector.h>
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+class Hardpoint_LibraryObject;
+class PhysicalObject;
+class SpacePhysics;
+class WorldFactory;
+namespace Ogre {
+class Bone;
+class Entity;
+class SceneNode;
+} // namespace Ogre
+
+class Hardpoint
+{
+public:
+    Hardpoint(WorldFactory* world, const std::string& name, PhysicalObject* owner, Ogre::SceneNode* mountNode,
+              const std::vector<Ogre::Vector3>& barrels, Hardpoint_LibraryObject* definition, bool onTurret);
+    virtual ~Hardpoint() = default;
+    Hardpoint(const Hardpoint&) = delete;
+    Hardpoint& operator=(const Hardpoint&) = delete;
+
+    // One frame of the weapon; the base does nothing.
+    virtual void update(float frameTime, const Ogre::Vector3& ownerVelocity, const Ogre::Vector3& aimPoint,
+                        PhysicalObject* target, bool fire);
+    // False while reloading; less than one shot left starts a reload; else true when the refire timer is out.
+    virtual bool isReady();
+    // False while reloading; a magazine below 0 starts a reload; else true.
+    virtual bool hasAmmo();
+    virtual bool isLauncher() const { return false; }
+    // The orientation a shot from that barrel leaves with; barrelPosition receives the (randomised) barrel
+    // position the shot starts from.
+    virtual Ogre::Quaternion aimBarrel(size_t barrel, Ogre::Vector3& barrelPosition, bool randomOffset);
+    virtual Ogre::Quaternion aimBarrelExact(size_t barrel);
+    // True when the target lies strictly inside the aim assist cone of the mount's facing.
+    virtual bool canAim();
+    virtual void onObjectRemoved(PhysicalObject* object);
+    virtual bool isReloading() const { return reloading; }
+    // Degrees within which the carrier counts its target as faced.
+    virtual float getAimTolerance() const { return 5; }
+    virtual void save(std::ostream& stream) const;
+    // Reads the "hardpoint" child of element back; nothing changes without one.
+    virtual void load(const XmlNode* element);
+
+    void resetMagazine();
+    void startReload();
+
+    float getRange() const { return range; }
+    WeaponType getWeaponType() const { return weaponType; }
+    std::uint32_t getDefinitionHash() const { return definitionHash; }
+    Hardpoint_LibraryObject* getDefinition() const { return definition; }
+    const std::string& getName() const { return name; }
+    const std::string& getDisplayName() const { return displayName; }
+    PhysicalObject* getOwner() const { return owner; }
+    PhysicalObject* getTarget() const { return target; }
+    Ogre::SceneNode* getMountNode() const { return mountNode; }
+    const std::vector<Ogre::Vector3>& getBarrels() const { return barrels; }
+    float getAmmunition() const { return ammunition; }
+    float getCapacity() const { return capacity; }
+    float getRefireTimer() const { return refireTimer; }
+    float getReloadTimer() const { return reloadTimer; }
+    float getBarrelDelayTimer() const { return barrelDelayTimer; }
+    size_t getNextBarrel() const { return nextBarrel; }
+    bool isPerBarrelFiring() const { return perBarrelFiring; }
+    float getMunitionSpeed() const { return munitionSpeed; }
+    bool hasFiredThisFrame() const { return firedThisFrame; }
+    bool isOnTurret() const { return onTurret; }
+    bool isPlayerControlled() const { return playerControlled; }
+    void setPlayerControlled(bool value) { playerControlled = value; }
+    bool getTrigger() const { return trigger; }
+    void setTrigger(bool value) { trigger = value; }
+    void setEffectsHidden(bool value) { effectsHidden = value; }
+    // Stores the delay; a positive delay on a weapon with barrels switches per-barrel firing on for good.
+    void setBarrelDelay(float delay);
+    // The mount node a turret turns (its weapon fires from it).
+    void setMountNode(Ogre::SceneNode* node) { mountNode = node; }
+    // The recoil bone of a turret's own model.
+    void setupRecoilBone(Ogre::Entity* entity);
+    const Ogre::Vector3& getRecoilRestPosition() const { return recoilRest; }
+
+protected:
+    // The common firing cycle of the shot kinds: fire when triggered and ready, else run timers and reload.
+    void runFiringCycle(float frameTime, const Ogre::Vector3& ownerVelocity, const Ogre::Vector3& aimPoint,
+                        PhysicalObject* target, bool fire);
+    // A kind's volley of every barrel, and its one next barrel in per-barrel firing.
+    virtual void fireAll(const Ogre::Vector3&) {}
+    virtual void fireNextBarrel(const Ogre::Vector3&) {}
+
+    // Stores the frame's values and clears the fired flag.
+    void beginFrame(float frameTime, const Ogre::Vector3& aimPoint, PhysicalObject* target);
+    void updateTimers();
+    void updateReload();
+    void updateContinuousReload();
+    void updateRecoilAnimation();
+    // The post-fire step: sound, push on the owner, recoil, heat, fired flag and full-magazine latch.
+    void onFired();
+    // Per-barrel bookkeeping after one barrel fired: the delay, one shot, the next barrel; true after the last
+    // barrel, when the caller sets the refire timer.
+    bool advanceBarrel();
+    float perShotReloadTime(float reloadTime) const;
+    float reloadRate(float reloadTime) const;
+    // Orientation of a node moved by offset (mount axes) and turned to look at the aim point.
+    Ogre::Quaternion lookFromOffset(const Ogre::Vector3& offset);
+
+    WorldFactory* world;
+    SpacePhysics* physics;
+    float frameTime = 0;
+    std::string name;
+    PhysicalObject* owner;
+    Ogre::SceneNode* mountNode;
+    Hardpoint_LibraryObject* definition;
+    WeaponType weaponType;
+    std::uint32_t definitionHash;
+    float range = 0;
+    std::string displayName;
+    float capacity;
+    float ammunition;
+    float refireTimer = 0;
+    float refireTime;
+    float reloadTimer = 0;
+    float reloadStep = 0;
+    bool reloading = false;
+    bool fireFullLatch = false;
+    float munitionSpeed = 0;
+    std::vector<Ogre::Vector3> barrels;
+    bool perBarrelFiring = false;
+    float barrelDelay = 0;
+    float barrelDelayTimer = 0;
+    size_t nextBarrel = 0;
+    bool trigger = false;
+    Ogre::Vector3 aimPoint = Ogre::Vector3::ZERO;
+    bool onTurret;
+    PhysicalObject* target = nullptr;
+    bool firedThisFrame = false;
+    bool recoilEnabled = false;
+    Ogre::Bone* recoilBone = nullptr;
+    Ogre::Vector3 recoilRest = Ogre::Vector3::ZERO;
+    float recoilKickTimer = 0;
+    float recoilKickTime;
+    float recoilReturnTimer = 0;
+    float recoilReturnTime = 0;
+    float parentPush;
+    bool playerControlled = false;
+    bool effectsHidden = false;
+};

@@ -1,0 +1,633 @@
+#include "weapons/Turret.h"
+
+#include "data/Hardpoint_LibraryObject.h"
+#include "data/Turret_LibraryObject.h"
+#include "framework/Faction.h"
+#include "framework/MathHelpers.h"
+#include "framework/Random.h"
+#include "objects/PhysicalObject.h"
+#include "weapons/Hardpoint.h"
+#include "world/WorldFactory.h"
+#include "world/physics/SpacePhysics.h"
+
+#include <OgreEntity.h>
+#include <OgreMeshManager.h>
+#include <OgreSceneManager.h>
+#include <OgreSceneNode.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr float rescanInterval = 1;
+constexpr float scanHold = 2;
+constexpr float commandHold = 3;
+constexpr float resetRescanDelay = 5;
+constexpr float manualDeadBand = 0.01f;
+constexpr float acceptRangeFactor = 1.5f;
+constexpr float rangeTestFactor = 1.1f;
+constexpr float bestTargetRangeFactor = 1.2f;
+constexpr float commandKeepFactor = 2.5f;
+constexpr float scanKeepFactor = 1.4f;
+constexpr float aimOffsetSpread = 0.5f;
+constexpr float minimumYawLimit = 0.05f;
+constexpr float limitedYawInput = 0.5f;
+constexpr int freeForAllFactionType = 12;
+constexpr int playerFactionType = 0;
+
+float yawOf(const Ogre::Quaternion& q)
+{
+    Ogre::Radian yaw;
+    Ogre::Radian pitch;
+    Ogre::Radian roll;
+    quaternionToEulerYXZ(q, yaw, pitch, roll);
+    return yaw.valueDegrees();
+}
+
+bool refusesByKind(ObjectType kind)
+{
+    switch (kind) {
+    case ObjectType::Sun:
+    case ObjectType::Planet:
+    case ObjectType::Gate:
+    case ObjectType::AsteroidBase:
+    case ObjectType::CargoPod:
+    case ObjectType::Debris:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+Turret::Turret(WorldFactory* world, PhysicalObject* owner, const std::string& name, const TurretMount& record,
+               Turret_LibraryObject* definition)
+    : world(world), owner(owner), name(name), definition(definition), mountRoll(record.roll), mountYaw(record.yaw),
+      targetingRole(record.turretRole), turnSpeed(definition->dMoveSpeed), upperPitchLimit(definition->pitchMax),
+      lowerPitchLimit(record.pitchLower), yawLimit(definition->yawPermitted), noAutoTarget(definition->bNoAutoTarget),
+      mountPosition(record.position), mountDirection(record.turretOrientation)
+{
+    if (record.yawPermitted > limitedYawInput || record.yawPermitted < -limitedYawInput)
+        yawLimit = record.yawPermitted;
+    if (record.weaponFire != 0) {
+        controlRole = ParentsTargetRole;
+        primary = true;
+    }
+    standingRole = controlRole;
+    if (Ogre::SceneNode* ownerNode = owner ? owner->getNode() : nullptr)
+        yawNode = ownerNode->createChildSceneNode(mountPosition);
+    Ogre::SceneManager* scene = yawNode ? yawNode->getCreator() : nullptr;
+    if (scene && Ogre::MeshManager::getSingleton().resourceExists(definition->meshName)) {
+        entity = scene->createEntity(definition->meshName);
+        entity->setCastShadows(false);
+        yawNode->attachObject(entity);
+    }
+    std::vector<Ogre::Vector3> barrels;
+    for (const TurretBarrel& barrel : definition->turretBarrel)
+        barrels.push_back(barrel.weaponPosition);
+    if (world)
+        weapon = world->createHardpoint(static_cast<WeaponType>(definition->turretWeapon), name + " h1", owner, yawNode,
+                                        barrels, definition->hardpointID, true,
+                                        Ogre::Vector3(definition->pitch, definition->yaw, definition->roll));
+    if (weapon)
+        weapon->setBarrelDelay(definition->barrelDelay);
+}
+
+Turret::~Turret()
+{
+    delete weapon;
+    if (!yawNode)
+        return;
+    Ogre::SceneManager* scene = yawNode->getCreator();
+    yawNode->detachAllObjects();
+    if (entity)
+        scene->destroyEntity(entity);
+    if (yawNode->getParentSceneNode())
+        yawNode->getParentSceneNode()->removeChild(yawNode);
+    scene->destroySceneNode(yawNode);
+}
+
+void Turret::yawNodeToRest()
+{
+    if (yawNode)
+        yawNode->setOrientation(getRestOrientation());
+}
+
+Ogre::Quaternion Turret::getRestOrientation() const
+{
+    const Ogre::Quaternion yaw(Ogre::Degree(mountYaw), Ogre::Vector3::UNIT_Y);
+    const auto aboutZ = [](float degrees) { return Ogre::Quaternion(Ogre::Degree(degrees), Ogre::Vector3::UNIT_Z); };
+    switch (mountDirection) {
+    case 0: // top
+        return yaw * aboutZ(mountRoll);
+    case 1: // bottom
+        return yaw * aboutZ(mountRoll + 180);
+    case 2: // right
+        return yaw * aboutZ(mountRoll - 90);
+    case 3: // left
+        return yaw * aboutZ(mountRoll + 90);
+    case 7: // front
+        return Ogre::Quaternion(Ogre::Degree(-90), Ogre::Vector3::UNIT_X) * yaw * aboutZ(mountRoll);
+    default:
+        return Ogre::Quaternion::IDENTITY;
+    }
+}
+
+Ogre::Quaternion Turret::getBodyOrientation() const
+{
+    // Without a pitch bone the body points where the yaw node points.
+    return yawNode ? yawNode->_getDerivedOrientation() : Ogre::Quaternion::IDENTITY;
+}
+
+Ogre::Vector3 Turret::getWorldPosition() const
+{
+    return yawNode ? yawNode->_getDerivedPosition() : Ogre::Vector3::ZERO;
+}
+
+float Turret::getOwnYawDegrees() const
+{
+    return yawNode ? yawOf(yawNode->getOrientation()) : 0;
+}
+
+float Turret::getRange() const
+{
+    return weapon ? weapon->getRange() : 0;
+}
+
+WeaponType Turret::getWeaponType() const
+{
+    return weapon ? weapon->getWeaponType() : WeaponType::None;
+}
+
+void Turret::resetWeaponMagazine()
+{
+    if (weapon)
+        weapon->resetMagazine();
+}
+
+bool Turret::isWeaponReloading() const
+{
+    return weapon && weapon->isReloading();
+}
+
+void Turret::setWeaponPlayerControlled(bool on)
+{
+    if (weapon)
+        weapon->setPlayerControlled(on);
+}
+
+void Turret::update(float seconds, const Ogre::Vector3& ownerVelocity)
+{
+    frameTime = seconds;
+    switch (controlRole) {
+    case PointDefenseRole:
+        updatePointDefense(ownerVelocity);
+        break;
+    case DefenseRole:
+        updateDefense(ownerVelocity);
+        break;
+    case ParentsTargetRole:
+        updateParentsTarget(ownerVelocity);
+        break;
+    default:
+        updateOffense(ownerVelocity);
+        break;
+    }
+}
+
+void Turret::setRole(int role)
+{
+    if (role == StandingRole) {
+        setRole(standingRole);
+        return;
+    }
+    controlRole = role;
+    switch (role) {
+    case PointDefenseRole:
+        defenseFire = false;
+        keepTimer = -1;
+        deadBand = automaticDeadBand;
+        if (locked && !acceptTarget(target))
+            clearTarget();
+        break;
+    case DefenseRole:
+        defenseFire = false;
+        deadBand = manualDeadBand;
+        aimOffset = Ogre::Vector3::ZERO;
+        setTarget(owner ? owner->getTarget() : nullptr, true);
+        break;
+    case ParentsTargetRole:
+        parentsFire = false;
+        setTarget(owner ? owner->getTarget() : nullptr, false);
+        deadBand = automaticDeadBand;
+        break;
+    default:
+        standingRole = OffenseRole;
+        primary = false;
+        defenseFire = false;
+        break;
+    }
+}
+
+void Turret::setPrimary(bool on)
+{
+    primary = on;
+    controlRole = on ? ParentsTargetRole : PointDefenseRole;
+}
+
+void Turret::setManualControl(bool on)
+{
+    manualControl = on;
+    deadBand = on ? manualDeadBand : automaticDeadBand;
+}
+
+void Turret::setFireRequestedIfRole(bool on)
+{
+    if (controlRole != PointDefenseRole)
+        parentsFire = on;
+}
+
+void Turret::setAimPoint(const Ogre::Vector3& point)
+{
+    manualAimPoint = point;
+    hasManualAimPoint = true;
+}
+
+void Turret::clearTarget()
+{
+    target = nullptr;
+    locked = false;
+    directCommand = false;
+    rescanTimer = -1;
+}
+
+void Turret::setTarget(PhysicalObject* object, bool direct)
+{
+    if (!object) {
+        clearTarget();
+        return;
+    }
+    if (object == owner)
+        return;
+    if (controlRole == PointDefenseRole) {
+        const Faction* own = owner ? owner->getFaction() : nullptr;
+        const Faction* theirs = object->getFaction();
+        if (own && theirs && own->getIdentifierHash() == theirs->getIdentifierHash() &&
+            theirs->getType() != freeForAllFactionType)
+            return;
+        if (!acceptTarget(object))
+            return;
+    }
+    locked = true;
+    target = object;
+    directCommand = direct;
+    keepTimer = scanHold;
+    aimOffset = Ogre::Vector3::ZERO;
+    if (!definition->bNoTargetAimNodeOffset)
+        aimOffset = randomPointInBox(object->getSize(), aimOffsetSpread);
+}
+
+bool Turret::isHostile(PhysicalObject* object) const
+{
+    if (!owner || !object)
+        return false;
+    if (owner->isHostileTo(object))
+        return true;
+    return owner->getFactionType() == playerFactionType && object->isHostileTo(owner);
+}
+
+bool Turret::acceptTarget(PhysicalObject* object) const
+{
+    if (!object)
+        return false;
+    if (noAutoTarget)
+        return true;
+    const ObjectType kind = object->getObjectType();
+    if (refusesByKind(kind))
+        return false;
+    const float reach = acceptRangeFactor * getRange();
+    const bool inReach = getWorldPosition().distance(object->getPosition()) < reach;
+    if (kind == ObjectType::Asteroid)
+        return mining && inReach;
+    return isHostile(object) && inReach;
+}
+
+void Turret::refreshDistance()
+{
+    if (target)
+        distanceToTarget = getWorldPosition().distance(target->getPosition());
+}
+
+bool Turret::keepTarget()
+{
+    if (!locked || !target)
+        return false;
+    refreshDistance();
+    keepTimer -= frameTime;
+    if (keepTimer > 0)
+        return true;
+    if (targetingRole == OffenseRole || directCommand) {
+        const float holdFactor = directCommand ? commandKeepFactor : scanKeepFactor;
+        if (distanceToTarget < getRange() * holdFactor) {
+            if (directCommand || isHostile(target))
+                keepTimer = commandHold;
+            return true;
+        }
+    }
+    clearTarget();
+    return false;
+}
+
+PhysicalObject* Turret::nextCandidate()
+{
+    if (!queue.empty()) {
+        PhysicalObject* next = queue.front();
+        queue.pop_front();
+        takenFromQueue = true;
+        return next;
+    }
+    if (!world)
+        return nullptr;
+    const int role = targetingRole;
+    if (role == PointDefenseRole) {
+        PhysicalObject* missile = world->getNearestIncomingMissile(owner);
+        if (acceptTarget(missile))
+            return missile;
+    }
+    if (role == PointDefenseRole || role == DefenseRole) {
+        PhysicalObject* attacker = world->getNearestShipMatching(owner, true);
+        if (acceptTarget(attacker))
+            return attacker;
+    }
+    if (role != OffenseRole) {
+        PhysicalObject* ownerTarget = owner ? owner->getTarget() : nullptr;
+        if (acceptTarget(ownerTarget))
+            return ownerTarget;
+        PhysicalObject* nearest = world->getNearestShipMatching(owner, false);
+        if (nearest && getWorldPosition().distance(nearest->getPosition()) < acceptRangeFactor * getRange())
+            return nearest;
+        return nullptr;
+    }
+    return world->getBestTarget(owner, definition->targetPriorityList, bestTargetRangeFactor * getRange());
+}
+
+void Turret::rescan()
+{
+    if (noAutoTarget)
+        return;
+    if (rescanTimer >= 0) {
+        rescanTimer -= frameTime;
+        return;
+    }
+    setTarget(nextCandidate(), false);
+    rescanTimer = rescanInterval;
+}
+
+bool Turret::targetInRange() const
+{
+    return distanceToTarget < getRange() * rangeTestFactor;
+}
+
+Ogre::Vector3 Turret::worldAimOffset()
+{
+    if (controlRole == DefenseRole)
+        return Ogre::Vector3::ZERO;
+    if (controlRole == ParentsTargetRole && shipFire) {
+        shipFire = false;
+        return Ogre::Vector3::ZERO;
+    }
+    return target->getOrientation() * aimOffset;
+}
+
+Ogre::Vector3 Turret::targetAimPoint(const Ogre::Vector3&)
+{
+    return target->getPosition() + worldAimOffset();
+}
+
+bool Turret::yawStep(float yawDegrees, float& error)
+{
+    error = yawDegrees;
+    if (yawDegrees <= deadBand && yawDegrees >= -deadBand)
+        return true;
+    const float limit = turnSpeed * frameTime;
+    const float step = std::clamp(yawDegrees, -limit, limit);
+    if (yawLimit > minimumYawLimit) {
+        const float next = getOwnYawDegrees() + step;
+        if ((step > 0 && next > yawLimit) || (step < 0 && next < -yawLimit))
+            return false;
+    }
+    yawNode->yaw(Ogre::Degree(step), Ogre::Node::TS_LOCAL);
+    error = yawDegrees - step;
+    turning = true;
+    return false;
+}
+
+bool Turret::aimAt(const Ogre::Vector3& point)
+{
+    resting = false;
+    if (!yawNode)
+        return false;
+    const Ogre::Quaternion remembered = yawNode->getOrientation();
+    const Ogre::Quaternion rememberedWorld = yawNode->_getDerivedOrientation();
+    yawNode->lookAt(point, Ogre::Node::TS_WORLD, Ogre::Vector3::NEGATIVE_UNIT_Z);
+    const Ogre::Quaternion wanted = yawNode->_getDerivedOrientation();
+    yawNode->setOrientation(remembered);
+    if (definition->baseTurnDirection != 0)
+        return false;
+    // Without a pitch bone the turret only yaws; it counts as aimed once the yaw step is done.
+    float error = 0;
+    return yawStep(yawOf(rememberedWorld.Inverse() * wanted), error);
+}
+
+void Turret::idleTurn()
+{
+    if (resting || !yawNode || !owner)
+        return;
+    const Ogre::Quaternion rest = getRestOrientation();
+    const Ogre::Vector3 ahead =
+        getWorldPosition() + owner->getOrientation() * rest * Ogre::Vector3(0, 0, -std::max(getRange(), 1.0f));
+    if (!aimAt(ahead))
+        return;
+    yawNode->setOrientation(rest);
+    resting = true;
+}
+
+bool Turret::checkLineOfSight(const Ogre::Quaternion& bodyOrientation)
+{
+    if (lineOfSightTimer >= 0) {
+        lineOfSightTimer -= frameTime;
+        return lineOfSight;
+    }
+    lineOfSightTimer = 1;
+    lineOfSight = false;
+    if (!world || !world->getPhysics() || !target)
+        return false;
+    const Ogre::Vector3 from = getWorldPosition();
+    const Ogre::Vector3 to = from + bodyOrientation * Ogre::Vector3(0, 0, -getRange());
+    Ogre::Vector3 hitPoint;
+    Ogre::Vector3 hitNormal;
+    lineOfSight = world->getPhysics()->rayTestAllFiltered(from, to, hitPoint, hitNormal, owner) == target;
+    return lineOfSight;
+}
+
+bool Turret::filterFire(bool fire)
+{
+    if (oneShot) {
+        fire = true;
+        oneShot = false;
+    }
+    if (holdFire)
+        fire = false;
+    return fire;
+}
+
+void Turret::fireWeapon(const Ogre::Vector3& ownerVelocity, const Ogre::Vector3& aim, bool fire)
+{
+    if (weapon)
+        weapon->update(frameTime, ownerVelocity, aim, target, fire);
+}
+
+void Turret::updatePointDefense(const Ogre::Vector3& ownerVelocity)
+{
+    if (!yawNode)
+        return;
+    const Ogre::Quaternion bodyAtStart = getBodyOrientation();
+    bool fire = false;
+    if (keepTarget()) {
+        aimPoint = targetAimPoint(ownerVelocity);
+        const bool aimed = aimAt(aimPoint);
+        const Ogre::Quaternion turned = yawNode->getOrientation();
+        fire = aimed || checkLineOfSight(bodyAtStart);
+        if (aimed && looksAtAimPoint())
+            yawNode->lookAt(aimPoint, Ogre::Node::TS_WORLD, Ogre::Vector3::NEGATIVE_UNIT_Z);
+        if (!targetInRange())
+            fire = false;
+        fireWeapon(ownerVelocity, aimPoint, filterFire(fire));
+        yawNode->setOrientation(turned);
+        return;
+    }
+    rescan();
+    idleTurn();
+    fireWeapon(ownerVelocity, aimPoint, filterFire(false));
+}
+
+void Turret::updateDefense(const Ogre::Vector3& ownerVelocity)
+{
+    if (!yawNode)
+        return;
+    if (manualControl && locked) {
+        parentsFire = defenseFire;
+        defenseFire = false;
+        updateParentsTarget(ownerVelocity);
+        return;
+    }
+    if (hasManualAimPoint)
+        aimAt(manualAimPoint);
+    const Ogre::Quaternion turned = yawNode->getOrientation();
+    if (locked && target) {
+        refreshDistance();
+        aimPoint = targetAimPoint(ownerVelocity);
+        if (defenseFire)
+            snapTo(aimPoint);
+    }
+    fireWeapon(ownerVelocity, aimPoint, defenseFire);
+    defenseFire = false;
+    yawNode->setOrientation(turned);
+}
+
+void Turret::snapTo(const Ogre::Vector3& point)
+{
+    const Ogre::Quaternion before = yawNode->getOrientation();
+    const Ogre::Quaternion beforeWorld = yawNode->_getDerivedOrientation();
+    yawNode->lookAt(point, Ogre::Node::TS_WORLD, Ogre::Vector3::NEGATIVE_UNIT_Z);
+    Ogre::Radian yaw;
+    Ogre::Radian pitch;
+    Ogre::Radian roll;
+    quaternionToEulerYXZ(beforeWorld.Inverse() * yawNode->_getDerivedOrientation(), yaw, pitch, roll);
+    const float snapLimit = 2;
+    if (std::abs(yaw.valueDegrees()) >= snapLimit || std::abs(pitch.valueDegrees()) >= snapLimit)
+        yawNode->setOrientation(before);
+}
+
+void Turret::updateParentsTarget(const Ogre::Vector3& ownerVelocity)
+{
+    if (!yawNode)
+        return;
+    const Ogre::Quaternion bodyAtStart = getBodyOrientation();
+    bool fire = parentsFire;
+    parentsFire = false;
+    if (!locked || !target) {
+        idleTurn();
+        fireWeapon(ownerVelocity, aimPoint, fire);
+        return;
+    }
+    refreshDistance();
+    aimPoint = targetAimPoint(ownerVelocity);
+    const bool aimed = aimAt(aimPoint);
+    const Ogre::Quaternion turned = yawNode->getOrientation();
+    if (!aimed && !checkLineOfSight(bodyAtStart))
+        fire = false;
+    if (aimed && looksAtAimPoint())
+        yawNode->lookAt(aimPoint, Ogre::Node::TS_WORLD, Ogre::Vector3::NEGATIVE_UNIT_Z);
+    fireWeapon(ownerVelocity, aimPoint, fire);
+    yawNode->setOrientation(turned);
+}
+
+void Turret::validateTarget()
+{
+    if (locked && !isHostile(target))
+        clearTarget();
+}
+
+void Turret::resetTargets()
+{
+    clearTarget();
+    if (takenFromQueue)
+        takenFromQueue = false;
+    else
+        queue.clear();
+    rescanTimer = resetRescanDelay;
+}
+
+void Turret::forgetFaction(const Faction* faction)
+{
+    if (target && target->getFaction() == faction)
+        clearTarget();
+    queue.erase(std::remove_if(queue.begin(), queue.end(),
+                               [faction](const PhysicalObject* object) { return object->getFaction() == faction; }),
+                queue.end());
+    rescanTimer = resetRescanDelay;
+}
+
+void Turret::onObjectRemoved(PhysicalObject* object)
+{
+    if (target == object)
+        clearTarget();
+    if (weapon)
+        weapon->onObjectRemoved(object);
+    queue.erase(std::remove(queue.begin(), queue.end(), object), queue.end());
+}
+
+void Turret::setTargetFromTactical(PhysicalObject* object, bool queued)
+{
+    if (!object)
+        return;
+    if (controlRole == PointDefenseRole) {
+        if (owner && object->getFaction() == owner->getFaction())
+            return;
+        if (!acceptTarget(object))
+            return;
+    }
+    if (!queued) {
+        resetTargets();
+        setTarget(object, true);
+        return;
+    }
+    if (!target) {
+        setTarget(object, true);
+        return;
+    }
+    if (std::find(queue.begin(), queue.end(), object) == queue.end())
+        queue.push_back(object);
+}

@@ -1,0 +1,185 @@
+#pragma once
+// A rotating weapon mount of a ship, station or debris piece, made by the world's turret factory from one
+// turret record and deleted by its owner.
+// - Owns a yaw node under the owner's node at the mount position, its model (when the definition names a
+//   mesh; a model with a "Turret" bone pitches through that bone) and exactly one weapon, which fires from
+//   the yaw node.
+// - The owner calls update once a frame; the control role chooses the handler: point defense (finds, keeps
+//   and engages targets itself), defense (the player aims it), parents target (follows the owner's target
+//   and fires when the owner fires), offense (nothing).
+// - Turning: at most the turn speed per second about the yaw node's own Y axis; a step that would pass the
+//   yaw limit (when above 0.05 degrees) is not taken at all. An idle turret turns back to its rest
+//   orientation and then rests.
+// - Targets: a scanned target is held for 2 s and then chosen again; a commanded one is held out to 2.5 times
+//   the weapon's range. The turret drops every object the world removes.
+
+#include "data/WeaponMounts.h"
+#include "data/WeaponType.h"
+
+#include <OgreQuaternion.h>
+#include <OgreVector.h>
+
+#include <deque>
+#include <string>
+
+class Faction;
+class Hardpoint;
+class PhysicalObject;
+class Turret_LibraryObject;
+class WorldFactory;
+namespace Ogre {
+class Bone;
+class Entity;
+class SceneNode;
+} // namespace Ogre
+
+class Turret
+{
+public:
+    // Control and targeting roles; StandingRole asks setRole for the turret's standing role again.
+    enum Role { PointDefenseRole = 0, DefenseRole = 1, ParentsTargetRole = 2, OffenseRole = 3, StandingRole = 4 };
+
+    Turret(WorldFactory* world, PhysicalObject* owner, const std::string& name, const TurretMount& record,
+           Turret_LibraryObject* definition);
+    virtual ~Turret();
+    Turret(const Turret&) = delete;
+    Turret& operator=(const Turret&) = delete;
+
+    void update(float seconds, const Ogre::Vector3& ownerVelocity);
+
+    // Roles.
+    void setRole(int role);
+    int getRole() const { return controlRole; }
+    int getTargetingRole() const { return targetingRole; }
+    int getStandingRole() const { return standingRole; }
+    void setDefaultRole(int role) { targetingRole = role; }
+    void setPrimary(bool on);
+    bool isPrimary() const { return primary; }
+
+    // Targets.
+    void setTarget(PhysicalObject* object, bool direct);
+    void clearTarget();
+    PhysicalObject* getTarget() const { return target; }
+    bool isLocked() const { return locked; }
+    bool acceptTarget(PhysicalObject* object) const;
+    void validateTarget();
+    void resetTargets();
+    void forgetFaction(const Faction* faction);
+    void onObjectRemoved(PhysicalObject* object);
+    void setTargetFromTactical(PhysicalObject* object, bool queue);
+    const std::deque<PhysicalObject*>& getTargetQueue() const { return queue; }
+
+    // Fire requests.
+    void setFireRequested() { shipFire = true; }
+    void setFireRequestedIfRole(bool on);
+    void setHoldFire(bool on) { holdFire = on; }
+    void setAimPoint(const Ogre::Vector3& point);
+    void setMining(bool on) { mining = on; }
+    void setDefenseFireRequest(bool on) { defenseFire = on; }
+    bool getDefenseFireRequest() const { return defenseFire; }
+    void fireOnce() { oneShot = true; }
+    void setManualControl(bool on);
+
+    // Geometry.
+    Ogre::SceneNode* getYawNode() const { return yawNode; }
+    Ogre::Quaternion getRestOrientation() const;
+    Ogre::Quaternion getBodyOrientation() const;
+    Ogre::Vector3 getWorldPosition() const;
+    // The yaw node's yaw relative to the owner, in degrees.
+    float getOwnYawDegrees() const;
+    float getDeadBand() const { return deadBand; }
+    bool isResting() const { return resting; }
+
+    const std::string& getName() const { return name; }
+
+    // Weapon pass-through.
+    Hardpoint* getWeapon() const { return weapon; }
+    float getRange() const;
+    WeaponType getWeaponType() const;
+    void resetWeaponMagazine();
+    bool isWeaponReloading() const;
+    void setWeaponPlayerControlled(bool on);
+    bool hasEntity() const { return entity != nullptr; }
+    int getMountDirection() const { return mountDirection; }
+
+protected:
+    // Role handlers of the turning turrets; missile and mine turrets replace them.
+    virtual void updatePointDefense(const Ogre::Vector3& ownerVelocity);
+    virtual void updateDefense(const Ogre::Vector3& ownerVelocity);
+    virtual void updateParentsTarget(const Ogre::Vector3& ownerVelocity);
+    virtual void updateOffense(const Ogre::Vector3&) {}
+    virtual bool targetInRange() const;
+    // The point the turret aims at for its target (projectile turrets lead it).
+    virtual Ogre::Vector3 targetAimPoint(const Ogre::Vector3& ownerVelocity);
+    // The target's aim offset in world axes for this frame.
+    Ogre::Vector3 worldAimOffset();
+    // Projectile turrets look exactly at the aim point for an aimed shot.
+    virtual bool looksAtAimPoint() const { return false; }
+    // Instant and beam turrets turn the yaw node onto the body orientation for a shot.
+    virtual bool turnsForShot() const { return false; }
+
+    // One aim step toward a world point; true when aimed.
+    bool aimAt(const Ogre::Vector3& point);
+    // A manual shot turns the yaw node onto the point only when that is within 2 degrees.
+    void snapTo(const Ogre::Vector3& point);
+    void yawNodeToRest();
+    bool yawStep(float yawDegrees, float& error);
+    void idleTurn();
+    bool keepTarget();
+    void rescan();
+    PhysicalObject* nextCandidate();
+    bool checkLineOfSight(const Ogre::Quaternion& bodyOrientation);
+    void refreshDistance();
+    // The one-shot, hold and linked-element filters on a fire flag.
+    bool filterFire(bool fire);
+    bool isHostile(PhysicalObject* object) const;
+    void fireWeapon(const Ogre::Vector3& ownerVelocity, const Ogre::Vector3& aim, bool fire);
+
+    WorldFactory* world;
+    PhysicalObject* owner;
+    std::string name;
+    Turret_LibraryObject* definition;
+    float mountRoll;
+    float mountYaw;
+    int targetingRole;
+    int controlRole = PointDefenseRole;
+    int standingRole = PointDefenseRole;
+    float turnSpeed;
+    float upperPitchLimit;
+    float lowerPitchLimit;
+    float yawLimit;
+    bool locked = false;
+    PhysicalObject* target = nullptr;
+    float rescanTimer = 1;
+    float keepTimer = 3;
+    bool directCommand = false;
+    bool noAutoTarget;
+    bool holdFire = false;
+    float distanceToTarget = 1000;
+    bool takenFromQueue = false;
+    std::deque<PhysicalObject*> queue;
+    Ogre::Vector3 mountPosition;
+    Ogre::SceneNode* yawNode = nullptr;
+    Ogre::Entity* entity = nullptr;
+    int mountDirection;
+    float frameTime = 0;
+    bool lineOfSight = false;
+    float lineOfSightTimer = 1;
+    bool resting = false;
+    Hardpoint* weapon = nullptr;
+    bool oneShot = false;
+    bool defenseFire = false;
+    bool parentsFire = false;
+    bool shipFire = false;
+    bool manualControl = false;
+    Ogre::Vector3 manualAimPoint = Ogre::Vector3::ZERO;
+    bool hasManualAimPoint = false;
+    bool mining = false;
+    bool primary = false;
+    float deadBand = 1;
+    float automaticDeadBand = 1;
+    float aimTolerance = 5;
+    Ogre::Vector3 aimPoint = Ogre::Vector3::ZERO;
+    bool turning = false;
+    Ogre::Vector3 aimOffset = Ogre::Vector3::ZERO;
+};

@@ -1,0 +1,149 @@
+// Ships built from their definitions: the AI manager chosen by class, the size class that support ships
+// take from their definition, the rank title, the hardpoints and turrets with their names and groups, and
+// the weapon and engage ranges.
+
+#include "ai/ShipAIManager.h"
+#include "data/DefinitionLabels.h"
+#include "framework/XmlDocument.h"
+#include "support/CombatWorld.h"
+#include "weapons/Hardpoint.h"
+#include "weapons/Turret.h"
+
+namespace {
+
+class ShipConstructionTest : public CombatWorld
+{
+protected:
+    // A ship definition named Heron with the given weapon and turret elements.
+    Ship* heron(const std::string& mounts, const std::string& classKeys = "<shipClass attr1=\"frigate\"/>")
+    {
+        XmlDocument document;
+        document.parse("<objectType attr1=\"ship\"/><objectID attr1=\"heron\"/><meshName attr1=\"shipBox.mesh\"/>"
+                       "<health attr1=\"500\"/>" +
+                           classKeys + mounts,
+                       "heron");
+        definitions.push_back(std::make_unique<Ship_LibraryObject>(&document.document()));
+        // Every ship is named Heron: names only need to be unique among the objects a test inspects.
+        auto* ship = new Ship(world.get(), "Heron", "Heron", definitions.back().get(), false,
+                              Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO, hashString("player"));
+        world->insertObject(ship);
+        return ship;
+    }
+
+    static std::string weapon(const std::string& type, const std::string& id, const std::string& fire)
+    {
+        return "<weapon><weaponType attr1=\"" + type + "\"/><hardpointID attr1=\"" + id + "\"/><weaponFire attr1=\"" +
+               fire + "\"/></weapon>";
+    }
+    static std::string turret(const std::string& id, const std::string& fire, const std::string& role = "offense")
+    {
+        return "<turret><turretID attr1=\"" + id + "\"/><weaponFire attr1=\"" + fire + "\"/><turretRole attr1=\"" +
+               role + "\"/></turret>";
+    }
+
+    static std::vector<std::string> names(const std::vector<Hardpoint*>& list)
+    {
+        std::vector<std::string> out;
+        for (const Hardpoint* hardpoint : list)
+            out.push_back(hardpoint->getName());
+        return out;
+    }
+    static std::vector<std::string> turretNames(const std::vector<Turret*>& list)
+    {
+        std::vector<std::string> out;
+        for (const Turret* turret : list)
+            out.push_back(turret->getName());
+        return out;
+    }
+
+    std::vector<std::unique_ptr<Ship_LibraryObject>> definitions;
+};
+
+TEST_F(ShipConstructionTest, EveryShippedShipBuildsWithItsManagerAndSizeClass)
+{
+    const struct
+    {
+        const char* id;
+        AIManagerKind manager;
+        int sizeClass;
+    } cases[] = {
+        {"oreDrone01", AIManagerKind::OreDrone, 0},       {"fighterDrone01", AIManagerKind::FighterDrone, 1},
+        {"hornet", AIManagerKind::FighterShip, 2},        {"lancer01", AIManagerKind::FighterShip, 3},
+        {"warden01", AIManagerKind::SmallCapitalShip, 4}, {"mender01", AIManagerKind::RepairShip, 5},
+        {"scav", AIManagerKind::MiningShip, 6},           {"courier01", AIManagerKind::SmallCapitalShip, 7},
+        {"bastion01", AIManagerKind::CombatShip, 8},      {"grappler01", AIManagerKind::CaptureShip, 9},
+        {"hauler01", AIManagerKind::TransportShip, 10},   {"tug01", AIManagerKind::TugShip, 11},
+        {"halberd01", AIManagerKind::CombatShip, 12},     {"monarch01", AIManagerKind::CombatShip, 13},
+        {"ark01", AIManagerKind::CombatShip, 14},         {"colossus01", AIManagerKind::CombatShip, 15},
+    };
+    for (const auto& c : cases) {
+        Ship* ship = addShip(c.id, c.id, "pirates");
+        EXPECT_EQ(ship->getAIManager()->getKind(), c.manager) << c.id;
+        EXPECT_FALSE(ship->isAIActive()) << c.id;
+        EXPECT_EQ(ship->getSizeClass(), c.sizeClass) << c.id;
+        EXPECT_EQ(ship->getPilotRankTitle(), crewRankTitle(c.sizeClass)) << c.id;
+        EXPECT_EQ(ship->getCurrentOrderType(), 39) << c.id;
+        for (Turret* turret : ship->getTurrets())
+            EXPECT_EQ(turret->getName().rfind(std::string(c.id) + " t ", 0), 0u) << turret->getName();
+    }
+}
+
+TEST_F(ShipConstructionTest, SupportShipsTakeTheirDefinitionsSizeClass)
+{
+    // A capture ship sized like a corvette and a shuttle sized like a frigate; a frigate keeps its class.
+    EXPECT_EQ(heron("", "<shipClass attr1=\"capture\"/><sizeShipClass attr1=\"corvette\"/>")->getSizeClass(), 4);
+    EXPECT_EQ(heron("", "<shipClass attr1=\"shuttle\"/><sizeShipClass attr1=\"frigate\"/>")->getSizeClass(), 8);
+    Ship* shuttle = heron("", "<shipClass attr1=\"shuttle\"/><sizeShipClass attr1=\"frigate\"/>");
+    EXPECT_EQ(shuttle->getAIManager()->getKind(), AIManagerKind::SmallCapitalShip);
+    EXPECT_EQ(shuttle->getPilotRankTitle(), crewRankTitle(8));
+    EXPECT_EQ(heron("", "<shipClass attr1=\"frigate\"/><sizeShipClass attr1=\"corvette\"/>")->getSizeClass(), 8);
+}
+
+TEST_F(ShipConstructionTest, HardpointsAreNamedByKindGroupAndCount)
+{
+    Ship* ship = heron(weapon("projectile", "pulseGun01", "primary") + weapon("projectile", "pulseGun01", "secondary") +
+                       weapon("projectile", "pulseGun01", "auto") + weapon("projectile", "pulseGun01", "secondary") +
+                       weapon("projectile", "pulseGun01", "active_upgrade_fire") +
+                       weapon("hangar", "fighterBay01", "primary") + weapon("projectile", "noSuchGun", "primary"));
+    EXPECT_EQ(names(ship->getPrimaryHardpoints()), (std::vector<std::string>{"Heronpp0", "Heronpp1", "Heronpp2"}));
+    EXPECT_EQ(names(ship->getSecondaryHardpoints()), (std::vector<std::string>{"Heronps0", "Heronps1"}));
+}
+
+TEST_F(ShipConstructionTest, TurretsAreNumberedOverAllGroups)
+{
+    Ship* ship = heron(turret("pulseTurret01", "primary") + turret("pulseTurret01", "auto") +
+                       turret("noSuchTurret", "auto") + turret("pulseTurret01", "primary") +
+                       turret("pulseTurret01", "active_upgrade_fire") + turret("pulseTurret01", "secondary"));
+    EXPECT_EQ(turretNames(ship->getPrimaryTurrets()), (std::vector<std::string>{"Heron t p0 1", "Heron t p1 4"}));
+    EXPECT_EQ(turretNames(ship->getAutoTurrets()), (std::vector<std::string>{"Heron t a0 2", "Heron t a1 5"}));
+    EXPECT_EQ(turretNames(ship->getSecondaryTurrets()), (std::vector<std::string>{"Heron t s0 6"}));
+    EXPECT_TRUE(ship->getPrimaryTurrets().front()->isPrimary());
+    EXPECT_EQ(ship->getPrimaryTurrets().front()->getRole(), Turret::ParentsTargetRole);
+    EXPECT_EQ(ship->getAutoTurrets().front()->getRole(), Turret::PointDefenseRole);
+}
+
+TEST_F(ShipConstructionTest, RangesFollowTheFirstPrimaryWeaponThenTheTurrets)
+{
+    const float pulseRange = 700 * 1.3f;
+    Ship* gunship =
+        heron(weapon("projectile", "pulseGun01", "secondary") + weapon("projectile", "pulseGun01", "primary"));
+    EXPECT_FLOAT_EQ(gunship->getWeaponRange(), pulseRange);
+    EXPECT_FLOAT_EQ(gunship->getEngageRange(), pulseRange);
+    EXPECT_FLOAT_EQ(gunship->getAimTolerance(), 5);
+
+    Ship* unarmed = heron("");
+    EXPECT_FLOAT_EQ(unarmed->getWeaponRange(), 0);
+    EXPECT_FLOAT_EQ(unarmed->getWeaponRangeOr400(), 400);
+    EXPECT_FLOAT_EQ(unarmed->getEngageRange(), 300);
+    EXPECT_FLOAT_EQ(unarmed->getAimTolerance(), 0);
+    EXPECT_FALSE(unarmed->isWithinAimTolerance(0, 0));
+
+    // Auto turrets only: the weapon range comes from the offensive roles, the engage range from the defensive.
+    Ship* defended = heron(turret("pulseTurret01", "auto", "point_defense"));
+    EXPECT_FLOAT_EQ(defended->getWeaponRange(), 0);
+    EXPECT_FLOAT_EQ(defended->getEngageRange(), pulseRange);
+    Ship* escorted = heron(turret("pulseTurret01", "auto", "offense"));
+    EXPECT_FLOAT_EQ(escorted->getWeaponRange(), pulseRange);
+}
+
+} // namespace

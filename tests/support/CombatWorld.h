@@ -1,0 +1,168 @@
+#pragma once
+// A sector world for the ship and weapon tests: headless Ogre (made once for the test program, with a box
+// mesh for every mesh the shipped definitions name), the shipped definition library read in place from
+// content/Data, and a WorldFactory with quiet upward links and three factions: "player" (type 0), "pirates"
+// (type 8) and "neutral" (type 3). Each test gets a fresh world; objects it inserts are deleted with it.
+
+#include "data/DataLibrary.h"
+#include "data/Ship_LibraryObject.h"
+#include "data/Turret_LibraryObject.h"
+#include "framework/Faction.h"
+#include "framework/FileHelpers.h"
+#include "framework/Hash.h"
+#include "ships/Ship.h"
+#include "support/HeadlessOgre.h"
+#include "world/GameStateLink.h"
+#include "world/OverworldLink.h"
+#include "world/WorldFactory.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace combat {
+
+struct Engine
+{
+    std::unique_ptr<HeadlessOgre> ogre;
+    std::unique_ptr<DataLibrary> library;
+    std::string previousBase;
+};
+
+inline Engine& engine()
+{
+    static Engine instance;
+    return instance;
+}
+
+// A box of that size centred on the origin, made once per name.
+inline void boxMesh(const std::string& name, const Ogre::Vector3& size)
+{
+    if (Ogre::MeshManager::getSingleton().resourceExists(name))
+        return;
+    Ogre::ManualObject box("builder");
+    const Ogre::Vector3 h = size / 2;
+    box.begin("BaseWhiteNoLighting", Ogre::RenderOperation::OT_TRIANGLE_LIST);
+    for (int i = 0; i < 8; ++i)
+        box.position((i & 1) ? h.x : -h.x, (i & 2) ? h.y : -h.y, (i & 4) ? h.z : -h.z);
+    const int faces[12][3] = {{0, 2, 1}, {1, 2, 3}, {4, 5, 6}, {5, 7, 6}, {0, 1, 4}, {1, 5, 4},
+                              {2, 6, 3}, {3, 6, 7}, {0, 4, 2}, {2, 4, 6}, {1, 3, 5}, {3, 7, 5}};
+    for (const auto& f : faces)
+        box.triangle(f[0], f[1], f[2]);
+    box.end();
+    box.convertToMesh(name);
+}
+
+class Environment : public ::testing::Environment
+{
+public:
+    void SetUp() override
+    {
+        Engine& e = engine();
+        e.ogre = std::make_unique<HeadlessOgre>();
+        Ogre::MeshManager::getSingleton().setBoundsPaddingFactor(0);
+        e.previousBase = baseFolder();
+        setBaseFolder(KESTRAVA_SOURCE_DIR "/content");
+        e.library = std::make_unique<DataLibrary>();
+        std::set<std::string> meshes{"unitCube.mesh"};
+        for (const auto& ship : e.library->ships)
+            meshes.insert(ship->meshName);
+        for (const auto& turret : e.library->turrets)
+            meshes.insert(turret->meshName);
+        for (const std::string& mesh : meshes)
+            if (!mesh.empty())
+                boxMesh(mesh, Ogre::Vector3(4, 2, 6));
+    }
+    void TearDown() override
+    {
+        Engine& e = engine();
+        e.library.reset();
+        setBaseFolder(e.previousBase);
+        e.ogre.reset();
+    }
+};
+
+inline ::testing::Environment* const registered = ::testing::AddGlobalTestEnvironment(new Environment);
+
+class QuietGameState : public GameStateLink
+{
+public:
+    bool isPaused() const override { return false; }
+    void onObjectAdded(WorldFactory*, PhysicalObject*) override {}
+    void onObjectRemoved(PhysicalObject* object, bool) override { removed.push_back(object->getName()); }
+    void onObjectRemovedFromList(PhysicalObject*) override {}
+    void onAreaEffectRemoved(AreaOfEffectObject*) override {}
+    void notifyMissionsObjectEvent(PhysicalObject*, PhysicalObject*) override {}
+    void changePirateReputation(int) override {}
+    Ogre::Vector3 getCameraPosition() const override { return Ogre::Vector3::ZERO; }
+
+    std::vector<std::string> removed;
+};
+
+class FactionsOverworld : public OverworldLink
+{
+public:
+    FactionsOverworld()
+    {
+        factions.push_back(std::make_unique<Faction>(nullptr, 3, hashString("neutral")));
+        factions.push_back(std::make_unique<Faction>(nullptr, 0, hashString("player")));
+        factions.push_back(std::make_unique<Faction>(nullptr, 8, hashString("pirates")));
+    }
+    void setWorld(WorldFactory*) override {}
+    Faction* findFaction(std::uint32_t hash) override
+    {
+        for (const auto& faction : factions)
+            if (faction->getIdentifierHash() == hash)
+                return faction.get();
+        return nullptr;
+    }
+    Faction* getDefaultFaction() override { return factions.front().get(); }
+    Faction* getPlayerFaction() override { return factions[1].get(); }
+    bool isSimulator() const override { return true; }
+    void payBounty(PhysicalObject*) override {}
+    void onSpaceObjectUpdate(PhysicalObject*) override {}
+    void onPhysicalObjectRemoved(PhysicalObject*) override {}
+
+    std::vector<std::unique_ptr<Faction>> factions;
+};
+
+} // namespace combat
+
+// A fresh world per test on the shared engine, with helpers to make ships of shipped definitions.
+class CombatWorld : public ::testing::Test
+{
+protected:
+    CombatWorld()
+        : world(std::make_unique<WorldFactory>(combat::engine().ogre->sceneManager(),
+                                               combat::engine().ogre->sceneManager(), &gameState, &overworld))
+    {}
+    ~CombatWorld() override
+    {
+        world.reset();
+        Ogre::SceneManager* scene = combat::engine().ogre->sceneManager();
+        scene->destroyAllEntities();
+        scene->getRootSceneNode()->removeAndDestroyAllChildren();
+    }
+
+    static DataLibrary& library() { return *combat::engine().library; }
+    static Ship_LibraryObject* shipDefinition(const std::string& id) { return library().getShip(hashString(id)); }
+
+    // A ship of a shipped definition, filed in the world's ship list (AI off).
+    Ship* addShip(const std::string& id, const std::string& name, const std::string& faction,
+                  const Ogre::Vector3& position = Ogre::Vector3::ZERO,
+                  const Ogre::Quaternion& orientation = Ogre::Quaternion::IDENTITY)
+    {
+        Ship_LibraryObject* definition = shipDefinition(id);
+        EXPECT_NE(definition, nullptr) << id;
+        auto* ship = new Ship(world.get(), name, name, definition, false, orientation, position, hashString(faction));
+        world->insertObject(ship);
+        return ship;
+    }
+
+    combat::QuietGameState gameState;
+    combat::FactionsOverworld overworld;
+    std::unique_ptr<WorldFactory> world;
+};

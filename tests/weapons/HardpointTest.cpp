@@ -1,0 +1,230 @@
+// The firing cycle of a hardpoint, seen through a standard projectile gun: readiness, the magazine and its
+// reload, the refire and barrel-delay timers, the full-magazine latch, the post-fire push and heat, the aim
+// assist cone and the saved element.
+
+#include "data/ProjectileWeapon_LibraryObject.h"
+#include "framework/Random.h"
+#include "framework/XmlDocument.h"
+#include "support/CombatWorld.h"
+#include "weapons/Projectile.h"
+#include "weapons/ProjectileWeapon.h"
+#include "weapons/ScatterProjectileWeapon.h"
+
+#include <sstream>
+
+namespace {
+
+// A gun of pulse rounds (700 units/s, life 1.3 s) with the given extra keys.
+std::unique_ptr<ProjectileWeapon_LibraryObject> gunDefinition(const std::string& keys)
+{
+    XmlDocument document;
+    document.parse("<weaponType attr1=\"projectile\"/><weaponID attr1=\"testGun\"/>"
+                   "<ammunitionID attr1=\"pulseRound01\"/>" +
+                       keys,
+                   "test gun");
+    return std::make_unique<ProjectileWeapon_LibraryObject>(&document.document());
+}
+
+class HardpointTest : public CombatWorld
+{
+protected:
+    HardpointTest() { seedRandom(7); }
+
+    template <class Kind = ProjectileWeapon>
+    std::unique_ptr<Kind> gun(const std::string& keys, std::vector<Ogre::Vector3> barrels = {Ogre::Vector3::ZERO},
+                              PhysicalObject* owner = nullptr)
+    {
+        definitions.push_back(gunDefinition(keys));
+        return std::make_unique<Kind>(world.get(), "gun", owner, mount, barrels, definitions.back().get(), false);
+    }
+
+    // Steps the gun one frame with the fire flag and answers whether it fired.
+    static bool step(Hardpoint& weapon, bool fire, float seconds = 0.1f)
+    {
+        weapon.update(seconds, Ogre::Vector3::ZERO, Ogre::Vector3(0, 0, -100), nullptr, fire);
+        return weapon.hasFiredThisFrame();
+    }
+
+    size_t projectilesInFlight() const
+    {
+        size_t count = 0;
+        for (const ProjectilePool& pool : world->getProjectilePools())
+            count += pool.active.size();
+        return count;
+    }
+
+    Ogre::SceneNode* mount = combat::engine().ogre->sceneManager()->getRootSceneNode()->createChildSceneNode();
+    std::vector<std::unique_ptr<ProjectileWeapon_LibraryObject>> definitions;
+};
+
+TEST_F(HardpointTest, RangeAndSpeedComeFromTheProjectile)
+{
+    auto weapon = gun("<capacity attr1=\"4\"/><reloadTime attr1=\"2\"/>");
+    EXPECT_FLOAT_EQ(weapon->getMunitionSpeed(), 700);
+    EXPECT_FLOAT_EQ(weapon->getRange(), 700 * 1.3f);
+    EXPECT_FLOAT_EQ(weapon->getAmmunition(), 4);
+}
+
+TEST_F(HardpointTest, TwoBarrelsWithOneShotLeftFireBothThenReloadFromEmpty)
+{
+    auto weapon = gun("<capacity attr1=\"3\"/><reloadTime attr1=\"3\"/><bAddRandom attr1=\"0\"/>",
+                      {Ogre::Vector3(1, 0, 0), Ogre::Vector3(-1, 0, 0)});
+    ASSERT_TRUE(step(*weapon, true));
+    EXPECT_FLOAT_EQ(weapon->getAmmunition(), 1);
+    EXPECT_EQ(projectilesInFlight(), 2u);
+    ASSERT_TRUE(step(*weapon, true));
+    EXPECT_FLOAT_EQ(weapon->getAmmunition(), -1);
+    EXPECT_FALSE(step(*weapon, true));
+    EXPECT_TRUE(weapon->isReloading());
+    EXPECT_FLOAT_EQ(weapon->getAmmunition(), 0);
+    // One shot per second of reload: three seconds of frames refill the magazine.
+    for (int frame = 0; frame < 31; ++frame)
+        step(*weapon, false);
+    EXPECT_FALSE(weapon->isReloading());
+    EXPECT_FLOAT_EQ(weapon->getAmmunition(), 3);
+}
+
+TEST_F(HardpointTest, RefireTimeCountsFromTheFrameAfterTheVolley)
+{
+    auto weapon = gun("<reFireRate attr1=\"0.5\"/><capacity attr1=\"10\"/><bAddRandom attr1=\"0\"/>");
+    ASSERT_TRUE(step(*weapon, true, 0.25f));
+    EXPECT_FLOAT_EQ(weapon->getRefireTimer(), 0.5f);
+    EXPECT_FALSE(step(*weapon, true, 0.25f)); // 0.5 left, then 0.25
+    EXPECT_FALSE(step(*weapon, true, 0.25f)); // 0.25 left, then 0
+    EXPECT_TRUE(step(*weapon, true, 0.25f));
+}
+
+TEST_F(HardpointTest, RandomRefireAddsUpToFortyFiveMilliseconds)
+{
+    auto weapon = gun("<reFireRate attr1=\"0.3\"/><capacity attr1=\"100\"/>");
+    for (int volley = 0; volley < 20; ++volley) {
+        weapon->resetMagazine();
+        ASSERT_TRUE(step(*weapon, true));
+        EXPECT_GE(weapon->getRefireTimer(), 0.3f);
+        EXPECT_LE(weapon->getRefireTimer(), 0.3f + 0.0451f);
+    }
+}
+
+TEST_F(HardpointTest, IdleWeaponTopsUpOnlyAfterTwiceItsRefireTime)
+{
+    auto weapon = gun("<reFireRate attr1=\"0.5\"/><capacity attr1=\"4\"/><reloadTime attr1=\"0.4\"/>"
+                      "<bAddRandom attr1=\"0\"/>");
+    ASSERT_TRUE(step(*weapon, true));
+    EXPECT_FLOAT_EQ(weapon->getAmmunition(), 3);
+    // The refire timer falls from 0.5 to -1.0 (minus twice the refire time) in 15 frames; no top-up before.
+    for (int frame = 0; frame < 14; ++frame)
+        step(*weapon, false);
+    EXPECT_FLOAT_EQ(weapon->getAmmunition(), 3);
+    for (int frame = 0; frame < 3; ++frame)
+        step(*weapon, false);
+    EXPECT_FLOAT_EQ(weapon->getAmmunition(), 4);
+    EXPECT_FALSE(weapon->isReloading());
+}
+
+TEST_F(HardpointTest, PerBarrelFiringWaitsOneBarrelDelayBetweenBarrels)
+{
+    auto weapon = gun("<reFireRate attr1=\"1\"/><capacity attr1=\"10\"/><bAddRandom attr1=\"0\"/>",
+                      {Ogre::Vector3(1, 0, 0), Ogre::Vector3(-1, 0, 0)});
+    weapon->setBarrelDelay(0.25f);
+    ASSERT_TRUE(weapon->isPerBarrelFiring());
+    weapon->resetMagazine(); // barrel delay timer -0.1: the first barrel fires at once
+    std::vector<int> firedFrames;
+    for (int frame = 0; frame < 20; ++frame)
+        if (step(*weapon, true, 0.125f))
+            firedFrames.push_back(frame);
+    // Barrel 1 fires in the first frame that finds the 0.25 s delay below 0 (frame 4); then the refire
+    // second runs from the frame after, and barrel 0 and 1 fire again with the same spacing.
+    EXPECT_EQ(firedFrames, (std::vector<int>{0, 4, 13, 17}));
+    EXPECT_FLOAT_EQ(weapon->getAmmunition(), 6);
+}
+
+TEST_F(HardpointTest, FullMagazineWeaponEmptiesItsMagazineAfterOneTrigger)
+{
+    auto weapon = gun("<capacity attr1=\"3\"/><bFireFullAmmo attr1=\"1\"/><reloadTime attr1=\"5\"/>"
+                      "<bAddRandom attr1=\"0\"/>");
+    ASSERT_TRUE(step(*weapon, true));
+    EXPECT_TRUE(step(*weapon, false));
+    EXPECT_TRUE(step(*weapon, false));
+    EXPECT_FALSE(step(*weapon, false));
+    EXPECT_TRUE(weapon->isReloading());
+    EXPECT_FALSE(step(*weapon, false)); // the reload ended the latch
+}
+
+TEST_F(HardpointTest, FiringPushesTheOwnerBackAndHeatsIt)
+{
+    Ship* owner = addShip("hornet", "Shooter", "player");
+    auto weapon = gun("<parentPush attr1=\"3\"/><heatTimer attr1=\"0.7\"/>", {Ogre::Vector3::ZERO}, owner);
+    ASSERT_TRUE(step(*weapon, true));
+    EXPECT_TRUE(owner->getLinearVelocity().positionEquals(Ogre::Vector3(0, 0, 3), 1e-4f));
+    EXPECT_FLOAT_EQ(owner->getHeatTimer(), 0.7f);
+}
+
+TEST_F(HardpointTest, ScatterGunFiresRoundsPerShotFromEveryBarrelForOneShotEach)
+{
+    auto weapon = gun<ScatterProjectileWeapon>("<roundsPerShot attr1=\"5\"/><capacity attr1=\"10\"/>",
+                                               {Ogre::Vector3(1, 0, 0), Ogre::Vector3(-1, 0, 0)});
+    ASSERT_TRUE(step(*weapon, true));
+    EXPECT_EQ(projectilesInFlight(), 10u);
+    EXPECT_FLOAT_EQ(weapon->getAmmunition(), 8);
+}
+
+TEST_F(HardpointTest, StandardGunWithoutScatterFiresExactlyAlongTheMount)
+{
+    mount->setOrientation(Ogre::Quaternion(Ogre::Degree(30), Ogre::Vector3::UNIT_Y));
+    auto weapon = gun("");
+    ASSERT_TRUE(step(*weapon, true));
+    const Projectile* shot = world->getProjectilePools().front().active.front();
+    EXPECT_TRUE(shot->getOrientation().equals(mount->getOrientation(), Ogre::Degree(0.001f)));
+    EXPECT_TRUE(shot->getVelocity().directionEquals(mount->getOrientation() * Ogre::Vector3::NEGATIVE_UNIT_Z,
+                                                    Ogre::Degree(0.01f)));
+}
+
+TEST_F(HardpointTest, AimAssistConeIsOpenAtItsEdge)
+{
+    Ship* owner = addShip("hornet", "Aimer", "player");
+    Ship* other = addShip("hornet", "Aimed", "pirates", Ogre::Vector3(0, 0, -100));
+    auto weapon = gun("<assistDegree attr1=\"5\"/>", {Ogre::Vector3::ZERO}, owner);
+    const struct
+    {
+        float yawDegrees;
+        bool aims;
+    } cases[] = {{0, true}, {4.9f, true}, {-4.9f, true}, {5.0f, false}, {-5.0f, false}, {20, false}};
+    for (const auto& c : cases) {
+        const Ogre::Vector3 aim =
+            Ogre::Quaternion(Ogre::Degree(c.yawDegrees), Ogre::Vector3::UNIT_Y) * Ogre::Vector3(0, 0, -100);
+        weapon->update(0, Ogre::Vector3::ZERO, aim, other, false);
+        EXPECT_EQ(weapon->canAim(), c.aims) << c.yawDegrees;
+    }
+    weapon->update(0, Ogre::Vector3::ZERO, Ogre::Vector3(0, 0, -100), nullptr, false);
+    EXPECT_FALSE(weapon->canAim()) << "no target, no assist";
+}
+
+TEST_F(HardpointTest, SavedElementHoldsOnlyWhatDiffersFromAFreshWeapon)
+{
+    auto weapon = gun("<capacity attr1=\"6\"/><reFireRate attr1=\"0.5\"/><bAddRandom attr1=\"0\"/>",
+                      {Ogre::Vector3(1, 0, 0), Ogre::Vector3(-1, 0, 0)});
+    std::ostringstream fresh;
+    weapon->save(fresh);
+    EXPECT_EQ(fresh.str(), "          <hardpoint>\n          </hardpoint>\n");
+
+    weapon->setBarrelDelay(0.2f);
+    weapon->resetMagazine();
+    ASSERT_TRUE(step(*weapon, true));
+    std::ostringstream used;
+    weapon->save(used);
+    const std::string text = used.str();
+    EXPECT_NE(text.find("<capacity attr1=\"5\"/>"), std::string::npos) << text;
+    EXPECT_NE(text.find("<delayTimer attr1=\"0.2\"/>"), std::string::npos) << text;
+    EXPECT_NE(text.find("<barrelPosition attr1=\"1\"/>"), std::string::npos) << text;
+    EXPECT_EQ(text.find("reFireTimer"), std::string::npos) << text;
+
+    auto restored = gun("<capacity attr1=\"6\"/>", {Ogre::Vector3(1, 0, 0), Ogre::Vector3(-1, 0, 0)});
+    XmlDocument document;
+    document.parse("<owner>" + text + "</owner>", "saved weapon");
+    restored->load(document.document().first_node("owner"));
+    EXPECT_FLOAT_EQ(restored->getAmmunition(), 5);
+    EXPECT_FLOAT_EQ(restored->getBarrelDelayTimer(), 0.2f);
+    EXPECT_EQ(restored->getNextBarrel(), 1u);
+}
+
+} // namespace

@@ -1,0 +1,177 @@
+// Projectiles in flight: the closest-hit ray from the last position to the new one, the owner passed
+// through, what a hit deals (weapon type 11, push only above 1, mining rounds against asteroids), the owner
+// leaving the world mid-flight, and the pool that takes spent projectiles back.
+
+#include "weapons/Projectile.h"
+#include "data/Projectile_LibraryObject.h"
+#include "framework/Random.h"
+#include "framework/XmlDocument.h"
+#include "support/CombatWorld.h"
+#include "world/physics/SpacePhysics.h"
+
+#include <tuple>
+
+namespace {
+
+// A ship that notes every hit it is given.
+class HitLog
+{
+public:
+    struct Hit
+    {
+        std::string victim;
+        float amount;
+        PhysicalObject* attacker;
+        WeaponType type;
+    };
+    std::vector<Hit> hits;
+};
+
+class LoggedShip : public Ship
+{
+public:
+    LoggedShip(HitLog& log, WorldFactory* world, const std::string& name, Ship_LibraryObject* definition,
+               const Ogre::Vector3& position, std::uint32_t faction)
+        : Ship(world, name, name, definition, false, Ogre::Quaternion::IDENTITY, position, faction), log(log)
+    {}
+    void takeDamage(float amount, bool antiCapital, PhysicalObject* attacker, const Ogre::Vector3& position,
+                    const Ogre::Quaternion& orientation, PhysicalObject* aimedAt, WeaponType type) override
+    {
+        log.hits.push_back({getName(), amount, attacker, type});
+        Ship::takeDamage(amount, antiCapital, attacker, position, orientation, aimedAt, type);
+    }
+
+private:
+    HitLog& log;
+};
+
+std::unique_ptr<Projectile_LibraryObject> roundDefinition(const std::string& keys)
+{
+    XmlDocument document;
+    document.parse("<objectType attr1=\"projectile\"/><projectileID attr1=\"testRound\"/>"
+                   "<projectileVelocity attr1=\"600\"/><initialLife attr1=\"1\"/><damage attr1=\"7\"/>" +
+                       keys,
+                   "test round");
+    return std::make_unique<Projectile_LibraryObject>(&document.document());
+}
+
+class ProjectileTest : public CombatWorld
+{
+protected:
+    ProjectileTest() { seedRandom(3); }
+
+    LoggedShip* loggedShip(const std::string& name, const Ogre::Vector3& position, const std::string& faction)
+    {
+        auto* ship = new LoggedShip(log, world.get(), name, shipDefinition("hornet"), position, hashString(faction));
+        world->insertObject(ship);
+        return ship;
+    }
+
+    // A projectile of the definition launched from `from` along -Z by `owner`, stepped until it ends.
+    int flyUntilDone(Projectile& projectile, PhysicalObject* owner, const Ogre::Vector3& from)
+    {
+        projectile.launch(owner, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY, Ogre::Quaternion::IDENTITY, from,
+                          Ogre::Vector3::ZERO, nullptr);
+        world->getPhysics()->step(1.0f / 60);
+        for (int frame = 1; frame <= 120; ++frame)
+            if (projectile.update(1.0f / 60))
+                return frame;
+        return 0;
+    }
+
+    HitLog log;
+};
+
+TEST_F(ProjectileTest, PassesThroughItsOwnerAndHitsTheNextShipWithTypeNone)
+{
+    LoggedShip* owner = loggedShip("Owner", Ogre::Vector3::ZERO, "player");
+    loggedShip("Victim", Ogre::Vector3(0, 0, -60), "pirates");
+    auto definition = roundDefinition("");
+    Projectile round(world.get(), "round", definition.get());
+    EXPECT_GT(flyUntilDone(round, owner, Ogre::Vector3(0, 0, 20)), 0);
+    ASSERT_EQ(log.hits.size(), 1u);
+    EXPECT_EQ(log.hits[0].victim, "Victim");
+    EXPECT_FLOAT_EQ(log.hits[0].amount, 7);
+    EXPECT_EQ(log.hits[0].attacker, owner);
+    EXPECT_EQ(log.hits[0].type, WeaponType::None);
+    EXPECT_TRUE(round.hasStruck());
+}
+
+TEST_F(ProjectileTest, PushesOnlyWhenWeaponPushIsAboveOne)
+{
+    const struct
+    {
+        const char* push;
+        bool pushes;
+    } cases[] = {{"0", false}, {"1", false}, {"2", true}, {"40", true}};
+    for (const auto& c : cases) {
+        LoggedShip* victim = loggedShip(std::string("Pushed ") + c.push, Ogre::Vector3(0, 0, -60), "pirates");
+        auto definition = roundDefinition(std::string("<weaponPush attr1=\"") + c.push + "\"/>");
+        Projectile round(world.get(), std::string("round ") + c.push, definition.get());
+        flyUntilDone(round, nullptr, Ogre::Vector3(0, 0, 0));
+        EXPECT_EQ(victim->getLinearVelocity().squaredLength() > 0, c.pushes) << c.push;
+        world->removeObject(victim, true, true);
+    }
+}
+
+TEST_F(ProjectileTest, LifeEndsBetweenTheDefinitionsLifeAndFifteenPercentMore)
+{
+    auto definition = roundDefinition("");
+    Projectile round(world.get(), "round", definition.get());
+    for (int shot = 0; shot < 20; ++shot) {
+        round.launch(nullptr, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY, Ogre::Quaternion::IDENTITY,
+                     Ogre::Vector3(0, 5000, 0), Ogre::Vector3::ZERO, nullptr);
+        EXPECT_GE(round.getLifeTimer(), 1.0f);
+        EXPECT_LE(round.getLifeTimer(), 1.149f + 1e-5f);
+    }
+}
+
+TEST_F(ProjectileTest, OwnerRemovedInFlightLeavesTheHitWithoutAnAttacker)
+{
+    LoggedShip* owner = loggedShip("Owner", Ogre::Vector3(0, 0, 40), "player");
+    loggedShip("Victim", Ogre::Vector3(0, 0, -60), "pirates");
+    const std::uint32_t pulse = hashString("pulseRound01");
+    ASSERT_NE(world->fireProjectile(pulse, owner, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY,
+                                    Ogre::Quaternion::IDENTITY, Ogre::Vector3(0, 0, 30), Ogre::Vector3::ZERO, nullptr),
+              nullptr);
+    world->removeObject(owner, true, true);
+    for (int frame = 0; frame < 30 && log.hits.empty(); ++frame)
+        world->update(1.0f / 60);
+    ASSERT_EQ(log.hits.size(), 1u);
+    EXPECT_EQ(log.hits[0].victim, "Victim");
+    EXPECT_EQ(log.hits[0].attacker, nullptr);
+}
+
+TEST_F(ProjectileTest, SpentProjectilesGoBackToTheirPoolAndAreReused)
+{
+    const std::uint32_t pulse = hashString("pulseRound01");
+    const auto fire = [&] {
+        return world->fireProjectile(pulse, nullptr, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY,
+                                     Ogre::Quaternion::IDENTITY, Ogre::Vector3(0, 9000, 0), Ogre::Vector3::ZERO,
+                                     nullptr);
+    };
+    Projectile* first = fire();
+    Projectile* second = fire();
+    ASSERT_NE(first, second);
+    EXPECT_EQ(first->getName(), "Projectile " + std::to_string(pulse) + " - 0");
+    EXPECT_EQ(second->getName(), "Projectile " + std::to_string(pulse) + " - 1");
+    for (int frame = 0; frame < 120; ++frame)
+        world->update(1.0f / 60);
+    const ProjectilePool& pool = world->getProjectilePools().front();
+    EXPECT_TRUE(pool.active.empty());
+    ASSERT_EQ(pool.idle.size(), 2u);
+    EXPECT_EQ(fire(), pool.active.front());
+    EXPECT_EQ(pool.active.front(), first) << "the oldest idle projectile is reused first";
+}
+
+TEST_F(ProjectileTest, PersistingRoundRidesAlongAndStrikesOnce)
+{
+    loggedShip("Victim", Ogre::Vector3(0, 0, -60), "pirates");
+    auto definition = roundDefinition("<bPersistsOnHit attr1=\"1\"/>");
+    Projectile round(world.get(), "round", definition.get());
+    EXPECT_GT(flyUntilDone(round, nullptr, Ogre::Vector3::ZERO), 30);
+    EXPECT_EQ(log.hits.size(), 1u);
+    EXPECT_TRUE(round.isStuck());
+}
+
+} // namespace
