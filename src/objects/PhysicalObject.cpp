@@ -7,6 +7,7 @@
 #include "world/physics/SpacePhysics.h"
 
 #include <BulletDynamics/Dynamics/btRigidBody.h>
+#include <algorithm>
 #include <OgreEntity.h>
 #include <OgreMeshManager.h>
 #include <OgreSceneManager.h>
@@ -17,6 +18,8 @@ namespace {
 constexpr int playerFactionType = 0;
 constexpr float playerKillShare = 0.25f;
 constexpr float leastImpactStrength = 0.01f;
+constexpr int freeForAllFactionType = 12;
+constexpr float minimumHeat = 0.01f;
 
 // Orientations must be unit quaternions for the scene and for Bullet; a degenerate one becomes identity.
 Ogre::Quaternion unitOrientation(Ogre::Quaternion q)
@@ -194,6 +197,39 @@ void PhysicalObject::setOrientation(const Ogre::Quaternion& orientation)
         transform.setRotation(platform::toBullet(unit));
         physics()->placeCollisionObject(body, transform);
     }
+}
+
+Ogre::Vector3 PhysicalObject::getSize() const
+{
+    return entity ? entity->getBoundingBox().getSize() : Ogre::Vector3::ZERO;
+}
+
+bool PhysicalObject::isHostileTo(const PhysicalObject* other) const
+{
+    const Faction* own = getFaction();
+    const Faction* theirs = other ? other->getFaction() : nullptr;
+    if (!own || !theirs)
+        return false;
+    if (own == theirs)
+        return own->getType() == freeForAllFactionType;
+    return true;
+}
+
+void PhysicalObject::addHeat(float seconds)
+{
+    if (seconds < minimumHeat)
+        return;
+    heatTimer = std::max(heatTimer, seconds);
+    hot = true;
+}
+
+void PhysicalObject::updateHeat(float seconds)
+{
+    if (!hot)
+        return;
+    heatTimer -= seconds;
+    if (heatTimer < 0)
+        hot = false;
 }
 
 float PhysicalObject::getMaxExtent() const

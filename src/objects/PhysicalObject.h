@@ -83,6 +83,16 @@ public:
     void setGravityHop(bool value) { gravityHop = value; }
     void setMustSurvive(bool value) { mustSurvive = value; }
 
+    // Hostility. Until factions keep their relations, objects of different factions are hostile and objects of
+    // one faction only when it is free for all (type 12).
+    bool isHostileTo(const PhysicalObject* other) const;
+
+    // Heat: seen by heat-seeking mines while the heat timer runs.
+    void addHeat(float seconds);
+    void updateHeat(float seconds);
+    bool isHot() const { return hot; }
+    float getHeatTimer() const { return heatTimer; }
+
     // Kill credit: true when the player's side did more than a quarter of the definition's health in damage,
     // or the last attacker's faction is of the player's type.
     bool isPlayerKill() const;
@@ -113,6 +123,8 @@ public:
     void setPosition(const Ogre::Vector3& position);
     void setOrientation(const Ogre::Quaternion& orientation);
     float getMaxExtent() const;
+    // The entity's bounding-box size; zero without an entity.
+    Ogre::Vector3 getSize() const;
     float getVolume() const;
 
     // Body: made from the definition's collision shape through the world's physics.
@@ -183,6 +195,8 @@ protected:
     float playerDamage = 0;
     int lastAttackerFactionType = -1;
     float lastImpactImpulse = 0;
+    float heatTimer = 0;
+    bool hot = false;
     float impactStrength = 0;
     bool impactThisFrame = false;
     bool removed = false;

@@ -139,6 +139,7 @@ void Ship::updateHitWindow()
 
 void Ship::updateShipTimers()
 {
+    updateHeat(frameTime);
     hitTimer -= frameTime;
     autoRepairDelay -= frameTime;
 }

@@ -293,6 +293,7 @@ void Hardpoint::save(std::ostream& stream) const
         writeXmlReal(stream, "delayTimer", barrelDelayTimer, saveLevel + 1);
     if (nextBarrel > 0)
         writeXmlInt(stream, "barrelPosition", static_cast<int>(nextBarrel), saveLevel + 1);
+    saveKindState(stream);
     writeXmlOpenTag(stream, "/hardpoint", saveLevel);
 }
 

@@ -58,7 +58,7 @@ public:
     virtual bool isReloading() const { return reloading; }
     // Degrees within which the carrier counts its target as faced.
     virtual float getAimTolerance() const { return 5; }
-    virtual void save(std::ostream& stream) const;
+    void save(std::ostream& stream) const;
     // Reads the "hardpoint" child of element back; nothing changes without one.
     virtual void load(const XmlNode* element);
 
@@ -117,6 +117,8 @@ protected:
     // Per-barrel bookkeeping after one barrel fired: the delay, one shot, the next barrel; true after the last
     // barrel, when the caller sets the refire timer.
     bool advanceBarrel();
+    // A kind's own saved values, written inside the "hardpoint" element after the shared ones.
+    virtual void saveKindState(std::ostream&) const {}
     float perShotReloadTime(float reloadTime) const;
     float reloadRate(float reloadTime) const;
     // Orientation of a node moved by offset (mount axes) and turned to look at the aim point.

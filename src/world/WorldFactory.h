@@ -282,6 +282,9 @@ public:
     Hardpoint* createProjectileWeapon(const std::string& name, PhysicalObject* owner, Ogre::SceneNode* mountNode,
                                       const std::vector<Ogre::Vector3>& barrels, std::uint32_t definitionHash,
                                       bool onTurret);
+    Hardpoint* createInstantWeapon(const std::string& name, PhysicalObject* owner, Ogre::SceneNode* mountNode,
+                                   const std::vector<Ogre::Vector3>& barrels, std::uint32_t definitionHash,
+                                   bool onTurret);
     Turret* createTurret(PhysicalObject* owner, const std::string& name, const TurretMount& record);
     // Takes the oldest idle projectile of the definition's pool (a new one when none is idle), launches it
     // and files it as active; null when the library does not know the definition.

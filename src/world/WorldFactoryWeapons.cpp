@@ -4,12 +4,15 @@
 #include "world/WorldFactory.h"
 
 #include "data/DataLibrary.h"
+#include "data/InstantWeapon_LibraryObject.h"
 #include "data/ProjectileWeapon_LibraryObject.h"
 #include "data/Projectile_LibraryObject.h"
 #include "data/Turret_LibraryObject.h"
 #include "objects/PhysicalObject.h"
 #include "ships/Ship.h"
 #include "stations/Station.h"
+#include "weapons/InstantTurret.h"
+#include "weapons/InstantWeapon.h"
 #include "weapons/Missile.h"
 #include "weapons/Projectile.h"
 #include "weapons/ProjectileTurret.h"
@@ -21,6 +24,7 @@
 namespace {
 
 constexpr int scatterGun = 1;
+constexpr int invisibleInstant = 0;
 
 const DataLibrary* library()
 {
@@ -36,6 +40,8 @@ Hardpoint* WorldFactory::createHardpoint(WeaponType type, const std::string& har
     switch (type) {
     case WeaponType::Projectile:
         return createProjectileWeapon(hardpointName, owner, mountNode, barrels, definitionHash, onTurret);
+    case WeaponType::Instant:
+        return createInstantWeapon(hardpointName, owner, mountNode, barrels, definitionHash, onTurret);
     default:
         return nullptr;
     }
@@ -53,6 +59,17 @@ Hardpoint* WorldFactory::createProjectileWeapon(const std::string& hardpointName
     return new ProjectileWeapon(this, hardpointName, owner, mountNode, barrels, definition, onTurret);
 }
 
+Hardpoint* WorldFactory::createInstantWeapon(const std::string& hardpointName, PhysicalObject* owner,
+                                             Ogre::SceneNode* mountNode, const std::vector<Ogre::Vector3>& barrels,
+                                             std::uint32_t definitionHash, bool onTurret)
+{
+    InstantWeapon_LibraryObject* definition = library() ? library()->getInstantWeapon(definitionHash) : nullptr;
+    // Only the invisible kind is built so far; the chain laser and the particle kind make no weapon.
+    if (!definition || definition->instantType != invisibleInstant)
+        return nullptr;
+    return new InstantWeapon(this, hardpointName, owner, mountNode, barrels, definition, onTurret);
+}
+
 Turret* WorldFactory::createTurret(PhysicalObject* owner, const std::string& turretName, const TurretMount& record)
 {
     Turret_LibraryObject* definition = library() ? library()->getTurret(record.turretID) : nullptr;
@@ -61,6 +78,8 @@ Turret* WorldFactory::createTurret(PhysicalObject* owner, const std::string& tur
     switch (static_cast<WeaponType>(definition->turretWeapon)) {
     case WeaponType::Projectile:
         return new ProjectileTurret(this, owner, turretName, record, definition);
+    case WeaponType::Instant:
+        return new InstantTurret(this, owner, turretName, record, definition);
     default:
         return nullptr;
     }
@@ -93,7 +112,7 @@ PhysicalObject* WorldFactory::getNearestIncomingMissile(PhysicalObject* to) cons
 {
     PhysicalObject* nearest = nullptr;
     float best = std::numeric_limits<float>::max();
-    for (const auto& pool : missilePools)
+    for (const auto& pool : getMissilePools())
         for (Missile* missile : pool.active) {
             if (!to || missile->getTarget() != to || missile->getFaction() == to->getFaction())
                 continue;

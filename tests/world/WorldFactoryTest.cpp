@@ -254,7 +254,7 @@ TEST_F(WorldFactoryTest, GatesRefuseDyingShipsShipsBehindThemAndCarriedShips)
 
     auto* front = ship("front");
     front->setPosition(Ogre::Vector3(0, 0, -50));
-    front->setTarget(gate);
+    front->setTargetDirect(gate);
     EXPECT_FALSE(front->prepareGateEntry(gate, false));
     EXPECT_EQ(front->getTarget(), nullptr);
 
@@ -334,7 +334,7 @@ TEST_F(WorldFactoryTest, ARemovedObjectIsForgottenByEveryHolder)
 {
     auto* victim = ship("victim");
     auto* hunter = ship("hunter");
-    hunter->setTarget(victim);
+    hunter->setTargetDirect(victim);
     auto* pod = add<CargoPod>("pod", &world, "pod", "pod", identity, origin, nullptr, 0u);
     pod->setTarget(victim);
     auto* chaser = missile("chaser");

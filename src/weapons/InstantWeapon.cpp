@@ -1,0 +1,179 @@
+#include "weapons/InstantWeapon.h"
+
+#include "data/InstantWeapon_LibraryObject.h"
+#include "framework/Random.h"
+#include "framework/XmlWrite.h"
+#include "objects/PhysicalObject.h"
+#include "world/WorldFactory.h"
+#include "world/physics/SpacePhysics.h"
+
+#include <OgreSceneNode.h>
+
+#include <ostream>
+
+namespace {
+
+constexpr float jitterStep = 0.005f;
+constexpr float fullChargeBonus = 1.1f;
+constexpr float chargeKeptOnRelease = 0.75f;
+constexpr float hitLengthMargin = 1.2f;
+constexpr int pushThreshold = 1;
+constexpr float ownerPushThreshold = 0.001f;
+constexpr unsigned saveLevel = 2;
+
+bool takesInstantDamage(ObjectType kind)
+{
+    switch (kind) {
+    case ObjectType::Station:
+    case ObjectType::Gate:
+    case ObjectType::Ship:
+    case ObjectType::Other:
+    case ObjectType::CargoPod:
+    case ObjectType::Missile:
+    case ObjectType::Debris:
+    case ObjectType::Asteroid:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+InstantWeapon::InstantWeapon(WorldFactory* world, const std::string& name, PhysicalObject* owner,
+                             Ogre::SceneNode* mountNode, const std::vector<Ogre::Vector3>& barrels,
+                             InstantWeapon_LibraryObject* definition, bool onTurret)
+    : Hardpoint(world, name, owner, mountNode, barrels, definition, onTurret), instantDefinition(definition),
+      damage(definition->damage.damage), push(definition->damage.weaponPush), laserWidth(definition->baseScale),
+      chargeGun(definition->bChargeGun)
+{
+    range = definition->range;
+    if (chargeGun) {
+        reloadStep = reloadRate(definition->reloadTime);
+        perBarrelFiring = false;
+    } else {
+        reloadStep = perShotReloadTime(definition->reloadTime);
+    }
+}
+
+void InstantWeapon::update(float seconds, const Ogre::Vector3& ownerVelocity, const Ogre::Vector3& aim,
+                           PhysicalObject* aimedAt, bool fire)
+{
+    if (chargeGun) {
+        beginFrame(seconds, aimedAt ? aimedAt->getPosition() : aim, aimedAt);
+        chargeStep(fire || fireFullLatch);
+        return;
+    }
+    runFiringCycle(seconds, ownerVelocity, aimedAt ? aimedAt->getPosition() : aim, aimedAt, fire);
+}
+
+void InstantWeapon::chargeStep(bool fire)
+{
+    if (fire && hasAmmo()) {
+        charging = true;
+        ammunition -= frameTime;
+        chargeTime += frameTime;
+        // An empty charge waits while the trigger is held and goes off once it is let go.
+        if (ammunition <= 0 && !trigger)
+            releaseChargedShot();
+        return;
+    }
+    if (charging) {
+        if (trigger)
+            trigger = false;
+        else
+            releaseChargedShot();
+        return;
+    }
+    updateTimers();
+    updateContinuousReload();
+}
+
+void InstantWeapon::releaseChargedShot()
+{
+    if (capacity > chargeTime) {
+        const float share = chargeTime / capacity;
+        damage *= share;
+        push = static_cast<int>(static_cast<float>(push) * share);
+        laserWidth *= share;
+    } else {
+        damage *= fullChargeBonus;
+    }
+    ammunition *= chargeKeptOnRelease;
+    const float kept = ammunition;
+    fireAll(Ogre::Vector3::ZERO);
+    ammunition = kept;
+    charging = false;
+    trigger = false;
+    damage = instantDefinition->damage.damage;
+    push = instantDefinition->damage.weaponPush;
+    laserWidth = instantDefinition->baseScale;
+    reloading = true;
+    chargeTime = 0;
+}
+
+float InstantWeapon::jitteredRefire() const
+{
+    return refireTime + static_cast<float>(randomNext() % 10) * jitterStep;
+}
+
+void InstantWeapon::fireAll(const Ogre::Vector3&)
+{
+    for (size_t i = 0; i < barrels.size(); ++i) {
+        nextBarrel = i;
+        lastShotLength = hitScan(aimBarrelExact(i));
+        refireTimer = jitteredRefire();
+        ammunition -= 1;
+    }
+    onFired();
+}
+
+void InstantWeapon::fireNextBarrel(const Ogre::Vector3&)
+{
+    lastShotLength = hitScan(aimBarrelExact(nextBarrel));
+    if (advanceBarrel())
+        refireTimer = jitteredRefire();
+    onFired();
+}
+
+float InstantWeapon::hitScan(const Ogre::Quaternion& orientation)
+{
+    if (!mountNode || !physics)
+        return range;
+    const Ogre::Quaternion mountOrientation = mountNode->_getDerivedOrientation();
+    const Ogre::Vector3 start = mountNode->_getDerivedPosition() + mountOrientation * barrels.at(nextBarrel);
+    const Ogre::Vector3 end = start + orientation * Ogre::Vector3(0, 0, -range);
+    Ogre::Vector3 hitPoint;
+    Ogre::Vector3 normal;
+    bool hit = false;
+    PhysicalObject* struck =
+        physics->rayTestAll(start, end, hitPoint, normal, owner, hit, instantDefinition->bIgnoresShields);
+    if (struck) {
+        const ObjectType kind = struck->getObjectType();
+        if (kind == ObjectType::Sun || kind == ObjectType::Planet)
+            hit = false;
+        else if (takesInstantDamage(kind))
+            struck->takeDamage(damage, instantDefinition->bAntiCapital, owner, hitPoint, orientation, target,
+                               WeaponType::None);
+        if (push > pushThreshold)
+            struck->applyHitImpulse(static_cast<float>(push), mountOrientation, hitPoint);
+    }
+    if (parentPush > ownerPushThreshold && owner)
+        owner->applyImpulse(mountOrientation * Ogre::Vector3(0, 0, parentPush), mountNode->_getDerivedPosition());
+    if (!hit)
+        return range;
+    return std::min(range, start.distance(hitPoint) + hitLengthMargin);
+}
+
+void InstantWeapon::saveKindState(std::ostream& stream) const
+{
+    if (charging)
+        writeXmlBool(stream, "bCharging", true, saveLevel + 1);
+}
+
+void InstantWeapon::load(const XmlNode* element)
+{
+    Hardpoint::load(element);
+    const XmlNode* node = element ? element->first_node("hardpoint") : nullptr;
+    charging = node && readXmlBool(node->first_node("bCharging"));
+}

@@ -1,0 +1,52 @@
+#pragma once
+// A hit-scan gun: at the moment of firing a ray as long as the weapon's range runs from the barrel along the
+// shot and the nearest thing that blocks projectiles takes the damage at once (weapon type 11). Its owner and
+// the owner's shields are skipped. With a target the weapon aims at the target's position, whatever aim point
+// its owner gives. A charge gun charges while its trigger is held and releases one shot whose damage, push
+// and laser width follow the charge (a full charge deals 1.1 times the damage); its magazine is a charge that
+// refills continuously.
+
+#include "weapons/Hardpoint.h"
+
+class InstantWeapon_LibraryObject;
+
+class InstantWeapon : public Hardpoint
+{
+public:
+    InstantWeapon(WorldFactory* world, const std::string& name, PhysicalObject* owner, Ogre::SceneNode* mountNode,
+                  const std::vector<Ogre::Vector3>& barrels, InstantWeapon_LibraryObject* definition, bool onTurret);
+
+    void update(float frameTime, const Ogre::Vector3& ownerVelocity, const Ogre::Vector3& aimPoint,
+                PhysicalObject* target, bool fire) override;
+    bool isReloading() const override { return !charging && reloading; }
+    float getAimTolerance() const override { return 6.5f; }
+    void load(const XmlNode* element) override;
+
+    bool isChargeGun() const { return chargeGun; }
+    bool isCharging() const { return charging; }
+    float getChargeTime() const { return chargeTime; }
+    // The length of the last shot: the range, or the distance to what it struck plus 1.2.
+    float getLastShotLength() const { return lastShotLength; }
+
+protected:
+    void fireAll(const Ogre::Vector3& ownerVelocity) override;
+    void fireNextBarrel(const Ogre::Vector3& ownerVelocity) override;
+    // Casts the shot's ray and deals its damage; answers the shot's length.
+    float hitScan(const Ogre::Quaternion& orientation);
+    float jitteredRefire() const;
+    void saveKindState(std::ostream& stream) const override;
+
+    InstantWeapon_LibraryObject* instantDefinition;
+    float damage;
+    int push;
+    float laserWidth;
+    float lastShotLength = 0;
+
+private:
+    void chargeStep(bool fire);
+    void releaseChargedShot();
+
+    bool chargeGun;
+    bool charging = false;
+    float chargeTime = 0;
+};

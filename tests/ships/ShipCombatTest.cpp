@@ -1,0 +1,164 @@
+// Ships in a fight: fire requests that last one frame, weapons hold under the AI, turrets that choose and
+// follow targets, and a duel of two gunships fought through to the end.
+
+#include "framework/Random.h"
+#include "support/CombatWorld.h"
+#include "weapons/Hardpoint.h"
+#include "weapons/Turret.h"
+
+namespace {
+
+// The hits a ship was given, kept beyond the ship's deletion.
+struct Tally
+{
+    int hits = 0;
+    float damage = 0;
+    float startHealth = 0;
+    float endHealth = 0;
+};
+
+// A ship that adds up the damage of every hit it is given.
+class TalliedShip : public Ship
+{
+public:
+    TalliedShip(Tally& tally, WorldFactory* world, const std::string& name, Ship_LibraryObject* definition,
+                const Ogre::Vector3& position, const Ogre::Quaternion& orientation, std::uint32_t faction)
+        : Ship(world, name, name, definition, false, orientation, position, faction), tally(tally)
+    {
+        tally.startHealth = tally.endHealth = getHealth();
+    }
+    ~TalliedShip() override { tally.endHealth = getHealth(); }
+    void takeDamage(float amount, bool antiCapital, PhysicalObject* attacker, const Ogre::Vector3& position,
+                    const Ogre::Quaternion& orientation, PhysicalObject* aimedAt, WeaponType type) override
+    {
+        if (!isDying()) {
+            ++tally.hits;
+            tally.damage += amount;
+        }
+        Ship::takeDamage(amount, antiCapital, attacker, position, orientation, aimedAt, type);
+        tally.endHealth = getHealth();
+    }
+
+private:
+    Tally& tally;
+};
+
+class ShipCombatTest : public CombatWorld
+{
+protected:
+    ShipCombatTest() { seedRandom(11); }
+
+    TalliedShip* tallied(Tally& tally, const std::string& id, const std::string& name, const std::string& faction,
+                         const Ogre::Vector3& position, const Ogre::Quaternion& orientation)
+    {
+        auto* ship =
+            new TalliedShip(tally, world.get(), name, shipDefinition(id), position, orientation, hashString(faction));
+        world->insertObject(ship);
+        return ship;
+    }
+
+    static void frame(WorldFactory& sector) { sector.update(1.0f / 60); }
+};
+
+TEST_F(ShipCombatTest, AFireRequestLastsOneFrame)
+{
+    Ship* ship = addShip("hornet", "Gunner", "player");
+    Hardpoint* gun = ship->getPrimaryHardpoints().front();
+    ship->firePrimaryWeapons(true);
+    EXPECT_TRUE(ship->getPrimaryTrigger());
+    EXPECT_TRUE(gun->getTrigger());
+    frame(*world);
+    EXPECT_TRUE(gun->hasFiredThisFrame());
+    EXPECT_FALSE(ship->getPrimaryTrigger());
+    for (int i = 0; i < 60; ++i) {
+        frame(*world);
+        ASSERT_FALSE(gun->hasFiredThisFrame()) << "no new request, no new shot";
+    }
+}
+
+TEST_F(ShipCombatTest, WeaponsHoldSilencesTheGunsOnlyUnderTheAI)
+{
+    Ship* ship = addShip("hornet", "Holder", "pirates");
+    ship->setWeaponsHold(true);
+    ship->setAIActive(true);
+    ship->firePrimaryWeapons(true);
+    frame(*world);
+    EXPECT_FALSE(ship->getPrimaryHardpoints().front()->hasFiredThisFrame());
+    ship->setAIActive(false);
+    ship->firePrimaryWeapons(true);
+    frame(*world);
+    EXPECT_TRUE(ship->getPrimaryHardpoints().front()->hasFiredThisFrame());
+}
+
+TEST_F(ShipCombatTest, SecondaryTriggerFiresOnlyTheSecondaryGroup)
+{
+    Ship* ship = addShip("hornet", "Gunner", "player");
+    ship->fireSecondaryWeapons(true);
+    frame(*world);
+    EXPECT_FALSE(ship->getPrimaryHardpoints().front()->hasFiredThisFrame());
+}
+
+TEST_F(ShipCombatTest, PointDefenseTurretFindsAHostileShipAndTurnsToIt)
+{
+    // The carrier's pulse turret stands on top in the point-defense role; a raider comes in on its right.
+    Ship* carrier = addShip("ark01", "Carrier", "player");
+    Ship* raider = addShip("hornet", "Raider", "pirates", Ogre::Vector3(300, 0, 0));
+    addShip("hornet", "Friend", "player", Ogre::Vector3(-100, 0, 0));
+    Turret* turret = carrier->getAutoTurrets().front();
+    ASSERT_EQ(turret->getRole(), Turret::PointDefenseRole);
+    for (int i = 0; i < 150; ++i)
+        frame(*world);
+    EXPECT_EQ(turret->getTarget(), raider);
+    // Turned to face the raider: its yaw node's forward axis points along +x.
+    const Ogre::Vector3 facing = turret->getYawNode()->_getDerivedOrientation() * Ogre::Vector3::NEGATIVE_UNIT_Z;
+    EXPECT_GT(facing.dotProduct(Ogre::Vector3::UNIT_X), 0.99f);
+}
+
+TEST_F(ShipCombatTest, TurretTurnsNoFasterThanItsTurnSpeedAndStopsAtItsYawLimit)
+{
+    Ship* carrier = addShip("ark01", "Carrier", "player");
+    addShip("hornet", "Raider", "pirates", Ogre::Vector3(0, 0, 300)); // straight behind
+    Turret* turret = carrier->getAutoTurrets().front();
+    float previous = turret->getOwnYawDegrees();
+    float largestStep = 0;
+    for (int i = 0; i < 400; ++i) {
+        frame(*world);
+        largestStep = std::max(largestStep, std::abs(turret->getOwnYawDegrees() - previous));
+        previous = turret->getOwnYawDegrees();
+    }
+    // pulseTurret01 turns 60 degrees a second and may turn 170 degrees either way.
+    EXPECT_LE(largestStep, 60.0f / 60 + 1e-3f);
+    EXPECT_LE(std::abs(turret->getOwnYawDegrees()), 170.0f);
+    EXPECT_GT(std::abs(turret->getOwnYawDegrees()), 168.0f);
+}
+
+TEST_F(ShipCombatTest, TwoGunshipsDuelUntilOneIsDestroyedAndTheDamageIsTheSumOfTheHits)
+{
+    const Ogre::Quaternion turned(Ogre::Degree(180), Ogre::Vector3::UNIT_Y);
+    Tally hunterTally;
+    Tally droneTally;
+    Ship* hunter = tallied(hunterTally, "hornet", "Hunter", "player", Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY);
+    Ship* drone = tallied(droneTally, "fighterDrone01", "Drone", "pirates", Ogre::Vector3(0, 0, -250), turned);
+    hunter->setTargetDirect(drone);
+    drone->setTargetDirect(hunter);
+    int frames = 0;
+    for (; frames < 60 * 60 && world->getShips().size() == 2; ++frames) {
+        // What an attack order does each frame: aim at the target and pull the trigger.
+        for (Ship* ship : world->getShips()) {
+            ship->computeTargetDistance();
+            ship->updateAimPoint();
+            ship->firePrimaryWeapons(true);
+        }
+        frame(*world);
+    }
+    ASSERT_EQ(world->getShips().size(), 1u) << "after " << frames << " frames";
+    // The hornet's two guns and 120 health outlast the drone's one gun and 25 health: five pulse rounds.
+    ASSERT_EQ(world->getShips().front(), hunter);
+    EXPECT_EQ(droneTally.hits, 5);
+    EXPECT_FLOAT_EQ(droneTally.startHealth - droneTally.endHealth, droneTally.damage);
+    EXPECT_FLOAT_EQ(hunterTally.startHealth - hunterTally.endHealth, hunterTally.damage);
+    EXPECT_FLOAT_EQ(hunterTally.damage, 5.0f * static_cast<float>(hunterTally.hits));
+    EXPECT_EQ(world->getMessageText(WorldFactory::CombatLine), "Drone has been destroyed!");
+}
+
+} // namespace
