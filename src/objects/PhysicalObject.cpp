@@ -7,11 +7,11 @@
 #include "world/physics/SpacePhysics.h"
 
 #include <BulletDynamics/Dynamics/btRigidBody.h>
-#include <algorithm>
 #include <OgreEntity.h>
 #include <OgreMeshManager.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
+#include <algorithm>
 
 namespace {
 

@@ -12,9 +12,9 @@ namespace {
 
 constexpr float jitterStep = 0.005f;
 
-Projectile_LibraryObject* findProjectile(std::uint32_t hash)
+Projectile_LibraryObject* findProjectile(const WorldFactory* world, std::uint32_t hash)
 {
-    const DataLibrary* library = DataLibrary::instance();
+    const DataLibrary* library = world ? world->getLibrary() : nullptr;
     return library ? library->getProjectile(hash) : nullptr;
 }
 
@@ -24,13 +24,14 @@ ProjectileWeapon::ProjectileWeapon(WorldFactory* world, const std::string& name,
                                    Ogre::SceneNode* mountNode, const std::vector<Ogre::Vector3>& barrels,
                                    ProjectileWeapon_LibraryObject* definition, bool onTurret)
     : Hardpoint(world, name, owner, mountNode, barrels, definition, onTurret), weaponDefinition(definition),
-      projectileDefinition(findProjectile(definition->ammunitionHash))
+      projectileDefinition(findProjectile(world, definition->ammunitionHash))
 {
     if (projectileDefinition) {
         munitionSpeed = projectileDefinition->projectileVelocity;
         range = projectileDefinition->initialLife * projectileDefinition->projectileVelocity;
         if (projectileDefinition->canisterCount > 0 && projectileDefinition->bAddToRangeCalculations) {
-            if (const Projectile_LibraryObject* canister = findProjectile(projectileDefinition->canisterProjectileID)) {
+            if (const Projectile_LibraryObject* canister =
+                    findProjectile(world, projectileDefinition->canisterProjectileID)) {
                 munitionSpeed = canister->projectileVelocity;
                 range += canister->initialLife * canister->projectileVelocity;
             }

@@ -412,7 +412,7 @@ void SectorLoader::finishObject(PhysicalObject* object, XmlNode* element)
     if (object->getObjectType() != ObjectType::Ship)
         return;
     if (PhysicalObject* target = world.findObjectByName(readChildXmlString(element, "target")))
-        static_cast<Ship*>(object)->setTarget(target);
+        static_cast<Ship*>(object)->setTargetDirect(target);
 }
 
 void SectorLoader::forget(const PhysicalObject* object)

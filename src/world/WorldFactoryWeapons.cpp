@@ -26,11 +26,6 @@ namespace {
 constexpr int scatterGun = 1;
 constexpr int invisibleInstant = 0;
 
-const DataLibrary* library()
-{
-    return DataLibrary::instance();
-}
-
 } // namespace
 
 Hardpoint* WorldFactory::createHardpoint(WeaponType type, const std::string& hardpointName, PhysicalObject* owner,
@@ -51,7 +46,7 @@ Hardpoint* WorldFactory::createProjectileWeapon(const std::string& hardpointName
                                                 Ogre::SceneNode* mountNode, const std::vector<Ogre::Vector3>& barrels,
                                                 std::uint32_t definitionHash, bool onTurret)
 {
-    ProjectileWeapon_LibraryObject* definition = library() ? library()->getProjectileWeapon(definitionHash) : nullptr;
+    ProjectileWeapon_LibraryObject* definition = library ? library->getProjectileWeapon(definitionHash) : nullptr;
     if (!definition)
         return nullptr;
     if (definition->projectileWeaponType == scatterGun)
@@ -63,7 +58,7 @@ Hardpoint* WorldFactory::createInstantWeapon(const std::string& hardpointName, P
                                              Ogre::SceneNode* mountNode, const std::vector<Ogre::Vector3>& barrels,
                                              std::uint32_t definitionHash, bool onTurret)
 {
-    InstantWeapon_LibraryObject* definition = library() ? library()->getInstantWeapon(definitionHash) : nullptr;
+    InstantWeapon_LibraryObject* definition = library ? library->getInstantWeapon(definitionHash) : nullptr;
     // Only the invisible kind is built so far; the chain laser and the particle kind make no weapon.
     if (!definition || definition->instantType != invisibleInstant)
         return nullptr;
@@ -72,7 +67,7 @@ Hardpoint* WorldFactory::createInstantWeapon(const std::string& hardpointName, P
 
 Turret* WorldFactory::createTurret(PhysicalObject* owner, const std::string& turretName, const TurretMount& record)
 {
-    Turret_LibraryObject* definition = library() ? library()->getTurret(record.turretID) : nullptr;
+    Turret_LibraryObject* definition = library ? library->getTurret(record.turretID) : nullptr;
     if (!definition)
         return nullptr;
     switch (static_cast<WeaponType>(definition->turretWeapon)) {
@@ -96,7 +91,7 @@ Projectile* WorldFactory::fireProjectile(std::uint32_t definitionKey, PhysicalOb
         projectile = pool.idle.front();
         pool.idle.erase(pool.idle.begin());
     } else {
-        Projectile_LibraryObject* definition = library() ? library()->getProjectile(definitionKey) : nullptr;
+        Projectile_LibraryObject* definition = library ? library->getProjectile(definitionKey) : nullptr;
         if (!definition)
             return nullptr;
         const size_t count = pool.idle.size() + pool.active.size();

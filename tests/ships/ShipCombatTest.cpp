@@ -58,6 +58,10 @@ protected:
     }
 
     static void frame(WorldFactory& sector) { sector.update(1.0f / 60); }
+
+    // Kept by the fixture: the world deletes the surviving ship after the test body.
+    Tally hunterTally;
+    Tally droneTally;
 };
 
 TEST_F(ShipCombatTest, AFireRequestLastsOneFrame)
@@ -135,8 +139,6 @@ TEST_F(ShipCombatTest, TurretTurnsNoFasterThanItsTurnSpeedAndStopsAtItsYawLimit)
 TEST_F(ShipCombatTest, TwoGunshipsDuelUntilOneIsDestroyedAndTheDamageIsTheSumOfTheHits)
 {
     const Ogre::Quaternion turned(Ogre::Degree(180), Ogre::Vector3::UNIT_Y);
-    Tally hunterTally;
-    Tally droneTally;
     Ship* hunter = tallied(hunterTally, "hornet", "Hunter", "player", Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY);
     Ship* drone = tallied(droneTally, "fighterDrone01", "Drone", "pirates", Ogre::Vector3(0, 0, -250), turned);
     hunter->setTargetDirect(drone);

@@ -28,10 +28,10 @@ TEST_F(ShipDamageTest, HitsScaleBySizeClassAndPilot)
         bool antiCapital;
         float lost;
     } cases[] = {
-        {"lancer01", true, true, 85},    // a player-flown gunship never takes double damage
-        {"lancer01", true, false, 85},   // and takes 0.85 of every hit
-        {"lancer01", false, true, 100},  // the same gunship under the AI
-        {"bastion01", true, true, 200},  // a frigate takes double from anti-capital hits
+        {"lancer01", true, true, 85},     // a player-flown gunship never takes double damage
+        {"lancer01", true, false, 85},    // and takes 0.85 of every hit
+        {"lancer01", false, true, 100},   // the same gunship under the AI
+        {"bastion01", true, true, 200},   // a frigate takes double from anti-capital hits
         {"bastion01", false, false, 100}, // and plain hits in full
     };
     int index = 0;
@@ -77,8 +77,8 @@ TEST_F(ShipDamageTest, InstantKillReachesClassesUpToTheGivenOne)
         bool mustSurvive;
         bool killed;
     } cases[] = {
-        {"warden01", 4, false, true},  {"lancer01", 4, false, true},   {"bastion01", 4, false, false},
-        {"warden01", 4, true, false},  {"fighterDrone01", 19, false, false},
+        {"warden01", 4, false, true}, {"lancer01", 4, false, true},         {"bastion01", 4, false, false},
+        {"warden01", 4, true, false}, {"fighterDrone01", 19, false, false},
     };
     int index = 0;
     for (const auto& c : cases) {
@@ -138,8 +138,7 @@ TEST_F(ShipDamageTest, MissileHitsAreFlaggedApart)
 {
     Ship* ship = addShip("bastion01", "Player", "player");
     ship->setPlayerControlled(true);
-    ship->takeDamage(10, false, nullptr, ship->getPosition(), Ogre::Quaternion::IDENTITY, nullptr,
-                     WeaponType::Missile);
+    ship->takeDamage(10, false, nullptr, ship->getPosition(), Ogre::Quaternion::IDENTITY, nullptr, WeaponType::Missile);
     EXPECT_TRUE(ship->wasHitByMissile());
     EXPECT_TRUE(ship->wasHitThisFrame());
 }
@@ -157,8 +156,7 @@ TEST_F(ShipDamageTest, ShipWithoutHealthDiesInItsUpdateAndLeavesTheWorld)
 {
     Ship* ship = addShip("lancer01", "Doomed", "pirates");
     ship->setAIActive(true);
-    ship->takeDamage(1000, false, nullptr, ship->getPosition(), Ogre::Quaternion::IDENTITY, nullptr,
-                     WeaponType::None);
+    ship->takeDamage(1000, false, nullptr, ship->getPosition(), Ogre::Quaternion::IDENTITY, nullptr, WeaponType::None);
     for (int frame = 0; frame < 600 && world->getShips().size() == 1; ++frame)
         world->update(1.0f / 60);
     EXPECT_TRUE(world->getShips().empty());

@@ -9,8 +9,7 @@
 namespace {
 
 class ShipOrdersTest : public CombatWorld
-{
-};
+{};
 
 TEST_F(ShipOrdersTest, SomeOrdersSwitchTheAIOnAndOthersDoNot)
 {
@@ -31,8 +30,7 @@ TEST_F(ShipOrdersTest, SomeOrdersSwitchTheAIOnAndOthersDoNot)
         {"go to", [&](Ship* s, Ship*) { s->orderGoToPosition(point, true, false, false); }, false,
          AINodeType::GoToPosition},
         {"dock", [&](Ship* s, Ship* o) { s->orderDock(o, false); }, false, AINodeType::DockWithObject},
-        {"move away", [&](Ship* s, Ship* o) { s->orderMoveAwayFrom(o, false); }, false,
-         AINodeType::MoveAwayFromObject},
+        {"move away", [&](Ship* s, Ship* o) { s->orderMoveAwayFrom(o, false); }, false, AINodeType::MoveAwayFromObject},
     };
     int index = 0;
     for (const auto& c : cases) {

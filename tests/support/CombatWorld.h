@@ -124,9 +124,14 @@ public:
     bool isSimulator() const override { return true; }
     void payBounty(PhysicalObject*) override {}
     void onSpaceObjectUpdate(PhysicalObject*) override {}
+    bool isSunLightPermitted() const override { return false; }
+    int nextAsteroidNumber() override { return ++numbers; }
+    int nextCargoPodNumber() override { return ++numbers; }
+    int nextDebrisNumber() override { return ++numbers; }
     void onPhysicalObjectRemoved(PhysicalObject*) override {}
 
     std::vector<std::unique_ptr<Faction>> factions;
+    int numbers = 0;
 };
 
 } // namespace combat
@@ -137,7 +142,8 @@ class CombatWorld : public ::testing::Test
 protected:
     CombatWorld()
         : world(std::make_unique<WorldFactory>(combat::engine().ogre->sceneManager(),
-                                               combat::engine().ogre->sceneManager(), &gameState, &overworld))
+                                               combat::engine().ogre->sceneManager(), &gameState, &overworld,
+                                               combat::engine().library.get()))
     {}
     ~CombatWorld() override
     {
