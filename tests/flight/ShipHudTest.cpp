@@ -61,7 +61,7 @@ TEST_F(Hud, TheShipsTargetFillsThePanelAndTheBracketOnScreen)
     EXPECT_FALSE(visible("HUD/Target/Info"));
     EXPECT_TRUE(getWindow("HUD/Target")->isDisabled());
 
-    ship.setTarget(&ahead);
+    ship.setTargetDirect(&ahead);
     hud.update(0.016f);
     EXPECT_EQ(hud.getShownTarget(), &ahead);
     EXPECT_EQ(getWindowText("HUD/Target/Info/txtName"), "Raider One");
@@ -75,7 +75,7 @@ TEST_F(Hud, TheShipsTargetFillsThePanelAndTheBracketOnScreen)
     EXPECT_NEAR(at.d_x.d_scale + size.d_width.d_scale / 2, 0.5f, 1e-4);
     EXPECT_NEAR(at.d_y.d_scale + size.d_height.d_scale / 2, 0.5f, 1e-4);
 
-    ship.setTarget(&behind);
+    ship.setTargetDirect(&behind);
     hud.update(0.016f);
     EXPECT_FALSE(visible("HUD/TargetLocked"));
     EXPECT_TRUE(visible("HUD/TargetLockedOffscreen"));
@@ -104,7 +104,7 @@ TEST_F(Hud, MissionTextAndTheMouseOverLabel)
     hud.update(0.016f);
     EXPECT_FALSE(visible("HUD/txtMouseOver"));
     hud.setMouseMode(ShipHud::MouseMode::Gui);
-    ship.setTarget(&ahead);
+    ship.setTargetDirect(&ahead);
     hud.update(0.016f);
     EXPECT_FALSE(visible("HUD/txtMouseOver")) << "the target itself gets no label";
     ship.clearTarget();
