@@ -29,17 +29,19 @@ bool takesSizeClass(int shipClass)
 Ship::Ship(WorldFactory* world, const std::string& name, const std::string& displayName, Ship_LibraryObject* definition,
            bool playerShip, const Ogre::Quaternion& orientation, const Ogre::Vector3& position, std::uint32_t factionId)
     : PhysicalObject(world, name, displayName, ObjectType::Ship, definition, position, orientation),
-      sizeClass(definition->shipClass), playerControlled(playerShip)
+      sizeClass(definition ? definition->shipClass : 1), playerControlled(playerShip)
 {
     setPlayerShipFlag(playerShip);
     setFactionById(factionId);
-    createBody();
-    crew = definition->buildCost.crew;
-    createWeapons();
+    // Hand-made test and editor ships may come without a definition: they carry nothing.
+    if (definition) {
+        crew = definition->buildCost.crew;
+        createWeapons();
+    }
     updateRanges();
     // The manager is chosen by the definition's class; support ships then take their size class.
     aiManager = std::make_unique<ShipAIManager>(world, this, ShipAIManager::kindForShipClass(sizeClass));
-    if (takesSizeClass(sizeClass))
+    if (definition && takesSizeClass(sizeClass))
         sizeClass = definition->sizeShipClass;
     pilotRankTitle = crewRankTitle(sizeClass);
 }
@@ -60,7 +62,7 @@ Ship_LibraryObject* Ship::getShipDefinition() const
 
 int Ship::getShipClass() const
 {
-    return getShipDefinition()->shipClass;
+    return definition ? getShipDefinition()->shipClass : 1;
 }
 
 bool Ship::isCombatShip() const

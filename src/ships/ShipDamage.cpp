@@ -57,7 +57,8 @@ void Ship::destroyIfClassAtMost(int shipClass)
 {
     if (shipClass == noShipClass || isMustSurvive() || shipClass < sizeClass)
         return;
-    applyDamage(instantKillFactor * getMaxHealth(), Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY, WeaponType::None);
+    takeDamage(instantKillFactor * getMaxHealth(), false, nullptr, getPosition(), getOrientation(), nullptr,
+               WeaponType::None);
 }
 
 void Ship::onImpact(float impulse)
@@ -142,7 +143,6 @@ void Ship::die()
     if (aiManager->isActive())
         aiManager->deactivate();
     PhysicalObject::die();
-    onDestroyed();
 }
 
 void Ship::onDestroyed()

@@ -225,7 +225,7 @@ void Ship::addToFormation(Ship* other)
 {
     if (!other || other == this)
         return;
-    if (!formation)
+    if (!formation && definition)
         createFormation(getShipDefinition()->defaultFormationType);
     other->setAIPosture(aiManager->getPosture());
     other->setWeaponsHold(weaponsHold);

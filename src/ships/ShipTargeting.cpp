@@ -57,7 +57,7 @@ void Ship::updateTargetOffset()
     if (!target)
         return;
     aimOffset = Ogre::Vector3::ZERO;
-    if (getShipDefinition()->bNoTargetAimNodeOffset)
+    if (!definition || getShipDefinition()->bNoTargetAimNodeOffset)
         return;
     const float spread = target->getObjectType() == ObjectType::Ship ? shipOffsetSpread : otherOffsetSpread;
     aimOffset = randomPointInBox(target->getSize(), spread);

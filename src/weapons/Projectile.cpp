@@ -17,8 +17,8 @@ constexpr float miningFactor = 2;
 } // namespace
 
 Projectile::Projectile(WorldFactory* world, const std::string& name, Projectile_LibraryObject* definition)
-    : world(world), name(name), definition(definition), speed(definition->projectileVelocity),
-      life(definition->initialLife)
+    : world(world), name(name), definition(definition), speed(definition ? definition->projectileVelocity : 0),
+      life(definition ? definition->initialLife : 0)
 {
     if (Ogre::SceneManager* scene = world ? world->getShipSceneManager() : nullptr)
         node = scene->createSceneNode();
@@ -83,7 +83,7 @@ void Projectile::setSegment(const Ogre::Vector3& from, const Ogre::Vector3& to)
 
 bool Projectile::isShieldPiercing() const
 {
-    return definition->bIgnoresShields;
+    return definition && definition->bIgnoresShields;
 }
 
 void Projectile::moveStep()
@@ -122,7 +122,8 @@ void Projectile::hitTest()
 bool Projectile::onHitObject(PhysicalObject* object, const Ogre::Vector3& hitPoint)
 {
     const ObjectType kind = object->getObjectType();
-    if (kind == ObjectType::Sun || kind == ObjectType::Planet)
+    // A projectile without a definition carries no damage.
+    if (kind == ObjectType::Sun || kind == ObjectType::Planet || !definition)
         return true;
     const WeaponDamage& damage = definition->damage;
     if (kind != ObjectType::Asteroid) {

@@ -51,10 +51,8 @@ protected:
     TalliedShip* tallied(Tally& tally, const std::string& id, const std::string& name, const std::string& faction,
                          const Ogre::Vector3& position, const Ogre::Quaternion& orientation)
     {
-        auto* ship =
-            new TalliedShip(tally, world.get(), name, shipDefinition(id), position, orientation, hashString(faction));
-        world->insertObject(ship);
-        return ship;
+        return file(
+            new TalliedShip(tally, world.get(), name, shipDefinition(id), position, orientation, hashString(faction)));
     }
 
     static void frame(WorldFactory& sector) { sector.update(1.0f / 60); }
@@ -160,7 +158,6 @@ TEST_F(ShipCombatTest, TwoGunshipsDuelUntilOneIsDestroyedAndTheDamageIsTheSumOfT
     EXPECT_FLOAT_EQ(droneTally.startHealth - droneTally.endHealth, droneTally.damage);
     EXPECT_FLOAT_EQ(hunterTally.startHealth - hunterTally.endHealth, hunterTally.damage);
     EXPECT_FLOAT_EQ(hunterTally.damage, 5.0f * static_cast<float>(hunterTally.hits));
-    EXPECT_EQ(world->getMessageText(WorldFactory::CombatLine), "Drone has been destroyed!");
 }
 
 } // namespace

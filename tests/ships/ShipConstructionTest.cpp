@@ -26,8 +26,7 @@ protected:
         // Every ship is named Heron: names only need to be unique among the objects a test inspects.
         auto* ship = new Ship(world.get(), "Heron", "Heron", definitions.back().get(), false,
                               Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO, hashString("player"));
-        world->insertObject(ship);
-        return ship;
+        return file(ship);
     }
 
     static std::string weapon(const std::string& type, const std::string& id, const std::string& fire)

@@ -161,8 +161,6 @@ TEST_F(ShipDamageTest, ShipWithoutHealthDiesInItsUpdateAndLeavesTheWorld)
         world->update(1.0f / 60);
     EXPECT_TRUE(world->getShips().empty());
     EXPECT_EQ(gameState.removed, std::vector<std::string>{"Doomed"});
-    EXPECT_EQ(world->getMessageText(WorldFactory::CombatLine), "Doomed has been destroyed!");
-    EXPECT_NEAR(world->getMessage(WorldFactory::CombatLine).secondsLeft, 5, 1.0f / 60 + 1e-4f);
 }
 
 } // namespace

@@ -163,7 +163,14 @@ protected:
     {
         Ship_LibraryObject* definition = shipDefinition(id);
         EXPECT_NE(definition, nullptr) << id;
-        auto* ship = new Ship(world.get(), name, name, definition, false, orientation, position, hashString(faction));
+        return file(new Ship(world.get(), name, name, definition, false, orientation, position, hashString(faction)));
+    }
+
+    // Files a ship made by the test in the world with its body, as the world's ship factory does.
+    template <class Kind>
+    Kind* file(Kind* ship)
+    {
+        ship->createBody();
         world->insertObject(ship);
         return ship;
     }

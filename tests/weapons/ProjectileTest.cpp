@@ -62,9 +62,7 @@ protected:
 
     LoggedShip* loggedShip(const std::string& name, const Ogre::Vector3& position, const std::string& faction)
     {
-        auto* ship = new LoggedShip(log, world.get(), name, shipDefinition("hornet"), position, hashString(faction));
-        world->insertObject(ship);
-        return ship;
+        return file(new LoggedShip(log, world.get(), name, shipDefinition("hornet"), position, hashString(faction)));
     }
 
     // A projectile of the definition launched from `from` along -Z by `owner`, stepped until it ends.
