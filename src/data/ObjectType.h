@@ -25,21 +25,3 @@ constexpr int objectTypeCode(ObjectType type)
 {
     return static_cast<int>(type);
 }
-
-// The earlier names of the codes, kept so that branches written against them still build; new code names
-// the enum's values.
-constexpr ObjectType ObjectSun = ObjectType::Sun;
-constexpr ObjectType ObjectPlanet = ObjectType::Planet;
-constexpr ObjectType ObjectStation = ObjectType::Station;
-constexpr ObjectType ObjectGate = ObjectType::Gate;
-constexpr ObjectType ObjectAsteroidBase = ObjectType::AsteroidBase;
-constexpr ObjectType ObjectShip = ObjectType::Ship;
-constexpr ObjectType ObjectOther = ObjectType::Other;
-constexpr ObjectType ObjectCargoPod = ObjectType::CargoPod;
-constexpr ObjectType ObjectAsteroid = ObjectType::Asteroid;
-constexpr ObjectType ObjectMissile = ObjectType::Missile;
-constexpr ObjectType ObjectMine = ObjectType::Mine;
-constexpr ObjectType ObjectSunKeep = ObjectType::SunKeep;
-constexpr ObjectType ObjectDebris = ObjectType::Debris;
-constexpr ObjectType ObjectTurretBody = ObjectType::TurretPhysical;
-constexpr ObjectType ObjectAttachment = ObjectType::PhysicalAttachment;

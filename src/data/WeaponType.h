@@ -22,18 +22,3 @@ constexpr int weaponTypeCode(WeaponType type)
 {
     return static_cast<int>(type);
 }
-
-// The earlier names of the codes, kept so that branches written against them still build; new code names
-// the enum's values.
-constexpr WeaponType ProjectileWeaponType = WeaponType::Projectile;
-constexpr WeaponType InstantWeaponType = WeaponType::Instant;
-constexpr WeaponType MissileWeaponType = WeaponType::Missile;
-constexpr WeaponType MineWeaponType = WeaponType::Mine;
-constexpr WeaponType BeamWeaponType = WeaponType::Beam;
-constexpr WeaponType HangarWeaponType = WeaponType::Hangar;
-constexpr WeaponType CollisionWeaponType = WeaponType::Collision;
-constexpr WeaponType ReleaseAttachedShipWeaponType = WeaponType::ReleaseAttachedShip;
-constexpr WeaponType TractorBeamWeaponType = WeaponType::TractorBeam;
-constexpr WeaponType TurretWeaponType = WeaponType::Turret;
-constexpr WeaponType damageTypeEnvironment = WeaponType::None;
-constexpr WeaponType damageTypeMissile = WeaponType::Missile;
