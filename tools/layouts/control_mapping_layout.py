@@ -32,16 +32,16 @@ def area(x0, y0, x1, y1):
     return f'<Property name="Area" value="{{{{{x0:.4f},0}},{{{y0:.4f},0}},{{{x1:.4f},0}},{{{y1:.4f},0}}}}" />'
 
 
-def window(kind, name, body, indent, **props):
-    pad = "    " * indent
-    lines = [f'{pad}<Window type="{kind}" name="{name}">']
-    lines += [f"{pad}    {line}" for line in body]
-    lines += [f'{pad}    <Property name="{k}" value="{v}" />' for k, v in props.items()]
-    lines.append(f"{pad}</Window>")
+# A window's lines, indented relative to the window itself; the parent indents them once more.
+def window(kind, name, body, **props):
+    lines = [f'<Window type="{kind}" name="{name}">']
+    lines += [f"    {line}" for line in body]
+    lines += [f'    <Property name="{k}" value="{v}" />' for k, v in props.items()]
+    lines.append("</Window>")
     return lines
 
 
-def tab_page(tab, entries, indent, presets):
+def tab_page(tab, entries, presets):
     body = [area(0, 0, 1, 1)]
     columns = (len(entries) + ROWS_PER_COLUMN - 1) // ROWS_PER_COLUMN
     width = 1.0 / max(columns, 1)
@@ -49,19 +49,18 @@ def tab_page(tab, entries, indent, presets):
     for i, names in enumerate(entries):
         x = (i // ROWS_PER_COLUMN) * width
         y = 0.02 + (i % ROWS_PER_COLUMN) * height
-        body += window("ewkGUI/Label", "lbl" + (names[1] or names[2] or names[3]), [area(x + 0.01, y, x + width * 0.4, y + height * 0.9)],
-                       indent + 1, Text=label(names), Font="Exo-SemiBold-8", HorzFormatting="LeftAligned")
+        body += window("ewkGUI/Label", "lbl" + (names[1] or names[2] or names[3]), [area(x + 0.01, y, x + width * 0.4, y + height * 0.9)], Text=label(names), Font="Exo-SemiBold-8", HorzFormatting="LeftAligned")
         for j, button in enumerate(names[1:]):
             if button:
                 x0 = x + width * (0.41 + 0.195 * j)
-                body += window("ewkGUI/Button", button, [area(x0, y, x0 + width * 0.19, y + height * 0.9)], indent + 1,
+                body += window("ewkGUI/Button", button, [area(x0, y, x0 + width * 0.19, y + height * 0.9)],
                                Font="Exo-SemiBold-8")
     # The preset buttons stay hidden until presets exist.
     if presets and tab == "General":
         for k, preset in enumerate(["btnJoystickPreset", "btnXbox360Preset"]):
-            body += window("ewkGUI/Button", preset, [area(0.6 + 0.2 * k, 0.9, 0.78 + 0.2 * k, 0.97)], indent + 1,
+            body += window("ewkGUI/Button", preset, [area(0.6 + 0.2 * k, 0.9, 0.78 + 0.2 * k, 0.97)],
                            Text="Preset", Visible="false")
-    return window("DefaultWindow", tab, body, indent, Text=tab)
+    return window("DefaultWindow", tab, body, Text=tab)
 
 
 def main():
@@ -74,26 +73,27 @@ def main():
             tabs.setdefault(names[0], []).append(names)
         pages = []
         for tab, entries in tabs.items():
-            pages += tab_page(tab, entries, 6, set_name == "Common")
-        inner = window("ewkGUI/TabControl", "Tab", [area(0, 0, 1, 1)] + pages, 5, TabHeight="{0,24}",
+            pages += tab_page(tab, entries, set_name == "Common")
+        inner = window("ewkGUI/TabControl", "Tab", [area(0, 0, 1, 1)] + pages, TabHeight="{0,24}",
                        Font="Exo-SemiBold-10")
-        sets += window("DefaultWindow", set_name, [area(0, 0, 1, 1)] + inner, 4, Text=set_name)
-    tab = window("ewkGUI/TabControl", "Tab", [area(0, 0, 1, 1)] + sets, 3, TabHeight="{0,28}", Font="Exo-SemiBold-12")
-    main_window = window("DefaultWindow", "Main", [area(0.04, 0.1, 0.96, 0.86)] + tab, 2)
-    frame = window("ewkGUI/FrameWindow", "Frame", [area(0.02, 0.03, 0.98, 0.97)], 2, Text="Controls",
+        sets += window("DefaultWindow", set_name, [area(0, 0, 1, 1)] + inner, Text=set_name)
+    tab = window("ewkGUI/TabControl", "Tab", [area(0, 0, 1, 1)] + sets, TabHeight="{0,28}", Font="Exo-SemiBold-12")
+    main_window = window("DefaultWindow", "Main", [area(0.04, 0.1, 0.96, 0.86)] + tab)
+    frame = window("ewkGUI/FrameWindow", "Frame", [area(0.02, 0.03, 0.98, 0.97)], Text="Controls",
                    Font="Exo-SemiBold-12", CloseButtonEnabled="false", SizingEnabled="false",
                    DragMovingEnabled="false", MousePassThroughEnabled="true")
-    info = window("ewkGUI/Label", "txtGeneralInfo", [area(0.05, 0.87, 0.5, 0.92)], 2, Font="Exo-SemiBold-10",
+    info = window("ewkGUI/Label", "txtGeneralInfo", [area(0.05, 0.87, 0.5, 0.92)], Font="Exo-SemiBold-10",
                   HorzFormatting="LeftAligned")
     options = window("DefaultWindow", "Options", [area(0.05, 0.92, 0.5, 0.96)] +
-                     window("ewkGUI/Checkbox", "chkOverrideOnConflict", [area(0, 0, 1, 1)], 3,
-                            Text="Clear conflicting bindings", Font="Exo-SemiBold-10"), 2)
-    buttons = (window("ewkGUI/Button", "btnDefault", [area(0.62, 0.88, 0.78, 0.95)], 2, Text="Default",
+                     window("ewkGUI/Checkbox", "chkOverrideOnConflict", [area(0, 0, 1, 1)],
+                            Text="Clear conflicting bindings", Font="Exo-SemiBold-10"))
+    buttons = (window("ewkGUI/Button", "btnDefault", [area(0.62, 0.88, 0.78, 0.95)], Text="Default",
                       Font="Exo-SemiBold-12") +
-               window("ewkGUI/Button", "btnClose", [area(0.8, 0.88, 0.96, 0.95)], 2, Text="Back",
+               window("ewkGUI/Button", "btnClose", [area(0.8, 0.88, 0.96, 0.95)], Text="Back",
                       Font="Exo-SemiBold-12"))
-    out += window("DefaultWindow", "ControlMapping", [area(0, 0, 1, 1)] + frame + main_window + info + options + buttons,
-                  1, MousePassThroughEnabled="true")
+    root = window("DefaultWindow", "ControlMapping", [area(0, 0, 1, 1)] + frame + main_window + info + options + buttons,
+                  MousePassThroughEnabled="true")
+    out += [f"    {line}" for line in root]
     out.append("</GUILayout>")
     with open("content/Media/GUI/layouts/ControlMapping.layout", "w") as layout:
         layout.write("\n".join(out) + "\n")
