@@ -1,8 +1,8 @@
 #include "platform/ParticleSystemManager.h"
 
+#include "platform/EngineLog.h"
 #include "platform/ParticleClock.h"
 
-#include <OGRE/OgreLogManager.h>
 #include <OGRE/OgreParticleSystemManager.h>
 
 namespace platform {
@@ -13,12 +13,6 @@ ParticleClockFactory& clockFactory()
 {
     static ParticleClockFactory factory;
     return factory;
-}
-
-void logLine(const std::string& line)
-{
-    if (Ogre::LogManager::getSingletonPtr())
-        Ogre::LogManager::getSingleton().logMessage(line);
 }
 
 } // namespace
@@ -63,7 +57,7 @@ ParticleSystem* ParticleSystemManager::createParticleSystem(const std::string& n
         engineSystem = sceneManager->createParticleSystem(name, templateName);
     } else {
         // Data may name an effect that no script defines: show nothing rather than stop the game.
-        logLine("Particle template '" + templateName + "' not found; system '" + name + "' stays empty");
+        logToEngine("Particle template '" + templateName + "' not found; system '" + name + "' stays empty");
         engineSystem = sceneManager->createParticleSystem(name, std::size_t(10));
     }
     auto* clock = static_cast<ParticleClock*>(engineSystem->addAffector(ParticleClock::typeName));

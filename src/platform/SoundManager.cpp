@@ -1,10 +1,10 @@
 #include "platform/SoundManager.h"
 
+#include "platform/EngineLog.h"
 #include "platform/SoundFile.h"
 
 #include <AL/al.h>
 #include <AL/alc.h>
-#include <OGRE/OgreLogManager.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -12,12 +12,6 @@
 namespace platform {
 
 namespace {
-
-void logLine(const std::string& line)
-{
-    if (Ogre::LogManager::getSingletonPtr())
-        Ogre::LogManager::getSingleton().logMessage(line);
-}
 
 ALCdevice* asDevice(void* device)
 {
@@ -57,7 +51,7 @@ bool SoundManager::init(const std::string& name, int maxSources, int queueListSi
     if (!openDevice(name)) {
         if (!name.empty())
             throw std::runtime_error("Sound device '" + name + "' could not be opened");
-        logLine("No sound device could be opened: sounds play into nothing");
+        logToEngine("No sound device could be opened: sounds play into nothing");
     }
     for (int i = 0; i < maxSources; ++i) {
         ALuint source = static_cast<ALuint>(i + 1); // a null device numbers its voices itself
@@ -164,7 +158,7 @@ Sound* SoundManager::createSound(const std::string& name, const std::string& fil
             shared.length = static_cast<float>(streamFile->getLengthSeconds());
     }
     if (stream ? !streamFile : !loadShared(fileName, shared)) {
-        logLine("Sound file '" + fileName + "' could not be read; sound '" + name + "' not created");
+        logToEngine("Sound file '" + fileName + "' could not be read; sound '" + name + "' not created");
         return nullptr;
     }
     auto* sound = new Sound(*this, name, fileName, stream, loop, std::move(streamFile), shared.buffer, shared.length);
