@@ -41,6 +41,9 @@ public:
     // The object's per-frame step; true when it is finished and is to be removed. The base is finished once
     // it has been destroyed.
     virtual bool update(float seconds);
+    // The frame time, stored by each kind's update; the per-frame steps read it.
+    float getFrameTime() const { return frameTime; }
+    void setFrameTime(float seconds) { frameTime = seconds; }
     // Drops every reference to an object that leaves the world.
     virtual void onObjectRemoved(PhysicalObject* object);
 
@@ -141,7 +144,7 @@ public:
 
     // Velocities (zero, or nothing, without a body).
     Ogre::Vector3 getLinearVelocity() const;
-    void setLinearVelocity(const Ogre::Vector3& velocity);
+    virtual void setLinearVelocity(const Ogre::Vector3& velocity);
     Ogre::Vector3 getLocalLinearVelocity() const;
     Ogre::Vector3 getAngularVelocity() const;
     void setAngularVelocity(const Ogre::Vector3& velocity);
@@ -190,6 +193,7 @@ protected:
     Ogre::Entity* collisionEntity = nullptr;
     btRigidBody* body = nullptr;
     Faction* faction = nullptr;
+    float frameTime = 0;
     float health = 1;
     float maxHealth = 1;
     float playerDamage = 0;

@@ -28,14 +28,16 @@ bool takesSizeClass(int shipClass)
 
 Ship::Ship(WorldFactory* world, const std::string& name, const std::string& displayName, Ship_LibraryObject* definition,
            bool playerShip, const Ogre::Quaternion& orientation, const Ogre::Vector3& position, std::uint32_t factionId)
-    : PhysicalObject(world, name, displayName, ObjectType::Ship, definition, position, orientation),
+    : Mover(world, name, displayName, ObjectType::Ship, definition, position, orientation),
       sizeClass(definition ? definition->shipClass : 1), playerControlled(playerShip)
 {
     setPlayerShipFlag(playerShip);
     setFactionById(factionId);
+    setBraking(true);
     // Hand-made test and editor ships may come without a definition: they carry nothing.
     if (definition) {
         crew = definition->buildCost.crew;
+        applyMotionDefinition(*definition);
         createWeapons();
     }
     updateRanges();
@@ -95,7 +97,11 @@ bool Ship::update(float seconds)
         computeTargetDistance();
         updateAimPoint();
     }
+    updateAngularMotion();
+    if (!boosting)
+        updateSpeedControl();
     updateWeapons();
+    updateLinearMotion();
     checkHealth();
     updateHitWindow();
     updateShipTimers();

@@ -8,12 +8,14 @@
 //   turning, speed control unless boosting, weapons and turrets, linear motion, damage and death, hit
 //   window, timers) and answers true once the ship is finished. Fire requests last one frame: the weapons
 //   step hands them to the hardpoints and turrets and clears them.
+// - It flies as a Mover with speed control on, taking its maximum speed, time to it and turn rates from
+//   its definition.
 // - Orders go to the AI manager; most switch the manager on first.
 // - Damage: a dying or attached ship takes none; small craft flown by the player take 0.85 of a hit, larger
 //   ships double anti-capital hits; the health check runs once a frame in the update, not inside a hit.
 // - Drops every pointer to an object the world removes (onObjectRemoved); a removed carrier kills it.
 
-#include "objects/PhysicalObject.h"
+#include "objects/Mover.h"
 
 #include <memory>
 #include <string>
@@ -27,7 +29,7 @@ class Turret;
 struct TurretMount;
 struct WeaponMount;
 
-class Ship : public PhysicalObject
+class Ship : public Mover
 {
 public:
     // No ship class: destroyIfClassAtMost destroys nothing.
@@ -272,9 +274,7 @@ private:
     float hitLeftAmount = 0;
     bool hitRight = false;
     float hitRightAmount = 0;
-    // Until the object model keeps these itself: the frame time, the hit display timer and the auto-repair
-    // hold-off.
-    float frameTime = 0;
+    // Until the object model keeps these itself: the hit display timer and the auto-repair hold-off.
     Ogre::Vector3 lastHitPoint = Ogre::Vector3::ZERO;
     float hitTimer = 0;
     float autoRepairDelay = 0;
