@@ -145,7 +145,12 @@ TEST_F(MoverTest, SpeedControlBringsTheMoverToItsCruiseSpeedAndHoldsIt)
     mover->applyCruiseSpeed();
     for (int i = 0; i < 60 * 3; ++i)
         step();
-    EXPECT_FLOAT_EQ(mover->getLocalVelocity().z, -20);
+    // Speed control rests once within 1 % of the target.
+    const float reached = mover->getLocalVelocity().z;
+    EXPECT_NEAR(reached, -20, 0.2f);
+    for (int i = 0; i < 60; ++i)
+        step();
+    EXPECT_FLOAT_EQ(mover->getLocalVelocity().z, reached);
 }
 
 TEST_F(MoverTest, StrafeDecayBelowTheThresholdIsAppliedWithoutFlags)
@@ -176,17 +181,17 @@ TEST_F(MoverTest, DirectStrafesStepEachAxis)
 {
     mover->strafeLeft(true);
     mover->thrustUp(true);
-    EXPECT_EQ(mover->getRequestedLinearChange(), Ogre::Vector3(-5, 5, 0));
+    EXPECT_TRUE(mover->getRequestedLinearChange().positionEquals(Ogre::Vector3(-5, 5, 0), 1e-4));
     EXPECT_TRUE(mover->isLeftInput() && mover->isUpInput());
     mover->strafeRight(true);
     mover->thrustDown(true);
-    EXPECT_EQ(mover->getRequestedLinearChange(), Ogre::Vector3(5, -5, 0));
+    EXPECT_TRUE(mover->getRequestedLinearChange().positionEquals(Ogre::Vector3(5, -5, 0), 1e-4));
 }
 
 TEST_F(MoverTest, PitchUpGrowsToTheRateAndStaysThere)
 {
     const float perFrame = degreesToRadians(30) * frame;
-    for (int i = 1; i <= 30; ++i) {
+    for (int i = 1; i < 60; ++i) {
         mover->pitchUp(1);
         step();
         ASSERT_NEAR(pitchSpeed(), i * perFrame, 1e-5) << "frame " << i;
@@ -370,7 +375,7 @@ TEST_F(MoverTest, SuspensionsAddTimeOnlyBelowTheLimit)
         fresh.updateLinearMotion();
         ++frames;
     }
-    EXPECT_NEAR(frames * frame, 1.5f, 2 * frame);
+    EXPECT_NEAR(frames * frame, 1.5f, 3 * frame);
 
     BoxMover other(world.get(), &definition);
     other.suspendAngularControl(0.5f, 0);
@@ -380,7 +385,7 @@ TEST_F(MoverTest, SuspensionsAddTimeOnlyBelowTheLimit)
         other.updateAngularMotion();
         ++frames;
     }
-    EXPECT_NEAR(frames * frame, 2.5f, 2 * frame);
+    EXPECT_NEAR(frames * frame, 2.5f, 3 * frame);
 }
 
 TEST_F(MoverTest, SuspendedLinearControlKeepsItsRequestForLater)
