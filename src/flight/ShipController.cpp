@@ -1,47 +1,226 @@
 #include "flight/ShipController.h"
 
-#include "flight/ShipHud.h"
+#include <OgreCamera.h>
+
+#include <algorithm>
+
+#include "flight/FlownShip.h"
+#include "frontend/ShipModeCommands.h"
 #include "game/GameShell.h"
 #include "game/GameState.h"
 #include "ships/Ship.h"
+#include "view/ShipCam.h"
 #include "world/WorldFactory.h"
 
 namespace {
 
-Ship* findPlayerShip(const WorldFactory* world)
+const char* const shipCameraRigName = "ShipCamera";
+const float modeMessageSeconds = 5.0f;
+
+Ship* findControlledShip(const WorldFactory* world)
 {
     if (!world)
         return nullptr;
-    for (Ship* candidate : world->getShips())
-        if (candidate->isPlayerShip())
-            return candidate;
-    return nullptr;
+    if (Ship* commandShip = world->getCommandShip())
+        return commandShip;
+    return world->getPlayerShip();
+}
+
+std::vector<ShipCommand> commandsOf(const std::vector<CommandBinding*>& bindings)
+{
+    std::vector<ShipCommand> list;
+    list.reserve(bindings.size());
+    for (const CommandBinding* binding : bindings)
+        list.push_back(static_cast<ShipCommand>(binding->commandID));
+    return list;
 }
 
 } // namespace
 
-ShipController::ShipController(GameState& owner, bool) : gameState(owner), world(owner.getWorld())
+ShipController::ShipController(GameState& owner, bool takeControl)
+    : gameState(owner), world(owner.getWorld()), commands(owner.getShell().shipCommands()),
+      soundCues(owner.getShell().interfaceCues())
 {
-    ship = findPlayerShip(world);
-    if (ship)
+    ship = findControlledShip(world);
+    if (ship) {
         ship->setPlayerControlled(true);
+        if (takeControl)
+            ship->setAIActive(false);
+    }
+    createCamera();
     if (world && owner.getShell().hasGui())
         hud = std::make_unique<ShipHud>(*world, ship, owner.getShipCamera());
+    screenCentreX = owner.getShell().mouseAreaWidth() / 2.0f;
+    screenCentreY = owner.getShell().mouseAreaHeight() / 2.0f;
+    setMouseModeGui();
+    recentreMouse();
 }
 
-ShipController::~ShipController() = default;
+ShipController::~ShipController()
+{
+    // The rig lets go of the game state's camera, which outlives it.
+    camera.reset();
+    if (Ogre::Camera* shared = gameState.getShipCamera(); shared && shared->isAttached())
+        shared->detachFromParent();
+}
+
+void ShipController::createCamera()
+{
+    Ogre::Camera* shared = gameState.getShipCamera();
+    const CameraEnvironment* environment = gameState.getShell().cameraEnvironment();
+    if (!ship || !shared || !environment || !world)
+        return;
+    if (shared->isAttached())
+        shared->detachFromParent();
+    flownShip = std::make_unique<FlownShip>(*ship);
+    camera =
+        std::make_unique<ShipCam>(shared->getSceneManager(), shipCameraRigName, *this, flownShip.get(), *environment);
+}
+
+// ---- Frame -------------------------------------------------------------------------------------
 
 void ShipController::update(float seconds)
 {
-    if (defeated || !controlEnabled)
+    frameTime = seconds;
+    if (defeated)
+        return;
+    if (panelState == PanelState::Flight)
+        updateFlight();
+    updateFeedback();
+}
+
+void ShipController::updateFlight()
+{
+    if (updateLossTimer() || !controlEnabled)
         return;
     if (hud)
-        hud->update(seconds);
+        hud->update(frameTime);
+    targetCycle.update(frameTime);
+}
+
+bool ShipController::updateLossTimer()
+{
+    if (lossTimer < 0.0f)
+        return false;
+    lossTimer -= frameTime;
+    if (lossTimer < 0.0f) {
+        if (ship)
+            controlEnabled = true;
+        else
+            declareDefeat(nullptr);
+    }
+    return true;
+}
+
+void ShipController::updateFeedback()
+{
+    if (flownShip)
+        flownShip->setTimeStep(frameTime);
+    if (camera && (ship || camera->getMode() == CameraMode::Death))
+        camera->update(frameTime);
+    if (ship && ship->isDying() && camera && camera->getMode() != CameraMode::Death) {
+        camera->enterDeathView();
+        if (hud)
+            hud->hide();
+    }
+    primaryFiredThisFrame = false;
+    secondaryFiredThisFrame = false;
+}
+
+// ---- Ship mode ---------------------------------------------------------------------------------
+
+void ShipController::enterShipMode(bool, Ogre::Camera*, bool)
+{
+    flying = true;
+    if (camera)
+        camera->activate();
+    showMessage("Now in SHIP mode...");
+    recentreMouse();
+    panelState = PanelState::Flight;
+    if (ship)
+        resumeFlightView();
+    else if (hud)
+        hud->hide();
+}
+
+void ShipController::resumeFlightView()
+{
+    if (defeated)
+        return;
+    panelState = PanelState::Flight;
+    if (!ship) {
+        lossTimer = 0.0001f;
+        return;
+    }
+    if (camera)
+        camera->activate();
+    updateMouseMode();
+    recentreMouse();
+    showHud();
+}
+
+void ShipController::leaveShipMode(bool applyOverworldEffects)
+{
+    if (camera && camera->isCockpitView()) {
+        camera->leaveCockpit();
+        camera->enterChase();
+    }
+    suspendShipMode(applyOverworldEffects);
+}
+
+void ShipController::suspendShipMode(bool)
+{
+    flying = false;
+    if (panelState == PanelState::Flight)
+        saveHudState();
+    panelState = PanelState::Flight;
+}
+
+void ShipController::saveHudState()
+{
+    if (!hud)
+        return;
+    savedHudMode = hud->getHudMode();
+    hud->hide();
+}
+
+bool ShipController::handleEscape()
+{
+    if (panelState != PanelState::ShipSwitch)
+        return false;
+    toggleShipSwitchPanel();
+    return true;
+}
+
+void ShipController::toggleShipSwitchPanel()
+{
+    if (panelState == PanelState::ShipSwitch) {
+        panelState = PanelState::Flight;
+        if (!defeated)
+            resumeFlightView();
+        return;
+    }
+    if (hud)
+        hud->hide();
+    setMouseModeGui();
+    panelState = PanelState::ShipSwitch;
+}
+
+void ShipController::declareDefeat(PhysicalObject*)
+{
+    controlEnabled = false;
+    if (ship)
+        ship->setAIActive(true);
+    if (hud)
+        hud->hide();
+    setMouseModeGui();
+    gameState.getShell().showDefaultMouseCursor();
+    gameState.showDefeatScreen();
+    defeated = true;
 }
 
 void ShipController::showHud()
 {
-    hudShown = true;
     gameState.getShell().setGuiSheet(GuiSheet::Hud);
     if (hud)
         hud->show();
@@ -49,70 +228,157 @@ void ShipController::showHud()
 
 void ShipController::hideHud()
 {
-    hudShown = false;
     if (hud)
         hud->hide();
 }
 
-void ShipController::enterShipMode(bool, Ogre::Camera*, bool)
-{
-    flying = true;
-    if (world)
-        world->setMessage(WorldFactory::GuiLine, "Now in SHIP mode...", 5.0f);
-    if (ship)
-        resumeFlightView();
-    else
-        hideHud();
-}
+// ---- Input -------------------------------------------------------------------------------------
 
-void ShipController::resumeFlightView()
+void ShipController::onKeyPressed(int key)
 {
-    if (defeated || !ship)
+    if (!controlEnabled || !commands)
         return;
-    showHud();
+    executeCommand(commands->findCommandByKeys(key, commands->getPressedModifier()));
 }
 
-void ShipController::leaveShipMode(bool applyOverworldEffects)
+void ShipController::onKeyReleased(int key)
 {
-    suspendShipMode(applyOverworldEffects);
+    if (!controlEnabled || !commands || panelState != PanelState::Flight)
+        return;
+    if (commands->findCommandByKeys(key, commands->getPressedModifier()) ==
+        static_cast<int>(ShipCommand::EnableMouseGui))
+        updateMouseMode();
 }
 
-void ShipController::suspendShipMode(bool)
+void ShipController::onMouseButtonPressed(int button)
 {
-    flying = false;
-    hideHud();
+    if (!controlEnabled || !commands)
+        return;
+    const int command = commands->getCommandId(button);
+    if (command == static_cast<int>(ShipCommand::TargetSelect) && hud && hud->getMouseMode() == ShipHud::MouseMode::Gui)
+        return;
+    executeCommand(command);
 }
 
-void ShipController::declareDefeat(PhysicalObject*)
+void ShipController::onMouseButtonReleased(int button)
 {
-    controlEnabled = false;
-    hideHud();
-    gameState.showDefeatScreen();
-    defeated = true;
+    if (!controlEnabled || !commands || !hud)
+        return;
+    if (commands->getCommandId(button) == static_cast<int>(ShipCommand::MouseOrbit) &&
+        hud->getMouseMode() == ShipHud::MouseMode::Rotate)
+        setMouseModeGui();
 }
 
-void ShipController::onKeyPressed(int) {}
-void ShipController::onKeyReleased(int) {}
-void ShipController::onMouseMoved(float, float, float, float, float) {}
-void ShipController::onMouseButtonPressed(int) {}
-void ShipController::onMouseButtonReleased(int) {}
-void ShipController::onJoystickButtonPressed(int, int) {}
-void ShipController::onJoystickAxisMoved(int, int, int) {}
+void ShipController::onMouseMoved(float x, float y, float relativeX, float relativeY, float wheel)
+{
+    mouseX = static_cast<int>(x);
+    mouseY = static_cast<int>(y);
+    const int dx = static_cast<int>(relativeX);
+    const int dy = static_cast<int>(relativeY);
+    if (!camera || !hud)
+        return;
+    switch (hud->getMouseMode()) {
+    case ShipHud::MouseMode::Gui:
+        camera->setInput(0, 0, static_cast<int>(wheel), 0, 0);
+        break;
+    case ShipHud::MouseMode::Rotate:
+        camera->setInput(dx * mouseRotateSign, dy * mouseRotateVerticalSign, static_cast<int>(wheel), x, y);
+        break;
+    case ShipHud::MouseMode::Maneuver:
+        camera->setInput(dx, dy * mouseVerticalSign, static_cast<int>(wheel), 0, 0);
+        break;
+    case ShipHud::MouseMode::Turret:
+        camera->setInput(dx, dy * mouseVerticalSign, static_cast<int>(wheel), 0, 0);
+        recentreMouse();
+        break;
+    }
+}
+
+void ShipController::onJoystickButtonPressed(int button, int device)
+{
+    if (joystickEnabled && commands)
+        executeCommand(commands->findCommand(button, 0, 0, device, 0, multiController));
+}
+
+void ShipController::onJoystickAxisMoved(int axis, int value, int device)
+{
+    if (joystickEnabled && commands)
+        executeCommand(commands->findCommand(axis, value, 1, device, 0, multiController));
+}
+
 void ShipController::onJoystickSliderMoved(int, int, int, int) {}
-void ShipController::onJoystickPovMoved(int, int, int) {}
-void ShipController::pollHeldKeys() {}
-void ShipController::pollHeldMouseCommands() {}
-void ShipController::pollHeldJoystickCommands() {}
+
+void ShipController::onJoystickPovMoved(int pov, int direction, int device)
+{
+    if (joystickEnabled && commands)
+        executeCommand(commands->findCommand(pov, direction, 3, device, 0, multiController));
+}
+
+void ShipController::pollHeldKeys()
+{
+    if (controlEnabled && commands)
+        runHeldCommands(commandsOf(commands->getHeldCommands()));
+}
+
+void ShipController::pollHeldMouseCommands()
+{
+    if (!controlEnabled || !commands || !hud)
+        return;
+    const ShipHud::MouseMode mode = hud->getMouseMode();
+    if (mode == ShipHud::MouseMode::Maneuver || mode == ShipHud::MouseMode::Turret)
+        runHeldCommands(commandsOf(commands->collectHeldMouseCommands()));
+}
+
+void ShipController::pollHeldJoystickCommands()
+{
+    if (controlEnabled && joystickEnabled && commands)
+        runHeldCommands(commandsOf(commands->collectHeldCommands(multiController)));
+}
+
+void ShipController::runHeldCommands(std::vector<ShipCommand> held)
+{
+    if (panelState != PanelState::Flight)
+        return;
+    if (!hud || hud->getHudMode() == ShipHud::HudMode::Flight)
+        runHeldCameraCommands(held);
+    runHeldFlightCommands(held);
+}
+
+void ShipController::recentreMouse()
+{
+    mouseX = static_cast<int>(screenCentreX);
+    mouseY = static_cast<int>(screenCentreY);
+}
+
+// ---- World events ------------------------------------------------------------------------------
 
 void ShipController::onObjectRemoved(PhysicalObject* object)
 {
     if (hud)
         hud->onObjectRemoved(object);
-    if (object == ship)
-        ship = nullptr;
+    targetCycle.drop(object);
+    if (object != ship)
+        return;
+    ship = nullptr;
+    if (camera)
+        camera->releaseShip();
+    flownShip.reset();
 }
 
 Ogre::Vector3 ShipController::getCameraPosition() const
 {
+    if (camera)
+        return camera->getCamera()->getDerivedPosition();
+    return getShipPosition();
+}
+
+Ogre::Vector3 ShipController::getShipPosition() const
+{
     return ship ? ship->getPosition() : Ogre::Vector3::ZERO;
+}
+
+void ShipController::showMessage(const std::string& text)
+{
+    if (world)
+        world->setMessage(WorldFactory::GuiLine, text, modeMessageSeconds);
 }

@@ -1,30 +1,47 @@
 #pragma once
 // ShipController: the player's seat in ship mode.
-// - Holds the ship the player flies (the world's command ship, else its player ship; none is allowed)
-//   and turns the input that the game state forwards in ship mode into that ship's commands.
-// - Created by the game state when the player enters space and deleted when the player leaves it.
-// - Promises: with no controlled ship, or after defeat, every input and step does nothing.
-// This first version carries the game state's side of the seat: entering, suspending and resuming ship
-// mode, defeat, the loss of objects, the input entry points and the flight HUD (made only when the
-// program has a GUI); the flight commands and the camera views come with the flight code.
+// - Holds the ship the player flies (the world's command ship, else its player ship; none is allowed),
+//   the ship camera rig on the game state's "ShipCamera" and the flight HUD, and turns the input that
+//   the game state forwards in ship mode into ship-mode commands.
+// - Created by the game state when the player enters space and deleted when the player leaves it; the
+//   game state calls `update` every frame of ship mode and the held-command polls before it.
+// - Promises: with no controlled ship, or after defeat, every input and step does nothing; a pressed
+//   command runs its shared part and then the part of the HUD's view; a turn command turns the ship the
+//   way its name says; refused commands show nothing unless they name a message or the deny cue.
+// Commands are in ShipControllerCommands.cpp, the camera views, mouse modes and turret groups in
+// ShipControllerViews.cpp; the enemy cycle is its own class.
 #include <OgreVector.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "flight/ShipCommand.h"
+#include "flight/ShipHud.h"
+#include "flight/TargetCycle.h"
+#include "view/ShipCamController.h"
+
+class FlownShip;
 class GameState;
+class InterfaceSoundCues;
 class PhysicalObject;
 class Ship;
-class ShipHud;
+class ShipCam;
+class ShipModeCommands;
+class Turret;
 class WorldFactory;
 namespace Ogre {
 class Camera;
 }
 
-class ShipController
+class ShipController : public ShipCamController
 {
 public:
+    enum class PanelState { Flight = 0, ShipSwitch = 1 };
+
+    // takeControl: the crew's AI stops flying the ship.
     ShipController(GameState& gameState, bool takeControl);
-    ~ShipController();
+    ~ShipController() override;
     ShipController(const ShipController&) = delete;
     ShipController& operator=(const ShipController&) = delete;
 
@@ -35,14 +52,20 @@ public:
     void resumeFlightView();
     void leaveShipMode(bool applyOverworldEffects);
     void suspendShipMode(bool applyOverworldEffects);
+    bool handleEscape();
     void declareDefeat(PhysicalObject* object);
     bool isDefeated() const { return defeated; }
     bool isInShipMode() const { return flying; }
+    bool isControlEnabled() const { return controlEnabled; }
+    void toggleShipSwitchPanel();
+    bool isShipSwitchPanelOpen() const { return panelState == PanelState::ShipSwitch; }
+
+    // HUD forwarders.
     void showHud();
     void hideHud();
-    bool isHudShown() const { return hudShown; }
+    bool isHudShown() const { return hud && hud->isShown(); }
     ShipHud* getHud() const { return hud.get(); }
-    void updateMouseMode() {}
+    PhysicalObject* getHudTarget() const { return hud ? hud->getTarget() : nullptr; }
 
     // Input forwarded by the game state in ship mode.
     void onKeyPressed(int key);
@@ -58,24 +81,118 @@ public:
     void pollHeldMouseCommands();
     void pollHeldJoystickCommands();
 
+    // Commands (ShipControllerCommands.cpp).
+    void executeCommand(int commandId);
+    void executeCommonCommand(ShipCommand command);
+    void executeFlightCommand(ShipCommand command);
+    void runHeldFlightCommands(const std::vector<ShipCommand>& commands);
+    void targetObject(PhysicalObject* object);
+    bool isPilotBlocked() const;
+
     // Common commands that act on the controlled ship.
     void toggleCrewControl() {}
     void launchFighters() {}
     void launchAllFighters() {}
+
+    // Camera views and mouse modes (ShipControllerViews.cpp).
+    void setCameraCockpitActual();
+    void setCameraCockpit();
+    void setCameraChase();
+    void setCameraOrbital();
+    void setCameraTurret();
+    void setCameraCommand();
+    void enableMouseGui();
+    void updateMouseMode();
+    void setMouseModeGui();
+    void setMouseModeManeuver();
+    void setMouseModeRotate();
+    void setMouseModeTurret();
+    void leaveHudView();
+    int getTurretGroup() const { return turretGroup; }
+    const std::vector<Turret*>& getSelectedTurrets() const { return selectedTurrets; }
+    Turret* getCurrentTurret() const { return currentTurret; }
+    void runHeldCameraCommands(std::vector<ShipCommand>& commands);
+    ShipCam* getCamera() const { return camera.get(); }
+
+    // What the ship camera asks of the controller.
+    void setShipFlag(bool visible) override;
+    void refreshCockpitWeapons() override {}
+    void requestSlowMotion() override {}
+    void setMouseManeuver() override { setMouseModeManeuver(); }
+    void playShipSwitchMove() override {}
 
     // World events.
     void onObjectRemoved(PhysicalObject* object);
 
     Ship* getShip() const { return ship; }
     Ogre::Vector3 getCameraPosition() const;
+    Ogre::Vector3 getShipPosition() const;
+    bool wasPrimaryFiredThisFrame() const { return primaryFiredThisFrame; }
+
+    // Options.
+    void setCrewControlOverride(bool on) { crewControlOverride = on; }
+    void setTurretCrewControlOnOnEnter(bool on) { turretCrewControlOnOnEnter = on; }
+    void setTurretCrewControlOffOnLeave(bool on) { turretCrewControlOffOnLeave = on; }
+    void setFlipMouseVert(bool on) { mouseVerticalSign = on ? -1 : 1; }
+    void setFlipMouseRot(bool on) { mouseRotateSign = on ? -1 : 1; }
+    void setFlipMouseVertRot(bool on) { mouseRotateVerticalSign = on ? -1 : 1; }
 
 private:
+    void createCamera();
+    void updateFlight();
+    bool updateLossTimer();
+    void updateFeedback();
+    void recentreMouse();
+    void runHeldCommands(std::vector<ShipCommand> commands);
+    void saveHudState();
+    bool isFireBlocked() const;
+    void firePrimary();
+    void fireSecondary();
+    void selectAdjacentTarget(bool next);
+    PhysicalObject* currentTargetForCycle() const;
+    void showMessage(const std::string& text);
+    void deny();
+    bool isCrewFlying() const;
+    bool mouseControlsView() const;
+    void leaveTurretView();
+    void leaveCommandView();
+    void clearTurretSelection();
+    void restoreTurretRoles();
+    void selectNextTurretGroup();
+    std::vector<Turret*> nextTurretGroup(const std::vector<Turret*>& candidates);
+    std::vector<Turret*> armedTurrets() const;
+
     GameState& gameState;
     WorldFactory* world;
+    ShipModeCommands* commands;
+    InterfaceSoundCues* soundCues;
+    PanelState panelState = PanelState::Flight;
     Ship* ship = nullptr;
+    Turret* currentTurret = nullptr;
+    int turretGroup = 4;
+    std::vector<Turret*> selectedTurrets;
+    std::unique_ptr<FlownShip> flownShip;
+    std::unique_ptr<ShipCam> camera;
     std::unique_ptr<ShipHud> hud;
+    ShipHud::HudMode savedHudMode = ShipHud::HudMode::Flight;
+    float lossTimer = -0.1f;
+    float frameTime = 0.0f;
     bool controlEnabled = true;
     bool defeated = false;
     bool flying = false;
-    bool hudShown = false;
+    bool joystickEnabled = false;
+    bool multiController = false;
+    int mouseX = 0;
+    int mouseY = 0;
+    float screenCentreX = 0.0f;
+    float screenCentreY = 0.0f;
+    bool turretCrewControlOnOnEnter = true;
+    bool turretCrewControlOffOnLeave = true;
+    int mouseVerticalSign = 1;
+    int mouseRotateVerticalSign = 1;
+    int mouseRotateSign = 1;
+    bool crewControlOverride = false;
+    bool primaryFiredThisFrame = false;
+    bool secondaryFiredThisFrame = false;
+    TargetCycle targetCycle;
 };

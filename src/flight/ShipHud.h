@@ -21,6 +21,7 @@ class ShipHud
 {
 public:
     enum class MouseMode { Gui = 0, Rotate = 7, Maneuver = 8, Turret = 9 };
+    enum class HudMode { Flight = 0, Turret = 1, Command = 2 };
 
     ShipHud(WorldFactory& world, Ship* ship, Ogre::Camera* camera);
     ShipHud(const ShipHud&) = delete;
@@ -32,6 +33,10 @@ public:
     void toggle();
     bool isShown() const { return shown; }
     void setMouseMode(MouseMode mode) { mouseMode = mode; }
+    MouseMode getMouseMode() const { return mouseMode; }
+    HudMode getHudMode() const { return hudMode; }
+    // The view the HUD follows; the turret and command views keep the flight view's panels.
+    void setHudMode(HudMode mode) { hudMode = mode; }
 
     // The flight view's target: the flown ship's own target.
     PhysicalObject* getTarget() const;
@@ -58,6 +63,7 @@ private:
     Ogre::Camera* camera;
     bool shown = false;
     MouseMode mouseMode = MouseMode::Gui;
+    HudMode hudMode = HudMode::Flight;
     PhysicalObject* target = nullptr;
     PhysicalObject* hovered = nullptr;
     float panelTimer = 0.0f;

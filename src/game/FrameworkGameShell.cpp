@@ -12,6 +12,8 @@
 #include "framework/OgreFramework.h"
 #include "frontend/CommonCommands.h"
 #include "frontend/ControlMapping.h"
+#include "frontend/ShipModeCommands.h"
+#include "game/LoadFailureNotice.h"
 #include "platform/SoundManager.h"
 #include "platform/System.h"
 
@@ -51,6 +53,7 @@ void FrameworkGameShell::logLine(const std::string& line)
 void FrameworkGameShell::reportLoadFailure(const std::string& message)
 {
     platform::reportError(message);
+    LoadFailureNotice::show(message);
 }
 
 Ogre::Root* FrameworkGameShell::root()
@@ -285,6 +288,11 @@ ControlMapping* FrameworkGameShell::controlMapping() const
 CommonCommands* FrameworkGameShell::commonCommands() const
 {
     return CommonCommands::getSingletonPtr();
+}
+
+ShipModeCommands* FrameworkGameShell::shipCommands() const
+{
+    return ShipModeCommands::getSingletonPtr();
 }
 
 UnlockManager* FrameworkGameShell::unlockManager() const

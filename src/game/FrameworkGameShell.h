@@ -2,6 +2,7 @@
 // The game state's shell over the framework: every operation forwards to the framework object, the
 // GUI system and the sound system of the running program.
 #include "game/GameShell.h"
+#include "view/FrameworkCameraEnvironment.h"
 
 class FrameworkGameShell : public GameShell
 {
@@ -54,6 +55,7 @@ public:
     Options* options() const override;
     ControlMapping* controlMapping() const override;
     CommonCommands* commonCommands() const override;
+    ShipModeCommands* shipCommands() const override;
     UnlockManager* unlockManager() const override;
     DataLibrary* dataLibrary() const override;
     InterfaceSoundCues* interfaceCues() const override;
@@ -61,4 +63,8 @@ public:
     MusicManager* music() const override;
     void keepMusic(MusicManager* music) override;
     ScreenEffectManager* screenEffects() const override;
+    const CameraEnvironment* cameraEnvironment() const override { return &environment; }
+
+private:
+    FrameworkCameraEnvironment environment;
 };

@@ -11,6 +11,7 @@ class Root;
 class SceneManager;
 } // namespace Ogre
 class AppState;
+class CameraEnvironment;
 class CommonCommands;
 class DataLibrary;
 class ControlMapping;
@@ -18,6 +19,7 @@ class InterfaceSoundCues;
 class MusicManager;
 class Options;
 class ScreenEffectManager;
+class ShipModeCommands;
 class UnlockManager;
 
 // The layouts the game state puts up as the GUI sheet.
@@ -85,6 +87,7 @@ public:
     virtual Options* options() const = 0;
     virtual ControlMapping* controlMapping() const = 0;
     virtual CommonCommands* commonCommands() const = 0;
+    virtual ShipModeCommands* shipCommands() const = 0;
     virtual UnlockManager* unlockManager() const = 0;
     virtual DataLibrary* dataLibrary() const = 0;
     virtual InterfaceSoundCues* interfaceCues() const = 0;
@@ -92,4 +95,6 @@ public:
     virtual MusicManager* music() const = 0;
     virtual void keepMusic(MusicManager* music) = 0;
     virtual ScreenEffectManager* screenEffects() const = 0;
+    // What the camera rigs read of the window and the settings; null without a window.
+    virtual const CameraEnvironment* cameraEnvironment() const = 0;
 };

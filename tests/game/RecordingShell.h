@@ -8,6 +8,7 @@
 
 #include "game/GameShell.h"
 #include "support/HeadlessOgre.h"
+#include "view/FixedCameraEnvironment.h"
 
 class RecordingShell : public GameShell
 {
@@ -34,7 +35,7 @@ public:
     std::string chosenSaveName() const override { return saveName; }
     bool chosenSaveIsAutosave() const override { return saveIsAutosave; }
 
-    bool hasGui() const override { return false; }
+    bool hasGui() const override { return gui; }
     void setGuiSheet(GuiSheet sheet) override { this->sheet = sheet; }
     void showDefaultMouseCursor() override {}
     void pulseGui(float) override { events.push_back("gui pulse"); }
@@ -65,6 +66,7 @@ public:
     Options* options() const override { return nullptr; }
     ControlMapping* controlMapping() const override { return nullptr; }
     CommonCommands* commonCommands() const override { return nullptr; }
+    ShipModeCommands* shipCommands() const override { return shipModeCommands; }
     UnlockManager* unlockManager() const override { return nullptr; }
     DataLibrary* dataLibrary() const override { return nullptr; }
     InterfaceSoundCues* interfaceCues() const override { return cues; }
@@ -72,6 +74,7 @@ public:
     MusicManager* music() const override { return musicManager; }
     void keepMusic(MusicManager* kept) override { musicManager = kept; }
     ScreenEffectManager* screenEffects() const override { return nullptr; }
+    const CameraEnvironment* cameraEnvironment() const override { return &environment; }
 
     std::vector<std::string>& events;
     std::vector<std::string> failures;
@@ -83,6 +86,9 @@ public:
     std::string typedSaveName;
     GuiSheet sheet = GuiSheet::None;
     bool ctrlAlt = false;
+    bool gui = false;
     InterfaceSoundCues* cues = nullptr;
     MusicManager* musicManager = nullptr;
+    ShipModeCommands* shipModeCommands = nullptr;
+    FixedCameraEnvironment environment;
 };

@@ -1,0 +1,229 @@
+// ShipController: the ship-mode commands, pressed and held, and the targeting they share.
+#include <algorithm>
+
+#include "data/Ship_LibraryObject.h"
+#include "flight/ShipController.h"
+#include "game/InterfaceSoundCues.h"
+#include "objects/Asteroid.h"
+#include "objects/CargoPod.h"
+#include "objects/Planet.h"
+#include "ships/Ship.h"
+#include "stations/AsteroidBase.h"
+#include "stations/Station.h"
+#include "view/ShipCam.h"
+#include "weapons/Turret.h"
+#include "world/WorldFactory.h"
+
+namespace {
+
+// Ships and stations hostile to the ship, nearest first.
+std::vector<PhysicalObject*> hostilesByDistance(const WorldFactory& world, const Ship& ship)
+{
+    std::vector<PhysicalObject*> found;
+    const auto collect = [&](PhysicalObject* object) {
+        if (object != &ship && !object->isRemoved() && object->isHostileTo(&ship))
+            found.push_back(object);
+    };
+    std::for_each(world.getShips().begin(), world.getShips().end(), collect);
+    std::for_each(world.getStations().begin(), world.getStations().end(), collect);
+    const Ogre::Vector3 from = ship.getPosition();
+    std::stable_sort(found.begin(), found.end(), [&](PhysicalObject* a, PhysicalObject* b) {
+        return from.squaredDistance(a->getPosition()) < from.squaredDistance(b->getPosition());
+    });
+    return found;
+}
+
+// What next_target and previous_target step through, in the world's list order.
+std::vector<PhysicalObject*> targetCandidates(const WorldFactory& world, const Ship* own)
+{
+    std::vector<PhysicalObject*> found;
+    const auto collect = [&](const auto& list) {
+        for (PhysicalObject* object : list)
+            if (object != own && !object->isRemoved())
+                found.push_back(object);
+    };
+    collect(world.getShips());
+    collect(world.getCargoPods());
+    collect(world.getStations());
+    collect(world.getPlanets());
+    collect(world.getAsteroidBases());
+    collect(world.getAsteroids());
+    return found;
+}
+
+} // namespace
+
+void ShipController::executeCommand(int commandId)
+{
+    if (panelState == PanelState::ShipSwitch || commandId < 0 || commandId > static_cast<int>(ShipCommand::Insult))
+        return;
+    const auto command = static_cast<ShipCommand>(commandId);
+    executeCommonCommand(command);
+    if (!hud || hud->getHudMode() == ShipHud::HudMode::Flight)
+        executeFlightCommand(command);
+}
+
+bool ShipController::isPilotBlocked() const
+{
+    return !ship || (isCrewFlying() && !crewControlOverride);
+}
+
+bool ShipController::isCrewFlying() const
+{
+    return ship && ship->isAIActive();
+}
+
+void ShipController::deny()
+{
+    if (soundCues)
+        soundCues->playDeny00();
+}
+
+void ShipController::executeCommonCommand(ShipCommand command)
+{
+    switch (command) {
+    case ShipCommand::MouseOrbit:
+        if (camera && camera->isOrbitView())
+            setMouseModeRotate();
+        break;
+    case ShipCommand::TargetNearestTargeting:
+        if (!isPilotBlocked())
+            targetObject(world->getNearestShipMatching(ship, true));
+        break;
+    case ShipCommand::TargetEnemy:
+        if (ship)
+            targetObject(
+                targetCycle.next([this] { return hostilesByDistance(*world, *ship); }, currentTargetForCycle()));
+        break;
+    case ShipCommand::TargetMissile:
+        if (!isPilotBlocked())
+            targetObject(world->getNearestIncomingMissile(ship));
+        break;
+    case ShipCommand::NextTarget:
+    case ShipCommand::PreviousTarget:
+        if (controlEnabled)
+            selectAdjacentTarget(command == ShipCommand::NextTarget);
+        break;
+    case ShipCommand::CockpitActual:
+        setCameraCockpitActual();
+        break;
+    case ShipCommand::Cockpit:
+        setCameraCockpit();
+        break;
+    case ShipCommand::Chase:
+        setCameraChase();
+        break;
+    case ShipCommand::Orbit:
+        setCameraOrbital();
+        break;
+    case ShipCommand::Turret:
+        setCameraTurret();
+        break;
+    case ShipCommand::Command:
+        setCameraCommand();
+        break;
+    case ShipCommand::EnableMouseGui:
+        enableMouseGui();
+        break;
+    case ShipCommand::ToggleHud:
+        if (controlEnabled && hud)
+            hud->toggle();
+        break;
+    default:
+        break;
+    }
+}
+
+void ShipController::executeFlightCommand(ShipCommand command)
+{
+    if (command == ShipCommand::TargetTargetsTarget) {
+        PhysicalObject* selected = getHudTarget();
+        if (selected && ship)
+            ship->setTargetDirect(selected->getTarget());
+        return;
+    }
+    if (command != ShipCommand::AllTurretsAuto || !controlEnabled || isCrewFlying())
+        return;
+    const std::vector<Turret*> turrets = ship->getTurrets();
+    const bool nonePrimary = std::none_of(turrets.begin(), turrets.end(), [](Turret* t) { return t->isPrimary(); });
+    for (Turret* turret : turrets)
+        turret->setPrimary(nonePrimary);
+    showMessage(nonePrimary ? "All Turrets: [colour='FF00FF00']Primary" : "All Turrets: [colour='FFFF0000']Auto");
+}
+
+void ShipController::runHeldFlightCommands(const std::vector<ShipCommand>& held)
+{
+    for (ShipCommand command : held) {
+        if (command == ShipCommand::FirePrimary)
+            firePrimary();
+        else if (command == ShipCommand::FireSecondary)
+            fireSecondary();
+    }
+}
+
+bool ShipController::isFireBlocked() const
+{
+    if (!ship)
+        return true;
+    const Ship_LibraryObject* definition = ship->getShipDefinition();
+    if (!definition || !definition->bPlayerSharedFire)
+        return false;
+    return primaryFiredThisFrame || secondaryFiredThisFrame;
+}
+
+void ShipController::firePrimary()
+{
+    if (isFireBlocked())
+        return;
+    primaryFiredThisFrame = true;
+    if (hud && hud->getHudMode() != ShipHud::HudMode::Flight)
+        return;
+    if (!isPilotBlocked())
+        ship->firePrimaryWeapons(true);
+}
+
+void ShipController::fireSecondary()
+{
+    if (isPilotBlocked() || isFireBlocked())
+        return;
+    secondaryFiredThisFrame = true;
+    ship->fireSecondaryWeapons(true);
+}
+
+PhysicalObject* ShipController::currentTargetForCycle() const
+{
+    if (currentTurret)
+        return currentTurret->getTarget();
+    return ship ? ship->getTarget() : nullptr;
+}
+
+void ShipController::targetObject(PhysicalObject* object)
+{
+    if (!object) {
+        deny();
+        return;
+    }
+    if (currentTurret) {
+        currentTurret->setTarget(object, true);
+        return;
+    }
+    if (ship->orderOnObject(object, true, false))
+        showMessage("Target is now: " + ship->getTargetName());
+}
+
+void ShipController::selectAdjacentTarget(bool next)
+{
+    const std::vector<PhysicalObject*> candidates = targetCandidates(*world, ship);
+    if (candidates.empty() || !ship)
+        return;
+    const auto found = std::find(candidates.begin(), candidates.end(), ship->getTarget());
+    const long index = found == candidates.end() ? -1 : found - candidates.begin();
+    const long last = static_cast<long>(candidates.size()) - 1;
+    long chosen = 0;
+    if (next)
+        chosen = (index == -1 || index == last) ? 0 : index + 1;
+    else
+        chosen = index == -1 ? 0 : (index == 0 ? last : index - 1);
+    // In the flight view a selection is an order onto the object; without the crew it is the target.
+    ship->orderOnObject(candidates[static_cast<std::size_t>(chosen)], true, false);
+}

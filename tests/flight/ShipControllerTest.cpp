@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <OIS/OISKeyboard.h>
+#include <OIS/OISMouse.h>
+
+#include <memory>
+
+#include "flight/ShipController.h"
+#include "framework/Faction.h"
+#include "framework/Hash.h"
+#include "frontend/ShipModeCommands.h"
+#include "game/GameFixture.h"
+#include "ships/Ship.h"
+#include "support/GuiTestSystem.h"
+#include "view/ShipCam.h"
+#include "world/WorldFactory.h"
+
+namespace {
+
+// A game in space whose world holds the player's ship at the origin, facing -Z, and three others: two
+// pirates ahead (the nearer first) and a ship of the player's own side; the controller is made over them
+// with the default ship-mode key map and the HUD on the GUI without a window.
+class Controller : public GameFixture
+{
+protected:
+    static void SetUpTestSuite() { GuiTestSystem::start(); }
+    static void TearDownTestSuite() { GuiTestSystem::stop(); }
+
+    Controller()
+    {
+        shell.gui = true;
+        shell.shipModeCommands = &keyMap;
+        enterSpace();
+        player = addShip("player", "Kestrel", true, Ogre::Vector3::ZERO, &own);
+        nearPirate = addShip("pirate1", "Raider One", false, Ogre::Vector3(0, 0, -300), &pirates);
+        farPirate = addShip("pirate2", "Raider Two", false, Ogre::Vector3(0, 0, -900), &pirates);
+        wingman = addShip("wing", "Wingman", false, Ogre::Vector3(100, 0, 0), &own);
+        game.deleteShipController();
+        game.ensureShipController(true);
+        controller = game.getShipController();
+        controller->enterShipMode(false, nullptr, false);
+    }
+    ~Controller() override { game.exit(); }
+
+    Ship* addShip(const std::string& name, const std::string& shown, bool playerShip, const Ogre::Vector3& at,
+                  Faction* side)
+    {
+        WorldFactory* world = game.getWorld();
+        auto* ship = new Ship(world, name, shown, nullptr, playerShip, Ogre::Quaternion::IDENTITY, at, 0u);
+        world->insertObject(ship);
+        ship->setFactionPointer(side);
+        return ship;
+    }
+    std::string guiLine() const { return game.getWorld()->getMessageText(WorldFactory::GuiLine); }
+    void press(OIS::KeyCode key) { controller->onKeyPressed(key); }
+    // Frames until the camera's transitions are over.
+    void settle()
+    {
+        for (int i = 0; i < 240; ++i)
+            controller->update(1.0f / 60.0f);
+    }
+
+    ShipModeCommands keyMap{InputDevices{}};
+    Faction own{nullptr, 0, hashString("player")};
+    Faction pirates{nullptr, 8, hashString("pirates")};
+    Ship* player = nullptr;
+    Ship* nearPirate = nullptr;
+    Ship* farPirate = nullptr;
+    Ship* wingman = nullptr;
+    ShipController* controller = nullptr;
+};
+
+TEST_F(Controller, TheViewKeysMoveTheCameraAndSayWhichViewIsOn)
+{
+    struct Case
+    {
+        OIS::KeyCode key;
+        const char* message;
+        CameraMode view;
+        bool nearView;
+    };
+    const Case cases[] = {
+        {OIS::KC_F3, "Camera mode set to CHASE...", CameraMode::Chase, false},
+        {OIS::KC_F2, "Camera mode set to COCKPIT...", CameraMode::Chase, true},
+        {OIS::KC_F1, "Camera mode set to COCKPIT ACTUAL...", CameraMode::Cockpit, false},
+        {OIS::KC_F6, "Camera mode set to ORBITAL...", CameraMode::Orbit, false},
+        {OIS::KC_F3, "Camera mode set to CHASE...", CameraMode::Chase, false},
+    };
+    for (const Case& c : cases) {
+        game.getWorld()->setMessage(WorldFactory::GuiLine, "", 5);
+        press(c.key);
+        EXPECT_EQ(guiLine(), c.message);
+        settle();
+        ShipCam& camera = *controller->getCamera();
+        EXPECT_EQ(camera.getMode(), c.view) << c.message;
+        if (c.view == CameraMode::Chase) {
+            EXPECT_EQ(camera.isNearView(), c.nearView) << c.message;
+        }
+    }
+    // The chase key in the chase view does nothing and says nothing.
+    game.getWorld()->setMessage(WorldFactory::GuiLine, "quiet", 5);
+    press(OIS::KC_F3);
+    EXPECT_EQ(guiLine(), "quiet");
+}
+
+TEST_F(Controller, TheMouseFollowsTheView)
+{
+    press(OIS::KC_F3);
+    settle();
+    EXPECT_EQ(controller->getHud()->getMouseMode(), ShipHud::MouseMode::Maneuver);
+    press(OIS::KC_F6);
+    EXPECT_EQ(controller->getHud()->getMouseMode(), ShipHud::MouseMode::Gui);
+    EXPECT_EQ(guiLine(), "Camera mode set to ORBITAL...");
+    settle();
+    // A left click in the GUI mouse mode selects nothing.
+    controller->onMouseButtonPressed(OIS::MB_Left);
+    EXPECT_EQ(player->getTarget(), nullptr);
+    // The orbit button rotates the view while it is held.
+    controller->onMouseButtonPressed(OIS::MB_Right);
+    EXPECT_EQ(controller->getHud()->getMouseMode(), ShipHud::MouseMode::Rotate);
+    controller->onMouseButtonReleased(OIS::MB_Right);
+    EXPECT_EQ(controller->getHud()->getMouseMode(), ShipHud::MouseMode::Gui);
+    // Back in the chase view: the GUI mouse key frees the cursor, and announces it only once.
+    press(OIS::KC_F3);
+    EXPECT_EQ(controller->getHud()->getMouseMode(), ShipHud::MouseMode::Maneuver);
+    press(OIS::KC_CAPITAL);
+    EXPECT_EQ(controller->getHud()->getMouseMode(), ShipHud::MouseMode::Gui);
+    EXPECT_EQ(guiLine(), "Mouse mode set to GUI...");
+    game.getWorld()->setMessage(WorldFactory::GuiLine, "quiet", 5);
+    controller->setMouseModeGui();
+    EXPECT_EQ(guiLine(), "quiet");
+}
+
+TEST_F(Controller, TheEnemyKeyCyclesThroughHostilesNearestFirst)
+{
+    press(OIS::KC_T);
+    EXPECT_EQ(player->getTarget(), nearPirate);
+    EXPECT_EQ(guiLine(), "Target is now: pirate1");
+    press(OIS::KC_T);
+    EXPECT_EQ(player->getTarget(), farPirate);
+    // The list ran out: it is filled again and starts from the nearest.
+    press(OIS::KC_T);
+    EXPECT_EQ(player->getTarget(), nearPirate);
+    // After more than two seconds without a press the cycle starts again at the nearest.
+    press(OIS::KC_T);
+    EXPECT_EQ(player->getTarget(), farPirate);
+    for (int i = 0; i < 130; ++i)
+        controller->update(1.0f / 60.0f);
+    press(OIS::KC_T);
+    EXPECT_EQ(player->getTarget(), nearPirate);
+}
+
+TEST_F(Controller, NextAndPreviousTargetWalkTheWorldsListsWithoutTheOwnShip)
+{
+    // Without a target both keys take the first candidate.
+    const OIS::KeyCode next = OIS::KC_COMMA;
+    const OIS::KeyCode previous = OIS::KC_PERIOD;
+    press(next);
+    EXPECT_EQ(player->getTarget(), nearPirate);
+    player->setTargetDirect(nullptr);
+    press(previous);
+    EXPECT_EQ(player->getTarget(), nearPirate);
+    // Backwards from the first wraps to the last; forwards from the last wraps to the first.
+    press(previous);
+    EXPECT_EQ(player->getTarget(), wingman);
+    press(next);
+    EXPECT_EQ(player->getTarget(), nearPirate);
+    press(next);
+    EXPECT_EQ(player->getTarget(), farPirate);
+}
+
+TEST_F(Controller, FireCommandsPullTheTriggersOnlyWhileThePilotFlies)
+{
+    controller->runHeldFlightCommands({ShipCommand::FirePrimary, ShipCommand::FireSecondary});
+    EXPECT_TRUE(player->getPrimaryTrigger());
+    EXPECT_TRUE(player->getSecondaryTrigger());
+    player->setPrimaryTrigger(false);
+    player->setSecondaryTrigger(false);
+    // With the crew flying and no override, the pilot's triggers are refused.
+    player->setAIActive(true);
+    controller->runHeldFlightCommands({ShipCommand::FirePrimary, ShipCommand::FireSecondary});
+    EXPECT_FALSE(player->getPrimaryTrigger());
+    EXPECT_FALSE(player->getSecondaryTrigger());
+    controller->setCrewControlOverride(true);
+    controller->runHeldFlightCommands({ShipCommand::FirePrimary});
+    EXPECT_TRUE(player->getPrimaryTrigger());
+}
+
+TEST_F(Controller, TheCommandViewWithoutTurretsControlsNone)
+{
+    press(OIS::KC_F5);
+    EXPECT_EQ(controller->getHud()->getHudMode(), ShipHud::HudMode::Command);
+    EXPECT_TRUE(controller->getSelectedTurrets().empty());
+    press(OIS::KC_F4);
+    EXPECT_EQ(guiLine(), "No turrets...");
+    press(OIS::KC_F3);
+    EXPECT_EQ(controller->getHud()->getHudMode(), ShipHud::HudMode::Flight);
+    EXPECT_EQ(controller->getTurretGroup(), 4);
+}
+
+TEST_F(Controller, NothingRunsAfterDefeat)
+{
+    controller->declareDefeat(player);
+    EXPECT_TRUE(controller->isDefeated());
+    EXPECT_FALSE(controller->isHudShown());
+    press(OIS::KC_T);
+    EXPECT_EQ(player->getTarget(), nullptr);
+    EXPECT_TRUE(player->isAIActive()) << "the crew takes the ship back";
+}
+
+} // namespace
