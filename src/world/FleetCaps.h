@@ -31,6 +31,8 @@ public:
     Ogre::Vector3 addArrivalOffset(const PhysicalObject* destination, const Ogre::Vector3& size);
     // A ship no longer heads there; the destination's record goes once no ship does.
     void releaseArrival(const PhysicalObject* destination);
+    // Every destination's record goes (when the game state enters ship mode).
+    void clearArrivalOffsets() { arrivalOffsets.clear(); }
     // A destination that leaves the world takes its record with it.
     void forget(const PhysicalObject* destination) { releaseAll(destination); }
 

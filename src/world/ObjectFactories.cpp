@@ -261,26 +261,6 @@ AreaOfEffectObject* ObjectFactories::createAreaOfEffect(std::uint32_t id, const 
     return field;
 }
 
-Mine* ObjectFactories::createMine(std::uint32_t id, PhysicalObject* owner, const Ogre::Vector3& velocity,
-                                  const Ogre::Quaternion& orientation, const Ogre::Vector3& position, float life)
-{
-    MunitionPool<Mine>& pool = world.minePoolFor(id);
-    Mine* mine = nullptr;
-    if (!pool.idle.empty()) {
-        mine = pool.idle.front();
-        pool.idle.erase(pool.idle.begin());
-    } else {
-        Mine_LibraryObject* definition = library ? library->getMine(id) : nullptr;
-        if (!definition)
-            return nullptr;
-        mine = new Mine(&world, definition->name + makeUniqueSuffix(), definition);
-        mine->createBody();
-    }
-    mine->place(owner, velocity, orientation, position, life);
-    pool.active.push_back(mine);
-    return mine;
-}
-
 void ObjectFactories::assignPilotName(Ship* ship)
 {
     if (ship->needsPilotName() && ship->getFactionType() == 0)

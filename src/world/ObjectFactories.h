@@ -78,9 +78,6 @@ public:
     AreaOfEffectObject* createAreaOfEffect(std::uint32_t definition, const Ogre::Vector3& position,
                                            const Ogre::Vector3& size);
 
-    // An idle mine of that definition taken up again (the oldest first), or a new one; placed and made active.
-    Mine* createMine(std::uint32_t definition, PhysicalObject* owner, const Ogre::Vector3& velocity,
-                     const Ogre::Quaternion& orientation, const Ogre::Vector3& position, float life);
     // A ship of the player's side that may carry a pilot name and has none draws a call sign.
     void assignPilotName(Ship* ship);
 

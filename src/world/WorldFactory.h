@@ -17,10 +17,14 @@
 #include "world/FleetCaps.h"
 #include "world/GateTravelRecords.h"
 #include "world/GravityHops.h"
+#include "world/LeaveSpaceChecks.h"
 #include "world/MessageLines.h"
+#include "world/MissionRewards.h"
 #include "world/MunitionPools.h"
 #include "world/ObjectFactories.h"
 #include "world/SectorLoader.h"
+#include "world/TargetChoice.h"
+#include "world/WorldDifficulty.h"
 #include "world/WorldQueries.h"
 
 #include <OgreQuaternion.h>
@@ -231,11 +235,6 @@ public:
     {
         return factories.createAreaOfEffect(definition, position, size);
     }
-    Mine* createMine(std::uint32_t definition, PhysicalObject* owner, const Ogre::Vector3& velocity,
-                     const Ogre::Quaternion& q, const Ogre::Vector3& position, float life)
-    {
-        return factories.createMine(definition, owner, velocity, q, position, life);
-    }
     void assignPilotName(Ship* ship) { factories.assignPilotName(ship); }
     std::string makeUniqueSuffix() { return factories.makeUniqueSuffix(); }
     int nextLaunchNumber() { return factories.nextLaunchNumber(); }
@@ -286,8 +285,28 @@ public:
                                    const std::vector<Ogre::Vector3>& barrels, std::uint32_t definitionHash,
                                    bool onTurret);
     Turret* createTurret(PhysicalObject* owner, const std::string& name, const TurretMount& record);
-    // Takes the oldest idle projectile of the definition's pool (a new one when none is idle), launches it
-    // and files it as active; null when the library does not know the definition.
+    // Munition pools (WorldFactoryWeapons.cpp). Taking: the oldest idle munition of the definition's pool, or a
+    // new one named after the key and the pool's size when none is idle; the pool is made on first use and
+    // stays, empty, when the library does not know the definition (null). A taken munition is on no list.
+    Projectile* takeProjectile(std::uint32_t definitionKey);
+    Missile* takeMissile(std::uint32_t definitionKey);
+    Mine* takeMine(std::uint32_t definitionKey);
+    // Each takes a munition, launches or places it and files it as active; null when none could be taken.
+    Missile* launchMissile(std::uint32_t definitionKey, PhysicalObject* owner, PhysicalObject* target,
+                           const Ogre::Vector3& velocity, const Ogre::Quaternion& orientation,
+                           Ogre::SceneNode* launcherNode, const Ogre::Vector3& offset);
+    Mine* dropMine(std::uint32_t definitionKey, PhysicalObject* owner, PhysicalObject* target,
+                   const Ogre::Vector3& velocity, const Ogre::Quaternion& orientation, Ogre::SceneNode* launcherNode,
+                   const Ogre::Vector3& offset);
+    Mine* createMine(std::uint32_t definitionKey, PhysicalObject* owner, const Ogre::Vector3& velocity,
+                     const Ogre::Quaternion& orientation, const Ogre::Vector3& position, float life);
+    // A salvo of count mines (kind 10) or missiles from the launcher's position, the k-th turned by 25 k / count
+    // degrees plus a random 0 to 24 about each of yaw and pitch, each to a random side, released at the base
+    // velocity plus exitSpeed along the launcher's facing. With limitGenerations the counter first drops by one
+    // and each munition keeps its new value; a counter below 0 makes nothing.
+    void spawnSwarm(PhysicalObject* launcher, PhysicalObject* owner, const Ogre::Vector3& baseVelocity,
+                    PhysicalObject* target, bool limitGenerations, int count, int kind, std::uint32_t definitionKey,
+                    float exitSpeed, int& generationCounter);
     Projectile* fireProjectile(std::uint32_t definitionKey, PhysicalObject* owner, const Ogre::Vector3& ownerVelocity,
                                const Ogre::Quaternion& mountOrientation, const Ogre::Quaternion& aimOrientation,
                                const Ogre::Vector3& mountPosition, const Ogre::Vector3& barrelOffset,
@@ -297,7 +316,26 @@ public:
     // nearest hostile ship of the first class of the list that has one within range.
     PhysicalObject* getNearestIncomingMissile(PhysicalObject* to) const;
     PhysicalObject* getNearestShipMatching(PhysicalObject* from, bool targetingMe) const;
-    PhysicalObject* getBestTarget(PhysicalObject* from, const TargetPriorityList& priorities, float range) const;
+
+    // Target choice by priority lists (see TargetChoice).
+    PhysicalObject* getBestTarget(PhysicalObject* asker, const TargetPriorityList& priorities, float range) const
+    {
+        return targetChoice.getBestTarget(asker, priorities, range);
+    }
+    PhysicalObject* getFallbackTarget(PhysicalObject* asker, float range) const
+    {
+        return targetChoice.getFallbackTarget(asker, range);
+    }
+    PhysicalObject* getAttackerByPriority(PhysicalObject* asker, const PhysicalObject* positionObject,
+                                          const TargetPriorityList& priorities) const
+    {
+        return targetChoice.getAttackerByPriority(asker, positionObject, priorities);
+    }
+    PhysicalObject* getFriendlyByPriority(const PhysicalObject* positionObject, const Faction* faction,
+                                          const TargetPriorityList& priorities) const
+    {
+        return targetChoice.getFriendlyByPriority(positionObject, faction, priorities);
+    }
 
     // Player fleet counts by ship class.
     int getShipCountOfClass(int shipClass) const { return fleet.getShipCountOfClass(shipClass); }
@@ -307,6 +345,7 @@ public:
     int getDefaultShipCap(int shipClass) const { return fleet.getDefaultShipCap(shipClass); }
     int getShipCapBonus(int shipClass) const { return fleet.getShipCapBonus(shipClass); }
     void addShipCapBonus(int shipClass, int amount) { fleet.addShipCapBonus(shipClass, amount); }
+    void clearArrivalOffsets() { fleet.clearArrivalOffsets(); }
     Ogre::Vector3 addArrivalOffset(const PhysicalObject* destination, const Ogre::Vector3& size)
     {
         return fleet.addArrivalOffset(destination, size);
@@ -334,8 +373,21 @@ public:
     const std::string& getMessageText(MessageLine line) const { return messages.get(line).text; }
     const WorldMessage& getMessage(MessageLine line) const { return messages.get(line); }
     void clearMessages() { messages.clear(); }
-    float getLeaveSpaceCountdown() const { return leaveSpaceCountdown; }
-    void resetLeaveSpaceCountdown();
+
+    // Leaving space (see LeaveSpaceChecks).
+    bool checkEnemyTooClose(bool silent) { return leaveChecks.checkEnemyTooClose(silent); }
+    bool calculateOverworldPosition(bool silent) { return leaveChecks.calculateOverworldPosition(silent); }
+    float getLeaveSpaceCountdown() const { return leaveChecks.getCountdown(); }
+    void resetLeaveSpaceCountdown() { leaveChecks.reset(); }
+    LeaveSpaceChecks& getLeaveSpaceChecks() { return leaveChecks; }
+
+    // Mission rewards (see MissionRewards).
+    void applyMissionReward(const Reward& reward) { rewards.apply(reward); }
+    bool hasReward(RewardType type, std::uint32_t identifierHash) const
+    {
+        return rewards.hasReward(type, identifierHash);
+    }
+    const std::vector<Reward>& getRewards() const { return rewards.applied(); }
 
     // Physics relays.
     void setGravity(const Ogre::Vector3& gravity);
@@ -352,8 +404,13 @@ public:
     // Factions and damage.
     Faction* getPlayerFaction() const;
     Faction* findFaction(std::uint32_t factionIdHash) const;
-    float getDamageFactor() const { return damageFactor; }
-    int getDamageSetting() const { return damageSetting; }
+    float getDamageFactor() const { return difficulty.getFactor(); }
+    int getDamageSetting() const { return difficulty.getMode(); }
+    // Difficulty (see WorldDifficulty).
+    void setDifficulty(int mode) { difficulty.setDifficulty(mode); }
+    void setDifficultyNormal() { difficulty.setNormal(); }
+    void setDifficultyReduced() { difficulty.setReduced(); }
+    void setDifficultyLow() { difficulty.setLow(); }
 
     // Accessors.
     Ogre::SceneManager* getShipSceneManager() const { return shipSceneManager; }
@@ -368,8 +425,8 @@ public:
     bool isShuttingDown() const { return shuttingDown; }
     DataLibrary* getLibrary() const { return library; }
     UnlockManager* getUnlocks() const { return unlocks; }
-    // The player's ships take reduced damage at the forgiving and game-breaking settings.
-    bool isDifficultyReduced() const { return damageSetting == 1 || damageSetting == 2; }
+    // The player's ships take reduced damage at the reduced and low settings.
+    bool isDifficultyReduced() const { return difficulty.isReduced(); }
     SectorSettings& getSettings() { return settings; }
 
     const std::vector<Sun*>& getSuns() const { return suns; }
@@ -447,18 +504,19 @@ private:
     MunitionPools pools;
     ObjectFactories factories{*this, library};
     WorldQueries queries{*this};
+    TargetChoice targetChoice{queries};
     GravityHops hops{*this};
     SectorLoader loader{*this, library, unlocks};
     FallbackLights fallbackLights;
     std::unique_ptr<ExplosionManager> explosions;
     MessageLines messages;
     SectorSettings settings;
-    int damageSetting = 0;
-    float damageFactor = 0.99f;
+    WorldDifficulty difficulty{queries};
+    MissionRewards rewards{*this};
     FleetCaps fleet;
     std::unique_ptr<FormationList> formations;
     std::vector<ForceEffect*> forceEffects;
     bool shuttingDown = false;
     float frameTime = 0;
-    float leaveSpaceCountdown = 5.0f;
+    LeaveSpaceChecks leaveChecks{*this};
 };

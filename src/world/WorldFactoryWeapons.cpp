@@ -1,18 +1,22 @@
-// The world's weapon, turret and projectile factories and the target queries of turrets: the smallest forms
-// the ships and turrets need; the world's own services take them over.
+// The world's weapon, turret and munition factories, the munition pools' taking and firing, salvos, and the
+// target queries of turrets.
 
 #include "world/WorldFactory.h"
 
 #include "data/DataLibrary.h"
 #include "data/InstantWeapon_LibraryObject.h"
+#include "data/Mine_LibraryObject.h"
+#include "data/Missile_LibraryObject.h"
 #include "data/ProjectileWeapon_LibraryObject.h"
 #include "data/Projectile_LibraryObject.h"
 #include "data/Turret_LibraryObject.h"
+#include "framework/Random.h"
 #include "objects/PhysicalObject.h"
 #include "ships/Ship.h"
 #include "stations/Station.h"
 #include "weapons/InstantTurret.h"
 #include "weapons/InstantWeapon.h"
+#include "weapons/Mine.h"
 #include "weapons/Missile.h"
 #include "weapons/Projectile.h"
 #include "weapons/ProjectileTurret.h"
@@ -80,27 +84,179 @@ Turret* WorldFactory::createTurret(PhysicalObject* owner, const std::string& tur
     }
 }
 
+namespace {
+
+// Missile kinds of the definition and the name each kind's munitions carry.
+const char* missilePrefix(int missileType)
+{
+    switch (missileType) {
+    case Missile::BasicMissile:
+        return "Missile ";
+    case Missile::TorpedoMissile:
+        return "Torpedo ";
+    case Missile::EnergyMissileType:
+        return "Energy Missile ";
+    case Missile::AreaMissile:
+        return "Area Missile ";
+    default:
+        return nullptr;
+    }
+}
+
+// The name suffix of a pool's next munition: the key, then how many munitions the pool holds.
+template <class Pool>
+std::string munitionSuffix(std::uint32_t key, const Pool& pool)
+{
+    return std::to_string(key) + " - " + std::to_string(pool.idle.size() + pool.active.size());
+}
+
+// The oldest idle munition of the pool, taken off the idle list; null when none is idle.
+template <class Pool>
+auto takeIdle(Pool& pool) -> typename decltype(Pool::idle)::value_type
+{
+    if (pool.idle.empty())
+        return nullptr;
+    auto munition = pool.idle.front();
+    pool.idle.erase(pool.idle.begin());
+    return munition;
+}
+
+constexpr float swarmSpreadDegrees = 25;
+constexpr int swarmMineKind = 10;
+
+} // namespace
+
+Projectile* WorldFactory::takeProjectile(std::uint32_t key)
+{
+    ProjectilePool& pool = projectilePoolFor(key);
+    if (Projectile* idle = takeIdle(pool))
+        return idle;
+    Projectile_LibraryObject* definition = library ? library->getProjectile(key) : nullptr;
+    if (!definition)
+        return nullptr;
+    return new Projectile(this, "Projectile " + munitionSuffix(key, pool), definition);
+}
+
+Missile* WorldFactory::takeMissile(std::uint32_t key)
+{
+    MunitionPool<Missile>& pool = missilePoolFor(key);
+    if (Missile* idle = takeIdle(pool))
+        return idle;
+    Missile_LibraryObject* definition = library ? library->getMissile(key) : nullptr;
+    const char* prefix = definition ? missilePrefix(definition->missileType) : nullptr;
+    if (!prefix)
+        return nullptr;
+    const std::string name = prefix + munitionSuffix(key, pool);
+    Missile* missile = nullptr;
+    if (definition->missileType == Missile::TorpedoMissile)
+        missile = new Torpedo(this, name, definition);
+    else if (definition->missileType == Missile::AreaMissile)
+        missile = new AreaOfEffectMissile(this, name, definition);
+    else
+        missile = new Missile(this, name, definition);
+    missile->createBody();
+    return missile;
+}
+
+Mine* WorldFactory::takeMine(std::uint32_t key)
+{
+    MunitionPool<Mine>& pool = minePoolFor(key);
+    if (Mine* idle = takeIdle(pool))
+        return idle;
+    Mine_LibraryObject* definition = library ? library->getMine(key) : nullptr;
+    if (!definition)
+        return nullptr;
+    auto* mine = new Mine(this, "Mine " + munitionSuffix(key, pool), definition);
+    mine->createBody();
+    return mine;
+}
+
 Projectile* WorldFactory::fireProjectile(std::uint32_t definitionKey, PhysicalObject* owner,
                                          const Ogre::Vector3& ownerVelocity, const Ogre::Quaternion& mountOrientation,
                                          const Ogre::Quaternion& aimOrientation, const Ogre::Vector3& mountPosition,
                                          const Ogre::Vector3& barrelOffset, PhysicalObject* target)
 {
-    ProjectilePool& pool = projectilePoolFor(definitionKey);
-    Projectile* projectile = nullptr;
-    if (!pool.idle.empty()) {
-        projectile = pool.idle.front();
-        pool.idle.erase(pool.idle.begin());
-    } else {
-        Projectile_LibraryObject* definition = library ? library->getProjectile(definitionKey) : nullptr;
-        if (!definition)
-            return nullptr;
-        const size_t count = pool.idle.size() + pool.active.size();
-        projectile = new Projectile(this, "Projectile " + std::to_string(definitionKey) + " - " + std::to_string(count),
-                                    definition);
-    }
+    Projectile* projectile = takeProjectile(definitionKey);
+    if (!projectile)
+        return nullptr;
     projectile->launch(owner, ownerVelocity, mountOrientation, aimOrientation, mountPosition, barrelOffset, target);
-    pool.active.push_back(projectile);
+    projectilePoolFor(definitionKey).active.push_back(projectile);
     return projectile;
+}
+
+Missile* WorldFactory::launchMissile(std::uint32_t definitionKey, PhysicalObject* owner, PhysicalObject* target,
+                                     const Ogre::Vector3& velocity, const Ogre::Quaternion& orientation,
+                                     Ogre::SceneNode* launcherNode, const Ogre::Vector3& offset)
+{
+    Missile* missile = takeMissile(definitionKey);
+    if (!missile)
+        return nullptr;
+    missile->launch(owner, target, velocity, orientation, launcherNode, offset);
+    missilePoolFor(definitionKey).active.push_back(missile);
+    return missile;
+}
+
+Mine* WorldFactory::dropMine(std::uint32_t definitionKey, PhysicalObject* owner, PhysicalObject* target,
+                             const Ogre::Vector3& velocity, const Ogre::Quaternion& orientation,
+                             Ogre::SceneNode* launcherNode, const Ogre::Vector3& offset)
+{
+    Mine* mine = takeMine(definitionKey);
+    if (!mine)
+        return nullptr;
+    mine->launch(owner, target, velocity, orientation, launcherNode, offset);
+    minePoolFor(definitionKey).active.push_back(mine);
+    return mine;
+}
+
+Mine* WorldFactory::createMine(std::uint32_t definitionKey, PhysicalObject* owner, const Ogre::Vector3& velocity,
+                               const Ogre::Quaternion& orientation, const Ogre::Vector3& position, float life)
+{
+    Mine* mine = takeMine(definitionKey);
+    if (!mine)
+        return nullptr;
+    mine->place(owner, velocity, orientation, position, life);
+    minePoolFor(definitionKey).active.push_back(mine);
+    return mine;
+}
+
+void WorldFactory::spawnSwarm(PhysicalObject* launcher, PhysicalObject* owner, const Ogre::Vector3& baseVelocity,
+                              PhysicalObject* target, bool limitGenerations, int count, int kind,
+                              std::uint32_t definitionKey, float exitSpeed, int& generationCounter)
+{
+    if (limitGenerations)
+        --generationCounter;
+    if (generationCounter < 0 || !launcher || count <= 0)
+        return;
+    const float step = swarmSpreadDegrees / static_cast<float>(count);
+    const Ogre::Vector3 release = baseVelocity + launcher->getOrientation() * Ogre::Vector3(0, 0, -exitSpeed);
+    if (!owner)
+        owner = launcher;
+    float yawSum = 0;
+    float pitchSum = 0;
+    for (int i = 0; i < count; ++i) {
+        yawSum += step;
+        pitchSum += step;
+        const int yawExtra = randomInt(static_cast<int>(swarmSpreadDegrees));
+        const int pitchExtra = randomInt(static_cast<int>(swarmSpreadDegrees));
+        const int yawSign = randomSign();
+        const int pitchSign = randomSign();
+        const Ogre::Degree yaw(static_cast<float>(yawSign) * (yawSum + static_cast<float>(yawExtra)));
+        const Ogre::Degree pitch(static_cast<float>(pitchSign) * (pitchSum + static_cast<float>(pitchExtra)));
+        const Ogre::Quaternion orientation = Ogre::Quaternion(yaw, Ogre::Vector3::UNIT_Y) *
+                                             Ogre::Quaternion(pitch, Ogre::Vector3::UNIT_X) *
+                                             launcher->getOrientation();
+        if (kind == swarmMineKind) {
+            Mine* mine =
+                dropMine(definitionKey, owner, target, release, orientation, launcher->getNode(), Ogre::Vector3::ZERO);
+            if (mine && limitGenerations)
+                mine->setGenerationCounter(generationCounter);
+        } else {
+            Missile* missile = launchMissile(definitionKey, owner, target, release, orientation, launcher->getNode(),
+                                             Ogre::Vector3::ZERO);
+            if (missile && limitGenerations)
+                missile->setGenerationCounter(generationCounter);
+        }
+    }
 }
 
 PhysicalObject* WorldFactory::getNearestIncomingMissile(PhysicalObject* to) const
@@ -140,27 +296,4 @@ PhysicalObject* WorldFactory::getNearestShipMatching(PhysicalObject* from, bool 
     for (Station* station : stations)
         consider(station);
     return nearest;
-}
-
-PhysicalObject* WorldFactory::getBestTarget(PhysicalObject* from, const TargetPriorityList& priorities,
-                                            float range) const
-{
-    // The first class of the list that has a hostile ship within range gives the nearest such ship.
-    for (int shipClass : priorities) {
-        PhysicalObject* nearest = nullptr;
-        float best = range * range;
-        for (Ship* ship : ships) {
-            if (!from || ship == from || ship->isDying() || ship->getShipClass() != shipClass ||
-                !from->isHostileTo(ship))
-                continue;
-            const float distance = ship->getPosition().squaredDistance(from->getPosition());
-            if (distance < best) {
-                best = distance;
-                nearest = ship;
-            }
-        }
-        if (nearest)
-            return nearest;
-    }
-    return nullptr;
 }

@@ -20,6 +20,9 @@
 
 namespace {
 
+// The faction type whose members fight each other.
+constexpr int queriesFreeForAllType = 12;
+
 template <class Object>
 Object* firstNamed(const std::vector<Object*>& list, const std::string& name)
 {
@@ -47,6 +50,18 @@ void collectLive(std::vector<PhysicalObject*>& out, const std::vector<Object*>& 
 auto ofFaction(const Faction* faction)
 {
     return [faction](const PhysicalObject* object) { return object->getFaction() == faction; };
+}
+
+auto hostileTo(const Faction* faction)
+{
+    return [faction](const PhysicalObject* object) { return WorldQueries::isHostileToFaction(object, faction); };
+}
+
+auto hostileOrOf(const Faction* faction, bool hostileMode)
+{
+    return [faction, hostileMode](const PhysicalObject* object) {
+        return hostileMode ? WorldQueries::isHostileToFaction(object, faction) : object->getFaction() == faction;
+    };
 }
 
 template <class Object>
@@ -189,6 +204,80 @@ PhysicalObject* WorldQueries::findObjectByName(const std::string& name) const
     ask(world.getAttachments());
     ask(world.getSuns());
     return found;
+}
+
+bool WorldQueries::isHostileToFaction(const PhysicalObject* candidate, const Faction* faction)
+{
+    const Faction* own = candidate->getFaction();
+    if (!own || !faction)
+        return false;
+    return own != faction || own->getType() == queriesFreeForAllType;
+}
+
+std::vector<PhysicalObject*> WorldQueries::getHostileShips(const Faction* faction) const
+{
+    std::vector<PhysicalObject*> out;
+    collect(out, world.getShips(), false, hostileTo(faction));
+    return out;
+}
+
+std::vector<PhysicalObject*> WorldQueries::getHostileShipsOfSize(const Faction* faction, int sizeClass) const
+{
+    std::vector<PhysicalObject*> out;
+    collect(out, world.getShips(), false,
+            [&](const Ship* ship) { return ship->getSizeClass() == sizeClass && isHostileToFaction(ship, faction); });
+    return out;
+}
+
+std::vector<PhysicalObject*> WorldQueries::getCompleteStations(const Faction* faction, bool hostileMode) const
+{
+    std::vector<PhysicalObject*> out;
+    collect(out, world.getStations(), false, [&](const Station* station) {
+        return station->isBuilt() && (!hostileMode || isHostileToFaction(station, faction));
+    });
+    return out;
+}
+
+std::vector<PhysicalObject*> WorldQueries::getHostileStations(const Faction* faction) const
+{
+    return getCompleteStations(faction, true);
+}
+
+std::vector<PhysicalObject*> WorldQueries::getAsteroidBasesOf(const Faction* faction, bool hostileMode) const
+{
+    std::vector<PhysicalObject*> out;
+    collect(out, world.getAsteroidBases(), false, hostileOrOf(faction, hostileMode));
+    return out;
+}
+
+std::vector<PhysicalObject*> WorldQueries::getHostileBases(const Faction* faction) const
+{
+    return getAsteroidBasesOf(faction, true);
+}
+
+std::vector<PhysicalObject*> WorldQueries::getGatesOf(const Faction* faction, bool hostileMode) const
+{
+    std::vector<PhysicalObject*> out;
+    collect(out, world.getGates(), false, hostileOrOf(faction, hostileMode));
+    return out;
+}
+
+PhysicalObject* WorldQueries::getNearestHostileShip(const Faction* faction, const Ogre::Vector3& position) const
+{
+    auto candidates = getHostileShips(faction);
+    return getNearestInList(candidates, position, true);
+}
+
+PhysicalObject* WorldQueries::getNearestHostileBase(const Faction* faction, const Ogre::Vector3& position) const
+{
+    auto candidates = getHostileBases(faction);
+    return getNearestInList(candidates, position, true);
+}
+
+PhysicalObject* WorldQueries::getNearestHostileStation(const Faction* faction, const Ogre::Vector3& position) const
+{
+    auto candidates = getHostileStations(faction);
+    return getNearestInList(candidates, position, true);
 }
 
 std::vector<PhysicalObject*> WorldQueries::getFactionAssets(const Faction* faction) const

@@ -60,7 +60,20 @@ public:
     // that order; munitions, distant suns, dust clouds and fields are never found by name.
     PhysicalObject* findObjectByName(const std::string& name) const;
 
+    // A candidate is hostile to a faction by the rule of PhysicalObject::isHostileTo: it has a faction, and it is
+    // another faction or that faction is free for all.
+    static bool isHostileToFaction(const PhysicalObject* candidate, const Faction* faction);
+
     // Lists (removed objects skipped unless said otherwise).
+    std::vector<PhysicalObject*> getHostileShips(const Faction* faction) const;
+    std::vector<PhysicalObject*> getHostileShipsOfSize(const Faction* faction, int sizeClass) const;
+    // Built stations; with hostileMode only those hostile to the faction, else every built station of any faction.
+    std::vector<PhysicalObject*> getCompleteStations(const Faction* faction, bool hostileMode) const;
+    std::vector<PhysicalObject*> getHostileStations(const Faction* faction) const;
+    // With hostileMode those hostile to the faction, else those of the faction.
+    std::vector<PhysicalObject*> getAsteroidBasesOf(const Faction* faction, bool hostileMode) const;
+    std::vector<PhysicalObject*> getHostileBases(const Faction* faction) const;
+    std::vector<PhysicalObject*> getGatesOf(const Faction* faction, bool hostileMode) const;
     std::vector<PhysicalObject*> getFactionAssets(const Faction* faction) const;
     std::vector<PhysicalObject*> getAsteroidsOfType(int type, bool skipClaimed) const;
     std::vector<PhysicalObject*> getLiveGates() const;
@@ -74,6 +87,9 @@ public:
     std::vector<PhysicalObject*> getTargetableObjects(const PhysicalObject* excluded, bool withMissiles) const;
 
     // Nearest.
+    PhysicalObject* getNearestHostileShip(const Faction* faction, const Ogre::Vector3& position) const;
+    PhysicalObject* getNearestHostileBase(const Faction* faction, const Ogre::Vector3& position) const;
+    PhysicalObject* getNearestHostileStation(const Faction* faction, const Ogre::Vector3& position) const;
     PhysicalObject* getNearestGateOf(const Faction* faction, const Ogre::Vector3& position) const;
     PhysicalObject* getNearestGate(const Ogre::Vector3& position) const;
     PhysicalObject* getNearestShip(const Ogre::Vector3& position) const;

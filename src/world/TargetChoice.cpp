@@ -1,0 +1,142 @@
+#include "world/TargetChoice.h"
+
+#include "framework/Faction.h"
+#include "framework/Random.h"
+#include "objects/PhysicalObject.h"
+#include "world/WorldQueries.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int choiceStationCode = 16;
+constexpr int choiceBaseCode = 17;
+constexpr int choiceGateCode = 18;
+constexpr size_t choicePoolSize = 4;
+constexpr size_t fallbackStationPicks = 2;
+constexpr size_t fallbackShipPicks = 4;
+
+using ChoiceList = std::vector<PhysicalObject*>;
+
+// Moves up to `count` of the candidates nearest to the position, nearest first, into the pool.
+void takeNearestIntoPool(ChoiceList& pool, ChoiceList& candidates, const Ogre::Vector3& position, size_t count)
+{
+    for (size_t i = 0; i < count && !candidates.empty(); ++i)
+        pool.push_back(WorldQueries::getNearestInList(candidates, position, true));
+}
+
+// Draws from the pool at random, each draw erased, until one lies within range of the position.
+PhysicalObject* drawFromPoolWithinRange(ChoiceList& pool, const Ogre::Vector3& position, float range)
+{
+    while (!pool.empty()) {
+        const auto index = static_cast<size_t>(randomIntBelow(static_cast<int>(pool.size())));
+        PhysicalObject* pick = pool[index];
+        pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(index));
+        if (pick->getPosition().distance(position) < range)
+            return pick;
+    }
+    return nullptr;
+}
+
+void eraseAskerAndRansomPairs(ChoiceList& candidates, const PhysicalObject* asker)
+{
+    candidates.erase(std::remove_if(candidates.begin(), candidates.end(),
+                                    [asker](const PhysicalObject* candidate) {
+                                        return candidate == asker || TargetChoice::isRansomPair(asker, candidate);
+                                    }),
+                     candidates.end());
+}
+
+} // namespace
+
+bool TargetChoice::isRansomPair(const PhysicalObject* asker, const PhysicalObject* candidate)
+{
+    const Faction* own = asker->getFaction();
+    const Faction* theirs = candidate->getFaction();
+    return (own && own->hasPaidRansomObject(candidate)) || (theirs && theirs->hasPaidRansomObject(asker));
+}
+
+std::vector<PhysicalObject*> TargetChoice::hostileCandidates(const Faction* faction, int code) const
+{
+    switch (code) {
+    case choiceStationCode:
+        return queries.getHostileStations(faction);
+    case choiceBaseCode:
+        return queries.getHostileBases(faction);
+    case choiceGateCode:
+        return queries.getGatesOf(faction, true);
+    default:
+        return queries.getHostileShipsOfSize(faction, code);
+    }
+}
+
+PhysicalObject* TargetChoice::getBestTarget(PhysicalObject* asker, const TargetPriorityList& priorities,
+                                            float range) const
+{
+    if (!asker)
+        return nullptr;
+    const Ogre::Vector3 position = asker->getPosition();
+    for (int code : priorities) {
+        ChoiceList candidates = hostileCandidates(asker->getFaction(), code);
+        eraseAskerAndRansomPairs(candidates, asker);
+        ChoiceList pool;
+        takeNearestIntoPool(pool, candidates, position, choicePoolSize);
+        if (PhysicalObject* pick = drawFromPoolWithinRange(pool, position, range))
+            return pick;
+    }
+    return nullptr;
+}
+
+PhysicalObject* TargetChoice::getFallbackTarget(PhysicalObject* asker, float range) const
+{
+    if (!asker)
+        return nullptr;
+    const Ogre::Vector3 position = asker->getPosition();
+    ChoiceList stations = queries.getHostileStations(asker->getFaction());
+    ChoiceList ships = queries.getHostileShips(asker->getFaction());
+    eraseAskerAndRansomPairs(ships, asker);
+    ChoiceList pool;
+    takeNearestIntoPool(pool, stations, position, fallbackStationPicks);
+    takeNearestIntoPool(pool, ships, position, fallbackShipPicks);
+    return drawFromPoolWithinRange(pool, position, range);
+}
+
+PhysicalObject* TargetChoice::getAttackerByPriority(PhysicalObject* asker, const PhysicalObject* positionObject,
+                                                    const TargetPriorityList& priorities) const
+{
+    if (!asker || !positionObject)
+        return nullptr;
+    for (int code : priorities) {
+        ChoiceList candidates = code == choiceStationCode ? queries.getHostileStations(asker->getFaction())
+                                                          : queries.getHostileShipsOfSize(asker->getFaction(), code);
+        candidates.erase(std::remove_if(candidates.begin(), candidates.end(),
+                                        [asker](const PhysicalObject* c) { return c->getTarget() != asker; }),
+                         candidates.end());
+        if (PhysicalObject* nearest = WorldQueries::getNearestInList(candidates, positionObject->getPosition(), true))
+            return nearest;
+    }
+    return nullptr;
+}
+
+PhysicalObject* TargetChoice::getFriendlyByPriority(const PhysicalObject* positionObject, const Faction* faction,
+                                                    const TargetPriorityList& priorities) const
+{
+    if (!positionObject)
+        return nullptr;
+    for (int code : priorities) {
+        ChoiceList candidates;
+        if (code == choiceStationCode)
+            candidates = queries.getCompleteStations(faction, false);
+        else if (code == choiceBaseCode)
+            candidates = queries.getAsteroidBasesOf(faction, false);
+        else if (code == choiceGateCode)
+            candidates = queries.getGatesOf(faction, false);
+        else
+            candidates = queries.getLiveShipsOfFaction(faction);
+        ChoiceList pool;
+        takeNearestIntoPool(pool, candidates, positionObject->getPosition(), choicePoolSize);
+        if (!pool.empty())
+            return pool[static_cast<size_t>(randomIntBelow(static_cast<int>(pool.size())))];
+    }
+    return nullptr;
+}
