@@ -38,6 +38,9 @@ public:
     int getWeaponPush() const;
     int getInstantKillShipClass() const;
     void onObjectRemoved(PhysicalObject* object) override;
+    // The generations a splitting munition may still split into; kept from the salvo that released it.
+    int getGenerationCounter() const { return generationCounter; }
+    void setGenerationCounter(int value) { generationCounter = value; }
 
 private:
     void startLife(PhysicalObject* newOwner, float newLife);
@@ -45,6 +48,7 @@ private:
     PhysicalObject* owner = nullptr;
     PhysicalObject* target = nullptr;
     float life = 0;
+    int generationCounter = 0;
     float armingTime = 0;
     bool armed = false;
     bool noLifeLimit = false;

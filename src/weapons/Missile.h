@@ -43,11 +43,15 @@ public:
     virtual void onMissileContact(Missile* other);
     void takeMunitionHit(float damage, bool antiCapital, PhysicalObject* attacker);
     void onObjectRemoved(PhysicalObject* object) override;
+    // The generations a splitting munition may still split into; kept from the salvo that released it.
+    int getGenerationCounter() const { return generationCounter; }
+    void setGenerationCounter(int value) { generationCounter = value; }
 
 private:
     PhysicalObject* parent = nullptr;
     PhysicalObject* target = nullptr;
     float life = 0;
+    int generationCounter = 0;
 };
 
 // A torpedo is shot down by plain missiles: meeting one, it takes that missile's damage and is spent.
