@@ -6,7 +6,8 @@
 
 namespace {
 
-constexpr int noFactionType = 13;
+constexpr int podNoFactionType = 13;
+constexpr float podDestroyedMessageSeconds = 5;
 
 } // namespace
 
@@ -61,9 +62,24 @@ bool CargoPod::canBePickedUpBy(const Faction* faction) const
 {
     if (target || hasSubObjects())
         return false;
-    if (getFactionType() == noFactionType)
+    if (getFactionType() == podNoFactionType)
         return true;
     return faction && faction == getFaction() && !noPickup;
+}
+
+bool CargoPod::isNotFriendlyTo(const Faction* faction) const
+{
+    if (hasSubObjects())
+        return false;
+    return faction != getFaction();
+}
+
+void CargoPod::onDestroyed()
+{
+    PhysicalObject::onDestroyed();
+    if (world)
+        world->setMessage(WorldFactory::CombatLine, getDisplayName() + " has been destroyed!",
+                          podDestroyedMessageSeconds);
 }
 
 void CargoPod::onObjectRemoved(PhysicalObject* object)

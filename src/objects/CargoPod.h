@@ -44,6 +44,10 @@ public:
     // Free pods only: any faction takes an unowned ("no_faction") pod, otherwise only the pod's own faction,
     // and not once the pod was handed on.
     bool canBePickedUpBy(const Faction* faction) const;
+    // A carried pod is nobody's prize; a free one is fair game for any faction but its own.
+    bool isNotFriendlyTo(const Faction* faction) const;
+    // Destroyed: it explodes and the combat line says so for 5 seconds.
+    void onDestroyed() override;
     void onObjectRemoved(PhysicalObject* object) override;
 
 private:

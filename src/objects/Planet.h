@@ -1,5 +1,6 @@
 #pragma once
-// A planet of the sector.
+// A planet of the sector: a slowly turning body, scaled by its definition, with an optional atmosphere shell
+// that turns at its own rate and keeps its own scale. It has no rigid body, and serves as a gravity hop.
 
 #include "objects/PhysicalObject.h"
 
@@ -11,4 +12,16 @@ public:
     Planet(WorldFactory* world, const std::string& name, const std::string& displayName,
            Planet_LibraryObject* definition, const Ogre::Quaternion& orientation, const Ogre::Vector3& position,
            std::uint32_t factionId);
+    ~Planet() override;
+
+    // Turns the planet and its atmosphere about their own Y axes by their rates (degrees per second).
+    bool update(float seconds) override;
+    Ogre::SceneNode* getAtmosphereNode() const { return atmosphereNode; }
+
+private:
+    void createAtmosphere();
+    Planet_LibraryObject* planetDefinition() const;
+
+    Ogre::SceneNode* atmosphereNode = nullptr;
+    Ogre::Entity* atmosphereEntity = nullptr;
 };

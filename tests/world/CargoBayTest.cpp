@@ -163,4 +163,22 @@ TEST_F(CargoPodTest, OnlyFreePodsOfTheOwnFactionArePickedUp)
     EXPECT_FALSE(loose->canBePickedUpBy(parts.overworld.pirates()));
 }
 
+TEST_F(CargoPodTest, ADestroyedPodIsAnnouncedAndACarriedOneIsNobodysPrize)
+{
+    Faction* player = parts.overworld.findFaction(parts.overworld.playerHash);
+    auto free = pod(Ore, 10, 5);
+    free->setFactionPointer(player);
+    EXPECT_FALSE(free->isNotFriendlyTo(player));
+    EXPECT_TRUE(free->isNotFriendlyTo(parts.overworld.pirates()));
+    auto carried = pod(Ore, 10, 5);
+    carried->setFactionPointer(player);
+    carried->addSubObject(free.get());
+    EXPECT_FALSE(carried->isNotFriendlyTo(parts.overworld.pirates()));
+
+    free->onDestroyed();
+    EXPECT_EQ(parts.world->getMessageText(WorldFactory::CombatLine), "pod has been destroyed!");
+    EXPECT_FLOAT_EQ(parts.world->getMessage(WorldFactory::CombatLine).secondsLeft, 5);
+    EXPECT_TRUE(free->update(0.1f)) << "a destroyed pod finishes";
+}
+
 } // namespace
