@@ -139,6 +139,19 @@ TEST_F(ControlMappingScreenTest, WithTheOverrideBoxTheConflictingBindingIsCleare
     EXPECT_EQ(OIS::KC_SPACE, binding(ship + "Movement/btnAutoThrustKey").keyID);
 }
 
+TEST_F(ControlMappingScreenTest, WithTheOverrideBoxAClashInTheOwnSetClearsOnlyThatBinding)
+{
+    setCheckboxSelected("ControlMapping/Options/chkOverrideOnConflict", true);
+    CommandBinding& formUp = binding(ship + "Wingmen/btnFormUpKey");
+    formUp.keyID = OIS::KC_SPACE; // now bound in the ship set and, as tactical, in the common set
+    formUp.modifierID = noModifier;
+    click(ship + "Movement/btnAutoThrustKey");
+    pressKeys({OIS::KC_SPACE});
+    EXPECT_EQ(0, formUp.keyID);
+    EXPECT_EQ(OIS::KC_SPACE, binding(common + "General/btnTacticalKey").keyID);
+    EXPECT_EQ(OIS::KC_SPACE, binding(ship + "Movement/btnAutoThrustKey").keyID);
+}
+
 TEST_F(ControlMappingScreenTest, JoystickAxesPovsAndMouseButtons)
 {
     const std::string joy = common + "General/btnTacticalJoy";
