@@ -40,6 +40,9 @@ OmniCam::OmniCam(Ogre::SceneManager* sceneManager, const std::string& name, cons
     yawNode = mainNode->createChildSceneNode(name + "yawNode");
     pitchNode = yawNode->createChildSceneNode(name + "pitchNode");
     rollNode = pitchNode->createChildSceneNode(name + "rollNode");
+    // The view that created the camera may have hung it on a node of its own until a rig took it.
+    if (camera->isAttached())
+        camera->detachFromParent();
     rollNode->attachObject(camera);
     setQueryFlagsIgnored(camera);
     camera->setNearClipDistance(1.0f);

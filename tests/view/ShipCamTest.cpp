@@ -62,6 +62,17 @@ TEST_F(ShipCamTest, StartsInTheCockpitLookingAheadOfTheShip)
     EXPECT_TRUE(called(controller, "refresh cockpit weapons"));
 }
 
+// The game state creates the ship camera and hangs it on a node of its own before the controller's
+// rig takes it.
+TEST_F(ShipCamTest, TakesTheViewsCameraOffTheNodeItHangsOn)
+{
+    Ogre::Camera* camera = scene()->getCamera(cameraName);
+    addNode(Vector3::ZERO)->attachObject(camera);
+    ShipCam rig(scene(), cameraName, controller, &ship, environment);
+    EXPECT_EQ(camera, rig.getCamera());
+    EXPECT_TRUE(camera->getParentSceneNode()->getName().find("rollNode") != std::string::npos);
+}
+
 TEST_F(ShipCamTest, LooksAsFarAsItsWeaponsReachBeyondAHundred)
 {
     struct Case
