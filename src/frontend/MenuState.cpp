@@ -1,15 +1,20 @@
 #include "frontend/MenuState.h"
 
+#include "data/DataLibrary.h"
+#include "data/Music_LibraryObject.h"
+#include "data/UnlockManager.h"
 #include "framework/GuiHelpers.h"
 #include "framework/GuiInput.h"
 #include "framework/OgreFramework.h"
 #include "frontend/ControlMapping.h"
 #include "frontend/Credits.h"
 #include "frontend/GuideState.h"
+#include "frontend/IntroBackdrop.h"
 #include "frontend/Options.h"
 #include "frontend/SaveAndLoad.h"
 #include "game/InterfaceSoundCues.h"
 #include "game/MusicManager.h"
+#include "platform/ParticleSystemManager.h"
 #include "platform/SoundManager.h"
 #include "view/ScreenEffectManager.h"
 
@@ -59,6 +64,9 @@ const std::vector<std::string>& MenuState::mainButtonPaths()
     return paths;
 }
 
+MenuState::MenuState() = default;
+MenuState::~MenuState() = default;
+
 void MenuState::enter()
 {
     framework().logLine("Entering MenuState...");
@@ -85,6 +93,7 @@ void MenuState::enter()
     camera->setNearClipDistance(1.0f);
     framework().viewport->setBackgroundColour(Ogre::ColourValue(0, 0, 0, 0));
     applyFov();
+    IntroBackdrop::createAxisLineMeshes(sceneManager);
 
     exitRequested = false;
     bindingCapture = false;
@@ -112,8 +121,15 @@ void MenuState::enter()
         framework().setScreenEffectManager(screenEffects);
     }
     screenEffects->setSceneManager(sceneManager);
+    loadIntroBackdrop();
     applyScreenEffects();
     framework().logLine("Menu State Effects applied...");
+    if (backdrop->getMenuMusic()) {
+        framework().log->logMessage("Attempting to start music - " + backdrop->getMenuMusic()->objectID,
+                                    Ogre::LML_CRITICAL);
+        playMenuMusic();
+        framework().logLine("Music Started...");
+    }
 
     saveAndLoad = framework().getSaveAndLoad();
     if (!saveAndLoad) {
@@ -128,6 +144,20 @@ void MenuState::enter()
     framework().logLine("Main menu shown");
     // The loading screen's last picture must not stay in the GUI's cached rendering.
     framework().invalidateGui();
+}
+
+void MenuState::loadIntroBackdrop()
+{
+    backdrop = std::make_unique<IntroBackdrop>(
+        sceneManager, camera, *framework().getDataLibrary(), *framework().getUnlockManager(),
+        platform::ParticleSystemManager::getSingletonPtr(), framework().bareBones);
+    backdrop->loadIntroBackdrop();
+}
+
+void MenuState::playMenuMusic()
+{
+    if (backdrop && backdrop->getMenuMusic())
+        music->play(backdrop->getMenuMusic()->objectIDHash, 0.0f, false);
 }
 
 void MenuState::buildMenuGui()
@@ -171,11 +201,14 @@ void MenuState::exit()
     framework().setGuiSheet(nullptr);
     if (!sceneManager)
         return;
+    if (backdrop)
+        backdrop->destroySunLight();
     sceneManager->destroyCamera(camera);
     camera = nullptr;
     framework().detachOverlaySystem(sceneManager);
     framework().root->destroySceneManager(sceneManager);
     sceneManager = nullptr;
+    backdrop.reset();
 }
 
 bool MenuState::pause()
@@ -199,6 +232,7 @@ void MenuState::resume()
     exitRequested = false;
     applyScreenEffects();
     music->setSceneManager(sceneManager, false);
+    playMenuMusic();
 }
 
 void MenuState::update(double elapsedMilliseconds)
@@ -207,6 +241,8 @@ void MenuState::update(double elapsedMilliseconds)
     framework().trayManager->frameRendered(frameEvent);
     deltaSeconds = static_cast<float>(elapsedMilliseconds / 1000.0);
     injectGuiTimePulse(deltaSeconds);
+    if (backdrop)
+        backdrop->update(deltaSeconds);
     if (bindingCapture)
         controlMapping->updateCapture();
     if (framework().isSoundInitialised())

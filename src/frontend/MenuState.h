@@ -15,6 +15,7 @@
 
 #include <OGRE/OgreFrameListener.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@ class EventArgs;
 }
 
 class ControlMapping;
+class IntroBackdrop;
 class MusicManager;
 class InterfaceSoundCues;
 class Options;
@@ -43,6 +45,9 @@ public:
 
     // Screens shown over the menu (`openScreen`).
     enum Screen { MainScreen = 0, LoadScreen = 1, OptionsScreen = 5, ControlMappingScreen = 6, CreditsScreen = 8 };
+
+    MenuState();
+    ~MenuState() override;
 
     void enter() override;
     void exit() override;
@@ -103,6 +108,8 @@ private:
     void applySound();
     void disableScreenEffects();
     void playCue(void (InterfaceSoundCues::*cue)());
+    void loadIntroBackdrop();
+    void playMenuMusic();
 
     float deltaSeconds = 0.0f;
     Ogre::FrameEvent frameEvent{};
@@ -113,6 +120,7 @@ private:
     ScreenEffectManager* screenEffects = nullptr;
     InterfaceSoundCues* interfaceCues = nullptr;
     MusicManager* music = nullptr;
+    std::unique_ptr<IntroBackdrop> backdrop; // for one entry: its objects live in sceneManager
     ControlMapping* controlMapping = nullptr;
     bool bindingCapture = false;
     Options* options = nullptr;

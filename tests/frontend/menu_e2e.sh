@@ -17,6 +17,8 @@ cleanup() {
 }
 trap cleanup EXIT
 cd "$work"
+# Without the moving backdrop whole screenshots can be compared exactly; backdrop_e2e.sh shows it.
+rm -rf Data/IntroScreens
 
 # The GUI cursor follows the mouse's relative motion times the mouse speed; slow mode at full
 # slider gives the factor 1, so the cursor stays under the pointer that xdotool moves.
