@@ -1,21 +1,233 @@
 #include "stations/Station.h"
 
+#include "data/Faction_LibraryObject.h"
 #include "data/Station_LibraryObject.h"
+#include "framework/Faction.h"
+#include "framework/XmlWrite.h"
 #include "objects/CargoBay.h"
 #include "stations/Base.h"
+#include "stations/StationConstruction.h"
+#include "weapons/Turret.h"
+#include "world/WorldFactory.h"
+
+#include <OgreEntity.h>
+#include <OgreMesh.h>
+#include <algorithm>
+
+namespace {
+
+constexpr float stationStartShareSeconds = 0.5f;
+constexpr float stationHitBuildRate = 0.75f;
+constexpr float stationHitDrain = 2.0f;
+constexpr float stationRepairShare = 0.1f;
+constexpr int stationPlayerSide = 0;
+
+} // namespace
 
 Station::Station(WorldFactory* world, const std::string& name, const std::string& displayName, Base* parentBase,
                  Station_LibraryObject* definition, bool built, const Ogre::Quaternion& orientation,
                  const Ogre::Vector3& position, std::uint32_t factionId)
     : PhysicalObject(world, name, displayName, ObjectType::Station, definition, position, orientation),
-      base(parentBase), built(built)
+      stationDefinition(definition), base(parentBase), built(built),
+      stationType(static_cast<StationType>(definition->stationClass)), miningPlatform(definition->bMiningPlatform),
+      crew(definition->buildCost.crew)
 {
     setFactionById(factionId);
+    if (built)
+        commission();
+    else
+        startConstruction();
 }
 
-int Station::getStationType() const
+Station::~Station()
 {
-    return definition ? static_cast<const Station_LibraryObject*>(definition)->stationClass : 0;
+    detachFromBase();
+    for (Turret* turret : turrets)
+        delete turret;
+}
+
+void Station::detachFromBase()
+{
+    // Only a built station was ever counted by its base: an unfinished one must not take another's place.
+    if (base && built)
+        base->unregisterStation(stationDefinition);
+    base = nullptr;
+    construction.reset();
+}
+
+PhysicalObject* Station::getBaseObject() const
+{
+    return base && world ? world->findObjectByName(base->getName()) : nullptr;
+}
+
+// Construction.
+
+void Station::startConstruction()
+{
+    StationConstruction::Placement placement;
+    placement.shipScene = world ? world->getShipSceneManager() : nullptr;
+    placement.tacticalScene = world ? world->getTacticalSceneManager() : nullptr;
+    if (const Faction* owner = getFaction(); owner && owner->getDefinition())
+        placement.tacticalMaterial = owner->getDefinition()->buildTacticalMaterial;
+    placement.position = getPosition();
+    placement.orientation = getOrientation();
+    const float buildTime = stationDefinition->buildCost.buildTime;
+    construction =
+        std::make_unique<StationConstruction>(name, entity ? entity->getMesh().get() : nullptr, buildTime, placement);
+    if (entity)
+        entity->setVisible(false);
+    // Half a second's share of the health; a station without a build time is whole at once.
+    health = buildTime > 0 ? std::min(maxHealth, maxHealth * stationStartShareSeconds / buildTime) : maxHealth;
+}
+
+void Station::constructionStep(float seconds)
+{
+    const bool building = construction->step(seconds);
+    if (construction->getNode()) {
+        setPosition(construction->getPosition());
+        setOrientation(construction->getOrientation());
+    }
+    if (!building) {
+        onConstructionFinished();
+        construction.reset();
+        built = true;
+        return;
+    }
+    float rate = maxHealth / stationDefinition->buildCost.buildTime;
+    if (autoRepairTimer > 0) {
+        autoRepairTimer -= stationHitDrain * seconds;
+        rate *= stationHitBuildRate;
+    }
+    // The build never lifts a station above its maximum health.
+    health = std::min(health + rate * seconds, maxHealth);
+}
+
+void Station::commission()
+{
+    if (world) {
+        const std::vector<TurretMount>& mounts = stationDefinition->turretMounts;
+        for (size_t i = 0; i < mounts.size(); ++i)
+            if (Turret* turret = world->createTurret(this, name + "t" + std::to_string(i), mounts[i]))
+                turrets.push_back(turret);
+    }
+    if (entity)
+        entity->setVisible(true);
+    if (!base)
+        return;
+    const PhysicalObject* baseObject = getBaseObject();
+    if (baseObject && getFactionType() == stationPlayerSide)
+        world->setEconomyMessage(baseObject->getDisplayName() + " has built a station!", messageTime);
+    base->registerStation(stationDefinition);
+}
+
+// Frame.
+
+bool Station::update(float seconds)
+{
+    if (!built) {
+        constructionStep(seconds);
+        return PhysicalObject::update(seconds);
+    }
+    commonStep(seconds);
+    if (active && !(disabledDueToUpkeep && stopsWhenUpkeepUnpaid()))
+        operate(seconds);
+    return PhysicalObject::update(seconds);
+}
+
+void Station::commonStep(float seconds)
+{
+    updateAutoRepair(seconds);
+    if (hitTimer > 0)
+        hitTimer -= seconds;
+}
+
+void Station::updateAutoRepair(float seconds)
+{
+    if (!base || disabledDueToUpkeep || !stationDefinition->bAutoRepair)
+        return;
+    autoRepairTimer -= seconds;
+    if (autoRepairTimer >= 0)
+        return;
+    const float repairTime = stationDefinition->autoRepairTime;
+    // Without a repair time the repair is whole at once.
+    const float gained = repairTime > 0 ? maxHealth / repairTime * stationRepairShare * seconds : maxHealth;
+    health = std::min(health + gained, maxHealth);
+}
+
+void Station::operate(float seconds)
+{
+    operatingStep(seconds);
+}
+
+void Station::operatingStep(float seconds)
+{
+    for (Turret* turret : turrets)
+        turret->update(seconds, Ogre::Vector3::ZERO);
+}
+
+// Damage.
+
+void Station::takeDamage(float amount, bool antiCapital, PhysicalObject* attacker, const Ogre::Vector3& position,
+                         const Ogre::Quaternion& orientation, PhysicalObject*, WeaponType damageType)
+{
+    if (antiCapital)
+        amount *= 2;
+    hitTimer = hitTime;
+    if (attacker) {
+        setLastAttackerFactionType(attacker->getFactionType());
+        if (attacker->getFactionType() == stationPlayerSide)
+            recordPlayerDamage(amount);
+    }
+    applyDamage(amount, position, orientation, damageType);
+    autoRepairTimer = autoRepairDelay;
+}
+
+void Station::onDestroyed()
+{
+    PhysicalObject::onDestroyed();
+    if (world)
+        world->setMessage(WorldFactory::CombatLine, displayName + " has been destroyed!", messageTime);
+}
+
+// Targets and turrets.
+
+std::string Station::getTargetName() const
+{
+    return target ? target->getName() : "NONE";
+}
+
+void Station::clearTarget()
+{
+    target = nullptr;
+    directCommand = false;
+}
+
+void Station::setAttackTarget(PhysicalObject*, bool) {}
+
+void Station::dropTargetOfFaction(const Faction* owner)
+{
+    if (target && target->getFaction() == owner)
+        clearTarget();
+}
+
+void Station::setTurretsTarget(PhysicalObject* object, bool direct)
+{
+    for (Turret* turret : turrets)
+        turret->setTarget(object, direct);
+}
+
+void Station::resetTurretTargets()
+{
+    for (Turret* turret : turrets)
+        turret->resetTargets();
+}
+
+float Station::maxTurretRange() const
+{
+    float range = 0;
+    for (const Turret* turret : turrets)
+        range = std::max(range, turret->getRange());
+    return range;
 }
 
 void Station::deliverCargo(CargoBay& bay)
@@ -29,4 +241,109 @@ void Station::deliverCargo(CargoBay& bay)
 void Station::forgetObject(PhysicalObject* object)
 {
     PhysicalObject::onObjectRemoved(object);
+    if (object == this)
+        return;
+    if (base && object->getName() == base->getName()) {
+        // The base goes with its object, so no pointer to it may stay; a build-up falls with its base.
+        if (built)
+            base->unregisterStation(stationDefinition);
+        base = nullptr;
+        if (!built && !isDying())
+            onDestroyed();
+    }
+    if (!built)
+        return;
+    if (object == target)
+        clearTarget();
+    for (Turret* turret : turrets)
+        turret->onObjectRemoved(object);
+}
+
+void Station::abandon()
+{
+    detachFromBase();
+    if (world)
+        setFactionPointer(world->getPlayerFaction());
+    crew = 0;
+    setActive(false);
+}
+
+// Saved state.
+
+void Station::save(std::ostream& stream) const
+{
+    writeXmlOpenTag(stream, "station", 0);
+    writeXmlString(stream, "stationID", stationDefinition->objectID, 1);
+    writeXmlReal(stream, "health", health, 1);
+    if (base)
+        writeXmlString(stream, "parent", base->getName(), 1);
+    writeXmlBool(stream, "bBuiltFlag", built, 1);
+    if (crew < stationDefinition->buildCost.crew)
+        writeXmlInt(stream, "crew", crew, 1);
+    if (built) {
+        writeXmlVector3(stream, "position", getPosition(), 1);
+        writeXmlQuaternion(stream, "orientation", getOrientation(), 1);
+        if (target && target->getObjectType() != ObjectType::Missile) {
+            writeXmlString(stream, "target", getTargetName(), 1);
+            if (directCommand)
+                writeXmlBool(stream, "bDirectCommand", true, 1);
+        }
+        if (disabledDueToUpkeep)
+            writeXmlBool(stream, "bDisabledDueToUpKeep", true, 1);
+    } else {
+        writeXmlVector3(stream, "position", construction->getPosition(), 1);
+        writeXmlQuaternion(stream, "orientation", construction->getOrientation(), 1);
+        writeXmlReal(stream, "stationBuildTimer", construction->getBuildTimer(), 1);
+        writeXmlInt(stream, "trisThisPhase", construction->getTrisThisPhase(), 1);
+        writeXmlReal(stream, "nextPhaseTimer", construction->getNextPhaseTimer(), 1);
+    }
+    if (!active)
+        writeXmlBool(stream, "bActive", false, 1);
+    writeXmlOpenTag(stream, "/station", 0);
+}
+
+namespace {
+
+template <class T, class Reader>
+T readStationKeyOr(const XmlNode* element, const char* key, T current, Reader reader)
+{
+    const XmlNode* saved = findChild(element, key);
+    return saved ? static_cast<T>(reader(saved)) : current;
+}
+
+} // namespace
+
+void Station::loadConstruction(const XmlNode* element)
+{
+    // A key that is missing keeps what the build-up was started with.
+    const StationConstruction& now = *construction;
+    construction->restore(readStationKeyOr(element, "stationBuildTimer", now.getBuildTimer(), readXmlReal),
+                          readStationKeyOr(element, "trisThisPhase", now.getTrisThisPhase(), readXmlInt),
+                          readStationKeyOr(element, "nextPhaseTimer", now.getNextPhaseTimer(), readXmlReal),
+                          readStationKeyOr(element, "position", now.getPosition(), readXmlVector3),
+                          readStationKeyOr(element, "orientation", now.getOrientation(), readXmlQuaternion));
+}
+
+void Station::load(XmlNode* element)
+{
+    if (!element)
+        return;
+    // Crew is kept between none and the definition's crew, however it was written.
+    if (const XmlNode* saved = findChild(element, "crew"))
+        crew = std::clamp(static_cast<int>(readXmlReal(saved)), 0, stationDefinition->buildCost.crew);
+    if (const XmlNode* saved = findChild(element, "health"))
+        health = std::min(readXmlReal(saved), maxHealth);
+    if (const XmlNode* saved = findChild(element, "bActive"))
+        setActive(readXmlBool(saved));
+    if (!built) {
+        loadConstruction(element);
+        return;
+    }
+    if (const XmlNode* saved = findChild(element, "target")) {
+        PhysicalObject* object = world ? world->findObjectByName(readXmlString(saved)) : nullptr;
+        if (object)
+            setAttackTarget(object, readChildXmlBool(element, "bDirectCommand"));
+    }
+    if (const XmlNode* saved = findChild(element, "bDisabledDueToUpKeep"))
+        setDisabledDueToUpkeep(readXmlBool(saved));
 }

@@ -1,33 +1,130 @@
 #pragma once
-// A station of the sector (every station class). It carries what the sector world uses: its class code,
-// its base, the built flag, cargo delivery into the base and the removal hook; the station classes have no
-// behaviour of their own yet.
+// A station of the sector: an immobile platform that a faction places, builds in phases and then operates.
+// - Made only by the world's station factory, which updates it every frame and deletes it once update
+//   answers true. A station made unbuilt runs only its construction (StationConstruction) until its build
+//   time is over; it is then commissioned (turrets, registration with its base) and counts as built.
+// - Health grows during construction from half a second's share of the definition's health and never passes
+//   the maximum; a hit slows the build to 75 % while the 20 s auto-repair countdown runs (drained at double
+//   speed while building).
+// - Built stations repair themselves only with an owner base and while their upkeep is paid; their kind's
+//   work (operate) runs only while active and, for kinds that check it, while the upkeep is paid.
+// - The world reports every removed object (forgetObject): a built station drops it; a station under
+//   construction loses nothing but is destroyed when its base's object goes.
+// - The state is written as one "station" element (save) and read back from it (load); a missing key keeps
+//   the value the station was created with.
 
+#include "data/StationType.h"
+#include "framework/XmlRead.h"
 #include "objects/PhysicalObject.h"
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
 
 class Base;
 class CargoBay;
 class Station_LibraryObject;
+class StationConstruction;
+class Turret;
 
 class Station : public PhysicalObject
 {
 public:
+    static constexpr float autoRepairDelay = 20.0f;
+    static constexpr float hitTime = 1.5f;
+    static constexpr float messageTime = 5.0f;
+
+    // The definition is never null. A built station is commissioned here; an unbuilt one starts construction.
     Station(WorldFactory* world, const std::string& name, const std::string& displayName, Base* parentBase,
             Station_LibraryObject* definition, bool built, const Ogre::Quaternion& orientation,
             const Ogre::Vector3& position, std::uint32_t factionId);
+    ~Station() override;
 
-    // The station class code, 0 "transfer_platform" to 10 "race_track".
-    int getStationType() const;
+    bool update(float seconds) override;
+    // The antiCapital flag doubles the amount; every hit restarts the auto-repair countdown.
+    void takeDamage(float amount, bool antiCapital, PhysicalObject* attacker, const Ogre::Vector3& position,
+                    const Ogre::Quaternion& orientation, PhysicalObject* attackerTarget,
+                    WeaponType damageType) override;
+    void onDestroyed() override;
+
+    StationType getStationType() const { return stationType; }
+    const Station_LibraryObject* getStationDefinition() const { return stationDefinition; }
     Base* getBase() const { return base; }
     void setBase(Base* value) { base = value; }
+    // The in-space object that carries the owner base's name; null without a base or such an object.
+    PhysicalObject* getBaseObject() const;
     bool isBuilt() const { return built; }
+    const StationConstruction* getConstruction() const { return construction.get(); }
+    bool isDisabledDueToUpkeep() const { return disabledDueToUpkeep; }
+    void setDisabledDueToUpkeep(bool value) { disabledDueToUpkeep = value; }
+    bool isActive() const { return active; }
+    virtual void setActive(bool value) { active = value; }
+    int getCrew() const { return crew; }
+    bool isMiningPlatform() const { return miningPlatform; }
+    void setMiningPlatform(bool value) { miningPlatform = value; }
+    float getAutoRepairTimer() const { return autoRepairTimer; }
+    float getHitTimer() const { return hitTimer; }
+
+    // Targets (the armed kinds take attack orders; the others ignore them).
+    PhysicalObject* getTarget() const override { return target; }
+    std::string getTargetName() const;
+    bool hasTarget() const { return target != nullptr; }
+    bool isDirectCommand() const { return directCommand; }
+    void clearTarget() override;
+    virtual void setAttackTarget(PhysicalObject* object, bool direct);
+    void dropTargetOfFaction(const Faction* faction);
+
+    // Turrets, made at commissioning in definition order and named station name + "t" + index.
+    const std::vector<Turret*>& getTurrets() const { return turrets; }
+    void setTurretsTarget(PhysicalObject* object, bool direct);
+    void resetTurretTargets();
+    float maxTurretRange() const;
+
     // The bay's whole amount of its type goes into the station's base.
     void deliverCargo(CargoBay& bay);
-    // Drops every reference to the object.
+    // Removal notice from the world.
     virtual void forgetObject(PhysicalObject* object);
     void onObjectRemoved(PhysicalObject* object) override { forgetObject(object); }
+    // The base lets the station go: it leaves the base, goes to the player's faction, has no crew and stops.
+    void abandon();
+
+    // The "station" element at indent 0 with its children at indent 1, and reading it back.
+    virtual void save(std::ostream& stream) const;
+    virtual void load(XmlNode* element);
+
+protected:
+    // Run once when the station becomes built; kinds add their own work after commission.
+    virtual void onConstructionFinished() { commission(); }
+    // The kind's work on an operating station; the common version updates the turrets.
+    virtual void operate(float seconds);
+    // Kinds that keep working while their upkeep is unpaid answer false.
+    virtual bool stopsWhenUpkeepUnpaid() const { return true; }
+    void commission();
+    void operatingStep(float seconds);
+
+    Station_LibraryObject* stationDefinition;
+    std::vector<Turret*> turrets;
 
 private:
+    void startConstruction();
+    void loadConstruction(const XmlNode* element);
+    void constructionStep(float seconds);
+    void commonStep(float seconds);
+    void updateAutoRepair(float seconds);
+    // Leaves the owner base and releases an unfinished build-up.
+    void detachFromBase();
+
     Base* base;
+    bool disabledDueToUpkeep = false;
     bool built;
+    bool active = true;
+    bool directCommand = false;
+    PhysicalObject* target = nullptr;
+    StationType stationType;
+    bool miningPlatform;
+    int crew;
+    float autoRepairTimer = 0;
+    float hitTimer = 0;
+    std::unique_ptr<StationConstruction> construction;
 };

@@ -18,7 +18,6 @@ namespace {
 
 constexpr float sunDamageToShipFirst = 3000;
 constexpr float sunContactDamage = 1000;
-constexpr int transferPlatform = 0;
 constexpr int oreAsteroid = 1;
 
 void notify(PhysicalObject* who, PhysicalObject* of)
@@ -34,7 +33,7 @@ void sunDamage(PhysicalObject* target, PhysicalObject* sun, float amount)
 void deliverCargo(PhysicalObject* pod, PhysicalObject* station)
 {
     auto* platform = static_cast<Station*>(station);
-    if (platform->getStationType() == transferPlatform)
+    if (platform->getStationType() == StationType::TransferPlatform)
         platform->deliverCargo(static_cast<CargoPod*>(pod)->getCargoBay());
 }
 

@@ -1,0 +1,362 @@
+#include "stations/Station.h"
+#include "data/Station_LibraryObject.h"
+#include "framework/XmlDocument.h"
+#include "ships/Ship.h"
+#include "stations/Base.h"
+#include "stations/StationConstruction.h"
+#include "stations/StationWorld.h"
+#include "support/XmlRecord.h"
+#include "weapons/Turret.h"
+
+#include <OgreEntity.h>
+#include <OgreManualObject.h>
+
+#include <cmath>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A flat strip of that many triangles, made once per name, so that the build-up phases can be counted.
+void stripMesh(const std::string& name, int triangles)
+{
+    if (Ogre::MeshManager::getSingleton().resourceExists(name))
+        return;
+    Ogre::ManualObject strip("strip builder");
+    strip.begin("BaseWhiteNoLighting", Ogre::RenderOperation::OT_TRIANGLE_LIST);
+    for (int i = 0; i <= triangles + 1; ++i) {
+        strip.position(static_cast<float>(i), static_cast<float>(i % 2), 0);
+        strip.normal(Ogre::Vector3::UNIT_Z);
+        strip.textureCoord(0, 0);
+    }
+    for (int t = 0; t < triangles; ++t)
+        strip.triangle(t, t + 1, t + 2);
+    strip.end();
+    strip.convertToMesh(name);
+}
+
+// Triangles shown by a build-up object (0 when it shows none).
+int shownTriangles(const Ogre::ManualObject& object)
+{
+    if (object.getSections().empty())
+        return 0;
+    return static_cast<int>(object.getSections().front()->getRenderOperation()->vertexData->vertexCount / 3);
+}
+
+std::string saved(const Station& station)
+{
+    std::ostringstream stream;
+    station.save(stream);
+    return stream.str();
+}
+
+// A station with a 100-triangle mesh, health 1000, 10 s build time and crew 20, with three shipped turrets
+// (two of which the turret factory knows), in a world of shipped definitions.
+class StationTest : public stationtest::StationWorld
+{
+protected:
+    StationTest()
+    {
+        stripMesh("strip100.mesh", 100);
+        stripMesh("strip6.mesh", 6);
+    }
+    ~StationTest() override { stations.clear(); }
+
+    // Keys are read from their first element, so the varied ones are parameters rather than appended.
+    static std::unique_ptr<Station_LibraryObject> definitionWith(const std::string& extra,
+                                                                 const std::string& mesh = "strip100.mesh",
+                                                                 const std::string& buildTime = "10")
+    {
+        return makeRecord<Station_LibraryObject>(
+            R"(<objectID attr1="testStation"/><stationClass attr1="defense_station"/>)"
+            "<meshName attr1=\"" +
+            mesh + "\"/><buildTime attr1=\"" + buildTime + "\"/>" +
+            R"(<health attr1="1000"/><crew attr1="20"/>)"
+            R"(<turret><turretID attr1="lanceTurret01"/></turret>)"
+            R"(<turret><turretID attr1="unknownTurret"/></turret>)"
+            R"(<turret><turretID attr1="pulseTurret01"/></turret>)" +
+            extra);
+    }
+
+    Station* makeStation(const std::string& name, bool built, Base* owner = nullptr,
+                         Station_LibraryObject* of = nullptr, const std::string& faction = "player")
+    {
+        stations.push_back(std::make_unique<Station>(world.get(), name, name + " shown", owner,
+                                                     of ? of : definition.get(), built, Ogre::Quaternion::IDENTITY,
+                                                     Ogre::Vector3(10, 0, 0), hashString(faction)));
+        return stations.back().get();
+    }
+
+    // A ship in the world that carries the base's name, as the base's own object would.
+    Ship* addShip(const std::string& name)
+    {
+        auto* ship = new Ship(world.get(), name, name, library().getShip(hashString("warden01")), false,
+                              Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO, hashString("player"));
+        world->insertObject(ship);
+        return ship;
+    }
+
+    static void run(Station& station, float seconds, float dt = 0.1f)
+    {
+        for (float t = 0; t < seconds - 1e-4f; t += dt)
+            station.update(dt);
+    }
+
+    std::unique_ptr<Station_LibraryObject> definition = definitionWith("");
+    Base base{"Home"};
+    std::vector<std::unique_ptr<Station>> stations;
+};
+
+TEST_F(StationTest, BuildUpShowsFifteenPercentPhasesAndStopsShortOfTheWholeMesh)
+{
+    Station* station = makeStation("alpha", false, &base);
+    const StationConstruction* construction = station->getConstruction();
+    ASSERT_NE(construction, nullptr);
+    EXPECT_EQ(construction->getTrisTotal(), 100);
+    EXPECT_EQ(construction->getTrisPerPhase(), 15);
+    EXPECT_FALSE(station->getEntity()->isVisible());
+    Ogre::SceneManager* scene = shipScene();
+    const Ogre::ManualObject* buildUp = scene->getManualObject("manualalpha");
+
+    station->update(0.1f);
+    EXPECT_EQ(shownTriangles(*buildUp), 0) << "nothing on the first frame";
+    station->update(0.1f);
+    EXPECT_EQ(shownTriangles(*buildUp), 15) << "the first phase on the second frame";
+    EXPECT_EQ(shownTriangles(*tactical->getManualObject("manualalpha")), 15) << "the tactical copy grows alike";
+
+    std::vector<int> phases{15};
+    for (int frame = 2; !station->isBuilt() && frame < 200; ++frame) {
+        station->update(0.1f);
+        if (station->isBuilt())
+            break;
+        if (shownTriangles(*buildUp) != phases.back())
+            phases.push_back(shownTriangles(*buildUp));
+    }
+    EXPECT_EQ(phases, (std::vector<int>{15, 30, 45, 60, 75, 90}));
+    EXPECT_TRUE(station->isBuilt());
+    EXPECT_EQ(station->getConstruction(), nullptr);
+    EXPECT_FALSE(scene->hasManualObject("manualalpha"));
+    EXPECT_FALSE(tactical->hasManualObject("manualalpha"));
+    EXPECT_TRUE(station->getEntity()->isVisible());
+}
+
+TEST_F(StationTest, BuildTimeRunsOutOnTimeAndCommissionsOnce)
+{
+    Station* station = makeStation("alpha", false, &base);
+    EXPECT_TRUE(station->getTurrets().empty());
+    EXPECT_EQ(base.countStationsOf(definition.get()), 0);
+    run(*station, 9.9f);
+    EXPECT_FALSE(station->isBuilt());
+    run(*station, 0.2f);
+    ASSERT_TRUE(station->isBuilt());
+    EXPECT_EQ(station->getTurrets().size(), 2u);
+    EXPECT_EQ(base.countStationsOf(definition.get()), 1);
+    run(*station, 5);
+    EXPECT_EQ(station->getTurrets().size(), 2u);
+    EXPECT_EQ(base.countStationsOf(definition.get()), 1);
+}
+
+TEST_F(StationTest, BuildUpHealthGrowsFromHalfASecondAndNeverPassesTheMaximum)
+{
+    Station* station = makeStation("alpha", false, &base);
+    EXPECT_FLOAT_EQ(station->getHealth(), 50) << "1000 health over 10 s: half a second's share";
+    run(*station, 5);
+    EXPECT_NEAR(station->getHealth(), 550, 1);
+    float highest = 0;
+    while (!station->isBuilt()) {
+        station->update(0.1f);
+        highest = std::max(highest, station->getHealth());
+    }
+    EXPECT_FLOAT_EQ(highest, 1000);
+    EXPECT_FLOAT_EQ(station->getHealth(), station->getMaxHealth());
+}
+
+TEST_F(StationTest, HitDuringBuildUpSlowsItToThreeQuartersUntilTheCountdownDrains)
+{
+    Station* steady = makeStation("steady", false, &base);
+    Station* hit = makeStation("hit", false, &base);
+    hit->takeDamage(10, false, nullptr, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY, nullptr, WeaponType::None);
+    EXPECT_FLOAT_EQ(hit->getAutoRepairTimer(), 20);
+    run(*steady, 2);
+    run(*hit, 2);
+    EXPECT_NEAR(steady->getHealth() - 50, 200, 0.5f);
+    EXPECT_NEAR(hit->getHealth() - 40, 150, 0.5f) << "0.75 of 100 per second";
+    EXPECT_NEAR(hit->getAutoRepairTimer(), 16, 0.01f) << "drained at twice the frame time";
+}
+
+TEST_F(StationTest, DegenerateBuildUps)
+{
+    auto tiny = definitionWith("", "strip6.mesh");
+    Station* small = makeStation("small", false, &base, tiny.get());
+    EXPECT_EQ(small->getConstruction()->getTrisPerPhase(), 0);
+    const Ogre::ManualObject* buildUp = shipScene()->getManualObject("manualsmall");
+    run(*small, 5);
+    EXPECT_EQ(shownTriangles(*buildUp), 0) << "fewer than seven triangles never show";
+
+    auto instant = definitionWith("", "strip100.mesh", "0");
+    Station* quick = makeStation("quick", false, &base, instant.get());
+    EXPECT_FLOAT_EQ(quick->getHealth(), 1000) << "no build time: whole at once";
+    quick->update(0.1f);
+    EXPECT_TRUE(quick->isBuilt());
+    EXPECT_FLOAT_EQ(quick->getHealth(), 1000);
+}
+
+TEST_F(StationTest, BuiltStationIsCommissionedAtCreation)
+{
+    Ship* home = addShip("Home");
+    Station* station = makeStation("beta", true, &base);
+    ASSERT_EQ(station->getTurrets().size(), 2u);
+    EXPECT_EQ(station->getTurrets()[0]->getName(), "betat0");
+    EXPECT_EQ(station->getTurrets()[1]->getName(), "betat2") << "the mount the factory cannot make is skipped";
+    EXPECT_EQ(station->getConstruction(), nullptr);
+    EXPECT_FALSE(shipScene()->hasManualObject("manualbeta"));
+    EXPECT_EQ(base.countStationsOf(definition.get()), 1);
+    EXPECT_EQ(station->getBaseObject(), home);
+    EXPECT_EQ(world->getMessageText(WorldFactory::EconomyLine), "Home has built a station!");
+    EXPECT_EQ(station->getCrew(), 20);
+    EXPECT_GT(station->maxTurretRange(), 0);
+}
+
+TEST_F(StationTest, LosingTheBaseObject)
+{
+    Ship* home = addShip("Home");
+    Station* built = makeStation("built", true, &base);
+    Station* unbuilt = makeStation("unbuilt", false, &base);
+    built->forgetObject(home);
+    unbuilt->forgetObject(home);
+
+    EXPECT_EQ(built->getBase(), nullptr);
+    EXPECT_FALSE(built->isDestroyed()) << "a built station keeps operating";
+    EXPECT_EQ(base.countStationsOf(definition.get()), 0);
+    EXPECT_TRUE(unbuilt->isDestroyed());
+    EXPECT_TRUE(unbuilt->update(0.1f));
+    EXPECT_EQ(unbuilt->getBase(), nullptr) << "the base dies with its object";
+    EXPECT_EQ(world->getMessageText(WorldFactory::CombatLine), "unbuilt shown has been destroyed!");
+}
+
+TEST_F(StationTest, AnUnfinishedStationLeavingItsBaseTakesNoBuiltStationWithIt)
+{
+    makeStation("built", true, &base);
+    makeStation("unbuilt", false, &base);
+    ASSERT_EQ(base.countStationsOf(definition.get()), 1);
+    stations.pop_back();
+    EXPECT_EQ(base.countStationsOf(definition.get()), 1);
+    stations.pop_back();
+    EXPECT_EQ(base.countStationsOf(definition.get()), 0);
+}
+
+TEST_F(StationTest, AutoRepairNeedsABasePaidUpkeepAndTwentyQuietSeconds)
+{
+    auto repairing = definitionWith(R"(<bAutoRepair attr1="1"/><autoRepairTime attr1="10"/>)");
+    Station* paid = makeStation("paid", true, &base, repairing.get());
+    Station* unpaid = makeStation("unpaid", true, &base, repairing.get());
+    Station* baseless = makeStation("baseless", true, nullptr, repairing.get());
+    unpaid->setDisabledDueToUpkeep(true);
+    for (Station* station : {paid, unpaid, baseless})
+        station->takeDamage(250, true, nullptr, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY, nullptr,
+                            WeaponType::None);
+    EXPECT_FLOAT_EQ(paid->getHealth(), 500) << "the anti-capital flag doubles the hit";
+
+    for (Station* station : {paid, unpaid, baseless})
+        run(*station, 19.9f);
+    EXPECT_FLOAT_EQ(paid->getHealth(), 500) << "no repair while the countdown runs";
+    for (Station* station : {paid, unpaid, baseless})
+        run(*station, 1.1f);
+    EXPECT_NEAR(paid->getHealth(), 510, 1) << "a tenth of max health over the repair time, per second";
+    EXPECT_FLOAT_EQ(unpaid->getHealth(), 500);
+    EXPECT_FLOAT_EQ(baseless->getHealth(), 500);
+    run(*paid, 100);
+    EXPECT_FLOAT_EQ(paid->getHealth(), 1000);
+}
+
+TEST_F(StationTest, AbandonedStationLeavesItsBaseForThePlayersFactionAndStops)
+{
+    Station* station = makeStation("gamma", true, &base, nullptr, "pirates");
+    station->abandon();
+    EXPECT_EQ(station->getBase(), nullptr);
+    EXPECT_EQ(base.countStationsOf(definition.get()), 0);
+    EXPECT_EQ(station->getFaction(), overworld.getPlayerFaction());
+    EXPECT_EQ(station->getCrew(), 0);
+    EXPECT_FALSE(station->isActive());
+}
+
+// Save and load.
+
+XmlNode* parseStation(XmlDocument& document, const std::string& text)
+{
+    document.parse(text, "test save");
+    return document.document().first_node("station");
+}
+
+TEST_F(StationTest, BuiltStationElementRoundTrips)
+{
+    Station* station = makeStation("delta", true, &base);
+    station->setDisabledDueToUpkeep(true);
+    station->setActive(false);
+    station->takeDamage(100, false, nullptr, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY, nullptr,
+                        WeaponType::None);
+    const std::string text = saved(*station);
+    EXPECT_NE(text.find("<bDisabledDueToUpKeep attr1=\"1\"/>"), std::string::npos) << text;
+    EXPECT_EQ(text.find("<crew"), std::string::npos) << "full crew is not written";
+    EXPECT_EQ(text.find("<target"), std::string::npos);
+
+    Station* copy = makeStation("delta2", true, &base);
+    XmlDocument document;
+    copy->load(parseStation(document, text));
+    EXPECT_EQ(saved(*copy), text);
+    EXPECT_FLOAT_EQ(copy->getHealth(), 900);
+    EXPECT_TRUE(copy->isDisabledDueToUpkeep());
+    EXPECT_FALSE(copy->isActive());
+}
+
+TEST_F(StationTest, UnbuiltStationElementKeepsItsBuildUp)
+{
+    Station* station = makeStation("epsilon", false, &base);
+    run(*station, 4);
+    const std::string text = saved(*station);
+    EXPECT_NE(text.find("stationBuildTimer"), std::string::npos) << text;
+
+    Station* copy = makeStation("epsilon2", false, &base);
+    XmlDocument document;
+    copy->load(parseStation(document, text));
+    EXPECT_NEAR(copy->getConstruction()->getBuildTimer(), 6, 0.01f);
+    EXPECT_EQ(copy->getConstruction()->getTrisThisPhase(), station->getConstruction()->getTrisThisPhase());
+    EXPECT_FLOAT_EQ(copy->getConstruction()->getNextPhaseTimer(), station->getConstruction()->getNextPhaseTimer());
+    EXPECT_FLOAT_EQ(copy->getHealth(), station->getHealth());
+    EXPECT_NE(saved(*copy).find("<parent attr1=\"Home\"/>"), std::string::npos);
+    run(*copy, 6.1f);
+    EXPECT_TRUE(copy->isBuilt());
+}
+
+TEST_F(StationTest, LoadedValuesStayInRangeAndMissingKeysKeepDefaults)
+{
+    struct Case
+    {
+        const char* element;
+        int crew;
+        float health;
+        float buildTimer;
+    };
+    const Case cases[] = {
+        {"<station><crew attr1=\"12.7\"/></station>", 12, 50, 10},
+        {"<station><crew attr1=\"-4\"/></station>", 0, 50, 10},
+        {"<station><crew attr1=\"400\"/></station>", 20, 50, 10},
+        {"<station><health attr1=\"5000\"/></station>", 20, 1000, 10},
+        {"<station><stationBuildTimer attr1=\"3\"/><mystery attr1=\"1\"/></station>", 20, 50, 3},
+        {"<station/>", 20, 50, 10},
+    };
+    for (const Case& c : cases) {
+        Station* station = makeStation("zeta", false, &base);
+        XmlDocument document;
+        station->load(parseStation(document, c.element));
+        EXPECT_EQ(station->getCrew(), c.crew) << c.element;
+        EXPECT_FLOAT_EQ(station->getHealth(), c.health) << c.element;
+        EXPECT_FLOAT_EQ(station->getConstruction()->getBuildTimer(), c.buildTimer) << c.element;
+        EXPECT_EQ(station->getConstruction()->getTrisThisPhase(), 15) << c.element;
+        stations.pop_back();
+    }
+}
+
+} // namespace
