@@ -1,0 +1,314 @@
+#include "stations/Shipyard.h"
+#include "data/DataLibrary.h"
+#include "data/Ship_LibraryObject.h"
+#include "framework/Faction.h"
+#include "framework/Hash.h"
+#include "framework/XmlDocument.h"
+#include "objects/PhysicalObject.h"
+#include "stations/Base.h"
+#include "support/HeadlessOgre.h"
+#include "support/XmlRecord.h"
+#include "world/WorldFactory.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Ships of three classes with their build times and costs, a base that can pay for a few of them, and a
+// station and an asteroid base as homes.
+class ShipyardTest : public ::testing::Test
+{
+protected:
+    HeadlessOgre ogre;
+    DataLibrary library;
+    std::unique_ptr<WorldFactory> world;
+    Base base{"base"};
+    Faction player{nullptr, 0, hashString("player")};
+    Faction pirates{nullptr, 8, hashString("pirates")};
+    PhysicalObject station{
+        nullptr, "yard", "Yard", ObjectType::Station, nullptr, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY};
+    PhysicalObject rock{
+        nullptr, "rock", "Rock", ObjectType::AsteroidBase, nullptr, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY};
+
+    void SetUp() override
+    {
+        addShip("wasp", "fighter", 2, 100);
+        addShip("guard", "corvette", 3, 300);
+        addShip("hauler", "transport", 1, 50);
+        addShip("instant", "fighter", 0, 10);
+        world = std::make_unique<WorldFactory>(ogre.sceneManager(), ogre.sceneManager(), nullptr, nullptr, &library);
+        base.setCrewCapacity(1000);
+        base.addResources(1000, 0, 1000, 100);
+    }
+
+    void addShip(const std::string& id, const std::string& shipClass, float buildTime, int ore)
+    {
+        library.ships.push_back(makeRecord<Ship_LibraryObject>(
+            "<objectID attr1=\"" + id + "\"/><name attr1=\"" + id + " name\"/><shipClass attr1=\"" + shipClass +
+            "\"/><buildTime attr1=\"" + std::to_string(buildTime) + "\"/><ore attr1=\"" + std::to_string(ore) +
+            "\"/><energy attr1=\"10\"/><crew attr1=\"1\"/>"));
+    }
+    const Ship_LibraryObject* ship(const std::string& id) { return library.getShip(hashString(id)); }
+
+    std::unique_ptr<Shipyard> makeYard(PhysicalObject* home, const Faction* side = nullptr)
+    {
+        std::vector<std::uint32_t> ids;
+        for (const char* id : {"wasp", "guard", "hauler", "instant", "missing"})
+            ids.push_back(hashString(id));
+        return std::make_unique<Shipyard>(home, &base, world.get(), side ? side : &pirates, 4, ids, "Yard");
+    }
+
+    // The ids of the ships finished over that many frames.
+    static std::vector<std::string> finished(Shipyard& yard, int frames, float dt = 0.5f)
+    {
+        std::vector<std::string> ids;
+        for (int i = 0; i < frames; ++i)
+            if (const Ship_LibraryObject* done = yard.update(dt))
+                ids.push_back(done->objectID);
+        return ids;
+    }
+};
+
+TEST_F(ShipyardTest, UnknownIdsAreSkipped)
+{
+    EXPECT_EQ(makeYard(&station)->getBuildableShips().size(), 4u);
+}
+
+TEST_F(ShipyardTest, StationBuildsOneShipAtATimeAndPaysWhenItStarts)
+{
+    auto yard = makeYard(&station);
+    ASSERT_TRUE(yard->addToQueue(ship("wasp"), false));
+    ASSERT_TRUE(yard->addToQueue(ship("guard"), false));
+    yard->update(0.5f);
+    ASSERT_EQ(yard->getJobs().size(), 1u);
+    EXPECT_EQ(base.getResource(Base::Ore), 900) << "only the first is paid";
+    EXPECT_EQ(finished(*yard, 4), (std::vector<std::string>{"wasp"}));
+    EXPECT_EQ(base.getResource(Base::Ore), 900) << "the second waits for the first to finish";
+    yard->update(0.5f);
+    EXPECT_EQ(base.getResource(Base::Ore), 600);
+    EXPECT_EQ(finished(*yard, 10), (std::vector<std::string>{"guard"}));
+    EXPECT_EQ(yard->getBuiltCount(), 2);
+    EXPECT_TRUE(yard->isIdle());
+}
+
+TEST_F(ShipyardTest, UnaffordableShipBlocksItsLine)
+{
+    auto yard = makeYard(&station);
+    int ore = 1000;
+    base.takeResource(Base::Ore, ore);
+    yard->addToQueue(ship("guard"), false);
+    yard->addToQueue(ship("hauler"), false);
+    base.addResources(0, 0, 100, 0);
+    EXPECT_TRUE(finished(*yard, 20).empty());
+    EXPECT_EQ(yard->getQueue().size(), 2u);
+    EXPECT_EQ(base.getResource(Base::Ore), 100);
+}
+
+TEST_F(ShipyardTest, AsteroidBaseRunsAFighterAndANonFighterLine)
+{
+    auto yard = makeYard(&rock);
+    yard->addToQueue(ship("guard"), false);
+    yard->addToQueue(ship("wasp"), false);
+    yard->addToQueue(ship("hauler"), false);
+    yard->update(0.1f);
+    ASSERT_EQ(yard->getJobs().size(), 1u);
+    EXPECT_EQ(yard->getJobs()[0].definition, ship("wasp")) << "the fighter starts first, alone";
+    yard->update(0.1f);
+    ASSERT_EQ(yard->getJobs().size(), 2u);
+    EXPECT_EQ(yard->getJobs()[1].definition, ship("guard"));
+    yard->update(0.1f);
+    EXPECT_EQ(yard->getJobs().size(), 2u) << "at most one job per line";
+    EXPECT_EQ(yard->getQueue(), (std::vector<const Ship_LibraryObject*>{ship("hauler")}));
+}
+
+TEST_F(ShipyardTest, RepeatQueueRotatesThroughItsEntries)
+{
+    auto yard = makeYard(&station);
+    ASSERT_TRUE(yard->addToRepeatQueue(ship("hauler")));
+    ASSERT_TRUE(yard->addToRepeatQueue(ship("wasp")));
+    EXPECT_FALSE(yard->addToRepeatQueue(ship("wasp"))) << "no duplicates";
+    EXPECT_EQ(finished(*yard, 16), (std::vector<std::string>{"hauler", "wasp", "hauler"}));
+    EXPECT_EQ(yard->getRepeatQueue().size(), 2u) << "repeat orders are never used up";
+}
+
+TEST_F(ShipyardTest, ZeroBuildTimeFinishesInItsFirstUpdateOnlyWithTimePassing)
+{
+    auto still = makeYard(&station);
+    still->addToQueue(ship("instant"), false);
+    EXPECT_EQ(still->update(0), nullptr);
+    EXPECT_EQ(still->update(0.1f), ship("instant"));
+
+    auto moving = makeYard(&station);
+    moving->addToQueue(ship("instant"), false);
+    EXPECT_EQ(moving->update(0.1f), ship("instant"));
+}
+
+TEST_F(ShipyardTest, RemovingAndCancellingRefundsEachJobOnce)
+{
+    auto yard = makeYard(&rock, &player);
+    yard->addToQueue(ship("wasp"), false);
+    yard->addToQueue(ship("guard"), false);
+    yard->update(0.1f);
+    yard->update(0.1f);
+    ASSERT_EQ(yard->getJobs().size(), 2u);
+    EXPECT_EQ(world->getShipCountOfClass(2), 1);
+    EXPECT_EQ(world->getShipCountOfClass(4), 1);
+    yard->addToQueue(ship("hauler"), false);
+    yard->addToRepeatQueue(ship("hauler"));
+
+    yard->removeLast();
+    EXPECT_TRUE(yard->getRepeatQueue().empty()) << "the repeat entry goes first";
+    EXPECT_EQ(yard->getQueue().size(), 1u);
+    yard->clearQueues();
+    EXPECT_TRUE(yard->isIdle());
+    EXPECT_EQ(base.getResource(Base::Ore), 1000);
+    EXPECT_EQ(base.getResource(Base::Energy), 1000);
+    EXPECT_EQ(world->getShipCountOfClass(2), 0);
+    EXPECT_EQ(world->getShipCountOfClass(4), 0);
+    EXPECT_EQ(yard->getBuildableShips().size(), 4u);
+    yard->cancelLastJob();
+    EXPECT_EQ(base.getResource(Base::Ore), 1000) << "nothing left to refund";
+}
+
+TEST_F(ShipyardTest, DeletingAYardRefundsItsRunningJob)
+{
+    auto yard = makeYard(&station);
+    yard->addToQueue(ship("guard"), false);
+    yard->update(0.1f);
+    ASSERT_EQ(base.getResource(Base::Ore), 700);
+    yard.reset();
+    EXPECT_EQ(base.getResource(Base::Ore), 1000);
+}
+
+TEST_F(ShipyardTest, AddingRules)
+{
+    auto yard = makeYard(&station);
+    EXPECT_FALSE(yard->addToQueue(nullptr, false));
+    EXPECT_TRUE(yard->addToQueue(ship("wasp"), true));
+    EXPECT_FALSE(yard->addToQueue(ship("wasp"), true));
+    EXPECT_TRUE(yard->addToQueue(ship("wasp"), false));
+
+    library.ships.push_back(makeRecord<Ship_LibraryObject>(
+        R"(<objectID attr1="big"/><shipClass attr1="destroyer"/><sizeShipClass attr1="destroyer"/>)"));
+    library.ships.push_back(makeRecord<Ship_LibraryObject>(
+        R"(<objectID attr1="bigOk"/><shipClass attr1="destroyer"/><bEveryShipyardOk attr1="1"/>)"));
+    EXPECT_FALSE(yard->addToQueue(ship("big"), false)) << "not buildable";
+    yard->addBuildableShip(ship("big"), true, false);
+    yard->addBuildableShip(ship("bigOk"), true, false);
+    EXPECT_FALSE(yard->canBuild(ship("big"))) << "above the yard's class";
+    EXPECT_TRUE(yard->canBuild(ship("bigOk")));
+    int energy = 0, ore = 0, crew = 0;
+    yard->sumQueueCosts(energy, ore, crew);
+    EXPECT_EQ(energy, 20);
+    EXPECT_EQ(ore, 200);
+    EXPECT_EQ(crew, 2);
+}
+
+// Save and load.
+
+std::string saved(const Shipyard& yard)
+{
+    std::ostringstream stream;
+    yard.save(stream);
+    return stream.str();
+}
+
+void loadText(Shipyard& yard, const std::string& text)
+{
+    XmlDocument document;
+    document.parse("<station>" + text + "</station>", "test save");
+    yard.load(document.document().first_node("station"));
+}
+
+TEST_F(ShipyardTest, EmptyYardWritesOnlyItsFrame)
+{
+    auto yard = makeYard(&station);
+    std::string text = saved(*yard);
+    for (const char* key : {"<shipyard>", "builtCount", "<rally>", "</rally>", "</shipyard>"}) {
+        const size_t at = text.find(key);
+        ASSERT_NE(at, std::string::npos) << key;
+        text.erase(0, text.find('\n', at) + 1);
+    }
+    EXPECT_EQ(text, "");
+}
+
+TEST_F(ShipyardTest, SavedYardReadsBackTheSame)
+{
+    auto yard = makeYard(&rock, &player);
+    library.ships.push_back(makeRecord<Ship_LibraryObject>(R"(<objectID attr1="special"/>)"));
+    yard->addBuildableShip(ship("special"), false, true);
+    yard->addToQueue(ship("wasp"), false);
+    yard->addToQueue(ship("guard"), false);
+    yard->update(0.5f);
+    yard->update(0.5f);
+    finished(*yard, 2);
+    yard->addToQueue(ship("hauler"), false);
+    yard->addToQueue(ship("hauler"), false);
+    yard->addToRepeatQueue(ship("special"));
+    yard->addToRepeatQueue(ship("wasp"));
+    const std::string text = saved(*yard);
+
+    auto copy = makeYard(&rock, &player);
+    loadText(*copy, text);
+    EXPECT_EQ(saved(*copy), text);
+    EXPECT_EQ(copy->getRepeatQueue().front(), ship("special")) << "a trigger ship's repeat order survives";
+    EXPECT_EQ(world->getShipCountOfClass(4), 2) << "loaded jobs count against the cap again";
+}
+
+TEST_F(ShipyardTest, LoadingKeepsEveryLineToOneJobAndKeepsDefaults)
+{
+    struct Case
+    {
+        const char* name;
+        PhysicalObject* home;
+        std::string element;
+        std::vector<float> timers;
+        int builtCount;
+    };
+    const std::string job = "<shipBeingBuilt><shipID attr1=\"guard\"/><manufacturingTimer attr1=\"3.5\"/>"
+                            "</shipBeingBuilt>";
+    const std::string fighterJob = "<shipBeingBuilt><shipID attr1=\"wasp\"/></shipBeingBuilt>";
+    const Case cases[] = {
+        {"a saved timer wins over the build time", &station, job, {3.5f}, 7},
+        {"a second job on one line is dropped", &station, job + job, {3.5f}, 7},
+        {"one job per line of a base", &rock, job + fighterJob + job, {3.5f, 2.0f}, 7},
+        {"an unknown ship is skipped", &station, "<shipBeingBuilt><shipID attr1=\"gone\"/></shipBeingBuilt>", {}, 7},
+        {"older saves name the job directly",
+         &station,
+         "<shipID attr1=\"guard\"/><manufacturingTimer attr1=\"1.25\"/>",
+         {1.25f},
+         7},
+        {"the count is never negative", &station, "<builtCount attr1=\"-3\"/>", {}, 0},
+    };
+    for (const Case& c : cases) {
+        const int ore = base.getResource(Base::Ore);
+        auto yard = makeYard(c.home);
+        loadText(*yard, "<shipyard><builtCount attr1=\"7\"/></shipyard>");
+        loadText(*yard, "<shipyard>" + c.element + "</shipyard>");
+        std::vector<float> timers;
+        for (const Shipyard::BuildJob& loaded : yard->getJobs())
+            timers.push_back(loaded.manufacturingTimer);
+        EXPECT_EQ(timers, c.timers) << c.name;
+        EXPECT_EQ(yard->getBuiltCount(), c.builtCount) << c.name;
+        EXPECT_EQ(base.getResource(Base::Ore), ore) << c.name << ": loaded jobs are not paid again";
+        yard.reset();
+    }
+}
+
+TEST_F(ShipyardTest, LoadedRepeatEntriesMustBeBuildableButQueueEntriesStay)
+{
+    library.ships.push_back(makeRecord<Ship_LibraryObject>(R"(<objectID attr1="retired"/>)"));
+    auto yard = makeYard(&station);
+    loadText(*yard, "<shipyard><queue><shipID attr1=\"retired\"/><shipID attr1=\"wasp\"/><shipID attr1=\"wasp\"/>"
+                    "</queue><repeatQueue><shipID attr1=\"retired\"/><shipID attr1=\"wasp\"/></repeatQueue>"
+                    "</shipyard>");
+    EXPECT_EQ(yard->getQueue(), (std::vector<const Ship_LibraryObject*>{ship("retired"), ship("wasp"), ship("wasp")}));
+    EXPECT_EQ(yard->getRepeatQueue(), (std::vector<const Ship_LibraryObject*>{ship("wasp")}));
+}
+
+} // namespace
