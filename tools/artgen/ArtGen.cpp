@@ -3,6 +3,7 @@
 
 #include "MeshShapes.h"
 #include "Sounds.h"
+#include "StationMeshes.h"
 #include "Textures.h"
 
 #include <OGRE/OgreDefaultHardwareBufferManager.h>
@@ -646,6 +647,10 @@ std::vector<Asset> assets()
     for (const auto& faces : {skyBox("stars", 1000, 0.35f, 0.5f, 1.0f), skyBox("mapSky", 2000, 0.5f, 0.3f, 0.8f),
                               skyBox("hangarSky", 3000, 0.3f, 0.35f, 0.4f)})
         list.insert(list.end(), faces.begin(), faces.end());
+    for (const auto& [fileName, shape] : stationMeshes())
+        list.push_back({fileName, [shape = shape](const std::string& folder, const std::string& name) {
+                            writeMesh(shape, name, folder);
+                        }});
     return list;
 }
 
