@@ -124,6 +124,13 @@ TEST_F(ShipyardTest, AsteroidBaseRunsAFighterAndANonFighterLine)
     yard->update(0.1f);
     EXPECT_EQ(yard->getJobs().size(), 2u) << "at most one job per line";
     EXPECT_EQ(yard->getQueue(), (std::vector<const Ship_LibraryObject*>{ship("hauler")}));
+
+    auto freighters = makeYard(&rock);
+    freighters->addToQueue(ship("guard"), false);
+    freighters->addToQueue(ship("hauler"), false);
+    freighters->update(0.1f);
+    freighters->update(0.1f);
+    EXPECT_EQ(freighters->getJobs().size(), 1u) << "two non-fighters never run side by side";
 }
 
 TEST_F(ShipyardTest, RepeatQueueRotatesThroughItsEntries)
