@@ -3,6 +3,7 @@
 #include "data/Faction_LibraryObject.h"
 #include "data/Station_LibraryObject.h"
 #include "framework/Faction.h"
+#include "framework/XmlDocument.h"
 #include "framework/XmlWrite.h"
 #include "objects/CargoBay.h"
 #include "stations/Base.h"
@@ -22,15 +23,29 @@ constexpr float stationHitDrain = 2.0f;
 constexpr float stationRepairShare = 0.1f;
 constexpr int stationPlayerSide = 0;
 
+// Stations made by hand (a world of hand-made objects, the tools) may come without a definition: they
+// behave as one whose file sets no keys.
+Station_LibraryObject* stationDefinitionOrEmpty(Station_LibraryObject* definition)
+{
+    if (definition)
+        return definition;
+    static const std::unique_ptr<Station_LibraryObject> empty = [] {
+        XmlDocument document;
+        document.parse("", "no station definition");
+        return std::make_unique<Station_LibraryObject>(&document.document());
+    }();
+    return empty.get();
+}
+
 } // namespace
 
 Station::Station(WorldFactory* world, const std::string& name, const std::string& displayName, Base* parentBase,
                  Station_LibraryObject* definition, bool built, const Ogre::Quaternion& orientation,
                  const Ogre::Vector3& position, std::uint32_t factionId)
     : PhysicalObject(world, name, displayName, ObjectType::Station, definition, position, orientation),
-      stationDefinition(definition), base(parentBase), built(built),
-      stationType(static_cast<StationType>(definition->stationClass)), miningPlatform(definition->bMiningPlatform),
-      crew(definition->buildCost.crew)
+      stationDefinition(stationDefinitionOrEmpty(definition)), base(parentBase), built(built),
+      stationType(static_cast<StationType>(stationDefinition->stationClass)),
+      miningPlatform(stationDefinition->bMiningPlatform), crew(stationDefinition->buildCost.crew)
 {
     setFactionById(factionId);
     if (built)

@@ -35,7 +35,8 @@ public:
     static constexpr float hitTime = 1.5f;
     static constexpr float messageTime = 5.0f;
 
-    // The definition is never null. A built station is commissioned here; an unbuilt one starts construction.
+    // Without a definition the station has the defaults of an empty one. A built station is commissioned here; an
+    // unbuilt one starts construction.
     Station(WorldFactory* world, const std::string& name, const std::string& displayName, Base* parentBase,
             Station_LibraryObject* definition, bool built, const Ogre::Quaternion& orientation,
             const Ogre::Vector3& position, std::uint32_t factionId);
