@@ -7,6 +7,7 @@
 #include "framework/Random.h"
 #include "framework/XmlWrite.h"
 #include "objects/PhysicalObject.h"
+#include "ships/Ship.h"
 #include "stations/Base.h"
 #include "world/WorldFactory.h"
 
@@ -16,6 +17,12 @@
 namespace {
 
 constexpr int shipyardPlayerSide = 0;
+constexpr float rallyHomeWidths = 1.25f;
+constexpr float rallyLineSpacing = 1.1f;
+constexpr float rallyFanStep = 50.0f;
+constexpr float rallyPatrolRadius = 500.0f;
+constexpr int fighterSizeClass = 2;
+constexpr int gunshipSizeClass = 3;
 
 bool isFighter(const Ship_LibraryObject* definition)
 {
@@ -358,8 +365,7 @@ void Shipyard::save(std::ostream& stream) const
     writeXmlInt(stream, "builtCount", builtCount, 2);
     writeShipIdList(stream, "queue", queue);
     writeShipIdList(stream, "repeatQueue", repeatQueue);
-    writeXmlOpenTag(stream, "rally", 2);
-    writeXmlOpenTag(stream, "/rally", 2);
+    saveRally(stream);
     writeShipIdList(stream, "triggerShipListForBuilding", triggerShips);
     writeXmlOpenTag(stream, "/shipyard", 1);
 }
@@ -397,9 +403,188 @@ void Shipyard::load(XmlNode* ownerElement)
     for (const std::string& id : readChildXmlStringList(findChild(element, "queue"), "shipID"))
         if (const Ship_LibraryObject* definition = findDefinition(id))
             queue.push_back(definition);
+    if (XmlNode* rally = findChild(element, "rally"))
+        loadRally(rally);
     // Trigger definitions are buildable again before the repeat orders that name them are read back.
     for (const std::string& id : readChildXmlStringList(findChild(element, "triggerShipListForBuilding"), "shipID"))
         addBuildableShip(findDefinition(id), false, true);
     for (const std::string& id : readChildXmlStringList(findChild(element, "repeatQueue"), "shipID"))
         addToRepeatQueue(findDefinition(id));
+}
+
+// Rally.
+
+void Shipyard::setRallyPoint(const Ogre::Vector3& point)
+{
+    clearRallyShip();
+    rallyPointSet = true;
+    rallyPoint = point;
+    reassignRallies();
+}
+
+void Shipyard::setRallyShip(Ship* ship)
+{
+    clearRallyPoint();
+    rallyShip = ship;
+}
+
+void Shipyard::clearRally()
+{
+    clearRallyShip();
+    clearRallyPoint();
+    clearRallySlots();
+}
+
+void Shipyard::clearRallyPoint()
+{
+    rallyPointSet = false;
+    rallyPoint = Ogre::Vector3::ZERO;
+}
+
+void Shipyard::clearRallyShip()
+{
+    rallyShip = nullptr;
+}
+
+Ogre::Vector3 Shipyard::getRallyPoint() const
+{
+    if (rallyPointSet || !owner)
+        return rallyPoint;
+    return owner->getPosition() + owner->getOrientation() * Ogre::Vector3(rallyHomeWidths * owner->getSize().x, 0, 0);
+}
+
+Ogre::Vector3 Shipyard::getRallyTarget() const
+{
+    return rallyShip ? rallyShip->getPosition() : getRallyPoint();
+}
+
+void Shipyard::sendToRally(Ship* ship)
+{
+    if (!owner) {
+        ship->orderPatrolPosition(ship->getPosition(), rallyPatrolRadius, false);
+        return;
+    }
+    const int sizeClass = ship->getSizeClass();
+    if ((sizeClass == fighterSizeClass || sizeClass == gunshipSizeClass) && !rallyPointSet && !rallyShip) {
+        ship->orderPatrolObject(owner, false);
+        return;
+    }
+    if (rallyShip) {
+        ship->orderFormUp(rallyShip);
+        return;
+    }
+    ship->orderRally(owner, reserveRallyPosition(ship), false);
+}
+
+Ogre::Vector3 Shipyard::reserveRallyPosition(Ship* ship)
+{
+    auto slot = std::find_if(rallySlots.begin(), rallySlots.end(), [](const RallySlot& s) { return !s.ship; });
+    if (slot == rallySlots.end())
+        slot =
+            std::find_if(rallySlots.begin(), rallySlots.end(), [ship](const RallySlot& s) { return s.ship == ship; });
+    RallySlot& chosen = slot != rallySlots.end() ? *slot : addRallySlot(ship->getSize().x);
+    chosen.ship = ship;
+    return chosen.position;
+}
+
+Shipyard::RallySlot& Shipyard::addRallySlot(float width)
+{
+    if (rallySlots.empty()) {
+        rallySlots.push_back({getRallyPoint(), nullptr});
+        return rallySlots.back();
+    }
+    if (rallyPointSet) {
+        addFannedRallySlot();
+        return rallySlots.back();
+    }
+    // Lined up along the home's x axis, each step 1.1 times the two neighbouring ships' widths.
+    const RallySlot& last = rallySlots.back();
+    const float step = width + (last.ship ? last.ship->getSize().x : 0.0f);
+    const Ogre::Quaternion turn = owner ? owner->getOrientation() : Ogre::Quaternion::IDENTITY;
+    const Ogre::Vector3 position = last.position + turn * Ogre::Vector3(rallyLineSpacing * step, 0, 0);
+    rallySlots.push_back({position, nullptr});
+    return rallySlots.back();
+}
+
+void Shipyard::addFannedRallySlot()
+{
+    // Around the point: 0, +50, -50, -50, +100, -100, +150, ... along the home's x axis.
+    const int a = static_cast<int>(rallySlots.size()) - 1;
+    float offset = 0;
+    if (a == 0)
+        offset = rallyFanStep;
+    else if (a == 1)
+        offset = -rallyFanStep;
+    else if (a % 2 == 0)
+        offset = -rallyFanStep * static_cast<float>(a / 2);
+    else
+        offset = rallyFanStep * static_cast<float>(a - a / 2);
+    const Ogre::Quaternion turn = owner ? owner->getOrientation() : Ogre::Quaternion::IDENTITY;
+    rallySlots.push_back({getRallyPoint() + turn * Ogre::Vector3(offset, 0, 0), nullptr});
+}
+
+void Shipyard::reassignRallies()
+{
+    std::vector<Ship*> rallying;
+    for (const RallySlot& slot : rallySlots)
+        if (slot.ship)
+            rallying.push_back(slot.ship);
+    rallySlots.clear();
+    for (Ship* ship : rallying)
+        sendToRally(ship);
+}
+
+void Shipyard::releaseRallySlot(const PhysicalObject* object)
+{
+    const auto held =
+        std::find_if(rallySlots.begin(), rallySlots.end(), [object](const RallySlot& s) { return s.ship == object; });
+    if (held != rallySlots.end())
+        held->ship = nullptr;
+}
+
+void Shipyard::onObjectRemoved(PhysicalObject* object)
+{
+    // A ship can come to hold two slots (a free one is taken before its own): every one is freed, so no
+    // pointer to the removed ship stays behind.
+    for (RallySlot& slot : rallySlots)
+        if (slot.ship == object)
+            slot.ship = nullptr;
+    if (rallyShip == object)
+        clearRallyShip();
+}
+
+void Shipyard::saveRally(std::ostream& stream) const
+{
+    writeXmlOpenTag(stream, "rally", 2);
+    if (rallyPointSet)
+        writeXmlVector3(stream, "baseRallyPoint", rallyPoint, 3);
+    if (rallyShip)
+        writeXmlString(stream, "rallyShip", rallyShip->getName(), 3);
+    for (const RallySlot& slot : rallySlots) {
+        writeXmlOpenTag(stream, "rallyPoint", 3);
+        writeXmlVector3(stream, "position", slot.position, 4);
+        if (slot.ship)
+            writeXmlString(stream, "ship", slot.ship->getName(), 4);
+        writeXmlOpenTag(stream, "/rallyPoint", 3);
+    }
+    writeXmlOpenTag(stream, "/rally", 2);
+}
+
+void Shipyard::loadRally(XmlNode* rally)
+{
+    // Saved slots are placed as saved; the ships holding them already carry their rally orders.
+    if (const XmlNode* point = findChild(rally, "baseRallyPoint")) {
+        clearRallyShip();
+        rallyPointSet = true;
+        rallyPoint = readXmlVector3(point);
+    }
+    if (const XmlNode* named = findChild(rally, "rallyShip"))
+        if (Ship* ship = world ? world->findShipByName(readXmlString(named)) : nullptr)
+            setRallyShip(ship);
+    while (XmlNode* saved = findChild(rally, "rallyPoint")) {
+        const XmlNode* holder = findChild(saved, "ship");
+        Ship* ship = holder && world ? world->findShipByName(readXmlString(holder)) : nullptr;
+        rallySlots.push_back({readChildXmlVector3(saved, "position"), ship});
+        rally->remove_node(saved);
+    }
 }

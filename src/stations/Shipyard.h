@@ -8,11 +8,15 @@
 // - A station home runs one job at a time; a gate or asteroid-base home runs a fighter line and a non-fighter
 //   line side by side. On the player's side a job holds a place under the world's ship count of its class.
 // - update answers the definition of the ship finished in that frame (at most one), which the owner hands on.
+// - Ships it launches are sent to a rally ship's formation or to rally slots: one slot per ship, lined up
+//   beside the home or fanned out around a rally point; a slot is freed when its ship leaves or is removed.
 // - The state is saved as one "shipyard" element; loading keeps every line within its one job.
 // Promises: no line ever holds more than one job, and every start is paid exactly once and every cancel
 // refunded exactly once, whatever order the operations and loads come in.
 
 #include "framework/XmlRead.h"
+
+#include <OgreVector.h>
 
 #include <ostream>
 #include <string>
@@ -21,6 +25,7 @@
 class Base;
 class Faction;
 class PhysicalObject;
+class Ship;
 class Ship_LibraryObject;
 class WorldFactory;
 
@@ -34,6 +39,12 @@ public:
         const Ship_LibraryObject* definition;
         bool countedAgainstCap;
         float manufacturingTimer;
+    };
+
+    struct RallySlot
+    {
+        Ogre::Vector3 position;
+        Ship* ship;
     };
 
     // Ship IDs the library does not know are skipped. The owner is null for an out-of-sector base.
@@ -80,6 +91,28 @@ public:
     // "Building: <name> <timer>" per job, then one line per queued name.
     std::vector<std::string> getProductionLines() const;
 
+    // Rally. A rally point and a rally ship exclude each other.
+    // Setting a point sends every ship holding a slot to a new slot around it.
+    void setRallyPoint(const Ogre::Vector3& point);
+    void setRallyShip(Ship* ship);
+    void clearRally();
+    void clearRallyPoint();
+    void clearRallyShip();
+    void clearRallySlots() { rallySlots.clear(); }
+    bool hasRallyPoint() const { return rallyPointSet; }
+    bool hasRallyShip() const { return rallyShip != nullptr; }
+    Ship* getRallyShip() const { return rallyShip; }
+    // The rally point, or 1.25 home widths along the home's x axis (zero without a home).
+    Ogre::Vector3 getRallyPoint() const;
+    Ogre::Vector3 getRallyTarget() const;
+    const std::vector<RallySlot>& getRallySlots() const { return rallySlots; }
+    // The first order of a launched ship.
+    void sendToRally(Ship* ship);
+    Ogre::Vector3 reserveRallyPosition(Ship* ship);
+    void releaseRallySlot(const PhysicalObject* object);
+    // Frees every slot the object holds and forgets it as the rally ship.
+    void onObjectRemoved(PhysicalObject* object);
+
     void save(std::ostream& stream) const;
     void load(XmlNode* ownerElement);
 
@@ -98,6 +131,11 @@ private:
     const Ship_LibraryObject* finishJob(size_t index);
     const Ship_LibraryObject* findDefinition(const std::string& id) const;
     void loadJob(const XmlNode* shipId, const XmlNode* timer);
+    RallySlot& addRallySlot(float width);
+    void addFannedRallySlot();
+    void reassignRallies();
+    void saveRally(std::ostream& stream) const;
+    void loadRally(XmlNode* rally);
 
     PhysicalObject* owner;
     Base* base;
@@ -112,4 +150,8 @@ private:
     std::vector<const Ship_LibraryObject*> queue;
     std::vector<const Ship_LibraryObject*> repeatQueue;
     std::vector<BuildJob> jobs;
+    Ship* rallyShip = nullptr;
+    bool rallyPointSet = false;
+    Ogre::Vector3 rallyPoint = Ogre::Vector3::ZERO;
+    std::vector<RallySlot> rallySlots;
 };

@@ -1,15 +1,20 @@
 #include "stations/Shipyard.h"
+#include "ai/AINodeType.h"
 #include "data/DataLibrary.h"
 #include "data/Ship_LibraryObject.h"
+#include "data/Station_LibraryObject.h"
 #include "framework/Faction.h"
 #include "framework/Hash.h"
 #include "framework/XmlDocument.h"
 #include "objects/PhysicalObject.h"
+#include "ships/Ship.h"
 #include "stations/Base.h"
 #include "support/HeadlessOgre.h"
 #include "support/XmlRecord.h"
 #include "world/WorldFactory.h"
 
+#include <OgreManualObject.h>
+#include <OgreMeshManager.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -316,6 +321,149 @@ TEST_F(ShipyardTest, LoadedRepeatEntriesMustBeBuildableButQueueEntriesStay)
                     "</shipyard>");
     EXPECT_EQ(yard->getQueue(), (std::vector<const Ship_LibraryObject*>{ship("retired"), ship("wasp"), ship("wasp")}));
     EXPECT_EQ(yard->getRepeatQueue(), (std::vector<const Ship_LibraryObject*>{ship("wasp")}));
+}
+
+// Rally.
+
+// A box 10 units wide along x, 2 high and 2 deep, for the ships and the rally home.
+void rallyBoxMesh()
+{
+    if (Ogre::MeshManager::getSingleton().resourceExists("unitCube.mesh"))
+        return;
+    Ogre::ManualObject box("rally box builder");
+    box.begin("BaseWhiteNoLighting", Ogre::RenderOperation::OT_TRIANGLE_LIST);
+    for (int i = 0; i < 8; ++i)
+        box.position((i & 1) ? 5.0f : -5.0f, (i & 2) ? 1.0f : -1.0f, (i & 4) ? 1.0f : -1.0f);
+    const int faces[12][3] = {{0, 2, 1}, {1, 2, 3}, {4, 5, 6}, {5, 7, 6}, {0, 1, 4}, {1, 5, 4},
+                              {2, 6, 3}, {3, 6, 7}, {0, 4, 2}, {2, 4, 6}, {1, 3, 5}, {3, 7, 5}};
+    for (const auto& f : faces)
+        box.triangle(f[0], f[1], f[2]);
+    box.end();
+    box.convertToMesh("unitCube.mesh");
+}
+
+// A home 10 units wide at (100, 0, 0), turned so that its x axis points along world -z.
+class RallyTest : public ShipyardTest
+{
+protected:
+    void SetUp() override
+    {
+        Ogre::MeshManager::getSingleton().setBoundsPaddingFactor(0);
+        rallyBoxMesh();
+        ShipyardTest::SetUp();
+        hub = std::make_unique<PhysicalObject>(world.get(), "hub", "Hub", ObjectType::Station, hubDefinition.get(),
+                                               Ogre::Vector3(100, 0, 0),
+                                               Ogre::Quaternion(Ogre::Degree(90), Ogre::Vector3::UNIT_Y));
+        yard = makeYard(hub.get(), &player);
+    }
+    void TearDown() override
+    {
+        // The ships' orders point at the home: the world and its ships go first.
+        yard.reset();
+        world.reset();
+        hub.reset();
+    }
+
+    Ship* launch(const std::string& name, const std::string& id = "guard")
+    {
+        auto* ship = new Ship(world.get(), name, name, library.getShip(hashString(id)), false,
+                              Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO, hashString("player"));
+        world->insertObject(ship);
+        yard->sendToRally(ship);
+        return ship;
+    }
+    void expectSlotsAt(const std::vector<Ogre::Vector3>& expected, const char* why = "") const
+    {
+        ASSERT_EQ(yard->getRallySlots().size(), expected.size()) << why;
+        for (size_t i = 0; i < expected.size(); ++i) {
+            const Ogre::Vector3& at = yard->getRallySlots()[i].position;
+            EXPECT_TRUE(at.positionEquals(expected[i], 1e-3f)) << why << " slot " << i << ": " << at;
+        }
+    }
+    static int orderOf(const Ship* ship) { return ship->getCurrentOrderType(); }
+
+    std::unique_ptr<Station_LibraryObject> hubDefinition = makeRecord<Station_LibraryObject>("");
+    std::unique_ptr<PhysicalObject> hub;
+    std::unique_ptr<Shipyard> yard;
+};
+
+constexpr int rallyOrder = static_cast<int>(AINodeType::Rally);
+
+TEST_F(RallyTest, ShipsLineUpBesideTheHomeAndFightersPatrolIt)
+{
+    const Ship* first = launch("first");
+    launch("second");
+    launch("third");
+    const Ship* fighter = launch("fighter", "wasp");
+    expectSlotsAt({Ogre::Vector3(100, 0, -12.5f), Ogre::Vector3(100, 0, -34.5f), Ogre::Vector3(100, 0, -56.5f)},
+                  "1.25 home widths along the home's x, then 1.1 times two ships' widths apart");
+    EXPECT_EQ(orderOf(first), rallyOrder);
+    EXPECT_EQ(orderOf(fighter), static_cast<int>(AINodeType::PatrolObject));
+}
+
+TEST_F(RallyTest, NewRallyPointFansTheRallyingShipsOutAroundIt)
+{
+    Ship* ships[] = {launch("a"), launch("b"), launch("c")};
+    yard->setRallyPoint(Ogre::Vector3(0, 0, 500));
+    expectSlotsAt({Ogre::Vector3(0, 0, 500), Ogre::Vector3(0, 0, 450), Ogre::Vector3(0, 0, 550)});
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(yard->getRallySlots()[i].ship, ships[i]);
+    launch("d");
+    launch("e");
+    expectSlotsAt({Ogre::Vector3(0, 0, 500), Ogre::Vector3(0, 0, 450), Ogre::Vector3(0, 0, 550),
+                   Ogre::Vector3(0, 0, 550), Ogre::Vector3(0, 0, 400)},
+                  "the third and fourth new slots share -50");
+}
+
+TEST_F(RallyTest, RallyShipAndRemovals)
+{
+    Ship* leader = launch("leader");
+    Ship* gone = launch("gone");
+    yard->setRallyPoint(Ogre::Vector3(0, 0, 500));
+    yard->setRallyShip(leader);
+    EXPECT_FALSE(yard->hasRallyPoint());
+    EXPECT_EQ(yard->getRallySlots().size(), 2u) << "slots stay when a rally ship is set";
+    EXPECT_EQ(yard->getRallyTarget(), leader->getPosition());
+    EXPECT_NE(orderOf(launch("follower")), rallyOrder);
+
+    yard->onObjectRemoved(gone);
+    yard->onObjectRemoved(leader);
+    EXPECT_FALSE(yard->hasRallyShip());
+    EXPECT_EQ(yard->getRallySlots()[0].ship, nullptr);
+    EXPECT_EQ(yard->getRallySlots()[1].ship, nullptr);
+    const Ship* next = launch("next");
+    EXPECT_EQ(yard->getRallySlots()[0].ship, next) << "the freed slot is used again";
+}
+
+TEST_F(RallyTest, HomelessYardLetsShipsPatrolWhereTheyAre)
+{
+    auto homeless = makeYard(nullptr, &player);
+    auto* ship = new Ship(world.get(), "lost", "lost", library.getShip(hashString("guard")), false,
+                          Ogre::Quaternion::IDENTITY, Ogre::Vector3(7, 0, 0), hashString("player"));
+    world->insertObject(ship);
+    homeless->sendToRally(ship);
+    EXPECT_EQ(orderOf(ship), static_cast<int>(AINodeType::PatrolPosition));
+    EXPECT_TRUE(homeless->getRallySlots().empty());
+}
+
+TEST_F(RallyTest, RallyStateReadsBackWithMissingShipsAsFreeSlots)
+{
+    launch("kept");
+    Ship* leaving = launch("leaving");
+    yard->setRallyPoint(Ogre::Vector3(0, 0, 500));
+    const std::string text = saved(*yard);
+    EXPECT_NE(text.find("<baseRallyPoint"), std::string::npos) << text;
+
+    auto copy = makeYard(hub.get(), &player);
+    yard->onObjectRemoved(leaving);
+    world->removeObject(leaving, true, true);
+    loadText(*copy, text);
+    EXPECT_TRUE(copy->hasRallyPoint());
+    EXPECT_TRUE(copy->getRallyPoint().positionEquals(Ogre::Vector3(0, 0, 500)));
+    ASSERT_EQ(copy->getRallySlots().size(), 2u);
+    EXPECT_EQ(copy->getRallySlots()[0].ship, world->findShipByName("kept"));
+    EXPECT_EQ(copy->getRallySlots()[1].ship, nullptr);
+    EXPECT_TRUE(copy->getRallySlots()[1].position.positionEquals(Ogre::Vector3(0, 0, 450), 1e-3f));
 }
 
 } // namespace
