@@ -152,6 +152,12 @@ void PhysicalObject::applyDamage(float amount, const Ogre::Vector3&, const Ogre:
         die();
 }
 
+void PhysicalObject::heal(float amount)
+{
+    if (!dying)
+        health = std::min(health + amount, maxHealth);
+}
+
 void PhysicalObject::destroyIfClassAtMost(int) {}
 
 void PhysicalObject::die()

@@ -106,6 +106,8 @@ public:
     float getHealth() const { return health; }
     float getMaxHealth() const { return maxHealth; }
     void setHealth(float value) { health = value; }
+    // Repair: unless dying, health rises by the amount, up to the maximum.
+    void heal(float amount);
     float getHealthFraction() const;
     void setDifficultyDamage(bool value) { difficultyDamage = value; }
     virtual void takeDamage(float amount, bool antiCapital, PhysicalObject* attacker, const Ogre::Vector3& position,
@@ -161,6 +163,8 @@ public:
     virtual void onCollision(PhysicalObject* other);
     virtual void onImpact(float impulse) { lastImpactImpulse = impulse; }
     float getLastImpactImpulse() const { return lastImpactImpulse; }
+    // A docking zone of the dock owner touches the object; kinds that dock (ships) take it up.
+    virtual void enterDockingArea(PhysicalObject*, bool) {}
     // Keeps the largest strength of at least 0.01 received this frame.
     void noteImpactStrength(float strength);
     float getImpactStrength() const { return impactStrength; }

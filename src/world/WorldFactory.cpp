@@ -94,7 +94,7 @@ WorldFactory::WorldFactory(Ogre::SceneManager* shipSceneManager, Ogre::SceneMana
     physics = std::make_unique<SpacePhysics>(this, shipSceneManager);
     clearMessages();
     callSigns = std::make_unique<CallSignPool>();
-    explosions = std::make_unique<ExplosionManager>(this, shipSceneManager, 0);
+    explosions = std::make_unique<ExplosionManager>(this, shipSceneManager, false);
     formations = std::make_unique<FormationList>();
     resetLeaveSpaceCountdown();
 }

@@ -62,7 +62,7 @@ public:
     void SetUp() override
     {
         Engine& e = engine();
-        e.ogre = std::make_unique<HeadlessOgre>();
+        e.ogre = std::make_unique<HeadlessOgre>(true); // explosions and fields make particle systems
         Ogre::MeshManager::getSingleton().setBoundsPaddingFactor(0);
         e.previousBase = baseFolder();
         setBaseFolder(KESTRAVA_SOURCE_DIR "/content");

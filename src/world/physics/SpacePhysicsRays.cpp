@@ -76,8 +76,7 @@ PhysicalObject* SpacePhysics::rayTestAll(const Ogre::Vector3& from, const Ogre::
         if (owner->isSolid())
             return true;
         auto* volume = static_cast<CollisionObject*>(owner);
-        return volume->getCollisionType() != CollisionObject::Shield ||
-               (volume->getOwner() != exclude && !ignoreShields);
+        return volume->getCollisionType() != CollisionType::Shield || (volume->getOwner() != exclude && !ignoreShields);
     });
     if (!nearest)
         return nullptr;

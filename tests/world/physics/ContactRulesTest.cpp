@@ -270,7 +270,7 @@ TEST_F(ContactRulesTest, BothSolidsHearTheSameImpulseAndVolumesHearThePoints)
     EXPECT_EQ(log, (Log{"A impact", "B impact"}));
     EXPECT_FLOAT_EQ(b->getLastImpactImpulse(), 10);
 
-    RecordingVolume zone(world(), nullptr, CollisionObject::Zone);
+    RecordingVolume zone(world(), nullptr, CollisionType::Gate);
     btManifoldPoint point(btVector3(0, 0, 0), btVector3(0, 0, 0), btVector3(1, 0, 0), -0.1f);
     point.m_positionWorldOnA = btVector3(1, 0, 0);
     point.m_positionWorldOnB = btVector3(2, 0, 0);

@@ -28,7 +28,7 @@ class TestShield : public CollisionObject
 {
 public:
     TestShield(WorldFactory* world, PhysicalObject* owner, bool stops)
-        : CollisionObject(world, owner, CollisionObject::Shield), stops(stops)
+        : CollisionObject(world, owner, CollisionType::Shield), stops(stops)
     {}
     int hitsShown = 0;
     int projectileHits = 0;

@@ -1,0 +1,71 @@
+#include "objects/DamageCollisionObject.h"
+
+#include "data/PhysicalObject_LibraryObject.h"
+#include "objects/PhysicalObject.h"
+
+#include <algorithm>
+
+DamageCollisionObject::DamageCollisionObject(WorldFactory* world, const Ogre::Vector3& offset,
+                                             const Ogre::Vector3& size, PhysicalObject* owner, float damagePerSecond)
+    : CollisionObject(world, owner, CollisionType::Damage), damagePerSecond(damagePerSecond)
+{
+    placeBox(offset, size);
+}
+
+void DamageCollisionObject::update(float seconds)
+{
+    CollisionObject::update(seconds);
+    PhysicalObject* owner = getOwner();
+    if (!owner)
+        return;
+    // The follow uses the owner's own position: the construction offset only placed the first frame.
+    setPosition(owner->getPosition());
+    setOrientation(owner->getOrientation());
+}
+
+bool DamageCollisionObject::affects(ObjectType kind) const
+{
+    return affectedKinds.empty() || std::find(affectedKinds.begin(), affectedKinds.end(), kind) != affectedKinds.end();
+}
+
+void DamageCollisionObject::onContact(PhysicalObject* solid, const Ogre::Vector3& onSolid,
+                                      const Ogre::Vector3& onVolume)
+{
+    PhysicalObject* owner = getOwner();
+    if ((ignoreOwner && solid == owner) || !affects(solid->getObjectType()))
+        return;
+    storeContactPoints(onSolid, onVolume);
+    setContact(solid);
+    // The owner's frame is the one the field's damage belongs to.
+    if (owner)
+        setFrameTime(owner->getFrameTime());
+    const PhysicalObject_LibraryObject* definition = solid->getDefinition();
+    if (definition && definition->bImmuneToDamageField)
+        return;
+    applyTo(solid, damagePerSecond * getFrameTime());
+    hitThisFrame = true;
+}
+
+void DamageCollisionObject::applyTo(PhysicalObject* solid, float amount)
+{
+    switch (solid->getObjectType()) {
+    case ObjectType::Sun:
+    case ObjectType::Planet:
+    case ObjectType::AsteroidBase:
+        return;
+    default:
+        break;
+    }
+    if (healMode) {
+        solid->heal(amount);
+        return;
+    }
+    solid->takeDamage(amount, false, getOwner(), getPosition(), getBodyOrientation(), nullptr, WeaponType::None);
+}
+
+bool DamageCollisionObject::consumeHitFlag()
+{
+    const bool hit = hitThisFrame;
+    hitThisFrame = false;
+    return hit;
+}
