@@ -3,6 +3,7 @@
 #include <OgreCamera.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "flight/FlownShip.h"
 #include "frontend/ShipModeCommands.h"
@@ -93,9 +94,53 @@ void ShipController::updateFlight()
 {
     if (updateLossTimer() || !controlEnabled)
         return;
+    applyMouseSteering();
     if (hud)
         hud->update(frameTime);
     targetCycle.update(frameTime);
+}
+
+void ShipController::applyMouseSteering()
+{
+    if (!ship || !hud || !camera || isCrewFlying() || hud->getHudMode() != ShipHud::HudMode::Flight ||
+        hud->getMouseMode() != ShipHud::MouseMode::Maneuver)
+        return;
+    const CameraMode view = camera->getMode() == CameraMode::Transition ? camera->getReturnMode() : camera->getMode();
+    if (view == CameraMode::Chase || view == CameraMode::Cockpit)
+        steerTowardsCursor();
+}
+
+// The ship turns towards the cursor's offset from the screen centre, harder the farther out it is; the
+// cursor drifts back towards the centre while it steers.
+void ShipController::steerTowardsCursor()
+{
+    const float deadBand = 0.02f;
+    const float dx = static_cast<float>(mouseX) - screenCentreX;
+    const float dy = static_cast<float>(mouseY) - screenCentreY;
+    const float fx = screenCentreX > 0.0f ? dx / screenCentreX : 0.0f;
+    const float fy = screenCentreY > 0.0f ? dy / screenCentreY : 0.0f;
+    // The cursor above the centre raises the nose unless the vertical mouse axis is flipped.
+    if (fy < -deadBand) {
+        if (mouseVerticalSign < 0)
+            ship->pitchDown(-fy);
+        else
+            ship->pitchUp(-fy);
+    } else if (fy > deadBand) {
+        if (mouseVerticalSign < 0)
+            ship->pitchUp(fy);
+        else
+            ship->pitchDown(fy);
+    }
+    if (fx > deadBand)
+        ship->yawRight(fx);
+    else if (fx < -deadBand)
+        ship->yawLeft(-fx);
+    const float gx = std::abs(fx);
+    const float gy = std::abs(fy);
+    GameShell& shell = gameState.getShell();
+    shell.injectMouseMove(-(1.0f - gx) * dx * frameTime, -(1.0f - gy) * dy * frameTime);
+    mouseX = static_cast<int>(shell.cursorX());
+    mouseY = static_cast<int>(shell.cursorY());
 }
 
 bool ShipController::updateLossTimer()

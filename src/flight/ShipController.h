@@ -140,6 +140,8 @@ public:
 private:
     void createCamera();
     void updateFlight();
+    void applyMouseSteering();
+    void steerTowardsCursor();
     bool updateLossTimer();
     void updateFeedback();
     void recentreMouse();
@@ -148,6 +150,9 @@ private:
     bool isFireBlocked() const;
     void firePrimary();
     void fireSecondary();
+    void turnShip(ShipCommand command);
+    void thrustShip(ShipCommand command);
+    void changeSpeed(ShipCommand command);
     void selectAdjacentTarget(bool next);
     PhysicalObject* currentTargetForCycle() const;
     void showMessage(const std::string& text);

@@ -158,7 +158,76 @@ void ShipController::runHeldFlightCommands(const std::vector<ShipCommand>& held)
             firePrimary();
         else if (command == ShipCommand::FireSecondary)
             fireSecondary();
+        else if (command >= ShipCommand::RollRight && command <= ShipCommand::YawLeft)
+            turnShip(command);
+        else if (command >= ShipCommand::ThrustForward && command <= ShipCommand::ThrustDown)
+            thrustShip(command);
+        else if (command == ShipCommand::IncreaseSpeed || command == ShipCommand::DecreaseSpeed)
+            changeSpeed(command);
     }
+}
+
+// Each turn command turns the ship the way its name says, whatever the signs of the axes underneath.
+void ShipController::turnShip(ShipCommand command)
+{
+    if (!controlEnabled || !ship || isCrewFlying())
+        return;
+    const float full = 1.0f;
+    switch (command) {
+    case ShipCommand::RollRight:
+        ship->rollRight(full);
+        break;
+    case ShipCommand::RollLeft:
+        ship->rollLeft(full);
+        break;
+    case ShipCommand::PitchUp:
+        ship->pitchUp(full);
+        break;
+    case ShipCommand::PitchDown:
+        ship->pitchDown(full);
+        break;
+    case ShipCommand::YawRight:
+        ship->yawRight(full);
+        break;
+    default:
+        ship->yawLeft(full);
+        break;
+    }
+}
+
+void ShipController::thrustShip(ShipCommand command)
+{
+    if (isPilotBlocked())
+        return;
+    switch (command) {
+    case ShipCommand::ThrustForward:
+        ship->thrustForward(true);
+        break;
+    case ShipCommand::ThrustBack:
+        ship->thrustBackward(true);
+        break;
+    case ShipCommand::ThrustRight:
+        ship->strafeRight(true);
+        break;
+    case ShipCommand::ThrustLeft:
+        ship->strafeLeft(true);
+        break;
+    case ShipCommand::ThrustUp:
+        ship->thrustUp(true);
+        break;
+    default:
+        ship->thrustDown(true);
+        break;
+    }
+}
+
+// Held speed keys change the target speed by half the cruise speed per second.
+void ShipController::changeSpeed(ShipCommand command)
+{
+    if (isPilotBlocked())
+        return;
+    const float step = ship->getMaxSpeed() * 0.5f * frameTime;
+    ship->decreaseTargetSpeed(command == ShipCommand::IncreaseSpeed ? step : -step);
 }
 
 bool ShipController::isFireBlocked() const

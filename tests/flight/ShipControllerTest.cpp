@@ -186,6 +186,56 @@ TEST_F(Controller, FireCommandsPullTheTriggersOnlyWhileThePilotFlies)
     EXPECT_TRUE(player->getPrimaryTrigger());
 }
 
+// A mover's turn axes: positive about X raises the nose, about Y turns it left, about Z rolls it left.
+TEST_F(Controller, EachTurnKeyTurnsTheWayItsNameSays)
+{
+    struct Case
+    {
+        ShipCommand command;
+        Ogre::Vector3 direction;
+    };
+    const Case cases[] = {
+        {ShipCommand::RollRight, {0, 0, -1}}, {ShipCommand::RollLeft, {0, 0, 1}},  {ShipCommand::PitchUp, {1, 0, 0}},
+        {ShipCommand::PitchDown, {-1, 0, 0}}, {ShipCommand::YawRight, {0, -1, 0}}, {ShipCommand::YawLeft, {0, 1, 0}},
+    };
+    player->setFrameTime(1.0f / 60.0f);
+    player->setYawRate(70);
+    player->setPitchRate(70);
+    player->setRollRate(90);
+    for (const Case& c : cases) {
+        controller->runHeldFlightCommands({c.command});
+        const Ogre::Vector3 turn = player->getRequestedAngularChange();
+        EXPECT_GT(turn.dotProduct(c.direction), 0.0f) << static_cast<int>(c.command);
+        EXPECT_FLOAT_EQ(turn.crossProduct(c.direction).length(), 0.0f) << static_cast<int>(c.command);
+        player->updateAngularMotion();
+    }
+    // With the crew flying the pilot's turns are refused, whatever the override says.
+    controller->setCrewControlOverride(true);
+    player->setAIActive(true);
+    controller->runHeldFlightCommands({ShipCommand::RollRight});
+    EXPECT_EQ(player->getRequestedAngularChange(), Ogre::Vector3::ZERO);
+}
+
+TEST_F(Controller, ThrustKeysPushTheWayTheirNamesSay)
+{
+    struct Case
+    {
+        ShipCommand command;
+        bool (Mover::*input)() const;
+    };
+    const Case cases[] = {
+        {ShipCommand::ThrustForward, &Mover::isForwardInput}, {ShipCommand::ThrustBack, &Mover::isBackwardInput},
+        {ShipCommand::ThrustRight, &Mover::isRightInput},     {ShipCommand::ThrustLeft, &Mover::isLeftInput},
+        {ShipCommand::ThrustUp, &Mover::isUpInput},           {ShipCommand::ThrustDown, &Mover::isDownInput},
+    };
+    for (const Case& c : cases) {
+        controller->runHeldFlightCommands({c.command});
+        EXPECT_TRUE((player->*c.input)()) << static_cast<int>(c.command);
+        player->updateLinearMotion();
+        EXPECT_FALSE((player->*c.input)()) << "requests last one frame";
+    }
+}
+
 TEST_F(Controller, TheCommandViewWithoutTurretsControlsNone)
 {
     press(OIS::KC_F5);

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Enters space through the game state's own transition in the test program FlightTest, whose strategic
-# map hands over the shipped home sector: the flight HUD shows the ship-mode message, the ship panel and
-# the speed over the sector; after Escape twice (the in-game menu and back) the HUD is up again.
+# Flies a duel in the test program FlightTest, whose strategic map hands over the shipped duel sector and
+# lets the game state enter space through its own transition. Checks on screenshots: the ship-mode
+# message, the speed and the ship panel; every camera key changes the message line; the enemy key locks
+# the worn pirate ahead (its health bar on the target panel); holding the fire button destroys it (the
+# bar empties); W and the mouse fly the ship (the speed readout changes); the HUD comes back after the
+# in-game menu.
 # Usage: flight_e2e.sh RUN_DIR BUILD_DIR (DISPLAY must be set).
 set -euo pipefail
 run_dir=$(cd "$1" && pwd)
@@ -13,6 +16,7 @@ work=$(make_run_copy "$run_dir")
 game=
 cleanup() {
   [[ -n "$game" ]] && kill "$game" 2>/dev/null || true
+  xdotool mouseup 3 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -28,8 +32,6 @@ fail() {
   exit 1
 }
 shot() {
-  xdotool mousemove --window "$window" 1200 40
-  sleep 1
   import -window root "$build_dir/flight_e2e_$1.png"
   echo "$build_dir/flight_e2e_$1.png"
 }
@@ -41,30 +43,98 @@ brightest() {
   convert "$1" -crop "$region" +repage -colorspace Gray -format '%[fx:maxima]' info:
 }
 above() { awk -v v="$1" -v min="$2" 'BEGIN { exit !(v > min) }'; }
+# Mean value (0 to 1) of a region, as brightest.
+mean() {
+  local region
+  region=$(identify -format '%w %h' "$1" | awk -v x="$2" -v y="$3" -v w="$4" -v h="$5" \
+    '{ printf "%dx%d+%d+%d", w * $1, h * $2, x * $1, y * $2 }')
+  convert "$1" -crop "$region" +repage -colorspace Gray -format '%[fx:mean]' info:
+}
+# Number of pixels that differ between two screenshots in a region, as brightest.
+changed() {
+  local region
+  region=$(identify -format '%w %h' "$1" | awk -v x="$3" -v y="$4" -v w="$5" -v h="$6" \
+    '{ printf "%dx%d+%d+%d", w * $1, h * $2, x * $1, y * $2 }')
+  convert "$1" -crop "$region" +repage "$work/before.png"
+  convert "$2" -crop "$region" +repage "$work/after.png"
+  compare -metric AE -fuzz 5% "$work/before.png" "$work/after.png" null: 2>&1 || true
+}
+message() { brightest "$1" 0.2 0.02 0.6 0.035; }
+target_bar() { mean "$1" 0.02 0.8 0.24 0.025; }
+# Polls screenshots (at most tries of them) until the check on one is above the bound (or, with
+# "below", until it is at most the bound); prints the last screenshot.
+wait_shot() {
+  local name=$1 check=$2 bound=$3 tries=$4 sense=${5:-above} file value i
+  for ((i = 0; i < tries; i++)); do
+    kill -0 "$game" 2>/dev/null || fail "the test program ended"
+    file=$(shot "$name")
+    value=$($check "$file")
+    if [[ $sense == above ]]; then above "$value" "$bound" && break; else above "$value" "$bound" || break; fi
+    sleep 0.5
+  done
+  echo "$file"
+}
 
 rm -f OgreLogfile.log
-./FlightTest > game.out 2>&1 &
+./FlightTest duelSector > game.out 2>&1 &
 game=$!
 wait_for_log OgreLogfile.log "Entering GameState..." 120 "$game" || fail "the game state did not start"
 window=$(xdotool search --name '^Kestrava$' | head -1)
 [[ -n "$window" ]] || fail "no game window"
+xdotool mousemove --window "$window" 640 400
 # Software rendering makes the loading screen slow: wait until ship mode has put its message up.
-for ((i = 0; i < 40; i++)); do
-  kill -0 "$game" 2>/dev/null || fail "the test program ended in space"
-  space=$(shot space)
-  message=$(brightest "$space" 0.2 0.02 0.6 0.035)
-  above "$message" 0.5 && break
-done
+space=$(wait_shot space message 0.5 40)
 speed=$(brightest "$space" 0.42 0.88 0.16 0.06)
 ship=$(brightest "$space" 0.74 0.9 0.24 0.03)
-echo "space: message $message, speed $speed, ship panel $ship"
-above "$message" 0.5 || fail "no ship-mode message on the HUD"
+echo "space: message $(message "$space"), speed $speed, ship panel $ship"
+above "$(message "$space")" 0.5 || fail "no ship-mode message on the HUD"
 above "$speed" 0.4 || fail "no speed on the HUD"
 above "$ship" 0.4 || fail "no ship panel on the HUD"
+
+# Each camera view once, from the cockpit view the ship starts in: chase, cockpit, cockpit actual, orbit,
+# turret (none on this fighter), command, and chase again.
+before=$space
+for key in F3 F2 F1 F6 F4 F5 F3; do
+  xdotool key --window "$window" --clearmodifiers "$key"
+  for ((i = 0; i < 10; i++)); do
+    view=$(shot "view_$key")
+    difference=$(changed "$before" "$view" 0.2 0.02 0.6 0.035)
+    [[ "$difference" -gt 0 ]] && break
+    sleep 0.3
+  done
+  echo "view $key: message line changed in $difference pixels"
+  [[ "$difference" -gt 0 ]] || fail "no message for the view key $key"
+  before=$view
+done
+
+# The enemy key locks the worn pirate straight ahead: its health bar on the target panel.
+xdotool key --window "$window" t
+locked=$(wait_shot locked target_bar 0.15 20)
+echo "locked: target bar $(target_bar "$locked")"
+above "$(target_bar "$locked")" 0.15 || fail "no target on the target panel"
+
+# Holding the fire button (the right mouse button in the manoeuvre mouse mode) destroys it.
+xdotool mousedown --window "$window" 3
+destroyed=$(wait_shot destroyed target_bar 0.12 60 below)
+xdotool mouseup --window "$window" 3
+echo "destroyed: target bar $(target_bar "$destroyed")"
+above "$(target_bar "$destroyed")" 0.12 && fail "the pirate survived the guns"
+
+# W and the mouse fly the ship: thrust forward while the cursor steers off the centre.
+xdotool mousemove --window "$window" 760 330
+xdotool keydown --window "$window" w
+sleep 3
+xdotool keyup --window "$window" w
+xdotool mousemove --window "$window" 640 400
+flown=$(shot flown)
+difference=$(changed "$destroyed" "$flown" 0.42 0.88 0.16 0.06)
+echo "flown: speed readout changed in $difference pixels"
+[[ "$difference" -gt 0 ]] || fail "the speed did not change under W"
 
 xdotool key --window "$window" Escape
 shot menu > /dev/null
 xdotool key --window "$window" Escape
+sleep 1
 back=$(shot back)
 ship_back=$(brightest "$back" 0.74 0.9 0.24 0.03)
 above "$ship_back" 0.4 || fail "the HUD did not come back after the menu"

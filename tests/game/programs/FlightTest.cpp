@@ -1,10 +1,17 @@
 // A test-only program: the game's own framework, states and content, with a strategic map that hands
-// over the shipped home sector, so the game enters space through the game state's own transition.
+// over a shipped sector (the first argument names it under "Data/MainGame"; the home sector without one),
+// so the game enters space through the game state's own transition.
 // Run by tests/game/flight_e2e.sh; the shipped program is not changed for it.
 #include <exception>
+#include <map>
+#include <memory>
 #include <ostream>
+#include <string>
+#include <utility>
 
+#include "framework/Faction.h"
 #include "framework/GameApplication.h"
+#include "framework/Hash.h"
 #include "framework/OgreFramework.h"
 #include "framework/ProgramStartUp.h"
 #include "framework/XmlDocument.h"
@@ -19,12 +26,20 @@ namespace {
 class SectorHandingMap : public StrategicMap
 {
 public:
-    explicit SectorHandingMap(GameState& game) : game(game) {}
+    SectorHandingMap(GameState& game, std::string sector) : game(game), sector(std::move(sector)) {}
 
     void setWorld(WorldFactory* newWorld) override { world = newWorld; }
-    Faction* findFaction(std::uint32_t) override { return nullptr; }
-    Faction* getDefaultFaction() override { return nullptr; }
-    Faction* getPlayerFaction() override { return nullptr; }
+    // Every faction a sector names exists: the player's side, and the others as pirates, so that sides
+    // that differ are hostile.
+    Faction* findFaction(std::uint32_t hash) override
+    {
+        std::unique_ptr<Faction>& faction = factions[hash];
+        if (!faction)
+            faction = std::make_unique<Faction>(nullptr, hash == hashString("player") ? 0 : 8, hash);
+        return faction.get();
+    }
+    Faction* getDefaultFaction() override { return findFaction(hashString("neutral")); }
+    Faction* getPlayerFaction() override { return findFaction(hashString("player")); }
     bool isSimulator() const override { return false; }
     void payBounty(PhysicalObject*) override {}
     void onSpaceObjectUpdate(PhysicalObject*) override {}
@@ -40,10 +55,10 @@ public:
     void pushSheet() override {}
     void buildSpaceFromMap() override
     {
-        XmlDocument sector;
-        if (!world || !sector.load("Data/MainGame", "homeSector.xml"))
+        XmlDocument file;
+        if (!world || !file.load("Data/MainGame", sector + ".xml"))
             return;
-        world->loadSector(sector.document(), "homeSector");
+        world->loadSector(file.document(), sector);
         world->finishSectorLoad();
     }
     void launchEncounterForObject() override {}
@@ -70,6 +85,8 @@ public:
 
 private:
     GameState& game;
+    std::string sector;
+    std::map<std::uint32_t, std::unique_ptr<Faction>> factions;
     WorldFactory* world = nullptr;
     int nameNumber = 0;
 };
@@ -77,15 +94,20 @@ private:
 class TestModes : public GameModeFactory
 {
 public:
+    explicit TestModes(std::string sector) : sector(std::move(sector)) {}
     std::unique_ptr<StrategicMap> createOverworld(GameState& game) override
     {
-        return std::make_unique<SectorHandingMap>(game);
+        return std::make_unique<SectorHandingMap>(game, sector);
     }
+
+private:
+    std::string sector;
 };
 
 class FlightTestStartUp : public ProgramStartUp
 {
 public:
+    explicit FlightTestStartUp(std::string sector) : sector(std::move(sector)) {}
     bool startFramework() override
     {
         auto* framework = new OgreFramework();
@@ -97,18 +119,21 @@ public:
     MainLoopServices* loopServices() override { return nullptr; }
     std::string registerStates(AppStateListener& manager) override
     {
-        GameState::create(&manager, "GameState", std::make_unique<TestModes>());
+        GameState::create(&manager, "GameState", std::make_unique<TestModes>(sector));
         return "GameState";
     }
     void stopFramework() override { delete OgreFramework::getSingletonPtr(); }
+
+private:
+    std::string sector;
 };
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
     try {
-        FlightTestStartUp startUp;
+        FlightTestStartUp startUp(argc > 1 ? argv[1] : "homeSector");
         GameApplication application(startUp);
         application.start();
     } catch (const std::exception& e) {
