@@ -148,6 +148,11 @@ TEST_F(Controller, TheEnemyKeyCyclesThroughHostilesNearestFirst)
         controller->update(1.0f / 60.0f);
     press(OIS::KC_T);
     EXPECT_EQ(player->getTarget(), nearPirate);
+    // A fresh cycle skips the enemy already targeted.
+    for (int i = 0; i < 130; ++i)
+        controller->update(1.0f / 60.0f);
+    press(OIS::KC_T);
+    EXPECT_EQ(player->getTarget(), farPirate);
 }
 
 TEST_F(Controller, NextAndPreviousTargetWalkTheWorldsListsWithoutTheOwnShip)
