@@ -1,5 +1,6 @@
 #include "ships/Ship.h"
 
+#include "ai/AIManagerFactory.h"
 #include "ai/ShipAIManager.h"
 #include "data/DefinitionLabels.h"
 #include "data/Ship_LibraryObject.h"
@@ -42,7 +43,7 @@ Ship::Ship(WorldFactory* world, const std::string& name, const std::string& disp
     }
     updateRanges();
     // The manager is chosen by the definition's class; support ships then take their size class.
-    aiManager = std::make_unique<ShipAIManager>(world, this, ShipAIManager::kindForShipClass(sizeClass));
+    aiManager = createAIManager(world, this, sizeClass);
     if (definition && takesSizeClass(sizeClass))
         sizeClass = definition->sizeShipClass;
     pilotRankTitle = crewRankTitle(sizeClass);
@@ -174,6 +175,13 @@ void Ship::onObjectRemoved(PhysicalObject* object)
         hardpoint->onObjectRemoved(object);
     for (Turret* turret : getTurrets())
         turret->onObjectRemoved(object);
+}
+
+void Ship::onCollision(PhysicalObject* other)
+{
+    if (aiManager->isActive())
+        aiManager->onCollision(other);
+    PhysicalObject::onCollision(other);
 }
 
 std::string Ship::getPilotName() const

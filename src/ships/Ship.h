@@ -41,6 +41,8 @@ public:
 
     bool update(float seconds) override;
     void onObjectRemoved(PhysicalObject* object) override;
+    // While the AI runs, the active order hears of every contact first.
+    void onCollision(PhysicalObject* other) override;
 
     Ship_LibraryObject* getShipDefinition() const;
     int getShipClass() const;
@@ -85,6 +87,8 @@ public:
     float getWeaponRangeOr400() const;
     float getEngageRange() const { return engageRange; }
     float getPrimaryRange() const;
+    // The shortest range of the primary weapons (0 without any).
+    float getMinWeaponRange() const;
     float getAimTolerance() const { return aimTolerance; }
     bool isWithinAimTolerance(float yawDegrees, float pitchDegrees) const;
     bool isWeaponsHold() const { return weaponsHold; }
@@ -181,6 +185,7 @@ public:
     void createFormation(int formationType);
     Formation* getFormation() const { return formation; }
     bool hasFormation() const { return formation != nullptr; }
+    void setFormation(Formation* value) { formation = value; }
     void clearFormation() { formation = nullptr; }
     void addToFormation(Ship* other);
     bool isFollowingObject(const PhysicalObject* object) const;

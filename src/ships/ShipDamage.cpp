@@ -42,7 +42,7 @@ void Ship::takeDamage(float amount, bool antiCapital, PhysicalObject* attacker, 
     lastHitPoint = position;
     PhysicalObject::takeDamage(amount, false, attacker, position, orientation, attackerTarget, damageType);
     autoRepairDelay = autoRepairHold;
-    aiManager->onDamagedBy(attacker, attackerTarget, amount);
+    aiManager->onDamaged(attacker, this, amount);
     onHit(damageType, amount);
 }
 

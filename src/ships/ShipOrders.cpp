@@ -34,7 +34,7 @@ bool Ship::orderOnObject(PhysicalObject* object, bool direct, bool queue)
 void Ship::orderAttackTarget(PhysicalObject* ship, bool queue)
 {
     if (ship && ship != this && ship->getObjectType() == ObjectType::Ship && aiManager->isActive())
-        aiManager->orderAttack(ship, queue);
+        aiManager->orderAttack(ship, queue, false, false);
 }
 
 void Ship::orderGoToObject(PhysicalObject* object, bool direct, float stopDistance, bool queue)
@@ -122,7 +122,7 @@ void Ship::orderRetreat(bool queue)
 void Ship::orderWait(float seconds, bool queue)
 {
     activateAIIfOff();
-    aiManager->orderWait(seconds, queue);
+    aiManager->orderWait(seconds, false, queue);
 }
 
 void Ship::cancelCurrentOrder(bool all)
@@ -139,7 +139,7 @@ void Ship::cancelOrders()
 void Ship::completeActiveOrder()
 {
     if (aiManager->isActive())
-        aiManager->completeActiveIfAny(true);
+        aiManager->completeActiveNode(true);
 }
 
 void Ship::cancelWaitOrders()
@@ -149,7 +149,7 @@ void Ship::cancelWaitOrders()
 
 void Ship::removeOrdersTargeting(PhysicalObject* object)
 {
-    aiManager->removeOrdersTargeting(object);
+    aiManager->removeOrdersTargeting(object, false);
 }
 
 void Ship::removeOrdersOnFaction(const Faction* ordersFaction)
@@ -185,13 +185,11 @@ void Ship::setAIActive(bool on)
 {
     if (on == aiManager->isActive())
         return;
-    if (on) {
+    // The manager tells the ship (onAIActivated, onAIDeactivated).
+    if (on)
         aiManager->activate();
-        onAIActivated();
-    } else {
+    else
         aiManager->deactivate();
-        onAIDeactivated();
-    }
 }
 
 bool Ship::isAIActive() const
@@ -230,7 +228,7 @@ void Ship::addToFormation(Ship* other)
     other->setAIPosture(aiManager->getPosture());
     other->setWeaponsHold(weaponsHold);
     if (formation)
-        formation->addMember(other);
+        formation->addShip(other);
 }
 
 bool Ship::isFollowingObject(const PhysicalObject* object) const

@@ -188,6 +188,20 @@ float Ship::getPrimaryRange() const
     return 0;
 }
 
+float Ship::getMinWeaponRange() const
+{
+    float shortest = 0;
+    auto consider = [&shortest](float range) {
+        if (range > 0 && (shortest <= 0 || range < shortest))
+            shortest = range;
+    };
+    for (const Hardpoint* hardpoint : primaryHardpoints)
+        consider(hardpoint->getRange());
+    for (const Turret* turret : primaryTurrets)
+        consider(turret->getRange());
+    return shortest;
+}
+
 bool Ship::isWithinAimTolerance(float yawDegrees, float pitchDegrees) const
 {
     return -aimTolerance < yawDegrees && yawDegrees < aimTolerance && -aimTolerance < pitchDegrees &&

@@ -2,14 +2,36 @@
 // take from their definition, the rank title, the hardpoints and turrets with their names and groups, and
 // the weapon and engage ranges.
 
-#include "ai/ShipAIManager.h"
+#include "ai/CaptureShipAIManager.h"
+#include "ai/CombatShipAIManager.h"
+#include "ai/FighterDroneAIManager.h"
+#include "ai/FighterShipAIManager.h"
+#include "ai/MiningShipAIManager.h"
+#include "ai/OreDroneAIManager.h"
+#include "ai/RepairShipAIManager.h"
+#include "ai/SmallCapitalShipAIManager.h"
+#include "ai/TransportShipAIManager.h"
+#include "ai/TugShipAIManager.h"
 #include "data/DefinitionLabels.h"
 #include "framework/XmlDocument.h"
 #include "support/CombatWorld.h"
 #include "weapons/Hardpoint.h"
 #include "weapons/Turret.h"
+#include <typeinfo>
 
 namespace {
+
+template <class Manager>
+bool isA(const ShipAIManager* manager)
+{
+    return dynamic_cast<const Manager*>(manager) != nullptr;
+}
+
+template <class Manager>
+bool isExactly(const ShipAIManager* manager)
+{
+    return typeid(*manager) == typeid(Manager);
+}
 
 class ShipConstructionTest : public CombatWorld
 {
@@ -63,21 +85,30 @@ TEST_F(ShipConstructionTest, EveryShippedShipBuildsWithItsManagerAndSizeClass)
     const struct
     {
         const char* id;
-        AIManagerKind manager;
+        bool (*managerIs)(const ShipAIManager*);
         int sizeClass;
     } cases[] = {
-        {"oreDrone01", AIManagerKind::OreDrone, 0},       {"fighterDrone01", AIManagerKind::FighterDrone, 1},
-        {"hornet", AIManagerKind::FighterShip, 2},        {"lancer01", AIManagerKind::FighterShip, 3},
-        {"warden01", AIManagerKind::SmallCapitalShip, 4}, {"mender01", AIManagerKind::RepairShip, 5},
-        {"scav", AIManagerKind::MiningShip, 6},           {"courier01", AIManagerKind::SmallCapitalShip, 7},
-        {"bastion01", AIManagerKind::CombatShip, 8},      {"grappler01", AIManagerKind::CaptureShip, 9},
-        {"hauler01", AIManagerKind::TransportShip, 10},   {"tug01", AIManagerKind::TugShip, 11},
-        {"halberd01", AIManagerKind::CombatShip, 12},     {"monarch01", AIManagerKind::CombatShip, 13},
-        {"ark01", AIManagerKind::CombatShip, 14},         {"colossus01", AIManagerKind::CombatShip, 15},
+        {"oreDrone01", isA<OreDroneAIManager>, 0},
+        {"fighterDrone01", isA<FighterDroneAIManager>, 1},
+        {"hornet", isA<FighterShipAIManager>, 2},
+        {"lancer01", isA<FighterShipAIManager>, 3},
+        {"warden01", isA<SmallCapitalShipAIManager>, 4},
+        {"mender01", isA<RepairShipAIManager>, 5},
+        {"scav", isA<MiningShipAIManager>, 6},
+        {"courier01", isA<SmallCapitalShipAIManager>, 7},
+        {"bastion01", isExactly<CombatShipAIManager>, 8},
+        {"grappler01", isA<CaptureShipAIManager>, 9},
+        {"hauler01", isA<TransportShipAIManager>, 10},
+        {"tug01", isA<TugShipAIManager>, 11},
+        {"halberd01", isExactly<CombatShipAIManager>, 12},
+        {"monarch01", isExactly<CombatShipAIManager>, 13},
+        {"ark01", isExactly<CombatShipAIManager>, 14},
+        {"colossus01", isExactly<CombatShipAIManager>, 15},
+        {"siegePlatform01", isExactly<ShipAIManager>, 16},
     };
     for (const auto& c : cases) {
         Ship* ship = addShip(c.id, c.id, "pirates");
-        EXPECT_EQ(ship->getAIManager()->getKind(), c.manager) << c.id;
+        EXPECT_TRUE(c.managerIs(ship->getAIManager())) << c.id;
         EXPECT_FALSE(ship->isAIActive()) << c.id;
         EXPECT_EQ(ship->getSizeClass(), c.sizeClass) << c.id;
         EXPECT_EQ(ship->getPilotRankTitle(), crewRankTitle(c.sizeClass)) << c.id;
@@ -93,7 +124,7 @@ TEST_F(ShipConstructionTest, SupportShipsTakeTheirDefinitionsSizeClass)
     EXPECT_EQ(heron("", "<shipClass attr1=\"capture\"/><sizeShipClass attr1=\"corvette\"/>")->getSizeClass(), 4);
     EXPECT_EQ(heron("", "<shipClass attr1=\"shuttle\"/><sizeShipClass attr1=\"frigate\"/>")->getSizeClass(), 8);
     Ship* shuttle = heron("", "<shipClass attr1=\"shuttle\"/><sizeShipClass attr1=\"frigate\"/>");
-    EXPECT_EQ(shuttle->getAIManager()->getKind(), AIManagerKind::SmallCapitalShip);
+    EXPECT_TRUE(isA<SmallCapitalShipAIManager>(shuttle->getAIManager()));
     EXPECT_EQ(shuttle->getPilotRankTitle(), crewRankTitle(8));
     EXPECT_EQ(heron("", "<shipClass attr1=\"frigate\"/><sizeShipClass attr1=\"corvette\"/>")->getSizeClass(), 8);
 }

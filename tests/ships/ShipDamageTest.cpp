@@ -59,13 +59,16 @@ TEST_F(ShipDamageTest, DyingAndAttachedShipsIgnoreHits)
     EXPECT_FLOAT_EQ(carried->getHitTimer(), 0);
 }
 
-TEST_F(ShipDamageTest, AttackersBecomeEnemiesOfTheAI)
+TEST_F(ShipDamageTest, HitsAreRecordedForTheAIWhichDoesNothingAtOnce)
 {
     Ship* ship = addShip("bastion01", "Target", "pirates");
-    Ship* attacker = addShip("hornet", "Attacker", "player", Ogre::Vector3(0, 0, 50));
+    Ship* attacker = addShip("warden01", "Attacker", "player", Ogre::Vector3(0, 0, 50));
+    ship->setAIActive(true);
     ship->takeDamage(5, false, attacker, ship->getPosition(), Ogre::Quaternion::IDENTITY, ship, WeaponType::None);
     ship->takeDamage(5, false, attacker, ship->getPosition(), Ogre::Quaternion::IDENTITY, ship, WeaponType::None);
-    EXPECT_EQ(ship->getAIManager()->getEnemyTargets(), std::vector<PhysicalObject*>{attacker});
+    EXPECT_FLOAT_EQ(ship->getAIManager()->getAttackerDamage(attacker), 10);
+    EXPECT_TRUE(ship->getAIManager()->getEnemyTargets().empty());
+    EXPECT_FALSE(ship->getAIManager()->hasOrders());
 }
 
 TEST_F(ShipDamageTest, InstantKillReachesClassesUpToTheGivenOne)

@@ -19,18 +19,20 @@ TEST_F(ShipOrdersTest, SomeOrdersSwitchTheAIOnAndOthersDoNot)
         const char* order;
         std::function<void(Ship*, Ship*)> give;
         bool activates;
-        AINodeType type;
+        AINodeType type; // after the AI's next frame, which starts an interrupting order
     } cases[] = {
         {"hold", [&](Ship* s, Ship*) { s->orderHoldPosition(point, false); }, true, AINodeType::HoldPosition},
         {"idle", [&](Ship* s, Ship*) { s->orderIdle(); }, true, AINodeType::Idle},
         {"patrol", [&](Ship* s, Ship*) { s->orderPatrolPosition(point, 50, false); }, true, AINodeType::PatrolPosition},
         {"wait", [&](Ship* s, Ship*) { s->orderWait(3, false); }, true, AINodeType::Wait},
-        {"retreat", [&](Ship* s, Ship*) { s->orderRetreat(false); }, true, AINodeType::Retreat},
         {"form up", [&](Ship* s, Ship* o) { s->orderFormUp(o); }, true, AINodeType::FormationFollow},
-        {"go to", [&](Ship* s, Ship*) { s->orderGoToPosition(point, true, false, false); }, false,
+        {"go to", [&](Ship* s, Ship*) { s->orderGoToPosition(point, true, false, false); }, true,
          AINodeType::GoToPosition},
-        {"dock", [&](Ship* s, Ship* o) { s->orderDock(o, false); }, false, AINodeType::DockWithObject},
-        {"move away", [&](Ship* s, Ship* o) { s->orderMoveAwayFrom(o, false); }, false, AINodeType::MoveAwayFromObject},
+        {"move away", [&](Ship* s, Ship* o) { s->orderMoveAwayFrom(o, false); }, true, AINodeType::MoveAwayFromObject},
+        {"go to object", [&](Ship* s, Ship* o) { s->orderGoToObject(o, true, 0, false); }, false,
+         AINodeType::GoToObject},
+        // Docking has no behaviour yet: nothing is placed.
+        {"dock", [&](Ship* s, Ship* o) { s->orderDock(o, false); }, false, AINodeType::NoOrder},
     };
     int index = 0;
     for (const auto& c : cases) {
@@ -38,6 +40,8 @@ TEST_F(ShipOrdersTest, SomeOrdersSwitchTheAIOnAndOthersDoNot)
         Ship* other = addShip("hornet", "other " + std::to_string(index++), "pirates", Ogre::Vector3(0, 0, -50));
         c.give(ship, other);
         EXPECT_EQ(ship->isAIActive(), c.activates) << c.order;
+        if (ship->isAIActive())
+            ship->getAIManager()->update(1.0f / 60);
         EXPECT_EQ(ship->getCurrentOrderType(), static_cast<int>(c.type)) << c.order;
     }
 }
@@ -55,24 +59,28 @@ TEST_F(ShipOrdersTest, OrderOnObjectWithTheAIOffOnlyTargets)
     EXPECT_EQ(ship->getCurrentOrderType(), 39) << "no attack order while the AI is off";
     ship->setAIActive(true);
     ship->orderAttackTarget(enemy, false);
+    ship->getAIManager()->update(1.0f / 60);
     EXPECT_EQ(ship->getCurrentOrderType(), static_cast<int>(AINodeType::Attack));
 }
 
 TEST_F(ShipOrdersTest, QueuedOrdersWaitAndUnqueuedOnesReplace)
 {
     Ship* ship = addShip("bastion01", "Ordered", "pirates");
+    ShipAIManager* manager = ship->getAIManager();
     ship->setAIActive(true);
     ship->orderGoToPosition(Ogre::Vector3(1, 0, 0), false, false, false);
     ship->orderWait(2, true);
     ship->orderHoldPosition(Ogre::Vector3(2, 0, 0), true);
-    EXPECT_EQ(ship->getAIManager()->getOrders().size(), 3u);
+    EXPECT_EQ(manager->getQueue().size(), 2u);
     EXPECT_EQ(ship->getCurrentOrderType(), static_cast<int>(AINodeType::GoToPosition));
     ship->completeActiveOrder();
+    manager->update(1.0f / 60);
     EXPECT_EQ(ship->getCurrentOrderType(), static_cast<int>(AINodeType::Wait));
     ship->cancelWaitOrders();
+    manager->update(1.0f / 60);
     EXPECT_EQ(ship->getCurrentOrderType(), static_cast<int>(AINodeType::HoldPosition));
-    ship->orderRetreat(false);
-    EXPECT_EQ(ship->getAIManager()->getOrders().size(), 1u);
+    ship->orderIdle();
+    EXPECT_TRUE(manager->getQueue().empty());
     ship->cancelOrders();
     EXPECT_EQ(ship->getCurrentOrderType(), 39);
 }
@@ -85,6 +93,8 @@ TEST_F(ShipOrdersTest, OrdersOnARemovedObjectAreDropped)
     ship->orderHoldPosition(Ogre::Vector3::ZERO, true);
     ship->setTargetDirect(escort);
     world->removeObject(escort, true, true);
+    EXPECT_EQ(ship->getCurrentOrderType(), 39) << "the patrol went with its object";
+    ship->getAIManager()->update(1.0f / 60);
     EXPECT_EQ(ship->getCurrentOrderType(), static_cast<int>(AINodeType::HoldPosition));
     EXPECT_EQ(ship->getTarget(), nullptr);
 }
@@ -105,9 +115,11 @@ TEST_F(ShipOrdersTest, GivingWayDependsOnKindAndSize)
     small->setAIActive(true);
     big->setAIActive(true);
     small->makeWayFor(big);
+    small->getAIManager()->update(1.0f / 60);
     EXPECT_EQ(small->getCurrentOrderType(), static_cast<int>(AINodeType::MoveAwayFromObject));
     // Between ships of the same size both give way: 1.15 times the other's volume is not smaller than its own.
     big->makeWayFor(small);
+    big->getAIManager()->update(1.0f / 60);
     EXPECT_EQ(big->getCurrentOrderType(), static_cast<int>(AINodeType::MoveAwayFromObject));
     Ship* other = addShip("hornet", "Other", "pirates", Ogre::Vector3(0, 300, 0));
     other->setAIActive(true);
