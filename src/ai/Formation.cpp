@@ -1,30 +1,488 @@
 #include "ai/Formation.h"
 
+#include "ai/FormationList.h"
+#include "ai/FormationMember.h"
+#include "ai/ShipAIManager.h"
+#include "ships/Ship.h"
+
 #include <algorithm>
 
-void Formation::addMember(Ship* ship)
+namespace {
+
+constexpr float formationBaseSpacing = 15;
+constexpr float formationSpacingExtents = 1.5f;
+
+// Slot layouts by the member's place N (1 for the first) in its list; divisions are integer divisions.
+Ogre::Vector3 alternatingSlot(const Ogre::Vector3& base, int n)
 {
-    if (!contains(ship))
-        members.push_back(ship);
+    if (n == 1)
+        return base;
+    if (n % 2 == 0)
+        return Ogre::Vector3(-base.x, base.y, base.z) * static_cast<float>(n / 2);
+    return base * static_cast<float>((n + 1) / 2);
+}
+
+Ogre::Vector3 fourQuartersSlot(const Ogre::Vector3& base, int n)
+{
+    if (n == 1)
+        return base;
+    switch (n % 4) {
+    case 2:
+        return Ogre::Vector3(base.x, -base.y, base.z) * static_cast<float>((n + 2) / 4);
+    case 3:
+        return Ogre::Vector3(-base.x, -base.y, base.z) * static_cast<float>((n + 1) / 4);
+    case 0:
+        return Ogre::Vector3(-base.x, base.y, base.z) * static_cast<float>(n / 4);
+    default:
+        return base * static_cast<float>((n + 3) / 4);
+    }
+}
+
+Ogre::Vector3 crossSlot(const Ogre::Vector3& base, int n)
+{
+    if (n == 1)
+        return Ogre::Vector3(base.x, 0, base.z);
+    switch (n % 4) {
+    case 2:
+        return Ogre::Vector3(0, -base.y, base.z) * static_cast<float>((n + 2) / 4);
+    case 3:
+        return Ogre::Vector3(-base.x, 0, base.z) * static_cast<float>((n + 1) / 4);
+    case 0:
+        return Ogre::Vector3(0, base.y, base.z) * static_cast<float>(n / 4);
+    default:
+        return Ogre::Vector3(base.x, 0, base.z) * static_cast<float>((n + 3) / 4);
+    }
+}
+
+struct ParadePlace
+{
+    Ogre::Vector3 slot;
+    FormationType subFormation;
+};
+
+// The military parade's place of a member ship class around a lead of size l.
+ParadePlace paradePlace(int shipClass, const Ogre::Vector3& l)
+{
+    switch (shipClass) {
+    case 0:
+        return {Ogre::Vector3(50 + l.x, -30 - l.y, 500 + l.z), FormationType::RightLine};
+    case 1:
+        return {Ogre::Vector3(0, 0, -2.15f * l.z), FormationType::Claw};
+    case 2:
+        return {Ogre::Vector3(-100 - 1.5f * l.x, 0, 0), FormationType::X};
+    case 3:
+        return {Ogre::Vector3(50 + l.x, 200 + l.y, -100), FormationType::X};
+    case 4:
+        return {Ogre::Vector3(0, -1.25f * l.y, -1.5f * l.z), FormationType::Line};
+    case 5:
+        return {Ogre::Vector3(0, -1.5f * l.y, 0), FormationType::Line};
+    case 8:
+        return {Ogre::Vector3(100 + l.x, 0, 0), FormationType::RightLine};
+    case 9:
+        return {Ogre::Vector3(100 + l.x, -100 - l.x, 2 * l.z), FormationType::RightLine};
+    case 10:
+        return {Ogre::Vector3(100 + l.x, -200 - l.x, 2 * l.z), FormationType::RightLine};
+    case 12:
+        return {Ogre::Vector3(-100 - l.x, 0, l.z), FormationType::LeftLine};
+    case 13:
+        return {Ogre::Vector3(50 + l.x, 200 + l.y, 0), FormationType::RightLine};
+    case 14:
+        return {Ogre::Vector3(-100 - l.x, 100 + l.y, 2 * l.z), FormationType::LeftLine};
+    case 15:
+        return {Ogre::Vector3(0, 0, 3 * l.z), FormationType::Line};
+    default:
+        return {Ogre::Vector3(0, 0, 500 + l.z), FormationType::RightLine};
+    }
+}
+
+} // namespace
+
+Formation::Formation(FormationList* list, Ship* leadShip, int type) : list(list), type(type)
+{
+    setLead(leadShip, false, false);
+    spacing = formationBaseSpacing + formationSpacingExtents * (leadShip ? leadShip->getMaxExtent() : 0);
+    sideSpacing = spacing;
+}
+
+Formation::~Formation()
+{
+    for (auto& record : members)
+        deleteRecord(record);
+    for (auto& record : secondMembers)
+        deleteRecord(record);
+    members.clear();
+    secondMembers.clear();
+    clearLead();
 }
 
 bool Formation::contains(const Ship* ship) const
 {
-    return ship == lead || std::find(members.begin(), members.end(), ship) != members.end();
+    return ship && findMember(ship) != nullptr;
 }
 
-bool Formation::removeShip(const Ship* ship)
+FormationMember* Formation::findMember(const Ship* ship) const
 {
-    if (ship == lead) {
-        lead = nullptr;
-        markDisband();
-        return true;
-    }
-    auto member = std::find(members.begin(), members.end(), ship);
-    if (member == members.end())
-        return false;
-    members.erase(member);
-    return true;
+    for (const auto* list : {&members, &secondMembers})
+        for (const auto& record : *list)
+            if (record->getShip() == ship)
+                return record.get();
+    return nullptr;
 }
 
-void Formation::update(float) {}
+std::vector<Ship*> Formation::getMemberShips() const
+{
+    std::vector<Ship*> ships;
+    for (const auto* list : {&members, &secondMembers})
+        for (const auto& record : *list)
+            if (record->getShip())
+                ships.push_back(record->getShip());
+    return ships;
+}
+
+Ogre::Vector3 Formation::origin() const
+{
+    return lead->getPosition() + lead->getOrientation() * originOffset;
+}
+
+Ogre::Vector3 Formation::slotPositionOf(const FormationMember& member) const
+{
+    if (!lead)
+        return Ogre::Vector3::ZERO;
+    // The lead's velocity is already in world axes: added as it is, the slots lead the formation's motion
+    // whichever way the lead faces.
+    return origin() + lead->getOrientation() * (member.getSlot() + member.getSizeAdjust()) + lead->getLinearVelocity();
+}
+
+Ogre::Vector3 Formation::getSlotPosition(const Ship* ship) const
+{
+    const FormationMember* member = findMember(ship);
+    return member ? slotPositionOf(*member) : ship->getPosition();
+}
+
+void Formation::addShip(Ship* ship)
+{
+    if (!ship || ship == lead)
+        return;
+    if (contains(ship)) {
+        reassign();
+        return;
+    }
+    if (addMember(ship))
+        reassign();
+}
+
+FormationMember* Formation::addMember(Ship* ship)
+{
+    const bool launchedFromLead = ship->getParentShip() && ship->getParentShip() == lead;
+    if (type != static_cast<int>(FormationType::MilitaryParade) && !launchedFromLead)
+        return createMember(ship);
+    for (const auto& record : members) {
+        Ship* memberShip = record->getShip();
+        if (memberShip && memberShip->getShipClass() == ship->getShipClass()) {
+            memberShip->addToFormation(ship);
+            ship->getAIManager()->setFormationLead(memberShip);
+            return nullptr;
+        }
+    }
+    return createMember(ship);
+}
+
+FormationMember* Formation::createMember(Ship* ship)
+{
+    const bool second =
+        type == static_cast<int>(FormationType::Wall) && !members.empty() && secondMembers.size() < members.size();
+    auto& target = second ? secondMembers : members;
+    target.push_back(std::make_unique<FormationMember>(this, ship));
+    FormationMember* record = target.back().get();
+    assignSlot(*record, second);
+    return record;
+}
+
+void Formation::assignSlot(FormationMember& member, bool second)
+{
+    const float s = spacing;
+    const float w = sideSpacing;
+    const int n = static_cast<int>(second ? secondMembers.size() : members.size());
+    Ogre::Vector3 slot = Ogre::Vector3::ZERO;
+    switch (static_cast<FormationType>(type)) {
+    case FormationType::File:
+        slot = Ogre::Vector3(0, 0, s) * static_cast<float>(n);
+        break;
+    case FormationType::Line:
+        slot = alternatingSlot(Ogre::Vector3(s, 0, 0), n);
+        break;
+    case FormationType::RightLine:
+        slot = Ogre::Vector3(s, 0, 0) * static_cast<float>(n);
+        break;
+    case FormationType::LeftLine:
+        slot = Ogre::Vector3(-s, 0, 0) * static_cast<float>(n);
+        break;
+    case FormationType::Wedge:
+        slot = alternatingSlot(Ogre::Vector3(w, 0, s), n);
+        break;
+    case FormationType::V:
+        slot = alternatingSlot(Ogre::Vector3(w, 0, -s), n);
+        break;
+    case FormationType::X:
+        slot = fourQuartersSlot(Ogre::Vector3(s, s, 0), n);
+        break;
+    case FormationType::Claw:
+        slot = fourQuartersSlot(Ogre::Vector3(s, s, -s), n);
+        break;
+    case FormationType::Wall:
+        slot = second ? crossSlot(Ogre::Vector3(s, s, 0), n) : fourQuartersSlot(Ogre::Vector3(s, s, 0), n);
+        break;
+    case FormationType::MilitaryParade: {
+        Ship* ship = member.getShip();
+        const ParadePlace place = paradePlace(member.getShipClass(), lead ? lead->getSize() : Ogre::Vector3::ZERO);
+        slot = place.slot;
+        if (ship && ship->getFormation())
+            ship->getFormation()->setType(static_cast<int>(place.subFormation));
+        else if (ship)
+            ship->createFormation(static_cast<int>(place.subFormation));
+        break;
+    }
+    case FormationType::Custom:
+        if (lead && member.getShip())
+            slot = lead->getOrientation().Inverse() * (member.getShip()->getPosition() - origin());
+        break;
+    }
+    member.setSlotOnly(slot);
+    computeSizeAdjust(member);
+}
+
+Ogre::Vector3 Formation::sizeOfShipAhead(const FormationMember& member) const
+{
+    for (size_t i = 0; i < members.size(); ++i) {
+        if (members[i].get() != &member)
+            continue;
+        const Ship* ahead = i == 0 ? lead : members[i - 1]->getShip();
+        return ahead ? ahead->getSize() : Ogre::Vector3::ZERO;
+    }
+    return Ogre::Vector3::ZERO;
+}
+
+void Formation::computeSizeAdjust(FormationMember& member)
+{
+    member.setSizeAdjust(Ogre::Vector3::ZERO);
+    const auto kind = static_cast<FormationType>(type);
+    if (kind == FormationType::RightLine || kind == FormationType::LeftLine || kind == FormationType::MilitaryParade ||
+        kind == FormationType::Custom || !member.getShip())
+        return;
+    const Ogre::Vector3 s = member.getShip()->getSize() + sizeOfShipAhead(member);
+    Ogre::Vector3 adjust = Ogre::Vector3::ZERO;
+    switch (kind) {
+    case FormationType::File:
+        member.setSizeAdjust(Ogre::Vector3(0, 0, s.z));
+        return;
+    case FormationType::Line:
+        adjust = Ogre::Vector3(s.x / 2, 0, 0);
+        break;
+    case FormationType::Wedge:
+        adjust = Ogre::Vector3(s.x / 2, 0, s.z / 2);
+        break;
+    case FormationType::V:
+        adjust = Ogre::Vector3(s.x / 2, 0, -s.z / 2);
+        break;
+    case FormationType::X:
+    case FormationType::Wall:
+        adjust = Ogre::Vector3(s.x / 2, s.y / 2, 0);
+        break;
+    default: // claw
+        adjust = Ogre::Vector3(s.x / 2, s.y / 2, -s.z / 2);
+        break;
+    }
+    const Ogre::Vector3& slot = member.getSlot();
+    if (slot.x < 0)
+        adjust.x = -adjust.x;
+    const bool mirrorsHeight = kind == FormationType::X || kind == FormationType::Claw || kind == FormationType::Wall;
+    if (mirrorsHeight && slot.y < 0)
+        adjust.y = -adjust.y;
+    member.setSizeAdjust(adjust);
+}
+
+void Formation::reassign()
+{
+    if (type == static_cast<int>(FormationType::MilitaryParade) || type == static_cast<int>(FormationType::Custom) ||
+        members.size() == 1)
+        return;
+    reassignList(members);
+    reassignList(secondMembers);
+}
+
+void Formation::reassignList(std::vector<std::unique_ptr<FormationMember>>& records)
+{
+    std::vector<Ship*> ships;
+    for (const auto& record : records)
+        if (record->getShip())
+            ships.push_back(record->getShip());
+    for (auto& record : records) {
+        if (ships.empty())
+            return;
+        const Ogre::Vector3 slot = slotPositionOf(*record);
+        auto nearest = ships.begin();
+        for (auto it = ships.begin(); it != ships.end(); ++it)
+            if ((*it)->getPosition().squaredDistance(slot) < (*nearest)->getPosition().squaredDistance(slot))
+                nearest = it;
+        Ship* chosen = *nearest;
+        ships.erase(nearest);
+        // Swap ships with the record that held the chosen ship.
+        for (auto& other : records)
+            if (other->getShip() == chosen && other != record)
+                other->setShip(record->getShip());
+        record->setShip(chosen);
+    }
+    for (auto& record : records)
+        computeSizeAdjust(*record);
+}
+
+void Formation::removeShip(const Ship* ship)
+{
+    if (!ship)
+        return;
+    if (ship == lead)
+        onLeadLost();
+    else
+        removeMember(ship);
+}
+
+void Formation::removeMember(const Ship* ship)
+{
+    for (auto* records : {&members, &secondMembers}) {
+        auto found = std::find_if(records->begin(), records->end(),
+                                  [ship](const std::unique_ptr<FormationMember>& r) { return r->getShip() == ship; });
+        if (found == records->end())
+            continue;
+        const auto kind = static_cast<FormationType>(type);
+        if (kind == FormationType::MilitaryParade) {
+            if (Ship* subLead = (*found)->getShip(); subLead && subLead->getFormation() && list)
+                list->requestHandOver(subLead->getFormation());
+        } else if (kind != FormationType::Custom) {
+            // The rank closes up: every later record takes the slot of the record before it.
+            Ogre::Vector3 previous = (*found)->getSlot();
+            for (auto later = found + 1; later != records->end(); ++later) {
+                const Ogre::Vector3 own = (*later)->getSlot();
+                (*later)->setSlotOnly(previous);
+                previous = own;
+            }
+        }
+        deleteRecord(*found);
+        records->erase(found);
+        for (auto& record : *records)
+            computeSizeAdjust(*record);
+        return;
+    }
+}
+
+void Formation::deleteRecord(std::unique_ptr<FormationMember>& record)
+{
+    Ship* ship = record->getShip();
+    record->setShip(nullptr);
+    if (ship)
+        ship->getAIManager()->endFormationOrder();
+}
+
+void Formation::setLead(Ship* ship, bool rejoinOldLead, bool takeOverOrder)
+{
+    if (ship == lead)
+        return;
+    if (ship && contains(ship))
+        removeMember(ship);
+    Ship* old = lead;
+    if (old)
+        old->clearFormation();
+    lead = ship;
+    if (ship)
+        ship->setFormation(this);
+    for (Ship* member : getMemberShips())
+        member->getAIManager()->setFormationLead(ship);
+    if (!old || !ship)
+        return;
+    if (takeOverOrder)
+        ship->getAIManager()->copyOrderOf(old);
+    if (rejoinOldLead && !old->isDying())
+        old->orderFormUp(ship);
+}
+
+void Formation::onLeadLost()
+{
+    if (!members.empty() && type != static_cast<int>(FormationType::MilitaryParade)) {
+        for (const auto& record : members) {
+            if (Ship* heir = record->getShip()) {
+                setLead(heir, false, true);
+                return;
+            }
+        }
+    }
+    if (type == static_cast<int>(FormationType::MilitaryParade)) {
+        for (auto& record : members)
+            deleteRecord(record);
+        for (auto& record : secondMembers)
+            deleteRecord(record);
+        members.clear();
+        secondMembers.clear();
+    }
+    clearLead();
+    markDisband();
+}
+
+void Formation::clearLead()
+{
+    if (lead && lead->getFormation() == this)
+        lead->clearFormation();
+    lead = nullptr;
+}
+
+void Formation::setType(int value)
+{
+    if (value == type)
+        return;
+    type = value;
+    if (value == static_cast<int>(FormationType::Custom) || !lead)
+        return;
+    std::vector<Ship*> ships;
+    for (auto* records : {&members, &secondMembers}) {
+        for (auto& record : *records) {
+            if (Ship* ship = record->getShip())
+                ships.push_back(ship);
+            deleteRecord(record);
+        }
+        records->clear();
+    }
+    for (Ship* ship : ships)
+        ship->orderFormUp(lead);
+}
+
+void Formation::reform()
+{
+    reassign();
+    for (Ship* ship : getMemberShips())
+        ship->getAIManager()->resumeFormation();
+}
+
+void Formation::snapMembersToSlots()
+{
+    if (!lead)
+        return;
+    for (auto* records : {&members, &secondMembers}) {
+        for (const auto& record : *records) {
+            Ship* ship = record->getShip();
+            if (!ship || ship->isAttached() || ship->isDisabled())
+                continue;
+            ship->setLinearVelocity(Ogre::Vector3::ZERO);
+            ship->setAngularVelocity(Ogre::Vector3::ZERO);
+            ship->setPosition(slotPositionOf(*record));
+            ship->setOrientation(lead->getOrientation());
+        }
+    }
+}
+
+void Formation::setPosture(int posture)
+{
+    for (Ship* ship : getMemberShips()) {
+        // A drone launched from the lead keeps its own posture.
+        if (ship->getSizeClass() == 1 && ship->getParentShip() == lead)
+            continue;
+        ship->setAIPosture(posture);
+    }
+}

@@ -1,30 +1,99 @@
 #pragma once
-// A group of ships flying in formation behind a lead ship. It holds the lead, the members and the
-// disband mark; it does not yet place the members or fly them to their slots.
+// Formation: a lead ship and member ships keeping fixed slots around it. Computes each member's slot from the
+// formation type, the order of joining and the ships' sizes; gives slots to ships, hands the lead on when the
+// lead is lost, and passes group commands to the members. It moves nothing: each member flies to its slot
+// through its AI's formation-follow order, which asks for the slot every frame.
+// - Made, kept and deleted only by the world's FormationList; owns its member records.
+// - The lead's frame: -Z ahead, +Z behind, +X right, +Y up; slots are offsets in it.
 
+#include <OgreVector.h>
+
+#include <memory>
 #include <vector>
 
+class FormationList;
+class FormationMember;
 class Ship;
+
+// Formation types, the values of the formation type table.
+enum class FormationType : int {
+    File = 0,
+    Line = 1,
+    RightLine = 2,
+    LeftLine = 3,
+    Wedge = 4,
+    V = 5,
+    X = 6,
+    Claw = 7,
+    Wall = 8,
+    MilitaryParade = 9,
+    Custom = 10,
+};
 
 class Formation
 {
 public:
-    Formation(Ship* lead, int formationType) : lead(lead), formationType(formationType) {}
+    Formation(FormationList* list, Ship* lead, int type);
+    ~Formation();
+    Formation(const Formation&) = delete;
+    Formation& operator=(const Formation&) = delete;
 
+    Ship* getLeadShip() const { return lead; }
+    // The earlier name of getLeadShip.
     Ship* getLead() const { return lead; }
-    int getFormationType() const { return formationType; }
-    const std::vector<Ship*>& getMembers() const { return members; }
-    void addMember(Ship* ship);
-    // True when the ship was the lead or a member; a formation that loses its lead is disbanded.
-    bool removeShip(const Ship* ship);
+    int getType() const { return type; }
+    int getFormationType() const { return type; }
+    bool isLead(const Ship* ship) const { return ship && ship == lead; }
+    // A member record of either list holds the ship.
     bool contains(const Ship* ship) const;
+    // Member ships of the primary list, then of the second list.
+    std::vector<Ship*> getMemberShips() const;
+    const std::vector<std::unique_ptr<FormationMember>>& getMembers() const { return members; }
+    const std::vector<std::unique_ptr<FormationMember>>& getSecondMembers() const { return secondMembers; }
+    float getSpacing() const { return spacing; }
+
+    // A ship joins (or, already a member, the ships are reassigned to the nearest slots).
+    void addShip(Ship* ship);
+    // The lead leaves (the lead passes on or the formation disbands) or a member leaves (the rank closes up).
+    void removeShip(const Ship* ship);
+    void setLead(Ship* ship, bool rejoinOldLead, bool takeOverOrder);
+    void setType(int value);
+    void reform();
     void markDisband() { disband = true; }
     bool isMarkedForDisband() const { return disband; }
-    void update(float seconds);
+    // Every placeable member jumps to its slot, at rest, facing the lead's way.
+    void snapMembersToSlots();
+    void setPosture(int posture);
+    void update(float) {}
+
+    // The ship's slot in world space; the ship's own position when it holds no record.
+    Ogre::Vector3 getSlotPosition(const Ship* ship) const;
+    Ogre::Vector3 slotPositionOf(const FormationMember& member) const;
+    FormationMember* findMember(const Ship* ship) const;
 
 private:
-    Ship* lead;
-    int formationType;
-    std::vector<Ship*> members;
+    FormationMember* addMember(Ship* ship);
+    FormationMember* createMember(Ship* ship);
+    void assignSlot(FormationMember& member, bool second);
+    void computeSizeAdjust(FormationMember& member);
+    void reassign();
+    void reassignList(std::vector<std::unique_ptr<FormationMember>>& list);
+    void removeMember(const Ship* ship);
+    void deleteRecord(std::unique_ptr<FormationMember>& record);
+    void onLeadLost();
+    void clearLead();
+    Ogre::Vector3 origin() const;
+    // The size of the ship ahead of the member in its list (the lead's for the first), zero in the second list.
+    Ogre::Vector3 sizeOfShipAhead(const FormationMember& member) const;
+
+    FormationList* list;
+    Ship* lead = nullptr;
+    int type;
+    std::vector<std::unique_ptr<FormationMember>> members;
+    std::vector<std::unique_ptr<FormationMember>> secondMembers;
+    float spacing = 0;
+    float sideSpacing = 0;
+    Ogre::Vector3 originOffset = Ogre::Vector3::ZERO;
     bool disband = false;
+    bool reformOnOrders = true;
 };

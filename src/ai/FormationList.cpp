@@ -6,7 +6,11 @@
 #include <algorithm>
 
 FormationList::FormationList() = default;
-FormationList::~FormationList() = default;
+
+FormationList::~FormationList()
+{
+    deleteAll();
+}
 
 void FormationList::update(float seconds)
 {
@@ -14,29 +18,98 @@ void FormationList::update(float seconds)
     formations.erase(std::remove_if(formations.begin(), formations.end(),
                                     [](const std::unique_ptr<Formation>& f) { return f->isMarkedForDisband(); }),
                      formations.end());
-    for (const auto& formation : formations)
-        formation->update(seconds);
+    advanceHandOvers(seconds);
 }
 
 Formation* FormationList::createFormation(Ship* lead, int formationType)
 {
-    formations.push_back(std::make_unique<Formation>(lead, formationType));
+    formations.push_back(std::make_unique<Formation>(this, lead, formationType));
     return formations.back().get();
 }
 
 void FormationList::onObjectRemoved(PhysicalObject* object)
 {
-    if (object->getObjectType() == ObjectType::Ship)
-        onShipDestroyed(static_cast<Ship*>(object));
+    if (object->getObjectType() != ObjectType::Ship)
+        return;
+    const auto* ship = static_cast<const Ship*>(object);
+    // Indexed: a lead hand-over may make new formations (a parade's sub-formations).
+    for (size_t i = 0; i < formations.size(); ++i)
+        formations[i]->removeShip(ship);
+    removeFromHandOvers(ship);
 }
 
 void FormationList::onShipDestroyed(Ship* ship)
 {
-    for (const auto& formation : formations)
-        formation->removeShip(ship);
+    onObjectRemoved(ship);
+    ship->clearFormation();
 }
 
 void FormationList::deleteAll()
 {
     formations.clear();
+    handOvers.clear();
+}
+
+void FormationList::disbandFaction(const Faction* faction)
+{
+    for (const auto& formation : formations)
+        if (formation->getLeadShip() && formation->getLeadShip()->getFaction() == faction)
+            formation->markDisband();
+}
+
+void FormationList::disbandPlayerSide()
+{
+    for (const auto& formation : formations)
+        if (formation->getLeadShip() && formation->getLeadShip()->getFactionType() == 0)
+            formation->markDisband();
+}
+
+void FormationList::snapFaction(const Faction* faction)
+{
+    for (const auto& formation : formations)
+        if (formation->getLeadShip() && formation->getLeadShip()->getFaction() == faction)
+            formation->snapMembersToSlots();
+}
+
+Formation* FormationList::findMembership(const Ship* ship) const
+{
+    for (const auto& formation : formations)
+        if (formation->contains(ship))
+            return formation.get();
+    return nullptr;
+}
+
+void FormationList::requestHandOver(Formation* formation)
+{
+    Ship* lead = formation ? formation->getLeadShip() : nullptr;
+    if (!lead)
+        return;
+    const Formation* higher = findMembership(lead);
+    if (!higher || !higher->getLeadShip())
+        return;
+    handOvers.push_back({higher->getLeadShip(), formation->getMemberShips(), handOverDelay});
+}
+
+void FormationList::removeFromHandOvers(const Ship* ship)
+{
+    for (HandOver& record : handOvers)
+        record.ships.erase(std::remove(record.ships.begin(), record.ships.end(), ship), record.ships.end());
+    handOvers.erase(std::remove_if(handOvers.begin(), handOvers.end(),
+                                   [ship](const HandOver& r) { return r.ships.empty() || r.leader == ship; }),
+                    handOvers.end());
+}
+
+void FormationList::advanceHandOvers(float seconds)
+{
+    for (size_t i = 0; i < handOvers.size();) {
+        HandOver& record = handOvers[i];
+        record.countdown -= seconds;
+        if (!record.ships.empty() && record.countdown >= 0) {
+            ++i;
+            continue;
+        }
+        if (!record.ships.empty())
+            record.ships.front()->orderOnObject(record.leader, false, false);
+        handOvers.erase(handOvers.begin() + static_cast<std::ptrdiff_t>(i));
+    }
 }

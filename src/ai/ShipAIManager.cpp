@@ -1,298 +1,429 @@
 #include "ai/ShipAIManager.h"
 
-#include "objects/PhysicalObject.h"
+#include "ai/AINode.h"
+#include "ai/HoldPositionNode.h"
+#include "ai/ShipMotion.h"
+#include "ai/TurnNodeFactory.h"
+#include "ai/TurnToPositionNode.h"
+#include "ai/WaitNode.h"
 #include "ships/Ship.h"
 
 #include <algorithm>
-#include <array>
 
 namespace {
 
-// Manager kinds by ship class code 0 to 15.
-constexpr std::array<AIManagerKind, 16> kindsByClass = {
-    AIManagerKind::OreDrone,    AIManagerKind::FighterDrone,     AIManagerKind::FighterShip,
-    AIManagerKind::FighterShip, AIManagerKind::SmallCapitalShip, AIManagerKind::RepairShip,
-    AIManagerKind::MiningShip,  AIManagerKind::SmallCapitalShip, AIManagerKind::CombatShip,
-    AIManagerKind::CaptureShip, AIManagerKind::TransportShip,    AIManagerKind::TugShip,
-    AIManagerKind::CombatShip,  AIManagerKind::CombatShip,       AIManagerKind::CombatShip,
-    AIManagerKind::CombatShip,
-};
-
-AIOrder orderOn(AINodeType type, PhysicalObject* object, bool direct = false)
+// The permanent turn node: capture and transport ships turn as capital ships, others by size class.
+std::unique_ptr<TurnToPositionNode> permanentTurnNodeFor(Ship* ship, WorldFactory* world)
 {
-    AIOrder order;
-    order.type = type;
-    order.object = object;
-    order.direct = direct;
-    return order;
-}
-
-AIOrder orderAt(AINodeType type, const Ogre::Vector3& position, bool direct = false, bool preserveTarget = false)
-{
-    AIOrder order;
-    order.type = type;
-    order.positions.push_back(position);
-    order.direct = direct;
-    order.preserveTarget = preserveTarget;
-    return order;
-}
-
-bool isOfFaction(const PhysicalObject* object, const Faction* faction)
-{
-    return object && faction && object->getFaction() == faction;
+    return createTurnNodeForShip(ship, world, Ogre::Vector3::ZERO);
 }
 
 } // namespace
 
-ShipAIManager::ShipAIManager(WorldFactory* world, Ship* ship, AIManagerKind kind) : world(world), ship(ship), kind(kind)
-{}
-
-AIManagerKind ShipAIManager::kindForShipClass(int shipClass)
+ShipAIManager::ShipAIManager(WorldFactory* world, Ship* ship)
+    : world(world), ship(ship), turnNode(permanentTurnNodeFor(ship, world)), motion(std::make_unique<ShipMotion>(ship))
 {
-    if (shipClass < 0 || shipClass >= static_cast<int>(kindsByClass.size()))
-        return AIManagerKind::Plain;
-    return kindsByClass[static_cast<size_t>(shipClass)];
+    setPosture(defaultPosture);
+    turnNode->setNoRoll(true);
 }
 
-void ShipAIManager::update(float) {}
-
-void ShipAIManager::give(AIOrder order, bool queue)
+ShipAIManager::~ShipAIManager()
 {
-    if (!queue)
-        orders.clear();
-    orders.push_back(std::move(order));
-}
-
-void ShipAIManager::orderAttack(PhysicalObject* target, bool queue)
-{
-    if (target)
-        give(orderOn(AINodeType::Attack, target), queue);
-}
-
-void ShipAIManager::orderGoToObject(PhysicalObject* object, bool direct, float stopDistance, bool queue)
-{
-    if (!object)
-        return;
-    AIOrder order = orderOn(AINodeType::GoToObject, object, direct);
-    order.value = stopDistance;
-    give(std::move(order), queue);
-}
-
-void ShipAIManager::orderGoToPosition(const Ogre::Vector3& position, bool direct, bool preserveTarget, bool queue)
-{
-    give(orderAt(AINodeType::GoToPosition, position, direct, preserveTarget), queue);
-}
-
-void ShipAIManager::orderThrustToPosition(const Ogre::Vector3& position, bool direct, bool preserveTarget, bool queue)
-{
-    give(orderAt(AINodeType::ThrustToPosition, position, direct, preserveTarget), queue);
-}
-
-void ShipAIManager::orderTurnToPosition(const Ogre::Vector3& position, bool direct, bool preserveTarget, bool queue)
-{
-    give(orderAt(AINodeType::TurnPosition, position, direct, preserveTarget), queue);
-}
-
-void ShipAIManager::orderGoToPositions(const std::vector<Ogre::Vector3>& positions, bool direct, bool preserveTarget,
-                                       bool queue)
-{
-    AIOrder order;
-    order.type = AINodeType::GoToPositions;
-    order.positions = positions;
-    order.direct = direct;
-    order.preserveTarget = preserveTarget;
-    give(std::move(order), queue);
-}
-
-void ShipAIManager::orderMoveAwayFrom(PhysicalObject* object, bool queue)
-{
-    if (object)
-        give(orderOn(AINodeType::MoveAwayFromObject, object), queue);
-}
-
-void ShipAIManager::orderDock(PhysicalObject* object, bool queue)
-{
-    if (object)
-        give(orderOn(AINodeType::DockWithObject, object), queue);
-}
-
-void ShipAIManager::orderEnterGate(PhysicalObject* gate, bool direct, bool queue)
-{
-    if (gate)
-        give(orderOn(AINodeType::EnterGate, gate, direct), queue);
-}
-
-void ShipAIManager::orderFormation(Ship* leader, bool queue)
-{
-    if (leader)
-        give(orderOn(AINodeType::FormationFollow, leader), queue);
-}
-
-void ShipAIManager::orderHoldPosition(const Ogre::Vector3& position, bool queue)
-{
-    give(orderAt(AINodeType::HoldPosition, position), queue);
-}
-
-void ShipAIManager::orderIdle(bool queue)
-{
-    give(orderOn(AINodeType::Idle, nullptr), queue);
-}
-
-void ShipAIManager::orderPatrolObject(PhysicalObject* object, bool queue)
-{
-    if (object)
-        give(orderOn(AINodeType::PatrolObject, object), queue);
-}
-
-void ShipAIManager::orderPatrolPosition(const Ogre::Vector3& position, float radius, bool queue)
-{
-    AIOrder order = orderAt(AINodeType::PatrolPosition, position);
-    order.value = radius;
-    give(std::move(order), queue);
-}
-
-void ShipAIManager::orderRally(PhysicalObject* parent, const Ogre::Vector3& position, bool queue)
-{
-    // An active rally order only moves to the new point.
-    if (getActiveNodeType() == AINodeType::Rally) {
-        orders.front().positions = {position};
-        return;
-    }
-    AIOrder order = orderAt(AINodeType::Rally, position);
-    order.object = parent;
-    give(std::move(order), queue);
-}
-
-void ShipAIManager::orderRetreat(bool queue)
-{
-    give(orderOn(AINodeType::Retreat, nullptr), queue);
-}
-
-void ShipAIManager::orderWait(float seconds, bool queue)
-{
-    AIOrder order = orderOn(AINodeType::Wait, nullptr);
-    order.value = seconds;
-    give(std::move(order), queue);
-}
-
-void ShipAIManager::orderOnObject(PhysicalObject* object, bool direct, bool queue)
-{
-    if (!object)
-        return;
-    if (object->getObjectType() == ObjectType::Ship)
-        give(orderOn(AINodeType::Attack, object, direct), queue);
-    else
-        orderGoToObject(object, direct, 0, queue);
-}
-
-void ShipAIManager::cancelOrders(bool all)
-{
-    if (all)
-        orders.clear();
-    else if (!orders.empty())
-        orders.pop_front();
-}
-
-void ShipAIManager::clearOrders(bool)
-{
+    // The nodes go while the motion controls they were made with still exist.
+    activeNode.reset();
     orders.clear();
 }
 
-void ShipAIManager::completeActiveIfAny(bool)
+void ShipAIManager::setMotion(std::unique_ptr<ShipMotion> controls)
 {
-    if (!orders.empty())
+    if (controls)
+        motion = std::move(controls);
+}
+
+void ShipAIManager::activate()
+{
+    if (ship->isDying())
+        return;
+    active = true;
+    motion->setSpeedControl(true);
+    ship->onAIActivated();
+}
+
+void ShipAIManager::deactivate()
+{
+    active = false;
+    dropNonPersistent(false);
+    interruptWith(nullptr);
+    motion->setSpeedControl(true);
+    motion->setReverseSpeed(motion->getCommandedSpeed());
+    if (!ship->isPlayerControlled()) {
+        motion->setReverseSpeed(0);
+        ship->clearTarget();
+    }
+    deactivateOnComplete = false;
+    ship->onAIDeactivated();
+}
+
+void ShipAIManager::update(float seconds)
+{
+    dt = seconds;
+    if (activeNode) {
+        if (activeNode->isInterruptRequested()) {
+            advance();
+            return;
+        }
+        if (activeNode->update(seconds)) {
+            completeActiveNode(true);
+        } else {
+            idle = activeNode->isIdle();
+            breakOffCheck();
+        }
+        if (recheckTargets())
+            idle = false;
+    } else {
+        idle = isIdle();
+    }
+    if (idle && !deactivateOnComplete)
+        lookForWork();
+    updateTimers();
+}
+
+bool ShipAIManager::isIdle()
+{
+    if (orders.empty())
+        return true;
+    std::unique_ptr<AINode> next = std::move(orders.front());
+    orders.pop_front();
+    startNode(std::move(next));
+    return false;
+}
+
+void ShipAIManager::updateTimers()
+{
+    if (attackerTimer > 0)
+        attackerTimer -= dt;
+}
+
+void ShipAIManager::completeActiveNode(bool allowAutoDeactivate)
+{
+    if (!activeNode)
+        return;
+    activeNode->finish();
+    // A ship told to turn and then hold keeps facing the point it turned to.
+    if (activeNode->getType() == AINodeType::TurnPosition && !orders.empty() &&
+        orders.front()->getType() == AINodeType::HoldPosition)
+        static_cast<HoldPositionNode*>(orders.front().get())->setFacingPoint(activeNode->getTargetPosition());
+    const bool wasTemporary = activeNode->isTemporary();
+    activeNode.reset();
+    if (!allowAutoDeactivate || !ship->isPlayerControlled())
+        return;
+    if (wasTemporary && !orders.empty())
+        return;
+    if (deactivateOnComplete)
+        deactivate();
+}
+
+void ShipAIManager::advance()
+{
+    std::unique_ptr<AINode> old = std::move(activeNode);
+    old->finish();
+    if (old->isTemporary())
+        old.reset();
+    std::unique_ptr<AINode> next;
+    if (!orders.empty()) {
+        next = std::move(orders.front());
         orders.pop_front();
+    }
+    if (old) {
+        if (old->isPersistent())
+            orders.push_back(std::move(old));
+        else
+            orders.push_front(std::move(old));
+    }
+    startNode(std::move(next));
+}
+
+void ShipAIManager::onCollision(PhysicalObject* object)
+{
+    if (activeNode)
+        activeNode->onCollision(object);
+}
+
+void ShipAIManager::noteAutopilotOrder()
+{
+    if (ship->isPlayerControlled() && !deactivateOnComplete)
+        deactivateOnComplete = !active;
+}
+
+void ShipAIManager::resumeOnTarget()
+{
+    clearOrders(false);
+    activate();
+    if (PhysicalObject* target = ship->getTarget())
+        orderOnObject(target, true, false);
+}
+
+void ShipAIManager::stopAndTarget()
+{
+    PhysicalObject* target = ship->getTarget();
+    clearOrders(false);
+    deactivate();
+    if (target)
+        ship->setTargetDirect(target);
+}
+
+bool ShipAIManager::turnTowards(const Ogre::Vector3& point, float seconds)
+{
+    turnNode->setTargetPosition(point);
+    return turnNode->update(seconds);
+}
+
+void ShipAIManager::translatePositions(const Ogre::Vector3& shift)
+{
+    if (activeNode)
+        activeNode->translate(shift);
+    for (const auto& node : orders)
+        node->translate(shift);
+}
+
+AINode* ShipAIManager::pushBackNode(std::unique_ptr<AINode> node)
+{
+    if (!node)
+        return nullptr;
+    orders.push_back(std::move(node));
+    return orders.back().get();
+}
+
+AINode* ShipAIManager::pushFrontNode(std::unique_ptr<AINode> node)
+{
+    if (!node)
+        return nullptr;
+    orders.push_front(std::move(node));
+    return orders.front().get();
+}
+
+AINode* ShipAIManager::startNode(std::unique_ptr<AINode> node)
+{
+    if (!node)
+        return nullptr;
+    activeNode = std::move(node);
+    activeNode->start();
+    return activeNode.get();
+}
+
+AINode* ShipAIManager::interruptWith(std::unique_ptr<AINode> node)
+{
+    if (activeNode)
+        activeNode->requestInterrupt();
+    return pushFrontNode(std::move(node));
+}
+
+void ShipAIManager::removeNodesWhere(const std::function<bool(AINode&)>& pick, bool allowAutoDeactivate)
+{
+    // Queued nodes first: completing the active node may start nothing, but its finish may ask the ship for
+    // orders of its own.
+    for (size_t i = 0; i < orders.size();) {
+        if (pick(*orders[i]))
+            orders.erase(orders.begin() + static_cast<std::ptrdiff_t>(i));
+        else
+            ++i;
+    }
+    if (activeNode && pick(*activeNode))
+        completeActiveNode(allowAutoDeactivate);
+}
+
+void ShipAIManager::clearOrders(bool allowAutoDeactivate)
+{
+    if (activeNode)
+        completeActiveNode(allowAutoDeactivate);
+    orders.clear();
+}
+
+void ShipAIManager::dropNonPersistent(bool allowAutoDeactivate)
+{
+    removeNodesWhere([](const AINode& node) { return !node.isPersistent(); }, allowAutoDeactivate);
+}
+
+void ShipAIManager::dropTemporary(bool allowAutoDeactivate)
+{
+    removeNodesWhere([](const AINode& node) { return node.isTemporary(); }, allowAutoDeactivate);
+}
+
+void ShipAIManager::removeAt(size_t index)
+{
+    if (index < orders.size())
+        orders.erase(orders.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+AINode* ShipAIManager::findNodeOfType(AINodeType type) const
+{
+    if (activeNode && activeNode->getType() == type)
+        return activeNode.get();
+    for (const auto& node : orders)
+        if (node->getType() == type)
+            return node.get();
+    return nullptr;
+}
+
+bool ShipAIManager::hasOrder(const PhysicalObject* object, AINodeType type) const
+{
+    auto matches = [&](const AINode& node) { return node.getType() == type && node.targetsObject(object); };
+    if (activeNode && matches(*activeNode))
+        return true;
+    return std::any_of(orders.begin(), orders.end(), [&](const auto& node) { return matches(*node); });
+}
+
+bool ShipAIManager::isOrderedOn(const PhysicalObject* object) const
+{
+    if (activeNode && activeNode->targetsObject(object))
+        return true;
+    return std::any_of(orders.begin(), orders.end(), [&](const auto& node) { return node->targetsObject(object); });
+}
+
+void ShipAIManager::removeOrdersTargeting(PhysicalObject* object, bool allowAutoDeactivate)
+{
+    removeNodesWhere([object](const AINode& node) { return node.targetsObject(object); }, allowAutoDeactivate);
+    if (ship->getTarget() == object)
+        ship->clearTarget();
+}
+
+void ShipAIManager::removeOrdersOfTypeTargeting(PhysicalObject* object, AINodeType type, bool allowAutoDeactivate)
+{
+    removeNodesWhere(
+        [object, type](const AINode& node) { return node.getType() == type && node.targetsObject(object); },
+        allowAutoDeactivate);
+    if (ship->getTarget() == object)
+        ship->clearTarget();
+}
+
+void ShipAIManager::removeOrdersOwnedBy(PhysicalObject* object, bool allowAutoDeactivate)
+{
+    removeNodesWhere([object](const AINode& node) { return node.getOrderObject() == object; }, allowAutoDeactivate);
+}
+
+void ShipAIManager::removeOrdersForgetting(PhysicalObject* object, bool allowAutoDeactivate)
+{
+    removeNodesWhere([object](AINode& node) { return node.forgetObject(object); }, allowAutoDeactivate);
+}
+
+void ShipAIManager::removeOrdersWithTarget()
+{
+    removeNodesWhere([](const AINode& node) { return node.getTargetObject() != nullptr; }, true);
+    ship->clearTarget();
+}
+
+void ShipAIManager::removeLostTargetOrders()
+{
+    removeNodesWhere([](const AINode& node) { return node.isTargetLost(); }, true);
 }
 
 void ShipAIManager::cancelWaits()
 {
-    removeOrdersWhere([](const AIOrder& order) { return order.type == AINodeType::Wait; });
-}
-
-template <class Pick>
-void ShipAIManager::removeOrdersWhere(Pick pick)
-{
-    orders.erase(std::remove_if(orders.begin(), orders.end(), pick), orders.end());
-}
-
-void ShipAIManager::removeOrdersTargeting(PhysicalObject* object)
-{
-    removeOrdersWhere([object](const AIOrder& order) { return order.object == object; });
+    removeNodesWhere([](const AINode& node) { return node.getType() == AINodeType::Wait; }, false);
 }
 
 void ShipAIManager::removeOrdersOnFaction(const Faction* faction)
 {
-    removeOrdersWhere([faction](const AIOrder& order) { return isOfFaction(order.object, faction); });
+    auto ofFaction = [faction](const AINode& node) {
+        const PhysicalObject* target = node.getTargetObject();
+        return faction && target && target->getFaction() == faction;
+    };
+    removeNodesWhere(ofFaction, false);
+    if (ship->getTarget() && ship->getTarget()->getFaction() == faction)
+        ship->clearTarget();
 }
 
-void ShipAIManager::removeAttacksOnFaction(const Faction* faction)
+void ShipAIManager::cancelOrders(bool alsoGuards)
 {
-    removeOrdersWhere([faction](const AIOrder& order) {
-        return order.type == AINodeType::Attack && isOfFaction(order.object, faction);
-    });
-}
-
-void ShipAIManager::removeEnemiesOfFaction(const Faction* faction)
-{
-    enemyTargets.erase(std::remove_if(enemyTargets.begin(), enemyTargets.end(),
-                                      [faction](const PhysicalObject* enemy) { return isOfFaction(enemy, faction); }),
-                       enemyTargets.end());
-}
-
-void ShipAIManager::setHoldPosition(const Ogre::Vector3& position)
-{
-    for (AIOrder& order : orders)
-        if (order.type == AINodeType::HoldPosition)
-            order.positions = {position};
+    removeOrdersWithTarget();
+    enemyQueuePopped = false;
+    clearEnemyTargets();
+    if (alsoGuards)
+        friendlyGuardList.clear();
 }
 
 void ShipAIManager::onObjectRemoved(PhysicalObject* object)
 {
-    removeOrdersTargeting(object);
-    enemyTargets.erase(std::remove(enemyTargets.begin(), enemyTargets.end(), object), enemyTargets.end());
-}
-
-void ShipAIManager::onDamagedBy(PhysicalObject* attacker, PhysicalObject*, float)
-{
-    if (!attacker || std::find(enemyTargets.begin(), enemyTargets.end(), attacker) != enemyTargets.end())
-        return;
-    enemyTargets.push_back(attacker);
-}
-
-const AIOrder* ShipAIManager::getActiveOrder() const
-{
-    return orders.empty() ? nullptr : &orders.front();
+    attackers.erase(std::remove_if(attackers.begin(), attackers.end(),
+                                   [object](const AttackerRecord& r) { return r.attacker == object; }),
+                    attackers.end());
+    removeOrdersTargeting(object, true);
+    removeOrdersOwnedBy(object, true);
+    removeOrdersForgetting(object, true);
+    turnNode->forgetObject(object);
+    enemyTargetQueue.erase(std::remove(enemyTargetQueue.begin(), enemyTargetQueue.end(), object),
+                           enemyTargetQueue.end());
+    friendlyGuardList.erase(std::remove(friendlyGuardList.begin(), friendlyGuardList.end(), object),
+                            friendlyGuardList.end());
 }
 
 AINodeType ShipAIManager::getActiveNodeType() const
 {
-    return orders.empty() ? AINodeType::NoOrder : orders.front().type;
+    return activeNode ? activeNode->getType() : AINodeType::NoOrder;
+}
+
+std::string ShipAIManager::getStatusText() const
+{
+    return activeNode ? activeNode->getStatusText() : "No orders";
 }
 
 int ShipAIManager::getEffectivePosture() const
 {
-    return posture;
+    return activeNode && activeNode->getPosture() == holdPosture ? holdPosture : posture;
 }
 
 bool ShipAIManager::isActiveNodeDirect() const
 {
-    return !orders.empty() && orders.front().direct;
+    return activeNode && activeNode->isDirectCommand();
+}
+
+Ogre::Vector3 ShipAIManager::getHoldPosition() const
+{
+    const AINode* hold = findNodeOfType(AINodeType::HoldPosition);
+    return hold ? hold->getTargetPosition() : ship->getPosition();
+}
+
+bool ShipAIManager::hasHoldOrder() const
+{
+    return findNodeOfType(AINodeType::HoldPosition) != nullptr;
+}
+
+bool ShipAIManager::hasDirectHoldOrder() const
+{
+    const AINode* hold = findNodeOfType(AINodeType::HoldPosition);
+    return hold && hold->isDirectCommand();
+}
+
+float ShipAIManager::getWaitTimeLeft() const
+{
+    const AINode* wait = findNodeOfType(AINodeType::Wait);
+    return wait ? static_cast<const WaitNode*>(wait)->getRemaining() : 0;
+}
+
+std::vector<PhysicalObject*> ShipAIManager::getEnemyTargets() const
+{
+    std::vector<PhysicalObject*> list;
+    if (ship->getTarget())
+        list.push_back(ship->getTarget());
+    list.insert(list.end(), enemyTargetQueue.begin(), enemyTargetQueue.end());
+    return list;
+}
+
+bool ShipAIManager::isFollowing() const
+{
+    return ship->isCombatShip() && (findNodeOfType(AINodeType::Follow) || findNodeOfType(AINodeType::FormationFollow));
 }
 
 bool ShipAIManager::isFollowingObject(const PhysicalObject* object) const
 {
-    const AINodeType type = getActiveNodeType();
-    return object && (type == AINodeType::Follow || type == AINodeType::FormationFollow) &&
-           orders.front().object == object;
+    return ship->isCombatShip() &&
+           (hasOrder(object, AINodeType::Follow) || hasOrder(object, AINodeType::FormationFollow));
 }
 
-bool ShipAIManager::isInFormationWith(const Ship* leader) const
+float ShipAIManager::getAttackerDamage(const PhysicalObject* attacker) const
 {
-    return getActiveNodeType() == AINodeType::FormationFollow &&
-           orders.front().object == static_cast<const PhysicalObject*>(leader);
-}
-
-PhysicalObject* ShipAIManager::getTravelTargetObject() const
-{
-    return orders.empty() ? nullptr : orders.front().object;
+    for (const AttackerRecord& record : attackers)
+        if (record.attacker == attacker)
+            return record.damage;
+    return 0;
 }

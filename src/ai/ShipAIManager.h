@@ -1,139 +1,247 @@
 #pragma once
-// ShipAIManager: the AI of one ship, owned by the ship and made with it; it starts inactive.
-// - Owns the ship's order queue: each order is kept as a record of its node type, the object or positions it
-//   acts on and its direct and preserve-target flags. An order given with queue true is appended; with queue
-//   false the queue is cleared and the order becomes the active one (the front of the queue).
-// - Owns the enemy target list (attackers reported through onDamagedBy, without repeats) and the posture.
-// - The ship calls update once a frame while the manager is active. This first version keeps and answers
-//   the orders; the behaviour that flies them (the AI nodes) comes with the AI itself, so an active order
-//   stays active until it is completed, cancelled or cleared, or the object it acts on leaves the world.
-// - Holds no pointer past a removal: onObjectRemoved drops the orders and enemy records of the object.
+// ShipAIManager: the AI of one ship, owned by the ship (a subclass chosen by ship class, see AIManagerFactory)
+// and made with it; it starts inactive.
+// - Owns the ship's orders: a queue of AI nodes with one active node, a permanent turn node for direct turning,
+//   and the ship's motion controls that the nodes drive. Runs the active node every frame while active, starts
+//   queued orders one after the other, and looks for work when the ship is idle.
+// - Keeps the combat bookkeeping: the posture, the enemy target queue, the friendly guard list and the damage
+//   each attacking ship has done (acted on at the 1.5 s target recheck of the combat managers).
+// - Reached from outside only through Ship operations and the world's removal notice; onObjectRemoved drops
+//   every order, node reference, enemy, guard and attacker record of the removed object in that same call.
+// - Orders whose behaviour is not built yet (docking, gates, gravity-drive travel, cargo, mining, repair,
+//   retreat) place nothing and are written to the log once per kind.
 
 #include "ai/AINodeType.h"
 
 #include <OgreVector.h>
 
 #include <deque>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+class AINode;
+class AttackNode;
 class Faction;
 class PhysicalObject;
 class Ship;
+class ShipMotion;
+class TurnToPositionNode;
 class WorldFactory;
-
-// The manager kinds by ship class; the AI chooses its behaviour by it.
-enum class AIManagerKind {
-    Plain,
-    OreDrone,
-    FighterDrone,
-    FighterShip,
-    SmallCapitalShip,
-    RepairShip,
-    MiningShip,
-    CombatShip,
-    CaptureShip,
-    TransportShip,
-    TugShip,
-};
-
-// One queued order.
-struct AIOrder
-{
-    AINodeType type = AINodeType::NoOrder;
-    PhysicalObject* object = nullptr;
-    std::vector<Ogre::Vector3> positions;
-    float value = 0;
-    bool direct = false;
-    bool preserveTarget = false;
-};
 
 class ShipAIManager
 {
 public:
     static constexpr int defaultPosture = 1;
-    // The posture an active order can force.
-    static constexpr int forcedPosture = 3;
+    // The posture of an idle or retreating ship, and the posture that drops fighting.
+    static constexpr int holdPosture = 3;
+    static constexpr int searchAndDestroyPosture = 5;
+    static constexpr float recheckPeriod = 1.5f;
 
-    ShipAIManager(WorldFactory* world, Ship* ship, AIManagerKind kind = AIManagerKind::Plain);
-    virtual ~ShipAIManager() = default;
+    // How a new order is placed when it is not queued.
+    enum class Placement {
+        ReplaceForgettingEnemies,
+        Replace,
+        Interrupt,
+        InterruptClearing,
+        InterruptOnly,
+    };
+
+    ShipAIManager(WorldFactory* world, Ship* ship);
+    virtual ~ShipAIManager();
     ShipAIManager(const ShipAIManager&) = delete;
     ShipAIManager& operator=(const ShipAIManager&) = delete;
 
-    // The manager kind for a ship class code (0 to 15); Plain for any other value.
-    static AIManagerKind kindForShipClass(int shipClass);
+    // Motion controls: a plain recorder until a mover or a test double is handed over.
+    ShipMotion& getMotion() const { return *motion; }
+    void setMotion(std::unique_ptr<ShipMotion> controls);
 
-    AIManagerKind getKind() const { return kind; }
-    void activate() { active = true; }
-    void deactivate() { active = false; }
+    // Core (ShipAIManager.cpp).
+    void activate();
+    void deactivate();
     bool isActive() const { return active; }
     virtual void update(float seconds);
+    virtual void completeActiveNode(bool allowAutoDeactivate);
+    // Starts the next queued order; true when there was nothing to start.
+    virtual bool isIdle();
+    virtual void updateTimers();
+    virtual void onObjectRemoved(PhysicalObject* object);
+    virtual void onCargoEvent(PhysicalObject*) {}
+    virtual void onObjectDocked(PhysicalObject*) {}
+    void onCollision(PhysicalObject* object);
+    // The player's autopilot rule: a player-flown ship gets the AI for this order only.
+    void noteAutopilotOrder();
+    void resumeOnTarget();
+    void stopAndTarget();
+    bool turnTowards(const Ogre::Vector3& point, float seconds);
+    void translatePositions(const Ogre::Vector3& shift);
 
-    // Orders.
-    void orderAttack(PhysicalObject* target, bool queue);
-    void orderGoToObject(PhysicalObject* object, bool direct, float stopDistance, bool queue);
-    void orderGoToPosition(const Ogre::Vector3& position, bool direct, bool preserveTarget, bool queue);
-    void orderThrustToPosition(const Ogre::Vector3& position, bool direct, bool preserveTarget, bool queue);
-    void orderTurnToPosition(const Ogre::Vector3& position, bool direct, bool preserveTarget, bool queue);
-    void orderGoToPositions(const std::vector<Ogre::Vector3>& positions, bool direct, bool preserveTarget, bool queue);
-    void orderMoveAwayFrom(PhysicalObject* object, bool queue);
-    void orderDock(PhysicalObject* object, bool queue);
-    void orderEnterGate(PhysicalObject* gate, bool direct, bool queue);
-    void orderFormation(Ship* leader, bool queue);
-    void orderHoldPosition(const Ogre::Vector3& position, bool queue);
-    void orderIdle(bool queue);
-    void orderPatrolObject(PhysicalObject* object, bool queue);
-    void orderPatrolPosition(const Ogre::Vector3& position, float radius, bool queue);
-    void orderRally(PhysicalObject* parent, const Ogre::Vector3& position, bool queue);
-    void orderRetreat(bool queue);
-    void orderWait(float seconds, bool queue);
-    // An attack on a ship, a go-to on anything else; nothing for a null object.
-    void orderOnObject(PhysicalObject* object, bool direct, bool queue);
+    // Queue primitives; each answers the node placed (null for none).
+    AINode* pushBackNode(std::unique_ptr<AINode> node);
+    AINode* pushFrontNode(std::unique_ptr<AINode> node);
+    AINode* startNode(std::unique_ptr<AINode> node);
+    AINode* interruptWith(std::unique_ptr<AINode> node);
+    void clearOrders(bool allowAutoDeactivate);
+    void dropNonPersistent(bool allowAutoDeactivate);
+    void dropTemporary(bool allowAutoDeactivate);
+    void removeAt(size_t index);
+    AINode* findNodeOfType(AINodeType type) const;
+    bool hasOrder(const PhysicalObject* object, AINodeType type) const;
+    bool isOrderedOn(const PhysicalObject* object) const;
 
-    // Queue housekeeping.
-    // Ends the active order; with the flag the whole queue goes.
-    void cancelOrders(bool all);
-    void clearOrders(bool all);
-    void clearEnemyTargets() { enemyTargets.clear(); }
-    void completeActiveIfAny(bool startNext);
+    // Removal of orders.
+    void removeOrdersTargeting(PhysicalObject* object, bool allowAutoDeactivate = false);
+    void removeOrdersOfTypeTargeting(PhysicalObject* object, AINodeType type, bool allowAutoDeactivate);
+    void removeOrdersOwnedBy(PhysicalObject* object, bool allowAutoDeactivate);
+    void removeOrdersForgetting(PhysicalObject* object, bool allowAutoDeactivate);
+    void removeOrdersWithTarget();
+    void removeLostTargetOrders();
     void cancelWaits();
-    void removeOrdersTargeting(PhysicalObject* object);
     void removeOrdersOnFaction(const Faction* faction);
+    void cancelOrders(bool alsoGuards);
+
+    // Orders (ShipAIManagerOrders.cpp).
+    virtual AINode* orderTurnToPosition(const Ogre::Vector3& position, bool direct, bool preserveTarget, bool queue);
+    virtual AINode* orderThrustToPosition(const Ogre::Vector3& position, bool direct, bool preserveTarget, bool queue);
+    virtual AINode* orderMoveAwayFrom(PhysicalObject* object, bool queue);
+    virtual AINode* orderGoToPositions(const std::vector<Ogre::Vector3>& positions, bool direct, bool preserveTarget,
+                                       bool queue);
+    virtual AINode* orderGoToPosition(const Ogre::Vector3& position, bool direct, bool preserveTarget, bool queue);
+    virtual AINode* orderGoToObject(PhysicalObject* object, bool direct, float stopDistance, bool queue);
+    AINode* orderHoldPosition(const Ogre::Vector3& position, bool queue);
+    AINode* orderIdle(bool queue);
+    AINode* orderRetreat(bool queue);
+    AINode* orderDock(PhysicalObject* object, bool queue);
+    AINode* orderEnterGate(PhysicalObject* gate, bool direct, bool queue);
+    AINode* orderFollow(Ship* other, bool queue);
+    AINode* orderFormation(Ship* lead, bool queue);
+    AINode* orderPatrolObject(PhysicalObject* object, bool queue);
+    AINode* orderPatrolPosition(const Ogre::Vector3& position, float radius, bool queue);
+    AINode* orderRally(PhysicalObject* parent, const Ogre::Vector3& position, bool queue);
+    AINode* orderMine(PhysicalObject* asteroid, bool queue);
+    AINode* orderTravelToPosition(const Ogre::Vector3& position, bool queue);
+    AINode* orderTravelToObject(PhysicalObject* object, bool queue);
+    AINode* orderWait(float seconds, bool addRemaining, bool queue);
+    AINode* orderReturnToNeutral(bool direct, bool preserveTarget, bool queue);
+    AINode* orderPickUp(PhysicalObject* object, bool queue);
+    AINode* orderCollideWith(PhysicalObject* object, bool queue);
+    AINode* orderRepair(PhysicalObject* target, bool temporary, bool queue);
+    AINode* orderUseRepairPlatform(PhysicalObject* platform, bool queue);
+    AINode* orderRiposte(PhysicalObject* target, bool queue);
+    AINode* attackNow(PhysicalObject* target);
+    virtual AINode* orderOnObject(PhysicalObject* object, bool direct, bool queue);
+    virtual void takeIdleStation();
+    void setHoldFacing(const Ogre::Vector3& point);
+    void setHoldPosition(const Ogre::Vector3& position);
+    void setFormationLead(Ship* lead);
+    void leaveFormation();
+    // The formation let the ship go: its formation-follow order is over.
+    void endFormationOrder();
+    void resumeFormation();
+    void copyOrderOf(Ship* other);
+
+    // Targets, postures and guarding (ShipAIManagerTargets.cpp).
+    virtual AINode* orderAttack(PhysicalObject* target, bool queue, bool enqueueOnly, bool direct);
+    std::unique_ptr<AttackNode> createAttackNode(PhysicalObject* target);
+    void setPosture(int value);
+    void enqueueEnemy(PhysicalObject* object);
+    PhysicalObject* popEnemy();
+    void clearEnemyTargets();
+    void addFriendlyGuard(PhysicalObject* object, bool keepOthers);
+    void addToGuardList(PhysicalObject* object);
+    void clearFriendlyGuardList() { friendlyGuardList.clear(); }
+    void onDamaged(PhysicalObject* attacker, PhysicalObject* damagedObject, float damage);
+    void recordAttack(PhysicalObject* attacker, float damage);
+    void removeAttackersOfFaction(const Faction* faction);
     void removeAttacksOnFaction(const Faction* faction);
     void removeEnemiesOfFaction(const Faction* faction);
-    void setHoldPosition(const Ogre::Vector3& position);
-
-    // Hooks.
-    void onObjectRemoved(PhysicalObject* object);
-    // An attacker joins the enemy target list (no repeats); hits without an attacker are not recorded.
-    void onDamagedBy(PhysicalObject* attacker, PhysicalObject* aimedAt, float damage);
+    bool isComparableSizeClass(const Ship* attacker) const;
+    virtual bool recheckTargets() { return false; }
+    virtual void lookForWork();
+    virtual bool lookForClassWork() { return false; }
+    float getAggressiveRange() const { return aggressiveRange; }
+    float getDefensiveRange() const { return defensiveRange; }
 
     // Queries.
     AINodeType getActiveNodeType() const;
-    const AIOrder* getActiveOrder() const;
-    const std::deque<AIOrder>& getOrders() const { return orders; }
-    const std::string& getStatusText() const { return statusText; }
-    void setStatusText(const std::string& text) { statusText = text; }
-    int getEffectivePosture() const;
+    AINode* getActiveNode() const { return activeNode.get(); }
+    const std::deque<std::unique_ptr<AINode>>& getQueue() const { return orders; }
+    std::string getStatusText() const;
     int getPosture() const { return posture; }
-    void setPosture(int value) { posture = value; }
-    const std::vector<PhysicalObject*>& getEnemyTargets() const { return enemyTargets; }
+    int getEffectivePosture() const;
     bool isActiveNodeDirect() const;
+    bool isDeactivateOnComplete() const { return deactivateOnComplete; }
+    bool hasOrders() const { return activeNode || !orders.empty(); }
+    Ogre::Vector3 getHoldPosition() const;
+    bool hasHoldOrder() const;
+    bool hasDirectHoldOrder() const;
+    float getWaitTimeLeft() const;
+    std::vector<PhysicalObject*> getEnemyTargets() const;
+    const std::deque<PhysicalObject*>& getEnemyQueue() const { return enemyTargetQueue; }
+    std::vector<PhysicalObject*> copyGuardList() const { return friendlyGuardList; }
+    bool isAttacking(const PhysicalObject* object) const { return hasOrder(object, AINodeType::Attack); }
+    bool isFollowing() const;
     bool isFollowingObject(const PhysicalObject* object) const;
-    bool isInFormationWith(const Ship* leader) const;
-    PhysicalObject* getTravelTargetObject() const;
+    float getAttackerDamage(const PhysicalObject* attacker) const;
+    bool wasIdle() const { return idle; }
+    TurnToPositionNode& getTurnNode() const { return *turnNode; }
 
-private:
-    void give(AIOrder order, bool queue);
-    template <class Pick>
-    void removeOrdersWhere(Pick pick);
+protected:
+    struct AttackerRecord
+    {
+        PhysicalObject* attacker;
+        float damage;
+    };
 
+    // Places a new node by the order's placement (or appends it with queue).
+    AINode* place(std::unique_ptr<AINode> node, Placement placement, bool queue);
+    // Places an order's node that already exists (a reused turn, thrust, wait or move-away order).
+    AINode* placeExisting(AINode* node, Placement placement, bool queue);
+    void activateForOrder(bool autopilot);
+    void updateFormationOrders();
+    void advance();
+    void breakOffCheck();
+    void removeNodesWhere(const std::function<bool(AINode&)>& pick, bool allowAutoDeactivate);
+    void removeAttackOrders();
+    AINode* logMissingOrder(AINodeType type) const;
+    // Combat work scan steps.
+    bool acquireTarget();
+    PhysicalObject* targetNearGuardedFriend();
+    PhysicalObject* findTargetByPosture();
+    PhysicalObject* findEnemyWithin(float range, bool fallback) const;
+    PhysicalObject* expandingSearch() const;
+    virtual PhysicalObject* findAggressiveTarget() { return nullptr; }
+    virtual PhysicalObject* findDefensiveTarget() { return nullptr; }
+    // Kind handlers of an order on an object.
+    virtual AINode* orderOnSun(PhysicalObject* object, bool flag);
+    virtual AINode* orderOnPlanet(PhysicalObject* object, bool flag) { return orderOnSun(object, flag); }
+    virtual AINode* orderOnAsteroidBase(PhysicalObject* object, bool flag) { return orderOnSun(object, flag); }
+    virtual AINode* orderOnAsteroid(PhysicalObject* object, bool flag) { return orderOnSun(object, flag); }
+    virtual AINode* orderOnGate(PhysicalObject* object, bool flag);
+    virtual AINode* orderOnStation(PhysicalObject* object, bool flag);
+    virtual AINode* orderOnShip(PhysicalObject* object, bool flag);
+    virtual AINode* orderOnCargoPod(PhysicalObject* object, bool flag);
+    virtual AINode* orderOnOther(PhysicalObject* object, bool flag);
+
+    float dt = 0;
     WorldFactory* world;
     Ship* ship;
-    AIManagerKind kind;
     bool active = false;
+    bool idle = false;
+    float workScanTimer = 1;
+    std::deque<std::unique_ptr<AINode>> orders;
+    std::unique_ptr<AINode> activeNode;
+    std::unique_ptr<TurnToPositionNode> turnNode;
+    std::unique_ptr<ShipMotion> motion;
     int posture = defaultPosture;
-    std::deque<AIOrder> orders;
-    std::vector<PhysicalObject*> enemyTargets;
-    std::string statusText;
+    float aggressiveRange = 0;
+    float defensiveRange = 0;
+    float attackerTimer = 0;
+    bool deactivateOnComplete = false;
+    bool enemyQueuePopped = false;
+    std::deque<PhysicalObject*> enemyTargetQueue;
+    std::vector<PhysicalObject*> friendlyGuardList;
+    float recheckTimer = 0;
+    std::vector<AttackerRecord> attackers;
 };

@@ -1,0 +1,187 @@
+// A battle of N AI ships in two hostile factions fighting with guns: the world's whole frame (AI managers and
+// their attack nodes, weapons and projectiles, Bullet step, contacts) for a fixed number of frames, beside a
+// bare Bullet world stepping the same number of bodies. Ships are gunned fighters flown by the kinematic mover
+// stand-in; the target search runs only for idle ships, once a second each, so no frame searches all pairs.
+#include "HeadlessBenchScene.h"
+#include "ai/ShipAIManager.h"
+#include "data/DataLibrary.h"
+#include "data/Ship_LibraryObject.h"
+#include "data/Turret_LibraryObject.h"
+#include "framework/Faction.h"
+#include "framework/FileHelpers.h"
+#include "framework/Hash.h"
+#include "framework/Random.h"
+#include "ships/Ship.h"
+#include "world/GameStateLink.h"
+#include "world/OverworldLink.h"
+#include "world/WorldFactory.h"
+
+#include "../tests/support/KinematicMotion.h"
+
+#include <benchmark/benchmark.h>
+#include <btBulletDynamicsCommon.h>
+
+#include <cmath>
+#include <memory>
+#include <set>
+#include <vector>
+
+namespace {
+
+constexpr float frameTime = 1.0f / 60;
+constexpr int battleFrames = 120;
+
+class BenchGameState : public GameStateLink
+{
+public:
+    bool isPaused() const override { return false; }
+    void onObjectAdded(WorldFactory*, PhysicalObject*) override {}
+    void onObjectRemoved(PhysicalObject*, bool) override {}
+    void onObjectRemovedFromList(PhysicalObject*) override {}
+    void onAreaEffectRemoved(AreaOfEffectObject*) override {}
+    void notifyMissionsObjectEvent(PhysicalObject*, PhysicalObject*) override {}
+    void changePirateReputation(int) override {}
+    Ogre::Vector3 getCameraPosition() const override { return Ogre::Vector3::ZERO; }
+};
+
+// Two hostile factions.
+class BenchOverworld : public OverworldLink
+{
+public:
+    BenchOverworld()
+    {
+        factions.push_back(std::make_unique<Faction>(nullptr, 3, hashString("red")));
+        factions.push_back(std::make_unique<Faction>(nullptr, 8, hashString("blue")));
+    }
+    void setWorld(WorldFactory*) override {}
+    Faction* findFaction(std::uint32_t hash) override
+    {
+        for (const auto& faction : factions)
+            if (faction->getIdentifierHash() == hash)
+                return faction.get();
+        return nullptr;
+    }
+    Faction* getDefaultFaction() override { return factions.front().get(); }
+    Faction* getPlayerFaction() override { return factions.front().get(); }
+    bool isSimulator() const override { return true; }
+    void payBounty(PhysicalObject*) override {}
+    void onSpaceObjectUpdate(PhysicalObject*) override {}
+    bool isSunLightPermitted() const override { return false; }
+    int nextAsteroidNumber() override { return ++numbers; }
+    int nextCargoPodNumber() override { return ++numbers; }
+    int nextDebrisNumber() override { return ++numbers; }
+    void onPhysicalObjectRemoved(PhysicalObject*) override {}
+
+private:
+    std::vector<std::unique_ptr<Faction>> factions;
+    int numbers = 0;
+};
+
+// The shipped definitions, with a box mesh for every mesh they name; loaded once.
+DataLibrary& library()
+{
+    static std::unique_ptr<DataLibrary> loaded = [] {
+        bench::headlessScene();
+        setBaseFolder(KESTRAVA_SOURCE_DIR "/content");
+        auto made = std::make_unique<DataLibrary>();
+        std::set<std::string> meshes;
+        for (const auto& ship : made->ships)
+            meshes.insert(ship->meshName);
+        for (const auto& turret : made->turrets)
+            meshes.insert(turret->meshName);
+        for (const std::string& mesh : meshes)
+            if (!mesh.empty() && !Ogre::MeshManager::getSingleton().resourceExists(mesh))
+                bench::makeBoxMesh(mesh, 4);
+        return made;
+    }();
+    return *loaded;
+}
+
+// Ship i of n: the two factions face each other in two grids 1200 units apart, 60 units between ships.
+Ogre::Vector3 battlePlace(int i, int n)
+{
+    const int half = n / 2;
+    const int index = i % half;
+    const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(half))));
+    const float z = i < half ? -600.0f : 600.0f;
+    return Ogre::Vector3(60.0f * static_cast<float>(index % side), 60.0f * static_cast<float>(index / side), z);
+}
+
+void battle(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    DataLibrary& definitions = library();
+    Ogre::SceneManager* scene = bench::headlessScene();
+    Ship_LibraryObject* hornet = definitions.getShip(hashString("hornet"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        seedRandom(99);
+        BenchGameState gameState;
+        BenchOverworld overworld;
+        auto world = std::make_unique<WorldFactory>(scene, scene, &gameState, &overworld, &definitions);
+        for (int i = 0; i < count; ++i) {
+            const bool red = i < count / 2;
+            const Ogre::Quaternion facing(Ogre::Degree(red ? 180.0f : 0.0f), Ogre::Vector3::UNIT_Y);
+            auto* ship = new Ship(world.get(), "ship " + std::to_string(i), "ship", hornet, false, facing,
+                                  battlePlace(i, count), hashString(red ? "red" : "blue"));
+            ship->createBody();
+            world->insertObject(ship);
+            ship->getAIManager()->setMotion(std::make_unique<KinematicMotion>(ship));
+            ship->setAIActive(true);
+            ship->getAIManager()->setPosture(0);
+        }
+        state.ResumeTiming();
+        for (int frame = 0; frame < battleFrames; ++frame)
+            world->update(frameTime);
+        state.PauseTiming();
+        state.counters["ships left"] = static_cast<double>(world->getShips().size());
+        world.reset();
+        scene->destroyAllEntities();
+        scene->getRootSceneNode()->removeAndDestroyAllChildren();
+        state.ResumeTiming();
+    }
+    state.counters["frames"] = battleFrames;
+    state.SetItemsProcessed(state.iterations() * battleFrames);
+}
+
+// A bare Bullet world stepping the same number of boxes placed the same way for the same frames.
+void bareBullet(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        btDbvtBroadphase broadphase;
+        btDefaultCollisionConfiguration configuration;
+        btCollisionDispatcher dispatcher(&configuration);
+        btSequentialImpulseConstraintSolver solver;
+        btDiscreteDynamicsWorld world(&dispatcher, &broadphase, &solver, &configuration);
+        world.setGravity(btVector3(0, 0, 0));
+        btBoxShape shape(btVector3(2, 1, 3));
+        btVector3 inertia;
+        shape.calculateLocalInertia(24, inertia);
+        std::vector<std::unique_ptr<btDefaultMotionState>> states;
+        std::vector<std::unique_ptr<btRigidBody>> bodies;
+        for (int i = 0; i < count; ++i) {
+            const Ogre::Vector3 p = battlePlace(i, count);
+            states.push_back(std::make_unique<btDefaultMotionState>(
+                btTransform(btQuaternion::getIdentity(), btVector3(p.x, p.y, p.z))));
+            bodies.push_back(std::make_unique<btRigidBody>(24, states.back().get(), &shape, inertia));
+            bodies.back()->setActivationState(DISABLE_DEACTIVATION);
+            bodies.back()->setLinearVelocity(btVector3(0, 0, i < count / 2 ? 160.0f : -160.0f));
+            world.addRigidBody(bodies.back().get());
+        }
+        state.ResumeTiming();
+        for (int frame = 0; frame < battleFrames; ++frame)
+            world.stepSimulation(frameTime, 5, frameTime);
+        state.PauseTiming();
+        for (auto& body : bodies)
+            world.removeRigidBody(body.get());
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * battleFrames);
+}
+
+} // namespace
+
+BENCHMARK(battle)->Arg(100)->Arg(500)->Arg(1000)->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(bareBullet)->Arg(100)->Arg(500)->Arg(1000)->Iterations(2)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,336 @@
+#include "ai/AttackNode.h"
+
+#include "ai/CapitalShipCollisionWeaponPatternNode.h"
+#include "ai/CarrierPatternNode.h"
+#include "ai/ChargePatternNode.h"
+#include "ai/FlankPatternNode.h"
+#include "ai/HoldPositionPatternNode.h"
+#include "ai/MissilePatrolPatternNode.h"
+#include "ai/RipostePatternNode.h"
+#include "ai/ShipMotion.h"
+#include "ai/SideSwipePatternNode.h"
+#include "ai/SmallShipCollisionWeaponPatternNode.h"
+#include "ai/SmartThrustOrbitPatternNode.h"
+#include "ai/StopAndGoPatternNode.h"
+#include "ai/TailPatternHoldBehindNode.h"
+#include "ai/TailPatternNode.h"
+#include "framework/Random.h"
+#include "ships/Ship.h"
+
+namespace {
+
+constexpr float idleBeyondWeaponRanges = 2.5f;
+constexpr float beamApproachScale = 0.75f;
+constexpr int tauntChanceAbove = 94;
+constexpr float tauntMinimumHealth = 0.05f;
+
+bool isCollisionKind(AttackNodeKind kind)
+{
+    return kind == AttackNodeKind::CollisionWeapon || kind == AttackNodeKind::SmallCollisionWeaponCapitalShip ||
+           kind == AttackNodeKind::SmallShipCollisionWeapon;
+}
+
+} // namespace
+
+AttackNode::AttackNode(WorldFactory* world, Ship* ship, PhysicalObject* target, AttackNodeKind kind)
+    : AINode(world, ship, AINodeType::Attack), target(target), kind(kind)
+{
+    temporary = kind == AttackNodeKind::Riposte;
+    buildPatterns();
+}
+
+AttackNode::~AttackNode() = default;
+
+template <class Pattern>
+AttackPatternNode* AttackNode::addPattern(float limit, bool timedOnly)
+{
+    patterns.push_back(std::make_unique<Pattern>(world, ship, target));
+    AttackPatternNode* pattern = patterns.back().get();
+    if (limit > 0)
+        pattern->setTimeLimit(limit);
+    else if (timedOnly)
+        pattern->setTimed(true);
+    return pattern;
+}
+
+void AttackNode::buildPatterns()
+{
+    switch (kind) {
+    case AttackNodeKind::CapitalShip:
+        stopAndGo = addPattern<StopAndGoPatternNode>();
+        break;
+    case AttackNodeKind::HoldPosition:
+        addPattern<HoldPositionPatternNode>();
+        break;
+    case AttackNodeKind::Carrier:
+        addPattern<CarrierPatternNode>();
+        break;
+    case AttackNodeKind::CollisionWeapon:
+    case AttackNodeKind::SmallCollisionWeaponCapitalShip:
+        addPattern<CapitalShipCollisionWeaponPatternNode>();
+        break;
+    case AttackNodeKind::SmallShipCollisionWeapon:
+        addPattern<SmallShipCollisionWeaponPatternNode>();
+        break;
+    case AttackNodeKind::Riposte:
+        riposte = addPattern<RipostePatternNode>();
+        break;
+    case AttackNodeKind::Fighter:
+    case AttackNodeKind::FighterBeamWeapon:
+        charge = addPattern<ChargePatternNode>();
+        orbit = addPattern<SmartThrustOrbitPatternNode>();
+        sideSwipe = addPattern<SideSwipePatternNode>(2);
+        flank = addPattern<FlankPatternNode>(2);
+        tail = addPattern<TailPatternNode>();
+        tailHoldBehind = addPattern<TailPatternHoldBehindNode>(0, true);
+        riposte = addPattern<RipostePatternNode>();
+        if (kind == AttackNodeKind::FighterBeamWeapon) {
+            charge->scaleApproachDistance(beamApproachScale);
+            orbit->scaleApproachDistance(beamApproachScale);
+        }
+        break;
+    case AttackNodeKind::MissileCorvette:
+        addPattern<MissilePatrolPatternNode>();
+        orbit = addPattern<SmartThrustOrbitPatternNode>();
+        sideSwipe = addPattern<SideSwipePatternNode>();
+        flank = addPattern<FlankPatternNode>(0, true);
+        tail = addPattern<TailPatternNode>();
+        tailHoldBehind = addPattern<TailPatternHoldBehindNode>(0, true);
+        break;
+    case AttackNodeKind::SmallCapitalShip:
+        stopAndGo = addPattern<StopAndGoPatternNode>(7);
+        flank = addPattern<FlankPatternNode>(5);
+        sideSwipe = addPattern<SideSwipePatternNode>(4);
+        tailHoldBehind = addPattern<TailPatternHoldBehindNode>(4);
+        break;
+    case AttackNodeKind::SmallMissileCapitalShip:
+        addPattern<MissilePatrolPatternNode>(15);
+        flank = addPattern<FlankPatternNode>(3);
+        sideSwipe = addPattern<SideSwipePatternNode>(3);
+        tailHoldBehind = addPattern<TailPatternHoldBehindNode>(5);
+        break;
+    }
+}
+
+AttackPatternNode* AttackNode::getRunningPattern() const
+{
+    return patternIndex < patterns.size() ? patterns[patternIndex].get() : nullptr;
+}
+
+void AttackNode::setPatternIndex(std::uint32_t index)
+{
+    patternIndex = index < patterns.size() ? index : 0;
+}
+
+void AttackNode::start()
+{
+    AINode::start();
+    ship->setTargetDirect(target);
+    for (const auto& pattern : patterns)
+        pattern->setApproachDistance();
+    setPatternIndex(choosePattern());
+}
+
+void AttackNode::finish()
+{
+    running = false;
+    motion().setSpeedControl(true);
+    ship->setPrimaryTrigger(false);
+    for (const auto& pattern : patterns)
+        pattern->setStage(0);
+}
+
+bool AttackNode::update(float seconds)
+{
+    dt = seconds;
+    AttackPatternNode* pattern = getRunningPattern();
+    if (!target || !pattern)
+        return false;
+    if (kind == AttackNodeKind::Riposte) {
+        tauntStep();
+        return pattern->update(seconds);
+    }
+    if (kind == AttackNodeKind::Carrier)
+        pattern = patterns.front().get();
+    const bool done = pattern->update(seconds);
+    if (done) {
+        switch (kind) {
+        case AttackNodeKind::Fighter:
+        case AttackNodeKind::FighterBeamWeapon:
+        case AttackNodeKind::SmallCapitalShip:
+            ship->updateTargetOffset();
+            setPatternIndex(choosePattern());
+            break;
+        case AttackNodeKind::MissileCorvette:
+            setPatternIndex(choosePattern());
+            break;
+        case AttackNodeKind::SmallMissileCapitalShip:
+        case AttackNodeKind::SmallCollisionWeaponCapitalShip:
+            setPatternIndex(randomIndex());
+            break;
+        default:
+            break;
+        }
+    }
+    tauntStep();
+    return false;
+}
+
+void AttackNode::onCollision(PhysicalObject* object)
+{
+    AttackPatternNode* pattern = getRunningPattern();
+    if (!pattern || (isCollisionKind(kind) && object != target)) {
+        AINode::onCollision(object);
+        return;
+    }
+    pattern->onCollision(object);
+}
+
+std::string AttackNode::getStatusText() const
+{
+    AttackPatternNode* pattern = getRunningPattern();
+    return pattern ? pattern->getStatusText() : "Attacking";
+}
+
+bool AttackNode::isIdle() const
+{
+    if (directCommand)
+        return false;
+    return ship->getPosition().distance(target ? target->getPosition() : ship->getPosition()) >
+           idleBeyondWeaponRanges * ship->getWeaponRange();
+}
+
+void AttackNode::translate(const Ogre::Vector3& shift)
+{
+    for (const auto& pattern : patterns)
+        pattern->translate(shift);
+}
+
+bool AttackNode::isTargetLost() const
+{
+    if (!target)
+        return true;
+    if (target->getFactionType() != 0)
+        return false;
+    return !ship->isHostileTo(target);
+}
+
+bool AttackNode::forgetObject(PhysicalObject* object)
+{
+    for (const auto& pattern : patterns)
+        pattern->forgetObject(object);
+    AINode::forgetObject(object);
+    if (object != target)
+        return false;
+    target = nullptr;
+    return true;
+}
+
+void AttackNode::setHoldPosition(const Ogre::Vector3& position)
+{
+    for (const auto& pattern : patterns)
+        if (auto* hold = dynamic_cast<HoldPositionPatternNode*>(pattern.get()))
+            hold->setHoldPosition(position);
+}
+
+std::uint32_t AttackNode::indexOf(const AttackPatternNode* pattern) const
+{
+    for (std::uint32_t i = 0; i < patterns.size(); ++i)
+        if (patterns[i].get() == pattern)
+            return i;
+    return randomIndex();
+}
+
+std::uint32_t AttackNode::randomIndex() const
+{
+    return static_cast<std::uint32_t>(randomIntBelow(static_cast<int>(patterns.size())));
+}
+
+std::uint32_t AttackNode::choosePattern()
+{
+    switch (kind) {
+    case AttackNodeKind::Fighter:
+        return fighterRule();
+    case AttackNodeKind::FighterBeamWeapon:
+        return beamFighterRule();
+    case AttackNodeKind::SmallCapitalShip:
+        return smallCapitalRule();
+    default:
+        return randomIndex();
+    }
+}
+
+std::uint32_t AttackNode::fighterRule()
+{
+    if (randomInt(10) > 7)
+        return randomIndex();
+    return fighterChoice();
+}
+
+std::uint32_t AttackNode::beamFighterRule()
+{
+    const int r = randomInt(30);
+    if (r > 20)
+        return indexOf(charge);
+    if (r > 10)
+        return indexOf(orbit);
+    if (r > 7)
+        return randomIndex();
+    return fighterChoice();
+}
+
+std::uint32_t AttackNode::fighterChoice()
+{
+    const float distance = ship->getPosition().distance(target->getPosition());
+    const float range = ship->getWeaponRange();
+    // Under fire from inside its range, a fighter sometimes stands and returns fire.
+    if (target->getTarget() == ship && randomInt(10) > 8 && range > distance)
+        return static_cast<std::uint32_t>(patterns.size() - 1);
+    const Ogre::Vector3 local = target->getOrientation().Inverse() * (ship->getPosition() - target->getPosition());
+    if (local.z > 0 && distance < 2 * range) {
+        if (randomInt(10) > 6)
+            return randomIndex();
+        return randomInt(2) == 0 ? indexOf(tail) : indexOf(tailHoldBehind);
+    }
+    if (distance < 0.8f * range) {
+        const AttackPatternNode* nearPicks[] = {charge, orbit, sideSwipe, flank};
+        return indexOf(nearPicks[randomInt(4)]);
+    }
+    return randomInt(2) == 0 ? indexOf(charge) : indexOf(orbit);
+}
+
+std::uint32_t AttackNode::threeWayPick()
+{
+    const AttackPatternNode* picks[] = {flank, sideSwipe, tailHoldBehind};
+    return indexOf(picks[randomInt(3)]);
+}
+
+std::uint32_t AttackNode::smallCapitalRule()
+{
+    const bool engagesMe = target->getTarget() == ship;
+    if (target->getObjectType() == ObjectType::Station) {
+        if (target->getVolume() >= ship->getVolume() && engagesMe)
+            return threeWayPick();
+        return indexOf(stopAndGo);
+    }
+    if (engagesMe) {
+        if (target->getObjectType() != ObjectType::Ship)
+            return randomIndex();
+        if (ship->getSizeClass() < static_cast<const Ship*>(target)->getSizeClass())
+            return threeWayPick();
+        return randomInt(10) > 6 ? threeWayPick() : indexOf(stopAndGo);
+    }
+    return useMobilePatterns ? threeWayPick() : 0;
+}
+
+void AttackNode::tauntStep()
+{
+    if (ship->getFactionType() == 0 || !target || !target->isPlayerShip())
+        return;
+    commsTimer -= dt;
+    if (commsTimer > 0)
+        return;
+    commsTimer = tauntPeriod;
+    if (randomInt(100) > tauntChanceAbove && ship->getHealthFraction() >= tauntMinimumHealth)
+        ++taunts;
+}

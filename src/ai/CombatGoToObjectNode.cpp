@@ -1,0 +1,40 @@
+#include "ai/CombatGoToObjectNode.h"
+
+#include "ai/TurnToPositionNode.h"
+#include "ships/Ship.h"
+
+namespace {
+constexpr float combatCloseFactor = 0.8f;
+constexpr float combatStartEngageFactor = 5;
+} // namespace
+
+CombatGoToObjectNode::CombatGoToObjectNode(WorldFactory* world, Ship* ship, PhysicalObject* object)
+    : GoToObjectNode(world, ship, object)
+{
+    turnNode->setAimCheck(true);
+    currentDistance = combatStartEngageFactor * ship->getEngageRange();
+}
+
+void CombatGoToObjectNode::start()
+{
+    AINode::start();
+    ship->setTargetDirect(targetObject);
+    goToDistance = ship->getWeaponRange() * combatCloseFactor;
+    distanceToTarget();
+}
+
+bool CombatGoToObjectNode::update(float seconds)
+{
+    dt = seconds;
+    goToPosition = targetObject->getPosition();
+    const bool firing = ship->hasPrimaryWeapons() && ship->getWeaponRange() > currentDistance;
+    if (firing && ship->getTarget()) {
+        ship->computeTargetDistance();
+        ship->updateAimPoint();
+        goToPosition = ship->getAimPoint();
+    }
+    const bool arrived = steerStep();
+    if (firing)
+        ship->setPrimaryTrigger(turnNode->isAimed());
+    return arrived;
+}

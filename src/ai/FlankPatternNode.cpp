@@ -1,0 +1,103 @@
+#include "ai/FlankPatternNode.h"
+
+#include "ai/CombatGoToObjectNode.h"
+#include "ai/GoToPositionNode.h"
+#include "ai/MultiThrustToPositionNode.h"
+#include "ai/ShipMotion.h"
+#include "framework/Random.h"
+#include "ships/Ship.h"
+
+namespace {
+constexpr float flankTimeLimit = 10;
+constexpr float flankReachRange = 1.5f;
+constexpr float flankNearest = 0.5f;
+constexpr float flankDivisor = 1.5f;
+constexpr float flankHeightExtents = 1.75f;
+constexpr float flankTravelMargin = 2;
+} // namespace
+
+FlankPatternNode::FlankPatternNode(WorldFactory* world, Ship* ship, PhysicalObject* target)
+    : AttackPatternNode(world, ship, target), reachNode(std::make_unique<GoToObjectNode>(world, ship, target)),
+      moveNode(std::make_unique<GoToPositionNode>(world, ship, target->getPosition())),
+      holdNode(std::make_unique<MultiThrustToPositionNode>(world, ship, Ogre::Vector3::ZERO))
+{
+    reachNode->setArrivalDistance(flankReachRange * ship->getWeaponRange());
+    moveNode->setArrivalDistance(ship->getWeaponRange());
+    holdNode->setArrivalDistance(ship->getMaxExtent());
+    setTimeLimit(flankTimeLimit);
+}
+
+FlankPatternNode::~FlankPatternNode() = default;
+
+void FlankPatternNode::translate(const Ogre::Vector3& shift)
+{
+    AttackPatternNode::translate(shift);
+    reachNode->translate(shift);
+    moveNode->translate(shift);
+    holdNode->translate(shift);
+    flankPosition += shift;
+}
+
+bool FlankPatternNode::forgetObject(PhysicalObject* object)
+{
+    reachNode->forgetObject(object);
+    moveNode->forgetObject(object);
+    holdNode->forgetObject(object);
+    return AttackPatternNode::forgetObject(object);
+}
+
+void FlankPatternNode::computeFlankPosition()
+{
+    float q = weaponRange();
+    const float current = approachNode->distanceToTarget();
+    if (current < q)
+        q = current;
+    if (q < flankNearest * weaponRange())
+        q = flankNearest * weaponRange();
+    q /= flankDivisor;
+    const Ogre::Vector3 side = sideOfTarget();
+    const Ogre::Vector3 size = target->getSize();
+    const float h = static_cast<float>(randomInt(static_cast<int>(ship->getMaxExtent() * flankHeightExtents)) +
+                                       randomInt(static_cast<int>(size.y)));
+    const float xSign = static_cast<float>(randomSign());
+    const float x = side.x * q + xSign * static_cast<float>(randomInt(static_cast<int>(size.x)));
+    const float zSign = static_cast<float>(randomSign());
+    const float z = side.z * q + zSign * static_cast<float>(randomInt(static_cast<int>(size.z)));
+    flankPosition = Ogre::Vector3(x, -side.y * h, z);
+    timer = ship->getPosition().distance(toWorld(flankPosition)) / cruise() + motion().getTimeTillCruise() +
+            flankTravelMargin;
+}
+
+bool FlankPatternNode::update(float seconds)
+{
+    dt = seconds;
+    switch (stage) {
+    case 0:
+        if (reachNode->update(seconds))
+            stage = 1;
+        return false;
+    case 1:
+        computeFlankPosition();
+        stage = 2;
+        return false;
+    case 2:
+        moveNode->setTargetPosition(toWorld(flankPosition));
+        timer -= seconds;
+        if (moveNode->update(seconds) || timer < 0) {
+            approachNode->setSpeed(cruise());
+            timer = timeLimit;
+            stage = 3;
+        }
+        return false;
+    default:
+        aimAndFire();
+        holdNode->setTargetPosition(toWorld(flankPosition));
+        holdNode->update(seconds);
+        if (timed && timer < 0) {
+            stage = 0;
+            return true;
+        }
+        timer -= seconds;
+        return false;
+    }
+}

@@ -1,0 +1,132 @@
+#include "ai/FormationNode.h"
+
+#include "ai/Formation.h"
+#include "ai/FormationThrustToPositionNode.h"
+#include "ai/GoToPositionNode.h"
+#include "ai/ShipMotion.h"
+#include "ships/Ship.h"
+
+namespace {
+constexpr float slotToleranceFactor = 3.5f;
+constexpr float slotToleranceBase = 100;
+constexpr float slotApproachFactor = 0.75f;
+constexpr float slotThrustArrival = 0.5f;
+constexpr float catchUpSeconds = 20;
+constexpr float catchUpFactor = 2.5f;
+constexpr float settledToleranceFactor = 2;
+} // namespace
+
+FormationNode::FormationNode(WorldFactory* world, Ship* ship, Ship* leader)
+    : AINode(world, ship, AINodeType::FormationFollow), leader(leader),
+      goToNode(std::make_unique<GoToPositionNode>(world, ship, Ogre::Vector3::ZERO)),
+      thrustNode(std::make_unique<FormationThrustToPositionNode>(world, ship, leader)),
+      slotTolerance(motion().getCruiseSpeed() * motion().getTimeTillCruise() * slotToleranceFactor + slotToleranceBase)
+{
+    persistent = true;
+    reportsIdle = true;
+    goToNode->setArrivalDistance(slotTolerance * slotApproachFactor);
+    // The catch-up speed is chosen here every frame, not from the distance left.
+    goToNode->setPeriodicSpeedChoice(false);
+    thrustNode->setArrivalDistance(slotThrustArrival * ship->getMaxExtent());
+}
+
+FormationNode::~FormationNode() = default;
+
+Ogre::Vector3 FormationNode::slotPosition() const
+{
+    const Formation* formation = leader ? leader->getFormation() : nullptr;
+    return formation ? formation->getSlotPosition(ship) : ship->getPosition();
+}
+
+float FormationNode::distanceToSlot() const
+{
+    return ship->getPosition().distance(slotPosition());
+}
+
+bool FormationNode::isSettled() const
+{
+    return settled || distanceToSlot() < settledToleranceFactor * slotTolerance;
+}
+
+void FormationNode::start()
+{
+    if (released)
+        return;
+    AINode::start();
+    rejoinFormation();
+    released = false;
+    settled = false;
+}
+
+void FormationNode::finish()
+{
+    if (!interruptRequested && !released)
+        release();
+    running = false;
+    clearShipTargetUnlessPreserved();
+}
+
+void FormationNode::release()
+{
+    if (leader && leader->getFormation())
+        leader->getFormation()->removeShip(ship);
+    released = true;
+}
+
+void FormationNode::rejoinFormation()
+{
+    if (leader)
+        leader->addToFormation(ship);
+}
+
+void FormationNode::setLead(Ship* lead)
+{
+    released = false;
+    leader = lead;
+    thrustNode->setLeader(lead);
+}
+
+PhysicalObject* FormationNode::getTargetObject() const
+{
+    return leader;
+}
+
+std::string FormationNode::getStatusText() const
+{
+    return "In formation with " + (leader ? leader->getDisplayName() : std::string());
+}
+
+bool FormationNode::forgetObject(PhysicalObject* object)
+{
+    goToNode->forgetObject(object);
+    thrustNode->forgetObject(object);
+    AINode::forgetObject(object);
+    if (object != leader)
+        return false;
+    leader = nullptr;
+    released = true;
+    return true;
+}
+
+bool FormationNode::update(float seconds)
+{
+    if (released || !leader)
+        return true;
+    dt = seconds;
+    if (leader->isDying())
+        return false;
+    const Ogre::Vector3 slot = slotPosition();
+    const float distance = ship->getPosition().distance(slot);
+    if (distance < slotTolerance) {
+        thrustNode->setTargetPosition(slot);
+        thrustNode->update(seconds);
+        settled = true;
+        return false;
+    }
+    const float cruise = motion().getCruiseSpeed();
+    goToNode->setTargetPosition(slot);
+    goToNode->setSpeed(cruise > 0 && distance / cruise > catchUpSeconds ? cruise * catchUpFactor : cruise);
+    goToNode->update(seconds);
+    settled = false;
+    return false;
+}

@@ -1,0 +1,48 @@
+#pragma once
+// FormationNode: "formation_follow": keeps the ship in its slot of the leader's formation. Far from the slot it
+// flies there (2.5 times cruise when more than 20 s away); within the slot tolerance it thrusts into place and
+// matches the leader's heading (settled). Persistent and idle; completes only once the ship has left the
+// formation. Finishing it for good takes the ship out of the formation; an interruption does not.
+
+#include "ai/AINode.h"
+
+#include <memory>
+
+class FormationThrustToPositionNode;
+class GoToPositionNode;
+
+class FormationNode : public AINode
+{
+public:
+    FormationNode(WorldFactory* world, Ship* ship, Ship* leader);
+    ~FormationNode() override;
+
+    bool update(float seconds) override;
+    void start() override;
+    void finish() override;
+    std::string getStatusText() const override;
+    PhysicalObject* getTargetObject() const override;
+    bool forgetObject(PhysicalObject* object) override;
+
+    // The ship leaves its formation and the order is over.
+    void release();
+    // Marks the order over without touching the formation (the formation already let the ship go).
+    void markReleased() { released = true; }
+    bool isReleased() const { return released; }
+    void rejoinFormation();
+    void setLead(Ship* lead);
+    Ship* getLead() const { return leader; }
+    float distanceToSlot() const;
+    bool isSettled() const;
+    float getSlotTolerance() const { return slotTolerance; }
+
+private:
+    Ogre::Vector3 slotPosition() const;
+
+    Ship* leader;
+    std::unique_ptr<GoToPositionNode> goToNode;
+    std::unique_ptr<FormationThrustToPositionNode> thrustNode;
+    float slotTolerance;
+    bool released = false;
+    bool settled = false;
+};

@@ -1,0 +1,82 @@
+#include "ai/GoToObjectNode.h"
+
+#include "ai/PathCheckNode.h"
+#include "ai/ShipMotion.h"
+#include "ships/Ship.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr float approachOwnExtents = 2;
+constexpr float approachTargetExtents = 1.5f;
+constexpr float farEngageFactor = 1.5f;
+constexpr float farSpeedDivisor = 10;
+} // namespace
+
+GoToObjectNode::GoToObjectNode(WorldFactory* world, Ship* ship, PhysicalObject* object, AINodeType nodeType)
+    : GoTowardPositionNode(world, ship, object->getPosition(), nodeType), targetObject(object)
+{
+    setPeriodicSpeedChoice(true);
+    if (object->getEntity())
+        goToDistance = approachOwnExtents * ship->getMaxExtent() + approachTargetExtents * object->getMaxExtent();
+    pathCheck->setIgnoredObject(object);
+}
+
+bool GoToObjectNode::update(float seconds)
+{
+    dt = seconds;
+    return steerToObject();
+}
+
+void GoToObjectNode::start()
+{
+    AINode::start();
+    ship->setTargetDirect(targetObject);
+}
+
+std::string GoToObjectNode::getStatusText() const
+{
+    return "Going to " + (targetObject ? targetObject->getDisplayName() : std::string());
+}
+
+bool GoToObjectNode::forgetObject(PhysicalObject* object)
+{
+    GoTowardPositionNode::forgetObject(object);
+    if (object != targetObject)
+        return false;
+    targetObject = nullptr;
+    return true;
+}
+
+void GoToObjectNode::setTargetObject(PhysicalObject* object)
+{
+    targetObject = object;
+    ship->setTargetDirect(object);
+}
+
+float GoToObjectNode::distanceToTarget()
+{
+    if (targetObject)
+        currentDistance = ship->getPosition().distance(targetObject->getPosition());
+    return currentDistance;
+}
+
+bool GoToObjectNode::steerToObject()
+{
+    goToPosition = targetObject->getPosition();
+    return steerStep();
+}
+
+void GoToObjectNode::chooseSpeed()
+{
+    const float distance = distanceToTarget();
+    if (distance > farEngageFactor * ship->getEngageRange()) {
+        setSpeed(distance / farSpeedDivisor);
+        return;
+    }
+    const Ogre::Vector3 velocity = targetObject->getLinearVelocity();
+    const float fastest = std::max({std::fabs(velocity.x), std::fabs(velocity.y), std::fabs(velocity.z)});
+    const float cruise = motion().getCruiseSpeed();
+    setSpeed((fastest > cruise ? fastest : cruise) * speedMatchFactor);
+}

@@ -1,0 +1,30 @@
+#pragma once
+// GoToObjectNode: "go_to_object": flies to an object that may be moving; the goal is its current position each
+// frame and the speed is chosen every 0.2 s from the distance and the object's own speed. Ends on arrival;
+// removed with its object.
+
+#include "ai/GoTowardPositionNode.h"
+
+class GoToObjectNode : public GoTowardPositionNode
+{
+public:
+    GoToObjectNode(WorldFactory* world, Ship* ship, PhysicalObject* object,
+                   AINodeType nodeType = AINodeType::GoToObject);
+
+    bool update(float seconds) override;
+    void start() override;
+    std::string getStatusText() const override;
+    PhysicalObject* getTargetObject() const override { return targetObject; }
+    bool isIdle() const override { return !directCommand; }
+    bool forgetObject(PhysicalObject* object) override;
+
+    void setTargetObject(PhysicalObject* object);
+    float distanceToTarget();
+
+protected:
+    void chooseSpeed() override;
+    virtual bool steerToObject();
+
+    PhysicalObject* targetObject;
+    float speedMatchFactor = 1.25f;
+};

@@ -1,0 +1,47 @@
+#include "ai/MissilePatrolPatternNode.h"
+
+#include "ai/PatrolObjectNode.h"
+#include "ships/Ship.h"
+
+namespace {
+constexpr float missilePatrolRange = 0.9f;
+} // namespace
+
+MissilePatrolPatternNode::MissilePatrolPatternNode(WorldFactory* world, Ship* ship, PhysicalObject* target)
+    : AttackPatternNode(world, ship, target), patrolNode(std::make_unique<PatrolObjectNode>(world, ship, target))
+{
+    patrolNode->setPatrolRadius(missilePatrolRange * ship->getWeaponRange());
+}
+
+MissilePatrolPatternNode::~MissilePatrolPatternNode() = default;
+
+bool MissilePatrolPatternNode::update(float seconds)
+{
+    dt = seconds;
+    patrolNode->update(seconds);
+    if (stage == 0) {
+        timer = timeLimit;
+        stage = 1;
+    }
+    if (targetDistance() < weaponRange())
+        ship->setPrimaryTrigger(true);
+    if (!timed)
+        return false;
+    timer -= seconds;
+    if (timer >= 0)
+        return false;
+    stage = 0;
+    return true;
+}
+
+void MissilePatrolPatternNode::translate(const Ogre::Vector3& shift)
+{
+    AttackPatternNode::translate(shift);
+    patrolNode->translate(shift);
+}
+
+bool MissilePatrolPatternNode::forgetObject(PhysicalObject* object)
+{
+    patrolNode->forgetObject(object);
+    return AttackPatternNode::forgetObject(object);
+}

@@ -1,0 +1,116 @@
+#include "ai/PatrolObjectNode.h"
+
+#include "ships/Ship.h"
+
+#include <OgreAxisAlignedBox.h>
+#include <OgreEntity.h>
+
+namespace {
+
+constexpr float patrolObjectStartRadius = 500;
+constexpr float patrolObjectExtentFactor = 1.25f;
+
+float standoffByKind(ObjectType kind)
+{
+    switch (kind) {
+    case ObjectType::Sun:
+    case ObjectType::Planet:
+    case ObjectType::SunKeep:
+        return 1000;
+    case ObjectType::Station:
+    case ObjectType::Asteroid:
+        return 200;
+    case ObjectType::Gate:
+    case ObjectType::AsteroidBase:
+        return 300;
+    default:
+        return 100;
+    }
+}
+
+float standoffBySizeClass(int sizeClass)
+{
+    switch (sizeClass) {
+    case 0:
+        return 5;
+    case 1:
+        return 15;
+    case 2:
+        return 25;
+    case 3:
+        return 40;
+    case 4:
+        return 55;
+    case 8:
+    case 9:
+        return 70;
+    case 10:
+        return 60;
+    case 12:
+        return 100;
+    case 13:
+        return 130;
+    case 14:
+        return 160;
+    case 15:
+        return 200;
+    default:
+        return 10;
+    }
+}
+
+} // namespace
+
+float PatrolObjectNode::standoffRadius(const PhysicalObject* object, const Ship* ship)
+{
+    const float extent = object->getEntity() ? patrolObjectExtentFactor * object->getMaxExtent() : 0;
+    return standoffByKind(object->getObjectType()) + standoffBySizeClass(ship->getSizeClass()) + extent;
+}
+
+PatrolObjectNode::PatrolObjectNode(WorldFactory* world, Ship* ship, PhysicalObject* object)
+    : PatrolPositionNode(world, ship, Ogre::Vector3::ZERO, patrolObjectStartRadius, AINodeType::PatrolObject),
+      patrolObject(object),
+      localCentre(object->getEntity() ? object->getEntity()->getBoundingBox().getCenter() : Ogre::Vector3::ZERO)
+{
+    patrolRadius = standoffRadius(object, ship);
+}
+
+Ogre::Vector3 PatrolObjectNode::getOrbitCentre() const
+{
+    return patrolObject ? patrolObject->getPosition() : patrolCentre;
+}
+
+void PatrolObjectNode::start()
+{
+    AINode::start();
+    ship->setTargetDirect(patrolObject);
+    reset();
+}
+
+void PatrolObjectNode::finish()
+{
+    running = false;
+    ship->clearTarget();
+}
+
+bool PatrolObjectNode::update(float seconds)
+{
+    dt = seconds;
+    appendPosition = patrolObject->getPosition() + patrolObject->getOrientation() * localCentre;
+    stepPatrol();
+    return false;
+}
+
+std::string PatrolObjectNode::getStatusText() const
+{
+    return "Patroling around " + (patrolObject ? patrolObject->getDisplayName() : std::string());
+}
+
+bool PatrolObjectNode::forgetObject(PhysicalObject* object)
+{
+    PatrolPositionNode::forgetObject(object);
+    if (object != patrolObject)
+        return false;
+    patrolObject = nullptr;
+    return true;
+}

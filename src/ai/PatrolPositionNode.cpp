@@ -1,0 +1,128 @@
+#include "ai/PatrolPositionNode.h"
+
+#include "ai/ShipMotion.h"
+#include "framework/Random.h"
+#include "ships/Ship.h"
+
+#include <OgreMath.h>
+
+namespace {
+constexpr float patrolApproachExtents = 1.2f;
+constexpr float patrolCentreApproach = 1.5f;
+constexpr int patrolStepBase = 30;
+constexpr int patrolStepSpread = 10;
+} // namespace
+
+PatrolPositionNode::PatrolPositionNode(WorldFactory* world, Ship* ship, const Ogre::Vector3& centre, float radius,
+                                       AINodeType nodeType)
+    : GoTowardPositionNode(world, ship, centre, nodeType), patrolCentre(centre),
+      patrolRadius(ship->getMaxExtent() + radius), patrolDirection(randomSign())
+{
+    persistent = true;
+    reportsIdle = true;
+    goToDistance = patrolApproachExtents * ship->getMaxExtent();
+    setPeriodicSpeedChoice(false);
+}
+
+void PatrolPositionNode::start()
+{
+    AINode::start();
+    clearShipTargetUnlessPreserved();
+    reset();
+}
+
+void PatrolPositionNode::reset()
+{
+    stage = 0;
+    angle = 0;
+    setSpeed(motion().getCruiseSpeed());
+    goToPosition = patrolCentre;
+    goToDistance = patrolRadius * patrolCentreApproach;
+}
+
+Ogre::Vector3 PatrolPositionNode::orbitPoint(float radians) const
+{
+    const Ogre::Quaternion turn(Ogre::Radian(radians), Ogre::Vector3::UNIT_Y);
+    return patrolCentre + turn * Ogre::Vector3(0, 0, patrolRadius * 0.5f);
+}
+
+float PatrolPositionNode::getAngleDegrees() const
+{
+    return Ogre::Radian(angle).valueDegrees();
+}
+
+float PatrolPositionNode::startAngleDegrees() const
+{
+    const Ogre::Vector3 d = ship->getPosition() - getOrbitCentre();
+    const bool right = d.x > 0, left = d.x<0, back = d.z> 0, front = d.z < 0;
+    if (patrolDirection < 0) {
+        if (right && back)
+            return 0;
+        if (right && front)
+            return 90;
+        if (left && front)
+            return 180;
+        if (left && back)
+            return 270;
+        return 0;
+    }
+    if (right && back)
+        return 90;
+    if (right && front)
+        return 180;
+    if (left && front)
+        return 270;
+    return 0;
+}
+
+void PatrolPositionNode::stepPatrol()
+{
+    switch (stage) {
+    case 0:
+        reset();
+        stage = 1;
+        break;
+    case 1:
+        if (steerStep())
+            stage = 2;
+        break;
+    case 2:
+        angle = Ogre::Degree(startAngleDegrees()).valueRadians();
+        goToPosition = orbitPoint(angle);
+        goToDistance = ship->getMaxExtent();
+        setSpeed(motion().getCruiseSpeed());
+        stage = 3;
+        break;
+    case 3:
+        if (steerStep())
+            stage = 4;
+        break;
+    default: {
+        float degrees =
+            getAngleDegrees() + static_cast<float>((patrolStepBase + randomInt(patrolStepSpread)) * patrolDirection);
+        if (degrees > 360)
+            degrees -= 360;
+        if (degrees < 0)
+            degrees += 360;
+        angle = Ogre::Degree(degrees).valueRadians();
+        goToPosition = orbitPoint(angle);
+        goToDistance = ship->getMaxExtent();
+        setSpeed(motion().getCruiseSpeed());
+        stage = 3;
+        break;
+    }
+    }
+}
+
+bool PatrolPositionNode::update(float seconds)
+{
+    dt = seconds;
+    stepPatrol();
+    return false;
+}
+
+void PatrolPositionNode::translate(const Ogre::Vector3& shift)
+{
+    patrolCentre += shift;
+    goToPosition += shift;
+}

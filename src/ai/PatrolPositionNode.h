@@ -1,0 +1,39 @@
+#pragma once
+// PatrolPositionNode: "patrol_position": flies to a point, then circles it at half the patrol radius in steps
+// of 30 to 39 degrees in one direction. Never completes; persistent and idle. PatrolObjectNode circles a
+// (moving) object the same way.
+
+#include "ai/GoTowardPositionNode.h"
+
+class PatrolPositionNode : public GoTowardPositionNode
+{
+public:
+    PatrolPositionNode(WorldFactory* world, Ship* ship, const Ogre::Vector3& centre, float radius,
+                       AINodeType nodeType = AINodeType::PatrolPosition);
+
+    bool update(float seconds) override;
+    void start() override;
+    std::string getStatusText() const override { return "Patroling position"; }
+    void translate(const Ogre::Vector3& shift) override;
+    virtual Ogre::Vector3 getOrbitCentre() const { return patrolCentre; }
+    virtual Ogre::Vector3 getPatrolCentre() const { return patrolCentre; }
+
+    float getPatrolRadius() const { return patrolRadius; }
+    void setPatrolRadius(float radius) { patrolRadius = radius; }
+    int getStage() const { return stage; }
+    int getPatrolDirection() const { return patrolDirection; }
+    float getAngleDegrees() const;
+    // The start angle in degrees for the ship's offset from the orbit centre.
+    float startAngleDegrees() const;
+
+protected:
+    void reset();
+    Ogre::Vector3 orbitPoint(float radians) const;
+    void stepPatrol();
+
+    Ogre::Vector3 patrolCentre;
+    float patrolRadius;
+    int patrolDirection;
+    int stage = 0;
+    float angle = 0;
+};

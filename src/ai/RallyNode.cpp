@@ -1,0 +1,68 @@
+#include "ai/RallyNode.h"
+
+#include "ai/AlignWithObjectNode.h"
+#include "ai/HoldPositionNode.h"
+#include "ships/Ship.h"
+
+namespace {
+constexpr float rallyArrivalMargin = 10;
+} // namespace
+
+RallyNode::RallyNode(WorldFactory* world, Ship* ship, PhysicalObject* parent, const Ogre::Vector3& rallyPosition)
+    : AINode(world, ship, AINodeType::Rally),
+      holdNode(std::make_unique<HoldPositionNode>(world, ship, rallyPosition, false)),
+      alignNode(std::make_unique<AlignWithObjectNode>(world, ship, parent)), rallyParent(parent)
+{
+    persistent = true;
+    reportsIdle = true;
+    holdNode->setApproachDistance(ship->getMaxExtent() + rallyArrivalMargin);
+}
+
+RallyNode::~RallyNode() = default;
+
+bool RallyNode::update(float seconds)
+{
+    dt = seconds;
+    holdNode->update(seconds);
+    if (holdNode->isInPlace())
+        alignNode->update(seconds);
+    return false;
+}
+
+void RallyNode::start()
+{
+    AINode::start();
+    ship->cancelCurrentOrder(false);
+}
+
+void RallyNode::finish()
+{
+    if (rallyParent)
+        ship->removeOrdersTargeting(rallyParent);
+    interruptRequested = true;
+    running = false;
+}
+
+void RallyNode::translate(const Ogre::Vector3& shift)
+{
+    holdNode->translate(shift);
+}
+
+bool RallyNode::forgetObject(PhysicalObject* object)
+{
+    holdNode->forgetObject(object);
+    alignNode->forgetObject(object);
+    if (rallyParent == object)
+        rallyParent = nullptr;
+    return AINode::forgetObject(object);
+}
+
+void RallyNode::setRallyPosition(const Ogre::Vector3& position)
+{
+    holdNode->setHoldPosition(position);
+}
+
+Ogre::Vector3 RallyNode::getRallyPosition() const
+{
+    return holdNode->getTargetPosition();
+}

@@ -1,0 +1,33 @@
+#pragma once
+// RallyNode: "rally": waits at the rally point a station or carrier handed out, turned the way its parent
+// faces once it is in place. Never completes; persistent and idle; ends with its parent.
+
+#include "ai/AINode.h"
+
+#include <memory>
+
+class AlignWithObjectNode;
+class HoldPositionNode;
+
+class RallyNode : public AINode
+{
+public:
+    RallyNode(WorldFactory* world, Ship* ship, PhysicalObject* parent, const Ogre::Vector3& rallyPosition);
+    ~RallyNode() override;
+
+    bool update(float seconds) override;
+    void start() override;
+    void finish() override;
+    std::string getStatusText() const override { return "Holding position..."; }
+    PhysicalObject* getOrderObject() const override { return rallyParent; }
+    void translate(const Ogre::Vector3& shift) override;
+    bool forgetObject(PhysicalObject* object) override;
+
+    void setRallyPosition(const Ogre::Vector3& position);
+    Ogre::Vector3 getRallyPosition() const;
+
+private:
+    std::unique_ptr<HoldPositionNode> holdNode;
+    std::unique_ptr<AlignWithObjectNode> alignNode;
+    PhysicalObject* rallyParent;
+};

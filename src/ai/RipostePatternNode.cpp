@@ -1,0 +1,28 @@
+#include "ai/RipostePatternNode.h"
+
+#include "ai/TurnToPositionNode.h"
+#include "framework/Random.h"
+#include "ships/Ship.h"
+
+namespace {
+constexpr int riposteBaseSeconds = 5;
+constexpr int riposteSpreadSeconds = 3;
+} // namespace
+
+RipostePatternNode::RipostePatternNode(WorldFactory* world, Ship* ship, PhysicalObject* target)
+    : AttackPatternNode(world, ship, target)
+{
+    setTimeLimit(static_cast<float>(randomInt(riposteSpreadSeconds) + riposteBaseSeconds));
+}
+
+bool RipostePatternNode::update(float seconds)
+{
+    dt = seconds;
+    timer -= seconds;
+    if (timer < 0)
+        return true;
+    aimAndFire();
+    if (targetDistance() < weaponRange())
+        return false;
+    return true;
+}

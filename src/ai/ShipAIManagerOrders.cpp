@@ -1,0 +1,557 @@
+// The order operations of the AI manager: the node each order builds, how it is placed, the order on an object
+// with its dispatch by object kind, the idle station and the formation, hold and copy operations.
+
+#include "ai/ShipAIManager.h"
+
+#include "ai/AttackNode.h"
+#include "ai/CollideWithObjectNode.h"
+#include "ai/FollowNode.h"
+#include "ai/Formation.h"
+#include "ai/FormationNode.h"
+#include "ai/GoToObjectNode.h"
+#include "ai/GoToPositionNode.h"
+#include "ai/GoToPositionsNode.h"
+#include "ai/HoldPositionNode.h"
+#include "ai/IdleNode.h"
+#include "ai/MoveAwayFromObjectNode.h"
+#include "ai/PatrolObjectNode.h"
+#include "ai/PatrolPositionNode.h"
+#include "ai/RallyNode.h"
+#include "ai/ThrustToPositionNode.h"
+#include "ai/TurnNodeFactory.h"
+#include "ai/TurnToPositionNode.h"
+#include "ai/WaitNode.h"
+#include "ships/Ship.h"
+
+#include <OgreLogManager.h>
+
+#include <array>
+
+namespace {
+
+constexpr float minimumStopDistance = 1;
+
+// The turn node of a turn order by size class: 0, 2, 3 and 4 turn plainly, 8 and 10 as frigates, the rest as
+// capital ships.
+std::unique_ptr<TurnToPositionNode> orderTurnNodeFor(Ship* ship, WorldFactory* world, const Ogre::Vector3& point)
+{
+    switch (ship->getSizeClass()) {
+    case 0:
+    case 2:
+    case 3:
+    case 4:
+        return std::make_unique<TurnToPositionNode>(world, ship, point);
+    default:
+        return createTurnNodeForShip(ship, world, point);
+    }
+}
+
+} // namespace
+
+AINode* ShipAIManager::logMissingOrder(AINodeType type) const
+{
+    static std::array<bool, static_cast<size_t>(AINodeType::NoOrder) + 1> logged{};
+    auto& done = logged[static_cast<size_t>(type)];
+    if (!done) {
+        done = true;
+        if (Ogre::LogManager* logs = Ogre::LogManager::getSingletonPtr(); logs && logs->getDefaultLog())
+            logs->logMessage("AI: order type " + std::to_string(static_cast<int>(type)) +
+                             " has no behaviour yet; such orders are left out");
+    }
+    return nullptr;
+}
+
+AINode* ShipAIManager::place(std::unique_ptr<AINode> node, Placement placement, bool queue)
+{
+    if (!node)
+        return nullptr;
+    if (queue)
+        return pushBackNode(std::move(node));
+    switch (placement) {
+    case Placement::ReplaceForgettingEnemies:
+        enemyQueuePopped = false;
+        clearEnemyTargets();
+        clearOrders(false);
+        return startNode(std::move(node));
+    case Placement::Replace:
+        clearOrders(false);
+        return startNode(std::move(node));
+    case Placement::Interrupt:
+        dropTemporary(false);
+        return interruptWith(std::move(node));
+    case Placement::InterruptClearing:
+        dropTemporary(false);
+        dropNonPersistent(false);
+        return interruptWith(std::move(node));
+    case Placement::InterruptOnly:
+        return interruptWith(std::move(node));
+    }
+    return nullptr;
+}
+
+AINode* ShipAIManager::placeExisting(AINode* node, Placement placement, bool queue)
+{
+    // A reused node keeps its place: active it stays active, queued it is not queued again; unqueued, the
+    // running order still makes way for the queue's front.
+    if (queue || node == activeNode.get())
+        return node;
+    if (placement == Placement::Interrupt)
+        dropTemporary(false);
+    if (activeNode)
+        activeNode->requestInterrupt();
+    return node;
+}
+
+void ShipAIManager::activateForOrder(bool autopilot)
+{
+    if (autopilot)
+        noteAutopilotOrder();
+    if (!active)
+        activate();
+}
+
+void ShipAIManager::updateFormationOrders()
+{
+    if (Formation* formation = ship->getFormation())
+        formation->reform();
+}
+
+AINode* ShipAIManager::orderTurnToPosition(const Ogre::Vector3& position, bool direct, bool preserveTarget, bool queue)
+{
+    activateForOrder(true);
+    AINode* placed = nullptr;
+    if (AINode* existing = findNodeOfType(AINodeType::TurnPosition)) {
+        existing->setTargetPosition(position);
+        placed = placeExisting(existing, Placement::Interrupt, queue);
+    } else {
+        std::unique_ptr<AINode> node = orderTurnNodeFor(ship, world, position);
+        node->setDirectCommand(direct);
+        node->setPreserveTarget(preserveTarget);
+        placed = place(std::move(node), Placement::Interrupt, queue);
+    }
+    if (!queue)
+        updateFormationOrders();
+    return placed;
+}
+
+AINode* ShipAIManager::orderThrustToPosition(const Ogre::Vector3& position, bool direct, bool preserveTarget,
+                                             bool queue)
+{
+    activateForOrder(true);
+    AINode* placed = nullptr;
+    if (AINode* existing = findNodeOfType(AINodeType::ThrustToPosition)) {
+        existing->setTargetPosition(position);
+        placed = placeExisting(existing, Placement::Interrupt, queue);
+    } else {
+        auto node = std::make_unique<ThrustToPositionNode>(world, ship, position);
+        node->setDirectCommand(direct);
+        node->setPreserveTarget(preserveTarget);
+        placed = place(std::move(node), Placement::Interrupt, queue);
+    }
+    if (!queue)
+        updateFormationOrders();
+    return placed;
+}
+
+AINode* ShipAIManager::orderMoveAwayFrom(PhysicalObject* object, bool queue)
+{
+    if (!object || object == ship)
+        return nullptr;
+    activateForOrder(false);
+    if (AINode* existing = findNodeOfType(AINodeType::MoveAwayFromObject)) {
+        static_cast<MoveAwayFromObjectNode*>(existing)->retarget(object);
+        return placeExisting(existing, Placement::InterruptOnly, queue);
+    }
+    return place(std::make_unique<MoveAwayFromObjectNode>(world, ship, object), Placement::InterruptOnly, queue);
+}
+
+AINode* ShipAIManager::orderGoToPositions(const std::vector<Ogre::Vector3>& positions, bool direct, bool preserveTarget,
+                                          bool queue)
+{
+    if (positions.empty())
+        return nullptr;
+    activateForOrder(true);
+    auto node = std::make_unique<GoToPositionsNode>(world, ship, positions);
+    node->setDirectCommand(direct);
+    node->setPreserveTarget(preserveTarget);
+    AINode* placed = place(std::move(node), Placement::Replace, queue);
+    if (!queue)
+        updateFormationOrders();
+    return placed;
+}
+
+AINode* ShipAIManager::orderGoToPosition(const Ogre::Vector3& position, bool direct, bool preserveTarget, bool queue)
+{
+    activateForOrder(true);
+    auto node = std::make_unique<GoToPositionNode>(world, ship, position);
+    node->setDirectCommand(direct);
+    node->setPreserveTarget(preserveTarget);
+    AINode* placed = place(std::move(node), Placement::Replace, queue);
+    if (!queue)
+        updateFormationOrders();
+    return placed;
+}
+
+AINode* ShipAIManager::orderGoToObject(PhysicalObject* object, bool direct, float stopDistance, bool queue)
+{
+    if (!object || object == ship)
+        return nullptr;
+    auto node = std::make_unique<GoToObjectNode>(world, ship, object);
+    node->setDirectCommand(direct);
+    if (stopDistance > minimumStopDistance)
+        node->setArrivalDistance(stopDistance);
+    AINode* placed = place(std::move(node), Placement::Replace, queue);
+    if (!queue)
+        updateFormationOrders();
+    return placed;
+}
+
+AINode* ShipAIManager::orderHoldPosition(const Ogre::Vector3& position, bool queue)
+{
+    AINode* placed = place(std::make_unique<HoldPositionNode>(world, ship, position, true),
+                           Placement::ReplaceForgettingEnemies, queue);
+    if (!queue)
+        updateFormationOrders();
+    return placed;
+}
+
+AINode* ShipAIManager::orderIdle(bool queue)
+{
+    return place(std::make_unique<IdleNode>(world, ship), Placement::ReplaceForgettingEnemies, queue);
+}
+
+AINode* ShipAIManager::orderRetreat(bool)
+{
+    return logMissingOrder(AINodeType::Retreat);
+}
+
+AINode* ShipAIManager::orderDock(PhysicalObject* object, bool)
+{
+    return object ? logMissingOrder(AINodeType::DockWithObject) : nullptr;
+}
+
+AINode* ShipAIManager::orderEnterGate(PhysicalObject* gate, bool, bool)
+{
+    return gate ? logMissingOrder(AINodeType::EnterGate) : nullptr;
+}
+
+AINode* ShipAIManager::orderFollow(Ship* other, bool queue)
+{
+    if (!other || other == ship)
+        return nullptr;
+    if (ship->canAttack()) {
+        const bool together = (ship->getFormation() && ship->getFormation()->contains(other)) ||
+                              (other->getFormation() && other->getFormation()->contains(ship));
+        return together ? nullptr : orderFormation(other, false);
+    }
+    AINode* placed = place(std::make_unique<FollowNode>(world, ship, other), Placement::Replace, queue);
+    if (!queue)
+        updateFormationOrders();
+    return placed;
+}
+
+AINode* ShipAIManager::orderFormation(Ship* lead, bool queue)
+{
+    if (!lead || lead == ship)
+        return nullptr;
+    return place(std::make_unique<FormationNode>(world, ship, lead), Placement::Replace, queue);
+}
+
+AINode* ShipAIManager::orderPatrolObject(PhysicalObject* object, bool queue)
+{
+    if (!object || object == ship)
+        return nullptr;
+    AINode* placed = place(std::make_unique<PatrolObjectNode>(world, ship, object), Placement::Replace, queue);
+    if (!queue)
+        updateFormationOrders();
+    return placed;
+}
+
+AINode* ShipAIManager::orderPatrolPosition(const Ogre::Vector3& position, float radius, bool queue)
+{
+    AINode* placed =
+        place(std::make_unique<PatrolPositionNode>(world, ship, position, radius), Placement::Replace, queue);
+    if (!queue)
+        updateFormationOrders();
+    return placed;
+}
+
+AINode* ShipAIManager::orderRally(PhysicalObject* parent, const Ogre::Vector3& position, bool queue)
+{
+    if (activeNode && activeNode->getType() == AINodeType::Rally) {
+        static_cast<RallyNode*>(activeNode.get())->setRallyPosition(position);
+        return activeNode.get();
+    }
+    return place(std::make_unique<RallyNode>(world, ship, parent, position), Placement::Replace, queue);
+}
+
+AINode* ShipAIManager::orderMine(PhysicalObject* asteroid, bool)
+{
+    return asteroid ? logMissingOrder(AINodeType::Mine) : nullptr;
+}
+
+AINode* ShipAIManager::orderTravelToPosition(const Ogre::Vector3&, bool)
+{
+    return logMissingOrder(AINodeType::TravelPosition);
+}
+
+AINode* ShipAIManager::orderTravelToObject(PhysicalObject* object, bool)
+{
+    return object ? logMissingOrder(AINodeType::TravelObject) : nullptr;
+}
+
+AINode* ShipAIManager::orderWait(float seconds, bool addRemaining, bool queue)
+{
+    if (AINode* existing = findNodeOfType(AINodeType::Wait)) {
+        auto* wait = static_cast<WaitNode*>(existing);
+        wait->setRemaining(addRemaining ? seconds + wait->getRemaining() : seconds);
+        return placeExisting(existing, Placement::Interrupt, queue);
+    }
+    return place(std::make_unique<WaitNode>(world, ship, seconds), Placement::Interrupt, queue);
+}
+
+AINode* ShipAIManager::orderReturnToNeutral(bool, bool, bool)
+{
+    return logMissingOrder(AINodeType::ReturnToNeutral);
+}
+
+AINode* ShipAIManager::orderPickUp(PhysicalObject* object, bool)
+{
+    return object ? logMissingOrder(AINodeType::PickUpObject) : nullptr;
+}
+
+AINode* ShipAIManager::orderCollideWith(PhysicalObject* object, bool queue)
+{
+    if (!object || object == ship)
+        return nullptr;
+    return place(std::make_unique<CollideWithObjectNode>(world, ship, object), Placement::InterruptClearing, queue);
+}
+
+AINode* ShipAIManager::orderRepair(PhysicalObject* target, bool, bool)
+{
+    return target ? logMissingOrder(AINodeType::Repair) : nullptr;
+}
+
+AINode* ShipAIManager::orderUseRepairPlatform(PhysicalObject* platform, bool)
+{
+    return platform ? logMissingOrder(AINodeType::UseRepairPlatform) : nullptr;
+}
+
+AINode* ShipAIManager::orderRiposte(PhysicalObject* target, bool queue)
+{
+    if (!target || target == ship)
+        return nullptr;
+    return place(std::make_unique<AttackNode>(world, ship, target, AttackNodeKind::Riposte), Placement::Interrupt,
+                 queue);
+}
+
+AINode* ShipAIManager::attackNow(PhysicalObject* target)
+{
+    if (!target || target == ship)
+        return nullptr;
+    return place(createAttackNode(target), Placement::Interrupt, false);
+}
+
+AINode* ShipAIManager::orderOnObject(PhysicalObject* object, bool direct, bool queue)
+{
+    if (!object || object == ship)
+        return nullptr;
+    if (activeNode && deactivateOnComplete) {
+        ship->setTargetDirect(object);
+        return nullptr;
+    }
+    if (isOrderedOn(object))
+        return nullptr;
+    AINode* node = nullptr;
+    switch (object->getObjectType()) {
+    case ObjectType::Sun:
+        node = orderOnSun(object, false);
+        break;
+    case ObjectType::Planet:
+        node = orderOnPlanet(object, false);
+        break;
+    case ObjectType::Station:
+        node = orderOnStation(object, queue);
+        break;
+    case ObjectType::Gate:
+        node = orderOnGate(object, false);
+        break;
+    case ObjectType::AsteroidBase:
+        node = orderOnAsteroidBase(object, false);
+        break;
+    case ObjectType::Ship:
+        node = orderOnShip(object, queue);
+        break;
+    case ObjectType::Other:
+        node = orderOnOther(object, queue);
+        break;
+    case ObjectType::CargoPod:
+        node = orderOnCargoPod(object, false);
+        break;
+    case ObjectType::Asteroid:
+        node = orderOnAsteroid(object, false);
+        break;
+    default:
+        break;
+    }
+    if (node)
+        node->setDirectCommand(direct);
+    return node;
+}
+
+AINode* ShipAIManager::orderOnSun(PhysicalObject* object, bool flag)
+{
+    if (ship->hasPrimaryWeapons())
+        return orderPatrolObject(object, flag);
+    return orderGoToObject(object, flag, 0, false);
+}
+
+AINode* ShipAIManager::orderOnGate(PhysicalObject* object, bool flag)
+{
+    // Gates keep no open state yet, so none is ever outgoing: a gate is patrolled or approached like a sun.
+    return orderOnSun(object, flag);
+}
+
+AINode* ShipAIManager::orderOnCargoPod(PhysicalObject* object, bool)
+{
+    return orderGoToObject(object, false, 0, false);
+}
+
+AINode* ShipAIManager::orderOnOther(PhysicalObject* object, bool flag)
+{
+    if (ship->hasPrimaryWeapons() && ship->isHostileTo(object))
+        return orderAttack(object, false, flag, false);
+    return orderGoToObject(object, false, 0, false);
+}
+
+AINode* ShipAIManager::orderOnShip(PhysicalObject* object, bool flag)
+{
+    auto* other = static_cast<Ship*>(object);
+    if (ship->isHostileTo(other) && ship->hasPrimaryWeapons())
+        return orderAttack(other, false, flag, false);
+    if (!ship->isHostileTo(other) && ship->isCombatShip() && other->isCombatShip())
+        return orderFormation(other, false);
+    return orderFollow(other, false);
+}
+
+AINode* ShipAIManager::orderOnStation(PhysicalObject* object, bool flag)
+{
+    const bool armed = ship->hasPrimaryWeapons();
+    if (ship->isHostileTo(object))
+        return armed ? orderAttack(object, false, flag, false) : orderPatrolObject(object, false);
+    return armed ? orderPatrolObject(object, false) : orderGoToObject(object, false, 0, false);
+}
+
+void ShipAIManager::takeIdleStation()
+{
+    if (hasOrders())
+        return;
+    const int sizeClass = ship->getSizeClass();
+    if (sizeClass >= 1 && sizeClass <= 3)
+        orderPatrolPosition(ship->getPosition(), ship->getWeaponRange(), false);
+    else
+        orderHoldPosition(ship->getPosition(), false);
+}
+
+void ShipAIManager::setHoldFacing(const Ogre::Vector3& point)
+{
+    if (AINode* hold = findNodeOfType(AINodeType::HoldPosition))
+        static_cast<HoldPositionNode*>(hold)->setFacingPoint(point);
+}
+
+void ShipAIManager::setHoldPosition(const Ogre::Vector3& position)
+{
+    if (AINode* hold = findNodeOfType(AINodeType::HoldPosition))
+        static_cast<HoldPositionNode*>(hold)->setHoldPosition(position);
+}
+
+void ShipAIManager::setFormationLead(Ship* lead)
+{
+    if (AINode* node = findNodeOfType(AINodeType::FormationFollow))
+        static_cast<FormationNode*>(node)->setLead(lead);
+}
+
+void ShipAIManager::leaveFormation()
+{
+    if (AINode* node = findNodeOfType(AINodeType::FormationFollow))
+        static_cast<FormationNode*>(node)->release();
+}
+
+void ShipAIManager::endFormationOrder()
+{
+    if (AINode* node = findNodeOfType(AINodeType::FormationFollow))
+        static_cast<FormationNode*>(node)->markReleased();
+}
+
+void ShipAIManager::resumeFormation()
+{
+    AINode* node = findNodeOfType(AINodeType::FormationFollow);
+    if (node && node != activeNode.get())
+        dropNonPersistent(false);
+}
+
+void ShipAIManager::copyOrderOf(Ship* other)
+{
+    const AINode* order = other ? other->getAIManager()->getActiveNode() : nullptr;
+    if (!active || !order || order->isTemporary())
+        return;
+    PhysicalObject* target = order->getTargetObject();
+    std::unique_ptr<AINode> node;
+    switch (order->getType()) {
+    case AINodeType::Idle:
+        node = std::make_unique<IdleNode>(world, ship);
+        break;
+    case AINodeType::Wait:
+        node = std::make_unique<WaitNode>(world, ship, other->getAIManager()->getWaitTimeLeft());
+        break;
+    case AINodeType::HoldPosition: {
+        auto hold = std::make_unique<HoldPositionNode>(world, ship, order->getTargetPosition(), true);
+        hold->setFacingPoint(static_cast<const HoldPositionNode*>(order)->getFacingPoint());
+        node = std::move(hold);
+        break;
+    }
+    case AINodeType::TurnPosition:
+        node = orderTurnNodeFor(ship, world, order->getTargetPosition());
+        break;
+    case AINodeType::GoToPosition:
+        node = std::make_unique<GoToPositionsNode>(
+            world, ship, std::vector<Ogre::Vector3>{static_cast<const GoToPositionNode*>(order)->getDestination()});
+        break;
+    case AINodeType::GoToPositions:
+        node = std::make_unique<GoToPositionsNode>(world, ship,
+                                                   static_cast<const GoToPositionsNode*>(order)->getPositions());
+        break;
+    case AINodeType::ThrustToPosition:
+        node = std::make_unique<ThrustToPositionNode>(world, ship, order->getTargetPosition());
+        break;
+    case AINodeType::GoToObject:
+    case AINodeType::CollideWithObject:
+        if (target)
+            node = std::make_unique<GoToObjectNode>(world, ship, target, order->getType());
+        break;
+    case AINodeType::Follow:
+        if (target)
+            node = std::make_unique<FollowNode>(world, ship, target);
+        break;
+    case AINodeType::PatrolPosition: {
+        const auto* patrol = static_cast<const PatrolPositionNode*>(order);
+        node = std::make_unique<PatrolPositionNode>(world, ship, patrol->getPatrolCentre(),
+                                                    patrol->getPatrolRadius() - other->getMaxExtent());
+        break;
+    }
+    case AINodeType::PatrolObject:
+        if (target)
+            node = std::make_unique<PatrolObjectNode>(world, ship, target);
+        break;
+    case AINodeType::Attack:
+        if (target)
+            node = createAttackNode(target);
+        break;
+    default:
+        break;
+    }
+    if (!node)
+        return;
+    clearOrders(false);
+    interruptWith(std::move(node));
+}

@@ -1,0 +1,350 @@
+// Whom a ship's AI fights: the attack order and its node by combat class, the enemy target queue, the friendly
+// guard list, the attacker records, the posture with its break-off rule, and the combat work scan.
+
+#include "ai/ShipAIManager.h"
+
+#include "ai/AINode.h"
+#include "ai/AttackNode.h"
+#include "data/Ship_LibraryObject.h"
+#include "framework/Random.h"
+#include "ships/Ship.h"
+#include "world/WorldFactory.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr float expandingSearchLimit = 20000;
+constexpr float expandingSearchMinimumStep = 1000;
+constexpr float expandingSearchFallback = 50000;
+
+// Only ships keep a hit timer; a guarded station never counts as recently hit.
+bool wasRecentlyHit(const PhysicalObject* object)
+{
+    return object->getObjectType() == ObjectType::Ship && static_cast<const Ship*>(object)->getHitTimer() > 0;
+}
+
+bool belongsTo(const PhysicalObject* object, const Faction* faction)
+{
+    return object && faction && object->getFaction() == faction;
+}
+
+// The size classes a ship of size class `attacker` may record damage from, by this ship's size class.
+bool comparableSizes(int attacker, int own)
+{
+    if (attacker == own)
+        return true;
+    switch (attacker) {
+    case 1:
+        return own == 2;
+    case 2:
+        return own == 1 || own == 3;
+    case 3:
+        return own == 2 || own == 4;
+    case 4:
+        return own == 2 || own == 3 || own == 8;
+    case 8:
+        return own == 4 || own == 12;
+    case 12:
+        return own == 4 || own == 8 || own == 13 || own == 14 || own == 15;
+    case 13:
+        return own == 8 || own == 12 || own == 14 || own == 15;
+    case 14:
+        return own == 8 || own == 12 || own == 13 || own == 15;
+    case 15:
+        return own == 8 || own == 12 || own == 13 || own == 14;
+    default:
+        return false;
+    }
+}
+
+AttackNodeKind smallCraftKind(WeaponType weapon, bool drone)
+{
+    if (weapon == WeaponType::Collision)
+        return AttackNodeKind::SmallShipCollisionWeapon;
+    if (drone)
+        return weapon == WeaponType::Beam ? AttackNodeKind::FighterBeamWeapon : AttackNodeKind::Fighter;
+    return weapon == WeaponType::Missile ? AttackNodeKind::MissileCorvette : AttackNodeKind::Fighter;
+}
+
+} // namespace
+
+std::unique_ptr<AttackNode> ShipAIManager::createAttackNode(PhysicalObject* target)
+{
+    if (!target)
+        return nullptr;
+    const Ship_LibraryObject* definition = ship->getShipDefinition();
+    const int combatClass = definition ? definition->combatAIClass : ship->getShipClass();
+    const WeaponType weapon = ship->getPrimaryWeaponType();
+    switch (combatClass) {
+    case 1:
+        return std::make_unique<AttackNode>(world, ship, target, smallCraftKind(weapon, true));
+    case 2:
+    case 3:
+        return std::make_unique<AttackNode>(world, ship, target, smallCraftKind(weapon, false));
+    case 4: {
+        if (weapon == WeaponType::Missile)
+            return std::make_unique<AttackNode>(world, ship, target, AttackNodeKind::SmallMissileCapitalShip);
+        if (weapon == WeaponType::Collision)
+            return std::make_unique<AttackNode>(world, ship, target, AttackNodeKind::SmallCollisionWeaponCapitalShip);
+        auto node = std::make_unique<AttackNode>(world, ship, target, AttackNodeKind::SmallCapitalShip);
+        node->setUseMobilePatterns(definition && definition->bUseMobilePattern);
+        return node;
+    }
+    default:
+        break;
+    }
+    if (weapon == WeaponType::Hangar)
+        return std::make_unique<AttackNode>(world, ship, target, AttackNodeKind::Carrier);
+    if (weapon == WeaponType::Collision)
+        return std::make_unique<AttackNode>(world, ship, target, AttackNodeKind::CollisionWeapon);
+    if (weapon == WeaponType::None)
+        return nullptr;
+    if (hasDirectHoldOrder()) {
+        auto node = std::make_unique<AttackNode>(world, ship, target, AttackNodeKind::HoldPosition);
+        node->setHoldPosition(getHoldPosition());
+        return node;
+    }
+    return std::make_unique<AttackNode>(world, ship, target, AttackNodeKind::CapitalShip);
+}
+
+AINode* ShipAIManager::orderAttack(PhysicalObject* target, bool queue, bool enqueueOnly, bool direct)
+{
+    if (!target || target == ship)
+        return nullptr;
+    if (enqueueOnly) {
+        enqueueEnemy(target);
+        return nullptr;
+    }
+    clearEnemyTargets();
+    if (isAttacking(target))
+        return nullptr;
+    std::unique_ptr<AttackNode> node = createAttackNode(target);
+    if (!node)
+        return nullptr;
+    node->setDirectCommand(direct);
+    dropTemporary(false);
+    if (!queue) {
+        removeAttackOrders();
+        return interruptWith(std::move(node));
+    }
+    if (!activeNode)
+        return pushFrontNode(std::move(node));
+    if (!activeNode->isAttackNode())
+        return interruptWith(std::move(node));
+    // After the attacks already at the front of the queue.
+    auto after = std::find_if(orders.begin(), orders.end(), [](const auto& queued) { return !queued->isAttackNode(); });
+    return orders.insert(after, std::move(node))->get();
+}
+
+void ShipAIManager::removeAttackOrders()
+{
+    removeNodesWhere([](const AINode& node) { return node.isAttackNode(); }, false);
+}
+
+void ShipAIManager::setPosture(int value)
+{
+    posture = value;
+    if (value != holdPosture)
+        return;
+    removeAttackOrders();
+    if (ship->getTarget() && ship->isHostileTo(ship->getTarget()))
+        cancelOrders(true);
+    clearEnemyTargets();
+}
+
+void ShipAIManager::enqueueEnemy(PhysicalObject* object)
+{
+    if (object && std::find(enemyTargetQueue.begin(), enemyTargetQueue.end(), object) == enemyTargetQueue.end())
+        enemyTargetQueue.push_back(object);
+}
+
+PhysicalObject* ShipAIManager::popEnemy()
+{
+    enemyQueuePopped = true;
+    if (enemyTargetQueue.empty())
+        return nullptr;
+    PhysicalObject* front = enemyTargetQueue.front();
+    enemyTargetQueue.pop_front();
+    return front;
+}
+
+void ShipAIManager::clearEnemyTargets()
+{
+    if (enemyQueuePopped) {
+        enemyQueuePopped = false;
+        return;
+    }
+    enemyTargetQueue.clear();
+}
+
+void ShipAIManager::addFriendlyGuard(PhysicalObject* object, bool keepOthers)
+{
+    if (!ship->isCombatShip() && ship->getShipClass() != 5)
+        return;
+    if (!keepOthers)
+        friendlyGuardList.clear();
+    addToGuardList(object);
+}
+
+void ShipAIManager::addToGuardList(PhysicalObject* object)
+{
+    if (!object || object == ship)
+        return;
+    const ObjectType kind = object->getObjectType();
+    if (kind != ObjectType::Station && kind != ObjectType::Ship)
+        return;
+    if (std::find(friendlyGuardList.begin(), friendlyGuardList.end(), object) == friendlyGuardList.end())
+        friendlyGuardList.push_back(object);
+}
+
+void ShipAIManager::onDamaged(PhysicalObject* attacker, PhysicalObject* damagedObject, float damage)
+{
+    if (active && damagedObject == ship)
+        recordAttack(attacker, damage);
+}
+
+void ShipAIManager::recordAttack(PhysicalObject* attacker, float damage)
+{
+    if (!attacker || attacker->getObjectType() != ObjectType::Ship)
+        return;
+    for (AttackerRecord& record : attackers) {
+        if (record.attacker == attacker) {
+            record.damage += damage;
+            return;
+        }
+    }
+    if (isComparableSizeClass(static_cast<const Ship*>(attacker)))
+        attackers.push_back({attacker, damage});
+}
+
+bool ShipAIManager::isComparableSizeClass(const Ship* attacker) const
+{
+    return attacker->isCombatShip() && ship->isCombatShip() &&
+           comparableSizes(attacker->getSizeClass(), ship->getSizeClass());
+}
+
+void ShipAIManager::removeAttackersOfFaction(const Faction* faction)
+{
+    attackers.erase(std::remove_if(attackers.begin(), attackers.end(),
+                                   [faction](const AttackerRecord& r) { return belongsTo(r.attacker, faction); }),
+                    attackers.end());
+}
+
+void ShipAIManager::removeAttacksOnFaction(const Faction* faction)
+{
+    removeNodesWhere(
+        [faction](const AINode& node) { return node.isAttackNode() && belongsTo(node.getTargetObject(), faction); },
+        true);
+}
+
+void ShipAIManager::removeEnemiesOfFaction(const Faction* faction)
+{
+    enemyTargetQueue.erase(std::remove_if(enemyTargetQueue.begin(), enemyTargetQueue.end(),
+                                          [faction](const PhysicalObject* o) { return belongsTo(o, faction); }),
+                           enemyTargetQueue.end());
+    removeAttackersOfFaction(faction);
+}
+
+void ShipAIManager::breakOffCheck()
+{
+    if (!activeNode || !activeNode->isAttackNode() || activeNode->isDirectCommand())
+        return;
+    float range = 0;
+    switch (posture) {
+    case 0:
+    case searchAndDestroyPosture:
+        return;
+    case 1:
+        range = aggressiveRange;
+        break;
+    case 2:
+        range = defensiveRange;
+        break;
+    default:
+        break;
+    }
+    const PhysicalObject* target = activeNode->getTargetObject();
+    if (target && ship->getPosition().distance(target->getPosition()) > range)
+        completeActiveNode(true);
+}
+
+void ShipAIManager::lookForWork()
+{
+    if (!lookForClassWork())
+        takeIdleStation();
+}
+
+bool ShipAIManager::acquireTarget()
+{
+    PhysicalObject* target = popEnemy();
+    if (!target)
+        target = targetNearGuardedFriend();
+    const bool fromLists = target != nullptr;
+    if (!target)
+        target = findTargetByPosture();
+    if (!target || target == ship)
+        return false;
+    if (AINode* node = orderAttack(target, false, false, false))
+        node->setDirectCommand(fromLists);
+    return true;
+}
+
+PhysicalObject* ShipAIManager::targetNearGuardedFriend()
+{
+    std::vector<PhysicalObject*> hit;
+    for (PhysicalObject* guarded : friendlyGuardList)
+        if (wasRecentlyHit(guarded))
+            hit.push_back(guarded);
+    if (hit.empty() || !world)
+        return nullptr;
+    PhysicalObject* friendShip = hit[static_cast<size_t>(randomIntBelow(static_cast<int>(hit.size())))];
+    const Ship_LibraryObject* definition = ship->getShipDefinition();
+    if (!definition)
+        return nullptr;
+    return world->getBestTarget(friendShip, definition->targetPriorityList, defensiveRange);
+}
+
+PhysicalObject* ShipAIManager::findTargetByPosture()
+{
+    switch (getEffectivePosture()) {
+    case 0:
+    case 1:
+        return findAggressiveTarget();
+    case 2:
+        return findDefensiveTarget();
+    case searchAndDestroyPosture:
+        return expandingSearch();
+    default:
+        return nullptr;
+    }
+}
+
+PhysicalObject* ShipAIManager::findEnemyWithin(float range, bool fallback) const
+{
+    if (!world)
+        return nullptr;
+    const Ship_LibraryObject* definition = ship->getShipDefinition();
+    if (definition)
+        if (PhysicalObject* best = world->getBestTarget(ship, definition->targetPriorityList, range))
+            return best;
+    if (!fallback)
+        return nullptr;
+    PhysicalObject* nearest = world->getNearestShipMatching(ship, false);
+    if (nearest && nearest->getPosition().distance(ship->getPosition()) < range)
+        return nearest;
+    return nullptr;
+}
+
+PhysicalObject* ShipAIManager::expandingSearch() const
+{
+    float step = aggressiveRange;
+    if (step < expandingSearchMinimumStep)
+        step += expandingSearchMinimumStep;
+    for (float range = step; range < expandingSearchLimit; range += step)
+        if (PhysicalObject* found = findEnemyWithin(range, false))
+            return found;
+    if (PhysicalObject* found = findEnemyWithin(expandingSearchFallback, true))
+        return found;
+    return world ? world->getNearestShipMatching(ship, false) : nullptr;
+}

@@ -1,0 +1,26 @@
+#pragma once
+// SideSwipePatternNode: dashes at 1.5 times cruise to a point beside the target, settles there on thrusters
+// and fires for its time limit (3.5 s). Each stage also ends after its estimated travel time plus 3 s.
+
+#include "ai/AttackPatternNode.h"
+
+class GoTowardPositionNode;
+class MultiThrustToPositionNode;
+
+class SideSwipePatternNode : public AttackPatternNode
+{
+public:
+    SideSwipePatternNode(WorldFactory* world, Ship* ship, PhysicalObject* target);
+    ~SideSwipePatternNode() override;
+
+    bool update(float seconds) override;
+    void setApproachDistance() override;
+    void translate(const Ogre::Vector3& shift) override;
+    bool forgetObject(PhysicalObject* object) override;
+    const Ogre::Vector3& getSidePosition() const { return sidePosition; }
+
+private:
+    std::unique_ptr<GoTowardPositionNode> dashNode;
+    std::unique_ptr<MultiThrustToPositionNode> settleNode;
+    Ogre::Vector3 sidePosition = Ogre::Vector3::ZERO;
+};

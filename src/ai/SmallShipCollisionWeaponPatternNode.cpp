@@ -1,0 +1,89 @@
+#include "ai/SmallShipCollisionWeaponPatternNode.h"
+
+#include "ai/CollideWithObjectNode.h"
+#include "ai/GoToPositionNode.h"
+#include "ai/ShipMotion.h"
+#include "ai/ThrustAndTurnToPositionNode.h"
+#include "ai/TurnToPositionNode.h"
+#include "ships/Ship.h"
+
+#include <algorithm>
+
+namespace {
+constexpr float ramRunUpExtents = 2.5f;
+constexpr float ramCloseFactor = 1.25f;
+constexpr float ramCloseMinimum = 15;
+constexpr float ramFarFactor = 10;
+
+float smallestEdgeOf(const PhysicalObject* object)
+{
+    const Ogre::Vector3 size = object->getSize();
+    return std::min({size.x, size.y, size.z});
+}
+
+} // namespace
+
+SmallShipCollisionWeaponPatternNode::SmallShipCollisionWeaponPatternNode(WorldFactory* world, Ship* ship,
+                                                                         PhysicalObject* target)
+    : AttackPatternNode(world, ship, target), collideNode(std::make_unique<CollideWithObjectNode>(world, ship, target)),
+      runUpNode(std::make_unique<GoToPositionNode>(world, ship, Ogre::Vector3::ZERO)),
+      rushNode(std::make_unique<ThrustAndTurnToPositionNode>(world, ship, Ogre::Vector3::ZERO)),
+      turnNode(std::make_unique<TurnToPositionNode>(world, ship, Ogre::Vector3::ZERO)),
+      closeDistance(std::max(ramCloseFactor * ship->getMinWeaponRange(), ramCloseMinimum) + smallestEdgeOf(target)),
+      farDistance(ramFarFactor * closeDistance)
+{
+    runUpNode->setArrivalDistance(ramRunUpExtents * ship->getMaxExtent());
+}
+
+SmallShipCollisionWeaponPatternNode::~SmallShipCollisionWeaponPatternNode() = default;
+
+void SmallShipCollisionWeaponPatternNode::onCollision(PhysicalObject* object)
+{
+    lastCollider = object;
+    if (object != target)
+        AINode::onCollision(object);
+}
+
+bool SmallShipCollisionWeaponPatternNode::forgetObject(PhysicalObject* object)
+{
+    collideNode->forgetObject(object);
+    runUpNode->forgetObject(object);
+    rushNode->forgetObject(object);
+    return AttackPatternNode::forgetObject(object);
+}
+
+bool SmallShipCollisionWeaponPatternNode::update(float seconds)
+{
+    dt = seconds;
+    const float distance = targetDistance();
+    if (distance > farDistance) {
+        stage = 0;
+        collideNode->update(seconds);
+        return false;
+    }
+    switch (stage) {
+    case 0:
+        runUpPosition = runUpOffset();
+        stage = 1;
+        return false;
+    case 1:
+        runUpNode->setTargetPosition(toWorld(runUpPosition));
+        if (runUpNode->update(seconds))
+            stage = 2;
+        return false;
+    default:
+        if (distance < closeDistance)
+            ship->setPrimaryTrigger(true);
+        if (lastCollider == target) {
+            motion().setReverseSpeed(0);
+            turnNode->setTargetPosition(target->getPosition());
+            turnNode->update(seconds);
+            ship->setPrimaryTrigger(true);
+        } else {
+            rushNode->setTargetPosition(target->getPosition());
+            rushNode->update(seconds);
+        }
+        lastCollider = nullptr;
+        return false;
+    }
+}

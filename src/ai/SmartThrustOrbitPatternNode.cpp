@@ -1,0 +1,63 @@
+#include "ai/SmartThrustOrbitPatternNode.h"
+
+#include "ai/CombatGoToObjectNode.h"
+#include "ai/ShipMotion.h"
+#include "ai/TurnToPositionNode.h"
+#include "framework/Random.h"
+#include "ships/Ship.h"
+
+namespace {
+constexpr float orbitApproachRange = 0.35f;
+constexpr float orbitLeaveEngage = 0.9f;
+} // namespace
+
+SmartThrustOrbitPatternNode::SmartThrustOrbitPatternNode(WorldFactory* world, Ship* ship, PhysicalObject* target)
+    : AttackPatternNode(world, ship, target)
+{
+    facingNode->setAimCheck(true);
+}
+
+void SmartThrustOrbitPatternNode::setApproachDistance()
+{
+    approachNode->setArrivalDistance(target->getMaxExtent() + orbitApproachRange * weaponRange());
+}
+
+bool SmartThrustOrbitPatternNode::update(float seconds)
+{
+    dt = seconds;
+    ship->setPrimaryTrigger(false);
+    switch (stage) {
+    case 0:
+        approachNode->setSpeed(cruise());
+        stage = 1;
+        return false;
+    case 1:
+        if (approachNode->update(seconds)) {
+            motion().setSpeedControl(false);
+            thrustDirection = randomInt(4);
+            stage = 2;
+        }
+        return false;
+    default:
+        switch (thrustDirection) {
+        case 0:
+            motion().thrustUp(1);
+            break;
+        case 1:
+            motion().thrustDown();
+            break;
+        case 2:
+            motion().strafeRight();
+            break;
+        default:
+            motion().strafeLeft();
+            break;
+        }
+        aimAndFire();
+        if (targetDistance() > orbitLeaveEngage * ship->getEngageRange()) {
+            stage = 0;
+            return true;
+        }
+        return false;
+    }
+}

@@ -1,0 +1,97 @@
+#include "ai/TailPatternNode.h"
+
+#include "ai/CombatGoToObjectNode.h"
+#include "ai/GoTowardPositionNode.h"
+#include "framework/Random.h"
+#include "ships/Ship.h"
+
+namespace {
+constexpr float tailTimeLimit = 12;
+constexpr float tailApproachRange = 0.25f;
+constexpr float tailCloseRange = 1.5f;
+constexpr float tailChaseRange = 0.8f;
+constexpr float tailDashSpeed = 1.5f;
+constexpr float tailStageMargin = 2;
+constexpr int tailSideSpread = 50;
+} // namespace
+
+TailPatternNode::TailPatternNode(WorldFactory* world, Ship* ship, PhysicalObject* target)
+    : AttackPatternNode(world, ship, target),
+      behindNode(std::make_unique<GoTowardPositionNode>(world, ship, target->getPosition()))
+{
+    behindNode->setArrivalDistance(ship->getMaxExtent());
+    setTimeLimit(tailTimeLimit);
+}
+
+TailPatternNode::~TailPatternNode() = default;
+
+void TailPatternNode::setApproachDistance()
+{
+    approachNode->setArrivalDistance(tailApproachRange * weaponRange() + target->getMaxExtent());
+}
+
+void TailPatternNode::translate(const Ogre::Vector3& shift)
+{
+    AttackPatternNode::translate(shift);
+    behindNode->translate(shift);
+}
+
+bool TailPatternNode::forgetObject(PhysicalObject* object)
+{
+    behindNode->forgetObject(object);
+    return AttackPatternNode::forgetObject(object);
+}
+
+float TailPatternNode::behindDepth() const
+{
+    return weaponRange() + target->getMaxExtent();
+}
+
+bool TailPatternNode::finalStage(float seconds)
+{
+    approachNode->update(seconds);
+    timer -= seconds;
+    return timer < 0;
+}
+
+bool TailPatternNode::update(float seconds)
+{
+    dt = seconds;
+    switch (stage) {
+    case 0:
+        approachNode->setArrivalDistance(tailCloseRange * weaponRange());
+        stage = 1;
+        return false;
+    case 1:
+        if (approachNode->update(seconds))
+            stage = 2;
+        return false;
+    case 2: {
+        const float dashSpeed = tailDashSpeed * cruise();
+        behindNode->setSpeed(dashSpeed);
+        const Ogre::Vector3 side = sideOfTarget();
+        const float extent = target->getMaxExtent();
+        behindPosition =
+            Ogre::Vector3(side.x * (static_cast<float>(randomInt(tailSideSpread)) + extent),
+                          side.y * (static_cast<float>(randomInt(tailSideSpread)) + extent), behindDepth());
+        timer = ship->getPosition().distance(toWorld(behindPosition)) / dashSpeed + tailStageMargin;
+        stage = 3;
+        return false;
+    }
+    case 3:
+        behindNode->setTargetPosition(toWorld(behindPosition));
+        timer -= seconds;
+        if (behindNode->update(seconds) || timer < 0) {
+            approachNode->setArrivalDistance(weaponRange() * tailChaseRange);
+            approachNode->setSpeed(cruise());
+            timer = timeLimit;
+            stage = 4;
+        }
+        return false;
+    default:
+        if (!finalStage(seconds))
+            return false;
+        stage = 0;
+        return true;
+    }
+}

@@ -1,0 +1,13 @@
+#pragma once
+// TugShipAIManager: a tug picks up the asteroids it is ordered on.
+
+#include "ai/ShipAIManager.h"
+
+class TugShipAIManager : public ShipAIManager
+{
+public:
+    using ShipAIManager::ShipAIManager;
+
+protected:
+    AINode* orderOnAsteroid(PhysicalObject* asteroid, bool flag) override;
+};

@@ -1,0 +1,52 @@
+#include "ai/TurnToPositionNode.h"
+
+#include "ai/ShipMotion.h"
+#include "data/Ship_LibraryObject.h"
+#include "ships/Ship.h"
+
+TurnToPositionNode::TurnToPositionNode(WorldFactory* world, Ship* ship, const Ogre::Vector3& targetPosition)
+    : AINode(world, ship, AINodeType::TurnPosition), targetPosition(targetPosition)
+{}
+
+void TurnToPositionNode::computeDemands()
+{
+    motion().getAnglesTo(targetPosition, yaw, pitch, roll);
+}
+
+bool TurnToPositionNode::update(float seconds)
+{
+    dt = seconds;
+    turned = false;
+    detourThisFrame = false;
+    computeDemands();
+    aimed = checkAim();
+    if (bankWithDefinitionRoll && ship->getShipDefinition())
+        roll = ship->getShipDefinition()->roll;
+    if (suppressRoll)
+        roll = 0;
+    turned = motion().turnTowards(yaw, pitch, roll);
+    if (turned && levelRollWhenTurned && !bankWithDefinitionRoll)
+        motion().levelRoll();
+    return turned;
+}
+
+bool TurnToPositionNode::checkAim()
+{
+    if (!aimCheck)
+        return false;
+    if (detourThisFrame) {
+        detourThisFrame = false;
+        return false;
+    }
+    return ship->hasWeapons() && ship->isWithinAimTolerance(yaw, pitch);
+}
+
+void TurnToPositionNode::verticalStrafeStep()
+{
+    if (pitch > 0)
+        motion().thrustUp(0);
+    else
+        motion().thrustDown();
+    motion().levelPitch();
+    pitch = 0;
+}

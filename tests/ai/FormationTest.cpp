@@ -1,0 +1,182 @@
+// Formations: the slots of each layout, the rank closing up, the lead handed on, the list's disbanding and
+// hand-overs, and members flying to their slots behind a moving lead.
+
+#include "ai/Formation.h"
+#include "AITestSupport.h"
+#include "ai/FormationList.h"
+#include "ai/FormationMember.h"
+#include "ai/FormationNode.h"
+
+namespace {
+
+class FormationTest : public AIWorld
+{
+protected:
+    Formation* formationOf(Ship* lead, FormationType type, int members)
+    {
+        lead->createFormation(static_cast<int>(type));
+        for (int i = 0; i < members; ++i) {
+            Ship* member = aiShip("hornet", "Member " + std::to_string(i), "pirates",
+                                  Ogre::Vector3(0, 0, 200.0f + 40.0f * static_cast<float>(i)));
+            membersMade.push_back(member);
+            lead->getFormation()->addShip(member);
+        }
+        return lead->getFormation();
+    }
+    std::vector<Ogre::Vector3> slots(const Formation& formation) const
+    {
+        std::vector<Ogre::Vector3> result;
+        for (const auto& member : formation.getMembers())
+            result.push_back(member->getSlot());
+        return result;
+    }
+    std::vector<Ship*> membersMade;
+};
+
+TEST_F(FormationTest, SlotsFollowTheLayouts)
+{
+    const struct
+    {
+        FormationType type;
+        std::vector<Ogre::Vector3> unitSlots; // in spacings
+    } cases[] = {
+        {FormationType::Line, {{1, 0, 0}, {-1, 0, 0}, {2, 0, 0}, {-2, 0, 0}, {3, 0, 0}}},
+        {FormationType::X,
+         {{1, 1, 0}, {1, -1, 0}, {-1, -1, 0}, {-1, 1, 0}, {2, 2, 0}, {2, -2, 0}, {-2, -2, 0}, {-2, 2, 0}}},
+        {FormationType::File, {{0, 0, 1}, {0, 0, 2}, {0, 0, 3}}},
+        {FormationType::Wedge, {{1, 0, 1}, {-1, 0, 1}, {2, 0, 2}}},
+        {FormationType::RightLine, {{1, 0, 0}, {2, 0, 0}, {3, 0, 0}}},
+    };
+    int index = 0;
+    for (const auto& c : cases) {
+        ++index;
+        Ship* lead = aiShip("hornet", "Lead " + std::to_string(index), "pirates",
+                            Ogre::Vector3(10000.0f * static_cast<float>(index), 0, 0));
+        // Members join where they stand; keep them in joining order so that reassigning keeps the slots.
+        lead->createFormation(static_cast<int>(c.type));
+        Formation* formation = lead->getFormation();
+        for (size_t i = 0; i < c.unitSlots.size(); ++i) {
+            Ship* member =
+                aiShip("hornet", "M" + std::to_string(index) + "." + std::to_string(i), "pirates", lead->getPosition());
+            formation->addShip(member);
+        }
+        const float s = formation->getSpacing();
+        EXPECT_FLOAT_EQ(s, 15 + 1.5f * lead->getMaxExtent());
+        const std::vector<Ogre::Vector3> got = slots(*formation);
+        ASSERT_EQ(got.size(), c.unitSlots.size());
+        for (size_t i = 0; i < got.size(); ++i)
+            EXPECT_TRUE(got[i].positionEquals(c.unitSlots[i] * s, 0.001f))
+                << static_cast<int>(c.type) << " member " << i + 1 << ": " << got[i];
+    }
+}
+
+TEST_F(FormationTest, AFileMemberSitsItsOwnDepthAndTheDepthAheadBehindItsSlot)
+{
+    Ship* lead = aiShip("hornet", "Lead", "pirates");
+    Formation* formation = formationOf(lead, FormationType::File, 2);
+    const float depth = lead->getSize().z; // every test ship has the same depth
+    for (const auto& member : formation->getMembers())
+        EXPECT_FLOAT_EQ(member->getSizeAdjust().z, 2 * depth) << "not cumulative";
+}
+
+TEST_F(FormationTest, RemovingAMemberClosesTheRank)
+{
+    Ship* lead = aiShip("hornet", "Lead", "pirates");
+    Formation* formation = formationOf(lead, FormationType::File, 4);
+    const std::vector<Ogre::Vector3> before = slots(*formation);
+    Ship* second = formation->getMembers()[1]->getShip();
+    Ship* third = formation->getMembers()[2]->getShip();
+    Ship* fourth = formation->getMembers()[3]->getShip();
+    world->removeObject(second, true, true);
+    ASSERT_EQ(formation->getMembers().size(), 3u);
+    EXPECT_EQ(formation->getMembers()[1]->getShip(), third);
+    EXPECT_EQ(formation->getMembers()[1]->getSlot(), before[1]);
+    EXPECT_EQ(formation->getMembers()[2]->getShip(), fourth);
+    EXPECT_EQ(formation->getMembers()[2]->getSlot(), before[2]);
+}
+
+TEST_F(FormationTest, LosingTheLeadHandsTheFormationAndTheOrderToTheFirstMember)
+{
+    Ship* lead = aiShip("hornet", "Lead", "pirates");
+    lead->setAIActive(true);
+    const Ogre::Vector3 goal(0, 0, -5000);
+    lead->orderGoToPosition(goal, true, false, false);
+    Formation* formation = formationOf(lead, FormationType::Wedge, 3);
+    for (Ship* member : membersMade)
+        member->orderFormUp(lead);
+    Ship* heir = formation->getMembers().front()->getShip();
+    world->removeObject(lead, true, true);
+    EXPECT_EQ(formation->getLeadShip(), heir);
+    EXPECT_EQ(heir->getFormation(), formation);
+    EXPECT_EQ(formation->getMembers().size(), 2u);
+    EXPECT_FALSE(formation->contains(heir));
+    world->update(frameTime); // the copied order starts
+    ASSERT_NE(heir->getAIManager()->getActiveNode(), nullptr);
+    EXPECT_EQ(heir->getAIManager()->getActiveNodeType(), AINodeType::GoToPositions);
+    for (const auto& member : formation->getMembers())
+        EXPECT_EQ(
+            static_cast<FormationNode*>(member->getShip()->getAIManager()->findNodeOfType(AINodeType::FormationFollow))
+                ->getLead(),
+            heir);
+}
+
+TEST_F(FormationTest, ALeadWithoutMembersDisbandsAtTheNextUpdate)
+{
+    Ship* lead = aiShip("hornet", "Lead", "pirates");
+    lead->createFormation(static_cast<int>(FormationType::Line));
+    FormationList* list = world->getFormations();
+    ASSERT_EQ(list->getFormations().size(), 1u);
+    world->removeObject(lead, true, true);
+    EXPECT_EQ(list->getFormations().size(), 1u) << "kept until the next update";
+    EXPECT_TRUE(list->getFormations().front()->isMarkedForDisband());
+    world->update(frameTime);
+    EXPECT_TRUE(list->getFormations().empty());
+}
+
+TEST_F(FormationTest, AHandOverToARemovedLeaderIsDropped)
+{
+    Ship* top = aiShip("bastion01", "Top", "pirates");
+    Ship* sub = aiShip("hornet", "Sub", "pirates", Ogre::Vector3(100, 0, 0));
+    Ship* wing = aiShip("hornet", "Wing", "pirates", Ogre::Vector3(200, 0, 0));
+    top->createFormation(static_cast<int>(FormationType::Line));
+    top->getFormation()->addShip(sub);
+    sub->createFormation(static_cast<int>(FormationType::Line));
+    sub->getFormation()->addShip(wing);
+    FormationList* list = world->getFormations();
+    list->requestHandOver(sub->getFormation());
+    ASSERT_EQ(list->getHandOverCount(), 1u);
+    world->removeObject(top, true, true);
+    EXPECT_EQ(list->getHandOverCount(), 0u);
+    world->update(frameTime);
+    EXPECT_EQ(wing->getCurrentOrderType(), 39) << "nobody is ordered onto a removed leader";
+}
+
+TEST_F(FormationTest, MembersFlyToTheirSlotsBehindAMovingLead)
+{
+    Ship* lead = aiShip("bastion01", "Lead", "pirates");
+    // Frigates parade by default, which nests ships of one class; a wedge keeps all three around the lead.
+    lead->createFormation(static_cast<int>(FormationType::Wedge));
+    lead->orderGoToPosition(Ogre::Vector3(0, 0, -20000), true, false, false);
+    std::vector<Ship*> members;
+    for (int i = 0; i < 3; ++i) {
+        members.push_back(aiShip("bastion01", "Wing " + std::to_string(i), "pirates",
+                                 Ogre::Vector3(300.0f * static_cast<float>(i) - 300, 0, 1500)));
+        members.back()->orderFormUp(lead);
+    }
+    ASSERT_NE(lead->getFormation(), nullptr);
+    EXPECT_EQ(lead->getFormation()->getMembers().size(), 3u);
+    frames(60 * 60);
+    for (Ship* member : members) {
+        auto* node = static_cast<FormationNode*>(member->getAIManager()->getActiveNode());
+        ASSERT_NE(node, nullptr) << member->getName();
+        EXPECT_EQ(node->getType(), AINodeType::FormationFollow);
+        EXPECT_TRUE(node->isSettled()) << member->getName() << " is " << node->distanceToSlot() << " from its slot";
+        EXPECT_TRUE(node->isIdle());
+    }
+    // A cancelled formation order takes the ship out of the formation; the rank closes up.
+    members.front()->getAIManager()->clearOrders(false);
+    EXPECT_FALSE(lead->getFormation()->contains(members.front()));
+    EXPECT_EQ(lead->getFormation()->getMembers().size(), 2u);
+}
+
+} // namespace

@@ -1,0 +1,237 @@
+// The AI manager's queue: appending and replacing by the queue flag, one node started at a time, completion
+// with the next order a frame later, interruption and re-queueing, removal, and forgetting removed objects.
+
+#include "AITestSupport.h"
+#include "ai/FormationNode.h"
+#include "ai/HoldPositionNode.h"
+#include "ai/TurnToPositionNode.h"
+
+namespace {
+
+class ShipAIManagerTest : public AIWorld
+{
+protected:
+    ShipAIManagerTest()
+    {
+        ship = armed("dreadnaught", "Ordered", "pirates");
+        manager = ship->getAIManager();
+        manager->activate();
+    }
+    // The scripted nodes write to the log, which goes before the world that deletes the ship.
+    ~ShipAIManagerTest() override { manager->clearOrders(false); }
+    ScriptedNode* node(const std::string& name, bool persistent = false, bool temporary = false)
+    {
+        return new ScriptedNode(ship, log, name, persistent, temporary);
+    }
+    std::vector<std::string> queueNames() const
+    {
+        std::vector<std::string> names;
+        for (const auto& queued : manager->getQueue())
+            names.push_back(static_cast<ScriptedNode&>(*queued).name);
+        return names;
+    }
+    std::string activeName() const
+    {
+        auto* active = static_cast<ScriptedNode*>(manager->getActiveNode());
+        return active ? active->name : "none";
+    }
+
+    std::vector<std::string> log;
+    Ship* ship;
+    ShipAIManager* manager;
+};
+
+TEST_F(ShipAIManagerTest, QueueFlagAppendsAndPlacementReplaces)
+{
+    const Ogre::Vector3 a(100, 0, 0), b(200, 0, 0), c(300, 0, 0);
+    manager->orderGoToPosition(a, true, false, false);
+    manager->orderGoToPosition(b, true, false, true);
+    manager->orderHoldPosition(c, true);
+    ASSERT_EQ(manager->getActiveNodeType(), AINodeType::GoToPosition);
+    EXPECT_EQ(manager->getActiveNode()->getTargetPosition(), a);
+    ASSERT_EQ(manager->getQueue().size(), 2u);
+    EXPECT_EQ(manager->getQueue()[0]->getTargetPosition(), b);
+    EXPECT_EQ(manager->getQueue()[1]->getType(), AINodeType::HoldPosition);
+
+    // Unqueued, a go-to replaces everything and starts at once.
+    manager->orderGoToPosition(c, true, false, false);
+    EXPECT_EQ(manager->getActiveNode()->getTargetPosition(), c);
+    EXPECT_TRUE(manager->getQueue().empty());
+}
+
+TEST_F(ShipAIManagerTest, CompletionStartsTheNextOrderOneFrameLaterAndOnlyOneRuns)
+{
+    ScriptedNode* first = node("first");
+    manager->startNode(std::unique_ptr<AINode>(first));
+    manager->pushBackNode(std::unique_ptr<AINode>(node("second")));
+    manager->pushBackNode(std::unique_ptr<AINode>(node("third")));
+    first->done = true;
+    manager->update(frameTime);
+    EXPECT_EQ(activeName(), "none") << "nothing starts in the frame an order completes";
+    manager->update(frameTime);
+    EXPECT_EQ(activeName(), "second");
+    manager->update(frameTime);
+    const std::vector<std::string> expected = {"start first",  "update first", "finish first",
+                                               "delete first", "start second", "update second"};
+    EXPECT_EQ(log, expected);
+    EXPECT_EQ(queueNames(), std::vector<std::string>{"third"});
+}
+
+TEST_F(ShipAIManagerTest, InterruptTakesEffectNextUpdateAndRequeuesByPersistence)
+{
+    const struct
+    {
+        const char* label;
+        bool persistent;
+        std::vector<std::string> queueAfter;
+    } cases[] = {
+        {"a plain order resumes right after the interruption", false, {"old", "queued"}},
+        {"a persistent order goes to the back", true, {"queued", "old"}},
+    };
+    for (const auto& c : cases) {
+        manager->clearOrders(false);
+        log.clear();
+        manager->startNode(std::unique_ptr<AINode>(node("old", c.persistent)));
+        manager->pushBackNode(std::unique_ptr<AINode>(node("queued")));
+        manager->interruptWith(std::unique_ptr<AINode>(node("urgent")));
+        EXPECT_EQ(activeName(), "old") << c.label;
+        manager->update(frameTime);
+        EXPECT_EQ(activeName(), "urgent") << c.label;
+        EXPECT_EQ(queueNames(), c.queueAfter) << c.label;
+        EXPECT_EQ(std::count(log.begin(), log.end(), "update old"), 0) << c.label << ": no node runs that frame";
+    }
+}
+
+TEST_F(ShipAIManagerTest, AnInterruptedTemporaryOrderIsDeletedNotRequeued)
+{
+    manager->startNode(std::unique_ptr<AINode>(node("away", false, true)));
+    manager->interruptWith(std::unique_ptr<AINode>(node("urgent")));
+    manager->update(frameTime);
+    EXPECT_EQ(activeName(), "urgent");
+    EXPECT_TRUE(manager->getQueue().empty());
+    EXPECT_NE(std::find(log.begin(), log.end(), "delete away"), log.end());
+}
+
+TEST_F(ShipAIManagerTest, DropsKeepWhatTheyShould)
+{
+    manager->startNode(std::unique_ptr<AINode>(node("patrol", true)));
+    manager->pushBackNode(std::unique_ptr<AINode>(node("wait")));
+    manager->pushBackNode(std::unique_ptr<AINode>(node("away", false, true)));
+    manager->pushBackNode(std::unique_ptr<AINode>(node("follow", true)));
+    manager->dropTemporary(false);
+    EXPECT_EQ(queueNames(), (std::vector<std::string>{"wait", "follow"}));
+    manager->dropNonPersistent(false);
+    EXPECT_EQ(activeName(), "patrol");
+    EXPECT_EQ(queueNames(), std::vector<std::string>{"follow"});
+}
+
+TEST_F(ShipAIManagerTest, DeactivatingKeepsPersistentOrdersForLater)
+{
+    manager->startNode(std::unique_ptr<AINode>(node("patrol", true)));
+    manager->pushBackNode(std::unique_ptr<AINode>(node("wait")));
+    ship->setAIActive(false);
+    EXPECT_TRUE(manager->getQueue().empty());
+    ship->setAIActive(true);
+    manager->update(frameTime);
+    EXPECT_EQ(activeName(), "none") << "the interrupt re-queues it";
+    manager->update(frameTime);
+    EXPECT_EQ(activeName(), "patrol");
+}
+
+TEST_F(ShipAIManagerTest, RemovedObjectsLeaveEveryOrderAndList)
+{
+    Ship* enemy = aiShip("hornet", "Enemy", "player", Ogre::Vector3(0, 0, -3000));
+    Ship* friendShip = aiShip("hornet", "Friend", "pirates", Ogre::Vector3(50, 0, 0));
+    ScriptedNode* aimed = node("aimed");
+    aimed->target = enemy;
+    manager->startNode(std::unique_ptr<AINode>(aimed));
+    manager->pushBackNode(std::unique_ptr<AINode>(node("other")));
+    manager->enqueueEnemy(enemy);
+    manager->addFriendlyGuard(friendShip, false);
+    manager->recordAttack(enemy, 1);
+    ship->setTargetDirect(enemy);
+
+    world->removeObject(enemy, true, true);
+    EXPECT_EQ(activeName(), "none");
+    EXPECT_EQ(queueNames(), std::vector<std::string>{"other"});
+    EXPECT_TRUE(manager->getEnemyQueue().empty());
+    EXPECT_EQ(ship->getTarget(), nullptr);
+    world->removeObject(friendShip, true, true);
+    EXPECT_TRUE(manager->copyGuardList().empty());
+}
+
+TEST_F(ShipAIManagerTest, OrdersOnARemovedObjectForgetItInTheirChildSteps)
+{
+    // A go-to order whose path check ignores the object, and an attack whose patterns aim at it.
+    Ship* enemy = aiShip("hornet", "Enemy", "player", Ogre::Vector3(0, 0, -800));
+    ship->orderGoToPosition(Ogre::Vector3(0, 0, -5000), true, false, false);
+    manager->orderAttack(enemy, true, false, true);
+    ASSERT_EQ(manager->getQueue().size(), 1u);
+    world->removeObject(enemy, true, true);
+    EXPECT_TRUE(manager->getQueue().empty());
+    EXPECT_EQ(manager->getActiveNodeType(), AINodeType::GoToPosition);
+    frames(3);
+}
+
+TEST_F(ShipAIManagerTest, TurnThenHoldKeepsFacingTheTurnPoint)
+{
+    const Ogre::Vector3 point(500, 0, 0);
+    manager->orderTurnToPosition(point, true, false, false);
+    manager->orderHoldPosition(Ogre::Vector3::ZERO, true);
+    manager->update(frameTime); // the interrupting turn starts
+    ASSERT_EQ(manager->getActiveNodeType(), AINodeType::TurnPosition);
+    manager->completeActiveNode(false);
+    auto& hold = static_cast<HoldPositionNode&>(*manager->getQueue().front());
+    EXPECT_EQ(hold.getFacingPoint(), point);
+}
+
+TEST_F(ShipAIManagerTest, APlayerShipOnAutopilotSwitchesTheAIOffWhenTheOrderCompletes)
+{
+    ship->setAIActive(false);
+    ship->setPlayerControlled(true);
+    manager->orderGoToPosition(Ogre::Vector3(0, 0, -1), true, false, false);
+    EXPECT_TRUE(ship->isAIActive());
+    EXPECT_TRUE(manager->isDeactivateOnComplete());
+    manager->completeActiveNode(true);
+    EXPECT_FALSE(ship->isAIActive());
+}
+
+TEST_F(ShipAIManagerTest, ReusedOrdersAreRetargetedNotDuplicated)
+{
+    AINode* first = manager->orderWait(2, false, true);
+    AINode* second = manager->orderWait(5, false, true);
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(manager->getQueue().size(), 1u);
+    EXPECT_FLOAT_EQ(manager->getWaitTimeLeft(), 5);
+    manager->orderWait(1, true, true);
+    EXPECT_FLOAT_EQ(manager->getWaitTimeLeft(), 6);
+}
+
+TEST_F(ShipAIManagerTest, OrderOnObjectDispatchesByKindAndSkipsObjectsAlreadyOrderedOn)
+{
+    Ship* enemy = aiShip("hornet", "Enemy", "player", Ogre::Vector3(0, 0, -900));
+    Ship* ally = aiShip("hornet", "Ally", "pirates", Ogre::Vector3(0, 0, -300));
+    EXPECT_EQ(manager->orderOnObject(enemy, true, true), nullptr) << "a queued order on an enemy only queues it";
+    EXPECT_EQ(manager->getEnemyQueue().size(), 1u);
+    AINode* attack = manager->orderOnObject(enemy, true, false);
+    ASSERT_NE(attack, nullptr);
+    EXPECT_EQ(attack->getType(), AINodeType::Attack);
+    EXPECT_TRUE(attack->isDirectCommand());
+    manager->update(frameTime);
+    EXPECT_EQ(manager->orderOnObject(enemy, true, false), nullptr) << "already attacking it";
+
+    AINode* formUp = manager->orderOnObject(ally, false, false);
+    ASSERT_NE(formUp, nullptr);
+    EXPECT_EQ(formUp->getType(), AINodeType::FormationFollow) << "two combat ships of one side form up";
+}
+
+TEST_F(ShipAIManagerTest, OrdersWithoutBehaviourYetPlaceNothing)
+{
+    Ship* other = aiShip("hornet", "Other", "pirates", Ogre::Vector3(0, 0, -300));
+    EXPECT_EQ(manager->orderDock(other, false), nullptr);
+    EXPECT_EQ(manager->orderRetreat(false), nullptr);
+    EXPECT_EQ(manager->orderTravelToPosition(Ogre::Vector3::ZERO, false), nullptr);
+    EXPECT_FALSE(manager->hasOrders());
+}
+
+} // namespace

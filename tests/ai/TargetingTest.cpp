@@ -1,0 +1,271 @@
+// Whom the AI fights and how: the attack node each combat class gets, the pattern choice, postures with their
+// searches and break-off, the enemy queue, guarding, the attacker records and the target recheck.
+
+#include "AITestSupport.h"
+#include "ai/AttackNode.h"
+#include "ai/AttackPatternNode.h"
+#include "ai/CombatShipAIManager.h"
+
+#include <set>
+
+namespace {
+
+class TargetingTest : public AIWorld
+{
+protected:
+    static AttackNode* activeAttack(Ship* ship)
+    {
+        return dynamic_cast<AttackNode*>(ship->getAIManager()->getActiveNode());
+    }
+};
+
+TEST_F(TargetingTest, EachCombatClassGetsItsAttackNode)
+{
+    Ship* target = aiShip("hornet", "Target", "player", Ogre::Vector3(0, 0, -2000));
+    const struct
+    {
+        Ship* ship;
+        bool made;
+        AttackNodeKind kind;
+    } cases[] = {
+        {aiShip("hornet", "Fighter", "pirates"), true, AttackNodeKind::Fighter},
+        {aiShip("fighterDrone01", "Drone", "pirates"), true, AttackNodeKind::Fighter},
+        {armed("corvette", "Corvette", "pirates"), true, AttackNodeKind::SmallCapitalShip},
+        {armed("frigate", "Frigate", "pirates"), true, AttackNodeKind::CapitalShip},
+        {armed("dreadnaught", "Dreadnaught", "pirates"), true, AttackNodeKind::CapitalShip},
+        // Turrets only, or nothing at all: no primary weapon, no attack.
+        {aiShip("bastion01", "Turreted", "pirates"), false, AttackNodeKind::CapitalShip},
+        {aiShip("courier01", "Unarmed", "pirates"), false, AttackNodeKind::CapitalShip},
+    };
+    for (const auto& c : cases) {
+        auto node = c.ship->getAIManager()->createAttackNode(target);
+        ASSERT_EQ(node != nullptr, c.made) << c.ship->getName();
+        if (node) {
+            EXPECT_EQ(node->getKind(), c.kind) << c.ship->getName();
+        }
+    }
+}
+
+TEST_F(TargetingTest, ADirectHoldOrderMakesCapitalShipsFireFromTheirPoint)
+{
+    Ship* ship = armed("dreadnaught", "Holder", "pirates");
+    Ship* target = aiShip("hornet", "Target", "player", Ogre::Vector3(0, 0, -2000));
+    ship->getAIManager()->orderHoldPosition(Ogre::Vector3(50, 0, 0), false)->setDirectCommand(true);
+    auto node = ship->getAIManager()->createAttackNode(target);
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->getKind(), AttackNodeKind::HoldPosition);
+}
+
+TEST_F(TargetingTest, ASavedPatternIndexPastTheListRunsTheFirstPattern)
+{
+    Ship* ship = aiShip("hornet", "Fighter", "pirates");
+    Ship* target = aiShip("hornet", "Target", "player", Ogre::Vector3(0, 0, -2000));
+    AttackNode node(world.get(), ship, target, AttackNodeKind::Fighter);
+    ASSERT_EQ(node.getPatterns().size(), 7u);
+    node.setPatternIndex(3);
+    EXPECT_EQ(node.getPatternIndex(), 3u);
+    for (std::uint32_t bad : {7u, 8u, 0xffffffffu}) {
+        node.setPatternIndex(bad);
+        EXPECT_EQ(node.getPatternIndex(), 0u) << bad;
+        EXPECT_EQ(node.getRunningPattern(), node.getPatterns().front().get());
+    }
+    node.update(frameTime);
+}
+
+TEST_F(TargetingTest, ASmallCapitalShipIgnoredByItsTargetAlwaysStopsAndGoes)
+{
+    Ship* ship = aiShip("warden01", "Corvette", "pirates");
+    Ship* target = aiShip("hornet", "Target", "player", Ogre::Vector3(0, 0, -2000));
+    AttackNode node(world.get(), ship, target, AttackNodeKind::SmallCapitalShip);
+    for (int i = 0; i < 50; ++i)
+        EXPECT_EQ(node.choosePattern(), 0u);
+    node.setUseMobilePatterns(true);
+    std::set<std::uint32_t> chosen;
+    for (int i = 0; i < 50; ++i)
+        chosen.insert(node.choosePattern());
+    EXPECT_EQ(chosen, (std::set<std::uint32_t>{1, 2, 3})) << "flank, side swipe or tail-hold-behind";
+}
+
+TEST_F(TargetingTest, AFighterBehindItsTargetMostlyTails)
+{
+    Ship* ship = aiShip("hornet", "Fighter", "pirates");
+    Ship* target = aiShip("hornet", "Target", "player", Ogre::Vector3(0, 0, -0.5f * ship->getWeaponRange()));
+    AttackNode node(world.get(), ship, target, AttackNodeKind::Fighter);
+    int tails = 0;
+    const int draws = 2000;
+    for (int i = 0; i < draws; ++i) {
+        const std::uint32_t index = node.choosePattern();
+        tails += index == 4 || index == 5;
+    }
+    // 8/10 x 7/10 pick tail or hold-behind, and the random picks add 2 of 7 of the rest: about 0.61.
+    EXPECT_NEAR(static_cast<double>(tails) / draws, 0.8 * 0.7 + (0.2 + 0.8 * 0.3) * 2.0 / 7.0, 0.05);
+}
+
+TEST_F(TargetingTest, PostureDecidesWhetherAndHowFarAnIdleShipSearches)
+{
+    const struct
+    {
+        const char* label;
+        int posture;
+        bool farEnemyAttacked;
+        bool nearEnemyAttacked;
+    } cases[] = {
+        {"engage", 1, true, true},
+        {"defend", 2, false, true},
+        {"hold", 3, false, false},
+        {"patrol", 4, false, false},
+        {"search and destroy", 5, true, true},
+    };
+    int index = 0;
+    for (const auto& c : cases) {
+        const Ogre::Vector3 base(100000.0f * static_cast<float>(index), 0, 0);
+        Ship* ship = armed("dreadnaught", "Searcher " + std::to_string(index), "pirates", base);
+        auto* manager = static_cast<CombatShipAIManager*>(ship->getAIManager());
+        ASSERT_LT(manager->getDefensiveRange(), manager->getAggressiveRange());
+        const float between = (manager->getDefensiveRange() + manager->getAggressiveRange()) / 2;
+        for (bool near : {false, true}) {
+            const float distance = near ? manager->getDefensiveRange() * 0.5f : between;
+            Ship* enemy = aiShip("warden01", "Enemy " + std::to_string(index) + (near ? "n" : "f"), "player",
+                                 base + Ogre::Vector3(0, 0, -distance));
+            manager->setPosture(c.posture);
+            ship->setAIActive(true);
+            for (int frame = 0; frame < 130; ++frame)
+                manager->update(frameTime);
+            const bool attacked = manager->isAttacking(enemy);
+            EXPECT_EQ(attacked, near ? c.nearEnemyAttacked : c.farEnemyAttacked)
+                << c.label << (near ? " near" : " far");
+            world->removeObject(enemy, true, true);
+            manager->clearOrders(false);
+        }
+        ++index;
+    }
+}
+
+TEST_F(TargetingTest, QueuedEnemiesAreAttackedInTurn)
+{
+    Ship* ship = armed("dreadnaught", "Hunter", "pirates");
+    std::vector<Ship*> enemies;
+    for (int i = 0; i < 3; ++i)
+        enemies.push_back(aiShip("hornet", "Queued " + std::to_string(i), "player",
+                                 Ogre::Vector3(50000.0f * static_cast<float>(i + 1), 0, 0)));
+    auto* manager = ship->getAIManager();
+    manager->activate();
+    for (Ship* enemy : enemies)
+        ship->orderOnObject(enemy, true, true);
+    ASSERT_EQ(manager->getEnemyQueue().size(), 3u);
+    for (Ship* enemy : enemies) {
+        for (int frame = 0; frame < 70 && !manager->isAttacking(enemy); ++frame)
+            manager->update(frameTime);
+        ASSERT_TRUE(manager->isAttacking(enemy)) << enemy->getName();
+        EXPECT_TRUE(manager->isActiveNodeDirect() || manager->getActiveNode() == nullptr)
+            << "attacks on queued enemies are never broken off by range";
+        manager->clearOrders(false);
+    }
+}
+
+TEST_F(TargetingTest, AHoldPostureDropsTheFight)
+{
+    Ship* ship = armed("dreadnaught", "Fighter", "pirates");
+    Ship* enemy = aiShip("hornet", "Enemy", "player", Ogre::Vector3(0, 0, -500));
+    auto* manager = ship->getAIManager();
+    manager->activate();
+    manager->attackNow(enemy);
+    manager->update(frameTime);
+    ASSERT_TRUE(manager->isAttacking(enemy));
+    manager->addFriendlyGuard(aiShip("hornet", "Friend", "pirates", Ogre::Vector3(30, 0, 0)), false);
+    ship->setAIPosture(3);
+    EXPECT_FALSE(manager->isAttacking(enemy));
+    EXPECT_TRUE(manager->copyGuardList().empty());
+}
+
+TEST_F(TargetingTest, UndirectedAttacksBreakOffBeyondThePostureRange)
+{
+    Ship* ship = armed("dreadnaught", "Fighter", "pirates");
+    auto* manager = static_cast<CombatShipAIManager*>(ship->getAIManager());
+    manager->activate();
+    Ship* far = aiShip("hornet", "Far", "player", Ogre::Vector3(0, 0, -(manager->getAggressiveRange() + 500)));
+    for (bool direct : {false, true}) {
+        manager->clearOrders(false);
+        manager->orderAttack(far, false, false, direct);
+        manager->update(frameTime); // starts the attack
+        manager->update(frameTime);
+        EXPECT_EQ(manager->isAttacking(far), direct) << (direct ? "direct" : "chosen by the AI");
+    }
+}
+
+TEST_F(TargetingTest, GuardsTakeOnWhoeverThreatensTheirFriend)
+{
+    Ship* guard = armed("dreadnaught", "Guard", "pirates");
+    Ship* friendShip = aiShip("hornet", "Friend", "pirates", Ogre::Vector3(0, 0, -400));
+    // A corvette: frigates look for corvettes, not fighters.
+    Ship* raider = aiShip("warden01", "Raider", "player", Ogre::Vector3(0, 0, -600));
+    auto* manager = guard->getAIManager();
+    manager->addFriendlyGuard(friendShip, false);
+    manager->setPosture(3); // it would never search by itself
+    guard->setAIActive(true);
+    friendShip->takeDamage(1, false, raider, friendShip->getPosition(), Ogre::Quaternion::IDENTITY, friendShip,
+                           WeaponType::Projectile);
+    for (int frame = 0; frame < 130 && !manager->isAttacking(raider); ++frame)
+        manager->update(frameTime);
+    EXPECT_TRUE(manager->isAttacking(raider));
+}
+
+TEST_F(TargetingTest, AttackerRecordsNeedComparableSizesAndATenthOfHealthToTurnTheShip)
+{
+    Ship* ship = armed("dreadnaught", "Dreadnaught", "pirates");
+    Ship* fighter = aiShip("hornet", "Fighter", "player", Ogre::Vector3(0, 0, -300));
+    Ship* rival = armed("dreadnaught", "Rival", "player", Ogre::Vector3(0, 0, -900));
+    Ship* other = armed("dreadnaught", "Other", "player", Ogre::Vector3(0, 0, -1200));
+    auto* manager = ship->getAIManager();
+    manager->activate();
+    manager->attackNow(other);
+    manager->update(frameTime);
+    ASSERT_TRUE(manager->isAttacking(other));
+
+    manager->onDamaged(fighter, ship, 50);
+    EXPECT_FLOAT_EQ(manager->getAttackerDamage(fighter), 0) << "a fighter and a dreadnaught are not comparable";
+    const float tenth = ship->getMaxHealth() * 0.1f;
+    manager->onDamaged(rival, ship, tenth * 0.5f);
+    for (int frame = 0; frame < 200; ++frame)
+        manager->update(frameTime);
+    EXPECT_TRUE(manager->isAttacking(other)) << "half a tenth of its health changes nothing";
+    manager->onDamaged(rival, ship, tenth * 0.6f);
+    EXPECT_FLOAT_EQ(manager->getAttackerDamage(rival), tenth * 1.1f);
+    int frame = 0;
+    for (; frame < 200 && !manager->isAttacking(rival); ++frame)
+        manager->update(frameTime);
+    EXPECT_TRUE(manager->isAttacking(rival));
+    EXPECT_LE(frame, 92) << "rechecked at most every 1.5 s";
+}
+
+TEST_F(TargetingTest, ComparableSizeClassesFollowTheTable)
+{
+    Ship* frigate = aiShip("bastion01", "Frigate", "pirates");
+    const struct
+    {
+        const char* id;
+        bool comparable;
+    } cases[] = {{"hornet", false},   {"warden01", true},   {"bastion01", true},
+                 {"halberd01", true}, {"colossus01", true}, {"courier01", false}};
+    int index = 0;
+    for (const auto& c : cases) {
+        Ship* attacker = aiShip(c.id, "Attacker " + std::to_string(index++), "player");
+        EXPECT_EQ(frigate->getAIManager()->isComparableSizeClass(attacker), c.comparable) << c.id;
+    }
+}
+
+TEST_F(TargetingTest, AnAttackOnThePlayersSideEndsWhenTheSidesStopBeingHostile)
+{
+    Ship* ship = aiShip("hornet", "Pirate", "pirates");
+    Ship* player = aiShip("hornet", "Player", "player", Ogre::Vector3(0, 0, -500));
+    Ship* neutral = aiShip("hornet", "Neutral", "neutral", Ogre::Vector3(0, 0, -700));
+    AttackNode onPlayer(world.get(), ship, player, AttackNodeKind::Fighter);
+    AttackNode onNeutral(world.get(), ship, neutral, AttackNodeKind::Fighter);
+    EXPECT_FALSE(onPlayer.isTargetLost());
+    EXPECT_FALSE(onNeutral.isTargetLost());
+    Ship* friendly = aiShip("hornet", "Same side", "player", Ogre::Vector3(0, 0, -900));
+    AttackNode onFriend(world.get(), player, friendly, AttackNodeKind::Fighter);
+    EXPECT_TRUE(onFriend.isTargetLost()) << "a player-side target the ship is not hostile to";
+}
+
+} // namespace
