@@ -1,6 +1,5 @@
 #include "ai/ShipMotion.h"
 
-#include "data/Ship_LibraryObject.h"
 #include "ships/Ship.h"
 
 #include <OgreMath.h>
@@ -26,36 +25,77 @@ float ShipMotion::getRollDegrees() const
     return roll.valueDegrees();
 }
 
-bool ShipMotion::turnTowards(float yaw, float pitch, float)
+bool ShipMotion::turnTowards(float yaw, float pitch, float roll)
 {
-    return std::fabs(yaw) <= turnDoneDegrees && std::fabs(pitch) <= turnDoneDegrees;
+    return ship->turnTowards(yaw, pitch, roll);
+}
+
+void ShipMotion::levelRoll()
+{
+    ship->levelRoll();
 }
 
 bool ShipMotion::levelPitch()
 {
-    Ogre::Matrix3 basis;
-    ship->getOrientation().ToRotationMatrix(basis);
-    Ogre::Radian yaw, pitch, roll;
-    basis.ToEulerAnglesYXZ(yaw, pitch, roll);
-    return std::fabs(pitch.valueDegrees()) <= 1;
+    return ship->levelPitch();
+}
+
+void ShipMotion::setReverseSpeed(float v)
+{
+    recordSpeed(v);
+    ship->setForwardSpeed(v);
+}
+
+void ShipMotion::setSpeedControl(bool on)
+{
+    recordSpeedControl(on);
+    ship->setBraking(on);
+}
+
+void ShipMotion::accelerate()
+{
+    ship->thrustBackward(true);
+}
+
+void ShipMotion::decelerate()
+{
+    ship->thrustForward(true);
+}
+
+void ShipMotion::strafeLeft()
+{
+    ship->strafeLeft(true);
+}
+
+void ShipMotion::strafeRight()
+{
+    ship->strafeRight(true);
+}
+
+void ShipMotion::thrustUp(float)
+{
+    ship->thrustUp(true);
+}
+
+void ShipMotion::thrustDown()
+{
+    ship->thrustDown(true);
 }
 
 float ShipMotion::getCruiseSpeed() const
 {
-    const Ship_LibraryObject* definition = ship->getShipDefinition();
-    return definition ? definition->cruiseSpeed : 1.0f;
+    return ship->getMaxSpeed();
 }
 
 float ShipMotion::getTimeTillCruise() const
 {
-    const Ship_LibraryObject* definition = ship->getShipDefinition();
-    return definition ? definition->timeTillCruise : 3.0f;
+    return ship->getAccelerationTime();
 }
 
 float ShipMotion::getAccelerationRate() const
 {
     const float time = getTimeTillCruise();
-    return time > 0 ? getCruiseSpeed() / time : getCruiseSpeed();
+    return time > 0 ? getCruiseSpeed() / time : 0;
 }
 
 float ShipMotion::getCurrentSpeed() const

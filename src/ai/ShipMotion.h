@@ -1,11 +1,11 @@
 #pragma once
 // ShipMotion: the ship controls an AI node drives: turn demands, commanded forward speed and the strafe and
-// thrust steps of a ship's mover, and the mover values the nodes read (cruise speed, time till cruise, current
-// speed). Every AI manager owns one and hands it to its nodes.
-// - The geometry (angles to a point) and the values are answered here from the ship itself.
-// - The commands are the mover's to carry out: this class only records them (the last speed command, the
-//   speed-control switch) and answers a turn as complete within 0.25 degrees. A ship's mover, or a test or
-//   benchmark double, overrides the commands to act on the ship.
+// thrust steps, and the values the nodes read (cruise speed, time till cruise, current speed). Every AI
+// manager owns one and hands it to its nodes.
+// - Commands go to the ship's mover (requests it carries out in the ship's update); the last speed command and
+//   the speed-control switch are also kept here, so that they can be read back.
+// - The angles to a point are measured here: yaw positive to the left, pitch positive upward, as the mover
+//   turns. A test or benchmark double overrides the commands to act on the ship some other way.
 
 #include <OgreVector.h>
 
@@ -33,24 +33,26 @@ public:
     // Stores the demands and starts turning; true when yaw and pitch are both within 0.25 degrees.
     virtual bool turnTowards(float yaw, float pitch, float roll);
     // One step turning the roll angle back toward 0.
-    virtual void levelRoll() {}
+    virtual void levelRoll();
     // One step turning the pitch angle back toward 0; true when level within 1 degree.
     virtual bool levelPitch();
-    // Commanded forward speed v (stored negated: forward is -Z).
-    virtual void setReverseSpeed(float v) { reverseSpeed = -v; }
-    virtual void setSpeedControl(bool on) { speedControl = on; }
+    // Commanded forward speed v (the mover keeps it negated: forward is -Z).
+    virtual void setReverseSpeed(float v);
+    virtual void setSpeedControl(bool on);
     // One speed step along +Z (accelerate) or -Z (decelerate), one strafe step to -X or +X, one vertical step.
-    virtual void accelerate() {}
-    virtual void decelerate() {}
-    virtual void strafeLeft() {}
-    virtual void strafeRight() {}
-    virtual void thrustUp(float) {}
-    virtual void thrustDown() {}
+    virtual void accelerate();
+    virtual void decelerate();
+    virtual void strafeLeft();
+    virtual void strafeRight();
+    virtual void thrustUp(float strength);
+    virtual void thrustDown();
 
     float getCommandedSpeed() const { return -reverseSpeed; }
+    void recordSpeed(float v) { reverseSpeed = -v; }
+    void recordSpeedControl(bool on) { speedControl = on; }
     bool isSpeedControlOn() const { return speedControl; }
-    // The definition's cruise speed and time till cruise (1 and 3 without a definition), their quotient, and
-    // the ship's signed speed along its forward axis (negative while moving forward).
+    // The mover's maximum (cruise) speed and time to reach it, their quotient (0 when that time is 0), and the
+    // ship's signed speed along its forward axis (negative while moving forward).
     virtual float getCruiseSpeed() const;
     virtual float getTimeTillCruise() const;
     float getAccelerationRate() const;

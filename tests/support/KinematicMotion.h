@@ -14,6 +14,7 @@
 #include <OgreMath.h>
 
 #include <algorithm>
+#include <cmath>
 
 class KinematicMotion : public ShipMotion
 {
@@ -23,9 +24,15 @@ public:
     static constexpr float driftKeep = 0.9f;
     static constexpr float minimumTurnRate = 90;
 
-    explicit KinematicMotion(Ship* ship) : ShipMotion(ship) {}
+    // The ship's own mover is switched off: its damping and speed control would undo these commands.
+    explicit KinematicMotion(Ship* ship) : ShipMotion(ship)
+    {
+        ship->setEnginesOff(true);
+        ship->setLinearControlOff(true);
+        ship->setBraking(false);
+    }
 
-    bool turnTowards(float yaw, float pitch, float roll) override
+    bool turnTowards(float yaw, float pitch, float) override
     {
         ++turns;
         lastYaw = yaw;
@@ -39,13 +46,16 @@ public:
         ship->setAngularVelocity(ship->getOrientation() * Ogre::Vector3(pitchSpeed, yawSpeed, 0));
         if (isSpeedControlOn())
             holdForwardSpeed(getCommandedSpeed());
-        return ShipMotion::turnTowards(yaw, pitch, roll);
+        return std::fabs(yaw) <= turnDoneDegrees && std::fabs(pitch) <= turnDoneDegrees;
     }
     void setReverseSpeed(float v) override
     {
-        ShipMotion::setReverseSpeed(v);
+        recordSpeed(v);
         holdForwardSpeed(v);
     }
+    void setSpeedControl(bool on) override { recordSpeedControl(on); }
+    void levelRoll() override {}
+    bool levelPitch() override { return true; }
     void holdForwardSpeed(float v)
     {
         Ogre::Vector3 local = ship->getLocalLinearVelocity();
