@@ -106,5 +106,14 @@ void MunitionPools::deleteAll(const std::function<void(PhysicalObject*)>& forget
         pools.clear();
     };
     clearMunitions(missilePools);
-    clearMunitions(minePools);
+    deleteMines(forget);
+}
+
+void MunitionPools::deleteMines(const std::function<void(PhysicalObject*)>& forget)
+{
+    for (auto& pool : minePools) {
+        drain(pool.idle, [](PhysicalObject*) {});
+        drain(pool.active, forget);
+    }
+    minePools.clear();
 }

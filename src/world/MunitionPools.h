@@ -60,6 +60,8 @@ public:
     // Deletes every pool and its munitions; each active missile and mine is first handed to `forget` so that
     // nothing keeps a pointer to it.
     void deleteAll(const std::function<void(PhysicalObject*)>& forget);
+    // Deletes every mine, idle and active, each active one first handed to `forget`; the mine pools go too.
+    void deleteMines(const std::function<void(PhysicalObject*)>& forget);
 
     std::vector<ProjectilePool>& projectiles() { return projectilePools; }
     std::vector<MunitionPool<Missile>>& missiles() { return missilePools; }

@@ -107,6 +107,7 @@ WorldFactory::~WorldFactory()
     formations.reset();
     deleteAll(outOfSectorBases);
     clearAll();
+    deleteCarriedObjects();
     gateTravelRecords.discardAll();
     explosions.reset();
     deleteAll(forceEffects);

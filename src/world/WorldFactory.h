@@ -255,6 +255,44 @@ public:
     const FallbackLights& getFallbackLights() const { return fallbackLights; }
     bool isSunLightEnabled() const;
 
+    // Entering and leaving a sector (WorldFactoryTransitions.cpp).
+    // Nearest first, by taking the nearest remaining object again and again (ties keep the list order).
+    static std::vector<PhysicalObject*> sortByNearest(std::vector<PhysicalObject*> objects,
+                                                      const Ogre::Vector3& position);
+    // Moves everything but the player's own ship by the offset; carried parts move with their carriers.
+    void recentre(const Ogre::Vector3& offset);
+    // Three or four asteroids and debris 30000 to 39999 ahead of the player's ship; past 30 props the oldest is
+    // moved instead of a new one made. Nothing without a player ship.
+    void spawnEncounterProps();
+    // Ships and stations leave their lists, cleared of every reference, to come back after the next map load.
+    void preserveForMapChange(bool ships, bool stations);
+    // The kept ships and stations go back to the ends of their lists, in the order they were kept.
+    void restoreCarriedObjects();
+    const std::vector<PhysicalObject*>& getCarriedObjects() const { return carriedObjects; }
+    // The player's asteroid bases live on as out-of-sector bases while the player is elsewhere, and hand their
+    // state back to the base of the same name when its sector is entered again.
+    void createOutOfSectorBases();
+    void restoreOutOfSectorBases();
+    // The named stations, debris and asteroids of a mission space are destroyed (each element used once), and
+    // every mine of the sector goes.
+    void removeMissionSpaceObjects(XmlDocumentNode& document);
+    // With the sector's "bHostileStart": every ship takes the attack posture, and those the player does not fly
+    // head out ahead of them as far as they stand from the origin.
+    void applyHostileStart();
+    bool isAttachedToAnyShip(const PhysicalObject* object) const;
+    // True without an overworld.
+    bool isSimulator() const;
+
+    // Ownership (WorldFactoryOwnership.cpp). A new faction makes the object leave its formations and every holder
+    // let go of it; a ship coming to the player's side draws a call sign when it needs a pilot name and takes
+    // the reduced damage of the difficulty. Nothing happens when the faction is the one it has.
+    void setObjectFaction(PhysicalObject* object, Faction* faction);
+    // An identifier no faction carries changes nothing.
+    void setObjectFactionById(PhysicalObject* object, std::uint32_t factionIdHash);
+    // Every missile and mine forgets the object; hostile ships targeting it drop their current order and
+    // hostile stations their target.
+    void dropLocksOn(PhysicalObject* object);
+
     // Queries (see WorldQueries for the rules).
     const WorldQueries& getQueries() const { return queries; }
     PhysicalObject* findObjectByName(const std::string& name) const { return queries.findObjectByName(name); }
@@ -471,6 +509,8 @@ private:
     template <class Object, class Pick>
     void removeWhere(std::vector<Object*>& list, Pick pick);
     void releaseShipCount(Ship* ship);
+    void placeEncounterProp(const Ogre::Vector3& position, const Ogre::Quaternion& orientation);
+    void deleteCarriedObjects();
     void applyBackgrounds();
 
     GameStateLink* gameState;
@@ -489,6 +529,7 @@ private:
     std::vector<AsteroidBase*> asteroidBases;
     std::vector<OutOfSectorBase*> outOfSectorBases;
     std::vector<PhysicalObject*> encounterProps;
+    std::vector<PhysicalObject*> carriedObjects;
     std::unique_ptr<CallSignPool> callSigns;
     std::vector<Ship*> ships;
     std::vector<Ship*> departingShips;

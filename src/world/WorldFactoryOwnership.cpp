@@ -1,0 +1,64 @@
+// Ownership changes: an object taking another faction, and the target scrambler that makes everyone let go
+// of an object.
+
+#include "world/WorldFactory.h"
+
+#include "ai/FormationList.h"
+#include "framework/Faction.h"
+#include "ships/Ship.h"
+#include "stations/Station.h"
+#include "weapons/Mine.h"
+#include "weapons/Missile.h"
+#include "world/CallSignPool.h"
+#include "world/OverworldLink.h"
+
+namespace {
+
+constexpr int ownershipPlayerSideType = 0;
+
+} // namespace
+
+void WorldFactory::setObjectFaction(PhysicalObject* object, Faction* faction)
+{
+    if (!object || object->getFaction() == faction)
+        return;
+    object->setFactionPointer(faction);
+    formations->onObjectRemoved(object);
+    clearReferencesTo(object);
+    if (object->getObjectType() != ObjectType::Ship || !faction || faction->getType() != ownershipPlayerSideType)
+        return;
+    auto* ship = static_cast<Ship*>(object);
+    if (ship->needsPilotName())
+        ship->setPilotSurname(callSigns->takeRandomCallSign());
+    if (isDifficultyReduced())
+        ship->setDifficultyDamage(true);
+}
+
+void WorldFactory::setObjectFactionById(PhysicalObject* object, std::uint32_t factionIdHash)
+{
+    // Unlike the lookups of new objects, an unknown identifier does not fall back to the default faction.
+    if (Faction* faction = overworld ? overworld->findFaction(factionIdHash) : nullptr)
+        setObjectFaction(object, faction);
+}
+
+void WorldFactory::dropLocksOn(PhysicalObject* object)
+{
+    for (const auto& pool : pools.missiles()) {
+        for (Missile* missile : pool.idle)
+            missile->onObjectRemoved(object);
+        for (Missile* missile : pool.active)
+            missile->onObjectRemoved(object);
+    }
+    for (const auto& pool : pools.mines()) {
+        for (Mine* mine : pool.idle)
+            mine->onObjectRemoved(object);
+        for (Mine* mine : pool.active)
+            mine->onObjectRemoved(object);
+    }
+    for (Ship* ship : ships)
+        if (ship->getTarget() == object && ship->isHostileTo(object))
+            ship->cancelCurrentOrder(false);
+    for (Station* station : stations)
+        if (station->getTarget() == object && station->isHostileTo(object))
+            station->clearTarget();
+}

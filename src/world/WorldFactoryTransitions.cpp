@@ -1,0 +1,253 @@
+// Entering and leaving a sector: re-centring, encounter props, objects kept across a map change, the bases
+// left behind by gate travel, mission spaces, and the start rules applied after a load.
+
+#include "world/WorldFactory.h"
+
+#include "data/Asteroid_LibraryObject.h"
+#include "data/DataLibrary.h"
+#include "data/Debris_LibraryObject.h"
+#include "framework/Random.h"
+#include "framework/XmlRead.h"
+#include "objects/Asteroid.h"
+#include "objects/CargoPod.h"
+#include "objects/Debris.h"
+#include "objects/DistantSun.h"
+#include "objects/Gate.h"
+#include "objects/OtherPhysicalObject.h"
+#include "objects/PhysicalAttachment.h"
+#include "objects/Sun.h"
+#include "ships/Ship.h"
+#include "stations/AsteroidBase.h"
+#include "stations/OutOfSectorBase.h"
+#include "stations/Station.h"
+#include "weapons/Mine.h"
+#include "weapons/Missile.h"
+#include "weapons/Projectile.h"
+#include "world/OverworldLink.h"
+#include "world/physics/ForceEffect.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr size_t propsKeptBeforeReuse = 30;
+constexpr int propSideSpread = 5500;
+constexpr int propDepthSpread = 10000;
+constexpr int propLeastDepth = 30000;
+constexpr int propDebrisLargestClass = 4;
+constexpr int propAsteroidLargestSize = 2;
+constexpr int hostileStartPosture = 5;
+constexpr int playerSideFactionType = 0;
+
+template <class Object>
+void shiftEach(const std::vector<Object*>& list, const Ogre::Vector3& offset)
+{
+    for (Object* object : list)
+        object->setPosition(object->getPosition() + offset);
+}
+
+// Carried parts move with what carries them.
+template <class Object>
+void shiftFree(const std::vector<Object*>& list, const Ogre::Vector3& offset)
+{
+    for (Object* object : list)
+        if (!object->hasSubObjects())
+            object->setPosition(object->getPosition() + offset);
+}
+
+template <class Pool>
+void shiftPools(const std::vector<Pool>& pools, const Ogre::Vector3& offset)
+{
+    for (const Pool& pool : pools)
+        shiftEach(pool.active, offset);
+}
+
+} // namespace
+
+std::vector<PhysicalObject*> WorldFactory::sortByNearest(std::vector<PhysicalObject*> objects,
+                                                         const Ogre::Vector3& position)
+{
+    std::vector<PhysicalObject*> sorted;
+    sorted.reserve(objects.size());
+    while (!objects.empty())
+        sorted.push_back(WorldQueries::getNearestInList(objects, position, true));
+    return sorted;
+}
+
+void WorldFactory::recentre(const Ogre::Vector3& offset)
+{
+    shiftEach(asteroidBases, offset);
+    shiftEach(suns, offset);
+    for (DistantSun* sun : distantSuns)
+        sun->setNodePosition(sun->getPosition() + offset);
+    shiftEach(gates, offset);
+    shiftEach(stations, offset);
+    shiftFree(asteroids, offset);
+    shiftFree(otherObjects, offset);
+    shiftFree(debris, offset);
+    shiftFree(attachments, offset);
+    shiftFree(cargoPods, offset);
+    for (ForceEffect* effect : forceEffects)
+        effect->setOffset(effect->getOffset() + offset);
+    for (Ship* ship : ships)
+        if (!ship->isPlayerShip())
+            ship->setPosition(ship->getPosition() + offset);
+    shiftPools(pools.projectiles(), offset);
+    shiftPools(pools.missiles(), offset);
+    shiftPools(pools.mines(), offset);
+}
+
+void WorldFactory::spawnEncounterProps()
+{
+    Ship* player = getPlayerShip();
+    if (!player)
+        return;
+    const int count = randomInt(2) + 3;
+    for (int i = 0; i < count; ++i) {
+        const int sideX = randomSign();
+        const int x = randomInt(propSideSpread);
+        const int sideY = randomSign();
+        const int y = randomInt(propSideSpread);
+        const int depth = randomInt(propDepthSpread) + propLeastDepth;
+        const Ogre::Vector3 local(static_cast<float>(sideX * x), static_cast<float>(sideY * y),
+                                  -static_cast<float>(depth));
+        const Ogre::Vector3 position = player->getPosition() + player->getOrientation() * local;
+        const float qx = randomReal(0.99f);
+        const float qy = randomReal(0.99f);
+        const float qz = randomReal(0.99f);
+        const float qw = randomReal(0.99f);
+        placeEncounterProp(position, Ogre::Quaternion(qw, qx, qy, qz));
+    }
+}
+
+void WorldFactory::placeEncounterProp(const Ogre::Vector3& position, const Ogre::Quaternion& orientation)
+{
+    if (encounterProps.size() > propsKeptBeforeReuse) {
+        PhysicalObject* oldest = encounterProps.front();
+        encounterProps.erase(encounterProps.begin());
+        oldest->setPosition(position);
+        encounterProps.push_back(oldest);
+        return;
+    }
+    PhysicalObject* prop = nullptr;
+    if (randomInt(100) <= 50) {
+        const Debris_LibraryObject* kind =
+            library ? library->randomDebrisUpToClass(propDebrisLargestClass, true, false) : nullptr;
+        if (kind)
+            prop = createDebris(kind->objectIDHash, orientation, position, 1, false, false);
+    } else {
+        const Asteroid_LibraryObject* kind =
+            library ? library->randomAsteroidUpToSize(propAsteroidLargestSize) : nullptr;
+        if (kind)
+            prop = createAsteroid(kind->objectIDHash, orientation, position, false);
+    }
+    if (prop)
+        encounterProps.push_back(prop);
+}
+
+void WorldFactory::preserveForMapChange(bool keepShips, bool keepStations)
+{
+    if (keepShips)
+        while (!ships.empty()) {
+            Ship* ship = ships.front();
+            ship->cancelOrders();
+            ship->clearTarget();
+            ship->cancelCurrentOrder(true);
+            ship->resetTurretTargets();
+            clearReferencesTo(ship);
+            ships.erase(ships.begin());
+            carriedObjects.push_back(ship);
+        }
+    if (keepStations)
+        while (!stations.empty()) {
+            Station* station = stations.front();
+            station->clearTarget();
+            clearReferencesTo(station);
+            stations.erase(stations.begin());
+            carriedObjects.push_back(station);
+        }
+}
+
+void WorldFactory::restoreCarriedObjects()
+{
+    while (!carriedObjects.empty()) {
+        PhysicalObject* object = carriedObjects.front();
+        carriedObjects.erase(carriedObjects.begin());
+        if (object->getObjectType() == ObjectType::Station)
+            stations.push_back(static_cast<Station*>(object));
+        else if (object->getObjectType() == ObjectType::Ship)
+            ships.push_back(static_cast<Ship*>(object));
+    }
+}
+
+void WorldFactory::deleteCarriedObjects()
+{
+    // Objects kept for a map change that never came are still the world's to delete.
+    while (!carriedObjects.empty()) {
+        PhysicalObject* object = carriedObjects.front();
+        carriedObjects.erase(carriedObjects.begin());
+        if (object->getObjectType() == ObjectType::Station)
+            delete static_cast<Station*>(object);
+        else if (object->getObjectType() == ObjectType::Ship)
+            delete static_cast<Ship*>(object);
+    }
+}
+
+void WorldFactory::createOutOfSectorBases()
+{
+    for (AsteroidBase* base : asteroidBases)
+        if (base->getFactionType() == playerSideFactionType)
+            outOfSectorBases.push_back(new OutOfSectorBase(this, base));
+}
+
+void WorldFactory::restoreOutOfSectorBases()
+{
+    // When several bases left behind carry one name, the last one's state is the one that stays.
+    for (AsteroidBase* base : asteroidBases)
+        for (size_t i = 0; i < outOfSectorBases.size();) {
+            OutOfSectorBase* away = outOfSectorBases[i];
+            if (away->getName() != base->getBase().getName()) {
+                ++i;
+                continue;
+            }
+            base->getBase().copyFrom(away->getBase());
+            outOfSectorBases.erase(outOfSectorBases.begin() + static_cast<std::ptrdiff_t>(i));
+            delete away;
+        }
+}
+
+void WorldFactory::removeMissionSpaceObjects(XmlDocumentNode& document)
+{
+    for (const char* elementName : {"station_Object", "debris_Object", "asteroid_Object"})
+        while (XmlNode* element = document.first_node(elementName)) {
+            if (PhysicalObject* object = findObjectByName(readChildXmlString(element, "name")))
+                object->setDestroyed();
+            document.remove_node(element);
+        }
+    pools.deleteMines([this](PhysicalObject* mine) { clearReferencesTo(mine); });
+}
+
+void WorldFactory::applyHostileStart()
+{
+    if (!settings.bHostileStart)
+        return;
+    for (Ship* ship : ships) {
+        ship->setAIPosture(hostileStartPosture);
+        if (ship->isPlayerControlled())
+            continue;
+        const Ogre::Vector3 position = ship->getPosition();
+        ship->orderGoToPosition(position - ship->getOrientation() * Ogre::Vector3(0, 0, position.length()), false,
+                                false, false);
+    }
+}
+
+bool WorldFactory::isAttachedToAnyShip(const PhysicalObject* object) const
+{
+    return std::any_of(ships.begin(), ships.end(),
+                       [object](const Ship* ship) { return ship->getAttachedTo() == object; });
+}
+
+bool WorldFactory::isSimulator() const
+{
+    return !overworld || overworld->isSimulator();
+}
