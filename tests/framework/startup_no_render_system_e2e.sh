@@ -7,9 +7,7 @@ run_dir=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../support/run_copy.sh"
 
-work=$(make_run_copy "$run_dir")
-trap 'rm -rf "$work"' EXIT
-cd "$work"
+enter_run_copy "$run_dir"
 rm plugins.cfg
 grep -v 'RenderSystem_' "$run_dir/plugins.cfg" > plugins.cfg
 

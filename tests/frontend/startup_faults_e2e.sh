@@ -9,14 +9,7 @@ run_dir=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../support/run_copy.sh"
 
-work=$(make_run_copy "$run_dir")
-game=
-cleanup() {
-  [[ -n "$game" ]] && kill "$game" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-cd "$work"
+enter_run_copy "$run_dir"
 
 fail() {
   echo "$1" >&2

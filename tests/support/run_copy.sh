@@ -78,3 +78,22 @@ check_log_order() {
     previous=$number
   done
 }
+
+# enter_run_copy RUN_DIR: makes a run copy, enters it as $work and, when the script ends, stops the
+# programs whose ids the script keeps in $game and $holder (when set) and removes the copy.
+enter_run_copy() {
+  work=$(make_run_copy "$1")
+  game=
+  holder=
+  trap leave_run_copy EXIT
+  cd "$work"
+}
+
+leave_run_copy() {
+  local pid
+  for pid in "${game:-}" "${holder:-}"; do
+    [[ -n "$pid" ]] && kill "$pid" 2>/dev/null
+  done
+  cd /
+  rm -rf "$work"
+}

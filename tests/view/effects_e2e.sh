@@ -21,20 +21,11 @@ if grep -q "SKIPPED" <<< "$output" || ! grep -qF "[  PASSED  ] 2 tests" <<< "$ou
   exit 1
 fi
 
-work=$(make_run_copy "$run_dir")
-holder=
-game=
-cleanup() {
-  [[ -n "$game" ]] && kill "$game" 2>/dev/null || true
-  [[ -n "$holder" ]] && kill "$holder" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+enter_run_copy "$run_dir"
 
 cc -o "$work/close_window" "$here/../support/close_window.c" -lX11
 "$work/close_window" &
 holder=$!
-cd "$work"
 ./Kestrava > game.out 2>&1 &
 game=$!
 wait_for_log OgreLogfile.log "Entering MenuState..." 120 "$game" || { cat game.out >&2; exit 1; }
