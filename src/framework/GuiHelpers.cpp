@@ -17,11 +17,6 @@ Widget* getWidget(const std::string& path)
     return static_cast<Widget*>(resolveWindowPath(path));
 }
 
-CEGUI::GUIContext& guiContext()
-{
-    return CEGUI::System::getSingleton().getDefaultGUIContext();
-}
-
 void showMouseCursorImage(const char* image)
 {
     CEGUI::MouseCursor& cursor = guiContext().getMouseCursor();
@@ -35,6 +30,11 @@ void showMouseCursorImage(const char* image)
 }
 
 } // namespace
+
+CEGUI::GUIContext& guiContext()
+{
+    return CEGUI::System::getSingleton().getDefaultGUIContext();
+}
 
 CEGUI::Window* getWindow(const std::string& path)
 {

@@ -6,6 +6,7 @@
 #include <string>
 
 namespace CEGUI {
+class GUIContext;
 class Window;
 class ListboxItem;
 class ListboxTextItem;
@@ -14,6 +15,7 @@ namespace Ogre {
 class RenderWindow;
 }
 
+CEGUI::GUIContext& guiContext(); // the GUI system's default context
 CEGUI::Window* getWindow(const std::string& path);
 void setWindowText(const std::string& path, const std::string& text);    // shows the window too
 void appendWindowText(const std::string& path, const std::string& text); // shows the window too

@@ -1,13 +1,9 @@
 #include "framework/GuiInput.h"
+#include "framework/GuiHelpers.h"
 
 #include <CEGUI/CEGUI.h>
 
 namespace {
-
-CEGUI::GUIContext& guiContext()
-{
-    return CEGUI::System::getSingleton().getDefaultGUIContext();
-}
 
 CEGUI::MouseButton toGuiButton(OIS::MouseButtonID button)
 {

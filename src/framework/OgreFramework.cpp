@@ -7,6 +7,7 @@
 #include <OgreBitesConfigDialog.h>
 #include <OgreConfigFile.h>
 #include <OgreLogManager.h>
+#include <OgreMaterialManager.h>
 #include <OgreOverlaySystem.h>
 #include <OgreRenderWindow.h>
 #include <OgreRoot.h>

@@ -5,6 +5,7 @@
 #include <OGRE/OgreCamera.h>
 #include <OGRE/OgreEntity.h>
 #include <OGRE/OgreManualObject.h>
+#include <OGRE/OgreMaterialManager.h>
 #include <OGRE/OgreRay.h>
 #include <OGRE/OgreSceneManager.h>
 #include <OGRE/OgreSceneNode.h>
@@ -214,4 +215,9 @@ void reparentManualObject(Ogre::SceneNode* node, Ogre::ManualObject* oldObject, 
         node->detachObject(oldObject);
     if (newObject && !newObject->isAttached())
         node->attachObject(newObject);
+}
+
+bool materialExists(const std::string& name)
+{
+    return Ogre::MaterialManager::getSingletonPtr() && Ogre::MaterialManager::getSingleton().resourceExists(name);
 }

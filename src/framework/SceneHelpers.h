@@ -66,6 +66,8 @@ void setQueryFlagsSelectable(Ogre::MovableObject* object);
 void setQueryFlagsIgnored(Ogre::MovableObject* object);
 
 // Detaches the node's objects (they survive), removes it from its parent and destroys it.
+bool materialExists(const std::string& name); // false before the engine has a material manager
+
 void destroySceneNodeTree(Ogre::SceneManager* sceneManager, Ogre::SceneNode* node);
 void destroySceneNodeAndEntity(Ogre::SceneManager* sceneManager, Ogre::SceneNode* node, Ogre::Entity* entity);
 void destroyNodeAndEntityByName(Ogre::SceneManager* sceneManager, const std::string& nodeName,

@@ -19,7 +19,7 @@ namespace {
 
 const std::string popup = "ControlMapPopUp/winPopup/";
 const char* const overrideBox = "ControlMapping/Options/chkOverrideOnConflict";
-const char* const infoLine = "ControlMapping/txtGeneralInfo";
+const char* const captureInfoLine = "ControlMapping/txtGeneralInfo";
 const char* const red = "[colour='FFFF0000']";
 // Left and right Ctrl and Shift count as no key: they only modify the key that follows.
 const int modifierKeys[] = {29, 42, 54, 157};
@@ -350,7 +350,7 @@ void BindingCapture::clearBinding(CommandBinding& binding, int device)
                                                : binding.joystickWindow;
     if (button)
         button->setText("");
-    if (findWindowByPath(infoLine))
-        setWindowText(infoLine, std::string("Cleared: ") + deviceTexts[device] + "Command - " + binding.name);
+    if (findWindowByPath(captureInfoLine))
+        setWindowText(captureInfoLine, std::string("Cleared: ") + deviceTexts[device] + "Command - " + binding.name);
     binding.changed = true;
 }

@@ -7,14 +7,14 @@ CommonCommands* Ogre::Singleton<CommonCommands>::msSingleton = nullptr;
 
 namespace {
 
-constexpr int none = BindingValue::noModifier;
-constexpr int shift = BindingValue::shift;
-constexpr int ctrl = BindingValue::ctrl;
-constexpr int alt = BindingValue::alt;
+using defaultBindingModifier::alt;
+using defaultBindingModifier::ctrl;
+using defaultBindingModifier::none;
+using defaultBindingModifier::shift;
 
 // Defaults, in build order (all buffered). Command 4 has no binding; command 0 has no buttons.
 // Columns: command, held, key, modifier, mouse button, joystick button, tab, key/mouse/joystick button.
-constexpr DefaultBindingRow defaults[] = {
+constexpr DefaultBindingRow commonDefaults[] = {
     {0, false, 28, shift, -1, -1, nullptr, nullptr, nullptr, nullptr},
     {1, false, 57, none, -1, -1, "General", "btnTacticalKey", "btnTacticalMouse", "btnTacticalJoy"},
     {2, false, 57, shift, -1, -1, "General", "btnTacticalModeToggleKey", "btnTacticalModeToggleMouse",
@@ -57,7 +57,7 @@ CommonCommands::~CommonCommands() = default;
 
 void CommonCommands::fillDefaults()
 {
-    fillFromTable(defaults);
+    fillFromTable(commonDefaults);
 }
 
 std::string CommonCommands::commandName(int commandID) const

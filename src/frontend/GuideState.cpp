@@ -29,7 +29,7 @@ const char* const imageWindows[] = {"GuideMain/TopicWindow/imageOne", "GuideMain
 const char* const fadeMaterialName = "GuideFadeInMaterial";
 const float fadeSeconds = 0.25f;
 
-OgreFramework* framework()
+OgreFramework* runningFramework()
 {
     return OgreFramework::getSingletonPtr();
 }
@@ -42,13 +42,8 @@ void log(const std::string& line)
 
 void showSheet(CEGUI::Window* sheet)
 {
-    if (OgreFramework* f = framework())
+    if (OgreFramework* f = runningFramework())
         f->setGuiSheet(sheet);
-}
-
-CEGUI::GUIContext& guiContext()
-{
-    return CEGUI::System::getSingleton().getDefaultGUIContext();
 }
 
 // An image the GUI does not know would make it throw; the picture is then left out.
@@ -61,8 +56,8 @@ void setImage(const char* window, const std::string& image)
 } // namespace
 
 GuideState::GuideState()
-    : GuideState(framework() ? framework()->getDataLibrary() : nullptr,
-                 framework() ? framework()->getControlMapping() : nullptr)
+    : GuideState(runningFramework() ? runningFramework()->getDataLibrary() : nullptr,
+                 runningFramework() ? runningFramework()->getControlMapping() : nullptr)
 {}
 
 GuideState::GuideState(const DataLibrary* library, const ControlMapping* controlMapping)
@@ -119,7 +114,7 @@ void GuideState::show()
     topicList = nullptr;
     showPage();
     showDefaultMouseCursor();
-    if (const OgreFramework* f = framework(); f && f->mouse) {
+    if (const OgreFramework* f = runningFramework(); f && f->mouse) {
         const OIS::MouseState& mouse = f->mouse->getMouseState();
         guiContext().injectMousePosition(static_cast<float>(mouse.X.abs), static_cast<float>(mouse.Y.abs));
     }
@@ -246,7 +241,7 @@ void GuideState::close()
 void GuideState::update(double elapsedMilliseconds)
 {
     frameEvent.timeSinceLastFrame = static_cast<float>(elapsedMilliseconds);
-    if (OgreFramework* f = framework(); f && f->trayManager)
+    if (OgreFramework* f = runningFramework(); f && f->trayManager)
         f->trayManager->frameRendered(frameEvent);
     deltaSeconds = static_cast<float>(elapsedMilliseconds / 1000.0);
     injectGuiTimePulse(deltaSeconds);
@@ -263,8 +258,8 @@ bool GuideState::keyPressed(const OIS::KeyEvent& event)
         return true;
     }
     if (event.key == OIS::KC_SYSRQ)
-        framework()->takeScreenshot();
-    framework()->keyPressed(event);
+        runningFramework()->takeScreenshot();
+    runningFramework()->keyPressed(event);
     return true;
 }
 

@@ -48,6 +48,14 @@ struct DefaultBindingRow
     const char* joystickButtonName;
 };
 
+// The modifier column's values, short so the default tables stay one row a line.
+namespace defaultBindingModifier {
+inline constexpr int none = BindingValue::noModifier;
+inline constexpr int shift = BindingValue::shift;
+inline constexpr int ctrl = BindingValue::ctrl;
+inline constexpr int alt = BindingValue::alt;
+} // namespace defaultBindingModifier
+
 using BindingList = std::vector<std::unique_ptr<CommandBinding>>;
 
 class MappedCommandCommon

@@ -32,11 +32,6 @@ OgreFramework& framework()
     return OgreFramework::getSingleton();
 }
 
-CEGUI::GUIContext& guiContext()
-{
-    return CEGUI::System::getSingleton().getDefaultGUIContext();
-}
-
 const char* const exitDialog = "MainMenu/ExitGame";
 
 // Sound categories of the sound layer.

@@ -21,7 +21,7 @@ namespace {
 const std::string graphics = "Options/Main/Graphics/";
 const std::string sound = "Options/Main/Sound/";
 const std::string ship = "Options/Main/TabCtrl/Ship/";
-const std::string general = ship + "TabCtrl/General/";
+const std::string generalTab = ship + "TabCtrl/General/";
 const std::string mouse = ship + "TabCtrl/Mouse/";
 const std::string joystickTab = ship + "TabCtrl/Joystick/";
 const std::string misc = "Options/Main/Misc/";
@@ -52,12 +52,12 @@ const Check effectChecks[] = {
 
 // The Ship tab's boxes in the order they are read on Confirm (the tactical default is apart).
 const Check shipChecks[] = {
-    {general + "chkCrewControlEnter", &OptionSettings::bCrewControlOffOnEnter},
-    {general + "chkTurretCrewControlEnter", &OptionSettings::bTurretCrewControlOnOnEnter},
-    {general + "chkTurretCrewControlLeave", &OptionSettings::bTurretCrewControlOffOnLeave},
-    {general + "chkTurretManualControlEnter", &OptionSettings::bTurretManualControlOnEnter},
-    {general + "chk2DGrid", &OptionSettings::b2dGrid},
-    {general + "chkMomBrackets", &OptionSettings::bMomBrackets},
+    {generalTab + "chkCrewControlEnter", &OptionSettings::bCrewControlOffOnEnter},
+    {generalTab + "chkTurretCrewControlEnter", &OptionSettings::bTurretCrewControlOnOnEnter},
+    {generalTab + "chkTurretCrewControlLeave", &OptionSettings::bTurretCrewControlOffOnLeave},
+    {generalTab + "chkTurretManualControlEnter", &OptionSettings::bTurretManualControlOnEnter},
+    {generalTab + "chk2DGrid", &OptionSettings::b2dGrid},
+    {generalTab + "chkMomBrackets", &OptionSettings::bMomBrackets},
     {mouse + "chkFlipVert", &OptionSettings::bFlipMouseVert},
     {mouse + "chkFlipRot", &OptionSettings::bFlipMouseRot},
     {mouse + "chkFlipVertRot", &OptionSettings::bFlipMouseVertRot},
@@ -67,9 +67,9 @@ const Check shipChecks[] = {
     {joystickTab + "chkFlipVert", &OptionSettings::bFlipJoystickVertical},
     {joystickTab + "chkFlipRoll", &OptionSettings::bFlipJoystickRoll},
     {joystickTab + "chkDisableSpeedSlider", &OptionSettings::bDisableSpeedSlider},
-    {general + "chkAutoPauseOnShipSwitch", &OptionSettings::bAutoPauseOnShipSwitch},
-    {general + "chkOverrideCrewControl", &OptionSettings::bCrewControlOverride},
-    {general + "chkSpaceDust", &OptionSettings::bDustSystem},
+    {generalTab + "chkAutoPauseOnShipSwitch", &OptionSettings::bAutoPauseOnShipSwitch},
+    {generalTab + "chkOverrideCrewControl", &OptionSettings::bCrewControlOverride},
+    {generalTab + "chkSpaceDust", &OptionSettings::bDustSystem},
 };
 
 struct Volume
@@ -284,7 +284,7 @@ void OptionsScreen::fillSoundTab()
 
 void OptionsScreen::fillShipTab()
 {
-    setCheckboxSelected(general + "chkTacModeClassic", options.defaultTacticalMode == 0);
+    setCheckboxSelected(generalTab + "chkTacModeClassic", options.defaultTacticalMode == 0);
     setCheckboxSelected(mouse + "chkMouseSlow", options.bMouseSlow);
     for (const Check& c : shipChecks)
         setCheckboxSelected(c.path, options.*c.field);
@@ -315,7 +315,7 @@ void OptionsScreen::readShipTab()
 {
     for (const Speed& s : speeds)
         (options.*s.setter)(getScrollbarPosition(s.slider));
-    options.defaultTacticalMode = isCheckboxSelected(general + "chkTacModeClassic") ? 0 : 1;
+    options.defaultTacticalMode = isCheckboxSelected(generalTab + "chkTacModeClassic") ? 0 : 1;
     for (const Check& c : shipChecks)
         options.*c.field = isCheckboxSelected(c.path);
     options.joystickDeadZone = getScrollbarPosition(joystickTab + "DeadZoneHolder/sldrDeadzone");

@@ -7,14 +7,14 @@ ShipModeCommands* Ogre::Singleton<ShipModeCommands>::msSingleton = nullptr;
 
 namespace {
 
-constexpr int none = BindingValue::noModifier;
-constexpr int shift = BindingValue::shift;
-constexpr int ctrl = BindingValue::ctrl;
-constexpr int alt = BindingValue::alt;
+using defaultBindingModifier::alt;
+using defaultBindingModifier::ctrl;
+using defaultBindingModifier::none;
+using defaultBindingModifier::shift;
 
 // Defaults, in build order: 40 buffered, then 21 held. Every command 0..60 has a binding.
 // Columns: command, held, key, modifier, mouse button, joystick button, tab, key/mouse/joystick button.
-constexpr DefaultBindingRow defaults[] = {
+constexpr DefaultBindingRow shipModeDefaults[] = {
     {0, false, -1, none, 0, 2, "Targeting", "btnClickSelectKey", "btnClickSelectMouse", "btnClickSelectJoy"},
     {1, false, -1, none, 1, -1, "General", nullptr, "btnOrbitMouseToggle", nullptr},
     {2, false, 33, none, -1, -1, "Movement", "btnAutoThrustKey", "btnAutoThrustMouse", "btnAutoThrustJoy"},
@@ -91,7 +91,7 @@ ShipModeCommands::~ShipModeCommands() = default;
 
 void ShipModeCommands::fillDefaults()
 {
-    fillFromTable(defaults);
+    fillFromTable(shipModeDefaults);
 }
 
 std::string ShipModeCommands::commandName(int commandID) const

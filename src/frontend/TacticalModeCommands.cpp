@@ -7,15 +7,15 @@ TacticalModeCommands* Ogre::Singleton<TacticalModeCommands>::msSingleton = nullp
 
 namespace {
 
-constexpr int none = BindingValue::noModifier;
-constexpr int shift = BindingValue::shift;
-constexpr int ctrl = BindingValue::ctrl;
-constexpr int alt = BindingValue::alt;
+using defaultBindingModifier::alt;
+using defaultBindingModifier::ctrl;
+using defaultBindingModifier::none;
+using defaultBindingModifier::shift;
 
 // Defaults, in build order: 53 buffered, then 6 held. "attack_move" comes before "attack" on Shift+A, so
 // the earlier one answers until one of them is rebound.
 // Columns: command, held, key, modifier, mouse button, joystick button, tab, key/mouse/joystick button.
-constexpr DefaultBindingRow defaults[] = {
+constexpr DefaultBindingRow tacticalModeDefaults[] = {
     {0, false, -1, none, 0, -1, "General", "btnSelectKey", "btnSelectMouse", nullptr},
     {1, false, -1, none, 1, -1, "General", "btnOrbitKey", "btnOrbitMouse", nullptr},
     {2, false, 58, none, -1, -1, "General", "btnFactionHighlightKey", "btnFactionHighlightMouse", nullptr},
@@ -90,7 +90,7 @@ TacticalModeCommands::~TacticalModeCommands() = default;
 
 void TacticalModeCommands::fillDefaults()
 {
-    fillFromTable(defaults);
+    fillFromTable(tacticalModeDefaults);
 }
 
 std::string TacticalModeCommands::commandName(int commandID) const

@@ -12,7 +12,7 @@
 
 namespace {
 
-MusicManager* globalInstance = nullptr;
+MusicManager* runningMusicManager = nullptr;
 
 const char* const streamName = "GameMusic";
 const int musicSoundType = 2;
@@ -39,20 +39,20 @@ MusicManager::MusicManager(Ogre::SceneManager* scene)
 MusicManager::MusicManager(Ogre::SceneManager* scene, MusicLookup musicLookup, platform::SoundManager& sounds)
     : sceneManager(scene), lookup(std::move(musicLookup)), soundManager(sounds)
 {
-    globalInstance = this;
+    runningMusicManager = this;
     enabled = soundManager.isInitialised();
 }
 
 MusicManager::~MusicManager()
 {
     stop();
-    if (globalInstance == this)
-        globalInstance = nullptr;
+    if (runningMusicManager == this)
+        runningMusicManager = nullptr;
 }
 
 MusicManager* MusicManager::instance()
 {
-    return globalInstance;
+    return runningMusicManager;
 }
 
 void MusicManager::update(float seconds)

@@ -21,11 +21,6 @@ const float transitionSettled = 0.01f;
 const float orbitPitchLimit = 75.0f;
 const float defaultZoomSpeedInEffect = 50.0f;
 
-float degrees(Ogre::Radian angle)
-{
-    return angle.valueDegrees();
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -116,7 +111,7 @@ void OmniCam::startAutoOrbit(float yawDegrees, float pitchDegrees, float extraDi
     autoOrbitPitch = pitchDegrees;
     autoOrbitDistance = extraDistance + minDistance;
     if (!mainNode->getInheritOrientation()) {
-        autoOrbitYaw += degrees(getYawFromQuaternion(parentNode()->_getDerivedOrientation())) + 180.0f;
+        autoOrbitYaw += getYawFromQuaternion(parentNode()->_getDerivedOrientation()).valueDegrees() + 180.0f;
         if (autoOrbitYaw > 360.0f)
             autoOrbitYaw -= 360.0f;
     }
@@ -206,7 +201,7 @@ void OmniCam::freeLookPitch()
 void OmniCam::clampPitchNode()
 {
     const Ogre::Quaternion turn = pitchNode->getOrientation();
-    const float angle = degrees(Ogre::Radian(2.0f * std::acos(std::clamp(turn.w, -1.0f, 1.0f))));
+    const float angle = Ogre::Radian(2.0f * std::acos(std::clamp(turn.w, -1.0f, 1.0f))).valueDegrees();
     if (turn.x <= 0.0f && angle > -pitchLimitDown)
         pitchNode->setOrientation(Ogre::Quaternion(Ogre::Degree(pitchLimitDown), Ogre::Vector3::UNIT_X));
     else if (turn.x > 0.0f && angle > pitchLimitUp)

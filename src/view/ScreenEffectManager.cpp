@@ -1,5 +1,6 @@
 #include "view/ScreenEffectManager.h"
 
+#include "framework/NameTablesMissions.h"
 #include "framework/OgreFramework.h"
 #include "view/EdgeDarkenBlurr.h"
 #include "view/FadeOwner.h"
@@ -45,13 +46,9 @@ void disableIfMade(const std::unique_ptr<Effect>& slot)
 
 } // namespace
 
-FadeMode fadeModeFromText(const std::string& name)
+FadeMode fadeModeNamed(const std::string& name)
 {
-    static const char* const names[] = {"fade_in", "fade_in_enter", "fade_in_white", "fade_in_orange", "fade_out"};
-    for (int i = 0; i < 5; ++i)
-        if (name == names[i])
-            return static_cast<FadeMode>(i);
-    return FadeMode::None;
+    return static_cast<FadeMode>(fadeModeFromText(name));
 }
 
 ScreenEffectManager::ScreenEffectManager(Ogre::Viewport* viewport)

@@ -36,8 +36,8 @@ class ToonEdge;
 
 enum class FadeMode { In = 0, InEnter = 1, InWhite = 2, InOrange = 3, Out = 4, None = 5 };
 
-// "fade_in" 0, "fade_in_enter" 1, "fade_in_white" 2, "fade_in_orange" 3, "fade_out" 4, else 5.
-FadeMode fadeModeFromText(const std::string& name);
+// The mode of a fade name of the name tables' `fadeModeNames`; an unknown name is None.
+FadeMode fadeModeNamed(const std::string& name);
 
 class ScreenEffectManager
 {

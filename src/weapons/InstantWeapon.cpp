@@ -13,13 +13,13 @@
 
 namespace {
 
-constexpr float jitterStep = 0.005f;
+constexpr float instantJitterStep = 0.005f;
 constexpr float fullChargeBonus = 1.1f;
 constexpr float chargeKeptOnRelease = 0.75f;
 constexpr float hitLengthMargin = 1.2f;
-constexpr int pushThreshold = 1;
+constexpr int instantPushThreshold = 1;
 constexpr float ownerPushThreshold = 0.001f;
-constexpr unsigned saveLevel = 2;
+constexpr unsigned instantSaveLevel = 2;
 
 bool takesInstantDamage(ObjectType kind)
 {
@@ -114,7 +114,7 @@ void InstantWeapon::releaseChargedShot()
 
 float InstantWeapon::jitteredRefire() const
 {
-    return refireTime + static_cast<float>(randomNext() % 10) * jitterStep;
+    return refireTime + static_cast<float>(randomNext() % 10) * instantJitterStep;
 }
 
 void InstantWeapon::fireAll(const Ogre::Vector3&)
@@ -155,7 +155,7 @@ float InstantWeapon::hitScan(const Ogre::Quaternion& orientation)
         else if (takesInstantDamage(kind))
             struck->takeDamage(damage, instantDefinition->bAntiCapital, owner, hitPoint, orientation, target,
                                WeaponType::None);
-        if (push > pushThreshold)
+        if (push > instantPushThreshold)
             struck->applyHitImpulse(static_cast<float>(push), mountOrientation, hitPoint);
     }
     if (parentPush > ownerPushThreshold && owner)
@@ -168,7 +168,7 @@ float InstantWeapon::hitScan(const Ogre::Quaternion& orientation)
 void InstantWeapon::saveKindState(std::ostream& stream) const
 {
     if (charging)
-        writeXmlBool(stream, "bCharging", true, saveLevel + 1);
+        writeXmlBool(stream, "bCharging", true, instantSaveLevel + 1);
 }
 
 void InstantWeapon::load(const XmlNode* element)

@@ -8,7 +8,7 @@
 #include <OgreSceneNode.h>
 
 namespace {
-constexpr float extraLifeShare = 0.099f;
+constexpr float missileExtraLifeShare = 0.099f;
 }
 
 Missile::Missile(WorldFactory* world, const std::string& name, Missile_LibraryObject* definition)
@@ -51,7 +51,7 @@ void Missile::launch(PhysicalObject* owner, PhysicalObject* aim, const Ogre::Vec
     if (owner)
         setFactionPointer(owner->getFaction());
     const float baseLife = definition ? getMissileDefinition()->initialLife : 1;
-    life = baseLife + randomReal(baseLife * extraLifeShare);
+    life = baseLife + randomReal(baseLife * missileExtraLifeShare);
     const Ogre::Vector3 launcher =
         launcherNode ? launcherNode->_getDerivedPosition() : (owner ? owner->getPosition() : Ogre::Vector3::ZERO);
     const Ogre::Quaternion ownerOrientation = owner ? owner->getOrientation() : Ogre::Quaternion::IDENTITY;

@@ -12,7 +12,7 @@
 namespace {
 constexpr float extraLifeStep = 0.001f;
 constexpr int extraLifeSteps = 150;
-constexpr int pushThreshold = 1;
+constexpr int projectilePushThreshold = 1;
 constexpr float miningFactor = 2;
 } // namespace
 
@@ -129,7 +129,7 @@ bool Projectile::onHitObject(PhysicalObject* object, const Ogre::Vector3& hitPoi
     if (kind != ObjectType::Asteroid) {
         object->takeDamage(damage.damage, definition->bAntiCapital, owner, hitPoint, orientation, target,
                            WeaponType::None);
-        if (damage.weaponPush > pushThreshold)
+        if (damage.weaponPush > projectilePushThreshold)
             object->applyHitImpulse(static_cast<float>(damage.weaponPush), orientation, hitPoint);
     } else if (definition->bMining) {
         object->takeDamage(miningFactor * damage.damage, definition->bAntiCapital, owner, hitPoint, orientation, target,

@@ -1,4 +1,5 @@
 #include "world/SectorLoader.h"
+#include "framework/SceneHelpers.h"
 
 #include "data/DataLibrary.h"
 #include "data/Mine_LibraryObject.h"
@@ -30,11 +31,6 @@ namespace {
 
 constexpr float skyDistance = 5000;
 const Ogre::Vector3 defaultAmbient(0.175f, 0.175f, 0.175f);
-
-bool materialExists(const std::string& name)
-{
-    return Ogre::MaterialManager::getSingletonPtr() && Ogre::MaterialManager::getSingleton().resourceExists(name);
-}
 
 void applySky(Ogre::SceneManager* scene, const std::string& material)
 {

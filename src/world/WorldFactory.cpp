@@ -1,4 +1,5 @@
 #include "world/WorldFactory.h"
+#include "framework/SceneHelpers.h"
 
 #include "ai/FormationList.h"
 #include "data/DataLibrary.h"
@@ -45,11 +46,6 @@ namespace {
 
 constexpr float departureHandOverDistance = 1000;
 constexpr float departureBaseSpeed = 300;
-
-bool materialExists(const std::string& name)
-{
-    return Ogre::MaterialManager::getSingletonPtr() && Ogre::MaterialManager::getSingleton().resourceExists(name);
-}
 
 // Erases the first entry equal to the object; true when there was one.
 template <class Object>

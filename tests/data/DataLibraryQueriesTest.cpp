@@ -13,7 +13,7 @@
 
 namespace {
 
-std::string ship(const std::string& id, const std::string& extra)
+std::string shipRecord(const std::string& id, const std::string& extra)
 {
     return R"(<objectType attr1="ship"/><objectID attr1=")" + id + R"("/>)" + extra;
 }
@@ -62,15 +62,15 @@ protected:
                                            R"(<ammunitionID attr1="nothing"/>)");
         definition("Data/Weapons/Turrets/tur.xml", R"(<weaponType attr1="turret"/><weaponID attr1="tur"/>)"
                                                    R"(<turretWeapon attr1="projectile"/><hardpointID attr1="small"/>)");
-        definition("Data/Ships/one.xml", ship("one", weaponMount("projectile", "gun", 1)));
-        definition("Data/Ships/two.xml", ship("two", weaponMount("projectile", "gun", 2, 0.1f)));
-        definition("Data/Ships/turreted.xml", ship("turreted", "<turret><turretID attr1=\"tur\"/></turret>"));
-        definition("Data/Ships/empty.xml", ship("empty", ""));
+        definition("Data/Ships/one.xml", shipRecord("one", weaponMount("projectile", "gun", 1)));
+        definition("Data/Ships/two.xml", shipRecord("two", weaponMount("projectile", "gun", 2, 0.1f)));
+        definition("Data/Ships/turreted.xml", shipRecord("turreted", "<turret><turretID attr1=\"tur\"/></turret>"));
+        definition("Data/Ships/empty.xml", shipRecord("empty", ""));
         definition("Data/Ships/nothing.xml",
-                   ship("nothing", weaponMount("projectile", "missing", 1) + weaponMount("projectile", "dry", 1) +
-                                       weaponMount("hangar", "gun", 1) + weaponMount("tractor_beam", "gun", 1) +
-                                       weaponMount("collision", "missing", 1) +
-                                       "<turret><turretID attr1=\"missing\"/></turret>"));
+                   shipRecord("nothing", weaponMount("projectile", "missing", 1) + weaponMount("projectile", "dry", 1) +
+                                             weaponMount("hangar", "gun", 1) + weaponMount("tractor_beam", "gun", 1) +
+                                             weaponMount("collision", "missing", 1) +
+                                             "<turret><turretID attr1=\"missing\"/></turret>"));
     }
 
     float firepowerOf(const char* id) { return library->getShip(hashString(id))->firepower; }
@@ -101,9 +101,9 @@ TEST_F(DataLibraryQueries, RandomFiltersAndTheirFallbacks)
                R"(<objectType attr1="debris"/><objectID attr1="armed"/>)"
                R"(<debrisSizeAsShipClass attr1="destroyer"/><turret><turretID attr1="t"/></turret>)");
     const std::string fleet = R"(<faction attr1="fleet"/><shipClass attr1="transport"/>)";
-    definition("Data/Ships/t2.xml", ship("t2", fleet + R"(<shipClassSize attr1="medium"/><dock/><dock/>)"));
+    definition("Data/Ships/t2.xml", shipRecord("t2", fleet + R"(<shipClassSize attr1="medium"/><dock/><dock/>)"));
     definition("Data/Ships/t4.xml",
-               ship("t4", fleet + R"(<shipClassSize attr1="medium"/><dock/><dock/><dock/><dock/>)"));
+               shipRecord("t4", fleet + R"(<shipClassSize attr1="medium"/><dock/><dock/><dock/><dock/>)"));
     definition("Data/Characters/any.xml", R"(<characterID attr1="any"/><factionID attr1="fleet"/>)");
     definition("Data/Characters/pilot.xml", R"(<characterID attr1="pilot"/><factionID attr1="fleet"/>)"
                                             R"(<physicalObjectType attr1="station"/>)");
@@ -135,8 +135,9 @@ TEST_F(DataLibraryQueries, UpgradesForAShipListAlwaysAvailableOnesFirst)
     definition("Data/Ships/Upgrades/b.xml", R"(<objectID attr1="always"/><upgradeCategory attr1="engineering"/>)"
                                             R"(<bAlwaysAvailableUpgrade attr1="1"/>)");
     definition("Data/Ships/Upgrades/c.xml", R"(<objectID attr1="gun"/><upgradeCategory attr1="weapon"/>)");
-    definition("Data/Ships/s.xml", ship("s", "<upgrades><upgradeID attr1=\"own\"/><upgradeID attr1=\"gone\"/>"
-                                             "<upgradeID attr1=\"gun\"/><upgradeID attr1=\"always\"/></upgrades>"));
+    definition("Data/Ships/s.xml",
+               shipRecord("s", "<upgrades><upgradeID attr1=\"own\"/><upgradeID attr1=\"gone\"/>"
+                               "<upgradeID attr1=\"gun\"/><upgradeID attr1=\"always\"/></upgrades>"));
     DataLibrary library;
     std::vector<std::string> names;
     for (const ShipUpgrade_LibraryObject* upgrade : library.upgradesForShip(*library.getShip(hashString("s")), 1))

@@ -8,14 +8,14 @@
 
 namespace {
 
-Ship_LibraryObject ship(std::string_view xml)
+Ship_LibraryObject parsedShip(std::string_view xml)
 {
     return parseRecord<Ship_LibraryObject>(xml);
 }
 
 TEST(ShipRecord, FrigateClassDefaults)
 {
-    Ship_LibraryObject frigate = ship(R"(<shipClass attr1="frigate"/>)");
+    Ship_LibraryObject frigate = parsedShip(R"(<shipClass attr1="frigate"/>)");
     EXPECT_EQ(frigate.objectType, ObjectType::Ship);
     EXPECT_EQ(frigate.shipClass, 8);
     EXPECT_EQ(frigate.sizeShipClass, 8);
@@ -58,7 +58,7 @@ TEST(ShipRecord, DefaultsThatFollowOtherKeys)
         {R"(<shipClass attr1="corvette"/><maxPush attr1="7"/><creditCost attr1="2000"/>)", 4, 4, 4, 9, 7, 2000},
     };
     for (const Case& c : cases) {
-        Ship_LibraryObject record = ship(c.xml);
+        Ship_LibraryObject record = parsedShip(c.xml);
         EXPECT_EQ(record.shipClass, c.shipClass) << c.xml;
         EXPECT_EQ(record.sizeShipClass, c.sizeClass) << c.xml;
         EXPECT_EQ(record.combatAIClass, c.aiClass) << c.xml;
@@ -70,36 +70,36 @@ TEST(ShipRecord, DefaultsThatFollowOtherKeys)
 
 TEST(ShipRecord, KillCreditsComeFromTheFilePriceOnly)
 {
-    Ship_LibraryObject priced = ship(R"(<shipClass attr1="cruiser"/><creditCost attr1="2000"/>)");
+    Ship_LibraryObject priced = parsedShip(R"(<shipClass attr1="cruiser"/><creditCost attr1="2000"/>)");
     EXPECT_EQ(priced.creditCost, 2000);
     EXPECT_EQ(priced.creditsOnKill, 130);
-    Ship_LibraryObject classPrice = ship(R"(<shipClass attr1="cruiser"/>)");
+    Ship_LibraryObject classPrice = parsedShip(R"(<shipClass attr1="cruiser"/>)");
     EXPECT_EQ(classPrice.creditCost, 40000);
     EXPECT_EQ(classPrice.creditsOnKill, 0);
 }
 
 TEST(ShipRecord, EngineAndRepairDefaults)
 {
-    Ship_LibraryObject fast = ship(R"(<cruiseSpeed attr1="40"/>)");
+    Ship_LibraryObject fast = parsedShip(R"(<cruiseSpeed attr1="40"/>)");
     EXPECT_FLOAT_EQ(fast.engineFallOffModifier, 60);
-    Ship_LibraryObject own = ship(R"(<cruiseSpeed attr1="40"/><engineFallOffModifier attr1="5"/>
+    Ship_LibraryObject own = parsedShip(R"(<cruiseSpeed attr1="40"/><engineFallOffModifier attr1="5"/>
                                      <shipClass attr1="gunship"/><autoRepairTime attr1="7"/>)");
     EXPECT_FLOAT_EQ(own.engineFallOffModifier, 5);
     EXPECT_FLOAT_EQ(own.autoRepairTime, 7);
-    EXPECT_FLOAT_EQ(ship(R"(<shipClass attr1="gunship"/>)").autoRepairTime, 180);
-    EXPECT_FLOAT_EQ(ship(R"(<shipClass attr1="gunship"/>)").lateralBoost, 2.25f);
+    EXPECT_FLOAT_EQ(parsedShip(R"(<shipClass attr1="gunship"/>)").autoRepairTime, 180);
+    EXPECT_FLOAT_EQ(parsedShip(R"(<shipClass attr1="gunship"/>)").lateralBoost, 2.25f);
 }
 
 TEST(ShipRecord, TrimeshBecomesConvexWithFiniteMass)
 {
-    Ship_LibraryObject record = ship(R"(<collisionShape attr1="trimesh"/><isMassInfinite attr1="1"/>)");
+    Ship_LibraryObject record = parsedShip(R"(<collisionShape attr1="trimesh"/><isMassInfinite attr1="1"/>)");
     EXPECT_EQ(record.collisionShape, 1);
     EXPECT_FALSE(record.isMassInfinite);
 }
 
 TEST(ShipRecord, GroupsAndRepeatedKeys)
 {
-    Ship_LibraryObject record = ship(R"(
+    Ship_LibraryObject record = parsedShip(R"(
         <afterburner><multiplier attr1="3"/></afterburner>
         <hangarID attr1="bay1"/><hangarID attr1="bay2"/>
         <upgrades><secondaryUpgradeCapacity attr1="4"/><upgradeID attr1="u1"/><upgradeID attr1="u2"/></upgrades>
@@ -150,7 +150,7 @@ protected:
 
 TEST_F(ShipScale, ScalesPositionsAndWritesThem)
 {
-    Ship_LibraryObject record = ship(R"(
+    Ship_LibraryObject record = parsedShip(R"(
         <name attr1="Lancer"/>
         <cockpitInitPos attr1="1" attr2="2" attr3="3"/>
         <chaseInitPos attr1="0" attr2="1" attr3="-1"/>
@@ -177,7 +177,7 @@ TEST_F(ShipScale, ScalesPositionsAndWritesThem)
 
 TEST_F(ShipScale, ANameWithSeparatorsStaysInTheRunFolder)
 {
-    Ship_LibraryObject record = ship(R"(<name attr1="../../evil\name"/><scale attr1="1" attr2="1" attr3="1"/>)");
+    Ship_LibraryObject record = parsedShip(R"(<name attr1="../../evil\name"/><scale attr1="1" attr2="1" attr3="1"/>)");
     EXPECT_EQ(record.scaleOutputFileName(), ".._.._evil_name_scaleOutput.txt");
     EXPECT_TRUE(std::filesystem::exists(run.path(".._.._evil_name_scaleOutput.txt")));
     EXPECT_FALSE(std::filesystem::exists(run.path("../../evil")));
@@ -185,7 +185,7 @@ TEST_F(ShipScale, ANameWithSeparatorsStaysInTheRunFolder)
 
 TEST_F(ShipScale, NoScaleKeyWritesNothing)
 {
-    ship(R"(<name attr1="Plain"/><cockpitInitPos attr1="1" attr2="2" attr3="3"/>)");
+    parsedShip(R"(<name attr1="Plain"/><cockpitInitPos attr1="1" attr2="2" attr3="3"/>)");
     EXPECT_FALSE(std::filesystem::exists(run.path("Plain_scaleOutput.txt")));
 }
 

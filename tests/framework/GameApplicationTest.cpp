@@ -31,10 +31,10 @@ public:
     int passes = 0;
 };
 
-class RecordingState : public AppState
+class RecordingAppState : public AppState
 {
 public:
-    RecordingState(std::string name, Events& events) : name(std::move(name)), events(events) {}
+    RecordingAppState(std::string name, Events& events) : name(std::move(name)), events(events) {}
     void enter() override { events.push_back("enter " + name); }
     void exit() override { events.push_back("exit " + name); }
     void update(double) override { events.push_back("update " + name); }
@@ -66,8 +66,8 @@ public:
     bool cancelled;
     Events events;
     OnePassServices services;
-    RecordingState other{"Other", events};
-    RecordingState first{"First", events};
+    RecordingAppState other{"Other", events};
+    RecordingAppState first{"First", events};
 };
 
 class GameApplicationTest : public ::testing::Test

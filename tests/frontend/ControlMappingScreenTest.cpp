@@ -18,10 +18,10 @@ const std::string common = "ControlMapping/Main/Tab/Common/Tab/";
 const std::string ship = "ControlMapping/Main/Tab/Ship/Tab/";
 const char* const conflictLine = "ControlMapPopUp/winPopup/txtConflict";
 
-class RecordingOwner : public ControlMappingOwner
+class RecordingMappingOwner : public ControlMappingOwner
 {
 public:
-    explicit RecordingOwner(ControlMapping*& mapping) : mapping(mapping) {}
+    explicit RecordingMappingOwner(ControlMapping*& mapping) : mapping(mapping) {}
     void beginBindingCapture() override { calls.push_back("begin"); }
     void endBindingCapture() override
     {
@@ -71,7 +71,7 @@ protected:
     FakeDevices input;
     std::unique_ptr<ControlMapping> mapping;
     ControlMapping* raw = nullptr;
-    RecordingOwner menu{raw};
+    RecordingMappingOwner menu{raw};
 };
 
 TEST_F(ControlMappingScreenTest, ButtonsShowTheBindingsAndAKeyIsCapturedWithItsModifier)

@@ -16,10 +16,10 @@ const std::string graphics = "Options/Main/Graphics/";
 const std::string mouse = "Options/Main/TabCtrl/Ship/TabCtrl/Mouse/";
 const std::string joystick = "Options/Main/TabCtrl/Ship/TabCtrl/Joystick/";
 
-class RecordingOwner : public OptionsOwner
+class RecordingScreenOwner : public OptionsOwner
 {
 public:
-    explicit RecordingOwner(Options& options) : options(options) {}
+    explicit RecordingScreenOwner(Options& options) : options(options) {}
     void applyOptions() override { calls.push_back("applyOptions"); }
     void refreshMouseSpeed() override {}
     void applyFov() override {}
@@ -65,7 +65,7 @@ TEST_F(OptionsScreenTest, OpeningFillsTheControlsAndConfirmWritesWhatThePlayerCh
 {
     auto firstRun = std::make_unique<Options>();
     Options& options = *firstRun;
-    RecordingOwner menu(options);
+    RecordingScreenOwner menu(options);
     options.menuState = &menu;
     options.bShipRibbonTrails = false;
     options.musicVolume = 0.25f;
@@ -111,7 +111,7 @@ TEST_F(OptionsScreenTest, UnmatchedChoicesFallBackToNoFilteringAndAnisotropyOne)
 TEST_F(OptionsScreenTest, DefaultThenCancelKeepsTheDefaultsAndTheOpeningMouseSpeedWithoutWriting)
 {
     Options options;
-    RecordingOwner menu(options);
+    RecordingScreenOwner menu(options);
     options.menuState = &menu;
     options.setMouseSpeedPercent(0.5f);
     options.masterVolume = 0.2f;
@@ -135,7 +135,7 @@ TEST_F(OptionsScreenTest, DefaultThenCancelKeepsTheDefaultsAndTheOpeningMouseSpe
 TEST_F(OptionsScreenTest, LiveControlsActAtOnce)
 {
     Options options;
-    RecordingOwner menu(options);
+    RecordingScreenOwner menu(options);
     options.menuState = &menu;
     options.open(0);
 
@@ -215,7 +215,7 @@ TEST_F(OptionsScreenTest, AxisSliderAndButtonCapturesWaitForTheirInput)
 TEST_F(OptionsScreenTest, MultiControllerBoxShowsDeviceTextsAtOnceAndChangesTheSettingOnConfirm)
 {
     Options options;
-    RecordingOwner menu(options);
+    RecordingScreenOwner menu(options);
     options.menuState = &menu;
     options.pitchAxisDeviceID = 3;
     options.open(0);

@@ -12,14 +12,14 @@
 
 namespace {
 
-const char* const declaration = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
+const char* const optionsDeclaration = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
 
 class OptionsTest : public ::testing::Test
 {
 protected:
     void writeConfig(const std::string& file, const std::string& body)
     {
-        folder.write("Config/" + file, declaration + body);
+        folder.write("Config/" + file, optionsDeclaration + body);
     }
     std::vector<std::string> lines(const std::string& file)
     {
@@ -39,7 +39,7 @@ protected:
     ScopedBaseFolder base{folder.path()};
 };
 
-class RecordingOwner : public OptionsOwner
+class RecordingOptionsOwner : public OptionsOwner
 {
 public:
     void applyOptions() override { calls.push_back("applyOptions"); }
@@ -67,7 +67,7 @@ TEST_F(OptionsTest, WithoutFilesTheDefaultsAndDerivedSpeedsHold)
 TEST_F(OptionsTest, DerivedSpeedsFollowTheSliders)
 {
     Options options;
-    RecordingOwner menu, game;
+    RecordingOptionsOwner menu, game;
     options.menuState = &menu;
     options.gameState = &game;
 
@@ -171,12 +171,12 @@ TEST_F(OptionsTest, FilesHoldTheirLinesInOrderWithTheirWriteConditions)
     ASSERT_TRUE(options.writeGameplayConfig());
     EXPECT_EQ(18u, lines("graphicsConfig.cfg1").size());
     EXPECT_EQ("<fov attr1=\"120\"/>", lines("graphicsConfig.cfg1")[13]);
-    EXPECT_EQ(34u, lines("gameplayConfig.cfg1").size()); // declaration and 33 settings
+    EXPECT_EQ(34u, lines("gameplayConfig.cfg1").size()); // optionsDeclaration and 33 settings
     EXPECT_FALSE(hasLine("gameplayConfig.cfg1", "<bHideLocked attr1=\"0\"/>"));
 
     const auto sound = lines("soundConfig.cfg1");
-    ASSERT_EQ(11u, sound.size()); // declaration and ten settings: no sources, no driver
-    EXPECT_EQ(declaration, sound[0] + "\n");
+    ASSERT_EQ(11u, sound.size()); // optionsDeclaration and ten settings: no sources, no driver
+    EXPECT_EQ(optionsDeclaration, sound[0] + "\n");
     EXPECT_EQ("<masterVolume attr1=\"0.5\"/>", sound[3]);
     EXPECT_EQ("<voiceVolume attr1=\"1\"/>", sound[10]);
 

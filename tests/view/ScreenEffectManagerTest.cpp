@@ -117,8 +117,8 @@ TEST_F(ScreenEffectManagerTest, FadeModesFromText)
                                                       {"fade", FadeMode::None},
                                                       {"", FadeMode::None}};
     for (const auto& [name, mode] : cases)
-        EXPECT_EQ(fadeModeFromText(name), mode) << name;
-    effects.playFade(fadeModeFromText("unknown"), true);
+        EXPECT_EQ(fadeModeNamed(name), mode) << name;
+    effects.playFade(fadeModeNamed("unknown"), true);
     EXPECT_FALSE(effects.isFading());
 }
 

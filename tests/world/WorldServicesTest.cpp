@@ -20,10 +20,10 @@
 namespace {
 
 using Objects = std::vector<PhysicalObject*>;
-const Ogre::Quaternion identity = Ogre::Quaternion::IDENTITY;
+const Ogre::Quaternion noTurn = Ogre::Quaternion::IDENTITY;
 
 template <class Record>
-Record* define(DefinitionList<Record>& list, const std::string& id, const std::string& mesh = "unitCube.mesh")
+Record* defineRecord(DefinitionList<Record>& list, const std::string& id, const std::string& mesh = "unitCube.mesh")
 {
     list.push_back(makeRecord<Record>(""));
     Record* record = list.back().get();
@@ -48,12 +48,12 @@ protected:
     {
         headless::boxMesh("box_2_4_6.mesh", Ogre::Vector3(2, 4, 6));
         headless::boxMesh("box_4_2_6.mesh", Ogre::Vector3(4, 2, 6));
-        define(library.asteroids, "rock");
-        define(library.asteroids, "bigRock", "box_2_4_6.mesh");
-        define(library.asteroids, "otherRock", "box_4_2_6.mesh");
-        define(library.cargoPods, "pod");
-        define(library.ships, "wasp");
-        define(library.gates, "gate");
+        defineRecord(library.asteroids, "rock");
+        defineRecord(library.asteroids, "bigRock", "box_2_4_6.mesh");
+        defineRecord(library.asteroids, "otherRock", "box_4_2_6.mesh");
+        defineRecord(library.cargoPods, "pod");
+        defineRecord(library.ships, "wasp");
+        defineRecord(library.gates, "gate");
         library.areaOfEffects.push_back(makeRecord<AreaOfEffect_LibraryObject>(""));
         library.areaOfEffects.back()->objectIDHash = hashString("field");
         library.areaOfEffects.back()->fieldSize = Ogre::Vector3(30, 40, 50);
@@ -61,11 +61,11 @@ protected:
 
     Asteroid* asteroid(const std::string& name, const Ogre::Vector3& position, const char* kind = "rock")
     {
-        return world.addAsteroid(name, name, hashString(kind), identity, position, false);
+        return world.addAsteroid(name, name, hashString(kind), noTurn, position, false);
     }
     Ship* ship(const std::string& name, const Ogre::Vector3& position = Ogre::Vector3::ZERO)
     {
-        return world.createShip(name, name, hashString("wasp"), false, identity, position, 0);
+        return world.createShip(name, name, hashString("wasp"), false, noTurn, position, 0);
     }
 };
 
@@ -89,7 +89,7 @@ TEST_F(WorldServicesTest, NameFindersSearchTheKindListsInOrderAndSkipMunitions)
 {
     Asteroid* rockTwin = asteroid("twin", {});
     Ship* shipTwin = ship("twin");
-    Gate* gate = world.createGate("gate", "gate", 0, Ogre::Vector3::ZERO, identity, hashString("gate"));
+    Gate* gate = world.createGate("gate", "gate", 0, Ogre::Vector3::ZERO, noTurn, hashString("gate"));
     auto missileRecord = makeRecord<Missile_LibraryObject>("");
     world.insertObject(new Missile(&world, "dart", missileRecord.get()));
 
@@ -123,17 +123,17 @@ TEST_F(WorldServicesTest, FactionListsAndCountsSeeRemovedShipsOnlyWhereTheySaySo
 TEST_F(WorldServicesTest, GeneratedNamesFollowTheirCountersAndStayUnique)
 {
     for (const char* taken : {"overworld cargopod 2", "overworld cargopod 3"})
-        world.addCargoPod(taken, "taken", identity, Ogre::Vector3::ZERO, pod, 0);
-    EXPECT_EQ(world.createCargoPod(identity, Ogre::Vector3::ZERO, pod, 0)->getName(), "overworld cargopod 1");
-    EXPECT_EQ(world.createCargoPod(identity, Ogre::Vector3::ZERO, pod, 0)->getName(), "overworld cargopod 4");
-    EXPECT_EQ(world.createAsteroid(rock, identity, Ogre::Vector3::ZERO, false)->getName(), "overworld asteroid 1");
+        world.addCargoPod(taken, "taken", noTurn, Ogre::Vector3::ZERO, pod, 0);
+    EXPECT_EQ(world.createCargoPod(noTurn, Ogre::Vector3::ZERO, pod, 0)->getName(), "overworld cargopod 1");
+    EXPECT_EQ(world.createCargoPod(noTurn, Ogre::Vector3::ZERO, pod, 0)->getName(), "overworld cargopod 4");
+    EXPECT_EQ(world.createAsteroid(rock, noTurn, Ogre::Vector3::ZERO, false)->getName(), "overworld asteroid 1");
 
-    EXPECT_EQ(world.createAsteroid(hashString("unknown"), identity, Ogre::Vector3::ZERO, false), nullptr);
+    EXPECT_EQ(world.createAsteroid(hashString("unknown"), noTurn, Ogre::Vector3::ZERO, false), nullptr);
     EXPECT_EQ(parts.overworld.asteroidNumber, 1);
 
     parts.overworld.simulator = true;
     asteroid("rock asteroid 1", {});
-    EXPECT_EQ(world.createAsteroid(rock, identity, Ogre::Vector3::ZERO, true)->getName(), "rock asteroid 2");
+    EXPECT_EQ(world.createAsteroid(rock, noTurn, Ogre::Vector3::ZERO, true)->getName(), "rock asteroid 2");
     EXPECT_TRUE(world.getAsteroids().back()->hasOreBonus());
     EXPECT_EQ(world.makeUniqueSuffix(), " gn 1");
 }

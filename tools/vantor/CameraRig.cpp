@@ -1,4 +1,5 @@
 #include "CameraRig.h"
+#include "SceneFlags.h"
 
 #include <OGRE/OgreCamera.h>
 #include <OGRE/OgreLight.h>
@@ -23,8 +24,6 @@ const float zoomStepShare = 0.1f;
 const float minimumZoomStep = 10.0f;
 const float maximumElevationDegrees = 90.0f;
 const Ogre::Vector3 lookAtPoint(0.0f, 0.0f, -100.0f);
-const unsigned pickableFlag = 1;
-const unsigned unpickableFlags = 2;
 const char* const lightName = "light";
 
 // Keeps the elevation node from turning past straight up or straight down.

@@ -1,4 +1,5 @@
 #include "Editor.h"
+#include "SceneFlags.h"
 
 #include <CEGUI/CEGUI.h>
 #include <OGRE/OgreCamera.h>
@@ -38,20 +39,12 @@ const char* const lineMaterial = "Quen/GridLine";
 const char* const lineMeshGroup = "VantorGrid";
 const char* const skyMaterial = "Space/Blue_Space";
 const char* const wireframeMaterial = "Vantor/Wireframe";
-const char* const solidMaterial = "Vantor/Solid";
 const int gridHalfSize = 20;
 const float gridScale = 20.0f;
 const float skyDistance = 5000.0f;
 const float refreshInterval = 0.1f;
 const float growFactor = 100.0f;
 const float quarterTurn = 90.0f;
-const unsigned pickableFlag = 1;
-const unsigned unpickableFlags = 2;
-
-CEGUI::GUIContext& guiContext()
-{
-    return CEGUI::System::getSingleton().getDefaultGUIContext();
-}
 
 std::string positionText(const char* label, float value)
 {

@@ -1,4 +1,5 @@
 #include "EditorScene.h"
+#include "SceneFlags.h"
 
 #include <OGRE/OgreEntity.h>
 #include <OGRE/OgreMaterialManager.h>
@@ -23,12 +24,9 @@ namespace {
 const char* const meshGroup = "General";
 const char* const meshPattern = "*.mesh";
 const char* const meshExtension = ".mesh";
-const char* const solidMaterial = "Vantor/Solid";
 const char* const typeKey = "type";
 const char* const particleKey = "particles";
 const Ogre::Vector3 placePosition(0.0f, 0.0f, -50.0f);
-const unsigned pickableFlag = 1;
-const unsigned unpickableFlags = 2;
 const unsigned maximumHits = 10;
 const float noHitVolume = 2.3423422e10f;
 

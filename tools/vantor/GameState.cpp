@@ -41,11 +41,6 @@ const HeldKey flightKeys[] = {
     {OIS::KC_A, Ogre::Vector3::NEGATIVE_UNIT_X}, {OIS::KC_D, Ogre::Vector3::UNIT_X},
 };
 
-CEGUI::GUIContext& guiContext()
-{
-    return CEGUI::System::getSingleton().getDefaultGUIContext();
-}
-
 } // namespace
 
 GameState::GameState(OgreFramework& framework, AppStateListener& manager) : framework(framework)
