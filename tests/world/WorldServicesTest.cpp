@@ -23,7 +23,8 @@ using Objects = std::vector<PhysicalObject*>;
 const Ogre::Quaternion noTurn = Ogre::Quaternion::IDENTITY;
 
 template <class Record>
-Record* defineRecord(DefinitionList<Record>& list, const std::string& id, const std::string& mesh = "unitCube.mesh")
+Record* defineServiceRecord(DefinitionList<Record>& list, const std::string& id,
+                            const std::string& mesh = "unitCube.mesh")
 {
     list.push_back(makeRecord<Record>(""));
     Record* record = list.back().get();
@@ -48,12 +49,12 @@ protected:
     {
         headless::boxMesh("box_2_4_6.mesh", Ogre::Vector3(2, 4, 6));
         headless::boxMesh("box_4_2_6.mesh", Ogre::Vector3(4, 2, 6));
-        defineRecord(library.asteroids, "rock");
-        defineRecord(library.asteroids, "bigRock", "box_2_4_6.mesh");
-        defineRecord(library.asteroids, "otherRock", "box_4_2_6.mesh");
-        defineRecord(library.cargoPods, "pod");
-        defineRecord(library.ships, "wasp");
-        defineRecord(library.gates, "gate");
+        defineServiceRecord(library.asteroids, "rock");
+        defineServiceRecord(library.asteroids, "bigRock", "box_2_4_6.mesh");
+        defineServiceRecord(library.asteroids, "otherRock", "box_4_2_6.mesh");
+        defineServiceRecord(library.cargoPods, "pod");
+        defineServiceRecord(library.ships, "wasp");
+        defineServiceRecord(library.gates, "gate");
         library.areaOfEffects.push_back(makeRecord<AreaOfEffect_LibraryObject>(""));
         library.areaOfEffects.back()->objectIDHash = hashString("field");
         library.areaOfEffects.back()->fieldSize = Ogre::Vector3(30, 40, 50);
