@@ -20,6 +20,7 @@
 #include "support/HeadlessOgre.h"
 #include "support/ScopedBaseFolder.h"
 #include "support/TempFolder.h"
+#include "support/XmlDeclaration.h"
 #include "support/XmlRecord.h"
 
 #include <gtest/gtest.h>
@@ -28,11 +29,9 @@ namespace {
 
 using Ogre::Vector3;
 
-const char* const declaration = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
-
 std::string screenFile(const std::string& id, const std::string& body = "")
 {
-    return declaration + (id.empty() ? std::string() : "<screenID attr1=\"" + id + "\"/>\n") + body;
+    return xmlDeclaration + (id.empty() ? std::string() : "<screenID attr1=\"" + id + "\"/>\n") + body;
 }
 
 // A menu scene on headless Ogre, a run folder of its own and definitions on the engine's prefab meshes.
@@ -121,10 +120,10 @@ TEST_F(IntroBackdropTest, EachEntryShowsTheNextUnlockedScreenAndRecordsIt)
         IntroBackdrop(menuScene, menuCamera, library, fresh, nullptr, false).loadIntroBackdrop();
         const std::string recorded = run.read("Data/IntroScreens/lastLoad.last1");
         if (c.shown) {
-            EXPECT_EQ(recorded, std::string(declaration) + "<screenID attr1=\"" + c.shown + "\"/>\n") << c.what;
+            EXPECT_EQ(recorded, std::string(xmlDeclaration) + "<screenID attr1=\"" + c.shown + "\"/>\n") << c.what;
             EXPECT_TRUE(menuScene->hasLight("SunLight")) << c.what;
         } else {
-            EXPECT_EQ(recorded, std::string(declaration) + "<screenID attr1=\"A\"/>\n") << c.what; // untouched
+            EXPECT_EQ(recorded, std::string(xmlDeclaration) + "<screenID attr1=\"A\"/>\n") << c.what; // untouched
             EXPECT_FALSE(menuScene->hasLight("SunLight")) << c.what;
         }
         ogre.root().destroySceneManager(menuScene);
@@ -136,7 +135,7 @@ TEST_F(IntroBackdropTest, AScreenWithoutAnIdIsRecordedWithoutOne)
     unlocks.unlockIntroScreen(0);
     writeScreen("plain.xml", screenFile(""));
     backdrop().loadIntroBackdrop();
-    EXPECT_EQ(lastLoad(), declaration);
+    EXPECT_EQ(lastLoad(), xmlDeclaration);
 }
 
 TEST_F(IntroBackdropTest, SceneSettingsCameraLightAndMusic)

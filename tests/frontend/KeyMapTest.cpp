@@ -5,6 +5,7 @@
 #include "framework/FileHelpers.h"
 #include "framework/XmlDocument.h"
 #include "frontend/ControlMapping.h"
+#include "support/XmlDeclaration.h"
 
 #include <gtest/gtest.h>
 
@@ -14,14 +15,12 @@ namespace {
 
 using namespace BindingValue;
 
-const char* const declaration = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
-
 class KeyMapTest : public ::testing::Test
 {
 protected:
     void writeKeyMap(const std::string& file, const std::string& body)
     {
-        folder.write("Config/" + file, declaration + body);
+        folder.write("Config/" + file, xmlDeclaration + body);
     }
     bool exists(const std::string& file) { return std::filesystem::exists(folder.path("Config/" + file)); }
 
@@ -112,16 +111,16 @@ TEST_F(KeyMapTest, WritesOnlyChangedBindingsInTheLineFormat)
     overworld.modifierID = noModifier;
     overworld.changed = true;
     common.writeKeyMap();
-    EXPECT_EQ(std::string(declaration) + "<buffered>\n"
-                                         "     <command>\n"
-                                         "          <commandID attr1=\"overworld\"/>\n"
-                                         "          <keyID attr1=\"28\"/>\n"
-                                         "          <mouseButton attr1=\"-1\"/>\n"
-                                         "          <joystickInput attr1=\"-1\"/>\n"
-                                         "          <joystickInputType attr1=\"joystick_button\"/>\n"
-                                         "          <deviceID attr1=\"0\"/>\n"
-                                         "     </command>\n"
-                                         "</buffered>\n",
+    EXPECT_EQ(std::string(xmlDeclaration) + "<buffered>\n"
+                                            "     <command>\n"
+                                            "          <commandID attr1=\"overworld\"/>\n"
+                                            "          <keyID attr1=\"28\"/>\n"
+                                            "          <mouseButton attr1=\"-1\"/>\n"
+                                            "          <joystickInput attr1=\"-1\"/>\n"
+                                            "          <joystickInputType attr1=\"joystick_button\"/>\n"
+                                            "          <deviceID attr1=\"0\"/>\n"
+                                            "     </command>\n"
+                                            "</buffered>\n",
               folder.read("Config/commonKeyMap.xml"));
 }
 

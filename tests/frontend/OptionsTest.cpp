@@ -4,6 +4,7 @@
 #include "framework/FileHelpers.h"
 #include "frontend/Options.h"
 #include "frontend/OptionsOwner.h"
+#include "support/XmlDeclaration.h"
 
 #include <gtest/gtest.h>
 
@@ -12,14 +13,12 @@
 
 namespace {
 
-const char* const optionsDeclaration = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
-
 class OptionsTest : public ::testing::Test
 {
 protected:
     void writeConfig(const std::string& file, const std::string& body)
     {
-        folder.write("Config/" + file, optionsDeclaration + body);
+        folder.write("Config/" + file, xmlDeclaration + body);
     }
     std::vector<std::string> lines(const std::string& file)
     {
@@ -171,12 +170,12 @@ TEST_F(OptionsTest, FilesHoldTheirLinesInOrderWithTheirWriteConditions)
     ASSERT_TRUE(options.writeGameplayConfig());
     EXPECT_EQ(18u, lines("graphicsConfig.cfg1").size());
     EXPECT_EQ("<fov attr1=\"120\"/>", lines("graphicsConfig.cfg1")[13]);
-    EXPECT_EQ(34u, lines("gameplayConfig.cfg1").size()); // optionsDeclaration and 33 settings
+    EXPECT_EQ(34u, lines("gameplayConfig.cfg1").size()); // xmlDeclaration and 33 settings
     EXPECT_FALSE(hasLine("gameplayConfig.cfg1", "<bHideLocked attr1=\"0\"/>"));
 
     const auto sound = lines("soundConfig.cfg1");
-    ASSERT_EQ(11u, sound.size()); // optionsDeclaration and ten settings: no sources, no driver
-    EXPECT_EQ(optionsDeclaration, sound[0] + "\n");
+    ASSERT_EQ(11u, sound.size()); // xmlDeclaration and ten settings: no sources, no driver
+    EXPECT_EQ(xmlDeclaration, sound[0] + "\n");
     EXPECT_EQ("<masterVolume attr1=\"0.5\"/>", sound[3]);
     EXPECT_EQ("<voiceVolume attr1=\"1\"/>", sound[10]);
 

@@ -6,6 +6,7 @@
 #include "framework/OgreFramework.h"
 #include "frontend/SaveAndLoad.h"
 #include "frontend/SaveAndLoadOwner.h"
+#include "support/XmlDeclaration.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,6 @@ namespace {
 
 const char* const saveList = "SaveAndLoad/LoadParent/Load/lstLoadGames";
 const char* const autosaveList = "SaveAndLoad/LoadParent/AutoSave/lstLoadGames";
-const char* const savesDeclaration = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
 
 class RecordingSaveOwner : public SaveAndLoadOwner
 {
@@ -53,7 +53,7 @@ protected:
     void writeSave(const std::string& relative, const std::string& date, int age)
     {
         const std::string body = date.empty() ? "" : "<dateSaved attr1=\"" + date + "\"/>\n";
-        const std::string path = folder.write(relative, savesDeclaration + body);
+        const std::string path = folder.write(relative, xmlDeclaration + body);
         std::filesystem::last_write_time(path,
                                          std::filesystem::file_time_type::clock::now() - std::chrono::seconds(age));
     }
@@ -90,7 +90,7 @@ TEST_F(SaveAndLoadTest, CountersNumberOnAcrossRunsAndWrapAtTheirLimits)
     EXPECT_EQ((std::vector<std::string>{"Quick Save 1", "Quick Save 2", "Quick Save 3", "Quick Save 4", "Quick Save 5",
                                         "Quick Save 1"}),
               menu.quickSaves);
-    EXPECT_EQ(std::string(savesDeclaration) + "<quickSaveNumber attr1=\"2\"/>\n",
+    EXPECT_EQ(std::string(xmlDeclaration) + "<quickSaveNumber attr1=\"2\"/>\n",
               folder.read("Save/quickSaveNumber.xml"));
     const int docking[] = {first.nextLastDockAutoSaveNumber(), first.nextLastDockAutoSaveNumber(),
                            first.nextLastDockAutoSaveNumber(), first.nextLastDockAutoSaveNumber()};
@@ -108,9 +108,9 @@ TEST_F(SaveAndLoadTest, CountersNumberOnAcrossRunsAndWrapAtTheirLimits)
     };
     for (const Case& c : cases) {
         folder.write("Save/Autosave/autoSaveNumber.xml",
-                     std::string(savesDeclaration) + "<autoSaveNumber attr1=\"" + c.autoSave + "\"/>\n");
+                     std::string(xmlDeclaration) + "<autoSaveNumber attr1=\"" + c.autoSave + "\"/>\n");
         folder.write("Save/Autosave/lastDockAutoSaveNumber.xml",
-                     std::string(savesDeclaration) + "<lastDockAutoSaveNumber attr1=\"2\"/>\n");
+                     std::string(xmlDeclaration) + "<lastDockAutoSaveNumber attr1=\"2\"/>\n");
         SaveAndLoad restored;
         std::vector<int> numbers;
         for (std::size_t i = 0; i < c.expected.size(); ++i)
@@ -123,7 +123,7 @@ TEST_F(SaveAndLoadTest, CountersNumberOnAcrossRunsAndWrapAtTheirLimits)
 TEST_F(SaveAndLoadTest, DamagedOrEmptyNumberingFilesStartAtOne)
 {
     folder.write("Save/quickSaveNumber.xml", "<quickSaveNumber attr1=\"3\"");
-    folder.write("Save/Autosave/autoSaveNumber.xml", std::string(savesDeclaration) + "<other attr1=\"3\"/>\n");
+    folder.write("Save/Autosave/autoSaveNumber.xml", std::string(xmlDeclaration) + "<other attr1=\"3\"/>\n");
     SaveAndLoad counters;
     EXPECT_EQ(1, counters.nextQuickSaveNumber());
     EXPECT_EQ(1, counters.nextAutoSaveNumber());
@@ -138,7 +138,7 @@ TEST_F(SaveAndLoadTest, ListsShowSavesNewestFirstWithTheirDates)
     std::filesystem::last_write_time(folder.path("Save/broken.sav1"),
                                      std::filesystem::file_time_type::clock::now() - std::chrono::seconds(400));
     writeSave("Save/twice.sav1.sav1", "", 500);
-    folder.write("Save/quickSaveNumber.xml", std::string(savesDeclaration) + "<quickSaveNumber attr1=\"3\"/>\n");
+    folder.write("Save/quickSaveNumber.xml", std::string(xmlDeclaration) + "<quickSaveNumber attr1=\"3\"/>\n");
     SaveAndLoad screen;
     screen.openLoad(0);
     EXPECT_TRUE(screen.shown);
@@ -212,7 +212,7 @@ TEST_F(SaveAndLoadTest, DeletingRemovesTheChosenSaveOrAllSavesButNotTheNumbering
     writeSave("Save/keep.sav1", "", 300);
     writeSave("Save/drop.sav1", "", 100);
     writeSave("Save/Autosave/AutoSave1.sav1", "", 200);
-    folder.write("Save/quickSaveNumber.xml", std::string(savesDeclaration) + "<quickSaveNumber attr1=\"3\"/>\n");
+    folder.write("Save/quickSaveNumber.xml", std::string(xmlDeclaration) + "<quickSaveNumber attr1=\"3\"/>\n");
     SaveAndLoad screen;
     screen.openLoad(0);
     select(saveList, 0);
