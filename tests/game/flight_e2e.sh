@@ -92,9 +92,10 @@ above "$speed" 0.4 || fail "no speed on the HUD"
 above "$ship" 0.4 || fail "no ship panel on the HUD"
 
 # Each camera view once, from the cockpit view the ship starts in: chase, cockpit, cockpit actual, orbit,
-# turret (none on this fighter), command, and chase again.
+# turret (none on this fighter) and command. Chase is not taken twice: its second message draws over
+# the first one's pixels on the message line and may change none.
 before=$space
-for key in F3 F2 F1 F6 F4 F5 F3; do
+for key in F3 F2 F1 F6 F4 F5; do
   xdotool key --window "$window" --clearmodifiers "$key"
   for ((i = 0; i < 10; i++)); do
     view=$(shot "view_$key")
