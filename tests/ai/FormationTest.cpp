@@ -179,4 +179,17 @@ TEST_F(FormationTest, MembersFlyToTheirSlotsBehindAMovingLead)
     EXPECT_EQ(lead->getFormation()->getMembers().size(), 2u);
 }
 
+TEST_F(FormationTest, SlotsLeadTheFormationByTheLeadsWorldVelocityWhicheverWayItFaces)
+{
+    // A lead turned to face +X and flying along +X: the slot is its own offset turned with the lead, moved on
+    // by the velocity as it is (turning the velocity too would send the slot sideways).
+    const Ogre::Quaternion facingEast(Ogre::Degree(-90), Ogre::Vector3::UNIT_Y);
+    Ship* lead = aiShip("hornet", "Lead", "pirates", Ogre::Vector3::ZERO, facingEast);
+    Formation* formation = formationOf(lead, FormationType::RightLine, 1);
+    lead->setLinearVelocity(Ogre::Vector3(100, 0, 0));
+    const FormationMember& member = *formation->getMembers().front();
+    const Ogre::Vector3 expected = facingEast * member.getSlot() + Ogre::Vector3(100, 0, 0);
+    EXPECT_TRUE(member.getSlotPosition().positionEquals(expected, 0.01f)) << member.getSlotPosition();
+}
+
 } // namespace

@@ -234,4 +234,23 @@ TEST_F(ShipAIManagerTest, OrdersWithoutBehaviourYetPlaceNothing)
     EXPECT_FALSE(manager->hasOrders());
 }
 
+TEST_F(ShipAIManagerTest, FifteenContactsInARowWithOneObjectMakeTheShipGiveWayOnce)
+{
+    Ship* other = armed("dreadnaught", "Crowder", "pirates", Ogre::Vector3(0, 0, -40));
+    Ship* third = armed("dreadnaught", "Passer", "pirates", Ogre::Vector3(0, 40, 0));
+    ScriptedNode* active = node("running");
+    manager->startNode(std::unique_ptr<AINode>(active));
+    auto gaveWay = [this] { return manager->findNodeOfType(AINodeType::MoveAwayFromObject) != nullptr; };
+    for (int contact = 1; contact < 15; ++contact)
+        ship->onCollision(other);
+    EXPECT_FALSE(gaveWay()) << "fourteen contacts are not enough";
+    ship->onCollision(third);
+    for (int contact = 1; contact < 15; ++contact)
+        ship->onCollision(other);
+    EXPECT_FALSE(gaveWay()) << "a contact with another object started the count again";
+    ship->onCollision(other);
+    EXPECT_TRUE(gaveWay()) << "the fifteenth contact in a row";
+    EXPECT_EQ(active->getCollisionCount(), 0);
+}
+
 } // namespace
