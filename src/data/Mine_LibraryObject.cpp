@@ -39,7 +39,6 @@ void Mine_LibraryObject::readMineKeys(XmlNode* document)
     // A swarm mine never reads a "mirv" group: it keeps these presets, limited generations and no split.
     mirv = MirvSpec();
     mirv.bLimitGenerations = true;
-    mirv.mirvType = ObjectType::Sun;
     if (mineType == basicMineType)
         readMirv(document, mirv);
     readKey(document, "bAntiCapital", bAntiCapital);

@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr int podNoFactionType = 13;
 constexpr float podDestroyedMessageSeconds = 5;
 
 } // namespace
@@ -62,7 +61,7 @@ bool CargoPod::canBePickedUpBy(const Faction* faction) const
 {
     if (target || hasSubObjects())
         return false;
-    if (getFactionType() == podNoFactionType)
+    if (getFactionType() == FactionType::NoFaction)
         return true;
     return faction && faction == getFaction() && !noPickup;
 }

@@ -1,7 +1,7 @@
 #include "objects/PhysicalObject.h"
 
 #include "data/PhysicalObject_LibraryObject.h"
-#include "framework/Faction.h"
+#include "framework/Random.h"
 #include "platform/PhysicsMotionState.h"
 #include "world/WorldFactory.h"
 #include "world/physics/SpacePhysics.h"
@@ -12,14 +12,20 @@
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
-constexpr int playerFactionType = 0;
-constexpr float playerKillShare = 0.25f;
 constexpr float leastImpactStrength = 0.01f;
-constexpr int freeForAllFactionType = 12;
 constexpr float minimumHeat = 0.01f;
+constexpr float stillSpeed = 0.001f;
+constexpr float approachExtentShare = 0.65f;
+constexpr float arrivalMargin = 5000;
+constexpr float nearMargin = 2500;
+constexpr float deathTimerRandomFrom = 0.1f;
+constexpr float deathTimerRandomSpan = 2.5f;
+constexpr float creditValueShare = 0.1f;
+constexpr float scaledCreditsFactor = 2.5f;
 
 // Orientations must be unit quaternions for the scene and for Bullet; a degenerate one becomes identity.
 Ogre::Quaternion unitOrientation(Ogre::Quaternion q)
@@ -46,8 +52,20 @@ PhysicalObject::PhysicalObject(WorldFactory* world, const std::string& name, con
       definition(definition), definitionHash(definition ? definition->objectIDHash : 0)
 {
     if (definition) {
+        if (this->displayName.empty())
+            this->displayName = definition->displayName;
         maxHealth = health = static_cast<float>(definition->health);
+        maxShield = static_cast<float>(definition->shieldHealth);
+        shieldRechargeDelay = definition->shieldHealthRechargeCountDownTime;
+        shieldRechargeRate = definition->shieldHealthRechargePercentPerSecond;
+        armour = definition->armor;
         mustSurvive = definition->bMustSurvive;
+        deathTimer = definition->deathTimer;
+        if (deathTimer > deathTimerRandomFrom)
+            deathTimer += randomReal(deathTimerRandomSpan);
+        gravityHop = definition->bGravityHop;
+        immuneToDamageField = definition->bImmuneToDamageField;
+        setAutoRepair(definition->bAutoRepair);
         faction = world ? world->findFaction(definition->faction) : nullptr;
     }
     Ogre::SceneManager* scene = world ? world->getShipSceneManager() : nullptr;
@@ -61,29 +79,43 @@ PhysicalObject::PhysicalObject(WorldFactory* world, const std::string& name, con
 
 PhysicalObject::~PhysicalObject()
 {
+    destroySceneObjects();
+}
+
+void PhysicalObject::destroySceneObjects()
+{
     if (body && physics())
         physics()->removeObject(this);
+    body = nullptr;
     destroyEntity();
     if (!node)
         return;
     Ogre::SceneManager* scene = node->getCreator();
-    if (entity) {
-        node->detachObject(entity);
+    node->detachAllObjects();
+    if (entity)
         scene->destroyEntity(entity);
-    }
+    entity = nullptr;
+    if (node->getParentSceneNode())
+        node->getParentSceneNode()->removeChild(node);
     scene->destroySceneNode(node);
+    node = nullptr;
 }
 
-bool PhysicalObject::update(float)
+bool PhysicalObject::update(float seconds)
 {
+    frameTime = seconds;
     impactThisFrame = false;
     impactStrength = 0;
-    return destroyed;
+    updateDying();
+    return finished;
 }
 
 void PhysicalObject::onObjectRemoved(PhysicalObject* object)
 {
     removeSubObject(object);
+    hostileList.erase(std::remove(hostileList.begin(), hostileList.end(), object), hostileList.end());
+    attackers.forget(object);
+    damageOverTime.forgetSource(object);
 }
 
 SpacePhysics* PhysicalObject::physics() const
@@ -91,85 +123,18 @@ SpacePhysics* PhysicalObject::physics() const
     return world ? world->getPhysics() : nullptr;
 }
 
-Faction* PhysicalObject::getFaction() const
+std::uint32_t PhysicalObject::getDefaultFaction() const
 {
-    if (playerOwned && world)
-        return world->getPlayerFaction();
-    return faction;
-}
-
-void PhysicalObject::setFactionById(std::uint32_t factionId)
-{
-    if (world)
-        faction = world->findFaction(factionId);
-}
-
-int PhysicalObject::getFactionType() const
-{
-    const Faction* own = getFaction();
-    return own ? own->getType() : -1;
+    return definition ? definition->faction : 0;
 }
 
 void PhysicalObject::clearRemovalFlags()
 {
     removed = false;
     dying = false;
-    destroyed = false;
-}
-
-bool PhysicalObject::isPlayerKill() const
-{
-    const float definitionHealth = definition ? static_cast<float>(definition->health) : maxHealth;
-    return playerDamage > playerKillShare * definitionHealth || lastAttackerFactionType == playerFactionType;
-}
-
-float PhysicalObject::getHealthFraction() const
-{
-    if (health < 0 || maxHealth <= 0)
-        return 0;
-    return health / maxHealth;
-}
-
-void PhysicalObject::takeDamage(float amount, bool, PhysicalObject* attacker, const Ogre::Vector3& position,
-                                const Ogre::Quaternion& orientation, PhysicalObject*, WeaponType damageType)
-{
-    if (difficultyDamage && world)
-        amount *= world->getDamageFactor();
-    if (attacker) {
-        setLastAttackerFactionType(attacker->getFactionType());
-        if (attacker->getFactionType() == playerFactionType)
-            recordPlayerDamage(amount);
-    }
-    applyDamage(amount, position, orientation, damageType);
-}
-
-void PhysicalObject::applyDamage(float amount, const Ogre::Vector3&, const Ogre::Quaternion&, WeaponType)
-{
-    health -= amount;
-    if (mustSurvive && health < 1)
-        health = 1;
-    if (health <= 0 && !dying)
-        die();
-}
-
-void PhysicalObject::heal(float amount)
-{
-    if (!dying)
-        health = std::min(health + amount, maxHealth);
-}
-
-void PhysicalObject::destroyIfClassAtMost(int) {}
-
-void PhysicalObject::die()
-{
-    startDying();
-    destroyed = true;
-}
-
-void PhysicalObject::onDestroyed()
-{
-    dying = true;
-    destroyed = true;
+    finished = false;
+    directlyKilled = false;
+    killedByDamage = false;
 }
 
 Ogre::Vector3 PhysicalObject::getPosition() const
@@ -210,17 +175,6 @@ Ogre::Vector3 PhysicalObject::getSize() const
     return entity ? entity->getBoundingBox().getSize() : Ogre::Vector3::ZERO;
 }
 
-bool PhysicalObject::isHostileTo(const PhysicalObject* other) const
-{
-    const Faction* own = getFaction();
-    const Faction* theirs = other ? other->getFaction() : nullptr;
-    if (!own || !theirs)
-        return false;
-    if (own == theirs)
-        return own->getType() == freeForAllFactionType;
-    return true;
-}
-
 void PhysicalObject::addHeat(float seconds)
 {
     if (seconds < minimumHeat)
@@ -229,11 +183,11 @@ void PhysicalObject::addHeat(float seconds)
     hot = true;
 }
 
-void PhysicalObject::updateHeat(float seconds)
+void PhysicalObject::updateHeat()
 {
     if (!hot)
         return;
-    heatTimer -= seconds;
+    heatTimer -= frameTime;
     if (heatTimer < 0)
         hot = false;
 }
@@ -244,6 +198,30 @@ float PhysicalObject::getMaxExtent() const
         return 0;
     const Ogre::Vector3 size = entity->getBoundingBox().getSize();
     return std::max(size.x, std::max(size.y, size.z));
+}
+
+float PhysicalObject::getMinExtent() const
+{
+    if (!entity)
+        return 0;
+    const Ogre::Vector3 size = entity->getBoundingBox().getSize();
+    return std::min(size.x, std::min(size.y, size.z));
+}
+
+float PhysicalObject::getArrivalDistance() const
+{
+    return getMaxExtent() * approachExtentShare + arrivalMargin;
+}
+
+float PhysicalObject::getNearDistance() const
+{
+    return getMaxExtent() * approachExtentShare + nearMargin;
+}
+
+void PhysicalObject::setVisible(bool visible)
+{
+    if (entity)
+        entity->setVisible(visible);
 }
 
 float PhysicalObject::getVolume() const
@@ -295,6 +273,23 @@ void PhysicalObject::setCollisionInfo(float mass, const Ogre::Vector3& inertia)
     definition->localInertia = inertia;
 }
 
+void PhysicalObject::setMassMultiplier(float value)
+{
+    if (!body || !definition)
+        return;
+    massMultiplied = true;
+    massMultiplier = value;
+    body->setMassProps(definition->mass * value, platform::toBullet(definition->localInertia * value));
+}
+
+void PhysicalObject::clearMassMultiplier()
+{
+    if (body && definition)
+        body->setMassProps(definition->mass, platform::toBullet(definition->localInertia));
+    massMultiplied = false;
+    massMultiplier = 1;
+}
+
 Ogre::Entity* PhysicalObject::getWireframeEntity()
 {
     if (!definition || definition->collisionMeshName.empty())
@@ -326,6 +321,12 @@ void PhysicalObject::setLinearVelocity(const Ogre::Vector3& velocity)
 Ogre::Vector3 PhysicalObject::getLocalLinearVelocity() const
 {
     return getOrientation().Inverse() * getLinearVelocity();
+}
+
+bool PhysicalObject::isStill() const
+{
+    const Ogre::Vector3 local = getLocalLinearVelocity();
+    return std::abs(local.x) <= stillSpeed && std::abs(local.y) <= stillSpeed && std::abs(local.z) <= stillSpeed;
 }
 
 Ogre::Vector3 PhysicalObject::getAngularVelocity() const
@@ -387,6 +388,27 @@ void PhysicalObject::noteImpactStrength(float strength)
         return;
     impactStrength = std::max(impactStrength, strength);
     impactThisFrame = true;
+}
+
+int PhysicalObject::getCreditsOnKill() const
+{
+    return definition ? definition->creditsOnKill : 0;
+}
+
+int PhysicalObject::getCreditValue() const
+{
+    return definition ? static_cast<int>(static_cast<float>(definition->creditCost) * creditValueShare) : 0;
+}
+
+int PhysicalObject::getScaledCreditsOnKill() const
+{
+    return definition ? static_cast<int>(static_cast<float>(definition->creditsOnKill) * scaledCreditsFactor) : 0;
+}
+
+void PhysicalObject::addSubObject(PhysicalObject* object)
+{
+    if (!isSubObject(object))
+        subObjects.push_back(object);
 }
 
 PhysicalObject* PhysicalObject::getMainSubObject() const

@@ -1,22 +1,30 @@
 #pragma once
 // The common base of every solid in-space object. An object belongs to one WorldFactory, lives in exactly
 // one of its kind lists and is deleted only by the world. It owns its scene node and entity (made in the
-// constructor in the world's ship-mode scene manager) and asks the world's SpacePhysics for its rigid body.
+// constructor in the world's ship-mode scene manager) and asks the world's SpacePhysics for its rigid body;
+// the destructor gives each back exactly once, whatever was already detached or removed.
 // Every class that keeps pointers to in-space objects drops them in onObjectRemoved, which the world calls
-// for every removal.
+// for every removal; the object drops attackers, hostile entries and damage-over-time sources there itself.
+// Damage (PhysicalObjectDamage.cpp): a dying or removed object takes no damage, no healing and records no
+// attacker; the kind's update stores the frame time first, and the per-frame pieces read it.
+// Factions (PhysicalObjectFactions.cpp), saved attributes (PhysicalObjectSaves.cpp).
 
 #include "data/ObjectType.h"
 #include "data/WeaponType.h"
+#include "framework/Faction.h"
+#include "framework/XmlRead.h"
+#include "objects/AttackerRecords.h"
+#include "objects/DamageOverTime.h"
 #include "objects/PhysicsObject.h"
 
 #include <OgreQuaternion.h>
 #include <OgreVector.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
-class Faction;
 class PhysicalObject_LibraryObject;
 class SpacePhysics;
 class WorldFactory;
@@ -29,8 +37,12 @@ class SceneNode;
 class PhysicalObject : public PhysicsObject
 {
 public:
+    // The objective type of an object that is no objective.
+    static constexpr int noObjective = 28;
+
     // The scene node is made at the position and orientation; an entity of the definition's mesh is made when
-    // the world has a scene manager and the definition a mesh.
+    // the world has a scene manager and the definition a mesh. Health, shield, armour, repair, death timer and
+    // flags come from the definition; an empty display name becomes the definition's.
     PhysicalObject(WorldFactory* world, const std::string& name, const std::string& displayName, ObjectType objectType,
                    PhysicalObject_LibraryObject* definition, const Ogre::Vector3& position,
                    const Ogre::Quaternion& orientation);
@@ -38,8 +50,8 @@ public:
     PhysicalObject(const PhysicalObject&) = delete;
     PhysicalObject& operator=(const PhysicalObject&) = delete;
 
-    // The object's per-frame step; true when it is finished and is to be removed. The base is finished once
-    // it has been destroyed.
+    // The object's per-frame step; true when it is finished and is to be removed. The base stores the frame
+    // time and is finished once its final explosion has been made.
     virtual bool update(float seconds);
     // The frame time, stored by each kind's update; the per-frame steps read it.
     float getFrameTime() const { return frameTime; }
@@ -52,75 +64,184 @@ public:
     ObjectType getObjectType() const { return objectType; }
     PhysicalObject_LibraryObject* getDefinition() const { return definition; }
     std::uint32_t getObjectIdHash() const { return definitionHash; }
+    std::uint32_t getDefaultFaction() const;
     WorldFactory* getWorld() const { return world; }
     Ogre::SceneNode* getNode() const { return node; }
     Ogre::Entity* getEntity() const { return entity; }
     btRigidBody* getBody() const { return body; }
 
-    // Faction.
+    // Factions and hostility (PhysicalObjectFactions.cpp). Without a faction every relation is neutral.
     Faction* getFaction() const;
-    void setFactionPointer(Faction* value) { faction = value; }
-    // Looks the faction up through the world (the overworld's default faction when there is none).
+    FactionType getFactionType() const;
+    std::uint32_t getFactionIdHash() const;
     void setFactionById(std::uint32_t factionId);
-    int getFactionType() const;
+    // Null gives the player's faction.
+    virtual void setFaction(Faction* value);
+    void setFactionPointer(Faction* value) { faction = value; }
+    Faction* getSecondFaction() const { return secondFaction; }
+    void setSecondFaction(Faction* value) { secondFaction = value; }
+    FactionRelation getRelationTo(const PhysicalObject* other) const;
+    FactionRelation getRelationToFaction(const Faction* other) const;
+    // Asked of an object on the player's side, the question is turned round: the other object decides.
+    bool isHostileTo(const PhysicalObject* other) const;
+    bool isFriendlyTo(const PhysicalObject* other) const;
+    bool isHostileToFaction(const Faction* other) const;
+    void addHostile(PhysicalObject* other);
+    void dropPlayerHostility();
+    bool isHostileToPlayer() const { return hostileToPlayer; }
+    void setHostileToPlayer(bool value) { hostileToPlayer = value; }
+    const std::vector<PhysicalObject*>& getHostileList() const { return hostileList; }
+    std::string getColouredName() const;
+    bool isCommsOverridden() const;
+    void setCommsOverride(bool value) { commsOverride = value; }
+    virtual void onCapturedBy(Faction* capturer);
     bool isPlayerOwned() const { return playerOwned; }
     void setPlayerOwned(bool value) { playerOwned = value; }
-    bool isPlayerShip() const { return playerShip; }
+    virtual bool isPlayerShip() const { return playerShip; }
 
     // Lifecycle flags.
     void markRemoved() { removed = true; }
     bool isRemoved() const { return removed; }
     bool isDying() const { return dying; }
-    void startDying() { dying = true; }
-    bool isDestroyed() const { return destroyed; }
-    void setDestroyed() { destroyed = true; }
+    bool isFinished() const { return finished; }
+    void setFinished() { finished = true; }
+    bool isDirectlyKilled() const { return directlyKilled; }
+    bool isKilledByDamage() const { return killedByDamage; }
     // A pooled munition taken up again starts with none of the flags of its previous life.
     void clearRemovalFlags();
     bool isTowed() const { return towed; }
     void setTowed(bool value) { towed = value; }
     bool hasPaidRansom() const { return paidRansom; }
     void setPaidRansom(bool value) { paidRansom = value; }
-    bool isMustSurvive() const { return mustSurvive; }
+    bool hasDeniedRansom() const { return deniedRansom; }
+    void setDeniedRansom(bool value) { deniedRansom = value; }
+    bool isActive() const { return active; }
+    virtual void setActive(bool value) { active = value; }
+    void setActivateOnDamage(bool value) { activateOnDamage = value; }
+    bool isCritical() const { return critical; }
+    void setCritical(bool value) { critical = value; }
+    int getObjectiveType() const { return objectiveType; }
+    void setObjectiveType(int value) { objectiveType = value; }
+    bool isObjective() const { return objectiveType != noObjective; }
+    void clearObjective() { objectiveType = noObjective; }
     // A stepping stone for gravity drives.
     bool isGravityHop() const { return gravityHop; }
     void setGravityHop(bool value) { gravityHop = value; }
-    void setMustSurvive(bool value) { mustSurvive = value; }
+    bool isUntargetable() const { return untargetable; }
+    void setUntargetable(bool value) { untargetable = value; }
+    bool isHeld() const { return held; }
+    void setHeld(bool value) { held = value; }
+    bool isSelfDestruct() const { return selfDestruct; }
+    void setSelfDestruct(bool value) { selfDestruct = value; }
+    bool isImmuneToDamageField() const { return immuneToDamageField; }
+    void setImmuneToDamageField(bool value) { immuneToDamageField = value; }
 
-    // Hostility. Until factions keep their relations, objects of different factions are hostile and objects of
-    // one faction only when it is free for all (type 12).
-    bool isHostileTo(const PhysicalObject* other) const;
-
-    // Heat: seen by heat-seeking mines while the heat timer runs.
+    // Heat: seen by heat-seeking mines while the heat timer runs; the kinds' updates call updateHeat.
     void addHeat(float seconds);
-    void updateHeat(float seconds);
+    void updateHeat();
     bool isHot() const { return hot; }
     float getHeatTimer() const { return heatTimer; }
 
-    // Kill credit: true when the player's side did more than a quarter of the definition's health in damage,
-    // or the last attacker's faction is of the player's type.
-    bool isPlayerKill() const;
-    void recordPlayerDamage(float amount) { playerDamage += amount; }
-    void setLastAttackerFactionType(int type) { lastAttackerFactionType = type; }
-
-    // Health and damage.
+    // Health, shield and damage (PhysicalObjectDamage.cpp).
     float getHealth() const { return health; }
     float getMaxHealth() const { return maxHealth; }
-    void setHealth(float value) { health = value; }
-    // Repair: unless dying, health rises by the amount, up to the maximum.
-    void heal(float amount);
+    float getShield() const { return shield; }
+    float getMaxShield() const { return maxShield; }
+    bool hasShield() const { return maxShield > 0; }
+    float getArmour() const { return armour; }
     float getHealthFraction() const;
+    void setHealth(float value) { health = value; }
+    void setMaxHealth(float value) { maxHealth = value; }
+    float getShieldFraction() const;
+    float getShieldRechargeCountdown() const { return shieldRechargeCountdown; }
+    std::string getHealthText() const;
     void setDifficultyDamage(bool value) { difficultyDamage = value; }
-    virtual void takeDamage(float amount, bool antiCapital, PhysicalObject* attacker, const Ogre::Vector3& position,
-                            const Ogre::Quaternion& orientation, PhysicalObject* attackerTarget, WeaponType damageType);
-    // The core damage: health falls by the amount (a must-survive object keeps at least 1); at 0 it dies.
+    void setDamageMultiplier(float value);
+    void clearDamageMultiplier();
+    bool hasDamageMultiplier() const { return damageMultiplied; }
+    float getDamageMultiplier() const { return damageMultiplier; }
+    // Doubled hits count twice; the aimed-at target is for the kinds (ships hand it to their AI).
+    virtual void takeDamage(float amount, bool doubled, PhysicalObject* attacker, const Ogre::Vector3& position,
+                            const Ogre::Quaternion& orientation, PhysicalObject* aimedAt, WeaponType weaponType);
+    // The hit without attacker bookkeeping or health check; the must-survive floor holds.
     void applyDamage(float amount, const Ogre::Vector3& position, const Ogre::Quaternion& orientation,
-                     WeaponType damageType);
+                     WeaponType weaponType);
+    // The arithmetic alone: difficulty, multiplier, shield or armour (taken per second for damage over time).
+    void applyDamageRaw(float amount, const Ogre::Vector3& position, WeaponType weaponType);
+    virtual void takeCrewDamage(int) {}
     // Nothing for most kinds; ships of a low enough class are destroyed at once (19 means none).
     virtual void destroyIfClassAtMost(int shipClass);
-    // Starts the death sequence.
+    void recordAttacker(PhysicalObject* attacker, float amount);
+    void addAttacker(PhysicalObject* attacker, float amount);
+    const AttackerRecords& getAttackers() const { return attackers; }
+    // A source may be given: its entries end when it leaves the world.
+    void addDamageOverTime(std::uint32_t weapon, float rate, float maxRate, float duration, float maxDuration,
+                           const PhysicalObject* source = nullptr);
+    const DamageOverTime& getDamageOverTime() const { return damageOverTime; }
+    void updateDamageOverTime();
+    void updateShieldRecharge();
+    void updateAttackers();
+    void updateDamageEffects();
+    void updateHitTimer();
+    virtual void updateAutoRepair();
+    void setAutoRepair(bool value);
+    bool isAutoRepair() const { return autoRepair; }
+    bool isRepairing() const { return repairing; }
+    float getRepairRate() const { return repairRate; }
+    void setRepairCountdown(float seconds) { repairCountdown = seconds; }
+    bool wasRecentlyHit() const { return hitTimer > 0; }
+    void setHitTimer(float seconds) { hitTimer = seconds; }
+    bool wasDamagedRecently() const { return damagedRecently; }
+    bool wasShieldHit() const { return shieldHit; }
+    bool isHitShown() const { return hitShown; }
+    void clearHitShown() { hitShown = false; }
+    const Ogre::Vector3& getLastHitPoint() const { return lastHitPoint; }
+    bool hasNoSelfDestructAreaEffect() const;
+    void heal(float amount);
+    void healFraction(float fraction);
+    void setHealthFraction(float fraction);
+    void applyMaxHealthPenalty(float fraction);
+    bool isMustSurvive() const { return mustSurvive; }
+    float getMustSurviveHealth() const { return mustSurviveHealth; }
+    void setMustSurvive(bool value);
+    float getPlayerDamage() const { return playerDamage; }
+    Faction* getLastAttackerFaction() const { return lastAttackerFaction; }
+    // Kill credit: the player's side did more than a quarter of the definition's health in damage, or the
+    // last attacker's faction is on the player's side.
+    bool isPlayerKill() const;
+
+    // Death: checkHealth starts it at zero health, the death timer runs in updateDying, and onDestroyed makes
+    // the final explosion and finishes the object.
+    virtual void checkHealth();
+    virtual void kill();
     virtual void die();
-    // The object's destruction: it is marked dying and destroyed, so its next update finishes it.
+    virtual void updateDying();
     virtual void onDestroyed();
+    void startDying();
+    void explodeAndRemove();
+    void markDirectlyKilled();
+    float getDeathTimer() const { return deathTimer; }
+    void setDeathTimer(float seconds) { deathTimer = seconds; }
+
+    // Saved attributes (PhysicalObjectSaves.cpp): the common block written inside the kind's element, and
+    // read back from the element the world stored when it made the object from a file.
+    void writeCommonAttributes(std::ostream& stream) const;
+    void writeTransform(std::ostream& stream) const;
+    void writeCommonAndTransform(std::ostream& stream) const;
+    void setXmlNode(XmlNode* element) { xmlNode = element; }
+    void clearXmlNode() { xmlNode = nullptr; }
+    void readCommonAttributes();
+    void readCommonFlags();
+    void readVelocities();
+    void readDamageOverTime();
+    void readHealth();
+    void readMustSurvive();
+    void readImmuneToDamageField();
+
+    // Credits.
+    virtual int getCreditsOnKill() const;
+    virtual int getCreditValue() const;
+    virtual int getScaledCreditsOnKill() const;
 
     // Placement: the scene node's world position and orientation; setting moves the node and the body.
     Ogre::Vector3 getPosition() const;
@@ -128,9 +249,13 @@ public:
     void setPosition(const Ogre::Vector3& position);
     void setOrientation(const Ogre::Quaternion& orientation);
     float getMaxExtent() const;
+    float getMinExtent() const;
     // The entity's bounding-box size; zero without an entity.
     Ogre::Vector3 getSize() const;
     float getVolume() const;
+    float getArrivalDistance() const;
+    float getNearDistance() const;
+    void setVisible(bool visible);
 
     // Body: made from the definition's collision shape through the world's physics.
     virtual void createBody();
@@ -139,15 +264,20 @@ public:
     void setBodyActive(bool active);
     void setCollisionGroup(ObjectType kind);
     void setCollisionInfo(float mass, const Ogre::Vector3& inertia);
+    void setMassMultiplier(float value);
+    void clearMassMultiplier();
+    bool hasMassMultiplier() const { return massMultiplied; }
+    float getMassMultiplier() const { return massMultiplier; }
     // The entity the collision shape is made from: a made entity of the definition's collision mesh when it
     // names one, else the object's own entity.
     Ogre::Entity* getWireframeEntity();
     void destroyEntity();
 
     // Velocities (zero, or nothing, without a body).
-    Ogre::Vector3 getLinearVelocity() const;
+    virtual Ogre::Vector3 getLinearVelocity() const;
     virtual void setLinearVelocity(const Ogre::Vector3& velocity);
     Ogre::Vector3 getLocalLinearVelocity() const;
+    bool isStill() const;
     Ogre::Vector3 getAngularVelocity() const;
     void setAngularVelocity(const Ogre::Vector3& velocity);
     void addAngularVelocity(const Ogre::Vector3& velocity);
@@ -176,7 +306,7 @@ public:
     virtual PhysicalObject* getMainSubObject() const;
     bool hasSubObjects() const { return !subObjects.empty(); }
     bool isSubObject(const PhysicalObject* object) const;
-    void addSubObject(PhysicalObject* object) { subObjects.push_back(object); }
+    void addSubObject(PhysicalObject* object);
     void removeSubObject(PhysicalObject* object);
 
     virtual PhysicalObject* getTarget() const { return nullptr; }
@@ -185,6 +315,8 @@ public:
 protected:
     SpacePhysics* physics() const;
     void setPlayerShipFlag(bool value) { playerShip = value; }
+    // Dying without the shared spin: for kinds with their own death start.
+    void markDying() { dying = true; }
 
     WorldFactory* world;
     std::string name;
@@ -196,24 +328,72 @@ protected:
     Ogre::Entity* entity = nullptr;
     Ogre::Entity* collisionEntity = nullptr;
     btRigidBody* body = nullptr;
+
+private:
+    void computeRepairRate();
+    bool ignoresHits() const { return dying || removed; }
+    void destroySceneObjects();
+
     Faction* faction = nullptr;
+    Faction* secondFaction = nullptr;
+    Faction* lastAttackerFaction = nullptr;
+    std::vector<PhysicalObject*> hostileList;
+    AttackerRecords attackers;
+    DamageOverTime damageOverTime;
+    XmlNode* xmlNode = nullptr;
     float frameTime = 0;
-    float health = 1;
-    float maxHealth = 1;
+    float health = 0;
+    float maxHealth = 0;
+    float shield = 0;
+    float maxShield = 0;
+    float shieldRechargeCountdown = 5;
+    float shieldRechargeDelay = 0;
+    float shieldRechargeRate = 0;
+    float armour = 0;
+    float mustSurviveHealth = 0.125f;
+    float damageMultiplier = 1;
+    float massMultiplier = 1;
+    float repairCountdown = 0;
+    float repairRate = 0;
+    float deathTimer = 0;
     float playerDamage = 0;
-    int lastAttackerFactionType = -1;
-    float lastImpactImpulse = 0;
+    float damageEffectTimer = 1;
+    float attackerTickTimer = 0;
+    float hitTimer = -1;
     float heatTimer = 0;
-    bool hot = false;
+    float lastImpactImpulse = 0;
     float impactStrength = 0;
+    int objectiveType = noObjective;
+    Ogre::Vector3 lastHitPoint = Ogre::Vector3::ZERO;
+    bool hot = false;
     bool impactThisFrame = false;
     bool removed = false;
     bool dying = false;
-    bool destroyed = false;
+    bool finished = false;
+    bool directlyKilled = false;
+    bool killedByDamage = false;
+    bool damagedRecently = false;
+    bool shieldHit = false;
+    bool hitShown = false;
+    bool hostileToPlayer = false;
     bool towed = false;
     bool paidRansom = false;
+    bool deniedRansom = false;
+    bool commsOverride = false;
     bool mustSurvive = false;
+    bool immuneToDamageField = false;
+    bool damageMultiplied = false;
+    bool massMultiplied = false;
+    bool autoRepair = false;
+    bool repairAtOnce = false;
+    bool repairing = false;
+    bool critical = false;
+    bool active = true;
+    bool activateOnDamage = false;
     bool gravityHop = false;
+    bool untargetable = false;
+    bool held = false;
+    bool selfDestruct = false;
     bool playerOwned = false;
     bool playerShip = false;
     bool difficultyDamage = false;

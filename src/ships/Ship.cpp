@@ -89,6 +89,7 @@ bool Ship::canAttack() const
 bool Ship::update(float seconds)
 {
     frameTime = seconds;
+    setFrameTime(seconds);
     targetDistanceValid = false;
     missileHitThisFrame = false;
     heavyHit = false;
@@ -148,7 +149,7 @@ void Ship::updateHitWindow()
 
 void Ship::updateShipTimers()
 {
-    updateHeat(frameTime);
+    updateHeat();
     hitTimer -= frameTime;
     autoRepairDelay -= frameTime;
 }

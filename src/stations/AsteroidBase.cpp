@@ -2,9 +2,7 @@
 
 #include "data/AsteroidBase_LibraryObject.h"
 
-namespace {
-constexpr int noFactionType = 13;
-}
+namespace {}
 
 AsteroidBase::AsteroidBase(WorldFactory* world, const std::string& name, const std::string& displayName,
                            AsteroidBase_LibraryObject* definition, const Ogre::Quaternion& orientation,
@@ -13,6 +11,6 @@ AsteroidBase::AsteroidBase(WorldFactory* world, const std::string& name, const s
       occupied(occupied)
 {
     setFactionById(factionId);
-    if (getFactionType() == noFactionType)
+    if (getFactionType() == FactionType::NoFaction)
         this->occupied = false;
 }

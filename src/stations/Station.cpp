@@ -21,7 +21,6 @@ constexpr float stationStartShareSeconds = 0.5f;
 constexpr float stationHitBuildRate = 0.75f;
 constexpr float stationHitDrain = 2.0f;
 constexpr float stationRepairShare = 0.1f;
-constexpr int stationPlayerSide = 0;
 
 // Stations made by hand (a world of hand-made objects, the tools) may come without a definition: they
 // behave as one whose file sets no keys.
@@ -130,7 +129,7 @@ void Station::commission()
     if (!base)
         return;
     const PhysicalObject* baseObject = getBaseObject();
-    if (baseObject && getFactionType() == stationPlayerSide)
+    if (baseObject && getFactionType() == FactionType::Player)
         world->setEconomyMessage(baseObject->getDisplayName() + " has built a station!", messageTime);
     base->registerStation(stationDefinition);
 }
@@ -188,12 +187,9 @@ void Station::takeDamage(float amount, bool antiCapital, PhysicalObject* attacke
     if (antiCapital)
         amount *= 2;
     hitTimer = hitTime;
-    if (attacker) {
-        setLastAttackerFactionType(attacker->getFactionType());
-        if (attacker->getFactionType() == stationPlayerSide)
-            recordPlayerDamage(amount);
-    }
+    recordAttacker(attacker, amount);
     applyDamage(amount, position, orientation, damageType);
+    checkHealth();
     autoRepairTimer = autoRepairDelay;
 }
 

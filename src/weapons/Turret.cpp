@@ -32,8 +32,6 @@ constexpr float scanKeepFactor = 1.4f;
 constexpr float aimOffsetSpread = 0.5f;
 constexpr float minimumYawLimit = 0.05f;
 constexpr float limitedYawInput = 0.5f;
-constexpr int freeForAllFactionType = 12;
-constexpr int playerFactionType = 0;
 
 float yawOf(const Ogre::Quaternion& q)
 {
@@ -274,7 +272,7 @@ void Turret::setTarget(PhysicalObject* object, bool direct)
         const Faction* own = owner ? owner->getFaction() : nullptr;
         const Faction* theirs = object->getFaction();
         if (own && theirs && own->getIdentifierHash() == theirs->getIdentifierHash() &&
-            theirs->getType() != freeForAllFactionType)
+            theirs->getType() != FactionType::FreeForAll)
             return;
         if (!acceptTarget(object))
             return;
@@ -294,7 +292,7 @@ bool Turret::isHostile(PhysicalObject* object) const
         return false;
     if (owner->isHostileTo(object))
         return true;
-    return owner->getFactionType() == playerFactionType && object->isHostileTo(owner);
+    return owner->getFactionType() == FactionType::Player && object->isHostileTo(owner);
 }
 
 bool Turret::acceptTarget(PhysicalObject* object) const

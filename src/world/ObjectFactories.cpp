@@ -263,6 +263,6 @@ AreaOfEffectObject* ObjectFactories::createAreaOfEffect(std::uint32_t id, const 
 
 void ObjectFactories::assignPilotName(Ship* ship)
 {
-    if (ship->needsPilotName() && ship->getFactionType() == 0)
+    if (ship->needsPilotName() && ship->getFactionType() == FactionType::Player)
         ship->setPilotSurname(world.getCallSigns()->takeRandomCallSign());
 }

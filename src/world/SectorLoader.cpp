@@ -360,9 +360,9 @@ void SectorLoader::applyObjectAttributes(PhysicalObject* object, const ObjectCre
     if (record.bMustSurvive)
         object->setMustSurvive(true);
     if (record.bUnlock && unlocks)
-        unlocks->unlock(record.objectID, object->getObjectType(), object->getFactionType() == 0);
+        unlocks->unlock(record.objectID, object->getObjectType(), object->getFactionType() == FactionType::Player);
     if (record.healthAsPercent < 1)
-        object->setHealth(object->getMaxHealth() * record.healthAsPercent);
+        object->setHealthFraction(record.healthAsPercent);
     if (record.hasGravityHop)
         object->setGravityHop(record.bGravityHop);
 }

@@ -229,7 +229,7 @@ void WorldFactory::destroyAttachmentsOf(PhysicalObject* parent, bool quietly)
         if (attachment->getParent() != parent)
             continue;
         if (quietly)
-            attachment->setDestroyed();
+            attachment->setFinished();
         else
             attachment->die();
     }

@@ -102,7 +102,7 @@ TEST(MineRecord, MirvIsReadForBasicMinesOnly)
         parseRecord<Mine_LibraryObject>(std::string(mirv) + R"(<mineType attr1="swarm_mine"/>)");
     EXPECT_EQ(swarm.mineType, 1);
     EXPECT_EQ(swarm.mirv.mirvCount, 0);
-    EXPECT_EQ(swarm.mirv.mirvType, ObjectType::Sun);
+    EXPECT_EQ(swarm.mirv.mirvType, ObjectType::Missile);
     EXPECT_EQ(swarm.mirv.mirvObjectID, 0u);
     EXPECT_TRUE(swarm.mirv.bLimitGenerations);
 }

@@ -228,9 +228,9 @@ TEST_F(StationTest, LosingTheBaseObject)
     unbuilt->forgetObject(home);
 
     EXPECT_EQ(built->getBase(), nullptr);
-    EXPECT_FALSE(built->isDestroyed()) << "a built station keeps operating";
+    EXPECT_FALSE(built->isFinished()) << "a built station keeps operating";
     EXPECT_EQ(base.countStationsOf(definition.get()), 0);
-    EXPECT_TRUE(unbuilt->isDestroyed());
+    EXPECT_TRUE(unbuilt->isFinished());
     EXPECT_TRUE(unbuilt->update(0.1f));
     EXPECT_EQ(unbuilt->getBase(), nullptr) << "the base dies with its object";
     EXPECT_EQ(world->getMessageText(WorldFactory::CombatLine), "unbuilt shown has been destroyed!");

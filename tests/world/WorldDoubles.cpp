@@ -6,7 +6,7 @@
 RecordingOverworld::RecordingOverworld() : playerHash(hashString("player")), pirateHash(hashString("pirates"))
 {
     factions.push_back(std::make_unique<Faction>(nullptr, 3, hashString("neutral")));
-    factions.push_back(std::make_unique<Faction>(nullptr, 0, playerHash));
+    factions.push_back(std::make_unique<Faction>(nullptr, 0, playerHash, this));
     factions.push_back(std::make_unique<Faction>(nullptr, 8, pirateHash));
 }
 

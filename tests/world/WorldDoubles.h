@@ -3,12 +3,14 @@
 
 #include "data/DataLibrary.h"
 #include "framework/Faction.h"
+#include "framework/FactionOwner.h"
 #include "objects/PhysicalObject.h"
 #include "support/XmlRecord.h"
 #include "world/GameStateLink.h"
 #include "world/OverworldLink.h"
 #include "world/WorldFactory.h"
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,10 +48,26 @@ public:
     Ogre::Vector3 camera = Ogre::Vector3::ZERO;
 };
 
-class RecordingOverworld : public OverworldLink
+// Also the owner of the factions: a map object is a token standing for the space object it was made for.
+class RecordingOverworld : public OverworldLink, public FactionOwner
 {
 public:
     RecordingOverworld();
+
+    void onRansomPaid(Faction&) override {}
+    const PhysicalOverworldObject* findPhysicalMapObject(const std::string&) const override { return nullptr; }
+    std::string getMapObjectName(const PhysicalOverworldObject*) const override { return ""; }
+    const PhysicalObject* getSpaceObject(const PhysicalOverworldObject* mapObject) const override
+    {
+        return *reinterpret_cast<const PhysicalObject* const*>(mapObject);
+    }
+    // A map object token standing for the space object (the tokens live as long as the double).
+    const PhysicalOverworldObject* mapObjectFor(const PhysicalObject* object)
+    {
+        mapObjects.push_back(object);
+        return reinterpret_cast<const PhysicalOverworldObject*>(&mapObjects.back());
+    }
+    std::deque<const PhysicalObject*> mapObjects;
 
     WorldFactory* world = nullptr;
     bool simulator = false;

@@ -314,7 +314,7 @@ TEST_F(WorldFactoryTest, FinishedMunitionsGoBackToTheEndOfTheirIdleLists)
     // Launched again, the pooled missile starts clean.
     spent->launch(target, nullptr, origin, identity, nullptr, origin);
     EXPECT_FALSE(spent->isRemoved());
-    EXPECT_FALSE(spent->isDestroyed());
+    EXPECT_FALSE(spent->isFinished());
 }
 
 TEST_F(WorldFactoryTest, ReusedMinesStartUnarmedAndUnmarked)
@@ -325,7 +325,7 @@ TEST_F(WorldFactoryTest, ReusedMinesStartUnarmedAndUnmarked)
     mine.setArmed(true);
     mine.place(nullptr, origin, identity, origin, 5);
     EXPECT_FALSE(mine.isRemoved());
-    EXPECT_FALSE(mine.isDestroyed());
+    EXPECT_FALSE(mine.isFinished());
     EXPECT_FALSE(mine.isDying());
     EXPECT_FALSE(mine.isArmed());
 }
@@ -389,7 +389,9 @@ TEST_F(WorldFactoryTest, TheRemovalChainSettlesRansomsAndTellsEveryParty)
 {
     auto* denyer = ship("denyer");
     denyer->setPaidRansom(true);
-    denyer->setLastAttackerFactionType(0);
+    auto* playerShip = ship("player ship");
+    playerShip->setPlayerOwned(true);
+    denyer->recordAttacker(playerShip, 1);
     world.removeObject(denyer, false, true);
 
     EXPECT_EQ(parts.gameState.pirateReputation, 3);
@@ -403,7 +405,7 @@ TEST_F(WorldFactoryTest, TheRemovalChainSettlesRansomsAndTellsEveryParty)
     world.clearMessages();
     auto* again = ship("again");
     again->setPaidRansom(true);
-    again->recordPlayerDamage(1000);
+    again->recordAttacker(playerShip, 1000);
     world.removeObject(again, false, false);
     EXPECT_EQ(parts.gameState.pirateReputation, 3);
     EXPECT_EQ(world.getMessageText(WorldFactory::EconomyLine), " ");
@@ -414,8 +416,8 @@ TEST_F(WorldFactoryTest, TheRemovalChainSettlesRansomsAndTellsEveryParty)
     pirates->payRansom();
     auto* payer = add<Ship>("payer", &world, "payer", "payer", fighter.get(), false, identity, origin,
                             parts.overworld.pirateHash);
-    parts.overworld.getPlayerFaction()->addPaidRansomObject(payer);
-    payer->setLastAttackerFactionType(0);
+    parts.overworld.getPlayerFaction()->addPaidRansomObject(parts.overworld.mapObjectFor(payer));
+    payer->recordAttacker(playerShip, 1);
     world.removeObject(payer, false, false);
     EXPECT_EQ(parts.gameState.pirateReputation, -2);
     EXPECT_EQ(world.getMessageText(WorldFactory::EconomyLine), "Ransom payment nullified...");
@@ -507,7 +509,7 @@ TEST_F(WorldFactoryTest, DestroyingAttachmentsQuietlyOrNot)
     auto* parent = ship("parent");
     auto* quiet = add<PhysicalAttachment>("quiet", &world, "quiet", "quiet", parent, identity, origin, nullptr, 0u);
     world.destroyAttachmentsOf(parent, true);
-    EXPECT_TRUE(quiet->isDestroyed());
+    EXPECT_TRUE(quiet->isFinished());
     EXPECT_FALSE(quiet->isDying());
     world.destroyAttachmentsOf(parent, false);
     EXPECT_TRUE(quiet->isDying());

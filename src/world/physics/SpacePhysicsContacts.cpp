@@ -195,7 +195,7 @@ void SpacePhysics::mineContact(Mine* mine, PhysicalObject* target)
     if (!mine->isArmed() || target == mine->getOwner())
         return;
     target->takeDamage(mine->getDamage(), mine->isAntiCapital(), mine->getOwner(), mine->getPosition(),
-                       mine->getOrientation(), mine->getTarget(), WeaponType::None);
+                       mine->getOrientation(), mine->getTarget(), WeaponType::Mine);
     if (mine->getWeaponPush() > 1)
         target->applyHitImpulse(static_cast<float>(mine->getWeaponPush()), mine->getOrientation(), mine->getPosition());
     const float x = randomReal(0.01f);

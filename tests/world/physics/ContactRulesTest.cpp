@@ -188,8 +188,8 @@ TEST_F(ContactRulesTest, EveryPairOfKindsHasItsListedConsequenceAndNoOther)
     const Log notifyB = {"B notified of A"};
     const Log missileAOnB = {"A destroyed", "B takes 7 type 2 anti"};
     const Log missileBOnA = {"B destroyed", "A takes 7 type 2 anti"};
-    const Log mineAOnB = {"B takes 9 type 11", "A destroyed"};
-    const Log mineBOnA = {"A takes 9 type 11", "B destroyed"};
+    const Log mineAOnB = {"B takes 9 type 3", "A destroyed"};
+    const Log mineBOnA = {"A takes 9 type 3", "B destroyed"};
     const std::map<std::pair<ObjectType, ObjectType>, Log> listed = {
         {{ObjectType::Sun, ObjectType::Ship}, {"B loses 1000"}},
         {{ObjectType::Sun, ObjectType::CargoPod}, {"B loses 1000"}},
@@ -322,9 +322,9 @@ TEST_F(ContactRulesTest, MinesDestroySmallShipsOutrightUnlessProtected)
     };
 
     EXPECT_EQ(contact(&fighter, mine().get()),
-              (Log{"fighter takes 9 type 11", "fighter takes 300 type 11", "mine destroyed"}));
-    EXPECT_EQ(contact(&frigate, mine().get()), (Log{"frigate takes 9 type 11", "mine destroyed"}));
-    EXPECT_EQ(contact(&guarded, mine().get()), (Log{"guarded takes 9 type 11", "mine destroyed"}));
+              (Log{"fighter takes 9 type 3", "fighter takes 300 type 11", "mine destroyed"}));
+    EXPECT_EQ(contact(&frigate, mine().get()), (Log{"frigate takes 9 type 3", "mine destroyed"}));
+    EXPECT_EQ(contact(&guarded, mine().get()), (Log{"guarded takes 9 type 3", "mine destroyed"}));
 }
 
 TEST_F(ContactRulesTest, CargoReachesOnlyATransferPlatformsBaseAndOnlyOnce)

@@ -1,0 +1,119 @@
+// The death sequence of in-space objects: the death timer, the health check, kill, the final step to
+// "finished", and the world's removal of a finished object.
+
+#include "framework/Random.h"
+#include "objects/ObjectFixture.h"
+#include "objects/OtherPhysicalObject.h"
+
+#include "data/Other_LibraryObject.h"
+#include "support/XmlRecord.h"
+
+namespace {
+
+class DeathTest : public ObjectFixture
+{};
+
+TEST_F(DeathTest, DeathTimerGetsItsRandomPartOnlyAboveATenthOfASecond)
+{
+    const struct
+    {
+        float timer;
+        bool randomPart;
+    } cases[] = {{0, false}, {0.1f, false}, {0.11f, true}, {3, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.timer);
+        definition.deathTimer = c.timer;
+        seedRandom(77);
+        const int draw = randomInt(2500);
+        seedRandom(77);
+        auto object = make("doomed");
+        const float expected = c.randomPart ? c.timer + static_cast<float>(draw) * 0.001f : c.timer;
+        EXPECT_FLOAT_EQ(object->getDeathTimer(), expected);
+    }
+}
+
+TEST_F(DeathTest, ZeroHealthStartsTheTimerAndTheObjectFinishesWhenItRunsOut)
+{
+    definition.deathTimer = 0.1f;
+    auto object = make("doomed");
+    object->update(0.02f);
+    object->checkHealth();
+    EXPECT_FALSE(object->isDying());
+
+    object->takeDamage(150, false, nullptr, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY, nullptr, WeaponType::None);
+    EXPECT_TRUE(object->isDying());
+    EXPECT_TRUE(object->isKilledByDamage());
+    EXPECT_FALSE(object->update(0.06f));
+    EXPECT_FALSE(object->update(0.04f)); // exactly 0 left: not yet below
+    EXPECT_TRUE(object->update(0.01f));
+    EXPECT_TRUE(object->isFinished());
+    EXPECT_FALSE(object->isDirectlyKilled());
+}
+
+TEST_F(DeathTest, KillExplodesAtOnceWithoutTimerAndRunsTheSequenceWithOne)
+{
+    definition.deathTimer = 0;
+    auto instant = make("instant");
+    instant->kill();
+    EXPECT_TRUE(instant->isFinished());
+    EXPECT_TRUE(instant->isDirectlyKilled());
+    EXPECT_FALSE(instant->isKilledByDamage());
+
+    definition.deathTimer = 0.05f;
+    auto timed = make("timed");
+    timed->kill();
+    EXPECT_TRUE(timed->isDying());
+    EXPECT_FALSE(timed->isFinished());
+    EXPECT_FALSE(timed->isDirectlyKilled());
+    EXPECT_TRUE(timed->update(0.1f));
+}
+
+TEST_F(DeathTest, PlayerKillNeedsAQuarterOfTheHealthFromThePlayerSideOrAPlayerLastAttacker)
+{
+    definition.health = 1000;
+    auto player = make("player ship", "player");
+    auto pirate = make("raider", "pirates");
+
+    auto untouched = make("untouched");
+    EXPECT_FALSE(untouched->isPlayerKill());
+
+    auto byPlayer = make("by player");
+    byPlayer->recordAttacker(player.get(), 10);
+    EXPECT_TRUE(byPlayer->isPlayerKill());
+
+    auto mostlyPlayer = make("mostly player");
+    mostlyPlayer->recordAttacker(player.get(), 251);
+    mostlyPlayer->recordAttacker(pirate.get(), 10);
+    EXPECT_TRUE(mostlyPlayer->isPlayerKill());
+
+    auto littlePlayer = make("little player");
+    littlePlayer->recordAttacker(player.get(), 250);
+    littlePlayer->recordAttacker(pirate.get(), 10);
+    EXPECT_FALSE(littlePlayer->isPlayerKill());
+}
+
+TEST_F(DeathTest, OtherObjectDiesAfterExactlyItsTimerAndTheWorldRemovesIt)
+{
+    auto crateDefinition = makeRecord<Other_LibraryObject>(
+        R"(<objectID attr1="crate"/><health attr1="50"/><deathTimer attr1="2"/><deathSpin x="0" y="1" z="0"/>)");
+    auto* crate = new OtherPhysicalObject(world.get(), "crate 7", "Crate 7", Ogre::Quaternion::IDENTITY,
+                                          Ogre::Vector3::ZERO, crateDefinition.get(), hashString("neutral"));
+    crate->createBody();
+    world->insertObject(crate);
+    EXPECT_FLOAT_EQ(crate->getDeathTimer(), 2);
+
+    crate->takeDamage(60, false, nullptr, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY, nullptr, WeaponType::None);
+    EXPECT_TRUE(crate->isDying());
+    EXPECT_EQ(crate->getAngularVelocity(), Ogre::Vector3(0, 1, 0)); // the definition's spin, signs unchanged
+    world->update(0.5f);
+    for (int frame = 0; frame < 3; ++frame)
+        world->update(0.5f);
+    EXPECT_TRUE(gameState.removed.empty());
+    world->update(0.1f);
+    EXPECT_EQ(gameState.removed, std::vector<std::string>{"crate 7"});
+    EXPECT_TRUE(world->getOtherObjects().empty());
+    EXPECT_EQ(world->getMessageText(WorldFactory::CombatLine), "Crate 7 has been destroyed!");
+    EXPECT_FLOAT_EQ(world->getMessage(WorldFactory::CombatLine).secondsLeft, 4.9f); // 5 s, less this frame
+}
+
+} // namespace
