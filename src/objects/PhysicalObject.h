@@ -328,6 +328,9 @@ protected:
     Ogre::Entity* entity = nullptr;
     Ogre::Entity* collisionEntity = nullptr;
     btRigidBody* body = nullptr;
+    float frameTime = 0;
+    float health = 0;
+    float maxHealth = 0;
 
 private:
     void computeRepairRate();
@@ -341,9 +344,6 @@ private:
     AttackerRecords attackers;
     DamageOverTime damageOverTime;
     XmlNode* xmlNode = nullptr;
-    float frameTime = 0;
-    float health = 0;
-    float maxHealth = 0;
     float shield = 0;
     float maxShield = 0;
     float shieldRechargeCountdown = 5;

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int shipyardPlayerSide = 0;
 constexpr float rallyHomeWidths = 1.25f;
 constexpr float rallyLineSpacing = 1.1f;
 constexpr float rallyFanStep = 50.0f;
@@ -73,7 +72,7 @@ bool Shipyard::isTwoLineHome() const
 
 bool Shipyard::isPlayerSide() const
 {
-    return faction && faction->getType() == shipyardPlayerSide;
+    return faction && faction->getType() == FactionType::Player;
 }
 
 // Adding.

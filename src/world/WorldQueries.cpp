@@ -21,7 +21,6 @@
 namespace {
 
 // The faction type whose members fight each other.
-constexpr int queriesFreeForAllType = 12;
 
 template <class Object>
 Object* firstNamed(const std::vector<Object*>& list, const std::string& name)
@@ -211,7 +210,7 @@ bool WorldQueries::isHostileToFaction(const PhysicalObject* candidate, const Fac
     const Faction* own = candidate->getFaction();
     if (!own || !faction)
         return false;
-    return own != faction || own->getType() == queriesFreeForAllType;
+    return own != faction || own->getType() == FactionType::FreeForAll;
 }
 
 std::vector<PhysicalObject*> WorldQueries::getHostileShips(const Faction* faction) const

@@ -143,11 +143,11 @@ TEST_F(TargetChoiceTest, BestTargetReadsStationsBasesAndGatesAndSkipsUnbuiltOrRe
 TEST_F(TargetChoiceTest, RansomPairsAndTheAskerItselfAreNeverChosen)
 {
     Ship* paidFor = ship("paidFor", "fighter", {10, 0, 0}, pirates);
-    player->addPaidRansomObject(paidFor);
+    player->addPaidRansomObject(parts.overworld.mapObjectFor(paidFor));
     EXPECT_EQ(world.getBestTarget(asker, {fighterClass}, 1000), nullptr);
 
     Ship* other = ship("other", "fighter", {20, 0, 0}, neutral);
-    neutral->addPaidRansomObject(asker);
+    neutral->addPaidRansomObject(parts.overworld.mapObjectFor(asker));
     EXPECT_EQ(world.getBestTarget(asker, {fighterClass}, 1000), nullptr);
     EXPECT_EQ(world.getFallbackTarget(asker, 1000), nullptr);
     EXPECT_NE(other, nullptr);

@@ -5,9 +5,9 @@
 
 RecordingOverworld::RecordingOverworld() : playerHash(hashString("player")), pirateHash(hashString("pirates"))
 {
-    factions.push_back(std::make_unique<Faction>(nullptr, 3, hashString("neutral")));
+    factions.push_back(std::make_unique<Faction>(nullptr, 3, hashString("neutral"), this));
     factions.push_back(std::make_unique<Faction>(nullptr, 0, playerHash, this));
-    factions.push_back(std::make_unique<Faction>(nullptr, 8, pirateHash));
+    factions.push_back(std::make_unique<Faction>(nullptr, 8, pirateHash, this));
 }
 
 Faction* RecordingOverworld::findFaction(std::uint32_t hash)
