@@ -210,7 +210,7 @@ bool AttackNode::isTargetLost() const
 {
     if (!target)
         return true;
-    if (target->getFactionType() != 0)
+    if (target->getFactionType() != FactionType::Player)
         return false;
     return !ship->isHostileTo(target);
 }
@@ -325,7 +325,7 @@ std::uint32_t AttackNode::smallCapitalRule()
 
 void AttackNode::tauntStep()
 {
-    if (ship->getFactionType() == 0 || !target || !target->isPlayerShip())
+    if (ship->getFactionType() == FactionType::Player || !target || !target->isPlayerShip())
         return;
     commsTimer -= dt;
     if (commsTimer > 0)

@@ -60,7 +60,7 @@ void FormationList::disbandFaction(const Faction* faction)
 void FormationList::disbandPlayerSide()
 {
     for (const auto& formation : formations)
-        if (formation->getLeadShip() && formation->getLeadShip()->getFactionType() == 0)
+        if (formation->getLeadShip() && formation->getLeadShip()->getFactionType() == FactionType::Player)
             formation->markDisband();
 }
 

@@ -6,6 +6,7 @@ AINode* RepairShipAIManager::orderRepairOrApproach(PhysicalObject* object, bool 
 {
     if (ship->isHostileTo(object))
         return orderGoToObject(object, flag, 0, false);
-    const bool temporaryJob = !(ship->getFactionType() == 0 && object->getFactionType() == 0);
+    const bool temporaryJob =
+        !(ship->getFactionType() == FactionType::Player && object->getFactionType() == FactionType::Player);
     return orderRepair(object, temporaryJob, false);
 }

@@ -141,7 +141,7 @@ TEST_F(ShieldTest, ForeignMissilesAndMinesAreDestroyedOnTheShield)
 
     auto foreign = missile(stranger.get());
     hard->onContact(foreign.get(), Ogre::Vector3::ZERO, Ogre::Vector3::ZERO);
-    EXPECT_TRUE(foreign->isDestroyed());
+    EXPECT_TRUE(foreign->isFinished());
     EXPECT_TRUE(hard->getEntity()->isVisible());
 
     // Every kind of missile is destroyed by a shield, and a blink shield shows it.
@@ -149,19 +149,19 @@ TEST_F(ShieldTest, ForeignMissilesAndMinesAreDestroyedOnTheShield)
     field.launch(stranger.get(), nullptr, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY, nullptr,
                  Ogre::Vector3::ZERO);
     blink->onContact(&field, Ogre::Vector3::ZERO, Ogre::Vector3::ZERO);
-    EXPECT_TRUE(field.isDestroyed());
+    EXPECT_TRUE(field.isFinished());
     EXPECT_TRUE(blink->getEntity()->isVisible());
 
     auto own = missile(ship.get());
     hard->onContact(own.get(), Ogre::Vector3::ZERO, Ogre::Vector3::ZERO);
-    EXPECT_FALSE(own->isDestroyed());
+    EXPECT_FALSE(own->isFinished());
 
     auto foreignMine = mine(stranger.get());
     auto ownMine = mine(ship.get());
     hard->onContact(foreignMine.get(), Ogre::Vector3::ZERO, Ogre::Vector3::ZERO);
     hard->onContact(ownMine.get(), Ogre::Vector3::ZERO, Ogre::Vector3::ZERO);
-    EXPECT_TRUE(foreignMine->isDestroyed());
-    EXPECT_FALSE(ownMine->isDestroyed());
+    EXPECT_TRUE(foreignMine->isFinished());
+    EXPECT_FALSE(ownMine->isFinished());
 }
 
 TEST_F(ShieldTest, FacingTurnsTheShieldBeforeItsOwnAngles)
