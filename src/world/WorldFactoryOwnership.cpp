@@ -12,11 +12,7 @@
 #include "world/CallSignPool.h"
 #include "world/OverworldLink.h"
 
-namespace {
-
-constexpr int ownershipPlayerSideType = 0;
-
-} // namespace
+namespace {} // namespace
 
 void WorldFactory::setObjectFaction(PhysicalObject* object, Faction* faction)
 {
@@ -25,7 +21,7 @@ void WorldFactory::setObjectFaction(PhysicalObject* object, Faction* faction)
     object->setFactionPointer(faction);
     formations->onObjectRemoved(object);
     clearReferencesTo(object);
-    if (object->getObjectType() != ObjectType::Ship || !faction || faction->getType() != ownershipPlayerSideType)
+    if (object->getObjectType() != ObjectType::Ship || !faction || faction->getType() != FactionType::Player)
         return;
     auto* ship = static_cast<Ship*>(object);
     if (ship->needsPilotName())

@@ -37,7 +37,6 @@ constexpr int propLeastDepth = 30000;
 constexpr int propDebrisLargestClass = 4;
 constexpr int propAsteroidLargestSize = 2;
 constexpr int hostileStartPosture = 5;
-constexpr int playerSideFactionType = 0;
 
 template <class Object>
 void shiftEach(const std::vector<Object*>& list, const Ogre::Vector3& offset)
@@ -196,7 +195,7 @@ void WorldFactory::deleteCarriedObjects()
 void WorldFactory::createOutOfSectorBases()
 {
     for (AsteroidBase* base : asteroidBases)
-        if (base->getFactionType() == playerSideFactionType)
+        if (base->getFactionType() == FactionType::Player)
             outOfSectorBases.push_back(new OutOfSectorBase(this, base));
 }
 
@@ -221,7 +220,7 @@ void WorldFactory::removeMissionSpaceObjects(XmlDocumentNode& document)
     for (const char* elementName : {"station_Object", "debris_Object", "asteroid_Object"})
         while (XmlNode* element = document.first_node(elementName)) {
             if (PhysicalObject* object = findObjectByName(readChildXmlString(element, "name")))
-                object->setDestroyed();
+                object->setFinished();
             document.remove_node(element);
         }
     pools.deleteMines([this](PhysicalObject* mine) { clearReferencesTo(mine); });

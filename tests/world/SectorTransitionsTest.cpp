@@ -152,8 +152,8 @@ TEST_F(SectorTransitionsTest, LeavingAMissionSpaceDestroysItsNamedObjectsAndEver
                        R"(<asteroid_Object><name v="nothing"/></asteroid_Object>)";
     document.parse<0>(text.data());
     world.removeMissionSpaceObjects(document);
-    EXPECT_TRUE(post->isDestroyed());
-    EXPECT_FALSE(stays->isDestroyed());
+    EXPECT_TRUE(post->isFinished());
+    EXPECT_FALSE(stays->isFinished());
     EXPECT_EQ(document.first_node(), nullptr) << "each element is used once";
     world.update(0.1f);
     EXPECT_TRUE(world.getStations().empty());
