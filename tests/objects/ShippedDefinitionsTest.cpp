@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr float frame = 1.0f / 60;
+constexpr float shippedFrame = 1.0f / 60;
 
 class ShippedDefinitionsTest : public CombatWorld
 {
@@ -119,7 +119,7 @@ protected:
     void step(int frames)
     {
         for (int i = 0; i < frames; ++i)
-            world->update(frame);
+            world->update(shippedFrame);
     }
 };
 
