@@ -12,3 +12,8 @@ int Asteroid::getAsteroidType() const
 {
     return definition ? static_cast<const Asteroid_LibraryObject*>(definition)->asteroidType : 0;
 }
+
+int Asteroid::getOreValue() const
+{
+    return definition ? static_cast<const Asteroid_LibraryObject*>(definition)->oreValue : 0;
+}

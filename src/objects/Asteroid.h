@@ -13,6 +13,8 @@ public:
 
     // The definition's asteroid type: 0 mineable, 1 ore.
     int getAsteroidType() const;
+    // The definition's ore value.
+    int getOreValue() const;
     bool isClaimed() const { return claimed; }
     void setClaimed(bool value) { claimed = value; }
     bool hasOreBonus() const { return oreBonus; }

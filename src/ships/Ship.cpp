@@ -4,6 +4,7 @@
 #include "ai/ShipAIManager.h"
 #include "data/DefinitionLabels.h"
 #include "data/Ship_LibraryObject.h"
+#include "ships/ShipDocks.h"
 #include "weapons/Hardpoint.h"
 #include "weapons/Turret.h"
 #include "world/WorldFactory.h"
@@ -41,6 +42,7 @@ Ship::Ship(WorldFactory* world, const std::string& name, const std::string& disp
         applyMotionDefinition(*definition);
         createWeapons();
     }
+    docks = std::make_unique<ShipDocks>(*this, world, definition);
     updateRanges();
     // The manager is chosen by the definition's class; support ships then take their size class.
     aiManager = createAIManager(world, this, sizeClass);
@@ -103,6 +105,7 @@ bool Ship::update(float seconds)
     if (!boosting)
         updateSpeedControl();
     updateWeapons();
+    docks->update(seconds);
     updateLinearMotion();
     checkHealth();
     updateHitWindow();
@@ -176,13 +179,18 @@ void Ship::onObjectRemoved(PhysicalObject* object)
         hardpoint->onObjectRemoved(object);
     for (Turret* turret : getTurrets())
         turret->onObjectRemoved(object);
+    docks->onObjectRemoved(object);
 }
 
 void Ship::onCollision(PhysicalObject* other)
 {
+    // Touching the carrier that holds this ship changes nothing.
+    if (other && other->isSubObject(this))
+        return;
     if (aiManager->isActive())
         aiManager->onCollision(other);
     PhysicalObject::onCollision(other);
+    docks->onCollision(other);
 }
 
 std::string Ship::getPilotName() const

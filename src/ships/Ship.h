@@ -25,6 +25,7 @@ class Formation;
 class Hardpoint;
 class Ship_LibraryObject;
 class ShipAIManager;
+class ShipDocks;
 class Turret;
 struct TurretMount;
 struct WeaponMount;
@@ -51,6 +52,8 @@ public:
     bool isCombatShip() const;
     bool canAttack() const;
     ShipAIManager* getAIManager() const { return aiManager.get(); }
+    // Cargo bays and docks, and what the ship takes in on contact (ShipDocks).
+    ShipDocks& getDocks() const { return *docks; }
 
     // Weapon set-up (ShipWeapons.cpp).
     Hardpoint* createHardpoint(const WeaponMount& record, bool recomputeRanges);
@@ -238,6 +241,7 @@ private:
     PhysicalObject* target = nullptr;
     Ogre::Vector3 aimOffset = Ogre::Vector3::ZERO;
     std::unique_ptr<ShipAIManager> aiManager;
+    std::unique_ptr<ShipDocks> docks;
     Formation* formation = nullptr;
     bool targetDistanceValid = false;
     float targetDistance = 0;

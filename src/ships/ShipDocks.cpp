@@ -1,0 +1,274 @@
+#include "ships/ShipDocks.h"
+
+#include "data/Ship_LibraryObject.h"
+#include "objects/Asteroid.h"
+#include "objects/CargoBay.h"
+#include "objects/CargoPod.h"
+#include "objects/Debris.h"
+#include "objects/DebrisDock.h"
+#include "objects/OreDock.h"
+#include "objects/PodDock.h"
+#include "objects/ShipDock.h"
+#include "ships/Ship.h"
+#include "weapons/Hardpoint.h"
+
+namespace {
+constexpr int miningShipClass = 6;
+constexpr int oreCargo = 2;
+
+template <class Kind>
+void stepDocks(const std::vector<std::unique_ptr<Kind>>& docks, float seconds)
+{
+    for (const auto& dock : docks)
+        dock->update(seconds);
+}
+
+template <class Kind>
+void tellDocks(const std::vector<std::unique_ptr<Kind>>& docks, PhysicalObject* object)
+{
+    for (const auto& dock : docks)
+        dock->onObjectRemoved(object);
+}
+} // namespace
+
+ShipDocks::ShipDocks(Ship& ship, WorldFactory* world, const Ship_LibraryObject* definition)
+    : ship(ship), world(world), definition(definition)
+{
+    if (!definition)
+        return;
+    for (const CargoBayRecord& bay : definition->cargoBays)
+        cargoBays.push_back(std::make_unique<CargoBay>(bay.cargoBayType, bay.maxAmount));
+    for (const DockRecord& record : definition->docks)
+        switch (static_cast<DockType>(record.dockType)) {
+        case DockType::Ore:
+            oreDocks.push_back(std::make_unique<OreDock>(world, static_cast<int>(oreDocks.size()), &ship, record));
+            break;
+        case DockType::Ship:
+            shipDocks.push_back(std::make_unique<ShipDock>(world, static_cast<int>(shipDocks.size()), &ship, record));
+            break;
+        case DockType::Debris:
+            debrisDocks.push_back(
+                std::make_unique<DebrisDock>(world, static_cast<int>(debrisDocks.size()), &ship, record));
+            break;
+        default:
+            podDocks.push_back(std::make_unique<PodDock>(world, static_cast<int>(podDocks.size()), &ship, record));
+            break;
+        }
+}
+
+ShipDocks::~ShipDocks() = default;
+
+void ShipDocks::fillFromDefinition()
+{
+    if (!definition)
+        return;
+    for (const DockRecord& record : definition->docks) {
+        if (record.attachedID == 0)
+            continue;
+        if (record.dockType == static_cast<int>(DockType::Ore))
+            for (const auto& dock : oreDocks)
+                dock->createRock(record.attachedID);
+        if (record.dockType == static_cast<int>(DockType::Ship))
+            for (const auto& dock : shipDocks)
+                dock->createShip(record.attachedID);
+    }
+}
+
+void ShipDocks::update(float seconds)
+{
+    stepDocks(podDocks, seconds);
+    stepDocks(oreDocks, seconds);
+    stepDocks(shipDocks, seconds);
+    stepDocks(debrisDocks, seconds);
+}
+
+void ShipDocks::onObjectRemoved(PhysicalObject* object)
+{
+    tellDocks(podDocks, object);
+    tellDocks(oreDocks, object);
+    tellDocks(shipDocks, object);
+    tellDocks(debrisDocks, object);
+}
+
+void ShipDocks::onCollision(PhysicalObject* object)
+{
+    if (!object || object->isSubObject(&ship))
+        return;
+    switch (object->getObjectType()) {
+    case ObjectType::Ship:
+        onShipContact(static_cast<Ship*>(object));
+        break;
+    case ObjectType::CargoPod:
+        tryDockObject(static_cast<CargoPod*>(object));
+        break;
+    case ObjectType::Asteroid:
+        tryCollectOre(static_cast<Asteroid*>(object), true);
+        break;
+    case ObjectType::Debris:
+        collectDebris(static_cast<Debris*>(object), false);
+        break;
+    default:
+        break;
+    }
+}
+
+bool ShipDocks::canTakeIn(const PhysicalObject* object) const
+{
+    return object == ship.getTarget() || object->getTarget() == &ship || object->isHeld();
+}
+
+bool ShipDocks::tryDockObject(CargoPod* pod)
+{
+    if (!canTakeIn(pod))
+        return false;
+    for (const auto& dock : podDocks)
+        if (dock->dockPod(pod))
+            return true;
+    for (const auto& bay : cargoBays) {
+        const int before = bay->getTotal();
+        const bool emptied = bay->takeFrom(pod->getCargoBay());
+        if (bay->getTotal() == before)
+            continue;
+        if (emptied)
+            pod->setDestroyIfEmpty(true);
+        return true;
+    }
+    return false;
+}
+
+bool ShipDocks::hasTractorBeam() const
+{
+    auto isTractor = [](const Hardpoint* hardpoint) { return hardpoint->getWeaponType() == WeaponType::TractorBeam; };
+    const auto& primary = ship.getPrimaryHardpoints();
+    const auto& secondary = ship.getSecondaryHardpoints();
+    return std::any_of(primary.begin(), primary.end(), isTractor) ||
+           std::any_of(secondary.begin(), secondary.end(), isTractor);
+}
+
+bool ShipDocks::tryCollectOre(Asteroid* asteroid, bool checkRoom)
+{
+    if (checkRoom && asteroid != ship.getTarget() && ship.getShipClass() == miningShipClass && !hasTractorBeam())
+        return false;
+    for (const auto& dock : oreDocks)
+        if (dock->dockRock(asteroid))
+            return true;
+    return false;
+}
+
+bool ShipDocks::collectDebris(Debris* debris, bool force)
+{
+    if (!force && debris != ship.getTarget())
+        return false;
+    for (const auto& dock : debrisDocks)
+        if (dock->dockDebris(debris))
+            return true;
+    return false;
+}
+
+bool ShipDocks::onShipContact(Ship* other)
+{
+    if (other != ship.getTarget())
+        return false;
+    for (const auto& dock : shipDocks)
+        if (dock->dockShip(other))
+            return true;
+    return false;
+}
+
+bool ShipDocks::canTow(const PhysicalObject* object) const
+{
+    if (!object)
+        return false;
+    if (object->getObjectType() == ObjectType::CargoPod)
+        return hasCargoCapacity();
+    if (object->getObjectType() != ObjectType::Asteroid)
+        return false;
+    return std::any_of(oreDocks.begin(), oreDocks.end(), [object](const auto& dock) {
+        return dock->isEmpty() && dock->isAllowedObject(object->getObjectIdHash());
+    });
+}
+
+bool ShipDocks::arePodDocksFull(int cargoType) const
+{
+    for (const auto& dock : podDocks)
+        if (dock->isEmpty() || (dock->getCarriedCargoType() == cargoType && !dock->isCarriedFull()))
+            return false;
+    return true;
+}
+
+void ShipDocks::createOrePod()
+{
+    for (const auto& dock : podDocks)
+        if (dock->isEmpty()) {
+            dock->createPod(oreCargo);
+            return;
+        }
+}
+
+void ShipDocks::releasePods(bool noPickup)
+{
+    for (const auto& dock : podDocks) {
+        CargoPod* pod = dock->launchCarried(false);
+        if (pod && noPickup)
+            pod->setNoPickup();
+    }
+}
+
+void ShipDocks::releaseOreRocks(bool slow)
+{
+    for (const auto& dock : oreDocks)
+        dock->launch(slow);
+}
+
+void ShipDocks::releaseDebris()
+{
+    for (const auto& dock : debrisDocks)
+        dock->launch();
+}
+
+void ShipDocks::dropAllCarried(bool noPickup, bool slowRocks)
+{
+    releasePods(noPickup);
+    releaseOreRocks(slowRocks);
+    releaseDebris();
+}
+
+void ShipDocks::destroyCarriedPods(bool notify)
+{
+    for (const auto& dock : podDocks)
+        dock->destroyCarried(notify);
+}
+
+void ShipDocks::destroyCarriedOreRocks(bool notify)
+{
+    for (const auto& dock : oreDocks)
+        dock->destroyCarried(notify);
+}
+
+void ShipDocks::setCarriedPodsFaction(Faction* faction)
+{
+    for (const auto& dock : podDocks)
+        if (CargoPod* pod = dock->getPod())
+            pod->setFaction(faction);
+}
+
+template <class Visit>
+void ShipDocks::forEachSolidDock(Visit visit) const
+{
+    for (const auto& dock : podDocks)
+        visit(*dock);
+    for (const auto& dock : oreDocks)
+        visit(*dock);
+    for (const auto& dock : debrisDocks)
+        visit(*dock);
+}
+
+void ShipDocks::placeCarriedPositions()
+{
+    forEachSolidDock([](Dock& dock) { dock.placeCarriedPosition(); });
+}
+
+void ShipDocks::placeCarriedOrientations()
+{
+    forEachSolidDock([](Dock& dock) { dock.placeCarriedOrientation(); });
+}

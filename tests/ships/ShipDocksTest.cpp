@@ -1,0 +1,138 @@
+// What a hauler (two pod docks, a food bay) takes in on contact, and what becomes of its load when the pod
+// or the hauler leaves the world.
+
+#include "ships/ShipDocks.h"
+#include "data/DefinitionSubRecords.h"
+#include "framework/Hash.h"
+#include "objects/CargoBay.h"
+#include "objects/CargoPod.h"
+#include "objects/PodDock.h"
+#include "support/CombatWorld.h"
+#include "world/physics/SpacePhysics.h"
+
+#include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
+
+namespace {
+
+class ShipDocksTest : public CombatWorld
+{
+protected:
+    ShipDocksTest() : hauler(addShip("hauler01", "hauler", "neutral")) {}
+
+    CargoPod* pod(const std::string& id, int amount)
+    {
+        CargoPod* made = world->createCargoPod(Ogre::Quaternion::IDENTITY, Ogre::Vector3(0, 0, 30), hashString(id),
+                                               hashString("neutral"));
+        int rest = amount;
+        made->addCargo(made->getCargoType(), rest, 1);
+        return made;
+    }
+    ShipDocks& docks() { return hauler->getDocks(); }
+    int constraints() const { return world->getPhysics()->getDynamicsWorld()->getNumConstraints(); }
+
+    Ship* hauler;
+};
+
+TEST_F(ShipDocksTest, DocksAndBaysComeFromTheDefinition)
+{
+    EXPECT_EQ(docks().getPodDocks().size(), 2u);
+    ASSERT_EQ(docks().getCargoBays().size(), 1u);
+    EXPECT_EQ(docks().getCargoBays()[0]->getType(), 1);
+    EXPECT_EQ(docks().getCargoBays()[0]->getCapacity(), 300);
+    EXPECT_TRUE(docks().hasCargoCapacity());
+}
+
+TEST_F(ShipDocksTest, OnlyAPodTheShipMayTakeInIsTakenOnContact)
+{
+    CargoPod* stranger = pod("orePod", 5);
+    hauler->onCollision(stranger);
+    EXPECT_TRUE(docks().getPodDocks()[0]->isEmpty());
+
+    CargoPod* aimedAtUs = pod("orePod", 5);
+    aimedAtUs->setTarget(hauler);
+    hauler->onCollision(aimedAtUs);
+    EXPECT_EQ(docks().getPodDocks()[0]->getPod(), aimedAtUs);
+
+    CargoPod* targeted = pod("crewPod", 1000); // filled to its capacity
+    hauler->setTargetDirect(targeted);
+    hauler->onCollision(targeted);
+    EXPECT_EQ(docks().getPodDocks()[1]->getPod(), targeted);
+    EXPECT_EQ(hauler->getTarget(), nullptr);
+    EXPECT_TRUE(docks().arePodDocksFull(3)) << "the crew pod is full";
+    EXPECT_FALSE(docks().arePodDocksFull(2)) << "the ore pod holds 5 of 10";
+}
+
+TEST_F(ShipDocksTest, WithDocksTakenCargoGoesIntoTheBayAndAnEmptiedPodGoes)
+{
+    for (const char* id : {"orePod", "crewPod"}) {
+        CargoPod* carried = pod(id, 10);
+        carried->setTarget(hauler);
+        ASSERT_TRUE(docks().tryDockObject(carried));
+    }
+    CargoBay& bay = *docks().getCargoBays()[0];
+    CargoPod* food = pod("foodPod", 10);
+    food->setTarget(hauler);
+    food->setDestroyIfEmpty(false);
+    EXPECT_TRUE(docks().tryDockObject(food));
+    EXPECT_EQ(*bay.getCounter(1), 10);
+    EXPECT_TRUE(food->isDestroyIfEmpty());
+    EXPECT_TRUE(food->update(0.016f)) << "an emptied pod removes itself";
+
+    int fill = 285;
+    bay.add(1, fill, 1);
+    CargoPod* rest = pod("foodPod", 10);
+    rest->setTarget(hauler);
+    rest->setDestroyIfEmpty(false);
+    EXPECT_TRUE(docks().tryDockObject(rest));
+    EXPECT_EQ(*bay.getCounter(1), 300);
+    EXPECT_EQ(rest->getCargoAmount(), 5);
+    EXPECT_FALSE(rest->update(0.016f)) << "a pod with cargo left stays";
+}
+
+TEST_F(ShipDocksTest, PodDocksAreNotFullWhileOneIsEmpty)
+{
+    CargoPod* carried = pod("orePod", 10);
+    carried->setTarget(hauler);
+    ASSERT_TRUE(docks().tryDockObject(carried));
+    EXPECT_FALSE(docks().arePodDocksFull(2));
+}
+
+TEST_F(ShipDocksTest, RemovedPodLeavesItsDockEmpty)
+{
+    CargoPod* carried = pod("orePod", 10);
+    carried->setTarget(hauler);
+    ASSERT_TRUE(docks().tryDockObject(carried));
+    world->removeObject(carried, true, true);
+    EXPECT_TRUE(docks().getPodDocks()[0]->isEmpty());
+    EXPECT_EQ(docks().getPodDocks()[0]->getCarried(), nullptr);
+    EXPECT_EQ(constraints(), 0);
+    EXPECT_FALSE(hauler->update(0.016f));
+}
+
+TEST_F(ShipDocksTest, RemovedCarrierLetsItsPodsGoFree)
+{
+    CargoPod* carried = pod("orePod", 10);
+    carried->setTarget(hauler);
+    ASSERT_TRUE(docks().tryDockObject(carried));
+    ASSERT_EQ(constraints(), 1);
+    world->removeObject(hauler, true, true);
+    EXPECT_EQ(constraints(), 0);
+    EXPECT_FALSE(carried->hasSubObjects()) << "the pod keeps no pointer to its carrier";
+    EXPECT_FLOAT_EQ(carried->getMassMultiplier(), 1);
+    EXPECT_FALSE(carried->update(0.016f));
+}
+
+TEST_F(ShipDocksTest, DroppedPodsWithoutPickupAreLaunched)
+{
+    CargoPod* carried = pod("orePod", 10);
+    carried->setTarget(hauler);
+    ASSERT_TRUE(docks().tryDockObject(carried));
+    docks().dropAllCarried(true, false);
+    EXPECT_TRUE(docks().getPodDocks()[0]->isLaunching());
+    EXPECT_FALSE(carried->canBePickedUpBy(carried->getFaction()));
+    hauler->update(0.5f);
+    EXPECT_FALSE(docks().getPodDocks()[0]->isLaunching());
+    EXPECT_EQ(constraints(), 0);
+}
+
+} // namespace
