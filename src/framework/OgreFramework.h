@@ -213,7 +213,6 @@ private:
     void applyRenderSettings();
     void replaceUnavailableVideoMode();
     void showSplashScreen();
-    void addResourceLocations(const std::string& fileName);
     void startInput(OIS::KeyListener* keyListener, OIS::MouseListener* mouseListener);
     void startGui();
     void startSound();

@@ -4,7 +4,6 @@
 #include <CEGUI/RendererModules/Ogre/Renderer.h>
 #include <OIS/OISInputManager.h>
 #include <OgreBitesConfigDialog.h>
-#include <OgreConfigFile.h>
 #include <OgreLogManager.h>
 #include <OgreRenderWindow.h>
 #include <OgreRoot.h>
@@ -15,6 +14,7 @@
 
 #include "framework/AppState.h"
 #include "framework/FileHelpers.h"
+#include "framework/WindowInput.h"
 #include "framework/WindowPath.h"
 
 namespace vantor {
@@ -98,35 +98,13 @@ bool OgreFramework::startUp(const std::string& windowTitle, OIS::KeyListener* ke
     return true;
 }
 
-void OgreFramework::addResourceLocations(const std::string& fileName)
-{
-    Ogre::ConfigFile file;
-    file.load(fileName, "\t:=", true);
-    Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
-    for (const auto& [section, settings] : file.getSettingsBySection())
-        for (const auto& [type, location] : settings)
-            groups.addResourceLocation(location, type, section, false, true);
-}
-
 void OgreFramework::startInput(OIS::KeyListener* keyListener, OIS::MouseListener* mouseListener)
 {
-    std::size_t windowHandle = 0;
-    renderWindow->getCustomAttribute("WINDOW", &windowHandle);
-    OIS::ParamList parameters;
-    parameters.insert({"WINDOW", std::to_string(windowHandle)});
-    // A grabbed pointer or keyboard would lock out the desktop and any test driver.
-    parameters.insert({"x11_mouse_grab", "false"});
-    parameters.insert({"x11_keyboard_grab", "false"});
-    parameters.insert({"XAutoRepeatOn", "true"});
-
-    inputManager = OIS::InputManager::createInputSystem(parameters);
-    keyboard = static_cast<OIS::Keyboard*>(inputManager->createInputObject(OIS::OISKeyboard, true, ""));
-    mouse = static_cast<OIS::Mouse*>(inputManager->createInputObject(OIS::OISMouse, true, ""));
-    const OIS::MouseState& state = mouse->getMouseState();
-    state.width = static_cast<int>(renderWindow->getWidth());
-    state.height = static_cast<int>(renderWindow->getHeight());
-    keyboard->setEventCallback(keyListener ? keyListener : this);
-    mouse->setEventCallback(mouseListener ? mouseListener : this);
+    const WindowInput input =
+        openWindowInput(*renderWindow, keyListener ? *keyListener : *this, mouseListener ? *mouseListener : *this);
+    inputManager = input.manager;
+    keyboard = input.keyboard;
+    mouse = input.mouse;
 }
 
 void OgreFramework::startGui()

@@ -78,7 +78,6 @@ public:
     CEGUI::Window* editorLayout = nullptr;
 
 private:
-    void addResourceLocations(const std::string& fileName);
     void startInput(OIS::KeyListener* keyListener, OIS::MouseListener* mouseListener);
     void startGui();
 
