@@ -3,6 +3,7 @@
 
 #include "world/WorldFactory.h"
 
+#include "data/Beam_LibraryObject.h"
 #include "data/DataLibrary.h"
 #include "data/InstantWeapon_LibraryObject.h"
 #include "data/Mine_LibraryObject.h"
@@ -14,10 +15,12 @@
 #include "objects/PhysicalObject.h"
 #include "ships/Ship.h"
 #include "stations/Station.h"
+#include "weapons/ChainBeamWeapon.h"
 #include "weapons/InstantTurret.h"
 #include "weapons/InstantWeapon.h"
 #include "weapons/Mine.h"
 #include "weapons/Missile.h"
+#include "weapons/ParticleBeamWeapon.h"
 #include "weapons/Projectile.h"
 #include "weapons/ProjectileTurret.h"
 #include "weapons/ProjectileWeapon.h"
@@ -41,6 +44,8 @@ Hardpoint* WorldFactory::createHardpoint(WeaponType type, const std::string& har
         return createProjectileWeapon(hardpointName, owner, mountNode, barrels, definitionHash, onTurret);
     case WeaponType::Instant:
         return createInstantWeapon(hardpointName, owner, mountNode, barrels, definitionHash, onTurret);
+    case WeaponType::Beam:
+        return createBeamWeapon(hardpointName, owner, mountNode, barrels, definitionHash, onTurret);
     default:
         return nullptr;
     }
@@ -67,6 +72,27 @@ Hardpoint* WorldFactory::createInstantWeapon(const std::string& hardpointName, P
     if (!definition || definition->instantType != invisibleInstant)
         return nullptr;
     return new InstantWeapon(this, hardpointName, owner, mountNode, barrels, definition, onTurret);
+}
+
+Hardpoint* WorldFactory::createBeamWeapon(const std::string& hardpointName, PhysicalObject* owner,
+                                          Ogre::SceneNode* mountNode, const std::vector<Ogre::Vector3>& barrels,
+                                          std::uint32_t definitionHash, bool onTurret)
+{
+    Beam_LibraryObject* definition = library ? library->getBeam(definitionHash) : nullptr;
+    if (!definition)
+        return nullptr;
+    switch (static_cast<BeamWeapon::Kind>(definition->beamType)) {
+    case BeamWeapon::Kind::Single:
+        return new ChainBeamWeapon(this, hardpointName, owner, mountNode, barrels, definition, onTurret);
+    case BeamWeapon::Kind::Multi:
+        return new MultiChainBeamWeapon(this, hardpointName, owner, mountNode, barrels, definition, onTurret);
+    case BeamWeapon::Kind::Flame:
+        return new FlameBeamWeapon(this, hardpointName, owner, mountNode, barrels, definition, onTurret);
+    case BeamWeapon::Kind::Particle:
+        return new ParticleBeamWeapon(this, hardpointName, owner, mountNode, barrels, definition, onTurret);
+    default:
+        return nullptr;
+    }
 }
 
 Turret* WorldFactory::createTurret(PhysicalObject* owner, const std::string& turretName, const TurretMount& record)
