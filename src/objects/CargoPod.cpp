@@ -13,16 +13,32 @@ constexpr float podDestroyedMessageSeconds = 5;
 CargoPod::CargoPod(WorldFactory* world, const std::string& name, const std::string& displayName,
                    const Ogre::Quaternion& orientation, const Ogre::Vector3& position,
                    CargoPod_LibraryObject* definition, std::uint32_t factionId)
-    : PhysicalObject(world, name, displayName, ObjectType::CargoPod, definition, position, orientation),
+    : Mover(world, name, displayName, ObjectType::CargoPod, definition, position, orientation),
       cargoBay(definition ? definition->cargoBay.cargoBayType : 1, definition ? definition->cargoBay.maxAmount : 0)
 {
     setFactionById(factionId);
+    if (definition) {
+        applyMotionDefinition(*definition);
+        setDeathTimer(definition->deathTimer);
+    }
+    setBraking(true);
 }
 
 bool CargoPod::update(float seconds)
 {
-    const bool finished = PhysicalObject::update(seconds);
-    return (destroyIfEmpty && cargoBay.isEmpty()) || finished;
+    setFrameTime(seconds);
+    if (target) {
+        setForwardSpeed(getMaxSpeed());
+        turnTowardsPoint(target->getPosition());
+    } else {
+        setForwardSpeed(0);
+    }
+    updateAngularMotion();
+    updateSpeedControl();
+    updateLinearMotion();
+    checkHealth();
+    updateDying();
+    return (destroyIfEmpty && cargoBay.isEmpty()) || isFinished();
 }
 
 void CargoPod::finishLoading(const XmlNode* element)
@@ -70,7 +86,8 @@ bool CargoPod::isNotFriendlyTo(const Faction* faction) const
 {
     if (hasSubObjects())
         return false;
-    return faction != getFaction();
+    const Faction* own = getFaction();
+    return !(faction && own && faction->isFriendlyTo(*own));
 }
 
 void CargoPod::onDestroyed()

@@ -1,15 +1,16 @@
 #pragma once
 // A cargo pod: a floating container of one cargo bay. A pod with a target belongs to it (towed or sent);
 // a pod made by a factory removes itself once its bay is empty, while one loaded from a sector element does
-// so only when the element says "bDestroyIfEmpty". It does not yet fly after its target on its own engine.
+// so only when the element says "bDestroyIfEmpty". A pod with a target flies after it at its cruise speed on
+// its own engine; without one it brakes to a stop.
 
 #include "framework/XmlRead.h"
 #include "objects/CargoBay.h"
-#include "objects/PhysicalObject.h"
+#include "objects/Mover.h"
 
 class CargoPod_LibraryObject;
 
-class CargoPod : public PhysicalObject
+class CargoPod : public Mover
 {
 public:
     CargoPod(WorldFactory* world, const std::string& name, const std::string& displayName,
@@ -44,7 +45,7 @@ public:
     // Free pods only: any faction takes an unowned ("no_faction") pod, otherwise only the pod's own faction,
     // and not once the pod was handed on.
     bool canBePickedUpBy(const Faction* faction) const;
-    // A carried pod is nobody's prize; a free one is fair game for any faction but its own.
+    // A carried pod is nobody's prize; a free one is fair game for any faction not friendly to its own.
     bool isNotFriendlyTo(const Faction* faction) const;
     // Destroyed: it explodes and the combat line says so for 5 seconds.
     void onDestroyed() override;

@@ -112,6 +112,9 @@ PhysicalObject* TargetChoice::getAttackerByPriority(PhysicalObject* asker, const
         candidates.erase(std::remove_if(candidates.begin(), candidates.end(),
                                         [asker](const PhysicalObject* c) { return c->getTarget() != asker; }),
                          candidates.end());
+        // Whoever the asker holds hostile answers when no ship of the class is after it.
+        if (candidates.empty())
+            candidates = asker->getHostileList();
         if (PhysicalObject* nearest = WorldQueries::getNearestInList(candidates, positionObject->getPosition(), true))
             return nearest;
     }

@@ -25,7 +25,8 @@ public:
     // hostile ships (minus ransom pairs) form the pool; a random pick within range, or null.
     PhysicalObject* getFallbackTarget(PhysicalObject* asker, float range) const;
     // The nearest hostile of the first code whose candidates target the asker (16 stations, any other code
-    // ships of that size class), nearest to the position object.
+    // ships of that size class), nearest to the position object. A code without such candidates takes the
+    // asker's hostile list instead, whatever its classes, so a non-empty hostile list always answers.
     PhysicalObject* getAttackerByPriority(PhysicalObject* asker, const PhysicalObject* positionObject,
                                           const TargetPriorityList& priorities) const;
     // A random one of the four nearest friendly candidates of the first code that has any: 16 every built

@@ -1,5 +1,7 @@
 #include "objects/CargoBay.h"
 #include "data/CargoPod_LibraryObject.h"
+#include "data/DataLibrary.h"
+#include "framework/Hash.h"
 #include "framework/XmlDocument.h"
 #include "objects/CargoPod.h"
 #include "world/HeadlessScene.h"
@@ -179,6 +181,63 @@ TEST_F(CargoPodTest, ADestroyedPodIsAnnouncedAndACarriedOneIsNobodysPrize)
     EXPECT_EQ(parts.world->getMessageText(WorldFactory::CombatLine), "pod has been destroyed!");
     EXPECT_FLOAT_EQ(parts.world->getMessage(WorldFactory::CombatLine).secondsLeft, 5);
     EXPECT_TRUE(free->update(0.1f)) << "a destroyed pod finishes";
+}
+
+// Pods made by the world, with bodies: one flies after another that lies ahead and off to the side.
+class CargoPodFlightTest : public ::testing::Test
+{
+protected:
+    DataLibrary library;
+    WorldFixtureParts parts{&library};
+    WorldFactory& world = *parts.world;
+
+    void SetUp() override
+    {
+        library.cargoPods.push_back(makeRecord<CargoPod_LibraryObject>(""));
+        CargoPod_LibraryObject& tug = *library.cargoPods.back();
+        tug.objectID = tug.name = "tug";
+        tug.objectIDHash = hashString("tug");
+        tug.meshName = "unitCube.mesh";
+        tug.collisionShape = 0;
+        tug.mass = 1;
+        tug.cruiseSpeed = 50;
+        tug.timeTillCruise = 1;
+        tug.yaw = tug.pitch = tug.roll = 90;
+        tug.cargoBay.cargoBayType = Ore;
+        tug.cargoBay.maxAmount = 10;
+    }
+
+    CargoPod* pod(const std::string& name, const Ogre::Vector3& position)
+    {
+        CargoPod* made = world.addCargoPod(name, name, Ogre::Quaternion::IDENTITY, position, hashString("tug"), 0);
+        made->fillCargo();
+        return made;
+    }
+    void fly(float seconds)
+    {
+        for (float t = 0; t < seconds; t += 0.05f)
+            world.update(0.05f);
+    }
+};
+
+TEST_F(CargoPodFlightTest, APodWithATargetFliesAfterItAndStopsOnceTheTargetIsGone)
+{
+    CargoPod* towed = pod("towed", Ogre::Vector3::ZERO);
+    CargoPod* leader = pod("leader", Ogre::Vector3(-300, 0, -300));
+    towed->setTarget(leader);
+    const float startDistance = towed->getPosition().distance(leader->getPosition());
+
+    fly(3);
+    EXPECT_LT(towed->getPosition().distance(leader->getPosition()), startDistance - 60)
+        << "it turns toward the target and closes in at its cruise speed";
+    EXPECT_FLOAT_EQ(towed->getTargetSpeed(), -50);
+    EXPECT_FLOAT_EQ(leader->getTargetSpeed(), 0) << "a pod without a target brakes";
+
+    world.removeCargoPod(leader);
+    EXPECT_EQ(towed->getTarget(), nullptr);
+    fly(3);
+    EXPECT_FLOAT_EQ(towed->getTargetSpeed(), 0);
+    EXPECT_LT(towed->getLinearVelocity().length(), 5) << "it brakes to a stop";
 }
 
 } // namespace

@@ -193,6 +193,21 @@ TEST_F(TargetChoiceTest, AttackerIsTheNearestOfTheFirstClassWhoseShipsTargetTheA
     EXPECT_NE(idleFighter, nullptr);
 }
 
+TEST_F(TargetChoiceTest, WithoutAttackersOfTheClassTheNearestOfTheHostileListAnswersWhateverItsClass)
+{
+    Gate* nearGate = gate("nearGate", {100, 0, 0}, neutral);
+    Ship* farCorvette = ship("farCorvette", "corvette", {900, 0, 0}, pirates);
+    Ship* fighter = ship("fighter", "fighter", {500, 0, 0}, pirates);
+    asker->addHostile(farCorvette);
+    asker->addHostile(nearGate);
+
+    EXPECT_EQ(world.getAttackerByPriority(asker, asker, {stationClassCode}), nearGate);
+    EXPECT_EQ(world.getAttackerByPriority(asker, farCorvette, {fighterClass}), farCorvette);
+    fighter->setTargetDirect(asker);
+    EXPECT_EQ(world.getAttackerByPriority(asker, asker, {fighterClass}), fighter)
+        << "a listed attacker still comes first";
+}
+
 TEST_F(TargetChoiceTest, FriendlyByPriorityReadsEachCodesOwnList)
 {
     Station* foreign = station("foreign", {100, 0, 0}, neutral);
