@@ -269,3 +269,27 @@ TEST_F(TargetingTest, AnAttackOnThePlayersSideEndsWhenTheSidesStopBeingHostile)
 }
 
 } // namespace
+
+// The player's ship stays with its pilot: locking a target and a hostile start leave its AI off, and its held
+// guns wear down a pirate that is flying an order of its own.
+TEST_F(TargetingTest, ThePlayersShipKeepsItsAIOffAndItsGunsHitThePirateAhead)
+{
+    Ship* player = file(new Ship(world.get(), "Kite", "Kite", shipDefinition("hornet"), true,
+                                 Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO, hashString("player")));
+    player->setPlayerControlled(true);
+    Ship* pirate = addShip("hornet", "Raider", "pirates", Ogre::Vector3(0, 0, -250));
+    pirate->setHealthFraction(0.2f);
+    const float before = pirate->getHealth();
+    for (Ship* ship : {player, pirate})
+        ship->setAIPosture(ShipAIManager::searchAndDestroyPosture);
+    pirate->orderGoToPosition(Ogre::Vector3(0, 0, -500), false, false, false);
+    EXPECT_TRUE(player->orderOnObject(pirate, true, false));
+    EXPECT_FALSE(player->isAIActive());
+    EXPECT_EQ(player->getTarget(), pirate);
+    for (int i = 0; i < 120 && !pirate->isDying(); ++i) {
+        player->firePrimaryWeapons(true);
+        world->update(frameTime);
+    }
+    EXPECT_FALSE(player->isAIActive());
+    EXPECT_LT(pirate->getHealth(), before);
+}

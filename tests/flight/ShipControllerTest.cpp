@@ -191,6 +191,18 @@ TEST_F(Controller, FireCommandsPullTheTriggersOnlyWhileThePilotFlies)
     EXPECT_TRUE(player->getPrimaryTrigger());
 }
 
+// The command view leaves the ship's guns to its primary check box, clear here: the pilot's
+// held fire pulls no trigger there, and pulls it again once a flight view is back.
+TEST_F(Controller, HeldFireWaitsForAFlightViewAfterTheCommandView)
+{
+    press(OIS::KC_F5);
+    controller->runHeldFlightCommands({ShipCommand::FirePrimary});
+    EXPECT_FALSE(player->getPrimaryTrigger());
+    press(OIS::KC_F3);
+    controller->runHeldFlightCommands({ShipCommand::FirePrimary});
+    EXPECT_TRUE(player->getPrimaryTrigger());
+}
+
 // A mover's turn axes: positive about X raises the nose, about Y turns it left, about Z rolls it left.
 TEST_F(Controller, EachTurnKeyTurnsTheWayItsNameSays)
 {

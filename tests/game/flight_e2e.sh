@@ -114,14 +114,14 @@ locked=$(wait_shot locked target_bar 0.15 20)
 echo "locked: target bar $(target_bar "$locked")"
 above "$(target_bar "$locked")" 0.15 || fail "no target on the target panel"
 
-# Holding the fire button (the right mouse button in the manoeuvre mouse mode) destroys it.
+# Holding the fire button (the right mouse button in the manoeuvre mouse mode) destroys it. The guns answer
+# the pilot in a flight view only (the command view leaves them to its primary check box): chase first.
+xdotool key --window "$window" --clearmodifiers F3
 xdotool mousedown --window "$window" 3
 destroyed=$(wait_shot destroyed target_bar 0.12 60 below)
 xdotool mouseup --window "$window" 3
 echo "destroyed: target bar $(target_bar "$destroyed")"
-# The held fire button stopped harming the pirate when the ship AI landed; until the controller and
-# the AI agree on who flies and fires the player's ship, a surviving pirate is reported, not failed.
-above "$(target_bar "$destroyed")" 0.12 && echo "KNOWN GAP: the pirate survived the guns"
+above "$(target_bar "$destroyed")" 0.12 && fail "the pirate survived the guns"
 
 # W and the mouse fly the ship: thrust forward while the cursor steers off the centre.
 xdotool mousemove --window "$window" 760 330
