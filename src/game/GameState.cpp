@@ -239,6 +239,9 @@ void GameState::createWorld()
     // The world links itself to the map and unlinks itself when deleted.
     world = std::make_unique<WorldFactory>(gameSceneManager, tacticalSceneManager, this, overworld.get(),
                                            shell.dataLibrary(), shell.unlockManager());
+    explosionLink.setSceneManager(gameSceneManager);
+    world->setExplosionLink(&explosionLink);
+    applyExplosionPoolLimit();
 }
 
 void GameState::createTactical()
@@ -288,6 +291,8 @@ void GameState::deleteShipController()
 
 void GameState::deleteWorld()
 {
+    // The explosions' sounds hang on the explosions' nodes, which go with the world.
+    explosionLink.clear();
     world.reset();
 }
 
@@ -601,6 +606,14 @@ void GameState::setWorldMessage(const std::string& text, float seconds)
 void GameState::applyOptions()
 {
     refreshMouseSpeed();
+    applyExplosionPoolLimit();
+}
+
+void GameState::applyExplosionPoolLimit()
+{
+    Options* options = shell.options();
+    if (world && options)
+        world->setExplosionPoolLimit(options->particlesCount);
 }
 
 void GameState::refreshMouseSpeed()

@@ -23,6 +23,7 @@
 #include "frontend/ControlMappingOwner.h"
 #include "frontend/OptionsOwner.h"
 #include "game/AutosaveTimer.h"
+#include "game/GameExplosionLink.h"
 #include "game/GameMode.h"
 #include "game/GameModeFactory.h"
 #include "game/GameModeStack.h"
@@ -164,6 +165,7 @@ public:
     void deleteMissionManager();
     void deleteTactical();
     void deleteWorld();
+    void applyExplosionPoolLimit();
     void deleteShipController();
     void deleteSpaceObjects();
     void deleteGameObjects();
@@ -233,6 +235,8 @@ private:
     std::unique_ptr<DockedMode> docked;
     std::unique_ptr<ShipController> shipController;
     std::unique_ptr<TacticalMode> tactical;
+    // Declared before the world, which calls it until it is deleted.
+    GameExplosionLink explosionLink{nullptr, nullptr};
     std::unique_ptr<WorldFactory> world;
     std::unique_ptr<MissionControl> missions;
     std::unique_ptr<CutscenePlayback> cutscenePlayer;

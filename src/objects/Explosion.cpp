@@ -38,8 +38,12 @@ Explosion::~Explosion()
 
 void Explosion::createEffect()
 {
-    effect = platform::ParticleSystemManager::getSingleton().createParticleSystem(name, definition->particleSystemName,
-                                                                                  sceneManager);
+    // The world's explosions get the ship-mode particle settings; a tactical scene sets its own below.
+    if (world && !tactical)
+        effect = world->createParticleSystem(name, definition->particleSystemName);
+    else
+        effect = platform::ParticleSystemManager::getSingleton().createParticleSystem(
+            name, definition->particleSystemName, sceneManager);
     if (!effect)
         return;
     Ogre::ParticleSystem* system = effect->getOgreSystem();

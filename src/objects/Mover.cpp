@@ -102,8 +102,9 @@ void Mover::setRollRate(float degreesPerSecond)
 void Mover::setAcceleration(float seconds)
 {
     accelerationTime = seconds;
-    // No time to the maximum speed has no defined rate: such a mover takes no linear steps.
-    acceleration = seconds > 0 ? maxSpeed / seconds : 0;
+    // No time to the maximum speed has no rate to divide out: such a mover changes speed at once.
+    instantAcceleration = seconds <= 0;
+    acceleration = instantAcceleration ? 0 : maxSpeed / seconds;
     stepThresholdFactor = acceleration * thresholdPerAcceleration;
 }
 
@@ -148,7 +149,8 @@ void Mover::speedStep(float sign, int factor, bool& inputFlag, bool immediate)
     if (controlsLocked && immediate)
         return;
     const float current = localVelocity.z;
-    float step = computeSpeedStep(current, sign * acceleration, factor, inputFlag);
+    float step =
+        instantAcceleration ? sign * maxSpeed : computeSpeedStep(current, sign * acceleration, factor, inputFlag);
     requestedLinear.z = step;
     if (immediate) {
         requestedLinear.z = clampStep(current, step);
@@ -179,7 +181,8 @@ void Mover::strafeStep(int index, float sign, bool& inputFlag, bool immediate)
     if (controlsLocked && immediate)
         return;
     const float current = localVelocity[index];
-    const float step = computeStrafeStep(current, sign * acceleration, strafeFactor, inputFlag);
+    const float step = instantAcceleration ? sign * maxSpeed
+                                           : computeStrafeStep(current, sign * acceleration, strafeFactor, inputFlag);
     if (immediate) {
         requestedLinear[index] = step;
     } else {

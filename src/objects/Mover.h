@@ -11,7 +11,8 @@
 // - The controls lock refuses direct thrust and strafe requests; speed control's own steps still hold the
 //   target speed, so a locked mover keeps the speed it was given. Turn requests ignore the lock; with the
 //   engines off no rotation is applied at all.
-// - A time to maximum speed of 0 or less gives an acceleration of 0: the mover then takes no linear steps.
+// - A time to maximum speed of 0 or less makes speed changes instant: each linear step is the whole maximum
+//   speed, which speed control cuts to land on its target.
 // - Without a body the per-frame steps change nothing but the mover's own bookkeeping.
 
 #include "objects/PhysicalObject.h"
@@ -189,6 +190,7 @@ private:
     float maxSpeed = 0;
     float accelerationTime = 0;
     float acceleration = 0;
+    bool instantAcceleration = false;
     int forwardThrustFactor = 1;
     int backwardThrustFactor = 1;
     int strafeFactor = 1;

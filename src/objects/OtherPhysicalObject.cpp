@@ -10,15 +10,26 @@ constexpr float destroyedMessageSeconds = 5;
 OtherPhysicalObject::OtherPhysicalObject(WorldFactory* world, const std::string& name, const std::string& displayName,
                                          const Ogre::Quaternion& orientation, const Ogre::Vector3& position,
                                          Other_LibraryObject* definition, std::uint32_t factionId)
-    : PhysicalObject(world, name, displayName, ObjectType::Other, definition, position, orientation)
+    : Mover(world, name, displayName, ObjectType::Other, definition, position, orientation),
+      engines(definition && definition->bEngines)
 {
     setFactionById(factionId);
+    if (definition)
+        applyMotionDefinition(*definition);
+    // Exactly the definition's time: other objects take no random part.
     setDeathTimer(definition ? definition->deathTimer : 0);
+    setBraking(true);
 }
 
 bool OtherPhysicalObject::update(float seconds)
 {
     setFrameTime(seconds);
+    if (engines) {
+        setForwardSpeed(0);
+        updateAngularMotion();
+        updateSpeedControl();
+        updateLinearMotion();
+    }
     updateDamageOverTime();
     checkHealth();
     updateDamageEffects();
@@ -31,8 +42,12 @@ void OtherPhysicalObject::die()
     if (isDying())
         return;
     markDying();
+    setEnginesOff(true);
     if (definition)
         addAngularVelocity(definition->deathSpin);
+    if (world && definition)
+        world->createExplosion(getPosition(), definition->preExplosionID, getLinearVelocity(),
+                               Ogre::Quaternion::IDENTITY, true);
 }
 
 void OtherPhysicalObject::onDestroyed()

@@ -1,13 +1,14 @@
 #pragma once
-// A free-floating object of the "other" kind (props, wrecks, containers). It takes damage, dies with its
-// definition's spin unchanged after exactly the definition's death timer, and announces its destruction on
-// the combat message line.
+// A free-floating object of the "other" kind (props, wrecks, containers). With engines ("bEngines") it brakes
+// itself to a standstill and damps its rotation; without them it drifts. It takes damage, dies with its
+// definition's spin unchanged and its pre-explosion after exactly the definition's death timer, and
+// announces its destruction on the combat message line.
 
-#include "objects/PhysicalObject.h"
+#include "objects/Mover.h"
 
 class Other_LibraryObject;
 
-class OtherPhysicalObject : public PhysicalObject
+class OtherPhysicalObject : public Mover
 {
 public:
     OtherPhysicalObject(WorldFactory* world, const std::string& name, const std::string& displayName,
@@ -15,6 +16,11 @@ public:
                         Other_LibraryObject* definition, std::uint32_t factionId);
 
     bool update(float seconds) override;
+    // Once: the engines go off for good (no more rotation control), the spin and the pre-explosion.
     void die() override;
     void onDestroyed() override;
+    bool hasEngines() const { return engines; }
+
+private:
+    bool engines;
 };

@@ -79,6 +79,7 @@ PhysicalObject::PhysicalObject(WorldFactory* world, const std::string& name, con
 
 PhysicalObject::~PhysicalObject()
 {
+    effects.destroyAll();
     destroySceneObjects();
 }
 

@@ -15,6 +15,7 @@
 #include "framework/XmlRead.h"
 #include "objects/AttackerRecords.h"
 #include "objects/DamageOverTime.h"
+#include "objects/ObjectEffects.h"
 #include "objects/PhysicsObject.h"
 
 #include <OgreQuaternion.h>
@@ -181,6 +182,8 @@ public:
     void updateDamageOverTime();
     void updateShieldRecharge();
     void updateAttackers();
+    // Once a second: a recent hit starts the damage effects due at the present health (and ends the recent
+    // damage), otherwise those the health has climbed back above fade out.
     void updateDamageEffects();
     void updateHitTimer();
     virtual void updateAutoRepair();
@@ -209,6 +212,23 @@ public:
     // Kill credit: the player's side did more than a quarter of the definition's health in damage, or the
     // last attacker's faction is on the player's side.
     bool isPlayerKill() const;
+
+    // Effects (ObjectEffects): made once by the kinds that show them, after the node exists.
+    void createAlwaysOnParticles();
+    void createDamageEffects();
+    void startDamageEffects();
+    void stopDamageEffects();
+    void startAllDamageEffects() { effects.startAllDamageEffects(); }
+    void stopAllDamageEffects() { effects.stopAllDamageEffects(); }
+    void startDamageEffect(size_t index) { effects.startDamageEffect(index); }
+    void stopDamageEffect(size_t index) { effects.stopDamageEffect(index); }
+    void setMarkerBillboardSet(Ogre::BillboardSet* set) { effects.setMarkerBillboardSet(set); }
+    void setLabelBillboardSet(Ogre::BillboardSet* set) { effects.setLabelBillboardSet(set); }
+    void removeMarkerBillboard() { effects.removeMarkerBillboard(); }
+    void removeLabelBillboard() { effects.removeLabelBillboard(); }
+    void placeMarkerBillboard(const Ogre::Matrix4& projection);
+    void placeLabelBillboard(const Ogre::Matrix4& projection);
+    const ObjectEffects& getEffects() const { return effects; }
 
     // Death: checkHealth starts it at zero health, the death timer runs in updateDying, and onDestroyed makes
     // the final explosion and finishes the object.
@@ -343,6 +363,7 @@ private:
     std::vector<PhysicalObject*> hostileList;
     AttackerRecords attackers;
     DamageOverTime damageOverTime;
+    ObjectEffects effects{world, name};
     XmlNode* xmlNode = nullptr;
     float shield = 0;
     float maxShield = 0;

@@ -185,8 +185,43 @@ void PhysicalObject::updateDamageEffects()
     if (damageEffectTimer > 0)
         return;
     damageEffectTimer = damageEffectTickSeconds;
-    // The damage effects themselves are shown by the kinds that build them; the tick ends the recent damage.
+    if (damagedRecently)
+        startDamageEffects();
+    else
+        stopDamageEffects();
+}
+
+void PhysicalObject::createAlwaysOnParticles()
+{
+    if (definition)
+        effects.createAlwaysOnParticles(node, definition->alwaysOnEffects);
+}
+
+void PhysicalObject::createDamageEffects()
+{
+    if (definition)
+        effects.createDamageEffects(node, definition->damagePoints);
+}
+
+void PhysicalObject::startDamageEffects()
+{
+    effects.startDamageEffects(getHealthFraction());
     damagedRecently = false;
+}
+
+void PhysicalObject::stopDamageEffects()
+{
+    effects.stopDamageEffects(getHealthFraction());
+}
+
+void PhysicalObject::placeMarkerBillboard(const Ogre::Matrix4& projection)
+{
+    effects.placeMarkerBillboard(projection, getPosition());
+}
+
+void PhysicalObject::placeLabelBillboard(const Ogre::Matrix4& projection)
+{
+    effects.placeLabelBillboard(projection, getPosition());
 }
 
 void PhysicalObject::updateHitTimer()
@@ -308,6 +343,9 @@ void PhysicalObject::startDying()
         const float z = spin.z * static_cast<float>(randomSign());
         addAngularVelocity(Ogre::Vector3(x, y, z));
     }
+    if (world && definition && definition->hasPreExplosion)
+        world->createExplosion(getPosition(), definition->preExplosionID, getLinearVelocity(),
+                               Ogre::Quaternion::IDENTITY, true);
     dying = true;
 }
 
@@ -327,6 +365,9 @@ void PhysicalObject::onDestroyed()
 
 void PhysicalObject::explodeAndRemove()
 {
+    if (world && definition)
+        world->createExplosion(getPosition(), definition->explosionID, getLinearVelocity(), Ogre::Quaternion::IDENTITY,
+                               true);
     dying = true;
     finished = true;
     if (selfDestruct && world)

@@ -22,6 +22,7 @@
 #include "objects/PhysicalAttachment.h"
 #include "objects/Planet.h"
 #include "objects/Sun.h"
+#include "platform/ParticleSystemManager.h"
 #include "ships/Ship.h"
 #include "stations/AsteroidBase.h"
 #include "stations/OutOfSectorBase.h"
@@ -46,6 +47,9 @@ namespace {
 
 constexpr float departureHandOverDistance = 1000;
 constexpr float departureBaseSpeed = 300;
+constexpr float explosionsPerParticleCount = 100;
+// The ship-mode scene's particles; the tactical view's cameras leave them out.
+constexpr std::uint32_t shipSceneParticleVisibility = 2;
 
 // Erases the first entry equal to the object; true when there was one.
 template <class Object>
@@ -112,6 +116,42 @@ WorldFactory::~WorldFactory()
     // The overworld must not keep a world that is gone.
     if (overworld)
         overworld->setWorld(nullptr);
+}
+
+void WorldFactory::createExplosion(const Ogre::Vector3& position, std::uint32_t definition,
+                                   const Ogre::Vector3& velocity, const Ogre::Quaternion& orientation, bool withSound)
+{
+    explosions->createExplosion(position, definition, orientation, velocity, withSound);
+}
+
+void WorldFactory::setExplosionPoolLimit(float particlesCount)
+{
+    explosions->setPoolLimit(static_cast<unsigned>(std::max(particlesCount, 0.0f) * explosionsPerParticleCount));
+}
+
+void WorldFactory::setExplosionLink(ExplosionLink* link)
+{
+    explosions->setLink(link);
+}
+
+platform::ParticleSystem* WorldFactory::createParticleSystem(const std::string& name, const std::string& templateName)
+{
+    if (!shipSceneManager)
+        return nullptr;
+    platform::ParticleSystem* system =
+        platform::ParticleSystemManager::getSingleton().createParticleSystem(name, templateName, shipSceneManager);
+    if (!system)
+        return nullptr;
+    system->setVisibilityFlags(shipSceneParticleVisibility);
+    system->setTightBoundingBox(true);
+    system->setCastShadows(false);
+    return system;
+}
+
+void WorldFactory::destroyParticleSystem(platform::ParticleSystem* system)
+{
+    if (system)
+        platform::ParticleSystemManager::getSingleton().destroyParticleSystem(system, system->getSceneManager());
 }
 
 void WorldFactory::applyBackgrounds()

@@ -46,6 +46,7 @@ class Debris;
 class DistantSun;
 class DustCloud;
 class EnemySpawner;
+class ExplosionLink;
 class ExplosionManager;
 class Faction;
 class ForceEffect;
@@ -73,6 +74,9 @@ namespace Ogre {
 class SceneManager;
 class SceneNode;
 } // namespace Ogre
+namespace platform {
+class ParticleSystem;
+}
 
 // The sector file's settings (the "gravity" setting goes straight to the physics).
 struct SectorSettings
@@ -235,6 +239,18 @@ public:
     {
         return factories.createAreaOfEffect(definition, position, size);
     }
+    // Plays an explosion of the ship-mode scene through the world's explosion manager; hash 0 plays nothing.
+    void createExplosion(const Ogre::Vector3& position, std::uint32_t definition, const Ogre::Vector3& velocity,
+                         const Ogre::Quaternion& orientation, bool withSound);
+    // The setting "particlesCount": at most that x 100 explosions of one definition play at once.
+    void setExplosionPoolLimit(float particlesCount);
+    // Sound and camera shake of the world's explosions; set by the owner before the first explosion.
+    void setExplosionLink(ExplosionLink* link);
+    // A particle system of the template in the ship-mode scene (hidden from the tactical view, tight bounds, no
+    // shadows), not attached; null without a scene. The world's particle systems go back through
+    // destroyParticleSystem, which ignores null.
+    platform::ParticleSystem* createParticleSystem(const std::string& name, const std::string& templateName);
+    void destroyParticleSystem(platform::ParticleSystem* system);
     void assignPilotName(Ship* ship) { factories.assignPilotName(ship); }
     std::string makeUniqueSuffix() { return factories.makeUniqueSuffix(); }
     int nextLaunchNumber() { return factories.nextLaunchNumber(); }

@@ -12,6 +12,7 @@
 #include "objects/CargoPod.h"
 #include "objects/Debris.h"
 #include "objects/DistantSun.h"
+#include "objects/ExplosionManager.h"
 #include "objects/Gate.h"
 #include "objects/OtherPhysicalObject.h"
 #include "objects/PhysicalAttachment.h"
@@ -94,6 +95,7 @@ void WorldFactory::recentre(const Ogre::Vector3& offset)
     shiftPools(pools.projectiles(), offset);
     shiftPools(pools.missiles(), offset);
     shiftPools(pools.mines(), offset);
+    explosions->recentre(offset);
 }
 
 void WorldFactory::spawnEncounterProps()

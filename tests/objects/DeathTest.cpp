@@ -2,11 +2,15 @@
 // "finished", and the world's removal of a finished object.
 
 #include "framework/Random.h"
+#include "objects/Explosion.h"
+#include "objects/ExplosionManager.h"
 #include "objects/ObjectFixture.h"
 #include "objects/OtherPhysicalObject.h"
 
 #include "data/Other_LibraryObject.h"
 #include "support/XmlRecord.h"
+
+#include <OgreSceneNode.h>
 
 namespace {
 
@@ -114,6 +118,52 @@ TEST_F(DeathTest, OtherObjectDiesAfterExactlyItsTimerAndTheWorldRemovesIt)
     EXPECT_TRUE(world->getOtherObjects().empty());
     EXPECT_EQ(world->getMessageText(WorldFactory::CombatLine), "Crate 7 has been destroyed!");
     EXPECT_FLOAT_EQ(world->getMessage(WorldFactory::CombatLine).secondsLeft, 4.9f); // 5 s, less this frame
+}
+
+TEST_F(DeathTest, DyingMakesThePreExplosionAndTheEndTheFinalOneWhereTheObjectIsAndMovingWithIt)
+{
+    auto crateDefinition =
+        makeRecord<Other_LibraryObject>(R"(<objectID attr1="crate"/><health attr1="50"/><deathTimer attr1="0.1"/>)"
+                                        R"(<preExplosionID attr1="explode01"/><explosionID attr1="explode00"/>)");
+    auto* crate = new OtherPhysicalObject(world.get(), "crate 8", "Crate 8", Ogre::Quaternion::IDENTITY,
+                                          Ogre::Vector3(100, 0, 0), crateDefinition.get(), hashString("neutral"));
+    crate->createBody();
+    world->insertObject(crate);
+    crate->setLinearVelocity(Ogre::Vector3(0, 0, -10));
+    const ExplosionManager& explosions = *world->getExplosions();
+    const std::uint32_t pre = hashString("explode01");
+    const std::uint32_t final = hashString("explode00");
+
+    crate->takeDamage(60, false, nullptr, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY, nullptr, WeaponType::None);
+    ASSERT_NE(explosions.findPool(pre), nullptr);
+    ASSERT_EQ(explosions.findPool(pre)->active.size(), 1u);
+    EXPECT_EQ(explosions.findPool(pre)->active.front()->getNode()->getPosition(), Ogre::Vector3(100, 0, 0));
+    EXPECT_EQ(explosions.findPool(final), nullptr) << "the final explosion waits for the death timer";
+
+    world->update(0.2f);
+    ASSERT_NE(explosions.findPool(final), nullptr);
+    ASSERT_EQ(explosions.findPool(final)->active.size(), 1u);
+    const Explosion& last = *explosions.findPool(final)->active.front();
+    const Ogre::Vector3 start = last.getNode()->getPosition();
+    EXPECT_NEAR(start.x, 100, 1e-3);
+    EXPECT_EQ(gameState.removed, std::vector<std::string>{"crate 8"});
+    world->update(0.5f);
+    EXPECT_TRUE(last.getNode()->getPosition().positionEquals(start + Ogre::Vector3(0, 0, -5), 1e-3f))
+        << "the explosion drifts with the velocity the crate had";
+}
+
+TEST_F(DeathTest, KillWithoutTimerMakesOnlyTheFinalExplosionAtOnce)
+{
+    definition.deathTimer = 0;
+    definition.explosionID = hashString("explode00");
+    definition.preExplosionID = hashString("explode01");
+    definition.hasPreExplosion = true;
+    auto object = make("instant");
+    object->kill();
+    const ExplosionManager& explosions = *world->getExplosions();
+    ASSERT_NE(explosions.findPool(hashString("explode00")), nullptr);
+    EXPECT_EQ(explosions.findPool(hashString("explode00"))->active.size(), 1u);
+    EXPECT_EQ(explosions.findPool(hashString("explode01")), nullptr) << "no dying, no pre-explosion";
 }
 
 } // namespace

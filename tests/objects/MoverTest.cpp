@@ -330,7 +330,7 @@ TEST_F(MoverTest, EnginesOffApplyNoRotation)
     EXPECT_FLOAT_EQ(mover->getLocalAngularVelocity().x, 0.3f);
 }
 
-TEST_F(MoverTest, AccelerationFollowsTheMaximumSpeedAndTolerantsAZeroTime)
+TEST_F(MoverTest, AccelerationFollowsTheMaximumSpeedAndAZeroTimeIsInstant)
 {
     definition.cruiseSpeed = 40;
     definition.timeTillCruise = 4;
@@ -341,21 +341,28 @@ TEST_F(MoverTest, AccelerationFollowsTheMaximumSpeedAndTolerantsAZeroTime)
     EXPECT_FLOAT_EQ(fresh.getAcceleration(), 10);
     EXPECT_FLOAT_EQ(fresh.getMaxSpeed(), 40);
 
-    // No time to the maximum speed: no steps, and no division by zero that would poison the body.
-    for (float maxSpeed : {40.0f, 0.0f}) {
-        fresh.setMaxSpeed(maxSpeed);
-        fresh.setAcceleration(0);
-        EXPECT_FLOAT_EQ(fresh.getAcceleration(), 0);
-        fresh.setBraking(true);
-        fresh.setForwardSpeed(20);
-        fresh.thrustForward(true);
-        fresh.strafeLeft(true);
-        fresh.updateAngularMotion();
-        fresh.updateSpeedControl();
-        fresh.updateLinearMotion();
-        EXPECT_EQ(fresh.getLinearVelocity(), Ogre::Vector3::ZERO);
-        EXPECT_TRUE(std::isfinite(fresh.getStepThreshold()));
-    }
+    // No time to the maximum speed: speed control lands on its target in one frame, a direct thrust or strafe
+    // takes the whole maximum speed at once, and nothing divides by zero.
+    fresh.setMaxSpeed(40);
+    fresh.setAcceleration(0);
+    EXPECT_TRUE(std::isfinite(fresh.getStepThreshold()));
+    fresh.setBraking(true);
+    fresh.setForwardSpeed(25);
+    fresh.updateAngularMotion();
+    fresh.updateSpeedControl();
+    fresh.updateLinearMotion();
+    EXPECT_TRUE(fresh.getLocalVelocity().positionEquals(Ogre::Vector3(0, 0, -25), 1e-3f));
+    fresh.setBraking(false);
+    fresh.strafeLeft(true);
+    fresh.updateLinearMotion();
+    EXPECT_TRUE(fresh.getLocalVelocity().positionEquals(Ogre::Vector3(-40, 0, -25), 1e-3f));
+
+    fresh.setLinearVelocity(Ogre::Vector3::ZERO);
+    fresh.setMaxSpeed(0);
+    fresh.setAcceleration(0);
+    fresh.thrustForward(true);
+    fresh.updateLinearMotion();
+    EXPECT_EQ(fresh.getLinearVelocity(), Ogre::Vector3::ZERO) << "nothing to reach";
 }
 
 TEST_F(MoverTest, SuspensionsAddTimeOnlyBelowTheLimit)
