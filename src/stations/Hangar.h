@@ -34,6 +34,7 @@ public:
     void setAutoLaunch(bool value) { bAutoLaunch = value; }
     bool isAutoLaunch() const { return bAutoLaunch; }
     void setLaunchTarget(PhysicalObject* object) { launchTarget = object; }
+    PhysicalObject* getLaunchTarget() const { return launchTarget; }
     bool isLaunchRequested() const { return bLaunch; }
     bool isLaunchAllRequested() const { return bLaunchAll; }
 

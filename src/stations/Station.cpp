@@ -41,14 +41,27 @@ Station_LibraryObject* stationDefinitionOrEmpty(Station_LibraryObject* definitio
 Station::Station(WorldFactory* world, const std::string& name, const std::string& displayName, Base* parentBase,
                  Station_LibraryObject* definition, bool built, const Ogre::Quaternion& orientation,
                  const Ogre::Vector3& position, std::uint32_t factionId)
+    : Station(DeferredStart{}, world, name, displayName, parentBase, definition, built, orientation, position,
+              factionId)
+{
+    start();
+}
+
+Station::Station(DeferredStart, WorldFactory* world, const std::string& name, const std::string& displayName,
+                 Base* parentBase, Station_LibraryObject* definition, bool built, const Ogre::Quaternion& orientation,
+                 const Ogre::Vector3& position, std::uint32_t factionId)
     : PhysicalObject(world, name, displayName, ObjectType::Station, definition, position, orientation),
       stationDefinition(stationDefinitionOrEmpty(definition)), base(parentBase), built(built),
       stationType(static_cast<StationType>(stationDefinition->stationClass)),
       miningPlatform(stationDefinition->bMiningPlatform), crew(stationDefinition->buildCost.crew)
 {
     setFactionById(factionId);
+}
+
+void Station::start()
+{
     if (built)
-        commission();
+        onConstructionFinished();
     else
         startConstruction();
 }
@@ -215,6 +228,11 @@ void Station::clearTarget()
 
 void Station::setAttackTarget(PhysicalObject*, bool) {}
 
+bool Station::isOwnSide(const PhysicalObject* object) const
+{
+    return !object || object == this || object->getFactionIdHash() == getFactionIdHash();
+}
+
 void Station::dropTargetOfFaction(const Faction* owner)
 {
     if (target && target->getFaction() == owner)
@@ -283,6 +301,17 @@ void Station::abandon()
 
 void Station::save(std::ostream& stream) const
 {
+    saveCommon(stream);
+    closeElement(stream);
+}
+
+void Station::closeElement(std::ostream& stream)
+{
+    writeXmlOpenTag(stream, "/station", 0);
+}
+
+void Station::saveCommon(std::ostream& stream) const
+{
     writeXmlOpenTag(stream, "station", 0);
     writeXmlString(stream, "stationID", stationDefinition->objectID, 1);
     writeXmlReal(stream, "health", health, 1);
@@ -310,7 +339,6 @@ void Station::save(std::ostream& stream) const
     }
     if (!active)
         writeXmlBool(stream, "bActive", false, 1);
-    writeXmlOpenTag(stream, "/station", 0);
 }
 
 namespace {

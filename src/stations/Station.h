@@ -41,6 +41,8 @@ public:
             Station_LibraryObject* definition, bool built, const Ogre::Quaternion& orientation,
             const Ogre::Vector3& position, std::uint32_t factionId);
     ~Station() override;
+    Station(const Station&) = delete;
+    Station& operator=(const Station&) = delete;
 
     bool update(float seconds) override;
     // The antiCapital flag doubles the amount; every hit restarts the auto-repair countdown.
@@ -66,6 +68,9 @@ public:
     void setMiningPlatform(bool value) { miningPlatform = value; }
     float getAutoRepairTimer() const { return autoRepairTimer; }
     float getHitTimer() const { return hitTimer; }
+    // Race gates answer for themselves; every other kind is neither.
+    virtual bool isStartGate() const { return false; }
+    virtual bool isEndGate() const { return false; }
 
     // Targets (the armed kinds take attack orders; the others ignore them).
     PhysicalObject* getTarget() const override { return target; }
@@ -95,6 +100,15 @@ public:
     virtual void load(XmlNode* element);
 
 protected:
+    struct DeferredStart
+    {};
+    // For the kinds: nothing is commissioned or started until the kind's constructor calls start, so that the
+    // kind's own commissioning runs.
+    Station(DeferredStart, WorldFactory* world, const std::string& name, const std::string& displayName,
+            Base* parentBase, Station_LibraryObject* definition, bool built, const Ogre::Quaternion& orientation,
+            const Ogre::Vector3& position, std::uint32_t factionId);
+    // A built station runs its kind's commissioning; an unbuilt one starts construction.
+    void start();
     // Run once when the station becomes built; kinds add their own work after commission.
     virtual void onConstructionFinished() { commission(); }
     // The kind's work on an operating station; the common version updates the turrets.
@@ -103,6 +117,16 @@ protected:
     virtual bool stopsWhenUpkeepUnpaid() const { return true; }
     void commission();
     void operatingStep(float seconds);
+    void setTargetFields(PhysicalObject* object, bool direct)
+    {
+        target = object;
+        directCommand = direct;
+    }
+    // True for null, the station itself and objects of its own faction: no kind attacks those.
+    bool isOwnSide(const PhysicalObject* object) const;
+    // The opening tag and the common children; kinds write theirs after it and then close the element.
+    void saveCommon(std::ostream& stream) const;
+    static void closeElement(std::ostream& stream);
 
     Station_LibraryObject* stationDefinition;
     std::vector<Turret*> turrets;

@@ -1,0 +1,92 @@
+#include "stations/HangarStation.h"
+
+#include "data/DataLibrary.h"
+#include "data/Station_LibraryObject.h"
+#include "framework/XmlWrite.h"
+#include "stations/Hangar.h"
+#include "world/WorldFactory.h"
+
+HangarStation::HangarStation(WorldFactory* world, const std::string& name, const std::string& displayName,
+                             Base* parentBase, Station_LibraryObject* definition, bool built,
+                             const Ogre::Quaternion& orientation, const Ogre::Vector3& position,
+                             std::uint32_t factionId)
+    : Station(DeferredStart{}, world, name, displayName, parentBase, definition, built, orientation, position,
+              factionId)
+{
+    start();
+}
+
+HangarStation::~HangarStation() = default;
+
+void HangarStation::onConstructionFinished()
+{
+    DataLibrary* library = world ? world->getLibrary() : nullptr;
+    if (Hangar_LibraryObject* bay = library ? library->getHangar(stationDefinition->hangarID) : nullptr)
+        hangar = std::make_unique<Hangar>(world, "platform", this, bay);
+    commission();
+}
+
+void HangarStation::operate(float seconds)
+{
+    if (hangar) {
+        scanForHostiles(seconds);
+        if (bOffensive && !hostileNear)
+            goOnOffensive();
+        hangar->update(seconds);
+    }
+    operatingStep(seconds);
+}
+
+void HangarStation::scanForHostiles(float seconds)
+{
+    if (scanTimer > 0) {
+        scanTimer -= seconds;
+        return;
+    }
+    scanTimer = scanPeriod;
+    hostileNear = false;
+    const PhysicalObject* hostile = world->getQueries().getNearestHostileShip(getFaction(), getPosition());
+    if (!hostile || hostile->getPosition().distance(getPosition()) > launchRadius)
+        return;
+    hostileNear = true;
+    hangar->requestLaunch(false);
+}
+
+void HangarStation::goOnOffensive()
+{
+    PhysicalObject* base = world->getQueries().getNearestHostileBase(getFaction(), getPosition());
+    if (!base)
+        return;
+    hangar->requestLaunch(false);
+    hangar->setLaunchTarget(base);
+}
+
+void HangarStation::forgetObject(PhysicalObject* object)
+{
+    Station::forgetObject(object);
+    if (hangar)
+        hangar->onObjectRemoved(object);
+}
+
+void HangarStation::save(std::ostream& stream) const
+{
+    saveCommon(stream);
+    if (isBuilt()) {
+        if (bOffensive)
+            writeXmlBool(stream, "bOffensive", true, 1);
+        if (hangar)
+            hangar->save(stream);
+    }
+    closeElement(stream);
+}
+
+void HangarStation::load(XmlNode* element)
+{
+    Station::load(element);
+    if (!element || !isBuilt())
+        return;
+    if (const XmlNode* saved = findChild(element, "bOffensive"))
+        bOffensive = readXmlBool(saved);
+    if (hangar)
+        hangar->load(element);
+}

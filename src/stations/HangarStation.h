@@ -1,0 +1,45 @@
+#pragma once
+// A hangar station: a station with a craft bay ("platform"). Once a second it looks for hostile ships and
+// asks the bay to launch when one is within 1000; an offensive station with no hostile ship that near also
+// sends its craft against the nearest hostile asteroid base. Saves "bOffensive" and the bay's element.
+// A station whose definition names no known hangar is still commissioned: it stands, armed, without a bay.
+
+#include "stations/Station.h"
+
+#include <memory>
+
+class Hangar;
+
+class HangarStation : public Station
+{
+public:
+    static constexpr float scanPeriod = 1.0f;
+    static constexpr float launchRadius = 1000.0f;
+
+    HangarStation(WorldFactory* world, const std::string& name, const std::string& displayName, Base* parentBase,
+                  Station_LibraryObject* definition, bool built, const Ogre::Quaternion& orientation,
+                  const Ogre::Vector3& position, std::uint32_t factionId);
+    ~HangarStation() override;
+
+    Hangar* getHangar() const { return hangar.get(); }
+    void setOffensive(bool value) { bOffensive = value; }
+    bool isOffensive() const { return bOffensive; }
+    bool isHostileNear() const { return hostileNear; }
+
+    void forgetObject(PhysicalObject* object) override;
+    void save(std::ostream& stream) const override;
+    void load(XmlNode* element) override;
+
+protected:
+    void onConstructionFinished() override;
+    void operate(float seconds) override;
+
+private:
+    void scanForHostiles(float seconds);
+    void goOnOffensive();
+
+    std::unique_ptr<Hangar> hangar;
+    bool hostileNear = false;
+    float scanTimer = scanPeriod;
+    bool bOffensive = false;
+};

@@ -1,0 +1,403 @@
+#include "data/Station_LibraryObject.h"
+#include "framework/XmlDocument.h"
+#include "objects/AreaOfEffectObject.h"
+#include "objects/Asteroid.h"
+#include "objects/RaceCollisionObject.h"
+#include "ships/Ship.h"
+#include "stations/AsteroidBase.h"
+#include "stations/Base.h"
+#include "stations/CommsStation.h"
+#include "stations/DefenseStation.h"
+#include "stations/Hangar.h"
+#include "stations/HangarStation.h"
+#include "stations/MineSpreadStation.h"
+#include "stations/RaceTrack.h"
+#include "stations/RadiationStation.h"
+#include "stations/StationWorld.h"
+#include "support/XmlRecord.h"
+#include "weapons/Mine.h"
+#include "weapons/Turret.h"
+
+#include <OgreEntity.h>
+
+#include <sstream>
+#include <string>
+#include <typeinfo>
+
+namespace {
+
+std::string savedElement(const Station& station)
+{
+    std::ostringstream stream;
+    station.save(stream);
+    return stream.str();
+}
+
+// Shipped station definitions in a world that knows their meshes (boxes of 4 x 2 x 6).
+class StationKindsTest : public stationtest::StationWorld
+{
+protected:
+    StationKindsTest()
+    {
+        for (const auto& station : library().stations)
+            stationtest::boxMesh(station->meshName);
+        stationtest::boxMesh("asteroid.mesh");
+    }
+
+    Station* make(const std::string& id, bool built = true, const std::string& faction = "player",
+                  const Ogre::Vector3& position = Ogre::Vector3::ZERO,
+                  const Ogre::Quaternion& orientation = Ogre::Quaternion::IDENTITY)
+    {
+        return world->createStation(nullptr, id + std::to_string(++made), id + " shown", built, hashString(id),
+                                    orientation, position, hashString(faction));
+    }
+
+    Ship* addShip(const std::string& name, const Ogre::Vector3& position, const std::string& faction = "pirates")
+    {
+        auto* ship = new Ship(world.get(), name, name, library().getShip(hashString("warden01")), false,
+                              Ogre::Quaternion::IDENTITY, position, hashString(faction));
+        world->insertObject(ship);
+        return ship;
+    }
+
+    std::vector<Ogre::Vector3> activeMinePositions() const
+    {
+        std::vector<Ogre::Vector3> positions;
+        for (const auto& pool : world->getMinePools())
+            for (const Mine* mine : pool.active)
+                positions.push_back(mine->getPosition());
+        return positions;
+    }
+
+    void run(float seconds, float dt = 0.1f)
+    {
+        for (float t = 0; t < seconds - 1e-4f; t += dt)
+            world->update(dt);
+    }
+
+    int made = 0;
+};
+
+} // namespace
+
+TEST_F(StationKindsTest, TheWorldMakesEachKindsOwnClass)
+{
+    const struct
+    {
+        const char* id;
+        const std::type_info& kind;
+    } cases[] = {
+        {"defenseStation01", typeid(DefenseStation)},
+        {"hangarStation01", typeid(HangarStation)},
+        {"radiationPlatform01", typeid(RadiationStation)},
+        {"commsPlatform01", typeid(CommsStation)},
+        {"raceTrack01", typeid(RaceTrack)},
+        {"colonyPlatform01", typeid(Station)},
+    };
+    for (const auto& c : cases) {
+        Station* station = make(c.id, false);
+        ASSERT_NE(station, nullptr) << c.id;
+        EXPECT_EQ(typeid(*station), c.kind) << c.id;
+        EXPECT_EQ(static_cast<int>(station->getStationType()), library().getStation(hashString(c.id))->stationClass);
+    }
+}
+
+TEST_F(StationKindsTest, MineSpreadLaysItsMinesAroundItselfAndLeaves)
+{
+    // Entries without a position lie 50 apart along the station's x axis; the third gives its own.
+    const auto definition = makeRecord<Station_LibraryObject>(
+        R"(<objectID attr1="spread"/><stationClass attr1="mine_spread"/><meshName attr1="mineSpread.mesh"/>)"
+        R"(<mine><mineID attr1="mine01"/></mine><mine><mineID attr1="mine01"/></mine>)"
+        R"(<mine><mineID attr1="mine01"/></mine><mine><mineID attr1="mine01"/><position x="0" y="7" z="0"/></mine>)");
+    const Ogre::Quaternion quarterTurn(Ogre::Degree(90), Ogre::Vector3::UNIT_Y);
+    auto* spread = new MineSpreadStation(world.get(), "spread", "Spread", nullptr, definition.get(), true, quarterTurn,
+                                         Ogre::Vector3(1000, 0, 0), hashString("pirates"));
+    world->insertObject(spread);
+
+    const std::vector<Ogre::Vector3> expected = {{1000, 0, 0}, {1000, 0, -50}, {1000, 0, -100}, {1000, 7, 0}};
+    const std::vector<Ogre::Vector3> laid = activeMinePositions();
+    ASSERT_EQ(laid.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_LT(laid[i].distance(expected[i]), 0.01f) << i;
+    EXPECT_TRUE(spread->isFinished());
+
+    world->update(0.1f);
+    EXPECT_EQ(world->findObjectByName("spread"), nullptr);
+}
+
+TEST_F(StationKindsTest, UnbuiltMineSpreadLaysNothingUntilItsBuildIsDone)
+{
+    make("mineSpread01", false);
+    EXPECT_TRUE(activeMinePositions().empty());
+    run(91);
+    EXPECT_EQ(activeMinePositions().size(), 3u);
+    EXPECT_EQ(world->findObjectByName("mineSpread011"), nullptr);
+}
+
+TEST_F(StationKindsTest, RadiationFieldFiresOncePerRechargeAndSaysWhenItIsReady)
+{
+    // No recharge time of its own: a minute.
+    const auto definition = makeRecord<Station_LibraryObject>(
+        R"(<objectID attr1="radiation"/><stationClass attr1="radiation_field_platform"/>)"
+        R"(<meshName attr1="radiationPlatform.mesh"/><radiationFieldID attr1="radiationField01"/>)");
+    auto* platform = new RadiationStation(world.get(), "radiation", "Radiation", nullptr, definition.get(), true,
+                                          Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO, hashString("player"));
+    world->insertObject(platform);
+    platform->setDisabledDueToUpkeep(true); // the generator does not depend on the upkeep
+
+    EXPECT_TRUE(platform->fireRadiationField());
+    EXPECT_EQ(world->getAreaEffects().size(), 1u);
+    run(10.5f);
+    EXPECT_FALSE(platform->fireRadiationField());
+    EXPECT_EQ(world->getAreaEffects().size(), 1u);
+    EXPECT_EQ(platform->getNotReadyText(), "Generator not ready 50...");
+
+    run(50);
+    const size_t fieldsBefore = world->getAreaEffects().size();
+    EXPECT_TRUE(platform->fireRadiationField());
+    EXPECT_EQ(world->getAreaEffects().size(), fieldsBefore + 1);
+}
+
+TEST_F(StationKindsTest, RaceGateIsBuiltAtOnceWithAGateOfSevenTenthsOfItsModel)
+{
+    auto* gate = static_cast<RaceTrack*>(make("raceTrack01", false));
+    EXPECT_TRUE(gate->isBuilt());
+    EXPECT_TRUE(gate->isStartGate());
+    EXPECT_TRUE(gate->isEndGate());
+    EXPECT_TRUE(gate->isGravityHop());
+    EXPECT_TRUE(gate->getEntity()->isVisible());
+    ASSERT_NE(gate->getGate(), nullptr);
+    EXPECT_FALSE(gate->getGate()->isAccelerator());
+
+    Ship* racer = addShip("racer", Ogre::Vector3::ZERO, "player");
+    gate->getGate()->onContact(racer, Ogre::Vector3::ZERO, Ogre::Vector3::ZERO);
+    EXPECT_TRUE(gate->getGate()->isPassed());
+    gate->resetGate();
+    EXPECT_FALSE(gate->getGate()->isPassed());
+
+    EXPECT_FALSE(make("defenseStation01")->isStartGate());
+}
+
+TEST_F(StationKindsTest, DefenceStationTakesOrdersAgainstOthersOnly)
+{
+    auto* defence = static_cast<DefenseStation*>(make("defenseStation01"));
+    Ship* raider = addShip("raider", Ogre::Vector3(0, 0, 500));
+    Ship* friendly = addShip("friend", Ogre::Vector3(0, 0, 600), "player");
+
+    defence->setAttackTarget(friendly, true);
+    defence->setAttackTarget(defence, true);
+    EXPECT_FALSE(defence->hasTarget());
+
+    defence->setAttackTarget(raider, true);
+    EXPECT_EQ(defence->getTarget(), raider);
+    EXPECT_TRUE(defence->isDirectCommand());
+    // Armed turrets take the order (the lance has no weapon yet).
+    for (const Turret* turret : defence->getTurrets()) {
+        if (turret->getRange() > 0) {
+            EXPECT_EQ(turret->getTarget(), raider);
+        }
+    }
+
+    defence->setAttackTarget(nullptr, false);
+    EXPECT_FALSE(defence->hasTarget());
+    EXPECT_FALSE(defence->isDirectCommand());
+    for (const Turret* turret : defence->getTurrets()) {
+        if (turret->getRange() > 0) {
+            EXPECT_EQ(turret->getTarget(), raider) << "the turrets keep what they had";
+        }
+    }
+}
+
+TEST_F(StationKindsTest, DefenceStationWatchesForHostileShipsWithinTwelveHundredFifty)
+{
+    const struct
+    {
+        float distance;
+        bool near;
+        bool unpaid;
+    } cases[] = {{1249, true, false}, {1251, false, false}, {500, false, true}};
+    for (const auto& c : cases) {
+        auto* defence = static_cast<DefenseStation*>(make("defenseStation01"));
+        defence->setDisabledDueToUpkeep(c.unpaid);
+        Ship* raider = addShip("raider", Ogre::Vector3(0, 0, c.distance));
+        run(0.5f);
+        EXPECT_FALSE(defence->isHostileNear()) << "the first scan comes after a second";
+        run(0.6f);
+        EXPECT_EQ(defence->isHostileNear(), c.near) << c.distance;
+        world->removeShip(raider);
+        world->removeStation(defence);
+        world->update(0.01f);
+    }
+}
+
+namespace {
+
+// A mining defence platform at the origin with one turret that follows the station's orders.
+class MiningStationTest : public StationKindsTest
+{
+protected:
+    MiningStationTest()
+    {
+        station = new DefenseStation(world.get(), "miner", "Miner", nullptr, definition.get(), true,
+                                     Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO, hashString("player"));
+        world->insertObject(station);
+        range = station->maxTurretRange();
+        // Rocks shot apart would change the count under test.
+        for (Turret* turret : station->getTurrets())
+            turret->setHoldFire(true);
+    }
+
+    // A plain rock at half the turret range and that many ore rocks beyond it, within twice the range (only
+    // ore rocks count as a crowd).
+    PhysicalObject* addAsteroids(int oreRocks)
+    {
+        for (int i = 0; i < oreRocks; ++i)
+            addRock("ore" + std::to_string(i), "asteroidOre01",
+                    Ogre::Quaternion(Ogre::Degree(30.0f * static_cast<float>(i)), Ogre::Vector3::UNIT_Y) *
+                        Ogre::Vector3(0, 0, -1.5f * range));
+        return addRock("rock", "asteroidSmall01", Ogre::Vector3(0, 0, -0.5f * range));
+    }
+
+    PhysicalObject* addRock(const std::string& name, const char* id, const Ogre::Vector3& at)
+    {
+        return world->addAsteroid(name, name, hashString(id), Ogre::Quaternion::IDENTITY, at, false);
+    }
+
+    PhysicalObject* turretTarget() const { return station->getTurrets().front()->getTarget(); }
+
+    std::unique_ptr<Station_LibraryObject> definition = makeRecord<Station_LibraryObject>(
+        R"(<objectID attr1="miner"/><stationClass attr1="defense_station"/><meshName attr1="defenseStation.mesh"/>)"
+        R"(<bMiningPlatform attr1="1"/><turret><turretID attr1="pulseTurret01"/>)"
+        R"(<turretRole attr1="parents_target"/></turret>)");
+    DefenseStation* station = nullptr;
+    float range = 0;
+};
+
+} // namespace
+
+TEST_F(MiningStationTest, MinesTheNearestRockUnlessMoreThanTenOreRocksCrowdAround)
+{
+    ASSERT_EQ(station->getTurrets().size(), 1u);
+    ASSERT_GT(range, 0);
+    PhysicalObject* nearest = addAsteroids(10);
+    run(0.2f);
+    EXPECT_TRUE(station->isMining());
+    EXPECT_EQ(turretTarget(), nearest);
+
+    addRock("ore10", "asteroidOre01", Ogre::Vector3(0, 1.5f * range, 0));
+    run(3.1f);
+    EXPECT_FALSE(station->isMining());
+    EXPECT_EQ(turretTarget(), nullptr);
+}
+
+TEST_F(MiningStationTest, AnAsteroidOutOfTurretRangeIsLeftAlone)
+{
+    addRock("far", "asteroidSmall01", Ogre::Vector3(0, 0, -1.1f * range));
+    run(0.2f);
+    EXPECT_FALSE(station->isMining());
+    EXPECT_EQ(turretTarget(), nullptr);
+}
+
+TEST_F(MiningStationTest, AHostileShipNearStopsTheMiningAtTheNextScan)
+{
+    addAsteroids(0);
+    run(0.2f);
+    ASSERT_TRUE(station->isMining());
+    addShip("raider", Ogre::Vector3(0, 1249, 0));
+    run(0.5f);
+    EXPECT_TRUE(station->isMining()) << "no scan yet";
+    run(0.5f);
+    EXPECT_FALSE(station->isMining());
+    EXPECT_EQ(turretTarget(), nullptr);
+}
+
+TEST_F(StationKindsTest, HangarStationWatchesForHostileShipsWithinOneThousand)
+{
+    const struct
+    {
+        float distance;
+        bool near;
+    } cases[] = {{1000, true}, {1000.5f, false}};
+    for (const auto& c : cases) {
+        auto* hangarStation = static_cast<HangarStation*>(make("hangarStation01"));
+        ASSERT_NE(hangarStation->getHangar(), nullptr);
+        Ship* raider = addShip("raider", Ogre::Vector3(0, 0, c.distance));
+        run(1.2f);
+        EXPECT_EQ(hangarStation->isHostileNear(), c.near) << c.distance;
+        world->removeShip(raider);
+        world->removeStation(hangarStation);
+        world->update(0.01f);
+    }
+}
+
+TEST_F(StationKindsTest, OffensiveHangarStationGoesAfterHostileBasesOnlyWithNoHostileShipNear)
+{
+    auto* hangarStation = static_cast<HangarStation*>(make("hangarStation01"));
+    PhysicalObject* rock =
+        world->createAsteroidBase("rock", "Rock", hashString("asteroidBase01"), Ogre::Quaternion::IDENTITY,
+                                  Ogre::Vector3(0, 0, 8000), true, hashString("pirates"));
+    ASSERT_NE(rock, nullptr);
+    Ship* raider = addShip("raider", Ogre::Vector3(0, 0, 900));
+    run(1.2f);
+    hangarStation->setOffensive(true);
+    run(1.2f);
+    EXPECT_EQ(hangarStation->getHangar()->getLaunchTarget(), nullptr);
+
+    world->removeShip(raider);
+    run(1.2f);
+    EXPECT_EQ(hangarStation->getHangar()->getLaunchTarget(), rock);
+}
+
+TEST_F(StationKindsTest, HangarStationWithoutAKnownBayStillStands)
+{
+    const auto definition = makeRecord<Station_LibraryObject>(
+        R"(<objectID attr1="bare"/><stationClass attr1="hangar_station"/><meshName attr1="hangarStation.mesh"/>)"
+        R"(<turret><turretID attr1="lanceTurret01"/></turret>)");
+    for (const bool built : {true, false}) {
+        HangarStation station(world.get(), "bare", "Bare", nullptr, definition.get(), built, Ogre::Quaternion::IDENTITY,
+                              Ogre::Vector3::ZERO, hashString("player"));
+        station.update(91); // an unbuilt one finishes its 90 s build
+        EXPECT_TRUE(station.isBuilt());
+        EXPECT_EQ(station.getHangar(), nullptr);
+        EXPECT_TRUE(station.getEntity()->isVisible());
+        EXPECT_EQ(station.getTurrets().size(), 1u);
+        station.update(2); // runs without a bay
+    }
+}
+
+TEST_F(StationKindsTest, KindStateRoundTripsAndMissingKeysKeepDefaults)
+{
+    auto* hangarStation = static_cast<HangarStation*>(make("hangarStation01"));
+    hangarStation->setOffensive(true);
+    auto* radiation = static_cast<RadiationStation*>(make("radiationPlatform01"));
+    radiation->fireRadiationField();
+    run(5);
+
+    const std::string hangarSaved = savedElement(*hangarStation);
+    const std::string radiationSaved = savedElement(*radiation);
+    EXPECT_NE(hangarSaved.find("bOffensive"), std::string::npos);
+    EXPECT_NE(hangarSaved.find("<hangar>"), std::string::npos);
+    EXPECT_LT(hangarSaved.find("<hangar>"), hangarSaved.find("</station>"));
+    EXPECT_NE(radiationSaved.find("radiationRecharge"), std::string::npos);
+
+    auto* hangarCopy = static_cast<HangarStation*>(make("hangarStation01"));
+    auto* radiationCopy = static_cast<RadiationStation*>(make("radiationPlatform01"));
+    XmlDocument hangarDocument;
+    hangarDocument.parse(hangarSaved, "hangar station");
+    hangarCopy->load(findChild(&hangarDocument.document(), "station"));
+    XmlDocument radiationDocument;
+    radiationDocument.parse(radiationSaved, "radiation station");
+    radiationCopy->load(findChild(&radiationDocument.document(), "station"));
+    EXPECT_TRUE(hangarCopy->isOffensive());
+    EXPECT_NEAR(radiationCopy->getRadiationRecharge(), radiation->getRadiationRecharge(), 1e-3f);
+    EXPECT_EQ(savedElement(*hangarCopy), hangarSaved);
+    EXPECT_EQ(savedElement(*radiationCopy), radiationSaved);
+
+    // An element without the kind's keys leaves them as they were.
+    XmlDocument bare;
+    bare.parse("<station><bBuiltFlag attr1=\"1\"/></station>", "bare station");
+    hangarCopy->load(findChild(&bare.document(), "station"));
+    radiationCopy->load(findChild(&bare.document(), "station"));
+    EXPECT_TRUE(hangarCopy->isOffensive());
+    EXPECT_NEAR(radiationCopy->getRadiationRecharge(), radiation->getRadiationRecharge(), 1e-3f);
+}
