@@ -27,6 +27,7 @@
 #include "ships/Ship.h"
 #include "stations/AsteroidBase.h"
 #include "stations/Station.h"
+#include "stations/StationFactory.h"
 #include "weapons/Mine.h"
 #include "world/CallSignPool.h"
 #include "world/GameStateLink.h"
@@ -222,8 +223,8 @@ Station* ObjectFactories::createStation(Base* parent, const std::string& name, c
     Station_LibraryObject* definition = library ? library->getStation(id) : nullptr;
     if (!definition || definition->stationClass < 0 || definition->stationClass > lastStationClass)
         return nullptr;
-    return file(new Station(&world, name, displayName, parent, definition, built, orientation, position, faction), true,
-                true);
+    return file(makeStationOfKind(&world, name, displayName, parent, definition, built, orientation, position, faction),
+                true, true);
 }
 
 AsteroidBase* ObjectFactories::createAsteroidBase(const std::string& name, const std::string& displayName,
