@@ -31,6 +31,9 @@ public:
     virtual void notifyMissionsObjectEvent(PhysicalObject* object, PhysicalObject* other) = 0;
     // Added to the player's pirate reputation by the overworld (except in the simulator).
     virtual void changePirateReputation(int delta) = 0;
+    // A gate opened (event 19, with its new state) or closed (event 20, with the state it left); the game
+    // state passes it to the missions.
+    virtual void notifyGateEvent(PhysicalObject*, int, int) {}
     // The camera of the current mode, or (0, 0, 0).
     virtual Ogre::Vector3 getCameraPosition() const = 0;
 };

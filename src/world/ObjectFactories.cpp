@@ -14,12 +14,14 @@
 #include "data/Ship_LibraryObject.h"
 #include "data/Station_LibraryObject.h"
 #include "data/Sun_LibraryObject.h"
+#include "framework/Random.h"
 #include "objects/AreaOfEffectObject.h"
 #include "objects/Asteroid.h"
 #include "objects/CargoPod.h"
 #include "objects/Debris.h"
 #include "objects/DistantSun.h"
 #include "objects/EnemySpawner.h"
+#include "objects/ExplosionManager.h"
 #include "objects/Gate.h"
 #include "objects/OtherPhysicalObject.h"
 #include "objects/Planet.h"
@@ -132,6 +134,34 @@ Asteroid* ObjectFactories::createAsteroid(std::uint32_t id, const Ogre::Quaterni
     const std::string name = generatedName(definition->name + " asteroid ", asteroidCounter, "overworld asteroid ",
                                            &OverworldLink::nextAsteroidNumber);
     return addAsteroid(name, definition->displayName, id, orientation, position, oreBonus);
+}
+
+Asteroid* ObjectFactories::createBabyAsteroid(const Ogre::Vector3& position, const Ogre::Quaternion& orientation,
+                                              std::uint32_t id, const Ogre::Vector3& spread, std::uint32_t explosion)
+{
+    Asteroid_LibraryObject* definition = library ? library->getAsteroid(id) : nullptr;
+    if (!definition)
+        return nullptr;
+    const Ogre::Quaternion flipped = Ogre::Quaternion(Ogre::Degree(180), Ogre::Vector3::UNIT_X) * orientation;
+    const std::string name = uniqueName(definition->name + " baby_roid ", [this] { return ++asteroidCounter; });
+    Asteroid* baby = addAsteroid(name, definition->displayName, id, flipped, position, false);
+    baby->setPosition(baby->getPosition() + orientation * Ogre::Vector3(0, 0, 2 * baby->getMaxExtent()));
+    // The draws keep their order: x and its sign, y and its sign, then z.
+    float vx = static_cast<float>(randomInt(static_cast<int>(spread.x)));
+    if (randomInt(10) > 5)
+        vx = -vx;
+    float vy = static_cast<float>(randomInt(static_cast<int>(spread.y)));
+    if (randomInt(10) > 5)
+        vy = -vy;
+    const float vz = static_cast<float>(randomInt(static_cast<int>(spread.z)));
+    baby->setLinearVelocity(flipped * Ogre::Vector3(vx, vy, -vz));
+    const float ax = static_cast<float>(randomInt(10));
+    const float ay = static_cast<float>(randomInt(10));
+    const float az = static_cast<float>(randomInt(10));
+    baby->setAngularVelocity(Ogre::Vector3(ax, ay, az) * 0.035f);
+    if (ExplosionManager* explosions = world.getExplosions())
+        explosions->createExplosion(position, explosion, orientation, Ogre::Vector3::ZERO, true);
+    return baby;
 }
 
 CargoPod* ObjectFactories::addCargoPod(const std::string& name, const std::string& displayName,

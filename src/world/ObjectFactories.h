@@ -50,6 +50,10 @@ public:
                           const Ogre::Quaternion& orientation, const Ogre::Vector3& position, bool oreBonus);
     Asteroid* createAsteroid(std::uint32_t definition, const Ogre::Quaternion& orientation,
                              const Ogre::Vector3& position, bool oreBonus);
+    // A small asteroid knocked off a bigger one: turned over, pushed out along the hit's forward axis, sent
+    // off at a random speed within the spread, with an explosion at the hit point.
+    Asteroid* createBabyAsteroid(const Ogre::Vector3& position, const Ogre::Quaternion& orientation,
+                                 std::uint32_t definition, const Ogre::Vector3& spread, std::uint32_t explosion);
     CargoPod* addCargoPod(const std::string& name, const std::string& displayName, const Ogre::Quaternion& orientation,
                           const Ogre::Vector3& position, std::uint32_t definition, std::uint32_t faction);
     CargoPod* createCargoPod(const Ogre::Quaternion& orientation, const Ogre::Vector3& position,
@@ -85,6 +89,7 @@ public:
     std::string makeUniqueSuffix() { return " gn " + std::to_string(++uniqueNameCounter); }
     int nextLaunchNumber() { return ++launchCounter; }
     int nextDebrisNumber() { return ++debrisCounter; }
+    int nextAsteroidNumber() { return ++asteroidCounter; }
 
 private:
     // prefix + the next number, skipping numbers whose name an object of the world already has.

@@ -9,6 +9,7 @@
 #include "objects/CargoPod.h"
 #include "objects/Debris.h"
 #include "objects/DistantSun.h"
+#include "objects/DustCloud.h"
 #include "objects/EnemySpawner.h"
 #include "objects/Gate.h"
 #include "objects/OtherPhysicalObject.h"
@@ -134,8 +135,16 @@ void SectorLoader::keep(PhysicalObject* object, XmlNode* element)
 
 void SectorLoader::loadDustClouds(XmlDocumentNode& document)
 {
-    // Sector dust clouds are accepted and make nothing.
-    loadEach(document, "dustCloud_Object", [](XmlNode*) {});
+    loadEach(document, "dustCloud_Object", [this](XmlNode* element) {
+        DataLibrary* library = world.getLibrary();
+        DustCloud_LibraryObject* definition =
+            library ? library->getDustCloud(hashString(readChildXmlString(element, "objectID"))) : nullptr;
+        if (!definition)
+            return skip(element);
+        const std::string name = "dust cloud" + std::to_string(world.getDustClouds().size());
+        world.insertObject(new DustCloud(world.getShipSceneManager(), definition, name));
+        return nullptr;
+    });
 }
 
 void SectorLoader::loadEnemySpawners(XmlDocumentNode& document)
@@ -146,9 +155,11 @@ void SectorLoader::loadEnemySpawners(XmlDocumentNode& document)
                                                          hashString(readChildXmlString(element, "objectID")));
         if (!spawner)
             return skip(element);
+        spawner->read(element);
+        const Ogre::Quaternion orientation = readChildXmlQuaternion(element, "orientation");
         if (const XmlNode* gateId = findChild(element, "gateID"))
-            if (Gate* gate = world.findGateByName(readXmlString(gateId)))
-                spawner->bindGate(gate);
+            spawner->bindGate(hashString(readXmlString(gateId)), orientation);
+        spawner->bindDefaultGate(orientation);
         return nullptr;
     });
 }
@@ -403,6 +414,10 @@ void SectorLoader::finishObject(PhysicalObject* object, XmlNode* element)
 {
     if (object->getObjectType() == ObjectType::CargoPod) {
         static_cast<CargoPod*>(object)->finishLoading(element);
+        return;
+    }
+    if (object->getObjectType() == ObjectType::Gate) {
+        static_cast<Gate*>(object)->finishLoading(element);
         return;
     }
     if (object->getObjectType() != ObjectType::Ship)

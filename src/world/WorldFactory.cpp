@@ -445,6 +445,22 @@ void WorldFactory::startDeparture(Ship* ship)
         departingShips.push_back(ship);
 }
 
+bool WorldFactory::shipEntersGate(Ship* ship, Gate* gate, bool forced)
+{
+    if (ship->isAttached() || ship->attachTo(gate, forced))
+        return true;
+    clearReferencesTo(ship);
+    gate->startEnterEffect();
+    startDeparture(ship);
+    return false;
+}
+
+void WorldFactory::notifyGateEvent(Gate* gate, int event, int state)
+{
+    if (gameState)
+        gameState->notifyGateEvent(gate, event, state);
+}
+
 void WorldFactory::onShipLeftThroughGate(Ship* ship)
 {
     gateTravelRecords.recordDeparture(ship);

@@ -182,6 +182,11 @@ public:
     {
         return factories.createAsteroid(definition, q, position, oreBonus);
     }
+    Asteroid* createBabyAsteroid(const Ogre::Vector3& position, const Ogre::Quaternion& q, std::uint32_t definition,
+                                 const Ogre::Vector3& spread, std::uint32_t explosion)
+    {
+        return factories.createBabyAsteroid(position, q, definition, spread, explosion);
+    }
     CargoPod* addCargoPod(const std::string& name, const std::string& displayName, const Ogre::Quaternion& q,
                           const Ogre::Vector3& position, std::uint32_t definition, std::uint32_t faction)
     {
@@ -255,6 +260,7 @@ public:
     std::string makeUniqueSuffix() { return factories.makeUniqueSuffix(); }
     int nextLaunchNumber() { return factories.nextLaunchNumber(); }
     int nextDebrisNumber() { return factories.nextDebrisNumber(); }
+    int nextAsteroidNumber() { return factories.nextAsteroidNumber(); }
 
     // Sector loading (see SectorLoader): the document must outlive finishSectorLoad.
     bool loadSector(XmlDocumentNode& document, const std::string& sourceName = "sector")
@@ -321,6 +327,11 @@ public:
     void onShipLeftThroughGate(Ship* ship);
     // Moves a ship that entered a gate from the ship list to the departing list.
     void startDeparture(Ship* ship);
+    // A ship touching an open gate: true when refused (attached already, or Ship::attachTo refuses); a taken
+    // ship is forgotten by every holder, attached to the gate and leaves for the departing list.
+    bool shipEntersGate(Ship* ship, Gate* gate, bool forced);
+    // Game events 19 (opened) and 20 (closed) of a gate, to the game state.
+    void notifyGateEvent(Gate* gate, int event, int state);
 
     // Pools: the munition at that index of the active list goes to the end of the idle list.
     void returnProjectile(ProjectilePool& pool, size_t index) { MunitionPools::returnProjectile(pool, index); }
@@ -462,6 +473,9 @@ public:
     Faction* getPlayerFaction() const;
     Faction* findFaction(std::uint32_t factionIdHash) const;
     float getDamageFactor() const { return difficulty.getFactor(); }
+    // Ore-bonus asteroids give their ore times this (set from the overworld).
+    float getOreMultiplier() const { return oreMultiplier; }
+    void setOreMultiplier(float value) { oreMultiplier = value; }
     int getDamageSetting() const { return difficulty.getMode(); }
     // Difficulty (see WorldDifficulty).
     void setDifficulty(int mode) { difficulty.setDifficulty(mode); }
@@ -578,5 +592,6 @@ private:
     std::vector<ForceEffect*> forceEffects;
     bool shuttingDown = false;
     float frameTime = 0;
+    float oreMultiplier = 1;
     LeaveSpaceChecks leaveChecks{*this};
 };

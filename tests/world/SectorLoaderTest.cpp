@@ -1,6 +1,7 @@
 #include "data/Asteroid_LibraryObject.h"
 #include "data/CargoPod_LibraryObject.h"
 #include "data/DataLibrary.h"
+#include "data/DustCloud_LibraryObject.h"
 #include "data/Mine_LibraryObject.h"
 #include "data/Ship_LibraryObject.h"
 #include "data/Sun_LibraryObject.h"
@@ -10,6 +11,7 @@
 #include "objects/Asteroid.h"
 #include "objects/CargoPod.h"
 #include "objects/DistantSun.h"
+#include "objects/DustCloud.h"
 #include "objects/Sun.h"
 #include "ships/Ship.h"
 #include "support/TempFolder.h"
@@ -60,6 +62,8 @@ protected:
         pod->cargoBay.cargoBayType = 2;
         pod->cargoBay.maxAmount = 10;
         define(library.mines, "mine")->initialLife = 3;
+        library.dustClouds.push_back(makeRecord<DustCloud_LibraryObject>(""));
+        library.dustClouds.back()->objectIDHash = hashString("dust");
     }
 
     void load(const std::string& text)
@@ -117,6 +121,8 @@ TEST_F(SectorLoaderTest, ObjectsAreMadeInDocumentOrderAndTheirElementsRemoved)
     EXPECT_EQ(world.getShips()[0]->getName(), "first");
     EXPECT_EQ(world.getShips()[1]->getName(), "second");
     EXPECT_EQ(world.getSuns().size(), 1u);
+    ASSERT_EQ(world.getDustClouds().size(), 1u);
+    EXPECT_EQ(world.getDustClouds()[0]->getName(), "dust cloud0");
     EXPECT_FALSE(world.getFallbackLights().exists());
     EXPECT_EQ(topLevelElements(), 1); // the gravity setting stays
     EXPECT_TRUE(world.getLoader().getSkipped().empty());
