@@ -1,26 +1,178 @@
 #pragma once
-// A gate of the sector: ships leaving the sector enter it, ships arriving after gate travel wait in its
-// arrival queue. It holds the queue of existing ships; it does not yet open, close, send ships through or
-// show effects.
+// A jump gate of the sector (object kind 3). The world creates it from "gate_Object", updates it once a frame
+// and removes it when it is finished.
+// - Outbound (open for departure): its volume offers touching ships to the world's ship-enters-gate handler;
+//   it closes 180 s after opening or after the last ship entered, but not while a ship is still attached.
+// - Inbound: reinforcements come out, first the ships queued by the sector file, then the spawn entries of
+//   the spawner or a mission, then waves composed from a pool (GateWaves); each pops in and flies out
+//   (GatePassage). An inactive gate counts down to its next inbound run while it is active.
+// - Arrival: the ships of a gate travel come out one by one.
+// - Opening sends game event 19, closing event 20, through the world to the game state.
+// - A gate whose linked gate leaves the world forgets the link and closes: it sends nobody anywhere.
 
+#include "framework/XmlRead.h"
+#include "objects/GatePassage.h"
+#include "objects/GateWaves.h"
 #include "objects/PhysicalObject.h"
 
+#include <memory>
+#include <string>
 #include <vector>
 
 class Gate_LibraryObject;
+class GateCollisionObject;
 class Ship;
+class Ship_LibraryObject;
+
+enum class GateState : int {
+    Inactive = 0,
+    Inbound = 1,
+    Outbound = 2,
+    Arrival = 3,
+};
+
+// A ship sent through the gate by the spawner or a mission.
+struct GateSpawnEntry
+{
+    Ship_LibraryObject* definition = nullptr;
+    std::string name;
+    std::string targetName;
+    bool directCommand = false;
+    std::string factionName;
+    bool countsAgainstUnitCap = false;
+    bool searchAndDestroy = false;
+};
+
+// A player-side ship queued by the sector file; one with orders is sent at its target carrying cargo.
+struct GateQueuedShip
+{
+    Ship_LibraryObject* definition = nullptr;
+    bool withOrders = false;
+    std::string baseName;
+    std::string targetName;
+    int cargoType = 0;
+};
+
+// A ship of a gate travel waiting to come out; a carried-over ship is owned by the record until then.
+struct GateArrivalRecord
+{
+    Ship* ship = nullptr;
+    std::string name;
+    std::string displayName;
+    std::string pilotSurname;
+    std::string definitionId;
+    std::string factionId;
+    float health = 0;
+    bool countsAgainstUnitCap = false;
+    std::vector<int> selectionGroups;
+};
 
 class Gate : public PhysicalObject
 {
 public:
+    static constexpr float openSeconds = 180;
+    static constexpr float minStateSeconds = 15;
+    static constexpr float shortenedSeconds = 3;
+    static constexpr float arrivalEndSeconds = 10;
+    static constexpr float messageSeconds = 5;
+
     Gate(WorldFactory* world, const std::string& name, const std::string& displayName, std::uint32_t factionId,
          const Ogre::Vector3& position, const Ogre::Quaternion& orientation, Gate_LibraryObject* definition);
+    ~Gate() override;
 
-    void queueExistingShips(Ship* ship, const std::vector<int>& selectionGroups);
-    const std::vector<Ship*>& getQueuedShips() const { return queuedShips; }
-    // A queued ship that leaves the world leaves the queue.
+    bool update(float seconds) override;
+    // The gate's own keys of its sector element.
+    void finishLoading(const XmlNode* element);
     void onObjectRemoved(PhysicalObject* object) override;
+    void onDestroyed() override;
+
+    GateState getState() const { return state; }
+    const std::string& getLinkedMapName() const { return linkedMapName; }
+    const std::string& getLinkedGateName() const { return linkedGateName; }
+    void setLinkedMapName(const std::string& name);
+    void setLinkedGateName(const std::string& name) { linkedGateName = name; }
+    bool isActivatable() const { return activatable; }
+    bool isGateActive() const { return gateActive; }
+    float getActivityTimer() const { return activityTimer; }
+    float getInboundCountdown() const { return inboundCountdown; }
+    GateCollisionObject* getCollisionVolume() const { return collisionVolume.get(); }
+    const Ogre::Vector3& getPopPoint() const { return popPoint; }
+    GatePassage& getPassage() { return passage; }
+    GateWaves& getWaves() { return waves; }
+    const std::vector<Ship_LibraryObject*>& getWaveList() const { return waveList; }
+    const std::vector<GateSpawnEntry>& getSpawnEntries() const { return spawnEntries; }
+    const std::vector<GateQueuedShip>& getSpawnQueue() const { return spawnQueue; }
+    const std::vector<GateArrivalRecord>& getArrivalRecords() const { return arrivalRecords; }
+    // The carried-over ships still waiting to come out.
+    std::vector<Ship*> getQueuedShips() const;
+    int getSpawnCounter() const { return spawnCounter; }
+
+    // Player and mission commands.
+    bool activate(bool playSound);
+    bool deactivate();
+    bool toggle();
+    bool canBeActivated() const;
+    void shortenActivation();
+    void turnOff();
+    void setState(GateState value, bool playSound);
+    void scheduleInbound(float seconds);
+    void queueSpawn(Ship_LibraryObject* definition);
+    void queueSpawnRecord(Ship_LibraryObject* definition, const std::string& baseName, const std::string& targetName,
+                          int cargoType);
+    void setSpawnEntries(const std::vector<Ship_LibraryObject*>& definitions, const std::string& factionName,
+                         PhysicalObject* target, bool searchAndDestroy);
+    void addSpawn(const std::vector<std::string>& shipIds, const std::vector<std::string>& names,
+                  const std::vector<std::string>& targetNames, bool directCommand, const std::string& factionName,
+                  bool countsAgainstUnitCap);
+    void setWavePool(const std::vector<std::string>& shipIds);
+    void setSpawnListCounts(const GateWaveRules& rules) { waves.setRules(rules); }
+    void clearSpawnList() { waves.clear(); }
+    void setReinforcement(bool value) { reinforcement = value; }
+    bool isPlayerReinforcementGate() const;
+
+    // Gate travel.
+    void startEnterEffect();
+    void queueExistingShips(Ship* ship, const std::vector<int>& selectionGroups);
+    void queueShipsFrom(const GateArrivalRecord& record);
+    void activateArrival();
+    void forceExitAllShips();
+    void removeArrivalRecords(const std::string& name);
+    void startPopInEffect() {}
+    void playExitSound() {}
 
 private:
-    std::vector<Ship*> queuedShips;
+    void activateForInbound();
+    void updateInbound();
+    void updateOutbound();
+    void updateTravelOut();
+    void finishInbound();
+    void popNextInbound();
+    Ship* createArrivalShip(const GateArrivalRecord& record);
+    void choosePlayerShip();
+    void placeArrivalsNearGate();
+    void placeShipNearGate(Ship* ship, const Ogre::Vector3& point);
+    std::string generatedShipName(const Ship_LibraryObject& definition) const;
+    Gate_LibraryObject* gateDefinition() const;
+
+    GateState state = GateState::Inactive;
+    bool gateActive = true;
+    float spawnTimer;
+    float inboundCountdown;
+    float outOfSectorSpawnTime;
+    int spawnCounter = 0;
+    GateWaves waves;
+    std::vector<Ship_LibraryObject*> waveList;
+    std::vector<GateSpawnEntry> spawnEntries;
+    std::vector<GateQueuedShip> spawnQueue;
+    std::vector<GateArrivalRecord> arrivalRecords;
+    std::vector<Ship*> arrivedShips;
+    Ogre::Vector3 popPoint;
+    GatePassage passage;
+    bool activatable = false;
+    std::unique_ptr<GateCollisionObject> collisionVolume;
+    float activityTimer = 0;
+    std::string linkedMapName;
+    std::string linkedGateName;
+    bool removeFromUnitCap = false;
+    bool reinforcement = false;
 };

@@ -1,0 +1,318 @@
+// Gates: opening and closing with their game events, the volume that hands ships to the world, the faults
+// of a switched-off gate and of a removed linked gate, composed waves, the inbound run, and ships passing
+// through in their stages and coming out spaced.
+
+#include "objects/Gate.h"
+#include "data/Ship_LibraryObject.h"
+#include "framework/Hash.h"
+#include "framework/Random.h"
+#include "objects/GateCollisionObject.h"
+#include "objects/GateWaves.h"
+#include "support/CombatWorld.h"
+
+#include <utility>
+
+namespace {
+
+class GateEvents : public combat::QuietGameState
+{
+public:
+    void notifyGateEvent(PhysicalObject*, int event, int state) override { events.emplace_back(event, state); }
+
+    std::vector<std::pair<int, int>> events;
+};
+
+class GateTest : public CombatWorld
+{
+protected:
+    GateTest()
+    {
+        combat::boxMesh("gateRing.mesh", Ogre::Vector3(60, 60, 10));
+        world =
+            std::make_unique<WorldFactory>(combat::engine().ogre->sceneManager(), combat::engine().ogre->sceneManager(),
+                                           &events, &overworld, combat::engine().library.get());
+        gate = world->createGate("Alpha", "Alpha", hashString("neutral"), Ogre::Vector3::ZERO,
+                                 Ogre::Quaternion::IDENTITY, hashString("gateAlpha01"));
+        gate->setLinkedMapName("elsewhere");
+    }
+
+    void run(float seconds, float step = 0.1f)
+    {
+        for (float t = 0; t < seconds - 1e-4f; t += step)
+            gate->update(step);
+    }
+    void touch(Ship* ship) { gate->getCollisionVolume()->onContact(ship, ship->getPosition(), gate->getPosition()); }
+    bool departing(Ship* ship) const
+    {
+        const auto& ships = world->getShips();
+        return std::find(ships.begin(), ships.end(), ship) == ships.end() && ship->getAttachedTo() == gate;
+    }
+
+    GateEvents events;
+    Gate* gate = nullptr;
+};
+
+TEST_F(GateTest, OpeningAndClosingSendEventsNineteenAndTwenty)
+{
+    ASSERT_TRUE(gate->isActivatable());
+    ASSERT_TRUE(gate->toggle());
+    EXPECT_EQ(gate->getState(), GateState::Outbound);
+    EXPECT_NE(gate->getCollisionVolume(), nullptr);
+    EXPECT_FALSE(gate->activate(true));
+    EXPECT_EQ(world->getMessageText(WorldFactory::GuiLine), "Gate activated...");
+    ASSERT_TRUE(gate->toggle());
+    EXPECT_EQ(gate->getState(), GateState::Inactive);
+    EXPECT_EQ(gate->getCollisionVolume(), nullptr);
+    EXPECT_FALSE(gate->deactivate());
+    EXPECT_EQ(events.events, (std::vector<std::pair<int, int>>{{19, 2}, {20, 2}}));
+
+    gate->setLinkedMapName("");
+    EXPECT_FALSE(gate->toggle());
+    EXPECT_EQ(world->getMessageText(WorldFactory::GuiLine), "Gate can't be activated...");
+}
+
+TEST_F(GateTest, OpenGateWaitsForAnAttachedShipThenCloses)
+{
+    ASSERT_TRUE(gate->activate(false));
+    Ship* ship = addShip("hornet", "waiting", "neutral", Ogre::Vector3(0, 0, -500));
+    ship->setAttachedTo(gate);
+    run(181, 1);
+    EXPECT_EQ(gate->getState(), GateState::Outbound);
+    ship->setAttachedTo(nullptr);
+    gate->update(0.1f);
+    EXPECT_EQ(gate->getState(), GateState::Inactive);
+
+    ASSERT_TRUE(gate->activate(false));
+    gate->shortenActivation();
+    run(3.1f);
+    EXPECT_EQ(gate->getState(), GateState::Inactive);
+}
+
+TEST_F(GateTest, VolumeHandsShipsInFrontToTheWorldAndHoldsRefusalsBack)
+{
+    ASSERT_TRUE(gate->activate(false));
+    Ship* behind = addShip("hornet", "behind", "neutral", Ogre::Vector3(0, 0, 20));
+    touch(behind);
+    EXPECT_FALSE(departing(behind));
+    EXPECT_TRUE(gate->getCollisionVolume()->isRefused(behind));
+
+    behind->setPosition(Ogre::Vector3(0, 0, -5)); // now in front, but still refused for 2.5 s
+    run(2.0f);
+    touch(behind);
+    EXPECT_FALSE(departing(behind));
+    run(2.6f);
+    EXPECT_FALSE(gate->getCollisionVolume()->isRefused(behind));
+    touch(behind);
+    EXPECT_TRUE(departing(behind));
+    EXPECT_FLOAT_EQ(gate->getActivityTimer(), Gate::openSeconds);
+}
+
+TEST_F(GateTest, SwitchedOffGateKeepsItsVolumeButHandsNothingOver)
+{
+    ASSERT_TRUE(gate->activate(false));
+    gate->turnOff();
+    ASSERT_NE(gate->getCollisionVolume(), nullptr);
+    Ship* ship = addShip("hornet", "late", "neutral", Ogre::Vector3(0, 0, -5));
+    touch(ship);
+    EXPECT_FALSE(departing(ship));
+    EXPECT_EQ(ship->getAttachedTo(), nullptr);
+    EXPECT_TRUE(gate->activate(false)) << "the kept volume is used again";
+    touch(ship);
+    EXPECT_TRUE(departing(ship));
+}
+
+TEST_F(GateTest, RemovedLinkedGateClosesTheWay)
+{
+    Gate* beta = world->createGate("Beta", "Beta", hashString("neutral"), Ogre::Vector3(5000, 0, 0),
+                                   Ogre::Quaternion::IDENTITY, hashString("gateAlpha01"));
+    gate->setLinkedGateName("Beta");
+    ASSERT_TRUE(gate->activate(false));
+    world->removeObject(beta, true, true);
+    EXPECT_EQ(gate->getState(), GateState::Inactive);
+    EXPECT_TRUE(gate->getLinkedGateName().empty());
+    EXPECT_FALSE(gate->canBeActivated());
+    EXPECT_FALSE(gate->toggle());
+}
+
+TEST(GateWavesTest, WaveFollowsTheClassRules)
+{
+    DataLibrary& library = *combat::engine().library;
+    Ship_LibraryObject* fighter = library.getShip(hashString("hornet"));
+    Ship_LibraryObject* corvette = library.getShip(hashString("warden01"));
+    Ship_LibraryObject* frigate = library.getShip(hashString("bastion01"));
+    ASSERT_TRUE(fighter && corvette && frigate);
+    const struct
+    {
+        int maxFrigates;
+        std::vector<Ship_LibraryObject*> wave;
+    } cases[] = {
+        {3, {fighter, fighter, corvette, frigate, frigate}},
+        {0, {fighter, fighter, corvette, corvette, corvette}},
+    };
+    for (const auto& c : cases) {
+        GateWaves waves;
+        waves.setPool({fighter, corvette, nullptr, frigate});
+        waves.setRules(GateWaveRules{"", 5, 9, 2, 1, 1, 0, c.maxFrigates, 30, 0});
+        std::vector<Ship_LibraryObject*> list;
+        EXPECT_FLOAT_EQ(waves.compose(list), 30);
+        EXPECT_EQ(list, c.wave) << "max frigates " << c.maxFrigates;
+        EXPECT_EQ(waves.getRules().attackShips, 6);
+    }
+}
+
+TEST(GateWavesTest, WavesGrowToTheCapAndALimitEndsThem)
+{
+    Ship_LibraryObject* fighter = combat::engine().library->getShip(hashString("hornet"));
+    GateWaves waves;
+    waves.setPool({fighter});
+    waves.setRules(GateWaveRules{"", 2, 3, 9, 0, 0, 0, 0, 10, 2});
+    std::vector<Ship_LibraryObject*> first;
+    std::vector<Ship_LibraryObject*> second;
+    EXPECT_GE(waves.compose(first), 0);
+    EXPECT_GE(waves.compose(second), 0);
+    EXPECT_EQ(first.size(), 2u);
+    EXPECT_EQ(second.size(), 3u);
+    std::vector<Ship_LibraryObject*> third;
+    EXPECT_LT(waves.compose(third), 0);
+    EXPECT_TRUE(third.empty());
+    EXPECT_TRUE(waves.getPool().empty());
+    EXPECT_EQ(waves.getRules().maxAttackShips, 0);
+    EXPECT_EQ(waves.getRules().attackWaves, -1);
+}
+
+TEST_F(GateTest, EndDistancesAndExitSpeeds)
+{
+    GatePassage& passage = gate->getPassage();
+    passage.computeEndDistances(8);
+    EXPECT_EQ(passage.getEndDistances(), (std::vector<float>{500, 500, 480, 480, 480, 460, 460, 460}));
+    passage.setFirstEndDistance(100);
+    passage.computeEndDistances(10);
+    EXPECT_EQ(passage.getEndDistances(), (std::vector<float>{100, 100, 80, 80, 80, 60, 60, 60, 50, 50}));
+
+    Ship* ship = addShip("hornet", "fast", "neutral");
+    ship->setMaxSpeed(10);
+    EXPECT_FLOAT_EQ(passage.getExitSpeed(*ship), 400);
+    ship->setMaxSpeed(30);
+    EXPECT_FLOAT_EQ(passage.getExitSpeed(*ship), 450);
+}
+
+TEST_F(GateTest, InboundWaveComesOutFannedAndSpacedThenTheGateCloses)
+{
+    seedRandom(7);
+    gate->setWavePool({"hornet", "noSuchShip"});
+    gate->setSpawnListCounts(GateWaveRules{"", 3, 3, 3, 0, 0, 0, 0, 60, 0});
+    gate->scheduleInbound(0.5f);
+    run(0.6f);
+    ASSERT_EQ(gate->getState(), GateState::Inbound);
+    EXPECT_TRUE(events.events.empty()) << "a gate with an inbound effect sends no event 19";
+    const size_t before = world->getShips().size();
+    gate->update(0.1f);
+    ASSERT_EQ(world->getShips().size(), before + 1);
+    Ship* first = world->getShips().back();
+    EXPECT_FALSE(first->isAIActive());
+    EXPECT_FALSE(first->countsAgainstUnitCap());
+    EXPECT_TRUE(first->isDisabled());
+    EXPECT_TRUE(first->getOrientation().equals(gate->getOrientation(), Ogre::Degree(0.01f))) << "first flies straight";
+    EXPECT_TRUE(first->getPosition().positionEquals(gate->getPopPoint(), 0.01f));
+    run(1.9f);
+    EXPECT_EQ(world->getShips().size(), before + 1) << "the next waits 2 s";
+    run(0.2f);
+    ASSERT_EQ(world->getShips().size(), before + 2);
+    const Ogre::Quaternion fanned = Ogre::Quaternion(Ogre::Degree(1.5f), Ogre::Vector3::UNIT_X) *
+                                    Ogre::Quaternion(Ogre::Degree(1.5f), Ogre::Vector3::UNIT_Y) *
+                                    gate->getOrientation();
+    EXPECT_TRUE(world->getShips().back()->getOrientation().equals(fanned, Ogre::Degree(0.01f)));
+    gate->getPassage().releaseAll();
+    run(2.1f);
+    ASSERT_EQ(world->getShips().size(), before + 3);
+    gate->getPassage().releaseAll();
+    run(0.2f);
+    EXPECT_EQ(gate->getState(), GateState::Inactive);
+    EXPECT_EQ(events.events, (std::vector<std::pair<int, int>>{{20, 1}}));
+    EXPECT_GT(gate->getInboundCountdown(), 59) << "the next run waits the wave's pause";
+}
+
+TEST_F(GateTest, TravellerPassesThroughItsStagesAndIsReleased)
+{
+    Ship* ship = addShip("hornet", "traveller", "neutral");
+    gate->getPassage().popShipIn(ship, nullptr, false);
+    const auto stage = [this] { return gate->getPassage().getTravellers().front().stage; };
+    EXPECT_EQ(stage(), GateTraveller::Stage::Waiting);
+    EXPECT_TRUE(ship->isSpeedLocked());
+    gate->getPassage().stepTravellers(1.0f);
+    EXPECT_EQ(stage(), GateTraveller::Stage::Passing);
+    gate->getPassage().stepTravellers(0.1f);
+    EXPECT_EQ(stage(), GateTraveller::Stage::Passing) << "still behind the gate plane";
+    ship->setPosition(Ogre::Vector3(0, 0, -2));
+    gate->getPassage().stepTravellers(0.1f);
+    EXPECT_EQ(stage(), GateTraveller::Stage::FlyingOut);
+    ship->setPosition(Ogre::Vector3(0, 0, -60)); // past the 50-unit end distance
+    gate->getPassage().stepTravellers(0.1f);
+    EXPECT_EQ(stage(), GateTraveller::Stage::Braking);
+    EXPECT_EQ(ship->getForwardThrustFactor(), 90);
+    ship->setLinearVelocity(Ogre::Vector3(0, 0, -ship->getMaxSpeed() * 0.5f));
+    gate->getPassage().stepTravellers(0.1f);
+    EXPECT_TRUE(gate->getPassage().getTravellers().empty());
+    EXPECT_FALSE(ship->isDisabled());
+    EXPECT_FALSE(ship->isSpeedLocked());
+    EXPECT_FALSE(ship->areControlsLocked());
+    EXPECT_NEAR(ship->getLocalLinearVelocity().z, -ship->getMaxSpeed(), 1e-3f);
+}
+
+TEST_F(GateTest, TravellerThatNeverCrossesMovesOnAfterTenSeconds)
+{
+    Ship* ship = addShip("hornet", "stray", "neutral");
+    gate->getPassage().popShipIn(ship, nullptr, false);
+    gate->getPassage().stepTravellers(1.0f);
+    const float timer = gate->getPassage().getTravellers().front().timer;
+    gate->getPassage().stepTravellers(timer + 9.9f);
+    EXPECT_EQ(gate->getPassage().getTravellers().front().stage, GateTraveller::Stage::Passing);
+    gate->getPassage().stepTravellers(0.2f);
+    EXPECT_EQ(gate->getPassage().getTravellers().front().stage, GateTraveller::Stage::FlyingOut);
+}
+
+TEST_F(GateTest, RemovedTravellerIsDropped)
+{
+    Ship* ship = addShip("hornet", "lost", "neutral");
+    gate->getPassage().popShipIn(ship, nullptr, false);
+    world->removeObject(ship, true, true);
+    EXPECT_TRUE(gate->getPassage().getTravellers().empty());
+}
+
+TEST_F(GateTest, ArrivalsComeOutOneByOneAndTheGateClosesAfterwards)
+{
+    // A carried-over ship first keeps the others from being placed beside the gate at once.
+    Ship* carried = new Ship(world.get(), "carried", "carried", shipDefinition("hornet"), false,
+                             Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO, hashString("neutral"));
+    carried->createBody();
+    gate->queueExistingShips(carried, {});
+    for (const char* shipName : {"first", "second"}) {
+        GateArrivalRecord record;
+        record.name = shipName;
+        record.definitionId = "hornet";
+        record.factionId = "neutral";
+        gate->queueShipsFrom(record);
+    }
+    gate->activateArrival();
+    EXPECT_EQ(gate->getState(), GateState::Arrival);
+    ASSERT_EQ(gate->getArrivalRecords().size(), 3u);
+    const size_t before = world->getShips().size();
+    gate->update(0.1f);
+    EXPECT_EQ(world->getShips().size(), before + 1);
+    EXPECT_EQ(world->getShips().back(), carried);
+    EXPECT_TRUE(carried->isPlayerControlled()) << "without the player's ship the first carried ship is flown";
+    run(3.8f);
+    EXPECT_EQ(world->getShips().size(), before + 1) << "after the player's ship the next waits 4 s";
+    run(0.3f);
+    EXPECT_EQ(world->getShips().size(), before + 2);
+    gate->forceExitAllShips();
+    EXPECT_TRUE(gate->getPassage().getTravellers().empty());
+    EXPECT_EQ(world->getShips().size(), before + 3) << "the last is placed beside the gate";
+    EXPECT_TRUE(gate->getArrivalRecords().empty());
+    run(9.8f);
+    EXPECT_EQ(gate->getState(), GateState::Arrival);
+    run(0.4f);
+    EXPECT_EQ(gate->getState(), GateState::Inactive);
+}
+
+} // namespace
