@@ -8,6 +8,7 @@
 #include <OgreLogManager.h>
 #include <OgreMaterialManager.h>
 #include <OgreOverlaySystem.h>
+#include <OgreRenderSystem.h>
 #include <OgreRenderWindow.h>
 #include <OgreRoot.h>
 #include <OgreTextureManager.h>
@@ -283,6 +284,8 @@ void OgreFramework::createRenderWindow(const std::string& windowTitle)
     viewport = renderWindow->addViewport(nullptr, 0, 0.0f, 0.0f, 1.0f, 1.0f);
     viewport->setBackgroundColour(Ogre::ColourValue(0, 0, 0, 1));
     viewport->setCamera(nullptr);
+    // The cameras take the derived half field of view; without a settings file nothing else sets it.
+    setFov(fov);
 }
 
 void OgreFramework::applyRenderSettings()
@@ -429,6 +432,12 @@ bool OgreFramework::isCtrlAltDown() const
 
 void OgreFramework::renderOneFrame()
 {
+    // The GUI leaves the scissor test on with the clip rectangle of the last window it drew. Left so,
+    // the next frame's clear and scene reach only that rectangle and the rest of the screen keeps the
+    // old pixels: a black scene under stale text.
+    Ogre::RenderSystem* renderSystem = root->getRenderSystem();
+    if (renderSystem && renderSystem->_getViewport())
+        renderSystem->setScissorTest(false);
     root->renderOneFrame();
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Flies a duel in the test program FlightTest, whose strategic map hands over the shipped duel sector and
 # lets the game state enter space through its own transition. Checks on screenshots: the ship-mode
-# message, the speed and the ship panel; every camera key changes the message line; the enemy key locks
+# message, the speed and the ship panel, the sky drawn behind them with no loading text left; every
+# camera key changes the message line; the enemy key locks
 # the worn pirate ahead (its health bar on the target panel); holding the fire button destroys it (the
 # bar empties); W and the mouse fly the ship (the speed readout changes); the HUD comes back after the
 # in-game menu.
@@ -50,6 +51,13 @@ mean() {
     '{ printf "%dx%d+%d+%d", w * $1, h * $2, x * $1, y * $2 }')
   convert "$1" -crop "$region" +repage -colorspace Gray -format '%[fx:mean]' info:
 }
+# Share (0 to 1) of a region's pixels brighter than half, as brightest.
+lit() {
+  local region
+  region=$(identify -format '%w %h' "$1" | awk -v x="$2" -v y="$3" -v w="$4" -v h="$5" \
+    '{ printf "%dx%d+%d+%d", w * $1, h * $2, x * $1, y * $2 }')
+  convert "$1" -crop "$region" +repage -colorspace Gray -threshold 50% -format '%[fx:mean]' info:
+}
 # Number of pixels that differ between two screenshots in a region, as brightest.
 changed() {
   local region
@@ -90,6 +98,13 @@ echo "space: message $(message "$space"), speed $speed, ship panel $ship"
 above "$(message "$space")" 0.5 || fail "no ship-mode message on the HUD"
 above "$speed" 0.4 || fail "no speed on the HUD"
 above "$ship" 0.4 || fail "no ship panel on the HUD"
+# The scene is drawn over the whole screen every frame: the sky's stars show above the HUD, and the
+# loading screen's text is gone (a star or two there lights far fewer pixels than the text did).
+sky=$(lit "$space" 0.05 0.1 0.9 0.45)
+loading=$(lit "$space" 0.44 0.79 0.12 0.04)
+echo "space: stars $sky, loading text $loading"
+above "$sky" 0.0003 || fail "no stars: the scene is not drawn"
+above "$loading" 0.05 && fail "the loading screen's text stays on the screen"
 
 # Each camera view once, from the cockpit view the ship starts in: chase, cockpit, cockpit actual, orbit,
 # turret (none on this fighter) and command. Chase is not taken twice: its second message draws over
