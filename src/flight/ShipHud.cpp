@@ -12,6 +12,7 @@
 #include "framework/TextHelpers.h"
 #include "game/InterfaceSoundCues.h"
 #include "ships/Ship.h"
+#include "weapons/Hardpoint.h"
 #include "world/WorldFactory.h"
 
 namespace {
@@ -21,6 +22,12 @@ const float targetMessageSeconds = 5.0f;
 const char* const lockedPath = "HUD/TargetLocked";
 const char* const arrowPath = "HUD/TargetLockedOffscreen";
 const char* const arrowTextPath = "HUD/winArrowTxt";
+const char* const aimLeadPath = "HUD/AimLead";
+const char* const shieldGaugePath = "HUD/FrameLeft/TargetShieldHealth";
+const char* const shieldTextPath = "HUD/Target/Info/txtShieldStatus";
+const float aimLeadSpinDegreesPerSecond = 720.0f;
+// The aim lead shows up to this many weapon ranges away.
+const float aimLeadRangeFactor = 1.5f;
 
 // Kinds whose health and speed the target panel leaves empty.
 bool isScenery(ObjectType objectType)
@@ -55,6 +62,18 @@ bool isOnScreen(const Ogre::Camera& camera, Ogre::SceneNode& node)
 {
     const Ogre::AxisAlignedBox& bounds = node._getWorldAABB();
     return bounds.isNull() ? camera.isVisible(node._getDerivedPosition()) : camera.isVisible(bounds);
+}
+
+// The relative GUI position of a world point, for a window of the given relative half size centred on it.
+Ogre::Vector2 screenPlace(const Ogre::Camera& camera, const Ogre::Vector3& point, const Ogre::Vector2& half)
+{
+    const Ogre::Vector3 projected = camera.getProjectionMatrix() * (camera.getViewMatrix() * point);
+    return Ogre::Vector2((projected.x + 1) * 0.5f, (projected.y - 1) * -0.5f) - half;
+}
+
+bool inRange(const Hardpoint* weapon, float distance)
+{
+    return weapon && weapon->getRange() > distance;
 }
 
 } // namespace
@@ -93,6 +112,7 @@ void ShipHud::update(float seconds)
 {
     if (!shown)
         return;
+    frameTime = seconds;
     panelTimer -= seconds;
     if (panelTimer <= 0.0f) {
         panelTimer = panelPeriod;
@@ -117,8 +137,7 @@ void ShipHud::setTarget(PhysicalObject* object)
     if (!target) {
         hideWindow("HUD/Target/Info");
         disableWindow("HUD/Target");
-        for (const char* path :
-             {"HUD/FrameLeft/TargetShieldHealth", lockedPath, "HUD/AimLead", arrowPath, arrowTextPath})
+        for (const char* path : {shieldGaugePath, lockedPath, aimLeadPath, arrowPath, arrowTextPath})
             hideWindow(path);
         return;
     }
@@ -147,6 +166,7 @@ void ShipHud::refreshMessageLines()
     setWindowText("HUD/txtGui", world.getMessageText(WorldFactory::GuiLine));
     setWindowText("HUD/txtCombat", world.getMessageText(WorldFactory::CombatLine));
     setWindowText("HUD/txtEconomy", world.getMessageText(WorldFactory::EconomyLine));
+    setWindowText("HUD/txtLocalShip", ship ? ship->getOrderStatusText() : " ");
 }
 
 void ShipHud::refreshShipPanel()
@@ -161,8 +181,10 @@ void ShipHud::refreshShipPanel()
 
 void ShipHud::refreshTarget()
 {
-    const bool onScreen = placeMarkers();
     const float distance = ship ? ship->getPosition().distance(target->getPosition()) : 0.0f;
+    const bool primaryInRange = ship && inRange(ship->getPrimaryHardpoint(), distance);
+    const bool secondaryInRange = ship && inRange(ship->getSecondaryHardpoint(), distance);
+    const bool onScreen = placeMarkers(distance);
     const bool scenery = isScenery(target->getObjectType());
     const std::string health = scenery ? "" : formatPercent(target->getHealthFraction());
     const std::string speed = scenery ? "" : formatNumberTenths(target->getLocalLinearVelocity().z) + "m/s";
@@ -171,30 +193,59 @@ void ShipHud::refreshTarget()
     setWindowText(texts + "/txtHealth", health);
     setWindowText(texts + "/txtSpeed", speed);
     setWindowText(texts + "/txtDistance", roundedUpWhole(distance) + "m");
-    setCheckboxSelected(lights + "/chevGreen", false);
-    setCheckboxSelected(lights + "/chevYellow", false);
+    spinAimLead(primaryInRange);
+    setCheckboxSelected(lights + "/chevGreen", primaryInRange);
+    setCheckboxSelected(lights + "/chevYellow", secondaryInRange);
     setCheckboxSelected(lights + "/chevRed", ship && target->getTarget() == ship);
     setProgressBar("HUD/Target", target->getHealthFraction());
     setWindowText("HUD/Target/Info/txtStatus", formatPercent(target->getHealthFraction()));
-    hideWindow("HUD/FrameLeft/TargetShieldHealth");
-    hideWindow("HUD/Target/Info/txtShieldStatus");
+    refreshTargetShield();
 }
 
-bool ShipHud::placeMarkers()
+void ShipHud::refreshTargetShield()
 {
-    hideWindow("HUD/AimLead");
+    if (!target->hasShield()) {
+        hideWindow(shieldGaugePath);
+        hideWindow(shieldTextPath);
+        return;
+    }
+    setProgressBar(shieldGaugePath, target->getShieldFraction());
+    setWindowText(shieldTextPath, formatPercent(target->getShieldFraction()));
+    showWindow(shieldGaugePath);
+    showWindow(shieldTextPath);
+}
+
+void ShipHud::spinAimLead(bool primaryInRange)
+{
+    aimLeadDegrees =
+        primaryInRange ? std::fmod(aimLeadDegrees + aimLeadSpinDegreesPerSecond * frameTime, 360.0f) : 0.0f;
+    setRotation(aimLeadPath, aimLeadDegrees);
+}
+
+bool ShipHud::placeMarkers(float distance)
+{
+    hideWindow(aimLeadPath);
     Ogre::SceneNode* node = target->getNode();
     if (!camera || !node || !isOnScreen(*camera, *node)) {
         placeArrow();
         return false;
     }
-    const Ogre::Vector3 projected = camera->getProjectionMatrix() * (camera->getViewMatrix() * target->getPosition());
-    const Ogre::Vector2 half = relativeSize(lockedPath) * 0.5f;
-    placeWindow(lockedPath, Ogre::Vector2((projected.x + 1) * 0.5f, (projected.y - 1) * -0.5f) - half);
+    placeWindow(lockedPath, screenPlace(*camera, target->getPosition(), relativeSize(lockedPath) * 0.5f));
     showWindow(lockedPath);
     hideWindow(arrowPath);
     hideWindow(arrowTextPath);
+    placeAimLead(distance);
     return true;
+}
+
+// Only a gun's shots need leading, and only while the target is near enough to be hit.
+void ShipHud::placeAimLead(float distance)
+{
+    if (!ship || ship->getPrimaryWeaponType() != WeaponType::Projectile ||
+        distance > aimLeadRangeFactor * ship->getWeaponRange())
+        return;
+    placeWindow(aimLeadPath, screenPlace(*camera, ship->getAimPoint(), relativeSize(aimLeadPath) * 0.5f));
+    showWindow(aimLeadPath);
 }
 
 void ShipHud::placeArrow()
@@ -227,6 +278,7 @@ bool ShipHud::refreshMouseOver()
         return false;
     }
     setWindowText("HUD/txtMouseOver", hovered->getDisplayName());
+    showWindow("HUD/txtMouseOver");
     return true;
 }
 

@@ -3,6 +3,7 @@
 // - Made and deleted by the ship controller; shows the world's three message lines and the flown
 //   ship's status, the ship's health and speed, the target panel with its health, speed and distance,
 //   the locked-target bracket on the target when it is on screen and the off-screen arrow otherwise,
+//   the aim lead of the guns, the weapons' in-range lights and the target's shield,
 //   the mission text and the name of the object under the pointer.
 // - Promises: nothing is refreshed while it is hidden; a target that leaves the world is dropped at once.
 // This first version has the flight view only; the turret and command views, the radar, the gauges,
@@ -53,8 +54,11 @@ private:
     void refreshMessageLines();
     void refreshShipPanel();
     void refreshTarget();
+    void refreshTargetShield();
+    void spinAimLead(bool primaryInRange);
     // True when the target is on screen (the bracket is placed), false when the arrow is.
-    bool placeMarkers();
+    bool placeMarkers(float distance);
+    void placeAimLead(float distance);
     void placeArrow();
     bool refreshMouseOver();
 
@@ -67,4 +71,6 @@ private:
     PhysicalObject* target = nullptr;
     PhysicalObject* hovered = nullptr;
     float panelTimer = 0.0f;
+    float frameTime = 0.0f;
+    float aimLeadDegrees = 0.0f;
 };

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <CEGUI/widgets/ProgressBar.h>
+#include <CEGUI/widgets/ToggleButton.h>
 #include <OGRE/OgreCamera.h>
 #include <OGRE/OgreSceneManager.h>
 
+#include "data/Ship_LibraryObject.h"
 #include "flight/ShipHud.h"
 #include "framework/GuiHelpers.h"
 #include "ships/Ship.h"
 #include "support/GuiTestSystem.h"
 #include "support/HeadlessOgre.h"
+#include "support/XmlRecord.h"
 #include "world/WorldFactory.h"
 
 namespace {
@@ -104,9 +108,47 @@ TEST_F(Hud, MissionTextAndTheMouseOverLabel)
     hud.update(0.016f);
     EXPECT_FALSE(visible("HUD/txtMouseOver"));
     hud.setMouseMode(ShipHud::MouseMode::Gui);
+    hud.update(0.016f);
+    EXPECT_TRUE(visible("HUD/txtMouseOver")) << "the label comes back when the mouse mode does";
     ship.setTargetDirect(&ahead);
     hud.update(0.016f);
     EXPECT_FALSE(visible("HUD/txtMouseOver")) << "the target itself gets no label";
+    ship.clearTarget();
+}
+
+TEST_F(Hud, TheTargetsShieldShowsOnlyWhenItHasOne)
+{
+    const auto shielded = makeRecord<Ship_LibraryObject>("<health attr1=\"100\"/>\n<shieldHealth attr1=\"200\"/>\n");
+    Ship guarded{&world, "guard", "Guard", shielded.get(), false, Ogre::Quaternion::IDENTITY, Ogre::Vector3(0, 0, -200),
+                 0u};
+    ShipHud hud(world, &ship, camera);
+    hud.show();
+
+    ship.setTargetDirect(&guarded);
+    hud.update(0.016f);
+    EXPECT_TRUE(visible("HUD/FrameLeft/TargetShieldHealth"));
+    const float shield = guarded.getShieldFraction();
+    EXPECT_NEAR(static_cast<CEGUI::ProgressBar*>(getWindow("HUD/FrameLeft/TargetShieldHealth"))->getProgress(), shield,
+                1e-4);
+    EXPECT_EQ(getWindowText("HUD/Target/Info/txtShieldStatus"), ShipHud::formatPercent(shield));
+
+    ship.setTargetDirect(&ahead);
+    hud.update(0.016f);
+    EXPECT_FALSE(visible("HUD/FrameLeft/TargetShieldHealth"));
+    EXPECT_FALSE(visible("HUD/Target/Info/txtShieldStatus"));
+    ship.clearTarget();
+}
+
+TEST_F(Hud, AShipWithoutGunsShowsNoAimLeadAndNoInRangeLights)
+{
+    ShipHud hud(world, &ship, camera);
+    hud.show();
+    ship.setTargetDirect(&ahead);
+    hud.update(0.016f);
+    EXPECT_TRUE(visible("HUD/TargetLocked"));
+    EXPECT_FALSE(visible("HUD/AimLead"));
+    EXPECT_FALSE(static_cast<CEGUI::ToggleButton*>(getWindow("HUD/TargetLocked/chevGreen"))->isSelected());
+    EXPECT_FALSE(static_cast<CEGUI::ToggleButton*>(getWindow("HUD/TargetLocked/chevYellow"))->isSelected());
     ship.clearTarget();
 }
 
