@@ -124,6 +124,12 @@ void GameInputRouter::toggleInGameMenu()
     case GameMode::GateTravel:
         game.openInGameMenu();
         break;
+    case GameMode::ControlMapping:
+        game.closeControlMapping();
+        break;
+    case GameMode::WaitingForBinding:
+        game.cancelBindingCapture();
+        break;
     default:
         break;
     }

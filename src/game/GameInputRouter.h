@@ -28,7 +28,8 @@ public:
     void runCommonCommand(int input, int inputKind, int joystickDevice = 0);
     void executeCommonCommand(int commandId);
     // Escape outside the debug keys: the in-game menu opens over a running game and closes again;
-    // with no game running (nothing was loaded) the game state is left for the main menu.
+    // the control-mapping screen closes to the menu, and a binding that waits for its input is
+    // cancelled; with no game running (nothing was loaded) the game state is left for the main menu.
     void toggleInGameMenu();
 
 private:

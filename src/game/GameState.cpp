@@ -647,6 +647,13 @@ void GameState::endBindingCapture()
     mode = GameMode::ControlMapping;
 }
 
+void GameState::cancelBindingCapture()
+{
+    if (ControlMapping* mapping = shell.controlMapping())
+        mapping->cancelCapture();
+    endBindingCapture();
+}
+
 void GameState::closeControlMapping()
 {
     endBindingCapture();

@@ -139,6 +139,8 @@ public:
     void beginBindingCapture() override;
     void endBindingCapture() override;
     void closeControlMapping() override;
+    // Escape while a binding waits for its input: no set takes one, and the screen shows again.
+    void cancelBindingCapture();
 
     // What the sector world tells the game state.
     bool isPaused() const override { return worldPaused; }

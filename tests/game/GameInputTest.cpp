@@ -1,6 +1,7 @@
 #include <OIS/OISKeyboard.h>
 #include <OIS/OISMouse.h>
 
+#include "frontend/ControlMapping.h"
 #include "game/GameFixture.h"
 
 namespace {
@@ -50,6 +51,26 @@ TEST_F(Input, EscapeOpensAndClosesTheMenuAndNeverReachesAMode)
     game.keyPressed(key(OIS::KC_ESCAPE));
     EXPECT_EQ(game.getGameMode(), GameMode::Tactical);
     game.exit();
+}
+
+TEST_F(Input, EscapeCancelsAWaitingBindingThenLeavesTheControlMappingScreen)
+{
+    ControlMapping mapping{InputDevices{}};
+    shell.mapping = &mapping;
+    enterSpace();
+    game.beginBindingCapture();
+    mapping.shipCommands->capturing = true;
+
+    game.keyPressed(key(OIS::KC_ESCAPE));
+    EXPECT_FALSE(mapping.shipCommands->capturing) << "the waiting binding takes no input any more";
+    EXPECT_EQ(game.getGameMode(), GameMode::ControlMapping);
+    EXPECT_EQ(shell.sheet, GuiSheet::ControlMapping);
+
+    game.keyPressed(key(OIS::KC_ESCAPE));
+    EXPECT_EQ(game.getGameMode(), GameMode::InGameMenu);
+    EXPECT_EQ(shell.sheet, GuiSheet::InGameMenu);
+    game.exit();
+    shell.mapping = nullptr;
 }
 
 TEST_F(Input, EscapeWithoutARunningGameReturnsToTheMainMenu)

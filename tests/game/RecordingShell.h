@@ -64,7 +64,7 @@ public:
     bool isKeyDown(int) const override { return false; }
 
     Options* options() const override { return nullptr; }
-    ControlMapping* controlMapping() const override { return nullptr; }
+    ControlMapping* controlMapping() const override { return mapping; }
     CommonCommands* commonCommands() const override { return nullptr; }
     ShipModeCommands* shipCommands() const override { return shipModeCommands; }
     UnlockManager* unlockManager() const override { return nullptr; }
@@ -90,5 +90,6 @@ public:
     InterfaceSoundCues* cues = nullptr;
     MusicManager* musicManager = nullptr;
     ShipModeCommands* shipModeCommands = nullptr;
+    ControlMapping* mapping = nullptr;
     FixedCameraEnvironment environment;
 };

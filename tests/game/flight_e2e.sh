@@ -58,6 +58,15 @@ lit() {
     '{ printf "%dx%d+%d+%d", w * $1, h * $2, x * $1, y * $2 }')
   convert "$1" -crop "$region" +repage -colorspace Gray -threshold 50% -format '%[fx:mean]' info:
 }
+# Share (0 to 1) of a region's pixels in the loading screen's text colour (white, as of a lit hull or a
+# star, does not count), as brightest.
+loading_text() {
+  local region
+  region=$(identify -format '%w %h' "$1" | awk -v x="$2" -v y="$3" -v w="$4" -v h="$5" \
+    '{ printf "%dx%d+%d+%d", w * $1, h * $2, x * $1, y * $2 }')
+  convert "$1" -crop "$region" +repage -fuzz 3% -fill black -opaque white -fuzz 8% -fill white \
+    -opaque "#C8DCFF" -fuzz 0 -fill black +opaque white -colorspace Gray -format '%[fx:mean]' info:
+}
 # Number of pixels that differ between two screenshots in a region, as brightest.
 changed() {
   local region
@@ -99,9 +108,9 @@ above "$(message "$space")" 0.5 || fail "no ship-mode message on the HUD"
 above "$speed" 0.4 || fail "no speed on the HUD"
 above "$ship" 0.4 || fail "no ship panel on the HUD"
 # The scene is drawn over the whole screen every frame: the sky's stars show above the HUD, and the
-# loading screen's text is gone (a star or two there lights far fewer pixels than the text did).
+# loading screen's text is gone.
 sky=$(lit "$space" 0.05 0.1 0.9 0.45)
-loading=$(lit "$space" 0.44 0.79 0.12 0.04)
+loading=$(loading_text "$space" 0.44 0.79 0.12 0.04)
 echo "space: stars $sky, loading text $loading"
 above "$sky" 0.0003 || fail "no stars: the scene is not drawn"
 above "$loading" 0.05 && fail "the loading screen's text stays on the screen"
