@@ -22,6 +22,8 @@
 #include "ai/TurnToPositionNode.h"
 #include "ai/WaitNode.h"
 #include "ships/Ship.h"
+#include "ships/ShipDocks.h"
+#include "stations/Station.h"
 
 #include <OgreLogManager.h>
 
@@ -30,6 +32,8 @@
 namespace {
 
 constexpr float minimumStopDistance = 1;
+// A friendly repair platform is used by ships below this share of their health.
+constexpr float repairPlatformHealthFraction = 0.99f;
 
 // The turn node of a turn order by size class: 0, 2, 3 and 4 turn plainly, 8 and 10 as frigates, the rest as
 // capital ships.
@@ -414,6 +418,8 @@ AINode* ShipAIManager::orderOnGate(PhysicalObject* object, bool flag)
 
 AINode* ShipAIManager::orderOnCargoPod(PhysicalObject* object, bool)
 {
+    if (ship->getDocks().hasCargoCapacity())
+        return orderPickUp(object, false);
     return orderGoToObject(object, false, 0, false);
 }
 
@@ -439,6 +445,10 @@ AINode* ShipAIManager::orderOnStation(PhysicalObject* object, bool flag)
     const bool armed = ship->hasPrimaryWeapons();
     if (ship->isHostileTo(object))
         return armed ? orderAttack(object, false, flag, false) : orderPatrolObject(object, false);
+    const auto* station = dynamic_cast<const Station*>(object);
+    if (station && station->getStationType() == StationType::RepairPlatform &&
+        ship->getHealthFraction() < repairPlatformHealthFraction)
+        return orderUseRepairPlatform(object, flag);
     return armed ? orderPatrolObject(object, false) : orderGoToObject(object, false, 0, false);
 }
 

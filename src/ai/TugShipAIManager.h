@@ -1,5 +1,5 @@
 #pragma once
-// TugShipAIManager: a tug picks up the asteroids it is ordered on.
+// TugShipAIManager: a tug picks up the asteroids it is ordered on when it can tow them, and flies to the rest.
 
 #include "ai/ShipAIManager.h"
 

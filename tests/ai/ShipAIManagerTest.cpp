@@ -5,6 +5,11 @@
 #include "ai/FormationNode.h"
 #include "ai/HoldPositionNode.h"
 #include "ai/TurnToPositionNode.h"
+#include "data/Station_LibraryObject.h"
+#include "objects/Asteroid.h"
+#include "objects/CargoPod.h"
+#include "stations/Station.h"
+#include "support/XmlRecord.h"
 
 namespace {
 
@@ -251,6 +256,65 @@ TEST_F(ShipAIManagerTest, FifteenContactsInARowWithOneObjectMakeTheShipGiveWayOn
     ship->onCollision(other);
     EXPECT_TRUE(gaveWay()) << "the fifteenth contact in a row";
     EXPECT_EQ(active->getCollisionCount(), 0);
+}
+
+// Stations and pods: a friendly repair platform serves damaged ships (an order left out until platforms take
+// ships in, so nothing is placed) and is patrolled or approached by the rest; a hostile station is attacked
+// by armed ships and patrolled by unarmed ones; a ship with cargo room picks a pod up (left out likewise),
+// any other flies to it; a tug flies to a rock it has no dock for.
+TEST_F(ShipAIManagerTest, OrdersOnStationsAndPodsSuitTheShipAndTheObject)
+{
+    auto stationDefinition =
+        makeRecord<Station_LibraryObject>(R"(<objectID attr1="testPlatform"/><stationClass attr1="repair_platform"/>)"
+                                          R"(<meshName attr1="unitCube.mesh"/><health attr1="1000"/>)");
+    auto stationOf = [&](const std::string& faction) {
+        return std::make_unique<Station>(world.get(), "platform " + faction, "Platform", nullptr,
+                                         stationDefinition.get(), true, Ogre::Quaternion::IDENTITY,
+                                         Ogre::Vector3(0, 0, -600), hashString(faction));
+    };
+    auto friendly = stationOf("pirates");
+    auto hostile = stationOf("player");
+    CargoPod pod(world.get(), "pod", "Pod", Ogre::Quaternion::IDENTITY, Ogre::Vector3(0, 0, -200), nullptr, 0);
+    definitions.push_back(makeRecord<Ship_LibraryObject>(
+        R"(<objectType attr1="ship"/><objectID attr1="trader"/><meshName attr1="shipBox.mesh"/>)"
+        R"(<health attr1="500"/><shipClass attr1="corvette"/>)"
+        R"(<cargoBay><cargoBayType attr1="food"/><maxAmount attr1="50"/></cargoBay>)"));
+    Ship* trader = file(new Ship(world.get(), "Trader", "Trader", definitions.back().get(), false,
+                                 Ogre::Quaternion::IDENTITY, Ogre::Vector3(50, 0, 0), hashString("pirates")));
+    Ship* unarmed = aiShip("courier01", "Courier", "pirates", Ogre::Vector3(-50, 0, 0));
+    definitions.push_back(makeRecord<Ship_LibraryObject>(
+        R"(<objectType attr1="ship"/><objectID attr1="tug"/><meshName attr1="shipBox.mesh"/>)"
+        R"(<health attr1="500"/><shipClass attr1="tug"/>)"));
+    Ship* tug = file(new Ship(world.get(), "Tug", "Tug", definitions.back().get(), false, Ogre::Quaternion::IDENTITY,
+                              Ogre::Vector3(0, 50, 0), hashString("pirates")));
+    Asteroid rock(world.get(), "rock", "Rock", Ogre::Quaternion::IDENTITY, Ogre::Vector3(0, 0, 400), nullptr);
+    const struct
+    {
+        Ship* ship;
+        float health;
+        PhysicalObject* object;
+        AINodeType expected;
+    } cases[] = {
+        {ship, 0.5f, friendly.get(), AINodeType::NoOrder},
+        {ship, 0.989f, friendly.get(), AINodeType::NoOrder},
+        {ship, 0.99f, friendly.get(), AINodeType::PatrolObject},
+        {unarmed, 1, friendly.get(), AINodeType::GoToObject},
+        {ship, 1, hostile.get(), AINodeType::Attack},
+        {unarmed, 1, hostile.get(), AINodeType::PatrolObject},
+        {trader, 1, &pod, AINodeType::NoOrder},
+        {unarmed, 1, &pod, AINodeType::GoToObject},
+        {tug, 1, &rock, AINodeType::GoToObject},
+    };
+    for (const auto& c : cases) {
+        ShipAIManager* orders = c.ship->getAIManager();
+        orders->clearOrders(false);
+        c.ship->setHealthFraction(c.health);
+        AINode* node = orders->orderOnObject(c.object, true, false);
+        const AINodeType made = node ? node->getType() : AINodeType::NoOrder;
+        EXPECT_EQ(made, c.expected) << c.ship->getName() << " at " << c.health << " on " << c.object->getName();
+    }
+    for (Ship* each : {ship, trader, unarmed, tug})
+        each->getAIManager()->clearOrders(false);
 }
 
 } // namespace
