@@ -46,26 +46,55 @@ bool FlankPatternNode::forgetObject(PhysicalObject* object)
     return AttackPatternNode::forgetObject(object);
 }
 
-void FlankPatternNode::computeFlankPosition()
+void FlankPatternNode::drawFlankPosition(float farthest, float nearest, float heightExtents)
 {
-    float q = weaponRange();
+    float q = farthest;
     const float current = approachNode->distanceToTarget();
     if (current < q)
         q = current;
-    if (q < flankNearest * weaponRange())
-        q = flankNearest * weaponRange();
+    if (q < nearest)
+        q = nearest;
     q /= flankDivisor;
     const Ogre::Vector3 side = sideOfTarget();
     const Ogre::Vector3 size = target->getSize();
-    const float h = static_cast<float>(randomInt(static_cast<int>(ship->getMaxExtent() * flankHeightExtents)) +
+    const float h = static_cast<float>(randomInt(static_cast<int>(ship->getMaxExtent() * heightExtents)) +
                                        randomInt(static_cast<int>(size.y)));
     const float xSign = static_cast<float>(randomSign());
     const float x = side.x * q + xSign * static_cast<float>(randomInt(static_cast<int>(size.x)));
     const float zSign = static_cast<float>(randomSign());
     const float z = side.z * q + zSign * static_cast<float>(randomInt(static_cast<int>(size.z)));
     flankPosition = Ogre::Vector3(x, -side.y * h, z);
+}
+
+void FlankPatternNode::computeFlankPosition()
+{
+    drawFlankPosition(weaponRange(), flankNearest * weaponRange(), flankHeightExtents);
     timer = ship->getPosition().distance(toWorld(flankPosition)) / cruise() + motion().getTimeTillCruise() +
             flankTravelMargin;
+}
+
+bool FlankPatternNode::reachTarget(float seconds)
+{
+    return reachNode->update(seconds);
+}
+
+bool FlankPatternNode::moveToFlank(float seconds)
+{
+    moveNode->setTargetPosition(toWorld(flankPosition));
+    return moveNode->update(seconds);
+}
+
+void FlankPatternNode::enterHoldStage()
+{
+    approachNode->setSpeed(cruise());
+    timer = timeLimit;
+    stage = 3;
+}
+
+void FlankPatternNode::holdFlank(float seconds)
+{
+    holdNode->setTargetPosition(toWorld(flankPosition));
+    holdNode->update(seconds);
 }
 
 bool FlankPatternNode::update(float seconds)
@@ -73,7 +102,7 @@ bool FlankPatternNode::update(float seconds)
     dt = seconds;
     switch (stage) {
     case 0:
-        if (reachNode->update(seconds))
+        if (reachTarget(seconds))
             stage = 1;
         return false;
     case 1:
@@ -81,18 +110,13 @@ bool FlankPatternNode::update(float seconds)
         stage = 2;
         return false;
     case 2:
-        moveNode->setTargetPosition(toWorld(flankPosition));
         timer -= seconds;
-        if (moveNode->update(seconds) || timer < 0) {
-            approachNode->setSpeed(cruise());
-            timer = timeLimit;
-            stage = 3;
-        }
+        if (moveToFlank(seconds) || timer < 0)
+            enterHoldStage();
         return false;
     default:
         aimAndFire();
-        holdNode->setTargetPosition(toWorld(flankPosition));
-        holdNode->update(seconds);
+        holdFlank(seconds);
         if (timed && timer < 0) {
             stage = 0;
             return true;

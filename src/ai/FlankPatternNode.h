@@ -19,11 +19,26 @@ public:
     bool forgetObject(PhysicalObject* object) override;
     const Ogre::Vector3& getFlankPosition() const { return flankPosition; }
     // Draws the flank point for the ship's current distance to the target.
-    void computeFlankPosition();
+    virtual void computeFlankPosition();
+
+protected:
+    // Draws the flank point: its horizontal distance q is the ship's distance to the target held between
+    // nearest and farthest, then divided by 1.5; its height comes from up to heightExtents of the ship's
+    // largest extent plus up to the target's height.
+    void drawFlankPosition(float farthest, float nearest, float heightExtents);
+    // Stage 0: closes to 1.5 weapon ranges; true on arrival.
+    bool reachTarget(float seconds);
+    // Stage 2: flies toward the flank point; true on arrival.
+    bool moveToFlank(float seconds);
+    // Leaves stage 2: the approach speed back to cruise and the final stage's timer armed.
+    void enterHoldStage();
+    // Keeps the ship on the flank point.
+    void holdFlank(float seconds);
+
+    Ogre::Vector3 flankPosition = Ogre::Vector3::ZERO;
 
 private:
     std::unique_ptr<GoToObjectNode> reachNode;
     std::unique_ptr<GoToPositionNode> moveNode;
     std::unique_ptr<MultiThrustToPositionNode> holdNode;
-    Ogre::Vector3 flankPosition = Ogre::Vector3::ZERO;
 };

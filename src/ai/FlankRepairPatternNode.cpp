@@ -1,0 +1,76 @@
+#include "ai/FlankRepairPatternNode.h"
+
+#include "ai/TurnToPositionNode.h"
+#include "ships/Ship.h"
+
+#include <cmath>
+
+namespace {
+constexpr float farthestRanges = 0.85f;
+constexpr float nearestRanges = 0.6f;
+constexpr float heightExtents = 1.25f;
+constexpr float closeInShare = 0.33f;
+constexpr float shrinkFactor = 0.95f;
+constexpr int shrinkSteps = 10;
+} // namespace
+
+FlankRepairPatternNode::FlankRepairPatternNode(WorldFactory* world, Ship* ship, PhysicalObject* target)
+    : FlankPatternNode(world, ship, target),
+      maxDistance(farthestRanges * ship->getWeaponRange() + target->getMinExtent()),
+      minDistance(nearestRanges * ship->getWeaponRange() + target->getMinExtent())
+{
+    setTimeLimit(timeLimitSeconds);
+}
+
+int FlankRepairPatternNode::manhattanLength(const Ogre::Vector3& point)
+{
+    int sum = static_cast<int>(std::fabs(point.x));
+    sum = static_cast<int>(static_cast<float>(sum) + std::fabs(point.y));
+    return static_cast<int>(static_cast<float>(sum) + std::fabs(point.z));
+}
+
+void FlankRepairPatternNode::shrinkToMaxDistance()
+{
+    for (int step = 0; step<shrinkSteps&& static_cast<float>(manhattanLength(flankPosition))> maxDistance; ++step)
+        flankPosition *= shrinkFactor;
+}
+
+void FlankRepairPatternNode::computeFlankPosition()
+{
+    drawFlankPosition(maxDistance, minDistance, heightExtents);
+    closeInTimer = closeInShare * timeLimit;
+    shrinkToMaxDistance();
+}
+
+bool FlankRepairPatternNode::update(float seconds)
+{
+    dt = seconds;
+    switch (stage) {
+    case 0:
+        if (reachTarget(seconds))
+            stage = 1;
+        return false;
+    case 1:
+        computeFlankPosition();
+        stage = 2;
+        return false;
+    case 2:
+        if (moveToFlank(seconds))
+            enterHoldStage();
+        return false;
+    default:
+        aimAndFire();
+        if (facingNode->isAimed()) {
+            closeInTimer -= seconds;
+            if (closeInTimer < 0)
+                shrinkToMaxDistance();
+        }
+        holdFlank(seconds);
+        if (timed && timer < 0) {
+            stage = 0;
+            return true;
+        }
+        timer -= seconds;
+        return false;
+    }
+}

@@ -1,0 +1,92 @@
+// Where the flank patterns place the ship: the flank point's distance by the ship's own distance to the
+// target, its side and height, and the repair ship's variant that keeps its point within reach of its beam.
+
+#include "AITestSupport.h"
+#include "ai/FlankPatternNode.h"
+#include "ai/FlankRepairPatternNode.h"
+
+#include <cmath>
+
+namespace {
+
+class AttackPatternTest : public AIWorld
+{
+protected:
+    AttackPatternTest() { target = aiShip("hornet", "Target", "player"); }
+
+    // Puts the gun ship that many weapon ranges from the target, ahead of it on the right and level with it.
+    void placeShooter(float ranges)
+    {
+        shooter->setPosition(Ogre::Vector3(0.6f, 0, -0.8f) * ranges * shooter->getWeaponRange());
+    }
+
+    Ship* target = nullptr;
+    Ship* shooter = armed("fighter", "Shooter", "pirates");
+};
+
+// The fighter's flank: q is the ship's distance held between half a weapon range and one, over 1.5; the point
+// lies on the ship's side in x and z (plus up to the target's size there) and below a level ship.
+TEST_F(AttackPatternTest, TheFlankPointKeepsTheShipsSideAtItsDistanceWithinBounds)
+{
+    const Ogre::Vector3 size = target->getSize();
+    const struct
+    {
+        float distanceInRanges;
+        float qInRanges;
+    } cases[] = {{0.2f, 0.5f / 1.5f}, {0.75f, 0.75f / 1.5f}, {3, 1 / 1.5f}};
+    for (const auto& c : cases) {
+        const float range = shooter->getWeaponRange();
+        ASSERT_GT(range, 0);
+        placeShooter(c.distanceInRanges);
+        const float q = c.qInRanges * range;
+        FlankPatternNode flank(world.get(), shooter, target);
+        for (int draw = 0; draw < 20; ++draw) {
+            flank.computeFlankPosition();
+            const Ogre::Vector3 point = flank.getFlankPosition();
+            EXPECT_GE(point.x, q - size.x) << c.distanceInRanges;
+            EXPECT_LE(point.x, q + size.x) << c.distanceInRanges;
+            EXPECT_LE(point.z, -q + size.z) << c.distanceInRanges;
+            EXPECT_GE(point.z, -q - size.z) << c.distanceInRanges;
+            EXPECT_LE(point.y, 0) << "a level ship counts as above and flanks from below";
+        }
+    }
+}
+
+TEST_F(AttackPatternTest, ARepairFlankClosesWithinItsFartherBound)
+{
+    const float range = shooter->getWeaponRange();
+    const float minExtent = target->getMinExtent();
+    for (float distanceInRanges : {0.1f, 0.7f, 5.0f}) {
+        placeShooter(distanceInRanges);
+        FlankRepairPatternNode flank(world.get(), shooter, target);
+        EXPECT_FLOAT_EQ(flank.getMaxDistance(), 0.85f * range + minExtent);
+        EXPECT_FLOAT_EQ(flank.getMinDistance(), 0.6f * range + minExtent);
+        EXPECT_FLOAT_EQ(flank.getTimeLimit(), 15);
+        for (int draw = 0; draw < 20; ++draw) {
+            flank.computeFlankPosition();
+            const Ogre::Vector3 point = flank.getFlankPosition();
+            EXPECT_LE(FlankRepairPatternNode::manhattanLength(point), flank.getMaxDistance()) << distanceInRanges;
+            EXPECT_GT(point.x, 0) << "still on the ship's side";
+            EXPECT_LT(point.z, 0) << "still on the ship's side";
+            EXPECT_FLOAT_EQ(flank.getCloseInTimer(), 0.33f * 15);
+        }
+    }
+}
+
+TEST_F(AttackPatternTest, TheRepairBoundCutsItsRunningSumToWholeNumbers)
+{
+    const struct
+    {
+        Ogre::Vector3 point;
+        int length;
+    } cases[] = {
+        {Ogre::Vector3(0.6f, 0.6f, 0.6f), 0},
+        {Ogre::Vector3(1.5f, -1.5f, 1.5f), 3},
+        {Ogre::Vector3(-10.9f, 0, -0.2f), 10},
+        {Ogre::Vector3(100, 20.5f, 3.75f), 123},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FlankRepairPatternNode::manhattanLength(c.point), c.length) << c.point;
+}
+
+} // namespace
