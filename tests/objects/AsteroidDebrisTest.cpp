@@ -14,7 +14,12 @@ namespace {
 class AsteroidDebrisTest : public CombatWorld
 {
 protected:
-    AsteroidDebrisTest() { combat::boxMesh("asteroid.mesh", Ogre::Vector3(4, 4, 4)); }
+    AsteroidDebrisTest()
+    {
+        for (const char* mesh : {"asteroidSmall.mesh", "asteroidOre.mesh", "asteroidLarge.mesh", "debrisPlate.mesh",
+                                 "debrisWreck.mesh", "debrisHull.mesh"})
+            combat::boxMesh(mesh, Ogre::Vector3(4, 4, 4));
+    }
 
     Asteroid* rock(const std::string& id, const Ogre::Vector3& position = Ogre::Vector3::ZERO)
     {

@@ -40,7 +40,8 @@ class DockTest : public CombatWorld
 protected:
     DockTest() : definition(ObjectType::Other), carrier(world.get(), ObjectType::Ship, &definition, "carrier")
     {
-        combat::boxMesh("asteroid.mesh", Ogre::Vector3(4, 4, 4));
+        combat::boxMesh("asteroidOre.mesh", Ogre::Vector3(4, 4, 4));
+        combat::boxMesh("debrisPlate.mesh", Ogre::Vector3(6, 1, 6));
     }
 
     CargoPod* pod(const std::string& id, int amount)

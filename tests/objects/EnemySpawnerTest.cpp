@@ -15,7 +15,7 @@ class EnemySpawnerTest : public CombatWorld
 protected:
     EnemySpawnerTest()
     {
-        combat::boxMesh("gateRing.mesh", Ogre::Vector3(60, 60, 10));
+        combat::boxMesh("jumpGate.mesh", Ogre::Vector3(90, 90, 8));
         for (const char* shipClass : {"fighter", "corvette", "destroyer"}) {
             const std::string id = std::string("testPirate_") + shipClass;
             objectstest::defineOnce(library().ships, id,

@@ -27,7 +27,7 @@ class GateTest : public CombatWorld
 protected:
     GateTest()
     {
-        combat::boxMesh("gateRing.mesh", Ogre::Vector3(60, 60, 10));
+        combat::boxMesh("jumpGate.mesh", Ogre::Vector3(90, 90, 8));
         world =
             std::make_unique<WorldFactory>(combat::engine().ogre->sceneManager(), combat::engine().ogre->sceneManager(),
                                            &events, &overworld, combat::engine().library.get());

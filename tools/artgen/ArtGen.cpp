@@ -2,6 +2,7 @@
 // one argument. Run by the build; every asset is listed once in the table at the bottom.
 
 #include "MeshShapes.h"
+#include "SectorObjectMeshes.h"
 #include "Sounds.h"
 #include "StationMeshes.h"
 #include "Textures.h"
@@ -647,6 +648,11 @@ std::vector<Asset> assets()
     for (const auto& faces : {skyBox("stars", 1000, 0.35f, 0.5f, 1.0f), skyBox("mapSky", 2000, 0.5f, 0.3f, 0.8f),
                               skyBox("hangarSky", 3000, 0.3f, 0.35f, 0.4f)})
         list.insert(list.end(), faces.begin(), faces.end());
+    list.push_back({"dustMote.png", texture(64, dustMote)});
+    for (const auto& [fileName, shape] : sectorObjectMeshes())
+        list.push_back({fileName, [shape = shape](const std::string& folder, const std::string& name) {
+                            writeMesh(shape, name, folder);
+                        }});
     for (const auto& [fileName, shape] : stationMeshes())
         list.push_back({fileName, [shape = shape](const std::string& folder, const std::string& name) {
                             writeMesh(shape, name, folder);
