@@ -137,6 +137,8 @@ protected:
     virtual float computeSpeedStep(float currentSpeed, float rate, int factor, bool& inputFlag);
     virtual float computeStrafeStep(float currentSpeed, float rate, int factor, bool& inputFlag);
     bool turnTowardsImpl(float yaw, float pitch, float roll, bool immediate);
+    // Kinds that move their own node (missiles) set their velocity in their own axes directly.
+    void setLocalVelocity(const Ogre::Vector3& value) { localVelocity = value; }
 
 private:
     // One rotation axis: its local index (0 pitch about X, 1 yaw about Y, 2 roll about Z), its rate in degrees

@@ -2,19 +2,52 @@
 
 #include "data/Missile_LibraryObject.h"
 #include "framework/Random.h"
+#include "objects/ExplosionManager.h"
 #include "world/WorldFactory.h"
+#include "world/WorldQueries.h"
 #include "world/physics/SpacePhysics.h"
 
+#include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 
+#include <algorithm>
+
 namespace {
-constexpr float missileExtraLifeShare = 0.099f;
-}
+
+constexpr float missileHundredth = 0.01f;
+constexpr float missileThousandth = 0.001f;
+constexpr int missileLaunchSpeedSpread = 200;
+constexpr int missileInitialLifeSpread = 150;
+constexpr int missileMaxSpeedSpread = 350;
+constexpr int missileLifeSpread = 100;
+constexpr float missileNoTargetLead = 20;
+constexpr float missileAimPointRunFactor = 5;
+constexpr float missileAimOffsetSpread = 0.6f;
+constexpr float missileGlancingShare = 0.25f;
+constexpr float missileMinimumStraightAhead = 20;
+
+} // namespace
 
 Missile::Missile(WorldFactory* world, const std::string& name, Missile_LibraryObject* definition)
-    : PhysicalObject(world, name, name, ObjectType::Missile, definition, Ogre::Vector3::ZERO,
-                     Ogre::Quaternion::IDENTITY)
-{}
+    : Mover(world, name, name, ObjectType::Missile, definition, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY)
+{
+    if (!definition)
+        return;
+    launchSpeed =
+        definition->initialVelocity + static_cast<float>(randomInt(missileLaunchSpeedSpread)) * missileHundredth;
+    initialLife = definition->initialLife + static_cast<float>(randomInt(missileInitialLifeSpread)) * missileHundredth;
+    setMaxHealth(static_cast<float>(definition->health));
+    setHealth(getMaxHealth());
+    setYawRate(definition->yaw);
+    setPitchRate(definition->pitch);
+    setRollRate(definition->roll);
+    setMaxSpeed(definition->cruiseSpeed + static_cast<float>(randomInt(missileMaxSpeedSpread)) * missileHundredth);
+    setAcceleration(definition->timeTillCruise);
+    setBraking(true);
+    timerTillActive = definition->timeTillActive;
+    if (definition->mirv.generationLimit > 0)
+        generationCounter = definition->mirv.generationLimit;
+}
 
 Missile_LibraryObject* Missile::getMissileDefinition() const
 {
@@ -33,6 +66,10 @@ bool Missile::isAntiCapital() const
 {
     return definition && getMissileDefinition()->bAntiCapital;
 }
+bool Missile::ignoresShields() const
+{
+    return definition && getMissileDefinition()->bIgnoresShields;
+}
 float Missile::getHeatTimer() const
 {
     return definition ? getMissileDefinition()->damage.heatTimer : 0;
@@ -41,41 +78,243 @@ int Missile::getWeaponPush() const
 {
     return definition ? getMissileDefinition()->damage.weaponPush : 0;
 }
+std::string Missile::getParentName() const
+{
+    return parent ? parent->getName() : "NONE";
+}
+std::string Missile::getTargetName() const
+{
+    return target ? target->getName() : "NONE";
+}
 
 void Missile::launch(PhysicalObject* owner, PhysicalObject* aim, const Ogre::Vector3& launchVelocity,
                      const Ogre::Quaternion& orientation, Ogre::SceneNode* launcherNode, const Ogre::Vector3& offset)
 {
     clearRemovalFlags();
+    setHealth(getMaxHealth());
     parent = owner;
-    target = aim;
     if (owner)
         setFactionPointer(owner->getFaction());
-    const float baseLife = definition ? getMissileDefinition()->initialLife : 1;
-    life = baseLife + randomReal(baseLife * missileExtraLifeShare);
+    clearTarget();
     const Ogre::Vector3 launcher =
         launcherNode ? launcherNode->_getDerivedPosition() : (owner ? owner->getPosition() : Ogre::Vector3::ZERO);
     const Ogre::Quaternion ownerOrientation = owner ? owner->getOrientation() : Ogre::Quaternion::IDENTITY;
-    setPosition(launcher + ownerOrientation * offset);
+    const Ogre::Vector3 start = launcher + ownerOrientation * offset;
+    if (aim)
+        setTarget(aim);
+    else if (owner)
+        noTargetAim = owner->getPosition() + ownerOrientation * Ogre::Vector3(0, 0, -missileNoTargetLead);
+    else
+        noTargetAim = start + orientation * Ogre::Vector3(0, 0, -missileNoTargetLead);
+    life = initialLife + initialLife * static_cast<float>(randomInt(missileLifeSpread)) * missileThousandth;
+
+    if (node && !node->getParentSceneNode())
+        node->getCreator()->getRootSceneNode()->addChild(node);
+    setPosition(start);
     setOrientation(orientation);
-    setLinearVelocity(launchVelocity);
+    missileActive = false;
+    timerTillActive = definition ? getMissileDefinition()->timeTillActive : 0;
+    splitOnExpiry = false;
+    createBody();
+    setLaunchVelocity(launchVelocity);
+}
+
+void Missile::setLaunchVelocity(const Ogre::Vector3& launcherVelocity)
+{
+    // The owner's velocity is turned into the missile's axes, so that a missile leaves a moving launcher with it.
+    const Ogre::Vector3 carried = parent ? parent->getLinearVelocity() : launcherVelocity;
+    setLocalVelocity(getOrientation().Inverse() * carried + Ogre::Vector3(0, 0, -launchSpeed));
+}
+
+void Torpedo::setLaunchVelocity(const Ogre::Vector3& launcherVelocity)
+{
+    setLinearVelocity(getOrientation() * Ogre::Vector3(0, 0, -getLaunchSpeed()) + launcherVelocity);
+}
+
+void Missile::addForwardSpeed(float amount)
+{
+    setLocalVelocity(getLocalVelocity() + Ogre::Vector3(0, 0, -amount));
+}
+
+void Torpedo::addForwardSpeed(float amount)
+{
+    setLinearVelocity(getLinearVelocity() + getOrientation() * Ogre::Vector3(0, 0, -amount));
+}
+
+Ogre::Vector3 Missile::getLinearVelocity() const
+{
+    return getOrientation() * getLocalVelocity();
+}
+
+Ogre::Vector3 Torpedo::getLinearVelocity() const
+{
+    return PhysicalObject::getLinearVelocity();
+}
+
+void Missile::setTarget(PhysicalObject* value)
+{
+    if (!value) {
+        clearTarget();
+        return;
+    }
+    target = value;
+    aimOffset = randomPointInBox(value->getSize(), missileAimOffsetSpread);
+}
+
+void Missile::reacquireTarget()
+{
+    if (!world || !definition)
+        return;
+    const Missile_LibraryObject* missile = getMissileDefinition();
+    PhysicalObject* best = world->getBestTarget(this, missile->targetPriorityList, missile->range);
+    setTarget(best ? best : randomNearHostile(missile->range));
+}
+
+PhysicalObject* Missile::randomNearHostile(float range) const
+{
+    std::vector<PhysicalObject*> near;
+    for (PhysicalObject* ship : world->getQueries().getHostileShips(getFaction()))
+        if (!ship->isDying() && ship->getPosition().squaredDistance(getPosition()) <= range * range)
+            near.push_back(ship);
+    return near.empty() ? nullptr : near[static_cast<size_t>(randomInt(static_cast<int>(near.size())))];
 }
 
 bool Missile::update(float seconds)
 {
-    if (PhysicalObject::update(seconds))
-        return true;
-    life -= seconds;
-    return life <= 0;
+    setFrameTime(seconds);
+    if (!missileActive) {
+        if (timerTillActive > 0) {
+            setBraking(false);
+            timerTillActive -= seconds;
+        } else {
+            activate();
+        }
+    } else {
+        flyActive();
+    }
+    moveOn();
+    if (!isFinished())
+        return false;
+    finish();
+    return true;
+}
+
+void Missile::flyActive()
+{
+    setForwardSpeed(getMaxSpeed());
+    updateSpeedControl();
+    thrust();
+    updateDying();
+    life -= getFrameTime();
+    if (life < 0)
+        expire();
+    steer(currentAimPoint());
+}
+
+void Missile::steer(const Ogre::Vector3& point)
+{
+    turnNodeToward(point);
+}
+
+void Torpedo::steer(const Ogre::Vector3& point)
+{
+    turnTowardsPoint(point);
+}
+
+void Torpedo::thrust()
+{
+    updateLinearMotion();
+}
+
+void Missile::moveOn()
+{
+    moveNodeByVelocity();
+}
+
+void Torpedo::moveOn()
+{
+    updateAngularMotion();
+}
+
+Ogre::Vector3 Missile::currentAimPoint()
+{
+    if (target)
+        return target->getPosition() + target->getOrientation() * aimOffset;
+    // The point runs ahead along the launcher's facing, so that turning the launcher turns the missile.
+    if (parent)
+        noTargetAim +=
+            parent->getOrientation() * Ogre::Vector3(0, 0, -getMaxSpeed() * missileAimPointRunFactor * getFrameTime());
+    return noTargetAim;
+}
+
+void Missile::aimStraightOn()
+{
+    const float ahead = std::max(missileMinimumStraightAhead, getMaxSpeed() * missileAimPointRunFactor);
+    noTargetAim = getPosition() + getOrientation() * Ogre::Vector3(0, 0, -ahead);
+}
+
+void Missile::activate()
+{
+    setBraking(true);
+    missileActive = true;
+    if (!definition)
+        return;
+    const Missile_LibraryObject* missile = getMissileDefinition();
+    if (missile->bAlwaysSelfTarget || (!target && missile->bSelfTarget))
+        reacquireTarget();
+}
+
+void Missile::expire()
+{
+    releaseSubmunitions();
+    onDestroyed();
+}
+
+void Missile::releaseSubmunitions()
+{
+    if (!world || !definition)
+        return;
+    const MirvSpec& mirv = getMissileDefinition()->mirv;
+    if (mirv.mirvCount < 1)
+        return;
+    splitOnExpiry = true;
+    world->spawnSwarm(this, parent, getLinearVelocity(), target, mirv.bLimitGenerations, mirv.mirvCount,
+                      static_cast<int>(mirv.mirvType), mirv.mirvObjectID, mirv.exitVelocityAdd, generationCounter);
+}
+
+void Missile::finish()
+{
+    const Missile_LibraryObject* missile = getMissileDefinition();
+    const bool explode = missile && missile->explosionID && !(splitOnExpiry && missile->mirv.bNoExplodeOnMirv);
+    if (explode && world && world->getExplosions())
+        world->getExplosions()->createExplosion(getPosition(), missile->explosionID, getOrientation(),
+                                                Ogre::Vector3::ZERO, true);
+    if (node && node->getParentSceneNode())
+        node->getParentSceneNode()->removeChild(node);
+    if (world && body)
+        world->getPhysics()->removeObject(this);
+    body = nullptr;
+    clearTarget();
 }
 
 void Missile::createBody()
 {
     if (!world || body)
         return;
-    const Ogre::Vector3 size = definition ? getMissileDefinition()->missileSize : Ogre::Vector3(0.5f, 0.5f, 1);
+    Ogre::Vector3 size = getSize();
+    if (size.isZeroLength() && definition)
+        size = getMissileDefinition()->missileSize;
+    // Contacts are reported but never push a missile off its course.
     body = world->getPhysics()->addBoxMover(this, size.x, size.y, size.z, true);
-    // Missiles move their own nodes.
+    // The node leads and the body follows it.
     world->getPhysics()->setSyncSuspended(this, false);
+}
+
+void Torpedo::createBody()
+{
+    Missile::createBody();
+    if (body)
+        world->getPhysics()->setSyncSuspended(this, true);
 }
 
 void Missile::onImpactStep()
@@ -87,7 +326,7 @@ void Missile::onMissileContact(Missile* other)
 {
     if (other->getMissileType() != TorpedoMissile)
         return;
-    other->takeMunitionHit(getDamage(), true, target);
+    other->takeHit(getDamage(), false, this, nullptr);
     onDestroyed();
 }
 
@@ -95,20 +334,39 @@ void Torpedo::onMissileContact(Missile* other)
 {
     if (other->getMissileType() != BasicMissile)
         return;
-    takeMunitionHit(other->getDamage(), false, other);
-    onDestroyed();
+    takeHit(other->getDamage(), false, other, nullptr);
+    other->onDestroyed();
 }
 
-void Missile::takeMunitionHit(float damage, bool antiCapital, PhysicalObject* attacker)
+void Missile::takeHit(float damage, bool, PhysicalObject* attacker, PhysicalObject* victim)
 {
-    takeDamage(damage, antiCapital, attacker, getPosition(), getOrientation(), nullptr, WeaponType::Missile);
+    if (victim != this || isDying())
+        return;
+    recordAttacker(attacker, damage);
+    applyDamage(damage, attacker ? attacker->getPosition() : getPosition(), Ogre::Quaternion::IDENTITY,
+                WeaponType::Missile);
+    checkHealth();
+}
+
+void Torpedo::takeHit(float damage, bool, PhysicalObject* attacker, PhysicalObject* victim)
+{
+    if (isDying())
+        return;
+    const float amount = victim == this ? damage : damage * missileGlancingShare;
+    const PhysicalObject* from = attacker ? attacker : this;
+    applyDamage(amount, from->getPosition(), from->getOrientation(), WeaponType::Missile);
+    checkHealth();
 }
 
 void Missile::onObjectRemoved(PhysicalObject* object)
 {
-    PhysicalObject::onObjectRemoved(object);
-    if (target == object)
-        target = nullptr;
+    Mover::onObjectRemoved(object);
     if (parent == object)
         parent = nullptr;
+    if (target != object)
+        return;
+    clearTarget();
+    aimStraightOn();
+    if (definition && getMissileDefinition()->bReAcquireTarget)
+        reacquireTarget();
 }

@@ -1,65 +1,133 @@
 #pragma once
-// A guided missile: an in-space object of kind 9 with a box body that moves its own node. Missiles live in
-// their definition's pool in the world and go back to its idle list when finished. Subclasses differ in
-// what a strike and a meeting with another missile do.
+// A guided missile: a mover of kind 9 launched by a missile weapon (or released by a splitting munition) that
+// coasts until it becomes active, then homes on its target, or without one on a point that runs ahead along
+// its launcher's facing. Missiles live in their definition's pool in the world: launch starts a fresh flight,
+// update reports the missile finished once it expired or struck something, and finish takes it out of the
+// scene and the physics world until its next launch.
+// - Before activation a missile neither steers nor loses life; life is compared strictly (below 0 expires).
+// - A missile that loses its target flies straight on from where it is, unless its definition lets it pick a
+//   new one at once; one whose launcher leaves the world flies on without it.
+// - Plain, energy and area missiles fly on the kinematic path (the node moves itself); torpedoes fly their
+//   rigid body and can be shot down by plain missiles.
 
-#include "objects/PhysicalObject.h"
+#include "objects/Mover.h"
 
 class Missile_LibraryObject;
 namespace Ogre {
 class SceneNode;
 }
 
-class Missile : public PhysicalObject
+class Missile : public Mover
 {
 public:
     // Missile types of the definition.
     enum MissileType { BasicMissile = 1, TorpedoMissile = 2, EnergyMissileType = 3, AreaMissile = 4 };
 
+    // Draws the missile's own launch speed, initial life and top speed once, as every flight of it shares them.
     Missile(WorldFactory* world, const std::string& name, Missile_LibraryObject* definition);
 
-    // Takes the owner's faction and a fresh life (the definition's plus up to 9.9 %) and starts clean: a
-    // pooled missile taken up again has none of the flags of its previous flight.
+    // Starts a fresh flight from the launcher node's position (offset in the owner's axes): the owner's
+    // faction, full health, a new life, inactive, and the owner's velocity plus the launch speed forward.
+    // The velocity given is the launcher's world velocity; kinematic kinds take the owner's own when there is one.
     virtual void launch(PhysicalObject* owner, PhysicalObject* target, const Ogre::Vector3& launchVelocity,
                         const Ogre::Quaternion& orientation, Ogre::SceneNode* launcherNode,
                         const Ogre::Vector3& offset);
+    // One frame of flight; true once the missile is finished and has left the scene.
     bool update(float seconds) override;
     void createBody() override;
+    // A missile only finishes when it is destroyed: the explosion comes with finish.
+    void onDestroyed() override { setFinished(); }
 
     Missile_LibraryObject* getMissileDefinition() const;
     int getMissileType() const;
     PhysicalObject* getParent() const { return parent; }
+    std::string getParentName() const;
     PhysicalObject* getTarget() const override { return target; }
+    std::string getTargetName() const;
     void clearTarget() override { target = nullptr; }
+    // Null clears; else the target, with a fresh random aim point inside 0.6 of its size.
+    void setTarget(PhysicalObject* value);
+    // The best target of the definition's priority list within range, else a random hostile ship within range.
+    void reacquireTarget();
+    // Extra launch speed from the weapon: forward in the missile's own axes.
+    virtual void addForwardSpeed(float amount);
+    Ogre::Vector3 getLinearVelocity() const override;
     float getDamage() const;
     bool isAntiCapital() const;
+    bool ignoresShields() const;
     float getHeatTimer() const;
     int getWeaponPush() const;
     float getLife() const { return life; }
+    float getLaunchSpeed() const { return launchSpeed; }
+    float getInitialLife() const { return initialLife; }
+    bool isMissileActive() const { return missileActive; }
+    float getTimerTillActive() const { return timerTillActive; }
+    const Ogre::Vector3& getNoTargetAimPoint() const { return noTargetAim; }
+    const Ogre::Vector3& getAimOffset() const { return aimOffset; }
 
-    // Striking a solid object: a plain missile destroys itself.
+    // Striking a solid object ends the missile (the area missile's field does its work instead).
     virtual void onImpactStep();
     // Meeting another missile: a missile shoots down a torpedo and is spent.
     virtual void onMissileContact(Missile* other);
-    void takeMunitionHit(float damage, bool antiCapital, PhysicalObject* attacker);
+    // A hit from a weapon or a field. Only hits meant for this missile count; without an attacker the hit is
+    // taken at the missile's own position.
+    virtual void takeHit(float damage, bool antiCapital, PhysicalObject* attacker, PhysicalObject* victim);
     void onObjectRemoved(PhysicalObject* object) override;
     // The generations a splitting munition may still split into; kept from the salvo that released it.
     int getGenerationCounter() const { return generationCounter; }
     void setGenerationCounter(int value) { generationCounter = value; }
 
+protected:
+    // An active frame: full speed ahead, the death timer, the life, then the turn toward the aim point.
+    void flyActive();
+    // The kinds' motion steps: thrust after speed control (the body's kinds only), the turn toward a point,
+    // and every frame's last step (the node moves by the local velocity).
+    virtual void thrust() {}
+    virtual void steer(const Ogre::Vector3& point);
+    virtual void moveOn();
+    // The target's aim point, or the no-target point advanced along the launcher's facing.
+    Ogre::Vector3 currentAimPoint();
+    // Puts the no-target point ahead of the missile's own heading, so that it flies straight on.
+    void aimStraightOn();
+    // Sets the flight's starting velocity once the missile stands at its start, facing its way.
+    virtual void setLaunchVelocity(const Ogre::Vector3& launcherVelocity);
+    void activate();
+    void expire();
+    void releaseSubmunitions();
+    virtual void finish();
+
 private:
+    PhysicalObject* randomNearHostile(float range) const;
+
     PhysicalObject* parent = nullptr;
     PhysicalObject* target = nullptr;
+    Ogre::Vector3 noTargetAim = Ogre::Vector3::ZERO;
+    Ogre::Vector3 aimOffset = Ogre::Vector3::ZERO;
     float life = 0;
+    float launchSpeed = 0;
+    float initialLife = 0;
+    bool missileActive = false;
+    float timerTillActive = 0;
+    bool splitOnExpiry = false;
     int generationCounter = 0;
 };
 
-// A torpedo is shot down by plain missiles: meeting one, it takes that missile's damage and is spent.
+// A torpedo flies its rigid body, takes a quarter of hits meant for others and is shot down by plain missiles.
 class Torpedo : public Missile
 {
 public:
     using Missile::Missile;
     void onMissileContact(Missile* other) override;
+    void takeHit(float damage, bool antiCapital, PhysicalObject* attacker, PhysicalObject* victim) override;
+    Ogre::Vector3 getLinearVelocity() const override;
+    void addForwardSpeed(float amount) override;
+    void createBody() override;
+
+protected:
+    void thrust() override;
+    void steer(const Ogre::Vector3& point) override;
+    void moveOn() override;
+    void setLaunchVelocity(const Ogre::Vector3& launcherVelocity) override;
 };
 
 // An area-of-effect missile does nothing when it strikes; its field does the work.

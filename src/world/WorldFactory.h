@@ -352,6 +352,9 @@ public:
     // A beam of the definition's kind; a basic beam makes none.
     Hardpoint* createBeamWeapon(const std::string& name, PhysicalObject* owner, Ogre::SceneNode* mountNode,
                                 const std::vector<Ogre::Vector3>& barrels, std::uint32_t definitionHash, bool onTurret);
+    Hardpoint* createMissileWeapon(const std::string& name, PhysicalObject* owner, Ogre::SceneNode* mountNode,
+                                   const std::vector<Ogre::Vector3>& barrels, std::uint32_t definitionHash,
+                                   bool onTurret);
     Turret* createTurret(PhysicalObject* owner, const std::string& name, const TurretMount& record);
     // Munition pools (WorldFactoryWeapons.cpp). Taking: the oldest idle munition of the definition's pool, or a
     // new one named after the key and the pool's size when none is idle; the pool is made on first use and

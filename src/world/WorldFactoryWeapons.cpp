@@ -7,6 +7,7 @@
 #include "data/DataLibrary.h"
 #include "data/InstantWeapon_LibraryObject.h"
 #include "data/Mine_LibraryObject.h"
+#include "data/MissileWeapon_LibraryObject.h"
 #include "data/Missile_LibraryObject.h"
 #include "data/ProjectileWeapon_LibraryObject.h"
 #include "data/Projectile_LibraryObject.h"
@@ -20,6 +21,7 @@
 #include "weapons/InstantWeapon.h"
 #include "weapons/Mine.h"
 #include "weapons/Missile.h"
+#include "weapons/MissileWeapon.h"
 #include "weapons/ParticleBeamWeapon.h"
 #include "weapons/Projectile.h"
 #include "weapons/ProjectileTurret.h"
@@ -46,6 +48,8 @@ Hardpoint* WorldFactory::createHardpoint(WeaponType type, const std::string& har
         return createInstantWeapon(hardpointName, owner, mountNode, barrels, definitionHash, onTurret);
     case WeaponType::Beam:
         return createBeamWeapon(hardpointName, owner, mountNode, barrels, definitionHash, onTurret);
+    case WeaponType::Missile:
+        return createMissileWeapon(hardpointName, owner, mountNode, barrels, definitionHash, onTurret);
     default:
         return nullptr;
     }
@@ -93,6 +97,16 @@ Hardpoint* WorldFactory::createBeamWeapon(const std::string& hardpointName, Phys
     default:
         return nullptr;
     }
+}
+
+Hardpoint* WorldFactory::createMissileWeapon(const std::string& hardpointName, PhysicalObject* owner,
+                                             Ogre::SceneNode* mountNode, const std::vector<Ogre::Vector3>& barrels,
+                                             std::uint32_t definitionHash, bool onTurret)
+{
+    MissileWeapon_LibraryObject* definition = library ? library->getMissileWeapon(definitionHash) : nullptr;
+    if (!definition)
+        return nullptr;
+    return new MissileWeapon(this, hardpointName, owner, mountNode, barrels, definition, onTurret);
 }
 
 Turret* WorldFactory::createTurret(PhysicalObject* owner, const std::string& turretName, const TurretMount& record)
