@@ -139,6 +139,9 @@ protected:
     bool turnTowardsImpl(float yaw, float pitch, float roll, bool immediate);
     // Kinds that move their own node (missiles) set their velocity in their own axes directly.
     void setLocalVelocity(const Ogre::Vector3& value) { localVelocity = value; }
+    // The change flags, for kinds whose step computations mark them.
+    bool& forwardChangedFlag() { return forwardChanged; }
+    bool& strafeChangedFlag() { return strafeChanged; }
 
 private:
     // One rotation axis: its local index (0 pitch about X, 1 yaw about Y, 2 roll about Z), its rate in degrees

@@ -2,14 +2,19 @@
 
 #include "ai/AIManagerFactory.h"
 #include "ai/ShipAIManager.h"
+#include "data/DataLibrary.h"
 #include "data/DefinitionLabels.h"
+#include "data/Shield_LibraryObject.h"
 #include "data/Ship_LibraryObject.h"
+#include "objects/BlinkShield.h"
 #include "ships/ShipDocks.h"
 #include "weapons/Hardpoint.h"
 #include "weapons/Turret.h"
 #include "world/WorldFactory.h"
 
 namespace {
+
+constexpr int blinkShieldType = 1;
 
 bool takesSizeClass(int shipClass)
 {
@@ -40,7 +45,11 @@ Ship::Ship(WorldFactory* world, const std::string& name, const std::string& disp
     if (definition) {
         crew = definition->buildCost.crew;
         applyMotionDefinition(*definition);
+        lateralBoost = definition->lateralBoost;
+        engineFallOff = definition->engineFallOffModifier;
+        engineFallOffNorm = (1 + engineFallOff) * (1 + engineFallOff);
         createWeapons();
+        createShields();
     }
     docks = std::make_unique<ShipDocks>(*this, world, definition);
     updateRanges();
@@ -58,6 +67,35 @@ Ship::~Ship()
     for (Hardpoint* hardpoint : secondaryHardpoints)
         delete hardpoint;
     destroyTurrets();
+}
+
+void Ship::createShields()
+{
+    const DataLibrary* library = world ? world->getLibrary() : nullptr;
+    if (!library)
+        return;
+    const std::vector<ShieldMountRecord>& records = getShipDefinition()->shieldMounts;
+    for (size_t i = 0; i < records.size(); ++i) {
+        const ShieldMountRecord& record = records[i];
+        Shield_LibraryObject* shield = library->getShield(record.shieldID);
+        if (!shield)
+            continue;
+        const std::string shieldName = getName() + std::to_string(i) + "shield";
+        if (shield->shieldType == blinkShieldType)
+            shields.push_back(std::make_unique<BlinkShield>(world, shieldName, this, record.shieldOrientation,
+                                                            record.pitch, record.yaw, record.roll,
+                                                            record.shieldPosition, shield));
+        else
+            shields.push_back(std::make_unique<HardShield>(world, shieldName, this, record.shieldOrientation,
+                                                           record.pitch, record.yaw, record.roll, record.shieldPosition,
+                                                           shield));
+    }
+}
+
+void Ship::updateShields()
+{
+    for (const auto& shield : shields)
+        shield->update(frameTime);
 }
 
 Ship_LibraryObject* Ship::getShipDefinition() const
@@ -105,6 +143,7 @@ bool Ship::update(float seconds)
     if (!boosting)
         updateSpeedControl();
     updateWeapons();
+    updateShields();
     docks->update(seconds);
     updateLinearMotion();
     checkHealth();

@@ -23,6 +23,7 @@
 
 class Formation;
 class Hardpoint;
+class HardShield;
 class Ship_LibraryObject;
 class ShipAIManager;
 class ShipDocks;
@@ -54,6 +55,20 @@ public:
     ShipAIManager* getAIManager() const { return aiManager.get(); }
     // Cargo bays and docks, and what the ship takes in on contact (ShipDocks).
     ShipDocks& getDocks() const { return *docks; }
+    // The shield volumes of the definition's shield records, in record order.
+    const std::vector<std::unique_ptr<HardShield>>& getShields() const { return shields; }
+
+    // Flight (ShipFlight.cpp). Small craft (size classes 1 to 3) turn through the turn gain, the rest at once.
+    bool turnTowards(float yaw, float pitch, float roll) override;
+    // Thrust along the motion beyond cruise speed falls with the square of the speed; braking keeps its rate.
+    // Marks both flags when it falls off.
+    float applyEngineFallOff(float speed, float rate, bool& inputFlag, bool& changedFlag) const;
+    // Nothing while dying; else locks the speed, the controls and the engines together.
+    void setControlsLocked(bool on);
+    // Drive flight: raised thrust factors, the travel speed held by speed control, speed and controls locked.
+    void enterDriveFlight(float travelSpeed);
+    // Back to ordinary factors, stopped dead, speed and controls free.
+    void leaveDriveFlight();
 
     // Weapon set-up (ShipWeapons.cpp).
     Hardpoint* createHardpoint(const WeaponMount& record, bool recomputeRanges);
@@ -221,9 +236,15 @@ public:
     std::string getPilotName() const;
     const std::string& getPilotRankTitle() const { return pilotRankTitle; }
 
+protected:
+    float computeSpeedStep(float speed, float rate, int factor, bool& inputFlag) override;
+    float computeStrafeStep(float speed, float rate, int factor, bool& inputFlag) override;
+
 private:
     void createWeapons();
     void createTurrets();
+    void createShields();
+    void updateShields();
     void updateWeapons();
     void updateTurrets();
     void updateHitWindow();
@@ -242,6 +263,10 @@ private:
     Ogre::Vector3 aimOffset = Ogre::Vector3::ZERO;
     std::unique_ptr<ShipAIManager> aiManager;
     std::unique_ptr<ShipDocks> docks;
+    std::vector<std::unique_ptr<HardShield>> shields;
+    float lateralBoost = 1;
+    float engineFallOff = 0;
+    float engineFallOffNorm = 1;
     Formation* formation = nullptr;
     bool targetDistanceValid = false;
     float targetDistance = 0;

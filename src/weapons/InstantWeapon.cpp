@@ -121,7 +121,7 @@ void InstantWeapon::fireAll(const Ogre::Vector3&)
 {
     for (size_t i = 0; i < barrels.size(); ++i) {
         nextBarrel = i;
-        lastShotLength = hitScan(aimBarrelExact(i));
+        shoot(i);
         refireTimer = jitteredRefire();
         ammunition -= 1;
     }
@@ -130,10 +130,17 @@ void InstantWeapon::fireAll(const Ogre::Vector3&)
 
 void InstantWeapon::fireNextBarrel(const Ogre::Vector3&)
 {
-    lastShotLength = hitScan(aimBarrelExact(nextBarrel));
+    shoot(nextBarrel);
     if (advanceBarrel())
         refireTimer = jitteredRefire();
     onFired();
+}
+
+void InstantWeapon::shoot(size_t barrel)
+{
+    beforeShot(barrel);
+    lastShotLength = hitScan(aimBarrelExact(barrel));
+    afterShot(barrel, lastShotLength);
 }
 
 float InstantWeapon::hitScan(const Ogre::Quaternion& orientation)

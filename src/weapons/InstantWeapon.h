@@ -33,6 +33,11 @@ protected:
     void fireNextBarrel(const Ogre::Vector3& ownerVelocity) override;
     // Casts the shot's ray and deals its damage; answers the shot's length.
     float hitScan(const Ogre::Quaternion& orientation);
+    // Around each barrel's shot: before its aim, and after its hit scan with the shot's length.
+    virtual void beforeShot(size_t) {}
+    virtual void afterShot(size_t, float) {}
+    // One barrel's aim, hit scan and the hooks around them.
+    void shoot(size_t barrel);
     float jitteredRefire() const;
     void saveKindState(std::ostream& stream) const override;
 

@@ -17,6 +17,7 @@
 #include "ships/Ship.h"
 #include "stations/Station.h"
 #include "weapons/ChainBeamWeapon.h"
+#include "weapons/ChainInstantWeapon.h"
 #include "weapons/InstantTurret.h"
 #include "weapons/InstantWeapon.h"
 #include "weapons/Mine.h"
@@ -34,6 +35,7 @@ namespace {
 
 constexpr int scatterGun = 1;
 constexpr int invisibleInstant = 0;
+constexpr int chainInstant = 1;
 
 } // namespace
 
@@ -72,8 +74,12 @@ Hardpoint* WorldFactory::createInstantWeapon(const std::string& hardpointName, P
                                              std::uint32_t definitionHash, bool onTurret)
 {
     InstantWeapon_LibraryObject* definition = library ? library->getInstantWeapon(definitionHash) : nullptr;
-    // Only the invisible kind is built so far; the chain laser and the particle kind make no weapon.
-    if (!definition || definition->instantType != invisibleInstant)
+    // The particle kind makes no weapon.
+    if (!definition)
+        return nullptr;
+    if (definition->instantType == chainInstant)
+        return new ChainInstantWeapon(this, hardpointName, owner, mountNode, barrels, definition, onTurret);
+    if (definition->instantType != invisibleInstant)
         return nullptr;
     return new InstantWeapon(this, hardpointName, owner, mountNode, barrels, definition, onTurret);
 }
