@@ -1,16 +1,472 @@
 #include "stations/AsteroidBase.h"
 
 #include "data/AsteroidBase_LibraryObject.h"
+#include "data/DataLibrary.h"
+#include "data/Station_LibraryObject.h"
+#include "framework/Faction.h"
+#include "framework/Random.h"
+#include "ships/Ship.h"
+#include "stations/DockedShipLauncher.h"
+#include "stations/Hangar.h"
+#include "stations/ShipLauncher.h"
+#include "stations/Shipyard.h"
+#include "stations/Station.h"
+#include "world/WorldFactory.h"
 
-namespace {}
+#include <algorithm>
+
+namespace {
+
+constexpr int startingCrewSpread = 400;
+constexpr int startingCrewBonus = 100;
+constexpr float baseMessageSeconds = 5.0f;
+constexpr float capturedShipTimer = 20.0f;
+constexpr float capturedStationTimer = 60.0f;
+constexpr float lostStationTimer = 300.0f;
+constexpr float threatShipTimer = 1.0f;
+
+template <class T>
+bool eraseFirstOf(std::vector<T*>& list, const PhysicalObject* object)
+{
+    const auto found = std::find(list.begin(), list.end(), object);
+    if (found == list.end())
+        return false;
+    list.erase(found);
+    return true;
+}
+
+} // namespace
 
 AsteroidBase::AsteroidBase(WorldFactory* world, const std::string& name, const std::string& displayName,
                            AsteroidBase_LibraryObject* definition, const Ogre::Quaternion& orientation,
                            const Ogre::Vector3& position, bool occupied, std::uint32_t factionId)
-    : PhysicalObject(world, name, displayName, ObjectType::AsteroidBase, definition, position, orientation), base(name),
-      occupied(occupied)
+    : PhysicalObject(world, name, displayName, ObjectType::AsteroidBase, definition, position, orientation),
+      definition(definition), base(name, displayName), occupied(occupied)
 {
     setFactionById(factionId);
     if (getFactionType() == FactionType::NoFaction)
         this->occupied = false;
+    if (!definition)
+        return;
+    forcePlan = ForcePlan::fromDefinition(*definition);
+    DataLibrary* library = world ? world->getLibrary() : nullptr;
+    if (Hangar_LibraryObject* bay = library ? library->getHangar(definition->hangarID) : nullptr)
+        hangar = std::make_unique<Hangar>(world, "base", this, bay);
+    const ShipyardRecord& record = definition->shipyard;
+    shipyard = std::make_unique<Shipyard>(this, &base, world, getFaction(), record.maxBuildShipClass,
+                                          record.shipBuildList, base.getDisplayName() + " Shipyard");
+    launcher = std::make_unique<ShipLauncher>(this, shipyard.get(), world, record.dockingArms, record.dockingArmsEnd,
+                                              name, world ? world->getShipSceneManager() : nullptr,
+                                              world ? world->getTacticalSceneManager() : nullptr);
+    releaser = std::make_unique<DockedShipLauncher>(this, world, record.dockingArms, record.dockingArmsEnd);
+    setUpEconomy();
+}
+
+AsteroidBase::~AsteroidBase()
+{
+    hangar.reset();
+    shipyard.reset();
+    launcher.reset();
+    releaser.reset();
+}
+
+void AsteroidBase::queueRelease(Ship* ship)
+{
+    if (releaser)
+        releaser->addShip(ship);
+}
+
+void AsteroidBase::setUpEconomy()
+{
+    base.setCrewCapacity(definition->maxCrew);
+    base.setBaseRates(definition->energyProductionModifier, definition->foodProductionModifier,
+                      definition->oreProductionModifier);
+    base.setCanResearch(definition->bCanResearch);
+    base.redistributeShares();
+    if (!occupied)
+        return;
+    base.setCrewClamped(randomInt(startingCrewSpread));
+    const float housing = static_cast<float>(definition->maxCrew);
+    base.addResources(static_cast<int>(housing * definition->energyProductionModifier * 4.5f),
+                      static_cast<int>(housing * definition->foodProductionModifier * 2.5f),
+                      static_cast<int>(housing * definition->oreProductionModifier * 4.5f), 0);
+    aiEconomy = getFactionType() != FactionType::Player;
+    base.addCrew(startingCrewBonus);
+    base.setAlive(true);
+}
+
+// Saved and sector keys.
+
+void AsteroidBase::loadForcePlan(const XmlNode* element)
+{
+    forcePlan.load(element);
+}
+
+void AsteroidBase::loadBaseKeys(const XmlNode* element)
+{
+    if (!element)
+        return;
+    if (const XmlNode* saved = findChild(element, "maxDefenseStations"))
+        maxDefenseStations = readXmlInt(saved);
+    if (const XmlNode* saved = findChild(element, "aiShipTimer"))
+        aiShipTimer = readXmlReal(saved);
+    if (const XmlNode* saved = findChild(element, "aiStationTimer"))
+        aiStationTimer = readXmlReal(saved);
+    if (const XmlNode* saved = findChild(element, "startingCrew"))
+        base.setCrewClamped(readXmlInt(saved));
+    const char* stocks[] = {"energy", "food", "ore"};
+    for (int kind = Base::Energy; kind <= Base::Ore; ++kind) {
+        const XmlNode* saved = findChild(element, stocks[kind]);
+        if (!saved)
+            continue;
+        const int wanted = std::clamp(readXmlInt(saved), 0, Base::stockCap);
+        base.addResourceByType(kind, wanted - base.getResource(kind));
+    }
+}
+
+void AsteroidBase::loadBuiltRecord(XmlNode* element)
+{
+    if (!element || !world)
+        return;
+    const std::pair<const char*, std::vector<Ship*>*> shipLists[] = {{"builtCombatShips", &combatShips},
+                                                                     {"builtDefenseShips", &defenseShips},
+                                                                     {"builtMarineShips", &marineShips},
+                                                                     {"transportShips", &transportShips}};
+    for (const auto& [key, list] : shipLists) {
+        XmlNode* saved = findChild(element, key);
+        if (!saved)
+            continue;
+        for (const std::string& shipName : readChildXmlStringList(saved, "shipName"))
+            if (Ship* ship = world->findShipByName(shipName))
+                list->push_back(ship);
+        element->remove_node(saved);
+    }
+    for (const char* key : {"builtStations", "defenseStations"}) {
+        XmlNode* saved = findChild(element, key);
+        if (!saved)
+            continue;
+        for (const std::string& stationName : readChildXmlStringList(saved, "stationName"))
+            for (Station* station : world->getStations())
+                if (station->getName() == stationName)
+                    builtStations.push_back(station);
+        element->remove_node(saved);
+    }
+}
+
+// Frame.
+
+bool AsteroidBase::update(float seconds)
+{
+    underThreat = false;
+    if (!invaders.empty())
+        invasionStep(seconds);
+    if (!isActive())
+        return PhysicalObject::update(seconds);
+    if (!base.isAlive()) {
+        abandon();
+        return PhysicalObject::update(seconds);
+    }
+    base.update(seconds);
+    checkThreat(seconds);
+    if (hangar)
+        hangar->update(seconds);
+    if (aiEconomy)
+        rebalanceShares(seconds);
+    produce(seconds);
+    return PhysicalObject::update(seconds);
+}
+
+void AsteroidBase::checkThreat(float seconds)
+{
+    if (threatTimer > 0) {
+        threatTimer -= seconds;
+        return;
+    }
+    threatTimer = threatPeriod;
+    const PhysicalObject* hostile =
+        world ? world->getQueries().getNearestHostileShip(getFaction(), getPosition()) : nullptr;
+    if (!hostile || hostile->getPosition().distance(getPosition()) > threatRange)
+        return;
+    underThreat = true;
+    aiShipTimer = std::min(aiShipTimer, threatShipTimer);
+    if (hangar)
+        hangar->requestLaunch(false);
+}
+
+void AsteroidBase::rebalanceShares(float seconds)
+{
+    shareTimer -= seconds;
+    if (shareTimer > 0)
+        return;
+    shareTimer = sharePeriod;
+    float energy = 0.333f;
+    float food = 0.333f;
+    float ore = 0.333f;
+    const int energyStock = base.getResource(Base::Energy);
+    const int oreStock = base.getResource(Base::Ore);
+    if (base.getResource(Base::Food) > 1000) {
+        food -= 0.15f;
+        energy += 0.075f;
+        ore += 0.075f;
+    }
+    if (energyStock > 2000) {
+        energy -= 0.15f;
+        ore += 0.15f;
+    }
+    if (oreStock < 500 && energyStock > 2000) {
+        energy -= 0.15f;
+        ore += 0.15f;
+    }
+    if (energyStock < 500 && oreStock > 2000) {
+        ore -= 0.15f;
+        energy += 0.15f;
+    }
+    base.setShare(Base::Energy, energy);
+    base.setShare(Base::Food, food);
+    base.setShare(Base::Ore, ore);
+}
+
+void AsteroidBase::produce(float seconds)
+{
+    if (!shipyard)
+        return;
+    if (!launcher->isLaunching())
+        if (const Ship_LibraryObject* finished = shipyard->update(seconds))
+            launcher->addBuiltShip(finished);
+    Ship* launched = launcher->update(seconds);
+    if (launched && launched->getFactionIdHash() == getFactionIdHash())
+        assignBuiltShip(launched);
+    releaser->update(seconds);
+}
+
+// Production.
+
+void AsteroidBase::assignBuiltShip(Ship* ship)
+{
+    if (!ship)
+        return;
+    constexpr int captureClass = 9;
+    constexpr int transportClass = 10;
+    if (ship->getShipClass() == captureClass) {
+        marineShips.push_back(ship);
+        return;
+    }
+    if (ship->getShipClass() == transportClass) {
+        transportShips.push_back(ship);
+        return;
+    }
+    if (forcePlan.chooseGroup(*ship, combatShips, defenseShips, shipyard.get(), underThreat) == ForcePlan::Defense)
+        defenseShips.push_back(ship);
+    else
+        combatShips.push_back(ship);
+}
+
+Station* AsteroidBase::buildStation(std::uint32_t stationIdHash, const Ogre::Vector3& position,
+                                    const Ogre::Quaternion& orientation)
+{
+    DataLibrary* library = world ? world->getLibrary() : nullptr;
+    const Station_LibraryObject* station = library ? library->getStation(stationIdHash) : nullptr;
+    // An ID the library does not know builds nothing (and costs nothing).
+    if (!station)
+        return nullptr;
+    const BuildCostRecord& cost = station->buildCost;
+    if (!base.spend(cost.energy, cost.food, cost.ore, cost.crew))
+        return nullptr;
+    ++stationsBuilt;
+    const std::vector<AsteroidBase*>& bases = world->getAsteroidBases();
+    const auto index = std::find(bases.begin(), bases.end(), this) - bases.begin();
+    const std::string stationName = station->name + " A" + std::to_string(index) + std::to_string(stationsBuilt);
+    Station* built = world->createStation(&base, stationName, station->name, false, stationIdHash, orientation,
+                                          position, getFactionIdHash());
+    if (built)
+        builtStations.push_back(built);
+    else
+        base.addResources(cost.energy, cost.food, cost.ore, cost.crew);
+    return built;
+}
+
+int AsteroidBase::getUnitCap(int shipClass) const
+{
+    if (!definition)
+        return 0;
+    switch (shipClass) {
+    case 2:
+        return definition->fighterUnitMax;
+    case 4:
+        return definition->corvetteUnitMax;
+    case 5:
+        return definition->repairUnitMax;
+    case 6:
+        return definition->miningUnitMax;
+    case 8:
+        return definition->frigateUnitMax;
+    case 9:
+        return definition->captureUnitMax;
+    case 10:
+        return definition->transportUnitMax;
+    case 11:
+        return definition->tugUnitMax;
+    case 12:
+        return definition->destroyerUnitMax;
+    default:
+        return 0;
+    }
+}
+
+// Removal.
+
+void AsteroidBase::eraseFromGroups(const PhysicalObject* object)
+{
+    for (std::vector<Ship*>* group : {&combatShips, &defenseShips, &marineShips, &transportShips})
+        if (eraseFirstOf(*group, object))
+            return;
+}
+
+void AsteroidBase::onObjectRemoved(PhysicalObject* object)
+{
+    PhysicalObject::onObjectRemoved(object);
+    if (object == this)
+        return;
+    if (hangar)
+        hangar->onObjectRemoved(object);
+    eraseFromGroups(object);
+    if (eraseFirstOf(builtStations, object)) {
+        aiStationTimer = lostStationTimer;
+        return;
+    }
+    if (shipyard)
+        shipyard->onObjectRemoved(object);
+    if (releaser)
+        releaser->onObjectRemoved(object);
+    base.removeDeliveryRequestsOf(object);
+}
+
+// Invasion and owners.
+
+void AsteroidBase::addInvaders(int count, std::uint32_t factionIdHash)
+{
+    if (count <= 0)
+        return;
+    for (InvaderGroup& group : invaders) {
+        if (group.faction == factionIdHash) {
+            group.count += count;
+            return;
+        }
+    }
+    invaders.push_back({count, factionIdHash});
+}
+
+int AsteroidBase::getInvaderCount() const
+{
+    int total = 0;
+    for (const InvaderGroup& group : invaders)
+        total += group.count;
+    return total;
+}
+
+void AsteroidBase::invasionStep(float seconds)
+{
+    base.suspendGrowth(invasionGrowthPause);
+    invasionTimer -= seconds;
+    if (invasionTimer > 0)
+        return;
+    invasionTimer = invasionPeriod;
+    invasionRound();
+}
+
+void AsteroidBase::invasionRound()
+{
+    for (size_t i = 0; i + 1 < invaders.size(); ++i) {
+        invaders[i].count -= randomInt(10);
+        invaders[i + 1].count -= randomInt(10);
+        int lost = randomInt(10);
+        base.removeCrew(lost);
+    }
+    if (base.getCrew() >= 1) {
+        for (InvaderGroup& group : invaders) {
+            group.count -= randomInt(3) + 4;
+            int lost = randomInt(5) + 10;
+            base.removeCrew(lost);
+        }
+    }
+    invaders.erase(std::remove_if(invaders.begin(), invaders.end(), [](const InvaderGroup& g) { return g.count <= 0; }),
+                   invaders.end());
+    if (base.getTotalCrew() > 0)
+        return;
+    if (invaders.empty()) {
+        abandon();
+        return;
+    }
+    // Ties go to the group that came first.
+    const auto winner =
+        std::max_element(invaders.begin(), invaders.end(),
+                         [](const InvaderGroup& a, const InvaderGroup& b) { return a.count < b.count; });
+    takeOver(winner->faction);
+}
+
+void AsteroidBase::takeOver(std::uint32_t factionIdHash)
+{
+    const auto group = std::find_if(invaders.begin(), invaders.end(),
+                                    [factionIdHash](const InvaderGroup& g) { return g.faction == factionIdHash; });
+    if (group != invaders.end()) {
+        base.addCrew(group->count);
+        invaders.erase(group);
+    }
+    if (launcher)
+        launcher->flush();
+    changeOwner(factionIdHash);
+}
+
+void AsteroidBase::releaseStations()
+{
+    std::vector<Station*> released = builtStations;
+    if (world)
+        for (Station* station : world->getStations())
+            if (station->getBase() == &base && std::find(released.begin(), released.end(), station) == released.end())
+                released.push_back(station);
+    for (Station* station : released)
+        station->abandon();
+    builtStations.clear();
+}
+
+void AsteroidBase::changeOwner(std::uint32_t factionIdHash)
+{
+    if (getFactionIdHash() == factionIdHash)
+        return;
+    if (world)
+        world->setObjectFactionById(this, factionIdHash);
+    else
+        setFactionById(factionIdHash);
+    attackPeriod = 200.0f;
+    aiShipTimer = capturedShipTimer;
+    aiStationTimer = capturedStationTimer;
+    combatShips.clear();
+    releaseStations();
+    aiEconomy = getFactionType() != FactionType::Player;
+    if (aiEconomy)
+        offensive = true;
+    if (world)
+        world->setEconomyMessage("Asteroid base: " + getColouredName() + " is under new ownership.",
+                                 baseMessageSeconds);
+    if (shipyard)
+        shipyard->clearQueues();
+    if (hangar)
+        hangar->setAutoLaunch(true);
+    base.setAlive(true);
+    base.resumeGrowth();
+}
+
+void AsteroidBase::abandon()
+{
+    if (getFactionType() == FactionType::Player)
+        return;
+    if (world)
+        setFactionPointer(world->getPlayerFaction());
+    base.setResearchManager(nullptr);
+    if (world)
+        world->setEconomyMessage("Asteroid base: " + getColouredName() + " has been abandoned.", baseMessageSeconds);
+    if (launcher)
+        launcher->flush();
+    releaseStations();
+    base.setAlive(false);
 }

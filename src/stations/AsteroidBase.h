@@ -1,22 +1,135 @@
 #pragma once
-// An asteroid base of the sector: a large static object with its own economy (Base).
+// A faction's home base in an asteroid: a large static object with its own economy (Base), a shipyard and
+// ship launcher at its docking arms, and a craft bay when its definition names one. The world makes it,
+// updates it every frame, reports every removed object to it and deletes it.
+// - A manned base starts with 100 to 499 crew (within its housing) and stocks in proportion to its rates;
+//   an AI-owned base has its work shares rebalanced every 20 s.
+// - Once a second it looks for hostile ships within 1000; one found puts the base under threat for that
+//   frame, hurries its AI ship timer and asks the bay to launch.
+// - Ships it builds for its own faction are sorted into groups by its force plan: marines, transports, the
+//   attack group and the defence group.
+// - Hostile crew delivered to it become invader groups that fight its crew once a second; when its crew is
+//   gone the strongest group takes it over, and a crewless base with no invaders is abandoned: it then
+//   belongs to the player's faction, unmanned, until someone takes it over.
+// Promises: crew and invader counts never go below zero; every removed object leaves every list.
 
 #include "objects/PhysicalObject.h"
 #include "stations/Base.h"
+#include "stations/ForcePlan.h"
+
+#include <memory>
+#include <vector>
 
 class AsteroidBase_LibraryObject;
+class DockedShipLauncher;
+class Hangar;
+class Ship;
+class ShipLauncher;
+class Shipyard;
+class Station;
 
 class AsteroidBase : public PhysicalObject
 {
 public:
+    struct InvaderGroup
+    {
+        int count;
+        std::uint32_t faction;
+    };
+
+    static constexpr float threatPeriod = 1.0f;
+    static constexpr float threatRange = 1000.0f;
+    static constexpr float invasionPeriod = 1.0f;
+    static constexpr float invasionGrowthPause = 180.0f;
+    static constexpr float sharePeriod = 20.0f;
+
     AsteroidBase(WorldFactory* world, const std::string& name, const std::string& displayName,
                  AsteroidBase_LibraryObject* definition, const Ogre::Quaternion& orientation,
                  const Ogre::Vector3& position, bool occupied, std::uint32_t factionId);
+    ~AsteroidBase() override;
+
+    bool update(float seconds) override;
+    void onObjectRemoved(PhysicalObject* object) override;
 
     Base& getBase() { return base; }
+    const Base& getBase() const { return base; }
     bool isOccupied() const { return occupied; }
+    Shipyard* getShipyard() const { return shipyard.get(); }
+    ShipLauncher* getShipLauncher() const { return launcher.get(); }
+    Hangar* getHangar() const { return hangar.get(); }
+    DockedShipLauncher* getDockedShipLauncher() const { return releaser.get(); }
+    // A ship that leaves the base is pushed out through the docking arms, one at a time.
+    void queueRelease(Ship* ship);
+    bool isUnderThreat() const { return underThreat; }
+    bool isAIEconomy() const { return aiEconomy; }
+
+    // Force plan and timers, as sector files and saves set them.
+    const ForcePlan& getForcePlan() const { return forcePlan; }
+    void loadForcePlan(const XmlNode* element);
+    // The base's own keys: maxDefenseStations, the two AI timers, startingCrew (kept within the housing) and
+    // the three stocks (kept within the stock cap); a missing key keeps its value.
+    void loadBaseKeys(const XmlNode* element);
+    // Ships and stations of the base by unique name; names that no object carries are dropped.
+    void loadBuiltRecord(XmlNode* element);
+    float getAIShipTimer() const { return aiShipTimer; }
+    float getAIStationTimer() const { return aiStationTimer; }
+    int getMaxDefenseStations() const { return maxDefenseStations; }
+
+    // Production.
+    void assignBuiltShip(Ship* ship);
+    // Null for an unknown station ID or when the base cannot pay; otherwise the station, paid and under
+    // construction, named after its definition, the base's place in the world and its count of stations.
+    Station* buildStation(std::uint32_t stationIdHash, const Ogre::Vector3& position,
+                          const Ogre::Quaternion& orientation);
+    int getUnitCap(int shipClass) const;
+    const std::vector<Ship*>& getCombatShips() const { return combatShips; }
+    const std::vector<Ship*>& getDefenseShips() const { return defenseShips; }
+    const std::vector<Ship*>& getMarineShips() const { return marineShips; }
+    const std::vector<Ship*>& getTransportShips() const { return transportShips; }
+    const std::vector<Station*>& getBuiltStations() const { return builtStations; }
+
+    // Invasion and owners.
+    void addInvaders(int count, std::uint32_t factionIdHash);
+    int getInvaderCount() const;
+    bool hasInvaders() const { return !invaders.empty(); }
+    const std::vector<InvaderGroup>& getInvaders() const { return invaders; }
+    void takeOver(std::uint32_t factionIdHash);
+    void changeOwner(std::uint32_t factionIdHash);
+    void abandon();
 
 private:
+    void setUpEconomy();
+    void invasionStep(float seconds);
+    void invasionRound();
+    void checkThreat(float seconds);
+    void rebalanceShares(float seconds);
+    void produce(float seconds);
+    void releaseStations();
+    void eraseFromGroups(const PhysicalObject* object);
+
+    AsteroidBase_LibraryObject* definition;
     Base base;
     bool occupied;
+    ForcePlan forcePlan;
+    std::unique_ptr<Shipyard> shipyard;
+    std::unique_ptr<ShipLauncher> launcher;
+    std::unique_ptr<Hangar> hangar;
+    std::unique_ptr<DockedShipLauncher> releaser;
+    float threatTimer = threatPeriod;
+    bool underThreat = false;
+    bool aiEconomy = false;
+    bool offensive = true;
+    float attackPeriod = 200.0f;
+    float aiShipTimer = 20.0f;
+    float aiStationTimer = 120.0f;
+    int maxDefenseStations = 0;
+    std::vector<Ship*> combatShips;
+    std::vector<Ship*> defenseShips;
+    std::vector<Ship*> marineShips;
+    std::vector<Ship*> transportShips;
+    std::vector<Station*> builtStations;
+    int stationsBuilt = 0;
+    std::vector<InvaderGroup> invaders;
+    float invasionTimer = 0;
+    float shareTimer = 1.0f;
 };

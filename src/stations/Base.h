@@ -53,6 +53,7 @@ public:
     const std::string& getDisplayName() const { return displayName; }
     void setDisplayName(const std::string& value) { displayName = value; }
     bool isAlive() const { return alive; }
+    void setAlive(bool value) { alive = value; }
 
     // Stocks for 0..2, crew plus extra crew for 3, 0 for any other kind.
     int getResource(int kind) const;
@@ -114,6 +115,7 @@ public:
 
     bool isGrowthSuspended() const { return growthSuspended; }
     void suspendGrowth(float seconds);
+    void resumeGrowth() { growthSuspended = false; }
     float getTickTimer() const { return tickTimer; }
     int getLastCrewDelta() const { return lastCrewDelta; }
     int getLastDelta(int kind) const;

@@ -2,11 +2,20 @@
 
 #include "data/DataLibrary.h"
 #include "data/Hangar_LibraryObject.h"
+#include "data/Ship_LibraryObject.h"
+#include "framework/Faction.h"
+#include "framework/Hash.h"
+#include "framework/SceneHelpers.h"
 #include "framework/XmlWrite.h"
 #include "ships/Ship.h"
 #include "stations/AsteroidBase.h"
 #include "stations/Station.h"
 #include "world/WorldFactory.h"
+
+#include <OgreEntity.h>
+#include <OgreMeshManager.h>
+#include <OgreSceneManager.h>
+#include <OgreSceneNode.h>
 
 #include <algorithm>
 
@@ -34,6 +43,21 @@ void writeNameList(std::ostream& stream, const std::vector<Ship*>& list, const s
         writeXmlString(stream, entryName, ship->getName(), 3);
     writeXmlOpenTag(stream, "/" + listName, 2);
 }
+
+constexpr std::uint32_t hangarLaunchVisibilityFlag = 8;
+constexpr float hangarLaunchRenderingDistance = 2000.0f;
+constexpr float hangarAutoLaunchRangeFactor = 20.0f;
+constexpr float hangarLaunchMessageSeconds = 5.0f;
+
+void destroyHangarModel(Ogre::SceneNode* node, Ogre::Entity*& model)
+{
+    if (!model)
+        return;
+    if (node)
+        node->detachObject(model);
+    model->_getManager()->destroyEntity(model);
+    model = nullptr;
+}
 } // namespace
 
 Hangar::Hangar(WorldFactory* world, const std::string& name, PhysicalObject* owner, Hangar_LibraryObject* definition)
@@ -41,7 +65,34 @@ Hangar::Hangar(WorldFactory* world, const std::string& name, PhysicalObject* own
       fighterDefinition(definition ? findShipDefinition(world, definition->fighterShipID) : nullptr),
       oreDroneDefinition(definition ? findShipDefinition(world, definition->oreDroneShipID) : nullptr),
       fighterDockedCount(getMaxFighters()), oreDroneDockedCount(definition ? definition->maxOreDrones : 0)
-{}
+{
+    if (!definition)
+        return;
+    for (const LaunchTube& tube : definition->launchTube)
+        tubes.emplace_back(tube);
+    launchSpeedMultiplier = definition->launchSpeedMultiplier;
+    if (fighterDefinition)
+        autoLaunchRange = fighterDefinition->cruiseSpeed * hangarAutoLaunchRangeFactor;
+    Ogre::SceneNode* ownerNode = owner ? owner->getNode() : nullptr;
+    if (!ownerNode)
+        return;
+    const std::string nodeName = owner->getName() + name + "hangar_launch";
+    const Ogre::Vector3 start = tubes.empty() ? Ogre::Vector3::ZERO : tubes.front().record.launchDeckBeg;
+    launchNode = ownerNode->createChildSceneNode(nodeName, start);
+    // A world that shows both modes in one scene gets one launch model, since names are unique per scene.
+    Ogre::SceneManager* tactical = world ? world->getTacticalSceneManager() : nullptr;
+    if (tactical && tactical != launchNode->getCreator())
+        tacticalNode = tactical->getRootSceneNode()->createChildSceneNode(nodeName);
+}
+
+Hangar::~Hangar()
+{
+    removeLaunchModels();
+    if (launchNode)
+        launchNode->getCreator()->destroySceneNode(launchNode);
+    if (tacticalNode)
+        tacticalNode->getCreator()->destroySceneNode(tacticalNode);
+}
 
 int Hangar::getMaxFighters() const
 {
@@ -88,12 +139,307 @@ void Hangar::update(float dt)
 {
     if (!definition)
         return;
-    building = fighterDockedCount < definition->maxFighters;
-    if (building && countDown(fighterBuildTimer, dt))
-        ++fighterDockedCount;
-    if (oreDroneDockedCount < definition->maxOreDrones && countDown(oreDroneBuildTimer, dt))
-        ++oreDroneDockedCount;
+    frameTime = dt;
+    freePendingTubes();
+    if (mode == Idle) {
+        idleStep();
+        return;
+    }
+    if (launching)
+        launchStep();
+    else
+        startLaunch();
+}
+
+void Hangar::freePendingTubes()
+{
+    for (HangarLaunchTube& tube : tubes) {
+        if (!tube.releasePending)
+            continue;
+        tube.dockingVolume.reset();
+        tube.dockingCraft = nullptr;
+        tube.releasePending = false;
+        tube.ready = true;
+    }
+}
+
+void Hangar::idleStep()
+{
+    if (decideLaunch())
+        return;
+    if (checkOreDrones())
+        return;
+    buildCraft();
     bLaunch = false;
+}
+
+bool Hangar::decideLaunch()
+{
+    if (!fighterDefinition)
+        return false;
+    if (!triggerFighterQueue.empty()) {
+        mode = LaunchQueued;
+        return true;
+    }
+    if (!isPrimary() && scanForHostiles())
+        bLaunch = true;
+    if (!bLaunch && !bLaunchAll)
+        return false;
+    if (fighterDockedCount > 0 && getLaunchedCount() < definition->maxFighters) {
+        mode = LaunchFighter;
+        return true;
+    }
+    bLaunchAll = false;
+    return false;
+}
+
+bool Hangar::scanForHostiles()
+{
+    if (!bAutoLaunch)
+        return false;
+    autoLaunchTimer -= frameTime;
+    if (autoLaunchTimer > 0 || !owner || !world)
+        return false;
+    autoLaunchTimer = autoLaunchPeriod;
+    const PhysicalObject* hostile =
+        world->getQueries().getNearestHostileShip(owner->getFaction(), owner->getPosition());
+    return hostile && hostile->getPosition().distance(owner->getPosition()) <= autoLaunchRange;
+}
+
+bool Hangar::checkOreDrones()
+{
+    if (!oreDroneDefinition)
+        return false;
+    if (oreDroneScanTimer > 0) {
+        oreDroneScanTimer -= frameTime;
+        return false;
+    }
+    oreDroneScanTimer = oreScanPeriod;
+    if (!owner || !world || world->getQueries().countAsteroidsInRange(owner->getPosition(), oreScanRange) < 1)
+        return false;
+    if (oreDroneDockedCount <= 0 || static_cast<int>(launchedOreDrones.size()) >= definition->maxOreDrones)
+        return false;
+    mode = LaunchOreDrone;
+    return true;
+}
+
+void Hangar::buildCraft()
+{
+    building = fighterDockedCount < definition->maxFighters;
+    if (building && countDown(fighterBuildTimer, frameTime))
+        ++fighterDockedCount;
+    if (oreDroneDockedCount < definition->maxOreDrones && countDown(oreDroneBuildTimer, frameTime))
+        ++oreDroneDockedCount;
+}
+
+// Launching.
+
+HangarLaunchTube* Hangar::findReadyTube()
+{
+    if (currentTube < tubes.size() && tubes[currentTube].ready)
+        return &tubes[currentTube];
+    for (size_t i = 0; i < tubes.size(); ++i) {
+        if (tubes[i].ready) {
+            currentTube = i;
+            return &tubes[i];
+        }
+    }
+    return nullptr;
+}
+
+const Ship_LibraryObject* Hangar::launchDefinition() const
+{
+    switch (mode) {
+    case LaunchOreDrone:
+        return oreDroneDefinition;
+    case LaunchQueued:
+        if (!triggerShipIdOverride.empty())
+            if (const Ship_LibraryObject* chosen = findShipDefinition(world, hashString(triggerShipIdOverride)))
+                return chosen;
+        return fighterDefinition;
+    default:
+        return fighterDefinition;
+    }
+}
+
+void Hangar::startLaunch()
+{
+    launchRetryTimer -= frameTime;
+    if (launchRetryTimer > 0)
+        return;
+    if (tubes.empty()) {
+        // A bay without tubes lets its craft out at once from the owner's centre.
+        craftDefinition = launchDefinition();
+        finishLaunch();
+        return;
+    }
+    HangarLaunchTube* tube = findReadyTube();
+    if (!tube) {
+        launchRetryTimer = retryDelay;
+        return;
+    }
+    craftDefinition = launchDefinition();
+    makeLaunchModels(tube->record.launchDeckBeg, tube->getTurn());
+    launching = true;
+    tube->ready = false;
+    launchRetryTimer = 0;
+}
+
+void Hangar::makeLaunchModels(const Ogre::Vector3& position, const Ogre::Quaternion& orientation)
+{
+    if (!launchNode)
+        return;
+    launchNode->setPosition(position);
+    launchNode->setOrientation(orientation);
+    const std::string& mesh = craftDefinition->meshName;
+    if (!Ogre::MeshManager::getSingleton().resourceExists(mesh))
+        return;
+    craftModel = launchNode->getCreator()->createEntity(launchNode->getName(), mesh);
+    craftModel->addVisibilityFlags(hangarLaunchVisibilityFlag);
+    craftModel->setRenderingDistance(hangarLaunchRenderingDistance);
+    setQueryFlagsIgnored(craftModel);
+    craftModel->setCastShadows(false);
+    if (!craftDefinition->materialName.empty())
+        craftModel->setMaterialName(craftDefinition->materialName);
+    craftModel->setLightMask(1);
+    launchNode->attachObject(craftModel);
+    if (!tacticalNode)
+        return;
+    tacticalModel = tacticalNode->getCreator()->createEntity(tacticalNode->getName(), mesh);
+    setQueryFlagsIgnored(tacticalModel);
+    tacticalModel->setCastShadows(false);
+    if (const Faction* faction = owner->getFaction(); faction && world->getLibrary()) {
+        const std::string material = world->getLibrary()->getFactionTacticalMaterial(faction->getIdentifierHash());
+        if (!material.empty())
+            tacticalModel->setMaterialName(material);
+    }
+    tacticalNode->setPosition(launchNode->_getDerivedPosition());
+    tacticalNode->setOrientation(launchNode->_getDerivedOrientation());
+    tacticalNode->attachObject(tacticalModel);
+}
+
+void Hangar::removeLaunchModels()
+{
+    destroyHangarModel(launchNode, craftModel);
+    destroyHangarModel(tacticalNode, tacticalModel);
+}
+
+void Hangar::launchStep()
+{
+    if (!launchNode) {
+        finishLaunch(); // no scene to show the launch in
+        return;
+    }
+    const float speed = craftDefinition->cruiseSpeed * launchSpeedMultiplier;
+    launchNode->translate(0, 0, -speed * frameTime, Ogre::Node::TS_LOCAL);
+    if (tacticalNode)
+        tacticalNode->setPosition(launchNode->_getDerivedPosition());
+    if (tubes[currentTube].hasLeft(launchNode->getPosition()))
+        finishLaunch();
+}
+
+void Hangar::finishLaunch()
+{
+    std::string craftName = owner->getName() + " " + name + " HL  " + world->makeUniqueSuffix();
+    std::uint32_t faction = owner->getFactionIdHash();
+    if (mode == LaunchFighter)
+        --fighterDockedCount;
+    if (mode == LaunchOreDrone)
+        --oreDroneDockedCount;
+    if (mode == LaunchQueued) {
+        craftName = triggerFighterQueue.front();
+        triggerFighterQueue.erase(triggerFighterQueue.begin());
+        if (!triggerFaction.empty())
+            faction = hashString(triggerFaction);
+    }
+    Ogre::Vector3 position = owner->getPosition();
+    Ogre::Quaternion orientation = owner->getOrientation();
+    if (launchNode && launching) {
+        position = launchNode->_getDerivedPosition();
+        orientation = launchNode->_getDerivedOrientation();
+    }
+    Ship* craft = world->createShip(craftName, craftDefinition->displayName, craftDefinition->objectIDHash, false,
+                                    orientation, position, faction);
+    lastLaunched = craft;
+    if (craft) {
+        craft->setAIActive(true);
+        if (mode == LaunchFighter)
+            launchedFighters.push_back(craft);
+        if (mode == LaunchOreDrone)
+            launchedOreDrones.push_back(craft);
+        if (mode != LaunchOreDrone)
+            giveFirstOrder(craft);
+        craft->addRelativeLinearVelocity(Ogre::Vector3(0, 0, -craftDefinition->cruiseSpeed * launchSpeedMultiplier));
+        craft->setLinearVelocity(craft->getLinearVelocity() + owner->getLinearVelocity());
+        if (owner->getFactionType() == FactionType::Player)
+            world->setMessage(WorldFactory::CombatLine, owner->getColouredName() + " is launching ships!",
+                              hangarLaunchMessageSeconds);
+    }
+    if (mode == LaunchQueued && triggerFighterQueue.empty()) {
+        triggerFaction.clear();
+        triggerTarget.clear();
+        triggerShipIdOverride.clear();
+    }
+    removeLaunchModels();
+    if (!tubes.empty()) {
+        tubes[currentTube].ready = true;
+        currentTube = (currentTube + 1) % tubes.size();
+    }
+    mode = Idle;
+    launching = false;
+    bLaunch = false;
+}
+
+void Hangar::giveFirstOrder(Ship* craft)
+{
+    PhysicalObject* target = owner;
+    bool direct = false;
+    if (owner->getObjectType() == ObjectType::Ship && owner->getTarget())
+        target = owner->getTarget();
+    if (mode == LaunchQueued) {
+        if (PhysicalObject* named = triggerTarget.empty() ? nullptr : world->findObjectByName(triggerTarget)) {
+            target = named;
+            direct = true;
+        }
+    }
+    if (mode == LaunchFighter && launchTarget) {
+        target = launchTarget;
+        direct = true;
+        launchTarget = nullptr;
+    }
+    craft->orderOnObject(target, direct, false);
+}
+
+// Docking.
+
+bool Hangar::getDockApproach(Ship* craft, Ogre::Vector3& position, Ogre::Vector3& direction)
+{
+    if (launching)
+        return false;
+    auto tube = std::find_if(tubes.begin(), tubes.end(), [](const HangarLaunchTube& t) { return t.ready; });
+    if (tube == tubes.end())
+        return false;
+    if (!tube->dockingVolume) {
+        tube->ready = false;
+        tube->dockingVolume =
+            std::make_unique<DockingCollisionObject>(world, tube->record.dockPosition, tube->record.dockSize, owner);
+    } else {
+        tube->releasePending = false;
+    }
+    tube->dockingCraft = craft;
+    position = tube->record.dockPosition;
+    direction = tube->getDockDirection();
+    return true;
+}
+
+void Hangar::releaseCraftSlot(const Ship* craft)
+{
+    for (HangarLaunchTube& tube : tubes) {
+        if (tube.dockingCraft != craft)
+            continue;
+        tube.dockingCraft = nullptr;
+        tube.releasePending = true;
+    }
 }
 
 bool Hangar::countDown(float& timer, float dt)
@@ -133,7 +479,8 @@ void Hangar::dockCraft(Ship* craft)
         fighterDockedCount = std::min(fighterDockedCount + 1, definition->maxFighters);
     else if (craftDefinition && craftDefinition == oreDroneDefinition)
         oreDroneDockedCount = std::min(oreDroneDockedCount + 1, definition->maxOreDrones);
-    craft->markRemoved();
+    releaseCraftSlot(craft);
+    craft->setFinished();
 }
 
 void Hangar::onObjectRemoved(PhysicalObject* object)
@@ -143,16 +490,24 @@ void Hangar::onObjectRemoved(PhysicalObject* object)
     if (!object || object->getObjectType() != ObjectType::Ship)
         return;
     auto* ship = static_cast<Ship*>(object);
+    if (ship == lastLaunched)
+        lastLaunched = nullptr;
     if (std::find(launchedFighters.begin(), launchedFighters.end(), ship) != launchedFighters.end())
         eraseFirst(launchedFighters, ship);
     else
         eraseFirst(launchedOreDrones, ship);
+    releaseCraftSlot(ship);
 }
 
 void Hangar::releaseLaunchedCraft()
 {
     launchedFighters.clear();
     launchedOreDrones.clear();
+    lastLaunched = nullptr;
+    for (HangarLaunchTube& tube : tubes)
+        if (tube.dockingCraft)
+            tube.releasePending = true;
+    removeLaunchModels();
 }
 
 void Hangar::save(std::ostream& stream) const

@@ -2,12 +2,21 @@
 // The craft bay of a carrier, a hangar station or an asteroid base. It builds fighters and ore drones on a
 // timer up to its definition's caps, each paid from the owner's base (a ship's hangar builds for free),
 // takes launch requests and trigger-queued launches, keeps the lists of craft that are out, counts returning
-// craft back in, and saves its state as one "hangar" element. Launch tubes and the launch itself are not
-// built yet.
+// craft back in, and saves its state as one "hangar" element.
+// - One launch at a time goes through a free launch tube: a model of the craft slides along the tube's deck
+//   at its cruise speed times the launch multiplier, and past the deck's end the real craft is made there,
+//   pushed out of the tube and given its first order. With no free tube it tries again a second later.
+// - A returning craft is given a free tube with a docking volume at the tube's dock (getDockApproach); the
+//   tube is freed on the next update after the craft docked or gave up.
 // Promises: docked counts stay within 0..their cap, whatever is loaded or docked; a removed craft leaves the
 // launched lists before it is deleted (onObjectRemoved).
 
 #include "framework/XmlRead.h"
+
+#include "stations/HangarLaunchTube.h"
+
+#include <OgreQuaternion.h>
+#include <OgreVector.h>
 
 #include <ostream>
 #include <string>
@@ -19,15 +28,43 @@ class PhysicalObject;
 class Ship;
 class Ship_LibraryObject;
 class WorldFactory;
+namespace Ogre {
+class Entity;
+class SceneNode;
+} // namespace Ogre
 
 class Hangar
 {
 public:
+    // What the hangar is doing: launching a fighter, a trigger-queued craft or an ore drone, or building.
+    enum Mode { LaunchFighter = 0, LaunchQueued = 1, LaunchOreDrone = 2, Idle = 3 };
+
+    static constexpr float retryDelay = 1.0f;
+    static constexpr float autoLaunchPeriod = 1.5f;
+    static constexpr float oreScanPeriod = 2.0f;
+    static constexpr float oreScanRange = 1000.0f;
+
     // A new hangar starts with every fighter and ore drone of its definition docked.
     Hangar(WorldFactory* world, const std::string& name, PhysicalObject* owner, Hangar_LibraryObject* definition);
+    ~Hangar();
+    Hangar(const Hangar&) = delete;
+    Hangar& operator=(const Hangar&) = delete;
 
-    // Builds craft while fewer than the cap are docked; drops a single launch request left unserved.
+    // Frees the tubes left on the last update, then runs the launch or, when idle, decides on a launch and
+    // builds craft while fewer than the cap are docked; drops a single launch request left unserved.
     void update(float dt);
+    Mode getMode() const { return mode; }
+    bool isLaunching() const { return launching; }
+    const std::vector<HangarLaunchTube>& getTubes() const { return tubes; }
+    // The node that carries the launch model, under the owner's node (null without a scene).
+    Ogre::SceneNode* getLaunchNode() const { return launchNode; }
+    Ship* getLastLaunched() const { return lastLaunched; }
+
+    // Gives a returning craft the first free tube: its dock position and the way in, in the owner's space.
+    // False while launching or when no tube is free.
+    bool getDockApproach(Ship* craft, Ogre::Vector3& position, Ogre::Vector3& direction);
+    // The craft's tube is freed on the next update.
+    void releaseCraftSlot(const Ship* craft);
 
     void requestLaunch(bool force);
     void requestLaunchAll(bool force);
@@ -61,8 +98,8 @@ public:
     float getFighterBuildTimer() const { return fighterBuildTimer; }
     float getOreDroneBuildTimer() const { return oreDroneBuildTimer; }
 
-    // A craft of the fighter or ore drone definition is counted back in (never past the cap); the craft is
-    // marked for removal from the world either way.
+    // A craft of the fighter or ore drone definition is counted back in (never past the cap); its tube is
+    // freed and the craft is marked for removal from the world either way.
     void dockCraft(Ship* craft);
     void onObjectRemoved(PhysicalObject* object);
     // Forgets every launched craft (the owner is leaving the world).
@@ -74,6 +111,20 @@ public:
     void load(XmlNode* ownerElement);
 
 private:
+    void freePendingTubes();
+    void idleStep();
+    bool decideLaunch();
+    bool scanForHostiles();
+    bool checkOreDrones();
+    void buildCraft();
+    void startLaunch();
+    HangarLaunchTube* findReadyTube();
+    const Ship_LibraryObject* launchDefinition() const;
+    void makeLaunchModels(const Ogre::Vector3& position, const Ogre::Quaternion& orientation);
+    void removeLaunchModels();
+    void launchStep();
+    void finishLaunch();
+    void giveFirstOrder(Ship* craft);
     // The base that pays for built craft: a station's or an asteroid base's; none for a ship.
     Base* payingBase() const;
     void payForCraft();
@@ -103,4 +154,20 @@ private:
     std::string triggerTarget;
     std::string triggerShipIdOverride;
     PhysicalObject* launchTarget = nullptr;
+    std::vector<HangarLaunchTube> tubes;
+    size_t currentTube = 0;
+    Mode mode = Idle;
+    bool launching = false;
+    const Ship_LibraryObject* craftDefinition = nullptr;
+    float launchRetryTimer = 0;
+    float autoLaunchTimer = 0;
+    float autoLaunchRange = 0;
+    float oreDroneScanTimer = 0;
+    float frameTime = 0;
+    float launchSpeedMultiplier = 1.5f;
+    Ogre::SceneNode* launchNode = nullptr;
+    Ogre::Entity* craftModel = nullptr;
+    Ogre::SceneNode* tacticalNode = nullptr;
+    Ogre::Entity* tacticalModel = nullptr;
+    Ship* lastLaunched = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "stations/Shipyard.h"
 
 #include "data/DataLibrary.h"
+#include "data/Faction_LibraryObject.h"
 #include "data/Ship_LibraryObject.h"
 #include "framework/Faction.h"
 #include "framework/Hash.h"
@@ -10,6 +11,8 @@
 #include "ships/Ship.h"
 #include "stations/Base.h"
 #include "world/WorldFactory.h"
+
+#include <OgreMeshManager.h>
 
 #include <algorithm>
 #include <cmath>
@@ -139,6 +142,8 @@ const Ship_LibraryObject* Shipyard::update(float dt)
         jobs[i].manufacturingTimer -= lastFrameTime;
         if (jobs[i].manufacturingTimer < 0)
             return finishJob(i);
+        if (buildVisual)
+            buildVisual->step(lastFrameTime);
     }
     return nullptr;
 }
@@ -238,6 +243,29 @@ void Shipyard::startJob(const Ship_LibraryObject* definition)
         world->incrementShipCountOfClass(definition->shipClass);
     }
     jobs.push_back(job);
+    startBuildVisual();
+}
+
+void Shipyard::startBuildVisual()
+{
+    buildVisual.reset();
+    if (!buildVisualEnabled || !owner || !world || jobs.empty())
+        return;
+    const Ship_LibraryObject* definition = jobs.front().definition;
+    Ogre::MeshManager& meshes = Ogre::MeshManager::getSingleton();
+    if (!meshes.resourceExists(definition->meshName))
+        return;
+    const Ogre::MeshPtr mesh =
+        meshes.load(definition->meshName, Ogre::ResourceGroupManager::AUTODETECT_RESOURCE_GROUP_NAME);
+    StationConstruction::Placement placement;
+    placement.shipScene = world->getShipSceneManager();
+    placement.tacticalScene = world->getTacticalSceneManager();
+    if (faction && faction->getDefinition())
+        placement.tacticalMaterial = faction->getDefinition()->buildTacticalMaterial;
+    placement.position = owner->getPosition();
+    placement.orientation = owner->getOrientation();
+    buildVisual = std::make_unique<StationConstruction>("ship build manual" + owner->getName(), mesh.get(),
+                                                        definition->buildCost.buildTime, placement);
 }
 
 const Ship_LibraryObject* Shipyard::finishJob(size_t index)
@@ -245,6 +273,7 @@ const Ship_LibraryObject* Shipyard::finishJob(size_t index)
     ++builtCount;
     const Ship_LibraryObject* definition = jobs[index].definition;
     jobs.erase(jobs.begin() + static_cast<std::ptrdiff_t>(index));
+    buildVisual.reset();
     return definition;
 }
 
@@ -271,6 +300,7 @@ void Shipyard::cancelLastJob()
     if (job.countedAgainstCap && world)
         world->decrementShipCountOfClass(job.definition->shipClass);
     jobs.pop_back();
+    buildVisual.reset();
 }
 
 void Shipyard::clearQueue()

@@ -15,9 +15,11 @@
 // refunded exactly once, whatever order the operations and loads come in.
 
 #include "framework/XmlRead.h"
+#include "stations/StationConstruction.h"
 
 #include <OgreVector.h>
 
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -56,7 +58,12 @@ public:
     Shipyard& operator=(const Shipyard&) = delete;
 
     const Ship_LibraryObject* update(float dt);
+    // The ship under way is shown growing beside the home (shipyard stations turn this on).
+    void enableBuildVisual() { buildVisualEnabled = true; }
+    const StationConstruction* getBuildVisual() const { return buildVisual.get(); }
     PhysicalObject* getHomeObject() const { return owner; }
+    // The economy that pays for the jobs; null once it is gone (nothing is paid or refunded then).
+    void setBase(Base* value) { base = value; }
 
     bool addToQueue(const Ship_LibraryObject* definition, bool refuseDuplicates);
     bool addToRepeatQueue(const Ship_LibraryObject* definition);
@@ -128,6 +135,7 @@ private:
     void feedRepeatTwoLines();
     bool hasLineFor(const Ship_LibraryObject* definition) const;
     void startJob(const Ship_LibraryObject* definition);
+    void startBuildVisual();
     const Ship_LibraryObject* finishJob(size_t index);
     const Ship_LibraryObject* findDefinition(const std::string& id) const;
     void loadJob(const XmlNode* shipId, const XmlNode* timer);
@@ -154,4 +162,6 @@ private:
     bool rallyPointSet = false;
     Ogre::Vector3 rallyPoint = Ogre::Vector3::ZERO;
     std::vector<RallySlot> rallySlots;
+    bool buildVisualEnabled = false;
+    std::unique_ptr<StationConstruction> buildVisual;
 };

@@ -6,6 +6,7 @@
 #include "framework/XmlDocument.h"
 #include "framework/XmlWrite.h"
 #include "objects/CargoBay.h"
+#include "objects/RepairCollisionObject.h"
 #include "stations/Base.h"
 #include "stations/StationConstruction.h"
 #include "weapons/Turret.h"
@@ -99,8 +100,8 @@ void Station::startConstruction()
     placement.position = getPosition();
     placement.orientation = getOrientation();
     const float buildTime = stationDefinition->buildCost.buildTime;
-    construction =
-        std::make_unique<StationConstruction>(name, entity ? entity->getMesh().get() : nullptr, buildTime, placement);
+    construction = std::make_unique<StationConstruction>("manual" + name, entity ? entity->getMesh().get() : nullptr,
+                                                         buildTime, placement);
     if (entity)
         entity->setVisible(false);
     // Half a second's share of the health; a station without a build time is whole at once.
@@ -137,6 +138,11 @@ void Station::commission()
             if (Turret* turret = world->createTurret(this, name + "t" + std::to_string(i), mounts[i]))
                 turrets.push_back(turret);
     }
+    if (world && stationDefinition->hasRepairArea) {
+        repairVolume = std::make_unique<RepairCollisionObject>(world, stationDefinition->repairPosition,
+                                                               stationDefinition->repairSize, this);
+        repairVolume->setOrientation(getOrientation());
+    }
     if (entity)
         entity->setVisible(true);
     if (!base)
@@ -152,7 +158,9 @@ void Station::commission()
 bool Station::update(float seconds)
 {
     if (!built) {
-        constructionStep(seconds);
+        // An unfinished station that lost its base has no build-up left: it stands as it is.
+        if (construction)
+            constructionStep(seconds);
         return PhysicalObject::update(seconds);
     }
     commonStep(seconds);
@@ -190,6 +198,8 @@ void Station::operatingStep(float seconds)
 {
     for (Turret* turret : turrets)
         turret->update(seconds, Ogre::Vector3::ZERO);
+    if (repairVolume)
+        repairVolume->update(seconds);
 }
 
 // Damage.
@@ -277,6 +287,7 @@ void Station::forgetObject(PhysicalObject* object)
         if (built)
             base->unregisterStation(stationDefinition);
         base = nullptr;
+        onBaseLost();
         if (!built && !isDying())
             onDestroyed();
     }
@@ -291,6 +302,7 @@ void Station::forgetObject(PhysicalObject* object)
 void Station::abandon()
 {
     detachFromBase();
+    onBaseLost();
     if (world)
         setFactionPointer(world->getPlayerFaction());
     crew = 0;
@@ -330,6 +342,9 @@ void Station::saveCommon(std::ostream& stream) const
         }
         if (disabledDueToUpkeep)
             writeXmlBool(stream, "bDisabledDueToUpKeep", true, 1);
+    } else if (!construction) {
+        writeXmlVector3(stream, "position", getPosition(), 1);
+        writeXmlQuaternion(stream, "orientation", getOrientation(), 1);
     } else {
         writeXmlVector3(stream, "position", construction->getPosition(), 1);
         writeXmlQuaternion(stream, "orientation", construction->getOrientation(), 1);
@@ -354,6 +369,8 @@ T readStationKeyOr(const XmlNode* element, const char* key, T current, Reader re
 
 void Station::loadConstruction(const XmlNode* element)
 {
+    if (!construction)
+        return;
     // A key that is missing keeps what the build-up was started with.
     const StationConstruction& now = *construction;
     construction->restore(readStationKeyOr(element, "stationBuildTimer", now.getBuildTimer(), readXmlReal),

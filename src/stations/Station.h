@@ -24,6 +24,7 @@
 
 class Base;
 class CargoBay;
+class RepairCollisionObject;
 class Station_LibraryObject;
 class StationConstruction;
 class Turret;
@@ -83,6 +84,8 @@ public:
 
     // Turrets, made at commissioning in definition order and named station name + "t" + index.
     const std::vector<Turret*>& getTurrets() const { return turrets; }
+    // The zone that heals friendly ships, made at commissioning when the definition has a repair area.
+    RepairCollisionObject* getRepairVolume() const { return repairVolume.get(); }
     void setTurretsTarget(PhysicalObject* object, bool direct);
     void resetTurretTargets();
     float maxTurretRange() const;
@@ -109,6 +112,8 @@ protected:
             const Ogre::Vector3& position, std::uint32_t factionId);
     // A built station runs its kind's commissioning; an unbuilt one starts construction.
     void start();
+    // Told when the station has lost its base (the base's object went, or the station was abandoned).
+    virtual void onBaseLost() {}
     // Run once when the station becomes built; kinds add their own work after commission.
     virtual void onConstructionFinished() { commission(); }
     // The kind's work on an operating station; the common version updates the turrets.
@@ -152,4 +157,5 @@ private:
     float autoRepairTimer = 0;
     float hitTimer = 0;
     std::unique_ptr<StationConstruction> construction;
+    std::unique_ptr<RepairCollisionObject> repairVolume;
 };

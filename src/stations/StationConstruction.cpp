@@ -13,9 +13,9 @@ constexpr const char* defaultBuildMaterial = "BASEWHITE";
 
 } // namespace
 
-StationConstruction::StationConstruction(const std::string& stationName, const Ogre::Mesh* stationMesh, float buildTime,
+StationConstruction::StationConstruction(const std::string& name, const Ogre::Mesh* stationMesh, float buildTime,
                                          const Placement& placement)
-    : objectName("manual" + stationName), tacticalMaterial(placement.tacticalMaterial), position(placement.position),
+    : objectName(name), tacticalMaterial(placement.tacticalMaterial), position(placement.position),
       orientation(placement.orientation), buildTimer(buildTime), phaseInterval(buildTime * phaseShare)
 {
     if (stationMesh)

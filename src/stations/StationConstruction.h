@@ -1,9 +1,9 @@
 #pragma once
-// The build-up of a station that is put up over its build time. It copies the station mesh's own triangles
-// and grows a copy of them in phases, in the ship-mode scene and in the tactical scene at once (both
-// objects named "manual" + the station's name): each phase shows 15 % more of the triangles and comes 15 %
-// of the build time after the last. The first phase is drawn on the second step; no phase is drawn once the
-// next count would reach the whole mesh, so the real entity replaces the copy before it is complete.
+// The build-up of a station (or of a ship in a shipyard) that is put up over its build time. It copies the
+// mesh's own triangles and grows a copy of them in phases, in the ship-mode scene and in the tactical scene
+// at once (both objects carry the given name, which must be unique in each scene): each phase shows 15 % more of the
+// triangles and comes 15 % of the build time after the last. The first phase is drawn on the second step; no phase is
+// drawn once the next count would reach the whole mesh, so the real entity replaces the copy before it is complete.
 // Owns its scene nodes and manual objects and destroys them when deleted. A build time of 0 or less is over
 // on the first step. Moving the ship-mode node moves the build-up (the station follows it).
 
@@ -36,7 +36,7 @@ public:
     };
 
     // The mesh may be null (nothing is drawn); either scene may be null (nothing is made there).
-    StationConstruction(const std::string& stationName, const Ogre::Mesh* mesh, float buildTime,
+    StationConstruction(const std::string& objectName, const Ogre::Mesh* mesh, float buildTime,
                         const Placement& placement);
     ~StationConstruction();
     StationConstruction(const StationConstruction&) = delete;

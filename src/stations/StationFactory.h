@@ -1,6 +1,6 @@
 #pragma once
 // Makes the station class that a definition's station type calls for. Kinds without work of their own
-// (colony platform), and the kinds not built yet, are plain stations.
+// (colony platform) and the assault platform, not built yet, are plain stations.
 
 #include <OgreQuaternion.h>
 #include <OgreVector.h>

@@ -96,7 +96,7 @@ TEST_F(HangarTest, StartsFullAndReplacesEachCraftThatLeaves)
     Ship* fighter = craft("f1");
     hangar.dockCraft(fighter);
     EXPECT_EQ(hangar.getDockedCount(), 3);
-    EXPECT_TRUE(fighter->isRemoved());
+    EXPECT_TRUE(fighter->isFinished());
 
     // Loading a lower count: the timer starts at 0, so the first craft is back at the next update, the next
     // one takes the build time; each is paid 20 ore and 10 energy from the station's base.

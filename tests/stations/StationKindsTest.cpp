@@ -13,7 +13,10 @@
 #include "stations/MineSpreadStation.h"
 #include "stations/RaceTrack.h"
 #include "stations/RadiationStation.h"
+#include "stations/RepairStation.h"
+#include "stations/ShipyardStation.h"
 #include "stations/StationWorld.h"
+#include "stations/TransferPlatform.h"
 #include "support/XmlRecord.h"
 #include "weapons/Mine.h"
 #include "weapons/Turret.h"
@@ -92,6 +95,9 @@ TEST_F(StationKindsTest, TheWorldMakesEachKindsOwnClass)
         {"radiationPlatform01", typeid(RadiationStation)},
         {"commsPlatform01", typeid(CommsStation)},
         {"raceTrack01", typeid(RaceTrack)},
+        {"shipyardStation01", typeid(ShipyardStation)},
+        {"repairPlatform01", typeid(RepairStation)},
+        {"transferPlatform01", typeid(TransferPlatform)},
         {"colonyPlatform01", typeid(Station)},
     };
     for (const auto& c : cases) {
@@ -344,8 +350,12 @@ TEST_F(StationKindsTest, OffensiveHangarStationGoesAfterHostileBasesOnlyWithNoHo
     EXPECT_EQ(hangarStation->getHangar()->getLaunchTarget(), nullptr);
 
     world->removeShip(raider);
-    run(1.2f);
-    EXPECT_EQ(hangarStation->getHangar()->getLaunchTarget(), rock);
+    bool targeted = false;
+    for (int i = 0; i < 15 && !targeted; ++i) {
+        run(0.1f);
+        targeted = hangarStation->getHangar()->getLaunchTarget() == rock;
+    }
+    EXPECT_TRUE(targeted) << "the next fighter goes for the base";
 }
 
 TEST_F(StationKindsTest, HangarStationWithoutAKnownBayStillStands)

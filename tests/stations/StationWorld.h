@@ -98,7 +98,7 @@ protected:
     static DataLibrary& library() { return shippedLibrary(); }
     Ogre::SceneManager* shipScene() { return ogre.sceneManager(); }
 
-    HeadlessOgre ogre;
+    HeadlessOgre ogre{true}; // deaths and explosions make particle systems
     Ogre::SceneManager* tactical = ogre.root().createSceneManager();
     Factions overworld;
     std::unique_ptr<WorldFactory> world;

@@ -1,0 +1,47 @@
+#pragma once
+// A shipyard station: once commissioned it runs a shipyard (named after its base's object when there is
+// one) and a ship launcher between its docking arms. A finished ship is handed to the launcher; while the
+// launcher is busy the build jobs wait, but the launch goes on. Saves the shipyard's and the launcher's
+// elements.
+
+#include "stations/Station.h"
+
+#include <memory>
+
+class Ship;
+class Ship_LibraryObject;
+class ShipLauncher;
+class Shipyard;
+
+class ShipyardStation : public Station
+{
+public:
+    static constexpr const char* baseShipyardSuffix = " Platform Shipyard";
+
+    ShipyardStation(WorldFactory* world, const std::string& name, const std::string& displayName, Base* parentBase,
+                    Station_LibraryObject* definition, bool built, const Ogre::Quaternion& orientation,
+                    const Ogre::Vector3& position, std::uint32_t factionId);
+    ~ShipyardStation() override;
+
+    Shipyard* getShipyard() const { return shipyard.get(); }
+    ShipLauncher* getShipLauncher() const { return launcher.get(); }
+    // Only ships of the station definition's faction are offered to the shipyard.
+    void offerBuildableShip(const Ship_LibraryObject* definition, bool checkShipClass, bool fromTrigger);
+    std::vector<std::string> getProductionLines() const;
+    // The rally position the shipyard keeps for that ship; zero without a ship or shipyard.
+    Ogre::Vector3 getLaunchPosition(Ship* ship);
+    void releaseRallyPoint(const PhysicalObject* ship);
+
+    void forgetObject(PhysicalObject* object) override;
+    void save(std::ostream& stream) const override;
+    void load(XmlNode* element) override;
+
+protected:
+    void onConstructionFinished() override;
+    void operate(float seconds) override;
+    void onBaseLost() override;
+
+private:
+    std::unique_ptr<Shipyard> shipyard;
+    std::unique_ptr<ShipLauncher> launcher;
+};

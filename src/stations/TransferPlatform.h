@@ -1,0 +1,41 @@
+#pragma once
+// A transfer platform: moves resources between its base and space. It launches cargo pods filled from the
+// base's stocks (one every half second), and takes in the cargo of pods and the ore of ore-bearing rocks
+// that touch it. Saves "podCount" and "podLaunchedTimer", also while unbuilt.
+
+#include "stations/Station.h"
+
+class CargoPod;
+
+class TransferPlatform : public Station
+{
+public:
+    static constexpr float podCoolDown = 0.5f;
+    static constexpr float podPush = 15.0f;
+
+    TransferPlatform(WorldFactory* world, const std::string& name, const std::string& displayName, Base* parentBase,
+                     Station_LibraryObject* definition, bool built, const Ogre::Quaternion& orientation,
+                     const Ogre::Vector3& position, std::uint32_t factionId);
+
+    // A pod with up to amount of the resource (0 energy, 1 food, 2 ore, 3 crew) taken from the base, or
+    // null: while cooling down, without a base, a pod definition or anything to carry. What was taken goes
+    // back to the base when no pod could be made.
+    CargoPod* launchCargoPod(int type, int amount);
+    int getPodCount() const { return podCount; }
+    float getPodLaunchedTimer() const { return podLaunchedTimer; }
+    // An ore-bearing rock that touches the platform is taken in: its ore goes to the base, the rock goes.
+    void onCollision(PhysicalObject* other) override;
+
+    void save(std::ostream& stream) const override;
+    void load(XmlNode* element) override;
+
+protected:
+    void operate(float seconds) override;
+
+private:
+    std::uint32_t podDefinitionFor(int type) const;
+    std::string podName(int type) const;
+
+    int podCount = 0;
+    float podLaunchedTimer = 0;
+};

@@ -1,0 +1,173 @@
+#include "data/Hangar_LibraryObject.h"
+#include "data/Ship_LibraryObject.h"
+#include "data/Station_LibraryObject.h"
+#include "ships/Ship.h"
+#include "stations/Hangar.h"
+#include "stations/Station.h"
+#include "stations/StationWorld.h"
+#include "support/XmlRecord.h"
+
+#include <OgreSceneNode.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+// A bay of two wasp drones (cruise speed 140, so craft leave at 210 a second) and one ore drone, with a
+// forward tube whose deck runs from z -5 to -40 and a tube to the right, on a station of the pirates at
+// (0, 0, 300).
+class HangarLaunchTest : public stationtest::StationWorld
+{
+protected:
+    HangarLaunchTest()
+    {
+        stationtest::boxMesh("defenseStation.mesh");
+        owner = world->createStation(nullptr, "carrierDeck", "Carrier Deck", true, hashString("defenseStation01"),
+                                     Ogre::Quaternion::IDENTITY, Ogre::Vector3(0, 0, 300), hashString("pirates"));
+        hangar = std::make_unique<Hangar>(world.get(), "platform", owner, bay.get());
+    }
+    ~HangarLaunchTest() override { hangar.reset(); }
+
+    void run(int frames, float dt = 0.1f)
+    {
+        for (int i = 0; i < frames; ++i)
+            hangar->update(dt);
+    }
+
+    std::unique_ptr<Hangar_LibraryObject> bay = makeRecord<Hangar_LibraryObject>(
+        R"(<fighterShipID attr1="fighterDrone01"/><maxFighters attr1="2"/><oreDroneShipID attr1="oreDrone01"/>)"
+        R"(<maxOreDrones attr1="1"/><fighterBuildTime attr1="10"/>)"
+        R"(<launchTube><launchDeckBeg x="0" y="0" z="-5"/><launchDeckEnd x="0" y="0" z="-40"/>)"
+        R"(<dockPosition x="0" y="0" z="-50"/><dockSize x="8" y="8" z="8"/><direction attr1="forward"/></launchTube>)"
+        R"(<launchTube><launchDeckBeg x="5" y="0" z="0"/><launchDeckEnd x="30" y="0" z="0"/>)"
+        R"(<dockPosition x="40" y="0" z="0"/><direction attr1="right"/></launchTube>)");
+    Station* owner = nullptr;
+    std::unique_ptr<Hangar> hangar;
+};
+
+} // namespace
+
+TEST_F(HangarLaunchTest, ALaunchSlidesTheCraftDownItsTubeAndSendsItOut)
+{
+    hangar->setLaunchTarget(owner);
+    hangar->requestLaunch(false);
+    run(1); // decides
+    EXPECT_EQ(hangar->getMode(), Hangar::LaunchFighter);
+    run(1); // takes the first tube
+    ASSERT_TRUE(hangar->isLaunching());
+    EXPECT_FALSE(hangar->getTubes()[0].ready);
+    ASSERT_NE(hangar->getLaunchNode(), nullptr);
+    EXPECT_TRUE(hangar->getLaunchNode()->getPosition().positionEquals(Ogre::Vector3(0, 0, -5)));
+    run(1);
+    EXPECT_NEAR(hangar->getLaunchNode()->getPosition().z, -26, 1e-3f);
+    EXPECT_EQ(hangar->getLaunchedCount(), 0);
+    run(1); // past the deck's end
+    ASSERT_EQ(hangar->getLaunchedCount(), 1);
+    Ship* craft = hangar->getLaunchedFighters().front();
+    EXPECT_EQ(craft->getName().rfind("carrierDeck platform HL   gn ", 0), 0u) << craft->getName();
+    EXPECT_EQ(craft->getFactionIdHash(), hashString("pirates"));
+    EXPECT_NEAR(craft->getPosition().z, 300 - 47, 1e-2f);
+    EXPECT_TRUE(craft->getLinearVelocity().positionEquals(Ogre::Vector3(0, 0, -210), 1e-2f));
+    EXPECT_TRUE(craft->isAIActive());
+    EXPECT_EQ(hangar->getDockedCount(), 1);
+    EXPECT_EQ(hangar->getMode(), Hangar::Idle);
+    EXPECT_EQ(hangar->getLaunchTarget(), nullptr) << "the target goes with the first fighter";
+    EXPECT_TRUE(hangar->getTubes()[0].ready);
+
+    // The next launch takes the next tube, which points right.
+    hangar->requestLaunch(true);
+    run(2);
+    ASSERT_TRUE(hangar->isLaunching());
+    EXPECT_FALSE(hangar->getTubes()[1].ready);
+    run(1);
+    EXPECT_NEAR(hangar->getLaunchNode()->getPosition().x, 26, 1e-3f);
+}
+
+TEST_F(HangarLaunchTest, LaunchAllEmptiesTheBayAndTheBuildRefillsIt)
+{
+    hangar->requestLaunchAll(false);
+    run(12);
+    EXPECT_EQ(hangar->getLaunchedCount(), 2);
+    EXPECT_EQ(hangar->getDockedCount(), 1) << "the first replacement is built at once";
+    EXPECT_FALSE(hangar->isLaunchAllRequested()) << "nothing to launch while the cap is out";
+}
+
+TEST_F(HangarLaunchTest, WithEveryTubeTakenTheLaunchRetriesASecondLater)
+{
+    Ogre::Vector3 position;
+    Ogre::Vector3 direction;
+    Ship* homecomer = world->createShip("home", "Home", hashString("fighterDrone01"), false, Ogre::Quaternion::IDENTITY,
+                                        Ogre::Vector3::ZERO, hashString("pirates"));
+    Ship* second = world->createShip("second", "Second", hashString("fighterDrone01"), false,
+                                     Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO, hashString("pirates"));
+    ASSERT_TRUE(hangar->getDockApproach(homecomer, position, direction));
+    EXPECT_EQ(position, Ogre::Vector3(0, 0, -50));
+    EXPECT_EQ(direction, Ogre::Vector3::NEGATIVE_UNIT_Z);
+    ASSERT_TRUE(hangar->getDockApproach(second, position, direction));
+    EXPECT_EQ(direction, Ogre::Vector3::UNIT_Y);
+    EXPECT_FALSE(hangar->getDockApproach(second, position, direction)) << "no tube left";
+
+    hangar->requestLaunch(false);
+    run(2);
+    EXPECT_FALSE(hangar->isLaunching());
+    hangar->releaseCraftSlot(homecomer);
+    run(5);
+    EXPECT_FALSE(hangar->isLaunching()) << "still waiting out the second";
+    run(6);
+    EXPECT_TRUE(hangar->isLaunching());
+    EXPECT_FALSE(hangar->getDockApproach(homecomer, position, direction)) << "no docking during a launch";
+}
+
+TEST_F(HangarLaunchTest, TriggerQueuedCraftTakeTheirNamesFactionAndTarget)
+{
+    hangar->setTriggerFaction("player");
+    hangar->setTriggerTarget("carrierDeck");
+    hangar->setTriggerShipIdOverride("hornet");
+    hangar->queueTriggerLaunch("Escort One");
+    run(5);
+    Ship* escort = world->findShipByName("Escort One");
+    ASSERT_NE(escort, nullptr);
+    EXPECT_EQ(escort->getShipDefinition(), library().getShip(hashString("hornet")));
+    EXPECT_EQ(escort->getFactionIdHash(), hashString("player"));
+    EXPECT_EQ(hangar->getLaunchedCount(), 0) << "queued craft are not the bay's fighters";
+    EXPECT_EQ(hangar->getDockedCount(), 2);
+    EXPECT_TRUE(hangar->getTriggerFighterQueue().empty());
+
+    // With the queue empty the settings are cleared: the next queued craft is a plain fighter of the owner.
+    hangar->queueTriggerLaunch("Escort Two");
+    run(5);
+    Ship* plain = world->findShipByName("Escort Two");
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->getShipDefinition(), library().getShip(hashString("fighterDrone01")));
+    EXPECT_EQ(plain->getFactionIdHash(), hashString("pirates"));
+}
+
+TEST_F(HangarLaunchTest, OreDronesGoOutOnlyWithOreRocksNear)
+{
+    stationtest::boxMesh("asteroid.mesh");
+    run(3);
+    EXPECT_TRUE(hangar->getLaunchedOreDrones().empty());
+    world->addAsteroid("ore", "Ore", hashString("asteroidOre01"), Ogre::Quaternion::IDENTITY, Ogre::Vector3(0, 0, 1200),
+                       false);
+    run(25);
+    ASSERT_EQ(hangar->getLaunchedOreDrones().size(), 1u);
+    EXPECT_EQ(hangar->getLaunchedCount(), 0) << "ore drones are not counted as fighters";
+}
+
+TEST_F(HangarLaunchTest, ARemovedCraftLeavesTheListsAndItsTube)
+{
+    hangar->requestLaunch(false);
+    run(4);
+    ASSERT_EQ(hangar->getLaunchedCount(), 1);
+    Ship* craft = hangar->getLaunchedFighters().front();
+    Ogre::Vector3 position;
+    Ogre::Vector3 direction;
+    ASSERT_TRUE(hangar->getDockApproach(craft, position, direction));
+    hangar->dockCraft(craft);
+    EXPECT_EQ(hangar->getDockedCount(), 2);
+    run(1);
+    EXPECT_TRUE(hangar->getTubes()[0].ready) << "the tube is free again the next update";
+    hangar->onObjectRemoved(craft);
+    EXPECT_EQ(hangar->getLaunchedCount(), 0);
+}
