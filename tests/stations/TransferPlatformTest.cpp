@@ -67,12 +67,13 @@ TEST_F(TransferPlatformTest, OreRocksAreTakenInOnceAndPlainRocksLeftAlone)
                                        Ogre::Vector3(0, 0, 3000), false);
     Asteroid* plain = world->addAsteroid("plain", "Plain", hashString("asteroidSmall01"), Ogre::Quaternion::IDENTITY,
                                          Ogre::Vector3(0, 0, 4000), false);
-    ASSERT_GT(ore->getOreValue(), 0);
+    const int value = ore->getOreValue();
+    ASSERT_GT(value, 0);
     const int before = base.getResource(Base::Ore);
     platform->onCollision(ore);
     platform->onCollision(ore);
     platform->onCollision(plain);
-    EXPECT_EQ(base.getResource(Base::Ore), before + ore->getOreValue());
+    EXPECT_EQ(base.getResource(Base::Ore), before + value);
     world->update(0.1f);
     EXPECT_EQ(world->findObjectByName("ore"), nullptr);
     EXPECT_EQ(world->findObjectByName("plain"), plain);
