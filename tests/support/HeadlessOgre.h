@@ -25,10 +25,11 @@ public:
         textures_ = std::make_unique<Ogre::DefaultTextureManager>(); // material scripts name textures
         Ogre::MaterialManager::getSingleton().initialise();
         Ogre::MeshManager::getSingleton()._initialise(); // the prefab plane, cube and sphere
-        // Root::initialise would make these; particle systems step through the controllers.
+        // Root::initialise would make these; particle systems step through the controllers. The billboard
+        // renderer is always there, since weapons and objects make (possibly empty) effects as they are
+        // built; the plug-in only adds the usual emitters and affectors.
         controllers_ = std::make_unique<Ogre::ControllerManager>();
-        if (withParticles)
-            Ogre::ParticleSystemManager::getSingleton()._initialise();
+        Ogre::ParticleSystemManager::getSingleton()._initialise();
         sceneManager_ = root_->createSceneManager();
     }
     ~HeadlessOgre()

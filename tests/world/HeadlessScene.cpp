@@ -1,52 +1,37 @@
 #include "world/HeadlessScene.h"
 
 #include <Ogre.h>
-#include <OgreDefaultHardwareBufferManager.h>
 #include <gtest/gtest.h>
+
+#include <memory>
+
+#include "support/HeadlessOgre.h"
 
 namespace headless {
 namespace {
 
-struct Engine
+std::unique_ptr<HeadlessOgre>& engine()
 {
-    Ogre::LogManager* logs = nullptr;
-    Ogre::Root* root = nullptr;
-    Ogre::DefaultHardwareBufferManager* buffers = nullptr;
-    Ogre::SceneManager* scene = nullptr;
-};
-
-Engine& engine()
-{
-    static Engine instance;
+    static std::unique_ptr<HeadlessOgre> instance;
     return instance;
 }
 
-// Ogre lives for the whole test program; the environment tears it down after the last test, meshes first.
+// Ogre lives for the whole test program; the environment tears it down after the last test, the scene
+// first.
 class OgreEnvironment : public ::testing::Environment
 {
 public:
     void SetUp() override
     {
-        Engine& e = engine();
-        e.logs = new Ogre::LogManager();
-        e.logs->createLog("headless", true, false, true);
-        e.root = new Ogre::Root("", "", "");
-        e.buffers = new Ogre::DefaultHardwareBufferManager();
-        Ogre::MaterialManager::getSingleton().initialise();
+        engine() = std::make_unique<HeadlessOgre>();
         // Exact bounds: shapes and masses are made from the bounding box.
         Ogre::MeshManager::getSingleton().setBoundsPaddingFactor(0);
-        e.scene = e.root->createSceneManager();
         boxMesh("unitCube.mesh", Ogre::Vector3(1, 1, 1));
     }
     void TearDown() override
     {
-        Engine& e = engine();
         clearScene();
-        e.root->destroySceneManager(e.scene);
-        Ogre::MeshManager::getSingleton().removeAll();
-        delete e.root;
-        delete e.buffers;
-        delete e.logs;
+        engine().reset();
     }
 };
 
@@ -56,7 +41,7 @@ const auto* registered = ::testing::AddGlobalTestEnvironment(new OgreEnvironment
 
 Ogre::SceneManager* scene()
 {
-    return engine().scene;
+    return engine()->sceneManager();
 }
 
 std::string boxMesh(const std::string& name, const Ogre::Vector3& size)
