@@ -278,7 +278,6 @@ bool ShipHud::refreshMouseOver()
         return false;
     }
     setWindowText("HUD/txtMouseOver", hovered->getDisplayName());
-    showWindow("HUD/txtMouseOver");
     return true;
 }
 

@@ -9,7 +9,6 @@
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 #include <OgreEntity.h>
 #include <OgreMeshManager.h>
-#include <OgreResourceGroupManager.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 #include <algorithm>
@@ -37,16 +36,9 @@ Ogre::Quaternion unitOrientation(Ogre::Quaternion q)
     return q;
 }
 
-// A mesh file in a resource location is not a mesh resource until first loaded: both count.
-bool meshAvailable(const std::string& meshName)
-{
-    return Ogre::MeshManager::getSingleton().resourceExists(meshName) ||
-           Ogre::ResourceGroupManager::getSingleton().resourceExistsInAnyGroup(meshName);
-}
-
 Ogre::Entity* makeEntity(Ogre::SceneManager* scene, const std::string& meshName)
 {
-    if (!scene || meshName.empty() || !meshAvailable(meshName))
+    if (!scene || meshName.empty() || !Ogre::MeshManager::getSingleton().resourceExists(meshName))
         return nullptr;
     return scene->createEntity(meshName);
 }
