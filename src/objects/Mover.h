@@ -115,6 +115,13 @@ public:
     bool isSpeedLocked() const { return speedLocked; }
     bool areEnginesOff() const { return enginesOff; }
     const Ogre::Vector3& getRequestedLinearChange() const { return requestedLinear; }
+    // A kind's own forward push of this frame (afterburner, speed boosts): the Z change, as forward input.
+    void setRequestedForwardChange(float change)
+    {
+        requestedLinear.z = change;
+        forwardInput = true;
+    }
+    void markForwardInput() { forwardInput = true; }
     const Ogre::Vector3& getRequestedAngularChange() const { return requestedAngular; }
     const Ogre::Vector3& getLastTurnDemand() const { return lastTurnDemand; }
     float getStepThreshold() const { return stepThreshold; }

@@ -150,6 +150,8 @@ public:
     float getMaxShield() const { return maxShield; }
     bool hasShield() const { return maxShield > 0; }
     float getArmour() const { return armour; }
+    void setArmour(float value) { armour = value; }
+    void setShield(float value) { shield = value; }
     float getHealthFraction() const;
     void setHealth(float value) { health = value; }
     void setMaxHealth(float value) { maxHealth = value; }

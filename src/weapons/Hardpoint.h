@@ -56,6 +56,9 @@ public:
     virtual bool canAim();
     virtual void onObjectRemoved(PhysicalObject* object);
     virtual bool isReloading() const { return reloading; }
+    // A munition of that definition left or joined the world for good; launchers that count theirs react.
+    virtual void onMunitionRemoved(std::uint32_t) {}
+    virtual void onMunitionAdded(std::uint32_t) {}
     // Degrees within which the carrier counts its target as faced.
     virtual float getAimTolerance() const { return 5; }
     void save(std::ostream& stream) const;
