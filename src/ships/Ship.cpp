@@ -7,6 +7,9 @@
 #include "data/Shield_LibraryObject.h"
 #include "data/Ship_LibraryObject.h"
 #include "objects/BlinkShield.h"
+#include "ships/Afterburner.h"
+#include "ships/GravityDrive.h"
+#include "ships/ShipActiveUpgrade.h"
 #include "ships/ShipDocks.h"
 #include "weapons/Hardpoint.h"
 #include "weapons/Turret.h"
@@ -50,6 +53,10 @@ Ship::Ship(WorldFactory* world, const std::string& name, const std::string& disp
         engineFallOffNorm = (1 + engineFallOff) * (1 + engineFallOff);
         createWeapons();
         createShields();
+        if (definition->hasAfterburner)
+            afterburner = std::make_unique<Afterburner>(*this);
+        if (definition->bGravityDrive)
+            gravityDrive = std::make_unique<GravityDrive>(*this, definition->gravityDriveRecharge);
     }
     docks = std::make_unique<ShipDocks>(*this, world, definition);
     updateRanges();
@@ -139,6 +146,10 @@ bool Ship::update(float seconds)
         computeTargetDistance();
         updateAimPoint();
     }
+    if (gravityDrive)
+        gravityDrive->update(seconds);
+    if (afterburner)
+        afterburner->update(seconds);
     updateAngularMotion();
     if (!boosting)
         updateSpeedControl();
@@ -149,6 +160,8 @@ bool Ship::update(float seconds)
     checkHealth();
     updateHitWindow();
     updateShipTimers();
+    for (const auto& upgrade : storedUpgrades)
+        upgrade->update(seconds);
     return PhysicalObject::update(seconds);
 }
 
@@ -202,6 +215,10 @@ void Ship::onObjectRemoved(PhysicalObject* object)
         return;
     PhysicalObject::onObjectRemoved(object);
     aiManager->onObjectRemoved(object);
+    if (gravityDrive)
+        gravityDrive->onObjectRemoved(object);
+    for (const auto& upgrade : storedUpgrades)
+        upgrade->onObjectRemoved(object);
     if (target == object) {
         target = nullptr;
         targetDistance = 0;

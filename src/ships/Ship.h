@@ -21,11 +21,14 @@
 #include <string>
 #include <vector>
 
+class Afterburner;
 class Formation;
+class GravityDrive;
 class Hardpoint;
 class HardShield;
 class Ship_LibraryObject;
 class ShipAIManager;
+class ShipActiveUpgrade;
 class ShipDocks;
 class Turret;
 struct TurretMount;
@@ -166,6 +169,11 @@ public:
     void setPlayerControlled(bool flag);
     void setPlayerShip(bool value) { setPlayerShipFlag(value); }
     bool isBoosting() const { return boosting; }
+    // Null when the definition gives the ship none.
+    Afterburner* getAfterburner() const { return afterburner.get(); }
+    GravityDrive* getGravityDrive() const { return gravityDrive.get(); }
+    // The abilities the ship keeps, and steps itself, while the ability bar holds another ship's.
+    std::vector<std::unique_ptr<ShipActiveUpgrade>>& getStoredUpgrades() { return storedUpgrades; }
     void setBoosting(bool value) { boosting = value; }
 
     // Orders, AI and formations (ShipOrders.cpp).
@@ -262,6 +270,8 @@ private:
     PhysicalObject* target = nullptr;
     Ogre::Vector3 aimOffset = Ogre::Vector3::ZERO;
     std::unique_ptr<ShipAIManager> aiManager;
+    std::unique_ptr<Afterburner> afterburner;
+    std::unique_ptr<GravityDrive> gravityDrive;
     std::unique_ptr<ShipDocks> docks;
     std::vector<std::unique_ptr<HardShield>> shields;
     float lateralBoost = 1;
@@ -312,4 +322,6 @@ private:
     Ogre::Vector3 lastHitPoint = Ogre::Vector3::ZERO;
     float hitTimer = 0;
     float autoRepairDelay = 0;
+    // Last, so that abilities ending with the ship still find it whole.
+    std::vector<std::unique_ptr<ShipActiveUpgrade>> storedUpgrades;
 };

@@ -17,6 +17,7 @@
 #include "world/FleetCaps.h"
 #include "world/GateTravelRecords.h"
 #include "world/GravityHops.h"
+#include "world/HopArrivals.h"
 #include "world/LeaveSpaceChecks.h"
 #include "world/MessageLines.h"
 #include "world/MissionRewards.h"
@@ -433,6 +434,13 @@ public:
     {
         return hops.getGravityHopRoute(ship, end);
     }
+    // Gravity-drive arrivals (see HopArrivals): add answers the target's new total of ship sizes.
+    Ogre::Vector3 addHopArrival(const PhysicalObject* target, const Ogre::Vector3& shipSize)
+    {
+        return hopArrivals.add(target, shipSize);
+    }
+    void releaseHopArrival(const PhysicalObject* target) { hopArrivals.release(target); }
+    const HopArrivals& getHopArrivals() const { return hopArrivals; }
     std::vector<PhysicalObject*> getGravityHopTargets(const PhysicalObject* ship) const
     {
         return hops.getGravityHopTargets(ship);
@@ -586,6 +594,7 @@ private:
     SectorLoader loader{*this, library, unlocks};
     FallbackLights fallbackLights;
     std::unique_ptr<ExplosionManager> explosions;
+    HopArrivals hopArrivals;
     MessageLines messages;
     SectorSettings settings;
     WorldDifficulty difficulty{queries};
