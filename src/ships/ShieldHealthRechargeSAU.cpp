@@ -1,0 +1,18 @@
+#include "ships/ShieldHealthRechargeSAU.h"
+
+#include "data/ShipUpgrade_LibraryObject.h"
+#include "ships/Ship.h"
+
+#include <algorithm>
+
+void ShieldHealthRechargeSAU::updateActive(float frameTime)
+{
+    durationTimer -= frameTime;
+    const float maxShield = ship.getMaxShield();
+    if (maxShield > 0) {
+        const float gained = maxShield * definition->healthShieldRechargePercent * ship.getFrameTime();
+        ship.setShield(std::min(maxShield, ship.getShield() + gained));
+    }
+    if (durationTimer <= 0)
+        deactivate();
+}
