@@ -6,11 +6,13 @@
 #include "data/Beam_LibraryObject.h"
 #include "data/DataLibrary.h"
 #include "data/InstantWeapon_LibraryObject.h"
+#include "data/MineWeapon_LibraryObject.h"
 #include "data/Mine_LibraryObject.h"
 #include "data/MissileWeapon_LibraryObject.h"
 #include "data/Missile_LibraryObject.h"
 #include "data/ProjectileWeapon_LibraryObject.h"
 #include "data/Projectile_LibraryObject.h"
+#include "data/TractorBeamWeapon_LibraryObject.h"
 #include "data/Turret_LibraryObject.h"
 #include "framework/Random.h"
 #include "objects/PhysicalObject.h"
@@ -21,6 +23,7 @@
 #include "weapons/InstantTurret.h"
 #include "weapons/InstantWeapon.h"
 #include "weapons/Mine.h"
+#include "weapons/MineWeapon.h"
 #include "weapons/Missile.h"
 #include "weapons/MissileWeapon.h"
 #include "weapons/ParticleBeamWeapon.h"
@@ -28,6 +31,7 @@
 #include "weapons/ProjectileTurret.h"
 #include "weapons/ProjectileWeapon.h"
 #include "weapons/ScatterProjectileWeapon.h"
+#include "weapons/TractorBeamWeapon.h"
 
 #include <limits>
 
@@ -41,7 +45,7 @@ constexpr int chainInstant = 1;
 
 Hardpoint* WorldFactory::createHardpoint(WeaponType type, const std::string& hardpointName, PhysicalObject* owner,
                                          Ogre::SceneNode* mountNode, const std::vector<Ogre::Vector3>& barrels,
-                                         std::uint32_t definitionHash, bool onTurret, const Ogre::Vector3&)
+                                         std::uint32_t definitionHash, bool onTurret, const Ogre::Vector3& mountAngles)
 {
     switch (type) {
     case WeaponType::Projectile:
@@ -52,6 +56,18 @@ Hardpoint* WorldFactory::createHardpoint(WeaponType type, const std::string& har
         return createBeamWeapon(hardpointName, owner, mountNode, barrels, definitionHash, onTurret);
     case WeaponType::Missile:
         return createMissileWeapon(hardpointName, owner, mountNode, barrels, definitionHash, onTurret);
+    case WeaponType::Mine: {
+        MineWeapon_LibraryObject* definition = library ? library->getMineWeapon(definitionHash) : nullptr;
+        if (!definition)
+            return nullptr;
+        return new MineWeapon(this, hardpointName, owner, mountNode, barrels, definition, onTurret, mountAngles);
+    }
+    case WeaponType::TractorBeam: {
+        TractorBeamWeapon_LibraryObject* definition = library ? library->getTractorBeamWeapon(definitionHash) : nullptr;
+        if (!definition)
+            return nullptr;
+        return new TractorBeamWeapon(this, hardpointName, owner, mountNode, barrels, definition, onTurret);
+    }
     default:
         return nullptr;
     }
@@ -212,7 +228,9 @@ Mine* WorldFactory::takeMine(std::uint32_t key)
     Mine_LibraryObject* definition = library ? library->getMine(key) : nullptr;
     if (!definition)
         return nullptr;
-    auto* mine = new Mine(this, "Mine " + munitionSuffix(key, pool), definition);
+    const std::string name = "Mine " + munitionSuffix(key, pool);
+    Mine* mine = definition->mineType == static_cast<int>(Mine::Kind::Swarm) ? new SwarmMine(this, name, definition)
+                                                                             : new Mine(this, name, definition);
     mine->createBody();
     return mine;
 }
