@@ -6,6 +6,7 @@
 #include "Sounds.h"
 #include "StationMeshes.h"
 #include "Textures.h"
+#include "WeaponArt.h"
 
 #include <OGRE/OgreDefaultHardwareBufferManager.h>
 #include <OGRE/OgreLogManager.h>
@@ -638,6 +639,8 @@ std::vector<Asset> assets()
         {"targetBracket.png", texture(64, targetBracket)},
         {"hull.png", texture(256, hullPlates)},
         {"rock.png", texture(256, rock)},
+        {"beam.png", texture(64, beamCore)},
+        {"engineStreak.png", texture(64, engineStreak)},
 
         {"selectCommon00.wav", wav(selectBlip)},
         {"laserShot00.wav", wav(laserShot)},
@@ -649,14 +652,11 @@ std::vector<Asset> assets()
                               skyBox("hangarSky", 3000, 0.3f, 0.35f, 0.4f)})
         list.insert(list.end(), faces.begin(), faces.end());
     list.push_back({"dustMote.png", texture(64, dustMote)});
-    for (const auto& [fileName, shape] : sectorObjectMeshes())
-        list.push_back({fileName, [shape = shape](const std::string& folder, const std::string& name) {
-                            writeMesh(shape, name, folder);
-                        }});
-    for (const auto& [fileName, shape] : stationMeshes())
-        list.push_back({fileName, [shape = shape](const std::string& folder, const std::string& name) {
-                            writeMesh(shape, name, folder);
-                        }});
+    for (const auto& meshes : {sectorObjectMeshes(), stationMeshes(), mineMeshes()})
+        for (const auto& [fileName, shape] : meshes)
+            list.push_back({fileName, [shape = shape](const std::string& folder, const std::string& name) {
+                                writeMesh(shape, name, folder);
+                            }});
     return list;
 }
 
