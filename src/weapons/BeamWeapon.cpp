@@ -35,10 +35,6 @@ BeamWeapon::BeamWeapon(WorldFactory* world, const std::string& name, PhysicalObj
         barrel.beamNode = scene->createSceneNode();
         barrel.beamNode->setPosition(this->barrels[i]);
         barrel.hitNode = scene->getRootSceneNode()->createChildSceneNode();
-        barrel.hitEffect = platform::ParticleSystemManager::getSingleton().createParticleSystem(
-            name + "beamHit" + std::to_string(i), definition->hitParticleName, scene);
-        barrel.hitEffect->setRenderingDistance(effectDistanceFactor * range);
-        barrel.hitNode->attachObject(barrel.hitEffect->getOgreSystem());
         barrelRecords.push_back(barrel);
     }
 }
@@ -202,6 +198,8 @@ PhysicalObject* BeamWeapon::traceBarrel(size_t index, float& length)
         return struck;
     }
     length = std::min(length, start.distance(hitPoint) + beamHitLengthMargin);
+    if (!barrel.hitEffect)
+        createHitEffect(index);
     showHit(barrel, hitPoint);
     return struck;
 }
@@ -231,6 +229,15 @@ void BeamWeapon::strike(PhysicalObject* struck, const Ogre::Vector3& hitPoint)
     const int push = beamDefinition->damage.weaponPush;
     if (static_cast<float>(push) > beamPushThreshold)
         struck->applyHitImpulse(static_cast<float>(push) * (frameTime + refireTime), mountOrientation, hitPoint);
+}
+
+void BeamWeapon::createHitEffect(size_t index)
+{
+    Barrel& barrel = barrelRecords[index];
+    barrel.hitEffect = platform::ParticleSystemManager::getSingleton().createParticleSystem(
+        name + "beamHit" + std::to_string(index), beamDefinition->hitParticleName, scene);
+    barrel.hitEffect->setRenderingDistance(effectDistanceFactor * range);
+    barrel.hitNode->attachObject(barrel.hitEffect->getOgreSystem());
 }
 
 void BeamWeapon::showHit(Barrel& barrel, const Ogre::Vector3& hitPoint)

@@ -90,6 +90,8 @@ private:
     // Traces one barrel; shortens length to a counted hit and answers the object met.
     PhysicalObject* traceBarrel(size_t barrel, float& length);
     void strike(PhysicalObject* struck, const Ogre::Vector3& hitPoint);
+    // Effects are made the first time they show: ships that never fire need no particle systems.
+    void createHitEffect(size_t index);
     void showHit(Barrel& barrel, const Ogre::Vector3& hitPoint);
     void hideHit(Barrel& barrel);
 };

@@ -21,9 +21,13 @@ ParticleBeamWeapon::ParticleBeamWeapon(WorldFactory* world, const std::string& n
     : BeamWeapon(world, name, owner, mountNode, barrels, definition, onTurret)
 {
     detachWhenIdle = false;
+}
+
+void ParticleBeamWeapon::createBeamSystems()
+{
     for (size_t i = 0; i < barrelRecords.size(); ++i) {
         platform::ParticleSystem* system = platform::ParticleSystemManager::getSingleton().createParticleSystem(
-            name + "particleEffectBeam" + std::to_string(i), definition->fireParticleName, scene);
+            name + "particleEffectBeam" + std::to_string(i), beamDefinition->fireParticleName, scene);
         system->setRenderingDistance(effectDistanceFactor * range);
         barrelRecords[i].beamNode->attachObject(system->getOgreSystem());
         beamSystems.push_back(system);
@@ -39,6 +43,8 @@ ParticleBeamWeapon::~ParticleBeamWeapon()
 void ParticleBeamWeapon::beginFiring()
 {
     BeamWeapon::beginFiring();
+    if (beamSystems.empty())
+        createBeamSystems();
     for (platform::ParticleSystem* system : beamSystems)
         system->start();
 }

@@ -22,6 +22,9 @@ protected:
     virtual void setBeamLength(float length, size_t barrel);
 
 private:
+    // Made at the first shot: ships that never fire need no particle systems.
+    void createBeamSystems();
+
     std::vector<platform::ParticleSystem*> beamSystems;
     bool lengthApplied = false;
 };
