@@ -350,6 +350,10 @@ public:
     Hardpoint* createInstantWeapon(const std::string& name, PhysicalObject* owner, Ogre::SceneNode* mountNode,
                                    const std::vector<Ogre::Vector3>& barrels, std::uint32_t definitionHash,
                                    bool onTurret);
+    // A contact weapon of the definition's kind: basic, drill or particle effect.
+    Hardpoint* createCollisionWeapon(const std::string& name, PhysicalObject* owner, Ogre::SceneNode* mountNode,
+                                     const std::vector<Ogre::Vector3>& barrels, std::uint32_t definitionHash,
+                                     bool onTurret);
     // A beam of the definition's kind; a basic beam makes none.
     Hardpoint* createBeamWeapon(const std::string& name, PhysicalObject* owner, Ogre::SceneNode* mountNode,
                                 const std::vector<Ogre::Vector3>& barrels, std::uint32_t definitionHash, bool onTurret);

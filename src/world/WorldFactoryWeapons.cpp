@@ -4,6 +4,7 @@
 #include "world/WorldFactory.h"
 
 #include "data/Beam_LibraryObject.h"
+#include "data/CollisionWeapon_LibraryObject.h"
 #include "data/DataLibrary.h"
 #include "data/InstantWeapon_LibraryObject.h"
 #include "data/MineWeapon_LibraryObject.h"
@@ -20,6 +21,7 @@
 #include "stations/Station.h"
 #include "weapons/ChainBeamWeapon.h"
 #include "weapons/ChainInstantWeapon.h"
+#include "weapons/CollisionWeapon.h"
 #include "weapons/InstantTurret.h"
 #include "weapons/InstantWeapon.h"
 #include "weapons/Mine.h"
@@ -40,6 +42,8 @@ namespace {
 constexpr int scatterGun = 1;
 constexpr int invisibleInstant = 0;
 constexpr int chainInstant = 1;
+constexpr int drillCollision = 1;
+constexpr int particleEffectCollision = 2;
 
 } // namespace
 
@@ -62,6 +66,8 @@ Hardpoint* WorldFactory::createHardpoint(WeaponType type, const std::string& har
             return nullptr;
         return new MineWeapon(this, hardpointName, owner, mountNode, barrels, definition, onTurret, mountAngles);
     }
+    case WeaponType::Collision:
+        return createCollisionWeapon(hardpointName, owner, mountNode, barrels, definitionHash, onTurret);
     case WeaponType::TractorBeam: {
         TractorBeamWeapon_LibraryObject* definition = library ? library->getTractorBeamWeapon(definitionHash) : nullptr;
         if (!definition)
@@ -129,6 +135,23 @@ Hardpoint* WorldFactory::createMissileWeapon(const std::string& hardpointName, P
     if (!definition)
         return nullptr;
     return new MissileWeapon(this, hardpointName, owner, mountNode, barrels, definition, onTurret);
+}
+
+Hardpoint* WorldFactory::createCollisionWeapon(const std::string& hardpointName, PhysicalObject* owner,
+                                               Ogre::SceneNode* mountNode, const std::vector<Ogre::Vector3>& barrels,
+                                               std::uint32_t definitionHash, bool onTurret)
+{
+    CollisionWeapon_LibraryObject* definition = library ? library->getCollisionWeapon(definitionHash) : nullptr;
+    if (!definition)
+        return nullptr;
+    switch (definition->collisionWeaponType) {
+    case drillCollision:
+        return new DrillCollisionWeapon(this, hardpointName, owner, mountNode, barrels, definition, onTurret);
+    case particleEffectCollision:
+        return new ParticleEffectCollisionWeapon(this, hardpointName, owner, mountNode, barrels, definition, onTurret);
+    default:
+        return new CollisionWeapon(this, hardpointName, owner, mountNode, barrels, definition, onTurret);
+    }
 }
 
 Turret* WorldFactory::createTurret(PhysicalObject* owner, const std::string& turretName, const TurretMount& record)
