@@ -159,6 +159,7 @@ public:
     float getShieldRechargeCountdown() const { return shieldRechargeCountdown; }
     std::string getHealthText() const;
     void setDifficultyDamage(bool value) { difficultyDamage = value; }
+    bool hasDifficultyDamage() const { return difficultyDamage; }
     void setDamageMultiplier(float value);
     void clearDamageMultiplier();
     bool hasDamageMultiplier() const { return damageMultiplied; }

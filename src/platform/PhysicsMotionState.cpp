@@ -4,6 +4,17 @@
 
 namespace platform {
 
+namespace {
+
+bool underPlainRoot(const Ogre::SceneNode& node)
+{
+    const Ogre::Node* parent = node.getParent();
+    return parent && !parent->getParent() && parent->getPosition() == Ogre::Vector3::ZERO &&
+           parent->getOrientation() == Ogre::Quaternion::IDENTITY && parent->getScale() == Ogre::Vector3::UNIT_SCALE;
+}
+
+} // namespace
+
 btVector3 toBullet(const Ogre::Vector3& v)
 {
     return btVector3(v.x, v.y, v.z);
@@ -41,6 +52,13 @@ void PhysicsMotionState::setWorldTransform(const btTransform& transform)
 {
     if (!drivesNode || !node)
         return;
+    // Most nodes hang straight under an untransformed scene root: their local transform is their world
+    // transform, which spares the parent's inverse on every body of every step.
+    if (underPlainRoot(*node)) {
+        node->setOrientation(toOgre(transform.getRotation()));
+        node->setPosition(toOgre(transform.getOrigin()));
+        return;
+    }
     node->_setDerivedOrientation(toOgre(transform.getRotation()));
     node->_setDerivedPosition(toOgre(transform.getOrigin()));
 }

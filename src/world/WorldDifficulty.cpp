@@ -33,6 +33,11 @@ void WorldDifficulty::apply(int newMode, float newFactor)
 {
     mode = newMode;
     factor = newFactor;
+    applyToPlayerShips();
+}
+
+void WorldDifficulty::applyToPlayerShips() const
+{
     for (PhysicalObject* ship : queries.getPlayerShips())
         ship->setDifficultyDamage(isReduced());
 }

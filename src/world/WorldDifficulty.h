@@ -16,6 +16,9 @@ public:
     void setReduced();
     void setLow();
 
+    // The player's live ships take the scaled damage exactly while the mode is reduced or low.
+    void applyToPlayerShips() const;
+
     int getMode() const { return mode; }
     float getFactor() const { return factor; }
     bool isReduced() const { return mode == 1 || mode == 2; }

@@ -102,6 +102,7 @@ WorldFactory::WorldFactory(Ogre::SceneManager* shipSceneManager, Ogre::SceneMana
 WorldFactory::~WorldFactory()
 {
     shuttingDown = true;
+    sceneResources.destroyNearRangeMarker();
     deleteAll(dustClouds);
     deleteAll(areaEffects);
     formations.reset();
@@ -110,6 +111,7 @@ WorldFactory::~WorldFactory()
     deleteCarriedObjects();
     gateTravelRecords.discardAll();
     explosions.reset();
+    sceneResources.destroyRibbonTrails();
     deleteAll(forceEffects);
     callSigns.reset();
     physics.reset();
@@ -145,6 +147,7 @@ platform::ParticleSystem* WorldFactory::createParticleSystem(const std::string& 
     system->setVisibilityFlags(shipSceneParticleVisibility);
     system->setTightBoundingBox(true);
     system->setCastShadows(false);
+    setQueryFlagsIgnored(system->getOgreSystem());
     return system;
 }
 

@@ -23,6 +23,7 @@
 #include "world/MissionRewards.h"
 #include "world/MunitionPools.h"
 #include "world/ObjectFactories.h"
+#include "world/SceneResources.h"
 #include "world/SectorLoader.h"
 #include "world/TargetChoice.h"
 #include "world/WorldDifficulty.h"
@@ -72,12 +73,13 @@ class Sun;
 class Turret;
 class UnlockManager;
 namespace Ogre {
+class RibbonTrail;
 class SceneManager;
 class SceneNode;
 } // namespace Ogre
 namespace platform {
 class ParticleSystem;
-}
+} // namespace platform
 
 // The sector file's settings (the "gravity" setting goes straight to the physics).
 struct SectorSettings
@@ -333,6 +335,8 @@ public:
     bool shipEntersGate(Ship* ship, Gate* gate, bool forced);
     // Game events 19 (opened) and 20 (closed) of a gate, to the game state.
     void notifyGateEvent(Gate* gate, int event, int state);
+    // A record read back from a save, its ship not yet made.
+    void addGateTravelRecord(GateTravelRecord record) { gateTravelRecords.add(std::move(record)); }
 
     // Pools: the munition at that index of the active list goes to the end of the idle list.
     void returnProjectile(ProjectilePool& pool, size_t index) { MunitionPools::returnProjectile(pool, index); }
@@ -472,6 +476,37 @@ public:
     }
     const std::vector<Reward>& getRewards() const { return rewards.applied(); }
 
+    // Scene resources made for objects (see SceneResources).
+    Ogre::RibbonTrail* createRibbonTrail(Ogre::SceneNode* node, std::uint32_t definition)
+    {
+        return sceneResources.createRibbonTrail(node, definition);
+    }
+    void removeRibbonTrailNode(Ogre::RibbonTrail* trail, Ogre::SceneNode* node)
+    {
+        sceneResources.removeRibbonTrailNode(trail, node);
+    }
+    const std::vector<RibbonTrailRecord>& getRibbonTrails() const { return sceneResources.getRibbonTrails(); }
+    void createNearRangeMarker(float scale, const Ogre::Quaternion& orientation)
+    {
+        sceneResources.createNearRangeMarker(scale, orientation);
+    }
+    void destroyNearRangeMarker() { sceneResources.destroyNearRangeMarker(); }
+    const SceneResources& getSceneResources() const { return sceneResources; }
+
+    // Services for other subsystems (WorldFactoryServices.cpp).
+    // Hands the gate-travel records to the live gate of that name, else the first gate; without any gate the
+    // records stay. Ships that crossed wait in the gate's queue; a record without its ship has the gate make
+    // it from the record.
+    void placeArrivals(const std::string& gateName);
+    // Every live ship of the player's faction takes the reduced damage exactly while the setting is 1 or 2.
+    void applyDamageSetting();
+    void disbandFormationsOfFaction(const Faction* faction);
+    // Formations led by the player's side.
+    void disbandPlayerFormations();
+    // A station drops its target of the player's faction and its turrets forget that faction; a ship's
+    // turrets forget it. Other kinds and null change nothing.
+    void forgetPlayerHostility(PhysicalObject* object);
+
     // Physics relays.
     void setGravity(const Ogre::Vector3& gravity);
     void resetPhysics();
@@ -597,6 +632,7 @@ private:
     GravityHops hops{*this};
     SectorLoader loader{*this, library, unlocks};
     FallbackLights fallbackLights;
+    SceneResources sceneResources{shipSceneManager, library};
     std::unique_ptr<ExplosionManager> explosions;
     HopArrivals hopArrivals;
     MessageLines messages;
