@@ -1,5 +1,6 @@
 #include "framework/Faction.h"
 
+#include "data/DataLibrary.h"
 #include "data/Faction_LibraryObject.h"
 #include "framework/FactionOwner.h"
 #include "framework/NameTablesMissions.h"
@@ -483,6 +484,11 @@ std::string Faction::getSkyBoxMaterialName() const
 std::string Faction::getBareBonesMaterialName() const
 {
     return record().bareBonesMaterialName;
+}
+
+Character_LibraryObject* Faction::getRandomCharacter(const DataLibrary& library, int objectKind) const
+{
+    return library.randomCharacter(identifierHash, objectKind);
 }
 
 std::string Faction::getTacticalMaterial() const

@@ -15,6 +15,8 @@
 
 #include "framework/XmlRead.h"
 
+class Character_LibraryObject;
+class DataLibrary;
 class FactionOwner;
 class Faction_LibraryObject;
 class PhysicalObject;
@@ -128,6 +130,9 @@ public:
     std::string getIconText() const;
     std::string getSkyBoxMaterialName() const;
     std::string getBareBonesMaterialName() const;
+    // One of this faction's characters for the object kind, drawn at random from the library (one of its
+    // characters for any kind when none is for that kind); null when it has none.
+    Character_LibraryObject* getRandomCharacter(const DataLibrary& library, int objectKind) const;
     std::string getTacticalMaterial() const;
     std::string getBuildTacticalMaterial() const;
     Ogre::ColourValue getWireframeColour() const;

@@ -241,7 +241,7 @@ void GameState::createWorld()
                                            shell.dataLibrary(), shell.unlockManager());
     explosionLink.setSceneManager(gameSceneManager);
     world->setExplosionLink(&explosionLink);
-    applyExplosionPoolLimit();
+    applyWorldSettings();
 }
 
 void GameState::createTactical()
@@ -603,17 +603,25 @@ void GameState::setWorldMessage(const std::string& text, float seconds)
 
 // ---- Settings and control mapping --------------------------------------------------------------
 
+void GameState::playRaceGateCue()
+{
+    if (InterfaceSoundCues* cues = shell.interfaceCues())
+        cues->play(InterfaceSoundCues::Cue::GoToPoint);
+}
+
 void GameState::applyOptions()
 {
     refreshMouseSpeed();
-    applyExplosionPoolLimit();
+    applyWorldSettings();
 }
 
-void GameState::applyExplosionPoolLimit()
+void GameState::applyWorldSettings()
 {
     Options* options = shell.options();
-    if (world && options)
-        world->setExplosionPoolLimit(options->particlesCount);
+    if (!world || !options)
+        return;
+    world->setExplosionPoolLimit(options->particlesCount);
+    world->setBareBones(options->bBareBones);
 }
 
 void GameState::refreshMouseSpeed()

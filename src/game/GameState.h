@@ -151,6 +151,7 @@ public:
     void notifyMissionsObjectEvent(PhysicalObject*, PhysicalObject*) override {}
     void changePirateReputation(int) override {}
     Ogre::Vector3 getCameraPosition() const override;
+    void playRaceGateCue() override;
 
     // Create and delete operations of the mode changes and the save code.
     void createSceneManagers();
@@ -167,7 +168,8 @@ public:
     void deleteMissionManager();
     void deleteTactical();
     void deleteWorld();
-    void applyExplosionPoolLimit();
+    // The explosion pool limit and the bare-bones look, from the settings.
+    void applyWorldSettings();
     void deleteShipController();
     void deleteSpaceObjects();
     void deleteGameObjects();

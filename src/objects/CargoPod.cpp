@@ -43,6 +43,7 @@ bool CargoPod::update(float seconds)
 
 void CargoPod::finishLoading(const XmlNode* element)
 {
+    readCommonAttributes();
     if (world)
         if (PhysicalObject* named = world->findObjectByName(readChildXmlString(element, "target")))
             target = named;

@@ -57,6 +57,8 @@ void DamageCollisionObject::applyTo(PhysicalObject* solid, float amount)
         break;
     }
     if (healMode) {
+        if (getWorld())
+            getWorld()->payForRepair(getOwner(), solid, amount);
         solid->heal(amount);
         return;
     }

@@ -88,8 +88,8 @@ public:
     void moveNodeByVelocity();
 
     // Suspensions: nothing while more than limit seconds are left, else seconds are added.
-    virtual void suspendLinearControl(float seconds, float limit);
-    virtual void suspendAngularControl(float seconds, float limit);
+    void suspendLinearControl(float seconds, float limit) override;
+    void suspendAngularControl(float seconds, float limit) override;
     bool isLinearControlSuspended() const { return linearControlOff || linearSuspended; }
     bool isAngularControlSuspended() const { return enginesOff || angularSuspended; }
 

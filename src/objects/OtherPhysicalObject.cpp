@@ -14,11 +14,14 @@ OtherPhysicalObject::OtherPhysicalObject(WorldFactory* world, const std::string&
       engines(definition && definition->bEngines)
 {
     setFactionById(factionId);
+    applyFactionMaterial();
+    setupEntityQueryFlags();
     if (definition)
         applyMotionDefinition(*definition);
     // Exactly the definition's time: other objects take no random part.
     setDeathTimer(definition ? definition->deathTimer : 0);
     setBraking(true);
+    setupNodeUserData();
 }
 
 bool OtherPhysicalObject::update(float seconds)

@@ -79,15 +79,14 @@ PhysicalObject::PhysicalObject(WorldFactory* world, const std::string& name, con
 
 PhysicalObject::~PhysicalObject()
 {
+    rotatingParts.destroy();
     effects.destroyAll();
     destroySceneObjects();
 }
 
 void PhysicalObject::destroySceneObjects()
 {
-    if (body && physics())
-        physics()->removeObject(this);
-    body = nullptr;
+    removeBody();
     destroyEntity();
     if (!node)
         return;
@@ -157,6 +156,7 @@ void PhysicalObject::setPosition(const Ogre::Vector3& position)
         transform.setOrigin(platform::toBullet(position));
         physics()->placeCollisionObject(body, transform);
     }
+    onPositionSet();
 }
 
 void PhysicalObject::setOrientation(const Ogre::Quaternion& orientation)
@@ -169,6 +169,7 @@ void PhysicalObject::setOrientation(const Ogre::Quaternion& orientation)
         transform.setRotation(platform::toBullet(unit));
         physics()->placeCollisionObject(body, transform);
     }
+    onOrientationSet();
 }
 
 Ogre::Vector3 PhysicalObject::getSize() const
@@ -237,16 +238,14 @@ void PhysicalObject::createBody()
 {
     if (!physics() || !definition || body)
         return;
+    createPlaceholderBody();
     body = physics()->addMover(this, definition->collisionShape, definition->isMassInfinite,
                                definition->collisionShapeScale, false, true);
 }
 
 void PhysicalObject::detachNode()
 {
-    if (body && physics()) {
-        physics()->removeObject(this);
-        body = nullptr;
-    }
+    removeBody();
     if (node && node->getParentSceneNode())
         node->getParentSceneNode()->removeChild(node);
 }
@@ -410,6 +409,19 @@ void PhysicalObject::addSubObject(PhysicalObject* object)
 {
     if (!isSubObject(object))
         subObjects.push_back(object);
+}
+
+std::vector<PhysicalObject*> PhysicalObject::getTargets() const
+{
+    PhysicalObject* target = getTarget();
+    return target ? std::vector<PhysicalObject*>{target} : std::vector<PhysicalObject*>{};
+}
+
+bool PhysicalObject::getDockApproach(PhysicalObject*, Ogre::Vector3& position, Ogre::Vector3& direction) const
+{
+    position = Ogre::Vector3::ZERO;
+    direction = Ogre::Vector3::NEGATIVE_UNIT_Z;
+    return false;
 }
 
 PhysicalObject* PhysicalObject::getMainSubObject() const

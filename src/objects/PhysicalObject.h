@@ -14,9 +14,11 @@
 #include "framework/Faction.h"
 #include "framework/XmlRead.h"
 #include "objects/AttackerRecords.h"
+#include "objects/BoneAnimation.h"
 #include "objects/DamageOverTime.h"
 #include "objects/ObjectEffects.h"
 #include "objects/PhysicsObject.h"
+#include "objects/RotatingParts.h"
 
 #include <OgreQuaternion.h>
 #include <OgreVector.h>
@@ -280,9 +282,25 @@ public:
     float getNearDistance() const;
     void setVisible(bool visible);
 
-    // Body: made from the definition's collision shape through the world's physics.
+    // Scene set-up, after the node and entity exist: the faction's bare-bones material while the world shows
+    // bare bones, else the definition's; the solid-object query flag and the outline values of the
+    // sub-entities; the kind code on the node and the object on the entity (picking reads them). The forms
+    // with an entity dress another entity of the object (a rotating part) the same way.
+    void applyFactionMaterial();
+    void applyFactionMaterial(Ogre::Entity* target) const;
+    void setupEntityQueryFlags();
+    void setupEntityQueryFlags(Ogre::Entity* target) const;
+    void setupNodeUserData();
+    // The engine's bounding-box display of the node (the world's debug toggle).
+    void setNodeFlag(bool show);
+
+    // Body: made from the definition's collision shape through the world's physics; a "mover_trimesh" shape
+    // also gets a placeholder body, a triangle mesh on a node of its own that follows the object.
     virtual void createBody();
-    // Removes the body and detaches the scene node from its parent.
+    btRigidBody* getPlaceholderBody() const { return placeholderBody; }
+    // Removes the placeholder body with its node, and the rigid body, from the physics world.
+    void removeBody();
+    // Removes the bodies and detaches the scene node from its parent.
     void detachNode();
     void setBodyActive(bool active);
     void setCollisionGroup(ObjectType kind);
@@ -332,8 +350,46 @@ public:
     void addSubObject(PhysicalObject* object);
     void removeSubObject(PhysicalObject* object);
 
+    // Rotating parts and animated bones (RotatingParts, BoneAnimation): made once by the kinds that have them,
+    // after the node and entity exist, and updated by their per-frame steps.
+    void createRotatingParts();
+    void updateRotatingParts();
+    const RotatingParts& getRotatingParts() const { return rotatingParts; }
+    void createBoneRotators();
+    void createBoneMovers();
+    void updateBoneRotators();
+    void updateBoneMovers();
+    // One outward step of the moving bone of that name (weapons call it when they fire).
+    bool animateBoneByName(const std::string& boneName);
+    Ogre::Quaternion getBoneOrientation(const std::string& boneName) const;
+    const BoneAnimation& getBones() const { return bones; }
+
+    // What the kinds answer for themselves; the base answers for an object that does none of it.
+    virtual void changeMesh(const std::string&) {}
+    virtual void resetTurrets() {}
+    virtual void onPositionSet() {}
+    virtual void onOrientationSet() {}
     virtual PhysicalObject* getTarget() const { return nullptr; }
+    virtual std::string getTargetName() const { return "NONE"; }
+    // The target alone, or nothing.
+    virtual std::vector<PhysicalObject*> getTargets() const;
     virtual void clearTarget() {}
+    virtual void suspendLinearControl(float, float) {}
+    virtual void suspendAngularControl(float, float) {}
+    virtual void setControlsLocked(bool) {}
+    virtual bool canDock(PhysicalObject*) const { return false; }
+    // Where and from which direction the object docks here; false (and zero, forward) when it cannot.
+    virtual bool getDockApproach(PhysicalObject* object, Ogre::Vector3& position, Ogre::Vector3& direction) const;
+    virtual void onDocked(PhysicalObject*) {}
+    virtual bool hasDockedObjects() const { return false; }
+    virtual void undock(PhysicalObject*) {}
+    virtual Ogre::Vector3 getDockEntryPoint(PhysicalObject*) const { return Ogre::Vector3::ZERO; }
+    virtual Ogre::Quaternion getDockOrientation() const { return Ogre::Quaternion::IDENTITY; }
+    virtual Ogre::Quaternion getLaunchOrientation() const { return Ogre::Quaternion::IDENTITY; }
+    virtual Ogre::Vector3 getLaunchPosition(PhysicalObject*) const { return Ogre::Vector3::ZERO; }
+    virtual Ogre::Vector3 getApproachPoint() const { return getPosition(); }
+    virtual bool canLaunchFromHangar() const { return true; }
+    virtual void releaseRallyPoint(PhysicalObject*) {}
 
 protected:
     SpacePhysics* physics() const;
@@ -359,6 +415,7 @@ private:
     void computeRepairRate();
     bool ignoresHits() const { return dying || removed; }
     void destroySceneObjects();
+    void createPlaceholderBody();
 
     Faction* faction = nullptr;
     Faction* secondFaction = nullptr;
@@ -367,6 +424,10 @@ private:
     AttackerRecords attackers;
     DamageOverTime damageOverTime;
     ObjectEffects effects{world, name};
+    RotatingParts rotatingParts;
+    BoneAnimation bones;
+    Ogre::SceneNode* placeholderNode = nullptr;
+    btRigidBody* placeholderBody = nullptr;
     XmlNode* xmlNode = nullptr;
     float shield = 0;
     float maxShield = 0;

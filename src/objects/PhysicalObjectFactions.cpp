@@ -51,7 +51,13 @@ void PhysicalObject::setFaction(Faction* value)
 {
     if (!value && world)
         value = world->getPlayerFaction();
-    faction = value;
+    if (value == faction)
+        return;
+    // A change of sides reaches formations, targets and ship registrations through the world.
+    if (faction && world)
+        world->setObjectFaction(this, value);
+    else
+        faction = value;
 }
 
 FactionRelation PhysicalObject::getRelationTo(const PhysicalObject* other) const
@@ -126,11 +132,18 @@ void PhysicalObject::addHostile(PhysicalObject* other)
 {
     if (!other)
         return;
-    if (other->getFactionType() == FactionType::Player)
+    const bool playerSide = onPlayerSide(other->getFaction());
+    if (playerSide) {
         hostileToPlayer = true;
+        // Civilian factions never report turning on the player.
+        if (world && getFactionType() != FactionType::Civilian)
+            world->onFactionTurnedOnPlayer(getFaction());
+    }
     if (std::find(hostileList.begin(), hostileList.end(), other) != hostileList.end())
         return;
     hostileList.push_back(other);
+    if (playerSide && world)
+        world->onPlayerSideMadeHostile(getFaction());
 }
 
 void PhysicalObject::dropPlayerHostility()
@@ -142,6 +155,8 @@ void PhysicalObject::dropPlayerHostility()
         std::remove_if(hostileList.begin(), hostileList.end(),
                        [](const PhysicalObject* listed) { return listed->getFactionType() == FactionType::Player; }),
         hostileList.end());
+    if (world)
+        world->onPlayerHostilityDropped(this);
 }
 
 std::string PhysicalObject::getColouredName() const
@@ -170,6 +185,8 @@ bool PhysicalObject::isCommsOverridden() const
 
 void PhysicalObject::onCapturedBy(Faction* capturer)
 {
+    if (world)
+        world->onObjectCaptured(this, capturer);
     if (!capturer || capturer->getType() != FactionType::Player)
         return;
     dropPlayerHostility();

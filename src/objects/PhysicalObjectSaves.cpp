@@ -124,7 +124,7 @@ void PhysicalObject::readHealth()
         return;
     if (const XmlNode* child = findChild(xmlNode, "health"))
         health = readXmlReal(child);
-    damagedRecently = false;
+    startDamageEffects();
 }
 
 void PhysicalObject::readMustSurvive()

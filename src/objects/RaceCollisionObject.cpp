@@ -20,6 +20,8 @@ void RaceCollisionObject::onContact(PhysicalObject* solid, const Ogre::Vector3&,
     if (passed)
         return;
     passed = true;
+    if (getWorld())
+        getWorld()->onRaceGatePassed(getOwner());
     if (accelerator)
         solid->setLinearVelocity(solid->getLinearVelocity() + solid->getOrientation() * acceleratorBoost);
 }

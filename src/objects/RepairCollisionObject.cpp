@@ -30,9 +30,12 @@ void RepairCollisionObject::onContact(PhysicalObject* solid, const Ogre::Vector3
     PhysicalObject* owner = getOwner();
     if (!owner || solid->getObjectType() != ObjectType::Ship || solid->isHostileTo(owner))
         return;
-    solid->heal(solid->getMaxHealth() * repairSharePerSecond * owner->getFrameTime());
+    const float amount = solid->getMaxHealth() * repairSharePerSecond * owner->getFrameTime();
+    solid->heal(amount);
     startEffect();
     setContact(solid);
+    if (getWorld())
+        getWorld()->payForRepair(owner, solid, amount);
 }
 
 void RepairCollisionObject::startEffect()

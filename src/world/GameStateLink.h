@@ -36,4 +36,6 @@ public:
     virtual void notifyGateEvent(PhysicalObject*, int, int) {}
     // The camera of the current mode, or (0, 0, 0).
     virtual Ogre::Vector3 getCameraPosition() const = 0;
+    // The interface cue of a passed race gate.
+    virtual void playRaceGateCue() = 0;
 };

@@ -39,4 +39,17 @@ public:
 
     // Every map ship is told that the space object is gone (not in the simulator).
     virtual void onPhysicalObjectRemoved(PhysicalObject* object) = 0;
+
+    // The faction's records learn that one of its objects turned on the player's side, and that it then took
+    // one of the player's objects into its hostile list.
+    virtual void onFactionTurnedOnPlayer(Faction& faction) = 0;
+    virtual void onPlayerSideMadeHostile(Faction& faction) = 0;
+    // Repairs settled in credits: the player mends an object of the faction and is paid, or the faction's
+    // repairer mends one of the player's and is paid by the player.
+    virtual void payPlayerForRepair(Faction& customer, float amount) = 0;
+    virtual void chargePlayerForRepair(Faction& repairer, float amount) = 0;
+    // The race missions: the start gate, an intermediate gate or the end gate of the race-track station.
+    virtual void onRaceStart(PhysicalObject* station) = 0;
+    virtual void onRaceGate(PhysicalObject* station) = 0;
+    virtual void onRaceEnd(PhysicalObject* station) = 0;
 };

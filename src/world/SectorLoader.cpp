@@ -130,6 +130,7 @@ std::nullptr_t SectorLoader::skip(const XmlNode* element)
 
 void SectorLoader::keep(PhysicalObject* object, XmlNode* element)
 {
+    object->setXmlNode(element);
     kept.emplace_back(object, element);
 }
 
@@ -407,6 +408,8 @@ void SectorLoader::finish()
         for (auto& [object, element] : kept)
             if (object->getObjectType() == kind)
                 finishObject(object, element);
+    for (auto& entry : kept)
+        entry.first->clearXmlNode();
     kept.clear();
 }
 

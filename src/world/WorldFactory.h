@@ -254,6 +254,9 @@ public:
     void setExplosionPoolLimit(float particlesCount);
     // Sound and camera shake of the world's explosions; set by the owner before the first explosion.
     void setExplosionLink(ExplosionLink* link);
+    // The graphics setting "bBareBones": objects wear their faction's plain material instead of their own.
+    void setBareBones(bool value) { bareBones = value; }
+    bool isBareBones() const { return bareBones; }
     // A particle system of the template in the ship-mode scene (hidden from the tactical view, tight bounds, no
     // shadows), not attached; null without a scene. The world's particle systems go back through
     // destroyParticleSystem, which ignores null.
@@ -519,6 +522,20 @@ public:
     void reserveCallSign(std::uint32_t hash);
     CallSignPool* getCallSigns() const { return callSigns.get(); }
 
+    // What objects report (WorldFactoryNotices.cpp). An object's faction turned on the player's side, and
+    // then took a player-side object into its hostile list: the overworld's faction records learn it.
+    void onFactionTurnedOnPlayer(Faction* faction);
+    void onPlayerSideMadeHostile(Faction* faction);
+    // A station that forgave the player drops its target of the player's faction.
+    void onPlayerHostilityDropped(PhysicalObject* object);
+    // Ships and stations of the capturing faction targeting the captured object let it go.
+    void onObjectCaptured(PhysicalObject* object, const Faction* capturer);
+    // Credits for a repair, settled through the overworld when the player's side is one of the two; nothing
+    // once the repaired object is above 99 % of its health.
+    void payForRepair(PhysicalObject* repairer, PhysicalObject* repaired, float amount);
+    // The race gate of the station was passed: the cue plays and the race missions hear of it.
+    void onRaceGatePassed(PhysicalObject* station);
+
     // Factions and damage.
     Faction* getPlayerFaction() const;
     Faction* findFaction(std::uint32_t factionIdHash) const;
@@ -635,6 +652,7 @@ private:
     SceneResources sceneResources{shipSceneManager, library};
     std::unique_ptr<ExplosionManager> explosions;
     HopArrivals hopArrivals;
+    bool bareBones = false;
     MessageLines messages;
     SectorSettings settings;
     WorldDifficulty difficulty{queries};

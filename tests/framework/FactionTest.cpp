@@ -1,17 +1,22 @@
 // A faction's standing, relations, standing changes, ransom, mission progress and save element.
 
 #include "framework/Faction.h"
+#include "data/Character_LibraryObject.h"
+#include "data/DataLibrary.h"
 #include "data/Faction_LibraryObject.h"
 #include "framework/FactionOwner.h"
 #include "framework/NameTablesMissions.h"
 #include "framework/Random.h"
 #include "framework/XmlDocument.h"
+#include "support/ScopedBaseFolder.h"
+#include "support/TempFolder.h"
 #include "support/XmlRecord.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -326,3 +331,30 @@ TEST(Faction, TypeNamesAndDefinitionTexts)
 }
 
 } // namespace
+
+TEST(Faction, RandomCharacterIsOneOfItsOwnForTheKind)
+{
+    TempFolder empty;
+    ScopedBaseFolder base(empty.path());
+    DataLibrary library;
+    for (const char* record : {R"(<characterID attr1="captain"/><factionID attr1="pirates"/>)"
+                               R"(<physicalObjectType attr1="ship"/>)",
+                               R"(<characterID attr1="warden"/><factionID attr1="pirates"/>)"
+                               R"(<physicalObjectType attr1="station"/>)",
+                               R"(<characterID attr1="stranger"/><factionID attr1="traders"/>)"})
+        library.characters.push_back(makeRecord<Character_LibraryObject>(record));
+    Factions factions;
+    const Faction& pirates = factions["pirate"];
+    const auto drawn = [&](const Faction& faction, ObjectType kind) {
+        std::set<std::string> names;
+        seedRandom(5);
+        for (int i = 0; i < 50; ++i) {
+            const Character_LibraryObject* character = faction.getRandomCharacter(library, static_cast<int>(kind));
+            names.insert(character ? character->objectID : "<none>");
+        }
+        return names;
+    };
+    EXPECT_EQ(drawn(pirates, ObjectType::Ship), std::set<std::string>{"captain"});
+    EXPECT_EQ(drawn(pirates, ObjectType::Station), std::set<std::string>{"warden"});
+    EXPECT_EQ(drawn(pirates, ObjectType::Gate), std::set<std::string>{"<none>"});
+}

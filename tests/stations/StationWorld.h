@@ -76,6 +76,13 @@ public:
     int nextCargoPodNumber() override { return 1; }
     int nextDebrisNumber() override { return 1; }
     void onPhysicalObjectRemoved(PhysicalObject*) override {}
+    void onFactionTurnedOnPlayer(Faction&) override {}
+    void onPlayerSideMadeHostile(Faction&) override {}
+    void payPlayerForRepair(Faction&, float) override {}
+    void chargePlayerForRepair(Faction&, float) override {}
+    void onRaceStart(PhysicalObject*) override {}
+    void onRaceGate(PhysicalObject*) override {}
+    void onRaceEnd(PhysicalObject*) override {}
 
     std::vector<std::unique_ptr<Faction>> factions;
 };

@@ -98,8 +98,10 @@ public:
     void notifyMissionsObjectEvent(PhysicalObject*, PhysicalObject*) override {}
     void changePirateReputation(int) override {}
     Ogre::Vector3 getCameraPosition() const override { return Ogre::Vector3::ZERO; }
+    void playRaceGateCue() override { ++raceGateCues; }
 
     std::vector<std::string> removed;
+    int raceGateCues = 0;
 };
 
 class FactionsOverworld : public OverworldLink
@@ -129,6 +131,24 @@ public:
     int nextCargoPodNumber() override { return ++numbers; }
     int nextDebrisNumber() override { return ++numbers; }
     void onPhysicalObjectRemoved(PhysicalObject*) override {}
+    // The notices, as "what faction-or-station amount" lines.
+    void onFactionTurnedOnPlayer(Faction& faction) override { note("turned", faction); }
+    void onPlayerSideMadeHostile(Faction& faction) override { note("hostile", faction); }
+    void payPlayerForRepair(Faction& customer, float amount) override { note("paid by", customer, amount); }
+    void chargePlayerForRepair(Faction& repairer, float amount) override { note("charged by", repairer, amount); }
+    void onRaceStart(PhysicalObject* station) override { notices.push_back("race start " + nameOf(station)); }
+    void onRaceGate(PhysicalObject* station) override { notices.push_back("race gate " + nameOf(station)); }
+    void onRaceEnd(PhysicalObject* station) override { notices.push_back("race end " + nameOf(station)); }
+    void note(const std::string& what, const Faction& faction, float amount = -1)
+    {
+        std::string line = what + " " + std::to_string(faction.getIdentifierHash());
+        if (amount >= 0)
+            line += " " + std::to_string(static_cast<int>(amount + 0.5f));
+        notices.push_back(line);
+    }
+    static std::string nameOf(const PhysicalObject* object) { return object ? object->getName() : "none"; }
+
+    std::vector<std::string> notices;
 
     std::vector<std::unique_ptr<Faction>> factions;
     int numbers = 0;

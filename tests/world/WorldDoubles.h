@@ -45,6 +45,7 @@ public:
     }
     void changePirateReputation(int delta) override { pirateReputation += delta; }
     Ogre::Vector3 getCameraPosition() const override { return camera; }
+    void playRaceGateCue() override {}
     Ogre::Vector3 camera = Ogre::Vector3::ZERO;
 };
 
@@ -83,6 +84,13 @@ public:
     void payBounty(PhysicalObject* object) override { bounties.push_back(object->getName()); }
     void onSpaceObjectUpdate(PhysicalObject* object) override { updates.push_back(object->getName()); }
     void onPhysicalObjectRemoved(PhysicalObject*) override {}
+    void onFactionTurnedOnPlayer(Faction&) override {}
+    void onPlayerSideMadeHostile(Faction&) override {}
+    void payPlayerForRepair(Faction&, float) override {}
+    void chargePlayerForRepair(Faction&, float) override {}
+    void onRaceStart(PhysicalObject*) override {}
+    void onRaceGate(PhysicalObject*) override {}
+    void onRaceEnd(PhysicalObject*) override {}
     bool isSunLightPermitted() const override { return sunLight; }
     bool sunLight = true;
     int nextAsteroidNumber() override { return ++asteroidNumber; }

@@ -44,6 +44,13 @@ public:
     void payBounty(PhysicalObject*) override {}
     void onSpaceObjectUpdate(PhysicalObject*) override {}
     void onPhysicalObjectRemoved(PhysicalObject*) override {}
+    void onFactionTurnedOnPlayer(Faction&) override {}
+    void onPlayerSideMadeHostile(Faction&) override {}
+    void payPlayerForRepair(Faction&, float) override {}
+    void chargePlayerForRepair(Faction&, float) override {}
+    void onRaceStart(PhysicalObject*) override {}
+    void onRaceGate(PhysicalObject*) override {}
+    void onRaceEnd(PhysicalObject*) override {}
     bool isSunLightPermitted() const override { return true; }
     int nextAsteroidNumber() override { return ++nameNumber; }
     int nextCargoPodNumber() override { return ++nameNumber; }

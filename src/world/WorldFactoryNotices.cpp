@@ -1,0 +1,82 @@
+// What in-space objects report to the world, passed on upward or to the objects concerned: hostility toward
+// the player's side, captures, repair payments and race gates.
+
+#include "world/WorldFactory.h"
+
+#include "data/Station_LibraryObject.h"
+#include "framework/Faction.h"
+#include "objects/PhysicalObject.h"
+#include "ships/Ship.h"
+#include "stations/Station.h"
+#include "world/GameStateLink.h"
+#include "world/OverworldLink.h"
+
+namespace {
+
+// Above this share of its health an object needs no repair and nobody pays for one.
+constexpr float repairedShare = 0.99f;
+
+bool onPlayerSide(const PhysicalObject* object)
+{
+    return object->getFactionType() == FactionType::Player;
+}
+
+} // namespace
+
+void WorldFactory::onFactionTurnedOnPlayer(Faction* faction)
+{
+    if (overworld && faction)
+        overworld->onFactionTurnedOnPlayer(*faction);
+}
+
+void WorldFactory::onPlayerSideMadeHostile(Faction* faction)
+{
+    if (overworld && faction)
+        overworld->onPlayerSideMadeHostile(*faction);
+}
+
+void WorldFactory::onPlayerHostilityDropped(PhysicalObject* object)
+{
+    if (object && object->getObjectType() == ObjectType::Station)
+        static_cast<Station*>(object)->dropTargetOfFaction(getPlayerFaction());
+}
+
+void WorldFactory::onObjectCaptured(PhysicalObject* object, const Faction* capturer)
+{
+    const auto dropIt = [object, capturer](PhysicalObject* holder) {
+        if (holder->getFaction() == capturer && holder->getTarget() == object)
+            holder->clearTarget();
+    };
+    for (Ship* ship : ships)
+        dropIt(ship);
+    for (Station* station : stations)
+        dropIt(station);
+}
+
+void WorldFactory::payForRepair(PhysicalObject* repairer, PhysicalObject* repaired, float amount)
+{
+    if (!overworld || !repairer || !repaired || repaired->getHealthFraction() > repairedShare)
+        return;
+    if (!onPlayerSide(repaired)) {
+        if (onPlayerSide(repairer) && repaired->getFaction())
+            overworld->payPlayerForRepair(*repaired->getFaction(), amount);
+        return;
+    }
+    if (repairer->getFaction())
+        overworld->chargePlayerForRepair(*repairer->getFaction(), amount);
+}
+
+void WorldFactory::onRaceGatePassed(PhysicalObject* station)
+{
+    if (gameState)
+        gameState->playRaceGateCue();
+    if (!overworld || !station || station->getObjectType() != ObjectType::Station)
+        return;
+    const auto* definition = static_cast<const Station_LibraryObject*>(station->getDefinition());
+    if (definition && definition->bStartGate)
+        overworld->onRaceStart(station);
+    else if (definition && definition->bEndGate)
+        overworld->onRaceEnd(station);
+    else
+        overworld->onRaceGate(station);
+}
