@@ -42,6 +42,7 @@ public:
     void notifyMissionsObjectEvent(PhysicalObject*, PhysicalObject*) override {}
     void changePirateReputation(int) override {}
     Ogre::Vector3 getCameraPosition() const override { return Ogre::Vector3::ZERO; }
+    void playRaceGateCue() override {}
 };
 
 // Two hostile factions.
@@ -71,6 +72,13 @@ public:
     int nextCargoPodNumber() override { return ++numbers; }
     int nextDebrisNumber() override { return ++numbers; }
     void onPhysicalObjectRemoved(PhysicalObject*) override {}
+    void onFactionTurnedOnPlayer(Faction&) override {}
+    void onPlayerSideMadeHostile(Faction&) override {}
+    void payPlayerForRepair(Faction&, float) override {}
+    void chargePlayerForRepair(Faction&, float) override {}
+    void onRaceStart(PhysicalObject*) override {}
+    void onRaceGate(PhysicalObject*) override {}
+    void onRaceEnd(PhysicalObject*) override {}
 
 private:
     std::vector<std::unique_ptr<Faction>> factions;
