@@ -8,7 +8,9 @@
 #include "platform/ParticleSystemManager.h"
 #include "world/physics/SpacePhysics.h"
 
+#include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
+#include <OgreBillboardSet.h>
 #include <OgreBone.h>
 #include <OgreEntity.h>
 #include <OgreMaterialManager.h>
