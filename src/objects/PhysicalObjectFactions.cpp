@@ -156,7 +156,7 @@ void PhysicalObject::dropPlayerHostility()
                        [](const PhysicalObject* listed) { return listed->getFactionType() == FactionType::Player; }),
         hostileList.end());
     if (world)
-        world->onPlayerHostilityDropped(this);
+        world->forgetPlayerHostility(this);
 }
 
 std::string PhysicalObject::getColouredName() const

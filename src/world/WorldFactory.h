@@ -526,8 +526,6 @@ public:
     // then took a player-side object into its hostile list: the overworld's faction records learn it.
     void onFactionTurnedOnPlayer(Faction* faction);
     void onPlayerSideMadeHostile(Faction* faction);
-    // A station that forgave the player drops its target of the player's faction.
-    void onPlayerHostilityDropped(PhysicalObject* object);
     // Ships and stations of the capturing faction targeting the captured object let it go.
     void onObjectCaptured(PhysicalObject* object, const Faction* capturer);
     // Credits for a repair, settled through the overworld when the player's side is one of the two; nothing

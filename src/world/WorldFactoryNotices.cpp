@@ -35,12 +35,6 @@ void WorldFactory::onPlayerSideMadeHostile(Faction* faction)
         overworld->onPlayerSideMadeHostile(*faction);
 }
 
-void WorldFactory::onPlayerHostilityDropped(PhysicalObject* object)
-{
-    if (object && object->getObjectType() == ObjectType::Station)
-        static_cast<Station*>(object)->dropTargetOfFaction(getPlayerFaction());
-}
-
 void WorldFactory::onObjectCaptured(PhysicalObject* object, const Faction* capturer)
 {
     const auto dropIt = [object, capturer](PhysicalObject* holder) {
