@@ -64,9 +64,13 @@ void WorldFactory::onRaceGatePassed(PhysicalObject* station)
 {
     if (gameState)
         gameState->playRaceGateCue();
-    if (!overworld || !station || station->getObjectType() != ObjectType::Station)
+    if (!overworld || !station)
         return;
-    const auto* definition = static_cast<const Station_LibraryObject*>(station->getDefinition());
+    // Only a station definition says which gate of the track it is; the record's own kind says it is one.
+    const PhysicalObject_LibraryObject* record = station->getDefinition();
+    const auto* definition = record && record->objectType == ObjectType::Station
+                                 ? static_cast<const Station_LibraryObject*>(record)
+                                 : nullptr;
     if (definition && definition->bStartGate)
         overworld->onRaceStart(station);
     else if (definition && definition->bEndGate)
