@@ -29,10 +29,11 @@ start_game() {
   rm -f OgreLogfile.log
   ./Kestrava > game.out 2>&1 &
   game=$!
-  wait_for_log OgreLogfile.log "Entering MenuState..." 120 "$game"
+  # The menu state is entered before its screen is drawn; a slow machine can take seconds between.
+  wait_for_log OgreLogfile.log "Main menu shown" 120 "$game"
   window=$(xdotool search --name '^Kestrava$' | head -1)
   [[ -n "$window" ]] || { echo "no game window" >&2; exit 1; }
-  sleep 2
+  sleep 1
 }
 
 # Window-relative position of a point given as fractions of the 1280 x 800 window.
