@@ -27,7 +27,8 @@ window=$(xdotool search --name '^Kestrava$' | head -1)
 # A missing "Screenshots" folder is created; the frame statistics (F8) show in the shot. The menu
 # builds behind its loading bar first, and a shot shows the last rendered frame, so a shot that
 # came before the statistics were drawn is taken again.
-sleep 3
+wait_for_log OgreLogfile.log "Main menu shown" 120 "$game" || { cat game.out >&2; exit 1; }
+sleep 1
 xdotool key --window "$window" F8
 region_mean() { convert "$1" -crop "$2" +repage -format '%[fx:mean]' info:; }
 above() { awk -v v="$1" -v min="$2" 'BEGIN { exit !(v > min) }'; }
