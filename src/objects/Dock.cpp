@@ -255,10 +255,7 @@ void Dock::destroyMesh()
 {
     if (!meshNode)
         return;
-    Ogre::SceneManager* scene = meshNode->getCreator();
-    meshNode->detachAllObjects();
-    scene->destroyEntity(meshEntity);
-    meshNode->getParentSceneNode()->removeAndDestroyChild(meshNode);
+    destroySceneNodeAndEntity(meshNode->getCreator(), meshNode, meshEntity);
     meshNode = nullptr;
     meshEntity = nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include "data/PhysicalObject_LibraryObject.h"
 #include "framework/Random.h"
+#include "framework/SceneHelpers.h"
 #include "platform/PhysicsMotionState.h"
 #include "world/WorldFactory.h"
 #include "world/physics/SpacePhysics.h"
@@ -90,14 +91,8 @@ void PhysicalObject::destroySceneObjects()
     destroyEntity();
     if (!node)
         return;
-    Ogre::SceneManager* scene = node->getCreator();
-    node->detachAllObjects();
-    if (entity)
-        scene->destroyEntity(entity);
+    destroySceneNodeAndEntity(node->getCreator(), node, entity);
     entity = nullptr;
-    if (node->getParentSceneNode())
-        node->getParentSceneNode()->removeChild(node);
-    scene->destroySceneNode(node);
     node = nullptr;
 }
 

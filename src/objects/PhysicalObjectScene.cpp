@@ -92,10 +92,7 @@ void PhysicalObject::removeBody()
     body = nullptr;
     if (!placeholderNode)
         return;
-    Ogre::SceneManager* scene = placeholderNode->getCreator();
-    if (placeholderNode->getParentSceneNode())
-        placeholderNode->getParentSceneNode()->removeChild(placeholderNode);
-    scene->destroySceneNode(placeholderNode);
+    destroySceneNodeTree(placeholderNode->getCreator(), placeholderNode);
     placeholderNode = nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "objects/RotatingParts.h"
 
 #include "data/PhysicalObject_LibraryObject.h"
+#include "framework/SceneHelpers.h"
 #include "objects/PhysicalObject.h"
 #include "platform/PhysicsMotionState.h"
 #include "world/physics/SpacePhysics.h"
@@ -65,12 +66,7 @@ void RotatingParts::destroy()
 {
     for (const Part& part : parts) {
         physics->destroyRigidBody(part.body);
-        Ogre::SceneManager* scene = part.node->getCreator();
-        part.node->detachAllObjects();
-        scene->destroyEntity(part.entity);
-        if (part.node->getParentSceneNode())
-            part.node->getParentSceneNode()->removeChild(part.node);
-        scene->destroySceneNode(part.node);
+        destroySceneNodeAndEntity(part.node->getCreator(), part.node, part.entity);
     }
     parts.clear();
 }
