@@ -1,6 +1,7 @@
 #include "objects/PhysicalObject.h"
 
 #include "data/PhysicalObject_LibraryObject.h"
+#include "framework/MathHelpers.h"
 #include "framework/Random.h"
 #include "framework/SceneHelpers.h"
 #include "platform/PhysicsMotionState.h"
@@ -191,18 +192,12 @@ void PhysicalObject::updateHeat()
 
 float PhysicalObject::getMaxExtent() const
 {
-    if (!entity)
-        return 0;
-    const Ogre::Vector3 size = entity->getBoundingBox().getSize();
-    return std::max(size.x, std::max(size.y, size.z));
+    return maxComponent(getSize());
 }
 
 float PhysicalObject::getMinExtent() const
 {
-    if (!entity)
-        return 0;
-    const Ogre::Vector3 size = entity->getBoundingBox().getSize();
-    return std::min(size.x, std::min(size.y, size.z));
+    return minComponent(getSize());
 }
 
 float PhysicalObject::getArrivalDistance() const
