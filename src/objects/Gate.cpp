@@ -20,8 +20,6 @@ constexpr int placementSpread = 50;
 constexpr float placementClearance = 15;
 constexpr int placementJitter = 10;
 
-Gate_LibraryObject* const noGateDefinition = nullptr;
-
 float gateSpawnTimer(const Gate_LibraryObject* definition)
 {
     return definition ? definition->spawnTimer : 500;
@@ -54,7 +52,7 @@ Gate::~Gate()
 
 Gate_LibraryObject* Gate::gateDefinition() const
 {
-    return definition ? static_cast<Gate_LibraryObject*>(definition) : noGateDefinition;
+    return static_cast<Gate_LibraryObject*>(definition);
 }
 
 bool Gate::update(float seconds)
