@@ -1,6 +1,7 @@
 #include "objects/EnemySpawner.h"
 
 #include "data/DataLibrary.h"
+#include "data/DefinitionReading.h"
 #include "data/EnemySpawner_LibraryObject.h"
 #include "data/Gate_LibraryObject.h"
 #include "data/Ship_LibraryObject.h"
@@ -22,18 +23,6 @@ constexpr float spawnerMessageSeconds = 5;
 const char* const countKeys[6][2] = {{"fighters", "maxFighters"}, {"corvettes", "maxCorvettes"},
                                      {"frigates", "maxFrigates"}, {"destroyers", "maxDestroyers"},
                                      {"cruisers", "maxCruisers"}, {"carriers", "maxCarriers"}};
-
-void readIntIfPresent(const XmlNode* element, const char* key, int& value)
-{
-    if (const XmlNode* child = findChild(element, key))
-        value = readXmlInt(child);
-}
-
-void readRealIfPresent(const XmlNode* element, const char* key, float& value)
-{
-    if (const XmlNode* child = findChild(element, key))
-        value = readXmlReal(child);
-}
 } // namespace
 
 EnemySpawner::EnemySpawner(WorldFactory* world, Faction* faction, const Ogre::Vector3& position,
@@ -212,10 +201,9 @@ void EnemySpawner::onObjectRemoved(PhysicalObject* object)
 
 void EnemySpawner::read(const XmlNode* element)
 {
-    if (const XmlNode* hop = findChild(element, "hopPosition"))
-        hopPosition = readXmlVector3(hop);
-    readRealIfPresent(element, "spawnTimer", spawnTimer);
-    readRealIfPresent(element, "timeTillSpawn", timeTillSpawn);
+    readKey(element, "hopPosition", hopPosition);
+    readKey(element, "spawnTimer", spawnTimer);
+    readKey(element, "timeTillSpawn", timeTillSpawn);
     spawnActive = readChildXmlBool(element, "bSpawnActive");
     if (spawnActive) {
         shipClassTimer = readChildXmlReal(element, "shipClassTimer");
@@ -223,9 +211,9 @@ void EnemySpawner::read(const XmlNode* element)
         toAddNumber = readChildXmlInt(element, "toAddNumber");
     }
     for (size_t i = 0; i < classes.size(); ++i) {
-        readIntIfPresent(element, countKeys[i][0], classes[i].count);
-        readIntIfPresent(element, countKeys[i][1], classes[i].maximum);
+        readKey(element, countKeys[i][0], classes[i].count);
+        readKey(element, countKeys[i][1], classes[i].maximum);
     }
-    readIntIfPresent(element, "marineShips", marineShips);
-    readIntIfPresent(element, "maxMarineShips", maxMarineShips);
+    readKey(element, "marineShips", marineShips);
+    readKey(element, "maxMarineShips", maxMarineShips);
 }

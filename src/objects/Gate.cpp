@@ -2,6 +2,7 @@
 
 #include "data/DataLibrary.h"
 #include "data/DefinitionLabels.h"
+#include "data/DefinitionReading.h"
 #include "data/Gate_LibraryObject.h"
 #include "data/Ship_LibraryObject.h"
 #include "framework/Hash.h"
@@ -81,19 +82,15 @@ bool Gate::update(float seconds)
 
 void Gate::finishLoading(const XmlNode* element)
 {
-    if (const XmlNode* key = findChild(element, "bGateActive"))
-        gateActive = readXmlBool(key);
-    if (const XmlNode* key = findChild(element, "bRemoveFromUnitCap"))
-        removeFromUnitCap = readXmlBool(key);
+    readKey(element, "bGateActive", gateActive);
+    readKey(element, "bRemoveFromUnitCap", removeFromUnitCap);
     if (const XmlNode* key = findChild(element, "firstEndDistanceFromGate"))
         passage.setFirstEndDistance(readXmlInt(key));
     const Gate_LibraryObject* gate = gateDefinition();
     int minSpeed = gate ? gate->minGateExitSpeed : 400;
     int maxSpeed = gate ? gate->maxGateExitSpeed : 450;
-    if (const XmlNode* key = findChild(element, "minGateExitSpeed"))
-        minSpeed = readXmlInt(key);
-    if (const XmlNode* key = findChild(element, "maxGateExitSpeed"))
-        maxSpeed = readXmlInt(key);
+    readKey(element, "minGateExitSpeed", minSpeed);
+    readKey(element, "maxGateExitSpeed", maxSpeed);
     passage.setExitSpeeds(minSpeed, maxSpeed);
     reinforcement = readChildXmlBool(element, "bReinforcement");
     if (const XmlNode* key = findChild(element, "linkedMap"))

@@ -3,6 +3,7 @@
 
 #include "objects/PhysicalObject.h"
 
+#include "data/DefinitionReading.h"
 #include "data/PhysicalObject_LibraryObject.h"
 #include "framework/NameTablesMissions.h"
 #include "framework/XmlWrite.h"
@@ -89,12 +90,10 @@ void PhysicalObject::readCommonFlags()
     setObjectiveType(objectiveTypeFromText(readChildXmlString(xmlNode, "objective")));
     if (const XmlNode* child = findChild(xmlNode, "bActive"))
         setActive(readXmlBool(child));
-    if (const XmlNode* child = findChild(xmlNode, "bActivateOnDamage"))
-        activateOnDamage = readXmlBool(child);
+    readKey(xmlNode, "bActivateOnDamage", activateOnDamage);
     if (const XmlNode* child = findChild(xmlNode, "bAutoRepair"))
         setAutoRepair(readXmlBool(child));
-    if (const XmlNode* child = findChild(xmlNode, "bGravityHop"))
-        gravityHop = readXmlBool(child);
+    readKey(xmlNode, "bGravityHop", gravityHop);
     if (const XmlNode* child = findChild(xmlNode, "massMultiplier"))
         setMassMultiplier(readXmlReal(child));
 }
@@ -122,8 +121,7 @@ void PhysicalObject::readHealth()
 {
     if (!xmlNode)
         return;
-    if (const XmlNode* child = findChild(xmlNode, "health"))
-        health = readXmlReal(child);
+    readKey(xmlNode, "health", health);
     startDamageEffects();
 }
 
@@ -131,18 +129,15 @@ void PhysicalObject::readMustSurvive()
 {
     if (!xmlNode)
         return;
-    if (const XmlNode* child = findChild(xmlNode, "bMustSurvive"))
-        mustSurvive = readXmlBool(child);
+    readKey(xmlNode, "bMustSurvive", mustSurvive);
     if (!mustSurvive)
         return;
-    if (const XmlNode* child = findChild(xmlNode, "mustSurviveHealth"))
-        mustSurviveHealth = readXmlReal(child);
+    readKey(xmlNode, "mustSurviveHealth", mustSurviveHealth);
 }
 
 void PhysicalObject::readImmuneToDamageField()
 {
     if (!xmlNode)
         return;
-    if (const XmlNode* child = findChild(xmlNode, "bImmuneToDamageField"))
-        immuneToDamageField = readXmlBool(child);
+    readKey(xmlNode, "bImmuneToDamageField", immuneToDamageField);
 }
