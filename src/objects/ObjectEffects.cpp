@@ -2,6 +2,7 @@
 
 #include "data/DataLibrary.h"
 #include "data/Effect_LibraryObject.h"
+#include "framework/SceneHelpers.h"
 #include "platform/ParticleSystem.h"
 #include "world/WorldFactory.h"
 
@@ -181,9 +182,7 @@ void ObjectEffects::placeLabelBillboard(const Ogre::Matrix4& projection, const O
 void ObjectEffects::destroyEffect(platform::ParticleSystem* system, Ogre::SceneNode* node)
 {
     world->destroyParticleSystem(system);
-    if (node->getParentSceneNode())
-        node->getParentSceneNode()->removeChild(node);
-    node->getCreator()->destroySceneNode(node);
+    destroySceneNodeTree(node->getCreator(), node);
 }
 
 void ObjectEffects::destroyAll()
