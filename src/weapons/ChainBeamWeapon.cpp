@@ -88,12 +88,9 @@ void ChainBeamWeapon::updateRampUp(bool fire)
         state = State::RampDown;
         return;
     }
-    if (refireTimer >= 0) {
-        refireTimer -= frameTime;
+    float fallen = 0;
+    if (!tickDue(fallen))
         return;
-    }
-    const float fallen = refireTimer;
-    refireTimer = tickTime;
     currentScale += frameTime * growthRate * baseScale;
     tick(fallen);
     if (currentScale > baseScale) {
@@ -109,14 +106,22 @@ void ChainBeamWeapon::updateFiring(bool fire)
         state = State::RampDown;
         return;
     }
-    if (refireTimer >= 0) {
-        refireTimer -= frameTime;
+    float fallen = 0;
+    if (!tickDue(fallen))
         return;
-    }
-    const float fallen = refireTimer;
-    refireTimer = tickTime;
     oscillate();
     tick(fallen);
+}
+
+bool ChainBeamWeapon::tickDue(float& fallen)
+{
+    if (refireTimer >= 0) {
+        refireTimer -= frameTime;
+        return false;
+    }
+    fallen = refireTimer;
+    refireTimer = tickTime;
+    return true;
 }
 
 void ChainBeamWeapon::oscillate()
@@ -141,12 +146,9 @@ void ChainBeamWeapon::updateRampDown(bool fire)
         state = State::RampUp;
         return;
     }
-    if (refireTimer >= 0) {
-        refireTimer -= frameTime;
+    float fallen = 0;
+    if (!tickDue(fallen))
         return;
-    }
-    const float fallen = refireTimer;
-    refireTimer = tickTime;
     currentScale -= frameTime * growthRate * baseScale;
     tick(fallen);
     if (currentScale < 0)

@@ -28,6 +28,8 @@ protected:
 
 private:
     void createChains();
+    // Counts the tick timer down; once it has fallen below zero, restarts it, sets fallen and answers true.
+    bool tickDue(float& fallen);
     void oscillate();
 
     std::vector<Ogre::BillboardChain*> chains;
