@@ -136,7 +136,6 @@ bool Ship::canAttack() const
 bool Ship::update(float seconds)
 {
     frameTime = seconds;
-    setFrameTime(seconds);
     targetDistanceValid = false;
     missileHitThisFrame = false;
     heavyHit = false;
