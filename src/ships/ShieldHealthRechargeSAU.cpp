@@ -7,12 +7,10 @@
 
 void ShieldHealthRechargeSAU::updateActive(float frameTime)
 {
-    durationTimer -= frameTime;
     const float maxShield = ship.getMaxShield();
     if (maxShield > 0) {
         const float gained = maxShield * definition->healthShieldRechargePercent * ship.getFrameTime();
         ship.setShield(std::min(maxShield, ship.getShield() + gained));
     }
-    if (durationTimer <= 0)
-        deactivate();
+    ShipActiveUpgrade::updateActive(frameTime);
 }

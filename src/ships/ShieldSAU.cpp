@@ -60,9 +60,7 @@ void ShieldSAU::updateActive(float frameTime)
 {
     if (shieldObject)
         shieldObject->update(frameTime);
-    durationTimer -= frameTime;
-    if (durationTimer <= 0)
-        deactivate();
+    ShipActiveUpgrade::updateActive(frameTime);
 }
 
 void ShieldSAU::deactivate()
