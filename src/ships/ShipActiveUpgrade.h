@@ -81,6 +81,8 @@ public:
     void setBar(AbilityBarLink* value) { bar = value; }
     void showSelector();
     void hideSelector();
+    // Empties both bars' progress and text of this ability's button.
+    void clearButtons();
 
     // "HUD/Abilities/btnAbility" + slot, or the tactical bar's.
     static std::string buttonPath(bool tactical, int slot);
@@ -108,6 +110,5 @@ protected:
 
 private:
     void attachButtons();
-    void clearButtons();
     void setSelectorVisible(bool visible);
 };

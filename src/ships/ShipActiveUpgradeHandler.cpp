@@ -86,12 +86,7 @@ void ShipActiveUpgradeHandler::clearButtons()
         return;
     }
     for (const auto& upgrade : upgrades)
-        for (bool tactical : {false, true}) {
-            const std::string button = ShipActiveUpgrade::buttonPath(tactical, upgrade->getSlot());
-            view.setProgress(button + "/progressGreen", 0);
-            view.setProgress(button + "/progressRed", 0);
-            view.setText(button + "/txtText", "");
-        }
+        upgrade->clearButtons();
 }
 
 ShipActiveUpgrade* ShipActiveUpgradeHandler::upgradeInSlot(int slot) const
