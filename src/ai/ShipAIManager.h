@@ -198,6 +198,12 @@ protected:
     AINode* place(std::unique_ptr<AINode> node, Placement placement, bool queue);
     // Places an order's node that already exists (a reused turn, thrust, wait or move-away order).
     AINode* placeExisting(AINode* node, Placement placement, bool queue);
+    // place, then re-forms the ship's formation unless the order was queued.
+    AINode* placeAndReform(std::unique_ptr<AINode> node, Placement placement, bool queue);
+    // An interrupting order toward a point: retargets the ship's existing node of that type, or places the one
+    // makeNode builds, then re-forms the formation unless queued.
+    AINode* orderToPoint(AINodeType type, const Ogre::Vector3& position, bool queue,
+                         const std::function<std::unique_ptr<AINode>()>& makeNode);
     void activateForOrder(bool autopilot);
     void updateFormationOrders();
     void advance();

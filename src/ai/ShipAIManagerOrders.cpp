@@ -50,6 +50,14 @@ std::unique_ptr<TurnToPositionNode> orderTurnNodeFor(Ship* ship, WorldFactory* w
     }
 }
 
+// Marks a player's order node as direct and whether it keeps the ship's current target.
+std::unique_ptr<AINode> withCommandFlags(std::unique_ptr<AINode> node, bool direct, bool preserveTarget)
+{
+    node->setDirectCommand(direct);
+    node->setPreserveTarget(preserveTarget);
+    return node;
+}
+
 } // namespace
 
 AINode* ShipAIManager::logMissingOrder(AINodeType type) const
@@ -120,41 +128,43 @@ void ShipAIManager::updateFormationOrders()
         formation->reform();
 }
 
-AINode* ShipAIManager::orderTurnToPosition(const Ogre::Vector3& position, bool direct, bool preserveTarget, bool queue)
+AINode* ShipAIManager::placeAndReform(std::unique_ptr<AINode> node, Placement placement, bool queue)
+{
+    AINode* placed = place(std::move(node), placement, queue);
+    if (!queue)
+        updateFormationOrders();
+    return placed;
+}
+
+AINode* ShipAIManager::orderToPoint(AINodeType type, const Ogre::Vector3& position, bool queue,
+                                    const std::function<std::unique_ptr<AINode>()>& makeNode)
 {
     activateForOrder(true);
     AINode* placed = nullptr;
-    if (AINode* existing = findNodeOfType(AINodeType::TurnPosition)) {
+    if (AINode* existing = findNodeOfType(type)) {
         existing->setTargetPosition(position);
         placed = placeExisting(existing, Placement::Interrupt, queue);
     } else {
-        std::unique_ptr<AINode> node = orderTurnNodeFor(ship, world, position);
-        node->setDirectCommand(direct);
-        node->setPreserveTarget(preserveTarget);
-        placed = place(std::move(node), Placement::Interrupt, queue);
+        placed = place(makeNode(), Placement::Interrupt, queue);
     }
     if (!queue)
         updateFormationOrders();
     return placed;
 }
 
+AINode* ShipAIManager::orderTurnToPosition(const Ogre::Vector3& position, bool direct, bool preserveTarget, bool queue)
+{
+    return orderToPoint(AINodeType::TurnPosition, position, queue, [&] {
+        return withCommandFlags(orderTurnNodeFor(ship, world, position), direct, preserveTarget);
+    });
+}
+
 AINode* ShipAIManager::orderThrustToPosition(const Ogre::Vector3& position, bool direct, bool preserveTarget,
                                              bool queue)
 {
-    activateForOrder(true);
-    AINode* placed = nullptr;
-    if (AINode* existing = findNodeOfType(AINodeType::ThrustToPosition)) {
-        existing->setTargetPosition(position);
-        placed = placeExisting(existing, Placement::Interrupt, queue);
-    } else {
-        auto node = std::make_unique<ThrustToPositionNode>(world, ship, position);
-        node->setDirectCommand(direct);
-        node->setPreserveTarget(preserveTarget);
-        placed = place(std::move(node), Placement::Interrupt, queue);
-    }
-    if (!queue)
-        updateFormationOrders();
-    return placed;
+    return orderToPoint(AINodeType::ThrustToPosition, position, queue, [&] {
+        return withCommandFlags(std::make_unique<ThrustToPositionNode>(world, ship, position), direct, preserveTarget);
+    });
 }
 
 AINode* ShipAIManager::orderMoveAwayFrom(PhysicalObject* object, bool queue)
@@ -175,25 +185,17 @@ AINode* ShipAIManager::orderGoToPositions(const std::vector<Ogre::Vector3>& posi
     if (positions.empty())
         return nullptr;
     activateForOrder(true);
-    auto node = std::make_unique<GoToPositionsNode>(world, ship, positions);
-    node->setDirectCommand(direct);
-    node->setPreserveTarget(preserveTarget);
-    AINode* placed = place(std::move(node), Placement::Replace, queue);
-    if (!queue)
-        updateFormationOrders();
-    return placed;
+    return placeAndReform(
+        withCommandFlags(std::make_unique<GoToPositionsNode>(world, ship, positions), direct, preserveTarget),
+        Placement::Replace, queue);
 }
 
 AINode* ShipAIManager::orderGoToPosition(const Ogre::Vector3& position, bool direct, bool preserveTarget, bool queue)
 {
     activateForOrder(true);
-    auto node = std::make_unique<GoToPositionNode>(world, ship, position);
-    node->setDirectCommand(direct);
-    node->setPreserveTarget(preserveTarget);
-    AINode* placed = place(std::move(node), Placement::Replace, queue);
-    if (!queue)
-        updateFormationOrders();
-    return placed;
+    return placeAndReform(
+        withCommandFlags(std::make_unique<GoToPositionNode>(world, ship, position), direct, preserveTarget),
+        Placement::Replace, queue);
 }
 
 AINode* ShipAIManager::orderGoToObject(PhysicalObject* object, bool direct, float stopDistance, bool queue)
@@ -204,19 +206,13 @@ AINode* ShipAIManager::orderGoToObject(PhysicalObject* object, bool direct, floa
     node->setDirectCommand(direct);
     if (stopDistance > minimumStopDistance)
         node->setArrivalDistance(stopDistance);
-    AINode* placed = place(std::move(node), Placement::Replace, queue);
-    if (!queue)
-        updateFormationOrders();
-    return placed;
+    return placeAndReform(std::move(node), Placement::Replace, queue);
 }
 
 AINode* ShipAIManager::orderHoldPosition(const Ogre::Vector3& position, bool queue)
 {
-    AINode* placed = place(std::make_unique<HoldPositionNode>(world, ship, position, true),
-                           Placement::ReplaceForgettingEnemies, queue);
-    if (!queue)
-        updateFormationOrders();
-    return placed;
+    return placeAndReform(std::make_unique<HoldPositionNode>(world, ship, position, true),
+                          Placement::ReplaceForgettingEnemies, queue);
 }
 
 AINode* ShipAIManager::orderIdle(bool queue)
@@ -248,10 +244,7 @@ AINode* ShipAIManager::orderFollow(Ship* other, bool queue)
                               (other->getFormation() && other->getFormation()->contains(ship));
         return together ? nullptr : orderFormation(other, false);
     }
-    AINode* placed = place(std::make_unique<FollowNode>(world, ship, other), Placement::Replace, queue);
-    if (!queue)
-        updateFormationOrders();
-    return placed;
+    return placeAndReform(std::make_unique<FollowNode>(world, ship, other), Placement::Replace, queue);
 }
 
 AINode* ShipAIManager::orderFormation(Ship* lead, bool queue)
@@ -265,19 +258,13 @@ AINode* ShipAIManager::orderPatrolObject(PhysicalObject* object, bool queue)
 {
     if (!object || object == ship)
         return nullptr;
-    AINode* placed = place(std::make_unique<PatrolObjectNode>(world, ship, object), Placement::Replace, queue);
-    if (!queue)
-        updateFormationOrders();
-    return placed;
+    return placeAndReform(std::make_unique<PatrolObjectNode>(world, ship, object), Placement::Replace, queue);
 }
 
 AINode* ShipAIManager::orderPatrolPosition(const Ogre::Vector3& position, float radius, bool queue)
 {
-    AINode* placed =
-        place(std::make_unique<PatrolPositionNode>(world, ship, position, radius), Placement::Replace, queue);
-    if (!queue)
-        updateFormationOrders();
-    return placed;
+    return placeAndReform(std::make_unique<PatrolPositionNode>(world, ship, position, radius), Placement::Replace,
+                          queue);
 }
 
 AINode* ShipAIManager::orderRally(PhysicalObject* parent, const Ogre::Vector3& position, bool queue)
