@@ -17,12 +17,7 @@ bool CapitalTurnToPositionNode::update(float seconds)
     roll = 0;
     const float currentRoll = motion().getRollDegrees();
     const bool levelNeeded = !(-capitalLevelBand < currentRoll && currentRoll < capitalLevelBand);
-    if (pitch > capitalSteepPitch || pitch < -capitalSteepPitch)
-        verticalStrafeStep();
-    if (yaw > capitalNoPitchYaw || yaw < -capitalNoPitchYaw)
-        pitch = 0;
-    if (pitch > capitalMaxPitch || pitch < -capitalMaxPitch)
-        verticalStrafeStep();
+    limitPitch(capitalSteepPitch, capitalNoPitchYaw, capitalMaxPitch);
     aimed = checkAim();
     turned = motion().turnTowards(yaw, pitch, 0);
     if (levelNeeded)

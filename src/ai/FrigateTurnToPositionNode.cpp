@@ -17,12 +17,7 @@ bool FrigateTurnToPositionNode::update(float seconds)
     const float currentRoll = motion().getRollDegrees();
     if (currentRoll > frigateRollBand || currentRoll < -frigateRollBand || suppressRoll)
         roll = 0;
-    if (pitch > frigateSteepPitch || pitch < -frigateSteepPitch)
-        verticalStrafeStep();
-    if (yaw > frigateNoPitchYaw || yaw < -frigateNoPitchYaw)
-        pitch = 0;
-    if (pitch > frigateMaxPitch || pitch < -frigateMaxPitch)
-        verticalStrafeStep();
+    limitPitch(frigateSteepPitch, frigateNoPitchYaw, frigateMaxPitch);
     aimed = checkAim();
     turned = motion().turnTowards(yaw, pitch, roll);
     if (levelRollWhenTurned && (!aimCheck || aimed))

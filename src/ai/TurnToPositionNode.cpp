@@ -50,3 +50,13 @@ void TurnToPositionNode::verticalStrafeStep()
     motion().levelPitch();
     pitch = 0;
 }
+
+void TurnToPositionNode::limitPitch(float steepPitch, float noPitchYaw, float maxPitch)
+{
+    if (pitch > steepPitch || pitch < -steepPitch)
+        verticalStrafeStep();
+    if (yaw > noPitchYaw || yaw < -noPitchYaw)
+        pitch = 0;
+    if (pitch > maxPitch || pitch < -maxPitch)
+        verticalStrafeStep();
+}

@@ -33,6 +33,9 @@ protected:
     void computeDemands();
     // Thrusts up or down toward the point instead of pitching, and levels the pitch.
     void verticalStrafeStep();
+    // The pitch limits of big ships: a pitch demand beyond steepPitch or, after the no-pitch rule, beyond
+    // maxPitch becomes a vertical strafe; no pitch at all while the yaw demand exceeds noPitchYaw.
+    void limitPitch(float steepPitch, float noPitchYaw, float maxPitch);
 
     Ogre::Vector3 targetPosition;
     bool turned = false;
