@@ -1,9 +1,6 @@
 #include "ai/CapitalShipCollisionWeaponPatternNode.h"
 
 #include "ai/GoToObjectNode.h"
-#include "ai/ShipMotion.h"
-#include "ai/ThrustAndTurnToPositionNode.h"
-#include "ai/TurnToPositionNode.h"
 #include "ships/Ship.h"
 
 #include <algorithm>
@@ -14,10 +11,7 @@ constexpr float capitalRamFarFactor = 10;
 
 CapitalShipCollisionWeaponPatternNode::CapitalShipCollisionWeaponPatternNode(WorldFactory* world, Ship* ship,
                                                                              PhysicalObject* target)
-    : AttackPatternNode(world, ship, target),
-      rushNode(std::make_unique<ThrustAndTurnToPositionNode>(world, ship, Ogre::Vector3::ZERO)),
-      reachNode(std::make_unique<GoToObjectNode>(world, ship, target)),
-      turnNode(std::make_unique<TurnToPositionNode>(world, ship, Ogre::Vector3::ZERO)),
+    : CollisionWeaponPatternNode(world, ship, target), reachNode(std::make_unique<GoToObjectNode>(world, ship, target)),
       farDistance(capitalRamFarFactor * ship->getMinWeaponRange())
 {
     const Ogre::Vector3 size = ship->getSize();
@@ -26,18 +20,10 @@ CapitalShipCollisionWeaponPatternNode::CapitalShipCollisionWeaponPatternNode(Wor
 
 CapitalShipCollisionWeaponPatternNode::~CapitalShipCollisionWeaponPatternNode() = default;
 
-void CapitalShipCollisionWeaponPatternNode::onCollision(PhysicalObject* object)
-{
-    lastCollider = object;
-    if (object != target)
-        AINode::onCollision(object);
-}
-
 bool CapitalShipCollisionWeaponPatternNode::forgetObject(PhysicalObject* object)
 {
-    rushNode->forgetObject(object);
     reachNode->forgetObject(object);
-    return AttackPatternNode::forgetObject(object);
+    return CollisionWeaponPatternNode::forgetObject(object);
 }
 
 bool CapitalShipCollisionWeaponPatternNode::update(float seconds)
@@ -49,15 +35,6 @@ bool CapitalShipCollisionWeaponPatternNode::update(float seconds)
         return false;
     }
     ship->setPrimaryTrigger(distance < farDistance);
-    if (lastCollider == target) {
-        motion().setReverseSpeed(0);
-        turnNode->setTargetPosition(target->getPosition());
-        turnNode->update(seconds);
-        ship->setPrimaryTrigger(true);
-    } else {
-        rushNode->setTargetPosition(target->getPosition());
-        rushNode->update(seconds);
-    }
-    lastCollider = nullptr;
+    ramStep(seconds);
     return false;
 }

@@ -2,9 +2,6 @@
 
 #include "ai/CollideWithObjectNode.h"
 #include "ai/GoToPositionNode.h"
-#include "ai/ShipMotion.h"
-#include "ai/ThrustAndTurnToPositionNode.h"
-#include "ai/TurnToPositionNode.h"
 #include "ships/Ship.h"
 
 #include <algorithm>
@@ -25,10 +22,9 @@ float smallestEdgeOf(const PhysicalObject* object)
 
 SmallShipCollisionWeaponPatternNode::SmallShipCollisionWeaponPatternNode(WorldFactory* world, Ship* ship,
                                                                          PhysicalObject* target)
-    : AttackPatternNode(world, ship, target), collideNode(std::make_unique<CollideWithObjectNode>(world, ship, target)),
+    : CollisionWeaponPatternNode(world, ship, target),
+      collideNode(std::make_unique<CollideWithObjectNode>(world, ship, target)),
       runUpNode(std::make_unique<GoToPositionNode>(world, ship, Ogre::Vector3::ZERO)),
-      rushNode(std::make_unique<ThrustAndTurnToPositionNode>(world, ship, Ogre::Vector3::ZERO)),
-      turnNode(std::make_unique<TurnToPositionNode>(world, ship, Ogre::Vector3::ZERO)),
       closeDistance(std::max(ramCloseFactor * ship->getMinWeaponRange(), ramCloseMinimum) + smallestEdgeOf(target)),
       farDistance(ramFarFactor * closeDistance)
 {
@@ -37,19 +33,11 @@ SmallShipCollisionWeaponPatternNode::SmallShipCollisionWeaponPatternNode(WorldFa
 
 SmallShipCollisionWeaponPatternNode::~SmallShipCollisionWeaponPatternNode() = default;
 
-void SmallShipCollisionWeaponPatternNode::onCollision(PhysicalObject* object)
-{
-    lastCollider = object;
-    if (object != target)
-        AINode::onCollision(object);
-}
-
 bool SmallShipCollisionWeaponPatternNode::forgetObject(PhysicalObject* object)
 {
     collideNode->forgetObject(object);
     runUpNode->forgetObject(object);
-    rushNode->forgetObject(object);
-    return AttackPatternNode::forgetObject(object);
+    return CollisionWeaponPatternNode::forgetObject(object);
 }
 
 bool SmallShipCollisionWeaponPatternNode::update(float seconds)
@@ -74,16 +62,7 @@ bool SmallShipCollisionWeaponPatternNode::update(float seconds)
     default:
         if (distance < closeDistance)
             ship->setPrimaryTrigger(true);
-        if (lastCollider == target) {
-            motion().setReverseSpeed(0);
-            turnNode->setTargetPosition(target->getPosition());
-            turnNode->update(seconds);
-            ship->setPrimaryTrigger(true);
-        } else {
-            rushNode->setTargetPosition(target->getPosition());
-            rushNode->update(seconds);
-        }
-        lastCollider = nullptr;
+        ramStep(seconds);
         return false;
     }
 }

@@ -3,21 +3,18 @@
 // picks a run-up point beside the target, flies there and rams, stopping to face the target right after a hit.
 // Never ends by itself.
 
-#include "ai/AttackPatternNode.h"
+#include "ai/CollisionWeaponPatternNode.h"
 
 class CollideWithObjectNode;
 class GoToPositionNode;
-class ThrustAndTurnToPositionNode;
 
-class SmallShipCollisionWeaponPatternNode : public AttackPatternNode
+class SmallShipCollisionWeaponPatternNode : public CollisionWeaponPatternNode
 {
 public:
     SmallShipCollisionWeaponPatternNode(WorldFactory* world, Ship* ship, PhysicalObject* target);
     ~SmallShipCollisionWeaponPatternNode() override;
 
     bool update(float seconds) override;
-    void onCollision(PhysicalObject* object) override;
-    void translate(const Ogre::Vector3&) override {}
     bool forgetObject(PhysicalObject* object) override;
     float getCloseDistance() const { return closeDistance; }
     float getFarDistance() const { return farDistance; }
@@ -26,8 +23,6 @@ private:
     std::unique_ptr<CollideWithObjectNode> collideNode;
     std::unique_ptr<GoToPositionNode> runUpNode;
     Ogre::Vector3 runUpPosition = Ogre::Vector3::ZERO;
-    std::unique_ptr<ThrustAndTurnToPositionNode> rushNode;
-    std::unique_ptr<TurnToPositionNode> turnNode;
     float closeDistance;
     float farDistance;
 };
