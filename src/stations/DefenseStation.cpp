@@ -86,18 +86,15 @@ void DefenseStation::setTurretsMining(bool on)
         turret->setMining(on);
 }
 
-void DefenseStation::save(std::ostream& stream) const
+void DefenseStation::saveKind(std::ostream& stream) const
 {
-    saveCommon(stream);
     if (isBuilt() && bMining)
         writeXmlBool(stream, "bMining", true, 1);
-    closeElement(stream);
 }
 
-void DefenseStation::load(XmlNode* element)
+void DefenseStation::loadKind(XmlNode* element)
 {
-    Station::load(element);
-    if (!element || !isBuilt())
+    if (!isBuilt())
         return;
     if (const XmlNode* saved = findChild(element, "bMining"))
         bMining = readXmlBool(saved);

@@ -23,10 +23,9 @@ public:
     bool isHostileNear() const { return hostileNear; }
     bool isMining() const { return bMining; }
 
-    void save(std::ostream& stream) const override;
-    void load(XmlNode* element) override;
-
 protected:
+    void saveKind(std::ostream& stream) const override;
+    void loadKind(XmlNode* element) override;
     void operate(float seconds) override;
 
 private:

@@ -68,22 +68,19 @@ void HangarStation::forgetObject(PhysicalObject* object)
         hangar->onObjectRemoved(object);
 }
 
-void HangarStation::save(std::ostream& stream) const
+void HangarStation::saveKind(std::ostream& stream) const
 {
-    saveCommon(stream);
     if (isBuilt()) {
         if (bOffensive)
             writeXmlBool(stream, "bOffensive", true, 1);
         if (hangar)
             hangar->save(stream);
     }
-    closeElement(stream);
 }
 
-void HangarStation::load(XmlNode* element)
+void HangarStation::loadKind(XmlNode* element)
 {
-    Station::load(element);
-    if (!element || !isBuilt())
+    if (!isBuilt())
         return;
     if (const XmlNode* saved = findChild(element, "bOffensive"))
         bOffensive = readXmlBool(saved);

@@ -45,18 +45,15 @@ std::string RadiationStation::getNotReadyText() const
     return "Generator not ready " + std::to_string(static_cast<int>(std::ceil(radiationRecharge))) + "...";
 }
 
-void RadiationStation::save(std::ostream& stream) const
+void RadiationStation::saveKind(std::ostream& stream) const
 {
-    saveCommon(stream);
     if (isBuilt() && radiationRecharge > 0)
         writeXmlReal(stream, "radiationRecharge", radiationRecharge, 1);
-    closeElement(stream);
 }
 
-void RadiationStation::load(XmlNode* element)
+void RadiationStation::loadKind(XmlNode* element)
 {
-    Station::load(element);
-    if (!element || !isBuilt())
+    if (!isBuilt())
         return;
     if (const XmlNode* saved = findChild(element, "radiationRecharge"))
         radiationRecharge = readXmlReal(saved);

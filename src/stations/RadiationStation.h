@@ -19,10 +19,9 @@ public:
     // "Generator not ready <whole seconds left, rounded up>..." for the tactical screen.
     std::string getNotReadyText() const;
 
-    void save(std::ostream& stream) const override;
-    void load(XmlNode* element) override;
-
 protected:
+    void saveKind(std::ostream& stream) const override;
+    void loadKind(XmlNode* element) override;
     void onConstructionFinished() override;
     void operate(float seconds) override;
     bool stopsWhenUpkeepUnpaid() const override { return false; }

@@ -82,20 +82,17 @@ void ShipyardStation::onBaseLost()
         shipyard->setBase(nullptr);
 }
 
-void ShipyardStation::save(std::ostream& stream) const
+void ShipyardStation::saveKind(std::ostream& stream) const
 {
-    saveCommon(stream);
     if (isBuilt() && shipyard) {
         shipyard->save(stream);
         launcher->save(stream);
     }
-    closeElement(stream);
 }
 
-void ShipyardStation::load(XmlNode* element)
+void ShipyardStation::loadKind(XmlNode* element)
 {
-    Station::load(element);
-    if (!element || !isBuilt() || !shipyard)
+    if (!isBuilt() || !shipyard)
         return;
     shipyard->load(element);
     launcher->load(element);

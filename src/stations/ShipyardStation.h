@@ -33,10 +33,10 @@ public:
     void releaseRallyPoint(const PhysicalObject* ship);
 
     void forgetObject(PhysicalObject* object) override;
-    void save(std::ostream& stream) const override;
-    void load(XmlNode* element) override;
 
 protected:
+    void saveKind(std::ostream& stream) const override;
+    void loadKind(XmlNode* element) override;
     void onConstructionFinished() override;
     void operate(float seconds) override;
     void onBaseLost() override;

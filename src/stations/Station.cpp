@@ -314,11 +314,7 @@ void Station::abandon()
 void Station::save(std::ostream& stream) const
 {
     saveCommon(stream);
-    closeElement(stream);
-}
-
-void Station::closeElement(std::ostream& stream)
-{
+    saveKind(stream);
     writeXmlOpenTag(stream, "/station", 0);
 }
 
@@ -391,10 +387,15 @@ void Station::load(XmlNode* element)
         health = std::min(readXmlReal(saved), maxHealth);
     if (const XmlNode* saved = findChild(element, "bActive"))
         setActive(readXmlBool(saved));
-    if (!built) {
+    if (built)
+        loadOperatingState(element);
+    else
         loadConstruction(element);
-        return;
-    }
+    loadKind(element);
+}
+
+void Station::loadOperatingState(const XmlNode* element)
+{
     if (const XmlNode* saved = findChild(element, "target")) {
         PhysicalObject* object = world ? world->findObjectByName(readXmlString(saved)) : nullptr;
         if (object)

@@ -99,8 +99,8 @@ public:
     void abandon();
 
     // The "station" element at indent 0 with its children at indent 1, and reading it back.
-    virtual void save(std::ostream& stream) const;
-    virtual void load(XmlNode* element);
+    void save(std::ostream& stream) const;
+    void load(XmlNode* element);
 
 protected:
     struct DeferredStart
@@ -129,16 +129,20 @@ protected:
     }
     // True for null, the station itself and objects of its own faction: no kind attacks those.
     bool isOwnSide(const PhysicalObject* object) const;
-    // The opening tag and the common children; kinds write theirs after it and then close the element.
-    void saveCommon(std::ostream& stream) const;
-    static void closeElement(std::ostream& stream);
+    // The kind's own children of the "station" element (indent 1), written after the common ones and read
+    // back after them, built or not.
+    virtual void saveKind(std::ostream&) const {}
+    virtual void loadKind(XmlNode*) {}
 
     Station_LibraryObject* stationDefinition;
     std::vector<Turret*> turrets;
 
 private:
     void startConstruction();
+    // The opening tag and the common children.
+    void saveCommon(std::ostream& stream) const;
     void loadConstruction(const XmlNode* element);
+    void loadOperatingState(const XmlNode* element);
     void constructionStep(float seconds);
     void commonStep(float seconds);
     void updateAutoRepair(float seconds);

@@ -96,19 +96,14 @@ void TransferPlatform::onCollision(PhysicalObject* other)
     rock->setFinished();
 }
 
-void TransferPlatform::save(std::ostream& stream) const
+void TransferPlatform::saveKind(std::ostream& stream) const
 {
-    saveCommon(stream);
     writeXmlInt(stream, "podCount", podCount, 1);
     writeXmlReal(stream, "podLaunchedTimer", podLaunchedTimer, 1);
-    closeElement(stream);
 }
 
-void TransferPlatform::load(XmlNode* element)
+void TransferPlatform::loadKind(XmlNode* element)
 {
-    Station::load(element);
-    if (!element)
-        return;
     if (const XmlNode* saved = findChild(element, "podCount"))
         podCount = std::max(0, readXmlInt(saved));
     if (const XmlNode* saved = findChild(element, "podLaunchedTimer"))

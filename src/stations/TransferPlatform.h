@@ -26,10 +26,9 @@ public:
     // An ore-bearing rock that touches the platform is taken in: its ore goes to the base, the rock goes.
     void onCollision(PhysicalObject* other) override;
 
-    void save(std::ostream& stream) const override;
-    void load(XmlNode* element) override;
-
 protected:
+    void saveKind(std::ostream& stream) const override;
+    void loadKind(XmlNode* element) override;
     void operate(float seconds) override;
 
 private:
