@@ -50,7 +50,6 @@ Ship::Ship(WorldFactory* world, const std::string& name, const std::string& disp
         applyMotionDefinition(*definition);
         lateralBoost = definition->lateralBoost;
         engineFallOff = definition->engineFallOffModifier;
-        engineFallOffNorm = (1 + engineFallOff) * (1 + engineFallOff);
         createWeapons();
         createShields();
         if (definition->hasAfterburner)

@@ -276,7 +276,6 @@ private:
     std::vector<std::unique_ptr<HardShield>> shields;
     float lateralBoost = 1;
     float engineFallOff = 0;
-    float engineFallOffNorm = 1;
     Formation* formation = nullptr;
     bool targetDistanceValid = false;
     float targetDistance = 0;

@@ -3,8 +3,7 @@
 
 #include "ships/Ship.h"
 
-#include <algorithm>
-#include <cmath>
+#include "ships/Afterburner.h"
 
 namespace {
 
@@ -46,8 +45,7 @@ float Ship::applyEngineFallOff(float speed, float rate, bool& inputFlag, bool& c
         return rate;
     inputFlag = true;
     changedFlag = true;
-    const float m = std::max(1.0f, std::abs(speed));
-    return rate / ((m + engineFallOff) * (m + engineFallOff) / engineFallOffNorm);
+    return Afterburner::fallOffStep(speed, rate, engineFallOff);
 }
 
 bool Ship::turnTowards(float yaw, float pitch, float roll)
