@@ -86,9 +86,8 @@ void Gate::finishLoading(const XmlNode* element)
     readKey(element, "bRemoveFromUnitCap", removeFromUnitCap);
     if (const XmlNode* key = findChild(element, "firstEndDistanceFromGate"))
         passage.setFirstEndDistance(readXmlInt(key));
-    const Gate_LibraryObject* gate = gateDefinition();
-    int minSpeed = gate ? gate->minGateExitSpeed : 400;
-    int maxSpeed = gate ? gate->maxGateExitSpeed : 450;
+    int minSpeed = passage.getMinExitSpeed();
+    int maxSpeed = passage.getMaxExitSpeed();
     readKey(element, "minGateExitSpeed", minSpeed);
     readKey(element, "maxGateExitSpeed", maxSpeed);
     passage.setExitSpeeds(minSpeed, maxSpeed);

@@ -51,6 +51,8 @@ public:
     void setPopTurnIndex(int index) { popTurnIndex = index; }
     void setFirstEndDistance(int value) { firstEndDistance = value; }
     void setExitSpeeds(int minimum, int maximum);
+    int getMinExitSpeed() const { return minExitSpeed; }
+    int getMaxExitSpeed() const { return maxExitSpeed; }
 
     const std::vector<GateTraveller>& getTravellers() const { return travellers; }
     bool hasTravellers() const { return !travellers.empty(); }
