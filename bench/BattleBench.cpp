@@ -6,16 +6,13 @@
 #include "ai/ShipAIManager.h"
 #include "data/DataLibrary.h"
 #include "data/Ship_LibraryObject.h"
-#include "data/Turret_LibraryObject.h"
-#include "framework/Faction.h"
 #include "framework/FileHelpers.h"
 #include "framework/Hash.h"
 #include "framework/Random.h"
 #include "ships/Ship.h"
-#include "world/GameStateLink.h"
-#include "world/OverworldLink.h"
 #include "world/WorldFactory.h"
 
+#include "../tests/support/CombatLinks.h"
 #include "../tests/support/KinematicMotion.h"
 
 #include <benchmark/benchmark.h>
@@ -23,7 +20,6 @@
 
 #include <cmath>
 #include <memory>
-#include <set>
 #include <vector>
 
 namespace {
@@ -31,75 +27,14 @@ namespace {
 constexpr float frameTime = 1.0f / 60;
 constexpr int battleFrames = 120;
 
-class BenchGameState : public GameStateLink
-{
-public:
-    bool isPaused() const override { return false; }
-    void onObjectAdded(WorldFactory*, PhysicalObject*) override {}
-    void onObjectRemoved(PhysicalObject*, bool) override {}
-    void onObjectRemovedFromList(PhysicalObject*) override {}
-    void onAreaEffectRemoved(AreaOfEffectObject*) override {}
-    void notifyMissionsObjectEvent(PhysicalObject*, PhysicalObject*) override {}
-    void changePirateReputation(int) override {}
-    Ogre::Vector3 getCameraPosition() const override { return Ogre::Vector3::ZERO; }
-    void playRaceGateCue() override {}
-};
-
-// Two hostile factions.
-class BenchOverworld : public OverworldLink
-{
-public:
-    BenchOverworld()
-    {
-        factions.push_back(std::make_unique<Faction>(nullptr, 3, hashString("red")));
-        factions.push_back(std::make_unique<Faction>(nullptr, 8, hashString("blue")));
-    }
-    void setWorld(WorldFactory*) override {}
-    Faction* findFaction(std::uint32_t hash) override
-    {
-        for (const auto& faction : factions)
-            if (faction->getIdentifierHash() == hash)
-                return faction.get();
-        return nullptr;
-    }
-    Faction* getDefaultFaction() override { return factions.front().get(); }
-    Faction* getPlayerFaction() override { return factions.front().get(); }
-    bool isSimulator() const override { return true; }
-    void payBounty(PhysicalObject*) override {}
-    void onSpaceObjectUpdate(PhysicalObject*) override {}
-    bool isSunLightPermitted() const override { return false; }
-    int nextAsteroidNumber() override { return ++numbers; }
-    int nextCargoPodNumber() override { return ++numbers; }
-    int nextDebrisNumber() override { return ++numbers; }
-    void onPhysicalObjectRemoved(PhysicalObject*) override {}
-    void onFactionTurnedOnPlayer(Faction&) override {}
-    void onPlayerSideMadeHostile(Faction&) override {}
-    void payPlayerForRepair(Faction&, float) override {}
-    void chargePlayerForRepair(Faction&, float) override {}
-    void onRaceStart(PhysicalObject*) override {}
-    void onRaceGate(PhysicalObject*) override {}
-    void onRaceEnd(PhysicalObject*) override {}
-
-private:
-    std::vector<std::unique_ptr<Faction>> factions;
-    int numbers = 0;
-};
-
-// The shipped definitions, with a box mesh for every mesh they name; loaded once.
+// The shipped definitions, with a box mesh for every mesh they name (the bare world's box); loaded once.
 DataLibrary& library()
 {
     static std::unique_ptr<DataLibrary> loaded = [] {
         bench::headlessScene();
         setBaseFolder(KESTRAVA_SOURCE_DIR "/content");
         auto made = std::make_unique<DataLibrary>();
-        std::set<std::string> meshes;
-        for (const auto& ship : made->ships)
-            meshes.insert(ship->meshName);
-        for (const auto& turret : made->turrets)
-            meshes.insert(turret->meshName);
-        for (const std::string& mesh : meshes)
-            if (!mesh.empty() && !Ogre::MeshManager::getSingleton().resourceExists(mesh))
-                bench::makeBoxMesh(mesh, 4);
+        combat::boxShippedMeshes(*made);
         return made;
     }();
     return *loaded;
@@ -124,14 +59,14 @@ void battle(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         seedRandom(99);
-        BenchGameState gameState;
-        BenchOverworld overworld;
+        combat::QuietGameState gameState;
+        combat::FactionsOverworld overworld;
         auto world = std::make_unique<WorldFactory>(scene, scene, &gameState, &overworld, &definitions);
         for (int i = 0; i < count; ++i) {
-            const bool red = i < count / 2;
-            const Ogre::Quaternion facing(Ogre::Degree(red ? 180.0f : 0.0f), Ogre::Vector3::UNIT_Y);
+            const bool first = i < count / 2;
+            const Ogre::Quaternion facing(Ogre::Degree(first ? 180.0f : 0.0f), Ogre::Vector3::UNIT_Y);
             auto* ship = new Ship(world.get(), "ship " + std::to_string(i), "ship", hornet, false, facing,
-                                  battlePlace(i, count), hashString(red ? "red" : "blue"));
+                                  battlePlace(i, count), hashString(first ? "neutral" : "pirates"));
             ship->createBody();
             world->insertObject(ship);
             ship->getAIManager()->setMotion(std::make_unique<KinematicMotion>(ship));

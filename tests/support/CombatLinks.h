@@ -1,0 +1,123 @@
+#pragma once
+// The quiet upward links and box meshes of the worlds that fly shipped ships (the combat and station tests,
+// the battle benchmark): a game state that only notes removals and race-gate cues, an overworld of three
+// factions, "neutral" (type 3, the default), "player" (type 0) and "pirates" (type 8), that numbers what it
+// is asked for and notes its notices, and a box mesh for every mesh the shipped definitions name.
+
+#include "data/DataLibrary.h"
+#include "data/Ship_LibraryObject.h"
+#include "data/Turret_LibraryObject.h"
+#include "framework/Faction.h"
+#include "framework/Hash.h"
+#include "objects/PhysicalObject.h"
+#include "world/GameStateLink.h"
+#include "world/OverworldLink.h"
+
+#include <Ogre.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace combat {
+
+// A box of that size centred on the origin, made once per name.
+inline void boxMesh(const std::string& name, const Ogre::Vector3& size)
+{
+    if (Ogre::MeshManager::getSingleton().resourceExists(name))
+        return;
+    Ogre::ManualObject box("builder");
+    const Ogre::Vector3 h = size / 2;
+    box.begin("BaseWhiteNoLighting", Ogre::RenderOperation::OT_TRIANGLE_LIST);
+    for (int i = 0; i < 8; ++i)
+        box.position((i & 1) ? h.x : -h.x, (i & 2) ? h.y : -h.y, (i & 4) ? h.z : -h.z);
+    const int faces[12][3] = {{0, 2, 1}, {1, 2, 3}, {4, 5, 6}, {5, 7, 6}, {0, 1, 4}, {1, 5, 4},
+                              {2, 6, 3}, {3, 6, 7}, {0, 4, 2}, {2, 4, 6}, {1, 3, 5}, {3, 7, 5}};
+    for (const auto& f : faces)
+        box.triangle(f[0], f[1], f[2]);
+    box.end();
+    box.convertToMesh(name);
+}
+
+// A 4 x 2 x 6 box for every ship and turret mesh of the definitions and for "unitCube.mesh", each made once.
+inline void boxShippedMeshes(const DataLibrary& library)
+{
+    std::set<std::string> meshes{"unitCube.mesh"};
+    for (const auto& ship : library.ships)
+        meshes.insert(ship->meshName);
+    for (const auto& turret : library.turrets)
+        meshes.insert(turret->meshName);
+    for (const std::string& mesh : meshes)
+        if (!mesh.empty())
+            boxMesh(mesh, Ogre::Vector3(4, 2, 6));
+}
+
+class QuietGameState : public GameStateLink
+{
+public:
+    bool isPaused() const override { return false; }
+    void onObjectAdded(WorldFactory*, PhysicalObject*) override {}
+    void onObjectRemoved(PhysicalObject* object, bool) override { removed.push_back(object->getName()); }
+    void onObjectRemovedFromList(PhysicalObject*) override {}
+    void onAreaEffectRemoved(AreaOfEffectObject*) override {}
+    void notifyMissionsObjectEvent(PhysicalObject*, PhysicalObject*) override {}
+    void changePirateReputation(int) override {}
+    Ogre::Vector3 getCameraPosition() const override { return Ogre::Vector3::ZERO; }
+    void playRaceGateCue() override { ++raceGateCues; }
+
+    std::vector<std::string> removed;
+    int raceGateCues = 0;
+};
+
+class FactionsOverworld : public OverworldLink
+{
+public:
+    FactionsOverworld()
+    {
+        factions.push_back(std::make_unique<Faction>(nullptr, 3, hashString("neutral")));
+        factions.push_back(std::make_unique<Faction>(nullptr, 0, hashString("player")));
+        factions.push_back(std::make_unique<Faction>(nullptr, 8, hashString("pirates")));
+    }
+    void setWorld(WorldFactory*) override {}
+    Faction* findFaction(std::uint32_t hash) override
+    {
+        for (const auto& faction : factions)
+            if (faction->getIdentifierHash() == hash)
+                return faction.get();
+        return nullptr;
+    }
+    Faction* getDefaultFaction() override { return factions.front().get(); }
+    Faction* getPlayerFaction() override { return factions[1].get(); }
+    bool isSimulator() const override { return true; }
+    void payBounty(PhysicalObject*) override {}
+    void onSpaceObjectUpdate(PhysicalObject*) override {}
+    bool isSunLightPermitted() const override { return false; }
+    int nextAsteroidNumber() override { return ++numbers; }
+    int nextCargoPodNumber() override { return ++numbers; }
+    int nextDebrisNumber() override { return ++numbers; }
+    void onPhysicalObjectRemoved(PhysicalObject*) override {}
+    // The notices, as "what faction-or-station amount" lines.
+    void onFactionTurnedOnPlayer(Faction& faction) override { note("turned", faction); }
+    void onPlayerSideMadeHostile(Faction& faction) override { note("hostile", faction); }
+    void payPlayerForRepair(Faction& customer, float amount) override { note("paid by", customer, amount); }
+    void chargePlayerForRepair(Faction& repairer, float amount) override { note("charged by", repairer, amount); }
+    void onRaceStart(PhysicalObject* station) override { notices.push_back("race start " + nameOf(station)); }
+    void onRaceGate(PhysicalObject* station) override { notices.push_back("race gate " + nameOf(station)); }
+    void onRaceEnd(PhysicalObject* station) override { notices.push_back("race end " + nameOf(station)); }
+    void note(const std::string& what, const Faction& faction, float amount = -1)
+    {
+        std::string line = what + " " + std::to_string(faction.getIdentifierHash());
+        if (amount >= 0)
+            line += " " + std::to_string(static_cast<int>(amount + 0.5f));
+        notices.push_back(line);
+    }
+    static std::string nameOf(const PhysicalObject* object) { return object ? object->getName() : "none"; }
+
+    std::vector<std::string> notices;
+
+    std::vector<std::unique_ptr<Faction>> factions;
+    int numbers = 0;
+};
+
+} // namespace combat
