@@ -85,16 +85,6 @@ Geometry turned(Geometry g, const Ogre::Quaternion& turn)
     return g;
 }
 
-void append(Geometry& into, const Geometry& from)
-{
-    auto offset = static_cast<std::uint32_t>(into.positions.size());
-    into.positions.insert(into.positions.end(), from.positions.begin(), from.positions.end());
-    into.normals.insert(into.normals.end(), from.normals.begin(), from.normals.end());
-    into.uvs.insert(into.uvs.end(), from.uvs.begin(), from.uvs.end());
-    for (std::uint32_t index : from.indices)
-        into.indices.push_back(index + offset);
-}
-
 Shape unitCube(const std::string& material)
 {
     Geometry g = solid(material);
@@ -140,9 +130,9 @@ Shape nearRangeMarker(const std::string& material)
     Geometry g = lines(material);
     Geometry circle = lines(material);
     addCircle(circle, 1.0f, 64);
-    append(g, circle);
-    append(g, turned(circle, Ogre::Quaternion(Ogre::Degree(90), Vector3::UNIT_X)));
-    append(g, turned(circle, Ogre::Quaternion(Ogre::Degree(90), Vector3::UNIT_Z)));
+    addPart(g, circle, Vector3::ZERO);
+    addPart(g, circle, Vector3::ZERO, Ogre::Quaternion(Ogre::Degree(90), Vector3::UNIT_X));
+    addPart(g, circle, Vector3::ZERO, Ogre::Quaternion(Ogre::Degree(90), Vector3::UNIT_Z));
     return {g};
 }
 

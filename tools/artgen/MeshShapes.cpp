@@ -199,6 +199,15 @@ void addTorus(Geometry& g, float majorRadius, float minorRadius, int segments, i
     }
 }
 
+void addPart(Geometry& g, const Geometry& part, const Ogre::Vector3& offset, const Ogre::Quaternion& turn)
+{
+    const auto first = static_cast<std::uint32_t>(g.positions.size());
+    for (std::size_t i = 0; i < part.positions.size(); ++i)
+        g.addVertex(turn * part.positions[i] + offset, turn * part.normals[i], part.uvs[i]);
+    for (std::uint32_t index : part.indices)
+        g.indices.push_back(index + first);
+}
+
 void flipInside(Geometry& g)
 {
     for (std::size_t i = 0; i + 2 < g.indices.size(); i += 3)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <OGRE/OgreQuaternion.h>
 #include <OGRE/OgreRenderOperation.h>
 #include <OGRE/OgreVector.h>
 
@@ -41,6 +42,9 @@ void addCylinder(Geometry& g, float bottomRadius, float topRadius, float height,
 void addAnnulus(Geometry& g, float innerRadius, float outerRadius, float y, int segments);
 // A ring around Y.
 void addTorus(Geometry& g, float majorRadius, float minorRadius, int segments, int sides);
+// Adds a part built on its own (around the origin) to g, turned and then moved.
+void addPart(Geometry& g, const Geometry& part, const Ogre::Vector3& offset,
+             const Ogre::Quaternion& turn = Ogre::Quaternion::IDENTITY);
 // Turns every triangle to face inwards (rooms seen from inside).
 void flipInside(Geometry& g);
 // Replaces the normals by the average of the faces around each vertex.

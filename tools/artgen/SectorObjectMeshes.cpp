@@ -12,17 +12,6 @@ using Ogre::Vector3;
 
 const float sectorPi = 3.14159265359f;
 
-// Adds a part built around the origin to g, turned and then moved.
-void placePart(Geometry& g, const Geometry& part, const Vector3& offset,
-               const Ogre::Quaternion& turn = Ogre::Quaternion::IDENTITY)
-{
-    const auto first = static_cast<std::uint32_t>(g.positions.size());
-    for (std::size_t i = 0; i < part.positions.size(); ++i)
-        g.addVertex(turn * part.positions[i] + offset, turn * part.normals[i], part.uvs[i]);
-    for (std::uint32_t index : part.indices)
-        g.indices.push_back(index + first);
-}
-
 // A lumpy rock of about the radius; the seed gives each size its own outline, and bigger rocks get more
 // detail.
 Geometry rock(const std::string& material, float radius, std::uint32_t seed, int detail)
@@ -53,7 +42,7 @@ Shape oreRock()
         Geometry crystal = solid("Generated/asteroidOreGlow");
         addCylinder(crystal, 1.6f, 0.0f, 6.0f, 5, true);
         const Vector3 out = direction.normalisedCopy();
-        placePart(crystals, crystal, out * 8.5f, Vector3::UNIT_Y.getRotationTo(out));
+        addPart(crystals, crystal, out * 8.5f, Vector3::UNIT_Y.getRotationTo(out));
     }
     return {stone, crystals};
 }
@@ -65,12 +54,12 @@ Shape debrisPlate()
     const Ogre::Quaternion bend(Ogre::Degree(18), Vector3::UNIT_Z);
     Geometry half = solid("Generated/debrisPlate");
     addBox(half, Vector3(0, -0.3f, -3), Vector3(6, 0.3f, 3));
-    placePart(g, half, Vector3::ZERO);
-    placePart(g, half, Vector3::ZERO, Ogre::Quaternion(Ogre::Degree(180), Vector3::UNIT_Y) * bend);
+    addPart(g, half, Vector3::ZERO);
+    addPart(g, half, Vector3::ZERO, Ogre::Quaternion(Ogre::Degree(180), Vector3::UNIT_Y) * bend);
     for (float z : {-2.0f, 0.0f, 2.0f}) {
         Geometry rib = solid("Generated/debrisPlate");
         addBox(rib, Vector3(-5, -1, -0.25f), Vector3(5, 0, 0.25f));
-        placePart(g, rib, Vector3(0, 0, z));
+        addPart(g, rib, Vector3(0, 0, z));
     }
     return {g};
 }
@@ -81,17 +70,16 @@ Shape debrisHull()
     Geometry g = solid("Generated/debrisHull");
     Geometry body = solid("Generated/debrisHull");
     addCylinder(body, 8, 7, 32, 12, false);
-    placePart(g, body, Vector3::ZERO, Ogre::Quaternion(Ogre::Degree(90), Vector3::UNIT_X));
+    addPart(g, body, Vector3::ZERO, Ogre::Quaternion(Ogre::Degree(90), Vector3::UNIT_X));
     Geometry frame = solid("Generated/debrisHull");
     addTorus(frame, 8.5f, 1.0f, 12, 6);
-    placePart(g, frame, Vector3(0, 0, 6), Ogre::Quaternion(Ogre::Degree(90), Vector3::UNIT_X));
+    addPart(g, frame, Vector3(0, 0, 6), Ogre::Quaternion(Ogre::Degree(90), Vector3::UNIT_X));
     for (int i = 0; i < 5; ++i) {
         Geometry shard = solid("Generated/debrisHull");
         addBox(shard, Vector3(-1, -0.3f, 0), Vector3(1, 0.3f, 3.0f + static_cast<float>(i % 3)));
         const float angle = static_cast<float>(i) * 72.0f;
         const Ogre::Quaternion around(Ogre::Degree(angle), Vector3::UNIT_Z);
-        placePart(g, shard, around * Vector3(7.5f, 0, 16),
-                  around * Ogre::Quaternion(Ogre::Degree(25), Vector3::UNIT_Y));
+        addPart(g, shard, around * Vector3(7.5f, 0, 16), around * Ogre::Quaternion(Ogre::Degree(25), Vector3::UNIT_Y));
     }
     return {g};
 }
@@ -103,10 +91,10 @@ Shape debrisWreck()
     addBox(g, Vector3(-5, -3, -12), Vector3(5, 3, 10));
     Geometry engine = solid("Generated/debrisWreck");
     addCylinder(engine, 2.5f, 3.5f, 6, 10, true);
-    placePart(g, engine, Vector3(3, -1, 13), Ogre::Quaternion(Ogre::Degree(100), Vector3::UNIT_X));
+    addPart(g, engine, Vector3(3, -1, 13), Ogre::Quaternion(Ogre::Degree(100), Vector3::UNIT_X));
     Geometry spar = solid("Generated/debrisWreck");
     addBox(spar, Vector3(0, -0.6f, -0.6f), Vector3(9, 0.6f, 0.6f));
-    placePart(g, spar, Vector3(5, 2, -4), Ogre::Quaternion(Ogre::Degree(-20), Vector3::UNIT_Y));
+    addPart(g, spar, Vector3(5, 2, -4), Ogre::Quaternion(Ogre::Degree(-20), Vector3::UNIT_Y));
     Geometry embers = solid("Generated/debrisWreckGlow");
     addSphere(embers, Vector3(3, -1, 14.5f), 1.2f, 6, 8);
     return {g, embers};
@@ -119,20 +107,20 @@ Shape jumpGate()
     Geometry g = solid("Generated/jumpGate");
     Geometry ring = solid("Generated/jumpGate");
     addTorus(ring, 30, 3.5f, 48, 12);
-    placePart(g, ring, Vector3::ZERO, upright);
+    addPart(g, ring, Vector3::ZERO, upright);
     for (int i = 0; i < 4; ++i) {
         const Ogre::Quaternion around(Ogre::Degree(45.0f + 90.0f * static_cast<float>(i)), Vector3::UNIT_Z);
         Geometry pylon = solid("Generated/jumpGate");
         addBox(pylon, Vector3(31, -2.5f, -4), Vector3(42, 2.5f, 4));
-        placePart(g, pylon, Vector3::ZERO, around);
+        addPart(g, pylon, Vector3::ZERO, around);
         Geometry tip = solid("Generated/jumpGate");
         addCylinder(tip, 2.5f, 0.0f, 6, 8, true);
-        placePart(g, tip, around * Vector3(45, 0, 0), around * Ogre::Quaternion(Ogre::Degree(-90), Vector3::UNIT_Z));
+        addPart(g, tip, around * Vector3(45, 0, 0), around * Ogre::Quaternion(Ogre::Degree(-90), Vector3::UNIT_Z));
     }
     Geometry glow = solid("Generated/jumpGateGlow");
     Geometry rim = solid("Generated/jumpGateGlow");
     addTorus(rim, 26.5f, 0.8f, 48, 6);
-    placePart(glow, rim, Vector3::ZERO, upright);
+    addPart(glow, rim, Vector3::ZERO, upright);
     return {g, glow};
 }
 

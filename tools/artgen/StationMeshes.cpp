@@ -12,17 +12,6 @@ using Ogre::Vector3;
 const char* const hullMaterial = "Generated/stationHub";
 const char* const glowMaterial = "Generated/stationHubGlow";
 
-// Adds a part built on its own (around the origin) to g, turned and then moved.
-void addPart(Geometry& g, const Geometry& part, const Vector3& offset,
-             const Ogre::Quaternion& turn = Ogre::Quaternion::IDENTITY)
-{
-    const auto first = static_cast<std::uint32_t>(g.positions.size());
-    for (std::size_t i = 0; i < part.positions.size(); ++i)
-        g.addVertex(turn * part.positions[i] + offset, turn * part.normals[i], part.uvs[i]);
-    for (std::uint32_t index : part.indices)
-        g.indices.push_back(index + first);
-}
-
 Geometry cylinderPart(float bottom, float top, float height, int segments)
 {
     Geometry part = solid(hullMaterial);

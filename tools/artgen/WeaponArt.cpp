@@ -25,17 +25,7 @@ Shape spikedMine(const std::string& material, float radius, float spikeLength, b
         Geometry spike = solid(material);
         addCylinder(spike, radius * 0.22f, 0, spikeLength, 8, true);
         const Ogre::Quaternion turn = Vector3::UNIT_Y.getRotationTo(direction);
-        const Vector3 base = direction * (radius + spikeLength * 0.4f);
-        for (size_t i = 0; i < spike.positions.size(); ++i) {
-            spike.positions[i] = base + turn * spike.positions[i];
-            spike.normals[i] = turn * spike.normals[i];
-        }
-        const auto offset = static_cast<std::uint32_t>(body.positions.size());
-        body.positions.insert(body.positions.end(), spike.positions.begin(), spike.positions.end());
-        body.normals.insert(body.normals.end(), spike.normals.begin(), spike.normals.end());
-        body.uvs.insert(body.uvs.end(), spike.uvs.begin(), spike.uvs.end());
-        for (std::uint32_t index : spike.indices)
-            body.indices.push_back(offset + index);
+        addPart(body, spike, direction * (radius + spikeLength * 0.4f), turn);
         // A warning light at each spike's root.
         addSphere(glow, direction * radius * 1.02f, radius * 0.12f, 4, 6);
     }
