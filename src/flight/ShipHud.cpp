@@ -112,7 +112,6 @@ void ShipHud::update(float seconds)
 {
     if (!shown)
         return;
-    frameTime = seconds;
     panelTimer -= seconds;
     if (panelTimer <= 0.0f) {
         panelTimer = panelPeriod;
@@ -122,7 +121,7 @@ void ShipHud::update(float seconds)
     if (getTarget() != target)
         setTarget(getTarget());
     if (target)
-        refreshTarget();
+        refreshTarget(seconds);
     refreshMouseOver();
 }
 
@@ -179,7 +178,7 @@ void ShipHud::refreshShipPanel()
     setWindowText("HUD/Thrusters/txtFR", formatNumberTenths(ship->getLocalLinearVelocity().z) + " m/s");
 }
 
-void ShipHud::refreshTarget()
+void ShipHud::refreshTarget(float seconds)
 {
     const float distance = ship ? ship->getPosition().distance(target->getPosition()) : 0.0f;
     const bool primaryInRange = ship && inRange(ship->getPrimaryHardpoint(), distance);
@@ -193,7 +192,7 @@ void ShipHud::refreshTarget()
     setWindowText(texts + "/txtHealth", health);
     setWindowText(texts + "/txtSpeed", speed);
     setWindowText(texts + "/txtDistance", roundedUpWhole(distance) + "m");
-    spinAimLead(primaryInRange);
+    spinAimLead(primaryInRange, seconds);
     setCheckboxSelected(lights + "/chevGreen", primaryInRange);
     setCheckboxSelected(lights + "/chevYellow", secondaryInRange);
     setCheckboxSelected(lights + "/chevRed", ship && target->getTarget() == ship);
@@ -215,10 +214,9 @@ void ShipHud::refreshTargetShield()
     showWindow(shieldTextPath);
 }
 
-void ShipHud::spinAimLead(bool primaryInRange)
+void ShipHud::spinAimLead(bool primaryInRange, float seconds)
 {
-    aimLeadDegrees =
-        primaryInRange ? std::fmod(aimLeadDegrees + aimLeadSpinDegreesPerSecond * frameTime, 360.0f) : 0.0f;
+    aimLeadDegrees = primaryInRange ? std::fmod(aimLeadDegrees + aimLeadSpinDegreesPerSecond * seconds, 360.0f) : 0.0f;
     setRotation(aimLeadPath, aimLeadDegrees);
 }
 

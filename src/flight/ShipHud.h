@@ -53,9 +53,9 @@ public:
 private:
     void refreshMessageLines();
     void refreshShipPanel();
-    void refreshTarget();
+    void refreshTarget(float seconds);
     void refreshTargetShield();
-    void spinAimLead(bool primaryInRange);
+    void spinAimLead(bool primaryInRange, float seconds);
     // True when the target is on screen (the bracket is placed), false when the arrow is.
     bool placeMarkers(float distance);
     void placeAimLead(float distance);
@@ -71,6 +71,5 @@ private:
     PhysicalObject* target = nullptr;
     PhysicalObject* hovered = nullptr;
     float panelTimer = 0.0f;
-    float frameTime = 0.0f;
     float aimLeadDegrees = 0.0f;
 };
