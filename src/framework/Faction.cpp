@@ -341,21 +341,22 @@ bool Faction::hasPaidRansom(const PhysicalOverworldObject* object) const
     return std::find(paidRansomObjects.begin(), paidRansomObjects.end(), object) != paidRansomObjects.end();
 }
 
-bool Faction::hasPaidRansomObject(const PhysicalObject* object) const
+std::vector<const PhysicalOverworldObject*>::const_iterator Faction::findCovering(const PhysicalObject* object) const
 {
     if (isOverride || !owner || !object)
-        return false;
-    return std::any_of(paidRansomObjects.begin(), paidRansomObjects.end(),
-                       [&](const PhysicalOverworldObject* listed) { return owner->getSpaceObject(listed) == object; });
+        return paidRansomObjects.end();
+    return std::find_if(paidRansomObjects.begin(), paidRansomObjects.end(),
+                        [&](const PhysicalOverworldObject* listed) { return owner->getSpaceObject(listed) == object; });
+}
+
+bool Faction::hasPaidRansomObject(const PhysicalObject* object) const
+{
+    return findCovering(object) != paidRansomObjects.end();
 }
 
 void Faction::removePaidRansomPhysical(const PhysicalObject* object)
 {
-    if (isOverride || !owner || !object)
-        return;
-    const auto found =
-        std::find_if(paidRansomObjects.begin(), paidRansomObjects.end(),
-                     [&](const PhysicalOverworldObject* listed) { return owner->getSpaceObject(listed) == object; });
+    const auto found = findCovering(object);
     if (found != paidRansomObjects.end())
         paidRansomObjects.erase(found);
 }

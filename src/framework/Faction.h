@@ -148,6 +148,9 @@ private:
     // Relation rules by this faction's type, once the rules about the other's type have not decided.
     FactionRelation relationByOwnType(const Faction& other) const;
     int initialStanding() const;
+    // The covered map object that stands for the in-space object at present; end() when none does or the
+    // faction is overridden.
+    std::vector<const PhysicalOverworldObject*>::const_iterator findCovering(const PhysicalObject* object) const;
 
     FactionOwner* owner = nullptr;
     const Faction_LibraryObject* definition;
