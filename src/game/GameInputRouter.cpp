@@ -10,6 +10,7 @@
 #include "frontend/SaveNumbers.h"
 #include "game/CommonCommand.h"
 #include "game/DockedMode.h"
+#include "game/GameAbilityBar.h"
 #include "game/GameShell.h"
 #include "game/GameState.h"
 #include "game/StrategicMap.h"
@@ -337,9 +338,38 @@ void GameInputRouter::executeCommonCommand(int commandId)
         if (game.saveNumbers)
             game.quickSave("Quick Save " + std::to_string(game.saveNumbers->nextQuickSaveNumber()));
         break;
+    case CommonCommand::AbilityUp:
+    case CommonCommand::AbilityDown:
+    case CommonCommand::AbilityActivate:
+        abilityCommand(static_cast<CommonCommand>(commandId));
+        break;
     default:
-        // The ship-switch, objective, time-dilation, command-ship, comms and ability commands belong to
-        // panels that are not part of the game yet.
+        if (commandId >= static_cast<int>(CommonCommand::Ability0) &&
+            commandId <= static_cast<int>(CommonCommand::Ability9))
+            abilityCommand(static_cast<CommonCommand>(commandId));
+        // The ship-switch, objective, time-dilation, command-ship and comms commands belong to panels that
+        // are not part of the game yet.
+        break;
+    }
+}
+
+void GameInputRouter::abilityCommand(CommonCommand command)
+{
+    if (!game.abilities)
+        return;
+    ShipActiveUpgradeHandler& bar = game.abilities->bar();
+    switch (command) {
+    case CommonCommand::AbilityUp:
+        bar.selectPrevious();
+        break;
+    case CommonCommand::AbilityDown:
+        bar.selectNext();
+        break;
+    case CommonCommand::AbilityActivate:
+        bar.activateSelected();
+        break;
+    default:
+        bar.activateByKey(static_cast<int>(command) - static_cast<int>(CommonCommand::Ability0));
         break;
     }
 }

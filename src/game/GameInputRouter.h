@@ -4,6 +4,7 @@
 // the controller of the current mode. Owned by the game state; the events come from its input
 // callbacks.
 class GameState;
+enum class CommonCommand;
 
 class GameInputRouter
 {
@@ -36,6 +37,8 @@ private:
     // True when the save dialog's text entry took the key.
     bool menuKey(int key);
     void debugKey(int key);
+    // "ability_up", "ability_down", "ability_activate" and "ability_0".."ability_9"; nothing without a bar.
+    void abilityCommand(CommonCommand command);
     void shipKey(int key);
 
     GameState& game;

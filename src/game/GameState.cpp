@@ -14,6 +14,7 @@
 #include "game/CutscenePlayback.h"
 #include "game/DockedMode.h"
 #include "game/FrameworkGameShell.h"
+#include "game/GameAbilityBar.h"
 #include "game/GameInputRouter.h"
 #include "game/GameModeFactory.h"
 #include "game/GameShell.h"
@@ -258,6 +259,12 @@ void GameState::ensureShipController(bool launch)
     applyOptions();
 }
 
+void GameState::ensureAbilities()
+{
+    if (!abilities && world)
+        abilities = std::make_unique<GameAbilityBar>(*this, *world, shell.interfaceCues());
+}
+
 void GameState::createMissionManager(const std::string& folder, const std::string& file, bool newGame)
 {
     missions.reset();
@@ -291,6 +298,7 @@ void GameState::deleteShipController()
 
 void GameState::deleteWorld()
 {
+    abilities.reset();
     // The explosions' sounds hang on the explosions' nodes, which go with the world.
     explosionLink.clear();
     world.reset();
@@ -446,10 +454,22 @@ void GameState::stepSpace(float seconds)
     stepGameOver(seconds);
     if (worldPaused)
         return;
+    stepAbilities(scaledFrameTime);
     if (world)
         world->update(scaledFrameTime);
     if (missions)
         missions->update(scaledFrameTime);
+}
+
+// The bar follows the flown ship in ship mode; the tactical view keeps whichever ship it had.
+void GameState::stepAbilities(float seconds)
+{
+    ensureAbilities();
+    if (!abilities)
+        return;
+    if (mode == GameMode::Ship && shipController)
+        abilities->bar().setShip(shipController->getShip());
+    abilities->bar().update(seconds);
 }
 
 void GameState::stepGameOver(float seconds)
@@ -469,6 +489,7 @@ void GameState::stepWorldForCutscene(bool skip)
 {
     if (skip)
         return;
+    stepAbilities(frameSeconds);
     if (world)
         world->update(frameSeconds);
     if (missions)
@@ -588,6 +609,8 @@ void GameState::onObjectRemovedFromList(PhysicalObject* object)
 {
     if (shipController)
         shipController->onObjectRemoved(object);
+    if (abilities)
+        abilities->bar().onObjectRemoved(object);
 }
 
 Ogre::Vector3 GameState::getCameraPosition() const

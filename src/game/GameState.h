@@ -36,6 +36,7 @@ class SceneManager;
 class CommonCommands;
 class CutscenePlayback;
 class DockedMode;
+class GameAbilityBar;
 class GameInputRouter;
 class GameShell;
 class MissionControl;
@@ -162,6 +163,8 @@ public:
     void createWorld();
     void createTactical();
     void ensureShipController(bool launch);
+    // The ability bar, made once a world exists; deleted with the world.
+    void ensureAbilities();
     void createMissionManager(const std::string& folder, const std::string& file, bool newGame);
     void deleteCutscenePlayer();
     void deleteDocked();
@@ -200,6 +203,7 @@ public:
     ShipController* getShipController() const { return shipController.get(); }
     MissionControl* getMissions() const { return missions.get(); }
     CutscenePlayback* getCutscenePlayer() const { return cutscenePlayer.get(); }
+    GameAbilityBar* getAbilities() const { return abilities.get(); }
 
 private:
     friend class GameInputRouter;
@@ -209,6 +213,7 @@ private:
     void pollHeldCommands();
     void stepMode(float seconds);
     void stepSpace(float seconds);
+    void stepAbilities(float seconds);
     void stepGameOver(float seconds);
     void runMapChange();
     void runGateTravel();
@@ -242,6 +247,8 @@ private:
     // Declared before the world, which calls it until it is deleted.
     GameExplosionLink explosionLink{nullptr, nullptr};
     std::unique_ptr<WorldFactory> world;
+    // Declared after the world: its abilities hold ships of the world.
+    std::unique_ptr<GameAbilityBar> abilities;
     std::unique_ptr<MissionControl> missions;
     std::unique_ptr<CutscenePlayback> cutscenePlayer;
     std::unique_ptr<SaveNumbers> saveNumbers;

@@ -252,11 +252,24 @@ void ShipActiveUpgradeHandler::returnUpgradesToShip()
     }
     auto& stored = ship->getStoredUpgrades();
     for (auto& upgrade : upgrades) {
+        // The buttons let go too: the next ship may have fewer abilities, and a button left holding this
+        // one would act on it for the wrong ship, or after its ship deleted it.
+        releaseButtons(upgrade->getSlot());
         // Detached: the ship may outlive this bar.
         upgrade->setBar(nullptr);
         stored.push_back(std::move(upgrade));
     }
     upgrades.clear();
+}
+
+void ShipActiveUpgradeHandler::releaseButtons(int slot)
+{
+    for (bool tactical : {false, true}) {
+        const std::string button = ShipActiveUpgrade::buttonPath(tactical, slot);
+        view.setButtonAbility(button, nullptr);
+        view.setVisible(button, false);
+        view.setVisible(button + "/Selector", false);
+    }
 }
 
 void ShipActiveUpgradeHandler::loadShipUpgrades()

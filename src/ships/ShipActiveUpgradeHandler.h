@@ -8,7 +8,8 @@
 // - Owns the abilities while it holds them. On a ship switch they go back to their ship, which keeps them in
 //   its stored list and steps them itself; switching back brings the same abilities back. A ship that never
 //   had any gets them made from its fitted definitions.
-// - Abilities handed back to a ship are detached from the bar, so none ever calls a bar that is gone.
+// - Abilities handed back to a ship are detached from the bar and their buttons emptied and hidden, so none
+//   ever calls a bar that is gone and no button acts on another ship's ability.
 // - Ten slots, 0 to 9; an ability made past the tenth slot is not added.
 
 #include "ships/AbilityBarLink.h"
@@ -82,6 +83,7 @@ private:
     void showSelectedTooltip();
     void loadShipUpgrades();
     void returnUpgradesToShip();
+    void releaseButtons(int slot);
 
     AbilityBarOwner& owner;
     WorldFactory& world;

@@ -2,6 +2,7 @@
 #include <OIS/OISMouse.h>
 
 #include "frontend/ControlMapping.h"
+#include "game/GameAbilityBar.h"
 #include "game/GameFixture.h"
 
 namespace {
@@ -132,6 +133,22 @@ TEST_F(Input, TheCommonCommandsOfTacticalMode)
         game.executeCommonCommand(unknown);
     EXPECT_TRUE(events.empty());
     game.exit();
+}
+
+TEST_F(Input, TheAbilityCommandsReachTheBarWhileAWorldHasOne)
+{
+    game.executeCommonCommand(13); // no world, no bar: nothing
+    enterSpace();
+    game.update(16);
+    ASSERT_NE(game.getAbilities(), nullptr);
+    const ShipActiveUpgradeHandler& bar = game.getAbilities()->bar();
+    game.executeCommonCommand(13); // "ability_down": an empty bar runs round to the last slot
+    EXPECT_EQ(bar.getSelectedSlot(), 9);
+    game.executeCommonCommand(12); // "ability_up": and back round to the first
+    EXPECT_EQ(bar.getSelectedSlot(), 0);
+    game.executeCommonCommand(22); // "ability_7" on an empty slot
+    game.exit();
+    EXPECT_EQ(game.getAbilities(), nullptr);
 }
 
 } // namespace

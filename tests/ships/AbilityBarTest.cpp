@@ -180,6 +180,24 @@ TEST_F(AbilityBarTest, AbilitiesStayWithTheirShipAndComeBackWithTheirTimersRunOn
     EXPECT_EQ(kept->getBar(), bar.get());
 }
 
+TEST_F(AbilityBarTest, ASwitchToAShipWithFewerAbilitiesEmptiesTheHigherButtons)
+{
+    fit(first, 3);
+    fit(second, 1);
+    bar->setShip(first);
+    bar->update(10);
+    bar->setShip(second);
+    for (const char* button : {"HUD/Abilities/btnAbility2", "Tactical/Abilities/btnAbility1"}) {
+        EXPECT_EQ(view.getButtonAbility(button), nullptr) << button;
+        EXPECT_FALSE(view.shown[button]) << button;
+    }
+    EXPECT_EQ(view.getButtonAbility("HUD/Abilities/btnAbility0"), bar->getUpgrades()[0].get());
+    EXPECT_TRUE(view.shown["HUD/Abilities/btnAbility0"]);
+    // A click on the emptied button reaches nothing, least of all the first ship's ready ability there.
+    bar->onAbilityClicked(2);
+    EXPECT_FALSE(first->getStoredUpgrades()[2]->isActive());
+}
+
 TEST_F(AbilityBarTest, UpdateWithoutAShipRunsNoTimer)
 {
     fit(first, 1);
