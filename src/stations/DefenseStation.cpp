@@ -88,7 +88,10 @@ void DefenseStation::setTurretsMining(bool on)
 
 void DefenseStation::saveKind(std::ostream& stream) const
 {
-    if (isBuilt() && bMining)
+    if (!isBuilt())
+        return;
+    saveTurrets(stream);
+    if (bMining)
         writeXmlBool(stream, "bMining", true, 1);
 }
 
@@ -96,6 +99,7 @@ void DefenseStation::loadKind(XmlNode* element)
 {
     if (!isBuilt())
         return;
+    loadTurrets(element);
     if (const XmlNode* saved = findChild(element, "bMining"))
         bMining = readXmlBool(saved);
     setTurretsMining(bMining);

@@ -394,6 +394,23 @@ void Station::load(XmlNode* element)
     loadKind(element);
 }
 
+void Station::saveTurrets(std::ostream& stream) const
+{
+    for (const Turret* turret : turrets)
+        turret->save(stream, 1);
+}
+
+void Station::loadTurrets(XmlNode* element)
+{
+    for (Turret* turret : turrets) {
+        XmlNode* saved = findChild(element, "turret");
+        if (!saved)
+            return;
+        turret->load(saved);
+        element->remove_node(saved);
+    }
+}
+
 void Station::loadOperatingState(const XmlNode* element)
 {
     if (const XmlNode* saved = findChild(element, "target")) {

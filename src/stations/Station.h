@@ -133,6 +133,10 @@ protected:
     // back after them, built or not.
     virtual void saveKind(std::ostream&) const {}
     virtual void loadKind(XmlNode*) {}
+    // One "turret" element per turret in list order; reading hands the elements to the turrets in the same order
+    // (each removed once read) and leaves elements beyond the turret count alone.
+    void saveTurrets(std::ostream& stream) const;
+    void loadTurrets(XmlNode* element);
 
     Station_LibraryObject* stationDefinition;
     std::vector<Turret*> turrets;

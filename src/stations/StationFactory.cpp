@@ -1,6 +1,7 @@
 #include "stations/StationFactory.h"
 
 #include "data/Station_LibraryObject.h"
+#include "stations/AssaultStation.h"
 #include "stations/CommsStation.h"
 #include "stations/DefenseStation.h"
 #include "stations/HangarStation.h"
@@ -42,6 +43,8 @@ Station* makeStationOfKind(WorldFactory* world, const std::string& name, const s
         return make(makeKind<ShipyardStation>);
     case StationType::HangarStation:
         return make(makeKind<HangarStation>);
+    case StationType::AssaultPlatform:
+        return make(makeKind<AssaultStation>);
     case StationType::MineSpread:
         return make(makeKind<MineSpreadStation>);
     case StationType::RadiationFieldPlatform:

@@ -5,6 +5,8 @@
 #include "framework/Faction.h"
 #include "framework/MathHelpers.h"
 #include "framework/Random.h"
+#include "framework/XmlRead.h"
+#include "framework/XmlWrite.h"
 #include "objects/PhysicalObject.h"
 #include "weapons/Hardpoint.h"
 #include "world/WorldFactory.h"
@@ -412,8 +414,10 @@ bool Turret::yawStep(float yawDegrees, float& error)
     const float step = std::clamp(yawDegrees, -limit, limit);
     if (yawLimit > minimumYawLimit) {
         const float next = getOwnYawDegrees() + step;
-        if ((step > 0 && next > yawLimit) || (step < 0 && next < -yawLimit))
+        if ((step > 0 && next > yawLimit) || (step < 0 && next < -yawLimit)) {
+            atTurnLimit = true;
             return false;
+        }
     }
     yawNode->yaw(Ogre::Degree(step), Ogre::Node::TS_LOCAL);
     error = yawDegrees - step;
@@ -424,6 +428,7 @@ bool Turret::yawStep(float yawDegrees, float& error)
 bool Turret::aimAt(const Ogre::Vector3& point)
 {
     resting = false;
+    atTurnLimit = false;
     if (!yawNode)
         return false;
     const Ogre::Quaternion remembered = yawNode->getOrientation();
@@ -628,4 +633,49 @@ void Turret::setTargetFromTactical(PhysicalObject* object, bool queued)
     }
     if (std::find(queue.begin(), queue.end(), object) == queue.end())
         queue.push_back(object);
+}
+
+// Saved state.
+
+void Turret::save(std::ostream& stream, unsigned int level) const
+{
+    writeXmlOpenTag(stream, "turret", level);
+    writeXmlInt(stream, "turretRole", targetingRole, level + 1);
+    if (primary)
+        writeXmlBool(stream, "bSetAsPrimary", true, level + 1);
+    if (yawNode)
+        writeXmlQuaternion(stream, "turretOrientation", yawNode->getOrientation(), level + 1);
+    if (locked && target && target->getObjectType() != ObjectType::Missile) {
+        writeXmlString(stream, "target", target->getName(), level + 1);
+        if (directCommand)
+            writeXmlBool(stream, "bDirectCommand", true, level + 1);
+    }
+    if (weapon)
+        weapon->save(stream);
+    for (const PhysicalObject* queued : queue)
+        writeXmlString(stream, "enemyTargetQueue", queued->getName(), level + 1);
+    writeXmlOpenTag(stream, "/turret", level);
+}
+
+void Turret::load(XmlNode* element)
+{
+    if (!element)
+        return;
+    if (const XmlNode* saved = findChild(element, "turretRole"))
+        targetingRole = readXmlInt(saved);
+    if (readChildXmlBool(element, "bSetAsPrimary"))
+        setPrimary(true);
+    if (const XmlNode* saved = findChild(element, "turretOrientation"); saved && yawNode)
+        yawNode->setOrientation(readXmlQuaternion(saved));
+    if (const XmlNode* saved = findChild(element, "target"); saved && world)
+        if (PhysicalObject* object = world->findObjectByName(readXmlString(saved)))
+            setTarget(object, readChildXmlBool(element, "bDirectCommand"));
+    if (weapon)
+        weapon->load(element);
+    while (XmlNode* saved = findChild(element, "enemyTargetQueue")) {
+        PhysicalObject* object = world ? world->findObjectByName(readXmlString(saved)) : nullptr;
+        if (object && std::find(queue.begin(), queue.end(), object) == queue.end())
+            queue.push_back(object);
+        element->remove_node(saved);
+    }
 }

@@ -12,14 +12,20 @@
 //   orientation and then rests.
 // - Targets: a scanned target is held for 2 s and then chosen again; a commanded one is held out to 2.5 times
 //   the weapon's range. The turret drops every object the world removes.
+// - A turret whose definition picks no target itself is under its owner's direct command: the owner hands it
+//   every target (an assault platform steers only these).
+// - The state is one "turret" element inside its owner's element (save) and is read back from it (load); a
+//   saved target or queued enemy that no longer exists is skipped.
 
 #include "data/WeaponMounts.h"
 #include "data/WeaponType.h"
+#include "framework/XmlRead.h"
 
 #include <OgreQuaternion.h>
 #include <OgreVector.h>
 
 #include <deque>
+#include <ostream>
 #include <string>
 
 class Faction;
@@ -68,6 +74,7 @@ public:
     void onObjectRemoved(PhysicalObject* object);
     void setTargetFromTactical(PhysicalObject* object, bool queue);
     const std::deque<PhysicalObject*>& getTargetQueue() const { return queue; }
+    bool isDirectCommand() const { return noAutoTarget; }
 
     // Fire requests.
     void setFireRequested() { shipFire = true; }
@@ -87,6 +94,10 @@ public:
     Ogre::Vector3 getWorldPosition() const;
     // The yaw node's yaw relative to the owner, in degrees.
     float getOwnYawDegrees() const;
+    // The start of line-of-fire rays: the yaw node's world position.
+    Ogre::Vector3 getYawPosition() const { return getWorldPosition(); }
+    // True when the last aiming step was refused by the yaw limit.
+    bool isAtTurnLimit() const { return atTurnLimit; }
     float getDeadBand() const { return deadBand; }
     bool isResting() const { return resting; }
 
@@ -101,6 +112,11 @@ public:
     void setWeaponPlayerControlled(bool on);
     bool hasEntity() const { return entity != nullptr; }
     int getMountDirection() const { return mountDirection; }
+
+    // The "turret" element at the given indent, its children one deeper (the weapon's at its own level).
+    void save(std::ostream& stream, unsigned int level) const;
+    // Reads a "turret" element; the queued enemies' elements are removed once read.
+    void load(XmlNode* element);
 
 protected:
     // Role handlers of the turning turrets; missile and mine turrets replace them.
@@ -181,5 +197,6 @@ protected:
     float aimTolerance = 5;
     Ogre::Vector3 aimPoint = Ogre::Vector3::ZERO;
     bool turning = false;
+    bool atTurnLimit = false;
     Ogre::Vector3 aimOffset = Ogre::Vector3::ZERO;
 };

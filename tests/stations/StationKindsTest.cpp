@@ -4,6 +4,7 @@
 #include "objects/Asteroid.h"
 #include "objects/RaceCollisionObject.h"
 #include "ships/Ship.h"
+#include "stations/AssaultStation.h"
 #include "stations/AsteroidBase.h"
 #include "stations/Base.h"
 #include "stations/CommsStation.h"
@@ -99,6 +100,7 @@ TEST_F(StationKindsTest, TheWorldMakesEachKindsOwnClass)
         {"repairPlatform01", typeid(RepairStation)},
         {"transferPlatform01", typeid(TransferPlatform)},
         {"colonyPlatform01", typeid(Station)},
+        {"assaultPlatform01", typeid(AssaultStation)},
     };
     for (const auto& c : cases) {
         Station* station = make(c.id, false);
