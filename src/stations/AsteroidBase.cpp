@@ -285,7 +285,7 @@ Station* AsteroidBase::buildStation(std::uint32_t stationIdHash, const Ogre::Vec
     return built;
 }
 
-int AsteroidBase::getUnitCap(int shipClass) const
+int AsteroidBase::unitCapOf(const AsteroidBase_LibraryObject* definition, int shipClass)
 {
     if (!definition)
         return 0;

@@ -81,7 +81,10 @@ public:
     // construction, named after its definition, the base's place in the world and its count of stations.
     Station* buildStation(std::uint32_t stationIdHash, const Ogre::Vector3& position,
                           const Ogre::Quaternion& orientation);
-    int getUnitCap(int shipClass) const;
+    int getUnitCap(int shipClass) const { return unitCapOf(definition, shipClass); }
+    // A base definition's allowance of a ship class; 0 for classes it does not count and without a definition.
+    static int unitCapOf(const AsteroidBase_LibraryObject* definition, int shipClass);
+    const AsteroidBase_LibraryObject* getAsteroidBaseDefinition() const { return definition; }
     const std::vector<Ship*>& getCombatShips() const { return combatShips; }
     const std::vector<Ship*>& getDefenseShips() const { return defenseShips; }
     const std::vector<Ship*>& getMarineShips() const { return marineShips; }

@@ -470,6 +470,15 @@ void Hangar::payForCraft()
         base->spend(std::max(definition->energyCost, 0), 0, std::max(definition->oreCost, 0), 0);
 }
 
+Ship* Hangar::findLaunchedCraft(const PhysicalObject* object) const
+{
+    for (const std::vector<Ship*>* launched : {&launchedFighters, &launchedOreDrones})
+        for (Ship* craft : *launched)
+            if (craft == object)
+                return craft;
+    return nullptr;
+}
+
 void Hangar::dockCraft(Ship* craft)
 {
     if (!craft)

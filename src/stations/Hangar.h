@@ -90,6 +90,8 @@ public:
     int getLaunchedCount() const { return static_cast<int>(launchedFighters.size()); }
     const std::vector<Ship*>& getLaunchedFighters() const { return launchedFighters; }
     const std::vector<Ship*>& getLaunchedOreDrones() const { return launchedOreDrones; }
+    // The object as one of the craft this bay launched that are still out, or null.
+    Ship* findLaunchedCraft(const PhysicalObject* object) const;
     int getMaxFighters() const;
     // Shares of maxFighters; 0 for a hangar that holds no fighters.
     float getDockedRatio() const;

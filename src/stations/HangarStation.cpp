@@ -3,6 +3,7 @@
 #include "data/DataLibrary.h"
 #include "data/Station_LibraryObject.h"
 #include "framework/XmlWrite.h"
+#include "ships/Ship.h"
 #include "stations/Hangar.h"
 #include "world/WorldFactory.h"
 
@@ -66,6 +67,37 @@ void HangarStation::forgetObject(PhysicalObject* object)
     Station::forgetObject(object);
     if (hangar)
         hangar->onObjectRemoved(object);
+}
+
+// Docking.
+
+Ship* HangarStation::ownCraft(const PhysicalObject* object) const
+{
+    return hangar ? hangar->findLaunchedCraft(object) : nullptr;
+}
+
+bool HangarStation::getDockApproach(PhysicalObject* object, Ogre::Vector3& position, Ogre::Vector3& direction) const
+{
+    Ship* craft = ownCraft(object);
+    return craft && hangar->getDockApproach(craft, position, direction);
+}
+
+void HangarStation::onDocked(PhysicalObject* object)
+{
+    if (const Ship* craft = ownCraft(object))
+        hangar->releaseCraftSlot(craft);
+}
+
+void HangarStation::enterDockingArea(PhysicalObject* object, bool entering)
+{
+    if (Ship* craft = ownCraft(object))
+        craft->enterDockingArea(this, entering);
+}
+
+void HangarStation::undock(PhysicalObject* object)
+{
+    if (Ship* craft = ownCraft(object))
+        hangar->dockCraft(craft);
 }
 
 void HangarStation::saveKind(std::ostream& stream) const

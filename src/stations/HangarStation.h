@@ -3,12 +3,16 @@
 // asks the bay to launch when one is within 1000; an offensive station with no hostile ship that near also
 // sends its craft against the nearest hostile asteroid base. Saves "bOffensive" and the bay's element.
 // A station whose definition names no known hangar is still commissioned: it stands, armed, without a bay.
+// Its own craft (those its bay launched and still counts as out) dock back through the bay's tubes: each gets
+// a free tube to approach and, once in, is counted back into the bay and leaves the world. Other ships find no
+// dock here.
 
 #include "stations/Station.h"
 
 #include <memory>
 
 class Hangar;
+class Ship;
 
 class HangarStation : public Station
 {
@@ -28,6 +32,13 @@ public:
 
     void forgetObject(PhysicalObject* object) override;
 
+    // Docking slots: for the bay's own craft only.
+    bool canDock(PhysicalObject* object) const override { return ownCraft(object) != nullptr; }
+    bool getDockApproach(PhysicalObject* object, Ogre::Vector3& position, Ogre::Vector3& direction) const override;
+    void onDocked(PhysicalObject* object) override;
+    void enterDockingArea(PhysicalObject* object, bool entering) override;
+    void undock(PhysicalObject* object) override;
+
 protected:
     void saveKind(std::ostream& stream) const override;
     void loadKind(XmlNode* element) override;
@@ -35,6 +46,8 @@ protected:
     void operate(float seconds) override;
 
 private:
+    // The object as a craft the bay launched, or null.
+    Ship* ownCraft(const PhysicalObject* object) const;
     void scanForHostiles(float seconds);
     void goOnOffensive();
 

@@ -1,20 +1,34 @@
 #pragma once
-// A base of the map that is not in the flown sector: a copy of an asteroid base's economy that lives on
-// while the player is elsewhere. It holds references to ships of its shipyard, dropped on their removal.
+// A base of the player's side that is not in the flown sector: a copy of an asteroid base's economy, unit caps
+// and shipyard that lives on while the player is elsewhere. The world makes one per asteroid base of the
+// player's side, steps it every frame, reports every removed object to it and deletes it.
+// - It never loses crew to shortages and never switches stations off for unpaid upkeep.
+// - Its shipyard (when the asteroid base had one) has no object in space: it builds only while the player's
+//   gate exists and stands inactive, and a finished ship arrives through that gate.
 
 #include "stations/Base.h"
 
+#include <cstdint>
+#include <memory>
 #include <string>
 
 class AsteroidBase;
+class AsteroidBase_LibraryObject;
+class Faction;
 class PhysicalObject;
+class Shipyard;
+class Ship_LibraryObject;
 class WorldFactory;
 
 class OutOfSectorBase
 {
 public:
-    OutOfSectorBase(WorldFactory* world, AsteroidBase* base);
-    virtual ~OutOfSectorBase() = default;
+    static constexpr int highestShipClass = 12;
+
+    // Takes the asteroid base's economy, faction, unit caps and buildable ships (its shipyard's and those of the
+    // shipyard stations it owns); a null source gives an empty base without a shipyard.
+    OutOfSectorBase(WorldFactory* world, AsteroidBase* source);
+    virtual ~OutOfSectorBase();
     OutOfSectorBase(const OutOfSectorBase&) = delete;
     OutOfSectorBase& operator=(const OutOfSectorBase&) = delete;
 
@@ -22,8 +36,31 @@ public:
     void onObjectRemoved(PhysicalObject* object);
     const std::string& getName() const { return base.getName(); }
     Base& getBase() { return base; }
+    const Faction* getFaction() const { return faction; }
+    Shipyard* getShipyard() const { return shipyard.get(); }
+    // The asteroid base's allowance of that ship class; 0 for classes it does not count.
+    int getUnitCap(int shipClass) const;
+    // Offered by the world: taken when the ship's faction is the base's.
+    void registerFactionShip(const Ship_LibraryObject* definition, bool checkShipClass, bool fromTrigger);
+    void stopProduction();
+    void clearShipyardQueues();
 
 private:
+    // Neither shortages nor unpaid upkeep touch a base nobody flies past.
+    class DetachedBase : public Base
+    {
+    public:
+        using Base::Base;
+        void loseCrew(float) override {}
+        void onUpkeepPaid(bool) override {}
+    };
+
+    void copyShipyard(AsteroidBase& source);
+    void produce(float seconds);
+
     WorldFactory* world;
-    Base base;
+    DetachedBase base;
+    const Faction* faction = nullptr;
+    const AsteroidBase_LibraryObject* definition = nullptr;
+    std::unique_ptr<Shipyard> shipyard;
 };

@@ -7,6 +7,7 @@
 #include "framework/Hash.h"
 #include "framework/Random.h"
 #include "framework/XmlWrite.h"
+#include "objects/Gate.h"
 #include "objects/PhysicalObject.h"
 #include "ships/Ship.h"
 #include "stations/Base.h"
@@ -67,9 +68,16 @@ Shipyard::~Shipyard()
     clearQueues();
 }
 
-bool Shipyard::isTwoLineHome() const
+PhysicalObject* Shipyard::getHomeObject() const
 {
-    const ObjectType kind = owner->getObjectType();
+    if (owner)
+        return owner;
+    return world ? world->getPlayerGate() : nullptr;
+}
+
+bool Shipyard::isTwoLineHome(const PhysicalObject* home)
+{
+    const ObjectType kind = home->getObjectType();
     return kind == ObjectType::Gate || kind == ObjectType::AsteroidBase;
 }
 
@@ -132,9 +140,10 @@ bool Shipyard::tryPay(const Ship_LibraryObject* definition)
 const Ship_LibraryObject* Shipyard::update(float dt)
 {
     lastFrameTime = dt;
-    if (!owner)
+    const PhysicalObject* home = getHomeObject();
+    if (!home)
         return nullptr;
-    if (isTwoLineHome())
+    if (isTwoLineHome(home))
         updateTwoLines();
     else
         updateSingleLine();
@@ -191,8 +200,19 @@ void Shipyard::updateTwoLines()
 template <class Accepts>
 const Ship_LibraryObject* Shipyard::pickFirst(Accepts accepts)
 {
-    const auto found = std::find_if(queue.begin(), queue.end(), accepts);
-    return found == queue.end() ? nullptr : *found;
+    if (!isPlayerSide() || !world) {
+        const auto found = std::find_if(queue.begin(), queue.end(), accepts);
+        return found == queue.end() ? nullptr : *found;
+    }
+    // The player's side passes over candidates whose class is at its cap; the first one the cap allows moves to
+    // the front of the queue.
+    const auto found = std::find_if(queue.begin(), queue.end(), [&](const Ship_LibraryObject* definition) {
+        return accepts(definition) && world->canAddShipOfClass(definition->shipClass);
+    });
+    if (found == queue.end())
+        return nullptr;
+    std::rotate(queue.begin(), found, found + 1);
+    return queue.front();
 }
 
 void Shipyard::feedRepeat()
@@ -227,7 +247,8 @@ void Shipyard::feedRepeatTwoLines()
 
 bool Shipyard::hasLineFor(const Ship_LibraryObject* definition) const
 {
-    if (!owner || !isTwoLineHome())
+    const PhysicalObject* home = getHomeObject();
+    if (!home || !isTwoLineHome(home))
         return jobs.empty();
     return isFighter(definition) ? !isBuildingClass(fighterClass) : !isBuildingNonFighter();
 }
@@ -477,9 +498,11 @@ void Shipyard::clearRallyShip()
 
 Ogre::Vector3 Shipyard::getRallyPoint() const
 {
-    if (rallyPointSet || !owner)
+    // Without a home there is nothing to stand beside: the unset point (zero) is answered.
+    const PhysicalObject* home = getHomeObject();
+    if (rallyPointSet || !home)
         return rallyPoint;
-    return owner->getPosition() + owner->getOrientation() * Ogre::Vector3(rallyHomeWidths * owner->getSize().x, 0, 0);
+    return home->getPosition() + home->getOrientation() * Ogre::Vector3(rallyHomeWidths * home->getSize().x, 0, 0);
 }
 
 Ogre::Vector3 Shipyard::getRallyTarget() const
@@ -489,20 +512,21 @@ Ogre::Vector3 Shipyard::getRallyTarget() const
 
 void Shipyard::sendToRally(Ship* ship)
 {
-    if (!owner) {
+    PhysicalObject* home = getHomeObject();
+    if (!home) {
         ship->orderPatrolPosition(ship->getPosition(), rallyPatrolRadius, false);
         return;
     }
     const int sizeClass = ship->getSizeClass();
     if ((sizeClass == fighterSizeClass || sizeClass == gunshipSizeClass) && !rallyPointSet && !rallyShip) {
-        ship->orderPatrolObject(owner, false);
+        ship->orderPatrolObject(home, false);
         return;
     }
     if (rallyShip) {
         ship->orderFormUp(rallyShip);
         return;
     }
-    ship->orderRally(owner, reserveRallyPosition(ship), false);
+    ship->orderRally(home, reserveRallyPosition(ship), false);
 }
 
 Ogre::Vector3 Shipyard::reserveRallyPosition(Ship* ship)
@@ -529,8 +553,7 @@ Shipyard::RallySlot& Shipyard::addRallySlot(float width)
     // Lined up along the home's x axis, each step 1.1 times the two neighbouring ships' widths.
     const RallySlot& last = rallySlots.back();
     const float step = width + (last.ship ? last.ship->getSize().x : 0.0f);
-    const Ogre::Quaternion turn = owner ? owner->getOrientation() : Ogre::Quaternion::IDENTITY;
-    const Ogre::Vector3 position = last.position + turn * Ogre::Vector3(rallyLineSpacing * step, 0, 0);
+    const Ogre::Vector3 position = last.position + homeTurn() * Ogre::Vector3(rallyLineSpacing * step, 0, 0);
     rallySlots.push_back({position, nullptr});
     return rallySlots.back();
 }
@@ -548,8 +571,13 @@ void Shipyard::addFannedRallySlot()
         offset = -rallyFanStep * static_cast<float>(a / 2);
     else
         offset = rallyFanStep * static_cast<float>(a - a / 2);
-    const Ogre::Quaternion turn = owner ? owner->getOrientation() : Ogre::Quaternion::IDENTITY;
-    rallySlots.push_back({getRallyPoint() + turn * Ogre::Vector3(offset, 0, 0), nullptr});
+    rallySlots.push_back({getRallyPoint() + homeTurn() * Ogre::Vector3(offset, 0, 0), nullptr});
+}
+
+Ogre::Quaternion Shipyard::homeTurn() const
+{
+    const PhysicalObject* home = getHomeObject();
+    return home ? home->getOrientation() : Ogre::Quaternion::IDENTITY;
 }
 
 void Shipyard::reassignRallies()

@@ -61,7 +61,8 @@ public:
     // The ship under way is shown growing beside the home (shipyard stations turn this on).
     void enableBuildVisual() { buildVisualEnabled = true; }
     const StationConstruction* getBuildVisual() const { return buildVisual.get(); }
-    PhysicalObject* getHomeObject() const { return owner; }
+    // The owner; without one (an out-of-sector base), the player's gate, which may be missing too.
+    PhysicalObject* getHomeObject() const;
     // The economy that pays for the jobs; null once it is gone (nothing is paid or refunded then).
     void setBase(Base* value) { base = value; }
 
@@ -124,7 +125,7 @@ public:
     void load(XmlNode* ownerElement);
 
 private:
-    bool isTwoLineHome() const;
+    static bool isTwoLineHome(const PhysicalObject* home);
     bool isPlayerSide() const;
     bool tryPay(const Ship_LibraryObject* definition);
     void updateSingleLine();
@@ -141,6 +142,8 @@ private:
     void loadJob(const XmlNode* shipId, const XmlNode* timer);
     RallySlot& addRallySlot(float width);
     void addFannedRallySlot();
+    // The home's orientation, or none without a home.
+    Ogre::Quaternion homeTurn() const;
     void reassignRallies();
     void saveRally(std::ostream& stream) const;
     void loadRally(XmlNode* rally);

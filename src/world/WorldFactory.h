@@ -428,6 +428,14 @@ public:
     int getDefaultShipCap(int shipClass) const { return fleet.getDefaultShipCap(shipClass); }
     int getShipCapBonus(int shipClass) const { return fleet.getShipCapBonus(shipClass); }
     void addShipCapBonus(int shipClass, int amount) { fleet.addShipCapBonus(shipClass, amount); }
+    // What the player's bases here and elsewhere allow of the class plus its bonus, never past its default cap.
+    int getShipCapOfClass(int shipClass) const;
+    bool canAddShipOfClass(int shipClass) const
+    {
+        return getShipCountOfClass(shipClass) < getShipCapOfClass(shipClass);
+    }
+    // The first gate of the player's side that is active, or null; an out-of-sector base's shipyard works from it.
+    Gate* getPlayerGate() const;
     void clearArrivalOffsets() { fleet.clearArrivalOffsets(); }
     Ogre::Vector3 addArrivalOffset(const PhysicalObject* destination, const Ogre::Vector3& size)
     {

@@ -196,9 +196,13 @@ void WorldFactory::deleteCarriedObjects()
 
 void WorldFactory::createOutOfSectorBases()
 {
+    const size_t first = outOfSectorBases.size();
     for (AsteroidBase* base : asteroidBases)
         if (base->getFactionType() == FactionType::Player)
             outOfSectorBases.push_back(new OutOfSectorBase(this, base));
+    // The copies start with empty queues: what was queued at the bases stays theirs.
+    for (size_t i = first; i < outOfSectorBases.size(); ++i)
+        outOfSectorBases[i]->clearShipyardQueues();
 }
 
 void WorldFactory::restoreOutOfSectorBases()

@@ -20,7 +20,7 @@ namespace {
 
 // A built shipyard station of the player's side at (0, 0, 500) with its base stocked, launching between
 // arms at (0, 0, 0) and (0, 0, -100). The shipped hornet (a 4 x 2 x 6 box, cruise speed 160, built in
-// 20 s) is the usual ship.
+// 20 s) is the usual ship; the player's side may have ten fighters and ten corvettes.
 class ShipLauncherTest : public stationtest::StationWorld
 {
 protected:
@@ -29,6 +29,9 @@ protected:
         stationtest::boxMesh("shipyardStation.mesh");
         base.setCrewCapacity(1000);
         base.addResources(10000, 0, 10000, 500);
+        // Room under the player's caps for the fighters and corvettes built here.
+        world->addShipCapBonus(2, 10);
+        world->addShipCapBonus(4, 10);
         station = new ShipyardStation(world.get(), "yard", "Yard", &base, definition.get(), true,
                                       Ogre::Quaternion::IDENTITY, Ogre::Vector3(0, 0, 500), hashString("player"));
         world->insertObject(station);

@@ -29,6 +29,9 @@ namespace {
 class ShipyardTest : public ::testing::Test
 {
 protected:
+    static constexpr int fighterClass = 2;
+    static constexpr int corvetteClass = 4;
+
     HeadlessOgre ogre;
     DataLibrary library;
     std::unique_ptr<WorldFactory> world;
@@ -49,6 +52,9 @@ protected:
         world = std::make_unique<WorldFactory>(ogre.sceneManager(), ogre.sceneManager(), nullptr, nullptr, &library);
         base.setCrewCapacity(1000);
         base.addResources(1000, 0, 1000, 100);
+        // The player's side, which owns no base here, may have a few fighters and corvettes (a reward's bonus).
+        world->addShipCapBonus(fighterClass, 5);
+        world->addShipCapBonus(corvetteClass, 5);
     }
 
     void addShip(const std::string& id, const std::string& shipClass, float buildTime, int ore)
@@ -467,3 +473,32 @@ TEST_F(RallyTest, RallyStateReadsBackWithMissingShipsAsFreeSlots)
 }
 
 } // namespace
+
+TEST_F(ShipyardTest, OnThePlayersSideAClassAtItsCapIsPassedOver)
+{
+    // The five fighters allowed are out: the corvette queued behind the fighter moves up and starts.
+    for (int i = 0; i < 5; ++i)
+        world->incrementShipCountOfClass(fighterClass);
+    auto yard = makeYard(&station, &player);
+    yard->addToQueue(ship("wasp"), false);
+    yard->addToQueue(ship("guard"), false);
+    yard->update(0.1f);
+    ASSERT_EQ(yard->getJobs().size(), 1u);
+    EXPECT_EQ(yard->getJobs()[0].definition, ship("guard"));
+    EXPECT_EQ(yard->getQueue(), (std::vector<const Ship_LibraryObject*>{ship("wasp")})) << "the fighter waits";
+    EXPECT_EQ(world->getShipCountOfClass(corvetteClass), 1);
+
+    // A transport has no room at all (no base, no bonus): nothing starts, and nothing is paid.
+    EXPECT_EQ(finished(*yard, 10), (std::vector<std::string>{"guard"}));
+    yard->clearQueue();
+    yard->addToQueue(ship("hauler"), false);
+    const int ore = base.getResource(Base::Ore);
+    EXPECT_TRUE(finished(*yard, 10).empty());
+    EXPECT_EQ(base.getResource(Base::Ore), ore);
+
+    // Another faction never looks at the player's caps.
+    auto foreign = makeYard(&station);
+    foreign->addToQueue(ship("hauler"), false);
+    foreign->update(0.1f);
+    EXPECT_EQ(foreign->getJobs().size(), 1u);
+}

@@ -413,3 +413,34 @@ TEST_F(StationKindsTest, KindStateRoundTripsAndMissingKeysKeepDefaults)
     EXPECT_TRUE(hangarCopy->isOffensive());
     EXPECT_NEAR(radiationCopy->getRadiationRecharge(), radiation->getRadiationRecharge(), 1e-3f);
 }
+
+TEST_F(StationKindsTest, HangarStationTakesBackOnlyTheCraftItsBayLaunched)
+{
+    auto* deck = static_cast<HangarStation*>(make("hangarStation01", true, "pirates"));
+    Hangar* bay = deck->getHangar();
+    ASSERT_NE(bay, nullptr);
+    const int full = bay->getDockedCount();
+    bay->requestLaunch(true);
+    for (int i = 0; i < 100 && bay->getLaunchedFighters().empty(); ++i)
+        world->update(0.1f);
+    ASSERT_EQ(bay->getLaunchedFighters().size(), 1u);
+    Ship* craft = bay->getLaunchedFighters().front();
+    Ship* stranger = addShip("stranger", Ogre::Vector3(0, 0, 500));
+
+    EXPECT_TRUE(deck->canDock(craft));
+    EXPECT_FALSE(deck->canDock(stranger));
+    Ogre::Vector3 position;
+    Ogre::Vector3 direction;
+    EXPECT_FALSE(deck->getDockApproach(stranger, position, direction));
+    ASSERT_TRUE(deck->getDockApproach(craft, position, direction));
+    EXPECT_EQ(position, Ogre::Vector3(0, -2, -40)) << "the forward tube's dock of the shipped bay";
+    EXPECT_EQ(direction, Ogre::Vector3(0, 0, -1));
+
+    deck->undock(stranger);
+    EXPECT_FALSE(stranger->isFinished());
+    deck->undock(craft);
+    EXPECT_TRUE(craft->isFinished());
+    EXPECT_EQ(bay->getDockedCount(), full) << "counted back in";
+    world->update(0.1f);
+    EXPECT_TRUE(bay->getLaunchedFighters().empty());
+}

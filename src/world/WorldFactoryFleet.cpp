@@ -1,0 +1,30 @@
+#include "world/WorldFactory.h"
+
+#include "framework/Faction.h"
+#include "objects/Gate.h"
+#include "stations/AsteroidBase.h"
+#include "stations/OutOfSectorBase.h"
+
+#include <algorithm>
+
+int WorldFactory::getShipCapOfClass(int shipClass) const
+{
+    // The player's bases, here and elsewhere, allow ships of each class; a reward bonus adds to that, and the
+    // default cap is the ceiling of both.
+    int allowed = 0;
+    for (const AsteroidBase* base : asteroidBases)
+        if (base->getFactionType() == FactionType::Player)
+            allowed += base->getUnitCap(shipClass);
+    for (const OutOfSectorBase* base : outOfSectorBases)
+        if (base->getFaction() && base->getFaction()->getType() == FactionType::Player)
+            allowed += base->getUnitCap(shipClass);
+    return std::min(allowed + getShipCapBonus(shipClass), getDefaultShipCap(shipClass));
+}
+
+Gate* WorldFactory::getPlayerGate() const
+{
+    const auto found = std::find_if(gates.begin(), gates.end(), [](const Gate* gate) {
+        return gate->getFactionType() == FactionType::Player && gate->isGateActive();
+    });
+    return found == gates.end() ? nullptr : *found;
+}

@@ -1,0 +1,105 @@
+#include "stations/OutOfSectorBase.h"
+#include "data/Ship_LibraryObject.h"
+#include "objects/Gate.h"
+#include "stations/AsteroidBase.h"
+#include "stations/Shipyard.h"
+#include "stations/StationWorld.h"
+
+#include <string>
+
+namespace {
+
+constexpr int fighterClass = 2;
+constexpr int destroyerClass = 12;
+constexpr int baseFighterAllowance = 6; // the shipped base definition's default fighter allowance
+
+// The shipped asteroid base of the player's side (with its shipyard) and a pirate one.
+class OutOfSectorBaseTest : public stationtest::StationWorld
+{
+protected:
+    OutOfSectorBaseTest()
+    {
+        stationtest::boxMesh("asteroid.mesh");
+        stationtest::boxMesh("jumpGate.mesh");
+        home = makeBase("home", "player", Ogre::Vector3::ZERO);
+        makeBase("lair", "pirates", Ogre::Vector3(5000, 0, 0));
+    }
+
+    AsteroidBase* makeBase(const std::string& name, const std::string& faction, const Ogre::Vector3& position)
+    {
+        return world->createAsteroidBase(name, name, hashString("asteroidBase01"), Ogre::Quaternion::IDENTITY, position,
+                                         true, hashString(faction));
+    }
+
+    Gate* makePlayerGate()
+    {
+        return world->createGate("homeGate", "Home Gate", hashString("player"), Ogre::Vector3(0, 0, -3000),
+                                 Ogre::Quaternion::IDENTITY, hashString("gateAlpha01"));
+    }
+
+    void run(float seconds, float dt = 0.25f)
+    {
+        for (float t = 0; t < seconds - 1e-4f; t += dt)
+            world->update(dt);
+    }
+
+    AsteroidBase* home = nullptr;
+};
+
+} // namespace
+
+TEST_F(OutOfSectorBaseTest, ThePlayersCapsSumItsBasesHereAndElsewhereWithinTheDefaultCap)
+{
+    EXPECT_EQ(world->getShipCapOfClass(fighterClass), baseFighterAllowance) << "the pirate base adds nothing";
+    EXPECT_EQ(world->getShipCapOfClass(destroyerClass), 0);
+    world->createOutOfSectorBases();
+    ASSERT_EQ(world->getOutOfSectorBases().size(), 1u);
+    EXPECT_EQ(world->getShipCapOfClass(fighterClass), 2 * baseFighterAllowance);
+    world->addShipCapBonus(fighterClass, 100);
+    EXPECT_EQ(world->getShipCapOfClass(fighterClass), world->getDefaultShipCap(fighterClass));
+
+    for (int i = 0; i < world->getDefaultShipCap(fighterClass) - 1; ++i)
+        world->incrementShipCountOfClass(fighterClass);
+    EXPECT_TRUE(world->canAddShipOfClass(fighterClass));
+    world->incrementShipCountOfClass(fighterClass);
+    EXPECT_FALSE(world->canAddShipOfClass(fighterClass));
+}
+
+TEST_F(OutOfSectorBaseTest, ItsYardBuildsOnlyWhileThePlayersGateStandsIdleAndSendsShipsThroughIt)
+{
+    home->getShipyard()->addToQueue(home->getShipyard()->getBuildableShips().front(), false);
+    world->createOutOfSectorBases();
+    OutOfSectorBase* away = world->getOutOfSectorBases().front();
+    Shipyard* yard = away->getShipyard();
+    ASSERT_NE(yard, nullptr);
+    EXPECT_TRUE(yard->isIdle()) << "the copy starts with empty queues";
+    EXPECT_EQ(yard->getHomeObject(), nullptr);
+    EXPECT_EQ(yard->getBuildableShips().size(), home->getShipyard()->getBuildableShips().size());
+    EXPECT_EQ(away->getFaction(), home->getFaction());
+
+    const Ship_LibraryObject* hornet = library().getShip(hashString("hornet"));
+    ASSERT_TRUE(yard->addToQueue(hornet, false));
+    run(2);
+    EXPECT_TRUE(yard->getJobs().empty()) << "no player gate, no work";
+
+    Gate* gate = makePlayerGate();
+    ASSERT_NE(gate, nullptr);
+    EXPECT_EQ(world->getPlayerGate(), gate);
+    EXPECT_EQ(yard->getHomeObject(), gate);
+    world->update(0.25f);
+    ASSERT_EQ(yard->getJobs().size(), 1u);
+    run(hornet->buildCost.buildTime + 1);
+    ASSERT_EQ(gate->getSpawnQueue().size(), 1u);
+    EXPECT_EQ(gate->getSpawnQueue().front().definition, hornet);
+    EXPECT_EQ(yard->getBuiltCount(), 1);
+}
+
+TEST_F(OutOfSectorBaseTest, NeitherShortagesNorUnpaidUpkeepTouchIt)
+{
+    world->createOutOfSectorBases();
+    Base& away = world->getOutOfSectorBases().front()->getBase();
+    const int crew = away.getTotalCrew();
+    ASSERT_GT(crew, 0);
+    away.loseCrew(0.5f);
+    EXPECT_EQ(away.getTotalCrew(), crew);
+}
