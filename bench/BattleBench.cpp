@@ -2,23 +2,12 @@
 // their attack nodes, weapons and projectiles, Bullet step, contacts) for a fixed number of frames, beside a
 // bare Bullet world stepping the same number of bodies. Ships are gunned fighters flown by the kinematic mover
 // stand-in; the target search runs only for idle ships, once a second each, so no frame searches all pairs.
-#include "HeadlessBenchScene.h"
-#include "ai/ShipAIManager.h"
-#include "data/DataLibrary.h"
-#include "data/Ship_LibraryObject.h"
-#include "framework/FileHelpers.h"
-#include "framework/Hash.h"
+#include "BattleSetup.h"
 #include "framework/Random.h"
-#include "ships/Ship.h"
-#include "world/WorldFactory.h"
-
-#include "../tests/support/CombatLinks.h"
-#include "../tests/support/KinematicMotion.h"
 
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
-#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -27,60 +16,25 @@ namespace {
 constexpr float frameTime = 1.0f / 60;
 constexpr int battleFrames = 120;
 
-// The shipped definitions, with a box mesh for every mesh they name (the bare world's box); loaded once.
-DataLibrary& library()
-{
-    static std::unique_ptr<DataLibrary> loaded = [] {
-        bench::headlessScene();
-        setBaseFolder(KESTRAVA_SOURCE_DIR "/content");
-        auto made = std::make_unique<DataLibrary>();
-        combat::boxShippedMeshes(*made);
-        return made;
-    }();
-    return *loaded;
-}
-
-// Ship i of n: the two factions face each other in two grids 1200 units apart, 60 units between ships.
-Ogre::Vector3 battlePlace(int i, int n)
-{
-    const int half = n / 2;
-    const int index = i % half;
-    const int side = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(half))));
-    const float z = i < half ? -600.0f : 600.0f;
-    return Ogre::Vector3(60.0f * static_cast<float>(index % side), 60.0f * static_cast<float>(index / side), z);
-}
-
 void battle(benchmark::State& state)
 {
     const int count = static_cast<int>(state.range(0));
-    DataLibrary& definitions = library();
+    DataLibrary& definitions = bench::battleLibrary();
     Ogre::SceneManager* scene = bench::headlessScene();
-    Ship_LibraryObject* hornet = definitions.getShip(hashString("hornet"));
     for (auto _ : state) {
         state.PauseTiming();
         seedRandom(99);
         combat::QuietGameState gameState;
         combat::FactionsOverworld overworld;
         auto world = std::make_unique<WorldFactory>(scene, scene, &gameState, &overworld, &definitions);
-        for (int i = 0; i < count; ++i) {
-            const bool first = i < count / 2;
-            const Ogre::Quaternion facing(Ogre::Degree(first ? 180.0f : 0.0f), Ogre::Vector3::UNIT_Y);
-            auto* ship = new Ship(world.get(), "ship " + std::to_string(i), "ship", hornet, false, facing,
-                                  battlePlace(i, count), hashString(first ? "neutral" : "pirates"));
-            ship->createBody();
-            world->insertObject(ship);
-            ship->getAIManager()->setMotion(std::make_unique<KinematicMotion>(ship));
-            ship->setAIActive(true);
-            ship->getAIManager()->setPosture(0);
-        }
+        bench::fillBattle(*world, count, true);
         state.ResumeTiming();
         for (int frame = 0; frame < battleFrames; ++frame)
             world->update(frameTime);
         state.PauseTiming();
         state.counters["ships left"] = static_cast<double>(world->getShips().size());
         world.reset();
-        scene->destroyAllEntities();
-        scene->getRootSceneNode()->removeAndDestroyAllChildren();
+        bench::clearScene(scene);
         state.ResumeTiming();
     }
     state.counters["frames"] = battleFrames;
@@ -105,7 +59,7 @@ void bareBullet(benchmark::State& state)
         std::vector<std::unique_ptr<btDefaultMotionState>> states;
         std::vector<std::unique_ptr<btRigidBody>> bodies;
         for (int i = 0; i < count; ++i) {
-            const Ogre::Vector3 p = battlePlace(i, count);
+            const Ogre::Vector3 p = bench::battlePlace(i, count);
             states.push_back(std::make_unique<btDefaultMotionState>(
                 btTransform(btQuaternion::getIdentity(), btVector3(p.x, p.y, p.z))));
             bodies.push_back(std::make_unique<btRigidBody>(24, states.back().get(), &shape, inertia));

@@ -1,12 +1,15 @@
 #include "ai/CapitalShipCollisionWeaponPatternNode.h"
 
 #include "ai/GoToObjectNode.h"
+#include "ai/ShipMotion.h"
 #include "ships/Ship.h"
 
 #include <algorithm>
 
 namespace {
 constexpr float capitalRamFarFactor = 10;
+// Farther than this from its target a capital rammer burns its afterburner while facing it.
+constexpr float afterburnerDistance = 250;
 } // namespace
 
 CapitalShipCollisionWeaponPatternNode::CapitalShipCollisionWeaponPatternNode(WorldFactory* world, Ship* ship,
@@ -32,6 +35,8 @@ bool CapitalShipCollisionWeaponPatternNode::update(float seconds)
     const float distance = targetDistance();
     if (distance > farDistance) {
         reachNode->update(seconds);
+        if (ship->getAfterburner() && reachNode->isTurned() && reachNode->getCurrentDistance() > afterburnerDistance)
+            motion().engageAfterburner();
         return false;
     }
     ship->setPrimaryTrigger(distance < farDistance);

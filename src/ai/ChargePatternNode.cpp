@@ -1,6 +1,7 @@
 #include "ai/ChargePatternNode.h"
 
 #include "ai/CombatGoToObjectNode.h"
+#include "ai/ShipMotion.h"
 #include "ai/TurnToPositionNode.h"
 #include "framework/Random.h"
 #include "ships/Ship.h"
@@ -64,6 +65,8 @@ bool ChargePatternNode::update(float seconds)
             stage = 0;
             return true;
         }
+        if (breakNode->isTurned())
+            motion().engageAfterburner();
         timer -= seconds;
         return false;
     }

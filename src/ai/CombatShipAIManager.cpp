@@ -11,6 +11,7 @@ constexpr float aggressiveWeaponRanges = 1.5f;
 constexpr float workScanPeriod = 1;
 constexpr float attackerShareOfHealth = 0.1f;
 constexpr int ripostePickAbove = 80;
+constexpr int untargetablePassOver = 80;
 constexpr int smallShipSizeLimit = 8;
 } // namespace
 
@@ -30,6 +31,8 @@ CombatShipAIManager::CombatShipAIManager(WorldFactory* world, Ship* ship) : Ship
 
 void CombatShipAIManager::lookForWork()
 {
+    if (isInGravityDrive())
+        return;
     if (workScanTimer > 0) {
         workScanTimer -= dt;
         return;
@@ -75,19 +78,23 @@ bool CombatShipAIManager::recheckTargets()
     }
     if (!best)
         return false;
+    // An attacker that cannot be targeted is mostly left alone.
+    if (best->isUntargetable() && randomInt(100) < untargetablePassOver)
+        return false;
     const Ogre::Vector3 here = ship->getPosition();
+    const bool smallShip = ship->getSizeClass() < smallShipSizeLimit;
     if (currentDamage > bestDamage) {
+        // The current target did more: turn only when the other attacker is no farther away.
         if (!current || best->getPosition().squaredDistance(here) > current->getPosition().squaredDistance(here))
             return false;
-    } else if (ship->getSizeClass() < smallShipSizeLimit &&
-               ship->getMinWeaponRange() > best->getPosition().distance(here) && randomInt(100) > ripostePickAbove) {
-        orderRiposte(best, false);
-        return true;
-    } else {
-        attackNow(best);
+        if (smallShip)
+            orderRiposte(best, false);
+        else
+            attackNow(best);
         return true;
     }
-    if (ship->getSizeClass() < smallShipSizeLimit)
+    if (smallShip && ship->getMinWeaponRange() > best->getPosition().distance(here) &&
+        randomInt(100) > ripostePickAbove)
         orderRiposte(best, false);
     else
         attackNow(best);

@@ -4,6 +4,7 @@
 #include "ai/GoToPositionNode.h"
 #include "ai/MultiThrustToPositionNode.h"
 #include "ai/ShipMotion.h"
+#include "ai/TurnToPositionNode.h"
 #include "framework/Random.h"
 #include "ships/Ship.h"
 
@@ -78,23 +79,39 @@ bool FlankPatternNode::reachTarget(float seconds)
     return reachNode->update(seconds);
 }
 
-bool FlankPatternNode::moveToFlank(float seconds)
+bool FlankPatternNode::countDownApproach(float seconds)
 {
+    timer -= seconds;
+    return timer < 0;
+}
+
+void FlankPatternNode::approachFlank(float seconds)
+{
+    const bool timedOut = countDownApproach(seconds);
     moveNode->setTargetPosition(toWorld(flankPosition));
-    return moveNode->update(seconds);
+    if (moveNode->update(seconds) || timedOut) {
+        approachNode->setSpeed(cruise());
+        timer = timeLimit;
+        stage = 3;
+        return;
+    }
+    if (moveNode->isTurned())
+        motion().engageAfterburner();
 }
 
-void FlankPatternNode::enterHoldStage()
+bool FlankPatternNode::holdOnFlank(float seconds)
 {
-    approachNode->setSpeed(cruise());
-    timer = timeLimit;
-    stage = 3;
-}
-
-void FlankPatternNode::holdFlank(float seconds)
-{
+    aimAndFire();
+    if (facingNode->isAimed())
+        onAimedOnFlank(seconds);
     holdNode->setTargetPosition(toWorld(flankPosition));
     holdNode->update(seconds);
+    if (timed && timer < 0) {
+        stage = 0;
+        return true;
+    }
+    timer -= seconds;
+    return false;
 }
 
 bool FlankPatternNode::update(float seconds)
@@ -110,18 +127,9 @@ bool FlankPatternNode::update(float seconds)
         stage = 2;
         return false;
     case 2:
-        timer -= seconds;
-        if (moveToFlank(seconds) || timer < 0)
-            enterHoldStage();
+        approachFlank(seconds);
         return false;
     default:
-        aimAndFire();
-        holdFlank(seconds);
-        if (timed && timer < 0) {
-            stage = 0;
-            return true;
-        }
-        timer -= seconds;
-        return false;
+        return holdOnFlank(seconds);
     }
 }

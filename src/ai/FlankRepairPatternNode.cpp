@@ -1,6 +1,5 @@
 #include "ai/FlankRepairPatternNode.h"
 
-#include "ai/TurnToPositionNode.h"
 #include "ships/Ship.h"
 
 #include <cmath>
@@ -42,35 +41,9 @@ void FlankRepairPatternNode::computeFlankPosition()
     shrinkToMaxDistance();
 }
 
-bool FlankRepairPatternNode::update(float seconds)
+void FlankRepairPatternNode::onAimedOnFlank(float seconds)
 {
-    dt = seconds;
-    switch (stage) {
-    case 0:
-        if (reachTarget(seconds))
-            stage = 1;
-        return false;
-    case 1:
-        computeFlankPosition();
-        stage = 2;
-        return false;
-    case 2:
-        if (moveToFlank(seconds))
-            enterHoldStage();
-        return false;
-    default:
-        aimAndFire();
-        if (facingNode->isAimed()) {
-            closeInTimer -= seconds;
-            if (closeInTimer < 0)
-                shrinkToMaxDistance();
-        }
-        holdFlank(seconds);
-        if (timed && timer < 0) {
-            stage = 0;
-            return true;
-        }
-        timer -= seconds;
-        return false;
-    }
+    closeInTimer -= seconds;
+    if (closeInTimer < 0)
+        shrinkToMaxDistance();
 }

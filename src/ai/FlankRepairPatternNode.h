@@ -15,13 +15,17 @@ public:
 
     FlankRepairPatternNode(WorldFactory* world, Ship* ship, PhysicalObject* target);
 
-    bool update(float seconds) override;
     void computeFlankPosition() override;
     float getMaxDistance() const { return maxDistance; }
     float getMinDistance() const { return minDistance; }
     float getCloseInTimer() const { return closeInTimer; }
     // The flank point's |x| + |y| + |z|, cut to a whole number after each addition.
     static int manhattanLength(const Ogre::Vector3& point);
+
+protected:
+    // The repair flank waits for its point however long the way takes.
+    bool countDownApproach(float) override { return false; }
+    void onAimedOnFlank(float seconds) override;
 
 private:
     void shrinkToMaxDistance();

@@ -75,6 +75,7 @@ bool GoTowardPositionNode::steerStep()
 {
     Ogre::Vector3 goal = goToPosition + appendPosition;
     currentDistance = ship->getPosition().distance(goal);
+    ship->setTargetDistance(currentDistance);
     if (goToDistance > currentDistance) {
         if (turnNode->hasAimCheck())
             turned = turnNode->update(dt);

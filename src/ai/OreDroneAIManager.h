@@ -14,5 +14,7 @@ public:
     void lookForWork() override;
 
 protected:
+    // Any of its ore docks holds a rock.
+    bool isCarryingOre() const;
     AINode* orderOnAsteroid(PhysicalObject* asteroid, bool flag) override;
 };

@@ -1,8 +1,14 @@
 #include "ai/ShipAIManager.h"
 
 #include "ai/AINode.h"
+#include "ai/GoToPositionNode.h"
+#include "ai/GoToPositionsNode.h"
 #include "ai/HoldPositionNode.h"
+#include "ai/PatrolPositionNode.h"
+#include "ai/RallyNode.h"
 #include "ai/ShipMotion.h"
+#include "ai/TravelToObjectNode.h"
+#include "ai/TravelToPositionNode.h"
 #include "ai/TurnNodeFactory.h"
 #include "ai/TurnToPositionNode.h"
 #include "ai/WaitNode.h"
@@ -88,8 +94,16 @@ void ShipAIManager::update(float seconds)
     updateTimers();
 }
 
+bool ShipAIManager::isInGravityDrive() const
+{
+    return motion->isGravityDriveEngaged();
+}
+
 bool ShipAIManager::isIdle()
 {
+    // Orders wait while the drive carries the ship.
+    if (isInGravityDrive())
+        return false;
     if (orders.empty())
         return true;
     std::unique_ptr<AINode> next = std::move(orders.front());
@@ -426,4 +440,85 @@ float ShipAIManager::getAttackerDamage(const PhysicalObject* attacker) const
         if (record.attacker == attacker)
             return record.damage;
     return 0;
+}
+
+AINode* ShipAIManager::activeNodeOfType(AINodeType type) const
+{
+    return activeNode && activeNode->getType() == type ? activeNode.get() : nullptr;
+}
+
+std::vector<Ogre::Vector3> ShipAIManager::getRoutePositions() const
+{
+    if (const AINode* route = activeNodeOfType(AINodeType::GoToPositions))
+        return static_cast<const GoToPositionsNode*>(route)->getPositions();
+    if (const AINode* goTo = activeNodeOfType(AINodeType::GoToPosition))
+        return {static_cast<const GoToPositionNode*>(goTo)->getDestination()};
+    return {};
+}
+
+const PatrolPositionNode* ShipAIManager::activePatrol() const
+{
+    const AINode* patrol = activeNodeOfType(AINodeType::PatrolPosition);
+    if (!patrol)
+        patrol = activeNodeOfType(AINodeType::PatrolObject);
+    return static_cast<const PatrolPositionNode*>(patrol);
+}
+
+Ogre::Vector3 ShipAIManager::getPatrolCentre() const
+{
+    const PatrolPositionNode* patrol = activePatrol();
+    return patrol ? patrol->getPatrolCentre() : Ogre::Vector3::ZERO;
+}
+
+float ShipAIManager::getPatrolRadius() const
+{
+    const PatrolPositionNode* patrol = activePatrol();
+    return patrol ? patrol->getPatrolRadius() : 0;
+}
+
+Ogre::Vector3 ShipAIManager::getRallyPosition() const
+{
+    const AINode* rally = findNodeOfType(AINodeType::Rally);
+    return rally ? static_cast<const RallyNode*>(rally)->getRallyPosition() : ship->getPosition();
+}
+
+Ogre::Vector3 ShipAIManager::getThrustTarget() const
+{
+    const AINode* thrust = activeNodeOfType(AINodeType::ThrustToPosition);
+    return thrust ? thrust->getTargetPosition() : Ogre::Vector3::ZERO;
+}
+
+Ogre::Vector3 ShipAIManager::getTurnTarget() const
+{
+    const AINode* turn = activeNodeOfType(AINodeType::TurnPosition);
+    return turn ? turn->getTargetPosition() : Ogre::Vector3::ZERO;
+}
+
+std::vector<Ogre::Vector3> ShipAIManager::getTravelPath() const
+{
+    if (!active)
+        return {};
+    if (const AINode* travel = activeNodeOfType(AINodeType::TravelPosition))
+        return static_cast<const TravelToPositionNode*>(travel)->getPath();
+    if (const AINode* travel = activeNodeOfType(AINodeType::TravelObject))
+        return static_cast<const TravelToObjectNode*>(travel)->getPath();
+    return {};
+}
+
+PhysicalObject* ShipAIManager::getTravelTargetObject() const
+{
+    const AINode* travel = active ? activeNodeOfType(AINodeType::TravelObject) : nullptr;
+    return travel ? travel->getTargetObject() : nullptr;
+}
+
+Ogre::Vector3 ShipAIManager::getTravelTargetPosition() const
+{
+    const AINode* travel = active ? activeNodeOfType(AINodeType::TravelPosition) : nullptr;
+    return travel ? travel->getTargetPosition() : Ogre::Vector3::ZERO;
+}
+
+bool ShipAIManager::isDockingWith(const PhysicalObject* object) const
+{
+    const AINode* dock = active ? activeNodeOfType(AINodeType::DockWithObject) : nullptr;
+    return dock && dock->targetsObject(object);
 }

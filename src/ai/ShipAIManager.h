@@ -8,8 +8,8 @@
 //   each attacking ship has done (acted on at the 1.5 s target recheck of the combat managers).
 // - Reached from outside only through Ship operations and the world's removal notice; onObjectRemoved drops
 //   every order, node reference, enemy, guard and attacker record of the removed object in that same call.
-// - Orders whose behaviour is not built yet (docking, gates, gravity-drive travel, cargo, mining, repair,
-//   retreat) place nothing and are written to the log once per kind.
+// - Orders whose behaviour is not built yet (cargo, mining, repair, retreat) place nothing and are written to
+//   the log once per kind.
 
 #include "ai/AINodeType.h"
 
@@ -24,6 +24,7 @@
 class AINode;
 class AttackNode;
 class Faction;
+class PatrolPositionNode;
 class PhysicalObject;
 class Ship;
 class ShipMotion;
@@ -140,6 +141,13 @@ public:
     void endFormationOrder();
     void resumeFormation();
     void copyOrderOf(Ship* other);
+    // Long trips by gravity drive: true when flying straight is quicker (nothing is ordered then).
+    bool tryGravityDriveToPosition(const Ogre::Vector3& position, bool idleFlag);
+    bool tryGravityDriveToObject(PhysicalObject* object, bool idleFlag);
+    // True when the hop route to the point takes longer than flying straight, or there is none.
+    bool routeIsSlower(const Ogre::Vector3& point) const;
+    // A travel order that started while idle takes on the direct flag of the order waiting behind it.
+    void inheritNextOrderFlags();
 
     // Targets, postures and guarding (ShipAIManagerTargets.cpp).
     virtual AINode* orderAttack(PhysicalObject* target, bool queue, bool enqueueOnly, bool direct);
@@ -177,6 +185,22 @@ public:
     bool hasHoldOrder() const;
     bool hasDirectHoldOrder() const;
     float getWaitTimeLeft() const;
+    // The route of an active go-to-positions order, or the destination of an active go-to order; else empty.
+    std::vector<Ogre::Vector3> getRoutePositions() const;
+    // Of an active patrol order; else zero.
+    Ogre::Vector3 getPatrolCentre() const;
+    float getPatrolRadius() const;
+    // The first rally order's point, else the ship's position.
+    Ogre::Vector3 getRallyPosition() const;
+    // The point of an active thrust or turn order; else zero.
+    Ogre::Vector3 getThrustTarget() const;
+    Ogre::Vector3 getTurnTarget() const;
+    // While the AI is active, of an active travel order; else empty, null or zero.
+    std::vector<Ogre::Vector3> getTravelPath() const;
+    PhysicalObject* getTravelTargetObject() const;
+    Ogre::Vector3 getTravelTargetPosition() const;
+    // While the AI is active, the active order docks with the object.
+    bool isDockingWith(const PhysicalObject* object) const;
     std::vector<PhysicalObject*> getEnemyTargets() const;
     const std::deque<PhysicalObject*>& getEnemyQueue() const { return enemyTargetQueue; }
     std::vector<PhysicalObject*> copyGuardList() const { return friendlyGuardList; }
@@ -204,7 +228,17 @@ protected:
     // makeNode builds, then re-forms the formation unless queued.
     AINode* orderToPoint(AINodeType type, const Ogre::Vector3& position, bool queue,
                          const std::function<std::unique_ptr<AINode>()>& makeNode);
+    // The ship has a gravity drive and it carries the ship (past its spool-up).
+    bool isInGravityDrive() const;
+    // Whether the active order may turn into a gravity-drive trip to the object.
+    bool isTripAllowed(const PhysicalObject* object) const;
+    // The active node when it has that type, else null.
+    AINode* activeNodeOfType(AINodeType type) const;
+    // The active patrol order (of a position or an object), else null.
+    const PatrolPositionNode* activePatrol() const;
     void activateForOrder(bool autopilot);
+    // The go-to, collide, dock or gate node on the object that copying another ship's order of that type builds.
+    std::unique_ptr<AINode> approachNodeOfType(AINodeType type, PhysicalObject* target);
     void updateFormationOrders();
     void advance();
     void breakOffCheck();

@@ -5,6 +5,8 @@
 
 #include "ai/AttackNode.h"
 #include "ai/CollideWithObjectNode.h"
+#include "ai/DockWithObjectNode.h"
+#include "ai/EnterGateNode.h"
 #include "ai/FollowNode.h"
 #include "ai/Formation.h"
 #include "ai/FormationNode.h"
@@ -17,10 +19,14 @@
 #include "ai/PatrolObjectNode.h"
 #include "ai/PatrolPositionNode.h"
 #include "ai/RallyNode.h"
+#include "ai/ShipMotion.h"
 #include "ai/ThrustToPositionNode.h"
+#include "ai/TravelToObjectNode.h"
+#include "ai/TravelToPositionNode.h"
 #include "ai/TurnNodeFactory.h"
 #include "ai/TurnToPositionNode.h"
 #include "ai/WaitNode.h"
+#include "objects/Gate.h"
 #include "ships/Ship.h"
 #include "ships/ShipDocks.h"
 #include "stations/Station.h"
@@ -32,6 +38,9 @@
 namespace {
 
 constexpr float minimumStopDistance = 1;
+// Each hop of a gravity-drive route costs this much beyond its flight.
+constexpr float hopOverheadSeconds = 5;
+constexpr int miningShipClass = 6;
 // A friendly repair platform is used by ships below this share of their health.
 constexpr float repairPlatformHealthFraction = 0.99f;
 
@@ -225,14 +234,20 @@ AINode* ShipAIManager::orderRetreat(bool)
     return logMissingOrder(AINodeType::Retreat);
 }
 
-AINode* ShipAIManager::orderDock(PhysicalObject* object, bool)
+AINode* ShipAIManager::orderDock(PhysicalObject* object, bool queue)
 {
-    return object ? logMissingOrder(AINodeType::DockWithObject) : nullptr;
+    if (!object || object == ship || hasOrder(object, AINodeType::DockWithObject))
+        return nullptr;
+    return place(std::make_unique<DockWithObjectNode>(world, ship, object), Placement::ReplaceForgettingEnemies, queue);
 }
 
-AINode* ShipAIManager::orderEnterGate(PhysicalObject* gate, bool, bool)
+AINode* ShipAIManager::orderEnterGate(PhysicalObject* gate, bool direct, bool queue)
 {
-    return gate ? logMissingOrder(AINodeType::EnterGate) : nullptr;
+    if (!gate || gate->getObjectType() != ObjectType::Gate)
+        return nullptr;
+    auto node = std::make_unique<EnterGateNode>(world, ship, gate);
+    node->setDirectCommand(direct);
+    return place(std::move(node), Placement::ReplaceForgettingEnemies, queue);
 }
 
 AINode* ShipAIManager::orderFollow(Ship* other, bool queue)
@@ -281,14 +296,81 @@ AINode* ShipAIManager::orderMine(PhysicalObject* asteroid, bool)
     return asteroid ? logMissingOrder(AINodeType::Mine) : nullptr;
 }
 
-AINode* ShipAIManager::orderTravelToPosition(const Ogre::Vector3&, bool)
+AINode* ShipAIManager::orderTravelToPosition(const Ogre::Vector3& position, bool queue)
 {
-    return logMissingOrder(AINodeType::TravelPosition);
+    if (!queue)
+        deactivateOnComplete = false;
+    return place(std::make_unique<TravelToPositionNode>(world, ship, position), Placement::Interrupt, queue);
 }
 
-AINode* ShipAIManager::orderTravelToObject(PhysicalObject* object, bool)
+AINode* ShipAIManager::orderTravelToObject(PhysicalObject* object, bool queue)
 {
-    return object ? logMissingOrder(AINodeType::TravelObject) : nullptr;
+    if (!object || object == ship)
+        return nullptr;
+    return place(std::make_unique<TravelToObjectNode>(world, ship, object), Placement::Interrupt, queue);
+}
+
+bool ShipAIManager::routeIsSlower(const Ogre::Vector3& point) const
+{
+    const std::vector<PhysicalObject*> route = TravelToPositionNode::planHopRoute(world, ship, point);
+    if (route.empty())
+        return true;
+    const float cruise = motion->getCruiseSpeed();
+    const float driveSpeed = motion->getGravityTravelSpeed();
+    float routeTime = 0;
+    Ogre::Vector3 from = ship->getPosition();
+    for (const PhysicalObject* hop : route) {
+        routeTime += from.distance(hop->getPosition()) / driveSpeed + hopOverheadSeconds;
+        from = hop->getPosition();
+    }
+    routeTime += from.distance(point) / cruise;
+    return routeTime > ship->getPosition().distance(point) / cruise;
+}
+
+bool ShipAIManager::tryGravityDriveToPosition(const Ogre::Vector3& position, bool idleFlag)
+{
+    if (!motion->canUseGravityDrive())
+        return false;
+    if (routeIsSlower(position))
+        return true;
+    if (AINode* node = orderTravelToPosition(position, false))
+        node->setReportsIdle(idleFlag);
+    return false;
+}
+
+bool ShipAIManager::tryGravityDriveToObject(PhysicalObject* object, bool idleFlag)
+{
+    if (!activeNode || !object)
+        return false;
+    if (routeIsSlower(object->getPosition()))
+        return true;
+    if (!isTripAllowed(object) || !motion->canUseGravityDrive())
+        return false;
+    if (AINode* node = orderTravelToObject(object, false))
+        node->setReportsIdle(idleFlag);
+    return false;
+}
+
+bool ShipAIManager::isTripAllowed(const PhysicalObject* object) const
+{
+    if (activeNode->isDirectCommand())
+        return true;
+    if (activeNode->isAttackNode())
+        return posture == 0 || posture == searchAndDestroyPosture;
+    if (ship->getFactionType() != FactionType::Player)
+        return true;
+    // The player's side keeps its trips among its own; miners may also travel to asteroids.
+    if (ship->getShipClass() == miningShipClass && object->getObjectType() == ObjectType::Asteroid)
+        return true;
+    return object->getFactionIdHash() == ship->getFactionIdHash();
+}
+
+void ShipAIManager::inheritNextOrderFlags()
+{
+    if (!active || !activeNode || !activeNode->isIdle() || orders.empty() || orders.front()->isIdle())
+        return;
+    activeNode->setReportsIdle(false);
+    activeNode->setDirectCommand(orders.front()->isDirectCommand());
 }
 
 AINode* ShipAIManager::orderWait(float seconds, bool addRemaining, bool queue)
@@ -399,7 +481,9 @@ AINode* ShipAIManager::orderOnSun(PhysicalObject* object, bool flag)
 
 AINode* ShipAIManager::orderOnGate(PhysicalObject* object, bool flag)
 {
-    // Gates keep no open state yet, so none is ever outgoing: a gate is patrolled or approached like a sun.
+    // Only an outgoing gate can be passed; any other is patrolled or approached like a sun.
+    if (static_cast<Gate*>(object)->getState() == GateState::Outbound)
+        return orderEnterGate(object, flag, false);
     return orderOnSun(object, flag);
 }
 
@@ -487,6 +571,20 @@ void ShipAIManager::resumeFormation()
         dropNonPersistent(false);
 }
 
+std::unique_ptr<AINode> ShipAIManager::approachNodeOfType(AINodeType type, PhysicalObject* target)
+{
+    switch (type) {
+    case AINodeType::CollideWithObject:
+        return std::make_unique<CollideWithObjectNode>(world, ship, target);
+    case AINodeType::DockWithObject:
+        return std::make_unique<DockWithObjectNode>(world, ship, target);
+    case AINodeType::EnterGate:
+        return std::make_unique<EnterGateNode>(world, ship, target);
+    default:
+        return std::make_unique<GoToObjectNode>(world, ship, target);
+    }
+}
+
 void ShipAIManager::copyOrderOf(Ship* other)
 {
     const AINode* order = other ? other->getAIManager()->getActiveNode() : nullptr;
@@ -523,8 +621,10 @@ void ShipAIManager::copyOrderOf(Ship* other)
         break;
     case AINodeType::GoToObject:
     case AINodeType::CollideWithObject:
+    case AINodeType::DockWithObject:
+    case AINodeType::EnterGate:
         if (target)
-            node = std::make_unique<GoToObjectNode>(world, ship, target, order->getType());
+            node = approachNodeOfType(order->getType(), target);
         break;
     case AINodeType::Follow:
         if (target)
@@ -543,6 +643,20 @@ void ShipAIManager::copyOrderOf(Ship* other)
     case AINodeType::Attack:
         if (target)
             node = createAttackNode(target);
+        break;
+    case AINodeType::FormationFollow:
+        if (Ship* lead = static_cast<const FormationNode*>(order)->getLead(); lead && lead != ship)
+            node = std::make_unique<FormationNode>(world, ship, lead);
+        break;
+    case AINodeType::TravelPosition:
+        node = std::make_unique<TravelToPositionNode>(world, ship, order->getTargetPosition());
+        motion->setGravityDrivePermitted(other->getAIManager()->getMotion().isGravityDrivePermitted());
+        break;
+    case AINodeType::TravelObject:
+        if (!target)
+            return;
+        node = std::make_unique<TravelToObjectNode>(world, ship, target);
+        motion->setGravityDrivePermitted(other->getAIManager()->getMotion().isGravityDrivePermitted());
         break;
     default:
         break;

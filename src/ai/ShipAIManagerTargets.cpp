@@ -8,6 +8,7 @@
 #include "data/Ship_LibraryObject.h"
 #include "framework/Random.h"
 #include "ships/Ship.h"
+#include "weapons/Turret.h"
 #include "world/WorldFactory.h"
 
 #include <algorithm>
@@ -58,6 +59,16 @@ bool comparableSizes(int attacker, int own)
     }
 }
 
+// A ship armed only with missile turrets: no primary hardpoints, and automatic turrets that all carry missiles.
+bool hasOnlyMissileTurrets(const Ship* ship)
+{
+    const std::vector<Turret*>& turrets = ship->getAutoTurrets();
+    if (!ship->getPrimaryHardpoints().empty() || turrets.empty())
+        return false;
+    return std::all_of(turrets.begin(), turrets.end(),
+                       [](const Turret* turret) { return turret->getWeaponType() == WeaponType::Missile; });
+}
+
 AttackNodeKind smallCraftKind(WeaponType weapon, bool drone)
 {
     if (weapon == WeaponType::Collision)
@@ -83,7 +94,7 @@ std::unique_ptr<AttackNode> ShipAIManager::createAttackNode(PhysicalObject* targ
     case 3:
         return std::make_unique<AttackNode>(world, ship, target, smallCraftKind(weapon, false));
     case 4: {
-        if (weapon == WeaponType::Missile)
+        if (weapon == WeaponType::Missile || hasOnlyMissileTurrets(ship))
             return std::make_unique<AttackNode>(world, ship, target, AttackNodeKind::SmallMissileCapitalShip);
         if (weapon == WeaponType::Collision)
             return std::make_unique<AttackNode>(world, ship, target, AttackNodeKind::SmallCollisionWeaponCapitalShip);
@@ -110,7 +121,7 @@ std::unique_ptr<AttackNode> ShipAIManager::createAttackNode(PhysicalObject* targ
 
 AINode* ShipAIManager::orderAttack(PhysicalObject* target, bool queue, bool enqueueOnly, bool direct)
 {
-    if (!target || target == ship)
+    if (!target || target == ship || target->isUntargetable())
         return nullptr;
     if (enqueueOnly) {
         enqueueEnemy(target);
@@ -264,13 +275,14 @@ void ShipAIManager::breakOffCheck()
     default:
         break;
     }
-    const PhysicalObject* target = activeNode->getTargetObject();
-    if (target && ship->getPosition().distance(target->getPosition()) > range)
+    if (ship->getTargetDistance() > range)
         completeActiveNode(true);
 }
 
 void ShipAIManager::lookForWork()
 {
+    if (isInGravityDrive())
+        return;
     if (!lookForClassWork())
         takeIdleStation();
 }
@@ -278,12 +290,16 @@ void ShipAIManager::lookForWork()
 bool ShipAIManager::acquireTarget()
 {
     PhysicalObject* target = popEnemy();
-    if (!target)
+    if (!target) {
         target = targetNearGuardedFriend();
+        // Whoever threatens a guarded friend from the player's side becomes an enemy of this ship.
+        if (target && target->getFactionType() == FactionType::Player && !ship->isHostileTo(target))
+            ship->addHostile(target);
+    }
     const bool fromLists = target != nullptr;
     if (!target)
         target = findTargetByPosture();
-    if (!target || target == ship)
+    if (!target || target->isUntargetable() || target == ship)
         return false;
     if (AINode* node = orderAttack(target, false, false, false))
         node->setDirectCommand(fromLists);

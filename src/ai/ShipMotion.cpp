@@ -1,5 +1,7 @@
 #include "ai/ShipMotion.h"
 
+#include "ships/Afterburner.h"
+#include "ships/GravityDrive.h"
 #include "ships/Ship.h"
 
 #include <OgreMath.h>
@@ -101,4 +103,71 @@ float ShipMotion::getAccelerationRate() const
 float ShipMotion::getCurrentSpeed() const
 {
     return ship->getLocalLinearVelocity().z;
+}
+
+void ShipMotion::engageAfterburner()
+{
+    if (Afterburner* afterburner = ship->getAfterburner())
+        afterburner->engage();
+}
+
+bool ShipMotion::isAfterburnerCharged() const
+{
+    const Afterburner* afterburner = ship->getAfterburner();
+    return afterburner && afterburner->isCharged();
+}
+
+bool ShipMotion::canUseGravityDrive() const
+{
+    const GravityDrive* drive = ship->getGravityDrive();
+    return drive && drive->isEnabled() && gravityDrivePermitted;
+}
+
+bool ShipMotion::startGravityDrive(PhysicalObject* destination)
+{
+    GravityDrive* drive = ship->getGravityDrive();
+    if (!drive || ship->isAttached() || ship->isDisabled())
+        return false;
+    return drive->start(destination);
+}
+
+void ShipMotion::toggleGravityDrive()
+{
+    GravityDrive* drive = ship->getGravityDrive();
+    if (!drive || !drive->isActive())
+        return;
+    if (drive->isStarting())
+        drive->cancel();
+    else
+        drive->dropOut();
+}
+
+bool ShipMotion::isGravityDriveEngaged() const
+{
+    const GravityDrive* drive = ship->getGravityDrive();
+    return drive && drive->isEnabled() && drive->isEngaged();
+}
+
+bool ShipMotion::isGravityDriveStarting() const
+{
+    const GravityDrive* drive = ship->getGravityDrive();
+    return drive && drive->isStarting();
+}
+
+float ShipMotion::getGravityDriveSpeed() const
+{
+    const GravityDrive* drive = ship->getGravityDrive();
+    return drive ? drive->getSpoolUpSpeed() : getCruiseSpeed();
+}
+
+float ShipMotion::getGravityTravelSpeed() const
+{
+    const GravityDrive* drive = ship->getGravityDrive();
+    return drive ? drive->getTravelSpeed() : getCruiseSpeed();
+}
+
+Ogre::Vector3 ShipMotion::getGravityHopPosition() const
+{
+    GravityDrive* drive = ship->getGravityDrive();
+    return drive ? drive->getArrivalPoint() : Ogre::Vector3::ZERO;
 }

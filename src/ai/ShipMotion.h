@@ -6,9 +6,13 @@
 //   the speed-control switch are also kept here, so that they can be read back.
 // - The angles to a point are measured here: yaw positive to the left, pitch positive upward, as the mover
 //   turns. A test or benchmark double overrides the commands to act on the ship some other way.
+// - Afterburner and gravity-drive requests go to the ship's own afterburner and drive, which refuse them by
+//   their own rules; a ship without one ignores them. The AI's drive permission (cleared by the gravity-drive
+//   node while it runs a hop) is kept here.
 
 #include <OgreVector.h>
 
+class PhysicalObject;
 class Ship;
 
 class ShipMotion
@@ -47,6 +51,28 @@ public:
     virtual void thrustUp(float strength);
     virtual void thrustDown();
 
+    // One afterburner request (a burn lasts while requests keep coming).
+    virtual void engageAfterburner();
+    // The ship has an afterburner filled beyond 0.9 of its capacity.
+    bool isAfterburnerCharged() const;
+    // The ship has an enabled drive and the AI may use it.
+    bool canUseGravityDrive() const;
+    void setGravityDrivePermitted(bool on) { gravityDrivePermitted = on; }
+    bool isGravityDrivePermitted() const { return gravityDrivePermitted; }
+    // With a drive, not attached and not disabled: starts it toward the object; false when refused.
+    virtual bool startGravityDrive(PhysicalObject* destination);
+    // A drive still spooling up is cancelled; a travelling one drops out.
+    virtual void toggleGravityDrive();
+    // The drive carries the ship (enabled and past its spool-up) / is still spooling up.
+    virtual bool isGravityDriveEngaged() const;
+    virtual bool isGravityDriveStarting() const;
+    // The speed the ship spools up to (twice cruise) with a drive, else cruise speed.
+    float getGravityDriveSpeed() const;
+    // The speed of the drive's travel, or cruise speed without a drive.
+    float getGravityTravelSpeed() const;
+    // Where the drive's run ends; zero without a drive.
+    virtual Ogre::Vector3 getGravityHopPosition() const;
+
     float getCommandedSpeed() const { return -reverseSpeed; }
     void recordSpeed(float v) { reverseSpeed = -v; }
     void recordSpeedControl(bool on) { speedControl = on; }
@@ -62,4 +88,5 @@ protected:
     Ship* ship;
     float reverseSpeed = 0;
     bool speedControl = false;
+    bool gravityDrivePermitted = true;
 };

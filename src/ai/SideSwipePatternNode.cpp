@@ -3,6 +3,7 @@
 #include "ai/CombatGoToObjectNode.h"
 #include "ai/GoTowardPositionNode.h"
 #include "ai/MultiThrustToPositionNode.h"
+#include "ai/ShipMotion.h"
 #include "ai/TurnToPositionNode.h"
 #include "framework/Random.h"
 #include "ships/Ship.h"
@@ -71,6 +72,8 @@ bool SideSwipePatternNode::update(float seconds)
             stage = 2;
             return false;
         }
+        if (dashNode->isTurned())
+            motion().engageAfterburner();
         timer -= seconds;
         return false;
     case 2:

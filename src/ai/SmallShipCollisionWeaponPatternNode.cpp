@@ -2,6 +2,7 @@
 
 #include "ai/CollideWithObjectNode.h"
 #include "ai/GoToPositionNode.h"
+#include "ai/ShipMotion.h"
 #include "ships/Ship.h"
 
 #include <algorithm>
@@ -47,6 +48,8 @@ bool SmallShipCollisionWeaponPatternNode::update(float seconds)
     if (distance > farDistance) {
         stage = 0;
         collideNode->update(seconds);
+        if (collideNode->isTurned())
+            motion().engageAfterburner();
         return false;
     }
     switch (stage) {
@@ -58,6 +61,8 @@ bool SmallShipCollisionWeaponPatternNode::update(float seconds)
         runUpNode->setTargetPosition(toWorld(runUpPosition));
         if (runUpNode->update(seconds))
             stage = 2;
+        if (runUpNode->isTurned())
+            motion().engageAfterburner();
         return false;
     default:
         if (distance < closeDistance)

@@ -1,6 +1,8 @@
 #include "ai/TailPatternHoldBehindNode.h"
 
 #include "ai/MultiThrustToPositionNode.h"
+#include "ai/ShipMotion.h"
+#include "ai/TurnToPositionNode.h"
 #include "ships/Ship.h"
 
 namespace {
@@ -32,6 +34,9 @@ float TailPatternHoldBehindNode::behindDepth() const
 bool TailPatternHoldBehindNode::finalStage(float seconds)
 {
     aimAndFire();
+    // Aimed but out of reach: catch up.
+    if (facingNode->isAimed() && targetDistance() > weaponRange())
+        motion().engageAfterburner();
     holdNode->setTargetPosition(toWorld(behindPosition));
     holdNode->update(seconds);
     timer -= seconds;

@@ -2,6 +2,7 @@
 
 #include "ai/CombatGoToObjectNode.h"
 #include "ai/GoTowardPositionNode.h"
+#include "ai/ShipMotion.h"
 #include "framework/Random.h"
 #include "ships/Ship.h"
 
@@ -86,6 +87,8 @@ bool TailPatternNode::update(float seconds)
             approachNode->setSpeed(cruise());
             timer = timeLimit;
             stage = 4;
+        } else if (behindNode->isTurned() && motion().isAfterburnerCharged()) {
+            motion().engageAfterburner();
         }
         return false;
     default:

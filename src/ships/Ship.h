@@ -162,6 +162,12 @@ public:
     void updateTargetOffset();
     float getTargetDistance();
     void computeTargetDistance();
+    // The AI's steering step writes the distance to its goal here for the rest of the frame.
+    void setTargetDistance(float distance)
+    {
+        targetDistance = distance;
+        targetDistanceValid = true;
+    }
     void updateAimPoint();
     const Ogre::Vector3& getAimPoint() const { return aimPoint; }
     const Ogre::Vector3& getAimOffset() const { return aimOffset; }

@@ -1,5 +1,6 @@
 // Where the flank patterns place the ship: the flank point's distance by the ship's own distance to the
-// target, its side and height, and the repair ship's variant that keeps its point within reach of its beam.
+// target, its side and height, the way there, and the repair ship's variant that keeps its point within reach of
+// its beam.
 
 #include "AITestSupport.h"
 #include "ai/FlankPatternNode.h"
@@ -70,6 +71,37 @@ TEST_F(AttackPatternTest, ARepairFlankClosesWithinItsFartherBound)
             EXPECT_LT(point.z, 0) << "still on the ship's side";
             EXPECT_FLOAT_EQ(flank.getCloseInTimer(), 0.33f * 15);
         }
+    }
+}
+
+// On the way to its point a flank burns the afterburner while facing it; the fighter's flank cuts a way that
+// takes too long short, the repair flank waits for its point however long it takes.
+TEST_F(AttackPatternTest, TheWayToTheFlankPointBurnsTheAfterburnerAndOnlyTheFighterGivesUpOnIt)
+{
+    const struct
+    {
+        const char* label;
+        bool repair;
+        bool givesUp;
+    } cases[] = {{"flank", false, true}, {"repair flank", true, false}};
+    for (const auto& c : cases) {
+        placeShooter(1);
+        std::unique_ptr<FlankPatternNode> flank =
+            c.repair ? std::make_unique<FlankRepairPatternNode>(world.get(), shooter, target)
+                     : std::make_unique<FlankPatternNode>(world.get(), shooter, target);
+        flank->update(frameTime); // within reach
+        flank->update(frameTime); // the point is drawn
+        ASSERT_EQ(flank->getStage(), 2) << c.label;
+        // Far off on its side, facing the point: the ship stays there (no world steps).
+        const Ogre::Vector3 point = flank->getFlankPosition();
+        shooter->setPosition(point * 8);
+        shooter->setOrientation(Ogre::Vector3::NEGATIVE_UNIT_Z.getRotationTo(point - shooter->getPosition()));
+        const int burnsBefore = controls(shooter).afterburns;
+        flank->update(frameTime);
+        EXPECT_GT(controls(shooter).afterburns, burnsBefore) << c.label;
+        for (int frame = 0; frame < 60 * 60 && flank->getStage() == 2; ++frame)
+            flank->update(frameTime);
+        EXPECT_EQ(flank->getStage() == 3, c.givesUp) << c.label;
     }
 }
 

@@ -233,9 +233,11 @@ TEST_F(ShipAIManagerTest, OrderOnObjectDispatchesByKindAndSkipsObjectsAlreadyOrd
 TEST_F(ShipAIManagerTest, OrdersWithoutBehaviourYetPlaceNothing)
 {
     Ship* other = aiShip("hornet", "Other", "pirates", Ogre::Vector3(0, 0, -300));
-    EXPECT_EQ(manager->orderDock(other, false), nullptr);
     EXPECT_EQ(manager->orderRetreat(false), nullptr);
-    EXPECT_EQ(manager->orderTravelToPosition(Ogre::Vector3::ZERO, false), nullptr);
+    EXPECT_EQ(manager->orderMine(other, false), nullptr);
+    EXPECT_EQ(manager->orderRepair(other, false, false), nullptr);
+    EXPECT_EQ(manager->orderPickUp(other, false), nullptr);
+    EXPECT_EQ(manager->orderReturnToNeutral(true, false, false), nullptr);
     EXPECT_FALSE(manager->hasOrders());
 }
 

@@ -46,6 +46,22 @@ TEST_F(TargetingTest, EachCombatClassGetsItsAttackNode)
     }
 }
 
+TEST_F(TargetingTest, AnUntargetableObjectIsNeitherAttackedOnOrderNorTakenFromTheEnemyQueue)
+{
+    Ship* ship = armed("dreadnaught", "Hunter", "pirates");
+    Ship* ghost = aiShip("hornet", "Ghost", "player", Ogre::Vector3(0, 0, -500));
+    ghost->setUntargetable(true);
+    auto* manager = ship->getAIManager();
+    manager->activate();
+    EXPECT_EQ(manager->orderAttack(ghost, false, false, true), nullptr);
+    manager->setPosture(3); // no search of its own: only the queue could give it work
+    manager->enqueueEnemy(ghost);
+    for (int frame = 0; frame < 130; ++frame)
+        manager->update(frameTime);
+    EXPECT_FALSE(manager->isAttacking(ghost));
+    EXPECT_TRUE(manager->getEnemyQueue().empty()) << "taken from the queue and passed over";
+}
+
 TEST_F(TargetingTest, ADirectHoldOrderMakesCapitalShipsFireFromTheirPoint)
 {
     Ship* ship = armed("dreadnaught", "Holder", "pirates");

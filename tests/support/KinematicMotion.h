@@ -5,7 +5,7 @@
 // holds the commanded speed along the new heading, as a mover's speed control does each frame; a speed command
 // sets the forward velocity (the sideways drift decays), and each thrust or strafe step adds one frame of the
 // ship's acceleration along that axis. The world's physics step then moves the ship. It also counts the
-// commands, so that tests can see what a node asked for.
+// commands (afterburner requests only counted), so that tests can see what a node asked for.
 
 #include "ai/ShipMotion.h"
 #include "data/Ship_LibraryObject.h"
@@ -70,8 +70,10 @@ public:
     void strafeRight() override { step(Ogre::Vector3::UNIT_X); }
     void thrustUp(float) override { step(Ogre::Vector3::UNIT_Y); }
     void thrustDown() override { step(Ogre::Vector3::NEGATIVE_UNIT_Y); }
+    void engageAfterburner() override { ++afterburns; }
 
     int turns = 0;
+    int afterburns = 0;
     int steps = 0;
     float lastYaw = 0;
     float lastPitch = 0;
