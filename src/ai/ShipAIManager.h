@@ -8,8 +8,8 @@
 //   each attacking ship has done (acted on at the 1.5 s target recheck of the combat managers).
 // - Reached from outside only through Ship operations and the world's removal notice; onObjectRemoved drops
 //   every order, node reference, enemy, guard and attacker record of the removed object in that same call.
-// - Orders whose behaviour is not built yet (cargo, mining, repair, retreat) place nothing and are written to
-//   the log once per kind.
+// - Orders whose behaviour is not built yet (cargo pick-up and delivery, mining, repairing, the repair
+//   platform, retreat, return to neutral) place nothing and are written to the log once per kind.
 
 #include "ai/AINodeType.h"
 
@@ -129,6 +129,8 @@ public:
     AINode* orderCollideWith(PhysicalObject* object, bool queue);
     AINode* orderRepair(PhysicalObject* target, bool temporary, bool queue);
     AINode* orderUseRepairPlatform(PhysicalObject* platform, bool queue);
+    // An existing being-repaired order takes the repairer on, whatever the queue flag.
+    AINode* orderBeingRepaired(PhysicalObject* repairer, bool queue);
     AINode* orderRiposte(PhysicalObject* target, bool queue);
     AINode* attackNow(PhysicalObject* target);
     virtual AINode* orderOnObject(PhysicalObject* object, bool direct, bool queue);

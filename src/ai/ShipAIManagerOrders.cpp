@@ -4,6 +4,7 @@
 #include "ai/ShipAIManager.h"
 
 #include "ai/AttackNode.h"
+#include "ai/BeingRepairedNode.h"
 #include "ai/CollideWithObjectNode.h"
 #include "ai/DockWithObjectNode.h"
 #include "ai/EnterGateNode.h"
@@ -408,6 +409,17 @@ AINode* ShipAIManager::orderRepair(PhysicalObject* target, bool, bool)
 AINode* ShipAIManager::orderUseRepairPlatform(PhysicalObject* platform, bool)
 {
     return platform ? logMissingOrder(AINodeType::UseRepairPlatform) : nullptr;
+}
+
+AINode* ShipAIManager::orderBeingRepaired(PhysicalObject* repairer, bool queue)
+{
+    if (!repairer || repairer == ship)
+        return nullptr;
+    if (AINode* existing = findNodeOfType(AINodeType::BeingRepaired)) {
+        static_cast<BeingRepairedNode*>(existing)->addRepairer(repairer);
+        return existing;
+    }
+    return place(std::make_unique<BeingRepairedNode>(world, ship, repairer), Placement::InterruptOnly, queue);
 }
 
 AINode* ShipAIManager::orderRiposte(PhysicalObject* target, bool queue)

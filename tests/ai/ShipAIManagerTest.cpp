@@ -2,6 +2,7 @@
 // with the next order a frame later, interruption and re-queueing, removal, and forgetting removed objects.
 
 #include "AITestSupport.h"
+#include "ai/BeingRepairedNode.h"
 #include "ai/FormationNode.h"
 #include "ai/HoldPositionNode.h"
 #include "ai/TurnToPositionNode.h"
@@ -317,6 +318,37 @@ TEST_F(ShipAIManagerTest, OrdersOnStationsAndPodsSuitTheShipAndTheObject)
     }
     for (Ship* each : {ship, trader, unarmed, tug})
         each->getAIManager()->clearOrders(false);
+}
+
+// Repair ships working on a ship share its one being-repaired order; it holds still, checks every 2 s and ends
+// once the ship is whole or its last repairer is gone.
+TEST_F(ShipAIManagerTest, ABeingRepairedOrderGathersItsRepairersAndEndsWhenWholeOrAlone)
+{
+    Ship* first = aiShip("mender01", "Mender", "pirates", Ogre::Vector3(0, 0, -300));
+    Ship* second = aiShip("mender01", "Mender 2", "pirates", Ogre::Vector3(0, 0, 300));
+    ship->setHealthFraction(0.5f);
+    AINode* order = manager->orderBeingRepaired(first, false);
+    ASSERT_NE(order, nullptr);
+    EXPECT_EQ(manager->orderBeingRepaired(second, true), order) << "the second repairer joins the same order";
+    EXPECT_EQ(manager->orderBeingRepaired(second, false), order);
+    EXPECT_EQ(static_cast<BeingRepairedNode*>(order)->getRepairers().size(), 2u);
+    manager->update(frameTime); // starts it
+
+    world->removeObject(first, true, true);
+    EXPECT_EQ(manager->getActiveNodeType(), AINodeType::BeingRepaired) << "one repairer is still at work";
+    ship->setHealthFraction(0.985f);
+    int frame = 0;
+    for (; frame < 3 * 60 && manager->getActiveNodeType() == AINodeType::BeingRepaired; ++frame)
+        manager->update(frameTime);
+    EXPECT_NE(manager->getActiveNodeType(), AINodeType::BeingRepaired) << "whole: the order ended";
+    EXPECT_GE(frame, 115) << "checked every 2 s";
+
+    manager->clearOrders(false);
+    ship->setHealthFraction(0.5f);
+    manager->orderBeingRepaired(second, false);
+    manager->update(frameTime);
+    world->removeObject(second, true, true);
+    EXPECT_FALSE(manager->hasOrders()) << "the last repairer left";
 }
 
 } // namespace

@@ -31,8 +31,7 @@ TEST_F(ShipOrdersTest, SomeOrdersSwitchTheAIOnAndOthersDoNot)
         {"move away", [&](Ship* s, Ship* o) { s->orderMoveAwayFrom(o, false); }, true, AINodeType::MoveAwayFromObject},
         {"go to object", [&](Ship* s, Ship* o) { s->orderGoToObject(o, true, 0, false); }, false,
          AINodeType::GoToObject},
-        // Docking has no behaviour yet: nothing is placed.
-        {"dock", [&](Ship* s, Ship* o) { s->orderDock(o, false); }, false, AINodeType::NoOrder},
+        {"dock", [&](Ship* s, Ship* o) { s->orderDock(o, false); }, false, AINodeType::DockWithObject},
     };
     int index = 0;
     for (const auto& c : cases) {
