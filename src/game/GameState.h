@@ -94,7 +94,7 @@ public:
     void enterShipMode(bool fadeIn, bool keepTacticalView);
     void enterTactical(bool fadeIn);
     void requestMapChange(const std::string& mapName, bool preserveShips, bool preserveStations);
-    void requestGateTravel(const std::string& mapName, const std::string& entryGateName);
+    void requestGateTravel(const std::string& mapName, const std::string& entryGateName) override;
     void onPlayerDefeated(PhysicalObject* object);
     void showDefeatScreen();
 

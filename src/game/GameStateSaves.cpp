@@ -187,8 +187,11 @@ bool GameState::loadSectorFile(const std::string& folder, const std::string& nam
         world->loadSector(file.document(), fileName);
     if (XmlNode* missionFile = file.find("missionFile"))
         createMissionManager(getMissionsFolder(), readXmlString(missionFile) + ".xml", true);
-    if (world)
-        world->finishSectorLoad();
+    if (!world)
+        return true;
+    world->finishSectorLoad();
+    if (overworld && overworld->isSimulator())
+        world->applyHostileStart();
     return true;
 }
 

@@ -5,7 +5,13 @@
 
 #include <OgreVector.h>
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 class AreaOfEffectObject;
+class DistantSun;
+class Missile;
 class PhysicalObject;
 class WorldFactory;
 
@@ -38,4 +44,20 @@ public:
     virtual Ogre::Vector3 getCameraPosition() const = 0;
     // The interface cue of a passed race gate.
     virtual void playRaceGateCue() = 0;
+    // A ship or station was built: the missions receive a built event with its kind, definition and faction.
+    virtual void notifyMissionsObjectCreated(int, std::uint32_t, std::uint32_t) {}
+    // A distant sun was made: the tactical view places its sun light there with the sun's colours.
+    virtual void placeTacticalSunLight(DistantSun*) {}
+    // A field shown on the tactical map was made: the tactical mode gives it a tactical object.
+    virtual void onAreaEffectAdded(AreaOfEffectObject*) {}
+    // A missile was launched: the flight HUD marks it and the ability bar notes it when it targets the bar's ship.
+    virtual void onMissileLaunched(Missile*) {}
+    // One frame is drawn now (the preloaded scene resources are used once).
+    virtual void renderOneFrame() {}
+    // Gate travel to the linked map, arriving at its linked gate.
+    virtual void requestGateTravel(const std::string&, const std::string&) {}
+    // The tactical selection-group numbers of the ship.
+    virtual std::vector<int> getSelectionGroups(PhysicalObject*) { return {}; }
+    // An object changed sides: the tactical mode refreshes it, the ship control lets go of it when flown.
+    virtual void onObjectChangedSides(PhysicalObject*) {}
 };

@@ -1,14 +1,18 @@
 #include "world/GateTravelRecords.h"
 
+#include "data/PhysicalObject_LibraryObject.h"
+#include "framework/Faction.h"
 #include "objects/Gate.h"
 #include "ships/Ship.h"
+
+#include <algorithm>
 
 GateTravelRecords::~GateTravelRecords()
 {
     discardAll();
 }
 
-void GateTravelRecords::recordDeparture(Ship* ship)
+void GateTravelRecords::recordDeparture(Ship* ship, std::vector<int> selectionGroups)
 {
     GateTravelRecord record;
     record.ship = ship;
@@ -16,6 +20,12 @@ void GateTravelRecords::recordDeparture(Ship* ship)
     record.name = ship->getName();
     record.displayName = ship->getDisplayName();
     record.pilotName = ship->getPilotSurname();
+    // The identifiers let the arrival gate make the ship again once only its data is kept.
+    if (ship->getDefinition())
+        record.definitionId = ship->getDefinition()->objectID;
+    if (ship->getFaction())
+        record.factionId = ship->getFaction()->getFactionID();
+    record.selectionGroups = std::move(selectionGroups);
     record.health = ship->getHealth();
     record.countsAgainstUnitCap = ship->countsAgainstUnitCap();
     // The ship is out of the sector: its body must not meet anything any more.
@@ -40,4 +50,14 @@ void GateTravelRecords::discardAll()
         delete records.front().ship;
         records.erase(records.begin());
     }
+}
+
+void GateTravelRecords::keepOnlyGate(const Gate* gate)
+{
+    // A record of another gate may still hold a ship that flew out on its own: it goes with its record.
+    auto other = [gate](const GateTravelRecord& record) { return record.gate != gate; };
+    for (GateTravelRecord& record : records)
+        if (other(record))
+            delete record.ship;
+    records.erase(std::remove_if(records.begin(), records.end(), other), records.end());
 }

@@ -33,13 +33,16 @@ public:
     GateTravelRecords(const GateTravelRecords&) = delete;
     GateTravelRecords& operator=(const GateTravelRecords&) = delete;
 
-    // A record of a ship that has just flown out of its gate; the record takes the ship.
-    void recordDeparture(Ship* ship);
+    // A record of a ship that has just flown out of its gate, with its tactical selection groups; the record
+    // takes the ship.
+    void recordDeparture(Ship* ship, std::vector<int> selectionGroups);
     void add(GateTravelRecord record) { records.push_back(std::move(record)); }
     // A removed gate is dropped from the records; the held ships forget the object.
     void forget(PhysicalObject* object);
     // Deletes every held ship, front first, and empties the list.
     void discardAll();
+    // Drops the records of every other gate, deleting the ships they still hold.
+    void keepOnlyGate(const Gate* gate);
 
     const std::vector<GateTravelRecord>& all() const { return records; }
     std::vector<GateTravelRecord>& all() { return records; }

@@ -1,10 +1,43 @@
 #include "world/MunitionPools.h"
 
+#include "data/DataLibrary.h"
+#include "data/Projectile_LibraryObject.h"
+#include "framework/SceneHelpers.h"
 #include "weapons/Mine.h"
 #include "weapons/Missile.h"
 #include "weapons/Projectile.h"
 
+#include <OgreBillboardSet.h>
+#include <OgreSceneManager.h>
+#include <OgreSceneNode.h>
+
 namespace {
+
+// The "projectileType" of projectiles drawn as a head and a tail billboard.
+constexpr int billboardProjectileType = 1;
+
+Ogre::BillboardSet* makeProjectileBillboards(Ogre::SceneManager* scene, const std::string& name,
+                                             const std::string& material, const Ogre::Vector2& size)
+{
+    Ogre::BillboardSet* set = scene->createBillboardSet(name, 0);
+    // A material the media lacks leaves the set on the engine's default rather than failing.
+    if (materialExists(material))
+        set->setMaterialName(material);
+    set->setDefaultDimensions(size.x, size.y);
+    set->setCastShadows(false);
+    setQueryFlagsIgnored(set);
+    scene->getRootSceneNode()->attachObject(set);
+    return set;
+}
+
+void destroyBillboardSet(Ogre::SceneManager* scene, Ogre::BillboardSet*& set)
+{
+    if (!set)
+        return;
+    set->detachFromParent();
+    scene->destroyBillboardSet(set);
+    set = nullptr;
+}
 
 template <class Pool>
 Pool& poolFor(std::vector<Pool>& pools, std::uint32_t key)
@@ -57,7 +90,54 @@ MunitionPools::~MunitionPools()
 
 ProjectilePool& MunitionPools::projectilePoolFor(std::uint32_t key)
 {
-    return poolFor(projectilePools, key);
+    const size_t before = projectilePools.size();
+    ProjectilePool& pool = poolFor(projectilePools, key);
+    if (projectilePools.size() == before || !library || !sceneManager)
+        return pool;
+    const Projectile_LibraryObject* definition = library->getProjectile(key);
+    if (definition && definition->projectileType == billboardProjectileType)
+        createBillboards(pool, *definition);
+    return pool;
+}
+
+void MunitionPools::createBillboards(ProjectilePool& pool, const Projectile_LibraryObject& definition)
+{
+    const std::string id = std::to_string(definition.objectIDHash);
+    pool.headBillboards = makeProjectileBillboards(sceneManager, "Projectile Head BBSet" + id,
+                                                   definition.materialNameHead, definition.projectileHeadSize);
+    pool.headBillboards->setBillboardType(Ogre::BBT_POINT);
+    pool.tailBillboards = makeProjectileBillboards(sceneManager, "Projectile Tail BBSet" + id,
+                                                   definition.materialNameTail, definition.projectileTailSize);
+    pool.tailBillboards->setBillboardType(Ogre::BBT_ORIENTED_SELF);
+    pool.tailBillboards->setUseAccurateFacing(true);
+}
+
+void MunitionPools::destroyBillboards(ProjectilePool& pool)
+{
+    destroyBillboardSet(sceneManager, pool.headBillboards);
+    destroyBillboardSet(sceneManager, pool.tailBillboards);
+}
+
+const ProjectilePool* MunitionPools::findProjectilePool(const Projectile_LibraryObject* definition) const
+{
+    if (!definition)
+        return nullptr;
+    for (const ProjectilePool& pool : projectilePools)
+        if (pool.definitionKey == definition->objectIDHash)
+            return &pool;
+    return nullptr;
+}
+
+Ogre::BillboardSet* MunitionPools::getProjectileHeadBillboards(const Projectile_LibraryObject* definition) const
+{
+    const ProjectilePool* pool = findProjectilePool(definition);
+    return pool ? pool->headBillboards : nullptr;
+}
+
+Ogre::BillboardSet* MunitionPools::getProjectileTailBillboards(const Projectile_LibraryObject* definition) const
+{
+    const ProjectilePool* pool = findProjectilePool(definition);
+    return pool ? pool->tailBillboards : nullptr;
 }
 
 MunitionPool<Missile>& MunitionPools::missilePoolFor(std::uint32_t key)
@@ -96,6 +176,7 @@ void MunitionPools::deleteAll(const std::function<void(PhysicalObject*)>& forget
     for (ProjectilePool& pool : projectilePools) {
         drain(pool.idle, nothing);
         drain(pool.active, nothing);
+        destroyBillboards(pool);
     }
     projectilePools.clear();
     auto clearMunitions = [&forget](auto& pools) {

@@ -1,18 +1,25 @@
 #pragma once
 // The sector world's munition pools: one pool of idle and active projectiles per projectile definition and
 // one of missiles and of mines per munition definition. Pools are made on first use and keep their order;
-// a munition moves between its pool's two lists instead of being deleted during play. Owned by the world,
-// which deletes every pool (and every munition in it) on clearAll.
+// a munition moves between its pool's two lists instead of being deleted during play. A pool of billboard
+// projectiles also holds the head and tail billboard sets its projectiles draw into, made with the pool in the
+// ship-mode scene. Owned by the world, which deletes every pool (munitions and billboard sets) on clearAll.
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
 
+class DataLibrary;
 class Mine;
 class Missile;
 class PhysicalObject;
 class Projectile;
+class Projectile_LibraryObject;
+namespace Ogre {
+class BillboardSet;
+class SceneManager;
+} // namespace Ogre
 
 // Idle and active projectiles of one projectile definition.
 struct ProjectilePool
@@ -20,6 +27,9 @@ struct ProjectilePool
     std::uint32_t definitionKey = 0;
     std::vector<Projectile*> idle;
     std::vector<Projectile*> active;
+    // Only for billboard projectiles; null otherwise.
+    Ogre::BillboardSet* headBillboards = nullptr;
+    Ogre::BillboardSet* tailBillboards = nullptr;
 };
 
 // Idle and active missiles or mines of one munition definition.
@@ -34,7 +44,9 @@ struct MunitionPool
 class MunitionPools
 {
 public:
-    MunitionPools() = default;
+    // Both may be null: pools then get no billboard sets.
+    MunitionPools(Ogre::SceneManager* sceneManager, DataLibrary* library) : sceneManager(sceneManager), library(library)
+    {}
     ~MunitionPools();
     MunitionPools(const MunitionPools&) = delete;
     MunitionPools& operator=(const MunitionPools&) = delete;
@@ -43,6 +55,10 @@ public:
     ProjectilePool& projectilePoolFor(std::uint32_t definitionKey);
     MunitionPool<Missile>& missilePoolFor(std::uint32_t definitionKey);
     MunitionPool<Mine>& minePoolFor(std::uint32_t definitionKey);
+
+    // The billboard sets of the first pool of the definition; null when no pool has it or it has none.
+    Ogre::BillboardSet* getProjectileHeadBillboards(const Projectile_LibraryObject* definition) const;
+    Ogre::BillboardSet* getProjectileTailBillboards(const Projectile_LibraryObject* definition) const;
 
     // The munition at that index of the active list goes to the end of the idle list.
     static void returnProjectile(ProjectilePool& pool, size_t index);
@@ -71,6 +87,12 @@ public:
     const std::vector<MunitionPool<Mine>>& mines() const { return minePools; }
 
 private:
+    void createBillboards(ProjectilePool& pool, const Projectile_LibraryObject& definition);
+    void destroyBillboards(ProjectilePool& pool);
+    const ProjectilePool* findProjectilePool(const Projectile_LibraryObject* definition) const;
+
+    Ogre::SceneManager* sceneManager;
+    DataLibrary* library;
     std::vector<ProjectilePool> projectilePools;
     std::vector<MunitionPool<Missile>> missilePools;
     std::vector<MunitionPool<Mine>> minePools;

@@ -10,6 +10,7 @@
 #include "data/Gate_LibraryObject.h"
 #include "data/Mine_LibraryObject.h"
 #include "data/Other_LibraryObject.h"
+#include "data/PhysicalAttachment_LibraryObject.h"
 #include "data/Planet_LibraryObject.h"
 #include "data/Ship_LibraryObject.h"
 #include "data/Station_LibraryObject.h"
@@ -20,10 +21,12 @@
 #include "objects/CargoPod.h"
 #include "objects/Debris.h"
 #include "objects/DistantSun.h"
+#include "objects/DustCloud.h"
 #include "objects/EnemySpawner.h"
 #include "objects/ExplosionManager.h"
 #include "objects/Gate.h"
 #include "objects/OtherPhysicalObject.h"
+#include "objects/PhysicalAttachment.h"
 #include "objects/Planet.h"
 #include "objects/Sun.h"
 #include "ships/Ship.h"
@@ -40,6 +43,12 @@ namespace {
 
 // Station classes from "transfer_platform" (0) to "race_track" (10).
 constexpr int lastStationClass = 10;
+// How far past touching an overlap with a player's ship counts, and the six steps a push draws from.
+constexpr float pushReachFactor = 1.15f;
+constexpr int pushDirectionCount = 6;
+const Ogre::Vector3 pushDirections[pushDirectionCount] = {Ogre::Vector3::UNIT_Z, Ogre::Vector3::NEGATIVE_UNIT_Z,
+                                                          Ogre::Vector3::UNIT_X, Ogre::Vector3::NEGATIVE_UNIT_X,
+                                                          Ogre::Vector3::UNIT_Y, Ogre::Vector3::NEGATIVE_UNIT_Y};
 
 } // namespace
 
@@ -66,9 +75,46 @@ Object* ObjectFactories::file(Object* object, bool withBody, bool notify)
     if (withBody)
         object->createBody();
     world.insertObject(object);
-    if (notify && world.getGameState())
-        world.getGameState()->onObjectAdded(&world, object);
+    if (notify)
+        announce(object);
     return object;
+}
+
+void ObjectFactories::announce(PhysicalObject* object)
+{
+    if (world.getGameState())
+        world.getGameState()->onObjectAdded(&world, object);
+}
+
+void ObjectFactories::announceBuilt(PhysicalObject* object, std::uint32_t definition, std::uint32_t faction)
+{
+    if (world.getGameState())
+        world.getGameState()->notifyMissionsObjectCreated(objectTypeCode(object->getObjectType()), definition, faction);
+}
+
+void ObjectFactories::pushClearOfPlayerShips(PhysicalObject* object)
+{
+    while (pushAwayFromPlayerShips(object)) {
+    }
+}
+
+bool ObjectFactories::pushAwayFromPlayerShips(PhysicalObject* object)
+{
+    std::vector<PhysicalObject*> candidates = world.getQueries().getPlayerShips();
+    for (CargoPod* pod : world.getCargoPods())
+        if (!pod->isRemoved() && pod->getFactionType() == FactionType::Player)
+            candidates.push_back(pod);
+    const PhysicalObject* nearest = WorldQueries::getNearestInListExcept(candidates, object->getPosition(), object);
+    if (!nearest)
+        return false;
+    const float reach = (nearest->getMaxExtent() + object->getMaxExtent()) * pushReachFactor;
+    if (nearest->getPosition().distance(object->getPosition()) > reach)
+        return false;
+    Ogre::Vector3 offset = Ogre::Vector3::ZERO;
+    for (int step = 0; step < 2; ++step)
+        offset += pushDirections[randomInt(pushDirectionCount)] * reach;
+    object->setPosition(object->getPosition() + offset);
+    return true;
 }
 
 Sun* ObjectFactories::createSun(const std::string& name, const std::string& displayName, std::uint32_t id,
@@ -88,6 +134,8 @@ DistantSun* ObjectFactories::addDistantSun(std::uint32_t id, const Ogre::Vector3
         return nullptr;
     auto* sun = new DistantSun(&world, definition, position, orientation);
     world.insertObject(sun);
+    if (world.getGameState())
+        world.getGameState()->placeTacticalSunLight(sun);
     return sun;
 }
 
@@ -235,26 +283,42 @@ Gate* ObjectFactories::createGate(const std::string& name, const std::string& di
 
 Ship* ObjectFactories::createShip(const std::string& name, const std::string& displayName, std::uint32_t id,
                                   bool playerShip, const Ogre::Quaternion& orientation, const Ogre::Vector3& position,
-                                  std::uint32_t faction)
+                                  std::uint32_t faction, bool pushClear)
 {
     Ship_LibraryObject* definition = library ? library->getShip(id) : nullptr;
     if (!definition)
         return nullptr;
     auto* ship = new Ship(&world, name, displayName, definition, playerShip, orientation, position, faction);
+    if (pushClear)
+        pushClearOfPlayerShips(ship);
+    file(ship, true, false);
     if (world.isDifficultyReduced() && ship->getFaction() && ship->getFaction() == world.getPlayerFaction())
         ship->setDifficultyDamage(true);
+    announceBuilt(ship, id, faction);
+    announce(ship);
+    return ship;
+}
+
+Ship* ObjectFactories::addShip(Ship* ship)
+{
     return file(ship, true, true);
 }
 
 Station* ObjectFactories::createStation(Base* parent, const std::string& name, const std::string& displayName,
                                         bool built, std::uint32_t id, const Ogre::Quaternion& orientation,
-                                        const Ogre::Vector3& position, std::uint32_t faction)
+                                        const Ogre::Vector3& position, std::uint32_t faction, bool pushClear)
 {
     Station_LibraryObject* definition = library ? library->getStation(id) : nullptr;
     if (!definition || definition->stationClass < 0 || definition->stationClass > lastStationClass)
         return nullptr;
-    return file(makeStationOfKind(&world, name, displayName, parent, definition, built, orientation, position, faction),
-                true, true);
+    Station* station =
+        makeStationOfKind(&world, name, displayName, parent, definition, built, orientation, position, faction);
+    if (pushClear)
+        pushClearOfPlayerShips(station);
+    file(station, true, false);
+    announceBuilt(station, id, faction);
+    announce(station);
+    return station;
 }
 
 AsteroidBase* ObjectFactories::createAsteroidBase(const std::string& name, const std::string& displayName,
@@ -287,9 +351,40 @@ AreaOfEffectObject* ObjectFactories::createAreaOfEffect(std::uint32_t id, const 
     if (!definition)
         return nullptr;
     const bool tooSmall = size.x < 1 || size.y < 1 || size.z < 1;
-    auto* field = new AreaOfEffectObject(&world, definition, position, tooSmall ? definition->fieldSize : size);
+    return addAreaOfEffect(definition, position, tooSmall ? definition->fieldSize : size);
+}
+
+AreaOfEffectObject* ObjectFactories::addAreaOfEffect(AreaOfEffect_LibraryObject* definition,
+                                                     const Ogre::Vector3& position, const Ogre::Vector3& size)
+{
+    auto* field = new AreaOfEffectObject(&world, definition, position, size);
     world.insertObject(field);
+    if (definition->bShowInTactical && world.getGameState())
+        world.getGameState()->onAreaEffectAdded(field);
     return field;
+}
+
+PhysicalAttachment* ObjectFactories::createPhysicalAttachment(PhysicalObject* parent, const std::string& name,
+                                                              std::uint32_t id, const Ogre::Quaternion& orientation,
+                                                              const Ogre::Vector3& position)
+{
+    PhysicalAttachment_LibraryObject* definition = library ? library->getPhysicalAttachment(id) : nullptr;
+    if (!definition)
+        return nullptr;
+    const std::string partName =
+        name.empty() ? uniqueName(definition->name, [this] { return ++attachmentCounter; }) : name;
+    const std::uint32_t faction = parent ? parent->getFactionIdHash() : definition->faction;
+    return file(new PhysicalAttachment(&world, partName, definition->displayName, parent, orientation, position,
+                                       definition, faction),
+                true, definition->bShowInTactical);
+}
+
+DustCloud* ObjectFactories::createDustCloud(DustCloud_LibraryObject* definition)
+{
+    auto* cloud = new DustCloud(world.getShipSceneManager(), definition,
+                                "dust cloud" + std::to_string(world.getDustClouds().size()));
+    world.insertObject(cloud);
+    return cloud;
 }
 
 void ObjectFactories::assignPilotName(Ship* ship)

@@ -13,6 +13,10 @@
 #include <string>
 
 class AreaOfEffectObject;
+class AreaOfEffect_LibraryObject;
+class DustCloud;
+class DustCloud_LibraryObject;
+class PhysicalAttachment;
 class Asteroid;
 class AsteroidBase;
 class CargoPod;
@@ -67,12 +71,26 @@ public:
                                         std::uint32_t definition, std::uint32_t faction);
     Gate* createGate(const std::string& name, const std::string& displayName, std::uint32_t faction,
                      const Ogre::Vector3& position, const Ogre::Quaternion& orientation, std::uint32_t definition);
+    // With pushClear the ship is moved off the player's ships and pods it overlaps. The missions hear of it as built.
     Ship* createShip(const std::string& name, const std::string& displayName, std::uint32_t definition, bool playerShip,
-                     const Ogre::Quaternion& orientation, const Ogre::Vector3& position, std::uint32_t faction);
-    // Station classes 0 to 10 are made; another class makes nothing.
+                     const Ogre::Quaternion& orientation, const Ogre::Vector3& position, std::uint32_t faction,
+                     bool pushClear);
+    // Station classes 0 to 10 are made; another class makes nothing. Never gets the reduced-damage flag.
     Station* createStation(Base* parent, const std::string& name, const std::string& displayName, bool built,
                            std::uint32_t definition, const Ogre::Quaternion& orientation, const Ogre::Vector3& position,
-                           std::uint32_t faction);
+                           std::uint32_t faction, bool pushClear);
+    // A ship kept through gate travel comes back: it gets its body again and is announced.
+    Ship* addShip(Ship* ship);
+    // An empty name takes the definition's name and the next attachment number, nothing between. The faction is
+    // the parent's, else the definition's.
+    PhysicalAttachment* createPhysicalAttachment(PhysicalObject* parent, const std::string& name,
+                                                 std::uint32_t definition, const Ogre::Quaternion& orientation,
+                                                 const Ogre::Vector3& position);
+    // Named "dust cloud" and the number of clouds already there (0 for the first).
+    DustCloud* createDustCloud(DustCloud_LibraryObject* definition);
+    // Moves the object by twice a random axis step of the summed extents x 1.15 when it overlaps the nearest of
+    // the player's ships and pods; false when it overlaps none (or there is none).
+    bool pushAwayFromPlayerShips(PhysicalObject* object);
     AsteroidBase* createAsteroidBase(const std::string& name, const std::string& displayName, std::uint32_t definition,
                                      const Ogre::Quaternion& orientation, const Ogre::Vector3& position, bool occupied,
                                      std::uint32_t faction);
@@ -81,6 +99,9 @@ public:
     // A size below 1 on any axis takes the definition's field size on all three.
     AreaOfEffectObject* createAreaOfEffect(std::uint32_t definition, const Ogre::Vector3& position,
                                            const Ogre::Vector3& size);
+    // A field shown in tactical gets its tactical object.
+    AreaOfEffectObject* addAreaOfEffect(AreaOfEffect_LibraryObject* definition, const Ogre::Vector3& position,
+                                        const Ogre::Vector3& size);
 
     // A ship of the player's side that may carry a pilot name and has none draws a call sign.
     void assignPilotName(Ship* ship);
@@ -100,6 +121,10 @@ private:
     // Files the object, gives it its body and tells the game state when `notify`.
     template <class Object>
     Object* file(Object* object, bool withBody, bool notify);
+    void announce(PhysicalObject* object);
+    // The missions' built event for a ship or station.
+    void announceBuilt(PhysicalObject* object, std::uint32_t definition, std::uint32_t faction);
+    void pushClearOfPlayerShips(PhysicalObject* object);
 
     WorldFactory& world;
     DataLibrary* library;
@@ -108,4 +133,5 @@ private:
     int cargoPodCounter = 0;
     int asteroidCounter = 0;
     int debrisCounter = 0;
+    int attachmentCounter = 0;
 };

@@ -52,4 +52,6 @@ public:
     virtual void onRaceStart(PhysicalObject* station) = 0;
     virtual void onRaceGate(PhysicalObject* station) = 0;
     virtual void onRaceEnd(PhysicalObject* station) = 0;
+    // The object changed sides: its map object is linked to it anew.
+    virtual void registerSpaceObject(PhysicalObject*) {}
 };

@@ -142,8 +142,7 @@ void SectorLoader::loadDustClouds(XmlDocumentNode& document)
             library ? library->getDustCloud(hashString(readChildXmlString(element, "objectID"))) : nullptr;
         if (!definition)
             return skip(element);
-        const std::string name = "dust cloud" + std::to_string(world.getDustClouds().size());
-        world.insertObject(new DustCloud(world.getShipSceneManager(), definition, name));
+        world.createDustCloud(definition);
         return nullptr;
     });
 }

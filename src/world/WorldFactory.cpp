@@ -92,6 +92,7 @@ WorldFactory::WorldFactory(Ogre::SceneManager* shipSceneManager, Ogre::SceneMana
     if (overworld)
         overworld->setWorld(this);
     physics = std::make_unique<SpacePhysics>(this, shipSceneManager);
+    particleManager = platform::ParticleSystemManager::getSingletonPtr();
     clearMessages();
     callSigns = std::make_unique<CallSignPool>();
     explosions = std::make_unique<ExplosionManager>(this, shipSceneManager, false);
@@ -138,10 +139,9 @@ void WorldFactory::setExplosionLink(ExplosionLink* link)
 
 platform::ParticleSystem* WorldFactory::createParticleSystem(const std::string& name, const std::string& templateName)
 {
-    if (!shipSceneManager)
+    if (!shipSceneManager || !particleManager)
         return nullptr;
-    platform::ParticleSystem* system =
-        platform::ParticleSystemManager::getSingleton().createParticleSystem(name, templateName, shipSceneManager);
+    platform::ParticleSystem* system = particleManager->createParticleSystem(name, templateName, shipSceneManager);
     if (!system)
         return nullptr;
     system->setVisibilityFlags(shipSceneParticleVisibility);
@@ -153,8 +153,11 @@ platform::ParticleSystem* WorldFactory::createParticleSystem(const std::string& 
 
 void WorldFactory::destroyParticleSystem(platform::ParticleSystem* system)
 {
-    if (system)
-        platform::ParticleSystemManager::getSingleton().destroyParticleSystem(system, system->getSceneManager());
+    if (!system || !particleManager)
+        return;
+    if (system->isAttached())
+        system->detachFromParent();
+    particleManager->destroyParticleSystem(system, system->getSceneManager());
 }
 
 void WorldFactory::applyBackgrounds()
@@ -466,7 +469,7 @@ void WorldFactory::notifyGateEvent(Gate* gate, int event, int state)
 
 void WorldFactory::onShipLeftThroughGate(Ship* ship)
 {
-    gateTravelRecords.recordDeparture(ship);
+    gateTravelRecords.recordDeparture(ship, gameState ? gameState->getSelectionGroups(ship) : std::vector<int>());
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -47,6 +47,8 @@ class DataLibrary;
 class Debris;
 class DistantSun;
 class DustCloud;
+class DustCloud_LibraryObject;
+class AreaOfEffect_LibraryObject;
 class EnemySpawner;
 class ExplosionLink;
 class ExplosionManager;
@@ -66,6 +68,7 @@ class PhysicalAttachment;
 class PhysicalObject;
 class Planet;
 class Projectile;
+class Projectile_LibraryObject;
 class Ship;
 class SpacePhysics;
 class Station;
@@ -73,12 +76,15 @@ class Sun;
 class Turret;
 class UnlockManager;
 namespace Ogre {
+class BillboardSet;
+class Entity;
 class RibbonTrail;
 class SceneManager;
 class SceneNode;
 } // namespace Ogre
 namespace platform {
 class ParticleSystem;
+class ParticleSystemManager;
 } // namespace platform
 
 // The sector file's settings (the "gravity" setting goes straight to the physics).
@@ -222,16 +228,26 @@ public:
         return factories.createGate(name, displayName, faction, position, q, definition);
     }
     Ship* createShip(const std::string& name, const std::string& displayName, std::uint32_t definition, bool playerShip,
-                     const Ogre::Quaternion& q, const Ogre::Vector3& position, std::uint32_t faction)
+                     const Ogre::Quaternion& q, const Ogre::Vector3& position, std::uint32_t faction,
+                     bool pushClear = false)
     {
-        return factories.createShip(name, displayName, definition, playerShip, q, position, faction);
+        return factories.createShip(name, displayName, definition, playerShip, q, position, faction, pushClear);
     }
     Station* createStation(Base* parent, const std::string& name, const std::string& displayName, bool built,
                            std::uint32_t definition, const Ogre::Quaternion& q, const Ogre::Vector3& position,
-                           std::uint32_t faction)
+                           std::uint32_t faction, bool pushClear = false)
     {
-        return factories.createStation(parent, name, displayName, built, definition, q, position, faction);
+        return factories.createStation(parent, name, displayName, built, definition, q, position, faction, pushClear);
     }
+    Ship* addShip(Ship* ship) { return factories.addShip(ship); }
+    PhysicalAttachment* createPhysicalAttachment(PhysicalObject* parent, const std::string& name,
+                                                 std::uint32_t definition, const Ogre::Quaternion& q,
+                                                 const Ogre::Vector3& position)
+    {
+        return factories.createPhysicalAttachment(parent, name, definition, q, position);
+    }
+    DustCloud* createDustCloud(DustCloud_LibraryObject* definition) { return factories.createDustCloud(definition); }
+    bool pushAwayFromPlayerShips(PhysicalObject* object) { return factories.pushAwayFromPlayerShips(object); }
     AsteroidBase* createAsteroidBase(const std::string& name, const std::string& displayName, std::uint32_t definition,
                                      const Ogre::Quaternion& q, const Ogre::Vector3& position, bool occupied,
                                      std::uint32_t faction)
@@ -246,6 +262,11 @@ public:
                                            const Ogre::Vector3& size)
     {
         return factories.createAreaOfEffect(definition, position, size);
+    }
+    AreaOfEffectObject* addAreaOfEffect(AreaOfEffect_LibraryObject* definition, const Ogre::Vector3& position,
+                                        const Ogre::Vector3& size)
+    {
+        return factories.addAreaOfEffect(definition, position, size);
     }
     // Plays an explosion of the ship-mode scene through the world's explosion manager; hash 0 plays nothing.
     void createExplosion(const Ogre::Vector3& position, std::uint32_t definition, const Ogre::Vector3& velocity,
@@ -297,6 +318,17 @@ public:
     // The kept ships and stations go back to the ends of their lists, in the order they were kept.
     void restoreCarriedObjects();
     const std::vector<PhysicalObject*>& getCarriedObjects() const { return carriedObjects; }
+    // Resources made early so that their meshes and particle templates are loaded before they are needed: an
+    // entity of a known mesh on the root node, a started and fast-forwarded particle system of the template.
+    void preloadEntity(const std::string& meshName);
+    void preloadParticleSystem(const std::string& templateName);
+    // Three frames are drawn so each preloaded resource is used once, then every one is destroyed, front first.
+    void flushPreloadedEffects();
+    const std::vector<Ogre::Entity*>& getPreloadedEntities() const { return preloadedEntities; }
+    const std::vector<platform::ParticleSystem*>& getPreloadedParticleSystems() const
+    {
+        return preloadedParticleSystems;
+    }
     // The player's asteroid bases live on as out-of-sector bases while the player is elsewhere, and hand their
     // state back to the base of the same name when its sector is entered again.
     void createOutOfSectorBases();
@@ -317,6 +349,8 @@ public:
     void setObjectFaction(PhysicalObject* object, Faction* faction);
     // An identifier no faction carries changes nothing.
     void setObjectFactionById(PhysicalObject* object, std::uint32_t factionIdHash);
+    // The game state and the overworld learn that the object changed sides.
+    void onObjectFactionChanged(PhysicalObject* object);
     // Every missile and mine forgets the object; hostile ships targeting it drop their current order and
     // hostile stations their target.
     void dropLocksOn(PhysicalObject* object);
@@ -338,6 +372,11 @@ public:
     bool shipEntersGate(Ship* ship, Gate* gate, bool forced);
     // Game events 19 (opened) and 20 (closed) of a gate, to the game state.
     void notifyGateEvent(Gate* gate, int event, int state);
+    // The player's gate travel starts through the gate: the records of other gates go (with the ships they
+    // hold), the asteroid bases' shipyards drop their rally, last entry and queue, and the game state is asked to
+    // travel to the gate's linked map and gate.
+    void startGateTravel(Gate* gate);
+    Gate* getTravelGate() const { return travelGate; }
     // A record read back from a save, its ship not yet made.
     void addGateTravelRecord(GateTravelRecord record) { gateTravelRecords.add(std::move(record)); }
 
@@ -594,6 +633,15 @@ public:
     const std::vector<ForceEffect*>& getForceEffects() const { return forceEffects; }
     const std::vector<PhysicalObject*>& getEncounterProps() const { return encounterProps; }
     const std::vector<ProjectilePool>& getProjectilePools() const { return pools.projectiles(); }
+    // The billboard sets shared by the billboard projectiles of the definition; null without such a pool.
+    Ogre::BillboardSet* getProjectileHeadBillboards(const Projectile_LibraryObject* definition) const
+    {
+        return pools.getProjectileHeadBillboards(definition);
+    }
+    Ogre::BillboardSet* getProjectileTailBillboards(const Projectile_LibraryObject* definition) const
+    {
+        return pools.getProjectileTailBillboards(definition);
+    }
     const std::vector<MunitionPool<Missile>>& getMissilePools() const { return pools.missiles(); }
     const std::vector<MunitionPool<Mine>>& getMinePools() const { return pools.mines(); }
 
@@ -631,6 +679,7 @@ private:
     std::vector<DistantSun*> distantSuns;
     std::vector<Planet*> planets;
     std::vector<Gate*> gates;
+    Gate* travelGate = nullptr;
     std::vector<Station*> stations;
     std::vector<AsteroidBase*> asteroidBases;
     std::vector<OutOfSectorBase*> outOfSectorBases;
@@ -648,7 +697,7 @@ private:
     std::vector<EnemySpawner*> enemySpawners;
     std::vector<DustCloud*> dustClouds;
     std::vector<AreaOfEffectObject*> areaEffects;
-    MunitionPools pools;
+    MunitionPools pools{shipSceneManager, library};
     ObjectFactories factories{*this, library};
     WorldQueries queries{*this};
     TargetChoice targetChoice{queries};
@@ -670,4 +719,8 @@ private:
     float frameTime = 0;
     float oreMultiplier = 1;
     LeaveSpaceChecks leaveChecks{*this};
+    // The framework's particle-system manager; not owned.
+    platform::ParticleSystemManager* particleManager = nullptr;
+    std::vector<Ogre::Entity*> preloadedEntities;
+    std::vector<platform::ParticleSystem*> preloadedParticleSystems;
 };

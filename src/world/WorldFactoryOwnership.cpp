@@ -5,14 +5,16 @@
 
 #include "ai/FormationList.h"
 #include "framework/Faction.h"
+#include "objects/Gate.h"
 #include "ships/Ship.h"
+#include "stations/AsteroidBase.h"
+#include "stations/Shipyard.h"
 #include "stations/Station.h"
 #include "weapons/Mine.h"
 #include "weapons/Missile.h"
 #include "world/CallSignPool.h"
+#include "world/GameStateLink.h"
 #include "world/OverworldLink.h"
-
-namespace {} // namespace
 
 void WorldFactory::setObjectFaction(PhysicalObject* object, Faction* faction)
 {
@@ -21,13 +23,22 @@ void WorldFactory::setObjectFaction(PhysicalObject* object, Faction* faction)
     object->setFactionPointer(faction);
     formations->onObjectRemoved(object);
     clearReferencesTo(object);
-    if (object->getObjectType() != ObjectType::Ship || !faction || faction->getType() != FactionType::Player)
-        return;
-    auto* ship = static_cast<Ship*>(object);
-    if (ship->needsPilotName())
-        ship->setPilotSurname(callSigns->takeRandomCallSign());
-    if (isDifficultyReduced())
-        ship->setDifficultyDamage(true);
+    if (object->getObjectType() == ObjectType::Ship && faction && faction->getType() == FactionType::Player) {
+        auto* ship = static_cast<Ship*>(object);
+        if (ship->needsPilotName())
+            ship->setPilotSurname(callSigns->takeRandomCallSign());
+        if (isDifficultyReduced())
+            ship->setDifficultyDamage(true);
+    }
+    onObjectFactionChanged(object);
+}
+
+void WorldFactory::onObjectFactionChanged(PhysicalObject* object)
+{
+    if (gameState)
+        gameState->onObjectChangedSides(object);
+    if (overworld)
+        overworld->registerSpaceObject(object);
 }
 
 void WorldFactory::setObjectFactionById(PhysicalObject* object, std::uint32_t factionIdHash)
@@ -57,4 +68,18 @@ void WorldFactory::dropLocksOn(PhysicalObject* object)
     for (Station* station : stations)
         if (station->getTarget() == object && station->isHostileTo(object))
             station->clearTarget();
+}
+
+void WorldFactory::startGateTravel(Gate* gate)
+{
+    travelGate = gate;
+    gateTravelRecords.keepOnlyGate(gate);
+    for (AsteroidBase* base : asteroidBases)
+        if (Shipyard* shipyard = base->getShipyard()) {
+            shipyard->clearRally();
+            shipyard->removeLast();
+            shipyard->clearQueue();
+        }
+    if (gameState)
+        gameState->requestGateTravel(gate->getLinkedMapName(), gate->getLinkedGateName());
 }

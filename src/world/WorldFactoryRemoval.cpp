@@ -279,6 +279,8 @@ void WorldFactory::clearReferencesTo(PhysicalObject* object)
     for (ForceEffect* effect : forceEffects)
         effect->forgetObject(object);
     gateTravelRecords.forget(object);
+    if (travelGate == object)
+        travelGate = nullptr;
 }
 
 void WorldFactory::settleRansom(PhysicalObject* object)

@@ -1,6 +1,7 @@
 // The world's weapon, turret and munition factories, the munition pools' taking and firing, salvos, and the
 // target queries of turrets.
 
+#include "world/GameStateLink.h"
 #include "world/WorldFactory.h"
 
 #include "data/Beam_LibraryObject.h"
@@ -280,6 +281,8 @@ Missile* WorldFactory::launchMissile(std::uint32_t definitionKey, PhysicalObject
         return nullptr;
     missile->launch(owner, target, velocity, orientation, launcherNode, offset);
     missilePoolFor(definitionKey).active.push_back(missile);
+    if (gameState)
+        gameState->onMissileLaunched(missile);
     return missile;
 }
 

@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <OgreBillboardSet.h>
+#include <OgreSceneManager.h>
+
 #include <cmath>
 #include <type_traits>
 
@@ -102,6 +105,33 @@ TEST_F(MunitionFiringTest, PoolsGrowOnlyWhileShotsAreInFlightAndReuseTheOldestId
     EXPECT_EQ(world.getProjectilePools()[0].active.size(), 3u);
 }
 
+TEST_F(MunitionFiringTest, BillboardPoolsMakeTheirTwoSetsOnceAndClearAllDestroysThem)
+{
+    Projectile_LibraryObject* flare = defineMunition(library.projectiles, "flare");
+    flare->projectileType = 1;
+    const Projectile_LibraryObject* tracer = library.getProjectile(pulse);
+    fire(hashString("flare"));
+    fire(hashString("flare"));
+    fire(pulse);
+    ASSERT_EQ(world.getProjectilePools().size(), 2u);
+    Ogre::BillboardSet* head = world.getProjectileHeadBillboards(flare);
+    Ogre::BillboardSet* tail = world.getProjectileTailBillboards(flare);
+    ASSERT_NE(head, nullptr);
+    ASSERT_NE(tail, nullptr);
+    const std::string id = std::to_string(hashString("flare"));
+    EXPECT_EQ(head->getName(), "Projectile Head BBSet" + id);
+    EXPECT_EQ(tail->getName(), "Projectile Tail BBSet" + id);
+    EXPECT_EQ(tail->getBillboardType(), Ogre::BBT_ORIENTED_SELF);
+    EXPECT_TRUE(head->isAttached());
+    EXPECT_EQ(world.getProjectileHeadBillboards(tracer), nullptr) << "a tracer pool has no sets";
+    EXPECT_EQ(world.getProjectileTailBillboards(nullptr), nullptr);
+
+    world.clearAll();
+    EXPECT_FALSE(headless::scene()->hasBillboardSet("Projectile Head BBSet" + id));
+    EXPECT_FALSE(headless::scene()->hasBillboardSet("Projectile Tail BBSet" + id));
+    makeLauncher();
+}
+
 TEST_F(MunitionFiringTest, UnknownOrUnusableDefinitionsLeaveOneEmptyPool)
 {
     const std::uint32_t unknown = hashString("unknown");
@@ -124,6 +154,7 @@ TEST_F(MunitionFiringTest, UnknownOrUnusableDefinitionsLeaveOneEmptyPool)
 
 TEST_F(MunitionFiringTest, MissilesAndMinesStartAtTheLauncherAndAreNamedByKind)
 {
+    parts.gameState.calls.clear();
     Missile* torpedo = world.launchMissile(fish, launcher, nullptr, Ogre::Vector3(0, 0, -7), Ogre::Quaternion::IDENTITY,
                                            launcher->getNode(), Ogre::Vector3(0, 0, -2));
     ASSERT_NE(torpedo, nullptr);
@@ -136,6 +167,7 @@ TEST_F(MunitionFiringTest, MissilesAndMinesStartAtTheLauncherAndAreNamedByKind)
         world.createMine(spike, nullptr, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY, Ogre::Vector3(5, 5, 5), 3);
     ASSERT_NE(mine, nullptr);
     EXPECT_EQ(mine->getName(), "Mine " + std::to_string(spike) + " - 0");
+    EXPECT_EQ(parts.gameState.calls, std::vector<std::string>{"missileLaunched"}) << "only missiles are reported";
     world.update(0.5f);
     EXPECT_EQ(mine->getPosition(), Ogre::Vector3(5, 5, 5)) << "a mine placed at rest stays where it was put";
 }

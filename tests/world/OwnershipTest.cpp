@@ -51,13 +51,17 @@ TEST_F(OwnershipTest, ChangingSidesDropsHoldersAndGivesNewPlayerShipsACallSign)
     Ship* hunter = ship("hunter", parts.overworld.playerHash, {100, 0, 0});
     hunter->setTargetDirect(turncoat);
 
+    parts.gameState.calls.clear();
     world.setObjectFaction(turncoat, pirates);
     EXPECT_EQ(hunter->getTarget(), turncoat) << "the same faction changes nothing";
+    EXPECT_TRUE(parts.gameState.calls.empty());
 
     world.setDifficulty(1);
     world.setObjectFaction(turncoat, player);
     EXPECT_EQ(turncoat->getFaction(), player);
     EXPECT_EQ(hunter->getTarget(), nullptr);
+    EXPECT_EQ(parts.gameState.calls, std::vector<std::string>{"changedSides turncoat"});
+    EXPECT_EQ(parts.overworld.registered, std::vector<std::string>{"turncoat"});
     EXPECT_FALSE(turncoat->getPilotSurname().empty());
     const std::string callSign = turncoat->getPilotSurname();
     EXPECT_FLOAT_EQ(world.getDamageFactor(), 0.85f);

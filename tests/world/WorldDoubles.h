@@ -44,6 +44,21 @@ public:
         calls.push_back("collision " + object->getName() + " " + other->getName());
     }
     void changePirateReputation(int delta) override { pirateReputation += delta; }
+    void notifyMissionsObjectCreated(int kind, std::uint32_t, std::uint32_t) override
+    {
+        calls.push_back("built " + std::to_string(kind));
+    }
+    void placeTacticalSunLight(DistantSun*) override { calls.push_back("sunLight"); }
+    void onAreaEffectAdded(AreaOfEffectObject*) override { calls.push_back("areaEffectAdded"); }
+    void onObjectChangedSides(PhysicalObject* object) override { calls.push_back("changedSides " + object->getName()); }
+    std::vector<int> getSelectionGroups(PhysicalObject*) override { return selectionGroups; }
+    void onMissileLaunched(Missile*) override { calls.push_back("missileLaunched"); }
+    void renderOneFrame() override { calls.push_back("frame"); }
+    void requestGateTravel(const std::string& map, const std::string& gate) override
+    {
+        calls.push_back("gateTravel " + map + " " + gate);
+    }
+    std::vector<int> selectionGroups;
     Ogre::Vector3 getCameraPosition() const override { return camera; }
     void playRaceGateCue() override {}
     Ogre::Vector3 camera = Ogre::Vector3::ZERO;
@@ -91,6 +106,8 @@ public:
     void onRaceStart(PhysicalObject*) override {}
     void onRaceGate(PhysicalObject*) override {}
     void onRaceEnd(PhysicalObject*) override {}
+    void registerSpaceObject(PhysicalObject* object) override { registered.push_back(object->getName()); }
+    std::vector<std::string> registered;
     bool isSunLightPermitted() const override { return sunLight; }
     bool sunLight = true;
     int nextAsteroidNumber() override { return ++asteroidNumber; }

@@ -30,6 +30,8 @@
 
 #include <gtest/gtest.h>
 
+#include <OgreEntity.h>
+
 namespace {
 
 const Ogre::Quaternion identity = Ogre::Quaternion::IDENTITY;
@@ -114,6 +116,50 @@ TEST_F(WorldFactoryTest, ClearAllDeletesEveryListedObjectAndKeepsTheRecords)
     EXPECT_EQ(world.getForceEffects()[0]->getTarget(), nullptr);
     EXPECT_TRUE(parts.gameState.removed.empty());
     world.clearAll();
+}
+
+TEST_F(WorldFactoryTest, GateTravelKeepsOnlyItsGatesRecordsAndAsksForTheLinkedMap)
+{
+    Gate* through = add<Gate>("through", &world, "through", "through", 0u, origin, identity, nullptr);
+    Gate* other = add<Gate>("other", &world, "other", "other", 0u, origin, identity, nullptr);
+    through->setLinkedMapName("farSector");
+    through->setLinkedGateName("arrival");
+    for (Gate* gate : {through, other}) {
+        GateTravelRecord record;
+        record.gate = gate;
+        record.name = gate->getName() + " traveller";
+        record.ship = new Scripted<Ship>(log, record.name, &world, record.name, record.name, fighter.get(), false,
+                                         identity, origin, 0u);
+        world.addGateTravelRecord(std::move(record));
+    }
+    parts.gameState.calls.clear();
+
+    world.startGateTravel(through);
+    ASSERT_EQ(world.getGateTravelRecords().size(), 1u);
+    EXPECT_EQ(world.getGateTravelRecords()[0].name, "through traveller");
+    EXPECT_EQ(count("deleted other traveller"), 1u) << "a discarded record takes its ship with it";
+    EXPECT_EQ(count("deleted through traveller"), 0u);
+    EXPECT_EQ(world.getTravelGate(), through);
+    EXPECT_EQ(parts.gameState.calls, std::vector<std::string>{"gateTravel farSector arrival"});
+
+    world.removeGate(through);
+    EXPECT_EQ(world.getTravelGate(), nullptr) << "no pointer to a removed gate is kept";
+}
+
+TEST_F(WorldFactoryTest, PreloadedResourcesLiveUntilThreeFramesAreDrawn)
+{
+    headless::boxMesh("preload_box.mesh", Ogre::Vector3(1, 1, 1));
+    world.preloadEntity("preload_box.mesh");
+    world.preloadEntity("");
+    world.preloadEntity("missing.mesh");
+    ASSERT_EQ(world.getPreloadedEntities().size(), 1u);
+    EXPECT_TRUE(world.getPreloadedEntities()[0]->isAttached());
+    parts.gameState.calls.clear();
+
+    world.flushPreloadedEffects();
+    EXPECT_EQ(parts.gameState.calls, (std::vector<std::string>{"frame", "frame", "frame"}));
+    EXPECT_TRUE(world.getPreloadedEntities().empty());
+    EXPECT_TRUE(world.getPreloadedParticleSystems().empty());
 }
 
 TEST_F(WorldFactoryTest, AFrameUpdatesTheListsInTheirFixedOrder)

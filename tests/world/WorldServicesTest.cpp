@@ -2,15 +2,23 @@
 #include "data/Asteroid_LibraryObject.h"
 #include "data/CargoPod_LibraryObject.h"
 #include "data/DataLibrary.h"
+#include "data/DustCloud_LibraryObject.h"
 #include "data/Gate_LibraryObject.h"
 #include "data/Missile_LibraryObject.h"
+#include "data/PhysicalAttachment_LibraryObject.h"
 #include "data/Ship_LibraryObject.h"
+#include "data/Station_LibraryObject.h"
+#include "data/Sun_LibraryObject.h"
 #include "framework/Hash.h"
+#include "framework/Random.h"
 #include "objects/AreaOfEffectObject.h"
 #include "objects/Asteroid.h"
 #include "objects/CargoPod.h"
+#include "objects/DustCloud.h"
 #include "objects/Gate.h"
+#include "objects/PhysicalAttachment.h"
 #include "ships/Ship.h"
+#include "stations/Station.h"
 #include "weapons/Missile.h"
 #include "world/HeadlessScene.h"
 #include "world/WorldDoubles.h"
@@ -163,6 +171,71 @@ TEST_F(WorldServicesTest, ArrivalOffsetsSumPerDestinationAndRestartOnceAllArrive
     world.addShipCapBonus(7, 3);
     EXPECT_EQ(world.getShipCapBonus(8), 3);
     EXPECT_EQ(world.getShipCapBonus(7), 0);
+}
+
+TEST_F(WorldServicesTest, FactoriesAnnounceWhatTheyMakeInOrder)
+{
+    library.stations.push_back(makeRecord<Station_LibraryObject>(
+        R"(<objectID attr1="yard"/><stationClass attr1="defense_station"/><meshName attr1="unitCube.mesh"/>)"));
+    defineServiceRecord(library.suns, "star");
+    parts.gameState.calls.clear();
+
+    ship("wasp 1");
+    world.createStation(nullptr, "yard 1", "yard 1", true, hashString("yard"), noTurn, {500, 0, 0}, 0);
+    world.addDistantSun(hashString("star"), {0, 0, -9000}, noTurn);
+    world.createAreaOfEffect(hashString("field"), Ogre::Vector3::ZERO, {5, 5, 5});
+    EXPECT_EQ(parts.gameState.calls, (std::vector<std::string>{"built 5", "added wasp 1", "built 2", "added yard 1",
+                                                               "sunLight", "areaEffectAdded"}));
+}
+
+TEST_F(WorldServicesTest, AttachmentsTakeTheirParentsFactionOrTheirOwnAndNumberEmptyNames)
+{
+    PhysicalAttachment_LibraryObject* strut = defineServiceRecord(library.physicalAttachments, "strut");
+    strut->faction = parts.overworld.pirateHash;
+    Ship* carrier = world.createShip("carrier", "carrier", hashString("wasp"), false, noTurn, Ogre::Vector3::ZERO,
+                                     parts.overworld.playerHash);
+    parts.gameState.calls.clear();
+
+    PhysicalAttachment* carried = world.createPhysicalAttachment(carrier, "", hashString("strut"), noTurn, {});
+    PhysicalAttachment* loose = world.createPhysicalAttachment(nullptr, "", hashString("strut"), noTurn, {50, 0, 0});
+    PhysicalAttachment* named = world.createPhysicalAttachment(nullptr, "boom", hashString("strut"), noTurn, {});
+    EXPECT_EQ(world.createPhysicalAttachment(nullptr, "", hashString("none"), noTurn, {}), nullptr);
+    EXPECT_EQ(carried->getName(), "strut1");
+    EXPECT_EQ(loose->getName(), "strut2");
+    EXPECT_EQ(named->getName(), "boom");
+    EXPECT_EQ(carried->getFactionIdHash(), parts.overworld.playerHash);
+    EXPECT_EQ(loose->getFactionIdHash(), parts.overworld.pirateHash);
+    EXPECT_TRUE(parts.gameState.calls.empty()) << "attachments hidden from tactical are not announced";
+
+    strut->bShowInTactical = true;
+    world.createPhysicalAttachment(nullptr, "", hashString("strut"), noTurn, {});
+    EXPECT_EQ(parts.gameState.calls, std::vector<std::string>{"added strut3"});
+}
+
+TEST_F(WorldServicesTest, DustCloudsAreNumberedFromZeroByTheCloudsAlreadyThere)
+{
+    library.dustClouds.push_back(makeRecord<DustCloud_LibraryObject>(""));
+    EXPECT_EQ(world.createDustCloud(library.dustClouds.back().get())->getName(), "dust cloud0");
+    EXPECT_EQ(world.createDustCloud(library.dustClouds.back().get())->getName(), "dust cloud1");
+}
+
+TEST_F(WorldServicesTest, PushingClearMovesANewShipOffThePlayersShipsUntilNoneOverlaps)
+{
+    Ship* flown = world.createShip("flown", "flown", hashString("wasp"), true, noTurn, Ogre::Vector3::ZERO,
+                                   parts.overworld.playerHash);
+    CargoPod* playersPod = world.addCargoPod("players pod", "pod", noTurn, {3, 0, 0}, pod, parts.overworld.playerHash);
+    for (unsigned seed : {1u, 7u, 42u}) {
+        seedRandom(seed);
+        Ship* arrival = world.createShip("arrival", "arrival", hashString("wasp"), false, noTurn, Ogre::Vector3::ZERO,
+                                         parts.overworld.pirateHash, true);
+        for (const PhysicalObject* player : std::vector<const PhysicalObject*>{flown, playersPod})
+            EXPECT_GT(arrival->getPosition().distance(player->getPosition()),
+                      (player->getMaxExtent() + arrival->getMaxExtent()) * 1.15f)
+                << "seed " << seed;
+        EXPECT_FALSE(world.pushAwayFromPlayerShips(arrival));
+    }
+    Ship* far = world.createShip("far", "far", hashString("wasp"), false, noTurn, {1000, 0, 0}, 0, true);
+    EXPECT_EQ(far->getPosition(), Ogre::Vector3(1000, 0, 0));
 }
 
 class GravityHopTest : public WorldServicesTest
