@@ -12,6 +12,17 @@ DamageCollisionObject::DamageCollisionObject(WorldFactory* world, const Ogre::Ve
     placeBox(offset, size);
 }
 
+std::vector<std::unique_ptr<DamageCollisionObject>>
+DamageCollisionObject::makeFieldVolumes(WorldFactory* world, PhysicalObject* owner,
+                                        const std::vector<DamageCollisionFieldRecord>& fields)
+{
+    std::vector<std::unique_ptr<DamageCollisionObject>> volumes;
+    for (const DamageCollisionFieldRecord& field : fields)
+        volumes.push_back(std::make_unique<DamageCollisionObject>(world, Ogre::Vector3::ZERO,
+                                                                  Ogre::Vector3(field.scale), owner, field.damage));
+    return volumes;
+}
+
 void DamageCollisionObject::update(float seconds)
 {
     CollisionObject::update(seconds);

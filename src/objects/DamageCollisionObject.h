@@ -6,9 +6,11 @@
 //   damage fields takes nothing and does not count as a hit.
 // - An empty list of affected kinds means every kind.
 
+#include "data/DefinitionSubRecords.h"
 #include "data/ObjectType.h"
 #include "objects/CollisionObject.h"
 
+#include <memory>
 #include <vector>
 
 class DamageCollisionObject : public CollisionObject
@@ -17,6 +19,11 @@ public:
     // Placed at the owner's orientation x offset + owner position, or at the offset without an owner.
     DamageCollisionObject(WorldFactory* world, const Ogre::Vector3& offset, const Ogre::Vector3& size,
                           PhysicalObject* owner, float damagePerSecond);
+
+    // One cube per field of a planet or sun, of the field's scale on each side, at the owner's position, dealing
+    // the field's damage per second.
+    static std::vector<std::unique_ptr<DamageCollisionObject>>
+    makeFieldVolumes(WorldFactory* world, PhysicalObject* owner, const std::vector<DamageCollisionFieldRecord>& fields);
 
     bool blocksProjectiles() const override { return blocks; }
     void update(float seconds) override;

@@ -24,9 +24,17 @@ Planet::Planet(WorldFactory* world, const std::string& name, const std::string& 
     if (node && definition)
         node->setScale(Ogre::Vector3(definition->scale));
     createAtmosphere();
+    if (definition)
+        damageVolumes = DamageCollisionObject::makeFieldVolumes(world, this, definition->damageCollisionFields);
 }
 
 Planet::~Planet()
+{
+    destroyAtmosphere();
+    damageVolumes.clear();
+}
+
+void Planet::destroyAtmosphere()
 {
     if (!atmosphereNode)
         return;
@@ -69,5 +77,7 @@ bool Planet::update(float seconds)
         node->yaw(Ogre::Degree(record->rotateSpeed * seconds));
     if (atmosphereNode && record)
         atmosphereNode->yaw(Ogre::Degree(record->atmosphereRotateSpeed * seconds));
+    for (const auto& volume : damageVolumes)
+        volume->update(seconds);
     return PhysicalObject::update(seconds);
 }

@@ -48,10 +48,12 @@ Sun::Sun(WorldFactory* world, const std::string& name, const std::string& displa
         flareSet->createBillboard(position, definition->billboardFlareColor);
         scene->getRootSceneNode()->attachObject(flareSet);
     }
+    damageVolumes = DamageCollisionObject::makeFieldVolumes(world, this, definition->damageCollisionFields);
 }
 
 Sun::~Sun()
 {
+    damageVolumes.clear();
     if (!node)
         return;
     Ogre::SceneManager* scene = node->getCreator();

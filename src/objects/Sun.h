@@ -3,7 +3,11 @@
 // with a flare billboard where it stands. It lights the scene itself (a point light) only while no distant
 // sun does: the two depend on the world's sun-light answer with opposite meanings.
 
+#include "objects/DamageCollisionObject.h"
 #include "objects/PhysicalObject.h"
+
+#include <memory>
+#include <vector>
 
 class Sun_LibraryObject;
 namespace Ogre {
@@ -22,10 +26,13 @@ public:
     bool update(float seconds) override;
     Ogre::Light* getLight() const { return light; }
     Ogre::BillboardSet* getFlare() const { return flareSet; }
+    // Made with the sun at its position; they do not follow it.
+    const std::vector<std::unique_ptr<DamageCollisionObject>>& getDamageVolumes() const { return damageVolumes; }
 
 private:
     Sun_LibraryObject* sunDefinition() const;
 
     Ogre::BillboardSet* flareSet = nullptr;
     Ogre::Light* light = nullptr;
+    std::vector<std::unique_ptr<DamageCollisionObject>> damageVolumes;
 };

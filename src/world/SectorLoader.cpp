@@ -111,9 +111,15 @@ void SectorLoader::readSectorSettings(XmlDocumentNode& document)
 template <class Read>
 void SectorLoader::loadEach(XmlDocumentNode& document, const char* elementName, Read read)
 {
-    while (XmlNode* element = document.first_node(elementName)) {
+    // Each element is taken in document order and removed once read. The next one is found from the current
+    // one rather than from the top again, since elements of other kinds may lie before it: a sector of many
+    // interleaved kinds would otherwise be scanned once per element.
+    XmlNode* element = document.first_node(elementName);
+    while (element) {
+        XmlNode* next = element->next_sibling(elementName);
         read(element);
         document.remove_node(element);
+        element = next;
     }
 }
 

@@ -86,6 +86,27 @@ TEST_F(PlanetAndSunTest, PlanetsAndAtmospheresTurnAtTheirOwnRatesAndKeepTheirOwn
     EXPECT_EQ(made->getAtmosphereNode()->_getDerivedScale(), Ogre::Vector3(70));
 }
 
+TEST_F(PlanetAndSunTest, PlanetsAndSunsCarryOneDamageCubePerFieldAtTheirPosition)
+{
+    planetRecord->damageCollisionFields = {{300, 50}, {500, 10}};
+    sunRecord->damageCollisionFields = {{80, 400}};
+    Planet* made = planet();
+    Sun* sun = world.createSun("s", "s", hashString("star"), Ogre::Vector3(100, 0, 0));
+
+    ASSERT_EQ(made->getDamageVolumes().size(), 2u);
+    EXPECT_FLOAT_EQ(made->getDamageVolumes()[0]->getDamagePerSecond(), 50);
+    EXPECT_FLOAT_EQ(made->getDamageVolumes()[1]->getDamagePerSecond(), 10);
+    EXPECT_EQ(made->getDamageVolumes()[0]->getOwner(), made);
+    EXPECT_EQ(made->getDamageVolumes()[1]->getPosition(), Ogre::Vector3(0, 0, -100));
+    ASSERT_EQ(sun->getDamageVolumes().size(), 1u);
+    EXPECT_FLOAT_EQ(sun->getDamageVolumes()[0]->getDamagePerSecond(), 400);
+    EXPECT_EQ(sun->getDamageVolumes()[0]->getPosition(), Ogre::Vector3(100, 0, 0));
+
+    planetRecord->damageCollisionFields.clear();
+    EXPECT_TRUE(planet()->getDamageVolumes().empty());
+    world.clearAll();
+}
+
 TEST_F(PlanetAndSunTest, APlanetWithoutAtmosphereHasNoShell)
 {
     planetRecord->atmosphereMeshName.clear();

@@ -162,6 +162,58 @@ TEST_F(WorldFactoryTest, PreloadedResourcesLiveUntilThreeFramesAreDrawn)
     EXPECT_TRUE(world.getPreloadedParticleSystems().empty());
 }
 
+TEST_F(WorldFactoryTest, ClearAllAndTheDestructorDeleteInTheirFixedOrder)
+{
+    // Filed in an order unlike the deletion order, so that only the rule can give the expected log.
+    add<Sun>("sun", &world, "sun", "sun", nullptr, origin);
+    add<Planet>("planet 1", &world, "planet 1", "planet 1", nullptr, identity, origin, 0u);
+    add<Planet>("planet 2", &world, "planet 2", "planet 2", nullptr, identity, origin, 0u);
+    add<Debris>("debris", &world, "debris", identity, origin, nullptr, 0u);
+    add<Asteroid>("asteroid", &world, "asteroid", "asteroid", identity, origin, nullptr);
+    add<CargoPod>("pod", &world, "pod", "pod", identity, origin, nullptr, 0u);
+    add<Gate>("gate", &world, "gate", "gate", 0u, origin, identity, nullptr);
+    add<Station>("station", &world, "station", "station", nullptr, nullptr, true, identity, origin, 0u);
+    Ship* leaving = ship("departing");
+    world.startDeparture(leaving);
+    ship("ship");
+    add<PhysicalAttachment>("attachment", &world, "attachment", "attachment", nullptr, identity, origin, nullptr, 0u);
+    add<OtherPhysicalObject>("other", &world, "other", "other", identity, origin, nullptr, 0u);
+    const std::uint32_t missileKey = missile("missile")->getObjectIdHash();
+    world.missilePoolFor(missileKey)
+        .idle.push_back(new Scripted<Missile>(log, "idle missile", &world, "idle missile", missileDefinition.get()));
+    world.minePoolFor(0).active.push_back(new Scripted<Mine>(log, "mine", &world, "mine", mineDefinition.get()));
+    world.projectilePoolFor(0).active.push_back(
+        new Scripted<Projectile>(log, "projectile", &world, "projectile", nullptr));
+    world.projectilePoolFor(0).idle.push_back(
+        new Scripted<Projectile>(log, "idle projectile", &world, "idle projectile", nullptr));
+    world.insertObject(new Scripted<DistantSun>(log, "distant sun", &world, nullptr, origin, identity));
+    world.insertObject(new Scripted<DustCloud>(log, "dust", nullptr, nullptr, "dust"));
+    log.clear();
+
+    world.clearAll();
+    const EventLog cleared = {"deleted dust",         "deleted idle projectile", "deleted projectile",
+                              "deleted idle missile", "deleted missile",         "deleted mine",
+                              "deleted other",        "deleted attachment",      "deleted ship",
+                              "deleted departing",    "deleted station",         "deleted gate",
+                              "deleted pod",          "deleted asteroid",        "deleted debris",
+                              "deleted planet 2",     "deleted planet 1",        "deleted sun",
+                              "deleted distant sun"};
+    EXPECT_EQ(log, cleared);
+
+    // The destructor: dust before the out-of-sector bases, those before the listed objects, the kept
+    // travellers last.
+    world.insertObject(new Scripted<DustCloud>(log, "late dust", nullptr, nullptr, "late dust"));
+    ship("late ship");
+    GateTravelRecord record;
+    record.name = "traveller";
+    record.ship = new Scripted<Ship>(log, "traveller", &world, "traveller", "traveller", fighter.get(), false, identity,
+                                     origin, 0u);
+    world.addGateTravelRecord(std::move(record));
+    log.clear();
+    parts.world.reset();
+    EXPECT_EQ(log, (EventLog{"deleted late dust", "deleted late ship", "deleted traveller"}));
+}
+
 TEST_F(WorldFactoryTest, AFrameUpdatesTheListsInTheirFixedOrder)
 {
     world.insertObject(new Scripted<EnemySpawner>(log, "spawner", &world, nullptr, origin, nullptr));
