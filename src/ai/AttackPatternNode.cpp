@@ -85,7 +85,7 @@ void AttackPatternNode::aimAndFire()
         ship->computeTargetDistance();
         ship->updateAimPoint();
     }
-    facingNode->setTargetPosition(ship->getTarget() ? ship->getAimPoint() : target->getPosition());
+    facingNode->setTargetPosition(ship->getTarget() ? ship->getWeaponAimPoint() : target->getPosition());
     facingNode->update(dt);
     fireWhenAligned();
 }

@@ -31,7 +31,7 @@ bool CombatGoToObjectNode::update(float seconds)
     if (firing && ship->getTarget()) {
         ship->computeTargetDistance();
         ship->updateAimPoint();
-        goToPosition = ship->getAimPoint();
+        goToPosition = ship->getWeaponAimPoint();
     }
     const bool arrived = steerStep();
     if (firing)

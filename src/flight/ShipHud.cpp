@@ -242,7 +242,7 @@ void ShipHud::placeAimLead(float distance)
     if (!ship || ship->getPrimaryWeaponType() != WeaponType::Projectile ||
         distance > aimLeadRangeFactor * ship->getWeaponRange())
         return;
-    placeWindow(aimLeadPath, screenPlace(*camera, ship->getAimPoint(), relativeSize(aimLeadPath) * 0.5f));
+    placeWindow(aimLeadPath, screenPlace(*camera, ship->getWeaponAimPoint(), relativeSize(aimLeadPath) * 0.5f));
     showWindow(aimLeadPath);
 }
 

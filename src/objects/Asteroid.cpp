@@ -33,7 +33,7 @@ bool Asteroid::update(float seconds)
 {
     setFrameTime(seconds);
     // A carried rock keeps its life until it is let go.
-    if (lifeLimited && !hasSubObjects()) {
+    if (lifeLimited && !hasAttachedObjects()) {
         lifeTimer -= seconds;
         if (lifeTimer < 0)
             onDestroyed();

@@ -76,7 +76,7 @@ void CargoPod::setTarget(PhysicalObject* object)
 
 bool CargoPod::canBePickedUpBy(const Faction* faction) const
 {
-    if (target || hasSubObjects())
+    if (target || hasAttachedObjects())
         return false;
     if (getFactionType() == FactionType::NoFaction)
         return true;
@@ -85,7 +85,7 @@ bool CargoPod::canBePickedUpBy(const Faction* faction) const
 
 bool CargoPod::isNotFriendlyTo(const Faction* faction) const
 {
-    if (hasSubObjects())
+    if (hasAttachedObjects())
         return false;
     const Faction* own = getFaction();
     return !(faction && own && faction->isFriendlyTo(*own));

@@ -178,7 +178,7 @@ bool Dock::attach(PhysicalObject* object)
     object->setOrientation(getDockOrientation());
     object->setAngularVelocity(Ogre::Vector3::ZERO);
     constraint = LockedConstraint::make(owner, object, point);
-    object->addSubObject(owner);
+    object->addAttachedObject(owner);
     return true;
 }
 
@@ -186,7 +186,7 @@ void Dock::release()
 {
     if (!carried)
         return;
-    carried->removeSubObject(owner);
+    carried->removeAttachedObject(owner);
     carried->clearMassMultiplier();
     constraint.reset();
     carried = nullptr;

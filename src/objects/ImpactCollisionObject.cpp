@@ -35,16 +35,17 @@ void ImpactCollisionObject::onContact(PhysicalObject* solid, const Ogre::Vector3
     touched.push_back(solid);
     solid->takeDamage(damage, false, nullptr, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY, nullptr,
                       WeaponType::None);
+    // The spin is drawn for every object, pushed or not, so the random sequence does not depend on the push.
+    const Ogre::Vector3 spin(randomReal(angularForce), randomReal(angularForce), randomReal(angularForce));
     if (pushForce > 0)
-        push(solid);
+        push(solid, spin);
 }
 
-void ImpactCollisionObject::push(PhysicalObject* solid)
+void ImpactCollisionObject::push(PhysicalObject* solid, const Ogre::Vector3& spin)
 {
-    const Ogre::Vector3 spin(randomReal(angularForce), randomReal(angularForce), randomReal(angularForce));
     // Straight away from the volume's centre, through the object's own centre (so it gains no spin from it).
     const Ogre::Vector3 away = solid->getPosition() - getPosition();
     if (!away.isZeroLength())
         solid->applyImpulse(away.normalisedCopy() * pushForce, solid->getPosition());
-    solid->addAngularVelocityLocal(spin, impactSpinLimit);
+    solid->addAngularVelocityLimited(spin, impactSpinLimit);
 }

@@ -18,7 +18,7 @@ public:
     const std::vector<PhysicalObject*>& getTouched() const { return touched; }
 
 private:
-    void push(PhysicalObject* solid);
+    void push(PhysicalObject* solid, const Ogre::Vector3& spin);
 
     float damage;
     float pushForce;

@@ -108,7 +108,7 @@ bool PhysicalObject::update(float seconds)
 
 void PhysicalObject::onObjectRemoved(PhysicalObject* object)
 {
-    removeSubObject(object);
+    removeAttachedObject(object);
     hostileList.erase(std::remove(hostileList.begin(), hostileList.end(), object), hostileList.end());
     attackers.forget(object);
     damageOverTime.forgetSource(object);
@@ -335,7 +335,7 @@ void PhysicalObject::addAngularVelocity(const Ogre::Vector3& velocity)
     setAngularVelocity(getAngularVelocity() + velocity);
 }
 
-void PhysicalObject::addAngularVelocityLocal(const Ogre::Vector3& velocity, float limit)
+void PhysicalObject::addAngularVelocityLimited(const Ogre::Vector3& velocity, float limit)
 {
     if (!body)
         return;
@@ -395,10 +395,10 @@ int PhysicalObject::getScaledCreditsOnKill() const
     return definition ? static_cast<int>(static_cast<float>(definition->creditsOnKill) * scaledCreditsFactor) : 0;
 }
 
-void PhysicalObject::addSubObject(PhysicalObject* object)
+void PhysicalObject::addAttachedObject(PhysicalObject* object)
 {
-    if (!isSubObject(object))
-        subObjects.push_back(object);
+    if (!isAttachedObject(object))
+        attachedObjects.push_back(object);
 }
 
 std::vector<PhysicalObject*> PhysicalObject::getTargets() const
@@ -416,15 +416,23 @@ bool PhysicalObject::getDockApproach(PhysicalObject*, Ogre::Vector3& position, O
 
 PhysicalObject* PhysicalObject::getMainSubObject() const
 {
-    return subObjects.empty() ? nullptr : subObjects.front();
+    return attachedObjects.empty() ? nullptr : attachedObjects.front();
 }
 
-bool PhysicalObject::isSubObject(const PhysicalObject* object) const
+bool PhysicalObject::isAttachedObject(const PhysicalObject* object) const
 {
-    return std::find(subObjects.begin(), subObjects.end(), object) != subObjects.end();
+    return std::find(attachedObjects.begin(), attachedObjects.end(), object) != attachedObjects.end();
 }
 
-void PhysicalObject::removeSubObject(PhysicalObject* object)
+void PhysicalObject::removeAttachedObject(PhysicalObject* object)
 {
-    subObjects.erase(std::remove(subObjects.begin(), subObjects.end(), object), subObjects.end());
+    const auto found = std::find(attachedObjects.begin(), attachedObjects.end(), object);
+    if (found != attachedObjects.end())
+        attachedObjects.erase(found);
+}
+
+void PhysicalObject::forwardEnterDockingArea(PhysicalObject* dock, bool extraArea)
+{
+    for (PhysicalObject* attached : attachedObjects)
+        attached->enterDockingArea(dock, extraArea);
 }

@@ -28,6 +28,7 @@
 #include <string>
 #include <vector>
 
+class Character_LibraryObject;
 class PhysicalObject_LibraryObject;
 class SpacePhysics;
 class WorldFactory;
@@ -96,6 +97,9 @@ public:
     const std::vector<PhysicalObject*>& getHostileList() const { return hostileList; }
     std::string getColouredName() const;
     bool isCommsOverridden() const;
+    // The character who speaks for the object: drawn once from its faction's characters for its kind, else
+    // from those of its definition's default faction; null when neither has one.
+    Character_LibraryObject* getFactionLook();
     void setCommsOverride(bool value) { commsOverride = value; }
     virtual void onCapturedBy(Faction* capturer);
     bool isPlayerOwned() const { return playerOwned; }
@@ -323,7 +327,7 @@ public:
     void setAngularVelocity(const Ogre::Vector3& velocity);
     void addAngularVelocity(const Ogre::Vector3& velocity);
     // Components whose current angular velocity is above the limit are dropped; the rest is added.
-    void addAngularVelocityLocal(const Ogre::Vector3& velocity, float limit);
+    void addAngularVelocityLimited(const Ogre::Vector3& velocity, float limit);
     void addRelativeLinearVelocity(const Ogre::Vector3& velocity);
     void applyImpulse(const Ogre::Vector3& impulse, const Ogre::Vector3& position);
     // The push is capped by the definition's maximum push when that is above 1, then applied against the
@@ -343,12 +347,14 @@ public:
 
     bool blocksProjectiles() const override { return true; }
 
-    // Sub-objects (turret bodies, attached parts).
+    // Attached objects: the parts this object carries (turret bodies, docked pods, carriers holding it).
     virtual PhysicalObject* getMainSubObject() const;
-    bool hasSubObjects() const { return !subObjects.empty(); }
-    bool isSubObject(const PhysicalObject* object) const;
-    void addSubObject(PhysicalObject* object);
-    void removeSubObject(PhysicalObject* object);
+    bool hasAttachedObjects() const { return !attachedObjects.empty(); }
+    bool isAttachedObject(const PhysicalObject* object) const;
+    void addAttachedObject(PhysicalObject* object);
+    void removeAttachedObject(PhysicalObject* object);
+    // Hands a docking zone's touch on to every attached object.
+    void forwardEnterDockingArea(PhysicalObject* dock, bool extraArea);
 
     // Rotating parts and animated bones (RotatingParts, BoneAnimation): made once by the kinds that have them,
     // after the node and entity exist, and updated by their per-frame steps.
@@ -388,6 +394,12 @@ public:
     virtual Ogre::Quaternion getLaunchOrientation() const { return Ogre::Quaternion::IDENTITY; }
     virtual Ogre::Vector3 getLaunchPosition(PhysicalObject*) const { return Ogre::Vector3::ZERO; }
     virtual Ogre::Vector3 getApproachPoint() const { return getPosition(); }
+    // The point that weapons and approaching ships aim at.
+    virtual Ogre::Vector3 getAimPoint() const { return getPosition(); }
+    // Where a ship of that size leaves this object's dock.
+    virtual Ogre::Vector3 getLaunchPoint(const Ogre::Vector3&) const { return Ogre::Vector3::ZERO; }
+    // Pays for (or receives) ore and energy, as a hangar does for each craft it builds; nothing by default.
+    virtual void addResource(int, int) {}
     virtual bool canLaunchFromHangar() const { return true; }
     virtual void releaseRallyPoint(PhysicalObject*) {}
 
@@ -420,6 +432,7 @@ private:
     Faction* faction = nullptr;
     Faction* secondFaction = nullptr;
     Faction* lastAttackerFaction = nullptr;
+    Character_LibraryObject* factionLook = nullptr;
     std::vector<PhysicalObject*> hostileList;
     AttackerRecords attackers;
     DamageOverTime damageOverTime;
@@ -482,5 +495,5 @@ private:
     bool playerOwned = false;
     bool playerShip = false;
     bool difficultyDamage = false;
-    std::vector<PhysicalObject*> subObjects;
+    std::vector<PhysicalObject*> attachedObjects;
 };

@@ -2,6 +2,7 @@
 
 #include "objects/PhysicalObject.h"
 
+#include "data/DataLibrary.h"
 #include "data/PhysicalObject_LibraryObject.h"
 #include "world/WorldFactory.h"
 
@@ -181,6 +182,21 @@ bool PhysicalObject::isCommsOverridden() const
     default:
         return true;
     }
+}
+
+Character_LibraryObject* PhysicalObject::getFactionLook()
+{
+    if (factionLook || !world || !world->getLibrary())
+        return factionLook;
+    const DataLibrary& library = *world->getLibrary();
+    const int kind = static_cast<int>(objectType);
+    if (const Faction* own = getFaction())
+        factionLook = own->getRandomCharacter(library, kind);
+    if (factionLook || !definition)
+        return factionLook;
+    if (const Faction* fallback = world->findFaction(definition->faction))
+        factionLook = fallback->getRandomCharacter(library, kind);
+    return factionLook;
 }
 
 void PhysicalObject::onCapturedBy(Faction* capturer)

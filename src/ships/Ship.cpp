@@ -239,7 +239,7 @@ void Ship::onObjectRemoved(PhysicalObject* object)
 void Ship::onCollision(PhysicalObject* other)
 {
     // Touching the carrier that holds this ship changes nothing.
-    if (other && other->isSubObject(this))
+    if (other && other->isAttachedObject(this))
         return;
     if (aiManager->isActive())
         aiManager->onCollision(other);

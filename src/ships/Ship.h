@@ -169,7 +169,8 @@ public:
         targetDistanceValid = true;
     }
     void updateAimPoint();
-    const Ogre::Vector3& getAimPoint() const { return aimPoint; }
+    // Where the fixed weapons aim: the target with its aim offset and lead (not the point others aim at here).
+    const Ogre::Vector3& getWeaponAimPoint() const { return aimPoint; }
     const Ogre::Vector3& getAimOffset() const { return aimOffset; }
     bool isPlayerControlled() const { return playerControlled; }
     void setPlayerControlled(bool flag);

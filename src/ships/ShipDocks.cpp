@@ -92,7 +92,7 @@ void ShipDocks::onObjectRemoved(PhysicalObject* object)
 
 void ShipDocks::onCollision(PhysicalObject* object)
 {
-    if (!object || object->isSubObject(&ship))
+    if (!object || object->isAttachedObject(&ship))
         return;
     switch (object->getObjectType()) {
     case ObjectType::Ship:

@@ -190,7 +190,7 @@ template <class Object, class Pick>
 void WorldFactory::removeWhere(std::vector<Object*>& list, Pick pick)
 {
     for (size_t i = 0, n = list.size(); i < n;) {
-        if (pick(list[i]) && !list[i]->hasSubObjects()) {
+        if (pick(list[i]) && !list[i]->hasAttachedObjects()) {
             removeListedByPointer(list, list[i]);
             --n;
         } else {

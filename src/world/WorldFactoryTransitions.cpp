@@ -62,7 +62,7 @@ template <class Object>
 void shiftFree(const std::vector<Object*>& list, const Ogre::Vector3& offset)
 {
     for (Object* object : list)
-        if (!object->hasSubObjects())
+        if (!object->hasAttachedObjects())
             object->setPosition(object->getPosition() + offset);
 }
 

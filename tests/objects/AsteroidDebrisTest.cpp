@@ -121,10 +121,10 @@ TEST_F(AsteroidDebrisTest, LifeLimitAndCarriedRocks)
     PhysicalObject_LibraryObject carrierDefinition(ObjectType::Other);
     PhysicalObject carrier(world.get(), "carrier", "carrier", ObjectType::Other, &carrierDefinition,
                            Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY);
-    carried->addSubObject(&carrier);
+    carried->addAttachedObject(&carrier);
     EXPECT_FALSE(carried->update(3));
     EXPECT_FLOAT_EQ(carried->getLifeTimer(), 2);
-    carried->removeSubObject(&carrier);
+    carried->removeAttachedObject(&carrier);
     EXPECT_TRUE(carried->update(3));
 }
 

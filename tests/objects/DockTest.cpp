@@ -72,7 +72,7 @@ TEST_F(DockTest, PodDockHoldsAFullPodAndRefusesEmptyOrSecondPods)
     EXPECT_EQ(dock.getPod(), full);
     EXPECT_EQ(full->getTarget(), nullptr);
     EXPECT_FLOAT_EQ(full->getMassMultiplier(), Dock::carriedMassFactor);
-    EXPECT_TRUE(full->isSubObject(&carrier));
+    EXPECT_TRUE(full->isAttachedObject(&carrier));
     expectNear(full->getPosition(), Ogre::Vector3(0, -2, 4));
     EXPECT_EQ(constraints(), 1);
     EXPECT_FALSE(dock.dockPod(pod("foodPod", 5)));
@@ -100,7 +100,7 @@ TEST_F(DockTest, LaunchedPodFliesOutAndIsFreeAfterTheLaunch)
     EXPECT_FALSE(dock.isLaunching());
     EXPECT_EQ(dock.getCarried(), nullptr);
     EXPECT_FLOAT_EQ(carried->getMassMultiplier(), 1);
-    EXPECT_FALSE(carried->isSubObject(&carrier));
+    EXPECT_FALSE(carried->isAttachedObject(&carrier));
     EXPECT_EQ(constraints(), 0);
     EXPECT_EQ(dock.launchCarried(false), nullptr);
 }
@@ -223,7 +223,7 @@ TEST_F(DockTest, PodDockWritesAndReadsItsCarriedPod)
     PodDock restored(world.get(), 0, &carrier, dockRecord());
     restored.readCarried(findChild(&document.document(), "podDock"));
     EXPECT_EQ(restored.getPod(), carried);
-    EXPECT_TRUE(carried->isSubObject(&carrier));
+    EXPECT_TRUE(carried->isAttachedObject(&carrier));
 }
 
 TEST_F(DockTest, SlowedRockDriftsThenCrawlsThenStops)

@@ -1,7 +1,10 @@
 // Faction relations between in-space objects: the relation rules above the factions' own, the question
-// turned round for the player's side, the hostile list and the player's pardon.
+// turned round for the player's side, the hostile list and the player's pardon, and the character who speaks
+// for an object.
 
 #include "objects/ObjectFixture.h"
+
+#include "data/Character_LibraryObject.h"
 
 namespace {
 
@@ -124,6 +127,28 @@ TEST_F(HostilityTest, ColouredNameAndComms)
 
     // Other kinds never talk; the flag decides for stations, bases and ships.
     EXPECT_TRUE(trader->isCommsOverridden());
+}
+
+TEST_F(HostilityTest, FactionLookIsTheFactionsCharacterForTheKindElseTheDefinitionFactionsAndIsKept)
+{
+    const auto ship = [this](const std::string& faction, const std::string& definitionFaction) {
+        definition.faction = definitionFaction.empty() ? 0 : hashString(definitionFaction);
+        auto object = std::make_unique<PhysicalObject>(world.get(), "ship", "ship", ObjectType::Ship, &definition,
+                                                       Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY);
+        object->setFactionById(hashString(faction));
+        return object;
+    };
+    // The shipped pirate boss speaks for pirate ships; the neutral faction has no character.
+    const Character_LibraryObject* boss = library().getCharacter(hashString("pirateBoss"));
+    ASSERT_NE(boss, nullptr);
+    EXPECT_EQ(ship("pirates", "")->getFactionLook(), boss);
+    EXPECT_EQ(ship("neutral", "pirates")->getFactionLook(), boss) << "the definition's faction stands in";
+    EXPECT_EQ(ship("neutral", "")->getFactionLook(), nullptr);
+
+    auto captured = ship("pirates", "");
+    captured->getFactionLook();
+    captured->setFaction(faction("neutral"));
+    EXPECT_EQ(captured->getFactionLook(), boss) << "drawn once and kept";
 }
 
 } // namespace

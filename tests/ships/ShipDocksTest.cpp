@@ -117,7 +117,7 @@ TEST_F(ShipDocksTest, RemovedCarrierLetsItsPodsGoFree)
     ASSERT_EQ(constraints(), 1);
     world->removeObject(hauler, true, true);
     EXPECT_EQ(constraints(), 0);
-    EXPECT_FALSE(carried->hasSubObjects()) << "the pod keeps no pointer to its carrier";
+    EXPECT_FALSE(carried->hasAttachedObjects()) << "the pod keeps no pointer to its carrier";
     EXPECT_FLOAT_EQ(carried->getMassMultiplier(), 1);
     EXPECT_FALSE(carried->update(0.016f));
 }

@@ -174,7 +174,7 @@ TEST_F(CargoPodTest, ADestroyedPodIsAnnouncedAndACarriedOneIsNobodysPrize)
     EXPECT_TRUE(free->isNotFriendlyTo(parts.overworld.pirates()));
     auto carried = pod(Ore, 10, 5);
     carried->setFactionPointer(player);
-    carried->addSubObject(free.get());
+    carried->addAttachedObject(free.get());
     EXPECT_FALSE(carried->isNotFriendlyTo(parts.overworld.pirates()));
 
     free->onDestroyed();

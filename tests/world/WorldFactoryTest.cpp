@@ -459,7 +459,7 @@ TEST_F(WorldFactoryTest, ARemovedObjectIsForgottenByEveryHolder)
     auto* wreck = add<Debris>("wreck", &world, "wreck", identity, origin, nullptr, 0u);
     const std::vector<PhysicalObject*> partHolders = {station, base, wreck, pod, hunter, spawnerGate, attachment};
     for (PhysicalObject* holder : partHolders)
-        holder->addSubObject(victim);
+        holder->addAttachedObject(victim);
 
     world.removeObject(victim, true, false);
 
@@ -477,7 +477,7 @@ TEST_F(WorldFactoryTest, ARemovedObjectIsForgottenByEveryHolder)
     EXPECT_TRUE(world.getEncounterProps().empty());
     EXPECT_EQ(world.getShips(), (std::vector<Ship*>{hunter}));
     for (PhysicalObject* holder : partHolders)
-        EXPECT_FALSE(holder->isSubObject(victim)) << holder->getName();
+        EXPECT_FALSE(holder->isAttachedObject(victim)) << holder->getName();
 
     world.removeGate(spawnerGate);
     EXPECT_EQ(spawner->getBoundGate(), nullptr);
@@ -569,7 +569,7 @@ TEST_F(WorldFactoryTest, PointerRemovalsAndBulkRemovalsTouchOnlyTheirOwnObjects)
     bonus->setOreBonus(true);
     auto* holder = add<Asteroid>("holder", &world, "holder", "holder", identity, origin, nullptr);
     holder->setOreBonus(true);
-    holder->addSubObject(bonus);
+    holder->addAttachedObject(bonus);
     add<Asteroid>("plain", &world, "plain", "plain", identity, origin, nullptr);
     auto* made = add<Debris>("made", &world, "made", identity, origin, nullptr, 0u);
     made->markWorldCreated();

@@ -201,7 +201,7 @@ void SpacePhysics::mineContact(Mine* mine, PhysicalObject* target)
     const float x = randomReal(0.01f);
     const float y = randomReal(0.01f);
     const float z = randomReal(0.01f);
-    target->addAngularVelocityLocal(Ogre::Vector3(x, y, z), 0.025f);
+    target->addAngularVelocityLimited(Ogre::Vector3(x, y, z), 0.025f);
     target->destroyIfClassAtMost(mine->getInstantKillShipClass());
     mine->onDestroyed();
 }

@@ -97,7 +97,7 @@ PhysicalObject* SpacePhysics::rayTestAllFiltered(const Ogre::Vector3& from, cons
     std::vector<KeptHit> kept;
     const KeptHit* nearest = nearestKept(callback, kept, [&](PhysicsObject* owner) {
         PhysicalObject* solid = asSolid(owner);
-        return solid && solid != exclude && !solid->isSubObject(exclude);
+        return solid && solid != exclude && !solid->isAttachedObject(exclude);
     });
     if (!nearest)
         return nullptr;

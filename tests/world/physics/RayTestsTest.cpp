@@ -112,7 +112,7 @@ TEST_F(RayTestsTest, LineOfSightPassesTheCarrierAndIgnoresVolumesAndTurretBodies
     Block carrier(world(), &cube, "carrier", ObjectType::Ship, Ogre::Vector3(0, 0, 0));
     Block turret(world(), &cube, "turret", ObjectType::TurretPhysical, Ogre::Vector3(0, 0, -30));
     Block enemy(world(), &cube, "enemy", ObjectType::Ship, Ogre::Vector3(0, 0, -100));
-    carrier.addSubObject(&turret);
+    carrier.addAttachedObject(&turret);
     auto shield = shieldAt(&enemy, Ogre::Vector3(0, 0, -60));
     Ogre::Vector3 point, normal;
 
