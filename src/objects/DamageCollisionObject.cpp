@@ -1,6 +1,6 @@
 #include "objects/DamageCollisionObject.h"
 
-#include "data/PhysicalObject_LibraryObject.h"
+#include "objects/Asteroid.h"
 #include "objects/PhysicalObject.h"
 
 #include <algorithm>
@@ -50,8 +50,7 @@ void DamageCollisionObject::onContact(PhysicalObject* solid, const Ogre::Vector3
     // The owner's frame is the one the field's damage belongs to.
     if (owner)
         setFrameTime(owner->getFrameTime());
-    const PhysicalObject_LibraryObject* definition = solid->getDefinition();
-    if (definition && definition->bImmuneToDamageField)
+    if (solid->isImmuneToDamageField())
         return;
     applyTo(solid, damagePerSecond * getFrameTime());
     hitThisFrame = true;
@@ -66,6 +65,11 @@ void DamageCollisionObject::applyTo(PhysicalObject* solid, float amount)
         return;
     default:
         break;
+    }
+    // Rocks are worn down as by a mining tool.
+    if (auto* rock = dynamic_cast<Asteroid*>(solid)) {
+        rock->takeMiningDamage(amount, getPosition(), getBodyOrientation());
+        return;
     }
     if (healMode) {
         if (getWorld())

@@ -5,6 +5,7 @@
 // and contacts that come from a real physics step, where two volumes never touch each other.
 
 #include "data/Projectile_LibraryObject.h"
+#include "objects/Asteroid.h"
 #include "objects/DamageCollisionObject.h"
 #include "objects/DockingCollisionObject.h"
 #include "objects/ImpactCollisionObject.h"
@@ -69,14 +70,39 @@ TEST_F(CollisionVolumeTest, DamageVolumeTakesItsShareOfTheFrameByKind)
 
 TEST_F(CollisionVolumeTest, ImmuneObjectsAreTouchedButNotHit)
 {
-    PhysicalObject_LibraryObject immune(ObjectType::Other);
-    immune.bImmuneToDamageField = true;
-    auto volume = field(10);
-    Solid object(world.get(), ObjectType::Ship, &immune, "immune");
-    touch(*volume, object);
-    EXPECT_EQ(volume->getContact(), &object);
-    EXPECT_FALSE(volume->consumeHitFlag());
-    EXPECT_FLOAT_EQ(object.getHealth(), 100);
+    // The object's own flag decides: it starts as the definition's and a save may change it.
+    const struct
+    {
+        bool definitionImmune;
+        bool objectImmune;
+    } cases[] = {{true, true}, {false, true}, {true, false}};
+    for (const auto& c : cases) {
+        PhysicalObject_LibraryObject definition(ObjectType::Other);
+        definition.bImmuneToDamageField = c.definitionImmune;
+        auto volume = field(10);
+        Solid object(world.get(), ObjectType::Ship, &definition, "immune");
+        object.setImmuneToDamageField(c.objectImmune);
+        touch(*volume, object);
+        SCOPED_TRACE(c.objectImmune ? "immune" : "not immune");
+        EXPECT_EQ(volume->getContact(), &object);
+        EXPECT_EQ(volume->consumeHitFlag(), !c.objectImmune);
+        EXPECT_FLOAT_EQ(object.getHealth(), c.objectImmune ? 100 : 99.8f);
+    }
+}
+
+TEST_F(CollisionVolumeTest, AsteroidsAreWornDownAsByMining)
+{
+    Asteroid* rock = world->addAsteroid("rock test", "rock", hashString("asteroidLarge01"), Ogre::Quaternion::IDENTITY,
+                                        Ogre::Vector3::ZERO, false);
+    ASSERT_NE(rock, nullptr);
+    rock->setArmour(10);
+    rock->setFrameTime(0.02f);
+    const float before = rock->getHealth();
+    auto volume = field(100);
+    touch(*volume, *rock);
+    // A plain hit of 2 would be stopped by armour 10; mining takes the armour per second (10 x 0.02).
+    EXPECT_FLOAT_EQ(rock->getHealth(), before - 1.8f);
+    EXPECT_TRUE(volume->consumeHitFlag());
 }
 
 TEST_F(CollisionVolumeTest, AffectedKindsAndTheIgnoredOwnerAreSkipped)
@@ -254,6 +280,13 @@ TEST_F(CollisionVolumeTest, DockingZoneOffersItsOwnerWithItsFlag)
     touch(zone, *ship);
     EXPECT_EQ(ship->docks, (std::vector<PhysicalObject*>{base.get(), base.get()}));
     EXPECT_EQ(ship->extraAreas, (std::vector<bool>{false, true}));
+
+    // A carrier hands the touch on to what it carries.
+    auto carried = solid(ObjectType::Ship, "carried");
+    ship->addAttachedObject(carried.get());
+    ship->forwardEnterDockingArea(base.get(), true);
+    EXPECT_EQ(carried->docks, std::vector<PhysicalObject*>{base.get()});
+    EXPECT_EQ(carried->extraAreas, std::vector<bool>{true});
 }
 
 TEST_F(CollisionVolumeTest, ThePhysicsStepReportsSolidsButNeverOtherVolumes)
