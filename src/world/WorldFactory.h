@@ -580,6 +580,8 @@ public:
     void payForRepair(PhysicalObject* repairer, PhysicalObject* repaired, float amount);
     // The race gate of the station was passed: the cue plays and the race missions hear of it.
     void onRaceGatePassed(PhysicalObject* station);
+    // Every race track's gate may be passed again (the overworld's race missions ask it).
+    void resetRaceGates();
 
     // Factions and damage.
     Faction* getPlayerFaction() const;

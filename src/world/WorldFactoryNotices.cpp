@@ -7,6 +7,7 @@
 #include "framework/Faction.h"
 #include "objects/PhysicalObject.h"
 #include "ships/Ship.h"
+#include "stations/RaceTrack.h"
 #include "stations/Station.h"
 #include "world/GameStateLink.h"
 #include "world/OverworldLink.h"
@@ -77,4 +78,11 @@ void WorldFactory::onRaceGatePassed(PhysicalObject* station)
         overworld->onRaceEnd(station);
     else
         overworld->onRaceGate(station);
+}
+
+void WorldFactory::resetRaceGates()
+{
+    for (Station* station : stations)
+        if (auto* track = dynamic_cast<RaceTrack*>(station))
+            track->resetGate();
 }

@@ -1,11 +1,12 @@
 // What objects report to the world and the world passes upward: repair payments with the player's side, race
-// gates with their cue and kind, and the hostility notices of the faction records.
+// gates with their cue and kind (and their reset), and the hostility notices of the faction records.
 
 #include "data/Station_LibraryObject.h"
 #include "objects/DamageCollisionObject.h"
 #include "objects/ObjectsTestWorld.h"
 #include "objects/RaceCollisionObject.h"
 #include "objects/RepairCollisionObject.h"
+#include "stations/RaceTrack.h"
 #include "support/XmlRecord.h"
 
 namespace {
@@ -99,6 +100,24 @@ TEST_F(NoticesTest, RaceGatesReportTheirKindOnceWithTheCue)
         EXPECT_EQ(notices(), std::vector<std::string>{c.notice});
         EXPECT_EQ(gameState.raceGateCues, 1);
     }
+}
+
+TEST_F(NoticesTest, ResettingTheRaceGatesOpensEveryTracksGateAgain)
+{
+    std::vector<RaceTrack*> tracks;
+    for (const char* name : {"first track", "second track"})
+        tracks.push_back(static_cast<RaceTrack*>(
+            world->createStation(nullptr, name, name, true, hashString("raceTrack01"), Ogre::Quaternion::IDENTITY,
+                                 Ogre::Vector3::ZERO, hashString("neutral"))));
+    auto racer = solid(ObjectType::Ship, "racer", "player");
+    for (RaceTrack* track : tracks) {
+        ASSERT_NE(track->getGate(), nullptr);
+        track->getGate()->onContact(racer.get(), Ogre::Vector3::ZERO, Ogre::Vector3::ZERO);
+        EXPECT_TRUE(track->getGate()->isPassed());
+    }
+    world->resetRaceGates();
+    for (RaceTrack* track : tracks)
+        EXPECT_FALSE(track->getGate()->isPassed()) << track->getName();
 }
 
 TEST_F(NoticesTest, TurningOnThePlayerIsReportedToTheFactionRecords)
