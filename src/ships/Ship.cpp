@@ -44,6 +44,10 @@ Ship::Ship(WorldFactory* world, const std::string& name, const std::string& disp
     setPlayerShipFlag(playerShip);
     setFactionById(factionId);
     setBraking(true);
+    setupNodeUserData();
+    applyFactionMaterial();
+    setupEntityQueryFlags();
+    createDamageEffects();
     // Hand-made test and editor ships may come without a definition: they carry nothing.
     if (definition) {
         crew = definition->buildCost.crew;

@@ -44,6 +44,9 @@ AsteroidBase::AsteroidBase(WorldFactory* world, const std::string& name, const s
       definition(definition), base(name, displayName), occupied(occupied)
 {
     setFactionById(factionId);
+    applyFactionMaterial();
+    setupEntityQueryFlags();
+    setupNodeUserData();
     if (getFactionType() == FactionType::NoFaction)
         this->occupied = false;
     if (!definition)

@@ -57,6 +57,9 @@ Station::Station(DeferredStart, WorldFactory* world, const std::string& name, co
       miningPlatform(stationDefinition->bMiningPlatform), crew(stationDefinition->buildCost.crew)
 {
     setFactionById(factionId);
+    applyFactionMaterial();
+    setupEntityQueryFlags();
+    setupNodeUserData();
 }
 
 void Station::start()
