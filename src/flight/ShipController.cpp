@@ -163,6 +163,8 @@ void ShipController::updateFeedback()
         flownShip->setTimeStep(frameTime);
     if (camera && (ship || camera->getMode() == CameraMode::Death))
         camera->update(frameTime);
+    if (camera && ship)
+        shake.update(frameTime, *camera);
     if (ship && ship->isDying() && camera && camera->getMode() != CameraMode::Death) {
         camera->enterDeathView();
         if (hud)

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "flight/CameraShake.h"
 #include "flight/ShipCommand.h"
 #include "flight/ShipHud.h"
 #include "flight/TargetCycle.h"
@@ -123,6 +124,9 @@ public:
 
     // World events.
     void onObjectRemoved(PhysicalObject* object);
+    // An explosion that shakes went off near the camera.
+    void onNearbyExplosion() { shake.request(CameraShake::explosionSeconds); }
+    const CameraShake& getShake() const { return shake; }
 
     Ship* getShip() const { return ship; }
     Ogre::Vector3 getCameraPosition() const;
@@ -136,6 +140,7 @@ public:
     void setFlipMouseVert(bool on) { mouseVerticalSign = on ? -1 : 1; }
     void setFlipMouseRot(bool on) { mouseRotateSign = on ? -1 : 1; }
     void setFlipMouseVertRot(bool on) { mouseRotateVerticalSign = on ? -1 : 1; }
+    void setShakeDisabled(bool on) { shake.setDisabled(on); }
 
 private:
     void createCamera();
@@ -200,4 +205,5 @@ private:
     bool primaryFiredThisFrame = false;
     bool secondaryFiredThisFrame = false;
     TargetCycle targetCycle;
+    CameraShake shake;
 };

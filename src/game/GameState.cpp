@@ -636,6 +636,15 @@ void GameState::applyOptions()
 {
     refreshMouseSpeed();
     applyWorldSettings();
+    Options* options = shell.options();
+    if (shipController && options)
+        shipController->setShakeDisabled(!options->bShipModeCamShake);
+}
+
+void GameState::shakeCamera()
+{
+    if (shipController)
+        shipController->onNearbyExplosion();
 }
 
 void GameState::applyWorldSettings()

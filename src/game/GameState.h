@@ -209,6 +209,8 @@ private:
     friend class GameInputRouter;
 
     void carryOutPendingTransition();
+    // A shaking explosion near the camera: the flown ship's camera shakes.
+    void shakeCamera();
     bool runCommonSteps(float seconds);
     void pollHeldCommands();
     void stepMode(float seconds);
@@ -245,7 +247,7 @@ private:
     std::unique_ptr<ShipController> shipController;
     std::unique_ptr<TacticalMode> tactical;
     // Declared before the world, which calls it until it is deleted.
-    GameExplosionLink explosionLink{nullptr, nullptr};
+    GameExplosionLink explosionLink{nullptr, [this] { shakeCamera(); }};
     std::unique_ptr<WorldFactory> world;
     // Declared after the world: its abilities hold ships of the world.
     std::unique_ptr<GameAbilityBar> abilities;

@@ -275,4 +275,29 @@ TEST_F(Controller, NothingRunsAfterDefeat)
     EXPECT_TRUE(player->isAIActive()) << "the crew takes the ship back";
 }
 
+TEST_F(Controller, ANearbyExplosionShakesTheCameraForItsTimeUnlessShakingIsOff)
+{
+    press(OIS::KC_F3);
+    settle();
+    const CameraShake& shake = controller->getShake();
+    controller->onNearbyExplosion();
+    ASSERT_TRUE(shake.isActive());
+    EXPECT_FLOAT_EQ(shake.getTimeLeft(), 0.4f);
+    controller->update(0.1f);
+    controller->onNearbyExplosion();
+    EXPECT_NEAR(shake.getTimeLeft(), 0.3f, 1e-5f) << "a running shake is not restarted";
+    for (int frame = 0; frame < 2; ++frame)
+        controller->update(0.1f);
+    EXPECT_TRUE(shake.isActive());
+    for (int frame = 0; frame < 3; ++frame)
+        controller->update(0.1f);
+    EXPECT_FALSE(shake.isActive()) << "the frame after the time ran out puts the views back";
+
+    controller->setShakeDisabled(true);
+    controller->onNearbyExplosion();
+    settle();
+    EXPECT_TRUE(shake.isActive());
+    EXPECT_FLOAT_EQ(shake.getTimeLeft(), 0.4f) << "a disabled shake is never played";
+}
+
 } // namespace
