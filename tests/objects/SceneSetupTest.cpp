@@ -17,6 +17,7 @@
 #include <OgreMeshManager.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
+#include <OgreSkeleton.h>
 #include <OgreSkeletonManager.h>
 #include <OgreSubEntity.h>
 #include <OgreSubMesh.h>
@@ -39,22 +40,35 @@ void defineMaterial(const std::string& name)
         materials.create(name, Ogre::ResourceGroupManager::DEFAULT_RESOURCE_GROUP_NAME);
 }
 
-// A box mesh with a skeleton: a root bone and an "arm" and a "dish" bone on it, one metre up.
+// The bones of the test skeleton: a root bone and an "arm" and a "dish" bone on it, one metre up. Made as a
+// loaded resource, so that the skeleton manager's teardown unloads it and deletes the bones with it.
+class SkinnedSkeletonLoader : public Ogre::ManualResourceLoader
+{
+public:
+    void loadResource(Ogre::Resource* resource) override
+    {
+        auto* skeleton = static_cast<Ogre::Skeleton*>(resource);
+        Ogre::Bone* root = skeleton->createBone("root");
+        for (const char* child : {"arm", "dish"}) {
+            Ogre::Bone* bone = skeleton->createBone(child);
+            root->addChild(bone);
+            bone->setPosition(0, 1, 0);
+        }
+        skeleton->setBindingPose();
+    }
+};
+
+// A box mesh bound to the test skeleton.
 const std::string& skinnedMesh()
 {
     static const std::string name = "testSkinned.mesh";
+    static SkinnedSkeletonLoader loader;
     if (Ogre::MeshManager::getSingleton().resourceExists(name))
         return name;
     combat::boxMesh(name, Ogre::Vector3(2, 2, 2));
     Ogre::SkeletonPtr skeleton = Ogre::SkeletonManager::getSingleton().create(
-        "testSkinned.skeleton", Ogre::ResourceGroupManager::DEFAULT_RESOURCE_GROUP_NAME, true);
-    Ogre::Bone* root = skeleton->createBone("root");
-    for (const char* child : {"arm", "dish"}) {
-        Ogre::Bone* bone = skeleton->createBone(child);
-        root->addChild(bone);
-        bone->setPosition(0, 1, 0);
-    }
-    skeleton->setBindingPose();
+        "testSkinned.skeleton", Ogre::ResourceGroupManager::DEFAULT_RESOURCE_GROUP_NAME, true, &loader);
+    skeleton->load();
     Ogre::MeshPtr mesh = Ogre::MeshManager::getSingleton().getByName(name);
     mesh->_notifySkeleton(skeleton);
     Ogre::SubMesh* part = mesh->getSubMesh(0);
