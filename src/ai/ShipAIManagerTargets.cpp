@@ -315,10 +315,9 @@ PhysicalObject* ShipAIManager::targetNearGuardedFriend()
     if (hit.empty() || !world)
         return nullptr;
     PhysicalObject* friendShip = hit[static_cast<size_t>(randomIntBelow(static_cast<int>(hit.size())))];
-    const Ship_LibraryObject* definition = ship->getShipDefinition();
-    if (!definition)
+    if (!ship->getShipDefinition())
         return nullptr;
-    return world->getBestTarget(friendShip, definition->targetPriorityList, defensiveRange);
+    return world->getBestTarget(friendShip, ship->getTargetPriorityList(), defensiveRange);
 }
 
 PhysicalObject* ShipAIManager::findTargetByPosture()
@@ -340,9 +339,8 @@ PhysicalObject* ShipAIManager::findEnemyWithin(float range, bool fallback) const
 {
     if (!world)
         return nullptr;
-    const Ship_LibraryObject* definition = ship->getShipDefinition();
-    if (definition)
-        if (PhysicalObject* best = world->getBestTarget(ship, definition->targetPriorityList, range))
+    if (ship->getShipDefinition())
+        if (PhysicalObject* best = world->getBestTarget(ship, ship->getTargetPriorityList(), range))
             return best;
     if (!fallback)
         return nullptr;

@@ -1,6 +1,7 @@
 #include "game/GameAbilityBar.h"
 
 #include "game/GameState.h"
+#include "ships/Ship.h"
 
 GameAbilityBar::GameAbilityBar(GameState& game, WorldFactory& world, InterfaceSoundCues* cues)
     : game(game), windows(cues), handler(*this, world, windows)
@@ -13,7 +14,10 @@ bool GameAbilityBar::isTacticalMode() const
     return game.getGameMode() == GameMode::Tactical;
 }
 
-std::vector<ShipUpgrade_LibraryObject*> GameAbilityBar::getActiveUpgrades(Ship*)
+// The map fits a ship's abilities when space is entered; a game without a strategic map fits none.
+std::vector<ShipUpgrade_LibraryObject*> GameAbilityBar::getActiveUpgrades(Ship* ship)
 {
-    return {};
+    if (!ship || !game.getOverworld())
+        return {};
+    return ship->getInstalledUpgrades();
 }

@@ -2,9 +2,8 @@
 // GameAbilityBar: the running game's one ability bar with its windows on the flight HUD and the tactical
 // view. Made by the game state while a sector world exists and deleted before that world; the game state
 // steps it, binds it to the flown ship, and hands it the ability commands and the world's removals.
-// Answers the bar's questions from the game state: the tactical view draws its own bar, and a ship's fitted
-// abilities come from the strategic map, so a ship gets none from here until the map fits them (missions
-// may still grant them).
+// Answers the bar's questions from the game state: the tactical view draws its own bar, and a ship's
+// abilities are those the strategic map fitted to it (none without a map; missions may still grant them).
 
 #include <vector>
 

@@ -258,6 +258,7 @@ public:
     void writeTransform(std::ostream& stream) const;
     void writeCommonAndTransform(std::ostream& stream) const;
     void setXmlNode(XmlNode* element) { xmlNode = element; }
+    XmlNode* getXmlNode() const { return xmlNode; }
     void clearXmlNode() { xmlNode = nullptr; }
     void readCommonAttributes();
     void readCommonFlags();

@@ -30,6 +30,7 @@ class Ship_LibraryObject;
 class ShipAIManager;
 class ShipActiveUpgrade;
 class ShipDocks;
+class ShipUpgrade_LibraryObject;
 class Turret;
 struct TurretMount;
 struct WeaponMount;
@@ -181,6 +182,9 @@ public:
     GravityDrive* getGravityDrive() const { return gravityDrive.get(); }
     // The abilities the ship keeps, and steps itself, while the ability bar holds another ship's.
     std::vector<std::unique_ptr<ShipActiveUpgrade>>& getStoredUpgrades() { return storedUpgrades; }
+    // The active-ability definitions the strategic map fitted to the ship (not owned), in fitting order.
+    void addInstalledUpgrade(ShipUpgrade_LibraryObject* upgrade) { installedUpgrades.push_back(upgrade); }
+    const std::vector<ShipUpgrade_LibraryObject*>& getInstalledUpgrades() const { return installedUpgrades; }
     void setBoosting(bool value) { boosting = value; }
 
     // Orders, AI and formations (ShipOrders.cpp).
@@ -235,6 +239,16 @@ public:
     void onAIDeactivated();
     void dropHostilityToFaction(const Faction* faction);
 
+    // The ship's own keys of its sector-file element (ShipSectorElement.cpp): read once, after every object of
+    // the sector exists, then the element is forgotten; a ship made without a file has none and reads nothing.
+    void loadElement();
+    int getCargoPodCount() const { return cargoPodCount; }
+    bool isTemporaryTransport() const { return temporaryTransport; }
+    bool canUseGravityDriveAsPlayer() const { return canUseGravityDrivePlayer; }
+    bool canUseGravityDriveAsNonPlayer() const { return canUseGravityDriveNonPlayer; }
+    // The element's list when it gave one, else the definition's.
+    const std::vector<int>& getTargetPriorityList() const;
+
     // Plain state.
     bool countsAgainstUnitCap() const { return bCountsAgainstUnitCap; }
     void setCountsAgainstUnitCap(bool value) { bCountsAgainstUnitCap = value; }
@@ -269,6 +283,12 @@ private:
     // Clears the target and sets it again, so that every weapon aims at it.
     void retarget();
     void activateAIIfOff();
+    void loadOrderTarget(XmlNode* element);
+    void loadCarried(XmlNode* element);
+    void loadGravityDrive(XmlNode* element);
+    void loadUnitCap(XmlNode* element);
+    void loadFormation(XmlNode* element);
+    void loadTargetPriorityList(XmlNode* element);
 
     Ship* parentLink = nullptr;
     int sizeClass;
@@ -311,6 +331,11 @@ private:
     std::string pilotRankTitle;
     std::string pilotSurname;
     bool bCountsAgainstUnitCap = false;
+    int cargoPodCount = 0;
+    bool temporaryTransport = false;
+    bool canUseGravityDrivePlayer = false;
+    bool canUseGravityDriveNonPlayer = true;
+    std::vector<int> targetPriorityList;
     bool hardHit = false;
     bool missileHitThisFrame = false;
     bool heavyHit = false;
@@ -328,6 +353,7 @@ private:
     Ogre::Vector3 lastHitPoint = Ogre::Vector3::ZERO;
     float hitTimer = 0;
     float autoRepairDelay = 0;
+    std::vector<ShipUpgrade_LibraryObject*> installedUpgrades;
     // Last, so that abilities ending with the ship still find it whole.
     std::vector<std::unique_ptr<ShipActiveUpgrade>> storedUpgrades;
 };

@@ -428,10 +428,8 @@ void SectorLoader::finishObject(PhysicalObject* object, XmlNode* element)
         static_cast<Gate*>(object)->finishLoading(element);
         return;
     }
-    if (object->getObjectType() != ObjectType::Ship)
-        return;
-    if (PhysicalObject* target = world.findObjectByName(readChildXmlString(element, "target")))
-        static_cast<Ship*>(object)->setTargetDirect(target);
+    if (object->getObjectType() == ObjectType::Ship)
+        static_cast<Ship*>(object)->loadElement();
 }
 
 void SectorLoader::forget(const PhysicalObject* object)

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Flies a duel in the test program FlightTest, whose strategic map hands over the shipped duel sector and
-# lets the game state enter space through its own transition. Checks on screenshots: the ship-mode
-# message, the speed and the ship panel, the sky drawn behind them with no loading text left; every
+# lets the game state enter space through its own transition, with two abilities fitted to the player's
+# fighter. Checks on screenshots: the ship-mode
+# message, the speed and the ship panel, the sky drawn behind them with no loading text left; the ability
+# bar with the first ability's name, its duration running after its key, then its recharge; every
 # camera key changes the message line; the enemy key locks
 # the worn pirate ahead (its health bar on the target panel); holding the fire button destroys it (the
 # bar empties); W and the mouse fly the ship (the speed readout changes); the HUD comes back after the
@@ -93,7 +95,7 @@ wait_shot() {
 }
 
 rm -f OgreLogfile.log
-./FlightTest duelSector > game.out 2>&1 &
+./FlightTest duelSector armorBoost00 shieldRecharge00 > game.out 2>&1 &
 game=$!
 wait_for_log OgreLogfile.log "Entering GameState..." 120 "$game" || fail "the game state did not start"
 window=$(xdotool search --name '^Kestrava$' | head -1)
@@ -114,6 +116,43 @@ loading=$(loading_text "$space" 0.44 0.79 0.12 0.04)
 echo "space: stars $sky, loading text $loading"
 above "$sky" 0.0003 || fail "no stars: the scene is not drawn"
 above "$loading" 0.05 && fail "the loading screen's text stays on the screen"
+
+# The ability bar: the armour boost in the first slot and the shield recharge in the second, the first
+# selected with its name on the tooltip line above the buttons.
+tooltip() { lit "$1" 0.3 0.762 0.4 0.028; }
+first_button() { mean "$1" 0.3 0.795 0.04 0.075; }
+second_button() { mean "$1" 0.34 0.795 0.04 0.075; }
+third_button() { mean "$1" 0.38 0.795 0.04 0.075; }
+bar=$(wait_shot bar tooltip 0.002 20)
+echo "abilities: tooltip $(tooltip "$bar"), buttons $(first_button "$bar") $(second_button "$bar") $(third_button "$bar")"
+above "$(tooltip "$bar")" 0.002 || fail "no ability name on the bar's tooltip line"
+above "$(first_button "$bar")" "$(third_button "$bar")" || fail "the first ability's button is not shown"
+above "$(second_button "$bar")" "$(third_button "$bar")" || fail "the second ability's button is not shown"
+# Pixels of the first button's countdown, duration bar and recharge bar that differ from the ready button.
+countdown() { changed "$bar" "$1" 0.302 0.8 0.036 0.04; }
+duration_bar() { changed "$bar" "$1" 0.304 0.844 0.032 0.008; }
+recharge_bar() { changed "$bar" "$1" 0.304 0.857 0.032 0.008; }
+# A new ability is ready half a second of game time after it is made (slow under software rendering).
+# Shift+1 switches the armour boost on: its countdown shows and its duration bar fills; pressing it again
+# switches it off, and the recharge bar takes over.
+sleep 3
+xdotool key --window "$window" --clearmodifiers shift+1
+active=$(wait_shot active countdown 20 20)
+echo "ability on: countdown $(countdown "$active"), duration bar $(duration_bar "$active"), recharge bar $(recharge_bar "$active")"
+[[ $(countdown "$active") -gt 20 ]] || fail "no countdown on the ability's button after its key"
+[[ $(duration_bar "$active") -gt 10 ]] || fail "the ability's duration bar did not fill"
+[[ $(recharge_bar "$active") -le 2 ]] || fail "the recharge bar shows while the ability runs"
+sleep 1.5
+running=$(shot running)
+difference=$(changed "$active" "$running" 0.302 0.8 0.036 0.04)
+echo "ability running: countdown changed in $difference pixels"
+[[ "$difference" -gt 0 ]] || fail "the ability's countdown did not run"
+xdotool key --window "$window" --clearmodifiers shift+1
+recharging=$(wait_shot recharging recharge_bar 10 20)
+echo "ability off: duration bar $(duration_bar "$recharging"), recharge bar $(recharge_bar "$recharging")"
+[[ $(recharge_bar "$recharging") -gt 10 ]] || fail "the ability's recharge bar did not show after switching it off"
+[[ $(duration_bar "$recharging") -le 2 ]] || fail "the duration bar stays after switching the ability off"
+space=$recharging
 
 # Each camera view once, from the cockpit view the ship starts in: chase, cockpit, cockpit actual, orbit,
 # turret (none on this fighter) and command. Chase is not taken twice: its second message draws over

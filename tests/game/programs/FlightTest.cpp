@@ -1,14 +1,18 @@
 // A test-only program: the game's own framework, states and content, with a strategic map that hands
 // over a shipped sector (the first argument names it under "Data/MainGame"; the home sector without one),
-// so the game enters space through the game state's own transition.
+// so the game enters space through the game state's own transition. Further arguments name upgrade
+// definitions that the map fits to the player's ship, as the strategic map fits a ship's abilities.
 // Run by tests/game/flight_e2e.sh; the shipped program is not changed for it.
+#include <algorithm>
 #include <exception>
 #include <map>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "data/DataLibrary.h"
 #include "framework/Faction.h"
 #include "framework/GameApplication.h"
 #include "framework/Hash.h"
@@ -17,6 +21,7 @@
 #include "framework/XmlDocument.h"
 #include "game/GameState.h"
 #include "platform/System.h"
+#include "ships/Ship.h"
 #include "world/WorldFactory.h"
 
 namespace {
@@ -26,7 +31,9 @@ namespace {
 class SectorHandingMap : public StrategicMap
 {
 public:
-    SectorHandingMap(GameState& game, std::string sector) : game(game), sector(std::move(sector)) {}
+    SectorHandingMap(GameState& game, std::string sector, std::vector<std::string> upgrades)
+        : game(game), sector(std::move(sector)), upgrades(std::move(upgrades))
+    {}
 
     void setWorld(WorldFactory* newWorld) override { world = newWorld; }
     // Every faction a sector names exists: the player's side, and the others as pirates, so that sides
@@ -67,6 +74,7 @@ public:
             return;
         world->loadSector(file.document(), sector);
         world->finishSectorLoad();
+        fitUpgrades();
     }
     void launchEncounterForObject() override {}
     void prepareLaunchFromBase() override {}
@@ -91,8 +99,19 @@ public:
     void mouseReleased(int) override {}
 
 private:
+    void fitUpgrades()
+    {
+        Ship* ship = world->getPlayerShip();
+        if (!ship || !world->getLibrary())
+            return;
+        for (const std::string& id : upgrades)
+            if (ShipUpgrade_LibraryObject* upgrade = world->getLibrary()->getShipUpgrade(hashString(id)))
+                ship->addInstalledUpgrade(upgrade);
+    }
+
     GameState& game;
     std::string sector;
+    std::vector<std::string> upgrades;
     std::map<std::uint32_t, std::unique_ptr<Faction>> factions;
     WorldFactory* world = nullptr;
     int nameNumber = 0;
@@ -101,20 +120,25 @@ private:
 class TestModes : public GameModeFactory
 {
 public:
-    explicit TestModes(std::string sector) : sector(std::move(sector)) {}
+    TestModes(std::string sector, std::vector<std::string> upgrades)
+        : sector(std::move(sector)), upgrades(std::move(upgrades))
+    {}
     std::unique_ptr<StrategicMap> createOverworld(GameState& game) override
     {
-        return std::make_unique<SectorHandingMap>(game, sector);
+        return std::make_unique<SectorHandingMap>(game, sector, upgrades);
     }
 
 private:
     std::string sector;
+    std::vector<std::string> upgrades;
 };
 
 class FlightTestStartUp : public ProgramStartUp
 {
 public:
-    explicit FlightTestStartUp(std::string sector) : sector(std::move(sector)) {}
+    FlightTestStartUp(std::string sector, std::vector<std::string> upgrades)
+        : sector(std::move(sector)), upgrades(std::move(upgrades))
+    {}
     bool startFramework() override
     {
         auto* framework = new OgreFramework();
@@ -126,13 +150,14 @@ public:
     MainLoopServices* loopServices() override { return nullptr; }
     std::string registerStates(AppStateListener& manager) override
     {
-        GameState::create(&manager, "GameState", std::make_unique<TestModes>(sector));
+        GameState::create(&manager, "GameState", std::make_unique<TestModes>(sector, upgrades));
         return "GameState";
     }
     void stopFramework() override { delete OgreFramework::getSingletonPtr(); }
 
 private:
     std::string sector;
+    std::vector<std::string> upgrades;
 };
 
 } // namespace
@@ -140,7 +165,8 @@ private:
 int main(int argc, char** argv)
 {
     try {
-        FlightTestStartUp startUp(argc > 1 ? argv[1] : "homeSector");
+        std::vector<std::string> upgrades(argv + std::min(argc, 2), argv + argc);
+        FlightTestStartUp startUp(argc > 1 ? argv[1] : "homeSector", std::move(upgrades));
         GameApplication application(startUp);
         application.start();
     } catch (const std::exception& e) {
