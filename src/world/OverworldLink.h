@@ -52,4 +52,8 @@ public:
     virtual void onRaceStart(PhysicalObject* station) = 0;
     virtual void onRaceGate(PhysicalObject* station) = 0;
     virtual void onRaceEnd(PhysicalObject* station) = 0;
+
+    // A ship that enters a station or an asteroid base goes to the overworld's hand-over to that platform;
+    // answers whether the overworld took it. An overworld without platform hand-overs takes none.
+    virtual bool handOverShipToPlatform(PhysicalObject* /*ship*/, PhysicalObject* /*platform*/) { return false; }
 };
