@@ -3,6 +3,7 @@
 #include "data/Station_LibraryObject.h"
 #include "ships/Ship.h"
 #include "stations/DockedShipLauncher.h"
+#include "world/WorldFactory.h"
 
 #include <algorithm>
 
@@ -86,6 +87,11 @@ void RepairStation::leaveRepairQueue(const Ship* ship)
 void RepairStation::leaveOversizeQueue(const Ship* ship)
 {
     eraseFirstShip(oversizeQueue, ship);
+}
+
+bool RepairStation::handOverShip(Ship* ship)
+{
+    return world && world->handOverToOverworld(ship, this);
 }
 
 bool RepairStation::isRepairBayIdle() const

@@ -29,6 +29,8 @@ public:
     bool isNextForOversizeRepair(Ship* ship);
     void leaveRepairQueue(const Ship* ship);
     void leaveOversizeQueue(const Ship* ship);
+    // A ship too large for the bay is passed to the overworld's hand-over to this platform; true when taken.
+    bool handOverShip(Ship* ship);
     const std::vector<Ship*>& getRepairQueue() const { return repairQueue; }
     const std::vector<Ship*>& getOversizeQueue() const { return oversizeQueue; }
 

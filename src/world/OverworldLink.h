@@ -54,4 +54,7 @@ public:
     virtual void onRaceEnd(PhysicalObject* station) = 0;
     // The object changed sides: its map object is linked to it anew.
     virtual void registerSpaceObject(PhysicalObject*) {}
+    // A ship that enters a station or an asteroid base goes to the overworld's hand-over to that platform;
+    // answers whether the overworld took it. An overworld without platform hand-overs takes none.
+    virtual bool handOverShipToPlatform(PhysicalObject* /*ship*/, PhysicalObject* /*platform*/) { return false; }
 };

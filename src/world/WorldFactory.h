@@ -475,6 +475,9 @@ public:
     }
     // The first gate of the player's side that is active, or null; an out-of-sector base's shipyard works from it.
     Gate* getPlayerGate() const;
+    // A ship entering a station or an asteroid base goes to the overworld's hand-over; false for any other
+    // platform and without an overworld.
+    bool handOverToOverworld(Ship* ship, PhysicalObject* platform);
     void clearArrivalOffsets() { fleet.clearArrivalOffsets(); }
     Ogre::Vector3 addArrivalOffset(const PhysicalObject* destination, const Ogre::Vector3& size)
     {

@@ -2,6 +2,7 @@
 
 #include "framework/Faction.h"
 #include "objects/Gate.h"
+#include "ships/Ship.h"
 #include "stations/AsteroidBase.h"
 #include "stations/OutOfSectorBase.h"
 
@@ -27,4 +28,14 @@ Gate* WorldFactory::getPlayerGate() const
         return gate->getFactionType() == FactionType::Player && gate->isGateActive();
     });
     return found == gates.end() ? nullptr : *found;
+}
+
+bool WorldFactory::handOverToOverworld(Ship* ship, PhysicalObject* platform)
+{
+    if (!overworld || !ship || !platform)
+        return false;
+    const ObjectType kind = platform->getObjectType();
+    if (kind != ObjectType::Station && kind != ObjectType::AsteroidBase)
+        return false;
+    return overworld->handOverShipToPlatform(ship, platform);
 }

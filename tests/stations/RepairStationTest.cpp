@@ -89,3 +89,15 @@ TEST_F(RepairStationTest, RepairedShipsArePushedOutOfTheArmsOneAtATime)
     world->update(0.01f);
     EXPECT_TRUE(platform->isRepairBayIdle());
 }
+
+TEST_F(RepairStationTest, AnOversizeShipIsHandedToTheOverworldForThisPlatformOnly)
+{
+    Ship* large = addShip("large", "bastion01");
+    EXPECT_TRUE(platform->handOverShip(large));
+    EXPECT_EQ(overworld.notices.back(), "hand over large to dock");
+
+    overworld.notices.clear();
+    EXPECT_FALSE(world->handOverToOverworld(large, addShip("carrier")))
+        << "a ship is no platform the overworld takes ships into";
+    EXPECT_TRUE(overworld.notices.empty());
+}

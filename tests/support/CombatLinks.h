@@ -105,6 +105,11 @@ public:
     void onRaceStart(PhysicalObject* station) override { notices.push_back("race start " + nameOf(station)); }
     void onRaceGate(PhysicalObject* station) override { notices.push_back("race gate " + nameOf(station)); }
     void onRaceEnd(PhysicalObject* station) override { notices.push_back("race end " + nameOf(station)); }
+    bool handOverShipToPlatform(PhysicalObject* ship, PhysicalObject* platform) override
+    {
+        notices.push_back("hand over " + nameOf(ship) + " to " + nameOf(platform));
+        return true;
+    }
     void note(const std::string& what, const Faction& faction, float amount = -1)
     {
         std::string line = what + " " + std::to_string(faction.getIdentifierHash());
