@@ -38,4 +38,6 @@ public:
     virtual Ogre::Vector3 getCameraPosition() const = 0;
     // The interface cue of a passed race gate.
     virtual void playRaceGateCue() = 0;
+    // The ship the player flies has started to die.
+    virtual void onPlayerShipLost() {}
 };
