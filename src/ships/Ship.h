@@ -182,6 +182,12 @@ public:
     // Null when the definition gives the ship none.
     Afterburner* getAfterburner() const { return afterburner.get(); }
     GravityDrive* getGravityDrive() const { return gravityDrive.get(); }
+    // The drive's spool-up speed (twice the current maximum) and its travel speed; the maximum speed for a ship
+    // without a drive.
+    float getGravityDriveSpeed() const;
+    float getGravityDriveTravelSpeed() const;
+    // The player's controls ask for the drive's spool-up speed.
+    void setSpeedToGravityDriveSpeed() { setForwardSpeed(getGravityDriveSpeed()); }
     // The abilities the ship keeps, and steps itself, while the ability bar holds another ship's.
     std::vector<std::unique_ptr<ShipActiveUpgrade>>& getStoredUpgrades() { return storedUpgrades; }
     void setBoosting(bool value) { boosting = value; }
