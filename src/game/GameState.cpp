@@ -242,6 +242,8 @@ void GameState::createWorld()
                                            shell.dataLibrary(), shell.unlockManager());
     explosionLink.setSceneManager(gameSceneManager);
     world->setExplosionLink(&explosionLink);
+    weaponSoundLink.setSceneManager(gameSceneManager);
+    world->setWeaponSoundLink(&weaponSoundLink);
     applyWorldSettings();
 }
 
@@ -630,6 +632,12 @@ void GameState::playRaceGateCue()
 {
     if (InterfaceSoundCues* cues = shell.interfaceCues())
         cues->play(InterfaceSoundCues::Cue::GoToPoint);
+}
+
+void GameState::onPlayerShipLost()
+{
+    if (InterfaceSoundCues* cues = shell.interfaceCues())
+        cues->play(InterfaceSoundCues::Cue::PlayerShipDestroyed);
 }
 
 void GameState::applyOptions()

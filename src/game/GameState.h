@@ -27,6 +27,7 @@
 #include "game/GameMode.h"
 #include "game/GameModeFactory.h"
 #include "game/GameModeStack.h"
+#include "game/GameWeaponSoundLink.h"
 #include "world/GameStateLink.h"
 
 namespace Ogre {
@@ -153,6 +154,7 @@ public:
     void changePirateReputation(int) override {}
     Ogre::Vector3 getCameraPosition() const override;
     void playRaceGateCue() override;
+    void onPlayerShipLost() override;
 
     // Create and delete operations of the mode changes and the save code.
     void createSceneManagers();
@@ -248,6 +250,7 @@ private:
     std::unique_ptr<TacticalMode> tactical;
     // Declared before the world, which calls it until it is deleted.
     GameExplosionLink explosionLink{nullptr, [this] { shakeCamera(); }};
+    GameWeaponSoundLink weaponSoundLink{nullptr};
     std::unique_ptr<WorldFactory> world;
     // Declared after the world: its abilities hold ships of the world.
     std::unique_ptr<GameAbilityBar> abilities;

@@ -201,8 +201,10 @@ public:
     bool isRepairing() const { return repairing; }
     float getRepairRate() const { return repairRate; }
     void setRepairCountdown(float seconds) { repairCountdown = seconds; }
+    float getRepairCountdown() const { return repairCountdown; }
     bool wasRecentlyHit() const { return hitTimer > 0; }
     void setHitTimer(float seconds) { hitTimer = seconds; }
+    float getHitTimer() const { return hitTimer; }
     bool wasDamagedRecently() const { return damagedRecently; }
     bool wasShieldHit() const { return shieldHit; }
     bool isHitShown() const { return hitShown; }

@@ -51,6 +51,16 @@ void ShipDock::createShip(std::uint32_t definitionHash)
     ++count;
 }
 
+Ship* ShipDock::releaseShip()
+{
+    if (!shipDefinition || !world)
+        return nullptr;
+    Ship* ship = world->createShip(carriedName, carriedDisplayName, shipDefinition->objectIDHash, false,
+                                   getOrientation(), getNodePosition(), owner->getFactionIdHash());
+    forgetShip();
+    return ship;
+}
+
 void ShipDock::forgetShip()
 {
     destroyMesh();

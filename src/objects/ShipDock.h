@@ -22,6 +22,9 @@ public:
     bool dockShip(Ship* ship);
     // A docked ship of an allowed definition, named after the owner, the dock and the running count.
     void createShip(std::uint32_t definitionHash);
+    // The carried ship comes back into the world at the dock with its names and the owner's faction, and the
+    // dock is empty; null when it carries none or the world could not make the ship.
+    Ship* releaseShip();
     Ship_LibraryObject* getShipDefinition() const { return shipDefinition; }
     int getCount() const { return count; }
     // "isDocked" and "count"; a docked one adds "shipID", "originalName", "originalDisplayName", and the

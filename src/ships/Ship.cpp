@@ -159,12 +159,22 @@ bool Ship::update(float seconds)
     updateShields();
     docks->update(seconds);
     updateLinearMotion();
+    updateDamageOverTime();
     checkHealth();
+    updateDamageEffects();
+    updateAutoRepair();
+    updateShieldRecharge();
+    // The common step: the death timer, and this frame's impact record cleared.
+    PhysicalObject::update(seconds);
     updateHitWindow();
-    updateShipTimers();
+    updateHeat();
+    updateHitTimer();
+    updateAttackers();
+    updateBoneMovers();
+    updateBoneRotators();
     for (const auto& upgrade : storedUpgrades)
         upgrade->update(seconds);
-    return PhysicalObject::update(seconds);
+    return isFinished();
 }
 
 void Ship::updateWeapons()
@@ -202,13 +212,6 @@ void Ship::updateHitWindow()
     hitWindowTimer -= frameTime;
     if (hitWindowTimer < 0)
         recentDamage = hitWindowTimer = 0;
-}
-
-void Ship::updateShipTimers()
-{
-    updateHeat();
-    hitTimer -= frameTime;
-    autoRepairDelay -= frameTime;
 }
 
 void Ship::onObjectRemoved(PhysicalObject* object)

@@ -5,9 +5,10 @@
 //   itself. Ships carry two class values: the definition's ship class (AI manager, class questions) and the
 //   size class (damage scaling, rank title, turning), which support ships take from their definition.
 // - The world calls update once a frame; it runs the ship's pieces in a fixed order (AI or player aim,
-//   turning, speed control unless boosting, weapons and turrets, linear motion, damage and death, hit
-//   window, timers) and answers true once the ship is finished. Fire requests last one frame: the weapons
-//   step hands them to the hardpoints and turrets and clears them.
+//   gravity drive, afterburner, turning, speed control unless boosting, weapons and turrets, shields, docks,
+//   linear motion, damage over time, health check, damage effects, repair, shield recharge, dying, hit
+//   window, heat and hit timers, attackers, bones, stored abilities) and answers true once it is finished. Fire
+//   requests last one frame: the weapons step hands them to the hardpoints and turrets and clears them.
 // - It flies as a Mover with speed control on, taking its maximum speed, time to it and turn rates from
 //   its definition.
 // - Orders go to the AI manager; most switch the manager on first.
@@ -128,10 +129,15 @@ public:
                     const Ogre::Quaternion& orientation, PhysicalObject* attackerTarget,
                     WeaponType damageType) override;
     // Starts the death once the health is gone; nothing while dying.
-    void checkHealth();
+    void checkHealth() override;
+    // Applies ten times the maximum health, past the shield's scaling and the pilot's, to a ship of that size
+    // class or smaller; its next health check starts its death.
     void destroyIfClassAtMost(int shipClass) override;
+    // Once: engines off, pods and ore rocks let go, carried ships launched, AI off, the death started, and the
+    // game state told when the player flew the ship.
     void die() override;
-    void kill();
+    // Damage effects on, the death started and the kill marked direct (objectives that count kills skip it).
+    void kill() override;
     void onDestroyed() override;
     void onImpact(float impulse) override;
     bool isHardHit() const { return hardHit; }
@@ -152,8 +158,6 @@ public:
     bool wasHitByMissile() const { return missileHitThisFrame; }
     bool isHeavyHit() const { return heavyHit; }
     float getRecentDamage() const { return recentDamage; }
-    float getAutoRepairDelay() const { return autoRepairDelay; }
-    float getHitTimer() const { return hitTimer; }
 
     // Targeting and control (ShipTargeting.cpp).
     PhysicalObject* getTarget() const override { return target; }
@@ -180,6 +184,12 @@ public:
     // Null when the definition gives the ship none.
     Afterburner* getAfterburner() const { return afterburner.get(); }
     GravityDrive* getGravityDrive() const { return gravityDrive.get(); }
+    // The drive's spool-up speed (twice the current maximum) and its travel speed; the maximum speed for a ship
+    // without a drive.
+    float getGravityDriveSpeed() const;
+    float getGravityDriveTravelSpeed() const;
+    // The player's controls ask for the drive's spool-up speed.
+    void setSpeedToGravityDriveSpeed() { setForwardSpeed(getGravityDriveSpeed()); }
     // The abilities the ship keeps, and steps itself, while the ability bar holds another ship's.
     std::vector<std::unique_ptr<ShipActiveUpgrade>>& getStoredUpgrades() { return storedUpgrades; }
     // The active-ability definitions the strategic map fitted to the ship (not owned), in fitting order.
@@ -238,6 +248,9 @@ public:
     void onAIActivated();
     void onAIDeactivated();
     void dropHostilityToFaction(const Faction* faction);
+    // Unless the AI runs with the gravity drive engaged, every ship dock launches the ship it carries: pushed
+    // clear, its AI on and an order on this ship.
+    void launchDockedShips();
 
     // The ship's own keys of its sector-file element (ShipSectorElement.cpp): read once, after every object of
     // the sector exists, then the element is forgotten; a ship made without a file has none and reads nothing.
@@ -277,7 +290,6 @@ private:
     void updateWeapons();
     void updateTurrets();
     void updateHitWindow();
-    void updateShipTimers();
     std::vector<Hardpoint*>& hardpointListFor(int weaponFire);
     std::vector<Turret*>& turretListFor(int weaponFire);
     // Clears the target and sets it again, so that every weapon aims at it.
@@ -349,10 +361,6 @@ private:
     float hitLeftAmount = 0;
     bool hitRight = false;
     float hitRightAmount = 0;
-    // Until the object model keeps these itself: the hit display timer and the auto-repair hold-off.
-    Ogre::Vector3 lastHitPoint = Ogre::Vector3::ZERO;
-    float hitTimer = 0;
-    float autoRepairDelay = 0;
     std::vector<ShipUpgrade_LibraryObject*> installedUpgrades;
     // Last, so that abilities ending with the ship still find it whole.
     std::vector<std::unique_ptr<ShipActiveUpgrade>> storedUpgrades;

@@ -33,16 +33,17 @@ void Ship::takeDamage(float amount, bool antiCapital, PhysicalObject* attacker, 
 {
     if (isDying() || attached)
         return;
-    hitTimer = hitShowTime;
+    setHitTimer(hitShowTime);
     const bool smallCraft = sizeClass >= 0 && sizeClass <= largestSmallCraftClass;
     if (smallCraft && playerControlled)
         amount *= smallCraftPlayerFactor;
     if (!smallCraft && antiCapital)
         amount *= antiCapitalFactor;
-    lastHitPoint = position;
-    PhysicalObject::takeDamage(amount, false, attacker, position, orientation, attackerTarget, damageType);
-    autoRepairDelay = autoRepairHold;
-    aiManager->onDamaged(attacker, this, amount);
+    // No health check here: the ship's update runs it once a frame.
+    recordAttacker(attacker, amount);
+    applyDamage(amount, position, orientation, damageType);
+    setRepairCountdown(autoRepairHold);
+    aiManager->onDamaged(attacker, attackerTarget, amount);
     onHit(damageType, amount);
 }
 
@@ -50,15 +51,14 @@ void Ship::checkHealth()
 {
     if (isDying() || getHealth() > 0)
         return;
-    die();
+    PhysicalObject::checkHealth();
 }
 
 void Ship::destroyIfClassAtMost(int shipClass)
 {
     if (shipClass == noShipClass || isMustSurvive() || shipClass < sizeClass)
         return;
-    takeDamage(instantKillFactor * getMaxHealth(), false, nullptr, getPosition(), getOrientation(), nullptr,
-               WeaponType::None);
+    applyDamageRaw(instantKillFactor * getMaxHealth(), Ogre::Vector3::ZERO, WeaponType::None);
 }
 
 void Ship::onImpact(float impulse)
@@ -70,7 +70,7 @@ void Ship::onImpact(float impulse)
 
 void Ship::recordHitSide(float damage)
 {
-    const Ogre::Vector3 local = getOrientation().Inverse() * (getPosition() - lastHitPoint);
+    const Ogre::Vector3 local = getOrientation().Inverse() * (getPosition() - getLastHitPoint());
     if (local.z > 0) {
         hitTop = true;
         hitTopAmount += damage;
@@ -133,21 +133,30 @@ void Ship::onHit(WeaponType weaponType, float amount)
 
 void Ship::kill()
 {
+    startAllDamageEffects();
     die();
+    markDirectlyKilled();
 }
 
 void Ship::die()
 {
     if (isDying())
         return;
+    setEnginesOff(true);
+    docks->releasePods(false);
+    docks->releaseOreRocks(false);
+    launchDockedShips();
     if (aiManager->isActive())
         aiManager->deactivate();
-    PhysicalObject::die();
+    startDying();
+    if (playerControlled && world)
+        world->notifyPlayerShipLost();
 }
 
 void Ship::onDestroyed()
 {
-    PhysicalObject::onDestroyed();
+    explodeAndRemove();
     if (world)
-        world->setMessage(WorldFactory::CombatLine, getDisplayName() + " has been destroyed!", destroyedMessageSeconds);
+        world->setMessage(WorldFactory::CombatLine, getColouredName() + " has been destroyed!",
+                          destroyedMessageSeconds);
 }

@@ -4,6 +4,7 @@
 #include "ships/Ship.h"
 
 #include "ships/Afterburner.h"
+#include "ships/GravityDrive.h"
 
 namespace {
 
@@ -77,4 +78,14 @@ void Ship::leaveDriveFlight()
     setLinearVelocity(Ogre::Vector3::ZERO);
     setSpeedLocked(false);
     lockControls(false);
+}
+
+float Ship::getGravityDriveSpeed() const
+{
+    return gravityDrive ? gravityDrive->getSpoolUpSpeed() : getMaxSpeed();
+}
+
+float Ship::getGravityDriveTravelSpeed() const
+{
+    return gravityDrive ? gravityDrive->getTravelSpeed() : getMaxSpeed();
 }

@@ -6,6 +6,9 @@
 #include "ai/FormationList.h"
 #include "ai/ShipAIManager.h"
 #include "data/Ship_LibraryObject.h"
+#include "objects/ShipDock.h"
+#include "ships/GravityDrive.h"
+#include "ships/ShipDocks.h"
 #include "weapons/Turret.h"
 #include "world/WorldFactory.h"
 
@@ -290,4 +293,19 @@ void Ship::dropHostilityToFaction(const Faction* dropped)
     aiManager->removeEnemiesOfFaction(dropped);
     removeOrdersOnFaction(dropped);
     forgetFactionOnTurrets(dropped);
+}
+
+void Ship::launchDockedShips()
+{
+    if (aiManager->isActive() && gravityDrive && gravityDrive->isEngaged())
+        return;
+    for (const auto& dock : docks->getShipDocks()) {
+        Ship* launched = dock->releaseShip();
+        if (!launched)
+            continue;
+        launched->addRelativeLinearVelocity(Ogre::Vector3(0, -3, 1));
+        launched->setAIActive(true);
+        launched->orderOnObject(this, false, false);
+        dock->startLaunch(launched);
+    }
 }

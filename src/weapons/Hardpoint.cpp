@@ -5,6 +5,7 @@
 #include "framework/Random.h"
 #include "framework/XmlWrite.h"
 #include "objects/PhysicalObject.h"
+#include "weapons/WeaponSoundLink.h"
 #include "world/WorldFactory.h"
 
 #include <OgreBone.h>
@@ -20,6 +21,7 @@ constexpr float emptyTimer = -0.1f;
 constexpr float minimumRecoilRefire = 0.001f;
 constexpr float pushThreshold = 0.01f;
 constexpr unsigned saveLevel = 2;
+constexpr float fireSoundFade = 0.5f;
 
 std::vector<Ogre::Vector3> atLeastOneBarrel(const std::vector<Ogre::Vector3>& barrels)
 {
@@ -38,6 +40,12 @@ Hardpoint::Hardpoint(WorldFactory* world, const std::string& name, PhysicalObjec
 {
     if (definition->bRecoil && definition->recoilParentType == 0 && owner)
         setupRecoilBone(owner->getEntity());
+}
+
+Hardpoint::~Hardpoint()
+{
+    if (fireSoundMade && world && world->getWeaponSoundLink())
+        world->getWeaponSoundLink()->releaseWeaponSound(fireSoundName());
 }
 
 void Hardpoint::update(float, const Ogre::Vector3&, const Ogre::Vector3&, PhysicalObject*, bool) {}
@@ -65,6 +73,8 @@ void Hardpoint::runFiringCycle(float seconds, const Ogre::Vector3& ownerVelocity
             barrelDelayTimer -= frameTime;
         return;
     }
+    if (!fire)
+        fadeFireSound();
     updateTimers();
     updateReload();
 }
@@ -106,6 +116,7 @@ void Hardpoint::startReload()
     reloadTimer = reloadStep;
     nextBarrel = 0;
     fireFullLatch = false;
+    fadeFireSound();
 }
 
 void Hardpoint::setBarrelDelay(float delay)
@@ -165,6 +176,7 @@ float Hardpoint::reloadRate(float reloadTime) const
 
 void Hardpoint::onFired()
 {
+    playFireSound();
     if (parentPush > pushThreshold && owner)
         owner->setLinearVelocity(owner->getLinearVelocity() +
                                  owner->getOrientation() * Ogre::Vector3(0, 0, parentPush));
@@ -175,6 +187,23 @@ void Hardpoint::onFired()
     firedThisFrame = true;
     if (definition->bFireFullAmmo)
         fireFullLatch = true;
+}
+
+void Hardpoint::playFireSound()
+{
+    if (!playerControlled && !definition->bAlwaysPlayFireSound)
+        return;
+    WeaponSoundLink* link = world ? world->getWeaponSoundLink() : nullptr;
+    if (!link || definition->fireSoundID == 0)
+        return;
+    link->playWeaponSound(definition->fireSoundID, fireSoundName(), mountNode);
+    fireSoundMade = true;
+}
+
+void Hardpoint::fadeFireSound()
+{
+    if (fireSoundMade && world && world->getWeaponSoundLink())
+        world->getWeaponSoundLink()->fadeWeaponSound(fireSoundName(), fireSoundFade);
 }
 
 bool Hardpoint::advanceBarrel()

@@ -9,6 +9,9 @@
 // - Barrel positions are in the mount node's axes; a weapon always has at least one barrel (a carrier that
 //   gives none gets one at the mount's origin).
 // - A weapon on a turret never aims its barrels itself: the turret turns the mount node.
+// - Each shot plays the fire sound (the definition's "fireSoundID", through the world's weapon sound link)
+//   when the weapon is player controlled or the definition says "bAlwaysPlayFireSound"; the sound fades out
+//   over 0.5 s when the trigger is released or a reload starts, and goes with the weapon.
 
 #include "data/WeaponType.h"
 #include "framework/XmlRead.h"
@@ -36,7 +39,7 @@ class Hardpoint
 public:
     Hardpoint(WorldFactory* world, const std::string& name, PhysicalObject* owner, Ogre::SceneNode* mountNode,
               const std::vector<Ogre::Vector3>& barrels, Hardpoint_LibraryObject* definition, bool onTurret);
-    virtual ~Hardpoint() = default;
+    virtual ~Hardpoint();
     Hardpoint(const Hardpoint&) = delete;
     Hardpoint& operator=(const Hardpoint&) = delete;
 
@@ -89,6 +92,7 @@ public:
     bool hasFiredThisFrame() const { return firedThisFrame; }
     bool isOnTurret() const { return onTurret; }
     bool isPlayerControlled() const { return playerControlled; }
+    bool hasFireSound() const { return fireSoundMade; }
     void setPlayerControlled(bool value) { playerControlled = value; }
     bool getTrigger() const { return trigger; }
     void setTrigger(bool value) { trigger = value; }
@@ -117,6 +121,8 @@ protected:
     void updateRecoilAnimation();
     // The post-fire step: sound, push on the owner, recoil, heat, fired flag and full-magazine latch.
     void onFired();
+    void playFireSound();
+    void fadeFireSound();
     // Per-barrel bookkeeping after one barrel fired: the delay, one shot, the next barrel; true after the last
     // barrel, when the caller sets the refire timer.
     bool advanceBarrel();
@@ -167,4 +173,8 @@ protected:
     float parentPush;
     bool playerControlled = false;
     bool effectsHidden = false;
+    bool fireSoundMade = false;
+
+private:
+    std::string fireSoundName() const { return name + "fireSound"; }
 };

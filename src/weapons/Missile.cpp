@@ -92,6 +92,7 @@ void Missile::launch(PhysicalObject* owner, PhysicalObject* aim, const Ogre::Vec
 {
     clearRemovalFlags();
     setHealth(getMaxHealth());
+    lostTarget = false;
     parent = owner;
     if (owner)
         setFactionPointer(owner->getFaction());
@@ -240,6 +241,10 @@ Ogre::Vector3 Missile::currentAimPoint()
 {
     if (target)
         return target->getPosition() + target->getOrientation() * aimOffset;
+    if (lostTarget) {
+        aimStraightOn();
+        return noTargetAim;
+    }
     // The point runs ahead along the launcher's facing, so that turning the launcher turns the missile.
     if (parent)
         noTargetAim +=
@@ -369,4 +374,5 @@ void Missile::onObjectRemoved(PhysicalObject* object)
     aimStraightOn();
     if (definition && getMissileDefinition()->bReAcquireTarget)
         reacquireTarget();
+    lostTarget = target == nullptr;
 }

@@ -5,8 +5,9 @@
 // update reports the missile finished once it expired or struck something, and finish takes it out of the
 // scene and the physics world until its next launch.
 // - Before activation a missile neither steers nor loses life; life is compared strictly (below 0 expires).
-// - A missile that loses its target flies straight on from where it is, unless its definition lets it pick a
-//   new one at once; one whose launcher leaves the world flies on without it.
+// - A missile that loses its target flies straight on from where it is (its launcher's facing no longer leads
+//   it), unless its definition lets it pick a new one at once; one whose launcher leaves the world flies on
+//   without it.
 // - Plain, energy and area missiles fly on the kinematic path (the node moves itself); torpedoes fly their
 //   rigid body and can be shot down by plain missiles.
 
@@ -109,6 +110,8 @@ private:
     bool missileActive = false;
     float timerTillActive = 0;
     bool splitOnExpiry = false;
+    // The target left the world and none replaced it: the aim point stays ahead of the missile's own heading.
+    bool lostTarget = false;
     int generationCounter = 0;
 };
 

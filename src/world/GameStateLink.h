@@ -60,4 +60,6 @@ public:
     virtual std::vector<int> getSelectionGroups(PhysicalObject*) { return {}; }
     // An object changed sides: the tactical mode refreshes it, the ship control lets go of it when flown.
     virtual void onObjectChangedSides(PhysicalObject*) {}
+    // The ship the player flies has started to die.
+    virtual void onPlayerShipLost() {}
 };

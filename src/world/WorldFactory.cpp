@@ -127,6 +127,12 @@ void WorldFactory::createExplosion(const Ogre::Vector3& position, std::uint32_t 
     explosions->createExplosion(position, definition, orientation, velocity, withSound);
 }
 
+void WorldFactory::notifyPlayerShipLost()
+{
+    if (gameState && !shuttingDown)
+        gameState->onPlayerShipLost();
+}
+
 void WorldFactory::setExplosionPoolLimit(float particlesCount)
 {
     explosions->setPoolLimit(static_cast<unsigned>(std::max(particlesCount, 0.0f) * explosionsPerParticleCount));
@@ -414,13 +420,15 @@ void WorldFactory::updateDepartingShips()
 
 void WorldFactory::updateProjectiles()
 {
-    for (ProjectilePool& pool : pools.projectiles())
-        for (size_t i = 0, n = pool.active.size(); i < n;) {
-            if (!pool.active[i]->update(frameTime)) {
+    // By index: a canister's burst may make the pool of its sub-projectiles while the pools are stepped.
+    auto& all = pools.projectiles();
+    for (size_t p = 0; p < all.size(); ++p)
+        for (size_t i = 0, n = all[p].active.size(); i < n;) {
+            if (!all[p].active[i]->update(frameTime)) {
                 ++i;
                 continue;
             }
-            returnProjectile(pool, i);
+            returnProjectile(all[p], i);
             --n;
         }
 }

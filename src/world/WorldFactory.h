@@ -75,6 +75,7 @@ class Station;
 class Sun;
 class Turret;
 class UnlockManager;
+class WeaponSoundLink;
 namespace Ogre {
 class BillboardSet;
 class Entity;
@@ -275,6 +276,9 @@ public:
     void setExplosionPoolLimit(float particlesCount);
     // Sound and camera shake of the world's explosions; set by the owner before the first explosion.
     void setExplosionLink(ExplosionLink* link);
+    // The fire sounds of the weapons; set by the owner before the first shot, none plays without it.
+    void setWeaponSoundLink(WeaponSoundLink* link) { weaponSoundLink = link; }
+    WeaponSoundLink* getWeaponSoundLink() const { return weaponSoundLink; }
     // The graphics setting "bBareBones": objects wear their faction's plain material instead of their own.
     void setBareBones(bool value) { bareBones = value; }
     bool isBareBones() const { return bareBones; }
@@ -509,6 +513,8 @@ public:
 
     // Messages.
     void setMessage(MessageLine line, const std::string& text, float seconds) { messages.set(line, text, seconds); }
+    // The player's ship started to die: the game state hears of it unless the sector is being torn down.
+    void notifyPlayerShipLost();
     void setEconomyMessage(const std::string& text, float seconds) { setMessage(EconomyLine, text, seconds); }
     const std::string& getMessageText(MessageLine line) const { return messages.get(line).text; }
     const WorldMessage& getMessage(MessageLine line) const { return messages.get(line); }
@@ -539,6 +545,10 @@ public:
         sceneResources.removeRibbonTrailNode(trail, node);
     }
     const std::vector<RibbonTrailRecord>& getRibbonTrails() const { return sceneResources.getRibbonTrails(); }
+    Ogre::BillboardSet* getProjectileBillboardSet(const Projectile_LibraryObject& definition, bool tail)
+    {
+        return sceneResources.getProjectileBillboardSet(definition, tail);
+    }
     void createNearRangeMarker(float scale, const Ogre::Quaternion& orientation)
     {
         sceneResources.createNearRangeMarker(scale, orientation);
@@ -710,6 +720,7 @@ private:
     SectorLoader loader{*this, library, unlocks};
     FallbackLights fallbackLights;
     SceneResources sceneResources{shipSceneManager, library};
+    WeaponSoundLink* weaponSoundLink = nullptr;
     std::unique_ptr<ExplosionManager> explosions;
     HopArrivals hopArrivals;
     bool bareBones = false;

@@ -12,6 +12,7 @@
 #include "data/Mine_LibraryObject.h"
 #include "data/MissileWeapon_LibraryObject.h"
 #include "data/Missile_LibraryObject.h"
+#include "data/ProjectileType.h"
 #include "data/ProjectileWeapon_LibraryObject.h"
 #include "data/Projectile_LibraryObject.h"
 #include "data/TractorBeamWeapon_LibraryObject.h"
@@ -33,6 +34,9 @@
 #include "weapons/Projectile.h"
 #include "weapons/ProjectileTurret.h"
 #include "weapons/ProjectileWeapon.h"
+#include "weapons/Projectile_Billboard.h"
+#include "weapons/Projectile_Entity.h"
+#include "weapons/Projectile_Particle.h"
 #include "weapons/ScatterProjectileWeapon.h"
 #include "weapons/TractorBeamWeapon.h"
 
@@ -220,7 +224,17 @@ Projectile* WorldFactory::takeProjectile(std::uint32_t key)
     Projectile_LibraryObject* definition = library ? library->getProjectile(key) : nullptr;
     if (!definition)
         return nullptr;
-    return new Projectile(this, "Projectile " + munitionSuffix(key, pool), definition);
+    const std::string name = "Projectile " + munitionSuffix(key, pool);
+    switch (static_cast<ProjectileType>(definition->projectileType)) {
+    case ProjectileType::Billboard:
+        return new Projectile_Billboard(this, name, definition);
+    case ProjectileType::Mesh:
+        return new Projectile_Entity(this, name, definition);
+    case ProjectileType::Particle:
+        return new Projectile_Particle(this, name, definition);
+    default:
+        return new Projectile(this, name, definition);
+    }
 }
 
 Missile* WorldFactory::takeMissile(std::uint32_t key)

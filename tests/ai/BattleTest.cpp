@@ -21,6 +21,23 @@ protected:
         }
         return ships;
     }
+    // Ships whose targets all died in the scramble and that drifted out of each other's reach patrol without a
+    // target; they are sent at the nearest enemy again, as the player would send them.
+    void sendIdleShipsAtTheNearestEnemy()
+    {
+        for (Ship* ship : world->getShips()) {
+            if (ship->isDying() || ship->getTarget())
+                continue;
+            Ship* nearest = nullptr;
+            for (Ship* other : world->getShips())
+                if (!other->isDying() && other->getFaction() != ship->getFaction() &&
+                    (!nearest || ship->getPosition().squaredDistance(other->getPosition()) <
+                                     ship->getPosition().squaredDistance(nearest->getPosition())))
+                    nearest = other;
+            if (nearest)
+                ship->getAIManager()->orderAttack(nearest, false, false, false);
+        }
+    }
     size_t countOf(const std::string& faction) const
     {
         size_t count = 0;
@@ -71,6 +88,8 @@ TEST_F(BattleTest, TwoHostileGroupsFightUntilOneSideIsGone)
     for (; frame < 60 * 300 && countOf("pirates") > 0 && countOf("player") > 0; ++frame) {
         world->update(frameTime);
         expectOnlyLiveReferences(frame);
+        if (frame % 600 == 599)
+            sendIdleShipsAtTheNearestEnemy();
         if (HasFatalFailure())
             return;
     }

@@ -37,6 +37,25 @@ protected:
     float maxSpeed = ship->getMaxSpeed();
 };
 
+TEST_F(GravityDriveTest, TheControlsAskForTwiceTheMaximumSpeedOrTheMaximumWithoutADrive)
+{
+    ship->setSpeedToGravityDriveSpeed();
+    EXPECT_FLOAT_EQ(ship->getTargetSpeed(), -2 * maxSpeed) << "forward is -z";
+
+    XmlDocument document;
+    document.parse("<objectType attr1=\"ship\"/><objectID attr1=\"noDrive\"/><cruiseSpeed attr1=\"80\"/>"
+                   "<bGravityDrive attr1=\"0\"/>",
+                   "ship without a drive");
+    Ship_LibraryObject definition(&document.document());
+    Ship* plain = file(new Ship(world.get(), "Plain", "Plain", &definition, false, Ogre::Quaternion::IDENTITY,
+                                Ogre::Vector3(0, 500, 0), hashString("player")));
+    ASSERT_EQ(plain->getGravityDrive(), nullptr);
+    plain->setSpeedToGravityDriveSpeed();
+    EXPECT_FLOAT_EQ(plain->getTargetSpeed(), -80);
+    EXPECT_FLOAT_EQ(plain->getGravityDriveTravelSpeed(), 80);
+    world->removeObject(plain, true, true);
+}
+
 TEST_F(GravityDriveTest, AForcedHopTravelsDropsOutAndStopsTheShipDead)
 {
     ASSERT_NE(drive, nullptr);

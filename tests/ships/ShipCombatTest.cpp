@@ -152,9 +152,11 @@ TEST_F(ShipCombatTest, TwoGunshipsDuelUntilOneIsDestroyedAndTheDamageIsTheSumOfT
         frame(*world);
     }
     ASSERT_EQ(world->getShips().size(), 1u) << "after " << frames << " frames";
-    // The hornet's two guns and 120 health outlast the drone's one gun and 25 health: five pulse rounds.
+    // The hornet's two guns and 120 health outlast the drone's one gun and 25 health: five pulse rounds bring
+    // it to 0, and the sixth, fired with the fifth from the other gun, lands in the same frame, before the
+    // drone's own update finds its health gone.
     ASSERT_EQ(world->getShips().front(), hunter);
-    EXPECT_EQ(droneTally.hits, 5);
+    EXPECT_EQ(droneTally.hits, 6);
     EXPECT_FLOAT_EQ(droneTally.startHealth - droneTally.endHealth, droneTally.damage);
     EXPECT_FLOAT_EQ(hunterTally.startHealth - hunterTally.endHealth, hunterTally.damage);
     EXPECT_FLOAT_EQ(hunterTally.damage, 5.0f * static_cast<float>(hunterTally.hits));

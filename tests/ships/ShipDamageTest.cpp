@@ -2,6 +2,9 @@
 // sides of the player's ship, hard impacts, and destruction through to the world's removal.
 
 #include "ai/ShipAIManager.h"
+#include "objects/ExplosionManager.h"
+#include "objects/PodDock.h"
+#include "ships/ShipDocks.h"
 #include "support/CombatWorld.h"
 
 namespace {
@@ -47,7 +50,7 @@ TEST_F(ShipDamageTest, EveryHitStartsTheHitTimerAndHoldsAutoRepair)
     Ship* ship = addShip("bastion01", "Target", "pirates");
     healthLostTo(ship, false);
     EXPECT_FLOAT_EQ(ship->getHitTimer(), 1.5f);
-    EXPECT_FLOAT_EQ(ship->getAutoRepairDelay(), 20);
+    EXPECT_FLOAT_EQ(ship->getRepairCountdown(), 20);
 }
 
 TEST_F(ShipDamageTest, DyingAndAttachedShipsIgnoreHits)
@@ -56,7 +59,7 @@ TEST_F(ShipDamageTest, DyingAndAttachedShipsIgnoreHits)
     Ship* carrier = addShip("ark01", "Carrier", "pirates", Ogre::Vector3(0, 0, -100));
     ASSERT_FALSE(carried->attachTo(carrier, true));
     EXPECT_FLOAT_EQ(healthLostTo(carried, false), 0);
-    EXPECT_FLOAT_EQ(carried->getHitTimer(), 0);
+    EXPECT_LE(carried->getHitTimer(), 0);
 }
 
 TEST_F(ShipDamageTest, HitsAreRecordedForTheAIWhichDoesNothingAtOnce)
@@ -155,15 +158,74 @@ TEST_F(ShipDamageTest, HardHitFromAnImpactOf250)
     EXPECT_TRUE(ship->isHardHit());
 }
 
-TEST_F(ShipDamageTest, ShipWithoutHealthDiesInItsUpdateAndLeavesTheWorld)
+// Active explosions of the definition in the world's pools.
+size_t activeExplosions(const WorldFactory& sector, const std::string& id)
 {
-    Ship* ship = addShip("lancer01", "Doomed", "pirates");
+    const ExplosionManager::Pool* pool = sector.getExplosions()->findPool(hashString(id));
+    return pool ? pool->active.size() : 0;
+}
+
+TEST_F(ShipDamageTest, DestructionRunsFromTheNextUpdateThroughExplosionAndDebrisToRemoval)
+{
+    // Warden: the default final explosion "explode01", a death time of 1 s (plus up to 2.5), two debris pieces.
+    Ship* ship = addShip("warden01", "Doomed", "pirates");
+    const std::string destroyed = ship->getColouredName() + " has been destroyed!";
     ship->setAIActive(true);
     ship->takeDamage(1000, false, nullptr, ship->getPosition(), Ogre::Quaternion::IDENTITY, nullptr, WeaponType::None);
-    for (int frame = 0; frame < 600 && world->getShips().size() == 1; ++frame)
+    EXPECT_FALSE(ship->isDying()) << "the health check waits for the ship's update";
+
+    bool sawDying = false;
+    for (int frame = 0; frame < 600 && world->getShips().size() == 1; ++frame) {
         world->update(1.0f / 60);
+        if (world->getShips().size() == 1 && ship->isDying() && !sawDying) {
+            sawDying = true;
+            EXPECT_FALSE(ship->isAIActive());
+            EXPECT_TRUE(ship->areEnginesOff());
+            EXPECT_TRUE(ship->isKilledByDamage());
+            EXPECT_EQ(activeExplosions(*world, "explode01"), 0u) << "the final explosion waits for the death timer";
+        }
+    }
+    EXPECT_TRUE(sawDying);
     EXPECT_TRUE(world->getShips().empty());
     EXPECT_EQ(gameState.removed, std::vector<std::string>{"Doomed"});
+    EXPECT_EQ(activeExplosions(*world, "explode01"), 1u);
+    EXPECT_EQ(world->getDebris().size(), 2u);
+    EXPECT_EQ(world->getMessageText(WorldFactory::CombatLine), destroyed);
+    // Set during the frame's ship step, then aged by that frame's message step.
+    EXPECT_NEAR(world->getMessage(WorldFactory::CombatLine).secondsLeft, 5, 1.0f / 60 + 1e-4f);
+}
+
+TEST_F(ShipDamageTest, DyingShipLetsGoOfItsPodsAtOnceAndAPlayerFlownLossIsReported)
+{
+    Ship* hauler = addShip("hauler01", "Hauler", "player");
+    hauler->getDocks().createOrePod();
+    const PodDock& dock = *hauler->getDocks().getPodDocks().front();
+    ASSERT_FALSE(dock.isLaunching());
+    hauler->setPlayerControlled(true);
+    hauler->die();
+    EXPECT_TRUE(hauler->isDying());
+    EXPECT_TRUE(dock.isLaunching()) << "the pod is let go as the death starts, not at the explosion";
+    EXPECT_EQ(gameState.playerShipLosses, 1);
+    hauler->die();
+    EXPECT_EQ(gameState.playerShipLosses, 1) << "a second die changes nothing";
+}
+
+TEST_F(ShipDamageTest, InstantKillIsTakenByAShieldFirstAndKillIsMarkedDirect)
+{
+    Ship* ship = addShip("hornet", "Shielded", "pirates");
+    ship->setShield(40);
+    ship->destroyIfClassAtMost(2);
+    ship->update(1.0f / 60);
+    EXPECT_FALSE(ship->isDying()) << "a shield above 0 takes the whole of any hit";
+    EXPECT_LT(ship->getShield(), 0);
+    ship->destroyIfClassAtMost(2);
+    ship->update(1.0f / 60);
+    EXPECT_TRUE(ship->isDying());
+
+    Ship* other = addShip("lancer01", "Killed", "pirates");
+    other->kill();
+    EXPECT_TRUE(other->isDying());
+    EXPECT_TRUE(other->isDirectlyKilled());
 }
 
 } // namespace

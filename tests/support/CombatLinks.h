@@ -1,8 +1,8 @@
 #pragma once
 // The quiet upward links and box meshes of the worlds that fly shipped ships (the combat and station tests,
-// the battle benchmark): a game state that only notes removals and race-gate cues, an overworld of three
-// factions, "neutral" (type 3, the default), "player" (type 0) and "pirates" (type 8), that numbers what it
-// is asked for and notes its notices, and a box mesh for every mesh the shipped definitions name.
+// the battle benchmark): a game state that only notes removals, race-gate cues and lost player ships, an overworld of
+// three factions, "neutral" (type 3, the default), "player" (type 0) and "pirates" (type 8), that numbers what it is
+// asked for and notes its notices, and a box mesh for every mesh the shipped definitions name.
 
 #include "data/DataLibrary.h"
 #include "data/Ship_LibraryObject.h"
@@ -65,9 +65,11 @@ public:
     void changePirateReputation(int) override {}
     Ogre::Vector3 getCameraPosition() const override { return Ogre::Vector3::ZERO; }
     void playRaceGateCue() override { ++raceGateCues; }
+    void onPlayerShipLost() override { ++playerShipLosses; }
 
     std::vector<std::string> removed;
     int raceGateCues = 0;
+    int playerShipLosses = 0;
 };
 
 class FactionsOverworld : public OverworldLink

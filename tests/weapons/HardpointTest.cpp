@@ -9,6 +9,7 @@
 #include "weapons/Projectile.h"
 #include "weapons/ProjectileWeapon.h"
 #include "weapons/ScatterProjectileWeapon.h"
+#include "weapons/WeaponSoundLink.h"
 
 #include <sstream>
 
@@ -24,6 +25,29 @@ std::unique_ptr<ProjectileWeapon_LibraryObject> gunDefinition(const std::string&
                    "test gun");
     return std::make_unique<ProjectileWeapon_LibraryObject>(&document.document());
 }
+
+// The fire sound calls, as "play name", "fade name seconds" and "release name" lines.
+class RecordedSounds : public WeaponSoundLink
+{
+public:
+    void playWeaponSound(std::uint32_t soundId, const std::string& name, Ogre::SceneNode* node) override
+    {
+        calls.push_back("play " + name);
+        lastSound = soundId;
+        lastNode = node;
+    }
+    void fadeWeaponSound(const std::string& name, float seconds) override
+    {
+        std::ostringstream line;
+        line << "fade " << name << " " << seconds;
+        calls.push_back(line.str());
+    }
+    void releaseWeaponSound(const std::string& name) override { calls.push_back("release " + name); }
+
+    std::vector<std::string> calls;
+    std::uint32_t lastSound = 0;
+    Ogre::SceneNode* lastNode = nullptr;
+};
 
 class HardpointTest : public CombatWorld
 {
@@ -225,6 +249,35 @@ TEST_F(HardpointTest, SavedElementHoldsOnlyWhatDiffersFromAFreshWeapon)
     EXPECT_FLOAT_EQ(restored->getAmmunition(), 5);
     EXPECT_FLOAT_EQ(restored->getBarrelDelayTimer(), 0.2f);
     EXPECT_EQ(restored->getNextBarrel(), 1u);
+}
+
+TEST_F(HardpointTest, FireSoundPlaysPerShotForThePlayerFadesOnReleaseAndGoesWithTheWeapon)
+{
+    RecordedSounds sounds;
+    world->setWeaponSoundLink(&sounds);
+    const std::string keys = "<fireSoundID attr1=\"pulseFire00\"/><reFireRate attr1=\"0.15\"/><capacity attr1=\"10\"/>";
+    {
+        auto weapon = gun(keys);
+        weapon->setPlayerControlled(true);
+        EXPECT_TRUE(step(*weapon, true));
+        step(*weapon, true);
+        step(*weapon, true);
+        EXPECT_TRUE(step(*weapon, true));
+        EXPECT_FALSE(step(*weapon, false));
+        EXPECT_EQ(sounds.lastSound, hashString("pulseFire00"));
+        EXPECT_EQ(sounds.lastNode, mount);
+    }
+    EXPECT_EQ(sounds.calls, (std::vector<std::string>{"play gunfireSound", "play gunfireSound", "fade gunfireSound 0.5",
+                                                      "release gunfireSound"}));
+
+    // An AI weapon is silent unless its definition asks for the sound anyway.
+    for (const bool always : {false, true}) {
+        sounds.calls.clear();
+        auto weapon = gun(keys + (always ? "<bAlwaysPlayFireSound attr1=\"1\"/>" : ""));
+        step(*weapon, true);
+        EXPECT_EQ(sounds.calls.size(), always ? 1u : 0u) << always;
+    }
+    world->setWeaponSoundLink(nullptr);
 }
 
 } // namespace

@@ -123,10 +123,12 @@ TEST_F(MissileTest, ALostTargetLeavesItFlyingStraightOnUnlessItMayPickANewOne)
             continue;
         }
         EXPECT_EQ(missile.getTarget(), nullptr);
-        for (int i = 0; i < 30; ++i) {
+        // The launcher turns away: a missile without a target of its own no longer follows its facing.
+        launcher->setOrientation(Ogre::Quaternion(Ogre::Degree(90), Ogre::Vector3::UNIT_Y));
+        for (int i = 0; i < 60; ++i) {
             missile.update(frame);
             // The point left behind at launch lies behind it now; it must not turn back for it.
-            EXPECT_GT(heading(missile).dotProduct(before), 0.9f) << i;
+            EXPECT_GT(heading(missile).dotProduct(before), 0.999f) << i;
         }
     }
 }

@@ -6,8 +6,14 @@
 #include "data/Projectile_LibraryObject.h"
 #include "framework/Random.h"
 #include "framework/XmlDocument.h"
+#include "objects/ExplosionManager.h"
 #include "support/CombatWorld.h"
+#include "weapons/Projectile_Billboard.h"
+#include "weapons/Projectile_Entity.h"
+#include "weapons/Projectile_Particle.h"
 #include "world/physics/SpacePhysics.h"
+
+#include <OgreBillboardSet.h>
 
 #include <tuple>
 
@@ -53,6 +59,13 @@ std::unique_ptr<Projectile_LibraryObject> roundDefinition(const std::string& key
                        keys,
                    "test round");
     return std::make_unique<Projectile_LibraryObject>(&document.document());
+}
+
+// Active explosions of the definition in the world's pools.
+size_t activeExplosions(const WorldFactory& sector, const std::string& id)
+{
+    const ExplosionManager::Pool* pool = sector.getExplosions()->findPool(hashString(id));
+    return pool ? pool->active.size() : 0;
 }
 
 class ProjectileTest : public CombatWorld
@@ -170,6 +183,112 @@ TEST_F(ProjectileTest, PersistingRoundRidesAlongAndStrikesOnce)
     EXPECT_GT(flyUntilDone(round, nullptr, Ogre::Vector3::ZERO), 30);
     EXPECT_EQ(log.hits.size(), 1u);
     EXPECT_TRUE(round.isStuck());
+}
+
+TEST_F(ProjectileTest, TheWorldMakesTheClassOfEachLook)
+{
+    const auto taken = [&](const char* id) { return world->takeProjectile(hashString(id)); };
+    std::unique_ptr<Projectile> tracer(taken("scatterPellet01"));
+    std::unique_ptr<Projectile> billboard(taken("pulseRound01"));
+    std::unique_ptr<Projectile> mesh(taken("slug01"));
+    EXPECT_EQ(dynamic_cast<Projectile_Billboard*>(tracer.get()), nullptr);
+    EXPECT_EQ(dynamic_cast<Projectile_Entity*>(tracer.get()), nullptr);
+    EXPECT_NE(dynamic_cast<Projectile_Billboard*>(billboard.get()), nullptr);
+    EXPECT_NE(dynamic_cast<Projectile_Entity*>(mesh.get()), nullptr);
+    // The tracer is drawn by its trail particles alone, hung on a trail node of its own.
+    ASSERT_NE(tracer->getTrailParticles(), nullptr);
+    EXPECT_EQ(tracer->getTrailNode()->getParentSceneNode(), tracer->getNode());
+}
+
+TEST_F(ProjectileTest, BillboardRoundShowsOnceItHasFlownOneTailLengthAndHidesAtItsEnd)
+{
+    // Tail 9 long at 700 a second: the billboards appear in the second frame of 1/60 s.
+    auto* round = static_cast<Projectile_Billboard*>(
+        world->fireProjectile(hashString("pulseRound01"), nullptr, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY,
+                              Ogre::Quaternion::IDENTITY, Ogre::Vector3(0, 9000, 0), Ogre::Vector3::ZERO, nullptr));
+    ASSERT_NE(round, nullptr);
+    EXPECT_FLOAT_EQ(round->getAppearanceDelay(), 9.0f / 700);
+    Ogre::BillboardSet* heads = world->getProjectileBillboardSet(*round->getDefinition(), false);
+    Ogre::BillboardSet* tails = world->getProjectileBillboardSet(*round->getDefinition(), true);
+    world->update(1.0f / 60);
+    EXPECT_FALSE(round->isShowingBillboards());
+    EXPECT_EQ(heads->getNumBillboards(), 0u);
+    world->update(1.0f / 60);
+    EXPECT_TRUE(round->isShowingBillboards());
+    EXPECT_EQ(heads->getNumBillboards(), 1u);
+    ASSERT_EQ(tails->getNumBillboards(), 1u);
+    EXPECT_TRUE(tails->getBillboard(0)->mDirection.positionEquals(Ogre::Vector3::NEGATIVE_UNIT_Z));
+    for (int frame = 0; frame < 120; ++frame)
+        world->update(1.0f / 60);
+    EXPECT_EQ(heads->getNumBillboards(), 0u) << "a spent round takes its billboards with it";
+    EXPECT_EQ(tails->getNumBillboards(), 0u);
+}
+
+TEST_F(ProjectileTest, AStrikeShowsOneExplosionWithTheShipAndOneAtRestAndAPersistingRoundOnlyTheFirst)
+{
+    for (const bool persists : {false, true}) {
+        world->clearAll();
+        const size_t before = activeExplosions(*world, "impactSpark00");
+        loggedShip("Victim", Ogre::Vector3(0, 0, -60), "pirates");
+        auto definition = roundDefinition(std::string("<explosionID attr1=\"impactSpark00\"/>") +
+                                          (persists ? "<bPersistsOnHit attr1=\"1\"/>" : ""));
+        Projectile round(world.get(), "round", definition.get());
+        round.launch(nullptr, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY, Ogre::Quaternion::IDENTITY,
+                     Ogre::Vector3::ZERO, Ogre::Vector3::ZERO, nullptr);
+        world->getPhysics()->step(1.0f / 60);
+        for (int frame = 0; frame < 20 && !round.hasStruck() && !round.isStuck(); ++frame)
+            round.update(1.0f / 60);
+        EXPECT_EQ(activeExplosions(*world, "impactSpark00") - before, persists ? 1u : 2u) << persists;
+    }
+}
+
+TEST_F(ProjectileTest, ExpiryExplosionOnlyForAFlightThatStruckNothing)
+{
+    auto definition = roundDefinition("");
+    Projectile round(world.get(), "round", definition.get());
+    EXPECT_GT(flyUntilDone(round, nullptr, Ogre::Vector3(0, 5000, 0)), 0);
+    EXPECT_EQ(activeExplosions(*world, "dPExpire"), 1u);
+
+    loggedShip("Victim", Ogre::Vector3(0, 0, -60), "pirates");
+    Projectile striking(world.get(), "striking", definition.get());
+    flyUntilDone(striking, nullptr, Ogre::Vector3::ZERO);
+    EXPECT_TRUE(striking.hasStruck());
+    EXPECT_EQ(activeExplosions(*world, "dPExpire"), 1u) << "no expiry explosion after a strike";
+}
+
+TEST_F(ProjectileTest, AHitHeatsTheVictimAndStartsItsDamageOverTime)
+{
+    LoggedShip* victim = loggedShip("Victim", Ogre::Vector3(0, 0, -60), "pirates");
+    auto definition = roundDefinition("<heatTimer attr1=\"2\"/><bDamageOverTime attr1=\"1\"/>"
+                                      "<damageOverTime attr1=\"3\"/><duration attr1=\"4\"/>");
+    Projectile round(world.get(), "round", definition.get());
+    flyUntilDone(round, nullptr, Ogre::Vector3::ZERO);
+    EXPECT_TRUE(victim->isHot());
+    EXPECT_EQ(victim->getDamageOverTime().all().size(), 1u);
+}
+
+TEST_F(ProjectileTest, CanisterBurstsIntoItsSubProjectilesForwardAndBack)
+{
+    const struct
+    {
+        const char* blowBack;
+        size_t pellets;
+    } cases[] = {{"-1", 4}, {"0", 4}, {"3", 7}};
+    for (const auto& c : cases) {
+        world->clearAll();
+        auto definition = roundDefinition(std::string("<canister><canisterCount attr1=\"4\"/>"
+                                                      "<projectileID attr1=\"scatterPellet01\"/>"
+                                                      "<blowBackCanisterCount attr1=\"") +
+                                          c.blowBack + "\"/></canister>");
+        Projectile shell(world.get(), std::string("shell ") + c.blowBack, definition.get());
+        ASSERT_TRUE(shell.isCanister());
+        EXPECT_GT(flyUntilDone(shell, nullptr, Ogre::Vector3(0, 5000, 0)), 0);
+        size_t pellets = 0;
+        for (const ProjectilePool& pool : world->getProjectilePools())
+            if (pool.definitionKey == hashString("scatterPellet01"))
+                pellets = pool.active.size();
+        EXPECT_EQ(pellets, c.pellets) << c.blowBack;
+    }
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "WeaponArt.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 using Ogre::Vector3;
 
@@ -32,7 +34,105 @@ Shape spikedMine(const std::string& material, float radius, float spikeLength, b
     return {body, glow};
 }
 
+// A bolt one unit long and 0.3 across, its pointed nose towards -Z.
+Shape slug(const std::string& material)
+{
+    Geometry body = solid(material);
+    Geometry shaft = solid(material);
+    addCylinder(shaft, 0.15f, 0.12f, 0.7f, 12, true);
+    const Ogre::Quaternion alongZ(Ogre::Degree(90), Vector3::UNIT_X);
+    addPart(body, shaft, Vector3(0, 0, 0.15f), alongZ);
+    Geometry nose = solid(material);
+    addCylinder(nose, 0.15f, 0.0f, 0.3f, 12, true);
+    addPart(body, nose, Vector3(0, 0, -0.35f), Ogre::Quaternion(Ogre::Degree(-90), Vector3::UNIT_X));
+    return {body};
+}
+
+const double pi = 3.14159265358979;
+
+float decay(double t, double attack, double fall)
+{
+    return static_cast<float>(std::min(1.0, t / attack) * std::exp(-t / fall));
+}
+
+float noiseAt(double t, std::uint32_t seed)
+{
+    return hash01(static_cast<std::uint32_t>(t * sampleRate), seed, 7) * 2 - 1;
+}
+
+// A tone whose pitch glides from one frequency to another with the given time constant.
+float glide(double t, double from, double to, double rate)
+{
+    const double phase = 2 * pi * (to * t + (from - to) * (1 - std::exp(-t * rate)) / rate);
+    return static_cast<float>(std::sin(phase));
+}
+
+// Noise through a one-pole low-pass whose cut-off follows the function of time (0 to 1).
+Samples filteredNoise(double seconds, std::uint32_t seed, const std::function<float(double)>& cutoff,
+                      const std::function<float(double)>& level)
+{
+    float low = 0;
+    return synthesise(seconds, [=](double t) mutable {
+        low += (noiseAt(t, seed) - low) * cutoff(t);
+        return level(t) * low;
+    });
+}
+
 } // namespace
+
+std::vector<std::pair<std::string, Shape>> projectileMeshes()
+{
+    return {{"slug.mesh", slug("Generated/slug")}};
+}
+
+std::vector<std::pair<std::string, Samples>> firingSounds()
+{
+    return {
+        {"pulseFire00.wav",
+         synthesise(0.18, [](double t) { return 0.5f * decay(t, 0.002, 0.04) * glide(t, 1800, 600, 25); })},
+        {"scatterFire00.wav", filteredNoise(
+                                  0.3, 11, [](double t) { return static_cast<float>(0.6 * std::exp(-t * 10) + 0.05); },
+                                  [](double t) { return 1.4f * decay(t, 0.002, 0.07); })},
+        {"railFire00.wav", synthesise(0.6,
+                                      [](double t) {
+                                          const float crack = 0.6f * decay(t, 0.001, 0.01) * noiseAt(t, 23);
+                                          const float ring = 0.35f * decay(t, 0.003, 0.2) * glide(t, 3200, 2400, 4);
+                                          return crack + ring;
+                                      })},
+        {"chargeFire00.wav", synthesise(0.9,
+                                        [](double t) {
+                                            const float whine = static_cast<float>(std::min(1.0, t / 0.6)) *
+                                                                glide(t, 300, 1500, 1.5) * (t < 0.7 ? 0.3f : 0.0f);
+                                            const double after = std::max(0.0, t - 0.7);
+                                            const float zap =
+                                                t < 0.7 ? 0.0f
+                                                        : 0.6f * decay(after, 0.001, 0.06) * glide(after, 900, 120, 20);
+                                            return whine + zap;
+                                        })},
+        {"missileLaunch00.wav",
+         filteredNoise(
+             0.8, 31, [](double t) { return static_cast<float>(0.03 + 0.25 * std::min(1.0, t / 0.4)); },
+             [](double t) { return 2.2f * decay(t, 0.05, 0.25); })},
+        {"torpedoLaunch00.wav", synthesise(1.0,
+                                           [](double t) {
+                                               const float thump = 0.7f * decay(t, 0.003, 0.12) * glide(t, 120, 45, 8);
+                                               const float hiss = 0.25f * decay(t, 0.1, 0.3) * noiseAt(t, 41);
+                                               return thump + hiss;
+                                           })},
+        {"mineDrop00.wav", synthesise(0.3,
+                                      [](double t) {
+                                          const float knock = 0.6f * decay(t, 0.001, 0.03) * glide(t, 420, 260, 30);
+                                          return knock + 0.15f * decay(t, 0.001, 0.01) * noiseAt(t, 53);
+                                      })},
+        {"beamFire00.wav", synthesise(1.0,
+                                      [](double t) {
+                                          const double hum = std::sin(2 * pi * 220 * t) * 0.5 +
+                                                             std::sin(2 * pi * 330 * t) * 0.3 +
+                                                             std::sin(2 * pi * 440 * t) * 0.2;
+                                          return static_cast<float>(0.4 * std::min(1.0, t / 0.05) * hum);
+                                      })},
+    };
+}
 
 std::vector<std::pair<std::string, Shape>> mineMeshes()
 {

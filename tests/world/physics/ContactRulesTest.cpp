@@ -321,8 +321,8 @@ TEST_F(ContactRulesTest, MinesDestroySmallShipsOutrightUnlessProtected)
         return made;
     };
 
-    EXPECT_EQ(contact(&fighter, mine().get()),
-              (Log{"fighter takes 9 type 3", "fighter takes 300 type 11", "mine destroyed"}));
+    // The instant kill is ten times the maximum health applied directly, past the ship's hit handling.
+    EXPECT_EQ(contact(&fighter, mine().get()), (Log{"fighter takes 9 type 3", "mine destroyed", "fighter loses 300"}));
     EXPECT_EQ(contact(&frigate, mine().get()), (Log{"frigate takes 9 type 3", "mine destroyed"}));
     EXPECT_EQ(contact(&guarded, mine().get()), (Log{"guarded takes 9 type 3", "mine destroyed"}));
 }

@@ -1,0 +1,22 @@
+#pragma once
+// A projectile drawn by a particle system of the definition's "projectileParticleName", started with each
+// flight and stopped as it ends.
+
+#include "weapons/Projectile.h"
+
+class Projectile_Particle : public Projectile
+{
+public:
+    Projectile_Particle(WorldFactory* world, const std::string& name, Projectile_LibraryObject* definition);
+    ~Projectile_Particle() override;
+
+    platform::ParticleSystem* getBodyParticles() const { return body; }
+
+protected:
+    void onLaunch() override;
+    void onInit() override;
+    void onFinish() override;
+
+private:
+    platform::ParticleSystem* body = nullptr;
+};
