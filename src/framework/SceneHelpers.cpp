@@ -4,8 +4,10 @@
 
 #include <OGRE/OgreCamera.h>
 #include <OGRE/OgreEntity.h>
+#include <OGRE/OgreLight.h>
 #include <OGRE/OgreManualObject.h>
 #include <OGRE/OgreMaterialManager.h>
+#include <OGRE/OgreMeshManager.h>
 #include <OGRE/OgreRay.h>
 #include <OGRE/OgreSceneManager.h>
 #include <OGRE/OgreSceneNode.h>
@@ -220,4 +222,18 @@ void reparentManualObject(Ogre::SceneNode* node, Ogre::ManualObject* oldObject, 
 bool materialExists(const std::string& name)
 {
     return Ogre::MaterialManager::getSingletonPtr() && Ogre::MaterialManager::getSingleton().resourceExists(name);
+}
+
+bool meshExists(const std::string& meshName)
+{
+    if (meshName.empty() || !Ogre::MeshManager::getSingletonPtr())
+        return false;
+    return Ogre::MeshManager::getSingleton().resourceExists(meshName) ||
+           Ogre::ResourceGroupManager::getSingleton().resourceExistsInAnyGroup(meshName);
+}
+
+void setLightWithoutFalloff(Ogre::Light* light, float range)
+{
+    if (light)
+        light->setAttenuation(range, 1, 0, 0);
 }

@@ -15,6 +15,7 @@
 namespace Ogre {
 class Camera;
 class Entity;
+class Light;
 class ManualObject;
 class MovableObject;
 class PlaneBoundedVolumeListSceneQuery;
@@ -65,8 +66,18 @@ void setupOverlayRenderable(Ogre::SimpleRenderable* object);
 void setQueryFlagsSelectable(Ogre::MovableObject* object);
 void setQueryFlagsIgnored(Ogre::MovableObject* object);
 
-// Detaches the node's objects (they survive), removes it from its parent and destroys it.
 bool materialExists(const std::string& name); // false before the engine has a material manager
+// True when an entity of the mesh can be made: a mesh the engine already holds (made in code or loaded)
+// or a mesh file of a resource group, which the engine loads on first use. False for an empty name and
+// before the engine has a mesh manager.
+bool meshExists(const std::string& meshName);
+
+// Gives a point light the range and no fall-off within it: full strength at any distance up to the
+// range. The fixed-function pipeline divides a light by (constant + linear d + quadratic d^2), so the
+// constant factor is 1, never 0 (all factors 0 would make every lit surface flat white).
+void setLightWithoutFalloff(Ogre::Light* light, float range);
+
+// Detaches the node's objects (they survive), removes it from its parent and destroys it.
 
 void destroySceneNodeTree(Ogre::SceneManager* sceneManager, Ogre::SceneNode* node);
 void destroySceneNodeAndEntity(Ogre::SceneManager* sceneManager, Ogre::SceneNode* node, Ogre::Entity* entity);

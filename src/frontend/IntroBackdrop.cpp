@@ -24,6 +24,7 @@
 #include "data/UnlockManager.h"
 #include "framework/FileHelpers.h"
 #include "framework/Hash.h"
+#include "framework/SceneHelpers.h"
 #include "framework/XmlDocument.h"
 #include "framework/XmlWrite.h"
 #include "platform/ParticleSystem.h"
@@ -167,7 +168,7 @@ void IntroBackdrop::applySceneSettings(XmlDocument& document)
     light->setCastShadows(true);
     light->setDiffuseColour(Ogre::ColourValue::White);
     light->setSpecularColour(Ogre::ColourValue::White);
-    light->setAttenuation(1.0e7f, 0.0f, 0.0f, 0.0f);
+    setLightWithoutFalloff(light, 1.0e7f);
     light->setLightMask(1);
     Ogre::SceneNode* lightNode = sceneManager->getRootSceneNode()->createChildSceneNode();
     lightNode->attachObject(light);

@@ -1,6 +1,7 @@
 #include "objects/DistantSun.h"
 
 #include "data/Sun_LibraryObject.h"
+#include "framework/SceneHelpers.h"
 #include "world/GameStateLink.h"
 #include "world/WorldFactory.h"
 
@@ -8,7 +9,6 @@
 #include <OgreBillboardSet.h>
 #include <OgreEntity.h>
 #include <OgreLight.h>
-#include <OgreMeshManager.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 #include <OgreSubEntity.h>
@@ -45,7 +45,7 @@ void DistantSun::createLight()
     light->setCastShadows(true);
     light->setDiffuseColour(definition->diffuseColor);
     light->setSpecularColour(definition->specularColor);
-    light->setAttenuation(distantSunLightRange, 0, 0, 0);
+    setLightWithoutFalloff(light, distantSunLightRange);
     node->attachObject(light);
 }
 
@@ -64,7 +64,7 @@ void DistantSun::createFlare()
 void DistantSun::createMesh()
 {
     const std::string& mesh = definition->additionalObjectMesh;
-    if (mesh.empty() || !Ogre::MeshManager::getSingleton().resourceExists(mesh))
+    if (!meshExists(mesh))
         return;
     meshNode = node->createChildSceneNode();
     meshEntity = node->getCreator()->createEntity(mesh);

@@ -3,6 +3,7 @@
 #include "data/Mine_LibraryObject.h"
 #include "data/Missile_LibraryObject.h"
 #include "data/Shield_LibraryObject.h"
+#include "framework/SceneHelpers.h"
 #include "objects/PhysicalObject.h"
 #include "platform/PhysicsMotionState.h"
 #include "weapons/Mine.h"
@@ -14,7 +15,6 @@
 
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 #include <OgreEntity.h>
-#include <OgreMeshManager.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 #include <OgreSubEntity.h>
@@ -86,7 +86,7 @@ void HardShield::createEntity()
 {
     Ogre::SceneManager* scene = getNode()->getCreator();
     const std::string& mesh = definition ? definition->collisionMeshName : std::string();
-    if (mesh.empty() || !Ogre::MeshManager::getSingleton().resourceExists(mesh))
+    if (!meshExists(mesh))
         return;
     entity = scene->createEntity(mesh);
     if (!definition->materialName.empty())

@@ -10,7 +10,6 @@
 
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 #include <OgreEntity.h>
-#include <OgreMeshManager.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 #include <algorithm>
@@ -40,7 +39,7 @@ Ogre::Quaternion unitOrientation(Ogre::Quaternion q)
 
 Ogre::Entity* makeEntity(Ogre::SceneManager* scene, const std::string& meshName)
 {
-    if (!scene || meshName.empty() || !Ogre::MeshManager::getSingleton().resourceExists(meshName))
+    if (!scene || !meshExists(meshName))
         return nullptr;
     return scene->createEntity(meshName);
 }

@@ -1,9 +1,9 @@
 #include "objects/Planet.h"
 
 #include "data/Planet_LibraryObject.h"
+#include "framework/SceneHelpers.h"
 
 #include <OgreEntity.h>
-#include <OgreMeshManager.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 
@@ -60,7 +60,7 @@ void Planet::createAtmosphere()
     atmosphereNode = node->createChildSceneNode();
     atmosphereNode->setInheritScale(false);
     atmosphereNode->setScale(Ogre::Vector3(record->atmosphereScale));
-    if (!Ogre::MeshManager::getSingleton().resourceExists(record->atmosphereMeshName))
+    if (!meshExists(record->atmosphereMeshName))
         return;
     atmosphereEntity = node->getCreator()->createEntity(record->atmosphereMeshName);
     if (!record->atmosphereMaterial.empty())

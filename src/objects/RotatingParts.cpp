@@ -8,7 +8,6 @@
 
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 #include <OgreEntity.h>
-#include <OgreMeshManager.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 
@@ -27,7 +26,7 @@ void RotatingParts::create(PhysicalObject& owner, SpacePhysics* physicsWorld,
     Ogre::SceneManager* scene = ownerNode->getCreator();
     PhysicalObject_LibraryObject* definition = owner.getDefinition();
     for (const PhysicalRotatingElementRecord& entry : entries) {
-        if (entry.meshName.empty() || !Ogre::MeshManager::getSingleton().resourceExists(entry.meshName))
+        if (!meshExists(entry.meshName))
             continue;
         const std::string name = owner.getName() + "rotating part" + std::to_string(parts.size());
         Ogre::SceneNode* node = scene->getRootSceneNode()->createChildSceneNode(name, ownerNode->_getDerivedPosition(),

@@ -1,6 +1,7 @@
 #include "objects/Sun.h"
 
 #include "data/Sun_LibraryObject.h"
+#include "framework/SceneHelpers.h"
 #include "world/WorldFactory.h"
 
 #include <OgreBillboardSet.h>
@@ -30,7 +31,7 @@ Sun::Sun(WorldFactory* world, const std::string& name, const std::string& displa
         light->setCastShadows(true);
         light->setDiffuseColour(definition->diffuseColor);
         light->setSpecularColour(definition->specularColor);
-        light->setAttenuation(sunLightRange, 0, 0, 0);
+        setLightWithoutFalloff(light, sunLightRange);
         node->attachObject(light);
     }
     if (entity) {

@@ -13,7 +13,6 @@
 #include "world/WorldFactory.h"
 
 #include <OgreEntity.h>
-#include <OgreMeshManager.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 
@@ -292,7 +291,7 @@ void Hangar::makeLaunchModels(const Ogre::Vector3& position, const Ogre::Quatern
     launchNode->setPosition(position);
     launchNode->setOrientation(orientation);
     const std::string& mesh = craftDefinition->meshName;
-    if (!Ogre::MeshManager::getSingleton().resourceExists(mesh))
+    if (!meshExists(mesh))
         return;
     craftModel = launchNode->getCreator()->createEntity(launchNode->getName(), mesh);
     craftModel->addVisibilityFlags(hangarLaunchVisibilityFlag);

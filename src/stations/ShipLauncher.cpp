@@ -14,7 +14,6 @@
 #include "world/WorldFactory.h"
 
 #include <OgreEntity.h>
-#include <OgreMeshManager.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 
@@ -156,7 +155,7 @@ void ShipLauncher::startLaunch(const LaunchRequest& request)
     Ogre::SceneNode* ownerNode = owner ? owner->getNode() : nullptr;
     const std::string nodeName = name + "launchNode";
     const std::string& mesh = request.definition->meshName;
-    if (!sceneManager || !ownerNode || !Ogre::MeshManager::getSingleton().resourceExists(mesh))
+    if (!sceneManager || !ownerNode || !meshExists(mesh))
         return; // no scene to show it in: the ship comes out at once on the next update
     hullEntity = sceneManager->createEntity(nodeName, mesh);
     setQueryFlagsIgnored(hullEntity);
@@ -196,7 +195,7 @@ void ShipLauncher::attachTurretMeshes()
     const std::vector<TurretMount>& mounts = current.definition->turretMounts;
     for (size_t i = 0; i < mounts.size(); ++i) {
         const Turret_LibraryObject* turret = library->getTurret(mounts[i].turretID);
-        if (!turret || turret->meshName.empty() || !Ogre::MeshManager::getSingleton().resourceExists(turret->meshName))
+        if (!turret || !meshExists(turret->meshName))
             continue;
         Ogre::Entity* entity = sceneManager->createEntity(name + "launchTurret" + std::to_string(i), turret->meshName);
         entity->setCastShadows(false);

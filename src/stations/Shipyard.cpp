@@ -6,6 +6,7 @@
 #include "framework/Faction.h"
 #include "framework/Hash.h"
 #include "framework/Random.h"
+#include "framework/SceneHelpers.h"
 #include "framework/XmlWrite.h"
 #include "objects/Gate.h"
 #include "objects/PhysicalObject.h"
@@ -274,7 +275,7 @@ void Shipyard::startBuildVisual()
         return;
     const Ship_LibraryObject* definition = jobs.front().definition;
     Ogre::MeshManager& meshes = Ogre::MeshManager::getSingleton();
-    if (!meshes.resourceExists(definition->meshName))
+    if (!meshExists(definition->meshName))
         return;
     const Ogre::MeshPtr mesh =
         meshes.load(definition->meshName, Ogre::ResourceGroupManager::AUTODETECT_RESOURCE_GROUP_NAME);

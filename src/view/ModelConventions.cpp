@@ -1,8 +1,6 @@
 #include "view/ModelConventions.h"
 
 #include <OgreEntity.h>
-#include <OgreMeshManager.h>
-#include <OgreResourceGroupManager.h>
 #include <OgreSubEntity.h>
 
 #include "framework/SceneHelpers.h"
@@ -18,12 +16,4 @@ void applyModelConventions(Ogre::Entity* entity, int subEntityValue, bool edgePa
         if (edgeParameter)
             part->setCustomParameter(0, Ogre::Vector4(0.0f, 0.0f, 0.0f, 0.8f));
     }
-}
-
-bool meshExists(const std::string& meshName)
-{
-    if (meshName.empty())
-        return false;
-    return Ogre::MeshManager::getSingleton().resourceExists(meshName) ||
-           Ogre::ResourceGroupManager::getSingleton().resourceExistsInAnyGroup(meshName);
 }

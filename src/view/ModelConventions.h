@@ -5,6 +5,8 @@
 // parameter 0 = (0, 0, 0, 0.8).
 #include <OgreCommon.h>
 
+#include "framework/SceneHelpers.h"
+
 #include <string>
 
 namespace Ogre {
@@ -15,5 +17,3 @@ class SceneManager;
 constexpr Ogre::uint32 previewVisibilityFlag = 1u << 8;
 
 void applyModelConventions(Ogre::Entity* entity, int subEntityValue, bool edgeParameter);
-// True when the mesh can be loaded: a mesh already known to the engine or a file of a resource group.
-bool meshExists(const std::string& meshName);

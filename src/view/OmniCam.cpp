@@ -470,7 +470,7 @@ void OmniCam::createCameraLight()
     light->setDiffuseColour(Ogre::ColourValue(1.0f, 1.0f, 1.0f, 1.0f));
     light->setSpecularColour(Ogre::ColourValue(0.96f, 0.96f, 0.71f, 1.0f));
     light->setCastShadows(true);
-    light->setAttenuation(10000000.0f, 0.0f, 0.0f, 0.0f);
+    setLightWithoutFalloff(light, 10000000.0f);
     mainNode->attachObject(light);
 }
 

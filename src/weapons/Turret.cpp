@@ -5,6 +5,7 @@
 #include "framework/Faction.h"
 #include "framework/MathHelpers.h"
 #include "framework/Random.h"
+#include "framework/SceneHelpers.h"
 #include "framework/XmlRead.h"
 #include "framework/XmlWrite.h"
 #include "objects/PhysicalObject.h"
@@ -13,7 +14,6 @@
 #include "world/physics/SpacePhysics.h"
 
 #include <OgreEntity.h>
-#include <OgreMeshManager.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 
@@ -78,7 +78,7 @@ Turret::Turret(WorldFactory* world, PhysicalObject* owner, const std::string& na
     if (Ogre::SceneNode* ownerNode = owner ? owner->getNode() : nullptr)
         yawNode = ownerNode->createChildSceneNode(mountPosition);
     Ogre::SceneManager* scene = yawNode ? yawNode->getCreator() : nullptr;
-    if (scene && Ogre::MeshManager::getSingleton().resourceExists(definition->meshName)) {
+    if (scene && meshExists(definition->meshName)) {
         entity = scene->createEntity(definition->meshName);
         entity->setCastShadows(false);
         yawNode->attachObject(entity);

@@ -1,5 +1,7 @@
 #include "world/FallbackLights.h"
 
+#include "framework/SceneHelpers.h"
+
 #include <OgreLight.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
@@ -22,7 +24,7 @@ FallbackLights::Pair FallbackLights::make(Ogre::SceneManager* scene, const Ogre:
     light->setCastShadows(true);
     light->setDiffuseColour(diffuse.x, diffuse.y, diffuse.z);
     light->setSpecularColour(specular.x, specular.y, specular.z);
-    light->setAttenuation(lightRange, 0, 0, 0);
+    setLightWithoutFalloff(light, lightRange);
     light->setLightMask(1);
     Ogre::SceneNode* node = scene->getRootSceneNode()->createChildSceneNode(position);
     node->attachObject(light);

@@ -1,7 +1,10 @@
 #include "framework/SceneHelpers.h"
 #include "support/HeadlessOgre.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <OGRE/OgreMeshSerializer.h>
 
 #include <algorithm>
 
@@ -174,6 +177,40 @@ TEST_F(SceneHelpers, RelativeAnglesTowardADirectionLeaveTheNodeAsItWas)
     EXPECT_NEAR(pitchR.valueRadians(), Ogre::Math::HALF_PI, 1e-3f);
 
     EXPECT_TRUE(turret->getOrientation().equals(before, Ogre::Radian(1e-6f)));
+}
+
+// Shipped meshes are files of a resource group that nothing has loaded yet: they count as existing and
+// make entities, while an empty or unknown name makes none.
+TEST_F(SceneHelpers, MeshFilesOfAResourceGroupExistBeforeTheyAreLoaded)
+{
+    TempFolder folder;
+    const Ogre::MeshPtr cube = sm_->createEntity("crate", Ogre::SceneManager::PT_CUBE)->getMesh();
+    Ogre::MeshSerializer().exportMesh(cube.get(), folder.path("hull.mesh"));
+    Ogre::ResourceGroupManager& groups = Ogre::ResourceGroupManager::getSingleton();
+    groups.addResourceLocation(folder.path(), "FileSystem", "Shipped");
+    groups.initialiseResourceGroup("Shipped");
+
+    EXPECT_FALSE(Ogre::MeshManager::getSingleton().resourceExists("hull.mesh"));
+    EXPECT_TRUE(meshExists("hull.mesh"));
+    EXPECT_TRUE(meshExists(cube->getName())); // held in memory, in no group's files
+    EXPECT_FALSE(meshExists("absent.mesh"));
+    EXPECT_FALSE(meshExists(""));
+    EXPECT_NE(sm_->createEntity("hull.mesh"), nullptr);
+    groups.destroyResourceGroup("Shipped");
+}
+
+// A light without fall-off lights a surface at full strength near and far: the fixed-function factor
+// 1 / (constant + linear d + quadratic d^2) is 1 at every distance, never a division by zero.
+TEST_F(SceneHelpers, LightWithoutFalloffHasFullStrengthAtEveryDistance)
+{
+    Ogre::Light* light = sm_->createLight("sun");
+    setLightWithoutFalloff(light, 1.0e7f);
+    EXPECT_FLOAT_EQ(light->getAttenuationRange(), 1.0e7f);
+    for (float distance : {0.0f, 1.0f, 5000.0f, 1.0e6f}) {
+        const float divisor = light->getAttenuationConstant() + light->getAttenuationLinear() * distance +
+                              light->getAttenuationQuadric() * distance * distance;
+        EXPECT_FLOAT_EQ(1.0f / divisor, 1.0f) << "at distance " << distance;
+    }
 }
 
 } // namespace

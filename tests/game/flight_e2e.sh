@@ -1,13 +1,12 @@
 #!/usr/bin/env bash
 # Flies a duel in the test program FlightTest, whose strategic map hands over the shipped duel sector and
 # lets the game state enter space through its own transition, with two abilities fitted to the player's
-# fighter. Checks on screenshots: the ship-mode
-# message, the speed and the ship panel, the sky drawn behind them with no loading text left; the ability
-# bar with the first ability's name, its duration running after its key, then its recharge; every
-# camera key changes the message line; the enemy key locks
-# the worn pirate ahead (its health bar on the target panel); holding the fire button destroys it (the
-# bar empties); W and the mouse fly the ship (the speed readout changes); the HUD comes back after the
-# in-game menu.
+# fighter. Checks on screenshots: the ship-mode message, the speed and the ship panel, the sky drawn behind
+# them with no loading text left; the enemy key locks the worn pirate ahead (its health bar on the target
+# panel); holding the fire button destroys it (the bar empties); the ability bar with the first ability's
+# name, its duration running after its key, then its recharge; every camera key changes the message line;
+# the chase view shows the own hull lit; W and the mouse fly and turn the ship (the speed readout and the
+# sky change); S gives it speed backwards; the HUD comes back after the in-game menu.
 # Usage: flight_e2e.sh RUN_DIR BUILD_DIR (DISPLAY must be set).
 set -euo pipefail
 run_dir=$(cd "$1" && pwd)
@@ -60,6 +59,13 @@ lit() {
     '{ printf "%dx%d+%d+%d", w * $1, h * $2, x * $1, y * $2 }')
   convert "$1" -crop "$region" +repage -colorspace Gray -threshold 50% -format '%[fx:mean]' info:
 }
+# Share (0 to 1) of a region's pixels that are (nearly) pure white, as brightest.
+white() {
+  local region
+  region=$(identify -format '%w %h' "$1" | awk -v x="$2" -v y="$3" -v w="$4" -v h="$5" \
+    '{ printf "%dx%d+%d+%d", w * $1, h * $2, x * $1, y * $2 }')
+  convert "$1" -crop "$region" +repage -colorspace Gray -threshold 97% -format '%[fx:mean]' info:
+}
 # Share (0 to 1) of a region's pixels in the loading screen's text colour (white, as of a lit hull or a
 # star, does not count), as brightest.
 loading_text() {
@@ -95,12 +101,14 @@ wait_shot() {
 }
 
 rm -f OgreLogfile.log
+# The pointer rests on the screen centre before the game starts: the game takes it there as the centre
+# of mouse steering, so the ship holds its heading until the test moves the mouse.
+xdotool mousemove 640 400
 ./FlightTest duelSector armorBoost00 shieldRecharge00 > game.out 2>&1 &
 game=$!
 wait_for_log OgreLogfile.log "Entering GameState..." 120 "$game" || fail "the game state did not start"
 window=$(xdotool search --name '^Kestrava$' | head -1)
 [[ -n "$window" ]] || fail "no game window"
-xdotool mousemove --window "$window" 640 400
 # Software rendering makes the loading screen slow: wait until ship mode has put its message up.
 space=$(wait_shot space message 0.5 40)
 speed=$(brightest "$space" 0.42 0.88 0.16 0.06)
@@ -116,6 +124,21 @@ loading=$(loading_text "$space" 0.44 0.79 0.12 0.04)
 echo "space: stars $sky, loading text $loading"
 above "$sky" 0.0003 || fail "no stars: the scene is not drawn"
 above "$loading" 0.05 && fail "the loading screen's text stays on the screen"
+
+# The fight comes first, while the pirate still sits ahead (its AI moves it later). The guns answer the
+# pilot in a flight view: chase. The enemy key locks the worn pirate: its health bar on the target panel.
+xdotool key --window "$window" --clearmodifiers F3
+xdotool key --window "$window" t
+locked=$(wait_shot locked target_bar 0.15 20)
+echo "locked: target bar $(target_bar "$locked")"
+above "$(target_bar "$locked")" 0.15 || fail "no target on the target panel"
+
+# Holding the fire button (the right mouse button in the manoeuvre mouse mode) destroys it.
+xdotool mousedown --window "$window" 3
+destroyed=$(wait_shot destroyed target_bar 0.12 60 below)
+xdotool mouseup --window "$window" 3
+echo "destroyed: target bar $(target_bar "$destroyed")"
+above "$(target_bar "$destroyed")" 0.12 && fail "the pirate survived the guns"
 
 # The ability bar: the armour boost in the first slot and the shield recharge in the second, the first
 # selected with its name on the tooltip line above the buttons.
@@ -152,13 +175,11 @@ recharging=$(wait_shot recharging recharge_bar 10 20)
 echo "ability off: duration bar $(duration_bar "$recharging"), recharge bar $(recharge_bar "$recharging")"
 [[ $(recharge_bar "$recharging") -gt 10 ]] || fail "the ability's recharge bar did not show after switching it off"
 [[ $(duration_bar "$recharging") -le 2 ]] || fail "the duration bar stays after switching the ability off"
-space=$recharging
 
-# Each camera view once, from the cockpit view the ship starts in: chase, cockpit, cockpit actual, orbit,
-# turret (none on this fighter) and command. Chase is not taken twice: its second message draws over
-# the first one's pixels on the message line and may change none.
-before=$space
-for key in F3 F2 F1 F6 F4 F5; do
+# Each camera view once, from the chase view of the fight: cockpit, cockpit actual, orbit, turret (none
+# on this fighter), command and chase again.
+before=$recharging
+for key in F2 F1 F6 F4 F5 F3; do
   xdotool key --window "$window" --clearmodifiers "$key"
   for ((i = 0; i < 10; i++)); do
     view=$(shot "view_$key")
@@ -171,20 +192,14 @@ for key in F3 F2 F1 F6 F4 F5; do
   before=$view
 done
 
-# The enemy key locks the worn pirate straight ahead: its health bar on the target panel.
-xdotool key --window "$window" t
-locked=$(wait_shot locked target_bar 0.15 20)
-echo "locked: target bar $(target_bar "$locked")"
-above "$(target_bar "$locked")" 0.15 || fail "no target on the target panel"
-
-# Holding the fire button (the right mouse button in the manoeuvre mouse mode) destroys it. The guns answer
-# the pilot in a flight view only (the command view leaves them to its primary check box): chase first.
-xdotool key --window "$window" --clearmodifiers F3
-xdotool mousedown --window "$window" 3
-destroyed=$(wait_shot destroyed target_bar 0.12 60 below)
-xdotool mouseup --window "$window" 3
-echo "destroyed: target bar $(target_bar "$destroyed")"
-above "$(target_bar "$destroyed")" 0.12 && fail "the pirate survived the guns"
+# The chase view shows the player's own hull below the centre, lit and shaded: brighter than the sky
+# there, and not one flat white (a light without a finite strength, or no material, paints it so).
+chase="$build_dir/flight_e2e_view_F3.png"
+hull=$(mean "$chase" 0.3 0.8 0.4 0.12)
+flat=$(white "$chase" 0.3 0.8 0.4 0.12)
+echo "chase: hull brightness $hull, flat white share $flat"
+above "$hull" 0.15 || fail "no hull in the chase view"
+above "$flat" 0.3 && fail "the hull is drawn flat white"
 
 # W and the mouse fly the ship: thrust forward while the cursor steers off the centre.
 xdotool mousemove --window "$window" 760 330
@@ -193,9 +208,32 @@ sleep 3
 xdotool keyup --window "$window" w
 xdotool mousemove --window "$window" 640 400
 flown=$(shot flown)
-difference=$(changed "$destroyed" "$flown" 0.42 0.88 0.16 0.06)
+difference=$(changed "$chase" "$flown" 0.42 0.88 0.16 0.06)
 echo "flown: speed readout changed in $difference pixels"
 [[ "$difference" -gt 0 ]] || fail "the speed did not change under W"
+# The cursor off the centre turned the ship: the sky moved behind the HUD.
+difference=$(changed "$chase" "$flown" 0.05 0.1 0.9 0.45)
+echo "flown: sky changed in $difference pixels"
+[[ "$difference" -gt 500 ]] || fail "the ship did not turn under the mouse"
+
+# S thrusts back: from a ship at rest (the engines brake it once a key is up) it gives the ship speed on
+# the readout. A and D thrust sideways, which the forward speed readout does not show: they are pressed
+# for the screenshots only.
+sleep 5
+resting=$(shot resting)
+xdotool keydown --window "$window" s
+sleep 2
+moving=$(shot thrust_s)
+xdotool keyup --window "$window" s
+difference=$(changed "$resting" "$moving" 0.42 0.88 0.16 0.06)
+echo "thrust s: speed readout changed in $difference pixels"
+[[ "$difference" -gt 0 ]] || fail "the speed did not change under S"
+for key in a d; do
+  xdotool keydown --window "$window" "$key"
+  sleep 1
+  shot "thrust_$key" > /dev/null
+  xdotool keyup --window "$window" "$key"
+done
 
 xdotool key --window "$window" Escape
 shot menu > /dev/null
