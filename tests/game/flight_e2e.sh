@@ -140,17 +140,14 @@ xdotool mouseup --window "$window" 3
 echo "destroyed: target bar $(target_bar "$destroyed")"
 above "$(target_bar "$destroyed")" 0.12 && fail "the pirate survived the guns"
 
-# The ability bar: the armour boost in the first slot and the shield recharge in the second, the first
-# selected with its name on the tooltip line above the buttons.
+# The ability bar, seen from the chase view of the fight (the ship at rest, so the picture behind the bar
+# holds still): the armour boost in the first slot, selected with its name on the tooltip line above the
+# buttons, and the shield recharge in the second. The hull behind the bar makes the buttons' brightness
+# no sign of them; their countdown and bars below are compared with this picture instead.
 tooltip() { lit "$1" 0.3 0.762 0.4 0.028; }
-first_button() { mean "$1" 0.3 0.795 0.04 0.075; }
-second_button() { mean "$1" 0.34 0.795 0.04 0.075; }
-third_button() { mean "$1" 0.38 0.795 0.04 0.075; }
 bar=$(wait_shot bar tooltip 0.002 20)
-echo "abilities: tooltip $(tooltip "$bar"), buttons $(first_button "$bar") $(second_button "$bar") $(third_button "$bar")"
+echo "abilities: tooltip $(tooltip "$bar")"
 above "$(tooltip "$bar")" 0.002 || fail "no ability name on the bar's tooltip line"
-above "$(first_button "$bar")" "$(third_button "$bar")" || fail "the first ability's button is not shown"
-above "$(second_button "$bar")" "$(third_button "$bar")" || fail "the second ability's button is not shown"
 # Pixels of the first button's countdown, duration bar and recharge bar that differ from the ready button.
 countdown() { changed "$bar" "$1" 0.302 0.8 0.036 0.04; }
 duration_bar() { changed "$bar" "$1" 0.304 0.844 0.032 0.008; }

@@ -71,12 +71,12 @@ window=$(xdotool search --name '^Vantor$' | head -1)
 [[ -n "$window" ]] || { echo "no tool window" >&2; exit 1; }
 sleep 2
 
-# The mesh list is sorted by name; the shipped ship model is "shipBox.mesh".
-index=$(LC_ALL=C ls Media/Generated | grep '\.mesh$' | LC_ALL=C sort | grep -nx 'shipBox.mesh' | cut -d: -f1)
+# The mesh list is sorted by name; the fighter "hornet.mesh" is one of the shipped ship models.
+index=$(LC_ALL=C ls Media/Generated | grep '\.mesh$' | LC_ALL=C sort | grep -nx 'hornet.mesh' | cut -d: -f1)
 pick_item "${mesh_box[@]}" $((index - 1))
 click "${main_model_button[@]}"
-for _ in $(seq 30); do grep -q "Mesh: Loading shipBox.mesh" OgreLogfile.log && break; sleep 0.1; done
-grep -q "Mesh: Loading shipBox.mesh" OgreLogfile.log || {
+for _ in $(seq 30); do grep -q "Mesh: Loading hornet.mesh" OgreLogfile.log && break; sleep 0.1; done
+grep -q "Mesh: Loading hornet.mesh" OgreLogfile.log || {
   echo "the main model is not the ship: $(grep -o 'Mesh: Loading [^ ]*' OgreLogfile.log | tail -1)" >&2
   exit 1
 }
@@ -116,9 +116,9 @@ echo "output.txt:"; printf '  |%s|\n' "${lines[@]}"
 [[ ${lines[1]} =~ ^\ x=\"0\"\ y=\"0\"\ z=\"([0-9.]+)\"/\>$ ]] || { echo "flown line: ${lines[1]}" >&2; exit 1; }
 awk -v z="${BASH_REMATCH[1]}" 'BEGIN { exit !(z > 20) }' || { echo "the camera did not fly back: ${lines[1]}" >&2; exit 1; }
 [[ ${lines[2]} == "engine1" ]] || { echo "second name line: ${lines[2]}" >&2; exit 1; }
-# shipBox.mesh spans 29.4 units along Z (-15 to 14.4), its longest side; the engine pads mesh bounds by
-# 1 % on each side (29.988). The focused camera stands that plus 10 out on +Z: 39.988, rounded up 39.99.
-[[ ${lines[3]} == ' x="0" y="0" z="39.99"/>' ]] || { echo "focused line: ${lines[3]}" >&2; exit 1; }
+# hornet.mesh's longest side runs along Z and measures 18.56 units (nose to nozzle); the engine pads mesh
+# bounds by 1 % on each side (18.93). The focused camera stands that plus 10 out on +Z: 28.93.
+[[ ${lines[3]} == ' x="0" y="0" z="28.93"/>' ]] || { echo "focused line: ${lines[3]}" >&2; exit 1; }
 
 # Screenshots: not blank, and the ship fills the middle of the first one.
 region_mean() { convert "$1" -crop "$2" +repage -format '%[fx:mean]' info:; }
