@@ -2,41 +2,20 @@
 // posture): the AI managers stepped alone (orders, target searches, attack patterns; no physics, so the ships
 // hold still), and the world's whole frame with the AI on beside the same frame with every AI off.
 #include "BattleSetup.h"
-#include "framework/Random.h"
 
 #include <benchmark/benchmark.h>
-
-#include <memory>
 
 namespace {
 
 constexpr float frameTime = 1.0f / 60;
 constexpr int frames = 120;
 
-// One benchmark run: a fresh world of count ships, then frames steps of the given kind, timed.
+// The AI benchmarks' run: count ships, frames steps of the given kind, nothing kept after them.
 template <class Step>
 void runBattle(benchmark::State& state, bool withAI, Step step)
 {
-    const int count = static_cast<int>(state.range(0));
-    DataLibrary& definitions = bench::battleLibrary();
-    Ogre::SceneManager* scene = bench::headlessScene();
-    for (auto _ : state) {
-        state.PauseTiming();
-        seedRandom(99);
-        combat::QuietGameState gameState;
-        combat::FactionsOverworld overworld;
-        auto world = std::make_unique<WorldFactory>(scene, scene, &gameState, &overworld, &definitions);
-        bench::fillBattle(*world, count, withAI);
-        state.ResumeTiming();
-        for (int frame = 0; frame < frames; ++frame)
-            step(*world);
-        state.PauseTiming();
-        world.reset();
-        bench::clearScene(scene);
-        state.ResumeTiming();
-    }
-    state.counters["ships"] = count;
-    state.SetItemsProcessed(state.iterations() * frames);
+    bench::runBattle(state, withAI, frames, step, [](WorldFactory&) {});
+    state.counters["ships"] = static_cast<double>(state.range(0));
 }
 
 void aiManagersOnly(benchmark::State& state)

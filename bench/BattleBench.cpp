@@ -3,7 +3,6 @@
 // bare Bullet world stepping the same number of bodies. Ships are gunned fighters flown by the kinematic mover
 // stand-in; the target search runs only for idle ships, once a second each, so no frame searches all pairs.
 #include "BattleSetup.h"
-#include "framework/Random.h"
 
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
@@ -18,27 +17,10 @@ constexpr int battleFrames = 120;
 
 void battle(benchmark::State& state)
 {
-    const int count = static_cast<int>(state.range(0));
-    DataLibrary& definitions = bench::battleLibrary();
-    Ogre::SceneManager* scene = bench::headlessScene();
-    for (auto _ : state) {
-        state.PauseTiming();
-        seedRandom(99);
-        combat::QuietGameState gameState;
-        combat::FactionsOverworld overworld;
-        auto world = std::make_unique<WorldFactory>(scene, scene, &gameState, &overworld, &definitions);
-        bench::fillBattle(*world, count, true);
-        state.ResumeTiming();
-        for (int frame = 0; frame < battleFrames; ++frame)
-            world->update(frameTime);
-        state.PauseTiming();
-        state.counters["ships left"] = static_cast<double>(world->getShips().size());
-        world.reset();
-        bench::clearScene(scene);
-        state.ResumeTiming();
-    }
+    bench::runBattle(
+        state, true, battleFrames, [](WorldFactory& world) { world.update(frameTime); },
+        [&state](WorldFactory& world) { state.counters["ships left"] = static_cast<double>(world.getShips().size()); });
     state.counters["frames"] = battleFrames;
-    state.SetItemsProcessed(state.iterations() * battleFrames);
 }
 
 // A bare Bullet world stepping the same number of boxes placed the same way for the same frames.

@@ -8,11 +8,14 @@
 #include "data/Ship_LibraryObject.h"
 #include "framework/FileHelpers.h"
 #include "framework/Hash.h"
+#include "framework/Random.h"
 #include "ships/Ship.h"
 #include "world/WorldFactory.h"
 
 #include "../tests/support/CombatLinks.h"
 #include "../tests/support/KinematicMotion.h"
+
+#include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <memory>
@@ -66,6 +69,33 @@ inline void clearScene(Ogre::SceneManager* scene)
 {
     scene->destroyAllEntities();
     scene->getRootSceneNode()->removeAndDestroyAllChildren();
+}
+
+// One benchmark run per iteration: a fresh seeded world of state.range(0) ships, then frames calls of step,
+// timed; finish sees the world after its frames, untimed, before it is torn down.
+template <class Step, class Finish>
+void runBattle(benchmark::State& state, bool withAI, int frames, Step step, Finish finish)
+{
+    const int count = static_cast<int>(state.range(0));
+    DataLibrary& definitions = battleLibrary();
+    Ogre::SceneManager* scene = headlessScene();
+    for (auto _ : state) {
+        state.PauseTiming();
+        seedRandom(99);
+        combat::QuietGameState gameState;
+        combat::FactionsOverworld overworld;
+        auto world = std::make_unique<WorldFactory>(scene, scene, &gameState, &overworld, &definitions);
+        fillBattle(*world, count, withAI);
+        state.ResumeTiming();
+        for (int frame = 0; frame < frames; ++frame)
+            step(*world);
+        state.PauseTiming();
+        finish(*world);
+        world.reset();
+        clearScene(scene);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * frames);
 }
 
 } // namespace bench
