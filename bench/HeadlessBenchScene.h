@@ -35,6 +35,10 @@ inline Ogre::SceneManager* headlessScene()
         auto* root = new Ogre::Root("", "", "");
         new Ogre::DefaultHardwareBufferManager();
         Ogre::MaterialManager::getSingleton().initialise();
+        // Root::initialise would make these: weapons and explosions make particle effects as they are built,
+        // which need the billboard renderer and the controllers that step them.
+        new Ogre::ControllerManager();
+        Ogre::ParticleSystemManager::getSingleton()._initialise();
         // Exact bounds, so that our bodies have the bare world's boxes and masses.
         Ogre::MeshManager::getSingleton().setBoundsPaddingFactor(0);
         makeBoxMesh("benchBox.mesh", boxSize);
