@@ -78,7 +78,9 @@ std::vector<PhysicalObject*> GravityHops::getGravityHopRoute(const PhysicalObjec
 {
     if (ship->getPosition().distance(destination) < directFlightDistance)
         return {};
-    std::vector<PhysicalObject*> route = planGravityHopChain(ship->getPosition(), destination);
+    // Planned from the destination's end, the chain keeps the stone that reaches the destination and stops
+    // before one the ship already reaches; flown backwards, the stone nearest the ship comes first.
+    std::vector<PhysicalObject*> route = planGravityHopChain(destination, ship->getPosition());
     std::reverse(route.begin(), route.end());
     return route;
 }

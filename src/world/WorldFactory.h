@@ -47,6 +47,7 @@ class DataLibrary;
 class Debris;
 class DistantSun;
 class DustCloud;
+struct DustCloudCamera;
 class DustCloud_LibraryObject;
 class AreaOfEffect_LibraryObject;
 class EnemySpawner;
@@ -566,6 +567,14 @@ public:
     void disbandFormationsOfFaction(const Faction* faction);
     // Formations led by the player's side.
     void disbandPlayerFormations();
+    // One dust cloud per known definition identifier hash, in order; unknown identifiers make none.
+    void createDustClouds(const std::vector<std::uint32_t>& definitions);
+    // Every dust cloud follows that camera (its billboards move to the camera's roll node).
+    void setDustCamera(const DustCloudCamera& camera);
+    // Every dust cloud deals its billboards again around the camera.
+    void resetDustClouds();
+    // Every distant sun takes the current camera as its reference, so a camera switch does not drag it along.
+    void followCameraWithDistantSuns();
     // A station drops its target of the player's faction and its turrets forget that faction; a ship's
     // turrets forget it. Other kinds and null change nothing.
     void forgetPlayerHostility(PhysicalObject* object);

@@ -1,7 +1,10 @@
 // Services the world gives other subsystems: ships arriving after gate travel, the damage setting of the
 // player's ships, formation disbanding and forgetting the player's hostility.
 #include "ai/FormationList.h"
+#include "data/DataLibrary.h"
 #include "framework/Faction.h"
+#include "objects/DistantSun.h"
+#include "objects/DustCloud.h"
 #include "objects/Gate.h"
 #include "ships/Ship.h"
 #include "stations/Station.h"
@@ -57,4 +60,29 @@ void WorldFactory::forgetPlayerHostility(PhysicalObject* object)
     }
     if (object->getObjectType() == ObjectType::Ship)
         static_cast<Ship*>(object)->forgetFactionOnTurrets(player);
+}
+
+void WorldFactory::createDustClouds(const std::vector<std::uint32_t>& definitions)
+{
+    for (std::uint32_t id : definitions)
+        if (DustCloud_LibraryObject* definition = library ? library->getDustCloud(id) : nullptr)
+            createDustCloud(definition);
+}
+
+void WorldFactory::setDustCamera(const DustCloudCamera& camera)
+{
+    for (DustCloud* cloud : dustClouds)
+        cloud->setCamera(camera);
+}
+
+void WorldFactory::resetDustClouds()
+{
+    for (DustCloud* cloud : dustClouds)
+        cloud->resetBillboards();
+}
+
+void WorldFactory::followCameraWithDistantSuns()
+{
+    for (DistantSun* sun : distantSuns)
+        sun->resetCameraTracking();
 }

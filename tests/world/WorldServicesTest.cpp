@@ -219,23 +219,62 @@ TEST_F(WorldServicesTest, DustCloudsAreNumberedFromZeroByTheCloudsAlreadyThere)
     EXPECT_EQ(world.createDustCloud(library.dustClouds.back().get())->getName(), "dust cloud1");
 }
 
-TEST_F(WorldServicesTest, PushingClearMovesANewShipOffThePlayersShipsUntilNoneOverlaps)
+// A seed whose first push draws two opposite directions, so that one push leaves the object where it was.
+unsigned seedOfCancellingPush()
+{
+    for (unsigned seed = 1;; ++seed) {
+        seedRandom(seed);
+        const int first = randomInt(6);
+        const int second = randomInt(6);
+        if (first != second && first / 2 == second / 2)
+            return seed;
+    }
+}
+
+bool overlaps(const PhysicalObject* a, const PhysicalObject* b)
+{
+    return a->getPosition().distance(b->getPosition()) <= (a->getMaxExtent() + b->getMaxExtent()) * 1.15f;
+}
+
+TEST_F(WorldServicesTest, PushingClearRepeatsUntilTheNewShipOverlapsNoPlayerShipOrPod)
 {
     Ship* flown = world.createShip("flown", "flown", hashString("wasp"), true, noTurn, Ogre::Vector3::ZERO,
                                    parts.overworld.playerHash);
-    CargoPod* playersPod = world.addCargoPod("players pod", "pod", noTurn, {3, 0, 0}, pod, parts.overworld.playerHash);
-    for (unsigned seed : {1u, 7u, 42u}) {
+    const unsigned cancelling = seedOfCancellingPush();
+    for (unsigned seed : {cancelling, 1u, 7u, 42u}) {
         seedRandom(seed);
         Ship* arrival = world.createShip("arrival", "arrival", hashString("wasp"), false, noTurn, Ogre::Vector3::ZERO,
                                          parts.overworld.pirateHash, true);
-        for (const PhysicalObject* player : std::vector<const PhysicalObject*>{flown, playersPod})
-            EXPECT_GT(arrival->getPosition().distance(player->getPosition()),
-                      (player->getMaxExtent() + arrival->getMaxExtent()) * 1.15f)
-                << "seed " << seed;
+        EXPECT_FALSE(overlaps(arrival, flown)) << "seed " << seed;
         EXPECT_FALSE(world.pushAwayFromPlayerShips(arrival));
     }
+    // One push may cancel out, leave the object in place and still answer true.
+    Ship* still = ship("still");
+    seedRandom(cancelling);
+    EXPECT_TRUE(world.pushAwayFromPlayerShips(still));
+    EXPECT_EQ(still->getPosition(), Ogre::Vector3::ZERO);
+
     Ship* far = world.createShip("far", "far", hashString("wasp"), false, noTurn, {1000, 0, 0}, 0, true);
     EXPECT_EQ(far->getPosition(), Ogre::Vector3(1000, 0, 0));
+}
+
+TEST_F(WorldServicesTest, PushingClearHeedsThePlayersPodsAndSkipsRemovedShipsAndOtherPods)
+{
+    CargoPod* playersPod =
+        world.addCargoPod("players pod", "pod", noTurn, {5000, 0, 0}, pod, parts.overworld.playerHash);
+    world.addCargoPod("pirate pod", "pod", noTurn, {0, 5000, 0}, pod, parts.overworld.pirateHash);
+    Ship* gone =
+        world.createShip("gone", "gone", hashString("wasp"), true, noTurn, {0, 0, 5000}, parts.overworld.playerHash);
+    gone->markRemoved();
+    seedRandom(3);
+    Ship* nearPod = world.createShip("near pod", "near pod", hashString("wasp"), false, noTurn, {5000, 0, 0},
+                                     parts.overworld.pirateHash, true);
+    EXPECT_FALSE(overlaps(nearPod, playersPod));
+    for (const Ogre::Vector3 onOther : {Ogre::Vector3(0, 5000, 0), Ogre::Vector3(0, 0, 5000)}) {
+        Ship* stays = world.createShip("stays", "stays", hashString("wasp"), false, noTurn, onOther,
+                                       parts.overworld.pirateHash, true);
+        EXPECT_EQ(stays->getPosition(), onOther);
+    }
 }
 
 class GravityHopTest : public WorldServicesTest
@@ -249,20 +288,38 @@ protected:
     }
 };
 
-TEST_F(GravityHopTest, ChainsRunFromTheStartAndStopBeforeTheStoneThatReachesTheDestination)
+TEST_F(GravityHopTest, ChainsRunFromTheStartAndRoutesStartAtTheStoneNearestTheShip)
 {
-    // Reach of a unit cube: 5000.65.
-    Asteroid* a = hop("A", {0, 0, -1000});
-    Asteroid* b = hop("B", {0, 0, -8000});
+    // Reach of a unit cube: 5000.65. The ship at the origin reaches "near" but neither A nor B.
+    Asteroid* near = hop("near", {0, 0, -1000});
+    Asteroid* a = hop("A", {0, 0, -7000});
+    Asteroid* b = hop("B", {0, 0, -14000});
     hop("far", {0, 0, 40000});
-    asteroid("plain", {0, 0, -6000});
+    asteroid("plain", {0, 0, -10000});
     Ship* traveller = ship("traveller");
-    const Ogre::Vector3 destination(0, 0, -14000);
+    const Ogre::Vector3 destination(0, 0, -20000);
 
-    EXPECT_EQ(world.planGravityHopChain(Ogre::Vector3::ZERO, destination), (Objects{a, b}));
-    EXPECT_EQ(world.getGravityHopRoute(traveller, destination), (Objects{b, a}));
+    EXPECT_EQ(world.planGravityHopChain(Ogre::Vector3::ZERO, destination), (Objects{near, a, b}));
+    // The route leaves out the stone the ship already reaches and ends at the stone nearest the destination.
+    EXPECT_EQ(world.getGravityHopRoute(traveller, destination), (Objects{a, b}));
     EXPECT_TRUE(world.getGravityHopRoute(traveller, {0, 0, -4999}).empty());
     EXPECT_TRUE(world.planGravityHopChain(Ogre::Vector3::ZERO, {0, 0, -3000}).empty());
+}
+
+TEST_F(WorldServicesTest, DustCloudsAreMadeForKnownDefinitionsAndFollowTheCameraTheyAreGiven)
+{
+    library.dustClouds.push_back(makeRecord<DustCloud_LibraryObject>(""));
+    library.dustClouds.back()->objectIDHash = hashString("dust");
+    world.createDustClouds({hashString("dust"), hashString("unknown"), hashString("dust")});
+    ASSERT_EQ(world.getDustClouds().size(), 2u);
+    EXPECT_EQ(world.getDustClouds()[1]->getName(), "dust cloud1");
+
+    Ogre::SceneManager* scene = world.getShipSceneManager();
+    DustCloudCamera camera{scene->getRootSceneNode()->createChildSceneNode(), nullptr};
+    camera.roll = camera.body->createChildSceneNode();
+    world.setDustCamera(camera);
+    for (DustCloud* cloud : world.getDustClouds())
+        EXPECT_EQ(cloud->getBillboardSet()->getParentSceneNode(), camera.roll);
 }
 
 TEST_F(GravityHopTest, EveryStoneOfARouteIsATargetEvenAlone)
