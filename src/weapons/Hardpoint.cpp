@@ -335,8 +335,12 @@ void Hardpoint::load(const XmlNode* element)
         ammunition = readXmlReal(value);
     if (const XmlNode* value = node->first_node("reFireTimer"))
         refireTimer = readXmlReal(value);
-    if (const XmlNode* value = node->first_node("reloadTimer"))
+    if (const XmlNode* value = node->first_node("reloadTimer")) {
         reloadTimer = readXmlReal(value);
+        // A running reload timer on a magazine that is not full was saved while refilling: the loaded weapon
+        // carries on refilling instead of firing the part-filled magazine at once.
+        reloading = reloadTimer > 0 && ammunition < capacity;
+    }
     if (const XmlNode* value = node->first_node("delayTimer"))
         barrelDelayTimer = readXmlReal(value);
     if (const XmlNode* value = node->first_node("barrelPosition")) {

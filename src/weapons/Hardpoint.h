@@ -65,7 +65,8 @@ public:
     // Degrees within which the carrier counts its target as faced.
     virtual float getAimTolerance() const { return 5; }
     void save(std::ostream& stream) const;
-    // Reads the "hardpoint" child of element back; nothing changes without one.
+    // Reads the "hardpoint" child of element back; nothing changes without one. A saved reload timer with a
+    // magazine below capacity resumes the reload.
     virtual void load(const XmlNode* element);
 
     void resetMagazine();

@@ -5,7 +5,7 @@
 // mask 124) from where it was to where it is; a hit on its own owner is ignored. A hit damages the struck
 // object with weapon type 11 (none) and pushes it when the definition's "weaponPush" is above 1.
 // - This class draws nothing of its own (a tracer): only its ribbon trail and trail particles, when the
-//   definition names them. Projectile_Billboard, Projectile_Entity and Projectile_Particle add a body;
+//   definition names them. Projectile_Billboard, Projectile_Entity and Projectile_ParticleUniverse add a body;
 //   the world's projectile factory picks the class by the definition's "projectileType" (0 to 3).
 // - A struck object, a shield or a body that blocks projectiles ends the flight with a hit explosion at rest;
 //   the struck object also gets one moving with it. A flight that struck nothing shows its expiry explosion,

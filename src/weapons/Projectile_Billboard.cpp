@@ -13,9 +13,9 @@ Projectile_Billboard::Projectile_Billboard(WorldFactory* world, const std::strin
 {
     if (!definition)
         return;
-    if (world && world->getShipSceneManager()) {
-        headSet = world->getProjectileBillboardSet(*definition, false);
-        tailSet = world->getProjectileBillboardSet(*definition, true);
+    if (world) {
+        headSet = world->getProjectileHeadBillboards(definition);
+        tailSet = world->getProjectileTailBillboards(definition);
     }
     const float tailLength = definition->projectileTailSize.y;
     appearanceDelay = getSpeed() > 0 ? tailLength / getSpeed() : 0;

@@ -1,6 +1,7 @@
 #include "world/MunitionPools.h"
 
 #include "data/DataLibrary.h"
+#include "data/ProjectileType.h"
 #include "data/Projectile_LibraryObject.h"
 #include "framework/SceneHelpers.h"
 #include "weapons/Mine.h"
@@ -12,9 +13,6 @@
 #include <OgreSceneNode.h>
 
 namespace {
-
-// The "projectileType" of projectiles drawn as a head and a tail billboard.
-constexpr int billboardProjectileType = 1;
 
 Ogre::BillboardSet* makeProjectileBillboards(Ogre::SceneManager* scene, const std::string& name,
                                              const std::string& material, const Ogre::Vector2& size)
@@ -95,7 +93,7 @@ ProjectilePool& MunitionPools::projectilePoolFor(std::uint32_t key)
     if (projectilePools.size() == before || !library || !sceneManager)
         return pool;
     const Projectile_LibraryObject* definition = library->getProjectile(key);
-    if (definition && definition->projectileType == billboardProjectileType)
+    if (definition && static_cast<ProjectileType>(definition->projectileType) == ProjectileType::Billboard)
         createBillboards(pool, *definition);
     return pool;
 }

@@ -1,11 +1,9 @@
 #include "world/SceneResources.h"
 
 #include "data/DataLibrary.h"
-#include "data/Projectile_LibraryObject.h"
 #include "data/RibbonTrail_LibraryObject.h"
 #include "framework/SceneHelpers.h"
 
-#include <OgreBillboardSet.h>
 #include <OgreEntity.h>
 #include <OgreResourceGroupManager.h>
 #include <OgreRibbonTrail.h>
@@ -36,47 +34,6 @@ SceneResources::~SceneResources()
 {
     destroyNearRangeMarker();
     destroyRibbonTrails();
-    destroyProjectileBillboardSets();
-}
-
-Ogre::BillboardSet* SceneResources::getProjectileBillboardSet(const Projectile_LibraryObject& definition, bool tail)
-{
-    auto found = std::find_if(projectileSets.begin(), projectileSets.end(), [&](const ProjectileBillboardSets& sets) {
-        return sets.definitionKey == definition.objectIDHash;
-    });
-    if (found == projectileSets.end()) {
-        const Ogre::Vector2& head = definition.projectileHeadSize;
-        const Ogre::Vector2& length = definition.projectileTailSize;
-        projectileSets.push_back({definition.objectIDHash,
-                                  createProjectileBillboardSet(definition.materialNameHead, head.x, head.y, false),
-                                  createProjectileBillboardSet(definition.materialNameTail, length.x, length.y, true)});
-        found = projectileSets.end() - 1;
-    }
-    return tail ? found->tail : found->head;
-}
-
-Ogre::BillboardSet* SceneResources::createProjectileBillboardSet(const std::string& material, float width, float height,
-                                                                 bool alongDirection)
-{
-    Ogre::BillboardSet* set = sceneManager->createBillboardSet();
-    if (materialExists(material))
-        set->setMaterialName(material);
-    set->setDefaultDimensions(width, height);
-    if (alongDirection)
-        set->setBillboardType(Ogre::BBT_ORIENTED_SELF);
-    set->setBounds(Ogre::AxisAlignedBox::BOX_INFINITE, 0);
-    setQueryFlagsIgnored(set);
-    sceneManager->getRootSceneNode()->attachObject(set);
-    return set;
-}
-
-void SceneResources::destroyProjectileBillboardSets()
-{
-    for (const ProjectileBillboardSets& sets : projectileSets) {
-        sceneManager->destroyBillboardSet(sets.head);
-        sceneManager->destroyBillboardSet(sets.tail);
-    }
-    projectileSets.clear();
 }
 
 void SceneResources::destroyRibbonTrails()

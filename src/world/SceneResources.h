@@ -4,8 +4,6 @@
 // - Ribbon trails are shared: a trail serves as many nodes as its definition has chains. A trail whose
 //   nodes all left stays, empty, and is the first reused for its definition; all trails go with the world.
 // - At most one near-range marker exists; a second request while it stands changes nothing.
-// - Billboard projectiles of one definition share a head and a tail billboard set, made on first request
-//   and kept until the world ends; the sets are never culled, since their billboards fly everywhere.
 // Owned by the world, which forwards to it.
 
 #include <cstdint>
@@ -13,10 +11,8 @@
 #include <vector>
 
 class DataLibrary;
-class Projectile_LibraryObject;
 class RibbonTrail_LibraryObject;
 namespace Ogre {
-class BillboardSet;
 class Entity;
 class Quaternion;
 class RibbonTrail;
@@ -30,13 +26,6 @@ struct RibbonTrailRecord
     std::uint32_t definitionKey = 0;
     int capacity = 0;
     int nodesInUse = 0;
-};
-
-struct ProjectileBillboardSets
-{
-    std::uint32_t definitionKey = 0;
-    Ogre::BillboardSet* head = nullptr;
-    Ogre::BillboardSet* tail = nullptr;
 };
 
 class SceneResources
@@ -58,11 +47,6 @@ public:
     // Every trail goes from the scene; the world does this as it ends.
     void destroyRibbonTrails();
 
-    // The head set (the definition's head material and size) or the tail set (tail material and size, each
-    // billboard drawn along its own direction) of the projectile definition.
-    Ogre::BillboardSet* getProjectileBillboardSet(const Projectile_LibraryObject& definition, bool tail);
-    void destroyProjectileBillboardSets();
-
     void createNearRangeMarker(float scale, const Ogre::Quaternion& orientation);
     void destroyNearRangeMarker();
     Ogre::SceneNode* getNearRangeNode() const { return nearRangeNode; }
@@ -70,13 +54,10 @@ public:
 
 private:
     RibbonTrailRecord& addRibbonTrailRecord(const RibbonTrail_LibraryObject& definition);
-    Ogre::BillboardSet* createProjectileBillboardSet(const std::string& material, float width, float height,
-                                                     bool alongDirection);
 
     Ogre::SceneManager* sceneManager;
     const DataLibrary* library;
     std::vector<RibbonTrailRecord> ribbonTrails;
-    std::vector<ProjectileBillboardSets> projectileSets;
     Ogre::Entity* nearRangeEntity = nullptr;
     Ogre::SceneNode* nearRangeNode = nullptr;
 };

@@ -546,10 +546,6 @@ public:
         sceneResources.removeRibbonTrailNode(trail, node);
     }
     const std::vector<RibbonTrailRecord>& getRibbonTrails() const { return sceneResources.getRibbonTrails(); }
-    Ogre::BillboardSet* getProjectileBillboardSet(const Projectile_LibraryObject& definition, bool tail)
-    {
-        return sceneResources.getProjectileBillboardSet(definition, tail);
-    }
     void createNearRangeMarker(float scale, const Ogre::Quaternion& orientation)
     {
         sceneResources.createNearRangeMarker(scale, orientation);

@@ -36,7 +36,7 @@
 #include "weapons/ProjectileWeapon.h"
 #include "weapons/Projectile_Billboard.h"
 #include "weapons/Projectile_Entity.h"
-#include "weapons/Projectile_Particle.h"
+#include "weapons/Projectile_ParticleUniverse.h"
 #include "weapons/ScatterProjectileWeapon.h"
 #include "weapons/TractorBeamWeapon.h"
 
@@ -231,7 +231,7 @@ Projectile* WorldFactory::takeProjectile(std::uint32_t key)
     case ProjectileType::Mesh:
         return new Projectile_Entity(this, name, definition);
     case ProjectileType::Particle:
-        return new Projectile_Particle(this, name, definition);
+        return new Projectile_ParticleUniverse(this, name, definition);
     default:
         return new Projectile(this, name, definition);
     }

@@ -251,6 +251,40 @@ TEST_F(HardpointTest, SavedElementHoldsOnlyWhatDiffersFromAFreshWeapon)
     EXPECT_EQ(restored->getNextBarrel(), 1u);
 }
 
+TEST_F(HardpointTest, WeaponSavedDuringItsReloadLoadsStillReloading)
+{
+    // Three shots, one second of reload per shot: a second and a half into the reload the magazine holds one.
+    const std::string keys = "<capacity attr1=\"3\"/><reloadTime attr1=\"3\"/><bAddRandom attr1=\"0\"/>";
+    auto weapon = gun(keys, {Ogre::Vector3(1, 0, 0), Ogre::Vector3(-1, 0, 0), Ogre::Vector3(0, 1, 0)});
+    ASSERT_TRUE(step(*weapon, true));
+    EXPECT_FALSE(step(*weapon, true)) << "the empty magazine starts its reload";
+    for (int frame = 0; frame < 15; ++frame)
+        step(*weapon, false);
+    ASSERT_TRUE(weapon->isReloading());
+    ASSERT_FLOAT_EQ(weapon->getAmmunition(), 1);
+    std::ostringstream saved;
+    weapon->save(saved);
+
+    auto restored = gun(keys);
+    XmlDocument document;
+    document.parse("<owner>" + saved.str() + "</owner>", "saved weapon");
+    restored->load(document.document().first_node("owner"));
+    EXPECT_TRUE(restored->isReloading()) << saved.str();
+    EXPECT_FALSE(step(*restored, true)) << "the part-filled magazine is not fired during the reload";
+    for (int frame = 0; frame < 20; ++frame)
+        step(*restored, false);
+    EXPECT_FALSE(restored->isReloading());
+    EXPECT_TRUE(step(*restored, true)) << "the refilled weapon fires";
+
+    // A full magazine whose reload timer still runs from its last refill has nothing to reload.
+    XmlDocument full;
+    full.parse("<owner><hardpoint><reloadTimer attr1=\"0.4\"/></hardpoint></owner>", "full weapon");
+    auto topped = gun(keys);
+    topped->load(full.document().first_node("owner"));
+    EXPECT_FALSE(topped->isReloading());
+    EXPECT_TRUE(step(*topped, true));
+}
+
 TEST_F(HardpointTest, FireSoundPlaysPerShotForThePlayerFadesOnReleaseAndGoesWithTheWeapon)
 {
     RecordedSounds sounds;

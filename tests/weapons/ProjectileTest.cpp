@@ -10,7 +10,7 @@
 #include "support/CombatWorld.h"
 #include "weapons/Projectile_Billboard.h"
 #include "weapons/Projectile_Entity.h"
-#include "weapons/Projectile_Particle.h"
+#include "weapons/Projectile_ParticleUniverse.h"
 #include "world/physics/SpacePhysics.h"
 
 #include <OgreBillboardSet.h>
@@ -208,8 +208,8 @@ TEST_F(ProjectileTest, BillboardRoundShowsOnceItHasFlownOneTailLengthAndHidesAtI
                               Ogre::Quaternion::IDENTITY, Ogre::Vector3(0, 9000, 0), Ogre::Vector3::ZERO, nullptr));
     ASSERT_NE(round, nullptr);
     EXPECT_FLOAT_EQ(round->getAppearanceDelay(), 9.0f / 700);
-    Ogre::BillboardSet* heads = world->getProjectileBillboardSet(*round->getDefinition(), false);
-    Ogre::BillboardSet* tails = world->getProjectileBillboardSet(*round->getDefinition(), true);
+    Ogre::BillboardSet* heads = world->getProjectileHeadBillboards(round->getDefinition());
+    Ogre::BillboardSet* tails = world->getProjectileTailBillboards(round->getDefinition());
     world->update(1.0f / 60);
     EXPECT_FALSE(round->isShowingBillboards());
     EXPECT_EQ(heads->getNumBillboards(), 0u);

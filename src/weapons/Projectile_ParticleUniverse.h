@@ -4,11 +4,11 @@
 
 #include "weapons/Projectile.h"
 
-class Projectile_Particle : public Projectile
+class Projectile_ParticleUniverse : public Projectile
 {
 public:
-    Projectile_Particle(WorldFactory* world, const std::string& name, Projectile_LibraryObject* definition);
-    ~Projectile_Particle() override;
+    Projectile_ParticleUniverse(WorldFactory* world, const std::string& name, Projectile_LibraryObject* definition);
+    ~Projectile_ParticleUniverse() override;
 
     platform::ParticleSystem* getBodyParticles() const { return body; }
 

@@ -1,4 +1,4 @@
-#include "weapons/Projectile_Particle.h"
+#include "weapons/Projectile_ParticleUniverse.h"
 
 #include "data/Projectile_LibraryObject.h"
 #include "platform/ParticleSystem.h"
@@ -10,8 +10,8 @@ namespace {
 constexpr float particleRenderingMargin = 1000;
 }
 
-Projectile_Particle::Projectile_Particle(WorldFactory* world, const std::string& name,
-                                         Projectile_LibraryObject* definition)
+Projectile_ParticleUniverse::Projectile_ParticleUniverse(WorldFactory* world, const std::string& name,
+                                                         Projectile_LibraryObject* definition)
     : Projectile(world, name, definition)
 {
     if (!world || !getNode() || !definition || definition->projectileParticleName.empty())
@@ -23,7 +23,7 @@ Projectile_Particle::Projectile_Particle(WorldFactory* world, const std::string&
     getNode()->attachObject(body->getOgreSystem());
 }
 
-Projectile_Particle::~Projectile_Particle()
+Projectile_ParticleUniverse::~Projectile_ParticleUniverse()
 {
     if (!body)
         return;
@@ -31,19 +31,19 @@ Projectile_Particle::~Projectile_Particle()
     getWorld()->destroyParticleSystem(body);
 }
 
-void Projectile_Particle::onLaunch()
+void Projectile_ParticleUniverse::onLaunch()
 {
     onInit();
 }
 
-void Projectile_Particle::onInit()
+void Projectile_ParticleUniverse::onInit()
 {
     if (body)
         body->start();
     startTrailParticles();
 }
 
-void Projectile_Particle::onFinish()
+void Projectile_ParticleUniverse::onFinish()
 {
     if (body)
         body->stop();
