@@ -154,6 +154,9 @@ public:
     // Targets, postures and guarding (ShipAIManagerTargets.cpp).
     virtual AINode* orderAttack(PhysicalObject* target, bool queue, bool enqueueOnly, bool direct);
     std::unique_ptr<AttackNode> createAttackNode(PhysicalObject* target);
+    // An attack on the best target of that faction by the ship's target priority list, wherever it is;
+    // nothing when the faction has none.
+    void attackFaction(const Faction* faction);
     void setPosture(int value);
     void enqueueEnemy(PhysicalObject* object);
     PhysicalObject* popEnemy();

@@ -119,6 +119,12 @@ std::unique_ptr<AttackNode> ShipAIManager::createAttackNode(PhysicalObject* targ
     return std::make_unique<AttackNode>(world, ship, target, AttackNodeKind::CapitalShip);
 }
 
+void ShipAIManager::attackFaction(const Faction* faction)
+{
+    if (PhysicalObject* target = world->getBestTargetOfFaction(ship, faction, ship->getTargetPriorityList()))
+        orderAttack(target, false, false, false);
+}
+
 AINode* ShipAIManager::orderAttack(PhysicalObject* target, bool queue, bool enqueueOnly, bool direct)
 {
     if (!target || target == ship || target->isUntargetable())

@@ -28,6 +28,12 @@ AINode* TransportShipAIManager::orderOnObject(PhysicalObject* object, bool direc
     return node;
 }
 
+void TransportShipAIManager::onCargoEvent(PhysicalObject* object)
+{
+    if (active && object && object->getObjectType() == ObjectType::CargoPod)
+        removeOrdersOfTypeTargeting(object, AINodeType::PickUpObject, true);
+}
+
 AINode* TransportShipAIManager::goToForTransport(PhysicalObject* object)
 {
     dropTemporary(false);

@@ -18,6 +18,7 @@ Asteroid::Asteroid(WorldFactory* world, const std::string& name, const std::stri
                    Asteroid_LibraryObject* definition)
     : PhysicalObject(world, name, displayName, ObjectType::Asteroid, definition, position, orientation)
 {
+    setupSceneLook();
     if (!definition)
         return;
     babySpawnDamage = definition->babySpawnDamage;

@@ -17,6 +17,8 @@ CargoPod::CargoPod(WorldFactory* world, const std::string& name, const std::stri
       cargoBay(definition ? definition->cargoBay.cargoBayType : 1, definition ? definition->cargoBay.maxAmount : 0)
 {
     setFactionById(factionId);
+    applyFactionMaterial();
+    setupEntityQueryFlags();
     if (definition) {
         applyMotionDefinition(*definition);
         setDeathTimer(definition->deathTimer);

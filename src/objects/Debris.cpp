@@ -11,6 +11,7 @@ Debris::Debris(WorldFactory* world, const std::string& name, const Ogre::Quatern
                      orientation)
 {
     setFactionById(factionId);
+    setupSceneLook();
     if (definition && definition->timeToLive > 0) {
         lifeLimited = true;
         life = definition->timeToLive + randomReal(extraLifeLimit);

@@ -37,6 +37,7 @@ Gate::Gate(WorldFactory* world, const std::string& name, const std::string& disp
               definition ? definition->minGateExitSpeed : 400, definition ? definition->maxGateExitSpeed : 450)
 {
     setFactionById(factionId);
+    setupSceneLook();
     if (!definition)
         return;
     setLinkedMapName(definition->linkedMap);

@@ -37,6 +37,7 @@ PhysicalAttachment::PhysicalAttachment(WorldFactory* world, const std::string& n
       parent(parent), offset(position)
 {
     setFactionById(factionId);
+    setupSceneLook();
 }
 
 PhysicalAttachment::~PhysicalAttachment()

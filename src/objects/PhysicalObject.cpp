@@ -396,8 +396,11 @@ int PhysicalObject::getScaledCreditsOnKill() const
 
 void PhysicalObject::addAttachedObject(PhysicalObject* object)
 {
-    if (!isAttachedObject(object))
-        attachedObjects.push_back(object);
+    if (isAttachedObject(object))
+        return;
+    attachedObjects.push_back(object);
+    if (world)
+        world->notifyObjectDocked(this);
 }
 
 std::vector<PhysicalObject*> PhysicalObject::getTargets() const

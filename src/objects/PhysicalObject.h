@@ -298,6 +298,8 @@ public:
     void setupEntityQueryFlags();
     void setupEntityQueryFlags(Ogre::Entity* target) const;
     void setupNodeUserData();
+    // All three, as the kinds' constructors dress their entity once their faction is known.
+    void setupSceneLook();
     // The engine's bounding-box display of the node (the world's debug toggle).
     void setNodeFlag(bool show);
 

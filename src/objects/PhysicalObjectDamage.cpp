@@ -113,12 +113,16 @@ void PhysicalObject::recordAttacker(PhysicalObject* attacker, float amount)
 {
     if (!attacker || attacker->isRemoved() || ignoresHits())
         return;
-    Faction* attackerFaction = attacker->getFaction();
+    // A player-owned attacker (a captured craft, a fitted drone) strikes for the player's faction.
+    Faction* attackerFaction = attacker->isPlayerOwned() && world ? world->getPlayerFaction() : attacker->getFaction();
     lastAttackerFaction = attackerFaction;
     if (!attackerFaction || attackerFaction == getFaction())
         return;
-    if (attackerFaction->getType() == FactionType::Player)
+    if (attackerFaction->getType() == FactionType::Player) {
         playerDamage += amount;
+        if (world)
+            world->onPlayerSideHit(this, attacker);
+    }
     const Faction* own = getFaction();
     if (!own || !attackerFaction->isHostileTo(*own))
         addAttacker(attacker, amount);

@@ -44,6 +44,13 @@ void PhysicalObject::applyFactionMaterial(Ogre::Entity* target) const
     target->setLightMask(1);
 }
 
+void PhysicalObject::setupSceneLook()
+{
+    applyFactionMaterial();
+    setupEntityQueryFlags();
+    setupNodeUserData();
+}
+
 void PhysicalObject::setupEntityQueryFlags()
 {
     setupEntityQueryFlags(entity);

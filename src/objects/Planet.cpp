@@ -23,6 +23,7 @@ Planet::Planet(WorldFactory* world, const std::string& name, const std::string& 
     setGravityHop(true);
     if (node && definition)
         node->setScale(Ogre::Vector3(definition->scale));
+    setupSceneLook();
     createAtmosphere();
     if (definition)
         damageVolumes = DamageCollisionObject::makeFieldVolumes(world, this, definition->damageCollisionFields);

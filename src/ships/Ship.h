@@ -200,6 +200,10 @@ public:
     // Orders, AI and formations (ShipOrders.cpp).
     bool orderOnObject(PhysicalObject* object, bool direct, bool queue);
     void orderAttackTarget(PhysicalObject* ship, bool queue);
+    // An attack on the best target of that faction (nothing for none).
+    void attackFaction(Faction* faction);
+    // Another object has just been taken aboard a dock: the AI hears of it.
+    void notifyCargoEvent(PhysicalObject* object);
     void orderGoToObject(PhysicalObject* object, bool direct, float stopDistance, bool queue);
     void orderGoToPosition(const Ogre::Vector3& position, bool direct, bool preserveTarget, bool queue);
     void orderGoToPositions(const std::vector<Ogre::Vector3>& positions, bool direct, bool preserveTarget, bool queue);

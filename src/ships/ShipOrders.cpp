@@ -40,6 +40,18 @@ void Ship::orderAttackTarget(PhysicalObject* ship, bool queue)
         aiManager->orderAttack(ship, queue, false, false);
 }
 
+void Ship::attackFaction(Faction* faction)
+{
+    if (faction)
+        aiManager->attackFaction(faction);
+}
+
+void Ship::notifyCargoEvent(PhysicalObject* object)
+{
+    if (object != this)
+        aiManager->onCargoEvent(object);
+}
+
 void Ship::orderGoToObject(PhysicalObject* object, bool direct, float stopDistance, bool queue)
 {
     aiManager->orderGoToObject(object, direct, stopDistance, queue);

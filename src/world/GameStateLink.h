@@ -62,4 +62,6 @@ public:
     virtual void onObjectChangedSides(PhysicalObject*) {}
     // The ship the player flies has started to die.
     virtual void onPlayerShipLost() {}
+    // A comms line of that message kind from the object, for the comms display.
+    virtual void queueComms(PhysicalObject*, int) {}
 };

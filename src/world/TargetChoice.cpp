@@ -143,3 +143,31 @@ PhysicalObject* TargetChoice::getFriendlyByPriority(const PhysicalObject* positi
     }
     return nullptr;
 }
+
+std::vector<PhysicalObject*> TargetChoice::candidatesOf(const Faction* faction, int code) const
+{
+    switch (code) {
+    case choiceStationCode:
+        return queries.getCompleteStationsOf(faction);
+    case choiceBaseCode:
+        return queries.getAsteroidBasesOf(faction, false);
+    case choiceGateCode:
+        return queries.getGatesOf(faction, false);
+    default:
+        return queries.getLiveShipsOfFactionOfSize(faction, code);
+    }
+}
+
+PhysicalObject* TargetChoice::getBestTargetOfFaction(PhysicalObject* asker, const Faction* faction,
+                                                     const TargetPriorityList& priorities) const
+{
+    if (!asker || !faction)
+        return nullptr;
+    for (int code : priorities) {
+        ChoiceList candidates = candidatesOf(faction, code);
+        candidates.erase(std::remove(candidates.begin(), candidates.end(), asker), candidates.end());
+        if (PhysicalObject* nearest = WorldQueries::getNearestInList(candidates, asker->getPosition(), false))
+            return nearest;
+    }
+    return nullptr;
+}

@@ -34,11 +34,18 @@ public:
     PhysicalObject* getFriendlyByPriority(const PhysicalObject* positionObject, const Faction* faction,
                                           const TargetPriorityList& priorities) const;
 
+    // For an attack on a whole faction: the nearest of its objects of the first code that has any (16 its built
+    // stations, 17 its asteroid bases, 18 its gates, any other code its live ships of that size class), at
+    // any distance; the asker itself never. Null when the faction has none of the listed classes.
+    PhysicalObject* getBestTargetOfFaction(PhysicalObject* asker, const Faction* faction,
+                                           const TargetPriorityList& priorities) const;
+
     // Either side holds the other in its faction's paid-ransom list.
     static bool isRansomPair(const PhysicalObject* asker, const PhysicalObject* candidate);
 
 private:
     std::vector<PhysicalObject*> hostileCandidates(const Faction* faction, int code) const;
+    std::vector<PhysicalObject*> candidatesOf(const Faction* faction, int code) const;
 
     const WorldQueries& queries;
 };

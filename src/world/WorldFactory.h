@@ -449,6 +449,11 @@ public:
     {
         return targetChoice.getBestTarget(asker, priorities, range);
     }
+    PhysicalObject* getBestTargetOfFaction(PhysicalObject* asker, const Faction* faction,
+                                           const TargetPriorityList& priorities) const
+    {
+        return targetChoice.getBestTargetOfFaction(asker, faction, priorities);
+    }
     PhysicalObject* getFallbackTarget(PhysicalObject* asker, float range) const
     {
         return targetChoice.getFallbackTarget(asker, range);
@@ -600,6 +605,14 @@ public:
     void onRaceGatePassed(PhysicalObject* station);
     // Every race track's gate may be passed again (the overworld's race missions ask it).
     void resetRaceGates();
+    // The player's own ship hit the object, which is not hostile to it: one time in two, unless its comms are
+    // overridden, the object answers on the comms.
+    void onPlayerSideHit(PhysicalObject* object, PhysicalObject* attacker);
+    // A comms line of that message kind from the sender, passed to the game state. With the dying check, a
+    // sender below 1 % of its health says nothing but its dying lines.
+    void sendComms(PhysicalObject* sender, int messageKind, bool dyingCheck);
+    // The object has taken a part aboard (a pod in a dock, a rock in a hold): every ship's AI hears of it.
+    void notifyObjectDocked(PhysicalObject* object);
 
     // Factions and damage.
     Faction* getPlayerFaction() const;

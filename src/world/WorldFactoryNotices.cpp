@@ -5,6 +5,7 @@
 
 #include "data/Station_LibraryObject.h"
 #include "framework/Faction.h"
+#include "framework/Random.h"
 #include "objects/PhysicalObject.h"
 #include "ships/Ship.h"
 #include "stations/RaceTrack.h"
@@ -16,6 +17,13 @@ namespace {
 
 // Above this share of its health an object needs no repair and nobody pays for one.
 constexpr float repairedShare = 0.99f;
+// Comms message kinds: the answer to a player's hit, and the two dying lines that are always sent.
+constexpr int playerHitAnswer = 39;
+constexpr int dyingFriendly = 42;
+constexpr int dyingHostile = 43;
+constexpr int playerHitAnswerChance = 50;
+// Below this share of its health a sender is too far gone to talk.
+constexpr float speechlessShare = 0.01f;
 
 bool onPlayerSide(const PhysicalObject* object)
 {
@@ -85,4 +93,29 @@ void WorldFactory::resetRaceGates()
     for (Station* station : stations)
         if (auto* track = dynamic_cast<RaceTrack*>(station))
             track->resetGate();
+}
+
+void WorldFactory::onPlayerSideHit(PhysicalObject* object, PhysicalObject* attacker)
+{
+    if (!object || !attacker || object->isCommsOverridden() || !attacker->isPlayerShip() ||
+        object->isHostileTo(attacker))
+        return;
+    if (randomInt(100) < playerHitAnswerChance)
+        sendComms(object, playerHitAnswer, true);
+}
+
+void WorldFactory::sendComms(PhysicalObject* sender, int messageKind, bool dyingCheck)
+{
+    if (!gameState || !sender)
+        return;
+    const bool dyingLine = messageKind == dyingFriendly || messageKind == dyingHostile;
+    if (dyingCheck && !dyingLine && sender->getHealthFraction() < speechlessShare)
+        return;
+    gameState->queueComms(sender, messageKind);
+}
+
+void WorldFactory::notifyObjectDocked(PhysicalObject* object)
+{
+    for (Ship* ship : ships)
+        ship->notifyCargoEvent(object);
 }

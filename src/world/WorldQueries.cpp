@@ -340,6 +340,23 @@ std::vector<PhysicalObject*> WorldQueries::getLiveShipsOfFaction(const Faction* 
     return out;
 }
 
+std::vector<PhysicalObject*> WorldQueries::getLiveShipsOfFactionOfSize(const Faction* faction, int sizeClass) const
+{
+    std::vector<PhysicalObject*> out;
+    collect(out, world.getShips(), false, [faction, sizeClass](const Ship* ship) {
+        return ship->getSizeClass() == sizeClass && ship->getFaction() == faction;
+    });
+    return out;
+}
+
+std::vector<PhysicalObject*> WorldQueries::getCompleteStationsOf(const Faction* faction) const
+{
+    std::vector<PhysicalObject*> out;
+    collect(out, world.getStations(), false,
+            [faction](const Station* station) { return station->isBuilt() && station->getFaction() == faction; });
+    return out;
+}
+
 std::vector<PhysicalObject*> WorldQueries::getShipsWithin(const Ogre::Vector3& position, float range) const
 {
     std::vector<PhysicalObject*> out;

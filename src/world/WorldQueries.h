@@ -81,6 +81,8 @@ public:
     std::vector<PhysicalObject*> getPlayerShipsOfClass(int shipClass) const;
     std::vector<PhysicalObject*> getShipsOfFaction(const Faction* faction) const; // removed included
     std::vector<PhysicalObject*> getLiveShipsOfFaction(const Faction* faction) const;
+    std::vector<PhysicalObject*> getLiveShipsOfFactionOfSize(const Faction* faction, int sizeClass) const;
+    std::vector<PhysicalObject*> getCompleteStationsOf(const Faction* faction) const;
     std::vector<PhysicalObject*> getShipsWithin(const Ogre::Vector3& position, float range) const;
     std::vector<PhysicalObject*> getAllShips() const; // removed included
     // Ships, pods, (active missiles), stations, planets, asteroid bases, asteroids; the excluded object taken out.

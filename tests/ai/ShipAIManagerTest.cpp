@@ -242,6 +242,42 @@ TEST_F(ShipAIManagerTest, OrdersWithoutBehaviourYetPlaceNothing)
     EXPECT_FALSE(manager->hasOrders());
 }
 
+// A pick-up order on a pod, standing in for the pick-up behaviour.
+class PickUpStub : public AINode
+{
+public:
+    PickUpStub(Ship* ship, PhysicalObject* pod) : AINode(nullptr, ship, AINodeType::PickUpObject), pod(pod) {}
+    PhysicalObject* getTargetObject() const override { return pod; }
+
+private:
+    PhysicalObject* pod;
+};
+
+TEST_F(ShipAIManagerTest, APodTakenAboardADockEndsTheTransportsPickUpOrdersOnIt)
+{
+    Ship* transport = armed("transport", "Hauler", "neutral", Ogre::Vector3(0, 0, 500));
+    Ship* carrier = armed("frigate", "Carrier", "neutral", Ogre::Vector3(0, 0, 900));
+    CargoPod pod(world.get(), "pod", "Pod", Ogre::Quaternion::IDENTITY, Ogre::Vector3(0, 0, -200), nullptr, 0);
+    CargoPod otherPod(world.get(), "other pod", "Pod", Ogre::Quaternion::IDENTITY, Ogre::Vector3(0, 0, -300), nullptr,
+                      0);
+    ShipAIManager* hauler = transport->getAIManager();
+    hauler->activate();
+    hauler->startNode(std::make_unique<PickUpStub>(transport, &pod));
+    hauler->pushBackNode(std::make_unique<PickUpStub>(transport, &otherPod));
+
+    otherPod.addAttachedObject(carrier);
+    otherPod.addAttachedObject(carrier);
+    EXPECT_EQ(hauler->getActiveNode()->getTargetObject(), &pod);
+    EXPECT_TRUE(hauler->getQueue().empty()) << "the queued order on the taken pod ends";
+
+    // An object that is no pod leaves pick-up orders alone.
+    carrier->addAttachedObject(transport);
+    EXPECT_EQ(hauler->getActiveNode()->getTargetObject(), &pod);
+    carrier->removeAttachedObject(transport);
+    pod.addAttachedObject(carrier);
+    EXPECT_EQ(hauler->getActiveNode(), nullptr);
+}
+
 TEST_F(ShipAIManagerTest, FifteenContactsInARowWithOneObjectMakeTheShipGiveWayOnce)
 {
     Ship* other = armed("dreadnaught", "Crowder", "pirates", Ogre::Vector3(0, 0, -40));

@@ -284,6 +284,35 @@ TEST_F(TargetingTest, AnAttackOnThePlayersSideEndsWhenTheSidesStopBeingHostile)
     EXPECT_TRUE(onFriend.isTargetLost()) << "a player-side target the ship is not hostile to";
 }
 
+TEST_F(TargetingTest, AnAttackOnAFactionTakesItsNearestObjectOfTheFirstListedClassAtAnyDistance)
+{
+    for (const char* id : {"traders", "empty"})
+        overworld.factions.push_back(std::make_unique<Faction>(nullptr, 3, hashString(id)));
+    // A corvette ranks corvettes first, then frigates; fighters come last.
+    Ship* hunter = armed("corvette", "Hunter", "pirates");
+    Ship* frigate = armed("frigate", "Near frigate", "neutral", Ogre::Vector3(0, 0, -300));
+    Ship* farCorvette = armed("corvette", "Far corvette", "neutral", Ogre::Vector3(0, 0, -40000));
+    armed("corvette", "Farther corvette", "neutral", Ogre::Vector3(0, 0, 60000));
+    armed("corvette", "Other side", "player", Ogre::Vector3(0, 0, -100));
+    Ship* lone = aiShip("hornet", "Lone fighter", "traders", Ogre::Vector3(0, 0, -90000));
+    hunter->getAIManager()->activate();
+
+    hunter->attackFaction(overworld.findFaction(hashString("neutral")));
+    EXPECT_TRUE(hunter->getAIManager()->isAttacking(farCorvette)) << "the class ranks before the distance";
+    EXPECT_FALSE(hunter->getAIManager()->isAttacking(frigate));
+
+    Ship* second = armed("corvette", "Second hunter", "pirates");
+    second->getAIManager()->activate();
+    second->attackFaction(overworld.findFaction(hashString("traders")));
+    EXPECT_TRUE(second->getAIManager()->isAttacking(lone)) << "a class low on the list still answers";
+
+    Ship* idle = armed("corvette", "Idle hunter", "pirates");
+    idle->getAIManager()->activate();
+    idle->attackFaction(overworld.findFaction(hashString("empty")));
+    idle->attackFaction(nullptr);
+    EXPECT_FALSE(idle->getAIManager()->hasOrders()) << "a faction with nothing here gives no order";
+}
+
 } // namespace
 
 // The player's ship stays with its pilot: locking a target and a hostile start leave its AI off, and its held

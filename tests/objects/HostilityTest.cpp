@@ -147,7 +147,8 @@ TEST_F(HostilityTest, FactionLookIsTheFactionsCharacterForTheKindElseTheDefiniti
 
     auto captured = ship("pirates", "");
     captured->getFactionLook();
-    captured->setFaction(faction("neutral"));
+    // A plain object of the ship kind is no Ship: the world's side-change steps would take it for one.
+    captured->setFactionPointer(faction("neutral"));
     EXPECT_EQ(captured->getFactionLook(), boss) << "drawn once and kept";
 }
 

@@ -1,7 +1,9 @@
 // What objects report to the world and the world passes upward: repair payments with the player's side, race
-// gates with their cue and kind (and their reset), and the hostility notices of the faction records.
+// gates with their cue and kind (and their reset), the hostility notices of the faction records, and the comms
+// answer to the player's hits.
 
 #include "data/Station_LibraryObject.h"
+#include "framework/Random.h"
 #include "objects/DamageCollisionObject.h"
 #include "objects/ObjectsTestWorld.h"
 #include "objects/RaceCollisionObject.h"
@@ -12,6 +14,14 @@
 namespace {
 
 using objectstest::Solid;
+
+// A solid that may be the ship the player flies.
+class Flown : public Solid
+{
+public:
+    using Solid::Solid;
+    void fly() { setPlayerShipFlag(true); }
+};
 
 class NoticesTest : public CombatWorld
 {
@@ -135,6 +145,65 @@ TEST_F(NoticesTest, TurningOnThePlayerIsReportedToTheFactionRecords)
     auto neutral = solid(ObjectType::Ship, "bystander", "neutral");
     other->addHostile(neutral.get());
     EXPECT_TRUE(notices().empty()) << "no notice for hostility among other factions";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(NoticesTest, ThePlayersOwnShipsHitIsAnsweredOnTheCommsOneTimeInTwo)
+{
+    const auto answers = [this](PhysicalObject& victim, PhysicalObject& attacker) {
+        gameState.comms.clear();
+        for (int i = 0; i < 200; ++i) {
+            victim.setHealth(100);
+            victim.takeDamage(1, false, &attacker, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY, nullptr,
+                              WeaponType::None);
+        }
+        return gameState.comms;
+    };
+    seedRandom(11);
+    Flown flown(world.get(), ObjectType::Ship, &plain, "flown");
+    flown.setFactionById(hashString("player"));
+    flown.fly();
+    Flown wingman(world.get(), ObjectType::Ship, &plain, "wingman");
+    wingman.setFactionById(hashString("player"));
+    auto trader = solid(ObjectType::Station, "trader", "neutral");
+
+    const std::vector<std::string> lines = answers(*trader, flown);
+    EXPECT_GT(lines.size(), 70u);
+    EXPECT_LT(lines.size(), 130u);
+    EXPECT_EQ(lines.front(), "trader 39");
+
+    EXPECT_TRUE(answers(*trader, wingman).empty()) << "only the ship the player flies";
+    trader->setCommsOverride(true);
+    EXPECT_TRUE(answers(*trader, flown).empty()) << "overridden comms";
+    auto pirate = solid(ObjectType::Station, "pirate", "pirates");
+    EXPECT_TRUE(answers(*pirate, flown).empty()) << "a hostile victim does not complain";
+    auto crate = solid(ObjectType::Other, "crate", "neutral");
+    EXPECT_TRUE(answers(*crate, flown).empty()) << "other kinds never talk";
+}
+
+TEST_F(NoticesTest, ASenderNearlyGoneSaysOnlyItsDyingLines)
+{
+    auto sender = solid(ObjectType::Ship, "sender", "neutral");
+    const struct
+    {
+        float health;
+        int kind;
+        bool dyingCheck;
+        bool sent;
+    } cases[] = {
+        {50, 39, true, true},   {1, 39, true, true},     {0.9f, 39, true, false}, {0.9f, 42, true, true},
+        {0.9f, 43, true, true}, {0.9f, 41, true, false}, {0.9f, 39, false, true}, {-5, 3, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("health " + std::to_string(c.health) + " kind " + std::to_string(c.kind));
+        gameState.comms.clear();
+        sender->setHealth(c.health);
+        world->sendComms(sender.get(), c.kind, c.dyingCheck);
+        EXPECT_EQ(gameState.comms.size(), c.sent ? 1u : 0u);
+    }
 }
 
 } // namespace

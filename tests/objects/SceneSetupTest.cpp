@@ -5,6 +5,19 @@
 
 #include "objects/ObjectFixture.h"
 
+#include "data/Asteroid_LibraryObject.h"
+#include "data/CargoPod_LibraryObject.h"
+#include "data/Debris_LibraryObject.h"
+#include "data/Gate_LibraryObject.h"
+#include "data/PhysicalAttachment_LibraryObject.h"
+#include "data/Planet_LibraryObject.h"
+#include "framework/XmlDocument.h"
+#include "objects/Asteroid.h"
+#include "objects/CargoPod.h"
+#include "objects/Debris.h"
+#include "objects/Gate.h"
+#include "objects/PhysicalAttachment.h"
+#include "objects/Planet.h"
 #include "platform/ParticleSystemManager.h"
 #include "world/physics/SpacePhysics.h"
 
@@ -131,6 +144,71 @@ TEST_F(SceneSetupTest, MaterialQueryFlagsAndPickingData)
                         Ogre::Quaternion::IDENTITY);
     rock.setupEntityQueryFlags();
     EXPECT_EQ(Ogre::any_cast<int>(rock.getEntity()->getSubEntity(0)->getUserObjectBindings().getUserAny()), 0);
+}
+
+// A record of the kind with a box mesh and the test material.
+template <class Record>
+std::unique_ptr<Record> dressedRecord()
+{
+    XmlDocument document;
+    document.parse("<objectID attr1=\"dressed\"/><meshName attr1=\"unitCube.mesh\"/>"
+                   "<materialName attr1=\"testHull\"/>",
+                   "dressed");
+    return std::make_unique<Record>(&document.document());
+}
+
+TEST_F(SceneSetupTest, EveryKindDressesItsEntityWithTheMaterialOfItsDefinitionOrFaction)
+{
+    defineMaterial("testHull");
+    defineMaterial("BASEWHITE");
+    const auto gate = dressedRecord<Gate_LibraryObject>();
+    const auto rock = dressedRecord<Asteroid_LibraryObject>();
+    const auto wreck = dressedRecord<Debris_LibraryObject>();
+    const auto pod = dressedRecord<CargoPod_LibraryObject>();
+    const auto planet = dressedRecord<Planet_LibraryObject>();
+    const auto part = dressedRecord<PhysicalAttachment_LibraryObject>();
+    const std::uint32_t neutral = hashString("neutral");
+    const Ogre::Quaternion facing = Ogre::Quaternion::IDENTITY;
+    const Ogre::Vector3 at = Ogre::Vector3::ZERO;
+    const std::function<std::unique_ptr<PhysicalObject>(const std::string&)> makers[] = {
+        [&](const std::string& n) {
+            return std::make_unique<Gate>(world.get(), n, n, neutral, at, facing, gate.get());
+        },
+        [&](const std::string& n) { return std::make_unique<Asteroid>(world.get(), n, n, facing, at, rock.get()); },
+        [&](const std::string& n) {
+            return std::make_unique<Debris>(world.get(), n, facing, at, wreck.get(), neutral);
+        },
+        [&](const std::string& n) {
+            return std::make_unique<CargoPod>(world.get(), n, n, facing, at, pod.get(), neutral);
+        },
+        [&](const std::string& n) {
+            return std::make_unique<Planet>(world.get(), n, n, planet.get(), facing, at, neutral);
+        },
+        [&](const std::string& n) {
+            return std::make_unique<PhysicalAttachment>(world.get(), n, n, nullptr, facing, at, part.get(), neutral);
+        },
+    };
+    int made = 0;
+    for (const auto& make : makers) {
+        const std::string name = "dressed " + std::to_string(made++);
+        world->setBareBones(false);
+        auto object = make(name);
+        SCOPED_TRACE(static_cast<int>(object->getObjectType()));
+        Ogre::Entity* entity = object->getEntity();
+        ASSERT_NE(entity, nullptr);
+        EXPECT_EQ(entity->getSubEntity(0)->getMaterialName(), "testHull");
+        EXPECT_FALSE(entity->getCastShadows());
+        EXPECT_NE(entity->getQueryFlags() & 8u, 0u);
+        if (object->getObjectType() != ObjectType::CargoPod) {
+            EXPECT_EQ(Ogre::any_cast<PhysicalObject*>(entity->getUserObjectBindings().getUserAny()), object.get());
+        }
+        object.reset();
+        world->setBareBones(true);
+        auto bare = make(name + " bare");
+        if (bare->getFaction()) {
+            EXPECT_EQ(bare->getEntity()->getSubEntity(0)->getMaterialName(), "BASEWHITE");
+        }
+    }
 }
 
 TEST_F(SceneSetupTest, ATriangleMeshMoverGetsAPlaceholderBodyThatGoesWithIt)

@@ -66,8 +66,14 @@ public:
     Ogre::Vector3 getCameraPosition() const override { return Ogre::Vector3::ZERO; }
     void playRaceGateCue() override { ++raceGateCues; }
     void onPlayerShipLost() override { ++playerShipLosses; }
+    void queueComms(PhysicalObject* sender, int kind) override
+    {
+        comms.push_back(sender->getName() + " " + std::to_string(kind));
+    }
 
     std::vector<std::string> removed;
+    // The comms lines, as "sender kind".
+    std::vector<std::string> comms;
     int raceGateCues = 0;
     int playerShipLosses = 0;
 };
