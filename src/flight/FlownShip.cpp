@@ -1,6 +1,5 @@
 #include "flight/FlownShip.h"
 
-#include <OgreEntity.h>
 #include <OgreSceneNode.h>
 
 #include "data/DataLibrary.h"
@@ -96,6 +95,25 @@ Ogre::Vector3 FlownShip::localLinearVelocity() const
 
 void FlownShip::setHullVisible(bool visible)
 {
-    if (Ogre::Entity* entity = ship.getEntity())
-        entity->setVisible(visible);
+    ship.setEntityVisible(visible);
+}
+
+void FlownShip::setWeaponEffectsVisible(bool visible)
+{
+    ship.setWeaponEffectsVisible(visible);
+}
+
+void FlownShip::setEngineEffectsVisible(bool visible)
+{
+    ship.setEngineEffectsVisible(visible);
+}
+
+void FlownShip::setPropulsionVisible(bool visible)
+{
+    ship.setPropulsionVisible(visible);
+}
+
+void FlownShip::setTurretsVisible(bool visible)
+{
+    ship.setTurretsVisible(visible);
 }

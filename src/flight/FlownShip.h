@@ -30,10 +30,10 @@ public:
     float deathTimer() const override { return death; }
     void setDeathTimer(float seconds) override { death = seconds; }
     void setHullVisible(bool visible) override;
-    void setWeaponEffectsVisible(bool) override {}
-    void setEngineEffectsVisible(bool) override {}
-    void setPropulsionVisible(bool) override {}
-    void setTurretsVisible(bool) override {}
+    void setWeaponEffectsVisible(bool visible) override;
+    void setEngineEffectsVisible(bool visible) override;
+    void setPropulsionVisible(bool visible) override;
+    void setTurretsVisible(bool visible) override;
     void setFormationOffset(const Ogre::Vector3&) override {}
 
     // The frame time the ship last moved with; the controller sets it every frame.

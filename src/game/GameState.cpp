@@ -662,6 +662,7 @@ void GameState::applyWorldSettings()
         return;
     world->setExplosionPoolLimit(options->particlesCount);
     world->setBareBones(options->bBareBones);
+    world->setShipRibbonTrails(options->bShipRibbonTrails);
 }
 
 void GameState::refreshMouseSpeed()

@@ -287,7 +287,7 @@ public:
     float getVolume() const;
     float getArrivalDistance() const;
     float getNearDistance() const;
-    void setVisible(bool visible);
+    virtual void setVisible(bool visible);
 
     // Scene set-up, after the node and entity exist: the faction's bare-bones material while the world shows
     // bare bones, else the definition's; the solid-object query flag and the outline values of the

@@ -1,8 +1,10 @@
 #include "ships/Afterburner.h"
 
 #include "data/Ship_LibraryObject.h"
+#include "platform/ParticleSystem.h"
 #include "ships/GravityDrive.h"
 #include "ships/Ship.h"
+#include "ships/ShipPropulsion.h"
 
 #include <algorithm>
 #include <cmath>
@@ -85,6 +87,8 @@ void Afterburner::engage()
         return;
     if (!burning && fuel < leastFuelToStart)
         return;
+    if (!burning && !effectsSuppressed)
+        startEffects();
     requestTimer = requestLife;
     ship.markForwardInput();
     ship.setBoosting(true);
@@ -100,8 +104,27 @@ void Afterburner::hold()
     engage();
 }
 
+void Afterburner::startEffects()
+{
+    for (PropulsionEffect& entry : ship.getPropulsion().getEffects()) {
+        if (entry.direction != Direction::Aft || !entry.system)
+            continue;
+        entry.system->start();
+        entry.started = true;
+        entry.system->setAffectorsEnabled(true);
+    }
+}
+
+void Afterburner::stopEffects()
+{
+    for (PropulsionEffect& entry : ship.getPropulsion().getEffects())
+        if (entry.direction == Direction::Aft && entry.system)
+            entry.system->setAffectorsEnabled(false);
+}
+
 void Afterburner::stop()
 {
+    stopEffects();
     ship.setBoosting(false);
     burning = false;
     held = false;

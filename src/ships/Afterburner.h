@@ -7,6 +7,8 @@
 // - Nothing burns while the ship's gravity drive is engaged.
 // - While it burns the ship is boosting (its speed control does not brake the boost away) and hot.
 // - After a burn that emptied the tank the rest of the request time passes before the refill starts.
+// - A new burn lights the ship's aft engine effects with their boost look (affectors on) unless the cockpit view
+//   suppresses them; stopping takes the boost look away and leaves the systems to their own linger.
 
 class Ship;
 
@@ -21,6 +23,11 @@ public:
     // A burn that lasts until the fuel is gone; held stays set when the request is refused for fuel.
     void hold();
     void stop();
+    // The cockpit view: suppressed effects are not started by new burns.
+    void setEffectsVisible(bool visible) { effectsSuppressed = !visible; }
+    bool areEffectsSuppressed() const { return effectsSuppressed; }
+    // The aft effects lose their boost look; the systems keep running.
+    void stopEffects();
 
     // More than 0.9 of the capacity.
     bool isCharged() const;
@@ -39,9 +46,12 @@ public:
     static float fallOffStep(float speed, float push, float fallOff);
 
 private:
+    void startEffects();
+
     Ship& ship;
     bool held = false;
     bool burning = false;
+    bool effectsSuppressed = false;
     float requestTimer = 0;
     float fuel;
     float capacity;

@@ -11,6 +11,7 @@
 #include "ships/GravityDrive.h"
 #include "ships/ShipActiveUpgrade.h"
 #include "ships/ShipDocks.h"
+#include "ships/ShipPropulsion.h"
 #include "weapons/Hardpoint.h"
 #include "weapons/Turret.h"
 #include "world/WorldFactory.h"
@@ -39,7 +40,8 @@ bool takesSizeClass(int shipClass)
 Ship::Ship(WorldFactory* world, const std::string& name, const std::string& displayName, Ship_LibraryObject* definition,
            bool playerShip, const Ogre::Quaternion& orientation, const Ogre::Vector3& position, std::uint32_t factionId)
     : Mover(world, name, displayName, ObjectType::Ship, definition, position, orientation),
-      sizeClass(definition ? definition->shipClass : 1), playerControlled(playerShip)
+      sizeClass(definition ? definition->shipClass : 1), playerControlled(playerShip),
+      propulsion(std::make_unique<ShipPropulsion>(*this, world))
 {
     setPlayerShipFlag(playerShip);
     setFactionById(factionId);
@@ -56,6 +58,7 @@ Ship::Ship(WorldFactory* world, const std::string& name, const std::string& disp
         engineFallOff = definition->engineFallOffModifier;
         createWeapons();
         createShields();
+        createPropulsionEffects();
         if (definition->hasAfterburner)
             afterburner = std::make_unique<Afterburner>(*this);
         if (definition->bGravityDrive)

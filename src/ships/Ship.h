@@ -30,9 +30,12 @@ class HardShield;
 class Ship_LibraryObject;
 class ShipAIManager;
 class ShipActiveUpgrade;
+class ShipDock;
 class ShipDocks;
+class ShipPropulsion;
 class ShipUpgrade_LibraryObject;
 class Turret;
+struct PropulsionEffect;
 struct TurretMount;
 struct WeaponMount;
 
@@ -74,6 +77,32 @@ public:
     void enterDriveFlight(float travelSpeed);
     // Back to ordinary factors, stopped dead, speed and controls free.
     void leaveDriveFlight();
+
+    // Engine effects and what the ship shows (ShipVisibility.cpp).
+    ShipPropulsion& getPropulsion() const { return *propulsion; }
+    void createPropulsionEffects();
+    void createPropulsionTrail(PropulsionEffect& entry);
+    // Every engine system stops at once, and the afterburner's boost look goes off.
+    void stopPropulsionEffects();
+    // The model, the docks' carried objects, every effect, the turrets and the trails, in that order.
+    void setVisible(bool visible) override;
+    void setEntityVisible(bool visible);
+    void setDocksVisible(bool visible);
+    // Weapon, engine and damage effects, in that order.
+    void setEffectsVisible(bool visible);
+    // The three effect switches act only when their hidden flag changes. Hidden weapons start no muzzle effects.
+    void setWeaponEffectsVisible(bool visible);
+    // Hiding stops the engine systems; while hidden the engine-effects step starts none.
+    void setEngineEffectsVisible(bool visible);
+    // Hiding stops the damage effects; showing restarts nothing (the damage-effects update brings them back).
+    void setShipEffectsVisible(bool visible);
+    void setPropulsionVisible(bool visible);
+    // The turret models; nothing is stored.
+    void setTurretsVisible(bool visible);
+    bool areWeaponEffectsHidden() const { return weaponEffectsHidden; }
+    bool areEngineEffectsHidden() const { return engineEffectsHidden; }
+    bool areShipEffectsHidden() const { return shipEffectsHidden; }
+    bool isPropulsionHidden() const;
 
     // Weapon set-up (ShipWeapons.cpp).
     Hardpoint* createHardpoint(const WeaponMount& record, bool recomputeRanges);
@@ -255,6 +284,9 @@ public:
     // Unless the AI runs with the gravity drive engaged, every ship dock launches the ship it carries: pushed
     // clear, its AI on and an order on this ship.
     void launchDockedShips();
+    // The same launch by the release weapon; each launched ship then goes for the ship's target when that target
+    // is hostile to the ship.
+    void launchAttachedShips();
 
     // The ship's own keys of its sector-file element (ShipSectorElement.cpp): read once, after every object of
     // the sector exists, then the element is forgotten; a ship made without a file has none and reads nothing.
@@ -299,6 +331,8 @@ private:
     // Clears the target and sets it again, so that every weapon aims at it.
     void retarget();
     void activateAIIfOff();
+    // The ship the dock holds, pushed clear with its AI on and ordered onto this ship; null when it held none.
+    Ship* launchDockedShip(ShipDock& dock);
     void loadOrderTarget(XmlNode* element);
     void loadCarried(XmlNode* element);
     void loadGravityDrive(XmlNode* element);
@@ -316,6 +350,10 @@ private:
     std::unique_ptr<Afterburner> afterburner;
     std::unique_ptr<GravityDrive> gravityDrive;
     std::unique_ptr<ShipDocks> docks;
+    std::unique_ptr<ShipPropulsion> propulsion;
+    bool weaponEffectsHidden = false;
+    bool engineEffectsHidden = false;
+    bool shipEffectsHidden = false;
     std::vector<std::unique_ptr<HardShield>> shields;
     float lateralBoost = 1;
     float engineFallOff = 0;

@@ -98,6 +98,7 @@ public:
     bool getTrigger() const { return trigger; }
     void setTrigger(bool value) { trigger = value; }
     void setEffectsHidden(bool value) { effectsHidden = value; }
+    bool areEffectsHidden() const { return effectsHidden; }
     // Stores the delay; a positive delay on a weapon with barrels switches per-barrel firing on for good.
     void setBarrelDelay(float delay);
     // The mount node a turret turns (its weapon fires from it).
@@ -124,6 +125,7 @@ protected:
     void onFired();
     void playFireSound();
     void fadeFireSound();
+    void fadeFireSound(float seconds);
     // Per-barrel bookkeeping after one barrel fired: the delay, one shot, the next barrel; true after the last
     // barrel, when the caller sets the refire timer.
     bool advanceBarrel();

@@ -111,6 +111,7 @@ public:
     bool isWeaponReloading() const;
     void setWeaponPlayerControlled(bool on);
     bool hasEntity() const { return entity != nullptr; }
+    Ogre::Entity* getEntity() const { return entity; }
     int getMountDirection() const { return mountDirection; }
 
     // The "turret" element at the given indent, its children one deeper (the weapon's at its own level).

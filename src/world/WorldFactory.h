@@ -283,6 +283,9 @@ public:
     // The graphics setting "bBareBones": objects wear their faction's plain material instead of their own.
     void setBareBones(bool value) { bareBones = value; }
     bool isBareBones() const { return bareBones; }
+    // The graphics setting "bShipRibbonTrails": ships made or shown while it is off give their engines no trails.
+    void setShipRibbonTrails(bool value) { shipRibbonTrails = value; }
+    bool areShipRibbonTrailsOn() const { return shipRibbonTrails; }
     // A particle system of the template in the ship-mode scene (hidden from the tactical view, tight bounds, no
     // shadows), not attached; null without a scene. The world's particle systems go back through
     // destroyParticleSystem, which ignores null.
@@ -742,6 +745,7 @@ private:
     std::unique_ptr<ExplosionManager> explosions;
     HopArrivals hopArrivals;
     bool bareBones = false;
+    bool shipRibbonTrails = true;
     MessageLines messages;
     SectorSettings settings;
     WorldDifficulty difficulty{queries};
