@@ -311,13 +311,29 @@ void Ship::launchDockedShips()
 {
     if (aiManager->isActive() && gravityDrive && gravityDrive->isEngaged())
         return;
+    for (const auto& dock : docks->getShipDocks())
+        launchDockedShip(*dock);
+}
+
+void Ship::launchAttachedShips()
+{
+    if (aiManager->isActive() && gravityDrive && gravityDrive->isEngaged())
+        return;
     for (const auto& dock : docks->getShipDocks()) {
-        Ship* launched = dock->releaseShip();
-        if (!launched)
-            continue;
-        launched->addRelativeLinearVelocity(Ogre::Vector3(0, -3, 1));
-        launched->setAIActive(true);
-        launched->orderOnObject(this, false, false);
-        dock->startLaunch(launched);
+        Ship* launched = launchDockedShip(*dock);
+        if (launched && target && target->isHostileTo(this))
+            launched->orderOnObject(target, true, false);
     }
+}
+
+Ship* Ship::launchDockedShip(ShipDock& dock)
+{
+    Ship* launched = dock.releaseShip();
+    if (!launched)
+        return nullptr;
+    launched->addRelativeLinearVelocity(Ogre::Vector3(0, -3, 1));
+    launched->setAIActive(true);
+    launched->orderOnObject(this, false, false);
+    dock.startLaunch(launched);
+    return launched;
 }

@@ -202,8 +202,13 @@ void Hardpoint::playFireSound()
 
 void Hardpoint::fadeFireSound()
 {
+    fadeFireSound(fireSoundFade);
+}
+
+void Hardpoint::fadeFireSound(float seconds)
+{
     if (fireSoundMade && world && world->getWeaponSoundLink())
-        world->getWeaponSoundLink()->fadeWeaponSound(fireSoundName(), fireSoundFade);
+        world->getWeaponSoundLink()->fadeWeaponSound(fireSoundName(), seconds);
 }
 
 bool Hardpoint::advanceBarrel()

@@ -9,6 +9,7 @@ namespace {
 constexpr float pullStrength = 0.5f;
 constexpr float releaseVelocityShare = 0.075f;
 constexpr float unlimitedDistance = 1;
+constexpr float beamSoundFade = 0.2f;
 
 } // namespace
 
@@ -35,6 +36,7 @@ void TractorBeamWeapon::update(float seconds, const Ogre::Vector3&, const Ogre::
         beamOn(aimedAt);
     } else {
         beamOff();
+        fadeFireSound(beamSoundFade);
         updateContinuousReload();
     }
     if (force)
@@ -47,6 +49,7 @@ void TractorBeamWeapon::beamOn(PhysicalObject* aimedAt)
         return;
     if (!holding)
         tryHold(aimedAt);
+    playFireSound();
     ammunition -= frameTime;
 }
 

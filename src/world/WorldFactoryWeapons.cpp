@@ -15,6 +15,7 @@
 #include "data/ProjectileType.h"
 #include "data/ProjectileWeapon_LibraryObject.h"
 #include "data/Projectile_LibraryObject.h"
+#include "data/ReleaseAttachedShipWeapon_LibraryObject.h"
 #include "data/TractorBeamWeapon_LibraryObject.h"
 #include "data/Turret_LibraryObject.h"
 #include "framework/Random.h"
@@ -37,6 +38,7 @@
 #include "weapons/Projectile_Billboard.h"
 #include "weapons/Projectile_Entity.h"
 #include "weapons/Projectile_ParticleUniverse.h"
+#include "weapons/ReleaseAttachedShipWeapon.h"
 #include "weapons/ScatterProjectileWeapon.h"
 #include "weapons/TractorBeamWeapon.h"
 
@@ -78,6 +80,13 @@ Hardpoint* WorldFactory::createHardpoint(WeaponType type, const std::string& har
         if (!definition)
             return nullptr;
         return new TractorBeamWeapon(this, hardpointName, owner, mountNode, barrels, definition, onTurret);
+    }
+    case WeaponType::ReleaseAttachedShip: {
+        ReleaseAttachedShipWeapon_LibraryObject* definition =
+            library ? library->getReleaseAttachedShipWeapon(definitionHash) : nullptr;
+        if (!definition)
+            return nullptr;
+        return new ReleaseAttachedShipWeapon(this, hardpointName, owner, mountNode, barrels, definition, onTurret);
     }
     default:
         return nullptr;

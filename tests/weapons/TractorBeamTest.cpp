@@ -1,13 +1,23 @@
-// The tractor beam: what it takes hold of (range, size limit by kind), the magazine of beam seconds, letting
-// go with the velocity cut, attached holds, the held object leaving the world and the refill.
+// The tractor beam: what it takes hold of (range, size limit by kind), the pull to the barrel, the magazine of
+// beam seconds, letting go with the velocity cut, attached holds, the held object leaving the world and the
+// refill. The release weapon: launching a carrier's docked ships at its hostile target and the self-destruct.
 
+#include "ai/ShipAIManager.h"
+#include "data/ReleaseAttachedShipWeapon_LibraryObject.h"
 #include "data/TractorBeamWeapon_LibraryObject.h"
 #include "framework/XmlDocument.h"
+#include "objects/ShipDock.h"
+#include "ships/GravityDrive.h"
+#include "ships/ShipDocks.h"
 #include "support/CombatWorld.h"
+#include "weapons/ReleaseAttachedShipWeapon.h"
 #include "weapons/TractorBeamWeapon.h"
 #include "world/physics/ForceEffect.h"
 
+#include <BulletDynamics/Dynamics/btRigidBody.h>
 #include <OgreSceneNode.h>
+
+#include <sstream>
 
 namespace {
 
@@ -79,6 +89,21 @@ TEST_F(TractorBeamTest, APlainBeamRefusesShipsAboveItsSizeLimit)
     }
 }
 
+TEST_F(TractorBeamTest, PullsTheHeldObjectTowardsTheFirstBarrelHarderFurtherAway)
+{
+    auto weapon = beam("<gravityObjectType attr1=\"gravity_object_closer_stronger\"/>");
+    run(*weapon, fighter, true);
+    // The barrel sits 10 ahead of the tug: the fighter 120 ahead is pulled back by half of the 110 between.
+    const btVector3 pull = fighter->getBody()->getGravity();
+    EXPECT_NEAR(pull.z(), 55, 1e-3f);
+    EXPECT_NEAR(pull.x(), 0, 1e-3f);
+    fighter->setPosition(Ogre::Vector3(0, 0, -30));
+    run(*weapon, fighter, true);
+    EXPECT_NEAR(fighter->getBody()->getGravity().z(), 10, 1e-3f);
+    run(*weapon, fighter, false);
+    EXPECT_NEAR(fighter->getBody()->getGravity().length(), 0, 1e-6f) << "letting go ends the pull";
+}
+
 TEST_F(TractorBeamTest, LettingGoNearlyStopsTheHeldShipUnlessItIsAttached)
 {
     auto weapon = beam("<gravityObjectType attr1=\"gravity_object_closer_stronger\"/>");
@@ -120,6 +145,133 @@ TEST_F(TractorBeamTest, RefillsAtCapacityOverReloadTimeOnceReleased)
     run(*paced, fighter, true, 25);
     run(*paced, fighter, false, 10);
     EXPECT_NEAR(paced->getAmmunition(), 2.5f, 1e-4f);
+}
+
+class ReleaseWeaponTest : public CombatWorld
+{
+protected:
+    ReleaseWeaponTest() : carrierDefinition(*shipDefinition("warden01"))
+    {
+        DockRecord bay;
+        bay.dockType = 2; // "ship_dock"
+        bay.objectIDs.push_back(hashString("hornet"));
+        bay.attachedID = hashString("hornet");
+        carrierDefinition.docks = {bay, bay};
+    }
+
+    Ship* makeCarrier()
+    {
+        Ship* made = file(new Ship(world.get(), "Carrier", "Carrier", &carrierDefinition, false,
+                                   Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO, hashString("player")));
+        made->getDocks().fillFromDefinition();
+        return made;
+    }
+
+    std::unique_ptr<ReleaseAttachedShipWeapon> weapon(Ship* owner, float selfDestruct)
+    {
+        XmlDocument document;
+        document.parse("<weaponType attr1=\"release_attached_ship\"/><weaponID attr1=\"testRelease\"/>"
+                       "<selfDestructTimer attr1=\"" +
+                           std::to_string(selfDestruct) + "\"/>",
+                       "test release");
+        definitions.push_back(std::make_unique<ReleaseAttachedShipWeapon_LibraryObject>(&document.document()));
+        return std::make_unique<ReleaseAttachedShipWeapon>(world.get(), "release", owner, owner->getNode(),
+                                                           std::vector<Ogre::Vector3>{Ogre::Vector3::ZERO},
+                                                           definitions.back().get(), false);
+    }
+
+    static void run(ReleaseAttachedShipWeapon& release, bool fire, float seconds)
+    {
+        release.update(seconds, Ogre::Vector3::ZERO, Ogre::Vector3::ZERO, nullptr, fire);
+    }
+
+    size_t carried(const Ship* ship) const
+    {
+        size_t count = 0;
+        for (const auto& dock : ship->getDocks().getShipDocks())
+            count += dock->isEmpty() ? 0 : 1;
+        return count;
+    }
+
+    Ship_LibraryObject carrierDefinition;
+    std::vector<std::unique_ptr<ReleaseAttachedShipWeapon_LibraryObject>> definitions;
+};
+
+TEST_F(ReleaseWeaponTest, LaunchesTheDockedShipsAtAHostileTargetThenKillsItsCarrierWhenTimed)
+{
+    Ship* carrier = makeCarrier();
+    ASSERT_EQ(carried(carrier), 2u);
+    Ship* enemy = addShip("hornet", "Enemy", "pirates", Ogre::Vector3(0, 0, -500));
+    carrier->setTargetDirect(enemy);
+    auto release = weapon(carrier, 3);
+    run(*release, false, 0.5f);
+    EXPECT_EQ(carried(carrier), 2u) << "nothing without the trigger";
+    run(*release, true, 0.5f);
+    EXPECT_EQ(carried(carrier), 0u);
+    EXPECT_TRUE(release->isSelfDestructing());
+    EXPECT_FLOAT_EQ(release->getSelfDestructTimer(), 3) << "the countdown starts with the next frame";
+    int launched = 0;
+    for (Ship* ship : world->getShips()) {
+        if (ship == carrier || ship == enemy)
+            continue;
+        ++launched;
+        EXPECT_TRUE(ship->getAIManager()->isAttacking(enemy)) << ship->getName();
+    }
+    EXPECT_EQ(launched, 2);
+    for (int i = 0; i < 5; ++i)
+        run(*release, false, 0.5f);
+    EXPECT_FALSE(carrier->isDying());
+    run(*release, false, 0.6f);
+    EXPECT_TRUE(carrier->isDying());
+}
+
+TEST_F(ReleaseWeaponTest, ACountdownOfOneSecondOrLessNeverStarts)
+{
+    Ship* carrier = makeCarrier();
+    auto release = weapon(carrier, 1);
+    run(*release, true, 0.5f);
+    EXPECT_EQ(carried(carrier), 0u);
+    EXPECT_FALSE(release->isSelfDestructing());
+    for (int i = 0; i < 10; ++i)
+        run(*release, true, 0.5f);
+    EXPECT_FALSE(carrier->isDying());
+}
+
+TEST_F(ReleaseWeaponTest, AnAICarrierInGravityDriveLaunchesNothingButStillCountsDown)
+{
+    Ship* carrier = makeCarrier();
+    carrier->setAIActive(true);
+    carrier->getGravityDrive()->hopToPosition(Ogre::Vector3(0, 0, -100000));
+    ASSERT_TRUE(carrier->getGravityDrive()->isEngaged());
+    auto release = weapon(carrier, 3);
+    run(*release, true, 0.1f);
+    EXPECT_EQ(carried(carrier), 2u);
+    EXPECT_TRUE(release->isSelfDestructing());
+}
+
+TEST_F(ReleaseWeaponTest, ASavedCountdownComesBackWithItsRemainingTime)
+{
+    Ship* carrier = makeCarrier();
+    auto release = weapon(carrier, 3);
+    run(*release, true, 0.1f);
+    run(*release, false, 1.25f);
+    std::ostringstream saved;
+    release->save(saved);
+    auto restored = weapon(carrier, 3);
+    XmlDocument document;
+    document.parse(saved.str(), "saved hardpoint");
+    restored->load(&document.document());
+    EXPECT_TRUE(restored->isSelfDestructing());
+    EXPECT_NEAR(restored->getSelfDestructTimer(), 1.75f, 1e-4f);
+
+    // A weapon saved before its countdown loads with none.
+    auto idle = weapon(carrier, 3);
+    std::ostringstream idleSaved;
+    idle->save(idleSaved);
+    XmlDocument idleDocument;
+    idleDocument.parse(idleSaved.str(), "saved hardpoint");
+    restored->load(&idleDocument.document());
+    EXPECT_FALSE(restored->isSelfDestructing());
 }
 
 } // namespace
