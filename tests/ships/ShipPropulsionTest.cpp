@@ -183,8 +183,9 @@ TEST_F(ShipPropulsionTest, TheCockpitViewOfDefaultFlagsHidesModelEnginesTrailsAn
     EXPECT_TRUE(heron->areEngineEffectsHidden());
     EXPECT_TRUE(heron->isPropulsionHidden());
     for (Turret* turret : heron->getTurrets()) {
-        if (turret->getEntity())
+        if (turret->getEntity()) {
             EXPECT_FALSE(turret->getEntity()->getVisible());
+        }
     }
 
     heron->setVisible(true);
