@@ -6,10 +6,12 @@
 #include <cmath>
 
 #include "flight/FlownShip.h"
+#include "frontend/Options.h"
 #include "frontend/ShipModeCommands.h"
 #include "game/GameShell.h"
 #include "game/GameState.h"
 #include "ships/Ship.h"
+#include "view/RttTarget.h"
 #include "view/ShipCam.h"
 #include "world/WorldFactory.h"
 
@@ -36,6 +38,16 @@ std::vector<ShipCommand> commandsOf(const std::vector<CommandBinding*>& bindings
     return list;
 }
 
+HudServices hudServices(GameShell& shell)
+{
+    HudServices services;
+    services.library = shell.dataLibrary();
+    services.colourBlind = shell.options() && shell.options()->bColorBlindAssist;
+    services.environment = shell.cameraEnvironment();
+    services.radarTarget = shell.createRttTarget();
+    return services;
+}
+
 } // namespace
 
 ShipController::ShipController(GameState& owner, bool takeControl)
@@ -50,7 +62,7 @@ ShipController::ShipController(GameState& owner, bool takeControl)
     }
     createCamera();
     if (world && owner.getShell().hasGui())
-        hud = std::make_unique<ShipHud>(*world, ship, owner.getShipCamera());
+        hud = std::make_unique<ShipHud>(*world, ship, owner.getShipCamera(), hudServices(owner.getShell()));
     screenCentreX = owner.getShell().mouseAreaWidth() / 2.0f;
     screenCentreY = owner.getShell().mouseAreaHeight() / 2.0f;
     setMouseModeGui();
@@ -395,6 +407,10 @@ void ShipController::recentreMouse()
 {
     mouseX = static_cast<int>(screenCentreX);
     mouseY = static_cast<int>(screenCentreY);
+    // Steering reads the GUI cursor back every frame: left where the free mouse put it, the cursor would
+    // keep the ship turning with no hand on the mouse (for good at the screen's edge, where the pull back
+    // to the centre is nil).
+    gameState.getShell().injectMousePosition(screenCentreX, screenCentreY);
 }
 
 // ---- World events ------------------------------------------------------------------------------
@@ -410,6 +426,18 @@ void ShipController::onObjectRemoved(PhysicalObject* object)
     if (camera)
         camera->releaseShip();
     flownShip.reset();
+}
+
+void ShipController::addObject(PhysicalObject* object)
+{
+    if (hud)
+        hud->addObject(object);
+}
+
+void ShipController::addIncomingMissile(Missile* missile)
+{
+    if (hud)
+        hud->addIncomingMissile(missile);
 }
 
 Ogre::Vector3 ShipController::getCameraPosition() const

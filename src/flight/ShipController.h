@@ -25,6 +25,7 @@
 class FlownShip;
 class GameState;
 class InterfaceSoundCues;
+class Missile;
 class PhysicalObject;
 class Ship;
 class ShipCam;
@@ -124,6 +125,9 @@ public:
 
     // World events.
     void onObjectRemoved(PhysicalObject* object);
+    void addObject(PhysicalObject* object);
+    // The radar keeps a launched missile when it is aimed at the controlled ship.
+    void addIncomingMissile(Missile* missile);
     // An explosion that shakes went off near the camera.
     void onNearbyExplosion() { shake.request(CameraShake::explosionSeconds); }
     const CameraShake& getShake() const { return shake; }

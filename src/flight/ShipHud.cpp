@@ -7,12 +7,17 @@
 #include <cmath>
 #include <sstream>
 
+#include "data/DataLibrary.h"
 #include "flight/OffscreenArrow.h"
+#include "flight/Radar.h"
 #include "framework/GuiHelpers.h"
+#include "framework/Hash.h"
 #include "framework/TextHelpers.h"
 #include "game/InterfaceSoundCues.h"
 #include "ships/Ship.h"
+#include "view/RttTarget.h"
 #include "weapons/Hardpoint.h"
+#include "weapons/Missile.h"
 #include "world/WorldFactory.h"
 
 namespace {
@@ -23,6 +28,8 @@ const char* const lockedPath = "HUD/TargetLocked";
 const char* const arrowPath = "HUD/TargetLockedOffscreen";
 const char* const arrowTextPath = "HUD/winArrowTxt";
 const char* const aimLeadPath = "HUD/AimLead";
+const char* const defaultHudId = "defaultHUD";
+const char* const colourBlindHudId = "cbaHUD";
 const char* const shieldGaugePath = "HUD/FrameLeft/TargetShieldHealth";
 const char* const shieldTextPath = "HUD/Target/Info/txtShieldStatus";
 const float aimLeadSpinDegreesPerSecond = 720.0f;
@@ -78,14 +85,65 @@ bool inRange(const Hardpoint* weapon, float distance)
 
 } // namespace
 
-ShipHud::ShipHud(WorldFactory& sectorWorld, Ship* flownShip, Ogre::Camera* shipCamera)
-    : world(sectorWorld), ship(flownShip), camera(shipCamera)
+ShipHud::ShipHud(WorldFactory& sectorWorld, Ship* flownShip, Ogre::Camera* shipCamera, HudServices services)
+    : world(sectorWorld), ship(flownShip), camera(shipCamera), library(services.library)
 {
     getWindow("HUD/txtMissionHUDText")->setTextParsingEnabled(false);
     getWindow("HUD/txtMissionHUDText/txtSecondaryText")->setTextParsingEnabled(false);
     hideWindow("HUD/txtMissionHUDText");
     hideWindow("HUD/txtMissionHUDText/txtSecondaryText");
+    useDefinition(defaultHudId);
+    if (services.colourBlind)
+        selectHud();
+    if (services.environment)
+        radar =
+            std::make_unique<Radar>(world, ship, radarColours, *services.environment, std::move(services.radarTarget));
     setTarget(nullptr);
+}
+
+ShipHud::~ShipHud() = default;
+
+void ShipHud::useDefinition(const char* hudId)
+{
+    if (!library)
+        return;
+    if (const Hud_LibraryObject* definition = library->getHud(hashString(hudId)))
+        radarColours = definition->radarInfo;
+}
+
+void ShipHud::selectHud()
+{
+    useDefinition(colourBlindHudId);
+}
+
+void ShipHud::setHudMode(HudMode mode)
+{
+    hudMode = mode;
+    if (!radar)
+        return;
+    if (mode == HudMode::Flight)
+        radar->bindToShipNode();
+    else
+        radar->followNode(camera ? camera->getParentSceneNode() : nullptr);
+}
+
+void ShipHud::setShip(Ship* newShip)
+{
+    ship = newShip;
+    if (radar)
+        radar->setShip(newShip);
+}
+
+void ShipHud::addObject(PhysicalObject* object)
+{
+    if (radar)
+        radar->addObject(object);
+}
+
+void ShipHud::addIncomingMissile(Missile* missile)
+{
+    if (radar)
+        radar->addIncomingMissile(missile);
 }
 
 void ShipHud::show()
@@ -112,6 +170,8 @@ void ShipHud::update(float seconds)
 {
     if (!shown)
         return;
+    if (radar)
+        radar->update(seconds);
     panelTimer -= seconds;
     if (panelTimer <= 0.0f) {
         panelTimer = panelPeriod;
@@ -133,6 +193,8 @@ PhysicalObject* ShipHud::getTarget() const
 void ShipHud::setTarget(PhysicalObject* object)
 {
     target = object;
+    if (radar)
+        radar->setHighlight(object);
     if (!target) {
         hideWindow("HUD/Target/Info");
         disableWindow("HUD/Target");
@@ -152,12 +214,14 @@ void ShipHud::setTarget(PhysicalObject* object)
 
 void ShipHud::onObjectRemoved(PhysicalObject* object)
 {
+    if (radar)
+        radar->removeObject(object);
     if (object == hovered)
         hovered = nullptr;
     if (object == target)
         setTarget(nullptr);
     if (object == ship)
-        ship = nullptr;
+        setShip(nullptr);
 }
 
 void ShipHud::refreshMessageLines()

@@ -6,17 +6,38 @@
 //   the aim lead of the guns, the weapons' in-range lights and the target's shield,
 //   the mission text and the name of the object under the pointer.
 // - Promises: nothing is refreshed while it is hidden; a target that leaves the world is dropped at once.
-// This first version has the flight view only; the turret and command views, the radar, the gauges,
-// the flight aids and the world markers come with the rest of the flight HUD.
+// - Owns the radar when it is given a camera environment; the radar's blips follow the objects that the
+//   controller reports and mark the target.
+// This first version has the flight view only; the turret and command views, the gauges, the flight aids
+// and the world markers come with the rest of the flight HUD.
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "data/Hud_LibraryObject.h"
 
 namespace Ogre {
 class Camera;
 }
+class CameraEnvironment;
+class DataLibrary;
+class Missile;
 class PhysicalObject;
+class Radar;
+class RttTarget;
 class Ship;
 class WorldFactory;
+
+// What the HUD takes besides the world: the definitions for its look with the player's colour-blind
+// choice, and for the radar the camera settings and the render target of its picture (no environment:
+// no radar).
+struct HudServices
+{
+    const DataLibrary* library = nullptr;
+    bool colourBlind = false;
+    const CameraEnvironment* environment = nullptr;
+    std::unique_ptr<RttTarget> radarTarget;
+};
 
 class ShipHud
 {
@@ -24,7 +45,8 @@ public:
     enum class MouseMode { Gui = 0, Rotate = 7, Maneuver = 8, Turret = 9 };
     enum class HudMode { Flight = 0, Turret = 1, Command = 2 };
 
-    ShipHud(WorldFactory& world, Ship* ship, Ogre::Camera* camera);
+    ShipHud(WorldFactory& world, Ship* ship, Ogre::Camera* camera, HudServices services = {});
+    ~ShipHud();
     ShipHud(const ShipHud&) = delete;
     ShipHud& operator=(const ShipHud&) = delete;
 
@@ -36,8 +58,14 @@ public:
     void setMouseMode(MouseMode mode) { mouseMode = mode; }
     MouseMode getMouseMode() const { return mouseMode; }
     HudMode getHudMode() const { return hudMode; }
-    // The view the HUD follows; the turret and command views keep the flight view's panels.
-    void setHudMode(HudMode mode) { hudMode = mode; }
+    // The view the HUD follows; the turret and command views keep the flight view's panels. The radar
+    // turns with the ship in the flight view and with the camera in the others.
+    void setHudMode(HudMode mode);
+    // "cbaHUD" becomes the look when it exists; otherwise nothing changes.
+    void selectHud();
+    const HudRadarColours& getRadarColours() const { return radarColours; }
+    Radar* getRadar() const { return radar.get(); }
+    void setShip(Ship* newShip);
 
     // The flight view's target: the flown ship's own target.
     PhysicalObject* getTarget() const;
@@ -46,6 +74,8 @@ public:
     void setMarkerTarget(PhysicalObject* object) { hovered = object; }
     void setMissionHudText(const std::vector<std::string>& lines);
     void onObjectRemoved(PhysicalObject* object);
+    void addObject(PhysicalObject* object);
+    void addIncomingMissile(Missile* missile);
 
     // The fraction as a percentage with its colour tag: green, yellow below 75, red below 45.
     static std::string formatPercent(float fraction);
@@ -61,6 +91,7 @@ private:
     void placeAimLead(float distance);
     void placeArrow();
     bool refreshMouseOver();
+    void useDefinition(const char* hudId);
 
     WorldFactory& world;
     Ship* ship;
@@ -72,4 +103,7 @@ private:
     PhysicalObject* hovered = nullptr;
     float panelTimer = 0.0f;
     float aimLeadDegrees = 0.0f;
+    const DataLibrary* library;
+    HudRadarColours radarColours;
+    std::unique_ptr<Radar> radar;
 };

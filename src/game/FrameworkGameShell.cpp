@@ -16,6 +16,8 @@
 #include "game/LoadFailureNotice.h"
 #include "platform/SoundManager.h"
 #include "platform/System.h"
+#include "view/OgreRttTarget.h"
+#include "view/ScreenEffectManager.h"
 
 namespace {
 
@@ -174,6 +176,26 @@ void FrameworkGameShell::injectMouseMove(float relativeX, float relativeY)
     gui().injectMouseMove(relativeX, relativeY);
 }
 
+void FrameworkGameShell::setCheckboxSelected(const std::string& windowPath, bool selected)
+{
+    ::setCheckboxSelected(windowPath, selected);
+}
+
+void FrameworkGameShell::injectMousePosition(float x, float y)
+{
+    gui().injectMousePosition(x, y);
+}
+
+void FrameworkGameShell::syncMouseCursor()
+{
+    ::showDefaultMouseCursor();
+    if (!framework().mouse)
+        return;
+    const OIS::MouseState& state = framework().mouse->getMouseState();
+    const CEGUI::Vector2f cursor = gui().getMouseCursor().getPosition();
+    gui().injectMouseMove(static_cast<float>(state.X.abs) - cursor.d_x, static_cast<float>(state.Y.abs) - cursor.d_y);
+}
+
 void FrameworkGameShell::injectMouseWheel(float change)
 {
     gui().injectMouseWheelChange(change);
@@ -328,4 +350,22 @@ void FrameworkGameShell::keepMusic(MusicManager* music)
 ScreenEffectManager* FrameworkGameShell::screenEffects() const
 {
     return framework().getScreenEffectManager();
+}
+
+ScreenEffectManager* FrameworkGameShell::createScreenEffects()
+{
+    return new ScreenEffectManager();
+}
+
+std::unique_ptr<RttTarget> FrameworkGameShell::createRttTarget()
+{
+    CEGUI::OgreRenderer* renderer = framework().guiRenderer;
+    if (!renderer)
+        return nullptr;
+    return std::make_unique<OgreRttTarget>(*renderer);
+}
+
+void FrameworkGameShell::keepScreenEffects(ScreenEffectManager* effects)
+{
+    framework().setScreenEffectManager(effects);
 }

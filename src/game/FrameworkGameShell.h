@@ -32,6 +32,8 @@ public:
     void showDefaultMouseCursor() override;
     void pulseGui(float seconds) override;
     void injectMouseMove(float relativeX, float relativeY) override;
+    void injectMousePosition(float x, float y) override;
+    void syncMouseCursor() override;
     void injectMouseWheel(float change) override;
     void injectMouseButton(int button, bool pressed) override;
     void injectKey(int key, bool withText) override;
@@ -41,6 +43,7 @@ public:
     float mouseAreaHeight() const override;
     std::string windowText(const std::string& windowPath) const override;
     void setWindowVisible(const std::string& windowPath, bool visible) override;
+    void setCheckboxSelected(const std::string& windowPath, bool selected) override;
 
     bool isSoundStarted() const override;
     void setListenerScene(Ogre::SceneManager* sceneManager) override;
@@ -63,6 +66,9 @@ public:
     MusicManager* music() const override;
     void keepMusic(MusicManager* music) override;
     ScreenEffectManager* screenEffects() const override;
+    ScreenEffectManager* createScreenEffects() override;
+    std::unique_ptr<RttTarget> createRttTarget() override;
+    void keepScreenEffects(ScreenEffectManager* effects) override;
     const CameraEnvironment* cameraEnvironment() const override { return &environment; }
 
 private:

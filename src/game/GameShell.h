@@ -3,6 +3,7 @@
 // screens, the log, the GUI and its input, the sound system, the input devices and the objects the
 // framework keeps (settings, command sets, unlock progress, interface cues, music, screen effects).
 // FrameworkGameShell forwards to the framework; tests use a recording shell without a window.
+#include <memory>
 #include <string>
 
 namespace Ogre {
@@ -18,6 +19,7 @@ class ControlMapping;
 class InterfaceSoundCues;
 class MusicManager;
 class Options;
+class RttTarget;
 class ScreenEffectManager;
 class ShipModeCommands;
 class UnlockManager;
@@ -60,6 +62,10 @@ public:
     virtual void showDefaultMouseCursor() = 0;
     virtual void pulseGui(float seconds) = 0;
     virtual void injectMouseMove(float relativeX, float relativeY) = 0;
+    // Puts the GUI cursor at a pixel position of the mouse area.
+    virtual void injectMousePosition(float x, float y) = 0;
+    // Shows the default cursor and moves it to where the input mouse is, which the menus left behind.
+    virtual void syncMouseCursor() = 0;
     virtual void injectMouseWheel(float change) = 0;
     virtual void injectMouseButton(int button, bool pressed) = 0;
     virtual void injectKey(int key, bool withText) = 0;
@@ -70,6 +76,7 @@ public:
     virtual float mouseAreaHeight() const = 0;
     virtual std::string windowText(const std::string& windowPath) const = 0;
     virtual void setWindowVisible(const std::string& windowPath, bool visible) = 0;
+    virtual void setCheckboxSelected(const std::string& windowPath, bool selected) = 0;
 
     // Sound system.
     virtual bool isSoundStarted() const = 0;
@@ -95,6 +102,11 @@ public:
     virtual MusicManager* music() const = 0;
     virtual void keepMusic(MusicManager* music) = 0;
     virtual ScreenEffectManager* screenEffects() const = 0;
+    // A new screen effect manager on the program's main view, for the caller to hand to keepScreenEffects.
+    virtual ScreenEffectManager* createScreenEffects() = 0;
+    virtual void keepScreenEffects(ScreenEffectManager* effects) = 0;
+    // The render texture of a picture in the GUI (the radar's); null without a renderer.
+    virtual std::unique_ptr<RttTarget> createRttTarget() = 0;
     // What the camera rigs read of the window and the settings; null without a window.
     virtual const CameraEnvironment* cameraEnvironment() const = 0;
 };

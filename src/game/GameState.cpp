@@ -24,6 +24,7 @@
 #include "game/StrategicMap.h"
 #include "game/TacticalMode.h"
 #include "view/ScreenEffectManager.h"
+#include "weapons/Missile.h"
 #include "world/WorldFactory.h"
 
 namespace {
@@ -61,18 +62,21 @@ GameState::~GameState() = default;
 
 void GameState::enter()
 {
-    shell.logLine("Entering GameState...");
     resetState();
+    shell.logLine("Entering GameState...");
     shell.startLoadingScreen();
     seedRandom(static_cast<unsigned>(getTimeSeed()));
     createSceneManagers();
     shell.setListenerScene(gameSceneManager);
-    takeFrameworkKeptObjects();
+    takeInterfaceCuesAndMusic();
     createShipCamera();
     shell.advanceLoadingBar(0.1f);
-    shell.showDefaultMouseCursor();
+    // The menus moved the GUI cursor by the input mouse's absolute position; the game moves it by steps.
+    shell.syncMouseCursor();
     ensureCutscenePlayer();
+    takeScreenEffects();
     createOverworld();
+    selectDifficulty(0);
     shell.advanceLoadingBar(0.2f);
     if (!saveNumbers)
         saveNumbers = std::make_unique<SaveNumbers>();
@@ -90,7 +94,7 @@ void GameState::enter()
     startNewGame();
 }
 
-void GameState::takeFrameworkKeptObjects()
+void GameState::takeInterfaceCuesAndMusic()
 {
     if (!shell.interfaceCues())
         shell.keepInterfaceCues(new InterfaceSoundCues(gameSceneManager));
@@ -100,8 +104,32 @@ void GameState::takeFrameworkKeptObjects()
         music->setSceneManager(gameSceneManager, false);
     else
         shell.keepMusic(new MusicManager(gameSceneManager));
-    if (ScreenEffectManager* effects = shell.screenEffects())
-        effects->setSceneManager(gameSceneManager);
+}
+
+void GameState::takeScreenEffects()
+{
+    if (!shell.screenEffects())
+        shell.keepScreenEffects(shell.createScreenEffects());
+    ScreenEffectManager* effects = shell.screenEffects();
+    if (!effects)
+        return;
+    effects->setFadeOwner(this);
+    effects->setSceneManager(gameSceneManager);
+}
+
+void GameState::selectDifficulty(int level)
+{
+    static const char* const boxes[] = {"Difficulty/Main/chkMemorable", "Difficulty/Main/chkForgiving",
+                                        "Difficulty/Main/chkGameBreaking"};
+    if (level < 0 || level > 2)
+        return;
+    if (overworld)
+        overworld->setDifficulty(level);
+    // Back to the normal level the player's ships take their damage unscaled again.
+    if (level == 0 && world)
+        world->setDifficultyNormal();
+    for (int box = 0; box < 3; ++box)
+        shell.setCheckboxSelected(boxes[box], box == level);
 }
 
 void GameState::exit()
@@ -115,6 +143,7 @@ void GameState::exit()
     deleteCutscenePlayer();
     shell.logLine("Cut Scene Deleted...");
     shell.logLine("Research Deleted...");
+    deleteAbilities();
     shell.logLine("Command Shipe Deleted...");
     deleteShipController();
     shell.logLine("Player Ship Control Deleted...");
@@ -127,6 +156,9 @@ void GameState::exit()
     if (gameSceneManager && shipCamera)
         gameSceneManager->destroyCamera(shipCamera);
     shipCamera = nullptr;
+    // The fade rectangle lives in the game scene: it goes before that scene does.
+    if (ScreenEffectManager* effects = shell.screenEffects())
+        effects->setSceneManager(nullptr);
     destroySceneManager(gameSceneManager);
     destroySceneManager(tacticalSceneManager);
     overworld.reset();
@@ -298,8 +330,14 @@ void GameState::deleteShipController()
     shipController.reset();
 }
 
+void GameState::deleteAbilities()
+{
+    abilities.reset();
+}
+
 void GameState::deleteWorld()
 {
+    // The ability bar holds ships of the world.
     abilities.reset();
     // The explosions' sounds hang on the explosions' nodes, which go with the world.
     explosionLink.clear();
@@ -308,6 +346,7 @@ void GameState::deleteWorld()
 
 void GameState::deleteSpaceObjects()
 {
+    deleteAbilities();
     deleteShipController();
     deleteTactical();
     deleteWorld();
@@ -318,6 +357,7 @@ void GameState::deleteGameObjects()
 {
     if (mode == GameMode::Tactical)
         enterShipMode(true, true);
+    deleteAbilities();
     deleteShipController();
     deleteTactical();
     deleteWorld();
@@ -600,7 +640,19 @@ void GameState::onEnterFadeFinished()
 
 // ---- World events ------------------------------------------------------------------------------
 
-void GameState::onObjectAdded(WorldFactory*, PhysicalObject*) {}
+void GameState::onObjectAdded(WorldFactory*, PhysicalObject* object)
+{
+    if (shipController)
+        shipController->addObject(object);
+}
+
+void GameState::onMissileLaunched(Missile* missile)
+{
+    if (shipController)
+        shipController->addIncomingMissile(missile);
+    if (abilities)
+        abilities->bar().trackObject(missile);
+}
 
 void GameState::onObjectRemoved(PhysicalObject* object, bool)
 {

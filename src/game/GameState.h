@@ -28,6 +28,7 @@
 #include "game/GameModeFactory.h"
 #include "game/GameModeStack.h"
 #include "game/GameWeaponSoundLink.h"
+#include "view/FadeOwner.h"
 #include "world/GameStateLink.h"
 
 namespace Ogre {
@@ -47,7 +48,11 @@ class StrategicMap;
 class TacticalMode;
 class WorldFactory;
 
-class GameState : public AppState, public OptionsOwner, public ControlMappingOwner, public GameStateLink
+class GameState : public AppState,
+                  public OptionsOwner,
+                  public ControlMappingOwner,
+                  public GameStateLink,
+                  public FadeOwner
 {
 public:
     // Registers the state with the program's own shell and the given mode factory (none: no mode
@@ -73,7 +78,7 @@ public:
     void update(double elapsedMilliseconds) override;
     void requestTransition(PendingTransition transition) { pendingTransition = transition; }
     void requestPop();
-    void pauseWorld() { worldPaused = true; }
+    void pauseWorld() override { worldPaused = true; }
     void openInGameMenu();
     void restoreMode();
     void resumeMode();
@@ -83,6 +88,9 @@ public:
     void stepWorldForCutscene(bool skip);
     void onFadeInFinished();
     void onEnterFadeFinished();
+    // What the screen effects tell the state when their fades end or freeze the game.
+    void closeMenuToShipMode() override { onFadeInFinished(); }
+    void closeMenuToSpace() override { onEnterFadeFinished(); }
 
     // Mode transitions.
     void switchOverworldSpace();
@@ -98,6 +106,8 @@ public:
     void requestGateTravel(const std::string& mapName, const std::string& entryGateName) override;
     void onPlayerDefeated(PhysicalObject* object);
     void showDefeatScreen();
+    // 0, 1 or 2: the map keeps the level and the difficulty screen ticks its box; other levels do nothing.
+    void selectDifficulty(int level);
 
     // Saves, new game and loading.
     bool saveGame(const std::string& name, bool autosave);
@@ -149,6 +159,7 @@ public:
     void onObjectAdded(WorldFactory* world, PhysicalObject* object) override;
     void onObjectRemoved(PhysicalObject* object, bool quiet) override;
     void onObjectRemovedFromList(PhysicalObject* object) override;
+    void onMissileLaunched(Missile* missile) override;
     void onAreaEffectRemoved(AreaOfEffectObject*) override {}
     void notifyMissionsObjectEvent(PhysicalObject*, PhysicalObject*) override {}
     void changePirateReputation(int) override {}
@@ -171,6 +182,7 @@ public:
     void deleteCutscenePlayer();
     void deleteDocked();
     void deleteMissionManager();
+    void deleteAbilities();
     void deleteTactical();
     void deleteWorld();
     // The explosion pool limit and the bare-bones look, from the settings.
@@ -224,7 +236,8 @@ private:
     void loadSectorAfterClear(float seconds);
     void deleteDockedAndMap();
     void destroySceneManager(Ogre::SceneManager*& sceneManager);
-    void takeFrameworkKeptObjects();
+    void takeInterfaceCuesAndMusic();
+    void takeScreenEffects();
     void setWorldMessage(const std::string& text, float seconds);
 
     std::unique_ptr<GameShell> ownedShell;

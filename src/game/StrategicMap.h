@@ -29,6 +29,8 @@ public:
     virtual bool getReturnStatusText(bool quiet) = 0;
     virtual bool isTacticalModePermitted() const = 0;
     virtual void endSimulator() = 0;
+    // The difficulty level the player chose (0, 1 or 2), which the map's part of a save keeps.
+    virtual void setDifficulty(int level) = 0;
 
     // Saves: the start file and a save's elements, then the references between them.
     virtual void readXml(XmlNode* document) = 0;

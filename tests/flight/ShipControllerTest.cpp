@@ -131,6 +131,33 @@ TEST_F(Controller, TheMouseFollowsTheView)
     EXPECT_EQ(guiLine(), "quiet");
 }
 
+// The cursor that the free mouse left in a corner must not steer once the mouse flies the ship again.
+TEST_F(Controller, TheMouseSteersFromTheCentreAfterTheCursorWasFree)
+{
+    player->setFrameTime(1.0f / 60.0f);
+    player->setYawRate(70);
+    player->setPitchRate(70);
+    press(OIS::KC_F3);
+    settle();
+    press(OIS::KC_CAPITAL);
+    ASSERT_EQ(controller->getHud()->getMouseMode(), ShipHud::MouseMode::Gui);
+    shell.injectMousePosition(0, 0);
+    controller->onMouseMoved(0, 0, -640, -400, 0);
+    controller->onKeyReleased(OIS::KC_CAPITAL);
+    ASSERT_EQ(controller->getHud()->getMouseMode(), ShipHud::MouseMode::Maneuver);
+    for (int frame = 0; frame < 5; ++frame)
+        controller->update(1.0f / 60.0f);
+    EXPECT_EQ(player->getRequestedAngularChange(), Ogre::Vector3::ZERO);
+    EXPECT_FLOAT_EQ(shell.cursorX(), 640.0f);
+    EXPECT_FLOAT_EQ(shell.cursorY(), 400.0f);
+    // Moved right of the centre now, the cursor yaws the ship right (about -Y) and is drawn back.
+    shell.injectMouseMove(320, 0);
+    controller->onMouseMoved(960, 400, 320, 0, 0);
+    controller->update(1.0f / 60.0f);
+    EXPECT_LT(player->getRequestedAngularChange().y, 0.0f);
+    EXPECT_LT(shell.cursorX(), 960.0f);
+}
+
 TEST_F(Controller, TheEnemyKeyCyclesThroughHostilesNearestFirst)
 {
     press(OIS::KC_T);

@@ -1,6 +1,8 @@
 #include <OGRE/OgreRoot.h>
 
+#include "flight/ShipController.h"
 #include "game/GameFixture.h"
+#include "view/ScreenEffectManager.h"
 
 namespace {
 
@@ -11,14 +13,35 @@ const std::vector<std::string> exitLines = {
     "Player Ship Control Deleted...", "Tactical Deleted...",  "WorldFactory Deleted...", "Secene Managers Deleted...",
 };
 
+// What enter does before the new game starts, in order; the screen effects are made on the first entry only.
+const std::vector<std::string> enterLines = {
+    "Entering GameState...",
+    "loading screen",
+    "mouse cursor synchronised",
+    "map: setDifficulty 0",
+    "Difficulty/Main/chkMemorable ticked",
+    "Difficulty/Main/chkGameBreaking unticked",
+    "map: readXml",
+};
+
 TEST_F(Lifecycle, EnterAndExitTwiceMakeAndDeleteEverythingInOrder)
 {
     for (int run = 0; run < 2; ++run) {
         events.clear();
+        // The flags of the last game are reset before the entry is logged.
+        game.requestTransition(PendingTransition::Dock);
         enterSpace();
         ASSERT_NE(game.getWorld(), nullptr);
         EXPECT_EQ(game.getGameMode(), GameMode::Ship);
         EXPECT_EQ(events.front(), "Entering GameState...");
+        long previousEntry = -1;
+        for (const std::string& line : enterLines) {
+            const long at = indexOf(line);
+            EXPECT_GT(at, previousEntry) << line;
+            previousEntry = at;
+        }
+        EXPECT_EQ(logged("screen effects created"), run == 0);
+        EXPECT_EQ(game.getPendingTransition(), PendingTransition::None);
         EXPECT_LT(indexOf("map: readXml"), indexOf("map: resolveReferencesAfterLoad"));
         EXPECT_LT(indexOf("map: resolveReferencesAfterLoad"), indexOf("map: enterStartMode"));
         EXPECT_TRUE(shell.root()->hasSceneManager("GameSceneMgr"));
@@ -47,12 +70,72 @@ TEST_F(Lifecycle, TheFrameworkKeptObjectsAreMadeOnceAndReused)
     game.enter();
     InterfaceSoundCues* cues = shell.cues;
     MusicManager* music = shell.musicManager;
+    ScreenEffectManager* effects = shell.screenEffects();
     ASSERT_NE(cues, nullptr);
     ASSERT_NE(music, nullptr);
+    ASSERT_NE(effects, nullptr);
     game.exit();
     game.enter();
     EXPECT_EQ(shell.cues, cues);
     EXPECT_EQ(shell.musicManager, music);
+    EXPECT_EQ(shell.screenEffects(), effects);
+    EXPECT_EQ(effects->getSceneManager(), game.getGameSceneManager());
+    game.exit();
+}
+
+// The fade rectangle lives in the game scene, which the exit destroys; the next game's entry and the
+// program's end must not reach into the old scene.
+TEST_F(Lifecycle, AFadeRunningAtTheExitGoesWithTheGameScene)
+{
+    game.enter();
+    shell.screenEffects()->fadeOutBlack(1.0f, false, 0.0f);
+    ASSERT_NE(shell.screenEffects()->getFadeRectangle(), nullptr);
+    game.exit();
+    EXPECT_EQ(shell.screenEffects()->getFadeRectangle(), nullptr);
+    game.enter();
+    shell.screenEffects()->fadeInEnter();
+    game.exit();
+}
+
+// The screen effects report the end of their fades to the game state.
+TEST_F(Lifecycle, TheEnteringFadeHandsOverToShipMode)
+{
+    enterSpace();
+    game.getShipController()->leaveShipMode(false);
+    game.setGameMode(GameMode::Overworld);
+    ASSERT_FALSE(game.getShipController()->isInShipMode());
+    ScreenEffectManager* effects = shell.screenEffects();
+    effects->fadeInEnter();
+    for (int frame = 0; frame < 600 && effects->isFading(); ++frame)
+        effects->update(1.0f / 60.0f);
+    EXPECT_EQ(game.getGameMode(), GameMode::Ship);
+    EXPECT_TRUE(game.getShipController()->isInShipMode());
+    game.exit();
+}
+
+TEST_F(Lifecycle, DifficultyLevelsTickTheirBoxAndOtherValuesDoNothing)
+{
+    struct Case
+    {
+        int level;
+        EventLog expected;
+    };
+    const Case cases[] = {
+        {1,
+         {"map: setDifficulty 1", "Difficulty/Main/chkMemorable unticked", "Difficulty/Main/chkForgiving ticked",
+          "Difficulty/Main/chkGameBreaking unticked"}},
+        {2,
+         {"map: setDifficulty 2", "Difficulty/Main/chkMemorable unticked", "Difficulty/Main/chkForgiving unticked",
+          "Difficulty/Main/chkGameBreaking ticked"}},
+        {3, {}},
+        {-1, {}},
+    };
+    game.enter();
+    for (const Case& c : cases) {
+        events.clear();
+        game.selectDifficulty(c.level);
+        EXPECT_EQ(events, c.expected) << c.level;
+    }
     game.exit();
 }
 

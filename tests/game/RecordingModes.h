@@ -47,6 +47,7 @@ public:
     bool getReturnStatusText(bool) override { return farEnough; }
     bool isTacticalModePermitted() const override { return tacticalPermitted; }
     void endSimulator() override { record("endSimulator"); }
+    void setDifficulty(int level) override { record("setDifficulty " + std::to_string(level)); }
     void readXml(XmlNode*) override { record("readXml"); }
     void readCounts(XmlNode*) override { record("readCounts"); }
     void resolveReferencesAfterLoad() override { record("resolveReferencesAfterLoad"); }

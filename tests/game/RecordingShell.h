@@ -3,12 +3,17 @@
 // program (log lines, sheets, loading screen, sounds, window visibility, load failures).
 #include <OGRE/OgreRoot.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "game/GameShell.h"
 #include "support/HeadlessOgre.h"
+#include "view/EffectDoubles.h"
 #include "view/FixedCameraEnvironment.h"
+#include "view/RttTarget.h"
+#include "view/ScreenEffectManager.h"
 
 class RecordingShell : public GameShell
 {
@@ -39,15 +44,29 @@ public:
     void setGuiSheet(GuiSheet sheet) override { this->sheet = sheet; }
     void showDefaultMouseCursor() override {}
     void pulseGui(float) override { events.push_back("gui pulse"); }
-    void injectMouseMove(float, float) override {}
+    // The cursor follows the moves and positions, kept inside the mouse area as the GUI keeps it.
+    void injectMouseMove(float relativeX, float relativeY) override
+    {
+        injectMousePosition(cursorAtX + relativeX, cursorAtY + relativeY);
+    }
+    void injectMousePosition(float x, float y) override
+    {
+        cursorAtX = std::clamp(x, 0.0f, mouseAreaWidth());
+        cursorAtY = std::clamp(y, 0.0f, mouseAreaHeight());
+    }
+    void syncMouseCursor() override { events.push_back("mouse cursor synchronised"); }
     void injectMouseWheel(float) override {}
     void injectMouseButton(int, bool) override {}
     void injectKey(int key, bool withText) override { typed.push_back(withText ? key : -key); }
-    float cursorX() const override { return 640.0f; }
-    float cursorY() const override { return 400.0f; }
+    float cursorX() const override { return cursorAtX; }
+    float cursorY() const override { return cursorAtY; }
     float mouseAreaWidth() const override { return 1280.0f; }
     float mouseAreaHeight() const override { return 800.0f; }
     std::string windowText(const std::string&) const override { return typedSaveName; }
+    void setCheckboxSelected(const std::string& path, bool selected) override
+    {
+        events.push_back(path + (selected ? " ticked" : " unticked"));
+    }
     void setWindowVisible(const std::string& path, bool visible) override
     {
         events.push_back(path + (visible ? " shown" : " hidden"));
@@ -73,7 +92,14 @@ public:
     void keepInterfaceCues(InterfaceSoundCues* kept) override { cues = kept; }
     MusicManager* music() const override { return musicManager; }
     void keepMusic(MusicManager* kept) override { musicManager = kept; }
-    ScreenEffectManager* screenEffects() const override { return nullptr; }
+    ScreenEffectManager* screenEffects() const override { return effects.get(); }
+    ScreenEffectManager* createScreenEffects() override
+    {
+        events.push_back("screen effects created");
+        return new ScreenEffectManager(compositors, screenServices);
+    }
+    void keepScreenEffects(ScreenEffectManager* kept) override { effects.reset(kept); }
+    std::unique_ptr<RttTarget> createRttTarget() override { return nullptr; }
     const CameraEnvironment* cameraEnvironment() const override { return &environment; }
 
     std::vector<std::string>& events;
@@ -92,4 +118,9 @@ public:
     ShipModeCommands* shipModeCommands = nullptr;
     ControlMapping* mapping = nullptr;
     FixedCameraEnvironment environment;
+    float cursorAtX = 640.0f;
+    float cursorAtY = 400.0f;
+    RecordingCompositors compositors;
+    RecordingServices screenServices;
+    std::unique_ptr<ScreenEffectManager> effects;
 };

@@ -14,6 +14,7 @@
 #include <OGRE/OgreMaterialManager.h>
 #include <OGRE/OgreRoot.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -444,6 +445,47 @@ Rgba hudImages(float u, float v)
     return colour(1, 0.15f, 0.05f, glow * glow);
 }
 
+// Radar blips: white shapes on clear, tinted by each blip's colour. A soft round dot (missiles and
+// drones), a chevron pointing up (fighters and gunships), a diamond (corvettes and frigates), a long
+// hull with a bridge (capital ships) and the open ring with corner ticks that marks the target.
+Rgba radarDot(float u, float v)
+{
+    const float d = std::hypot(u - 0.5f, v - 0.5f) * 2;
+    const float a = std::clamp((0.8f - d) * 6, 0.0f, 1.0f);
+    return colour(1, 1, 1, a);
+}
+
+Rgba radarChevron(float u, float v)
+{
+    const float x = std::abs(u - 0.5f);
+    const bool outer = v > 0.15f && v < 0.85f && x < 0.5f * (v - 0.15f) / 0.7f * 0.8f;
+    const bool notch = v > 0.6f && x < 0.4f * (v - 0.6f) / 0.25f * 0.5f;
+    return colour(1, 1, 1, outer && !notch ? 1.0f : 0.0f);
+}
+
+Rgba radarDiamond(float u, float v)
+{
+    const float d = std::abs(u - 0.5f) + std::abs(v - 0.5f);
+    const float a = d < 0.42f ? 1.0f : 0.0f;
+    const float core = d < 0.18f ? 0.55f : 1.0f;
+    return colour(core, core, core, a);
+}
+
+Rgba radarCapital(float u, float v)
+{
+    const bool hull = std::abs(u - 0.5f) < 0.16f && v > 0.1f && v < 0.9f;
+    const bool bridge = std::abs(u - 0.5f) < 0.32f && v > 0.55f && v < 0.72f;
+    return colour(1, 1, 1, hull || bridge ? 1.0f : 0.0f);
+}
+
+Rgba radarTarget(float u, float v)
+{
+    const float d = std::hypot(u - 0.5f, v - 0.5f) * 2;
+    const float ring = std::abs(d - 0.8f) < 0.07f ? 1.0f : 0.0f;
+    const bool tick = (std::abs(u - 0.5f) < 0.04f || std::abs(v - 0.5f) < 0.04f) && d > 0.8f && d < 1.0f;
+    return colour(1, 1, 1, std::max(ring, tick ? 1.0f : 0.0f));
+}
+
 Rgba hullPlates(float u, float v)
 {
     float fu = std::fmod(u * 4, 1.0f);
@@ -628,6 +670,11 @@ std::vector<Asset> assets()
         {"ribbon.png", texture(64, ribbon)},
         {"pingRing.png", texture(128, pingRing)},
         {"targetBracket.png", texture(64, targetBracket)},
+        {"radarDot.png", texture(32, radarDot)},
+        {"radarChevron.png", texture(32, radarChevron)},
+        {"radarDiamond.png", texture(32, radarDiamond)},
+        {"radarCapital.png", texture(32, radarCapital)},
+        {"radarTarget.png", texture(64, radarTarget)},
         {"hull.png", texture(256, hullPlates)},
         {"rock.png", texture(256, rock)},
         {"beam.png", texture(64, beamCore)},

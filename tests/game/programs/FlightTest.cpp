@@ -86,6 +86,7 @@ public:
     bool getReturnStatusText(bool) override { return false; }
     bool isTacticalModePermitted() const override { return false; }
     void endSimulator() override {}
+    void setDifficulty(int) override {}
     void readXml(XmlNode*) override {}
     void readCounts(XmlNode*) override {}
     void resolveReferencesAfterLoad() override {}
