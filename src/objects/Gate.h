@@ -138,13 +138,16 @@ public:
     void forceExitAllShips();
     void removeArrivalRecords(const std::string& name);
     void startPopInEffect() {}
+    // Moves the travellers on and lets the next queued arrival out when its turn has come.
+    void updateTravelOut();
+    // "bRemoveFromUnitCap": ships that leave through it stop counting against the player's unit cap.
+    bool removesFromUnitCap() const { return removeFromUnitCap; }
     void playExitSound() {}
 
 private:
     void activateForInbound();
     void updateInbound();
     void updateOutbound();
-    void updateTravelOut();
     void finishInbound();
     void popNextInbound();
     Ship* createArrivalShip(const GateArrivalRecord& record);

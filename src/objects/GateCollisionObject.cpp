@@ -35,7 +35,7 @@ void GateCollisionObject::onContact(PhysicalObject* solid, const Ogre::Vector3&,
         entry->second = refusalSeconds;
         return;
     }
-    if (getWorld()->shipEntersGate(ship, gate, false))
+    if (getWorld()->tryEnterGate(ship, gate, false))
         refused.emplace_back(ship, refusalSeconds);
 }
 

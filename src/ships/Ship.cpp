@@ -6,6 +6,7 @@
 #include "data/DefinitionLabels.h"
 #include "data/Shield_LibraryObject.h"
 #include "data/Ship_LibraryObject.h"
+#include "framework/Faction.h"
 #include "objects/BlinkShield.h"
 #include "ships/Afterburner.h"
 #include "ships/GravityDrive.h"
@@ -260,4 +261,20 @@ void Ship::onCollision(PhysicalObject* other)
 std::string Ship::getPilotName() const
 {
     return pilotSurname.empty() ? std::string() : pilotRankTitle + pilotSurname;
+}
+
+bool Ship::isCommandable() const
+{
+    return getFactionType() == FactionType::Player && !isPlayerOwned() && !isDying() && !attached;
+}
+
+void Ship::haltForTravel()
+{
+    setLinearVelocity(Ogre::Vector3::ZERO);
+    setAngularVelocity(Ogre::Vector3::ZERO);
+    if (gravityDrive)
+        gravityDrive->cancel();
+    cancelOrders();
+    clearTarget();
+    resetTurretTargets();
 }

@@ -293,6 +293,12 @@ public:
     void loadElement();
     int getCargoPodCount() const { return cargoPodCount; }
     bool isTemporaryTransport() const { return temporaryTransport; }
+    void setTemporaryTransport(bool value) { temporaryTransport = value; }
+    // The player may command it: of the player's side, not player-owned, not dying and not attached.
+    bool isCommandable() const;
+    // Brought to rest for gate travel: no velocity, out of the gravity drive, orders, target and turret targets
+    // dropped.
+    void haltForTravel();
     bool canUseGravityDriveAsPlayer() const { return canUseGravityDrivePlayer; }
     bool canUseGravityDriveAsNonPlayer() const { return canUseGravityDriveNonPlayer; }
     // The element's list when it gave one, else the definition's.

@@ -64,4 +64,10 @@ public:
     virtual void onPlayerShipLost() {}
     // A comms line of that message kind from the object, for the comms display.
     virtual void queueComms(PhysicalObject*, int) {}
+    // The flown ship entered a gate: the ship camera takes its exit view.
+    virtual void onPlayerShipEnteredGate(PhysicalObject*) {}
+    // A dock event (the docking object, then the docked one) for the missions.
+    virtual void notifyMissionsDockEvent(PhysicalObject*, PhysicalObject*) {}
+    // True while the overworld's time runs; no ship is commandable otherwise.
+    virtual bool isOverworldTimeRunning() const { return true; }
 };

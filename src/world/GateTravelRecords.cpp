@@ -12,11 +12,13 @@ GateTravelRecords::~GateTravelRecords()
     discardAll();
 }
 
-void GateTravelRecords::recordDeparture(Ship* ship, std::vector<int> selectionGroups)
+GateTravelRecord GateTravelRecords::describe(Ship* ship)
 {
     GateTravelRecord record;
     record.ship = ship;
-    record.gate = static_cast<Gate*>(ship->getAttachedTo());
+    PhysicalObject* carrier = ship->getAttachedTo();
+    if (carrier && carrier->getObjectType() == ObjectType::Gate)
+        record.gate = static_cast<Gate*>(carrier);
     record.name = ship->getName();
     record.displayName = ship->getDisplayName();
     record.pilotName = ship->getPilotSurname();
@@ -25,12 +27,32 @@ void GateTravelRecords::recordDeparture(Ship* ship, std::vector<int> selectionGr
         record.definitionId = ship->getDefinition()->objectID;
     if (ship->getFaction())
         record.factionId = ship->getFaction()->getFactionID();
-    record.selectionGroups = std::move(selectionGroups);
     record.health = ship->getHealth();
     record.countsAgainstUnitCap = ship->countsAgainstUnitCap();
-    // The ship is out of the sector: its body must not meet anything any more.
-    ship->detachNode();
-    records.push_back(record);
+    return record;
+}
+
+void GateTravelRecords::dropShipOfLast()
+{
+    if (records.empty())
+        return;
+    delete records.back().ship;
+    records.back().ship = nullptr;
+}
+
+void GateTravelRecords::removeNamed(const std::string& name, const std::function<void(Ship*)>& beforeDelete)
+{
+    for (auto record = records.begin(); record != records.end();) {
+        if (record->name != name) {
+            ++record;
+            continue;
+        }
+        if (record->ship) {
+            beforeDelete(record->ship);
+            delete record->ship;
+        }
+        record = records.erase(record);
+    }
 }
 
 void GateTravelRecords::forget(PhysicalObject* object)

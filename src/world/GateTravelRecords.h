@@ -3,6 +3,7 @@
 // the sector, kept to be put back on the other side); a record without a ship only describes a ship to be
 // made again. Records outlive clearAll; discarding them deletes the ships they still hold.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,10 +34,14 @@ public:
     GateTravelRecords(const GateTravelRecords&) = delete;
     GateTravelRecords& operator=(const GateTravelRecords&) = delete;
 
-    // A record of a ship that has just flown out of its gate, with its tactical selection groups; the record
-    // takes the ship.
-    void recordDeparture(Ship* ship, std::vector<int> selectionGroups);
+    // A record of the ship as it is now (its gate is the gate it is attached to, if any), without selection
+    // groups; the record holds the ship.
+    static GateTravelRecord describe(Ship* ship);
     void add(GateTravelRecord record) { records.push_back(std::move(record)); }
+    // The ship of the last record is deleted; the record keeps its data.
+    void dropShipOfLast();
+    // Every record of that name goes; a ship it still holds is first shown to beforeDelete, then deleted.
+    void removeNamed(const std::string& name, const std::function<void(Ship*)>& beforeDelete);
     // A removed gate is dropped from the records; the held ships forget the object.
     void forget(PhysicalObject* object);
     // Deletes every held ship, front first, and empties the list.

@@ -23,6 +23,7 @@
 #include "objects/Planet.h"
 #include "objects/Sun.h"
 #include "platform/ParticleSystemManager.h"
+#include "platform/SoundManager.h"
 #include "ships/Ship.h"
 #include "stations/AsteroidBase.h"
 #include "stations/OutOfSectorBase.h"
@@ -93,6 +94,7 @@ WorldFactory::WorldFactory(Ogre::SceneManager* shipSceneManager, Ogre::SceneMana
         overworld->setWorld(this);
     physics = std::make_unique<SpacePhysics>(this, shipSceneManager);
     particleManager = platform::ParticleSystemManager::getSingletonPtr();
+    soundManager = platform::SoundManager::getSingletonPtr();
     clearMessages();
     callSigns = std::make_unique<CallSignPool>();
     explosions = std::make_unique<ExplosionManager>(this, shipSceneManager, false);
@@ -453,31 +455,10 @@ void WorldFactory::updateMunitions(std::vector<MunitionPool<Munition>>& pools)
 // ---------------------------------------------------------------------------------------------------------
 // Gate departures
 
-void WorldFactory::startDeparture(Ship* ship)
-{
-    if (eraseEntry(ships, ship))
-        departingShips.push_back(ship);
-}
-
-bool WorldFactory::shipEntersGate(Ship* ship, Gate* gate, bool forced)
-{
-    if (ship->isAttached() || ship->attachTo(gate, forced))
-        return true;
-    clearReferencesTo(ship);
-    gate->startEnterEffect();
-    startDeparture(ship);
-    return false;
-}
-
 void WorldFactory::notifyGateEvent(Gate* gate, int event, int state)
 {
     if (gameState)
         gameState->notifyGateEvent(gate, event, state);
-}
-
-void WorldFactory::onShipLeftThroughGate(Ship* ship)
-{
-    gateTravelRecords.recordDeparture(ship, gameState ? gameState->getSelectionGroups(ship) : std::vector<int>());
 }
 
 // ---------------------------------------------------------------------------------------------------------

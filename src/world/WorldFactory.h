@@ -87,6 +87,7 @@ class SceneNode;
 namespace platform {
 class ParticleSystem;
 class ParticleSystemManager;
+class SoundManager;
 } // namespace platform
 
 // The sector file's settings (the "gravity" setting goes straight to the physics).
@@ -371,22 +372,40 @@ public:
     AsteroidBase* findAsteroidBaseByName(const std::string& name) const { return queries.findAsteroidBaseByName(name); }
     Ship* getPlayerShip() const { return queries.getPlayerShip(); }
     Ship* getCommandShip() const { return queries.getCommandShip(); }
-    // A ship that finished flying out of its gate leaves the sector; it is kept in a gate travel record.
-    void onShipLeftThroughGate(Ship* ship);
-    // Moves a ship that entered a gate from the ship list to the departing list.
-    void startDeparture(Ship* ship);
-    // A ship touching an open gate: true when refused (attached already, or Ship::attachTo refuses); a taken
-    // ship is forgotten by every holder, attached to the gate and leaves for the departing list.
-    bool shipEntersGate(Ship* ship, Gate* gate, bool forced);
     // Game events 19 (opened) and 20 (closed) of a gate, to the game state.
     void notifyGateEvent(Gate* gate, int event, int state);
+
+    // Gate travel (WorldFactoryGateTravel.cpp).
+    // A ship touching an open gate: true when refused (attached already, or Ship::prepareGateEntry refuses); a
+    // taken ship is forgotten by every holder and its formations, the flown ship's camera takes its exit view,
+    // the missions hear of the dock, and the ship leaves for the departing list.
+    bool tryEnterGate(Ship* ship, Gate* gate, bool force);
+    // Moves a ship that entered a gate from the ship list to the departing list.
+    void startDeparture(Ship* ship);
+    // A ship that finished flying out of its gate leaves the sector in a travel record. Another side's ship stays
+    // an object there; the player's own ship, or the last commandable ship of its side, starts the travel; any
+    // other ship of the player's side is kept as data only.
+    void onShipLeftThroughGate(Ship* ship);
+    // Appends the ship's record (the ship held in it): a gate that removes from the unit cap stops it counting,
+    // the ship comes to rest, every holder is told it is gone and its body leaves the physics.
+    void storeTravelRecord(Ship* ship);
     // The player's gate travel starts through the gate: the records of other gates go (with the ships they
-    // hold), the asteroid bases' shipyards drop their rally, last entry and queue, and the game state is asked to
-    // travel to the gate's linked map and gate.
+    // hold), the shipyards of the asteroid bases and then of the out-of-sector bases drop their rally, last
+    // entry and queue, and the game state is asked to travel to the gate's linked map and gate.
     void startGateTravel(Gate* gate);
+    // The gate-travel load's first step: every gate lets its queued ships out, and every commandable ship of the
+    // player's side (not carried, not a temporary transport) becomes a record of data only, nearest the travel
+    // gate first.
+    void storeTravellersForGateTravel();
+    // Every travel record and every gate arrival of that name goes, with its ship.
+    void destroyTravellersNamed(const std::string& name);
     Gate* getTravelGate() const { return travelGate; }
     // A record read back from a save, its ship not yet made.
     void addGateTravelRecord(GateTravelRecord record) { gateTravelRecords.add(std::move(record)); }
+    // Hands the gate-travel records to the live gate of that name, else the first gate; without any gate the
+    // records stay. Ships that crossed wait in the gate's queue; a record without its ship has the gate make
+    // it from the record. The gate then starts the arrival and lets its first ship out when it may.
+    void placeArrivals(const std::string& gateName);
 
     // Pools: the munition at that index of the active list goes to the end of the idle list.
     void returnProjectile(ProjectilePool& pool, size_t index) { MunitionPools::returnProjectile(pool, index); }
@@ -562,15 +581,26 @@ public:
     const SceneResources& getSceneResources() const { return sceneResources; }
 
     // Services for other subsystems (WorldFactoryServices.cpp).
-    // Hands the gate-travel records to the live gate of that name, else the first gate; without any gate the
-    // records stay. Ships that crossed wait in the gate's queue; a record without its ship has the gate make
-    // it from the record.
-    void placeArrivals(const std::string& gateName);
     // Every live ship of the player's faction takes the reduced damage exactly while the setting is 1 or 2.
     void applyDamageSetting();
     void disbandFormationsOfFaction(const Faction* faction);
     // Formations led by the player's side.
     void disbandPlayerFormations();
+    // A ship takes in a new cargo pod of the cargo type (none without a pod definition of that type), made with
+    // the source's faction far outside the sector; a pod from an asteroid base carries up to a full bay from the
+    // base's stock and flies after the ship. The ship becomes a temporary transport under AI and is sent to dock
+    // at the named object.
+    void dispatchCargo(Ship* ship, PhysicalObject* source, int cargoType, const std::string& destinationName);
+    // The same from an out-of-sector base of that name (none: nothing), with the ship's faction and no dock order.
+    void dispatchCargoFromOutOfSectorBase(Ship* ship, const std::string& baseName, int cargoType);
+    // A comms message of the code from the object. With checkHealth, an object below 1 % health says nothing
+    // (0) unless the code is '*' or '+'; else the game state's comms answer.
+    int sendComms(PhysicalObject* object, int code, bool checkHealth, bool flag);
+    // A hired ship says hello.
+    void greetAsHiredShip(Ship* ship);
+    // Attacked by a player ship it is not hostile to, an object whose comms are not overridden asks it to stop,
+    // one time in two.
+    void onAttackedByPlayer(PhysicalObject* object, PhysicalObject* attacker);
     // One dust cloud per known definition identifier hash, in order; unknown identifiers make none.
     void createDustClouds(const std::vector<std::uint32_t>& definitions);
     // Every dust cloud follows that camera (its billboards move to the camera's roll node).
@@ -630,6 +660,11 @@ public:
     void setDifficultyNormal() { difficulty.setNormal(); }
     void setDifficultyReduced() { difficulty.setReduced(); }
     void setDifficultyLow() { difficulty.setLow(); }
+
+    // Sound: the sound manager (not owned) and the settings' switch for the world's sounds (on at start).
+    platform::SoundManager* getSoundManager() const { return soundManager; }
+    void setSoundEnabled(bool value) { soundEnabled = value; }
+    bool isSoundEnabled() const { return soundEnabled; }
 
     // Accessors.
     Ogre::SceneManager* getShipSceneManager() const { return shipSceneManager; }
@@ -757,8 +792,10 @@ private:
     float frameTime = 0;
     float oreMultiplier = 1;
     LeaveSpaceChecks leaveChecks{*this};
-    // The framework's particle-system manager; not owned.
+    // The framework's particle-system manager and the sound manager; not owned.
     platform::ParticleSystemManager* particleManager = nullptr;
+    platform::SoundManager* soundManager = nullptr;
+    bool soundEnabled = true;
     std::vector<Ogre::Entity*> preloadedEntities;
     std::vector<platform::ParticleSystem*> preloadedParticleSystems;
 };

@@ -69,17 +69,3 @@ void WorldFactory::dropLocksOn(PhysicalObject* object)
         if (station->getTarget() == object && station->isHostileTo(object))
             station->clearTarget();
 }
-
-void WorldFactory::startGateTravel(Gate* gate)
-{
-    travelGate = gate;
-    gateTravelRecords.keepOnlyGate(gate);
-    for (AsteroidBase* base : asteroidBases)
-        if (Shipyard* shipyard = base->getShipyard()) {
-            shipyard->clearRally();
-            shipyard->removeLast();
-            shipyard->clearQueue();
-        }
-    if (gameState)
-        gameState->requestGateTravel(gate->getLinkedMapName(), gate->getLinkedGateName());
-}

@@ -1,35 +1,42 @@
 // Services the world gives other subsystems: ships arriving after gate travel, the damage setting of the
 // player's ships, formation disbanding and forgetting the player's hostility.
 #include "ai/FormationList.h"
+#include "data/CargoPod_LibraryObject.h"
 #include "data/DataLibrary.h"
 #include "framework/Faction.h"
+#include "framework/Random.h"
+#include "objects/CargoPod.h"
 #include "objects/DistantSun.h"
 #include "objects/DustCloud.h"
 #include "objects/Gate.h"
 #include "ships/Ship.h"
+#include "ships/ShipDocks.h"
+#include "stations/AsteroidBase.h"
+#include "stations/OutOfSectorBase.h"
 #include "stations/Station.h"
 #include "weapons/Turret.h"
+#include "world/GameStateLink.h"
 #include "world/WorldFactory.h"
 
-void WorldFactory::placeArrivals(const std::string& gateName)
+namespace {
+
+// Dispatched pods are made far outside the sector and go straight into the transport's dock.
+const Ogre::Vector3 podStore(50000, 50000, 50000);
+constexpr int greetingHiredShip = 3;
+constexpr int stopAttackingMe = 39;
+constexpr float speechlessHealth = 0.01f;
+
+// Up to a full bay of the base's stock goes into the pod, which then flies after the ship.
+void loadPodFrom(Base& base, CargoPod* pod, const CargoPod_LibraryObject& definition, Ship* ship)
 {
-    Gate* gate = gateName.empty() ? nullptr : queries.findLiveGateByName(gateName);
-    if (!gate && !gates.empty())
-        gate = gates.front();
-    if (!gate)
-        return;
-    auto& records = gateTravelRecords.all();
-    while (!records.empty()) {
-        GateTravelRecord record = std::move(records.front());
-        records.erase(records.begin());
-        if (record.ship)
-            gate->queueExistingShips(record.ship, record.selectionGroups);
-        else
-            gate->queueShipsFrom({nullptr, record.name, record.displayName, record.pilotName, record.definitionId,
-                                  record.factionId, record.health, record.countsAgainstUnitCap,
-                                  record.selectionGroups});
-    }
+    const int type = definition.cargoBay.cargoBayType;
+    int amount = definition.cargoBay.maxAmount;
+    base.takeResource(type, amount);
+    pod->addCargo(type, amount, 1.0f);
+    pod->setTarget(ship);
 }
+
+} // namespace
 
 void WorldFactory::applyDamageSetting()
 {
@@ -85,4 +92,61 @@ void WorldFactory::followCameraWithDistantSuns()
 {
     for (DistantSun* sun : distantSuns)
         sun->resetCameraTracking();
+}
+
+void WorldFactory::dispatchCargo(Ship* ship, PhysicalObject* source, int cargoType, const std::string& destinationName)
+{
+    CargoPod_LibraryObject* definition = library ? library->getCargoPodByType(cargoType) : nullptr;
+    if (!definition)
+        return;
+    CargoPod* pod =
+        createCargoPod(Ogre::Quaternion::IDENTITY, podStore, definition->objectIDHash, source->getFactionIdHash());
+    if (!pod)
+        return;
+    if (source->getObjectType() == ObjectType::AsteroidBase)
+        loadPodFrom(static_cast<AsteroidBase*>(source)->getBase(), pod, *definition, ship);
+    ship->getDocks().tryDockObject(pod);
+    ship->setAIActive(true);
+    if (PhysicalObject* destination = findObjectByName(destinationName))
+        ship->orderDock(destination, false);
+    ship->setTemporaryTransport(true);
+}
+
+void WorldFactory::dispatchCargoFromOutOfSectorBase(Ship* ship, const std::string& baseName, int cargoType)
+{
+    auto base = std::find_if(outOfSectorBases.begin(), outOfSectorBases.end(),
+                             [&baseName](const OutOfSectorBase* b) { return b->getName() == baseName; });
+    CargoPod_LibraryObject* definition = library ? library->getCargoPodByType(cargoType) : nullptr;
+    if (base == outOfSectorBases.end() || !definition)
+        return;
+    CargoPod* pod =
+        createCargoPod(Ogre::Quaternion::IDENTITY, podStore, definition->objectIDHash, ship->getFactionIdHash());
+    if (!pod)
+        return;
+    loadPodFrom((*base)->getBase(), pod, *definition, ship);
+    ship->getDocks().tryDockObject(pod);
+    ship->setTemporaryTransport(true);
+}
+
+int WorldFactory::sendComms(PhysicalObject* object, int code, bool checkHealth, bool flag)
+{
+    const bool alwaysSent = code == '*' || code == '+';
+    if (checkHealth && !alwaysSent && object->getHealthFraction() < speechlessHealth)
+        return 0;
+    return gameState ? gameState->sendComms(object, object, code, checkHealth, flag) : 0;
+}
+
+void WorldFactory::greetAsHiredShip(Ship* ship)
+{
+    sendComms(ship, greetingHiredShip, true, false);
+}
+
+void WorldFactory::onAttackedByPlayer(PhysicalObject* object, PhysicalObject* attacker)
+{
+    if (!object || !attacker || object->isCommsOverridden())
+        return;
+    if (attacker->getObjectType() != ObjectType::Ship || !attacker->isPlayerShip() || object->isHostileTo(attacker))
+        return;
+    if (randomInt(100) >= 50)
+        sendComms(object, stopAttackingMe, true, false);
 }

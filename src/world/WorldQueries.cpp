@@ -14,6 +14,7 @@
 #include "stations/AsteroidBase.h"
 #include "stations/Station.h"
 #include "weapons/Missile.h"
+#include "world/GameStateLink.h"
 #include "world/WorldFactory.h"
 
 #include <algorithm>
@@ -456,4 +457,14 @@ Ship* WorldQueries::getCommandShip() const
         if (ship->isPlayerControlled())
             return ship;
     return nullptr;
+}
+
+std::vector<PhysicalObject*> WorldQueries::getCommandableShips(const PhysicalObject* excluded) const
+{
+    std::vector<PhysicalObject*> out;
+    if (world.getGameState() && !world.getGameState()->isOverworldTimeRunning())
+        return out;
+    collect(out, world.getShips(), false,
+            [excluded](const Ship* ship) { return ship != excluded && ship->isCommandable(); });
+    return out;
 }

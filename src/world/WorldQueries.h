@@ -85,6 +85,8 @@ public:
     std::vector<PhysicalObject*> getCompleteStationsOf(const Faction* faction) const;
     std::vector<PhysicalObject*> getShipsWithin(const Ogre::Vector3& position, float range) const;
     std::vector<PhysicalObject*> getAllShips() const; // removed included
+    // Ships the player may command (Ship::isCommandable) but the excluded one; none while the overworld's time stands.
+    std::vector<PhysicalObject*> getCommandableShips(const PhysicalObject* excluded) const;
     // Ships, pods, (active missiles), stations, planets, asteroid bases, asteroids; the excluded object taken out.
     std::vector<PhysicalObject*> getTargetableObjects(const PhysicalObject* excluded, bool withMissiles) const;
 

@@ -48,18 +48,6 @@ protected:
         defineObject(library.gates, "gate");
     }
 
-    Gate* gate(const std::string& name)
-    {
-        return world.createGate(name, name, 0, Ogre::Vector3(0, 0, -500), Ogre::Quaternion::IDENTITY,
-                                hashString("gate"));
-    }
-    // The ship flies out of a gate that is gone and is kept in a travel record.
-    void travel(Ship* ship)
-    {
-        world.startDeparture(ship);
-        world.update(0.01f);
-    }
-
     Ship* ship(const std::string& name, const Ogre::Vector3& position, bool player = false)
     {
         return world.createShip(name, name, hashString("hull"), player, Ogre::Quaternion::IDENTITY, position,
@@ -187,48 +175,6 @@ TEST_F(SectorTransitionsTest, AHostileStartSendsEveryShipTheyDoNotFlyAhead)
     Ship* late = ship("late", {0, 0, 100});
     world.applyHostileStart();
     EXPECT_EQ(late->getCurrentOrderType(), idle);
-}
-
-TEST_F(SectorTransitionsTest, ArrivalsGoToTheNamedLiveGateElseTheFirstAndWaitWhileThereIsNone)
-{
-    Ship* first = ship("first", Ogre::Vector3::ZERO);
-    travel(first);
-    ASSERT_EQ(world.getGateTravelRecords().size(), 1u);
-    world.placeArrivals("beta");
-    EXPECT_EQ(world.getGateTravelRecords().size(), 1u) << "without a gate the records wait";
-
-    Gate* alpha = gate("alpha");
-    Gate* beta = gate("beta");
-    world.placeArrivals("beta");
-    EXPECT_TRUE(world.getGateTravelRecords().empty());
-    EXPECT_EQ(beta->getQueuedShips(), std::vector<Ship*>{first});
-
-    Ship* second = ship("second", Ogre::Vector3::ZERO);
-    travel(second);
-    world.placeArrivals("nowhere");
-    EXPECT_EQ(alpha->getQueuedShips(), std::vector<Ship*>{second});
-}
-
-TEST_F(SectorTransitionsTest, ARecordReadBackWithoutItsShipIsHandedToTheGateToMakeIt)
-{
-    Gate* alpha = gate("alpha");
-    GateTravelRecord record;
-    record.name = "rebuilt";
-    record.pilotName = "Vance";
-    record.definitionId = "hull";
-    record.factionId = "player";
-    record.health = 40;
-    world.addGateTravelRecord(record);
-
-    world.placeArrivals("");
-    EXPECT_TRUE(world.getGateTravelRecords().empty());
-    ASSERT_EQ(alpha->getArrivalRecords().size(), 1u);
-    const GateArrivalRecord& queued = alpha->getArrivalRecords().front();
-    EXPECT_EQ(queued.ship, nullptr);
-    EXPECT_EQ(queued.name, "rebuilt");
-    EXPECT_EQ(queued.pilotSurname, "Vance");
-    EXPECT_EQ(queued.definitionId, "hull");
-    EXPECT_FLOAT_EQ(queued.health, 40);
 }
 
 TEST_F(SectorTransitionsTest, TheDamageSettingReachesEveryPlayerShip)

@@ -52,6 +52,11 @@ public:
     void onAreaEffectAdded(AreaOfEffectObject*) override { calls.push_back("areaEffectAdded"); }
     void onObjectChangedSides(PhysicalObject* object) override { calls.push_back("changedSides " + object->getName()); }
     std::vector<int> getSelectionGroups(PhysicalObject*) override { return selectionGroups; }
+    int sendComms(PhysicalObject* sender, PhysicalObject*, int code, bool, bool) override
+    {
+        calls.push_back("comms " + sender->getName() + " " + std::to_string(code));
+        return 1;
+    }
     void onMissileLaunched(Missile*) override { calls.push_back("missileLaunched"); }
     void renderOneFrame() override { calls.push_back("frame"); }
     void requestGateTravel(const std::string& map, const std::string& gate) override

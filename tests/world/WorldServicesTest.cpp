@@ -23,6 +23,9 @@
 #include "world/HeadlessScene.h"
 #include "world/WorldDoubles.h"
 
+#include <OgreBillboardSet.h>
+#include <OgreSceneManager.h>
+#include <OgreSceneNode.h>
 #include <gtest/gtest.h>
 
 namespace {
