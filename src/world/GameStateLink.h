@@ -13,6 +13,7 @@ class AreaOfEffectObject;
 class DistantSun;
 class Missile;
 class PhysicalObject;
+class Research_LibraryObject;
 class WorldFactory;
 
 class GameStateLink
@@ -70,4 +71,11 @@ public:
     virtual void notifyMissionsDockEvent(PhysicalObject*, PhysicalObject*) {}
     // True while the overworld's time runs; no ship is commandable otherwise.
     virtual bool isOverworldTimeRunning() const { return true; }
+    // The research items the game state's research manager has completed, in its list order, when that manager
+    // serves the faction of that identifier hash (it is made for the player's faction); none without a manager.
+    virtual std::vector<const Research_LibraryObject*> getCompletedResearch(std::uint32_t) const { return {}; }
+    // The research manager records the definition (0 ship, 1 station) as researched.
+    virtual void notifyResearch(std::uint32_t, int) {}
+    // True when the game was started as the main game (start kind 0).
+    virtual bool isMainGameStart() const { return false; }
 };

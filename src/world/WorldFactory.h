@@ -352,6 +352,25 @@ public:
     // True without an overworld.
     bool isSimulator() const;
 
+    // Build lists (WorldFactoryBuildLists.cpp). A ship joins the shipyard of every asteroid base and out-of-sector
+    // base of that faction identifier whose own definition is of the ship's faction, and of every shipyard station
+    // of that faction identifier (only ships of its definition's faction); an unknown ship changes nothing.
+    void addShipToBuildLists(std::uint32_t shipId, std::uint32_t factionId, bool checkShipClass, bool fromTrigger);
+    // The ships of the research the game state has completed for the base's faction join its shipyard.
+    void addResearchToBase(AsteroidBase* base);
+    // A base of the player's faction offers the ships of the applied ship rewards.
+    void addRewardsToBase(AsteroidBase* base);
+    // A shipyard station just finished: the ships of its faction's completed research, of the applied ship
+    // rewards (a station of the player's faction) and, in the main game, of the unlocks join its shipyard.
+    void fillShipyardBuildList(Station* station);
+    // After a load of a quick start: unless research is required, every unlocked ship is recorded as researched
+    // and offered to every shipyard station and asteroid base of its faction.
+    void registerUnlockedProduction();
+    // After a load of a quick start: every asteroid base offers the ships of its definition's build list that are
+    // unlocked or meant for a base not of the player's side; with research required the player's own bases keep
+    // the lists they were loaded with.
+    void fillBaseShipBuildLists();
+
     // Ownership (WorldFactoryOwnership.cpp). A new faction makes the object leave its formations and every holder
     // let go of it; a ship coming to the player's side draws a call sign when it needs a pilot name and takes
     // the reduced damage of the difficulty. Nothing happens when the faction is the one it has.
@@ -593,14 +612,8 @@ public:
     void dispatchCargo(Ship* ship, PhysicalObject* source, int cargoType, const std::string& destinationName);
     // The same from an out-of-sector base of that name (none: nothing), with the ship's faction and no dock order.
     void dispatchCargoFromOutOfSectorBase(Ship* ship, const std::string& baseName, int cargoType);
-    // A comms message of the code from the object. With checkHealth, an object below 1 % health says nothing
-    // (0) unless the code is '*' or '+'; else the game state's comms answer.
-    int sendComms(PhysicalObject* object, int code, bool checkHealth, bool flag);
     // A hired ship says hello.
     void greetAsHiredShip(Ship* ship);
-    // Attacked by a player ship it is not hostile to, an object whose comms are not overridden asks it to stop,
-    // one time in two.
-    void onAttackedByPlayer(PhysicalObject* object, PhysicalObject* attacker);
     // One dust cloud per known definition identifier hash, in order; unknown identifiers make none.
     void createDustClouds(const std::vector<std::uint32_t>& definitions);
     // Every dust cloud follows that camera (its billboards move to the camera's roll node).

@@ -100,7 +100,7 @@ void WorldFactory::onPlayerSideHit(PhysicalObject* object, PhysicalObject* attac
     if (!object || !attacker || object->isCommsOverridden() || !attacker->isPlayerShip() ||
         object->isHostileTo(attacker))
         return;
-    if (randomInt(100) < playerHitAnswerChance)
+    if (randomInt(100) >= playerHitAnswerChance)
         sendComms(object, playerHitAnswer, true);
 }
 

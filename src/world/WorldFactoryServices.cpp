@@ -4,7 +4,6 @@
 #include "data/CargoPod_LibraryObject.h"
 #include "data/DataLibrary.h"
 #include "framework/Faction.h"
-#include "framework/Random.h"
 #include "objects/CargoPod.h"
 #include "objects/DistantSun.h"
 #include "objects/DustCloud.h"
@@ -23,8 +22,6 @@ namespace {
 // Dispatched pods are made far outside the sector and go straight into the transport's dock.
 const Ogre::Vector3 podStore(50000, 50000, 50000);
 constexpr int greetingHiredShip = 3;
-constexpr int stopAttackingMe = 39;
-constexpr float speechlessHealth = 0.01f;
 
 // Up to a full bay of the base's stock goes into the pod, which then flies after the ship.
 void loadPodFrom(Base& base, CargoPod* pod, const CargoPod_LibraryObject& definition, Ship* ship)
@@ -128,25 +125,7 @@ void WorldFactory::dispatchCargoFromOutOfSectorBase(Ship* ship, const std::strin
     ship->setTemporaryTransport(true);
 }
 
-int WorldFactory::sendComms(PhysicalObject* object, int code, bool checkHealth, bool flag)
-{
-    const bool alwaysSent = code == '*' || code == '+';
-    if (checkHealth && !alwaysSent && object->getHealthFraction() < speechlessHealth)
-        return 0;
-    return gameState ? gameState->sendComms(object, object, code, checkHealth, flag) : 0;
-}
-
 void WorldFactory::greetAsHiredShip(Ship* ship)
 {
-    sendComms(ship, greetingHiredShip, true, false);
-}
-
-void WorldFactory::onAttackedByPlayer(PhysicalObject* object, PhysicalObject* attacker)
-{
-    if (!object || !attacker || object->isCommsOverridden())
-        return;
-    if (attacker->getObjectType() != ObjectType::Ship || !attacker->isPlayerShip() || object->isHostileTo(attacker))
-        return;
-    if (randomInt(100) >= 50)
-        sendComms(object, stopAttackingMe, true, false);
+    sendComms(ship, greetingHiredShip, true);
 }

@@ -9,6 +9,7 @@
 #include "ships/Ship.h"
 #include "stations/AsteroidBase.h"
 #include "stations/OutOfSectorBase.h"
+#include "stations/Shipyard.h"
 #include "stations/Station.h"
 #include "world/HeadlessScene.h"
 #include "world/WorldDoubles.h"
@@ -123,10 +124,10 @@ TEST_F(CargoDispatchAndCommsTest, ABadlyHurtShipSaysNothingButTheAlwaysSentCodes
     Ship* wreck = ship("wreck", parts.overworld.pirateHash);
     wreck->setHealth(wreck->getMaxHealth() * 0.005f);
     calls.clear();
-    EXPECT_EQ(world.sendComms(wreck, 3, true, false), 0);
-    EXPECT_EQ(world.sendComms(wreck, '*', true, false), 1);
-    EXPECT_EQ(world.sendComms(wreck, '+', true, false), 1);
-    EXPECT_EQ(world.sendComms(wreck, 3, false, false), 1);
+    world.sendComms(wreck, 3, true);
+    world.sendComms(wreck, '*', true);
+    world.sendComms(wreck, '+', true);
+    world.sendComms(wreck, 3, false);
     EXPECT_EQ(calls, (std::vector<std::string>{"comms wreck 42", "comms wreck 43", "comms wreck 3"}));
 }
 
@@ -138,7 +139,7 @@ TEST_F(CargoDispatchAndCommsTest, OnlyAnUnprovokedObjectAsksThePlayerToStopAbout
     ASSERT_FALSE(trader->isHostileTo(flown));
     seedRandom(5);
     for (int i = 0; i < 40; ++i)
-        world.onAttackedByPlayer(trader, flown);
+        world.onPlayerSideHit(trader, flown);
     const int asked = comms();
     EXPECT_GT(asked, 5);
     EXPECT_LT(asked, 35);
@@ -146,10 +147,10 @@ TEST_F(CargoDispatchAndCommsTest, OnlyAnUnprovokedObjectAsksThePlayerToStopAbout
 
     calls.clear();
     for (int i = 0; i < 40; ++i)
-        world.onAttackedByPlayer(trader, wingman);
+        world.onPlayerSideHit(trader, wingman);
     trader->setCommsOverride(true);
     for (int i = 0; i < 40; ++i)
-        world.onAttackedByPlayer(trader, flown);
+        world.onPlayerSideHit(trader, flown);
     EXPECT_EQ(comms(), 0);
 }
 
@@ -159,7 +160,7 @@ TEST_F(CargoDispatchAndCommsTest, AnObjectHostileToTheAttackerNeverTalks)
     Ship* raider = ship("raider", parts.overworld.pirateHash);
     ASSERT_TRUE(raider->isHostileTo(flown));
     for (int i = 0; i < 40; ++i)
-        world.onAttackedByPlayer(raider, flown);
+        world.onPlayerSideHit(raider, flown);
     EXPECT_EQ(comms(), 0);
 }
 
@@ -172,6 +173,60 @@ TEST_F(CargoDispatchAndCommsTest, AHiredShipGreetsAndTheSoundSwitchStartsOn)
     EXPECT_NE(world.getSoundManager(), nullptr);
     world.setSoundEnabled(false);
     EXPECT_FALSE(world.isSoundEnabled());
+}
+
+} // namespace
+
+namespace {
+
+class BuildListTest : public CargoDispatchAndCommsTest
+{
+protected:
+    AsteroidBase* baseOf(const std::string& name, std::uint32_t faction, const char* definition)
+    {
+        return world.createAsteroidBase(name, name, hashString(definition), upright, {0, 0, 4000}, true, faction);
+    }
+    static bool offers(const AsteroidBase* base, const char* ship)
+    {
+        const auto& ships = base->getShipyard()->getBuildableShips();
+        return std::any_of(ships.begin(), ships.end(),
+                           [ship](const Ship_LibraryObject* d) { return d->objectIDHash == hashString(ship); });
+    }
+};
+
+TEST_F(BuildListTest, ShipsJoinOnlyTheBasesOfTheFactionWhoseDefinitionSharesTheShipsFaction)
+{
+    library.asteroidBases.front()->faction = parts.overworld.playerHash;
+    define(library.asteroidBases, "den")->faction = parts.overworld.pirateHash;
+    define(library.ships, "scout")->faction = parts.overworld.playerHash;
+    AsteroidBase* home = baseOf("home", parts.overworld.playerHash, "haven");
+    AsteroidBase* captured = baseOf("captured", parts.overworld.playerHash, "den");
+    AsteroidBase* theirs = baseOf("theirs", parts.overworld.pirateHash, "haven");
+    ASSERT_NE(home->getShipyard(), nullptr);
+
+    world.addShipToBuildLists(hashString("scout"), parts.overworld.playerHash, false, false);
+    world.addShipToBuildLists(hashString("unknown"), parts.overworld.playerHash, false, false);
+    EXPECT_TRUE(offers(home, "scout"));
+    EXPECT_FALSE(offers(captured, "scout")) << "its definition names another faction";
+    EXPECT_FALSE(offers(theirs, "scout")) << "another faction identifier";
+}
+
+TEST_F(BuildListTest, APlayersBaseOffersTheShipsOfAppliedRewardsAndNoOtherBaseDoes)
+{
+    library.asteroidBases.front()->faction = parts.overworld.playerHash;
+    Ship_LibraryObject* prize = define(library.ships, "prize");
+    prize->faction = parts.overworld.playerHash;
+    prize->bEveryShipyardOk = true;
+    Reward reward;
+    reward.shipId = "prize";
+    world.applyMissionReward(reward);
+    AsteroidBase* home = baseOf("home", parts.overworld.playerHash, "haven");
+    AsteroidBase* theirs = baseOf("theirs", parts.overworld.pirateHash, "haven");
+
+    world.addRewardsToBase(home);
+    world.addRewardsToBase(theirs);
+    EXPECT_TRUE(offers(home, "prize"));
+    EXPECT_FALSE(offers(theirs, "prize"));
 }
 
 } // namespace

@@ -52,10 +52,9 @@ public:
     void onAreaEffectAdded(AreaOfEffectObject*) override { calls.push_back("areaEffectAdded"); }
     void onObjectChangedSides(PhysicalObject* object) override { calls.push_back("changedSides " + object->getName()); }
     std::vector<int> getSelectionGroups(PhysicalObject*) override { return selectionGroups; }
-    int sendComms(PhysicalObject* sender, PhysicalObject*, int code, bool, bool) override
+    void queueComms(PhysicalObject* sender, int kind) override
     {
-        calls.push_back("comms " + sender->getName() + " " + std::to_string(code));
-        return 1;
+        calls.push_back("comms " + sender->getName() + " " + std::to_string(kind));
     }
     void onMissileLaunched(Missile*) override { calls.push_back("missileLaunched"); }
     void renderOneFrame() override { calls.push_back("frame"); }

@@ -1,0 +1,135 @@
+// Build lists: the ships the shipyards of a faction may build, fed from applied mission rewards, completed
+// research and the unlocks, and the start steps that fill them after a load.
+
+#include "world/WorldFactory.h"
+
+#include "data/AsteroidBase_LibraryObject.h"
+#include "data/DataLibrary.h"
+#include "data/Research_LibraryObject.h"
+#include "data/Ship_LibraryObject.h"
+#include "data/UnlockManager.h"
+#include "framework/Faction.h"
+#include "framework/Hash.h"
+#include "stations/AsteroidBase.h"
+#include "stations/OutOfSectorBase.h"
+#include "stations/Shipyard.h"
+#include "stations/ShipyardStation.h"
+#include "world/GameStateLink.h"
+
+namespace {
+
+constexpr int shipResearch = 0;
+
+std::uint32_t playerFactionId()
+{
+    static const std::uint32_t id = hashString("player");
+    return id;
+}
+
+// A base's shipyard takes only ships of its own definition's faction.
+void offerToBase(AsteroidBase* base, const Ship_LibraryObject* ship, bool checkShipClass = true,
+                 bool fromTrigger = false)
+{
+    Shipyard* shipyard = base->getShipyard();
+    if (ship && shipyard && base->getDefinition() && base->getDefinition()->faction == ship->faction)
+        shipyard->addBuildableShip(ship, checkShipClass, fromTrigger);
+}
+
+bool isShipyardStation(const Station* station)
+{
+    return station->getStationType() == StationType::ShipyardStation;
+}
+
+} // namespace
+
+void WorldFactory::addShipToBuildLists(std::uint32_t shipId, std::uint32_t factionId, bool checkShipClass,
+                                       bool fromTrigger)
+{
+    const Ship_LibraryObject* ship = library ? library->getShip(shipId) : nullptr;
+    if (!ship)
+        return;
+    for (AsteroidBase* base : asteroidBases)
+        if (base->getFactionIdHash() == factionId)
+            offerToBase(base, ship, checkShipClass, fromTrigger);
+    for (OutOfSectorBase* base : outOfSectorBases)
+        if (base->getFaction() && base->getFaction()->getIdentifierHash() == factionId)
+            base->registerFactionShip(ship, checkShipClass, fromTrigger);
+    for (Station* station : stations)
+        if (station->getFactionIdHash() == factionId && isShipyardStation(station))
+            static_cast<ShipyardStation*>(station)->offerBuildableShip(ship, checkShipClass, fromTrigger);
+}
+
+void WorldFactory::addResearchToBase(AsteroidBase* base)
+{
+    if (!gameState || !library)
+        return;
+    for (const Research_LibraryObject* research : gameState->getCompletedResearch(base->getFactionIdHash()))
+        if (research->researchType == shipResearch)
+            offerToBase(base, library->getShip(research->researchedObjectID));
+}
+
+void WorldFactory::addRewardsToBase(AsteroidBase* base)
+{
+    if (base->getFactionIdHash() != playerFactionId() || !library)
+        return;
+    for (const Reward& reward : rewards.applied())
+        if (reward.type == RewardType::Ship)
+            offerToBase(base, library->getShip(hashString(reward.shipId)));
+}
+
+void WorldFactory::fillShipyardBuildList(Station* station)
+{
+    if (!isShipyardStation(station) || !library)
+        return;
+    auto* shipyard = static_cast<ShipyardStation*>(station);
+    if (gameState)
+        for (const Research_LibraryObject* research : gameState->getCompletedResearch(station->getFactionIdHash()))
+            if (research->researchType == shipResearch)
+                shipyard->offerBuildableShip(library->getShip(research->researchedObjectID), true, false);
+    if (station->getFactionIdHash() == playerFactionId())
+        for (const Reward& reward : rewards.applied())
+            if (reward.type == RewardType::Ship)
+                shipyard->offerBuildableShip(library->getShip(hashString(reward.shipId)), true, false);
+    if (!unlocks || !gameState || !gameState->isMainGameStart())
+        return;
+    for (const auto& item : unlocks->ships)
+        if (!item->isLocked())
+            shipyard->offerBuildableShip(library->getShip(item->itemID), true, false);
+}
+
+void WorldFactory::registerUnlockedProduction()
+{
+    if (settings.bMustResearch || !unlocks || !library)
+        return;
+    for (const auto& item : unlocks->ships) {
+        const Ship_LibraryObject* ship = item->isLocked() ? nullptr : library->getShip(item->itemID);
+        if (!ship)
+            continue;
+        if (gameState)
+            gameState->notifyResearch(ship->objectIDHash, shipResearch);
+        for (Station* station : stations)
+            if (isShipyardStation(station))
+                static_cast<ShipyardStation*>(station)->offerBuildableShip(ship, true, false);
+        for (AsteroidBase* base : asteroidBases)
+            offerToBase(base, ship);
+    }
+}
+
+void WorldFactory::fillBaseShipBuildLists()
+{
+    if (!library)
+        return;
+    for (AsteroidBase* base : asteroidBases) {
+        const AsteroidBase_LibraryObject* definition = base->getAsteroidBaseDefinition();
+        const bool playersOwn =
+            base->getFactionIdHash() == playerFactionId() && definition && definition->faction == playerFactionId();
+        if (!definition || (settings.bMustResearch && playersOwn))
+            continue;
+        for (std::uint32_t id : definition->shipyard.shipBuildList) {
+            const Ship_LibraryObject* ship = library->getShip(id);
+            const bool unlocked = unlocks && unlocks->isShipUnlocked(id);
+            if (ship && (unlocked || base->getFactionType() != FactionType::Player))
+                offerToBase(base, ship);
+        }
+    }
+}
