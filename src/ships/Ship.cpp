@@ -258,6 +258,18 @@ void Ship::onCollision(PhysicalObject* other)
     docks->onCollision(other);
 }
 
+void Ship::onPositionSet()
+{
+    if (docks)
+        docks->placeCarriedPositions();
+}
+
+void Ship::onOrientationSet()
+{
+    if (docks)
+        docks->placeCarriedOrientations();
+}
+
 std::string Ship::getPilotName() const
 {
     return pilotSurname.empty() ? std::string() : pilotRankTitle + pilotSurname;

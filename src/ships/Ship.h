@@ -53,6 +53,9 @@ public:
     void onObjectRemoved(PhysicalObject* object) override;
     // While the AI runs, the active order hears of every contact first.
     void onCollision(PhysicalObject* other) override;
+    // Moved or turned directly: carried pods, rocks and debris go with the ship (docked ships are meshes).
+    void onPositionSet() override;
+    void onOrientationSet() override;
 
     Ship_LibraryObject* getShipDefinition() const;
     int getShipClass() const;

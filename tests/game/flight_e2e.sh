@@ -75,6 +75,13 @@ loading_text() {
   convert "$1" -crop "$region" +repage -fuzz 3% -fill black -opaque white -fuzz 8% -fill white \
     -opaque "#C8DCFF" -fuzz 0 -fill black +opaque white -colorspace Gray -format '%[fx:mean]' info:
 }
+# Mean green minus mean red (-1 to 1) of a region, as brightest: above 0 for a green bar, below for a red one.
+greenness() {
+  local region
+  region=$(identify -format '%w %h' "$1" | awk -v x="$2" -v y="$3" -v w="$4" -v h="$5" \
+    '{ printf "%dx%d+%d+%d", w * $1, h * $2, x * $1, y * $2 }')
+  convert "$1" -crop "$region" +repage -format '%[fx:mean.g-mean.r]' info:
+}
 # Number of pixels that differ between two screenshots in a region, as brightest.
 changed() {
   local region
@@ -162,6 +169,8 @@ echo "ability on: countdown $(countdown "$active"), duration bar $(duration_bar 
 [[ $(countdown "$active") -gt 20 ]] || fail "no countdown on the ability's button after its key"
 [[ $(duration_bar "$active") -gt 10 ]] || fail "the ability's duration bar did not fill"
 [[ $(recharge_bar "$active") -le 2 ]] || fail "the recharge bar shows while the ability runs"
+echo "ability on: duration bar greenness $(greenness "$active" 0.304 0.844 0.01 0.008)"
+above "$(greenness "$active" 0.304 0.844 0.01 0.008)" 0.15 || fail "the duration bar is not green"
 sleep 1.5
 running=$(shot running)
 difference=$(changed "$active" "$running" 0.302 0.8 0.036 0.04)
@@ -172,6 +181,8 @@ recharging=$(wait_shot recharging recharge_bar 10 20)
 echo "ability off: duration bar $(duration_bar "$recharging"), recharge bar $(recharge_bar "$recharging")"
 [[ $(recharge_bar "$recharging") -gt 10 ]] || fail "the ability's recharge bar did not show after switching it off"
 [[ $(duration_bar "$recharging") -le 2 ]] || fail "the duration bar stays after switching the ability off"
+echo "ability off: recharge bar greenness $(greenness "$recharging" 0.304 0.857 0.01 0.008)"
+above "$(greenness "$recharging" 0.304 0.857 0.01 0.008)" -0.15 && fail "the recharge bar is not red"
 
 # Each camera view once, from the chase view of the fight: cockpit, cockpit actual, orbit, turret (none
 # on this fighter), command and chase again.

@@ -135,4 +135,17 @@ TEST_F(ShipDocksTest, DroppedPodsWithoutPickupAreLaunched)
     EXPECT_EQ(constraints(), 0);
 }
 
+TEST_F(ShipDocksTest, MovingOrTurningTheShipDirectlyTakesItsPodsAlong)
+{
+    CargoPod* carried = pod("orePod", 5);
+    carried->setTarget(hauler);
+    ASSERT_TRUE(docks().tryDockObject(carried));
+    PodDock& dock = *docks().getPodDocks()[0];
+    hauler->setPosition(Ogre::Vector3(500, 0, 0));
+    EXPECT_TRUE(carried->getPosition().positionEquals(dock.getDockPosition(), 1e-3f));
+    EXPECT_GT(carried->getPosition().x, 400);
+    hauler->setOrientation(Ogre::Quaternion(Ogre::Degree(90), Ogre::Vector3::UNIT_Y));
+    EXPECT_TRUE(carried->getOrientation().equals(dock.getDockOrientation(), Ogre::Degree(0.01f)));
+}
+
 } // namespace
