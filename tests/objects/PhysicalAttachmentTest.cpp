@@ -3,7 +3,10 @@
 
 #include "objects/PhysicalAttachment.h"
 #include "ObjectsTestWorld.h"
+#include "data/Other_LibraryObject.h"
 #include "data/PhysicalAttachment_LibraryObject.h"
+#include "objects/OtherPhysicalObject.h"
+#include "support/XmlRecord.h"
 
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
 
@@ -14,9 +17,13 @@ using objectstest::Solid;
 class PhysicalAttachmentTest : public CombatWorld
 {
 protected:
-    PhysicalAttachmentTest() : parentDefinition(ObjectType::Other)
+    // The parent is a real object of the "other" kind: the world files and updates it as one.
+    PhysicalAttachmentTest()
+        : parentDefinition(makeRecord<Other_LibraryObject>(R"(<objectID attr1="mother"/><health attr1="100"/>)"))
     {
-        parent = new Solid(world.get(), ObjectType::Other, &parentDefinition, "mother", Ogre::Vector3(100, 0, 0));
+        parent = new OtherPhysicalObject(world.get(), "mother", "mother", Ogre::Quaternion::IDENTITY,
+                                         Ogre::Vector3(100, 0, 0), parentDefinition.get(), hashString("neutral"));
+        parent->createBody();
         world->insertObject(parent);
     }
 
@@ -38,8 +45,8 @@ protected:
                           WeaponType::Missile);
     }
 
-    PhysicalObject_LibraryObject parentDefinition;
-    Solid* parent = nullptr;
+    std::unique_ptr<Other_LibraryObject> parentDefinition;
+    OtherPhysicalObject* parent = nullptr;
 };
 
 TEST_F(PhysicalAttachmentTest, HeldPartFollowsItsParentTurnedByItsMount)
