@@ -19,12 +19,6 @@ constexpr float expandingSearchLimit = 20000;
 constexpr float expandingSearchMinimumStep = 1000;
 constexpr float expandingSearchFallback = 50000;
 
-// Only ships keep a hit timer; a guarded station never counts as recently hit.
-bool wasRecentlyHit(const PhysicalObject* object)
-{
-    return object->getObjectType() == ObjectType::Ship && static_cast<const Ship*>(object)->getHitTimer() > 0;
-}
-
 bool belongsTo(const PhysicalObject* object, const Faction* faction)
 {
     return object && faction && object->getFaction() == faction;
@@ -316,7 +310,7 @@ PhysicalObject* ShipAIManager::targetNearGuardedFriend()
 {
     std::vector<PhysicalObject*> hit;
     for (PhysicalObject* guarded : friendlyGuardList)
-        if (wasRecentlyHit(guarded))
+        if (guarded->wasRecentlyHit())
             hit.push_back(guarded);
     if (hit.empty() || !world)
         return nullptr;

@@ -20,6 +20,15 @@ void CameraShake::request(float seconds)
     timeLeft = seconds;
 }
 
+bool CameraShake::checkTriggers(bool afterburnerBurning, bool hit)
+{
+    if (!afterburnerBurning && !hit)
+        return false;
+    active = true;
+    timeLeft = afterburnerBurning ? afterburnerSeconds : hitSeconds;
+    return true;
+}
+
 void CameraShake::update(float seconds, ShipCam& camera)
 {
     if (disabled || !active)

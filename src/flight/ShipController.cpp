@@ -10,6 +10,7 @@
 #include "frontend/ShipModeCommands.h"
 #include "game/GameShell.h"
 #include "game/GameState.h"
+#include "ships/Afterburner.h"
 #include "ships/Ship.h"
 #include "view/RttTarget.h"
 #include "view/ShipCam.h"
@@ -169,14 +170,31 @@ bool ShipController::updateLossTimer()
     return true;
 }
 
+bool ShipController::checkShakeTriggers()
+{
+    if (!ship)
+        return false;
+    const Afterburner* afterburner = ship->getAfterburner();
+    return shake.checkTriggers(afterburner && afterburner->isBurning(), ship->wasHitByMissile() || ship->isHeavyHit());
+}
+
+void ShipController::onNearbyExplosion()
+{
+    if (controlEnabled && checkShakeTriggers())
+        return;
+    shake.request(CameraShake::explosionSeconds);
+}
+
 void ShipController::updateFeedback()
 {
     if (flownShip)
         flownShip->setTimeStep(frameTime);
     if (camera && (ship || camera->getMode() == CameraMode::Death))
         camera->update(frameTime);
-    if (camera && ship)
+    if (camera && ship) {
+        checkShakeTriggers();
         shake.update(frameTime, *camera);
+    }
     if (ship && ship->isDying() && camera && camera->getMode() != CameraMode::Death) {
         camera->enterDeathView();
         if (hud)

@@ -128,8 +128,9 @@ public:
     void addObject(PhysicalObject* object);
     // The radar keeps a launched missile when it is aimed at the controlled ship.
     void addIncomingMissile(Missile* missile);
-    // An explosion that shakes went off near the camera.
-    void onNearbyExplosion() { shake.request(CameraShake::explosionSeconds); }
+    // An explosion that shakes went off near the camera: the flown ship's own shake triggers are tried first
+    // while the player has control, and an explosion shake starts only when none fired.
+    void onNearbyExplosion();
     const CameraShake& getShake() const { return shake; }
 
     Ship* getShip() const { return ship; }
@@ -153,6 +154,8 @@ private:
     void steerTowardsCursor();
     bool updateLossTimer();
     void updateFeedback();
+    // The flown ship's afterburner and hits shake the camera.
+    bool checkShakeTriggers();
     void recentreMouse();
     void runHeldCommands(std::vector<ShipCommand> commands);
     void saveHudState();

@@ -327,4 +327,26 @@ TEST_F(Controller, ANearbyExplosionShakesTheCameraForItsTimeUnlessShakingIsOff)
     EXPECT_FLOAT_EQ(shake.getTimeLeft(), 0.4f) << "a disabled shake is never played";
 }
 
+TEST_F(Controller, AMissileHitOnTheFlownShipShakesTheCameraAfreshAndTakesAnExplosionsPlace)
+{
+    press(OIS::KC_F3);
+    settle();
+    player->setMaxHealth(1000);
+    player->setHealth(1000);
+    const CameraShake& shake = controller->getShake();
+    controller->update(0.1f);
+    EXPECT_FALSE(shake.isActive()) << "no trigger, no shake";
+
+    player->takeDamage(1, false, nullptr, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY, nullptr,
+                       WeaponType::Missile);
+    ASSERT_TRUE(player->wasHitByMissile());
+    controller->update(0.1f);
+    ASSERT_TRUE(shake.isActive());
+    EXPECT_NEAR(shake.getTimeLeft(), 0.2f, 1e-5f) << "0.3 s, less the frame";
+    controller->update(0.1f);
+    EXPECT_NEAR(shake.getTimeLeft(), 0.2f, 1e-5f) << "a trigger that still holds starts its shake afresh";
+    controller->onNearbyExplosion();
+    EXPECT_NEAR(shake.getTimeLeft(), 0.3f, 1e-5f) << "the hit's shake, not the explosion's";
+}
+
 } // namespace
