@@ -68,6 +68,28 @@ void LoadSectorIntoWorld(benchmark::State& state)
     state.counters["objects"] = static_cast<double>(objects);
 }
 
+// Deleting a world that holds the loaded sector (clearAll and the rest of the destructor), beside a bare Ogre
+// scene clear of the same scene nodes and entities.
+void DeleteLoadedWorld(benchmark::State& state)
+{
+    Ogre::SceneManager* scene = bench::headlessScene();
+    DataLibrary& library = shippedLibrary();
+    const std::string text = sectorWithObjects(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto world = std::make_unique<WorldFactory>(scene, scene, nullptr, nullptr, &library);
+        XmlDocument document;
+        document.parse(text, "largeSector.xml");
+        world->loadSector(document.document(), "largeSector.xml");
+        world->finishSectorLoad();
+        state.ResumeTiming();
+        world.reset();
+        state.PauseTiming();
+        scene->clearScene();
+        state.ResumeTiming();
+    }
+}
+
 void BareParseOfTheSameText(benchmark::State& state)
 {
     const std::string text = sectorWithObjects(static_cast<int>(state.range(0)));
@@ -82,4 +104,5 @@ void BareParseOfTheSameText(benchmark::State& state)
 } // namespace
 
 BENCHMARK(LoadSectorIntoWorld)->Arg(250)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(DeleteLoadedWorld)->Arg(250)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BareParseOfTheSameText)->Arg(250)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);
