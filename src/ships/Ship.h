@@ -113,6 +113,10 @@ public:
     // The world's records for this ship when it keeps any, else the definition's.
     std::vector<TurretMount> getTurretRecords() const;
     void updateAimTolerance();
+    // Readies what the ship will show so that nothing stalls on first use: its explosion, its debris meshes,
+    // the effects of its primary and secondary hardpoints and turret weapons (auto turrets not included), in
+    // list order, and its engine effects.
+    void preloadAssets();
     void updateRanges();
     float getOffenceTurretRange() const;
     float getDefenceTurretRange() const;

@@ -3,6 +3,10 @@
 #include "ships/Ship.h"
 
 #include "ai/ShipAIManager.h"
+#include "data/DataLibrary.h"
+#include "data/Debris_LibraryObject.h"
+#include "data/Effect_LibraryObject.h"
+#include "data/Explosion_LibraryObject.h"
 #include "data/Ship_LibraryObject.h"
 #include "weapons/Hardpoint.h"
 #include "weapons/Turret.h"
@@ -65,6 +69,30 @@ void Ship::createWeapons()
         createHardpoint(record, false);
     createTurrets();
     updateAimTolerance();
+}
+
+void Ship::preloadAssets()
+{
+    const DataLibrary* library = world ? world->getLibrary() : nullptr;
+    if (!library || !definition)
+        return;
+    const Ship_LibraryObject& ship = *getShipDefinition();
+    if (const Explosion_LibraryObject* explosion = library->getExplosion(ship.explosionID))
+        world->preloadParticleSystem(explosion->particleSystemName);
+    for (const DebrisSpawnRecord& record : ship.debrisSpawns)
+        if (const Debris_LibraryObject* debris = library->getDebris(record.debrisID))
+            world->preloadEntity(debris->meshName);
+    const auto preloadWeapons = [](const std::vector<Hardpoint*>& hardpoints, const std::vector<Turret*>& turrets) {
+        for (Hardpoint* hardpoint : hardpoints)
+            hardpoint->preloadEffects();
+        for (Turret* turret : turrets)
+            turret->reloadWeaponDefinition();
+    };
+    preloadWeapons(primaryHardpoints, primaryTurrets);
+    preloadWeapons(secondaryHardpoints, secondaryTurrets);
+    for (const PropulsionEffectRecord& record : ship.propulsionEffects)
+        if (const Effect_LibraryObject* effect = library->getEffect(record.propulsionEffectID))
+            world->preloadParticleSystem(effect->systemName);
 }
 
 std::vector<Hardpoint*>& Ship::hardpointListFor(int weaponFire)

@@ -1,10 +1,14 @@
 #include "weapons/Hardpoint.h"
 
+#include "data/DataLibrary.h"
+#include "data/Effect_LibraryObject.h"
+#include "data/Explosion_LibraryObject.h"
 #include "data/Hardpoint_LibraryObject.h"
 #include "framework/MathHelpers.h"
 #include "framework/Random.h"
 #include "framework/XmlWrite.h"
 #include "objects/PhysicalObject.h"
+#include "platform/ParticleSystem.h"
 #include "weapons/WeaponSoundLink.h"
 #include "world/WorldFactory.h"
 
@@ -44,6 +48,7 @@ Hardpoint::Hardpoint(WorldFactory* world, const std::string& name, PhysicalObjec
 
 Hardpoint::~Hardpoint()
 {
+    destroyMuzzleEffects();
     if (fireSoundMade && world && world->getWeaponSoundLink())
         world->getWeaponSoundLink()->releaseWeaponSound(fireSoundName());
 }
@@ -353,4 +358,89 @@ void Hardpoint::load(const XmlNode* element)
         // A saved barrel past this weapon's barrels (the definition changed) starts over at the first.
         nextBarrel = index > 0 && static_cast<size_t>(index) < barrels.size() ? static_cast<size_t>(index) : 0;
     }
+}
+
+const Effect_LibraryObject* Hardpoint::findEffect(std::uint32_t effectId) const
+{
+    const DataLibrary* library = world ? world->getLibrary() : nullptr;
+    return library && effectId != 0 ? library->getEffect(effectId) : nullptr;
+}
+
+platform::ParticleSystem* Hardpoint::makeMuzzleSystem(const Effect_LibraryObject& effect, size_t index)
+{
+    platform::ParticleSystem* system =
+        world->createParticleSystem(name + effect.systemName + std::to_string(index), effect.systemName);
+    if (system)
+        system->setRenderingDistance(static_cast<float>(effect.renderDistance));
+    return system;
+}
+
+void Hardpoint::createMuzzleEffects()
+{
+    const Effect_LibraryObject* effect = findEffect(definition->muzzleFlashEffectID);
+    if (!effect || !mountNode)
+        return;
+    for (size_t i = 0; i < barrels.size(); ++i) {
+        platform::ParticleSystem* system = makeMuzzleSystem(*effect, i);
+        if (!system)
+            continue;
+        Ogre::SceneNode* node = mountNode->createChildSceneNode(system->getName(), barrels[i]);
+        node->attachObject(system->getOgreSystem());
+        muzzleEffects.push_back({node, system});
+    }
+}
+
+void Hardpoint::attachMuzzleEffectToBone(Ogre::Entity* entity, const std::string& boneName)
+{
+    const Effect_LibraryObject* effect = findEffect(definition->muzzleFlashEffectID);
+    if (!effect || boneName.empty() || !entity || !entity->hasSkeleton() || !entity->getSkeleton()->hasBone(boneName))
+        return;
+    platform::ParticleSystem* system = makeMuzzleSystem(*effect, muzzleEffects.size());
+    if (!system)
+        return;
+    entity->attachObjectToBone(boneName, system->getOgreSystem());
+    muzzleEffects.push_back({nullptr, system});
+}
+
+void Hardpoint::startMuzzleEffect(size_t barrel)
+{
+    if (!effectsHidden && barrel < muzzleEffects.size())
+        muzzleEffects[barrel].system->start();
+}
+
+void Hardpoint::orientMuzzleEffects(const Ogre::Quaternion& orientation)
+{
+    for (const MuzzleEffect& effect : muzzleEffects)
+        if (effect.node)
+            effect.node->setOrientation(orientation);
+}
+
+void Hardpoint::destroyMuzzleEffects()
+{
+    for (const MuzzleEffect& effect : muzzleEffects) {
+        // Detaching also takes a bone-hung system off its model.
+        effect.system->detachFromParent();
+        if (effect.node)
+            effect.node->getCreator()->destroySceneNode(effect.node);
+        world->destroyParticleSystem(effect.system);
+    }
+    muzzleEffects.clear();
+}
+
+void Hardpoint::preloadEffects()
+{
+    preloadEffect(definition->muzzleFlashEffectID);
+}
+
+void Hardpoint::preloadEffect(std::uint32_t effectId)
+{
+    if (const Effect_LibraryObject* effect = findEffect(effectId))
+        world->preloadParticleSystem(effect->systemName);
+}
+
+void Hardpoint::preloadExplosion(std::uint32_t explosionId)
+{
+    const DataLibrary* library = world ? world->getLibrary() : nullptr;
+    if (const Explosion_LibraryObject* explosion = library ? library->getExplosion(explosionId) : nullptr)
+        world->preloadParticleSystem(explosion->particleSystemName);
 }

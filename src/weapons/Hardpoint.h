@@ -8,7 +8,11 @@
 // - An idle weapon tops its magazine up once its refire timer has fallen to minus twice the refire time.
 // - Barrel positions are in the mount node's axes; a weapon always has at least one barrel (a carrier that
 //   gives none gets one at the mount's origin).
-// - A weapon on a turret never aims its barrels itself: the turret turns the mount node.
+// - A weapon on a turret never aims its barrels itself: the turret turns the mount node. It makes no muzzle
+//   effects of its own either: the turret hangs them on its model's bones (attachMuzzleEffectToBone).
+// - Muzzle effects ("muzzleFlashEffectID"): one particle system per barrel, on a child node of the mount node at
+//   the barrel, started by each shot of that barrel unless effects are hidden; they go with the weapon. An
+//   unknown effect makes none and the weapon fires without.
 // - Each shot plays the fire sound (the definition's "fireSoundID", through the world's weapon sound link)
 //   when the weapon is player controlled or the definition says "bAlwaysPlayFireSound"; the sound fades out
 //   over 0.5 s when the trigger is released or a reload starts, and goes with the weapon.
@@ -33,6 +37,17 @@ class Bone;
 class Entity;
 class SceneNode;
 } // namespace Ogre
+namespace platform {
+class ParticleSystem;
+}
+class Effect_LibraryObject;
+
+// One muzzle flash: its node is null when the system hangs on a model bone.
+struct MuzzleEffect
+{
+    Ogre::SceneNode* node = nullptr;
+    platform::ParticleSystem* system = nullptr;
+};
 
 class Hardpoint
 {
@@ -64,6 +79,8 @@ public:
     virtual void onMunitionAdded(std::uint32_t) {}
     // Degrees within which the carrier counts its target as faced.
     virtual float getAimTolerance() const { return 5; }
+    // Readies the particle systems the weapon's shots show, so that the first shot does not stall.
+    virtual void preloadEffects();
     void save(std::ostream& stream) const;
     // Reads the "hardpoint" child of element back; nothing changes without one. A saved reload timer with a
     // magazine below capacity resumes the reload.
@@ -103,6 +120,11 @@ public:
     void setBarrelDelay(float delay);
     // The mount node a turret turns (its weapon fires from it).
     void setMountNode(Ogre::SceneNode* node) { mountNode = node; }
+    // One more muzzle effect on the model's bone (a turret's barrel); nothing for an empty or unknown bone or
+    // without a muzzle effect definition.
+    void attachMuzzleEffectToBone(Ogre::Entity* entity, const std::string& boneName);
+    const std::vector<MuzzleEffect>& getMuzzleEffects() const { return muzzleEffects; }
+    bool areEffectsHidden() const { return effectsHidden; }
     // The recoil bone of a turret's own model.
     void setupRecoilBone(Ogre::Entity* entity);
     const Ogre::Vector3& getRecoilRestPosition() const { return recoilRest; }
@@ -131,6 +153,16 @@ protected:
     bool advanceBarrel();
     // A kind's own saved values, written inside the "hardpoint" element after the shared ones.
     virtual void saveKindState(std::ostream&) const {}
+    // One muzzle effect per barrel on child nodes of the mount node; the kinds call it unless on a turret.
+    void createMuzzleEffects();
+    // The barrel's muzzle effect starts, unless effects are hidden or it has none.
+    void startMuzzleEffect(size_t barrel);
+    void orientMuzzleEffects(const Ogre::Quaternion& orientation);
+    void destroyMuzzleEffects();
+    // The particle system of the effect definition is preloaded through the world; nothing when unknown.
+    void preloadEffect(std::uint32_t effectId);
+    // The particle system of the explosion definition is preloaded; nothing when unknown.
+    void preloadExplosion(std::uint32_t explosionId);
     float perShotReloadTime(float reloadTime) const;
     float reloadRate(float reloadTime) const;
     // Orientation of a node moved by offset (mount axes) and turned to look at the aim point.
@@ -180,4 +212,9 @@ protected:
 
 private:
     std::string fireSoundName() const { return name + "fireSound"; }
+    const Effect_LibraryObject* findEffect(std::uint32_t effectId) const;
+    // A muzzle flash system of the effect named name + the template + index, drawn out to the effect's distance.
+    platform::ParticleSystem* makeMuzzleSystem(const Effect_LibraryObject& effect, size_t index);
+
+    std::vector<MuzzleEffect> muzzleEffects;
 };

@@ -54,6 +54,14 @@ InstantWeapon::InstantWeapon(WorldFactory* world, const std::string& name, Physi
     } else {
         reloadStep = perShotReloadTime(definition->reloadTime);
     }
+    if (!onTurret)
+        createMuzzleEffects();
+}
+
+void InstantWeapon::preloadEffects()
+{
+    Hardpoint::preloadEffects();
+    preloadExplosion(instantDefinition->explosionID);
 }
 
 void InstantWeapon::update(float seconds, const Ogre::Vector3& ownerVelocity, const Ogre::Vector3& aim,
@@ -123,6 +131,7 @@ void InstantWeapon::fireAll(const Ogre::Vector3&)
         nextBarrel = i;
         shoot(i);
         refireTimer = jitteredRefire();
+        startMuzzleEffect(i);
         ammunition -= 1;
     }
     onFired();
@@ -131,6 +140,7 @@ void InstantWeapon::fireAll(const Ogre::Vector3&)
 void InstantWeapon::fireNextBarrel(const Ogre::Vector3&)
 {
     shoot(nextBarrel);
+    startMuzzleEffect(nextBarrel);
     if (advanceBarrel())
         refireTimer = jitteredRefire();
     onFired();

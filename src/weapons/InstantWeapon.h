@@ -20,6 +20,8 @@ public:
                 PhysicalObject* target, bool fire) override;
     bool isReloading() const override { return !charging && reloading; }
     float getAimTolerance() const override { return 6.5f; }
+    // The muzzle flash, then the explosion of the hits.
+    void preloadEffects() override;
     void load(const XmlNode* element) override;
 
     bool isChargeGun() const { return chargeGun; }

@@ -35,6 +35,8 @@ MissileWeapon::MissileWeapon(WorldFactory* world, const std::string& name, Physi
     : Hardpoint(world, name, owner, mountNode, barrels, definition, onTurret), weaponDefinition(definition),
       missileDefinition(findMissile(world, definition->ammunitionHash))
 {
+    if (!onTurret)
+        createMuzzleEffects();
     if (!missileDefinition)
         return;
     range = missileDefinition->range;
@@ -58,6 +60,15 @@ void MissileWeapon::update(float seconds, const Ogre::Vector3& ownerVelocity, co
     runFiringCycle(seconds, ownerVelocity, aim, weaponDefinition->bNoTarget ? nullptr : aimedAt, fire || trigger);
 }
 
+void MissileWeapon::preloadEffects()
+{
+    Hardpoint::preloadEffects();
+    if (!missileDefinition)
+        return;
+    preloadExplosion(missileDefinition->explosionID);
+    world->preloadEntity(missileDefinition->meshName);
+}
+
 float MissileWeapon::jitteredRefire() const
 {
     return refireTime + static_cast<float>(randomNext() % 10) * launcherJitterStep;
@@ -76,9 +87,10 @@ void MissileWeapon::launchFrom(const Ogre::Vector3& ownerVelocity, const Ogre::V
 
 void MissileWeapon::fireAll(const Ogre::Vector3& ownerVelocity)
 {
-    for (const Ogre::Vector3& barrel : barrels) {
-        launchFrom(ownerVelocity, barrel);
+    for (size_t i = 0; i < barrels.size(); ++i) {
+        launchFrom(ownerVelocity, barrels[i]);
         refireTimer = jitteredRefire();
+        startMuzzleEffect(i);
         ammunition -= 1;
     }
     onFired();
@@ -87,6 +99,7 @@ void MissileWeapon::fireAll(const Ogre::Vector3& ownerVelocity)
 void MissileWeapon::fireNextBarrel(const Ogre::Vector3& ownerVelocity)
 {
     launchFrom(ownerVelocity, barrels[nextBarrel]);
+    startMuzzleEffect(nextBarrel);
     if (advanceBarrel())
         refireTimer = jitteredRefire();
     onFired();

@@ -19,6 +19,8 @@ public:
                 PhysicalObject* target, bool fire) override;
     bool isLauncher() const override { return true; }
     float getAimTolerance() const override;
+    // The muzzle flash, the missile's explosion and its mesh.
+    void preloadEffects() override;
 
     Missile_LibraryObject* getMissileDefinition() const { return missileDefinition; }
 

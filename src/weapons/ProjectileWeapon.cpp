@@ -38,6 +38,15 @@ ProjectileWeapon::ProjectileWeapon(WorldFactory* world, const std::string& name,
         }
     }
     reloadStep = perShotReloadTime(definition->reloadTime);
+    if (!onTurret)
+        createMuzzleEffects();
+}
+
+void ProjectileWeapon::preloadEffects()
+{
+    Hardpoint::preloadEffects();
+    if (projectileDefinition)
+        preloadExplosion(projectileDefinition->explosionID);
 }
 
 void ProjectileWeapon::update(float seconds, const Ogre::Vector3& ownerVelocity, const Ogre::Vector3& aim,
@@ -80,6 +89,7 @@ void ProjectileWeapon::fireAll(const Ogre::Vector3& ownerVelocity)
             orientation = applyScatterRotation(orientation);
         fireOne(ownerVelocity, orientation, barrels[i]);
         refireTimer = jitteredRefire();
+        startMuzzleEffect(i);
         ammunition -= 1;
     }
     onFired();
@@ -92,6 +102,7 @@ void ProjectileWeapon::fireNextBarrel(const Ogre::Vector3& ownerVelocity)
     if (weaponDefinition->bScatterSet)
         orientation = applyScatterRotation(orientation);
     fireOne(ownerVelocity, orientation, offset);
+    startMuzzleEffect(nextBarrel);
     if (advanceBarrel())
         refireTimer = jitteredRefire();
     onFired();

@@ -24,6 +24,9 @@ public:
     // world Z), the two turns applied in a random order.
     Ogre::Quaternion applyScatterRotation(const Ogre::Quaternion& q) const;
 
+    // The muzzle flash, then the explosion of the projectile's hits.
+    void preloadEffects() override;
+
 protected:
     void fireAll(const Ogre::Vector3& ownerVelocity) override;
     void fireNextBarrel(const Ogre::Vector3& ownerVelocity) override;

@@ -17,6 +17,7 @@ void ScatterProjectileWeapon::fireAll(const Ogre::Vector3& ownerVelocity)
     for (size_t i = 0; i < barrels.size(); ++i) {
         fireSpread(ownerVelocity, i);
         refireTimer = jitteredRefire();
+        startMuzzleEffect(i);
         ammunition -= 1;
     }
     onFired();
@@ -25,6 +26,7 @@ void ScatterProjectileWeapon::fireAll(const Ogre::Vector3& ownerVelocity)
 void ScatterProjectileWeapon::fireNextBarrel(const Ogre::Vector3& ownerVelocity)
 {
     fireSpread(ownerVelocity, nextBarrel);
+    startMuzzleEffect(nextBarrel);
     if (advanceBarrel())
         refireTimer = jitteredRefire();
     onFired();

@@ -90,8 +90,20 @@ Turret::Turret(WorldFactory* world, PhysicalObject* owner, const std::string& na
         weapon = world->createHardpoint(static_cast<WeaponType>(definition->turretWeapon), name + " h1", owner, yawNode,
                                         barrels, definition->hardpointID, true,
                                         Ogre::Vector3(definition->pitch, definition->yaw, definition->roll));
-    if (weapon)
-        weapon->setBarrelDelay(definition->barrelDelay);
+    if (!weapon)
+        return;
+    weapon->setBarrelDelay(definition->barrelDelay);
+    attachMuzzleEffects();
+}
+
+void Turret::attachMuzzleEffects()
+{
+    const WeaponType kind = weapon->getWeaponType();
+    if (!entity || !entity->hasSkeleton() ||
+        (kind != WeaponType::Projectile && kind != WeaponType::Instant && kind != WeaponType::Beam))
+        return;
+    for (const TurretBarrel& barrel : definition->turretBarrel)
+        weapon->attachMuzzleEffectToBone(entity, barrel.boneName);
 }
 
 Turret::~Turret()
@@ -158,6 +170,12 @@ float Turret::getRange() const
 WeaponType Turret::getWeaponType() const
 {
     return weapon ? weapon->getWeaponType() : WeaponType::None;
+}
+
+void Turret::reloadWeaponDefinition()
+{
+    if (weapon)
+        weapon->preloadEffects();
 }
 
 void Turret::resetWeaponMagazine()

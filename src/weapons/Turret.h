@@ -108,6 +108,8 @@ public:
     float getRange() const;
     WeaponType getWeaponType() const;
     void resetWeaponMagazine();
+    // The weapon readies its effects (Hardpoint::preloadEffects); nothing without a weapon.
+    void reloadWeaponDefinition();
     bool isWeaponReloading() const;
     void setWeaponPlayerControlled(bool on);
     bool hasEntity() const { return entity != nullptr; }
@@ -140,6 +142,8 @@ protected:
     // A manual shot turns the yaw node onto the point only when that is within 2 degrees.
     void snapTo(const Ogre::Vector3& point);
     void yawNodeToRest();
+    // Projectile, instant and beam weapons flash at the bones the barrels name on a skinned model.
+    void attachMuzzleEffects();
     bool yawStep(float yawDegrees, float& error);
     void idleTurn();
     bool keepTarget();

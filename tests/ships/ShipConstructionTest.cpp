@@ -14,9 +14,13 @@
 #include "ai/TugShipAIManager.h"
 #include "data/DefinitionLabels.h"
 #include "framework/XmlDocument.h"
+#include "platform/ParticleSystem.h"
 #include "support/CombatWorld.h"
 #include "weapons/Hardpoint.h"
 #include "weapons/Turret.h"
+
+#include <OgreEntity.h>
+
 #include <typeinfo>
 
 namespace {
@@ -150,6 +154,31 @@ TEST_F(ShipConstructionTest, TurretsAreNumberedOverAllGroups)
     EXPECT_TRUE(ship->getPrimaryTurrets().front()->isPrimary());
     EXPECT_EQ(ship->getPrimaryTurrets().front()->getRole(), Turret::ParentsTargetRole);
     EXPECT_EQ(ship->getAutoTurrets().front()->getRole(), Turret::PointDefenseRole);
+}
+
+TEST_F(ShipConstructionTest, PreloadingReadiesExplosionDebrisWeaponsThenEnginesInOrder)
+{
+    // The secondary gun is listed first, yet primary weapons come first; the auto gun is still a hardpoint
+    // (primary list) while the auto turret's weapon is left out.
+    Ship* ship = heron(weapon("instant", "railLance01", "secondary") + weapon("projectile", "scatterGun01", "primary") +
+                       turret("pulseTurret01", "auto") +
+                       "<explosionID attr1=\"explode00\"/>"
+                       "<debrisInfo><debris><debrisID attr1=\"debrisHull01\"/></debris>"
+                       "<debris><debrisID attr1=\"noSuchDebris\"/></debris></debrisInfo>"
+                       "<propulsion><propulsionEffectID attr1=\"noSuchEffect\"/></propulsion>"
+                       "<propulsion><propulsionEffectID attr1=\"engineGlow00\"/></propulsion>");
+    combat::boxMesh("debrisHull.mesh", Ogre::Vector3(2, 1, 2)); // the generated art is not loaded here
+    const size_t systemsBefore = world->getPreloadedParticleSystems().size();
+    const size_t entitiesBefore = world->getPreloadedEntities().size();
+    ship->preloadAssets();
+    std::vector<std::string> templates;
+    const auto& systems = world->getPreloadedParticleSystems();
+    for (size_t i = systemsBefore; i < systems.size(); ++i)
+        templates.push_back(systems[i]->getTemplateName());
+    EXPECT_EQ(templates, (std::vector<std::string>{"explosionSmall", "muzzleFlash", "muzzleFlash", "engineExhaust"}));
+    const auto& entities = world->getPreloadedEntities();
+    ASSERT_EQ(entities.size(), entitiesBefore + 1);
+    EXPECT_EQ(entities.back()->getMesh()->getName(), "debrisHull.mesh");
 }
 
 TEST_F(ShipConstructionTest, RangesFollowTheFirstPrimaryWeaponThenTheTurrets)

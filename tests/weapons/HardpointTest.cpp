@@ -5,6 +5,7 @@
 #include "data/ProjectileWeapon_LibraryObject.h"
 #include "framework/Random.h"
 #include "framework/XmlDocument.h"
+#include "platform/ParticleSystem.h"
 #include "support/CombatWorld.h"
 #include "weapons/Projectile.h"
 #include "weapons/ProjectileWeapon.h"
@@ -283,6 +284,59 @@ TEST_F(HardpointTest, WeaponSavedDuringItsReloadLoadsStillReloading)
     topped->load(full.document().first_node("owner"));
     EXPECT_FALSE(topped->isReloading());
     EXPECT_TRUE(step(*topped, true));
+}
+
+TEST_F(HardpointTest, EachBarrelFlashesAtItsMuzzleUnlessEffectsAreHidden)
+{
+    const std::vector<Ogre::Vector3> barrels{Ogre::Vector3(2, 0, -1), Ogre::Vector3(-2, 0, -1)};
+    Ogre::SceneManager* scene = mount->getCreator();
+    {
+        auto weapon = gun("<muzzleFlashEffectID attr1=\"muzzleFlash00\"/><bAddRandom attr1=\"0\"/>", barrels);
+        const std::vector<MuzzleEffect>& effects = weapon->getMuzzleEffects();
+        ASSERT_EQ(effects.size(), 2u);
+        for (size_t i = 0; i < effects.size(); ++i) {
+            const std::string name = "gunmuzzleFlash" + std::to_string(i);
+            ASSERT_TRUE(scene->hasSceneNode(name)) << name;
+            EXPECT_EQ(effects[i].node, scene->getSceneNode(name));
+            EXPECT_EQ(effects[i].node->getParentSceneNode(), mount);
+            EXPECT_TRUE(effects[i].node->getPosition().positionEquals(barrels[i]));
+            EXPECT_EQ(effects[i].system->getTemplateName(), "muzzleFlash");
+            EXPECT_FLOAT_EQ(effects[i].system->getOgreSystem()->getRenderingDistance(), 1500);
+            EXPECT_NE(effects[i].system->getState(), platform::ParticleSystem::State::Started);
+        }
+        weapon->setEffectsHidden(true);
+        ASSERT_TRUE(step(*weapon, true));
+        EXPECT_NE(effects[0].system->getState(), platform::ParticleSystem::State::Started) << "hidden: no flash";
+        weapon->setEffectsHidden(false);
+        weapon->resetMagazine();
+        ASSERT_TRUE(step(*weapon, true));
+        EXPECT_EQ(effects[0].system->getState(), platform::ParticleSystem::State::Started);
+        EXPECT_EQ(effects[1].system->getState(), platform::ParticleSystem::State::Started);
+    }
+    EXPECT_FALSE(scene->hasSceneNode("gunmuzzleFlash0")) << "the flashes go with the weapon";
+
+    // A turret's weapon and a weapon of an unknown effect make none, and both still fire.
+    auto onTurret = std::make_unique<ProjectileWeapon>(
+        world.get(), "turret gun", nullptr, mount, barrels,
+        gunDefinition("<muzzleFlashEffectID attr1=\"muzzleFlash00\"/>").release(), true);
+    definitions.emplace_back(static_cast<ProjectileWeapon_LibraryObject*>(onTurret->getDefinition()));
+    EXPECT_TRUE(onTurret->getMuzzleEffects().empty());
+    auto unknown = gun("<muzzleFlashEffectID attr1=\"noSuchFlash\"/>", barrels);
+    EXPECT_TRUE(unknown->getMuzzleEffects().empty());
+    EXPECT_TRUE(step(*unknown, true));
+}
+
+TEST_F(HardpointTest, PreloadingReadiesTheMuzzleFlashOnce)
+{
+    // Pulse rounds have no hit explosion: the muzzle flash is the one system to ready.
+    auto weapon = gun("<muzzleFlashEffectID attr1=\"muzzleFlash00\"/>");
+    const size_t before = world->getPreloadedParticleSystems().size();
+    weapon->preloadEffects();
+    const auto& preloaded = world->getPreloadedParticleSystems();
+    ASSERT_EQ(preloaded.size(), before + 1);
+    EXPECT_EQ(preloaded[before]->getTemplateName(), "muzzleFlash");
+    gun("")->preloadEffects();
+    EXPECT_EQ(preloaded.size(), before + 1) << "no flash, nothing to ready";
 }
 
 TEST_F(HardpointTest, FireSoundPlaysPerShotForThePlayerFadesOnReleaseAndGoesWithTheWeapon)
