@@ -124,7 +124,6 @@ public:
     // without a muzzle effect definition.
     void attachMuzzleEffectToBone(Ogre::Entity* entity, const std::string& boneName);
     const std::vector<MuzzleEffect>& getMuzzleEffects() const { return muzzleEffects; }
-    bool areEffectsHidden() const { return effectsHidden; }
     // The recoil bone of a turret's own model.
     void setupRecoilBone(Ogre::Entity* entity);
     const Ogre::Vector3& getRecoilRestPosition() const { return recoilRest; }
