@@ -947,6 +947,15 @@ Ship_LibraryObject* DataLibrary::heavyTransportOfFaction(std::uint32_t factionHa
     return pickShipExactFirst(factionHash, 10, 2, true, true);
 }
 
+Ship_LibraryObject* DataLibrary::getTransportFor(std::uint32_t factionHash) const
+{
+    constexpr int transport = 10;
+    constexpr int transportSize = 2;
+    return randomMatch(ships, [&](const Ship_LibraryObject& s) {
+        return s.faction == factionHash && s.shipClass == transport && s.shipClassSize == transportSize;
+    });
+}
+
 Ship_LibraryObject* DataLibrary::randomCivilianRepairShip() const
 {
     constexpr int civilian = 2;

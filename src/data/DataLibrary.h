@@ -180,6 +180,8 @@ public:
     Station_LibraryObject* randomStationOfFaction(int stationClass, std::uint32_t factionHash) const;
     Ship_LibraryObject* randomTransportWithDocks(int dockCount, std::uint32_t factionHash) const;
     Ship_LibraryObject* heavyTransportOfFaction(std::uint32_t factionHash) const;
+    // A transport (class 10) of size class 2 of the faction, at random among them; null when it has none.
+    Ship_LibraryObject* getTransportFor(std::uint32_t factionHash) const;
     Ship_LibraryObject* randomCivilianRepairShip() const;
 
     // Firepower: the value of one weapon (0 for a kind without one or a weapon not found), of one

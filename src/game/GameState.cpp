@@ -686,6 +686,18 @@ void GameState::playRaceGateCue()
         cues->play(InterfaceSoundCues::Cue::GoToPoint);
 }
 
+void GameState::playShipBuiltCue()
+{
+    if (InterfaceSoundCues* cues = shell.interfaceCues())
+        cues->playShipBuilt();
+}
+
+void GameState::playPlatformBuiltCue()
+{
+    if (InterfaceSoundCues* cues = shell.interfaceCues())
+        cues->playPlatformBuilt();
+}
+
 void GameState::onPlayerShipLost()
 {
     if (InterfaceSoundCues* cues = shell.interfaceCues())

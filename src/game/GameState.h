@@ -165,6 +165,8 @@ public:
     void changePirateReputation(int) override {}
     Ogre::Vector3 getCameraPosition() const override;
     void playRaceGateCue() override;
+    void playShipBuiltCue() override;
+    void playPlatformBuiltCue() override;
     void onPlayerShipLost() override;
 
     // Create and delete operations of the mode changes and the save code.

@@ -220,6 +220,7 @@ public:
     void setMustSurvive(bool value);
     float getPlayerDamage() const { return playerDamage; }
     Faction* getLastAttackerFaction() const { return lastAttackerFaction; }
+    void setLastAttackerFaction(Faction* faction) { lastAttackerFaction = faction; }
     // Kill credit: the player's side did more than a quarter of the definition's health in damage, or the
     // last attacker's faction is on the player's side.
     bool isPlayerKill() const;

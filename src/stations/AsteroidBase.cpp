@@ -2,9 +2,11 @@
 
 #include "data/AsteroidBase_LibraryObject.h"
 #include "data/DataLibrary.h"
+#include "data/DefinitionLabels.h"
 #include "data/Station_LibraryObject.h"
 #include "framework/Faction.h"
 #include "framework/Random.h"
+#include "objects/DockingCollisionObject.h"
 #include "ships/Ship.h"
 #include "stations/DockedShipLauncher.h"
 #include "stations/Hangar.h"
@@ -24,6 +26,10 @@ constexpr float capturedShipTimer = 20.0f;
 constexpr float capturedStationTimer = 60.0f;
 constexpr float lostStationTimer = 300.0f;
 constexpr float threatShipTimer = 1.0f;
+constexpr float dockEntryLengths = 1.25f;
+constexpr float dockingGapExtents = 5.0f;
+// Size groups up to that of corvettes fit through the docking arms.
+constexpr int largestDockingSizeGroup = 3;
 
 template <class T>
 bool eraseFirstOf(std::vector<T*>& list, const PhysicalObject* object)
@@ -62,11 +68,28 @@ AsteroidBase::AsteroidBase(WorldFactory* world, const std::string& name, const s
                                               name, world ? world->getShipSceneManager() : nullptr,
                                               world ? world->getTacticalSceneManager() : nullptr);
     releaser = std::make_unique<DockedShipLauncher>(this, world, record.dockingArms, record.dockingArmsEnd);
+    createDockingVolumes();
     setUpEconomy();
+}
+
+void AsteroidBase::createDockingVolumes()
+{
+    if (!world)
+        return;
+    if (definition->hasDock)
+        dockingVolume =
+            std::make_unique<DockingCollisionObject>(world, definition->dockPosition, definition->dockSize, this);
+    for (const LargeDockRecord& dock : definition->largeDocks) {
+        largeDockVolumes.push_back(
+            std::make_unique<DockingCollisionObject>(world, dock.dockPosition, dock.dockSize, this));
+        largeDockVolumes.back()->setDockingFlag(true);
+    }
 }
 
 AsteroidBase::~AsteroidBase()
 {
+    dockingVolume.reset();
+    largeDockVolumes.clear();
     hangar.reset();
     shipyard.reset();
     launcher.reset();
@@ -170,6 +193,7 @@ bool AsteroidBase::update(float seconds)
         return PhysicalObject::update(seconds);
     }
     base.update(seconds);
+    dispatchDeliveries(seconds);
     checkThreat(seconds);
     if (hangar)
         hangar->update(seconds);
@@ -244,6 +268,45 @@ void AsteroidBase::produce(float seconds)
 
 // Production.
 
+void AsteroidBase::dispatchDeliveries(float seconds)
+{
+    if (!launcher || !world)
+        return;
+    const auto request = base.takeDueRequest(seconds, deliveryPeriod, [this] {
+        return world->getQueries().countShipsOfFactionAll(getFaction()) < deliveryShipLimit;
+    });
+    // A request whose transport cannot be found is dropped all the same.
+    const Ship_LibraryObject* transport = request && request->requester ? chooseTransport() : nullptr;
+    if (transport)
+        launcher->addResourceRequest(transport, request->requester->getName(), request->kind);
+}
+
+const Ship_LibraryObject* AsteroidBase::chooseTransport() const
+{
+    constexpr int transportClass = 10;
+    if (const Ship_LibraryObject* own = shipyard ? shipyard->pickRandomBuildableOfClass(transportClass) : nullptr)
+        return own;
+    const DataLibrary* library = world ? world->getLibrary() : nullptr;
+    return library ? library->getTransportFor(getFactionIdHash()) : nullptr;
+}
+
+Shipyard* AsteroidBase::productionSite(const Ship_LibraryObject* definition) const
+{
+    if (!shipyard || !shipyard->canBuild(definition))
+        return nullptr;
+    // A busy yard still takes the order into its queue.
+    return shipyard.get();
+}
+
+void AsteroidBase::ensureTransport()
+{
+    if (static_cast<int>(transportShips.size()) >= forcePlan.maxTransports)
+        return;
+    const Ship_LibraryObject* transport = chooseTransport();
+    if (Shipyard* site = transport ? productionSite(transport) : nullptr)
+        site->addToQueue(transport, false);
+}
+
 void AsteroidBase::assignBuiltShip(Ship* ship)
 {
     if (!ship)
@@ -316,6 +379,112 @@ int AsteroidBase::unitCapOf(const AsteroidBase_LibraryObject* definition, int sh
     }
 }
 
+// Damage.
+
+void AsteroidBase::takeDamage(float, bool, PhysicalObject* attacker, const Ogre::Vector3&, const Ogre::Quaternion&,
+                              PhysicalObject*, WeaponType)
+{
+    setLastAttackerFaction(attacker ? attacker->getFaction() : nullptr);
+}
+
+void AsteroidBase::takeCrewDamage(int count)
+{
+    int lost = std::max(count, 0);
+    base.removeCrew(lost);
+    if (invaders.empty())
+        return;
+    InvaderGroup& group = invaders[static_cast<size_t>(randomInt(static_cast<int>(invaders.size())))];
+    group.count -= count;
+    invaders.erase(std::remove_if(invaders.begin(), invaders.end(), [](const InvaderGroup& g) { return g.count <= 0; }),
+                   invaders.end());
+}
+
+// Docking.
+
+Ship* AsteroidBase::ownCraft(const PhysicalObject* object) const
+{
+    return hangar ? hangar->findLaunchedCraft(object) : nullptr;
+}
+
+bool AsteroidBase::canDock(PhysicalObject* object) const
+{
+    if (!object || object->getObjectType() != ObjectType::Ship)
+        return false;
+    if (ownCraft(object))
+        return true;
+    return shipClassSizeGroup(static_cast<const Ship*>(object)->getSizeClass()) <= largestDockingSizeGroup;
+}
+
+bool AsteroidBase::getDockApproach(PhysicalObject* object, Ogre::Vector3& position, Ogre::Vector3& direction) const
+{
+    if (!dockingVolume || !object || object->getObjectType() != ObjectType::Ship)
+        return false;
+    auto* ship = static_cast<Ship*>(object);
+    if (Ship* craft = ownCraft(ship))
+        return hangar->getDockApproach(craft, position, direction);
+    // Only the ships ahead in the docking order hold a ship back.
+    const auto own = std::find(dockingShips.begin(), dockingShips.end(), ship);
+    const float gap = dockingGapExtents * ship->getMaxExtent();
+    for (auto ahead = dockingShips.begin(); ahead != own; ++ahead)
+        if ((*ahead)->getPosition().squaredDistance(ship->getPosition()) < gap * gap)
+            return false;
+    if (own == dockingShips.end())
+        dockingShips.push_back(ship);
+    position = definition->shipyard.dockingArms;
+    direction = Ogre::Vector3::NEGATIVE_UNIT_Z;
+    return true;
+}
+
+void AsteroidBase::onDocked(PhysicalObject* object)
+{
+    eraseFirstOf(dockingShips, object);
+    if (const Ship* craft = ownCraft(object))
+        hangar->releaseCraftSlot(craft);
+}
+
+void AsteroidBase::undock(PhysicalObject* object)
+{
+    if (!object || object->getObjectType() != ObjectType::Ship)
+        return;
+    auto* ship = static_cast<Ship*>(object);
+    if (ship->getFactionIdHash() == getFactionIdHash())
+        base.addCrew(ship->getCrew());
+    else
+        addInvaders(ship->getCrew(), ship->getFactionIdHash());
+    if (world)
+        world->handOverToOverworld(ship, this);
+    ship->setFinished();
+}
+
+Ogre::Vector3 AsteroidBase::entryPointFor(float length) const
+{
+    const Ogre::Vector3 arms = definition ? definition->shipyard.dockingArms : Ogre::Vector3::ZERO;
+    return getPosition() + getOrientation() * (arms + Ogre::Vector3(0, 0, -length * dockEntryLengths));
+}
+
+Ogre::Vector3 AsteroidBase::getDockEntryPoint(PhysicalObject* object) const
+{
+    return entryPointFor(object ? object->getSize().z : 0);
+}
+
+Ogre::Vector3 AsteroidBase::getLaunchPoint(const Ogre::Vector3& size) const
+{
+    return entryPointFor(size.z);
+}
+
+Ogre::Vector3 AsteroidBase::getLaunchPosition(PhysicalObject* object) const
+{
+    if (!shipyard || !object || object->getObjectType() != ObjectType::Ship)
+        return Ogre::Vector3::ZERO;
+    return shipyard->reserveRallyPosition(static_cast<Ship*>(object));
+}
+
+void AsteroidBase::releaseRallyPoint(PhysicalObject* object)
+{
+    if (shipyard)
+        shipyard->releaseRallySlot(object);
+}
+
 // Removal.
 
 void AsteroidBase::eraseFromGroups(const PhysicalObject* object)
@@ -337,6 +506,7 @@ void AsteroidBase::onObjectRemoved(PhysicalObject* object)
         aiStationTimer = lostStationTimer;
         return;
     }
+    eraseFirstOf(dockingShips, object);
     if (shipyard)
         shipyard->onObjectRemoved(object);
     if (releaser)

@@ -22,8 +22,10 @@
 
 class AsteroidBase_LibraryObject;
 class DockedShipLauncher;
+class DockingCollisionObject;
 class Hangar;
 class Ship;
+class Ship_LibraryObject;
 class ShipLauncher;
 class Shipyard;
 class Station;
@@ -42,6 +44,9 @@ public:
     static constexpr float invasionPeriod = 1.0f;
     static constexpr float invasionGrowthPause = 180.0f;
     static constexpr float sharePeriod = 20.0f;
+    static constexpr float deliveryPeriod = 30.0f;
+    // A base sends no transport while its faction has this many ships in the sector.
+    static constexpr int deliveryShipLimit = 5;
 
     AsteroidBase(WorldFactory* world, const std::string& name, const std::string& displayName,
                  AsteroidBase_LibraryObject* definition, const Ogre::Quaternion& orientation,
@@ -50,6 +55,30 @@ public:
 
     bool update(float seconds) override;
     void onObjectRemoved(PhysicalObject* object) override;
+    // The bay's payment for a finished craft, from the base's stocks when it can pay.
+    void addResource(int ore, int energy) override { base.spend(energy, 0, ore, 0); }
+    // A base takes no damage; it only remembers the faction that last attacked it.
+    void takeDamage(float amount, bool doubled, PhysicalObject* attacker, const Ogre::Vector3& position,
+                    const Ogre::Quaternion& orientation, PhysicalObject* aimedAt, WeaponType weaponType) override;
+    // Crew killed aboard: the base's crew and one invader group, chosen at random, each lose that many.
+    void takeCrewDamage(int count) override;
+
+    // Docking. The base's own craft always dock (through its bay); other ships up to the size group of
+    // corvettes queue for the docking arms in the order they asked, each waiting while a ship ahead of it is
+    // within five of its own largest extents. A ship handed over inside brings its crew: the base's own as
+    // crew, any other faction's as invaders.
+    bool canDock(PhysicalObject* object) const override;
+    bool getDockApproach(PhysicalObject* object, Ogre::Vector3& position, Ogre::Vector3& direction) const override;
+    void onDocked(PhysicalObject* object) override;
+    bool hasDockedObjects() const override { return !dockingShips.empty(); }
+    void undock(PhysicalObject* object) override;
+    Ogre::Vector3 getDockEntryPoint(PhysicalObject* object) const override;
+    Ogre::Vector3 getLaunchPoint(const Ogre::Vector3& size) const override;
+    Ogre::Quaternion getDockOrientation() const override { return getOrientation(); }
+    Ogre::Quaternion getLaunchOrientation() const override { return getOrientation(); }
+    Ogre::Vector3 getLaunchPosition(PhysicalObject* object) const override;
+    void releaseRallyPoint(PhysicalObject* object) override;
+    const std::vector<Ship*>& getDockingShips() const { return dockingShips; }
 
     Base& getBase() { return base; }
     const Base& getBase() const { return base; }
@@ -77,6 +106,10 @@ public:
 
     // Production.
     void assignBuiltShip(Ship* ship);
+    // While the base has fewer transports than its plan allows, one is queued at its shipyard.
+    void ensureTransport();
+    // A transport the shipyard can build, else one of the faction's from the library; null when neither exists.
+    const Ship_LibraryObject* chooseTransport() const;
     // Null for an unknown station ID or when the base cannot pay; otherwise the station, paid and under
     // construction, named after its definition, the base's place in the world and its count of stations.
     Station* buildStation(std::uint32_t stationIdHash, const Ogre::Vector3& position,
@@ -102,12 +135,23 @@ public:
 
 private:
     void setUpEconomy();
+    // The docking zone of the definition's dock, and one flagged zone per large dock.
+    void createDockingVolumes();
     void invasionStep(float seconds);
     void invasionRound();
     void checkThreat(float seconds);
     void rebalanceShares(float seconds);
     void produce(float seconds);
+    // Every 30 s the first delivery request is served by a transport launched with a load for its requester.
+    void dispatchDeliveries(float seconds);
+    // Where a ship of the definition is built: the base's own yard when it can build it (a busy yard queues the
+    // order), else none.
+    Shipyard* productionSite(const Ship_LibraryObject* definition) const;
     void releaseStations();
+    // A bay craft of this base that is still out, or null.
+    Ship* ownCraft(const PhysicalObject* object) const;
+    // The docking arms' point moved out by 1.25 lengths.
+    Ogre::Vector3 entryPointFor(float length) const;
     void eraseFromGroups(const PhysicalObject* object);
 
     AsteroidBase_LibraryObject* definition;
@@ -118,6 +162,10 @@ private:
     std::unique_ptr<ShipLauncher> launcher;
     std::unique_ptr<Hangar> hangar;
     std::unique_ptr<DockedShipLauncher> releaser;
+    std::unique_ptr<DockingCollisionObject> dockingVolume;
+    std::vector<std::unique_ptr<DockingCollisionObject>> largeDockVolumes;
+    // Visitors cleared to approach the docking arms, in the order they asked (mutable: asking queues them).
+    mutable std::vector<Ship*> dockingShips;
     float threatTimer = threatPeriod;
     bool underThreat = false;
     bool aiEconomy = false;

@@ -314,6 +314,19 @@ void Base::removeDeliveryRequestsOf(const PhysicalObject* requester)
                            deliveryRequests.end());
 }
 
+std::optional<Base::DeliveryRequest> Base::takeDueRequest(float dt, float period, const std::function<bool()>& canSend)
+{
+    requestTimer -= dt;
+    if (requestTimer > 0 || deliveryRequests.empty())
+        return std::nullopt;
+    requestTimer = period;
+    if (!canSend())
+        return std::nullopt;
+    const DeliveryRequest first = deliveryRequests.front();
+    deliveryRequests.erase(deliveryRequests.begin());
+    return first;
+}
+
 int Base::countDeliveryRequests(int kind) const
 {
     return static_cast<int>(std::count_if(deliveryRequests.begin(), deliveryRequests.end(),

@@ -9,6 +9,8 @@
 // 0..extra capacity; paying what cannot be afforded changes nothing.
 
 #include <array>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -106,6 +108,10 @@ public:
     void removeDeliveryRequestsOf(const PhysicalObject* requester);
     int countDeliveryRequests(int kind) const;
     float getRequestTimer() const { return requestTimer; }
+    const std::vector<DeliveryRequest>& getDeliveryRequests() const { return deliveryRequests; }
+    // Counts the request timer down by dt; once it has run out with requests waiting it starts again at period
+    // and, when canSend allows, the first request leaves the list and is answered. Otherwise nothing is.
+    std::optional<DeliveryRequest> takeDueRequest(float dt, float period, const std::function<bool()>& canSend);
 
     void setResearchManager(ResearchLink* value) { researchManager = value; }
     bool canResearch() const { return bCanResearch; }

@@ -7,9 +7,8 @@
 #include "framework/Hash.h"
 #include "framework/SceneHelpers.h"
 #include "framework/XmlWrite.h"
+#include "platform/ParticleSystem.h"
 #include "ships/Ship.h"
-#include "stations/AsteroidBase.h"
-#include "stations/Station.h"
 #include "world/WorldFactory.h"
 
 #include <OgreEntity.h>
@@ -82,11 +81,41 @@ Hangar::Hangar(WorldFactory* world, const std::string& name, PhysicalObject* own
     Ogre::SceneManager* tactical = world ? world->getTacticalSceneManager() : nullptr;
     if (tactical && tactical != launchNode->getCreator())
         tacticalNode = tactical->getRootSceneNode()->createChildSceneNode(nodeName);
+    createTubeEffects(ownerNode);
+}
+
+void Hangar::createTubeEffects(Ogre::SceneNode* ownerNode)
+{
+    for (size_t i = 0; i < tubes.size(); ++i) {
+        HangarLaunchTube& tube = tubes[i];
+        if (tube.record.particleSystemName.empty())
+            continue;
+        // Named after the owner, the bay and the tube, so that every tube's effect has a name of its own.
+        const std::string nodeName = owner->getName() + " " + name + " tube " + std::to_string(i);
+        tube.particleNode = ownerNode->createChildSceneNode(nodeName, tube.record.particlePosition, tube.getTurn());
+        tube.particleSystem =
+            world ? world->createParticleSystem(nodeName + "h l particle", tube.record.particleSystemName) : nullptr;
+        if (tube.particleSystem)
+            tube.particleNode->attachObject(tube.particleSystem->getOgreSystem());
+    }
+}
+
+void Hangar::destroyTubeEffects()
+{
+    for (HangarLaunchTube& tube : tubes) {
+        if (tube.particleSystem)
+            world->destroyParticleSystem(tube.particleSystem);
+        tube.particleSystem = nullptr;
+        if (tube.particleNode)
+            tube.particleNode->getCreator()->destroySceneNode(tube.particleNode);
+        tube.particleNode = nullptr;
+    }
 }
 
 Hangar::~Hangar()
 {
     removeLaunchModels();
+    destroyTubeEffects();
     if (launchNode)
         launchNode->getCreator()->destroySceneNode(launchNode);
     if (tacticalNode)
@@ -282,6 +311,8 @@ void Hangar::startLaunch()
     launching = true;
     tube->ready = false;
     launchRetryTimer = 0;
+    if (tube->particleSystem)
+        tube->particleSystem->start();
 }
 
 void Hangar::makeLaunchModels(const Ogre::Vector3& position, const Ogre::Quaternion& orientation)
@@ -381,7 +412,10 @@ void Hangar::finishLaunch()
     }
     removeLaunchModels();
     if (!tubes.empty()) {
-        tubes[currentTube].ready = true;
+        HangarLaunchTube& tube = tubes[currentTube];
+        tube.ready = true;
+        if (tube.particleSystem)
+            tube.particleSystem->stopFade();
         currentTube = (currentTube + 1) % tubes.size();
     }
     mode = Idle;
@@ -451,22 +485,12 @@ bool Hangar::countDown(float& timer, float dt)
     return true;
 }
 
-Base* Hangar::payingBase() const
-{
-    if (!owner)
-        return nullptr;
-    if (owner->getObjectType() == ObjectType::Station)
-        return static_cast<Station*>(owner)->getBase();
-    if (owner->getObjectType() == ObjectType::AsteroidBase)
-        return &static_cast<AsteroidBase*>(owner)->getBase();
-    return nullptr;
-}
-
 void Hangar::payForCraft()
 {
-    // A craft is counted whether or not the base could pay.
-    if (Base* base = payingBase())
-        base->spend(std::max(definition->energyCost, 0), 0, std::max(definition->oreCost, 0), 0);
+    // The owner pays as its kind does (a station or an asteroid base from its base, a ship not at all); a craft is
+    // counted whether or not it could.
+    if (owner)
+        owner->addResource(std::max(definition->oreCost, 0), std::max(definition->energyCost, 0));
 }
 
 Ship* Hangar::findLaunchedCraft(const PhysicalObject* object) const

@@ -22,7 +22,6 @@
 #include <string>
 #include <vector>
 
-class Base;
 class Hangar_LibraryObject;
 class PhysicalObject;
 class Ship;
@@ -113,6 +112,10 @@ public:
     void load(XmlNode* ownerElement);
 
 private:
+    // Each tube that names a particle template gets its launch effect on a node of the owner, turned with the tube;
+    // it runs while a craft slides down that tube and fades out once the craft is out.
+    void createTubeEffects(Ogre::SceneNode* ownerNode);
+    void destroyTubeEffects();
     void freePendingTubes();
     void idleStep();
     bool decideLaunch();
@@ -127,8 +130,6 @@ private:
     void launchStep();
     void finishLaunch();
     void giveFirstOrder(Ship* craft);
-    // The base that pays for built craft: a station's or an asteroid base's; none for a ship.
-    Base* payingBase() const;
     void payForCraft();
     // Counts a build timer down; when it runs out it restarts, the craft is paid and true is answered.
     bool countDown(float& timer, float dt);

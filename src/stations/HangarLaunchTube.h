@@ -1,6 +1,7 @@
 #pragma once
 // One launch tube of a hangar: the deck a launched craft slides along, the dock a returning craft is given,
-// and whether the tube is free. The docking volume exists while a craft has been given the tube.
+// and whether the tube is free. The docking volume exists while a craft has been given the tube. A tube whose
+// record names a particle template has a launch effect, made and destroyed by its hangar.
 
 #include "objects/DockingCollisionObject.h"
 
@@ -10,6 +11,12 @@
 
 class Ship;
 struct LaunchTube;
+namespace Ogre {
+class SceneNode;
+} // namespace Ogre
+namespace platform {
+class ParticleSystem;
+} // namespace platform
 
 class HangarLaunchTube
 {
@@ -31,4 +38,6 @@ public:
     std::unique_ptr<DockingCollisionObject> dockingVolume;
     bool releasePending = false;
     bool ready = true;
+    Ogre::SceneNode* particleNode = nullptr;
+    platform::ParticleSystem* particleSystem = nullptr;
 };

@@ -3,7 +3,11 @@
 #include "data/DataLibrary.h"
 #include "data/Station_LibraryObject.h"
 #include "framework/XmlWrite.h"
+#include "objects/OreDock.h"
+#include "objects/PodDock.h"
 #include "ships/Ship.h"
+#include "ships/ShipDocks.h"
+#include "stations/Base.h"
 #include "stations/Hangar.h"
 #include "world/WorldFactory.h"
 
@@ -96,8 +100,38 @@ void HangarStation::enterDockingArea(PhysicalObject* object, bool entering)
 
 void HangarStation::undock(PhysicalObject* object)
 {
-    if (Ship* craft = ownCraft(object))
-        hangar->dockCraft(craft);
+    Ship* craft = ownCraft(object);
+    if (!craft)
+        return;
+    deliverOre(*craft);
+    hangar->dockCraft(craft);
+}
+
+void HangarStation::deliverOre(Ship& craft)
+{
+    int amount = 0;
+    bool carrying = false;
+    for (const std::unique_ptr<OreDock>& dock : craft.getDocks().getOreDocks()) {
+        carrying = carrying || !dock->isEmpty();
+        amount += dock->getRockOre();
+    }
+    if (!carrying)
+        return;
+    // The rocks are used up here: left floating they could be mined and delivered a second time.
+    craft.getDocks().destroyCarriedOreRocks(true);
+    // Whatever the pods cannot hold goes on to the next dock and then to the base, so no ore is lost.
+    constexpr int ore = Base::Ore;
+    for (const std::unique_ptr<PodDock>& dock : getPodDocks())
+        if (amount > 0)
+            dock->addCargo(ore, amount, 1);
+    if (amount > 0 && getBase())
+        getBase()->addResourceByType(ore, amount);
+}
+
+void HangarStation::addResource(int ore, int energy)
+{
+    if (getBase())
+        getBase()->spend(energy, 0, ore, 0);
 }
 
 void HangarStation::saveKind(std::ostream& stream) const

@@ -5,7 +5,8 @@
 // A station whose definition names no known hangar is still commissioned: it stands, armed, without a bay.
 // Its own craft (those its bay launched and still counts as out) dock back through the bay's tubes: each gets
 // a free tube to approach and, once in, is counted back into the bay and leaves the world. Other ships find no
-// dock here.
+// dock here. A returning craft that carries ore fills the pods of the station's pod docks that take raw
+// resources, in order, and the rest goes to the owner base; the rocks it carried are used up.
 
 #include "stations/Station.h"
 
@@ -38,6 +39,8 @@ public:
     void onDocked(PhysicalObject* object) override;
     void enterDockingArea(PhysicalObject* object, bool entering) override;
     void undock(PhysicalObject* object) override;
+    // The bay's payment for a finished craft, from the owner base; nothing without a base or when it cannot pay.
+    void addResource(int ore, int energy) override;
 
 protected:
     void saveKind(std::ostream& stream) const override;
@@ -50,6 +53,7 @@ private:
     Ship* ownCraft(const PhysicalObject* object) const;
     void scanForHostiles(float seconds);
     void goOnOffensive();
+    void deliverOre(Ship& craft);
 
     std::unique_ptr<Hangar> hangar;
     bool hostileNear = false;

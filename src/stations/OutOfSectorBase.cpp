@@ -48,7 +48,33 @@ void OutOfSectorBase::copyShipyard(AsteroidBase& source)
 void OutOfSectorBase::update(float seconds)
 {
     base.update(seconds);
+    dispatchDeliveries(seconds);
     produce(seconds);
+}
+
+void OutOfSectorBase::dispatchDeliveries(float seconds)
+{
+    if (!world)
+        return;
+    const auto request = base.takeDueRequest(seconds, deliveryPeriod, [this] {
+        return world->getQueries().countShipsOfFactionAll(faction) < deliveryShipLimit;
+    });
+    // A request that finds no transport or no gate to come through is dropped all the same.
+    Ship_LibraryObject* transport = request && request->requester ? chooseTransport() : nullptr;
+    if (Gate* gate = transport ? world->getPlayerGate() : nullptr)
+        gate->queueSpawnRecord(transport, base.getName(), request->requester->getName(), request->kind);
+}
+
+Ship_LibraryObject* OutOfSectorBase::chooseTransport() const
+{
+    constexpr int transportClass = 10;
+    DataLibrary* library = world->getLibrary();
+    if (!library)
+        return nullptr;
+    const Ship_LibraryObject* own = shipyard ? shipyard->pickRandomBuildableOfClass(transportClass) : nullptr;
+    if (own)
+        return library->getShip(own->objectIDHash);
+    return faction ? library->getTransportFor(faction->getIdentifierHash()) : nullptr;
 }
 
 void OutOfSectorBase::produce(float seconds)
@@ -59,8 +85,11 @@ void OutOfSectorBase::produce(float seconds)
         return;
     const Ship_LibraryObject* built = shipyard->update(seconds);
     DataLibrary* library = built ? world->getLibrary() : nullptr;
-    if (Ship_LibraryObject* arriving = library ? library->getShip(built->objectIDHash) : nullptr)
-        gate->queueSpawn(arriving);
+    Ship_LibraryObject* arriving = library ? library->getShip(built->objectIDHash) : nullptr;
+    if (!arriving)
+        return;
+    world->playShipBuiltCue();
+    gate->queueSpawn(arriving);
 }
 
 int OutOfSectorBase::getUnitCap(int shipClass) const

@@ -4,7 +4,9 @@
 // player's side, steps it every frame, reports every removed object to it and deletes it.
 // - It never loses crew to shortages and never switches stations off for unpaid upkeep.
 // - Its shipyard (when the asteroid base had one) has no object in space: it builds only while the player's
-//   gate exists and stands inactive, and a finished ship arrives through that gate.
+//   gate exists and stands inactive, and a finished ship arrives through that gate with the ship-built cue.
+// - Every 75 s it serves its first delivery request (while its faction has fewer than 5 ships in the sector):
+//   a transport comes in through the player's gate and carries a load to the requester.
 
 #include "stations/Base.h"
 
@@ -24,6 +26,8 @@ class OutOfSectorBase
 {
 public:
     static constexpr int highestShipClass = 12;
+    static constexpr float deliveryPeriod = 75.0f;
+    static constexpr int deliveryShipLimit = 5;
 
     // Takes the asteroid base's economy, faction, unit caps and buildable ships (its shipyard's and those of the
     // shipyard stations it owns); a null source gives an empty base without a shipyard.
@@ -57,6 +61,9 @@ private:
 
     void copyShipyard(AsteroidBase& source);
     void produce(float seconds);
+    void dispatchDeliveries(float seconds);
+    // A transport its yard can build, else one of the faction's from the library; null when neither exists.
+    Ship_LibraryObject* chooseTransport() const;
 
     WorldFactory* world;
     DetachedBase base;

@@ -5,6 +5,7 @@
 #include "data/Turret_LibraryObject.h"
 #include "framework/Faction.h"
 #include "framework/Hash.h"
+#include "framework/NameTablesMissions.h"
 #include "framework/Random.h"
 #include "framework/SceneHelpers.h"
 #include "framework/XmlWrite.h"
@@ -93,6 +94,13 @@ void ShipLauncher::addBuiltShip(const Ship_LibraryObject* definition)
     addRequest(definition, "", "", "", "", true, 0);
 }
 
+void ShipLauncher::addResourceRequest(const Ship_LibraryObject* definition, const std::string& target, int resource)
+{
+    if (!definition)
+        return;
+    queue.push_back({definition, "", "", ownerFactionId(), target, true, 0, true, resource});
+}
+
 void ShipLauncher::addRequest(const Ship_LibraryObject* definition, const std::string& optionalName,
                               const std::string& optionalDisplayName, const std::string& faction,
                               const std::string& target, bool built, float timeTillLaunch)
@@ -139,6 +147,9 @@ void ShipLauncher::tickRequestTimers(float dt)
 
 void ShipLauncher::startNextRequest()
 {
+    // Ships coming in through the owner's docking arms go first.
+    if (owner && owner->hasDockedObjects())
+        return;
     for (auto it = queue.begin(); it != queue.end(); ++it) {
         if (it->timeTillLaunch >= dueDelay)
             continue;
@@ -161,9 +172,7 @@ void ShipLauncher::startLaunch(const LaunchRequest& request)
     setQueryFlagsIgnored(hullEntity);
     hullEntity->setRenderingDistance(launchRenderingDistance);
     hullEntity->addVisibilityFlags(launchVisibilityFlag);
-    if (!request.definition->materialName.empty())
-        hullEntity->setMaterialName(request.definition->materialName);
-    hullEntity->setLightMask(1);
+    applyHullMaterial(request);
     hullEntity->setCastShadows(false);
     const Ogre::Vector3 offset = launchPosition - hullEntity->getBoundingBox().getCenter();
     launchNode = ownerNode->createChildSceneNode(nodeName, offset);
@@ -185,6 +194,21 @@ void ShipLauncher::startLaunch(const LaunchRequest& request)
                                           : tacticalSceneManager->getRootSceneNode();
     tacticalNode = tacticalParent->createChildSceneNode(nodeName);
     tacticalNode->attachObject(twin);
+}
+
+void ShipLauncher::applyHullMaterial(const LaunchRequest& request)
+{
+    DataLibrary* library = world ? world->getLibrary() : nullptr;
+    if (library && world->isBareBones()) {
+        const std::string material = library->getFactionBareBonesMaterial(hashString(request.faction));
+        if (!material.empty())
+            hullEntity->setMaterialName(material);
+        hullEntity->setLightMask(2);
+        return;
+    }
+    if (!request.definition->materialName.empty())
+        hullEntity->setMaterialName(request.definition->materialName);
+    hullEntity->setLightMask(1);
 }
 
 void ShipLauncher::attachTurretMeshes()
@@ -283,12 +307,17 @@ Ship* ShipLauncher::createLaunchedShip(const Ogre::Quaternion& orientation, cons
         return nullptr;
     if (ship->getFactionType() == FactionType::Player)
         world->assignPilotName(ship);
-    orderLaunchedShip(ship, request.target);
+    if (request.bResourceRequest)
+        world->startResourceDelivery(ship, owner, request.resource, request.target);
+    else
+        orderLaunchedShip(ship, request.target);
     ship->setLinearVelocity(orientation * Ogre::Vector3(0, 0, -request.definition->cruiseSpeed));
     if (owner && owner->getFactionType() == FactionType::Player) {
         world->setEconomyMessage("Ship launched: " + ship->getColouredName(), launchMessageSeconds);
-        if (request.bBuilt)
+        if (request.bBuilt) {
+            world->playShipBuiltCue();
             ship->setCountsAgainstUnitCap(true);
+        }
     }
     return ship;
 }
@@ -329,6 +358,10 @@ void ShipLauncher::saveRequest(std::ostream& stream, const LaunchRequest& reques
         writeXmlBool(stream, "bBuilt", true, depth);
     if (request.timeTillLaunch > dueDelay)
         writeXmlReal(stream, "timeTillLaunch", request.timeTillLaunch, depth);
+    if (request.bResourceRequest) {
+        writeXmlBool(stream, "bResourceRequest", true, depth);
+        writeXmlString(stream, "resource", resourceTypeToText(request.resource), depth);
+    }
 }
 
 void ShipLauncher::save(std::ostream& stream) const
@@ -363,6 +396,11 @@ void ShipLauncher::loadRequest(const XmlNode* element)
     const Ship_LibraryObject* definition =
         library ? library->getShip(hashString(readChildXmlString(element, "shipID"))) : nullptr;
     // A request for a ship the library no longer knows is dropped.
+    if (readChildXmlBool(element, "bResourceRequest")) {
+        addResourceRequest(definition, readChildXmlString(element, "target"),
+                           resourceTypeFromText(readChildXmlString(element, "resource")));
+        return;
+    }
     addRequest(definition, readChildXmlString(element, "optionalName"),
                readChildXmlString(element, "optionalDisplayName"), readChildXmlString(element, "faction"),
                readChildXmlString(element, "target"), readChildXmlBool(element, "bBuilt"),

@@ -1,8 +1,9 @@
 #pragma once
 // Turns ship requests into ships that fly out of a station or base, one at a time. Its owner makes it,
 // calls update once a frame and deletes it.
-// - Requests come from the owner's shipyard (built ships) and from missions (any faction, a name, a
-//   target, a delay). A delayed request lets later ones pass.
+// - Requests come from the owner's shipyard (built ships), from an asteroid base's deliveries (a transport with
+//   a load for a target) and from missions (any faction, a name, a target, a delay). A delayed request lets
+//   later ones pass; nothing starts while a ship is docking at the owner.
 // - A launch shows a mock-up of the hull and its turrets (and a twin on the tactical map) sliding out along
 //   the owner's -z axis at the ship's cruise speed; past the exit depth the mock-up goes and the real ship
 //   is made in its place, named, ordered (its target, else the rally for the owner's own faction, else a
@@ -45,6 +46,9 @@ public:
         std::string target;
         bool bBuilt = false;
         float timeTillLaunch = 0;
+        // A transport the owner sends with a load of the resource kind to the target.
+        bool bResourceRequest = false;
+        int resource = 0;
     };
 
     ShipLauncher(PhysicalObject* owner, Shipyard* shipyard, WorldFactory* world, const Ogre::Vector3& launchPosition,
@@ -58,6 +62,8 @@ public:
     Ship* update(float dt);
 
     void addBuiltShip(const Ship_LibraryObject* definition);
+    // A transport of the owner's faction that, once out, carries a load of the resource kind to the target.
+    void addResourceRequest(const Ship_LibraryObject* definition, const std::string& target, int resource);
     // An empty faction is the owner's.
     void addRequest(const Ship_LibraryObject* definition, const std::string& optionalName,
                     const std::string& optionalDisplayName, const std::string& faction, const std::string& target,
@@ -86,6 +92,8 @@ private:
     void tickRequestTimers(float dt);
     void startNextRequest();
     void startLaunch(const LaunchRequest& request);
+    // The definition's own material, or with bare-bones graphics the faction's plain one.
+    void applyHullMaterial(const LaunchRequest& request);
     void attachTurretMeshes();
     Ship* moveLaunchNode(float dt);
     Ship* completeLaunch();

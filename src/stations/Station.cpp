@@ -6,7 +6,9 @@
 #include "framework/XmlDocument.h"
 #include "framework/XmlWrite.h"
 #include "objects/CargoBay.h"
+#include "objects/PodDock.h"
 #include "objects/RepairCollisionObject.h"
+#include "objects/TransferCollisionObject.h"
 #include "stations/Base.h"
 #include "stations/StationConstruction.h"
 #include "weapons/Turret.h"
@@ -121,6 +123,8 @@ void Station::constructionStep(float seconds)
     if (!building) {
         onConstructionFinished();
         construction.reset();
+        if (world && getFactionType() == FactionType::Player)
+            world->playPlatformBuiltCue();
         built = true;
         return;
     }
@@ -146,14 +150,28 @@ void Station::commission()
                                                                stationDefinition->repairSize, this);
         repairVolume->setOrientation(getOrientation());
     }
+    if (world && stationDefinition->hasTransferArea)
+        transferVolume = std::make_unique<TransferCollisionObject>(world, stationDefinition->transferPosition,
+                                                                   stationDefinition->transferSize, this);
     if (entity)
         entity->setVisible(true);
+    createPodDocks();
     if (!base)
         return;
     const PhysicalObject* baseObject = getBaseObject();
     if (baseObject && getFactionType() == FactionType::Player)
         world->setEconomyMessage(baseObject->getDisplayName() + " has built a station!", messageTime);
     base->registerStation(stationDefinition);
+}
+
+void Station::createPodDocks()
+{
+    if (!world)
+        return;
+    const std::vector<DockRecord>& docks = stationDefinition->docks;
+    for (size_t i = 0; i < docks.size(); ++i)
+        if (docks[i].dockType == static_cast<int>(DockType::Pod))
+            podDocks.push_back(std::make_unique<PodDock>(world, static_cast<int>(i), this, docks[i]));
 }
 
 // Frame.
@@ -201,6 +219,8 @@ void Station::operatingStep(float seconds)
 {
     for (Turret* turret : turrets)
         turret->update(seconds, Ogre::Vector3::ZERO);
+    for (const std::unique_ptr<PodDock>& dock : podDocks)
+        dock->update(seconds);
     if (repairVolume)
         repairVolume->update(seconds);
 }
@@ -272,6 +292,21 @@ float Station::maxTurretRange() const
     return range;
 }
 
+Ogre::Vector3 Station::getAimPoint() const
+{
+    return transferVolume ? transferVolume->getPosition() : getPosition();
+}
+
+Ogre::Vector3 Station::getApproachPoint() const
+{
+    if (!transferVolume)
+        return getPosition();
+    const Ogre::Vector3 size = getSize();
+    const float largestEdge = std::max({size.x, size.y, size.z});
+    return transferVolume->getPosition() +
+           getOrientation() * (stationDefinition->transferOrientation * 2 * largestEdge);
+}
+
 void Station::deliverCargo(CargoBay& bay)
 {
     const int type = bay.getType();
@@ -300,6 +335,8 @@ void Station::forgetObject(PhysicalObject* object)
         clearTarget();
     for (Turret* turret : turrets)
         turret->onObjectRemoved(object);
+    for (const std::unique_ptr<PodDock>& dock : podDocks)
+        dock->onObjectRemoved(object);
 }
 
 void Station::abandon()
@@ -317,6 +354,8 @@ void Station::abandon()
 void Station::save(std::ostream& stream) const
 {
     saveCommon(stream);
+    for (const std::unique_ptr<PodDock>& dock : podDocks)
+        dock->write(stream);
     saveKind(stream);
     writeXmlOpenTag(stream, "/station", 0);
 }
@@ -394,7 +433,19 @@ void Station::load(XmlNode* element)
         loadOperatingState(element);
     else
         loadConstruction(element);
+    loadPodDocks(element);
     loadKind(element);
+}
+
+void Station::loadPodDocks(XmlNode* element)
+{
+    for (const std::unique_ptr<PodDock>& dock : podDocks) {
+        XmlNode* saved = findChild(element, "podDock");
+        if (!saved)
+            return;
+        dock->readCarried(saved);
+        element->remove_node(saved);
+    }
 }
 
 void Station::saveTurrets(std::ostream& stream) const

@@ -24,8 +24,10 @@
 
 class Base;
 class CargoBay;
+class PodDock;
 class RepairCollisionObject;
 class Station_LibraryObject;
+class TransferCollisionObject;
 class StationConstruction;
 class Turret;
 
@@ -86,6 +88,15 @@ public:
     const std::vector<Turret*>& getTurrets() const { return turrets; }
     // The zone that heals friendly ships, made at commissioning when the definition has a repair area.
     RepairCollisionObject* getRepairVolume() const { return repairVolume.get(); }
+    // The zone where cargo pods and rocks are handed over, made at commissioning when the definition has a
+    // transfer area.
+    TransferCollisionObject* getTransferVolume() const { return transferVolume.get(); }
+    // With a transfer zone, weapons aim at its centre and ships approach it from the definition's transfer
+    // direction, two of the station's largest edges out; otherwise both are the station's position.
+    Ogre::Vector3 getAimPoint() const override;
+    Ogre::Vector3 getApproachPoint() const override;
+    // The definition's "pod_dock" entries, made at commissioning in definition order.
+    const std::vector<std::unique_ptr<PodDock>>& getPodDocks() const { return podDocks; }
     void setTurretsTarget(PhysicalObject* object, bool direct);
     void resetTurretTargets();
     float maxTurretRange() const;
@@ -147,6 +158,9 @@ private:
     void saveCommon(std::ostream& stream) const;
     void loadConstruction(const XmlNode* element);
     void loadOperatingState(const XmlNode* element);
+    void createPodDocks();
+    // The next "podDock" child for each pod dock in order, each removed once read.
+    void loadPodDocks(XmlNode* element);
     void constructionStep(float seconds);
     void commonStep(float seconds);
     void updateAutoRepair(float seconds);
@@ -166,4 +180,6 @@ private:
     float hitTimer = 0;
     std::unique_ptr<StationConstruction> construction;
     std::unique_ptr<RepairCollisionObject> repairVolume;
+    std::unique_ptr<TransferCollisionObject> transferVolume;
+    std::vector<std::unique_ptr<PodDock>> podDocks;
 };

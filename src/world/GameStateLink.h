@@ -78,4 +78,7 @@ public:
     virtual void notifyResearch(std::uint32_t, int) {}
     // True when the game was started as the main game (start kind 0).
     virtual bool isMainGameStart() const { return false; }
+    // A ship or a station was built for the player's side: its interface cue plays.
+    virtual void playShipBuiltCue() {}
+    virtual void playPlatformBuiltCue() {}
 };

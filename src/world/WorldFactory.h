@@ -626,6 +626,15 @@ public:
     // turrets forget it. Other kinds and null change nothing.
     void forgetPlayerHostility(PhysicalObject* object);
 
+    // Services of the stations and bases (WorldFactoryStationServices.cpp).
+    // A transport launched for a delivery takes a pod of the resource kind, loaded from the owner's stock when
+    // the owner is an asteroid base, turns its AI on, heads to dock at the target and is marked a temporary
+    // transport. Nothing happens when no pod carries that kind.
+    void startResourceDelivery(Ship* ship, PhysicalObject* owner, int resource, const std::string& target);
+    // The interface cues of a ship and of a station built for the player's side.
+    void playShipBuiltCue();
+    void playPlatformBuiltCue();
+
     // Physics relays.
     void setGravity(const Ogre::Vector3& gravity);
     void resetPhysics();

@@ -30,6 +30,7 @@
 #include "weapons/Mine.h"
 #include "weapons/MineWeapon.h"
 #include "weapons/Missile.h"
+#include "weapons/MissileTurret.h"
 #include "weapons/MissileWeapon.h"
 #include "weapons/ParticleBeamWeapon.h"
 #include "weapons/Projectile.h"
@@ -178,6 +179,8 @@ Turret* WorldFactory::createTurret(PhysicalObject* owner, const std::string& tur
         return new ProjectileTurret(this, owner, turretName, record, definition);
     case WeaponType::Instant:
         return new InstantTurret(this, owner, turretName, record, definition);
+    case WeaponType::Missile:
+        return new MissileTurret(this, owner, turretName, record, definition);
     default:
         return nullptr;
     }

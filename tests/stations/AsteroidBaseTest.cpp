@@ -1,9 +1,14 @@
 #include "stations/AsteroidBase.h"
+#include "ai/AINodeType.h"
+#include "ai/ShipAIManager.h"
 #include "data/AsteroidBase_LibraryObject.h"
 #include "data/Station_LibraryObject.h"
 #include "framework/Random.h"
 #include "framework/XmlDocument.h"
+#include "objects/CargoPod.h"
+#include "objects/PodDock.h"
 #include "ships/Ship.h"
+#include "ships/ShipDocks.h"
 #include "stations/DockedShipLauncher.h"
 #include "stations/ShipLauncher.h"
 #include "stations/Shipyard.h"
@@ -223,4 +228,116 @@ TEST_F(AsteroidBaseTest, LeavingShipsArePushedOutThroughTheArmsOneAtATime)
     EXPECT_EQ(rock->getDockedShipLauncher()->getQueue().size(), 1u);
 
     EXPECT_FALSE(first->isAIActive()) << "pushed out with its AI off";
+}
+
+TEST_F(AsteroidBaseTest, ADeliveryRequestSendsATransportWithALoadFromTheStocks)
+{
+    AsteroidBase* rock = makeBase("rock");
+    AsteroidBase* depot = makeBase("depot", true, "pirates", Ogre::Vector3(0, 0, 3000));
+    Base& base = rock->getBase();
+    base.addDeliveryRequest(depot, Base::Ore);
+
+    run(9.5f);
+    EXPECT_FALSE(rock->getShipLauncher()->isLaunching()) << "a first request waits 10 s";
+    run(1);
+    ASSERT_TRUE(rock->getShipLauncher()->isLaunching());
+    const ShipLauncher::LaunchRequest request = rock->getShipLauncher()->getCurrent();
+    EXPECT_TRUE(request.bResourceRequest);
+    EXPECT_EQ(request.resource, Base::Ore);
+    EXPECT_EQ(request.target, "depot");
+    EXPECT_EQ(request.definition, library().getShip(hashString("hauler01")));
+
+    Ship* transport = nullptr;
+    int oreBefore = 0;
+    for (int i = 0; i < 400 && !transport; ++i) {
+        oreBefore = base.getResource(Base::Ore);
+        world->update(0.1f);
+        for (Ship* ship : world->getShips())
+            if (ship->getShipDefinition() == request.definition)
+                transport = ship;
+    }
+    ASSERT_NE(transport, nullptr);
+    EXPECT_TRUE(transport->isTemporaryTransport());
+    EXPECT_TRUE(transport->isAIActive());
+    const CargoPod* pod = nullptr;
+    for (const auto& dock : transport->getDocks().getPodDocks())
+        if (dock->getPod())
+            pod = dock->getPod();
+    ASSERT_NE(pod, nullptr) << "the transport carries the load";
+    EXPECT_EQ(pod->getCargoType(), Base::Ore);
+    EXPECT_GT(pod->getCargoAmount(), 0);
+    EXPECT_EQ(base.getResource(Base::Ore), oreBefore - pod->getCargoAmount()) << "taken from the base's stock";
+    EXPECT_TRUE(transport->getAIManager()->hasOrder(depot, AINodeType::DockWithObject));
+}
+
+TEST_F(AsteroidBaseTest, NoTransportLeavesWhileFiveShipsOfTheFactionAreOut)
+{
+    AsteroidBase* rock = makeBase("rock");
+    for (int i = 0; i < 5; ++i)
+        addShip("escort" + std::to_string(i), "hornet");
+    rock->getBase().addDeliveryRequest(rock, Base::Food);
+    run(11);
+    EXPECT_FALSE(rock->getShipLauncher()->isLaunching());
+    EXPECT_EQ(rock->getBase().getDeliveryRequests().size(), 1u) << "the request waits for the next try";
+    EXPECT_NEAR(rock->getBase().getRequestTimer(), 30 - 1, 0.2f);
+}
+
+TEST_F(AsteroidBaseTest, VisitorsQueueForTheArmsInTheOrderTheyAskedAndLaunchesWaitForThem)
+{
+    AsteroidBase* rock = makeBase("rock");
+    Ship* first = addShip("first", "warden01", "pirates", Ogre::Vector3(0, 0, 1000));
+    Ship* second = addShip("second", "warden01", "pirates", Ogre::Vector3(5, 0, 1000));
+    Ship* frigate = addShip("frigate", "bastion01", "pirates", Ogre::Vector3(0, 0, 3000));
+    EXPECT_TRUE(rock->canDock(first));
+    EXPECT_FALSE(rock->canDock(frigate)) << "frigates and larger do not fit";
+    EXPECT_FALSE(rock->canDock(rock));
+
+    Ogre::Vector3 position;
+    Ogre::Vector3 direction;
+    ASSERT_TRUE(rock->getDockApproach(first, position, direction));
+    EXPECT_EQ(position, Ogre::Vector3(0, 0, -150)) << "the docking arms, in the base's frame";
+    EXPECT_EQ(direction, Ogre::Vector3::NEGATIVE_UNIT_Z);
+    EXPECT_FALSE(rock->getDockApproach(second, position, direction)) << "the first is right ahead of it";
+    EXPECT_EQ(rock->getDockingShips(), std::vector<Ship*>{first}) << "a held-back ship is not queued";
+    second->setPosition(Ogre::Vector3(0, 0, 2000));
+    ASSERT_TRUE(rock->getDockApproach(second, position, direction));
+    first->setPosition(Ogre::Vector3(0, 0, 2001));
+    EXPECT_TRUE(rock->getDockApproach(first, position, direction)) << "ships behind it never hold it back";
+    EXPECT_FALSE(rock->getDockApproach(second, position, direction));
+
+    // Nothing is launched while visitors are on their way in.
+    rock->getShipLauncher()->addRequest(library().getShip(hashString("hornet")), "out", "", "", "", false, 0);
+    run(0.2f);
+    EXPECT_TRUE(rock->hasDockedObjects());
+    EXPECT_FALSE(rock->getShipLauncher()->isLaunching());
+    rock->onDocked(first);
+    world->removeShip(second);
+    run(0.2f);
+    EXPECT_FALSE(rock->hasDockedObjects());
+    EXPECT_TRUE(rock->getShipLauncher()->isLaunching());
+}
+
+TEST_F(AsteroidBaseTest, ShipsHandedOverBringTheirCrewAsCrewOrAsInvaders)
+{
+    AsteroidBase* rock = makeBase("rock");
+    rock->getBase().setCrewClamped(200);
+    Ship* own = addShip("own", "warden01", "pirates");
+    Ship* boarder = addShip("boarder", "bastion01", "player");
+    rock->undock(own);
+    EXPECT_EQ(rock->getBase().getCrew(), 212);
+    EXPECT_TRUE(own->isFinished());
+    rock->undock(boarder);
+    EXPECT_EQ(rock->getInvaderCount(), 40);
+    EXPECT_EQ(rock->getBase().getCrew(), 212);
+
+    // Guns do not hurt a base; crew killed aboard is lost on both sides.
+    rock->takeDamage(5000, true, boarder, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY, nullptr, WeaponType::None);
+    EXPECT_FLOAT_EQ(rock->getHealth(), rock->getMaxHealth());
+    EXPECT_EQ(rock->getLastAttackerFaction(), boarder->getFaction());
+    rock->takeCrewDamage(15);
+    EXPECT_EQ(rock->getBase().getCrew(), 197);
+    EXPECT_EQ(rock->getInvaderCount(), 25);
+    rock->takeCrewDamage(300);
+    EXPECT_EQ(rock->getBase().getCrew(), 0);
+    EXPECT_FALSE(rock->hasInvaders()) << "an emptied group is dropped";
 }

@@ -1,12 +1,14 @@
 #include "data/Hangar_LibraryObject.h"
 #include "data/Ship_LibraryObject.h"
 #include "data/Station_LibraryObject.h"
+#include "platform/ParticleSystemManager.h"
 #include "ships/Ship.h"
 #include "stations/Hangar.h"
 #include "stations/Station.h"
 #include "stations/StationWorld.h"
 #include "support/XmlRecord.h"
 
+#include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 
 #include <memory>
@@ -170,4 +172,44 @@ TEST_F(HangarLaunchTest, ARemovedCraftLeavesTheListsAndItsTube)
     EXPECT_TRUE(hangar->getTubes()[0].ready) << "the tube is free again the next update";
     hangar->onObjectRemoved(craft);
     EXPECT_EQ(hangar->getLaunchedCount(), 0);
+}
+
+TEST_F(HangarLaunchTest, ATubeEffectGlowsWhileItsCraftSlidesOutAndFadesAfter)
+{
+    // A right-facing tube whose effect sits at (5, 1, 0); a second tube names no effect.
+    auto glowingBay = makeRecord<Hangar_LibraryObject>(
+        R"(<fighterShipID attr1="fighterDrone01"/><maxFighters attr1="2"/>)"
+        R"(<launchTube><launchDeckBeg x="5" y="0" z="0"/><launchDeckEnd x="30" y="0" z="0"/>)"
+        R"(<direction attr1="right"/><particleSystemName attr1="engineExhaust"/>)"
+        R"(<particlePosition x="5" y="1" z="0"/></launchTube>)"
+        R"(<launchTube><launchDeckBeg x="0" y="0" z="-5"/><launchDeckEnd x="0" y="0" z="-40"/></launchTube>)");
+    auto glowing = std::make_unique<Hangar>(world.get(), "glow", owner, glowingBay.get());
+    const HangarLaunchTube& tube = glowing->getTubes()[0];
+    ASSERT_NE(tube.particleSystem, nullptr);
+    EXPECT_EQ(tube.particleSystem->getName(), "carrierDeck glow tube 0h l particle");
+    EXPECT_EQ(glowing->getTubes()[1].particleSystem, nullptr);
+    ASSERT_NE(tube.particleNode, nullptr);
+    EXPECT_EQ(tube.particleNode->getParentSceneNode(), owner->getNode());
+    EXPECT_TRUE(tube.particleNode->getPosition().positionEquals(Ogre::Vector3(5, 1, 0)));
+    EXPECT_TRUE((tube.particleNode->getOrientation() * Ogre::Vector3::NEGATIVE_UNIT_Z)
+                    .positionEquals(Ogre::Vector3::UNIT_X, 1e-4f))
+        << "turned to face the right like its tube";
+    EXPECT_FALSE(tube.particleSystem->isRunning()) << "silent until a launch";
+
+    glowing->requestLaunch(true);
+    glowing->update(0.1f); // decides
+    glowing->update(0.1f); // the craft starts down the tube
+    ASSERT_TRUE(glowing->isLaunching());
+    EXPECT_TRUE(tube.particleSystem->isRunning());
+    EXPECT_FALSE(tube.particleSystem->isFading());
+    for (int i = 0; i < 10 && glowing->isLaunching(); ++i)
+        glowing->update(0.1f);
+    ASSERT_FALSE(glowing->isLaunching());
+    EXPECT_FALSE(tube.particleSystem->getOgreSystem()->getEmitting()) << "the effect dies out once the craft is out";
+    EXPECT_TRUE(tube.particleSystem->isFading() || !tube.particleSystem->isRunning());
+
+    const std::string name = tube.particleSystem->getName();
+    glowing.reset();
+    EXPECT_EQ(platform::ParticleSystemManager::getSingleton().getParticleSystem(name, shipScene()), nullptr);
+    EXPECT_FALSE(shipScene()->hasSceneNode("carrierDeck glow tube 0"));
 }

@@ -7,7 +7,7 @@
 #include "framework/XmlDocument.h"
 #include "ships/Ship.h"
 #include "stations/Base.h"
-#include "stations/Station.h"
+#include "stations/HangarStation.h"
 #include "support/HeadlessOgre.h"
 #include "support/XmlRecord.h"
 #include "world/WorldFactory.h"
@@ -34,15 +34,15 @@ protected:
                                          R"(<energyCost attr1="10"/>)");
     std::unique_ptr<Station_LibraryObject> platform = makeRecord<Station_LibraryObject>("");
     Base base{"base"};
-    std::unique_ptr<Station> owner;
+    std::unique_ptr<HangarStation> owner;
 
     void SetUp() override
     {
         library.ships.push_back(makeRecord<Ship_LibraryObject>(R"(<objectID attr1="fighter"/>)"));
         library.ships.push_back(makeRecord<Ship_LibraryObject>(R"(<objectID attr1="drone"/>)"));
         world = std::make_unique<WorldFactory>(ogre.sceneManager(), ogre.sceneManager(), nullptr, nullptr, &library);
-        owner = std::make_unique<Station>(nullptr, "platform", "Platform", &base, platform.get(), true,
-                                          Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO, 0u);
+        owner = std::make_unique<HangarStation>(nullptr, "platform", "Platform", &base, platform.get(), true,
+                                                Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO, 0u);
     }
     void TearDown() override
     {

@@ -69,6 +69,7 @@ TEST_F(OutOfSectorBaseTest, ItsYardBuildsOnlyWhileThePlayersGateStandsIdleAndSen
 {
     home->getShipyard()->addToQueue(home->getShipyard()->getBuildableShips().front(), false);
     world->createOutOfSectorBases();
+    home->getShipyard()->clearQueues(); // only the copy builds here
     OutOfSectorBase* away = world->getOutOfSectorBases().front();
     Shipyard* yard = away->getShipyard();
     ASSERT_NE(yard, nullptr);
@@ -92,6 +93,37 @@ TEST_F(OutOfSectorBaseTest, ItsYardBuildsOnlyWhileThePlayersGateStandsIdleAndSen
     ASSERT_EQ(gate->getSpawnQueue().size(), 1u);
     EXPECT_EQ(gate->getSpawnQueue().front().definition, hornet);
     EXPECT_EQ(yard->getBuiltCount(), 1);
+    EXPECT_EQ(gameState.shipBuiltCues, 1);
+}
+
+TEST_F(OutOfSectorBaseTest, DeliveriesComeInThroughThePlayersGateAtMostEverySeventyFiveSeconds)
+{
+    world->createOutOfSectorBases();
+    OutOfSectorBase* away = world->getOutOfSectorBases().front();
+    Gate* gate = makePlayerGate();
+    Station* depot = world->createStation(nullptr, "depot", "Depot", true, hashString("transferPlatform01"),
+                                          Ogre::Quaternion::IDENTITY, Ogre::Vector3(0, 0, 2000), hashString("player"));
+    ASSERT_NE(depot, nullptr);
+    away->getBase().addDeliveryRequest(depot, Base::Ore);
+    away->getBase().addDeliveryRequest(depot, Base::Food);
+
+    run(9.5f);
+    EXPECT_TRUE(gate->getSpawnQueue().empty()) << "a first request waits 10 s";
+    run(1);
+    ASSERT_EQ(gate->getSpawnQueue().size(), 1u);
+    const GateQueuedShip& ore = gate->getSpawnQueue().front();
+    EXPECT_EQ(ore.definition, library().getShip(hashString("hauler01"))) << "the home yard's transport";
+    EXPECT_TRUE(ore.withOrders);
+    EXPECT_EQ(ore.baseName, "home");
+    EXPECT_EQ(ore.targetName, "depot");
+    EXPECT_EQ(ore.cargoType, Base::Ore);
+
+    run(74);
+    EXPECT_EQ(gate->getSpawnQueue().size(), 1u) << "the next one waits out its 75 s";
+    run(1.5f);
+    ASSERT_EQ(gate->getSpawnQueue().size(), 2u);
+    EXPECT_EQ(gate->getSpawnQueue().back().cargoType, Base::Food);
+    EXPECT_TRUE(away->getBase().getDeliveryRequests().empty());
 }
 
 TEST_F(OutOfSectorBaseTest, NeitherShortagesNorUnpaidUpkeepTouchIt)

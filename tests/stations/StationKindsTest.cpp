@@ -1,9 +1,13 @@
+#include "data/Ship_LibraryObject.h"
 #include "data/Station_LibraryObject.h"
 #include "framework/XmlDocument.h"
 #include "objects/AreaOfEffectObject.h"
 #include "objects/Asteroid.h"
+#include "objects/OreDock.h"
+#include "objects/PodDock.h"
 #include "objects/RaceCollisionObject.h"
 #include "ships/Ship.h"
+#include "ships/ShipDocks.h"
 #include "stations/AssaultStation.h"
 #include "stations/AsteroidBase.h"
 #include "stations/Base.h"
@@ -443,4 +447,106 @@ TEST_F(StationKindsTest, HangarStationTakesBackOnlyTheCraftItsBayLaunched)
     EXPECT_EQ(bay->getDockedCount(), full) << "counted back in";
     world->update(0.1f);
     EXPECT_TRUE(bay->getLaunchedFighters().empty());
+}
+
+// A hangar station of the drone bay with a base, optionally with a pod dock that takes raw resources, and one of
+// its ore drones back home with a rock of ore in its ore dock.
+class OreDeliveryTest : public StationKindsTest
+{
+protected:
+    void SetUp() override
+    {
+        droneDefinition = makeRecord<Ship_LibraryObject>(
+            R"(<objectType attr1="ship"/><objectID attr1="rockDrone"/><meshName attr1="oreDrone.mesh"/>)"
+            R"(<health attr1="30"/><shipClass attr1="ore_drone"/>)"
+            R"(<dock><dockType attr1="ore_dock"/><position x="0" y="0" z="2"/><objectID attr1="asteroidOre01"/></dock>)");
+    }
+    void TearDown() override { deck.reset(); }
+
+    void makeDeck(const std::string& docks)
+    {
+        deckDefinition = makeRecord<Station_LibraryObject>(
+            R"(<objectType attr1="station"/><objectID attr1="droneDeck"/><stationClass attr1="hangar_station"/>)"
+            R"(<meshName attr1="hangarStation.mesh"/><health attr1="500"/><hangarID attr1="droneBay01"/>)" +
+            docks);
+        deck = std::make_unique<HangarStation>(world.get(), "deck", "Deck", &base, deckDefinition.get(), true,
+                                               Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO, hashString("pirates"));
+        drone = new Ship(world.get(), "drone", "Drone", droneDefinition.get(), false, Ogre::Quaternion::IDENTITY,
+                         Ogre::Vector3(0, 0, 100), hashString("pirates"));
+        world->insertObject(drone);
+        // The bay counts the drone as one of its own that is out.
+        XmlDocument saved;
+        saved.parse(R"(<station><hangar><launchedOreDrones><launchedOreDrone attr1="drone"/>)"
+                    R"(</launchedOreDrones></hangar></station>)",
+                    "bay state");
+        deck->getHangar()->load(saved.document().first_node("station"));
+        ASSERT_EQ(deck->getHangar()->getLaunchedOreDrones().size(), 1u);
+        OreDock& dock = *drone->getDocks().getOreDocks().front();
+        dock.createRock(hashString("asteroidOre01"));
+        ASSERT_NE(dock.getRock(), nullptr);
+        rock = dock.getRock();
+        ore = dock.getRockOre();
+        ASSERT_GT(ore, 0);
+    }
+
+    std::unique_ptr<Ship_LibraryObject> droneDefinition;
+    std::unique_ptr<Station_LibraryObject> deckDefinition;
+    Base base{"home"};
+    std::unique_ptr<HangarStation> deck;
+    Ship* drone = nullptr;
+    Asteroid* rock = nullptr;
+    int ore = 0;
+};
+
+TEST_F(OreDeliveryTest, ADroneHomeWithOreFillsTheBaseWhenNoPodDockTakesIt)
+{
+    makeDeck(R"(<dock><dockType attr1="pod_dock"/></dock>)"); // takes pods, not raw ore
+    const int before = base.getResource(Base::Ore);
+    deck->undock(drone);
+    EXPECT_EQ(base.getResource(Base::Ore), before + ore);
+    EXPECT_TRUE(rock->isFinished()) << "the rock is used up, not left to be mined again";
+    EXPECT_TRUE(drone->isFinished());
+}
+
+TEST_F(OreDeliveryTest, ADroneHomeWithOreFillsAnOrePodAtARawResourceDockAndTheBaseTakesTheRest)
+{
+    makeDeck(R"(<dock><dockType attr1="pod_dock"/></dock>)"
+             R"(<dock><dockType attr1="pod_dock"/><bCanAcceptRawResource attr1="1"/></dock>)");
+    ASSERT_EQ(deck->getPodDocks().size(), 2u);
+    const int before = base.getResource(Base::Ore);
+    deck->undock(drone);
+    const PodDock& raw = *deck->getPodDocks()[1];
+    ASSERT_NE(raw.getPod(), nullptr);
+    const int held = raw.getPod()->getCargoBay().getCapacity();
+    ASSERT_LT(held, ore) << "the rock holds more than one pod";
+    EXPECT_EQ(raw.getCarriedCounter(Base::Ore), held);
+    EXPECT_EQ(base.getResource(Base::Ore), before + ore - held) << "no ore is lost";
+    EXPECT_EQ(deck->getPodDocks()[0]->getPod(), nullptr);
+
+    // The held pod is saved with its dock and held by the same dock again after loading.
+    const CargoPod* pod = raw.getPod();
+    const std::string text = savedElement(*deck);
+    const size_t firstDock = text.find("<podDock>");
+    ASSERT_NE(firstDock, std::string::npos) << text;
+    EXPECT_NE(text.find("<podDock>", firstDock + 1), std::string::npos) << "one element per pod dock";
+    EXPECT_NE(text.find("<carriedPodName attr1=\"" + pod->getName() + "\"/>"), std::string::npos) << text;
+    deck.reset();
+    deck = std::make_unique<HangarStation>(world.get(), "deck", "Deck", &base, deckDefinition.get(), true,
+                                           Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO, hashString("pirates"));
+    XmlDocument document;
+    document.parse(text, "saved deck");
+    deck->load(findChild(&document.document(), "station"));
+    EXPECT_EQ(deck->getPodDocks()[0]->getPod(), nullptr);
+    EXPECT_EQ(deck->getPodDocks()[1]->getPod(), pod);
+}
+
+TEST_F(OreDeliveryTest, AnEmptyDroneDeliversNothing)
+{
+    makeDeck("");
+    drone->getDocks().getOreDocks().front()->launch(false);
+    const int before = base.getResource(Base::Ore);
+    deck->undock(drone);
+    EXPECT_EQ(base.getResource(Base::Ore), before);
+    EXPECT_FALSE(rock->isFinished());
+    EXPECT_TRUE(drone->isFinished());
 }

@@ -156,6 +156,12 @@ TEST_F(StationTest, BuildTimeRunsOutOnTimeAndCommissionsOnce)
     run(*station, 5);
     EXPECT_EQ(station->getTurrets().size(), 2u);
     EXPECT_EQ(base.countStationsOf(definition.get()), 1);
+    EXPECT_EQ(gameState.platformBuiltCues, 1) << "a station of the player's side is announced once";
+
+    Station* foreign = makeStation("pirate", false, nullptr, nullptr, "pirates");
+    run(*foreign, 10.5f);
+    ASSERT_TRUE(foreign->isBuilt());
+    EXPECT_EQ(gameState.platformBuiltCues, 1) << "others are not";
 }
 
 TEST_F(StationTest, BuildUpHealthGrowsFromHalfASecondAndNeverPassesTheMaximum)
@@ -309,6 +315,70 @@ TEST_F(StationTest, BuiltStationElementRoundTrips)
     EXPECT_FLOAT_EQ(copy->getHealth(), 900);
     EXPECT_TRUE(copy->isDisabledDueToUpkeep());
     EXPECT_FALSE(copy->isActive());
+}
+
+TEST_F(StationTest, ATransferZoneIsAimedAtAndApproachedFromItsSide)
+{
+    // A 4 x 2 x 6 station turned half round at (10, 0, 0), its zone 60 behind it, approached from the zone's far
+    // side: two of its largest edges (6) along the zone's direction (0, 0, 1).
+    stationtest::boxMesh("box.mesh");
+    auto zoned = definitionWith(R"(<transferArea><transferPosition x="0" y="0" z="60"/>)"
+                                R"(<transferSize x="40" y="40" z="40"/><transferOrientation x="0" y="0" z="1"/>)"
+                                R"(</transferArea><dock><dockType attr1="pod_dock"/></dock>)"
+                                R"(<dock><dockType attr1="ore_dock"/></dock><dock><dockType attr1="pod_dock"/></dock>)",
+                                "box.mesh");
+    stations.push_back(std::make_unique<Station>(world.get(), "zoned", "Zoned", &base, zoned.get(), true,
+                                                 Ogre::Quaternion(Ogre::Degree(180), Ogre::Vector3::UNIT_Y),
+                                                 Ogre::Vector3(10, 0, 0), hashString("player")));
+    Station& station = *stations.back();
+    ASSERT_NE(station.getTransferVolume(), nullptr);
+    EXPECT_TRUE(station.getAimPoint().positionEquals(Ogre::Vector3(10, 0, -60), 1e-3f));
+    // The engine pads bounding boxes by a few hundredths.
+    EXPECT_TRUE(station.getApproachPoint().positionEquals(Ogre::Vector3(10, 0, -72), 0.5f))
+        << station.getApproachPoint();
+    EXPECT_EQ(station.getPodDocks().size(), 2u) << "only the pod docks of the definition";
+
+    Station* plain = makeStation("plain", true, &base);
+    EXPECT_EQ(plain->getTransferVolume(), nullptr);
+    EXPECT_EQ(plain->getAimPoint(), plain->getPosition());
+    EXPECT_EQ(plain->getApproachPoint(), plain->getPosition());
+    EXPECT_TRUE(plain->getPodDocks().empty());
+
+    // Unbuilt, a station has no zone yet.
+    stations.push_back(std::make_unique<Station>(world.get(), "later", "Later", &base, zoned.get(), false,
+                                                 Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO,
+                                                 hashString("player")));
+    EXPECT_EQ(stations.back()->getTransferVolume(), nullptr);
+    EXPECT_TRUE(stations.back()->getPodDocks().empty());
+}
+
+TEST_F(StationTest, AMissileTurretOfAStationFiresAtAHostileShipInRange)
+{
+    auto launcher = definitionWith(R"(<turret><turretID attr1="missileTurret01"/></turret>)", "strip100.mesh");
+    // Only the missile mount of this definition is kept: the strip definition's three come first.
+    Station* station = makeStation("silo", true, nullptr, launcher.get(), "pirates");
+    ASSERT_EQ(station->getTurrets().size(), 3u);
+    Turret* missiles = station->getTurrets().back();
+    EXPECT_EQ(missiles->getName(), "silot3");
+    EXPECT_EQ(missiles->getWeaponType(), WeaponType::Missile);
+    ASSERT_GT(missiles->getRange(), 0);
+
+    auto* ship =
+        new Ship(world.get(), "mark", "Mark", library().getShip(hashString("warden01")), false,
+                 Ogre::Quaternion::IDENTITY, Ogre::Vector3(10, 0, -missiles->getRange() * 0.5f), hashString("player"));
+    world->insertObject(ship);
+    const auto activeMissiles = [this] {
+        size_t active = 0;
+        for (const auto& pool : world->getMissilePools())
+            active += pool.active.size();
+        return active;
+    };
+    for (int i = 0; i < 30 && activeMissiles() == 0; ++i) {
+        station->update(0.1f);
+        world->update(0.1f);
+    }
+    EXPECT_GT(activeMissiles(), 0u) << "the missile turret shot at the hostile ship";
+    EXPECT_EQ(missiles->getTarget(), ship);
 }
 
 TEST_F(StationTest, UnbuiltStationElementKeepsItsBuildUp)

@@ -2,7 +2,8 @@
 // A sector world for the station tests: headless Ogre made per test (as the hangar tests do, so the test
 // program holds one Root at a time) with a tactical scene of its own, the shipped definition library (read
 // once from content/Data), a box mesh for every shipped turret and ship mesh, and a world whose overworld
-// knows three factions: "neutral" (type 3, the default), "player" (type 0) and "pirates" (type 8).
+// knows three factions: "neutral" (type 3, the default), "player" (type 0) and "pirates" (type 8). The game state
+// it reports to only counts what it hears (the interface cues among it).
 
 #include "data/DataLibrary.h"
 #include "support/CombatLinks.h"
@@ -38,7 +39,7 @@ protected:
     StationWorld()
     {
         combat::boxShippedMeshes(library());
-        world = std::make_unique<WorldFactory>(ogre.sceneManager(), tactical, nullptr, &overworld, &library());
+        world = std::make_unique<WorldFactory>(ogre.sceneManager(), tactical, &gameState, &overworld, &library());
     }
     ~StationWorld() override { world.reset(); }
 
@@ -48,6 +49,7 @@ protected:
     HeadlessOgre ogre{true}; // deaths and explosions make particle systems
     Ogre::SceneManager* tactical = ogre.root().createSceneManager();
     combat::FactionsOverworld overworld;
+    combat::QuietGameState gameState;
     std::unique_ptr<WorldFactory> world;
 };
 

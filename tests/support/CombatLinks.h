@@ -70,12 +70,16 @@ public:
     {
         comms.push_back(sender->getName() + " " + std::to_string(kind));
     }
+    void playShipBuiltCue() override { ++shipBuiltCues; }
+    void playPlatformBuiltCue() override { ++platformBuiltCues; }
 
     std::vector<std::string> removed;
     // The comms lines, as "sender kind".
     std::vector<std::string> comms;
     int raceGateCues = 0;
     int playerShipLosses = 0;
+    int shipBuiltCues = 0;
+    int platformBuiltCues = 0;
 };
 
 class FactionsOverworld : public OverworldLink
