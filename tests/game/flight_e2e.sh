@@ -270,12 +270,15 @@ for key in a d; do
 done
 
 # C rolls right and Z rolls left: seen from the rolling ship the sky above the centre moves the other way.
+# Both pictures are taken while the key is held, once the roll of the key before has died away and this
+# one is under way.
 for roll in "c left right" "z right left"; do
   read -r key expected name <<< "$roll"
-  sleep 2
-  still=$(shot "roll_${name}_before")
+  sleep 4
   xdotool keydown --window "$window" "$key"
-  sleep 1.5
+  sleep 1
+  still=$(shot "roll_${name}_before")
+  sleep 1
   rolled=$(shot "roll_$name")
   xdotool keyup --window "$window" "$key"
   moved=$(sky_shift "$still" "$rolled" x 0.1 0.15 0.6 0.2)
