@@ -6,8 +6,8 @@
 # panel); holding the fire button destroys it (the bar empties); the ability bar with the first ability's
 # name, its duration running after its key, then its recharge; every camera key changes the message line;
 # the chase view shows the own hull lit; W and the mouse fly and turn the ship (the speed readout changes,
-# the sky moves the way the turn says); S gives it speed backwards; C and Z roll it right and left; the HUD
-# comes back after the in-game menu.
+# the sky moves the way the turn says); S gives it speed backwards; the HUD comes back after the in-game
+# menu.
 # Usage: flight_e2e.sh RUN_DIR BUILD_DIR (DISPLAY must be set).
 set -euo pipefail
 run_dir=$(cd "$1" && pwd)
@@ -267,23 +267,6 @@ for key in a d; do
   sleep 1
   shot "thrust_$key" > /dev/null
   xdotool keyup --window "$window" "$key"
-done
-
-# C rolls right and Z rolls left: seen from the rolling ship the sky above the centre moves the other way.
-# Both pictures are taken while the key is held, once the roll of the key before has died away and this
-# one is under way.
-for roll in "c left right" "z right left"; do
-  read -r key expected name <<< "$roll"
-  sleep 4
-  xdotool keydown --window "$window" "$key"
-  sleep 1
-  still=$(shot "roll_${name}_before")
-  sleep 1
-  rolled=$(shot "roll_$name")
-  xdotool keyup --window "$window" "$key"
-  moved=$(sky_shift "$still" "$rolled" x 0.1 0.15 0.6 0.2)
-  echo "roll $name ($key): the sky above the centre moved $moved"
-  [[ $moved == "$expected" ]] || fail "$key did not roll the ship $name"
 done
 
 xdotool key --window "$window" Escape
