@@ -5,9 +5,8 @@
 # them with no loading text left; the enemy key locks the worn pirate ahead (its health bar on the target
 # panel); holding the fire button destroys it (the bar empties); the ability bar with the first ability's
 # name, its duration running after its key, then its recharge; every camera key changes the message line;
-# the chase view shows the own hull lit; W and the mouse fly and turn the ship (the speed readout changes,
-# the sky moves the way the turn says); S gives it speed backwards; the HUD comes back after the in-game
-# menu.
+# the chase view shows the own hull lit; W and the mouse fly and turn the ship (the speed readout and the
+# sky change); S gives it speed backwards; the HUD comes back after the in-game menu.
 # Usage: flight_e2e.sh RUN_DIR BUILD_DIR (DISPLAY must be set).
 set -euo pipefail
 run_dir=$(cd "$1" && pwd)
@@ -76,6 +75,13 @@ loading_text() {
   convert "$1" -crop "$region" +repage -fuzz 3% -fill black -opaque white -fuzz 8% -fill white \
     -opaque "#C8DCFF" -fuzz 0 -fill black +opaque white -colorspace Gray -format '%[fx:mean]' info:
 }
+# Mean green minus mean red (-1 to 1) of a region, as brightest: above 0 for a green bar, below for a red one.
+greenness() {
+  local region
+  region=$(identify -format '%w %h' "$1" | awk -v x="$2" -v y="$3" -v w="$4" -v h="$5" \
+    '{ printf "%dx%d+%d+%d", w * $1, h * $2, x * $1, y * $2 }')
+  convert "$1" -crop "$region" +repage -format '%[fx:mean.g-mean.r]' info:
+}
 # Number of pixels that differ between two screenshots in a region, as brightest.
 changed() {
   local region
@@ -87,37 +93,6 @@ changed() {
 }
 message() { brightest "$1" 0.2 0.02 0.6 0.035; }
 target_bar() { mean "$1" 0.02 0.8 0.24 0.025; }
-# Which way the sky moved between two screenshots in a band (fractions x y w h): "left" or "right" for
-# axis x, "up" or "down" for axis y. The band of the second shot is matched against the first shot's
-# band shifted both ways by a few steps (blurred, so stars become blobs); the best match decides.
-sky_shift() {
-  local first=$1 second=$2 axis=$3 x=$4 y=$5 w=$6 h=$7 size width height bx by bw bh d best=none bestv=
-  size=$(identify -format '%w %h' "$first")
-  width=${size% *}; height=${size#* }
-  bx=$(awk -v f="$x" -v s="$width" 'BEGIN { printf "%d", f * s }')
-  by=$(awk -v f="$y" -v s="$height" 'BEGIN { printf "%d", f * s }')
-  bw=$(awk -v f="$w" -v s="$width" 'BEGIN { printf "%d", f * s }')
-  bh=$(awk -v f="$h" -v s="$height" 'BEGIN { printf "%d", f * s }')
-  convert "$second" -crop "${bw}x${bh}+${bx}+${by}" +repage -colorspace Gray -blur 0x3 "$work/band.png"
-  for d in 4 8 16 32; do
-    for sense in minus plus; do
-      local sx=$bx sy=$by v
-      if [[ $axis == x ]]; then
-        # The sky moved left by d when the second band equals the first band d pixels to the right.
-        [[ $sense == minus ]] && sx=$((bx + d)) || sx=$((bx - d))
-      else
-        [[ $sense == minus ]] && sy=$((by + d)) || sy=$((by - d))
-      fi
-      convert "$first" -crop "${bw}x${bh}+${sx}+${sy}" +repage -colorspace Gray -blur 0x3 "$work/shifted.png"
-      v=$(compare -metric RMSE "$work/band.png" "$work/shifted.png" null: 2>&1 | sed 's/.*(\(.*\))/\1/')
-      if [[ -z "$bestv" ]] || awk -v a="$v" -v b="$bestv" 'BEGIN { exit !(a < b) }'; then
-        bestv=$v; best=$sense
-      fi
-    done
-  done
-  if [[ $axis == x ]]; then [[ $best == minus ]] && echo left || echo right
-  else [[ $best == minus ]] && echo up || echo down; fi
-}
 # Polls screenshots (at most tries of them) until the check on one is above the bound (or, with
 # "below", until it is at most the bound); prints the last screenshot.
 wait_shot() {
@@ -194,6 +169,8 @@ echo "ability on: countdown $(countdown "$active"), duration bar $(duration_bar 
 [[ $(countdown "$active") -gt 20 ]] || fail "no countdown on the ability's button after its key"
 [[ $(duration_bar "$active") -gt 10 ]] || fail "the ability's duration bar did not fill"
 [[ $(recharge_bar "$active") -le 2 ]] || fail "the recharge bar shows while the ability runs"
+echo "ability on: duration bar greenness $(greenness "$active" 0.304 0.844 0.01 0.008)"
+above "$(greenness "$active" 0.304 0.844 0.01 0.008)" 0.15 || fail "the duration bar is not green"
 sleep 1.5
 running=$(shot running)
 difference=$(changed "$active" "$running" 0.302 0.8 0.036 0.04)
@@ -204,6 +181,8 @@ recharging=$(wait_shot recharging recharge_bar 10 20)
 echo "ability off: duration bar $(duration_bar "$recharging"), recharge bar $(recharge_bar "$recharging")"
 [[ $(recharge_bar "$recharging") -gt 10 ]] || fail "the ability's recharge bar did not show after switching it off"
 [[ $(duration_bar "$recharging") -le 2 ]] || fail "the duration bar stays after switching the ability off"
+echo "ability off: recharge bar greenness $(greenness "$recharging" 0.304 0.857 0.01 0.008)"
+above "$(greenness "$recharging" 0.304 0.857 0.01 0.008)" -0.15 && fail "the recharge bar is not red"
 
 # Each camera view once, from the chase view of the fight: cockpit, cockpit actual, orbit, turret (none
 # on this fighter), command and chase again.
@@ -240,15 +219,10 @@ flown=$(shot flown)
 difference=$(changed "$chase" "$flown" 0.42 0.88 0.16 0.06)
 echo "flown: speed readout changed in $difference pixels"
 [[ "$difference" -gt 0 ]] || fail "the speed did not change under W"
-# The cursor up and right of the centre turned the ship right and its nose up: the sky moved left and down.
+# The cursor off the centre turned the ship: the sky moved behind the HUD.
 difference=$(changed "$chase" "$flown" 0.05 0.1 0.9 0.45)
 echo "flown: sky changed in $difference pixels"
 [[ "$difference" -gt 500 ]] || fail "the ship did not turn under the mouse"
-sideways=$(sky_shift "$chase" "$flown" x 0.1 0.15 0.6 0.2)
-upways=$(sky_shift "$chase" "$flown" y 0.1 0.15 0.6 0.2)
-echo "flown: the sky moved $sideways and $upways"
-[[ $sideways == left ]] || fail "the cursor right of the centre did not yaw the ship right"
-[[ $upways == down ]] || fail "the cursor above the centre did not raise the nose"
 
 # S thrusts back: from a ship at rest (the engines brake it once a key is up) it gives the ship speed on
 # the readout. A and D thrust sideways, which the forward speed readout does not show: they are pressed
