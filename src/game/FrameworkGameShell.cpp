@@ -181,6 +181,11 @@ void FrameworkGameShell::setCheckboxSelected(const std::string& windowPath, bool
     ::setCheckboxSelected(windowPath, selected);
 }
 
+void FrameworkGameShell::renderOneFrame()
+{
+    framework().renderOneFrame();
+}
+
 void FrameworkGameShell::injectMousePosition(float x, float y)
 {
     gui().injectMousePosition(x, y);

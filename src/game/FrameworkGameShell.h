@@ -18,6 +18,7 @@ public:
     void advanceLoadingBar(float progress) override;
     void finishLoadingScreen(Ogre::Camera* camera) override;
     void clearRenderQueues() override;
+    void renderOneFrame() override;
     bool isWindowActive() const override;
     void takeScreenshot() override;
     void toggleFrameStats() override;

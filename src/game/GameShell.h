@@ -46,6 +46,8 @@ public:
     virtual void advanceLoadingBar(float progress) = 0;
     virtual void finishLoadingScreen(Ogre::Camera* camera) = 0;
     virtual void clearRenderQueues() = 0;
+    // Draws one frame at once (the world's preloaded resources are used once this way).
+    virtual void renderOneFrame() = 0;
     virtual bool isWindowActive() const = 0;
     virtual void takeScreenshot() = 0;
     virtual void toggleFrameStats() = 0;

@@ -35,6 +35,9 @@ const char* const tacticalSceneName = "Tactical";
 const char* const shipCameraName = "ShipCamera";
 const float longestSteppedFrame = 1.0f;
 const float resetCountdown = 120.0f;
+// Codes of the objective types that judge the world's events.
+const int builtEventCode = 8;
+const int collisionEventCode = 21;
 
 } // namespace
 
@@ -665,6 +668,67 @@ void GameState::onObjectRemovedFromList(PhysicalObject* object)
         shipController->onObjectRemoved(object);
     if (abilities)
         abilities->bar().onObjectRemoved(object);
+}
+
+void GameState::renderOneFrame()
+{
+    shell.renderOneFrame();
+}
+
+// Game events reach the missions only while the game is not lost.
+MissionControl* GameState::missionsForEvents() const
+{
+    return gameOver ? nullptr : missions.get();
+}
+
+void GameState::notifyMissionsObjectCreated(int objectKind, std::uint32_t definitionHash, std::uint32_t factionHash)
+{
+    if (MissionControl* receiver = missionsForEvents())
+        receiver->onBuilt(builtEventCode, objectKind, definitionHash, factionHash);
+}
+
+void GameState::notifyMissionsObjectEvent(PhysicalObject* object, PhysicalObject* other)
+{
+    if (MissionControl* receiver = missionsForEvents())
+        receiver->onCollision(collisionEventCode, object, other);
+}
+
+void GameState::notifyGateEvent(PhysicalObject* gate, int code, int status)
+{
+    if (MissionControl* receiver = missionsForEvents())
+        receiver->onGateStatus(code, gate, status);
+}
+
+void GameState::onAreaEffectAdded(AreaOfEffectObject* field)
+{
+    if (tactical)
+        tactical->addAreaOfEffect(field);
+}
+
+void GameState::onAreaEffectRemoved(AreaOfEffectObject* field)
+{
+    if (tactical)
+        tactical->removeAreaOfEffect(field);
+}
+
+void GameState::placeTacticalSunLight(DistantSun* sun)
+{
+    if (tactical)
+        tactical->placeSunLight(sun);
+}
+
+std::vector<int> GameState::getSelectionGroups(PhysicalObject* object)
+{
+    return tactical ? tactical->getSelectionGroups(object) : std::vector<int>{};
+}
+
+// A flown ship that changed sides is no longer the player's to fly.
+void GameState::onObjectChangedSides(PhysicalObject* object)
+{
+    if (tactical)
+        tactical->refreshObject(object);
+    if (shipController && object && object == shipController->getShip())
+        shipController->onObjectRemoved(object);
 }
 
 Ogre::Vector3 GameState::getCameraPosition() const

@@ -160,8 +160,15 @@ public:
     void onObjectRemoved(PhysicalObject* object, bool quiet) override;
     void onObjectRemovedFromList(PhysicalObject* object) override;
     void onMissileLaunched(Missile* missile) override;
-    void onAreaEffectRemoved(AreaOfEffectObject*) override {}
-    void notifyMissionsObjectEvent(PhysicalObject*, PhysicalObject*) override {}
+    void onAreaEffectRemoved(AreaOfEffectObject* field) override;
+    void onAreaEffectAdded(AreaOfEffectObject* field) override;
+    void notifyMissionsObjectEvent(PhysicalObject* object, PhysicalObject* other) override;
+    void notifyGateEvent(PhysicalObject* gate, int code, int status) override;
+    void notifyMissionsObjectCreated(int objectKind, std::uint32_t definitionHash, std::uint32_t factionHash) override;
+    void placeTacticalSunLight(DistantSun* sun) override;
+    void renderOneFrame() override;
+    std::vector<int> getSelectionGroups(PhysicalObject* object) override;
+    void onObjectChangedSides(PhysicalObject* object) override;
     void changePirateReputation(int) override {}
     Ogre::Vector3 getCameraPosition() const override;
     void playRaceGateCue() override;
@@ -241,6 +248,7 @@ private:
     void takeInterfaceCuesAndMusic();
     void takeScreenEffects();
     void setWorldMessage(const std::string& text, float seconds);
+    MissionControl* missionsForEvents() const;
 
     std::unique_ptr<GameShell> ownedShell;
     std::unique_ptr<GameModeFactory> ownedModes;

@@ -70,6 +70,9 @@ void GameState::buildSpaceFromOverworld(bool launch)
         tactical->setFocusShip(shipController->getShip());
     if (shipController)
         shipController->updateMouseMode();
+    // The preloaded effects are drawn once before the player sees them, so the first use does not stall.
+    if (world)
+        world->flushPreloadedEffects();
     enterShipMode(launch, false);
     if (gameSceneManager)
         gameSceneManager->setAmbientLight(

@@ -1,9 +1,14 @@
 #pragma once
 // What the game state asks of the tactical controller (which comes with the tactical mode's own
 // code). Owned by the game state while the player is in space.
+#include <vector>
+
 namespace Ogre {
 class Camera;
 }
+class AreaOfEffectObject;
+class DistantSun;
+class PhysicalObject;
 class Ship;
 
 class TacticalMode
@@ -36,4 +41,11 @@ public:
     virtual void mouseMoved(float x, float y, float relativeX, float relativeY, float relativeZ) = 0;
     virtual void mousePressed(int button) = 0;
     virtual void mouseReleased(int button) = 0;
+
+    // What the sector world reports through the game state.
+    virtual void placeSunLight(DistantSun* sun) = 0;
+    virtual void addAreaOfEffect(AreaOfEffectObject* field) = 0;
+    virtual void removeAreaOfEffect(AreaOfEffectObject* field) = 0;
+    virtual std::vector<int> getSelectionGroups(PhysicalObject* object) = 0;
+    virtual void refreshObject(PhysicalObject* object) = 0;
 };

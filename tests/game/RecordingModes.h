@@ -118,6 +118,11 @@ public:
     void mouseMoved(float, float, float, float, float) override { record("mouseMoved"); }
     void mousePressed(int) override { record("mousePressed"); }
     void mouseReleased(int) override { record("mouseReleased"); }
+    void placeSunLight(DistantSun*) override { record("placeSunLight"); }
+    void addAreaOfEffect(AreaOfEffectObject*) override { record("addAreaOfEffect"); }
+    void removeAreaOfEffect(AreaOfEffectObject*) override { record("removeAreaOfEffect"); }
+    std::vector<int> getSelectionGroups(PhysicalObject*) override { return {2, 5}; }
+    void refreshObject(PhysicalObject*) override { record("refreshObject"); }
 
     int viewMode = 0;
 
@@ -134,6 +139,19 @@ public:
     void update(float) override { events.push_back("missions: update"); }
     bool hasPendingCutscene() const override { return false; }
     void startPendingMission() override { events.push_back("missions: startPendingMission"); }
+    void onBuilt(int code, int kind, std::uint32_t definition, std::uint32_t faction) override
+    {
+        events.push_back("missions: built " + std::to_string(code) + " " + std::to_string(kind) + " " +
+                         std::to_string(definition) + " " + std::to_string(faction));
+    }
+    void onCollision(int code, PhysicalObject*, PhysicalObject*) override
+    {
+        events.push_back("missions: collision " + std::to_string(code));
+    }
+    void onGateStatus(int code, PhysicalObject*, int status) override
+    {
+        events.push_back("missions: gate " + std::to_string(code) + " " + std::to_string(status));
+    }
 
 private:
     EventLog& events;

@@ -31,6 +31,7 @@ public:
     void advanceLoadingBar(float) override {}
     void finishLoadingScreen(Ogre::Camera*) override {}
     void clearRenderQueues() override {}
+    void renderOneFrame() override { events.push_back("frame rendered"); }
     bool isWindowActive() const override { return true; }
     void takeScreenshot() override { events.push_back("screenshot"); }
     void toggleFrameStats() override {}
