@@ -9,6 +9,7 @@
 #include "framework/NameTablesObjects.h"
 #include "framework/Random.h"
 #include "objects/Gate.h"
+#include "ships/GravityDrive.h"
 #include "ships/Ship.h"
 #include "world/WorldFactory.h"
 
@@ -147,8 +148,23 @@ void EnemySpawner::spawnGroup()
 {
     std::vector<Ship_LibraryObject*> list;
     addShips(toAddNumber, list);
-    createShipsAt(list);
+    const std::vector<Ship*> created = createShipsAt(list);
     advanceClass();
+    if (!definition || !definition->bNoHop)
+        sendOnGravityHop(created);
+}
+
+void EnemySpawner::sendOnGravityHop(const std::vector<Ship*>& ships) const
+{
+    Ogre::Vector3 point = hopPosition;
+    for (Ship* ship : ships) {
+        if (GravityDrive* drive = ship->getGravityDrive())
+            drive->hopToPosition(point);
+        // The next ship arrives beside this one rather than inside it.
+        const Ogre::Vector3 size = ship->getSize();
+        for (int axis = 0; axis < 3; ++axis)
+            point[axis] += static_cast<float>(randomSign() * randomInt(static_cast<int>(size[axis] * 1.25f)));
+    }
 }
 
 std::vector<Ship*> EnemySpawner::createShipsAt(const std::vector<Ship_LibraryObject*>& list)

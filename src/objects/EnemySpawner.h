@@ -72,6 +72,8 @@ private:
     void grow(size_t index);
     void addShips(int count, std::vector<Ship_LibraryObject*>& list) const;
     std::vector<Ship*> createShipsAt(const std::vector<Ship_LibraryObject*>& list);
+    // Each ship hops toward the hop position, every next one spread from the last by up to 1.25 of its size.
+    void sendOnGravityHop(const std::vector<Ship*>& ships) const;
     size_t classIndex() const;
 
     WorldFactory* world;

@@ -6,7 +6,9 @@
 #include "data/EnemySpawner_LibraryObject.h"
 #include "data/Ship_LibraryObject.h"
 #include "data/UnlockManager.h"
+#include "framework/XmlDocument.h"
 #include "objects/Gate.h"
+#include "ships/GravityDrive.h"
 
 namespace {
 
@@ -109,6 +111,29 @@ TEST_F(EnemySpawnerTest, WithoutAGateClassGroupsLeaveTheirPausesApart)
     EXPECT_FALSE(source->isSpawnActive());
     EXPECT_EQ(source->getCount(2), 3);
     EXPECT_EQ(source->getCount(4), 2);
+}
+
+TEST_F(EnemySpawnerTest, WithoutAGateAGroupHopsTowardTheHopPositionSpreadOut)
+{
+    EnemySpawner* source = spawner("testRaidHop", "<fighters attr1=\"3\"/>");
+    XmlDocument element;
+    element.parse("<hopPosition x=\"4000\" y=\"0\" z=\"0\"/>", "test spawner element");
+    source->read(&element.document());
+    const size_t before = world->getShips().size();
+    source->update(source->getTimeTillSpawn() + 0.01f);
+    source->update(0.01f);
+    ASSERT_EQ(world->getShips().size(), before + 3);
+    const std::vector<Ship*> group(world->getShips().end() - 3, world->getShips().end());
+    ASSERT_NE(group[0]->getGravityDrive(), nullptr);
+    EXPECT_TRUE(group[0]->getGravityDrive()->isEngaged());
+    EXPECT_EQ(group[0]->getGravityDrive()->getDestination(), Ogre::Vector3(4000, 0, 0));
+    for (size_t i = 1; i < group.size(); ++i) {
+        const Ogre::Vector3 step =
+            group[i]->getGravityDrive()->getDestination() - group[i - 1]->getGravityDrive()->getDestination();
+        const Ogre::Vector3 size = group[i - 1]->getSize();
+        for (int axis = 0; axis < 3; ++axis)
+            EXPECT_LE(std::abs(step[axis]), size[axis] * 1.25f) << "ship " << i << " axis " << axis;
+    }
 }
 
 } // namespace
