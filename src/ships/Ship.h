@@ -23,6 +23,7 @@
 #include <vector>
 
 class Afterburner;
+enum class DialogType : int;
 class Formation;
 class GravityDrive;
 class Hardpoint;
@@ -194,6 +195,13 @@ public:
     bool wasHitByMissile() const { return missileHitThisFrame; }
     bool isHeavyHit() const { return heavyHit; }
     float getRecentDamage() const { return recentDamage; }
+    // A damaged ship remarks on the comms at most once per half second of frame time and only at 75 % health or
+    // less: one of the player's side (not the player's own) 4 times in 100, any other 15 in 100 when it is the
+    // player's target.
+    void damageChatter();
+    // A dying ship of the player's side remarks 10 times in 100; any other 20 in 100 when the player killed it and
+    // had it targeted.
+    void dyingChatter();
 
     // Targeting and control (ShipTargeting.cpp).
     PhysicalObject* getTarget() const override { return target; }
@@ -339,6 +347,9 @@ private:
     void updateWeapons();
     void updateTurrets();
     void updateHitWindow();
+    bool isPlayersSide() const;
+    bool isPlayersTarget() const;
+    void speak(DialogType line);
     std::vector<Hardpoint*>& hardpointListFor(int weaponFire);
     std::vector<Turret*>& turretListFor(int weaponFire);
     // Clears the target and sets it again, so that every weapon aims at it.
@@ -408,6 +419,7 @@ private:
     bool heavyHit = false;
     float recentDamage = 0;
     float hitWindowTimer = 0;
+    float chatterTimer = 0;
     bool hitTop = false;
     float hitTopAmount = 0;
     bool hitBottom = false;

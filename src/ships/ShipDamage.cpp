@@ -3,6 +3,8 @@
 #include "ships/Ship.h"
 
 #include "ai/ShipAIManager.h"
+#include "data/DialogType.h"
+#include "framework/Random.h"
 #include "world/WorldFactory.h"
 
 namespace {
@@ -17,6 +19,13 @@ constexpr float hardHitImpulse = 250;
 constexpr float hitWindow = 2;
 constexpr float heavyHitShare = 0.05f;
 constexpr float destroyedMessageSeconds = 5;
+constexpr float chatterPause = 0.5f;
+constexpr float chatterHealthShare = 0.75f;
+// A random value out of 100 above these speaks: 4, 15, 10 and 20 lines in 100.
+constexpr int friendlyDamagedAbove = 95;
+constexpr int hostileDamagedAbove = 84;
+constexpr int friendlyDyingAbove = 89;
+constexpr int hostileDyingAbove = 79;
 
 float takeAmount(float& amount, bool& flag)
 {
@@ -45,6 +54,50 @@ void Ship::takeDamage(float amount, bool antiCapital, PhysicalObject* attacker, 
     setRepairCountdown(autoRepairHold);
     aiManager->onDamaged(attacker, attackerTarget, amount);
     onHit(damageType, amount);
+    damageChatter();
+}
+
+bool Ship::isPlayersSide() const
+{
+    return getFactionType() == FactionType::Player;
+}
+
+bool Ship::isPlayersTarget() const
+{
+    const Ship* player = world ? world->getPlayerShip() : nullptr;
+    return player && player->getTarget() == this;
+}
+
+void Ship::speak(DialogType line)
+{
+    if (world)
+        world->sendComms(this, static_cast<int>(line), true);
+}
+
+void Ship::damageChatter()
+{
+    chatterTimer -= frameTime;
+    if (chatterTimer > 0 || getHealthFraction() > chatterHealthShare)
+        return;
+    chatterTimer = chatterPause;
+    if (isPlayersSide() && !isPlayerShip()) {
+        if (randomInt(100) > friendlyDamagedAbove)
+            speak(DialogType::DamagedFriendly);
+        return;
+    }
+    if (randomInt(100) > hostileDamagedAbove && isPlayersTarget())
+        speak(DialogType::DamagedHostile);
+}
+
+void Ship::dyingChatter()
+{
+    if (isPlayersSide()) {
+        if (randomInt(100) > friendlyDyingAbove)
+            speak(DialogType::DyingFriendly);
+        return;
+    }
+    if (randomInt(100) > hostileDyingAbove && isPlayerKill() && isPlayersTarget())
+        speak(DialogType::DyingHostile);
 }
 
 void Ship::checkHealth()
@@ -142,6 +195,7 @@ void Ship::die()
 {
     if (isDying())
         return;
+    dyingChatter();
     setEnginesOff(true);
     docks->releasePods(false);
     docks->releaseOreRocks(false);

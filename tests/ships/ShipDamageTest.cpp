@@ -2,10 +2,14 @@
 // sides of the player's ship, hard impacts, and destruction through to the world's removal.
 
 #include "ai/ShipAIManager.h"
+#include "data/DialogType.h"
+#include "framework/Random.h"
 #include "objects/ExplosionManager.h"
 #include "objects/PodDock.h"
 #include "ships/ShipDocks.h"
 #include "support/CombatWorld.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -21,6 +25,60 @@ protected:
         return before - ship->getHealth();
     }
 };
+
+// Comms lines of one kind in the recorded game state.
+size_t linesOf(const std::vector<std::string>& comms, const std::string& sender, DialogType kind)
+{
+    const std::string line = sender + " " + std::to_string(static_cast<int>(kind));
+    return static_cast<size_t>(std::count(comms.begin(), comms.end(), line));
+}
+
+TEST_F(ShipDamageTest, DamageChatterNeedsWoundsHalfASecondAndForAHostileThePlayersAim)
+{
+    seedRandom(11);
+    Ship* player = addShip("lancer01", "Player", "player", Ogre::Vector3(0, 0, 500));
+    player->setPlayerShip(true);
+    Ship* aimedAt = addShip("bastion01", "AimedAt", "pirates");
+    Ship* ignored = addShip("bastion01", "Ignored", "pirates", Ogre::Vector3(300, 0, 0));
+    Ship* wingman = addShip("bastion01", "Wingman", "player", Ogre::Vector3(-300, 0, 0));
+    player->setTargetDirect(aimedAt);
+    const auto hitFor = [](Ship* ship, int times, float frame) {
+        for (int i = 0; i < times; ++i) {
+            ship->setHealthFraction(0.5f);
+            ship->update(frame);
+            ship->takeDamage(1, false, nullptr, ship->getPosition(), Ogre::Quaternion::IDENTITY, nullptr,
+                             WeaponType::None);
+        }
+    };
+
+    // Without frame time passing, only the first hit may speak.
+    for (Ship* ship : {aimedAt, ignored, wingman})
+        hitFor(ship, 200, 0);
+    EXPECT_LE(gameState.comms.size(), 3u);
+    gameState.comms.clear();
+
+    hitFor(aimedAt, 400, 0.5f);
+    hitFor(ignored, 400, 0.5f);
+    hitFor(wingman, 400, 0.5f);
+    // About 15 and 4 in 100 chances.
+    const size_t hostile = linesOf(gameState.comms, "AimedAt", DialogType::DamagedHostile);
+    EXPECT_GT(hostile, 30u);
+    EXPECT_LT(hostile, 95u);
+    const size_t friendly = linesOf(gameState.comms, "Wingman", DialogType::DamagedFriendly);
+    EXPECT_GT(friendly, 4u);
+    EXPECT_LT(friendly, 35u);
+    EXPECT_EQ(friendly + hostile, gameState.comms.size()) << "nothing from the ship the player is not aiming at";
+
+    // Above three quarters of its health, a ship keeps quiet.
+    gameState.comms.clear();
+    for (int i = 0; i < 200; ++i) {
+        aimedAt->setHealthFraction(0.9f);
+        aimedAt->update(0.5f);
+        aimedAt->takeDamage(1, false, nullptr, aimedAt->getPosition(), Ogre::Quaternion::IDENTITY, nullptr,
+                            WeaponType::None);
+    }
+    EXPECT_TRUE(gameState.comms.empty());
+}
 
 TEST_F(ShipDamageTest, HitsScaleBySizeClassAndPilot)
 {
