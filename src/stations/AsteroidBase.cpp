@@ -3,7 +3,9 @@
 #include "data/AsteroidBase_LibraryObject.h"
 #include "data/DataLibrary.h"
 #include "data/DefinitionLabels.h"
+#include "data/Ship_LibraryObject.h"
 #include "data/Station_LibraryObject.h"
+#include "data/UnlockManager.h"
 #include "framework/Faction.h"
 #include "framework/Random.h"
 #include "objects/DockingCollisionObject.h"
@@ -268,6 +270,71 @@ void AsteroidBase::produce(float seconds)
 
 // Production.
 
+ShipLauncher* AsteroidBase::getActiveLauncher() const
+{
+    return base.isAlive() && isActive() ? launcher.get() : nullptr;
+}
+
+bool AsteroidBase::isIdle() const
+{
+    const bool launching = launcher && launcher->isLaunching();
+    const bool releasing = releaser && releaser->isLaunching();
+    return dockingShips.empty() && !launching && !releasing;
+}
+
+void AsteroidBase::stopProduction()
+{
+    if (!shipyard)
+        return;
+    shipyard->clearRally();
+    shipyard->removeLast();
+    shipyard->clearQueue();
+}
+
+void AsteroidBase::registerFactionShip(const Ship_LibraryObject* ship)
+{
+    if (shipyard && ship && ship->faction == getFactionIdHash())
+        shipyard->addBuildableShip(ship, false, false);
+}
+
+void AsteroidBase::registerFriendly(const Station_LibraryObject* station)
+{
+    if (!station || station->faction != getFactionIdHash())
+        return;
+    if (std::find(friendlyStationDefinitions.begin(), friendlyStationDefinitions.end(), station) ==
+        friendlyStationDefinitions.end())
+        friendlyStationDefinitions.push_back(station);
+}
+
+void AsteroidBase::refreshBuildLists()
+{
+    DataLibrary* library = world ? world->getLibrary() : nullptr;
+    if (!library || !definition)
+        return;
+    // The player's side builds only what the player has unlocked.
+    const bool playerSide = getFactionType() == FactionType::Player;
+    const UnlockManager* unlocks = world->getUnlocks();
+    for (std::uint32_t id : definition->iaShipBuildList)
+        if (!playerSide || (unlocks && unlocks->isShipUnlocked(id)))
+            registerFactionShip(library->getShip(id));
+    for (std::uint32_t id : definition->iaStationBuildList)
+        if (!playerSide || (unlocks && unlocks->isStationUnlocked(id)))
+            registerFriendly(library->getStation(id));
+}
+
+void AsteroidBase::restockShipyard()
+{
+    if (!shipyard)
+        return;
+    shipyard->clearBuildableShips();
+    DataLibrary* library = world ? world->getLibrary() : nullptr;
+    if (!library || !definition)
+        return;
+    for (std::uint32_t id : definition->shipyard.shipBuildList)
+        if (const Ship_LibraryObject* ship = library->getShip(id))
+            shipyard->addBuildableShip(ship, false, false);
+}
+
 void AsteroidBase::dispatchDeliveries(float seconds)
 {
     if (!launcher || !world)
@@ -516,6 +583,15 @@ void AsteroidBase::onObjectRemoved(PhysicalObject* object)
 
 // Invasion and owners.
 
+void AsteroidBase::setFaction(Faction* faction)
+{
+    PhysicalObject::setFaction(faction);
+    if (getFactionType() != FactionType::Player)
+        return;
+    aiEconomy = false;
+    setActive(true);
+}
+
 void AsteroidBase::addInvaders(int count, std::uint32_t factionIdHash)
 {
     if (count <= 0)
@@ -610,6 +686,9 @@ void AsteroidBase::changeOwner(std::uint32_t factionIdHash)
         world->setObjectFactionById(this, factionIdHash);
     else
         setFactionById(factionIdHash);
+    // With plain faction materials the hull shows its new owner.
+    if (world && world->isBareBones())
+        applyFactionMaterial();
     attackPeriod = 200.0f;
     aiShipTimer = capturedShipTimer;
     aiStationTimer = capturedStationTimer;
@@ -618,11 +697,15 @@ void AsteroidBase::changeOwner(std::uint32_t factionIdHash)
     aiEconomy = getFactionType() != FactionType::Player;
     if (aiEconomy)
         offensive = true;
+    friendlyStationDefinitions.clear();
+    restockShipyard();
     if (world)
         world->setEconomyMessage("Asteroid base: " + getColouredName() + " is under new ownership.",
                                  baseMessageSeconds);
-    if (shipyard)
+    if (shipyard) {
+        shipyard->clearRally();
         shipyard->clearQueues();
+    }
     if (hangar)
         hangar->setAutoLaunch(true);
     base.setAlive(true);

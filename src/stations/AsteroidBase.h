@@ -29,6 +29,7 @@ class Ship_LibraryObject;
 class ShipLauncher;
 class Shipyard;
 class Station;
+class Station_LibraryObject;
 
 class AsteroidBase : public PhysicalObject
 {
@@ -105,6 +106,22 @@ public:
     int getMaxDefenseStations() const { return maxDefenseStations; }
 
     // Production.
+    // The shipyard's launcher while the base is manned and active (mission launches come out of it), else null.
+    ShipLauncher* getActiveLauncher() const;
+    // No visitor is on its way to the docking arms and nothing is being launched or pushed out.
+    bool isIdle() const;
+    // The yard drops its rally, its last entry and its queue.
+    void stopProduction();
+    // Buildable ship and station definitions of the base's own faction, each taken once.
+    void registerFactionShip(const Ship_LibraryObject* ship);
+    void registerFriendly(const Station_LibraryObject* station);
+    const std::vector<const Station_LibraryObject*>& getFriendlyStationDefinitions() const
+    {
+        return friendlyStationDefinitions;
+    }
+    // Registers every ship and station of the definition's AI build lists that the library knows and, for a base
+    // of the player's side, that the player has unlocked.
+    void refreshBuildLists();
     void assignBuiltShip(Ship* ship);
     // While the base has fewer transports than its plan allows, one is queued at its shipyard.
     void ensureTransport();
@@ -123,6 +140,9 @@ public:
     const std::vector<Ship*>& getMarineShips() const { return marineShips; }
     const std::vector<Ship*>& getTransportShips() const { return transportShips; }
     const std::vector<Station*>& getBuiltStations() const { return builtStations; }
+
+    // A base that comes to the player's side stops running its own economy and is switched on.
+    void setFaction(Faction* faction) override;
 
     // Invasion and owners.
     void addInvaders(int count, std::uint32_t factionIdHash);
@@ -148,6 +168,8 @@ private:
     // order), else none.
     Shipyard* productionSite(const Ship_LibraryObject* definition) const;
     void releaseStations();
+    // The yard may build the ships of the definition's build list again, and nothing else.
+    void restockShipyard();
     // A bay craft of this base that is still out, or null.
     Ship* ownCraft(const PhysicalObject* object) const;
     // The docking arms' point moved out by 1.25 lengths.
@@ -179,6 +201,7 @@ private:
     std::vector<Ship*> marineShips;
     std::vector<Ship*> transportShips;
     std::vector<Station*> builtStations;
+    std::vector<const Station_LibraryObject*> friendlyStationDefinitions;
     int stationsBuilt = 0;
     std::vector<InvaderGroup> invaders;
     float invasionTimer = 0;

@@ -69,6 +69,7 @@ public:
     bool addToQueue(const Ship_LibraryObject* definition, bool refuseDuplicates);
     bool addToRepeatQueue(const Ship_LibraryObject* definition);
     void addBuildableShip(const Ship_LibraryObject* definition, bool checkShipClass, bool fromTrigger);
+    void clearBuildableShips() { buildableShips.clear(); }
     // The last repeat entry, else the last queued entry, else the newest job.
     void removeLast();
     void clearQueue();

@@ -155,6 +155,7 @@ void Station::commission()
                                                                    stationDefinition->transferSize, this);
     if (entity)
         entity->setVisible(true);
+    createDamageEffects();
     createPodDocks();
     if (!base)
         return;
@@ -192,7 +193,11 @@ bool Station::update(float seconds)
 
 void Station::commonStep(float seconds)
 {
+    // Damage over time may finish a station off, so its health is checked after it.
+    updateDamageOverTime();
     updateAutoRepair(seconds);
+    checkHealth();
+    updateDamageEffects();
     if (hitTimer > 0)
         hitTimer -= seconds;
 }
@@ -223,6 +228,7 @@ void Station::operatingStep(float seconds)
         dock->update(seconds);
     if (repairVolume)
         repairVolume->update(seconds);
+    updateAttackers();
 }
 
 // Damage.

@@ -2,6 +2,7 @@
 #include "ai/AINodeType.h"
 #include "ai/ShipAIManager.h"
 #include "data/AsteroidBase_LibraryObject.h"
+#include "data/Ship_LibraryObject.h"
 #include "data/Station_LibraryObject.h"
 #include "framework/Random.h"
 #include "framework/XmlDocument.h"
@@ -14,6 +15,7 @@
 #include "stations/Shipyard.h"
 #include "stations/Station.h"
 #include "stations/StationWorld.h"
+#include "support/XmlRecord.h"
 
 #include <string>
 
@@ -340,4 +342,54 @@ TEST_F(AsteroidBaseTest, ShipsHandedOverBringTheirCrewAsCrewOrAsInvaders)
     rock->takeCrewDamage(300);
     EXPECT_EQ(rock->getBase().getCrew(), 0);
     EXPECT_FALSE(rock->hasInvaders()) << "an emptied group is dropped";
+}
+
+TEST_F(AsteroidBaseTest, BuildListsTakeOnlyTheBasesOwnFactionAndAChangeOfOwnerRestocksThem)
+{
+    AsteroidBase* rock = makeBase("rock");
+    Shipyard& yard = *rock->getShipyard();
+    const size_t shipped = yard.getBuildableShips().size();
+    ASSERT_GT(shipped, 0u);
+    auto pirateShip = makeRecord<Ship_LibraryObject>(
+        R"(<objectID attr1="pirateRaider"/><faction attr1="pirates"/><shipClass attr1="fighter"/>)");
+    auto playerShip = makeRecord<Ship_LibraryObject>(
+        R"(<objectID attr1="playerRaider"/><faction attr1="player"/><shipClass attr1="fighter"/>)");
+    auto pirateDepot =
+        makeRecord<Station_LibraryObject>(R"(<objectID attr1="pirateDepot"/><faction attr1="pirates"/>)");
+    auto playerDepot = makeRecord<Station_LibraryObject>(R"(<objectID attr1="playerDepot"/><faction attr1="player"/>)");
+    rock->registerFactionShip(pirateShip.get());
+    rock->registerFactionShip(pirateShip.get());
+    rock->registerFactionShip(playerShip.get());
+    EXPECT_EQ(yard.getBuildableShips().size(), shipped + 1) << "its own faction's ship, once";
+    rock->registerFriendly(pirateDepot.get());
+    rock->registerFriendly(pirateDepot.get());
+    rock->registerFriendly(playerDepot.get());
+    EXPECT_EQ(rock->getFriendlyStationDefinitions(), std::vector<const Station_LibraryObject*>{pirateDepot.get()});
+
+    yard.setRallyPoint(Ogre::Vector3(0, 0, 900));
+    rock->changeOwner(hashString("player"));
+    EXPECT_EQ(yard.getBuildableShips().size(), shipped) << "back to the definition's own list";
+    EXPECT_TRUE(rock->getFriendlyStationDefinitions().empty());
+    EXPECT_FALSE(yard.hasRallyPoint());
+}
+
+TEST_F(AsteroidBaseTest, LaunchesComeOnlyFromAMannedActiveBaseAndABaseIsIdleWithNothingUnderWay)
+{
+    AsteroidBase* rock = makeBase("rock");
+    AsteroidBase* empty = makeBase("empty", false, "pirates", Ogre::Vector3(0, 0, 20000));
+    EXPECT_EQ(rock->getActiveLauncher(), rock->getShipLauncher());
+    EXPECT_EQ(empty->getActiveLauncher(), nullptr);
+    EXPECT_TRUE(rock->isIdle());
+    rock->getShipLauncher()->addRequest(library().getShip(hashString("hornet")), "out", "", "", "", false, 0);
+    run(0.1f);
+    EXPECT_FALSE(rock->isIdle()) << "a launch is under way";
+
+    const Ship_LibraryObject* hornet = library().getShip(hashString("hornet"));
+    rock->getShipyard()->addToQueue(hornet, false);
+    rock->getShipyard()->addToQueue(hornet, false);
+    rock->stopProduction();
+    EXPECT_TRUE(rock->getShipyard()->getQueue().empty());
+
+    rock->setFaction(world->getPlayerFaction());
+    EXPECT_FALSE(rock->isAIEconomy()) << "the player runs a base of the player's side";
 }

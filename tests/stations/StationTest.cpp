@@ -381,6 +381,16 @@ TEST_F(StationTest, AMissileTurretOfAStationFiresAtAHostileShipInRange)
     EXPECT_EQ(missiles->getTarget(), ship);
 }
 
+TEST_F(StationTest, DamageOverTimeWearsABuiltStationDown)
+{
+    Station* station = makeStation("burning", true, &base);
+    station->addDamageOverTime(hashString("burn"), 100, 100, 2, 2);
+    run(*station, 1);
+    EXPECT_NEAR(station->getHealth(), 900, 15) << "100 a second";
+    run(*station, 2);
+    EXPECT_NEAR(station->getHealth(), 800, 15) << "and only for its 2 s";
+}
+
 TEST_F(StationTest, UnbuiltStationElementKeepsItsBuildUp)
 {
     Station* station = makeStation("epsilon", false, &base);
