@@ -6,6 +6,7 @@
 #include "ai/AttackPatternNode.h"
 #include "ai/CombatShipAIManager.h"
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -331,10 +332,16 @@ TEST_F(TargetingTest, ThePlayersShipKeepsItsAIOffAndItsGunsHitThePirateAhead)
     EXPECT_TRUE(player->orderOnObject(pirate, true, false));
     EXPECT_FALSE(player->isAIActive());
     EXPECT_EQ(player->getTarget(), pirate);
-    for (int i = 0; i < 120 && !pirate->isDying(); ++i) {
+    // A ship can die and leave the world in one frame: the removal record is read before the ship is.
+    const auto removed = [this] {
+        return std::find(gameState.removed.begin(), gameState.removed.end(), "Raider") != gameState.removed.end();
+    };
+    bool hit = false;
+    for (int i = 0; i < 120 && !hit; ++i) {
         player->firePrimaryWeapons(true);
         world->update(frameTime);
+        hit = removed() || pirate->isDying() || pirate->getHealth() < before;
     }
     EXPECT_FALSE(player->isAIActive());
-    EXPECT_LT(pirate->getHealth(), before);
+    EXPECT_TRUE(hit);
 }
