@@ -3,6 +3,7 @@
 
 #include "world/WorldFactory.h"
 
+#include "data/DialogType.h"
 #include "data/Station_LibraryObject.h"
 #include "framework/Faction.h"
 #include "framework/Random.h"
@@ -17,10 +18,7 @@ namespace {
 
 // Above this share of its health an object needs no repair and nobody pays for one.
 constexpr float repairedShare = 0.99f;
-// Comms message kinds: the answer to a player's hit, and the two dying lines that are always sent.
-constexpr int playerHitAnswer = 39;
-constexpr int dyingFriendly = 42;
-constexpr int dyingHostile = 43;
+// Chance in 100 that an object the player's ship hits asks it to stop.
 constexpr int playerHitAnswerChance = 50;
 // Below this share of its health a sender is too far gone to talk.
 constexpr float speechlessShare = 0.01f;
@@ -101,14 +99,15 @@ void WorldFactory::onPlayerSideHit(PhysicalObject* object, PhysicalObject* attac
         object->isHostileTo(attacker))
         return;
     if (randomInt(100) >= playerHitAnswerChance)
-        sendComms(object, playerHitAnswer, true);
+        sendComms(object, static_cast<int>(DialogType::StopAttackingMe), true);
 }
 
 void WorldFactory::sendComms(PhysicalObject* sender, int messageKind, bool dyingCheck)
 {
     if (!gameState || !sender)
         return;
-    const bool dyingLine = messageKind == dyingFriendly || messageKind == dyingHostile;
+    const bool dyingLine = messageKind == static_cast<int>(DialogType::DyingFriendly) ||
+                           messageKind == static_cast<int>(DialogType::DyingHostile);
     if (dyingCheck && !dyingLine && sender->getHealthFraction() < speechlessShare)
         return;
     gameState->queueComms(sender, messageKind);
