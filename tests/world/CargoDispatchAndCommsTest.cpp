@@ -30,24 +30,12 @@ protected:
     WorldFactory& world = *parts.world;
     std::vector<std::string>& calls = parts.gameState.calls;
 
-    template <class Record>
-    Record* define(DefinitionList<Record>& list, const std::string& id)
-    {
-        list.push_back(makeRecord<Record>(""));
-        Record* record = list.back().get();
-        record->objectID = id;
-        record->objectIDHash = hashString(id);
-        record->meshName = "unitCube.mesh";
-        record->collisionShape = 0;
-        return record;
-    }
-
     void SetUp() override
     {
-        define(library.ships, "hauler");
-        define(library.stations, "depot");
-        define(library.asteroidBases, "haven");
-        CargoPod_LibraryObject* orePod = define(library.cargoPods, "orePod");
+        defineObject(library.ships, "hauler");
+        defineObject(library.stations, "depot");
+        defineObject(library.asteroidBases, "haven");
+        CargoPod_LibraryObject* orePod = defineObject(library.cargoPods, "orePod");
         orePod->cargoBay.cargoBayType = Base::Ore;
         orePod->cargoBay.maxAmount = 100;
     }
@@ -197,8 +185,8 @@ protected:
 TEST_F(BuildListTest, ShipsJoinOnlyTheBasesOfTheFactionWhoseDefinitionSharesTheShipsFaction)
 {
     library.asteroidBases.front()->faction = parts.overworld.playerHash;
-    define(library.asteroidBases, "den")->faction = parts.overworld.pirateHash;
-    define(library.ships, "scout")->faction = parts.overworld.playerHash;
+    defineObject(library.asteroidBases, "den")->faction = parts.overworld.pirateHash;
+    defineObject(library.ships, "scout")->faction = parts.overworld.playerHash;
     AsteroidBase* home = baseOf("home", parts.overworld.playerHash, "haven");
     AsteroidBase* captured = baseOf("captured", parts.overworld.playerHash, "den");
     AsteroidBase* theirs = baseOf("theirs", parts.overworld.pirateHash, "haven");
@@ -214,7 +202,7 @@ TEST_F(BuildListTest, ShipsJoinOnlyTheBasesOfTheFactionWhoseDefinitionSharesTheS
 TEST_F(BuildListTest, APlayersBaseOffersTheShipsOfAppliedRewardsAndNoOtherBaseDoes)
 {
     library.asteroidBases.front()->faction = parts.overworld.playerHash;
-    Ship_LibraryObject* prize = define(library.ships, "prize");
+    Ship_LibraryObject* prize = defineObject(library.ships, "prize");
     prize->faction = parts.overworld.playerHash;
     prize->bEveryShipyardOk = true;
     Reward reward;

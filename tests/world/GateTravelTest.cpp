@@ -27,20 +27,9 @@ protected:
 
     void SetUp() override
     {
-        define(library.ships, "hull");
+        defineObject(library.ships, "hull");
         library.ships.back()->shipClass = travellerClass;
-        define(library.gates, "gate");
-    }
-
-    template <class Record>
-    static void define(DefinitionList<Record>& list, const std::string& id)
-    {
-        list.push_back(makeRecord<Record>(""));
-        Record* record = list.back().get();
-        record->objectID = id;
-        record->objectIDHash = hashString(id);
-        record->meshName = "unitCube.mesh";
-        record->collisionShape = 0;
+        defineObject(library.gates, "gate");
     }
 
     Gate* gate(const std::string& name, const Ogre::Vector3& position = Ogre::Vector3::ZERO)

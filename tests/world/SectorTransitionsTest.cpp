@@ -20,18 +20,6 @@
 
 namespace {
 
-template <class Record>
-Record* defineObject(DefinitionList<Record>& list, const std::string& id)
-{
-    list.push_back(makeRecord<Record>(""));
-    Record* record = list.back().get();
-    record->objectID = id;
-    record->objectIDHash = hashString(id);
-    record->meshName = "unitCube.mesh";
-    record->collisionShape = 0;
-    return record;
-}
-
 class SectorTransitionsTest : public ::testing::Test
 {
 protected:

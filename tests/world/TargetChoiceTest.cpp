@@ -22,18 +22,6 @@ constexpr int stationClassCode = 16;
 constexpr int baseClassCode = 17;
 constexpr int gateClassCode = 18;
 
-template <class Record>
-Record* defineRecord(DefinitionList<Record>& list, const std::string& id)
-{
-    list.push_back(makeRecord<Record>(""));
-    Record* record = list.back().get();
-    record->objectID = id;
-    record->objectIDHash = hashString(id);
-    record->meshName = "unitCube.mesh";
-    record->collisionShape = 0;
-    return record;
-}
-
 // The player's ship at the origin asks; pirates are hostile to it, the neutral faction is a third party.
 class TargetChoiceTest : public ::testing::Test
 {
@@ -48,10 +36,10 @@ protected:
 
     void SetUp() override
     {
-        defineRecord(library.ships, "fighter")->shipClass = fighterClass;
-        defineRecord(library.ships, "corvette")->shipClass = corvetteClass;
-        defineRecord(library.stations, "post");
-        defineRecord(library.gates, "gate");
+        defineObject(library.ships, "fighter")->shipClass = fighterClass;
+        defineObject(library.ships, "corvette")->shipClass = corvetteClass;
+        defineObject(library.stations, "post");
+        defineObject(library.gates, "gate");
         player = parts.overworld.findFaction(parts.overworld.playerHash);
         pirates = parts.overworld.pirates();
         neutral = parts.overworld.getDefaultFaction();

@@ -4,6 +4,7 @@
 #include "data/DataLibrary.h"
 #include "framework/Faction.h"
 #include "framework/FactionOwner.h"
+#include "framework/Hash.h"
 #include "objects/PhysicalObject.h"
 #include "support/XmlRecord.h"
 #include "world/GameStateLink.h"
@@ -14,6 +15,19 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+// Adds a definition of that identifier to the library's list: the unit cube as its mesh, no collision shape.
+template <class Record>
+Record* defineObject(DefinitionList<Record>& list, const std::string& id)
+{
+    list.push_back(makeRecord<Record>(""));
+    Record* record = list.back().get();
+    record->objectID = id;
+    record->objectIDHash = hashString(id);
+    record->meshName = "unitCube.mesh";
+    record->collisionShape = 0;
+    return record;
+}
 
 class RecordingGameState : public GameStateLink
 {
