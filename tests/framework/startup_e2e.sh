@@ -6,6 +6,7 @@ run_dir=$1
 build_dir=$(cd "$2" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../support/run_copy.sh"
+source "$here/../support/screen_measures.sh"
 
 enter_run_copy "$run_dir"
 
@@ -31,7 +32,6 @@ wait_for_log OgreLogfile.log "Main menu shown" 120 "$game" || { cat game.out >&2
 sleep 1
 xdotool key --window "$window" F8
 region_mean() { convert "$1" -crop "$2" +repage -format '%[fx:mean]' info:; }
-above() { awk -v v="$1" -v min="$2" 'BEGIN { exit !(v > min) }'; }
 for attempt in 1 2 3; do
   sleep 1.5
   xdotool key --window "$window" Print

@@ -8,6 +8,7 @@ run_dir=$1
 build_dir=$(cd "$2" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../support/run_copy.sh"
+source "$here/../support/screen_measures.sh"
 
 enter_run_copy "$run_dir"
 
@@ -44,7 +45,6 @@ run_menu() {
 }
 last_screen() { sed -n 's/.*<screenID attr1="\([^"]*\)".*/\1/p' Data/IntroScreens/lastLoad.last1; }
 region_stats() { convert "$1" -crop "$2" +repage -format '%[fx:mean] %[fx:standard_deviation]' info:; }
-above() { awk -v v="$1" -v min="$2" 'BEGIN { exit !(v > min) }'; }
 
 run_menu first
 [[ "$(last_screen)" == civOutpost01 ]] || fail "the first start recorded '$(last_screen)'"

@@ -8,6 +8,7 @@ run_dir=$1
 build_dir=$(cd "$2" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../support/run_copy.sh"
+source "$here/../support/screen_measures.sh"
 
 enter_run_copy "$run_dir"
 # Without the moving backdrop whole screenshots can be compared exactly; backdrop_e2e.sh shows it.
@@ -65,7 +66,6 @@ difference() {
   { compare -metric AE -fuzz 15% -extract "$3" "$1" "$2" null: 2>&1 || true; } | awk -v area="${3%%+*}" \
     '{ split(area, s, "x"); printf "%.4f", $1 / (s[1] * s[2]) }'
 }
-above() { awk -v v="$1" -v min="$2" 'BEGIN { exit !(v > min) }'; }
 below() { awk -v v="$1" -v max="$2" 'BEGIN { exit !(v < max) }'; }
 fail() {
   echo "$1" >&2

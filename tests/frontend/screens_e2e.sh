@@ -9,6 +9,7 @@ run_dir=$1
 build_dir=$(cd "$2" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../support/run_copy.sh"
+source "$here/../support/screen_measures.sh"
 
 enter_run_copy "$run_dir"
 # A still scene: screenshots of the same screen compare exactly.
@@ -54,7 +55,6 @@ difference() {
   { compare -metric AE -fuzz 15% -extract "$3" "$1" "$2" null: 2>&1 || true; } | awk -v area="${3%%+*}" \
     '{ split(area, s, "x"); printf "%.4f", $1 / (s[1] * s[2]) }'
 }
-above() { awk -v v="$1" -v min="$2" 'BEGIN { exit !(v > min) }'; }
 below() { awk -v v="$1" -v max="$2" 'BEGIN { exit !(v < max) }'; }
 same() { below "$(difference "$1" "$2" "$3")" 0.01; }
 # Main buttons: Guide, New Game, Load Game, Options, Controls, Credits, Exit.

@@ -13,6 +13,7 @@ run_dir=$(cd "$1" && pwd)
 build_dir=$(cd "$2" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../support/run_copy.sh"
+source "$here/../support/screen_measures.sh"
 
 work=$(make_run_copy "$run_dir")
 game=
@@ -37,59 +38,15 @@ shot() {
   import -window root "$build_dir/flight_e2e_$1.png"
   echo "$build_dir/flight_e2e_$1.png"
 }
-# Brightest value (0 to 1) in a region of a screenshot given as fractions of the screen: x y w h.
-brightest() {
-  local region
-  region=$(identify -format '%w %h' "$1" | awk -v x="$2" -v y="$3" -v w="$4" -v h="$5" \
-    '{ printf "%dx%d+%d+%d", w * $1, h * $2, x * $1, y * $2 }')
-  convert "$1" -crop "$region" +repage -colorspace Gray -format '%[fx:maxima]' info:
-}
-above() { awk -v v="$1" -v min="$2" 'BEGIN { exit !(v > min) }'; }
-# Mean value (0 to 1) of a region, as brightest.
-mean() {
-  local region
-  region=$(identify -format '%w %h' "$1" | awk -v x="$2" -v y="$3" -v w="$4" -v h="$5" \
-    '{ printf "%dx%d+%d+%d", w * $1, h * $2, x * $1, y * $2 }')
-  convert "$1" -crop "$region" +repage -colorspace Gray -format '%[fx:mean]' info:
-}
-# Share (0 to 1) of a region's pixels brighter than half, as brightest.
-lit() {
-  local region
-  region=$(identify -format '%w %h' "$1" | awk -v x="$2" -v y="$3" -v w="$4" -v h="$5" \
-    '{ printf "%dx%d+%d+%d", w * $1, h * $2, x * $1, y * $2 }')
-  convert "$1" -crop "$region" +repage -colorspace Gray -threshold 50% -format '%[fx:mean]' info:
-}
-# Share (0 to 1) of a region's pixels that are (nearly) pure white, as brightest.
-white() {
-  local region
-  region=$(identify -format '%w %h' "$1" | awk -v x="$2" -v y="$3" -v w="$4" -v h="$5" \
-    '{ printf "%dx%d+%d+%d", w * $1, h * $2, x * $1, y * $2 }')
-  convert "$1" -crop "$region" +repage -colorspace Gray -threshold 97% -format '%[fx:mean]' info:
-}
 # Share (0 to 1) of a region's pixels in the loading screen's text colour (white, as of a lit hull or a
 # star, does not count), as brightest.
 loading_text() {
-  local region
-  region=$(identify -format '%w %h' "$1" | awk -v x="$2" -v y="$3" -v w="$4" -v h="$5" \
-    '{ printf "%dx%d+%d+%d", w * $1, h * $2, x * $1, y * $2 }')
-  convert "$1" -crop "$region" +repage -fuzz 3% -fill black -opaque white -fuzz 8% -fill white \
+  convert "$1" -crop "$(region "$@")" +repage -fuzz 3% -fill black -opaque white -fuzz 8% -fill white \
     -opaque "#C8DCFF" -fuzz 0 -fill black +opaque white -colorspace Gray -format '%[fx:mean]' info:
 }
 # Mean green minus mean red (-1 to 1) of a region, as brightest: above 0 for a green bar, below for a red one.
 greenness() {
-  local region
-  region=$(identify -format '%w %h' "$1" | awk -v x="$2" -v y="$3" -v w="$4" -v h="$5" \
-    '{ printf "%dx%d+%d+%d", w * $1, h * $2, x * $1, y * $2 }')
-  convert "$1" -crop "$region" +repage -format '%[fx:mean.g-mean.r]' info:
-}
-# Number of pixels that differ between two screenshots in a region, as brightest.
-changed() {
-  local region
-  region=$(identify -format '%w %h' "$1" | awk -v x="$3" -v y="$4" -v w="$5" -v h="$6" \
-    '{ printf "%dx%d+%d+%d", w * $1, h * $2, x * $1, y * $2 }')
-  convert "$1" -crop "$region" +repage "$work/before.png"
-  convert "$2" -crop "$region" +repage "$work/after.png"
-  compare -metric AE -fuzz 5% "$work/before.png" "$work/after.png" null: 2>&1 || true
+  convert "$1" -crop "$(region "$@")" +repage -format '%[fx:mean.g-mean.r]' info:
 }
 message() { brightest "$1" 0.2 0.02 0.6 0.035; }
 target_bar() { mean "$1" 0.02 0.8 0.24 0.025; }

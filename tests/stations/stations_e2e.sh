@@ -10,6 +10,7 @@ run_dir=$(cd "$1" && pwd)
 build_dir=$(cd "$2" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../support/run_copy.sh"
+source "$here/../support/screen_measures.sh"
 
 work=$(make_run_copy "$run_dir")
 game=
@@ -31,23 +32,6 @@ fail() {
   cat game.out >&2 || true
   exit 1
 }
-# A region given as fractions of the screen (x y w h) in the geometry of the screenshot.
-region() {
-  identify -format '%w %h' "$1" | awk -v x="$2" -v y="$3" -v w="$4" -v h="$5" \
-    '{ printf "%dx%d+%d+%d", w * $1, h * $2, x * $1, y * $2 }'
-}
-mean() { convert "$1" -crop "$(region "$@")" +repage -colorspace Gray -format '%[fx:mean]' info:; }
-white() { convert "$1" -crop "$(region "$@")" +repage -colorspace Gray -threshold 97% -format '%[fx:mean]' info:; }
-# Number of pixels that differ between two screenshots in a region.
-changed() {
-  local area
-  area=$(region "$1" "$3" "$4" "$5" "$6")
-  convert "$1" -crop "$area" +repage "$work/a.png"
-  convert "$2" -crop "$area" +repage "$work/b.png"
-  compare -metric AE -fuzz 5% "$work/a.png" "$work/b.png" null: 2>&1 || true
-}
-above() { awk -v v="$1" -v min="$2" 'BEGIN { exit !(v > min) }'; }
-
 # Flies into the sector, looks from the cockpit and takes a screenshot (into shot) once the view's message has
 # gone.
 shot=

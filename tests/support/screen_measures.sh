@@ -1,0 +1,27 @@
+# Measures on screenshots for end-to-end tests (sourced by tests/*/*.sh). Regions are given as fractions of
+# the screen (x y w h) and turned into the screenshot's own pixels; every measure prints one number.
+
+# region FILE X Y W H: the region as an ImageMagick geometry in FILE's size.
+region() {
+  identify -format '%w %h' "$1" | awk -v x="$2" -v y="$3" -v w="$4" -v h="$5" \
+    '{ printf "%dx%d+%d+%d", w * $1, h * $2, x * $1, y * $2 }'
+}
+# above VALUE MIN: true when VALUE is greater than MIN (both may be fractions).
+above() { awk -v v="$1" -v min="$2" 'BEGIN { exit !(v > min) }'; }
+# Brightest value (0 to 1) in a region.
+brightest() { convert "$1" -crop "$(region "$@")" +repage -colorspace Gray -format '%[fx:maxima]' info:; }
+# Mean value (0 to 1) of a region.
+mean() { convert "$1" -crop "$(region "$@")" +repage -colorspace Gray -format '%[fx:mean]' info:; }
+# Share (0 to 1) of a region's pixels brighter than half.
+lit() { convert "$1" -crop "$(region "$@")" +repage -colorspace Gray -threshold 50% -format '%[fx:mean]' info:; }
+# Share (0 to 1) of a region's pixels that are (nearly) pure white.
+white() { convert "$1" -crop "$(region "$@")" +repage -colorspace Gray -threshold 97% -format '%[fx:mean]' info:; }
+# changed BEFORE AFTER X Y W H: the number of pixels that differ between two screenshots in a region
+# (scratch files go to $work, the test's own folder).
+changed() {
+  local area
+  area=$(region "$1" "$3" "$4" "$5" "$6")
+  convert "$1" -crop "$area" +repage "$work/before.png"
+  convert "$2" -crop "$area" +repage "$work/after.png"
+  compare -metric AE -fuzz 5% "$work/before.png" "$work/after.png" null: 2>&1 || true
+}
