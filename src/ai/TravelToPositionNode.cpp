@@ -9,19 +9,12 @@
 
 #include <algorithm>
 
-namespace {
-constexpr float directFlightDistance = 5000;
-} // namespace
-
 std::vector<PhysicalObject*> TravelToPositionNode::planHopRoute(WorldFactory* world, const Ship* ship,
                                                                 const Ogre::Vector3& destination)
 {
-    if (!world || ship->getPosition().distance(destination) < directFlightDistance)
+    if (!world)
         return {};
-    // The chain runs from the destination's end toward the ship; the route flies it backwards.
-    std::vector<PhysicalObject*> route = world->planGravityHopChain(destination, ship->getPosition());
-    std::reverse(route.begin(), route.end());
-    return route;
+    return world->getGravityHopRoute(ship, destination);
 }
 
 TravelToPositionNode::TravelToPositionNode(WorldFactory* world, Ship* ship, const Ogre::Vector3& destination)

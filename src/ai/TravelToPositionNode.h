@@ -40,7 +40,7 @@ public:
     PhysicalObject* getCurrentHop() const { return currentHop; }
     GravityDriveNode* getHopNode() const { return hopNode.get(); }
 
-    // The hop objects from the ship toward the destination, nearest first; empty within 5000 units.
+    // The world's gravity-hop route from the ship to the destination (nearest hop first); none without a world.
     static std::vector<PhysicalObject*> planHopRoute(WorldFactory* world, const Ship* ship,
                                                      const Ogre::Vector3& destination);
 
