@@ -279,6 +279,8 @@ void GameState::createWorld()
     world->setExplosionLink(&explosionLink);
     weaponSoundLink.setSceneManager(gameSceneManager);
     world->setWeaponSoundLink(&weaponSoundLink);
+    objectSoundLink.setSceneManager(gameSceneManager);
+    world->setObjectSoundLink(&objectSoundLink);
     applyWorldSettings();
 }
 
@@ -338,12 +340,19 @@ void GameState::deleteAbilities()
     abilities.reset();
 }
 
+bool GameState::isWorldSoundOn() const
+{
+    return world && world->isSoundEnabled();
+}
+
 void GameState::deleteWorld()
 {
     // The ability bar holds ships of the world.
     abilities.reset();
     // The explosions' sounds hang on the explosions' nodes, which go with the world.
     explosionLink.clear();
+    // So do the objects' own sounds; objects that release theirs later find them gone.
+    objectSoundLink.clear();
     world.reset();
 }
 

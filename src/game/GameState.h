@@ -27,6 +27,7 @@
 #include "game/GameMode.h"
 #include "game/GameModeFactory.h"
 #include "game/GameModeStack.h"
+#include "game/GameObjectSoundLink.h"
 #include "game/GameWeaponSoundLink.h"
 #include "view/FadeOwner.h"
 #include "world/GameStateLink.h"
@@ -194,6 +195,8 @@ public:
     void deleteAbilities();
     void deleteTactical();
     void deleteWorld();
+    // The world's sound switch; off while there is no world.
+    bool isWorldSoundOn() const;
     // The explosion pool limit and the bare-bones look, from the settings.
     void applyWorldSettings();
     void deleteShipController();
@@ -274,6 +277,7 @@ private:
     // Declared before the world, which calls it until it is deleted.
     GameExplosionLink explosionLink{nullptr, [this] { shakeCamera(); }};
     GameWeaponSoundLink weaponSoundLink{nullptr};
+    GameObjectSoundLink objectSoundLink{nullptr, [this] { return isWorldSoundOn(); }};
     std::unique_ptr<WorldFactory> world;
     // Declared after the world: its abilities hold ships of the world.
     std::unique_ptr<GameAbilityBar> abilities;

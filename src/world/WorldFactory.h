@@ -77,6 +77,7 @@ class Sun;
 class Turret;
 class UnlockManager;
 class WeaponSoundLink;
+class ObjectSoundLink;
 namespace Ogre {
 class BillboardSet;
 class Entity;
@@ -281,6 +282,10 @@ public:
     // The fire sounds of the weapons; set by the owner before the first shot, none plays without it.
     void setWeaponSoundLink(WeaponSoundLink* link) { weaponSoundLink = link; }
     WeaponSoundLink* getWeaponSoundLink() const { return weaponSoundLink; }
+    // The objects' own sounds (engines, docks, burns, gates); set by the owner before the first frame, none plays
+    // without it.
+    void setObjectSoundLink(ObjectSoundLink* link) { objectSoundLink = link; }
+    ObjectSoundLink* getObjectSoundLink() const { return objectSoundLink; }
     // The graphics setting "bBareBones": objects wear their faction's plain material instead of their own.
     void setBareBones(bool value) { bareBones = value; }
     bool isBareBones() const { return bareBones; }
@@ -799,6 +804,7 @@ private:
     FallbackLights fallbackLights;
     SceneResources sceneResources{shipSceneManager, library};
     WeaponSoundLink* weaponSoundLink = nullptr;
+    ObjectSoundLink* objectSoundLink = nullptr;
     std::unique_ptr<ExplosionManager> explosions;
     HopArrivals hopArrivals;
     bool bareBones = false;
