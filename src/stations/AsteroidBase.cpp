@@ -14,8 +14,13 @@
 #include "stations/Hangar.h"
 #include "stations/ShipLauncher.h"
 #include "stations/Shipyard.h"
+#include "stations/ShipyardStation.h"
 #include "stations/Station.h"
 #include "world/WorldFactory.h"
+
+#include <OgreEntity.h>
+#include <OgreSceneManager.h>
+#include <OgreSceneNode.h>
 
 #include <algorithm>
 
@@ -32,6 +37,8 @@ constexpr float dockEntryLengths = 1.25f;
 constexpr float dockingGapExtents = 5.0f;
 // Size groups up to that of corvettes fit through the docking arms.
 constexpr int largestDockingSizeGroup = 3;
+constexpr std::uint32_t dockingArrowsVisibility = 3;
+constexpr float dockingArrowsScale = 45.0f;
 
 template <class T>
 bool eraseFirstOf(std::vector<T*>& list, const PhysicalObject* object)
@@ -90,6 +97,7 @@ void AsteroidBase::createDockingVolumes()
 
 AsteroidBase::~AsteroidBase()
 {
+    removeDockingArrows();
     dockingVolume.reset();
     largeDockVolumes.clear();
     hangar.reset();
@@ -359,10 +367,27 @@ const Ship_LibraryObject* AsteroidBase::chooseTransport() const
 
 Shipyard* AsteroidBase::productionSite(const Ship_LibraryObject* definition) const
 {
-    if (!shipyard || !shipyard->canBuild(definition))
-        return nullptr;
+    const bool ownCanBuild = shipyard && shipyard->canBuild(definition);
+    if (ownCanBuild && shipyard->isIdle() && !launcher->isLaunching())
+        return shipyard.get();
+    // The second site must be able to build it too, or the order would be lost there.
+    if (altShipyard && altShipyard->canBuild(definition) && altShipyard->isIdle() &&
+        !(altLauncher && altLauncher->isLaunching()))
+        return altShipyard;
     // A busy yard still takes the order into its queue.
-    return shipyard.get();
+    return ownCanBuild ? shipyard.get() : nullptr;
+}
+
+void AsteroidBase::setAltProductionSite(ShipyardStation* station)
+{
+    altSite = station;
+    altShipyard = station ? station->getShipyard() : nullptr;
+    altLauncher = station ? station->getShipLauncher() : nullptr;
+}
+
+void AsteroidBase::clearAltProductionSite()
+{
+    setAltProductionSite(nullptr);
 }
 
 void AsteroidBase::ensureTransport()
@@ -444,6 +469,76 @@ int AsteroidBase::unitCapOf(const AsteroidBase_LibraryObject* definition, int sh
     default:
         return 0;
     }
+}
+
+// Docking services of the missions and the modes.
+
+void AsteroidBase::createDockObject()
+{
+    if (!dockingVolume && world && definition && definition->hasDock)
+        dockingVolume =
+            std::make_unique<DockingCollisionObject>(world, definition->dockPosition, definition->dockSize, this);
+}
+
+void AsteroidBase::destroyDockObject()
+{
+    dockingVolume.reset();
+}
+
+void AsteroidBase::toggleDockingArrows()
+{
+    if (arrowsNode)
+        removeDockingArrows();
+    else
+        createDockingArrows();
+}
+
+void AsteroidBase::createDockingArrows()
+{
+    Ogre::SceneManager* scene = node ? node->getCreator() : nullptr;
+    if (arrowsNode || !scene || !definition)
+        return;
+    arrowsEntity = scene->createEntity(name + "dockingArrows", "dockingArrows.mesh");
+    arrowsEntity->setCastShadows(false);
+    arrowsEntity->setVisibilityFlags(dockingArrowsVisibility);
+    arrowsEntity->setMaterialName("Line/Green");
+    arrowsEntity->setQueryFlags(0);
+    const Ogre::Vector3 offset(0, 0, -getMaxExtent() * 0.5f);
+    arrowsNode = node->createChildSceneNode(definition->shipyard.dockingArms + offset);
+    arrowsNode->yaw(Ogre::Degree(180));
+    arrowsNode->setScale(dockingArrowsScale, dockingArrowsScale, dockingArrowsScale);
+    arrowsNode->attachObject(arrowsEntity);
+}
+
+void AsteroidBase::removeDockingArrows()
+{
+    if (!arrowsNode)
+        return;
+    Ogre::SceneManager* scene = arrowsNode->getCreator();
+    arrowsNode->detachAllObjects();
+    scene->destroyEntity(arrowsEntity);
+    arrowsNode->getParentSceneNode()->removeAndDestroyChild(arrowsNode);
+    arrowsNode = nullptr;
+    arrowsEntity = nullptr;
+}
+
+bool AsteroidBase::allowsDockingOf(PhysicalObject* object) const
+{
+    if (!object || !world || isHostileTo(object))
+        return false;
+    return world->canDockAtBase(object, const_cast<AsteroidBase*>(this));
+}
+
+void AsteroidBase::notifyOverworld()
+{
+    if (world)
+        world->handleSpaceObjectEvent(this);
+}
+
+void AsteroidBase::kill()
+{
+    explodeAndRemove();
+    markDirectlyKilled();
 }
 
 // Damage.
@@ -569,6 +664,9 @@ void AsteroidBase::onObjectRemoved(PhysicalObject* object)
     if (hangar)
         hangar->onObjectRemoved(object);
     eraseFromGroups(object);
+    // The second site goes with its station, whatever list the station was in.
+    if (object == altSite)
+        clearAltProductionSite();
     if (eraseFirstOf(builtStations, object)) {
         aiStationTimer = lostStationTimer;
         return;
@@ -676,6 +774,8 @@ void AsteroidBase::releaseStations()
     for (Station* station : released)
         station->abandon();
     builtStations.clear();
+    // A released station builds for the base no more.
+    clearAltProductionSite();
 }
 
 void AsteroidBase::changeOwner(std::uint32_t factionIdHash)

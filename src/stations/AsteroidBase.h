@@ -30,6 +30,7 @@ class ShipLauncher;
 class Shipyard;
 class Station;
 class Station_LibraryObject;
+class ShipyardStation;
 
 class AsteroidBase : public PhysicalObject
 {
@@ -81,6 +82,20 @@ public:
     void releaseRallyPoint(PhysicalObject* object) override;
     const std::vector<Ship*>& getDockingShips() const { return dockingShips; }
 
+    // Mission triggers: the docking zone of the definition's dock is made when missing, or destroyed; the
+    // green docking arrows at the docking arms come or go.
+    void createDockObject();
+    void destroyDockObject();
+    void toggleDockingArrows();
+    bool hasDockingArrows() const { return arrowsNode != nullptr; }
+    DockingCollisionObject* getDockingVolume() const { return dockingVolume.get(); }
+    // True when the base is not hostile to the object and the overworld lets it dock here.
+    bool allowsDockingOf(PhysicalObject* object) const;
+    // The overworld's space-object event handling takes the base (the docked mode uses it).
+    void notifyOverworld();
+    // A base has no death sequence: it explodes and leaves the world quietly at once.
+    void kill() override;
+
     Base& getBase() { return base; }
     const Base& getBase() const { return base; }
     bool isOccupied() const { return occupied; }
@@ -125,6 +140,10 @@ public:
     void assignBuiltShip(Ship* ship);
     // While the base has fewer transports than its plan allows, one is queued at its shipyard.
     void ensureTransport();
+    // A shipyard station's yard and launcher, taken when the base's own yard is busy. Forgotten when the station
+    // is removed or the base changes hands.
+    void setAltProductionSite(ShipyardStation* station);
+    Shipyard* getAltShipyard() const { return altShipyard; }
     // A transport the shipyard can build, else one of the faction's from the library; null when neither exists.
     const Ship_LibraryObject* chooseTransport() const;
     // Null for an unknown station ID or when the base cannot pay; otherwise the station, paid and under
@@ -164,9 +183,13 @@ private:
     void produce(float seconds);
     // Every 30 s the first delivery request is served by a transport launched with a load for its requester.
     void dispatchDeliveries(float seconds);
-    // Where a ship of the definition is built: the base's own yard when it can build it (a busy yard queues the
-    // order), else none.
+    // Where a ship of the definition is built: the base's own yard when it can build it and is idle, else the
+    // second site when it can build it and is idle, else the own yard when it can build it (the order waits in its
+    // queue), else none.
     Shipyard* productionSite(const Ship_LibraryObject* definition) const;
+    void clearAltProductionSite();
+    void createDockingArrows();
+    void removeDockingArrows();
     void releaseStations();
     // The yard may build the ships of the definition's build list again, and nothing else.
     void restockShipyard();
@@ -206,4 +229,9 @@ private:
     std::vector<InvaderGroup> invaders;
     float invasionTimer = 0;
     float shareTimer = 1.0f;
+    ShipyardStation* altSite = nullptr;
+    Shipyard* altShipyard = nullptr;
+    ShipLauncher* altLauncher = nullptr;
+    Ogre::SceneNode* arrowsNode = nullptr;
+    Ogre::Entity* arrowsEntity = nullptr;
 };

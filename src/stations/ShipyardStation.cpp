@@ -2,6 +2,7 @@
 
 #include "data/Ship_LibraryObject.h"
 #include "data/Station_LibraryObject.h"
+#include "stations/AsteroidBase.h"
 #include "stations/ShipLauncher.h"
 #include "stations/Shipyard.h"
 #include "world/WorldFactory.h"
@@ -32,9 +33,22 @@ void ShipyardStation::onConstructionFinished()
     shipyard = std::make_unique<Shipyard>(this, getBase(), world, getFaction(), record.maxBuildShipClass,
                                           record.shipBuildList, yardName);
     shipyard->enableBuildVisual();
+    if (world)
+        world->fillShipyardBuildList(this);
     launcher = std::make_unique<ShipLauncher>(this, shipyard.get(), world, record.dockingArms, record.dockingArmsEnd,
                                               name, world ? world->getShipSceneManager() : nullptr,
                                               world ? world->getTacticalSceneManager() : nullptr);
+    offerToBaseAsSecondSite();
+}
+
+void ShipyardStation::offerToBaseAsSecondSite()
+{
+    PhysicalObject* baseObject = getBaseObject();
+    if (!baseObject || baseObject->getObjectType() != ObjectType::AsteroidBase)
+        return;
+    auto* home = static_cast<AsteroidBase*>(baseObject);
+    if (!home->getAltShipyard())
+        home->setAltProductionSite(this);
 }
 
 void ShipyardStation::offerBuildableShip(const Ship_LibraryObject* definition, bool checkShipClass, bool fromTrigger)

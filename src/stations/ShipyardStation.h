@@ -1,8 +1,8 @@
 #pragma once
 // A shipyard station: once commissioned it runs a shipyard (named after its base's object when there is
 // one) and a ship launcher between its docking arms. A finished ship is handed to the launcher; while the
-// launcher is busy the build jobs wait, but the launch goes on. Saves the shipyard's and the launcher's
-// elements.
+// launcher is busy the build jobs wait, but the launch goes on. Its asteroid base may build there when its own
+// yard is busy. Saves the shipyard's and the launcher's elements.
 
 #include "stations/Station.h"
 
@@ -42,6 +42,9 @@ protected:
     void onBaseLost() override;
 
 private:
+    // The asteroid base that owns the station takes its yard as its second production site when it has none.
+    void offerToBaseAsSecondSite();
+
     std::unique_ptr<Shipyard> shipyard;
     std::unique_ptr<ShipLauncher> launcher;
 };

@@ -6,6 +6,7 @@
 #include "framework/XmlDocument.h"
 #include "framework/XmlWrite.h"
 #include "objects/CargoBay.h"
+#include "objects/PhysicalAttachment.h"
 #include "objects/PodDock.h"
 #include "objects/RepairCollisionObject.h"
 #include "objects/TransferCollisionObject.h"
@@ -145,24 +146,43 @@ void Station::commission()
             if (Turret* turret = world->createTurret(this, name + "t" + std::to_string(i), mounts[i]))
                 turrets.push_back(turret);
     }
+    if (entity)
+        entity->setVisible(true);
+    if (world)
+        world->announceStationBuilt(this);
+    registerWithBase();
+    createDamageEffects();
     if (world && stationDefinition->hasRepairArea) {
         repairVolume = std::make_unique<RepairCollisionObject>(world, stationDefinition->repairPosition,
                                                                stationDefinition->repairSize, this);
         repairVolume->setOrientation(getOrientation());
+        repairVolume->createEffects(stationDefinition->repairParticleSystem);
     }
     if (world && stationDefinition->hasTransferArea)
         transferVolume = std::make_unique<TransferCollisionObject>(world, stationDefinition->transferPosition,
                                                                    stationDefinition->transferSize, this);
-    if (entity)
-        entity->setVisible(true);
-    createDamageEffects();
     createPodDocks();
+    createAttachments();
+}
+
+void Station::registerWithBase()
+{
     if (!base)
         return;
     const PhysicalObject* baseObject = getBaseObject();
     if (baseObject && getFactionType() == FactionType::Player)
-        world->setEconomyMessage(baseObject->getDisplayName() + " has built a station!", messageTime);
+        world->setEconomyMessage(baseObject->getColouredName() + " has built a station!", messageTime);
     base->registerStation(stationDefinition);
+}
+
+void Station::createAttachments()
+{
+    if (!world)
+        return;
+    for (const AttachmentRecord& record : stationDefinition->attachments)
+        if (PhysicalAttachment* attachment = world->createPhysicalAttachment(
+                this, "", record.attachmentID, getOrientation(), record.attachmentPosition))
+            attachment->setMountDirection(directionFromCode(record.attachmentOrientation));
 }
 
 void Station::createPodDocks()
@@ -249,7 +269,7 @@ void Station::onDestroyed()
 {
     PhysicalObject::onDestroyed();
     if (world)
-        world->setMessage(WorldFactory::CombatLine, displayName + " has been destroyed!", messageTime);
+        world->setMessage(WorldFactory::CombatLine, getColouredName() + " has been destroyed!", messageTime);
 }
 
 // Targets and turrets.
@@ -452,6 +472,15 @@ void Station::loadPodDocks(XmlNode* element)
         dock->readCarried(saved);
         element->remove_node(saved);
     }
+}
+
+void Station::finishLoading()
+{
+    XmlNode* element = getXmlNode();
+    if (!element)
+        return;
+    loadPodDocks(element);
+    clearXmlNode();
 }
 
 void Station::saveTurrets(std::ostream& stream) const

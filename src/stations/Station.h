@@ -112,6 +112,9 @@ public:
     // The "station" element at indent 0 with its children at indent 1, and reading it back.
     void save(std::ostream& stream) const;
     void load(XmlNode* element);
+    // The sector's last pass, once every object exists: the "podDock" children that load left in the kept element
+    // go to the pod docks, and the element is forgotten.
+    void finishLoading();
 
 protected:
     struct DeferredStart
@@ -158,7 +161,11 @@ private:
     void saveCommon(std::ostream& stream) const;
     void loadConstruction(const XmlNode* element);
     void loadOperatingState(const XmlNode* element);
+    // The economy message and the registration of a finished station with its owner base.
+    void registerWithBase();
     void createPodDocks();
+    // The definition's physical attachments, each on the station at its offset and facing.
+    void createAttachments();
     // The next "podDock" child for each pod dock in order, each removed once read.
     void loadPodDocks(XmlNode* element);
     void constructionStep(float seconds);

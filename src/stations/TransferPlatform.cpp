@@ -79,6 +79,8 @@ CargoPod* TransferPlatform::launchCargoPod(int type, int amount)
     launched->getCargoBay().addByType(type, amount, 1);
     launched->addRelativeLinearVelocity(Ogre::Vector3(0, 0, -podPush));
     podLaunchedTimer = podCoolDown;
+    // Someone must carry the pod: the faction's bases see that they have their transports.
+    world->ensureTransportsOf(getFactionIdHash());
     return launched;
 }
 

@@ -47,6 +47,8 @@ public:
     virtual void playRaceGateCue() = 0;
     // A ship or station was built: the missions receive a built event with its kind, definition and faction.
     virtual void notifyMissionsObjectCreated(int, std::uint32_t, std::uint32_t) {}
+    // The tactical mode gives the object its tactical object unless it has one already.
+    virtual void ensureTacticalObject(PhysicalObject*) {}
     // A distant sun was made: the tactical view places its sun light there with the sun's colours.
     virtual void placeTacticalSunLight(DistantSun*) {}
     // A field shown on the tactical map was made: the tactical mode gives it a tactical object.

@@ -316,7 +316,8 @@ Station* ObjectFactories::createStation(Base* parent, const std::string& name, c
     if (pushClear)
         pushClearOfPlayerShips(station);
     file(station, true, false);
-    announceBuilt(station, id, faction);
+    // The station tells the missions itself once it is built (a built one already did, inside its constructor),
+    // so that a station placed for construction is not counted as built twice.
     announce(station);
     return station;
 }

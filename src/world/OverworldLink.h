@@ -57,4 +57,9 @@ public:
     // A ship that enters a station or an asteroid base goes to the overworld's hand-over to that platform;
     // answers whether the overworld took it. An overworld without platform hand-overs takes none.
     virtual bool handOverShipToPlatform(PhysicalObject* /*ship*/, PhysicalObject* /*platform*/) { return false; }
+    // Whether the player may dock at the base now; the overworld shows its own message when not. An overworld
+    // without the base on its map refuses.
+    virtual bool canDockAtBase(PhysicalObject* /*base*/) { return false; }
+    // The overworld's handling of an event of a space object (a base handed over by the docked mode).
+    virtual void handleSpaceObjectEvent(PhysicalObject*) {}
 };

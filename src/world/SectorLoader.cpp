@@ -219,6 +219,8 @@ void SectorLoader::loadAsteroidBases(XmlDocumentNode& document)
         if (!base)
             return skip(element);
         applyObjectAttributes(base, record);
+        base->loadForcePlan(element);
+        base->loadBaseKeys(element);
         keep(base, element);
         return nullptr;
     });
@@ -426,6 +428,16 @@ void SectorLoader::finishObject(PhysicalObject* object, XmlNode* element)
     }
     if (object->getObjectType() == ObjectType::Gate) {
         static_cast<Gate*>(object)->finishLoading(element);
+        return;
+    }
+    if (object->getObjectType() == ObjectType::AsteroidBase) {
+        static_cast<AsteroidBase*>(object)->loadBuiltRecord(element);
+        return;
+    }
+    if (object->getObjectType() == ObjectType::Station) {
+        auto* station = static_cast<Station*>(object);
+        station->load(element);
+        station->finishLoading();
         return;
     }
     if (object->getObjectType() == ObjectType::Ship)

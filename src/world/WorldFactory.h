@@ -636,6 +636,16 @@ public:
     // the owner is an asteroid base, turns its AI on, heads to dock at the target and is marked a temporary
     // transport. Nothing happens when no pod carries that kind.
     void startResourceDelivery(Ship* ship, PhysicalObject* owner, int resource, const std::string& target);
+    // A station is finished: the missions hear a built event of a station with its definition and faction, and
+    // the tactical mode gives it its tactical object when it has none.
+    void announceStationBuilt(Station* station);
+    // A cargo pod was launched for the faction: each of its asteroid bases queues a transport when it has fewer
+    // than its plan allows.
+    void ensureTransportsOf(std::uint32_t factionIdHash);
+    // The overworld decides whether the object may dock at the base; nothing docks without an overworld.
+    bool canDockAtBase(PhysicalObject* object, PhysicalObject* base);
+    // The overworld's handling of an event of the object (nothing without an overworld).
+    void handleSpaceObjectEvent(PhysicalObject* object);
     // The interface cues of a ship and of a station built for the player's side.
     void playShipBuiltCue();
     void playPlatformBuiltCue();

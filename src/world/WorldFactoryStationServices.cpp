@@ -2,11 +2,14 @@
 // what they build.
 #include "data/CargoPod_LibraryObject.h"
 #include "data/DataLibrary.h"
+#include "data/Station_LibraryObject.h"
 #include "objects/CargoPod.h"
 #include "ships/Ship.h"
 #include "ships/ShipDocks.h"
 #include "stations/AsteroidBase.h"
+#include "stations/Station.h"
 #include "world/GameStateLink.h"
+#include "world/OverworldLink.h"
 #include "world/WorldFactory.h"
 
 namespace {
@@ -35,6 +38,33 @@ void WorldFactory::startResourceDelivery(Ship* ship, PhysicalObject* owner, int 
     if (PhysicalObject* destination = findObjectByName(target))
         ship->orderDock(destination, false);
     ship->setTemporaryTransport(true);
+}
+
+void WorldFactory::announceStationBuilt(Station* station)
+{
+    if (!station || !gameState)
+        return;
+    gameState->notifyMissionsObjectCreated(objectTypeCode(ObjectType::Station),
+                                           station->getStationDefinition()->objectIDHash, station->getFactionIdHash());
+    gameState->ensureTacticalObject(station);
+}
+
+void WorldFactory::ensureTransportsOf(std::uint32_t factionIdHash)
+{
+    for (AsteroidBase* base : asteroidBases)
+        if (base->getFactionIdHash() == factionIdHash)
+            base->ensureTransport();
+}
+
+bool WorldFactory::canDockAtBase(PhysicalObject*, PhysicalObject* base)
+{
+    return overworld && overworld->canDockAtBase(base);
+}
+
+void WorldFactory::handleSpaceObjectEvent(PhysicalObject* object)
+{
+    if (overworld)
+        overworld->handleSpaceObjectEvent(object);
 }
 
 void WorldFactory::playShipBuiltCue()

@@ -13,9 +13,16 @@
 #include "stations/DockedShipLauncher.h"
 #include "stations/ShipLauncher.h"
 #include "stations/Shipyard.h"
+#include "stations/ShipyardStation.h"
 #include "stations/Station.h"
 #include "stations/StationWorld.h"
+#include "stations/TransferPlatform.h"
 #include "support/XmlRecord.h"
+
+#include <OgreEntity.h>
+#include <OgreMaterialManager.h>
+#include <OgreSceneNode.h>
+#include <OgreSubEntity.h>
 
 #include <string>
 
@@ -28,6 +35,7 @@ protected:
     AsteroidBaseTest()
     {
         stationtest::boxMesh("asteroid.mesh");
+        stationtest::boxMesh("dockingArrows.mesh");
         for (const auto& station : library().stations)
             stationtest::boxMesh(station->meshName);
         seedRandom(7);
@@ -392,4 +400,110 @@ TEST_F(AsteroidBaseTest, LaunchesComeOnlyFromAMannedActiveBaseAndABaseIsIdleWith
 
     rock->setFaction(world->getPlayerFaction());
     EXPECT_FALSE(rock->isAIEconomy()) << "the player runs a base of the player's side";
+}
+
+TEST_F(AsteroidBaseTest, MissionTriggersMakeAndRemoveTheDockAndTheDockingArrows)
+{
+    AsteroidBase* rock = makeBase("rock");
+    ASSERT_NE(rock->getDockingVolume(), nullptr) << "the definition has a dock";
+    rock->destroyDockObject();
+    EXPECT_EQ(rock->getDockingVolume(), nullptr);
+    rock->createDockObject();
+    EXPECT_NE(rock->getDockingVolume(), nullptr);
+
+    EXPECT_FALSE(rock->hasDockingArrows());
+    // The scripts are not loaded here; the arrows' material only has to exist.
+    if (!Ogre::MaterialManager::getSingleton().resourceExists("Line/Green"))
+        Ogre::MaterialManager::getSingleton().create("Line/Green", Ogre::RGN_DEFAULT);
+    rock->toggleDockingArrows();
+    ASSERT_TRUE(rock->hasDockingArrows());
+    const Ogre::Entity* arrows = shipScene()->getEntity("rockdockingArrows");
+    EXPECT_EQ(arrows->getSubEntity(0)->getMaterialName(), "Line/Green");
+    EXPECT_EQ(arrows->getQueryFlags(), 0u);
+    const Ogre::SceneNode* node = arrows->getParentSceneNode();
+    EXPECT_EQ(node->getParentSceneNode(), rock->getNode());
+    // Half the rock's largest extent out from the docking arms at -150.
+    const Ogre::Vector3 expected(0, 0, -150 - rock->getMaxExtent() * 0.5f);
+    EXPECT_TRUE(node->getPosition().positionEquals(expected, 0.01f)) << node->getPosition();
+    EXPECT_TRUE(
+        node->getOrientation().equals(Ogre::Quaternion(Ogre::Degree(180), Ogre::Vector3::UNIT_Y), Ogre::Degree(0.1f)));
+    EXPECT_EQ(node->getScale(), Ogre::Vector3(45, 45, 45));
+
+    rock->toggleDockingArrows();
+    EXPECT_FALSE(rock->hasDockingArrows());
+    EXPECT_FALSE(shipScene()->hasEntity("rockdockingArrows"));
+    rock->toggleDockingArrows();
+    EXPECT_TRUE(rock->hasDockingArrows()) << "and back again";
+}
+
+TEST_F(AsteroidBaseTest, DockingIsForShipsTheBaseIsNotHostileToWhenTheOverworldAllows)
+{
+    AsteroidBase* home = makeBase("home", true, "player");
+    AsteroidBase* den = makeBase("den", true, "pirates", Ogre::Vector3(0, 0, 20000));
+    Ship* visitor = addShip("visitor", "hornet", "player");
+
+    EXPECT_FALSE(den->allowsDockingOf(visitor)) << "hostile";
+    EXPECT_TRUE(overworld.dockingAsked.empty()) << "a hostile base does not ask the overworld";
+    EXPECT_TRUE(home->allowsDockingOf(visitor));
+    EXPECT_EQ(overworld.dockingAsked, std::vector<PhysicalObject*>{home});
+    overworld.dockingOpen = false;
+    EXPECT_FALSE(home->allowsDockingOf(visitor)) << "the overworld has the base on lock-down";
+
+    home->notifyOverworld();
+    EXPECT_EQ(overworld.events, std::vector<PhysicalObject*>{home});
+}
+
+TEST_F(AsteroidBaseTest, AKilledBaseLeavesTheWorldInItsNextUpdate)
+{
+    AsteroidBase* rock = makeBase("rock");
+    rock->kill();
+    EXPECT_TRUE(rock->isFinished());
+    EXPECT_TRUE(rock->isDirectlyKilled());
+    world->update(0.1f);
+    EXPECT_TRUE(world->getAsteroidBases().empty());
+    EXPECT_EQ(gameState.removed, std::vector<std::string>{"rock"});
+}
+
+TEST_F(AsteroidBaseTest, TransportsGoToTheOwnYardWhenIdleElseToTheShipyardStationOfTheBase)
+{
+    AsteroidBase* rock = makeBase("rock");
+    Shipyard& own = *rock->getShipyard();
+    auto* platform = static_cast<ShipyardStation*>(
+        world->createStation(&rock->getBase(), "yard", "yard", true, hashString("shipyardStation01"),
+                             Ogre::Quaternion::IDENTITY, Ogre::Vector3(2000, 0, 0), hashString("pirates")));
+    ASSERT_NE(platform, nullptr);
+    ASSERT_EQ(rock->getAltShipyard(), platform->getShipyard()) << "a finished shipyard station is the second site";
+    Shipyard& second = *platform->getShipyard();
+
+    rock->ensureTransport();
+    ASSERT_EQ(own.getQueue().size(), 1u) << "an idle own yard comes first";
+    const Ship_LibraryObject* transport = own.getQueue().front();
+    EXPECT_EQ(transport->shipClass, 10);
+    rock->ensureTransport();
+    EXPECT_EQ(own.getQueue().size(), 2u) << "a second site that cannot build transports is passed over";
+    EXPECT_TRUE(second.getQueue().empty());
+
+    second.addBuildableShip(transport, false, false);
+    rock->ensureTransport();
+    EXPECT_EQ(second.getQueue().size(), 1u) << "the busy own yard passes the order on";
+    rock->ensureTransport();
+    EXPECT_EQ(own.getQueue().size(), 3u) << "with both busy the order waits at home";
+    EXPECT_EQ(second.getQueue().size(), 1u);
+
+    world->removeStation(platform);
+    world->update(0.01f);
+    EXPECT_EQ(rock->getAltShipyard(), nullptr) << "a removed station is no site";
+}
+
+TEST_F(AsteroidBaseTest, LaunchingACargoPodHasTheFactionsBasesSeeToTheirTransports)
+{
+    AsteroidBase* rock = makeBase("rock");
+    AsteroidBase* other = makeBase("other", true, "player", Ogre::Vector3(0, 0, 20000));
+    auto* depot = static_cast<TransferPlatform*>(
+        world->createStation(&rock->getBase(), "depot", "depot", true, hashString("transferPlatform01"),
+                             Ogre::Quaternion::IDENTITY, Ogre::Vector3(2000, 0, 0), hashString("pirates")));
+    ASSERT_NE(depot, nullptr);
+    ASSERT_NE(depot->launchCargoPod(Base::Ore, 100), nullptr);
+    EXPECT_EQ(rock->getShipyard()->getQueue().size(), 1u);
+    EXPECT_TRUE(other->getShipyard()->getQueue().empty()) << "another faction's base";
 }

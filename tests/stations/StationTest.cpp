@@ -1,6 +1,11 @@
 #include "stations/Station.h"
 #include "data/Station_LibraryObject.h"
 #include "framework/XmlDocument.h"
+#include "objects/CargoPod.h"
+#include "objects/PhysicalAttachment.h"
+#include "objects/PodDock.h"
+#include "objects/RepairCollisionObject.h"
+#include "platform/ParticleSystem.h"
 #include "ships/Ship.h"
 #include "stations/Base.h"
 #include "stations/StationConstruction.h"
@@ -220,7 +225,8 @@ TEST_F(StationTest, BuiltStationIsCommissionedAtCreation)
     EXPECT_FALSE(shipScene()->hasManualObject("manualbeta"));
     EXPECT_EQ(base.countStationsOf(definition.get()), 1);
     EXPECT_EQ(station->getBaseObject(), home);
-    EXPECT_EQ(world->getMessageText(WorldFactory::EconomyLine), "Home has built a station!");
+    EXPECT_EQ(world->getMessageText(WorldFactory::EconomyLine),
+              "[colour='FF00FF00']Home[colour='FFFFFFFF'] has built a station!");
     EXPECT_EQ(station->getCrew(), 20);
     EXPECT_GT(station->maxTurretRange(), 0);
 }
@@ -239,7 +245,8 @@ TEST_F(StationTest, LosingTheBaseObject)
     EXPECT_TRUE(unbuilt->isFinished());
     EXPECT_TRUE(unbuilt->update(0.1f));
     EXPECT_EQ(unbuilt->getBase(), nullptr) << "the base dies with its object";
-    EXPECT_EQ(world->getMessageText(WorldFactory::CombatLine), "unbuilt shown has been destroyed!");
+    EXPECT_EQ(world->getMessageText(WorldFactory::CombatLine),
+              "[colour='FF00FF00']unbuilt shown[colour='FFFFFFFF'] has been destroyed!");
 }
 
 TEST_F(StationTest, AnUnfinishedStationLeavingItsBaseTakesNoBuiltStationWithIt)
@@ -440,3 +447,73 @@ TEST_F(StationTest, LoadedValuesStayInRangeAndMissingKeysKeepDefaults)
 }
 
 } // namespace
+
+TEST_F(StationTest, CommissioningAnnouncesTheStationAndMountsItsRepairFieldAndAttachments)
+{
+    auto parts = definitionWith(R"(<repairArea><repairPosition x="0" y="0" z="80"/><repairSize x="60" y="60" z="60"/>)"
+                                R"(<repairParticleSystem attr1="repairField"/></repairArea>)"
+                                R"(<attachment><attachmentID attr1="dishAttachment01"/>)"
+                                R"(<attachmentOrientation attr1="bottom"/><attachmentPosition x="0" y="-9" z="4"/>)"
+                                R"(</attachment>)");
+    Station* station = makeStation("gamma", false, &base, parts.get());
+    EXPECT_TRUE(gameState.built.empty()) << "a build-up is not yet a built station";
+    EXPECT_TRUE(world->getAttachments().empty());
+    EXPECT_EQ(station->getRepairVolume(), nullptr);
+
+    run(*station, 10.2f);
+    ASSERT_TRUE(station->isBuilt());
+    const stationtest::StationGameState::Built expected{2, hashString("testStation"), hashString("player")};
+    EXPECT_EQ(gameState.built, std::vector<stationtest::StationGameState::Built>{expected});
+    EXPECT_EQ(gameState.tacticalObjects, std::vector<PhysicalObject*>{station});
+
+    ASSERT_NE(station->getRepairVolume(), nullptr);
+    ASSERT_NE(station->getRepairVolume()->getEffect(), nullptr);
+    EXPECT_EQ(station->getRepairVolume()->getEffect()->getTemplateName(), "repairField");
+
+    ASSERT_EQ(world->getAttachments().size(), 1u);
+    const PhysicalAttachment* dish = world->getAttachments().front();
+    EXPECT_EQ(dish->getParent(), station);
+    EXPECT_EQ(dish->getMountDirection(), Direction::Bottom);
+
+    run(*station, 1);
+    EXPECT_EQ(gameState.built.size(), 1u) << "announced once";
+}
+
+TEST_F(StationTest, ASectorStationTakesItsPodFromTheLastLoadingPass)
+{
+    // The pod is read after the station, so only the pass that runs once every object exists can dock it.
+    XmlDocument document;
+    document.parse(R"(<station_Object><objectID attr1="transferPlatform01"/><name attr1="depot"/>)"
+                   R"(<faction attr1="player"/><crew attr1="7"/>)"
+                   R"(<podDock><carriedPodName attr1="pod1"/></podDock></station_Object>)"
+                   R"(<cargoPod_Object><objectID attr1="energyPod"/><name attr1="pod1"/>)"
+                   R"(<position x="0" y="0" z="500"/></cargoPod_Object>)",
+                   "sector");
+    ASSERT_TRUE(world->loadSector(document.document()));
+    ASSERT_EQ(world->getStations().size(), 1u);
+    Station* depot = world->getStations().front();
+    ASSERT_EQ(depot->getPodDocks().size(), 1u);
+    EXPECT_EQ(depot->getPodDocks().front()->getPod(), nullptr);
+
+    world->finishSectorLoad();
+    ASSERT_NE(depot->getPodDocks().front()->getPod(), nullptr);
+    EXPECT_EQ(depot->getPodDocks().front()->getPod()->getName(), "pod1");
+    EXPECT_EQ(depot->getCrew(), 7);
+    EXPECT_EQ(depot->getXmlNode(), nullptr);
+}
+
+TEST_F(StationTest, AStationPlacedForConstructionIsReportedBuiltOnlyWhenFinished)
+{
+    stationtest::boxMesh(library().getStation(hashString("commsPlatform01"))->meshName);
+    Station* placed = world->createStation(&base, "relay", "relay", false, hashString("commsPlatform01"),
+                                           Ogre::Quaternion::IDENTITY, Ogre::Vector3(900, 0, 0), hashString("player"));
+    ASSERT_NE(placed, nullptr);
+    EXPECT_TRUE(gameState.built.empty());
+    run(*placed, 90.5f, 0.5f);
+    ASSERT_TRUE(placed->isBuilt());
+    EXPECT_EQ(gameState.built.size(), 1u);
+
+    world->createStation(&base, "relay2", "relay2", true, hashString("commsPlatform01"), Ogre::Quaternion::IDENTITY,
+                         Ogre::Vector3(-900, 0, 0), hashString("player"));
+    EXPECT_EQ(gameState.built.size(), 2u) << "one event for a station made built";
+}

@@ -15,6 +15,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace stationtest {
 
@@ -33,6 +34,47 @@ inline void boxMesh(const std::string& name)
     combat::boxMesh(name, Ogre::Vector3(4, 2, 6));
 }
 
+// Also records the built events the missions hear and the objects the tactical mode is asked to show.
+class StationGameState : public combat::QuietGameState
+{
+public:
+    struct Built
+    {
+        int kind;
+        std::uint32_t definition;
+        std::uint32_t faction;
+        bool operator==(const Built& other) const
+        {
+            return kind == other.kind && definition == other.definition && faction == other.faction;
+        }
+    };
+    void notifyMissionsObjectCreated(int kind, std::uint32_t definition, std::uint32_t faction) override
+    {
+        built.push_back({kind, definition, faction});
+    }
+    void ensureTacticalObject(PhysicalObject* object) override { tacticalObjects.push_back(object); }
+
+    std::vector<Built> built;
+    std::vector<PhysicalObject*> tacticalObjects;
+};
+
+// Also answers whether docking at a base is allowed (as set) and records the bases it was asked about and the
+// objects handed to its event handling.
+class StationOverworld : public combat::FactionsOverworld
+{
+public:
+    bool canDockAtBase(PhysicalObject* base) override
+    {
+        dockingAsked.push_back(base);
+        return dockingOpen;
+    }
+    void handleSpaceObjectEvent(PhysicalObject* object) override { events.push_back(object); }
+
+    bool dockingOpen = true;
+    std::vector<PhysicalObject*> dockingAsked;
+    std::vector<PhysicalObject*> events;
+};
+
 class StationWorld : public ::testing::Test
 {
 protected:
@@ -48,8 +90,8 @@ protected:
 
     HeadlessOgre ogre{true}; // deaths and explosions make particle systems
     Ogre::SceneManager* tactical = ogre.root().createSceneManager();
-    combat::FactionsOverworld overworld;
-    combat::QuietGameState gameState;
+    StationOverworld overworld;
+    StationGameState gameState;
     std::unique_ptr<WorldFactory> world;
 };
 
