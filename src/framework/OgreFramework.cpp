@@ -432,12 +432,8 @@ bool OgreFramework::isCtrlAltDown() const
 
 void OgreFramework::renderOneFrame()
 {
-    // The GUI leaves the scissor test on with the clip rectangle of the last window it drew. Left so,
-    // the next frame's clear and scene reach only that rectangle and the rest of the screen keeps the
-    // old pixels: a black scene under stale text.
-    Ogre::RenderSystem* renderSystem = root->getRenderSystem();
-    if (renderSystem && renderSystem->_getViewport())
-        renderSystem->setScissorTest(false);
+    // Left on, the rest of the screen would keep the old pixels: a black scene under stale text.
+    turnOffGuiScissor();
     root->renderOneFrame();
 }
 

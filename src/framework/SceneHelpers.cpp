@@ -9,6 +9,8 @@
 #include <OGRE/OgreMaterialManager.h>
 #include <OGRE/OgreMeshManager.h>
 #include <OGRE/OgreRay.h>
+#include <OGRE/OgreRenderSystem.h>
+#include <OGRE/OgreRoot.h>
 #include <OGRE/OgreSceneManager.h>
 #include <OGRE/OgreSceneNode.h>
 #include <OGRE/OgreSceneQuery.h>
@@ -176,6 +178,14 @@ void setQueryFlagsSelectable(Ogre::MovableObject* object)
 void setQueryFlagsIgnored(Ogre::MovableObject* object)
 {
     object->setQueryFlags(queryFlagIgnored);
+}
+
+void turnOffGuiScissor()
+{
+    Ogre::Root* root = Ogre::Root::getSingletonPtr();
+    Ogre::RenderSystem* renderSystem = root ? root->getRenderSystem() : nullptr;
+    if (renderSystem && renderSystem->_getViewport())
+        renderSystem->setScissorTest(false);
 }
 
 void destroySceneNodeTree(Ogre::SceneManager* sceneManager, Ogre::SceneNode* node)

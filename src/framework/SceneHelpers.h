@@ -77,6 +77,11 @@ bool meshExists(const std::string& meshName);
 // constant factor is 1, never 0 (all factors 0 would make every lit surface flat white).
 void setLightWithoutFalloff(Ogre::Light* light, float range);
 
+// The GUI leaves the scissor test on with the clip rectangle of the last window it drew; whatever renders
+// after it (the next frame, a render texture between frames) turns it off first, or its clear and scene
+// reach only that rectangle. Nothing before the render system has a viewport.
+void turnOffGuiScissor();
+
 // Detaches the node's objects (they survive), removes it from its parent and destroys it.
 
 void destroySceneNodeTree(Ogre::SceneManager* sceneManager, Ogre::SceneNode* node);

@@ -12,6 +12,7 @@
 #include <OgreViewport.h>
 
 #include "framework/GuiHelpers.h"
+#include "framework/SceneHelpers.h"
 #include "framework/TextHelpers.h"
 #include "framework/WindowPath.h"
 #include "view/ViewportCompositors.h"
@@ -75,8 +76,12 @@ CompositorHost& OgreRttTarget::compositors()
 
 void OgreRttTarget::render()
 {
-    if (renderTarget)
-        renderTarget->update(true);
+    if (!renderTarget)
+        return;
+    // A preview renders between two frames, after the GUI: left on, the GUI's scissor would keep the
+    // texture empty.
+    turnOffGuiScissor();
+    renderTarget->update(true);
 }
 
 void OgreRttTarget::release()

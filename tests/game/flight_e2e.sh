@@ -2,11 +2,12 @@
 # Flies a duel in the test program FlightTest, whose strategic map hands over the shipped duel sector and
 # lets the game state enter space through its own transition, with two abilities fitted to the player's
 # fighter. Checks on screenshots: the ship-mode message, the speed and the ship panel, the sky drawn behind
-# them with no loading text left; the enemy key locks the worn pirate ahead (its health bar on the target
-# panel); holding the fire button destroys it (the bar empties); the ability bar with the first ability's
-# name, its duration running after its key, then its recharge; every camera key changes the message line;
-# the chase view shows the own hull lit; W and the mouse fly and turn the ship (the speed readout and the
-# sky change); S gives it speed backwards; the HUD comes back after the in-game menu.
+# them with no loading text left; the radar with its disc and both ships' blips; the enemy key locks the
+# worn pirate ahead (its health bar on the target panel); holding the fire button destroys it (the bar
+# empties); the ability bar with the first ability's name, its duration running after its key, then its
+# recharge; every camera key changes the message line; the chase view shows the own hull lit; W and the
+# mouse fly and turn the ship (the speed readout and the sky change); S gives it speed backwards; the HUD
+# comes back after the in-game menu.
 # Usage: flight_e2e.sh RUN_DIR BUILD_DIR (DISPLAY must be set).
 set -euo pipefail
 run_dir=$(cd "$1" && pwd)
@@ -88,6 +89,21 @@ loading=$(loading_text "$space" 0.44 0.79 0.12 0.04)
 echo "space: stars $sky, loading text $loading"
 above "$sky" 0.0003 || fail "no stars: the scene is not drawn"
 above "$loading" 0.05 && fail "the loading screen's text stays on the screen"
+# The radar draws its own scene into the HUD's radar window: the disc's blue rings, the player's fighter as
+# a green (friendly) blip and the pirate ahead as a red (hostile) one.
+radar_pixels() {
+  convert "$1" -crop "$(region "$1" 0.83 0.5 0.15 0.24)" +repage -fx "$2 ? 1 : 0" -format '%[fx:round(mean*w*h)]' info:
+}
+# Blips show from the radar's first range test, a second after entering space.
+hostile_blip() { radar_pixels "$1" 'r-max(g,b)>0.3'; }
+radar=$(wait_shot radar hostile_blip 5 20)
+rings=$(radar_pixels "$radar" 'b-max(r,g)>0.15')
+friendly=$(radar_pixels "$radar" 'g-max(r,b)>0.3')
+hostile=$(hostile_blip "$radar")
+echo "radar: ring pixels $rings, green blip pixels $friendly, red blip pixels $hostile"
+[[ $rings -gt 20 ]] || fail "no radar disc in the radar window"
+[[ $friendly -gt 5 ]] || fail "no friendly blip on the radar"
+[[ $hostile -gt 5 ]] || fail "no hostile blip on the radar"
 
 # The fight comes first, while the pirate still sits ahead (its AI moves it later). The guns answer the
 # pilot in a flight view: chase. The enemy key locks the worn pirate: its health bar on the target panel.
