@@ -170,6 +170,7 @@ public:
     void renderOneFrame() override;
     std::vector<int> getSelectionGroups(PhysicalObject* object) override;
     void onObjectChangedSides(PhysicalObject* object) override;
+    void requestDockedMode() override { requestTransition(PendingTransition::Dock); }
     void changePirateReputation(int) override {}
     Ogre::Vector3 getCameraPosition() const override;
     void playRaceGateCue() override;

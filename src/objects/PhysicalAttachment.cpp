@@ -97,6 +97,14 @@ void PhysicalAttachment::takeDamage(float amount, bool doubled, PhysicalObject* 
     PhysicalObject::takeDamage(amount, doubled, attacker, position, orientation, aimedAt, weaponType);
 }
 
+void PhysicalAttachment::applyImpulse(const Ogre::Vector3& impulse, const Ogre::Vector3& position)
+{
+    if (parent)
+        parent->applyImpulse(impulse, position);
+    else
+        PhysicalObject::applyImpulse(impulse, position);
+}
+
 void PhysicalAttachment::die()
 {
     if (isDying())

@@ -29,6 +29,8 @@ public:
     // Passed whole to the parent with "bPassDamageToParent"; an invulnerable part takes nothing.
     void takeDamage(float amount, bool doubled, PhysicalObject* attacker, const Ogre::Vector3& position,
                     const Ogre::Quaternion& orientation, PhysicalObject* aimedAt, WeaponType weaponType) override;
+    // While attached the parent takes the push; a loose part takes it itself.
+    void applyImpulse(const Ogre::Vector3& impulse, const Ogre::Vector3& position) override;
     // An attached part comes loose and dies half a second later than it would.
     void die() override;
     void setMountDirection(Direction value) { mountDirection = value; }

@@ -335,7 +335,8 @@ public:
     // Components whose current angular velocity is above the limit are dropped; the rest is added.
     void addAngularVelocityLimited(const Ogre::Vector3& velocity, float limit);
     void addRelativeLinearVelocity(const Ogre::Vector3& velocity);
-    void applyImpulse(const Ogre::Vector3& impulse, const Ogre::Vector3& position);
+    // A part held by a parent passes the push on to its parent.
+    virtual void applyImpulse(const Ogre::Vector3& impulse, const Ogre::Vector3& position);
     // The push is capped by the definition's maximum push when that is above 1, then applied against the
     // orientation's forward axis at the position.
     void applyHitImpulse(float force, const Ogre::Quaternion& orientation, const Ogre::Vector3& position);

@@ -12,6 +12,7 @@
 #include "ships/GravityDrive.h"
 #include "ships/ShipActiveUpgrade.h"
 #include "ships/ShipDocks.h"
+#include "ships/ShipHangars.h"
 #include "ships/ShipPropulsion.h"
 #include "weapons/Hardpoint.h"
 #include "weapons/Turret.h"
@@ -42,7 +43,7 @@ Ship::Ship(WorldFactory* world, const std::string& name, const std::string& disp
            bool playerShip, const Ogre::Quaternion& orientation, const Ogre::Vector3& position, std::uint32_t factionId)
     : Mover(world, name, displayName, ObjectType::Ship, definition, position, orientation),
       sizeClass(definition ? definition->shipClass : 1), playerControlled(playerShip),
-      propulsion(std::make_unique<ShipPropulsion>(*this, world))
+      hangars(std::make_unique<ShipHangars>(*this, world)), propulsion(std::make_unique<ShipPropulsion>(*this, world))
 {
     setPlayerShipFlag(playerShip);
     setFactionById(factionId);
@@ -58,6 +59,7 @@ Ship::Ship(WorldFactory* world, const std::string& name, const std::string& disp
         lateralBoost = definition->lateralBoost;
         engineFallOff = definition->engineFallOffModifier;
         createWeapons();
+        createHangars();
         createShields();
         createPropulsionEffects();
         if (definition->hasAfterburner)
@@ -76,6 +78,7 @@ Ship::Ship(WorldFactory* world, const std::string& name, const std::string& disp
 
 Ship::~Ship()
 {
+    hangars.reset();
     for (Hardpoint* hardpoint : primaryHardpoints)
         delete hardpoint;
     for (Hardpoint* hardpoint : secondaryHardpoints)
@@ -160,6 +163,8 @@ bool Ship::update(float seconds)
     if (!boosting)
         updateSpeedControl();
     updateWeapons();
+    if (!weaponsHold || !aiManager->isActive())
+        hangars->update(seconds);
     updateShields();
     docks->update(seconds);
     updateLinearMotion();
@@ -226,6 +231,7 @@ void Ship::onObjectRemoved(PhysicalObject* object)
     aiManager->onObjectRemoved(object);
     if (gravityDrive)
         gravityDrive->onObjectRemoved(object);
+    hangars->onObjectRemoved(object);
     for (const auto& upgrade : storedUpgrades)
         upgrade->onObjectRemoved(object);
     if (target == object) {
@@ -262,12 +268,20 @@ void Ship::onPositionSet()
 {
     if (docks)
         docks->placeCarriedPositions();
+    syncTurretBodies();
 }
 
 void Ship::onOrientationSet()
 {
     if (docks)
         docks->placeCarriedOrientations();
+    syncTurretBodies();
+}
+
+void Ship::syncTurretBodies()
+{
+    for (Turret* turret : getTurrets())
+        turret->syncBody();
 }
 
 std::string Ship::getPilotName() const
@@ -289,4 +303,5 @@ void Ship::haltForTravel()
     cancelOrders();
     clearTarget();
     resetTurretTargets();
+    hangars->reset();
 }

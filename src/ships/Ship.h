@@ -26,6 +26,7 @@ class Afterburner;
 enum class DialogType : int;
 class Formation;
 class GravityDrive;
+class Hangar;
 class Hardpoint;
 class HardShield;
 class Ship_LibraryObject;
@@ -33,6 +34,7 @@ class ShipAIManager;
 class ShipActiveUpgrade;
 class ShipDock;
 class ShipDocks;
+class ShipHangars;
 class ShipPropulsion;
 class ShipUpgrade_LibraryObject;
 class Turret;
@@ -54,9 +56,15 @@ public:
     void onObjectRemoved(PhysicalObject* object) override;
     // While the AI runs, the active order hears of every contact first.
     void onCollision(PhysicalObject* other) override;
-    // Moved or turned directly: carried pods, rocks and debris go with the ship (docked ships are meshes).
+    // Moved or turned directly: carried pods, rocks and debris and the turret bodies go with the ship (docked ships
+    // are meshes).
     void onPositionSet() override;
     void onOrientationSet() override;
+    // A docking zone of the object touched the ship. Only a zone of the ship's size takes it up (a large zone
+    // takes only ships whose definition sets "bLargeDockOnly", a normal one only the others); a ship already
+    // docking there is taken in, the player's own ship asks the world to dock, an AI ship docks only with its
+    // target, and another player-flown ship does nothing. A capture ship hands itself over on any touch.
+    void enterDockingArea(PhysicalObject* object, bool largeArea) override;
 
     Ship_LibraryObject* getShipDefinition() const;
     int getShipClass() const;
@@ -67,6 +75,17 @@ public:
     ShipAIManager* getAIManager() const { return aiManager.get(); }
     // Cargo bays and docks, and what the ship takes in on contact (ShipDocks).
     ShipDocks& getDocks() const { return *docks; }
+    // The fighter bays (ShipHangars): the main hangar and the extra ones.
+    ShipHangars& getHangars() const { return *hangars; }
+    bool hasHangar() const { return getHangar() != nullptr; }
+    Hangar* getHangar() const;
+    // A hangar launches only from a ship that has one, is not carried, is not in drive flight and not disabled.
+    bool canLaunchFromHangar() const override;
+    // One physical attachment per "attachment" record of the definition, in order, each turned by the record's
+    // mount direction; the world's ship factory calls it once the ship is filed.
+    void createAttachments();
+    void launchAllFighters(bool forced);
+    void launchFighter(bool forced);
     // The shield volumes of the definition's shield records, in record order.
     const std::vector<std::unique_ptr<HardShield>>& getShields() const { return shields; }
 
@@ -284,6 +303,7 @@ public:
     void clearFormation() { formation = nullptr; }
     void addToFormation(Ship* other);
     bool isFollowingObject(const PhysicalObject* object) const;
+    bool isDockingWith(const PhysicalObject* object) const;
     // Called when a ship docks with a carrier or enters a gate: true when refused.
     bool attachTo(PhysicalObject* carrier, bool forced);
     void setAttachedTo(PhysicalObject* object);
@@ -343,6 +363,8 @@ private:
     void createWeapons();
     void createTurrets();
     void createShields();
+    void createHangars();
+    void syncTurretBodies();
     void updateShields();
     void updateWeapons();
     void updateTurrets();
@@ -374,6 +396,7 @@ private:
     std::unique_ptr<Afterburner> afterburner;
     std::unique_ptr<GravityDrive> gravityDrive;
     std::unique_ptr<ShipDocks> docks;
+    std::unique_ptr<ShipHangars> hangars;
     std::unique_ptr<ShipPropulsion> propulsion;
     bool weaponEffectsHidden = false;
     bool engineEffectsHidden = false;

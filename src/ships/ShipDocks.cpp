@@ -11,10 +11,14 @@
 #include "objects/ShipDock.h"
 #include "ships/Ship.h"
 #include "weapons/Hardpoint.h"
+#include "world/GameStateLink.h"
+#include "world/WorldFactory.h"
 
 namespace {
 constexpr int miningShipClass = 6;
 constexpr int oreCargo = 2;
+// The missions' objective type of a pick-up.
+constexpr int pickUpEvent = 11;
 
 template <class Kind>
 void stepDocks(const std::vector<std::unique_ptr<Kind>>& docks, float seconds)
@@ -123,17 +127,26 @@ bool ShipDocks::tryDockObject(CargoPod* pod)
         return false;
     for (const auto& dock : podDocks)
         if (dock->dockPod(pod))
-            return true;
+            return takenAboard(pod);
     for (const auto& bay : cargoBays) {
         const int before = bay->getTotal();
         const bool emptied = bay->takeFrom(pod->getCargoBay());
         if (bay->getTotal() == before)
             continue;
+        takenAboard(pod);
         if (emptied)
             pod->setDestroyIfEmpty(true);
         return true;
     }
     return false;
+}
+
+bool ShipDocks::takenAboard(PhysicalObject* object)
+{
+    GameStateLink* gameState = world ? world->getGameState() : nullptr;
+    if (gameState)
+        gameState->notifyMissionsShipEvent(pickUpEvent, object, &ship);
+    return true;
 }
 
 bool ShipDocks::hasTractorBeam() const
@@ -151,7 +164,7 @@ bool ShipDocks::tryCollectOre(Asteroid* asteroid, bool checkRoom)
         return false;
     for (const auto& dock : oreDocks)
         if (dock->dockRock(asteroid))
-            return true;
+            return takenAboard(asteroid);
     return false;
 }
 
@@ -161,7 +174,7 @@ bool ShipDocks::collectDebris(Debris* debris, bool force)
         return false;
     for (const auto& dock : debrisDocks)
         if (dock->dockDebris(debris))
-            return true;
+            return takenAboard(debris);
     return false;
 }
 
@@ -171,7 +184,7 @@ bool ShipDocks::onShipContact(Ship* other)
         return false;
     for (const auto& dock : shipDocks)
         if (dock->dockShip(other))
-            return true;
+            return takenAboard(other);
     return false;
 }
 
@@ -230,6 +243,7 @@ void ShipDocks::dropAllCarried(bool noPickup, bool slowRocks)
 {
     releasePods(noPickup);
     releaseOreRocks(slowRocks);
+    ship.launchDockedShips();
     releaseDebris();
 }
 

@@ -64,6 +64,7 @@ public:
     void releasePods(bool noPickup);
     void releaseOreRocks(bool slow);
     void releaseDebris();
+    // Pods, then ore rocks, then the docked ships (launched), then debris.
     void dropAllCarried(bool noPickup, bool slowRocks);
     void destroyCarriedPods(bool notify);
     void destroyCarriedOreRocks(bool notify);
@@ -79,6 +80,8 @@ public:
     const std::vector<std::unique_ptr<DebrisDock>>& getDebrisDocks() const { return debrisDocks; }
 
 private:
+    // The missions hear of the pick-up; always true, the answer of a successful take-in.
+    bool takenAboard(PhysicalObject* object);
     bool hasTractorBeam() const;
     template <class Visit>
     void forEachSolidDock(Visit visit) const;

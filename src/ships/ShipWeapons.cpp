@@ -8,6 +8,7 @@
 #include "data/Effect_LibraryObject.h"
 #include "data/Explosion_LibraryObject.h"
 #include "data/Ship_LibraryObject.h"
+#include "ships/ShipHangars.h"
 #include "weapons/Hardpoint.h"
 #include "weapons/Turret.h"
 #include "world/WorldFactory.h"
@@ -181,7 +182,9 @@ void Ship::updateAimTolerance()
 
 void Ship::updateRanges()
 {
-    weaponRange = getPrimaryRange();
+    weaponRange = hangars->getLaunchRange();
+    if (weaponRange <= 0)
+        weaponRange = getPrimaryRange();
     if (weaponRange <= 0)
         weaponRange = getOffenceTurretRange();
     engageRange = weaponRange;
@@ -238,12 +241,12 @@ bool Ship::isWithinAimTolerance(float yawDegrees, float pitchDegrees) const
 
 bool Ship::hasPrimaryWeapons() const
 {
-    return !primaryHardpoints.empty() || !primaryTurrets.empty();
+    return !primaryHardpoints.empty() || !primaryTurrets.empty() || hangars->hasPrimaryHangar();
 }
 
 bool Ship::hasSecondaryWeapons() const
 {
-    return !secondaryHardpoints.empty() || !secondaryTurrets.empty();
+    return !secondaryHardpoints.empty() || !secondaryTurrets.empty() || hangars->hasSecondaryHangar();
 }
 
 Hardpoint* Ship::getPrimaryHardpoint() const
@@ -262,6 +265,8 @@ Hardpoint* Ship::getSecondaryHardpoint() const
 
 WeaponType Ship::getPrimaryWeaponType() const
 {
+    if (hangars->hasPrimaryHangar())
+        return WeaponType::Hangar;
     const Hardpoint* weapon = getPrimaryHardpoint();
     return weapon ? weapon->getWeaponType() : WeaponType::None;
 }

@@ -9,6 +9,7 @@
 #include "framework/XmlRead.h"
 #include "framework/XmlWrite.h"
 #include "objects/PhysicalObject.h"
+#include "objects/TurretPhysicalObject.h"
 #include "weapons/Hardpoint.h"
 #include "world/WorldFactory.h"
 #include "world/physics/SpacePhysics.h"
@@ -82,6 +83,8 @@ Turret::Turret(WorldFactory* world, PhysicalObject* owner, const std::string& na
         entity = scene->createEntity(definition->meshName);
         entity->setCastShadows(false);
         yawNode->attachObject(entity);
+        if (definition->bPhysicalBody && world)
+            body = std::make_unique<TurretPhysicalObject>(*this);
     }
     std::vector<Ogre::Vector3> barrels;
     for (const TurretBarrel& barrel : definition->turretBarrel)
@@ -108,6 +111,7 @@ void Turret::attachMuzzleEffects()
 
 Turret::~Turret()
 {
+    body.reset();
     delete weapon;
     if (!yawNode)
         return;
@@ -212,6 +216,14 @@ void Turret::update(float seconds, const Ogre::Vector3& ownerVelocity)
         updateOffense(ownerVelocity);
         break;
     }
+    if (body)
+        body->update(seconds);
+}
+
+void Turret::syncBody()
+{
+    if (body)
+        body->place();
 }
 
 void Turret::setRole(int role)

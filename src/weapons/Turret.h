@@ -25,6 +25,7 @@
 #include <OgreVector.h>
 
 #include <deque>
+#include <memory>
 #include <ostream>
 #include <string>
 
@@ -32,6 +33,7 @@ class Faction;
 class Hardpoint;
 class PhysicalObject;
 class Turret_LibraryObject;
+class TurretPhysicalObject;
 class WorldFactory;
 namespace Ogre {
 class Bone;
@@ -102,6 +104,13 @@ public:
     bool isResting() const { return resting; }
 
     const std::string& getName() const { return name; }
+    WorldFactory* getWorld() const { return world; }
+    PhysicalObject* getOwner() const { return owner; }
+
+    // The solid body of a definition with "bPhysicalBody" and a model; null otherwise. It follows the turret
+    // every update; syncBody places it at once (the owner was moved or turned directly).
+    TurretPhysicalObject* getBody() const { return body.get(); }
+    void syncBody();
 
     // Weapon pass-through.
     Hardpoint* getWeapon() const { return weapon; }
@@ -182,6 +191,7 @@ protected:
     Ogre::Vector3 mountPosition;
     Ogre::SceneNode* yawNode = nullptr;
     Ogre::Entity* entity = nullptr;
+    std::unique_ptr<TurretPhysicalObject> body;
     int mountDirection;
     float frameTime = 0;
     bool lineOfSight = false;

@@ -69,6 +69,11 @@ public:
     virtual void queueComms(PhysicalObject*, int) {}
     // The flown ship entered a gate: the ship camera takes its exit view.
     virtual void onPlayerShipEnteredGate(PhysicalObject*) {}
+    // A ship event for the missions: the objective type (11 "pick_up": a ship took the object aboard), the object,
+    // the ship.
+    virtual void notifyMissionsShipEvent(int, PhysicalObject*, PhysicalObject*) {}
+    // The player docks: the docked mode is entered at the start of the next frame.
+    virtual void requestDockedMode() {}
     // A dock event (the docking object, then the docked one) for the missions.
     virtual void notifyMissionsDockEvent(PhysicalObject*, PhysicalObject*) {}
     // True while the overworld's time runs; no ship is commandable otherwise.

@@ -30,6 +30,7 @@
 #include "objects/Planet.h"
 #include "objects/Sun.h"
 #include "ships/Ship.h"
+#include "ships/ShipDocks.h"
 #include "stations/AsteroidBase.h"
 #include "stations/Station.h"
 #include "stations/StationFactory.h"
@@ -292,6 +293,8 @@ Ship* ObjectFactories::createShip(const std::string& name, const std::string& di
     if (pushClear)
         pushClearOfPlayerShips(ship);
     file(ship, true, false);
+    ship->getDocks().fillFromDefinition();
+    ship->createAttachments();
     if (world.isDifficultyReduced() && ship->getFaction() && ship->getFaction() == world.getPlayerFaction())
         ship->setDifficultyDamage(true);
     announceBuilt(ship, id, faction);

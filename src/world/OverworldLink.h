@@ -62,4 +62,6 @@ public:
     virtual bool canDockAtBase(PhysicalObject* /*base*/) { return false; }
     // The overworld's handling of an event of a space object (a base handed over by the docked mode).
     virtual void handleSpaceObjectEvent(PhysicalObject*) {}
+    // The overworld's side of the player docking at the base (its last-dock autosave among it).
+    virtual void dockPlayerAtBase(PhysicalObject*) {}
 };

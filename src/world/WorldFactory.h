@@ -671,6 +671,12 @@ public:
     // Credits for a repair, settled through the overworld when the player's side is one of the two; nothing
     // once the repaired object is above 99 % of its health.
     void payForRepair(PhysicalObject* repairer, PhysicalObject* repaired, float amount);
+    // The player's own ship entered the object's docking zone: without the object as its target, line 1 shows
+    // "[colour='FFFF0000']Must target object to dock..." for 10 s; otherwise, unless the overworld refuses that
+    // base, an asteroid base docks the player (dockPlayerAt) and any other kind does nothing.
+    void requestDock(Ship* ship, PhysicalObject* object);
+    // The overworld's side of docking at the base, then the docked mode from the next frame on.
+    void dockPlayerAt(PhysicalObject* base);
     // The race gate of the station was passed: the cue plays and the race missions hear of it.
     void onRaceGatePassed(PhysicalObject* station);
     // Every race track's gate may be passed again (the overworld's race missions ask it).

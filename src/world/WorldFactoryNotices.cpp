@@ -1,5 +1,5 @@
 // What in-space objects report to the world, passed on upward or to the objects concerned: hostility toward
-// the player's side, captures, repair payments and race gates.
+// the player's side, captures, repair payments, race gates and the player's docking requests.
 
 #include "world/WorldFactory.h"
 
@@ -117,4 +117,26 @@ void WorldFactory::notifyObjectDocked(PhysicalObject* object)
 {
     for (Ship* ship : ships)
         ship->notifyCargoEvent(object);
+}
+
+void WorldFactory::requestDock(Ship* ship, PhysicalObject* object)
+{
+    if (!ship || !object)
+        return;
+    if (ship->getTarget() != object) {
+        setMessage(GuiLine, "[colour='FFFF0000']Must target object to dock...", 10);
+        return;
+    }
+    if (overworld && !overworld->canDockAtBase(object))
+        return;
+    if (object->getObjectType() == ObjectType::AsteroidBase)
+        dockPlayerAt(object);
+}
+
+void WorldFactory::dockPlayerAt(PhysicalObject* base)
+{
+    if (overworld)
+        overworld->dockPlayerAtBase(base);
+    if (gameState)
+        gameState->requestDockedMode();
 }

@@ -103,6 +103,20 @@ TEST_F(PhysicalAttachmentTest, PartOfARemovedParentDriftsOnAndGetsItsMassBack)
     EXPECT_FLOAT_EQ(part->getMassMultiplier(), 1);
 }
 
+TEST_F(PhysicalAttachmentTest, APushOnAHeldPartMovesTheParentAndOnALoosePartThePart)
+{
+    PhysicalAttachment* part = attach("testPlainPart", "");
+    part->applyImpulse(Ogre::Vector3(0, 0, -50), part->getPosition());
+    EXPECT_LT(parent->getLinearVelocity().z, 0);
+    EXPECT_FLOAT_EQ(part->getLinearVelocity().z, 0) << "nothing reaches the held part's own body";
+
+    part->detach();
+    parent->setLinearVelocity(Ogre::Vector3::ZERO);
+    part->applyImpulse(Ogre::Vector3(0, 0, -50), part->getPosition());
+    EXPECT_LT(part->getLinearVelocity().z, 0);
+    EXPECT_FLOAT_EQ(parent->getLinearVelocity().z, 0);
+}
+
 TEST_F(PhysicalAttachmentTest, DyingPartComesLooseHalfASecondLater)
 {
     PhysicalAttachment* part = attach("testPlainPart", "");

@@ -57,6 +57,9 @@ TEST_F(ShipDocksTest, OnlyAPodTheShipMayTakeInIsTakenOnContact)
     hauler->setTargetDirect(targeted);
     hauler->onCollision(targeted);
     EXPECT_EQ(docks().getPodDocks()[1]->getPod(), targeted);
+    EXPECT_EQ(gameState.shipEvents, (std::vector<std::string>{"11 " + aimedAtUs->getName() + " hauler",
+                                                              "11 " + targeted->getName() + " hauler"}))
+        << "each pick-up is a mission event; the refused pod none";
     EXPECT_EQ(hauler->getTarget(), nullptr);
     EXPECT_TRUE(docks().arePodDocksFull(3)) << "the crew pod is full";
     EXPECT_FALSE(docks().arePodDocksFull(2)) << "the ore pod holds 5 of 10";
@@ -75,6 +78,7 @@ TEST_F(ShipDocksTest, WithDocksTakenCargoGoesIntoTheBayAndAnEmptiedPodGoes)
     food->setDestroyIfEmpty(false);
     EXPECT_TRUE(docks().tryDockObject(food));
     EXPECT_EQ(*bay.getCounter(1), 10);
+    EXPECT_EQ(gameState.shipEvents.back(), "11 " + food->getName() + " hauler") << "cargo into a bay is a pick-up too";
     EXPECT_TRUE(food->isDestroyIfEmpty());
     EXPECT_TRUE(food->update(0.016f)) << "an emptied pod removes itself";
 

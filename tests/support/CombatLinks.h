@@ -72,8 +72,16 @@ public:
     }
     void playShipBuiltCue() override { ++shipBuiltCues; }
     void playPlatformBuiltCue() override { ++platformBuiltCues; }
+    void notifyMissionsShipEvent(int code, PhysicalObject* object, PhysicalObject* ship) override
+    {
+        shipEvents.push_back(std::to_string(code) + " " + object->getName() + " " + ship->getName());
+    }
+    void requestDockedMode() override { ++dockedModeRequests; }
 
     std::vector<std::string> removed;
+    // The missions' ship events, as "code object ship".
+    std::vector<std::string> shipEvents;
+    int dockedModeRequests = 0;
     // The comms lines, as "sender kind".
     std::vector<std::string> comms;
     int raceGateCues = 0;
@@ -122,6 +130,12 @@ public:
         notices.push_back("hand over " + nameOf(ship) + " to " + nameOf(platform));
         return true;
     }
+    bool canDockAtBase(PhysicalObject* base) override
+    {
+        notices.push_back("may dock at " + nameOf(base));
+        return !refuseDocking;
+    }
+    void dockPlayerAtBase(PhysicalObject* base) override { notices.push_back("dock at " + nameOf(base)); }
     void note(const std::string& what, const Faction& faction, float amount = -1)
     {
         std::string line = what + " " + std::to_string(faction.getIdentifierHash());
@@ -132,6 +146,7 @@ public:
     static std::string nameOf(const PhysicalObject* object) { return object ? object->getName() : "none"; }
 
     std::vector<std::string> notices;
+    bool refuseDocking = false;
 
     std::vector<std::unique_ptr<Faction>> factions;
     int numbers = 0;
