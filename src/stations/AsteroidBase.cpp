@@ -79,6 +79,8 @@ AsteroidBase::AsteroidBase(WorldFactory* world, const std::string& name, const s
     releaser = std::make_unique<DockedShipLauncher>(this, world, record.dockingArms, record.dockingArmsEnd);
     createDockingVolumes();
     setUpEconomy();
+    createRotatingParts();
+    createAlwaysOnParticles();
 }
 
 void AsteroidBase::createDockingVolumes()
@@ -193,6 +195,7 @@ void AsteroidBase::loadBuiltRecord(XmlNode* element)
 
 bool AsteroidBase::update(float seconds)
 {
+    setFrameTime(seconds);
     underThreat = false;
     if (!invaders.empty())
         invasionStep(seconds);
@@ -210,6 +213,7 @@ bool AsteroidBase::update(float seconds)
     if (aiEconomy)
         rebalanceShares(seconds);
     produce(seconds);
+    updateRotatingParts();
     return PhysicalObject::update(seconds);
 }
 

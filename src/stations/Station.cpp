@@ -162,6 +162,7 @@ void Station::commission()
         transferVolume = std::make_unique<TransferCollisionObject>(world, stationDefinition->transferPosition,
                                                                    stationDefinition->transferSize, this);
     createPodDocks();
+    createRotatingParts();
     createAttachments();
 }
 
@@ -199,6 +200,8 @@ void Station::createPodDocks()
 
 bool Station::update(float seconds)
 {
+    // The frame's steps (rotating parts among them) read the frame time.
+    setFrameTime(seconds);
     if (!built) {
         // An unfinished station that lost its base has no build-up left: it stands as it is.
         if (construction)
@@ -206,7 +209,7 @@ bool Station::update(float seconds)
         return PhysicalObject::update(seconds);
     }
     commonStep(seconds);
-    if (active && !(disabledDueToUpkeep && stopsWhenUpkeepUnpaid()))
+    if (isActive() && !(disabledDueToUpkeep && stopsWhenUpkeepUnpaid()))
         operate(seconds);
     return PhysicalObject::update(seconds);
 }
@@ -249,6 +252,7 @@ void Station::operatingStep(float seconds)
     if (repairVolume)
         repairVolume->update(seconds);
     updateAttackers();
+    updateRotatingParts();
 }
 
 // Damage.
@@ -389,16 +393,16 @@ void Station::save(std::ostream& stream) const
 void Station::saveCommon(std::ostream& stream) const
 {
     writeXmlOpenTag(stream, "station", 0);
-    writeXmlString(stream, "stationID", stationDefinition->objectID, 1);
-    writeXmlReal(stream, "health", health, 1);
+    if (!stationDefinition->objectID.empty())
+        writeXmlString(stream, "stationID", stationDefinition->objectID, 1);
+    writeCommonAttributes(stream);
     if (base)
         writeXmlString(stream, "parent", base->getName(), 1);
     writeXmlBool(stream, "bBuiltFlag", built, 1);
     if (crew < stationDefinition->buildCost.crew)
         writeXmlInt(stream, "crew", crew, 1);
     if (built) {
-        writeXmlVector3(stream, "position", getPosition(), 1);
-        writeXmlQuaternion(stream, "orientation", getOrientation(), 1);
+        writeTransform(stream);
         if (target && target->getObjectType() != ObjectType::Missile) {
             writeXmlString(stream, "target", getTargetName(), 1);
             if (directCommand)
@@ -416,8 +420,6 @@ void Station::saveCommon(std::ostream& stream) const
         writeXmlInt(stream, "trisThisPhase", construction->getTrisThisPhase(), 1);
         writeXmlReal(stream, "nextPhaseTimer", construction->getNextPhaseTimer(), 1);
     }
-    if (!active)
-        writeXmlBool(stream, "bActive", false, 1);
 }
 
 namespace {
@@ -448,13 +450,14 @@ void Station::load(XmlNode* element)
 {
     if (!element)
         return;
+    // The element is kept until the sector's last pass (finishLoading).
+    setXmlNode(element);
     // Crew is kept between none and the definition's crew, however it was written.
     if (const XmlNode* saved = findChild(element, "crew"))
         crew = std::clamp(static_cast<int>(readXmlReal(saved)), 0, stationDefinition->buildCost.crew);
-    if (const XmlNode* saved = findChild(element, "health"))
-        health = std::min(readXmlReal(saved), maxHealth);
-    if (const XmlNode* saved = findChild(element, "bActive"))
-        setActive(readXmlBool(saved));
+    readCommonFlags();
+    readHealth();
+    health = std::min(health, maxHealth);
     if (built)
         loadOperatingState(element);
     else

@@ -64,8 +64,6 @@ public:
     const StationConstruction* getConstruction() const { return construction.get(); }
     bool isDisabledDueToUpkeep() const { return disabledDueToUpkeep; }
     void setDisabledDueToUpkeep(bool value) { disabledDueToUpkeep = value; }
-    bool isActive() const { return active; }
-    virtual void setActive(bool value) { active = value; }
     int getCrew() const { return crew; }
     bool isMiningPlatform() const { return miningPlatform; }
     void setMiningPlatform(bool value) { miningPlatform = value; }
@@ -111,6 +109,7 @@ public:
 
     // The "station" element at indent 0 with its children at indent 1, and reading it back.
     void save(std::ostream& stream) const;
+    // Keeps the element for finishLoading.
     void load(XmlNode* element);
     // The sector's last pass, once every object exists: the "podDock" children that load left in the kept element
     // go to the pod docks, and the element is forgotten.
@@ -177,7 +176,6 @@ private:
     Base* base;
     bool disabledDueToUpkeep = false;
     bool built;
-    bool active = true;
     bool directCommand = false;
     PhysicalObject* target = nullptr;
     StationType stationType;

@@ -211,7 +211,7 @@ TEST_F(AssaultStationTest, TurretsAndTimersRoundTripAndSurplusTurretElementsAreL
                                                                   Ogre::Degree(0.01f)))
             << i;
     }
-    EXPECT_EQ(savedAssaultElement(*copy), saved);
+    EXPECT_EQ(stationtest::withoutNames(savedAssaultElement(*copy)), stationtest::withoutNames(saved));
 
     // A fourth "turret" element has no turret to go to and stays in the element.
     XmlDocument surplus;

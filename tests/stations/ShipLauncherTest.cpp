@@ -190,7 +190,7 @@ TEST_F(ShipLauncherTest, LauncherStateRoundTrips)
 
     std::ostringstream again;
     copy->save(again);
-    EXPECT_EQ(again.str(), element);
+    EXPECT_EQ(stationtest::withoutNames(again.str()), stationtest::withoutNames(element));
 }
 
 TEST_F(ShipLauncherTest, AShipyardWhoseBaseIsGoneNoLongerPaysIntoIt)

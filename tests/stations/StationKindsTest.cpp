@@ -406,8 +406,8 @@ TEST_F(StationKindsTest, KindStateRoundTripsAndMissingKeysKeepDefaults)
     radiationCopy->load(findChild(&radiationDocument.document(), "station"));
     EXPECT_TRUE(hangarCopy->isOffensive());
     EXPECT_NEAR(radiationCopy->getRadiationRecharge(), radiation->getRadiationRecharge(), 1e-3f);
-    EXPECT_EQ(savedElement(*hangarCopy), hangarSaved);
-    EXPECT_EQ(savedElement(*radiationCopy), radiationSaved);
+    EXPECT_EQ(stationtest::withoutNames(savedElement(*hangarCopy)), stationtest::withoutNames(hangarSaved));
+    EXPECT_EQ(stationtest::withoutNames(savedElement(*radiationCopy)), stationtest::withoutNames(radiationSaved));
 
     // An element without the kind's keys leaves them as they were.
     XmlDocument bare;

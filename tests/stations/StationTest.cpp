@@ -318,7 +318,7 @@ TEST_F(StationTest, BuiltStationElementRoundTrips)
     Station* copy = makeStation("delta2", true, &base);
     XmlDocument document;
     copy->load(parseStation(document, text));
-    EXPECT_EQ(saved(*copy), text);
+    EXPECT_EQ(stationtest::withoutNames(saved(*copy)), stationtest::withoutNames(text)) << "the same but for the names";
     EXPECT_FLOAT_EQ(copy->getHealth(), 900);
     EXPECT_TRUE(copy->isDisabledDueToUpkeep());
     EXPECT_FALSE(copy->isActive());
@@ -487,7 +487,9 @@ TEST_F(StationTest, ASectorStationTakesItsPodFromTheLastLoadingPass)
                    R"(<faction attr1="player"/><crew attr1="7"/>)"
                    R"(<podDock><carriedPodName attr1="pod1"/></podDock></station_Object>)"
                    R"(<cargoPod_Object><objectID attr1="energyPod"/><name attr1="pod1"/>)"
-                   R"(<position x="0" y="0" z="500"/></cargoPod_Object>)",
+                   R"(<position x="0" y="0" z="500"/></cargoPod_Object>)"
+                   R"(<cargoPod_Object><objectID attr1="energyPod"/><name attr1="pod2"/>)"
+                   R"(<position x="0" y="0" z="900"/></cargoPod_Object>)",
                    "sector");
     ASSERT_TRUE(world->loadSector(document.document()));
     ASSERT_EQ(world->getStations().size(), 1u);
@@ -500,6 +502,17 @@ TEST_F(StationTest, ASectorStationTakesItsPodFromTheLastLoadingPass)
     EXPECT_EQ(depot->getPodDocks().front()->getPod()->getName(), "pod1");
     EXPECT_EQ(depot->getCrew(), 7);
     EXPECT_EQ(depot->getXmlNode(), nullptr);
+
+    // A station whose kept element still holds pod docks takes them in the last pass and forgets the element.
+    Station* spare = world->createStation(nullptr, "spare", "spare", true, hashString("transferPlatform01"),
+                                          Ogre::Quaternion::IDENTITY, Ogre::Vector3(0, 0, -900), hashString("player"));
+    XmlDocument kept;
+    kept.parse(R"(<station><podDock><carriedPodName attr1="pod2"/></podDock></station>)", "kept");
+    spare->setXmlNode(kept.document().first_node("station"));
+    spare->finishLoading();
+    ASSERT_NE(spare->getPodDocks().front()->getPod(), nullptr);
+    EXPECT_EQ(spare->getPodDocks().front()->getPod()->getName(), "pod2");
+    EXPECT_EQ(spare->getXmlNode(), nullptr);
 }
 
 TEST_F(StationTest, AStationPlacedForConstructionIsReportedBuiltOnlyWhenFinished)
@@ -516,4 +529,43 @@ TEST_F(StationTest, AStationPlacedForConstructionIsReportedBuiltOnlyWhenFinished
     world->createStation(&base, "relay2", "relay2", true, hashString("commsPlatform01"), Ogre::Quaternion::IDENTITY,
                          Ogre::Vector3(-900, 0, 0), hashString("player"));
     EXPECT_EQ(gameState.built.size(), 2u) << "one event for a station made built";
+}
+
+TEST_F(StationTest, AnUntouchedBuiltStationWritesItsIdentityCommonValuesAndTransformOnly)
+{
+    Station* station = makeStation("plain", true, &base);
+    const std::string text = saved(*station);
+    std::vector<std::string> keys;
+    for (size_t at = text.find("\n     <"); at != std::string::npos; at = text.find("\n     <", at + 1)) {
+        const size_t start = at + 7;
+        if (text[start] != ' ')
+            keys.push_back(text.substr(start, text.find_first_of(" />", start) - start));
+    }
+    EXPECT_EQ(keys, (std::vector<std::string>{"stationID", "name", "displayName", "faction", "parent", "bBuiltFlag",
+                                              "position", "orientation", "linearVelocity", "angularVelocity"}))
+        << text;
+}
+
+TEST_F(StationTest, ARingTurnsWhileItsStationOperatesAndStopsWhenSwitchedOffThroughAnyHolder)
+{
+    const Station_LibraryObject* comms = library().getStation(hashString("commsPlatform01"));
+    stationtest::boxMesh(comms->meshName);
+    stationtest::boxMesh(comms->physicalRotatingElements.front().meshName);
+    Station* relay = world->createStation(&base, "relay", "relay", true, comms->objectIDHash,
+                                          Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO, hashString("player"));
+    ASSERT_EQ(relay->getRotatingParts().getParts().size(), 1u);
+    const Ogre::SceneNode* ring = relay->getRotatingParts().getParts().front().node;
+
+    run(*relay, 1);
+    // 10 degrees a second about the vertical.
+    EXPECT_TRUE(
+        ring->getOrientation().equals(Ogre::Quaternion(Ogre::Degree(10), Ogre::Vector3::UNIT_Y), Ogre::Degree(0.5f)))
+        << ring->getOrientation();
+
+    PhysicalObject* holder = relay;
+    holder->setActive(false);
+    EXPECT_FALSE(relay->isActive());
+    const Ogre::Quaternion stopped = ring->getOrientation();
+    run(*relay, 1);
+    EXPECT_EQ(ring->getOrientation(), stopped);
 }

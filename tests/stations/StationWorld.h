@@ -75,6 +75,17 @@ public:
     std::vector<PhysicalObject*> events;
 };
 
+// A saved element without its "name" and "displayName" lines, to compare a copy made under other names.
+inline std::string withoutNames(std::string element)
+{
+    for (const char* key : {"\n     <name ", "\n     <displayName "}) {
+        const size_t at = element.find(key);
+        if (at != std::string::npos)
+            element.erase(at, element.find('\n', at + 1) - at);
+    }
+    return element;
+}
+
 class StationWorld : public ::testing::Test
 {
 protected:
