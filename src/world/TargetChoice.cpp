@@ -3,6 +3,7 @@
 #include "framework/Faction.h"
 #include "framework/Random.h"
 #include "objects/PhysicalObject.h"
+#include "ships/Ship.h"
 #include "world/WorldQueries.h"
 
 #include <algorithm>
@@ -56,18 +57,26 @@ bool TargetChoice::isRansomPair(const PhysicalObject* asker, const PhysicalObjec
     return (own && own->hasPaidRansomObject(candidate)) || (theirs && theirs->hasPaidRansomObject(asker));
 }
 
-std::vector<PhysicalObject*> TargetChoice::hostileCandidates(const Faction* faction, int code) const
+std::vector<PhysicalObject*> TargetChoice::hostilePool(PhysicalObject* asker, int code) const
 {
+    ChoiceList candidates;
     switch (code) {
     case choiceStationCode:
-        return queries.getHostileStations(faction);
+        candidates = queries.getHostileStations(asker->getFaction());
+        break;
     case choiceBaseCode:
-        return queries.getHostileBases(faction);
+        candidates = queries.getHostileBases(asker->getFaction());
+        break;
     case choiceGateCode:
-        return queries.getGatesOf(faction, true);
+        candidates = queries.getGatesOf(asker->getFaction(), true);
+        break;
     default:
-        return queries.getHostileShipsOfSize(faction, code);
+        return nearestHostileShips(asker, code);
     }
+    eraseAskerAndRansomPairs(candidates, asker);
+    ChoiceList pool;
+    takeNearestIntoPool(pool, candidates, asker->getPosition(), choicePoolSize);
+    return pool;
 }
 
 PhysicalObject* TargetChoice::getBestTarget(PhysicalObject* asker, const TargetPriorityList& priorities,
@@ -77,14 +86,26 @@ PhysicalObject* TargetChoice::getBestTarget(PhysicalObject* asker, const TargetP
         return nullptr;
     const Ogre::Vector3 position = asker->getPosition();
     for (int code : priorities) {
-        ChoiceList candidates = hostileCandidates(asker->getFaction(), code);
-        eraseAskerAndRansomPairs(candidates, asker);
-        ChoiceList pool;
-        takeNearestIntoPool(pool, candidates, position, choicePoolSize);
+        ChoiceList pool = hostilePool(asker, code);
         if (PhysicalObject* pick = drawFromPoolWithinRange(pool, position, range))
             return pick;
     }
     return nullptr;
+}
+
+std::vector<PhysicalObject*> TargetChoice::nearestHostileShips(PhysicalObject* asker, int sizeClass) const
+{
+    const Faction* faction = asker->getFaction();
+    const std::vector<Ship*> ships = nearestShips.find(
+        asker->getPosition(), choicePoolSize,
+        [faction, sizeClass](const Faction* group, int groupSize) {
+            return groupSize == sizeClass && WorldQueries::areHostileFactions(group, faction);
+        },
+        [asker, faction, sizeClass](const Ship* ship) {
+            return !ship->isRemoved() && ship->getSizeClass() == sizeClass &&
+                   WorldQueries::isHostileToFaction(ship, faction) && ship != asker && !isRansomPair(asker, ship);
+        });
+    return ChoiceList(ships.begin(), ships.end());
 }
 
 PhysicalObject* TargetChoice::getFallbackTarget(PhysicalObject* asker, float range) const

@@ -6,17 +6,19 @@
 // Removed objects are never candidates. Owned by the world, which forwards to it.
 
 #include "data/WeaponMounts.h"
+#include "world/NearestShips.h"
 
 #include <vector>
 
 class Faction;
 class PhysicalObject;
+class WorldFactory;
 class WorldQueries;
 
 class TargetChoice
 {
 public:
-    explicit TargetChoice(const WorldQueries& queries) : queries(queries) {}
+    TargetChoice(const WorldFactory& world, const WorldQueries& queries) : queries(queries), nearestShips(world) {}
 
     // The first code with a hostile candidate within range (strictly) among its four nearest gives one of
     // those at random; the asker and objects in a paid-ransom pair with it are never chosen. Null otherwise.
@@ -44,8 +46,13 @@ public:
     static bool isRansomPair(const PhysicalObject* asker, const PhysicalObject* candidate);
 
 private:
-    std::vector<PhysicalObject*> hostileCandidates(const Faction* faction, int code) const;
+    // The pool of one code: up to four of its hostile candidates nearest the asker, nearest first, minus the
+    // asker and ransom pairs.
+    std::vector<PhysicalObject*> hostilePool(PhysicalObject* asker, int code) const;
+    std::vector<PhysicalObject*> nearestHostileShips(PhysicalObject* asker, int sizeClass) const;
     std::vector<PhysicalObject*> candidatesOf(const Faction* faction, int code) const;
 
     const WorldQueries& queries;
+    // A cache of positions, refreshed by the searches themselves.
+    mutable NearestShips nearestShips;
 };

@@ -814,7 +814,7 @@ private:
     MunitionPools pools{shipSceneManager, library};
     ObjectFactories factories{*this, library};
     WorldQueries queries{*this};
-    TargetChoice targetChoice{queries};
+    TargetChoice targetChoice{*this, queries};
     GravityHops hops{*this};
     SectorLoader loader{*this, library, unlocks};
     FallbackLights fallbackLights;

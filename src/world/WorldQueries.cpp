@@ -208,7 +208,11 @@ PhysicalObject* WorldQueries::findObjectByName(const std::string& name) const
 
 bool WorldQueries::isHostileToFaction(const PhysicalObject* candidate, const Faction* faction)
 {
-    const Faction* own = candidate->getFaction();
+    return areHostileFactions(candidate->getFaction(), faction);
+}
+
+bool WorldQueries::areHostileFactions(const Faction* own, const Faction* faction)
+{
     if (!own || !faction)
         return false;
     return own != faction || own->getType() == FactionType::FreeForAll;

@@ -63,6 +63,8 @@ public:
     // A candidate is hostile to a faction by the rule of PhysicalObject::isHostileTo: it has a faction, and it is
     // another faction or that faction is free for all.
     static bool isHostileToFaction(const PhysicalObject* candidate, const Faction* faction);
+    // The same rule between a candidate's faction (own) and the faction.
+    static bool areHostileFactions(const Faction* own, const Faction* faction);
 
     // Lists (removed objects skipped unless said otherwise).
     std::vector<PhysicalObject*> getHostileShips(const Faction* faction) const;
