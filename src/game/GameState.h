@@ -43,6 +43,7 @@ class GameAbilityBar;
 class GameInputRouter;
 class GameShell;
 class MissionControl;
+class OmniCam;
 class SaveNumbers;
 class ShipController;
 class StrategicMap;
@@ -103,6 +104,8 @@ public:
     void undock();
     void enterShipMode(bool fadeIn, bool keepTacticalView);
     void enterTactical(bool fadeIn);
+    // The sector's dust clouds follow the rig (the ship camera in ship mode), or nothing outside ship mode.
+    void followWithDust(OmniCam* rig);
     void requestMapChange(const std::string& mapName, bool preserveShips, bool preserveStations);
     void requestGateTravel(const std::string& mapName, const std::string& entryGateName) override;
     void onPlayerDefeated(PhysicalObject* object);

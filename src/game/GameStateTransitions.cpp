@@ -14,6 +14,8 @@
 #include "game/MusicManager.h"
 #include "game/StrategicMap.h"
 #include "game/TacticalMode.h"
+#include "objects/DustCloud.h"
+#include "view/ShipCam.h"
 #include "world/WorldFactory.h"
 
 namespace {
@@ -119,6 +121,19 @@ void GameState::enterShipMode(bool fadeIn, bool keepTacticalView)
     if (previous == GameMode::Tactical)
         shipController->enterShipMode(fadeIn && !tacticalShipView, tactical ? tactical->getCamera() : nullptr,
                                       keepTacticalView);
+    followWithDust(shipController->getCamera());
+}
+
+void GameState::followWithDust(OmniCam* rig)
+{
+    if (!world)
+        return;
+    DustCloudCamera camera;
+    if (rig) {
+        camera.body = rig->getMainNode();
+        camera.roll = rig->getRollNode();
+    }
+    world->setDustCamera(camera);
 }
 
 void GameState::enterTactical(bool fadeIn)
@@ -134,6 +149,7 @@ void GameState::enterTactical(bool fadeIn)
     const bool ownScene = tactical ? tactical->isOwnSceneMode() : true;
     if (mode == GameMode::Ship && shipController)
         shipController->leaveShipMode(ownScene);
+    followWithDust(nullptr);
     mode = GameMode::Tactical;
     if (tactical)
         tactical->enter(shipCamera, fadeIn);

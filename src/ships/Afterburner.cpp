@@ -1,10 +1,13 @@
 #include "ships/Afterburner.h"
 
 #include "data/Ship_LibraryObject.h"
+#include "framework/Hash.h"
 #include "platform/ParticleSystem.h"
 #include "ships/GravityDrive.h"
 #include "ships/Ship.h"
 #include "ships/ShipPropulsion.h"
+#include "world/ObjectSoundLink.h"
+#include "world/WorldFactory.h"
 
 #include <algorithm>
 #include <cmath>
@@ -89,6 +92,8 @@ void Afterburner::engage()
         return;
     if (!burning && !effectsSuppressed)
         startEffects();
+    if (!burning)
+        playBurnSound();
     requestTimer = requestLife;
     ship.markForwardInput();
     ship.setBoosting(true);
@@ -102,6 +107,25 @@ void Afterburner::hold()
         return;
     held = true;
     engage();
+}
+
+Afterburner::~Afterburner()
+{
+    ObjectSoundLink* sounds = ship.getWorld() ? ship.getWorld()->getObjectSoundLink() : nullptr;
+    if (sounds && burnSoundMade)
+        sounds->releaseObjectSound(ship.getName() + "afterburnerSound");
+}
+
+void Afterburner::playBurnSound()
+{
+    ObjectSoundLink* sounds = ship.getWorld() ? ship.getWorld()->getObjectSoundLink() : nullptr;
+    if (!sounds || !ship.isPlayerControlled())
+        return;
+    burnSoundMade = true;
+    const std::uint32_t id = ship.getShipDefinition()->afterburnerSoundID;
+    const auto& effects = ship.getPropulsion().getEffects();
+    Ogre::SceneNode* node = effects.empty() || !effects.front().node ? ship.getNode() : effects.front().node;
+    sounds->playObjectSound(id ? id : hashString("ab-00"), ship.getName() + "afterburnerSound", node);
 }
 
 void Afterburner::startEffects()

@@ -16,6 +16,10 @@ class Afterburner
 {
 public:
     explicit Afterburner(Ship& ship);
+    // The burn sound goes with the afterburner.
+    ~Afterburner();
+    Afterburner(const Afterburner&) = delete;
+    Afterburner& operator=(const Afterburner&) = delete;
 
     void update(float frameTime);
     // One burn request; refused while the gravity drive is engaged or, for a new burn, short of fuel.
@@ -46,11 +50,14 @@ public:
     static float fallOffStep(float speed, float push, float fallOff);
 
 private:
+    // Only for a player-flown ship: the definition's burn sound ("ab-00" without one) at its first engine effect.
+    void playBurnSound();
     void startEffects();
 
     Ship& ship;
     bool held = false;
     bool burning = false;
+    bool burnSoundMade = false;
     bool effectsSuppressed = false;
     float requestTimer = 0;
     float fuel;

@@ -12,6 +12,7 @@
 #include "ships/Ship.h"
 #include "weapons/Hardpoint.h"
 #include "world/GameStateLink.h"
+#include "world/ObjectSoundLink.h"
 #include "world/WorldFactory.h"
 
 namespace {
@@ -60,7 +61,25 @@ ShipDocks::ShipDocks(Ship& ship, WorldFactory* world, const Ship_LibraryObject* 
         }
 }
 
-ShipDocks::~ShipDocks() = default;
+ShipDocks::~ShipDocks()
+{
+    if (dockSoundMade && world && world->getObjectSoundLink())
+        world->getObjectSoundLink()->releaseObjectSound(dockSoundName());
+}
+
+std::string ShipDocks::dockSoundName() const
+{
+    return ship.getName() + "dockSound";
+}
+
+void ShipDocks::playDockSound()
+{
+    ObjectSoundLink* sounds = world ? world->getObjectSoundLink() : nullptr;
+    if (!sounds || !definition)
+        return;
+    sounds->playObjectSound(definition->dockSound, dockSoundName(), ship.getNode());
+    dockSoundMade = true;
+}
 
 void ShipDocks::fillFromDefinition()
 {
@@ -143,6 +162,7 @@ bool ShipDocks::tryDockObject(CargoPod* pod)
 
 bool ShipDocks::takenAboard(PhysicalObject* object)
 {
+    playDockSound();
     GameStateLink* gameState = world ? world->getGameState() : nullptr;
     if (gameState)
         gameState->notifyMissionsShipEvent(pickUpEvent, object, &ship);

@@ -6,6 +6,7 @@
 // object and lets go of what it carries when asked.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class Asteroid;
@@ -57,6 +58,8 @@ public:
     bool canTow(const PhysicalObject* object) const;
     // False while any pod dock is empty or holds a pod of the type that is not full.
     bool arePodDocksFull(int cargoType) const;
+    // The definition's dock sound at the ship, named the ship's name + "dockSound"; every take-in plays it.
+    void playDockSound();
     // An ore pod in the first empty pod dock.
     void createOrePod();
 
@@ -80,7 +83,8 @@ public:
     const std::vector<std::unique_ptr<DebrisDock>>& getDebrisDocks() const { return debrisDocks; }
 
 private:
-    // The missions hear of the pick-up; always true, the answer of a successful take-in.
+    std::string dockSoundName() const;
+    // The dock sound plays and the missions hear of the pick-up; always true, the answer of a successful take-in.
     bool takenAboard(PhysicalObject* object);
     bool hasTractorBeam() const;
     template <class Visit>
@@ -94,4 +98,5 @@ private:
     std::vector<std::unique_ptr<OreDock>> oreDocks;
     std::vector<std::unique_ptr<ShipDock>> shipDocks;
     std::vector<std::unique_ptr<DebrisDock>> debrisDocks;
+    bool dockSoundMade = false;
 };

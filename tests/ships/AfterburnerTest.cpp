@@ -100,6 +100,26 @@ TEST_F(AfterburnerTest, RefusedWhileTheGravityDriveIsEngaged)
     EXPECT_FALSE(afterburner->isHeld());
 }
 
+TEST_F(AfterburnerTest, EachNewBurnOfAPlayerFlownShipPlaysTheBurnSound)
+{
+    combat::RecordingObjectSounds sounds;
+    world->setObjectSoundLink(&sounds);
+    afterburner->engage();
+    burn(60, false);
+    EXPECT_TRUE(sounds.calls.empty()) << "an AI ship burns silently";
+
+    ship->setPlayerControlled(true);
+    afterburner->engage();
+    afterburner->engage();
+    burn(60, false);
+    afterburner->engage();
+    const std::uint32_t id = shipDefinition("hornet")->afterburnerSoundID;
+    const std::string play = "play " + std::to_string(id ? id : hashString("ab-00")) + " Hornet 1afterburnerSound";
+    EXPECT_EQ(sounds.calls, (std::vector<std::string>{play, play})) << "once per burn, not per request";
+    world.reset();
+    EXPECT_EQ(sounds.calls.back(), "release Hornet 1afterburnerSound");
+}
+
 TEST_F(AfterburnerTest, TheBoostWeakensWithForwardSpeedButNotAgainstIt)
 {
     afterburner->hold();

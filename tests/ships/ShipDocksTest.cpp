@@ -93,6 +93,22 @@ TEST_F(ShipDocksTest, WithDocksTakenCargoGoesIntoTheBayAndAnEmptiedPodGoes)
     EXPECT_FALSE(rest->update(0.016f)) << "a pod with cargo left stays";
 }
 
+TEST_F(ShipDocksTest, EachTakeInPlaysTheDockSoundAtTheShip)
+{
+    combat::RecordingObjectSounds sounds;
+    world->setObjectSoundLink(&sounds);
+    CargoPod* stranger = pod("orePod", 5);
+    hauler->onCollision(stranger);
+    EXPECT_TRUE(sounds.calls.empty()) << "a refused pod makes no sound";
+    CargoPod* carried = pod("orePod", 5);
+    carried->setTarget(hauler);
+    hauler->onCollision(carried);
+    const std::string play = "play " + std::to_string(shipDefinition("hauler01")->dockSound) + " haulerdockSound";
+    EXPECT_EQ(sounds.calls, std::vector<std::string>{play});
+    world.reset();
+    EXPECT_EQ(sounds.calls.back(), "release haulerdockSound");
+}
+
 TEST_F(ShipDocksTest, PodDocksAreNotFullWhileOneIsEmpty)
 {
     CargoPod* carried = pod("orePod", 10);

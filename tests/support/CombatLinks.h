@@ -11,6 +11,7 @@
 #include "framework/Hash.h"
 #include "objects/PhysicalObject.h"
 #include "world/GameStateLink.h"
+#include "world/ObjectSoundLink.h"
 #include "world/OverworldLink.h"
 
 #include <Ogre.h>
@@ -88,6 +89,23 @@ public:
     int playerShipLosses = 0;
     int shipBuiltCues = 0;
     int platformBuiltCues = 0;
+};
+
+// Notes what objects ask of their own sounds, as "play <sound id> <name>", "fade <name>" and so on.
+class RecordingObjectSounds : public ObjectSoundLink
+{
+public:
+    void playObjectSound(std::uint32_t soundId, const std::string& name, Ogre::SceneNode*) override
+    {
+        calls.push_back("play " + std::to_string(soundId) + " " + name);
+    }
+    void fadeObjectSound(const std::string& name, float) override { calls.push_back("fade " + name); }
+    void stopObjectSound(const std::string& name) override { calls.push_back("stop " + name); }
+    void moveObjectSound(const std::string& name, Ogre::SceneNode*) override { calls.push_back("move " + name); }
+    void switchObjectSoundVariant(const std::string& name) override { calls.push_back("variant " + name); }
+    void releaseObjectSound(const std::string& name) override { calls.push_back("release " + name); }
+
+    std::vector<std::string> calls;
 };
 
 class FactionsOverworld : public OverworldLink
