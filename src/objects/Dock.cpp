@@ -169,7 +169,7 @@ std::uint32_t Dock::getFirstAllowed() const
 
 bool Dock::attach(PhysicalObject* object)
 {
-    if (launching || !object || object == carried)
+    if (!open || launching || !object || object == carried)
         return false;
     constraint.reset();
     carried = object;

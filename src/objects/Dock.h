@@ -68,8 +68,11 @@ public:
     // The first allowed definition, 0 when any is allowed.
     std::uint32_t getFirstAllowed() const;
 
-    // Refused while launching or when the object is carried already.
+    // Refused while closed, while launching or when the object is carried already.
     bool attach(PhysicalObject* object);
+    // A closed dock takes nothing in (its ship is out of the sector, travelling through a gate).
+    void setOpen(bool value) { open = value; }
+    bool isOpen() const { return open; }
     void release();
     // Pushes the object out: it may spin, but not leave the owner's position until the launch ends.
     void startLaunch(PhysicalObject* object);
@@ -117,4 +120,5 @@ private:
     float launchTimer = 0;
     Ogre::Bone* bone = nullptr;
     bool visible = true;
+    bool open = true;
 };

@@ -8,6 +8,8 @@
 #include "data/Ship_LibraryObject.h"
 #include "framework/Faction.h"
 #include "objects/BlinkShield.h"
+#include "objects/OreDock.h"
+#include "objects/PodDock.h"
 #include "ships/Afterburner.h"
 #include "ships/GravityDrive.h"
 #include "ships/ShipActiveUpgrade.h"
@@ -304,4 +306,16 @@ void Ship::haltForTravel()
     clearTarget();
     resetTurretTargets();
     hangars->reset();
+}
+
+void Ship::setOreDocksOpen(bool open)
+{
+    for (const auto& dock : docks->getOreDocks())
+        dock->setOpen(open);
+}
+
+void Ship::setPodDocksOpen(bool open)
+{
+    for (const auto& dock : docks->getPodDocks())
+        dock->setOpen(open);
 }

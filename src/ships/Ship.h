@@ -334,6 +334,9 @@ public:
     // Brought to rest for gate travel: no velocity, out of the gravity drive, orders, target and turret targets
     // dropped.
     void haltForTravel();
+    // Every ore dock, or every pod dock, opens or closes; a closed dock takes nothing in.
+    void setOreDocksOpen(bool open);
+    void setPodDocksOpen(bool open);
     bool canUseGravityDriveAsPlayer() const { return canUseGravityDrivePlayer; }
     bool canUseGravityDriveAsNonPlayer() const { return canUseGravityDriveNonPlayer; }
     // The element's list when it gave one, else the definition's.

@@ -11,6 +11,7 @@
 #include "stations/OutOfSectorBase.h"
 #include "stations/Shipyard.h"
 #include "world/GameStateLink.h"
+#include "world/physics/SpacePhysics.h"
 
 #include <algorithm>
 
@@ -50,6 +51,8 @@ void WorldFactory::startDeparture(Ship* ship)
         return;
     ships.erase(entry);
     departingShips.push_back(ship);
+    // The departure moves the scene node; the body must follow it instead of pulling it back each step.
+    physics->setSyncSuspended(ship, false);
 }
 
 void WorldFactory::onShipLeftThroughGate(Ship* ship)
@@ -83,6 +86,8 @@ void WorldFactory::storeTravelRecord(Ship* ship)
         ship->setCountsAgainstUnitCap(false);
         decrementShipCountOfClass(ship->getShipClass());
     }
+    ship->setOreDocksOpen(false);
+    ship->setPodDocksOpen(false);
     record.selectionGroups = std::move(groups);
     ship->haltForTravel();
     onObjectRemoved(ship, false, false);
@@ -142,9 +147,12 @@ void WorldFactory::placeArrivals(const std::string& gateName)
     while (!records.empty()) {
         GateTravelRecord record = std::move(records.front());
         records.erase(records.begin());
-        if (record.ship)
+        if (record.ship) {
+            // Closed when it left; a ship that never took anything in again could neither mine nor haul.
+            record.ship->setOreDocksOpen(true);
+            record.ship->setPodDocksOpen(true);
             gate->queueExistingShips(record.ship, record.selectionGroups);
-        else
+        } else
             gate->queueShipsFrom({nullptr, record.name, record.displayName, record.pilotName, record.definitionId,
                                   record.factionId, record.health, record.countsAgainstUnitCap,
                                   record.selectionGroups});

@@ -4,7 +4,10 @@
 #include "framework/Hash.h"
 #include "framework/XmlRead.h"
 #include "objects/Gate.h"
+#include "objects/OreDock.h"
+#include "objects/PodDock.h"
 #include "ships/Ship.h"
+#include "ships/ShipDocks.h"
 #include "world/HeadlessScene.h"
 #include "world/WorldDoubles.h"
 
@@ -124,6 +127,50 @@ TEST_F(GateTravelTest, TheOwnShipStartsTravelAtOnceAndOtherGatesRecordsAreDroppe
     EXPECT_TRUE(travelRequested());
     ASSERT_EQ(records().size(), 1u) << "the record of the other gate is discarded";
     EXPECT_EQ(records()[0].ship, own);
+}
+
+TEST_F(GateTravelTest, AStoredShipsDocksCloseUntilItComesOutOfTheArrivalGate)
+{
+    Ship_LibraryObject* hauler = defineObject(library.ships, "hauler");
+    for (DockType kind : {DockType::Ore, DockType::Pod}) {
+        hauler->docks.emplace_back();
+        hauler->docks.back().dockType = static_cast<int>(kind);
+    }
+    Gate* alpha = gate("alpha");
+    Ship* own = world.createShip("own", "own", hashString("hauler"), true, noTurn, {}, parts.overworld.playerHash);
+    const auto docksOpen = [own] {
+        return std::vector<bool>{own->getDocks().getOreDocks().front()->isOpen(),
+                                 own->getDocks().getPodDocks().front()->isOpen()};
+    };
+    ASSERT_EQ(docksOpen(), (std::vector<bool>{true, true}));
+
+    passThrough(own, alpha);
+    ASSERT_EQ(records().size(), 1u);
+    EXPECT_EQ(docksOpen(), (std::vector<bool>{false, false}));
+    EXPECT_FALSE(own->getDocks().getOreDocks().front()->attach(alpha)) << "a closed dock takes nothing in";
+
+    world.placeArrivals("alpha");
+    EXPECT_EQ(docksOpen(), (std::vector<bool>{true, true}));
+}
+
+TEST_F(GateTravelTest, ADepartingShipWithItsBodyFliesOutAlongTheGateAndLeaves)
+{
+    Gate* alpha = gate("alpha");
+    Ship* stranger = ship("stranger", parts.overworld.pirateHash, false, {0, 0, 50});
+    ASSERT_NE(stranger->getBody(), nullptr);
+    ASSERT_FALSE(world.tryEnterGate(stranger, alpha, true));
+    float previous = stranger->getPosition().distance(alpha->getPosition());
+    for (int frame = 0; frame < 60; ++frame) {
+        world.update(1.0f / 30);
+        if (!records().empty())
+            break;
+        const float distance = stranger->getPosition().distance(alpha->getPosition());
+        EXPECT_GT(distance, previous) << "frame " << frame << ": the body pulled the ship back";
+        previous = distance;
+    }
+    // 300 units a second plus the distance covered: past 1000 after about 1.3 s.
+    ASSERT_EQ(records().size(), 1u);
+    EXPECT_EQ(records()[0].ship, stranger);
 }
 
 TEST_F(GateTravelTest, AGateThatRemovesFromTheUnitCapStopsTheShipCounting)
