@@ -400,7 +400,7 @@ void PhysicalObject::addAttachedObject(PhysicalObject* object)
         return;
     attachedObjects.push_back(object);
     if (world)
-        world->notifyObjectDocked(this);
+        world->notifyShipsOfObject(this);
 }
 
 std::vector<PhysicalObject*> PhysicalObject::getTargets() const

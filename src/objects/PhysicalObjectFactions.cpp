@@ -144,7 +144,7 @@ void PhysicalObject::addHostile(PhysicalObject* other)
         return;
     hostileList.push_back(other);
     if (playerSide && world)
-        world->onPlayerSideMadeHostile(getFaction());
+        world->lowerFactionLinkedScore(getFaction());
 }
 
 void PhysicalObject::dropPlayerHostility()

@@ -14,6 +14,7 @@ class DistantSun;
 class Missile;
 class PhysicalObject;
 class Research_LibraryObject;
+class ResearchLink;
 class WorldFactory;
 
 class GameStateLink
@@ -83,6 +84,22 @@ public:
     virtual std::vector<const Research_LibraryObject*> getCompletedResearch(std::uint32_t) const { return {}; }
     // The research manager records the definition (0 ship, 1 station) as researched.
     virtual void notifyResearch(std::uint32_t, int) {}
+    // The tactical mode puts the object's tactical object back into those selection groups.
+    virtual void restoreSelectionGroups(PhysicalObject*, const std::vector<int>&) {}
+    // The game state returns to the main menu.
+    virtual void returnToMainMenu() {}
+    // The tactical mode rebuilds the object's tactical object.
+    virtual void refreshTacticalObject(PhysicalObject*) {}
+    // The map change (to that map, keeping ships, keeping stations) runs at the next frame.
+    virtual void requestMapChange(const std::string&, bool, bool) {}
+    // The game state completes its research (made when missing) and hands what completed to the world.
+    virtual void completeResearch() {}
+    // The research manager when it serves the faction of that identifier hash, else null; null without one.
+    virtual ResearchLink* getResearchManagerFor(std::uint32_t) { return nullptr; }
+    // A base event for the missions (10: captured, with the new faction's identifier hash).
+    virtual void notifyMissionsBaseEvent(int, PhysicalObject*, std::uint32_t) {}
+    // The interface cue "baseCaptured00".
+    virtual void playBaseCapturedCue() {}
     // True when the game was started as the main game (start kind 0).
     virtual bool isMainGameStart() const { return false; }
     // A ship or a station was built for the player's side: its interface cue plays.

@@ -5,6 +5,7 @@
 #include "stations/AsteroidBase.h"
 #include "stations/Base.h"
 #include "stations/Station.h"
+#include "world/OverworldLink.h"
 #include "world/WorldFactory.h"
 
 namespace {
@@ -17,14 +18,22 @@ constexpr int rewardCrew = 3;
 constexpr int rewardWeapons = 4;
 constexpr int rewardNarcotics = 5;
 
+const std::uint32_t playerFactionId = hashString("player");
+
 } // namespace
 
 void MissionRewards::apply(const Reward& reward)
 {
-    if (reward.type == RewardType::Resource)
+    if (reward.type == RewardType::Ship)
+        world.addShipToBuildLists(hashString(reward.shipId), playerFactionId, true, false);
+    else if (reward.type == RewardType::Station)
+        world.addStationToBuildLists(hashString(reward.stationId), playerFactionId);
+    else if (reward.type == RewardType::Resource)
         addResources(reward);
     else if (reward.type == RewardType::ShipUnitCap)
         world.addShipCapBonus(shipClassFromText(reward.shipClass), reward.addToCap);
+    else if (reward.type == RewardType::Credit && world.getOverworld())
+        world.getOverworld()->addPlayerCredits(reward.credits, true);
     rewards.push_back(reward);
 }
 

@@ -52,6 +52,10 @@ public:
     virtual void onRaceStart(PhysicalObject* station) = 0;
     virtual void onRaceGate(PhysicalObject* station) = 0;
     virtual void onRaceEnd(PhysicalObject* station) = 0;
+    // A ship took a station or an asteroid base: the matching map object is handed over.
+    virtual void onShipCaptured(PhysicalObject* /*ship*/, PhysicalObject* /*object*/) {}
+    // Credits paid into the player's purse (a mission reward); the flag is the overworld's.
+    virtual void addPlayerCredits(int /*amount*/, bool /*flag*/) {}
     // The object changed sides: its map object is linked to it anew.
     virtual void registerSpaceObject(PhysicalObject*) {}
     // A ship that enters a station or an asteroid base goes to the overworld's hand-over to that platform;

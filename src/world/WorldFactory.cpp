@@ -135,6 +135,13 @@ void WorldFactory::notifyPlayerShipLost()
         gameState->onPlayerShipLost();
 }
 
+void WorldFactory::showEconomyMessage(const std::string& text, float seconds, std::uint32_t factionIdHash)
+{
+    const Faction* player = getPlayerFaction();
+    if (player && player->getIdentifierHash() == factionIdHash)
+        setEconomyMessage(text, seconds);
+}
+
 void WorldFactory::setExplosionPoolLimit(float particlesCount)
 {
     explosions->setPoolLimit(static_cast<unsigned>(std::max(particlesCount, 0.0f) * explosionsPerParticleCount));

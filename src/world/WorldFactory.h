@@ -70,6 +70,7 @@ class PhysicalObject;
 class Planet;
 class Projectile;
 class Projectile_LibraryObject;
+class Research_LibraryObject;
 class Ship;
 class SpacePhysics;
 class Station;
@@ -368,13 +369,26 @@ public:
     // A shipyard station just finished: the ships of its faction's completed research, of the applied ship
     // rewards (a station of the player's faction) and, in the main game, of the unlocks join its shipyard.
     void fillShipyardBuildList(Station* station);
+    // A station joins the station list of every asteroid base of that faction identifier whose own definition is
+    // of the station's faction; an unknown station changes nothing.
+    void addStationToBuildLists(std::uint32_t stationId, std::uint32_t factionId);
+    // Research just completed: each ship or station item joins the build lists of the player's faction and is
+    // unlocked as playable; then the player reads "Research completed...".
+    void onResearchCompleted(const std::vector<const Research_LibraryObject*>& items);
+    // After a load of a quick start, first: the game state completes its research, then the bases relink.
+    void completeStartResearch();
+    // Every asteroid base takes the research manager that serves its faction, or none.
+    void refreshBaseResearchLinks();
     // After a load of a quick start: unless research is required, every unlocked ship is recorded as researched
-    // and offered to every shipyard station and asteroid base of its faction.
+    // and offered to every shipyard station and asteroid base of its faction; every unlocked station likewise
+    // to every asteroid base of its faction.
     void registerUnlockedProduction();
     // After a load of a quick start: every asteroid base offers the ships of its definition's build list that are
     // unlocked or meant for a base not of the player's side; with research required the player's own bases keep
     // the lists they were loaded with.
     void fillBaseShipBuildLists();
+    // The same for the stations of every asteroid base's definition.
+    void fillBaseStationBuildLists();
 
     // Ownership (WorldFactoryOwnership.cpp). A new faction makes the object leave its formations and every holder
     // let go of it; a ship coming to the player's side draws a call sign when it needs a pilot name and takes
@@ -382,6 +396,9 @@ public:
     void setObjectFaction(PhysicalObject* object, Faction* faction);
     // An identifier no faction carries changes nothing.
     void setObjectFactionById(PhysicalObject* object, std::uint32_t factionIdHash);
+    // A base taken by the player's side is unlocked as playable and its cue plays; the missions hear of every
+    // capture (base event 10 with the new faction's identifier).
+    void onBaseCaptured(AsteroidBase* base, Faction* faction);
     // The game state and the overworld learn that the object changed sides.
     void onObjectFactionChanged(PhysicalObject* object);
     // Every missile and mine forgets the object; hostile ships targeting it drop their current order and
@@ -568,6 +585,8 @@ public:
     // The player's ship started to die: the game state hears of it unless the sector is being torn down.
     void notifyPlayerShipLost();
     void setEconomyMessage(const std::string& text, float seconds) { setMessage(EconomyLine, text, seconds); }
+    // The economy line, only for the player's faction (the overworld's player faction identifier).
+    void showEconomyMessage(const std::string& text, float seconds, std::uint32_t factionIdHash);
     const std::string& getMessageText(MessageLine line) const { return messages.get(line).text; }
     const WorldMessage& getMessage(MessageLine line) const { return messages.get(line); }
     void clearMessages() { messages.clear(); }
@@ -662,10 +681,9 @@ public:
     void reserveCallSign(std::uint32_t hash);
     CallSignPool* getCallSigns() const { return callSigns.get(); }
 
-    // What objects report (WorldFactoryNotices.cpp). An object's faction turned on the player's side, and
-    // then took a player-side object into its hostile list: the overworld's faction records learn it.
+    // What objects report (WorldFactoryNotices.cpp). An object's faction turned on the player's side: the
+    // overworld's faction records learn it.
     void onFactionTurnedOnPlayer(Faction* faction);
-    void onPlayerSideMadeHostile(Faction* faction);
     // Ships and stations of the capturing faction targeting the captured object let it go.
     void onObjectCaptured(PhysicalObject* object, const Faction* capturer);
     // Credits for a repair, settled through the overworld when the player's side is one of the two; nothing
@@ -687,8 +705,29 @@ public:
     // A comms line of that message kind from the sender, passed to the game state. With the dying check, a
     // sender below 1 % of its health says nothing but its dying lines.
     void sendComms(PhysicalObject* sender, int messageKind, bool dyingCheck);
+
+    // Relays (WorldFactoryRelays.cpp); each does nothing without its receiver.
+    // An arriving ship's tactical object goes back into its selection groups.
+    void forwardToGameState(PhysicalObject* object, const std::vector<int>& selectionGroups);
     // The object has taken a part aboard (a pod in a dock, a rock in a hold): every ship's AI hears of it.
-    void notifyObjectDocked(PhysicalObject* object);
+    void notifyShipsOfObject(PhysicalObject* object);
+    // A ship took a station or an asteroid base: the overworld hands the map object over.
+    void relayCapture(Ship* ship, PhysicalObject* object);
+    // The game state goes back to the main menu; the flag is not used.
+    void returnToMainMenu(bool flag);
+    // An object of the faction took a player-side object into its hostile list: its linked score falls by one.
+    void lowerFactionLinkedScore(Faction* faction);
+    // The tactical mode rebuilds the object's tactical object.
+    void refreshTacticalObject(PhysicalObject* object);
+    // A mine went or came back (read from a save): the launchers of its parent that count live mines of its
+    // definition hear of it (a station's turrets; a ship's auto turrets, primary hardpoints, primary and
+    // secondary turrets). A mine without a parent, or of another parent kind, tells nobody.
+    void notifyMunitionRemoved(Mine* mine);
+    void notifyMunitionAdded(Mine* mine);
+    // The game state changes to that map at its next frame, keeping the ships and stations when asked.
+    void changeMap(const std::string& mapName, bool preserveShips, bool preserveStations);
+    // The first ship of each definition in the sector readies its meshes and effects.
+    void preloadAssets();
 
     // Factions and damage.
     Faction* getPlayerFaction() const;

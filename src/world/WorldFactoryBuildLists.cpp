@@ -1,5 +1,5 @@
-// Build lists: the ships the shipyards of a faction may build, fed from applied mission rewards, completed
-// research and the unlocks, and the start steps that fill them after a load.
+// Build lists: the ships the shipyards and the stations the asteroid bases of a faction may build, fed from applied
+// mission rewards, completed research and the unlocks, and the start steps that fill them after a load.
 
 #include "world/WorldFactory.h"
 
@@ -7,6 +7,7 @@
 #include "data/DataLibrary.h"
 #include "data/Research_LibraryObject.h"
 #include "data/Ship_LibraryObject.h"
+#include "data/Station_LibraryObject.h"
 #include "data/UnlockManager.h"
 #include "framework/Faction.h"
 #include "framework/Hash.h"
@@ -19,6 +20,7 @@
 namespace {
 
 constexpr int shipResearch = 0;
+constexpr int stationResearch = 1;
 
 std::uint32_t playerFactionId()
 {
@@ -33,6 +35,23 @@ void offerToBase(AsteroidBase* base, const Ship_LibraryObject* ship, bool checkS
     Shipyard* shipyard = base->getShipyard();
     if (ship && shipyard && base->getDefinition() && base->getDefinition()->faction == ship->faction)
         shipyard->addBuildableShip(ship, checkShipClass, fromTrigger);
+}
+
+// A base lists only stations of its own definition's faction; an unknown station changes nothing.
+void offerStationToBase(AsteroidBase* base, const Station_LibraryObject* station)
+{
+    if (station && base->getDefinition() && base->getDefinition()->faction == station->faction)
+        base->registerFriendly(station);
+}
+
+// The definition whose lists a base takes after a quick-start load; null without one, and when research is
+// required in the sector for a base both owned by and meant for the player, which keeps the lists it was loaded with.
+const AsteroidBase_LibraryObject* startListsOf(const AsteroidBase* base, bool mustResearch)
+{
+    const AsteroidBase_LibraryObject* definition = base->getAsteroidBaseDefinition();
+    const bool playersOwn =
+        base->getFactionIdHash() == playerFactionId() && definition && definition->faction == playerFactionId();
+    return mustResearch && playersOwn ? nullptr : definition;
 }
 
 bool isShipyardStation(const Station* station)
@@ -63,18 +82,64 @@ void WorldFactory::addResearchToBase(AsteroidBase* base)
 {
     if (!gameState || !library)
         return;
-    for (const Research_LibraryObject* research : gameState->getCompletedResearch(base->getFactionIdHash()))
+    for (const Research_LibraryObject* research : gameState->getCompletedResearch(base->getFactionIdHash())) {
         if (research->researchType == shipResearch)
             offerToBase(base, library->getShip(research->researchedObjectID));
+        else if (research->researchType == stationResearch)
+            offerStationToBase(base, library->getStation(research->researchedObjectID));
+    }
 }
 
 void WorldFactory::addRewardsToBase(AsteroidBase* base)
 {
     if (base->getFactionIdHash() != playerFactionId() || !library)
         return;
-    for (const Reward& reward : rewards.applied())
+    for (const Reward& reward : rewards.applied()) {
         if (reward.type == RewardType::Ship)
             offerToBase(base, library->getShip(hashString(reward.shipId)));
+        else if (reward.type == RewardType::Station)
+            offerStationToBase(base, library->getStation(hashString(reward.stationId)));
+    }
+}
+
+void WorldFactory::addStationToBuildLists(std::uint32_t stationId, std::uint32_t factionId)
+{
+    const Station_LibraryObject* station = library ? library->getStation(stationId) : nullptr;
+    if (!station)
+        return;
+    for (AsteroidBase* base : asteroidBases)
+        if (base->getFactionIdHash() == factionId)
+            offerStationToBase(base, station);
+}
+
+void WorldFactory::onResearchCompleted(const std::vector<const Research_LibraryObject*>& items)
+{
+    for (const Research_LibraryObject* research : items) {
+        if (research->researchType == shipResearch) {
+            addShipToBuildLists(research->researchedObjectID, playerFactionId(), true, false);
+            if (unlocks)
+                unlocks->unlockShip(research->researchedObjectID, true);
+        } else if (research->researchType == stationResearch) {
+            addStationToBuildLists(research->researchedObjectID, playerFactionId());
+            if (unlocks)
+                unlocks->unlockStation(research->researchedObjectID, true);
+        }
+    }
+    showEconomyMessage("Research completed...", 5, playerFactionId());
+}
+
+void WorldFactory::completeStartResearch()
+{
+    if (gameState)
+        gameState->completeResearch();
+    refreshBaseResearchLinks();
+}
+
+void WorldFactory::refreshBaseResearchLinks()
+{
+    for (AsteroidBase* base : asteroidBases)
+        base->getBase().setResearchManager(gameState ? gameState->getResearchManagerFor(base->getFactionIdHash())
+                                                     : nullptr);
 }
 
 void WorldFactory::fillShipyardBuildList(Station* station)
@@ -113,6 +178,15 @@ void WorldFactory::registerUnlockedProduction()
         for (AsteroidBase* base : asteroidBases)
             offerToBase(base, ship);
     }
+    for (const auto& item : unlocks->stations) {
+        const Station_LibraryObject* station = item->isLocked() ? nullptr : library->getStation(item->itemID);
+        if (!station)
+            continue;
+        if (gameState)
+            gameState->notifyResearch(station->objectIDHash, stationResearch);
+        for (AsteroidBase* base : asteroidBases)
+            offerStationToBase(base, station);
+    }
 }
 
 void WorldFactory::fillBaseShipBuildLists()
@@ -120,16 +194,31 @@ void WorldFactory::fillBaseShipBuildLists()
     if (!library)
         return;
     for (AsteroidBase* base : asteroidBases) {
-        const AsteroidBase_LibraryObject* definition = base->getAsteroidBaseDefinition();
-        const bool playersOwn =
-            base->getFactionIdHash() == playerFactionId() && definition && definition->faction == playerFactionId();
-        if (!definition || (settings.bMustResearch && playersOwn))
+        const AsteroidBase_LibraryObject* definition = startListsOf(base, settings.bMustResearch);
+        if (!definition)
             continue;
         for (std::uint32_t id : definition->shipyard.shipBuildList) {
             const Ship_LibraryObject* ship = library->getShip(id);
             const bool unlocked = unlocks && unlocks->isShipUnlocked(id);
             if (ship && (unlocked || base->getFactionType() != FactionType::Player))
                 offerToBase(base, ship);
+        }
+    }
+}
+
+void WorldFactory::fillBaseStationBuildLists()
+{
+    if (!library)
+        return;
+    for (AsteroidBase* base : asteroidBases) {
+        const AsteroidBase_LibraryObject* definition = startListsOf(base, settings.bMustResearch);
+        if (!definition)
+            continue;
+        for (std::uint32_t id : definition->iaStationBuildList) {
+            const Station_LibraryObject* station = library->getStation(id);
+            const bool unlocked = unlocks && unlocks->isStationUnlocked(id);
+            if (station && (unlocked || base->getFactionType() != FactionType::Player))
+                offerStationToBase(base, station);
         }
     }
 }

@@ -36,12 +36,6 @@ void WorldFactory::onFactionTurnedOnPlayer(Faction* faction)
         overworld->onFactionTurnedOnPlayer(*faction);
 }
 
-void WorldFactory::onPlayerSideMadeHostile(Faction* faction)
-{
-    if (overworld && faction)
-        overworld->onPlayerSideMadeHostile(*faction);
-}
-
 void WorldFactory::onObjectCaptured(PhysicalObject* object, const Faction* capturer)
 {
     const auto dropIt = [object, capturer](PhysicalObject* holder) {
@@ -111,12 +105,6 @@ void WorldFactory::sendComms(PhysicalObject* sender, int messageKind, bool dying
     if (dyingCheck && !dyingLine && sender->getHealthFraction() < speechlessShare)
         return;
     gameState->queueComms(sender, messageKind);
-}
-
-void WorldFactory::notifyObjectDocked(PhysicalObject* object)
-{
-    for (Ship* ship : ships)
-        ship->notifyCargoEvent(object);
 }
 
 void WorldFactory::requestDock(Ship* ship, PhysicalObject* object)

@@ -4,6 +4,8 @@
 #include "world/WorldFactory.h"
 
 #include "ai/FormationList.h"
+#include "data/PhysicalObject_LibraryObject.h"
+#include "data/UnlockManager.h"
 #include "framework/Faction.h"
 #include "objects/Gate.h"
 #include "ships/Ship.h"
@@ -15,6 +17,13 @@
 #include "world/CallSignPool.h"
 #include "world/GameStateLink.h"
 #include "world/OverworldLink.h"
+
+namespace {
+
+// The missions' base event of a capture.
+constexpr int baseCapturedEvent = 10;
+
+} // namespace
 
 void WorldFactory::setObjectFaction(PhysicalObject* object, Faction* faction)
 {
@@ -46,6 +55,20 @@ void WorldFactory::setObjectFactionById(PhysicalObject* object, std::uint32_t fa
     // Unlike the lookups of new objects, an unknown identifier does not fall back to the default faction.
     if (Faction* faction = overworld ? overworld->findFaction(factionIdHash) : nullptr)
         setObjectFaction(object, faction);
+}
+
+void WorldFactory::onBaseCaptured(AsteroidBase* base, Faction* faction)
+{
+    if (!base || !faction)
+        return;
+    if (faction->getType() == FactionType::Player) {
+        if (unlocks && base->getDefinition())
+            unlocks->unlockAsteroidBase(base->getDefinition()->objectIDHash, true);
+        if (gameState)
+            gameState->playBaseCapturedCue();
+    }
+    if (gameState)
+        gameState->notifyMissionsBaseEvent(baseCapturedEvent, base, faction->getIdentifierHash());
 }
 
 void WorldFactory::dropLocksOn(PhysicalObject* object)

@@ -145,7 +145,7 @@ TEST_F(LeaveSpaceAndRewardsTest, EveryRewardKindIsFoundByItsOwnKindAndIdentifier
     EXPECT_EQ(world.getRewards().size(), cases.size()) << "every reward is recorded, even one with no effect";
 }
 
-TEST_F(LeaveSpaceAndRewardsTest, RewardsFillTheNamedBaseAndRaiseTheFleetCap)
+TEST_F(LeaveSpaceAndRewardsTest, RewardsFillTheNamedBaseRaiseTheFleetCapAndPayCredits)
 {
     AsteroidBase* base = world.createAsteroidBase("haven", "Haven", hashString("rockBase"), Ogre::Quaternion::IDENTITY,
                                                   Ogre::Vector3::ZERO, true, 0);
@@ -171,6 +171,12 @@ TEST_F(LeaveSpaceAndRewardsTest, RewardsFillTheNamedBaseAndRaiseTheFleetCap)
     world.applyMissionReward(cap);
     world.applyMissionReward(cap);
     EXPECT_EQ(world.getShipCapBonus(4), 4);
+
+    Reward credits;
+    credits.type = RewardType::Credit;
+    credits.credits = 750;
+    world.applyMissionReward(credits);
+    EXPECT_EQ(parts.overworld.credits, 750);
 }
 
 TEST_F(LeaveSpaceAndRewardsTest, DifficultyScalesThePlayersIncomingDamage)

@@ -18,8 +18,9 @@ Faction* RecordingOverworld::findFaction(std::uint32_t hash)
     return nullptr;
 }
 
-WorldFixtureParts::WorldFixtureParts(DataLibrary* library)
-    : world(std::make_unique<WorldFactory>(headless::scene(), headless::scene(), &gameState, &overworld, library))
+WorldFixtureParts::WorldFixtureParts(DataLibrary* library, UnlockManager* unlocks)
+    : world(std::make_unique<WorldFactory>(headless::scene(), headless::scene(), &gameState, &overworld, library,
+                                           unlocks))
 {}
 
 WorldFixtureParts::~WorldFixtureParts()

@@ -14,6 +14,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 // Adds a definition of that identifier to the library's list: the unit cube as its mesh, no collision shape.
@@ -77,6 +78,38 @@ public:
         calls.push_back("gateTravel " + map + " " + gate);
     }
     std::vector<int> selectionGroups;
+    void completeResearch() override { calls.push_back("completeResearch"); }
+    // One research manager serving researchFaction, which has completed completedResearch.
+    ResearchLink* getResearchManagerFor(std::uint32_t faction) override
+    {
+        return faction == researchFaction ? research : nullptr;
+    }
+    std::vector<const Research_LibraryObject*> getCompletedResearch(std::uint32_t faction) const override
+    {
+        return faction == researchFaction ? completedResearch : std::vector<const Research_LibraryObject*>{};
+    }
+    void notifyResearch(std::uint32_t id, int kind) override { researched.emplace_back(id, kind); }
+    ResearchLink* research = nullptr;
+    std::uint32_t researchFaction = 0;
+    std::vector<const Research_LibraryObject*> completedResearch;
+    std::vector<std::pair<std::uint32_t, int>> researched;
+    void notifyMissionsBaseEvent(int code, PhysicalObject* base, std::uint32_t faction) override
+    {
+        calls.push_back("baseEvent " + std::to_string(code) + " " + base->getName());
+        baseEventFaction = faction;
+    }
+    std::uint32_t baseEventFaction = 0;
+    void playBaseCapturedCue() override { calls.push_back("baseCapturedCue"); }
+    void restoreSelectionGroups(PhysicalObject* object, const std::vector<int>& groups) override
+    {
+        calls.push_back("groups " + object->getName() + " " + std::to_string(groups.size()));
+    }
+    void returnToMainMenu() override { calls.push_back("mainMenu"); }
+    void refreshTacticalObject(PhysicalObject* object) override { calls.push_back("refresh " + object->getName()); }
+    void requestMapChange(const std::string& map, bool ships, bool stations) override
+    {
+        calls.push_back("mapChange " + map + " " + std::to_string(ships) + std::to_string(stations));
+    }
     Ogre::Vector3 getCameraPosition() const override { return camera; }
     void playRaceGateCue() override {}
     Ogre::Vector3 camera = Ogre::Vector3::ZERO;
@@ -118,7 +151,15 @@ public:
     void onSpaceObjectUpdate(PhysicalObject* object) override { updates.push_back(object->getName()); }
     void onPhysicalObjectRemoved(PhysicalObject*) override {}
     void onFactionTurnedOnPlayer(Faction&) override {}
-    void onPlayerSideMadeHostile(Faction&) override {}
+    void onPlayerSideMadeHostile(Faction& faction) override { scoresLowered.push_back(&faction); }
+    std::vector<Faction*> scoresLowered;
+    void onShipCaptured(PhysicalObject* ship, PhysicalObject* object) override
+    {
+        captures.push_back(ship->getName() + " took " + object->getName());
+    }
+    std::vector<std::string> captures;
+    void addPlayerCredits(int amount, bool) override { credits += amount; }
+    int credits = 0;
     void payPlayerForRepair(Faction&, float) override {}
     void chargePlayerForRepair(Faction&, float) override {}
     void onRaceStart(PhysicalObject*) override {}
@@ -148,6 +189,6 @@ struct WorldFixtureParts
     RecordingOverworld overworld;
     std::unique_ptr<WorldFactory> world;
 
-    explicit WorldFixtureParts(DataLibrary* library = nullptr);
+    explicit WorldFixtureParts(DataLibrary* library = nullptr, UnlockManager* unlocks = nullptr);
     ~WorldFixtureParts();
 };

@@ -341,3 +341,27 @@ TEST_F(GravityHopTest, EveryStoneOfARouteIsATargetEvenAlone)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(WorldServicesTest, RelaysReachTheirReceiversWithWhatTheyWereGiven)
+{
+    Ship* wasp = ship("wasp");
+    Asteroid* rock = asteroid("rock", {10, 0, 0});
+    parts.gameState.calls.clear();
+
+    world.forwardToGameState(wasp, {1, 4});
+    world.refreshTacticalObject(rock);
+    world.changeMap("nextSector", true, false);
+    world.returnToMainMenu(true);
+    EXPECT_EQ(parts.gameState.calls,
+              (std::vector<std::string>{"groups wasp 2", "refresh rock", "mapChange nextSector 10", "mainMenu"}));
+
+    world.relayCapture(wasp, rock);
+    EXPECT_EQ(parts.overworld.captures, std::vector<std::string>{"wasp took rock"});
+    world.lowerFactionLinkedScore(parts.overworld.pirates());
+    world.lowerFactionLinkedScore(nullptr);
+    EXPECT_EQ(parts.overworld.scoresLowered, std::vector<Faction*>{parts.overworld.pirates()});
+}
+
+} // namespace
