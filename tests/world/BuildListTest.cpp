@@ -152,6 +152,9 @@ TEST_F(BuildListTest, CompletedResearchOfTheBasesFactionFillsItsListsAndIsUnlock
     EXPECT_EQ(stationsOf(home), std::vector<std::string>{"bastion"});
     EXPECT_TRUE(stationsOf(theirs).empty()) << "the manager serves the player only";
 
+    // The progress file outlives the test: both start locked whatever an earlier run saved.
+    unlocks.ships.getOrAdd(hashString("lancer"), ObjectType::Ship)->bLocked = true;
+    unlocks.stations.getOrAdd(hashString("bastion"), ObjectType::Station)->bLocked = true;
     AsteroidBase* later = baseOf("later", player, "haven");
     world.onResearchCompleted({research("lancer", 0), research("bastion", 1), research("lancer", 7)});
     EXPECT_TRUE(offers(later, "lancer"));
@@ -224,17 +227,22 @@ TEST_F(BuildListTest, WithResearchRequiredOnlyThePlayersOwnBaseKeepsItsLoadedLis
 
 TEST_F(BuildListTest, ACaptureTellsTheMissionsAndOnlyThePlayersSideUnlocksTheBase)
 {
+    // The progress file outlives the test: the item starts locked whatever an earlier run saved.
+    PhysicalUnlockItem* item = unlocks.asteroidBases.getOrAdd(hashString("den"), ObjectType::AsteroidBase);
+    item->bLocked = true;
+    item->bPlayable = false;
     AsteroidBase* base = baseOf("rock", pirates, "den");
     parts.gameState.calls.clear();
     world.onBaseCaptured(base, parts.overworld.pirates());
     EXPECT_EQ(parts.gameState.calls, std::vector<std::string>{"baseEvent 10 rock"});
-    EXPECT_FALSE(unlocks.asteroidBases.find(hashString("den")));
+    EXPECT_TRUE(item->isLocked());
 
     parts.gameState.calls.clear();
     world.onBaseCaptured(base, parts.overworld.findFaction(player));
     EXPECT_EQ(parts.gameState.calls, (std::vector<std::string>{"baseCapturedCue", "baseEvent 10 rock"}));
     EXPECT_EQ(parts.gameState.baseEventFaction, player);
-    EXPECT_TRUE(unlocks.isPlayable(hashString("den"), ObjectType::AsteroidBase));
+    EXPECT_TRUE(item->isUnlocked());
+    EXPECT_TRUE(item->isPlayable());
 }
 
 } // namespace
