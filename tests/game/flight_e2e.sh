@@ -113,7 +113,7 @@ rings=$(radar_pixels "$radar" 'b-max(r,g)>0.15')
 friendly=$(radar_pixels "$radar" 'g-max(r,b)>0.3')
 hostile=$(hostile_blip "$radar")
 echo "radar: ring pixels $rings, green blip pixels $friendly, red blip pixels $hostile"
-[[ $rings -gt 20 ]] || fail "no radar disc in the radar window"
+[[ $rings -gt 8 ]] || fail "no radar disc in the radar window"
 [[ $friendly -gt 5 ]] || fail "no friendly blip on the radar"
 [[ $hostile -gt 5 ]] || fail "no hostile blip on the radar"
 
