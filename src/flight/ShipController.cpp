@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "flight/FlownShip.h"
+#include "flight/FlownTurret.h"
 #include "frontend/Options.h"
 #include "frontend/ShipModeCommands.h"
 #include "game/GameShell.h"
@@ -440,9 +441,13 @@ void ShipController::onObjectRemoved(PhysicalObject* object)
     targetCycle.drop(object);
     if (object != ship)
         return;
-    ship = nullptr;
     if (camera)
         camera->releaseShip();
+    // The ship's turrets go with it: nothing may read them any more.
+    currentTurret = nullptr;
+    selectedTurrets.clear();
+    flownTurrets.clear();
+    ship = nullptr;
     flownShip.reset();
 }
 

@@ -9,9 +9,10 @@
 //   command runs its shared part and then the part of the HUD's view; a turn command turns the ship the
 //   way its name says; refused commands show nothing unless they name a message or the deny cue.
 // Commands are in ShipControllerCommands.cpp, the camera views, mouse modes and turret groups in
-// ShipControllerViews.cpp; the enemy cycle is its own class.
+// ShipControllerViews.cpp; the enemy cycle and the turret-group cycle are their own.
 #include <OgreVector.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,7 +23,9 @@
 #include "flight/TargetCycle.h"
 #include "view/ShipCamController.h"
 
+class CameraTurret;
 class FlownShip;
+class FlownTurret;
 class GameState;
 class InterfaceSoundCues;
 class Missile;
@@ -110,6 +113,25 @@ public:
     void setMouseModeRotate();
     void setMouseModeTurret();
     void leaveHudView();
+    void leaveTurretView();
+
+    // The turrets the player controls (ShipControllerViews.cpp), called by the HUD's turret and command
+    // views too. Roles: a turret looked through or selected is aimed by the player (defense); one given up
+    // goes to point defense; leaving a view gives every armed turret its remembered role back.
+    void clearTurretSelection();
+    // The turret view looks through the turret.
+    void setCurrentTurret(Turret* turret);
+    // The command view over the turrets, with the primary turrets too while the HUD's primary box is
+    // ticked; turretMouse puts the mouse in the turret mode.
+    void selectTurrets(const std::vector<Turret*>& turrets, bool turretMouse);
+    void takeSelectedTurrets();
+    void setPrimaryTurretsManual(bool manual);
+    // The all-weapons toggle: from a single group it announces "No Turrets", selects none and starts
+    // again at All; otherwise the next group.
+    void restartTurretGroups();
+    bool isPrimaryManualChecked() const;
+    // The turrets without the primary ones (those whose remembered role is the parent's target).
+    static std::vector<Turret*> dropPrimaryTurrets(std::vector<Turret*> turrets);
     int getTurretGroup() const { return turretGroup; }
     const std::vector<Turret*>& getSelectedTurrets() const { return selectedTurrets; }
     Turret* getCurrentTurret() const { return currentTurret; }
@@ -171,13 +193,20 @@ private:
     void deny();
     bool isCrewFlying() const;
     bool mouseControlsView() const;
-    void leaveTurretView();
     void leaveCommandView();
-    void clearTurretSelection();
+    void releaseTurrets();
     void restoreTurretRoles();
+    static void setRoles(const std::vector<Turret*>& turrets, int role);
     void selectNextTurretGroup();
-    std::vector<Turret*> nextTurretGroup(const std::vector<Turret*>& candidates);
+    void addTurretsToSelection(const std::vector<Turret*>& turrets);
+    void enterCommandView(bool turretMouse);
+    // The ship's turrets that have a weapon; the primary ones among them.
     std::vector<Turret*> armedTurrets() const;
+    std::vector<Turret*> primaryTurrets() const;
+    static bool isPrimaryTurret(const Turret* turret);
+    // What the camera reads from a turret, made on first use and kept while the ship is flown.
+    CameraTurret* cameraTurret(Turret* turret);
+    std::vector<CameraTurret*> cameraTurrets(const std::vector<Turret*>& turrets);
 
     GameState& gameState;
     WorldFactory* world;
@@ -188,6 +217,7 @@ private:
     Turret* currentTurret = nullptr;
     int turretGroup = 4;
     std::vector<Turret*> selectedTurrets;
+    std::map<Turret*, std::unique_ptr<FlownTurret>> flownTurrets;
     std::unique_ptr<FlownShip> flownShip;
     std::unique_ptr<ShipCam> camera;
     std::unique_ptr<ShipHud> hud;

@@ -3,8 +3,13 @@
 #include <OgreEntity.h>
 
 #include <algorithm>
+#include <functional>
 
+#include "flight/FlownTurret.h"
 #include "flight/ShipController.h"
+#include "flight/TurretGroups.h"
+#include "game/GameShell.h"
+#include "game/GameState.h"
 #include "ships/Ship.h"
 #include "view/ShipCam.h"
 #include "weapons/Turret.h"
@@ -12,19 +17,7 @@
 
 namespace {
 
-const char* const turretGroupNames[] = {
-    "[colour='FF00FF00']Point Defense Turrets", "[colour='FF00FF00']Defensive Turrets",
-    "[colour='FF00FF00']Ship's Target Turrets", "[colour='FF00FF00']Offensive Turrets",
-    "[colour='FF00FF00']All Turrets",
-};
-const int allTurretsGroup = 4;
-
-std::string turretGroupName(int group)
-{
-    if (group < 0 || group > allTurretsGroup)
-        return "[colour='FFFF0000']No Turrets";
-    return turretGroupNames[group];
-}
+const char* const primaryManualBox = "HUD/CommandWeapons/chkPrimary";
 
 } // namespace
 
@@ -88,17 +81,12 @@ void ShipController::setCameraTurret()
     if (entering)
         leaveHudView();
     Turret* previous = currentTurret;
+    releaseTurrets();
     clearTurretSelection();
-    // The turret after the one looked through, wrapping to the first.
-    const auto at = std::find(armed.rbegin(), armed.rend(), previous);
-    const std::size_t index = at == armed.rend() ? armed.size() : static_cast<std::size_t>(armed.rend() - at);
-    Turret* next = index < armed.size() ? armed[index] : armed.front();
+    Turret* next = turretGroups::nextTurret(armed, previous);
     if (entering && turretCrewControlOnOnEnter)
         ship->setAIActive(true);
-    currentTurret = next;
-    currentTurret->setRole(Turret::DefenseRole);
-    if (hud)
-        hud->setHudMode(ShipHud::HudMode::Turret);
+    setCurrentTurret(next);
     updateMouseMode();
     showMessage("Camera mode set to TURRET...");
 }
@@ -126,12 +114,16 @@ void ShipController::leaveHudView()
     else if (hud->getHudMode() == ShipHud::HudMode::Command)
         leaveCommandView();
     hud->setHudMode(ShipHud::HudMode::Flight);
+    if (camera && (camera->getMode() == CameraMode::Orbit || camera->getMode() == CameraMode::AllTurrets))
+        updateMouseMode();
 }
 
 void ShipController::leaveTurretView()
 {
     if (!currentTurret)
         return;
+    if (camera)
+        camera->resetTurretView();
     restoreTurretRoles();
     clearTurretSelection();
     if (turretCrewControlOffOnLeave && isCrewFlying())
@@ -142,11 +134,11 @@ void ShipController::leaveTurretView()
 
 void ShipController::leaveCommandView()
 {
-    if (camera && camera->getMode() == CameraMode::AllTurrets)
+    if (camera)
         camera->resetAllTurretsView();
     restoreTurretRoles();
     clearTurretSelection();
-    turretGroup = allTurretsGroup;
+    turretGroup = turretGroups::allTurrets;
     if (hud)
         hud->setHudMode(ShipHud::HudMode::Flight);
 }
@@ -241,64 +233,161 @@ void ShipController::enableMouseGui()
 
 std::vector<Turret*> ShipController::armedTurrets() const
 {
-    return ship ? ship->getTurrets() : std::vector<Turret*>();
+    std::vector<Turret*> armed = ship ? ship->getTurrets() : std::vector<Turret*>();
+    armed.erase(std::remove_if(armed.begin(), armed.end(), [](const Turret* t) { return !t->getWeapon(); }),
+                armed.end());
+    return armed;
+}
+
+std::vector<Turret*> ShipController::primaryTurrets() const
+{
+    std::vector<Turret*> primary = armedTurrets();
+    primary.erase(std::remove_if(primary.begin(), primary.end(), [](const Turret* t) { return !isPrimaryTurret(t); }),
+                  primary.end());
+    return primary;
+}
+
+bool ShipController::isPrimaryTurret(const Turret* turret)
+{
+    return turret->getStandingRole() == Turret::ParentsTargetRole;
+}
+
+std::vector<Turret*> ShipController::dropPrimaryTurrets(std::vector<Turret*> turrets)
+{
+    turrets.erase(std::remove_if(turrets.begin(), turrets.end(), isPrimaryTurret), turrets.end());
+    return turrets;
+}
+
+bool ShipController::isPrimaryManualChecked() const
+{
+    return hud && gameState.getShell().isCheckboxSelected(primaryManualBox);
 }
 
 void ShipController::clearTurretSelection()
 {
     currentTurret = nullptr;
     selectedTurrets.clear();
+    if (camera)
+        camera->clearTurrets();
+}
+
+void ShipController::releaseTurrets()
+{
+    if (currentTurret)
+        currentTurret->setRole(Turret::PointDefenseRole);
+    setRoles(selectedTurrets, Turret::PointDefenseRole);
 }
 
 void ShipController::restoreTurretRoles()
 {
-    for (Turret* turret : armedTurrets())
-        turret->setRole(Turret::StandingRole);
+    setRoles(armedTurrets(), Turret::StandingRole);
+}
+
+void ShipController::setRoles(const std::vector<Turret*>& turrets, int role)
+{
+    for (Turret* turret : turrets)
+        turret->setRole(role);
+}
+
+void ShipController::setCurrentTurret(Turret* turret)
+{
+    currentTurret = turret;
+    if (!turret)
+        return;
+    if (camera)
+        camera->selectTurret(cameraTurret(turret));
+    if (hud)
+        hud->setHudMode(ShipHud::HudMode::Turret);
+    turret->setRole(Turret::DefenseRole);
 }
 
 void ShipController::selectNextTurretGroup()
 {
-    if (currentTurret)
-        currentTurret->setRole(Turret::PointDefenseRole);
-    for (Turret* turret : selectedTurrets)
-        turret->setRole(Turret::PointDefenseRole);
-    std::vector<Turret*> candidates = armedTurrets();
-    candidates.erase(std::remove_if(candidates.begin(), candidates.end(),
-                                    [](Turret* t) { return t->getStandingRole() == Turret::ParentsTargetRole; }),
-                     candidates.end());
-    const std::vector<Turret*> chosen = nextTurretGroup(candidates);
+    releaseTurrets();
+    const std::vector<Turret*> candidates = dropPrimaryTurrets(armedTurrets());
+    const std::function<int(const Turret*)> roleOf = [](const Turret* t) { return t->getTargetingRole(); };
+    const std::function<void(const std::string&)> announce = [this](const std::string& name) {
+        showMessage("Now controlling: " + name);
+    };
+    selectTurrets(turretGroups::next(turretGroup, candidates, selectedTurrets, roleOf, announce), true);
+}
+
+void ShipController::selectTurrets(const std::vector<Turret*>& turrets, bool turretMouse)
+{
     clearTurretSelection();
-    selectedTurrets = chosen;
-    for (Turret* turret : selectedTurrets)
-        turret->setRole(Turret::DefenseRole);
-    // The command view looks down on the ship; the turrets it steers follow the ship's own aim.
-    if (camera)
-        camera->toAllTurrets({});
+    selectedTurrets = turrets;
+    if (isPrimaryManualChecked())
+        addTurretsToSelection(primaryTurrets());
+    setRoles(selectedTurrets, Turret::DefenseRole);
+    enterCommandView(turretMouse);
+}
+
+void ShipController::takeSelectedTurrets()
+{
+    setRoles(selectedTurrets, Turret::DefenseRole);
+    enterCommandView(false);
+}
+
+void ShipController::setPrimaryTurretsManual(bool manual)
+{
+    const std::vector<Turret*> primary = primaryTurrets();
+    if (manual)
+        addTurretsToSelection(primary);
+    else
+        selectedTurrets.erase(std::remove_if(selectedTurrets.begin(), selectedTurrets.end(), isPrimaryTurret),
+                              selectedTurrets.end());
+    setRoles(primary, manual ? Turret::DefenseRole : Turret::PointDefenseRole);
+    if (camera) {
+        camera->clearTurrets();
+        camera->addTurrets(cameraTurrets(selectedTurrets));
+    }
     if (hud)
         hud->setHudMode(ShipHud::HudMode::Command);
 }
 
-std::vector<Turret*> ShipController::nextTurretGroup(const std::vector<Turret*>& candidates)
+void ShipController::restartTurretGroups()
 {
-    for (;;) {
-        std::vector<Turret*> group;
-        if (turretGroup < 0) {
-            showMessage("Now controlling: " + turretGroupName(turretGroup));
-            turretGroup = allTurretsGroup;
-            return group;
-        }
-        for (Turret* turret : candidates)
-            if (turretGroup == allTurretsGroup || turret->getTargetingRole() == turretGroup)
-                group.push_back(turret);
-        if (group == selectedTurrets) {
-            --turretGroup;
-            continue;
-        }
-        showMessage("Now controlling: " + turretGroupName(turretGroup));
-        --turretGroup;
-        if (!group.empty())
-            return group;
+    if (turretGroup < 1 || turretGroup > 3) {
+        selectNextTurretGroup();
+        return;
     }
+    turretGroup = -1;
+    selectNextTurretGroup();
+    turretGroup = turretGroups::allTurrets;
+}
+
+void ShipController::addTurretsToSelection(const std::vector<Turret*>& turrets)
+{
+    for (Turret* turret : turrets)
+        if (std::find(selectedTurrets.begin(), selectedTurrets.end(), turret) == selectedTurrets.end())
+            selectedTurrets.push_back(turret);
+}
+
+// The camera looks down on the ship and aims the selected turrets where it looks.
+void ShipController::enterCommandView(bool turretMouse)
+{
+    if (camera)
+        camera->toAllTurrets(cameraTurrets(selectedTurrets));
+    if (hud)
+        hud->setHudMode(ShipHud::HudMode::Command);
+    if (turretMouse)
+        setMouseModeTurret();
+}
+
+CameraTurret* ShipController::cameraTurret(Turret* turret)
+{
+    std::unique_ptr<FlownTurret>& flown = flownTurrets[turret];
+    if (!flown)
+        flown = std::make_unique<FlownTurret>(*turret);
+    return flown.get();
+}
+
+std::vector<CameraTurret*> ShipController::cameraTurrets(const std::vector<Turret*>& turrets)
+{
+    std::vector<CameraTurret*> list;
+    for (Turret* turret : turrets)
+        list.push_back(cameraTurret(turret));
+    return list;
 }
 
 void ShipController::setShipFlag(bool visible)

@@ -10,6 +10,7 @@
 #include "framework/GuiHelpers.h"
 #include "framework/GuiInput.h"
 #include "framework/OgreFramework.h"
+#include "framework/WindowPath.h"
 #include "frontend/CommonCommands.h"
 #include "frontend/ControlMapping.h"
 #include "frontend/ShipModeCommands.h"
@@ -179,6 +180,11 @@ void FrameworkGameShell::injectMouseMove(float relativeX, float relativeY)
 void FrameworkGameShell::setCheckboxSelected(const std::string& windowPath, bool selected)
 {
     ::setCheckboxSelected(windowPath, selected);
+}
+
+bool FrameworkGameShell::isCheckboxSelected(const std::string& windowPath) const
+{
+    return findWindowByPath(windowPath) && ::isCheckboxSelected(windowPath);
 }
 
 void FrameworkGameShell::renderOneFrame()

@@ -45,6 +45,7 @@ public:
     std::string windowText(const std::string& windowPath) const override;
     void setWindowVisible(const std::string& windowPath, bool visible) override;
     void setCheckboxSelected(const std::string& windowPath, bool selected) override;
+    bool isCheckboxSelected(const std::string& windowPath) const override;
 
     bool isSoundStarted() const override;
     void setListenerScene(Ogre::SceneManager* sceneManager) override;

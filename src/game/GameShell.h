@@ -79,6 +79,8 @@ public:
     virtual std::string windowText(const std::string& windowPath) const = 0;
     virtual void setWindowVisible(const std::string& windowPath, bool visible) = 0;
     virtual void setCheckboxSelected(const std::string& windowPath, bool selected) = 0;
+    // False for a window that does not exist.
+    virtual bool isCheckboxSelected(const std::string& windowPath) const = 0;
 
     // Sound system.
     virtual bool isSoundStarted() const = 0;

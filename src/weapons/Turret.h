@@ -124,6 +124,11 @@ public:
     bool hasEntity() const { return entity != nullptr; }
     Ogre::Entity* getEntity() const { return entity; }
     int getMountDirection() const { return mountDirection; }
+    // The mount in the owner's space and the pitch limits in degrees, up and down.
+    const Ogre::Vector3& getMountPosition() const { return mountPosition; }
+    float getUpperPitchLimit() const { return upperPitchLimit; }
+    float getLowerPitchLimit() const { return lowerPitchLimit; }
+    const Turret_LibraryObject* getDefinition() const { return definition; }
 
     // The "turret" element at the given indent, its children one deeper (the weapon's at its own level).
     void save(std::ostream& stream, unsigned int level) const;

@@ -69,7 +69,9 @@ TEST_F(Hud, TheShipsTargetFillsThePanelAndTheBracketOnScreen)
     hud.update(0.016f);
     EXPECT_EQ(hud.getShownTarget(), &ahead);
     EXPECT_EQ(getWindowText("HUD/Target/Info/txtName"), "Raider One");
-    EXPECT_EQ(world.getMessageText(WorldFactory::GuiLine), "Target is now: Raider One");
+    // The name carries its colour tags: green, then white again (red only for a side hostile to the player).
+    EXPECT_EQ(world.getMessageText(WorldFactory::GuiLine),
+              "Target is now: [colour='FF00FF00']Raider One[colour='FFFFFFFF']");
     EXPECT_TRUE(visible("HUD/TargetLocked"));
     EXPECT_FALSE(visible("HUD/TargetLockedOffscreen"));
     EXPECT_EQ(getWindowText("HUD/TargetLocked/txtDistance"), "300m");

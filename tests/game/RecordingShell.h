@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -64,8 +65,13 @@ public:
     float mouseAreaWidth() const override { return 1280.0f; }
     float mouseAreaHeight() const override { return 800.0f; }
     std::string windowText(const std::string&) const override { return typedSaveName; }
+    bool isCheckboxSelected(const std::string& path) const override { return ticked.count(path) > 0; }
     void setCheckboxSelected(const std::string& path, bool selected) override
     {
+        if (selected)
+            ticked.insert(path);
+        else
+            ticked.erase(path);
         events.push_back(path + (selected ? " ticked" : " unticked"));
     }
     void setWindowVisible(const std::string& path, bool visible) override
@@ -111,6 +117,7 @@ public:
     std::string saveName;
     bool saveIsAutosave = false;
     std::string typedSaveName;
+    std::set<std::string> ticked;
     GuiSheet sheet = GuiSheet::None;
     bool ctrlAlt = false;
     bool gui = false;

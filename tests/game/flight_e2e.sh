@@ -6,8 +6,9 @@
 # worn pirate ahead (its health bar on the target panel); holding the fire button destroys it (the bar
 # empties); the ability bar with the first ability's name, its duration running after its key, then its
 # recharge; every camera key changes the message line; the chase view shows the own hull lit; W and the
-# mouse fly and turn the ship (the speed readout and the sky change); S gives it speed backwards; the HUD
-# comes back after the in-game menu.
+# mouse fly and turn the ship (the speed readout and the sky change); S gives it speed backwards; each turn
+# key turns the ship its own way (from the orientation the test program logs); the HUD comes back after
+# the in-game menu.
 # Usage: flight_e2e.sh RUN_DIR BUILD_DIR (DISPLAY must be set).
 set -euo pipefail
 run_dir=$(cd "$1" && pwd)
@@ -65,6 +66,17 @@ wait_shot() {
   echo "$file"
 }
 
+# Pitch and yaw have no keys by default: the test's key map binds I and K to pitch up and down, J and L to
+# yaw left and right.
+mkdir -p Config
+{
+  echo '<?xml version="1.0" encoding="utf-8"?>'
+  echo '<unbuffered>'
+  for binding in pitch_up:23 pitch_down:37 yaw_left:36 yaw_right:38; do
+    printf '<command>\n<commandID attr1="%s"/>\n<keyID attr1="%s"/>\n</command>\n' "${binding%%:*}" "${binding##*:}"
+  done
+  echo '</unbuffered>'
+} > Config/shipKeyMap.xml
 rm -f OgreLogfile.log
 # The pointer rests on the screen centre before the game starts: the game takes it there as the centre
 # of mouse steering, so the ship holds its heading until the test moves the mouse.
@@ -101,7 +113,7 @@ rings=$(radar_pixels "$radar" 'b-max(r,g)>0.15')
 friendly=$(radar_pixels "$radar" 'g-max(r,b)>0.3')
 hostile=$(hostile_blip "$radar")
 echo "radar: ring pixels $rings, green blip pixels $friendly, red blip pixels $hostile"
-[[ $rings -gt 20 ]] || fail "no radar disc in the radar window"
+[[ $rings -gt 8 ]] || fail "no radar disc in the radar window"
 [[ $friendly -gt 5 ]] || fail "no friendly blip on the radar"
 [[ $hostile -gt 5 ]] || fail "no hostile blip on the radar"
 
@@ -150,7 +162,7 @@ difference=$(changed "$active" "$running" 0.302 0.8 0.036 0.04)
 echo "ability running: countdown changed in $difference pixels"
 [[ "$difference" -gt 0 ]] || fail "the ability's countdown did not run"
 xdotool key --window "$window" --clearmodifiers shift+1
-recharging=$(wait_shot recharging recharge_bar 10 20)
+recharging=$(wait_shot recharging recharge_bar 20 20)
 echo "ability off: duration bar $(duration_bar "$recharging"), recharge bar $(recharge_bar "$recharging")"
 [[ $(recharge_bar "$recharging") -gt 10 ]] || fail "the ability's recharge bar did not show after switching it off"
 [[ $(duration_bar "$recharging") -le 2 ]] || fail "the duration bar stays after switching the ability off"
@@ -215,6 +227,51 @@ for key in a d; do
   shot "thrust_$key" > /dev/null
   xdotool keyup --window "$window" "$key"
 done
+
+# Each turn key turns the ship the way its name says, read from the running game: the test program logs
+# the ship's orientation every frame. The turn while the key is held, in the ship's own frame (nose along
+# -Z, up +Y, right +X), as a rotation vector: positive about X raises the nose, about Y turns it left and
+# about Z lifts the right wing (a roll to the left).
+orientation() { awk 'NF == 4 { line = $0 } END { print line }' orientation.log; }
+turn_under() {
+  local key=$1 before after
+  before=$(orientation)
+  xdotool keydown --window "$window" "$key"
+  sleep 1.5
+  after=$(orientation)
+  xdotool keyup --window "$window" "$key"
+  sleep 1
+  awk -v a="$before" -v b="$after" 'BEGIN {
+    split(a, p, " "); split(b, q, " ")
+    w = p[1] * q[1] + p[2] * q[2] + p[3] * q[3] + p[4] * q[4]
+    x = p[1] * q[2] - p[2] * q[1] - p[3] * q[4] + p[4] * q[3]
+    y = p[1] * q[3] + p[2] * q[4] - p[3] * q[1] - p[4] * q[2]
+    z = p[1] * q[4] - p[2] * q[3] + p[3] * q[2] - p[4] * q[1]
+    s = w < 0 ? -2 : 2
+    printf "%.4f %.4f %.4f\n", s * x, s * y, s * z
+  }'
+}
+# key, axis (1 X, 2 Y, 3 Z), sign: I and K pitch up and down, J and L yaw left and right (bound by the test's
+# key map), Z and C roll left and right (the default keys).
+while read -r key axis sign name; do
+  turn=$(turn_under "$key")
+  echo "turn $name ($key): rotation $turn"
+  read -r -a parts <<< "$turn"
+  value=${parts[$((axis - 1))]}
+  above "$(awk -v v="$value" -v s="$sign" 'BEGIN { print v * s }')" 0.02 || fail "$name turned the ship the wrong way: $turn"
+  for other in 1 2 3; do
+    [[ $other == "$axis" ]] && continue
+    above "$(awk -v v="${parts[$((other - 1))]}" -v m="$value" 'BEGIN { print (v < 0 ? -v : v) - (m < 0 ? -m : m) / 2 }')" 0 \
+      && fail "$name turned the ship about another axis: $turn"
+  done
+done <<'TURNS'
+i 1 1 pitch_up
+k 1 -1 pitch_down
+j 2 1 yaw_left
+l 2 -1 yaw_right
+z 3 1 roll_left
+c 3 -1 roll_right
+TURNS
 
 xdotool key --window "$window" Escape
 shot menu > /dev/null

@@ -112,6 +112,50 @@ Shape shipBox(const std::string& material)
     return {hull, glow};
 }
 
+// Cockpit interiors, seen from the pilot's eye a little above and in front of the model's origin (the
+// definitions' offsets put the eye there): a dashboard with glowing screens below the line of sight, sills
+// along the sides and a canopy frame whose pillars and bow edge the view.
+Geometry canopyPillar(float length)
+{
+    Geometry pillar = solid("");
+    addBox(pillar, Vector3(-0.04f, 0, -0.04f), Vector3(0.04f, length, 0.04f));
+    return pillar;
+}
+
+Shape cockpitFramed(const std::string& material)
+{
+    Geometry frame = solid(material);
+    addBox(frame, Vector3(-0.8f, -0.4f, -1.75f), Vector3(0.8f, 0.15f, -1.0f));
+    addBox(frame, Vector3(-0.8f, -0.4f, -1.75f), Vector3(-0.68f, 0.3f, 0.6f));
+    addBox(frame, Vector3(0.68f, -0.4f, -1.75f), Vector3(0.8f, 0.3f, 0.6f));
+    const Ogre::Radian lean(0.35f);
+    const Ogre::Quaternion back(lean, Vector3::UNIT_X);
+    addPart(frame, canopyPillar(1.4f), Vector3(-0.55f, 0.15f, -1.7f), Ogre::Quaternion(-lean, Vector3::UNIT_Z) * back);
+    addPart(frame, canopyPillar(1.4f), Vector3(0.55f, 0.15f, -1.7f), Ogre::Quaternion(lean, Vector3::UNIT_Z) * back);
+    addBox(frame, Vector3(-0.15f, 1.4f, -1.3f), Vector3(0.15f, 1.47f, -1.2f));
+    Geometry glow = solid(material + "Glow");
+    addBox(glow, Vector3(-0.55f, 0.15f, -1.7f), Vector3(-0.3f, 0.16f, -1.55f));
+    addBox(glow, Vector3(0.3f, 0.15f, -1.7f), Vector3(0.55f, 0.16f, -1.55f));
+    return {frame, glow};
+}
+
+// A round canopy: a ring around the line of sight over a curved console.
+Shape cockpitRound(const std::string& material)
+{
+    Geometry frame = solid(material);
+    Geometry rim = solid("");
+    addTorus(rim, 0.55f, 0.04f, 48, 8);
+    addPart(frame, rim, Vector3(0, 0.5f, -2.0f), Ogre::Quaternion(Ogre::Degree(90), Vector3::UNIT_X));
+    Geometry console = solid("");
+    addCylinder(console, 0.8f, 0.7f, 0.5f, 24, true);
+    addPart(frame, console, Vector3(0, -0.1f, -1.9f));
+    Geometry glow = solid(material + "Glow");
+    addAnnulus(glow, 0.3f, 0.6f, 0.0f, 24);
+    Geometry screens = solid(material + "Glow");
+    addPart(screens, glow, Vector3(0, 0.16f, -1.9f));
+    return {frame, screens};
+}
+
 Shape sphere(const std::string& material)
 {
     Geometry g = solid(material);
@@ -599,6 +643,8 @@ std::vector<Asset> assets()
         {"shield.mesh", mesh(shield)},
         {"nearRangeMarker.mesh", mesh(nearRangeMarker)},
         {"cylinder.mesh", mesh(cylinder)},
+        {"cockpit001.mesh", mesh(cockpitFramed)},
+        {"cockpit002.mesh", mesh(cockpitRound)},
         {"cone.mesh", mesh(cone)},
         {"ring.mesh", mesh(ring)},
         {"plane.mesh", mesh(plane)},

@@ -2,9 +2,12 @@
 // over a shipped sector (the first argument names it under "Data/MainGame"; the home sector without one),
 // so the game enters space through the game state's own transition. Further arguments name upgrade
 // definitions that the map fits to the player's ship, as the strategic map fits a ship's abilities.
+// Every frame in space the map writes the player ship's orientation ("w x y z") as a line of
+// "orientation.log", from which the script reads which way the ship turned under a key.
 // Run by tests/game/flight_e2e.sh; the shipped program is not changed for it.
 #include <algorithm>
 #include <exception>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -92,7 +95,14 @@ public:
     void resolveReferencesAfterLoad() override {}
     void writeXml(std::ostream&) override {}
     void update(float, float) override {}
-    void updateInSpace(float, float) override {}
+    void updateInSpace(float, float) override
+    {
+        Ship* ship = world ? world->getPlayerShip() : nullptr;
+        if (!ship)
+            return;
+        const Ogre::Quaternion q = ship->getOrientation();
+        orientationLog << q.w << ' ' << q.x << ' ' << q.y << ' ' << q.z << std::endl;
+    }
     void pollCommands() override {}
     void keyPressed(int) override {}
     void mouseMoved(float, float, float, float, float) override {}
@@ -116,6 +126,7 @@ private:
     std::map<std::uint32_t, std::unique_ptr<Faction>> factions;
     WorldFactory* world = nullptr;
     int nameNumber = 0;
+    std::ofstream orientationLog{"orientation.log"};
 };
 
 class TestModes : public GameModeFactory
