@@ -91,6 +91,8 @@ public:
     void suspendLinearControl(float seconds, float limit) override;
     void suspendAngularControl(float seconds, float limit) override;
     bool isLinearControlSuspended() const { return linearControlOff || linearSuspended; }
+    // The engines-disabled switch alone, without the running suspensions.
+    bool isLinearControlOff() const { return linearControlOff; }
     bool isAngularControlSuspended() const { return enginesOff || angularSuspended; }
 
     // Sets the body's velocity and refreshes the local velocity.

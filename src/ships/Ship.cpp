@@ -7,6 +7,7 @@
 #include "data/Shield_LibraryObject.h"
 #include "data/Ship_LibraryObject.h"
 #include "framework/Faction.h"
+#include "framework/Hash.h"
 #include "objects/BlinkShield.h"
 #include "objects/OreDock.h"
 #include "objects/PodDock.h"
@@ -23,6 +24,14 @@
 namespace {
 
 constexpr int blinkShieldType = 1;
+// How long each engine sound keeps on after its thrust stops.
+constexpr float mainEngineLinger = 0.5f;
+constexpr float lateralEngineLinger = 0.55f;
+
+std::uint32_t mainEngineSoundId(const Ship_LibraryObject* definition)
+{
+    return definition ? definition->engineSoundID : 0;
+}
 
 bool takesSizeClass(int shipClass)
 {
@@ -45,7 +54,9 @@ Ship::Ship(WorldFactory* world, const std::string& name, const std::string& disp
            bool playerShip, const Ogre::Quaternion& orientation, const Ogre::Vector3& position, std::uint32_t factionId)
     : Mover(world, name, displayName, ObjectType::Ship, definition, position, orientation),
       sizeClass(definition ? definition->shipClass : 1), playerControlled(playerShip),
-      hangars(std::make_unique<ShipHangars>(*this, world)), propulsion(std::make_unique<ShipPropulsion>(*this, world))
+      hangars(std::make_unique<ShipHangars>(*this, world)), propulsion(std::make_unique<ShipPropulsion>(*this, world)),
+      mainEngineSound(name + "engineSound", mainEngineSoundId(definition), mainEngineLinger),
+      lateralEngineSound(name + "engineLateralSound", hashString("engLat-00"), lateralEngineLinger)
 {
     setPlayerShipFlag(playerShip);
     setFactionById(factionId);
@@ -80,6 +91,9 @@ Ship::Ship(WorldFactory* world, const std::string& name, const std::string& disp
 
 Ship::~Ship()
 {
+    ObjectSoundLink* link = world ? world->getObjectSoundLink() : nullptr;
+    mainEngineSound.release(link);
+    lateralEngineSound.release(link);
     hangars.reset();
     for (Hardpoint* hardpoint : primaryHardpoints)
         delete hardpoint;
@@ -109,6 +123,24 @@ void Ship::createShields()
                                                            record.pitch, record.yaw, record.roll, record.shieldPosition,
                                                            shield));
     }
+}
+
+void Ship::updateHangars()
+{
+    if (weaponsHold && aiManager->isActive())
+        return;
+    hangars->update(frameTime);
+}
+
+void Ship::updateDocks()
+{
+    docks->update(frameTime);
+}
+
+void Ship::updateActiveUpgrades()
+{
+    for (const auto& upgrade : storedUpgrades)
+        upgrade->update(frameTime);
 }
 
 void Ship::updateShields()
@@ -164,11 +196,11 @@ bool Ship::update(float seconds)
     updateAngularMotion();
     if (!boosting)
         updateSpeedControl();
+    updateEngineEffects();
     updateWeapons();
-    if (!weaponsHold || !aiManager->isActive())
-        hangars->update(seconds);
+    updateHangars();
     updateShields();
-    docks->update(seconds);
+    updateDocks();
     updateLinearMotion();
     updateDamageOverTime();
     checkHealth();
@@ -183,8 +215,7 @@ bool Ship::update(float seconds)
     updateAttackers();
     updateBoneMovers();
     updateBoneRotators();
-    for (const auto& upgrade : storedUpgrades)
-        upgrade->update(seconds);
+    updateActiveUpgrades();
     return isFinished();
 }
 

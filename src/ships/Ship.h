@@ -5,10 +5,10 @@
 //   itself. Ships carry two class values: the definition's ship class (AI manager, class questions) and the
 //   size class (damage scaling, rank title, turning), which support ships take from their definition.
 // - The world calls update once a frame; it runs the ship's pieces in a fixed order (AI or player aim,
-//   gravity drive, afterburner, turning, speed control unless boosting, weapons and turrets, shields, docks,
-//   linear motion, damage over time, health check, damage effects, repair, shield recharge, dying, hit
-//   window, heat and hit timers, attackers, bones, stored abilities) and answers true once it is finished. Fire
-//   requests last one frame: the weapons step hands them to the hardpoints and turrets and clears them.
+//   gravity drive, afterburner, turning, speed control unless boosting, engine effects and sounds, weapons and
+//   turrets, hangars, shields, docks, linear motion, damage over time, health check, damage effects, repair, shield
+//   recharge, dying, hit window, heat and hit timers, attackers, bones, stored abilities) and answers true once it is
+//   finished. Fire requests last one frame: the weapons step hands them to the hardpoints and turrets and clears them.
 // - It flies as a Mover with speed control on, taking its maximum speed, time to it and turn rates from
 //   its definition.
 // - Orders go to the AI manager; most switch the manager on first.
@@ -16,8 +16,11 @@
 //   ships double anti-capital hits; the health check runs once a frame in the update, not inside a hit.
 // - Drops every pointer to an object the world removes (onObjectRemoved); a removed carrier kills it.
 
+#include "data/Direction.h"
 #include "objects/Mover.h"
+#include "ships/EngineSound.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -100,6 +103,10 @@ public:
     void enterDriveFlight(float travelSpeed);
     // Back to ordinary factors, stopped dead, speed and controls free.
     void leaveDriveFlight();
+
+    // Engine sounds (ShipEngines.cpp): made and played only while the player flies the ship.
+    const EngineSound& getMainEngineSound() const { return mainEngineSound; }
+    const EngineSound& getLateralEngineSound() const { return lateralEngineSound; }
 
     // Engine effects and what the ship shows (ShipVisibility.cpp).
     ShipPropulsion& getPropulsion() const { return *propulsion; }
@@ -363,7 +370,20 @@ protected:
     float computeStrafeStep(float speed, float rate, int factor, bool& inputFlag) override;
 
 private:
+    using ThrustFlags = std::array<bool, 6>;
+    enum ThrustIndex { ThrustForward, ThrustBackward, ThrustLeft, ThrustRight, ThrustUp, ThrustDown };
+
     void createWeapons();
+    void updateEngineEffects();
+    void updatePropulsionEffect(PropulsionEffect& effect, bool thrusting);
+    void updatePropulsionTrail(PropulsionEffect& effect, bool enginesDisabled);
+    void updateEngineSounds(bool enginesDisabled);
+    void fadeEngineSounds();
+    bool isThrusting(Direction direction) const;
+    ThrustFlags currentThrust() const;
+    void updateHangars();
+    void updateDocks();
+    void updateActiveUpgrades();
     void createTurrets();
     void createShields();
     void createHangars();
@@ -401,6 +421,9 @@ private:
     std::unique_ptr<ShipDocks> docks;
     std::unique_ptr<ShipHangars> hangars;
     std::unique_ptr<ShipPropulsion> propulsion;
+    EngineSound mainEngineSound;
+    EngineSound lateralEngineSound;
+    ThrustFlags previousThrust{};
     bool weaponEffectsHidden = false;
     bool engineEffectsHidden = false;
     bool shipEffectsHidden = false;

@@ -106,4 +106,7 @@ void Ship::setPlayerControlled(bool flag)
         hardpoint->setPlayerControlled(flag);
     for (Turret* turret : secondaryTurrets)
         turret->setWeaponPlayerControlled(flag);
+    // The AI flies on in silence: a playing engine sound fades out at once.
+    if (!flag)
+        fadeEngineSounds();
 }

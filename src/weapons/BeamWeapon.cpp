@@ -87,6 +87,8 @@ void BeamWeapon::updateEffects(const Ogre::Quaternion& orientation)
     Ogre::Radian roll;
     quaternionToEulerYXZ(orientation, yaw, pitch, roll);
     for (size_t i = 0; i < barrelRecords.size(); ++i) {
+        // From the rest orientation each time, so that a turret turning every frame does not add its pitch up.
+        barrelRecords[i].beamNode->setOrientation(Ogre::Quaternion::IDENTITY);
         barrelRecords[i].beamNode->pitch(pitch);
         barrelRecords[i].beamNode->setPosition(orientation * barrels[i]);
     }

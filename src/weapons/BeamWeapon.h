@@ -43,7 +43,7 @@ public:
                 PhysicalObject* target, bool fire) override;
     float getAimTolerance() const override { return 7.5f; }
     // Turns each beam node with the mount's pitch and moves it with the mount's turn (turret barrels).
-    void updateEffects(const Ogre::Quaternion& orientation);
+    void updateEffects(const Ogre::Quaternion& orientation) override;
 
     State getState() const { return state; }
     bool isRepairBeam() const { return repairs; }

@@ -23,7 +23,7 @@ public:
                 PhysicalObject* target, bool fire) override;
     Ogre::Quaternion aimBarrelExact(size_t barrel) override;
     // Turns every laser by the barrels' orientation (mount axes) and places it at its turned barrel.
-    void updateEffects(const Ogre::Quaternion& orientation);
+    void updateEffects(const Ogre::Quaternion& orientation) override;
 
     Ogre::SceneNode* getLaserNode(size_t barrel) const { return lasers.at(barrel).node; }
     bool isLaserShown(size_t barrel) const { return lasers.at(barrel).shown; }

@@ -77,6 +77,8 @@ public:
     // A munition of that definition left or joined the world for good; launchers that count theirs react.
     virtual void onMunitionRemoved(std::uint32_t) {}
     virtual void onMunitionAdded(std::uint32_t) {}
+    // A turret turned the barrels by the orientation (its pitch joint's turn); only beam-drawing kinds follow it.
+    virtual void updateEffects(const Ogre::Quaternion&) {}
     // Degrees within which the carrier counts its target as faced.
     virtual float getAimTolerance() const { return 5; }
     // Readies the particle systems the weapon's shots show, so that the first shot does not stall.

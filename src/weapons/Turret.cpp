@@ -14,9 +14,11 @@
 #include "world/WorldFactory.h"
 #include "world/physics/SpacePhysics.h"
 
+#include <OgreBone.h>
 #include <OgreEntity.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
+#include <OgreSkeletonInstance.h>
 
 #include <algorithm>
 
@@ -35,6 +37,7 @@ constexpr float scanKeepFactor = 1.4f;
 constexpr float aimOffsetSpread = 0.5f;
 constexpr float minimumYawLimit = 0.05f;
 constexpr float limitedYawInput = 0.5f;
+const char* const pitchBoneName = "Turret";
 
 float yawOf(const Ogre::Quaternion& q)
 {
@@ -43,6 +46,20 @@ float yawOf(const Ogre::Quaternion& q)
     Ogre::Radian roll;
     quaternionToEulerYXZ(q, yaw, pitch, roll);
     return yaw.valueDegrees();
+}
+
+float pitchOf(const Ogre::Quaternion& q)
+{
+    Ogre::Radian yaw;
+    Ogre::Radian pitch;
+    Ogre::Radian roll;
+    quaternionToEulerYXZ(q, yaw, pitch, roll);
+    return pitch.valueDegrees();
+}
+
+bool pitchesByBone(WeaponType kind)
+{
+    return kind == WeaponType::Projectile || kind == WeaponType::Instant || kind == WeaponType::Beam;
 }
 
 bool refusesByKind(ObjectType kind)
@@ -96,14 +113,24 @@ Turret::Turret(WorldFactory* world, PhysicalObject* owner, const std::string& na
     if (!weapon)
         return;
     weapon->setBarrelDelay(definition->barrelDelay);
+    setupPitchBone();
     attachMuzzleEffects();
+}
+
+void Turret::setupPitchBone()
+{
+    if (!entity || !entity->hasSkeleton() || !pitchesByBone(weapon->getWeaponType()))
+        return;
+    Ogre::SkeletonInstance* skeleton = entity->getSkeleton();
+    if (!skeleton->hasBone(pitchBoneName))
+        return;
+    pitchBone = skeleton->getBone(pitchBoneName);
+    pitchBone->setManuallyControlled(true);
 }
 
 void Turret::attachMuzzleEffects()
 {
-    const WeaponType kind = weapon->getWeaponType();
-    if (!entity || !entity->hasSkeleton() ||
-        (kind != WeaponType::Projectile && kind != WeaponType::Instant && kind != WeaponType::Beam))
+    if (!entity || !entity->hasSkeleton() || !pitchesByBone(weapon->getWeaponType()))
         return;
     for (const TurretBarrel& barrel : definition->turretBarrel)
         weapon->attachMuzzleEffectToBone(entity, barrel.boneName);
@@ -153,7 +180,19 @@ Ogre::Quaternion Turret::getRestOrientation() const
 Ogre::Quaternion Turret::getBodyOrientation() const
 {
     // Without a pitch bone the body points where the yaw node points.
-    return yawNode ? yawNode->_getDerivedOrientation() : Ogre::Quaternion::IDENTITY;
+    return yawNode ? yawNode->_getDerivedOrientation() * getPitchTurn() : Ogre::Quaternion::IDENTITY;
+}
+
+Ogre::Quaternion Turret::getPitchTurn() const
+{
+    if (!pitchBone)
+        return Ogre::Quaternion::IDENTITY;
+    return pitchBone->getInitialOrientation().Inverse() * pitchBone->getOrientation();
+}
+
+float Turret::getPitchDegrees() const
+{
+    return pitchOf(getPitchTurn());
 }
 
 Ogre::Vector3 Turret::getWorldPosition() const
@@ -466,11 +505,81 @@ bool Turret::aimAt(const Ogre::Vector3& point)
     yawNode->lookAt(point, Ogre::Node::TS_WORLD, Ogre::Vector3::NEGATIVE_UNIT_Z);
     const Ogre::Quaternion wanted = yawNode->_getDerivedOrientation();
     yawNode->setOrientation(remembered);
-    if (definition->baseTurnDirection != 0)
+    const Ogre::Quaternion delta = rememberedWorld.Inverse() * wanted;
+    float yawError = 0;
+    if (!pitchBone) {
+        if (definition->baseTurnDirection != 0)
+            return false;
+        // Without a pitch bone the turret only yaws; it counts as aimed once the yaw step is done.
+        return yawStep(yawOf(delta), yawError);
+    }
+    float pitchError = 0;
+    const bool yawDone = yawStep(yawOf(delta), yawError);
+    const bool pitchDone = pitchStep(pitchOf(delta) - getPitchDegrees(), pitchError);
+    return (yawDone && pitchDone) || isAimed(yawDone, pitchDone, yawError, pitchError);
+}
+
+bool Turret::isAimed(bool yawDone, bool pitchDone, float yawError, float pitchError) const
+{
+    const auto counts = [this](bool done, float error) {
+        return done || (error > -aimTolerance && error < aimTolerance);
+    };
+    return counts(yawDone, yawError) && counts(pitchDone, pitchError);
+}
+
+bool Turret::pitchStep(float errorDegrees, float& error)
+{
+    error = errorDegrees;
+    if (!pitchBone || (errorDegrees <= deadBand && errorDegrees >= -deadBand))
+        return true;
+    const float limit = turnSpeed * frameTime;
+    const float step = std::clamp(errorDegrees, -limit, limit);
+    const float next = getPitchDegrees() + step;
+    if ((step > 0 && next >= upperPitchLimit) || (step < 0 && next <= lowerPitchLimit)) {
+        pitchBlocked = true;
         return false;
-    // Without a pitch bone the turret only yaws; it counts as aimed once the yaw step is done.
+    }
+    pitchBone->pitch(Ogre::Degree(step), Ogre::Node::TS_LOCAL);
+    lastPitchStep = step;
+    error = errorDegrees - step;
+    turning = true;
+    pitchBlocked = false;
+    return false;
+}
+
+void Turret::turnYaw(float input)
+{
+    if (!yawNode)
+        return;
+    yawNode->yaw(Ogre::Degree(input * turnSpeed * frameTime), Ogre::Node::TS_LOCAL);
+    hasManualAimPoint = false;
+    turning = true;
+}
+
+void Turret::turnPitchUp(float input)
+{
     float error = 0;
-    return yawStep(yawOf(rememberedWorld.Inverse() * wanted), error);
+    pitchStep(input * turnSpeed, error);
+    hasManualAimPoint = false;
+}
+
+void Turret::turnPitchDown(float input)
+{
+    float error = 0;
+    pitchStep(-input * turnSpeed, error);
+    hasManualAimPoint = false;
+}
+
+void Turret::turnForShot()
+{
+    if (turnsForShot())
+        yawNode->setOrientation(yawNode->getOrientation() * getPitchTurn());
+}
+
+void Turret::passPitchToWeapon()
+{
+    if (turnsForShot() && weapon)
+        weapon->updateEffects(getPitchTurn());
 }
 
 void Turret::idleTurn()
@@ -531,6 +640,7 @@ void Turret::updatePointDefense(const Ogre::Vector3& ownerVelocity)
         aimPoint = targetAimPoint(ownerVelocity);
         const bool aimed = aimAt(aimPoint);
         const Ogre::Quaternion turned = yawNode->getOrientation();
+        turnForShot();
         fire = aimed || checkLineOfSight(bodyAtStart);
         if (aimed && looksAtAimPoint())
             yawNode->lookAt(aimPoint, Ogre::Node::TS_WORLD, Ogre::Vector3::NEGATIVE_UNIT_Z);
@@ -538,6 +648,7 @@ void Turret::updatePointDefense(const Ogre::Vector3& ownerVelocity)
             fire = false;
         fireWeapon(ownerVelocity, aimPoint, filterFire(fire));
         yawNode->setOrientation(turned);
+        passPitchToWeapon();
         return;
     }
     rescan();
@@ -599,12 +710,18 @@ void Turret::updateParentsTarget(const Ogre::Vector3& ownerVelocity)
     aimPoint = targetAimPoint(ownerVelocity);
     const bool aimed = aimAt(aimPoint);
     const Ogre::Quaternion turned = yawNode->getOrientation();
-    if (!aimed && !checkLineOfSight(bodyAtStart))
+    turnForShot();
+    const bool inSight = aimed || checkLineOfSight(bodyAtStart);
+    if (!inSight)
         fire = false;
     if (aimed && looksAtAimPoint())
         yawNode->lookAt(aimPoint, Ogre::Node::TS_WORLD, Ogre::Vector3::NEGATIVE_UNIT_Z);
+    else if (inSight && looksAtAimPoint())
+        // Shoots along the line of sight it had when the frame began.
+        yawNode->setOrientation(yawNode->getParentSceneNode()->_getDerivedOrientation().Inverse() * bodyAtStart);
     fireWeapon(ownerVelocity, aimPoint, fire);
     yawNode->setOrientation(turned);
+    passPitchToWeapon();
 }
 
 void Turret::validateTarget()
@@ -675,6 +792,8 @@ void Turret::save(std::ostream& stream, unsigned int level) const
         writeXmlBool(stream, "bSetAsPrimary", true, level + 1);
     if (yawNode)
         writeXmlQuaternion(stream, "turretOrientation", yawNode->getOrientation(), level + 1);
+    if (pitchBone)
+        writeXmlQuaternion(stream, "turretPitchOrientation", pitchBone->getOrientation(), level + 1);
     if (locked && target && target->getObjectType() != ObjectType::Missile) {
         writeXmlString(stream, "target", target->getName(), level + 1);
         if (directCommand)
@@ -697,6 +816,8 @@ void Turret::load(XmlNode* element)
         setPrimary(true);
     if (const XmlNode* saved = findChild(element, "turretOrientation"); saved && yawNode)
         yawNode->setOrientation(readXmlQuaternion(saved));
+    if (const XmlNode* saved = findChild(element, "turretPitchOrientation"); saved && pitchBone)
+        pitchBone->setOrientation(readXmlQuaternion(saved));
     if (const XmlNode* saved = findChild(element, "target"); saved && world)
         if (PhysicalObject* object = world->findObjectByName(readXmlString(saved)))
             setTarget(object, readChildXmlBool(element, "bDirectCommand"));

@@ -2,8 +2,9 @@
 // A rotating weapon mount of a ship, station or debris piece, made by the world's turret factory from one
 // turret record and deleted by its owner.
 // - Owns a yaw node under the owner's node at the mount position, its model (when the definition names a
-//   mesh; a model with a "Turret" bone pitches through that bone) and exactly one weapon, which fires from
-//   the yaw node.
+//   mesh) and exactly one weapon, which fires from the yaw node. A projectile, instant or beam turret whose
+//   model has a skeleton with a "Turret" bone pitches through that bone (the pitch bone), within its pitch
+//   limits; every other turret only yaws.
 // - The owner calls update once a frame; the control role chooses the handler: point defense (finds, keeps
 //   and engages targets itself), defense (the player aims it), parents target (follows the owner's target
 //   and fires when the owner fires), offense (nothing).
@@ -88,11 +89,23 @@ public:
     bool getDefenseFireRequest() const { return defenseFire; }
     void fireOnce() { oneShot = true; }
     void setManualControl(bool on);
+    // Manual turning by the player: yaw without limit, pitch within the pitch limits (nothing without a pitch
+    // bone); each turns at most the turn speed times the frame time and drops the manual aim point.
+    void turnYaw(float input);
+    void turnPitchUp(float input);
+    void turnPitchDown(float input);
 
     // Geometry.
     Ogre::SceneNode* getYawNode() const { return yawNode; }
     Ogre::Quaternion getRestOrientation() const;
+    // The yaw node's world orientation turned by the pitch bone's turn.
     Ogre::Quaternion getBodyOrientation() const;
+    // The pitch bone's turn from its initial orientation; identity without a pitch bone.
+    Ogre::Quaternion getPitchTurn() const;
+    // Degrees of the pitch bone above its initial orientation; 0 without one.
+    float getPitchDegrees() const;
+    bool hasPitchBone() const { return pitchBone != nullptr; }
+    bool isPitchBlocked() const { return pitchBlocked; }
     Ogre::Vector3 getWorldPosition() const;
     // The yaw node's yaw relative to the owner, in degrees.
     float getOwnYawDegrees() const;
@@ -153,6 +166,15 @@ protected:
 
     // One aim step toward a world point; true when aimed.
     bool aimAt(const Ogre::Vector3& point);
+    // An axis counts when done or within the aim tolerance; aimed when both count.
+    virtual bool isAimed(bool yawDone, bool pitchDone, float yawError, float pitchError) const;
+    // One pitch step of the bone toward the pitch error (degrees), limited to the turn speed times the frame time
+    // and refused when it would leave the pitch limits; true when the error is within the dead band.
+    bool pitchStep(float errorDegrees, float& error);
+    void setupPitchBone();
+    // Instant and beam turrets turn the yaw node onto the body orientation for the shot.
+    void turnForShot();
+    void passPitchToWeapon();
     // A manual shot turns the yaw node onto the point only when that is within 2 degrees.
     void snapTo(const Ogre::Vector3& point);
     void yawNodeToRest();
@@ -197,6 +219,9 @@ protected:
     Ogre::SceneNode* yawNode = nullptr;
     Ogre::Entity* entity = nullptr;
     std::unique_ptr<TurretPhysicalObject> body;
+    Ogre::Bone* pitchBone = nullptr;
+    float lastPitchStep = 0;
+    bool pitchBlocked = false;
     int mountDirection;
     float frameTime = 0;
     bool lineOfSight = false;
