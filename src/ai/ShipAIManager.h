@@ -12,13 +12,16 @@
 //   platform, retreat, return to neutral) place nothing and are written to the log once per kind.
 
 #include "ai/AINodeType.h"
+#include "framework/XmlRead.h"
 
 #include <OgreVector.h>
 
 #include <deque>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class AINode;
@@ -53,6 +56,14 @@ public:
     virtual ~ShipAIManager();
     ShipAIManager(const ShipAIManager&) = delete;
     ShipAIManager& operator=(const ShipAIManager&) = delete;
+
+    // State in a sector file (ShipAIManagerState.cpp): the "aiManager" child of the ship's element, read once every
+    // object of the sector exists. Orders are read only when the manager is active after its switch is read; an
+    // order whose type is not rebuilt from a file, or whose object is not in the sector, is dropped, and the rest
+    // are still read. The queued orders and both target lists leave the element as they are read.
+    void load(XmlNode* shipElement);
+    // The switches, the posture and the two target lists, as one "aiManager" element at depth 1.
+    void save(std::ostream& stream) const;
 
     // Motion controls: a plain recorder until a mover or a test double is handed over.
     ShipMotion& getMotion() const { return *motion; }
@@ -289,4 +300,14 @@ protected:
     std::vector<PhysicalObject*> friendlyGuardList;
     float recheckTimer = 0;
     std::vector<AttackerRecord> attackers;
+
+private:
+    AINode* loadOrder(XmlNode* order, bool queue);
+    AINode* loadHoldPosition(const XmlNode* order, bool queue);
+    AINode* loadGoToPositions(XmlNode* order, bool direct, bool preserve, bool queue);
+    AINode* loadObjectOrder(const XmlNode* order, AINodeType type, bool direct, bool queue);
+    PhysicalObject* loadedObject(const XmlNode* order, std::string_view key) const;
+    Ship* loadedShip(const XmlNode* order, std::string_view key) const;
+    // The key naming the object of an order rebuilt on an object; null for the other order types.
+    static const char* objectKeyOf(AINodeType type);
 };

@@ -137,7 +137,7 @@ void Gate::setLinkedMapName(const std::string& value)
 // ---------------------------------------------------------------------------------------------------------
 // States
 
-void Gate::setState(GateState value, bool)
+void Gate::setState(GateState value, bool playSound)
 {
     state = value;
     activityTimer = std::max(activityTimer, minStateSeconds);
@@ -145,8 +145,15 @@ void Gate::setState(GateState value, bool)
     const bool hasInEffect = gate && !gate->gateInParticleSystem.empty();
     if (hasInEffect && (value == GateState::Inbound || value == GateState::Arrival)) {
         passage.setPopTurnIndex(GatePassage::straightTurn);
+        gateEffects.startIn();
+        if (playSound)
+            gateEffects.playActiveSound();
         return;
     }
+    if (value == GateState::Outbound)
+        gateEffects.startOut();
+    if (playSound)
+        gateEffects.playActiveSound();
     world->notifyGateEvent(this, gateOpenedEvent, static_cast<int>(value));
 }
 
@@ -203,6 +210,7 @@ void Gate::shortenActivation()
 
 void Gate::turnOff()
 {
+    gateEffects.stopAll();
     world->notifyGateEvent(this, gateClosedEvent, static_cast<int>(state));
     state = GateState::Inactive;
     passage.clearRallyShip();
@@ -226,6 +234,7 @@ void Gate::updateOutbound()
 void Gate::startEnterEffect()
 {
     activityTimer = openSeconds;
+    gateEffects.playEnterSound();
 }
 
 bool Gate::isPlayerReinforcementGate() const

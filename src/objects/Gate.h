@@ -11,6 +11,7 @@
 // - A gate whose linked gate leaves the world forgets the link and closes: it sends nobody anywhere.
 
 #include "framework/XmlRead.h"
+#include "objects/GateEffects.h"
 #include "objects/GatePassage.h"
 #include "objects/GateWaves.h"
 #include "objects/PhysicalObject.h"
@@ -142,7 +143,8 @@ public:
     void updateTravelOut();
     // "bRemoveFromUnitCap": ships that leave through it stop counting against the player's unit cap.
     bool removesFromUnitCap() const { return removeFromUnitCap; }
-    void playExitSound() {}
+    void playExitSound() { gateEffects.playExitSound(); }
+    const GateEffects& getEffects() const { return gateEffects; }
 
 private:
     void activateForInbound();
@@ -178,4 +180,6 @@ private:
     std::string linkedGateName;
     bool removeFromUnitCap = false;
     bool reinforcement = false;
+    // Last: made once the node exists, gone before it.
+    GateEffects gateEffects{*this};
 };

@@ -8,8 +8,8 @@
 #include <OgreSceneNode.h>
 
 namespace {
-constexpr float heldMass = 0.01f;
-constexpr int meshShape = 1;
+constexpr float turretBodyMass = 0.01f;
+constexpr int turretMeshShape = 1;
 } // namespace
 
 TurretPhysicalObject::TurretPhysicalObject(Turret& turret)
@@ -42,8 +42,8 @@ void TurretPhysicalObject::createTurretBody()
     SpacePhysics* space = physics();
     if (!space || !entity || !definition)
         return;
-    body = space->addBodyFromEntity(this, node, entity, meshShape, false, 1, false, true);
-    setMassMultiplier(heldMass);
+    body = space->addBodyFromEntity(this, node, entity, turretMeshShape, false, 1, false, true);
+    setMassMultiplier(turretBodyMass);
 }
 
 void TurretPhysicalObject::holdToOwner()

@@ -3,6 +3,7 @@
 #include "ships/Ship.h"
 
 #include "ai/Formation.h"
+#include "ai/ShipAIManager.h"
 #include "data/Ship_LibraryObject.h"
 #include "data/WeaponMounts.h"
 #include "framework/NameTablesObjects.h"
@@ -44,6 +45,7 @@ void Ship::loadElement()
     loadUnitCap(element);
     loadFormation(element);
     loadTargetPriorityList(element);
+    aiManager->load(element);
     clearXmlNode();
 }
 

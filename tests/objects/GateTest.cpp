@@ -71,6 +71,28 @@ TEST_F(GateTest, OpeningAndClosingSendEventsNineteenAndTwenty)
     EXPECT_EQ(world->getMessageText(WorldFactory::GuiLine), "Gate can't be activated...");
 }
 
+TEST_F(GateTest, OpeningEnteringAndLeavingPlayTheGatesSoundsAndClosingNone)
+{
+    combat::RecordingObjectSounds sounds;
+    world->setObjectSoundLink(&sounds);
+    ASSERT_TRUE(gate->toggle());
+    gate->startEnterEffect();
+    gate->playExitSound();
+    ASSERT_TRUE(gate->toggle());
+    EXPECT_EQ(gate->getState(), GateState::Inactive);
+    const auto play = [](const char* sound, const char* suffix) {
+        return "play " + std::to_string(hashString(sound)) + " Alpha" + suffix;
+    };
+    EXPECT_EQ(sounds.calls,
+              (std::vector<std::string>{play("gateActive00", "gateActive"), play("gDriveEnter00", "gateEnter"),
+                                        play("gDriveExit00", "gateExit")}));
+    world.reset();
+    ASSERT_GE(sounds.calls.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(sounds.calls.end() - 3, sounds.calls.end()),
+              (std::vector<std::string>{"release AlphagateActive", "release AlphagateEnter", "release AlphagateExit"}))
+        << "a gate takes its sounds with it";
+}
+
 TEST_F(GateTest, OpenGateWaitsForAnAttachedShipThenCloses)
 {
     ASSERT_TRUE(gate->activate(false));

@@ -1,13 +1,17 @@
 // The ship's own keys of a hand-made sector file, read once the whole sector exists: what its docks and bays
 // hold, its counts and flags, its formation, its target priorities and its order target.
 
+#include "ai/AINode.h"
 #include "ai/Formation.h"
+#include "ai/ShipAIManager.h"
 #include "framework/XmlDocument.h"
 #include "objects/CargoBay.h"
 #include "objects/CargoPod.h"
 #include "objects/PodDock.h"
 #include "ships/ShipDocks.h"
 #include "support/CombatWorld.h"
+
+#include <sstream>
 
 namespace {
 
@@ -173,6 +177,57 @@ TEST_F(ShipSectorElementTest, TheElementIsReadOnce)
     EXPECT_EQ(ship->getXmlNode(), nullptr);
     ship->loadElement(); // no element any more: nothing changes, nothing is touched
     EXPECT_EQ(ship->getCargoPodCount(), 3);
+}
+
+TEST_F(ShipSectorElementTest, TheAIManagersElementRestoresItsSwitchesOrdersAndTargetLists)
+{
+    Ship* ship = addShip("hauler01", "hauler", "neutral");
+    Ship* pirate = addShip("hauler01", "raider", "pirates", Ogre::Vector3(0, 0, 900));
+    Ship* escorted = addShip("hauler01", "escorted", "neutral", Ogre::Vector3(300, 0, 0));
+    XmlNode* left = load(ship, R"(<aiManager><bIsActive v="1"/><bDeActivateOnComplete v="1"/>)"
+                               R"(<aiPosture v="patrol"/>)"
+                               R"(<activeAINode><aiNodeType v="go_to_position"/><goToPosition x="10" y="0" z="-40"/>)"
+                               R"(</activeAINode>)"
+                               R"(<aiNode><aiNodeType v="patrol_object"/><patrolObject v="nobody"/></aiNode>)"
+                               R"(<aiNode><aiNodeType v="evade_object"/></aiNode>)"
+                               R"(<aiNode><v/></aiNode>)"
+                               R"(<aiNode><aiNodeType v="idle"/></aiNode>)"
+                               R"(<enemyTargetQueue v="raider"/><enemyTargetQueue v="nobody"/>)"
+                               R"(<friendlyGuardList v="escorted"/></aiManager>)");
+    const ShipAIManager& ai = *ship->getAIManager();
+    EXPECT_TRUE(ai.isActive());
+    EXPECT_TRUE(ai.isDeactivateOnComplete());
+    EXPECT_EQ(ai.getPosture(), 4);
+    ASSERT_NE(ai.getActiveNode(), nullptr);
+    EXPECT_EQ(ai.getActiveNode()->getType(), AINodeType::GoToPosition);
+    ASSERT_EQ(ai.getQueue().size(), 1u) << "an unknown object, a type not rebuilt and no type give no order";
+    EXPECT_EQ(ai.getQueue().front()->getType(), AINodeType::Idle);
+    EXPECT_EQ(ai.getEnemyQueue(), std::deque<PhysicalObject*>{pirate});
+    EXPECT_EQ(ai.copyGuardList(), std::vector<PhysicalObject*>{escorted});
+    const XmlNode* manager = findChild(left, "aiManager");
+    EXPECT_EQ(childCount(manager, "aiNode"), 0);
+    EXPECT_EQ(childCount(manager, "enemyTargetQueue"), 0);
+
+    std::ostringstream written;
+    ai.save(written);
+    for (const char* line :
+         {R"(<bIsActive attr1="1"/>)", R"(<bDeActivateOnComplete attr1="1"/>)", R"(<aiPosture attr1="patrol"/>)",
+          R"(<enemyTargetQueue attr1="raider"/>)", R"(<friendlyGuardList attr1="escorted"/>)", "</aiManager>"})
+        EXPECT_NE(written.str().find(line), std::string::npos) << line << " in " << written.str();
+}
+
+TEST_F(ShipSectorElementTest, AnInactiveManagerReadsNoOrdersButItsTargetLists)
+{
+    Ship* ship = addShip("hauler01", "hauler", "neutral");
+    Ship* pirate = addShip("hauler01", "raider", "pirates", Ogre::Vector3(0, 0, 900));
+    load(ship, R"(<aiManager><aiPosture v="nonsense"/>)"
+               R"(<activeAINode><aiNodeType v="idle"/></activeAINode><aiNode><aiNodeType v="idle"/></aiNode>)"
+               R"(<enemyTargetQueue v="raider"/></aiManager>)");
+    const ShipAIManager& ai = *ship->getAIManager();
+    EXPECT_FALSE(ai.isActive());
+    EXPECT_FALSE(ai.hasOrders());
+    EXPECT_EQ(ai.getPosture(), 2) << "a posture not in the table";
+    EXPECT_EQ(ai.getEnemyQueue(), std::deque<PhysicalObject*>{pirate});
 }
 
 } // namespace

@@ -245,6 +245,21 @@ TEST(SectorFile, EveryShippedSectorLoadsWithoutASkippedElement)
     EXPECT_GE(sectors, 4);
 }
 
+TEST(SectorFile, TheGateSectorBringsGatesASpawnerAndDustClouds)
+{
+    setBaseFolder(KESTRAVA_SOURCE_DIR "/content");
+    DataLibrary library;
+    WorldFixtureParts parts{&library};
+    XmlDocument document;
+    ASSERT_TRUE(parts.world->loadSectorFile(std::string(KESTRAVA_SOURCE_DIR) + "/content/Data/MainGame", "gateSector",
+                                            document));
+    parts.world->finishSectorLoad();
+    EXPECT_TRUE(parts.world->getLoader().getSkipped().empty());
+    EXPECT_GE(parts.world->getGates().size(), 2u);
+    EXPECT_EQ(parts.world->getEnemySpawners().size(), 1u);
+    EXPECT_FALSE(parts.world->getDustClouds().empty());
+}
+
 } // namespace
 
 namespace {

@@ -1,0 +1,43 @@
+#pragma once
+// What a gate shows and sounds: the "gate active in" and "gate active out" particle systems on the gate's node
+// (made at construction from the definition's templates, not started) and its active, enter and exit sounds,
+// played through the world's object sound link under the gate's name followed by "gateActive", "gateEnter"
+// or "gateExit". Owned by the gate; the systems go back to the world and the sounds are released with it.
+
+#include <cstdint>
+#include <string>
+
+class Gate;
+namespace platform {
+class ParticleSystem;
+}
+
+class GateEffects
+{
+public:
+    explicit GateEffects(Gate& gate);
+    ~GateEffects();
+    GateEffects(const GateEffects&) = delete;
+    GateEffects& operator=(const GateEffects&) = delete;
+
+    void startIn();
+    void startOut();
+    // Each running system stops with a fade.
+    void stopAll();
+    // The active sound plays only while the gate is not inactive.
+    void playActiveSound();
+    void playEnterSound();
+    void playExitSound();
+
+    platform::ParticleSystem* getInEffect() const { return inEffect; }
+    platform::ParticleSystem* getOutEffect() const { return outEffect; }
+
+private:
+    platform::ParticleSystem* makeEffect(const std::string& suffix, const std::string& templateName);
+    void play(std::uint32_t soundId, const char* suffix);
+
+    Gate& gate;
+    platform::ParticleSystem* inEffect = nullptr;
+    platform::ParticleSystem* outEffect = nullptr;
+    bool soundsMade = false;
+};
