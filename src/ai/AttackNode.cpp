@@ -14,8 +14,10 @@
 #include "ai/StopAndGoPatternNode.h"
 #include "ai/TailPatternHoldBehindNode.h"
 #include "ai/TailPatternNode.h"
+#include "data/DialogType.h"
 #include "framework/Random.h"
 #include "ships/Ship.h"
+#include "world/WorldFactory.h"
 
 namespace {
 
@@ -331,6 +333,6 @@ void AttackNode::tauntStep()
     if (commsTimer > 0)
         return;
     commsTimer = tauntPeriod;
-    if (randomInt(100) > tauntChanceAbove && ship->getHealthFraction() >= tauntMinimumHealth)
-        ++taunts;
+    if (randomInt(100) > tauntChanceAbove && ship->getHealthFraction() >= tauntMinimumHealth && world)
+        world->sendComms(ship, static_cast<int>(DialogType::Insult), true);
 }

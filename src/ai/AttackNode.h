@@ -59,7 +59,6 @@ public:
     AttackPatternNode* getRunningPattern() const;
     void setUseMobilePatterns(bool on) { useMobilePatterns = on; }
     void setHoldPosition(const Ogre::Vector3& position);
-    int getTauntCount() const { return taunts; }
 
 private:
     void buildPatterns();
@@ -80,7 +79,6 @@ private:
     std::vector<std::unique_ptr<AttackPatternNode>> patterns;
     float commsTimer = tauntPeriod;
     bool useMobilePatterns = false;
-    int taunts = 0;
     // Patterns the choice rules name.
     AttackPatternNode* charge = nullptr;
     AttackPatternNode* orbit = nullptr;

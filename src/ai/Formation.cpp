@@ -457,7 +457,7 @@ void Formation::reform()
 {
     reassign();
     for (Ship* ship : getMemberShips())
-        ship->getAIManager()->resumeFormation();
+        ship->getAIManager()->rejoinFormation();
 }
 
 void Formation::snapMembersToSlots()
@@ -467,7 +467,8 @@ void Formation::snapMembersToSlots()
     for (auto* records : {&members, &secondMembers}) {
         for (const auto& record : *records) {
             Ship* ship = record->getShip();
-            if (!ship || ship->isAttached() || ship->isDisabled())
+            if (!ship || ship->isAttached() || ship->isDisabled() ||
+                ship->getAIManager()->getMotion().isGravityDriveEngaged())
                 continue;
             ship->setLinearVelocity(Ogre::Vector3::ZERO);
             ship->setAngularVelocity(Ogre::Vector3::ZERO);

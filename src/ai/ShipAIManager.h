@@ -132,11 +132,15 @@ public:
     AINode* orderPatrolPosition(const Ogre::Vector3& position, float radius, bool queue);
     AINode* orderRally(PhysicalObject* parent, const Ogre::Vector3& position, bool queue);
     AINode* orderMine(PhysicalObject* asteroid, bool queue);
+    // The nearest mineable asteroid that is not removed; nothing without one.
+    AINode* orderMineNearest();
     AINode* orderTravelToPosition(const Ogre::Vector3& position, bool queue);
     AINode* orderTravelToObject(PhysicalObject* object, bool queue);
     AINode* orderWait(float seconds, bool addRemaining, bool queue);
     AINode* orderReturnToNeutral(bool direct, bool preserveTarget, bool queue);
     AINode* orderPickUp(PhysicalObject* object, bool queue);
+    AINode* orderDeliverOreRock(const Ogre::Vector3& position, bool queue);
+    AINode* orderDeliverCargoToPosition(const Ogre::Vector3& position, bool queue);
     AINode* orderCollideWith(PhysicalObject* object, bool queue);
     AINode* orderRepair(PhysicalObject* target, bool temporary, bool queue);
     AINode* orderUseRepairPlatform(PhysicalObject* platform, bool queue);
@@ -153,6 +157,9 @@ public:
     // The formation let the ship go: its formation-follow order is over.
     void endFormationOrder();
     void resumeFormation();
+    // A member ship asked back into its formation (its formation calls this for its members only): an inactive AI
+    // is switched on unless the player controls the ship, then the formation order comes back into force.
+    void rejoinFormation();
     void copyOrderOf(Ship* other);
     // Long trips by gravity drive: true when flying straight is quicker (nothing is ordered then).
     bool tryGravityDriveToPosition(const Ogre::Vector3& position, bool idleFlag);

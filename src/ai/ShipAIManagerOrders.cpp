@@ -31,6 +31,8 @@
 #include "ships/Ship.h"
 #include "ships/ShipDocks.h"
 #include "stations/Station.h"
+#include "world/WorldFactory.h"
+#include "world/WorldQueries.h"
 
 #include <OgreLogManager.h>
 
@@ -297,6 +299,11 @@ AINode* ShipAIManager::orderMine(PhysicalObject* asteroid, bool)
     return asteroid ? logMissingOrder(AINodeType::Mine) : nullptr;
 }
 
+AINode* ShipAIManager::orderMineNearest()
+{
+    return orderMine(world ? world->getQueries().getNearestAsteroid(ship->getPosition()) : nullptr, false);
+}
+
 AINode* ShipAIManager::orderTravelToPosition(const Ogre::Vector3& position, bool queue)
 {
     if (!queue)
@@ -392,6 +399,16 @@ AINode* ShipAIManager::orderReturnToNeutral(bool, bool, bool)
 AINode* ShipAIManager::orderPickUp(PhysicalObject* object, bool)
 {
     return object ? logMissingOrder(AINodeType::PickUpObject) : nullptr;
+}
+
+AINode* ShipAIManager::orderDeliverOreRock(const Ogre::Vector3&, bool)
+{
+    return logMissingOrder(AINodeType::DeliverOreRockToPosition);
+}
+
+AINode* ShipAIManager::orderDeliverCargoToPosition(const Ogre::Vector3&, bool)
+{
+    return logMissingOrder(AINodeType::DeliverCargoToPosition);
 }
 
 AINode* ShipAIManager::orderCollideWith(PhysicalObject* object, bool queue)
@@ -581,6 +598,16 @@ void ShipAIManager::resumeFormation()
     AINode* node = findNodeOfType(AINodeType::FormationFollow);
     if (node && node != activeNode.get())
         dropNonPersistent(false);
+}
+
+void ShipAIManager::rejoinFormation()
+{
+    if (!active) {
+        if (ship->isPlayerControlled())
+            return;
+        activate();
+    }
+    resumeFormation();
 }
 
 std::unique_ptr<AINode> ShipAIManager::approachNodeOfType(AINodeType type, PhysicalObject* target)

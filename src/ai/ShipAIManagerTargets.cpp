@@ -317,7 +317,7 @@ PhysicalObject* ShipAIManager::targetNearGuardedFriend()
     PhysicalObject* friendShip = hit[static_cast<size_t>(randomIntBelow(static_cast<int>(hit.size())))];
     if (!ship->getShipDefinition())
         return nullptr;
-    return world->getBestTarget(friendShip, ship->getTargetPriorityList(), defensiveRange);
+    return world->findTargetNearFriend(friendShip, ship, ship->getTargetPriorityList(), defensiveRange);
 }
 
 PhysicalObject* ShipAIManager::findTargetByPosture()

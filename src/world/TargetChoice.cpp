@@ -57,7 +57,8 @@ bool TargetChoice::isRansomPair(const PhysicalObject* asker, const PhysicalObjec
     return (own && own->hasPaidRansomObject(candidate)) || (theirs && theirs->hasPaidRansomObject(asker));
 }
 
-std::vector<PhysicalObject*> TargetChoice::hostilePool(PhysicalObject* asker, int code) const
+std::vector<PhysicalObject*> TargetChoice::hostilePool(PhysicalObject* asker, const Ogre::Vector3& position,
+                                                       int code) const
 {
     ChoiceList candidates;
     switch (code) {
@@ -71,33 +72,45 @@ std::vector<PhysicalObject*> TargetChoice::hostilePool(PhysicalObject* asker, in
         candidates = queries.getGatesOf(asker->getFaction(), true);
         break;
     default:
-        return nearestHostileShips(asker, code);
+        return nearestHostileShips(asker, position, code);
     }
     eraseAskerAndRansomPairs(candidates, asker);
     ChoiceList pool;
-    takeNearestIntoPool(pool, candidates, asker->getPosition(), choicePoolSize);
+    takeNearestIntoPool(pool, candidates, position, choicePoolSize);
     return pool;
 }
 
 PhysicalObject* TargetChoice::getBestTarget(PhysicalObject* asker, const TargetPriorityList& priorities,
                                             float range) const
 {
-    if (!asker)
+    return asker ? bestTargetAround(asker, asker->getPosition(), priorities, range) : nullptr;
+}
+
+PhysicalObject* TargetChoice::getBestTargetNear(PhysicalObject* asker, const PhysicalObject* friendObject,
+                                                const TargetPriorityList& priorities, float range) const
+{
+    if (!asker || !friendObject)
         return nullptr;
-    const Ogre::Vector3 position = asker->getPosition();
+    return bestTargetAround(asker, friendObject->getPosition(), priorities, range);
+}
+
+PhysicalObject* TargetChoice::bestTargetAround(PhysicalObject* asker, const Ogre::Vector3& position,
+                                               const TargetPriorityList& priorities, float range) const
+{
     for (int code : priorities) {
-        ChoiceList pool = hostilePool(asker, code);
+        ChoiceList pool = hostilePool(asker, position, code);
         if (PhysicalObject* pick = drawFromPoolWithinRange(pool, position, range))
             return pick;
     }
     return nullptr;
 }
 
-std::vector<PhysicalObject*> TargetChoice::nearestHostileShips(PhysicalObject* asker, int sizeClass) const
+std::vector<PhysicalObject*> TargetChoice::nearestHostileShips(PhysicalObject* asker, const Ogre::Vector3& position,
+                                                               int sizeClass) const
 {
     const Faction* faction = asker->getFaction();
     const std::vector<Ship*> ships = nearestShips.find(
-        asker->getPosition(), choicePoolSize,
+        position, choicePoolSize,
         [faction, sizeClass](const Faction* group, int groupSize) {
             return groupSize == sizeClass && WorldQueries::areHostileFactions(group, faction);
         },

@@ -8,6 +8,8 @@
 #include "data/WeaponMounts.h"
 #include "world/NearestShips.h"
 
+#include <OgreVector.h>
+
 #include <vector>
 
 class Faction;
@@ -23,6 +25,10 @@ public:
     // The first code with a hostile candidate within range (strictly) among its four nearest gives one of
     // those at random; the asker and objects in a paid-ransom pair with it are never chosen. Null otherwise.
     PhysicalObject* getBestTarget(PhysicalObject* asker, const TargetPriorityList& priorities, float range) const;
+    // The same choice for the asker (hostility, ransom pairs, never itself) among the candidates nearest to a
+    // friendly object and within range of it.
+    PhysicalObject* getBestTargetNear(PhysicalObject* asker, const PhysicalObject* friendObject,
+                                      const TargetPriorityList& priorities, float range) const;
     // For a missile whose list found nothing: the two nearest hostile built stations and the four nearest
     // hostile ships (minus ransom pairs) form the pool; a random pick within range, or null.
     PhysicalObject* getFallbackTarget(PhysicalObject* asker, float range) const;
@@ -48,8 +54,11 @@ public:
 private:
     // The pool of one code: up to four of its hostile candidates nearest the asker, nearest first, minus the
     // asker and ransom pairs.
-    std::vector<PhysicalObject*> hostilePool(PhysicalObject* asker, int code) const;
-    std::vector<PhysicalObject*> nearestHostileShips(PhysicalObject* asker, int sizeClass) const;
+    PhysicalObject* bestTargetAround(PhysicalObject* asker, const Ogre::Vector3& position,
+                                     const TargetPriorityList& priorities, float range) const;
+    std::vector<PhysicalObject*> hostilePool(PhysicalObject* asker, const Ogre::Vector3& position, int code) const;
+    std::vector<PhysicalObject*> nearestHostileShips(PhysicalObject* asker, const Ogre::Vector3& position,
+                                                     int sizeClass) const;
     std::vector<PhysicalObject*> candidatesOf(const Faction* faction, int code) const;
 
     const WorldQueries& queries;

@@ -512,6 +512,12 @@ public:
     {
         return targetChoice.getBestTarget(asker, priorities, range);
     }
+    // A target hostile to the ship among those nearest to the friend, within range of the friend.
+    PhysicalObject* findTargetNearFriend(const PhysicalObject* friendObject, PhysicalObject* ship,
+                                         const TargetPriorityList& priorities, float range) const
+    {
+        return targetChoice.getBestTargetNear(ship, friendObject, priorities, range);
+    }
     PhysicalObject* getBestTargetOfFaction(PhysicalObject* asker, const Faction* faction,
                                            const TargetPriorityList& priorities) const
     {

@@ -50,6 +50,37 @@ public:
     PhysicalObject* target = nullptr;
 };
 
+// A gravity drive the test scripts: whether a start is accepted, and the stage the drive is in.
+class ScriptedDrive : public KinematicMotion
+{
+public:
+    using KinematicMotion::KinematicMotion;
+
+    bool startGravityDrive(PhysicalObject* destination) override
+    {
+        ++starts;
+        startedToward = destination;
+        starting = acceptsStart;
+        return acceptsStart;
+    }
+    void toggleGravityDrive() override
+    {
+        ++toggles;
+        starting = engaged = false;
+    }
+    bool isGravityDriveEngaged() const override { return engaged; }
+    bool isGravityDriveStarting() const override { return starting; }
+    Ogre::Vector3 getGravityHopPosition() const override { return hopPosition; }
+
+    bool acceptsStart = false;
+    bool starting = false;
+    bool engaged = false;
+    Ogre::Vector3 hopPosition = Ogre::Vector3::ZERO;
+    PhysicalObject* startedToward = nullptr;
+    int starts = 0;
+    int toggles = 0;
+};
+
 class AIWorld : public CombatWorld
 {
 protected:

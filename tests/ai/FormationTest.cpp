@@ -70,6 +70,37 @@ TEST_F(FormationTest, SlotsFollowTheLayouts)
     }
 }
 
+TEST_F(FormationTest, SnappingPlacesMembersInTheirSlotsButLeavesGravityDrivingOnesAlone)
+{
+    Ship* lead = aiShip("hornet", "Lead", "pirates");
+    Formation* formation = formationOf(lead, FormationType::Line, 2);
+    Ship* placed = membersMade[0];
+    Ship* driving = membersMade[1];
+    auto drive = std::make_unique<ScriptedDrive>(driving);
+    drive->engaged = true;
+    driving->getAIManager()->setMotion(std::move(drive));
+    const Ogre::Vector3 before = driving->getPosition();
+    ASSERT_FALSE(before.positionEquals(formation->getSlotPosition(driving), 1));
+
+    formation->snapMembersToSlots();
+    EXPECT_TRUE(placed->getPosition().positionEquals(formation->getSlotPosition(placed), 0.01f));
+    EXPECT_EQ(driving->getPosition(), before);
+}
+
+TEST_F(FormationTest, ReformingSwitchesAMembersAIBackOnUnlessThePlayerFliesIt)
+{
+    Ship* lead = aiShip("hornet", "Lead", "pirates");
+    Formation* formation = formationOf(lead, FormationType::Line, 2);
+    Ship* resting = membersMade[0];
+    Ship* flown = membersMade[1];
+    for (Ship* member : membersMade)
+        member->setAIActive(false);
+    flown->setPlayerControlled(true);
+    formation->reform();
+    EXPECT_TRUE(resting->isAIActive());
+    EXPECT_FALSE(flown->isAIActive());
+}
+
 TEST_F(FormationTest, AFileMemberSitsItsOwnDepthAndTheDepthAheadBehindItsSlot)
 {
     Ship* lead = aiShip("hornet", "Lead", "pirates");

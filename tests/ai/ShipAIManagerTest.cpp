@@ -239,6 +239,10 @@ TEST_F(ShipAIManagerTest, OrdersWithoutBehaviourYetPlaceNothing)
     EXPECT_EQ(manager->orderRepair(other, false, false), nullptr);
     EXPECT_EQ(manager->orderPickUp(other, false), nullptr);
     EXPECT_EQ(manager->orderReturnToNeutral(true, false, false), nullptr);
+    EXPECT_EQ(manager->orderUseRepairPlatform(other, false), nullptr);
+    EXPECT_EQ(manager->orderMineNearest(), nullptr);
+    EXPECT_EQ(manager->orderDeliverOreRock(Ogre::Vector3(0, 0, -100), false), nullptr);
+    EXPECT_EQ(manager->orderDeliverCargoToPosition(Ogre::Vector3(0, 0, -100), true), nullptr);
     EXPECT_FALSE(manager->hasOrders());
 }
 

@@ -227,6 +227,25 @@ TEST_F(TargetingTest, GuardsTakeOnWhoeverThreatensTheirFriend)
     EXPECT_TRUE(manager->isAttacking(raider));
 }
 
+TEST_F(TargetingTest, AGuardOfAnotherSidesFriendNeverTurnsOnItsOwnSide)
+{
+    Ship* guard = armed("dreadnaught", "Guard", "player");
+    Ship* friendShip = aiShip("hornet", "Friend", "neutral", Ogre::Vector3(0, 0, -400));
+    // Hostile to the friend's side but not to the guard's; the only raider is far beyond the guard's reach.
+    Ship* ownSide = aiShip("warden01", "Own side", "player", Ogre::Vector3(0, 0, -500));
+    Ship* raider = aiShip("warden01", "Raider", "pirates", Ogre::Vector3(0, 0, -6000));
+    auto* manager = guard->getAIManager();
+    manager->addFriendlyGuard(friendShip, false);
+    manager->setPosture(3);
+    guard->setAIActive(true);
+    friendShip->takeDamage(1, false, raider, friendShip->getPosition(), Ogre::Quaternion::IDENTITY, friendShip,
+                           WeaponType::Projectile);
+    for (int frame = 0; frame < 130; ++frame)
+        manager->update(frameTime);
+    EXPECT_FALSE(manager->isAttacking(ownSide));
+    EXPECT_FALSE(guard->isHostileTo(ownSide));
+}
+
 TEST_F(TargetingTest, AttackerRecordsNeedComparableSizesAndATenthOfHealthToTurnTheShip)
 {
     Ship* ship = armed("dreadnaught", "Dreadnaught", "pirates");
@@ -269,6 +288,34 @@ TEST_F(TargetingTest, ComparableSizeClassesFollowTheTable)
         Ship* attacker = aiShip(c.id, "Attacker " + std::to_string(index++), "player");
         EXPECT_EQ(frigate->getAIManager()->isComparableSizeClass(attacker), c.comparable) << c.id;
     }
+}
+
+TEST_F(TargetingTest, AShipOfAnotherSideAttackingThePlayersShipTauntsNowAndThenButNotNearDeath)
+{
+    Ship* player = aiShip("hornet", "Player", "player", Ogre::Vector3(0, 0, -3000));
+    player->setPlayerShip(true);
+    Ship* pirate = aiShip("hornet", "Pirate", "pirates");
+    Ship* wingman = aiShip("hornet", "Wingman", "player", Ogre::Vector3(0, 0, -100));
+    AttackNode pirateAttack(world.get(), pirate, player, AttackNodeKind::Fighter);
+    AttackNode wingmanAttack(world.get(), wingman, player, AttackNodeKind::Fighter);
+    // One second a frame: a taunt window closes every fifth frame, each with 5 chances in 100.
+    const int windows = 400;
+    auto run = [&] {
+        gameState.comms.clear();
+        for (int second = 0; second < 5 * windows; ++second) {
+            pirateAttack.update(1);
+            wingmanAttack.update(1);
+        }
+        return gameState.comms;
+    };
+    const std::vector<std::string> lines = run();
+    EXPECT_GE(lines.size(), 8u);
+    EXPECT_LE(lines.size(), 40u);
+    for (const std::string& line : lines)
+        EXPECT_EQ(line, "Pirate 9") << "the insult line, from the pirate only";
+
+    pirate->setHealthFraction(0.04f);
+    EXPECT_TRUE(run().empty()) << "below a twentieth of its health a ship keeps quiet";
 }
 
 TEST_F(TargetingTest, AnAttackOnThePlayersSideEndsWhenTheSidesStopBeingHostile)
