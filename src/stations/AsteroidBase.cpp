@@ -16,6 +16,7 @@
 #include "stations/Shipyard.h"
 #include "stations/ShipyardStation.h"
 #include "stations/Station.h"
+#include "world/GameStateLink.h"
 #include "world/WorldFactory.h"
 
 #include <OgreEntity.h>
@@ -78,6 +79,9 @@ AsteroidBase::AsteroidBase(WorldFactory* world, const std::string& name, const s
                                               world ? world->getTacticalSceneManager() : nullptr);
     releaser = std::make_unique<DockedShipLauncher>(this, world, record.dockingArms, record.dockingArmsEnd);
     createDockingVolumes();
+    refreshResearchLink();
+    if (world)
+        world->onStationBuilt(this);
     setUpEconomy();
     createRotatingParts();
     createAlwaysOnParticles();
@@ -475,6 +479,12 @@ int AsteroidBase::unitCapOf(const AsteroidBase_LibraryObject* definition, int sh
     }
 }
 
+void AsteroidBase::refreshResearchLink()
+{
+    GameStateLink* game = world ? world->getGameState() : nullptr;
+    base.setResearchManager(game ? game->getResearchManagerFor(getFactionIdHash()) : nullptr);
+}
+
 // Docking services of the missions and the modes.
 
 void AsteroidBase::createDockObject()
@@ -790,6 +800,11 @@ void AsteroidBase::changeOwner(std::uint32_t factionIdHash)
         world->setObjectFactionById(this, factionIdHash);
     else
         setFactionById(factionIdHash);
+    // A faction the world does not know takes nothing over.
+    if (getFactionIdHash() != factionIdHash)
+        return;
+    if (world)
+        world->onBaseCaptured(this, getFaction());
     // With plain faction materials the hull shows its new owner.
     if (world && world->isBareBones())
         applyFactionMaterial();
@@ -801,17 +816,20 @@ void AsteroidBase::changeOwner(std::uint32_t factionIdHash)
     aiEconomy = getFactionType() != FactionType::Player;
     if (aiEconomy)
         offensive = true;
+    refreshResearchLink();
     friendlyStationDefinitions.clear();
     restockShipyard();
     if (world)
-        world->setEconomyMessage("Asteroid base: " + getColouredName() + " is under new ownership.",
-                                 baseMessageSeconds);
+        world->showEconomyMessage("Asteroid base: " + getColouredName() + " is under new ownership.",
+                                  baseMessageSeconds, getFactionIdHash());
     if (shipyard) {
         shipyard->clearRally();
         shipyard->clearQueues();
     }
     if (hangar)
         hangar->setAutoLaunch(true);
+    if (world)
+        world->onStationBuilt(this);
     base.setAlive(true);
     base.resumeGrowth();
 }
@@ -823,8 +841,11 @@ void AsteroidBase::abandon()
     if (world)
         setFactionPointer(world->getPlayerFaction());
     base.setResearchManager(nullptr);
-    if (world)
-        world->setEconomyMessage("Asteroid base: " + getColouredName() + " has been abandoned.", baseMessageSeconds);
+    if (world) {
+        world->refreshTacticalObject(this);
+        world->showEconomyMessage("Asteroid base: " + getColouredName() + " has been abandoned.", baseMessageSeconds,
+                                  getFactionIdHash());
+    }
     if (launcher)
         launcher->flush();
     releaseStations();

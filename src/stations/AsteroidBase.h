@@ -96,6 +96,8 @@ public:
     // A base has no death sequence: it explodes and leaves the world quietly at once.
     void kill() override;
 
+    // The base's status line.
+    const std::string& getStatusText() const { return statusText; }
     Base& getBase() { return base; }
     const Base& getBase() const { return base; }
     bool isOccupied() const { return occupied; }
@@ -190,6 +192,8 @@ private:
     void clearAltProductionSite();
     void createDockingArrows();
     void removeDockingArrows();
+    // The research manager that serves the base's faction, or none.
+    void refreshResearchLink();
     void releaseStations();
     // The yard may build the ships of the definition's build list again, and nothing else.
     void restockShipyard();
@@ -229,6 +233,7 @@ private:
     std::vector<InvaderGroup> invaders;
     float invasionTimer = 0;
     float shareTimer = 1.0f;
+    std::string statusText = "Idle...";
     ShipyardStation* altSite = nullptr;
     Shipyard* altShipyard = nullptr;
     ShipLauncher* altLauncher = nullptr;

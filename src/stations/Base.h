@@ -114,6 +114,7 @@ public:
     std::optional<DeliveryRequest> takeDueRequest(float dt, float period, const std::function<bool()>& canSend);
 
     void setResearchManager(ResearchLink* value) { researchManager = value; }
+    ResearchLink* getResearchManager() const { return researchManager; }
     bool canResearch() const { return bCanResearch; }
     void setCanResearch(bool value) { bCanResearch = value; }
     // Three research lines while a research manager is set; nothing otherwise.

@@ -171,8 +171,9 @@ void Station::registerWithBase()
     if (!base)
         return;
     const PhysicalObject* baseObject = getBaseObject();
-    if (baseObject && getFactionType() == FactionType::Player)
-        world->setEconomyMessage(baseObject->getColouredName() + " has built a station!", messageTime);
+    if (baseObject)
+        world->showEconomyMessage(baseObject->getColouredName() + " has built a station!", messageTime,
+                                  getFactionIdHash());
     base->registerStation(stationDefinition);
 }
 

@@ -49,6 +49,14 @@ void WorldFactory::announceStationBuilt(Station* station)
     gameState->ensureTacticalObject(station);
 }
 
+void WorldFactory::onStationBuilt(AsteroidBase* base)
+{
+    if (!base || base->getFactionType() != FactionType::Player)
+        return;
+    addResearchToBase(base);
+    addRewardsToBase(base);
+}
+
 void WorldFactory::ensureTransportsOf(std::uint32_t factionIdHash)
 {
     for (AsteroidBase* base : asteroidBases)

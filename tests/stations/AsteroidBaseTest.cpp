@@ -11,6 +11,7 @@
 #include "ships/Ship.h"
 #include "ships/ShipDocks.h"
 #include "stations/DockedShipLauncher.h"
+#include "stations/ResearchLink.h"
 #include "stations/ShipLauncher.h"
 #include "stations/Shipyard.h"
 #include "stations/ShipyardStation.h"
@@ -18,15 +19,27 @@
 #include "stations/StationWorld.h"
 #include "stations/TransferPlatform.h"
 #include "support/XmlRecord.h"
+#include "world/Reward.h"
 
 #include <OgreEntity.h>
 #include <OgreMaterialManager.h>
 #include <OgreSceneNode.h>
 #include <OgreSubEntity.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
+
+class IdleResearch : public ResearchLink
+{
+public:
+    bool isResearching() const override { return false; }
+    void addResearchPoints(float) override {}
+    std::string getCurrentResearchName() const override { return ""; }
+    int getCurrentResearchPercent() const override { return 0; }
+    std::string getFirstQueuedResearchName() const override { return ""; }
+};
 
 // The shipped "Hollow Rock" (housing 600, every rate 5.5) in a world of shipped definitions.
 class AsteroidBaseTest : public stationtest::StationWorld
@@ -506,4 +519,63 @@ TEST_F(AsteroidBaseTest, LaunchingACargoPodHasTheFactionsBasesSeeToTheirTranspor
     ASSERT_NE(depot->launchCargoPod(Base::Ore, 100), nullptr);
     EXPECT_EQ(rock->getShipyard()->getQueue().size(), 1u);
     EXPECT_TRUE(other->getShipyard()->getQueue().empty()) << "another faction's base";
+}
+
+TEST_F(AsteroidBaseTest, ATakenBaseTellsTheWorldAndServesTheResearchOfItsNewOwner)
+{
+    IdleResearch research;
+    gameState.research = &research;
+    gameState.researchFaction = hashString("player");
+    AsteroidBase* home = makeBase("home", true, "player", Ogre::Vector3(0, 0, 20000));
+    EXPECT_EQ(home->getBase().getResearchManager(), &research) << "set up with its own side's research";
+    AsteroidBase* rock = makeBase("rock");
+    EXPECT_EQ(rock->getBase().getResearchManager(), nullptr);
+    rock->getShipyard()->setRallyPoint(Ogre::Vector3(0, 0, 900));
+
+    rock->changeOwner(hashString("nobody"));
+    EXPECT_EQ(rock->getFactionIdHash(), hashString("pirates")) << "an unknown faction takes nothing over";
+    EXPECT_TRUE(rock->getShipyard()->hasRallyPoint());
+    EXPECT_TRUE(gameState.baseEvents.empty());
+
+    rock->changeOwner(hashString("neutral"));
+    EXPECT_EQ(gameState.baseEvents, std::vector<std::string>{"10 rock " + std::to_string(hashString("neutral"))});
+    EXPECT_EQ(gameState.baseCapturedCues, 0);
+    EXPECT_EQ(world->getMessageText(WorldFactory::EconomyLine), " ") << "the player hears only of the player's bases";
+
+    rock->changeOwner(hashString("player"));
+    EXPECT_EQ(gameState.baseEvents.size(), 2u);
+    EXPECT_EQ(gameState.baseCapturedCues, 1);
+    EXPECT_EQ(rock->getBase().getResearchManager(), &research);
+    EXPECT_EQ(world->getMessageText(WorldFactory::EconomyLine),
+              "Asteroid base: " + rock->getColouredName() + " is under new ownership.");
+}
+
+TEST_F(AsteroidBaseTest, AnAbandonedBaseLosesItsResearchAndItsMarkerIsRedrawn)
+{
+    IdleResearch research;
+    gameState.research = &research;
+    gameState.researchFaction = hashString("pirates");
+    AsteroidBase* rock = makeBase("rock");
+    ASSERT_EQ(rock->getBase().getResearchManager(), &research);
+    rock->getBase().setCrewClamped(0);
+    run(0.3f);
+    EXPECT_FALSE(rock->getBase().isAlive());
+    EXPECT_EQ(rock->getBase().getResearchManager(), nullptr);
+    EXPECT_EQ(gameState.refreshedTacticalObjects, std::vector<PhysicalObject*>{rock});
+    EXPECT_EQ(world->getMessageText(WorldFactory::EconomyLine),
+              "Asteroid base: " + rock->getColouredName() + " has been abandoned.");
+}
+
+TEST_F(AsteroidBaseTest, ANewBaseOfThePlayersSideOffersTheShipsOfAppliedRewards)
+{
+    Reward reward;
+    reward.shipId = "warden01";
+    world->applyMissionReward(reward);
+    const Ship_LibraryObject* warden = library().getShip(hashString("warden01"));
+    const auto offers = [warden](const AsteroidBase* base) {
+        const auto& ships = base->getShipyard()->getBuildableShips();
+        return std::find(ships.begin(), ships.end(), warden) != ships.end();
+    };
+    EXPECT_TRUE(offers(makeBase("home", true, "player")));
+    EXPECT_FALSE(offers(makeBase("den", true, "pirates", Ogre::Vector3(0, 0, 20000))));
 }

@@ -53,9 +53,26 @@ public:
         built.push_back({kind, definition, faction});
     }
     void ensureTacticalObject(PhysicalObject* object) override { tacticalObjects.push_back(object); }
+    void refreshTacticalObject(PhysicalObject* object) override { refreshedTacticalObjects.push_back(object); }
+    ResearchLink* getResearchManagerFor(std::uint32_t faction) override
+    {
+        return faction == researchFaction ? research : nullptr;
+    }
+    void notifyMissionsBaseEvent(int event, PhysicalObject* base, std::uint32_t faction) override
+    {
+        baseEvents.push_back(std::to_string(event) + " " + base->getName() + " " + std::to_string(faction));
+    }
+    void playBaseCapturedCue() override { ++baseCapturedCues; }
 
     std::vector<Built> built;
     std::vector<PhysicalObject*> tacticalObjects;
+    std::vector<PhysicalObject*> refreshedTacticalObjects;
+    // The research manager answers for this faction only.
+    ResearchLink* research = nullptr;
+    std::uint32_t researchFaction = 0;
+    // "event base faction".
+    std::vector<std::string> baseEvents;
+    int baseCapturedCues = 0;
 };
 
 // Also answers whether docking at a base is allowed (as set) and records the bases it was asked about and the
