@@ -34,8 +34,10 @@ TEST_F(TargetingTest, EachCombatClassGetsItsAttackNode)
         {armed("corvette", "Corvette", "pirates"), true, AttackNodeKind::SmallCapitalShip},
         {armed("frigate", "Frigate", "pirates"), true, AttackNodeKind::CapitalShip},
         {armed("dreadnaught", "Dreadnaught", "pirates"), true, AttackNodeKind::CapitalShip},
+        // A primary hangar is the carrier's main weapon.
+        {aiShip("bastion01", "Carrier", "pirates"), true, AttackNodeKind::Carrier},
         // Turrets only, or nothing at all: no primary weapon, no attack.
-        {aiShip("bastion01", "Turreted", "pirates"), false, AttackNodeKind::CapitalShip},
+        {aiShip("monarch01", "Turreted", "pirates"), false, AttackNodeKind::CapitalShip},
         {aiShip("courier01", "Unarmed", "pirates"), false, AttackNodeKind::CapitalShip},
     };
     for (const auto& c : cases) {
