@@ -232,10 +232,11 @@ TEST_F(TargetingTest, GuardsTakeOnWhoeverThreatensTheirFriend)
 TEST_F(TargetingTest, AGuardOfAnotherSidesFriendNeverTurnsOnItsOwnSide)
 {
     Ship* guard = armed("dreadnaught", "Guard", "player");
-    Ship* friendShip = aiShip("hornet", "Friend", "neutral", Ogre::Vector3(0, 0, -400));
+    // The friend's side is hostile to the guard's, so a search made as the friend would find the guard's own side.
+    Ship* friendShip = aiShip("hornet", "Friend", "raiders", Ogre::Vector3(0, 0, -4000));
     // Hostile to the friend's side but not to the guard's; the only raider is far beyond the guard's reach.
-    Ship* ownSide = aiShip("warden01", "Own side", "player", Ogre::Vector3(0, 0, -500));
-    Ship* raider = aiShip("warden01", "Raider", "pirates", Ogre::Vector3(0, 0, -6000));
+    Ship* ownSide = aiShip("warden01", "Own side", "player", Ogre::Vector3(0, 0, -4100));
+    Ship* raider = aiShip("warden01", "Raider", "pirates", Ogre::Vector3(0, 0, -12000));
     auto* manager = guard->getAIManager();
     manager->addFriendlyGuard(friendShip, false);
     manager->setPosture(3);
