@@ -39,22 +39,20 @@ constexpr float minimumYawLimit = 0.05f;
 constexpr float limitedYawInput = 0.5f;
 const char* const pitchBoneName = "Turret";
 
-float yawOf(const Ogre::Quaternion& q)
+// The yaw and pitch of an orientation, in degrees (roll is never turned by a turret).
+struct YawPitch
 {
-    Ogre::Radian yaw;
-    Ogre::Radian pitch;
-    Ogre::Radian roll;
-    quaternionToEulerYXZ(q, yaw, pitch, roll);
-    return yaw.valueDegrees();
-}
+    float yaw;
+    float pitch;
+};
 
-float pitchOf(const Ogre::Quaternion& q)
+YawPitch yawPitchOf(const Ogre::Quaternion& q)
 {
     Ogre::Radian yaw;
     Ogre::Radian pitch;
     Ogre::Radian roll;
     quaternionToEulerYXZ(q, yaw, pitch, roll);
-    return pitch.valueDegrees();
+    return {yaw.valueDegrees(), pitch.valueDegrees()};
 }
 
 bool pitchesByBone(WeaponType kind)
@@ -192,7 +190,7 @@ Ogre::Quaternion Turret::getPitchTurn() const
 
 float Turret::getPitchDegrees() const
 {
-    return pitchOf(getPitchTurn());
+    return yawPitchOf(getPitchTurn()).pitch;
 }
 
 Ogre::Vector3 Turret::getWorldPosition() const
@@ -202,7 +200,7 @@ Ogre::Vector3 Turret::getWorldPosition() const
 
 float Turret::getOwnYawDegrees() const
 {
-    return yawNode ? yawOf(yawNode->getOrientation()) : 0;
+    return yawNode ? yawPitchOf(yawNode->getOrientation()).yaw : 0;
 }
 
 float Turret::getRange() const
@@ -505,17 +503,17 @@ bool Turret::aimAt(const Ogre::Vector3& point)
     yawNode->lookAt(point, Ogre::Node::TS_WORLD, Ogre::Vector3::NEGATIVE_UNIT_Z);
     const Ogre::Quaternion wanted = yawNode->_getDerivedOrientation();
     yawNode->setOrientation(remembered);
-    const Ogre::Quaternion delta = rememberedWorld.Inverse() * wanted;
+    const YawPitch delta = yawPitchOf(rememberedWorld.Inverse() * wanted);
     float yawError = 0;
     if (!pitchBone) {
         if (definition->baseTurnDirection != 0)
             return false;
         // Without a pitch bone the turret only yaws; it counts as aimed once the yaw step is done.
-        return yawStep(yawOf(delta), yawError);
+        return yawStep(delta.yaw, yawError);
     }
     float pitchError = 0;
-    const bool yawDone = yawStep(yawOf(delta), yawError);
-    const bool pitchDone = pitchStep(pitchOf(delta) - getPitchDegrees(), pitchError);
+    const bool yawDone = yawStep(delta.yaw, yawError);
+    const bool pitchDone = pitchStep(delta.pitch - getPitchDegrees(), pitchError);
     return (yawDone && pitchDone) || isAimed(yawDone, pitchDone, yawError, pitchError);
 }
 
