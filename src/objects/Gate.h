@@ -138,7 +138,9 @@ public:
     void activateArrival();
     void forceExitAllShips();
     void removeArrivalRecords(const std::string& name);
-    void startPopInEffect() {}
+    // The flash at the pop point, made on first use: every pop-in starts it, and so does the world when a ship
+    // finally leaves the sector through the gate.
+    void startPopInEffect() { gateEffects.startPopIn(); }
     // Moves the travellers on and lets the next queued arrival out when its turn has come.
     void updateTravelOut();
     // "bRemoveFromUnitCap": ships that leave through it stop counting against the player's unit cap.

@@ -13,6 +13,7 @@ namespace {
 const char* const gateActiveSuffix = "gateActive";
 const char* const gateEnterSuffix = "gateEnter";
 const char* const gateExitSuffix = "gateExit";
+const char* const popNodeSuffix = "shipPopInNode";
 
 void startGateSystem(platform::ParticleSystem* system)
 {
@@ -38,6 +39,7 @@ GateEffects::GateEffects(Gate& gate) : gate(gate)
 
 GateEffects::~GateEffects()
 {
+    destroyPopIn();
     WorldFactory* world = gate.getWorld();
     if (!world)
         return;
@@ -69,6 +71,35 @@ void GateEffects::startIn()
 void GateEffects::startOut()
 {
     startGateSystem(outEffect);
+}
+
+void GateEffects::startPopIn()
+{
+    if (!popEffect) {
+        const auto* definition = static_cast<const Gate_LibraryObject*>(gate.getDefinition());
+        WorldFactory* world = gate.getWorld();
+        if (!definition || definition->gateShipPopParticleSystem.empty() || !world || !gate.getNode())
+            return;
+        const std::string nodeName = gate.getName() + popNodeSuffix;
+        popEffect = world->createParticleSystem(nodeName + " system", definition->gateShipPopParticleSystem);
+        if (!popEffect)
+            return;
+        popNode = gate.getNode()->createChildSceneNode(nodeName, Ogre::Vector3(0, 0, definition->startShipPosition));
+        popNode->attachObject(popEffect->getOgreSystem());
+    }
+    popEffect->start();
+}
+
+void GateEffects::destroyPopIn()
+{
+    if (WorldFactory* world = gate.getWorld())
+        world->destroyParticleSystem(popEffect);
+    popEffect = nullptr;
+    if (!popNode)
+        return;
+    popNode->getParentSceneNode()->removeChild(popNode);
+    popNode->getCreator()->destroySceneNode(popNode);
+    popNode = nullptr;
 }
 
 void GateEffects::stopAll()

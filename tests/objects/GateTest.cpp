@@ -8,7 +8,12 @@
 #include "framework/Random.h"
 #include "objects/GateCollisionObject.h"
 #include "objects/GateWaves.h"
+#include "platform/ParticleSystem.h"
+#include "platform/ParticleSystemManager.h"
 #include "support/CombatWorld.h"
+
+#include <OgreSceneManager.h>
+#include <OgreSceneNode.h>
 
 #include <utility>
 
@@ -279,6 +284,41 @@ TEST_F(GateTest, TravellerPassesThroughItsStagesAndIsReleased)
     EXPECT_FALSE(ship->isSpeedLocked());
     EXPECT_FALSE(ship->areControlsLocked());
     EXPECT_NEAR(ship->getLocalLinearVelocity().z, -ship->getMaxSpeed(), 1e-3f);
+}
+
+TEST_F(GateTest, PopInFlashIsMadeOnTheFirstPopInAtThePopPointAndStartsForEveryShip)
+{
+    Ogre::SceneManager* scene = combat::engine().ogre->sceneManager();
+    Gate* turned =
+        world->createGate("Beta", "Beta", hashString("neutral"), Ogre::Vector3(100, 0, 0),
+                          Ogre::Quaternion(Ogre::Degree(90), Ogre::Vector3::UNIT_Y), hashString("gateAlpha01"));
+    EXPECT_EQ(turned->getEffects().getPopInEffect(), nullptr) << "made on first use only";
+    EXPECT_FALSE(scene->hasSceneNode("BetashipPopInNode"));
+
+    turned->getPassage().popShipIn(addShip("hornet", "first", "neutral"), nullptr, false);
+    platform::ParticleSystem* flash = turned->getEffects().getPopInEffect();
+    ASSERT_NE(flash, nullptr);
+    EXPECT_EQ(flash->getName(), "BetashipPopInNode system");
+    EXPECT_EQ(flash->getTemplateName(), "kvp_gate_ship_pop");
+    EXPECT_TRUE(flash->isRunning());
+    ASSERT_TRUE(scene->hasSceneNode("BetashipPopInNode"));
+    Ogre::SceneNode* node = scene->getSceneNode("BetashipPopInNode");
+    EXPECT_EQ(flash->getOgreSystem()->getParentSceneNode(), node);
+    EXPECT_TRUE((node->_update(true, false), node->_getDerivedPosition()).positionEquals(turned->getPopPoint(), 0.01f))
+        << "the flash shows where the ships appear";
+
+    flash->stop();
+    turned->getPassage().popShipIn(addShip("hornet", "second", "neutral"), nullptr, false);
+    EXPECT_EQ(turned->getEffects().getPopInEffect(), flash) << "the one flash is started again";
+    EXPECT_TRUE(flash->isRunning());
+    flash->stop();
+    turned->startPopInEffect();
+    EXPECT_TRUE(flash->isRunning()) << "a ship leaving the sector through the gate flashes it too";
+
+    world.reset();
+    EXPECT_FALSE(scene->hasSceneNode("BetashipPopInNode"));
+    EXPECT_EQ(platform::ParticleSystemManager::getSingleton().getParticleSystem("BetashipPopInNode system", scene),
+              nullptr);
 }
 
 TEST_F(GateTest, TravellerThatNeverCrossesMovesOnAfterTenSeconds)
