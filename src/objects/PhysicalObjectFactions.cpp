@@ -55,10 +55,13 @@ void PhysicalObject::setFaction(Faction* value)
     if (value == faction)
         return;
     // A change of sides reaches formations, targets and ship registrations through the world.
-    if (faction && world)
+    if (faction && world) {
         world->setObjectFaction(this, value);
-    else
-        faction = value;
+        return;
+    }
+    faction = value;
+    if (world)
+        world->noteShipChange(this);
 }
 
 FactionRelation PhysicalObject::getRelationTo(const PhysicalObject* other) const

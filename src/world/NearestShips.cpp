@@ -16,13 +16,7 @@ int nextAxis(int axis)
 
 bool NearestShips::isCurrent() const
 {
-    const std::vector<Ship*>& ships = world.getShips();
-    if (builtAt != world.getSectorTime() || builtFrom.size() != ships.size())
-        return false;
-    for (size_t i = 0; i < ships.size(); ++i)
-        if (builtFrom[i].first != ships[i] || builtFrom[i].second != ships[i]->getFaction())
-            return false;
-    return true;
+    return builtAt == world.getSectorTime() && builtVersion == world.getShipListVersion();
 }
 
 void NearestShips::refresh()
@@ -31,12 +25,10 @@ void NearestShips::refresh()
         return;
     const std::vector<Ship*>& ships = world.getShips();
     builtAt = world.getSectorTime();
-    builtFrom.clear();
+    builtVersion = world.getShipListVersion();
     groups.clear();
-    for (size_t i = 0; i < ships.size(); ++i) {
-        builtFrom.emplace_back(ships[i], ships[i]->getFaction());
+    for (size_t i = 0; i < ships.size(); ++i)
         groupOf(ships[i]).tree.push_back({ships[i]->getPosition(), ships[i], i});
-    }
     for (Group& group : groups)
         build(group.tree, 0, group.tree.size(), 0);
 }

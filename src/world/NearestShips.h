@@ -1,16 +1,16 @@
 #pragma once
 // The few nearest ships of the world that pass a test, without a walk over every ship: one k-d tree over the
 // positions of the ships of each faction and size class, so that a search for hostiles of one class never
-// walks the friends around the asker. The trees are built again on the first search after the ship list or a
-// ship's faction changed or the sector clock moved on; within one frame a ship moved after that search is still
-// found at its place at that search. Answers are nearest first by squared distance; equal distances keep the world's
-// list order, as the world's nearest-of-list queries do. Owned by the target choice, which asks it for its pools.
+// walks the friends around the asker. The trees are built again on the first search after the world's ship list
+// version (ships added, removed or changing sides) or the sector clock moved on; within one frame a ship moved after
+// that search is still found at its place at that search. Answers are nearest first by squared distance; equal
+// distances keep the world's list order, as the world's nearest-of-list queries do. Owned by the target choice, which
+// asks it for its pools.
 
 #include <OgreVector.h>
 
 #include <cstddef>
 #include <functional>
-#include <utility>
 #include <vector>
 
 class Faction;
@@ -69,8 +69,8 @@ private:
     static bool isBeyondFound(const Search& search, const Entry& entry);
 
     const WorldFactory& world;
-    // The ships and their factions at the last build.
-    std::vector<std::pair<const Ship*, const Faction*>> builtFrom;
+    // The sector clock and the world's ship list version at the last build.
     float builtAt = -1;
+    unsigned builtVersion = 0;
     std::vector<Group> groups;
 };

@@ -200,6 +200,7 @@ void WorldFactory::clearAll()
     drainList(otherObjects, clearingReferences);
     drainList(attachments, clearingReferences);
     drainList(ships, leavingFormations);
+    ++shipListVersion;
     drainList(departingShips, leavingFormations);
     drainList(stations, clearingReferences);
     drainList(asteroidBases, clearingReferences);
@@ -241,6 +242,7 @@ void WorldFactory::insertObject(PhysicalObject* object)
         break;
     case ObjectType::Ship:
         ships.push_back(static_cast<Ship*>(object));
+        ++shipListVersion;
         break;
     case ObjectType::Other:
         otherObjects.push_back(static_cast<OtherPhysicalObject*>(object));
@@ -369,6 +371,14 @@ void WorldFactory::finishObject(PhysicalObject* object)
     onObjectRemoved(object, false, false);
     if (object->getObjectType() == ObjectType::Ship)
         releaseShipCount(static_cast<Ship*>(object));
+    // The ship leaves the list right after this.
+    noteShipChange(object);
+}
+
+void WorldFactory::noteShipChange(const PhysicalObject* object)
+{
+    if (object && object->getObjectType() == ObjectType::Ship)
+        ++shipListVersion;
 }
 
 void WorldFactory::releaseShipCount(Ship* ship)

@@ -766,6 +766,11 @@ public:
     GameStateLink* getGameState() const { return gameState; }
     OverworldLink* getOverworld() const { return overworld; }
     float getSectorTime() const { return sectorTime; }
+    // Moves on whenever a ship joins or leaves the ship list or changes sides, so that a cache over the ship list
+    // knows it is stale without walking the list.
+    unsigned getShipListVersion() const { return shipListVersion; }
+    // Moves the version on when the object is a ship; for side changes made outside setObjectFaction.
+    void noteShipChange(const PhysicalObject* object);
     float getFrameTime() const { return frameTime; }
     bool isShuttingDown() const { return shuttingDown; }
     DataLibrary* getLibrary() const { return library; }
@@ -834,6 +839,7 @@ private:
     DataLibrary* library;
     UnlockManager* unlocks;
     float sectorTime = 0;
+    unsigned shipListVersion = 0;
     Ogre::SceneManager* shipSceneManager;
     Ogre::SceneManager* tacticalSceneManager;
     std::unique_ptr<SpacePhysics> physics;

@@ -50,6 +50,7 @@ void WorldFactory::startDeparture(Ship* ship)
     if (entry == ships.end())
         return;
     ships.erase(entry);
+    ++shipListVersion;
     departingShips.push_back(ship);
     // The departure moves the scene node; the body must follow it instead of pulling it back each step.
     physics->setSyncSuspended(ship, false);
@@ -121,6 +122,7 @@ void WorldFactory::storeTravellersForGateTravel()
                      travellers.end());
     for (PhysicalObject* traveller : travellers)
         ships.erase(std::find(ships.begin(), ships.end(), traveller));
+    ++shipListVersion;
     if (travelGate)
         travellers = WorldQueries::sortByDistance(travellers, travelGate->getPosition());
     for (PhysicalObject* traveller : travellers) {

@@ -30,6 +30,7 @@ void WorldFactory::setObjectFaction(PhysicalObject* object, Faction* faction)
     if (!object || object->getFaction() == faction)
         return;
     object->setFactionPointer(faction);
+    noteShipChange(object);
     formations->onObjectRemoved(object);
     clearReferencesTo(object);
     if (object->getObjectType() == ObjectType::Ship && faction && faction->getType() == FactionType::Player) {

@@ -88,7 +88,8 @@ void WorldFactory::removeObject(PhysicalObject* object, bool silent, bool quiet)
     case ObjectType::Ship:
         if (std::find(ships.begin(), ships.end(), object) != ships.end())
             releaseShipCount(static_cast<Ship*>(object));
-        deleteFromList(ships, object);
+        if (deleteFromList(ships, object))
+            ++shipListVersion;
         break;
     case ObjectType::Other:
         deleteFromList(otherObjects, object);
@@ -175,6 +176,7 @@ void WorldFactory::removeShip(Ship* ship)
         gameState->onObjectRemovedFromList(ship);
     releaseShipCount(ship);
     deleteFromList(ships, ship);
+    ++shipListVersion;
 }
 
 void WorldFactory::removeAreaOfEffect(AreaOfEffectObject* field)

@@ -168,6 +168,7 @@ void WorldFactory::preserveForMapChange(bool keepShips, bool keepStations)
             ship->resetTurretTargets();
             clearReferencesTo(ship);
             ships.erase(ships.begin());
+            ++shipListVersion;
             carriedObjects.push_back(ship);
         }
     if (keepStations)
@@ -188,7 +189,7 @@ void WorldFactory::restoreCarriedObjects()
         if (object->getObjectType() == ObjectType::Station)
             stations.push_back(static_cast<Station*>(object));
         else if (object->getObjectType() == ObjectType::Ship)
-            ships.push_back(static_cast<Ship*>(object));
+            insertObject(object);
     }
 }
 

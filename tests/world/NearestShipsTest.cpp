@@ -103,17 +103,27 @@ TEST_F(NearestShipsTest, AnswersFollowTheShipListFactionsAndTheSectorClock)
     Ship* second = ship("second", "fighter", {200, 0, 0}, pirates);
     ASSERT_EQ(pirateFighters(Ogre::Vector3::ZERO, 1), std::vector<Ship*>{first});
 
-    // A new ship in the same frame is found.
+    // Every change below comes within one frame, where only the world's notes of ship changes tell the trees
+    // to build again.
     Ship* newcomer = ship("newcomer", "fighter", {50, 0, 0}, pirates);
     EXPECT_EQ(pirateFighters(Ogre::Vector3::ZERO, 1), std::vector<Ship*>{newcomer});
 
-    // A ship that changes sides in the same frame leaves its old group at once.
-    newcomer->setFactionPointer(neutral);
+    newcomer->setFaction(neutral);
     EXPECT_EQ(pirateFighters(Ogre::Vector3::ZERO, 1), std::vector<Ship*>{first});
+    newcomer->setFaction(pirates);
+    EXPECT_EQ(pirateFighters(Ogre::Vector3::ZERO, 1), std::vector<Ship*>{newcomer});
 
-    // A removed ship is never answered, though its memory may be gone.
+    // A ship that had no side yet takes one.
+    Ship* sideless = ship("sideless", "fighter", {10, 0, 0}, nullptr);
+    EXPECT_EQ(pirateFighters(Ogre::Vector3::ZERO, 1), std::vector<Ship*>{newcomer});
+    sideless->setFaction(pirates);
+    EXPECT_EQ(pirateFighters(Ogre::Vector3::ZERO, 1), std::vector<Ship*>{sideless});
+
+    // A removed ship is never answered, though its memory is gone.
+    world.removeShip(sideless);
+    world.removeObject(newcomer, true, true);
+    EXPECT_EQ(pirateFighters(Ogre::Vector3::ZERO, 4), (std::vector<Ship*>{first, second}));
     world.removeShip(first);
-    world.update(1.0f / 60);
     EXPECT_EQ(pirateFighters(Ogre::Vector3::ZERO, 4), std::vector<Ship*>{second});
 
     // Once the clock moves on, a moved ship is found at its new place.
@@ -122,6 +132,20 @@ TEST_F(NearestShipsTest, AnswersFollowTheShipListFactionsAndTheSectorClock)
     third->setPosition({20, 0, 0});
     world.update(1.0f / 60);
     EXPECT_EQ(pirateFighters(Ogre::Vector3::ZERO, 1), std::vector<Ship*>{third});
+}
+
+TEST_F(NearestShipsTest, ShipsLeavingByGateOrForAMapChangeAreNoLongerAnswered)
+{
+    Ship* leaving = ship("leaving", "fighter", {10, 0, 0}, pirates);
+    Ship* staying = ship("staying", "fighter", {100, 0, 0}, pirates);
+    ASSERT_EQ(pirateFighters(Ogre::Vector3::ZERO, 1), std::vector<Ship*>{leaving});
+    world.startDeparture(leaving);
+    EXPECT_EQ(pirateFighters(Ogre::Vector3::ZERO, 4), std::vector<Ship*>{staying});
+
+    world.preserveForMapChange(true, false);
+    EXPECT_TRUE(pirateFighters(Ogre::Vector3::ZERO, 4).empty());
+    world.restoreCarriedObjects();
+    EXPECT_EQ(pirateFighters(Ogre::Vector3::ZERO, 4), std::vector<Ship*>{staying});
 }
 
 } // namespace
