@@ -80,7 +80,12 @@ public:
     virtual void updateTimers();
     virtual void onObjectRemoved(PhysicalObject* object);
     virtual void onCargoEvent(PhysicalObject*) {}
+    // The ship has taken an object into one of its docks: a transport with no route of its own running looks for
+    // cargo work; other managers do nothing.
     virtual void onObjectDocked(PhysicalObject*) {}
+    // A cargo pod was just taken aboard (a pod dock or a cargo bay took it): the ship goes on with its route work
+    // as after any dock took something in. An order the pick-up interrupted comes back on its own.
+    void resumeRoute() { onObjectDocked(nullptr); }
     void onCollision(PhysicalObject* object);
     // The player's autopilot rule: a player-flown ship gets the AI for this order only.
     void noteAutopilotOrder();

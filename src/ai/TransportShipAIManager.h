@@ -13,7 +13,13 @@ public:
     AINode* orderOnObject(PhysicalObject* object, bool direct, bool queue) override;
     // A pod that some dock has just taken aboard is no longer to be picked up.
     void onCargoEvent(PhysicalObject* object) override;
+    // While the AI is active, cargo work: see seekCargoWork.
+    void onObjectDocked(PhysicalObject* object) override;
 
 private:
     AINode* goToForTransport(PhysicalObject* object);
+    // Nothing while a deliver-cargo order exists; else the orders that are not persistent are dropped and the
+    // cargo goes to the nearest finished station of the ship's faction, or the ship docks at the nearest base of
+    // its faction, or a pirate without either leaves by the nearest gate.
+    void seekCargoWork();
 };

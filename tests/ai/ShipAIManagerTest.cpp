@@ -9,6 +9,8 @@
 #include "data/Station_LibraryObject.h"
 #include "objects/Asteroid.h"
 #include "objects/CargoPod.h"
+#include "objects/Gate.h"
+#include "stations/AsteroidBase.h"
 #include "stations/Station.h"
 #include "support/XmlRecord.h"
 
@@ -280,6 +282,48 @@ TEST_F(ShipAIManagerTest, APodTakenAboardADockEndsTheTransportsPickUpOrdersOnIt)
     carrier->removeAttachedObject(transport);
     pod.addAttachedObject(carrier);
     EXPECT_EQ(hauler->getActiveNode(), nullptr);
+}
+
+TEST_F(ShipAIManagerTest, ATransportThatTookAPodAboardDocksAtItsFactionsNearestBaseOrAPirateLeavesByGate)
+{
+    combat::boxMesh("jumpGate.mesh", Ogre::Vector3(90, 90, 8));
+    Ship* hauler = armed("transport", "Hauler", "neutral", Ogre::Vector3(0, 0, 500));
+    ShipAIManager* ai = hauler->getAIManager();
+    hauler->getAIManager()->resumeRoute();
+    EXPECT_FALSE(ai->hasOrders()) << "an inactive AI takes no work";
+    ai->activate();
+    ai->resumeRoute();
+    EXPECT_FALSE(ai->hasOrders()) << "no base of its own and no pirate: nothing to do";
+
+    const auto base = [this](const std::string& name, const char* faction, float z) {
+        return world->createAsteroidBase(name, name, hashString("asteroidBase01"), Ogre::Quaternion::IDENTITY,
+                                         Ogre::Vector3(0, 0, z), true, hashString(faction));
+    };
+    base("Far", "neutral", 9000);
+    AsteroidBase* near = base("Near", "neutral", 4000);
+    base("Foreign", "pirates", 1000);
+    ai->orderGoToPosition(Ogre::Vector3(0, 0, -800), false, false, false);
+    ai->resumeRoute();
+    ASSERT_NE(ai->getActiveNode(), nullptr);
+    EXPECT_EQ(ai->getActiveNode()->getType(), AINodeType::DockWithObject);
+    EXPECT_EQ(ai->getActiveNode()->getTargetObject(), near);
+    EXPECT_TRUE(ai->getQueue().empty()) << "the trip that was not persistent is dropped";
+
+    // A ship that is not a transport goes on as it was.
+    manager->orderGoToPosition(Ogre::Vector3(0, 0, -800), false, false, false);
+    manager->resumeRoute();
+    EXPECT_EQ(manager->getActiveNodeType(), AINodeType::GoToPosition);
+
+    // A pirate transport with no base of its side leaves by the nearest gate.
+    Ship* smuggler = armed("transport", "Smuggler", "pirates", Ogre::Vector3(0, 0, 500));
+    world->removeObject(world->findObjectByName("Foreign"), true, true);
+    Gate* gate = world->createGate("Exit", "Exit", hashString("neutral"), Ogre::Vector3(0, 0, -3000),
+                                   Ogre::Quaternion::IDENTITY, hashString("gateAlpha01"));
+    world->createGate("Farther", "Farther", hashString("neutral"), Ogre::Vector3(0, 0, -9000),
+                      Ogre::Quaternion::IDENTITY, hashString("gateAlpha01"));
+    smuggler->getAIManager()->activate();
+    smuggler->getAIManager()->resumeRoute();
+    EXPECT_TRUE(smuggler->getAIManager()->isOrderedOn(gate));
 }
 
 TEST_F(ShipAIManagerTest, FifteenContactsInARowWithOneObjectMakeTheShipGiveWayOnce)
