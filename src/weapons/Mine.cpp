@@ -5,7 +5,6 @@
 #include "framework/XmlWrite.h"
 #include "objects/ExplosionManager.h"
 #include "ships/Ship.h"
-#include "weapons/Hardpoint.h"
 #include "world/WorldFactory.h"
 #include "world/physics/SpacePhysics.h"
 
@@ -249,12 +248,9 @@ void Mine::takeHit(float damage, PhysicalObject* attacker)
 
 void Mine::releaseQuota()
 {
-    if (!quotaCounted || !parent || parent->getObjectType() != ObjectType::Ship)
+    if (!quotaCounted || !parent || !definition || !world)
         return;
-    auto* ship = static_cast<Ship*>(parent);
-    for (const auto* list : {&ship->getPrimaryHardpoints(), &ship->getSecondaryHardpoints()})
-        for (Hardpoint* hardpoint : *list)
-            hardpoint->onMunitionRemoved(getObjectIdHash());
+    world->notifyMunitionRemoved(this);
     quotaCounted = false;
 }
 
@@ -299,12 +295,9 @@ void Mine::load(const XmlNode* element)
     noLifeLimit = readChildXmlBool(element, "bNoLifeLimit");
     life = readChildXmlReal(element, "life");
     quotaCounted = false;
-    if (readChildXmlBool(element, "bCountsAgainstQuota") && parent && parent->getObjectType() == ObjectType::Ship) {
+    if (readChildXmlBool(element, "bCountsAgainstQuota") && parent && world) {
         // Counted against the parent's launchers again, as when it was dropped.
-        auto* ship = static_cast<Ship*>(parent);
-        for (const auto* list : {&ship->getPrimaryHardpoints(), &ship->getSecondaryHardpoints()})
-            for (Hardpoint* hardpoint : *list)
-                hardpoint->onMunitionAdded(getObjectIdHash());
+        world->notifyMunitionAdded(this);
         quotaCounted = true;
     }
 }

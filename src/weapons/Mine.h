@@ -38,7 +38,7 @@ public:
     void createBody() override;
     void onDestroyed() override;
     void takeHit(float damage, PhysicalObject* attacker);
-    // Tells the parent's launchers (a ship's hardpoints) that one of their mines is gone; a finished mine
+    // Tells the parent's launchers, through the world, that one of their mines is gone; a finished mine
     // releases its place itself.
     void releaseQuota();
     void save(std::ostream& stream) const;

@@ -4,6 +4,7 @@
 #include "weapons/Mine.h"
 #include "data/MineWeapon_LibraryObject.h"
 #include "data/Mine_LibraryObject.h"
+#include "data/WeaponMounts.h"
 #include "framework/Random.h"
 #include "framework/XmlDocument.h"
 #include "objects/ExplosionManager.h"
@@ -264,6 +265,49 @@ TEST_F(MineWeaponTest, LiveMinesCountAgainstTheLauncherQuotaUntilTheyAreGone)
     auto free = launcher("", {Ogre::Vector3::ZERO});
     free->update(mineFrame, Ogre::Vector3::ZERO, Ogre::Vector3::ZERO, nullptr, true);
     EXPECT_FALSE(dropped().back()->countsAgainstQuota());
+}
+
+TEST_F(MineWeaponTest, AShipsMineLayersHearOfTheirMinesEndingAndComingBackFromASave)
+{
+    // Layers mounted on the ship; only primary ones are told of their mines, secondary ones never are.
+    const auto mount = [this](int fireGroup, int* counter) {
+        WeaponMount record;
+        record.weaponType = WeaponType::Mine;
+        record.hardpointID = hashString("mineLayer01");
+        record.weaponPosition = {Ogre::Vector3::ZERO};
+        record.weaponFire = fireGroup;
+        auto* layer = static_cast<MineWeapon*>(owner->createHardpoint(record, false));
+        layer->setMineCounter(counter);
+        return layer;
+    };
+    int primaryLive = 0;
+    int secondaryLive = 5;
+    MineWeapon* primary = mount(1, &primaryLive);
+    mount(2, &secondaryLive);
+    primary->update(mineFrame, Ogre::Vector3::ZERO, Ogre::Vector3::ZERO, nullptr, true);
+    ASSERT_EQ(primaryLive, 1);
+    ASSERT_EQ(dropped().size(), 1u);
+
+    dropped().front()->takeHit(1000, nullptr);
+    for (int frame = 0; frame < 100 && !dropped().empty(); ++frame)
+        world->update(mineFrame);
+    ASSERT_TRUE(dropped().empty()) << "the mine ended and went back to its pool";
+    EXPECT_EQ(primaryLive, 0) << "its place is given back once";
+    EXPECT_EQ(secondaryLive, 5);
+
+    auto* restored = new Mine(world.get(), "restored", library().getMine(hashString("mine01")));
+    restored->createBody();
+    world->insertObject(restored);
+    XmlDocument document;
+    document.parse("<mine><parentName attr1=\"Layer\"/><bCountsAgainstQuota attr1=\"1\"/><life attr1=\"30\"/></mine>",
+                   "saved mine");
+    restored->load(document.document().first_node("mine"));
+    EXPECT_TRUE(restored->countsAgainstQuota());
+    EXPECT_EQ(primaryLive, 1) << "a mine read back counts again";
+    EXPECT_EQ(secondaryLive, 5);
+    restored->releaseQuota();
+    restored->releaseQuota();
+    EXPECT_EQ(primaryLive, 0) << "released once only";
 }
 
 } // namespace
