@@ -7,6 +7,7 @@
 #include "Sounds.h"
 #include "StationMeshes.h"
 #include "Textures.h"
+#include "TurretArt.h"
 #include "WeaponArt.h"
 
 #include <OGRE/OgreDefaultHardwareBufferManager.h>
@@ -736,11 +737,16 @@ std::vector<Asset> assets()
                               skyBox("hangarSky", 3000, 0.3f, 0.35f, 0.4f)})
         list.insert(list.end(), faces.begin(), faces.end());
     list.push_back({"dustMote.png", texture(64, dustMote)});
-    for (const auto& meshes : {sectorObjectMeshes(), stationMeshes(), mineMeshes(), projectileMeshes(), shipMeshes()})
+    for (const auto& meshes :
+         {sectorObjectMeshes(), stationMeshes(), mineMeshes(), projectileMeshes(), missileMeshes(), shipMeshes()})
         for (const auto& [fileName, shape] : meshes)
             list.push_back({fileName, [shape = shape](const std::string& folder, const std::string& name) {
                                 writeMesh(shape, name, folder);
                             }});
+    for (const auto& [fileName, skinned] : turretMeshes())
+        list.push_back({fileName, [skinned = skinned](const std::string& folder, const std::string& name) {
+                            writeSkinnedMesh(skinned, name, folder);
+                        }});
     for (const auto& [fileName, samples] : firingSounds())
         list.push_back({fileName, [samples = samples](const std::string& folder, const std::string& name) {
                             writeWav(folder + "/" + name, samples);

@@ -1,10 +1,15 @@
 #include "MeshShapes.h"
 
+#include <OGRE/OgreBone.h>
 #include <OGRE/OgreManualObject.h>
 #include <OGRE/OgreMaterialManager.h>
 #include <OGRE/OgreMesh.h>
 #include <OGRE/OgreMeshManager.h>
 #include <OGRE/OgreMeshSerializer.h>
+#include <OGRE/OgreSkeleton.h>
+#include <OGRE/OgreSkeletonManager.h>
+#include <OGRE/OgreSkeletonSerializer.h>
+#include <OGRE/OgreSubMesh.h>
 
 #include <cmath>
 
@@ -256,7 +261,10 @@ void addWireBox(Geometry& g, const Ogre::Vector3& min, const Ogre::Vector3& max)
     }
 }
 
-void writeMesh(const Shape& shape, const std::string& meshName, const std::string& folder)
+namespace {
+
+// The shape as a mesh of one sub-mesh per geometry, in order.
+Ogre::MeshPtr buildMesh(const Shape& shape, const std::string& meshName)
 {
     Ogre::ManualObject object(meshName + " builder");
     for (const Geometry& g : shape) {
@@ -273,9 +281,52 @@ void writeMesh(const Shape& shape, const std::string& meshName, const std::strin
             object.index(index);
         object.end();
     }
-    Ogre::MeshPtr mesh = object.convertToMesh(meshName);
+    return object.convertToMesh(meshName);
+}
+
+Ogre::SkeletonPtr buildSkeleton(const std::vector<BoneSpec>& bones, const std::string& skeletonName)
+{
+    Ogre::SkeletonPtr skeleton = Ogre::SkeletonManager::getSingleton().create(skeletonName, Ogre::RGN_DEFAULT, true);
+    for (const BoneSpec& spec : bones) {
+        Ogre::Bone* bone = skeleton->createBone(spec.name);
+        if (spec.parent >= 0)
+            skeleton->getBone(static_cast<unsigned short>(spec.parent))->addChild(bone);
+        bone->setPosition(spec.position);
+    }
+    skeleton->setBindingPose();
+    return skeleton;
+}
+
+} // namespace
+
+void writeMesh(const Shape& shape, const std::string& meshName, const std::string& folder)
+{
+    Ogre::MeshPtr mesh = buildMesh(shape, meshName);
     Ogre::MeshSerializer().exportMesh(mesh.get(), folder + "/" + meshName);
     Ogre::MeshManager::getSingleton().remove(mesh);
+}
+
+void writeSkinnedMesh(const SkinnedShape& skinned, const std::string& meshName, const std::string& folder)
+{
+    const std::string skeletonName = meshName.substr(0, meshName.rfind('.')) + ".skeleton";
+    Ogre::SkeletonPtr skeleton = buildSkeleton(skinned.bones, skeletonName);
+    Ogre::SkeletonSerializer().exportSkeleton(skeleton.get(), folder + "/" + skeletonName);
+    Ogre::MeshPtr mesh = buildMesh(skinned.shape, meshName);
+    mesh->setSkeletonName(skeletonName);
+    for (unsigned short i = 0; i < mesh->getNumSubMeshes(); ++i) {
+        Ogre::SubMesh* sub = mesh->getSubMesh(i);
+        for (std::size_t v = 0; v < sub->vertexData->vertexCount; ++v) {
+            Ogre::VertexBoneAssignment assignment;
+            assignment.vertexIndex = static_cast<unsigned int>(v);
+            assignment.boneIndex = static_cast<unsigned short>(skinned.boneOfGeometry.at(i));
+            assignment.weight = 1;
+            sub->addBoneAssignment(assignment);
+        }
+    }
+    mesh->_compileBoneAssignments();
+    Ogre::MeshSerializer().exportMesh(mesh.get(), folder + "/" + meshName);
+    Ogre::MeshManager::getSingleton().remove(mesh);
+    Ogre::SkeletonManager::getSingleton().remove(skeleton);
 }
 
 } // namespace artgen

@@ -57,4 +57,24 @@ void addWireBox(Geometry& g, const Ogre::Vector3& min, const Ogre::Vector3& max)
 // Builds the mesh through a manual object and writes it as "<folder>/<meshName>".
 void writeMesh(const Shape& shape, const std::string& meshName, const std::string& folder);
 
+// A bone of a skinned mesh: its parent (an earlier bone's index, or -1 for a root) and its place in the parent's
+// axes.
+struct BoneSpec
+{
+    std::string name;
+    int parent = -1;
+    Ogre::Vector3 position = Ogre::Vector3::ZERO;
+};
+
+// A shape whose every geometry moves with one bone: shape[i] with bones[boneOfGeometry[i]].
+struct SkinnedShape
+{
+    Shape shape;
+    std::vector<int> boneOfGeometry;
+    std::vector<BoneSpec> bones;
+};
+
+// Writes the mesh as "<folder>/<meshName>" bound to its skeleton, written beside it as "<mesh base name>.skeleton".
+void writeSkinnedMesh(const SkinnedShape& skinned, const std::string& meshName, const std::string& folder);
+
 } // namespace artgen
