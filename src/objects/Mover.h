@@ -81,7 +81,7 @@ public:
     // Per frame, in this order.
     void updateAngularMotion();
     void updateSpeedControl();
-    void updateLinearMotion();
+    virtual void updateLinearMotion();
 
     // Kinematic path.
     void turnNodeToward(const Ogre::Vector3& point);

@@ -19,6 +19,7 @@ constexpr float leastFuelToStart = 0.3f;
 constexpr float burnHeat = 1.5f;
 constexpr float chargedShare = 0.9f;
 constexpr float leastCapacityFactor = 0.01f;
+constexpr float burnFadeSeconds = 0.2f;
 
 } // namespace
 
@@ -114,6 +115,13 @@ Afterburner::~Afterburner()
     ObjectSoundLink* sounds = ship.getWorld() ? ship.getWorld()->getObjectSoundLink() : nullptr;
     if (sounds && burnSoundMade)
         sounds->releaseObjectSound(ship.getName() + "afterburnerSound");
+}
+
+void Afterburner::fadeSound()
+{
+    ObjectSoundLink* sounds = ship.getWorld() ? ship.getWorld()->getObjectSoundLink() : nullptr;
+    if (sounds && burnSoundMade)
+        sounds->fadeObjectSound(ship.getName() + "afterburnerSound", burnFadeSeconds);
 }
 
 void Afterburner::playBurnSound()

@@ -32,6 +32,8 @@ public:
     bool areEffectsSuppressed() const { return effectsSuppressed; }
     // The aft effects lose their boost look; the systems keep running.
     void stopEffects();
+    // The burn sound fades out over 0.2 s (control passed to the AI).
+    void fadeSound();
 
     // More than 0.9 of the capacity.
     bool isCharged() const;

@@ -4,6 +4,7 @@
 #include "framework/Random.h"
 #include "platform/ParticleSystemManager.h"
 #include "ships/Ship.h"
+#include "world/ObjectSoundLink.h"
 #include "world/WorldFactory.h"
 
 #include <OgreSceneManager.h>
@@ -29,6 +30,7 @@ constexpr float driveEffectDistance = 3000;
 constexpr int travelThrust = 20;
 constexpr int travelStrafe = 50;
 constexpr int brakingThrust = 200;
+constexpr float duringFadeSeconds = 0.5f;
 
 } // namespace
 
@@ -231,6 +233,12 @@ void GravityDrive::dropOut()
     stage = Stage::DropOut;
     if (particleSystem)
         particleSystem->stopFade();
+}
+
+void GravityDrive::fadeDuringSound()
+{
+    if (ObjectSoundLink* sounds = ship.getWorld() ? ship.getWorld()->getObjectSoundLink() : nullptr)
+        sounds->fadeObjectSound(ship.getName() + "g-during", duringFadeSeconds);
 }
 
 void GravityDrive::cancel()

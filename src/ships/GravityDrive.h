@@ -45,6 +45,8 @@ public:
     // Ends a run at once, without the drop-out stage; the cool-down stays.
     void cancel();
     void setEnabled(bool value);
+    // The during sound (the ship's name + "g-during") fades out over 0.5 s (control passed to the AI).
+    void fadeDuringSound();
     bool isEnabled() const { return enabled; }
     void onObjectRemoved(PhysicalObject* object);
     // The "gravityDrive" child of a ship element, read once every object of the sector exists.

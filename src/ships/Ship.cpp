@@ -183,12 +183,7 @@ bool Ship::update(float seconds)
     targetDistanceValid = false;
     missileHitThisFrame = false;
     heavyHit = false;
-    if (aiManager->isActive()) {
-        aiManager->update(seconds);
-    } else if (target && playerControlled) {
-        computeTargetDistance();
-        updateAimPoint();
-    }
+    updateControl();
     if (gravityDrive)
         gravityDrive->update(seconds);
     if (afterburner)
@@ -217,6 +212,16 @@ bool Ship::update(float seconds)
     updateBoneRotators();
     updateActiveUpgrades();
     return isFinished();
+}
+
+void Ship::updateControl()
+{
+    if (aiManager->isActive()) {
+        aiManager->update(frameTime);
+    } else if (target && playerControlled) {
+        computeTargetDistance();
+        updateAimPoint();
+    }
 }
 
 void Ship::updateWeapons()

@@ -169,6 +169,23 @@ public:
     const std::vector<Turret*>& getPrimaryTurrets() const { return primaryTurrets; }
     const std::vector<Turret*>& getSecondaryTurrets() const { return secondaryTurrets; }
     const std::vector<Turret*>& getAutoTurrets() const { return autoTurrets; }
+    bool hasAutoTurrets() const { return !autoTurrets.empty(); }
+    // The turrets with a model, in getTurrets order.
+    std::vector<Turret*> getArmedTurrets() const;
+    // The armed turrets whose standing role (the one a reset restores) is parents_target.
+    std::vector<Turret*> getParentsTargetTurrets() const;
+    bool hasTurretWithEntity() const;
+    // No primary hardpoint, some primary turret, and every primary turret mounted on the top or the bottom: the AI
+    // picks its attack pattern by it.
+    bool hasOnlyTopOrBottomTurrets() const;
+    // A primary or secondary hardpoint that is a tractor beam.
+    bool hasTractorBeam() const;
+    // The offensive turret range, or the defensive one when that is below 1.
+    float getHangarLaunchRange() const;
+    // A munition of the definition came or went: the auto turrets, primary hardpoints, primary turrets and
+    // secondary turrets hear of it, in that order; the secondary hardpoints do not.
+    void onMunitionRemoved(std::uint32_t munitionId);
+    void onMunitionAdded(std::uint32_t munitionId);
     float getWeaponRange() const { return weaponRange; }
     float getWeaponRangeOr400() const;
     float getEngageRange() const { return engageRange; }
@@ -231,6 +248,8 @@ public:
 
     // Targeting and control (ShipTargeting.cpp).
     PhysicalObject* getTarget() const override { return target; }
+    // A copy of the AI manager's queue of enemy targets.
+    std::vector<PhysicalObject*> getTargets() const override;
     std::string getTargetName() const;
     void setTargetDirect(PhysicalObject* object);
     void clearTarget() override;
@@ -368,6 +387,12 @@ public:
 protected:
     float computeSpeedStep(float speed, float rate, int factor, bool& inputFlag) override;
     float computeStrafeStep(float speed, float rate, int factor, bool& inputFlag) override;
+    // Pieces of the frame step that a kind of ship may extend: the AI's step (or the player's aim), the hangars
+    // (held while the AI keeps its weapons hold), the shield volumes and the docks.
+    virtual void updateControl();
+    virtual void updateHangars();
+    virtual void updateShields();
+    virtual void updateDocks();
 
 private:
     using ThrustFlags = std::array<bool, 6>;
@@ -381,14 +406,11 @@ private:
     void fadeEngineSounds();
     bool isThrusting(Direction direction) const;
     ThrustFlags currentThrust() const;
-    void updateHangars();
-    void updateDocks();
     void updateActiveUpgrades();
     void createTurrets();
     void createShields();
     void createHangars();
     void syncTurretBodies();
-    void updateShields();
     void updateWeapons();
     void updateTurrets();
     void updateHitWindow();
@@ -397,6 +419,8 @@ private:
     void speak(DialogType line);
     std::vector<Hardpoint*>& hardpointListFor(int weaponFire);
     std::vector<Turret*>& turretListFor(int weaponFire);
+    void tellMunitionChange(void (Hardpoint::*toHardpoint)(std::uint32_t), void (Turret::*toTurret)(std::uint32_t),
+                            std::uint32_t munitionId);
     // Clears the target and sets it again, so that every weapon aims at it.
     void retarget();
     void activateAIIfOff();

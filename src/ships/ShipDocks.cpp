@@ -169,18 +169,9 @@ bool ShipDocks::takenAboard(PhysicalObject* object)
     return true;
 }
 
-bool ShipDocks::hasTractorBeam() const
-{
-    auto isTractor = [](const Hardpoint* hardpoint) { return hardpoint->getWeaponType() == WeaponType::TractorBeam; };
-    const auto& primary = ship.getPrimaryHardpoints();
-    const auto& secondary = ship.getSecondaryHardpoints();
-    return std::any_of(primary.begin(), primary.end(), isTractor) ||
-           std::any_of(secondary.begin(), secondary.end(), isTractor);
-}
-
 bool ShipDocks::tryCollectOre(Asteroid* asteroid, bool checkRoom)
 {
-    if (checkRoom && asteroid != ship.getTarget() && ship.getShipClass() == miningShipClass && !hasTractorBeam())
+    if (checkRoom && asteroid != ship.getTarget() && ship.getShipClass() == miningShipClass && !ship.hasTractorBeam())
         return false;
     for (const auto& dock : oreDocks)
         if (dock->dockRock(asteroid))

@@ -86,7 +86,6 @@ private:
     std::string dockSoundName() const;
     // The dock sound plays and the missions hear of the pick-up; always true, the answer of a successful take-in.
     bool takenAboard(PhysicalObject* object);
-    bool hasTractorBeam() const;
     template <class Visit>
     void forEachSolidDock(Visit visit) const;
 

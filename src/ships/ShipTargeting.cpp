@@ -5,6 +5,8 @@
 #include "ai/ShipAIManager.h"
 #include "data/Ship_LibraryObject.h"
 #include "framework/Random.h"
+#include "ships/Afterburner.h"
+#include "ships/GravityDrive.h"
 #include "weapons/Hardpoint.h"
 #include "weapons/Turret.h"
 
@@ -63,6 +65,11 @@ void Ship::updateTargetOffset()
     aimOffset = randomPointInBox(target->getSize(), spread);
 }
 
+std::vector<PhysicalObject*> Ship::getTargets() const
+{
+    return aiManager->getEnemyTargets();
+}
+
 float Ship::getTargetDistance()
 {
     if (!targetDistanceValid && target)
@@ -106,7 +113,12 @@ void Ship::setPlayerControlled(bool flag)
         hardpoint->setPlayerControlled(flag);
     for (Turret* turret : secondaryTurrets)
         turret->setWeaponPlayerControlled(flag);
-    // The AI flies on in silence: a playing engine sound fades out at once.
-    if (!flag)
-        fadeEngineSounds();
+    if (flag)
+        return;
+    // The AI flies on in silence: the engine, burn and drive sounds fade out at once.
+    fadeEngineSounds();
+    if (afterburner)
+        afterburner->fadeSound();
+    if (gravityDrive)
+        gravityDrive->fadeDuringSound();
 }

@@ -279,6 +279,78 @@ bool Ship::arePrimaryWeaponsReloading() const
                                               [](const Turret* turret) { return turret->isWeaponReloading(); });
 }
 
+bool Ship::hasTractorBeam() const
+{
+    const auto isTractor = [](const Hardpoint* hardpoint) {
+        return hardpoint->getWeaponType() == WeaponType::TractorBeam;
+    };
+    return std::any_of(primaryHardpoints.begin(), primaryHardpoints.end(), isTractor) ||
+           std::any_of(secondaryHardpoints.begin(), secondaryHardpoints.end(), isTractor);
+}
+
+std::vector<Turret*> Ship::getArmedTurrets() const
+{
+    std::vector<Turret*> armed;
+    for (Turret* turret : getTurrets())
+        if (turret->hasEntity())
+            armed.push_back(turret);
+    return armed;
+}
+
+std::vector<Turret*> Ship::getParentsTargetTurrets() const
+{
+    std::vector<Turret*> following;
+    for (Turret* turret : getArmedTurrets())
+        if (turret->getStandingRole() == Turret::ParentsTargetRole)
+            following.push_back(turret);
+    return following;
+}
+
+bool Ship::hasTurretWithEntity() const
+{
+    const std::vector<Turret*> turrets = getTurrets();
+    return std::any_of(turrets.begin(), turrets.end(), [](const Turret* turret) { return turret->hasEntity(); });
+}
+
+bool Ship::hasOnlyTopOrBottomTurrets() const
+{
+    if (!primaryHardpoints.empty() || primaryTurrets.empty())
+        return false;
+    return std::all_of(primaryTurrets.begin(), primaryTurrets.end(), [](const Turret* turret) {
+        const Direction direction = directionFromCode(turret->getMountDirection());
+        return direction == Direction::Top || direction == Direction::Bottom;
+    });
+}
+
+float Ship::getHangarLaunchRange() const
+{
+    const float offence = getOffenceTurretRange();
+    return offence < 1 ? getDefenceTurretRange() : offence;
+}
+
+void Ship::onMunitionRemoved(std::uint32_t munitionId)
+{
+    tellMunitionChange(&Hardpoint::onMunitionRemoved, &Turret::onMunitionRemoved, munitionId);
+}
+
+void Ship::onMunitionAdded(std::uint32_t munitionId)
+{
+    tellMunitionChange(&Hardpoint::onMunitionAdded, &Turret::onMunitionAdded, munitionId);
+}
+
+void Ship::tellMunitionChange(void (Hardpoint::*toHardpoint)(std::uint32_t), void (Turret::*toTurret)(std::uint32_t),
+                              std::uint32_t munitionId)
+{
+    for (Turret* turret : autoTurrets)
+        (turret->*toTurret)(munitionId);
+    for (Hardpoint* hardpoint : primaryHardpoints)
+        (hardpoint->*toHardpoint)(munitionId);
+    for (Turret* turret : primaryTurrets)
+        (turret->*toTurret)(munitionId);
+    for (Turret* turret : secondaryTurrets)
+        (turret->*toTurret)(munitionId);
+}
+
 void Ship::firePrimaryWeapons(bool on)
 {
     primaryFire = on;

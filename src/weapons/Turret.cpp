@@ -1,5 +1,6 @@
 #include "weapons/Turret.h"
 
+#include "data/Direction.h"
 #include "data/Hardpoint_LibraryObject.h"
 #include "data/Turret_LibraryObject.h"
 #include "framework/Faction.h"
@@ -159,16 +160,16 @@ Ogre::Quaternion Turret::getRestOrientation() const
 {
     const Ogre::Quaternion yaw(Ogre::Degree(mountYaw), Ogre::Vector3::UNIT_Y);
     const auto aboutZ = [](float degrees) { return Ogre::Quaternion(Ogre::Degree(degrees), Ogre::Vector3::UNIT_Z); };
-    switch (mountDirection) {
-    case 0: // top
+    switch (directionFromCode(mountDirection)) {
+    case Direction::Top:
         return yaw * aboutZ(mountRoll);
-    case 1: // bottom
+    case Direction::Bottom:
         return yaw * aboutZ(mountRoll + 180);
-    case 2: // right
+    case Direction::Right:
         return yaw * aboutZ(mountRoll - 90);
-    case 3: // left
+    case Direction::Left:
         return yaw * aboutZ(mountRoll + 90);
-    case 7: // front
+    case Direction::Front:
         return Ogre::Quaternion(Ogre::Degree(-90), Ogre::Vector3::UNIT_X) * yaw * aboutZ(mountRoll);
     default:
         return Ogre::Quaternion::IDENTITY;
@@ -234,6 +235,18 @@ void Turret::setWeaponPlayerControlled(bool on)
 {
     if (weapon)
         weapon->setPlayerControlled(on);
+}
+
+void Turret::onMunitionRemoved(std::uint32_t munitionId)
+{
+    if (weapon)
+        weapon->onMunitionRemoved(munitionId);
+}
+
+void Turret::onMunitionAdded(std::uint32_t munitionId)
+{
+    if (weapon)
+        weapon->onMunitionAdded(munitionId);
 }
 
 void Turret::update(float seconds, const Ogre::Vector3& ownerVelocity)

@@ -25,6 +25,7 @@
 #include <OgreQuaternion.h>
 #include <OgreVector.h>
 
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <ostream>
@@ -134,6 +135,9 @@ public:
     void reloadWeaponDefinition();
     bool isWeaponReloading() const;
     void setWeaponPlayerControlled(bool on);
+    // A munition of the definition came or went: a mine weapon of that mine counts it.
+    virtual void onMunitionRemoved(std::uint32_t munitionId);
+    virtual void onMunitionAdded(std::uint32_t munitionId);
     bool hasEntity() const { return entity != nullptr; }
     Ogre::Entity* getEntity() const { return entity; }
     int getMountDirection() const { return mountDirection; }

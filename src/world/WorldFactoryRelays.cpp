@@ -15,29 +15,20 @@
 
 namespace {
 
-// The launchers of a mine's parent that keep a count of its live mines: a station's turrets; a ship's auto
-// turrets, primary hardpoints, primary turrets and secondary turrets, in that order (its secondary hardpoints
-// drop no mines). Any other parent has none.
-std::vector<Hardpoint*> mineLaunchersOf(const PhysicalObject* parent)
+// A mine's parent counts its live mines: a station through each of its turrets, a ship through its own lists
+// (Ship::onMunitionRemoved names them). Any other parent keeps no count.
+void tellMineParent(Mine* mine, void (Ship::*toShip)(std::uint32_t), void (Turret::*toTurret)(std::uint32_t))
 {
-    std::vector<Hardpoint*> launchers;
-    const auto addTurrets = [&launchers](const std::vector<Turret*>& turrets) {
-        for (const Turret* turret : turrets)
-            if (turret->getWeapon())
-                launchers.push_back(turret->getWeapon());
-    };
+    PhysicalObject* parent = mine->getOwner();
     if (!parent)
-        return launchers;
+        return;
+    const std::uint32_t munitionId = mine->getObjectIdHash();
     if (parent->getObjectType() == ObjectType::Station) {
-        addTurrets(static_cast<const Station*>(parent)->getTurrets());
+        for (Turret* turret : static_cast<Station*>(parent)->getTurrets())
+            (turret->*toTurret)(munitionId);
     } else if (parent->getObjectType() == ObjectType::Ship) {
-        const auto* ship = static_cast<const Ship*>(parent);
-        addTurrets(ship->getAutoTurrets());
-        launchers.insert(launchers.end(), ship->getPrimaryHardpoints().begin(), ship->getPrimaryHardpoints().end());
-        addTurrets(ship->getPrimaryTurrets());
-        addTurrets(ship->getSecondaryTurrets());
+        (static_cast<Ship*>(parent)->*toShip)(munitionId);
     }
-    return launchers;
 }
 
 } // namespace
@@ -80,14 +71,12 @@ void WorldFactory::refreshTacticalObject(PhysicalObject* object)
 
 void WorldFactory::notifyMunitionRemoved(Mine* mine)
 {
-    for (Hardpoint* launcher : mineLaunchersOf(mine->getOwner()))
-        launcher->onMunitionRemoved(mine->getObjectIdHash());
+    tellMineParent(mine, &Ship::onMunitionRemoved, &Turret::onMunitionRemoved);
 }
 
 void WorldFactory::notifyMunitionAdded(Mine* mine)
 {
-    for (Hardpoint* launcher : mineLaunchersOf(mine->getOwner()))
-        launcher->onMunitionAdded(mine->getObjectIdHash());
+    tellMineParent(mine, &Ship::onMunitionAdded, &Turret::onMunitionAdded);
 }
 
 void WorldFactory::changeMap(const std::string& mapName, bool preserveShips, bool preserveStations)

@@ -56,7 +56,8 @@ public:
     EventLog& log;
 };
 
-// A ship that writes its health check, repair and dying steps to the log.
+// A ship that writes its control, hangar, shield, dock, linear motion, health check, repair and dying steps to the
+// log.
 class LoggedShip : public Ship
 {
 public:
@@ -65,6 +66,31 @@ public:
                hashString("player")),
           log(log)
     {}
+    void updateControl() override
+    {
+        log.push_back("control");
+        Ship::updateControl();
+    }
+    void updateHangars() override
+    {
+        log.push_back("hangars");
+        Ship::updateHangars();
+    }
+    void updateShields() override
+    {
+        log.push_back("shields");
+        Ship::updateShields();
+    }
+    void updateDocks() override
+    {
+        log.push_back("docks");
+        Ship::updateDocks();
+    }
+    void updateLinearMotion() override
+    {
+        log.push_back("linear motion");
+        Ship::updateLinearMotion();
+    }
     void checkHealth() override
     {
         log.push_back("health check");
@@ -320,8 +346,8 @@ TEST_F(ShipFrameTest, OneUpdateRunsItsPiecesInTheirFixedOrder)
     ship->firePrimaryWeapons(true);
     log.clear();
     ship->update(frameSeconds);
-    EXPECT_EQ(log, (EventLog{"play LoggedengineSound", "weapons", "health check", "auto repair", "dying",
-                             "active upgrades"}));
+    EXPECT_EQ(log, (EventLog{"control", "play LoggedengineSound", "weapons", "hangars", "shields", "docks",
+                             "linear motion", "health check", "auto repair", "dying", "active upgrades"}));
     world.reset();
 }
 

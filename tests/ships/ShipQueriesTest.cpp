@@ -1,0 +1,243 @@
+// What a ship answers about its turrets and guns, which of its weapons hear of a munition coming or going, the
+// enemy targets it reports, and the sounds that fade when the AI takes the ship over.
+
+#include "ai/ShipAIManager.h"
+#include "data/Turret_LibraryObject.h"
+#include "framework/XmlDocument.h"
+#include "ships/Afterburner.h"
+#include "support/CombatWorld.h"
+#include "weapons/Hardpoint.h"
+#include "weapons/MineWeapon.h"
+#include "weapons/Turret.h"
+#include "world/ObjectSoundLink.h"
+
+#include <sstream>
+
+namespace {
+
+class ShipQueriesTest : public CombatWorld
+{
+protected:
+    // A ship of a definition made of the given mount elements.
+    Ship* made(const std::string& mounts, const std::string& name = "Heron")
+    {
+        XmlDocument document;
+        document.parse("<objectType attr1=\"ship\"/><objectID attr1=\"heron\"/><meshName attr1=\"shipBox.mesh\"/>"
+                       "<health attr1=\"500\"/><shipClass attr1=\"frigate\"/>" +
+                           mounts,
+                       "heron");
+        definitions.push_back(std::make_unique<Ship_LibraryObject>(&document.document()));
+        return file(new Ship(world.get(), name, name, definitions.back().get(), false, Ogre::Quaternion::IDENTITY,
+                             Ogre::Vector3::ZERO, hashString("player")));
+    }
+
+    static std::string weapon(const std::string& type, const std::string& id, const std::string& fire)
+    {
+        return "<weapon><weaponType attr1=\"" + type + "\"/><hardpointID attr1=\"" + id + "\"/><weaponFire attr1=\"" +
+               fire + "\"/></weapon>";
+    }
+    static std::string turret(const std::string& id, const std::string& fire, const std::string& mount = "top",
+                              const std::string& role = "offense")
+    {
+        return "<turret><turretID attr1=\"" + id + "\"/><weaponFire attr1=\"" + fire +
+               "\"/><turretOrientation attr1=\"" + mount + "\"/><turretRole attr1=\"" + role + "\"/></turret>";
+    }
+
+    std::vector<std::unique_ptr<Ship_LibraryObject>> definitions;
+};
+
+// A turret definition without its model for the life of the guard.
+class ModelTakenAway
+{
+public:
+    explicit ModelTakenAway(Turret_LibraryObject& definition) : definition(definition), kept(definition.meshName)
+    {
+        definition.meshName.clear();
+    }
+    ~ModelTakenAway() { definition.meshName = kept; }
+    ModelTakenAway(const ModelTakenAway&) = delete;
+    ModelTakenAway& operator=(const ModelTakenAway&) = delete;
+
+private:
+    Turret_LibraryObject& definition;
+    std::string kept;
+};
+
+TEST_F(ShipQueriesTest, TurretQueriesFollowTheModelsGroupsAndMounts)
+{
+    // pulseTurret01 has a model; missileTurret01's is taken away here.
+    const ModelTakenAway modelless(*library().getTurret(hashString("missileTurret01")));
+    const struct
+    {
+        const char* label;
+        std::string mounts;
+        size_t armed;
+        size_t followingParent;
+        bool withEntity;
+        bool onlyTopOrBottom;
+        bool autoTurrets;
+    } cases[] = {
+        {"bare hull", "", 0, 0, false, false, false},
+        {"top and bottom primaries",
+         turret("pulseTurret01", "primary", "top") + turret("pulseTurret01", "primary", "bottom"), 2, 2, true, true,
+         false},
+        {"a side primary", turret("pulseTurret01", "primary", "top") + turret("pulseTurret01", "primary", "left"), 2, 2,
+         true, false, false},
+        {"a fixed primary gun beside",
+         turret("pulseTurret01", "primary") + weapon("projectile", "pulseGun01", "primary"), 1, 1, true, false, false},
+        {"a secondary top turret only", turret("pulseTurret01", "secondary"), 1, 1, true, false, false},
+        {"model-less auto turret", turret("missileTurret01", "auto"), 0, 0, false, false, true},
+        {"auto and primary", turret("pulseTurret01", "auto") + turret("missileTurret01", "primary", "bottom"), 1, 0,
+         true, true, true},
+    };
+    for (const auto& c : cases) {
+        Ship* ship = made(c.mounts, c.label);
+        EXPECT_EQ(ship->getArmedTurrets().size(), c.armed) << c.label;
+        EXPECT_EQ(ship->getParentsTargetTurrets().size(), c.followingParent) << c.label;
+        EXPECT_EQ(ship->hasTurretWithEntity(), c.withEntity) << c.label;
+        EXPECT_EQ(ship->hasOnlyTopOrBottomTurrets(), c.onlyTopOrBottom) << c.label;
+        EXPECT_EQ(ship->hasAutoTurrets(), c.autoTurrets) << c.label;
+    }
+}
+
+TEST_F(ShipQueriesTest, ATurretSwitchedToOffenseNoLongerFollowsTheParentsTarget)
+{
+    Ship* ship = made(turret("pulseTurret01", "primary") + turret("pulseTurret01", "primary"));
+    ship->getPrimaryTurrets().front()->setRole(Turret::OffenseRole);
+    ASSERT_EQ(ship->getParentsTargetTurrets().size(), 1u);
+    EXPECT_EQ(ship->getParentsTargetTurrets().front(), ship->getPrimaryTurrets().back());
+    // A request for the defense role keeps the standing role.
+    ship->getPrimaryTurrets().back()->setRole(Turret::DefenseRole);
+    EXPECT_EQ(ship->getParentsTargetTurrets().size(), 1u);
+}
+
+TEST_F(ShipQueriesTest, TheHangarLaunchRangeIsTheOffensiveTurretRangeElseTheDefensiveOne)
+{
+    const float pulseRange = 700 * 1.3f;
+    EXPECT_FLOAT_EQ(made(turret("pulseTurret01", "auto", "top", "offense"))->getHangarLaunchRange(), pulseRange);
+    EXPECT_FLOAT_EQ(made(turret("pulseTurret01", "auto", "top", "point_defense"))->getHangarLaunchRange(), pulseRange);
+    EXPECT_FLOAT_EQ(made(turret("pulseTurret01", "primary"))->getHangarLaunchRange(), 0) << "auto turrets only";
+    EXPECT_FLOAT_EQ(made("")->getHangarLaunchRange(), 0);
+}
+
+TEST_F(ShipQueriesTest, ATractorBeamCountsInEitherGroup)
+{
+    EXPECT_TRUE(made(weapon("tractor_beam", "tractor01", "secondary"))->hasTractorBeam());
+    EXPECT_TRUE(made(weapon("tractor_beam", "tractor01", "primary"))->hasTractorBeam());
+    EXPECT_FALSE(made(weapon("projectile", "pulseGun01", "primary"))->hasTractorBeam());
+}
+
+class MineCounts
+{
+public:
+    void count(Hardpoint* weapon)
+    {
+        auto* layer = dynamic_cast<MineWeapon*>(weapon);
+        ASSERT_NE(layer, nullptr);
+        counters.push_back(std::make_unique<int>(5));
+        layer->setMineCounter(counters.back().get());
+    }
+    std::vector<int> values() const
+    {
+        std::vector<int> out;
+        for (const auto& counter : counters)
+            out.push_back(*counter);
+        return out;
+    }
+
+private:
+    std::vector<std::unique_ptr<int>> counters;
+};
+
+TEST_F(ShipQueriesTest, MunitionNewsReachThePrimaryMineLaunchersButNotTheSecondaryOnes)
+{
+    // The turrets only stand in the lists that are told (no turret kind lays mines).
+    Ship* ship = made(weapon("mine", "mineLayer01", "primary") + weapon("mine", "mineLayer01", "secondary") +
+                      weapon("mine", "mineLayer01", "primary") + turret("missileTurret01", "auto") +
+                      turret("missileTurret01", "primary") + turret("missileTurret01", "secondary"));
+    MineCounts counts;
+    counts.count(ship->getPrimaryHardpoints().front());
+    counts.count(ship->getSecondaryHardpoints().front());
+    counts.count(ship->getPrimaryHardpoints().back());
+
+    ship->onMunitionRemoved(hashString("mine01"));
+    EXPECT_EQ(counts.values(), (std::vector<int>{4, 5, 4}));
+    ship->onMunitionRemoved(hashString("swarmMine01"));
+    EXPECT_EQ(counts.values(), (std::vector<int>{4, 5, 4})) << "another mine definition";
+    ship->onMunitionAdded(hashString("mine01"));
+    ship->onMunitionAdded(hashString("mine01"));
+    EXPECT_EQ(counts.values(), (std::vector<int>{6, 5, 6}));
+}
+
+TEST_F(ShipQueriesTest, AMineLeavingTheWorldIsCountedOffItsShipsLauncher)
+{
+    Ship* ship = made(weapon("mine", "mineLayer01", "primary"));
+    MineCounts counts;
+    counts.count(ship->getPrimaryHardpoints().front());
+    ship->firePrimaryWeapons(true);
+    ship->update(0.1f);
+    ASSERT_EQ(counts.values(), std::vector<int>{6});
+    Mine* mine = nullptr;
+    for (const auto& pool : world->getMinePools())
+        if (pool.definitionKey == hashString("mine01") && !pool.active.empty())
+            mine = pool.active.front();
+    ASSERT_NE(mine, nullptr);
+    world->notifyMunitionRemoved(mine);
+    EXPECT_EQ(counts.values(), std::vector<int>{5});
+    world->notifyMunitionAdded(mine);
+    EXPECT_EQ(counts.values(), std::vector<int>{6});
+}
+
+TEST_F(ShipQueriesTest, TheTargetsAreTheCurrentTargetThenTheAIsEnemyQueue)
+{
+    Ship* ship = made(weapon("projectile", "pulseGun01", "primary"));
+    Ship* raider = addShip("hornet", "Raider", "pirates", Ogre::Vector3(0, 0, -500));
+    Ship* other = addShip("hornet", "Other", "pirates", Ogre::Vector3(0, 0, -900));
+    EXPECT_TRUE(ship->getTargets().empty());
+    ship->getAIManager()->enqueueEnemy(raider);
+    EXPECT_EQ(ship->getTargets(), std::vector<PhysicalObject*>{raider});
+    ship->setTargetDirect(other);
+    EXPECT_EQ(ship->getTargets(), (std::vector<PhysicalObject*>{other, raider}));
+}
+
+class RecordedFades : public ObjectSoundLink
+{
+public:
+    void playObjectSound(std::uint32_t, const std::string& name, Ogre::SceneNode*) override
+    {
+        lines.push_back("play " + name);
+    }
+    void fadeObjectSound(const std::string& name, float seconds) override
+    {
+        std::ostringstream line;
+        line << "fade " << name << " " << seconds;
+        lines.push_back(line.str());
+    }
+    void stopObjectSound(const std::string&) override {}
+    void moveObjectSound(const std::string&, Ogre::SceneNode*) override {}
+    void switchObjectSoundVariant(const std::string&) override {}
+    void releaseObjectSound(const std::string&) override {}
+
+    std::vector<std::string> lines;
+};
+
+TEST_F(ShipQueriesTest, HandingTheShipToTheAIFadesTheBurnAndDriveSounds)
+{
+    RecordedFades sounds;
+    world->setObjectSoundLink(&sounds);
+    Ship* ship = made("<afterburner><capacity attr1=\"4\"/></afterburner>"
+                      "<bGravityDrive attr1=\"1\"/>");
+    ASSERT_NE(ship->getAfterburner(), nullptr);
+    ASSERT_NE(ship->getGravityDrive(), nullptr);
+    ship->setPlayerControlled(true);
+    ship->getAfterburner()->engage();
+    ship->update(0.1f);
+    sounds.lines.clear();
+    ship->setPlayerControlled(false);
+    EXPECT_EQ(sounds.lines, (std::vector<std::string>{"fade HeronafterburnerSound 0.2", "fade Herong-during 0.5"}));
+    ship->setPlayerControlled(true);
+    EXPECT_EQ(sounds.lines.size(), 2u) << "taking the ship back fades nothing";
+    world.reset();
+}
+
+} // namespace
