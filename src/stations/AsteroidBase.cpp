@@ -80,8 +80,7 @@ AsteroidBase::AsteroidBase(WorldFactory* world, const std::string& name, const s
     releaser = std::make_unique<DockedShipLauncher>(this, world, record.dockingArms, record.dockingArmsEnd);
     createDockingVolumes();
     refreshResearchLink();
-    if (world)
-        world->onStationBuilt(this);
+    offerPlayerSideShips();
     setUpEconomy();
     createRotatingParts();
     createAlwaysOnParticles();
@@ -725,6 +724,19 @@ int AsteroidBase::getInvaderCount() const
     return total;
 }
 
+void AsteroidBase::offerPlayerSideShips()
+{
+    if (!world)
+        return;
+    world->onStationBuilt(this);
+    world->onPlayerStationLost(this);
+}
+
+std::string AsteroidBase::getInvaderLine() const
+{
+    return hasInvaders() ? "Invaders: " + std::to_string(getInvaderCount()) + "\n" : std::string();
+}
+
 void AsteroidBase::invasionStep(float seconds)
 {
     base.suspendGrowth(invasionGrowthPause);
@@ -828,8 +840,7 @@ void AsteroidBase::changeOwner(std::uint32_t factionIdHash)
     }
     if (hangar)
         hangar->setAutoLaunch(true);
-    if (world)
-        world->onStationBuilt(this);
+    offerPlayerSideShips();
     base.setAlive(true);
     base.resumeGrowth();
 }

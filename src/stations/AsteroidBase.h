@@ -169,6 +169,8 @@ public:
     void addInvaders(int count, std::uint32_t factionIdHash);
     int getInvaderCount() const;
     bool hasInvaders() const { return !invaders.empty(); }
+    // The tactical info's invader line: "Invaders: " + the invader count + "\n"; empty without invaders.
+    std::string getInvaderLine() const;
     const std::vector<InvaderGroup>& getInvaders() const { return invaders; }
     void takeOver(std::uint32_t factionIdHash);
     void changeOwner(std::uint32_t factionIdHash);
@@ -192,6 +194,8 @@ private:
     void clearAltProductionSite();
     void createDockingArrows();
     void removeDockingArrows();
+    // On the player's side the world offers the ships of the completed research and of the applied rewards.
+    void offerPlayerSideShips();
     // The research manager that serves the base's faction, or none.
     void refreshResearchLink();
     void releaseStations();

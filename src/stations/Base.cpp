@@ -164,18 +164,25 @@ bool Base::spend(int energyCost, int foodCost, int oreCost, int crewCost)
 
 void Base::addResources(int energyGain, int foodGain, int oreGain, int crewGain)
 {
-    stocks[Energy] += energyGain;
-    stocks[Food] += foodGain;
-    stocks[Ore] += oreGain;
+    addToStock(Energy, energyGain);
+    addToStock(Food, foodGain);
+    addToStock(Ore, oreGain);
     addCrew(crewGain);
 }
 
 void Base::addResourceByType(int kind, int amount)
 {
     if (isStock(kind))
-        stocks[static_cast<size_t>(kind)] += amount;
+        addToStock(kind, amount);
     else if (kind == Crew)
         addCrew(amount);
+}
+
+void Base::addToStock(int kind, int amount)
+{
+    // Deliveries arrive between ticks: a stock that took them unclamped could pay with more than it may hold.
+    int& stock = stocks[static_cast<size_t>(kind)];
+    stock = static_cast<int>(std::clamp(static_cast<long long>(stock) + amount, 0LL, static_cast<long long>(stockCap)));
 }
 
 void Base::takeResource(int kind, int& amount)

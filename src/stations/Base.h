@@ -5,8 +5,8 @@
 // work shares and a list of delivery requests.
 // Resource kinds are the integers 0 energy, 1 food, 2 ore, 3 crew; other kinds are not stocked.
 // Everything runs on a fixed 6 s tick; definition rates are per minute and each tick applies a tenth.
-// Promises: after every tick the stocks lie in 0..20000, crew in 0..crew capacity and extra crew in
-// 0..extra capacity; paying what cannot be afforded changes nothing.
+// Promises: the stocks lie in 0..20000 after every tick and every delivery or refund, crew in 0..crew
+// capacity and extra crew in 0..extra capacity; paying what cannot be afforded changes nothing.
 
 #include <array>
 #include <functional>
@@ -141,6 +141,8 @@ private:
     void applyColonyBonus(const Station_LibraryObject& definition, float sign);
     void applySoftCap(int kind, const std::array<int, 3>& before);
     void clampAfterTick();
+    // Deliveries and refunds: the stock stays within 0..stockCap.
+    void addToStock(int kind, int amount);
 
     bool alive = false;
     bool growthSuspended = false;

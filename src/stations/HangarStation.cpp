@@ -94,7 +94,10 @@ void HangarStation::onDocked(PhysicalObject* object)
 
 void HangarStation::enterDockingArea(PhysicalObject* object, bool entering)
 {
-    if (Ship* craft = ownCraft(object))
+    // Whatever a pod or rock carries (a ship in tow, say) may be docking here, so it hears of the area too.
+    if (object->getObjectType() != ObjectType::Ship)
+        object->forwardEnterDockingArea(this, entering);
+    else if (Ship* craft = ownCraft(object))
         craft->enterDockingArea(this, entering);
 }
 

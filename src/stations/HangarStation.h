@@ -33,7 +33,8 @@ public:
 
     void forgetObject(PhysicalObject* object) override;
 
-    // Docking slots: for the bay's own craft only.
+    // Docking slots: for the bay's own craft only. An object that is not a ship passes the docking area on to
+    // what it carries.
     bool canDock(PhysicalObject* object) const override { return ownCraft(object) != nullptr; }
     bool getDockApproach(PhysicalObject* object, Ogre::Vector3& position, Ogre::Vector3& direction) const override;
     void onDocked(PhysicalObject* object) override;

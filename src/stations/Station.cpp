@@ -292,6 +292,13 @@ void Station::clearTarget()
 
 void Station::setAttackTarget(PhysicalObject*, bool) {}
 
+void Station::setFaction(Faction* faction)
+{
+    PhysicalObject::setFaction(faction);
+    clearTarget();
+    resetTurretTargets();
+}
+
 bool Station::isOwnSide(const PhysicalObject* object) const
 {
     return !object || object == this || object->getFactionIdHash() == getFactionIdHash();
@@ -313,6 +320,12 @@ void Station::resetTurretTargets()
 {
     for (Turret* turret : turrets)
         turret->resetTargets();
+}
+
+void Station::resetTurrets()
+{
+    for (Turret* turret : turrets)
+        turret->setStationOwned();
 }
 
 float Station::maxTurretRange() const
@@ -374,8 +387,9 @@ void Station::abandon()
 {
     detachFromBase();
     onBaseLost();
+    // Through the world, so that formations, references and the modes hear of the change of sides.
     if (world)
-        setFactionPointer(world->getPlayerFaction());
+        world->setObjectFaction(this, world->getPlayerFaction());
     crew = 0;
     setActive(false);
 }

@@ -79,6 +79,8 @@ public:
     bool hasTarget() const { return target != nullptr; }
     bool isDirectCommand() const { return directCommand; }
     void clearTarget() override;
+    // A change of sides drops the station's target and its turrets' targets.
+    void setFaction(Faction* faction) override;
     virtual void setAttackTarget(PhysicalObject* object, bool direct);
     void dropTargetOfFaction(const Faction* faction);
 
@@ -97,6 +99,8 @@ public:
     const std::vector<std::unique_ptr<PodDock>>& getPodDocks() const { return podDocks; }
     void setTurretsTarget(PhysicalObject* object, bool direct);
     void resetTurretTargets();
+    // Marks every turret as the station's own.
+    void resetTurrets() override;
     float maxTurretRange() const;
 
     // The bay's whole amount of its type goes into the station's base.

@@ -79,6 +79,9 @@ public:
     void setTargetFromTactical(PhysicalObject* object, bool queue);
     const std::deque<PhysicalObject*>& getTargetQueue() const { return queue; }
     bool isDirectCommand() const { return noAutoTarget; }
+    // A station marks its turrets as its own when it resets them.
+    void setStationOwned() { stationOwned = true; }
+    bool isStationOwned() const { return stationOwned; }
 
     // Fire requests.
     void setFireRequested() { shipFire = true; }
@@ -215,6 +218,7 @@ protected:
     float keepTimer = 3;
     bool directCommand = false;
     bool noAutoTarget;
+    bool stationOwned = false;
     bool holdFire = false;
     float distanceToTarget = 1000;
     bool takenFromQueue = false;

@@ -664,9 +664,11 @@ public:
     // A station is finished: the missions hear a built event of a station with its definition and faction, and
     // the tactical mode gives it its tactical object when it has none.
     void announceStationBuilt(Station* station);
-    // A base new to the player's side (made so, or taken): it offers the ships of the completed research and of
-    // the applied ship rewards. Nothing for a base of another side.
+    // A base new to the player's side (made so, or taken), in this order: it offers the ships of the completed
+    // research (onStationBuilt), then those of the applied ship rewards (onPlayerStationLost). Nothing for a base
+    // of another side.
     void onStationBuilt(AsteroidBase* base);
+    void onPlayerStationLost(AsteroidBase* base);
     // A cargo pod was launched for the faction: each of its asteroid bases queues a transport when it has fewer
     // than its plan allows.
     void ensureTransportsOf(std::uint32_t factionIdHash);

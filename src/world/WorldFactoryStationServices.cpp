@@ -51,10 +51,14 @@ void WorldFactory::announceStationBuilt(Station* station)
 
 void WorldFactory::onStationBuilt(AsteroidBase* base)
 {
-    if (!base || base->getFactionType() != FactionType::Player)
-        return;
-    addResearchToBase(base);
-    addRewardsToBase(base);
+    if (base && base->getFactionType() == FactionType::Player)
+        addResearchToBase(base);
+}
+
+void WorldFactory::onPlayerStationLost(AsteroidBase* base)
+{
+    if (base && base->getFactionType() == FactionType::Player)
+        addRewardsToBase(base);
 }
 
 void WorldFactory::ensureTransportsOf(std::uint32_t factionIdHash)

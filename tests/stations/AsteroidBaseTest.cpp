@@ -349,8 +349,10 @@ TEST_F(AsteroidBaseTest, ShipsHandedOverBringTheirCrewAsCrewOrAsInvaders)
     rock->undock(own);
     EXPECT_EQ(rock->getBase().getCrew(), 212);
     EXPECT_TRUE(own->isFinished());
+    EXPECT_EQ(rock->getInvaderLine(), "");
     rock->undock(boarder);
     EXPECT_EQ(rock->getInvaderCount(), 40);
+    EXPECT_EQ(rock->getInvaderLine(), "Invaders: 40\n");
     EXPECT_EQ(rock->getBase().getCrew(), 212);
 
     // Guns do not hurt a base; crew killed aboard is lost on both sides.
@@ -363,6 +365,7 @@ TEST_F(AsteroidBaseTest, ShipsHandedOverBringTheirCrewAsCrewOrAsInvaders)
     rock->takeCrewDamage(300);
     EXPECT_EQ(rock->getBase().getCrew(), 0);
     EXPECT_FALSE(rock->hasInvaders()) << "an emptied group is dropped";
+    EXPECT_EQ(rock->getInvaderLine(), "");
 }
 
 TEST_F(AsteroidBaseTest, BuildListsTakeOnlyTheBasesOwnFactionAndAChangeOfOwnerRestocksThem)

@@ -145,10 +145,14 @@ TEST(BaseTest, ProductionWithSpecialisationAndSoftCap)
     EXPECT_EQ(base.getResource(Base::Ore), 10003);
     EXPECT_EQ(base.getLastDelta(Base::Ore), 3);
 
-    // No stock ever ends a tick above 20000.
+    // No stock ever holds more than 20000, not even between ticks, nor less than none.
     base.addResourceByType(Base::Ore, 30000);
+    EXPECT_EQ(base.getResource(Base::Ore), 20000);
+    EXPECT_FALSE(base.spend(0, 0, 20001, 0));
     base.update(oneTick);
     EXPECT_EQ(base.getResource(Base::Ore), 20000);
+    base.addResources(0, 0, -25000, 0);
+    EXPECT_EQ(base.getResource(Base::Ore), 0);
 }
 
 TEST(BaseTest, SharesBelowAQuarterGetNoBonusAndIdleKindsGiveTheirShare)

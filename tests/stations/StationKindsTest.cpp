@@ -1,3 +1,4 @@
+#include "data/PhysicalObject_LibraryObject.h"
 #include "data/Ship_LibraryObject.h"
 #include "data/Station_LibraryObject.h"
 #include "framework/XmlDocument.h"
@@ -218,6 +219,14 @@ TEST_F(StationKindsTest, DefenceStationTakesOrdersAgainstOthersOnly)
             EXPECT_EQ(turret->getTarget(), raider) << "the turrets keep what they had";
         }
     }
+
+    // A change of sides drops every target.
+    defence->setAttackTarget(raider, true);
+    static_cast<PhysicalObject*>(defence)->setFaction(raider->getFaction());
+    EXPECT_EQ(defence->getFaction(), raider->getFaction());
+    EXPECT_FALSE(defence->hasTarget());
+    for (const Turret* turret : defence->getTurrets())
+        EXPECT_EQ(turret->getTarget(), nullptr) << turret->getName();
 }
 
 TEST_F(StationKindsTest, DefenceStationWatchesForHostileShipsWithinTwelveHundredFifty)
@@ -447,6 +456,49 @@ TEST_F(StationKindsTest, HangarStationTakesBackOnlyTheCraftItsBayLaunched)
     EXPECT_EQ(bay->getDockedCount(), full) << "counted back in";
     world->update(0.1f);
     EXPECT_TRUE(bay->getLaunchedFighters().empty());
+}
+
+namespace {
+
+// An object that only records the docking areas it is told it entered.
+class Carried : public PhysicalObject
+{
+public:
+    Carried(WorldFactory* world, ObjectType kind, PhysicalObject_LibraryObject* definition, const std::string& name)
+        : PhysicalObject(world, name, name, kind, definition, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY)
+    {}
+    void enterDockingArea(PhysicalObject* dock, bool extraArea) override
+    {
+        docks.push_back(dock);
+        extraAreas.push_back(extraArea);
+    }
+
+    std::vector<PhysicalObject*> docks;
+    std::vector<bool> extraAreas;
+};
+
+} // namespace
+
+TEST_F(StationKindsTest, HangarStationPassesItsDockingAreaOnToWhatAnObjectCarries)
+{
+    auto* deck = static_cast<HangarStation*>(make("hangarStation01", true, "pirates"));
+    PhysicalObject_LibraryObject plain{ObjectType::Other};
+    Carried pod(world.get(), ObjectType::CargoPod, &plain, "pod");
+    Carried towed(world.get(), ObjectType::Ship, &plain, "towed");
+    Carried stray(world.get(), ObjectType::Ship, &plain, "stray");
+    pod.addAttachedObject(&towed);
+
+    deck->enterDockingArea(&pod, true);
+    deck->enterDockingArea(&pod, false);
+    EXPECT_EQ(towed.docks, (std::vector<PhysicalObject*>{deck, deck}));
+    EXPECT_EQ(towed.extraAreas, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(pod.docks.empty()) << "the carrier itself docks nowhere";
+
+    // A ship is never asked for what it carries, and only the bay's own craft are answered.
+    stray.addAttachedObject(&towed);
+    deck->enterDockingArea(&stray, true);
+    EXPECT_TRUE(stray.docks.empty());
+    EXPECT_EQ(towed.docks.size(), 2u);
 }
 
 // A hangar station of the drone bay with a base, optionally with a pod dock that takes raw resources, and one of

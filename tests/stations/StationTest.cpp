@@ -229,6 +229,12 @@ TEST_F(StationTest, BuiltStationIsCommissionedAtCreation)
               "[colour='FF00FF00']Home[colour='FFFFFFFF'] has built a station!");
     EXPECT_EQ(station->getCrew(), 20);
     EXPECT_GT(station->maxTurretRange(), 0);
+
+    // The object model's turret reset marks them as the station's own.
+    EXPECT_FALSE(station->getTurrets()[0]->isStationOwned());
+    static_cast<PhysicalObject*>(station)->resetTurrets();
+    for (const Turret* turret : station->getTurrets())
+        EXPECT_TRUE(turret->isStationOwned()) << turret->getName();
 }
 
 TEST_F(StationTest, LosingTheBaseObject)
@@ -291,6 +297,7 @@ TEST_F(StationTest, AbandonedStationLeavesItsBaseForThePlayersFactionAndStops)
     EXPECT_EQ(station->getBase(), nullptr);
     EXPECT_EQ(base.countStationsOf(definition.get()), 0);
     EXPECT_EQ(station->getFaction(), overworld.getPlayerFaction());
+    EXPECT_EQ(gameState.changedSides, std::vector<PhysicalObject*>{station}) << "the modes hear of the change";
     EXPECT_EQ(station->getCrew(), 0);
     EXPECT_FALSE(station->isActive());
 }

@@ -63,6 +63,7 @@ public:
         baseEvents.push_back(std::to_string(event) + " " + base->getName() + " " + std::to_string(faction));
     }
     void playBaseCapturedCue() override { ++baseCapturedCues; }
+    void onObjectChangedSides(PhysicalObject* object) override { changedSides.push_back(object); }
 
     std::vector<Built> built;
     std::vector<PhysicalObject*> tacticalObjects;
@@ -73,6 +74,7 @@ public:
     // "event base faction".
     std::vector<std::string> baseEvents;
     int baseCapturedCues = 0;
+    std::vector<PhysicalObject*> changedSides;
 };
 
 // Also answers whether docking at a base is allowed (as set) and records the bases it was asked about and the
