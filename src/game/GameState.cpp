@@ -797,7 +797,7 @@ void GameState::applyWorldSettings()
     Options* options = shell.options();
     if (!world || !options)
         return;
-    world->setExplosionPoolLimit(options->particlesCount);
+    world->setExplosionVolume(options->particlesCount);
     world->setBareBones(options->bBareBones);
     world->setShipRibbonTrails(options->bShipRibbonTrails);
 }

@@ -45,10 +45,11 @@ public:
     // When the parent goes, the attachment takes over the parent's velocity and comes loose.
     void onObjectRemoved(PhysicalObject* object) override;
     void detach();
+    // Takes its place on the parent again (the parent's transform, its offset and mount direction).
+    void followParent();
 
 private:
     const PhysicalAttachment_LibraryObject* attachmentDefinition() const;
-    void followParent();
 
     PhysicalObject* parent;
     std::unique_ptr<LockedConstraint> constraint;

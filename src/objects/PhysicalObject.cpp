@@ -368,7 +368,7 @@ void PhysicalObject::applyHitImpulse(float force, const Ogre::Quaternion& orient
 void PhysicalObject::onCollision(PhysicalObject* other)
 {
     if (world)
-        world->onObjectCollision(this, other);
+        world->reportCollision(this, other);
 }
 
 void PhysicalObject::noteImpactStrength(float strength)

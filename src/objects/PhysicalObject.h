@@ -127,6 +127,9 @@ public:
     void setActivateOnDamage(bool value) { activateOnDamage = value; }
     bool isCritical() const { return critical; }
     void setCritical(bool value) { critical = value; }
+    // Stations of a kind the overworld hands to the player's command.
+    bool isPlayerCommanded() const { return playerCommanded; }
+    void setPlayerCommanded(bool value) { playerCommanded = value; }
     int getObjectiveType() const { return objectiveType; }
     void setObjectiveType(int value) { objectiveType = value; }
     bool isObjective() const { return objectiveType != noObjective; }
@@ -493,6 +496,7 @@ private:
     bool repairAtOnce = false;
     bool repairing = false;
     bool critical = false;
+    bool playerCommanded = false;
     bool active = true;
     bool activateOnDamage = false;
     bool gravityHop = false;

@@ -121,7 +121,7 @@ void PhysicalObject::recordAttacker(PhysicalObject* attacker, float amount)
     if (attackerFaction->getType() == FactionType::Player) {
         playerDamage += amount;
         if (world)
-            world->onPlayerSideHit(this, attacker);
+            world->onAttackedByPlayer(this, attacker);
     }
     const Faction* own = getFaction();
     if (!own || !attackerFaction->isHostileTo(*own))

@@ -141,7 +141,7 @@ void PhysicalObject::addHostile(PhysicalObject* other)
         hostileToPlayer = true;
         // Civilian factions never report turning on the player.
         if (world && getFactionType() != FactionType::Civilian)
-            world->onFactionTurnedOnPlayer(getFaction());
+            world->reportHostility(getFaction());
     }
     if (std::find(hostileList.begin(), hostileList.end(), other) != hostileList.end())
         return;

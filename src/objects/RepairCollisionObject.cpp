@@ -35,7 +35,7 @@ void RepairCollisionObject::onContact(PhysicalObject* solid, const Ogre::Vector3
     startEffect();
     setContact(solid);
     if (getWorld())
-        getWorld()->payForRepair(owner, solid, amount);
+        getWorld()->reportRepair(owner, solid, amount);
 }
 
 void RepairCollisionObject::startEffect()

@@ -329,6 +329,10 @@ public:
     void clearFormation() { formation = nullptr; }
     void addToFormation(Ship* other);
     bool isFollowingObject(const PhysicalObject* object) const;
+    // The lead ship of the formation this ship is a member of (not one it leads), or null.
+    Ship* getFormationLeader() const;
+    // After a load or a ransom: orders whose target is gone are dropped.
+    void resumeAfterLoad();
     bool isDockingWith(const PhysicalObject* object) const;
     // Called when a ship docks with a carrier or enters a gate: true when refused.
     bool attachTo(PhysicalObject* carrier, bool forced);

@@ -204,7 +204,7 @@ void Ship::die()
         aiManager->deactivate();
     startDying();
     if (playerControlled && world)
-        world->notifyPlayerShipLost();
+        world->playPlayerShipDestroyedCue();
 }
 
 void Ship::onDestroyed()

@@ -231,7 +231,23 @@ void Ship::setAIPosture(int posture)
 void Ship::createFormation(int formationType)
 {
     if (world && world->getFormations())
-        formation = world->getFormations()->createFormation(this, formationType);
+        formation = world->createFormation(this, formationType);
+}
+
+Ship* Ship::getFormationLeader() const
+{
+    const FormationList* list = world ? world->getFormations() : nullptr;
+    if (!list)
+        return nullptr;
+    for (const auto& led : list->getFormations())
+        if (!led->isLead(this) && led->contains(this))
+            return led->getLeadShip();
+    return nullptr;
+}
+
+void Ship::resumeAfterLoad()
+{
+    aiManager->removeLostTargetOrders();
 }
 
 void Ship::addToFormation(Ship* other)

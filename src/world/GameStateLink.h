@@ -105,4 +105,28 @@ public:
     // A ship or a station was built for the player's side: its interface cue plays.
     virtual void playShipBuiltCue() {}
     virtual void playPlatformBuiltCue() {}
+    // The player ship control, the tactical mode and the in-game panel take the object as their target.
+    virtual void setTarget(PhysicalObject*, bool) {}
+    // The flight HUD's objective markers gain the object, once.
+    virtual void onObjectDestroyedByName(PhysicalObject*) {}
+    // The game-over step.
+    virtual void gameOver() {}
+    // Saves the game under that name (the flag resets the autosave timer); false when it could not be written.
+    virtual bool saveNamed(const std::string&, bool) { return false; }
+    // Whether the next map change keeps the player's ships.
+    virtual void setPreserveShips(bool) {}
+    // The tutorial listener is made, once.
+    virtual void createTutorialListener() {}
+    // The research manager (made when missing) completes the items and hands the completed ones to the world.
+    virtual void completeResearchItems(const std::vector<const Research_LibraryObject*>&) {}
+    // The research manager (made when missing) takes the items as research to do.
+    virtual void addResearch(const std::vector<const Research_LibraryObject*>&) {}
+    // The research manager adds every research the unlock manager marks unlocked.
+    virtual void refreshUnlockedResearch() {}
+    // The active-ability bar gains the upgrade of that identifier hash when it exists (the flag unhides it).
+    virtual void addUpgradeToAbilityBar(std::uint32_t, bool) {}
+    // In ship mode the ship controller lets go of the ship it flies.
+    virtual void releasePlayerControl() {}
+    // The ship controller's camera shakes (strength 0.4) unless it is shaking already.
+    virtual void shakePlayerCamera() {}
 };

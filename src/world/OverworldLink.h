@@ -4,6 +4,7 @@
 // holds it as a plain pointer and never includes the overworld's header.
 
 #include <cstdint>
+#include <string>
 
 class Faction;
 class PhysicalObject;
@@ -68,4 +69,28 @@ public:
     virtual void handleSpaceObjectEvent(PhysicalObject*) {}
     // The overworld's side of the player docking at the base (its last-dock autosave among it).
     virtual void dockPlayerAtBase(PhysicalObject*) {}
+    // A random faction of that faction type, or null.
+    virtual Faction* getRandomFactionOfType(int) { return nullptr; }
+    // The object's map object takes the faction.
+    virtual void setFactionOf(PhysicalObject*, Faction*) {}
+    // The faction records are brought in line with the player's map ship.
+    virtual void refreshPlayerFactions() {}
+    // Adds the amount to the linked standing score of the faction of that identifier hash.
+    virtual void addLinkedScore(std::uint32_t, int) {}
+    // The mission objective of that name is done.
+    virtual void onMissionObjectiveDone(const std::string&) {}
+    // The carrier's map object takes the map cargo pod whose space object is the pod.
+    virtual void onStationEvent(PhysicalObject* /*carrier*/, PhysicalObject* /*pod*/) {}
+    // A base reports an event of the object at the station.
+    virtual void onStationEvent2(PhysicalObject* /*object*/, PhysicalObject* /*station*/) {}
+    // A dock took the object, reported under that name.
+    virtual void onSpaceObjectEvent(const std::string&, PhysicalObject*) {}
+    // The space object left space (a launched ore rock).
+    virtual void onSpaceObjectRemoved(PhysicalObject*) {}
+    // The station is put on the map as standing in space.
+    virtual void placeStationInSpace(PhysicalObject*) {}
+    // The permissions to switch to the map, to change ships and to open the tactical mode.
+    virtual void setOverworldPermitted(bool) {}
+    virtual void setShipChangePermitted(bool) {}
+    virtual void setTacticalModePermitted(bool) {}
 };

@@ -129,12 +129,6 @@ void WorldFactory::createExplosion(const Ogre::Vector3& position, std::uint32_t 
     explosions->createExplosion(position, definition, orientation, velocity, withSound);
 }
 
-void WorldFactory::notifyPlayerShipLost()
-{
-    if (gameState && !shuttingDown)
-        gameState->onPlayerShipLost();
-}
-
 void WorldFactory::showEconomyMessage(const std::string& text, float seconds, std::uint32_t factionIdHash)
 {
     const Faction* player = getPlayerFaction();
@@ -142,7 +136,7 @@ void WorldFactory::showEconomyMessage(const std::string& text, float seconds, st
         setEconomyMessage(text, seconds);
 }
 
-void WorldFactory::setExplosionPoolLimit(float particlesCount)
+void WorldFactory::setExplosionVolume(float particlesCount)
 {
     explosions->setPoolLimit(static_cast<unsigned>(std::max(particlesCount, 0.0f) * explosionsPerParticleCount));
 }
@@ -178,11 +172,17 @@ void WorldFactory::destroyParticleSystem(platform::ParticleSystem* system)
 void WorldFactory::applyBackgrounds()
 {
     // A sky box needs its material; without it (a headless run, missing content) the scene keeps none.
-    if (shipSceneManager && materialExists("Space/Blue_Space"))
-        shipSceneManager->setSkyBox(true, "Space/Blue_Space", 100000);
+    setShipModeBackground("Space/Blue_Space");
     if (tacticalSceneManager && materialExists("Overworld/Background"))
         tacticalSceneManager->setSkyBox(true, "Overworld/Background", 5000, true, Ogre::Quaternion::IDENTITY,
                                         Ogre::ResourceGroupManager::DEFAULT_RESOURCE_GROUP_NAME);
+}
+
+void WorldFactory::setShipModeBackground(const std::string& material)
+{
+    if (shipSceneManager && materialExists(material))
+        shipSceneManager->setSkyBox(true, material, 100000, true, Ogre::Quaternion::IDENTITY,
+                                    Ogre::ResourceGroupManager::DEFAULT_RESOURCE_GROUP_NAME);
 }
 
 void WorldFactory::clearAll()
@@ -498,12 +498,6 @@ ForceEffect* WorldFactory::addForceEffect(PhysicalObject* target, PhysicalObject
         return nullptr;
     forceEffects.push_back(new ForceEffect(this, target, anchor, offset, strength, kind));
     return forceEffects.back();
-}
-
-void WorldFactory::onObjectCollision(PhysicalObject* object, PhysicalObject* other)
-{
-    if (gameState)
-        gameState->notifyMissionsObjectEvent(object, other);
 }
 
 void WorldFactory::reserveCallSign(std::uint32_t hash)

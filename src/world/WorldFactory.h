@@ -35,6 +35,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class AreaOfEffectObject;
@@ -54,6 +55,9 @@ class EnemySpawner;
 class ExplosionLink;
 class ExplosionManager;
 class Faction;
+class Formation;
+enum class StationType : int;
+class Ship_LibraryObject;
 class ForceEffect;
 class FormationList;
 class GameStateLink;
@@ -277,7 +281,7 @@ public:
     void createExplosion(const Ogre::Vector3& position, std::uint32_t definition, const Ogre::Vector3& velocity,
                          const Ogre::Quaternion& orientation, bool withSound);
     // The setting "particlesCount": at most that x 100 explosions of one definition play at once.
-    void setExplosionPoolLimit(float particlesCount);
+    void setExplosionVolume(float particlesCount);
     // Sound and camera shake of the world's explosions; set by the owner before the first explosion.
     void setExplosionLink(ExplosionLink* link);
     // The fire sounds of the weapons; set by the owner before the first shot, none plays without it.
@@ -321,6 +325,11 @@ public:
 
     // Entering and leaving a sector (WorldFactoryTransitions.cpp).
     // Nearest first, by taking the nearest remaining object again and again (ties keep the list order).
+    static std::vector<PhysicalObject*> sortByDistanceFrom(std::vector<PhysicalObject*> objects,
+                                                           const Ogre::Vector3& position)
+    {
+        return WorldQueries::sortByDistance(std::move(objects), position);
+    }
     static std::vector<PhysicalObject*> sortByNearest(std::vector<PhysicalObject*> objects,
                                                       const Ogre::Vector3& position);
     // Moves everything but the player's own ship by the offset; carried parts move with their carriers.
@@ -588,8 +597,8 @@ public:
 
     // Messages.
     void setMessage(MessageLine line, const std::string& text, float seconds) { messages.set(line, text, seconds); }
-    // The player's ship started to die: the game state hears of it unless the sector is being torn down.
-    void notifyPlayerShipLost();
+    void setGuiMessage(const std::string& text, float seconds) { setMessage(GuiLine, text, seconds); }
+    void setCombatMessage(const std::string& text, float seconds) { setMessage(CombatLine, text, seconds); }
     void setEconomyMessage(const std::string& text, float seconds) { setMessage(EconomyLine, text, seconds); }
     // The economy line, only for the player's faction (the overworld's player faction identifier).
     void showEconomyMessage(const std::string& text, float seconds, std::uint32_t factionIdHash);
@@ -686,7 +695,7 @@ public:
     ForceEffect* addForceEffect(PhysicalObject* target, PhysicalObject* anchor, const Ogre::Vector3& offset,
                                 float strength, int kind);
     // A solid object touched another: a collision game event for the missions.
-    void onObjectCollision(PhysicalObject* object, PhysicalObject* other);
+    void reportCollision(PhysicalObject* object, PhysicalObject* other);
 
     // Call signs.
     void reserveCallSign(std::uint32_t hash);
@@ -694,12 +703,12 @@ public:
 
     // What objects report (WorldFactoryNotices.cpp). An object's faction turned on the player's side: the
     // overworld's faction records learn it.
-    void onFactionTurnedOnPlayer(Faction* faction);
+    void reportHostility(Faction* faction);
     // Ships and stations of the capturing faction targeting the captured object let it go.
     void onObjectCaptured(PhysicalObject* object, const Faction* capturer);
     // Credits for a repair, settled through the overworld when the player's side is one of the two; nothing
     // once the repaired object is above 99 % of its health.
-    void payForRepair(PhysicalObject* repairer, PhysicalObject* repaired, float amount);
+    void reportRepair(PhysicalObject* repairer, PhysicalObject* repaired, float amount);
     // The player's own ship entered the object's docking zone: without the object as its target, line 1 shows
     // "[colour='FFFF0000']Must target object to dock..." for 10 s; otherwise, unless the overworld refuses that
     // base, an asteroid base docks the player (dockPlayerAt) and any other kind does nothing.
@@ -707,12 +716,12 @@ public:
     // The overworld's side of docking at the base, then the docked mode from the next frame on.
     void dockPlayerAt(PhysicalObject* base);
     // The race gate of the station was passed: the cue plays and the race missions hear of it.
-    void onRaceGatePassed(PhysicalObject* station);
+    void raceGatePassed(PhysicalObject* station);
     // Every race track's gate may be passed again (the overworld's race missions ask it).
-    void resetRaceGates();
+    void resetRaceTracks();
     // The player's own ship hit the object, which is not hostile to it: one time in two, unless its comms are
     // overridden, the object answers on the comms.
-    void onPlayerSideHit(PhysicalObject* object, PhysicalObject* attacker);
+    void onAttackedByPlayer(PhysicalObject* object, PhysicalObject* attacker);
     // A comms line of that message kind from the sender, passed to the game state. With the dying check, a
     // sender below 1 % of its health says nothing but its dying lines.
     void sendComms(PhysicalObject* sender, int messageKind, bool dyingCheck);
@@ -739,6 +748,100 @@ public:
     void changeMap(const std::string& mapName, bool preserveShips, bool preserveStations);
     // The first ship of each definition in the sector readies its meshes and effects.
     void preloadAssets();
+
+    // Relays to the game state (WorldFactoryGameRelays.cpp); each does nothing without it.
+    void setTarget(PhysicalObject* object, bool flag);
+    void gameOver();
+    // False when there is no game state or the save could not be written.
+    bool saveGame(const std::string& name, bool resetAutosaveTimer);
+    void setPreserveShips(bool preserve);
+    void createTutorialListener();
+    // The research manager completes the items and hands the completed ones back (onResearchCompleted).
+    void completeResearch(const std::vector<const Research_LibraryObject*>& items);
+    void addResearch(const std::vector<const Research_LibraryObject*>& items);
+    void refreshUnlockedResearch();
+    // The active-ability bar gains the upgrade when it exists.
+    void onUpgradeCompleted(std::uint32_t upgradeId, bool unhide);
+    // Upgrading the command ship to a top level and unhiding an upgrade change nothing in the sector.
+    void upgradeToMaxLevel(std::uint32_t /*upgradeId*/, int /*level*/, bool /*unhide*/) {}
+    void unhideUpgrade(std::uint32_t /*upgradeId*/) {}
+    // Accepts the text and does nothing.
+    void ignoreText(const std::string& /*text*/) {}
+    void releasePlayerControl();
+    void shakePlayerCamera();
+    // The player's ship started to die: the game state hears of it unless the sector is being torn down.
+    void playPlayerShipDestroyedCue();
+    void togglePhysicsDebug();
+    // Mission targets: the named asteroid, debris, station or ship (none: nothing) is marked a target.
+    void markAsteroidTarget(const std::string& name);
+    void markDebrisTarget(const std::string& name);
+    void markStationTarget(const std::string& name);
+    void markShipTarget(const std::string& name);
+    // The object's objective becomes "destroy_target" (markTarget) or "escort" (markEscort) and the flight HUD
+    // marks it; null changes nothing.
+    void markTarget(PhysicalObject* object);
+    void markEscort(PhysicalObject* object);
+
+    // Relays to the overworld (WorldFactoryOverworldRelays.cpp); each does nothing without it.
+    void addLinkedScore(std::uint32_t factionIdHash, int amount);
+    void completeOverworldMission(const std::string& name);
+    void reportStationEvent(PhysicalObject* object, PhysicalObject* station);
+    void reportDebrisDocked(const std::string& name, PhysicalObject* object);
+    void reportOreLaunched(PhysicalObject* object);
+    void reportObjectRemoved(PhysicalObject* object);
+    // The carrier's map object takes the pod's.
+    void reportCargoPodTaken(PhysicalObject* carrier, PhysicalObject* pod);
+    void refreshPlayerFactions();
+    void placeStationInSpace(Station* station);
+    void setOverworldPermitted(bool permitted);
+    void setShipChangePermitted(bool permitted);
+    void setTacticalModePermitted(bool permitted);
+    // Every ship following the leader takes the faction on the map.
+    void setFactionOfFollowers(Ship* leader, Faction* faction);
+    // A random faction of type 10 (hostile) or 13 (no faction) takes every race track; none: nothing changes.
+    void setRaceTrackFaction(bool hostile);
+
+    // Services on ships (WorldFactoryShipServices.cpp).
+    // Every ship hostile to the player's faction within 2000 of one of the player's ships loses that fraction of
+    // its definition's health from its maximum (health lowered to it).
+    void weakenHostilesNearPlayer(float fraction);
+    // The command ship is replaced in place by a new ship of the definition (named after it with "override",
+    // same faction and player mark), which becomes the game state's target; the old one is removed with its
+    // debris and deleted. Null without a command ship or when the definition is unknown.
+    Ship* replaceCommandShip(std::uint32_t definition, const std::string& displayName);
+    // False while a critical ship is dying.
+    bool areCriticalShipsAlive() const;
+    bool hasShipNamed(const std::string& name) const;
+    void offerOre(Ship* ship, Asteroid* asteroid);
+    // The asteroid nearest to the ship becomes its order target.
+    void orderMineNearest(Ship* ship);
+    // The pod targets the ship, the ship takes it in and drops its orders; nothing when either is missing.
+    void dockPodToShip(Ship* ship, CargoPod* pod);
+    // A formation led by the ship, listed (the tactical mode learns of it).
+    Formation* createFormation(Ship* lead, int formationType);
+    // A formation member joins its leader's formation again (its slots are dealt anew); others: nothing.
+    void rejoinFormation(Ship* ship);
+    void resumeShipsAfterLoad();
+
+    // Services on whole lists (WorldFactoryListServices.cpp).
+    // Every attachment follows its parent again.
+    void placeAttachments();
+    void setStationsPlayerCommanded(StationType type);
+    // Every dust cloud deals its billboards through the whole box around the camera.
+    void placeDustClouds(const Ogre::Vector3& position, const Ogre::Quaternion& orientation);
+    // Every object of every kind list shows its bounding box when the first ship does not, and hides it otherwise.
+    void toggleBoundingBoxes();
+    // A field of the definition at the object with the definition's size, owned by the object when asked; null
+    // for an unknown definition.
+    AreaOfEffectObject* spawnAreaOfEffectAt(PhysicalObject* object, std::uint32_t definitionHash, bool owned);
+    AreaOfEffectObject* spawnFrigateSelfDestruct(PhysicalObject* object, bool owned);
+    // With a gate of the player's side: the built cue, and the ship queued at that gate (from an out-of-sector
+    // base's record, or by definition alone); without one nothing.
+    void deliverBuiltShip(Ship_LibraryObject* definition, const std::string& baseName, const std::string& targetName,
+                          int cargoType);
+    void deliverBuiltShipById(Ship_LibraryObject* definition);
+    // The ship-mode sky box of the material (when it exists) at distance 100000.
+    void setShipModeBackground(const std::string& material);
 
     // Factions and damage.
     Faction* getPlayerFaction() const;
@@ -835,6 +938,10 @@ private:
     void placeEncounterProp(const Ogre::Vector3& position, const Ogre::Quaternion& orientation);
     void deleteCarriedObjects();
     void applyBackgrounds();
+    void markObjective(PhysicalObject* object, int objectiveType);
+    // Each sun, planet, gate, station, asteroid base, ship, other object, pod, asteroid, debris and attachment.
+    template <class Each>
+    void forEachListedObject(Each each) const;
 
     GameStateLink* gameState;
     OverworldLink* overworld;

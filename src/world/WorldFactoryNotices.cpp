@@ -30,7 +30,7 @@ bool onPlayerSide(const PhysicalObject* object)
 
 } // namespace
 
-void WorldFactory::onFactionTurnedOnPlayer(Faction* faction)
+void WorldFactory::reportHostility(Faction* faction)
 {
     if (overworld && faction)
         overworld->onFactionTurnedOnPlayer(*faction);
@@ -48,7 +48,7 @@ void WorldFactory::onObjectCaptured(PhysicalObject* object, const Faction* captu
         dropIt(station);
 }
 
-void WorldFactory::payForRepair(PhysicalObject* repairer, PhysicalObject* repaired, float amount)
+void WorldFactory::reportRepair(PhysicalObject* repairer, PhysicalObject* repaired, float amount)
 {
     if (!overworld || !repairer || !repaired || repaired->getHealthFraction() > repairedShare)
         return;
@@ -61,7 +61,7 @@ void WorldFactory::payForRepair(PhysicalObject* repairer, PhysicalObject* repair
         overworld->chargePlayerForRepair(*repairer->getFaction(), amount);
 }
 
-void WorldFactory::onRaceGatePassed(PhysicalObject* station)
+void WorldFactory::raceGatePassed(PhysicalObject* station)
 {
     if (gameState)
         gameState->playRaceGateCue();
@@ -80,14 +80,14 @@ void WorldFactory::onRaceGatePassed(PhysicalObject* station)
         overworld->onRaceGate(station);
 }
 
-void WorldFactory::resetRaceGates()
+void WorldFactory::resetRaceTracks()
 {
     for (Station* station : stations)
         if (auto* track = dynamic_cast<RaceTrack*>(station))
             track->resetGate();
 }
 
-void WorldFactory::onPlayerSideHit(PhysicalObject* object, PhysicalObject* attacker)
+void WorldFactory::onAttackedByPlayer(PhysicalObject* object, PhysicalObject* attacker)
 {
     if (!object || !attacker || object->isCommsOverridden() || !attacker->isPlayerShip() ||
         object->isHostileTo(attacker))

@@ -172,7 +172,7 @@ TEST_F(ExplosionTest, TheWorldsExplosionsTakeTheSettingsLimitAndMoveWithItsRecen
 {
     const std::uint32_t hash = explosion("testWorldBurst", "<maxSounds attr1=\"0\"/><life attr1=\"5\"/>");
     world->setExplosionLink(&link);
-    world->setExplosionPoolLimit(0.02f);
+    world->setExplosionVolume(0.02f);
     for (int i = 0; i < 5; ++i)
         world->createExplosion(Ogre::Vector3(1, 2, 3), hash, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY, true);
     const ExplosionManager::Pool& burst = *world->getExplosions()->findPool(hash);

@@ -59,7 +59,7 @@ TEST_F(NoticesTest, RepairsArePaidOnlyAcrossThePlayersSideAndOnlyBelowFullHealth
         auto repairer = solid(ObjectType::Station, "dock", c.repairer);
         auto repaired = solid(ObjectType::Ship, "patient", c.repaired);
         repaired->setHealth(c.health);
-        world->payForRepair(repairer.get(), repaired.get(), 5);
+        world->reportRepair(repairer.get(), repaired.get(), 5);
         EXPECT_EQ(notices(), c.notices);
     }
 }
@@ -125,7 +125,7 @@ TEST_F(NoticesTest, ResettingTheRaceGatesOpensEveryTracksGateAgain)
         track->getGate()->onContact(racer.get(), Ogre::Vector3::ZERO, Ogre::Vector3::ZERO);
         EXPECT_TRUE(track->getGate()->isPassed());
     }
-    world->resetRaceGates();
+    world->resetRaceTracks();
     for (RaceTrack* track : tracks)
         EXPECT_FALSE(track->getGate()->isPassed()) << track->getName();
 }

@@ -127,7 +127,7 @@ TEST_F(CargoDispatchAndCommsTest, OnlyAnUnprovokedObjectAsksThePlayerToStopAbout
     ASSERT_FALSE(trader->isHostileTo(flown));
     seedRandom(5);
     for (int i = 0; i < 40; ++i)
-        world.onPlayerSideHit(trader, flown);
+        world.onAttackedByPlayer(trader, flown);
     const int asked = comms();
     EXPECT_GT(asked, 5);
     EXPECT_LT(asked, 35);
@@ -135,10 +135,10 @@ TEST_F(CargoDispatchAndCommsTest, OnlyAnUnprovokedObjectAsksThePlayerToStopAbout
 
     calls.clear();
     for (int i = 0; i < 40; ++i)
-        world.onPlayerSideHit(trader, wingman);
+        world.onAttackedByPlayer(trader, wingman);
     trader->setCommsOverride(true);
     for (int i = 0; i < 40; ++i)
-        world.onPlayerSideHit(trader, flown);
+        world.onAttackedByPlayer(trader, flown);
     EXPECT_EQ(comms(), 0);
 }
 
@@ -148,7 +148,7 @@ TEST_F(CargoDispatchAndCommsTest, AnObjectHostileToTheAttackerNeverTalks)
     Ship* raider = ship("raider", parts.overworld.pirateHash);
     ASSERT_TRUE(raider->isHostileTo(flown));
     for (int i = 0; i < 40; ++i)
-        world.onPlayerSideHit(raider, flown);
+        world.onAttackedByPlayer(raider, flown);
     EXPECT_EQ(comms(), 0);
 }
 

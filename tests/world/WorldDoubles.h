@@ -113,6 +113,36 @@ public:
     Ogre::Vector3 getCameraPosition() const override { return camera; }
     void playRaceGateCue() override {}
     Ogre::Vector3 camera = Ogre::Vector3::ZERO;
+    void setTarget(PhysicalObject* object, bool flag) override
+    {
+        calls.push_back("target " + object->getName() + " " + std::to_string(flag));
+    }
+    void onObjectDestroyedByName(PhysicalObject* object) override { calls.push_back("marked " + object->getName()); }
+    void gameOver() override { calls.push_back("gameOver"); }
+    bool saveNamed(const std::string& name, bool reset) override
+    {
+        calls.push_back("save " + name + " " + std::to_string(reset));
+        return saveSucceeds;
+    }
+    bool saveSucceeds = true;
+    void setPreserveShips(bool preserve) override { calls.push_back("preserveShips " + std::to_string(preserve)); }
+    void createTutorialListener() override { calls.push_back("tutorial"); }
+    void completeResearchItems(const std::vector<const Research_LibraryObject*>& items) override
+    {
+        calls.push_back("completeResearch " + std::to_string(items.size()));
+    }
+    void addResearch(const std::vector<const Research_LibraryObject*>& items) override
+    {
+        calls.push_back("addResearch " + std::to_string(items.size()));
+    }
+    void refreshUnlockedResearch() override { calls.push_back("unlockedResearch"); }
+    void addUpgradeToAbilityBar(std::uint32_t id, bool unhide) override
+    {
+        calls.push_back("upgrade " + std::to_string(id) + " " + std::to_string(unhide));
+    }
+    void releasePlayerControl() override { calls.push_back("releaseControl"); }
+    void shakePlayerCamera() override { calls.push_back("shake"); }
+    void onPlayerShipLost() override { calls.push_back("playerShipLost"); }
 };
 
 // Also the owner of the factions: a map object is a token standing for the space object it was made for.
@@ -149,7 +179,8 @@ public:
     bool isSimulator() const override { return simulator; }
     void payBounty(PhysicalObject* object) override { bounties.push_back(object->getName()); }
     void onSpaceObjectUpdate(PhysicalObject* object) override { updates.push_back(object->getName()); }
-    void onPhysicalObjectRemoved(PhysicalObject*) override {}
+    void onPhysicalObjectRemoved(PhysicalObject* object) override { removedFromMap.push_back(object->getName()); }
+    std::vector<std::string> removedFromMap;
     void onFactionTurnedOnPlayer(Faction&) override {}
     void onPlayerSideMadeHostile(Faction& faction) override { scoresLowered.push_back(&faction); }
     std::vector<Faction*> scoresLowered;
@@ -177,6 +208,42 @@ public:
     int debrisNumber = 0;
 
     Faction* pirates() { return findFaction(pirateHash); }
+
+    // The relays' calls, in order, as text.
+    std::vector<std::string> events;
+    Faction* randomFaction = nullptr;
+    Faction* getRandomFactionOfType(int type) override
+    {
+        events.push_back("randomFaction " + std::to_string(type));
+        return randomFaction;
+    }
+    void setFactionOf(PhysicalObject* object, Faction*) override { events.push_back("factionOf " + object->getName()); }
+    void refreshPlayerFactions() override { events.push_back("refreshFactions"); }
+    void addLinkedScore(std::uint32_t faction, int amount) override
+    {
+        events.push_back("linkedScore " + std::to_string(faction == pirateHash) + " " + std::to_string(amount));
+    }
+    void onMissionObjectiveDone(const std::string& name) override { events.push_back("missionDone " + name); }
+    void onStationEvent(PhysicalObject* carrier, PhysicalObject* pod) override
+    {
+        events.push_back("podTaken " + carrier->getName() + " " + pod->getName());
+    }
+    void onStationEvent2(PhysicalObject* object, PhysicalObject* station) override
+    {
+        events.push_back("stationEvent " + object->getName() + " " + station->getName());
+    }
+    void onSpaceObjectEvent(const std::string& name, PhysicalObject* object) override
+    {
+        events.push_back("spaceEvent " + name + " " + object->getName());
+    }
+    void onSpaceObjectRemoved(PhysicalObject* object) override
+    {
+        events.push_back("spaceRemoved " + object->getName());
+    }
+    void placeStationInSpace(PhysicalObject* station) override { events.push_back("placed " + station->getName()); }
+    void setOverworldPermitted(bool flag) override { events.push_back("overworld " + std::to_string(flag)); }
+    void setShipChangePermitted(bool flag) override { events.push_back("shipChange " + std::to_string(flag)); }
+    void setTacticalModePermitted(bool flag) override { events.push_back("tactical " + std::to_string(flag)); }
 
     std::uint32_t playerHash;
     std::uint32_t pirateHash;
