@@ -1,13 +1,16 @@
 #pragma once
 // Makes the mode objects that the game state owns but whose classes belong to other subsystems: the
-// strategic map, the docked mode, the tactical controller, the mission manager and the cutscene
-// player. Each answers none by default, and the game state runs without an object it could not get.
+// strategic map, the docked mode, the tactical controller, the mission manager, the cutscene
+// player and the research manager. Each answers none by default, and the game state runs without an object it could not
+// get.
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "game/CutscenePlayback.h"
 #include "game/DockedMode.h"
 #include "game/MissionControl.h"
+#include "game/ResearchControl.h"
 #include "game/StrategicMap.h"
 #include "game/TacticalMode.h"
 
@@ -31,4 +34,9 @@ public:
         return nullptr;
     }
     virtual std::unique_ptr<CutscenePlayback> createCutscenePlayer(GameState&, Ogre::SceneManager*) { return nullptr; }
+    // For the faction of that identifier hash (the player's).
+    virtual std::unique_ptr<ResearchControl> createResearchManager(GameState&, std::uint32_t /*factionHash*/)
+    {
+        return nullptr;
+    }
 };

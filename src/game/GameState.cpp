@@ -21,10 +21,10 @@
 #include "game/InterfaceSoundCues.h"
 #include "game/MissionControl.h"
 #include "game/MusicManager.h"
+#include "game/ResearchControl.h"
 #include "game/StrategicMap.h"
 #include "game/TacticalMode.h"
 #include "view/ScreenEffectManager.h"
-#include "weapons/Missile.h"
 #include "world/WorldFactory.h"
 
 namespace {
@@ -35,9 +35,6 @@ const char* const tacticalSceneName = "Tactical";
 const char* const shipCameraName = "ShipCamera";
 const float longestSteppedFrame = 1.0f;
 const float resetCountdown = 120.0f;
-// Codes of the objective types that judge the world's events.
-const int builtEventCode = 8;
-const int collisionEventCode = 21;
 
 } // namespace
 
@@ -145,6 +142,7 @@ void GameState::exit()
     shell.setGuiSheet(GuiSheet::None);
     deleteCutscenePlayer();
     shell.logLine("Cut Scene Deleted...");
+    deleteResearchManager();
     shell.logLine("Research Deleted...");
     deleteAbilities();
     shell.logLine("Command Shipe Deleted...");
@@ -373,6 +371,7 @@ void GameState::deleteGameObjects()
     deleteShipController();
     deleteTactical();
     deleteWorld();
+    deleteResearchManager();
     deleteMissionManager();
     deleteCutscenePlayer();
 }
@@ -511,6 +510,7 @@ void GameState::stepSpace(float seconds)
     stepAbilities(scaledFrameTime);
     if (world)
         world->update(scaledFrameTime);
+    stepResearch(scaledFrameTime);
     if (missions)
         missions->update(scaledFrameTime);
 }
@@ -546,6 +546,7 @@ void GameState::stepWorldForCutscene(bool skip)
     stepAbilities(frameSeconds);
     if (world)
         world->update(frameSeconds);
+    stepResearch(scaledFrameTime);
     if (missions)
         missions->update(scaledFrameTime);
 }
@@ -555,6 +556,8 @@ void GameState::requestPop()
     popRequested = true;
     menuScreenOpen = false;
     shell.stopAllSounds();
+    if (ScreenEffectManager* effects = shell.screenEffects())
+        effects->disableAll();
 }
 
 // ---- Mode stack --------------------------------------------------------------------------------
@@ -650,132 +653,7 @@ void GameState::onEnterFadeFinished()
     modeStack.clear();
 }
 
-// ---- World events ------------------------------------------------------------------------------
-
-void GameState::onObjectAdded(WorldFactory*, PhysicalObject* object)
-{
-    if (shipController)
-        shipController->addObject(object);
-}
-
-void GameState::onMissileLaunched(Missile* missile)
-{
-    if (shipController)
-        shipController->addIncomingMissile(missile);
-    if (abilities)
-        abilities->bar().trackObject(missile);
-}
-
-void GameState::onObjectRemoved(PhysicalObject* object, bool)
-{
-    onObjectRemovedFromList(object);
-}
-
-void GameState::onObjectRemovedFromList(PhysicalObject* object)
-{
-    if (shipController)
-        shipController->onObjectRemoved(object);
-    if (abilities)
-        abilities->bar().onObjectRemoved(object);
-}
-
-void GameState::renderOneFrame()
-{
-    shell.renderOneFrame();
-}
-
-// Game events reach the missions only while the game is not lost.
-MissionControl* GameState::missionsForEvents() const
-{
-    return gameOver ? nullptr : missions.get();
-}
-
-void GameState::notifyMissionsObjectCreated(int objectKind, std::uint32_t definitionHash, std::uint32_t factionHash)
-{
-    if (MissionControl* receiver = missionsForEvents())
-        receiver->onBuilt(builtEventCode, objectKind, definitionHash, factionHash);
-}
-
-void GameState::notifyMissionsObjectEvent(PhysicalObject* object, PhysicalObject* other)
-{
-    if (MissionControl* receiver = missionsForEvents())
-        receiver->onCollision(collisionEventCode, object, other);
-}
-
-void GameState::notifyGateEvent(PhysicalObject* gate, int code, int status)
-{
-    if (MissionControl* receiver = missionsForEvents())
-        receiver->onGateStatus(code, gate, status);
-}
-
-void GameState::onAreaEffectAdded(AreaOfEffectObject* field)
-{
-    if (tactical)
-        tactical->addAreaOfEffect(field);
-}
-
-void GameState::onAreaEffectRemoved(AreaOfEffectObject* field)
-{
-    if (tactical)
-        tactical->removeAreaOfEffect(field);
-}
-
-void GameState::placeTacticalSunLight(DistantSun* sun)
-{
-    if (tactical)
-        tactical->placeSunLight(sun);
-}
-
-std::vector<int> GameState::getSelectionGroups(PhysicalObject* object)
-{
-    return tactical ? tactical->getSelectionGroups(object) : std::vector<int>{};
-}
-
-// A flown ship that changed sides is no longer the player's to fly.
-void GameState::onObjectChangedSides(PhysicalObject* object)
-{
-    if (tactical)
-        tactical->refreshObject(object);
-    if (shipController && object && object == shipController->getShip())
-        shipController->onObjectRemoved(object);
-}
-
-Ogre::Vector3 GameState::getCameraPosition() const
-{
-    return shipController ? shipController->getCameraPosition() : Ogre::Vector3::ZERO;
-}
-
-void GameState::setWorldMessage(const std::string& text, float seconds)
-{
-    if (world)
-        world->setMessage(WorldFactory::GuiLine, text, seconds);
-}
-
 // ---- Settings and control mapping --------------------------------------------------------------
-
-void GameState::playRaceGateCue()
-{
-    if (InterfaceSoundCues* cues = shell.interfaceCues())
-        cues->play(InterfaceSoundCues::Cue::GoToPoint);
-}
-
-void GameState::playShipBuiltCue()
-{
-    if (InterfaceSoundCues* cues = shell.interfaceCues())
-        cues->playShipBuilt();
-}
-
-void GameState::playPlatformBuiltCue()
-{
-    if (InterfaceSoundCues* cues = shell.interfaceCues())
-        cues->playPlatformBuilt();
-}
-
-void GameState::onPlayerShipLost()
-{
-    if (InterfaceSoundCues* cues = shell.interfaceCues())
-        cues->play(InterfaceSoundCues::Cue::PlayerShipDestroyed);
-}
 
 void GameState::applyOptions()
 {

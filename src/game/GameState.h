@@ -44,6 +44,7 @@ class GameInputRouter;
 class GameShell;
 class MissionControl;
 class OmniCam;
+class ResearchControl;
 class SaveNumbers;
 class ShipController;
 class StrategicMap;
@@ -106,7 +107,7 @@ public:
     void enterTactical(bool fadeIn);
     // The sector's dust clouds follow the rig (the ship camera in ship mode), or nothing outside ship mode.
     void followWithDust(OmniCam* rig);
-    void requestMapChange(const std::string& mapName, bool preserveShips, bool preserveStations);
+    void requestMapChange(const std::string& mapName, bool preserveShips, bool preserveStations) override;
     void requestGateTravel(const std::string& mapName, const std::string& entryGateName) override;
     void onPlayerDefeated(PhysicalObject* object);
     void showDefeatScreen();
@@ -180,6 +181,22 @@ public:
     void playShipBuiltCue() override;
     void playPlatformBuiltCue() override;
     void onPlayerShipLost() override;
+    void returnToMainMenu() override { requestPop(); }
+    void restoreSelectionGroups(PhysicalObject* object, const std::vector<int>& groups) override;
+    void refreshTacticalObject(PhysicalObject* object) override;
+    void notifyMissionsBaseEvent(int code, PhysicalObject* base, std::uint32_t factionHash) override;
+    void playBaseCapturedCue() override;
+    bool isMainGameStart() const override;
+
+    // Research (the manager serves the player's faction; each call does nothing when none could be made).
+    void completeResearch() override;
+    void notifyResearch(std::uint32_t definitionHash, int kind) override;
+    ResearchLink* getResearchManagerFor(std::uint32_t factionHash) override;
+    std::vector<const Research_LibraryObject*> getCompletedResearch(std::uint32_t factionHash) const override;
+    // The manager, made when missing.
+    ResearchControl* getResearchManager();
+    // Reads the research list of a sector file (a plain file name only), making the manager when missing.
+    void loadResearchList(const std::string& name);
 
     // Create and delete operations of the mode changes and the save code.
     void createSceneManagers();
@@ -193,6 +210,9 @@ public:
     // The ability bar, made once a world exists; deleted with the world.
     void ensureAbilities();
     void createMissionManager(const std::string& folder, const std::string& file, bool newGame);
+    // A new manager for the player's faction; the bases and the tactical mode are given it.
+    void createResearchManager();
+    void deleteResearchManager();
     void deleteCutscenePlayer();
     void deleteDocked();
     void deleteMissionManager();
@@ -232,6 +252,7 @@ public:
     TacticalMode* getTactical() const { return tactical.get(); }
     ShipController* getShipController() const { return shipController.get(); }
     MissionControl* getMissions() const { return missions.get(); }
+    ResearchControl* getResearch() const { return research.get(); }
     CutscenePlayback* getCutscenePlayer() const { return cutscenePlayer.get(); }
     GameAbilityBar* getAbilities() const { return abilities.get(); }
 
@@ -247,6 +268,8 @@ private:
     void stepSpace(float seconds);
     void stepAbilities(float seconds);
     void stepGameOver(float seconds);
+    // Space was built or rebuilt: the tactical mode takes the research manager and the flown ship as its focus.
+    void giveTacticalItsShipAndResearch();
     void runMapChange();
     void runGateTravel();
     void loadSectorAfterClear(float seconds);
@@ -256,6 +279,9 @@ private:
     void takeScreenEffects();
     void setWorldMessage(const std::string& text, float seconds);
     MissionControl* missionsForEvents() const;
+    // The research step: what completed goes to the world.
+    void stepResearch(float scaledSeconds);
+    void handCompletedResearchToWorld();
 
     std::unique_ptr<GameShell> ownedShell;
     std::unique_ptr<GameModeFactory> ownedModes;
@@ -282,6 +308,8 @@ private:
     GameExplosionLink explosionLink{nullptr, [this] { shakeCamera(); }};
     GameWeaponSoundLink weaponSoundLink{nullptr};
     GameObjectSoundLink objectSoundLink{nullptr, [this] { return isWorldSoundOn(); }};
+    // Declared before the world, whose bases hold it as their research link.
+    std::unique_ptr<ResearchControl> research;
     std::unique_ptr<WorldFactory> world;
     // Declared after the world: its abilities hold ships of the world.
     std::unique_ptr<GameAbilityBar> abilities;

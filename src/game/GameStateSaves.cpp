@@ -183,6 +183,8 @@ bool GameState::loadSectorFile(const std::string& folder, const std::string& nam
     if (shell.getStartKind() == static_cast<int>(StartKind::ArenaStart))
         if (XmlNode* startType = file.find("startType"))
             shell.setStartKind(startTypeFromText(readXmlString(startType)));
+    if (XmlNode* researchFile = file.find("researchFile"))
+        loadResearchList(readXmlString(researchFile));
     if (world)
         world->loadSector(file.document(), fileName);
     if (XmlNode* missionFile = file.find("missionFile"))

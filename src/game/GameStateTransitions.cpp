@@ -12,6 +12,7 @@
 #include "game/InterfaceSoundCues.h"
 #include "game/MissionControl.h"
 #include "game/MusicManager.h"
+#include "game/ResearchControl.h"
 #include "game/StrategicMap.h"
 #include "game/TacticalMode.h"
 #include "objects/DustCloud.h"
@@ -68,8 +69,7 @@ void GameState::buildSpaceFromOverworld(bool launch)
     ensureShipController(true);
     if (overworld)
         overworld->launchEncounterForObject();
-    if (tactical && shipController)
-        tactical->setFocusShip(shipController->getShip());
+    giveTacticalItsShipAndResearch();
     if (shipController)
         shipController->updateMouseMode();
     // The preloaded effects are drawn once before the player sees them, so the first use does not stall.
@@ -79,6 +79,15 @@ void GameState::buildSpaceFromOverworld(bool launch)
     if (gameSceneManager)
         gameSceneManager->setAmbientLight(
             Ogre::ColourValue(leaveSpaceAmbient, leaveSpaceAmbient, leaveSpaceAmbient, 1.0f));
+}
+
+void GameState::giveTacticalItsShipAndResearch()
+{
+    if (!tactical)
+        return;
+    tactical->setResearchManager(research.get());
+    if (shipController)
+        tactical->setFocusShip(shipController->getShip());
 }
 
 void GameState::dock()
@@ -213,8 +222,7 @@ void GameState::loadSectorAfterClear(float progress)
         return;
     }
     ensureShipController(false);
-    if (tactical && shipController)
-        tactical->setFocusShip(shipController->getShip());
+    giveTacticalItsShipAndResearch();
     onEnterFadeFinished();
 }
 

@@ -17,4 +17,5 @@ public:
     virtual void onBuilt(int code, int objectKind, std::uint32_t definitionHash, std::uint32_t factionHash) = 0;
     virtual void onCollision(int code, PhysicalObject* object, PhysicalObject* other) = 0;
     virtual void onGateStatus(int code, PhysicalObject* gate, int status) = 0;
+    virtual void onCaptured(int code, PhysicalObject* base, std::uint32_t factionHash) = 0;
 };

@@ -9,6 +9,7 @@ class Camera;
 class AreaOfEffectObject;
 class DistantSun;
 class PhysicalObject;
+class ResearchControl;
 class Ship;
 
 class TacticalMode
@@ -48,4 +49,8 @@ public:
     virtual void removeAreaOfEffect(AreaOfEffectObject* field) = 0;
     virtual std::vector<int> getSelectionGroups(PhysicalObject* object) = 0;
     virtual void refreshObject(PhysicalObject* object) = 0;
+    // The object's tactical object joins those selection groups again (a ship back out of a gate).
+    virtual void restoreSelectionGroups(PhysicalObject* object, const std::vector<int>& groups) = 0;
+    // The research screen's manager; null when the game has none.
+    virtual void setResearchManager(ResearchControl* research) = 0;
 };

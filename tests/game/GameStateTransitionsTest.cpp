@@ -22,7 +22,7 @@ TEST_F(Transitions, LaunchingFromTheMapBuildsSpaceInOrder)
     events.clear();
     game.launchFromOverworld(true);
     EXPECT_EQ(modeCalls(events), (EventLog{"map: world set", "map: buildSpaceFromMap", "map: launchEncounterForObject",
-                                           "tactical: setFocusShip", "map: leave"}));
+                                           "tactical: research cleared", "tactical: setFocusShip", "map: leave"}));
     EXPECT_EQ(game.getGameMode(), GameMode::Ship);
     EXPECT_NE(game.getShipController(), nullptr);
     EXPECT_EQ(game.getWorld()->getMessageText(WorldFactory::GuiLine), "Now in SHIP mode...");
@@ -78,7 +78,8 @@ TEST_F(Transitions, DockingAndUndocking)
     game.requestTransition(PendingTransition::Undock);
     game.update(16);
     EXPECT_EQ(modeCalls(events), (EventLog{"map: world set", "map: buildSpaceFromMap", "map: launchEncounterForObject",
-                                           "tactical: setFocusShip", "map: prepareLaunchFromBase", "docked deleted"}));
+                                           "tactical: research cleared", "tactical: setFocusShip",
+                                           "map: prepareLaunchFromBase", "docked deleted"}));
     EXPECT_NE(game.getWorld(), nullptr);
     EXPECT_EQ(game.getDocked(), nullptr);
     game.exit();

@@ -1,4 +1,5 @@
 #include "game/GameFixture.h"
+#include "game/SoundObject.h"
 
 namespace {
 
@@ -20,9 +21,13 @@ TEST_F(WorldEvents, EventsReachTheMissionsAndTheTacticalMode)
     link.onAreaEffectRemoved(nullptr);
     link.onObjectChangedSides(nullptr);
     link.renderOneFrame();
+    link.notifyMissionsBaseEvent(10, nullptr, 77);
+    link.restoreSelectionGroups(nullptr, {1, 4});
+    link.refreshTacticalObject(nullptr);
     EXPECT_EQ(events, (EventLog{"missions: built 8 5 11 22", "missions: collision 21", "missions: gate 19 1",
                                 "tactical: placeSunLight", "tactical: addAreaOfEffect", "tactical: removeAreaOfEffect",
-                                "tactical: refreshObject", "frame rendered"}));
+                                "tactical: refreshObject", "frame rendered", "missions: captured 10 77",
+                                "tactical: restoreSelectionGroups 1 4", "tactical: refreshObject"}));
     EXPECT_EQ(link.getSelectionGroups(nullptr), (std::vector<int>{2, 5}));
 
     game.onPlayerDefeated(nullptr);
@@ -30,6 +35,7 @@ TEST_F(WorldEvents, EventsReachTheMissionsAndTheTacticalMode)
     link.notifyMissionsObjectCreated(5, 11, 22);
     link.notifyMissionsObjectEvent(nullptr, nullptr);
     link.notifyGateEvent(nullptr, 20, 0);
+    link.notifyMissionsBaseEvent(10, nullptr, 77);
     EXPECT_EQ(std::count_if(events.begin(), events.end(),
                             [](const std::string& line) { return line.rfind("missions:", 0) == 0; }),
               0);
@@ -45,6 +51,9 @@ TEST_F(WorldEvents, WithoutReceiversNothingHappens)
     link.notifyGateEvent(nullptr, 19, 1);
     link.placeTacticalSunLight(nullptr);
     link.onObjectChangedSides(nullptr);
+    link.notifyMissionsBaseEvent(10, nullptr, 77);
+    link.restoreSelectionGroups(nullptr, {1});
+    link.refreshTacticalObject(nullptr);
     EXPECT_TRUE(events.empty());
     EXPECT_TRUE(link.getSelectionGroups(nullptr).empty());
     game.exit();
@@ -59,6 +68,54 @@ TEST_F(WorldEvents, LaunchingIntoSpaceDrawsThePreloadedEffects)
     game.launchFromOverworld(false);
     EXPECT_TRUE(logged("frame rendered"));
     EXPECT_LT(indexOf("frame rendered"), indexOf("map: leave"));
+    game.exit();
+}
+
+// The mission trigger's return to the main menu pops the game at the next frame, as the exit button does.
+TEST_F(WorldEvents, TheWorldsReturnToTheMainMenuPopsTheGameAtTheNextFrame)
+{
+    enterSpace();
+    GameStateLink& link = game;
+    events.clear();
+    link.returnToMainMenu();
+    EXPECT_TRUE(logged("sounds stopped"));
+    EXPECT_EQ(listener.pops, 0);
+    game.update(16);
+    EXPECT_EQ(listener.pops, 1);
+    EXPECT_FALSE(logged("gui pulse"));
+    game.exit();
+}
+
+// The world's map change runs through the game state's own: mode 8 now, the new sector at the next frame.
+TEST_F(WorldEvents, TheWorldsMapChangeRunsAtTheNextFrame)
+{
+    folder.write("Data/MainGame/second.xml", "<?xml version=\"1.0\"?>\n<researchFile attr1=\"techs\"/>\n");
+    enterSpace();
+    GameStateLink& link = game;
+    link.requestMapChange("second", true, false);
+    EXPECT_EQ(game.getGameMode(), GameMode::MapChange);
+    events.clear();
+    game.update(16);
+    EXPECT_TRUE(logged("research: list techs"));
+    EXPECT_EQ(game.getGameMode(), GameMode::Ship);
+    game.exit();
+}
+
+TEST_F(WorldEvents, ABaseCaptureForThePlayerPlaysItsCue)
+{
+    std::vector<std::string> made;
+    shell.cues = new InterfaceSoundCues(
+        [&made](const std::string& name) -> std::unique_ptr<SoundObject> {
+            made.push_back(name);
+            return nullptr;
+        },
+        true);
+    shell.cues->setEnabled(true);
+    game.enter();
+    made.clear();
+    GameStateLink& link = game;
+    link.playBaseCapturedCue();
+    EXPECT_EQ(made, std::vector<std::string>{"baseCaptured00"});
     game.exit();
 }
 

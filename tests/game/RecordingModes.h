@@ -19,7 +19,7 @@ public:
     void setWorld(WorldFactory* world) override { events.push_back(world ? "map: world set" : "map: world cleared"); }
     Faction* findFaction(std::uint32_t) override { return nullptr; }
     Faction* getDefaultFaction() override { return nullptr; }
-    Faction* getPlayerFaction() override { return nullptr; }
+    Faction* getPlayerFaction() override { return playerFaction; }
     bool isSimulator() const override { return simulator; }
     void payBounty(PhysicalObject*) override {}
     void onSpaceObjectUpdate(PhysicalObject*) override {}
@@ -61,6 +61,7 @@ public:
     void mouseReleased(int) override { record("mouseReleased"); }
 
     bool simulator = false;
+    Faction* playerFaction = nullptr;
     int nameNumber = 0;
     bool farEnough = true;
     bool tacticalPermitted = true;
@@ -123,6 +124,17 @@ public:
     void removeAreaOfEffect(AreaOfEffectObject*) override { record("removeAreaOfEffect"); }
     std::vector<int> getSelectionGroups(PhysicalObject*) override { return {2, 5}; }
     void refreshObject(PhysicalObject*) override { record("refreshObject"); }
+    void restoreSelectionGroups(PhysicalObject*, const std::vector<int>& groups) override
+    {
+        std::string line = "restoreSelectionGroups";
+        for (int group : groups)
+            line += " " + std::to_string(group);
+        record(line);
+    }
+    void setResearchManager(ResearchControl* manager) override
+    {
+        record(manager ? "research set" : "research cleared");
+    }
 
     int viewMode = 0;
 
@@ -152,6 +164,10 @@ public:
     {
         events.push_back("missions: gate " + std::to_string(code) + " " + std::to_string(status));
     }
+    void onCaptured(int code, PhysicalObject*, std::uint32_t faction) override
+    {
+        events.push_back("missions: captured " + std::to_string(code) + " " + std::to_string(faction));
+    }
 
 private:
     EventLog& events;
@@ -168,6 +184,63 @@ public:
 
 private:
     EventLog& events;
+};
+
+// A research manager that completes what it is told; `completing` items complete at its next update.
+class RecordingResearch : public ResearchControl
+{
+public:
+    RecordingResearch(EventLog& log, std::uint32_t faction) : events(log), factionHash(faction)
+    {
+        events.push_back("research made for " + std::to_string(faction));
+    }
+    ~RecordingResearch() override { events.push_back("research deleted"); }
+
+    bool isResearching() const override { return false; }
+    void addResearchPoints(float) override {}
+    std::string getCurrentResearchName() const override { return {}; }
+    int getCurrentResearchPercent() const override { return 0; }
+    std::string getFirstQueuedResearchName() const override { return {}; }
+
+    std::uint32_t getFactionHash() const override { return factionHash; }
+    bool update(float) override
+    {
+        const bool changed = !completing.empty();
+        complete(completing);
+        completing.clear();
+        return changed;
+    }
+    void loadResearchList(const std::string& name) override { events.push_back("research: list " + name); }
+    void addUnlockedResearch() override
+    {
+        events.push_back("research: addUnlockedResearch");
+        complete(unlocked);
+    }
+    void notifyResearch(std::uint32_t definition, int kind) override
+    {
+        events.push_back("research: notify " + std::to_string(definition) + " " + std::to_string(kind));
+    }
+    std::vector<const Research_LibraryObject*> getCompletedResearch() const override { return completed; }
+    std::vector<const Research_LibraryObject*> takeCompletedResearch() override
+    {
+        auto taken = fresh;
+        fresh.clear();
+        return taken;
+    }
+
+    std::vector<const Research_LibraryObject*> completing;
+    std::vector<const Research_LibraryObject*> unlocked;
+
+private:
+    void complete(const std::vector<const Research_LibraryObject*>& items)
+    {
+        completed.insert(completed.end(), items.begin(), items.end());
+        fresh.insert(fresh.end(), items.begin(), items.end());
+    }
+    EventLog& events;
+    std::uint32_t factionHash;
+    std::vector<const Research_LibraryObject*> completed;
+    std::vector<const Research_LibraryObject*> fresh;
 };
 
 class RecordingModeFactory : public GameModeFactory
@@ -198,8 +271,19 @@ public:
         return std::make_unique<RecordingCutscenes>(events);
     }
 
+    std::unique_ptr<ResearchControl> createResearchManager(GameState&, std::uint32_t faction) override
+    {
+        if (!makesResearch)
+            return nullptr;
+        auto made = std::make_unique<RecordingResearch>(events, faction);
+        research = made.get();
+        return made;
+    }
+
     RecordingMap* map = nullptr;
     RecordingTactical* tactical = nullptr;
+    RecordingResearch* research = nullptr;
+    bool makesResearch = true;
 
 private:
     EventLog& events;

@@ -1,0 +1,266 @@
+// GameState: what the sector world tells the game state, relayed to the mode objects, the missions, the
+// research manager and the interface cues; each relay does nothing without its receiver.
+#include "flight/ShipController.h"
+#include "framework/Faction.h"
+#include "framework/FileHelpers.h"
+#include "game/GameAbilityBar.h"
+#include "game/GameShell.h"
+#include "game/GameState.h"
+#include "game/InterfaceSoundCues.h"
+#include "game/MissionControl.h"
+#include "game/ResearchControl.h"
+#include "game/StrategicMap.h"
+#include "game/TacticalMode.h"
+#include "weapons/Missile.h"
+#include "world/WorldFactory.h"
+
+namespace {
+
+// Codes of the objective types that judge the world's events.
+const int builtEventCode = 8;
+const int collisionEventCode = 21;
+
+} // namespace
+
+void GameState::onObjectAdded(WorldFactory*, PhysicalObject* object)
+{
+    if (shipController)
+        shipController->addObject(object);
+}
+
+void GameState::onMissileLaunched(Missile* missile)
+{
+    if (shipController)
+        shipController->addIncomingMissile(missile);
+    if (abilities)
+        abilities->bar().trackObject(missile);
+}
+
+void GameState::onObjectRemoved(PhysicalObject* object, bool)
+{
+    onObjectRemovedFromList(object);
+}
+
+void GameState::onObjectRemovedFromList(PhysicalObject* object)
+{
+    if (shipController)
+        shipController->onObjectRemoved(object);
+    if (abilities)
+        abilities->bar().onObjectRemoved(object);
+}
+
+void GameState::renderOneFrame()
+{
+    shell.renderOneFrame();
+}
+
+// Game events reach the missions only while the game is not lost.
+MissionControl* GameState::missionsForEvents() const
+{
+    return gameOver ? nullptr : missions.get();
+}
+
+void GameState::notifyMissionsObjectCreated(int objectKind, std::uint32_t definitionHash, std::uint32_t factionHash)
+{
+    if (MissionControl* receiver = missionsForEvents())
+        receiver->onBuilt(builtEventCode, objectKind, definitionHash, factionHash);
+}
+
+void GameState::notifyMissionsObjectEvent(PhysicalObject* object, PhysicalObject* other)
+{
+    if (MissionControl* receiver = missionsForEvents())
+        receiver->onCollision(collisionEventCode, object, other);
+}
+
+void GameState::notifyGateEvent(PhysicalObject* gate, int code, int status)
+{
+    if (MissionControl* receiver = missionsForEvents())
+        receiver->onGateStatus(code, gate, status);
+}
+
+void GameState::onAreaEffectAdded(AreaOfEffectObject* field)
+{
+    if (tactical)
+        tactical->addAreaOfEffect(field);
+}
+
+void GameState::onAreaEffectRemoved(AreaOfEffectObject* field)
+{
+    if (tactical)
+        tactical->removeAreaOfEffect(field);
+}
+
+void GameState::placeTacticalSunLight(DistantSun* sun)
+{
+    if (tactical)
+        tactical->placeSunLight(sun);
+}
+
+std::vector<int> GameState::getSelectionGroups(PhysicalObject* object)
+{
+    return tactical ? tactical->getSelectionGroups(object) : std::vector<int>{};
+}
+
+// A flown ship that changed sides is no longer the player's to fly.
+void GameState::onObjectChangedSides(PhysicalObject* object)
+{
+    if (tactical)
+        tactical->refreshObject(object);
+    if (shipController && object && object == shipController->getShip())
+        shipController->onObjectRemoved(object);
+}
+
+Ogre::Vector3 GameState::getCameraPosition() const
+{
+    return shipController ? shipController->getCameraPosition() : Ogre::Vector3::ZERO;
+}
+
+void GameState::setWorldMessage(const std::string& text, float seconds)
+{
+    if (world)
+        world->setMessage(WorldFactory::GuiLine, text, seconds);
+}
+
+void GameState::restoreSelectionGroups(PhysicalObject* object, const std::vector<int>& groups)
+{
+    if (tactical)
+        tactical->restoreSelectionGroups(object, groups);
+}
+
+void GameState::refreshTacticalObject(PhysicalObject* object)
+{
+    if (tactical)
+        tactical->refreshObject(object);
+}
+
+void GameState::notifyMissionsBaseEvent(int code, PhysicalObject* base, std::uint32_t factionHash)
+{
+    if (MissionControl* receiver = missionsForEvents())
+        receiver->onCaptured(code, base, factionHash);
+}
+
+bool GameState::isMainGameStart() const
+{
+    return shell.getStartKind() == static_cast<int>(StartKind::MainGame);
+}
+
+// ---- Interface cues ----------------------------------------------------------------------------
+
+void GameState::playRaceGateCue()
+{
+    if (InterfaceSoundCues* cues = shell.interfaceCues())
+        cues->play(InterfaceSoundCues::Cue::GoToPoint);
+}
+
+void GameState::playShipBuiltCue()
+{
+    if (InterfaceSoundCues* cues = shell.interfaceCues())
+        cues->playShipBuilt();
+}
+
+void GameState::playPlatformBuiltCue()
+{
+    if (InterfaceSoundCues* cues = shell.interfaceCues())
+        cues->playPlatformBuilt();
+}
+
+void GameState::onPlayerShipLost()
+{
+    if (InterfaceSoundCues* cues = shell.interfaceCues())
+        cues->play(InterfaceSoundCues::Cue::PlayerShipDestroyed);
+}
+
+void GameState::playBaseCapturedCue()
+{
+    if (InterfaceSoundCues* cues = shell.interfaceCues())
+        cues->playBaseCaptured00();
+}
+
+// ---- Research ----------------------------------------------------------------------------------
+
+void GameState::createResearchManager()
+{
+    deleteResearchManager();
+    Faction* faction = world ? world->getPlayerFaction() : nullptr;
+    if (!faction && overworld)
+        faction = overworld->getPlayerFaction();
+    research = modes.createResearchManager(*this, faction ? faction->getIdentifierHash() : 0);
+    if (world)
+        world->refreshBaseResearchLinks();
+    if (tactical)
+        tactical->setResearchManager(research.get());
+}
+
+void GameState::deleteResearchManager()
+{
+    if (!research)
+        return;
+    research.reset();
+    // The bases drop their link to the manager that is gone.
+    if (world)
+        world->refreshBaseResearchLinks();
+    if (tactical)
+        tactical->setResearchManager(nullptr);
+}
+
+ResearchControl* GameState::getResearchManager()
+{
+    if (!research)
+        createResearchManager();
+    return research.get();
+}
+
+void GameState::loadResearchList(const std::string& name)
+{
+    if (!isPlainFileName(name)) {
+        shell.logLine("Not a research list name: " + name);
+        return;
+    }
+    if (ResearchControl* manager = getResearchManager())
+        manager->loadResearchList(name);
+}
+
+void GameState::completeResearch()
+{
+    ResearchControl* manager = getResearchManager();
+    if (!manager)
+        return;
+    manager->addUnlockedResearch();
+    handCompletedResearchToWorld();
+}
+
+void GameState::notifyResearch(std::uint32_t definitionHash, int kind)
+{
+    if (!research)
+        return;
+    research->notifyResearch(definitionHash, kind);
+    handCompletedResearchToWorld();
+}
+
+ResearchLink* GameState::getResearchManagerFor(std::uint32_t factionHash)
+{
+    return research && research->getFactionHash() == factionHash ? research.get() : nullptr;
+}
+
+std::vector<const Research_LibraryObject*> GameState::getCompletedResearch(std::uint32_t factionHash) const
+{
+    if (!research || research->getFactionHash() != factionHash)
+        return {};
+    return research->getCompletedResearch();
+}
+
+void GameState::stepResearch(float scaledSeconds)
+{
+    if (research && research->update(scaledSeconds))
+        handCompletedResearchToWorld();
+}
+
+// Nothing completed, nothing to announce.
+void GameState::handCompletedResearchToWorld()
+{
+    if (!research || !world)
+        return;
+    const std::vector<const Research_LibraryObject*> completed = research->takeCompletedResearch();
+    if (!completed.empty())
+        world->onResearchCompleted(completed);
+}

@@ -1,0 +1,129 @@
+#include "data/Research_LibraryObject.h"
+#include "framework/Faction.h"
+#include "framework/Hash.h"
+#include "game/GameFixture.h"
+#include "support/XmlRecord.h"
+#include "world/WorldFactory.h"
+
+namespace {
+
+// The player's faction is "player"; one finished ship research item stands ready.
+class Research : public GameFixture
+{
+protected:
+    Research()
+        : player(nullptr, 3, hashString("player")),
+          item(makeRecord<Research_LibraryObject>("<objectID attr1=\"scoutResearch\"/>\n"
+                                                  "<researchedObjectID attr1=\"scout\"/>\n"
+                                                  "<researchType attr1=\"0\"/>\n"))
+    {}
+    void enterSpaceAsPlayer()
+    {
+        game.enter();
+        modes.map->playerFaction = &player;
+        game.setGameMode(GameMode::Overworld);
+        game.launchFromOverworld(false);
+    }
+    std::string economyLine() const { return game.getWorld()->getMessageText(WorldFactory::EconomyLine); }
+
+    Faction player;
+    std::unique_ptr<Research_LibraryObject> item;
+};
+
+// The world's start research makes the manager for the player's faction, completes what the unlocks grant and
+// announces it; the bases of that faction, and only those, get the manager as their research link.
+TEST_F(Research, CompletingTheStartResearchMakesTheManagerAndTellsTheWorld)
+{
+    enterSpaceAsPlayer();
+    GameStateLink& link = game;
+    EXPECT_EQ(link.getResearchManagerFor(player.getIdentifierHash()), nullptr);
+    events.clear();
+    game.completeResearch();
+    ASSERT_NE(modes.research, nullptr);
+    modes.research->unlocked = {item.get()};
+    EXPECT_EQ(events.front(), "research made for " + std::to_string(player.getIdentifierHash()));
+    EXPECT_TRUE(logged("tactical: research set"));
+
+    link.completeResearch();
+    EXPECT_EQ(game.getResearch(), modes.research) << "a second call keeps the manager";
+    EXPECT_EQ(economyLine(), "Research completed...");
+    EXPECT_EQ(link.getResearchManagerFor(player.getIdentifierHash()), modes.research);
+    EXPECT_EQ(link.getResearchManagerFor(hashString("pirates")), nullptr);
+    EXPECT_EQ(link.getCompletedResearch(player.getIdentifierHash()),
+              std::vector<const Research_LibraryObject*>{item.get()});
+    EXPECT_TRUE(link.getCompletedResearch(hashString("pirates")).empty());
+    game.exit();
+}
+
+// Research that completes during a space frame reaches the world in that frame; a frame without completions
+// announces nothing.
+TEST_F(Research, TheSpaceStepHandsNewlyCompletedResearchToTheWorld)
+{
+    enterSpaceAsPlayer();
+    RecordingResearch* manager = static_cast<RecordingResearch*>(game.getResearchManager());
+    ASSERT_NE(manager, nullptr);
+    game.update(16);
+    EXPECT_EQ(economyLine(), " ");
+    manager->completing = {item.get()};
+    game.update(16);
+    EXPECT_EQ(economyLine(), "Research completed...");
+    game.exit();
+}
+
+// Without a manager the world's research events change nothing; with one they are recorded.
+TEST_F(Research, NotificationsReachOnlyAnExistingManager)
+{
+    enterSpaceAsPlayer();
+    GameStateLink& link = game;
+    events.clear();
+    link.notifyResearch(42, 1);
+    EXPECT_EQ(game.getResearch(), nullptr);
+    EXPECT_TRUE(events.empty());
+    game.getResearchManager();
+    link.notifyResearch(42, 1);
+    EXPECT_TRUE(logged("research: notify 42 1"));
+    game.exit();
+}
+
+TEST_F(Research, ExitDeletesTheManagerBeforeLoggingIt)
+{
+    enterSpaceAsPlayer();
+    game.getResearchManager();
+    events.clear();
+    game.exit();
+    EXPECT_LT(indexOf("research deleted"), indexOf("Research Deleted..."));
+    EXPECT_LT(indexOf("Research Deleted..."), indexOf("Command Shipe Deleted..."));
+    EXPECT_EQ(game.getResearch(), nullptr);
+}
+
+// A sector's research list is read by the manager; a name that is not a plain file name is refused.
+TEST_F(Research, TheSectorFilesResearchListIsAPlainName)
+{
+    const std::pair<const char*, bool> cases[] = {{"techs", true}, {"../techs", false}, {"a/b", false}};
+    for (const auto& [name, accepted] : cases) {
+        folder.write("Data/MainGame/sector.xml",
+                     std::string("<?xml version=\"1.0\"?>\n<researchFile attr1=\"") + name + "\"/>\n");
+        enterSpaceAsPlayer();
+        events.clear();
+        EXPECT_TRUE(game.loadSectorFile("Data/MainGame", "sector"));
+        EXPECT_EQ(logged(std::string("research: list ") + name), accepted) << name;
+        EXPECT_EQ(logged(std::string("Not a research list name: ") + name), !accepted) << name;
+        game.exit();
+    }
+}
+
+// Without a research subsystem every research call is answered neutrally.
+TEST_F(Research, WithoutAManagerEveryCallIsNeutral)
+{
+    modes.makesResearch = false;
+    enterSpaceAsPlayer();
+    GameStateLink& link = game;
+    link.completeResearch();
+    link.notifyResearch(1, 0);
+    EXPECT_EQ(link.getResearchManagerFor(player.getIdentifierHash()), nullptr);
+    EXPECT_TRUE(link.getCompletedResearch(player.getIdentifierHash()).empty());
+    game.update(16);
+    game.exit();
+}
+
+} // namespace
