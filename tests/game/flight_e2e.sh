@@ -51,6 +51,7 @@ greenness() {
   convert "$1" -crop "$(region "$@")" +repage -format '%[fx:mean.g-mean.r]' info:
 }
 message() { brightest "$1" 0.2 0.02 0.6 0.035; }
+speed_readout() { brightest "$1" 0.42 0.88 0.16 0.06; }
 target_bar() { mean "$1" 0.02 0.8 0.24 0.025; }
 # Polls screenshots (at most tries of them) until the check on one is above the bound (or, with
 # "below", until it is at most the bound); prints the last screenshot.
@@ -88,7 +89,9 @@ window=$(xdotool search --name '^Kestrava$' | head -1)
 [[ -n "$window" ]] || fail "no game window"
 # Software rendering makes the loading screen slow: wait until ship mode has put its message up.
 space=$(wait_shot space message 0.5 40)
-speed=$(brightest "$space" 0.42 0.88 0.16 0.06)
+# On a loaded machine the panel texts may come a frame or two after the message.
+space=$(wait_shot space speed_readout 0.4 10)
+speed=$(speed_readout "$space")
 ship=$(brightest "$space" 0.74 0.9 0.24 0.03)
 echo "space: message $(message "$space"), speed $speed, ship panel $ship"
 above "$(message "$space")" 0.5 || fail "no ship-mode message on the HUD"
