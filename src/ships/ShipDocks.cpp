@@ -1,5 +1,6 @@
 #include "ships/ShipDocks.h"
 
+#include "ai/ShipAIManager.h"
 #include "data/Ship_LibraryObject.h"
 #include "objects/Asteroid.h"
 #include "objects/CargoBay.h"
@@ -15,9 +16,14 @@
 #include "world/ObjectSoundLink.h"
 #include "world/WorldFactory.h"
 
+#include <algorithm>
+
 namespace {
 constexpr int miningShipClass = 6;
 constexpr int oreCargo = 2;
+constexpr int oreAsteroidType = 1;
+constexpr float scoopedLife = -0.1f;
+constexpr float unscoopedLife = 5;
 // The missions' objective type of a pick-up.
 constexpr int pickUpEvent = 11;
 
@@ -146,18 +152,26 @@ bool ShipDocks::tryDockObject(CargoPod* pod)
         return false;
     for (const auto& dock : podDocks)
         if (dock->dockPod(pod))
-            return takenAboard(pod);
+            return podTakenAboard(pod);
     for (const auto& bay : cargoBays) {
         const int before = bay->getTotal();
         const bool emptied = bay->takeFrom(pod->getCargoBay());
         if (bay->getTotal() == before)
             continue;
-        takenAboard(pod);
+        podTakenAboard(pod);
         if (emptied)
             pod->setDestroyIfEmpty(true);
         return true;
     }
     return false;
+}
+
+bool ShipDocks::podTakenAboard(CargoPod* pod)
+{
+    takenAboard(pod);
+    if (ShipAIManager* ai = ship.getAIManager())
+        ai->resumeRoute();
+    return true;
 }
 
 bool ShipDocks::takenAboard(PhysicalObject* object)
@@ -176,6 +190,30 @@ bool ShipDocks::tryCollectOre(Asteroid* asteroid, bool checkRoom)
     for (const auto& dock : oreDocks)
         if (dock->dockRock(asteroid))
             return takenAboard(asteroid);
+    if (ship.getShipClass() == miningShipClass && hasCargoCapacity())
+        return collectOreFromAsteroid(asteroid);
+    return false;
+}
+
+bool ShipDocks::collectOreFromAsteroid(Asteroid* asteroid)
+{
+    if (!asteroid || asteroid->getAsteroidType() != oreAsteroidType)
+        return false;
+    const bool carriesPod =
+        std::any_of(podDocks.begin(), podDocks.end(), [](const auto& dock) { return !dock->isEmpty(); });
+    if (!carriesPod)
+        createOrePod();
+    for (const auto& dock : podDocks) {
+        if (dock->getCarriedCargoType() != oreCargo || dock->isCarriedFull())
+            continue;
+        int amount = static_cast<int>(static_cast<float>(asteroid->getOreValue()) * asteroid->getOreMultiplier());
+        dock->addCargo(oreCargo, amount, 1);
+        // The rock is used up: a rock with a life limit goes at its next update.
+        asteroid->setLifeTimer(scoopedLife);
+        return true;
+    }
+    // Nowhere to put the ore: the rock's life is limited to a few seconds at most, so it does not wait for ever.
+    asteroid->capLifeTimer(unscoopedLife);
     return false;
 }
 

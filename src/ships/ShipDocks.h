@@ -44,8 +44,12 @@ public:
     // Into the first pod dock that takes it, else its cargo into the first bay that takes any; a pod
     // emptied that way removes itself.
     bool tryDockObject(CargoPod* pod);
-    // With room checking, a mining ship without a tractor beam takes only the rock it targets.
+    // With room checking, a mining ship without a tractor beam takes only the rock it targets. A rock that no
+    // ore dock takes is scooped by a mining ship with cargo capacity.
     bool tryCollectOre(Asteroid* asteroid, bool checkRoom);
+    // Only an ore rock: its ore goes into the first pod dock holding an ore pod with room (an empty dock gets
+    // one when no dock holds a pod) and the rock is used up; with no room it is left 5 s at most to live.
+    bool collectOreFromAsteroid(Asteroid* asteroid);
     // Unless forced, only the ship's target.
     bool collectDebris(Debris* debris, bool force);
     // Only the ship's target goes into a ship dock.
@@ -86,6 +90,8 @@ private:
     std::string dockSoundName() const;
     // The dock sound plays and the missions hear of the pick-up; always true, the answer of a successful take-in.
     bool takenAboard(PhysicalObject* object);
+    // As takenAboard, and the ship's AI goes on with its route work.
+    bool podTakenAboard(CargoPod* pod);
     template <class Visit>
     void forEachSolidDock(Visit visit) const;
 

@@ -2,11 +2,15 @@
 // or the hauler leaves the world.
 
 #include "ships/ShipDocks.h"
+#include "ai/AINode.h"
+#include "ai/ShipAIManager.h"
 #include "data/DefinitionSubRecords.h"
 #include "framework/Hash.h"
+#include "objects/Asteroid.h"
 #include "objects/CargoBay.h"
 #include "objects/CargoPod.h"
 #include "objects/PodDock.h"
+#include "stations/AsteroidBase.h"
 #include "support/CombatWorld.h"
 #include "world/physics/SpacePhysics.h"
 
@@ -166,6 +170,84 @@ TEST_F(ShipDocksTest, MovingOrTurningTheShipDirectlyTakesItsPodsAlong)
     EXPECT_GT(carried->getPosition().x, 400);
     hauler->setOrientation(Ogre::Quaternion(Ogre::Degree(90), Ogre::Vector3::UNIT_Y));
     EXPECT_TRUE(carried->getOrientation().equals(dock.getDockOrientation(), Ogre::Degree(0.01f)));
+}
+
+TEST_F(ShipDocksTest, APodTakenAboardSendsAnActiveTransportBackOnItsRoute)
+{
+    AsteroidBase* home =
+        world->createAsteroidBase("Home", "Home", hashString("asteroidBase01"), Ogre::Quaternion::IDENTITY,
+                                  Ogre::Vector3(0, 0, 4000), true, hashString("neutral"));
+    ShipAIManager* ai = hauler->getAIManager();
+    const auto headsHome = [ai, home] {
+        return ai->getActiveNode() && ai->getActiveNode()->getType() == AINodeType::DockWithObject &&
+               ai->getActiveNode()->getTargetObject() == home;
+    };
+    CargoPod* first = pod("orePod", 5);
+    first->setTarget(hauler);
+    ASSERT_TRUE(docks().tryDockObject(first));
+    EXPECT_FALSE(ai->hasOrders()) << "an inactive AI takes no work";
+
+    ai->activate();
+    // Into the second pod dock, then, with both docks taken, into the food bay.
+    for (const char* id : {"crewPod", "foodPod"}) {
+        SCOPED_TRACE(id);
+        ai->cancelOrders(true);
+        CargoPod* carried = pod(id, 5);
+        carried->setTarget(hauler);
+        ASSERT_TRUE(docks().tryDockObject(carried));
+        EXPECT_TRUE(headsHome());
+    }
+    ai->cancelOrders(true);
+    CargoPod* refused = pod("foodPod", 5);
+    EXPECT_FALSE(docks().tryDockObject(refused));
+    EXPECT_FALSE(ai->hasOrders()) << "a pod not taken in changes nothing";
+}
+
+TEST_F(ShipDocksTest, AMiningShipScoopsOreIntoAnOrePodAndUsesTheRockUp)
+{
+    // The hauler's definition made a miner whose pod docks take raw ore, for this test only.
+    struct MiningHauler
+    {
+        Ship_LibraryObject* definition = shipDefinition("hauler01");
+        Ship_LibraryObject saved = *definition;
+        MiningHauler()
+        {
+            definition->shipClass = 6;
+            for (DockRecord& dock : definition->docks)
+                dock.bCanAcceptRawResource = true;
+        }
+        ~MiningHauler() { *definition = saved; }
+    } mining;
+    Ship* miner = addShip("hauler01", "miner", "neutral");
+    ShipDocks& minerDocks = miner->getDocks();
+    const auto rock = [this](const char* id) {
+        return world->createAsteroid(hashString(id), Ogre::Quaternion::IDENTITY, Ogre::Vector3(0, 0, -40), false);
+    };
+
+    Asteroid* passing = rock("asteroidOre01");
+    EXPECT_FALSE(minerDocks.tryCollectOre(passing, true)) << "without a tractor beam only its target";
+    EXPECT_TRUE(minerDocks.getPodDocks()[0]->isEmpty());
+
+    Asteroid* plain = rock("asteroidSmall01");
+    miner->setTargetDirect(plain);
+    EXPECT_FALSE(minerDocks.tryCollectOre(plain, true)) << "a rock without ore gives nothing";
+    EXPECT_TRUE(minerDocks.getPodDocks()[0]->isEmpty());
+
+    Asteroid* ore = rock("asteroidOre01");
+    miner->setTargetDirect(ore);
+    EXPECT_TRUE(minerDocks.tryCollectOre(ore, true));
+    const PodDock& first = *minerDocks.getPodDocks()[0];
+    EXPECT_EQ(first.getCarriedCargoType(), 2) << "an ore pod is made in the first empty dock";
+    EXPECT_EQ(first.getCarriedCounter(2), 10) << "65 ore fill the 10-unit pod";
+    EXPECT_FLOAT_EQ(ore->getLifeTimer(), -0.1f);
+    EXPECT_TRUE(minerDocks.getPodDocks()[1]->isEmpty());
+
+    Asteroid* more = rock("asteroidOre01");
+    miner->setTargetDirect(more);
+    EXPECT_FALSE(minerDocks.tryCollectOre(more, true)) << "the ore pod is full and the other dock holds none";
+    EXPECT_TRUE(more->isLifeLimited());
+    EXPECT_LE(more->getLifeTimer(), 5) << "a rock left unscooped has 5 s at most to live";
+    EXPECT_TRUE(minerDocks.getPodDocks()[1]->isEmpty());
 }
 
 } // namespace
