@@ -11,10 +11,13 @@
 // - Fifteen consecutive contacts with one object make the ship give way to it (Ship::makeWayFor).
 
 #include "ai/AINodeType.h"
+#include "framework/XmlRead.h"
 
 #include <OgreVector.h>
 
+#include <ostream>
 #include <string>
+#include <string_view>
 
 class PhysicalObject;
 class Ship;
@@ -56,6 +59,12 @@ public:
     // Arrival distance of go-toward and thrust nodes; arrival tolerance of thrust nodes (never below 0.1).
     virtual void setArrivalDistance(float) {}
     virtual void setArrivalTolerance(float) {}
+    // The node's element in a save, at depth 2: "activeAINode" for the active order, else "aiNode", with the type
+    // name, the two command flags and then the class's own keys at depth 3.
+    virtual void save(std::ostream& stream, bool isActive) const;
+    // Reads the command flags and the class's own keys back from the node's element; the loader has already built
+    // the node from the keys it needs, and started it when it is the active order.
+    virtual void load(const XmlNode* element);
 
     AINodeType getType() const { return type; }
     bool isDirectCommand() const { return directCommand; }
@@ -74,8 +83,19 @@ public:
     int getCollisionCount() const { return collisionCount; }
     Ship* getShip() const { return ship; }
 
+    // Depth of a node's own keys in a save.
+    static constexpr unsigned keyDepth = 3;
+
 protected:
     ShipMotion& motion() const;
+    // The class's own keys, written inside the node's element.
+    virtual void saveKeys(std::ostream&, bool /*isActive*/) const {}
+    // The unique name of an object a key refers to.
+    static void writeObjectKey(std::ostream& stream, const char* key, const PhysicalObject* object);
+    // A key read back only when the element has it; the value stays as it is otherwise.
+    static void readKey(const XmlNode* element, std::string_view key, float& value);
+    static void readKey(const XmlNode* element, std::string_view key, int& value);
+    static void readKey(const XmlNode* element, std::string_view key, Ogre::Vector3& value);
 
     WorldFactory* world;
     Ship* ship;

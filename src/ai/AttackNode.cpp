@@ -16,6 +16,7 @@
 #include "ai/TailPatternNode.h"
 #include "data/DialogType.h"
 #include "framework/Random.h"
+#include "framework/XmlWrite.h"
 #include "ships/Ship.h"
 #include "world/WorldFactory.h"
 
@@ -335,4 +336,24 @@ void AttackNode::tauntStep()
     commsTimer = tauntPeriod;
     if (randomInt(100) > tauntChanceAbove && ship->getHealthFraction() >= tauntMinimumHealth && world)
         world->sendComms(ship, static_cast<int>(DialogType::Insult), true);
+}
+
+void AttackNode::saveKeys(std::ostream& stream, bool isActive) const
+{
+    writeObjectKey(stream, "target", target);
+    const AttackPatternNode* pattern = getRunningPattern();
+    if (!isActive || !pattern)
+        return;
+    writeXmlUnsigned(stream, "attackPattern", patternIndex, keyDepth);
+    pattern->saveFields(stream);
+}
+
+void AttackNode::load(const XmlNode* element)
+{
+    AINode::load(element);
+    // A negative index turns into one far past the list.
+    setPatternIndex(static_cast<std::uint32_t>(readChildXmlInt(element, "attackPattern")));
+    const XmlNode* fields = findChild(element, "attackPatternNode");
+    if (AttackPatternNode* pattern = getRunningPattern(); pattern && fields)
+        pattern->load(fields);
 }

@@ -50,6 +50,8 @@ public:
     bool isTargetLost() const override;
     bool forgetObject(PhysicalObject* object) override;
     virtual std::uint32_t choosePattern();
+    // The pattern index (the first pattern for one outside the list) and the running pattern's keys.
+    void load(const XmlNode* element) override;
 
     AttackNodeKind getKind() const { return kind; }
     std::uint32_t getPatternIndex() const { return patternIndex; }
@@ -59,6 +61,10 @@ public:
     AttackPatternNode* getRunningPattern() const;
     void setUseMobilePatterns(bool on) { useMobilePatterns = on; }
     void setHoldPosition(const Ogre::Vector3& position);
+
+protected:
+    // The target and, for the active order, the running pattern with its keys.
+    void saveKeys(std::ostream& stream, bool isActive) const override;
 
 private:
     void buildPatterns();

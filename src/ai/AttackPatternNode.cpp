@@ -7,6 +7,7 @@
 #include "ai/TurnNodeFactory.h"
 #include "ai/TurnToPositionNode.h"
 #include "framework/Random.h"
+#include "framework/XmlWrite.h"
 #include "ships/Ship.h"
 
 namespace {
@@ -157,4 +158,17 @@ float AttackPatternNode::weaponRange() const
 float AttackPatternNode::cruise() const
 {
     return motion().getCruiseSpeed();
+}
+
+void AttackPatternNode::saveFields(std::ostream& stream) const
+{
+    writeXmlOpenTag(stream, "attackPatternNode", keyDepth);
+    writeXmlInt(stream, "stage", stage, patternKeyDepth);
+    savePatternKeys(stream);
+    writeXmlOpenTag(stream, "/attackPatternNode", keyDepth);
+}
+
+void AttackPatternNode::load(const XmlNode* element)
+{
+    stage = readChildXmlInt(element, "stage");
 }

@@ -34,12 +34,20 @@ public:
     int getStage() const { return stage; }
     void setStage(int value) { stage = value; }
     virtual void setApproachDistance();
+    // The pattern's element inside its attack node's: "attackPatternNode" with the stage and the pattern's keys.
+    void saveFields(std::ostream& stream) const;
+    // The stage (0 when missing) and the pattern's keys.
+    void load(const XmlNode* element) override;
     void scaleApproachDistance(float factor);
     void fireWhenAligned();
     CombatGoToObjectNode& getApproachNode() const { return *approachNode; }
     TurnToPositionNode& getFacingNode() const { return *facingNode; }
 
 protected:
+    static constexpr unsigned patternKeyDepth = keyDepth + 1;
+
+    // The pattern's own keys after the stage.
+    virtual void savePatternKeys(std::ostream&) const {}
     // Aims at the ship's aim point and fires when the facing child is aimed.
     void aimAndFire();
     // Closes to the approach distance; true on arrival (after aiming and firing) or inside weapon range.

@@ -1,5 +1,7 @@
 #include "ai/ChargePatternNode.h"
 
+#include "framework/XmlWrite.h"
+
 #include "ai/CombatGoToObjectNode.h"
 #include "ai/ShipMotion.h"
 #include "ai/TurnToPositionNode.h"
@@ -70,4 +72,17 @@ bool ChargePatternNode::update(float seconds)
         timer -= seconds;
         return false;
     }
+}
+
+void ChargePatternNode::savePatternKeys(std::ostream& stream) const
+{
+    writeXmlReal(stream, "timer", timer, patternKeyDepth);
+}
+
+void ChargePatternNode::load(const XmlNode* element)
+{
+    AttackPatternNode::load(element);
+    readKey(element, "timer", timer);
+    if (stage == 1 || stage == 3)
+        --stage;
 }

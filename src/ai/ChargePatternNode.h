@@ -18,6 +18,11 @@ public:
     void translate(const Ogre::Vector3&) override {}
     bool forgetObject(PhysicalObject* object) override;
 
+protected:
+    void savePatternKeys(std::ostream& stream) const override;
+    // A stage that was flying a leg plans it again.
+    void load(const XmlNode* element) override;
+
 private:
     std::unique_ptr<GoTowardPositionNode> breakNode;
     bool barrelRoll;

@@ -15,5 +15,6 @@ public:
     Ogre::Vector3 interceptPoint();
 
 protected:
+    const char* objectKey() const override { return "collideObject"; }
     bool steerToObject() override;
 };

@@ -4,6 +4,7 @@
 #include "ai/ShipMotion.h"
 #include "ai/TurnToPositionNode.h"
 #include "framework/Random.h"
+#include "framework/XmlWrite.h"
 #include "ships/Ship.h"
 
 namespace {
@@ -160,4 +161,21 @@ void DockWithObjectNode::flyIn()
         return;
     }
     steerStep();
+}
+
+void DockWithObjectNode::saveKeys(std::ostream& stream, bool isActive) const
+{
+    GoToObjectNode::saveKeys(stream, isActive);
+    writeXmlInt(stream, "stage", stage, keyDepth);
+    writeXmlReal(stream, "utilityTimer", utilityTimer, keyDepth);
+}
+
+void DockWithObjectNode::load(const XmlNode* element)
+{
+    GoToObjectNode::load(element);
+    stage = readChildXmlInt(element, "stage");
+    utilityTimer = readChildXmlReal(element, "utilityTimer");
+    if (stage > 1 && (!targetObject || !targetObject->getDockApproach(ship, dockPoint, dockDirection)))
+        stage = 0;
+    stage = legPlannedAgain(stage);
 }

@@ -23,10 +23,17 @@ public:
     void finish() override;
     std::string getStatusText() const override;
     bool isIdle() const override { return false; }
+    // The steering keys, the stage and the timer; a docking resumed past its approach asks for its dock
+    // point again (back to the start when refused), and a leg in flight is planned again.
+    void load(const XmlNode* element) override;
 
     int getStage() const { return stage; }
     float getUtilityTimer() const { return utilityTimer; }
     const Ogre::Vector3& getDockPoint() const { return dockPoint; }
+
+protected:
+    void saveKeys(std::ostream& stream, bool isActive) const override;
+    const char* objectKey() const override { return "dockWithObject"; }
 
 private:
     // Stage steps; each answers true when the order ends.

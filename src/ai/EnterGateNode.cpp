@@ -3,6 +3,7 @@
 #include "ai/PathCheckNode.h"
 #include "ai/ShipMotion.h"
 #include "ai/TurnToPositionNode.h"
+#include "framework/XmlWrite.h"
 #include "objects/Gate.h"
 #include "ships/Ship.h"
 
@@ -94,4 +95,19 @@ void EnterGateNode::stageStep()
         // The gate takes the ship away.
         return;
     }
+}
+
+void EnterGateNode::saveKeys(std::ostream& stream, bool isActive) const
+{
+    GoToObjectNode::saveKeys(stream, isActive);
+    writeXmlInt(stream, "stage", stage, keyDepth);
+    if (utilityTimer > 0)
+        writeXmlReal(stream, "utilityTimer", utilityTimer, keyDepth);
+}
+
+void EnterGateNode::load(const XmlNode* element)
+{
+    GoToObjectNode::load(element);
+    stage = legPlannedAgain(readChildXmlInt(element, "stage"));
+    utilityTimer = readChildXmlReal(element, "utilityTimer");
 }

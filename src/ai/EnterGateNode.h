@@ -17,9 +17,15 @@ public:
     void start() override;
     std::string getStatusText() const override { return "Entering gate..."; }
     bool isIdle() const override { return !directCommand; }
+    // The steering keys, the stage and the timer; a leg in flight is planned again.
+    void load(const XmlNode* element) override;
 
     int getStage() const { return stage; }
     float getUtilityTimer() const { return utilityTimer; }
+
+protected:
+    void saveKeys(std::ostream& stream, bool isActive) const override;
+    const char* objectKey() const override { return "gateToBeEntered"; }
 
 private:
     bool gateIsOutgoing() const;

@@ -1,5 +1,7 @@
 #include "ai/FlankPatternNode.h"
 
+#include "framework/XmlWrite.h"
+
 #include "ai/CombatGoToObjectNode.h"
 #include "ai/GoToPositionNode.h"
 #include "ai/MultiThrustToPositionNode.h"
@@ -132,4 +134,17 @@ bool FlankPatternNode::update(float seconds)
     default:
         return holdOnFlank(seconds);
     }
+}
+
+void FlankPatternNode::savePatternKeys(std::ostream& stream) const
+{
+    writeXmlReal(stream, "timer", timer, patternKeyDepth);
+    writeXmlVector3(stream, "flankPosition", flankPosition, patternKeyDepth);
+}
+
+void FlankPatternNode::load(const XmlNode* element)
+{
+    AttackPatternNode::load(element);
+    readKey(element, "timer", timer);
+    readKey(element, "flankPosition", flankPosition);
 }

@@ -23,6 +23,8 @@ public:
     virtual void computeFlankPosition();
 
 protected:
+    void savePatternKeys(std::ostream& stream) const override;
+    void load(const XmlNode* element) override;
     // Draws the flank point: its horizontal distance q is the ship's distance to the target held between
     // nearest and farthest, then divided by 1.5; its height comes from up to heightExtents of the ship's
     // largest extent plus up to the target's height.

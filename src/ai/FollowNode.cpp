@@ -4,6 +4,7 @@
 #include "ai/GoToPositionNode.h"
 #include "ai/ShipMotion.h"
 #include "ai/ThrustToPositionNode.h"
+#include "framework/XmlWrite.h"
 #include "ships/Ship.h"
 
 namespace {
@@ -70,4 +71,16 @@ bool FollowNode::forgetObject(PhysicalObject* object)
         return false;
     followed = nullptr;
     return true;
+}
+
+void FollowNode::saveKeys(std::ostream& stream, bool) const
+{
+    writeObjectKey(stream, "followShip", followed);
+    writeXmlVector3(stream, "followPosition", followOffset, keyDepth);
+}
+
+void FollowNode::load(const XmlNode* element)
+{
+    AINode::load(element);
+    followOffset = readChildXmlVector3(element, "followPosition");
 }

@@ -22,10 +22,15 @@ public:
     std::string getStatusText() const override;
     PhysicalObject* getTargetObject() const override { return followed; }
     bool forgetObject(PhysicalObject* object) override;
+    // The offset from the followed ship (zero when the element has none).
+    void load(const XmlNode* element) override;
 
     // The place behind an object where a follower keeps, in the object's frame.
     static Ogre::Vector3 followPositionFor(const PhysicalObject* followed, const PhysicalObject* follower);
     float getCloseRange() const { return closeRange; }
+
+protected:
+    void saveKeys(std::ostream& stream, bool isActive) const override;
 
 private:
     PhysicalObject* followed;

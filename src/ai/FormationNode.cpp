@@ -1,9 +1,11 @@
 #include "ai/FormationNode.h"
 
 #include "ai/Formation.h"
+#include "ai/FormationMember.h"
 #include "ai/FormationThrustToPositionNode.h"
 #include "ai/GoToPositionNode.h"
 #include "ai/ShipMotion.h"
+#include "framework/XmlWrite.h"
 #include "ships/Ship.h"
 
 namespace {
@@ -129,4 +131,35 @@ bool FormationNode::update(float seconds)
     goToNode->update(seconds);
     settled = false;
     return false;
+}
+
+FormationMember* FormationNode::memberRecord() const
+{
+    const Formation* formation = leader ? leader->getFormation() : nullptr;
+    return formation ? formation->findMember(ship) : nullptr;
+}
+
+void FormationNode::save(std::ostream& stream, bool isActive) const
+{
+    if (released || !leader)
+        return;
+    AINode::save(stream, isActive);
+}
+
+void FormationNode::saveKeys(std::ostream& stream, bool) const
+{
+    writeObjectKey(stream, "leadShip", leader);
+    const Formation* formation = leader->getFormation();
+    const FormationMember* member = memberRecord();
+    if (member && formation->getType() == static_cast<int>(FormationType::Custom))
+        writeXmlVector3(stream, "customFormationPosition", member->getSlot(), keyDepth);
+}
+
+void FormationNode::load(const XmlNode* element)
+{
+    AINode::load(element);
+    const XmlNode* slot = findChild(element, "customFormationPosition");
+    FormationMember* member = memberRecord();
+    if (slot && member)
+        member->setSlotOnly(readXmlVector3(slot));
 }

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class FormationMember;
 class FormationThrustToPositionNode;
 class GoToPositionNode;
 
@@ -25,6 +26,10 @@ public:
     bool forgetObject(PhysicalObject* object) override;
 
     // The ship leaves its formation and the order is over.
+    // Nothing once released or without a leader; else the leader's name and, in a custom formation, the ship's slot.
+    void save(std::ostream& stream, bool isActive) const override;
+    // A saved custom slot goes back to the ship's record in its leader's formation.
+    void load(const XmlNode* element) override;
     void release();
     // Marks the order over without touching the formation (the formation already let the ship go).
     void markReleased() { released = true; }
@@ -36,7 +41,11 @@ public:
     bool isSettled() const;
     float getSlotTolerance() const { return slotTolerance; }
 
+protected:
+    void saveKeys(std::ostream& stream, bool isActive) const override;
+
 private:
+    FormationMember* memberRecord() const;
     Ogre::Vector3 slotPosition() const;
 
     Ship* leader;

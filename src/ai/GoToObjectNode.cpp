@@ -2,6 +2,7 @@
 
 #include "ai/PathCheckNode.h"
 #include "ai/ShipMotion.h"
+#include "framework/XmlWrite.h"
 #include "ships/Ship.h"
 
 #include <algorithm>
@@ -79,4 +80,15 @@ void GoToObjectNode::chooseSpeed()
     const float fastest = std::max({std::fabs(velocity.x), std::fabs(velocity.y), std::fabs(velocity.z)});
     const float cruise = motion().getCruiseSpeed();
     setSpeed((fastest > cruise ? fastest : cruise) * speedMatchFactor);
+}
+
+void GoToObjectNode::saveKeys(std::ostream& stream, bool isActive) const
+{
+    GoTowardPositionNode::saveKeys(stream, isActive);
+    writeObjectKey(stream, objectKey(), targetObject);
+}
+
+int GoToObjectNode::legPlannedAgain(int stage)
+{
+    return stage == 3 || stage == 5 ? stage - 1 : stage;
 }

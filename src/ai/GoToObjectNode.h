@@ -22,6 +22,12 @@ public:
     float distanceToTarget();
 
 protected:
+    // The steering keys and the target's name under objectKey.
+    void saveKeys(std::ostream& stream, bool isActive) const override;
+    virtual const char* objectKey() const { return "goToObject"; }
+    // A loaded staged approach (docking, gate entry) in the middle of a leg (stage 3 or 5) goes back to the stage
+    // that plans that leg (2 or 4).
+    static int legPlannedAgain(int stage);
     void chooseSpeed() override;
     virtual bool steerToObject();
 

@@ -1,6 +1,7 @@
 #include "ai/GoToPositionsNode.h"
 
 #include "ai/GoToPositionNode.h"
+#include "framework/XmlWrite.h"
 #include "ships/Ship.h"
 
 GoToPositionsNode::GoToPositionsNode(WorldFactory* world, Ship* ship, const std::vector<Ogre::Vector3>& positions)
@@ -56,4 +57,10 @@ void GoToPositionsNode::setPositions(const std::vector<Ogre::Vector3>& positions
     route.assign(positions.begin(), positions.end());
     if (!route.empty())
         goToNode->setTargetPosition(route.front());
+}
+
+void GoToPositionsNode::saveKeys(std::ostream& stream, bool) const
+{
+    for (const Ogre::Vector3& point : route)
+        writeXmlVector3(stream, "goToPosition", point, keyDepth);
 }

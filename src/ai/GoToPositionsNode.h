@@ -28,6 +28,9 @@ public:
     void setPositions(const std::vector<Ogre::Vector3>& positions);
     std::vector<Ogre::Vector3> getPositions() const { return {route.begin(), route.end()}; }
 
+protected:
+    void saveKeys(std::ostream& stream, bool isActive) const override;
+
 private:
     std::deque<Ogre::Vector3> route;
     std::unique_ptr<GoToPositionNode> goToNode;

@@ -4,6 +4,7 @@
 #include "ai/ShipMotion.h"
 #include "ai/TurnNodeFactory.h"
 #include "ai/TurnToPositionNode.h"
+#include "framework/XmlWrite.h"
 #include "ships/Ship.h"
 
 namespace {
@@ -144,4 +145,22 @@ void GoTowardPositionNode::chooseSpeed()
         setSpeed(cruise * 1.5f);
     else
         setSpeed(cruise);
+}
+
+void GoTowardPositionNode::saveKeys(std::ostream& stream, bool) const
+{
+    writeXmlVector3(stream, "goToPosition", goToPosition, keyDepth);
+    writeXmlVector3(stream, "appendPosition", appendPosition, keyDepth);
+    writeXmlReal(stream, "goToDistance", goToDistance, keyDepth);
+    writeXmlReal(stream, "goToSpeed", goToSpeed, keyDepth);
+}
+
+void GoTowardPositionNode::load(const XmlNode* element)
+{
+    AINode::load(element);
+    readKey(element, "goToPosition", goToPosition);
+    readKey(element, "appendPosition", appendPosition);
+    readKey(element, "goToDistance", goToDistance);
+    readKey(element, "goToSpeed", goToSpeed);
+    setSpeed(goToSpeed);
 }

@@ -26,6 +26,8 @@ public:
     void setTargetPosition(const Ogre::Vector3& position) override { goToPosition = position; }
     void setArrivalDistance(float distance) override { goToDistance = distance; }
     bool forgetObject(PhysicalObject* object) override;
+    // The steering keys; the commanded speed is the loaded one.
+    void load(const XmlNode* element) override;
 
     // The core step; true on arrival.
     bool steerStep();
@@ -43,6 +45,7 @@ public:
     PathCheckNode& getPathCheck() const { return *pathCheck; }
 
 protected:
+    void saveKeys(std::ostream& stream, bool isActive) const override;
     virtual void onSteeringStep() {}
     virtual void chooseSpeed();
     // Stops the engines and answers true while the yaw demand is beyond the ship's limit.

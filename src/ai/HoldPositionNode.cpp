@@ -5,6 +5,7 @@
 #include "ai/ThrustToPositionNode.h"
 #include "ai/TurnNodeFactory.h"
 #include "ai/TurnToPositionNode.h"
+#include "framework/XmlWrite.h"
 #include "ships/Ship.h"
 
 namespace {
@@ -96,4 +97,11 @@ bool HoldPositionNode::forgetObject(PhysicalObject* object)
     goToNode->forgetObject(object);
     thrustNode->forgetObject(object);
     return AINode::forgetObject(object);
+}
+
+void HoldPositionNode::saveKeys(std::ostream& stream, bool) const
+{
+    writeXmlVector3(stream, "holdPosition", holdPosition, keyDepth);
+    if (facingNode)
+        writeXmlVector3(stream, "turnToPosition", facingNode->getTargetPosition(), keyDepth);
 }

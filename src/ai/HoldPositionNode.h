@@ -36,6 +36,9 @@ public:
     bool isInPlace() const { return inPlace; }
     void setApproachDistance(float distance);
 
+protected:
+    void saveKeys(std::ostream& stream, bool isActive) const override;
+
 private:
     Ogre::Vector3 holdPosition;
     std::unique_ptr<GoToPositionNode> goToNode;

@@ -114,3 +114,9 @@ bool PatrolObjectNode::forgetObject(PhysicalObject* object)
     patrolObject = nullptr;
     return true;
 }
+
+void PatrolObjectNode::saveKeys(std::ostream& stream, bool isActive) const
+{
+    PatrolPositionNode::saveKeys(stream, isActive);
+    writeObjectKey(stream, "patrolObject", patrolObject);
+}

@@ -21,6 +21,9 @@ public:
     // The patrol radius around the object for the ship.
     static float standoffRadius(const PhysicalObject* object, const Ship* ship);
 
+protected:
+    void saveKeys(std::ostream& stream, bool isActive) const override;
+
 private:
     PhysicalObject* patrolObject;
     Ogre::Vector3 localCentre;

@@ -2,6 +2,7 @@
 
 #include "ai/ShipMotion.h"
 #include "framework/Random.h"
+#include "framework/XmlWrite.h"
 #include "ships/Ship.h"
 
 #include <OgreMath.h>
@@ -125,4 +126,26 @@ void PatrolPositionNode::translate(const Ogre::Vector3& shift)
 {
     patrolCentre += shift;
     goToPosition += shift;
+}
+
+void PatrolPositionNode::saveKeys(std::ostream& stream, bool isActive) const
+{
+    GoTowardPositionNode::saveKeys(stream, isActive);
+    writeXmlInt(stream, "stage", stage, keyDepth);
+    writeXmlVector3(stream, "patrolPosition", patrolCentre, keyDepth);
+    writeXmlReal(stream, "patrolRadius", patrolRadius, keyDepth);
+    writeXmlInt(stream, "patrolDirection", patrolDirection, keyDepth);
+    writeXmlReal(stream, "mRotHorizontal", getAngleDegrees(), keyDepth);
+}
+
+void PatrolPositionNode::load(const XmlNode* element)
+{
+    GoTowardPositionNode::load(element);
+    readKey(element, "stage", stage);
+    readKey(element, "patrolPosition", patrolCentre);
+    readKey(element, "patrolRadius", patrolRadius);
+    readKey(element, "patrolDirection", patrolDirection);
+    float degrees = getAngleDegrees();
+    readKey(element, "mRotHorizontal", degrees);
+    angle = Ogre::Degree(degrees).valueRadians();
 }

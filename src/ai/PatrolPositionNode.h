@@ -15,6 +15,8 @@ public:
     void start() override;
     std::string getStatusText() const override { return "Patroling position"; }
     void translate(const Ogre::Vector3& shift) override;
+    // The steering keys, then each patrol key the element has.
+    void load(const XmlNode* element) override;
     virtual Ogre::Vector3 getOrbitCentre() const { return patrolCentre; }
     virtual Ogre::Vector3 getPatrolCentre() const { return patrolCentre; }
 
@@ -27,6 +29,7 @@ public:
     float startAngleDegrees() const;
 
 protected:
+    void saveKeys(std::ostream& stream, bool isActive) const override;
     void reset();
     Ogre::Vector3 orbitPoint(float radians) const;
     void stepPatrol();

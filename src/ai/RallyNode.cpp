@@ -2,6 +2,7 @@
 
 #include "ai/AlignWithObjectNode.h"
 #include "ai/HoldPositionNode.h"
+#include "framework/XmlWrite.h"
 #include "ships/Ship.h"
 
 namespace {
@@ -65,4 +66,10 @@ void RallyNode::setRallyPosition(const Ogre::Vector3& position)
 Ogre::Vector3 RallyNode::getRallyPosition() const
 {
     return holdNode->getTargetPosition();
+}
+
+void RallyNode::saveKeys(std::ostream& stream, bool) const
+{
+    writeXmlVector3(stream, "rallyPosition", getRallyPosition(), keyDepth);
+    writeObjectKey(stream, "rallyParent", rallyParent);
 }

@@ -26,6 +26,9 @@ public:
     void setRallyPosition(const Ogre::Vector3& position);
     Ogre::Vector3 getRallyPosition() const;
 
+protected:
+    void saveKeys(std::ostream& stream, bool isActive) const override;
+
 private:
     std::unique_ptr<HoldPositionNode> holdNode;
     std::unique_ptr<AlignWithObjectNode> alignNode;

@@ -62,7 +62,8 @@ public:
     // order whose type is not rebuilt from a file, or whose object is not in the sector, is dropped, and the rest
     // are still read. The queued orders and both target lists leave the element as they are read.
     void load(XmlNode* shipElement);
-    // The switches, the posture and the two target lists, as one "aiManager" element at depth 1.
+    // The switches, the posture, the orders (an active manager's, temporary ones left out) and the two target lists,
+    // as one "aiManager" element at depth 1.
     void save(std::ostream& stream) const;
 
     // Motion controls: a plain recorder until a mover or a test double is handed over.
@@ -315,6 +316,12 @@ protected:
 
 private:
     AINode* loadOrder(XmlNode* order, bool queue);
+    // loadOrder, then the node reads its own keys.
+    void loadOrderWithKeys(XmlNode* order, bool queue);
+    // A loaded order's node: started as the active order, or appended to the queue.
+    AINode* placeLoaded(std::unique_ptr<AINode> node, bool queue);
+    // A loaded active order that its placement left queued leaves the queue and starts, when nothing else runs.
+    AINode* promoteToActive(AINode* node);
     AINode* loadHoldPosition(const XmlNode* order, bool queue);
     AINode* loadGoToPositions(XmlNode* order, bool direct, bool preserve, bool queue);
     AINode* loadObjectOrder(const XmlNode* order, AINodeType type, bool direct, bool queue);

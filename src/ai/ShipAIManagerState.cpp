@@ -4,11 +4,14 @@
 #include "ai/ShipAIManager.h"
 
 #include "ai/AINode.h"
+#include "ai/FollowNode.h"
 #include "framework/NameTablesWeapons.h"
 #include "framework/XmlRead.h"
 #include "framework/XmlWrite.h"
 #include "objects/PhysicalObject.h"
 #include "world/WorldFactory.h"
+
+#include <algorithm>
 
 namespace {
 // A patrol around a position loaded from a file covers this radius.
@@ -38,8 +41,8 @@ void ShipAIManager::load(XmlNode* shipElement)
         setPosture(combatAIClassFromText(readXmlString(stance)));
     if (active) {
         if (XmlNode* order = findChild(element, "activeAINode"))
-            loadOrder(order, false);
-        takeEach(element, "aiNode", [this](XmlNode* order) { loadOrder(order, true); });
+            loadOrderWithKeys(order, false);
+        takeEach(element, "aiNode", [this](XmlNode* order) { loadOrderWithKeys(order, true); });
     }
     takeEach(element, "enemyTargetQueue", [this](XmlNode* entry) {
         if (PhysicalObject* object = world ? world->findObjectByName(readXmlString(entry)) : nullptr)
@@ -49,6 +52,33 @@ void ShipAIManager::load(XmlNode* shipElement)
         if (PhysicalObject* object = world ? world->findObjectByName(readXmlString(entry)) : nullptr)
             addToGuardList(object);
     });
+}
+
+void ShipAIManager::loadOrderWithKeys(XmlNode* order, bool queue)
+{
+    AINode* node = loadOrder(order, queue);
+    if (!node)
+        return;
+    // An order whose own placement interrupts waits at the front of the queue; the saved active order runs at once.
+    if (!queue && node != activeNode.get())
+        node = promoteToActive(node);
+    // The active order has started by now, so its own keys (stages, timers) overwrite what its start set.
+    node->load(order);
+}
+
+AINode* ShipAIManager::promoteToActive(AINode* node)
+{
+    auto queued = std::find_if(orders.begin(), orders.end(), [node](const auto& entry) { return entry.get() == node; });
+    if (queued == orders.end() || activeNode)
+        return node;
+    std::unique_ptr<AINode> owned = std::move(*queued);
+    orders.erase(queued);
+    return startNode(std::move(owned));
+}
+
+AINode* ShipAIManager::placeLoaded(std::unique_ptr<AINode> node, bool queue)
+{
+    return queue ? pushBackNode(std::move(node)) : startNode(std::move(node));
 }
 
 PhysicalObject* ShipAIManager::loadedObject(const XmlNode* order, std::string_view key) const
@@ -118,8 +148,9 @@ AINode* ShipAIManager::loadObjectOrder(const XmlNode* order, AINodeType type, bo
 {
     switch (type) {
     case AINodeType::Follow:
+        // Built as it was saved: an armed ship ordered to follow would form up instead.
         if (Ship* lead = loadedShip(order, "followShip"))
-            return orderFollow(lead, queue);
+            return placeLoaded(std::make_unique<FollowNode>(world, ship, lead), queue);
         return nullptr;
     case AINodeType::FormationFollow:
         if (Ship* lead = loadedShip(order, "leadShip"))
@@ -198,6 +229,13 @@ void ShipAIManager::save(std::ostream& stream) const
         writeXmlBool(stream, "bDeActivateOnComplete", true, 2);
     writeXmlReal(stream, "attackerTimer", attackerTimer, 2);
     writeXmlString(stream, "aiPosture", combatAIClassToText(posture), 2);
+    if (active) {
+        if (activeNode && !activeNode->isTemporary())
+            activeNode->save(stream, true);
+        for (const auto& node : orders)
+            if (!node->isTemporary())
+                node->save(stream, false);
+    }
     for (const PhysicalObject* enemy : enemyTargetQueue)
         writeXmlString(stream, "enemyTargetQueue", enemy->getName(), 2);
     for (const PhysicalObject* friendObject : friendlyGuardList)

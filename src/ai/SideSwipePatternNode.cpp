@@ -1,5 +1,7 @@
 #include "ai/SideSwipePatternNode.h"
 
+#include "framework/XmlWrite.h"
+
 #include "ai/CombatGoToObjectNode.h"
 #include "ai/GoTowardPositionNode.h"
 #include "ai/MultiThrustToPositionNode.h"
@@ -97,4 +99,21 @@ bool SideSwipePatternNode::update(float seconds)
         timer -= seconds;
         return false;
     }
+}
+
+void SideSwipePatternNode::savePatternKeys(std::ostream& stream) const
+{
+    writeXmlReal(stream, "timer", timer, patternKeyDepth);
+    writeXmlVector3(stream, "sidePosition", sidePosition, patternKeyDepth);
+}
+
+void SideSwipePatternNode::load(const XmlNode* element)
+{
+    AttackPatternNode::load(element);
+    readKey(element, "timer", timer);
+    readKey(element, "sidePosition", sidePosition);
+    if (stage == 1)
+        dashNode->setSpeed(swipeDashSpeed * cruise());
+    else if (stage == 2)
+        approachNode->setSpeed(cruise());
 }

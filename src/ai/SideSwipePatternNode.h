@@ -19,6 +19,11 @@ public:
     bool forgetObject(PhysicalObject* object) override;
     const Ogre::Vector3& getSidePosition() const { return sidePosition; }
 
+protected:
+    void savePatternKeys(std::ostream& stream) const override;
+    // A dash or settling leg in flight gets its speed back.
+    void load(const XmlNode* element) override;
+
 private:
     std::unique_ptr<GoTowardPositionNode> dashNode;
     std::unique_ptr<MultiThrustToPositionNode> settleNode;

@@ -1,5 +1,7 @@
 #include "ai/SmartThrustOrbitPatternNode.h"
 
+#include "framework/XmlWrite.h"
+
 #include "ai/CombatGoToObjectNode.h"
 #include "ai/ShipMotion.h"
 #include "ai/TurnToPositionNode.h"
@@ -60,4 +62,15 @@ bool SmartThrustOrbitPatternNode::update(float seconds)
         }
         return false;
     }
+}
+
+void SmartThrustOrbitPatternNode::savePatternKeys(std::ostream& stream) const
+{
+    writeXmlInt(stream, "randomThrust", thrustDirection, patternKeyDepth);
+}
+
+void SmartThrustOrbitPatternNode::load(const XmlNode* element)
+{
+    AttackPatternNode::load(element);
+    readKey(element, "randomThrust", thrustDirection);
 }

@@ -14,6 +14,10 @@ public:
     void translate(const Ogre::Vector3&) override {}
     int getThrustDirection() const { return thrustDirection; }
 
+protected:
+    void savePatternKeys(std::ostream& stream) const override;
+    void load(const XmlNode* element) override;
+
 private:
     int thrustDirection = 0;
 };

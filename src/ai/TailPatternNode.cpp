@@ -1,5 +1,7 @@
 #include "ai/TailPatternNode.h"
 
+#include "framework/XmlWrite.h"
+
 #include "ai/CombatGoToObjectNode.h"
 #include "ai/GoTowardPositionNode.h"
 #include "ai/ShipMotion.h"
@@ -97,4 +99,21 @@ bool TailPatternNode::update(float seconds)
         stage = 0;
         return true;
     }
+}
+
+void TailPatternNode::savePatternKeys(std::ostream& stream) const
+{
+    writeXmlReal(stream, "timer", timer, patternKeyDepth);
+    writeXmlVector3(stream, "behindPosition", behindPosition, patternKeyDepth);
+}
+
+void TailPatternNode::load(const XmlNode* element)
+{
+    AttackPatternNode::load(element);
+    readKey(element, "timer", timer);
+    readKey(element, "behindPosition", behindPosition);
+    if (stage == 3)
+        behindNode->setSpeed(tailDashSpeed * cruise());
+    else if (stage == 4)
+        approachNode->setSpeed(cruise());
 }

@@ -20,6 +20,9 @@ public:
     const Ogre::Vector3& getBehindPosition() const { return behindPosition; }
 
 protected:
+    void savePatternKeys(std::ostream& stream) const override;
+    // A leg behind the target or back toward it gets its speed back.
+    void load(const XmlNode* element) override;
     // The distance behind the target, as a share of weapon range plus the target's size.
     virtual float behindDepth() const;
     // The last stage: chase (or hold); true when over.

@@ -2,6 +2,7 @@
 
 #include "ai/PathCheckNode.h"
 #include "ai/ShipMotion.h"
+#include "framework/XmlWrite.h"
 #include "ships/Ship.h"
 
 #include <algorithm>
@@ -109,4 +110,9 @@ void ThrustToPositionNode::thrustAllAxes()
         y > 0 ? controls.thrustUp(1) : controls.thrustDown();
     if (const int z = axisCommand(offset.z, velocity.z))
         z > 0 ? controls.accelerate() : controls.decelerate();
+}
+
+void ThrustToPositionNode::saveKeys(std::ostream& stream, bool) const
+{
+    writeXmlVector3(stream, "thrustToPosition", targetPosition, keyDepth);
 }

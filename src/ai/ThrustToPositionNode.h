@@ -30,6 +30,7 @@ public:
     float getArrivalTolerance() const { return arrivalTolerance; }
 
 protected:
+    void saveKeys(std::ostream& stream, bool isActive) const override;
     // +1, -1 or 0: the command along one axis for the offset and the velocity along it.
     int axisCommand(float offset, float velocity) const;
     bool wouldOvershoot(float distance, float velocity) const;

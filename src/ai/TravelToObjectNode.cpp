@@ -58,3 +58,8 @@ std::vector<Ogre::Vector3> TravelToObjectNode::getPath() const
 {
     return travelNode->getPath();
 }
+
+void TravelToObjectNode::saveKeys(std::ostream& stream, bool) const
+{
+    writeObjectKey(stream, "finalObject", finalObject);
+}

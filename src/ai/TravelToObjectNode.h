@@ -27,6 +27,9 @@ public:
     std::vector<Ogre::Vector3> getPath() const;
     TravelToPositionNode& getTravelNode() const { return *travelNode; }
 
+protected:
+    void saveKeys(std::ostream& stream, bool isActive) const override;
+
 private:
     PhysicalObject* finalObject;
     std::unique_ptr<TravelToPositionNode> travelNode;

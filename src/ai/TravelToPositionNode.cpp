@@ -4,6 +4,7 @@
 #include "ai/GravityDriveNode.h"
 #include "ai/ShipAIManager.h"
 #include "ai/ShipMotion.h"
+#include "framework/XmlWrite.h"
 #include "ships/Ship.h"
 #include "world/WorldFactory.h"
 
@@ -127,4 +128,9 @@ void TravelToPositionNode::translate(const Ogre::Vector3& shift)
     for (Ogre::Vector3& position : hopPositions)
         position += shift;
     finalPosition += shift;
+}
+
+void TravelToPositionNode::saveKeys(std::ostream& stream, bool) const
+{
+    writeXmlVector3(stream, "finalPosition", finalPosition, keyDepth);
 }

@@ -44,6 +44,9 @@ public:
     static std::vector<PhysicalObject*> planHopRoute(WorldFactory* world, const Ship* ship,
                                                      const Ogre::Vector3& destination);
 
+protected:
+    void saveKeys(std::ostream& stream, bool isActive) const override;
+
 private:
     PhysicalObject* takeNextHop();
     void refreshRoute();

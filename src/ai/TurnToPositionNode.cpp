@@ -2,6 +2,7 @@
 
 #include "ai/ShipMotion.h"
 #include "data/Ship_LibraryObject.h"
+#include "framework/XmlWrite.h"
 #include "ships/Ship.h"
 
 TurnToPositionNode::TurnToPositionNode(WorldFactory* world, Ship* ship, const Ogre::Vector3& targetPosition)
@@ -59,4 +60,9 @@ void TurnToPositionNode::limitPitch(float steepPitch, float noPitchYaw, float ma
         pitch = 0;
     if (pitch > maxPitch || pitch < -maxPitch)
         verticalStrafeStep();
+}
+
+void TurnToPositionNode::saveKeys(std::ostream& stream, bool) const
+{
+    writeXmlVector3(stream, "turnToPosition", targetPosition, keyDepth);
 }

@@ -30,6 +30,7 @@ public:
     float getPitchDemand() const { return pitch; }
 
 protected:
+    void saveKeys(std::ostream& stream, bool isActive) const override;
     void computeDemands();
     // Thrusts up or down toward the point instead of pitching, and levels the pitch.
     void verticalStrafeStep();
