@@ -106,11 +106,17 @@ public:
     // A ship of the player's side that may carry a pilot name and has none draws a call sign.
     void assignPilotName(Ship* ship);
 
-    // " gn " and the next unique number.
-    std::string makeUniqueSuffix() { return " gn " + std::to_string(++uniqueNameCounter); }
+    // Each counter counts one up and answers its new value, so the first number is 1.
+    int nextUniqueNumber() { return ++uniqueNameCounter; }
     int nextLaunchNumber() { return ++launchCounter; }
+    int nextCargoPodNumber() { return ++cargoPodCounter; }
     int nextDebrisNumber() { return ++debrisCounter; }
     int nextAsteroidNumber() { return ++asteroidCounter; }
+    int nextAttachmentNumber() { return ++attachmentCounter; }
+    // The enemy spawners' counter, as decimal text.
+    std::string nextNameNumber() { return std::to_string(++spawnCounter); }
+    // " gn " and the next unique number.
+    std::string makeUniqueSuffix() { return " gn " + std::to_string(nextUniqueNumber()); }
 
 private:
     // prefix + the next number, skipping numbers whose name an object of the world already has.
@@ -134,4 +140,5 @@ private:
     int asteroidCounter = 0;
     int debrisCounter = 0;
     int attachmentCounter = 0;
+    int spawnCounter = 0;
 };

@@ -23,6 +23,7 @@
 #include "world/MissionRewards.h"
 #include "world/MunitionPools.h"
 #include "world/ObjectFactories.h"
+#include "world/ProductionLookups.h"
 #include "world/SceneResources.h"
 #include "world/SectorLoader.h"
 #include "world/TargetChoice.h"
@@ -62,6 +63,7 @@ class ForceEffect;
 class FormationList;
 class GameStateLink;
 class Hardpoint;
+class Hangar;
 class Gate;
 class Mine;
 class XmlDocument;
@@ -304,9 +306,13 @@ public:
     void destroyParticleSystem(platform::ParticleSystem* system);
     void assignPilotName(Ship* ship) { factories.assignPilotName(ship); }
     std::string makeUniqueSuffix() { return factories.makeUniqueSuffix(); }
+    int nextUniqueNumber() { return factories.nextUniqueNumber(); }
     int nextLaunchNumber() { return factories.nextLaunchNumber(); }
+    int nextCargoPodNumber() { return factories.nextCargoPodNumber(); }
     int nextDebrisNumber() { return factories.nextDebrisNumber(); }
     int nextAsteroidNumber() { return factories.nextAsteroidNumber(); }
+    int nextAttachmentNumber() { return factories.nextAttachmentNumber(); }
+    std::string nextNameNumber() { return factories.nextNameNumber(); }
 
     // Sector loading (see SectorLoader): the document must outlive finishSectorLoad.
     bool loadSector(XmlDocumentNode& document, const std::string& sourceName = "sector")
@@ -414,8 +420,18 @@ public:
     // hostile stations their target.
     void dropLocksOn(PhysicalObject* object);
 
-    // Queries (see WorldQueries for the rules).
+    // Queries (see WorldQueries and ProductionLookups for the rules).
     const WorldQueries& getQueries() const { return queries; }
+    const ProductionLookups& getLookups() const { return lookups; }
+    Hangar* getHangarByName(const std::string& name) const { return lookups.getHangarByName(name); }
+    OutOfSectorBase* findOutOfSectorBaseByName(const std::string& name) const
+    {
+        return lookups.findOutOfSectorBaseByName(name);
+    }
+    // Every formation led by a ship of the faction places its members at once.
+    void forceFormationPositions(const Faction* faction);
+    // The object comes to rest at the source's launch position for it, turned as the source.
+    void placeAtLaunchPoint(PhysicalObject* source, PhysicalObject* object);
     PhysicalObject* findObjectByName(const std::string& name) const { return queries.findObjectByName(name); }
     Ship* findShipByName(const std::string& name) const { return queries.findShipByName(name); }
     Gate* findGateByName(const std::string& name) const { return queries.findGateByName(name); }
@@ -977,6 +993,7 @@ private:
     MunitionPools pools{shipSceneManager, library};
     ObjectFactories factories{*this, library};
     WorldQueries queries{*this};
+    ProductionLookups lookups{*this};
     TargetChoice targetChoice{*this, queries};
     GravityHops hops{*this};
     SectorLoader loader{*this, library, unlocks};

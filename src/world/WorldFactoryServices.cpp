@@ -111,16 +111,15 @@ void WorldFactory::dispatchCargo(Ship* ship, PhysicalObject* source, int cargoTy
 
 void WorldFactory::dispatchCargoFromOutOfSectorBase(Ship* ship, const std::string& baseName, int cargoType)
 {
-    auto base = std::find_if(outOfSectorBases.begin(), outOfSectorBases.end(),
-                             [&baseName](const OutOfSectorBase* b) { return b->getName() == baseName; });
+    OutOfSectorBase* base = findOutOfSectorBaseByName(baseName);
     CargoPod_LibraryObject* definition = library ? library->getCargoPodByType(cargoType) : nullptr;
-    if (base == outOfSectorBases.end() || !definition)
+    if (!base || !definition)
         return;
     CargoPod* pod =
         createCargoPod(Ogre::Quaternion::IDENTITY, podStore, definition->objectIDHash, ship->getFactionIdHash());
     if (!pod)
         return;
-    loadPodFrom((*base)->getBase(), pod, *definition, ship);
+    loadPodFrom(base->getBase(), pod, *definition, ship);
     ship->getDocks().tryDockObject(pod);
     ship->setTemporaryTransport(true);
 }

@@ -106,3 +106,18 @@ void WorldFactory::resumeShipsAfterLoad()
     for (Ship* ship : ships)
         ship->resumeAfterLoad();
 }
+
+void WorldFactory::forceFormationPositions(const Faction* faction)
+{
+    formations->snapFaction(faction);
+}
+
+void WorldFactory::placeAtLaunchPoint(PhysicalObject* source, PhysicalObject* object)
+{
+    if (!source || !object)
+        return;
+    object->setPosition(source->getLaunchPosition(object));
+    object->setOrientation(source->getOrientation());
+    object->setLinearVelocity(Ogre::Vector3::ZERO);
+    object->setAngularVelocity(Ogre::Vector3::ZERO);
+}

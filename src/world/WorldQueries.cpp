@@ -1,5 +1,6 @@
 #include "world/WorldQueries.h"
 
+#include "data/StationType.h"
 #include "framework/Faction.h"
 #include "framework/Hash.h"
 #include "objects/Asteroid.h"
@@ -13,6 +14,7 @@
 #include "ships/Ship.h"
 #include "stations/AsteroidBase.h"
 #include "stations/Station.h"
+#include "weapons/Mine.h"
 #include "weapons/Missile.h"
 #include "world/GameStateLink.h"
 #include "world/WorldFactory.h"
@@ -441,10 +443,7 @@ int WorldQueries::countShipsOfClass(int shipClass) const
 
 int WorldQueries::countAsteroidsInRange(const Ogre::Vector3& position, float range) const
 {
-    const std::vector<PhysicalObject*> minable = getAsteroidsOfType(1, true);
-    return static_cast<int>(std::count_if(minable.begin(), minable.end(), [&position, range](PhysicalObject* a) {
-        return a->getPosition().distance(position) < range;
-    }));
+    return static_cast<int>(getMinableAsteroidsInRange(position, range).size());
 }
 
 Ship* WorldQueries::getPlayerShip() const
@@ -471,4 +470,271 @@ std::vector<PhysicalObject*> WorldQueries::getCommandableShips(const PhysicalObj
     collect(out, world.getShips(), false,
             [excluded](const Ship* ship) { return ship != excluded && ship->isCommandable(); });
     return out;
+}
+
+std::vector<PhysicalObject*> WorldQueries::getHostileShipsOfSizeAtLeast(const Faction* faction, int sizeClass) const
+{
+    std::vector<PhysicalObject*> out;
+    collect(out, world.getShips(), false,
+            [&](const Ship* ship) { return ship->getSizeClass() >= sizeClass && isHostileToFaction(ship, faction); });
+    return out;
+}
+
+std::vector<PhysicalObject*> WorldQueries::getShipyardStationsOf(const Faction* faction, bool hostileMode) const
+{
+    std::vector<PhysicalObject*> out;
+    collect(out, world.getStations(), false, [&](const Station* station) {
+        return station->getStationType() == StationType::ShipyardStation && hostileOrOf(faction, hostileMode)(station);
+    });
+    return out;
+}
+
+std::vector<PhysicalObject*> WorldQueries::getTransferPlatformsOf(const Faction* faction, bool hostileMode) const
+{
+    std::vector<PhysicalObject*> out;
+    collect(out, world.getStations(), false, [&](const Station* station) {
+        return station->getStationType() == StationType::TransferPlatform && hostileOrOf(faction, hostileMode)(station);
+    });
+    return out;
+}
+
+std::vector<PhysicalObject*> WorldQueries::getStationsOfBase(const Base* base, bool built) const
+{
+    std::vector<PhysicalObject*> out;
+    collect(out, world.getStations(), false, [base, built](const Station* station) {
+        return station->getBase() == base && station->isBuilt() == built;
+    });
+    return out;
+}
+
+std::vector<PhysicalObject*> WorldQueries::getPlayerCombatShips() const
+{
+    std::vector<PhysicalObject*> out;
+    collect(out, world.getShips(), false,
+            [this](const Ship* ship) { return isPlayersShip(ship) && ship->isCombatShip(); });
+    return out;
+}
+
+std::vector<PhysicalObject*> WorldQueries::getShipsOfClass5() const
+{
+    constexpr int repairClass = 5;
+    return getPlayerShipsOfClass(repairClass);
+}
+
+std::vector<PhysicalObject*> WorldQueries::getShipsOfFactionTypeAndSize(int sizeClass, FactionType type) const
+{
+    std::vector<PhysicalObject*> out;
+    collect(out, world.getShips(), false, [sizeClass, type](const Ship* ship) {
+        return ship->getFactionType() == type && ship->getSizeClass() == sizeClass;
+    });
+    return out;
+}
+
+std::vector<PhysicalObject*> WorldQueries::getShipsOfFactionTypeAndDefinition(std::uint32_t definitionHash,
+                                                                              FactionType type) const
+{
+    std::vector<PhysicalObject*> out;
+    collect(out, world.getShips(), false, [definitionHash, type](const Ship* ship) {
+        return ship->getFactionType() == type && ship->getObjectIdHash() == definitionHash;
+    });
+    return out;
+}
+
+std::vector<PhysicalObject*> WorldQueries::getShipsNear(const Ogre::Vector3& position, float range,
+                                                        const PhysicalObject* excluded, bool sameFactionOnly) const
+{
+    std::vector<PhysicalObject*> out;
+    collect(out, world.getShips(), false, [&](const Ship* ship) {
+        if (ship == excluded || ship->getPosition().distance(position) >= range)
+            return false;
+        return !sameFactionOnly || (excluded && ship->getFaction() == excluded->getFaction());
+    });
+    return out;
+}
+
+std::vector<PhysicalObject*> WorldQueries::getAllCommandableShips() const
+{
+    return getCommandableShips(nullptr);
+}
+
+std::vector<PhysicalObject*> WorldQueries::getCommandableShipsByDistance(const PhysicalObject* from) const
+{
+    if (!from)
+        return getAllCommandableShips();
+    return sortByDistance(getCommandableShips(from), from->getPosition());
+}
+
+std::vector<PhysicalObject*> WorldQueries::getCommandableShipsNear(const Ogre::Vector3& position) const
+{
+    return sortByDistance(getAllCommandableShips(), position);
+}
+
+std::vector<PhysicalObject*> WorldQueries::getObjectiveObjects() const
+{
+    std::vector<PhysicalObject*> out;
+    const auto objective = [](const PhysicalObject* object) { return object->isObjective(); };
+    collect(out, world.getShips(), true, objective);
+    collect(out, world.getStations(), true, objective);
+    collect(out, world.getAsteroids(), true, objective);
+    collect(out, world.getDebris(), true, objective);
+    return out;
+}
+
+std::vector<PhysicalObject*> WorldQueries::getObjectsHostileTo(const PhysicalObject* object, bool onlyTargetingIt) const
+{
+    std::vector<PhysicalObject*> out;
+    if (!object)
+        return out;
+    const auto threat = [object, onlyTargetingIt](const PhysicalObject* candidate) {
+        return object->isHostileTo(candidate) && (!onlyTargetingIt || candidate->getTarget() == object);
+    };
+    collect(out, world.getShips(), false, threat);
+    collect(out, world.getStations(), false, threat);
+    return out;
+}
+
+std::vector<PhysicalObject*> WorldQueries::getHostilesByDistance(const PhysicalObject* object,
+                                                                 bool onlyTargetingIt) const
+{
+    if (!object)
+        return {};
+    return sortByDistance(getObjectsHostileTo(object, onlyTargetingIt), object->getPosition());
+}
+
+std::vector<PhysicalObject*> WorldQueries::getThreatMissiles(const PhysicalObject* object, bool onlyAimedAtIt) const
+{
+    std::vector<PhysicalObject*> out;
+    if (!object)
+        return out;
+    for (const auto& pool : world.getMissilePools())
+        collect(out, pool.active, false, [object, onlyAimedAtIt](const Missile* missile) {
+            return missile->getFactionIdHash() != object->getFactionIdHash() &&
+                   (!onlyAimedAtIt || missile->getTarget() == object);
+        });
+    return out;
+}
+
+std::vector<PhysicalObject*> WorldQueries::getCargoPodsFor(const Faction* faction) const
+{
+    std::vector<PhysicalObject*> out;
+    const bool pirate = faction && faction->getType() == FactionType::Pirate;
+    collect(out, world.getCargoPods(), false, [faction, pirate](const CargoPod* pod) {
+        return pirate ? pod->isNotFriendlyTo(faction) : pod->canBePickedUpBy(faction);
+    });
+    return out;
+}
+
+std::vector<PhysicalObject*> WorldQueries::getMinableAsteroidsInRange(const Ogre::Vector3& position, float range) const
+{
+    std::vector<PhysicalObject*> out = getAsteroidsOfType(1, true);
+    out.erase(std::remove_if(
+                  out.begin(), out.end(),
+                  [&position, range](const PhysicalObject* a) { return a->getPosition().distance(position) >= range; }),
+              out.end());
+    return out;
+}
+
+std::vector<Ogre::Vector3> WorldQueries::getRaceTrackPositions() const
+{
+    std::vector<Ogre::Vector3> out;
+    for (const Station* station : world.getStations())
+        if (station->getStationType() == StationType::RaceTrack)
+            out.push_back(station->getPosition());
+    return out;
+}
+
+PhysicalObject* WorldQueries::getNearestHostileShipOfSize(const Faction* faction, const Ogre::Vector3& position,
+                                                          int sizeClass, bool atLeast) const
+{
+    auto candidates =
+        atLeast ? getHostileShipsOfSizeAtLeast(faction, sizeClass) : getHostileShipsOfSize(faction, sizeClass);
+    return getNearestInList(candidates, position, true);
+}
+
+PhysicalObject* WorldQueries::getNearestFriendlyBase(const Faction* faction, const Ogre::Vector3& position) const
+{
+    auto candidates = getAsteroidBasesOf(faction, false);
+    return getNearestInList(candidates, position, true);
+}
+
+PhysicalObject* WorldQueries::getNearestFriendlyBaseTo(const PhysicalObject* object) const
+{
+    return object ? getNearestFriendlyBase(object->getFaction(), object->getPosition()) : nullptr;
+}
+
+PhysicalObject* WorldQueries::getNearestFriendlyStation(const Faction* faction, const Ogre::Vector3& position) const
+{
+    auto candidates = getTransferPlatformsOf(faction, false);
+    return getNearestInList(candidates, position, true);
+}
+
+PhysicalObject* WorldQueries::getNearestShipyardStationOf(const Faction* faction, const Ogre::Vector3& position) const
+{
+    auto candidates = getShipyardStationsOf(faction, false);
+    return getNearestInList(candidates, position, true);
+}
+
+PhysicalObject* WorldQueries::getNearestShipOfSizeAtLeast(const Ogre::Vector3& position, int sizeClass) const
+{
+    std::vector<PhysicalObject*> candidates;
+    collect(candidates, world.getShips(), false,
+            [sizeClass](const Ship* ship) { return ship->getSizeClass() >= sizeClass; });
+    return getNearestInList(candidates, position, true);
+}
+
+PhysicalObject* WorldQueries::getNearestUnclaimedAsteroidOfDefinition(std::uint32_t definitionHash,
+                                                                      const Ogre::Vector3& position) const
+{
+    std::vector<PhysicalObject*> candidates;
+    collect(candidates, world.getAsteroids(), false, [definitionHash](const Asteroid* asteroid) {
+        return !asteroid->isClaimed() && asteroid->getObjectIdHash() == definitionHash;
+    });
+    return getNearestInList(candidates, position, true);
+}
+
+PhysicalObject* WorldQueries::getNearestCargoPodFor(const PhysicalObject* object) const
+{
+    if (!object)
+        return nullptr;
+    auto candidates = getCargoPodsFor(object->getFaction());
+    return getNearestInList(candidates, object->getPosition(), true);
+}
+
+PhysicalObject* WorldQueries::getNearestHostile(const PhysicalObject* object) const
+{
+    if (!object)
+        return nullptr;
+    auto candidates = getObjectsHostileTo(object, false);
+    return getNearestInList(candidates, object->getPosition(), true);
+}
+
+PhysicalObject* WorldQueries::getNearestHostileWithin(const PhysicalObject* object, float range) const
+{
+    PhysicalObject* nearest = getNearestHostile(object);
+    return nearest && nearest->getPosition().distance(object->getPosition()) < range ? nearest : nullptr;
+}
+
+int WorldQueries::countNonPlayerMines() const
+{
+    int count = 0;
+    for (const auto& pool : world.getMinePools())
+        count += static_cast<int>(std::count_if(pool.active.begin(), pool.active.end(), [](const Mine* mine) {
+            return mine->getFaction() && mine->getFactionType() != FactionType::Player;
+        }));
+    return count;
+}
+
+int WorldQueries::countShipsFollowing(const PhysicalObject* object) const
+{
+    const std::vector<Ship*>& ships = world.getShips();
+    return static_cast<int>(std::count_if(ships.begin(), ships.end(),
+                                          [object](const Ship* ship) { return ship->isFollowingObject(object); }));
+}
+
+int WorldQueries::countBaseStationsOfDefinition(const Base* base, std::uint32_t definitionHash) const
+{
+    const std::vector<Station*>& stations = world.getStations();
+    return static_cast<int>(std::count_if(stations.begin(), stations.end(), [base, definitionHash](const Station* s) {
+        return s->getBase() == base && s->getObjectIdHash() == definitionHash;
+    }));
 }

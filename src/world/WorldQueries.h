@@ -12,6 +12,7 @@
 
 class Asteroid;
 class AsteroidBase;
+class Base;
 class CargoPod;
 class Debris;
 class Faction;
@@ -24,6 +25,7 @@ class Ship;
 class Station;
 class Sun;
 class WorldFactory;
+enum class FactionType : int;
 
 class WorldQueries
 {
@@ -69,9 +71,15 @@ public:
     // Lists (removed objects skipped unless said otherwise).
     std::vector<PhysicalObject*> getHostileShips(const Faction* faction) const;
     std::vector<PhysicalObject*> getHostileShipsOfSize(const Faction* faction, int sizeClass) const;
+    std::vector<PhysicalObject*> getHostileShipsOfSizeAtLeast(const Faction* faction, int sizeClass) const;
     // Built stations; with hostileMode only those hostile to the faction, else every built station of any faction.
     std::vector<PhysicalObject*> getCompleteStations(const Faction* faction, bool hostileMode) const;
     std::vector<PhysicalObject*> getHostileStations(const Faction* faction) const;
+    // Shipyard stations and transfer platforms: with hostileMode those hostile to the faction, else its own.
+    std::vector<PhysicalObject*> getShipyardStationsOf(const Faction* faction, bool hostileMode) const;
+    std::vector<PhysicalObject*> getTransferPlatformsOf(const Faction* faction, bool hostileMode) const;
+    // The stations of the base that are built (or, with built false, still being built).
+    std::vector<PhysicalObject*> getStationsOfBase(const Base* base, bool built) const;
     // With hostileMode those hostile to the faction, else those of the faction.
     std::vector<PhysicalObject*> getAsteroidBasesOf(const Faction* faction, bool hostileMode) const;
     std::vector<PhysicalObject*> getHostileBases(const Faction* faction) const;
@@ -81,19 +89,58 @@ public:
     std::vector<PhysicalObject*> getLiveGates() const;
     std::vector<PhysicalObject*> getPlayerShips() const;
     std::vector<PhysicalObject*> getPlayerShipsOfClass(int shipClass) const;
+    std::vector<PhysicalObject*> getPlayerCombatShips() const;
+    // The player's repair ships.
+    std::vector<PhysicalObject*> getShipsOfClass5() const;
+    std::vector<PhysicalObject*> getShipsOfFactionTypeAndSize(int sizeClass, FactionType type) const;
+    std::vector<PhysicalObject*> getShipsOfFactionTypeAndDefinition(std::uint32_t definitionHash,
+                                                                    FactionType type) const;
     std::vector<PhysicalObject*> getShipsOfFaction(const Faction* faction) const; // removed included
     std::vector<PhysicalObject*> getLiveShipsOfFaction(const Faction* faction) const;
     std::vector<PhysicalObject*> getLiveShipsOfFactionOfSize(const Faction* faction, int sizeClass) const;
     std::vector<PhysicalObject*> getCompleteStationsOf(const Faction* faction) const;
     std::vector<PhysicalObject*> getShipsWithin(const Ogre::Vector3& position, float range) const;
+    // Ships but the excluded one within range; with sameFactionOnly only those of the excluded ship's faction.
+    std::vector<PhysicalObject*> getShipsNear(const Ogre::Vector3& position, float range,
+                                              const PhysicalObject* excluded, bool sameFactionOnly) const;
     std::vector<PhysicalObject*> getAllShips() const; // removed included
     // Ships the player may command (Ship::isCommandable) but the excluded one; none while the overworld's time stands.
     std::vector<PhysicalObject*> getCommandableShips(const PhysicalObject* excluded) const;
+    std::vector<PhysicalObject*> getAllCommandableShips() const;
+    // Nearest first from the ship (itself left out); without one, every commandable ship in list order.
+    std::vector<PhysicalObject*> getCommandableShipsByDistance(const PhysicalObject* from) const;
+    std::vector<PhysicalObject*> getCommandableShipsNear(const Ogre::Vector3& position) const;
+    // Ships, stations, asteroids and debris with an objective (removed included).
+    std::vector<PhysicalObject*> getObjectiveObjects() const;
+    // Ships and stations the object is hostile to; with onlyTargetingIt only those targeting it.
+    std::vector<PhysicalObject*> getObjectsHostileTo(const PhysicalObject* object, bool onlyTargetingIt) const;
+    std::vector<PhysicalObject*> getHostilesByDistance(const PhysicalObject* object, bool onlyTargetingIt) const;
+    // Active missiles of another faction identifier than the object's; with onlyAimedAtIt only those aimed at it.
+    std::vector<PhysicalObject*> getThreatMissiles(const PhysicalObject* object, bool onlyAimedAtIt) const;
+    // Pods a pirate faction may rob (not friendly to it), or any other faction may pick up.
+    std::vector<PhysicalObject*> getCargoPodsFor(const Faction* faction) const;
+    std::vector<PhysicalObject*> getMinableAsteroidsInRange(const Ogre::Vector3& position, float range) const;
+    // The positions of the race tracks (removed included).
+    std::vector<Ogre::Vector3> getRaceTrackPositions() const;
     // Ships, pods, (active missiles), stations, planets, asteroid bases, asteroids; the excluded object taken out.
     std::vector<PhysicalObject*> getTargetableObjects(const PhysicalObject* excluded, bool withMissiles) const;
 
     // Nearest.
     PhysicalObject* getNearestHostileShip(const Faction* faction, const Ogre::Vector3& position) const;
+    PhysicalObject* getNearestHostileShipOfSize(const Faction* faction, const Ogre::Vector3& position, int sizeClass,
+                                                bool atLeast) const;
+    PhysicalObject* getNearestFriendlyBase(const Faction* faction, const Ogre::Vector3& position) const;
+    PhysicalObject* getNearestFriendlyBaseTo(const PhysicalObject* object) const;
+    // The nearest transfer platform of the faction.
+    PhysicalObject* getNearestFriendlyStation(const Faction* faction, const Ogre::Vector3& position) const;
+    PhysicalObject* getNearestShipyardStationOf(const Faction* faction, const Ogre::Vector3& position) const;
+    PhysicalObject* getNearestShipOfSizeAtLeast(const Ogre::Vector3& position, int sizeClass) const;
+    PhysicalObject* getNearestUnclaimedAsteroidOfDefinition(std::uint32_t definitionHash,
+                                                            const Ogre::Vector3& position) const;
+    PhysicalObject* getNearestCargoPodFor(const PhysicalObject* object) const;
+    PhysicalObject* getNearestHostile(const PhysicalObject* object) const;
+    // The nearest object the object is hostile to, only when strictly closer than range.
+    PhysicalObject* getNearestHostileWithin(const PhysicalObject* object, float range) const;
     PhysicalObject* getNearestHostileBase(const Faction* faction, const Ogre::Vector3& position) const;
     PhysicalObject* getNearestHostileStation(const Faction* faction, const Ogre::Vector3& position) const;
     PhysicalObject* getNearestGateOf(const Faction* faction, const Ogre::Vector3& position) const;
@@ -107,6 +154,10 @@ public:
     int countShipsOfFactionAll(const Faction* faction) const;
     int countShipsOfClass(int shipClass) const;
     int countAsteroidsInRange(const Ogre::Vector3& position, float range) const;
+    // Active mines whose faction is not of the player's side (mines without a faction not counted).
+    int countNonPlayerMines() const;
+    int countShipsFollowing(const PhysicalObject* object) const;
+    int countBaseStationsOfDefinition(const Base* base, std::uint32_t definitionHash) const;
 
     // The first ship marked as the player's ship (removed included), or null.
     Ship* getPlayerShip() const;
