@@ -3,6 +3,7 @@
 #include "framework/Random.h"
 #include "objects/Gate.h"
 #include "ships/Ship.h"
+#include "world/WorldFactory.h"
 
 #include <algorithm>
 
@@ -164,8 +165,11 @@ void GatePassage::release(GateTraveller& traveller)
     Ogre::Vector3 local = ship->getLocalLinearVelocity();
     local = Ogre::Vector3(0, 0, std::min(local.z, -ship->getMaxSpeed()));
     ship->setLinearVelocity(ship->getOrientation() * local);
-    if (ship->isPlayerControlled())
+    if (ship->isPlayerControlled()) {
+        if (gate.getWorld())
+            gate.getWorld()->releasePlayerControl();
         return;
+    }
     if (traveller.target) {
         ship->setAIActive(true);
         ship->orderOnObject(traveller.target, traveller.directCommand, false);

@@ -57,6 +57,7 @@ void BeamWeapon::update(float seconds, const Ogre::Vector3&, const Ogre::Vector3
     // An empty magazine winds the beam down; the reload then runs while idle.
     if (!hasAmmo())
         fire = false;
+    followLinkedElement(fire);
     switch (state) {
     case State::Idle:
         updateIdle(fire);
@@ -146,6 +147,20 @@ void BeamWeapon::finishFiring()
     if (ammunition < 0)
         ammunition = 0;
     state = State::Idle;
+}
+
+void BeamWeapon::followLinkedElement(bool fire)
+{
+    const std::vector<std::string>& linked = beamDefinition->linkedRotatingElement;
+    if (!fire || linked.empty() || !owner)
+        return;
+    const Ogre::Quaternion turn = owner->getBoneOrientation(linked.front());
+    const std::vector<MuzzleEffect>& muzzles = getMuzzleEffects();
+    for (size_t i = 0; i < barrelRecords.size(); ++i) {
+        barrelRecords[i].beamNode->setPosition(turn * barrels[i]);
+        if (i < muzzles.size() && muzzles[i].node)
+            muzzles[i].node->setPosition(turn * barrels[i]);
+    }
 }
 
 void BeamWeapon::aimBarrels()

@@ -74,6 +74,9 @@ protected:
     // t is the fallen tick timer (0 or below): the tick covers the time since the previous one.
     void tick(float t);
     void aimBarrels();
+    // While firing, a beam linked to a rotating element of its owner ("linkedRotatingElement") swings its barrels,
+    // and their muzzle effects, round with that element.
+    void followLinkedElement(bool fire);
 
     Beam_LibraryObject* beamDefinition;
     Ogre::SceneManager* scene;

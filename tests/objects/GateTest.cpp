@@ -3,6 +3,7 @@
 // through in their stages and coming out spaced.
 
 #include "objects/Gate.h"
+#include "ai/ShipAIManager.h"
 #include "data/Ship_LibraryObject.h"
 #include "framework/Hash.h"
 #include "framework/Random.h"
@@ -23,8 +24,10 @@ class GateEvents : public combat::QuietGameState
 {
 public:
     void notifyGateEvent(PhysicalObject*, int event, int state) override { events.emplace_back(event, state); }
+    void releasePlayerControl() override { ++releases; }
 
     std::vector<std::pair<int, int>> events;
+    int releases = 0;
 };
 
 class GateTest : public CombatWorld
@@ -319,6 +322,19 @@ TEST_F(GateTest, PopInFlashIsMadeOnTheFirstPopInAtThePopPointAndStartsForEverySh
     EXPECT_FALSE(scene->hasSceneNode("BetashipPopInNode"));
     EXPECT_EQ(platform::ParticleSystemManager::getSingleton().getParticleSystem("BetashipPopInNode system", scene),
               nullptr);
+}
+
+TEST_F(GateTest, AFlownShipOutOfTheGateIsHandedBackToThePlayerWithoutAnOrder)
+{
+    Ship* flown = addShip("hornet", "flown", "neutral");
+    flown->setPlayerControlled(true);
+    Ship* wingman = addShip("hornet", "wingman", "neutral");
+    gate->getPassage().popShipIn(flown, nullptr, false);
+    gate->getPassage().popShipIn(wingman, nullptr, false);
+    gate->getPassage().releaseAll();
+    EXPECT_EQ(events.releases, 1) << "the player ship control lets go of its state once";
+    EXPECT_FALSE(flown->getAIManager()->hasOrders());
+    EXPECT_TRUE(wingman->getAIManager()->hasOrders()) << "the other forms up on the flown ship";
 }
 
 TEST_F(GateTest, TravellerThatNeverCrossesMovesOnAfterTenSeconds)

@@ -19,6 +19,7 @@
 #include "objects/PhysicalAttachment.h"
 #include "objects/Planet.h"
 #include "platform/ParticleSystemManager.h"
+#include "support/SkinnedMesh.h"
 #include "world/physics/SpacePhysics.h"
 
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
@@ -51,44 +52,6 @@ void defineMaterial(const std::string& name)
     auto& materials = Ogre::MaterialManager::getSingleton();
     if (!materials.resourceExists(name))
         materials.create(name, Ogre::ResourceGroupManager::DEFAULT_RESOURCE_GROUP_NAME);
-}
-
-// The bones of the test skeleton: a root bone and an "arm" and a "dish" bone on it, one metre up. Made as a
-// loaded resource, so that the skeleton manager's teardown unloads it and deletes the bones with it.
-class SkinnedSkeletonLoader : public Ogre::ManualResourceLoader
-{
-public:
-    void loadResource(Ogre::Resource* resource) override
-    {
-        auto* skeleton = static_cast<Ogre::Skeleton*>(resource);
-        Ogre::Bone* root = skeleton->createBone("root");
-        for (const char* child : {"arm", "dish"}) {
-            Ogre::Bone* bone = skeleton->createBone(child);
-            root->addChild(bone);
-            bone->setPosition(0, 1, 0);
-        }
-        skeleton->setBindingPose();
-    }
-};
-
-// A box mesh bound to the test skeleton.
-const std::string& skinnedMesh()
-{
-    static const std::string name = "testSkinned.mesh";
-    static SkinnedSkeletonLoader loader;
-    if (Ogre::MeshManager::getSingleton().resourceExists(name))
-        return name;
-    combat::boxMesh(name, Ogre::Vector3(2, 2, 2));
-    Ogre::SkeletonPtr skeleton = Ogre::SkeletonManager::getSingleton().create(
-        "testSkinned.skeleton", Ogre::ResourceGroupManager::DEFAULT_RESOURCE_GROUP_NAME, true, &loader);
-    skeleton->load();
-    Ogre::MeshPtr mesh = Ogre::MeshManager::getSingleton().getByName(name);
-    mesh->_notifySkeleton(skeleton);
-    Ogre::SubMesh* part = mesh->getSubMesh(0);
-    for (unsigned vertex = 0; vertex < part->vertexData->vertexCount; ++vertex)
-        part->addBoneAssignment({vertex, 0, 1.0f});
-    mesh->_compileBoneAssignments();
-    return name;
 }
 
 class SceneSetupTest : public ObjectFixture
@@ -263,7 +226,7 @@ TEST_F(SceneSetupTest, RotatingPartsTurnAboutTheObjectAndKeepTheOwnersMass)
 
 TEST_F(SceneSetupTest, BonesSpinMoveOutHoldAndEaseBack)
 {
-    definition.meshName = skinnedMesh();
+    definition.meshName = skinned::meshName();
     RotatingElementRecord dish;
     dish.boneName = "dish";
     dish.yawSpeed = 90;

@@ -3,8 +3,10 @@
 // beams and the kinds the world makes.
 
 #include "data/Beam_LibraryObject.h"
+#include "data/PhysicalObject_LibraryObject.h"
 #include "framework/XmlDocument.h"
 #include "support/CombatWorld.h"
+#include "support/SkinnedMesh.h"
 #include "weapons/ChainBeamWeapon.h"
 #include "weapons/ParticleBeamWeapon.h"
 #include "world/physics/SpacePhysics.h"
@@ -238,6 +240,43 @@ TEST_F(BeamWeaponTest, TheWorldMakesEachBeamKindAndNoneForABasicBeam)
     definition->beamType = 0;
     EXPECT_EQ(world->createBeamWeapon("basic", owner.get(), mount, {}, hashString("cutterBeam01"), false), nullptr);
     definition->beamType = shipped;
+}
+
+TEST_F(BeamWeaponTest, WhileFiringTheBarrelsSwingRoundWithTheOwnersLinkedRotatingElement)
+{
+    PhysicalObject_LibraryObject turning(ObjectType::Other);
+    turning.health = 100;
+    turning.meshName = skinned::meshName();
+    RotatingElementRecord dish;
+    dish.boneName = "dish";
+    dish.yawSpeed = 90;
+    turning.rotatingElements = {dish};
+    PhysicalObject carrier(world.get(), "carrier", "carrier", ObjectType::Other, &turning, Ogre::Vector3::ZERO,
+                           Ogre::Quaternion::IDENTITY);
+    carrier.createBoneRotators();
+    carrier.setFrameTime(1);
+    carrier.updateBoneRotators(); // the dish has turned a quarter round
+
+    const Ogre::Vector3 offset(0, 0, -5);
+    const auto make = [&](const std::string& keys) {
+        definitions.push_back(beamDefinition(keys));
+        weapons.push_back(std::make_unique<ChainBeamWeapon>(world.get(), "linked" + std::to_string(weapons.size()),
+                                                            &carrier, mount, std::vector<Ogre::Vector3>{offset},
+                                                            definitions.back().get(), false));
+        return static_cast<BeamWeapon*>(weapons.back().get());
+    };
+    BeamWeapon* linked = make("<beamType attr1=\"single_beam\"/><linkedRotatingElement attr1=\"dish\"/>");
+    BeamWeapon* plain = make("<beamType attr1=\"single_beam\"/>");
+    const Ogre::Vector3 swung = Ogre::Quaternion(Ogre::Degree(90), Ogre::Vector3::UNIT_Y) * offset;
+
+    run(*linked, false, 1, 0.016f);
+    EXPECT_TRUE(linked->getBeamNode(0)->getPosition().positionEquals(offset, 1e-3f)) << "only while firing";
+    run(*linked, true, 1, 0.016f);
+    EXPECT_TRUE(linked->getBeamNode(0)->getPosition().positionEquals(swung, 1e-3f))
+        << linked->getBeamNode(0)->getPosition();
+    run(*plain, true, 1, 0.016f);
+    EXPECT_TRUE(plain->getBeamNode(0)->getPosition().positionEquals(offset, 1e-3f)) << "a beam linked to nothing stays";
+    weapons.clear();
 }
 
 } // namespace
