@@ -57,7 +57,7 @@ AsteroidBase::AsteroidBase(WorldFactory* world, const std::string& name, const s
                            AsteroidBase_LibraryObject* definition, const Ogre::Quaternion& orientation,
                            const Ogre::Vector3& position, bool occupied, std::uint32_t factionId)
     : PhysicalObject(world, name, displayName, ObjectType::AsteroidBase, definition, position, orientation),
-      definition(definition), base(name, displayName), occupied(occupied)
+      definition(definition), base(*this, name, displayName), occupied(occupied)
 {
     setFactionById(factionId);
     applyFactionMaterial();
@@ -722,6 +722,19 @@ int AsteroidBase::getInvaderCount() const
     for (const InvaderGroup& group : invaders)
         total += group.count;
     return total;
+}
+
+void AsteroidBase::switchStationForUpkeep(bool paid)
+{
+    if (!world)
+        return;
+    std::vector<Station*> candidates;
+    for (Station* station : world->getStations())
+        if (station->getBase() == &base && !station->isRemoved() && !station->isFinished() &&
+            station->isDisabledDueToUpkeep() == paid)
+            candidates.push_back(station);
+    if (!candidates.empty())
+        candidates[static_cast<size_t>(randomInt(static_cast<int>(candidates.size())))]->setDisabledDueToUpkeep(!paid);
 }
 
 void AsteroidBase::offerPlayerSideShips()

@@ -177,6 +177,22 @@ public:
     void abandon();
 
 private:
+    // The base's economy, told of each upkeep payment so that the base switches its stations off and on.
+    class Economy : public Base
+    {
+    public:
+        Economy(AsteroidBase& owner, const std::string& name, const std::string& displayName)
+            : Base(name, displayName), owner(owner)
+        {}
+        void onUpkeepPaid(bool paid) override { owner.switchStationForUpkeep(paid); }
+
+    private:
+        AsteroidBase& owner;
+    };
+
+    // A paid upkeep switches one of the base's switched-off stations back on, an unpaid one switches one more off:
+    // one chosen at random among the world's stations of this base that are not being removed.
+    void switchStationForUpkeep(bool paid);
     void setUpEconomy();
     // The docking zone of the definition's dock, and one flagged zone per large dock.
     void createDockingVolumes();
@@ -208,7 +224,7 @@ private:
     void eraseFromGroups(const PhysicalObject* object);
 
     AsteroidBase_LibraryObject* definition;
-    Base base;
+    Economy base;
     bool occupied;
     ForcePlan forcePlan;
     std::unique_ptr<Shipyard> shipyard;

@@ -35,8 +35,8 @@ public:
     const std::vector<Ship*>& getOversizeQueue() const { return oversizeQueue; }
 
     // False while a ship is being pushed out.
-    bool isRepairBayIdle() const;
-    void requestRepair(Ship* ship);
+    bool isRepairBayIdle() const override;
+    void requestRepair(Ship* ship) override;
     DockedShipLauncher* getDockedShipLauncher() const { return launcher.get(); }
 
     void forgetObject(PhysicalObject* object) override;

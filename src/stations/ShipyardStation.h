@@ -23,8 +23,8 @@ public:
                     const Ogre::Vector3& position, std::uint32_t factionId);
     ~ShipyardStation() override;
 
-    Shipyard* getShipyard() const { return shipyard.get(); }
-    ShipLauncher* getShipLauncher() const { return launcher.get(); }
+    Shipyard* getShipyard() const override { return shipyard.get(); }
+    ShipLauncher* getShipLauncher() const override { return launcher.get(); }
     // Only ships of the station definition's faction are offered to the shipyard.
     void offerBuildableShip(const Ship_LibraryObject* definition, bool checkShipClass, bool fromTrigger);
     std::vector<std::string> getProductionLines() const;

@@ -26,6 +26,9 @@ class Base;
 class CargoBay;
 class PodDock;
 class RepairCollisionObject;
+class Ship;
+class ShipLauncher;
+class Shipyard;
 class Station_LibraryObject;
 class TransferCollisionObject;
 class StationConstruction;
@@ -69,6 +72,12 @@ public:
     void setMiningPlatform(bool value) { miningPlatform = value; }
     float getAutoRepairTimer() const { return autoRepairTimer; }
     float getHitTimer() const { return hitTimer; }
+    // A shipyard station's yard and launcher and a repair platform's bay; the other kinds have none, report their
+    // bay busy and ignore repair requests.
+    virtual Shipyard* getShipyard() const { return nullptr; }
+    virtual ShipLauncher* getShipLauncher() const { return nullptr; }
+    virtual bool isRepairBayIdle() const { return false; }
+    virtual void requestRepair(Ship*) {}
     // Race gates answer for themselves; every other kind is neither.
     virtual bool isStartGate() const { return false; }
     virtual bool isEndGate() const { return false; }

@@ -234,7 +234,10 @@ void SectorLoader::loadStations(XmlDocumentNode& document)
         if (const XmlNode* parentName = findChild(element, "parent"))
             if (AsteroidBase* base = world.findAsteroidBaseByName(readXmlString(parentName)))
                 parent = &base->getBase();
-        Station* station = world.createStation(parent, record.name, record.displayName, true, record.objectID,
+        // A station saved during its build-up comes back under construction; map files place built ones.
+        const XmlNode* builtFlag = findChild(element, "bBuiltFlag");
+        const bool built = !builtFlag || readXmlBool(builtFlag);
+        Station* station = world.createStation(parent, record.name, record.displayName, built, record.objectID,
                                                record.orientation, record.position, record.faction);
         if (!station)
             return skip(element);

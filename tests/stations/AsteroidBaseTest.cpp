@@ -192,6 +192,36 @@ TEST_F(AsteroidBaseTest, BuildingAStationPaysForItAndNamesIt)
     EXPECT_FLOAT_EQ(rock->getAIStationTimer(), 300);
 }
 
+TEST_F(AsteroidBaseTest, EachUnpaidUpkeepSwitchesOneMoreStationOffAndEachPaidOneSwitchesOneBackOn)
+{
+    // Two defence stations of the base cost 16 ore and 16 energy a tick; a third stands alone.
+    AsteroidBase* rock = makeBase("rock", true, "pirates");
+    const auto station = [this](Base* base, const std::string& name, float x) {
+        return world->createStation(base, name, name, true, hashString("defenseStation01"), Ogre::Quaternion::IDENTITY,
+                                    Ogre::Vector3(x, 0, 0), hashString("pirates"));
+    };
+    const std::vector<Station*> own{station(&rock->getBase(), "east", 500), station(&rock->getBase(), "west", -500)};
+    Station* alone = station(nullptr, "alone", 900);
+    const auto switchedOff = [&own] {
+        return std::count_if(own.begin(), own.end(), [](const Station* s) { return s->isDisabledDueToUpkeep(); });
+    };
+    Base& economy = rock->getBase();
+    economy.setBaseRates(0, 0, 0);
+    for (int kind : {Base::Energy, Base::Ore}) {
+        int all = Base::stockCap;
+        economy.takeResource(kind, all);
+    }
+
+    run(6.05f);
+    EXPECT_EQ(switchedOff(), 1);
+    run(6.05f);
+    EXPECT_EQ(switchedOff(), 2);
+    economy.addResources(1000, 0, 1000, 0);
+    run(6.05f);
+    EXPECT_EQ(switchedOff(), 1) << "a paid tick switches one back on";
+    EXPECT_FALSE(alone->isDisabledDueToUpkeep());
+}
+
 TEST_F(AsteroidBaseTest, InvadersOfACrewlessBaseTakeItOver)
 {
     AsteroidBase* rock = makeBase("rock", true, "pirates");

@@ -115,6 +115,17 @@ TEST_F(StationKindsTest, TheWorldMakesEachKindsOwnClass)
     }
 }
 
+TEST_F(StationKindsTest, OnlyAShipyardStationHasAYardAndOnlyARepairPlatformABay)
+{
+    for (const char* id : {"defenseStation01", "shipyardStation01", "repairPlatform01", "transferPlatform01"}) {
+        const Station* station = make(id);
+        const bool yard = std::string(id) == "shipyardStation01";
+        EXPECT_EQ(station->getShipyard() != nullptr, yard) << id;
+        EXPECT_EQ(station->getShipLauncher() != nullptr, yard) << id;
+        EXPECT_EQ(station->isRepairBayIdle(), std::string(id) == "repairPlatform01") << id;
+    }
+}
+
 TEST_F(StationKindsTest, MineSpreadLaysItsMinesAroundItselfAndLeaves)
 {
     // Entries without a position lie 50 apart along the station's x axis; the third gives its own.

@@ -5,6 +5,7 @@
 #include "objects/PhysicalAttachment.h"
 #include "objects/PodDock.h"
 #include "objects/RepairCollisionObject.h"
+#include "objects/TransferCollisionObject.h"
 #include "platform/ParticleSystem.h"
 #include "ships/Ship.h"
 #include "stations/Base.h"
@@ -346,6 +347,8 @@ TEST_F(StationTest, ATransferZoneIsAimedAtAndApproachedFromItsSide)
                                                  Ogre::Vector3(10, 0, 0), hashString("player")));
     Station& station = *stations.back();
     ASSERT_NE(station.getTransferVolume(), nullptr);
+    EXPECT_TRUE(station.getTransferVolume()->getBodyOrientation().equals(station.getOrientation(), Ogre::Degree(0.1f)))
+        << "the zone turns with its station";
     EXPECT_TRUE(station.getAimPoint().positionEquals(Ogre::Vector3(10, 0, -60), 1e-3f));
     // The engine pads bounding boxes by a few hundredths.
     EXPECT_TRUE(station.getApproachPoint().positionEquals(Ogre::Vector3(10, 0, -72), 0.5f))
@@ -520,6 +523,24 @@ TEST_F(StationTest, ASectorStationTakesItsPodFromTheLastLoadingPass)
     ASSERT_NE(spare->getPodDocks().front()->getPod(), nullptr);
     EXPECT_EQ(spare->getPodDocks().front()->getPod()->getName(), "pod2");
     EXPECT_EQ(spare->getXmlNode(), nullptr);
+}
+
+TEST_F(StationTest, ASectorStationSavedDuringItsBuildUpLoadsUnderConstruction)
+{
+    XmlDocument document;
+    document.parse(R"(<station_Object><objectID attr1="transferPlatform01"/><name attr1="site"/>)"
+                   R"(<faction attr1="player"/><bBuiltFlag attr1="0"/><stationBuildTimer attr1="30"/>)"
+                   R"(</station_Object><station_Object><objectID attr1="transferPlatform01"/><name attr1="placed"/>)"
+                   R"(<faction attr1="player"/><position x="0" y="0" z="-900"/></station_Object>)",
+                   "sector");
+    ASSERT_TRUE(world->loadSector(document.document()));
+    world->finishSectorLoad();
+    ASSERT_EQ(world->getStations().size(), 2u);
+    const Station* site = world->getStations()[0];
+    EXPECT_FALSE(site->isBuilt());
+    ASSERT_NE(site->getConstruction(), nullptr);
+    EXPECT_FLOAT_EQ(site->getConstruction()->getBuildTimer(), 30);
+    EXPECT_TRUE(world->getStations()[1]->isBuilt()) << "a map's station without the key stands built";
 }
 
 TEST_F(StationTest, AStationPlacedForConstructionIsReportedBuiltOnlyWhenFinished)

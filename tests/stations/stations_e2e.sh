@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Shows every station kind in space: the test program FlightTest enters the shipped sector stationsSector, where
 # the player's fighter looks down a grid of built stations from its cockpit, three rows of four (the mine spread
-# has laid its mines and left, so its place holds mines), and then the same sector without its stations. Checks
-# on the two screenshots, place by place: each kind's own mesh stands there (many pixels differ from the empty
-# sky), lit (brighter than the sky there) and shaded rather than one flat white.
+# has laid its mines and left, so its place holds mines), then the same sector without its stations, and then one
+# that holds only a colony platform still under construction (at the built colony's place) and, close ahead of the
+# fighter, a shipyard with a fighter under way, taken twice a few seconds apart. Checks on the screenshots, place
+# by place: each kind's own mesh stands there (many pixels differ from the empty sky), lit (brighter than the sky
+# there) and shaded rather than one flat white; the colony's build-up shows, but less of it than the finished
+# platform; the fighter under way shows on the shipyard's slip in both screenshots.
 # Usage: stations_e2e.sh RUN_DIR BUILD_DIR (DISPLAY must be set).
 set -euo pipefail
 run_dir=$(cd "$1" && pwd)
@@ -26,6 +29,35 @@ rm -f Data/MainGame/00-overworld.xml
 printf '<?xml version="1.0" encoding="utf-8"?>\n<version attr1="8888"/>\n' > Data/MainGame/00-overworld.xml
 # The same sector with nothing but the fighter, for the sky behind each place.
 sed '/<station_Object>/,/<\/station_Object>/d' Data/MainGame/stationsSector.xml > Data/MainGame/stationsSectorEmpty.xml
+# The same sky with a colony platform saved early in its build-up and a shipyard saved with a fighter on its slip
+# (a long job, so that it is still growing when the screenshots are taken).
+{
+  cat Data/MainGame/stationsSectorEmpty.xml
+  cat <<'EOF'
+<station_Object>
+    <objectID value="colonyPlatform01"/>
+    <name value="Colony"/>
+    <displayName value="Colony"/>
+    <faction value="player"/>
+    <position x="-480" y="60" z="-1100"/>
+    <bBuiltFlag value="0"/>
+    <stationBuildTimer value="80"/>
+</station_Object>
+<station_Object>
+    <objectID value="shipyardStation01"/>
+    <name value="Shipyard"/>
+    <displayName value="Shipyard"/>
+    <faction value="player"/>
+    <position x="0" y="0" z="-250"/>
+    <shipyard>
+        <shipBeingBuilt>
+            <shipID value="hornet"/>
+            <manufacturingTimer value="500"/>
+        </shipBeingBuilt>
+    </shipyard>
+</station_Object>
+EOF
+} > Data/MainGame/stationsSectorBuilding.xml
 
 fail() {
   echo "$1" >&2
@@ -33,11 +65,13 @@ fail() {
   exit 1
 }
 # Flies into the sector, looks from the cockpit and takes a screenshot (into shot) once the view's message has
-# gone.
+# gone; with a second argument, another one (into later) that many seconds after it.
 shot=
+later=
 view() {
   local sector=$1 window
   shot="$build_dir/stations_e2e_$1.png"
+  later="$build_dir/stations_e2e_$1_later.png"
   rm -f OgreLogfile.log
   xdotool mousemove 640 400
   ./FlightTest "$sector" > game.out 2>&1 &
@@ -49,6 +83,10 @@ view() {
   sleep 8
   kill -0 "$game" 2>/dev/null || fail "the test program ended in $sector"
   import -window root "$shot"
+  if [[ -n "${2:-}" ]]; then
+    sleep "$2"
+    import -window root "$later"
+  fi
   kill "$game"
   wait "$game" 2>/dev/null || true
   game=
@@ -57,7 +95,9 @@ view stationsSector
 full=$shot
 view stationsSectorEmpty
 empty=$shot
-echo "stations: $full, sky alone: $empty"
+view stationsSectorBuilding 8
+building=$shot
+echo "stations: $full, sky alone: $empty, under way: $building"
 
 # The places of the grid (left edge and top of each, as fractions), in the sector file's order.
 names=(transfer defence shipyard hangar colony assault radiation repair comms race mines)
@@ -78,3 +118,18 @@ for i in "${!names[@]}"; do
   above "$flat" 0.3 && fail "the ${names[$i]} is drawn flat white"
 done
 echo "every station kind shows, lit"
+
+# The colony's place (the fifth) and the shipyard's (the third).
+colony_under_way=$(changed "$building" "$empty" 0.02 0.34 0.14 0.15)
+colony_built=$(changed "$full" "$empty" 0.02 0.34 0.14 0.15)
+echo "colony build-up: $colony_under_way pixels differ from the sky, the built colony $colony_built"
+[[ $colony_under_way -gt 50 ]] || fail "the colony's build-up does not show"
+[[ $colony_under_way -lt $colony_built ]] || fail "the colony's build-up shows as much as the finished platform"
+# The slip in the middle of the shipyard ahead, between its rails and below its ribs, where only the sky stands
+# behind the fighter under way. Which triangles each 3 s step adds (some face away) and how fast the game runs
+# under load vary, so the growth between the two screenshots is shown, and the fighter is required at both.
+slip=$(changed "$building" "$empty" 0.43 0.45 0.14 0.1)
+grown=$(changed "$later" "$empty" 0.43 0.45 0.14 0.1)
+echo "shipyard: the fighter under way covers $slip pixels of its slip, $grown pixels 8 s later"
+[[ $slip -gt 20 && $grown -gt 20 ]] || fail "nothing is under way at the shipyard"
+echo "the build-up and the ship under way show"
