@@ -47,8 +47,7 @@ SpacePhysics::~SpacePhysics()
     bodies.drain([dynamics](const BodyRecord& record) { dynamics->removeRigidBody(record.body); });
     volumes.drain([dynamics](const VolumeRecord& record) { dynamics->removeCollisionObject(record.collision.get()); });
     // Untracked bodies (sub-objects) still in the world.
-    for (const auto& owned : ownedBodies)
-        dynamics->removeRigidBody(owned.second.body.get());
+    bodyPool.forEachBody([dynamics](btRigidBody* body) { dynamics->removeRigidBody(body); });
 }
 
 CollisionFilter SpacePhysics::getCollisionFilter(ObjectType objectKind)
@@ -71,13 +70,11 @@ CollisionFilter SpacePhysics::getCollisionFilter(ObjectType objectKind)
 btRigidBody* SpacePhysics::makeBody(PhysicalObject* object, Ogre::SceneNode* node, btCollisionShape* shape, int kind,
                                     float mass, bool noResponse, bool physicsDrivesNode)
 {
-    auto motionState = std::make_unique<platform::PhysicsMotionState>(node, physicsDrivesNode);
-    const btVector3 inertia = bodyInertia(shape, kind, mass);
-    std::unique_ptr<btRigidBody> body(makeRigidBody(mass, motionState.get(), shape, inertia, noResponse));
+    btRigidBody* body = bodyPool.make(node, physicsDrivesNode, mass, shape, bodyInertia(shape, kind, mass));
+    if (noResponse)
+        setNoContactResponse(body);
     body->setUserPointer(static_cast<PhysicsObject*>(object));
-    btRigidBody* made = body.get();
-    ownedBodies.emplace(made, OwnedBody{std::move(motionState), std::move(body)});
-    return made;
+    return body;
 }
 
 btRigidBody* SpacePhysics::addBodyFromEntity(PhysicalObject* object, Ogre::SceneNode* node, Ogre::Entity* entity,
@@ -205,7 +202,7 @@ void SpacePhysics::addBodyRecord(PhysicalObject* object, btRigidBody* body, bool
 
 void SpacePhysics::freeBody(btRigidBody* body)
 {
-    ownedBodies.erase(body);
+    bodyPool.release(body);
 }
 
 void SpacePhysics::removeObject(PhysicalObject* object)

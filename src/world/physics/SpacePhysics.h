@@ -7,6 +7,7 @@
 // shape it makes; removed ones are freed at once, the shape cache lives as long as the world.
 
 #include "data/ObjectType.h"
+#include "world/physics/BodyPool.h"
 #include "world/physics/BulletWorld.h"
 #include "world/physics/KeyedRecordList.h"
 #include "world/physics/ShapeCache.h"
@@ -16,7 +17,6 @@
 
 #include <memory>
 #include <string>
-#include <unordered_map>
 
 class CollisionObject;
 class Mine;
@@ -141,11 +141,6 @@ private:
         std::unique_ptr<btCollisionObject> collision;
         std::unique_ptr<btCollisionShape> shape;
     };
-    struct OwnedBody
-    {
-        std::unique_ptr<platform::PhysicsMotionState> motionState;
-        std::unique_ptr<btRigidBody> body;
-    };
 
     btRigidBody* makeBody(PhysicalObject* object, Ogre::SceneNode* node, btCollisionShape* shape, int kind, float mass,
                           bool noResponse, bool physicsDrivesNode);
@@ -165,7 +160,7 @@ private:
     KeyedRecordList<const CollisionObject*, VolumeRecord> volumes;
     KeyedRecordList<const PhysicalObject*, BodyRecord> bodies;
     ShapeCache shapes;
-    // Every body made here, tracked or not, by its address.
-    std::unordered_map<const btRigidBody*, OwnedBody> ownedBodies;
+    // Every body made here, tracked or not.
+    BodyPool bodyPool;
     BulletWorld bullet;
 };
