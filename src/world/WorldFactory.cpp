@@ -187,9 +187,9 @@ void WorldFactory::setShipModeBackground(const std::string& material)
 
 void WorldFactory::clearAll()
 {
-    auto clearingReferences = [this](PhysicalObject* object) { clearReferencesTo(object); };
+    auto clearingReferences = [this](PhysicalObject* object) { clearReferencesTo(object, true); };
     auto leavingFormations = [this](PhysicalObject* ship) {
-        clearReferencesTo(ship);
+        clearReferencesTo(ship, true);
         if (formations)
             formations->onObjectRemoved(ship);
     };
@@ -211,7 +211,7 @@ void WorldFactory::clearAll()
     while (!planets.empty()) {
         Planet* planet = planets.back();
         planets.pop_back();
-        clearReferencesTo(planet);
+        clearReferencesTo(planet, true);
         delete planet;
     }
     fallbackLights.clear();

@@ -950,6 +950,8 @@ private:
     bool removeListedByPointer(std::vector<Object*>& list, Object* object);
     template <class Object, class Pick>
     void removeWhere(std::vector<Object*>& list, Pick pick);
+    // Set while clearAll empties every kind list: holders that go with it unread are not told.
+    void clearReferencesTo(PhysicalObject* object, bool everyListedObjectGoes);
     void releaseShipCount(Ship* ship);
     void placeEncounterProp(const Ogre::Vector3& position, const Ogre::Quaternion& orientation);
     void deleteCarriedObjects();

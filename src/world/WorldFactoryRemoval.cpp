@@ -239,6 +239,11 @@ void WorldFactory::destroyAttachmentsOf(PhysicalObject* parent, bool quietly)
 
 void WorldFactory::clearReferencesTo(PhysicalObject* object)
 {
+    clearReferencesTo(object, false);
+}
+
+void WorldFactory::clearReferencesTo(PhysicalObject* object, bool everyListedObjectGoes)
+{
     loader.forget(object);
     fleet.forget(object);
     encounterProps.erase(std::remove(encounterProps.begin(), encounterProps.end(), object), encounterProps.end());
@@ -257,12 +262,18 @@ void WorldFactory::clearReferencesTo(PhysicalObject* object)
         base->onObjectRemoved(object);
     for (Station* station : stations)
         station->forgetObject(object);
-    for (CargoPod* pod : cargoPods)
-        pod->onObjectRemoved(object);
+    // When every listed object goes, a pod or a wreck without turrets is deleted before anything reads what it
+    // holds (a target and lists of plain pointers), so telling each of them about each other object, which
+    // makes emptying a sector quadratic, is left out. Turrets are still told: their weapons may hold a weld or
+    // a pull on the object that their deletion releases.
+    if (!everyListedObjectGoes)
+        for (CargoPod* pod : cargoPods)
+            pod->onObjectRemoved(object);
     for (PhysicalAttachment* attachment : attachments)
         attachment->onObjectRemoved(object);
     for (Debris* piece : debris)
-        piece->onObjectRemoved(object);
+        if (!everyListedObjectGoes || !piece->getTurrets().empty())
+            piece->onObjectRemoved(object);
     for (ProjectilePool& pool : pools.projectiles())
         for (Projectile* projectile : pool.active) {
             if (projectile->getOwner() == object)

@@ -12,8 +12,6 @@
 #include <OgreStringConverter.h>
 #include <btBulletDynamicsCommon.h>
 
-#include <algorithm>
-
 namespace {
 
 // Where a volume waits until its owner places it.
@@ -46,15 +44,10 @@ SpacePhysics::SpacePhysics(WorldFactory* world, Ogre::SceneManager* sceneManager
 SpacePhysics::~SpacePhysics()
 {
     btDiscreteDynamicsWorld* dynamics = bullet.getWorld();
-    for (const BodyRecord& record : bodies)
-        dynamics->removeRigidBody(record.body);
-    bodies.clear();
-    for (const VolumeRecord& record : volumes)
-        dynamics->removeCollisionObject(record.collision);
-    volumes.clear();
+    bodies.drain([dynamics](const BodyRecord& record) { dynamics->removeRigidBody(record.body); });
+    volumes.drain([dynamics](const VolumeRecord& record) { dynamics->removeCollisionObject(record.collision.get()); });
     // Untracked bodies (sub-objects) still in the world.
-    for (const OwnedBody& owned : ownedBodies)
-        dynamics->removeRigidBody(owned.body.get());
+    bodyPool.forEachBody([dynamics](btRigidBody* body) { dynamics->removeRigidBody(body); });
 }
 
 CollisionFilter SpacePhysics::getCollisionFilter(ObjectType objectKind)
@@ -77,13 +70,11 @@ CollisionFilter SpacePhysics::getCollisionFilter(ObjectType objectKind)
 btRigidBody* SpacePhysics::makeBody(PhysicalObject* object, Ogre::SceneNode* node, btCollisionShape* shape, int kind,
                                     float mass, bool noResponse, bool physicsDrivesNode)
 {
-    auto motionState = std::make_unique<platform::PhysicsMotionState>(node, physicsDrivesNode);
-    const btVector3 inertia = bodyInertia(shape, kind, mass);
-    std::unique_ptr<btRigidBody> body(makeRigidBody(mass, motionState.get(), shape, inertia, noResponse));
+    btRigidBody* body = bodyPool.make(node, physicsDrivesNode, mass, shape, bodyInertia(shape, kind, mass));
+    if (noResponse)
+        setNoContactResponse(body);
     body->setUserPointer(static_cast<PhysicsObject*>(object));
-    btRigidBody* made = body.get();
-    ownedBodies.push_back({std::move(motionState), std::move(body)});
-    return made;
+    return body;
 }
 
 btRigidBody* SpacePhysics::addBodyFromEntity(PhysicalObject* object, Ogre::SceneNode* node, Ogre::Entity* entity,
@@ -109,7 +100,7 @@ btRigidBody* SpacePhysics::addBodyFromEntity(PhysicalObject* object, Ogre::Scene
     addToWorldByKind(object, body);
     body->setActivationState(DISABLE_DEACTIVATION);
     if (track)
-        bodies.push_back({object, static_cast<platform::PhysicsMotionState*>(body->getMotionState()), body});
+        addBodyRecord(object, body, false);
     return body;
 }
 
@@ -136,7 +127,7 @@ btRigidBody* SpacePhysics::addBoxMover(PhysicalObject* object, float sizeX, floa
     btRigidBody* body = makeBody(object, object->getNode(), shape, ShapeBox, sizeX * sizeY * sizeZ, noResponse, true);
     addToWorldByKind(object, body);
     body->setActivationState(DISABLE_DEACTIVATION);
-    bodies.push_back({object, static_cast<platform::PhysicsMotionState*>(body->getMotionState()), body});
+    addBodyRecord(object, body, false);
     return body;
 }
 
@@ -154,7 +145,7 @@ btRigidBody* SpacePhysics::addTrimeshFollower(PhysicalObject* object, Ogre::Scen
     btRigidBody* body = makeBody(object, node, shape, ShapeTrimesh, 0, false, false);
     addRigidBody(body, GroupFollower, GroupObject);
     body->setActivationState(DISABLE_DEACTIVATION);
-    bodies.push_back({object, static_cast<platform::PhysicsMotionState*>(body->getMotionState()), body, true});
+    addBodyRecord(object, body, true);
     return body;
 }
 
@@ -169,8 +160,7 @@ btCollisionObject* SpacePhysics::makeVolume(CollisionObject* volume, btCollision
     collision->setCollisionFlags(collision->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
     bullet.getWorld()->addCollisionObject(collision.get(), group, mask);
     btCollisionObject* made = collision.get();
-    volumes.push_back({volume, made});
-    ownedVolumes.push_back({std::move(collision), std::unique_ptr<btCollisionShape>(ownsShape ? shape : nullptr)});
+    volumes.add(volume, {std::move(collision), std::unique_ptr<btCollisionShape>(ownsShape ? shape : nullptr)});
     return made;
 }
 
@@ -205,24 +195,23 @@ void SpacePhysics::addToWorldByKind(PhysicalObject* object, btRigidBody* body)
     addRigidBody(body, filter.group, filter.mask);
 }
 
+void SpacePhysics::addBodyRecord(PhysicalObject* object, btRigidBody* body, bool follower)
+{
+    bodies.add(object, {object, static_cast<platform::PhysicsMotionState*>(body->getMotionState()), body, follower});
+}
+
 void SpacePhysics::freeBody(btRigidBody* body)
 {
-    auto owned = std::find_if(ownedBodies.begin(), ownedBodies.end(),
-                              [body](const OwnedBody& entry) { return entry.body.get() == body; });
-    if (owned != ownedBodies.end())
-        ownedBodies.erase(owned);
+    bodyPool.release(body);
 }
 
 void SpacePhysics::removeObject(PhysicalObject* object)
 {
-    auto record = std::find_if(bodies.begin(), bodies.end(),
-                               [object](const BodyRecord& entry) { return entry.object == object; });
-    if (record == bodies.end())
+    const std::optional<BodyRecord> record = bodies.take(object);
+    if (!record)
         return;
-    btRigidBody* body = record->body;
-    bodies.erase(record);
-    removeRigidBody(body);
-    freeBody(body);
+    removeRigidBody(record->body);
+    freeBody(record->body);
 }
 
 void SpacePhysics::destroyRigidBody(btRigidBody* body)
@@ -233,17 +222,10 @@ void SpacePhysics::destroyRigidBody(btRigidBody* body)
 
 void SpacePhysics::removeCollisionObject(CollisionObject* volume)
 {
-    auto record = std::find_if(volumes.begin(), volumes.end(),
-                               [volume](const VolumeRecord& entry) { return entry.volume == volume; });
-    if (record == volumes.end())
-        return;
-    btCollisionObject* collision = record->collision;
-    volumes.erase(record);
-    bullet.getWorld()->removeCollisionObject(collision);
-    auto owned = std::find_if(ownedVolumes.begin(), ownedVolumes.end(),
-                              [collision](const OwnedVolume& entry) { return entry.collision.get() == collision; });
-    if (owned != ownedVolumes.end())
-        ownedVolumes.erase(owned);
+    // The record frees the collision object as it goes, once the world no longer holds it.
+    const std::optional<VolumeRecord> record = volumes.take(volume);
+    if (record)
+        bullet.getWorld()->removeCollisionObject(record->collision.get());
 }
 
 void SpacePhysics::placeCollisionObject(btCollisionObject* collision, const btTransform& transform)
@@ -255,11 +237,8 @@ void SpacePhysics::placeCollisionObject(btCollisionObject* collision, const btTr
 
 void SpacePhysics::setSyncSuspended(PhysicalObject* object, bool physicsDrivesNode)
 {
-    for (BodyRecord& record : bodies)
-        if (record.object == object) {
-            record.motionState->setPhysicsDrivesNode(physicsDrivesNode);
-            return;
-        }
+    if (BodyRecord* record = bodies.findFirst(object))
+        record->motionState->setPhysicsDrivesNode(physicsDrivesNode);
 }
 
 void SpacePhysics::setNoContactResponse(btRigidBody* body)
@@ -289,13 +268,13 @@ Ogre::Vector3 SpacePhysics::getGravity() const
 
 void SpacePhysics::syncNodeDrivenBodies()
 {
-    for (const BodyRecord& record : bodies) {
+    bodies.forEach([](const BodyRecord& record) {
         if (record.motionState->physicsDrivesNode())
-            continue;
+            return;
         if (record.follower)
             followObject(record);
         record.body->setWorldTransform(record.motionState->nodeTransform());
-    }
+    });
 }
 
 void SpacePhysics::followObject(const BodyRecord& record)
@@ -310,9 +289,10 @@ void SpacePhysics::followObject(const BodyRecord& record)
 
 void SpacePhysics::clearNodeDrivenSpin()
 {
-    for (const BodyRecord& record : bodies)
+    bodies.forEach([](const BodyRecord& record) {
         if (!record.motionState->physicsDrivesNode())
             record.body->setAngularVelocity(btVector3(0, 0, 0));
+    });
 }
 
 void SpacePhysics::scanContacts()

@@ -7,7 +7,9 @@
 // shape it makes; removed ones are freed at once, the shape cache lives as long as the world.
 
 #include "data/ObjectType.h"
+#include "world/physics/BodyPool.h"
 #include "world/physics/BulletWorld.h"
+#include "world/physics/KeyedRecordList.h"
 #include "world/physics/ShapeCache.h"
 
 #include <LinearMath/btVector3.h>
@@ -15,7 +17,6 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
 class CollisionObject;
 class Mine;
@@ -134,26 +135,18 @@ private:
         // A follower body sits on its own node and is moved onto its object each step.
         bool follower = false;
     };
+    // A volume record owns its collision object, and its shape when the shape is not cached.
     struct VolumeRecord
     {
-        CollisionObject* volume;
-        btCollisionObject* collision;
-    };
-    struct OwnedBody
-    {
-        std::unique_ptr<platform::PhysicsMotionState> motionState;
-        std::unique_ptr<btRigidBody> body;
-    };
-    struct OwnedVolume
-    {
         std::unique_ptr<btCollisionObject> collision;
-        std::unique_ptr<btCollisionShape> shape; // only for uncached shapes
+        std::unique_ptr<btCollisionShape> shape;
     };
 
     btRigidBody* makeBody(PhysicalObject* object, Ogre::SceneNode* node, btCollisionShape* shape, int kind, float mass,
                           bool noResponse, bool physicsDrivesNode);
     btCollisionObject* makeVolume(CollisionObject* volume, btCollisionShape* shape, bool ownsShape,
                                   const Ogre::Vector3& position, int group, int mask);
+    void addBodyRecord(PhysicalObject* object, btRigidBody* body, bool follower);
     void freeBody(btRigidBody* body);
     void kindRules(PhysicalObject* a, PhysicalObject* b);
     void scanContacts();
@@ -163,11 +156,11 @@ private:
 
     WorldFactory* world;
     Ogre::SceneManager* sceneManager;
-    std::vector<VolumeRecord> volumes;
-    std::vector<BodyRecord> bodies;
     // Declared before the Bullet world so that they outlive it: the world refers to bodies and shapes.
+    KeyedRecordList<const CollisionObject*, VolumeRecord> volumes;
+    KeyedRecordList<const PhysicalObject*, BodyRecord> bodies;
     ShapeCache shapes;
-    std::vector<OwnedBody> ownedBodies;
-    std::vector<OwnedVolume> ownedVolumes;
+    // Every body made here, tracked or not.
+    BodyPool bodyPool;
     BulletWorld bullet;
 };

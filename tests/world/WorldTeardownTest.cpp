@@ -1,0 +1,106 @@
+// Emptying a whole world (clearAll between maps, and the destructor) leaves nothing that outlives it pointing
+// at a deleted object, while the holders that go with it are spared the telling.
+#include "data/Ship_LibraryObject.h"
+#include "objects/Asteroid.h"
+#include "objects/CargoPod.h"
+#include "objects/Debris.h"
+#include "ships/Ship.h"
+#include "world/WorldDoubles.h"
+#include "world/physics/ForceEffect.h"
+#include "world/physics/SpacePhysics.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const Ogre::Quaternion unturned = Ogre::Quaternion::IDENTITY;
+const Ogre::Vector3 centre = Ogre::Vector3::ZERO;
+
+class WorldTeardownTest : public ::testing::Test
+{
+protected:
+    DataLibrary library;
+    WorldFixtureParts parts{&library};
+    WorldFactory& world = *parts.world;
+    std::unique_ptr<Ship_LibraryObject> fighter = makeRecord<Ship_LibraryObject>("");
+
+    Ship* newShip(const std::string& name)
+    {
+        return new Ship(&world, name, name, fighter.get(), false, unturned, centre, 0u);
+    }
+    template <class Kind, class... Args>
+    Kind* add(Args&&... args)
+    {
+        auto* object = new Kind(&world, std::forward<Args>(args)...);
+        world.insertObject(object);
+        return object;
+    }
+};
+
+TEST_F(WorldTeardownTest, WhatOutlivesClearAllForgetsEveryDeletedObject)
+{
+    auto* rock = add<Asteroid>("rock", "rock", unturned, centre, nullptr);
+    auto* pod = add<CargoPod>("pod", "pod", unturned, centre, nullptr, 0u);
+    auto* wreck = add<Debris>("wreck", unturned, centre, nullptr, 0u);
+    // Pods and wrecks hold each other too; they go with the lists.
+    pod->setTarget(wreck);
+    wreck->addAttachedObject(rock);
+    world.addEncounterProp(rock);
+    world.addEncounterProp(wreck);
+    ForceEffect* pullOnRock = world.addForceEffect(rock, pod, centre, 1, GravitySimple);
+    ForceEffect* pullOnWreck = world.addForceEffect(wreck, nullptr, centre, 1, GravitySimple);
+    GateTravelRecord record;
+    record.name = "traveller";
+    record.ship = newShip("traveller");
+    record.ship->setTargetDirect(pod);
+    Ship* traveller = record.ship;
+    world.addGateTravelRecord(std::move(record));
+
+    world.clearAll();
+
+    EXPECT_TRUE(world.getEncounterProps().empty());
+    EXPECT_EQ(pullOnRock->getTarget(), nullptr);
+    EXPECT_EQ(pullOnRock->getAnchor(), nullptr);
+    EXPECT_EQ(pullOnWreck->getTarget(), nullptr);
+    EXPECT_EQ(traveller->getTarget(), nullptr);
+    EXPECT_TRUE(world.getAsteroids().empty());
+    EXPECT_TRUE(world.getCargoPods().empty());
+    EXPECT_TRUE(world.getDebris().empty());
+}
+
+TEST_F(WorldTeardownTest, ASingleRemovalStillReachesPodsAndWrecks)
+{
+    auto* rock = add<Asteroid>("rock", "rock", unturned, centre, nullptr);
+    auto* pod = add<CargoPod>("pod", "pod", unturned, centre, nullptr, 0u);
+    auto* wreck = add<Debris>("wreck", unturned, centre, nullptr, 0u);
+    pod->setTarget(rock);
+    wreck->addAttachedObject(rock);
+
+    world.removeAsteroid(rock);
+
+    EXPECT_EQ(pod->getTarget(), nullptr);
+    EXPECT_FALSE(wreck->isAttachedObject(rock));
+}
+
+TEST_F(WorldTeardownTest, RemovalsInAnyOrderAndClearAllTakeEveryBodyOutOfThePhysicsWorld)
+{
+    auto* definition = defineObject(library.asteroids, "teardownRock");
+    for (int i = 0; i < 300; ++i)
+        world.addAsteroid("rock", "rock", definition->objectIDHash, unturned, Ogre::Vector3(i * 10.0f, 0, 0), 0u);
+    btDiscreteDynamicsWorld* dynamics = world.getPhysics()->getDynamicsWorld();
+    ASSERT_EQ(dynamics->getNumCollisionObjects(), 300);
+
+    // Every other rock first, from the back, then the rest through clearAll.
+    const std::vector<Asteroid*> rocks = world.getAsteroids();
+    for (int i = static_cast<int>(rocks.size()) - 1; i >= 0; i -= 2)
+        world.removeAsteroid(rocks[static_cast<size_t>(i)]);
+    EXPECT_EQ(world.getPhysics()->getBodyRecordCount(), 150u);
+    EXPECT_EQ(dynamics->getNumCollisionObjects(), 150);
+    world.clearAll();
+    EXPECT_EQ(world.getPhysics()->getBodyRecordCount(), 0u);
+    EXPECT_EQ(dynamics->getNumCollisionObjects(), 0);
+}
+
+} // namespace
