@@ -40,9 +40,10 @@ std::vector<ShipCommand> commandsOf(const std::vector<CommandBinding*>& bindings
     return list;
 }
 
-HudServices hudServices(GameShell& shell)
+HudServices hudServices(GameShell& shell, TurretViewControl* turretControl)
 {
     HudServices services;
+    services.turretControl = turretControl;
     services.library = shell.dataLibrary();
     services.colourBlind = shell.options() && shell.options()->bColorBlindAssist;
     services.environment = shell.cameraEnvironment();
@@ -64,7 +65,7 @@ ShipController::ShipController(GameState& owner, bool takeControl)
     }
     createCamera();
     if (world && owner.getShell().hasGui())
-        hud = std::make_unique<ShipHud>(*world, ship, owner.getShipCamera(), hudServices(owner.getShell()));
+        hud = std::make_unique<ShipHud>(*world, ship, owner.getShipCamera(), hudServices(owner.getShell(), this));
     screenCentreX = owner.getShell().mouseAreaWidth() / 2.0f;
     screenCentreY = owner.getShell().mouseAreaHeight() / 2.0f;
     setMouseModeGui();

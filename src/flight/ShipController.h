@@ -21,6 +21,7 @@
 #include "flight/ShipCommand.h"
 #include "flight/ShipHud.h"
 #include "flight/TargetCycle.h"
+#include "flight/TurretViewControl.h"
 #include "view/ShipCamController.h"
 
 class CameraTurret;
@@ -39,7 +40,7 @@ namespace Ogre {
 class Camera;
 }
 
-class ShipController : public ShipCamController
+class ShipController : public ShipCamController, public TurretViewControl
 {
 public:
     enum class PanelState { Flight = 0, ShipSwitch = 1 };
@@ -113,17 +114,17 @@ public:
     void setMouseModeRotate();
     void setMouseModeTurret();
     void leaveHudView();
-    void leaveTurretView();
+    void leaveTurretView() override;
 
     // The turrets the player controls (ShipControllerViews.cpp), called by the HUD's turret and command
     // views too. Roles: a turret looked through or selected is aimed by the player (defense); one given up
     // goes to point defense; leaving a view gives every armed turret its remembered role back.
-    void clearTurretSelection();
+    void clearTurretSelection() override;
     // The turret view looks through the turret.
     void setCurrentTurret(Turret* turret);
     // The command view over the turrets, with the primary turrets too while the HUD's primary box is
     // ticked; turretMouse puts the mouse in the turret mode.
-    void selectTurrets(const std::vector<Turret*>& turrets, bool turretMouse);
+    void selectTurrets(const std::vector<Turret*>& turrets, bool turretMouse) override;
     void takeSelectedTurrets();
     void setPrimaryTurretsManual(bool manual);
     // The all-weapons toggle: from a single group it announces "No Turrets", selects none and starts
@@ -138,9 +139,16 @@ public:
     void runHeldCameraCommands(std::vector<ShipCommand>& commands);
     ShipCam* getCamera() const { return camera.get(); }
 
+    // The flown ship's visibility (its model, docks, effects, turrets and trails), from the camera and the
+    // game state; the toggle flips it from the model's visibility. Nothing without a flown ship.
+    void setShipVisible(bool visible);
+    void toggleShipVisible();
+    // The turrets the ship shows in the cockpit view.
+    void updateCockpitWeapons();
+
     // What the ship camera asks of the controller.
-    void setShipFlag(bool visible) override;
-    void refreshCockpitWeapons() override {}
+    void setShipFlag(bool visible) override { setShipVisible(visible); }
+    void refreshCockpitWeapons() override { updateCockpitWeapons(); }
     void requestSlowMotion() override {}
     void setMouseManeuver() override { setMouseModeManeuver(); }
     void playShipSwitchMove() override {}
@@ -200,6 +208,7 @@ private:
     void selectNextTurretGroup();
     void addTurretsToSelection(const std::vector<Turret*>& turrets);
     void enterCommandView(bool turretMouse);
+    void showTurretsOnHud();
     // The ship's turrets that have a weapon; the primary ones among them.
     std::vector<Turret*> armedTurrets() const;
     std::vector<Turret*> primaryTurrets() const;

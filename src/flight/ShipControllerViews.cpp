@@ -267,6 +267,8 @@ void ShipController::clearTurretSelection()
 {
     currentTurret = nullptr;
     selectedTurrets.clear();
+    if (hud)
+        hud->clearTurretSelection();
     if (camera)
         camera->clearTurrets();
 }
@@ -296,8 +298,9 @@ void ShipController::setCurrentTurret(Turret* turret)
         return;
     if (camera)
         camera->selectTurret(cameraTurret(turret));
+    showTurretsOnHud();
     if (hud)
-        hud->setHudMode(ShipHud::HudMode::Turret);
+        hud->enterTurretView(turret);
     turret->setRole(Turret::DefenseRole);
 }
 
@@ -312,8 +315,10 @@ void ShipController::selectNextTurretGroup()
     selectTurrets(turretGroups::next(turretGroup, candidates, selectedTurrets, roleOf, announce), true);
 }
 
+// Turrets given up go to point defense first, so a box the player unticks stays unticked.
 void ShipController::selectTurrets(const std::vector<Turret*>& turrets, bool turretMouse)
 {
+    releaseTurrets();
     clearTurretSelection();
     selectedTurrets = turrets;
     if (isPrimaryManualChecked())
@@ -341,8 +346,9 @@ void ShipController::setPrimaryTurretsManual(bool manual)
         camera->clearTurrets();
         camera->addTurrets(cameraTurrets(selectedTurrets));
     }
+    showTurretsOnHud();
     if (hud)
-        hud->setHudMode(ShipHud::HudMode::Command);
+        hud->enterCommandView(selectedTurrets, false);
 }
 
 void ShipController::restartTurretGroups()
@@ -368,10 +374,17 @@ void ShipController::enterCommandView(bool turretMouse)
 {
     if (camera)
         camera->toAllTurrets(cameraTurrets(selectedTurrets));
+    showTurretsOnHud();
+    // The HUD takes the turret mouse itself: stepping through the groups shows only their names.
     if (hud)
-        hud->setHudMode(ShipHud::HudMode::Command);
-    if (turretMouse)
-        setMouseModeTurret();
+        hud->enterCommandView(selectedTurrets, turretMouse);
+}
+
+// The roles were set before: the boxes tick the turrets the player aims.
+void ShipController::showTurretsOnHud()
+{
+    if (hud)
+        hud->setBoxTurrets(dropPrimaryTurrets(armedTurrets()));
 }
 
 CameraTurret* ShipController::cameraTurret(Turret* turret)
@@ -390,8 +403,22 @@ std::vector<CameraTurret*> ShipController::cameraTurrets(const std::vector<Turre
     return list;
 }
 
-void ShipController::setShipFlag(bool visible)
+// ---- Ship visibility ---------------------------------------------------------------------------
+
+void ShipController::setShipVisible(bool visible)
+{
+    if (ship)
+        ship->setVisible(visible);
+}
+
+void ShipController::toggleShipVisible()
 {
     if (ship && ship->getEntity())
-        ship->getEntity()->setVisible(visible);
+        setShipVisible(!ship->getEntity()->getVisible());
+}
+
+void ShipController::updateCockpitWeapons()
+{
+    if (ship)
+        ship->updateWeaponCockpitState();
 }

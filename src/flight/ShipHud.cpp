@@ -10,6 +10,7 @@
 #include "data/DataLibrary.h"
 #include "flight/OffscreenArrow.h"
 #include "flight/Radar.h"
+#include "flight/TurretViewControl.h"
 #include "framework/GuiHelpers.h"
 #include "framework/Hash.h"
 #include "framework/TextHelpers.h"
@@ -18,6 +19,7 @@
 #include "view/RttTarget.h"
 #include "weapons/Hardpoint.h"
 #include "weapons/Missile.h"
+#include "weapons/Turret.h"
 #include "world/WorldFactory.h"
 
 namespace {
@@ -32,6 +34,7 @@ const char* const defaultHudId = "defaultHUD";
 const char* const colourBlindHudId = "cbaHUD";
 const char* const shieldGaugePath = "HUD/FrameLeft/TargetShieldHealth";
 const char* const shieldTextPath = "HUD/Target/Info/txtShieldStatus";
+const char* const commandWeaponsPath = "HUD/CommandWeapons";
 const float aimLeadSpinDegreesPerSecond = 720.0f;
 // The aim lead shows up to this many weapon ranges away.
 const float aimLeadRangeFactor = 1.5f;
@@ -86,7 +89,8 @@ bool inRange(const Hardpoint* weapon, float distance)
 } // namespace
 
 ShipHud::ShipHud(WorldFactory& sectorWorld, Ship* flownShip, Ogre::Camera* shipCamera, HudServices services)
-    : world(sectorWorld), ship(flownShip), camera(shipCamera), library(services.library)
+    : world(sectorWorld), ship(flownShip), camera(shipCamera), library(services.library),
+      turretControl(services.turretControl)
 {
     getWindow("HUD/txtMissionHUDText")->setTextParsingEnabled(false);
     getWindow("HUD/txtMissionHUDText/txtSecondaryText")->setTextParsingEnabled(false);
@@ -119,12 +123,77 @@ void ShipHud::selectHud()
 void ShipHud::setHudMode(HudMode mode)
 {
     hudMode = mode;
+    if (mode == HudMode::Command)
+        showWindow(commandWeaponsPath);
+    else
+        hideWindow(commandWeaponsPath);
     if (!radar)
         return;
     if (mode == HudMode::Flight)
         radar->bindToShipNode();
     else
         radar->followNode(camera ? camera->getParentSceneNode() : nullptr);
+}
+
+void ShipHud::enterTurretView(Turret* turret)
+{
+    setHudMode(HudMode::Turret);
+    setTarget(nullptr);
+    selectedTurrets.clear();
+    selectedTurret = turret;
+    refreshTurretBoxes();
+    if (turret)
+        turret->setTarget(target, false);
+    mouseMode = MouseMode::Turret;
+}
+
+void ShipHud::enterCommandView(const std::vector<Turret*>& turrets, bool turretMouse)
+{
+    selectedTurret = nullptr;
+    selectedTurrets = turrets;
+    refreshTurretBoxes();
+    if (turretMouse)
+        mouseMode = MouseMode::Turret;
+    for (Turret* turret : selectedTurrets)
+        turret->setTarget(target, false);
+    setHudMode(HudMode::Command);
+}
+
+void ShipHud::clearTurretSelection()
+{
+    selectedTurret = nullptr;
+    selectedTurrets.clear();
+}
+
+void ShipHud::refreshTurretBoxes()
+{
+    turretBoxes.refresh(boxTurrets, selectedTurret);
+}
+
+// The turret view takes one ticked box as a command view over it and leaves when none is ticked; the
+// command view commands the ticked turrets, each on the HUD target, or none.
+void ShipHud::onTurretBoxChanged()
+{
+    if (!turretControl)
+        return;
+    const std::vector<Turret*> ticked = turretBoxes.ticked();
+    if (hudMode == HudMode::Turret) {
+        if (ticked.empty())
+            turretControl->leaveTurretView();
+        else if (ticked.size() == 1)
+            turretControl->selectTurrets(ticked, false);
+        return;
+    }
+    if (hudMode != HudMode::Command)
+        return;
+    if (ticked.empty()) {
+        turretControl->clearTurretSelection();
+        return;
+    }
+    turretControl->selectTurrets(ticked, false);
+    if (target)
+        for (Turret* turret : selectedTurrets)
+            turret->setTarget(target, false);
 }
 
 void ShipHud::setShip(Ship* newShip)
@@ -187,7 +256,15 @@ void ShipHud::update(float seconds)
 
 PhysicalObject* ShipHud::getTarget() const
 {
-    return ship ? ship->getTarget() : nullptr;
+    switch (hudMode) {
+    case HudMode::Flight:
+        return ship ? ship->getTarget() : nullptr;
+    case HudMode::Turret:
+        return selectedTurret ? selectedTurret->getTarget() : target;
+    case HudMode::Command:
+        return target;
+    }
+    return nullptr;
 }
 
 void ShipHud::setTarget(PhysicalObject* object)
@@ -210,6 +287,9 @@ void ShipHud::setTarget(PhysicalObject* object)
     if (InterfaceSoundCues* cues = InterfaceSoundCues::instance())
         cues->playSelect();
     setWindowText("HUD/Target/Info/txtName", target->getDisplayName());
+    if (hudMode == HudMode::Command)
+        for (Turret* turret : selectedTurrets)
+            turret->setTarget(target, false);
 }
 
 void ShipHud::onObjectRemoved(PhysicalObject* object)

@@ -8,13 +8,17 @@
 // - Promises: nothing is refreshed while it is hidden; a target that leaves the world is dropped at once.
 // - Owns the radar when it is given a camera environment; the radar's blips follow the objects that the
 //   controller reports and mark the target.
-// This first version has the flight view only; the turret and command views, the gauges, the flight aids
-// and the world markers come with the rest of the flight HUD.
+// - In the turret and command views it keeps the turret looked through or the turrets commanded, shows
+//   them on the turret boxes (the command view shows the boxes' panel) and hands the boxes the player
+//   changes back to the controller.
+// The command view's click orders, the gauges, the flight aids and the world markers come with the rest
+// of the flight HUD.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "data/Hud_LibraryObject.h"
+#include "flight/TurretBoxes.h"
 
 namespace Ogre {
 class Camera;
@@ -26,6 +30,8 @@ class PhysicalObject;
 class Radar;
 class RttTarget;
 class Ship;
+class Turret;
+class TurretViewControl;
 class WorldFactory;
 
 // What the HUD takes besides the world: the definitions for its look with the player's colour-blind
@@ -37,6 +43,8 @@ struct HudServices
     bool colourBlind = false;
     const CameraEnvironment* environment = nullptr;
     std::unique_ptr<RttTarget> radarTarget;
+    // Where the turret boxes the player changes go; none: the boxes change nothing.
+    TurretViewControl* turretControl = nullptr;
 };
 
 class ShipHud
@@ -61,13 +69,23 @@ public:
     // The view the HUD follows; the turret and command views keep the flight view's panels. The radar
     // turns with the ship in the flight view and with the camera in the others.
     void setHudMode(HudMode mode);
+    // The turret view looks through the turret: the HUD target is cleared and so is the turret's.
+    void enterTurretView(Turret* turret);
+    // The command view over the turrets with the turret boxes' panel; each turret takes the HUD target.
+    void enterCommandView(const std::vector<Turret*>& turrets, bool turretMouse);
+    void clearTurretSelection();
+    Turret* getSelectedTurret() const { return selectedTurret; }
+    const std::vector<Turret*>& getSelectedTurrets() const { return selectedTurrets; }
+    // The turret boxes show these turrets (the armed ones without the primary ones).
+    void setBoxTurrets(std::vector<Turret*> turrets) { boxTurrets = std::move(turrets); }
     // "cbaHUD" becomes the look when it exists; otherwise nothing changes.
     void selectHud();
     const HudRadarColours& getRadarColours() const { return radarColours; }
     Radar* getRadar() const { return radar.get(); }
     void setShip(Ship* newShip);
 
-    // The flight view's target: the flown ship's own target.
+    // The target of the view: the flown ship's own in the flight view, the turret's (else the HUD's) in the
+    // turret view, the HUD's in the command view. A new HUD target goes to the turrets of the command view.
     PhysicalObject* getTarget() const;
     PhysicalObject* getShownTarget() const { return target; }
     void setTarget(PhysicalObject* object);
@@ -92,6 +110,8 @@ private:
     void placeArrow();
     bool refreshMouseOver();
     void useDefinition(const char* hudId);
+    void refreshTurretBoxes();
+    void onTurretBoxChanged();
 
     WorldFactory& world;
     Ship* ship;
@@ -106,4 +126,9 @@ private:
     const DataLibrary* library;
     HudRadarColours radarColours;
     std::unique_ptr<Radar> radar;
+    TurretViewControl* turretControl;
+    Turret* selectedTurret = nullptr;
+    std::vector<Turret*> selectedTurrets;
+    std::vector<Turret*> boxTurrets;
+    TurretBoxes turretBoxes{[this] { onTurretBoxChanged(); }};
 };

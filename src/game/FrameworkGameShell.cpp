@@ -13,6 +13,7 @@
 #include "framework/WindowPath.h"
 #include "frontend/CommonCommands.h"
 #include "frontend/ControlMapping.h"
+#include "frontend/SaveAndLoad.h"
 #include "frontend/ShipModeCommands.h"
 #include "game/LoadFailureNotice.h"
 #include "platform/SoundManager.h"
@@ -133,6 +134,18 @@ std::string FrameworkGameShell::chosenSaveName() const
 bool FrameworkGameShell::chosenSaveIsAutosave() const
 {
     return framework().pendingSaveIsAutosave;
+}
+
+void FrameworkGameShell::loadSelectedSave()
+{
+    if (SaveAndLoad* screen = framework().getSaveAndLoad())
+        screen->loadSelected();
+}
+
+void FrameworkGameShell::deleteSelectedSave()
+{
+    if (SaveAndLoad* screen = framework().getSaveAndLoad())
+        screen->deleteSelected();
 }
 
 bool FrameworkGameShell::hasGui() const

@@ -27,6 +27,8 @@ public:
     void setStartKind(int kind) override;
     std::string chosenSaveName() const override;
     bool chosenSaveIsAutosave() const override;
+    void loadSelectedSave() override;
+    void deleteSelectedSave() override;
 
     bool hasGui() const override;
     void setGuiSheet(GuiSheet sheet) override;

@@ -19,6 +19,10 @@
 
 namespace {
 
+// The in-game menu's sub-screens with keys of their own.
+const int loadScreen = 1;
+const int saveScreen = 4;
+
 // Keys the save dialog's name box never types: they would make the name a path.
 bool isFilteredTextKey(int key)
 {
@@ -68,7 +72,12 @@ bool GameInputRouter::keyPressed(int key, char32_t)
 
 bool GameInputRouter::menuKey(int key)
 {
-    if (key == OIS::KC_RETURN && game.textEntryActive)
+    if (game.menuScreen == loadScreen && key == OIS::KC_RETURN)
+        game.shell.loadSelectedSave();
+    if (game.menuScreen == loadScreen && key == OIS::KC_DELETE)
+        game.shell.deleteSelectedSave();
+    // The name box is open only in the save dialog.
+    if ((game.menuScreen == saveScreen || game.textEntryActive) && key == OIS::KC_RETURN)
         game.saveFromMenu();
     if (!game.textEntryActive)
         return false;

@@ -57,6 +57,9 @@ public:
     virtual void setStartKind(int kind) = 0;
     virtual std::string chosenSaveName() const = 0;
     virtual bool chosenSaveIsAutosave() const = 0;
+    // The load screen's selected save is loaded or deleted.
+    virtual void loadSelectedSave() = 0;
+    virtual void deleteSelectedSave() = 0;
 
     // GUI; without one (no window) the flight HUD is not made.
     virtual bool hasGui() const = 0;

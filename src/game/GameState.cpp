@@ -205,6 +205,7 @@ void GameState::resetState()
     mode = GameMode::Ship;
     pendingTransition = PendingTransition::None;
     modeStack.clear();
+    simulatorSource = noSimulatorSource;
     if (MusicManager* music = shell.music())
         music->clearQueue();
     if (world) {
@@ -534,7 +535,7 @@ void GameState::stepGameOver(float seconds)
     if (gameOverTimer >= 0.0f)
         return;
     if (overworld && overworld->isSimulator())
-        overworld->endSimulator();
+        endSimulator();
     else
         requestPop();
 }

@@ -108,6 +108,11 @@ public:
     // The sector's dust clouds follow the rig (the ship camera in ship mode), or nothing outside ship mode.
     void followWithDust(OmniCam* rig);
     void requestMapChange(const std::string& mapName, bool preserveShips, bool preserveStations) override;
+    // The docked simulator's battle: the scenario of that source (0 the game's, 1 the mod's, 2 to 4 custom
+    // battles) with its mission file (none when empty). A scenario that cannot be read ends the simulator.
+    void startSimulator(int source, const std::string& scenario, const std::string& missionFile);
+    // Back to the docked mode from the simulator's battle.
+    void endSimulator();
     void requestGateTravel(const std::string& mapName, const std::string& entryGateName) override;
     void onPlayerDefeated(PhysicalObject* object);
     void showDefeatScreen();
@@ -144,6 +149,8 @@ public:
     void runCommonCommand(int input, int inputKind);
     void executeCommonCommand(int commandId);
     void setTextEntryActive(bool active) { textEntryActive = active; }
+    // The in-game menu's open sub-screen (1 load, 4 save, 5 options, 6 control mapping; 0 none).
+    void setMenuScreen(int screen) { menuScreen = screen; }
 
     // Settings call-backs.
     void applyOptions() override;
@@ -258,6 +265,7 @@ public:
 
 private:
     friend class GameInputRouter;
+    static constexpr int noSimulatorSource = 5;
 
     void carryOutPendingTransition();
     // A shaking explosion near the camera: the flown ship's camera shakes.
@@ -328,6 +336,7 @@ private:
     bool gameOver = false;
     float gameOverTimer = 120.0f;
     bool popRequested = false;
+    int simulatorSource = noSimulatorSource;
     bool preserveShips = false;
     bool preserveStations = false;
     std::string pendingMapName;

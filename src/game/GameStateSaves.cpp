@@ -13,6 +13,7 @@
 #include "game/MusicManager.h"
 #include "game/SaveGameFile.h"
 #include "game/StrategicMap.h"
+#include "view/ScreenEffectManager.h"
 #include "world/WorldFactory.h"
 
 namespace {
@@ -155,6 +156,8 @@ void GameState::loadChosenSave()
 {
     if (MusicManager* music = shell.music())
         music->stop();
+    if (ScreenEffectManager* effects = shell.screenEffects())
+        effects->disableAll();
     deleteAllModeObjects();
     resetState();
     shell.startLoadingScreen();
@@ -199,6 +202,8 @@ bool GameState::loadSectorFile(const std::string& folder, const std::string& nam
 
 std::string GameState::getStartFilesFolder() const
 {
+    if (overworld && overworld->isSimulator())
+        return scenarioFolderForSource(simulatorSource);
     return mainGameStartFolder;
 }
 

@@ -22,6 +22,7 @@
 namespace {
 
 const float leaveSpaceAmbient = 0.25f;
+const float simulatorAmbient = 0.15f;
 const float tacticalRefusedSeconds = 10.0f;
 const float lossCountdownSeconds = 180.0f;
 
@@ -224,6 +225,56 @@ void GameState::loadSectorAfterClear(float progress)
     ensureShipController(false);
     giveTacticalItsShipAndResearch();
     onEnterFadeFinished();
+}
+
+void GameState::startSimulator(int source, const std::string& scenario, const std::string& missionFile)
+{
+    shell.startLoadingScreen();
+    createWorld();
+    createTactical();
+    shell.advanceLoadingBar(0.2f);
+    simulatorSource = source;
+    if (!loadSectorFile(scenarioFolderForSource(source), scenario)) {
+        shell.finishLoadingScreen(shipCamera);
+        endSimulator();
+        return;
+    }
+    if (!missionFile.empty())
+        createMissionManager(getMissionsFolder(), missionFile, false);
+    shell.advanceLoadingBar(0.5f);
+    ensureShipController(true);
+    ensureAbilities();
+    giveTacticalItsShipAndResearch();
+    if (shipController)
+        shipController->updateMouseMode();
+    shell.advanceLoadingBar(0.6f);
+    if (world)
+        world->flushPreloadedEffects();
+    enterShipMode(true, false);
+    if (gameSceneManager)
+        gameSceneManager->setAmbientLight(
+            Ogre::ColourValue(simulatorAmbient, simulatorAmbient, simulatorAmbient, 1.0f));
+    shell.finishLoadingScreen(shipCamera);
+    if (missions && missions->hasPendingCutscene())
+        missions->startPendingMission();
+    else if (shipController)
+        shipController->enterShipMode(true, nullptr, false);
+}
+
+void GameState::endSimulator()
+{
+    if (MusicManager* music = shell.music()) {
+        music->stop();
+        music->clearQueue();
+        music->clearPendingStart();
+    }
+    if (overworld)
+        overworld->endSimulator();
+    deleteGameObjects();
+    resetState();
+    if (docked)
+        docked->enter();
+    mode = GameMode::Docked;
 }
 
 void GameState::onPlayerDefeated(PhysicalObject* object)

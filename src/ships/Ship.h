@@ -139,6 +139,9 @@ public:
     Turret* createTurret(const TurretMount& record, bool recomputeRanges);
     // The world's records for this ship when it keeps any, else the definition's.
     std::vector<TurretMount> getTurretRecords() const;
+    // The cockpit view shows the turrets whose records say so, with their muzzle effects; the turrets of a
+    // fire group follow their records in order, and a record without the flag takes no turret's place.
+    void updateWeaponCockpitState();
     void updateAimTolerance();
     // Readies what the ship will show so that nothing stalls on first use: its explosion, its debris meshes,
     // the effects of its primary and secondary hardpoints and turret weapons (auto turrets not included), in

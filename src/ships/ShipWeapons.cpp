@@ -144,6 +144,26 @@ std::vector<TurretMount> Ship::getTurretRecords() const
     return hasTurretOverrides ? turretOverrides : getShipDefinition()->turretMounts;
 }
 
+void Ship::updateWeaponCockpitState()
+{
+    if (!hasTurretOverrides && !getShipDefinition())
+        return;
+    std::size_t primaryAt = 0;
+    std::size_t secondaryAt = 0;
+    std::size_t autoAt = 0;
+    for (const TurretMount& record : getTurretRecords()) {
+        if (!record.bShowInCockpit)
+            continue;
+        std::vector<Turret*>& list = turretListFor(record.weaponFire);
+        std::size_t& at = &list == &primaryTurrets ? primaryAt : (&list == &secondaryTurrets ? secondaryAt : autoAt);
+        if (at < list.size()) {
+            list[at]->showEntity();
+            list[at]->setEffectsHidden(false);
+        }
+        ++at;
+    }
+}
+
 Turret* Ship::createTurret(const TurretMount& record, bool recomputeRanges)
 {
     ++turretCounter;

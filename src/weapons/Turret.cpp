@@ -841,3 +841,15 @@ void Turret::load(XmlNode* element)
         element->remove_node(saved);
     }
 }
+
+void Turret::showEntity()
+{
+    if (entity)
+        entity->setVisible(true);
+}
+
+void Turret::setEffectsHidden(bool hidden)
+{
+    if (weapon)
+        weapon->setEffectsHidden(hidden);
+}

@@ -141,6 +141,9 @@ public:
     // A munition of the definition came or went: a mine weapon of that mine counts it.
     virtual void onMunitionRemoved(std::uint32_t munitionId);
     virtual void onMunitionAdded(std::uint32_t munitionId);
+    // The model shows (nothing without one); the weapon's muzzle effects are hidden or not.
+    void showEntity();
+    void setEffectsHidden(bool hidden);
     bool hasEntity() const { return entity != nullptr; }
     Ogre::Entity* getEntity() const { return entity; }
     int getMountDirection() const { return mountDirection; }

@@ -151,4 +151,30 @@ TEST_F(Input, TheAbilityCommandsReachTheBarWhileAWorldHasOne)
     EXPECT_EQ(game.getAbilities(), nullptr);
 }
 
+// The load screen takes Return and Delete for its selected save; no other menu screen does.
+TEST_F(Input, TheLoadScreenKeysActOnTheSelectedSave)
+{
+    struct Case
+    {
+        int screen;
+        OIS::KeyCode pressed;
+        EventLog expected;
+    };
+    const Case cases[] = {
+        {1, OIS::KC_RETURN, {"load selected save"}},
+        {1, OIS::KC_DELETE, {"delete selected save"}},
+        {0, OIS::KC_RETURN, {}},
+        {5, OIS::KC_DELETE, {}},
+    };
+    game.enter();
+    game.openInGameMenu();
+    for (const Case& c : cases) {
+        game.setMenuScreen(c.screen);
+        events.clear();
+        game.keyPressed(key(c.pressed));
+        EXPECT_EQ(events, c.expected) << c.screen << " " << c.pressed;
+    }
+    game.exit();
+}
+
 } // namespace

@@ -146,4 +146,19 @@ TEST_F(Saves, AMissingOrMalformedSaveReturnsToTheMenuNamingTheFile)
     }
 }
 
+// Loading a save while the game runs starts from a clean screen: every screen effect goes off first.
+TEST_F(Saves, LoadingAChosenSaveTurnsTheScreenEffectsOff)
+{
+    folder.write("Save/Back.sav1", "<?xml version=\"1.0\"?>\n<version attr1=\"8888\"/>\n");
+    game.enter();
+    shell.screenEffects()->enableGlowGeneral();
+    shell.compositors.calls.clear();
+    shell.saveName = "Back";
+    game.loadChosenSave();
+    ASSERT_FALSE(shell.compositors.calls.empty());
+    EXPECT_EQ(shell.compositors.calls.front().rfind("disable ", 0), 0u) << shell.compositors.calls.front();
+    EXPECT_FALSE(game.isPopRequested());
+    game.exit();
+}
+
 } // namespace

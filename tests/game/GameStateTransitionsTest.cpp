@@ -150,4 +150,37 @@ TEST_F(Transitions, DefeatShowsTheDefeatScreenOfTheRun)
     }
 }
 
+// The simulator reads its scenario and missions from the scenario folder of its source; its game-over
+// countdown ends in the docked mode, and so does a scenario that cannot be read, which is named.
+TEST_F(Transitions, TheSimulatorRunsItsScenarioAndReturnsToTheDockedMode)
+{
+    folder.write("Save/CustomBattle/arena.xml", "<?xml version=\"1.0\"?>\n<version attr1=\"8888\"/>\n");
+    game.enter();
+    game.dock();
+    modes.map->simulator = true;
+    game.startSimulator(2, "arena", "fight.xml");
+    EXPECT_EQ(game.getGameMode(), GameMode::Ship);
+    ASSERT_NE(game.getWorld(), nullptr);
+    EXPECT_NE(game.getMissions(), nullptr);
+    EXPECT_EQ(game.getStartFilesFolder(), "Save/CustomBattle");
+    EXPECT_EQ(game.getMissionsFolder(), "Save/CustomBattle/Missions");
+
+    game.onPlayerDefeated(nullptr);
+    events.clear();
+    for (int second = 0; second < 181 && game.getGameMode() != GameMode::Docked; ++second)
+        game.update(1000);
+    EXPECT_EQ(game.getGameMode(), GameMode::Docked);
+    EXPECT_EQ(game.getWorld(), nullptr);
+    EXPECT_LT(indexOf("map: endSimulator"), indexOf("docked: enter"));
+    EXPECT_FALSE(game.isPopRequested());
+
+    shell.failures.clear();
+    game.startSimulator(0, "missing", "");
+    ASSERT_EQ(shell.failures.size(), 1u);
+    EXPECT_NE(shell.failures.front().find("Data/InstantAction/Scenarios/missing.xml"), std::string::npos);
+    EXPECT_EQ(game.getGameMode(), GameMode::Docked);
+    EXPECT_EQ(game.getWorld(), nullptr);
+    game.exit();
+}
+
 } // namespace

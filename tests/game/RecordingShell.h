@@ -41,6 +41,8 @@ public:
     void setStartKind(int kind) override { startKind = kind; }
     std::string chosenSaveName() const override { return saveName; }
     bool chosenSaveIsAutosave() const override { return saveIsAutosave; }
+    void loadSelectedSave() override { events.push_back("load selected save"); }
+    void deleteSelectedSave() override { events.push_back("delete selected save"); }
 
     bool hasGui() const override { return gui; }
     void setGuiSheet(GuiSheet sheet) override { this->sheet = sheet; }
@@ -94,7 +96,7 @@ public:
     CommonCommands* commonCommands() const override { return nullptr; }
     ShipModeCommands* shipCommands() const override { return shipModeCommands; }
     UnlockManager* unlockManager() const override { return nullptr; }
-    DataLibrary* dataLibrary() const override { return nullptr; }
+    DataLibrary* dataLibrary() const override { return library; }
     InterfaceSoundCues* interfaceCues() const override { return cues; }
     void keepInterfaceCues(InterfaceSoundCues* kept) override { cues = kept; }
     MusicManager* music() const override { return musicManager; }
@@ -124,6 +126,7 @@ public:
     InterfaceSoundCues* cues = nullptr;
     MusicManager* musicManager = nullptr;
     ShipModeCommands* shipModeCommands = nullptr;
+    DataLibrary* library = nullptr;
     ControlMapping* mapping = nullptr;
     FixedCameraEnvironment environment;
     float cursorAtX = 640.0f;

@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <OGRE/OgreEntity.h>
+
+#include <memory>
+
+#include "data/DataLibrary.h"
+#include "data/Ship_LibraryObject.h"
+#include "flight/ShipController.h"
+#include "flight/TurretBoxes.h"
+#include "framework/GuiHelpers.h"
+#include "framework/Hash.h"
+#include "frontend/ShipModeCommands.h"
+#include "game/GameFixture.h"
+#include "ships/Ship.h"
+#include "support/CombatLinks.h"
+#include "support/GuiTestSystem.h"
+#include "support/ScopedBaseFolder.h"
+#include "weapons/Hardpoint.h"
+#include "weapons/Turret.h"
+#include "world/WorldFactory.h"
+
+namespace {
+
+DataLibrary& shippedLibrary()
+{
+    static std::unique_ptr<DataLibrary> library = [] {
+        ScopedBaseFolder folder(KESTRAVA_SOURCE_DIR "/content");
+        return std::make_unique<DataLibrary>();
+    }();
+    return *library;
+}
+
+// The player flies a shipped frigate. Its beam turret is not made (the world makes no beam turrets yet), so
+// its armed turrets are, in creation order, a missile turret of the defensive group and a pulse turret of
+// the point-defense group. The controller and its HUD run on the GUI without a window.
+class TurretControl : public GameFixture
+{
+protected:
+    static void SetUpTestSuite() { GuiTestSystem::start(); }
+    static void TearDownTestSuite() { GuiTestSystem::stop(); }
+
+    TurretControl()
+    {
+        shell.gui = true;
+        shell.shipModeCommands = &keyMap;
+        shell.library = &shippedLibrary();
+        combat::boxShippedMeshes(shippedLibrary());
+        enterSpace();
+        WorldFactory* world = game.getWorld();
+        ship = new Ship(world, "player", "Bastion", shippedLibrary().getShip(hashString("bastion01")), true,
+                        Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO, hashString("player"));
+        ship->createBody();
+        world->insertObject(ship);
+        game.deleteShipController();
+        game.ensureShipController(true);
+        controller = game.getShipController();
+        controller->enterShipMode(false, nullptr, false);
+        const std::vector<Turret*> turrets = ship->getTurrets();
+        missile = turrets.at(0);
+        pulse = turrets.at(1);
+        setCheckboxSelected("HUD/CommandWeapons/chkPrimary", false);
+    }
+    ~TurretControl() override { game.exit(); }
+
+    std::string guiLine() const { return game.getWorld()->getMessageText(WorldFactory::GuiLine); }
+    ShipHud& hud() const { return *controller->getHud(); }
+    static bool ticked(int box) { return isCheckboxSelected(TurretBoxes::path(box)); }
+    static bool boxShown(int box) { return getWindow(TurretBoxes::path(box))->isVisible(); }
+
+    ShipModeCommands keyMap{InputDevices{}};
+    Ship* ship = nullptr;
+    ShipController* controller = nullptr;
+    Turret* missile = nullptr;
+    Turret* pulse = nullptr;
+};
+
+TEST_F(TurretControl, TheShippedFrigateHasItsTurretsInTheirGroups)
+{
+    ASSERT_EQ(ship->getTurrets().size(), 2u);
+    EXPECT_EQ(missile->getTargetingRole(), Turret::DefenseRole);
+    EXPECT_EQ(pulse->getTargetingRole(), Turret::PointDefenseRole);
+    EXPECT_EQ(ShipController::dropPrimaryTurrets(ship->getTurrets()), (std::vector<Turret*>{missile, pulse}));
+}
+
+// Each press of the turret view looks through the next armed turret, wrapping to the first; the one looked
+// through is aimed by the player, the one left goes to point defense; the boxes show the turrets and tick
+// the one looked through. Leaving gives the crew's flying back and every turret its
+// remembered role.
+TEST_F(TurretControl, TheTurretViewStepsThroughTheArmedTurretsAndWraps)
+{
+    struct Step
+    {
+        Turret* current;
+        Turret* released;
+        bool missileTicked;
+        bool pulseTicked;
+    };
+    const Step steps[] = {
+        {missile, nullptr, true, false},
+        {pulse, missile, false, true},
+        {missile, pulse, true, false},
+    };
+    for (const Step& step : steps) {
+        controller->setCameraTurret();
+        EXPECT_EQ(controller->getCurrentTurret(), step.current);
+        EXPECT_EQ(hud().getSelectedTurret(), step.current);
+        EXPECT_EQ(hud().getHudMode(), ShipHud::HudMode::Turret);
+        EXPECT_EQ(step.current->getRole(), Turret::DefenseRole);
+        if (step.released) {
+            EXPECT_EQ(step.released->getRole(), Turret::PointDefenseRole);
+        }
+        EXPECT_EQ(ticked(0), step.missileTicked);
+        EXPECT_EQ(ticked(1), step.pulseTicked);
+        EXPECT_EQ(guiLine(), "Camera mode set to TURRET...");
+    }
+    EXPECT_TRUE(boxShown(0));
+    EXPECT_TRUE(boxShown(1));
+    EXPECT_FALSE(boxShown(2));
+    EXPECT_TRUE(ship->isAIActive()) << "the crew flies while the player aims a turret";
+    EXPECT_FALSE(getWindow("HUD/CommandWeapons")->isVisible()) << "the boxes' panel belongs to the command view";
+
+    controller->setCameraChase();
+    EXPECT_FALSE(ship->isAIActive());
+    EXPECT_EQ(controller->getCurrentTurret(), nullptr);
+    EXPECT_EQ(hud().getSelectedTurret(), nullptr);
+    EXPECT_EQ(hud().getHudMode(), ShipHud::HudMode::Flight);
+}
+
+// The command view cycles All, Defensive, Point Defense and No Turrets over the turrets that are not
+// primary (the empty Offensive and Ship's Target groups are passed over), ticking the selected ones.
+TEST_F(TurretControl, TheCommandViewCyclesTheShipsTurretGroups)
+{
+    struct Step
+    {
+        std::vector<Turret*> selected;
+        const char* announced;
+    };
+    const Step steps[] = {
+        {{missile, pulse}, "Now controlling: [colour='FF00FF00']All Turrets"},
+        {{missile}, "Now controlling: [colour='FF00FF00']Defensive Turrets"},
+        {{pulse}, "Now controlling: [colour='FF00FF00']Point Defense Turrets"},
+        {{}, "Now controlling: [colour='FFFF0000']No Turrets"},
+        {{missile, pulse}, "Now controlling: [colour='FF00FF00']All Turrets"},
+    };
+    bool first = true;
+    for (const Step& step : steps) {
+        controller->setCameraCommand();
+        EXPECT_EQ(controller->getSelectedTurrets(), step.selected);
+        EXPECT_EQ(hud().getSelectedTurrets(), step.selected);
+        EXPECT_EQ(hud().getHudMode(), ShipHud::HudMode::Command);
+        EXPECT_EQ(guiLine(), first ? "Camera mode set to COMMAND..." : step.announced);
+        const auto has = [&](Turret* t) { return std::count(step.selected.begin(), step.selected.end(), t) > 0; };
+        EXPECT_EQ(ticked(0), has(missile));
+        EXPECT_EQ(ticked(1), has(pulse));
+        for (Turret* turret : step.selected)
+            EXPECT_EQ(turret->getRole(), Turret::DefenseRole);
+        first = false;
+    }
+    EXPECT_TRUE(getWindow("HUD/CommandWeapons")->isVisible());
+    controller->setCameraChase();
+    EXPECT_FALSE(getWindow("HUD/CommandWeapons")->isVisible());
+}
+
+// A box the player unticks takes its own turret out of the command view; the last one empties the
+// selection. Each box stands for the turret it shows, not for the turret at its place in the full list.
+TEST_F(TurretControl, UntickingBoxesInTheCommandViewDropsTheirTurrets)
+{
+    controller->setCameraCommand();
+    ASSERT_EQ(controller->getSelectedTurrets(), (std::vector<Turret*>{missile, pulse}));
+    setCheckboxSelected(TurretBoxes::path(1), false);
+    EXPECT_EQ(controller->getSelectedTurrets(), std::vector<Turret*>{missile});
+    EXPECT_EQ(pulse->getRole(), Turret::PointDefenseRole);
+    setCheckboxSelected(TurretBoxes::path(0), false);
+    EXPECT_TRUE(controller->getSelectedTurrets().empty());
+    EXPECT_TRUE(hud().getSelectedTurrets().empty());
+}
+
+// In the turret view, ticking a second box changes nothing; unticking the box of the turret looked through
+// leaves the view.
+TEST_F(TurretControl, TheTurretViewsBoxes)
+{
+    controller->setCameraTurret();
+    ASSERT_EQ(controller->getCurrentTurret(), missile);
+    setCheckboxSelected(TurretBoxes::path(1), true);
+    EXPECT_EQ(controller->getCurrentTurret(), missile);
+    EXPECT_EQ(hud().getHudMode(), ShipHud::HudMode::Turret);
+    controller->setCameraChase();
+    controller->setCameraTurret();
+    ASSERT_EQ(controller->getCurrentTurret(), missile);
+    setCheckboxSelected(TurretBoxes::path(0), false);
+    EXPECT_EQ(controller->getCurrentTurret(), nullptr);
+    EXPECT_EQ(hud().getHudMode(), ShipHud::HudMode::Flight);
+}
+
+// The flown ship hides and shows with its turrets; the toggle flips from the hull's visibility.
+TEST_F(TurretControl, TheShipsVisibilityIncludesItsTurrets)
+{
+    controller->setShipVisible(false);
+    EXPECT_FALSE(ship->getEntity()->getVisible());
+    EXPECT_FALSE(pulse->getEntity()->getVisible());
+    controller->toggleShipVisible();
+    EXPECT_TRUE(ship->getEntity()->getVisible());
+    EXPECT_TRUE(pulse->getEntity()->getVisible());
+    controller->toggleShipVisible();
+    EXPECT_FALSE(ship->getEntity()->getVisible());
+}
+
+// The cockpit view shows only the turrets whose records ask for it, with their muzzle effects.
+TEST_F(TurretControl, TheCockpitShowsTheTurretsItsRecordsName)
+{
+    Ship_LibraryObject* definition = shippedLibrary().getShip(hashString("bastion01"));
+    definition->turretMounts.at(1).bShowInCockpit = true;
+    ship->setTurretsVisible(false);
+    for (Turret* turret : ship->getTurrets())
+        turret->setEffectsHidden(true);
+    controller->updateCockpitWeapons();
+    definition->turretMounts.at(1).bShowInCockpit = false;
+    EXPECT_TRUE(missile->getEntity()->getVisible());
+    EXPECT_FALSE(pulse->getEntity()->getVisible());
+    EXPECT_FALSE(missile->getWeapon()->areEffectsHidden());
+    EXPECT_TRUE(pulse->getWeapon()->areEffectsHidden());
+}
+
+} // namespace
