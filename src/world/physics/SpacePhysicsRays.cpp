@@ -15,46 +15,46 @@ constexpr int rayAllGroup = GroupVolume | GroupObject | GroupLargeStatic | Group
 constexpr int rayFilteredGroup = GroupObject | GroupLargeStatic | GroupAttachment;
 constexpr int rayProjectileGroup = rayAllGroup | GroupTurretBody;
 
-struct KeptHit
-{
-    PhysicsObject* owner;
-    btVector3 point;
-    btVector3 normal;
-};
-
 PhysicsObject* ownerOf(const btCollisionObject* collision)
 {
     return static_cast<PhysicsObject*>(collision->getUserPointer());
 }
 
-// Every hit along the line, in Bullet's order.
-btCollisionWorld::AllHitsRayResultCallback castAll(btCollisionWorld* world, const Ogre::Vector3& from,
-                                                   const Ogre::Vector3& to, int group)
-{
-    btCollisionWorld::AllHitsRayResultCallback callback(platform::toBullet(from), platform::toBullet(to));
-    callback.m_collisionFilterGroup = group;
-    callback.m_collisionFilterMask = group;
-    world->rayTest(callback.m_rayFromWorld, callback.m_rayToWorld, callback);
-    return callback;
-}
-
-// The kept hits that pass the filter; the nearest of them by distance from the start (the first listed wins
-// a tie), or none.
+// The nearest hit along the line whose owner passes the filter (the first reported wins a tie). Objects the
+// filter turns away are passed over before Bullet tests the line against their shapes, and every accepted hit
+// shortens the line for the shape tests that follow, so a crowded line costs no more than its nearest hits.
 template <class Accept>
-const KeptHit* nearestKept(const btCollisionWorld::AllHitsRayResultCallback& callback, std::vector<KeptHit>& kept,
-                           Accept accept)
+class NearestAccepted : public btCollisionWorld::ClosestRayResultCallback
 {
-    for (int i = 0; i < callback.m_collisionObjects.size(); ++i) {
-        PhysicsObject* owner = ownerOf(callback.m_collisionObjects[i]);
-        if (owner && accept(owner))
-            kept.push_back({owner, callback.m_hitPointWorld[i], callback.m_hitNormalWorld[i]});
+public:
+    NearestAccepted(const Ogre::Vector3& from, const Ogre::Vector3& to, int group, Accept accept)
+        : ClosestRayResultCallback(platform::toBullet(from), platform::toBullet(to)), accept(accept)
+    {
+        m_collisionFilterGroup = group;
+        m_collisionFilterMask = group;
     }
-    const KeptHit* nearest = nullptr;
-    for (const KeptHit& hit : kept)
-        if (!nearest ||
-            hit.point.distance2(callback.m_rayFromWorld) < nearest->point.distance2(callback.m_rayFromWorld))
-            nearest = &hit;
-    return nearest;
+    bool needsCollision(btBroadphaseProxy* proxy) const override
+    {
+        if (!ClosestRayResultCallback::needsCollision(proxy))
+            return false;
+        PhysicsObject* owner = ownerOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+        return owner && accept(owner);
+    }
+    // The owner of the nearest accepted hit, or null.
+    PhysicsObject* cast(btCollisionWorld* world)
+    {
+        world->rayTest(m_rayFromWorld, m_rayToWorld, *this);
+        return hasHit() ? ownerOf(m_collisionObject) : nullptr;
+    }
+
+private:
+    Accept accept;
+};
+
+template <class Accept>
+NearestAccepted<Accept> nearestAccepted(const Ogre::Vector3& from, const Ogre::Vector3& to, int group, Accept accept)
+{
+    return NearestAccepted<Accept>(from, to, group, accept);
 }
 
 PhysicalObject* asSolid(PhysicsObject* owner)
@@ -68,9 +68,7 @@ PhysicalObject* SpacePhysics::rayTestAll(const Ogre::Vector3& from, const Ogre::
                                          Ogre::Vector3& hitNormal, PhysicalObject* exclude, bool& hit,
                                          bool ignoreShields)
 {
-    const auto callback = castAll(bullet.getWorld(), from, to, rayAllGroup);
-    std::vector<KeptHit> kept;
-    const KeptHit* nearest = nearestKept(callback, kept, [&](PhysicsObject* owner) {
+    auto callback = nearestAccepted(from, to, rayAllGroup, [&](PhysicsObject* owner) {
         if (!owner->blocksProjectiles() || owner == exclude)
             return false;
         if (owner->isSolid())
@@ -78,14 +76,15 @@ PhysicalObject* SpacePhysics::rayTestAll(const Ogre::Vector3& from, const Ogre::
         auto* volume = static_cast<CollisionObject*>(owner);
         return volume->getCollisionType() != CollisionType::Shield || (volume->getOwner() != exclude && !ignoreShields);
     });
+    PhysicsObject* nearest = callback.cast(bullet.getWorld());
     if (!nearest)
         return nullptr;
     hit = true;
-    hitPoint = platform::toOgre(nearest->point);
-    hitNormal = platform::toOgre(nearest->normal);
-    if (PhysicalObject* solid = asSolid(nearest->owner))
+    hitPoint = platform::toOgre(callback.m_hitPointWorld);
+    hitNormal = platform::toOgre(callback.m_hitNormalWorld);
+    if (PhysicalObject* solid = asSolid(nearest))
         return solid;
-    nearest->owner->showHit();
+    nearest->showHit();
     return nullptr;
 }
 
@@ -93,32 +92,30 @@ PhysicalObject* SpacePhysics::rayTestAllFiltered(const Ogre::Vector3& from, cons
                                                  Ogre::Vector3& hitPoint, Ogre::Vector3& hitNormal,
                                                  PhysicalObject* exclude)
 {
-    const auto callback = castAll(bullet.getWorld(), from, to, rayFilteredGroup);
-    std::vector<KeptHit> kept;
-    const KeptHit* nearest = nearestKept(callback, kept, [&](PhysicsObject* owner) {
+    auto callback = nearestAccepted(from, to, rayFilteredGroup, [&](PhysicsObject* owner) {
         PhysicalObject* solid = asSolid(owner);
         return solid && solid != exclude && !solid->isAttachedObject(exclude);
     });
+    PhysicsObject* nearest = callback.cast(bullet.getWorld());
     if (!nearest)
         return nullptr;
-    hitPoint = platform::toOgre(nearest->point);
-    hitNormal = platform::toOgre(nearest->normal);
-    return asSolid(nearest->owner);
+    hitPoint = platform::toOgre(callback.m_hitPointWorld);
+    hitNormal = platform::toOgre(callback.m_hitNormalWorld);
+    return asSolid(nearest);
 }
 
 PhysicalObject* SpacePhysics::rayTestAllPoint(const Ogre::Vector3& from, const Ogre::Vector3& to,
                                               PhysicalObject* exclude, Ogre::Vector3& hitPoint)
 {
-    const auto callback = castAll(bullet.getWorld(), from, to, rayFilteredGroup);
-    std::vector<KeptHit> kept;
-    const KeptHit* nearest = nearestKept(callback, kept, [&](PhysicsObject* owner) {
+    auto callback = nearestAccepted(from, to, rayFilteredGroup, [&](PhysicsObject* owner) {
         PhysicalObject* solid = asSolid(owner);
         return solid && solid != exclude;
     });
+    PhysicsObject* nearest = callback.cast(bullet.getWorld());
     if (!nearest)
         return nullptr;
-    hitPoint = platform::toOgre(nearest->point);
-    return asSolid(nearest->owner);
+    hitPoint = platform::toOgre(callback.m_hitPointWorld);
+    return asSolid(nearest);
 }
 
 PhysicalObject* SpacePhysics::rayTestProjectile(Projectile* projectile, Ogre::Vector3& hitPoint,
