@@ -341,7 +341,7 @@ void Ship::haltForTravel()
     cancelOrders();
     clearTarget();
     resetTurretTargets();
-    hangars->reset();
+    resetHangars();
 }
 
 void Ship::setOreDocksOpen(bool open)

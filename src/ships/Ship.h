@@ -89,6 +89,8 @@ public:
     void createAttachments();
     void launchAllFighters(bool forced);
     void launchFighter(bool forced);
+    // The main hangar, then every extra one, forget the craft they have out.
+    void resetHangars();
     // The shield volumes of the definition's shield records, in record order.
     const std::vector<std::unique_ptr<HardShield>>& getShields() const { return shields; }
 
@@ -272,6 +274,8 @@ public:
     bool isPlayerControlled() const { return playerControlled; }
     void setPlayerControlled(bool flag);
     void setPlayerShip(bool value) { setPlayerShipFlag(value); }
+    // The target's display name, or "NONE".
+    std::string getTargetNameOrNone() const;
     bool isBoosting() const { return boosting; }
     // Null when the definition gives the ship none.
     Afterburner* getAfterburner() const { return afterburner.get(); }
@@ -282,6 +286,29 @@ public:
     float getGravityDriveTravelSpeed() const;
     // The player's controls ask for the drive's spool-up speed.
     void setSpeedToGravityDriveSpeed() { setForwardSpeed(getGravityDriveSpeed()); }
+    // Propulsion queries (ShipQueries.cpp): without the part, false, zero or nothing.
+    bool hasGravityDrive() const { return gravityDrive != nullptr; }
+    // The drive's arrival point and charge fraction.
+    Ogre::Vector3 getGravityHopPosition() const;
+    float getGravityDriveProgress() const;
+    bool isGravityDriveActive() const;
+    bool isGravityDriveEnabled() const;
+    bool isGravityDriveEngaged() const;
+    // Travelling or dropping out.
+    bool isInGravityDrive() const;
+    // Refused while attached or disabled; else the drive's own start.
+    bool startGravityDrive(PhysicalObject* destination);
+    bool startGravityDriveToTarget();
+    // An enabled drive: a ship off the player's side by its non-player flag; on the player's side repair, mining,
+    // shuttle and transport ships always, the others by the player flag.
+    bool canUseGravityDrive() const;
+    void setCanUseGravityDrive(bool value) { canUseGravityDrivePlayer = value; }
+    void setCanUseGravityDriveNonPlayer(bool value) { canUseGravityDriveNonPlayer = value; }
+    bool hasAfterburner() const { return afterburner != nullptr; }
+    bool isAfterburnerCharged() const;
+    bool isAfterburnerActive() const;
+    void engageAfterburner();
+    void holdAfterburner();
     // The abilities the ship keeps, and steps itself, while the ability bar holds another ship's.
     std::vector<std::unique_ptr<ShipActiveUpgrade>>& getStoredUpgrades() { return storedUpgrades; }
     // The active-ability definitions the strategic map fitted to the ship (not owned), in fitting order.
@@ -325,6 +352,12 @@ public:
     int getCurrentOrderType() const;
     std::string getOrderStatusText() const;
     void setAIPosture(int posture);
+    int getAIPosture() const;
+    // 3 while the active order says so, else the stored posture.
+    int getEffectiveAIPosture() const;
+    // Where a follower keeps station: on its own side of this ship (x and y in this ship's axes), always behind,
+    // each axis a random share of the two ships' sizes plus a quarter to three quarters of the weapon range.
+    Ogre::Vector3 getFollowOffset(const PhysicalObject* follower) const;
     void createFormation(int formationType);
     Formation* getFormation() const { return formation; }
     bool hasFormation() const { return formation != nullptr; }
@@ -374,6 +407,7 @@ public:
     bool canUseGravityDriveAsNonPlayer() const { return canUseGravityDriveNonPlayer; }
     // The element's list when it gave one, else the definition's.
     const std::vector<int>& getTargetPriorityList() const;
+    void setTargetPriorityList(const std::vector<int>& list) { targetPriorityList = list; }
 
     // Plain state.
     bool countsAgainstUnitCap() const { return bCountsAgainstUnitCap; }

@@ -240,4 +240,125 @@ TEST_F(ShipQueriesTest, HandingTheShipToTheAIFadesTheBurnAndDriveSounds)
     world.reset();
 }
 
+TEST_F(ShipQueriesTest, PropulsionQueriesAnswerFalseOrZeroWithoutTheParts)
+{
+    Ship* bare = made("<bGravityDrive attr1=\"0\"/>");
+    EXPECT_FALSE(bare->hasGravityDrive());
+    EXPECT_FALSE(bare->hasAfterburner());
+    EXPECT_EQ(bare->getGravityHopPosition(), Ogre::Vector3::ZERO);
+    EXPECT_FLOAT_EQ(bare->getGravityDriveProgress(), 0);
+    EXPECT_FALSE(bare->isGravityDriveActive() || bare->isGravityDriveEnabled() || bare->isGravityDriveEngaged() ||
+                 bare->isInGravityDrive());
+    EXPECT_FALSE(bare->isAfterburnerCharged() || bare->isAfterburnerActive());
+    EXPECT_FALSE(bare->startGravityDrive(addShip("hornet", "Far", "player", Ogre::Vector3(0, 0, -20000))));
+    EXPECT_FALSE(bare->canUseGravityDrive());
+    bare->engageAfterburner(); // nothing to engage
+    bare->holdAfterburner();
+
+    Ship* fitted = made("<afterburner><capacity attr1=\"4\"/></afterburner><bGravityDrive attr1=\"1\"/>", "Fitted");
+    EXPECT_TRUE(fitted->hasGravityDrive());
+    EXPECT_TRUE(fitted->isGravityDriveEnabled());
+    EXPECT_FLOAT_EQ(fitted->getGravityDriveProgress(), 1) << "charged at the start";
+    EXPECT_TRUE(fitted->isAfterburnerCharged());
+    fitted->engageAfterburner();
+    EXPECT_TRUE(fitted->isAfterburnerActive());
+}
+
+TEST_F(ShipQueriesTest, NoDriveStartsWhileAttachedOrDisabled)
+{
+    const std::string drive = "<bGravityDrive attr1=\"1\"/>";
+    Ship* carrier = addShip("bastion01", "Carrier", "player", Ogre::Vector3(0, 0, 100));
+    Ship* far = addShip("hornet", "Far", "player", Ogre::Vector3(0, 0, -20000));
+    Ship* attached = made(drive, "Attached");
+    attached->setAttachedTo(carrier);
+    EXPECT_FALSE(attached->startGravityDrive(far));
+    Ship* disabled = made(drive, "Disabled");
+    disabled->setDisabled(true);
+    EXPECT_FALSE(disabled->startGravityDriveToTarget());
+    disabled->setTargetDirect(far);
+    EXPECT_FALSE(disabled->startGravityDriveToTarget());
+    EXPECT_FALSE(disabled->isGravityDriveActive());
+}
+
+TEST_F(ShipQueriesTest, GravityDrivePermissionFollowsSideClassAndFlags)
+{
+    const struct
+    {
+        const char* label;
+        const char* shipClass;
+        const char* faction;
+        bool playerFlag;
+        bool otherFlag;
+        bool enabled;
+        bool allowed;
+    } cases[] = {
+        {"pirate frigate", "frigate", "pirates", false, true, true, true},
+        {"pirate frigate held back", "frigate", "pirates", true, false, true, false},
+        {"player frigate", "frigate", "player", false, true, true, false},
+        {"player frigate allowed", "frigate", "player", true, false, true, true},
+        {"player mining ship", "mining", "player", false, false, true, true},
+        {"player transport", "transport", "player", false, false, true, true},
+        {"player repair ship", "repair", "player", false, false, true, true},
+        {"player shuttle", "shuttle", "player", false, false, true, true},
+        {"player tug", "tug", "player", false, false, true, false},
+        {"drive switched off", "mining", "player", true, true, false, false},
+    };
+    for (const auto& c : cases) {
+        XmlDocument document;
+        document.parse(
+            std::string("<objectType attr1=\"ship\"/><objectID attr1=\"heron\"/>"
+                        "<meshName attr1=\"shipBox.mesh\"/><bGravityDrive attr1=\"1\"/><shipClass attr1=\"") +
+                c.shipClass + "\"/>",
+            "heron");
+        definitions.push_back(std::make_unique<Ship_LibraryObject>(&document.document()));
+        Ship* ship = file(new Ship(world.get(), c.label, c.label, definitions.back().get(), false,
+                                   Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO, hashString(c.faction)));
+        ship->setCanUseGravityDrive(c.playerFlag);
+        ship->setCanUseGravityDriveNonPlayer(c.otherFlag);
+        ship->getGravityDrive()->setEnabled(c.enabled);
+        EXPECT_EQ(ship->canUseGravityDrive(), c.allowed) << c.label;
+    }
+}
+
+TEST_F(ShipQueriesTest, TheTargetIsNamedByItsDisplayName)
+{
+    Ship* ship = made("");
+    EXPECT_EQ(ship->getTargetNameOrNone(), "NONE");
+    Ship* other = file(new Ship(world.get(), "Unique 7", "Osprey", shipDefinition("hornet"), false,
+                                Ogre::Quaternion::IDENTITY, Ogre::Vector3(0, 0, -300), hashString("pirates")));
+    ship->setTargetDirect(other);
+    EXPECT_EQ(ship->getTargetNameOrNone(), "Osprey");
+    EXPECT_EQ(ship->getTargetName(), "Unique 7");
+}
+
+TEST_F(ShipQueriesTest, AFollowerKeepsStationOnItsOwnSideAndBehind)
+{
+    // The leader turned half round: the follower's side is read in the leader's own axes.
+    Ship* leader = made(weapon("projectile", "pulseGun01", "primary"), "Leader");
+    leader->setOrientation(Ogre::Quaternion(Ogre::Degree(180), Ogre::Vector3::UNIT_Y));
+    const float range = leader->getWeaponRange();
+    const struct
+    {
+        Ogre::Vector3 place;
+        float xSign;
+        float ySign;
+    } cases[] = {
+        {Ogre::Vector3(-50, 20, 0), 1, 1}, // world left is the leader's right
+        {Ogre::Vector3(50, -20, 0), -1, -1},
+        {Ogre::Vector3(-50, -20, 300), 1, -1},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        Ship* follower = addShip("hornet", "Follower" + std::to_string(n++), "player", c.place);
+        const float sizes = leader->getMaxExtent() + follower->getMaxExtent();
+        for (int draw = 0; draw < 20; ++draw) {
+            const Ogre::Vector3 offset = leader->getFollowOffset(follower);
+            for (float component : {offset.x * c.xSign, offset.y * c.ySign, offset.z}) {
+                EXPECT_GE(component, range * 0.25f);
+                EXPECT_LT(component, sizes * 2.5f + range * 0.75f);
+            }
+        }
+    }
+}
+
 } // namespace

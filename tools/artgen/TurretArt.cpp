@@ -15,6 +15,9 @@ const char* const glowMaterial = "Generated/turretGlow";
 const Quaternion towardsBack(Ogre::Degree(90), Vector3::UNIT_X);
 const Quaternion towardsFront(Ogre::Degree(-90), Vector3::UNIT_X);
 
+// The pieces are drawn about a unit across; the models are made to fill the turret rings of the hulls.
+constexpr float modelScale = 2.4f;
+
 constexpr int rootBone = 0;
 constexpr int pitchBone = 1;
 
@@ -55,6 +58,8 @@ struct TurretBuilder
     {
         std::vector<BoneSpec> bones{{"Root", -1, Vector3::ZERO}, {"Turret", rootBone, trunnion}};
         bones.insert(bones.end(), muzzles.begin(), muzzles.end());
+        for (BoneSpec& bone : bones)
+            bone.position *= modelScale;
         SkinnedShape skinned{{}, {}, bones};
         const std::pair<const Geometry*, int> parts[] = {
             {&base, rootBone}, {&baseTrim, rootBone}, {&head, pitchBone}, {&barrels, pitchBone}, {&glow, pitchBone}};
@@ -63,6 +68,8 @@ struct TurretBuilder
             if (geometry->positions.empty())
                 continue;
             skinned.shape.push_back(*geometry);
+            for (Vector3& position : skinned.shape.back().positions)
+                position *= modelScale;
             skinned.boneOfGeometry.push_back(bone);
         }
         return skinned;

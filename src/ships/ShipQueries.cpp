@@ -1,0 +1,136 @@
+// The ship's thin answers about its propulsion parts and its AI, the follow offset its followers keep, and the
+// permission to use the gravity drive.
+
+#include "ships/Ship.h"
+
+#include "ai/ShipAIManager.h"
+#include "data/Ship_LibraryObject.h"
+#include "framework/Random.h"
+#include "ships/Afterburner.h"
+#include "ships/GravityDrive.h"
+#include "ships/ShipHangars.h"
+#include "world/WorldFactory.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Classes that may always use the drive on the player's side: repair, mining, shuttle and transport ships.
+bool alwaysDrivesForPlayer(int shipClass)
+{
+    return shipClass == 5 || shipClass == 6 || shipClass == 7 || shipClass == 10;
+}
+
+// randomInt of s x 2.5 plus a quarter of the range plus randomInt of half the range.
+float followDistance(float sizes, float range)
+{
+    const int spread = randomInt(static_cast<int>(sizes * 2.5f));
+    const float quarter = range * 0.25f;
+    return static_cast<float>(spread) + quarter + static_cast<float>(randomInt(static_cast<int>(range * 0.5f)));
+}
+
+} // namespace
+
+std::string Ship::getTargetNameOrNone() const
+{
+    return target ? target->getDisplayName() : "NONE";
+}
+
+Ogre::Vector3 Ship::getGravityHopPosition() const
+{
+    return gravityDrive ? gravityDrive->getArrivalPoint() : Ogre::Vector3::ZERO;
+}
+
+float Ship::getGravityDriveProgress() const
+{
+    return gravityDrive ? gravityDrive->getChargeFraction() : 0;
+}
+
+bool Ship::isGravityDriveActive() const
+{
+    return gravityDrive && gravityDrive->isActive();
+}
+
+bool Ship::isGravityDriveEnabled() const
+{
+    return gravityDrive && gravityDrive->isEnabled();
+}
+
+bool Ship::isGravityDriveEngaged() const
+{
+    return gravityDrive && gravityDrive->isEngaged();
+}
+
+bool Ship::isInGravityDrive() const
+{
+    return gravityDrive && gravityDrive->isTravelling();
+}
+
+bool Ship::startGravityDrive(PhysicalObject* destination)
+{
+    if (!gravityDrive || attached || disabled)
+        return false;
+    return gravityDrive->start(destination);
+}
+
+bool Ship::startGravityDriveToTarget()
+{
+    return startGravityDrive(target);
+}
+
+bool Ship::canUseGravityDrive() const
+{
+    if (!isGravityDriveEnabled())
+        return false;
+    if (getFactionType() != FactionType::Player)
+        return canUseGravityDriveNonPlayer;
+    return alwaysDrivesForPlayer(getShipClass()) || canUseGravityDrivePlayer;
+}
+
+bool Ship::isAfterburnerCharged() const
+{
+    return afterburner && afterburner->isCharged();
+}
+
+bool Ship::isAfterburnerActive() const
+{
+    return afterburner && afterburner->isBurning();
+}
+
+void Ship::engageAfterburner()
+{
+    if (afterburner)
+        afterburner->engage();
+}
+
+void Ship::holdAfterburner()
+{
+    if (afterburner)
+        afterburner->hold();
+}
+
+int Ship::getAIPosture() const
+{
+    return aiManager->getPosture();
+}
+
+int Ship::getEffectiveAIPosture() const
+{
+    return aiManager->getEffectivePosture();
+}
+
+void Ship::resetHangars()
+{
+    hangars->reset();
+}
+
+Ogre::Vector3 Ship::getFollowOffset(const PhysicalObject* follower) const
+{
+    const Ogre::Vector3 away = getOrientation().Inverse() * (follower->getPosition() - getPosition());
+    const float sizes = getMaxExtent() + follower->getMaxExtent();
+    const float x = followDistance(sizes, weaponRange);
+    const float y = followDistance(sizes, weaponRange);
+    const float z = followDistance(sizes, weaponRange);
+    return Ogre::Vector3(away.x < 0 ? -x : x, away.y < 0 ? -y : y, z);
+}

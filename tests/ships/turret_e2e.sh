@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# The turret and missile models in the real program: the test program FlightTest flies the player's fighter
+# in the turret sector, a pirate frigate ahead, to the right and below, turned to show its back with the missile
+# turret. Checks: the frigate's turret models and skeleton are loaded and its deck is on the screen (the
+# screenshot turret_e2e_turrets.png shows the launcher with its four tubes on its ring); the fighter's dart
+# launches with its own model.
+# Usage: turret_e2e.sh RUN_DIR BUILD_DIR (DISPLAY must be set).
+set -euo pipefail
+run_dir=$(cd "$1" && pwd)
+build_dir=$(cd "$2" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../support/run_copy.sh"
+source "$here/../support/screen_measures.sh"
+
+work=$(make_run_copy "$run_dir")
+game=
+cleanup() {
+  [[ -n "$game" ]] && kill "$game" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+cd "$work"
+rm -f FlightTest && cp "$run_dir"/FlightTest FlightTest
+rm -f Data/MainGame/00-overworld.xml
+printf '<?xml version="1.0" encoding="utf-8"?>\n<version attr1="8888"/>\n' > Data/MainGame/00-overworld.xml
+
+fail() {
+  echo "$1" >&2
+  cat game.out >&2 || true
+  exit 1
+}
+shot() {
+  import -window root "$build_dir/turret_e2e_$1.png"
+  echo "$build_dir/turret_e2e_$1.png"
+}
+
+# The secondary guns (the fighter's dart rack) fire on M (OIS key 50) while it is held.
+mkdir -p Config
+{
+  echo '<?xml version="1.0" encoding="utf-8"?>'
+  echo '<unbuffered>'
+  printf '<command>\n<commandID attr1="fire_secondary"/>\n<keyID attr1="50"/>\n</command>\n'
+  echo '</unbuffered>'
+} > Config/shipKeyMap.xml
+rm -f OgreLogfile.log
+xdotool mousemove 640 400
+./FlightTest turretSector > game.out 2>&1 &
+game=$!
+wait_for_log OgreLogfile.log "Entering GameState..." 120 "$game" || fail "the game state did not start"
+window=$(xdotool search --name '^Kestrava$' | head -1)
+[[ -n "$window" ]] || fail "no game window"
+# Ship mode puts its message up once the slow software-rendered loading is over.
+for ((i = 0; i < 80; i++)); do
+  kill -0 "$game" 2>/dev/null || fail "the test program ended"
+  ready=$(shot ready)
+  above "$(brightest "$ready" 0.2 0.02 0.6 0.035)" 0.5 && break
+  sleep 0.5
+done
+xdotool key --window "$window" --clearmodifiers F3
+sleep 2
+turrets=$(shot turrets)
+# The frigate's turrets come with their own skinned models; the frigate fills its part of the screen.
+for model in missileTurret pulseTurret; do
+  grep -q "Mesh: Loading $model.mesh" OgreLogfile.log || fail "the $model model was not loaded"
+done
+grep -q "Skeleton: Loading pulseTurret.skeleton" OgreLogfile.log || fail "the turret skeleton was not loaded"
+frigate=$(mean "$turrets" 0.55 0.685 0.4 0.03)
+echo "turrets: frigate deck brightness $frigate"
+above "$frigate" 0.2 || fail "no frigate on the screen"
+
+# The fighter's dart leaves with its own model (too small at this range to pick out on the screenshot).
+xdotool key --window "$window" t
+sleep 1
+xdotool keydown --window "$window" m
+sleep 0.6
+xdotool keyup --window "$window" m
+shot launched >/dev/null
+grep -q "Mesh: Loading dart.mesh" OgreLogfile.log || fail "the dart's own model was not loaded"
