@@ -17,25 +17,11 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../support/run_copy.sh"
 source "$here/../support/screen_measures.sh"
 
-work=$(make_run_copy "$run_dir")
-game=
-cleanup() {
-  [[ -n "$game" ]] && kill "$game" 2>/dev/null || true
-  xdotool mouseup 3 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-cd "$work"
-rm -f FlightTest && cp "$run_dir"/FlightTest FlightTest
-# A new game reads the strategic map's start file; the test map needs nothing from it.
-rm -f Data/MainGame/00-overworld.xml
-printf '<?xml version="1.0" encoding="utf-8"?>\n<version attr1="8888"/>\n' > Data/MainGame/00-overworld.xml
+enter_flight_test_copy "$run_dir"
+# A right button still held when the test fails would stay pressed for the next one.
+trap 'xdotool mouseup 3 2>/dev/null || true; leave_run_copy' EXIT
 
-fail() {
-  echo "$1" >&2
-  cat game.out >&2 || true
-  exit 1
-}
+fail() { fail_with_game_output "$1"; }
 shot() {
   import -window root "$build_dir/flight_e2e_$1.png"
   echo "$build_dir/flight_e2e_$1.png"

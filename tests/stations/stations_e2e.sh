@@ -15,18 +15,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../support/run_copy.sh"
 source "$here/../support/screen_measures.sh"
 
-work=$(make_run_copy "$run_dir")
-game=
-cleanup() {
-  [[ -n "$game" ]] && kill "$game" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-cd "$work"
-rm -f FlightTest && cp "$run_dir"/FlightTest FlightTest
-# A new game reads the strategic map's start file; the test map needs nothing from it.
-rm -f Data/MainGame/00-overworld.xml
-printf '<?xml version="1.0" encoding="utf-8"?>\n<version attr1="8888"/>\n' > Data/MainGame/00-overworld.xml
+enter_flight_test_copy "$run_dir"
 # The same sector with nothing but the fighter, for the sky behind each place.
 sed '/<station_Object>/,/<\/station_Object>/d' Data/MainGame/stationsSector.xml > Data/MainGame/stationsSectorEmpty.xml
 # The same sky with a colony platform saved early in its build-up and a shipyard saved with a fighter on its slip
@@ -59,11 +48,7 @@ sed '/<station_Object>/,/<\/station_Object>/d' Data/MainGame/stationsSector.xml 
 EOF
 } > Data/MainGame/stationsSectorBuilding.xml
 
-fail() {
-  echo "$1" >&2
-  cat game.out >&2 || true
-  exit 1
-}
+fail() { fail_with_game_output "$1"; }
 # Flies into the sector, looks from the cockpit and takes a screenshot (into shot) once the view's message has
 # gone; with a second argument, another one (into later) that many seconds after it.
 shot=

@@ -97,3 +97,19 @@ leave_run_copy() {
   cd /
   rm -rf "$work"
 }
+
+# enter_flight_test_copy RUN_DIR: enter_run_copy with the test program FlightTest beside the game and a
+# strategic-map start file holding only its version (a new game reads it; the test map needs nothing from it).
+enter_flight_test_copy() {
+  enter_run_copy "$1"
+  rm -f FlightTest && cp "$1"/FlightTest FlightTest
+  rm -f Data/MainGame/00-overworld.xml
+  printf '<?xml version="1.0" encoding="utf-8"?>\n<version attr1="8888"/>\n' > Data/MainGame/00-overworld.xml
+}
+
+# fail_with_game_output MESSAGE: ends the test with the message and what the program printed to game.out.
+fail_with_game_output() {
+  echo "$1" >&2
+  cat game.out >&2 || true
+  exit 1
+}
