@@ -36,6 +36,11 @@ ShipAIManager::ShipAIManager(WorldFactory* world, Ship* ship)
 ShipAIManager::~ShipAIManager()
 {
     // The nodes go while the motion controls they were made with still exist.
+    discardOrders();
+}
+
+void ShipAIManager::discardOrders()
+{
     activeNode.reset();
     orders.clear();
 }

@@ -101,6 +101,9 @@ public:
     AINode* startNode(std::unique_ptr<AINode> node);
     AINode* interruptWith(std::unique_ptr<AINode> node);
     void clearOrders(bool allowAutoDeactivate);
+    // Drops every order without completing it; each node stops what it steers as it goes. The ship calls it
+    // before the parts the nodes steer (drive, afterburner, docks) go.
+    void discardOrders();
     void dropNonPersistent(bool allowAutoDeactivate);
     void dropTemporary(bool allowAutoDeactivate);
     void removeAt(size_t index);

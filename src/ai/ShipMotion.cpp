@@ -1,6 +1,5 @@
 #include "ai/ShipMotion.h"
 
-#include "ships/Afterburner.h"
 #include "ships/GravityDrive.h"
 #include "ships/Ship.h"
 
@@ -107,28 +106,24 @@ float ShipMotion::getCurrentSpeed() const
 
 void ShipMotion::engageAfterburner()
 {
-    if (Afterburner* afterburner = ship->getAfterburner())
-        afterburner->engage();
+    ship->engageAfterburner();
 }
 
 bool ShipMotion::isAfterburnerCharged() const
 {
-    const Afterburner* afterburner = ship->getAfterburner();
-    return afterburner && afterburner->isCharged();
+    return ship->isAfterburnerCharged();
 }
 
+// The ship's own rule (an enabled drive, its side's permission) and the AI's: no trips of its own while a
+// travel order hops.
 bool ShipMotion::canUseGravityDrive() const
 {
-    const GravityDrive* drive = ship->getGravityDrive();
-    return drive && drive->isEnabled() && gravityDrivePermitted;
+    return gravityDrivePermitted && ship->canUseGravityDrive();
 }
 
 bool ShipMotion::startGravityDrive(PhysicalObject* destination)
 {
-    GravityDrive* drive = ship->getGravityDrive();
-    if (!drive || ship->isAttached() || ship->isDisabled())
-        return false;
-    return drive->start(destination);
+    return ship->startGravityDrive(destination);
 }
 
 void ShipMotion::toggleGravityDrive()

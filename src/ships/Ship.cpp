@@ -91,6 +91,10 @@ Ship::Ship(WorldFactory* world, const std::string& name, const std::string& disp
 
 Ship::~Ship()
 {
+    // Orders stop what they steer as they go (a drive hop drops out, for one): they go while the drive,
+    // afterburner and docks are still there.
+    if (aiManager)
+        aiManager->discardOrders();
     ObjectSoundLink* link = world ? world->getObjectSoundLink() : nullptr;
     mainEngineSound.release(link);
     lateralEngineSound.release(link);

@@ -365,4 +365,27 @@ TEST_F(DockingAndTravelTest, TripsNearerThanFiveThousandOrSlowerThanFlyingStraig
     EXPECT_LT(hopper->getPosition().length(), 1);
 }
 
+// A drive trip is planned only when the ship's side allows it: on the player's side a fighter needs its own
+// toggle; other sides drive unless theirs is switched off. The wing is left mid-trip, so the world's teardown
+// deletes a ship whose orders still hold a drive hop.
+TEST_F(DockingAndTravelTest, ADriveTripIsPlannedOnlyWhenTheShipsSidePermitsIt)
+{
+    hop(Ogre::Vector3(0, 0, -30000));
+    Ship* wing = aiShip("hornet", "Wing", "player");
+    Ship* pirate = aiShip("hornet", "Pirate", "pirates", Ogre::Vector3(0, 100, 0));
+    const auto plansTrip = [](Ship* ship) {
+        ShipAIManager* manager = ship->getAIManager();
+        manager->clearOrders(false);
+        manager->activate();
+        manager->tryGravityDriveToPosition(Ogre::Vector3(0, 0, -60000), false);
+        return manager->findNodeOfType(AINodeType::TravelPosition) != nullptr;
+    };
+    EXPECT_FALSE(plansTrip(wing)) << "player-side fighter without its toggle";
+    wing->setCanUseGravityDrive(true);
+    EXPECT_TRUE(plansTrip(wing)) << "player-side fighter with its toggle";
+    EXPECT_TRUE(plansTrip(pirate)) << "pirate by default";
+    pirate->setCanUseGravityDriveNonPlayer(false);
+    EXPECT_FALSE(plansTrip(pirate)) << "pirate with its toggle off";
+}
+
 } // namespace
