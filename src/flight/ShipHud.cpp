@@ -313,8 +313,6 @@ void ShipHud::trackTarget()
 
 void ShipHud::onObjectRemoved(PhysicalObject* object)
 {
-    if (targetImage && object)
-        targetImage->onNodeDestroyed(object->getNode());
     if (radar)
         radar->removeObject(object);
     if (object == hovered)
