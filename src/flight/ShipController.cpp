@@ -40,9 +40,10 @@ std::vector<ShipCommand> commandsOf(const std::vector<CommandBinding*>& bindings
     return list;
 }
 
-HudServices hudServices(GameShell& shell, TurretViewControl* turretControl)
+HudServices hudServices(GameShell& shell, TurretViewControl* turretControl, OmniCam* camera)
 {
     HudServices services;
+    services.targetImage = shell.createTrackImage(camera, "HUD_TRACK", {"HUD/Target/rttImage"});
     services.turretControl = turretControl;
     services.library = shell.dataLibrary();
     services.colourBlind = shell.options() && shell.options()->bColorBlindAssist;
@@ -65,7 +66,8 @@ ShipController::ShipController(GameState& owner, bool takeControl)
     }
     createCamera();
     if (world && owner.getShell().hasGui())
-        hud = std::make_unique<ShipHud>(*world, ship, owner.getShipCamera(), hudServices(owner.getShell(), this));
+        hud = std::make_unique<ShipHud>(*world, ship, owner.getShipCamera(),
+                                        hudServices(owner.getShell(), this, camera.get()));
     screenCentreX = owner.getShell().mouseAreaWidth() / 2.0f;
     screenCentreY = owner.getShell().mouseAreaHeight() / 2.0f;
     setMouseModeGui();

@@ -17,6 +17,7 @@
 #include "game/InterfaceSoundCues.h"
 #include "ships/Ship.h"
 #include "view/RttTarget.h"
+#include "view/RttTrackImageHandler.h"
 #include "weapons/Hardpoint.h"
 #include "weapons/Missile.h"
 #include "weapons/Turret.h"
@@ -90,7 +91,7 @@ bool inRange(const Hardpoint* weapon, float distance)
 
 ShipHud::ShipHud(WorldFactory& sectorWorld, Ship* flownShip, Ogre::Camera* shipCamera, HudServices services)
     : world(sectorWorld), ship(flownShip), camera(shipCamera), library(services.library),
-      turretControl(services.turretControl)
+      targetImage(std::move(services.targetImage)), turretControl(services.turretControl)
 {
     getWindow("HUD/txtMissionHUDText")->setTextParsingEnabled(false);
     getWindow("HUD/txtMissionHUDText/txtSecondaryText")->setTextParsingEnabled(false);
@@ -251,6 +252,11 @@ void ShipHud::update(float seconds)
         setTarget(getTarget());
     if (target)
         refreshTarget(seconds);
+    // After the target is settled, so a new target's picture is never drawn where the model was built.
+    if (targetImage) {
+        targetImage->updateTracking();
+        targetImage->update(seconds);
+    }
     refreshMouseOver();
 }
 
@@ -272,6 +278,7 @@ void ShipHud::setTarget(PhysicalObject* object)
     target = object;
     if (radar)
         radar->setHighlight(object);
+    trackTarget();
     if (!target) {
         hideWindow("HUD/Target/Info");
         disableWindow("HUD/Target");
@@ -290,6 +297,18 @@ void ShipHud::setTarget(PhysicalObject* object)
     if (hudMode == HudMode::Command)
         for (Turret* turret : selectedTurrets)
             turret->setTarget(target, false);
+}
+
+// The picture shows the target's own model where the target is, seen from the ship camera's side.
+void ShipHud::trackTarget()
+{
+    if (!targetImage)
+        return;
+    if (!target || !target->getNode() || !target->getDefinition()) {
+        targetImage->stopTracking();
+        return;
+    }
+    targetImage->trackObject(target->getNode(), *target->getDefinition());
 }
 
 void ShipHud::onObjectRemoved(PhysicalObject* object)

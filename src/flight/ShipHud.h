@@ -19,6 +19,7 @@
 
 #include "data/Hud_LibraryObject.h"
 #include "flight/TurretBoxes.h"
+#include "view/RttTrackImageHandler.h"
 
 namespace Ogre {
 class Camera;
@@ -43,6 +44,8 @@ struct HudServices
     bool colourBlind = false;
     const CameraEnvironment* environment = nullptr;
     std::unique_ptr<RttTarget> radarTarget;
+    // The live picture of the target ("HUD_TRACK"); none: no picture.
+    std::unique_ptr<RttTrackImageHandler> targetImage;
     // Where the turret boxes the player changes go; none: the boxes change nothing.
     TurretViewControl* turretControl = nullptr;
 };
@@ -111,6 +114,7 @@ private:
     bool refreshMouseOver();
     void useDefinition(const char* hudId);
     void refreshTurretBoxes();
+    void trackTarget();
     void onTurretBoxChanged();
 
     WorldFactory& world;
@@ -126,6 +130,8 @@ private:
     const DataLibrary* library;
     HudRadarColours radarColours;
     std::unique_ptr<Radar> radar;
+    // Declared after the radar so it goes first.
+    std::unique_ptr<RttTrackImageHandler> targetImage;
     TurretViewControl* turretControl;
     Turret* selectedTurret = nullptr;
     std::vector<Turret*> selectedTurrets;

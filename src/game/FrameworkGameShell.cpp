@@ -13,12 +13,14 @@
 #include "framework/WindowPath.h"
 #include "frontend/CommonCommands.h"
 #include "frontend/ControlMapping.h"
+#include "frontend/Options.h"
 #include "frontend/SaveAndLoad.h"
 #include "frontend/ShipModeCommands.h"
 #include "game/LoadFailureNotice.h"
 #include "platform/SoundManager.h"
 #include "platform/System.h"
 #include "view/OgreRttTarget.h"
+#include "view/RttTrackImageHandler.h"
 #include "view/ScreenEffectManager.h"
 
 namespace {
@@ -387,6 +389,20 @@ std::unique_ptr<RttTarget> FrameworkGameShell::createRttTarget()
     if (!renderer)
         return nullptr;
     return std::make_unique<OgreRttTarget>(*renderer);
+}
+
+std::unique_ptr<RttTrackImageHandler> FrameworkGameShell::createTrackImage(OmniCam* sourceCamera,
+                                                                           const std::string& name,
+                                                                           const std::vector<std::string>& windows)
+{
+    const CameraEnvironment* environment = cameraEnvironment();
+    DataLibrary* library = dataLibrary();
+    std::unique_ptr<RttTarget> target = createRttTarget();
+    if (!environment || !library || !target)
+        return nullptr;
+    const Options* settings = options();
+    const RttServices services{*root(), *library, framework(), *environment, settings && settings->bBareBones};
+    return std::make_unique<RttTrackImageHandler>(sourceCamera, name, windows, services, std::move(target));
 }
 
 void FrameworkGameShell::keepScreenEffects(ScreenEffectManager* effects)

@@ -72,6 +72,8 @@ public:
     ScreenEffectManager* screenEffects() const override;
     ScreenEffectManager* createScreenEffects() override;
     std::unique_ptr<RttTarget> createRttTarget() override;
+    std::unique_ptr<RttTrackImageHandler> createTrackImage(OmniCam* sourceCamera, const std::string& name,
+                                                           const std::vector<std::string>& windows) override;
     void keepScreenEffects(ScreenEffectManager* effects) override;
     const CameraEnvironment* cameraEnvironment() const override { return &environment; }
 

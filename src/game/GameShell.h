@@ -5,6 +5,7 @@
 // FrameworkGameShell forwards to the framework; tests use a recording shell without a window.
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Ogre {
 class Camera;
@@ -18,8 +19,10 @@ class DataLibrary;
 class ControlMapping;
 class InterfaceSoundCues;
 class MusicManager;
+class OmniCam;
 class Options;
 class RttTarget;
+class RttTrackImageHandler;
 class ScreenEffectManager;
 class ShipModeCommands;
 class UnlockManager;
@@ -114,6 +117,10 @@ public:
     virtual void keepScreenEffects(ScreenEffectManager* effects) = 0;
     // The render texture of a picture in the GUI (the radar's); null without a renderer.
     virtual std::unique_ptr<RttTarget> createRttTarget() = 0;
+    // A live picture that follows an object from the view of the source camera, drawn into the windows;
+    // null without a renderer.
+    virtual std::unique_ptr<RttTrackImageHandler> createTrackImage(OmniCam* sourceCamera, const std::string& name,
+                                                                   const std::vector<std::string>& windows) = 0;
     // What the camera rigs read of the window and the settings; null without a window.
     virtual const CameraEnvironment* cameraEnvironment() const = 0;
 };

@@ -5,16 +5,36 @@
 #include <OGRE/OgreCamera.h>
 #include <OGRE/OgreSceneManager.h>
 
+#include "data/DataLibrary.h"
 #include "data/Ship_LibraryObject.h"
 #include "flight/ShipHud.h"
 #include "framework/GuiHelpers.h"
+#include "framework/OgreFramework.h"
 #include "ships/Ship.h"
 #include "support/GuiTestSystem.h"
 #include "support/HeadlessOgre.h"
 #include "support/XmlRecord.h"
+#include "view/EffectDoubles.h"
+#include "view/FixedCameraEnvironment.h"
+#include "view/OmniCam.h"
+#include "view/RttTarget.h"
+#include "view/RttTrackImageHandler.h"
 #include "world/WorldFactory.h"
 
 namespace {
+
+// The picture's texture is not needed to see what the picture follows.
+class SilentRttTarget : public RttTarget
+{
+public:
+    void create(const std::string&, Ogre::Camera*, const std::vector<std::string>&) override {}
+    CompositorHost& compositors() override { return chain; }
+    void render() override {}
+    void release() override {}
+
+private:
+    RecordingCompositors chain;
+};
 
 class Hud : public ::testing::Test
 {
@@ -151,6 +171,66 @@ TEST_F(Hud, AShipWithoutGunsShowsNoAimLeadAndNoInRangeLights)
     EXPECT_FALSE(visible("HUD/AimLead"));
     EXPECT_FALSE(static_cast<CEGUI::ToggleButton*>(getWindow("HUD/TargetLocked/chevGreen"))->isSelected());
     EXPECT_FALSE(static_cast<CEGUI::ToggleButton*>(getWindow("HUD/TargetLocked/chevYellow"))->isSelected());
+    ship.clearTarget();
+}
+
+// The live picture follows the HUD target: it is rebuilt for each new target, moves with it, and lets go
+// when the target is cleared or leaves the world.
+class HudPicture : public Hud
+{
+protected:
+    HudPicture()
+    {
+        engine.sceneManager()->createCamera("PictureSource");
+        source = std::make_unique<OmniCam>(engine.sceneManager(), "PictureSource", environment);
+        HudServices services;
+        services.targetImage = std::make_unique<RttTrackImageHandler>(source.get(), "HUD_TRACK",
+                                                                      std::vector<std::string>{"HUD/Target/rttImage"},
+                                                                      rtt, std::make_unique<SilentRttTarget>());
+        picture = services.targetImage.get();
+        hud = std::make_unique<ShipHud>(world, &ship, camera, std::move(services));
+        hud->show();
+    }
+
+    std::unique_ptr<Ship_LibraryObject> hull = makeRecord<Ship_LibraryObject>("<health attr1=\"100\"/>\n");
+    OgreFramework framework;
+    DataLibrary library;
+    FixedCameraEnvironment environment;
+    RttServices rtt{engine.root(), library, framework, environment, false};
+    std::unique_ptr<OmniCam> source;
+    RttTrackImageHandler* picture = nullptr;
+    std::unique_ptr<ShipHud> hud;
+};
+
+TEST_F(HudPicture, FollowsTheTargetUntilItIsClearedOrLeaves)
+{
+    hull->meshName = "Prefab_Cube";
+    Ship first{&world, "first", "First", hull.get(), false, Ogre::Quaternion::IDENTITY, Ogre::Vector3(0, 0, -300), 0u};
+    Ship second{&world, "second", "Second", hull.get(), false, Ogre::Quaternion::IDENTITY, Ogre::Vector3(50, 0, -200),
+                0u};
+    EXPECT_EQ(picture->getTrackedNode(), nullptr);
+
+    ship.setTargetDirect(&first);
+    hud->update(0.016f);
+    EXPECT_EQ(picture->getTrackedNode(), first.getNode());
+    ASSERT_NE(picture->getModelNode(), nullptr);
+    EXPECT_EQ(picture->getModelNode()->getPosition(), Ogre::Vector3(0, 0, -300));
+
+    ship.setTargetDirect(&second);
+    hud->update(0.016f);
+    EXPECT_EQ(picture->getTrackedNode(), second.getNode());
+    EXPECT_EQ(picture->getModelNode()->getPosition(), Ogre::Vector3(50, 0, -200));
+
+    ship.clearTarget();
+    hud->update(0.016f);
+    EXPECT_EQ(picture->getTrackedNode(), nullptr);
+    EXPECT_EQ(picture->getModelNode(), nullptr);
+
+    ship.setTargetDirect(&first);
+    hud->update(0.016f);
+    hud->onObjectRemoved(&first);
+    EXPECT_EQ(picture->getTrackedNode(), nullptr);
+    EXPECT_EQ(picture->getModelNode(), nullptr);
     ship.clearTarget();
 }
 

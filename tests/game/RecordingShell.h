@@ -14,6 +14,7 @@
 #include "view/EffectDoubles.h"
 #include "view/FixedCameraEnvironment.h"
 #include "view/RttTarget.h"
+#include "view/RttTrackImageHandler.h"
 #include "view/ScreenEffectManager.h"
 
 class RecordingShell : public GameShell
@@ -109,6 +110,11 @@ public:
     }
     void keepScreenEffects(ScreenEffectManager* kept) override { effects.reset(kept); }
     std::unique_ptr<RttTarget> createRttTarget() override { return nullptr; }
+    std::unique_ptr<RttTrackImageHandler> createTrackImage(OmniCam*, const std::string&,
+                                                           const std::vector<std::string>&) override
+    {
+        return nullptr;
+    }
     const CameraEnvironment* cameraEnvironment() const override { return &environment; }
 
     std::vector<std::string>& events;
