@@ -26,12 +26,15 @@
 #include <vector>
 
 class Afterburner;
+class Asteroid;
+class CargoPod;
 enum class DialogType : int;
 class Formation;
 class GravityDrive;
 class Hangar;
 class Hardpoint;
 class HardShield;
+class PodDock;
 class Ship_LibraryObject;
 class ShipAIManager;
 class ShipActiveUpgrade;
@@ -78,6 +81,23 @@ public:
     ShipAIManager* getAIManager() const { return aiManager.get(); }
     // Cargo bays and docks, and what the ship takes in on contact (ShipDocks).
     ShipDocks& getDocks() const { return *docks; }
+    // What the ship carries, answered by its docks and bays (ShipCargo.cpp).
+    bool hasCargoBays() const;
+    bool hasPodDocks() const;
+    bool hasCargoCapacity() const;
+    int getCargoAmount(int cargoType) const;
+    int getOreLoad() const;
+    int getPodDockCount() const;
+    PodDock* getPodDockOfKind(int cargoType) const;
+    bool isCarryingPods() const;
+    bool isCarryingOre() const;
+    bool isCarryingShips() const;
+    bool hasEmptyPodDock() const;
+    bool hasRoomInPodDocks() const;
+    CargoPod* releasePodOfKind(int cargoType, bool handOver);
+    CargoPod* releaseFromPodDock(PodDock& dock, bool handOver);
+    // Only an ore rock is scooped into an ore pod; with no room it is left 5 s at most to live.
+    bool collectOreFromAsteroid(Asteroid* asteroid);
     // The fighter bays (ShipHangars): the main hangar and the extra ones.
     ShipHangars& getHangars() const { return *hangars; }
     bool hasHangar() const { return getHangar() != nullptr; }
@@ -365,6 +385,9 @@ public:
     void clearFormation() { formation = nullptr; }
     void addToFormation(Ship* other);
     bool isFollowingObject(const PhysicalObject* object) const;
+    // The ships of the world whose AI follows this ship.
+    int countFollowers() const;
+    int getDefaultFormationType() const;
     // The lead ship of the formation this ship is a member of (not one it leads), or null.
     Ship* getFormationLeader() const;
     // After a load or a ransom: orders whose target is gone are dropped.
@@ -394,6 +417,9 @@ public:
     void loadElement();
     int getCargoPodCount() const { return cargoPodCount; }
     bool isTemporaryTransport() const { return temporaryTransport; }
+    // A station that takes the ship in marks it; its overworld record reads the mark.
+    void setTakenInByStation() { takenInByStation = true; }
+    bool isTakenInByStation() const { return takenInByStation; }
     void setTemporaryTransport(bool value) { temporaryTransport = value; }
     // The player may command it: of the player's side, not player-owned, not dying and not attached.
     bool isCommandable() const;
@@ -525,6 +551,7 @@ private:
     bool bCountsAgainstUnitCap = false;
     int cargoPodCount = 0;
     bool temporaryTransport = false;
+    bool takenInByStation = false;
     bool canUseGravityDrivePlayer = false;
     bool canUseGravityDriveNonPlayer = true;
     std::vector<int> targetPriorityList;

@@ -40,6 +40,12 @@ void tellDocks(const std::vector<std::unique_ptr<Kind>>& docks, PhysicalObject* 
     for (const auto& dock : docks)
         dock->onObjectRemoved(object);
 }
+template <class DockList>
+bool anyCarries(const DockList& docks)
+{
+    return std::any_of(docks.begin(), docks.end(), [](const auto& dock) { return !dock->isEmpty(); });
+}
+
 } // namespace
 
 ShipDocks::ShipDocks(Ship& ship, WorldFactory* world, const Ship_LibraryObject* definition)
@@ -199,9 +205,7 @@ bool ShipDocks::collectOreFromAsteroid(Asteroid* asteroid)
 {
     if (!asteroid || asteroid->getAsteroidType() != oreAsteroidType)
         return false;
-    const bool carriesPod =
-        std::any_of(podDocks.begin(), podDocks.end(), [](const auto& dock) { return !dock->isEmpty(); });
-    if (!carriesPod)
+    if (!isCarryingPods())
         createOrePod();
     for (const auto& dock : podDocks) {
         if (dock->getCarriedCargoType() != oreCargo || dock->isCarriedFull())
@@ -265,6 +269,74 @@ void ShipDocks::createOrePod()
             dock->createPod(oreCargo);
             return;
         }
+}
+
+int ShipDocks::getCargoAmount(int cargoType) const
+{
+    int amount = 0;
+    if (hasPodDocks()) {
+        for (const auto& dock : podDocks)
+            amount += dock->getCarriedCounter(cargoType);
+        return amount;
+    }
+    for (const auto& bay : cargoBays)
+        if (const int* counter = bay->getCounter(cargoType))
+            amount += *counter;
+    return cargoType == oreCargo ? amount + getOreLoad() : amount;
+}
+
+int ShipDocks::getOreLoad() const
+{
+    int load = 0;
+    for (const auto& dock : oreDocks)
+        load += dock->getRockOre();
+    return load;
+}
+
+PodDock* ShipDocks::getPodDockOfKind(int cargoType) const
+{
+    for (const auto& dock : podDocks)
+        if (!dock->isEmpty() && dock->getCarriedCargoType() == cargoType)
+            return dock.get();
+    return nullptr;
+}
+
+bool ShipDocks::isCarryingPods() const
+{
+    return anyCarries(podDocks);
+}
+
+bool ShipDocks::isCarryingOre() const
+{
+    return anyCarries(oreDocks);
+}
+
+bool ShipDocks::isCarryingShips() const
+{
+    return anyCarries(shipDocks);
+}
+
+bool ShipDocks::hasEmptyPodDock() const
+{
+    return std::any_of(podDocks.begin(), podDocks.end(), [](const auto& dock) { return dock->isEmpty(); });
+}
+
+CargoPod* ShipDocks::releasePodOfKind(int cargoType, bool handOver)
+{
+    PodDock* dock = getPodDockOfKind(cargoType);
+    return dock ? releaseFromPodDock(*dock, handOver) : nullptr;
+}
+
+CargoPod* ShipDocks::releaseFromPodDock(PodDock& dock, bool handOver)
+{
+    CargoPod* pod = dock.launchCarried(false);
+    if (!pod)
+        return nullptr;
+    if (!handOver)
+        pod->setNoPickup();
+    else if (ship.getTarget())
+        pod->setTarget(ship.getTarget());
+    return pod;
 }
 
 void ShipDocks::releasePods(bool noPickup)

@@ -67,6 +67,24 @@ public:
     // An ore pod in the first empty pod dock.
     void createOrePod();
 
+    // With pod docks only what their pods hold of the kind counts; without, the bays' counters of the kind
+    // plus, for ore, what the carried rocks hold.
+    int getCargoAmount(int cargoType) const;
+    // The ore of every carried rock.
+    int getOreLoad() const;
+    // The first dock holding a pod of the kind; null when none does.
+    PodDock* getPodDockOfKind(int cargoType) const;
+    bool isCarryingPods() const;
+    bool isCarryingOre() const;
+    bool isCarryingShips() const;
+    bool hasEmptyPodDock() const;
+    bool hasRoomInPodDocks() const { return hasCargoCapacity() && hasEmptyPodDock(); }
+    // The pod of the first dock holding one of the kind goes out as releaseFromPodDock lets it; null when none.
+    CargoPod* releasePodOfKind(int cargoType, bool handOver);
+    // The dock's pod is launched. Kept back, the ship's side may not pick it up again; handed over, it stays
+    // collectable and flies to the ship's target when there is one. Null when the dock held none.
+    CargoPod* releaseFromPodDock(PodDock& dock, bool handOver);
+
     // With no pickup set, a released pod cannot be collected by its own faction again.
     void releasePods(bool noPickup);
     void releaseOreRocks(bool slow);

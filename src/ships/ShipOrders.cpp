@@ -12,6 +12,8 @@
 #include "weapons/Turret.h"
 #include "world/WorldFactory.h"
 
+#include <algorithm>
+
 namespace {
 constexpr float giveWayVolumeFactor = 1.15f;
 constexpr int attachedPosture = 1;
@@ -255,7 +257,7 @@ void Ship::addToFormation(Ship* other)
     if (!other || other == this)
         return;
     if (!formation && definition)
-        createFormation(getShipDefinition()->defaultFormationType);
+        createFormation(getDefaultFormationType());
     other->setAIPosture(aiManager->getPosture());
     other->setWeaponsHold(weaponsHold);
     if (formation)
@@ -265,6 +267,21 @@ void Ship::addToFormation(Ship* other)
 bool Ship::isFollowingObject(const PhysicalObject* object) const
 {
     return aiManager->isFollowingObject(object);
+}
+
+int Ship::countFollowers() const
+{
+    if (!getWorld())
+        return 0;
+    const std::vector<Ship*>& ships = getWorld()->getShips();
+    return static_cast<int>(
+        std::count_if(ships.begin(), ships.end(), [this](const Ship* ship) { return ship->isFollowingObject(this); }));
+}
+
+int Ship::getDefaultFormationType() const
+{
+    // A ship made without a definition answers a definition's default, 1.
+    return definition ? getShipDefinition()->defaultFormationType : 1;
 }
 
 bool Ship::attachTo(PhysicalObject* carrier, bool forced)
