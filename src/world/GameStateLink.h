@@ -44,6 +44,8 @@ public:
     virtual void notifyGateEvent(PhysicalObject*, int, int) {}
     // The camera of the current mode, or (0, 0, 0).
     virtual Ogre::Vector3 getCameraPosition() const = 0;
+    // How far the point is from the ship control's camera.
+    virtual float distanceFromCamera(const Ogre::Vector3& point) const { return point.distance(getCameraPosition()); }
     // The interface cue of a passed race gate.
     virtual void playRaceGateCue() = 0;
     // A ship or station was built: the missions receive a built event with its kind, definition and faction.

@@ -284,7 +284,7 @@ Gate* ObjectFactories::createGate(const std::string& name, const std::string& di
 
 Ship* ObjectFactories::createShip(const std::string& name, const std::string& displayName, std::uint32_t id,
                                   bool playerShip, const Ogre::Quaternion& orientation, const Ogre::Vector3& position,
-                                  std::uint32_t faction, bool pushClear)
+                                  std::uint32_t faction, bool finish, bool pushClear)
 {
     Ship_LibraryObject* definition = library ? library->getShip(id) : nullptr;
     if (!definition)
@@ -292,14 +292,22 @@ Ship* ObjectFactories::createShip(const std::string& name, const std::string& di
     auto* ship = new Ship(&world, name, displayName, definition, playerShip, orientation, position, faction);
     if (pushClear)
         pushClearOfPlayerShips(ship);
+    // Attachments join the ship's body, so the ship is filed (and given its body) first.
     file(ship, true, false);
-    ship->getDocks().fillFromDefinition();
-    ship->createAttachments();
+    if (finish)
+        finishShipCreation(ship);
     if (world.isDifficultyReduced() && ship->getFaction() && ship->getFaction() == world.getPlayerFaction())
         ship->setDifficultyDamage(true);
     announceBuilt(ship, id, faction);
     announce(ship);
     return ship;
+}
+
+void ObjectFactories::finishShipCreation(Ship* ship)
+{
+    ship->getDocks().fillFromDefinition();
+    ship->createAttachments();
+    ship->setAIActive(!ship->isPlayerControlled());
 }
 
 Ship* ObjectFactories::addShip(Ship* ship)

@@ -71,10 +71,12 @@ public:
                                         std::uint32_t definition, std::uint32_t faction);
     Gate* createGate(const std::string& name, const std::string& displayName, std::uint32_t faction,
                      const Ogre::Vector3& position, const Ogre::Quaternion& orientation, std::uint32_t definition);
-    // With pushClear the ship is moved off the player's ships and pods it overlaps. The missions hear of it as built.
+    // With finish the ship is completed (finishShipCreation) once filed. With pushClear the ship is moved off the
+    // player's ships and pods it overlaps. The missions hear of it as built.
     Ship* createShip(const std::string& name, const std::string& displayName, std::uint32_t definition, bool playerShip,
                      const Ogre::Quaternion& orientation, const Ogre::Vector3& position, std::uint32_t faction,
-                     bool pushClear);
+                     bool finish, bool pushClear);
+    void finishShipCreation(Ship* ship);
     // Station classes 0 to 10 are made; another class makes nothing. Never gets the reduced-damage flag.
     Station* createStation(Base* parent, const std::string& name, const std::string& displayName, bool built,
                            std::uint32_t definition, const Ogre::Quaternion& orientation, const Ogre::Vector3& position,

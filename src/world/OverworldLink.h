@@ -3,6 +3,8 @@
 // flag, bounties, and the map objects that stand for space objects. The overworld implements it; the world
 // holds it as a plain pointer and never includes the overworld's header.
 
+#include "framework/Hash.h"
+
 #include <cstdint>
 #include <string>
 
@@ -19,6 +21,8 @@ public:
     virtual void setWorld(WorldFactory* world) = 0;
 
     virtual Faction* findFaction(std::uint32_t factionIdHash) = 0;
+    // The faction whose identifier is that text, or null.
+    virtual Faction* findFactionByName(const std::string& name) { return findFaction(hashString(name)); }
     // The first faction of the overworld's list.
     virtual Faction* getDefaultFaction() = 0;
     // The faction of the player's map ship; without one, the faction of the hash of "player".

@@ -512,10 +512,7 @@ Faction* WorldFactory::getPlayerFaction() const
 
 Faction* WorldFactory::findFaction(std::uint32_t factionIdHash) const
 {
-    if (!overworld)
-        return nullptr;
-    Faction* found = overworld->findFaction(factionIdHash);
-    return found ? found : overworld->getDefaultFaction();
+    return getFaction(factionIdHash, true);
 }
 
 bool WorldFactory::isSunLightEnabled() const

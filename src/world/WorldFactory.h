@@ -56,6 +56,7 @@ class EnemySpawner;
 class ExplosionLink;
 class ExplosionManager;
 class Faction;
+class Mine_LibraryObject;
 class Formation;
 enum class StationType : int;
 class Ship_LibraryObject;
@@ -240,15 +241,24 @@ public:
     }
     Ship* createShip(const std::string& name, const std::string& displayName, std::uint32_t definition, bool playerShip,
                      const Ogre::Quaternion& q, const Ogre::Vector3& position, std::uint32_t faction,
-                     bool pushClear = false)
+                     bool finish = true, bool pushClear = false)
     {
-        return factories.createShip(name, displayName, definition, playerShip, q, position, faction, pushClear);
+        return factories.createShip(name, displayName, definition, playerShip, q, position, faction, finish, pushClear);
     }
+    // The ship's docks and attachments from its definition; its AI runs unless the player controls it.
+    void finishShipCreation(Ship* ship) { factories.finishShipCreation(ship); }
     Station* createStation(Base* parent, const std::string& name, const std::string& displayName, bool built,
                            std::uint32_t definition, const Ogre::Quaternion& q, const Ogre::Vector3& position,
                            std::uint32_t faction, bool pushClear = false)
     {
         return factories.createStation(parent, name, displayName, built, definition, q, position, faction, pushClear);
+    }
+    // The overworld's mine-field missions place their stations through this; it is createStation.
+    Station* spawnStation(Base* parent, const std::string& name, const std::string& displayName, bool built,
+                          std::uint32_t definition, const Ogre::Quaternion& q, const Ogre::Vector3& position,
+                          std::uint32_t faction, bool pushClear = false)
+    {
+        return createStation(parent, name, displayName, built, definition, q, position, faction, pushClear);
     }
     Ship* addShip(Ship* ship) { return factories.addShip(ship); }
     PhysicalAttachment* createPhysicalAttachment(PhysicalObject* parent, const std::string& name,
@@ -258,6 +268,8 @@ public:
         return factories.createPhysicalAttachment(parent, name, definition, q, position);
     }
     DustCloud* createDustCloud(DustCloud_LibraryObject* definition) { return factories.createDustCloud(definition); }
+    // Sector files name dust clouds by identifier, but those make no cloud: always null.
+    DustCloud* createDustCloudById(std::uint32_t /*definition*/) { return nullptr; }
     bool pushAwayFromPlayerShips(PhysicalObject* object) { return factories.pushAwayFromPlayerShips(object); }
     AsteroidBase* createAsteroidBase(const std::string& name, const std::string& displayName, std::uint32_t definition,
                                      const Ogre::Quaternion& q, const Ogre::Vector3& position, bool occupied,
@@ -515,6 +527,9 @@ public:
                    const Ogre::Vector3& offset);
     Mine* createMine(std::uint32_t definitionKey, PhysicalObject* owner, const Ogre::Vector3& velocity,
                      const Ogre::Quaternion& orientation, const Ogre::Vector3& position, float life);
+    // A mine of a random "enemy to all" faction that never expires, at rest at the position. Nothing without a
+    // definition or without such a faction (a mine of no faction would spare nobody's ships wrongly).
+    Mine* createDefenseMine(Mine_LibraryObject* definition, const Ogre::Vector3& position);
     // A salvo of count mines (kind 10) or missiles from the launcher's position, the k-th turned by 25 k / count
     // degrees plus a random 0 to 24 about each of yaw and pitch, each to a random side, released at the base
     // velocity plus exitSpeed along the launcher's facing. With limitGenerations the counter first drops by one
@@ -862,6 +877,14 @@ public:
     // Factions and damage.
     Faction* getPlayerFaction() const;
     Faction* findFaction(std::uint32_t factionIdHash) const;
+    // The faction of that identifier; when there is none, the overworld's default faction with fallback, else
+    // null. Null without an overworld. findFactionByName takes the identifier text.
+    Faction* getFaction(std::uint32_t factionIdHash, bool fallback) const;
+    Faction* findFactionByName(const std::string& name, bool fallback) const;
+    // The identifier hash of "player", which player-side objects answer as their faction identifier.
+    static std::uint32_t getPlayerFactionIdHash();
+    // How far the point is from the ship control's camera; from the origin without a game state.
+    float distanceFromCamera(const Ogre::Vector3& point) const;
     float getDamageFactor() const { return difficulty.getFactor(); }
     // Ore-bonus asteroids give their ore times this (set from the overworld).
     float getOreMultiplier() const { return oreMultiplier; }

@@ -2,6 +2,7 @@
 // target queries of turrets.
 
 #include "world/GameStateLink.h"
+#include "world/OverworldLink.h"
 #include "world/WorldFactory.h"
 
 #include "data/Beam_LibraryObject.h"
@@ -18,6 +19,7 @@
 #include "data/ReleaseAttachedShipWeapon_LibraryObject.h"
 #include "data/TractorBeamWeapon_LibraryObject.h"
 #include "data/Turret_LibraryObject.h"
+#include "framework/Faction.h"
 #include "framework/Random.h"
 #include "objects/PhysicalObject.h"
 #include "ships/Ship.h"
@@ -52,6 +54,8 @@ constexpr int invisibleInstant = 0;
 constexpr int chainInstant = 1;
 constexpr int drillCollision = 1;
 constexpr int particleEffectCollision = 2;
+// A defence mine is placed with this life, though it then never expires.
+constexpr float defenseMineLife = 10000;
 
 } // namespace
 
@@ -332,6 +336,22 @@ Mine* WorldFactory::createMine(std::uint32_t definitionKey, PhysicalObject* owne
         return nullptr;
     mine->place(owner, velocity, orientation, position, life);
     minePoolFor(definitionKey).active.push_back(mine);
+    return mine;
+}
+
+Mine* WorldFactory::createDefenseMine(Mine_LibraryObject* definition, const Ogre::Vector3& position)
+{
+    if (!definition || !overworld)
+        return nullptr;
+    Faction* faction = overworld->getRandomFactionOfType(static_cast<int>(FactionType::EnemyToAll));
+    if (!faction)
+        return nullptr;
+    Mine* mine = createMine(definition->objectIDHash, nullptr, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY,
+                            position, defenseMineLife);
+    if (!mine)
+        return nullptr;
+    mine->setFactionPointer(faction);
+    mine->setNoLifeLimit(true);
     return mine;
 }
 

@@ -247,7 +247,7 @@ TEST_F(WorldServicesTest, PushingClearRepeatsUntilTheNewShipOverlapsNoPlayerShip
     for (unsigned seed : {cancelling, 1u, 7u, 42u}) {
         seedRandom(seed);
         Ship* arrival = world.createShip("arrival", "arrival", hashString("wasp"), false, noTurn, Ogre::Vector3::ZERO,
-                                         parts.overworld.pirateHash, true);
+                                         parts.overworld.pirateHash, true, true);
         EXPECT_FALSE(overlaps(arrival, flown)) << "seed " << seed;
         EXPECT_FALSE(world.pushAwayFromPlayerShips(arrival));
     }
@@ -257,7 +257,7 @@ TEST_F(WorldServicesTest, PushingClearRepeatsUntilTheNewShipOverlapsNoPlayerShip
     EXPECT_TRUE(world.pushAwayFromPlayerShips(still));
     EXPECT_EQ(still->getPosition(), Ogre::Vector3::ZERO);
 
-    Ship* far = world.createShip("far", "far", hashString("wasp"), false, noTurn, {1000, 0, 0}, 0, true);
+    Ship* far = world.createShip("far", "far", hashString("wasp"), false, noTurn, {1000, 0, 0}, 0, true, true);
     EXPECT_EQ(far->getPosition(), Ogre::Vector3(1000, 0, 0));
 }
 
@@ -271,11 +271,11 @@ TEST_F(WorldServicesTest, PushingClearHeedsThePlayersPodsAndSkipsRemovedShipsAnd
     gone->markRemoved();
     seedRandom(3);
     Ship* nearPod = world.createShip("near pod", "near pod", hashString("wasp"), false, noTurn, {5000, 0, 0},
-                                     parts.overworld.pirateHash, true);
+                                     parts.overworld.pirateHash, true, true);
     EXPECT_FALSE(overlaps(nearPod, playersPod));
     for (const Ogre::Vector3 onOther : {Ogre::Vector3(0, 5000, 0), Ogre::Vector3(0, 0, 5000)}) {
         Ship* stays = world.createShip("stays", "stays", hashString("wasp"), false, noTurn, onOther,
-                                       parts.overworld.pirateHash, true);
+                                       parts.overworld.pirateHash, true, true);
         EXPECT_EQ(stays->getPosition(), onOther);
     }
 }
