@@ -274,6 +274,9 @@ void SectorLoader::loadShips(XmlDocumentNode& document)
             ship->setMayCarryPilotName(readXmlBool(pilot));
         world.assignPilotName(ship);
         applyObjectAttributes(ship, record);
+        // A sector file's ship flies itself unless it is the player's, or its element says otherwise.
+        const XmlNode* aiActive = findChild(element, "bAIActive");
+        ship->setAIActive(aiActive ? readXmlBool(aiActive) : !playerShip);
         readObjectVelocities(ship, element);
         keep(ship, element);
         return nullptr;

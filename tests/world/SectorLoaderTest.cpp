@@ -145,6 +145,29 @@ TEST_F(SectorLoaderTest, HealthAsPercentBelowOneScalesTheFullHealth)
         EXPECT_FLOAT_EQ(world.getShips()[i]->getHealth(), cases[i].health) << cases[i].percent;
 }
 
+// A loaded ship flies itself unless it is the player's; "bAIActive" overrides either way.
+TEST_F(SectorLoaderTest, ShipsFlyThemselvesUnlessThePlayersOrTheirElementSaysOtherwise)
+{
+    const struct
+    {
+        const char* children;
+        bool aiActive;
+    } cases[] = {
+        {"", true},
+        {R"(<bPlayerShip v="1"/>)", false},
+        {R"(<bAIActive v="0"/>)", false},
+        {R"(<bPlayerShip v="1"/><bAIActive v="1"/>)", true},
+    };
+    std::string text;
+    for (size_t i = 0; i < std::size(cases); ++i)
+        text += element("ship", "wasp", "ship" + std::to_string(i), cases[i].children);
+    load(text);
+
+    ASSERT_EQ(world.getShips().size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(world.getShips()[i]->isAIActive(), cases[i].aiActive) << cases[i].children;
+}
+
 TEST_F(SectorLoaderTest, UnknownDefinitionsAreSkippedAndLoggedOnceWithFileAndIdentifier)
 {
     load(element("ship", "ghost", "a") + element("ship", "ghost", "b") + element("asteroid", "nope", "c") +
