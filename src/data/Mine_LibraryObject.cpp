@@ -37,7 +37,7 @@ void Mine_LibraryObject::readMineKeys(XmlNode* document)
     readKey(document, "bHeatMine", bHeatMine);
     readKey(document, "bSpinner", bSpinner);
     // A swarm mine never reads a "mirv" group: it keeps these presets, limited generations and no split.
-    mirv = MirvSpec();
+    mirv = MirvRecord();
     mirv.bLimitGenerations = true;
     if (mineType == basicMineType)
         readMirv(document, mirv);

@@ -3,7 +3,7 @@
 // detection, damage, lifetime and, for basic mines, splitting. Built once by the library from a file of
 // "Data/Weapons/Mines" whose "objectType" names "mine".
 
-#include "data/MirvSpec.h"
+#include "data/MirvRecord.h"
 #include "data/Mover_LibraryObject.h"
 #include "data/WeaponDamage.h"
 
@@ -15,7 +15,7 @@ public:
     float initialLife = 1;
     WeaponDamage damage;
     float timeTillActive = 0;
-    MirvSpec mirv;
+    MirvRecord mirv;
     Ogre::Vector3 mineSize = Ogre::Vector3(5, 5, 5);
     float detectionProximity = 50;
     float lifeOnDetection = 0.1f;

@@ -3,7 +3,7 @@
 // damage, look, splitting and self-targeting. Built once by the library from a file of
 // "Data/Weapons/Missiles" whose "objectType" names "missile".
 
-#include "data/MirvSpec.h"
+#include "data/MirvRecord.h"
 #include "data/Mover_LibraryObject.h"
 #include "data/WeaponDamage.h"
 #include "data/WeaponMounts.h"
@@ -23,7 +23,7 @@ public:
     std::string missileParticleName;
     std::uint32_t ribbonID = 0;
     std::string trailParticleName;
-    MirvSpec mirv;
+    MirvRecord mirv;
     float renderingDistance = 1000;
     bool bAntiCapital = false;
     bool bMining = false;

@@ -216,7 +216,7 @@ void Mine::onDestroyed()
 
 void Mine::releaseSubmunitions()
 {
-    const MirvSpec& mirv = getMineDefinition()->mirv;
+    const MirvRecord& mirv = getMineDefinition()->mirv;
     if (!world || !definition || mirv.mirvCount < 1)
         return;
     const int released = mirv.mirvType == ObjectType::Mine ? mineKindCode : objectTypeCode(mirv.mirvType);

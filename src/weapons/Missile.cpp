@@ -279,7 +279,7 @@ void Missile::releaseSubmunitions()
 {
     if (!world || !definition)
         return;
-    const MirvSpec& mirv = getMissileDefinition()->mirv;
+    const MirvRecord& mirv = getMissileDefinition()->mirv;
     if (mirv.mirvCount < 1)
         return;
     splitOnExpiry = true;

@@ -41,7 +41,7 @@ MissileWeapon::MissileWeapon(WorldFactory* world, const std::string& name, Physi
         return;
     range = missileDefinition->range;
     munitionSpeed = missileDefinition->initialVelocity + definition->initialVelocityAdd;
-    const MirvSpec& mirv = missileDefinition->mirv;
+    const MirvRecord& mirv = missileDefinition->mirv;
     if (mirv.mirvCount <= 0 || mirv.mirvType == ObjectType::Mine)
         return;
     // A missile that splits into missiles reaches as far as its sub-missiles fly.

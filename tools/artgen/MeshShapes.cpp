@@ -284,14 +284,14 @@ Ogre::MeshPtr buildMesh(const Shape& shape, const std::string& meshName)
     return object.convertToMesh(meshName);
 }
 
-Ogre::SkeletonPtr buildSkeleton(const std::vector<BoneSpec>& bones, const std::string& skeletonName)
+Ogre::SkeletonPtr buildSkeleton(const std::vector<BoneLayout>& bones, const std::string& skeletonName)
 {
     Ogre::SkeletonPtr skeleton = Ogre::SkeletonManager::getSingleton().create(skeletonName, Ogre::RGN_DEFAULT, true);
-    for (const BoneSpec& spec : bones) {
-        Ogre::Bone* bone = skeleton->createBone(spec.name);
-        if (spec.parent >= 0)
-            skeleton->getBone(static_cast<unsigned short>(spec.parent))->addChild(bone);
-        bone->setPosition(spec.position);
+    for (const BoneLayout& layout : bones) {
+        Ogre::Bone* bone = skeleton->createBone(layout.name);
+        if (layout.parent >= 0)
+            skeleton->getBone(static_cast<unsigned short>(layout.parent))->addChild(bone);
+        bone->setPosition(layout.position);
     }
     skeleton->setBindingPose();
     return skeleton;

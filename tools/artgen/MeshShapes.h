@@ -59,7 +59,7 @@ void writeMesh(const Shape& shape, const std::string& meshName, const std::strin
 
 // A bone of a skinned mesh: its parent (an earlier bone's index, or -1 for a root) and its place in the parent's
 // axes.
-struct BoneSpec
+struct BoneLayout
 {
     std::string name;
     int parent = -1;
@@ -71,7 +71,7 @@ struct SkinnedShape
 {
     Shape shape;
     std::vector<int> boneOfGeometry;
-    std::vector<BoneSpec> bones;
+    std::vector<BoneLayout> bones;
 };
 
 // Writes the mesh as "<folder>/<meshName>" bound to its skeleton, written beside it as "<mesh base name>.skeleton".

@@ -30,7 +30,7 @@ struct TurretBuilder
     Geometry barrels = solid(darkMaterial);
     Geometry glow = solid(glowMaterial);
     Vector3 trunnion;
-    std::vector<BoneSpec> muzzles;
+    std::vector<BoneLayout> muzzles;
 
     // A round base ring of the radius and height, with a dark collar where the head turns on it.
     TurretBuilder(float radius, float height, float trunnionHeight) : trunnion(0, trunnionHeight, 0)
@@ -56,9 +56,9 @@ struct TurretBuilder
 
     SkinnedShape build() const
     {
-        std::vector<BoneSpec> bones{{"Root", -1, Vector3::ZERO}, {"Turret", rootBone, trunnion}};
+        std::vector<BoneLayout> bones{{"Root", -1, Vector3::ZERO}, {"Turret", rootBone, trunnion}};
         bones.insert(bones.end(), muzzles.begin(), muzzles.end());
-        for (BoneSpec& bone : bones)
+        for (BoneLayout& bone : bones)
             bone.position *= modelScale;
         SkinnedShape skinned{{}, {}, bones};
         const std::pair<const Geometry*, int> parts[] = {

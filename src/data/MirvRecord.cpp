@@ -1,10 +1,10 @@
-#include "data/MirvSpec.h"
+#include "data/MirvRecord.h"
 
 #include "data/DefinitionReading.h"
 
-void readMirv(const XmlNode* document, MirvSpec& mirv)
+void readMirv(const XmlNode* document, MirvRecord& mirv)
 {
-    mirv = MirvSpec();
+    mirv = MirvRecord();
     const XmlNode* group = findChild(document, "mirv");
     if (!group)
         return;

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-struct MirvSpec
+struct MirvRecord
 {
     bool bLimitGenerations = false;            // generationLimit > 0
     int mirvCount = 0;                         // below 1 the munition does not split
@@ -18,4 +18,4 @@ struct MirvSpec
 };
 
 // Sets the defaults of mirv, then reads the "mirv" group of document when present.
-void readMirv(const XmlNode* document, MirvSpec& mirv);
+void readMirv(const XmlNode* document, MirvRecord& mirv);
