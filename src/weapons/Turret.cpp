@@ -61,6 +61,12 @@ bool pitchesByBone(WeaponType kind)
     return kind == WeaponType::Projectile || kind == WeaponType::Instant || kind == WeaponType::Beam;
 }
 
+// A beam weapon's name ends in " b1", every other kind's in " h1".
+const char* weaponSuffix(WeaponType kind)
+{
+    return kind == WeaponType::Beam ? " b1" : " h1";
+}
+
 bool refusesByKind(ObjectType kind)
 {
     switch (kind) {
@@ -106,8 +112,8 @@ Turret::Turret(WorldFactory* world, PhysicalObject* owner, const std::string& na
     for (const TurretBarrel& barrel : definition->turretBarrel)
         barrels.push_back(barrel.weaponPosition);
     if (world)
-        weapon = world->createHardpoint(static_cast<WeaponType>(definition->turretWeapon), name + " h1", owner, yawNode,
-                                        barrels, definition->hardpointID, true,
+        weapon = world->createHardpoint(definition->turretWeapon, name + weaponSuffix(definition->turretWeapon), owner,
+                                        yawNode, barrels, definition->hardpointID, true,
                                         Ogre::Vector3(definition->pitch, definition->yaw, definition->roll));
     if (!weapon)
         return;
@@ -632,7 +638,13 @@ bool Turret::filterFire(bool fire)
     }
     if (holdFire)
         fire = false;
-    return fire;
+    if (!fire || !owner)
+        return fire;
+    // Every linked part of the owner takes its step; the shot waits until all of them are out.
+    bool linkedPartsOut = true;
+    for (const std::string& element : definition->linkedMovingElement)
+        linkedPartsOut = owner->animateBoneByName(element) && linkedPartsOut;
+    return linkedPartsOut;
 }
 
 void Turret::fireWeapon(const Ogre::Vector3& ownerVelocity, const Ogre::Vector3& aim, bool fire)
