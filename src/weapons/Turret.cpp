@@ -12,6 +12,7 @@
 #include "objects/PhysicalObject.h"
 #include "objects/TurretPhysicalObject.h"
 #include "weapons/Hardpoint.h"
+#include "weapons/WeaponSoundLink.h"
 #include "world/WorldFactory.h"
 #include "world/physics/SpacePhysics.h"
 
@@ -38,6 +39,8 @@ constexpr float scanKeepFactor = 1.4f;
 constexpr float aimOffsetSpread = 0.5f;
 constexpr float minimumYawLimit = 0.05f;
 constexpr float limitedYawInput = 0.5f;
+constexpr float turnSoundHold = 0.1f;
+constexpr float turnSoundFade = 0.5f;
 const char* const pitchBoneName = "Turret";
 
 // The yaw and pitch of an orientation, in degrees (roll is never turned by a turret).
@@ -143,6 +146,8 @@ void Turret::attachMuzzleEffects()
 
 Turret::~Turret()
 {
+    if (WeaponSoundLink* sounds = hasTurnSound ? weaponSounds() : nullptr)
+        sounds->releaseWeaponSound(turnSoundName());
     body.reset();
     delete weapon;
     if (!yawNode)
@@ -237,6 +242,55 @@ bool Turret::isWeaponReloading() const
     return weapon && weapon->isReloading();
 }
 
+bool Turret::weaponIsReady()
+{
+    return weapon && weapon->isReady();
+}
+
+bool Turret::weaponHasFlag() const
+{
+    return weapon && weapon->hasFiredThisFrame();
+}
+
+bool Turret::alwaysShowInTactical() const
+{
+    return definition->bAlwaysShowInTactical;
+}
+
+Ogre::Quaternion Turret::getYawOrientation() const
+{
+    return yawNode ? yawNode->getOrientation() : Ogre::Quaternion::IDENTITY;
+}
+
+Ogre::Quaternion Turret::getYawWorldOrientation() const
+{
+    return yawNode ? yawNode->_getDerivedOrientation() : Ogre::Quaternion::IDENTITY;
+}
+
+const Ogre::Vector3& Turret::getCameraOffset() const
+{
+    return definition->turretViewPos;
+}
+
+Ogre::Vector3 Turret::getCameraPosition() const
+{
+    return mountPosition + getYawOrientation() * getCameraOffset();
+}
+
+std::vector<PhysicalObject*> Turret::getTargetQueue() const
+{
+    std::vector<PhysicalObject*> list;
+    if (target)
+        list.push_back(target);
+    list.insert(list.end(), queue.begin(), queue.end());
+    return list;
+}
+
+std::string Turret::getTargetName() const
+{
+    return target ? target->getDisplayName() : "NONE";
+}
+
 void Turret::setWeaponPlayerControlled(bool on)
 {
     if (weapon)
@@ -272,6 +326,8 @@ void Turret::update(float seconds, const Ogre::Vector3& ownerVelocity)
         updateOffense(ownerVelocity);
         break;
     }
+    if (hasTurnSound && (controlRole == DefenseRole || controlRole == OffenseRole))
+        updateTurnSound();
     if (body)
         body->update(seconds);
 }
@@ -282,12 +338,57 @@ void Turret::syncBody()
         body->place();
 }
 
+WeaponSoundLink* Turret::weaponSounds() const
+{
+    return world ? world->getWeaponSoundLink() : nullptr;
+}
+
+std::string Turret::turnSoundName() const
+{
+    return name + "turn sound 1";
+}
+
+void Turret::fadeTurnSound()
+{
+    if (WeaponSoundLink* sounds = hasTurnSound ? weaponSounds() : nullptr)
+        sounds->fadeWeaponSound(turnSoundName(), turnSoundFade);
+}
+
+void Turret::createTurnSoundIfNeeded()
+{
+    if (hasTurnSound || !weapon || !weapon->isPlayerControlled() || definition->turnSoundID == 0)
+        return;
+    hasTurnSound = true;
+    turning = false;
+    turnSoundPlaying = false;
+    turnSoundTimer = turnSoundHold;
+}
+
+void Turret::updateTurnSound()
+{
+    WeaponSoundLink* sounds = weaponSounds();
+    if (turning && weapon && weapon->isPlayerControlled()) {
+        if (sounds)
+            sounds->playWeaponSound(definition->turnSoundID, turnSoundName(), yawNode);
+        turnSoundTimer = turnSoundHold;
+        turning = false;
+        turnSoundPlaying = true;
+        return;
+    }
+    if (!turnSoundPlaying)
+        return;
+    turnSoundTimer -= frameTime;
+    if (turnSoundTimer <= 0)
+        fadeTurnSound();
+}
+
 void Turret::setRole(int role)
 {
     if (role == StandingRole) {
         setRole(standingRole);
         return;
     }
+    fadeTurnSound();
     controlRole = role;
     switch (role) {
     case PointDefenseRole:
@@ -300,6 +401,7 @@ void Turret::setRole(int role)
     case DefenseRole:
         defenseFire = false;
         deadBand = manualDeadBand;
+        createTurnSoundIfNeeded();
         aimOffset = Ogre::Vector3::ZERO;
         setTarget(owner ? owner->getTarget() : nullptr, true);
         break;

@@ -1,6 +1,7 @@
 // The turret kinds: the world's factory picks the kind by the definition's weapon, each kind arms itself with its
 // weapon, a beam turret counts a target in range only within 98 % of its reach, and a mine turret lays mines up to
-// its quota of live ones, on its own or when asked.
+// its quota of live ones, on its own or when asked. Also what every turret shares: the turn sound of a turret the
+// player aims, and the target list it reports.
 
 #include "data/Mine_LibraryObject.h"
 #include "data/Turret_LibraryObject.h"
@@ -12,6 +13,9 @@
 #include "weapons/MineWeapon.h"
 #include "weapons/MissileTurret.h"
 #include "weapons/ProjectileTurret.h"
+#include "weapons/WeaponSoundLink.h"
+
+#include <sstream>
 
 #include <typeinfo>
 
@@ -183,6 +187,99 @@ TEST_F(MineTurretTest, InTheOtherRolesItLaysOnlyWhenAsked)
         run(3);
         EXPECT_EQ(liveMines(), before + 1) << c.label << ": one request, one mine, past the quota too";
     }
+}
+
+// The turn sound's calls, as "play", "fade seconds" and "release" lines (each sound is the turret's own).
+class TurnSoundCalls : public WeaponSoundLink
+{
+public:
+    void playWeaponSound(std::uint32_t soundId, const std::string& name, Ogre::SceneNode*) override
+    {
+        calls.push_back("play " + name);
+        sound = soundId;
+    }
+    void fadeWeaponSound(const std::string& name, float seconds) override
+    {
+        std::ostringstream line;
+        line << "fade " << name << " " << seconds;
+        calls.push_back(line.str());
+    }
+    void releaseWeaponSound(const std::string& name) override { calls.push_back("release " + name); }
+
+    std::vector<std::string> calls;
+    std::uint32_t sound = 0;
+};
+
+class TurnSoundTest : public TurretKindsTest
+{
+protected:
+    TurnSoundTest() : definition(*library().getTurret(hashString("pulseTurret01")))
+    {
+        definition.turnSoundID = hashString("turretTurn00");
+        world->setWeaponSoundLink(&sounds);
+    }
+    ~TurnSoundTest() override { world->setWeaponSoundLink(nullptr); }
+
+    std::unique_ptr<Turret> aimedByThePlayer(bool playerControlled)
+    {
+        auto turret = std::make_unique<ProjectileTurret>(world.get(), owner, "T", mount, &definition);
+        turret->setWeaponPlayerControlled(playerControlled);
+        turret->setRole(Turret::DefenseRole);
+        turret->update(turretFrame, Ogre::Vector3::ZERO);
+        return turret;
+    }
+
+    Turret_LibraryObject definition;
+    TurnSoundCalls sounds;
+};
+
+TEST_F(TurnSoundTest, ItPlaysWhileThePlayerTurnsTheTurretAndFadesSoonAfter)
+{
+    std::unique_ptr<Turret> turret = aimedByThePlayer(true);
+    EXPECT_TRUE(sounds.calls.empty()) << "no turning yet";
+    turret->turnYaw(1);
+    turret->update(turretFrame, Ogre::Vector3::ZERO);
+    ASSERT_EQ(sounds.calls, std::vector<std::string>{"play Tturn sound 1"});
+    EXPECT_EQ(sounds.sound, hashString("turretTurn00"));
+    for (int frame = 0; frame < 5; ++frame)
+        turret->update(turretFrame, Ogre::Vector3::ZERO);
+    EXPECT_EQ(sounds.calls.size(), 1u) << "held for 0.1 s after the turn";
+    turret->update(turretFrame, Ogre::Vector3::ZERO);
+    turret->update(turretFrame, Ogre::Vector3::ZERO);
+    EXPECT_EQ(sounds.calls.back(), "fade Tturn sound 1 0.5");
+    sounds.calls.clear();
+    turret->setRole(Turret::PointDefenseRole);
+    EXPECT_EQ(sounds.calls, std::vector<std::string>{"fade Tturn sound 1 0.5"});
+    turret.reset();
+    EXPECT_EQ(sounds.calls.back(), "release Tturn sound 1");
+}
+
+TEST_F(TurnSoundTest, ATurretTheAIControlsOrWithoutASoundTurnsSilently)
+{
+    std::unique_ptr<Turret> turret = aimedByThePlayer(false);
+    turret->turnYaw(1);
+    turret->update(turretFrame, Ogre::Vector3::ZERO);
+    turret.reset();
+    definition.turnSoundID = 0;
+    turret = aimedByThePlayer(true);
+    turret->turnYaw(1);
+    turret->update(turretFrame, Ogre::Vector3::ZERO);
+    turret.reset();
+    EXPECT_TRUE(sounds.calls.empty());
+}
+
+TEST_F(TurretKindsTest, TheTargetListStartsWithTheTargetAndTheNameSaysNoneWithout)
+{
+    mount.turretRole = Turret::DefenseRole;
+    const std::unique_ptr<Turret> turret = made("pulseTurret01");
+    Ship* first = addShip("hornet", "First", "pirates", Ogre::Vector3(0, 0, -300));
+    Ship* second = addShip("hornet", "Second", "pirates", Ogre::Vector3(0, 0, -400));
+    EXPECT_TRUE(turret->getTargetQueue().empty());
+    EXPECT_EQ(turret->getTargetName(), "NONE");
+    turret->setTargetFromTactical(first, true);
+    turret->setTargetFromTactical(second, true);
+    EXPECT_EQ(turret->getTargetQueue(), (std::vector<PhysicalObject*>{first, second}));
+    EXPECT_EQ(turret->getTargetName(), "First");
 }
 
 } // namespace
