@@ -187,6 +187,7 @@ public:
     void recordAttacker(PhysicalObject* attacker, float amount);
     void addAttacker(PhysicalObject* attacker, float amount);
     const AttackerRecords& getAttackers() const { return attackers; }
+    void forgetAttacker(const PhysicalObject* attacker) { attackers.forget(attacker); }
     // A source may be given: its entries end when it leaves the world.
     void addDamageOverTime(std::uint32_t weapon, float rate, float maxRate, float duration, float maxDuration,
                            const PhysicalObject* source = nullptr);

@@ -494,6 +494,9 @@ public:
     void onAIActivated();
     void onAIDeactivated();
     void dropHostilityToFaction(const Faction* faction);
+    // The player paid this ship's faction off: orders on lost targets go, and so do the attacker records of the
+    // player's side that are no longer hostile to the ship.
+    void onRansomPaid();
     // Unless the AI runs with the gravity drive engaged, every ship dock launches the ship it carries: pushed
     // clear, its AI on and an order on this ship.
     void launchDockedShips();

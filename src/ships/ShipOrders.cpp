@@ -378,6 +378,17 @@ void Ship::dropHostilityToFaction(const Faction* dropped)
     forgetFactionOnTurrets(dropped);
 }
 
+void Ship::onRansomPaid()
+{
+    aiManager->removeLostTargetOrders();
+    std::vector<const PhysicalObject*> forgiven;
+    for (const AttackerRecords::Record& record : getAttackers().all())
+        if (record.object->getFactionType() == FactionType::Player && !record.object->isHostileTo(this))
+            forgiven.push_back(record.object);
+    for (const PhysicalObject* attacker : forgiven)
+        forgetAttacker(attacker);
+}
+
 void Ship::launchDockedShips()
 {
     if (aiManager->isActive() && gravityDrive && gravityDrive->isEngaged())

@@ -117,6 +117,7 @@ TEST_F(ShipConstructionTest, EveryShippedShipBuildsWithItsManagerAndSizeClass)
         EXPECT_EQ(ship->getSizeClass(), c.sizeClass) << c.id;
         EXPECT_EQ(ship->getPilotRankTitle(), crewRankTitle(c.sizeClass)) << c.id;
         EXPECT_EQ(ship->getCurrentOrderType(), 39) << c.id;
+        EXPECT_EQ(ship->getTurrets().size(), ship->getTurretRecords().size()) << c.id << ": a turret of every kind";
         for (Turret* turret : ship->getTurrets())
             EXPECT_EQ(turret->getName().rfind(std::string(c.id) + " t ", 0), 0u) << turret->getName();
     }

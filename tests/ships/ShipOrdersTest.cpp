@@ -223,4 +223,26 @@ TEST_F(ShipOrdersTest, TheResetForTravelLeavesTheShipFree)
     EXPECT_EQ(ship->getGravityDrive()->getStage(), GravityDrive::Stage::DropOut);
 }
 
+TEST_F(ShipOrdersTest, APaidRansomForgetsOnlyThePlayersSideAttackersThatAreNoLongerHostile)
+{
+    for (const bool paidOff : {false, true}) {
+        const std::string label = paidOff ? "paid off" : "still hostile";
+        Ship* pirate = addShip("hornet", "Pirate " + label, "pirates");
+        Ship* player = addShip("hornet", "Player " + label, "player", Ogre::Vector3(0, 0, -200));
+        Ship* neutral = addShip("hornet", "Neutral " + label, "neutral", Ogre::Vector3(0, 0, 200));
+        pirate->addAttacker(player, 10);
+        pirate->addAttacker(neutral, 10);
+        if (paidOff)
+            pirate->setSecondFaction(world->findFaction(hashString("player")));
+        ASSERT_EQ(player->isHostileTo(pirate), !paidOff) << label;
+        pirate->onRansomPaid();
+        std::vector<const PhysicalObject*> left;
+        for (const auto& record : pirate->getAttackers().all())
+            left.push_back(record.object);
+        const std::vector<const PhysicalObject*> expected =
+            paidOff ? std::vector<const PhysicalObject*>{neutral} : std::vector<const PhysicalObject*>{player, neutral};
+        EXPECT_EQ(left, expected) << label;
+    }
+}
+
 } // namespace
