@@ -373,7 +373,8 @@ public:
     void orderPatrolPosition(const Ogre::Vector3& position, float radius, bool queue);
     void orderRally(PhysicalObject* parent, const Ogre::Vector3& position, bool queue);
     void orderRetreat(bool queue);
-    void orderWait(float seconds, bool queue);
+    // With addRemaining an existing wait order adds the seconds to what it has left.
+    void orderWait(float seconds, bool addRemaining, bool queue);
     void orderDeliverCargoToPosition(const Ogre::Vector3& position, bool queue);
     void orderDeliverOreRock(const Ogre::Vector3& position, bool queue);
     // The manager switches itself on for it.

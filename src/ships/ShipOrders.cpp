@@ -135,10 +135,10 @@ void Ship::orderRetreat(bool queue)
     aiManager->orderRetreat(queue);
 }
 
-void Ship::orderWait(float seconds, bool queue)
+void Ship::orderWait(float seconds, bool addRemaining, bool queue)
 {
     activateAIIfOff();
-    aiManager->orderWait(seconds, false, queue);
+    aiManager->orderWait(seconds, addRemaining, queue);
 }
 
 void Ship::orderDeliverCargoToPosition(const Ogre::Vector3& position, bool queue)

@@ -40,8 +40,11 @@ class TurretPhysicalObject;
 class WeaponSoundLink;
 class WorldFactory;
 namespace Ogre {
+class Billboard;
+class BillboardSet;
 class Bone;
 class Entity;
+class Matrix4;
 class SceneNode;
 } // namespace Ogre
 
@@ -163,6 +166,11 @@ public:
     void setEffectsHidden(bool hidden);
     bool hasEntity() const { return entity != nullptr; }
     bool alwaysShowInTactical() const;
+    // The flight HUD's crosshair: the first set given (not owned) gets one white billboard; the aim screen point
+    // is where the barrels point at weapon range, through the given matrix, and the billboard is put there.
+    void setCrosshairBillboard(Ogre::BillboardSet* set);
+    Ogre::Vector3 getAimScreenPoint(const Ogre::Matrix4& viewProjection);
+    void removeCrosshairBillboard();
     Ogre::Entity* getEntity() const { return entity; }
     int getMountDirection() const { return mountDirection; }
     // The mount in the owner's space and the pitch limits in degrees, up and down.
@@ -278,6 +286,8 @@ protected:
     float aimTolerance = 5;
     Ogre::Vector3 aimPoint = Ogre::Vector3::ZERO;
     bool turning = false;
+    Ogre::BillboardSet* crosshairSet = nullptr;
+    Ogre::Billboard* crosshair = nullptr;
     bool hasTurnSound = false;
     bool turnSoundPlaying = false;
     float turnSoundTimer = 0;

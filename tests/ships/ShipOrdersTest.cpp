@@ -27,7 +27,7 @@ TEST_F(ShipOrdersTest, SomeOrdersSwitchTheAIOnAndOthersDoNot)
         {"hold", [&](Ship* s, Ship*) { s->orderHoldPosition(point, false); }, true, AINodeType::HoldPosition},
         {"idle", [&](Ship* s, Ship*) { s->orderIdle(); }, true, AINodeType::Idle},
         {"patrol", [&](Ship* s, Ship*) { s->orderPatrolPosition(point, 50, false); }, true, AINodeType::PatrolPosition},
-        {"wait", [&](Ship* s, Ship*) { s->orderWait(3, false); }, true, AINodeType::Wait},
+        {"wait", [&](Ship* s, Ship*) { s->orderWait(3, false, false); }, true, AINodeType::Wait},
         {"form up", [&](Ship* s, Ship* o) { s->orderFormUp(o); }, true, AINodeType::FormationFollow},
         {"go to", [&](Ship* s, Ship*) { s->orderGoToPosition(point, true, false, false); }, true,
          AINodeType::GoToPosition},
@@ -71,7 +71,7 @@ TEST_F(ShipOrdersTest, QueuedOrdersWaitAndUnqueuedOnesReplace)
     ShipAIManager* manager = ship->getAIManager();
     ship->setAIActive(true);
     ship->orderGoToPosition(Ogre::Vector3(1, 0, 0), false, false, false);
-    ship->orderWait(2, true);
+    ship->orderWait(2, false, true);
     ship->orderHoldPosition(Ogre::Vector3(2, 0, 0), true);
     EXPECT_EQ(manager->getQueue().size(), 2u);
     EXPECT_EQ(ship->getCurrentOrderType(), static_cast<int>(AINodeType::GoToPosition));
@@ -140,16 +140,18 @@ TEST_F(ShipOrdersTest, TheManagersAnswersComeThroughTheShip)
     EXPECT_TRUE(ship->getHoldPosition().positionEquals(hold));
     EXPECT_EQ(ship->getActiveOrderNode(), ship->getAIManager()->getActiveNode());
     EXPECT_TRUE(ship->isIdleAfterCurrentOrder());
-    ship->orderWait(3, true);
+    ship->orderWait(3, false, true);
     EXPECT_FALSE(ship->isIdleAfterCurrentOrder()) << "a wait is queued behind the hold";
 
     ship->orderPatrolPosition(centre, 75, false);
     ship->getAIManager()->update(1.0f / 60);
     EXPECT_TRUE(ship->getPatrolCentre().positionEquals(centre));
 
-    ship->orderWait(3, false);
+    ship->orderWait(3, false, false);
     ship->getAIManager()->update(1.0f / 60);
     EXPECT_NEAR(ship->getWaitTimeLeft(), 3, 0.05f);
+    ship->orderWait(2, true, false);
+    EXPECT_NEAR(ship->getWaitTimeLeft(), 5, 0.05f) << "the running wait takes the seconds on top";
 }
 
 TEST_F(ShipOrdersTest, GuardsAreKeptUntilTheOrdersAreCancelled)
