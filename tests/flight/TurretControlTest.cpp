@@ -2,7 +2,9 @@
 
 #include <OGRE/OgreEntity.h>
 
+#include <cmath>
 #include <memory>
+#include <string>
 
 #include "data/DataLibrary.h"
 #include "data/Ship_LibraryObject.h"
@@ -191,6 +193,58 @@ TEST_F(TurretControl, TheTurretViewsBoxes)
     setCheckboxSelected(TurretBoxes::path(0), false);
     EXPECT_EQ(controller->getCurrentTurret(), nullptr);
     EXPECT_EQ(hud().getHudMode(), ShipHud::HudMode::Flight);
+}
+
+// The target display measures against the turret looked through, or the first turret commanded: its
+// distance to its target, its range for the green light and its weapon's kind for the aim lead (a missile
+// turret has none). Back in the flight view the flown ship's own target distance counts again.
+TEST_F(TurretControl, TheTargetDisplayMeasuresAgainstTheControlledTurret)
+{
+    WorldFactory* world = game.getWorld();
+    auto* raider = new Ship(world, "raider", "Raider", shippedLibrary().getShip(hashString("hornet")), false,
+                            Ogre::Quaternion::IDENTITY, Ogre::Vector3(300, 0, 0), hashString("pirate"));
+    raider->createBody();
+    world->insertObject(raider);
+    ship->setTargetDirect(raider);
+    const auto shownDistance = [] {
+        const std::string panel = getWindow("HUD/TargetLocked")->isVisible() ? "HUD/TargetLocked" : "HUD/winArrowTxt";
+        return getWindowText(panel + "/txtDistance");
+    };
+    const auto greenLight = [] {
+        const std::string panel =
+            getWindow("HUD/TargetLocked")->isVisible() ? "HUD/TargetLocked" : "HUD/TargetLockedOffscreen";
+        return isCheckboxSelected(panel + "/chevGreen");
+    };
+    const auto roundedUp = [](float distance) { return std::to_string(static_cast<int>(std::ceil(distance))) + "m"; };
+
+    controller->setCameraTurret();
+    controller->setCameraTurret();
+    ASSERT_EQ(hud().getSelectedTurret(), pulse);
+    pulse->setTarget(raider, true);
+    pulse->update(0.016f, Ogre::Vector3::ZERO);
+    const float pulseDistance = pulse->getWorldPosition().distance(raider->getPosition());
+    ASSERT_GT(std::abs(pulseDistance - 300.0f), 1.0f) << "the turret sits off the ship's centre";
+    hud().update(0.016f);
+    EXPECT_EQ(hud().getShownTarget(), raider);
+    EXPECT_EQ(shownDistance(), roundedUp(pulseDistance));
+    EXPECT_EQ(greenLight(), pulse->getRange() > 300.0f);
+
+    controller->setCameraChase();
+    controller->setCameraCommand();
+    ASSERT_EQ(hud().getSelectedTurrets().front(), missile);
+    hud().setTarget(raider);
+    missile->update(0.016f, Ogre::Vector3::ZERO);
+    hud().update(0.016f);
+    EXPECT_EQ(shownDistance(), roundedUp(ship->getPosition().distance(raider->getPosition())))
+        << "no turret is looked through: the ship's distance";
+    EXPECT_FALSE(getWindow("HUD/AimLead")->isVisible()) << "the first turret commanded fires missiles";
+
+    controller->setCameraChase();
+    EXPECT_TRUE(hud().getSelectedTurrets().empty());
+    hud().update(0.016f);
+    EXPECT_EQ(hud().getShownTarget(), raider) << "the flight view shows the ship's own target";
+    EXPECT_EQ(shownDistance(), "300m");
+    ship->clearTarget();
 }
 
 // The flown ship hides and shows with its turrets; the toggle flips from the hull's visibility.
