@@ -239,6 +239,14 @@ public:
     bool isAttacking(const PhysicalObject* object) const { return hasOrder(object, AINodeType::Attack); }
     bool isFollowing() const;
     bool isFollowingObject(const PhysicalObject* object) const;
+    // No order waits behind the active one.
+    bool isIdleAfterCurrent() const { return orders.empty(); }
+    // The object is on the friendly guard list.
+    bool isGuarding(const PhysicalObject* object) const;
+    // The active order is a formation-follow order behind that lead.
+    bool isInFormationWith(const Ship* lead) const;
+    // The world position of the slot an active formation-follow order keeps; else the ship's position.
+    Ogre::Vector3 getFormationSlot() const;
     float getAttackerDamage(const PhysicalObject* attacker) const;
     bool wasIdle() const { return idle; }
     TurnToPositionNode& getTurnNode() const { return *turnNode; }

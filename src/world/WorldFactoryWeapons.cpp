@@ -24,12 +24,14 @@
 #include "objects/PhysicalObject.h"
 #include "ships/Ship.h"
 #include "stations/Station.h"
+#include "weapons/BeamTurret.h"
 #include "weapons/ChainBeamWeapon.h"
 #include "weapons/ChainInstantWeapon.h"
 #include "weapons/CollisionWeapon.h"
 #include "weapons/InstantTurret.h"
 #include "weapons/InstantWeapon.h"
 #include "weapons/Mine.h"
+#include "weapons/MineTurret.h"
 #include "weapons/MineWeapon.h"
 #include "weapons/Missile.h"
 #include "weapons/MissileTurret.h"
@@ -185,6 +187,10 @@ Turret* WorldFactory::createTurret(PhysicalObject* owner, const std::string& tur
         return new InstantTurret(this, owner, turretName, record, definition);
     case WeaponType::Missile:
         return new MissileTurret(this, owner, turretName, record, definition);
+    case WeaponType::Mine:
+        return new MineTurret(this, owner, turretName, record, definition);
+    case WeaponType::Beam:
+        return new BeamTurret(this, owner, turretName, record, definition);
     default:
         return nullptr;
     }

@@ -215,7 +215,7 @@ TEST_F(DockingAndTravelTest, AnOreDroneCarryingOreReturnsToItsParent)
         R"(<dock><dockType attr1="ore_dock"/><position x="0" y="0" z="2"/><objectID attr1="asteroidOre01"/></dock>)"));
     Ship* drone = file(new Ship(world.get(), "Drone", "Drone", definitions.back().get(), false,
                                 Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO, hashString("pirates")));
-    drone->setParentShip(home);
+    drone->setParentObject(home);
     // An ore rock next to it does not distract a loaded drone.
     world->createAsteroid(hashString("asteroidOre01"), Ogre::Quaternion::IDENTITY, Ogre::Vector3(0, 0, 300), false);
     ASSERT_FALSE(drone->getDocks().getOreDocks().empty());
