@@ -60,6 +60,7 @@ class Mine_LibraryObject;
 class Formation;
 enum class StationType : int;
 class Ship_LibraryObject;
+class ShipUpgrade_LibraryObject;
 class ForceEffect;
 class FormationList;
 class GameStateLink;
@@ -74,6 +75,7 @@ class OutOfSectorBase;
 class OverworldLink;
 class PhysicalAttachment;
 class PhysicalObject;
+class PhysicalOverworldObject;
 class Planet;
 class Projectile;
 class Projectile_LibraryObject;
@@ -428,6 +430,8 @@ public:
     void onBaseCaptured(AsteroidBase* base, Faction* faction);
     // The game state and the overworld learn that the object changed sides.
     void onObjectFactionChanged(PhysicalObject* object);
+    // Every station of the base, in list order, is released from it (Station::abandon).
+    void releaseStationsOfBase(const Base* base);
     // Every missile and mine forgets the object; hostile ships targeting it drop their current order and
     // hostile stations their target.
     void dropLocksOn(PhysicalObject* object);
@@ -541,11 +545,17 @@ public:
                                const Ogre::Quaternion& mountOrientation, const Ogre::Quaternion& aimOrientation,
                                const Ogre::Vector3& mountPosition, const Ogre::Vector3& barrelOffset,
                                PhysicalObject* target);
-    // Target queries of turrets: the nearest active missile of another faction aimed at the object; the
-    // nearest live ship or station hostile to the object (with targetingMe, only those targeting it); the
-    // nearest hostile ship of the first class of the list that has one within range.
-    PhysicalObject* getNearestIncomingMissile(PhysicalObject* to) const;
-    PhysicalObject* getNearestShipMatching(PhysicalObject* from, bool targetingMe) const;
+    // Target queries of turrets and the ship control (see WorldQueries): the nearest live missile of another
+    // faction identifier (with onlyAimedAtIt, aimed at the object); the nearest live ship or station the object
+    // is hostile to (with onlyTargetingIt, whose target is the object).
+    PhysicalObject* getNearestIncomingMissile(PhysicalObject* object, bool onlyAimedAtIt) const
+    {
+        return queries.getNearestIncomingMissile(object, onlyAimedAtIt);
+    }
+    PhysicalObject* getNearestShipMatching(PhysicalObject* object, bool onlyTargetingIt) const
+    {
+        return queries.getNearestShipMatching(object, onlyTargetingIt);
+    }
 
     // Target choice by priority lists (see TargetChoice).
     PhysicalObject* getBestTarget(PhysicalObject* asker, const TargetPriorityList& priorities, float range) const
@@ -831,6 +841,13 @@ public:
     void setFactionOfFollowers(Ship* leader, Faction* faction);
     // A random faction of type 10 (hostile) or 13 (no faction) takes every race track; none: nothing changes.
     void setRaceTrackFaction(bool hostile);
+    // Questions passed to the overworld unchanged: the running missions' status lines (none without it), the ore
+    // factor of bonus asteroids (1 without it), and the markers of mission targets (first form) and landmarks
+    // (second form) outside the encounter, appended to the two parallel lists (nothing without it).
+    std::vector<std::string> getMissionStatusLines() const;
+    float getPlayerEncounterFactor() const;
+    void fillEncounterLists(std::vector<Ogre::Vector3>& positions, std::vector<int>& codes) const;
+    void fillEncounterLists2(std::vector<Ogre::Vector3>& positions, std::vector<int>& codes) const;
 
     // Services on ships (WorldFactoryShipServices.cpp).
     // Every ship hostile to the player's faction within 2000 of one of the player's ships loses that fraction of
@@ -853,6 +870,14 @@ public:
     // A formation member joins its leader's formation again (its slots are dealt anew); others: nothing.
     void rejoinFormation(Ship* ship);
     void resumeShipsAfterLoad();
+    // The overworld ship's upgrades fitted to the command ship (none: nothing), in order: each upgrade's turret
+    // mounts become turrets, its stat changes apply, and an active upgrade is recorded as installed.
+    void applyShipModules(const std::vector<ShipUpgrade_LibraryObject*>& modules);
+    // The ship's own map objects (none for null).
+    std::vector<PhysicalOverworldObject*> getShipOverworldLinks(const Ship* ship) const;
+    // The turret mounts a ship rebuilds its turrets from: in the simulator (or without an overworld) its
+    // definition's, otherwise those the overworld keeps for its map object (empty when none).
+    std::vector<TurretMount> getTurretMounts(Ship* ship) const;
 
     // Services on whole lists (WorldFactoryListServices.cpp).
     // Every attachment follows its parent again.
@@ -886,9 +911,6 @@ public:
     // How far the point is from the ship control's camera; from the origin without a game state.
     float distanceFromCamera(const Ogre::Vector3& point) const;
     float getDamageFactor() const { return difficulty.getFactor(); }
-    // Ore-bonus asteroids give their ore times this (set from the overworld).
-    float getOreMultiplier() const { return oreMultiplier; }
-    void setOreMultiplier(float value) { oreMultiplier = value; }
     int getDamageSetting() const { return difficulty.getMode(); }
     // Difficulty (see WorldDifficulty).
     void setDifficulty(int mode) { difficulty.setDifficulty(mode); }
@@ -1039,7 +1061,6 @@ private:
     std::vector<ForceEffect*> forceEffects;
     bool shuttingDown = false;
     float frameTime = 0;
-    float oreMultiplier = 1;
     LeaveSpaceChecks leaveChecks{*this};
     // The framework's particle-system manager and the sound manager; not owned.
     platform::ParticleSystemManager* particleManager = nullptr;

@@ -45,8 +45,6 @@
 #include "weapons/ScatterProjectileWeapon.h"
 #include "weapons/TractorBeamWeapon.h"
 
-#include <limits>
-
 namespace {
 
 constexpr int scatterGun = 1;
@@ -393,43 +391,4 @@ void WorldFactory::spawnSwarm(PhysicalObject* launcher, PhysicalObject* owner, c
                 missile->setGenerationCounter(generationCounter);
         }
     }
-}
-
-PhysicalObject* WorldFactory::getNearestIncomingMissile(PhysicalObject* to) const
-{
-    PhysicalObject* nearest = nullptr;
-    float best = std::numeric_limits<float>::max();
-    for (const auto& pool : getMissilePools())
-        for (Missile* missile : pool.active) {
-            if (!to || missile->getTarget() != to || missile->getFaction() == to->getFaction())
-                continue;
-            const float distance = missile->getPosition().squaredDistance(to->getPosition());
-            if (distance < best) {
-                best = distance;
-                nearest = missile;
-            }
-        }
-    return nearest;
-}
-
-PhysicalObject* WorldFactory::getNearestShipMatching(PhysicalObject* from, bool targetingMe) const
-{
-    PhysicalObject* nearest = nullptr;
-    float best = std::numeric_limits<float>::max();
-    const auto consider = [&](PhysicalObject* candidate) {
-        if (!from || candidate == from || candidate->isDying() || !from->isHostileTo(candidate))
-            return;
-        if (targetingMe && candidate->getTarget() != from)
-            return;
-        const float distance = candidate->getPosition().squaredDistance(from->getPosition());
-        if (distance < best) {
-            best = distance;
-            nearest = candidate;
-        }
-    };
-    for (Ship* ship : ships)
-        consider(ship);
-    for (Station* station : stations)
-        consider(station);
-    return nearest;
 }
