@@ -21,12 +21,14 @@
 #include "world/LeaveSpaceChecks.h"
 #include "world/MessageLines.h"
 #include "world/MissionRewards.h"
+#include "world/MunitionFiring.h"
 #include "world/MunitionPools.h"
 #include "world/ObjectFactories.h"
 #include "world/ProductionLookups.h"
 #include "world/SceneResources.h"
 #include "world/SectorLoader.h"
 #include "world/TargetChoice.h"
+#include "world/WeaponFactory.h"
 #include "world/WorldDifficulty.h"
 #include "world/WorldQueries.h"
 
@@ -494,8 +496,7 @@ public:
     void returnMissile(MunitionPool<Missile>& pool, size_t index) { MunitionPools::returnMissile(pool, index); }
     void returnMine(MunitionPool<Mine>& pool, size_t index) { MunitionPools::returnMine(pool, index); }
 
-    // Weapons (WorldFactoryWeapons.cpp): a hardpoint of the kind for a carrier (null when the library does not
-    // know the definition or the kind makes none); mount angles are pitch, yaw and roll in degrees.
+    // Weapons (see WeaponFactory): a hardpoint of the kind, or of one kind, and a turret for a carrier.
     Hardpoint* createHardpoint(WeaponType type, const std::string& name, PhysicalObject* owner,
                                Ogre::SceneNode* mountNode, const std::vector<Ogre::Vector3>& barrels,
                                std::uint32_t definitionHash, bool onTurret, const Ogre::Vector3& mountAngles);
@@ -505,24 +506,22 @@ public:
     Hardpoint* createInstantWeapon(const std::string& name, PhysicalObject* owner, Ogre::SceneNode* mountNode,
                                    const std::vector<Ogre::Vector3>& barrels, std::uint32_t definitionHash,
                                    bool onTurret);
-    // A contact weapon of the definition's kind: basic, drill or particle effect.
     Hardpoint* createCollisionWeapon(const std::string& name, PhysicalObject* owner, Ogre::SceneNode* mountNode,
                                      const std::vector<Ogre::Vector3>& barrels, std::uint32_t definitionHash,
                                      bool onTurret);
-    // A beam of the definition's kind; a basic beam makes none.
     Hardpoint* createBeamWeapon(const std::string& name, PhysicalObject* owner, Ogre::SceneNode* mountNode,
                                 const std::vector<Ogre::Vector3>& barrels, std::uint32_t definitionHash, bool onTurret);
     Hardpoint* createMissileWeapon(const std::string& name, PhysicalObject* owner, Ogre::SceneNode* mountNode,
                                    const std::vector<Ogre::Vector3>& barrels, std::uint32_t definitionHash,
                                    bool onTurret);
-    Turret* createTurret(PhysicalObject* owner, const std::string& name, const TurretMount& record);
-    // Munition pools (WorldFactoryWeapons.cpp). Taking: the oldest idle munition of the definition's pool, or a
-    // new one named after the key and the pool's size when none is idle; the pool is made on first use and
-    // stays, empty, when the library does not know the definition (null). A taken munition is on no list.
-    Projectile* takeProjectile(std::uint32_t definitionKey);
-    Missile* takeMissile(std::uint32_t definitionKey);
-    Mine* takeMine(std::uint32_t definitionKey);
-    // Each takes a munition, launches or places it and files it as active; null when none could be taken.
+    Turret* createTurret(PhysicalObject* owner, const std::string& name, const TurretMount& record)
+    {
+        return weapons.createTurret(owner, name, record);
+    }
+    // Munition pools, firing and salvos (see MunitionFiring).
+    Projectile* takeProjectile(std::uint32_t definitionKey) { return firing.takeProjectile(definitionKey); }
+    Missile* takeMissile(std::uint32_t definitionKey) { return firing.takeMissile(definitionKey); }
+    Mine* takeMine(std::uint32_t definitionKey) { return firing.takeMine(definitionKey); }
     Missile* launchMissile(std::uint32_t definitionKey, PhysicalObject* owner, PhysicalObject* target,
                            const Ogre::Vector3& velocity, const Ogre::Quaternion& orientation,
                            Ogre::SceneNode* launcherNode, const Ogre::Vector3& offset);
@@ -531,13 +530,10 @@ public:
                    const Ogre::Vector3& offset);
     Mine* createMine(std::uint32_t definitionKey, PhysicalObject* owner, const Ogre::Vector3& velocity,
                      const Ogre::Quaternion& orientation, const Ogre::Vector3& position, float life);
-    // A mine of a random "enemy to all" faction that never expires, at rest at the position. Nothing without a
-    // definition or without such a faction (a mine of no faction would spare nobody's ships wrongly).
-    Mine* createDefenseMine(Mine_LibraryObject* definition, const Ogre::Vector3& position);
-    // A salvo of count mines (kind 10) or missiles from the launcher's position, the k-th turned by 25 k / count
-    // degrees plus a random 0 to 24 about each of yaw and pitch, each to a random side, released at the base
-    // velocity plus exitSpeed along the launcher's facing. With limitGenerations the counter first drops by one
-    // and each munition keeps its new value; a counter below 0 makes nothing.
+    Mine* createDefenseMine(Mine_LibraryObject* definition, const Ogre::Vector3& position)
+    {
+        return firing.createDefenseMine(definition, position);
+    }
     void spawnSwarm(PhysicalObject* launcher, PhysicalObject* owner, const Ogre::Vector3& baseVelocity,
                     PhysicalObject* target, bool limitGenerations, int count, int kind, std::uint32_t definitionKey,
                     float exitSpeed, int& generationCounter);
@@ -1039,6 +1035,8 @@ private:
     std::vector<AreaOfEffectObject*> areaEffects;
     MunitionPools pools{shipSceneManager, library};
     ObjectFactories factories{*this, library};
+    WeaponFactory weapons{*this, library};
+    MunitionFiring firing{*this, pools, library};
     WorldQueries queries{*this};
     ProductionLookups lookups{*this};
     TargetChoice targetChoice{*this, queries};
