@@ -45,6 +45,7 @@ class ShipDocks;
 class ShipHangars;
 class ShipPropulsion;
 class ShipUpgrade_LibraryObject;
+class PhysicalOverworldObject;
 class TransportShipAIManager;
 class Turret;
 struct PropulsionEffect;
@@ -349,6 +350,12 @@ public:
     // The active-ability definitions the strategic map fitted to the ship (not owned), in fitting order.
     void addInstalledUpgrade(ShipUpgrade_LibraryObject* upgrade) { installedUpgrades.push_back(upgrade); }
     const std::vector<ShipUpgrade_LibraryObject*>& getInstalledUpgrades() const { return installedUpgrades; }
+    // The six stat changes of an upgrade (ShipUpgrades.cpp): armour, speed, shield, afterburner capacity, turn
+    // rates and time to cruise; a multiplier below 0.01 (a speed change within 0.001 of 0) changes nothing.
+    void applyUpgrade(const ShipUpgrade_LibraryObject& upgrade);
+    // The strategic map's objects that stand for or go with this ship (not owned); a copy.
+    std::vector<PhysicalOverworldObject*> getOverworldLinks() const { return overworldLinks; }
+    void addOverworldLink(PhysicalOverworldObject* link) { overworldLinks.push_back(link); }
     void setBoosting(bool value) { boosting = value; }
 
     // Orders, AI and formations (ShipOrders.cpp).
@@ -663,6 +670,7 @@ private:
     bool hitRight = false;
     float hitRightAmount = 0;
     std::vector<ShipUpgrade_LibraryObject*> installedUpgrades;
+    std::vector<PhysicalOverworldObject*> overworldLinks;
     // Last, so that abilities ending with the ship still find it whole.
     std::vector<std::unique_ptr<ShipActiveUpgrade>> storedUpgrades;
 };
