@@ -453,17 +453,20 @@ TEST_F(GateTest, AReinforcementGateRalliesReleasedShipsAtTheOutOfSectorBaseAndFr
         Gate* through;
         bool reinforcement;
         const char* faction;
-        AINodeType order;
     };
     const Case cases[] = {
-        {"the player's gate without the flag lets ships patrol", own, false, "player", AINodeType::PatrolPosition},
-        {"another side's gate with the flag is no reinforcement gate", gate, true, "neutral",
-         AINodeType::PatrolPosition},
+        {"the player's gate without the flag lets ships patrol round it", own, false, "player"},
+        {"another side's gate with the flag is no reinforcement gate", gate, true, "neutral"},
     };
     for (const Case& c : cases) {
         c.through->setReinforcement(c.reinforcement);
         Ship* ship = release(c.through, std::string("case") + std::to_string(&c - cases), c.faction);
-        EXPECT_EQ(ship->getAIManager()->getActiveNodeType(), c.order) << c.what;
+        EXPECT_EQ(ship->getAIManager()->getActiveNodeType(), AINodeType::PatrolPosition) << c.what;
+        EXPECT_EQ(ship->getAIManager()->getPatrolCentre(), c.through->getPosition()) << c.what;
+        // The patrol keeps the ship's own size clear of the radius it was given.
+        const float radius = ship->getAIManager()->getPatrolRadius() - ship->getMaxExtent();
+        EXPECT_GE(radius, 400) << c.what;
+        EXPECT_LT(radius, 600) << c.what;
         EXPECT_TRUE(yard->getRallySlots().empty()) << c.what;
     }
 
