@@ -487,3 +487,9 @@ void Formation::setPosture(int posture)
         ship->setAIPosture(posture);
     }
 }
+
+void Formation::gravityDriveTo(PhysicalObject* object)
+{
+    for (Ship* ship : getMemberShips())
+        ship->getAIManager()->formationGravityDriveTo(object);
+}
