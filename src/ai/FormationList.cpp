@@ -2,13 +2,15 @@
 
 #include "ai/Formation.h"
 #include "ships/Ship.h"
+#include "world/GameStateLink.h"
 
 #include <algorithm>
 
-FormationList::FormationList() = default;
+FormationList::FormationList(GameStateLink* gameState) : gameState(gameState) {}
 
 FormationList::~FormationList()
 {
+    shuttingDown = true;
     deleteAll();
 }
 
@@ -23,7 +25,10 @@ void FormationList::update(float seconds)
 
 Formation* FormationList::createFormation(Ship* lead, int formationType)
 {
-    formations.push_back(std::make_unique<Formation>(this, lead, formationType));
+    auto formation = std::make_unique<Formation>(this, lead, formationType);
+    if (gameState && lead)
+        gameState->formationListAdd(lead);
+    formations.push_back(std::move(formation));
     return formations.back().get();
 }
 
@@ -42,6 +47,7 @@ void FormationList::onShipDestroyed(Ship* ship)
 {
     onObjectRemoved(ship);
     ship->clearFormation();
+    ship->clearFormationMember();
 }
 
 void FormationList::deleteAll()
@@ -112,4 +118,26 @@ void FormationList::advanceHandOvers(float seconds)
             record.ships.front()->orderOnObject(record.leader, false, false);
         handOvers.erase(handOvers.begin() + static_cast<std::ptrdiff_t>(i));
     }
+}
+
+void FormationList::refreshTacticalEntry(Ship* lead)
+{
+    if (gameState && lead && !shuttingDown)
+        gameState->formationListUpdate(lead);
+}
+
+void FormationList::removeTacticalEntry(Ship* lead)
+{
+    if (gameState && lead && !shuttingDown)
+        gameState->formationListRemove(lead);
+}
+
+void FormationList::replaceTacticalEntry(Ship* oldLead, Ship* newLead)
+{
+    if (!gameState || shuttingDown)
+        return;
+    if (oldLead)
+        gameState->formationListRemove(oldLead);
+    if (newLead)
+        gameState->formationListAdd(newLead);
 }

@@ -74,8 +74,7 @@ void FormationNode::finish()
 
 void FormationNode::release()
 {
-    if (leader && leader->getFormation())
-        leader->getFormation()->removeShip(ship);
+    ship->leaveFormation();
     released = true;
 }
 
@@ -173,8 +172,7 @@ void FormationNode::gravityDriveTo(PhysicalObject* object)
 
 FormationMember* FormationNode::memberRecord() const
 {
-    const Formation* formation = leader ? leader->getFormation() : nullptr;
-    return formation ? formation->findMember(ship) : nullptr;
+    return ship->getFormationMember();
 }
 
 void FormationNode::save(std::ostream& stream, bool isActive) const

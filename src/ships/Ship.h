@@ -30,6 +30,7 @@ class Asteroid;
 class CargoPod;
 enum class DialogType : int;
 class Formation;
+class FormationMember;
 class GravityDrive;
 class Hangar;
 class Hardpoint;
@@ -384,6 +385,14 @@ public:
     void setFormation(Formation* value) { formation = value; }
     void clearFormation() { formation = nullptr; }
     void addToFormation(Ship* other);
+    // The member record this ship holds in another ship's formation (owned by that formation), or null.
+    FormationMember* getFormationMember() const { return formationMember; }
+    // A different record: the ship first leaves the formation it is a member of, then holds this one.
+    void setFormationMember(FormationMember* record);
+    void setFormationMemberRecord(FormationMember* record) { formationMember = record; }
+    void clearFormationMember() { formationMember = nullptr; }
+    // With a member record: the ship's formation lets it go (the rank closes up).
+    void leaveFormation();
     bool isFollowingObject(const PhysicalObject* object) const;
     // The ships of the world whose AI follows this ship.
     int countFollowers() const;
@@ -522,6 +531,7 @@ private:
     float lateralBoost = 1;
     float engineFallOff = 0;
     Formation* formation = nullptr;
+    FormationMember* formationMember = nullptr;
     bool targetDistanceValid = false;
     float targetDistance = 0;
     Ogre::Vector3 aimPoint = Ogre::Vector3::ZERO;

@@ -3,7 +3,7 @@
 #include "ships/Ship.h"
 
 #include "ai/Formation.h"
-#include "ai/FormationList.h"
+#include "ai/FormationMember.h"
 #include "ai/ShipAIManager.h"
 #include "data/Ship_LibraryObject.h"
 #include "objects/ShipDock.h"
@@ -238,13 +238,22 @@ void Ship::createFormation(int formationType)
 
 Ship* Ship::getFormationLeader() const
 {
-    const FormationList* list = world ? world->getFormations() : nullptr;
-    if (!list)
-        return nullptr;
-    for (const auto& led : list->getFormations())
-        if (!led->isLead(this) && led->contains(this))
-            return led->getLeadShip();
-    return nullptr;
+    return formationMember ? formationMember->getFormation()->getLeadShip() : nullptr;
+}
+
+void Ship::setFormationMember(FormationMember* record)
+{
+    if (record == formationMember)
+        return;
+    leaveFormation();
+    formationMember = record;
+}
+
+void Ship::leaveFormation()
+{
+    if (formationMember)
+        formationMember->getFormation()->removeShip(this);
+    formationMember = nullptr;
 }
 
 void Ship::resumeAfterLoad()

@@ -11,6 +11,17 @@
 
 namespace {
 
+// The tactical screen's formation list as the game state hears of it: "add", "remove" or "update" and the lead.
+class TacticalListRecorder : public combat::QuietGameState
+{
+public:
+    void formationListAdd(Ship* lead) override { calls.push_back("add " + lead->getName()); }
+    void formationListRemove(Ship* lead) override { calls.push_back("remove " + lead->getName()); }
+    void formationListUpdate(Ship* lead) override { calls.push_back("update " + lead->getName()); }
+
+    std::vector<std::string> calls;
+};
+
 class FormationTest : public AIWorld
 {
 protected:
@@ -338,6 +349,80 @@ TEST_F(FormationTest, AFormationHopTakesOnlyItsSettledMembers)
     ASSERT_NE(near->getHopNode(), nullptr);
     EXPECT_EQ(near->getHopNode()->getTargetObject(), stone);
     EXPECT_EQ(far->getHopNode(), nullptr);
+}
+
+TEST_F(FormationTest, TheTacticalListFollowsEachFormationsLeadButNotTheListsShutdown)
+{
+    TacticalListRecorder tactical;
+    Ship* lead = aiShip("hornet", "Lead", "pirates");
+    Ship* first = aiShip("hornet", "First", "pirates", Ogre::Vector3(0, 0, 200));
+    Ship* second = aiShip("hornet", "Second", "pirates", Ogre::Vector3(0, 0, 400));
+    Ship* other = aiShip("hornet", "Other", "pirates", Ogre::Vector3(5000, 0, 0));
+    {
+        FormationList list(&tactical);
+        Formation* formation = list.createFormation(lead, static_cast<int>(FormationType::Custom));
+        formation->addShip(first);
+        formation->addShip(second);
+        formation->setType(static_cast<int>(FormationType::Custom)); // unchanged: no call
+        formation->setType(static_cast<int>(FormationType::Wedge));
+        list.onObjectRemoved(lead);   // the first member leads
+        list.onObjectRemoved(first);  // then the second
+        list.onObjectRemoved(second); // nobody is left to lead
+        EXPECT_TRUE(formation->isMarkedForDisband());
+        list.createFormation(other, static_cast<int>(FormationType::Line));
+        EXPECT_EQ(tactical.calls,
+                  (std::vector<std::string>{"add Lead", "update Lead", "remove Lead", "add First", "remove First",
+                                            "add Second", "remove Second", "add Other"}));
+        tactical.calls.clear();
+    }
+    EXPECT_TRUE(tactical.calls.empty()) << "no tactical calls while the list is destroyed";
+    EXPECT_EQ(other->getFormation(), nullptr);
+}
+
+// A ship holds one member record at a time and refers to it for as long as the record holds the ship: through
+// joining, reassignment, leaving, a second formation and the formation's deletion.
+TEST_F(FormationTest, AShipsMemberLinkFollowsItsRecord)
+{
+    auto linksHold = [](const Formation& formation) {
+        for (const auto* records : {&formation.getMembers(), &formation.getSecondMembers()})
+            for (const auto& record : *records)
+                if (record->getShip()->getFormationMember() != record.get())
+                    return false;
+        return true;
+    };
+    Ship* lead = aiShip("hornet", "Lead", "pirates");
+    lead->createFormation(static_cast<int>(FormationType::Line));
+    Formation* formation = lead->getFormation();
+    const float s = formation->getSpacing();
+    // The second to join stands in the first slot (+x) and the first in the second (-x): reassigning swaps them.
+    Ship* left = aiShip("hornet", "Left", "pirates", Ogre::Vector3(-3 * s, 0, 0));
+    Ship* right = aiShip("hornet", "Right", "pirates", Ogre::Vector3(3 * s, 0, 0));
+    formation->addShip(left);
+    formation->addShip(right);
+    ASSERT_EQ(formation->getMembers()[0]->getShip(), right) << "reassigned to the nearest slots";
+    EXPECT_TRUE(linksHold(*formation));
+    EXPECT_EQ(right->getFormationLeader(), lead);
+    EXPECT_EQ(lead->getFormationLeader(), nullptr) << "leading is not membership";
+
+    // Joining another formation leaves the first, whose rank closes up.
+    Ship* other = aiShip("hornet", "Other lead", "pirates", Ogre::Vector3(9000, 0, 0));
+    other->createFormation(static_cast<int>(FormationType::Line));
+    other->getFormation()->addShip(right);
+    EXPECT_EQ(right->getFormationLeader(), other);
+    EXPECT_FALSE(formation->contains(right));
+    ASSERT_EQ(formation->getMembers().size(), 1u);
+    EXPECT_TRUE(linksHold(*formation));
+    EXPECT_TRUE(linksHold(*other->getFormation()));
+
+    left->leaveFormation();
+    EXPECT_EQ(left->getFormationMember(), nullptr);
+    EXPECT_TRUE(formation->getMembers().empty());
+
+    // A disbanded formation is deleted at the next update; its members hold no record afterwards.
+    world->getFormations()->disbandFaction(other->getFaction());
+    world->update(frameTime);
+    EXPECT_EQ(right->getFormationMember(), nullptr);
+    EXPECT_EQ(right->getFormationLeader(), nullptr);
 }
 
 } // namespace
