@@ -1,6 +1,7 @@
 #include "ai/FormationList.h"
 
 #include "ai/Formation.h"
+#include "ai/FormationMember.h"
 #include "ships/Ship.h"
 #include "world/GameStateLink.h"
 
@@ -77,20 +78,13 @@ void FormationList::snapFaction(const Faction* faction)
             formation->snapMembersToSlots();
 }
 
-Formation* FormationList::findMembership(const Ship* ship) const
-{
-    for (const auto& formation : formations)
-        if (formation->contains(ship))
-            return formation.get();
-    return nullptr;
-}
-
 void FormationList::requestHandOver(Formation* formation)
 {
     Ship* lead = formation ? formation->getLeadShip() : nullptr;
     if (!lead)
         return;
-    const Formation* higher = findMembership(lead);
+    const FormationMember* membership = lead->getFormationMember();
+    const Formation* higher = membership ? membership->getFormation() : nullptr;
     if (!higher || !higher->getLeadShip())
         return;
     handOvers.push_back({higher->getLeadShip(), formation->getMemberShips(), handOverDelay});

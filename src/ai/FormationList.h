@@ -59,8 +59,6 @@ private:
 
     void removeFromHandOvers(const Ship* ship);
     void advanceHandOvers(float seconds);
-    // The formation the ship is a member of, or null.
-    Formation* findMembership(const Ship* ship) const;
 
     GameStateLink* gameState;
     std::vector<std::unique_ptr<Formation>> formations;
