@@ -447,7 +447,12 @@ public:
     // Formations (ShipFormations.cpp): the one the ship leads and the one it is a member of, each null for none.
     bool isFormationMember() const { return getMemberFormation() != nullptr; }
     Formation* getMemberFormation() const;
-    FormationMember* getFormationMemberRecord() const;
+    // The member record this ship holds in another ship's formation (owned by that formation), or null.
+    FormationMember* getFormationMember() const { return formationMember; }
+    // A different record: the ship first leaves the formation it is a member of, then holds this one.
+    void setFormationMember(FormationMember* record);
+    void setFormationMemberRecord(FormationMember* record) { formationMember = record; }
+    void clearFormationMember() { formationMember = nullptr; }
     // The ships in the formation the ship leads; 0 without one.
     int getFormationMemberCount() const;
     // The type of the formation the ship leads; 0 without one.
@@ -468,7 +473,7 @@ public:
     void joinFormationOf(Ship* leader);
     // A member only: its AI is switched on unless the player flies it, and its formation order resumes.
     void rejoinFormation();
-    // A member leaves; its formation closes the rank.
+    // A member leaves; its formation closes the rank and the ship holds no record.
     void leaveFormation();
     // Only a member that leads no formation of its own leaves.
     void leaveFormationIfMember();
@@ -621,6 +626,7 @@ private:
     float lateralBoost = 1;
     float engineFallOff = 0;
     Formation* formation = nullptr;
+    FormationMember* formationMember = nullptr;
     bool targetDistanceValid = false;
     float targetDistance = 0;
     Ogre::Vector3 aimPoint = Ogre::Vector3::ZERO;
