@@ -169,6 +169,8 @@ public:
     // A member ship asked back into its formation (its formation calls this for its members only): an inactive AI
     // is switched on unless the player controls the ship, then the formation order comes back into force.
     void rejoinFormation();
+    // An active formation-follow order that is settled hops to the object; true when it did.
+    bool formationGravityDriveTo(PhysicalObject* object);
     void copyOrderOf(Ship* other);
     // Long trips by gravity drive: true when flying straight is quicker (nothing is ordered then).
     bool tryGravityDriveToPosition(const Ogre::Vector3& position, bool idleFlag);

@@ -45,6 +45,7 @@ class ShipDocks;
 class ShipHangars;
 class ShipPropulsion;
 class ShipUpgrade_LibraryObject;
+class PhysicalOverworldObject;
 class TransportShipAIManager;
 class Turret;
 struct PropulsionEffect;
@@ -349,6 +350,12 @@ public:
     // The active-ability definitions the strategic map fitted to the ship (not owned), in fitting order.
     void addInstalledUpgrade(ShipUpgrade_LibraryObject* upgrade) { installedUpgrades.push_back(upgrade); }
     const std::vector<ShipUpgrade_LibraryObject*>& getInstalledUpgrades() const { return installedUpgrades; }
+    // The six stat changes of an upgrade (ShipUpgrades.cpp): armour, speed, shield, afterburner capacity, turn
+    // rates and time to cruise; a multiplier below 0.01 (a speed change within 0.001 of 0) changes nothing.
+    void applyUpgrade(const ShipUpgrade_LibraryObject& upgrade);
+    // The strategic map's objects that stand for or go with this ship (not owned); a copy.
+    std::vector<PhysicalOverworldObject*> getOverworldLinks() const { return overworldLinks; }
+    void addOverworldLink(PhysicalOverworldObject* link) { overworldLinks.push_back(link); }
     void setBoosting(bool value) { boosting = value; }
 
     // Orders, AI and formations (ShipOrders.cpp).
@@ -441,7 +448,12 @@ public:
     // Formations (ShipFormations.cpp): the one the ship leads and the one it is a member of, each null for none.
     bool isFormationMember() const { return getMemberFormation() != nullptr; }
     Formation* getMemberFormation() const;
-    FormationMember* getFormationMemberRecord() const;
+    // The member record this ship holds in another ship's formation (owned by that formation), or null.
+    FormationMember* getFormationMember() const { return formationMember; }
+    // A different record: the ship first leaves the formation it is a member of, then holds this one.
+    void setFormationMember(FormationMember* record);
+    void setFormationMemberRecord(FormationMember* record) { formationMember = record; }
+    void clearFormationMember() { formationMember = nullptr; }
     // The ships in the formation the ship leads; 0 without one.
     int getFormationMemberCount() const;
     // The type of the formation the ship leads; 0 without one.
@@ -462,7 +474,7 @@ public:
     void joinFormationOf(Ship* leader);
     // A member only: its AI is switched on unless the player flies it, and its formation order resumes.
     void rejoinFormation();
-    // A member leaves; its formation closes the rank.
+    // A member leaves; its formation closes the rank and the ship holds no record.
     void leaveFormation();
     // Only a member that leads no formation of its own leaves.
     void leaveFormationIfMember();
@@ -618,6 +630,7 @@ private:
     float lateralBoost = 1;
     float engineFallOff = 0;
     Formation* formation = nullptr;
+    FormationMember* formationMember = nullptr;
     bool targetDistanceValid = false;
     float targetDistance = 0;
     Ogre::Vector3 aimPoint = Ogre::Vector3::ZERO;
@@ -667,6 +680,7 @@ private:
     bool hitRight = false;
     float hitRightAmount = 0;
     std::vector<ShipUpgrade_LibraryObject*> installedUpgrades;
+    std::vector<PhysicalOverworldObject*> overworldLinks;
     // Last, so that abilities ending with the ship still find it whole.
     std::vector<std::unique_ptr<ShipActiveUpgrade>> storedUpgrades;
 };

@@ -1,6 +1,5 @@
-// The ship's place in formations: the one it leads (its formation link) and the one it flies in as a member. The
-// world's formation list keeps the member records; the ship looks its own up there rather than holding a pointer
-// that a disbanded formation could leave dangling.
+// The ship's place in formations: the one it leads (its formation link) and the one it flies in as a member (the
+// member record it holds, owned by that formation, which clears it when the record goes).
 
 #include "ships/Ship.h"
 
@@ -12,19 +11,15 @@
 
 Formation* Ship::getMemberFormation() const
 {
-    const FormationList* list = world ? world->getFormations() : nullptr;
-    if (!list)
-        return nullptr;
-    for (const auto& led : list->getFormations())
-        if (!led->isLead(this) && led->contains(this))
-            return led.get();
-    return nullptr;
+    return formationMember ? formationMember->getFormation() : nullptr;
 }
 
-FormationMember* Ship::getFormationMemberRecord() const
+void Ship::setFormationMember(FormationMember* record)
 {
-    const Formation* joined = getMemberFormation();
-    return joined ? joined->findMember(this) : nullptr;
+    if (record == formationMember)
+        return;
+    leaveFormation();
+    formationMember = record;
 }
 
 void Ship::createFormation(int formationType)
@@ -98,8 +93,8 @@ Ogre::Vector3 Ship::getFormationSlotWorldPosition() const
 
 void Ship::setFormationSlotPosition(const Ogre::Vector3& offset)
 {
-    if (FormationMember* record = getFormationMemberRecord())
-        record->setSlotOnly(offset);
+    if (formationMember)
+        formationMember->setSlotOnly(offset);
 }
 
 void Ship::joinFormationOf(Ship* leader)
@@ -117,8 +112,9 @@ void Ship::rejoinFormation()
 
 void Ship::leaveFormation()
 {
-    if (Formation* joined = getMemberFormation())
-        joined->removeShip(this);
+    if (formationMember)
+        formationMember->getFormation()->removeShip(this);
+    formationMember = nullptr;
 }
 
 void Ship::leaveFormationIfMember()

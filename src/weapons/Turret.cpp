@@ -566,7 +566,7 @@ PhysicalObject* Turret::nextCandidate()
         return nullptr;
     const int role = targetingRole;
     if (role == PointDefenseRole) {
-        PhysicalObject* missile = world->getNearestIncomingMissile(owner);
+        PhysicalObject* missile = world->getNearestIncomingMissile(owner, true);
         if (acceptTarget(missile))
             return missile;
     }

@@ -98,6 +98,9 @@ public:
     void setFireRequestedIfRole(bool on);
     void setHoldFire(bool on) { holdFire = on; }
     void setAimPoint(const Ogre::Vector3& point);
+    // The point the turret last aimed at, and its distance to its target as last measured.
+    const Ogre::Vector3& getAimPoint() const { return aimPoint; }
+    float getDistanceToTarget() const { return distanceToTarget; }
     void setMining(bool on) { mining = on; }
     void setDefenseFireRequest(bool on) { defenseFire = on; }
     bool getDefenseFireRequest() const { return defenseFire; }

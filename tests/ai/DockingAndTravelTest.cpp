@@ -58,21 +58,6 @@ protected:
         return file(new DockingCarrier(world.get(), "Carrier", "Carrier", shipDefinition("warden01"), false,
                                        Ogre::Quaternion::IDENTITY, position, hashString("pirates")));
     }
-    // A hop object: a large asteroid marked as a gravity hop.
-    Asteroid* hop(const Ogre::Vector3& position)
-    {
-        Asteroid* rock =
-            world->createAsteroid(hashString("asteroidLarge01"), Ogre::Quaternion::IDENTITY, position, false);
-        rock->setGravityHop(true);
-        return rock;
-    }
-    static ScriptedDrive& drive(Ship* ship)
-    {
-        auto controls = std::make_unique<ScriptedDrive>(ship);
-        ScriptedDrive& made = *controls;
-        ship->getAIManager()->setMotion(std::move(controls));
-        return made;
-    }
     template <class Node>
     static Node* active(Ship* ship)
     {
