@@ -164,6 +164,11 @@ public:
         return !refuseDocking;
     }
     void dockPlayerAtBase(PhysicalObject* base) override { notices.push_back("dock at " + nameOf(base)); }
+    std::vector<std::string> getMissionStatusLines() override { return {}; }
+    float getPlayerEncounterFactor() override { return 1.0f; }
+    void fillEncounterLists(std::vector<Ogre::Vector3>&, std::vector<int>&) override {}
+    void fillEncounterLists2(std::vector<Ogre::Vector3>&, std::vector<int>&) override {}
+    std::vector<TurretMount> getFollowersOfPhysical(PhysicalObject*) override { return {}; }
     void note(const std::string& what, const Faction& faction, float amount = -1)
     {
         std::string line = what + " " + std::to_string(faction.getIdentifierHash());
