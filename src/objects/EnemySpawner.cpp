@@ -195,7 +195,7 @@ void EnemySpawner::bindGate(std::uint32_t gateDefinitionHash, const Ogre::Quater
     Gate_LibraryObject* gateDefinition = library ? library->getGate(gateDefinitionHash) : nullptr;
     if (!gateDefinition)
         return;
-    gate = world->createGate("enemyGate" + world->makeUniqueSuffix(), gateDefinition->displayName,
+    gate = world->createGate("enemyGate" + world->nextNameNumber(), gateDefinition->displayName,
                              faction ? faction->getIdentifierHash() : 0, position, orientation, gateDefinitionHash);
 }
 

@@ -350,64 +350,70 @@ std::string Gate::generatedShipName(const Ship_LibraryObject& definition) const
            world->makeUniqueSuffix();
 }
 
-void Gate::popNextInbound()
+Gate::InboundShip Gate::takeNextInbound()
 {
-    Ship_LibraryObject* definition = nullptr;
-    std::string shipName;
-    std::uint32_t faction = 0;
-    std::string targetName;
-    bool directCommand = false;
-    bool countsAgainstCap = false;
-    bool countClass = false;
-    bool searchAndDestroy = false;
+    InboundShip next;
     if (!spawnQueue.empty()) {
         const GateQueuedShip queued = spawnQueue.front();
         spawnQueue.erase(spawnQueue.begin());
-        definition = queued.definition;
+        next.definition = queued.definition;
         Faction* player = world->getPlayerFaction();
-        faction = player ? player->getIdentifierHash() : hashString("player");
-        countsAgainstCap = !queued.withOrders;
-        if (queued.withOrders)
-            targetName = queued.targetName;
-    } else if (!spawnEntries.empty()) {
+        next.faction = player ? player->getIdentifierHash() : hashString("player");
+        next.countsAgainstCap = !queued.withOrders;
+        if (queued.withOrders) {
+            next.targetName = queued.targetName;
+            next.cargoBase = queued.baseName;
+            next.cargoType = queued.cargoType;
+        }
+        return next;
+    }
+    if (!spawnEntries.empty()) {
         const GateSpawnEntry entry = spawnEntries.front();
         spawnEntries.erase(spawnEntries.begin());
-        definition = entry.definition;
-        shipName = entry.name;
-        faction = definition ? definition->faction : 0;
+        next.definition = entry.definition;
+        next.name = entry.name;
+        next.faction = entry.definition ? entry.definition->faction : 0;
         if (!entry.factionName.empty() && world->findFaction(hashString(entry.factionName)))
-            faction = hashString(entry.factionName);
-        targetName = entry.targetName;
-        directCommand = entry.directCommand;
-        countsAgainstCap = entry.countsAgainstUnitCap;
-        countClass = countsAgainstCap;
-        searchAndDestroy = entry.searchAndDestroy;
-    } else {
-        definition = waveList.front();
-        waveList.erase(waveList.begin());
-        faction = definition ? definition->faction : 0;
-        if (!waves.getFactionName().empty())
-            faction = hashString(waves.getFactionName());
-        targetName = waves.getTargetName();
+            next.faction = hashString(entry.factionName);
+        next.targetName = entry.targetName;
+        next.directCommand = entry.directCommand;
+        next.countsAgainstCap = entry.countsAgainstUnitCap;
+        next.countClass = entry.countsAgainstUnitCap;
+        next.searchAndDestroy = entry.searchAndDestroy;
+        return next;
     }
-    if (!definition)
+    next.definition = waveList.front();
+    waveList.erase(waveList.begin());
+    next.faction = next.definition ? next.definition->faction : 0;
+    if (!waves.getFactionName().empty())
+        next.faction = hashString(waves.getFactionName());
+    next.targetName = waves.getTargetName();
+    return next;
+}
+
+void Gate::popNextInbound()
+{
+    const InboundShip next = takeNextInbound();
+    if (!next.definition)
         return;
-    if (shipName.empty())
-        shipName = generatedShipName(*definition);
-    Ship* ship = world->createShip(shipName, definition->displayName, definition->objectIDHash, false, getOrientation(),
-                                   popPoint, faction);
+    const std::string shipName = next.name.empty() ? generatedShipName(*next.definition) : next.name;
+    Ship* ship = world->createShip(shipName, next.definition->displayName, next.definition->objectIDHash, false,
+                                   getOrientation(), popPoint, next.faction);
     if (!ship)
         return;
     ship->setAIActive(false);
-    ship->setCountsAgainstUnitCap(countsAgainstCap);
-    if (countClass)
+    ship->setCountsAgainstUnitCap(next.countsAgainstCap);
+    if (next.countClass)
         world->incrementShipCountOfClass(ship->getShipClass());
-    if (searchAndDestroy)
+    if (next.searchAndDestroy)
         ship->setAIPosture(searchAndDestroyPosture);
+    PhysicalObject* target = next.targetName.empty() ? nullptr : world->findObjectByName(next.targetName);
+    // A queued ship with orders carries its base's goods, unless the object it was sent to is gone.
+    if (target && !next.cargoBase.empty())
+        world->dispatchCargoFromOutOfSectorBase(ship, next.cargoBase, next.cargoType);
     if (ship->getFactionType() != FactionType::Player)
         arrivedShips.push_back(ship);
-    PhysicalObject* target = targetName.empty() ? nullptr : world->findObjectByName(targetName);
-    passage.popShipIn(ship, target, directCommand);
+    passage.popShipIn(ship, target, next.directCommand);
     ++spawnCounter;
 }
 

@@ -18,6 +18,7 @@
 #include "objects/GateWaves.h"
 #include "objects/PhysicalObject.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -157,6 +158,23 @@ public:
     const GateEffects& getEffects() const { return gateEffects; }
 
 private:
+    // The next ship to come through inbound, with what it is given on its way out.
+    struct InboundShip
+    {
+        Ship_LibraryObject* definition = nullptr;
+        std::string name;
+        std::uint32_t faction = 0;
+        std::string targetName;
+        bool directCommand = false;
+        bool countsAgainstCap = false;
+        bool countClass = false;
+        bool searchAndDestroy = false;
+        std::string cargoBase;
+        int cargoType = 0;
+    };
+
+    // Taken off the first source that holds one: the spawn queue, the spawn entries, the wave.
+    InboundShip takeNextInbound();
     void activateForInbound();
     void updateInbound();
     void updateOutbound();

@@ -209,6 +209,8 @@ public:
     bool hasOnlyTopOrBottomTurrets() const;
     // A primary or secondary hardpoint that is a tractor beam.
     bool hasTractorBeam() const;
+    // Every tractor beam of the secondary group fastens onto the ship (the capture and tug orders use it).
+    void attachTractorTarget(Ship* ship);
     // The offensive turret range, or the defensive one when that is below 1.
     float getHangarLaunchRange() const;
     // A munition of the definition came or went: the auto turrets, primary hardpoints, primary turrets and

@@ -10,6 +10,7 @@
 #include "data/Ship_LibraryObject.h"
 #include "ships/ShipHangars.h"
 #include "weapons/Hardpoint.h"
+#include "weapons/TractorBeamWeapon.h"
 #include "weapons/Turret.h"
 #include "world/WorldFactory.h"
 
@@ -306,6 +307,13 @@ bool Ship::hasTractorBeam() const
     };
     return std::any_of(primaryHardpoints.begin(), primaryHardpoints.end(), isTractor) ||
            std::any_of(secondaryHardpoints.begin(), secondaryHardpoints.end(), isTractor);
+}
+
+void Ship::attachTractorTarget(Ship* ship)
+{
+    for (Hardpoint* hardpoint : secondaryHardpoints)
+        if (hardpoint->getWeaponType() == WeaponType::TractorBeam)
+            static_cast<TractorBeamWeapon*>(hardpoint)->attach(ship);
 }
 
 std::vector<Turret*> Ship::getArmedTurrets() const

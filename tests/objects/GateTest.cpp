@@ -7,10 +7,13 @@
 #include "data/Ship_LibraryObject.h"
 #include "framework/Hash.h"
 #include "framework/Random.h"
+#include "objects/CargoPod.h"
 #include "objects/GateCollisionObject.h"
 #include "objects/GateWaves.h"
+#include "objects/PodDock.h"
 #include "platform/ParticleSystem.h"
 #include "platform/ParticleSystemManager.h"
+#include "ships/ShipDocks.h"
 #include "stations/OutOfSectorBase.h"
 #include "stations/Shipyard.h"
 #include "support/CombatWorld.h"
@@ -492,6 +495,39 @@ TEST_F(GateTest, AReinforcementGateRalliesReleasedShipsAtTheOutOfSectorBaseAndFr
     Ship* third = release(own, "third", "player");
     EXPECT_EQ(yard->getRallySlots()[0].ship, third) << "the next ship takes the freed slot";
     EXPECT_EQ(yard->getRallySlots().size(), 2u);
+}
+
+TEST_F(GateTest, AQueuedShipWithOrdersBringsItsBasesGoodsOnlyWhenItsTargetExists)
+{
+    constexpr int ore = 2;
+    combat::boxMesh("asteroid.mesh", Ogre::Vector3(200, 200, 200));
+    world->createAsteroidBase("home", "home", hashString("asteroidBase01"), Ogre::Quaternion::IDENTITY,
+                              Ogre::Vector3(5000, 0, 0), true, hashString("player"));
+    world->createOutOfSectorBases();
+    OutOfSectorBase* away = world->getOutOfSectorBases().front();
+    away->getBase().addResourceByType(ore, 50);
+    Gate* own = world->createGate("Home", "Home", hashString("player"), Ogre::Vector3(0, 0, -3000),
+                                  Ogre::Quaternion::IDENTITY, hashString("gateAlpha01"));
+    own->queueSpawnRecord(shipDefinition("hauler01"), away->getName(), "home", ore);
+    own->queueSpawnRecord(shipDefinition("hauler01"), away->getName(), "nowhere", ore);
+    own->scheduleInbound(0.05f);
+
+    std::vector<Ship*> popped;
+    for (int frame = 0; frame < 60 && popped.size() < 2; ++frame) {
+        const size_t before = world->getShips().size();
+        own->update(0.1f);
+        if (world->getShips().size() > before)
+            popped.push_back(world->getShips().back());
+    }
+    ASSERT_EQ(popped.size(), 2u);
+    const PodDock& loaded = *popped[0]->getDocks().getPodDocks().front();
+    ASSERT_NE(loaded.getPod(), nullptr) << "the ship sent to a live target carries the base's ore";
+    EXPECT_EQ(loaded.getCarriedCargoType(), ore);
+    EXPECT_TRUE(popped[0]->isTemporaryTransport());
+    EXPECT_FALSE(popped[0]->countsAgainstUnitCap());
+    for (const auto& dock : popped[1]->getDocks().getPodDocks())
+        EXPECT_TRUE(dock->isEmpty()) << "a ship whose target is missing carries nothing";
+    EXPECT_FALSE(popped[1]->isTemporaryTransport());
 }
 
 } // namespace

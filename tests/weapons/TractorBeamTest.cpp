@@ -123,6 +123,34 @@ TEST_F(TractorBeamTest, LettingGoNearlyStopsTheHeldShipUnlessItIsAttached)
     EXPECT_EQ(weapon->getHeldObject(), fighter);
 }
 
+TEST_F(TractorBeamTest, AShipFastensItsSecondaryTractorBeamsOntoAShip)
+{
+    // A tractor beam in each group; the definition outlives every world of the program.
+    static const std::unique_ptr<Ship_LibraryObject> definition = [] {
+        const std::string tractor = "<weaponType attr1=\"tractor_beam\"/><hardpointID attr1=\"tractor01\"/>"
+                                    "<weaponPosition x=\"0\" y=\"0\" z=\"-11\"/>";
+        XmlDocument document;
+        document.parse("<objectType attr1=\"ship\"/><objectID attr1=\"testGrabber\"/>"
+                       "<meshName attr1=\"warden.mesh\"/><weapon>" +
+                           tractor + "<weaponFire attr1=\"primary\"/></weapon><weapon>" + tractor +
+                           "<weaponFire attr1=\"secondary\"/></weapon>",
+                       "test grabber");
+        return std::make_unique<Ship_LibraryObject>(&document.document());
+    }();
+    Ship* grabber = file(new Ship(world.get(), "Grabber", "Grabber", definition.get(), false,
+                                  Ogre::Quaternion::IDENTITY, Ogre::Vector3(0, 0, 60), hashString("player")));
+    ASSERT_EQ(grabber->getPrimaryHardpoints().size(), 1u);
+    ASSERT_EQ(grabber->getSecondaryHardpoints().size(), 1u);
+
+    grabber->attachTractorTarget(fighter);
+    const auto* primary = static_cast<const TractorBeamWeapon*>(grabber->getPrimaryHardpoints().front());
+    const auto* secondary = static_cast<const TractorBeamWeapon*>(grabber->getSecondaryHardpoints().front());
+    EXPECT_TRUE(secondary->isAttached());
+    EXPECT_EQ(secondary->getHeldObject(), fighter);
+    EXPECT_FALSE(primary->isAttached()) << "only the secondary group fastens";
+    EXPECT_EQ(primary->getHeldObject(), nullptr);
+}
+
 TEST_F(TractorBeamTest, TheHeldObjectLeavingTheWorldLeavesTheBeamIdle)
 {
     auto weapon = beam("<gravityObjectType attr1=\"gravity_object_closer_stronger\"/>");
