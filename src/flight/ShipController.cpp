@@ -49,6 +49,8 @@ HudServices hudServices(GameShell& shell, TurretViewControl* turretControl, Omni
     services.colourBlind = shell.options() && shell.options()->bColorBlindAssist;
     services.environment = shell.cameraEnvironment();
     services.radarTarget = shell.createRttTarget();
+    services.options = shell.options();
+    services.cameraRig = camera;
     return services;
 }
 
@@ -422,6 +424,8 @@ void ShipController::runHeldCommands(std::vector<ShipCommand> held)
         return;
     if (!hud || hud->getHudMode() == ShipHud::HudMode::Flight)
         runHeldCameraCommands(held);
+    else if (hud->getHudMode() == ShipHud::HudMode::Command)
+        hud->filterCommandViewHeldCommands(held);
     runHeldFlightCommands(held);
 }
 
