@@ -119,7 +119,7 @@ Ogre::Vector2 halfSize(const std::string& path)
 ShipHud::ShipHud(WorldFactory& sectorWorld, Ship* flownShip, Ogre::Camera* shipCamera, HudServices services)
     : world(sectorWorld), ship(flownShip), camera(shipCamera), library(services.library),
       targetImage(std::move(services.targetImage)), turretControl(services.turretControl), options(services.options),
-      cameraRig(services.cameraRig), marker(world.getShipSceneManager())
+      cameraRig(services.cameraRig), marker(world.getShipSceneManager()), crosshairs(world.getShipSceneManager())
 {
     getWindow("HUD/txtMissionHUDText")->setTextParsingEnabled(false);
     getWindow("HUD/txtMissionHUDText/txtSecondaryText")->setTextParsingEnabled(false);
@@ -142,8 +142,11 @@ void ShipHud::useDefinition(const char* hudId)
 {
     if (!library)
         return;
-    if (const Hud_LibraryObject* definition = library->getHud(hashString(hudId)))
-        radarColours = definition->radarInfo;
+    const Hud_LibraryObject* definition = library->getHud(hashString(hudId));
+    if (!definition)
+        return;
+    radarColours = definition->radarInfo;
+    crosshairs.setLook(definition->turretCrossHair, camera ? camera->getAspectRatio() : 1.0f);
 }
 
 void ShipHud::selectHud()
@@ -175,6 +178,7 @@ void ShipHud::enterTurretView(Turret* turret)
     selectedTurrets.clear();
     selectedTurret = turret;
     refreshTurretBoxes();
+    crosshairs.give(turret ? std::vector<Turret*>{turret} : std::vector<Turret*>());
     if (turret)
         turret->setTarget(target, false);
     setTrackingFromOption();
@@ -186,6 +190,7 @@ void ShipHud::enterCommandView(const std::vector<Turret*>& turrets, bool turretM
     selectedTurret = nullptr;
     selectedTurrets = turrets;
     refreshTurretBoxes();
+    crosshairs.give(selectedTurrets);
     if (turretMouse)
         mouseMode = MouseMode::Turret;
     setTrackingFromOption();
@@ -196,6 +201,7 @@ void ShipHud::enterCommandView(const std::vector<Turret*>& turrets, bool turretM
 
 void ShipHud::clearTurretSelection()
 {
+    crosshairs.removeAll();
     selectedTurret = nullptr;
     selectedTurrets.clear();
 }
@@ -267,6 +273,8 @@ void ShipHud::hide()
 {
     shown = false;
     hideWindow("HUD");
+    if (hudMode != HudMode::Flight)
+        crosshairs.removeAll();
     if (hudMode == HudMode::Command)
         cancelCommandClick();
 }
@@ -307,6 +315,8 @@ void ShipHud::flightViewStep(float seconds)
 // Also the first half of the command view's step: the turret looked through measures its own distance.
 void ShipHud::turretViewStep(float seconds)
 {
+    if (camera)
+        crosshairs.place(*camera);
     const InRange inRange = weaponsInRange();
     followTarget();
     if (!target || !ship)
@@ -426,8 +436,10 @@ void ShipHud::onObjectRemoved(PhysicalObject* object)
         hovered = nullptr;
     if (object == target)
         setTarget(nullptr);
-    if (object == ship)
+    if (object == ship) {
+        clearTurretSelection();
         setShip(nullptr);
+    }
 }
 
 void ShipHud::refreshMessageLines()

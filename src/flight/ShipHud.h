@@ -15,6 +15,7 @@
 //   marker: a first press arms the marker, which the movement keys and the camera then place, and a second
 //   press (or target_select) orders the ship there. Its toggles switch turret-only targeting, the
 //   turrets' automatic tracking, the manual fire of the primary turrets and all weapons at once.
+// - Each turret the player aims in those views shows a crosshair where its barrel points.
 // The gauges, the flight aids and the world markers come with the rest of the flight HUD.
 #include <memory>
 #include <string>
@@ -27,6 +28,7 @@
 #include "flight/CommandMarker.h"
 #include "flight/ShipCommand.h"
 #include "flight/TurretBoxes.h"
+#include "flight/TurretCrosshairs.h"
 #include "view/RttTrackImageHandler.h"
 
 namespace Ogre {
@@ -125,6 +127,7 @@ public:
     CommandClick getCommandClick() const { return click; }
     void cancelCommandClick();
     const CommandMarker& getCommandMarker() const { return marker; }
+    const TurretCrosshairs& getTurretCrosshairs() const { return crosshairs; }
     // A picked object (null: none): the turret's target in the turret view, the commanded turrets' (and
     // the ship's order) in the command view, the ship's order in the flight view.
     void selectObject(PhysicalObject* object);
@@ -220,6 +223,7 @@ private:
     CommandClick click = CommandClick::None;
     bool turretTargetOnly = false;
     CommandMarker marker;
+    TurretCrosshairs crosshairs;
     Turret* selectedTurret = nullptr;
     std::vector<Turret*> selectedTurrets;
     std::vector<Turret*> boxTurrets;

@@ -388,6 +388,37 @@ TEST_F(TurretControl, TurretOnlyTargetingLeavesTheShipsOrderAlone)
         EXPECT_EQ(turret->getTarget(), raider);
 }
 
+// Every turret the player aims wears a crosshair: the one looked through, or each one commanded; leaving the
+// views or hiding the HUD takes them off.
+TEST_F(TurretControl, AimedTurretsWearCrosshairs)
+{
+    const auto wearers = [this] {
+        std::vector<Turret*> list;
+        for (const auto& entry : hud().getTurretCrosshairs().getBillboards())
+            list.push_back(entry.first);
+        std::sort(list.begin(), list.end());
+        return list;
+    };
+    const auto sorted = [](std::vector<Turret*> list) {
+        std::sort(list.begin(), list.end());
+        return list;
+    };
+    controller->setCameraTurret();
+    EXPECT_EQ(wearers(), std::vector<Turret*>{missile});
+    hud().update(0.016f);
+    controller->setCameraTurret();
+    EXPECT_EQ(wearers(), std::vector<Turret*>{pulse});
+    controller->setCameraCommand();
+    EXPECT_EQ(wearers(), sorted({missile, pulse}));
+    hud().hide();
+    EXPECT_TRUE(wearers().empty());
+    hud().show();
+    controller->setCameraCommand();
+    EXPECT_EQ(wearers(), std::vector<Turret*>{missile});
+    controller->setCameraChase();
+    EXPECT_TRUE(wearers().empty());
+}
+
 // The flown ship hides and shows with its turrets; the toggle flips from the hull's visibility.
 TEST_F(TurretControl, TheShipsVisibilityIncludesItsTurrets)
 {
