@@ -158,6 +158,30 @@ void CommandMarker::redrawLines(const Ogre::Vector3& shipPosition, const std::st
     }
 }
 
+void CommandMarker::placeAt(const Ogre::Vector3& position)
+{
+    if (node)
+        node->_setDerivedPosition(position);
+}
+
+void CommandMarker::recolour(const std::string& material)
+{
+    if (entity)
+        entity->setMaterialName(material);
+}
+
+void CommandMarker::lookAt(const Ogre::Vector3& position, const Ogre::Vector3& localAxis)
+{
+    if (node && !position.positionEquals(worldPosition()))
+        node->lookAt(position, Ogre::Node::TS_WORLD, localAxis);
+}
+
+void CommandMarker::alignWithShip()
+{
+    if (node)
+        node->setOrientation(Ogre::Quaternion::IDENTITY);
+}
+
 Ogre::Vector3 CommandMarker::worldPosition() const
 {
     return node ? node->_getDerivedPosition() : Ogre::Vector3::ZERO;

@@ -48,6 +48,13 @@ public:
     void changeGoToDistance(float change) { goToDistance += change; }
     // Moves the marker by the offset in its parent's (the ship's) frame.
     void move(const Ogre::Vector3& offset);
+    // Puts the marker at a world position (it stays under the ship's node).
+    void placeAt(const Ogre::Vector3& position);
+    void recolour(const std::string& material);
+    // Turns the marker so that its local axis points at the world position.
+    void lookAt(const Ogre::Vector3& position, const Ogre::Vector3& localAxis);
+    // Gives the marker the orientation of its parent, the ship.
+    void alignWithShip();
     void redrawLines(const Ogre::Vector3& shipPosition, const std::string& material);
 
     Ogre::Vector3 worldPosition() const;

@@ -162,6 +162,9 @@ private:
     void flightViewStep(float seconds);
     void turretViewStep(float seconds);
     void commandViewStep();
+    // The marker of the order the ship carries out, for a ship whose AI flies it.
+    void showOrderMarker();
+    void buildOrderMarker(int orderType);
     void postClickDistance();
     Ogre::Radian cameraYaw() const;
     void armGoToClick();
@@ -221,6 +224,8 @@ private:
     Options* options;
     OmniCam* cameraRig;
     CommandClick click = CommandClick::None;
+    // The AI order type whose marker is shown; 0 after arming or ordering, so the next frame rebuilds it.
+    int shownOrderType = 0;
     bool turretTargetOnly = false;
     CommandMarker marker;
     TurretCrosshairs crosshairs;

@@ -388,6 +388,23 @@ TEST_F(TurretControl, TurretOnlyTargetingLeavesTheShipsOrderAlone)
         EXPECT_EQ(turret->getTarget(), raider);
 }
 
+// With nothing armed the command view marks the order the ship's AI carries out: a go-to order at its
+// route's first position. A ship that its pilot flies shows no order marker.
+TEST_F(TurretControl, TheCommandViewMarksTheOrderTheCrewCarriesOut)
+{
+    controller->setCameraCommand();
+    ship->setAIActive(true);
+    ship->orderGoToPositions({Ogre::Vector3(0, 0, -500), Ogre::Vector3(300, 0, -500)}, true, true, false);
+    hud().update(0.016f);
+    ASSERT_NE(hud().getCommandMarker().getNode(), nullptr);
+    EXPECT_TRUE(hud().getCommandMarker().worldPosition().positionEquals(Ogre::Vector3(0, 0, -500), 1e-3));
+    EXPECT_EQ(hud().getCommandClick(), ShipHud::CommandClick::None);
+
+    ship->setAIActive(false);
+    hud().update(0.016f);
+    EXPECT_EQ(hud().getCommandMarker().getNode(), nullptr);
+}
+
 // Every turret the player aims wears a crosshair: the one looked through, or each one commanded; leaving the
 // views or hiding the HUD takes them off.
 TEST_F(TurretControl, AimedTurretsWearCrosshairs)
