@@ -269,6 +269,10 @@ void ShipController::saveHudState()
 
 bool ShipController::handleEscape()
 {
+    if (panelState == PanelState::Flight && hud && hud->isCommandClickArmed()) {
+        hud->cancelCommandClick();
+        return true;
+    }
     if (panelState != PanelState::ShipSwitch)
         return false;
     toggleShipSwitchPanel();

@@ -295,6 +295,10 @@ TEST_F(TurretControl, ClickOrdersArmTheMarkerThenOrderTheShip)
     controller->executeCommand(static_cast<int>(ShipCommand::TargetSelect));
     EXPECT_EQ(ship->getAIManager()->findNodeOfType(AINodeType::GoToPositions), nullptr)
         << "target_select with nothing armed orders nothing";
+    controller->executeCommand(static_cast<int>(ShipCommand::Turn));
+    EXPECT_TRUE(controller->handleEscape()) << "escape disarms an armed click";
+    EXPECT_EQ(hud().getCommandClick(), ShipHud::CommandClick::None);
+    EXPECT_FALSE(controller->handleEscape()) << "with nothing armed escape goes on to the menu";
     controller->executeCommand(static_cast<int>(ShipCommand::Thrust));
     controller->setCameraChase();
     EXPECT_EQ(hud().getCommandClick(), ShipHud::CommandClick::None) << "leaving the view disarms";
