@@ -101,12 +101,18 @@ void ShipController::executeCommonCommand(ShipCommand command)
         break;
     case ShipCommand::TargetMissile:
         if (!isPilotBlocked())
-            targetObject(world->getNearestIncomingMissile(ship));
+            targetObject(world->getNearestIncomingMissile(ship, true));
         break;
     case ShipCommand::NextTarget:
     case ShipCommand::PreviousTarget:
         if (controlEnabled)
             selectAdjacentTarget(command == ShipCommand::NextTarget);
+        break;
+    case ShipCommand::NextShip:
+        switchToNextShip();
+        break;
+    case ShipCommand::PreviousShip:
+        switchToPreviousShip();
         break;
     case ShipCommand::CockpitActual:
         setCameraCockpitActual();
