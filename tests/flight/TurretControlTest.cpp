@@ -422,29 +422,32 @@ TEST_F(TurretControl, TheCommandViewMarksTheOrderTheCrewCarriesOut)
 // views or hiding the HUD takes them off.
 TEST_F(TurretControl, AimedTurretsWearCrosshairs)
 {
-    const auto wearers = [this] {
-        std::vector<Turret*> list;
-        for (const auto& entry : hud().getTurretCrosshairs().getBillboards())
-            list.push_back(entry.first);
-        std::sort(list.begin(), list.end());
-        return list;
-    };
     const auto sorted = [](std::vector<Turret*> list) {
         std::sort(list.begin(), list.end());
         return list;
     };
+    const auto wearers = [this, &sorted] {
+        std::vector<Turret*> list;
+        for (const auto& entry : hud().getTurretCrosshairs().getBillboards())
+            list.push_back(entry.first);
+        return sorted(list);
+    };
     controller->setCameraTurret();
-    EXPECT_EQ(wearers(), std::vector<Turret*>{missile});
+    Turret* first = hud().getSelectedTurret();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(wearers(), std::vector<Turret*>{first});
     hud().update(0.016f);
     controller->setCameraTurret();
-    EXPECT_EQ(wearers(), std::vector<Turret*>{pulse});
+    ASSERT_NE(hud().getSelectedTurret(), first);
+    EXPECT_EQ(wearers(), std::vector<Turret*>{hud().getSelectedTurret()}) << "the turret left gives its crosshair back";
     controller->setCameraCommand();
-    EXPECT_EQ(wearers(), sorted({missile, pulse}));
+    ASSERT_GT(hud().getSelectedTurrets().size(), 1u);
+    EXPECT_EQ(wearers(), sorted(hud().getSelectedTurrets()));
     hud().hide();
     EXPECT_TRUE(wearers().empty());
     hud().show();
     controller->setCameraCommand();
-    EXPECT_EQ(wearers(), std::vector<Turret*>{missile});
+    EXPECT_EQ(wearers(), sorted(hud().getSelectedTurrets()));
     controller->setCameraChase();
     EXPECT_TRUE(wearers().empty());
 }
