@@ -54,6 +54,8 @@ HudServices hudServices(GameShell& shell, TurretViewControl* turretControl, Omni
     services.colourBlind = shell.options() && shell.options()->bColorBlindAssist;
     services.environment = shell.cameraEnvironment();
     services.radarTarget = shell.createRttTarget();
+    services.options = shell.options();
+    services.cameraRig = camera;
     return services;
 }
 
@@ -289,6 +291,10 @@ void ShipController::saveHudState()
 
 bool ShipController::handleEscape()
 {
+    if (panelState == PanelState::Flight && hud && hud->isCommandClickArmed()) {
+        hud->cancelCommandClick();
+        return true;
+    }
     if (panelState != PanelState::ShipSwitch)
         return false;
     toggleShipSwitchPanel();
@@ -445,6 +451,8 @@ void ShipController::runHeldCommands(std::vector<ShipCommand> held)
         return;
     if (!hud || hud->getHudMode() == ShipHud::HudMode::Flight)
         runHeldCameraCommands(held);
+    else if (hud->getHudMode() == ShipHud::HudMode::Command)
+        hud->filterCommandViewHeldCommands(held);
     runHeldFlightCommands(held);
 }
 

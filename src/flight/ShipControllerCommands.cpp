@@ -61,6 +61,10 @@ void ShipController::executeCommand(int commandId)
     executeCommonCommand(command);
     if (!hud || hud->getHudMode() == ShipHud::HudMode::Flight)
         executeFlightCommand(command);
+    else if (hud->getHudMode() == ShipHud::HudMode::Turret)
+        hud->executeTurretViewCommand(command);
+    else
+        hud->executeCommandViewCommand(command);
 }
 
 bool ShipController::isPilotBlocked() const

@@ -37,6 +37,7 @@ const char* const shieldGaugePath = "HUD/FrameLeft/TargetShieldHealth";
 const char* const shieldTextPath = "HUD/Target/Info/txtShieldStatus";
 const char* const commandWeaponsPath = "HUD/CommandWeapons";
 const char* const primaryBoxPath = "HUD/CommandWeapons/chkPrimary";
+const char* const maneuverBoxPath = "HUD/ShipControls/imgFrame/chkCmdModeMouseManeuver";
 const float aimLeadSpinDegreesPerSecond = 720.0f;
 // The aim lead shows up to this many weapon ranges away.
 const float aimLeadRangeFactor = 1.5f;
@@ -97,7 +98,8 @@ Ogre::Vector2 halfSize(const std::string& path)
 
 ShipHud::ShipHud(WorldFactory& sectorWorld, Ship* flownShip, Ogre::Camera* shipCamera, HudServices services)
     : world(sectorWorld), ship(flownShip), camera(shipCamera), library(services.library),
-      targetImage(std::move(services.targetImage)), turretControl(services.turretControl)
+      targetImage(std::move(services.targetImage)), turretControl(services.turretControl), options(services.options),
+      cameraRig(services.cameraRig), marker(world.getShipSceneManager()), crosshairs(world.getShipSceneManager())
 {
     getWindow("HUD/txtMissionHUDText")->setTextParsingEnabled(false);
     getWindow("HUD/txtMissionHUDText/txtSecondaryText")->setTextParsingEnabled(false);
@@ -111,6 +113,7 @@ ShipHud::ShipHud(WorldFactory& sectorWorld, Ship* flownShip, Ogre::Camera* shipC
             std::make_unique<Radar>(world, ship, radarColours, *services.environment, std::move(services.radarTarget));
     bindTargetWindows();
     setTarget(nullptr);
+    setCheckboxSelected(maneuverBoxPath, false);
 }
 
 ShipHud::~ShipHud() = default;
@@ -119,8 +122,11 @@ void ShipHud::useDefinition(const char* hudId)
 {
     if (!library)
         return;
-    if (const Hud_LibraryObject* definition = library->getHud(hashString(hudId)))
-        radarColours = definition->radarInfo;
+    const Hud_LibraryObject* definition = library->getHud(hashString(hudId));
+    if (!definition)
+        return;
+    radarColours = definition->radarInfo;
+    crosshairs.setLook(definition->turretCrossHair, camera ? camera->getAspectRatio() : 1.0f);
 }
 
 void ShipHud::selectHud()
@@ -130,6 +136,8 @@ void ShipHud::selectHud()
 
 void ShipHud::setHudMode(HudMode mode)
 {
+    if (mode != HudMode::Command)
+        cancelCommandClick();
     hudMode = mode;
     if (mode == HudMode::Command)
         showWindow(commandWeaponsPath);
@@ -150,8 +158,10 @@ void ShipHud::enterTurretView(Turret* turret)
     selectedTurrets.clear();
     selectedTurret = turret;
     refreshTurretBoxes();
+    crosshairs.give(turret ? std::vector<Turret*>{turret} : std::vector<Turret*>());
     if (turret)
         turret->setTarget(target, false);
+    setTrackingFromOption();
     mouseMode = MouseMode::Turret;
 }
 
@@ -160,8 +170,10 @@ void ShipHud::enterCommandView(const std::vector<Turret*>& turrets, bool turretM
     selectedTurret = nullptr;
     selectedTurrets = turrets;
     refreshTurretBoxes();
+    crosshairs.give(selectedTurrets);
     if (turretMouse)
         mouseMode = MouseMode::Turret;
+    setTrackingFromOption();
     for (Turret* turret : selectedTurrets)
         turret->setTarget(target, false);
     setHudMode(HudMode::Command);
@@ -169,6 +181,7 @@ void ShipHud::enterCommandView(const std::vector<Turret*>& turrets, bool turretM
 
 void ShipHud::clearTurretSelection()
 {
+    crosshairs.removeAll();
     selectedTurret = nullptr;
     selectedTurrets.clear();
 }
@@ -240,6 +253,10 @@ void ShipHud::hide()
 {
     shown = false;
     hideWindow("HUD");
+    if (hudMode != HudMode::Flight)
+        crosshairs.removeAll();
+    if (hudMode == HudMode::Command)
+        cancelCommandClick();
 }
 
 void ShipHud::toggle()
@@ -252,14 +269,18 @@ void ShipHud::toggle()
 
 void ShipHud::update(float seconds)
 {
+    frameTime = seconds;
     if (!shown)
         return;
     if (radar)
         radar->update(seconds);
-    if (hudMode == HudMode::Flight)
+    if (hudMode == HudMode::Flight) {
         flightViewStep(seconds);
-    else
+    } else {
         turretViewStep(seconds);
+        if (hudMode == HudMode::Command)
+            commandViewStep();
+    }
     commonStep(seconds);
 }
 
@@ -274,6 +295,8 @@ void ShipHud::flightViewStep(float seconds)
 // Also the first half of the command view's step: the turret looked through measures its own distance.
 void ShipHud::turretViewStep(float seconds)
 {
+    if (camera)
+        crosshairs.place(*camera);
     const InRange inRange = weaponsInRange();
     followTarget();
     if (!target || !ship)
@@ -393,8 +416,10 @@ void ShipHud::onObjectRemoved(PhysicalObject* object)
         hovered = nullptr;
     if (object == target)
         setTarget(nullptr);
-    if (object == ship)
+    if (object == ship) {
+        clearTurretSelection();
         setShip(nullptr);
+    }
 }
 
 void ShipHud::refreshMessageLines()

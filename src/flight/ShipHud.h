@@ -11,8 +11,12 @@
 // - In the turret and command views it keeps the turret looked through or the turrets commanded, shows
 //   them on the turret boxes (the command view shows the boxes' panel) and hands the boxes the player
 //   changes back to the controller.
-// The command view's click orders, the gauges, the flight aids and the world markers come with the rest
-// of the flight HUD.
+// - The command view gives the ship click orders (go to, thrust to, turn toward) through the command
+//   marker: a first press arms the marker, which the movement keys and the camera then place, and a second
+//   press (or target_select) orders the ship there. Its toggles switch turret-only targeting, the
+//   turrets' automatic tracking, the manual fire of the primary turrets and all weapons at once.
+// - Each turret the player aims in those views shows a crosshair where its barrel points.
+// The gauges, the flight aids and the world markers come with the rest of the flight HUD.
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,7 +25,10 @@
 
 #include "data/Hud_LibraryObject.h"
 #include "data/WeaponType.h"
+#include "flight/CommandMarker.h"
+#include "flight/ShipCommand.h"
 #include "flight/TurretBoxes.h"
+#include "flight/TurretCrosshairs.h"
 #include "view/RttTrackImageHandler.h"
 
 namespace Ogre {
@@ -30,6 +37,8 @@ class Camera;
 class CameraEnvironment;
 class DataLibrary;
 class Missile;
+class OmniCam;
+class Options;
 class PhysicalObject;
 class Radar;
 class RttTarget;
@@ -51,6 +60,10 @@ struct HudServices
     std::unique_ptr<RttTrackImageHandler> targetImage;
     // Where the turret boxes the player changes go; none: the boxes change nothing.
     TurretViewControl* turretControl = nullptr;
+    // The player's turret tracking choice; none: the tracking box keeps its state.
+    Options* options = nullptr;
+    // The ship camera's rig: its heading places the command marker and its held inputs move the view.
+    OmniCam* cameraRig = nullptr;
 };
 
 class ShipHud
@@ -58,6 +71,7 @@ class ShipHud
 public:
     enum class MouseMode { Gui = 0, Rotate = 7, Maneuver = 8, Turret = 9 };
     enum class HudMode { Flight = 0, Turret = 1, Command = 2 };
+    enum class CommandClick { None = 0, GoTo = 1, Thrust = 2, Turn = 3 };
 
     ShipHud(WorldFactory& world, Ship* ship, Ogre::Camera* camera, HudServices services = {});
     ~ShipHud();
@@ -104,6 +118,22 @@ public:
     void addObject(PhysicalObject* object);
     void addIncomingMissile(Missile* missile);
 
+    // Commands of the command and turret views, handed over by the controller.
+    void executeCommandViewCommand(ShipCommand command);
+    void executeTurretViewCommand(ShipCommand command);
+    // Runs the held commands that the command view uses and takes them out of the list; nothing while hidden.
+    void filterCommandViewHeldCommands(std::vector<ShipCommand>& held);
+    bool isCommandClickArmed() const { return hudMode == HudMode::Command && click != CommandClick::None; }
+    CommandClick getCommandClick() const { return click; }
+    void cancelCommandClick();
+    const CommandMarker& getCommandMarker() const { return marker; }
+    const TurretCrosshairs& getTurretCrosshairs() const { return crosshairs; }
+    // A picked object (null: none): the turret's target in the turret view, the commanded turrets' (and
+    // the ship's order) in the command view, the ship's order in the flight view.
+    void selectObject(PhysicalObject* object);
+    void setSelectedTurretsTarget(PhysicalObject* object);
+    bool isTurretTargetOnly() const { return turretTargetOnly; }
+
     // The fraction as a percentage with its colour tag: green, yellow below 75, red below 45.
     static std::string formatPercent(float fraction);
 
@@ -131,6 +161,29 @@ private:
 
     void flightViewStep(float seconds);
     void turretViewStep(float seconds);
+    void commandViewStep();
+    // The marker of the order the ship carries out, for a ship whose AI flies it.
+    void showOrderMarker();
+    void buildOrderMarker(int orderType);
+    void postClickDistance();
+    Ogre::Radian cameraYaw() const;
+    void armGoToClick();
+    void armThrustClick();
+    void armTurnClick();
+    void handOverTurrets();
+    void executeArmedClick();
+    void orderGoTo();
+    void orderThrust();
+    void orderTurn();
+    void afterOrder();
+    bool moveArmedMarker(ShipCommand command);
+    void toggleTurretTargetOnly();
+    void toggleTracking();
+    void applyTracking();
+    void setTrackingFromOption();
+    void togglePrimary();
+    void allTurretsAuto();
+    void orderOnObject(PhysicalObject* object);
     void commonStep(float seconds);
     void followTarget();
     InRange weaponsInRange();
@@ -159,6 +212,7 @@ private:
     PhysicalObject* target = nullptr;
     PhysicalObject* hovered = nullptr;
     float panelTimer = 0.0f;
+    float frameTime = 0.0f;
     TargetWindowSizes windowSizes;
     float aimLeadDegrees = 0.0f;
     const DataLibrary* library;
@@ -167,6 +221,14 @@ private:
     // Declared after the radar so it goes first.
     std::unique_ptr<RttTrackImageHandler> targetImage;
     TurretViewControl* turretControl;
+    Options* options;
+    OmniCam* cameraRig;
+    CommandClick click = CommandClick::None;
+    // The AI order type whose marker is shown; 0 after arming or ordering, so the next frame rebuilds it.
+    int shownOrderType = 0;
+    bool turretTargetOnly = false;
+    CommandMarker marker;
+    TurretCrosshairs crosshairs;
     Turret* selectedTurret = nullptr;
     std::vector<Turret*> selectedTurrets;
     std::vector<Turret*> boxTurrets;

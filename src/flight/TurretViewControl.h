@@ -1,5 +1,6 @@
 #pragma once
-// What the flight HUD's turret boxes ask of the ship controller, which implements it. One line per call.
+// What the flight HUD's turret boxes, click orders and toggles ask of the ship controller, which implements it. One
+// line per call.
 #include <vector>
 
 class Turret;
@@ -15,4 +16,12 @@ public:
     virtual void selectTurrets(const std::vector<Turret*>& turrets, bool turretMouse) = 0;
     // No turret is looked through or selected any more.
     virtual void clearTurretSelection() = 0;
+    // The turret view through that turret.
+    virtual void setCurrentTurret(Turret* turret) = 0;
+    // The command view again over the turrets already selected.
+    virtual void takeSelectedTurrets() = 0;
+    // The primary turrets join the selection (true) or leave it to fire on their own (false).
+    virtual void setPrimaryTurretsManual(bool manual) = 0;
+    // The all-weapons toggle's step through the turret groups.
+    virtual void restartTurretGroups() = 0;
 };

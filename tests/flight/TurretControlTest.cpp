@@ -2,12 +2,18 @@
 
 #include <OGRE/OgreEntity.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <sstream>
 #include <string>
 
+#include "ai/AINode.h"
+#include "ai/AINodeType.h"
+#include "ai/ShipAIManager.h"
 #include "data/DataLibrary.h"
 #include "data/Ship_LibraryObject.h"
+#include "flight/ShipCommand.h"
 #include "flight/ShipController.h"
 #include "flight/TurretBoxes.h"
 #include "framework/GuiHelpers.h"
@@ -254,6 +260,196 @@ TEST_F(TurretControl, TheTargetDisplayMeasuresAgainstTheControlledTurret)
     EXPECT_EQ(hud().getShownTarget(), raider) << "the flight view shows the ship's own target";
     EXPECT_EQ(shownDistance(), "300m");
     ship->clearTarget();
+}
+
+// In the command view a first press of go_to, thrust or turn arms the command marker on the ship, and a
+// second press (or target_select) orders the ship to it and takes the marker away.
+TEST_F(TurretControl, ClickOrdersArmTheMarkerThenOrderTheShip)
+{
+    struct Case
+    {
+        ShipCommand arm;
+        ShipCommand order;
+        ShipHud::CommandClick armed;
+        AINodeType orderType;
+    };
+    const Case cases[] = {
+        {ShipCommand::GoTo, ShipCommand::GoTo, ShipHud::CommandClick::GoTo, AINodeType::GoToPositions},
+        {ShipCommand::Thrust, ShipCommand::Thrust, ShipHud::CommandClick::Thrust, AINodeType::ThrustToPosition},
+        {ShipCommand::Turn, ShipCommand::Turn, ShipHud::CommandClick::Turn, AINodeType::TurnPosition},
+        {ShipCommand::GoTo, ShipCommand::TargetSelect, ShipHud::CommandClick::GoTo, AINodeType::GoToPositions},
+    };
+    controller->setCameraCommand();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.arm));
+        ship->cancelOrders();
+        controller->executeCommand(static_cast<int>(c.arm));
+        EXPECT_EQ(hud().getCommandClick(), c.armed);
+        EXPECT_TRUE(hud().isCommandClickArmed());
+        ASSERT_NE(hud().getCommandMarker().getNode(), nullptr);
+        EXPECT_EQ(hud().getCommandMarker().getNode()->getParentSceneNode(), ship->getNode());
+        EXPECT_EQ(hud().getMouseMode(), ShipHud::MouseMode::Turret);
+        controller->executeCommand(static_cast<int>(c.order));
+        EXPECT_EQ(hud().getCommandClick(), ShipHud::CommandClick::None);
+        EXPECT_EQ(hud().getCommandMarker().getNode(), nullptr);
+        const AINode* order = ship->getAIManager()->findNodeOfType(c.orderType);
+        ASSERT_NE(order, nullptr);
+        if (c.orderType == AINodeType::TurnPosition) {
+            EXPECT_TRUE(order->getTargetPosition().positionEquals(Ogre::Vector3(0, 0, -1000), 1e-3))
+                << "a turn aims 1000 units along the marker's forward axis, not at the marker";
+        }
+        EXPECT_EQ(hud().getHudMode(), ShipHud::HudMode::Command) << "the view stays after an order";
+    }
+    ship->cancelOrders();
+    controller->executeCommand(static_cast<int>(ShipCommand::TargetSelect));
+    EXPECT_EQ(ship->getAIManager()->findNodeOfType(AINodeType::GoToPositions), nullptr)
+        << "target_select with nothing armed orders nothing";
+    controller->executeCommand(static_cast<int>(ShipCommand::Turn));
+    EXPECT_TRUE(controller->handleEscape()) << "escape disarms an armed click";
+    EXPECT_EQ(hud().getCommandClick(), ShipHud::CommandClick::None);
+    EXPECT_FALSE(controller->handleEscape()) << "with nothing armed escape goes on to the menu";
+    controller->executeCommand(static_cast<int>(ShipCommand::Thrust));
+    controller->setCameraChase();
+    EXPECT_EQ(hud().getCommandClick(), ShipHud::CommandClick::None) << "leaving the view disarms";
+    EXPECT_EQ(hud().getCommandMarker().getNode(), nullptr);
+}
+
+// An armed go-to marker starts 1.25 ship lengths ahead; forward thrust takes it 100 units a second farther
+// and up thrust raises it, which the camera's heading keeps; the keys it uses leave the held list and the
+// frame posts its distance. Side thrust is the thrust marker's, not the go-to marker's.
+TEST_F(TurretControl, TheMovementKeysPlaceAnArmedGoToMarker)
+{
+    controller->setCameraCommand();
+    controller->executeCommand(static_cast<int>(ShipCommand::GoTo));
+    const Ogre::Vector3 size = ship->getEntity()->getBoundingBox().getSize();
+    const float start = -1.25f * std::max({size.x, size.y, size.z});
+    EXPECT_FLOAT_EQ(hud().getCommandMarker().getGoToDistance(), start);
+
+    hud().update(0.5f);
+    std::vector<ShipCommand> held{ShipCommand::ThrustForward, ShipCommand::ThrustUp, ShipCommand::ThrustLeft};
+    hud().filterCommandViewHeldCommands(held);
+    EXPECT_EQ(held, std::vector<ShipCommand>{ShipCommand::ThrustLeft});
+    EXPECT_FLOAT_EQ(hud().getCommandMarker().getGoToDistance(), start - 50.0f);
+    hud().update(0.5f);
+    const Ogre::Vector3 at = hud().getCommandMarker().worldPosition();
+    EXPECT_NEAR(at.y, 50.0f, 1e-3);
+    EXPECT_NEAR(at.z, start - 50.0f, 1e-3);
+    const float distance = std::sqrt(50.0f * 50.0f + (start - 50.0f) * (start - 50.0f));
+    std::ostringstream expected;
+    expected << "Distance: " << std::ceil(distance * 100.0f) / 100.0f << "...";
+    EXPECT_EQ(guiLine(), expected.str());
+
+    controller->executeCommand(static_cast<int>(ShipCommand::Thrust));
+    held = {ShipCommand::ThrustLeft, ShipCommand::Afterburner};
+    hud().filterCommandViewHeldCommands(held);
+    EXPECT_EQ(held, std::vector<ShipCommand>{ShipCommand::Afterburner});
+    EXPECT_NEAR(hud().getCommandMarker().getNode()->getPosition().x, -50.0f, 1e-3);
+}
+
+// The command view's toggles, each with its message on the GUI line.
+TEST_F(TurretControl, TheCommandViewsTogglesSayWhatTheyDid)
+{
+    controller->setCameraCommand();
+    ASSERT_FALSE(hud().getSelectedTurrets().empty());
+    const bool tracking = isCheckboxSelected("HUD/ShipControls/imgFrame/chkTrackTarget");
+    struct Step
+    {
+        ShipCommand command;
+        const char* message;
+    };
+    const Step steps[] = {
+        {ShipCommand::TurretTargetOnly, "Targeting For Turrets Enabled"},
+        {ShipCommand::TurretTargetOnly, "Ship and Turret(s) Targeting"},
+        {ShipCommand::ToggleCommandModePrimaryFire, "Primary Weapons: [colour='FF00FF00'] Manual Fire"},
+        {ShipCommand::ToggleCommandModePrimaryFire, "Primary Weapons: [colour='FFFF0000']Auto Fire"},
+        {ShipCommand::AllTurretsAuto, "All Weapons Targeting and Fire: [colour='FFFF0000']Auto"},
+    };
+    for (const Step& step : steps) {
+        controller->executeCommand(static_cast<int>(step.command));
+        EXPECT_EQ(guiLine(), step.message);
+    }
+    controller->executeCommand(static_cast<int>(ShipCommand::TurretTrack));
+    EXPECT_NE(isCheckboxSelected("HUD/ShipControls/imgFrame/chkTrackTarget"), tracking);
+    EXPECT_EQ(guiLine(), tracking ? "Controlled Turrets Track: [colour='FFFF0000']Manual Aim"
+                                  : "Controlled Turrets Track: [colour='FF00FF00']Auto");
+
+    // All weapons with no turret selected: everything in the player's hands, the primary turrets included.
+    controller->executeCommand(static_cast<int>(ShipCommand::AllTurretsAuto));
+    while (!hud().getSelectedTurrets().empty())
+        controller->setCameraCommand();
+    controller->executeCommand(static_cast<int>(ShipCommand::AllTurretsAuto));
+    EXPECT_EQ(guiLine(), "All Weapons Targeting and Fire: [colour='FF00FF00']Manual");
+    EXPECT_TRUE(isCheckboxSelected("HUD/CommandWeapons/chkPrimary"));
+}
+
+// A picked object goes to the commanded turrets; with turret-only targeting the ship's order stays.
+TEST_F(TurretControl, TurretOnlyTargetingLeavesTheShipsOrderAlone)
+{
+    WorldFactory* world = game.getWorld();
+    auto* raider = new Ship(world, "raider", "Raider", shippedLibrary().getShip(hashString("hornet")), false,
+                            Ogre::Quaternion::IDENTITY, Ogre::Vector3(0, 0, -400), hashString("pirate"));
+    raider->createBody();
+    world->insertObject(raider);
+    controller->setCameraCommand();
+    controller->executeCommand(static_cast<int>(ShipCommand::TurretTargetOnly));
+    const int orderBefore = ship->getCurrentOrderType();
+    hud().selectObject(raider);
+    EXPECT_EQ(guiLine(), "Target set for turret(s) only");
+    EXPECT_EQ(ship->getCurrentOrderType(), orderBefore);
+    EXPECT_EQ(hud().getShownTarget(), raider);
+    for (Turret* turret : hud().getSelectedTurrets())
+        EXPECT_EQ(turret->getTarget(), raider);
+}
+
+// With nothing armed the command view marks the order the ship's AI carries out: a go-to order at its
+// route's first position. A ship that its pilot flies shows no order marker.
+TEST_F(TurretControl, TheCommandViewMarksTheOrderTheCrewCarriesOut)
+{
+    controller->setCameraCommand();
+    ship->setAIActive(true);
+    ship->orderGoToPositions({Ogre::Vector3(0, 0, -500), Ogre::Vector3(300, 0, -500)}, true, true, false);
+    hud().update(0.016f);
+    ASSERT_NE(hud().getCommandMarker().getNode(), nullptr);
+    EXPECT_TRUE(hud().getCommandMarker().worldPosition().positionEquals(Ogre::Vector3(0, 0, -500), 1e-3));
+    EXPECT_EQ(hud().getCommandClick(), ShipHud::CommandClick::None);
+
+    ship->setAIActive(false);
+    hud().update(0.016f);
+    EXPECT_EQ(hud().getCommandMarker().getNode(), nullptr);
+}
+
+// Every turret the player aims wears a crosshair: the one looked through, or each one commanded; leaving the
+// views or hiding the HUD takes them off.
+TEST_F(TurretControl, AimedTurretsWearCrosshairs)
+{
+    const auto sorted = [](std::vector<Turret*> list) {
+        std::sort(list.begin(), list.end());
+        return list;
+    };
+    const auto wearers = [this, &sorted] {
+        std::vector<Turret*> list;
+        for (const auto& entry : hud().getTurretCrosshairs().getBillboards())
+            list.push_back(entry.first);
+        return sorted(list);
+    };
+    controller->setCameraTurret();
+    Turret* first = hud().getSelectedTurret();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(wearers(), std::vector<Turret*>{first});
+    hud().update(0.016f);
+    controller->setCameraTurret();
+    ASSERT_NE(hud().getSelectedTurret(), first);
+    EXPECT_EQ(wearers(), std::vector<Turret*>{hud().getSelectedTurret()}) << "the turret left gives its crosshair back";
+    controller->setCameraCommand();
+    ASSERT_GT(hud().getSelectedTurrets().size(), 1u);
+    EXPECT_EQ(wearers(), sorted(hud().getSelectedTurrets()));
+    hud().hide();
+    EXPECT_TRUE(wearers().empty());
+    hud().show();
+    controller->setCameraCommand();
+    EXPECT_EQ(wearers(), sorted(hud().getSelectedTurrets()));
+    controller->setCameraChase();
+    EXPECT_TRUE(wearers().empty());
 }
 
 // The flown ship hides and shows with its turrets; the toggle flips from the hull's visibility.

@@ -5,7 +5,8 @@
 # them with no loading text left; the radar with its disc and both ships' blips; the enemy key locks the
 # worn pirate ahead (its health bar and its live picture on the target panel); holding the fire button destroys it (the bar
 # empties); the ability bar with the first ability's name, its duration running after its key, then its
-# recharge; every camera key changes the message line; the chase view shows the own hull lit; W and the
+# recharge; every camera key changes the message line; the command view's armed go-to click shows its marker
+# and its distance; the chase view shows the own hull lit; W and the
 # mouse fly and turn the ship (the speed readout and the sky change); S gives it speed backwards; each turn
 # key turns the ship its own way (from the orientation the test program logs); the HUD comes back after
 # the in-game menu.
@@ -180,6 +181,24 @@ for key in F2 F1 F6 F4 F5 F3; do
   [[ "$difference" -gt 0 ]] || fail "no message for the view key $key"
   before=$view
 done
+
+# The command view with the go-to click armed (the "1" key): the cyan go-to ring ahead of the ship and the
+# distance to it on the message line. The view is left before any order, so the ship stays the player's.
+cyan_pixels() {
+  convert "$1" -crop "$(region "$1" 0.05 0.15 0.9 0.7)" +repage -fx 'g>0.6 && b>0.7 && r<0.45 ? 1 : 0' \
+    -format '%[fx:round(mean*w*h)]' info:
+}
+xdotool key --window "$window" --clearmodifiers F5
+sleep 2
+commanding=$(shot command_view)
+xdotool key --window "$window" --clearmodifiers 1
+armed=$(wait_shot command_goto cyan_pixels "$(($(cyan_pixels "$commanding") + 40))" 20)
+difference=$(changed "$commanding" "$armed" 0.2 0.02 0.6 0.035)
+echo "command view: cyan pixels $(cyan_pixels "$commanding") before the go-to click, $(cyan_pixels "$armed") armed; message changed in $difference pixels"
+above "$(cyan_pixels "$armed")" "$(($(cyan_pixels "$commanding") + 40))" || fail "no go-to marker in the command view"
+[[ "$difference" -gt 0 ]] || fail "no distance message for the armed go-to click"
+xdotool key --window "$window" --clearmodifiers F3
+sleep 1
 
 # The chase view shows the player's own hull below the centre, lit and shaded: brighter than the sky
 # there, and not one flat white (a light without a finite strength, or no material, paints it so).

@@ -490,6 +490,19 @@ Rgba hudImages(float u, float v)
     return colour(1, 0.15f, 0.05f, glow * glow);
 }
 
+// The frame of the flight HUD's ship-control panel: a dark, see-through plate with a thin cyan rim whose
+// corners are cut off, stretched over the panel.
+Rgba hudControlsFrame(float u, float v)
+{
+    const float edge = std::min(std::min(u, 1 - u), std::min(v, 1 - v));
+    const float corner = std::min(u, 1 - u) + std::min(v, 1 - v);
+    if (corner < 0.12f)
+        return colour(0, 0, 0, 0);
+    if (edge < 0.04f || corner < 0.16f)
+        return colour(0.3f, 0.85f, 1.0f, 0.9f);
+    return colour(0.04f, 0.09f, 0.14f, 0.55f);
+}
+
 // Radar blips: white shapes on clear, tinted by each blip's colour. A soft round dot (missiles and
 // drones), a chevron pointing up (fighters and gunships), a diamond (corvettes and frigates), a long
 // hull with a bridge (capital ships) and the open ring with corner ticks that marks the target.
@@ -714,6 +727,7 @@ std::vector<Asset> assets()
         {"flare.png", texture(128, flare)},
         {"spark.png", texture(64, spark)},
         {"hudImages.png", texture(128, hudImages)},
+        {"hudControls.png", texture(64, hudControlsFrame)},
         {"ribbon.png", texture(64, ribbon)},
         {"pingRing.png", texture(128, pingRing)},
         {"targetBracket.png", texture(64, targetBracket)},
