@@ -97,7 +97,7 @@ void ShipController::executeCommonCommand(ShipCommand command)
         break;
     case ShipCommand::TargetMissile:
         if (!isPilotBlocked())
-            targetObject(world->getNearestIncomingMissile(ship));
+            targetObject(world->getNearestIncomingMissile(ship, true));
         break;
     case ShipCommand::NextTarget:
     case ShipCommand::PreviousTarget:

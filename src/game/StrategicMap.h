@@ -49,4 +49,13 @@ public:
     virtual void mouseMoved(float x, float y, float relativeX, float relativeY, float relativeZ) = 0;
     virtual void mousePressed(int button) = 0;
     virtual void mouseReleased(int button) = 0;
+
+    // The world's questions about the player's map ship, answered as for a map without one until the map's
+    // own objects answer them: no mission status lines, an encounter factor of 1, no markers outside the
+    // encounter, and no turret mounts kept for any ship.
+    std::vector<std::string> getMissionStatusLines() override { return {}; }
+    float getPlayerEncounterFactor() override { return 1.0f; }
+    void fillEncounterLists(std::vector<Ogre::Vector3>& /*positions*/, std::vector<int>& /*codes*/) override {}
+    void fillEncounterLists2(std::vector<Ogre::Vector3>& /*positions*/, std::vector<int>& /*codes*/) override {}
+    std::vector<TurretMount> getFollowersOfPhysical(PhysicalObject* /*ship*/) override { return {}; }
 };

@@ -151,7 +151,7 @@ int Asteroid::getOreValue() const
 
 float Asteroid::getOreMultiplier() const
 {
-    return oreBonus && world ? world->getOreMultiplier() : 1;
+    return oreBonus && world ? world->getPlayerEncounterFactor() : 1;
 }
 
 void Asteroid::setLifeTimer(float seconds)

@@ -31,6 +31,7 @@ public:
     int getAsteroidType() const;
     // The definition's ore value for an ore asteroid still in the sector with life left, else 0.
     int getOreValue() const;
+    // The ore factor of the player's encounter for a bonus asteroid, else 1.
     float getOreMultiplier() const;
     bool isClaimed() const { return claimed; }
     void setClaimed(bool value) { claimed = value; }

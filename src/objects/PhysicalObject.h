@@ -138,6 +138,9 @@ public:
     bool isGravityHop() const { return gravityHop; }
     void setGravityHop(bool value) { gravityHop = value; }
     bool isUntargetable() const { return untargetable; }
+    // Marks an object that some nearest-target questions look for (false at construction).
+    bool isTargetFlagSet() const { return targetFlag; }
+    void setTargetFlag(bool value) { targetFlag = value; }
     void setUntargetable(bool value) { untargetable = value; }
     bool isHeld() const { return held; }
     void setHeld(bool value) { held = value; }
@@ -160,6 +163,7 @@ public:
     bool hasShield() const { return maxShield > 0; }
     float getArmour() const { return armour; }
     void setArmour(float value) { armour = value; }
+    void setMaxShield(float value) { maxShield = value; }
     void setShield(float value) { shield = value; }
     float getHealthFraction() const;
     void setHealth(float value) { health = value; }
@@ -474,6 +478,7 @@ private:
     int objectiveType = noObjective;
     Ogre::Vector3 lastHitPoint = Ogre::Vector3::ZERO;
     bool hot = false;
+    bool targetFlag = false;
     bool impactThisFrame = false;
     bool removed = false;
     bool dying = false;

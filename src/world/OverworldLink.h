@@ -3,10 +3,14 @@
 // flag, bounties, and the map objects that stand for space objects. The overworld implements it; the world
 // holds it as a plain pointer and never includes the overworld's header.
 
+#include "data/WeaponMounts.h"
 #include "framework/Hash.h"
+
+#include <OgreVector.h>
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class Faction;
 class PhysicalObject;
@@ -97,4 +101,16 @@ public:
     virtual void setOverworldPermitted(bool) {}
     virtual void setShipChangePermitted(bool) {}
     virtual void setTacticalModePermitted(bool) {}
+
+    // Questions the world passes on unchanged; the map answers from its player's map ship and missions.
+    // One status text per running mission, each ending in a line break.
+    virtual std::vector<std::string> getMissionStatusLines() = 0;
+    // The ore factor of bonus asteroids in the encounter the player is in.
+    virtual float getPlayerEncounterFactor() = 0;
+    // Markers outside the encounter: positions relative to the player in space units and their codes, in
+    // parallel lists; the first form for mission targets, the second for landmarks nearby.
+    virtual void fillEncounterLists(std::vector<Ogre::Vector3>& positions, std::vector<int>& codes) = 0;
+    virtual void fillEncounterLists2(std::vector<Ogre::Vector3>& positions, std::vector<int>& codes) = 0;
+    // The turret mounts the map keeps for the ship's map object; empty when it has none.
+    virtual std::vector<TurretMount> getFollowersOfPhysical(PhysicalObject* ship) = 0;
 };

@@ -21,12 +21,14 @@
 #include "world/LeaveSpaceChecks.h"
 #include "world/MessageLines.h"
 #include "world/MissionRewards.h"
+#include "world/MunitionFiring.h"
 #include "world/MunitionPools.h"
 #include "world/ObjectFactories.h"
 #include "world/ProductionLookups.h"
 #include "world/SceneResources.h"
 #include "world/SectorLoader.h"
 #include "world/TargetChoice.h"
+#include "world/WeaponFactory.h"
 #include "world/WorldDifficulty.h"
 #include "world/WorldQueries.h"
 
@@ -60,6 +62,7 @@ class Mine_LibraryObject;
 class Formation;
 enum class StationType : int;
 class Ship_LibraryObject;
+class ShipUpgrade_LibraryObject;
 class ForceEffect;
 class FormationList;
 class GameStateLink;
@@ -74,6 +77,7 @@ class OutOfSectorBase;
 class OverworldLink;
 class PhysicalAttachment;
 class PhysicalObject;
+class PhysicalOverworldObject;
 class Planet;
 class Projectile;
 class Projectile_LibraryObject;
@@ -430,6 +434,8 @@ public:
     void onBaseCaptured(AsteroidBase* base, Faction* faction);
     // The game state and the overworld learn that the object changed sides.
     void onObjectFactionChanged(PhysicalObject* object);
+    // Every station of the base, in list order, is released from it (Station::abandon).
+    void releaseStationsOfBase(const Base* base);
     // Every missile and mine forgets the object; hostile ships targeting it drop their current order and
     // hostile stations their target.
     void dropLocksOn(PhysicalObject* object);
@@ -492,8 +498,7 @@ public:
     void returnMissile(MunitionPool<Missile>& pool, size_t index) { MunitionPools::returnMissile(pool, index); }
     void returnMine(MunitionPool<Mine>& pool, size_t index) { MunitionPools::returnMine(pool, index); }
 
-    // Weapons (WorldFactoryWeapons.cpp): a hardpoint of the kind for a carrier (null when the library does not
-    // know the definition or the kind makes none); mount angles are pitch, yaw and roll in degrees.
+    // Weapons (see WeaponFactory): a hardpoint of the kind, or of one kind, and a turret for a carrier.
     Hardpoint* createHardpoint(WeaponType type, const std::string& name, PhysicalObject* owner,
                                Ogre::SceneNode* mountNode, const std::vector<Ogre::Vector3>& barrels,
                                std::uint32_t definitionHash, bool onTurret, const Ogre::Vector3& mountAngles);
@@ -503,24 +508,22 @@ public:
     Hardpoint* createInstantWeapon(const std::string& name, PhysicalObject* owner, Ogre::SceneNode* mountNode,
                                    const std::vector<Ogre::Vector3>& barrels, std::uint32_t definitionHash,
                                    bool onTurret);
-    // A contact weapon of the definition's kind: basic, drill or particle effect.
     Hardpoint* createCollisionWeapon(const std::string& name, PhysicalObject* owner, Ogre::SceneNode* mountNode,
                                      const std::vector<Ogre::Vector3>& barrels, std::uint32_t definitionHash,
                                      bool onTurret);
-    // A beam of the definition's kind; a basic beam makes none.
     Hardpoint* createBeamWeapon(const std::string& name, PhysicalObject* owner, Ogre::SceneNode* mountNode,
                                 const std::vector<Ogre::Vector3>& barrels, std::uint32_t definitionHash, bool onTurret);
     Hardpoint* createMissileWeapon(const std::string& name, PhysicalObject* owner, Ogre::SceneNode* mountNode,
                                    const std::vector<Ogre::Vector3>& barrels, std::uint32_t definitionHash,
                                    bool onTurret);
-    Turret* createTurret(PhysicalObject* owner, const std::string& name, const TurretMount& record);
-    // Munition pools (WorldFactoryWeapons.cpp). Taking: the oldest idle munition of the definition's pool, or a
-    // new one named after the key and the pool's size when none is idle; the pool is made on first use and
-    // stays, empty, when the library does not know the definition (null). A taken munition is on no list.
-    Projectile* takeProjectile(std::uint32_t definitionKey);
-    Missile* takeMissile(std::uint32_t definitionKey);
-    Mine* takeMine(std::uint32_t definitionKey);
-    // Each takes a munition, launches or places it and files it as active; null when none could be taken.
+    Turret* createTurret(PhysicalObject* owner, const std::string& name, const TurretMount& record)
+    {
+        return weapons.createTurret(owner, name, record);
+    }
+    // Munition pools, firing and salvos (see MunitionFiring).
+    Projectile* takeProjectile(std::uint32_t definitionKey) { return firing.takeProjectile(definitionKey); }
+    Missile* takeMissile(std::uint32_t definitionKey) { return firing.takeMissile(definitionKey); }
+    Mine* takeMine(std::uint32_t definitionKey) { return firing.takeMine(definitionKey); }
     Missile* launchMissile(std::uint32_t definitionKey, PhysicalObject* owner, PhysicalObject* target,
                            const Ogre::Vector3& velocity, const Ogre::Quaternion& orientation,
                            Ogre::SceneNode* launcherNode, const Ogre::Vector3& offset);
@@ -529,13 +532,10 @@ public:
                    const Ogre::Vector3& offset);
     Mine* createMine(std::uint32_t definitionKey, PhysicalObject* owner, const Ogre::Vector3& velocity,
                      const Ogre::Quaternion& orientation, const Ogre::Vector3& position, float life);
-    // A mine of a random "enemy to all" faction that never expires, at rest at the position. Nothing without a
-    // definition or without such a faction (a mine of no faction would spare nobody's ships wrongly).
-    Mine* createDefenseMine(Mine_LibraryObject* definition, const Ogre::Vector3& position);
-    // A salvo of count mines (kind 10) or missiles from the launcher's position, the k-th turned by 25 k / count
-    // degrees plus a random 0 to 24 about each of yaw and pitch, each to a random side, released at the base
-    // velocity plus exitSpeed along the launcher's facing. With limitGenerations the counter first drops by one
-    // and each munition keeps its new value; a counter below 0 makes nothing.
+    Mine* createDefenseMine(Mine_LibraryObject* definition, const Ogre::Vector3& position)
+    {
+        return firing.createDefenseMine(definition, position);
+    }
     void spawnSwarm(PhysicalObject* launcher, PhysicalObject* owner, const Ogre::Vector3& baseVelocity,
                     PhysicalObject* target, bool limitGenerations, int count, int kind, std::uint32_t definitionKey,
                     float exitSpeed, int& generationCounter);
@@ -543,11 +543,17 @@ public:
                                const Ogre::Quaternion& mountOrientation, const Ogre::Quaternion& aimOrientation,
                                const Ogre::Vector3& mountPosition, const Ogre::Vector3& barrelOffset,
                                PhysicalObject* target);
-    // Target queries of turrets: the nearest active missile of another faction aimed at the object; the
-    // nearest live ship or station hostile to the object (with targetingMe, only those targeting it); the
-    // nearest hostile ship of the first class of the list that has one within range.
-    PhysicalObject* getNearestIncomingMissile(PhysicalObject* to) const;
-    PhysicalObject* getNearestShipMatching(PhysicalObject* from, bool targetingMe) const;
+    // Target queries of turrets and the ship control (see WorldQueries): the nearest live missile of another
+    // faction identifier (with onlyAimedAtIt, aimed at the object); the nearest live ship or station the object
+    // is hostile to (with onlyTargetingIt, whose target is the object).
+    PhysicalObject* getNearestIncomingMissile(PhysicalObject* object, bool onlyAimedAtIt) const
+    {
+        return queries.getNearestIncomingMissile(object, onlyAimedAtIt);
+    }
+    PhysicalObject* getNearestShipMatching(PhysicalObject* object, bool onlyTargetingIt) const
+    {
+        return queries.getNearestShipMatching(object, onlyTargetingIt);
+    }
 
     // Target choice by priority lists (see TargetChoice).
     PhysicalObject* getBestTarget(PhysicalObject* asker, const TargetPriorityList& priorities, float range) const
@@ -833,6 +839,18 @@ public:
     void setFactionOfFollowers(Ship* leader, Faction* faction);
     // A random faction of type 10 (hostile) or 13 (no faction) takes every race track; none: nothing changes.
     void setRaceTrackFaction(bool hostile);
+    // Questions passed to the overworld unchanged: the running missions' status lines (none without it), the ore
+    // factor of bonus asteroids (1 without it), and the markers of mission targets (first form) and landmarks
+    // (second form) outside the encounter, appended to the two parallel lists (nothing without it).
+    std::vector<std::string> getMissionStatusLines() const;
+    float getPlayerEncounterFactor() const;
+    void fillEncounterLists(std::vector<Ogre::Vector3>& positions, std::vector<int>& codes) const;
+    void fillEncounterLists2(std::vector<Ogre::Vector3>& positions, std::vector<int>& codes) const;
+
+    // Ship equipment and the sector's objects (WorldFactoryEquipment.cpp).
+    // A dock let a cargo pod go for the faction: each of the faction's asteroid bases sends a ship to collect it
+    // when it has one to spare.
+    void requestPodPickup(std::uint32_t factionIdHash);
 
     // Services on ships (WorldFactoryShipServices.cpp).
     // Every ship hostile to the player's faction within 2000 of one of the player's ships loses that fraction of
@@ -855,6 +873,14 @@ public:
     // A formation member joins its leader's formation again (its slots are dealt anew); others: nothing.
     void rejoinFormation(Ship* ship);
     void resumeShipsAfterLoad();
+    // The overworld ship's upgrades fitted to the command ship (none: nothing), in order: each upgrade's turret
+    // mounts become turrets, its stat changes apply, and an active upgrade is recorded as installed.
+    void applyShipModules(const std::vector<ShipUpgrade_LibraryObject*>& modules);
+    // The ship's own map objects (none for null).
+    std::vector<PhysicalOverworldObject*> getShipOverworldLinks(const Ship* ship) const;
+    // The turret mounts a ship rebuilds its turrets from: in the simulator (or without an overworld) its
+    // definition's, otherwise those the overworld keeps for its map object (empty when none).
+    std::vector<TurretMount> getTurretMounts(Ship* ship) const;
 
     // Services on whole lists (WorldFactoryListServices.cpp).
     // Every attachment follows its parent again.
@@ -888,9 +914,6 @@ public:
     // How far the point is from the ship control's camera; from the origin without a game state.
     float distanceFromCamera(const Ogre::Vector3& point) const;
     float getDamageFactor() const { return difficulty.getFactor(); }
-    // Ore-bonus asteroids give their ore times this (set from the overworld).
-    float getOreMultiplier() const { return oreMultiplier; }
-    void setOreMultiplier(float value) { oreMultiplier = value; }
     int getDamageSetting() const { return difficulty.getMode(); }
     // Difficulty (see WorldDifficulty).
     void setDifficulty(int mode) { difficulty.setDifficulty(mode); }
@@ -1019,6 +1042,8 @@ private:
     std::vector<AreaOfEffectObject*> areaEffects;
     MunitionPools pools{shipSceneManager, library};
     ObjectFactories factories{*this, library};
+    WeaponFactory weapons{*this, library};
+    MunitionFiring firing{*this, pools, library};
     WorldQueries queries{*this};
     ProductionLookups lookups{*this};
     TargetChoice targetChoice{*this, queries};
@@ -1041,7 +1066,6 @@ private:
     std::vector<ForceEffect*> forceEffects;
     bool shuttingDown = false;
     float frameTime = 0;
-    float oreMultiplier = 1;
     LeaveSpaceChecks leaveChecks{*this};
     // The framework's particle-system manager and the sound manager; not owned.
     platform::ParticleSystemManager* particleManager = nullptr;

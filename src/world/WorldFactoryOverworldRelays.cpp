@@ -100,3 +100,25 @@ void WorldFactory::setRaceTrackFaction(bool hostile)
         if (station->getStationType() == StationType::RaceTrack)
             setObjectFaction(station, faction);
 }
+
+std::vector<std::string> WorldFactory::getMissionStatusLines() const
+{
+    return overworld ? overworld->getMissionStatusLines() : std::vector<std::string>{};
+}
+
+float WorldFactory::getPlayerEncounterFactor() const
+{
+    return overworld ? overworld->getPlayerEncounterFactor() : 1.0f;
+}
+
+void WorldFactory::fillEncounterLists(std::vector<Ogre::Vector3>& positions, std::vector<int>& codes) const
+{
+    if (overworld)
+        overworld->fillEncounterLists(positions, codes);
+}
+
+void WorldFactory::fillEncounterLists2(std::vector<Ogre::Vector3>& positions, std::vector<int>& codes) const
+{
+    if (overworld)
+        overworld->fillEncounterLists2(positions, codes);
+}

@@ -93,3 +93,14 @@ void WorldFactory::dropLocksOn(PhysicalObject* object)
         if (station->getTarget() == object && station->isHostileTo(object))
             station->clearTarget();
 }
+
+void WorldFactory::releaseStationsOfBase(const Base* base)
+{
+    // A copy: a released station's change of sides is told to every holder, which must not reorder the walk.
+    if (!base)
+        return;
+    const std::vector<Station*> all = stations;
+    for (Station* station : all)
+        if (station->getBase() == base)
+            station->abandon();
+}

@@ -6,11 +6,14 @@
 
 #include "ai/Formation.h"
 #include "ai/FormationList.h"
+#include "data/ShipUpgrade_LibraryObject.h"
+#include "data/Ship_LibraryObject.h"
 #include "objects/Asteroid.h"
 #include "objects/CargoPod.h"
 #include "ships/Ship.h"
 #include "ships/ShipDocks.h"
 #include "world/GameStateLink.h"
+#include "world/OverworldLink.h"
 
 #include <algorithm>
 
@@ -105,6 +108,34 @@ void WorldFactory::resumeShipsAfterLoad()
 {
     for (Ship* ship : ships)
         ship->resumeAfterLoad();
+}
+
+void WorldFactory::applyShipModules(const std::vector<ShipUpgrade_LibraryObject*>& modules)
+{
+    Ship* ship = getCommandShip();
+    if (!ship)
+        return;
+    for (ShipUpgrade_LibraryObject* module : modules) {
+        for (const TurretMount& mount : module->turretMounts)
+            ship->createTurret(mount, true);
+        ship->applyUpgrade(*module);
+        if (module->upgradeType == ShipUpgrade_LibraryObject::activeUpgradeType)
+            ship->addInstalledUpgrade(module);
+    }
+}
+
+std::vector<PhysicalOverworldObject*> WorldFactory::getShipOverworldLinks(const Ship* ship) const
+{
+    return ship ? ship->getOverworldLinks() : std::vector<PhysicalOverworldObject*>{};
+}
+
+std::vector<TurretMount> WorldFactory::getTurretMounts(Ship* ship) const
+{
+    if (!ship)
+        return {};
+    if (isSimulator())
+        return ship->getShipDefinition()->turretMounts;
+    return overworld->getFollowersOfPhysical(ship);
 }
 
 void WorldFactory::forceFormationPositions(const Faction* faction)

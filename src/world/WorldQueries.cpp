@@ -651,6 +651,17 @@ PhysicalObject* WorldQueries::getNearestHostileShipOfSize(const Faction* faction
     return getNearestInList(candidates, position, true);
 }
 
+PhysicalObject* WorldQueries::getNearestFlaggedHostileShipOfSize(const Faction* faction, const Ogre::Vector3& position,
+                                                                 int sizeClass, bool atLeast) const
+{
+    auto candidates =
+        atLeast ? getHostileShipsOfSizeAtLeast(faction, sizeClass) : getHostileShipsOfSize(faction, sizeClass);
+    candidates.erase(std::remove_if(candidates.begin(), candidates.end(),
+                                    [](const PhysicalObject* ship) { return !ship->isTargetFlagSet(); }),
+                     candidates.end());
+    return getNearestInList(candidates, position, true);
+}
+
 PhysicalObject* WorldQueries::getNearestFriendlyBase(const Faction* faction, const Ogre::Vector3& position) const
 {
     auto candidates = getAsteroidBasesOf(faction, false);
@@ -702,9 +713,22 @@ PhysicalObject* WorldQueries::getNearestCargoPodFor(const PhysicalObject* object
 
 PhysicalObject* WorldQueries::getNearestHostile(const PhysicalObject* object) const
 {
+    return getNearestShipMatching(object, false);
+}
+
+PhysicalObject* WorldQueries::getNearestIncomingMissile(const PhysicalObject* object, bool onlyAimedAtIt) const
+{
     if (!object)
         return nullptr;
-    auto candidates = getObjectsHostileTo(object, false);
+    auto candidates = getThreatMissiles(object, onlyAimedAtIt);
+    return getNearestInList(candidates, object->getPosition(), true);
+}
+
+PhysicalObject* WorldQueries::getNearestShipMatching(const PhysicalObject* object, bool onlyTargetingIt) const
+{
+    if (!object)
+        return nullptr;
+    auto candidates = getObjectsHostileTo(object, onlyTargetingIt);
     return getNearestInList(candidates, object->getPosition(), true);
 }
 

@@ -129,6 +129,9 @@ public:
     PhysicalObject* getNearestHostileShip(const Faction* faction, const Ogre::Vector3& position) const;
     PhysicalObject* getNearestHostileShipOfSize(const Faction* faction, const Ogre::Vector3& position, int sizeClass,
                                                 bool atLeast) const;
+    // As getNearestHostileShipOfSize, among the ships whose target flag is set only.
+    PhysicalObject* getNearestFlaggedHostileShipOfSize(const Faction* faction, const Ogre::Vector3& position,
+                                                       int sizeClass, bool atLeast) const;
     PhysicalObject* getNearestFriendlyBase(const Faction* faction, const Ogre::Vector3& position) const;
     PhysicalObject* getNearestFriendlyBaseTo(const PhysicalObject* object) const;
     // The nearest transfer platform of the faction.
@@ -139,6 +142,9 @@ public:
                                                             const Ogre::Vector3& position) const;
     PhysicalObject* getNearestCargoPodFor(const PhysicalObject* object) const;
     PhysicalObject* getNearestHostile(const PhysicalObject* object) const;
+    // The nearest of getThreatMissiles and of getObjectsHostileTo, from the object.
+    PhysicalObject* getNearestIncomingMissile(const PhysicalObject* object, bool onlyAimedAtIt) const;
+    PhysicalObject* getNearestShipMatching(const PhysicalObject* object, bool onlyTargetingIt) const;
     // The nearest object the object is hostile to, only when strictly closer than range.
     PhysicalObject* getNearestHostileWithin(const PhysicalObject* object, float range) const;
     PhysicalObject* getNearestHostileBase(const Faction* faction, const Ogre::Vector3& position) const;

@@ -134,7 +134,17 @@ public:
     int nextAsteroidNumber() override { return ++numbers; }
     int nextCargoPodNumber() override { return ++numbers; }
     int nextDebrisNumber() override { return ++numbers; }
-    void onPhysicalObjectRemoved(PhysicalObject*) override {}
+    void onPhysicalObjectRemoved(PhysicalObject* object) override { holdings.push_back("gone " + nameOf(object)); }
+    // Which ship holds which object, as "carrier takes pod", "carrier took rock" and "launched rock" lines.
+    void onStationEvent(PhysicalObject* carrier, PhysicalObject* pod) override
+    {
+        holdings.push_back(nameOf(carrier) + " takes " + nameOf(pod));
+    }
+    void onSpaceObjectEvent(const std::string& carrier, PhysicalObject* rock) override
+    {
+        holdings.push_back(carrier + " took " + nameOf(rock));
+    }
+    void onSpaceObjectRemoved(PhysicalObject* object) override { holdings.push_back("launched " + nameOf(object)); }
     // The notices, as "what faction-or-station amount" lines.
     void onFactionTurnedOnPlayer(Faction& faction) override { note("turned", faction); }
     void onPlayerSideMadeHostile(Faction& faction) override { note("hostile", faction); }
@@ -154,6 +164,11 @@ public:
         return !refuseDocking;
     }
     void dockPlayerAtBase(PhysicalObject* base) override { notices.push_back("dock at " + nameOf(base)); }
+    std::vector<std::string> getMissionStatusLines() override { return {}; }
+    float getPlayerEncounterFactor() override { return 1.0f; }
+    void fillEncounterLists(std::vector<Ogre::Vector3>&, std::vector<int>&) override {}
+    void fillEncounterLists2(std::vector<Ogre::Vector3>&, std::vector<int>&) override {}
+    std::vector<TurretMount> getFollowersOfPhysical(PhysicalObject*) override { return {}; }
     void note(const std::string& what, const Faction& faction, float amount = -1)
     {
         std::string line = what + " " + std::to_string(faction.getIdentifierHash());
@@ -164,6 +179,7 @@ public:
     static std::string nameOf(const PhysicalObject* object) { return object ? object->getName() : "none"; }
 
     std::vector<std::string> notices;
+    std::vector<std::string> holdings;
     bool refuseDocking = false;
 
     std::vector<std::unique_ptr<Faction>> factions;

@@ -245,6 +245,28 @@ public:
     void setShipChangePermitted(bool flag) override { events.push_back("shipChange " + std::to_string(flag)); }
     void setTacticalModePermitted(bool flag) override { events.push_back("tactical " + std::to_string(flag)); }
 
+    // The passed-through questions answer what the test sets and note who asked.
+    std::vector<std::string> statusLines;
+    float encounterFactor = 1.0f;
+    std::vector<TurretMount> followerMounts;
+    std::vector<std::string> getMissionStatusLines() override { return statusLines; }
+    float getPlayerEncounterFactor() override { return encounterFactor; }
+    void fillEncounterLists(std::vector<Ogre::Vector3>& positions, std::vector<int>& codes) override
+    {
+        positions.emplace_back(1, 2, 3);
+        codes.push_back(1);
+    }
+    void fillEncounterLists2(std::vector<Ogre::Vector3>& positions, std::vector<int>& codes) override
+    {
+        positions.emplace_back(4, 5, 6);
+        codes.push_back(2);
+    }
+    std::vector<TurretMount> getFollowersOfPhysical(PhysicalObject* ship) override
+    {
+        events.push_back("followers " + ship->getName());
+        return followerMounts;
+    }
+
     std::uint32_t playerHash;
     std::uint32_t pirateHash;
 };

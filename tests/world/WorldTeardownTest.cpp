@@ -15,7 +15,7 @@
 
 namespace {
 
-const Ogre::Quaternion unturned = Ogre::Quaternion::IDENTITY;
+const Ogre::Quaternion restingTurn = Ogre::Quaternion::IDENTITY;
 const Ogre::Vector3 centre = Ogre::Vector3::ZERO;
 
 class WorldTeardownTest : public ::testing::Test
@@ -28,7 +28,7 @@ protected:
 
     Ship* newShip(const std::string& name)
     {
-        return new Ship(&world, name, name, fighter.get(), false, unturned, centre, 0u);
+        return new Ship(&world, name, name, fighter.get(), false, restingTurn, centre, 0u);
     }
     template <class Kind, class... Args>
     Kind* add(Args&&... args)
@@ -41,9 +41,9 @@ protected:
 
 TEST_F(WorldTeardownTest, WhatOutlivesClearAllForgetsEveryDeletedObject)
 {
-    auto* rock = add<Asteroid>("rock", "rock", unturned, centre, nullptr);
-    auto* pod = add<CargoPod>("pod", "pod", unturned, centre, nullptr, 0u);
-    auto* wreck = add<Debris>("wreck", unturned, centre, nullptr, 0u);
+    auto* rock = add<Asteroid>("rock", "rock", restingTurn, centre, nullptr);
+    auto* pod = add<CargoPod>("pod", "pod", restingTurn, centre, nullptr, 0u);
+    auto* wreck = add<Debris>("wreck", restingTurn, centre, nullptr, 0u);
     // Pods and wrecks hold each other too; they go with the lists.
     pod->setTarget(wreck);
     wreck->addAttachedObject(rock);
@@ -72,9 +72,9 @@ TEST_F(WorldTeardownTest, WhatOutlivesClearAllForgetsEveryDeletedObject)
 
 TEST_F(WorldTeardownTest, ASingleRemovalStillReachesPodsAndWrecks)
 {
-    auto* rock = add<Asteroid>("rock", "rock", unturned, centre, nullptr);
-    auto* pod = add<CargoPod>("pod", "pod", unturned, centre, nullptr, 0u);
-    auto* wreck = add<Debris>("wreck", unturned, centre, nullptr, 0u);
+    auto* rock = add<Asteroid>("rock", "rock", restingTurn, centre, nullptr);
+    auto* pod = add<CargoPod>("pod", "pod", restingTurn, centre, nullptr, 0u);
+    auto* wreck = add<Debris>("wreck", restingTurn, centre, nullptr, 0u);
     pod->setTarget(rock);
     wreck->addAttachedObject(rock);
 
@@ -88,7 +88,7 @@ TEST_F(WorldTeardownTest, RemovalsInAnyOrderAndClearAllTakeEveryBodyOutOfThePhys
 {
     auto* definition = defineObject(library.asteroids, "teardownRock");
     for (int i = 0; i < 300; ++i)
-        world.addAsteroid("rock", "rock", definition->objectIDHash, unturned, Ogre::Vector3(i * 10.0f, 0, 0), 0u);
+        world.addAsteroid("rock", "rock", definition->objectIDHash, restingTurn, Ogre::Vector3(i * 10.0f, 0, 0), 0u);
     btDiscreteDynamicsWorld* dynamics = world.getPhysics()->getDynamicsWorld();
     ASSERT_EQ(dynamics->getNumCollisionObjects(), 300);
 
