@@ -12,6 +12,7 @@
 #include "frontend/ShipModeCommands.h"
 #include "game/GameShell.h"
 #include "game/GameState.h"
+#include "game/ShipSwitchPanel.h"
 #include "ships/Afterburner.h"
 #include "ships/Ship.h"
 #include "view/RttTarget.h"
@@ -127,6 +128,8 @@ void ShipController::update(float seconds)
         return;
     if (panelState == PanelState::Flight)
         updateFlight();
+    else if (shipSwitch)
+        shipSwitch->update(frameTime);
     updateFeedback();
 }
 
@@ -278,6 +281,8 @@ void ShipController::suspendShipMode(bool)
     flying = false;
     if (panelState == PanelState::Flight)
         saveHudState();
+    else if (shipSwitch)
+        shipSwitch->closePanel();
     panelState = PanelState::Flight;
 }
 
@@ -304,6 +309,8 @@ bool ShipController::handleEscape()
 void ShipController::toggleShipSwitchPanel()
 {
     if (panelState == PanelState::ShipSwitch) {
+        if (shipSwitch)
+            shipSwitch->closePanel();
         panelState = PanelState::Flight;
         if (!defeated)
             resumeFlightView();
@@ -312,7 +319,16 @@ void ShipController::toggleShipSwitchPanel()
     if (hud)
         hud->hide();
     setMouseModeGui();
+    if (shipSwitch)
+        shipSwitch->rebuild();
     panelState = PanelState::ShipSwitch;
+}
+
+void ShipController::setShipSwitch(ShipSwitchPanel* panel)
+{
+    shipSwitch = panel;
+    if (shipSwitch)
+        shipSwitch->setControlledShip(ship);
 }
 
 void ShipController::declareDefeat(PhysicalObject*)
@@ -487,6 +503,8 @@ void ShipController::takeControl(Ship* newShip, bool withCamera)
         updateMouseMode();
     else
         savedHudMode = ShipHud::HudMode::Flight;
+    if (shipSwitch)
+        shipSwitch->setControlledShip(ship);
     if (hud)
         hud->setShip(ship);
     gameState.setTarget(ship, withCamera);
@@ -501,6 +519,8 @@ void ShipController::releaseControl(bool notify)
     if (!ship)
         return;
     ship->setAIActive(true);
+    if (shipSwitch)
+        shipSwitch->setControlledShip(nullptr);
     if (panelState == PanelState::Flight)
         leaveHudView();
     // A dying ship's death view drifts on until the next ship is taken.

@@ -37,6 +37,7 @@ class PhysicalObject;
 class Ship;
 class ShipCam;
 class ShipModeCommands;
+class ShipSwitchPanel;
 class Turret;
 class WorldFactory;
 namespace Ogre {
@@ -68,6 +69,8 @@ public:
     bool isControlEnabled() const { return controlEnabled; }
     void toggleShipSwitchPanel();
     bool isShipSwitchPanelOpen() const { return panelState == PanelState::ShipSwitch; }
+    // The game state's panel (none is allowed); it is told the controlled ship.
+    void setShipSwitch(ShipSwitchPanel* panel);
 
     // The controlled ship. Taking a ship binds the camera, the HUD and the ship-switch panel to it and tells
     // the game state; releasing it gives the ship back to its crew's AI and tells the game state when asked.
@@ -260,6 +263,7 @@ private:
     WorldFactory* world;
     ShipModeCommands* commands;
     InterfaceSoundCues* soundCues;
+    ShipSwitchPanel* shipSwitch = nullptr;
     PanelState panelState = PanelState::Flight;
     Ship* ship = nullptr;
     std::uint32_t shipFactionHash = 0;

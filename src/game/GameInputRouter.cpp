@@ -106,9 +106,15 @@ void GameInputRouter::debugKey(int key)
         game.shipCamera->setPolygonMode(polygonModes[polygonModeStep]);
         break;
     }
+    case OIS::KC_F11:
+        if (game.world)
+            game.world->toggleBoundingBoxes();
+        break;
     case OIS::KC_F12:
         if (game.mode == GameMode::Docked && game.docked)
             game.docked->togglePhysicsDebug();
+        if ((game.mode == GameMode::Ship || game.mode == GameMode::Tactical) && game.world)
+            game.world->togglePhysicsDebug();
         break;
     default:
         break;

@@ -1,16 +1,18 @@
 #pragma once
 // Makes the mode objects that the game state owns but whose classes belong to other subsystems: the
-// strategic map, the docked mode, the tactical controller, the mission manager, the cutscene
-// player, the tutorial listener and the research manager. Each answers none by default, and the game state runs without
-// an object it could not get.
+// strategic map, the docked mode, the comms dialog, the ship-switch panel, the tactical controller, the
+// mission manager, the cutscene player, the tutorial listener and the research manager. Each answers none by default,
+// and the game state runs without an object it could not get.
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "game/CommsDialog.h"
 #include "game/CutscenePlayback.h"
 #include "game/DockedMode.h"
 #include "game/MissionControl.h"
 #include "game/ResearchControl.h"
+#include "game/ShipSwitchPanel.h"
 #include "game/StrategicMap.h"
 #include "game/TacticalMode.h"
 #include "game/TutorialControl.h"
@@ -28,6 +30,8 @@ public:
 
     virtual std::unique_ptr<StrategicMap> createOverworld(GameState&) { return nullptr; }
     virtual std::unique_ptr<DockedMode> createDocked(GameState&) { return nullptr; }
+    virtual std::unique_ptr<CommsDialog> createCommsHandler(GameState&, StrategicMap*) { return nullptr; }
+    virtual std::unique_ptr<ShipSwitchPanel> createShipSwitch(GameState&) { return nullptr; }
     virtual std::unique_ptr<TacticalMode> createTactical(GameState&, WorldFactory&) { return nullptr; }
     virtual std::unique_ptr<MissionControl> createMissionManager(GameState&, const std::string& /*folder*/,
                                                                  const std::string& /*file*/, bool /*newGame*/)

@@ -75,7 +75,9 @@ void GameState::enter()
     shell.syncMouseCursor();
     ensureCutscenePlayer();
     takeScreenEffects();
+    ensureShipSwitch();
     createOverworld();
+    ensureCommsHandler();
     selectDifficulty(0);
     shell.advanceLoadingBar(0.2f);
     if (!saveNumbers)
@@ -144,6 +146,7 @@ void GameState::exit()
     shell.logLine("Cut Scene Deleted...");
     deleteResearchManager();
     shell.logLine("Research Deleted...");
+    deleteShipSwitch();
     deleteAbilities();
     shell.logLine("Command Shipe Deleted...");
     deleteShipController();
@@ -162,6 +165,7 @@ void GameState::exit()
         effects->setSceneManager(nullptr);
     destroySceneManager(gameSceneManager);
     destroySceneManager(tacticalSceneManager);
+    deleteCommsHandler();
     overworld.reset();
     destroySceneManager(overworldSceneManager);
     shell.logLine("Secene Managers Deleted...");
@@ -255,9 +259,35 @@ void GameState::ensureCutscenePlayer()
         cutscenePlayer = modes.createCutscenePlayer(*this, gameSceneManager);
 }
 
+void GameState::ensureShipSwitch()
+{
+    if (!shipSwitch)
+        shipSwitch = modes.createShipSwitch(*this);
+    if (shipController)
+        shipController->setShipSwitch(shipSwitch.get());
+}
+
+void GameState::deleteShipSwitch()
+{
+    if (shipController)
+        shipController->setShipSwitch(nullptr);
+    shipSwitch.reset();
+}
+
 void GameState::createOverworld()
 {
     overworld = modes.createOverworld(*this);
+}
+
+void GameState::ensureCommsHandler()
+{
+    if (!comms)
+        comms = modes.createCommsHandler(*this, overworld.get());
+}
+
+void GameState::deleteCommsHandler()
+{
+    comms.reset();
 }
 
 void GameState::ensureDocked()
@@ -295,6 +325,7 @@ void GameState::ensureShipController(bool launch)
 {
     if (!shipController)
         shipController = std::make_unique<ShipController>(*this, launch);
+    shipController->setShipSwitch(shipSwitch.get());
     applyOptions();
 }
 
@@ -367,6 +398,7 @@ void GameState::deleteSpaceObjects()
 
 void GameState::deleteGameObjects()
 {
+    deleteShipSwitch();
     if (mode == GameMode::Tactical)
         enterShipMode(true, true);
     deleteAbilities();
@@ -382,6 +414,7 @@ void GameState::deleteAllModeObjects()
 {
     deleteGameObjects();
     deleteDocked();
+    deleteCommsHandler();
     overworld.reset();
 }
 
@@ -486,8 +519,14 @@ void GameState::stepMode(float seconds)
             shipController->update(seconds);
         if (mode == GameMode::Tactical && tactical)
             tactical->update(seconds);
+        if (comms)
+            comms->update(seconds);
         if (overworld)
             overworld->updateInSpace(seconds, scaledFrameTime);
+        break;
+    case GameMode::Comms:
+        if (comms)
+            comms->update(seconds);
         break;
     case GameMode::Cutscene:
         if (cutscenePlayer)

@@ -37,6 +37,7 @@ class Camera;
 class SceneManager;
 } // namespace Ogre
 class CommonCommands;
+class CommsDialog;
 class CutscenePlayback;
 class DockedMode;
 class GameAbilityBar;
@@ -47,6 +48,7 @@ class OmniCam;
 class ResearchControl;
 class SaveNumbers;
 class ShipController;
+class ShipSwitchPanel;
 class StrategicMap;
 class TacticalMode;
 class TutorialControl;
@@ -227,7 +229,13 @@ public:
     void createSceneManagers();
     void createShipCamera();
     void ensureCutscenePlayer();
+    // The ship-switch panel, made when missing; the ship controller is given it.
+    void ensureShipSwitch();
     void createOverworld();
+    // The comms dialog with the strategic map, made when missing.
+    void ensureCommsHandler();
+    void deleteCommsHandler();
+    void deleteShipSwitch();
     void ensureDocked();
     void createWorld();
     void createTactical();
@@ -282,6 +290,8 @@ public:
     ResearchControl* getResearch() const { return research.get(); }
     CutscenePlayback* getCutscenePlayer() const { return cutscenePlayer.get(); }
     TutorialControl* getTutorialListener() const { return tutorialListener.get(); }
+    ShipSwitchPanel* getShipSwitch() const { return shipSwitch.get(); }
+    CommsDialog* getComms() const { return comms.get(); }
     bool isPreservingShips() const { return preserveShips; }
     GameAbilityBar* getAbilities() const { return abilities.get(); }
 
@@ -332,6 +342,8 @@ private:
 
     std::unique_ptr<StrategicMap> overworld;
     std::unique_ptr<DockedMode> docked;
+    std::unique_ptr<CommsDialog> comms;
+    std::unique_ptr<ShipSwitchPanel> shipSwitch;
     std::unique_ptr<ShipController> shipController;
     std::unique_ptr<TacticalMode> tactical;
     // Declared before the world, which calls it until it is deleted.

@@ -28,6 +28,13 @@ bool isSpaceMode(GameMode mode)
     return mode == GameMode::Ship || mode == GameMode::Tactical;
 }
 
+// The quick starts whose sectors get the instant-action set-up after loading.
+bool isInstantActionStart(int startKind)
+{
+    return startKind == static_cast<int>(StartKind::InstantActionMod) ||
+           startKind == static_cast<int>(StartKind::ArenaStart);
+}
+
 } // namespace
 
 // ---- Saving ------------------------------------------------------------------------------------
@@ -162,7 +169,9 @@ void GameState::loadChosenSave()
     resetState();
     shell.startLoadingScreen();
     shell.advanceLoadingBar(0.1f);
+    ensureShipSwitch();
     createOverworld();
+    ensureCommsHandler();
     if (!loadSave()) {
         requestPop();
         return;
@@ -195,6 +204,8 @@ bool GameState::loadSectorFile(const std::string& folder, const std::string& nam
     if (!world)
         return true;
     world->finishSectorLoad();
+    if (isInstantActionStart(shell.getStartKind()))
+        world->prepareInstantAction();
     if (overworld && overworld->isSimulator())
         world->applyHostileStart();
     return true;

@@ -63,6 +63,7 @@ void GameState::launchFromOverworld(bool launch)
 
 void GameState::buildSpaceFromOverworld(bool launch)
 {
+    ensureShipSwitch();
     createWorld();
     createTactical();
     if (overworld)
@@ -230,6 +231,7 @@ void GameState::loadSectorAfterClear(float progress)
 void GameState::startSimulator(int source, const std::string& scenario, const std::string& missionFile)
 {
     shell.startLoadingScreen();
+    ensureShipSwitch();
     createWorld();
     createTactical();
     shell.advanceLoadingBar(0.2f);

@@ -10,6 +10,7 @@
 #include "game/InterfaceSoundCues.h"
 #include "game/MissionControl.h"
 #include "game/ResearchControl.h"
+#include "game/ShipSwitchPanel.h"
 #include "game/StrategicMap.h"
 #include "game/TacticalMode.h"
 #include "game/TutorialControl.h"
@@ -46,6 +47,8 @@ void GameState::onObjectRemoved(PhysicalObject* object, bool quiet)
         onPlayerDefeated(object);
     if (abilities)
         abilities->bar().onObjectRemoved(object);
+    if (shipSwitch)
+        shipSwitch->onObjectRemoved(object);
 }
 
 void GameState::onObjectRemovedFromList(PhysicalObject* object)
@@ -54,6 +57,8 @@ void GameState::onObjectRemovedFromList(PhysicalObject* object)
         shipController->onObjectRemoved(object);
     if (abilities)
         abilities->bar().onObjectRemoved(object);
+    if (shipSwitch)
+        shipSwitch->onObjectRemoved(object);
 }
 
 void GameState::renderOneFrame()

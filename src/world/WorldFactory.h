@@ -406,6 +406,8 @@ public:
     // Research just completed: each ship or station item joins the build lists of the player's faction and is
     // unlocked as playable; then the player reads "Research completed...".
     void onResearchCompleted(const std::vector<const Research_LibraryObject*>& items);
+    // After a load of a quick start (start kinds 3 and 4), the four set-up steps below in their order.
+    void prepareInstantAction();
     // After a load of a quick start, first: the game state completes its research, then the bases relink.
     void completeStartResearch();
     // Every asteroid base takes the research manager that serves its faction, or none.

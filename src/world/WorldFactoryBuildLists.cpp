@@ -128,6 +128,14 @@ void WorldFactory::onResearchCompleted(const std::vector<const Research_LibraryO
     showEconomyMessage("Research completed...", 5, playerFactionId());
 }
 
+void WorldFactory::prepareInstantAction()
+{
+    completeStartResearch();
+    registerUnlockedProduction();
+    fillBaseShipBuildLists();
+    fillBaseStationBuildLists();
+}
+
 void WorldFactory::completeStartResearch()
 {
     if (gameState)

@@ -4,6 +4,9 @@
 #include "frontend/ControlMapping.h"
 #include "game/GameAbilityBar.h"
 #include "game/GameFixture.h"
+#include "ships/Ship.h"
+#include "world/WorldFactory.h"
+#include "world/physics/SpacePhysics.h"
 
 namespace {
 
@@ -51,6 +54,39 @@ TEST_F(Input, EscapeOpensAndClosesTheMenuAndNeverReachesAMode)
     shell.ctrlAlt = true;
     game.keyPressed(key(OIS::KC_ESCAPE));
     EXPECT_EQ(game.getGameMode(), GameMode::Tactical);
+    game.exit();
+}
+
+// With Ctrl and Alt held, F11 toggles the world's bounding boxes and F12 the physics debug drawing of space
+// (ship and tactical mode only, or the docked mode's own); without them the keys are ordinary keys.
+TEST_F(Input, TheDebugKeysInSpace)
+{
+    enterSpace();
+    WorldFactory* world = game.getWorld();
+    auto* ship = new Ship(world, "ship", "Ship", nullptr, true, Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO, 0u);
+    world->insertObject(ship);
+    const auto physicsDebug = [world] { return world->getPhysics()->isDebugDrawOn(); };
+
+    game.keyPressed(key(OIS::KC_F12));
+    EXPECT_FALSE(physicsDebug()) << "not a debug key without Ctrl and Alt";
+    shell.ctrlAlt = true;
+    struct Case
+    {
+        GameMode mode;
+        bool physicsDrawn;
+    };
+    for (const Case& c : {Case{GameMode::Ship, true}, Case{GameMode::Overworld, true}, Case{GameMode::Tactical, false},
+                          Case{GameMode::InGameMenu, false}}) {
+        game.setGameMode(c.mode);
+        game.keyPressed(key(OIS::KC_F12));
+        EXPECT_EQ(physicsDebug(), c.physicsDrawn) << static_cast<int>(c.mode);
+    }
+    game.setGameMode(GameMode::Ship);
+    game.keyPressed(key(OIS::KC_F11));
+    EXPECT_TRUE(ship->getNode()->getShowBoundingBox());
+    game.keyPressed(key(OIS::KC_F11));
+    EXPECT_FALSE(ship->getNode()->getShowBoundingBox());
+    shell.ctrlAlt = false;
     game.exit();
 }
 

@@ -147,6 +147,34 @@ TEST_F(Saves, AMissingOrMalformedSaveReturnsToTheMenuNamingTheFile)
 }
 
 // Loading a save while the game runs starts from a clean screen: every screen effect goes off first.
+// Loading a chosen save deletes every mode object, then makes the ship-switch panel, the map and the comms
+// dialog afresh before the map reads its part; the click that chose the save is not passed on.
+TEST_F(Saves, LoadingAChosenSaveRebuildsTheModeObjects)
+{
+    folder.write("Save/Back.sav1", "<?xml version=\"1.0\"?>\n<version attr1=\"8888\"/>\n");
+    game.enter();
+    game.ensureDocked();
+    game.setGameMode(GameMode::InGameMenu);
+    shell.saveName = "Back";
+    events.clear();
+    game.loadChosenSave();
+    const char* const order[] = {
+        "ship switch deleted", "docked deleted",          "comms deleted",   "map deleted",        "loading screen",
+        "ship switch made",    "comms made with the map", "map: readCounts", "map: enterStartMode"};
+    long previous = -1;
+    for (const char* line : order) {
+        EXPECT_GT(indexOf(line), previous) << line;
+        previous = indexOf(line);
+    }
+    events.clear();
+    game.setGameMode(GameMode::Overworld);
+    game.mouseReleased(OIS::MouseEvent(nullptr, OIS::MouseState()), OIS::MB_Left);
+    EXPECT_FALSE(logged("map: mouseReleased"));
+    game.mouseReleased(OIS::MouseEvent(nullptr, OIS::MouseState()), OIS::MB_Left);
+    EXPECT_TRUE(logged("map: mouseReleased"));
+    game.exit();
+}
+
 TEST_F(Saves, LoadingAChosenSaveTurnsTheScreenEffectsOff)
 {
     folder.write("Save/Back.sav1", "<?xml version=\"1.0\"?>\n<version attr1=\"8888\"/>\n");

@@ -60,17 +60,25 @@ TEST_F(Frame, EachModeRunsItsOwnStep)
     events.clear();
     game.update(16);
     EXPECT_TRUE(logged("map: updateInSpace"));
+    EXPECT_TRUE(logged("comms: update"));
     EXPECT_FALSE(logged("tactical: update"));
 
     game.enterTactical(false);
     events.clear();
     game.update(16);
-    EXPECT_EQ(events, (EventLog{"gui pulse", "tactical: processHeldKeys", "tactical: update", "map: updateInSpace"}));
+    EXPECT_EQ(events, (EventLog{"gui pulse", "tactical: processHeldKeys", "tactical: update", "comms: update",
+                                "map: updateInSpace"}));
 
     game.openInGameMenu();
     events.clear();
     game.update(16);
     EXPECT_EQ(events, EventLog{"gui pulse"});
+
+    // The comms dialog runs on its own while it is open.
+    game.setGameMode(GameMode::Comms);
+    events.clear();
+    game.update(16);
+    EXPECT_EQ(events, (EventLog{"gui pulse", "comms: update"}));
     game.exit();
 }
 

@@ -18,6 +18,8 @@ const std::vector<std::string> enterLines = {
     "Entering GameState...",
     "loading screen",
     "mouse cursor synchronised",
+    "ship switch made",
+    "comms made with the map",
     "map: setDifficulty 0",
     "Difficulty/Main/chkMemorable ticked",
     "Difficulty/Main/chkGameBreaking unticked",
@@ -58,6 +60,9 @@ TEST_F(Lifecycle, EnterAndExitTwiceMakeAndDeleteEverythingInOrder)
         EXPECT_LT(indexOf("tactical deleted"), indexOf("Tactical Deleted..."));
         EXPECT_LT(indexOf("map: world cleared"), indexOf("WorldFactory Deleted..."));
         EXPECT_LT(indexOf("map deleted"), indexOf("Secene Managers Deleted..."));
+        EXPECT_GT(indexOf("ship switch deleted"), indexOf("Research Deleted..."));
+        EXPECT_LT(indexOf("ship switch deleted"), indexOf("Command Shipe Deleted..."));
+        EXPECT_LT(indexOf("comms deleted"), indexOf("map deleted"));
         for (const char* scene : {"GameSceneMgr", "Tactical", "Overworld"})
             EXPECT_FALSE(shell.root()->hasSceneManager(scene)) << scene;
         EXPECT_EQ(game.getWorld(), nullptr);

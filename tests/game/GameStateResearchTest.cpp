@@ -115,6 +115,24 @@ TEST_F(Research, TheTriggersResearchCallsMakeTheManagerWhereTheyMust)
     game.exit();
 }
 
+// Only the quick starts' sectors get the instant-action set-up, which completes the start research first.
+TEST_F(Research, AQuickStartsSectorGetsTheInstantActionSetUp)
+{
+    folder.write("Data/MainGame/sector.xml", "<?xml version=\"1.0\"?>\n<sectorName attr1=\"x\"/>\n");
+    const std::pair<StartKind, bool> cases[] = {{StartKind::MainGame, false},
+                                                {StartKind::InstantAction, false},
+                                                {StartKind::InstantActionMod, true},
+                                                {StartKind::ArenaStart, true}};
+    for (const auto& [kind, prepared] : cases) {
+        enterSpaceAsPlayer();
+        shell.startKind = static_cast<int>(kind);
+        events.clear();
+        EXPECT_TRUE(game.loadSectorFile("Data/MainGame", "sector"));
+        EXPECT_EQ(logged("research: addUnlockedResearch"), prepared) << static_cast<int>(kind);
+        game.exit();
+    }
+}
+
 TEST_F(Research, ExitDeletesTheManagerBeforeLoggingIt)
 {
     enterSpaceAsPlayer();

@@ -188,6 +188,35 @@ private:
     EventLog& events;
 };
 
+class RecordingShipSwitch : public ShipSwitchPanel
+{
+public:
+    explicit RecordingShipSwitch(EventLog& log) : events(log) {}
+    ~RecordingShipSwitch() override { events.push_back("ship switch deleted"); }
+    void setControlledShip(Ship* ship) override { controlled = ship; }
+    void rebuild() override { record("rebuild"); }
+    void closePanel() override { record("closePanel"); }
+    void update(float) override { record("update"); }
+    void onObjectRemoved(PhysicalObject*) override { record("onObjectRemoved"); }
+
+    Ship* controlled = nullptr;
+
+private:
+    void record(const std::string& call) { events.push_back("ship switch: " + call); }
+    EventLog& events;
+};
+
+class RecordingComms : public CommsDialog
+{
+public:
+    explicit RecordingComms(EventLog& log) : events(log) {}
+    ~RecordingComms() override { events.push_back("comms deleted"); }
+    void update(float) override { events.push_back("comms: update"); }
+
+private:
+    EventLog& events;
+};
+
 class RecordingTutorial : public TutorialControl
 {
 public:
@@ -272,6 +301,18 @@ public:
         return made;
     }
     std::unique_ptr<DockedMode> createDocked(GameState&) override { return std::make_unique<RecordingDocked>(events); }
+    std::unique_ptr<CommsDialog> createCommsHandler(GameState&, StrategicMap* withMap) override
+    {
+        events.push_back(withMap ? "comms made with the map" : "comms made");
+        return std::make_unique<RecordingComms>(events);
+    }
+    std::unique_ptr<ShipSwitchPanel> createShipSwitch(GameState&) override
+    {
+        events.push_back("ship switch made");
+        auto made = std::make_unique<RecordingShipSwitch>(events);
+        shipSwitch = made.get();
+        return made;
+    }
     std::unique_ptr<TacticalMode> createTactical(GameState&, WorldFactory&) override
     {
         auto made = std::make_unique<RecordingTactical>(events);
@@ -306,6 +347,7 @@ public:
     RecordingMap* map = nullptr;
     RecordingTactical* tactical = nullptr;
     RecordingResearch* research = nullptr;
+    RecordingShipSwitch* shipSwitch = nullptr;
     bool makesResearch = true;
 
 private:
