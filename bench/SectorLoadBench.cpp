@@ -12,6 +12,7 @@
 #include <rapidxml/rapidxml.hpp>
 
 #include <fstream>
+#include <malloc.h>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -19,6 +20,16 @@
 namespace {
 
 const std::string contentFolder = KESTRAVA_SOURCE_DIR "/content";
+
+// Freed memory stays with the process, as it does in a game that has loaded once: otherwise the C library
+// hands the parse buffers and pools back to the system after each iteration and takes them again in the
+// next, and both sides measure the kernel's page faults (slow and erratic on a shared virtual machine)
+// more than their own work.
+[[maybe_unused]] const bool memoryKept = [] {
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    return true;
+}();
 
 // The large sector's settings and its first `objects` object elements (one element opens and closes on lines
 // of their own in that file).

@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -145,9 +146,19 @@ void stepBareBulletMovingNodes(benchmark::State& state)
     stepBare(state, true);
 }
 
+// The same number of frames from the same start, so that both sides simulate the same scene. Each runs five
+// times from a new world; on a shared machine the fastest run is the one least disturbed by other work, so
+// compare the "_min" rows.
+void frames(benchmark::internal::Benchmark* bench)
+{
+    bench->Arg(100)->Arg(1000)->Arg(5000)->Iterations(120)->Repetitions(5)->Unit(benchmark::kMicrosecond);
+    bench->ComputeStatistics("min", [](const std::vector<double>& runs) {
+        return runs.empty() ? 0.0 : *std::min_element(runs.begin(), runs.end());
+    });
+}
+
 } // namespace
 
-// The same number of frames from the same start, so that both sides simulate the same scene.
-BENCHMARK(stepOurWorld)->Arg(100)->Arg(1000)->Arg(5000)->Iterations(120)->Unit(benchmark::kMicrosecond);
-BENCHMARK(stepBareBullet)->Arg(100)->Arg(1000)->Arg(5000)->Iterations(120)->Unit(benchmark::kMicrosecond);
-BENCHMARK(stepBareBulletMovingNodes)->Arg(100)->Arg(1000)->Arg(5000)->Iterations(120)->Unit(benchmark::kMicrosecond);
+BENCHMARK(stepOurWorld)->Apply(frames);
+BENCHMARK(stepBareBullet)->Apply(frames);
+BENCHMARK(stepBareBulletMovingNodes)->Apply(frames);

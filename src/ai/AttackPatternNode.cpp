@@ -80,7 +80,7 @@ void AttackPatternNode::fireWhenAligned()
     ship->setPrimaryTrigger(facingNode->isAimed());
 }
 
-void AttackPatternNode::aimAndFire()
+void AttackPatternNode::aim()
 {
     if (ship->getTarget()) {
         ship->computeTargetDistance();
@@ -88,7 +88,19 @@ void AttackPatternNode::aimAndFire()
     }
     facingNode->setTargetPosition(ship->getTarget() ? ship->getWeaponAimPoint() : target->getPosition());
     facingNode->update(dt);
+}
+
+void AttackPatternNode::aimAndFire()
+{
+    aim();
     fireWhenAligned();
+}
+
+int AttackPatternNode::randomSum(int first, int second)
+{
+    // Two draws in one expression could come in either order; the order decides the seeded values.
+    const int drawnFirst = randomInt(first);
+    return drawnFirst + randomInt(second);
 }
 
 bool AttackPatternNode::approachAndEngage()
@@ -136,8 +148,8 @@ Ogre::Vector3 AttackPatternNode::runUpOffset() const
     const int r1 = randomInt(static_cast<int>(targetDistance() * 0.5f));
     const int r2 = randomInt(r1);
     const float q = static_cast<float>(r1 + r2) / 1.5f;
-    const float h = static_cast<float>(randomInt(static_cast<int>(ship->getMaxExtent() * runUpHeightExtents)) +
-                                       randomInt(static_cast<int>(size.y)));
+    const float h = static_cast<float>(
+        randomSum(static_cast<int>(ship->getMaxExtent() * runUpHeightExtents), static_cast<int>(size.y)));
     const float xSign = static_cast<float>(randomSign());
     const float x = side.x * q + xSign * static_cast<float>(randomInt(static_cast<int>(size.x)));
     const float zSign = static_cast<float>(randomSign());

@@ -48,8 +48,12 @@ protected:
 
     // The pattern's own keys after the stage.
     virtual void savePatternKeys(std::ostream&) const {}
-    // Aims at the ship's aim point and fires when the facing child is aimed.
+    // Turns the facing child toward the ship's aim point.
+    void aim();
+    // Aims, then fires when the facing child is aimed.
     void aimAndFire();
+    // randomInt(first) + randomInt(second), drawn in that order.
+    static int randomSum(int first, int second);
     // Closes to the approach distance; true on arrival (after aiming and firing) or inside weapon range.
     bool approachAndEngage();
     // Every second: looks for an obstacle on the way to the target and flies around it; true while detouring.

@@ -6,13 +6,15 @@
 bool CarrierPatternNode::update(float seconds)
 {
     dt = seconds;
-    // Ships have no hangars to launch from yet: the request is counted so that it can be seen.
+    // Every hangar is asked each frame; each launches by its own rules.
     if (approachAndEngage())
-        ++launchRequests;
+        ship->launchFighter(false);
     return false;
 }
 
 void CarrierPatternNode::setApproachDistance()
 {
-    approachNode->setArrivalDistance(ship->getEngageRange());
+    const float engage = ship->getEngageRange();
+    const float launch = ship->getHangarLaunchRange();
+    approachNode->setArrivalDistance(launch > 0 && launch < engage ? launch : engage);
 }

@@ -10,9 +10,6 @@ public:
     using AttackPatternNode::AttackPatternNode;
 
     bool update(float seconds) override;
+    // The engage range, or the hangars' launch range when that is known and shorter.
     void setApproachDistance() override;
-    int getLaunchRequests() const { return launchRequests; }
-
-private:
-    int launchRequests = 0;
 };

@@ -60,8 +60,8 @@ void FlankPatternNode::drawFlankPosition(float farthest, float nearest, float he
     q /= flankDivisor;
     const Ogre::Vector3 side = sideOfTarget();
     const Ogre::Vector3 size = target->getSize();
-    const float h = static_cast<float>(randomInt(static_cast<int>(ship->getMaxExtent() * heightExtents)) +
-                                       randomInt(static_cast<int>(size.y)));
+    const float h =
+        static_cast<float>(randomSum(static_cast<int>(ship->getMaxExtent() * heightExtents), static_cast<int>(size.y)));
     const float xSign = static_cast<float>(randomSign());
     const float x = side.x * q + xSign * static_cast<float>(randomInt(static_cast<int>(size.x)));
     const float zSign = static_cast<float>(randomSign());
@@ -103,15 +103,16 @@ void FlankPatternNode::approachFlank(float seconds)
 
 bool FlankPatternNode::holdOnFlank(float seconds)
 {
-    aimAndFire();
-    if (facingNode->isAimed())
-        onAimedOnFlank(seconds);
+    aim();
     holdNode->setTargetPosition(toWorld(flankPosition));
     holdNode->update(seconds);
     if (timed && timer < 0) {
         stage = 0;
         return true;
     }
+    fireWhenAligned();
+    if (facingNode->isAimed())
+        onAimedOnFlank(seconds);
     timer -= seconds;
     return false;
 }

@@ -122,11 +122,8 @@ bool Formation::contains(const Ship* ship) const
 
 FormationMember* Formation::findMember(const Ship* ship) const
 {
-    for (const auto* list : {&members, &secondMembers})
-        for (const auto& record : *list)
-            if (record->getShip() == ship)
-                return record.get();
-    return nullptr;
+    FormationMember* record = ship ? ship->getFormationMember() : nullptr;
+    return record && record->getFormation() == this ? record : nullptr;
 }
 
 std::vector<Ship*> Formation::getMemberShips() const
@@ -326,11 +323,9 @@ void Formation::reassignList(std::vector<std::unique_ptr<FormationMember>>& reco
                 nearest = it;
         Ship* chosen = *nearest;
         ships.erase(nearest);
-        // Swap ships with the record that held the chosen ship.
         for (auto& other : records)
             if (other->getShip() == chosen && other != record)
-                other->setShip(record->getShip());
-        record->setShip(chosen);
+                record->swapShip(*other);
     }
     for (auto& record : records)
         computeSizeAdjust(*record);
@@ -376,8 +371,7 @@ void Formation::removeMember(const Ship* ship)
 
 void Formation::deleteRecord(std::unique_ptr<FormationMember>& record)
 {
-    Ship* ship = record->getShip();
-    record->setShip(nullptr);
+    Ship* ship = record->releaseShip();
     if (ship)
         ship->getAIManager()->endFormationOrder();
 }
@@ -396,7 +390,11 @@ void Formation::setLead(Ship* ship, bool rejoinOldLead, bool takeOverOrder)
         ship->setFormation(this);
     for (Ship* member : getMemberShips())
         member->getAIManager()->setFormationLead(ship);
-    if (!old || !ship)
+    if (!old)
+        return;
+    if (list)
+        list->replaceTacticalEntry(old, ship);
+    if (!ship)
         return;
     if (takeOverOrder)
         ship->getAIManager()->copyOrderOf(old);
@@ -428,6 +426,8 @@ void Formation::onLeadLost()
 
 void Formation::clearLead()
 {
+    if (list)
+        list->removeTacticalEntry(lead);
     if (lead && lead->getFormation() == this)
         lead->clearFormation();
     lead = nullptr;
@@ -438,8 +438,11 @@ void Formation::setType(int value)
     if (value == type)
         return;
     type = value;
-    if (value == static_cast<int>(FormationType::Custom) || !lead)
+    if (value == static_cast<int>(FormationType::Custom) || !lead) {
+        if (list)
+            list->refreshTacticalEntry(lead);
         return;
+    }
     std::vector<Ship*> ships;
     for (auto* records : {&members, &secondMembers}) {
         for (auto& record : *records) {
@@ -451,6 +454,8 @@ void Formation::setType(int value)
     }
     for (Ship* ship : ships)
         ship->orderFormUp(lead);
+    if (list)
+        list->refreshTacticalEntry(lead);
 }
 
 void Formation::reform()
@@ -486,4 +491,10 @@ void Formation::setPosture(int posture)
             continue;
         ship->setAIPosture(posture);
     }
+}
+
+void Formation::gravityDriveTo(PhysicalObject* object)
+{
+    for (Ship* ship : getMemberShips())
+        ship->getAIManager()->formationGravityDriveTo(object);
 }

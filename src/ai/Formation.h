@@ -13,6 +13,7 @@
 
 class FormationList;
 class FormationMember;
+class PhysicalObject;
 class Ship;
 
 // Formation types, the values of the formation type table.
@@ -64,6 +65,8 @@ public:
     // Every placeable member jumps to its slot, at rest, facing the lead's way.
     void snapMembersToSlots();
     void setPosture(int posture);
+    // Every member whose formation order is settled hops to the object with its gravity drive.
+    void gravityDriveTo(PhysicalObject* object);
     void update(float) {}
 
     // The ship's slot in world space; the ship's own position when it holds no record.

@@ -1,14 +1,17 @@
 #include "ai/FormationList.h"
 
 #include "ai/Formation.h"
+#include "ai/FormationMember.h"
 #include "ships/Ship.h"
+#include "world/GameStateLink.h"
 
 #include <algorithm>
 
-FormationList::FormationList() = default;
+FormationList::FormationList(GameStateLink* gameState) : gameState(gameState) {}
 
 FormationList::~FormationList()
 {
+    shuttingDown = true;
     deleteAll();
 }
 
@@ -23,7 +26,10 @@ void FormationList::update(float seconds)
 
 Formation* FormationList::createFormation(Ship* lead, int formationType)
 {
-    formations.push_back(std::make_unique<Formation>(this, lead, formationType));
+    auto formation = std::make_unique<Formation>(this, lead, formationType);
+    if (gameState && lead)
+        gameState->formationListAdd(lead);
+    formations.push_back(std::move(formation));
     return formations.back().get();
 }
 
@@ -42,6 +48,7 @@ void FormationList::onShipDestroyed(Ship* ship)
 {
     onObjectRemoved(ship);
     ship->clearFormation();
+    ship->clearFormationMember();
 }
 
 void FormationList::deleteAll()
@@ -71,20 +78,13 @@ void FormationList::snapFaction(const Faction* faction)
             formation->snapMembersToSlots();
 }
 
-Formation* FormationList::findMembership(const Ship* ship) const
-{
-    for (const auto& formation : formations)
-        if (formation->contains(ship))
-            return formation.get();
-    return nullptr;
-}
-
 void FormationList::requestHandOver(Formation* formation)
 {
     Ship* lead = formation ? formation->getLeadShip() : nullptr;
     if (!lead)
         return;
-    const Formation* higher = findMembership(lead);
+    const FormationMember* membership = lead->getFormationMember();
+    const Formation* higher = membership ? membership->getFormation() : nullptr;
     if (!higher || !higher->getLeadShip())
         return;
     handOvers.push_back({higher->getLeadShip(), formation->getMemberShips(), handOverDelay});
@@ -112,4 +112,26 @@ void FormationList::advanceHandOvers(float seconds)
             record.ships.front()->orderOnObject(record.leader, false, false);
         handOvers.erase(handOvers.begin() + static_cast<std::ptrdiff_t>(i));
     }
+}
+
+void FormationList::refreshTacticalEntry(Ship* lead)
+{
+    if (gameState && lead && !shuttingDown)
+        gameState->formationListUpdate(lead);
+}
+
+void FormationList::removeTacticalEntry(Ship* lead)
+{
+    if (gameState && lead && !shuttingDown)
+        gameState->formationListRemove(lead);
+}
+
+void FormationList::replaceTacticalEntry(Ship* oldLead, Ship* newLead)
+{
+    if (!gameState || shuttingDown)
+        return;
+    if (oldLead)
+        gameState->formationListRemove(oldLead);
+    if (newLead)
+        gameState->formationListAdd(newLead);
 }

@@ -3,12 +3,15 @@
 // even a paused one. It creates formations, deletes the ones marked for disbanding at its next update, takes a
 // ship out of every formation when the ship leaves the world, and hands the ships of a dissolved
 // sub-formation to the higher leader 0.1 s later. Holds no ship past the removal notice for it.
+// - Keeps the tactical screen's formation list in step through the game state (formation leads added, dropped,
+//   replaced and refreshed), except while it is being destroyed.
 
 #include <memory>
 #include <vector>
 
 class Faction;
 class Formation;
+class GameStateLink;
 class PhysicalObject;
 class Ship;
 
@@ -18,7 +21,8 @@ public:
     // Seconds before the ships of a dissolved sub-formation are ordered onto the higher leader.
     static constexpr float handOverDelay = 0.1f;
 
-    FormationList();
+    // The game state relays the tactical list calls; none without one.
+    explicit FormationList(GameStateLink* gameState);
     ~FormationList();
     FormationList(const FormationList&) = delete;
     FormationList& operator=(const FormationList&) = delete;
@@ -36,6 +40,11 @@ public:
     // When the formation's lead is a member elsewhere, its ships go to that formation's leader shortly.
     void requestHandOver(Formation* formation);
 
+    // The tactical screen's entry of a formation lead: refreshed, dropped, or handed to a new lead.
+    void refreshTacticalEntry(Ship* lead);
+    void removeTacticalEntry(Ship* lead);
+    void replaceTacticalEntry(Ship* oldLead, Ship* newLead);
+
     const std::vector<std::unique_ptr<Formation>>& getFormations() const { return formations; }
     int getUpdateCount() const { return updates; }
     size_t getHandOverCount() const { return handOvers.size(); }
@@ -50,10 +59,10 @@ private:
 
     void removeFromHandOvers(const Ship* ship);
     void advanceHandOvers(float seconds);
-    // The formation the ship is a member of, or null.
-    Formation* findMembership(const Ship* ship) const;
 
+    GameStateLink* gameState;
     std::vector<std::unique_ptr<Formation>> formations;
+    bool shuttingDown = false;
     std::vector<HandOver> handOvers;
     int updates = 0;
 };

@@ -3,6 +3,40 @@
 #include "ai/Formation.h"
 #include "ships/Ship.h"
 
+#include <utility>
+
+FormationMember::FormationMember(Formation* formation, Ship* ship) : formation(formation)
+{
+    setShip(ship);
+}
+
+void FormationMember::setShip(Ship* value)
+{
+    if (value == ship)
+        return;
+    ship = value;
+    if (ship)
+        ship->setFormationMember(this);
+}
+
+void FormationMember::swapShip(FormationMember& other)
+{
+    std::swap(ship, other.ship);
+    if (ship)
+        ship->setFormationMemberRecord(this);
+    if (other.ship)
+        other.ship->setFormationMemberRecord(&other);
+}
+
+Ship* FormationMember::releaseShip()
+{
+    Ship* released = ship;
+    ship = nullptr;
+    if (released && released->getFormationMember() == this)
+        released->clearFormationMember();
+    return released;
+}
+
 Ogre::Vector3 FormationMember::getSlotPosition() const
 {
     return formation->slotPositionOf(*this);

@@ -1,6 +1,8 @@
 #pragma once
 // FormationMember: one member's record in a formation: the ship and its slot offset in the lead's frame, with
 // the size adjustment that keeps big ships apart. Owned by its formation.
+// - The ship it holds refers back to it (Ship::getFormationMember) for as long as it holds the ship; a ship holds
+//   one record at a time, so taking a ship in takes it out of any other formation first.
 
 #include <OgreVector.h>
 
@@ -10,10 +12,17 @@ class Ship;
 class FormationMember
 {
 public:
-    FormationMember(Formation* formation, Ship* ship) : formation(formation), ship(ship) {}
+    FormationMember(Formation* formation, Ship* ship);
+    FormationMember(const FormationMember&) = delete;
+    FormationMember& operator=(const FormationMember&) = delete;
 
     Ship* getShip() const { return ship; }
-    void setShip(Ship* value) { ship = value; }
+    // A different ship becomes this record's (it leaves any other formation first).
+    void setShip(Ship* value);
+    // Two records of one formation exchange their ships; each ship's link follows its new record.
+    void swapShip(FormationMember& other);
+    // The record lets its ship go; the ship no longer refers to it. Answers the ship, or null.
+    Ship* releaseShip();
     Formation* getFormation() const { return formation; }
     const Ogre::Vector3& getSlot() const { return slot; }
     const Ogre::Vector3& getSizeAdjust() const { return sizeAdjust; }
@@ -26,7 +35,7 @@ public:
 
 private:
     Formation* formation;
-    Ship* ship;
+    Ship* ship = nullptr;
     Ogre::Vector3 slot = Ogre::Vector3::ZERO;
     Ogre::Vector3 sizeAdjust = Ogre::Vector3::ZERO;
 };

@@ -4,9 +4,11 @@
 #include "ai/FormationMember.h"
 #include "ai/FormationThrustToPositionNode.h"
 #include "ai/GoToPositionNode.h"
+#include "ai/GravityDriveNode.h"
 #include "ai/ShipMotion.h"
 #include "framework/XmlWrite.h"
 #include "ships/Ship.h"
+#include "world/WorldFactory.h"
 
 namespace {
 constexpr float slotToleranceFactor = 3.5f;
@@ -16,6 +18,8 @@ constexpr float slotThrustArrival = 0.5f;
 constexpr float catchUpSeconds = 20;
 constexpr float catchUpFactor = 2.5f;
 constexpr float settledToleranceFactor = 2;
+// Beyond this share of the leader's arrival distance a catch-up hop is worth weighing.
+constexpr float catchUpHopReach = 1.25f;
 } // namespace
 
 FormationNode::FormationNode(WorldFactory* world, Ship* ship, Ship* leader)
@@ -70,8 +74,7 @@ void FormationNode::finish()
 
 void FormationNode::release()
 {
-    if (leader && leader->getFormation())
-        leader->getFormation()->removeShip(ship);
+    ship->leaveFormation();
     released = true;
 }
 
@@ -100,6 +103,8 @@ std::string FormationNode::getStatusText() const
 
 bool FormationNode::forgetObject(PhysicalObject* object)
 {
+    if (hopNode && hopNode->forgetObject(object))
+        hopNode.reset();
     goToNode->forgetObject(object);
     thrustNode->forgetObject(object);
     AINode::forgetObject(object);
@@ -115,6 +120,11 @@ bool FormationNode::update(float seconds)
     if (released || !leader)
         return true;
     dt = seconds;
+    if (hopNode) {
+        if (hopNode->update(seconds))
+            hopNode.reset();
+        return false;
+    }
     if (leader->isDying())
         return false;
     const Ogre::Vector3 slot = slotPosition();
@@ -130,13 +140,39 @@ bool FormationNode::update(float seconds)
     goToNode->setSpeed(cruise > 0 && distance / cruise > catchUpSeconds ? cruise * catchUpFactor : cruise);
     goToNode->update(seconds);
     settled = false;
+    considerCatchUpHop(distance);
     return false;
+}
+
+void FormationNode::considerCatchUpHop(float distance)
+{
+    if (!world || !ship->isGravityDriveEnabled() || distance <= catchUpHopReach * leader->getArrivalDistance())
+        return;
+    // Listed from the leader's end: the first hop is the one that brings the ship nearest the leader.
+    const std::vector<PhysicalObject*> chain = world->planGravityHopChain(leader->getPosition(), ship->getPosition());
+    const float cruise = motion().getCruiseSpeed();
+    if (chain.empty() || cruise <= 0)
+        return;
+    const Ogre::Vector3 hop = chain.front()->getPosition();
+    const Ogre::Vector3 lead = leader->getPosition();
+    const float direct = ship->getPosition().distance(lead) / cruise;
+    const float hopping =
+        ship->getPosition().distance(hop) / motion().getGravityTravelSpeed() + hop.distance(lead) / cruise;
+    if (hopping < direct)
+        gravityDriveTo(chain.front());
+}
+
+void FormationNode::gravityDriveTo(PhysicalObject* object)
+{
+    if (hopNode)
+        hopNode->setHopTarget(object);
+    else
+        hopNode = std::make_unique<GravityDriveNode>(world, ship, object);
 }
 
 FormationMember* FormationNode::memberRecord() const
 {
-    const Formation* formation = leader ? leader->getFormation() : nullptr;
-    return formation ? formation->findMember(ship) : nullptr;
+    return ship->getFormationMember();
 }
 
 void FormationNode::save(std::ostream& stream, bool isActive) const

@@ -3,6 +3,9 @@
 // flies there (2.5 times cruise when more than 20 s away); within the slot tolerance it thrusts into place and
 // matches the leader's heading (settled). Persistent and idle; completes only once the ship has left the
 // formation. Finishing it for good takes the ship out of the formation; an interruption does not.
+// - A member far behind (beyond 1.25 of the leader's arrival distance) with an enabled gravity drive hops to the
+//   hop object nearest the leader when that, plus flying on from it at cruise speed, beats flying straight to the
+//   leader; while the hop runs the slot is not steered for.
 
 #include "ai/AINode.h"
 
@@ -11,6 +14,7 @@
 class FormationMember;
 class FormationThrustToPositionNode;
 class GoToPositionNode;
+class GravityDriveNode;
 
 class FormationNode : public AINode
 {
@@ -40,6 +44,9 @@ public:
     float distanceToSlot() const;
     bool isSettled() const;
     float getSlotTolerance() const { return slotTolerance; }
+    // A hop to the object: the running hop is re-aimed, else a new one starts.
+    void gravityDriveTo(PhysicalObject* object);
+    GravityDriveNode* getHopNode() const { return hopNode.get(); }
 
 protected:
     void saveKeys(std::ostream& stream, bool isActive) const override;
@@ -47,6 +54,8 @@ protected:
 private:
     FormationMember* memberRecord() const;
     Ogre::Vector3 slotPosition() const;
+    // Starts a catch-up hop when the ship is far enough from its slot and a hop gets it to the leader sooner.
+    void considerCatchUpHop(float distance);
 
     Ship* leader;
     std::unique_ptr<GoToPositionNode> goToNode;
@@ -54,4 +63,5 @@ private:
     float slotTolerance;
     bool released = false;
     bool settled = false;
+    std::unique_ptr<GravityDriveNode> hopNode;
 };

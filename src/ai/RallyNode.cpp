@@ -38,8 +38,11 @@ void RallyNode::start()
 
 void RallyNode::finish()
 {
-    if (rallyParent)
+    if (rallyParent) {
         ship->removeOrdersTargeting(rallyParent);
+        // The slot the ship held at the parent is free for the next ship.
+        rallyParent->releaseRallyPoint(ship);
+    }
     interruptRequested = true;
     running = false;
 }

@@ -21,8 +21,10 @@ bool RipostePatternNode::update(float seconds)
     timer -= seconds;
     if (timer < 0)
         return true;
-    aimAndFire();
-    if (targetDistance() < weaponRange())
-        return false;
-    return true;
+    aim();
+    // A target out of reach ends the riposte without a shot.
+    if (targetDistance() >= weaponRange())
+        return true;
+    fireWhenAligned();
+    return false;
 }

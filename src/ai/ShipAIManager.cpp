@@ -1,6 +1,8 @@
 #include "ai/ShipAIManager.h"
 
 #include "ai/AINode.h"
+#include "ai/Formation.h"
+#include "ai/FormationNode.h"
 #include "ai/GoToPositionNode.h"
 #include "ai/GoToPositionsNode.h"
 #include "ai/HoldPositionNode.h"
@@ -437,6 +439,24 @@ bool ShipAIManager::isFollowingObject(const PhysicalObject* object) const
 {
     return ship->isCombatShip() &&
            (hasOrder(object, AINodeType::Follow) || hasOrder(object, AINodeType::FormationFollow));
+}
+
+bool ShipAIManager::isGuarding(const PhysicalObject* object) const
+{
+    return std::find(friendlyGuardList.begin(), friendlyGuardList.end(), object) != friendlyGuardList.end();
+}
+
+bool ShipAIManager::isInFormationWith(const Ship* lead) const
+{
+    const auto* follow = static_cast<const FormationNode*>(activeNodeOfType(AINodeType::FormationFollow));
+    return lead && follow && follow->getLead() == lead;
+}
+
+Ogre::Vector3 ShipAIManager::getFormationSlot() const
+{
+    const auto* follow = static_cast<const FormationNode*>(activeNodeOfType(AINodeType::FormationFollow));
+    const Formation* formation = follow && follow->getLead() ? follow->getLead()->getFormation() : nullptr;
+    return formation ? formation->getSlotPosition(ship) : ship->getPosition();
 }
 
 float ShipAIManager::getAttackerDamage(const PhysicalObject* attacker) const

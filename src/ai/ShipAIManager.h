@@ -169,6 +169,8 @@ public:
     // A member ship asked back into its formation (its formation calls this for its members only): an inactive AI
     // is switched on unless the player controls the ship, then the formation order comes back into force.
     void rejoinFormation();
+    // An active formation-follow order that is settled hops to the object; true when it did.
+    bool formationGravityDriveTo(PhysicalObject* object);
     void copyOrderOf(Ship* other);
     // Long trips by gravity drive: true when flying straight is quicker (nothing is ordered then).
     bool tryGravityDriveToPosition(const Ogre::Vector3& position, bool idleFlag);
@@ -239,6 +241,14 @@ public:
     bool isAttacking(const PhysicalObject* object) const { return hasOrder(object, AINodeType::Attack); }
     bool isFollowing() const;
     bool isFollowingObject(const PhysicalObject* object) const;
+    // No order waits behind the active one.
+    bool isIdleAfterCurrent() const { return orders.empty(); }
+    // The object is on the friendly guard list.
+    bool isGuarding(const PhysicalObject* object) const;
+    // The active order is a formation-follow order behind that lead.
+    bool isInFormationWith(const Ship* lead) const;
+    // The world position of the slot an active formation-follow order keeps; else the ship's position.
+    Ogre::Vector3 getFormationSlot() const;
     float getAttackerDamage(const PhysicalObject* attacker) const;
     bool wasIdle() const { return idle; }
     TurnToPositionNode& getTurnNode() const { return *turnNode; }

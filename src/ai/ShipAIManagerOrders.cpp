@@ -610,6 +610,17 @@ void ShipAIManager::rejoinFormation()
     resumeFormation();
 }
 
+bool ShipAIManager::formationGravityDriveTo(PhysicalObject* object)
+{
+    if (!activeNode || activeNode->getType() != AINodeType::FormationFollow)
+        return false;
+    auto* node = static_cast<FormationNode*>(activeNode.get());
+    if (!node->isSettled())
+        return false;
+    node->gravityDriveTo(object);
+    return true;
+}
+
 std::unique_ptr<AINode> ShipAIManager::approachNodeOfType(AINodeType type, PhysicalObject* target)
 {
     switch (type) {

@@ -74,9 +74,10 @@ bool TailPatternNode::update(float seconds)
         behindNode->setSpeed(dashSpeed);
         const Ogre::Vector3 side = sideOfTarget();
         const float extent = target->getMaxExtent();
-        behindPosition =
-            Ogre::Vector3(side.x * (static_cast<float>(randomInt(tailSideSpread)) + extent),
-                          side.y * (static_cast<float>(randomInt(tailSideSpread)) + extent), behindDepth());
+        // Drawn one after the other: across first, then up.
+        const float across = static_cast<float>(randomInt(tailSideSpread)) + extent;
+        const float up = static_cast<float>(randomInt(tailSideSpread)) + extent;
+        behindPosition = Ogre::Vector3(side.x * across, side.y * up, behindDepth());
         timer = ship->getPosition().distance(toWorld(behindPosition)) / dashSpeed + tailStageMargin;
         stage = 3;
         return false;

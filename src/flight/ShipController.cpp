@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/ObjectType.h"
 #include "flight/FlownShip.h"
 #include "flight/FlownTurret.h"
 #include "frontend/Options.h"
@@ -16,11 +17,15 @@
 #include "view/RttTarget.h"
 #include "view/ShipCam.h"
 #include "world/WorldFactory.h"
+#include "world/WorldQueries.h"
 
 namespace {
 
 const char* const shipCameraRigName = "ShipCamera";
 const float modeMessageSeconds = 5.0f;
+const float switchRefusedSeconds = 10.0f;
+// How long control stays off after the controlled ship was lost.
+const float lossSeconds = 2.0f;
 
 Ship* findControlledShip(const WorldFactory* world)
 {
@@ -60,10 +65,12 @@ ShipController::ShipController(GameState& owner, bool takeControl)
 {
     ship = findControlledShip(world);
     if (ship) {
+        shipFactionHash = ship->getFactionIdHash();
         ship->setPlayerControlled(true);
         if (takeControl)
             ship->setAIActive(false);
     }
+    setJoystickEnabled(true);
     createCamera();
     if (world && owner.getShell().hasGui())
         hud = std::make_unique<ShipHud>(*world, ship, owner.getShipCamera(),
@@ -95,6 +102,20 @@ void ShipController::createCamera()
         std::make_unique<ShipCam>(shared->getSceneManager(), shipCameraRigName, *this, flownShip.get(), *environment);
 }
 
+void ShipController::bindCamera(bool withCamera)
+{
+    if (!camera) {
+        createCamera();
+        return;
+    }
+    // The camera lets go of the old view before that view is dropped.
+    auto view = std::make_unique<FlownShip>(*ship);
+    camera->setShip(view.get(), withCamera);
+    flownShip = std::move(view);
+    if (withCamera)
+        camera->activate();
+}
+
 // ---- Frame -------------------------------------------------------------------------------------
 
 void ShipController::update(float seconds)
@@ -115,6 +136,7 @@ void ShipController::updateFlight()
     if (hud)
         hud->update(frameTime);
     targetCycle.update(frameTime);
+    shipCycle.update(frameTime);
 }
 
 void ShipController::applyMouseSteering()
@@ -165,12 +187,12 @@ bool ShipController::updateLossTimer()
     if (lossTimer < 0.0f)
         return false;
     lossTimer -= frameTime;
-    if (lossTimer < 0.0f) {
-        if (ship)
-            controlEnabled = true;
-        else
-            declareDefeat(nullptr);
-    }
+    if (lossTimer >= 0.0f)
+        return true;
+    if (ship || switchToNextShip())
+        controlEnabled = true;
+    else
+        declareDefeat(nullptr);
     return true;
 }
 
@@ -378,13 +400,14 @@ void ShipController::onMouseMoved(float x, float y, float relativeX, float relat
 void ShipController::onJoystickButtonPressed(int button, int device)
 {
     if (joystickEnabled && commands)
-        executeCommand(commands->findCommand(button, 0, 0, device, 0, multiController));
+        executeCommand(commands->findCommand(button, 0, 0, device, 0, flightAxes.isMultiController()));
 }
 
 void ShipController::onJoystickAxisMoved(int axis, int value, int device)
 {
-    if (joystickEnabled && commands)
-        executeCommand(commands->findCommand(axis, value, 1, device, 0, multiController));
+    if (!joystickEnabled || captureFlightAxis(axis, value, device) || !commands)
+        return;
+    executeCommand(commands->findCommand(axis, value, 1, device, 0, flightAxes.isMultiController()));
 }
 
 void ShipController::onJoystickSliderMoved(int, int, int, int) {}
@@ -392,7 +415,7 @@ void ShipController::onJoystickSliderMoved(int, int, int, int) {}
 void ShipController::onJoystickPovMoved(int pov, int direction, int device)
 {
     if (joystickEnabled && commands)
-        executeCommand(commands->findCommand(pov, direction, 3, device, 0, multiController));
+        executeCommand(commands->findCommand(pov, direction, 3, device, 0, flightAxes.isMultiController()));
 }
 
 void ShipController::pollHeldKeys()
@@ -413,7 +436,7 @@ void ShipController::pollHeldMouseCommands()
 void ShipController::pollHeldJoystickCommands()
 {
     if (controlEnabled && joystickEnabled && commands)
-        runHeldCommands(commandsOf(commands->collectHeldCommands(multiController)));
+        runHeldCommands(commandsOf(commands->collectHeldCommands(flightAxes.isMultiController())));
 }
 
 void ShipController::runHeldCommands(std::vector<ShipCommand> held)
@@ -435,15 +458,55 @@ void ShipController::recentreMouse()
     gameState.getShell().injectMousePosition(screenCentreX, screenCentreY);
 }
 
-// ---- World events ------------------------------------------------------------------------------
-
-void ShipController::onObjectRemoved(PhysicalObject* object)
+void ShipController::setJoystickEnabled(bool on)
 {
-    if (hud)
-        hud->onObjectRemoved(object);
-    targetCycle.drop(object);
-    if (object != ship)
+    joystickEnabled = on && gameState.getShell().hasJoysticks();
+}
+
+// ---- The controlled ship -----------------------------------------------------------------------
+
+void ShipController::takeControl(Ship* newShip, bool withCamera)
+{
+    if (!newShip)
         return;
+    targetCycle = TargetCycle{};
+    ship = newShip;
+    ship->setPlayerControlled(true);
+    if (crewControlOffOnEnter)
+        ship->setAIActive(false);
+    bindCamera(withCamera);
+    if (panelState == PanelState::Flight && withCamera)
+        updateMouseMode();
+    else
+        savedHudMode = ShipHud::HudMode::Flight;
+    if (hud)
+        hud->setShip(ship);
+    gameState.setTarget(ship, withCamera);
+    const bool shakeDisabled = shake.isDisabled();
+    shake = CameraShake{};
+    shake.setDisabled(shakeDisabled);
+    turretGroup = 4;
+}
+
+void ShipController::releaseControl(bool notify)
+{
+    if (!ship)
+        return;
+    ship->setAIActive(true);
+    if (panelState == PanelState::Flight)
+        leaveHudView();
+    // A dying ship's death view drifts on until the next ship is taken.
+    if (camera && camera->getMode() != CameraMode::Death)
+        camera->leaveShipViews();
+    if (hud)
+        hud->setShip(nullptr);
+    ship->setPlayerControlled(false);
+    dropShip();
+    gameState.setTarget(nullptr, notify);
+}
+
+void ShipController::dropShip()
+{
     if (camera)
         camera->releaseShip();
     // The ship's turrets go with it: nothing may read them any more.
@@ -452,6 +515,124 @@ void ShipController::onObjectRemoved(PhysicalObject* object)
     flownTurrets.clear();
     ship = nullptr;
     flownShip.reset();
+}
+
+void ShipController::switchToShip(Ship* newShip)
+{
+    releaseControl(false);
+    takeControl(newShip, true);
+}
+
+void ShipController::setControlledShip(Ship* newShip, bool withCamera)
+{
+    if (newShip == ship)
+        return;
+    releaseControl(false);
+    takeControl(newShip, withCamera);
+}
+
+bool ShipController::canSwitchShips()
+{
+    if (defeated)
+        return false;
+    if (gameState.isShipChangePermitted())
+        return true;
+    if (world)
+        world->setMessage(WorldFactory::GuiLine, "[colour='FFFF0000']Can not remotely control ships...",
+                          switchRefusedSeconds);
+    deny();
+    return false;
+}
+
+std::vector<Ship*> ShipController::switchableShips() const
+{
+    std::vector<Ship*> found;
+    if (!world)
+        return found;
+    const WorldQueries& queries = world->getQueries();
+    const std::vector<PhysicalObject*> ships =
+        ship ? queries.getCommandableShipsByDistance(ship) : queries.getCommandableShipsNear(getCameraPosition());
+    for (PhysicalObject* object : ships)
+        found.push_back(static_cast<Ship*>(object));
+    return found;
+}
+
+bool ShipController::switchToNextShip()
+{
+    if (!canSwitchShips())
+        return false;
+    Ship* next = shipCycle.next([this] { return switchableShips(); }, ship);
+    if (!next)
+        return false;
+    switchToShip(next);
+    showMessage("Ship changed...");
+    if (soundCues)
+        soundCues->playShipSwitch();
+    return true;
+}
+
+bool ShipController::switchToPreviousShip()
+{
+    if (!canSwitchShips())
+        return false;
+    Ship* previous = shipCycle.previous(ship);
+    if (!previous)
+        return false;
+    switchToShip(previous);
+    showMessage("Ship changed...");
+    if (soundCues)
+        soundCues->playShipSwitch();
+    return true;
+}
+
+// ---- World events ------------------------------------------------------------------------------
+
+bool ShipController::onObjectDestroyed(PhysicalObject* object)
+{
+    const bool defeat = judgeLoss(object);
+    // Whatever the verdict, a ship that leaves the world is flown no more.
+    if (object && object == ship)
+        dropShip();
+    return defeat;
+}
+
+bool ShipController::judgeLoss(PhysicalObject* object)
+{
+    if (hud)
+        hud->onObjectRemoved(object);
+    targetCycle.drop(object);
+    if (!object)
+        return false;
+    if (object->isCritical())
+        return true;
+    if (object->getObjectType() != ObjectType::Ship || object->getFactionIdHash() != shipFactionHash)
+        return false;
+    auto* lost = static_cast<Ship*>(object);
+    if (lost->isPlayerShip() && world && !world->isSimulator())
+        return true;
+    shipCycle.drop(lost);
+    if (lost == ship) {
+        shipCycle.restartOrRebuild([this] { return switchableShips(); });
+        releaseControl(true);
+        lossTimer = lossSeconds;
+        controlEnabled = false;
+        if (lost->isAttached())
+            return false;
+    }
+    if (ship)
+        return false;
+    return !world || world->getQueries().getCommandableShips(nullptr).empty();
+}
+
+void ShipController::onObjectRemoved(PhysicalObject* object)
+{
+    if (hud)
+        hud->onObjectRemoved(object);
+    targetCycle.drop(object);
+    if (object && object->getObjectType() == ObjectType::Ship)
+        shipCycle.drop(static_cast<Ship*>(object));
+    if (object && object == ship)
+        dropShip();
 }
 
 void ShipController::addObject(PhysicalObject* object)

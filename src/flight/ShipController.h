@@ -12,13 +12,16 @@
 // ShipControllerViews.cpp; the enemy cycle and the turret-group cycle are their own.
 #include <OgreVector.h>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "flight/CameraShake.h"
+#include "flight/FlightAxes.h"
 #include "flight/ShipCommand.h"
+#include "flight/ShipCycle.h"
 #include "flight/ShipHud.h"
 #include "flight/TargetCycle.h"
 #include "flight/TurretViewControl.h"
@@ -65,6 +68,20 @@ public:
     bool isControlEnabled() const { return controlEnabled; }
     void toggleShipSwitchPanel();
     bool isShipSwitchPanelOpen() const { return panelState == PanelState::ShipSwitch; }
+
+    // The controlled ship. Taking a ship binds the camera, the HUD and the ship-switch panel to it and tells
+    // the game state; releasing it gives the ship back to its crew's AI and tells the game state when asked.
+    // Both do nothing without a ship.
+    void takeControl(Ship* newShip, bool withCamera);
+    void releaseControl(bool notify);
+    void switchToShip(Ship* newShip);
+    // The game state's target: nothing when the ship already is the controlled one.
+    void setControlledShip(Ship* newShip, bool withCamera);
+    // False after defeat; without the game state's permission it says so with the deny cue.
+    bool canSwitchShips();
+    // A step of the ship cycle; true when it switched ("Ship changed...").
+    bool switchToNextShip();
+    bool switchToPreviousShip();
 
     // HUD forwarders.
     void showHud();
@@ -154,6 +171,10 @@ public:
     void playShipSwitchMove() override {}
 
     // World events.
+    // True when the loss defeats the player: a critical object; the player's own ship in the main game; the
+    // controlled ship with no ship left to switch to. Losing the controlled ship stops control for two seconds,
+    // after which the next ship of the cycle is taken, or the defeat is declared.
+    bool onObjectDestroyed(PhysicalObject* object);
     void onObjectRemoved(PhysicalObject* object);
     void addObject(PhysicalObject* object);
     // The radar keeps a launched missile when it is aimed at the controlled ship.
@@ -176,9 +197,27 @@ public:
     void setFlipMouseRot(bool on) { mouseRotateSign = on ? -1 : 1; }
     void setFlipMouseVertRot(bool on) { mouseRotateVerticalSign = on ? -1 : 1; }
     void setShakeDisabled(bool on) { shake.setDisabled(on); }
+    void setCrewControlOffOnEnter(bool on) { crewControlOffOnEnter = on; }
+    void setMultiController(bool on) { flightAxes.setMultiController(on); }
+    // Off whenever the program has no joystick.
+    void setJoystickEnabled(bool on);
+    void setJoystickAxisBinding(FlightAxes::Axis axis, int joystickAxis, int device)
+    {
+        flightAxes.bind(axis, joystickAxis, device);
+    }
+    // A joystick axis event is a flight axis when it matches a binding; true when it took the event.
+    bool captureFlightAxis(int axis, int value, int device) { return flightAxes.capture(axis, value, device); }
+    const FlightAxes& getFlightAxes() const { return flightAxes; }
 
 private:
     void createCamera();
+    // The camera follows the ship (made when there was none), which a new flown-ship view describes.
+    void bindCamera(bool withCamera);
+    // The ship is no longer flown: its turrets and views are let go.
+    void dropShip();
+    // The verdict of onObjectDestroyed; losing the controlled ship releases it and starts the loss timer.
+    bool judgeLoss(PhysicalObject* object);
+    std::vector<Ship*> switchableShips() const;
     void updateFlight();
     void applyMouseSteering();
     void steerTowardsCursor();
@@ -223,6 +262,7 @@ private:
     InterfaceSoundCues* soundCues;
     PanelState panelState = PanelState::Flight;
     Ship* ship = nullptr;
+    std::uint32_t shipFactionHash = 0;
     Turret* currentTurret = nullptr;
     int turretGroup = 4;
     std::vector<Turret*> selectedTurrets;
@@ -237,11 +277,11 @@ private:
     bool defeated = false;
     bool flying = false;
     bool joystickEnabled = false;
-    bool multiController = false;
     int mouseX = 0;
     int mouseY = 0;
     float screenCentreX = 0.0f;
     float screenCentreY = 0.0f;
+    bool crewControlOffOnEnter = true;
     bool turretCrewControlOnOnEnter = true;
     bool turretCrewControlOffOnLeave = true;
     int mouseVerticalSign = 1;
@@ -251,5 +291,7 @@ private:
     bool primaryFiredThisFrame = false;
     bool secondaryFiredThisFrame = false;
     TargetCycle targetCycle;
+    ShipCycle shipCycle;
+    FlightAxes flightAxes;
     CameraShake shake;
 };

@@ -104,6 +104,12 @@ void ShipController::executeCommonCommand(ShipCommand command)
         if (controlEnabled)
             selectAdjacentTarget(command == ShipCommand::NextTarget);
         break;
+    case ShipCommand::NextShip:
+        switchToNextShip();
+        break;
+    case ShipCommand::PreviousShip:
+        switchToPreviousShip();
+        break;
     case ShipCommand::CockpitActual:
         setCameraCockpitActual();
         break;

@@ -124,6 +124,8 @@ void ShipController::leaveTurretView()
         return;
     if (camera)
         camera->resetTurretView();
+    if (hud)
+        hud->bindTargetWindows();
     restoreTurretRoles();
     clearTurretSelection();
     if (turretCrewControlOffOnLeave && isCrewFlying())
@@ -136,6 +138,8 @@ void ShipController::leaveCommandView()
 {
     if (camera)
         camera->resetAllTurretsView();
+    if (hud)
+        hud->bindTargetWindows();
     restoreTurretRoles();
     clearTurretSelection();
     turretGroup = turretGroups::allTurrets;

@@ -36,6 +36,7 @@ const char* const colourBlindHudId = "cbaHUD";
 const char* const shieldGaugePath = "HUD/FrameLeft/TargetShieldHealth";
 const char* const shieldTextPath = "HUD/Target/Info/txtShieldStatus";
 const char* const commandWeaponsPath = "HUD/CommandWeapons";
+const char* const primaryBoxPath = "HUD/CommandWeapons/chkPrimary";
 const float aimLeadSpinDegreesPerSecond = 720.0f;
 // The aim lead shows up to this many weapon ranges away.
 const float aimLeadRangeFactor = 1.5f;
@@ -82,9 +83,14 @@ Ogre::Vector2 screenPlace(const Ogre::Camera& camera, const Ogre::Vector3& point
     return Ogre::Vector2((projected.x + 1) * 0.5f, (projected.y - 1) * -0.5f) - half;
 }
 
-bool inRange(const Hardpoint* weapon, float distance)
+bool reaches(const Hardpoint* weapon, float distance)
 {
     return weapon && weapon->getRange() > distance;
+}
+
+Ogre::Vector2 halfSize(const std::string& path)
+{
+    return relativeSize(path) * 0.5f;
 }
 
 } // namespace
@@ -103,6 +109,7 @@ ShipHud::ShipHud(WorldFactory& sectorWorld, Ship* flownShip, Ogre::Camera* shipC
     if (services.environment)
         radar =
             std::make_unique<Radar>(world, ship, radarColours, *services.environment, std::move(services.radarTarget));
+    bindTargetWindows();
     setTarget(nullptr);
 }
 
@@ -164,6 +171,13 @@ void ShipHud::clearTurretSelection()
 {
     selectedTurret = nullptr;
     selectedTurrets.clear();
+}
+
+void ShipHud::bindTargetWindows()
+{
+    clearTurretSelection();
+    windowSizes.lockedHalf = halfSize(lockedPath);
+    windowSizes.aimLeadHalf = halfSize(aimLeadPath);
 }
 
 void ShipHud::refreshTurretBoxes()
@@ -242,22 +256,82 @@ void ShipHud::update(float seconds)
         return;
     if (radar)
         radar->update(seconds);
+    if (hudMode == HudMode::Flight)
+        flightViewStep(seconds);
+    else
+        turretViewStep(seconds);
+    commonStep(seconds);
+}
+
+void ShipHud::flightViewStep(float seconds)
+{
+    const InRange inRange = weaponsInRange();
+    followTarget();
+    if (target && ship)
+        refreshTarget(ship->getTargetDistance(), inRange, seconds);
+}
+
+// Also the first half of the command view's step: the turret looked through measures its own distance.
+void ShipHud::turretViewStep(float seconds)
+{
+    const InRange inRange = weaponsInRange();
+    followTarget();
+    if (!target || !ship)
+        return;
+    const float distance =
+        selectedTurret ? selectedTurret->getDistanceToTarget() : ship->getPosition().distance(target->getPosition());
+    refreshTarget(distance, inRange, seconds);
+}
+
+void ShipHud::commonStep(float seconds)
+{
+    // After the target is settled, so a new target's picture is never drawn where the model was built.
+    if (targetImage) {
+        targetImage->updateTracking();
+        targetImage->update(seconds);
+    }
     panelTimer -= seconds;
     if (panelTimer <= 0.0f) {
         panelTimer = panelPeriod;
         refreshMessageLines();
         refreshShipPanel();
     }
-    if (getTarget() != target)
-        setTarget(getTarget());
-    if (target)
-        refreshTarget(seconds);
-    // After the target is settled, so a new target's picture is never drawn where the model was built.
-    if (targetImage) {
-        targetImage->updateTracking();
-        targetImage->update(seconds);
-    }
     refreshMouseOver();
+}
+
+void ShipHud::followTarget()
+{
+    PhysicalObject* viewTarget = getTarget();
+    if (viewTarget != target)
+        setTarget(viewTarget);
+}
+
+// The primary weapon is the turret's in the turret view, and in the command view the ship's only while its
+// primary weapons are fired by hand; a weapon is in range of the ship's own target.
+ShipHud::InRange ShipHud::weaponsInRange()
+{
+    InRange inRange;
+    if (!ship || !ship->getTarget())
+        return inRange;
+    const Hardpoint* primary = ship->getPrimaryHardpoint();
+    if (hudMode == HudMode::Turret)
+        primary = selectedTurret ? selectedTurret->getWeapon() : nullptr;
+    else if (hudMode == HudMode::Command && !isCheckboxSelected(primaryBoxPath))
+        primary = nullptr;
+    const float distance = ship->getTargetDistance();
+    inRange.primary = reaches(primary, distance);
+    inRange.secondary = reaches(ship->getSecondaryHardpoint(), distance);
+    return inRange;
+}
+
+ShipHud::WeaponReference ShipHud::weaponReference()
+{
+    const Turret* turret = selectedTurret;
+    if (hudMode == HudMode::Command && !selectedTurrets.empty())
+        turret = selectedTurrets.front();
+    if (turret)
+        return {turret->getAimPoint(), turret->getWeaponType(), turret->getDistanceToTarget(), turret->getRange()};
+    return {ship->getWeaponAimPoint(), ship->getPrimaryWeaponType(), ship->getTargetDistance(), ship->getWeaponRange()};
 }
 
 PhysicalObject* ShipHud::getTarget() const
@@ -341,12 +415,9 @@ void ShipHud::refreshShipPanel()
     setWindowText("HUD/Thrusters/txtFR", formatNumberTenths(ship->getLocalLinearVelocity().z) + " m/s");
 }
 
-void ShipHud::refreshTarget(float seconds)
+void ShipHud::refreshTarget(float distance, InRange inRange, float seconds)
 {
-    const float distance = ship ? ship->getPosition().distance(target->getPosition()) : 0.0f;
-    const bool primaryInRange = ship && inRange(ship->getPrimaryHardpoint(), distance);
-    const bool secondaryInRange = ship && inRange(ship->getSecondaryHardpoint(), distance);
-    const bool onScreen = placeMarkers(distance);
+    const bool onScreen = placeMarkers();
     const bool scenery = isScenery(target->getObjectType());
     const std::string health = scenery ? "" : formatPercent(target->getHealthFraction());
     const std::string speed = scenery ? "" : formatNumberTenths(target->getLocalLinearVelocity().z) + "m/s";
@@ -355,10 +426,10 @@ void ShipHud::refreshTarget(float seconds)
     setWindowText(texts + "/txtHealth", health);
     setWindowText(texts + "/txtSpeed", speed);
     setWindowText(texts + "/txtDistance", roundedUpWhole(distance) + "m");
-    spinAimLead(primaryInRange, seconds);
-    setCheckboxSelected(lights + "/chevGreen", primaryInRange);
-    setCheckboxSelected(lights + "/chevYellow", secondaryInRange);
-    setCheckboxSelected(lights + "/chevRed", ship && target->getTarget() == ship);
+    spinAimLead(inRange.primary, seconds);
+    setCheckboxSelected(lights + "/chevGreen", inRange.primary);
+    setCheckboxSelected(lights + "/chevYellow", inRange.secondary);
+    setCheckboxSelected(lights + "/chevRed", target->getTarget() == ship);
     setProgressBar("HUD/Target", target->getHealthFraction());
     setWindowText("HUD/Target/Info/txtStatus", formatPercent(target->getHealthFraction()));
     refreshTargetShield();
@@ -383,7 +454,7 @@ void ShipHud::spinAimLead(bool primaryInRange, float seconds)
     setRotation(aimLeadPath, aimLeadDegrees);
 }
 
-bool ShipHud::placeMarkers(float distance)
+bool ShipHud::placeMarkers()
 {
     hideWindow(aimLeadPath);
     Ogre::SceneNode* node = target->getNode();
@@ -391,21 +462,20 @@ bool ShipHud::placeMarkers(float distance)
         placeArrow();
         return false;
     }
-    placeWindow(lockedPath, screenPlace(*camera, target->getPosition(), relativeSize(lockedPath) * 0.5f));
+    placeWindow(lockedPath, screenPlace(*camera, target->getPosition(), windowSizes.lockedHalf));
     showWindow(lockedPath);
     hideWindow(arrowPath);
     hideWindow(arrowTextPath);
-    placeAimLead(distance);
+    placeAimLead(weaponReference());
     return true;
 }
 
 // Only a gun's shots need leading, and only while the target is near enough to be hit.
-void ShipHud::placeAimLead(float distance)
+void ShipHud::placeAimLead(const WeaponReference& reference)
 {
-    if (!ship || ship->getPrimaryWeaponType() != WeaponType::Projectile ||
-        distance > aimLeadRangeFactor * ship->getWeaponRange())
+    if (reference.type != WeaponType::Projectile || reference.distance > aimLeadRangeFactor * reference.range)
         return;
-    placeWindow(aimLeadPath, screenPlace(*camera, ship->getWeaponAimPoint(), relativeSize(aimLeadPath) * 0.5f));
+    placeWindow(aimLeadPath, screenPlace(*camera, reference.aimPoint, windowSizes.aimLeadHalf));
     showWindow(aimLeadPath);
 }
 
@@ -425,8 +495,8 @@ void ShipHud::placeArrow()
     const Ogre::Radian vertical = camera->getFOVy();
     const Ogre::Radian horizontal(2.0f *
                                   std::atan(std::tan(vertical.valueRadians() * 0.5f) * camera->getAspectRatio()));
-    const ArrowPlacement placement = OffscreenArrow::place(yaw, pitch, horizontal.valueDegrees(),
-                                                           vertical.valueDegrees(), relativeSize(lockedPath) * 0.5f);
+    const ArrowPlacement placement =
+        OffscreenArrow::place(yaw, pitch, horizontal.valueDegrees(), vertical.valueDegrees(), windowSizes.lockedHalf);
     placeWindow(arrowPath, placement.arrow);
     setRotation(arrowPath, placement.rotationDegrees);
     placeWindow(arrowTextPath, placement.text);

@@ -17,7 +17,10 @@
 #include <string>
 #include <vector>
 
+#include <OgreVector.h>
+
 #include "data/Hud_LibraryObject.h"
+#include "data/WeaponType.h"
 #include "flight/TurretBoxes.h"
 #include "view/RttTrackImageHandler.h"
 
@@ -77,6 +80,9 @@ public:
     // The command view over the turrets with the turret boxes' panel; each turret takes the HUD target.
     void enterCommandView(const std::vector<Turret*>& turrets, bool turretMouse);
     void clearTurretSelection();
+    // Leaving the turret or command view: the selection is cleared and the target display measures the
+    // bracket, the arrow and the aim lead again.
+    void bindTargetWindows();
     Turret* getSelectedTurret() const { return selectedTurret; }
     const std::vector<Turret*>& getSelectedTurrets() const { return selectedTurrets; }
     // The turret boxes show these turrets (the armed ones without the primary ones).
@@ -102,14 +108,41 @@ public:
     static std::string formatPercent(float fraction);
 
 private:
+    // The weapon the target display measures against: the flown ship's primary weapon, or the turret looked
+    // through, or the first turret commanded.
+    struct WeaponReference
+    {
+        Ogre::Vector3 aimPoint;
+        WeaponType type;
+        float distance;
+        float range;
+    };
+    struct InRange
+    {
+        bool primary = false;
+        bool secondary = false;
+    };
+    // Relative half sizes of the bracket and the aim lead; the arrow's text keeps the bracket's.
+    struct TargetWindowSizes
+    {
+        Ogre::Vector2 lockedHalf;
+        Ogre::Vector2 aimLeadHalf;
+    };
+
+    void flightViewStep(float seconds);
+    void turretViewStep(float seconds);
+    void commonStep(float seconds);
+    void followTarget();
+    InRange weaponsInRange();
+    WeaponReference weaponReference();
     void refreshMessageLines();
     void refreshShipPanel();
-    void refreshTarget(float seconds);
+    void refreshTarget(float distance, InRange inRange, float seconds);
     void refreshTargetShield();
     void spinAimLead(bool primaryInRange, float seconds);
     // True when the target is on screen (the bracket is placed), false when the arrow is.
-    bool placeMarkers(float distance);
-    void placeAimLead(float distance);
+    bool placeMarkers();
+    void placeAimLead(const WeaponReference& reference);
     void placeArrow();
     bool refreshMouseOver();
     void useDefinition(const char* hudId);
@@ -126,6 +159,7 @@ private:
     PhysicalObject* target = nullptr;
     PhysicalObject* hovered = nullptr;
     float panelTimer = 0.0f;
+    TargetWindowSizes windowSizes;
     float aimLeadDegrees = 0.0f;
     const DataLibrary* library;
     HudRadarColours radarColours;

@@ -318,6 +318,11 @@ bool FrameworkGameShell::isCtrlAltDown() const
     return framework().isCtrlAltDown();
 }
 
+bool FrameworkGameShell::hasJoysticks() const
+{
+    return framework().hasJoysticks();
+}
+
 bool FrameworkGameShell::isKeyDown(int key) const
 {
     return framework().keyboard && framework().keyboard->isKeyDown(static_cast<OIS::KeyCode>(key));

@@ -58,6 +58,7 @@ public:
 
     bool isCtrlAltDown() const override;
     bool isKeyDown(int key) const override;
+    bool hasJoysticks() const override;
 
     Options* options() const override;
     ControlMapping* controlMapping() const override;

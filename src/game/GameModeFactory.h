@@ -1,8 +1,8 @@
 #pragma once
 // Makes the mode objects that the game state owns but whose classes belong to other subsystems: the
 // strategic map, the docked mode, the tactical controller, the mission manager, the cutscene
-// player and the research manager. Each answers none by default, and the game state runs without an object it could not
-// get.
+// player, the tutorial listener and the research manager. Each answers none by default, and the game state runs without
+// an object it could not get.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -13,6 +13,7 @@
 #include "game/ResearchControl.h"
 #include "game/StrategicMap.h"
 #include "game/TacticalMode.h"
+#include "game/TutorialControl.h"
 
 namespace Ogre {
 class SceneManager;
@@ -34,6 +35,7 @@ public:
         return nullptr;
     }
     virtual std::unique_ptr<CutscenePlayback> createCutscenePlayer(GameState&, Ogre::SceneManager*) { return nullptr; }
+    virtual std::unique_ptr<TutorialControl> createTutorialListener(GameState&) { return nullptr; }
     // For the faction of that identifier hash (the player's).
     virtual std::unique_ptr<ResearchControl> createResearchManager(GameState&, std::uint32_t /*factionHash*/)
     {

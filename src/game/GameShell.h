@@ -99,6 +99,7 @@ public:
     // Input devices.
     virtual bool isCtrlAltDown() const = 0;
     virtual bool isKeyDown(int key) const = 0;
+    virtual bool hasJoysticks() const = 0;
 
     // Objects the framework keeps; the game state creates missing ones and hands them over.
     virtual Options* options() const = 0;

@@ -167,6 +167,7 @@ void GameState::exit()
     shell.logLine("Secene Managers Deleted...");
     textEntryActive = false;
     deleteMissionManager();
+    deleteTutorialListener();
     if (Options* options = shell.options())
         options->gameState = nullptr;
     if (ControlMapping* mapping = shell.controlMapping())
@@ -194,7 +195,7 @@ void GameState::resetState()
     leaveSpaceBlocked = false;
     autosave.reset();
     shipLossDeferred = false;
-    gameOver = false;
+    gameLost = false;
     gameOverTimer = resetCountdown;
     worldPaused = false;
     popRequested = false;
@@ -529,7 +530,7 @@ void GameState::stepAbilities(float seconds)
 
 void GameState::stepGameOver(float seconds)
 {
-    if (!gameOver)
+    if (!gameLost)
         return;
     gameOverTimer -= seconds;
     if (gameOverTimer >= 0.0f)
@@ -600,7 +601,7 @@ void GameState::resumeMode()
             docked->enter();
         break;
     case GameMode::Ship:
-        if (gameOver)
+        if (gameLost)
             showDefeatScreen();
         else if (shipController)
             shipController->resumeFlightView();
@@ -660,9 +661,22 @@ void GameState::applyOptions()
 {
     refreshMouseSpeed();
     applyWorldSettings();
-    Options* options = shell.options();
-    if (shipController && options)
-        shipController->setShakeDisabled(!options->bShipModeCamShake);
+    applyShipControllerOptions();
+}
+
+void GameState::applyShipControllerOptions()
+{
+    const Options* options = shell.options();
+    if (!shipController || !options)
+        return;
+    shipController->setShakeDisabled(!options->bShipModeCamShake);
+    shipController->setCrewControlOffOnEnter(options->bCrewControlOffOnEnter);
+    shipController->setCrewControlOverride(options->bCrewControlOverride);
+    shipController->setMultiController(options->bEnableMultiController);
+    shipController->setJoystickEnabled(!options->bDisableJoystick);
+    shipController->setJoystickAxisBinding(FlightAxes::Axis::Pitch, options->pitchAxis, options->pitchAxisDeviceID);
+    shipController->setJoystickAxisBinding(FlightAxes::Axis::Yaw, options->yawAxis, options->yawAxisDeviceID);
+    shipController->setJoystickAxisBinding(FlightAxes::Axis::Roll, options->rollAxis, options->rollAxisDeviceID);
 }
 
 void GameState::shakeCamera()

@@ -49,6 +49,7 @@ class SaveNumbers;
 class ShipController;
 class StrategicMap;
 class TacticalMode;
+class TutorialControl;
 class WorldFactory;
 
 class GameState : public AppState,
@@ -125,7 +126,7 @@ public:
     void updateAutosave(float seconds);
     void quickSave(const std::string& name);
     void saveLastDockAutoSave();
-    bool saveNamed(const std::string& name, bool resetAutosaveTimer);
+    bool saveNamed(const std::string& name, bool resetAutosaveTimer) override;
     void saveFromMenu();
     void startNewGame();
     bool loadSave();
@@ -194,9 +195,26 @@ public:
     void notifyMissionsBaseEvent(int code, PhysicalObject* base, std::uint32_t factionHash) override;
     void playBaseCapturedCue() override;
     bool isMainGameStart() const override;
+    // The ship becomes the controlled one (with its camera when asked) and the tactical mode's focus.
+    void setTarget(PhysicalObject* object, bool withCamera) override;
+    // The mission trigger's game over: the player is defeated with no object.
+    void gameOver() override { onPlayerDefeated(nullptr); }
+    void setPreserveShips(bool preserve) override { preserveShips = preserve; }
+    void createTutorialListener() override;
+    void deleteTutorialListener();
+    void addUpgradeToAbilityBar(std::uint32_t upgradeId, bool unhide) override;
+    // In ship mode the controlled ship goes back to its crew.
+    void releasePlayerControl() override;
+    void shakePlayerCamera() override { shakeCamera(); }
+    // The overworld's word; always without one.
+    bool isShipChangePermitted() const;
 
     // Research (the manager serves the player's faction; each call does nothing when none could be made).
     void completeResearch() override;
+    void completeResearchItems(const std::vector<const Research_LibraryObject*>& items) override;
+    void addResearch(const std::vector<const Research_LibraryObject*>& items) override;
+    // Only with a manager, and the world is not told.
+    void refreshUnlockedResearch() override;
     void notifyResearch(std::uint32_t definitionHash, int kind) override;
     ResearchLink* getResearchManagerFor(std::uint32_t factionHash) override;
     std::vector<const Research_LibraryObject*> getCompletedResearch(std::uint32_t factionHash) const override;
@@ -230,6 +248,8 @@ public:
     bool isWorldSoundOn() const;
     // The explosion pool limit and the bare-bones look, from the settings.
     void applyWorldSettings();
+    // The flight options of the ship controller: crew control on entering, joystick and flight axes.
+    void applyShipControllerOptions();
     void deleteShipController();
     void deleteSpaceObjects();
     void deleteGameObjects();
@@ -242,7 +262,7 @@ public:
     const GameModeStack& getModeStack() const { return modeStack; }
     bool isWorldPaused() const { return worldPaused; }
     bool isPopRequested() const { return popRequested; }
-    bool isGameOver() const { return gameOver; }
+    bool isGameOver() const { return gameLost; }
     float getGameOverTimer() const { return gameOverTimer; }
     float getScaledFrameTime() const { return scaledFrameTime; }
     float getMouseSpeedMultiplier() const { return mouseFactor; }
@@ -261,6 +281,8 @@ public:
     MissionControl* getMissions() const { return missions.get(); }
     ResearchControl* getResearch() const { return research.get(); }
     CutscenePlayback* getCutscenePlayer() const { return cutscenePlayer.get(); }
+    TutorialControl* getTutorialListener() const { return tutorialListener.get(); }
+    bool isPreservingShips() const { return preserveShips; }
     GameAbilityBar* getAbilities() const { return abilities.get(); }
 
 private:
@@ -323,6 +345,7 @@ private:
     std::unique_ptr<GameAbilityBar> abilities;
     std::unique_ptr<MissionControl> missions;
     std::unique_ptr<CutscenePlayback> cutscenePlayer;
+    std::unique_ptr<TutorialControl> tutorialListener;
     std::unique_ptr<SaveNumbers> saveNumbers;
 
     float mouseFactor = 1.0f;
@@ -333,7 +356,8 @@ private:
     bool textEntryActive = false;
     AutosaveTimer autosave;
     bool shipLossDeferred = false;
-    bool gameOver = false;
+    // The player has lost the game: missions, saving, comms and mode changes are refused.
+    bool gameLost = false;
     float gameOverTimer = 120.0f;
     bool popRequested = false;
     int simulatorSource = noSimulatorSource;

@@ -50,7 +50,7 @@ bool GameState::isSaveAllowed() const
 
 void GameState::updateAutosave(float seconds)
 {
-    if (autosave.step(seconds, gameOver, isSaveAllowed()))
+    if (autosave.step(seconds, gameLost, isSaveAllowed()))
         saveGame("AutoSave" + std::to_string(saveNumbers->nextAutoSaveNumber()), true);
 }
 
@@ -62,7 +62,7 @@ void GameState::quickSave(const std::string& name)
 
 void GameState::saveLastDockAutoSave()
 {
-    if (!gameOver)
+    if (!gameLost)
         saveGame("LastDockAutoSave" + std::to_string(saveNumbers->nextLastDockNumber()), true);
 }
 

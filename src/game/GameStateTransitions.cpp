@@ -40,7 +40,7 @@ void GameState::switchOverworldSpace()
 
 bool GameState::canLeaveSpace(bool quiet)
 {
-    if (gameOver || leaveSpaceBlocked)
+    if (gameLost || leaveSpaceBlocked)
         return false;
     // Without a map to return to, space cannot be left.
     return overworld && overworld->getReturnStatusText(quiet);
@@ -112,7 +112,7 @@ void GameState::undock()
 
 void GameState::enterShipMode(bool fadeIn, bool keepTacticalView)
 {
-    if (gameOver || !shipController)
+    if (gameLost || !shipController)
         return;
     const GameMode previous = mode;
     bool tacticalShipView = false;
@@ -154,7 +154,7 @@ void GameState::enterTactical(bool fadeIn)
             cues->playDeny00();
         return;
     }
-    if (gameOver)
+    if (gameLost)
         return;
     const bool ownScene = tactical ? tactical->isOwnSceneMode() : true;
     if (mode == GameMode::Ship && shipController)
@@ -279,7 +279,7 @@ void GameState::endSimulator()
 
 void GameState::onPlayerDefeated(PhysicalObject* object)
 {
-    if (gameOver)
+    if (gameLost)
         return;
     if (mode == GameMode::Cutscene || mode == GameMode::MapChange || mode == GameMode::GateTravel) {
         shipLossDeferred = true;
@@ -290,7 +290,7 @@ void GameState::onPlayerDefeated(PhysicalObject* object)
     if (shipController)
         shipController->declareDefeat(object);
     gameOverTimer = lossCountdownSeconds;
-    gameOver = true;
+    gameLost = true;
 }
 
 void GameState::showDefeatScreen()

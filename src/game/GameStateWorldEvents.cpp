@@ -1,5 +1,6 @@
 // GameState: what the sector world tells the game state, relayed to the mode objects, the missions, the
 // research manager and the interface cues; each relay does nothing without its receiver.
+#include "data/ObjectType.h"
 #include "flight/ShipController.h"
 #include "framework/Faction.h"
 #include "framework/FileHelpers.h"
@@ -11,6 +12,8 @@
 #include "game/ResearchControl.h"
 #include "game/StrategicMap.h"
 #include "game/TacticalMode.h"
+#include "game/TutorialControl.h"
+#include "ships/Ship.h"
 #include "weapons/Missile.h"
 #include "world/WorldFactory.h"
 
@@ -36,9 +39,13 @@ void GameState::onMissileLaunched(Missile* missile)
         abilities->bar().trackObject(missile);
 }
 
-void GameState::onObjectRemoved(PhysicalObject* object, bool)
+// Losing the controlled ship may end the game, unless the removal is silent.
+void GameState::onObjectRemoved(PhysicalObject* object, bool quiet)
 {
-    onObjectRemovedFromList(object);
+    if (shipController && shipController->onObjectDestroyed(object) && !quiet)
+        onPlayerDefeated(object);
+    if (abilities)
+        abilities->bar().onObjectRemoved(object);
 }
 
 void GameState::onObjectRemovedFromList(PhysicalObject* object)
@@ -57,7 +64,7 @@ void GameState::renderOneFrame()
 // Game events reach the missions only while the game is not lost.
 MissionControl* GameState::missionsForEvents() const
 {
-    return gameOver ? nullptr : missions.get();
+    return gameLost ? nullptr : missions.get();
 }
 
 void GameState::notifyMissionsObjectCreated(int objectKind, std::uint32_t definitionHash, std::uint32_t factionHash)
@@ -144,6 +151,43 @@ bool GameState::isMainGameStart() const
     return shell.getStartKind() == static_cast<int>(StartKind::MainGame);
 }
 
+void GameState::setTarget(PhysicalObject* object, bool withCamera)
+{
+    Ship* ship = object && object->getObjectType() == ObjectType::Ship ? static_cast<Ship*>(object) : nullptr;
+    if (shipController)
+        shipController->setControlledShip(ship, withCamera);
+    if (tactical)
+        tactical->setFocusShip(ship);
+}
+
+void GameState::releasePlayerControl()
+{
+    if (mode == GameMode::Ship && shipController)
+        shipController->releaseControl(true);
+}
+
+bool GameState::isShipChangePermitted() const
+{
+    return !overworld || overworld->isShipChangePermitted();
+}
+
+void GameState::createTutorialListener()
+{
+    if (!tutorialListener)
+        tutorialListener = modes.createTutorialListener(*this);
+}
+
+void GameState::deleteTutorialListener()
+{
+    tutorialListener.reset();
+}
+
+void GameState::addUpgradeToAbilityBar(std::uint32_t upgradeId, bool)
+{
+    if (abilities)
+        abilities->bar().addUpgradeById(upgradeId);
+}
+
 // ---- Interface cues ----------------------------------------------------------------------------
 
 void GameState::playRaceGateCue()
@@ -227,6 +271,27 @@ void GameState::completeResearch()
         return;
     manager->addUnlockedResearch();
     handCompletedResearchToWorld();
+}
+
+void GameState::completeResearchItems(const std::vector<const Research_LibraryObject*>& items)
+{
+    ResearchControl* manager = getResearchManager();
+    if (!manager)
+        return;
+    manager->completeItems(items);
+    handCompletedResearchToWorld();
+}
+
+void GameState::addResearch(const std::vector<const Research_LibraryObject*>& items)
+{
+    if (ResearchControl* manager = getResearchManager())
+        manager->addResearch(items);
+}
+
+void GameState::refreshUnlockedResearch()
+{
+    if (research)
+        research->addUnlockedResearch();
 }
 
 void GameState::notifyResearch(std::uint32_t definitionHash, int kind)

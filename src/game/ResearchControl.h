@@ -21,6 +21,10 @@ public:
     virtual void loadResearchList(const std::string& name) = 0;
     // Completes the research that the unlock progress already grants.
     virtual void addUnlockedResearch() = 0;
+    // The items become research to do, each once.
+    virtual void addResearch(const std::vector<const Research_LibraryObject*>& items) = 0;
+    // The items are completed at once.
+    virtual void completeItems(const std::vector<const Research_LibraryObject*>& items) = 0;
     // The ship (0) or station (1) definition of that identifier hash is recorded as researched.
     virtual void notifyResearch(std::uint32_t definitionHash, int kind) = 0;
     // Every completed item, in the manager's list order.

@@ -28,6 +28,8 @@ public:
     // false the reason is shown.
     virtual bool getReturnStatusText(bool quiet) = 0;
     virtual bool isTacticalModePermitted() const = 0;
+    // Whether the player may fly another ship (always in the simulator).
+    virtual bool isShipChangePermitted() const { return true; }
     virtual void endSimulator() = 0;
     // The difficulty level the player chose (0, 1 or 2), which the map's part of a save keeps.
     virtual void setDifficulty(int level) = 0;

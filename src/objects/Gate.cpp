@@ -9,6 +9,8 @@
 #include "framework/Random.h"
 #include "objects/GateCollisionObject.h"
 #include "ships/Ship.h"
+#include "stations/OutOfSectorBase.h"
+#include "stations/Shipyard.h"
 #include "world/WorldFactory.h"
 
 #include <algorithm>
@@ -242,6 +244,19 @@ bool Gate::isPlayerReinforcementGate() const
     return getFactionType() == FactionType::Player && reinforcement;
 }
 
+Shipyard* Gate::getReinforcementYard() const
+{
+    if (!isPlayerReinforcementGate() || world->getOutOfSectorBases().empty())
+        return nullptr;
+    return world->getOutOfSectorBases().front()->getShipyard();
+}
+
+void Gate::releaseRallyPoint(PhysicalObject* ship)
+{
+    if (Shipyard* yard = getReinforcementYard())
+        yard->releaseRallySlot(ship);
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // Spawn sources
 
@@ -472,8 +487,11 @@ Ship* Gate::createArrivalShip(const GateArrivalRecord& record)
                                    Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO, hashString(record.factionId));
     if (!ship)
         return nullptr;
-    if (!record.pilotSurname.empty())
+    if (!record.pilotSurname.empty()) {
         ship->setPilotSurname(record.pilotSurname);
+        // The name came with the ship: nobody else in the sector may draw it.
+        world->reserveCallSign(hashString(record.pilotSurname));
+    }
     ship->setCountsAgainstUnitCap(record.countsAgainstUnitCap);
     if (record.countsAgainstUnitCap)
         world->incrementShipCountOfClass(ship->getShipClass());
@@ -492,14 +510,15 @@ void Gate::placeArrivalsNearGate()
         if (Ship* ship = createArrivalShip(record)) {
             if (record.health > 0)
                 ship->setHealth(record.health);
-            placeShipNearGate(ship, point);
+            placeShipNearGate(ship, point, record.selectionGroups);
         }
         arrivalRecords.erase(arrivalRecords.begin());
     }
 }
 
-void Gate::placeShipNearGate(Ship* ship, const Ogre::Vector3& point)
+void Gate::placeShipNearGate(Ship* ship, const Ogre::Vector3& point, const std::vector<int>& selectionGroups)
 {
+    world->forwardToGameState(ship, selectionGroups);
     static const Ogre::Vector3 sides[6] = {Ogre::Vector3::UNIT_X, Ogre::Vector3::NEGATIVE_UNIT_X,
                                            Ogre::Vector3::UNIT_Y, Ogre::Vector3::NEGATIVE_UNIT_Y,
                                            Ogre::Vector3::UNIT_Z, Ogre::Vector3::NEGATIVE_UNIT_Z};
@@ -508,6 +527,7 @@ void Gate::placeShipNearGate(Ship* ship, const Ogre::Vector3& point)
         ship->getMaxExtent() + placementClearance + static_cast<float>(randomInt(placementJitter)) + getMaxExtent();
     ship->setPosition(point + side * distance);
     ship->setOrientation(getOrientation());
+    world->pushAwayFromPlayerShips(ship);
     ship->orderHoldPosition(ship->getPosition(), false);
     if (ship->getFactionType() == FactionType::Player)
         passage.addWaitingEscort(ship);
@@ -539,6 +559,7 @@ void Gate::updateTravelOut()
         ship = createArrivalShip(record);
     if (!ship)
         return;
+    world->forwardToGameState(ship, record.selectionGroups);
     passage.popShipIn(ship, nullptr, false);
     ship->cancelOrders();
     ship->clearTarget();

@@ -8,6 +8,8 @@
 //   (GatePassage). An inactive gate counts down to its next inbound run while it is active.
 // - Arrival: the ships of a gate travel come out one by one.
 // - Opening sends game event 19, closing event 20, through the world to the game state.
+// - A reinforcement gate of the player's side sends the ships it releases to the rally point of the first
+//   out-of-sector base, and frees their rally slots there when they let go of the rally.
 // - A gate whose linked gate leaves the world forgets the link and closes: it sends nobody anywhere.
 
 #include "framework/XmlRead.h"
@@ -24,6 +26,7 @@ class Gate_LibraryObject;
 class GateCollisionObject;
 class Ship;
 class Ship_LibraryObject;
+class Shipyard;
 
 enum class GateState : int {
     Inactive = 0,
@@ -86,6 +89,8 @@ public:
     void finishLoading(const XmlNode* element);
     void onObjectRemoved(PhysicalObject* object) override;
     void onDestroyed() override;
+    // A reinforcement gate of the player's side frees the rally slot the ship holds at the first out-of-sector base.
+    void releaseRallyPoint(PhysicalObject* ship) override;
 
     GateState getState() const { return state; }
     const std::string& getLinkedMapName() const { return linkedMapName; }
@@ -130,6 +135,9 @@ public:
     void clearSpawnList() { waves.clear(); }
     void setReinforcement(bool value) { reinforcement = value; }
     bool isPlayerReinforcementGate() const;
+    // The shipyard that rallies the ships this gate releases: the first out-of-sector base's, and only for a
+    // reinforcement gate of the player's side; null otherwise (and when that base has no shipyard).
+    Shipyard* getReinforcementYard() const;
 
     // Gate travel.
     void startEnterEffect();
@@ -157,7 +165,9 @@ private:
     Ship* createArrivalShip(const GateArrivalRecord& record);
     void choosePlayerShip();
     void placeArrivalsNearGate();
-    void placeShipNearGate(Ship* ship, const Ogre::Vector3& point);
+    // Beside the gate on a random side, clear of the player's ships, holding there; the tactical mode gets the
+    // ship back into its selection groups.
+    void placeShipNearGate(Ship* ship, const Ogre::Vector3& point, const std::vector<int>& selectionGroups);
     std::string generatedShipName(const Ship_LibraryObject& definition) const;
     Gate_LibraryObject* gateDefinition() const;
 

@@ -3,6 +3,7 @@
 #include "framework/Random.h"
 #include "objects/Gate.h"
 #include "ships/Ship.h"
+#include "stations/Shipyard.h"
 #include "world/WorldFactory.h"
 
 #include <algorithm>
@@ -177,6 +178,10 @@ void GatePassage::release(GateTraveller& traveller)
     }
     if (rallyShip && rallyShip != ship && rallyShip->getFaction() == ship->getFaction()) {
         ship->orderFormUp(rallyShip);
+        return;
+    }
+    if (Shipyard* yard = gate.getReinforcementYard()) {
+        yard->sendToRally(ship);
         return;
     }
     ship->orderPatrolPosition(gate.getPosition(), patrolRadius + static_cast<float>(randomInt(patrolRadiusSpread)),

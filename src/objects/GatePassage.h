@@ -3,6 +3,9 @@
 // exit speed, braked a set distance beyond it and released with its controls and an order. At most four
 // ships are in flight; the next pop-in waits 2 s (4 s after the player's ship). Ships placed beside the gate
 // before the player's ship wait for it and are sent after it when it pops in.
+// A released ship goes, in this order of choice: back to the player when flown, at its target, into formation
+// on the player's ship of its faction that came through, to the reinforcement rally point of the player's side,
+// else on patrol around the gate.
 
 #include <OgreVector.h>
 

@@ -81,6 +81,7 @@ bool OreDock::dockRock(Asteroid* asteroid)
     rock->setClaimed(false);
     setVisible(isVisible());
     rock->setMassMultiplier(carriedMassFactor);
+    world->reportDebrisDocked(owner->getName(), rock);
     if (owner->getTarget() == rock)
         owner->clearTarget();
     return true;
@@ -102,6 +103,7 @@ void OreDock::launch(bool slow)
     startLaunch(rock);
     rock->setLinearVelocity(owner->getLinearVelocity() + getEjectVelocity());
     rock->setClaimed(true);
+    world->reportOreLaunched(rock);
     if (slow) {
         slowedRock = rock;
         slowTimer = slowStageSeconds;

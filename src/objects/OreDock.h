@@ -1,6 +1,7 @@
 #pragma once
 // A dock that carries one ore rock (an asteroid). A rock launched with slowing drifts on for 10 s, is then
-// slowed to a crawl and stopped completely 10 s later.
+// slowed to a crawl and stopped completely 10 s later. The overworld hears when the owner takes a rock in
+// (under the owner's name) and when it launches one.
 
 #include "framework/XmlRead.h"
 #include "objects/Dock.h"

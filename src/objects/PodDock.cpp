@@ -34,6 +34,7 @@ bool PodDock::dockPod(CargoPod* offered)
     if (owner->getTarget() == pod)
         owner->clearTarget();
     pod->clearTarget();
+    world->reportCargoPodTaken(owner, pod);
     pod->setMassMultiplier(carriedMassFactor);
     return true;
 }
@@ -54,6 +55,7 @@ void PodDock::createPod(int cargoType)
     pod = made;
     setVisible(isVisible());
     attach(made);
+    world->reportCargoPodTaken(owner, made);
     pod->setMassMultiplier(carriedMassFactor);
 }
 
@@ -71,13 +73,16 @@ bool PodDock::addCargo(int cargoType, int& amount, float price)
     return true;
 }
 
-CargoPod* PodDock::launchCarried(bool)
+CargoPod* PodDock::launchCarried(bool notify)
 {
     if (!pod)
         return nullptr;
     CargoPod* launched = pod;
     startLaunch(launched);
     launched->setLinearVelocity(owner->getLinearVelocity() + getEjectVelocity());
+    world->reportObjectRemoved(launched);
+    if (notify)
+        world->requestPodPickup(owner->getFactionIdHash());
     pod = nullptr;
     return launched;
 }

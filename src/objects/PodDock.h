@@ -1,7 +1,8 @@
 #pragma once
 // A dock that carries one cargo pod. A mining dock ("bCanAcceptRawResource") makes its own pod of the
 // resource it is given, and one that ejects when full ("bEjectWhenFull") pushes the pod out as soon as it
-// is full. Stations save which pod it holds.
+// is full. Stations save which pod it holds. The overworld hears when the owner takes a pod and when it lets
+// one go, so that the map keeps the pod with its carrier.
 
 #include "framework/XmlRead.h"
 #include "objects/Dock.h"
@@ -27,7 +28,8 @@ public:
     void createPod(int cargoType);
     // Only a dock that takes raw resources; a pod is made when there is none. False when nothing was done.
     bool addCargo(int cargoType, int& amount, float price);
-    // The pod goes with the owner's velocity plus the eject velocity; null when empty.
+    // The pod goes with the owner's velocity plus the eject velocity; null when empty. With notify, the owner's
+    // faction's asteroid bases are asked to send a ship to collect it.
     CargoPod* launchCarried(bool notify);
     void destroyCarried(bool notify);
 

@@ -29,7 +29,6 @@ constexpr float hopClosingMargin = 10;
 constexpr float driveEffectDistance = 3000;
 constexpr int travelThrust = 20;
 constexpr int travelStrafe = 50;
-constexpr int brakingThrust = 200;
 constexpr float duringFadeSeconds = 0.5f;
 
 } // namespace
@@ -162,7 +161,7 @@ void GravityDrive::computeHopOffset()
         if (registeredAt)
             ship.getWorld()->releaseHopArrival(registeredAt);
         registeredAt = target;
-        const Ogre::Vector3 total = ship.getOrientation() * ship.getWorld()->addHopArrival(target, ship.getSize());
+        const Ogre::Vector3 total = ship.getOrientation() * ship.registerHopArrival(target);
         hopOffset.x = static_cast<float>(randomSign() * randomInt(static_cast<int>(total.x * arrivalSpread)));
         hopOffset.y = static_cast<float>(randomSign() * randomInt(static_cast<int>(total.y * arrivalSpread)));
         hopOffset.z = static_cast<float>(randomInt(static_cast<int>(total.z * arrivalSpread)));
@@ -225,11 +224,8 @@ void GravityDrive::dropOut()
         cancel();
         return;
     }
-    ship.setThrustFactors(brakingThrust, brakingThrust, brakingThrust);
-    if (registeredAt) {
-        ship.getWorld()->releaseHopArrival(registeredAt);
-        registeredAt = nullptr;
-    }
+    ship.beginGravityDropOut(registeredAt);
+    registeredAt = nullptr;
     stage = Stage::DropOut;
     if (particleSystem)
         particleSystem->stopFade();

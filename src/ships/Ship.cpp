@@ -336,16 +336,17 @@ bool Ship::isCommandable() const
     return getFactionType() == FactionType::Player && !isPlayerOwned() && !isDying() && !attached;
 }
 
-void Ship::haltForTravel()
+void Ship::resetForTransfer()
 {
     setLinearVelocity(Ogre::Vector3::ZERO);
     setAngularVelocity(Ogre::Vector3::ZERO);
-    if (gravityDrive)
-        gravityDrive->cancel();
-    cancelOrders();
+    toggleGravityDrive();
+    aiManager->clearOrders(true);
     clearTarget();
     resetTurretTargets();
     resetHangars();
+    setAttachedTo(nullptr);
+    disabled = false;
 }
 
 void Ship::setOreDocksOpen(bool open)

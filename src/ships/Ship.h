@@ -25,11 +25,13 @@
 #include <string>
 #include <vector>
 
+class AINode;
 class Afterburner;
 class Asteroid;
 class CargoPod;
 enum class DialogType : int;
 class Formation;
+class FormationMember;
 class GravityDrive;
 class Hangar;
 class Hardpoint;
@@ -44,6 +46,7 @@ class ShipHangars;
 class ShipPropulsion;
 class ShipUpgrade_LibraryObject;
 class PhysicalOverworldObject;
+class TransportShipAIManager;
 class Turret;
 struct PropulsionEffect;
 struct TurretMount;
@@ -320,6 +323,18 @@ public:
     // Refused while attached or disabled; else the drive's own start.
     bool startGravityDrive(PhysicalObject* destination);
     bool startGravityDriveToTarget();
+    // The player's drive command.
+    bool startGravityDriveToTargetCommand() { return startGravityDriveToTarget(); }
+    // An active drive: a start is cancelled, a running trip drops out.
+    void toggleGravityDrive();
+    void toggleGravityDriveCommand() { toggleGravityDrive(); }
+    void setGravityDriveEnabled(bool on);
+    void gravityHopToObject(PhysicalObject* object);
+    void gravityHopToPosition(const Ogre::Vector3& position);
+    // Adds the ship's size to the target's entry of the world's hop arrivals; answers the entry's new total.
+    Ogre::Vector3 registerHopArrival(const PhysicalObject* target);
+    // Braking thrust for the drop-out, and the target's hop-arrival entry let go.
+    void beginGravityDropOut(const PhysicalObject* target);
     // An enabled drive: a ship off the player's side by its non-player flag; on the player's side repair, mining,
     // shuttle and transport ships always, the others by the player flag.
     bool canUseGravityDrive() const;
@@ -366,6 +381,21 @@ public:
     void orderRally(PhysicalObject* parent, const Ogre::Vector3& position, bool queue);
     void orderRetreat(bool queue);
     void orderWait(float seconds, bool queue);
+    void orderDeliverCargoToPosition(const Ogre::Vector3& position, bool queue);
+    void orderDeliverOreRock(const Ogre::Vector3& position, bool queue);
+    // The manager switches itself on for it.
+    void orderReturnToNeutral(bool direct, bool preserveTarget, bool queue);
+    void orderMine();
+    void orderRepair(PhysicalObject* object, bool temporary);
+    void orderBeingRepaired(PhysicalObject* repairer);
+    void addFriendlyGuard(PhysicalObject* ship, bool keepOthers);
+    // The world's re-centring moves the stored order positions while the AI runs.
+    void translateOrders(const Ogre::Vector3& shift);
+    // The player's turn aid: the AI's permanent turn order steers toward the point.
+    void steerTowards(const Ogre::Vector3& point, float seconds);
+    // The player hands the ship to the AI (on: it goes on with its target) or takes it back (off).
+    void setAIFromPlayer(bool on);
+    void setFormationLead(Ship* leader);
     void cancelCurrentOrder(bool all);
     void cancelOrders();
     void completeActiveOrder();
@@ -382,6 +412,29 @@ public:
     int getAIPosture() const;
     // 3 while the active order says so, else the stored posture.
     int getEffectiveAIPosture() const;
+    // The AI manager's answers, asked through the ship (ShipQueries.cpp).
+    AINode* getActiveOrderNode() const;
+    std::vector<Ogre::Vector3> getRoutePositions() const;
+    Ogre::Vector3 getHoldPosition() const;
+    Ogre::Vector3 getPatrolCentre() const;
+    float getPatrolRadius() const;
+    Ogre::Vector3 getRallyPosition() const;
+    Ogre::Vector3 getThrustTarget() const;
+    Ogre::Vector3 getTurnTarget() const;
+    std::vector<Ogre::Vector3> getTravelPath() const;
+    PhysicalObject* getTravelTargetObject() const;
+    Ogre::Vector3 getTravelTargetPosition() const;
+    float getWaitTimeLeft() const;
+    Ogre::Vector3 getFormationSlot() const;
+    std::vector<PhysicalObject*> getGuardList() const;
+    bool isIdleAfterCurrentOrder() const;
+    bool isActiveOrderDirect() const;
+    bool isFollowing() const;
+    bool isGuarding(const PhysicalObject* object) const;
+    // False while the AI is off.
+    bool isInFormationWith(const Ship* leader) const;
+    // The manager of a transport ship (class 10), else null.
+    TransportShipAIManager* getTransportAIManager() const;
     // Where a follower keeps station: on its own side of this ship (x and y in this ship's axes), always behind,
     // each axis a random share of the two ships' sizes plus a quarter to three quarters of the weapon range.
     Ogre::Vector3 getFollowOffset(const PhysicalObject* follower) const;
@@ -391,6 +444,43 @@ public:
     void setFormation(Formation* value) { formation = value; }
     void clearFormation() { formation = nullptr; }
     void addToFormation(Ship* other);
+    // Formations (ShipFormations.cpp): the one the ship leads and the one it is a member of, each null for none.
+    bool isFormationMember() const { return getMemberFormation() != nullptr; }
+    Formation* getMemberFormation() const;
+    // The member record this ship holds in another ship's formation (owned by that formation), or null.
+    FormationMember* getFormationMember() const { return formationMember; }
+    // A different record: the ship first leaves the formation it is a member of, then holds this one.
+    void setFormationMember(FormationMember* record);
+    void setFormationMemberRecord(FormationMember* record) { formationMember = record; }
+    void clearFormationMember() { formationMember = nullptr; }
+    // The ships in the formation the ship leads; 0 without one.
+    int getFormationMemberCount() const;
+    // The type of the formation the ship leads; 0 without one.
+    int getFormationType() const;
+    void setFormationType(int type);
+    // A member of a custom formation (type 10).
+    bool isInCustomFormation() const;
+    bool formationContains(const Ship* other) const;
+    // The other leads or belongs to a formation, and the formation this ship leads contains it.
+    bool isInSameFormation(const Ship* other) const;
+    // One of the two leads the formation the other belongs to.
+    bool sharesFormationLeader(const Ship* other) const;
+    // A member's slot in the world; the ship's own position otherwise.
+    Ogre::Vector3 getFormationSlotWorldPosition() const;
+    // A member's slot offset in its leader's frame (a custom formation's slots are placed this way).
+    void setFormationSlotPosition(const Ogre::Vector3& offset);
+    // Drops the link to the formation it leads (that formation stays) and forms up on the leader.
+    void joinFormationOf(Ship* leader);
+    // A member only: its AI is switched on unless the player flies it, and its formation order resumes.
+    void rejoinFormation();
+    // A member leaves; its formation closes the rank and the ship holds no record.
+    void leaveFormation();
+    // Only a member that leads no formation of its own leaves.
+    void leaveFormationIfMember();
+    // The formation it leads breaks up at the list's next update.
+    void disbandFormation();
+    // A leader that is itself a member hands its ships to its own leader shortly.
+    void dissolveFormation();
     bool isFollowingObject(const PhysicalObject* object) const;
     // The ships of the world whose AI follows this ship.
     int countFollowers() const;
@@ -407,8 +497,12 @@ public:
     PhysicalObject* getAttachedTo() const { return attachedTo; }
     // The world's gate entry: the same test as attachTo.
     bool prepareGateEntry(PhysicalObject* gate, bool forced) { return attachTo(gate, forced); }
-    Ship* getParentShip() const { return parentLink; }
-    void setParentShip(Ship* ship) { parentLink = ship; }
+    // The carrier or station whose hangar launched the ship (unless the hangar's craft fly on their own); its
+    // removal kills the ship.
+    PhysicalObject* getParentObject() const { return parentLink; }
+    void setParentObject(PhysicalObject* object) { parentLink = object; }
+    // The parent when it is a ship, else null.
+    Ship* getParentShip() const;
     void onAIActivated();
     void onAIDeactivated();
     void dropHostilityToFaction(const Faction* faction);
@@ -424,15 +518,18 @@ public:
     void loadElement();
     int getCargoPodCount() const { return cargoPodCount; }
     bool isTemporaryTransport() const { return temporaryTransport; }
+    // The overworld switches a transport's own route work off.
+    void setRouteOverride(bool value) { routeOverride = value; }
+    bool isRouteOverride() const { return routeOverride; }
     // A station that takes the ship in marks it; its overworld record reads the mark.
     void setTakenInByStation() { takenInByStation = true; }
     bool isTakenInByStation() const { return takenInByStation; }
     void setTemporaryTransport(bool value) { temporaryTransport = value; }
     // The player may command it: of the player's side, not player-owned, not dying and not attached.
     bool isCommandable() const;
-    // Brought to rest for gate travel: no velocity, out of the gravity drive, orders, target and turret targets
-    // dropped.
-    void haltForTravel();
+    // Leaving the sector by gate or along to another map: at rest, the gravity drive cancelled or dropping out,
+    // orders, target and turret targets dropped, hangars reset, neither attached nor disabled.
+    void resetForTransfer();
     // Every ore dock, or every pod dock, opens or closes; a closed dock takes nothing in.
     void setOreDocksOpen(bool open);
     void setPodDocksOpen(bool open);
@@ -507,7 +604,7 @@ private:
     void loadFormation(XmlNode* element);
     void loadTargetPriorityList(XmlNode* element);
 
-    Ship* parentLink = nullptr;
+    PhysicalObject* parentLink = nullptr;
     int sizeClass;
     bool playerControlled;
     int crew = 0;
@@ -529,6 +626,7 @@ private:
     float lateralBoost = 1;
     float engineFallOff = 0;
     Formation* formation = nullptr;
+    FormationMember* formationMember = nullptr;
     bool targetDistanceValid = false;
     float targetDistance = 0;
     Ogre::Vector3 aimPoint = Ogre::Vector3::ZERO;
@@ -558,6 +656,7 @@ private:
     bool bCountsAgainstUnitCap = false;
     int cargoPodCount = 0;
     bool temporaryTransport = false;
+    bool routeOverride = false;
     bool takenInByStation = false;
     bool canUseGravityDrivePlayer = false;
     bool canUseGravityDriveNonPlayer = true;

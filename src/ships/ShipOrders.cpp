@@ -3,7 +3,6 @@
 #include "ships/Ship.h"
 
 #include "ai/Formation.h"
-#include "ai/FormationList.h"
 #include "ai/ShipAIManager.h"
 #include "data/Ship_LibraryObject.h"
 #include "objects/ShipDock.h"
@@ -142,6 +141,65 @@ void Ship::orderWait(float seconds, bool queue)
     aiManager->orderWait(seconds, false, queue);
 }
 
+void Ship::orderDeliverCargoToPosition(const Ogre::Vector3& position, bool queue)
+{
+    aiManager->orderDeliverCargoToPosition(position, queue);
+}
+
+void Ship::orderDeliverOreRock(const Ogre::Vector3& position, bool queue)
+{
+    aiManager->orderDeliverOreRock(position, queue);
+}
+
+void Ship::orderReturnToNeutral(bool direct, bool preserveTarget, bool queue)
+{
+    aiManager->orderReturnToNeutral(direct, preserveTarget, queue);
+}
+
+void Ship::orderMine()
+{
+    aiManager->orderMineNearest();
+}
+
+void Ship::orderRepair(PhysicalObject* object, bool temporary)
+{
+    aiManager->orderRepair(object, temporary, false);
+}
+
+void Ship::orderBeingRepaired(PhysicalObject* repairer)
+{
+    aiManager->orderBeingRepaired(repairer, false);
+}
+
+void Ship::addFriendlyGuard(PhysicalObject* ship, bool keepOthers)
+{
+    aiManager->addFriendlyGuard(ship, keepOthers);
+}
+
+void Ship::translateOrders(const Ogre::Vector3& shift)
+{
+    if (aiManager->isActive())
+        aiManager->translatePositions(shift);
+}
+
+void Ship::steerTowards(const Ogre::Vector3& point, float seconds)
+{
+    aiManager->turnTowards(point, seconds);
+}
+
+void Ship::setAIFromPlayer(bool on)
+{
+    if (on)
+        aiManager->resumeOnTarget();
+    else
+        aiManager->stopAndTarget();
+}
+
+void Ship::setFormationLead(Ship* leader)
+{
+    aiManager->setFormationLead(leader);
+}
+
 void Ship::cancelCurrentOrder(bool all)
 {
     aiManager->cancelOrders(all);
@@ -151,6 +209,7 @@ void Ship::cancelOrders()
 {
     aiManager->clearOrders(true);
     aiManager->clearEnemyTargets();
+    aiManager->clearFriendlyGuardList();
 }
 
 void Ship::completeActiveOrder()
@@ -226,42 +285,16 @@ std::string Ship::getOrderStatusText() const
 
 void Ship::setAIPosture(int posture)
 {
-    if (posture != aiManager->getEffectivePosture())
-        aiManager->setPosture(posture);
-}
-
-void Ship::createFormation(int formationType)
-{
-    if (world && world->getFormations())
-        formation = world->createFormation(this, formationType);
-}
-
-Ship* Ship::getFormationLeader() const
-{
-    const FormationList* list = world ? world->getFormations() : nullptr;
-    if (!list)
-        return nullptr;
-    for (const auto& led : list->getFormations())
-        if (!led->isLead(this) && led->contains(this))
-            return led->getLeadShip();
-    return nullptr;
+    if (posture == aiManager->getEffectivePosture())
+        return;
+    aiManager->setPosture(posture);
+    if (formation)
+        formation->setPosture(posture);
 }
 
 void Ship::resumeAfterLoad()
 {
     aiManager->removeLostTargetOrders();
-}
-
-void Ship::addToFormation(Ship* other)
-{
-    if (!other || other == this)
-        return;
-    if (!formation && definition)
-        createFormation(getDefaultFormationType());
-    other->setAIPosture(aiManager->getPosture());
-    other->setWeaponsHold(weaponsHold);
-    if (formation)
-        formation->addShip(other);
 }
 
 bool Ship::isFollowingObject(const PhysicalObject* object) const
@@ -302,6 +335,11 @@ bool Ship::attachTo(PhysicalObject* carrier, bool forced)
     setAttachedTo(carrier);
     resetTurretTargets();
     return false;
+}
+
+Ship* Ship::getParentShip() const
+{
+    return parentLink && parentLink->getObjectType() == ObjectType::Ship ? static_cast<Ship*>(parentLink) : nullptr;
 }
 
 void Ship::setAttachedTo(PhysicalObject* object)

@@ -1,9 +1,10 @@
-// The ship's thin answers about its propulsion parts and its AI, the follow offset its followers keep, and the
-// permission to use the gravity drive.
+// The ship's thin answers about its propulsion parts and its AI, its gravity-drive commands, the follow offset its
+// followers keep, and the permission to use the gravity drive.
 
 #include "ships/Ship.h"
 
 #include "ai/ShipAIManager.h"
+#include "ai/TransportShipAIManager.h"
 #include "data/Ship_LibraryObject.h"
 #include "framework/Random.h"
 #include "ships/Afterburner.h"
@@ -15,6 +16,9 @@
 #include <cmath>
 
 namespace {
+
+constexpr int transportClass = 10;
+constexpr int dropOutThrust = 200;
 
 // Classes that may always use the drive on the player's side: repair, mining, shuttle and transport ships.
 bool alwaysDrivesForPlayer(int shipClass)
@@ -79,6 +83,41 @@ bool Ship::startGravityDriveToTarget()
     return startGravityDrive(target);
 }
 
+void Ship::toggleGravityDrive()
+{
+    if (gravityDrive && gravityDrive->isActive())
+        gravityDrive->dropOut();
+}
+
+void Ship::setGravityDriveEnabled(bool on)
+{
+    if (gravityDrive)
+        gravityDrive->setEnabled(on);
+}
+
+void Ship::gravityHopToObject(PhysicalObject* object)
+{
+    if (gravityDrive)
+        gravityDrive->hopToObject(object);
+}
+
+void Ship::gravityHopToPosition(const Ogre::Vector3& position)
+{
+    if (gravityDrive)
+        gravityDrive->hopToPosition(position);
+}
+
+Ogre::Vector3 Ship::registerHopArrival(const PhysicalObject* target)
+{
+    return world->addHopArrival(target, getSize());
+}
+
+void Ship::beginGravityDropOut(const PhysicalObject* target)
+{
+    setThrustFactors(dropOutThrust, dropOutThrust, dropOutThrust);
+    world->releaseHopArrival(target);
+}
+
 bool Ship::canUseGravityDrive() const
 {
     if (!isGravityDriveEnabled())
@@ -133,4 +172,104 @@ Ogre::Vector3 Ship::getFollowOffset(const PhysicalObject* follower) const
     const float y = followDistance(sizes, weaponRange);
     const float z = followDistance(sizes, weaponRange);
     return Ogre::Vector3(away.x < 0 ? -x : x, away.y < 0 ? -y : y, z);
+}
+
+AINode* Ship::getActiveOrderNode() const
+{
+    return aiManager->getActiveNode();
+}
+
+std::vector<Ogre::Vector3> Ship::getRoutePositions() const
+{
+    return aiManager->getRoutePositions();
+}
+
+Ogre::Vector3 Ship::getHoldPosition() const
+{
+    return aiManager->getHoldPosition();
+}
+
+Ogre::Vector3 Ship::getPatrolCentre() const
+{
+    return aiManager->getPatrolCentre();
+}
+
+float Ship::getPatrolRadius() const
+{
+    return aiManager->getPatrolRadius();
+}
+
+Ogre::Vector3 Ship::getRallyPosition() const
+{
+    return aiManager->getRallyPosition();
+}
+
+Ogre::Vector3 Ship::getThrustTarget() const
+{
+    return aiManager->getThrustTarget();
+}
+
+Ogre::Vector3 Ship::getTurnTarget() const
+{
+    return aiManager->getTurnTarget();
+}
+
+std::vector<Ogre::Vector3> Ship::getTravelPath() const
+{
+    return aiManager->getTravelPath();
+}
+
+PhysicalObject* Ship::getTravelTargetObject() const
+{
+    return aiManager->getTravelTargetObject();
+}
+
+Ogre::Vector3 Ship::getTravelTargetPosition() const
+{
+    return aiManager->getTravelTargetPosition();
+}
+
+float Ship::getWaitTimeLeft() const
+{
+    return aiManager->getWaitTimeLeft();
+}
+
+Ogre::Vector3 Ship::getFormationSlot() const
+{
+    return aiManager->getFormationSlot();
+}
+
+std::vector<PhysicalObject*> Ship::getGuardList() const
+{
+    return aiManager->copyGuardList();
+}
+
+bool Ship::isIdleAfterCurrentOrder() const
+{
+    return aiManager->isIdleAfterCurrent();
+}
+
+bool Ship::isActiveOrderDirect() const
+{
+    return aiManager->isActiveNodeDirect();
+}
+
+bool Ship::isFollowing() const
+{
+    return aiManager->isFollowing();
+}
+
+bool Ship::isGuarding(const PhysicalObject* object) const
+{
+    return aiManager->isGuarding(object);
+}
+
+bool Ship::isInFormationWith(const Ship* leader) const
+{
+    return aiManager->isActive() && aiManager->isInFormationWith(leader);
+}
+
+TransportShipAIManager* Ship::getTransportAIManager() const
+{
+    return getShipClass() == transportClass ? static_cast<TransportShipAIManager*>(aiManager.get()) : nullptr;
 }

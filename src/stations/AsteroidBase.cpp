@@ -626,6 +626,8 @@ void AsteroidBase::undock(PhysicalObject* object)
         base.addCrew(ship->getCrew());
     else
         addInvaders(ship->getCrew(), ship->getFactionIdHash());
+    // Marked before the hand-over, so that the overworld's record of the ship sees it.
+    ship->setTakenInByStation();
     if (world)
         world->handOverToOverworld(ship, this);
     ship->setFinished();

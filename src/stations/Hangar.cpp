@@ -392,6 +392,9 @@ void Hangar::finishLaunch()
                                     orientation, position, faction);
     lastLaunched = craft;
     if (craft) {
+        // Unless the hangar's craft fly on their own, they go down with what launched them.
+        if (!definition->bIndependent)
+            craft->setParentObject(owner);
         craft->setAIActive(true);
         if (mode == LaunchFighter)
             launchedFighters.push_back(craft);

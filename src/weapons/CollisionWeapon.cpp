@@ -96,6 +96,7 @@ void CollisionWeapon::update(float seconds, const Ogre::Vector3&, const Ogre::Ve
     frameTime = seconds;
     if (!readyAtHalfMagazine())
         fire = false;
+    fire = driveLinkedMovingElements(fire);
     if (stickCooldown > 0)
         stickCooldown -= seconds;
     switch (state) {

@@ -1,7 +1,8 @@
 #pragma once
 // A contact weapon (ram, drill, cutter): while active a damage volume sits in front of the owner at its first
 // barrel and hurts (or heals) whatever overlaps it, every second of activity costing one second of its
-// magazine. An emptied magazine must refill to half before the weapon works again.
+// magazine. An emptied magazine must refill to half before the weapon works again, and a weapon linked to moving
+// parts of its owner ("linkedMovingElement") waits until they are out.
 // - A touched object may have its engines and manoeuvring held back for a while.
 // - A sticky weapon welds its owner to the ship or body it touches (never to suns, planets, stations, gates,
 //   asteroid bases, missiles, mines or turret bodies, nor to a static body) until fire stops; it cannot stick

@@ -444,3 +444,14 @@ void Hardpoint::preloadExplosion(std::uint32_t explosionId)
     if (const Explosion_LibraryObject* explosion = library ? library->getExplosion(explosionId) : nullptr)
         world->preloadParticleSystem(explosion->particleSystemName);
 }
+
+bool Hardpoint::driveLinkedMovingElements(bool fire)
+{
+    if (!fire || !owner)
+        return fire;
+    // Every element steps, even after one is found short of its end.
+    bool allOut = true;
+    for (const std::string& bone : definition->linkedMovingElement)
+        allOut = owner->animateBoneByName(bone) && allOut;
+    return allOut;
+}

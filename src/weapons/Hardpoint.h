@@ -144,6 +144,9 @@ protected:
     void updateReload();
     void updateContinuousReload();
     void updateRecoilAnimation();
+    // While fire is held, each bone mover of the owner named by "linkedMovingElement" takes a step out; the fire
+    // is held back (false) until every one of them is out, and a name the owner has no mover for holds it for good.
+    bool driveLinkedMovingElements(bool fire);
     // The post-fire step: sound, push on the owner, recoil, heat, fired flag and full-magazine latch.
     void onFired();
     void playFireSound();

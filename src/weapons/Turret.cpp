@@ -12,6 +12,7 @@
 #include "objects/PhysicalObject.h"
 #include "objects/TurretPhysicalObject.h"
 #include "weapons/Hardpoint.h"
+#include "weapons/WeaponSoundLink.h"
 #include "world/WorldFactory.h"
 #include "world/physics/SpacePhysics.h"
 
@@ -38,6 +39,8 @@ constexpr float scanKeepFactor = 1.4f;
 constexpr float aimOffsetSpread = 0.5f;
 constexpr float minimumYawLimit = 0.05f;
 constexpr float limitedYawInput = 0.5f;
+constexpr float turnSoundHold = 0.1f;
+constexpr float turnSoundFade = 0.5f;
 const char* const pitchBoneName = "Turret";
 
 // The yaw and pitch of an orientation, in degrees (roll is never turned by a turret).
@@ -59,6 +62,12 @@ YawPitch yawPitchOf(const Ogre::Quaternion& q)
 bool pitchesByBone(WeaponType kind)
 {
     return kind == WeaponType::Projectile || kind == WeaponType::Instant || kind == WeaponType::Beam;
+}
+
+// A beam weapon's name ends in " b1", every other kind's in " h1".
+const char* weaponSuffix(WeaponType kind)
+{
+    return kind == WeaponType::Beam ? " b1" : " h1";
 }
 
 bool refusesByKind(ObjectType kind)
@@ -106,8 +115,8 @@ Turret::Turret(WorldFactory* world, PhysicalObject* owner, const std::string& na
     for (const TurretBarrel& barrel : definition->turretBarrel)
         barrels.push_back(barrel.weaponPosition);
     if (world)
-        weapon = world->createHardpoint(static_cast<WeaponType>(definition->turretWeapon), name + " h1", owner, yawNode,
-                                        barrels, definition->hardpointID, true,
+        weapon = world->createHardpoint(definition->turretWeapon, name + weaponSuffix(definition->turretWeapon), owner,
+                                        yawNode, barrels, definition->hardpointID, true,
                                         Ogre::Vector3(definition->pitch, definition->yaw, definition->roll));
     if (!weapon)
         return;
@@ -137,6 +146,8 @@ void Turret::attachMuzzleEffects()
 
 Turret::~Turret()
 {
+    if (WeaponSoundLink* sounds = hasTurnSound ? weaponSounds() : nullptr)
+        sounds->releaseWeaponSound(turnSoundName());
     body.reset();
     delete weapon;
     if (!yawNode)
@@ -231,6 +242,55 @@ bool Turret::isWeaponReloading() const
     return weapon && weapon->isReloading();
 }
 
+bool Turret::weaponIsReady()
+{
+    return weapon && weapon->isReady();
+}
+
+bool Turret::weaponHasFlag() const
+{
+    return weapon && weapon->hasFiredThisFrame();
+}
+
+bool Turret::alwaysShowInTactical() const
+{
+    return definition->bAlwaysShowInTactical;
+}
+
+Ogre::Quaternion Turret::getYawOrientation() const
+{
+    return yawNode ? yawNode->getOrientation() : Ogre::Quaternion::IDENTITY;
+}
+
+Ogre::Quaternion Turret::getYawWorldOrientation() const
+{
+    return yawNode ? yawNode->_getDerivedOrientation() : Ogre::Quaternion::IDENTITY;
+}
+
+const Ogre::Vector3& Turret::getCameraOffset() const
+{
+    return definition->turretViewPos;
+}
+
+Ogre::Vector3 Turret::getCameraPosition() const
+{
+    return mountPosition + getYawOrientation() * getCameraOffset();
+}
+
+std::vector<PhysicalObject*> Turret::getTargetQueue() const
+{
+    std::vector<PhysicalObject*> list;
+    if (target)
+        list.push_back(target);
+    list.insert(list.end(), queue.begin(), queue.end());
+    return list;
+}
+
+std::string Turret::getTargetName() const
+{
+    return target ? target->getDisplayName() : "NONE";
+}
+
 void Turret::setWeaponPlayerControlled(bool on)
 {
     if (weapon)
@@ -266,6 +326,8 @@ void Turret::update(float seconds, const Ogre::Vector3& ownerVelocity)
         updateOffense(ownerVelocity);
         break;
     }
+    if (hasTurnSound && (controlRole == DefenseRole || controlRole == OffenseRole))
+        updateTurnSound();
     if (body)
         body->update(seconds);
 }
@@ -276,12 +338,57 @@ void Turret::syncBody()
         body->place();
 }
 
+WeaponSoundLink* Turret::weaponSounds() const
+{
+    return world ? world->getWeaponSoundLink() : nullptr;
+}
+
+std::string Turret::turnSoundName() const
+{
+    return name + "turn sound 1";
+}
+
+void Turret::fadeTurnSound()
+{
+    if (WeaponSoundLink* sounds = hasTurnSound ? weaponSounds() : nullptr)
+        sounds->fadeWeaponSound(turnSoundName(), turnSoundFade);
+}
+
+void Turret::createTurnSoundIfNeeded()
+{
+    if (hasTurnSound || !weapon || !weapon->isPlayerControlled() || definition->turnSoundID == 0)
+        return;
+    hasTurnSound = true;
+    turning = false;
+    turnSoundPlaying = false;
+    turnSoundTimer = turnSoundHold;
+}
+
+void Turret::updateTurnSound()
+{
+    WeaponSoundLink* sounds = weaponSounds();
+    if (turning && weapon && weapon->isPlayerControlled()) {
+        if (sounds)
+            sounds->playWeaponSound(definition->turnSoundID, turnSoundName(), yawNode);
+        turnSoundTimer = turnSoundHold;
+        turning = false;
+        turnSoundPlaying = true;
+        return;
+    }
+    if (!turnSoundPlaying)
+        return;
+    turnSoundTimer -= frameTime;
+    if (turnSoundTimer <= 0)
+        fadeTurnSound();
+}
+
 void Turret::setRole(int role)
 {
     if (role == StandingRole) {
         setRole(standingRole);
         return;
     }
+    fadeTurnSound();
     controlRole = role;
     switch (role) {
     case PointDefenseRole:
@@ -294,6 +401,7 @@ void Turret::setRole(int role)
     case DefenseRole:
         defenseFire = false;
         deadBand = manualDeadBand;
+        createTurnSoundIfNeeded();
         aimOffset = Ogre::Vector3::ZERO;
         setTarget(owner ? owner->getTarget() : nullptr, true);
         break;
@@ -632,7 +740,13 @@ bool Turret::filterFire(bool fire)
     }
     if (holdFire)
         fire = false;
-    return fire;
+    if (!fire || !owner)
+        return fire;
+    // Every linked part of the owner takes its step; the shot waits until all of them are out.
+    bool linkedPartsOut = true;
+    for (const std::string& element : definition->linkedMovingElement)
+        linkedPartsOut = owner->animateBoneByName(element) && linkedPartsOut;
+    return linkedPartsOut;
 }
 
 void Turret::fireWeapon(const Ogre::Vector3& ownerVelocity, const Ogre::Vector3& aim, bool fire)

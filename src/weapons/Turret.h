@@ -30,12 +30,14 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 class Faction;
 class Hardpoint;
 class PhysicalObject;
 class Turret_LibraryObject;
 class TurretPhysicalObject;
+class WeaponSoundLink;
 class WorldFactory;
 namespace Ogre {
 class Bone;
@@ -59,6 +61,8 @@ public:
 
     // Roles.
     void setRole(int role);
+    void setRolePointDefense() { setRole(PointDefenseRole); }
+    void setRoleParentsTarget() { setRole(ParentsTargetRole); }
     int getRole() const { return controlRole; }
     int getTargetingRole() const { return targetingRole; }
     int getStandingRole() const { return standingRole; }
@@ -77,7 +81,10 @@ public:
     void forgetFaction(const Faction* faction);
     void onObjectRemoved(PhysicalObject* object);
     void setTargetFromTactical(PhysicalObject* object, bool queue);
-    const std::deque<PhysicalObject*>& getTargetQueue() const { return queue; }
+    // The target, when there is one, then the queued enemies.
+    std::vector<PhysicalObject*> getTargetQueue() const;
+    // The target's display name, or "NONE".
+    std::string getTargetName() const;
     bool isDirectCommand() const { return noAutoTarget; }
     // A station marks its turrets as its own when it resets them.
     void setStationOwned() { stationOwned = true; }
@@ -88,6 +95,9 @@ public:
     void setFireRequestedIfRole(bool on);
     void setHoldFire(bool on) { holdFire = on; }
     void setAimPoint(const Ogre::Vector3& point);
+    // The point the turret last aimed at, and its distance to its target as last measured.
+    const Ogre::Vector3& getAimPoint() const { return aimPoint; }
+    float getDistanceToTarget() const { return distanceToTarget; }
     void setMining(bool on) { mining = on; }
     void setDefenseFireRequest(bool on) { defenseFire = on; }
     bool getDefenseFireRequest() const { return defenseFire; }
@@ -111,6 +121,12 @@ public:
     bool hasPitchBone() const { return pitchBone != nullptr; }
     bool isPitchBlocked() const { return pitchBlocked; }
     Ogre::Vector3 getWorldPosition() const;
+    // The yaw node's orientation in the owner's axes and in the world.
+    Ogre::Quaternion getYawOrientation() const;
+    Ogre::Quaternion getYawWorldOrientation() const;
+    // The turret view's eye: the definition's offset, turned with the yaw node from the mount position.
+    const Ogre::Vector3& getCameraOffset() const;
+    Ogre::Vector3 getCameraPosition() const;
     // The yaw node's yaw relative to the owner, in degrees.
     float getOwnYawDegrees() const;
     // The start of line-of-fire rays: the yaw node's world position.
@@ -137,6 +153,10 @@ public:
     // The weapon readies its effects (Hardpoint::preloadEffects); nothing without a weapon.
     void reloadWeaponDefinition();
     bool isWeaponReloading() const;
+    // The weapon's own test, which starts a reload when less than a shot is left.
+    bool weaponIsReady();
+    // The weapon fired this frame.
+    bool weaponHasFlag() const;
     void setWeaponPlayerControlled(bool on);
     // A munition of the definition came or went: a mine weapon of that mine counts it.
     virtual void onMunitionRemoved(std::uint32_t munitionId);
@@ -145,6 +165,7 @@ public:
     void showEntity();
     void setEffectsHidden(bool hidden);
     bool hasEntity() const { return entity != nullptr; }
+    bool alwaysShowInTactical() const;
     Ogre::Entity* getEntity() const { return entity; }
     int getMountDirection() const { return mountDirection; }
     // The mount in the owner's space and the pitch limits in degrees, up and down.
@@ -201,6 +222,13 @@ protected:
     bool filterFire(bool fire);
     bool isHostile(PhysicalObject* object) const;
     void fireWeapon(const Ogre::Vector3& ownerVelocity, const Ogre::Vector3& aim, bool fire);
+    // The turn sound: made on entering the defense role when the player controls the weapon (and the definition
+    // names one); it plays while the turret turns and fades 0.1 s after the turning stops.
+    WeaponSoundLink* weaponSounds() const;
+    std::string turnSoundName() const;
+    void createTurnSoundIfNeeded();
+    void updateTurnSound();
+    void fadeTurnSound();
 
     WorldFactory* world;
     PhysicalObject* owner;
@@ -253,6 +281,9 @@ protected:
     float aimTolerance = 5;
     Ogre::Vector3 aimPoint = Ogre::Vector3::ZERO;
     bool turning = false;
+    bool hasTurnSound = false;
+    bool turnSoundPlaying = false;
+    float turnSoundTimer = 0;
     bool atTurnLimit = false;
     Ogre::Vector3 aimOffset = Ogre::Vector3::ZERO;
 };

@@ -15,6 +15,7 @@ class Missile;
 class PhysicalObject;
 class Research_LibraryObject;
 class ResearchLink;
+class Ship;
 class WorldFactory;
 
 class GameStateLink
@@ -66,6 +67,10 @@ public:
     virtual std::vector<int> getSelectionGroups(PhysicalObject*) { return {}; }
     // An object changed sides: the tactical mode refreshes it, the ship control lets go of it when flown.
     virtual void onObjectChangedSides(PhysicalObject*) {}
+    // The tactical screen's formation ship list: a formation lead is added, dropped, or its entry refreshed.
+    virtual void formationListAdd(Ship*) {}
+    virtual void formationListRemove(Ship*) {}
+    virtual void formationListUpdate(Ship*) {}
     // The ship the player flies has started to die.
     virtual void onPlayerShipLost() {}
     // A comms line of that message kind from the object, for the comms display.

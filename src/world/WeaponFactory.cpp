@@ -12,11 +12,13 @@
 #include "data/ReleaseAttachedShipWeapon_LibraryObject.h"
 #include "data/TractorBeamWeapon_LibraryObject.h"
 #include "data/Turret_LibraryObject.h"
+#include "weapons/BeamTurret.h"
 #include "weapons/ChainBeamWeapon.h"
 #include "weapons/ChainInstantWeapon.h"
 #include "weapons/CollisionWeapon.h"
 #include "weapons/InstantTurret.h"
 #include "weapons/InstantWeapon.h"
+#include "weapons/MineTurret.h"
 #include "weapons/MineWeapon.h"
 #include "weapons/MissileTurret.h"
 #include "weapons/MissileWeapon.h"
@@ -164,6 +166,10 @@ Turret* WeaponFactory::createTurret(PhysicalObject* owner, const std::string& tu
         return new InstantTurret(&world, owner, turretName, record, definition);
     case WeaponType::Missile:
         return new MissileTurret(&world, owner, turretName, record, definition);
+    case WeaponType::Mine:
+        return new MineTurret(&world, owner, turretName, record, definition);
+    case WeaponType::Beam:
+        return new BeamTurret(&world, owner, turretName, record, definition);
     default:
         return nullptr;
     }

@@ -98,7 +98,7 @@ WorldFactory::WorldFactory(Ogre::SceneManager* shipSceneManager, Ogre::SceneMana
     clearMessages();
     callSigns = std::make_unique<CallSignPool>();
     explosions = std::make_unique<ExplosionManager>(this, shipSceneManager, false);
-    formations = std::make_unique<FormationList>();
+    formations = std::make_unique<FormationList>(gameState);
     resetLeaveSpaceCountdown();
 }
 

@@ -685,6 +685,11 @@ public:
     void fillEncounterLists(std::vector<Ogre::Vector3>& positions, std::vector<int>& codes) const;
     void fillEncounterLists2(std::vector<Ogre::Vector3>& positions, std::vector<int>& codes) const;
 
+    // Ship equipment and the sector's objects (WorldFactoryEquipment.cpp).
+    // A dock let a cargo pod go for the faction: each of the faction's asteroid bases sends a ship to collect it
+    // when it has one to spare.
+    void requestPodPickup(std::uint32_t factionIdHash);
+
     // Services on ships (WorldFactoryShipServices.cpp).
     // Every ship hostile to the player's faction within 2000 of one of the player's ships loses that fraction of
     // its definition's health from its maximum (health lowered to it).

@@ -90,7 +90,7 @@ void WorldFactory::storeTravelRecord(Ship* ship)
     ship->setOreDocksOpen(false);
     ship->setPodDocksOpen(false);
     record.selectionGroups = std::move(groups);
-    ship->haltForTravel();
+    ship->resetForTransfer();
     onObjectRemoved(ship, false, false);
     // The ship is out of the sector: its body must not meet anything any more.
     ship->detachNode();

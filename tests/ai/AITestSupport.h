@@ -6,6 +6,7 @@
 #include "ai/ShipAIManager.h"
 #include "framework/Random.h"
 #include "framework/XmlDocument.h"
+#include "objects/Asteroid.h"
 #include "support/CombatWorld.h"
 #include "support/KinematicMotion.h"
 
@@ -119,6 +120,22 @@ protected:
                                    hashString(faction)));
         ship->getAIManager()->setMotion(std::make_unique<KinematicMotion>(ship));
         return ship;
+    }
+    // A hop object: a large asteroid marked as a gravity hop.
+    Asteroid* hop(const Ogre::Vector3& position)
+    {
+        Asteroid* rock =
+            world->createAsteroid(hashString("asteroidLarge01"), Ogre::Quaternion::IDENTITY, position, false);
+        rock->setGravityHop(true);
+        return rock;
+    }
+    // The ship's controls become a scripted gravity drive.
+    static ScriptedDrive& drive(Ship* ship)
+    {
+        auto controls = std::make_unique<ScriptedDrive>(ship);
+        ScriptedDrive& made = *controls;
+        ship->getAIManager()->setMotion(std::move(controls));
+        return made;
     }
     static KinematicMotion& controls(Ship* ship)
     {

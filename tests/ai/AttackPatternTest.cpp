@@ -5,6 +5,9 @@
 #include "AITestSupport.h"
 #include "ai/FlankPatternNode.h"
 #include "ai/FlankRepairPatternNode.h"
+#include "ai/RipostePatternNode.h"
+#include "ai/TailPatternHoldBehindNode.h"
+#include "ai/TailPatternNode.h"
 
 #include <cmath>
 
@@ -119,6 +122,69 @@ TEST_F(AttackPatternTest, TheRepairBoundCutsItsRunningSumToWholeNumbers)
     };
     for (const auto& c : cases)
         EXPECT_EQ(FlankRepairPatternNode::manhattanLength(c.point), c.length) << c.point;
+}
+
+// The seeded draws of a placement come in the order the manoeuvre names them: the flank's height takes its
+// draw over the ship's own size before the one over the target's height; the tail's point behind takes its
+// sideways spread before its height spread.
+TEST_F(AttackPatternTest, PlacementsDrawTheirRandomValuesInTheirOwnOrder)
+{
+    placeShooter(0.75f);
+    const int heightOverShip = static_cast<int>(shooter->getMaxExtent() * 1.75f);
+    const int heightOverTarget = static_cast<int>(target->getSize().y);
+    ASSERT_NE(heightOverShip, heightOverTarget) << "the fixture must tell the two draws apart";
+    FlankPatternNode flank(world.get(), shooter, target);
+    seedRandom(41);
+    const int first = randomInt(heightOverShip);
+    const float height = static_cast<float>(first + randomInt(heightOverTarget));
+    seedRandom(41);
+    flank.computeFlankPosition();
+    EXPECT_FLOAT_EQ(flank.getFlankPosition().y, -height) << "a level ship flanks from below";
+
+    const float extent = target->getMaxExtent();
+    const float range = shooter->getWeaponRange();
+    for (bool holdsBehind : {false, true}) {
+        placeShooter(1);
+        std::unique_ptr<TailPatternNode> tail =
+            holdsBehind ? std::make_unique<TailPatternHoldBehindNode>(world.get(), shooter, target)
+                        : std::make_unique<TailPatternNode>(world.get(), shooter, target);
+        tail->update(frameTime); // closes to 1.5 weapon ranges
+        tail->update(frameTime); // already there
+        ASSERT_EQ(tail->getStage(), 2);
+        seedRandom(5);
+        const float across = static_cast<float>(randomInt(50)) + extent;
+        const float up = static_cast<float>(randomInt(50)) + extent;
+        seedRandom(5);
+        tail->update(frameTime);
+        const Ogre::Vector3 expected(across, up, holdsBehind ? 0.6f * range : range + extent);
+        EXPECT_TRUE(tail->getBehindPosition().positionEquals(expected, 0.001f))
+            << holdsBehind << ": " << tail->getBehindPosition() << " against " << expected;
+    }
+}
+
+// A riposte fires back only while the target is within weapon range; once it is out of reach the riposte ends
+// without a shot, even while aimed at it.
+TEST_F(AttackPatternTest, ARiposteHoldsFireAndEndsOnceItsTargetIsOutOfReach)
+{
+    const struct
+    {
+        float distanceInRanges;
+        bool fires;
+        bool ends;
+    } cases[] = {{0.5f, true, false}, {1.5f, false, true}};
+    for (const auto& c : cases) {
+        // Straight ahead of the shooter, which faces it already.
+        shooter->setPosition(Ogre::Vector3::ZERO);
+        target->setPosition(Ogre::Vector3(0, 0, -c.distanceInRanges * shooter->getWeaponRange()));
+        shooter->setTargetDirect(target);
+        RipostePatternNode riposte(world.get(), shooter, target);
+        shooter->setPrimaryTrigger(false);
+        bool ended = false;
+        for (int frame = 0; frame < 10 && !ended; ++frame)
+            ended = riposte.update(frameTime);
+        EXPECT_EQ(shooter->getPrimaryTrigger(), c.fires) << c.distanceInRanges;
+        EXPECT_EQ(ended, c.ends) << c.distanceInRanges;
+    }
 }
 
 } // namespace

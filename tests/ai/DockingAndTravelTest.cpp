@@ -58,21 +58,6 @@ protected:
         return file(new DockingCarrier(world.get(), "Carrier", "Carrier", shipDefinition("warden01"), false,
                                        Ogre::Quaternion::IDENTITY, position, hashString("pirates")));
     }
-    // A hop object: a large asteroid marked as a gravity hop.
-    Asteroid* hop(const Ogre::Vector3& position)
-    {
-        Asteroid* rock =
-            world->createAsteroid(hashString("asteroidLarge01"), Ogre::Quaternion::IDENTITY, position, false);
-        rock->setGravityHop(true);
-        return rock;
-    }
-    static ScriptedDrive& drive(Ship* ship)
-    {
-        auto controls = std::make_unique<ScriptedDrive>(ship);
-        ScriptedDrive& made = *controls;
-        ship->getAIManager()->setMotion(std::move(controls));
-        return made;
-    }
     template <class Node>
     static Node* active(Ship* ship)
     {
@@ -215,7 +200,7 @@ TEST_F(DockingAndTravelTest, AnOreDroneCarryingOreReturnsToItsParent)
         R"(<dock><dockType attr1="ore_dock"/><position x="0" y="0" z="2"/><objectID attr1="asteroidOre01"/></dock>)"));
     Ship* drone = file(new Ship(world.get(), "Drone", "Drone", definitions.back().get(), false,
                                 Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO, hashString("pirates")));
-    drone->setParentShip(home);
+    drone->setParentObject(home);
     // An ore rock next to it does not distract a loaded drone.
     world->createAsteroid(hashString("asteroidOre01"), Ogre::Quaternion::IDENTITY, Ogre::Vector3(0, 0, 300), false);
     ASSERT_FALSE(drone->getDocks().getOreDocks().empty());

@@ -6,8 +6,21 @@
 #include "ai/FormationList.h"
 #include "ai/FormationMember.h"
 #include "ai/FormationNode.h"
+#include "ai/GravityDriveNode.h"
+#include "ships/GravityDrive.h"
 
 namespace {
+
+// The tactical screen's formation list as the game state hears of it: "add", "remove" or "update" and the lead.
+class TacticalListRecorder : public combat::QuietGameState
+{
+public:
+    void formationListAdd(Ship* lead) override { calls.push_back("add " + lead->getName()); }
+    void formationListRemove(Ship* lead) override { calls.push_back("remove " + lead->getName()); }
+    void formationListUpdate(Ship* lead) override { calls.push_back("update " + lead->getName()); }
+
+    std::vector<std::string> calls;
+};
 
 class FormationTest : public AIWorld
 {
@@ -29,6 +42,13 @@ protected:
         for (const auto& member : formation.getMembers())
             result.push_back(member->getSlot());
         return result;
+    }
+    // The member's formation order after its first frame behind a lead that stays put.
+    FormationNode* formUp(Ship* member, Ship* lead)
+    {
+        member->orderFormUp(lead);
+        world->update(frameTime);
+        return dynamic_cast<FormationNode*>(member->getAIManager()->getActiveNode());
     }
     std::vector<Ship*> membersMade;
 };
@@ -221,6 +241,188 @@ TEST_F(FormationTest, SlotsLeadTheFormationByTheLeadsWorldVelocityWhicheverWayIt
     const FormationMember& member = *formation->getMembers().front();
     const Ogre::Vector3 expected = facingEast * member.getSlot() + Ogre::Vector3(100, 0, 0);
     EXPECT_TRUE(member.getSlotPosition().positionEquals(expected, 0.01f)) << member.getSlotPosition();
+}
+
+// Far from its slot a member flies there at cruise speed, and at 2.5 times cruise once more than 20 s of cruise
+// flight away.
+TEST_F(FormationTest, AMemberFarBehindCatchesUpAtTwoAndAHalfTimesCruise)
+{
+    const struct
+    {
+        float secondsAway;
+        float cruiseShare;
+    } cases[] = {{30, 2.5f}, {15, 1}};
+    float x = 0;
+    for (const auto& c : cases) {
+        x += 100000;
+        Ship* lead = aiShip("hornet", "Lead " + std::to_string(x), "pirates", Ogre::Vector3(x, 0, 0));
+        lead->createFormation(static_cast<int>(FormationType::Line));
+        Ship* member = aiShip("hornet", "Member " + std::to_string(x), "pirates", Ogre::Vector3::ZERO);
+        const float cruise = controls(member).getCruiseSpeed();
+        member->setPosition(Ogre::Vector3(x, 0, c.secondsAway * cruise));
+        FormationNode* node = formUp(member, lead);
+        ASSERT_NE(node, nullptr);
+        EXPECT_FALSE(node->isSettled());
+        EXPECT_FLOAT_EQ(controls(member).getCommandedSpeed(), c.cruiseShare * cruise) << c.secondsAway << " s away";
+    }
+}
+
+// A member far from a lead that stays put, 100 000 units ahead, weighs one catch-up hop to the hop object nearest
+// the lead: taken only with an enabled drive, beyond 1.25 of the lead's arrival distance, and when hopping there
+// and flying on at cruise speed beats flying straight.
+TEST_F(FormationTest, AFarMemberHopsTowardItsLeadOnlyWhenTheDriveMakesItSooner)
+{
+    const struct
+    {
+        const char* label;
+        float leadAhead;           // how far ahead of the member the lead sits
+        Ogre::Vector3 hopFromLead; // +Z is toward the member
+        bool driveEnabled;
+        bool hops;
+    } cases[] = {
+        {"a hop near the lead", 100000, {0, 0, 8000}, true, true},
+        {"drive switched off", 100000, {0, 0, 8000}, false, false},
+        {"the only hop lies behind the member", 100000, {0, 0, 120000}, true, false},
+        // A hop beside the lead would be sooner, but the lead is near enough to fly to.
+        {"within 1.25 arrival distances of the lead", 6200, {2000, 0, 0}, true, false},
+    };
+    float x = 0;
+    for (const auto& c : cases) {
+        x += 1000000;
+        Ship* lead = aiShip("hornet", std::string("Lead ") + c.label, "pirates", Ogre::Vector3(x, 0, -c.leadAhead));
+        lead->createFormation(static_cast<int>(FormationType::Line));
+        Asteroid* stone = hop(Ogre::Vector3(x, 0, -c.leadAhead) + c.hopFromLead);
+        Ship* member = aiShip("hornet", std::string("Member ") + c.label, "pirates", Ogre::Vector3(x, 0, 0));
+        ScriptedDrive& controls = drive(member);
+        member->getGravityDrive()->setEnabled(c.driveEnabled);
+        FormationNode* node = formUp(member, lead);
+        ASSERT_NE(node, nullptr) << c.label;
+        ASSERT_GT(node->distanceToSlot(), node->getSlotTolerance()) << c.label;
+        ASSERT_EQ(node->getHopNode() != nullptr, c.hops) << c.label;
+        if (!c.hops)
+            continue;
+        EXPECT_EQ(node->getHopNode()->getTargetObject(), stone);
+        // While the hop runs the slot is not steered for: the drive's spool-up speed is asked, not a catch-up.
+        frames(3);
+        EXPECT_EQ(controls.startedToward, stone);
+        EXPECT_FLOAT_EQ(controls.getCommandedSpeed(), controls.getGravityDriveSpeed());
+        // Within the hop's reach with the drive idle, the hop is over (on the frame after the one that measures
+        // it) and the slot is flown for again.
+        member->setPosition(stone->getPosition() + Ogre::Vector3(0, 0, 2000));
+        frames(2);
+        EXPECT_EQ(node->getHopNode(), nullptr);
+        EXPECT_EQ(member->getAIManager()->getActiveNode(), node);
+    }
+}
+
+TEST_F(FormationTest, AHopObjectRemovedMidHopEndsTheHopButNotTheFormationOrder)
+{
+    Ship* lead = aiShip("hornet", "Lead", "pirates", Ogre::Vector3(0, 0, -100000));
+    lead->createFormation(static_cast<int>(FormationType::Line));
+    Asteroid* stone = hop(Ogre::Vector3(0, 0, -92000));
+    Ship* member = aiShip("hornet", "Member", "pirates");
+    drive(member);
+    FormationNode* node = formUp(member, lead);
+    ASSERT_NE(node, nullptr);
+    ASSERT_NE(node->getHopNode(), nullptr);
+    world->removeObject(stone, true, true);
+    EXPECT_EQ(node->getHopNode(), nullptr);
+    EXPECT_EQ(member->getAIManager()->getActiveNode(), node);
+    EXPECT_TRUE(lead->getFormation()->contains(member));
+}
+
+// Settled members hop with their formation; one still flying to its slot does not.
+TEST_F(FormationTest, AFormationHopTakesOnlyItsSettledMembers)
+{
+    Ship* lead = aiShip("hornet", "Lead", "pirates");
+    lead->createFormation(static_cast<int>(FormationType::Line));
+    Asteroid* stone = hop(Ogre::Vector3(0, 0, -60000));
+    Ship* settled = aiShip("hornet", "Settled", "pirates", Ogre::Vector3(0, 0, 100));
+    Ship* straggler = aiShip("hornet", "Straggler", "pirates", Ogre::Vector3(0, 0, 9000));
+    straggler->getGravityDrive()->setEnabled(false);
+    FormationNode* near = formUp(settled, lead);
+    FormationNode* far = formUp(straggler, lead);
+    ASSERT_TRUE(near && far);
+    ASSERT_TRUE(near->isSettled());
+    ASSERT_FALSE(far->isSettled());
+    lead->getFormation()->gravityDriveTo(stone);
+    ASSERT_NE(near->getHopNode(), nullptr);
+    EXPECT_EQ(near->getHopNode()->getTargetObject(), stone);
+    EXPECT_EQ(far->getHopNode(), nullptr);
+}
+
+TEST_F(FormationTest, TheTacticalListFollowsEachFormationsLeadButNotTheListsShutdown)
+{
+    TacticalListRecorder tactical;
+    Ship* lead = aiShip("hornet", "Lead", "pirates");
+    Ship* first = aiShip("hornet", "First", "pirates", Ogre::Vector3(0, 0, 200));
+    Ship* second = aiShip("hornet", "Second", "pirates", Ogre::Vector3(0, 0, 400));
+    Ship* other = aiShip("hornet", "Other", "pirates", Ogre::Vector3(5000, 0, 0));
+    {
+        FormationList list(&tactical);
+        Formation* formation = list.createFormation(lead, static_cast<int>(FormationType::Custom));
+        formation->addShip(first);
+        formation->addShip(second);
+        formation->setType(static_cast<int>(FormationType::Custom)); // unchanged: no call
+        formation->setType(static_cast<int>(FormationType::Wedge));
+        list.onObjectRemoved(lead);   // the first member leads
+        list.onObjectRemoved(first);  // then the second
+        list.onObjectRemoved(second); // nobody is left to lead
+        EXPECT_TRUE(formation->isMarkedForDisband());
+        list.createFormation(other, static_cast<int>(FormationType::Line));
+        EXPECT_EQ(tactical.calls,
+                  (std::vector<std::string>{"add Lead", "update Lead", "remove Lead", "add First", "remove First",
+                                            "add Second", "remove Second", "add Other"}));
+        tactical.calls.clear();
+    }
+    EXPECT_TRUE(tactical.calls.empty()) << "no tactical calls while the list is destroyed";
+    EXPECT_EQ(other->getFormation(), nullptr);
+}
+
+// A ship holds one member record at a time and refers to it for as long as the record holds the ship: through
+// joining, reassignment, leaving, a second formation and the formation's deletion.
+TEST_F(FormationTest, AShipsMemberLinkFollowsItsRecord)
+{
+    auto linksHold = [](const Formation& formation) {
+        for (const auto* records : {&formation.getMembers(), &formation.getSecondMembers()})
+            for (const auto& record : *records)
+                if (record->getShip()->getFormationMember() != record.get())
+                    return false;
+        return true;
+    };
+    Ship* lead = aiShip("hornet", "Lead", "pirates");
+    lead->createFormation(static_cast<int>(FormationType::Line));
+    Formation* formation = lead->getFormation();
+    const float s = formation->getSpacing();
+    // The second to join stands in the first slot (+x) and the first in the second (-x): reassigning swaps them.
+    Ship* left = aiShip("hornet", "Left", "pirates", Ogre::Vector3(-3 * s, 0, 0));
+    Ship* right = aiShip("hornet", "Right", "pirates", Ogre::Vector3(3 * s, 0, 0));
+    formation->addShip(left);
+    formation->addShip(right);
+    ASSERT_EQ(formation->getMembers()[0]->getShip(), right) << "reassigned to the nearest slots";
+    EXPECT_TRUE(linksHold(*formation));
+    EXPECT_EQ(right->getFormationLeader(), lead);
+    EXPECT_EQ(lead->getFormationLeader(), nullptr) << "leading is not membership";
+
+    // Joining another formation leaves the first, whose rank closes up.
+    Ship* other = aiShip("hornet", "Other lead", "pirates", Ogre::Vector3(9000, 0, 0));
+    other->createFormation(static_cast<int>(FormationType::Line));
+    other->getFormation()->addShip(right);
+    EXPECT_EQ(right->getFormationLeader(), other);
+    EXPECT_FALSE(formation->contains(right));
+    ASSERT_EQ(formation->getMembers().size(), 1u);
+    EXPECT_TRUE(linksHold(*formation));
+    EXPECT_TRUE(linksHold(*other->getFormation()));
+
+    left->leaveFormation();
+    EXPECT_EQ(left->getFormationMember(), nullptr);
+    EXPECT_TRUE(formation->getMembers().empty());
+
+    // A disbanded formation is deleted at the next update; its members hold no record afterwards.
+    world->getFormations()->disbandFaction(other->getFaction());
+    world->update(frameTime);
+    EXPECT_EQ(right->getFormationMember(), nullptr);
+    EXPECT_EQ(right->getFormationLeader(), nullptr);
 }
 
 } // namespace

@@ -102,6 +102,8 @@ TEST_F(Hud, TheShipsTargetFillsThePanelAndTheBracketOnScreen)
     EXPECT_NEAR(at.d_y.d_scale + size.d_height.d_scale / 2, 0.5f, 1e-4);
 
     ship.setTargetDirect(&behind);
+    // The ship measures its target distance in its own frame, before the HUD's.
+    ship.computeTargetDistance();
     hud.update(0.016f);
     EXPECT_FALSE(visible("HUD/TargetLocked"));
     EXPECT_TRUE(visible("HUD/TargetLockedOffscreen"));

@@ -2,7 +2,9 @@
 
 #include <OGRE/OgreEntity.h>
 
+#include <cmath>
 #include <memory>
+#include <string>
 
 #include "data/DataLibrary.h"
 #include "data/Ship_LibraryObject.h"
@@ -57,8 +59,9 @@ protected:
         controller = game.getShipController();
         controller->enterShipMode(false, nullptr, false);
         const std::vector<Turret*> turrets = ship->getTurrets();
-        missile = turrets.at(0);
-        pulse = turrets.at(1);
+        beam = turrets.at(0);
+        missile = turrets.at(1);
+        pulse = turrets.at(2);
         setCheckboxSelected("HUD/CommandWeapons/chkPrimary", false);
     }
     ~TurretControl() override { game.exit(); }
@@ -71,16 +74,19 @@ protected:
     ShipModeCommands keyMap{InputDevices{}};
     Ship* ship = nullptr;
     ShipController* controller = nullptr;
+    Turret* beam = nullptr;
     Turret* missile = nullptr;
     Turret* pulse = nullptr;
 };
 
 TEST_F(TurretControl, TheShippedFrigateHasItsTurretsInTheirGroups)
 {
-    ASSERT_EQ(ship->getTurrets().size(), 2u);
+    ASSERT_EQ(ship->getTurrets().size(), 3u);
+    EXPECT_EQ(beam->getTargetingRole(), Turret::ParentsTargetRole);
     EXPECT_EQ(missile->getTargetingRole(), Turret::DefenseRole);
     EXPECT_EQ(pulse->getTargetingRole(), Turret::PointDefenseRole);
-    EXPECT_EQ(ShipController::dropPrimaryTurrets(ship->getTurrets()), (std::vector<Turret*>{missile, pulse}));
+    EXPECT_EQ(ShipController::dropPrimaryTurrets(ship->getTurrets()), (std::vector<Turret*>{beam, missile, pulse}))
+        << "the beam takes the ship's target but fires on its own, so the player may command it";
 }
 
 // Each press of the turret view looks through the next armed turret, wrapping to the first; the one looked
@@ -93,13 +99,12 @@ TEST_F(TurretControl, TheTurretViewStepsThroughTheArmedTurretsAndWraps)
     {
         Turret* current;
         Turret* released;
-        bool missileTicked;
-        bool pulseTicked;
     };
     const Step steps[] = {
-        {missile, nullptr, true, false},
-        {pulse, missile, false, true},
-        {missile, pulse, true, false},
+        {beam, nullptr},
+        {missile, beam},
+        {pulse, missile},
+        {beam, pulse},
     };
     for (const Step& step : steps) {
         controller->setCameraTurret();
@@ -110,13 +115,14 @@ TEST_F(TurretControl, TheTurretViewStepsThroughTheArmedTurretsAndWraps)
         if (step.released) {
             EXPECT_EQ(step.released->getRole(), Turret::PointDefenseRole);
         }
-        EXPECT_EQ(ticked(0), step.missileTicked);
-        EXPECT_EQ(ticked(1), step.pulseTicked);
+        EXPECT_EQ(ticked(0), step.current == beam);
+        EXPECT_EQ(ticked(1), step.current == missile);
+        EXPECT_EQ(ticked(2), step.current == pulse);
         EXPECT_EQ(guiLine(), "Camera mode set to TURRET...");
     }
     EXPECT_TRUE(boxShown(0));
-    EXPECT_TRUE(boxShown(1));
-    EXPECT_FALSE(boxShown(2));
+    EXPECT_TRUE(boxShown(2));
+    EXPECT_FALSE(boxShown(3));
     EXPECT_TRUE(ship->isAIActive()) << "the crew flies while the player aims a turret";
     EXPECT_FALSE(getWindow("HUD/CommandWeapons")->isVisible()) << "the boxes' panel belongs to the command view";
 
@@ -127,8 +133,8 @@ TEST_F(TurretControl, TheTurretViewStepsThroughTheArmedTurretsAndWraps)
     EXPECT_EQ(hud().getHudMode(), ShipHud::HudMode::Flight);
 }
 
-// The command view cycles All, Defensive, Point Defense and No Turrets over the turrets that are not
-// primary (the empty Offensive and Ship's Target groups are passed over), ticking the selected ones.
+// The command view cycles All, Ship's Target, Defensive, Point Defense and No Turrets over the turrets that
+// are not primary (the empty Offensive group is passed over), ticking the selected ones.
 TEST_F(TurretControl, TheCommandViewCyclesTheShipsTurretGroups)
 {
     struct Step
@@ -137,11 +143,12 @@ TEST_F(TurretControl, TheCommandViewCyclesTheShipsTurretGroups)
         const char* announced;
     };
     const Step steps[] = {
-        {{missile, pulse}, "Now controlling: [colour='FF00FF00']All Turrets"},
+        {{beam, missile, pulse}, "Now controlling: [colour='FF00FF00']All Turrets"},
+        {{beam}, "Now controlling: [colour='FF00FF00']Ship's Target Turrets"},
         {{missile}, "Now controlling: [colour='FF00FF00']Defensive Turrets"},
         {{pulse}, "Now controlling: [colour='FF00FF00']Point Defense Turrets"},
         {{}, "Now controlling: [colour='FFFF0000']No Turrets"},
-        {{missile, pulse}, "Now controlling: [colour='FF00FF00']All Turrets"},
+        {{beam, missile, pulse}, "Now controlling: [colour='FF00FF00']All Turrets"},
     };
     bool first = true;
     for (const Step& step : steps) {
@@ -151,8 +158,9 @@ TEST_F(TurretControl, TheCommandViewCyclesTheShipsTurretGroups)
         EXPECT_EQ(hud().getHudMode(), ShipHud::HudMode::Command);
         EXPECT_EQ(guiLine(), first ? "Camera mode set to COMMAND..." : step.announced);
         const auto has = [&](Turret* t) { return std::count(step.selected.begin(), step.selected.end(), t) > 0; };
-        EXPECT_EQ(ticked(0), has(missile));
-        EXPECT_EQ(ticked(1), has(pulse));
+        EXPECT_EQ(ticked(0), has(beam));
+        EXPECT_EQ(ticked(1), has(missile));
+        EXPECT_EQ(ticked(2), has(pulse));
         for (Turret* turret : step.selected)
             EXPECT_EQ(turret->getRole(), Turret::DefenseRole);
         first = false;
@@ -167,11 +175,13 @@ TEST_F(TurretControl, TheCommandViewCyclesTheShipsTurretGroups)
 TEST_F(TurretControl, UntickingBoxesInTheCommandViewDropsTheirTurrets)
 {
     controller->setCameraCommand();
-    ASSERT_EQ(controller->getSelectedTurrets(), (std::vector<Turret*>{missile, pulse}));
-    setCheckboxSelected(TurretBoxes::path(1), false);
-    EXPECT_EQ(controller->getSelectedTurrets(), std::vector<Turret*>{missile});
+    ASSERT_EQ(controller->getSelectedTurrets(), (std::vector<Turret*>{beam, missile, pulse}));
+    setCheckboxSelected(TurretBoxes::path(2), false);
+    EXPECT_EQ(controller->getSelectedTurrets(), (std::vector<Turret*>{beam, missile}));
     EXPECT_EQ(pulse->getRole(), Turret::PointDefenseRole);
     setCheckboxSelected(TurretBoxes::path(0), false);
+    EXPECT_EQ(controller->getSelectedTurrets(), std::vector<Turret*>{missile});
+    setCheckboxSelected(TurretBoxes::path(1), false);
     EXPECT_TRUE(controller->getSelectedTurrets().empty());
     EXPECT_TRUE(hud().getSelectedTurrets().empty());
 }
@@ -181,16 +191,69 @@ TEST_F(TurretControl, UntickingBoxesInTheCommandViewDropsTheirTurrets)
 TEST_F(TurretControl, TheTurretViewsBoxes)
 {
     controller->setCameraTurret();
-    ASSERT_EQ(controller->getCurrentTurret(), missile);
+    ASSERT_EQ(controller->getCurrentTurret(), beam);
     setCheckboxSelected(TurretBoxes::path(1), true);
-    EXPECT_EQ(controller->getCurrentTurret(), missile);
+    EXPECT_EQ(controller->getCurrentTurret(), beam);
     EXPECT_EQ(hud().getHudMode(), ShipHud::HudMode::Turret);
     controller->setCameraChase();
     controller->setCameraTurret();
-    ASSERT_EQ(controller->getCurrentTurret(), missile);
+    ASSERT_EQ(controller->getCurrentTurret(), beam);
     setCheckboxSelected(TurretBoxes::path(0), false);
     EXPECT_EQ(controller->getCurrentTurret(), nullptr);
     EXPECT_EQ(hud().getHudMode(), ShipHud::HudMode::Flight);
+}
+
+// The target display measures against the turret looked through, or the first turret commanded: its
+// distance to its target, its range for the green light and its weapon's kind for the aim lead (a missile
+// turret has none). Back in the flight view the flown ship's own target distance counts again.
+TEST_F(TurretControl, TheTargetDisplayMeasuresAgainstTheControlledTurret)
+{
+    WorldFactory* world = game.getWorld();
+    auto* raider = new Ship(world, "raider", "Raider", shippedLibrary().getShip(hashString("hornet")), false,
+                            Ogre::Quaternion::IDENTITY, Ogre::Vector3(300, 0, 0), hashString("pirate"));
+    raider->createBody();
+    world->insertObject(raider);
+    ship->setTargetDirect(raider);
+    const auto shownDistance = [] {
+        const std::string panel = getWindow("HUD/TargetLocked")->isVisible() ? "HUD/TargetLocked" : "HUD/winArrowTxt";
+        return getWindowText(panel + "/txtDistance");
+    };
+    const auto greenLight = [] {
+        const std::string panel =
+            getWindow("HUD/TargetLocked")->isVisible() ? "HUD/TargetLocked" : "HUD/TargetLockedOffscreen";
+        return isCheckboxSelected(panel + "/chevGreen");
+    };
+    const auto roundedUp = [](float distance) { return std::to_string(static_cast<int>(std::ceil(distance))) + "m"; };
+
+    for (int press = 0; press < 3; ++press)
+        controller->setCameraTurret();
+    ASSERT_EQ(hud().getSelectedTurret(), pulse);
+    pulse->setTarget(raider, true);
+    pulse->update(0.016f, Ogre::Vector3::ZERO);
+    const float pulseDistance = pulse->getWorldPosition().distance(raider->getPosition());
+    ASSERT_GT(std::abs(pulseDistance - 300.0f), 1.0f) << "the turret sits off the ship's centre";
+    hud().update(0.016f);
+    EXPECT_EQ(hud().getShownTarget(), raider);
+    EXPECT_EQ(shownDistance(), roundedUp(pulseDistance));
+    EXPECT_EQ(greenLight(), pulse->getRange() > 300.0f);
+
+    controller->setCameraChase();
+    for (int press = 0; press < 3; ++press)
+        controller->setCameraCommand(); // All, Ship's Target, then the Defensive group: the missile turret
+    ASSERT_EQ(hud().getSelectedTurrets().front(), missile);
+    hud().setTarget(raider);
+    missile->update(0.016f, Ogre::Vector3::ZERO);
+    hud().update(0.016f);
+    EXPECT_EQ(shownDistance(), roundedUp(ship->getPosition().distance(raider->getPosition())))
+        << "no turret is looked through: the ship's distance";
+    EXPECT_FALSE(getWindow("HUD/AimLead")->isVisible()) << "the first turret commanded fires missiles";
+
+    controller->setCameraChase();
+    EXPECT_TRUE(hud().getSelectedTurrets().empty());
+    hud().update(0.016f);
+    EXPECT_EQ(hud().getShownTarget(), raider) << "the flight view shows the ship's own target";
+    EXPECT_EQ(shownDistance(), "300m");
+    ship->clearTarget();
 }
 
 // The flown ship hides and shows with its turrets; the toggle flips from the hull's visibility.
@@ -210,12 +273,15 @@ TEST_F(TurretControl, TheShipsVisibilityIncludesItsTurrets)
 TEST_F(TurretControl, TheCockpitShowsTheTurretsItsRecordsName)
 {
     Ship_LibraryObject* definition = shippedLibrary().getShip(hashString("bastion01"));
+    definition->turretMounts.at(0).bShowInCockpit = true;
     definition->turretMounts.at(1).bShowInCockpit = true;
     ship->setTurretsVisible(false);
     for (Turret* turret : ship->getTurrets())
         turret->setEffectsHidden(true);
     controller->updateCockpitWeapons();
+    definition->turretMounts.at(0).bShowInCockpit = false;
     definition->turretMounts.at(1).bShowInCockpit = false;
+    EXPECT_TRUE(beam->getEntity()->getVisible());
     EXPECT_TRUE(missile->getEntity()->getVisible());
     EXPECT_FALSE(pulse->getEntity()->getVisible());
     EXPECT_FALSE(missile->getWeapon()->areEffectsHidden());

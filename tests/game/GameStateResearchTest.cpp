@@ -85,6 +85,36 @@ TEST_F(Research, NotificationsReachOnlyAnExistingManager)
     game.exit();
 }
 
+// The research triggers' calls: given items are completed and announced, or queued, each making the manager
+// first; the unlocked research is refreshed only in a manager that exists, and the world is not told.
+TEST_F(Research, TheTriggersResearchCallsMakeTheManagerWhereTheyMust)
+{
+    enterSpaceAsPlayer();
+    GameStateLink& link = game;
+    link.refreshUnlockedResearch();
+    EXPECT_EQ(game.getResearch(), nullptr);
+
+    link.addResearch({item.get(), item.get()});
+    ASSERT_NE(modes.research, nullptr);
+    EXPECT_TRUE(logged("research: add 2"));
+    EXPECT_EQ(economyLine(), " ");
+
+    game.deleteResearchManager();
+    modes.research = nullptr;
+    link.completeResearchItems({item.get()});
+    ASSERT_NE(modes.research, nullptr);
+    EXPECT_EQ(link.getCompletedResearch(player.getIdentifierHash()),
+              std::vector<const Research_LibraryObject*>{item.get()});
+    EXPECT_EQ(economyLine(), "Research completed...");
+
+    game.getWorld()->setMessage(WorldFactory::EconomyLine, " ", 5);
+    events.clear();
+    link.refreshUnlockedResearch();
+    EXPECT_TRUE(logged("research: addUnlockedResearch"));
+    EXPECT_EQ(economyLine(), " ");
+    game.exit();
+}
+
 TEST_F(Research, ExitDeletesTheManagerBeforeLoggingIt)
 {
     enterSpaceAsPlayer();

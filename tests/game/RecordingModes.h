@@ -46,6 +46,7 @@ public:
     void enterStartMode() override { record("enterStartMode"); }
     bool getReturnStatusText(bool) override { return farEnough; }
     bool isTacticalModePermitted() const override { return tacticalPermitted; }
+    bool isShipChangePermitted() const override { return shipChangePermitted; }
     void endSimulator() override { record("endSimulator"); }
     void setDifficulty(int level) override { record("setDifficulty " + std::to_string(level)); }
     void readXml(XmlNode*) override { record("readXml"); }
@@ -65,6 +66,7 @@ public:
     int nameNumber = 0;
     bool farEnough = true;
     bool tacticalPermitted = true;
+    bool shipChangePermitted = true;
 
 private:
     void record(const std::string& call) { events.push_back("map: " + call); }
@@ -186,6 +188,16 @@ private:
     EventLog& events;
 };
 
+class RecordingTutorial : public TutorialControl
+{
+public:
+    explicit RecordingTutorial(EventLog& log) : events(log) {}
+    ~RecordingTutorial() override { events.push_back("tutorial listener deleted"); }
+
+private:
+    EventLog& events;
+};
+
 // A research manager that completes what it is told; `completing` items complete at its next update.
 class RecordingResearch : public ResearchControl
 {
@@ -216,6 +228,11 @@ public:
         events.push_back("research: addUnlockedResearch");
         complete(unlocked);
     }
+    void addResearch(const std::vector<const Research_LibraryObject*>& items) override
+    {
+        events.push_back("research: add " + std::to_string(items.size()));
+    }
+    void completeItems(const std::vector<const Research_LibraryObject*>& items) override { complete(items); }
     void notifyResearch(std::uint32_t definition, int kind) override
     {
         events.push_back("research: notify " + std::to_string(definition) + " " + std::to_string(kind));
@@ -269,6 +286,12 @@ public:
     std::unique_ptr<CutscenePlayback> createCutscenePlayer(GameState&, Ogre::SceneManager*) override
     {
         return std::make_unique<RecordingCutscenes>(events);
+    }
+
+    std::unique_ptr<TutorialControl> createTutorialListener(GameState&) override
+    {
+        events.push_back("tutorial listener made");
+        return std::make_unique<RecordingTutorial>(events);
     }
 
     std::unique_ptr<ResearchControl> createResearchManager(GameState&, std::uint32_t faction) override

@@ -91,8 +91,9 @@ public:
 
     bool isCtrlAltDown() const override { return ctrlAlt; }
     bool isKeyDown(int) const override { return false; }
+    bool hasJoysticks() const override { return joysticks; }
 
-    Options* options() const override { return nullptr; }
+    Options* options() const override { return settings; }
     ControlMapping* controlMapping() const override { return mapping; }
     CommonCommands* commonCommands() const override { return nullptr; }
     ShipModeCommands* shipCommands() const override { return shipModeCommands; }
@@ -128,12 +129,14 @@ public:
     std::set<std::string> ticked;
     GuiSheet sheet = GuiSheet::None;
     bool ctrlAlt = false;
+    bool joysticks = false;
     bool gui = false;
     InterfaceSoundCues* cues = nullptr;
     MusicManager* musicManager = nullptr;
     ShipModeCommands* shipModeCommands = nullptr;
     DataLibrary* library = nullptr;
     ControlMapping* mapping = nullptr;
+    Options* settings = nullptr;
     FixedCameraEnvironment environment;
     float cursorAtX = 640.0f;
     float cursorAtY = 400.0f;

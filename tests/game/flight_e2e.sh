@@ -3,7 +3,7 @@
 # lets the game state enter space through its own transition, with two abilities fitted to the player's
 # fighter. Checks on screenshots: the ship-mode message, the speed and the ship panel, the sky drawn behind
 # them with no loading text left; the radar with its disc and both ships' blips; the enemy key locks the
-# worn pirate ahead (its health bar on the target panel); holding the fire button destroys it (the bar
+# worn pirate ahead (its health bar and its live picture on the target panel); holding the fire button destroys it (the bar
 # empties); the ability bar with the first ability's name, its duration running after its key, then its
 # recharge; every camera key changes the message line; the chase view shows the own hull lit; W and the
 # mouse fly and turn the ship (the speed readout and the sky change); S gives it speed backwards; each turn
@@ -113,6 +113,13 @@ xdotool key --window "$window" t
 locked=$(wait_shot locked target_bar 0.15 20)
 echo "locked: target bar $(target_bar "$locked")"
 above "$(target_bar "$locked")" 0.15 || fail "no target on the target panel"
+# The target panel's live picture shows the locked pirate's model above the bar: its lit hull where only the
+# dark sky was before the lock.
+target_picture() { lit "$1" 0.02 0.635 0.106 0.17; }
+picture=$(wait_shot picture target_picture 0.01 20)
+echo "target picture: lit share $(target_picture "$space") before the lock, $(target_picture "$picture") after"
+above "$(target_picture "$picture")" 0.01 || fail "no live picture of the target on the target panel"
+above "$(target_picture "$space")" 0.005 && fail "a target picture shows before a target is locked"
 
 # Holding the fire button (the right mouse button in the manoeuvre mouse mode) destroys it.
 xdotool mousedown --window "$window" 3

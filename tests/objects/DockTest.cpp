@@ -12,6 +12,8 @@
 #include "objects/OreDock.h"
 #include "objects/PodDock.h"
 #include "objects/ShipDock.h"
+#include "stations/AsteroidBase.h"
+#include "stations/Shipyard.h"
 
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
 
@@ -103,6 +105,54 @@ TEST_F(DockTest, LaunchedPodFliesOutAndIsFreeAfterTheLaunch)
     EXPECT_FALSE(carried->isAttachedObject(&carrier));
     EXPECT_EQ(constraints(), 0);
     EXPECT_EQ(dock.launchCarried(false), nullptr);
+}
+
+TEST_F(DockTest, TheMapHearsWhatTheCarrierTakesAndLetsGoAndAPodFullOnItsOwnIsCollected)
+{
+    combat::boxMesh("asteroid.mesh", Ogre::Vector3(200, 200, 200));
+    AsteroidBase* base =
+        world->createAsteroidBase("home", "home", hashString("asteroidBase01"), Ogre::Quaternion::IDENTITY,
+                                  Ogre::Vector3(5000, 0, 0), true, hashString("player"));
+    ASSERT_NE(base, nullptr);
+    Shipyard* yard = base->getShipyard();
+    ASSERT_TRUE(yard->isIdle());
+    carrier.setFactionById(hashString("player"));
+    std::vector<std::string>& heard = overworld.holdings;
+    using Lines = std::vector<std::string>;
+
+    PodDock dock(world.get(), 0, &carrier, dockRecord());
+    CargoPod* carried = pod("orePod", 4);
+    carried->setTarget(&carrier);
+    heard.clear();
+    ASSERT_TRUE(dock.dockPod(carried));
+    EXPECT_EQ(heard, Lines{"carrier takes " + carried->getName()});
+    heard.clear();
+    dock.launchCarried(false);
+    EXPECT_EQ(heard, Lines{"gone " + carried->getName()}) << "the map ship no longer holds the pod";
+    EXPECT_TRUE(yard->isIdle()) << "a pod let go on purpose is not collected";
+
+    DockRecord mining = dockRecord();
+    mining.bCanAcceptRawResource = true;
+    mining.bEjectWhenFull = true;
+    PodDock scoop(world.get(), 1, &carrier, mining);
+    int amount = 20;
+    heard.clear();
+    ASSERT_TRUE(scoop.addCargo(2, amount, 1));
+    ASSERT_EQ(heard.size(), 2u);
+    const std::string made = heard[0].substr(std::string("carrier takes ").size());
+    EXPECT_EQ(heard, (Lines{"carrier takes " + made, "gone " + made})) << "a made pod is held, then let go when full";
+    ASSERT_FALSE(yard->getQueue().empty()) << "the faction's base queues a transport to collect the full pod";
+    EXPECT_EQ(yard->getQueue().front()->shipClass, 10);
+
+    DockRecord ore = dockRecord();
+    ore.objectIDs.push_back(hashString("asteroidOre01"));
+    OreDock hold(world.get(), 2, &carrier, ore);
+    heard.clear();
+    hold.createRock(hashString("asteroidOre01"));
+    ASSERT_NE(hold.getRock(), nullptr);
+    const std::string rock = hold.getRock()->getName();
+    hold.launch(false);
+    EXPECT_EQ(heard, (Lines{"carrier took " + rock, "launched " + rock}));
 }
 
 TEST_F(DockTest, EjectVelocityFollowsTheEjectDirection)

@@ -1,6 +1,6 @@
 // Gates: opening and closing with their game events, the volume that hands ships to the world, the faults
 // of a switched-off gate and of a removed linked gate, composed waves, the inbound run, and ships passing
-// through in their stages and coming out spaced.
+// through in their stages and coming out spaced, and the reinforcement gate's rally at the out-of-sector base.
 
 #include "objects/Gate.h"
 #include "ai/ShipAIManager.h"
@@ -11,7 +11,10 @@
 #include "objects/GateWaves.h"
 #include "platform/ParticleSystem.h"
 #include "platform/ParticleSystemManager.h"
+#include "stations/OutOfSectorBase.h"
+#include "stations/Shipyard.h"
 #include "support/CombatWorld.h"
+#include "world/CallSignPool.h"
 
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
@@ -25,8 +28,13 @@ class GateEvents : public combat::QuietGameState
 public:
     void notifyGateEvent(PhysicalObject*, int event, int state) override { events.emplace_back(event, state); }
     void releasePlayerControl() override { ++releases; }
+    void restoreSelectionGroups(PhysicalObject* object, const std::vector<int>& groups) override
+    {
+        selectionGroups.emplace_back(object->getName(), groups);
+    }
 
     std::vector<std::pair<int, int>> events;
+    std::vector<std::pair<std::string, std::vector<int>>> selectionGroups;
     int releases = 0;
 };
 
@@ -391,6 +399,99 @@ TEST_F(GateTest, ArrivalsComeOutOneByOneAndTheGateClosesAfterwards)
     EXPECT_EQ(gate->getState(), GateState::Arrival);
     run(0.4f);
     EXPECT_EQ(gate->getState(), GateState::Inactive);
+}
+
+TEST_F(GateTest, ArrivalsBringTheirSelectionGroupsAndKeepTheirPilotsNamesToThemselves)
+{
+    const std::string pilot = CallSignPool().takeRandomCallSign();
+    Ship* carried = new Ship(world.get(), "carried", "carried", shipDefinition("hornet"), false,
+                             Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO, hashString("neutral"));
+    carried->createBody();
+    gate->queueExistingShips(carried, {4});
+    GateArrivalRecord record;
+    record.name = "named";
+    record.definitionId = "hornet";
+    record.factionId = "neutral";
+    record.pilotSurname = pilot;
+    record.selectionGroups = {1, 3};
+    gate->queueShipsFrom(record);
+    const size_t freeSigns = world->getCallSigns()->available();
+
+    gate->activateArrival();
+    gate->update(0.1f);
+    run(4.2f);
+    using Groups = std::vector<std::pair<std::string, std::vector<int>>>;
+    EXPECT_EQ(events.selectionGroups, (Groups{{"carried", {4}}, {"named", {1, 3}}}));
+    ASSERT_TRUE(world->hasShipNamed("named"));
+    Ship* named = world->getShips().back();
+    EXPECT_EQ(named->getPilotSurname(), pilot);
+    EXPECT_EQ(world->getCallSigns()->available(), freeSigns - 1) << "the arriving pilot's name is taken";
+}
+
+TEST_F(GateTest, AReinforcementGateRalliesReleasedShipsAtTheOutOfSectorBaseAndFreesTheirSlots)
+{
+    combat::boxMesh("asteroid.mesh", Ogre::Vector3(200, 200, 200));
+    world->createAsteroidBase("home", "home", hashString("asteroidBase01"), Ogre::Quaternion::IDENTITY,
+                              Ogre::Vector3(5000, 0, 0), true, hashString("player"));
+    world->createOutOfSectorBases();
+    ASSERT_EQ(world->getOutOfSectorBases().size(), 1u);
+    Shipyard* yard = world->getOutOfSectorBases().front()->getShipyard();
+    ASSERT_NE(yard, nullptr);
+    Gate* own = world->createGate("Home", "Home", hashString("player"), Ogre::Vector3(0, 0, -3000),
+                                  Ogre::Quaternion::IDENTITY, hashString("gateAlpha01"));
+    ASSERT_EQ(world->getPlayerGate(), own) << "the out-of-sector yard stands beside the player's gate";
+
+    const auto release = [this](Gate* through, const std::string& name, const std::string& faction) {
+        Ship* ship = addShip("warden01", name, faction);
+        through->getPassage().popShipIn(ship, nullptr, false);
+        through->getPassage().releaseAll();
+        return ship;
+    };
+    struct Case
+    {
+        const char* what;
+        Gate* through;
+        bool reinforcement;
+        const char* faction;
+    };
+    const Case cases[] = {
+        {"the player's gate without the flag lets ships patrol round it", own, false, "player"},
+        {"another side's gate with the flag is no reinforcement gate", gate, true, "neutral"},
+    };
+    for (const Case& c : cases) {
+        c.through->setReinforcement(c.reinforcement);
+        Ship* ship = release(c.through, std::string("case") + std::to_string(&c - cases), c.faction);
+        EXPECT_EQ(ship->getAIManager()->getActiveNodeType(), AINodeType::PatrolPosition) << c.what;
+        EXPECT_EQ(ship->getAIManager()->getPatrolCentre(), c.through->getPosition()) << c.what;
+        // The patrol keeps the ship's own size clear of the radius it was given.
+        const float radius = ship->getAIManager()->getPatrolRadius() - ship->getMaxExtent();
+        EXPECT_GE(radius, 400) << c.what;
+        EXPECT_LT(radius, 600) << c.what;
+        EXPECT_TRUE(yard->getRallySlots().empty()) << c.what;
+    }
+
+    own->setReinforcement(true);
+    Ship* first = release(own, "first", "player");
+    Ship* second = release(own, "second", "player");
+    ASSERT_EQ(first->getAIManager()->getActiveNodeType(), AINodeType::Rally);
+    ASSERT_EQ(yard->getRallySlots().size(), 2u);
+    EXPECT_EQ(yard->getRallySlots()[0].ship, first);
+    EXPECT_EQ(yard->getRallySlots()[1].ship, second);
+    EXPECT_TRUE(first->getAIManager()->getRallyPosition().positionEquals(yard->getRallySlots()[0].position, 0.01f));
+    EXPECT_TRUE(yard->getRallySlots()[0].position.positionEquals(
+        own->getPosition() + Ogre::Vector3(1.25f * own->getSize().x, 0, 0), 0.01f))
+        << "the first slot is beside the gate";
+
+    gate->releaseRallyPoint(second);
+    EXPECT_EQ(yard->getRallySlots()[1].ship, second) << "only the reinforcement gate frees slots";
+    own->releaseRallyPoint(second);
+    EXPECT_EQ(yard->getRallySlots()[1].ship, nullptr);
+    first->cancelOrders();
+    EXPECT_EQ(yard->getRallySlots()[0].ship, nullptr) << "a ship that drops its rally lets its slot go";
+
+    Ship* third = release(own, "third", "player");
+    EXPECT_EQ(yard->getRallySlots()[0].ship, third) << "the next ship takes the freed slot";
+    EXPECT_EQ(yard->getRallySlots().size(), 2u);
 }
 
 } // namespace

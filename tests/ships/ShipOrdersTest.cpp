@@ -1,7 +1,10 @@
 // Orders through the ship to its AI manager: which orders switch the AI on, what an order on an object does
-// with the AI off, the queue flag, the order type answered, and orders dropped with their object.
+// with the AI off, the queue flag, the order type answered, orders dropped with their object, the manager's answers
+// asked through the ship, guards, the transport's manager, the gravity-drive commands and the reset for travel.
 
 #include "ai/ShipAIManager.h"
+#include "ai/TransportShipAIManager.h"
+#include "ships/GravityDrive.h"
 #include "support/CombatWorld.h"
 
 #include <functional>
@@ -102,7 +105,8 @@ TEST_F(ShipOrdersTest, ARemovedCarrierTakesItsLaunchedShipWithIt)
 {
     Ship* carrier = addShip("ark01", "Carrier", "pirates");
     Ship* fighter = addShip("fighterDrone01", "Launched", "pirates", Ogre::Vector3(0, 0, -100));
-    fighter->setParentShip(carrier);
+    fighter->setParentObject(carrier);
+    EXPECT_EQ(fighter->getParentShip(), carrier);
     world->removeObject(carrier, true, true);
     EXPECT_TRUE(fighter->isDying());
 }
@@ -124,6 +128,99 @@ TEST_F(ShipOrdersTest, GivingWayDependsOnKindAndSize)
     other->setAIActive(true);
     other->makeWayFor(nullptr);
     EXPECT_EQ(other->getCurrentOrderType(), 39);
+}
+
+TEST_F(ShipOrdersTest, TheManagersAnswersComeThroughTheShip)
+{
+    Ship* ship = addShip("bastion01", "Asked", "pirates");
+    const Ogre::Vector3 hold(100, 0, 0);
+    const Ogre::Vector3 centre(0, 200, 0);
+    ship->orderHoldPosition(hold, false);
+    ship->getAIManager()->update(1.0f / 60);
+    EXPECT_TRUE(ship->getHoldPosition().positionEquals(hold));
+    EXPECT_EQ(ship->getActiveOrderNode(), ship->getAIManager()->getActiveNode());
+    EXPECT_TRUE(ship->isIdleAfterCurrentOrder());
+    ship->orderWait(3, true);
+    EXPECT_FALSE(ship->isIdleAfterCurrentOrder()) << "a wait is queued behind the hold";
+
+    ship->orderPatrolPosition(centre, 75, false);
+    ship->getAIManager()->update(1.0f / 60);
+    EXPECT_TRUE(ship->getPatrolCentre().positionEquals(centre));
+
+    ship->orderWait(3, false);
+    ship->getAIManager()->update(1.0f / 60);
+    EXPECT_NEAR(ship->getWaitTimeLeft(), 3, 0.05f);
+}
+
+TEST_F(ShipOrdersTest, GuardsAreKeptUntilTheOrdersAreCancelled)
+{
+    Ship* ship = addShip("bastion01", "Guard", "pirates");
+    Ship* ward = addShip("hornet", "Ward", "pirates", Ogre::Vector3(0, 0, -100));
+    Ship* other = addShip("hornet", "Other", "pirates", Ogre::Vector3(0, 0, 100));
+    ship->addFriendlyGuard(ward, false);
+    EXPECT_TRUE(ship->isGuarding(ward));
+    EXPECT_FALSE(ship->isGuarding(other));
+    EXPECT_EQ(ship->getGuardList(), std::vector<PhysicalObject*>{ward});
+    ship->cancelOrders();
+    EXPECT_FALSE(ship->isGuarding(ward)) << "cancelling the orders drops the guard list too";
+}
+
+TEST_F(ShipOrdersTest, OnlyATransportAnswersWithItsTransportManager)
+{
+    Ship* transport = addShip("hauler01", "Hauler", "player");
+    Ship* frigate = addShip("bastion01", "Frigate", "player", Ogre::Vector3(0, 0, 300));
+    ASSERT_EQ(transport->getShipClass(), 10);
+    EXPECT_EQ(transport->getTransportAIManager(), transport->getAIManager());
+    EXPECT_EQ(frigate->getTransportAIManager(), nullptr);
+    EXPECT_FALSE(transport->isRouteOverride());
+    transport->setRouteOverride(true);
+    EXPECT_TRUE(transport->isRouteOverride());
+}
+
+TEST_F(ShipOrdersTest, TheGravityDriveCommandsReachTheDrive)
+{
+    Ship* ship = addShip("hornet", "Driver", "player");
+    ASSERT_NE(ship->getGravityDrive(), nullptr);
+    ship->setGravityDriveEnabled(false);
+    EXPECT_FALSE(ship->isGravityDriveEnabled());
+    ship->setGravityDriveEnabled(true);
+    ship->gravityHopToPosition(Ogre::Vector3(0, 0, -50000));
+    ASSERT_TRUE(ship->isGravityDriveEngaged());
+    ship->toggleGravityDrive();
+    EXPECT_EQ(ship->getGravityDrive()->getStage(), GravityDrive::Stage::DropOut) << "a running trip drops out";
+}
+
+TEST_F(ShipOrdersTest, HopArrivalsAddTheShipsSizeAndTheDropOutBrakesAndLetsGo)
+{
+    Ship* ship = addShip("hornet", "Driver", "player");
+    Ship* destination = addShip("bastion01", "Destination", "player", Ogre::Vector3(0, 0, -5000));
+    EXPECT_TRUE(ship->registerHopArrival(destination).positionEquals(ship->getSize()));
+    EXPECT_TRUE(ship->registerHopArrival(destination).positionEquals(ship->getSize() * 2));
+    ship->beginGravityDropOut(destination);
+    EXPECT_EQ(world->getHopArrivals().count(destination), 1);
+    EXPECT_EQ(ship->getForwardThrustFactor(), 200);
+    EXPECT_EQ(ship->getBackwardThrustFactor(), 200);
+    EXPECT_EQ(ship->getStrafeFactor(), 200);
+}
+
+TEST_F(ShipOrdersTest, TheResetForTravelLeavesTheShipFree)
+{
+    Ship* ship = addShip("hornet", "Traveller", "player");
+    Ship* carrier = addShip("ark01", "Carrier", "player", Ogre::Vector3(0, 0, -300));
+    ship->setLinearVelocity(Ogre::Vector3(0, 0, -100));
+    ship->setTargetDirect(carrier);
+    ship->orderHoldPosition(Ogre::Vector3::ZERO, false);
+    ship->setAttachedTo(carrier);
+    ship->setDisabled(true);
+    ship->gravityHopToPosition(Ogre::Vector3(0, 0, -50000));
+    ship->resetForTransfer();
+    EXPECT_TRUE(ship->getLinearVelocity().positionEquals(Ogre::Vector3::ZERO));
+    EXPECT_EQ(ship->getTarget(), nullptr);
+    EXPECT_EQ(ship->getCurrentOrderType(), 39);
+    EXPECT_FALSE(ship->isAttached());
+    EXPECT_EQ(ship->getAttachedTo(), nullptr);
+    EXPECT_FALSE(ship->isDisabled());
+    EXPECT_EQ(ship->getGravityDrive()->getStage(), GravityDrive::Stage::DropOut);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "data/Turret_LibraryObject.h"
 #include "framework/XmlDocument.h"
 #include "ships/Afterburner.h"
+#include "ships/GravityDrive.h"
 #include "support/CombatWorld.h"
 #include "weapons/Hardpoint.h"
 #include "weapons/MineWeapon.h"

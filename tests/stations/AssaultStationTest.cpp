@@ -47,9 +47,12 @@ protected:
 
     Ship* addShip(const std::string& name, const char* definition, const Ogre::Vector3& position)
     {
-        // Made by the world, so that the ship has its body and stands in the way of rays.
-        return world->createShip(name, name, hashString(definition), false, Ogre::Quaternion::IDENTITY, position,
-                                 hashString("pirates"));
+        // Made by the world, so that the ship has its body and stands in the way of rays; it sits where it is put
+        // (AI off), so that what the platform's turrets do depends on the placement alone.
+        Ship* ship = world->createShip(name, name, hashString(definition), false, Ogre::Quaternion::IDENTITY, position,
+                                       hashString("pirates"));
+        ship->setAIActive(false);
+        return ship;
     }
 
     std::vector<Turret*> directTurrets() const

@@ -213,3 +213,19 @@ TEST_F(HangarLaunchTest, ATubeEffectGlowsWhileItsCraftSlidesOutAndFadesAfter)
     EXPECT_EQ(platform::ParticleSystemManager::getSingleton().getParticleSystem(name, shipScene()), nullptr);
     EXPECT_FALSE(shipScene()->hasSceneNode("carrierDeck glow tube 0"));
 }
+
+TEST_F(HangarLaunchTest, ACraftGoesDownWithItsLauncherUnlessTheBaysCraftAreIndependent)
+{
+    hangar->requestLaunch(true);
+    run(4);
+    ASSERT_EQ(hangar->getLaunchedCount(), 1);
+    Ship* craft = hangar->getLaunchedFighters().front();
+    EXPECT_EQ(craft->getParentObject(), owner);
+    EXPECT_EQ(craft->getParentShip(), nullptr) << "a station is no parent ship";
+
+    bay->bIndependent = true;
+    hangar->requestLaunch(true);
+    run(4);
+    ASSERT_EQ(hangar->getLaunchedCount(), 2);
+    EXPECT_EQ(hangar->getLaunchedFighters().back()->getParentObject(), nullptr);
+}

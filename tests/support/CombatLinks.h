@@ -134,7 +134,17 @@ public:
     int nextAsteroidNumber() override { return ++numbers; }
     int nextCargoPodNumber() override { return ++numbers; }
     int nextDebrisNumber() override { return ++numbers; }
-    void onPhysicalObjectRemoved(PhysicalObject*) override {}
+    void onPhysicalObjectRemoved(PhysicalObject* object) override { holdings.push_back("gone " + nameOf(object)); }
+    // Which ship holds which object, as "carrier takes pod", "carrier took rock" and "launched rock" lines.
+    void onStationEvent(PhysicalObject* carrier, PhysicalObject* pod) override
+    {
+        holdings.push_back(nameOf(carrier) + " takes " + nameOf(pod));
+    }
+    void onSpaceObjectEvent(const std::string& carrier, PhysicalObject* rock) override
+    {
+        holdings.push_back(carrier + " took " + nameOf(rock));
+    }
+    void onSpaceObjectRemoved(PhysicalObject* object) override { holdings.push_back("launched " + nameOf(object)); }
     // The notices, as "what faction-or-station amount" lines.
     void onFactionTurnedOnPlayer(Faction& faction) override { note("turned", faction); }
     void onPlayerSideMadeHostile(Faction& faction) override { note("hostile", faction); }
@@ -169,6 +179,7 @@ public:
     static std::string nameOf(const PhysicalObject* object) { return object ? object->getName() : "none"; }
 
     std::vector<std::string> notices;
+    std::vector<std::string> holdings;
     bool refuseDocking = false;
 
     std::vector<std::unique_ptr<Faction>> factions;

@@ -60,6 +60,19 @@ TEST_F(CollisionWeaponTest, WorksForItsCapacityInSecondsThenWaitsForHalfAMagazin
     EXPECT_LE(waited * ramFrame, 5.6f);
 }
 
+TEST_F(CollisionWeaponTest, AWeaponLinkedToAMovingPartWaitsForIt)
+{
+    // The rammer has no mover for the named bone: the part never comes out, so the weapon never starts.
+    auto linked = ram("<capacity attr1=\"5\"/><linkedMovingElement attr1=\"ramArm\"/>");
+    auto plain = ram("<capacity attr1=\"5\"/>");
+    for (int i = 0; i < 10; ++i) {
+        step(*linked, true);
+        step(*plain, true);
+    }
+    EXPECT_EQ(linked->getState(), CollisionWeapon::State::Ready);
+    EXPECT_EQ(plain->getState(), CollisionWeapon::State::Active);
+}
+
 TEST_F(CollisionWeaponTest, AStickyWeaponWeldsToShipsButNeverToStationsMinesOrMissiles)
 {
     struct Case

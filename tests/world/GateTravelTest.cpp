@@ -198,7 +198,7 @@ TEST_F(GateTravelTest, TheGateTravelLoadTakesCommandableShipsNearestTheGateFirst
     Ship* far = playerShip("far", {0, 0, 3000});
     Ship* near = playerShip("near", {0, 0, 1000});
     Ship* carried = playerShip("carried", {0, 0, 10});
-    carried->setParentShip(far);
+    carried->setParentObject(far);
     Ship* transport = playerShip("transport", {0, 0, 20});
     transport->setTemporaryTransport(true);
     Ship* pirate = ship("pirate", parts.overworld.pirateHash);

@@ -361,7 +361,7 @@ TEST_F(WorldFactoryTest, GatesRefuseDyingShipsShipsBehindThemAndCarriedShips)
     EXPECT_TRUE(dying->prepareGateEntry(gate, true));
 
     auto* carried = ship("carried");
-    carried->setParentShip(front);
+    carried->setParentObject(front);
     EXPECT_TRUE(carried->prepareGateEntry(gate, true));
     EXPECT_TRUE(carried->isDying());
     EXPECT_FALSE(carried->isAttached());

@@ -135,6 +135,22 @@ Shape fighter()
     return hull.shape();
 }
 
+// A pirate's stripped-down fighter: a thin dart of a hull with swept-back blades, one gun under the nose and
+// an engine too big for it.
+Shape raider()
+{
+    Hull hull;
+    addEllipsoid(hull.plates, Vector3(0, 0, 1), Vector3(1.6f, 1.1f, 8.5f));
+    for (float side : {1.0f, -1.0f}) {
+        addBox(hull.plates, Vector3(side * 1.2f, -0.2f, 3), Vector3(side * 4.5f, 0.2f, 7));
+        addBox(hull.armour, Vector3(side * 4.5f, -1.2f, 5), Vector3(side * 5.1f, 1.2f, 8));
+    }
+    addCanopy(hull, Vector3(0, 1.5f, -3), Vector3(0.7f, 0.6f, 2));
+    addBarrel(hull, Vector3(0, -0.2f, -6), 4, 0.35f);
+    addEngine(hull, Vector3(0, 0, 9.5f), 1.3f, 3);
+    return hull.shape();
+}
+
 Shape fighterDrone()
 {
     Hull hull;
@@ -383,6 +399,7 @@ std::vector<std::pair<std::string, Shape>> shipMeshes()
 {
     return {
         {"hornet.mesh", fighter()},
+        {"jackal.mesh", raider()},
         {"fighterDrone.mesh", fighterDrone()},
         {"oreDrone.mesh", oreDrone()},
         {"lancer.mesh", gunship()},

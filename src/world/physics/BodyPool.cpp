@@ -36,7 +36,12 @@ btRigidBody* BodyPool::make(Ogre::SceneNode* node, bool physicsDrivesNode, float
 {
     if (freePlaces.empty()) {
         const size_t first = blocks.size() * bodiesPerBlock;
-        blocks.push_back(std::make_unique<Block>());
+        // Default-initialised: every place starts empty, and a value-initialised block would first be zeroed
+        // in full, bodies and all.
+        blocks.push_back(std::unique_ptr<Block>(new Block));
+        // Room for every place at once, so that releasing bodies (a whole sector at teardown) never grows the
+        // list: growing it in the middle of thousands of frees costs more than the frees.
+        freePlaces.reserve(blocks.size() * bodiesPerBlock);
         // Taken from the back, so the lowest places are used first.
         for (size_t i = bodiesPerBlock; i > 0; --i)
             freePlaces.push_back(first + i - 1);

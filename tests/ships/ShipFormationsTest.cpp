@@ -1,0 +1,123 @@
+// A ship's place in formations, asked through the ship: who leads and who follows, the member count and type,
+// the posture a leader hands down, a member leaving, and a formation broken up.
+
+#include "ai/Formation.h"
+#include "ai/FormationList.h"
+#include "ai/ShipAIManager.h"
+#include "support/CombatWorld.h"
+
+namespace {
+
+class ShipFormationsTest : public CombatWorld
+{
+protected:
+    ShipFormationsTest()
+    {
+        leader->createFormation(lineFormation);
+        leader->addToFormation(member);
+    }
+
+    // A type whose members lead no sub-formations of their own.
+    static constexpr int lineFormation = 1;
+
+    Ship* leader = addShip("bastion01", "Leader", "player");
+    Ship* member = addShip("hornet", "Member", "player", Ogre::Vector3(0, 0, 100));
+    Ship* loner = addShip("hornet", "Loner", "player", Ogre::Vector3(0, 100, 0));
+};
+
+TEST_F(ShipFormationsTest, LeaderAndMemberAnswerForEachOther)
+{
+    ASSERT_TRUE(leader->hasFormation());
+    EXPECT_EQ(leader->getFormationType(), lineFormation);
+    const struct
+    {
+        const char* label;
+        bool answer;
+        bool expected;
+    } cases[] = {
+        {"the member is a member", member->isFormationMember(), true},
+        {"the leader is no member", leader->isFormationMember(), false},
+        {"the member's leader", member->getFormationLeader() == leader, true},
+        {"the leader has no leader", leader->getFormationLeader() == nullptr, true},
+        {"the leader's formation holds the member", leader->formationContains(member), true},
+        {"a member's own formation is none", member->formationContains(leader), false},
+        {"in the same formation, seen from the leader", leader->isInSameFormation(member), true},
+        {"not from the member, which leads none", member->isInSameFormation(leader), false},
+        {"a loner is in none", leader->isInSameFormation(loner), false},
+        {"one leads the other, either way round", leader->sharesFormationLeader(member), true},
+        {"and the other way", member->sharesFormationLeader(leader), true},
+        {"a loner shares no leader", loner->sharesFormationLeader(leader), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.answer, c.expected) << c.label;
+    EXPECT_EQ(leader->getFormationMemberCount(), 1);
+    EXPECT_EQ(member->getFormationMemberCount(), 0);
+    EXPECT_EQ(member->getFormationType(), 0) << "a ship that leads none";
+    EXPECT_TRUE(loner->getFormationSlotWorldPosition().positionEquals(loner->getPosition()));
+    EXPECT_FALSE(member->getFormationSlotWorldPosition().positionEquals(member->getPosition()))
+        << "a member's slot lies beside its leader";
+}
+
+TEST_F(ShipFormationsTest, AddingToAShipWithoutAFormationMakesOneOfItsDefaultType)
+{
+    loner->addToFormation(leader);
+    ASSERT_TRUE(loner->hasFormation());
+    EXPECT_EQ(loner->getFormationType(), loner->getDefaultFormationType());
+    EXPECT_EQ(leader->getFormationLeader(), loner);
+}
+
+TEST_F(ShipFormationsTest, ACustomTypeAndSlotGoToTheFormation)
+{
+    EXPECT_FALSE(member->isInCustomFormation());
+    loner->setFormationType(10); // leads none: nothing happens
+    leader->setFormationType(10);
+    EXPECT_EQ(leader->getFormationType(), 10);
+    EXPECT_TRUE(member->isInCustomFormation());
+    const Ogre::Vector3 before = member->getFormationSlotWorldPosition();
+    member->setFormationSlotPosition(Ogre::Vector3(0, 0, 500));
+    EXPECT_GT(member->getFormationSlotWorldPosition().distance(before), 100);
+}
+
+TEST_F(ShipFormationsTest, ALeadersPostureReachesItsMembers)
+{
+    const int posture = member->getAIPosture() == 5 ? 4 : 5;
+    leader->setAIPosture(posture);
+    EXPECT_EQ(leader->getAIPosture(), posture);
+    EXPECT_EQ(member->getAIPosture(), posture);
+    EXPECT_NE(loner->getAIPosture(), posture);
+}
+
+TEST_F(ShipFormationsTest, OnlyAMemberLeadingNoneLeavesIfMember)
+{
+    loner->createFormation(lineFormation);
+    loner->addToFormation(leader); // the leader is now also a member of the loner's formation
+    leader->leaveFormationIfMember();
+    EXPECT_TRUE(leader->isFormationMember()) << "it leads a formation of its own";
+    member->leaveFormationIfMember();
+    EXPECT_FALSE(member->isFormationMember());
+    EXPECT_EQ(leader->getFormationMemberCount(), 0);
+}
+
+TEST_F(ShipFormationsTest, ADisbandedFormationIsGoneAfterTheListsUpdate)
+{
+    leader->disbandFormation();
+    world->getFormations()->update(0.1f);
+    EXPECT_FALSE(member->isFormationMember());
+    EXPECT_TRUE(world->getFormations()->getFormations().empty());
+}
+
+TEST_F(ShipFormationsTest, JoiningAnotherFormationDropsTheLinkToTheOneLed)
+{
+    Formation* led = leader->getFormation();
+    leader->joinFormationOf(loner);
+    EXPECT_FALSE(leader->hasFormation());
+    EXPECT_TRUE(led->contains(member)) << "the formation itself is left as it was";
+    EXPECT_TRUE(leader->isAIActive());
+    leader->getAIManager()->update(1.0f / 60);
+    EXPECT_TRUE(leader->isInFormationWith(loner));
+    EXPECT_FALSE(leader->isInFormationWith(member));
+    leader->setAIActive(false);
+    EXPECT_FALSE(leader->isInFormationWith(loner)) << "no answer while the AI is off";
+}
+
+} // namespace
