@@ -28,6 +28,8 @@ public:
     int getCargoType() const { return cargoBay.getType(); }
     int getCargoAmount() const { return cargoBay.getAmount(); }
     float getCargoFraction(int cargoType) const;
+    // The bay's counter of that type when it is the bay's type, else null.
+    const int* getCargoCounter(int cargoType) const { return cargoBay.getCounter(cargoType); }
     bool isEmpty() const { return cargoBay.isEmpty(); }
     bool isFull() const { return cargoBay.isFull(); }
     // Of the pod's own type: the cargo is replaced (energy, food, ore, crew) or added to (weapons, narcotics);

@@ -13,6 +13,7 @@
 
 #include "data/WeaponMounts.h"
 #include "data/WeaponType.h"
+#include "world/BuildLists.h"
 #include "world/FallbackLights.h"
 #include "world/FleetCaps.h"
 #include "world/GateTravelRecords.h"
@@ -27,6 +28,7 @@
 #include "world/ProductionLookups.h"
 #include "world/SceneResources.h"
 #include "world/SectorLoader.h"
+#include "world/SectorSettings.h"
 #include "world/TargetChoice.h"
 #include "world/WeaponFactory.h"
 #include "world/WorldDifficulty.h"
@@ -103,23 +105,6 @@ class ParticleSystemManager;
 class SoundManager;
 } // namespace platform
 
-// The sector file's settings (the "gravity" setting goes straight to the physics).
-struct SectorSettings
-{
-    bool bMustResearch = false;
-    bool bMaxUnitCap = false;
-    bool bShipActiveUpgradeHandlerFullyUpgraded = false;
-    bool bHostileStart = false;
-    std::string shipModeBackground;
-    std::string tacticalBackground;
-    std::string dustSystem;
-    Ogre::Vector3 lightPosition = Ogre::Vector3::ZERO;
-    Ogre::Vector3 mainDiffuse = Ogre::Vector3::ZERO;
-    Ogre::Vector3 mainAmbient = Ogre::Vector3::ZERO;
-    Ogre::Vector3 mainSpecular = Ogre::Vector3::ZERO;
-    bool bMusic = false;
-};
-
 class WorldFactory
 {
 public:
@@ -179,122 +164,59 @@ public:
 
     // Object factories (null when the definition is missing).
     Sun* createSun(const std::string& name, const std::string& displayName, std::uint32_t definition,
-                   const Ogre::Vector3& position)
-    {
-        return factories.createSun(name, displayName, definition, position);
-    }
-    DistantSun* addDistantSun(std::uint32_t definition, const Ogre::Vector3& position, const Ogre::Quaternion& q)
-    {
-        return factories.addDistantSun(definition, position, q);
-    }
+                   const Ogre::Vector3& position);
+    DistantSun* addDistantSun(std::uint32_t definition, const Ogre::Vector3& position, const Ogre::Quaternion& q);
     DistantSun* createDistantSun(std::uint32_t definition, const Ogre::Vector3& position, const Ogre::Quaternion& q,
-                                 int scale)
-    {
-        return factories.createDistantSun(definition, position, q, scale);
-    }
+                                 int scale);
     Planet* addPlanet(const std::string& name, const std::string& displayName, std::uint32_t definition,
-                      const Ogre::Quaternion& q, const Ogre::Vector3& position, std::uint32_t faction)
-    {
-        return factories.addPlanet(name, displayName, definition, q, position, faction);
-    }
+                      const Ogre::Quaternion& q, const Ogre::Vector3& position, std::uint32_t faction);
     Asteroid* addAsteroid(const std::string& name, const std::string& displayName, std::uint32_t definition,
-                          const Ogre::Quaternion& q, const Ogre::Vector3& position, bool oreBonus)
-    {
-        return factories.addAsteroid(name, displayName, definition, q, position, oreBonus);
-    }
+                          const Ogre::Quaternion& q, const Ogre::Vector3& position, bool oreBonus);
     Asteroid* createAsteroid(std::uint32_t definition, const Ogre::Quaternion& q, const Ogre::Vector3& position,
-                             bool oreBonus)
-    {
-        return factories.createAsteroid(definition, q, position, oreBonus);
-    }
+                             bool oreBonus);
     Asteroid* createBabyAsteroid(const Ogre::Vector3& position, const Ogre::Quaternion& q, std::uint32_t definition,
-                                 const Ogre::Vector3& spread, std::uint32_t explosion)
-    {
-        return factories.createBabyAsteroid(position, q, definition, spread, explosion);
-    }
+                                 const Ogre::Vector3& spread, std::uint32_t explosion);
     CargoPod* addCargoPod(const std::string& name, const std::string& displayName, const Ogre::Quaternion& q,
-                          const Ogre::Vector3& position, std::uint32_t definition, std::uint32_t faction)
-    {
-        return factories.addCargoPod(name, displayName, q, position, definition, faction);
-    }
+                          const Ogre::Vector3& position, std::uint32_t definition, std::uint32_t faction);
     CargoPod* createCargoPod(const Ogre::Quaternion& q, const Ogre::Vector3& position, std::uint32_t definition,
-                             std::uint32_t faction)
-    {
-        return factories.createCargoPod(q, position, definition, faction);
-    }
+                             std::uint32_t faction);
     Debris* addDebris(const std::string& name, std::uint32_t definition, const Ogre::Quaternion& q,
-                      const Ogre::Vector3& position, std::uint32_t faction, bool permanent, bool removable)
-    {
-        return factories.addDebris(name, definition, q, position, faction, permanent, removable);
-    }
+                      const Ogre::Vector3& position, std::uint32_t faction, bool permanent, bool removable);
     Debris* createDebris(std::uint32_t definition, const Ogre::Quaternion& q, const Ogre::Vector3& position,
-                         std::uint32_t faction, bool permanent, bool removable)
-    {
-        return factories.createDebris(definition, q, position, faction, permanent, removable);
-    }
+                         std::uint32_t faction, bool permanent, bool removable);
     OtherPhysicalObject* addOtherObject(const std::string& name, const std::string& displayName,
                                         const Ogre::Quaternion& q, const Ogre::Vector3& position,
-                                        std::uint32_t definition, std::uint32_t faction)
-    {
-        return factories.addOtherObject(name, displayName, q, position, definition, faction);
-    }
+                                        std::uint32_t definition, std::uint32_t faction);
     Gate* createGate(const std::string& name, const std::string& displayName, std::uint32_t faction,
-                     const Ogre::Vector3& position, const Ogre::Quaternion& q, std::uint32_t definition)
-    {
-        return factories.createGate(name, displayName, faction, position, q, definition);
-    }
+                     const Ogre::Vector3& position, const Ogre::Quaternion& q, std::uint32_t definition);
     Ship* createShip(const std::string& name, const std::string& displayName, std::uint32_t definition, bool playerShip,
                      const Ogre::Quaternion& q, const Ogre::Vector3& position, std::uint32_t faction,
-                     bool finish = true, bool pushClear = false)
-    {
-        return factories.createShip(name, displayName, definition, playerShip, q, position, faction, finish, pushClear);
-    }
+                     bool finish = true, bool pushClear = false);
     // The ship's docks and attachments from its definition; its AI runs unless the player controls it.
     void finishShipCreation(Ship* ship) { factories.finishShipCreation(ship); }
     Station* createStation(Base* parent, const std::string& name, const std::string& displayName, bool built,
                            std::uint32_t definition, const Ogre::Quaternion& q, const Ogre::Vector3& position,
-                           std::uint32_t faction, bool pushClear = false)
-    {
-        return factories.createStation(parent, name, displayName, built, definition, q, position, faction, pushClear);
-    }
+                           std::uint32_t faction, bool pushClear = false);
     // The overworld's mine-field missions place their stations through this; it is createStation.
     Station* spawnStation(Base* parent, const std::string& name, const std::string& displayName, bool built,
                           std::uint32_t definition, const Ogre::Quaternion& q, const Ogre::Vector3& position,
-                          std::uint32_t faction, bool pushClear = false)
-    {
-        return createStation(parent, name, displayName, built, definition, q, position, faction, pushClear);
-    }
+                          std::uint32_t faction, bool pushClear = false);
     Ship* addShip(Ship* ship) { return factories.addShip(ship); }
     PhysicalAttachment* createPhysicalAttachment(PhysicalObject* parent, const std::string& name,
                                                  std::uint32_t definition, const Ogre::Quaternion& q,
-                                                 const Ogre::Vector3& position)
-    {
-        return factories.createPhysicalAttachment(parent, name, definition, q, position);
-    }
+                                                 const Ogre::Vector3& position);
     DustCloud* createDustCloud(DustCloud_LibraryObject* definition) { return factories.createDustCloud(definition); }
     // Sector files name dust clouds by identifier, but those make no cloud: always null.
     DustCloud* createDustCloudById(std::uint32_t /*definition*/) { return nullptr; }
     bool pushAwayFromPlayerShips(PhysicalObject* object) { return factories.pushAwayFromPlayerShips(object); }
     AsteroidBase* createAsteroidBase(const std::string& name, const std::string& displayName, std::uint32_t definition,
                                      const Ogre::Quaternion& q, const Ogre::Vector3& position, bool occupied,
-                                     std::uint32_t faction)
-    {
-        return factories.createAsteroidBase(name, displayName, definition, q, position, occupied, faction);
-    }
-    EnemySpawner* createEnemySpawner(std::uint32_t faction, const Ogre::Vector3& position, std::uint32_t definition)
-    {
-        return factories.createEnemySpawner(faction, position, definition);
-    }
+                                     std::uint32_t faction);
+    EnemySpawner* createEnemySpawner(std::uint32_t faction, const Ogre::Vector3& position, std::uint32_t definition);
     AreaOfEffectObject* createAreaOfEffect(std::uint32_t definition, const Ogre::Vector3& position,
-                                           const Ogre::Vector3& size)
-    {
-        return factories.createAreaOfEffect(definition, position, size);
-    }
+                                           const Ogre::Vector3& size);
     AreaOfEffectObject* addAreaOfEffect(AreaOfEffect_LibraryObject* definition, const Ogre::Vector3& position,
-                                        const Ogre::Vector3& size)
-    {
-        return factories.addAreaOfEffect(definition, position, size);
-    }
+                                        const Ogre::Vector3& size);
     // Plays an explosion of the ship-mode scene through the world's explosion manager; hash 0 plays nothing.
     void createExplosion(const Ogre::Vector3& position, std::uint32_t definition, const Ogre::Vector3& velocity,
                          const Ogre::Quaternion& orientation, bool withSound);
@@ -331,10 +253,7 @@ public:
     std::string nextNameNumber() { return factories.nextNameNumber(); }
 
     // Sector loading (see SectorLoader): the document must outlive finishSectorLoad.
-    bool loadSector(XmlDocumentNode& document, const std::string& sourceName = "sector")
-    {
-        return loader.loadSector(document, sourceName);
-    }
+    bool loadSector(XmlDocumentNode& document, const std::string& sourceName = "sector");
     // Reads "<folder>/<mapName>.xml" into the document and loads it. The map name must be a plain name; false
     // when it is not or the file is missing. A malformed file throws XmlParseError naming the file.
     bool loadSectorFile(const std::string& folder, const std::string& mapName, XmlDocument& document);
@@ -348,10 +267,7 @@ public:
     // Entering and leaving a sector (WorldFactoryTransitions.cpp).
     // Nearest first, by taking the nearest remaining object again and again (ties keep the list order).
     static std::vector<PhysicalObject*> sortByDistanceFrom(std::vector<PhysicalObject*> objects,
-                                                           const Ogre::Vector3& position)
-    {
-        return WorldQueries::sortByDistance(std::move(objects), position);
-    }
+                                                           const Ogre::Vector3& position);
     static std::vector<PhysicalObject*> sortByNearest(std::vector<PhysicalObject*> objects,
                                                       const Ogre::Vector3& position);
     // Moves everything but the player's own ship by the offset; carried parts move with their carriers.
@@ -371,10 +287,7 @@ public:
     // Three frames are drawn so each preloaded resource is used once, then every one is destroyed, front first.
     void flushPreloadedEffects();
     const std::vector<Ogre::Entity*>& getPreloadedEntities() const { return preloadedEntities; }
-    const std::vector<platform::ParticleSystem*>& getPreloadedParticleSystems() const
-    {
-        return preloadedParticleSystems;
-    }
+    const std::vector<platform::ParticleSystem*>& getPreloadedParticleSystems() const;
     // The player's asteroid bases live on as out-of-sector bases while the player is elsewhere, and hand their
     // state back to the base of the same name when its sector is entered again.
     void createOutOfSectorBases();
@@ -389,39 +302,28 @@ public:
     // True without an overworld.
     bool isSimulator() const;
 
-    // Build lists (WorldFactoryBuildLists.cpp). A ship joins the shipyard of every asteroid base and out-of-sector
-    // base of that faction identifier whose own definition is of the ship's faction, and of every shipyard station
-    // of that faction identifier (only ships of its definition's faction); an unknown ship changes nothing.
-    void addShipToBuildLists(std::uint32_t shipId, std::uint32_t factionId, bool checkShipClass, bool fromTrigger);
-    // The ships of the research the game state has completed for the base's faction join its shipyard.
-    void addResearchToBase(AsteroidBase* base);
-    // A base of the player's faction offers the ships of the applied ship rewards.
-    void addRewardsToBase(AsteroidBase* base);
-    // A shipyard station just finished: the ships of its faction's completed research, of the applied ship
-    // rewards (a station of the player's faction) and, in the main game, of the unlocks join its shipyard.
-    void fillShipyardBuildList(Station* station);
-    // A station joins the station list of every asteroid base of that faction identifier whose own definition is
-    // of the station's faction; an unknown station changes nothing.
-    void addStationToBuildLists(std::uint32_t stationId, std::uint32_t factionId);
-    // Research just completed: each ship or station item joins the build lists of the player's faction and is
-    // unlocked as playable; then the player reads "Research completed...".
-    void onResearchCompleted(const std::vector<const Research_LibraryObject*>& items);
-    // After a load of a quick start (start kinds 3 and 4), the four set-up steps below in their order.
-    void prepareInstantAction();
-    // After a load of a quick start, first: the game state completes its research, then the bases relink.
-    void completeStartResearch();
-    // Every asteroid base takes the research manager that serves its faction, or none.
-    void refreshBaseResearchLinks();
-    // After a load of a quick start: unless research is required, every unlocked ship is recorded as researched
-    // and offered to every shipyard station and asteroid base of its faction; every unlocked station likewise
-    // to every asteroid base of its faction.
-    void registerUnlockedProduction();
-    // After a load of a quick start: every asteroid base offers the ships of its definition's build list that are
-    // unlocked or meant for a base not of the player's side; with research required the player's own bases keep
-    // the lists they were loaded with.
-    void fillBaseShipBuildLists();
-    // The same for the stations of every asteroid base's definition.
-    void fillBaseStationBuildLists();
+    // Build lists (see BuildLists).
+    void addShipToBuildLists(std::uint32_t shipId, std::uint32_t factionId, bool checkShipClass, bool fromTrigger)
+    {
+        buildLists.addShipToBuildLists(shipId, factionId, checkShipClass, fromTrigger);
+    }
+    void addResearchToBase(AsteroidBase* base) { buildLists.addResearchToBase(base); }
+    void addRewardsToBase(AsteroidBase* base) { buildLists.addRewardsToBase(base); }
+    void fillShipyardBuildList(Station* station) { buildLists.fillShipyardBuildList(station); }
+    void addStationToBuildLists(std::uint32_t stationId, std::uint32_t factionId)
+    {
+        buildLists.addStationToBuildLists(stationId, factionId);
+    }
+    void onResearchCompleted(const std::vector<const Research_LibraryObject*>& items)
+    {
+        buildLists.onResearchCompleted(items);
+    }
+    void prepareInstantAction() { buildLists.prepareInstantAction(); }
+    void completeStartResearch() { buildLists.completeStartResearch(); }
+    void refreshBaseResearchLinks() { buildLists.refreshBaseResearchLinks(); }
+    void registerUnlockedProduction() { buildLists.registerUnlockedProduction(); }
+    void fillBaseShipBuildLists() { buildLists.fillBaseShipBuildLists(); }
+    void fillBaseStationBuildLists() { buildLists.fillBaseStationBuildLists(); }
 
     // Ownership (WorldFactoryOwnership.cpp). A new faction makes the object leave its formations and every holder
     // let go of it; a ship coming to the player's side draws a call sign when it needs a pilot name and takes
@@ -444,10 +346,7 @@ public:
     const WorldQueries& getQueries() const { return queries; }
     const ProductionLookups& getLookups() const { return lookups; }
     Hangar* getHangarByName(const std::string& name) const { return lookups.getHangarByName(name); }
-    OutOfSectorBase* findOutOfSectorBaseByName(const std::string& name) const
-    {
-        return lookups.findOutOfSectorBaseByName(name);
-    }
+    OutOfSectorBase* findOutOfSectorBaseByName(const std::string& name) const;
     // Every formation led by a ship of the faction places its members at once.
     void forceFormationPositions(const Faction* faction);
     // The object comes to rest at the source's launch position for it, turned as the source.
@@ -516,10 +415,7 @@ public:
     Hardpoint* createMissileWeapon(const std::string& name, PhysicalObject* owner, Ogre::SceneNode* mountNode,
                                    const std::vector<Ogre::Vector3>& barrels, std::uint32_t definitionHash,
                                    bool onTurret);
-    Turret* createTurret(PhysicalObject* owner, const std::string& name, const TurretMount& record)
-    {
-        return weapons.createTurret(owner, name, record);
-    }
+    Turret* createTurret(PhysicalObject* owner, const std::string& name, const TurretMount& record);
     // Munition pools, firing and salvos (see MunitionFiring).
     Projectile* takeProjectile(std::uint32_t definitionKey) { return firing.takeProjectile(definitionKey); }
     Missile* takeMissile(std::uint32_t definitionKey) { return firing.takeMissile(definitionKey); }
@@ -532,10 +428,7 @@ public:
                    const Ogre::Vector3& offset);
     Mine* createMine(std::uint32_t definitionKey, PhysicalObject* owner, const Ogre::Vector3& velocity,
                      const Ogre::Quaternion& orientation, const Ogre::Vector3& position, float life);
-    Mine* createDefenseMine(Mine_LibraryObject* definition, const Ogre::Vector3& position)
-    {
-        return firing.createDefenseMine(definition, position);
-    }
+    Mine* createDefenseMine(Mine_LibraryObject* definition, const Ogre::Vector3& position);
     void spawnSwarm(PhysicalObject* launcher, PhysicalObject* owner, const Ogre::Vector3& baseVelocity,
                     PhysicalObject* target, bool limitGenerations, int count, int kind, std::uint32_t definitionKey,
                     float exitSpeed, int& generationCounter);
@@ -546,45 +439,21 @@ public:
     // Target queries of turrets and the ship control (see WorldQueries): the nearest live missile of another
     // faction identifier (with onlyAimedAtIt, aimed at the object); the nearest live ship or station the object
     // is hostile to (with onlyTargetingIt, whose target is the object).
-    PhysicalObject* getNearestIncomingMissile(PhysicalObject* object, bool onlyAimedAtIt) const
-    {
-        return queries.getNearestIncomingMissile(object, onlyAimedAtIt);
-    }
-    PhysicalObject* getNearestShipMatching(PhysicalObject* object, bool onlyTargetingIt) const
-    {
-        return queries.getNearestShipMatching(object, onlyTargetingIt);
-    }
+    PhysicalObject* getNearestIncomingMissile(PhysicalObject* object, bool onlyAimedAtIt) const;
+    PhysicalObject* getNearestShipMatching(PhysicalObject* object, bool onlyTargetingIt) const;
 
     // Target choice by priority lists (see TargetChoice).
-    PhysicalObject* getBestTarget(PhysicalObject* asker, const TargetPriorityList& priorities, float range) const
-    {
-        return targetChoice.getBestTarget(asker, priorities, range);
-    }
+    PhysicalObject* getBestTarget(PhysicalObject* asker, const TargetPriorityList& priorities, float range) const;
     // A target hostile to the ship among those nearest to the friend, within range of the friend.
     PhysicalObject* findTargetNearFriend(const PhysicalObject* friendObject, PhysicalObject* ship,
-                                         const TargetPriorityList& priorities, float range) const
-    {
-        return targetChoice.getBestTargetNear(ship, friendObject, priorities, range);
-    }
+                                         const TargetPriorityList& priorities, float range) const;
     PhysicalObject* getBestTargetOfFaction(PhysicalObject* asker, const Faction* faction,
-                                           const TargetPriorityList& priorities) const
-    {
-        return targetChoice.getBestTargetOfFaction(asker, faction, priorities);
-    }
-    PhysicalObject* getFallbackTarget(PhysicalObject* asker, float range) const
-    {
-        return targetChoice.getFallbackTarget(asker, range);
-    }
+                                           const TargetPriorityList& priorities) const;
+    PhysicalObject* getFallbackTarget(PhysicalObject* asker, float range) const;
     PhysicalObject* getAttackerByPriority(PhysicalObject* asker, const PhysicalObject* positionObject,
-                                          const TargetPriorityList& priorities) const
-    {
-        return targetChoice.getAttackerByPriority(asker, positionObject, priorities);
-    }
+                                          const TargetPriorityList& priorities) const;
     PhysicalObject* getFriendlyByPriority(const PhysicalObject* positionObject, const Faction* faction,
-                                          const TargetPriorityList& priorities) const
-    {
-        return targetChoice.getFriendlyByPriority(positionObject, faction, priorities);
-    }
+                                          const TargetPriorityList& priorities) const;
 
     // Player fleet counts by ship class.
     int getShipCountOfClass(int shipClass) const { return fleet.getShipCountOfClass(shipClass); }
@@ -596,43 +465,25 @@ public:
     void addShipCapBonus(int shipClass, int amount) { fleet.addShipCapBonus(shipClass, amount); }
     // What the player's bases here and elsewhere allow of the class plus its bonus, never past its default cap.
     int getShipCapOfClass(int shipClass) const;
-    bool canAddShipOfClass(int shipClass) const
-    {
-        return getShipCountOfClass(shipClass) < getShipCapOfClass(shipClass);
-    }
+    bool canAddShipOfClass(int shipClass) const;
     // The first gate of the player's side that is active, or null; an out-of-sector base's shipyard works from it.
     Gate* getPlayerGate() const;
     // A ship entering a station or an asteroid base goes to the overworld's hand-over; false for any other
     // platform and without an overworld.
     bool handOverToOverworld(Ship* ship, PhysicalObject* platform);
     void clearArrivalOffsets() { fleet.clearArrivalOffsets(); }
-    Ogre::Vector3 addArrivalOffset(const PhysicalObject* destination, const Ogre::Vector3& size)
-    {
-        return fleet.addArrivalOffset(destination, size);
-    }
+    Ogre::Vector3 addArrivalOffset(const PhysicalObject* destination, const Ogre::Vector3& size);
     void releaseArrival(const PhysicalObject* destination) { fleet.releaseArrival(destination); }
 
     // Gravity-hop routes (see GravityHops).
     std::vector<PhysicalObject*> getGravityHopObjects() const { return hops.getGravityHopObjects(); }
-    std::vector<PhysicalObject*> planGravityHopChain(const Ogre::Vector3& start, const Ogre::Vector3& end) const
-    {
-        return hops.planGravityHopChain(start, end);
-    }
-    std::vector<PhysicalObject*> getGravityHopRoute(const PhysicalObject* ship, const Ogre::Vector3& end) const
-    {
-        return hops.getGravityHopRoute(ship, end);
-    }
+    std::vector<PhysicalObject*> planGravityHopChain(const Ogre::Vector3& start, const Ogre::Vector3& end) const;
+    std::vector<PhysicalObject*> getGravityHopRoute(const PhysicalObject* ship, const Ogre::Vector3& end) const;
     // Gravity-drive arrivals (see HopArrivals): add answers the target's new total of ship sizes.
-    Ogre::Vector3 addHopArrival(const PhysicalObject* target, const Ogre::Vector3& shipSize)
-    {
-        return hopArrivals.add(target, shipSize);
-    }
+    Ogre::Vector3 addHopArrival(const PhysicalObject* target, const Ogre::Vector3& shipSize);
     void releaseHopArrival(const PhysicalObject* target) { hopArrivals.release(target); }
     const HopArrivals& getHopArrivals() const { return hopArrivals; }
-    std::vector<PhysicalObject*> getGravityHopTargets(const PhysicalObject* ship) const
-    {
-        return hops.getGravityHopTargets(ship);
-    }
+    std::vector<PhysicalObject*> getGravityHopTargets(const PhysicalObject* ship) const;
 
     // Messages.
     void setMessage(MessageLine line, const std::string& text, float seconds) { messages.set(line, text, seconds); }
@@ -654,26 +505,14 @@ public:
 
     // Mission rewards (see MissionRewards).
     void applyMissionReward(const Reward& reward) { rewards.apply(reward); }
-    bool hasReward(RewardType type, std::uint32_t identifierHash) const
-    {
-        return rewards.hasReward(type, identifierHash);
-    }
+    bool hasReward(RewardType type, std::uint32_t identifierHash) const;
     const std::vector<Reward>& getRewards() const { return rewards.applied(); }
 
     // Scene resources made for objects (see SceneResources).
-    Ogre::RibbonTrail* createRibbonTrail(Ogre::SceneNode* node, std::uint32_t definition)
-    {
-        return sceneResources.createRibbonTrail(node, definition);
-    }
-    void removeRibbonTrailNode(Ogre::RibbonTrail* trail, Ogre::SceneNode* node)
-    {
-        sceneResources.removeRibbonTrailNode(trail, node);
-    }
+    Ogre::RibbonTrail* createRibbonTrail(Ogre::SceneNode* node, std::uint32_t definition);
+    void removeRibbonTrailNode(Ogre::RibbonTrail* trail, Ogre::SceneNode* node);
     const std::vector<RibbonTrailRecord>& getRibbonTrails() const { return sceneResources.getRibbonTrails(); }
-    void createNearRangeMarker(float scale, const Ogre::Quaternion& orientation)
-    {
-        sceneResources.createNearRangeMarker(scale, orientation);
-    }
+    void createNearRangeMarker(float scale, const Ogre::Quaternion& orientation);
     void destroyNearRangeMarker() { sceneResources.destroyNearRangeMarker(); }
     const SceneResources& getSceneResources() const { return sceneResources; }
 
@@ -970,14 +809,8 @@ public:
     const std::vector<PhysicalObject*>& getEncounterProps() const { return encounterProps; }
     const std::vector<ProjectilePool>& getProjectilePools() const { return pools.projectiles(); }
     // The billboard sets shared by the billboard projectiles of the definition; null without such a pool.
-    Ogre::BillboardSet* getProjectileHeadBillboards(const Projectile_LibraryObject* definition) const
-    {
-        return pools.getProjectileHeadBillboards(definition);
-    }
-    Ogre::BillboardSet* getProjectileTailBillboards(const Projectile_LibraryObject* definition) const
-    {
-        return pools.getProjectileTailBillboards(definition);
-    }
+    Ogre::BillboardSet* getProjectileHeadBillboards(const Projectile_LibraryObject* definition) const;
+    Ogre::BillboardSet* getProjectileTailBillboards(const Projectile_LibraryObject* definition) const;
     const std::vector<MunitionPool<Missile>>& getMissilePools() const { return pools.missiles(); }
     const std::vector<MunitionPool<Mine>>& getMinePools() const { return pools.mines(); }
 
@@ -1061,6 +894,7 @@ private:
     SectorSettings settings;
     WorldDifficulty difficulty{queries};
     MissionRewards rewards{*this};
+    BuildLists buildLists{*this, library, unlocks, rewards};
     FleetCaps fleet;
     std::unique_ptr<FormationList> formations;
     std::vector<ForceEffect*> forceEffects;

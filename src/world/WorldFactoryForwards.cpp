@@ -81,3 +81,274 @@ Projectile* WorldFactory::fireProjectile(std::uint32_t definitionKey, PhysicalOb
     return firing.fireProjectile(definitionKey, owner, ownerVelocity, mountOrientation, aimOrientation, mountPosition,
                                  barrelOffset, target);
 }
+
+Sun* WorldFactory::createSun(const std::string& name, const std::string& displayName, std::uint32_t definition,
+                             const Ogre::Vector3& position)
+{
+    return factories.createSun(name, displayName, definition, position);
+}
+
+DistantSun* WorldFactory::addDistantSun(std::uint32_t definition, const Ogre::Vector3& position,
+                                        const Ogre::Quaternion& q)
+{
+    return factories.addDistantSun(definition, position, q);
+}
+
+DistantSun* WorldFactory::createDistantSun(std::uint32_t definition, const Ogre::Vector3& position,
+                                           const Ogre::Quaternion& q, int scale)
+{
+    return factories.createDistantSun(definition, position, q, scale);
+}
+
+Planet* WorldFactory::addPlanet(const std::string& name, const std::string& displayName, std::uint32_t definition,
+                                const Ogre::Quaternion& q, const Ogre::Vector3& position, std::uint32_t faction)
+{
+    return factories.addPlanet(name, displayName, definition, q, position, faction);
+}
+
+Asteroid* WorldFactory::addAsteroid(const std::string& name, const std::string& displayName, std::uint32_t definition,
+                                    const Ogre::Quaternion& q, const Ogre::Vector3& position, bool oreBonus)
+{
+    return factories.addAsteroid(name, displayName, definition, q, position, oreBonus);
+}
+
+Asteroid* WorldFactory::createAsteroid(std::uint32_t definition, const Ogre::Quaternion& q,
+                                       const Ogre::Vector3& position, bool oreBonus)
+{
+    return factories.createAsteroid(definition, q, position, oreBonus);
+}
+
+Asteroid* WorldFactory::createBabyAsteroid(const Ogre::Vector3& position, const Ogre::Quaternion& q,
+                                           std::uint32_t definition, const Ogre::Vector3& spread,
+                                           std::uint32_t explosion)
+{
+    return factories.createBabyAsteroid(position, q, definition, spread, explosion);
+}
+
+CargoPod* WorldFactory::addCargoPod(const std::string& name, const std::string& displayName, const Ogre::Quaternion& q,
+                                    const Ogre::Vector3& position, std::uint32_t definition, std::uint32_t faction)
+{
+    return factories.addCargoPod(name, displayName, q, position, definition, faction);
+}
+
+CargoPod* WorldFactory::createCargoPod(const Ogre::Quaternion& q, const Ogre::Vector3& position,
+                                       std::uint32_t definition, std::uint32_t faction)
+{
+    return factories.createCargoPod(q, position, definition, faction);
+}
+
+Debris* WorldFactory::addDebris(const std::string& name, std::uint32_t definition, const Ogre::Quaternion& q,
+                                const Ogre::Vector3& position, std::uint32_t faction, bool permanent, bool removable)
+{
+    return factories.addDebris(name, definition, q, position, faction, permanent, removable);
+}
+
+Debris* WorldFactory::createDebris(std::uint32_t definition, const Ogre::Quaternion& q, const Ogre::Vector3& position,
+                                   std::uint32_t faction, bool permanent, bool removable)
+{
+    return factories.createDebris(definition, q, position, faction, permanent, removable);
+}
+
+OtherPhysicalObject* WorldFactory::addOtherObject(const std::string& name, const std::string& displayName,
+                                                  const Ogre::Quaternion& q, const Ogre::Vector3& position,
+                                                  std::uint32_t definition, std::uint32_t faction)
+{
+    return factories.addOtherObject(name, displayName, q, position, definition, faction);
+}
+
+Gate* WorldFactory::createGate(const std::string& name, const std::string& displayName, std::uint32_t faction,
+                               const Ogre::Vector3& position, const Ogre::Quaternion& q, std::uint32_t definition)
+{
+    return factories.createGate(name, displayName, faction, position, q, definition);
+}
+
+Ship* WorldFactory::createShip(const std::string& name, const std::string& displayName, std::uint32_t definition,
+                               bool playerShip, const Ogre::Quaternion& q, const Ogre::Vector3& position,
+                               std::uint32_t faction, bool finish, bool pushClear)
+{
+    return factories.createShip(name, displayName, definition, playerShip, q, position, faction, finish, pushClear);
+}
+
+Station* WorldFactory::createStation(Base* parent, const std::string& name, const std::string& displayName, bool built,
+                                     std::uint32_t definition, const Ogre::Quaternion& q, const Ogre::Vector3& position,
+                                     std::uint32_t faction, bool pushClear)
+{
+    return factories.createStation(parent, name, displayName, built, definition, q, position, faction, pushClear);
+}
+
+Station* WorldFactory::spawnStation(Base* parent, const std::string& name, const std::string& displayName, bool built,
+                                    std::uint32_t definition, const Ogre::Quaternion& q, const Ogre::Vector3& position,
+                                    std::uint32_t faction, bool pushClear)
+{
+    return createStation(parent, name, displayName, built, definition, q, position, faction, pushClear);
+}
+
+PhysicalAttachment* WorldFactory::createPhysicalAttachment(PhysicalObject* parent, const std::string& name,
+                                                           std::uint32_t definition, const Ogre::Quaternion& q,
+                                                           const Ogre::Vector3& position)
+{
+    return factories.createPhysicalAttachment(parent, name, definition, q, position);
+}
+
+AsteroidBase* WorldFactory::createAsteroidBase(const std::string& name, const std::string& displayName,
+                                               std::uint32_t definition, const Ogre::Quaternion& q,
+                                               const Ogre::Vector3& position, bool occupied, std::uint32_t faction)
+{
+    return factories.createAsteroidBase(name, displayName, definition, q, position, occupied, faction);
+}
+
+EnemySpawner* WorldFactory::createEnemySpawner(std::uint32_t faction, const Ogre::Vector3& position,
+                                               std::uint32_t definition)
+{
+    return factories.createEnemySpawner(faction, position, definition);
+}
+
+AreaOfEffectObject* WorldFactory::createAreaOfEffect(std::uint32_t definition, const Ogre::Vector3& position,
+                                                     const Ogre::Vector3& size)
+{
+    return factories.createAreaOfEffect(definition, position, size);
+}
+
+AreaOfEffectObject* WorldFactory::addAreaOfEffect(AreaOfEffect_LibraryObject* definition, const Ogre::Vector3& position,
+                                                  const Ogre::Vector3& size)
+{
+    return factories.addAreaOfEffect(definition, position, size);
+}
+
+bool WorldFactory::loadSector(XmlDocumentNode& document, const std::string& sourceName)
+{
+    return loader.loadSector(document, sourceName);
+}
+
+std::vector<PhysicalObject*> WorldFactory::sortByDistanceFrom(std::vector<PhysicalObject*> objects,
+                                                              const Ogre::Vector3& position)
+{
+    return WorldQueries::sortByDistance(std::move(objects), position);
+}
+
+const std::vector<platform::ParticleSystem*>& WorldFactory::getPreloadedParticleSystems() const
+{
+    return preloadedParticleSystems;
+}
+
+OutOfSectorBase* WorldFactory::findOutOfSectorBaseByName(const std::string& name) const
+{
+    return lookups.findOutOfSectorBaseByName(name);
+}
+
+Turret* WorldFactory::createTurret(PhysicalObject* owner, const std::string& name, const TurretMount& record)
+{
+    return weapons.createTurret(owner, name, record);
+}
+
+Mine* WorldFactory::createDefenseMine(Mine_LibraryObject* definition, const Ogre::Vector3& position)
+{
+    return firing.createDefenseMine(definition, position);
+}
+
+PhysicalObject* WorldFactory::getNearestIncomingMissile(PhysicalObject* object, bool onlyAimedAtIt) const
+{
+    return queries.getNearestIncomingMissile(object, onlyAimedAtIt);
+}
+
+PhysicalObject* WorldFactory::getNearestShipMatching(PhysicalObject* object, bool onlyTargetingIt) const
+{
+    return queries.getNearestShipMatching(object, onlyTargetingIt);
+}
+
+PhysicalObject* WorldFactory::getBestTarget(PhysicalObject* asker, const TargetPriorityList& priorities,
+                                            float range) const
+{
+    return targetChoice.getBestTarget(asker, priorities, range);
+}
+
+PhysicalObject* WorldFactory::findTargetNearFriend(const PhysicalObject* friendObject, PhysicalObject* ship,
+                                                   const TargetPriorityList& priorities, float range) const
+{
+    return targetChoice.getBestTargetNear(ship, friendObject, priorities, range);
+}
+
+PhysicalObject* WorldFactory::getBestTargetOfFaction(PhysicalObject* asker, const Faction* faction,
+                                                     const TargetPriorityList& priorities) const
+{
+    return targetChoice.getBestTargetOfFaction(asker, faction, priorities);
+}
+
+PhysicalObject* WorldFactory::getFallbackTarget(PhysicalObject* asker, float range) const
+{
+    return targetChoice.getFallbackTarget(asker, range);
+}
+
+PhysicalObject* WorldFactory::getAttackerByPriority(PhysicalObject* asker, const PhysicalObject* positionObject,
+                                                    const TargetPriorityList& priorities) const
+{
+    return targetChoice.getAttackerByPriority(asker, positionObject, priorities);
+}
+
+PhysicalObject* WorldFactory::getFriendlyByPriority(const PhysicalObject* positionObject, const Faction* faction,
+                                                    const TargetPriorityList& priorities) const
+{
+    return targetChoice.getFriendlyByPriority(positionObject, faction, priorities);
+}
+
+bool WorldFactory::canAddShipOfClass(int shipClass) const
+{
+    return getShipCountOfClass(shipClass) < getShipCapOfClass(shipClass);
+}
+
+Ogre::Vector3 WorldFactory::addArrivalOffset(const PhysicalObject* destination, const Ogre::Vector3& size)
+{
+    return fleet.addArrivalOffset(destination, size);
+}
+
+std::vector<PhysicalObject*> WorldFactory::planGravityHopChain(const Ogre::Vector3& start,
+                                                               const Ogre::Vector3& end) const
+{
+    return hops.planGravityHopChain(start, end);
+}
+
+std::vector<PhysicalObject*> WorldFactory::getGravityHopRoute(const PhysicalObject* ship,
+                                                              const Ogre::Vector3& end) const
+{
+    return hops.getGravityHopRoute(ship, end);
+}
+
+Ogre::Vector3 WorldFactory::addHopArrival(const PhysicalObject* target, const Ogre::Vector3& shipSize)
+{
+    return hopArrivals.add(target, shipSize);
+}
+
+std::vector<PhysicalObject*> WorldFactory::getGravityHopTargets(const PhysicalObject* ship) const
+{
+    return hops.getGravityHopTargets(ship);
+}
+
+bool WorldFactory::hasReward(RewardType type, std::uint32_t identifierHash) const
+{
+    return rewards.hasReward(type, identifierHash);
+}
+
+Ogre::RibbonTrail* WorldFactory::createRibbonTrail(Ogre::SceneNode* node, std::uint32_t definition)
+{
+    return sceneResources.createRibbonTrail(node, definition);
+}
+
+void WorldFactory::removeRibbonTrailNode(Ogre::RibbonTrail* trail, Ogre::SceneNode* node)
+{
+    sceneResources.removeRibbonTrailNode(trail, node);
+}
+
+void WorldFactory::createNearRangeMarker(float scale, const Ogre::Quaternion& orientation)
+{
+    sceneResources.createNearRangeMarker(scale, orientation);
+}
+
+Ogre::BillboardSet* WorldFactory::getProjectileHeadBillboards(const Projectile_LibraryObject* definition) const
+{
+    return pools.getProjectileHeadBillboards(definition);
+}
+
+Ogre::BillboardSet* WorldFactory::getProjectileTailBillboards(const Projectile_LibraryObject* definition) const
+{
+    return pools.getProjectileTailBillboards(definition);
+}

@@ -748,6 +748,14 @@ int WorldQueries::countNonPlayerMines() const
     return count;
 }
 
+int WorldQueries::countTemporaryTransports(const Faction* faction) const
+{
+    const auto& ships = world.getShips();
+    return static_cast<int>(std::count_if(ships.begin(), ships.end(), [faction](const Ship* ship) {
+        return ship->isTemporaryTransport() && ship->getFaction() == faction;
+    }));
+}
+
 int WorldQueries::countShipsFollowing(const PhysicalObject* object) const
 {
     const std::vector<Ship*>& ships = world.getShips();

@@ -163,6 +163,8 @@ public:
     // Active mines whose faction is not of the player's side (mines without a faction not counted).
     int countNonPlayerMines() const;
     int countShipsFollowing(const PhysicalObject* object) const;
+    // Ships of the faction carrying the temporary-transport mark (removed included).
+    int countTemporaryTransports(const Faction* faction) const;
     int countBaseStationsOfDefinition(const Base* base, std::uint32_t definitionHash) const;
 
     // The first ship marked as the player's ship (removed included), or null.

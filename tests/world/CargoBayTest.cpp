@@ -133,6 +133,9 @@ TEST_F(CargoPodTest, NewCargoReplacesTradeGoodsButAddsToWeapons)
     EXPECT_EQ(weapons->getCargoAmount(), 80);
     EXPECT_FLOAT_EQ(weapons->getCargoFraction(Weapons), 0.8f);
     EXPECT_FLOAT_EQ(weapons->getCargoFraction(Ore), 0);
+    ASSERT_NE(weapons->getCargoCounter(Weapons), nullptr);
+    EXPECT_EQ(*weapons->getCargoCounter(Weapons), 80);
+    EXPECT_EQ(weapons->getCargoCounter(Ore), nullptr) << "only the bay's own type has a counter";
 }
 
 TEST_F(CargoPodTest, AnEmptyPodAsksToBeRemovedUnlessTold)

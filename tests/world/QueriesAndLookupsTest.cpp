@@ -201,4 +201,17 @@ TEST_F(QueriesAndLookupsTest, ObjectivesIncludeRemovedObjectsAndCountersStartAtO
     EXPECT_EQ(world.makeUniqueSuffix(), " gn 2");
 }
 
+TEST_F(QueriesAndLookupsTest, TemporaryTransportsAreCountedPerFactionRecord)
+{
+    Ship* hauler = ship("hauler", "fighter", pirates, Ogre::Vector3::ZERO);
+    Ship* leaving = ship("leaving", "fighter", pirates, Ogre::Vector3::ZERO);
+    Ship* ownHauler = ship("own hauler", "fighter", player, Ogre::Vector3::ZERO);
+    ship("escort", "fighter", pirates, Ogre::Vector3::ZERO);
+    for (Ship* transport : {hauler, leaving, ownHauler})
+        transport->setTemporaryTransport(true);
+    leaving->markRemoved();
+    EXPECT_EQ(queries.countTemporaryTransports(pirates), 2) << "a transport being removed still counts";
+    EXPECT_EQ(queries.countTemporaryTransports(player), 1);
+}
+
 } // namespace

@@ -1,7 +1,7 @@
-// Build lists: the ships the shipyards and the stations the asteroid bases of a faction may build, fed from applied
+// The ships the shipyards and the stations the asteroid bases of a faction may build, fed from applied
 // mission rewards, completed research and the unlocks, and the start steps that fill them after a load.
 
-#include "world/WorldFactory.h"
+#include "world/BuildLists.h"
 
 #include "data/AsteroidBase_LibraryObject.h"
 #include "data/DataLibrary.h"
@@ -16,13 +16,15 @@
 #include "stations/Shipyard.h"
 #include "stations/ShipyardStation.h"
 #include "world/GameStateLink.h"
+#include "world/MissionRewards.h"
+#include "world/WorldFactory.h"
 
 namespace {
 
 constexpr int shipResearch = 0;
 constexpr int stationResearch = 1;
 
-std::uint32_t playerFactionId()
+std::uint32_t playerIdHash()
 {
     static const std::uint32_t id = hashString("player");
     return id;
@@ -50,7 +52,7 @@ const AsteroidBase_LibraryObject* startListsOf(const AsteroidBase* base, bool mu
 {
     const AsteroidBase_LibraryObject* definition = base->getAsteroidBaseDefinition();
     const bool playersOwn =
-        base->getFactionIdHash() == playerFactionId() && definition && definition->faction == playerFactionId();
+        base->getFactionIdHash() == playerIdHash() && definition && definition->faction == playerIdHash();
     return mustResearch && playersOwn ? nullptr : definition;
 }
 
@@ -61,25 +63,26 @@ bool isShipyardStation(const Station* station)
 
 } // namespace
 
-void WorldFactory::addShipToBuildLists(std::uint32_t shipId, std::uint32_t factionId, bool checkShipClass,
-                                       bool fromTrigger)
+void BuildLists::addShipToBuildLists(std::uint32_t shipId, std::uint32_t factionId, bool checkShipClass,
+                                     bool fromTrigger)
 {
     const Ship_LibraryObject* ship = library ? library->getShip(shipId) : nullptr;
     if (!ship)
         return;
-    for (AsteroidBase* base : asteroidBases)
+    for (AsteroidBase* base : world.getAsteroidBases())
         if (base->getFactionIdHash() == factionId)
             offerToBase(base, ship, checkShipClass, fromTrigger);
-    for (OutOfSectorBase* base : outOfSectorBases)
+    for (OutOfSectorBase* base : world.getOutOfSectorBases())
         if (base->getFaction() && base->getFaction()->getIdentifierHash() == factionId)
             base->registerFactionShip(ship, checkShipClass, fromTrigger);
-    for (Station* station : stations)
+    for (Station* station : world.getStations())
         if (station->getFactionIdHash() == factionId && isShipyardStation(station))
             static_cast<ShipyardStation*>(station)->offerBuildableShip(ship, checkShipClass, fromTrigger);
 }
 
-void WorldFactory::addResearchToBase(AsteroidBase* base)
+void BuildLists::addResearchToBase(AsteroidBase* base)
 {
+    GameStateLink* gameState = world.getGameState();
     if (!gameState || !library)
         return;
     for (const Research_LibraryObject* research : gameState->getCompletedResearch(base->getFactionIdHash())) {
@@ -90,9 +93,9 @@ void WorldFactory::addResearchToBase(AsteroidBase* base)
     }
 }
 
-void WorldFactory::addRewardsToBase(AsteroidBase* base)
+void BuildLists::addRewardsToBase(AsteroidBase* base)
 {
-    if (base->getFactionIdHash() != playerFactionId() || !library)
+    if (base->getFactionIdHash() != playerIdHash() || !library)
         return;
     for (const Reward& reward : rewards.applied()) {
         if (reward.type == RewardType::Ship)
@@ -102,33 +105,33 @@ void WorldFactory::addRewardsToBase(AsteroidBase* base)
     }
 }
 
-void WorldFactory::addStationToBuildLists(std::uint32_t stationId, std::uint32_t factionId)
+void BuildLists::addStationToBuildLists(std::uint32_t stationId, std::uint32_t factionId)
 {
     const Station_LibraryObject* station = library ? library->getStation(stationId) : nullptr;
     if (!station)
         return;
-    for (AsteroidBase* base : asteroidBases)
+    for (AsteroidBase* base : world.getAsteroidBases())
         if (base->getFactionIdHash() == factionId)
             offerStationToBase(base, station);
 }
 
-void WorldFactory::onResearchCompleted(const std::vector<const Research_LibraryObject*>& items)
+void BuildLists::onResearchCompleted(const std::vector<const Research_LibraryObject*>& items)
 {
     for (const Research_LibraryObject* research : items) {
         if (research->researchType == shipResearch) {
-            addShipToBuildLists(research->researchedObjectID, playerFactionId(), true, false);
+            addShipToBuildLists(research->researchedObjectID, playerIdHash(), true, false);
             if (unlocks)
                 unlocks->unlockShip(research->researchedObjectID, true);
         } else if (research->researchType == stationResearch) {
-            addStationToBuildLists(research->researchedObjectID, playerFactionId());
+            addStationToBuildLists(research->researchedObjectID, playerIdHash());
             if (unlocks)
                 unlocks->unlockStation(research->researchedObjectID, true);
         }
     }
-    showEconomyMessage("Research completed...", 5, playerFactionId());
+    world.showEconomyMessage("Research completed...", 5, playerIdHash());
 }
 
-void WorldFactory::prepareInstantAction()
+void BuildLists::prepareInstantAction()
 {
     completeStartResearch();
     registerUnlockedProduction();
@@ -136,22 +139,25 @@ void WorldFactory::prepareInstantAction()
     fillBaseStationBuildLists();
 }
 
-void WorldFactory::completeStartResearch()
+void BuildLists::completeStartResearch()
 {
+    GameStateLink* gameState = world.getGameState();
     if (gameState)
         gameState->completeResearch();
     refreshBaseResearchLinks();
 }
 
-void WorldFactory::refreshBaseResearchLinks()
+void BuildLists::refreshBaseResearchLinks()
 {
-    for (AsteroidBase* base : asteroidBases)
+    GameStateLink* gameState = world.getGameState();
+    for (AsteroidBase* base : world.getAsteroidBases())
         base->getBase().setResearchManager(gameState ? gameState->getResearchManagerFor(base->getFactionIdHash())
                                                      : nullptr);
 }
 
-void WorldFactory::fillShipyardBuildList(Station* station)
+void BuildLists::fillShipyardBuildList(Station* station)
 {
+    GameStateLink* gameState = world.getGameState();
     if (!isShipyardStation(station) || !library)
         return;
     auto* shipyard = static_cast<ShipyardStation*>(station);
@@ -159,7 +165,7 @@ void WorldFactory::fillShipyardBuildList(Station* station)
         for (const Research_LibraryObject* research : gameState->getCompletedResearch(station->getFactionIdHash()))
             if (research->researchType == shipResearch)
                 shipyard->offerBuildableShip(library->getShip(research->researchedObjectID), true, false);
-    if (station->getFactionIdHash() == playerFactionId())
+    if (station->getFactionIdHash() == playerIdHash())
         for (const Reward& reward : rewards.applied())
             if (reward.type == RewardType::Ship)
                 shipyard->offerBuildableShip(library->getShip(hashString(reward.shipId)), true, false);
@@ -170,9 +176,10 @@ void WorldFactory::fillShipyardBuildList(Station* station)
             shipyard->offerBuildableShip(library->getShip(item->itemID), true, false);
 }
 
-void WorldFactory::registerUnlockedProduction()
+void BuildLists::registerUnlockedProduction()
 {
-    if (settings.bMustResearch || !unlocks || !library)
+    GameStateLink* gameState = world.getGameState();
+    if (world.getSettings().bMustResearch || !unlocks || !library)
         return;
     for (const auto& item : unlocks->ships) {
         const Ship_LibraryObject* ship = item->isLocked() ? nullptr : library->getShip(item->itemID);
@@ -180,10 +187,10 @@ void WorldFactory::registerUnlockedProduction()
             continue;
         if (gameState)
             gameState->notifyResearch(ship->objectIDHash, shipResearch);
-        for (Station* station : stations)
+        for (Station* station : world.getStations())
             if (isShipyardStation(station))
                 static_cast<ShipyardStation*>(station)->offerBuildableShip(ship, true, false);
-        for (AsteroidBase* base : asteroidBases)
+        for (AsteroidBase* base : world.getAsteroidBases())
             offerToBase(base, ship);
     }
     for (const auto& item : unlocks->stations) {
@@ -192,17 +199,17 @@ void WorldFactory::registerUnlockedProduction()
             continue;
         if (gameState)
             gameState->notifyResearch(station->objectIDHash, stationResearch);
-        for (AsteroidBase* base : asteroidBases)
+        for (AsteroidBase* base : world.getAsteroidBases())
             offerStationToBase(base, station);
     }
 }
 
-void WorldFactory::fillBaseShipBuildLists()
+void BuildLists::fillBaseShipBuildLists()
 {
     if (!library)
         return;
-    for (AsteroidBase* base : asteroidBases) {
-        const AsteroidBase_LibraryObject* definition = startListsOf(base, settings.bMustResearch);
+    for (AsteroidBase* base : world.getAsteroidBases()) {
+        const AsteroidBase_LibraryObject* definition = startListsOf(base, world.getSettings().bMustResearch);
         if (!definition)
             continue;
         for (std::uint32_t id : definition->shipyard.shipBuildList) {
@@ -214,12 +221,12 @@ void WorldFactory::fillBaseShipBuildLists()
     }
 }
 
-void WorldFactory::fillBaseStationBuildLists()
+void BuildLists::fillBaseStationBuildLists()
 {
     if (!library)
         return;
-    for (AsteroidBase* base : asteroidBases) {
-        const AsteroidBase_LibraryObject* definition = startListsOf(base, settings.bMustResearch);
+    for (AsteroidBase* base : world.getAsteroidBases()) {
+        const AsteroidBase_LibraryObject* definition = startListsOf(base, world.getSettings().bMustResearch);
         if (!definition)
             continue;
         for (std::uint32_t id : definition->iaStationBuildList) {
