@@ -99,7 +99,7 @@ TEST_F(WorldServicesTest, NearestSortAndSmallestFollowTheirTieRules)
 
 TEST_F(WorldServicesTest, NameFindersSearchTheKindListsInOrderAndSkipMunitions)
 {
-    Asteroid* rockTwin = asteroid("twin", {});
+    Asteroid* rockTwin = asteroid("twin", Ogre::Vector3::ZERO);
     Ship* shipTwin = ship("twin");
     Gate* gate = world.createGate("gate", "gate", 0, Ogre::Vector3::ZERO, noTurn, hashString("gate"));
     auto missileRecord = makeRecord<Missile_LibraryObject>("");
