@@ -144,7 +144,7 @@ TEST_F(WorldServicesTest, GeneratedNamesFollowTheirCountersAndStayUnique)
     EXPECT_EQ(parts.overworld.asteroidNumber, 1);
 
     parts.overworld.simulator = true;
-    asteroid("rock asteroid 1", {});
+    asteroid("rock asteroid 1", Ogre::Vector3::ZERO);
     EXPECT_EQ(world.createAsteroid(rock, noTurn, Ogre::Vector3::ZERO, true)->getName(), "rock asteroid 2");
     EXPECT_TRUE(world.getAsteroids().back()->hasOreBonus());
     EXPECT_EQ(world.makeUniqueSuffix(), " gn 1");
@@ -160,7 +160,7 @@ TEST_F(WorldServicesTest, FieldsSmallerThanOneOnAnyAxisTakeTheDefinitionsSize)
 
 TEST_F(WorldServicesTest, ArrivalOffsetsSumPerDestinationAndRestartOnceAllArrived)
 {
-    Asteroid* destination = asteroid("dest", {});
+    Asteroid* destination = asteroid("dest", Ogre::Vector3::ZERO);
     const Ogre::Vector3 s1(1, 2, 3), s2(10, 0, 0), s3(0, 0, 7);
     EXPECT_EQ(world.addArrivalOffset(destination, s1), s1);
     EXPECT_EQ(world.addArrivalOffset(destination, s2), s1 + s2);
@@ -199,10 +199,12 @@ TEST_F(WorldServicesTest, AttachmentsTakeTheirParentsFactionOrTheirOwnAndNumberE
                                      parts.overworld.playerHash);
     parts.gameState.calls.clear();
 
-    PhysicalAttachment* carried = world.createPhysicalAttachment(carrier, "", hashString("strut"), noTurn, {});
+    PhysicalAttachment* carried =
+        world.createPhysicalAttachment(carrier, "", hashString("strut"), noTurn, Ogre::Vector3::ZERO);
     PhysicalAttachment* loose = world.createPhysicalAttachment(nullptr, "", hashString("strut"), noTurn, {50, 0, 0});
-    PhysicalAttachment* named = world.createPhysicalAttachment(nullptr, "boom", hashString("strut"), noTurn, {});
-    EXPECT_EQ(world.createPhysicalAttachment(nullptr, "", hashString("none"), noTurn, {}), nullptr);
+    PhysicalAttachment* named =
+        world.createPhysicalAttachment(nullptr, "boom", hashString("strut"), noTurn, Ogre::Vector3::ZERO);
+    EXPECT_EQ(world.createPhysicalAttachment(nullptr, "", hashString("none"), noTurn, Ogre::Vector3::ZERO), nullptr);
     EXPECT_EQ(carried->getName(), "strut1");
     EXPECT_EQ(loose->getName(), "strut2");
     EXPECT_EQ(named->getName(), "boom");
@@ -211,7 +213,7 @@ TEST_F(WorldServicesTest, AttachmentsTakeTheirParentsFactionOrTheirOwnAndNumberE
     EXPECT_TRUE(parts.gameState.calls.empty()) << "attachments hidden from tactical are not announced";
 
     strut->bShowInTactical = true;
-    world.createPhysicalAttachment(nullptr, "", hashString("strut"), noTurn, {});
+    world.createPhysicalAttachment(nullptr, "", hashString("strut"), noTurn, Ogre::Vector3::ZERO);
     EXPECT_EQ(parts.gameState.calls, std::vector<std::string>{"added strut3"});
 }
 
