@@ -69,13 +69,6 @@ std::set<std::string> scriptDefinedNames()
     return names;
 }
 
-// Only sources that work with the GUI name windows.
-bool usesGui(const std::string& source)
-{
-    return source.find("framework/GuiHelpers.h") != std::string::npos ||
-           source.find("framework/WindowPath.h") != std::string::npos || source.find("<CEGUI/") != std::string::npos;
-}
-
 std::vector<NamedPath> windowPathsNamedInSources()
 {
     const std::set<std::string> scriptNames = scriptDefinedNames();
@@ -87,8 +80,6 @@ std::vector<NamedPath> windowPathsNamedInSources()
             continue;
         // Comments may show example paths.
         const std::string source = std::regex_replace(readText(entry.path()), std::regex("//[^\n]*"), "");
-        if (!usesGui(source))
-            continue;
         for (std::sregex_iterator match(source.begin(), source.end(), literal), end; match != end; ++match) {
             if (!findLayoutRoot((*match)[1]) || scriptNames.count((*match)[1].str() + (*match)[2].str()))
                 continue;
@@ -122,11 +113,18 @@ TEST_F(GuiLayoutTest, EveryLayoutHasTheRootItsWindowPathsStartWith)
     }
 }
 
+// Windows that no layout holds: the load-failure notice is made by its own code on the main menu, and the
+// in-game menu's save dialog comes with that menu's screens.
+const std::set<std::string> windowsMadeElsewhere = {"MainMenu/txtLoadFailure", "InGameMenu/Save/edtSaveFileName"};
+
+// Every source is read, the game state's too, which names windows through its shell rather than the GUI.
 TEST_F(GuiLayoutTest, EveryWindowPathNamedInTheSourcesResolves)
 {
     const std::vector<NamedPath> paths = windowPathsNamedInSources();
     ASSERT_FALSE(paths.empty()) << "the loading screen names at least one window";
     for (const NamedPath& named : paths) {
+        if (windowsMadeElsewhere.count(named.path))
+            continue;
         if (named.isFolder || !named.isPrefix) {
             EXPECT_NE(findWindowByPath(named.path), nullptr) << named.path << " in " << named.where;
             continue;

@@ -37,23 +37,8 @@ loading_text() {
 greenness() {
   convert "$1" -crop "$(region "$@")" +repage -format '%[fx:mean.g-mean.r]' info:
 }
-message() { brightest "$1" 0.2 0.02 0.6 0.035; }
 speed_readout() { brightest "$1" 0.42 0.88 0.16 0.06; }
 target_bar() { mean "$1" 0.02 0.8 0.24 0.025; }
-# Polls screenshots (at most tries of them) until the check on one is above the bound (or, with
-# "below", until it is at most the bound); prints the last screenshot.
-wait_shot() {
-  local name=$1 check=$2 bound=$3 tries=$4 sense=${5:-above} file value i
-  for ((i = 0; i < tries; i++)); do
-    kill -0 "$game" 2>/dev/null || fail "the test program ended"
-    file=$(shot "$name")
-    value=$($check "$file")
-    if [[ $sense == above ]]; then above "$value" "$bound" && break; else above "$value" "$bound" || break; fi
-    sleep 0.5
-  done
-  echo "$file"
-}
-
 # Pitch and yaw have no keys by default: the test's key map binds I and K to pitch up and down, J and L to
 # yaw left and right.
 mkdir -p Config
@@ -65,15 +50,7 @@ mkdir -p Config
   done
   echo '</unbuffered>'
 } > Config/shipKeyMap.xml
-rm -f OgreLogfile.log
-# The pointer rests on the screen centre before the game starts: the game takes it there as the centre
-# of mouse steering, so the ship holds its heading until the test moves the mouse.
-xdotool mousemove 640 400
-./FlightTest duelSector armorBoost00 shieldRecharge00 > game.out 2>&1 &
-game=$!
-wait_for_log OgreLogfile.log "Entering GameState..." 120 "$game" || fail "the game state did not start"
-window=$(xdotool search --name '^Kestrava$' | head -1)
-[[ -n "$window" ]] || fail "no game window"
+start_flight_test duelSector armorBoost00 shieldRecharge00
 # Software rendering makes the loading screen slow: wait until ship mode has put its message up.
 space=$(wait_shot space message 0.5 40)
 # On a loaded machine the panel texts may come a frame or two after the message.

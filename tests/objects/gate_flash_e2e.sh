@@ -55,20 +55,9 @@ cat > Data/MainGame/gateFlashSector.xml <<'SECTOR'
 </enemy_Object>
 SECTOR
 
-rm -f OgreLogfile.log
-xdotool mousemove 640 400
-./FlightTest gateFlashSector > game.out 2>&1 &
-game=$!
-wait_for_log OgreLogfile.log "Entering GameState..." 120 "$game" || fail "the game state did not start"
-window=$(xdotool search --name '^Kestrava$' | head -1)
-[[ -n "$window" ]] || fail "no game window"
+start_flight_test gateFlashSector
 # Ship mode puts its message up once the slow software-rendered loading is over.
-for ((i = 0; i < 80; i++)); do
-  kill -0 "$game" 2>/dev/null || fail "the test program ended"
-  before=$(shot before)
-  above "$(brightest "$before" 0.2 0.02 0.6 0.035)" 0.5 && break
-  sleep 0.5
-done
+before=$(wait_shot before message 0.5 80)
 quiet=$(flash_share "$before")
 echo "before the wave: blue share $quiet"
 

@@ -28,20 +28,9 @@ mkdir -p Config
   printf '<command>\n<commandID attr1="fire_secondary"/>\n<keyID attr1="50"/>\n</command>\n'
   echo '</unbuffered>'
 } > Config/shipKeyMap.xml
-rm -f OgreLogfile.log
-xdotool mousemove 640 400
-./FlightTest turretSector > game.out 2>&1 &
-game=$!
-wait_for_log OgreLogfile.log "Entering GameState..." 120 "$game" || fail "the game state did not start"
-window=$(xdotool search --name '^Kestrava$' | head -1)
-[[ -n "$window" ]] || fail "no game window"
+start_flight_test turretSector
 # Ship mode puts its message up once the slow software-rendered loading is over.
-for ((i = 0; i < 80; i++)); do
-  kill -0 "$game" 2>/dev/null || fail "the test program ended"
-  ready=$(shot ready)
-  above "$(brightest "$ready" 0.2 0.02 0.6 0.035)" 0.5 && break
-  sleep 0.5
-done
+ready=$(wait_shot ready message 0.5 80)
 xdotool key --window "$window" --clearmodifiers F3
 sleep 2
 turrets=$(shot turrets)

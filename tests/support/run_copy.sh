@@ -107,6 +107,20 @@ enter_flight_test_copy() {
   printf '<?xml version="1.0" encoding="utf-8"?>\n<version attr1="8888"/>\n' > Data/MainGame/00-overworld.xml
 }
 
+# start_flight_test ARGUMENTS...: starts FlightTest with the arguments, its output in game.out, its id in $game
+# and its window in $window; ends the test when the game state does not start or no window shows. The pointer is
+# put on the screen centre first: the game takes it there as the centre of mouse steering, so the ship holds its
+# heading until the test moves the mouse.
+start_flight_test() {
+  rm -f OgreLogfile.log
+  xdotool mousemove 640 400
+  ./FlightTest "$@" > game.out 2>&1 &
+  game=$!
+  wait_for_log OgreLogfile.log "Entering GameState..." 120 "$game" || fail_with_game_output "the game state did not start"
+  window=$(xdotool search --name '^Kestrava$' | head -1)
+  [[ -n "$window" ]] || fail_with_game_output "no game window"
+}
+
 # fail_with_game_output MESSAGE: ends the test with the message and what the program printed to game.out.
 fail_with_game_output() {
   echo "$1" >&2

@@ -25,3 +25,21 @@ changed() {
   convert "$2" -crop "$area" +repage "$work/after.png"
   compare -metric AE -fuzz 5% "$work/before.png" "$work/after.png" null: 2>&1 || true
 }
+
+# The brightness of the HUD's message line: lit once ship mode has put its first message up.
+message() { brightest "$1" 0.2 0.02 0.6 0.035; }
+
+# Polls screenshots (at most tries of them) until the check on one is above the bound (or, with
+# "below", until it is at most the bound); prints the last screenshot. The script defines shot NAME (saves a
+# screenshot and prints its path) and fail MESSAGE, and keeps the program's id in $game.
+wait_shot() {
+  local name=$1 check=$2 bound=$3 tries=$4 sense=${5:-above} file value i
+  for ((i = 0; i < tries; i++)); do
+    kill -0 "$game" 2>/dev/null || fail "the test program ended"
+    file=$(shot "$name")
+    value=$($check "$file")
+    if [[ $sense == above ]]; then above "$value" "$bound" && break; else above "$value" "$bound" || break; fi
+    sleep 0.5
+  done
+  echo "$file"
+}
