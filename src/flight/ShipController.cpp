@@ -108,7 +108,10 @@ void ShipController::createCamera()
 void ShipController::bindCamera(bool withCamera)
 {
     if (!camera) {
+        // A controller that began with no ship has no camera until it takes one.
         createCamera();
+        if (camera && withCamera)
+            camera->activate();
         return;
     }
     // The camera lets go of the old view before that view is dropped.
@@ -667,6 +670,12 @@ void ShipController::addObject(PhysicalObject* object)
 {
     if (hud)
         hud->addObject(object);
+}
+
+void ShipController::addMarkedObject(PhysicalObject* object)
+{
+    if (hud)
+        hud->addMarkedObject(object);
 }
 
 void ShipController::addIncomingMissile(Missile* missile)

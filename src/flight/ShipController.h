@@ -180,6 +180,8 @@ public:
     bool onObjectDestroyed(PhysicalObject* object);
     void onObjectRemoved(PhysicalObject* object);
     void addObject(PhysicalObject* object);
+    // The HUD marks the object as an objective, once.
+    void addMarkedObject(PhysicalObject* object);
     // The radar keeps a launched missile when it is aimed at the controlled ship.
     void addIncomingMissile(Missile* missile);
     // An explosion that shakes went off near the camera: the flown ship's own shake triggers are tried first

@@ -3,6 +3,7 @@
 #include <CEGUI/Window.h>
 #include <OGRE/OgreCamera.h>
 #include <OGRE/OgreSceneNode.h>
+#include <algorithm>
 
 #include <cmath>
 #include <sstream>
@@ -235,6 +236,15 @@ void ShipHud::addObject(PhysicalObject* object)
 {
     if (radar)
         radar->addObject(object);
+    if (object && object->isObjective())
+        addMarkedObject(object);
+}
+
+void ShipHud::addMarkedObject(PhysicalObject* object)
+{
+    if (!object || std::find(markedObjects.begin(), markedObjects.end(), object) != markedObjects.end())
+        return;
+    markedObjects.push_back(object);
 }
 
 void ShipHud::addIncomingMissile(Missile* missile)
@@ -414,6 +424,7 @@ void ShipHud::onObjectRemoved(PhysicalObject* object)
         radar->removeObject(object);
     if (object == hovered)
         hovered = nullptr;
+    markedObjects.erase(std::remove(markedObjects.begin(), markedObjects.end(), object), markedObjects.end());
     if (object == target)
         setTarget(nullptr);
     if (object == ship) {

@@ -115,7 +115,11 @@ public:
     void setMarkerTarget(PhysicalObject* object) { hovered = object; }
     void setMissionHudText(const std::vector<std::string>& lines);
     void onObjectRemoved(PhysicalObject* object);
+    // The radar gets the object; an objective also becomes a marked object.
     void addObject(PhysicalObject* object);
+    // The object is marked as an objective once; marking it again changes nothing. A removed object is unmarked.
+    void addMarkedObject(PhysicalObject* object);
+    const std::vector<PhysicalObject*>& getMarkedObjects() const { return markedObjects; }
     void addIncomingMissile(Missile* missile);
 
     // Commands of the command and turret views, handed over by the controller.
@@ -232,5 +236,6 @@ private:
     Turret* selectedTurret = nullptr;
     std::vector<Turret*> selectedTurrets;
     std::vector<Turret*> boxTurrets;
+    std::vector<PhysicalObject*> markedObjects;
     TurretBoxes turretBoxes{[this] { onTurretBoxChanged(); }};
 };

@@ -194,6 +194,10 @@ public:
     void returnToMainMenu() override { requestPop(); }
     void restoreSelectionGroups(PhysicalObject* object, const std::vector<int>& groups) override;
     void refreshTacticalObject(PhysicalObject* object) override;
+    void onObjectDestroyedByName(PhysicalObject* object) override;
+    void formationListAdd(Ship* lead) override;
+    void formationListRemove(Ship* lead) override;
+    void formationListUpdate(Ship* lead) override;
     void notifyMissionsBaseEvent(int code, PhysicalObject* base, std::uint32_t factionHash) override;
     void playBaseCapturedCue() override;
     bool isMainGameStart() const override;

@@ -145,6 +145,30 @@ void GameState::refreshTacticalObject(PhysicalObject* object)
         tactical->refreshObject(object);
 }
 
+void GameState::onObjectDestroyedByName(PhysicalObject* object)
+{
+    if (shipController)
+        shipController->addMarkedObject(object);
+}
+
+void GameState::formationListAdd(Ship* lead)
+{
+    if (tactical)
+        tactical->formationListAdd(lead);
+}
+
+void GameState::formationListRemove(Ship* lead)
+{
+    if (tactical)
+        tactical->formationListRemove(lead);
+}
+
+void GameState::formationListUpdate(Ship* lead)
+{
+    if (tactical)
+        tactical->formationListUpdate(lead);
+}
+
 void GameState::notifyMissionsBaseEvent(int code, PhysicalObject* base, std::uint32_t factionHash)
 {
     if (MissionControl* receiver = missionsForEvents())

@@ -51,6 +51,11 @@ public:
     virtual void refreshObject(PhysicalObject* object) = 0;
     // The object's tactical object joins those selection groups again (a ship back out of a gate).
     virtual void restoreSelectionGroups(PhysicalObject* object, const std::vector<int>& groups) = 0;
+    // The formation registry's lead ships: a player-side lead ship with a tactical object gets an entry
+    // in the formation list, loses it, or has its entry text rebuilt; any other ship is ignored.
+    virtual void formationListAdd(Ship* lead) = 0;
+    virtual void formationListRemove(Ship* lead) = 0;
+    virtual void formationListUpdate(Ship* lead) = 0;
     // The research screen's manager; null when the game has none.
     virtual void setResearchManager(ResearchControl* research) = 0;
 };

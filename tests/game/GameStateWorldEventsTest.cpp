@@ -1,5 +1,7 @@
 #include "game/GameFixture.h"
 #include "game/SoundObject.h"
+#include "ships/Ship.h"
+#include "world/WorldFactory.h"
 
 namespace {
 
@@ -54,8 +56,29 @@ TEST_F(WorldEvents, WithoutReceiversNothingHappens)
     link.notifyMissionsBaseEvent(10, nullptr, 77);
     link.restoreSelectionGroups(nullptr, {1});
     link.refreshTacticalObject(nullptr);
+    link.formationListAdd(nullptr);
+    link.formationListRemove(nullptr);
+    link.formationListUpdate(nullptr);
     EXPECT_TRUE(events.empty());
     EXPECT_TRUE(link.getSelectionGroups(nullptr).empty());
+    game.exit();
+}
+
+// The world's formation registry keeps the tactical formation list current through the game state: a new
+// formation adds its lead, and the list's removals and refreshes reach the tactical mode with the same ship.
+TEST_F(WorldEvents, FormationLeadsReachTheTacticalFormationList)
+{
+    enterSpace();
+    WorldFactory* world = game.getWorld();
+    auto* lead = new Ship(world, "lead", "Ship", nullptr, true, Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO, 0u);
+    world->insertObject(lead);
+    events.clear();
+    world->createFormation(lead, 0);
+    GameStateLink& link = game;
+    link.formationListUpdate(lead);
+    link.formationListRemove(lead);
+    EXPECT_EQ(events, (EventLog{"tactical: formationListAdd lead", "tactical: formationListUpdate lead",
+                                "tactical: formationListRemove lead"}));
     game.exit();
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/GameModeFactory.h"
+#include "ships/Ship.h"
 
 using EventLog = std::vector<std::string>;
 
@@ -126,6 +127,9 @@ public:
     void removeAreaOfEffect(AreaOfEffectObject*) override { record("removeAreaOfEffect"); }
     std::vector<int> getSelectionGroups(PhysicalObject*) override { return {2, 5}; }
     void refreshObject(PhysicalObject*) override { record("refreshObject"); }
+    void formationListAdd(Ship* lead) override { record("formationListAdd " + lead->getName()); }
+    void formationListRemove(Ship* lead) override { record("formationListRemove " + lead->getName()); }
+    void formationListUpdate(Ship* lead) override { record("formationListUpdate " + lead->getName()); }
     void restoreSelectionGroups(PhysicalObject*, const std::vector<int>& groups) override
     {
         std::string line = "restoreSelectionGroups";
