@@ -32,8 +32,12 @@ bool RallyNode::update(float seconds)
 
 void RallyNode::start()
 {
+    // A resumed rally asks for a fresh point: the one it held was released when it was interrupted.
+    const bool resumed = interruptRequested;
     AINode::start();
     ship->cancelCurrentOrder(false);
+    if (rallyParent && resumed)
+        holdNode->setHoldPosition(rallyParent->getLaunchPosition(ship));
 }
 
 void RallyNode::finish()

@@ -1,6 +1,7 @@
 #pragma once
 // RallyNode: "rally": waits at the rally point a station or carrier handed out, turned the way its parent
-// faces once it is in place. Never completes; persistent and idle; ends with its parent.
+// faces once it is in place. Never completes; persistent and idle; ends with its parent. Resumed after an
+// interruption it takes a fresh point from its parent; its first start keeps the point it was built with.
 
 #include "ai/AINode.h"
 

@@ -476,6 +476,9 @@ public:
     void joinFormationOf(Ship* leader);
     // A member only: its AI is switched on unless the player flies it, and its formation order resumes.
     void rejoinFormation();
+    // With the AI on and a formation-follow order settled in its slot, that order jumps to the object with the
+    // gravity drive; returns whether it did.
+    bool formationGravityDriveTo(PhysicalObject* object);
     // A member leaves; its formation closes the rank and the ship holds no record.
     void leaveFormation();
     // Only a member that leads no formation of its own leaves.

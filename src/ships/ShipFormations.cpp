@@ -110,6 +110,11 @@ void Ship::rejoinFormation()
         aiManager->rejoinFormation();
 }
 
+bool Ship::formationGravityDriveTo(PhysicalObject* object)
+{
+    return aiManager->isActive() && aiManager->formationGravityDriveTo(object);
+}
+
 void Ship::leaveFormation()
 {
     if (formationMember)

@@ -351,6 +351,35 @@ TEST_F(FormationTest, AFormationHopTakesOnlyItsSettledMembers)
     EXPECT_EQ(far->getHopNode(), nullptr);
 }
 
+// The ship's own call refuses while its AI is off, even though the settled order is still there.
+TEST_F(FormationTest, AShipHopsWithItsFormationOnlyWhileItsAIRunsAndItIsSettled)
+{
+    Ship* lead = aiShip("hornet", "Lead", "pirates");
+    lead->createFormation(static_cast<int>(FormationType::Line));
+    Asteroid* stone = hop(Ogre::Vector3(0, 0, -60000));
+    Ship* settled = aiShip("hornet", "Settled", "pirates", Ogre::Vector3(0, 0, 100));
+    Ship* straggler = aiShip("hornet", "Straggler", "pirates", Ogre::Vector3(0, 0, 9000));
+    straggler->getGravityDrive()->setEnabled(false);
+    FormationNode* near = formUp(settled, lead);
+    FormationNode* far = formUp(straggler, lead);
+    ASSERT_TRUE(near && far);
+    ASSERT_TRUE(near->isSettled());
+
+    EXPECT_FALSE(straggler->formationGravityDriveTo(stone));
+    EXPECT_EQ(far->getHopNode(), nullptr);
+
+    settled->setAIActive(false);
+    ASSERT_EQ(settled->getAIManager()->getActiveNode(), near);
+    EXPECT_FALSE(settled->formationGravityDriveTo(stone));
+    EXPECT_EQ(near->getHopNode(), nullptr);
+
+    settled->setAIActive(true);
+    ASSERT_EQ(settled->getAIManager()->getActiveNode(), near);
+    EXPECT_TRUE(settled->formationGravityDriveTo(stone));
+    ASSERT_NE(near->getHopNode(), nullptr);
+    EXPECT_EQ(near->getHopNode()->getTargetObject(), stone);
+}
+
 TEST_F(FormationTest, TheTacticalListFollowsEachFormationsLeadButNotTheListsShutdown)
 {
     TacticalListRecorder tactical;

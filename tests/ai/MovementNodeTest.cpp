@@ -11,6 +11,7 @@
 #include "ai/PathCheckNode.h"
 #include "ai/PatrolObjectNode.h"
 #include "ai/PatrolPositionNode.h"
+#include "ai/RallyNode.h"
 #include "ai/ThrustToPositionNode.h"
 #include "ai/TurnNodeFactory.h"
 #include "ai/WaitNode.h"
@@ -35,6 +36,15 @@ Ogre::Vector3 pointAt(float yawDegrees, float pitchDegrees, float distance = 100
     const Ogre::Quaternion pitch(Ogre::Degree(pitchDegrees), Ogre::Vector3::UNIT_X);
     return yaw * pitch * Ogre::Vector3(0, 0, -distance);
 }
+
+// A carrier that hands out a launch point the test sets.
+class LaunchingShip : public Ship
+{
+public:
+    using Ship::Ship;
+    Ogre::Vector3 getLaunchPosition(PhysicalObject*) const override { return launchPoint; }
+    Ogre::Vector3 launchPoint = Ogre::Vector3::ZERO;
+};
 
 class MovementNodeTest : public AIWorld
 {};
@@ -217,6 +227,38 @@ TEST_F(MovementNodeTest, HoldingReturnsToThePointAndNeverCompletes)
     hold->setHoldPosition(Ogre::Vector3(0, 0, 0));
     frames(60 * 40);
     EXPECT_LT(ship->getPosition().length(), HoldPositionNode::approachExtents * ship->getMaxExtent());
+}
+
+// The point a rally node was built with is the parent's first offer; once interrupted the node gave its point
+// back, so on resuming it asks the parent again.
+TEST_F(MovementNodeTest, ARallyKeepsItsFirstPointAndAsksForANewOneWhenResumed)
+{
+    auto* carrier =
+        file(new LaunchingShip(world.get(), "Carrier", "Carrier", shipDefinition("warden01"), false,
+                               Ogre::Quaternion::IDENTITY, Ogre::Vector3(0, 0, -3000), hashString("pirates")));
+    carrier->launchPoint = Ogre::Vector3(-400, 0, -2000);
+    Ship* ship = aiShip("warden01", "Waiting", "pirates");
+    const Ogre::Vector3 first(300, 0, 300);
+    ship->orderRally(carrier, first, false);
+    frames(2);
+    ASSERT_EQ(ship->getCurrentOrderType(), static_cast<int>(AINodeType::Rally));
+    EXPECT_EQ(ship->getRallyPosition(), first);
+
+    ship->orderWait(0.5f, false, false);
+    frames(2);
+    ASSERT_EQ(ship->getCurrentOrderType(), static_cast<int>(AINodeType::Wait));
+    frames(60);
+    ASSERT_EQ(ship->getCurrentOrderType(), static_cast<int>(AINodeType::Rally));
+    EXPECT_EQ(ship->getRallyPosition(), carrier->launchPoint);
+
+    // Without a parent there is nobody to ask: the point stays.
+    Ship* loner = aiShip("warden01", "Loner", "pirates", Ogre::Vector3(2000, 0, 0));
+    loner->orderRally(nullptr, first, false);
+    frames(2);
+    loner->orderWait(0.5f, false, false);
+    frames(62);
+    ASSERT_EQ(loner->getCurrentOrderType(), static_cast<int>(AINodeType::Rally));
+    EXPECT_EQ(loner->getRallyPosition(), first);
 }
 
 TEST_F(MovementNodeTest, WaitsEndOnTheFirstUpdateAfterTheirTime)
