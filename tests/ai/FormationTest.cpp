@@ -50,6 +50,30 @@ protected:
         world->update(frameTime);
         return dynamic_cast<FormationNode*>(member->getAIManager()->getActiveNode());
     }
+    // A line formation with a hop object far ahead: one member settled in its slot, one (without a drive)
+    // still flying to it.
+    struct HopFormation
+    {
+        Ship* lead;
+        Asteroid* stone;
+        Ship* settled;
+        Ship* straggler;
+        FormationNode* near;
+        FormationNode* far;
+    };
+    HopFormation hopFormation()
+    {
+        HopFormation made{};
+        made.lead = aiShip("hornet", "Lead", "pirates");
+        made.lead->createFormation(static_cast<int>(FormationType::Line));
+        made.stone = hop(Ogre::Vector3(0, 0, -60000));
+        made.settled = aiShip("hornet", "Settled", "pirates", Ogre::Vector3(0, 0, 100));
+        made.straggler = aiShip("hornet", "Straggler", "pirates", Ogre::Vector3(0, 0, 9000));
+        made.straggler->getGravityDrive()->setEnabled(false);
+        made.near = formUp(made.settled, made.lead);
+        made.far = formUp(made.straggler, made.lead);
+        return made;
+    }
     std::vector<Ship*> membersMade;
 };
 
@@ -334,14 +358,7 @@ TEST_F(FormationTest, AHopObjectRemovedMidHopEndsTheHopButNotTheFormationOrder)
 // Settled members hop with their formation; one still flying to its slot does not.
 TEST_F(FormationTest, AFormationHopTakesOnlyItsSettledMembers)
 {
-    Ship* lead = aiShip("hornet", "Lead", "pirates");
-    lead->createFormation(static_cast<int>(FormationType::Line));
-    Asteroid* stone = hop(Ogre::Vector3(0, 0, -60000));
-    Ship* settled = aiShip("hornet", "Settled", "pirates", Ogre::Vector3(0, 0, 100));
-    Ship* straggler = aiShip("hornet", "Straggler", "pirates", Ogre::Vector3(0, 0, 9000));
-    straggler->getGravityDrive()->setEnabled(false);
-    FormationNode* near = formUp(settled, lead);
-    FormationNode* far = formUp(straggler, lead);
+    auto [lead, stone, settled, straggler, near, far] = hopFormation();
     ASSERT_TRUE(near && far);
     ASSERT_TRUE(near->isSettled());
     ASSERT_FALSE(far->isSettled());
@@ -354,14 +371,7 @@ TEST_F(FormationTest, AFormationHopTakesOnlyItsSettledMembers)
 // The ship's own call refuses while its AI is off, even though the settled order is still there.
 TEST_F(FormationTest, AShipHopsWithItsFormationOnlyWhileItsAIRunsAndItIsSettled)
 {
-    Ship* lead = aiShip("hornet", "Lead", "pirates");
-    lead->createFormation(static_cast<int>(FormationType::Line));
-    Asteroid* stone = hop(Ogre::Vector3(0, 0, -60000));
-    Ship* settled = aiShip("hornet", "Settled", "pirates", Ogre::Vector3(0, 0, 100));
-    Ship* straggler = aiShip("hornet", "Straggler", "pirates", Ogre::Vector3(0, 0, 9000));
-    straggler->getGravityDrive()->setEnabled(false);
-    FormationNode* near = formUp(settled, lead);
-    FormationNode* far = formUp(straggler, lead);
+    auto [lead, stone, settled, straggler, near, far] = hopFormation();
     ASSERT_TRUE(near && far);
     ASSERT_TRUE(near->isSettled());
 
