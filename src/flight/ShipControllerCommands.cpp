@@ -380,10 +380,16 @@ void ShipController::targetObject(PhysicalObject* object)
     }
     if (currentTurret) {
         currentTurret->setTarget(object, true);
+        if (!currentTurret->getTarget())
+            showMessage("Target is now: " + currentTurret->getTargetName());
+        return;
+    }
+    if (hud && hud->getHudMode() == ShipHud::HudMode::Command) {
+        hud->setSelectedTurretsTarget(object);
         return;
     }
     if (ship->orderOnObject(object, true, false))
-        showMessage("Target is now: " + ship->getTargetName());
+        showMessage("Target is now: " + ship->getTargetNameOrNone());
 }
 
 void ShipController::selectAdjacentTarget(bool next)
@@ -399,6 +405,10 @@ void ShipController::selectAdjacentTarget(bool next)
         chosen = (index == -1 || index == last) ? 0 : index + 1;
     else
         chosen = index == -1 ? 0 : (index == 0 ? last : index - 1);
-    // In the flight view a selection is an order onto the object; without the crew it is the target.
-    ship->orderOnObject(candidates[static_cast<std::size_t>(chosen)], true, false);
+    // The HUD's selection: in the flight view an order onto the object, in the others the turrets' target.
+    PhysicalObject* object = candidates[static_cast<std::size_t>(chosen)];
+    if (hud)
+        hud->selectObject(object);
+    else
+        ship->orderOnObject(object, true, false);
 }

@@ -134,4 +134,12 @@ TEST_F(ShipOrders, TheSelectKeyOrdersTheShipOntoTheObjectUnderTheMarker)
     EXPECT_EQ(player->getTarget(), farPirate);
 }
 
+// In the command view a targeting key gives its object to the view's selected turrets, which the HUD shows.
+TEST_F(ShipOrders, TargetingInTheCommandViewGoesThroughTheHud)
+{
+    press(OIS::KC_F5);
+    press(OIS::KC_T);
+    EXPECT_EQ(controller->getHud()->getShownTarget(), nearPirate);
+}
+
 } // namespace
