@@ -16,6 +16,7 @@
 #include "ships/Afterburner.h"
 #include "ships/Ship.h"
 #include "view/RttTarget.h"
+#include "view/ScreenEffectManager.h"
 #include "view/ShipCam.h"
 #include "world/WorldFactory.h"
 #include "world/WorldQueries.h"
@@ -24,6 +25,9 @@ namespace {
 
 const char* const shipCameraRigName = "ShipCamera";
 const float modeMessageSeconds = 5.0f;
+// Entering ship mode with a fade: half a second from black after a quarter-second hold.
+const float enterFadeSeconds = 0.5f;
+const float enterFadeDelaySeconds = 0.25f;
 const float switchRefusedSeconds = 10.0f;
 // How long control stays off after the controlled ship was lost.
 const float lossSeconds = 2.0f;
@@ -240,11 +244,14 @@ void ShipController::updateFeedback()
 
 // ---- Ship mode ---------------------------------------------------------------------------------
 
-void ShipController::enterShipMode(bool, Ogre::Camera*, bool)
+void ShipController::enterShipMode(bool fadeIn, Ogre::Camera*, bool)
 {
     flying = true;
-    if (camera)
+    if (camera) {
         camera->activate();
+        if (gameState.isOverworldActive())
+            camera->createCameraLight();
+    }
     showMessage("Now in SHIP mode...");
     recentreMouse();
     panelState = PanelState::Flight;
@@ -252,6 +259,14 @@ void ShipController::enterShipMode(bool, Ogre::Camera*, bool)
         resumeFlightView();
     else if (hud)
         hud->hide();
+    if (ScreenEffectManager* effects = gameState.getShell().screenEffects(); effects && fadeIn)
+        effects->fadeInBlack(enterFadeSeconds, false, enterFadeDelaySeconds, true);
+}
+
+bool ShipController::isScreenCovered() const
+{
+    const ScreenEffectManager* effects = gameState.getShell().screenEffects();
+    return effects && effects->isScreenCovered();
 }
 
 void ShipController::resumeFlightView()
@@ -263,6 +278,9 @@ void ShipController::resumeFlightView()
         lossTimer = 0.0001f;
         return;
     }
+    // The fade's end resumes the view again once the screen shows.
+    if (isScreenCovered())
+        return;
     if (camera)
         camera->activate();
     updateMouseMode();
@@ -287,6 +305,8 @@ void ShipController::suspendShipMode(bool)
     else if (shipSwitch)
         shipSwitch->closePanel();
     panelState = PanelState::Flight;
+    if (camera)
+        camera->destroyCameraLight();
 }
 
 void ShipController::saveHudState()

@@ -134,8 +134,10 @@ void ShipController::leaveTurretView()
         hud->setHudMode(ShipHud::HudMode::Flight);
 }
 
+// SPROG mode ends with the view; the camera keeps its own flag until the toggle changes it.
 void ShipController::leaveCommandView()
 {
+    sprogMode = false;
     if (camera)
         camera->resetAllTurretsView();
     if (hud)

@@ -113,6 +113,7 @@ public:
     PhysicalObject* getShownTarget() const { return target; }
     void setTarget(PhysicalObject* object);
     void setMarkerTarget(PhysicalObject* object) { hovered = object; }
+    PhysicalObject* getMarkerTarget() const { return hovered; }
     void setMissionHudText(const std::vector<std::string>& lines);
     void onObjectRemoved(PhysicalObject* object);
     // The radar gets the object; an objective also becomes a marked object.
@@ -179,6 +180,7 @@ private:
     void orderGoTo();
     void orderThrust();
     void orderTurn();
+    void orderReturnToNeutral();
     void afterOrder();
     bool moveArmedMarker(ShipCommand command);
     void toggleTurretTargetOnly();

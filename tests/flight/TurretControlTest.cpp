@@ -347,6 +347,18 @@ TEST_F(TurretControl, TheMovementKeysPlaceAnArmedGoToMarker)
 }
 
 // The command view's toggles, each with its message on the GUI line.
+// In the command view the pilot's held fire reaches the ship's own guns only with the primary box ticked.
+TEST_F(TurretControl, CommandViewFireUsesTheShipsGunsOnlyWithThePrimaryBoxTicked)
+{
+    controller->setCameraCommand();
+    controller->runHeldFlightCommands({ShipCommand::FirePrimary});
+    EXPECT_FALSE(ship->getPrimaryTrigger());
+    controller->update(1.0f / 60.0f);
+    shell.ticked.insert("HUD/CommandWeapons/chkPrimary");
+    controller->runHeldFlightCommands({ShipCommand::FirePrimary});
+    EXPECT_TRUE(ship->getPrimaryTrigger());
+}
+
 TEST_F(TurretControl, TheCommandViewsTogglesSayWhatTheyDid)
 {
     controller->setCameraCommand();
