@@ -51,6 +51,16 @@ void WorldFactory::forEachListedObject(Each each) const
     forEach(attachments, each);
 }
 
+std::vector<PhysicalObject*> WorldFactory::getObjectives() const
+{
+    std::vector<PhysicalObject*> objectives;
+    forEachListedObject([&objectives](PhysicalObject* object) {
+        if (object->isObjective())
+            objectives.push_back(object);
+    });
+    return objectives;
+}
+
 void WorldFactory::placeAttachments()
 {
     for (PhysicalAttachment* attachment : attachments)
