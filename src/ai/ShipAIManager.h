@@ -9,7 +9,8 @@
 // - Reached from outside only through Ship operations and the world's removal notice; onObjectRemoved drops
 //   every order, node reference, enemy, guard and attacker record of the removed object in that same call.
 // - Orders whose behaviour is not built yet (cargo pick-up and delivery, mining, repairing, the repair
-//   platform, retreat, return to neutral) place nothing and are written to the log once per kind.
+//   platform, retreat, return to neutral, path requests, transport routes) place nothing and are written to the
+//   log once per kind.
 
 #include "ai/AINodeType.h"
 #include "framework/XmlRead.h"
@@ -161,6 +162,10 @@ public:
     virtual void takeIdleStation();
     void setHoldFacing(const Ogre::Vector3& point);
     void setHoldPosition(const Ogre::Vector3& position);
+    // Path requests and the repair platform have no behaviour yet: each is written to the log once and changes
+    // nothing.
+    void requestPath(PhysicalObject* object);
+    void stopUsingRepairPlatform();
     void setFormationLead(Ship* lead);
     void leaveFormation();
     // The formation let the ship go: its formation-follow order is over.

@@ -136,8 +136,7 @@ void ShipAIManager::activateForOrder(bool autopilot)
 
 void ShipAIManager::updateFormationOrders()
 {
-    if (Formation* formation = ship->getFormation())
-        formation->reform();
+    ship->updateFormationOrders();
 }
 
 AINode* ShipAIManager::placeAndReform(std::unique_ptr<AINode> node, Placement placement, bool queue)
@@ -426,6 +425,17 @@ AINode* ShipAIManager::orderRepair(PhysicalObject* target, bool, bool)
 AINode* ShipAIManager::orderUseRepairPlatform(PhysicalObject* platform, bool)
 {
     return platform ? logMissingOrder(AINodeType::UseRepairPlatform) : nullptr;
+}
+
+void ShipAIManager::requestPath(PhysicalObject* object)
+{
+    if (object)
+        logMissingOrder(AINodeType::PathCheck);
+}
+
+void ShipAIManager::stopUsingRepairPlatform()
+{
+    logMissingOrder(AINodeType::UseRepairPlatform);
 }
 
 AINode* ShipAIManager::orderBeingRepaired(PhysicalObject* repairer, bool queue)

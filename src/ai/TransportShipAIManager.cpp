@@ -72,3 +72,13 @@ AINode* TransportShipAIManager::goToForTransport(PhysicalObject* object)
         activate();
     return interruptWith(std::make_unique<GoToObjectNode>(world, ship, object));
 }
+
+void TransportShipAIManager::setRoute(const Ogre::Vector3&, bool)
+{
+    logMissingOrder(AINodeType::Transport);
+}
+
+void TransportShipAIManager::setRouteEnd(PhysicalObject*, bool)
+{
+    logMissingOrder(AINodeType::Transport);
+}

@@ -178,6 +178,7 @@ void GravityDrive::enterTravel()
 {
     engageSpeed = -engageSpeedFactor * ship.getMaxSpeed();
     stage = Stage::Travel;
+    ship.passDriveTargetToFormation(target);
     ship.setThrustFactors(travelThrust, travelThrust, travelStrafe);
     ship.forceTargetSpeed(-travelSpeed);
     ship.setBraking(true);
