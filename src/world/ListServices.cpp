@@ -1,8 +1,4 @@
-// Services that act on every object of one or more kind lists: attachments, race tracks, player-commanded
-// stations, dust clouds and the debug bounding boxes; fields spawned at an object; ships delivered through the
-// player's gate.
-
-#include "world/WorldFactory.h"
+#include "world/ListServices.h"
 
 #include "data/AreaOfEffect_LibraryObject.h"
 #include "data/DataLibrary.h"
@@ -21,13 +17,14 @@
 #include "ships/Ship.h"
 #include "stations/AsteroidBase.h"
 #include "stations/Station.h"
+#include "world/WorldFactory.h"
 
 #include <OgreSceneNode.h>
 
 namespace {
 
 template <class Object, class Each>
-void forEach(const std::vector<Object*>& list, Each each)
+void forEachOfList(const std::vector<Object*>& list, Each each)
 {
     for (Object* object : list)
         each(object);
@@ -36,22 +33,22 @@ void forEach(const std::vector<Object*>& list, Each each)
 } // namespace
 
 template <class Each>
-void WorldFactory::forEachListedObject(Each each) const
+void ListServices::forEachListedObject(Each each) const
 {
-    forEach(suns, each);
-    forEach(planets, each);
-    forEach(gates, each);
-    forEach(stations, each);
-    forEach(asteroidBases, each);
-    forEach(ships, each);
-    forEach(otherObjects, each);
-    forEach(cargoPods, each);
-    forEach(asteroids, each);
-    forEach(debris, each);
-    forEach(attachments, each);
+    forEachOfList(world.getSuns(), each);
+    forEachOfList(world.getPlanets(), each);
+    forEachOfList(world.getGates(), each);
+    forEachOfList(world.getStations(), each);
+    forEachOfList(world.getAsteroidBases(), each);
+    forEachOfList(world.getShips(), each);
+    forEachOfList(world.getOtherObjects(), each);
+    forEachOfList(world.getCargoPods(), each);
+    forEachOfList(world.getAsteroids(), each);
+    forEachOfList(world.getDebris(), each);
+    forEachOfList(world.getAttachments(), each);
 }
 
-std::vector<PhysicalObject*> WorldFactory::getObjectives() const
+std::vector<PhysicalObject*> ListServices::getObjectives() const
 {
     std::vector<PhysicalObject*> objectives;
     forEachListedObject([&objectives](PhysicalObject* object) {
@@ -61,28 +58,29 @@ std::vector<PhysicalObject*> WorldFactory::getObjectives() const
     return objectives;
 }
 
-void WorldFactory::placeAttachments()
+void ListServices::placeAttachments()
 {
-    for (PhysicalAttachment* attachment : attachments)
+    for (PhysicalAttachment* attachment : world.getAttachments())
         attachment->followParent();
 }
 
-void WorldFactory::setStationsPlayerCommanded(StationType type)
+void ListServices::setStationsPlayerCommanded(StationType type)
 {
-    for (Station* station : stations)
+    for (Station* station : world.getStations())
         if (station->getStationType() == type)
             station->setPlayerCommanded(true);
 }
 
-void WorldFactory::placeDustClouds(const Ogre::Vector3& /*position*/, const Ogre::Quaternion& /*orientation*/)
+void ListServices::placeDustClouds(const Ogre::Vector3& /*position*/, const Ogre::Quaternion& /*orientation*/)
 {
     // The billboards live in the followed camera's frame, so the camera's place is where they are dealt.
-    for (DustCloud* cloud : dustClouds)
+    for (DustCloud* cloud : world.getDustClouds())
         cloud->spreadBillboards();
 }
 
-void WorldFactory::toggleBoundingBoxes()
+void ListServices::toggleBoundingBoxes()
 {
+    const std::vector<Ship*>& ships = world.getShips();
     const bool shown = !ships.empty() && ships.front()->getNode() && ships.front()->getNode()->getShowBoundingBox();
     forEachListedObject([shown](PhysicalObject* object) {
         if (object->getNode())
@@ -90,37 +88,37 @@ void WorldFactory::toggleBoundingBoxes()
     });
 }
 
-AreaOfEffectObject* WorldFactory::spawnAreaOfEffectAt(PhysicalObject* object, std::uint32_t definitionHash, bool owned)
+AreaOfEffectObject* ListServices::spawnAreaOfEffectAt(PhysicalObject* object, std::uint32_t definitionHash, bool owned)
 {
     AreaOfEffect_LibraryObject* definition = library && object ? library->getAreaOfEffect(definitionHash) : nullptr;
     if (!definition)
         return nullptr;
-    AreaOfEffectObject* field = addAreaOfEffect(definition, object->getPosition(), definition->fieldSize);
+    AreaOfEffectObject* field = world.addAreaOfEffect(definition, object->getPosition(), definition->fieldSize);
     if (field && owned)
         field->setOwner(object);
     return field;
 }
 
-AreaOfEffectObject* WorldFactory::spawnFrigateSelfDestruct(PhysicalObject* object, bool owned)
+AreaOfEffectObject* ListServices::spawnFrigateSelfDestruct(PhysicalObject* object, bool owned)
 {
     return spawnAreaOfEffectAt(object, hashString("frigateSD00"), owned);
 }
 
-void WorldFactory::deliverBuiltShip(Ship_LibraryObject* definition, const std::string& baseName,
+void ListServices::deliverBuiltShip(Ship_LibraryObject* definition, const std::string& baseName,
                                     const std::string& targetName, int cargoType)
 {
-    Gate* gate = getPlayerGate();
+    Gate* gate = world.getPlayerGate();
     if (!gate)
         return;
-    playShipBuiltCue();
+    world.playShipBuiltCue();
     gate->queueSpawnRecord(definition, baseName, targetName, cargoType);
 }
 
-void WorldFactory::deliverBuiltShipById(Ship_LibraryObject* definition)
+void ListServices::deliverBuiltShipById(Ship_LibraryObject* definition)
 {
-    Gate* gate = getPlayerGate();
+    Gate* gate = world.getPlayerGate();
     if (!gate)
         return;
-    playShipBuiltCue();
+    world.playShipBuiltCue();
     gate->queueSpawn(definition);
 }
