@@ -1,6 +1,7 @@
 #include "ai/GoToObjectNode.h"
 
 #include "ai/PathCheckNode.h"
+#include "ai/ShipAIManager.h"
 #include "ai/ShipMotion.h"
 #include "framework/XmlWrite.h"
 #include "ships/Ship.h"
@@ -27,13 +28,25 @@ GoToObjectNode::GoToObjectNode(WorldFactory* world, Ship* ship, PhysicalObject* 
 bool GoToObjectNode::update(float seconds)
 {
     dt = seconds;
+    askForLongTrip();
     return steerToObject();
 }
 
 void GoToObjectNode::start()
 {
     AINode::start();
+    longTripAsked = false;
     ship->setTargetDirect(targetObject);
+}
+
+// Asked on the first update rather than in start, so that the order's direct flag, set after it is placed,
+// already counts.
+void GoToObjectNode::askForLongTrip()
+{
+    if (!longTrips || longTripAsked || !targetObject)
+        return;
+    longTripAsked = true;
+    ship->getAIManager()->tryGravityDriveToObject(targetObject, isIdle());
 }
 
 std::string GoToObjectNode::getStatusText() const

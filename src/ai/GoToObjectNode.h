@@ -33,4 +33,10 @@ protected:
 
     PhysicalObject* targetObject;
     float speedMatchFactor = 1.25f;
+
+private:
+    // With long trips on, the first update after each start asks for a gravity-drive trip to the target.
+    void askForLongTrip();
+
+    bool longTripAsked = false;
 };

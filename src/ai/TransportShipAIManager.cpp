@@ -70,5 +70,5 @@ AINode* TransportShipAIManager::goToForTransport(PhysicalObject* object)
     clearOrders(false);
     if (!active)
         activate();
-    return interruptWith(std::make_unique<GoToObjectNode>(world, ship, object));
+    return interruptWith(createGoToObjectNode(object));
 }

@@ -130,6 +130,25 @@ TEST_F(MovementNodeTest, ThePathCheckDetoursAroundAnObstacleOnTheLine)
     EXPECT_FALSE(check.checkPath(frameTime, Ogre::Vector3(0, 0, -100)));
 }
 
+// The path check looks down the whole line: a big ring far ahead is found at its near face, and a ship too far
+// off to be in the way hides the ring behind it, since only the nearest object on the line counts.
+TEST_F(MovementNodeTest, ThePathCheckLooksFarDownALongLineButOnlyItsNearestObjectCounts)
+{
+    combat::boxMesh("jumpGate.mesh", Ogre::Vector3(90, 90, 8));
+    Ship* ship = aiShip("hornet", "Pilot", "pirates");
+    world->createGate("Ring", "Ring", hashString("neutral"), Ogre::Vector3(0, 0, -270), Ogre::Quaternion::IDENTITY,
+                      hashString("gateAlpha01"));
+    frames(1);
+    PathCheckNode check(world.get(), ship);
+    ASSERT_TRUE(check.checkPath(frameTime, ship->getPosition() + Ogre::Vector3(0, 0, -20000)));
+    // The near face at z -266, then half the ring's extent of 90 back toward the ship.
+    EXPECT_NEAR(check.getTargetPosition().z, -266 + 45, 1);
+
+    aiShip("hornet", "Crosser", "pirates", Ogre::Vector3(0, 0, -100));
+    frames(1);
+    EXPECT_FALSE(check.checkPath(frameTime, ship->getPosition() + Ogre::Vector3(0, 0, -20000)));
+}
+
 TEST_F(MovementNodeTest, PeriodicSpeedFollowsTheDistanceLeft)
 {
     // Cruise 100 and 4 s to cruise: the braking distance is 400.
