@@ -84,15 +84,21 @@ bool GoToObjectNode::steerToObject()
 
 void GoToObjectNode::chooseSpeed()
 {
+    setSpeed(approachSpeed());
+    // Forward speeds are negative in the mover.
+    if (goToSpeed > -motion().getCurrentSpeed() && motion().isAfterburnerCharged())
+        motion().holdAfterburner();
+}
+
+float GoToObjectNode::approachSpeed()
+{
     const float distance = distanceToTarget();
-    if (distance > farEngageFactor * ship->getEngageRange()) {
-        setSpeed(distance / farSpeedDivisor);
-        return;
-    }
+    if (distance > farEngageFactor * ship->getEngageRange())
+        return distance / farSpeedDivisor;
     const Ogre::Vector3 velocity = targetObject->getLinearVelocity();
     const float fastest = std::max({std::fabs(velocity.x), std::fabs(velocity.y), std::fabs(velocity.z)});
     const float cruise = motion().getCruiseSpeed();
-    setSpeed((fastest > cruise ? fastest : cruise) * speedMatchFactor);
+    return (fastest > cruise ? fastest : cruise) * speedMatchFactor;
 }
 
 void GoToObjectNode::saveKeys(std::ostream& stream, bool isActive) const

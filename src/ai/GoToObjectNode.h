@@ -35,6 +35,8 @@ protected:
     float speedMatchFactor = 1.25f;
 
 private:
+    // A tenth of the distance far off; near, the margin over the cruise speed or the target's fastest axis.
+    float approachSpeed();
     // With long trips on, the first update after each start asks for a gravity-drive trip to the target.
     void askForLongTrip();
 
