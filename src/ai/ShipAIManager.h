@@ -28,6 +28,7 @@
 class AINode;
 class AttackNode;
 class Faction;
+class GoToObjectNode;
 class PatrolPositionNode;
 class PhysicalObject;
 class Ship;
@@ -188,6 +189,8 @@ public:
     // Targets, postures and guarding (ShipAIManagerTargets.cpp).
     virtual AINode* orderAttack(PhysicalObject* target, bool queue, bool enqueueOnly, bool direct);
     std::unique_ptr<AttackNode> createAttackNode(PhysicalObject* target);
+    // The go-to-object order's node: long trips by gravity drive switched on.
+    std::unique_ptr<GoToObjectNode> createGoToObjectNode(PhysicalObject* object);
     // An attack on the best target of that faction by the ship's target priority list, wherever it is;
     // nothing when the faction has none.
     void attackFaction(const Faction* faction);

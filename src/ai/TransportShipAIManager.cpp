@@ -70,7 +70,7 @@ AINode* TransportShipAIManager::goToForTransport(PhysicalObject* object)
     clearOrders(false);
     if (!active)
         activate();
-    return interruptWith(std::make_unique<GoToObjectNode>(world, ship, object));
+    return interruptWith(createGoToObjectNode(object));
 }
 
 void TransportShipAIManager::setRoute(const Ogre::Vector3&, bool)
