@@ -25,6 +25,7 @@
 #include "flight/ShipHud.h"
 #include "flight/TargetCycle.h"
 #include "flight/TurretViewControl.h"
+#include "view/CameraMode.h"
 #include "view/ShipCamController.h"
 
 class CameraTurret;
@@ -245,6 +246,7 @@ private:
     void deny();
     bool isCrewFlying() const;
     bool mouseControlsView() const;
+    static bool keepsAimInGuiMode(CameraMode view);
     void leaveCommandView();
     void releaseTurrets();
     void restoreTurretRoles();
