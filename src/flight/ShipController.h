@@ -25,6 +25,7 @@
 #include "flight/ShipHud.h"
 #include "flight/TargetCycle.h"
 #include "flight/TurretViewControl.h"
+#include "view/CameraMode.h"
 #include "view/ShipCamController.h"
 
 class CameraTurret;
@@ -265,6 +266,7 @@ private:
     bool isCrewFlying() const;
     bool isScreenCovered() const;
     bool mouseControlsView() const;
+    static bool keepsAimInGuiMode(CameraMode view);
     void leaveCommandView();
     void releaseTurrets();
     void restoreTurretRoles();

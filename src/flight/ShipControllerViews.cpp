@@ -205,12 +205,22 @@ void ShipController::setMouseModeManeuver()
     recentreMouse();
 }
 
+// The free mouse leaves the flight views looking straight ahead; the orbit, turret, command and death views
+// keep their own aim.
 void ShipController::setMouseModeGui()
 {
     if (!hud || hud->getMouseMode() == ShipHud::MouseMode::Gui)
         return;
     showMessage("Mouse mode set to GUI...");
+    if (camera && !keepsAimInGuiMode(camera->getMode()))
+        camera->resetOrientation();
     hud->setMouseModeGui();
+}
+
+bool ShipController::keepsAimInGuiMode(CameraMode view)
+{
+    return view == CameraMode::Orbit || view == CameraMode::Turret || view == CameraMode::AllTurrets ||
+           view == CameraMode::Death;
 }
 
 void ShipController::setMouseModeRotate()

@@ -3,6 +3,7 @@
 #include <OIS/OISKeyboard.h>
 #include <OIS/OISMouse.h>
 
+#include <cmath>
 #include <memory>
 
 #include "flight/ControllerFixture.h"
@@ -62,9 +63,13 @@ TEST_F(Controller, TheMouseFollowsTheView)
     // Back in the chase view: the GUI mouse key frees the cursor, and announces it only once.
     press(OIS::KC_F3);
     EXPECT_EQ(controller->getHud()->getMouseMode(), ShipHud::MouseMode::Maneuver);
+    settle();
+    Ogre::SceneNode* yaw = controller->getCamera()->getYawNode();
+    yaw->yaw(Ogre::Degree(30));
     press(OIS::KC_CAPITAL);
     EXPECT_EQ(controller->getHud()->getMouseMode(), ShipHud::MouseMode::Gui);
     EXPECT_EQ(guiLine(), "Mouse mode set to GUI...");
+    EXPECT_EQ(yaw->getOrientation(), Ogre::Quaternion::IDENTITY) << "the freed mouse leaves the view straight ahead";
     game.getWorld()->setMessage(WorldFactory::GuiLine, "quiet", 5);
     controller->setMouseModeGui();
     EXPECT_EQ(guiLine(), "quiet");
@@ -95,6 +100,11 @@ TEST_F(Controller, TheMouseSteersFromTheCentreAfterTheCursorWasFree)
     controller->update(1.0f / 60.0f);
     EXPECT_LT(player->getRequestedAngularChange().y, 0.0f);
     EXPECT_LT(shell.cursorX(), 960.0f);
+    const ManeuverCursor& cursor = controller->getHud()->getManeuverCursor();
+    EXPECT_TRUE(cursor.isShown()) << "the maneuver cursor shows where the mouse steers";
+    // The controller keeps the cursor in whole pixels.
+    EXPECT_NEAR(cursor.getNode()->getPosition().x, (std::floor(shell.cursorX()) - 640.0f) / 640.0f, 1e-5f);
+    EXPECT_EQ(cursor.getNode()->getPosition().y, 0.0f);
 }
 
 TEST_F(Controller, TheEnemyKeyCyclesThroughHostilesNearestFirst)
