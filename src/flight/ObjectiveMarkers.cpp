@@ -174,15 +174,8 @@ Ogre::BillboardSet* ObjectiveMarkers::createSet(int colour)
     Ogre::BillboardSet* set = sceneManager->createBillboardSet(look.setName);
     if (materialExists(look.material))
         set->setMaterialName(look.material);
-    set->setBillboardType(Ogre::BBT_PERPENDICULAR_COMMON);
-    set->setCommonDirection(Ogre::Vector3::UNIT_Z);
-    set->setCommonUpVector(Ogre::Vector3::UNIT_Y);
     set->setDefaultDimensions(objectiveMarkWidth, objectiveMarkWidth * aspect);
-    set->setUseIdentityProjection(true);
-    set->setUseIdentityView(true);
-    set->setRenderQueueGroup(screenRenderQueue);
-    set->setBounds(Ogre::AxisAlignedBox::BOX_INFINITE, 0.0f);
-    setQueryFlagsIgnored(set);
+    setupScreenBillboardSet(set);
     sceneManager->getRootSceneNode()->attachObject(set);
     return set;
 }

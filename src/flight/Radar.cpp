@@ -64,21 +64,6 @@ const ShipBlipLook* shipLookOf(int sizeClass)
     return nullptr;
 }
 
-// Blips lie in the radar texture's screen plane, whatever way the radar's camera looks.
-void setupBlipSet(Ogre::BillboardSet* set)
-{
-    set->setBillboardType(Ogre::BBT_PERPENDICULAR_COMMON);
-    set->setCommonDirection(Ogre::Vector3::UNIT_Z);
-    set->setCommonUpVector(Ogre::Vector3::UNIT_Y);
-    set->setUseIdentityProjection(true);
-    set->setUseIdentityView(true);
-    set->setRenderQueueGroup(screenRenderQueue);
-    Ogre::AxisAlignedBox infinite;
-    infinite.setInfinite();
-    set->setBounds(infinite, 2.0f);
-    setQueryFlagsIgnored(set);
-}
-
 } // namespace
 
 Radar::Radar(WorldFactory& sectorWorld, Ship* flownShip, const HudRadarColours& blipColours,
@@ -303,7 +288,8 @@ Ogre::BillboardSet* Radar::createSet(const std::string& name, const std::string&
     if (materialExists(material))
         set->setMaterialName(material);
     set->setDefaultDimensions(size, size);
-    setupBlipSet(set);
+    // Blips lie in the radar texture's screen plane, whatever way the radar's camera looks.
+    setupScreenBillboardSet(set, 2.0f);
     sceneManager->getRootSceneNode()->attachObject(set);
     return set;
 }

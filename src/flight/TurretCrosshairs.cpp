@@ -36,15 +36,8 @@ void TurretCrosshairs::createSet()
     set = sceneManager->createBillboardSet(setName);
     if (materialExists(material))
         set->setMaterialName(material);
-    set->setBillboardType(Ogre::BBT_PERPENDICULAR_COMMON);
-    set->setCommonDirection(Ogre::Vector3::UNIT_Z);
-    set->setCommonUpVector(Ogre::Vector3::UNIT_Y);
     set->setDefaultDimensions(width, height);
-    set->setUseIdentityProjection(true);
-    set->setUseIdentityView(true);
-    set->setRenderQueueGroup(screenRenderQueue);
-    set->setBounds(Ogre::AxisAlignedBox::BOX_INFINITE, 0.0f);
-    setQueryFlagsIgnored(set);
+    setupScreenBillboardSet(set);
     sceneManager->getRootSceneNode()->attachObject(set);
 }
 

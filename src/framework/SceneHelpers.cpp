@@ -2,6 +2,7 @@
 
 #include "framework/MathHelpers.h"
 
+#include <OGRE/OgreBillboardSet.h>
 #include <OGRE/OgreCamera.h>
 #include <OGRE/OgreEntity.h>
 #include <OGRE/OgreLight.h>
@@ -168,6 +169,18 @@ void setupOverlayRenderable(Ogre::SimpleRenderable* object)
     object->setUseIdentityView(true);
     object->setRenderQueueGroup(screenRenderQueue);
     setQueryFlagsIgnored(object);
+}
+
+void setupScreenBillboardSet(Ogre::BillboardSet* set, float boundingRadius)
+{
+    set->setBillboardType(Ogre::BBT_PERPENDICULAR_COMMON);
+    set->setCommonDirection(Ogre::Vector3::UNIT_Z);
+    set->setCommonUpVector(Ogre::Vector3::UNIT_Y);
+    set->setUseIdentityProjection(true);
+    set->setUseIdentityView(true);
+    set->setRenderQueueGroup(screenRenderQueue);
+    set->setBounds(Ogre::AxisAlignedBox::BOX_INFINITE, boundingRadius);
+    setQueryFlagsIgnored(set);
 }
 
 void setQueryFlagsSelectable(Ogre::MovableObject* object)

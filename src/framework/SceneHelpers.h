@@ -13,6 +13,7 @@
 #include <vector>
 
 namespace Ogre {
+class BillboardSet;
 class Camera;
 class Entity;
 class Light;
@@ -63,6 +64,9 @@ Ogre::ManualObject* createScreenQuadManualObject(
     const std::string& materialGroup = Ogre::ResourceGroupManager::DEFAULT_RESOURCE_GROUP_NAME);
 void setupScreenManualObject(Ogre::ManualObject* object);
 void setupOverlayRenderable(Ogre::SimpleRenderable* object);
+// Billboards placed in screen coordinates (-1..1, y up) and facing the screen, drawn over the scene,
+// never culled and never picked.
+void setupScreenBillboardSet(Ogre::BillboardSet* set, float boundingRadius = 0.0f);
 void setQueryFlagsSelectable(Ogre::MovableObject* object);
 void setQueryFlagsIgnored(Ogre::MovableObject* object);
 
