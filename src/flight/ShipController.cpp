@@ -16,6 +16,7 @@
 #include "ships/Afterburner.h"
 #include "ships/Ship.h"
 #include "view/RttTarget.h"
+#include "view/ScreenEffectManager.h"
 #include "view/ShipCam.h"
 #include "world/WorldFactory.h"
 #include "world/WorldQueries.h"
@@ -24,6 +25,9 @@ namespace {
 
 const char* const shipCameraRigName = "ShipCamera";
 const float modeMessageSeconds = 5.0f;
+// Entering ship mode with a fade: half a second from black after a quarter-second hold.
+const float enterFadeSeconds = 0.5f;
+const float enterFadeDelaySeconds = 0.25f;
 const float switchRefusedSeconds = 10.0f;
 // How long control stays off after the controlled ship was lost.
 const float lossSeconds = 2.0f;
@@ -60,6 +64,12 @@ HudServices hudServices(GameShell& shell, TurretViewControl* turretControl, Omni
     return services;
 }
 
+// The cursor's offset from the screen's centre as a share of the half screen.
+float centreOffset(float position, float centre)
+{
+    return centre > 0.0f ? (position - centre) / centre : 0.0f;
+}
+
 } // namespace
 
 ShipController::ShipController(GameState& owner, bool takeControl)
@@ -78,6 +88,10 @@ ShipController::ShipController(GameState& owner, bool takeControl)
     if (world && owner.getShell().hasGui())
         hud = std::make_unique<ShipHud>(*world, ship, owner.getShipCamera(),
                                         hudServices(owner.getShell(), this, camera.get()));
+    // Objectives flagged before ship mode began are marked as those added later are.
+    if (hud)
+        for (PhysicalObject* objective : world->getObjectives())
+            hud->addMarkedObject(objective);
     screenCentreX = owner.getShell().mouseAreaWidth() / 2.0f;
     screenCentreY = owner.getShell().mouseAreaHeight() / 2.0f;
     setMouseModeGui();
@@ -164,8 +178,8 @@ void ShipController::steerTowardsCursor()
     const float deadBand = 0.02f;
     const float dx = static_cast<float>(mouseX) - screenCentreX;
     const float dy = static_cast<float>(mouseY) - screenCentreY;
-    const float fx = screenCentreX > 0.0f ? dx / screenCentreX : 0.0f;
-    const float fy = screenCentreY > 0.0f ? dy / screenCentreY : 0.0f;
+    const float fx = centreOffset(static_cast<float>(mouseX), screenCentreX);
+    const float fy = centreOffset(static_cast<float>(mouseY), screenCentreY);
     // The cursor above the centre raises the nose unless the vertical mouse axis is flipped.
     if (fy < -deadBand) {
         if (mouseVerticalSign < 0)
@@ -188,6 +202,8 @@ void ShipController::steerTowardsCursor()
     shell.injectMouseMove(-(1.0f - gx) * dx * frameTime, -(1.0f - gy) * dy * frameTime);
     mouseX = static_cast<int>(shell.cursorX());
     mouseY = static_cast<int>(shell.cursorY());
+    hud->moveManeuverCursor(centreOffset(static_cast<float>(mouseX), screenCentreX),
+                            centreOffset(static_cast<float>(mouseY), screenCentreY));
 }
 
 bool ShipController::updateLossTimer()
@@ -227,7 +243,7 @@ void ShipController::updateFeedback()
         camera->update(frameTime);
     if (camera && ship) {
         checkShakeTriggers();
-        shake.update(frameTime, *camera);
+        shake.update(frameTime, *camera, hud.get());
     }
     if (ship && ship->isDying() && camera && camera->getMode() != CameraMode::Death) {
         camera->enterDeathView();
@@ -240,11 +256,14 @@ void ShipController::updateFeedback()
 
 // ---- Ship mode ---------------------------------------------------------------------------------
 
-void ShipController::enterShipMode(bool, Ogre::Camera*, bool)
+void ShipController::enterShipMode(bool fadeIn, Ogre::Camera*, bool)
 {
     flying = true;
-    if (camera)
+    if (camera) {
         camera->activate();
+        if (gameState.isOverworldActive())
+            camera->createCameraLight();
+    }
     showMessage("Now in SHIP mode...");
     recentreMouse();
     panelState = PanelState::Flight;
@@ -252,6 +271,14 @@ void ShipController::enterShipMode(bool, Ogre::Camera*, bool)
         resumeFlightView();
     else if (hud)
         hud->hide();
+    if (ScreenEffectManager* effects = gameState.getShell().screenEffects(); effects && fadeIn)
+        effects->fadeInBlack(enterFadeSeconds, false, enterFadeDelaySeconds, true);
+}
+
+bool ShipController::isScreenCovered() const
+{
+    const ScreenEffectManager* effects = gameState.getShell().screenEffects();
+    return effects && effects->isScreenCovered();
 }
 
 void ShipController::resumeFlightView()
@@ -263,6 +290,9 @@ void ShipController::resumeFlightView()
         lossTimer = 0.0001f;
         return;
     }
+    // The fade's end resumes the view again once the screen shows.
+    if (isScreenCovered())
+        return;
     if (camera)
         camera->activate();
     updateMouseMode();
@@ -287,6 +317,8 @@ void ShipController::suspendShipMode(bool)
     else if (shipSwitch)
         shipSwitch->closePanel();
     panelState = PanelState::Flight;
+    if (camera)
+        camera->destroyCameraLight();
 }
 
 void ShipController::saveHudState()
@@ -408,11 +440,13 @@ void ShipController::onMouseMoved(float x, float y, float relativeX, float relat
     switch (hud->getMouseMode()) {
     case ShipHud::MouseMode::Gui:
         camera->setInput(0, 0, static_cast<int>(wheel), 0, 0);
+        hud->showMouseCursorBriefly();
         break;
     case ShipHud::MouseMode::Rotate:
         camera->setInput(dx * mouseRotateSign, dy * mouseRotateVerticalSign, static_cast<int>(wheel), x, y);
         break;
     case ShipHud::MouseMode::Maneuver:
+        hud->showMouseCursorBriefly();
         camera->setInput(dx, dy * mouseVerticalSign, static_cast<int>(wheel), 0, 0);
         break;
     case ShipHud::MouseMode::Turret:

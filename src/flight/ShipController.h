@@ -115,10 +115,23 @@ public:
     void targetObject(PhysicalObject* object);
     bool isPilotBlocked() const;
 
+    // Crew orders and SPROG mode (ShipControllerOrders.cpp). The wingman orders skip the controlled ship.
+    void cancelCurrentOrder() override;
+    void toggleSprogMode() override;
+    bool isSprogMode() const { return sprogMode; }
+    void orderWingmenAttackTarget();
+    void orderWingmenHold();
+    void orderWingmenFormUp();
+    void orderRepairShips();
+    void engageGravityDrive();
+    // The gravity hop before the current target, the last from the first and the first from none.
+    void selectPreviousHop();
+
     // Common commands that act on the controlled ship.
     void toggleCrewControl() {}
-    void launchFighters() {}
-    void launchAllFighters() {}
+    // One fighter from the hangars, or every fighter and docked ship, with the confirm cue.
+    void launchFighters();
+    void launchAllFighters();
 
     // Camera views and mouse modes (ShipControllerViews.cpp).
     void setCameraCockpitActual();
@@ -141,15 +154,15 @@ public:
     // goes to point defense; leaving a view gives every armed turret its remembered role back.
     void clearTurretSelection() override;
     // The turret view looks through the turret.
-    void setCurrentTurret(Turret* turret);
+    void setCurrentTurret(Turret* turret) override;
     // The command view over the turrets, with the primary turrets too while the HUD's primary box is
     // ticked; turretMouse puts the mouse in the turret mode.
     void selectTurrets(const std::vector<Turret*>& turrets, bool turretMouse) override;
-    void takeSelectedTurrets();
-    void setPrimaryTurretsManual(bool manual);
+    void takeSelectedTurrets() override;
+    void setPrimaryTurretsManual(bool manual) override;
     // The all-weapons toggle: from a single group it announces "No Turrets", selects none and starts
     // again at All; otherwise the next group.
-    void restartTurretGroups();
+    void restartTurretGroups() override;
     bool isPrimaryManualChecked() const;
     // The turrets without the primary ones (those whose remembered role is the parent's target).
     static std::vector<Turret*> dropPrimaryTurrets(std::vector<Turret*> turrets);
@@ -238,12 +251,19 @@ private:
     void fireSecondary();
     void turnShip(ShipCommand command);
     void thrustShip(ShipCommand command);
+    void engageAfterburner();
     void changeSpeed(ShipCommand command);
     void selectAdjacentTarget(bool next);
+    void selectMarkerTarget();
+    void executeSpeedCommand(ShipCommand command);
+    void executeWingmanCommand(ShipCommand command);
+    // Each wingman order with the controlled ship left out; none left denies with "No ships to command...".
+    std::vector<Ship*> shipsToCommand(const std::vector<PhysicalObject*>& candidates, const std::string& none);
     PhysicalObject* currentTargetForCycle() const;
     void showMessage(const std::string& text);
     void deny();
     bool isCrewFlying() const;
+    bool isScreenCovered() const;
     bool mouseControlsView() const;
     void leaveCommandView();
     void releaseTurrets();
@@ -296,6 +316,7 @@ private:
     bool crewControlOverride = false;
     bool primaryFiredThisFrame = false;
     bool secondaryFiredThisFrame = false;
+    bool sprogMode = false;
     TargetCycle targetCycle;
     ShipCycle shipCycle;
     FlightAxes flightAxes;

@@ -1,5 +1,6 @@
 // ShipController: the ship-mode commands, pressed and held, and the targeting they share.
 #include <algorithm>
+#include <sstream>
 
 #include "data/Ship_LibraryObject.h"
 #include "flight/ShipController.h"
@@ -86,6 +87,9 @@ void ShipController::deny()
 void ShipController::executeCommonCommand(ShipCommand command)
 {
     switch (command) {
+    case ShipCommand::TargetSelect:
+        selectMarkerTarget();
+        break;
     case ShipCommand::MouseOrbit:
         if (camera && camera->isOrbitView())
             setMouseModeRotate();
@@ -139,9 +143,82 @@ void ShipController::executeCommonCommand(ShipCommand command)
         if (controlEnabled && hud)
             hud->toggle();
         break;
+    case ShipCommand::NextHop:
+        if (controlEnabled && ship && !isCrewFlying())
+            selectPreviousHop();
+        break;
+    case ShipCommand::EngageGravityDrive:
+        if (!isPilotBlocked())
+            engageGravityDrive();
+        break;
+    default:
+        executeSpeedCommand(command);
+        executeWingmanCommand(command);
+        break;
+    }
+}
+
+void ShipController::executeSpeedCommand(ShipCommand command)
+{
+    if (isPilotBlocked())
+        return;
+    switch (command) {
+    case ShipCommand::CruiseSpeed: {
+        ship->applyCruiseSpeed();
+        std::ostringstream text;
+        text << "Speed set to " << ship->getMaxSpeed();
+        showMessage(text.str());
+        break;
+    }
+    case ShipCommand::ZeroSpeed:
+        // A reverse speed of zero: the main engines stop pushing either way.
+        ship->setTargetSpeed(0.0f);
+        showMessage("Main engines set to 0");
+        break;
+    case ShipCommand::EngageSpeed:
+        ship->setSpeedToGravityDriveSpeed();
+        showMessage("Speed set to gravity drive engage speed");
+        break;
     default:
         break;
     }
+}
+
+void ShipController::executeWingmanCommand(ShipCommand command)
+{
+    if (isPilotBlocked())
+        return;
+    switch (command) {
+    case ShipCommand::AttackMyTarget:
+        orderWingmenAttackTarget();
+        break;
+    case ShipCommand::HoldHere:
+        orderWingmenHold();
+        break;
+    case ShipCommand::FormUp:
+        orderWingmenFormUp();
+        break;
+    case ShipCommand::Repair:
+        orderRepairShips();
+        break;
+    case ShipCommand::Insult:
+        // The insult itself is a comms line; without a target there is no one to hear it.
+        if (!getHudTarget())
+            deny();
+        break;
+    default:
+        break;
+    }
+}
+
+// A click in the turret mouse mode over an armed command-view order belongs to that order.
+void ShipController::selectMarkerTarget()
+{
+    if (!hud)
+        return;
+    if (hud->getMouseMode() == ShipHud::MouseMode::Turret && hud->isCommandClickArmed())
+        return;
+    hud->selectObject(hud->getMarkerTarget());
 }
 
 void ShipController::executeFlightCommand(ShipCommand command)
@@ -166,6 +243,8 @@ void ShipController::runHeldFlightCommands(const std::vector<ShipCommand>& held)
     for (ShipCommand command : held) {
         if (command == ShipCommand::FirePrimary)
             firePrimary();
+        else if (command == ShipCommand::Afterburner)
+            engageAfterburner();
         else if (command == ShipCommand::FireSecondary)
             fireSecondary();
         else if (command >= ShipCommand::RollRight && command <= ShipCommand::YawLeft)
@@ -203,6 +282,12 @@ void ShipController::turnShip(ShipCommand command)
         ship->yawLeft(full);
         break;
     }
+}
+
+void ShipController::engageAfterburner()
+{
+    if (!isPilotBlocked())
+        ship->engageAfterburner();
 }
 
 void ShipController::thrustShip(ShipCommand command)
@@ -255,8 +340,19 @@ void ShipController::firePrimary()
     if (isFireBlocked())
         return;
     primaryFiredThisFrame = true;
-    if (hud && hud->getHudMode() != ShipHud::HudMode::Flight)
+    const ShipHud::HudMode view = hud ? hud->getHudMode() : ShipHud::HudMode::Flight;
+    if (view == ShipHud::HudMode::Turret) {
+        if (currentTurret)
+            currentTurret->fireOnce();
         return;
+    }
+    if (view == ShipHud::HudMode::Command) {
+        for (Turret* turret : selectedTurrets)
+            turret->fireOnce();
+        if (isPrimaryManualChecked())
+            ship->firePrimaryWeapons(true);
+        return;
+    }
     if (!isPilotBlocked())
         ship->firePrimaryWeapons(true);
 }
@@ -284,10 +380,16 @@ void ShipController::targetObject(PhysicalObject* object)
     }
     if (currentTurret) {
         currentTurret->setTarget(object, true);
+        if (!currentTurret->getTarget())
+            showMessage("Target is now: " + currentTurret->getTargetName());
+        return;
+    }
+    if (hud && hud->getHudMode() == ShipHud::HudMode::Command) {
+        hud->setSelectedTurretsTarget(object);
         return;
     }
     if (ship->orderOnObject(object, true, false))
-        showMessage("Target is now: " + ship->getTargetName());
+        showMessage("Target is now: " + ship->getTargetNameOrNone());
 }
 
 void ShipController::selectAdjacentTarget(bool next)
@@ -303,6 +405,10 @@ void ShipController::selectAdjacentTarget(bool next)
         chosen = (index == -1 || index == last) ? 0 : index + 1;
     else
         chosen = index == -1 ? 0 : (index == 0 ? last : index - 1);
-    // In the flight view a selection is an order onto the object; without the crew it is the target.
-    ship->orderOnObject(candidates[static_cast<std::size_t>(chosen)], true, false);
+    // The HUD's selection: in the flight view an order onto the object, in the others the turrets' target.
+    PhysicalObject* object = candidates[static_cast<std::size_t>(chosen)];
+    if (hud)
+        hud->selectObject(object);
+    else
+        ship->orderOnObject(object, true, false);
 }

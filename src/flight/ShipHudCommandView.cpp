@@ -70,6 +70,17 @@ void ShipHud::executeCommandViewCommand(ShipCommand command)
     case ShipCommand::Turn:
         click == CommandClick::Turn ? orderTurn() : armTurnClick();
         break;
+    case ShipCommand::ReturnToNeutral:
+        orderReturnToNeutral();
+        break;
+    case ShipCommand::CancelCommand:
+        if (turretControl)
+            turretControl->cancelCurrentOrder();
+        break;
+    case ShipCommand::ToggleSprogMode:
+        if (turretControl)
+            turretControl->toggleSprogMode();
+        break;
     case ShipCommand::ToggleCommandModePrimaryFire:
         setCheckboxSelected(primaryFireBoxPath, !isCheckboxSelected(primaryFireBoxPath));
         togglePrimary();
@@ -231,6 +242,15 @@ void ShipHud::orderTurn()
                                       marker.worldOrientation() * Ogre::Vector3(0.0f, 0.0f, -turnAimDistance),
                                   true, true, false);
     afterOrder();
+}
+
+// The ship levels out and heads back to neutral space; the marker shows the new order from the next frame.
+void ShipHud::orderReturnToNeutral()
+{
+    if (ship)
+        ship->orderReturnToNeutral(true, true, false);
+    afterOrder();
+    shownOrderType = 0;
 }
 
 void ShipHud::afterOrder()

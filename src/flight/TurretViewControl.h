@@ -24,4 +24,8 @@ public:
     virtual void setPrimaryTurretsManual(bool manual) = 0;
     // The all-weapons toggle's step through the turret groups.
     virtual void restartTurretGroups() = 0;
+    // The crew drops the order it is carrying out, or the player is told why not.
+    virtual void cancelCurrentOrder() = 0;
+    // SPROG mode flips: while on, the command view's camera places the ship's formation anchor.
+    virtual void toggleSprogMode() = 0;
 };

@@ -25,6 +25,7 @@
 #include "game/StrategicMap.h"
 #include "game/TacticalMode.h"
 #include "view/ScreenEffectManager.h"
+#include "view/ShipCam.h"
 #include "world/WorldFactory.h"
 
 namespace {
@@ -447,6 +448,9 @@ bool GameState::runCommonSteps(float seconds)
         shell.updateSound(seconds);
     if (MusicManager* music = shell.music())
         music->update(seconds);
+    // Nothing is polled or moves while a fade covers the screen.
+    if (ScreenEffectManager* effects = shell.screenEffects(); effects && effects->update(seconds))
+        return false;
     // A frame after a long stall runs no game step.
     return seconds <= longestSteppedFrame;
 }
@@ -567,6 +571,12 @@ void GameState::stepAbilities(float seconds)
     abilities->bar().update(seconds);
 }
 
+void GameState::refreshAbilities()
+{
+    if (abilities)
+        abilities->bar().update(0.0f);
+}
+
 void GameState::stepGameOver(float seconds)
 {
     if (!gameLost)
@@ -642,8 +652,8 @@ void GameState::resumeMode()
     case GameMode::Ship:
         if (gameLost)
             showDefeatScreen();
-        else if (shipController)
-            shipController->resumeFlightView();
+        else
+            resumeShipMode();
         break;
     case GameMode::Tactical:
         if (tactical)
@@ -656,6 +666,17 @@ void GameState::resumeMode()
     default:
         break;
     }
+}
+
+// The flight view comes back with the dust following its camera again and the ability bar redrawn, since
+// the menu and the screens opened over ship mode hid or took them.
+void GameState::resumeShipMode()
+{
+    if (!shipController)
+        return;
+    shipController->resumeFlightView();
+    followWithDust(shipController->getCamera());
+    refreshAbilities();
 }
 
 void GameState::returnToPreviousMode()
@@ -691,6 +712,9 @@ void GameState::onFadeInFinished()
 void GameState::onEnterFadeFinished()
 {
     enterShipMode(false, false);
+    // A controller made for a new sector has not flown yet: the end of its fade puts it in ship mode.
+    if (mode == GameMode::Ship && shipController && !shipController->isInShipMode())
+        shipController->enterShipMode(false, nullptr, false);
     modeStack.clear();
 }
 

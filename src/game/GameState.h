@@ -311,12 +311,17 @@ private:
     void stepMode(float seconds);
     void stepSpace(float seconds);
     void stepAbilities(float seconds);
+    // The bar draws its abilities again without advancing their timers.
+    void refreshAbilities();
+    void resumeShipMode();
     void stepGameOver(float seconds);
     // Space was built or rebuilt: the tactical mode takes the research manager and the flown ship as its focus.
     void giveTacticalItsShipAndResearch();
     void runMapChange();
     void runGateTravel();
-    void loadSectorAfterClear(float seconds);
+    bool loadSectorAfterClear(bool throughGate);
+    void clearWorldForSector(bool throughGate);
+    void fadeInToShipMode();
     void deleteDockedAndMap();
     void destroySceneManager(Ogre::SceneManager*& sceneManager);
     void takeInterfaceCuesAndMusic();

@@ -16,6 +16,7 @@
 #include "game/StrategicMap.h"
 #include "game/TacticalMode.h"
 #include "objects/DustCloud.h"
+#include "view/ScreenEffectManager.h"
 #include "view/ShipCam.h"
 #include "world/WorldFactory.h"
 
@@ -192,26 +193,53 @@ void GameState::requestGateTravel(const std::string& mapName, const std::string&
 
 void GameState::runMapChange()
 {
-    loadSectorAfterClear(0.3f);
+    if (!loadSectorAfterClear(false))
+        return;
+    fadeInToShipMode();
 }
 
+// The ability bar outlives a gate travel and moves to the ship flown in the new sector; a mission
+// waiting with a cutscene starts instead of the fade.
 void GameState::runGateTravel()
 {
-    loadSectorAfterClear(0.3f);
+    if (!loadSectorAfterClear(true))
+        return;
+    if (abilities && shipController) {
+        abilities->bar().setShip(shipController->getShip());
+        refreshAbilities();
+    }
+    if (missions && missions->hasPendingCutscene())
+        missions->startPendingMission();
+    else
+        fadeInToShipMode();
+}
+
+// Ship mode starts once the screen has faded in from black.
+void GameState::fadeInToShipMode()
+{
+    if (ScreenEffectManager* effects = shell.screenEffects())
+        effects->fadeInEnter();
+    else
+        onEnterFadeFinished();
 }
 
 // The shared course of a map change and a gate travel: the controller goes, the world is emptied, the
 // new sector is loaded and a new controller takes the player's ship. A sector that cannot be loaded
-// ends the game with the file named on the log.
-void GameState::loadSectorAfterClear(float progress)
+// ends the game with the file named on the log (false).
+bool GameState::loadSectorAfterClear(bool throughGate)
 {
     shell.stopAllSounds();
+    if (ScreenEffectManager* effects = shell.screenEffects())
+        effects->disableAll();
     shell.startLoadingScreen();
     shell.advanceLoadingBar(0.1f);
     deleteShipController();
-    shell.advanceLoadingBar(progress);
+    // The bar lets go of the old sector's ship before the ship goes with the sector.
+    if (abilities)
+        abilities->bar().setShip(nullptr);
+    shell.advanceLoadingBar(0.3f);
     if (world)
-        world->clearAll();
+        clearWorldForSector(throughGate);
     const std::string mapName = pendingMapName;
     resetState();
     const bool loaded = loadSectorFile(mainGameFolder(shell.getStartKind()), mapName);
@@ -221,11 +249,21 @@ void GameState::loadSectorAfterClear(float progress)
     shell.clearRenderQueues();
     if (!loaded) {
         requestPop();
-        return;
+        return false;
     }
     ensureShipController(false);
     giveTacticalItsShipAndResearch();
-    onEnterFadeFinished();
+    return true;
+}
+
+// Leaving by a gate, the player's bases live on outside the sector and the fleet counts start afresh.
+void GameState::clearWorldForSector(bool throughGate)
+{
+    if (throughGate)
+        world->createOutOfSectorBases();
+    world->clearAll();
+    if (throughGate)
+        world->clearShipCounts();
 }
 
 void GameState::startSimulator(int source, const std::string& scenario, const std::string& missionFile)

@@ -48,6 +48,16 @@ void ListServices::forEachListedObject(Each each) const
     forEachOfList(world.getAttachments(), each);
 }
 
+std::vector<PhysicalObject*> ListServices::getObjectives() const
+{
+    std::vector<PhysicalObject*> objectives;
+    forEachListedObject([&objectives](PhysicalObject* object) {
+        if (object->isObjective())
+            objectives.push_back(object);
+    });
+    return objectives;
+}
+
 void ListServices::placeAttachments()
 {
     for (PhysicalAttachment* attachment : world.getAttachments())

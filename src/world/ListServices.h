@@ -1,5 +1,5 @@
 #pragma once
-// Services that act on every object of one or more kind lists: attachments, player-commanded stations, dust
+// Services that act on every object of one or more kind lists: objectives, attachments, player-commanded stations, dust
 // clouds and the debug bounding boxes; fields spawned at an object; ships delivered through the player's gate.
 // Owned by the world, which forwards to it.
 
@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class AreaOfEffectObject;
 class DataLibrary;
@@ -22,6 +23,8 @@ public:
     // The library may be null: no field is spawned from data.
     ListServices(WorldFactory& world, DataLibrary* library) : world(world), library(library) {}
 
+    // Every listed object flagged as a mission objective, in list order.
+    std::vector<PhysicalObject*> getObjectives() const;
     // Every attachment follows its parent again.
     void placeAttachments();
     void setStationsPlayerCommanded(StationType type);

@@ -694,6 +694,8 @@ public:
     const std::vector<AsteroidBase*>& getAsteroidBases() const { return asteroidBases; }
     const std::vector<OutOfSectorBase*>& getOutOfSectorBases() const { return outOfSectorBases; }
     const std::vector<Ship*>& getShips() const { return ships; }
+    // Every listed object flagged as a mission objective, in list order.
+    std::vector<PhysicalObject*> getObjectives() const { return listServices.getObjectives(); }
     const std::vector<Ship*>& getDepartingShips() const { return departingShips; }
     const std::vector<GateTravelRecord>& getGateTravelRecords() const { return gateTravel.getRecords().all(); }
     const std::vector<OtherPhysicalObject*>& getOtherObjects() const { return otherObjects; }

@@ -101,7 +101,7 @@ TEST_F(Controller, TheEnemyKeyCyclesThroughHostilesNearestFirst)
 {
     press(OIS::KC_T);
     EXPECT_EQ(player->getTarget(), nearPirate);
-    EXPECT_EQ(guiLine(), "Target is now: pirate1");
+    EXPECT_EQ(guiLine(), "Target is now: Raider One");
     press(OIS::KC_T);
     EXPECT_EQ(player->getTarget(), farPirate);
     // The list ran out: it is filled again and starts from the nearest.

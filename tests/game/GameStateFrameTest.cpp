@@ -1,5 +1,18 @@
 #include "game/GameFixture.h"
 
+#include <memory>
+
+#include <OgreBillboardSet.h>
+#include <OgreSceneManager.h>
+#include <OgreSceneNode.h>
+
+#include "data/DustCloud_LibraryObject.h"
+#include "flight/ControllerFixture.h"
+#include "objects/DustCloud.h"
+#include "support/XmlRecord.h"
+#include "view/ShipCam.h"
+#include "world/WorldFactory.h"
+
 namespace {
 
 using Frame = GameFixture;
@@ -52,6 +65,27 @@ TEST_F(Frame, OnlyFramesOfAtMostOneSecondRunTheGameStep)
         EXPECT_EQ(logged("map: pollCommands"), c.stepped) << c.milliseconds;
         game.exit();
     }
+}
+
+// A blocking fade holds the game still while the GUI, sound and music go on; the frame after the fade
+// ends runs the game again.
+TEST_F(Frame, ABlockingFadeStopsPollingAndTheModeStep)
+{
+    game.enter();
+    game.setGameMode(GameMode::Overworld);
+    shell.screenEffects()->fadeInBlack(0.5f, true, 0.0f, false);
+    events.clear();
+    game.update(100);
+    EXPECT_TRUE(logged("gui pulse"));
+    EXPECT_FALSE(logged("map: pollCommands"));
+    EXPECT_FALSE(logged("map: update"));
+    for (int frame = 0; frame < 10 && shell.screenEffects()->isFading(); ++frame)
+        game.update(100);
+    ASSERT_FALSE(shell.screenEffects()->isFading());
+    events.clear();
+    game.update(100);
+    EXPECT_TRUE(logged("map: update"));
+    game.exit();
 }
 
 TEST_F(Frame, EachModeRunsItsOwnStep)
@@ -118,6 +152,28 @@ TEST_F(Frame, TheMenuReturnsToTheModeItOpenedOver)
     game.returnToPreviousMode();
     EXPECT_EQ(game.getGameMode(), GameMode::Ship);
     game.exit();
+}
+
+using FlightResume = Controller;
+
+TEST_F(FlightResume, ResumingShipModeGivesTheDustBackToTheShipCamera)
+{
+    // Kept for the whole run: the cloud goes with the world after this body.
+    static const std::unique_ptr<DustCloud_LibraryObject> definition = makeRecord<DustCloud_LibraryObject>("");
+    WorldFactory& world = *game.getWorld();
+    auto* cloud = new DustCloud(world.getShipSceneManager(), definition.get(), "dust");
+    world.insertObject(cloud);
+    ASSERT_EQ(game.getGameMode(), GameMode::Ship);
+    Ogre::SceneNode* shipRoll = controller->getCamera()->getRollNode();
+
+    // While the menu is open another view takes the dust; closing the menu brings it back to the flight view.
+    game.openInGameMenu();
+    Ogre::SceneNode* other = world.getShipSceneManager()->getRootSceneNode()->createChildSceneNode();
+    world.setDustCamera(DustCloudCamera{other, other});
+    ASSERT_EQ(cloud->getBillboardSet()->getParentSceneNode(), other);
+    game.closeMenu();
+    EXPECT_EQ(game.getGameMode(), GameMode::Ship);
+    EXPECT_EQ(cloud->getBillboardSet()->getParentSceneNode(), shipRoll);
 }
 
 } // namespace

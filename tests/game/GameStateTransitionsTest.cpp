@@ -1,4 +1,6 @@
+#include "flight/ShipController.h"
 #include "game/GameFixture.h"
+#include "view/ScreenEffectManager.h"
 #include "world/WorldFactory.h"
 
 namespace {
@@ -167,7 +169,7 @@ TEST_F(Transitions, TheSimulatorRunsItsScenarioAndReturnsToTheDockedMode)
 
     game.onPlayerDefeated(nullptr);
     events.clear();
-    for (int second = 0; second < 181 && game.getGameMode() != GameMode::Docked; ++second)
+    for (int second = 0; second < 190 && game.getGameMode() != GameMode::Docked; ++second)
         game.update(1000);
     EXPECT_EQ(game.getGameMode(), GameMode::Docked);
     EXPECT_EQ(game.getWorld(), nullptr);
@@ -180,6 +182,42 @@ TEST_F(Transitions, TheSimulatorRunsItsScenarioAndReturnsToTheDockedMode)
     EXPECT_NE(shell.failures.front().find("Data/InstantAction/Scenarios/missing.xml"), std::string::npos);
     EXPECT_EQ(game.getGameMode(), GameMode::Docked);
     EXPECT_EQ(game.getWorld(), nullptr);
+    game.exit();
+}
+
+// After a map change or a gate travel the mode is ship mode at once, but the controller enters it only when
+// the fade from black has ended; a gate travel with a mission's cutscene waiting starts that instead.
+TEST_F(Transitions, ANewSectorIsEnteredWhenItsFadeEnds)
+{
+    folder.write("Data/MainGame/second.xml", "<?xml version=\"1.0\"?>\n<researchFile attr1=\"techs\"/>\n");
+    for (bool gate : {false, true}) {
+        enterSpace();
+        if (gate)
+            game.requestGateTravel("second", "entry");
+        else
+            game.requestMapChange("second", false, false);
+        game.update(16);
+        ASSERT_EQ(game.getGameMode(), GameMode::Ship) << gate;
+        ASSERT_NE(game.getShipController(), nullptr);
+        EXPECT_FALSE(game.getShipController()->isInShipMode()) << gate;
+        for (int frame = 0; frame < 120 && shell.screenEffects()->isFading(); ++frame)
+            game.update(16);
+        EXPECT_TRUE(game.getShipController()->isInShipMode()) << gate;
+        game.exit();
+    }
+}
+
+TEST_F(Transitions, AGateTravelStartsAWaitingCutsceneInsteadOfTheFade)
+{
+    folder.write("Data/MainGame/second.xml", "<?xml version=\"1.0\"?>\n<researchFile attr1=\"techs\"/>\n");
+    modes.missionsWithPendingCutscene = true;
+    enterSpace();
+    game.createMissionManager("Data/Missions", "mission.xml", false);
+    game.requestGateTravel("second", "entry");
+    events.clear();
+    game.update(16);
+    EXPECT_TRUE(logged("missions: startPendingMission"));
+    EXPECT_FALSE(shell.screenEffects()->isFading());
     game.exit();
 }
 

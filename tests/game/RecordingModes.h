@@ -152,10 +152,10 @@ private:
 class RecordingMissions : public MissionControl
 {
 public:
-    explicit RecordingMissions(EventLog& log) : events(log) {}
+    RecordingMissions(EventLog& log, bool pendingCutscene) : events(log), pendingCutscene(pendingCutscene) {}
     ~RecordingMissions() override { events.push_back("missions deleted"); }
     void update(float) override { events.push_back("missions: update"); }
-    bool hasPendingCutscene() const override { return false; }
+    bool hasPendingCutscene() const override { return pendingCutscene; }
     void startPendingMission() override { events.push_back("missions: startPendingMission"); }
     void onBuilt(int code, int kind, std::uint32_t definition, std::uint32_t faction) override
     {
@@ -177,6 +177,7 @@ public:
 
 private:
     EventLog& events;
+    bool pendingCutscene;
 };
 
 class RecordingCutscenes : public CutscenePlayback
@@ -326,7 +327,7 @@ public:
     std::unique_ptr<MissionControl> createMissionManager(GameState&, const std::string&, const std::string&,
                                                          bool) override
     {
-        return std::make_unique<RecordingMissions>(events);
+        return std::make_unique<RecordingMissions>(events, missionsWithPendingCutscene);
     }
     std::unique_ptr<CutscenePlayback> createCutscenePlayer(GameState&, Ogre::SceneManager*) override
     {
@@ -353,6 +354,7 @@ public:
     RecordingResearch* research = nullptr;
     RecordingShipSwitch* shipSwitch = nullptr;
     bool makesResearch = true;
+    bool missionsWithPendingCutscene = false;
 
 private:
     EventLog& events;

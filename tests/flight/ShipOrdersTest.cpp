@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <OIS/OISKeyboard.h>
+
+#include "ai/AINodeType.h"
+#include "flight/ControllerFixture.h"
+
+namespace {
+
+using ShipOrders = Controller;
+
+int crewOrderOf(const Ship* ship)
+{
+    return ship->getCurrentOrderType();
+}
+
+constexpr int crewHoldOrder = static_cast<int>(AINodeType::HoldPosition);
+constexpr int crewNoOrder = static_cast<int>(AINodeType::NoOrder);
+
+TEST_F(ShipOrders, CancelCommandEndsTheCrewsOrderOrSaysWhyNot)
+{
+    press(OIS::KC_F5);
+    ASSERT_EQ(controller->getHud()->getHudMode(), ShipHud::HudMode::Command);
+    const int cancel = static_cast<int>(ShipCommand::CancelCommand);
+
+    controller->executeCommand(cancel);
+    EXPECT_EQ(guiLine(), "Not under crew control...");
+
+    player->setAIActive(true);
+    controller->executeCommand(cancel);
+    EXPECT_EQ(guiLine(), "No orders to cancel...");
+
+    player->orderHoldPosition(Ogre::Vector3(0, 0, -50), false);
+    ASSERT_EQ(crewOrderOf(player), crewHoldOrder);
+    controller->executeCommand(cancel);
+    EXPECT_EQ(guiLine(), "Canceling current order...");
+    EXPECT_NE(crewOrderOf(player), crewHoldOrder);
+}
+
+TEST_F(ShipOrders, SprogModeTogglesInTheCommandViewAndEndsWithIt)
+{
+    const int sprog = static_cast<int>(ShipCommand::ToggleSprogMode);
+    // The flight view has no SPROG mode.
+    controller->executeCommand(sprog);
+    EXPECT_FALSE(controller->isSprogMode());
+
+    press(OIS::KC_F5);
+    controller->executeCommand(sprog);
+    EXPECT_TRUE(controller->isSprogMode());
+    EXPECT_EQ(guiLine(), "SPROG Mode: [colour='FF00FF00']On");
+    controller->executeCommand(sprog);
+    EXPECT_FALSE(controller->isSprogMode());
+    EXPECT_EQ(guiLine(), "SPROG Mode: [colour='FFFF0000']Off");
+
+    controller->executeCommand(sprog);
+    press(OIS::KC_F3);
+    EXPECT_FALSE(controller->isSprogMode());
+}
+
+TEST_F(ShipOrders, ReturnToNeutralIsAnOrderThatEndsAnArmedClick)
+{
+    press(OIS::KC_F5);
+    controller->executeCommand(static_cast<int>(ShipCommand::GoTo));
+    ASSERT_TRUE(controller->getHud()->isCommandClickArmed());
+    controller->executeCommand(static_cast<int>(ShipCommand::ReturnToNeutral));
+    EXPECT_FALSE(controller->getHud()->isCommandClickArmed());
+}
+
+TEST_F(ShipOrders, SpeedCommandsSetTheTargetSpeedAndSaySo)
+{
+    player->setMaxSpeed(123.456789f);
+    controller->executeCommand(static_cast<int>(ShipCommand::CruiseSpeed));
+    EXPECT_FLOAT_EQ(player->getTargetSpeed(), -123.456789f);
+    EXPECT_EQ(guiLine(), "Speed set to 123.457");
+    controller->executeCommand(static_cast<int>(ShipCommand::ZeroSpeed));
+    EXPECT_FLOAT_EQ(player->getTargetSpeed(), 0.0f);
+    EXPECT_EQ(guiLine(), "Main engines set to 0");
+
+    // The crew flying the ship keeps its own speed.
+    player->setAIActive(true);
+    controller->executeCommand(static_cast<int>(ShipCommand::CruiseSpeed));
+    EXPECT_FLOAT_EQ(player->getTargetSpeed(), 0.0f);
+}
+
+TEST_F(ShipOrders, WingmenHoldAndFormUpWithoutTheControlledShip)
+{
+    controller->executeCommand(static_cast<int>(ShipCommand::HoldHere));
+    EXPECT_EQ(guiLine(), "[colour='FFFF0000']Hold current positions...");
+    EXPECT_EQ(crewOrderOf(wingman), crewHoldOrder);
+    EXPECT_EQ(crewOrderOf(player), crewNoOrder);
+
+    controller->executeCommand(static_cast<int>(ShipCommand::FormUp));
+    EXPECT_EQ(guiLine(), "[colour='FFFF0000']Form up with me...");
+    EXPECT_TRUE(wingman->isInFormationWith(player));
+    EXPECT_NE(crewOrderOf(wingman), crewHoldOrder);
+}
+
+TEST_F(ShipOrders, WingmanOrdersWithNobodyToOrder)
+{
+    struct Case
+    {
+        ShipCommand command;
+        const char* message;
+    };
+    // No HUD target, and no repair ship in the fleet.
+    const Case cases[] = {
+        {ShipCommand::AttackMyTarget, "[colour='FFFF0000']No target..."},
+        {ShipCommand::Repair, "[colour='FFFF0000']No repair ships to command..."},
+    };
+    for (const Case& c : cases) {
+        controller->executeCommand(static_cast<int>(c.command));
+        EXPECT_EQ(guiLine(), c.message) << static_cast<int>(c.command);
+    }
+
+    // Only the controlled ship among the player's ships: no complaint, and nobody is ordered.
+    game.getWorld()->removeObject(wingman, true, true);
+    controller->executeCommand(static_cast<int>(ShipCommand::HoldHere));
+    EXPECT_EQ(guiLine(), "[colour='FFFF0000']Hold current positions...");
+    EXPECT_EQ(crewOrderOf(player), crewNoOrder);
+}
+
+TEST_F(ShipOrders, GravityCommandsWithoutADriveAreRefused)
+{
+    controller->executeCommand(static_cast<int>(ShipCommand::EngageGravityDrive));
+    EXPECT_EQ(guiLine(), "[colour='FFFF0000']Ship doesn't have gravity drive...");
+    controller->executeCommand(static_cast<int>(ShipCommand::NextHop));
+    EXPECT_EQ(player->getTarget(), nullptr);
+}
+
+TEST_F(ShipOrders, TheSelectKeyOrdersTheShipOntoTheObjectUnderTheMarker)
+{
+    controller->getHud()->setMarkerTarget(farPirate);
+    controller->executeCommand(static_cast<int>(ShipCommand::TargetSelect));
+    EXPECT_EQ(player->getTarget(), farPirate);
+}
+
+// In the command view a targeting key gives its object to the view's selected turrets, which the HUD shows.
+TEST_F(ShipOrders, TargetingInTheCommandViewGoesThroughTheHud)
+{
+    press(OIS::KC_F5);
+    press(OIS::KC_T);
+    EXPECT_EQ(controller->getHud()->getShownTarget(), nearPirate);
+}
+
+} // namespace
