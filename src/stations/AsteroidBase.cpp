@@ -826,6 +826,11 @@ void AsteroidBase::changeOwner(std::uint32_t factionIdHash)
 {
     if (getFactionIdHash() == factionIdHash)
         return;
+    // A faction the world does not know takes nothing over.
+    if (world && !world->getFaction(factionIdHash, false))
+        return;
+    // The stations go first, while they still belong to the base: its change of sides makes them let go of it.
+    releaseStations();
     if (world)
         world->setObjectFactionById(this, factionIdHash);
     else
@@ -842,7 +847,6 @@ void AsteroidBase::changeOwner(std::uint32_t factionIdHash)
     aiShipTimer = capturedShipTimer;
     aiStationTimer = capturedStationTimer;
     combatShips.clear();
-    releaseStations();
     aiEconomy = getFactionType() != FactionType::Player;
     if (aiEconomy)
         offensive = true;

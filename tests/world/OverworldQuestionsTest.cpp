@@ -202,4 +202,23 @@ TEST_F(OverworldQuestionsTest, AnAbandonedBaseReleasesTheStationsItHasButDidNotB
     EXPECT_FALSE(placed->isActive());
 }
 
+TEST_F(OverworldQuestionsTest, ACapturedBaseReleasesItsStationsBeforeItChangesSides)
+{
+    const std::uint32_t pirates = overworld.pirateHash;
+    AsteroidBase* haven = world.createAsteroidBase("haven", "Haven", hashString("haven"), Ogre::Quaternion::IDENTITY,
+                                                   {0, 0, 4000}, true, pirates);
+    Station* placed = world.createStation(&haven->getBase(), "placed", "Placed", true, hashString("fort"),
+                                          Ogre::Quaternion::IDENTITY, {0, 0, 0}, pirates);
+
+    haven->changeOwner(hashString("nobody"));
+    EXPECT_EQ(placed->getBase(), &haven->getBase()) << "a faction nobody knows takes nothing over";
+    EXPECT_TRUE(placed->isActive());
+
+    haven->changeOwner(overworld.playerHash);
+    EXPECT_EQ(haven->getFactionIdHash(), overworld.playerHash);
+    EXPECT_EQ(placed->getBase(), nullptr);
+    EXPECT_FALSE(placed->isActive()) << "released, not merely cut off from its base";
+    EXPECT_NE(placed->getFactionIdHash(), pirates);
+}
+
 } // namespace
