@@ -259,6 +259,14 @@ Ogre::Vector3 Formation::sizeOfShipAhead(const FormationMember& member) const
     return Ogre::Vector3::ZERO;
 }
 
+void Formation::placeCustomSlot(FormationMember& member, const Ogre::Vector3& worldPoint)
+{
+    if (!lead || static_cast<FormationType>(type) != FormationType::Custom)
+        return;
+    member.setSlotOnly(lead->getOrientation().Inverse() * (worldPoint - origin()));
+    computeSizeAdjust(member);
+}
+
 void Formation::computeSizeAdjust(FormationMember& member)
 {
     member.setSizeAdjust(Ogre::Vector3::ZERO);

@@ -65,6 +65,17 @@ public:
     // Every placeable member jumps to its slot, at rest, facing the lead's way.
     void snapMembersToSlots();
     void setPosture(int posture);
+    // The lead's command view: the point it aims the formation at, its fire flag of this frame and its fire mode.
+    // Kept as given; nothing in the slots depends on them.
+    void setOffset(const Ogre::Vector3& point) { commandPoint = point; }
+    void setFlag(bool value) { commandFlag = value; }
+    void setOption(bool value) { commandOption = value; }
+    const Ogre::Vector3& getOffset() const { return commandPoint; }
+    bool getFlag() const { return commandFlag; }
+    bool getOption() const { return commandOption; }
+    // Only in a custom formation: the member's slot becomes the world point, seen from the formation's origin in
+    // the lead's frame, with its size adjustment recomputed.
+    void placeCustomSlot(FormationMember& member, const Ogre::Vector3& worldPoint);
     // Every member whose formation order is settled hops to the object with its gravity drive.
     void gravityDriveTo(PhysicalObject* object);
     void update(float) {}
@@ -99,4 +110,7 @@ private:
     Ogre::Vector3 originOffset = Ogre::Vector3::ZERO;
     bool disband = false;
     bool reformOnOrders = true;
+    Ogre::Vector3 commandPoint = Ogre::Vector3::ZERO;
+    bool commandFlag = false;
+    bool commandOption = false;
 };

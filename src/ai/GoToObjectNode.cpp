@@ -1,6 +1,7 @@
 #include "ai/GoToObjectNode.h"
 
 #include "ai/PathCheckNode.h"
+#include "ai/ShipAIManager.h"
 #include "ai/ShipMotion.h"
 #include "framework/XmlWrite.h"
 #include "ships/Ship.h"
@@ -27,13 +28,25 @@ GoToObjectNode::GoToObjectNode(WorldFactory* world, Ship* ship, PhysicalObject* 
 bool GoToObjectNode::update(float seconds)
 {
     dt = seconds;
+    askForLongTrip();
     return steerToObject();
 }
 
 void GoToObjectNode::start()
 {
     AINode::start();
+    longTripAsked = false;
     ship->setTargetDirect(targetObject);
+}
+
+// Asked on the first update rather than in start, so that the order's direct flag, set after it is placed,
+// already counts.
+void GoToObjectNode::askForLongTrip()
+{
+    if (!longTrips || longTripAsked || !targetObject)
+        return;
+    longTripAsked = true;
+    ship->getAIManager()->tryGravityDriveToObject(targetObject, isIdle());
 }
 
 std::string GoToObjectNode::getStatusText() const
@@ -71,15 +84,21 @@ bool GoToObjectNode::steerToObject()
 
 void GoToObjectNode::chooseSpeed()
 {
+    setSpeed(approachSpeed());
+    // Forward speeds are negative in the mover.
+    if (goToSpeed > -motion().getCurrentSpeed() && motion().isAfterburnerCharged())
+        motion().holdAfterburner();
+}
+
+float GoToObjectNode::approachSpeed()
+{
     const float distance = distanceToTarget();
-    if (distance > farEngageFactor * ship->getEngageRange()) {
-        setSpeed(distance / farSpeedDivisor);
-        return;
-    }
+    if (distance > farEngageFactor * ship->getEngageRange())
+        return distance / farSpeedDivisor;
     const Ogre::Vector3 velocity = targetObject->getLinearVelocity();
     const float fastest = std::max({std::fabs(velocity.x), std::fabs(velocity.y), std::fabs(velocity.z)});
     const float cruise = motion().getCruiseSpeed();
-    setSpeed((fastest > cruise ? fastest : cruise) * speedMatchFactor);
+    return (fastest > cruise ? fastest : cruise) * speedMatchFactor;
 }
 
 void GoToObjectNode::saveKeys(std::ostream& stream, bool isActive) const

@@ -33,4 +33,12 @@ protected:
 
     PhysicalObject* targetObject;
     float speedMatchFactor = 1.25f;
+
+private:
+    // A tenth of the distance far off; near, the margin over the cruise speed or the target's fastest axis.
+    float approachSpeed();
+    // With long trips on, the first update after each start asks for a gravity-drive trip to the target.
+    void askForLongTrip();
+
+    bool longTripAsked = false;
 };

@@ -40,6 +40,8 @@ public:
     Ogre::Vector3 getDestination() const { return goToPosition + appendPosition; }
     float getCurrentDistance() const { return currentDistance; }
     void setTightTurns(bool on) { tightTurns = on; }
+    // Lets the node ask the ship's AI, once each time it starts, whether a gravity-drive trip beats flying there.
+    void setLongTrips(bool on) { longTrips = on; }
     bool isTurned() const { return turned; }
     TurnToPositionNode& getTurnNode() const { return *turnNode; }
     PathCheckNode& getPathCheck() const { return *pathCheck; }
@@ -63,4 +65,5 @@ protected:
     float speedTimer = 0;
     std::unique_ptr<PathCheckNode> pathCheck;
     bool tightTurns = false;
+    bool longTrips = false;
 };

@@ -1,5 +1,6 @@
 #include "ai/PatrolObjectNode.h"
 
+#include "ai/ShipAIManager.h"
 #include "ships/Ship.h"
 
 #include <OgreAxisAlignedBox.h>
@@ -91,6 +92,12 @@ void PatrolObjectNode::finish()
 {
     running = false;
     ship->clearTarget();
+}
+
+void PatrolObjectNode::askForLongTrip()
+{
+    if (patrolObject)
+        ship->getAIManager()->tryGravityDriveToObject(patrolObject, true);
 }
 
 bool PatrolObjectNode::update(float seconds)

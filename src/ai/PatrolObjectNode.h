@@ -23,6 +23,7 @@ public:
 
 protected:
     void saveKeys(std::ostream& stream, bool isActive) const override;
+    void askForLongTrip() override;
 
 private:
     PhysicalObject* patrolObject;

@@ -1,5 +1,6 @@
 #include "ai/PatrolPositionNode.h"
 
+#include "ai/ShipAIManager.h"
 #include "ai/ShipMotion.h"
 #include "framework/Random.h"
 #include "framework/XmlWrite.h"
@@ -21,6 +22,7 @@ PatrolPositionNode::PatrolPositionNode(WorldFactory* world, Ship* ship, const Og
 {
     persistent = true;
     reportsIdle = true;
+    longTrips = true;
     goToDistance = patrolApproachExtents * ship->getMaxExtent();
     setPeriodicSpeedChoice(false);
 }
@@ -82,6 +84,8 @@ void PatrolPositionNode::stepPatrol()
     case 0:
         reset();
         stage = 1;
+        if (longTrips)
+            askForLongTrip();
         break;
     case 1:
         if (steerStep())
@@ -113,6 +117,11 @@ void PatrolPositionNode::stepPatrol()
         break;
     }
     }
+}
+
+void PatrolPositionNode::askForLongTrip()
+{
+    ship->getAIManager()->tryGravityDriveToPosition(patrolCentre, true);
 }
 
 bool PatrolPositionNode::update(float seconds)

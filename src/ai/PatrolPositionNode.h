@@ -33,6 +33,8 @@ protected:
     void reset();
     Ogre::Vector3 orbitPoint(float radians) const;
     void stepPatrol();
+    // Asked as the ship sets out for the patrol: a gravity-drive trip there when it beats flying.
+    virtual void askForLongTrip();
 
     Ogre::Vector3 patrolCentre;
     float patrolRadius;

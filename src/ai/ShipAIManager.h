@@ -9,7 +9,8 @@
 // - Reached from outside only through Ship operations and the world's removal notice; onObjectRemoved drops
 //   every order, node reference, enemy, guard and attacker record of the removed object in that same call.
 // - Orders whose behaviour is not built yet (cargo pick-up and delivery, mining, repairing, the repair
-//   platform, retreat, return to neutral) place nothing and are written to the log once per kind.
+//   platform, retreat, return to neutral, path requests, transport routes) place nothing and are written to the
+//   log once per kind.
 
 #include "ai/AINodeType.h"
 #include "framework/XmlRead.h"
@@ -27,6 +28,7 @@
 class AINode;
 class AttackNode;
 class Faction;
+class GoToObjectNode;
 class PatrolPositionNode;
 class PhysicalObject;
 class Ship;
@@ -161,6 +163,10 @@ public:
     virtual void takeIdleStation();
     void setHoldFacing(const Ogre::Vector3& point);
     void setHoldPosition(const Ogre::Vector3& position);
+    // Path requests and the repair platform have no behaviour yet: each is written to the log once and changes
+    // nothing.
+    void requestPath(PhysicalObject* object);
+    void stopUsingRepairPlatform();
     void setFormationLead(Ship* lead);
     void leaveFormation();
     // The formation let the ship go: its formation-follow order is over.
@@ -183,6 +189,8 @@ public:
     // Targets, postures and guarding (ShipAIManagerTargets.cpp).
     virtual AINode* orderAttack(PhysicalObject* target, bool queue, bool enqueueOnly, bool direct);
     std::unique_ptr<AttackNode> createAttackNode(PhysicalObject* target);
+    // The go-to-object order's node: long trips by gravity drive switched on.
+    std::unique_ptr<GoToObjectNode> createGoToObjectNode(PhysicalObject* object);
     // An attack on the best target of that faction by the ship's target priority list, wherever it is;
     // nothing when the faction has none.
     void attackFaction(const Faction* faction);

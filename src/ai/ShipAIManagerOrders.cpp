@@ -136,8 +136,7 @@ void ShipAIManager::activateForOrder(bool autopilot)
 
 void ShipAIManager::updateFormationOrders()
 {
-    if (Formation* formation = ship->getFormation())
-        formation->reform();
+    ship->updateFormationOrders();
 }
 
 AINode* ShipAIManager::placeAndReform(std::unique_ptr<AINode> node, Placement placement, bool queue)
@@ -214,7 +213,7 @@ AINode* ShipAIManager::orderGoToObject(PhysicalObject* object, bool direct, floa
 {
     if (!object || object == ship)
         return nullptr;
-    auto node = std::make_unique<GoToObjectNode>(world, ship, object);
+    auto node = createGoToObjectNode(object);
     node->setDirectCommand(direct);
     if (stopDistance > minimumStopDistance)
         node->setArrivalDistance(stopDistance);
@@ -428,6 +427,17 @@ AINode* ShipAIManager::orderUseRepairPlatform(PhysicalObject* platform, bool)
     return platform ? logMissingOrder(AINodeType::UseRepairPlatform) : nullptr;
 }
 
+void ShipAIManager::requestPath(PhysicalObject* object)
+{
+    if (object)
+        logMissingOrder(AINodeType::PathCheck);
+}
+
+void ShipAIManager::stopUsingRepairPlatform()
+{
+    logMissingOrder(AINodeType::UseRepairPlatform);
+}
+
 AINode* ShipAIManager::orderBeingRepaired(PhysicalObject* repairer, bool queue)
 {
     if (!repairer || repairer == ship)
@@ -621,6 +631,13 @@ bool ShipAIManager::formationGravityDriveTo(PhysicalObject* object)
     return true;
 }
 
+std::unique_ptr<GoToObjectNode> ShipAIManager::createGoToObjectNode(PhysicalObject* object)
+{
+    auto node = std::make_unique<GoToObjectNode>(world, ship, object);
+    node->setLongTrips(true);
+    return node;
+}
+
 std::unique_ptr<AINode> ShipAIManager::approachNodeOfType(AINodeType type, PhysicalObject* target)
 {
     switch (type) {
@@ -631,7 +648,7 @@ std::unique_ptr<AINode> ShipAIManager::approachNodeOfType(AINodeType type, Physi
     case AINodeType::EnterGate:
         return std::make_unique<EnterGateNode>(world, ship, target);
     default:
-        return std::make_unique<GoToObjectNode>(world, ship, target);
+        return createGoToObjectNode(target);
     }
 }
 

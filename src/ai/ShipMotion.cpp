@@ -109,6 +109,11 @@ void ShipMotion::engageAfterburner()
     ship->engageAfterburner();
 }
 
+void ShipMotion::holdAfterburner()
+{
+    ship->holdAfterburner();
+}
+
 bool ShipMotion::isAfterburnerCharged() const
 {
     return ship->isAfterburnerCharged();

@@ -53,6 +53,8 @@ public:
 
     // One afterburner request (a burn lasts while requests keep coming).
     virtual void engageAfterburner();
+    // A burn held on as a pilot holds the afterburner key.
+    virtual void holdAfterburner();
     // The ship has an afterburner filled beyond 0.9 of its capacity.
     bool isAfterburnerCharged() const;
     // The ship has an enabled drive and the AI may use it.

@@ -70,5 +70,15 @@ AINode* TransportShipAIManager::goToForTransport(PhysicalObject* object)
     clearOrders(false);
     if (!active)
         activate();
-    return interruptWith(std::make_unique<GoToObjectNode>(world, ship, object));
+    return interruptWith(createGoToObjectNode(object));
+}
+
+void TransportShipAIManager::setRoute(const Ogre::Vector3&, bool)
+{
+    logMissingOrder(AINodeType::Transport);
+}
+
+void TransportShipAIManager::setRouteEnd(PhysicalObject*, bool)
+{
+    logMissingOrder(AINodeType::Transport);
 }

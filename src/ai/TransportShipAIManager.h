@@ -15,6 +15,9 @@ public:
     void onCargoEvent(PhysicalObject* object) override;
     // While the AI is active, cargo work: see seekCargoWork.
     void onObjectDocked(PhysicalObject* object) override;
+    // The route's two ends have no behaviour yet: written to the log once, nothing changes.
+    void setRoute(const Ogre::Vector3& position, bool flag);
+    void setRouteEnd(PhysicalObject* object, bool flag);
 
 private:
     AINode* goToForTransport(PhysicalObject* object);

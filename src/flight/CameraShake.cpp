@@ -1,5 +1,6 @@
 #include "flight/CameraShake.h"
 
+#include "flight/ShipHud.h"
 #include "framework/Random.h"
 #include "view/ShipCam.h"
 
@@ -29,13 +30,15 @@ bool CameraShake::checkTriggers(bool afterburnerBurning, bool hit)
     return true;
 }
 
-void CameraShake::update(float seconds, ShipCam& camera)
+void CameraShake::update(float seconds, ShipCam& camera, ShipHud* hud)
 {
     if (disabled || !active)
         return;
     if (timeLeft < 0) {
         camera.refreshChase();
         camera.refreshCockpit();
+        if (hud)
+            hud->resetHudOffset();
         active = false;
         return;
     }
@@ -43,5 +46,7 @@ void CameraShake::update(float seconds, ShipCam& camera)
     const float strength = timeLeft / fullStrengthSeconds;
     camera.shakeChase(offset, strength);
     camera.shakeCockpit(offset, strength);
+    if (hud)
+        hud->swayHud(offset.x, offset.y, strength);
     timeLeft -= seconds;
 }

@@ -4,9 +4,11 @@
 // it holds, so a burning afterburner shakes on and the shake ends its length after the burn. Each frame of a
 // running shake the chase and cockpit views take a random offset whose strength fades with the time left
 // (time left / 0.3), and the frame after the time has run out both views are put back in place and the shake
-// ends. A disabled shake keeps its state but is never played: it neither moves the views nor runs down.
+// ends. The HUD, when there is one, sways with the same offset and is put back with the views. A disabled shake keeps
+// its state but is never played: it neither moves the views nor runs down.
 
 class ShipCam;
+class ShipHud;
 
 class CameraShake
 {
@@ -23,8 +25,8 @@ public:
     bool checkTriggers(bool afterburnerBurning, bool hit);
     void setDisabled(bool value) { disabled = value; }
     bool isDisabled() const { return disabled; }
-    // One frame of the shake on the camera.
-    void update(float seconds, ShipCam& camera);
+    // One frame of the shake on the camera and the HUD (none: the camera only).
+    void update(float seconds, ShipCam& camera, ShipHud* hud = nullptr);
     bool isActive() const { return active; }
     float getTimeLeft() const { return timeLeft; }
 

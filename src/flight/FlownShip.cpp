@@ -117,3 +117,8 @@ void FlownShip::setTurretsVisible(bool visible)
 {
     ship.setTurretsVisible(visible);
 }
+
+void FlownShip::setFormationOffset(const Ogre::Vector3& point)
+{
+    ship.setFormationOffset(point);
+}

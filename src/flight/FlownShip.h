@@ -34,7 +34,7 @@ public:
     void setEngineEffectsVisible(bool visible) override;
     void setPropulsionVisible(bool visible) override;
     void setTurretsVisible(bool visible) override;
-    void setFormationOffset(const Ogre::Vector3&) override {}
+    void setFormationOffset(const Ogre::Vector3& point) override;
 
     // The frame time the ship last moved with; the controller sets it every frame.
     void setTimeStep(float seconds) { timeStep = seconds; }

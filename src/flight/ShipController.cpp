@@ -64,6 +64,12 @@ HudServices hudServices(GameShell& shell, TurretViewControl* turretControl, Omni
     return services;
 }
 
+// The cursor's offset from the screen's centre as a share of the half screen.
+float centreOffset(float position, float centre)
+{
+    return centre > 0.0f ? (position - centre) / centre : 0.0f;
+}
+
 } // namespace
 
 ShipController::ShipController(GameState& owner, bool takeControl)
@@ -82,6 +88,10 @@ ShipController::ShipController(GameState& owner, bool takeControl)
     if (world && owner.getShell().hasGui())
         hud = std::make_unique<ShipHud>(*world, ship, owner.getShipCamera(),
                                         hudServices(owner.getShell(), this, camera.get()));
+    // Objectives flagged before ship mode began are marked as those added later are.
+    if (hud)
+        for (PhysicalObject* objective : world->getObjectives())
+            hud->addMarkedObject(objective);
     screenCentreX = owner.getShell().mouseAreaWidth() / 2.0f;
     screenCentreY = owner.getShell().mouseAreaHeight() / 2.0f;
     setMouseModeGui();
@@ -168,8 +178,8 @@ void ShipController::steerTowardsCursor()
     const float deadBand = 0.02f;
     const float dx = static_cast<float>(mouseX) - screenCentreX;
     const float dy = static_cast<float>(mouseY) - screenCentreY;
-    const float fx = screenCentreX > 0.0f ? dx / screenCentreX : 0.0f;
-    const float fy = screenCentreY > 0.0f ? dy / screenCentreY : 0.0f;
+    const float fx = centreOffset(static_cast<float>(mouseX), screenCentreX);
+    const float fy = centreOffset(static_cast<float>(mouseY), screenCentreY);
     // The cursor above the centre raises the nose unless the vertical mouse axis is flipped.
     if (fy < -deadBand) {
         if (mouseVerticalSign < 0)
@@ -192,6 +202,8 @@ void ShipController::steerTowardsCursor()
     shell.injectMouseMove(-(1.0f - gx) * dx * frameTime, -(1.0f - gy) * dy * frameTime);
     mouseX = static_cast<int>(shell.cursorX());
     mouseY = static_cast<int>(shell.cursorY());
+    hud->moveManeuverCursor(centreOffset(static_cast<float>(mouseX), screenCentreX),
+                            centreOffset(static_cast<float>(mouseY), screenCentreY));
 }
 
 bool ShipController::updateLossTimer()
@@ -231,7 +243,7 @@ void ShipController::updateFeedback()
         camera->update(frameTime);
     if (camera && ship) {
         checkShakeTriggers();
-        shake.update(frameTime, *camera);
+        shake.update(frameTime, *camera, hud.get());
     }
     if (ship && ship->isDying() && camera && camera->getMode() != CameraMode::Death) {
         camera->enterDeathView();
@@ -428,11 +440,13 @@ void ShipController::onMouseMoved(float x, float y, float relativeX, float relat
     switch (hud->getMouseMode()) {
     case ShipHud::MouseMode::Gui:
         camera->setInput(0, 0, static_cast<int>(wheel), 0, 0);
+        hud->showMouseCursorBriefly();
         break;
     case ShipHud::MouseMode::Rotate:
         camera->setInput(dx * mouseRotateSign, dy * mouseRotateVerticalSign, static_cast<int>(wheel), x, y);
         break;
     case ShipHud::MouseMode::Maneuver:
+        hud->showMouseCursorBriefly();
         camera->setInput(dx, dy * mouseVerticalSign, static_cast<int>(wheel), 0, 0);
         break;
     case ShipHud::MouseMode::Turret:

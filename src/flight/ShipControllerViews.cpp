@@ -29,6 +29,8 @@ void ShipController::setCameraChase()
         return;
     leaveHudView();
     camera->toChase();
+    if (hud)
+        hud->showCockpitParts();
     updateMouseMode();
     showMessage("Camera mode set to CHASE...");
 }
@@ -39,6 +41,8 @@ void ShipController::setCameraCockpit()
         return;
     leaveHudView();
     camera->toNearView();
+    if (hud)
+        hud->showFlightParts();
     updateMouseMode();
     showMessage("Camera mode set to COCKPIT...");
 }
@@ -49,6 +53,8 @@ void ShipController::setCameraCockpitActual()
         return;
     leaveHudView();
     camera->enterCockpit();
+    if (hud)
+        hud->showFlightParts();
     updateMouseMode();
     showMessage("Camera mode set to COCKPIT ACTUAL...");
 }
@@ -63,7 +69,7 @@ void ShipController::setCameraOrbital()
     leaveHudView();
     camera->toOrbit();
     if (hud)
-        hud->setHudMode(ShipHud::HudMode::Flight);
+        hud->enterFlightView();
     setMouseModeGui();
     showMessage("Camera mode set to ORBITAL...");
 }
@@ -193,7 +199,7 @@ void ShipController::setMouseModeManeuver()
     } else if (isCrewFlying()) {
         setMouseModeGui();
     } else {
-        hud->setMouseMode(ShipHud::MouseMode::Maneuver);
+        hud->setMouseModeManeuver();
         showMessage("Mouse mode set to MANEUVER...");
     }
     recentreMouse();
@@ -204,21 +210,21 @@ void ShipController::setMouseModeGui()
     if (!hud || hud->getMouseMode() == ShipHud::MouseMode::Gui)
         return;
     showMessage("Mouse mode set to GUI...");
-    hud->setMouseMode(ShipHud::MouseMode::Gui);
+    hud->setMouseModeGui();
 }
 
 void ShipController::setMouseModeRotate()
 {
     showMessage("Mouse mode set to ROTATE...");
     if (hud)
-        hud->setMouseMode(ShipHud::MouseMode::Rotate);
+        hud->setMouseModeRotate();
 }
 
 void ShipController::setMouseModeTurret()
 {
     showMessage("Mouse mode set to TURRET...");
     if (hud)
-        hud->setMouseMode(ShipHud::MouseMode::Turret);
+        hud->setMouseModeTurret();
 }
 
 bool ShipController::mouseControlsView() const

@@ -1,5 +1,6 @@
 #include "flight/ShipHud.h"
 
+#include <CEGUI/GUIContext.h>
 #include <CEGUI/Window.h>
 #include <OGRE/OgreCamera.h>
 #include <OGRE/OgreSceneNode.h>
@@ -9,6 +10,7 @@
 #include <sstream>
 
 #include "data/DataLibrary.h"
+#include "flight/CameraSight.h"
 #include "flight/OffscreenArrow.h"
 #include "flight/Radar.h"
 #include "flight/TurretViewControl.h"
@@ -40,6 +42,8 @@ const char* const commandWeaponsPath = "HUD/CommandWeapons";
 const char* const primaryBoxPath = "HUD/CommandWeapons/chkPrimary";
 const char* const maneuverBoxPath = "HUD/ShipControls/imgFrame/chkCmdModeMouseManeuver";
 const float aimLeadSpinDegreesPerSecond = 720.0f;
+const float cursorShownSeconds = 5.0f;
+const float hudSwayShare = 0.25f;
 // The aim lead shows up to this many weapon ranges away.
 const float aimLeadRangeFactor = 1.5f;
 
@@ -71,13 +75,6 @@ void setRotation(const std::string& path, float degrees)
     getWindow(path)->setRotation(CEGUI::Quaternion::eulerAnglesDegrees(0.0f, 0.0f, degrees));
 }
 
-// An object without an entity has no bounds: its position decides.
-bool isOnScreen(const Ogre::Camera& camera, Ogre::SceneNode& node)
-{
-    const Ogre::AxisAlignedBox& bounds = node._getWorldAABB();
-    return bounds.isNull() ? camera.isVisible(node._getDerivedPosition()) : camera.isVisible(bounds);
-}
-
 // The relative GUI position of a world point, for a window of the given relative half size centred on it.
 Ogre::Vector2 screenPlace(const Ogre::Camera& camera, const Ogre::Vector3& point, const Ogre::Vector2& half)
 {
@@ -90,6 +87,13 @@ bool reaches(const Hardpoint* weapon, float distance)
     return weapon && weapon->getRange() > distance;
 }
 
+// Measured afresh: a turret that never turns (a missile launcher) keeps no distance of its own.
+float turretTargetDistance(const Turret& turret)
+{
+    const PhysicalObject* aimed = turret.getTarget();
+    return aimed ? turret.getWorldPosition().distance(aimed->getPosition()) : turret.getDistanceToTarget();
+}
+
 Ogre::Vector2 halfSize(const std::string& path)
 {
     return relativeSize(path) * 0.5f;
@@ -100,12 +104,15 @@ Ogre::Vector2 halfSize(const std::string& path)
 ShipHud::ShipHud(WorldFactory& sectorWorld, Ship* flownShip, Ogre::Camera* shipCamera, HudServices services)
     : world(sectorWorld), ship(flownShip), camera(shipCamera), library(services.library),
       targetImage(std::move(services.targetImage)), turretControl(services.turretControl), options(services.options),
-      cameraRig(services.cameraRig), marker(world.getShipSceneManager()), crosshairs(world.getShipSceneManager())
+      cameraRig(services.cameraRig), marker(world.getShipSceneManager()), crosshairs(world.getShipSceneManager()),
+      objectiveMarkers(world.getShipSceneManager(), shipCamera ? shipCamera->getAspectRatio() : 1.0f)
 {
     getWindow("HUD/txtMissionHUDText")->setTextParsingEnabled(false);
     getWindow("HUD/txtMissionHUDText/txtSecondaryText")->setTextParsingEnabled(false);
     hideWindow("HUD/txtMissionHUDText");
     hideWindow("HUD/txtMissionHUDText/txtSecondaryText");
+    maneuverCursor = std::make_unique<ManeuverCursor>(world.getShipSceneManager(), HudElement2D{},
+                                                      camera ? camera->getAspectRatio() : 1.0f);
     useDefinition(defaultHudId);
     if (services.colourBlind)
         selectHud();
@@ -114,6 +121,9 @@ ShipHud::ShipHud(WorldFactory& sectorWorld, Ship* flownShip, Ogre::Camera* shipC
             std::make_unique<Radar>(world, ship, radarColours, *services.environment, std::move(services.radarTarget));
     bindTargetWindows();
     setTarget(nullptr);
+    // Hidden until the controller shows it.
+    hideWindow("HUD");
+    commonHide();
     setCheckboxSelected(maneuverBoxPath, false);
 }
 
@@ -127,7 +137,9 @@ void ShipHud::useDefinition(const char* hudId)
     if (!definition)
         return;
     radarColours = definition->radarInfo;
-    crosshairs.setLook(definition->turretCrossHair, camera ? camera->getAspectRatio() : 1.0f);
+    const float aspect = camera ? camera->getAspectRatio() : 1.0f;
+    crosshairs.setLook(definition->turretCrossHair, aspect);
+    maneuverCursor->setLook(definition->mouseManeuver, aspect);
 }
 
 void ShipHud::selectHud()
@@ -152,8 +164,33 @@ void ShipHud::setHudMode(HudMode mode)
         radar->followNode(camera ? camera->getParentSceneNode() : nullptr);
 }
 
+void ShipHud::enterFlightView()
+{
+    plainCursors();
+    setHudMode(HudMode::Flight);
+}
+
+void ShipHud::showFlightParts()
+{
+    maneuverCursor->showBriefly();
+    enterFlightView();
+}
+
+void ShipHud::showCockpitParts()
+{
+    enterFlightView();
+}
+
+// The plain look until the next frame finds what the pointer is over.
+void ShipHud::plainCursors()
+{
+    maneuverCursor->setHover(false);
+    hoverState = false;
+}
+
 void ShipHud::enterTurretView(Turret* turret)
 {
+    plainCursors();
     setHudMode(HudMode::Turret);
     setTarget(nullptr);
     selectedTurrets.clear();
@@ -163,17 +200,18 @@ void ShipHud::enterTurretView(Turret* turret)
     if (turret)
         turret->setTarget(target, false);
     setTrackingFromOption();
-    mouseMode = MouseMode::Turret;
+    setMouseModeTurret();
 }
 
 void ShipHud::enterCommandView(const std::vector<Turret*>& turrets, bool turretMouse)
 {
+    plainCursors();
     selectedTurret = nullptr;
     selectedTurrets = turrets;
     refreshTurretBoxes();
     crosshairs.give(selectedTurrets);
     if (turretMouse)
-        mouseMode = MouseMode::Turret;
+        setMouseModeTurret();
     setTrackingFromOption();
     for (Turret* turret : selectedTurrets)
         turret->setTarget(target, false);
@@ -242,9 +280,7 @@ void ShipHud::addObject(PhysicalObject* object)
 
 void ShipHud::addMarkedObject(PhysicalObject* object)
 {
-    if (!object || std::find(markedObjects.begin(), markedObjects.end(), object) != markedObjects.end())
-        return;
-    markedObjects.push_back(object);
+    objectiveMarkers.add(object);
 }
 
 void ShipHud::addIncomingMissile(Missile* missile)
@@ -255,18 +291,151 @@ void ShipHud::addIncomingMissile(Missile* missile)
 
 void ShipHud::show()
 {
+    if (shown)
+        return;
     shown = true;
     showWindow("HUD");
+    objectiveMarkers.attachSets();
+    applyMouseMode();
 }
 
 void ShipHud::hide()
 {
+    if (!shown)
+        return;
     shown = false;
     hideWindow("HUD");
     if (hudMode != HudMode::Flight)
         crosshairs.removeAll();
     if (hudMode == HudMode::Command)
         cancelCommandClick();
+    commonHide();
+}
+
+void ShipHud::commonHide()
+{
+    objectiveMarkers.detachSets();
+    hideManeuverCursor();
+    setCursorAutoShow(false);
+}
+
+void ShipHud::setMouseModeGui()
+{
+    if (mouseMode == MouseMode::Gui)
+        return;
+    mouseMode = MouseMode::Gui;
+    applyMouseMode();
+}
+
+void ShipHud::setMouseModeManeuver()
+{
+    mouseMode = MouseMode::Maneuver;
+    applyMouseMode();
+}
+
+void ShipHud::setMouseModeRotate()
+{
+    mouseMode = MouseMode::Rotate;
+    applyMouseMode();
+}
+
+void ShipHud::setMouseModeTurret()
+{
+    mouseMode = MouseMode::Turret;
+    applyMouseMode();
+}
+
+// The free cursor belongs to the GUI mode; the modes that steer or aim show the maneuver cursor instead.
+void ShipHud::applyMouseMode()
+{
+    switch (mouseMode) {
+    case MouseMode::Gui:
+        maneuverCursor->detach();
+        setCursorAutoShow(true);
+        centreMouse();
+        hideMouseCursor();
+        return;
+    case MouseMode::Rotate:
+        centreMouse();
+        maneuverCursor->detach();
+        setCursorAutoShow(false);
+        return;
+    case MouseMode::Maneuver:
+    case MouseMode::Turret:
+        plainCursors();
+        centreMouse();
+        setCursorAutoShow(false);
+        maneuverCursor->attach();
+        return;
+    }
+}
+
+void ShipHud::showMouseCursorBriefly()
+{
+    if (!cursorAutoShow)
+        return;
+    showDefaultMouseCursor();
+    cursorTimerActive = true;
+    cursorTimer = cursorShownSeconds;
+}
+
+void ShipHud::hideMouseCursor()
+{
+    ::hideMouseCursor();
+    cursorTimerActive = false;
+}
+
+void ShipHud::setCursorAutoShow(bool on)
+{
+    cursorAutoShow = on;
+    if (on)
+        showMouseCursorBriefly();
+    else
+        hideMouseCursor();
+}
+
+void ShipHud::stepCursorTimer(float seconds)
+{
+    if (!cursorTimerActive)
+        return;
+    if (cursorTimer > 0.0f)
+        cursorTimer -= seconds;
+    if (cursorTimer <= 0.0f)
+        hideMouseCursor();
+}
+
+void ShipHud::centreMouse()
+{
+    const CEGUI::Sizef& surface = guiContext().getSurfaceSize();
+    guiContext().injectMousePosition(surface.d_width * 0.5f, surface.d_height * 0.5f);
+}
+
+void ShipHud::moveManeuverCursor(float x, float y)
+{
+    maneuverCursor->move(x, y);
+}
+
+void ShipHud::hideManeuverCursor()
+{
+    maneuverCursor->hide();
+}
+
+void ShipHud::swayHud(float x, float y, float factor)
+{
+    CEGUI::Window* window = getWindow("HUD");
+    CEGUI::UVector2 position = window->getPosition();
+    position.d_x.d_offset += x * hudSwayShare * factor;
+    position.d_y.d_offset += y * hudSwayShare * factor;
+    window->setPosition(position);
+}
+
+void ShipHud::resetHudOffset()
+{
+    CEGUI::Window* window = getWindow("HUD");
+    CEGUI::UVector2 position = window->getPosition();
+    position.d_x.d_offset = 0.0f;
+    position.d_y.d_offset = 0.0f;
+    window->setPosition(position);
 }
 
 void ShipHud::toggle()
@@ -292,6 +461,7 @@ void ShipHud::update(float seconds)
             commandViewStep();
     }
     commonStep(seconds);
+    stepCursorTimer(seconds);
 }
 
 void ShipHud::flightViewStep(float seconds)
@@ -300,6 +470,7 @@ void ShipHud::flightViewStep(float seconds)
     followTarget();
     if (target && ship)
         refreshTarget(ship->getTargetDistance(), inRange, seconds);
+    maneuverCursor->step(seconds);
 }
 
 // Also the first half of the command view's step: the turret looked through measures its own distance.
@@ -307,12 +478,13 @@ void ShipHud::turretViewStep(float seconds)
 {
     if (camera)
         crosshairs.place(*camera);
+    maneuverCursor->centre();
     const InRange inRange = weaponsInRange();
     followTarget();
     if (!target || !ship)
         return;
     const float distance =
-        selectedTurret ? selectedTurret->getDistanceToTarget() : ship->getPosition().distance(target->getPosition());
+        selectedTurret ? turretTargetDistance(*selectedTurret) : ship->getPosition().distance(target->getPosition());
     refreshTarget(distance, inRange, seconds);
 }
 
@@ -329,7 +501,20 @@ void ShipHud::commonStep(float seconds)
         refreshMessageLines();
         refreshShipPanel();
     }
-    refreshMouseOver();
+    refreshHover();
+    if (camera)
+        objectiveMarkers.step(*camera);
+}
+
+// Only the maneuver cursor has an "on" look yet; the crosshair comes with the flight aids.
+void ShipHud::refreshHover()
+{
+    const bool hovering = refreshMouseOver();
+    if (hovering == hoverState)
+        return;
+    hoverState = hovering;
+    if (mouseMode == MouseMode::Maneuver || mouseMode == MouseMode::Turret)
+        maneuverCursor->setHover(hovering);
 }
 
 void ShipHud::followTarget()
@@ -363,7 +548,7 @@ ShipHud::WeaponReference ShipHud::weaponReference()
     if (hudMode == HudMode::Command && !selectedTurrets.empty())
         turret = selectedTurrets.front();
     if (turret)
-        return {turret->getAimPoint(), turret->getWeaponType(), turret->getDistanceToTarget(), turret->getRange()};
+        return {turret->getAimPoint(), turret->getWeaponType(), turretTargetDistance(*turret), turret->getRange()};
     return {ship->getWeaponAimPoint(), ship->getPrimaryWeaponType(), ship->getTargetDistance(), ship->getWeaponRange()};
 }
 
@@ -424,7 +609,7 @@ void ShipHud::onObjectRemoved(PhysicalObject* object)
         radar->removeObject(object);
     if (object == hovered)
         hovered = nullptr;
-    markedObjects.erase(std::remove(markedObjects.begin(), markedObjects.end(), object), markedObjects.end());
+    objectiveMarkers.remove(object);
     if (object == target)
         setTarget(nullptr);
     if (object == ship) {
@@ -494,7 +679,7 @@ bool ShipHud::placeMarkers()
 {
     hideWindow(aimLeadPath);
     Ogre::SceneNode* node = target->getNode();
-    if (!camera || !node || !isOnScreen(*camera, *node)) {
+    if (!camera || !node || !CameraSight(*camera).sees(*node)) {
         placeArrow();
         return false;
     }
@@ -522,17 +707,10 @@ void ShipHud::placeArrow()
     showWindow(arrowTextPath);
     if (!camera)
         return;
-    const Ogre::Vector3 toTarget =
-        camera->getDerivedOrientation().Inverse() * (target->getPosition() - camera->getDerivedPosition());
-    const float yaw = Ogre::Math::ATan2(-toTarget.x, -toTarget.z).valueDegrees();
-    const float pitch =
-        Ogre::Math::ATan2(toTarget.y, Ogre::Math::Sqrt(toTarget.x * toTarget.x + toTarget.z * toTarget.z))
-            .valueDegrees();
-    const Ogre::Radian vertical = camera->getFOVy();
-    const Ogre::Radian horizontal(2.0f *
-                                  std::atan(std::tan(vertical.valueRadians() * 0.5f) * camera->getAspectRatio()));
-    const ArrowPlacement placement =
-        OffscreenArrow::place(yaw, pitch, horizontal.valueDegrees(), vertical.valueDegrees(), windowSizes.lockedHalf);
+    const CameraSight sight(*camera);
+    const Ogre::Vector2 turn = sight.turnTo(target->getPosition());
+    const ArrowPlacement placement = OffscreenArrow::place(turn.x, turn.y, sight.horizontalViewDegrees(),
+                                                           sight.verticalViewDegrees(), windowSizes.lockedHalf);
     placeWindow(arrowPath, placement.arrow);
     setRotation(arrowPath, placement.rotationDegrees);
     placeWindow(arrowTextPath, placement.text);

@@ -16,7 +16,13 @@
 //   press (or target_select) orders the ship there. Its toggles switch turret-only targeting, the
 //   turrets' automatic tracking, the manual fire of the primary turrets and all weapons at once.
 // - Each turret the player aims in those views shows a crosshair where its barrel points.
-// The gauges, the flight aids and the world markers come with the rest of the flight HUD.
+// - Mouse modes: GUI leaves a free cursor that a move shows for 5 s; ROTATE, MANEUVER and TURRET hide it,
+//   and MANEUVER and TURRET show the maneuver cursor instead, which turns to its "on" look while the
+//   pointer names an object. Hiding the HUD hides both cursors.
+// - Objects that carry a mission objective wear a mark in the objective's colour, or one on the screen's
+//   edge that points to them when they are out of view.
+// - The camera's shake sways the whole "HUD" window by pixel offsets.
+// The gauges, the crosshair, the grids and the other world markers come with the rest of the flight HUD.
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +32,8 @@
 #include "data/Hud_LibraryObject.h"
 #include "data/WeaponType.h"
 #include "flight/CommandMarker.h"
+#include "flight/ManeuverCursor.h"
+#include "flight/ObjectiveMarkers.h"
 #include "flight/ShipCommand.h"
 #include "flight/TurretBoxes.h"
 #include "flight/TurretCrosshairs.h"
@@ -83,12 +91,35 @@ public:
     void hide();
     void toggle();
     bool isShown() const { return shown; }
-    void setMouseMode(MouseMode mode) { mouseMode = mode; }
+    // GUI again does nothing; the others apply even when they are the mode already.
+    void setMouseModeGui();
+    void setMouseModeManeuver();
+    void setMouseModeRotate();
+    void setMouseModeTurret();
     MouseMode getMouseMode() const { return mouseMode; }
+    // The GUI cursor for 5 s, while the cursor may show itself.
+    void showMouseCursorBriefly();
+    void hideMouseCursor();
+    void setCursorAutoShow(bool on);
+    bool isCursorAutoShow() const { return cursorAutoShow; }
+    // The GUI cursor to the middle of the screen.
+    void centreMouse();
+    // The mouse's offset from the centre, -1..1 on each axis with y down.
+    void moveManeuverCursor(float x, float y);
+    void hideManeuverCursor();
+    const ManeuverCursor& getManeuverCursor() const { return *maneuverCursor; }
+    // Adds x and y times 0.25 times the factor to the "HUD" window's pixel offsets.
+    void swayHud(float x, float y, float factor);
+    void resetHudOffset();
     HudMode getHudMode() const { return hudMode; }
     // The view the HUD follows; the turret and command views keep the flight view's panels. The radar
     // turns with the ship in the flight view and with the camera in the others.
     void setHudMode(HudMode mode);
+    // The flight view of the orbit camera: both cursors plain.
+    void enterFlightView();
+    // The flight view of the chase and cockpit cameras; the former shows the maneuver cursor for 3 s.
+    void showFlightParts();
+    void showCockpitParts();
     // The turret view looks through the turret: the HUD target is cleared and so is the turret's.
     void enterTurretView(Turret* turret);
     // The command view over the turrets with the turret boxes' panel; each turret takes the HUD target.
@@ -120,7 +151,8 @@ public:
     void addObject(PhysicalObject* object);
     // The object is marked as an objective once; marking it again changes nothing. A removed object is unmarked.
     void addMarkedObject(PhysicalObject* object);
-    const std::vector<PhysicalObject*>& getMarkedObjects() const { return markedObjects; }
+    std::vector<PhysicalObject*> getMarkedObjects() const { return objectiveMarkers.getObjects(); }
+    const ObjectiveMarkers& getObjectiveMarkers() const { return objectiveMarkers; }
     void addIncomingMissile(Missile* missile);
 
     // Commands of the command and turret views, handed over by the controller.
@@ -204,6 +236,12 @@ private:
     void placeAimLead(const WeaponReference& reference);
     void placeArrow();
     bool refreshMouseOver();
+    void refreshHover();
+    void applyMouseMode();
+    void stepCursorTimer(float seconds);
+    // Off the screen with the HUD: the objective marks and both cursors.
+    void commonHide();
+    void plainCursors();
     void useDefinition(const char* hudId);
     void refreshTurretBoxes();
     void trackTarget();
@@ -221,6 +259,10 @@ private:
     float frameTime = 0.0f;
     TargetWindowSizes windowSizes;
     float aimLeadDegrees = 0.0f;
+    bool cursorAutoShow = true;
+    bool cursorTimerActive = false;
+    float cursorTimer = 0.0f;
+    bool hoverState = false;
     const DataLibrary* library;
     HudRadarColours radarColours;
     std::unique_ptr<Radar> radar;
@@ -234,10 +276,11 @@ private:
     int shownOrderType = 0;
     bool turretTargetOnly = false;
     CommandMarker marker;
+    std::unique_ptr<ManeuverCursor> maneuverCursor;
     TurretCrosshairs crosshairs;
     Turret* selectedTurret = nullptr;
     std::vector<Turret*> selectedTurrets;
     std::vector<Turret*> boxTurrets;
-    std::vector<PhysicalObject*> markedObjects;
+    ObjectiveMarkers objectiveMarkers;
     TurretBoxes turretBoxes{[this] { onTurretBoxChanged(); }};
 };

@@ -23,7 +23,7 @@ public:
                     const Ogre::Quaternion& orientation, PhysicalObject* aimedAt, WeaponType weaponType) override;
     // Mining damage: armour counts per second and no must-survive floor holds.
     void takeMiningDamage(float amount, const Ogre::Vector3& position, const Ogre::Quaternion& orientation);
-    // At no health the asteroid breaks up, every time the check finds it so until it is removed.
+    // At no health the asteroid breaks up, once: several hits in one frame make no second set of pieces.
     void checkHealth() override;
     void onDestroyed() override;
 

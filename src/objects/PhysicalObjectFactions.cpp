@@ -205,7 +205,7 @@ Character_LibraryObject* PhysicalObject::getFactionLook()
 void PhysicalObject::onCapturedBy(Faction* capturer)
 {
     if (world)
-        world->onObjectCaptured(this, capturer);
+        world->stopAttacksOnCaptured(this, capturer);
     if (!capturer || capturer->getType() != FactionType::Player)
         return;
     dropPlayerHostility();

@@ -82,7 +82,7 @@ CargoPod* PodDock::launchCarried(bool notify)
     launched->setLinearVelocity(owner->getLinearVelocity() + getEjectVelocity());
     world->reportObjectRemoved(launched);
     if (notify)
-        world->requestPodPickup(owner->getFactionIdHash());
+        world->orderTransportsForFaction(owner->getFactionIdHash());
     pod = nullptr;
     return launched;
 }

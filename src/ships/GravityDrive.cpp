@@ -36,11 +36,17 @@ constexpr float duringFadeSeconds = 0.5f;
 GravityDrive::GravityDrive(Ship& ship, float rechargeTime)
     : ship(ship), engageSpeed(-engageSpeedFactor * ship.getMaxSpeed()),
       exitSpeedBand(-exitBandFactor * ship.getMaxSpeed()), travelSpeed(travelSpeedFactor * ship.getMaxSpeed()),
-      rechargeTime(rechargeTime)
+      rechargeTime(rechargeTime),
+      enterSound(ship.getName() + "g-enter", ship.getShipDefinition()->gravityDriveEnterSoundID),
+      duringSound(ship.getName() + "g-during", ship.getShipDefinition()->gravityDriveDuringSoundID),
+      exitSound(ship.getName() + "g-exit", ship.getShipDefinition()->gravityDriveExitSoundID)
 {}
 
 GravityDrive::~GravityDrive()
 {
+    ObjectSoundLink* sounds = soundLink();
+    for (const OwnedSound* sound : {&enterSound, &duringSound, &exitSound})
+        sound->release(sounds);
     if (!particleNode)
         return;
     Ogre::SceneManager* scene = particleNode->getCreator();
@@ -178,12 +184,16 @@ void GravityDrive::enterTravel()
 {
     engageSpeed = -engageSpeedFactor * ship.getMaxSpeed();
     stage = Stage::Travel;
+    ship.passDriveTargetToFormation(target);
     ship.setThrustFactors(travelThrust, travelThrust, travelStrafe);
     ship.forceTargetSpeed(-travelSpeed);
     ship.setBraking(true);
     ship.setSpeedLocked(true);
     ship.lockControls(true);
     previousDistance = ship.getPosition().distance(getArrivalPoint());
+    enterSound.play(soundLink(), ship.getNode());
+    if (ship.isPlayerControlled())
+        duringSound.play(soundLink(), ship.getNode());
     startParticles();
 }
 
@@ -227,14 +237,22 @@ void GravityDrive::dropOut()
     ship.beginGravityDropOut(registeredAt);
     registeredAt = nullptr;
     stage = Stage::DropOut;
+    fadeDuringSound();
+    exitSound.play(soundLink(), ship.getNode());
     if (particleSystem)
         particleSystem->stopFade();
 }
 
 void GravityDrive::fadeDuringSound()
 {
-    if (ObjectSoundLink* sounds = ship.getWorld() ? ship.getWorld()->getObjectSoundLink() : nullptr)
-        sounds->fadeObjectSound(ship.getName() + "g-during", duringFadeSeconds);
+    // Asked of the link even before the sound was made: the link fades only sounds it made.
+    if (ObjectSoundLink* sounds = soundLink())
+        sounds->fadeObjectSound(duringSound.getName(), duringFadeSeconds);
+}
+
+ObjectSoundLink* GravityDrive::soundLink() const
+{
+    return ship.getWorld() ? ship.getWorld()->getObjectSoundLink() : nullptr;
 }
 
 void GravityDrive::cancel()

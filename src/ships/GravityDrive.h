@@ -10,12 +10,16 @@
 //   that is not among the ship's gravity-hop targets. A forced hop ignores all three.
 // - Ships driving to the same target arrive scattered over a region that grows with their summed sizes.
 // - A removed target drops the run out (a run still spooling up is simply cancelled); no pointer to it stays.
-// - Sounds are not played yet: the drive's effect is its particle system.
+// - Entering travel plays the enter sound and, for a player-flown ship, the during sound; dropping out fades
+//   the during sound and plays the exit sound. Each is named after the ship ("g-enter", "g-during",
+//   "g-exit"), made on its first play and released with the drive.
 
 #include "framework/XmlRead.h"
+#include "ships/OwnedSound.h"
 
 #include <OgreVector.h>
 
+class ObjectSoundLink;
 class PhysicalObject;
 class Ship;
 namespace Ogre {
@@ -80,6 +84,7 @@ private:
     void enterTravel();
     void hop();
     void startParticles();
+    ObjectSoundLink* soundLink() const;
     float minimumEngageDistance() const;
     float dropOutDistance() const;
 
@@ -101,5 +106,8 @@ private:
     float rechargeTime;
     Ogre::SceneNode* particleNode = nullptr;
     platform::ParticleSystem* particleSystem = nullptr;
+    OwnedSound enterSound;
+    OwnedSound duringSound;
+    OwnedSound exitSound;
     bool enabled = true;
 };

@@ -125,8 +125,11 @@ public:
     float applyEngineFallOff(float speed, float rate, bool& inputFlag, bool& changedFlag) const;
     // Nothing while dying; else locks the speed, the controls and the engines together.
     void setControlsLocked(bool on);
-    // Drive flight: raised thrust factors, the travel speed held by speed control, speed and controls locked.
-    void enterDriveFlight(float travelSpeed);
+    // The engines give no linear thrust; their effects and sounds run as with no thrust.
+    void setEnginesDisabled(bool on) { setLinearControlOff(on); }
+    // Drive flight: a leader's formation learns the destination (none: nothing to pass); raised thrust factors,
+    // the travel speed held by speed control, speed and controls locked.
+    void enterDriveFlight(PhysicalObject* destination, float travelSpeed);
     // Back to ordinary factors, stopped dead, speed and controls free.
     void leaveDriveFlight();
 
@@ -355,6 +358,8 @@ public:
     // The six stat changes of an upgrade (ShipUpgrades.cpp): armour, speed, shield, afterburner capacity, turn
     // rates and time to cruise; a multiplier below 0.01 (a speed change within 0.001 of 0) changes nothing.
     void applyUpgrade(const ShipUpgrade_LibraryObject& upgrade);
+    // A ship with a shield gains that share of its maximum shield per second over this frame, up to the maximum.
+    void rechargeShield(float fractionPerSecond);
     // The strategic map's objects that stand for or go with this ship (not owned); a copy.
     std::vector<PhysicalOverworldObject*> getOverworldLinks() const { return overworldLinks; }
     void addOverworldLink(PhysicalOverworldObject* link) { overworldLinks.push_back(link); }
@@ -389,6 +394,9 @@ public:
     // The manager switches itself on for it.
     void orderReturnToNeutral(bool direct, bool preserveTarget, bool queue);
     void orderMine();
+    // The overworld's fetch order: the allowed asteroid definition of the last empty ore dock that names one picks
+    // the nearest asteroid of that definition's kind, and the ship is ordered onto it; nothing without either.
+    void orderMineAllowedAsteroid();
     void orderRepair(PhysicalObject* object, bool temporary);
     void orderBeingRepaired(PhysicalObject* repairer);
     void addFriendlyGuard(PhysicalObject* ship, bool keepOthers);
@@ -406,7 +414,15 @@ public:
     void removeOrdersTargeting(PhysicalObject* object);
     void removeOrdersOnFaction(const Faction* faction);
     void setHoldPosition(const Ogre::Vector3& position);
+    // Nothing for no object.
+    void requestPath(PhysicalObject* object);
+    void stopUsingRepairPlatform();
+    // A transport's route ends (a point, then an object); other ships have no route and ignore them.
+    void setTransportRoute(const Ogre::Vector3& position, bool flag);
+    void setTransportRouteEnd(PhysicalObject* object, bool flag);
     void makeWayFor(PhysicalObject* object);
+    // Changing sides drops the current order, every turret target and all orders, enemies and guards first.
+    void setFaction(Faction* value) override;
     void setAIActive(bool on);
     bool isAIActive() const;
     int getCurrentOrderType() const;
@@ -446,6 +462,7 @@ public:
     bool hasFormation() const { return formation != nullptr; }
     void setFormation(Formation* value) { formation = value; }
     void clearFormation() { formation = nullptr; }
+    void clearFormationLink() { formation = nullptr; }
     void addToFormation(Ship* other);
     // Formations (ShipFormations.cpp): the one the ship leads and the one it is a member of, each null for none.
     bool isFormationMember() const { return getMemberFormation() != nullptr; }
@@ -470,8 +487,22 @@ public:
     bool sharesFormationLeader(const Ship* other) const;
     // A member's slot in the world; the ship's own position otherwise.
     Ogre::Vector3 getFormationSlotWorldPosition() const;
+    Ogre::Vector3 getFormationSlotPosition() const { return getFormationSlotWorldPosition(); }
     // A member's slot offset in its leader's frame (a custom formation's slots are placed this way).
     void setFormationSlotPosition(const Ogre::Vector3& offset);
+    // A member of a custom formation takes the world point as its slot; nothing in another formation.
+    void setCustomFormationPosition(const Ogre::Vector3& worldPoint);
+    // The display name of the type of the formation the ship leads, else of the one it is a member of, else "N/A".
+    std::string getFormationName() const;
+    // The command view's aim point, fire flag and fire mode, passed to the formation the ship leads (nothing
+    // without one).
+    void setFormationOffset(const Ogre::Vector3& point);
+    void setFormationFlag(bool flag);
+    void setFormationOption(bool option);
+    // The formation the ship leads re-forms after the ship's orders changed.
+    void updateFormationOrders();
+    // A leader's drive destination: the settled members of its formation hop there too.
+    void passDriveTargetToFormation(PhysicalObject* destination);
     // Drops the link to the formation it leads (that formation stays) and forms up on the leader.
     void joinFormationOf(Ship* leader);
     // A member only: its AI is switched on unless the player flies it, and its formation order resumes.

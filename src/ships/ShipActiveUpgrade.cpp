@@ -21,6 +21,7 @@ namespace {
 constexpr float firstRechargeShare = 0.05f;
 constexpr float finishedThreshold = 0.1f;
 constexpr unsigned upgradeLevel = 1;
+constexpr float activeSoundFade = 0.5f;
 
 const std::string& barPrefix(bool tactical)
 {
@@ -72,7 +73,8 @@ std::unique_ptr<ShipActiveUpgrade> ShipActiveUpgrade::create(Ship& ship, Ability
 
 ShipActiveUpgrade::ShipActiveUpgrade(Ship& ship, AbilityBarLink* bar, int slot, ShipUpgrade_LibraryObject* definition)
     : definition(definition), ship(ship), bar(bar), name(definition->displayName),
-      rechargeTimer(definition->rechargeTime * firstRechargeShare), durationTimer(definition->durationTime), slot(slot)
+      rechargeTimer(definition->rechargeTime * firstRechargeShare), durationTimer(definition->durationTime), slot(slot),
+      activeSound(definition->objectID + " active sound" + ship.getName(), definition->activeSoundID)
 {
     attachButtons();
 }
@@ -80,6 +82,7 @@ ShipActiveUpgrade::ShipActiveUpgrade(Ship& ship, AbilityBarLink* bar, int slot, 
 ShipActiveUpgrade::~ShipActiveUpgrade()
 {
     ShipActiveUpgrade::deactivate();
+    activeSound.release(soundLink());
     clearButtons();
 }
 
@@ -146,7 +149,13 @@ bool ShipActiveUpgrade::tryActivate(bool check)
         return false;
     }
     active = true;
+    activeSound.play(soundLink(), ship.getNode());
     return true;
+}
+
+ObjectSoundLink* ShipActiveUpgrade::soundLink() const
+{
+    return ship.getWorld() ? ship.getWorld()->getObjectSoundLink() : nullptr;
 }
 
 void ShipActiveUpgrade::deny()
@@ -168,6 +177,7 @@ void ShipActiveUpgrade::finish()
         rechargeTimer = definition->rechargeTime;
     durationTimer = fullDuration;
     active = false;
+    activeSound.fade(soundLink(), activeSoundFade);
     targetObject = nullptr;
 }
 

@@ -8,8 +8,11 @@
 // - Switched off early, the recharge is scaled by the share of the active phase that was used, so that an
 //   ability switched off just before its end recharges almost as long as one that ran out.
 // - Stepped by the bar while the bar's ship is its ship, else by its ship; works without a bar.
+// - The common activation plays the definition's active sound at the ship (named the definition's identifier
+//   + " active sound" + the ship's name); the end of the active phase fades it over half a second.
 
 #include "framework/XmlRead.h"
+#include "ships/OwnedSound.h"
 
 #include <OgreColourValue.h>
 
@@ -18,6 +21,7 @@
 #include <string>
 
 class AbilityBarLink;
+class ObjectSoundLink;
 class PhysicalObject;
 class Ship;
 class ShipUpgrade_LibraryObject;
@@ -96,6 +100,7 @@ protected:
     void finish();
     // The refusal of an activation while not ready.
     void deny();
+    ObjectSoundLink* soundLink() const;
 
     ShipUpgrade_LibraryObject* definition;
     Ship& ship;
@@ -109,6 +114,8 @@ protected:
     int slot;
 
 private:
+    OwnedSound activeSound;
+
     void attachButtons();
     void setSelectorVisible(bool visible);
 };

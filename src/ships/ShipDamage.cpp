@@ -7,6 +7,8 @@
 #include "framework/Random.h"
 #include "world/WorldFactory.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr float hitShowTime = 1.5f;
@@ -213,4 +215,11 @@ void Ship::onDestroyed()
     if (world)
         world->setMessage(WorldFactory::CombatLine, getColouredName() + " has been destroyed!",
                           destroyedMessageSeconds);
+}
+
+void Ship::rechargeShield(float fractionPerSecond)
+{
+    if (!hasShield())
+        return;
+    setShield(std::min(getMaxShield(), getShield() + getMaxShield() * fractionPerSecond * getFrameTime()));
 }

@@ -63,8 +63,9 @@ void Ship::setControlsLocked(bool on)
     setEnginesOff(on);
 }
 
-void Ship::enterDriveFlight(float travelSpeed)
+void Ship::enterDriveFlight(PhysicalObject* destination, float travelSpeed)
 {
+    passDriveTargetToFormation(destination);
     setThrustFactors(driveForwardFactor, driveForwardFactor, driveStrafeFactor);
     setForwardSpeed(travelSpeed);
     setBraking(true);

@@ -7,6 +7,7 @@
 #include "ai/FormationList.h"
 #include "ai/FormationMember.h"
 #include "ai/ShipAIManager.h"
+#include "framework/NameTablesWeapons.h"
 #include "world/WorldFactory.h"
 
 Formation* Ship::getMemberFormation() const
@@ -95,6 +96,48 @@ void Ship::setFormationSlotPosition(const Ogre::Vector3& offset)
 {
     if (formationMember)
         formationMember->setSlotOnly(offset);
+}
+
+void Ship::setCustomFormationPosition(const Ogre::Vector3& worldPoint)
+{
+    if (formationMember)
+        formationMember->getFormation()->placeCustomSlot(*formationMember, worldPoint);
+}
+
+std::string Ship::getFormationName() const
+{
+    const Formation* named = formation ? formation : getMemberFormation();
+    return named ? formationTypeDisplayName(named->getType()) : "N/A";
+}
+
+void Ship::setFormationOffset(const Ogre::Vector3& point)
+{
+    if (formation)
+        formation->setOffset(point);
+}
+
+void Ship::setFormationFlag(bool flag)
+{
+    if (formation)
+        formation->setFlag(flag);
+}
+
+void Ship::setFormationOption(bool option)
+{
+    if (formation)
+        formation->setOption(option);
+}
+
+void Ship::updateFormationOrders()
+{
+    if (formation)
+        formation->reform();
+}
+
+void Ship::passDriveTargetToFormation(PhysicalObject* destination)
+{
+    if (formation && destination)
+        formation->gravityDriveTo(destination);
 }
 
 void Ship::joinFormationOf(Ship* leader)

@@ -4,7 +4,11 @@
 
 #include "ai/Formation.h"
 #include "ai/ShipAIManager.h"
+#include "ai/TransportShipAIManager.h"
+#include "data/Asteroid_LibraryObject.h"
+#include "data/DataLibrary.h"
 #include "data/Ship_LibraryObject.h"
+#include "objects/OreDock.h"
 #include "objects/ShipDock.h"
 #include "ships/GravityDrive.h"
 #include "ships/ShipDocks.h"
@@ -161,6 +165,21 @@ void Ship::orderMine()
     aiManager->orderMineNearest();
 }
 
+void Ship::orderMineAllowedAsteroid()
+{
+    std::uint32_t wanted = 0;
+    for (const auto& dock : docks->getOreDocks())
+        if (dock->isEmpty() && dock->getFirstAllowed() != 0)
+            wanted = dock->getFirstAllowed();
+    const DataLibrary* library = world ? world->getLibrary() : nullptr;
+    const Asteroid_LibraryObject* kind = library && wanted != 0 ? library->getAsteroid(wanted) : nullptr;
+    if (!kind)
+        return;
+    std::vector<PhysicalObject*> candidates = world->getQueries().getAsteroidsOfType(kind->asteroidType, false);
+    if (PhysicalObject* asteroid = WorldQueries::getNearestInList(candidates, getPosition(), false))
+        orderOnObject(asteroid, true, false);
+}
+
 void Ship::orderRepair(PhysicalObject* object, bool temporary)
 {
     aiManager->orderRepair(object, temporary, false);
@@ -238,6 +257,29 @@ void Ship::setHoldPosition(const Ogre::Vector3& position)
     aiManager->setHoldPosition(position);
 }
 
+void Ship::requestPath(PhysicalObject* object)
+{
+    if (object)
+        aiManager->requestPath(object);
+}
+
+void Ship::stopUsingRepairPlatform()
+{
+    aiManager->stopUsingRepairPlatform();
+}
+
+void Ship::setTransportRoute(const Ogre::Vector3& position, bool flag)
+{
+    if (TransportShipAIManager* transport = getTransportAIManager())
+        transport->setRoute(position, flag);
+}
+
+void Ship::setTransportRouteEnd(PhysicalObject* object, bool flag)
+{
+    if (TransportShipAIManager* transport = getTransportAIManager())
+        transport->setRouteEnd(object, flag);
+}
+
 void Ship::makeWayFor(PhysicalObject* object)
 {
     if (!object)
@@ -255,6 +297,14 @@ void Ship::makeWayFor(PhysicalObject* object)
     }
     if (giveWay)
         orderMoveAwayFrom(object, false);
+}
+
+void Ship::setFaction(Faction* value)
+{
+    cancelCurrentOrder(true);
+    resetTurretTargets();
+    cancelOrders();
+    Mover::setFaction(value);
 }
 
 void Ship::setAIActive(bool on)

@@ -2,9 +2,11 @@
 
 #include "data/ShipUpgrade_LibraryObject.h"
 #include "data/Ship_LibraryObject.h"
+#include "framework/Hash.h"
 #include "platform/ParticleSystemManager.h"
 #include "ships/GravityDrive.h"
 #include "ships/Ship.h"
+#include "ships/ShipPropulsion.h"
 
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
@@ -15,12 +17,14 @@ constexpr int foreDirection = 9;
 constexpr int aftDirection = 10;
 constexpr float boostEffectDistance = 5000;
 constexpr float boostEffectPitch = 2;
+constexpr float boostSoundFade = 0.5f;
 
 } // namespace
 
 SpeedBoostSAU::SpeedBoostSAU(Ship& ship, AbilityBarLink* bar, int slot, ShipUpgrade_LibraryObject* definition,
                              float speedValue, int direction, const Ogre::Quaternion& effectOrientation)
-    : ShipActiveUpgrade(ship, bar, slot, definition), speedValue(speedValue)
+    : ShipActiveUpgrade(ship, bar, slot, definition), speedValue(speedValue),
+      boostSound(ship.getName() + name + " speed boost sound", hashString("ab-01"))
 {
     createEffects(direction, effectOrientation);
 }
@@ -37,6 +41,7 @@ ReverseThrustSAU::ReverseThrustSAU(Ship& ship, AbilityBarLink* bar, int slot, Sh
 SpeedBoostSAU::~SpeedBoostSAU()
 {
     SpeedBoostSAU::deactivate();
+    boostSound.release(soundLink());
     for (auto& [system, node] : effects) {
         Ogre::SceneManager* scene = node->getCreator();
         platform::ParticleSystemManager::getSingleton().destroyParticleSystem(system, scene);
@@ -77,6 +82,15 @@ void SpeedBoostSAU::activate(bool check)
     active = true;
     for (auto& effect : effects)
         effect.first->start();
+    boostSound.play(soundLink(), boostSoundNode());
+}
+
+Ogre::SceneNode* SpeedBoostSAU::boostSoundNode() const
+{
+    const auto& engines = ship.getPropulsion().getEffects();
+    if (!engines.empty() && engines.front().node)
+        return engines.front().node;
+    return ship.getNode();
 }
 
 void SpeedBoostSAU::updateActive(float frameTime)
@@ -98,4 +112,5 @@ void SpeedBoostSAU::deactivate()
     ship.setBoosting(false);
     for (auto& effect : effects)
         effect.first->stopFade();
+    boostSound.fade(soundLink(), boostSoundFade);
 }

@@ -3,6 +3,8 @@
 // maximum speed, forward or in reverse, with particle effects at its aft or fore engines. It ends early when
 // the gravity drive engages or the ship is attached to a carrier or disabled. Switching it off by a second
 // activation also finds it recharging, which is refused with the deny cue.
+// - Each activation plays the boost sound ("ab-01", named the ship's name + the ability's name + " speed boost
+//   sound") at the first engine effect of the ship, or at the ship without one; switching off fades it.
 
 #include "ships/ShipActiveUpgrade.h"
 
@@ -40,9 +42,11 @@ protected:
 
 private:
     void createEffects(int direction, const Ogre::Quaternion& orientation);
+    Ogre::SceneNode* boostSoundNode() const;
 
     std::vector<std::pair<platform::ParticleSystem*, Ogre::SceneNode*>> effects;
     float speedValue;
+    OwnedSound boostSound;
 };
 
 class ForwardThrustSAU : public SpeedBoostSAU

@@ -30,7 +30,7 @@ void AssaultStation::onConstructionFinished()
     commission();
     maxDirectRange = 0;
     for (const Turret* turret : turrets)
-        if (turret->isDirectCommand())
+        if (turret->isNoAutoTarget())
             maxDirectRange = std::max(maxDirectRange, turret->getRange());
     bAcquireNewTarget = true;
     scanForEnemiesTimer = 0;
@@ -43,7 +43,7 @@ void AssaultStation::setAttackTarget(PhysicalObject* object, bool direct)
         return;
     setTargetFields(object, direct);
     for (Turret* turret : turrets)
-        if (turret->isDirectCommand())
+        if (turret->isNoAutoTarget())
             turret->setTarget(object, direct);
     if (bAcquireNewTarget)
         targetAquiredTimer = patience;
@@ -79,7 +79,7 @@ bool AssaultStation::updateTurrets(float seconds)
     bool dropTarget = false;
     for (Turret* turret : turrets) {
         turret->update(seconds, Ogre::Vector3::ZERO);
-        if (!turret->isDirectCommand() || !hasTarget())
+        if (!turret->isNoAutoTarget() || !hasTarget())
             continue;
         if (!turret->getTarget())
             turret->setTarget(getTarget(), false);
@@ -121,7 +121,7 @@ void AssaultStation::scanForTarget(float seconds)
 bool AssaultStation::directTurretReloading() const
 {
     return std::any_of(turrets.begin(), turrets.end(),
-                       [](const Turret* turret) { return turret->isDirectCommand() && turret->isWeaponReloading(); });
+                       [](const Turret* turret) { return turret->isNoAutoTarget() && turret->isWeaponReloading(); });
 }
 
 PhysicalObject* AssaultStation::chooseCandidate()
@@ -164,7 +164,7 @@ bool AssaultStation::hasLineOfFire(PhysicalObject* candidate) const
     if (!physics)
         return false;
     return std::any_of(turrets.begin(), turrets.end(), [&](const Turret* turret) {
-        if (!turret->isDirectCommand())
+        if (!turret->isNoAutoTarget())
             return false;
         Ogre::Vector3 hitPoint;
         Ogre::Vector3 hitNormal;

@@ -807,12 +807,15 @@ void AsteroidBase::takeOver(std::uint32_t factionIdHash)
 
 void AsteroidBase::releaseStations()
 {
-    std::vector<Station*> released = builtStations;
+    // The world releases the stations that belong to the base; a listed station that does not point back at it
+    // (one read back from a save) is released here too.
+    std::vector<Station*> strays;
+    for (Station* station : builtStations)
+        if (!world || station->getBase() != &base)
+            strays.push_back(station);
     if (world)
-        for (Station* station : world->getStations())
-            if (station->getBase() == &base && std::find(released.begin(), released.end(), station) == released.end())
-                released.push_back(station);
-    for (Station* station : released)
+        world->releaseStationsOfBase(&base);
+    for (Station* station : strays)
         station->abandon();
     builtStations.clear();
     // A released station builds for the base no more.

@@ -80,7 +80,7 @@ CargoPod* TransferPlatform::launchCargoPod(int type, int amount)
     launched->addRelativeLinearVelocity(Ogre::Vector3(0, 0, -podPush));
     podLaunchedTimer = podCoolDown;
     // Someone must carry the pod: the faction's bases see that they have their transports.
-    world->ensureTransportsOf(getFactionIdHash());
+    world->orderTransportsForFaction(getFactionIdHash());
     return launched;
 }
 

@@ -4,6 +4,8 @@
 #include "framework/MathHelpers.h"
 #include "objects/PhysicalObject.h"
 #include "platform/ParticleSystemManager.h"
+#include "weapons/WeaponSoundLink.h"
+#include "world/WorldFactory.h"
 #include "world/physics/SpacePhysics.h"
 
 #include <OgreSceneManager.h>
@@ -15,6 +17,9 @@ constexpr float beamHitLengthMargin = 1.2f;
 constexpr float beamHitSetBack = 2;
 constexpr float beamHitFade = 0.2f;
 constexpr float beamPushThreshold = 1;
+constexpr float hitSoundFade = 0.5f;
+constexpr float muzzleStopFade = 0.2f;
+constexpr float fireSoundStopFade = 0.2f;
 
 } // namespace
 
@@ -35,13 +40,20 @@ BeamWeapon::BeamWeapon(WorldFactory* world, const std::string& name, PhysicalObj
         barrel.beamNode = scene->createSceneNode();
         barrel.beamNode->setPosition(this->barrels[i]);
         barrel.hitNode = scene->getRootSceneNode()->createChildSceneNode();
+        // After the weapon, so that two beams never share a sound.
+        barrel.hitSoundName = name + "hit" + std::to_string(i);
         barrelRecords.push_back(barrel);
     }
+    if (!onTurret)
+        createMuzzleEffects();
 }
 
 BeamWeapon::~BeamWeapon()
 {
+    WeaponSoundLink* sounds = world ? world->getWeaponSoundLink() : nullptr;
     for (Barrel& barrel : barrelRecords) {
+        if (sounds && barrel.hitSoundMade)
+            sounds->releaseWeaponSound(barrel.hitSoundName);
         platform::ParticleSystemManager::getSingleton().destroyParticleSystem(barrel.hitEffect, scene);
         scene->destroySceneNode(barrel.hitNode);
         scene->destroySceneNode(barrel.beamNode);
@@ -95,6 +107,13 @@ void BeamWeapon::updateEffects(const Ogre::Quaternion& orientation)
     }
 }
 
+void BeamWeapon::preloadEffects()
+{
+    Hardpoint::preloadEffects();
+    if (world && !beamDefinition->hitParticleName.empty())
+        world->preloadParticleSystem(beamDefinition->hitParticleName);
+}
+
 void BeamWeapon::updateIdle(bool fire)
 {
     updateContinuousReload();
@@ -104,9 +123,13 @@ void BeamWeapon::updateIdle(bool fire)
 
 void BeamWeapon::beginFiring()
 {
-    for (Barrel& barrel : barrelRecords)
+    for (size_t i = 0; i < barrelRecords.size(); ++i) {
+        Barrel& barrel = barrelRecords[i];
         if (!barrel.beamNode->getParent() && mountNode)
             mountNode->addChild(barrel.beamNode);
+        startMuzzleEffect(i);
+    }
+    playFireSound();
     refireTimer = 0;
     state = State::RampUp;
 }
@@ -139,11 +162,14 @@ void BeamWeapon::updateRampDown(bool)
 
 void BeamWeapon::finishFiring()
 {
+    for (const MuzzleEffect& muzzle : getMuzzleEffects())
+        muzzle.system->stopFade(muzzleStopFade);
     for (Barrel& barrel : barrelRecords) {
         hideHit(barrel);
         if (detachWhenIdle && barrel.beamNode->getParent())
             barrel.beamNode->getParent()->removeChild(barrel.beamNode);
     }
+    fadeFireSound(fireSoundStopFade);
     if (ammunition < 0)
         ammunition = 0;
     state = State::Idle;
@@ -236,6 +262,9 @@ void BeamWeapon::strike(PhysicalObject* struck, const Ogre::Vector3& hitPoint)
     } else if (kind != ObjectType::AsteroidBase && !ownMissile) {
         hitting = true;
         if (repairs) {
+            // The repair is settled (credits between the sides) before the health comes back.
+            if (world)
+                world->reportRepair(owner, struck, amount);
             struck->heal(amount);
         } else {
             struck->takeDamage(amount, beamDefinition->bAntiCapital, owner, hitPoint, mountOrientation, target,
@@ -266,10 +295,26 @@ void BeamWeapon::showHit(Barrel& barrel, const Ogre::Vector3& hitPoint)
     const Ogre::Quaternion orientation = barrel.beamNode->_getDerivedOrientation();
     barrel.hitNode->setPosition(hitPoint - orientation * Ogre::Vector3(0, 0, -beamHitSetBack));
     barrel.hitNode->setOrientation(orientation);
+    playHitSound(barrel);
+}
+
+void BeamWeapon::playHitSound(Barrel& barrel)
+{
+    WeaponSoundLink* sounds = world ? world->getWeaponSoundLink() : nullptr;
+    if (!sounds || beamDefinition->hitSoundID == 0)
+        return;
+    sounds->playWeaponSound(beamDefinition->hitSoundID, barrel.hitSoundName, barrel.hitNode);
+    barrel.hitSoundMade = true;
+    barrel.hitSoundPlaying = true;
 }
 
 void BeamWeapon::hideHit(Barrel& barrel)
 {
+    if (barrel.hitSoundPlaying) {
+        barrel.hitSoundPlaying = false;
+        if (WeaponSoundLink* sounds = world ? world->getWeaponSoundLink() : nullptr)
+            sounds->fadeWeaponSound(barrel.hitSoundName, hitSoundFade);
+    }
     if (!barrel.hitEffectRunning)
         return;
     barrel.hitEffectRunning = false;

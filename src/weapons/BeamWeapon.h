@@ -11,6 +11,9 @@
 // - Chain beams grow from nothing on the way up and shrink on the way down, ticking meanwhile; particle
 //   beams switch their systems on and off at once.
 // - A beam on a turret never aims its barrels itself: the turret turns the mount node.
+// - Starting to fire flashes the muzzles and plays the fire sound (Hardpoint's rule); each barrel's hit sound
+//   (named after the weapon and the barrel) plays while the barrel hits and fades once it misses; finishing
+//   fades the muzzles, the hit sounds and the fire sound.
 
 #include "weapons/Hardpoint.h"
 
@@ -44,6 +47,8 @@ public:
     float getAimTolerance() const override { return 7.5f; }
     // Turns each beam node with the mount's pitch and moves it with the mount's turn (turret barrels).
     void updateEffects(const Ogre::Quaternion& orientation) override;
+    // The muzzle flash and the hit effect.
+    void preloadEffects() override;
 
     State getState() const { return state; }
     bool isRepairBeam() const { return repairs; }
@@ -63,6 +68,9 @@ protected:
         platform::ParticleSystem* hitEffect = nullptr;
         bool hitEffectRunning = false;
         Ogre::SceneNode* hitNode = nullptr;
+        std::string hitSoundName;
+        bool hitSoundMade = false;
+        bool hitSoundPlaying = false;
     };
 
     virtual void beginFiring();
@@ -97,4 +105,5 @@ private:
     void createHitEffect(size_t index);
     void showHit(Barrel& barrel, const Ogre::Vector3& hitPoint);
     void hideHit(Barrel& barrel);
+    void playHitSound(Barrel& barrel);
 };

@@ -126,6 +126,7 @@ void CollisionWeapon::activate()
     }
     state = State::Active;
     hitEffectHold = 0;
+    playFireSound();
 }
 
 void CollisionWeapon::placeVolume()
@@ -229,6 +230,7 @@ void CollisionWeapon::deactivate()
     state = State::Ready;
     if (hitEffect && hitEffect->isRunning())
         hitEffect->stopFade(contactEffectFade);
+    fadeFireSound();
 }
 
 void CollisionWeapon::onObjectRemoved(PhysicalObject* object)

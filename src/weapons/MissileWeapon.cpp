@@ -57,7 +57,9 @@ float MissileWeapon::getAimTolerance() const
 void MissileWeapon::update(float seconds, const Ogre::Vector3& ownerVelocity, const Ogre::Vector3& aim,
                            PhysicalObject* aimedAt, bool fire)
 {
-    runFiringCycle(seconds, ownerVelocity, aim, weaponDefinition->bNoTarget ? nullptr : aimedAt, fire || trigger);
+    // A launcher behind a moving part (a hatch, an arm) holds its fire until that part is fully out.
+    runFiringCycle(seconds, ownerVelocity, aim, weaponDefinition->bNoTarget ? nullptr : aimedAt,
+                   driveLinkedMovingElements(fire || trigger));
 }
 
 void MissileWeapon::preloadEffects()

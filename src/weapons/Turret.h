@@ -88,7 +88,8 @@ public:
     std::vector<PhysicalObject*> getTargetQueue() const;
     // The target's display name, or "NONE".
     std::string getTargetName() const;
-    bool isDirectCommand() const { return noAutoTarget; }
+    // The definition says the turret never picks its own targets: its owner hands it every target.
+    bool isNoAutoTarget() const { return noAutoTarget; }
     // A station marks its turrets as its own when it resets them.
     void setStationOwned() { stationOwned = true; }
     bool isStationOwned() const { return stationOwned; }

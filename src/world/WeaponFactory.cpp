@@ -52,27 +52,14 @@ Hardpoint* WeaponFactory::createHardpoint(WeaponType type, const std::string& ha
         return createBeamWeapon(hardpointName, owner, mountNode, barrels, definitionHash, onTurret);
     case WeaponType::Missile:
         return createMissileWeapon(hardpointName, owner, mountNode, barrels, definitionHash, onTurret);
-    case WeaponType::Mine: {
-        MineWeapon_LibraryObject* definition = library ? library->getMineWeapon(definitionHash) : nullptr;
-        if (!definition)
-            return nullptr;
-        return new MineWeapon(&world, hardpointName, owner, mountNode, barrels, definition, onTurret, mountAngles);
-    }
+    case WeaponType::Mine:
+        return createMineWeapon(hardpointName, owner, mountNode, barrels, definitionHash, onTurret, mountAngles);
     case WeaponType::Collision:
         return createCollisionWeapon(hardpointName, owner, mountNode, barrels, definitionHash, onTurret);
-    case WeaponType::TractorBeam: {
-        TractorBeamWeapon_LibraryObject* definition = library ? library->getTractorBeamWeapon(definitionHash) : nullptr;
-        if (!definition)
-            return nullptr;
-        return new TractorBeamWeapon(&world, hardpointName, owner, mountNode, barrels, definition, onTurret);
-    }
-    case WeaponType::ReleaseAttachedShip: {
-        ReleaseAttachedShipWeapon_LibraryObject* definition =
-            library ? library->getReleaseAttachedShipWeapon(definitionHash) : nullptr;
-        if (!definition)
-            return nullptr;
-        return new ReleaseAttachedShipWeapon(&world, hardpointName, owner, mountNode, barrels, definition, onTurret);
-    }
+    case WeaponType::TractorBeam:
+        return createTractorBeamWeapon(hardpointName, owner, mountNode, barrels, definitionHash, onTurret);
+    case WeaponType::ReleaseAttachedShip:
+        return createReleaseAttachedShipWeapon(hardpointName, owner, mountNode, barrels, definitionHash, onTurret);
     default:
         return nullptr;
     }
@@ -152,6 +139,39 @@ Hardpoint* WeaponFactory::createCollisionWeapon(const std::string& hardpointName
     default:
         return new CollisionWeapon(&world, hardpointName, owner, mountNode, barrels, definition, onTurret);
     }
+}
+
+Hardpoint* WeaponFactory::createMineWeapon(const std::string& hardpointName, PhysicalObject* owner,
+                                           Ogre::SceneNode* mountNode, const std::vector<Ogre::Vector3>& barrels,
+                                           std::uint32_t definitionHash, bool onTurret,
+                                           const Ogre::Vector3& mountAngles)
+{
+    MineWeapon_LibraryObject* definition = library ? library->getMineWeapon(definitionHash) : nullptr;
+    if (!definition)
+        return nullptr;
+    return new MineWeapon(&world, hardpointName, owner, mountNode, barrels, definition, onTurret, mountAngles);
+}
+
+Hardpoint* WeaponFactory::createReleaseAttachedShipWeapon(const std::string& hardpointName, PhysicalObject* owner,
+                                                          Ogre::SceneNode* mountNode,
+                                                          const std::vector<Ogre::Vector3>& barrels,
+                                                          std::uint32_t definitionHash, bool onTurret)
+{
+    ReleaseAttachedShipWeapon_LibraryObject* definition =
+        library ? library->getReleaseAttachedShipWeapon(definitionHash) : nullptr;
+    if (!definition)
+        return nullptr;
+    return new ReleaseAttachedShipWeapon(&world, hardpointName, owner, mountNode, barrels, definition, onTurret);
+}
+
+Hardpoint* WeaponFactory::createTractorBeamWeapon(const std::string& hardpointName, PhysicalObject* owner,
+                                                  Ogre::SceneNode* mountNode, const std::vector<Ogre::Vector3>& barrels,
+                                                  std::uint32_t definitionHash, bool onTurret)
+{
+    TractorBeamWeapon_LibraryObject* definition = library ? library->getTractorBeamWeapon(definitionHash) : nullptr;
+    if (!definition)
+        return nullptr;
+    return new TractorBeamWeapon(&world, hardpointName, owner, mountNode, barrels, definition, onTurret);
 }
 
 Turret* WeaponFactory::createTurret(PhysicalObject* owner, const std::string& turretName, const TurretMount& record)

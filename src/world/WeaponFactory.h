@@ -49,6 +49,16 @@ public:
     Hardpoint* createMissileWeapon(const std::string& name, PhysicalObject* owner, Ogre::SceneNode* mountNode,
                                    const std::vector<Ogre::Vector3>& barrels, std::uint32_t definitionHash,
                                    bool onTurret);
+    // A mine layer; its mount angles (pitch, yaw and roll in degrees) turn the mines it drops.
+    Hardpoint* createMineWeapon(const std::string& name, PhysicalObject* owner, Ogre::SceneNode* mountNode,
+                                const std::vector<Ogre::Vector3>& barrels, std::uint32_t definitionHash, bool onTurret,
+                                const Ogre::Vector3& mountAngles);
+    Hardpoint* createReleaseAttachedShipWeapon(const std::string& name, PhysicalObject* owner,
+                                               Ogre::SceneNode* mountNode, const std::vector<Ogre::Vector3>& barrels,
+                                               std::uint32_t definitionHash, bool onTurret);
+    Hardpoint* createTractorBeamWeapon(const std::string& name, PhysicalObject* owner, Ogre::SceneNode* mountNode,
+                                       const std::vector<Ogre::Vector3>& barrels, std::uint32_t definitionHash,
+                                       bool onTurret);
     // A turret of the kind of the weapon its definition fires (projectile, instant or missile), else none.
     Turret* createTurret(PhysicalObject* owner, const std::string& name, const TurretMount& record);
 

@@ -112,7 +112,7 @@ WorldFactory::~WorldFactory()
     deleteAll(outOfSectorBases);
     clearAll();
     deleteCarriedObjects();
-    gateTravelRecords.discardAll();
+    gateTravel.discardRecords();
     explosions.reset();
     sceneResources.destroyRibbonTrails();
     deleteAll(forceEffects);
@@ -297,6 +297,24 @@ void WorldFactory::addEncounterProp(PhysicalObject* prop)
 
 // ---------------------------------------------------------------------------------------------------------
 // Frame update
+
+void WorldFactory::startDeparture(Ship* ship)
+{
+    auto entry = std::find(ships.begin(), ships.end(), ship);
+    if (entry == ships.end())
+        return;
+    ships.erase(entry);
+    ++shipListVersion;
+    departingShips.push_back(ship);
+    // The departure moves the scene node; the body must follow it instead of pulling it back each step.
+    physics->setSyncSuspended(ship, false);
+}
+
+void WorldFactory::takeOutOfShipList(Ship* ship)
+{
+    if (eraseEntry(ships, ship))
+        ++shipListVersion;
+}
 
 void WorldFactory::update(float seconds)
 {
@@ -484,6 +502,11 @@ void WorldFactory::notifyGateEvent(Gate* gate, int event, int state)
 void WorldFactory::setGravity(const Ogre::Vector3& gravity)
 {
     physics->setGravity(gravity);
+}
+
+void WorldFactory::togglePhysicsDebug()
+{
+    physics->toggleDebugDraw();
 }
 
 void WorldFactory::resetPhysics()

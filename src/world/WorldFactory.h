@@ -14,25 +14,35 @@
 #include "data/WeaponMounts.h"
 #include "data/WeaponType.h"
 #include "world/BuildLists.h"
+#include "world/EventRelays.h"
 #include "world/FallbackLights.h"
 #include "world/FleetCaps.h"
-#include "world/GateTravelRecords.h"
+#include "world/GameRelays.h"
+#include "world/GateTravel.h"
 #include "world/GravityHops.h"
 #include "world/HopArrivals.h"
 #include "world/LeaveSpaceChecks.h"
+#include "world/ListServices.h"
 #include "world/MessageLines.h"
 #include "world/MissionRewards.h"
 #include "world/MunitionFiring.h"
 #include "world/MunitionPools.h"
 #include "world/ObjectFactories.h"
+#include "world/ObjectNotices.h"
+#include "world/OverworldRelays.h"
+#include "world/OwnershipChanges.h"
+#include "world/PreloadedResources.h"
 #include "world/ProductionLookups.h"
 #include "world/SceneResources.h"
 #include "world/SectorLoader.h"
 #include "world/SectorSettings.h"
+#include "world/ShipServices.h"
+#include "world/StationServices.h"
 #include "world/TargetChoice.h"
 #include "world/WeaponFactory.h"
 #include "world/WorldDifficulty.h"
 #include "world/WorldQueries.h"
+#include "world/WorldServices.h"
 
 #include <OgreQuaternion.h>
 #include <OgreVector.h>
@@ -280,13 +290,11 @@ public:
     // The kept ships and stations go back to the ends of their lists, in the order they were kept.
     void restoreCarriedObjects();
     const std::vector<PhysicalObject*>& getCarriedObjects() const { return carriedObjects; }
-    // Resources made early so that their meshes and particle templates are loaded before they are needed: an
-    // entity of a known mesh on the root node, a started and fast-forwarded particle system of the template.
-    void preloadEntity(const std::string& meshName);
-    void preloadParticleSystem(const std::string& templateName);
-    // Three frames are drawn so each preloaded resource is used once, then every one is destroyed, front first.
-    void flushPreloadedEffects();
-    const std::vector<Ogre::Entity*>& getPreloadedEntities() const { return preloadedEntities; }
+    // Preloaded resources (see PreloadedResources).
+    void preloadEntity(const std::string& meshName) { preloads.preloadEntity(meshName); }
+    void preloadParticleSystem(const std::string& templateName) { preloads.preloadParticleSystem(templateName); }
+    void flushPreloadedEffects() { preloads.flush(); }
+    const std::vector<Ogre::Entity*>& getPreloadedEntities() const { return preloads.getEntities(); }
     const std::vector<platform::ParticleSystem*>& getPreloadedParticleSystems() const;
     // The player's asteroid bases live on as out-of-sector bases while the player is elsewhere, and hand their
     // state back to the base of the same name when its sector is entered again.
@@ -325,31 +333,21 @@ public:
     void fillBaseShipBuildLists() { buildLists.fillBaseShipBuildLists(); }
     void fillBaseStationBuildLists() { buildLists.fillBaseStationBuildLists(); }
 
-    // Ownership (WorldFactoryOwnership.cpp). A new faction makes the object leave its formations and every holder
-    // let go of it; a ship coming to the player's side draws a call sign when it needs a pilot name and takes
-    // the reduced damage of the difficulty. Nothing happens when the faction is the one it has.
-    void setObjectFaction(PhysicalObject* object, Faction* faction);
-    // An identifier no faction carries changes nothing.
+    // Ownership (see OwnershipChanges).
+    void setObjectFaction(PhysicalObject* object, Faction* faction) { ownership.setObjectFaction(object, faction); }
     void setObjectFactionById(PhysicalObject* object, std::uint32_t factionIdHash);
-    // A base taken by the player's side is unlocked as playable and its cue plays; the missions hear of every
-    // capture (base event 10 with the new faction's identifier).
-    void onBaseCaptured(AsteroidBase* base, Faction* faction);
-    // The game state and the overworld learn that the object changed sides.
-    void onObjectFactionChanged(PhysicalObject* object);
-    // Every station of the base, in list order, is released from it (Station::abandon).
-    void releaseStationsOfBase(const Base* base);
-    // Every missile and mine forgets the object; hostile ships targeting it drop their current order and
-    // hostile stations their target.
-    void dropLocksOn(PhysicalObject* object);
+    void onBaseCaptured(AsteroidBase* base, Faction* faction) { ownership.onBaseCaptured(base, faction); }
+    void onObjectFactionChanged(PhysicalObject* object) { ownership.onObjectFactionChanged(object); }
+    void releaseStationsOfBase(const Base* base) { ownership.releaseStationsOfBase(base); }
+    void dropLocksOn(PhysicalObject* object) { ownership.dropLocksOn(object); }
+    void stopAttacksOnCaptured(PhysicalObject* object, const Faction* capturer);
 
     // Queries (see WorldQueries and ProductionLookups for the rules).
     const WorldQueries& getQueries() const { return queries; }
     const ProductionLookups& getLookups() const { return lookups; }
     Hangar* getHangarByName(const std::string& name) const { return lookups.getHangarByName(name); }
     OutOfSectorBase* findOutOfSectorBaseByName(const std::string& name) const;
-    // Every formation led by a ship of the faction places its members at once.
-    void forceFormationPositions(const Faction* faction);
-    // The object comes to rest at the source's launch position for it, turned as the source.
+    void forceFormationPositions(const Faction* faction) { shipServices.forceFormationPositions(faction); }
     void placeAtLaunchPoint(PhysicalObject* source, PhysicalObject* object);
     PhysicalObject* findObjectByName(const std::string& name) const { return queries.findObjectByName(name); }
     Ship* findShipByName(const std::string& name) const { return queries.findShipByName(name); }
@@ -360,37 +358,21 @@ public:
     // Game events 19 (opened) and 20 (closed) of a gate, to the game state.
     void notifyGateEvent(Gate* gate, int event, int state);
 
-    // Gate travel (WorldFactoryGateTravel.cpp).
-    // A ship touching an open gate: true when refused (attached already, or Ship::prepareGateEntry refuses); a
-    // taken ship is forgotten by every holder and its formations, the flown ship's camera takes its exit view,
-    // the missions hear of the dock, and the ship leaves for the departing list.
-    bool tryEnterGate(Ship* ship, Gate* gate, bool force);
+    // Gate travel (see GateTravel).
+    bool tryEnterGate(Ship* ship, Gate* gate, bool force) { return gateTravel.tryEnterGate(ship, gate, force); }
     // Moves a ship that entered a gate from the ship list to the departing list.
     void startDeparture(Ship* ship);
-    // A ship that finished flying out of its gate leaves the sector in a travel record. Another side's ship stays
-    // an object there; the player's own ship, or the last commandable ship of its side, starts the travel; any
-    // other ship of the player's side is kept as data only.
-    void onShipLeftThroughGate(Ship* ship);
-    // Appends the ship's record (the ship held in it): a gate that removes from the unit cap stops it counting,
-    // the ship comes to rest, every holder is told it is gone and its body leaves the physics.
-    void storeTravelRecord(Ship* ship);
-    // The player's gate travel starts through the gate: the records of other gates go (with the ships they
-    // hold), the shipyards of the asteroid bases and then of the out-of-sector bases drop their rally, last
-    // entry and queue, and the game state is asked to travel to the gate's linked map and gate.
-    void startGateTravel(Gate* gate);
-    // The gate-travel load's first step: every gate lets its queued ships out, and every commandable ship of the
-    // player's side (not carried, not a temporary transport) becomes a record of data only, nearest the travel
-    // gate first.
-    void storeTravellersForGateTravel();
-    // Every travel record and every gate arrival of that name goes, with its ship.
-    void destroyTravellersNamed(const std::string& name);
-    Gate* getTravelGate() const { return travelGate; }
+    // Takes the ship out of the ship list without deleting it; its new holder owns it.
+    void takeOutOfShipList(Ship* ship);
+    void onShipLeftThroughGate(Ship* ship) { gateTravel.onShipLeftThroughGate(ship); }
+    void storeTravelRecord(Ship* ship) { gateTravel.storeTravelRecord(ship); }
+    void startGateTravel(Gate* gate) { gateTravel.startGateTravel(gate); }
+    void storeTravellersForGateTravel() { gateTravel.storeTravellersForGateTravel(); }
+    void destroyTravellersNamed(const std::string& name) { gateTravel.destroyTravellersNamed(name); }
+    Gate* getTravelGate() const { return gateTravel.getTravelGate(); }
     // A record read back from a save, its ship not yet made.
-    void addGateTravelRecord(GateTravelRecord record) { gateTravelRecords.add(std::move(record)); }
-    // Hands the gate-travel records to the live gate of that name, else the first gate; without any gate the
-    // records stay. Ships that crossed wait in the gate's queue; a record without its ship has the gate make
-    // it from the record. The gate then starts the arrival and lets its first ship out when it may.
-    void placeArrivals(const std::string& gateName);
+    void addGateTravelRecord(GateTravelRecord record) { gateTravel.getRecords().add(std::move(record)); }
+    void placeArrivals(const std::string& gateName) { gateTravel.placeArrivals(gateName); }
 
     // Pools: the munition at that index of the active list goes to the end of the idle list.
     void returnProjectile(ProjectilePool& pool, size_t index) { MunitionPools::returnProjectile(pool, index); }
@@ -415,6 +397,15 @@ public:
     Hardpoint* createMissileWeapon(const std::string& name, PhysicalObject* owner, Ogre::SceneNode* mountNode,
                                    const std::vector<Ogre::Vector3>& barrels, std::uint32_t definitionHash,
                                    bool onTurret);
+    Hardpoint* createMineWeapon(const std::string& name, PhysicalObject* owner, Ogre::SceneNode* mountNode,
+                                const std::vector<Ogre::Vector3>& barrels, std::uint32_t definitionHash, bool onTurret,
+                                const Ogre::Vector3& mountAngles);
+    Hardpoint* createReleaseAttachedShipWeapon(const std::string& name, PhysicalObject* owner,
+                                               Ogre::SceneNode* mountNode, const std::vector<Ogre::Vector3>& barrels,
+                                               std::uint32_t definitionHash, bool onTurret);
+    Hardpoint* createTractorBeamWeapon(const std::string& name, PhysicalObject* owner, Ogre::SceneNode* mountNode,
+                                       const std::vector<Ogre::Vector3>& barrels, std::uint32_t definitionHash,
+                                       bool onTurret);
     Turret* createTurret(PhysicalObject* owner, const std::string& name, const TurretMount& record);
     // Munition pools, firing and salvos (see MunitionFiring).
     Projectile* takeProjectile(std::uint32_t definitionKey) { return firing.takeProjectile(definitionKey); }
@@ -436,9 +427,7 @@ public:
                                const Ogre::Quaternion& mountOrientation, const Ogre::Quaternion& aimOrientation,
                                const Ogre::Vector3& mountPosition, const Ogre::Vector3& barrelOffset,
                                PhysicalObject* target);
-    // Target queries of turrets and the ship control (see WorldQueries): the nearest live missile of another
-    // faction identifier (with onlyAimedAtIt, aimed at the object); the nearest live ship or station the object
-    // is hostile to (with onlyTargetingIt, whose target is the object).
+    // Target queries of turrets and the ship control (see WorldQueries).
     PhysicalObject* getNearestIncomingMissile(PhysicalObject* object, bool onlyAimedAtIt) const;
     PhysicalObject* getNearestShipMatching(PhysicalObject* object, bool onlyTargetingIt) const;
 
@@ -516,228 +505,137 @@ public:
     void destroyNearRangeMarker() { sceneResources.destroyNearRangeMarker(); }
     const SceneResources& getSceneResources() const { return sceneResources; }
 
-    // Services for other subsystems (WorldFactoryServices.cpp).
+    // Services for other subsystems (see WorldServices).
     // Every live ship of the player's faction takes the reduced damage exactly while the setting is 1 or 2.
-    void applyDamageSetting();
-    void disbandFormationsOfFaction(const Faction* faction);
-    // Formations led by the player's side.
-    void disbandPlayerFormations();
-    // A ship takes in a new cargo pod of the cargo type (none without a pod definition of that type), made with
-    // the source's faction far outside the sector; a pod from an asteroid base carries up to a full bay from the
-    // base's stock and flies after the ship. The ship becomes a temporary transport under AI and is sent to dock
-    // at the named object.
+    void applyDamageSetting() { difficulty.applyToPlayerShips(); }
+    void disbandFormationsOfFaction(const Faction* faction) { services.disbandFormationsOfFaction(faction); }
+    void disbandPlayerFormations() { services.disbandPlayerFormations(); }
     void dispatchCargo(Ship* ship, PhysicalObject* source, int cargoType, const std::string& destinationName);
-    // The same from an out-of-sector base of that name (none: nothing), with the ship's faction and no dock order.
     void dispatchCargoFromOutOfSectorBase(Ship* ship, const std::string& baseName, int cargoType);
-    // A hired ship says hello.
-    void greetAsHiredShip(Ship* ship);
-    // One dust cloud per known definition identifier hash, in order; unknown identifiers make none.
-    void createDustClouds(const std::vector<std::uint32_t>& definitions);
-    // Every dust cloud follows that camera (its billboards move to the camera's roll node).
-    void setDustCamera(const DustCloudCamera& camera);
-    // Every dust cloud deals its billboards again around the camera.
-    void resetDustClouds();
-    // Every distant sun takes the current camera as its reference, so a camera switch does not drag it along.
-    void followCameraWithDistantSuns();
-    // A station drops its target of the player's faction and its turrets forget that faction; a ship's
-    // turrets forget it. Other kinds and null change nothing.
-    void forgetPlayerHostility(PhysicalObject* object);
+    void greetAsHiredShip(Ship* ship) { services.greetAsHiredShip(ship); }
+    void createDustClouds(const std::vector<std::uint32_t>& definitions) { services.createDustClouds(definitions); }
+    void setDustCamera(const DustCloudCamera& camera) { services.setDustCamera(camera); }
+    void resetDustClouds() { services.resetDustClouds(); }
+    void followCameraWithDistantSuns() { services.followCameraWithDistantSuns(); }
+    void forgetPlayerHostility(PhysicalObject* object) { services.forgetPlayerHostility(object); }
 
-    // Services of the stations and bases (WorldFactoryStationServices.cpp).
-    // A transport launched for a delivery takes a pod of the resource kind, loaded from the owner's stock when
-    // the owner is an asteroid base, turns its AI on, heads to dock at the target and is marked a temporary
-    // transport. Nothing happens when no pod carries that kind.
+    // Services of the stations and bases (see StationServices).
+    // A station's launched transport hauls a resource: dispatchCargo from the owner.
     void startResourceDelivery(Ship* ship, PhysicalObject* owner, int resource, const std::string& target);
-    // A station is finished: the missions hear a built event of a station with its definition and faction, and
-    // the tactical mode gives it its tactical object when it has none.
-    void announceStationBuilt(Station* station);
-    // A base new to the player's side (made so, or taken), in this order: it offers the ships of the completed
-    // research (onStationBuilt), then those of the applied ship rewards (onPlayerStationLost). Nothing for a base
-    // of another side.
-    void onStationBuilt(AsteroidBase* base);
-    void onPlayerStationLost(AsteroidBase* base);
-    // A cargo pod was launched for the faction: each of its asteroid bases queues a transport when it has fewer
-    // than its plan allows.
-    void ensureTransportsOf(std::uint32_t factionIdHash);
-    // The overworld decides whether the object may dock at the base; nothing docks without an overworld.
+    void announceStationBuilt(Station* station) { stationServices.announceStationBuilt(station); }
+    void onStationBuilt(AsteroidBase* base) { stationServices.onStationBuilt(base); }
+    void onPlayerStationLost(AsteroidBase* base) { stationServices.onPlayerStationLost(base); }
+    void orderTransportsForFaction(std::uint32_t factionIdHash);
     bool canDockAtBase(PhysicalObject* object, PhysicalObject* base);
-    // The overworld's handling of an event of the object (nothing without an overworld).
-    void handleSpaceObjectEvent(PhysicalObject* object);
-    // The interface cues of a ship and of a station built for the player's side.
-    void playShipBuiltCue();
-    void playPlatformBuiltCue();
+    void handleSpaceObjectEvent(PhysicalObject* object) { stationServices.handleSpaceObjectEvent(object); }
+    void playShipBuiltCue() { stationServices.playShipBuiltCue(); }
+    void playPlatformBuiltCue() { stationServices.playPlatformBuiltCue(); }
 
     // Physics relays.
     void setGravity(const Ogre::Vector3& gravity);
     void resetPhysics();
     ForceEffect* addForceEffect(PhysicalObject* target, PhysicalObject* anchor, const Ogre::Vector3& offset,
                                 float strength, int kind);
-    // A solid object touched another: a collision game event for the missions.
-    void reportCollision(PhysicalObject* object, PhysicalObject* other);
+    void reportCollision(PhysicalObject* object, PhysicalObject* other) { gameRelays.reportCollision(object, other); }
 
     // Call signs.
     void reserveCallSign(std::uint32_t hash);
     CallSignPool* getCallSigns() const { return callSigns.get(); }
 
-    // What objects report (WorldFactoryNotices.cpp). An object's faction turned on the player's side: the
-    // overworld's faction records learn it.
-    void reportHostility(Faction* faction);
-    // Ships and stations of the capturing faction targeting the captured object let it go.
-    void onObjectCaptured(PhysicalObject* object, const Faction* capturer);
-    // Credits for a repair, settled through the overworld when the player's side is one of the two; nothing
-    // once the repaired object is above 99 % of its health.
+    // What objects report (see ObjectNotices).
+    void reportHostility(Faction* faction) { notices.reportHostility(faction); }
     void reportRepair(PhysicalObject* repairer, PhysicalObject* repaired, float amount);
-    // The player's own ship entered the object's docking zone: without the object as its target, line 1 shows
-    // "[colour='FFFF0000']Must target object to dock..." for 10 s; otherwise, unless the overworld refuses that
-    // base, an asteroid base docks the player (dockPlayerAt) and any other kind does nothing.
-    void requestDock(Ship* ship, PhysicalObject* object);
-    // The overworld's side of docking at the base, then the docked mode from the next frame on.
-    void dockPlayerAt(PhysicalObject* base);
-    // The race gate of the station was passed: the cue plays and the race missions hear of it.
-    void raceGatePassed(PhysicalObject* station);
-    // Every race track's gate may be passed again (the overworld's race missions ask it).
-    void resetRaceTracks();
-    // The player's own ship hit the object, which is not hostile to it: one time in two, unless its comms are
-    // overridden, the object answers on the comms.
+    void requestDock(Ship* ship, PhysicalObject* object) { notices.requestDock(ship, object); }
+    void dockPlayerAt(PhysicalObject* base) { notices.dockPlayerAt(base); }
+    void raceGatePassed(PhysicalObject* station) { notices.raceGatePassed(station); }
+    void resetRaceTracks() { notices.resetRaceTracks(); }
     void onAttackedByPlayer(PhysicalObject* object, PhysicalObject* attacker);
-    // A comms line of that message kind from the sender, passed to the game state. With the dying check, a
-    // sender below 1 % of its health says nothing but its dying lines.
     void sendComms(PhysicalObject* sender, int messageKind, bool dyingCheck);
 
-    // Relays (WorldFactoryRelays.cpp); each does nothing without its receiver.
-    // An arriving ship's tactical object goes back into its selection groups.
+    // Relays (see EventRelays).
     void forwardToGameState(PhysicalObject* object, const std::vector<int>& selectionGroups);
-    // The object has taken a part aboard (a pod in a dock, a rock in a hold): every ship's AI hears of it.
-    void notifyShipsOfObject(PhysicalObject* object);
-    // A ship took a station or an asteroid base: the overworld hands the map object over.
-    void relayCapture(Ship* ship, PhysicalObject* object);
-    // The game state goes back to the main menu; the flag is not used.
-    void returnToMainMenu(bool flag);
-    // An object of the faction took a player-side object into its hostile list: its linked score falls by one.
-    void lowerFactionLinkedScore(Faction* faction);
-    // The tactical mode rebuilds the object's tactical object.
-    void refreshTacticalObject(PhysicalObject* object);
-    // A mine went or came back (read from a save): the launchers of its parent that count live mines of its
-    // definition hear of it (a station's turrets; a ship's auto turrets, primary hardpoints, primary and
-    // secondary turrets). A mine without a parent, or of another parent kind, tells nobody.
-    void notifyMunitionRemoved(Mine* mine);
-    void notifyMunitionAdded(Mine* mine);
-    // The game state changes to that map at its next frame, keeping the ships and stations when asked.
+    void notifyShipsOfObject(PhysicalObject* object) { eventRelays.notifyShipsOfObject(object); }
+    void relayCapture(Ship* ship, PhysicalObject* object) { eventRelays.relayCapture(ship, object); }
+    // The flag is not used.
+    void returnToMainMenu(bool /*flag*/) { eventRelays.returnToMainMenu(); }
+    void lowerFactionLinkedScore(Faction* faction) { eventRelays.lowerFactionLinkedScore(faction); }
+    void refreshTacticalObject(PhysicalObject* object) { eventRelays.refreshTacticalObject(object); }
+    void notifyMunitionRemoved(Mine* mine) { eventRelays.notifyMunitionRemoved(mine); }
+    void notifyMunitionAdded(Mine* mine) { eventRelays.notifyMunitionAdded(mine); }
     void changeMap(const std::string& mapName, bool preserveShips, bool preserveStations);
-    // The first ship of each definition in the sector readies its meshes and effects.
-    void preloadAssets();
+    void preloadAssets() { eventRelays.preloadAssets(); }
 
-    // Relays to the game state (WorldFactoryGameRelays.cpp); each does nothing without it.
-    void setTarget(PhysicalObject* object, bool flag);
-    void gameOver();
-    // False when there is no game state or the save could not be written.
+    // Relays to the game state (see GameRelays).
+    void setTarget(PhysicalObject* object, bool flag) { gameRelays.setTarget(object, flag); }
+    void gameOver() { gameRelays.gameOver(); }
     bool saveGame(const std::string& name, bool resetAutosaveTimer);
-    void setPreserveShips(bool preserve);
-    void createTutorialListener();
-    // The research manager completes the items and hands the completed ones back (onResearchCompleted).
+    void setPreserveShips(bool preserve) { gameRelays.setPreserveShips(preserve); }
+    void createTutorialListener() { gameRelays.createTutorialListener(); }
     void completeResearch(const std::vector<const Research_LibraryObject*>& items);
-    void addResearch(const std::vector<const Research_LibraryObject*>& items);
-    void refreshUnlockedResearch();
-    // The active-ability bar gains the upgrade when it exists.
-    void onUpgradeCompleted(std::uint32_t upgradeId, bool unhide);
+    void addResearch(const std::vector<const Research_LibraryObject*>& items) { gameRelays.addResearch(items); }
+    void refreshUnlockedResearch() { gameRelays.refreshUnlockedResearch(); }
+    void onUpgradeCompleted(std::uint32_t upgradeId, bool unhide) { gameRelays.onUpgradeCompleted(upgradeId, unhide); }
     // Upgrading the command ship to a top level and unhiding an upgrade change nothing in the sector.
     void upgradeToMaxLevel(std::uint32_t /*upgradeId*/, int /*level*/, bool /*unhide*/) {}
     void unhideUpgrade(std::uint32_t /*upgradeId*/) {}
     // Accepts the text and does nothing.
     void ignoreText(const std::string& /*text*/) {}
-    void releasePlayerControl();
-    void shakePlayerCamera();
-    // The player's ship started to die: the game state hears of it unless the sector is being torn down.
-    void playPlayerShipDestroyedCue();
+    void releasePlayerControl() { gameRelays.releasePlayerControl(); }
+    void shakePlayerCamera() { gameRelays.shakePlayerCamera(); }
+    void playPlayerShipDestroyedCue() { gameRelays.playPlayerShipDestroyedCue(); }
     void togglePhysicsDebug();
-    // Mission targets: the named asteroid, debris, station or ship (none: nothing) is marked a target.
-    void markAsteroidTarget(const std::string& name);
-    void markDebrisTarget(const std::string& name);
-    void markStationTarget(const std::string& name);
-    void markShipTarget(const std::string& name);
-    // The object's objective becomes "destroy_target" (markTarget) or "escort" (markEscort) and the flight HUD
-    // marks it; null changes nothing.
-    void markTarget(PhysicalObject* object);
-    void markEscort(PhysicalObject* object);
+    void markAsteroidTarget(const std::string& name) { gameRelays.markAsteroidTarget(name); }
+    void markDebrisTarget(const std::string& name) { gameRelays.markDebrisTarget(name); }
+    void markStationTarget(const std::string& name) { gameRelays.markStationTarget(name); }
+    void markShipTarget(const std::string& name) { gameRelays.markShipTarget(name); }
+    void markTarget(PhysicalObject* object) { gameRelays.markTarget(object); }
+    void markEscort(PhysicalObject* object) { gameRelays.markEscort(object); }
 
-    // Relays to the overworld (WorldFactoryOverworldRelays.cpp); each does nothing without it.
+    // Relays to the overworld (see OverworldRelays).
     void addLinkedScore(std::uint32_t factionIdHash, int amount);
-    void completeOverworldMission(const std::string& name);
+    void completeOverworldMission(const std::string& name) { overworldRelays.completeOverworldMission(name); }
     void reportStationEvent(PhysicalObject* object, PhysicalObject* station);
     void reportDebrisDocked(const std::string& name, PhysicalObject* object);
-    void reportOreLaunched(PhysicalObject* object);
-    void reportObjectRemoved(PhysicalObject* object);
-    // The carrier's map object takes the pod's.
+    void reportOreLaunched(PhysicalObject* object) { overworldRelays.reportOreLaunched(object); }
+    void reportObjectRemoved(PhysicalObject* object) { overworldRelays.reportObjectRemoved(object); }
     void reportCargoPodTaken(PhysicalObject* carrier, PhysicalObject* pod);
-    void refreshPlayerFactions();
-    void placeStationInSpace(Station* station);
-    void setOverworldPermitted(bool permitted);
-    void setShipChangePermitted(bool permitted);
-    void setTacticalModePermitted(bool permitted);
-    // Every ship following the leader takes the faction on the map.
+    void refreshPlayerFactions() { overworldRelays.refreshPlayerFactions(); }
+    void placeStationInSpace(Station* station) { overworldRelays.placeStationInSpace(station); }
+    void setOverworldPermitted(bool permitted) { overworldRelays.setOverworldPermitted(permitted); }
+    void setShipChangePermitted(bool permitted) { overworldRelays.setShipChangePermitted(permitted); }
+    void setTacticalModePermitted(bool permitted) { overworldRelays.setTacticalModePermitted(permitted); }
     void setFactionOfFollowers(Ship* leader, Faction* faction);
-    // A random faction of type 10 (hostile) or 13 (no faction) takes every race track; none: nothing changes.
-    void setRaceTrackFaction(bool hostile);
-    // Questions passed to the overworld unchanged: the running missions' status lines (none without it), the ore
-    // factor of bonus asteroids (1 without it), and the markers of mission targets (first form) and landmarks
-    // (second form) outside the encounter, appended to the two parallel lists (nothing without it).
-    std::vector<std::string> getMissionStatusLines() const;
-    float getPlayerEncounterFactor() const;
+    void setRaceTrackFaction(bool hostile) { overworldRelays.setRaceTrackFaction(hostile); }
+    std::vector<std::string> getMissionStatusLines() const { return overworldRelays.getMissionStatusLines(); }
+    float getPlayerEncounterFactor() const { return overworldRelays.getPlayerEncounterFactor(); }
     void fillEncounterLists(std::vector<Ogre::Vector3>& positions, std::vector<int>& codes) const;
     void fillEncounterLists2(std::vector<Ogre::Vector3>& positions, std::vector<int>& codes) const;
 
-    // Ship equipment and the sector's objects (WorldFactoryEquipment.cpp).
-    // A dock let a cargo pod go for the faction: each of the faction's asteroid bases sends a ship to collect it
-    // when it has one to spare.
-    void requestPodPickup(std::uint32_t factionIdHash);
-
-    // Services on ships (WorldFactoryShipServices.cpp).
-    // Every ship hostile to the player's faction within 2000 of one of the player's ships loses that fraction of
-    // its definition's health from its maximum (health lowered to it).
-    void weakenHostilesNearPlayer(float fraction);
-    // The command ship is replaced in place by a new ship of the definition (named after it with "override",
-    // same faction and player mark), which becomes the game state's target; the old one is removed with its
-    // debris and deleted. Null without a command ship or when the definition is unknown.
+    // Services on ships (see ShipServices).
+    void weakenHostilesNearPlayer(float fraction) { shipServices.weakenHostilesNearPlayer(fraction); }
     Ship* replaceCommandShip(std::uint32_t definition, const std::string& displayName);
-    // False while a critical ship is dying.
-    bool areCriticalShipsAlive() const;
-    bool hasShipNamed(const std::string& name) const;
-    void offerOre(Ship* ship, Asteroid* asteroid);
-    // The asteroid nearest to the ship becomes its order target.
-    void orderMineNearest(Ship* ship);
-    // The pod targets the ship, the ship takes it in and drops its orders; nothing when either is missing.
-    void dockPodToShip(Ship* ship, CargoPod* pod);
-    // A formation led by the ship, listed (the tactical mode learns of it).
+    bool areCriticalShipsAlive() const { return shipServices.areCriticalShipsAlive(); }
+    bool hasShipNamed(const std::string& name) const { return shipServices.hasShipNamed(name); }
+    void offerOre(Ship* ship, Asteroid* asteroid) { shipServices.offerOre(ship, asteroid); }
+    void orderMineNearest(Ship* ship) { shipServices.orderMineNearest(ship); }
+    void dockPodToShip(Ship* ship, CargoPod* pod) { shipServices.dockPodToShip(ship, pod); }
     Formation* createFormation(Ship* lead, int formationType);
-    // A formation member joins its leader's formation again (its slots are dealt anew); others: nothing.
-    void rejoinFormation(Ship* ship);
-    void resumeShipsAfterLoad();
-    // The overworld ship's upgrades fitted to the command ship (none: nothing), in order: each upgrade's turret
-    // mounts become turrets, its stat changes apply, and an active upgrade is recorded as installed.
+    void rejoinFormation(Ship* ship) { shipServices.rejoinFormation(ship); }
+    void resumeShipsAfterLoad() { shipServices.resumeShipsAfterLoad(); }
     void applyShipModules(const std::vector<ShipUpgrade_LibraryObject*>& modules);
-    // The ship's own map objects (none for null).
     std::vector<PhysicalOverworldObject*> getShipOverworldLinks(const Ship* ship) const;
-    // The turret mounts a ship rebuilds its turrets from: in the simulator (or without an overworld) its
-    // definition's, otherwise those the overworld keeps for its map object (empty when none).
-    std::vector<TurretMount> getTurretMounts(Ship* ship) const;
+    std::vector<TurretMount> getTurretMounts(Ship* ship) const { return shipServices.getTurretMounts(ship); }
 
-    // Services on whole lists (WorldFactoryListServices.cpp).
-    // Every attachment follows its parent again.
-    void placeAttachments();
-    void setStationsPlayerCommanded(StationType type);
-    // Every dust cloud deals its billboards through the whole box around the camera.
+    // Services on whole lists (see ListServices).
+    void placeAttachments() { listServices.placeAttachments(); }
+    void setStationsPlayerCommanded(StationType type) { listServices.setStationsPlayerCommanded(type); }
     void placeDustClouds(const Ogre::Vector3& position, const Ogre::Quaternion& orientation);
-    // Every object of every kind list shows its bounding box when the first ship does not, and hides it otherwise.
-    void toggleBoundingBoxes();
-    // A field of the definition at the object with the definition's size, owned by the object when asked; null
-    // for an unknown definition.
+    void toggleBoundingBoxes() { listServices.toggleBoundingBoxes(); }
     AreaOfEffectObject* spawnAreaOfEffectAt(PhysicalObject* object, std::uint32_t definitionHash, bool owned);
     AreaOfEffectObject* spawnFrigateSelfDestruct(PhysicalObject* object, bool owned);
-    // With a gate of the player's side: the built cue, and the ship queued at that gate (from an out-of-sector
-    // base's record, or by definition alone); without one nothing.
     void deliverBuiltShip(Ship_LibraryObject* definition, const std::string& baseName, const std::string& targetName,
                           int cargoType);
-    void deliverBuiltShipById(Ship_LibraryObject* definition);
+    void deliverBuiltShipById(Ship_LibraryObject* definition) { listServices.deliverBuiltShipById(definition); }
     // The ship-mode sky box of the material (when it exists) at distance 100000.
     void setShipModeBackground(const std::string& material);
 
@@ -762,6 +660,7 @@ public:
 
     // Sound: the sound manager (not owned) and the settings' switch for the world's sounds (on at start).
     platform::SoundManager* getSoundManager() const { return soundManager; }
+    platform::ParticleSystemManager* getParticleManager() const { return particleManager; }
     void setSoundEnabled(bool value) { soundEnabled = value; }
     bool isSoundEnabled() const { return soundEnabled; }
 
@@ -795,8 +694,10 @@ public:
     const std::vector<AsteroidBase*>& getAsteroidBases() const { return asteroidBases; }
     const std::vector<OutOfSectorBase*>& getOutOfSectorBases() const { return outOfSectorBases; }
     const std::vector<Ship*>& getShips() const { return ships; }
+    // Every listed object flagged as a mission objective, in list order.
+    std::vector<PhysicalObject*> getObjectives() const { return listServices.getObjectives(); }
     const std::vector<Ship*>& getDepartingShips() const { return departingShips; }
-    const std::vector<GateTravelRecord>& getGateTravelRecords() const { return gateTravelRecords.all(); }
+    const std::vector<GateTravelRecord>& getGateTravelRecords() const { return gateTravel.getRecords().all(); }
     const std::vector<OtherPhysicalObject*>& getOtherObjects() const { return otherObjects; }
     const std::vector<CargoPod*>& getCargoPods() const { return cargoPods; }
     const std::vector<Asteroid*>& getAsteroids() const { return asteroids; }
@@ -837,10 +738,6 @@ private:
     void placeEncounterProp(const Ogre::Vector3& position, const Ogre::Quaternion& orientation);
     void deleteCarriedObjects();
     void applyBackgrounds();
-    void markObjective(PhysicalObject* object, int objectiveType);
-    // Each sun, planet, gate, station, asteroid base, ship, other object, pod, asteroid, debris and attachment.
-    template <class Each>
-    void forEachListedObject(Each each) const;
 
     GameStateLink* gameState;
     OverworldLink* overworld;
@@ -855,7 +752,6 @@ private:
     std::vector<DistantSun*> distantSuns;
     std::vector<Planet*> planets;
     std::vector<Gate*> gates;
-    Gate* travelGate = nullptr;
     std::vector<Station*> stations;
     std::vector<AsteroidBase*> asteroidBases;
     std::vector<OutOfSectorBase*> outOfSectorBases;
@@ -864,7 +760,7 @@ private:
     std::unique_ptr<CallSignPool> callSigns;
     std::vector<Ship*> ships;
     std::vector<Ship*> departingShips;
-    GateTravelRecords gateTravelRecords;
+    GateTravel gateTravel{*this};
     std::vector<OtherPhysicalObject*> otherObjects;
     std::vector<CargoPod*> cargoPods;
     std::vector<Asteroid*> asteroids;
@@ -883,6 +779,15 @@ private:
     GravityHops hops{*this};
     SectorLoader loader{*this, library, unlocks};
     FallbackLights fallbackLights;
+    StationServices stationServices{*this};
+    ObjectNotices notices{*this};
+    ShipServices shipServices{*this};
+    ListServices listServices{*this, library};
+    GameRelays gameRelays{*this};
+    OverworldRelays overworldRelays{*this};
+    WorldServices services{*this, library};
+    EventRelays eventRelays{*this};
+    OwnershipChanges ownership{*this, unlocks};
     SceneResources sceneResources{shipSceneManager, library};
     WeaponSoundLink* weaponSoundLink = nullptr;
     ObjectSoundLink* objectSoundLink = nullptr;
@@ -905,6 +810,5 @@ private:
     platform::ParticleSystemManager* particleManager = nullptr;
     platform::SoundManager* soundManager = nullptr;
     bool soundEnabled = true;
-    std::vector<Ogre::Entity*> preloadedEntities;
-    std::vector<platform::ParticleSystem*> preloadedParticleSystems;
+    PreloadedResources preloads{*this, shipSceneManager};
 };

@@ -45,6 +45,28 @@ Hardpoint* WorldFactory::createMissileWeapon(const std::string& name, PhysicalOb
     return weapons.createMissileWeapon(name, owner, mountNode, barrels, definitionHash, onTurret);
 }
 
+Hardpoint* WorldFactory::createMineWeapon(const std::string& name, PhysicalObject* owner, Ogre::SceneNode* mountNode,
+                                          const std::vector<Ogre::Vector3>& barrels, std::uint32_t definitionHash,
+                                          bool onTurret, const Ogre::Vector3& mountAngles)
+{
+    return weapons.createMineWeapon(name, owner, mountNode, barrels, definitionHash, onTurret, mountAngles);
+}
+
+Hardpoint* WorldFactory::createReleaseAttachedShipWeapon(const std::string& name, PhysicalObject* owner,
+                                                         Ogre::SceneNode* mountNode,
+                                                         const std::vector<Ogre::Vector3>& barrels,
+                                                         std::uint32_t definitionHash, bool onTurret)
+{
+    return weapons.createReleaseAttachedShipWeapon(name, owner, mountNode, barrels, definitionHash, onTurret);
+}
+
+Hardpoint* WorldFactory::createTractorBeamWeapon(const std::string& name, PhysicalObject* owner,
+                                                 Ogre::SceneNode* mountNode, const std::vector<Ogre::Vector3>& barrels,
+                                                 std::uint32_t definitionHash, bool onTurret)
+{
+    return weapons.createTractorBeamWeapon(name, owner, mountNode, barrels, definitionHash, onTurret);
+}
+
 Missile* WorldFactory::launchMissile(std::uint32_t definitionKey, PhysicalObject* owner, PhysicalObject* target,
                                      const Ogre::Vector3& velocity, const Ogre::Quaternion& orientation,
                                      Ogre::SceneNode* launcherNode, const Ogre::Vector3& offset)
@@ -228,7 +250,7 @@ std::vector<PhysicalObject*> WorldFactory::sortByDistanceFrom(std::vector<Physic
 
 const std::vector<platform::ParticleSystem*>& WorldFactory::getPreloadedParticleSystems() const
 {
-    return preloadedParticleSystems;
+    return preloads.getParticleSystems();
 }
 
 OutOfSectorBase* WorldFactory::findOutOfSectorBaseByName(const std::string& name) const
@@ -351,4 +373,155 @@ Ogre::BillboardSet* WorldFactory::getProjectileHeadBillboards(const Projectile_L
 Ogre::BillboardSet* WorldFactory::getProjectileTailBillboards(const Projectile_LibraryObject* definition) const
 {
     return pools.getProjectileTailBillboards(definition);
+}
+
+void WorldFactory::startResourceDelivery(Ship* ship, PhysicalObject* owner, int resource, const std::string& target)
+{
+    dispatchCargo(ship, owner, resource, target);
+}
+
+void WorldFactory::orderTransportsForFaction(std::uint32_t factionIdHash)
+{
+    stationServices.orderTransportsForFaction(factionIdHash);
+}
+
+bool WorldFactory::canDockAtBase(PhysicalObject* object, PhysicalObject* base)
+{
+    return stationServices.canDockAtBase(object, base);
+}
+
+void WorldFactory::stopAttacksOnCaptured(PhysicalObject* object, const Faction* capturer)
+{
+    ownership.stopAttacksOnCaptured(object, capturer);
+}
+
+void WorldFactory::reportRepair(PhysicalObject* repairer, PhysicalObject* repaired, float amount)
+{
+    notices.reportRepair(repairer, repaired, amount);
+}
+
+void WorldFactory::onAttackedByPlayer(PhysicalObject* object, PhysicalObject* attacker)
+{
+    notices.onAttackedByPlayer(object, attacker);
+}
+
+void WorldFactory::sendComms(PhysicalObject* sender, int messageKind, bool dyingCheck)
+{
+    notices.sendComms(sender, messageKind, dyingCheck);
+}
+
+Ship* WorldFactory::replaceCommandShip(std::uint32_t definition, const std::string& displayName)
+{
+    return shipServices.replaceCommandShip(definition, displayName);
+}
+
+void WorldFactory::applyShipModules(const std::vector<ShipUpgrade_LibraryObject*>& modules)
+{
+    shipServices.applyShipModules(modules);
+}
+
+std::vector<PhysicalOverworldObject*> WorldFactory::getShipOverworldLinks(const Ship* ship) const
+{
+    return shipServices.getShipOverworldLinks(ship);
+}
+
+void WorldFactory::placeAtLaunchPoint(PhysicalObject* source, PhysicalObject* object)
+{
+    shipServices.placeAtLaunchPoint(source, object);
+}
+
+bool WorldFactory::saveGame(const std::string& name, bool resetAutosaveTimer)
+{
+    return gameRelays.saveGame(name, resetAutosaveTimer);
+}
+
+void WorldFactory::completeResearch(const std::vector<const Research_LibraryObject*>& items)
+{
+    gameRelays.completeResearch(items);
+}
+
+void WorldFactory::reportStationEvent(PhysicalObject* object, PhysicalObject* station)
+{
+    overworldRelays.reportStationEvent(object, station);
+}
+
+void WorldFactory::reportDebrisDocked(const std::string& name, PhysicalObject* object)
+{
+    overworldRelays.reportDebrisDocked(name, object);
+}
+
+void WorldFactory::reportCargoPodTaken(PhysicalObject* carrier, PhysicalObject* pod)
+{
+    overworldRelays.reportCargoPodTaken(carrier, pod);
+}
+
+void WorldFactory::setFactionOfFollowers(Ship* leader, Faction* faction)
+{
+    overworldRelays.setFactionOfFollowers(leader, faction);
+}
+
+void WorldFactory::fillEncounterLists(std::vector<Ogre::Vector3>& positions, std::vector<int>& codes) const
+{
+    overworldRelays.fillEncounterLists(positions, codes);
+}
+
+void WorldFactory::fillEncounterLists2(std::vector<Ogre::Vector3>& positions, std::vector<int>& codes) const
+{
+    overworldRelays.fillEncounterLists2(positions, codes);
+}
+
+void WorldFactory::dispatchCargo(Ship* ship, PhysicalObject* source, int cargoType, const std::string& destinationName)
+{
+    services.dispatchCargo(ship, source, cargoType, destinationName);
+}
+
+void WorldFactory::dispatchCargoFromOutOfSectorBase(Ship* ship, const std::string& baseName, int cargoType)
+{
+    services.dispatchCargoFromOutOfSectorBase(ship, baseName, cargoType);
+}
+
+void WorldFactory::forwardToGameState(PhysicalObject* object, const std::vector<int>& selectionGroups)
+{
+    eventRelays.forwardToGameState(object, selectionGroups);
+}
+
+void WorldFactory::changeMap(const std::string& mapName, bool preserveShips, bool preserveStations)
+{
+    eventRelays.changeMap(mapName, preserveShips, preserveStations);
+}
+
+void WorldFactory::setObjectFactionById(PhysicalObject* object, std::uint32_t factionIdHash)
+{
+    ownership.setObjectFactionById(object, factionIdHash);
+}
+
+void WorldFactory::addLinkedScore(std::uint32_t factionIdHash, int amount)
+{
+    overworldRelays.addLinkedScore(factionIdHash, amount);
+}
+
+Formation* WorldFactory::createFormation(Ship* lead, int formationType)
+{
+    return shipServices.createFormation(lead, formationType);
+}
+
+void WorldFactory::placeDustClouds(const Ogre::Vector3& position, const Ogre::Quaternion& orientation)
+{
+    listServices.placeDustClouds(position, orientation);
+}
+
+AreaOfEffectObject* WorldFactory::spawnAreaOfEffectAt(PhysicalObject* object, std::uint32_t definitionHash, bool owned)
+{
+    return listServices.spawnAreaOfEffectAt(object, definitionHash, owned);
+}
+
+AreaOfEffectObject* WorldFactory::spawnFrigateSelfDestruct(PhysicalObject* object, bool owned)
+{
+    return listServices.spawnFrigateSelfDestruct(object, owned);
+}
+
+void WorldFactory::deliverBuiltShip(Ship_LibraryObject* definition, const std::string& baseName,
+                                    const std::string& targetName, int cargoType)
+{
+    listServices.deliverBuiltShip(definition, baseName, targetName, cargoType);
 }

@@ -291,9 +291,7 @@ void WorldFactory::clearReferencesTo(PhysicalObject* object, bool everyListedObj
         field->onObjectRemoved(object);
     for (ForceEffect* effect : forceEffects)
         effect->forgetObject(object);
-    gateTravelRecords.forget(object);
-    if (travelGate == object)
-        travelGate = nullptr;
+    gateTravel.forget(object);
 }
 
 void WorldFactory::settleRansom(PhysicalObject* object)

@@ -17,8 +17,6 @@
 #include "objects/OtherPhysicalObject.h"
 #include "objects/PhysicalAttachment.h"
 #include "objects/Sun.h"
-#include "platform/ParticleSystem.h"
-#include "platform/ParticleSystemManager.h"
 #include "ships/Ship.h"
 #include "stations/AsteroidBase.h"
 #include "stations/OutOfSectorBase.h"
@@ -26,15 +24,8 @@
 #include "weapons/Mine.h"
 #include "weapons/Missile.h"
 #include "weapons/Projectile.h"
-#include "world/GameStateLink.h"
 #include "world/OverworldLink.h"
 #include "world/physics/ForceEffect.h"
-
-#include <OgreEntity.h>
-#include <OgreMeshManager.h>
-#include <OgreResourceGroupManager.h>
-#include <OgreSceneManager.h>
-#include <OgreSceneNode.h>
 
 #include <algorithm>
 
@@ -47,8 +38,6 @@ constexpr int propLeastDepth = 30000;
 constexpr int propDebrisLargestClass = 4;
 constexpr int propAsteroidLargestSize = 2;
 constexpr int hostileStartPosture = 5;
-// Frames drawn before preloaded resources are released, so that each has been used once.
-constexpr int preloadFramesRendered = 3;
 
 template <class Object>
 void shiftEach(const std::vector<Object*>& list, const Ogre::Vector3& offset)
@@ -267,53 +256,4 @@ bool WorldFactory::isAttachedToAnyShip(const PhysicalObject* object) const
 bool WorldFactory::isSimulator() const
 {
     return !overworld || overworld->isSimulator();
-}
-
-// ---------------------------------------------------------------------------------------------------------
-// Preloading
-
-void WorldFactory::preloadEntity(const std::string& meshName)
-{
-    if (!shipSceneManager || meshName.empty())
-        return;
-    const bool known = Ogre::MeshManager::getSingleton().resourceExists(meshName) ||
-                       Ogre::ResourceGroupManager::getSingleton().resourceExistsInAnyGroup(meshName);
-    if (!known)
-        return;
-    Ogre::Entity* entity = shipSceneManager->createEntity(meshName);
-    shipSceneManager->getRootSceneNode()->attachObject(entity);
-    preloadedEntities.push_back(entity);
-}
-
-void WorldFactory::preloadParticleSystem(const std::string& templateName)
-{
-    if (!shipSceneManager || !particleManager)
-        return;
-    platform::ParticleSystem* system = particleManager->createParticleSystem(
-        std::to_string(preloadedParticleSystems.size()) + "pre load psys", templateName, shipSceneManager);
-    if (!system)
-        return;
-    shipSceneManager->getRootSceneNode()->attachObject(system->getOgreSystem());
-    system->prepare();
-    system->start();
-    system->fastForward();
-    preloadedParticleSystems.push_back(system);
-}
-
-void WorldFactory::flushPreloadedEffects()
-{
-    for (int frame = 0; frame < preloadFramesRendered; ++frame)
-        if (gameState)
-            gameState->renderOneFrame();
-    while (!preloadedParticleSystems.empty()) {
-        platform::ParticleSystem* system = preloadedParticleSystems.front();
-        preloadedParticleSystems.erase(preloadedParticleSystems.begin());
-        destroyParticleSystem(system);
-    }
-    while (!preloadedEntities.empty()) {
-        Ogre::Entity* entity = preloadedEntities.front();
-        preloadedEntities.erase(preloadedEntities.begin());
-        entity->detachFromParent();
-        shipSceneManager->destroyEntity(entity);
-    }
 }

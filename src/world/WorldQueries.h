@@ -142,7 +142,9 @@ public:
                                                             const Ogre::Vector3& position) const;
     PhysicalObject* getNearestCargoPodFor(const PhysicalObject* object) const;
     PhysicalObject* getNearestHostile(const PhysicalObject* object) const;
-    // The nearest of getThreatMissiles and of getObjectsHostileTo, from the object.
+    // The nearest of getThreatMissiles and of getObjectsHostileTo, from the object: the nearest live missile of
+    // another faction identifier (with onlyAimedAtIt, aimed at the object); the nearest live ship or station the
+    // object is hostile to (with onlyTargetingIt, whose target is the object).
     PhysicalObject* getNearestIncomingMissile(const PhysicalObject* object, bool onlyAimedAtIt) const;
     PhysicalObject* getNearestShipMatching(const PhysicalObject* object, bool onlyTargetingIt) const;
     // The nearest object the object is hostile to, only when strictly closer than range.

@@ -4,6 +4,7 @@
 #include "AITestSupport.h"
 #include "ai/DockWithObjectNode.h"
 #include "ai/EnterGateNode.h"
+#include "ai/GoToObjectNode.h"
 #include "ai/GravityDriveNode.h"
 #include "ai/TravelToPositionNode.h"
 #include "objects/Asteroid.h"
@@ -371,6 +372,53 @@ TEST_F(DockingAndTravelTest, ADriveTripIsPlannedOnlyWhenTheShipsSidePermitsIt)
     EXPECT_TRUE(plansTrip(pirate)) << "pirate by default";
     pirate->setCanUseGravityDriveNonPlayer(false);
     EXPECT_FALSE(plansTrip(pirate)) << "pirate with its toggle off";
+}
+
+// Go-to and patrol orders ask for a drive trip as they set out: a far destination with a hop on the way sends
+// the ship by drive first, the order waiting right behind the trip; a near one is flown straight. A go-to node
+// made outside the manager's factory (a pattern's child step) never asks.
+TEST_F(DockingAndTravelTest, GoToAndPatrolOrdersTakeTheDriveForAFarDestination)
+{
+    hop(Ogre::Vector3(0, 0, -30000));
+    Asteroid* farRock = hop(Ogre::Vector3(0, 0, -60000));
+    Asteroid* nearRock = hop(Ogre::Vector3(0, 0, -3000));
+    // Each case gets a fresh ship, since a trip that has begun keeps its ship in the drive.
+    int made = 0;
+    Ship* lastMade = nullptr;
+    const auto orderAfterTwoFrames = [&](const std::function<void(ShipAIManager*)>& give) {
+        Ship* hopper = aiShip("hornet", "Hopper " + std::to_string(made), "pirates",
+                              Ogre::Vector3(100.0f * static_cast<float>(made), 0, 0));
+        ++made;
+        lastMade = hopper;
+        ShipAIManager* manager = hopper->getAIManager();
+        manager->activate();
+        give(manager);
+        manager->update(frameTime);
+        manager->update(frameTime);
+        return manager;
+    };
+
+    ShipAIManager* goer = orderAfterTwoFrames([&](ShipAIManager* m) { m->orderGoToObject(farRock, true, 0, false); });
+    EXPECT_EQ(goer->getActiveNodeType(), AINodeType::TravelObject);
+    EXPECT_EQ(goer->getTravelTargetObject(), farRock);
+    ASSERT_EQ(goer->getQueue().size(), 1u);
+    EXPECT_EQ(goer->getQueue().front()->getType(), AINodeType::GoToObject) << "the go-to resumes after the trip";
+
+    ShipAIManager* nearGoer =
+        orderAfterTwoFrames([&](ShipAIManager* m) { m->orderGoToObject(nearRock, true, 0, false); });
+    EXPECT_EQ(nearGoer->getActiveNodeType(), AINodeType::GoToObject);
+
+    ShipAIManager* patroller =
+        orderAfterTwoFrames([](ShipAIManager* m) { m->orderPatrolPosition(Ogre::Vector3(0, 0, -60000), 500, false); });
+    EXPECT_EQ(patroller->getActiveNodeType(), AINodeType::TravelPosition);
+    EXPECT_TRUE(patroller->getActiveNode()->isIdle()) << "a patrol's trip leaves the ship free for work";
+
+    ShipAIManager* guard = orderAfterTwoFrames([&](ShipAIManager* m) { m->orderPatrolObject(farRock, false); });
+    EXPECT_EQ(guard->getActiveNodeType(), AINodeType::TravelObject);
+
+    ShipAIManager* child = orderAfterTwoFrames(
+        [&](ShipAIManager* m) { m->startNode(std::make_unique<GoToObjectNode>(world.get(), lastMade, farRock)); });
+    EXPECT_EQ(child->getActiveNodeType(), AINodeType::GoToObject);
 }
 
 } // namespace

@@ -368,6 +368,21 @@ TEST_F(FormationTest, AFormationHopTakesOnlyItsSettledMembers)
     EXPECT_EQ(far->getHopNode(), nullptr);
 }
 
+// A leader entering drive flight toward an object takes its settled members along; a flight without a
+// destination passes nothing on.
+TEST_F(FormationTest, ALeaderEnteringDriveFlightTakesItsSettledMembersAlong)
+{
+    auto [lead, stone, settled, straggler, near, far] = hopFormation();
+    ASSERT_TRUE(near && far);
+    ASSERT_TRUE(near->isSettled());
+    lead->enterDriveFlight(nullptr, 900);
+    EXPECT_EQ(near->getHopNode(), nullptr);
+    lead->enterDriveFlight(stone, 900);
+    ASSERT_NE(near->getHopNode(), nullptr);
+    EXPECT_EQ(near->getHopNode()->getTargetObject(), stone);
+    EXPECT_EQ(far->getHopNode(), nullptr);
+}
+
 // The ship's own call refuses while its AI is off, even though the settled order is still there.
 TEST_F(FormationTest, AShipHopsWithItsFormationOnlyWhileItsAIRunsAndItIsSettled)
 {

@@ -4,6 +4,7 @@
 #include "AITestSupport.h"
 #include "ai/CapitalTurnToPositionNode.h"
 #include "ai/FrigateTurnToPositionNode.h"
+#include "ai/GoToObjectNode.h"
 #include "ai/GoToPositionNode.h"
 #include "ai/GoToPositionsNode.h"
 #include "ai/HoldPositionNode.h"
@@ -16,6 +17,8 @@
 #include "ai/TurnNodeFactory.h"
 #include "ai/WaitNode.h"
 
+#include "support/XmlRecord.h"
+
 #include <OgreMath.h>
 
 namespace {
@@ -27,6 +30,15 @@ public:
     using KinematicMotion::KinematicMotion;
     float getCruiseSpeed() const override { return 100; }
     float getTimeTillCruise() const override { return 4; }
+};
+
+// Speed orders are only noted and turns are done at once: the ship keeps the speed it has.
+class SpeedOrderMotion : public ExampleMotion
+{
+public:
+    using ExampleMotion::ExampleMotion;
+    void setReverseSpeed(float v) override { recordSpeed(v); }
+    bool turnTowards(float, float, float) override { return true; }
 };
 
 // A point at that yaw (left positive) and pitch (up positive) from a ship at the origin facing -Z.
@@ -130,6 +142,25 @@ TEST_F(MovementNodeTest, ThePathCheckDetoursAroundAnObstacleOnTheLine)
     EXPECT_FALSE(check.checkPath(frameTime, Ogre::Vector3(0, 0, -100)));
 }
 
+// The path check looks down the whole line: a big ring far ahead is found at its near face, and a ship too far
+// off to be in the way hides the ring behind it, since only the nearest object on the line counts.
+TEST_F(MovementNodeTest, ThePathCheckLooksFarDownALongLineButOnlyItsNearestObjectCounts)
+{
+    combat::boxMesh("jumpGate.mesh", Ogre::Vector3(90, 90, 8));
+    Ship* ship = aiShip("hornet", "Pilot", "pirates");
+    world->createGate("Ring", "Ring", hashString("neutral"), Ogre::Vector3(0, 0, -270), Ogre::Quaternion::IDENTITY,
+                      hashString("gateAlpha01"));
+    frames(1);
+    PathCheckNode check(world.get(), ship);
+    ASSERT_TRUE(check.checkPath(frameTime, ship->getPosition() + Ogre::Vector3(0, 0, -20000)));
+    // The near face at z -266, then half the ring's extent of 90 back toward the ship.
+    EXPECT_NEAR(check.getTargetPosition().z, -266 + 45, 1);
+
+    aiShip("hornet", "Crosser", "pirates", Ogre::Vector3(0, 0, -100));
+    frames(1);
+    EXPECT_FALSE(check.checkPath(frameTime, ship->getPosition() + Ogre::Vector3(0, 0, -20000)));
+}
+
 TEST_F(MovementNodeTest, PeriodicSpeedFollowsTheDistanceLeft)
 {
     // Cruise 100 and 4 s to cruise: the braking distance is 400.
@@ -147,6 +178,54 @@ TEST_F(MovementNodeTest, PeriodicSpeedFollowsTheDistanceLeft)
         node.update(frameTime);
         EXPECT_FLOAT_EQ(ship->getAIManager()->getMotion().getCommandedSpeed(), c.speed) << c.remaining;
     }
+}
+
+// Flying to an object, the speed is a tenth of the distance beyond one and a half engage ranges; nearer, a
+// quarter over the cruise speed or over the target's fastest velocity component when that is higher. While the
+// speed asked for is above the ship's own, a charged afterburner is held.
+TEST_F(MovementNodeTest, ApproachSpeedFollowsTheDistanceAndTheTargetsSpeed)
+{
+    definitions.push_back(makeRecord<Ship_LibraryObject>(
+        R"(<objectType attr1="ship"/><objectID attr1="burner"/><meshName attr1="shipBox.mesh"/>)"
+        R"(<health attr1="100"/><shipClass attr1="fighter"/><afterburner><capacity attr1="10"/></afterburner>)"
+        R"(<weapon><weaponType attr1="projectile"/><hardpointID attr1="pulseGun01"/>)"
+        R"(<weaponFire attr1="primary"/></weapon>)"));
+    Ship* chaser = file(new Ship(world.get(), "Chaser", "Chaser", definitions.back().get(), false,
+                                 Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO, hashString("pirates")));
+    auto owned = std::make_unique<SpeedOrderMotion>(chaser);
+    SpeedOrderMotion& motion = *owned;
+    chaser->getAIManager()->setMotion(std::move(owned));
+    const float engage = chaser->getEngageRange();
+    ASSERT_GT(engage, 0);
+    const struct
+    {
+        const char* label;
+        Ogre::Vector3 direction;
+        float distance;
+        Ogre::Vector3 targetVelocity;
+        float speed;
+    } cases[] = {
+        {"far", Ogre::Vector3::UNIT_X, 8 * engage, Ogre::Vector3::ZERO, 0.8f * engage},
+        {"near, slow target", Ogre::Vector3::NEGATIVE_UNIT_X, 1.25f * engage, Ogre::Vector3(0, 0, 60), 125},
+        {"near, fast target", Ogre::Vector3::UNIT_Y, 1.25f * engage, Ogre::Vector3(0, -300, 40), 375},
+    };
+    int index = 0;
+    for (const auto& c : cases) {
+        Ship* quarry = addShip("hornet", "Quarry " + std::to_string(index++), "player", c.direction * c.distance);
+        quarry->setLinearVelocity(c.targetVelocity);
+        GoToObjectNode node(world.get(), chaser, quarry);
+        const int heldBefore = motion.heldAfterburns;
+        node.update(frameTime);
+        EXPECT_FLOAT_EQ(motion.getCommandedSpeed(), c.speed) << c.label;
+        EXPECT_EQ(motion.heldAfterburns, heldBefore + 1) << c.label << ": the chaser is at rest";
+    }
+    // Already faster than the speed asked for: no burn.
+    chaser->setLinearVelocity(Ogre::Vector3(0, 0, -1000));
+    Ship* slowQuarry = addShip("hornet", "Slow quarry", "player", Ogre::Vector3(0, 0, -1.25f * engage));
+    GoToObjectNode node(world.get(), chaser, slowQuarry);
+    const int heldBefore = motion.heldAfterburns;
+    node.update(frameTime);
+    EXPECT_EQ(motion.heldAfterburns, heldBefore);
 }
 
 TEST_F(MovementNodeTest, EnginesStopWhileTheTurnIsTooSharpForTheClass)

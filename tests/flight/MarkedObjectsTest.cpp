@@ -38,4 +38,15 @@ TEST_F(MarkedObjects, ObjectivesJoiningTheWorldAreMarked)
     EXPECT_EQ(marked(controller), (std::vector<PhysicalObject*>{objective}));
 }
 
+// Objectives already in the world when ship mode begins are marked like those that join later.
+TEST_F(MarkedObjects, ObjectivesPresentWhenTheControllerIsMadeAreMarked)
+{
+    nearPirate->setObjectiveType(0);
+    wingman->setObjectiveType(26);
+    game.deleteShipController();
+    game.ensureShipController(true);
+    controller = game.getShipController();
+    EXPECT_EQ(marked(controller), (std::vector<PhysicalObject*>{nearPirate, wingman}));
+}
+
 } // namespace

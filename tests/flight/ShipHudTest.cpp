@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <CEGUI/GUIContext.h>
+#include <CEGUI/MouseCursor.h>
 #include <CEGUI/widgets/ProgressBar.h>
 #include <CEGUI/widgets/ToggleButton.h>
+#include <OGRE/OgreBillboard.h>
+#include <OGRE/OgreBillboardSet.h>
 #include <OGRE/OgreCamera.h>
 #include <OGRE/OgreSceneManager.h>
 
@@ -128,10 +132,10 @@ TEST_F(Hud, MissionTextAndTheMouseOverLabel)
     hud.update(0.016f);
     EXPECT_TRUE(visible("HUD/txtMouseOver"));
     EXPECT_EQ(getWindowText("HUD/txtMouseOver"), "Raider One");
-    hud.setMouseMode(ShipHud::MouseMode::Rotate);
+    hud.setMouseModeRotate();
     hud.update(0.016f);
     EXPECT_FALSE(visible("HUD/txtMouseOver"));
-    hud.setMouseMode(ShipHud::MouseMode::Gui);
+    hud.setMouseModeGui();
     hud.update(0.016f);
     EXPECT_TRUE(visible("HUD/txtMouseOver")) << "the label comes back when the mouse mode does";
     ship.setTargetDirect(&ahead);
@@ -174,6 +178,133 @@ TEST_F(Hud, AShipWithoutGunsShowsNoAimLeadAndNoInRangeLights)
     EXPECT_FALSE(static_cast<CEGUI::ToggleButton*>(getWindow("HUD/TargetLocked/chevGreen"))->isSelected());
     EXPECT_FALSE(static_cast<CEGUI::ToggleButton*>(getWindow("HUD/TargetLocked/chevYellow"))->isSelected());
     ship.clearTarget();
+}
+
+bool mouseCursorShown()
+{
+    return guiContext().getMouseCursor().isVisible();
+}
+
+// The GUI mode keeps a free cursor that a move shows for 5 s; the modes that steer or aim hide it and show
+// the maneuver cursor, which a move off the centre shows for 3 s.
+TEST_F(Hud, TheMouseModesSwapTheFreeCursorForTheManeuverCursor)
+{
+    ShipHud hud(world, &ship, camera);
+    const ManeuverCursor& maneuver = hud.getManeuverCursor();
+    hud.show();
+    EXPECT_FALSE(mouseCursorShown()) << "the GUI mode waits for the mouse to move";
+    hud.showMouseCursorBriefly();
+    EXPECT_TRUE(mouseCursorShown());
+    for (int frame = 0; frame < 4; ++frame)
+        hud.update(1.2f);
+    EXPECT_TRUE(mouseCursorShown());
+    hud.update(0.25f);
+    EXPECT_FALSE(mouseCursorShown()) << "5 s after the move";
+    hud.showMouseCursorBriefly();
+    hud.setMouseModeGui();
+    EXPECT_TRUE(mouseCursorShown()) << "the GUI mode asked for again changes nothing";
+    EXPECT_FALSE(maneuver.isAttached());
+
+    hud.setMouseModeManeuver();
+    EXPECT_FALSE(mouseCursorShown());
+    hud.showMouseCursorBriefly();
+    EXPECT_FALSE(mouseCursorShown()) << "the free cursor stays hidden while the mouse steers";
+    EXPECT_TRUE(maneuver.isShown());
+    EXPECT_EQ(maneuver.getNode()->getPosition(), Ogre::Vector3::ZERO);
+    hud.moveManeuverCursor(0.5f, 0.25f);
+    EXPECT_EQ(maneuver.getNode()->getPosition(), Ogre::Vector3(0.5f, -0.25f, 0.0f)) << "screen y is up";
+    hud.update(2.9f);
+    EXPECT_TRUE(maneuver.isShown());
+    hud.update(0.2f);
+    EXPECT_FALSE(maneuver.isShown()) << "3 s after the move";
+    hud.moveManeuverCursor(0.01f, -0.005f);
+    EXPECT_EQ(maneuver.getNode()->getPosition(), Ogre::Vector3(0.01f, 0.005f, 0.0f));
+    EXPECT_FALSE(maneuver.isShown()) << "a move within 0.01 of the centre only places it";
+
+    hud.setMouseModeRotate();
+    EXPECT_FALSE(maneuver.isAttached());
+    hud.setMouseModeTurret();
+    EXPECT_TRUE(maneuver.isShown());
+    EXPECT_EQ(maneuver.getNode()->getPosition(), Ogre::Vector3::ZERO);
+    hud.hide();
+    EXPECT_FALSE(maneuver.isShown());
+    EXPECT_FALSE(mouseCursorShown());
+    hud.showMouseCursorBriefly();
+    EXPECT_FALSE(mouseCursorShown()) << "a hidden HUD shows no cursor";
+    hud.show();
+    EXPECT_TRUE(maneuver.isShown()) << "showing the HUD applies its mouse mode again";
+}
+
+TEST_F(Hud, TheManeuverCursorLightsUpOverANamedObject)
+{
+    ShipHud hud(world, &ship, camera);
+    const ManeuverCursor& maneuver = hud.getManeuverCursor();
+    hud.show();
+    hud.setMouseModeManeuver();
+    hud.setMarkerTarget(&ahead);
+    hud.update(0.016f);
+    EXPECT_TRUE(maneuver.isHovering());
+    hud.setMarkerTarget(nullptr);
+    hud.update(0.016f);
+    EXPECT_FALSE(maneuver.isHovering());
+    hud.setMarkerTarget(&ahead);
+    hud.setMouseModeTurret();
+    EXPECT_FALSE(maneuver.isHovering()) << "a new mouse mode starts with the plain look";
+    hud.update(0.016f);
+    EXPECT_TRUE(maneuver.isHovering());
+}
+
+TEST_F(Hud, TheShakeSwaysTheHudByPixelsAndPutsItBack)
+{
+    ShipHud hud(world, &ship, camera);
+    CEGUI::Window* window = getWindow("HUD");
+    const CEGUI::UVector2 start = window->getPosition();
+    hud.swayHud(4.0f, -8.0f, 0.5f);
+    hud.swayHud(4.0f, -8.0f, 0.5f);
+    EXPECT_FLOAT_EQ(window->getPosition().d_x.d_offset, start.d_x.d_offset + 1.0f);
+    EXPECT_FLOAT_EQ(window->getPosition().d_y.d_offset, start.d_y.d_offset - 2.0f);
+    EXPECT_EQ(window->getPosition().d_x.d_scale, start.d_x.d_scale);
+    hud.resetHudOffset();
+    EXPECT_EQ(window->getPosition(),
+              CEGUI::UVector2(CEGUI::UDim(start.d_x.d_scale, 0.0f), CEGUI::UDim(start.d_y.d_scale, 0.0f)));
+}
+
+// An objective in view wears a label in its type's set; one out of view an edge mark pointing its way; an
+// object whose objective is gone, or that leaves the world, loses its marks.
+TEST_F(Hud, ObjectiveMarksFollowTheObjectsOnAndOffTheScreen)
+{
+    Ship beacon{&world, "beacon", "Beacon", nullptr, false, Ogre::Quaternion::IDENTITY, Ogre::Vector3(-400, 0, 0), 0u};
+    ahead.setObjectiveType(10);
+    beacon.setObjectiveType(0);
+    ShipHud hud(world, &ship, camera);
+    hud.show();
+    hud.addMarkedObject(&ahead);
+    hud.addMarkedObject(&beacon);
+    hud.addMarkedObject(&ahead);
+    EXPECT_EQ(hud.getMarkedObjects(), (std::vector<PhysicalObject*>{&ahead, &beacon}));
+    hud.update(0.016f);
+    Ogre::SceneManager* scene = engine.sceneManager();
+    Ogre::BillboardSet* capture = scene->getBillboardSet("Objective Marker BBSet Green");
+    Ogre::BillboardSet* destroy = scene->getBillboardSet("Objective Marker BBSet Red");
+    EXPECT_EQ(capture->getNumBillboards(), 1u) << "the capture target's label";
+    EXPECT_EQ(destroy->getNumBillboards(), 1u) << "the edge mark of the target to the left";
+    Ogre::Billboard* edge = hud.getObjectiveMarkers().getEdgeBillboard(&beacon);
+    ASSERT_NE(edge, nullptr);
+    EXPECT_NEAR(edge->getPosition().x, -0.95f, 1e-5f);
+    EXPECT_NEAR(edge->getPosition().y, 0.0f, 1e-5f);
+    EXPECT_EQ(hud.getObjectiveMarkers().getEdgeBillboard(&ahead), nullptr);
+
+    ahead.setObjectiveType(28);
+    hud.update(0.016f);
+    EXPECT_EQ(hud.getMarkedObjects(), (std::vector<PhysicalObject*>{&beacon}));
+    EXPECT_EQ(capture->getNumBillboards(), 0u);
+    hud.hide();
+    EXPECT_FALSE(destroy->isAttached()) << "a hidden HUD shows no objective mark";
+    hud.show();
+    EXPECT_TRUE(destroy->isAttached());
+    hud.onObjectRemoved(&beacon);
+    EXPECT_TRUE(hud.getMarkedObjects().empty());
+    EXPECT_EQ(destroy->getNumBillboards(), 0u);
 }
 
 // The live picture follows the HUD target: it is rebuilt for each new target, moves with it, and lets go

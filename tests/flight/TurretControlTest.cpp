@@ -262,6 +262,27 @@ TEST_F(TurretControl, TheTargetDisplayMeasuresAgainstTheControlledTurret)
     ship->clearTarget();
 }
 
+// A missile turret never turns, so it keeps no measure of its own: the turret view still reads the real
+// distance from the turret to its target.
+TEST_F(TurretControl, TheTurretViewMeasuresAMissileTurretsTarget)
+{
+    WorldFactory* world = game.getWorld();
+    auto* raider = new Ship(world, "raider", "Raider", shippedLibrary().getShip(hashString("hornet")), false,
+                            Ogre::Quaternion::IDENTITY, Ogre::Vector3(0, 0, -450), hashString("pirate"));
+    raider->createBody();
+    world->insertObject(raider);
+    controller->setCameraTurret();
+    controller->setCameraTurret();
+    ASSERT_EQ(hud().getSelectedTurret(), missile);
+    hud().selectObject(raider);
+    ASSERT_EQ(missile->getTarget(), raider);
+    missile->update(0.016f, Ogre::Vector3::ZERO);
+    hud().update(0.016f);
+    const std::string panel = getWindow("HUD/TargetLocked")->isVisible() ? "HUD/TargetLocked" : "HUD/winArrowTxt";
+    const float distance = missile->getWorldPosition().distance(raider->getPosition());
+    EXPECT_EQ(getWindowText(panel + "/txtDistance"), std::to_string(static_cast<int>(std::ceil(distance))) + "m");
+}
+
 // In the command view a first press of go_to, thrust or turn arms the command marker on the ship, and a
 // second press (or target_select) orders the ship to it and takes the marker away.
 TEST_F(TurretControl, ClickOrdersArmTheMarkerThenOrderTheShip)

@@ -9,7 +9,9 @@
 # and its distance; the chase view shows the own hull lit; W and the
 # mouse fly and turn the ship (the speed readout and the sky change); S gives it speed backwards; each turn
 # key turns the ship its own way (from the orientation the test program logs); the HUD comes back after
-# the in-game menu.
+# the in-game menu. The pirate is marked as a mission's target before ship mode begins: a red objective
+# mark sits above it until it is destroyed. The maneuver cursor (an amber ring) sits at the centre in the
+# maneuver mouse mode and follows the mouse that steers the ship.
 # Usage: flight_e2e.sh RUN_DIR BUILD_DIR (DISPLAY must be set).
 set -euo pipefail
 run_dir=$(cd "$1" && pwd)
@@ -50,7 +52,7 @@ mkdir -p Config
   done
   echo '</unbuffered>'
 } > Config/shipKeyMap.xml
-start_flight_test duelSector armorBoost00 shieldRecharge00
+start_flight_test duelSector armorBoost00 shieldRecharge00 target:Raider
 # Software rendering makes the loading screen slow: wait until ship mode has put its message up.
 space=$(wait_shot space message 0.5 40)
 # On a loaded machine the panel texts may come a frame or two after the message.
@@ -61,6 +63,18 @@ echo "space: message $(message "$space"), speed $speed, ship panel $ship"
 above "$(message "$space")" 0.5 || fail "no ship-mode message on the HUD"
 above "$speed" 0.4 || fail "no speed on the HUD"
 above "$ship" 0.4 || fail "no ship panel on the HUD"
+# Pixels of a region (x y w h, shares of the screen) that pass an fx test.
+pixels_where() {
+  convert "$1" -crop "$(region "$1" "$2" "$3" "$4" "$5")" +repage -fx "$6 ? 1 : 0" -format '%[fx:round(mean*w*h)]' info:
+}
+# The objective mark above the pirate ahead (red), and the maneuver cursor (amber) at the centre.
+objective_mark() { pixels_where "$1" 0.44 0.34 0.12 0.12 'r>0.6 && g<0.3 && b<0.3'; }
+amber() { pixels_where "$1" "$2" "$3" "$4" "$5" 'r>0.6 && g>0.35 && g<0.85 && b<0.3 && r-g>0.15'; }
+centre_cursor() { amber "$1" 0.46 0.44 0.08 0.12; }
+space=$(wait_shot space objective_mark 20 10)
+echo "space: objective mark pixels $(objective_mark "$space"), maneuver cursor pixels $(centre_cursor "$space")"
+[[ $(objective_mark "$space") -gt 20 ]] || fail "no objective mark above the marked pirate"
+[[ $(centre_cursor "$space") -gt 10 ]] || fail "no maneuver cursor at the centre in the maneuver mouse mode"
 # The scene is drawn over the whole screen every frame: the sky's stars show above the HUD, and the
 # loading screen's text is gone.
 sky=$(lit "$space" 0.05 0.1 0.9 0.45)
@@ -105,6 +119,9 @@ destroyed=$(wait_shot destroyed target_bar 0.12 60 below)
 xdotool mouseup --window "$window" 3
 echo "destroyed: target bar $(target_bar "$destroyed")"
 above "$(target_bar "$destroyed")" 0.12 && fail "the pirate survived the guns"
+unmarked=$(wait_shot unmarked objective_mark 5 10 below)
+echo "destroyed: objective mark pixels $(objective_mark "$unmarked")"
+[[ $(objective_mark "$unmarked") -le 5 ]] || fail "the objective mark stays after its object is destroyed"
 
 # The ability bar, seen from the chase view of the fight (the ship at rest, so the picture behind the bar
 # holds still): the armour boost in the first slot, selected with its name on the tooltip line above the
@@ -186,8 +203,14 @@ echo "chase: hull brightness $hull, flat white share $flat"
 above "$hull" 0.15 || fail "no hull in the chase view"
 above "$flat" 0.3 && fail "the hull is drawn flat white"
 
-# W and the mouse fly the ship: thrust forward while the cursor steers off the centre.
+# W and the mouse fly the ship: thrust forward while the cursor steers off the centre. The maneuver cursor
+# leaves the centre with the mouse that steers.
 xdotool mousemove --window "$window" 760 330
+off_centre_cursor() { echo $(($(amber "$1" 0 0 1 1) - $(centre_cursor "$1"))); }
+steering=$(wait_shot steering off_centre_cursor 8 10)
+echo "steering: maneuver cursor pixels $(off_centre_cursor "$steering") off the centre, $(centre_cursor "$steering") at it"
+[[ $(off_centre_cursor "$steering") -gt 8 ]] || fail "the maneuver cursor does not follow the steering mouse"
+[[ $(centre_cursor "$steering") -le 2 ]] || fail "the maneuver cursor stays at the centre while the mouse steers"
 xdotool keydown --window "$window" w
 sleep 3
 xdotool keyup --window "$window" w

@@ -7,6 +7,8 @@
 #include "framework/XmlDocument.h"
 #include "support/CombatWorld.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr float driveFrame = 0.1f;
@@ -206,6 +208,39 @@ TEST_F(GravityDriveTest, LoadedStatesResumeTheirStage)
     load("<bEnabled attr1=\"0\"/><bGravityDriveActive attr1=\"1\"/><stage attr1=\"1\"/>");
     EXPECT_FALSE(drive->isEnabled());
     EXPECT_FALSE(drive->isActive()); // reading stops at a disabled drive
+}
+
+TEST_F(GravityDriveTest, TravelPlaysTheEnterSoundAndForThePlayerTheDuringSoundAndDropOutTheExitSound)
+{
+    combat::RecordingObjectSounds sounds;
+    world->setObjectSoundLink(&sounds);
+    const Ship_LibraryObject* definition = shipDefinition("hornet");
+    const auto play = [](std::uint32_t id, const std::string& name) {
+        return "play " + std::to_string(id) + " " + name;
+    };
+    const std::string enter = play(definition->gravityDriveEnterSoundID, "Hornet 1g-enter");
+    const std::string during = play(definition->gravityDriveDuringSoundID, "Hornet 1g-during");
+    const std::string exit = play(definition->gravityDriveExitSoundID, "Hornet 1g-exit");
+    EXPECT_EQ(definition->gravityDriveEnterSoundID, hashString("gDriveEnter00"));
+
+    // An AI ship: the enter and exit sounds only (the fade of a during sound never made does nothing).
+    drive->hopToPosition(Ogre::Vector3(0, 0, -200000));
+    drive->dropOut();
+    EXPECT_EQ(sounds.calls, (std::vector<std::string>{enter, "fade Hornet 1g-during", exit}));
+
+    sounds.calls.clear();
+    drive->cancel();
+    ship->setPlayerControlled(true);
+    drive->hopToPosition(Ogre::Vector3(0, 0, -200000));
+    drive->dropOut();
+    EXPECT_EQ(sounds.calls, (std::vector<std::string>{enter, during, "fade Hornet 1g-during", exit}));
+
+    sounds.calls.clear();
+    world->removeObject(ship, true, true);
+    std::sort(sounds.calls.begin(), sounds.calls.end());
+    for (const char* name : {"Hornet 1g-during", "Hornet 1g-enter", "Hornet 1g-exit"})
+        EXPECT_TRUE(std::binary_search(sounds.calls.begin(), sounds.calls.end(), std::string("release ") + name))
+            << name << " is released with the drive";
 }
 
 } // namespace

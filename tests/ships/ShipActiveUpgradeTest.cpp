@@ -295,4 +295,43 @@ TEST_F(ShipActiveUpgradeTest, BarWideKindsAskTheBarOnActivation)
     EXPECT_TRUE(alone->isActive());
 }
 
+TEST_F(ShipActiveUpgradeTest, ActivationSoundsAndTheirFadeAtTheEndTheSpeedBoostWithItsOwnAndTheArmourBoostSilent)
+{
+    combat::RecordingObjectSounds sounds;
+    world->setObjectSoundLink(&sounds);
+    const std::string keys = "<activeSoundID attr1=\"shieldUp00\"/><durationTime attr1=\"5\"/>";
+    const std::string shieldUp = std::to_string(hashString("shieldUp00"));
+    const std::string boostSound = std::to_string(hashString("ab-01"));
+    const auto switchOnAndOff = [](ShipActiveUpgrade& subject) {
+        makeReady(subject);
+        subject.activate(true);
+        EXPECT_TRUE(subject.isActive());
+        subject.update(0.1f);
+        subject.activate(true);
+        EXPECT_FALSE(subject.isActive());
+    };
+
+    auto shield = ability("shield_recharge", keys); // "ability0"
+    switchOnAndOff(*shield);
+    const std::string shieldName = "ability0 active soundHornet 1";
+    EXPECT_EQ(sounds.calls, (std::vector<std::string>{"play " + shieldUp + " " + shieldName, "fade " + shieldName}));
+
+    sounds.calls.clear();
+    auto armour = ability("armor_boost", keys);
+    switchOnAndOff(*armour);
+    EXPECT_TRUE(sounds.calls.empty()) << "the armour boost plays no sound";
+
+    auto boost = ability("forward_speed", keys);
+    switchOnAndOff(*boost);
+    const std::string boostName = "Hornet 1Boost speed boost sound";
+    EXPECT_EQ(sounds.calls, (std::vector<std::string>{"play " + boostSound + " " + boostName, "fade " + boostName}))
+        << "the boost sound, never the definition's active sound";
+
+    sounds.calls.clear();
+    shield.reset();
+    armour.reset();
+    boost.reset();
+    EXPECT_EQ(sounds.calls, (std::vector<std::string>{"release " + shieldName, "release " + boostName}));
+}
+
 } // namespace

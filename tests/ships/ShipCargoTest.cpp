@@ -13,23 +13,9 @@
 #include "objects/PodDock.h"
 #include "ships/ShipDocks.h"
 #include "support/CombatWorld.h"
+#include "support/ScopedDefinition.h"
 
 namespace {
-
-// The hauler's definition changed for one test and put back after it.
-class ScopedDefinition
-{
-public:
-    explicit ScopedDefinition(Ship_LibraryObject* definition) : definition(definition), saved(*definition) {}
-    ~ScopedDefinition() { *definition = saved; }
-    ScopedDefinition(const ScopedDefinition&) = delete;
-    ScopedDefinition& operator=(const ScopedDefinition&) = delete;
-    Ship_LibraryObject* operator->() const { return definition; }
-
-private:
-    Ship_LibraryObject* definition;
-    Ship_LibraryObject saved;
-};
 
 class ShipCargoTest : public CombatWorld
 {
@@ -104,7 +90,7 @@ TEST_F(ShipCargoTest, WithPodDocksOnlyThePodsCount)
 
 TEST_F(ShipCargoTest, WithoutPodDocksTheBaysAndTheCarriedRocksCount)
 {
-    ScopedDefinition definition(shipDefinition("hauler01"));
+    ScopedDefinition<Ship_LibraryObject> definition(shipDefinition("hauler01"));
     DockRecord oreDock;
     oreDock.dockType = static_cast<int>(DockType::Ore);
     oreDock.attachedID = hashString("asteroidOre01");
@@ -172,7 +158,7 @@ TEST_F(ShipCargoTest, APodHandedOverFliesToTheTargetOrStaysCollectable)
 
 TEST_F(ShipCargoTest, ScoopingTakesAnyOreRockAndFillsAnOrePod)
 {
-    ScopedDefinition definition(shipDefinition("hauler01"));
+    ScopedDefinition<Ship_LibraryObject> definition(shipDefinition("hauler01"));
     for (DockRecord& dock : definition->docks)
         dock.bCanAcceptRawResource = true;
     Ship* miner = addShip("hauler01", "miner", "neutral");
@@ -202,7 +188,7 @@ TEST_F(ShipCargoTest, FollowersAreTheCombatShipsFollowingTheShip)
 
 TEST_F(ShipCargoTest, DefaultFormationTypeAndStationMarkComeFromDefinitionAndStation)
 {
-    ScopedDefinition definition(shipDefinition("hauler01"));
+    ScopedDefinition<Ship_LibraryObject> definition(shipDefinition("hauler01"));
     definition->defaultFormationType = 3;
     Ship* leader = addShip("hauler01", "leader", "neutral");
     EXPECT_EQ(leader->getDefaultFormationType(), 3);

@@ -73,7 +73,7 @@ TEST_F(ShipFlightTest, DriveFlightLocksTheTravelSpeedAndLeavingItStopsTheShipDea
 {
     Ship* ship = addShip("hornet", "Traveller", "player");
     ship->setLinearVelocity(Ogre::Vector3(0, 0, -40));
-    ship->enterDriveFlight(900);
+    ship->enterDriveFlight(nullptr, 900);
     EXPECT_EQ(ship->getForwardThrustFactor(), 20);
     EXPECT_EQ(ship->getBackwardThrustFactor(), 20);
     EXPECT_EQ(ship->getStrafeFactor(), 50);

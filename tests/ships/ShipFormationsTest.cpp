@@ -78,6 +78,72 @@ TEST_F(ShipFormationsTest, ACustomTypeAndSlotGoToTheFormation)
     EXPECT_GT(member->getFormationSlotWorldPosition().distance(before), 100);
 }
 
+TEST_F(ShipFormationsTest, TheFormationNameIsTheLabelOfItsType)
+{
+    leader->setFormationType(4);
+    const struct
+    {
+        const char* label;
+        Ship* ship;
+        const char* name;
+    } cases[] = {
+        {"the leader, of the formation it leads", leader, "Wedge"},
+        {"a member, of the formation it is in", member, "Wedge"},
+        {"a ship in no formation", loner, "N/A"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.ship->getFormationName(), c.name) << c.label;
+}
+
+TEST_F(ShipFormationsTest, TheCommandViewsPointFlagAndOptionReachOnlyAFormationTheShipLeads)
+{
+    const Ogre::Vector3 aim(10, 20, -800);
+    leader->setFormationOffset(aim);
+    leader->setFormationFlag(true);
+    leader->setFormationOption(true);
+    const Formation* formation = leader->getFormation();
+    EXPECT_EQ(formation->getOffset(), aim);
+    EXPECT_TRUE(formation->getFlag());
+    EXPECT_TRUE(formation->getOption());
+
+    member->setFormationOffset(Ogre::Vector3(1, 2, 3)); // a member leads none: nothing reaches its leader's
+    member->setFormationFlag(false);
+    member->setFormationOption(false);
+    loner->setFormationOffset(Ogre::Vector3(1, 2, 3));
+    EXPECT_EQ(formation->getOffset(), aim);
+    EXPECT_TRUE(formation->getFlag());
+    EXPECT_TRUE(formation->getOption());
+}
+
+TEST_F(ShipFormationsTest, ACustomPositionPlacesTheSlotOnlyInACustomFormation)
+{
+    const Ogre::Vector3 point(300, 40, 250);
+    const Ogre::Vector3 lineSlot = member->getFormationSlotPosition();
+    member->setCustomFormationPosition(point);
+    EXPECT_TRUE(member->getFormationSlotPosition().positionEquals(lineSlot)) << "a line keeps its own slots";
+
+    leader->setFormationType(10);
+    leader->setOrientation(Ogre::Quaternion(Ogre::Degree(90), Ogre::Vector3::UNIT_Y));
+    member->setCustomFormationPosition(point);
+    EXPECT_TRUE(member->getFormationSlotPosition().positionEquals(point, 1e-3f))
+        << "the slot lies at the point, whichever way the leader faces";
+    leader->setOrientation(Ogre::Quaternion::IDENTITY);
+    EXPECT_TRUE(member->getFormationSlotPosition().positionEquals(Ogre::Vector3(-250, 40, 300), 1e-3f))
+        << "and turns with the leader";
+
+    loner->setCustomFormationPosition(point);
+    EXPECT_TRUE(loner->getFormationSlotPosition().positionEquals(loner->getPosition()));
+}
+
+TEST_F(ShipFormationsTest, ClearingTheLinkLeavesTheFormationToTheList)
+{
+    Formation* led = leader->getFormation();
+    leader->clearFormationLink();
+    EXPECT_FALSE(leader->hasFormation());
+    EXPECT_EQ(leader->getFormationName(), "N/A");
+    EXPECT_TRUE(led->contains(member));
+}
+
 TEST_F(ShipFormationsTest, ALeadersPostureReachesItsMembers)
 {
     const int posture = member->getAIPosture() == 5 ? 4 : 5;

@@ -207,7 +207,7 @@ TEST_F(ShipFrameTest, NoNozzleLightsWithTheEnginesDisabledOrHiddenAndThePlayersO
     EXPECT_EQ(started(*aiShip), (std::vector<bool>{true, false, false, false, false}));
 
     Ship* disabled = makeShip(true, "Disabled");
-    disabled->setLinearControlOff(true);
+    disabled->setEnginesDisabled(true);
     disabled->thrustForward(true);
     disabled->update(frameSeconds);
     EXPECT_EQ(started(*disabled), std::vector<bool>(5, false));

@@ -4,8 +4,18 @@
 
 #include "ai/ShipAIManager.h"
 #include "ai/TransportShipAIManager.h"
+#include "data/DefinitionSubRecords.h"
+#include "data/Ship_LibraryObject.h"
+#include "framework/Hash.h"
+#include "objects/Asteroid.h"
+#include "objects/Dock.h"
 #include "ships/GravityDrive.h"
+#include "ships/ShipDocks.h"
 #include "support/CombatWorld.h"
+#include "support/ScopedDefinition.h"
+#include "weapons/Turret.h"
+
+#include <OgreLogManager.h>
 
 #include <functional>
 
@@ -13,6 +23,45 @@ namespace {
 
 class ShipOrdersTest : public CombatWorld
 {};
+
+// Counts the log lines that hold a text while it is listening.
+class OrderLogCounter : public Ogre::LogListener
+{
+public:
+    explicit OrderLogCounter(std::string text) : text(std::move(text))
+    {
+        Ogre::LogManager::getSingleton().getDefaultLog()->addListener(this);
+    }
+    ~OrderLogCounter() override { Ogre::LogManager::getSingleton().getDefaultLog()->removeListener(this); }
+    OrderLogCounter(const OrderLogCounter&) = delete;
+    OrderLogCounter& operator=(const OrderLogCounter&) = delete;
+    void messageLogged(const Ogre::String& message, Ogre::LogMessageLevel, bool, const Ogre::String&, bool&) override
+    {
+        if (message.find(text) != std::string::npos)
+            ++count;
+    }
+    int count = 0;
+
+private:
+    std::string text;
+};
+
+DockRecord emptyOreDockAllowing(const std::vector<std::string>& ids)
+{
+    DockRecord dock;
+    dock.dockType = static_cast<int>(DockType::Ore);
+    for (const std::string& id : ids)
+        dock.objectIDs.push_back(hashString(id));
+    return dock;
+}
+
+// An ore dock that carries a rock of that definition once the docks are filled.
+DockRecord oreDockHolding(const std::string& id)
+{
+    DockRecord dock = emptyOreDockAllowing({id});
+    dock.attachedID = hashString(id);
+    return dock;
+}
 
 TEST_F(ShipOrdersTest, SomeOrdersSwitchTheAIOnAndOthersDoNot)
 {
@@ -177,6 +226,100 @@ TEST_F(ShipOrdersTest, OnlyATransportAnswersWithItsTransportManager)
     EXPECT_FALSE(transport->isRouteOverride());
     transport->setRouteOverride(true);
     EXPECT_TRUE(transport->isRouteOverride());
+}
+
+// The last empty ore dock that names an allowed definition chooses the kind; the nearest asteroid of that kind is
+// ordered on (with the AI off the ship just targets it).
+TEST_F(ShipOrdersTest, TheAllowedAsteroidOrderPicksTheNearestOfTheLastEmptyOreDocksKind)
+{
+    const auto rock = [this](const char* id, float z) {
+        return world->createAsteroid(hashString(id), Ogre::Quaternion::IDENTITY, Ogre::Vector3(0, 0, z), false);
+    };
+    Asteroid* plainNear = rock("asteroidSmall01", -200);
+    Asteroid* oreFar = rock("asteroidOre01", -3000);
+    Asteroid* oreNear = rock("asteroidOre01", -1000);
+    ASSERT_TRUE(plainNear && oreFar && oreNear);
+    const struct
+    {
+        const char* label;
+        std::vector<DockRecord> docks;
+        PhysicalObject* expected;
+    } cases[] = {
+        {"the last dock's ore kind",
+         {emptyOreDockAllowing({"asteroidSmall01"}), emptyOreDockAllowing({"asteroidOre01", "asteroidSmall01"})},
+         oreNear},
+        {"the last dock's plain kind",
+         {emptyOreDockAllowing({"asteroidOre01"}), emptyOreDockAllowing({"asteroidSmall01"})},
+         plainNear},
+        {"a dock allowing any names no kind",
+         {emptyOreDockAllowing({"asteroidOre01"}), emptyOreDockAllowing({})},
+         oreNear},
+        {"a full dock is passed over",
+         {emptyOreDockAllowing({"asteroidOre01"}), oreDockHolding("asteroidSmall01")},
+         oreNear},
+        {"an unknown definition", {emptyOreDockAllowing({"noSuchRock"})}, nullptr},
+        {"no ore docks", {}, nullptr},
+    };
+    int index = 0;
+    for (const auto& c : cases) {
+        ScopedDefinition<Ship_LibraryObject> definition(shipDefinition("hauler01"));
+        definition->docks = c.docks;
+        Ship* miner = addShip("hauler01", "miner " + std::to_string(index++), "player");
+        miner->getDocks().fillFromDefinition();
+        miner->orderMineAllowedAsteroid();
+        EXPECT_EQ(miner->getTarget(), c.expected) << c.label;
+        EXPECT_FALSE(miner->isAIActive()) << c.label;
+    }
+}
+
+// Routes, path requests and the repair platform have no behaviour yet: the orders stay as they were, and each
+// kind is written to the log at most once however often it is asked for.
+TEST_F(ShipOrdersTest, OrdersWithoutBehaviourChangeNothingAndAreLoggedAtMostOnce)
+{
+    Ship* transport = addShip("hauler01", "Hauler", "player");
+    Ship* frigate = addShip("bastion01", "Frigate", "player", Ogre::Vector3(0, 0, 300));
+    OrderLogCounter routes("order type 27 ");
+    OrderLogCounter paths("order type 37 ");
+    for (Ship* ship : {transport, frigate}) {
+        ship->orderHoldPosition(Ogre::Vector3(0, 0, -100), false);
+        ship->getAIManager()->update(1.0f / 60);
+        for (int i = 0; i < 3; ++i) {
+            ship->setTransportRoute(Ogre::Vector3(0, 0, -500), true);
+            ship->setTransportRouteEnd(frigate, true);
+            ship->requestPath(transport);
+            ship->requestPath(nullptr);
+            ship->stopUsingRepairPlatform();
+        }
+        EXPECT_TRUE(ship->isAIActive()) << ship->getName();
+        EXPECT_EQ(ship->getCurrentOrderType(), static_cast<int>(AINodeType::HoldPosition)) << ship->getName();
+        EXPECT_TRUE(ship->getAIManager()->isIdleAfterCurrent()) << ship->getName();
+    }
+    EXPECT_LE(routes.count, 1);
+    EXPECT_LE(paths.count, 1);
+}
+
+TEST_F(ShipOrdersTest, ChangingSidesDropsEveryOrderAndTurretTargetFirst)
+{
+    Ship* ship = addShip("bastion01", "Turncoat", "pirates");
+    Ship* enemy = addShip("hornet", "Enemy", "player", Ogre::Vector3(0, 0, -300));
+    Ship* friendShip = addShip("hornet", "Friend", "pirates", Ogre::Vector3(0, 300, 0));
+    ship->addFriendlyGuard(friendShip, false);
+    ship->orderHoldPosition(Ogre::Vector3(0, 0, -100), false);
+    ship->orderPatrolPosition(Ogre::Vector3(500, 0, 0), 50, true);
+    ship->getAIManager()->update(1.0f / 60);
+    ASSERT_FALSE(ship->getTurrets().empty());
+    for (Turret* turret : ship->getTurrets())
+        turret->setTarget(enemy, true);
+    Faction* player = world->findFactionByName("player", false);
+    ASSERT_NE(player, nullptr);
+
+    ship->setFaction(player);
+    EXPECT_EQ(ship->getFaction(), player);
+    EXPECT_EQ(ship->getCurrentOrderType(), static_cast<int>(AINodeType::NoOrder));
+    EXPECT_TRUE(ship->getAIManager()->getQueue().empty()) << "the queued patrol goes too";
+    EXPECT_TRUE(ship->getGuardList().empty());
+    for (const Turret* turret : ship->getTurrets())
+        EXPECT_EQ(turret->getTarget(), nullptr) << turret->getName();
 }
 
 TEST_F(ShipOrdersTest, TheGravityDriveCommandsReachTheDrive)

@@ -59,7 +59,7 @@ protected:
     {
         std::vector<Turret*> direct;
         for (Turret* turret : platform->getTurrets())
-            if (turret->isDirectCommand())
+            if (turret->isNoAutoTarget())
                 direct.push_back(turret);
         return direct;
     }
@@ -78,7 +78,7 @@ protected:
 TEST_F(AssaultStationTest, CommissioningMeasuresOnlyTheDirectCommandTurrets)
 {
     ASSERT_EQ(platform->getTurrets().size(), 3u);
-    EXPECT_FALSE(platform->getTurrets()[0]->isDirectCommand()) << "the pulse turret picks its own targets";
+    EXPECT_FALSE(platform->getTurrets()[0]->isNoAutoTarget()) << "the pulse turret picks its own targets";
     EXPECT_EQ(directTurrets().size(), 2u);
     EXPECT_FLOAT_EQ(platform->getMaxDirectRange(), lanceRange);
     EXPECT_TRUE(platform->wantsNewTarget());

@@ -10,6 +10,7 @@
 #include "framework/Faction.h"
 #include "framework/Hash.h"
 #include "objects/PhysicalObject.h"
+#include "weapons/WeaponSoundLink.h"
 #include "world/GameStateLink.h"
 #include "world/ObjectSoundLink.h"
 #include "world/OverworldLink.h"
@@ -104,6 +105,20 @@ public:
     void moveObjectSound(const std::string& name, Ogre::SceneNode*) override { calls.push_back("move " + name); }
     void switchObjectSoundVariant(const std::string& name) override { calls.push_back("variant " + name); }
     void releaseObjectSound(const std::string& name) override { calls.push_back("release " + name); }
+
+    std::vector<std::string> calls;
+};
+
+// Notes what weapons ask of their sounds, as "play <sound id> <name>", "fade <name>" and "release <name>".
+class RecordingWeaponSounds : public WeaponSoundLink
+{
+public:
+    void playWeaponSound(std::uint32_t soundId, const std::string& name, Ogre::SceneNode*) override
+    {
+        calls.push_back("play " + std::to_string(soundId) + " " + name);
+    }
+    void fadeWeaponSound(const std::string& name, float) override { calls.push_back("fade " + name); }
+    void releaseWeaponSound(const std::string& name) override { calls.push_back("release " + name); }
 
     std::vector<std::string> calls;
 };

@@ -71,9 +71,11 @@ public:
     void thrustUp(float) override { step(Ogre::Vector3::UNIT_Y); }
     void thrustDown() override { step(Ogre::Vector3::NEGATIVE_UNIT_Y); }
     void engageAfterburner() override { ++afterburns; }
+    void holdAfterburner() override { ++heldAfterburns; }
 
     int turns = 0;
     int afterburns = 0;
+    int heldAfterburns = 0;
     int steps = 0;
     float lastYaw = 0;
     float lastPitch = 0;

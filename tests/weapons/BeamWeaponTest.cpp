@@ -13,6 +13,8 @@
 
 #include <OgreSceneNode.h>
 
+#include <algorithm>
+
 namespace {
 
 // An object of any kind with a 10-unit box body that adds up the damage it is given.
@@ -212,9 +214,14 @@ TEST_F(BeamWeaponTest, RepairBeamHealsWhatItTouches)
         "<beamType attr1=\"particle_beam\"/><bRepair attr1=\"1\"/><damage attr1=\"6\"/><capacity attr1=\"10\"/>");
     Struck* patient = place(ObjectType::Ship, "player");
     patient->setHealth(10);
+    owner->setFactionById(hashString("neutral"));
     run(*weapon, true, 60, 1.0f / 60);
     EXPECT_EQ(patient->damage, 0);
     EXPECT_NEAR(patient->getHealth(), 10 + 6, 0.3f);
+    // Each tick's repair is settled with the player's side before the health comes back.
+    ASSERT_FALSE(overworld.notices.empty());
+    for (const std::string& notice : overworld.notices)
+        EXPECT_EQ(notice.rfind("charged by " + std::to_string(hashString("neutral")) + " ", 0), 0u) << notice;
 }
 
 TEST_F(BeamWeaponTest, TheWorldMakesEachBeamKindAndNoneForABasicBeam)
@@ -277,6 +284,35 @@ TEST_F(BeamWeaponTest, WhileFiringTheBarrelsSwingRoundWithTheOwnersLinkedRotatin
     run(*plain, true, 1, 0.016f);
     EXPECT_TRUE(plain->getBeamNode(0)->getPosition().positionEquals(offset, 1e-3f)) << "a beam linked to nothing stays";
     weapons.clear();
+}
+
+TEST_F(BeamWeaponTest, FiringSoundsOnceEachBarrelSoundsWhileItHitsAndFinishingFadesBoth)
+{
+    combat::RecordingWeaponSounds sounds;
+    world->setWeaponSoundLink(&sounds);
+    auto* weapon = beam<ParticleBeamWeapon>("<beamType attr1=\"particle_beam\"/><capacity attr1=\"10\"/>"
+                                            "<fireSoundID attr1=\"beamFire00\"/><hitSoundID attr1=\"beamHit00\"/>");
+    weapon->setPlayerControlled(true);
+    place(ObjectType::Ship, "pirates");
+    run(*weapon, true, 10, 1.0f / 60);
+    const std::string fire = "play " + std::to_string(hashString("beamFire00")) + " beam0fireSound";
+    const std::string hit = "play " + std::to_string(hashString("beamHit00")) + " beam0hit0";
+    ASSERT_FALSE(sounds.calls.empty());
+    EXPECT_EQ(sounds.calls.front(), fire);
+    EXPECT_EQ(std::count(sounds.calls.begin(), sounds.calls.end(), fire), 1) << "the fire sound starts the beam only";
+    // Frames 3 to 10 fire, ticking every second frame at 60 frames a second.
+    EXPECT_EQ(std::count(sounds.calls.begin(), sounds.calls.end(), hit), 4) << "one per tick";
+
+    sounds.calls.clear();
+    run(*weapon, false, 3, 1.0f / 60);
+    EXPECT_EQ(weapon->getState(), BeamWeapon::State::Idle);
+    EXPECT_EQ(sounds.calls, (std::vector<std::string>{"fade beam0hit0", "fade beam0fireSound"}));
+
+    sounds.calls.clear();
+    weapons.clear();
+    std::sort(sounds.calls.begin(), sounds.calls.end());
+    EXPECT_EQ(sounds.calls, (std::vector<std::string>{"release beam0fireSound", "release beam0hit0"}));
+    world->setWeaponSoundLink(nullptr);
 }
 
 } // namespace

@@ -148,4 +148,21 @@ TEST_F(CollisionWeaponTest, ADrillSpinsDownAfterFireStops)
     EXPECT_EQ(drill->getVolume(), nullptr);
 }
 
+TEST_F(CollisionWeaponTest, StartingPlaysTheFireSoundAndWindingDownFadesIt)
+{
+    combat::RecordingWeaponSounds sounds;
+    world->setWeaponSoundLink(&sounds);
+    auto weapon = ram("<capacity attr1=\"5\"/><fireSoundID attr1=\"ramFire00\"/>");
+    weapon->setPlayerControlled(true);
+    step(*weapon, true);
+    step(*weapon, true);
+    for (int i = 0; i < 3; ++i)
+        step(*weapon, false);
+    EXPECT_EQ(weapon->getState(), CollisionWeapon::State::Ready);
+    EXPECT_EQ(sounds.calls,
+              (std::vector<std::string>{"play " + std::to_string(hashString("ramFire00")) + " ram1fireSound",
+                                        "fade ram1fireSound"}));
+    world->setWeaponSoundLink(nullptr);
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 // torpedoes, the pool that takes spent missiles back, and the launcher that fires them.
 
 #include "weapons/Missile.h"
+#include "data/MissileWeapon_LibraryObject.h"
 #include "data/Missile_LibraryObject.h"
 #include "framework/Random.h"
 #include "framework/XmlDocument.h"
@@ -253,6 +254,24 @@ TEST_F(MissileTest, LauncherFiresOneMissilePerBarrelAtItsTargetWithItsAddedSpeed
                                                            Ogre::Vector3::ZERO));
     ASSERT_NE(tube, nullptr);
     EXPECT_FLOAT_EQ(tube->getRange(), (4 - 0.4f) * 260) << "a splitting torpedo reaches as far as its darts fly";
+}
+
+TEST_F(MissileTest, ALauncherBehindAMovingPartHoldsItsFireUntilThePartIsOut)
+{
+    // The launcher has no mover for the named hatch: the hatch never opens, so nothing leaves the rack.
+    Ship* launcher = addShip("hornet", "Launcher", "player");
+    XmlDocument document;
+    document.parse("<weaponType attr1=\"missile\"/><weaponID attr1=\"hatchRack\"/><ammunitionID attr1=\"dart01\"/>"
+                   "<capacity attr1=\"4\"/><linkedMovingElement attr1=\"hatch\"/>",
+                   "test hatch rack");
+    MissileWeapon_LibraryObject definition(&document.document());
+    MissileWeapon rack(world.get(), "Hatch rack", launcher, launcher->getNode(), {Ogre::Vector3::ZERO}, &definition,
+                       false);
+    for (int i = 0; i < 10; ++i)
+        rack.update(frame, Ogre::Vector3::ZERO, Ogre::Vector3(0, 0, -100), nullptr, true);
+    EXPECT_FALSE(rack.hasFiredThisFrame());
+    EXPECT_EQ(rack.getAmmunition(), 4);
+    EXPECT_TRUE(world->getMissilePools().empty() || world->getMissilePools()[0].active.empty());
 }
 
 } // namespace

@@ -123,7 +123,7 @@ TEST_F(TractorBeamTest, LettingGoNearlyStopsTheHeldShipUnlessItIsAttached)
     EXPECT_EQ(weapon->getHeldObject(), fighter);
 }
 
-TEST_F(TractorBeamTest, AShipFastensItsSecondaryTractorBeamsOntoAShip)
+TEST_F(TractorBeamTest, AShipFastensItsSecondaryTractorBeamsOntoAShipAndLetsGoWhenItLeaves)
 {
     // A tractor beam in each group; the definition outlives every world of the program.
     static const std::unique_ptr<Ship_LibraryObject> definition = [] {
@@ -149,6 +149,14 @@ TEST_F(TractorBeamTest, AShipFastensItsSecondaryTractorBeamsOntoAShip)
     EXPECT_EQ(secondary->getHeldObject(), fighter);
     EXPECT_FALSE(primary->isAttached()) << "only the secondary group fastens";
     EXPECT_EQ(primary->getHeldObject(), nullptr);
+    grabber->update(beamFrame);
+    ASSERT_TRUE(fighter->isTowed());
+
+    // The grabber leaving the world lets the fastened ship go: no pull and no tow mark stay behind.
+    world->removeObject(grabber, true, true);
+    EXPECT_FALSE(fighter->isTowed());
+    EXPECT_NEAR(fighter->getBody()->getGravity().length(), 0, 1e-6f);
+    EXPECT_FALSE(fighter->update(beamFrame));
 }
 
 TEST_F(TractorBeamTest, TheHeldObjectLeavingTheWorldLeavesTheBeamIdle)

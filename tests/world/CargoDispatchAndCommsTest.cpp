@@ -88,6 +88,25 @@ TEST_F(CargoDispatchAndCommsTest, APodFromABaseCarriesWhatTheStockHoldsUpToAFull
     EXPECT_EQ(world.getCargoPods().size(), 2u) << "no pod definition of that cargo type: nothing";
 }
 
+TEST_F(CargoDispatchAndCommsTest, APodFromAStationOrAStationsLaunchIsEmptyButStillHeadsForTheShip)
+{
+    Station* depot = world.createStation(nullptr, "depot", "Depot", true, hashString("depot"), upright, {0, 0, -4000},
+                                         parts.overworld.playerHash);
+    Ship* hauler = ship("hauler", parts.overworld.playerHash);
+
+    world.dispatchCargo(hauler, depot, Base::Ore, "depot");
+    world.startResourceDelivery(hauler, depot, Base::Ore, "depot");
+    ASSERT_EQ(world.getCargoPods().size(), 2u);
+    for (CargoPod* pod : world.getCargoPods()) {
+        EXPECT_EQ(pod->getCargoAmount(), 0);
+        EXPECT_EQ(pod->getTarget(), hauler) << "a pod the ship may take in, not one left far off the sector";
+    }
+
+    world.dispatchCargo(hauler, nullptr, Base::Ore, "depot");
+    world.dispatchCargo(nullptr, depot, Base::Ore, "depot");
+    EXPECT_EQ(world.getCargoPods().size(), 2u) << "without a ship or a source nothing is made";
+}
+
 TEST_F(CargoDispatchAndCommsTest, APodFromAnOutOfSectorBaseTakesTheShipsFactionAndGivesNoOrder)
 {
     AsteroidBase* away = base("away", 60);

@@ -189,4 +189,17 @@ TEST_F(OverworldQuestionsTest, ABaseReleasesOnlyItsOwnStations)
     EXPECT_TRUE(denFort->isActive());
 }
 
+TEST_F(OverworldQuestionsTest, AnAbandonedBaseReleasesTheStationsItHasButDidNotBuild)
+{
+    const std::uint32_t pirates = overworld.pirateHash;
+    AsteroidBase* haven = world.createAsteroidBase("haven", "Haven", hashString("haven"), Ogre::Quaternion::IDENTITY,
+                                                   {0, 0, 4000}, true, pirates);
+    Station* placed = world.createStation(&haven->getBase(), "placed", "Placed", true, hashString("fort"),
+                                          Ogre::Quaternion::IDENTITY, {0, 0, 0}, pirates);
+
+    haven->abandon();
+    EXPECT_EQ(placed->getBase(), nullptr) << "a station of the sector file belongs to the base as much as a built one";
+    EXPECT_FALSE(placed->isActive());
+}
+
 } // namespace

@@ -1,3 +1,4 @@
+#include "ai/AINodeType.h"
 #include "data/DataLibrary.h"
 #include "data/Missile_LibraryObject.h"
 #include "data/Ship_LibraryObject.h"
@@ -100,6 +101,29 @@ TEST_F(OwnershipTest, ScramblingMakesEveryMunitionLetGo)
     EXPECT_EQ(own->getParent(), nullptr);
     EXPECT_EQ(own->getTarget(), enemy);
     EXPECT_EQ(friendGuard->getTarget(), scrambler) << "allies keep their target";
+}
+
+TEST_F(OwnershipTest, ACaptureEndsOnlyTheCapturersAttacksOnThePrize)
+{
+    const int attack = static_cast<int>(AINodeType::Attack);
+    Ship* prize = ship("prize", parts.overworld.playerHash);
+    Ship* raider = ship("raider", parts.overworld.pirateHash, {500, 0, 0});
+    Ship* defender = ship("defender", parts.overworld.playerHash, {0, 0, 500});
+    Ship* bystander = ship("bystander", parts.overworld.pirateHash, {0, -500, 0});
+    for (Ship* crew : {raider, defender, bystander})
+        crew->setAIActive(true);
+    raider->orderAttackTarget(prize, false);
+    defender->orderAttackTarget(prize, false);
+    bystander->orderAttackTarget(defender, false);
+    world.update(0.02f);
+    ASSERT_EQ(raider->getCurrentOrderType(), attack);
+    ASSERT_EQ(defender->getCurrentOrderType(), attack);
+    ASSERT_EQ(bystander->getCurrentOrderType(), attack);
+
+    world.stopAttacksOnCaptured(prize, pirates);
+    EXPECT_NE(raider->getCurrentOrderType(), attack) << "the capturer's attack on its prize ends";
+    EXPECT_EQ(defender->getCurrentOrderType(), attack) << "another faction's attack goes on";
+    EXPECT_EQ(bystander->getCurrentOrderType(), attack) << "an attack on another object goes on";
 }
 
 } // namespace

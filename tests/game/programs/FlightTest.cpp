@@ -1,7 +1,8 @@
 // A test-only program: the game's own framework, states and content, with a strategic map that hands
 // over a shipped sector (the first argument names it under "Data/MainGame"; the home sector without one),
 // so the game enters space through the game state's own transition. Further arguments name upgrade
-// definitions that the map fits to the player's ship, as the strategic map fits a ship's abilities.
+// definitions that the map fits to the player's ship, as the strategic map fits a ship's abilities, or, as
+// "target:NAME", a ship of the sector that a mission marks as its target before ship mode begins.
 // Every frame in space the map writes the player ship's orientation ("w x y z") as a line of
 // "orientation.log", from which the script reads which way the ship turned under a key.
 // Run by tests/game/flight_e2e.sh; the shipped program is not changed for it.
@@ -78,6 +79,7 @@ public:
         world->loadSector(file.document(), sector);
         world->finishSectorLoad();
         fitUpgrades();
+        markTargets();
     }
     void launchEncounterForObject() override {}
     void prepareLaunchFromBase() override {}
@@ -118,6 +120,13 @@ private:
         for (const std::string& id : upgrades)
             if (ShipUpgrade_LibraryObject* upgrade = world->getLibrary()->getShipUpgrade(hashString(id)))
                 ship->addInstalledUpgrade(upgrade);
+    }
+    void markTargets()
+    {
+        const std::string prefix = "target:";
+        for (const std::string& argument : upgrades)
+            if (argument.compare(0, prefix.size(), prefix) == 0)
+                world->markShipTarget(argument.substr(prefix.size()));
     }
 
     GameState& game;

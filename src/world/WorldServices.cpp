@@ -1,5 +1,5 @@
-// Services the world gives other subsystems: ships arriving after gate travel, the damage setting of the
-// player's ships, formation disbanding and forgetting the player's hostility.
+#include "world/WorldServices.h"
+
 #include "ai/FormationList.h"
 #include "data/CargoPod_LibraryObject.h"
 #include "data/DataLibrary.h"
@@ -23,36 +23,30 @@ namespace {
 const Ogre::Vector3 podStore(50000, 50000, 50000);
 constexpr int greetingHiredShip = 3;
 
-// Up to a full bay of the base's stock goes into the pod, which then flies after the ship.
-void loadPodFrom(Base& base, CargoPod* pod, const CargoPod_LibraryObject& definition, Ship* ship)
+// Up to a full bay of the base's stock goes into the pod.
+void loadPodFrom(Base& base, CargoPod* pod, const CargoPod_LibraryObject& definition)
 {
     const int type = definition.cargoBay.cargoBayType;
     int amount = definition.cargoBay.maxAmount;
     base.takeResource(type, amount);
     pod->addCargo(type, amount, 1.0f);
-    pod->setTarget(ship);
 }
 
 } // namespace
 
-void WorldFactory::applyDamageSetting()
+void WorldServices::disbandFormationsOfFaction(const Faction* faction)
 {
-    difficulty.applyToPlayerShips();
+    world.getFormations()->disbandFaction(faction);
 }
 
-void WorldFactory::disbandFormationsOfFaction(const Faction* faction)
+void WorldServices::disbandPlayerFormations()
 {
-    formations->disbandFaction(faction);
+    world.getFormations()->disbandPlayerSide();
 }
 
-void WorldFactory::disbandPlayerFormations()
+void WorldServices::forgetPlayerHostility(PhysicalObject* object)
 {
-    formations->disbandPlayerSide();
-}
-
-void WorldFactory::forgetPlayerHostility(PhysicalObject* object)
-{
-    const Faction* player = getPlayerFaction();
+    const Faction* player = world.getPlayerFaction();
     if (!object || !player)
         return;
     if (object->getObjectType() == ObjectType::Station) {
@@ -66,65 +60,68 @@ void WorldFactory::forgetPlayerHostility(PhysicalObject* object)
         static_cast<Ship*>(object)->forgetFactionOnTurrets(player);
 }
 
-void WorldFactory::createDustClouds(const std::vector<std::uint32_t>& definitions)
+void WorldServices::createDustClouds(const std::vector<std::uint32_t>& definitions)
 {
     for (std::uint32_t id : definitions)
         if (DustCloud_LibraryObject* definition = library ? library->getDustCloud(id) : nullptr)
-            createDustCloud(definition);
+            world.createDustCloud(definition);
 }
 
-void WorldFactory::setDustCamera(const DustCloudCamera& camera)
+void WorldServices::setDustCamera(const DustCloudCamera& camera)
 {
-    for (DustCloud* cloud : dustClouds)
+    for (DustCloud* cloud : world.getDustClouds())
         cloud->setCamera(camera);
 }
 
-void WorldFactory::resetDustClouds()
+void WorldServices::resetDustClouds()
 {
-    for (DustCloud* cloud : dustClouds)
+    for (DustCloud* cloud : world.getDustClouds())
         cloud->resetBillboards();
 }
 
-void WorldFactory::followCameraWithDistantSuns()
+void WorldServices::followCameraWithDistantSuns()
 {
-    for (DistantSun* sun : distantSuns)
+    for (DistantSun* sun : world.getDistantSuns())
         sun->resetCameraTracking();
 }
 
-void WorldFactory::dispatchCargo(Ship* ship, PhysicalObject* source, int cargoType, const std::string& destinationName)
+void WorldServices::dispatchCargo(Ship* ship, PhysicalObject* source, int cargoType, const std::string& destinationName)
 {
     CargoPod_LibraryObject* definition = library ? library->getCargoPodByType(cargoType) : nullptr;
-    if (!definition)
+    if (!ship || !source || !definition)
         return;
-    CargoPod* pod =
-        createCargoPod(Ogre::Quaternion::IDENTITY, podStore, definition->objectIDHash, source->getFactionIdHash());
+    CargoPod* pod = world.createCargoPod(Ogre::Quaternion::IDENTITY, podStore, definition->objectIDHash,
+                                         source->getFactionIdHash());
     if (!pod)
         return;
     if (source->getObjectType() == ObjectType::AsteroidBase)
-        loadPodFrom(static_cast<AsteroidBase*>(source)->getBase(), pod, *definition, ship);
+        loadPodFrom(static_cast<AsteroidBase*>(source)->getBase(), pod, *definition);
+    // A ship takes in only a pod that heads for it; a pod left outside would wait far off the sector for good.
+    pod->setTarget(ship);
     ship->getDocks().tryDockObject(pod);
     ship->setAIActive(true);
-    if (PhysicalObject* destination = findObjectByName(destinationName))
+    if (PhysicalObject* destination = world.findObjectByName(destinationName))
         ship->orderDock(destination, false);
     ship->setTemporaryTransport(true);
 }
 
-void WorldFactory::dispatchCargoFromOutOfSectorBase(Ship* ship, const std::string& baseName, int cargoType)
+void WorldServices::dispatchCargoFromOutOfSectorBase(Ship* ship, const std::string& baseName, int cargoType)
 {
-    OutOfSectorBase* base = findOutOfSectorBaseByName(baseName);
+    OutOfSectorBase* base = world.findOutOfSectorBaseByName(baseName);
     CargoPod_LibraryObject* definition = library ? library->getCargoPodByType(cargoType) : nullptr;
     if (!base || !definition)
         return;
     CargoPod* pod =
-        createCargoPod(Ogre::Quaternion::IDENTITY, podStore, definition->objectIDHash, ship->getFactionIdHash());
+        world.createCargoPod(Ogre::Quaternion::IDENTITY, podStore, definition->objectIDHash, ship->getFactionIdHash());
     if (!pod)
         return;
-    loadPodFrom(base->getBase(), pod, *definition, ship);
+    loadPodFrom(base->getBase(), pod, *definition);
+    pod->setTarget(ship);
     ship->getDocks().tryDockObject(pod);
     ship->setTemporaryTransport(true);
 }
 
-void WorldFactory::greetAsHiredShip(Ship* ship)
+void WorldServices::greetAsHiredShip(Ship* ship)
 {
-    sendComms(ship, greetingHiredShip, true);
+    world.sendComms(ship, greetingHiredShip, true);
 }

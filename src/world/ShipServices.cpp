@@ -1,8 +1,4 @@
-// Services on the sector's ships that the game state, the overworld, triggers and ships ask for: the difficulty
-// buttons' weakening of hostiles, the docked purchase of a new command ship, formations, pods and ore, and
-// questions about critical and named ships.
-
-#include "world/WorldFactory.h"
+#include "world/ShipServices.h"
 
 #include "ai/Formation.h"
 #include "ai/FormationList.h"
@@ -14,17 +10,18 @@
 #include "ships/ShipDocks.h"
 #include "world/GameStateLink.h"
 #include "world/OverworldLink.h"
+#include "world/WorldFactory.h"
 
 #include <algorithm>
 
 namespace {
 
 // Hostile ships closer than this to one of the player's ships are weakened by the difficulty buttons.
-constexpr float weakenRange = 2000;
+constexpr float weakenHostilesRange = 2000;
 // Where the replaced command ship waits out its removal, away from the new one.
 const Ogre::Vector3 replacedShipOffset(10000, 10000, 10000);
 
-bool isNearAny(const PhysicalObject* object, const std::vector<PhysicalObject*>& others, float range)
+bool isNearAnyOf(const PhysicalObject* object, const std::vector<PhysicalObject*>& others, float range)
 {
     return std::any_of(others.begin(), others.end(), [object, range](const PhysicalObject* other) {
         return object->getPosition().distance(other->getPosition()) < range;
@@ -33,58 +30,59 @@ bool isNearAny(const PhysicalObject* object, const std::vector<PhysicalObject*>&
 
 } // namespace
 
-void WorldFactory::weakenHostilesNearPlayer(float fraction)
+void ShipServices::weakenHostilesNearPlayer(float fraction)
 {
-    const std::vector<PhysicalObject*> playerShips = queries.getPlayerShips();
-    for (PhysicalObject* hostile : queries.getHostileShips(getPlayerFaction()))
-        if (isNearAny(hostile, playerShips, weakenRange))
+    const std::vector<PhysicalObject*> playerShips = world.getQueries().getPlayerShips();
+    for (PhysicalObject* hostile : world.getQueries().getHostileShips(world.getPlayerFaction()))
+        if (isNearAnyOf(hostile, playerShips, weakenHostilesRange))
             hostile->applyMaxHealthPenalty(fraction);
 }
 
-Ship* WorldFactory::replaceCommandShip(std::uint32_t definition, const std::string& displayName)
+Ship* ShipServices::replaceCommandShip(std::uint32_t definition, const std::string& displayName)
 {
-    Ship* old = getCommandShip();
+    Ship* old = world.getCommandShip();
     if (!old)
         return nullptr;
     const Ogre::Vector3 position = old->getPosition();
     const Ogre::Quaternion orientation = old->getOrientation();
     const bool playerShip = old->isPlayerShip();
-    ships.erase(std::find(ships.begin(), ships.end(), old));
+    world.takeOutOfShipList(old);
     old->setPosition(position + replacedShipOffset);
     old->setPlayerShip(false);
-    Ship* replacement = createShip(old->getName() + "override", displayName, definition, playerShip, orientation,
-                                   position, old->getFactionIdHash());
+    Ship* replacement = world.createShip(old->getName() + "override", displayName, definition, playerShip, orientation,
+                                         position, old->getFactionIdHash());
     if (replacement)
-        setTarget(replacement, true);
-    onObjectRemoved(old, false, false);
+        world.setTarget(replacement, true);
+    world.onObjectRemoved(old, false, false);
     delete old;
     return replacement;
 }
 
-bool WorldFactory::areCriticalShipsAlive() const
+bool ShipServices::areCriticalShipsAlive() const
 {
+    const std::vector<Ship*>& ships = world.getShips();
     return std::none_of(ships.begin(), ships.end(),
                         [](const Ship* ship) { return ship->isCritical() && ship->isDying(); });
 }
 
-bool WorldFactory::hasShipNamed(const std::string& name) const
+bool ShipServices::hasShipNamed(const std::string& name) const
 {
-    return queries.findShipByName(name) != nullptr;
+    return world.getQueries().findShipByName(name) != nullptr;
 }
 
-void WorldFactory::offerOre(Ship* ship, Asteroid* asteroid)
+void ShipServices::offerOre(Ship* ship, Asteroid* asteroid)
 {
     if (ship && asteroid)
         ship->getDocks().tryCollectOre(asteroid, false);
 }
 
-void WorldFactory::orderMineNearest(Ship* ship)
+void ShipServices::orderMineNearest(Ship* ship)
 {
-    if (PhysicalObject* asteroid = ship ? queries.getNearestAsteroid(ship->getPosition()) : nullptr)
+    if (PhysicalObject* asteroid = ship ? world.getQueries().getNearestAsteroid(ship->getPosition()) : nullptr)
         ship->orderOnObject(asteroid, true, false);
 }
 
-void WorldFactory::dockPodToShip(Ship* ship, CargoPod* pod)
+void ShipServices::dockPodToShip(Ship* ship, CargoPod* pod)
 {
     if (!ship || !pod)
         return;
@@ -93,26 +91,26 @@ void WorldFactory::dockPodToShip(Ship* ship, CargoPod* pod)
     ship->cancelOrders();
 }
 
-Formation* WorldFactory::createFormation(Ship* lead, int formationType)
+Formation* ShipServices::createFormation(Ship* lead, int formationType)
 {
-    return formations->createFormation(lead, formationType);
+    return world.getFormations()->createFormation(lead, formationType);
 }
 
-void WorldFactory::rejoinFormation(Ship* ship)
+void ShipServices::rejoinFormation(Ship* ship)
 {
     if (Ship* leader = ship ? ship->getFormationLeader() : nullptr)
         leader->addToFormation(ship);
 }
 
-void WorldFactory::resumeShipsAfterLoad()
+void ShipServices::resumeShipsAfterLoad()
 {
-    for (Ship* ship : ships)
+    for (Ship* ship : world.getShips())
         ship->resumeAfterLoad();
 }
 
-void WorldFactory::applyShipModules(const std::vector<ShipUpgrade_LibraryObject*>& modules)
+void ShipServices::applyShipModules(const std::vector<ShipUpgrade_LibraryObject*>& modules)
 {
-    Ship* ship = getCommandShip();
+    Ship* ship = world.getCommandShip();
     if (!ship)
         return;
     for (ShipUpgrade_LibraryObject* module : modules) {
@@ -124,26 +122,26 @@ void WorldFactory::applyShipModules(const std::vector<ShipUpgrade_LibraryObject*
     }
 }
 
-std::vector<PhysicalOverworldObject*> WorldFactory::getShipOverworldLinks(const Ship* ship) const
+std::vector<PhysicalOverworldObject*> ShipServices::getShipOverworldLinks(const Ship* ship) const
 {
     return ship ? ship->getOverworldLinks() : std::vector<PhysicalOverworldObject*>{};
 }
 
-std::vector<TurretMount> WorldFactory::getTurretMounts(Ship* ship) const
+std::vector<TurretMount> ShipServices::getTurretMounts(Ship* ship) const
 {
     if (!ship)
         return {};
-    if (isSimulator())
+    if (world.isSimulator())
         return ship->getShipDefinition()->turretMounts;
-    return overworld->getFollowersOfPhysical(ship);
+    return world.getOverworld()->getFollowersOfPhysical(ship);
 }
 
-void WorldFactory::forceFormationPositions(const Faction* faction)
+void ShipServices::forceFormationPositions(const Faction* faction)
 {
-    formations->snapFaction(faction);
+    world.getFormations()->snapFaction(faction);
 }
 
-void WorldFactory::placeAtLaunchPoint(PhysicalObject* source, PhysicalObject* object)
+void ShipServices::placeAtLaunchPoint(PhysicalObject* source, PhysicalObject* object)
 {
     if (!source || !object)
         return;

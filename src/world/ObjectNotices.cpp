@@ -1,7 +1,4 @@
-// What in-space objects report to the world, passed on upward or to the objects concerned: hostility toward
-// the player's side, captures, repair payments, race gates and the player's docking requests.
-
-#include "world/WorldFactory.h"
+#include "world/ObjectNotices.h"
 
 #include "data/DialogType.h"
 #include "data/Station_LibraryObject.h"
@@ -13,6 +10,7 @@
 #include "stations/Station.h"
 #include "world/GameStateLink.h"
 #include "world/OverworldLink.h"
+#include "world/WorldFactory.h"
 
 namespace {
 
@@ -23,37 +21,27 @@ constexpr int playerHitAnswerChance = 50;
 // Below this share of its health a sender is too far gone to talk.
 constexpr float speechlessShare = 0.01f;
 
-bool onPlayerSide(const PhysicalObject* object)
+bool noticeOnPlayerSide(const PhysicalObject* object)
 {
     return object->getFactionType() == FactionType::Player;
 }
 
 } // namespace
 
-void WorldFactory::reportHostility(Faction* faction)
+void ObjectNotices::reportHostility(Faction* faction)
 {
+    OverworldLink* overworld = world.getOverworld();
     if (overworld && faction)
         overworld->onFactionTurnedOnPlayer(*faction);
 }
 
-void WorldFactory::onObjectCaptured(PhysicalObject* object, const Faction* capturer)
+void ObjectNotices::reportRepair(PhysicalObject* repairer, PhysicalObject* repaired, float amount)
 {
-    const auto dropIt = [object, capturer](PhysicalObject* holder) {
-        if (holder->getFaction() == capturer && holder->getTarget() == object)
-            holder->clearTarget();
-    };
-    for (Ship* ship : ships)
-        dropIt(ship);
-    for (Station* station : stations)
-        dropIt(station);
-}
-
-void WorldFactory::reportRepair(PhysicalObject* repairer, PhysicalObject* repaired, float amount)
-{
+    OverworldLink* overworld = world.getOverworld();
     if (!overworld || !repairer || !repaired || repaired->getHealthFraction() > repairedShare)
         return;
-    if (!onPlayerSide(repaired)) {
-        if (onPlayerSide(repairer) && repaired->getFaction())
+    if (!noticeOnPlayerSide(repaired)) {
+        if (noticeOnPlayerSide(repairer) && repaired->getFaction())
             overworld->payPlayerForRepair(*repaired->getFaction(), amount);
         return;
     }
@@ -61,10 +49,11 @@ void WorldFactory::reportRepair(PhysicalObject* repairer, PhysicalObject* repair
         overworld->chargePlayerForRepair(*repairer->getFaction(), amount);
 }
 
-void WorldFactory::raceGatePassed(PhysicalObject* station)
+void ObjectNotices::raceGatePassed(PhysicalObject* station)
 {
-    if (gameState)
+    if (GameStateLink* gameState = world.getGameState())
         gameState->playRaceGateCue();
+    OverworldLink* overworld = world.getOverworld();
     if (!overworld || !station)
         return;
     // Only a station definition says which gate of the track it is; the record's own kind says it is one.
@@ -80,14 +69,14 @@ void WorldFactory::raceGatePassed(PhysicalObject* station)
         overworld->onRaceGate(station);
 }
 
-void WorldFactory::resetRaceTracks()
+void ObjectNotices::resetRaceTracks()
 {
-    for (Station* station : stations)
+    for (Station* station : world.getStations())
         if (auto* track = dynamic_cast<RaceTrack*>(station))
             track->resetGate();
 }
 
-void WorldFactory::onAttackedByPlayer(PhysicalObject* object, PhysicalObject* attacker)
+void ObjectNotices::onAttackedByPlayer(PhysicalObject* object, PhysicalObject* attacker)
 {
     if (!object || !attacker || object->isCommsOverridden() || !attacker->isPlayerShip() ||
         object->isHostileTo(attacker))
@@ -96,8 +85,9 @@ void WorldFactory::onAttackedByPlayer(PhysicalObject* object, PhysicalObject* at
         sendComms(object, static_cast<int>(DialogType::StopAttackingMe), true);
 }
 
-void WorldFactory::sendComms(PhysicalObject* sender, int messageKind, bool dyingCheck)
+void ObjectNotices::sendComms(PhysicalObject* sender, int messageKind, bool dyingCheck)
 {
+    GameStateLink* gameState = world.getGameState();
     if (!gameState || !sender)
         return;
     const bool dyingLine = messageKind == static_cast<int>(DialogType::DyingFriendly) ||
@@ -107,24 +97,25 @@ void WorldFactory::sendComms(PhysicalObject* sender, int messageKind, bool dying
     gameState->queueComms(sender, messageKind);
 }
 
-void WorldFactory::requestDock(Ship* ship, PhysicalObject* object)
+void ObjectNotices::requestDock(Ship* ship, PhysicalObject* object)
 {
     if (!ship || !object)
         return;
     if (ship->getTarget() != object) {
-        setMessage(GuiLine, "[colour='FFFF0000']Must target object to dock...", 10);
+        world.setMessage(WorldFactory::GuiLine, "[colour='FFFF0000']Must target object to dock...", 10);
         return;
     }
+    OverworldLink* overworld = world.getOverworld();
     if (overworld && !overworld->canDockAtBase(object))
         return;
     if (object->getObjectType() == ObjectType::AsteroidBase)
         dockPlayerAt(object);
 }
 
-void WorldFactory::dockPlayerAt(PhysicalObject* base)
+void ObjectNotices::dockPlayerAt(PhysicalObject* base)
 {
-    if (overworld)
+    if (OverworldLink* overworld = world.getOverworld())
         overworld->dockPlayerAtBase(base);
-    if (gameState)
+    if (GameStateLink* gameState = world.getGameState())
         gameState->requestDockedMode();
 }

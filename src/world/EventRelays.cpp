@@ -1,7 +1,4 @@
-// Thin relays: the world passes an event from an object or a trigger on to the game state, the overworld or
-// the objects of one list, and the map change and asset preloading the game state drives.
-
-#include "world/WorldFactory.h"
+#include "world/EventRelays.h"
 
 #include "ships/Ship.h"
 #include "stations/Station.h"
@@ -10,6 +7,7 @@
 #include "weapons/Turret.h"
 #include "world/GameStateLink.h"
 #include "world/OverworldLink.h"
+#include "world/WorldFactory.h"
 
 #include <algorithm>
 
@@ -33,62 +31,63 @@ void tellMineParent(Mine* mine, void (Ship::*toShip)(std::uint32_t), void (Turre
 
 } // namespace
 
-void WorldFactory::forwardToGameState(PhysicalObject* object, const std::vector<int>& selectionGroups)
+void EventRelays::forwardToGameState(PhysicalObject* object, const std::vector<int>& selectionGroups)
 {
-    if (gameState)
+    if (GameStateLink* gameState = world.getGameState())
         gameState->restoreSelectionGroups(object, selectionGroups);
 }
 
-void WorldFactory::notifyShipsOfObject(PhysicalObject* object)
+void EventRelays::notifyShipsOfObject(PhysicalObject* object)
 {
-    for (Ship* ship : ships)
+    for (Ship* ship : world.getShips())
         ship->notifyCargoEvent(object);
 }
 
-void WorldFactory::relayCapture(Ship* ship, PhysicalObject* object)
+void EventRelays::relayCapture(Ship* ship, PhysicalObject* object)
 {
-    if (overworld)
+    if (OverworldLink* overworld = world.getOverworld())
         overworld->onShipCaptured(ship, object);
 }
 
-void WorldFactory::returnToMainMenu(bool /*unused*/)
+void EventRelays::returnToMainMenu()
 {
-    if (gameState)
+    if (GameStateLink* gameState = world.getGameState())
         gameState->returnToMainMenu();
 }
 
-void WorldFactory::lowerFactionLinkedScore(Faction* faction)
+void EventRelays::lowerFactionLinkedScore(Faction* faction)
 {
+    OverworldLink* overworld = world.getOverworld();
     if (overworld && faction)
         overworld->onPlayerSideMadeHostile(*faction);
 }
 
-void WorldFactory::refreshTacticalObject(PhysicalObject* object)
+void EventRelays::refreshTacticalObject(PhysicalObject* object)
 {
-    if (gameState)
+    if (GameStateLink* gameState = world.getGameState())
         gameState->refreshTacticalObject(object);
 }
 
-void WorldFactory::notifyMunitionRemoved(Mine* mine)
+void EventRelays::notifyMunitionRemoved(Mine* mine)
 {
     tellMineParent(mine, &Ship::onMunitionRemoved, &Turret::onMunitionRemoved);
 }
 
-void WorldFactory::notifyMunitionAdded(Mine* mine)
+void EventRelays::notifyMunitionAdded(Mine* mine)
 {
     tellMineParent(mine, &Ship::onMunitionAdded, &Turret::onMunitionAdded);
 }
 
-void WorldFactory::changeMap(const std::string& mapName, bool preserveShips, bool preserveStations)
+void EventRelays::changeMap(const std::string& mapName, bool preserveShips, bool preserveStations)
 {
-    if (gameState)
+    if (GameStateLink* gameState = world.getGameState())
         gameState->requestMapChange(mapName, preserveShips, preserveStations);
 }
 
-void WorldFactory::preloadAssets()
+void EventRelays::preloadAssets()
 {
     std::vector<const PhysicalObject_LibraryObject*> seen;
-    for (Ship* ship : ships) {
+    for (Ship* ship : world.getShips()) {
         if (std::find(seen.begin(), seen.end(), ship->getDefinition()) != seen.end())
             continue;
         seen.push_back(ship->getDefinition());

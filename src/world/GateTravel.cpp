@@ -1,7 +1,4 @@
-// The gate-travel cycle: ships entering a gate, leaving through it into travel records, the player's travel
-// starting, the travellers kept for the gate-travel load and handed to the arrival gate on the other side.
-
-#include "world/WorldFactory.h"
+#include "world/GateTravel.h"
 
 #include "ai/FormationList.h"
 #include "framework/Faction.h"
@@ -11,13 +8,13 @@
 #include "stations/OutOfSectorBase.h"
 #include "stations/Shipyard.h"
 #include "world/GameStateLink.h"
-#include "world/physics/SpacePhysics.h"
+#include "world/WorldFactory.h"
 
 #include <algorithm>
 
 namespace {
 
-void dropShipyardQueue(Shipyard* shipyard)
+void dropTravelShipyardQueue(Shipyard* shipyard)
 {
     if (!shipyard)
         return;
@@ -28,92 +25,81 @@ void dropShipyardQueue(Shipyard* shipyard)
 
 } // namespace
 
-bool WorldFactory::tryEnterGate(Ship* ship, Gate* gate, bool force)
+bool GateTravel::tryEnterGate(Ship* ship, Gate* gate, bool force)
 {
     if (ship->isAttached() || ship->prepareGateEntry(gate, force))
         return true;
-    clearReferencesTo(ship);
-    formations->onObjectRemoved(ship);
+    world.clearReferencesTo(ship);
+    world.getFormations()->onObjectRemoved(ship);
     gate->startEnterEffect();
-    if (gameState) {
+    if (GameStateLink* gameState = world.getGameState()) {
         if (ship->isPlayerControlled())
             gameState->onPlayerShipEnteredGate(ship);
         gameState->notifyMissionsDockEvent(gate, ship);
     }
-    startDeparture(ship);
+    world.startDeparture(ship);
     return false;
 }
 
-void WorldFactory::startDeparture(Ship* ship)
-{
-    auto entry = std::find(ships.begin(), ships.end(), ship);
-    if (entry == ships.end())
-        return;
-    ships.erase(entry);
-    ++shipListVersion;
-    departingShips.push_back(ship);
-    // The departure moves the scene node; the body must follow it instead of pulling it back each step.
-    physics->setSyncSuspended(ship, false);
-}
-
-void WorldFactory::onShipLeftThroughGate(Ship* ship)
+void GateTravel::onShipLeftThroughGate(Ship* ship)
 {
     PhysicalObject* carrier = ship->getAttachedTo();
     Gate* gate = carrier && carrier->getObjectType() == ObjectType::Gate ? static_cast<Gate*>(carrier) : nullptr;
     if (gate)
         gate->startPopInEffect();
     if (ship->isPlayerShip())
-        formations->deleteAll();
+        world.getFormations()->deleteAll();
     const bool controlled = ship->isPlayerControlled();
     storeTravelRecord(ship);
     ship->setPlayerControlled(controlled);
-    if (!ship->getFaction() || ship->getFaction() != getPlayerFaction())
+    if (!ship->getFaction() || ship->getFaction() != world.getPlayerFaction())
         return;
     // The player's side travels once its own ship or its last commandable ship is through; until then the
     // ships that went ahead wait as data, so that nothing of them acts in a sector they have left.
-    if (gate && (ship->isPlayerShip() || queries.getCommandableShips(nullptr).empty())) {
+    if (gate && (ship->isPlayerShip() || world.getQueries().getCommandableShips(nullptr).empty())) {
         startGateTravel(gate);
         return;
     }
-    gateTravelRecords.dropShipOfLast();
+    records.dropShipOfLast();
 }
 
-void WorldFactory::storeTravelRecord(Ship* ship)
+void GateTravel::storeTravelRecord(Ship* ship)
 {
+    GameStateLink* gameState = world.getGameState();
     std::vector<int> groups = gameState ? gameState->getSelectionGroups(ship) : std::vector<int>();
     GateTravelRecord record = GateTravelRecords::describe(ship);
     if (record.gate && record.gate->removesFromUnitCap() && record.countsAgainstUnitCap) {
         record.countsAgainstUnitCap = false;
         ship->setCountsAgainstUnitCap(false);
-        decrementShipCountOfClass(ship->getShipClass());
+        world.decrementShipCountOfClass(ship->getShipClass());
     }
     ship->setOreDocksOpen(false);
     ship->setPodDocksOpen(false);
     record.selectionGroups = std::move(groups);
     ship->resetForTransfer();
-    onObjectRemoved(ship, false, false);
+    world.onObjectRemoved(ship, false, false);
     // The ship is out of the sector: its body must not meet anything any more.
     ship->detachNode();
-    gateTravelRecords.add(std::move(record));
+    records.add(std::move(record));
 }
 
-void WorldFactory::startGateTravel(Gate* gate)
+void GateTravel::startGateTravel(Gate* gate)
 {
     travelGate = gate;
-    gateTravelRecords.keepOnlyGate(gate);
-    for (AsteroidBase* base : asteroidBases)
-        dropShipyardQueue(base->getShipyard());
-    for (OutOfSectorBase* base : outOfSectorBases)
-        dropShipyardQueue(base->getShipyard());
-    if (gameState)
+    records.keepOnlyGate(gate);
+    for (AsteroidBase* base : world.getAsteroidBases())
+        dropTravelShipyardQueue(base->getShipyard());
+    for (OutOfSectorBase* base : world.getOutOfSectorBases())
+        dropTravelShipyardQueue(base->getShipyard());
+    if (GameStateLink* gameState = world.getGameState())
         gameState->requestGateTravel(gate->getLinkedMapName(), gate->getLinkedGateName());
 }
 
-void WorldFactory::storeTravellersForGateTravel()
+void GateTravel::storeTravellersForGateTravel()
 {
-    for (Gate* gate : gates)
+    for (Gate* gate : world.getGates())
         gate->forceExitAllShips();
-    std::vector<PhysicalObject*> travellers = queries.getCommandableShips(nullptr);
+    std::vector<PhysicalObject*> travellers = world.getQueries().getCommandableShips(nullptr);
     travellers.erase(std::remove_if(travellers.begin(), travellers.end(),
                                     [](PhysicalObject* object) {
                                         auto* ship = static_cast<Ship*>(object);
@@ -121,34 +107,33 @@ void WorldFactory::storeTravellersForGateTravel()
                                     }),
                      travellers.end());
     for (PhysicalObject* traveller : travellers)
-        ships.erase(std::find(ships.begin(), ships.end(), traveller));
-    ++shipListVersion;
+        world.takeOutOfShipList(static_cast<Ship*>(traveller));
     if (travelGate)
         travellers = WorldQueries::sortByDistance(travellers, travelGate->getPosition());
     for (PhysicalObject* traveller : travellers) {
         storeTravelRecord(static_cast<Ship*>(traveller));
-        gateTravelRecords.dropShipOfLast();
+        records.dropShipOfLast();
     }
 }
 
-void WorldFactory::destroyTravellersNamed(const std::string& name)
+void GateTravel::destroyTravellersNamed(const std::string& name)
 {
-    gateTravelRecords.removeNamed(name, [this](Ship* ship) { clearReferencesTo(ship); });
-    for (Gate* gate : gates)
+    records.removeNamed(name, [this](Ship* ship) { world.clearReferencesTo(ship); });
+    for (Gate* gate : world.getGates())
         gate->removeArrivalRecords(name);
 }
 
-void WorldFactory::placeArrivals(const std::string& gateName)
+void GateTravel::placeArrivals(const std::string& gateName)
 {
-    Gate* gate = gateName.empty() ? nullptr : queries.findLiveGateByName(gateName);
-    if (!gate && !gates.empty())
-        gate = gates.front();
+    Gate* gate = gateName.empty() ? nullptr : world.getQueries().findLiveGateByName(gateName);
+    if (!gate && !world.getGates().empty())
+        gate = world.getGates().front();
     if (!gate)
         return;
-    auto& records = gateTravelRecords.all();
-    while (!records.empty()) {
-        GateTravelRecord record = std::move(records.front());
-        records.erase(records.begin());
+    auto& list = records.all();
+    while (!list.empty()) {
+        GateTravelRecord record = std::move(list.front());
+        list.erase(list.begin());
         if (record.ship) {
             // Closed when it left; a ship that never took anything in again could neither mine nor haul.
             record.ship->setOreDocksOpen(true);
@@ -161,4 +146,11 @@ void WorldFactory::placeArrivals(const std::string& gateName)
     }
     gate->activateArrival();
     gate->updateTravelOut();
+}
+
+void GateTravel::forget(PhysicalObject* object)
+{
+    records.forget(object);
+    if (travelGate == object)
+        travelGate = nullptr;
 }

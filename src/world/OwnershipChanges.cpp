@@ -1,8 +1,6 @@
-// Ownership changes: an object taking another faction, and the target scrambler that makes everyone let go
-// of an object.
+#include "world/OwnershipChanges.h"
 
-#include "world/WorldFactory.h"
-
+#include "ai/AINodeType.h"
 #include "ai/FormationList.h"
 #include "data/PhysicalObject_LibraryObject.h"
 #include "data/UnlockManager.h"
@@ -17,49 +15,59 @@
 #include "world/CallSignPool.h"
 #include "world/GameStateLink.h"
 #include "world/OverworldLink.h"
+#include "world/WorldFactory.h"
 
 namespace {
 
 // The missions' base event of a capture.
 constexpr int baseCapturedEvent = 10;
 
+// The station lets its target go and its turrets look for new ones.
+void dropStationTarget(Station* station)
+{
+    station->clearTarget();
+    station->resetTurretTargets();
+}
+
 } // namespace
 
-void WorldFactory::setObjectFaction(PhysicalObject* object, Faction* faction)
+void OwnershipChanges::setObjectFaction(PhysicalObject* object, Faction* faction)
 {
     if (!object || object->getFaction() == faction)
         return;
     object->setFactionPointer(faction);
-    noteShipChange(object);
-    formations->onObjectRemoved(object);
-    clearReferencesTo(object);
+    world.noteShipChange(object);
+    world.getFormations()->onObjectRemoved(object);
+    world.clearReferencesTo(object);
     if (object->getObjectType() == ObjectType::Ship && faction && faction->getType() == FactionType::Player) {
         auto* ship = static_cast<Ship*>(object);
         if (ship->needsPilotName())
-            ship->setPilotSurname(callSigns->takeRandomCallSign());
-        if (isDifficultyReduced())
+            ship->setPilotSurname(world.getCallSigns()->takeRandomCallSign());
+        if (world.isDifficultyReduced())
             ship->setDifficultyDamage(true);
     }
     onObjectFactionChanged(object);
 }
 
-void WorldFactory::onObjectFactionChanged(PhysicalObject* object)
+void OwnershipChanges::onObjectFactionChanged(PhysicalObject* object)
 {
-    if (gameState)
+    if (GameStateLink* gameState = world.getGameState())
         gameState->onObjectChangedSides(object);
-    if (overworld)
+    if (OverworldLink* overworld = world.getOverworld())
         overworld->registerSpaceObject(object);
 }
 
-void WorldFactory::setObjectFactionById(PhysicalObject* object, std::uint32_t factionIdHash)
+void OwnershipChanges::setObjectFactionById(PhysicalObject* object, std::uint32_t factionIdHash)
 {
     // Unlike the lookups of new objects, an unknown identifier does not fall back to the default faction.
+    OverworldLink* overworld = world.getOverworld();
     if (Faction* faction = overworld ? overworld->findFaction(factionIdHash) : nullptr)
         setObjectFaction(object, faction);
 }
 
-void WorldFactory::onBaseCaptured(AsteroidBase* base, Faction* faction)
+void OwnershipChanges::onBaseCaptured(AsteroidBase* base, Faction* faction)
 {
+    GameStateLink* gameState = world.getGameState();
     if (!base || !faction)
         return;
     if (faction->getType() == FactionType::Player) {
@@ -72,34 +80,45 @@ void WorldFactory::onBaseCaptured(AsteroidBase* base, Faction* faction)
         gameState->notifyMissionsBaseEvent(baseCapturedEvent, base, faction->getIdentifierHash());
 }
 
-void WorldFactory::dropLocksOn(PhysicalObject* object)
+void OwnershipChanges::dropLocksOn(PhysicalObject* object)
 {
-    for (const auto& pool : pools.missiles()) {
+    for (const auto& pool : world.getMissilePools()) {
         for (Missile* missile : pool.idle)
             missile->onObjectRemoved(object);
         for (Missile* missile : pool.active)
             missile->onObjectRemoved(object);
     }
-    for (const auto& pool : pools.mines()) {
+    for (const auto& pool : world.getMinePools()) {
         for (Mine* mine : pool.idle)
             mine->onObjectRemoved(object);
         for (Mine* mine : pool.active)
             mine->onObjectRemoved(object);
     }
-    for (Ship* ship : ships)
+    for (Ship* ship : world.getShips())
         if (ship->getTarget() == object && ship->isHostileTo(object))
             ship->cancelCurrentOrder(false);
-    for (Station* station : stations)
+    for (Station* station : world.getStations())
         if (station->getTarget() == object && station->isHostileTo(object))
-            station->clearTarget();
+            dropStationTarget(station);
 }
 
-void WorldFactory::releaseStationsOfBase(const Base* base)
+void OwnershipChanges::stopAttacksOnCaptured(PhysicalObject* object, const Faction* capturer)
+{
+    for (Ship* ship : world.getShips())
+        if (ship->getFaction() == capturer && ship->getTarget() == object &&
+            ship->getCurrentOrderType() == static_cast<int>(AINodeType::Attack))
+            ship->cancelCurrentOrder(false);
+    for (Station* station : world.getStations())
+        if (station->getFaction() == capturer && station->getTarget() == object)
+            dropStationTarget(station);
+}
+
+void OwnershipChanges::releaseStationsOfBase(const Base* base)
 {
     // A copy: a released station's change of sides is told to every holder, which must not reorder the walk.
     if (!base)
         return;
-    const std::vector<Station*> all = stations;
+    const std::vector<Station*> all = world.getStations();
     for (Station* station : all)
         if (station->getBase() == base)
             station->abandon();
