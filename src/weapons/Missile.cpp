@@ -2,11 +2,15 @@
 
 #include "data/Missile_LibraryObject.h"
 #include "framework/Random.h"
+#include "framework/SceneHelpers.h"
+#include "objects/DamageCollisionObject.h"
 #include "objects/ExplosionManager.h"
+#include "platform/ParticleSystem.h"
 #include "world/WorldFactory.h"
 #include "world/WorldQueries.h"
 #include "world/physics/SpacePhysics.h"
 
+#include <OgreEntity.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 
@@ -25,6 +29,9 @@ constexpr float missileAimPointRunFactor = 5;
 constexpr float missileAimOffsetSpread = 0.6f;
 constexpr float missileGlancingShare = 0.25f;
 constexpr float missileMinimumStraightAhead = 20;
+constexpr float missileGlowDistance = 1000;
+constexpr float areaMissileVolumeSide = 100;
+constexpr unsigned missileBareBonesLightMask = 2;
 
 } // namespace
 
@@ -48,6 +55,36 @@ Missile::Missile(WorldFactory* world, const std::string& name, Missile_LibraryOb
     if (definition->mirv.generationLimit > 0)
         generationCounter = definition->mirv.generationLimit;
 }
+
+Missile::~Missile()
+{
+    destroyGlow();
+}
+
+void Missile::dropMesh()
+{
+    if (!entity)
+        return;
+    if (entity->isAttached())
+        entity->detachFromParent();
+    entity->_getManager()->destroyEntity(entity);
+    entity = nullptr;
+}
+
+EnergyMissile::EnergyMissile(WorldFactory* world, const std::string& name, Missile_LibraryObject* definition)
+    : Missile(world, name, definition)
+{
+    dropMesh();
+}
+
+AreaOfEffectMissile::AreaOfEffectMissile(WorldFactory* world, const std::string& name,
+                                         Missile_LibraryObject* definition)
+    : Missile(world, name, definition)
+{
+    dropMesh();
+}
+
+AreaOfEffectMissile::~AreaOfEffectMissile() = default;
 
 Missile_LibraryObject* Missile::getMissileDefinition() const
 {
@@ -118,6 +155,74 @@ void Missile::launch(PhysicalObject* owner, PhysicalObject* aim, const Ogre::Vec
     splitOnExpiry = false;
     createBody();
     setLaunchVelocity(launchVelocity);
+    prepareFlight();
+}
+
+void Missile::prepareFlight()
+{
+    applyMissileMaterial();
+    if (getEntity())
+        setQueryFlagsIgnored(getEntity());
+}
+
+void Torpedo::prepareFlight()
+{
+    applyMissileMaterial();
+    if (getEntity())
+        setQueryFlagsSelectable(getEntity());
+}
+
+void EnergyMissile::prepareFlight()
+{
+    startGlow("missile particle sys");
+}
+
+void AreaOfEffectMissile::prepareFlight()
+{
+    startGlow("swarm missile particle sys");
+    if (volume)
+        return;
+    volume = std::make_unique<DamageCollisionObject>(world, Ogre::Vector3::ZERO, Ogre::Vector3(areaMissileVolumeSide),
+                                                     this, getDamage());
+    volume->setIgnoreOwner(true);
+}
+
+void Missile::applyMissileMaterial()
+{
+    Ogre::Entity* own = getEntity();
+    applyFactionMaterial(own);
+    if (own && world && world->isBareBones() && getFaction())
+        own->setLightMask(missileBareBonesLightMask);
+}
+
+void Missile::startGlow(const std::string& suffix)
+{
+    const std::string& templateName = definition ? getMissileDefinition()->missileParticleName : std::string();
+    if (!glow && !templateName.empty() && world && node) {
+        glow = world->createParticleSystem(name + suffix, templateName);
+        if (glow) {
+            glow->setRenderingDistance(missileGlowDistance);
+            node->attachObject(glow->getOgreSystem());
+        }
+    }
+    if (glow)
+        glow->start();
+}
+
+void Missile::stopGlow()
+{
+    if (glow)
+        glow->stop();
+}
+
+void Missile::destroyGlow()
+{
+    if (!glow)
+        return;
+    if (glow->getOgreSystem()->isAttached())
+        glow->getOgreSystem()->detachFromParent();
+    world->destroyParticleSystem(glow);
+    glow = nullptr;
 }
 
 void Missile::setLaunchVelocity(const Ogre::Vector3& launcherVelocity)
@@ -210,6 +315,15 @@ void Missile::flyActive()
     if (life < 0)
         expire();
     steer(currentAimPoint());
+    updateAttachedVolume();
+}
+
+void AreaOfEffectMissile::updateAttachedVolume()
+{
+    if (!volume)
+        return;
+    volume->setPosition(getPosition());
+    volume->setOrientation(getOrientation());
 }
 
 void Missile::steer(const Ogre::Vector3& point)
@@ -300,6 +414,19 @@ void Missile::finish()
         world->getPhysics()->removeObject(this);
     body = nullptr;
     clearTarget();
+}
+
+void EnergyMissile::finish()
+{
+    stopGlow();
+    Missile::finish();
+}
+
+void AreaOfEffectMissile::finish()
+{
+    stopGlow();
+    volume.reset();
+    Missile::finish();
 }
 
 void Missile::createBody()

@@ -13,9 +13,15 @@
 
 #include "objects/Mover.h"
 
+#include <memory>
+
+class DamageCollisionObject;
 class Missile_LibraryObject;
 namespace Ogre {
 class SceneNode;
+}
+namespace platform {
+class ParticleSystem;
 }
 
 class Missile : public Mover
@@ -26,6 +32,7 @@ public:
 
     // Draws the missile's own launch speed, initial life and top speed once, as every flight of it shares them.
     Missile(WorldFactory* world, const std::string& name, Missile_LibraryObject* definition);
+    ~Missile() override;
 
     // Starts a fresh flight from the launcher node's position (offset in the owner's axes): the owner's
     // faction, full health, a new life, inactive, and the owner's velocity plus the launch speed forward.
@@ -79,6 +86,20 @@ public:
     void setGenerationCounter(int value) { generationCounter = value; }
 
 protected:
+    // The kind's own launch step once the missile stands at its start: a mesh kind takes its material and its
+    // picking, a glowing kind starts its particle system.
+    virtual void prepareFlight();
+    // Runs each active frame after the turn; the area missile keeps its damage volume on itself here.
+    virtual void updateAttachedVolume() {}
+    // The faction's plain material and light mask 2 with the bare-bones setting on, else the definition's
+    // material and light mask 1.
+    void applyMissileMaterial();
+    // A meshless kind's glow: made once from the definition's "missileParticleName" (none when that is empty),
+    // started at every launch and stopped at finish.
+    void startGlow(const std::string& suffix);
+    // A glow has no mesh: its body takes the definition's "missileSize".
+    void dropMesh();
+    void stopGlow();
     // An active frame: full speed ahead, the death timer, the life, then the turn toward the aim point.
     void flyActive();
     // The kinds' motion steps: thrust after speed control (the body's kinds only), the turn toward a point,
@@ -99,6 +120,7 @@ protected:
 
 private:
     PhysicalObject* randomNearHostile(float range) const;
+    void destroyGlow();
 
     PhysicalObject* parent = nullptr;
     PhysicalObject* target = nullptr;
@@ -113,6 +135,7 @@ private:
     // The target left the world and none replaced it: the aim point stays ahead of the missile's own heading.
     bool lostTarget = false;
     int generationCounter = 0;
+    platform::ParticleSystem* glow = nullptr;
 };
 
 // A torpedo flies its rigid body, takes a quarter of hits meant for others and is shot down by plain missiles.
@@ -131,12 +154,37 @@ protected:
     void steer(const Ogre::Vector3& point) override;
     void moveOn() override;
     void setLaunchVelocity(const Ogre::Vector3& launcherVelocity) override;
+    void prepareFlight() override;
 };
 
-// An area-of-effect missile does nothing when it strikes; its field does the work.
+// An energy missile is a meshless glow: no material step, its particle system shows it in flight.
+class EnergyMissile : public Missile
+{
+public:
+    EnergyMissile(WorldFactory* world, const std::string& name, Missile_LibraryObject* definition);
+
+protected:
+    void prepareFlight() override;
+    void finish() override;
+};
+
+// An area-of-effect missile does nothing when it strikes; a damage volume of 100 units a side, dealing the
+// definition's damage per second to all but its launcher, does the work. The volume is made at the first
+// launch where the missile starts and follows it only in active frames, so it stays at the launch point while
+// the missile coasts.
 class AreaOfEffectMissile : public Missile
 {
 public:
-    using Missile::Missile;
+    AreaOfEffectMissile(WorldFactory* world, const std::string& name, Missile_LibraryObject* definition);
+    ~AreaOfEffectMissile() override;
     void onImpactStep() override {}
+    DamageCollisionObject* getDamageVolume() const { return volume.get(); }
+
+protected:
+    void prepareFlight() override;
+    void updateAttachedVolume() override;
+    void finish() override;
+
+private:
+    std::unique_ptr<DamageCollisionObject> volume;
 };

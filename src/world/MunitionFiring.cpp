@@ -98,6 +98,8 @@ Missile* MunitionFiring::takeMissile(std::uint32_t key)
     Missile* missile = nullptr;
     if (definition->missileType == Missile::TorpedoMissile)
         missile = new Torpedo(&world, name, definition);
+    else if (definition->missileType == Missile::EnergyMissileType)
+        missile = new EnergyMissile(&world, name, definition);
     else if (definition->missileType == Missile::AreaMissile)
         missile = new AreaOfEffectMissile(&world, name, definition);
     else

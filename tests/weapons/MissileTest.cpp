@@ -6,10 +6,15 @@
 #include "data/MissileWeapon_LibraryObject.h"
 #include "data/Missile_LibraryObject.h"
 #include "framework/Random.h"
+#include "framework/SceneHelpers.h"
 #include "framework/XmlDocument.h"
+#include "objects/DamageCollisionObject.h"
 #include "support/CombatWorld.h"
 #include "weapons/MissileWeapon.h"
 
+#include <OgreEntity.h>
+#include <OgreParticleSystem.h>
+#include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 
 namespace {
@@ -219,6 +224,121 @@ TEST_F(MissileTest, AMissileHomesOnItsTargetStrikesItAndGoesBackToItsPool)
     EXPECT_FALSE(missile->isFinished());
     EXPECT_FALSE(missile->isMissileActive());
     EXPECT_EQ(missile->getHealth(), missile->getMaxHealth());
+}
+
+TEST_F(MissileTest, EveryShippedKindIsBuiltAsItsOwnClassFliesAndGoesBackToItsPool)
+{
+    Ship* launcher = addShip("hornet", "Launcher", "player");
+    const struct
+    {
+        const char* id;
+        const char* prefix;
+        int kind;
+        const char* glow; // the particle system that shows a meshless kind, which has no entity
+    } cases[] = {
+        {"dart01", "Missile ", Missile::BasicMissile, ""},
+        {"torpedo01", "Torpedo ", Missile::TorpedoMissile, ""},
+        {"ionBolt01", "Energy Missile ", Missile::EnergyMissileType, "missile particle sys"},
+        {"stormPod01", "Area Missile ", Missile::AreaMissile, "swarm missile particle sys"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        Missile* missile = launchShipped(c.id, launcher, nullptr);
+        ASSERT_NE(missile, nullptr);
+        EXPECT_EQ(missile->getName().rfind(c.prefix, 0), 0u) << missile->getName();
+        EXPECT_EQ(missile->getMissileType(), c.kind);
+        EXPECT_EQ(dynamic_cast<Torpedo*>(missile) != nullptr, c.kind == Missile::TorpedoMissile);
+        EXPECT_EQ(dynamic_cast<EnergyMissile*>(missile) != nullptr, c.kind == Missile::EnergyMissileType);
+        EXPECT_EQ(dynamic_cast<AreaOfEffectMissile*>(missile) != nullptr, c.kind == Missile::AreaMissile);
+        EXPECT_NE(missile->getBody(), nullptr);
+        Ogre::SceneManager* scene = missile->getNode()->getCreator();
+        const std::string glowName = missile->getName() + c.glow;
+        EXPECT_EQ(*c.glow != 0 && scene->hasParticleSystem(glowName), *c.glow != 0);
+        if (*c.glow) {
+            EXPECT_EQ(scene->getParticleSystem(glowName)->getParentSceneNode(), missile->getNode());
+            EXPECT_EQ(missile->getEntity(), nullptr) << "a glow has no mesh";
+        }
+    }
+    for (int i = 0; i < 1200; ++i)
+        world->update(frame);
+    for (const auto& pool : world->getMissilePools())
+        EXPECT_TRUE(pool.active.empty()) << "every kind expires and leaves the scene";
+}
+
+TEST_F(MissileTest, MeshedKindsTakeTheBareBonesLookAndTheirPickingWhenLaunched)
+{
+    Ship* launcher = addShip("hornet", "Launcher", "player");
+    auto plain = missileDefinition("");
+    auto torpedo = missileDefinition("<missileType attr1=\"torpedo\"/>");
+    const struct
+    {
+        bool isTorpedo;
+        bool bareBones;
+        Ogre::uint32 lightMask;
+        Ogre::uint32 queryFlags;
+    } cases[] = {
+        {false, false, 1, queryFlagIgnored},
+        {false, true, 2, queryFlagIgnored},
+        {true, false, 1, queryFlagSelectable},
+        {true, true, 2, queryFlagSelectable},
+    };
+    for (const auto& c : cases) {
+        world->setBareBones(c.bareBones);
+        std::unique_ptr<Missile> missile;
+        if (c.isTorpedo)
+            missile = std::make_unique<Torpedo>(world.get(), "looked torpedo", torpedo.get());
+        else
+            missile = std::make_unique<Missile>(world.get(), "looked missile", plain.get());
+        ASSERT_NE(missile->getEntity(), nullptr);
+        missile->launch(launcher, nullptr, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY, launcher->getNode(),
+                        Ogre::Vector3::ZERO);
+        EXPECT_EQ(missile->getEntity()->getLightMask(), c.lightMask) << c.isTorpedo << c.bareBones;
+        EXPECT_EQ(missile->getEntity()->getQueryFlags(), c.queryFlags) << c.isTorpedo << c.bareBones;
+    }
+}
+
+TEST_F(MissileTest, AnAreaMissilesVolumeStaysWhereItWasLaunchedWhileItCoastsThenFollowsIt)
+{
+    Ship* launcher = addShip("hornet", "Launcher", "player");
+    auto* pod = dynamic_cast<AreaOfEffectMissile*>(launchShipped("stormPod01", launcher, nullptr));
+    ASSERT_NE(pod, nullptr);
+    DamageCollisionObject* volume = pod->getDamageVolume();
+    ASSERT_NE(volume, nullptr);
+    EXPECT_FLOAT_EQ(volume->getDamagePerSecond(), 25) << "the definition's damage, each second";
+    EXPECT_EQ(volume->getPosition(), Ogre::Vector3(0, 0, -10));
+
+    fly(*pod, 24); // 0.4 s of the 0.5 s it coasts
+    EXPECT_FALSE(pod->isMissileActive());
+    EXPECT_LT(pod->getPosition().z, -25.0f);
+    EXPECT_EQ(volume->getPosition(), Ogre::Vector3(0, 0, -10)) << "a coasting pod leaves its volume behind";
+
+    fly(*pod, 10);
+    ASSERT_TRUE(pod->isMissileActive());
+    // Placed after the turn, before the frame's move: one frame behind the pod.
+    const float step = pod->getLocalVelocity().length() * frame;
+    EXPECT_LE(volume->getPosition().distance(pod->getPosition()), step + 1e-3f) << "an active pod carries it";
+    EXPECT_LT(volume->getPosition().z, -25.0f);
+
+    pod->onImpactStep();
+    EXPECT_FALSE(pod->isFinished()) << "striking something does not end a pod";
+    pod->onDestroyed();
+    EXPECT_TRUE(pod->update(frame));
+    EXPECT_EQ(pod->getDamageVolume(), nullptr) << "finish deletes the volume";
+}
+
+TEST_F(MissileTest, AnAreaMissilesVolumeDamagesWhatItTouchesButNotThePod)
+{
+    Ship* launcher = addShip("hornet", "Launcher", "player", Ogre::Vector3(0, 0, 200));
+    Ship* victim = addShip("hornet", "Victim", "pirates", Ogre::Vector3(0, 0, 140));
+    const float before = victim->getHealth() + victim->getShield();
+    // Launched 10 ahead of the launcher, 50 behind the victim: the coasting volume sits over the victim.
+    Missile* pod = launchShipped("stormPod01", launcher, nullptr);
+    ASSERT_NE(pod, nullptr);
+    const float podHealth = pod->getHealth();
+    for (int i = 0; i < 24; ++i)
+        world->update(frame);
+    EXPECT_NEAR(before - victim->getHealth() - victim->getShield(), 25 * 0.4f, 25 * 0.4f * 0.25f);
+    EXPECT_EQ(pod->getHealth(), podHealth);
 }
 
 TEST_F(MissileTest, LauncherFiresOneMissilePerBarrelAtItsTargetWithItsAddedSpeed)

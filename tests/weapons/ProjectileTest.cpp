@@ -14,6 +14,7 @@
 #include "world/physics/SpacePhysics.h"
 
 #include <OgreBillboardSet.h>
+#include <btBulletDynamicsCommon.h>
 
 #include <tuple>
 
@@ -106,6 +107,38 @@ TEST_F(ProjectileTest, PassesThroughItsOwnerAndHitsTheNextShipWithTypeNone)
     EXPECT_EQ(log.hits[0].attacker, owner);
     EXPECT_EQ(log.hits[0].type, WeaponType::None);
     EXPECT_TRUE(round.hasStruck());
+}
+
+TEST_F(ProjectileTest, TheHitRaySeesGroupsAndMasksOf124Only)
+{
+    // The victim's body is filed again under a chosen group and mask: the ray, of group and mask 124
+    // (volumes, objects, large statics, attachments and turret bodies), meets it only when each side's mask
+    // takes in the other's group.
+    const struct
+    {
+        int group;
+        int mask;
+        bool hit;
+    } cases[] = {
+        {4, -1, true},  {8, -1, true},    {16, -1, true},   {32, -1, true}, {64, -1, true}, {1, -1, false},
+        {2, -1, false}, {128, -1, false}, {512, -1, false}, {8, 4, true},   {8, 64, true},  {8, 1, false},
+        {8, 2, false},  {8, 128, false},  {8, 3, false},    {64, 66, true},
+    };
+    auto definition = roundDefinition("");
+    for (const auto& c : cases) {
+        const std::string name = "Filtered " + std::to_string(c.group) + "/" + std::to_string(c.mask);
+        LoggedShip* victim = loggedShip(name, Ogre::Vector3(0, 0, -60), "pirates");
+        btRigidBody* body = victim->getBody();
+        ASSERT_NE(body, nullptr);
+        btDiscreteDynamicsWorld* dynamics = world->getPhysics()->getDynamicsWorld();
+        dynamics->removeRigidBody(body);
+        dynamics->addRigidBody(body, c.group, c.mask);
+        log.hits.clear();
+        Projectile round(world.get(), "round " + name, definition.get());
+        flyUntilDone(round, nullptr, Ogre::Vector3::ZERO);
+        EXPECT_EQ(!log.hits.empty(), c.hit) << name;
+        world->removeObject(victim, true, true);
+    }
 }
 
 TEST_F(ProjectileTest, PushesOnlyWhenWeaponPushIsAboveOne)

@@ -5,6 +5,7 @@
 #include "data/Missile_LibraryObject.h"
 #include "data/Turret_LibraryObject.h"
 #include "support/CombatWorld.h"
+#include "weapons/Missile.h"
 
 #include <OgreBone.h>
 #include <OgreMeshSerializer.h>
@@ -92,6 +93,9 @@ TEST(WeaponArtTest, EveryMissileHasItsOwnModelLongAlongItsFlight)
     std::set<std::string> meshes{"unitCube.mesh"};
     for (const auto& missile : library.missiles) {
         SCOPED_TRACE(missile->objectID);
+        // Energy and area missiles are particle glows without a model.
+        if (missile->missileType == Missile::EnergyMissileType || missile->missileType == Missile::AreaMissile)
+            continue;
         EXPECT_TRUE(meshes.insert(missile->meshName).second) << "shares " << missile->meshName;
         Ogre::MeshPtr mesh = generatedMesh(missile->meshName);
         ASSERT_TRUE(mesh) << missile->meshName << " was not generated";
