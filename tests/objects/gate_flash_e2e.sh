@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # A pirate raid through its own gate in the real program: the test program FlightTest flies the player's
 # fighter in a sector of this test's own, where the raid's spawner stands ahead of the fighter and sends its
-# first wave a few seconds after the start. The spawner makes its gate there; each raider pops in at the gate's
+# first wave some seconds after the start. The spawner makes its gate there; each raider pops in at the gate's
 # pop point, in front of the fighter, and flies off through the ring. Checks on screenshots: while the raiders
-# come through, the pop-in flash lights the pop point's surroundings far bluer than before the wave (the
-# screenshot gate_flash_e2e_flash.png shows the flash's cloud of blue sparks to the right of the far gate,
-# whose ring is circled by its inbound effect).
+# come through, the pop-in flash lights the pop point's surroundings far more than before the wave (the
+# screenshot gate_flash_e2e_flash.png shows the flash, a white burst or the cloud of blue sparks after it, to the
+# right of the far gate, whose ring is circled by its inbound effect).
 # Usage: gate_flash_e2e.sh RUN_DIR BUILD_DIR (DISPLAY must be set).
 set -euo pipefail
 run_dir=$(cd "$1" && pwd)
@@ -22,16 +22,17 @@ shot() {
   echo "$build_dir/gate_flash_e2e_$1.png"
 }
 # Share (0 to 1) of the region around the pop point's place on the screen whose pixels are bright and
-# strongly blue, as the flash's particles are; stars and hulls are not. The gate's ring, with its lights and its
+# white or blue, as the flash's burst and sparks are; the few stars there cover next to nothing, and hulls are
+# neither bright nor blue. The gate's ring, with its lights and its
 # inbound effect, shows left of that region, being three times as far.
 flash_share() {
   convert "$1" -crop "$(region "$1" 0.64 0.2 0.2 0.35)" +repage \
-    -fx '(b > 0.7 && b - r > 0.3) ? 1 : 0' -colorspace Gray -format '%[fx:mean]' info:
+    -fx '(b > 0.7 && b >= r) ? 1 : 0' -colorspace Gray -format '%[fx:mean]' info:
 }
 
 # The raid's gate stands 1800 units ahead of the fighter, a little to the right and up, facing away from it:
 # its pop point lies 1250 units behind the ring, that is 550 units in front of the fighter. The first wave
-# leaves 6 s after the sector starts.
+# leaves 15 s after the sector starts, which leaves a slow machine time for the screenshot before it.
 cat > Data/MainGame/gateFlashSector.xml <<'SECTOR'
 <shipModeBackground value="Space/Blue_Space"/>
 <tacticalBackground value="Overworld/Background"/>
@@ -51,7 +52,7 @@ cat > Data/MainGame/gateFlashSector.xml <<'SECTOR'
     <objectID value="pirateRaid00"/>
     <faction value="pirates"/>
     <spawnPosition x="150" y="40" z="-1800"/>
-    <timeTillSpawn value="6"/>
+    <timeTillSpawn value="15"/>
 </enemy_Object>
 SECTOR
 
@@ -59,21 +60,23 @@ start_flight_test gateFlashSector
 # Ship mode puts its message up once the slow software-rendered loading is over.
 before=$(wait_shot before message 0.5 80)
 quiet=$(flash_share "$before")
-echo "before the wave: blue share $quiet"
+echo "before the wave: bright share $quiet"
 
-# Five raiders come through 2 s apart, each with its flash; screenshots are taken until one shows it, that is
-# until the blue share is well above the one before the wave.
+# Five raiders come through 2 s apart, each with its flash. A flash lasts about a second, and measuring a
+# screenshot takes longer than that on a loaded machine, so screenshots are taken in quick bursts and measured
+# after each burst, until one shows the flash, that is a bright share well above the one before the wave.
 wanted=$(awk -v q="$quiet" 'BEGIN { print q + 0.02 }')
 best=0
-for ((i = 0; i < 60; i++)); do
+for ((burst = 0; burst < 4; burst++)); do
   kill -0 "$game" 2>/dev/null || fail "the test program ended"
-  file=$(shot during)
-  share=$(flash_share "$file")
-  if above "$share" "$best"; then
+  for ((i = 0; i < 30; i++)); do import -window root "$work/burst_$i.png"; done
+  for ((i = 0; i < 30; i++)); do
+    share=$(flash_share "$work/burst_$i.png")
+    above "$share" "$best" || continue
     best=$share
-    cp "$file" "$build_dir/gate_flash_e2e_flash.png"
-  fi
+    cp "$work/burst_$i.png" "$build_dir/gate_flash_e2e_flash.png"
+  done
   above "$best" "$wanted" && break
 done
-echo "while the raiders come through: best blue share $best"
+echo "while the raiders come through: best bright share $best"
 above "$best" "$wanted" || fail "no pop-in flash showed at the gate's pop point"
