@@ -189,6 +189,13 @@ public:
     void setTurretsDefenseFire(bool on);
     void setTurretsDefensive(bool on);
     void setWeaponsHold(bool on);
+    // When the hold flag changes: every turret holds (or frees) its fire, and so does the formation the ship leads.
+    void setTurretsFreeFire(bool hold);
+    // With the flag set every turret's trigger is pulled for this frame; without it nothing happens.
+    void setTurretsGroup(bool fire);
+    // When the flag changes: every turret is put under (or released from) manual aim.
+    void setTurretsManualAim(bool manual);
+    bool isTurretsManualAim() const { return turretsManualAim; }
     void setPrimaryTurretsMining(bool on);
     void resetTurretTargets();
     void forgetFactionOnTurrets(const Faction* faction);
@@ -472,6 +479,8 @@ public:
     Ogre::Vector3 getFormationSlotWorldPosition() const;
     // A member's slot offset in its leader's frame (a custom formation's slots are placed this way).
     void setFormationSlotPosition(const Ogre::Vector3& offset);
+    // A member of a custom formation: its slot moves to the world point; otherwise nothing.
+    void setCustomFormationPosition(const Ogre::Vector3& worldPoint);
     // Drops the link to the formation it leads (that formation stays) and forms up on the leader.
     void joinFormationOf(Ship* leader);
     // A member only: its AI is switched on unless the player flies it, and its formation order resumes.
@@ -653,6 +662,7 @@ private:
     bool hasTurretOverrides = false;
     std::vector<TurretMount> turretOverrides;
     bool weaponsHold = false;
+    bool turretsManualAim = false;
     bool turretsDefensive = false;
     bool boosting = false;
     bool attached = false;

@@ -340,6 +340,28 @@ TEST_F(MovementNodeTest, ARallyKeepsItsFirstPointAndAsksForANewOneWhenResumed)
     EXPECT_EQ(loner->getRallyPosition(), first);
 }
 
+// The rally point belongs to its parent: when the parent leaves the world the rally ends, while the removal of
+// any other object leaves it running.
+TEST_F(MovementNodeTest, ARallyEndsWithItsParent)
+{
+    auto* carrier =
+        file(new LaunchingShip(world.get(), "Carrier", "Carrier", shipDefinition("warden01"), false,
+                               Ogre::Quaternion::IDENTITY, Ogre::Vector3(0, 0, -3000), hashString("pirates")));
+    Ship* bystander = aiShip("hornet", "Bystander", "pirates", Ogre::Vector3(3000, 0, 0));
+    Ship* ship = aiShip("warden01", "Waiting", "pirates");
+    ship->orderRally(carrier, Ogre::Vector3(300, 0, 300), false);
+    frames(2);
+    ASSERT_EQ(ship->getCurrentOrderType(), static_cast<int>(AINodeType::Rally));
+
+    world->removeObject(bystander, true, true);
+    frames(2);
+    ASSERT_EQ(ship->getCurrentOrderType(), static_cast<int>(AINodeType::Rally));
+
+    world->removeObject(carrier, true, true);
+    frames(2);
+    EXPECT_NE(ship->getCurrentOrderType(), static_cast<int>(AINodeType::Rally));
+}
+
 TEST_F(MovementNodeTest, WaitsEndOnTheFirstUpdateAfterTheirTime)
 {
     Ship* ship = aiShip("hornet", "Waiter", "pirates");
