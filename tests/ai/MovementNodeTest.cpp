@@ -360,6 +360,14 @@ TEST_F(MovementNodeTest, ARallyEndsWithItsParent)
     world->removeObject(carrier, true, true);
     frames(2);
     EXPECT_NE(ship->getCurrentOrderType(), static_cast<int>(AINodeType::Rally));
+
+    // The node itself answers that it cannot go on, whoever asks it to forget its parent.
+    Ship* parent = aiShip("warden01", "Parent", "pirates", Ogre::Vector3(0, 0, -3000));
+    Ship* other = aiShip("hornet", "Other", "pirates", Ogre::Vector3(-3000, 0, 0));
+    RallyNode node(world.get(), ship, parent, Ogre::Vector3(300, 0, 300));
+    EXPECT_FALSE(node.forgetObject(other));
+    EXPECT_TRUE(node.forgetObject(parent));
+    EXPECT_EQ(node.getOrderObject(), nullptr);
 }
 
 TEST_F(MovementNodeTest, WaitsEndOnTheFirstUpdateAfterTheirTime)
