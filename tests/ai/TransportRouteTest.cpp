@@ -3,6 +3,8 @@
 
 #include "AITestSupport.h"
 #include "ai/TransportShipAIManager.h"
+#include "framework/Hash.h"
+#include "stations/AsteroidBase.h"
 
 namespace {
 
@@ -161,6 +163,25 @@ TEST_F(TransportRouteTest, ARemovedRouteEndStopsItsRouteAndIsForgottenEverywhere
     EXPECT_EQ(manager.getRouteB().consumer, nullptr);
     EXPECT_EQ(manager.getRouteB().supplier, yard);
     EXPECT_FALSE(manager.hasOrders());
+}
+
+TEST_F(TransportRouteTest, WithNoRouteToRunOnlyATemporaryTransportDocksAtTheNearestFriendlyBase)
+{
+    const auto base = [this](const std::string& name, const char* faction, float z) {
+        return world->createAsteroidBase(name, name, hashString("asteroidBase01"), Ogre::Quaternion::IDENTITY,
+                                         Ogre::Vector3(0, 0, z), true, hashString(faction));
+    };
+    base("Far", "pirates", 9000);
+    AsteroidBase* near = base("Near", "pirates", 4000);
+    base("Foreign", "neutral", 1000);
+    fill(manager.getRouteA(), mine, nullptr, 0); // no consumer: not valid
+
+    EXPECT_TRUE(manager.isIdle());
+    EXPECT_FALSE(manager.hasOrders());
+
+    hauler->setTemporaryTransport(true);
+    EXPECT_TRUE(manager.isIdle());
+    EXPECT_TRUE(manager.hasOrder(near, AINodeType::DockWithObject));
 }
 
 } // namespace
