@@ -3,6 +3,7 @@
 #include "ai/FormationList.h"
 #include "ai/FormationMember.h"
 #include "ai/ShipAIManager.h"
+#include "framework/NameTablesWeapons.h"
 #include "ships/Ship.h"
 
 #include <algorithm>
@@ -115,9 +116,20 @@ Formation::~Formation()
     clearLead();
 }
 
+std::string Formation::getTypeName() const
+{
+    return formationTypeDisplayNames.textOf(type);
+}
+
 bool Formation::contains(const Ship* ship) const
 {
     return ship && findMember(ship) != nullptr;
+}
+
+bool Formation::containsLeaderOf(const Ship* ship) const
+{
+    const Ship* leader = ship ? ship->getFormationLeader() : nullptr;
+    return leader && contains(leader);
 }
 
 FormationMember* Formation::findMember(const Ship* ship) const
@@ -139,6 +151,11 @@ std::vector<Ship*> Formation::getMemberShips() const
 Ogre::Vector3 Formation::origin() const
 {
     return lead->getPosition() + lead->getOrientation() * originOffset;
+}
+
+Ogre::Vector3 Formation::offsetInLeadFrame(const Ogre::Vector3& worldPoint) const
+{
+    return lead ? lead->getOrientation().Inverse() * (worldPoint - origin()) : Ogre::Vector3::ZERO;
 }
 
 Ogre::Vector3 Formation::slotPositionOf(const FormationMember& member) const
@@ -240,12 +257,11 @@ void Formation::assignSlot(FormationMember& member, bool second)
         break;
     }
     case FormationType::Custom:
-        if (lead && member.getShip())
-            slot = lead->getOrientation().Inverse() * (member.getShip()->getPosition() - origin());
+        if (member.getShip())
+            slot = offsetInLeadFrame(member.getShip()->getPosition());
         break;
     }
-    member.setSlotOnly(slot);
-    computeSizeAdjust(member);
+    member.setSlot(slot);
 }
 
 Ogre::Vector3 Formation::sizeOfShipAhead(const FormationMember& member) const
@@ -257,14 +273,6 @@ Ogre::Vector3 Formation::sizeOfShipAhead(const FormationMember& member) const
         return ahead ? ahead->getSize() : Ogre::Vector3::ZERO;
     }
     return Ogre::Vector3::ZERO;
-}
-
-void Formation::placeCustomSlot(FormationMember& member, const Ogre::Vector3& worldPoint)
-{
-    if (!lead || static_cast<FormationType>(type) != FormationType::Custom)
-        return;
-    member.setSlotOnly(lead->getOrientation().Inverse() * (worldPoint - origin()));
-    computeSizeAdjust(member);
 }
 
 void Formation::computeSizeAdjust(FormationMember& member)
@@ -365,7 +373,7 @@ void Formation::removeMember(const Ship* ship)
             Ogre::Vector3 previous = (*found)->getSlot();
             for (auto later = found + 1; later != records->end(); ++later) {
                 const Ogre::Vector3 own = (*later)->getSlot();
-                (*later)->setSlotOnly(previous);
+                (*later)->setSlot(previous);
                 previous = own;
             }
         }
@@ -469,8 +477,9 @@ void Formation::setType(int value)
 void Formation::reform()
 {
     reassign();
-    for (Ship* ship : getMemberShips())
-        ship->getAIManager()->rejoinFormation();
+    for (auto* records : {&members, &secondMembers})
+        for (const auto& record : *records)
+            record->rejoin();
 }
 
 void Formation::snapMembersToSlots()
@@ -499,6 +508,30 @@ void Formation::setPosture(int posture)
             continue;
         ship->setAIPosture(posture);
     }
+}
+
+void Formation::setTurretsFreeFire(bool hold)
+{
+    for (Ship* ship : getMemberShips())
+        ship->setTurretsFreeFire(hold);
+}
+
+void Formation::aimTurretsAt(const Ogre::Vector3& point)
+{
+    for (Ship* ship : getMemberShips())
+        ship->aimTurretsAt(point);
+}
+
+void Formation::setTurretsGroup(bool grouped)
+{
+    for (Ship* ship : getMemberShips())
+        ship->setTurretsGroup(grouped);
+}
+
+void Formation::setTurretsManualAim(bool manual)
+{
+    for (Ship* ship : getMemberShips())
+        ship->setTurretsManualAim(manual);
 }
 
 void Formation::gravityDriveTo(PhysicalObject* object)

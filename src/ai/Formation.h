@@ -9,6 +9,7 @@
 #include <OgreVector.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class FormationList;
@@ -44,9 +45,13 @@ public:
     Ship* getLead() const { return lead; }
     int getType() const { return type; }
     int getFormationType() const { return type; }
+    // The display name of the type; "N/A" for a code outside the table.
+    std::string getTypeName() const;
     bool isLead(const Ship* ship) const { return ship && ship == lead; }
     // A member record of either list holds the ship.
     bool contains(const Ship* ship) const;
+    // Some member ship of either list leads the formation the given ship is a member of.
+    bool containsLeaderOf(const Ship* ship) const;
     // Member ships of the primary list, then of the second list.
     std::vector<Ship*> getMemberShips() const;
     const std::vector<std::unique_ptr<FormationMember>>& getMembers() const { return members; }
@@ -57,6 +62,8 @@ public:
     void addShip(Ship* ship);
     // The lead leaves (the lead passes on or the formation disbands) or a member leaves (the rank closes up).
     void removeShip(const Ship* ship);
+    // The record holding the ship leaves: the rank closes up behind it and the ship's formation order ends.
+    void removeMember(const Ship* ship);
     void setLead(Ship* ship, bool rejoinOldLead, bool takeOverOrder);
     void setType(int value);
     void reform();
@@ -64,6 +71,7 @@ public:
     bool isMarkedForDisband() const { return disband; }
     // Every placeable member jumps to its slot, at rest, facing the lead's way.
     void snapMembersToSlots();
+    // Group commands: each member ship of the primary list, then of the second list, is told in turn.
     void setPosture(int posture);
     // The lead's command view: the point it aims the formation at, its fire flag of this frame and its fire mode.
     // Kept as given; nothing in the slots depends on them.
@@ -73,9 +81,10 @@ public:
     const Ogre::Vector3& getOffset() const { return commandPoint; }
     bool getFlag() const { return commandFlag; }
     bool getOption() const { return commandOption; }
-    // Only in a custom formation: the member's slot becomes the world point, seen from the formation's origin in
-    // the lead's frame, with its size adjustment recomputed.
-    void placeCustomSlot(FormationMember& member, const Ogre::Vector3& worldPoint);
+    void setTurretsFreeFire(bool hold);
+    void aimTurretsAt(const Ogre::Vector3& point);
+    void setTurretsGroup(bool grouped);
+    void setTurretsManualAim(bool manual);
     // Every member whose formation order is settled hops to the object with its gravity drive.
     void gravityDriveTo(PhysicalObject* object);
     void update(float) {}
@@ -84,15 +93,17 @@ public:
     Ogre::Vector3 getSlotPosition(const Ship* ship) const;
     Ogre::Vector3 slotPositionOf(const FormationMember& member) const;
     FormationMember* findMember(const Ship* ship) const;
+    // A world point as an offset from the formation origin in the lead's frame; zero without a lead.
+    Ogre::Vector3 offsetInLeadFrame(const Ogre::Vector3& worldPoint) const;
+    // The member's size adjustment for its current slot and the formation type.
+    void computeSizeAdjust(FormationMember& member);
 
 private:
     FormationMember* addMember(Ship* ship);
     FormationMember* createMember(Ship* ship);
     void assignSlot(FormationMember& member, bool second);
-    void computeSizeAdjust(FormationMember& member);
     void reassign();
     void reassignList(std::vector<std::unique_ptr<FormationMember>>& list);
-    void removeMember(const Ship* ship);
     void deleteRecord(std::unique_ptr<FormationMember>& record);
     void onLeadLost();
     void clearLead();

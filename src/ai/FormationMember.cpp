@@ -42,6 +42,36 @@ Ogre::Vector3 FormationMember::getSlotPosition() const
     return formation->slotPositionOf(*this);
 }
 
+void FormationMember::setSlot(const Ogre::Vector3& offset)
+{
+    slot = offset;
+    formation->computeSizeAdjust(*this);
+}
+
+void FormationMember::setCustomSlot(const Ogre::Vector3& worldPoint)
+{
+    if (formation->getType() == static_cast<int>(FormationType::Custom))
+        setSlot(formation->offsetInLeadFrame(worldPoint));
+}
+
+void FormationMember::leave()
+{
+    if (ship)
+        formation->removeMember(ship);
+}
+
+void FormationMember::rejoin()
+{
+    if (ship)
+        ship->rejoinFormation();
+}
+
+void FormationMember::makeLead()
+{
+    if (ship)
+        formation->setLead(ship, true, true);
+}
+
 int FormationMember::getShipClass() const
 {
     return ship ? ship->getShipClass() : 2;

@@ -26,12 +26,21 @@ public:
     Formation* getFormation() const { return formation; }
     const Ogre::Vector3& getSlot() const { return slot; }
     const Ogre::Vector3& getSizeAdjust() const { return sizeAdjust; }
-    void setSlotOnly(const Ogre::Vector3& offset) { slot = offset; }
+    // The slot offset in the lead's frame; the size adjustment follows it.
+    void setSlot(const Ogre::Vector3& offset);
+    // In a custom formation only: the slot moves to the world point, as seen from the lead.
+    void setCustomSlot(const Ogre::Vector3& worldPoint);
     void setSizeAdjust(const Ogre::Vector3& adjust) { sizeAdjust = adjust; }
     // The world position of the slot; zero while the formation has no lead.
     Ogre::Vector3 getSlotPosition() const;
     // The member ship's class, 2 without a ship.
     int getShipClass() const;
+    // The record's ship leaves the formation (the rank closes up); nothing without a ship.
+    void leave();
+    // The ship's AI flies to the slot again with a fresh formation order.
+    void rejoin();
+    // The ship takes over the formation as its lead; the old lead joins it and the new lead takes over its order.
+    void makeLead();
 
 private:
     Formation* formation;

@@ -197,5 +197,5 @@ void FormationNode::load(const XmlNode* element)
     const XmlNode* slot = findChild(element, "customFormationPosition");
     FormationMember* member = memberRecord();
     if (slot && member)
-        member->setSlotOnly(readXmlVector3(slot));
+        member->setSlot(readXmlVector3(slot));
 }

@@ -60,9 +60,12 @@ bool RallyNode::forgetObject(PhysicalObject* object)
 {
     holdNode->forgetObject(object);
     alignNode->forgetObject(object);
-    if (rallyParent == object)
-        rallyParent = nullptr;
-    return AINode::forgetObject(object);
+    AINode::forgetObject(object);
+    if (rallyParent != object)
+        return false;
+    // The point belongs to the parent: without it there is nothing to rally to.
+    rallyParent = nullptr;
+    return true;
 }
 
 void RallyNode::setRallyPosition(const Ogre::Vector3& position)

@@ -125,15 +125,20 @@ void ShipAIManager::updateTimers()
         attackerTimer -= dt;
 }
 
-void ShipAIManager::completeActiveNode(bool allowAutoDeactivate)
+void ShipAIManager::finishActiveNode()
 {
-    if (!activeNode)
-        return;
     activeNode->finish();
     // A ship told to turn and then hold keeps facing the point it turned to.
     if (activeNode->getType() == AINodeType::TurnPosition && !orders.empty() &&
         orders.front()->getType() == AINodeType::HoldPosition)
         static_cast<HoldPositionNode*>(orders.front().get())->setFacingPoint(activeNode->getTargetPosition());
+}
+
+void ShipAIManager::completeActiveNode(bool allowAutoDeactivate)
+{
+    if (!activeNode)
+        return;
+    finishActiveNode();
     const bool wasTemporary = activeNode->isTemporary();
     activeNode.reset();
     if (!allowAutoDeactivate || !ship->isPlayerControlled())

@@ -291,6 +291,8 @@ protected:
     std::unique_ptr<AINode> approachNodeOfType(AINodeType type, PhysicalObject* target);
     void updateFormationOrders();
     void advance();
+    // The active node's finish and the hand-over from a turn to the hold queued after it; the node stays.
+    void finishActiveNode();
     void breakOffCheck();
     void removeNodesWhere(const std::function<bool(AINode&)>& pick, bool allowAutoDeactivate);
     void removeAttackOrders();

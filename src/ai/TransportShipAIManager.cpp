@@ -2,9 +2,166 @@
 
 #include "ai/AINode.h"
 #include "ai/GoToObjectNode.h"
+#include "data/StationType.h"
 #include "framework/Faction.h"
 #include "ships/Ship.h"
+#include "stations/Station.h"
 #include "world/WorldFactory.h"
+
+#include <utility>
+
+namespace {
+
+constexpr float routeStartDelay = 1;
+
+} // namespace
+
+void TransportShipAIManager::update(float seconds)
+{
+    dt = seconds;
+    idle = false;
+    if (activeNode) {
+        if (activeNode->isInterruptRequested()) {
+            advance();
+            return;
+        }
+        if (activeNode->update(seconds)) {
+            completeActiveNode(true);
+            return;
+        }
+        idle = activeNode->isIdle();
+        continueRoute();
+    } else {
+        idle = isIdle();
+    }
+    if (idle && !deactivateOnComplete)
+        seekWork();
+    updateTimers();
+}
+
+void TransportShipAIManager::completeActiveNode(bool allowAutoDeactivate)
+{
+    if (!activeNode)
+        return;
+    finishActiveNode();
+    TransportRoute* done = currentRoute && currentRoute->node == activeNode.get() ? currentRoute : nullptr;
+    activeNode.reset();
+    if (done) {
+        done->node = nullptr;
+        onRouteNodeDone(*done);
+    }
+    if (allowAutoDeactivate && deactivateOnComplete)
+        deactivate();
+}
+
+bool TransportShipAIManager::isIdle()
+{
+    if (!ShipAIManager::isIdle() || startFirstValidRoute())
+        return false;
+    if (!ship->isTemporaryTransport())
+        return true;
+    if (PhysicalObject* base =
+            world ? world->getQueries().getNearestFriendlyBase(ship->getFaction(), ship->getPosition()) : nullptr)
+        orderDock(base, false);
+    return true;
+}
+
+void TransportShipAIManager::updateTimers()
+{
+    ShipAIManager::updateTimers();
+    if (routeTimer > 0)
+        routeTimer -= dt;
+}
+
+void TransportShipAIManager::onObjectRemoved(PhysicalObject* object)
+{
+    // Every removed object leaves the routes, not only bases: a route must never keep an end that is gone.
+    forgetRouteObject(object);
+    const auto* station = dynamic_cast<const Station*>(object);
+    if (station && station->getStationType() == StationType::TransferPlatform)
+        forgetRouteObject(station->getBaseObject());
+    ShipAIManager::onObjectRemoved(object);
+}
+
+void TransportShipAIManager::forgetRouteObject(PhysicalObject* object)
+{
+    if (!object)
+        return;
+    if (currentRoute && currentRoute->hasEnd(object))
+        currentRoute = nullptr;
+    for (TransportRoute* route : {&routeA, &routeB}) {
+        if (!route->hasEnd(object))
+            continue;
+        if (route->supplier == object)
+            route->supplier = nullptr;
+        if (route->consumer == object)
+            route->consumer = nullptr;
+        endRouteNode(*route);
+    }
+}
+
+std::unique_ptr<AINode> TransportShipAIManager::createRouteNode(const TransportRoute&)
+{
+    logMissingOrder(AINodeType::Transport);
+    return nullptr;
+}
+
+void TransportShipAIManager::continueRoute()
+{
+    if (ship->isRouteOverride() || currentRoute || routeTimer > 0)
+        return;
+    routeTimer = routeStartDelay;
+    startFirstValidRoute();
+}
+
+bool TransportShipAIManager::startFirstValidRoute()
+{
+    return (routeA.isValid() && startRoute(routeA)) || (routeB.isValid() && startRoute(routeB));
+}
+
+bool TransportShipAIManager::startRoute(TransportRoute& route)
+{
+    std::unique_ptr<AINode> node = createRouteNode(route);
+    if (!node)
+        return false;
+    route.node = node.get();
+    currentRoute = &route;
+    interruptWith(std::move(node));
+    return true;
+}
+
+void TransportShipAIManager::onRouteNodeDone(TransportRoute& route)
+{
+    currentRoute = nullptr;
+    if (route.repeat == 0) {
+        endRouteNode(route);
+        route = TransportRoute{};
+        return;
+    }
+    TransportRoute& other = &route == &routeA ? routeB : routeA;
+    if (other.isValid())
+        startRoute(other);
+}
+
+void TransportShipAIManager::endRouteNode(TransportRoute& route)
+{
+    // Cleared first: removing the active order completes it, and a completed route order would end its route.
+    AINode* node = std::exchange(route.node, nullptr);
+    if (node)
+        removeNodesWhere([node](const AINode& candidate) { return &candidate == node; }, false);
+}
+
+void TransportShipAIManager::seekWork()
+{
+    if (ship->hasPodDocks() && ship->hasEmptyPodDock()) {
+        PhysicalObject* pod = world ? world->getQueries().getNearestCargoPodFor(ship) : nullptr;
+        if (pod && !hasOrder(pod, AINodeType::PickUpObject))
+            orderOnCargoPod(pod, false);
+        return;
+    }
+    if (!ship->isRouteOverride())
+        seekCargoWork();
+}
 
 AINode* TransportShipAIManager::orderOnObject(PhysicalObject* object, bool direct, bool)
 {
@@ -38,7 +195,7 @@ void TransportShipAIManager::onCargoEvent(PhysicalObject* object)
 
 void TransportShipAIManager::onObjectDocked(PhysicalObject*)
 {
-    if (active)
+    if (active && !ship->isRouteOverride() && !currentRoute)
         seekCargoWork();
 }
 
@@ -67,7 +224,10 @@ void TransportShipAIManager::seekCargoWork()
 AINode* TransportShipAIManager::goToForTransport(PhysicalObject* object)
 {
     dropTemporary(false);
-    clearOrders(false);
+    if (currentRoute)
+        dropNonPersistent(false);
+    else
+        clearOrders(false);
     if (!active)
         activate();
     return interruptWith(createGoToObjectNode(object));

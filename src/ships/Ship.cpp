@@ -360,3 +360,20 @@ void Ship::setPodDocksOpen(bool open)
     for (const auto& dock : docks->getPodDocks())
         dock->setOpen(open);
 }
+
+void Ship::setTurretsGroup(bool fire)
+{
+    if (!fire)
+        return;
+    for (Turret* turret : getTurrets())
+        turret->setFireRequested();
+}
+
+void Ship::setTurretsManualAim(bool manual)
+{
+    if (manual == turretsManualAim)
+        return;
+    turretsManualAim = manual;
+    for (Turret* turret : getTurrets())
+        turret->setManualControl(manual);
+}

@@ -192,6 +192,13 @@ public:
     void setTurretsDefenseFire(bool on);
     void setTurretsDefensive(bool on);
     void setWeaponsHold(bool on);
+    // When the hold flag changes: every turret holds (or frees) its fire, and so does the formation the ship leads.
+    void setTurretsFreeFire(bool hold);
+    // With the flag set every turret's trigger is pulled for this frame; without it nothing happens.
+    void setTurretsGroup(bool fire);
+    // When the flag changes: every turret is put under (or released from) manual aim.
+    void setTurretsManualAim(bool manual);
+    bool isTurretsManualAim() const { return turretsManualAim; }
     void setPrimaryTurretsMining(bool on);
     void resetTurretTargets();
     void forgetFactionOnTurrets(const Faction* faction);
@@ -684,6 +691,7 @@ private:
     bool hasTurretOverrides = false;
     std::vector<TurretMount> turretOverrides;
     bool weaponsHold = false;
+    bool turretsManualAim = false;
     bool turretsDefensive = false;
     bool boosting = false;
     bool attached = false;

@@ -95,13 +95,23 @@ Ogre::Vector3 Ship::getFormationSlotWorldPosition() const
 void Ship::setFormationSlotPosition(const Ogre::Vector3& offset)
 {
     if (formationMember)
-        formationMember->setSlotOnly(offset);
+        formationMember->setSlot(offset);
 }
 
 void Ship::setCustomFormationPosition(const Ogre::Vector3& worldPoint)
 {
     if (formationMember)
-        formationMember->getFormation()->placeCustomSlot(*formationMember, worldPoint);
+        formationMember->setCustomSlot(worldPoint);
+}
+
+void Ship::setTurretsFreeFire(bool hold)
+{
+    // Only a change is passed on, so formations that hold each other's leaders cannot pass it round for ever.
+    if (hold == weaponsHold)
+        return;
+    setWeaponsHold(hold);
+    if (formation)
+        formation->setTurretsFreeFire(hold);
 }
 
 std::string Ship::getFormationName() const

@@ -96,6 +96,7 @@ public:
 
     // Fire requests.
     void setFireRequested() { shipFire = true; }
+    bool isFireRequested() const { return shipFire; }
     void setFireRequestedIfRole(bool on);
     void setHoldFire(bool on) { holdFire = on; }
     void setAimPoint(const Ogre::Vector3& point);
@@ -107,6 +108,7 @@ public:
     bool getDefenseFireRequest() const { return defenseFire; }
     void fireOnce() { oneShot = true; }
     void setManualControl(bool on);
+    bool isManualControl() const { return manualControl; }
     // Manual turning by the player: yaw without limit, pitch within the pitch limits (nothing without a pitch
     // bone); each turns at most the turn speed times the frame time and drops the manual aim point.
     void turnYaw(float input);

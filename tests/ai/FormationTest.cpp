@@ -8,6 +8,9 @@
 #include "ai/FormationNode.h"
 #include "ai/GravityDriveNode.h"
 #include "ships/GravityDrive.h"
+#include "weapons/Turret.h"
+
+#include <functional>
 
 namespace {
 
@@ -480,3 +483,152 @@ TEST_F(FormationTest, AShipsMemberLinkFollowsItsRecord)
 }
 
 } // namespace
+
+TEST_F(FormationTest, TypeNamesAndLeadersOfNestedFormations)
+{
+    const struct
+    {
+        int type;
+        const char* name;
+    } names[] = {{0, "File"}, {5, "V"}, {9, "Military Parade"}, {10, "Custom"}, {-1, "N/A"}};
+    int index = 0;
+    for (const auto& c : names) {
+        ++index;
+        Ship* lead = aiShip("hornet", "Named " + std::to_string(index), "pirates",
+                            Ogre::Vector3(5000.0f * static_cast<float>(index), 0, 0));
+        lead->createFormation(c.type);
+        EXPECT_EQ(lead->getFormation()->getTypeName(), c.name) << c.type;
+    }
+
+    // Top leads Middle, which leads Bottom.
+    Ship* top = aiShip("hornet", "Top", "pirates", Ogre::Vector3(0, 0, -2000));
+    Ship* middle = aiShip("hornet", "Middle", "pirates", Ogre::Vector3(0, 0, -1800));
+    Ship* bottom = aiShip("hornet", "Bottom", "pirates", Ogre::Vector3(0, 0, -1600));
+    Formation* upper = formationOf(top, FormationType::Line, 0);
+    upper->addShip(middle);
+    Formation* lower = formationOf(middle, FormationType::Line, 0);
+    lower->addShip(bottom);
+    EXPECT_TRUE(upper->containsLeaderOf(bottom));
+    EXPECT_FALSE(upper->containsLeaderOf(middle)) << "its leader is the lead, not a member";
+    EXPECT_FALSE(lower->containsLeaderOf(bottom));
+    EXPECT_FALSE(upper->containsLeaderOf(top)) << "the lead belongs to no formation";
+}
+
+// Turret commands given to a formation reach every turret of every member, but not the lead's.
+TEST_F(FormationTest, TurretCommandsReachEveryMembersTurrets)
+{
+    const struct
+    {
+        const char* command;
+        std::function<void(Formation&)> give;
+        std::function<bool(const Ship&, const Turret&)> took;
+    } cases[] = {
+        {"hold fire", [](Formation& f) { f.setTurretsFreeFire(true); },
+         [](const Ship& ship, const Turret&) { return ship.isWeaponsHold(); }},
+        {"group fire", [](Formation& f) { f.setTurretsGroup(true); },
+         [](const Ship&, const Turret& turret) { return turret.isFireRequested(); }},
+        {"manual aim", [](Formation& f) { f.setTurretsManualAim(true); },
+         [](const Ship& ship, const Turret& turret) { return ship.isTurretsManualAim() && turret.isManualControl(); }},
+    };
+    int index = 0;
+    for (const auto& c : cases) {
+        const Ogre::Vector3 place(20000.0f * static_cast<float>(++index), 0, 0);
+        Ship* lead = aiShip("monarch01", std::string("Lead ") + c.command, "pirates", place);
+        lead->createFormation(static_cast<int>(FormationType::Line));
+        Formation* formation = lead->getFormation();
+        for (int i = 0; i < 2; ++i)
+            formation->addShip(aiShip("monarch01", c.command + std::to_string(i), "pirates",
+                                      place + Ogre::Vector3(0, 0, 3000.0f * static_cast<float>(i + 1))));
+        c.give(*formation);
+        for (Ship* member : formation->getMemberShips()) {
+            ASSERT_FALSE(member->getTurrets().empty());
+            for (const Turret* turret : member->getTurrets())
+                EXPECT_TRUE(c.took(*member, *turret)) << c.command << ": " << member->getName();
+        }
+        ASSERT_FALSE(lead->getTurrets().empty());
+        EXPECT_FALSE(c.took(*lead, *lead->getTurrets().front())) << c.command << ": the lead";
+    }
+}
+
+// A lead told to hold fire passes it to its formation, and the members' own formations after them.
+TEST_F(FormationTest, HoldingFireReachesNestedFormationsAndFreeingItDoesToo)
+{
+    Ship* top = aiShip("hornet", "Top", "pirates");
+    Ship* middle = aiShip("hornet", "Middle", "pirates", Ogre::Vector3(0, 0, 200));
+    Ship* bottom = aiShip("hornet", "Bottom", "pirates", Ogre::Vector3(0, 0, 400));
+    top->addToFormation(middle);
+    middle->addToFormation(bottom);
+    top->setTurretsFreeFire(true);
+    EXPECT_TRUE(middle->isWeaponsHold());
+    EXPECT_TRUE(bottom->isWeaponsHold());
+    top->setTurretsFreeFire(false);
+    EXPECT_FALSE(middle->isWeaponsHold());
+    EXPECT_FALSE(bottom->isWeaponsHold());
+}
+
+TEST_F(FormationTest, AMembersSlotCarriesItsSizeAdjustmentAndACustomSlotMovesOnlyInACustomFormation)
+{
+    Ship* lead = aiShip("hornet", "Lead", "pirates");
+    FormationMember* member = formationOf(lead, FormationType::Line, 1)->getMembers().front().get();
+    const float halfWidths = (lead->getSize().x + member->getShip()->getSize().x) / 2;
+    member->setSlot(Ogre::Vector3(-50, 0, 0));
+    EXPECT_EQ(member->getSlot(), Ogre::Vector3(-50, 0, 0));
+    EXPECT_FLOAT_EQ(member->getSizeAdjust().x, -halfWidths) << "a slot on the left is pushed further left";
+    member->getShip()->setCustomFormationPosition(Ogre::Vector3(500, 0, 0));
+    EXPECT_EQ(member->getSlot(), Ogre::Vector3(-50, 0, 0)) << "a line keeps its slots";
+
+    // A custom formation whose lead at (1000, 0, 0) faces +X: a point 100 ahead of it and 20 up.
+    Ship* customLead = aiShip("hornet", "Custom lead", "pirates", Ogre::Vector3(1000, 0, 0));
+    customLead->setOrientation(Ogre::Quaternion(Ogre::Degree(-90), Ogre::Vector3::UNIT_Y));
+    Ship* follower = aiShip("hornet", "Follower", "pirates", Ogre::Vector3(1000, 0, 300));
+    customLead->createFormation(static_cast<int>(FormationType::Custom));
+    customLead->getFormation()->addShip(follower);
+    follower->setCustomFormationPosition(Ogre::Vector3(1100, 20, 0));
+    EXPECT_TRUE(follower->getFormationMember()->getSlot().positionEquals(Ogre::Vector3(0, 20, -100), 0.001f))
+        << follower->getFormationMember()->getSlot();
+    EXPECT_EQ(follower->getFormationMember()->getSizeAdjust(), Ogre::Vector3::ZERO);
+    EXPECT_TRUE(follower->getFormationSlotWorldPosition().positionEquals(Ogre::Vector3(1100, 20, 0), 0.001f));
+}
+
+TEST_F(FormationTest, AMemberLeavesRejoinsAndTakesTheLead)
+{
+    Ship* lead = aiShip("hornet", "Lead", "pirates");
+    lead->setAIActive(true);
+    lead->orderGoToPosition(Ogre::Vector3(0, 0, -5000), true, false, false);
+    Formation* formation = formationOf(lead, FormationType::File, 3);
+    for (Ship* member : membersMade)
+        member->orderFormUp(lead);
+    world->update(frameTime);
+    const Ogre::Vector3 secondSlot = formation->getMembers()[1]->getSlot();
+
+    // The first leaves: its order ends and the rank closes up.
+    Ship* leaver = membersMade[0];
+    formation->getMembers()[0]->leave();
+    EXPECT_FALSE(formation->contains(leaver));
+    EXPECT_EQ(leaver->getFormationMember(), nullptr);
+    world->update(frameTime);
+    EXPECT_EQ(leaver->getAIManager()->findNodeOfType(AINodeType::FormationFollow), nullptr);
+    ASSERT_EQ(formation->getMembers().size(), 2u);
+    EXPECT_EQ(formation->getMembers()[1]->getSlot(), secondSlot);
+
+    // A member kept waiting goes back to its slot at once.
+    Ship* waiting = membersMade[1];
+    waiting->orderWait(60, false, false);
+    world->update(frameTime);
+    ASSERT_EQ(waiting->getAIManager()->getActiveNodeType(), AINodeType::Wait);
+    waiting->getFormationMember()->rejoin();
+    world->update(frameTime);
+    EXPECT_EQ(waiting->getAIManager()->getActiveNodeType(), AINodeType::FormationFollow);
+
+    // The last member takes the lead and the old lead's order; the old lead forms up on it.
+    Ship* heir = membersMade[2];
+    heir->getFormationMember()->makeLead();
+    EXPECT_EQ(formation->getLeadShip(), heir);
+    EXPECT_EQ(heir->getFormation(), formation);
+    EXPECT_EQ(heir->getFormationMember(), nullptr);
+    EXPECT_EQ(lead->getFormation(), nullptr);
+    world->update(frameTime);
+    EXPECT_EQ(heir->getAIManager()->getActiveNodeType(), AINodeType::GoToPositions);
+    EXPECT_EQ(lead->getAIManager()->getActiveNodeType(), AINodeType::FormationFollow);
+    EXPECT_TRUE(formation->contains(lead));
+}

@@ -340,6 +340,36 @@ TEST_F(MovementNodeTest, ARallyKeepsItsFirstPointAndAsksForANewOneWhenResumed)
     EXPECT_EQ(loner->getRallyPosition(), first);
 }
 
+// The rally point belongs to its parent: when the parent leaves the world the rally ends, while the removal of
+// any other object leaves it running.
+TEST_F(MovementNodeTest, ARallyEndsWithItsParent)
+{
+    auto* carrier =
+        file(new LaunchingShip(world.get(), "Carrier", "Carrier", shipDefinition("warden01"), false,
+                               Ogre::Quaternion::IDENTITY, Ogre::Vector3(0, 0, -3000), hashString("pirates")));
+    Ship* bystander = aiShip("hornet", "Bystander", "pirates", Ogre::Vector3(3000, 0, 0));
+    Ship* ship = aiShip("warden01", "Waiting", "pirates");
+    ship->orderRally(carrier, Ogre::Vector3(300, 0, 300), false);
+    frames(2);
+    ASSERT_EQ(ship->getCurrentOrderType(), static_cast<int>(AINodeType::Rally));
+
+    world->removeObject(bystander, true, true);
+    frames(2);
+    ASSERT_EQ(ship->getCurrentOrderType(), static_cast<int>(AINodeType::Rally));
+
+    world->removeObject(carrier, true, true);
+    frames(2);
+    EXPECT_NE(ship->getCurrentOrderType(), static_cast<int>(AINodeType::Rally));
+
+    // The node itself answers that it cannot go on, whoever asks it to forget its parent.
+    Ship* parent = aiShip("warden01", "Parent", "pirates", Ogre::Vector3(0, 0, -3000));
+    Ship* other = aiShip("hornet", "Other", "pirates", Ogre::Vector3(-3000, 0, 0));
+    RallyNode node(world.get(), ship, parent, Ogre::Vector3(300, 0, 300));
+    EXPECT_FALSE(node.forgetObject(other));
+    EXPECT_TRUE(node.forgetObject(parent));
+    EXPECT_EQ(node.getOrderObject(), nullptr);
+}
+
 TEST_F(MovementNodeTest, WaitsEndOnTheFirstUpdateAfterTheirTime)
 {
     Ship* ship = aiShip("hornet", "Waiter", "pirates");

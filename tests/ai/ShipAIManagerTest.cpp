@@ -14,6 +14,8 @@
 #include "stations/Station.h"
 #include "support/XmlRecord.h"
 
+#include <OgreLogManager.h>
+
 namespace {
 
 class ShipAIManagerTest : public AIWorld
@@ -233,19 +235,55 @@ TEST_F(ShipAIManagerTest, OrderOnObjectDispatchesByKindAndSkipsObjectsAlreadyOrd
     EXPECT_EQ(formUp->getType(), AINodeType::FormationFollow) << "two combat ships of one side form up";
 }
 
+// The log lines that name an order type without behaviour.
+class MissingOrderLines : public Ogre::LogListener
+{
+public:
+    MissingOrderLines() { Ogre::LogManager::getSingleton().getDefaultLog()->addListener(this); }
+    ~MissingOrderLines() override { Ogre::LogManager::getSingleton().getDefaultLog()->removeListener(this); }
+    MissingOrderLines(const MissingOrderLines&) = delete;
+    MissingOrderLines& operator=(const MissingOrderLines&) = delete;
+    void messageLogged(const Ogre::String& message, Ogre::LogMessageLevel, bool, const Ogre::String&, bool&) override
+    {
+        if (message.find("has no behaviour yet") != std::string::npos)
+            lines.push_back(message);
+    }
+    std::vector<std::string> lines;
+};
+
+// Each order type without behaviour is named once in the log, however often it is asked for. The memory of what
+// was logged lasts the process; CTest runs every test in a process of its own.
 TEST_F(ShipAIManagerTest, OrdersWithoutBehaviourYetPlaceNothing)
 {
     Ship* other = aiShip("hornet", "Other", "pirates", Ogre::Vector3(0, 0, -300));
-    EXPECT_EQ(manager->orderRetreat(false), nullptr);
-    EXPECT_EQ(manager->orderMine(other, false), nullptr);
-    EXPECT_EQ(manager->orderRepair(other, false, false), nullptr);
-    EXPECT_EQ(manager->orderPickUp(other, false), nullptr);
-    EXPECT_EQ(manager->orderReturnToNeutral(true, false, false), nullptr);
-    EXPECT_EQ(manager->orderUseRepairPlatform(other, false), nullptr);
-    EXPECT_EQ(manager->orderMineNearest(), nullptr);
-    EXPECT_EQ(manager->orderDeliverOreRock(Ogre::Vector3(0, 0, -100), false), nullptr);
-    EXPECT_EQ(manager->orderDeliverCargoToPosition(Ogre::Vector3(0, 0, -100), true), nullptr);
+    MissingOrderLines log;
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(manager->orderRetreat(false), nullptr);
+        EXPECT_EQ(manager->orderMine(other, false), nullptr);
+        EXPECT_EQ(manager->orderRepair(other, false, false), nullptr);
+        EXPECT_EQ(manager->orderPickUp(other, false), nullptr);
+        EXPECT_EQ(manager->orderReturnToNeutral(true, false, false), nullptr);
+        EXPECT_EQ(manager->orderUseRepairPlatform(other, false), nullptr);
+        EXPECT_EQ(manager->orderMineNearest(), nullptr);
+        EXPECT_EQ(manager->orderDeliverOreRock(Ogre::Vector3(0, 0, -100), false), nullptr);
+        EXPECT_EQ(manager->orderDeliverCargoToPosition(Ogre::Vector3(0, 0, -100), true), nullptr);
+    }
     EXPECT_FALSE(manager->hasOrders());
+    auto line = [](AINodeType type) {
+        return "AI: order type " + std::to_string(static_cast<int>(type)) +
+               " has no behaviour yet; such orders are left out";
+    };
+    const std::vector<std::string> expected = {
+        line(AINodeType::Retreat),
+        line(AINodeType::Mine),
+        line(AINodeType::Repair),
+        line(AINodeType::PickUpObject),
+        line(AINodeType::ReturnToNeutral),
+        line(AINodeType::UseRepairPlatform),
+        line(AINodeType::DeliverOreRockToPosition),
+        line(AINodeType::DeliverCargoToPosition),
+    };
+    EXPECT_EQ(log.lines, expected);
 }
 
 // A pick-up order on a pod, standing in for the pick-up behaviour.
