@@ -1,8 +1,11 @@
 #include "weapons/Missile.h"
 
 #include "data/Missile_LibraryObject.h"
+#include "framework/Hash.h"
 #include "framework/Random.h"
 #include "framework/SceneHelpers.h"
+#include "framework/XmlRead.h"
+#include "framework/XmlWrite.h"
 #include "objects/DamageCollisionObject.h"
 #include "objects/ExplosionManager.h"
 #include "platform/ParticleSystem.h"
@@ -11,6 +14,7 @@
 #include "world/physics/SpacePhysics.h"
 
 #include <OgreEntity.h>
+#include <OgreRibbonTrail.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 
@@ -30,6 +34,8 @@ constexpr float missileAimOffsetSpread = 0.6f;
 constexpr float missileGlancingShare = 0.25f;
 constexpr float missileMinimumStraightAhead = 20;
 constexpr float missileGlowDistance = 1000;
+constexpr float missileMeshDistanceAdd = 2000;
+constexpr unsigned missileSaveLevel = 1;
 constexpr float areaMissileVolumeSide = 100;
 constexpr unsigned missileBareBonesLightMask = 2;
 
@@ -54,11 +60,79 @@ Missile::Missile(WorldFactory* world, const std::string& name, Missile_LibraryOb
     timerTillActive = definition->timeTillActive;
     if (definition->mirv.generationLimit > 0)
         generationCounter = definition->mirv.generationLimit;
+    setUpMesh(*definition);
+    createTrail(*definition);
+    setupNodeUserData();
 }
 
 Missile::~Missile()
 {
+    destroyTrail();
     destroyGlow();
+}
+
+void Missile::setUpMesh(const Missile_LibraryObject& missile)
+{
+    if (missile.missileType != BasicMissile && missile.missileType != TorpedoMissile) {
+        dropMesh();
+        return;
+    }
+    if (!entity)
+        return;
+    entity->setCastShadows(false);
+    setupEntityQueryFlags();
+    entity->setRenderingDistance(missile.renderingDistance + missileMeshDistanceAdd);
+}
+
+void Missile::createTrail(const Missile_LibraryObject& missile)
+{
+    if (!node || (missile.ribbonID == 0 && missile.trailParticleName.empty()))
+        return;
+    trailNode = node->createChildSceneNode();
+    // The trail leaves from the tail of the mesh (the missile flies along its minus Z axis).
+    if (entity) {
+        const Ogre::AxisAlignedBox& box = entity->getBoundingBox();
+        trailNode->setPosition(0, 0, box.getSize().z / 2 + box.getCenter().z);
+    }
+    if (missile.trailParticleName.empty() || !world)
+        return;
+    trailParticles = world->createParticleSystem(name + "PU trail", missile.trailParticleName);
+    if (!trailParticles)
+        return;
+    trailParticles->setRenderingDistance(missileGlowDistance);
+    trailNode->attachObject(trailParticles->getOgreSystem());
+}
+
+void Missile::attachRibbonTrail()
+{
+    if (!ribbonTrail && trailNode && world && definition)
+        ribbonTrail = world->createRibbonTrail(trailNode, getMissileDefinition()->ribbonID);
+}
+
+void Missile::detachTrail()
+{
+    if (ribbonTrail && world)
+        world->removeRibbonTrailNode(ribbonTrail, trailNode);
+    ribbonTrail = nullptr;
+    if (trailNode && trailNode->getParentSceneNode())
+        trailNode->getParentSceneNode()->removeChild(trailNode);
+    if (trailParticles)
+        trailParticles->stopFade();
+}
+
+void Missile::destroyTrail()
+{
+    if (ribbonTrail && world)
+        world->removeRibbonTrailNode(ribbonTrail, trailNode);
+    ribbonTrail = nullptr;
+    if (trailParticles) {
+        trailParticles->detachFromParent();
+        world->destroyParticleSystem(trailParticles);
+        trailParticles = nullptr;
+    }
+    if (trailNode)
+        destroySceneNodeTree(trailNode->getCreator(), trailNode);
+    trailNode = nullptr;
 }
 
 void Missile::dropMesh()
@@ -69,19 +143,6 @@ void Missile::dropMesh()
         entity->detachFromParent();
     entity->_getManager()->destroyEntity(entity);
     entity = nullptr;
-}
-
-EnergyMissile::EnergyMissile(WorldFactory* world, const std::string& name, Missile_LibraryObject* definition)
-    : Missile(world, name, definition)
-{
-    dropMesh();
-}
-
-AreaOfEffectMissile::AreaOfEffectMissile(WorldFactory* world, const std::string& name,
-                                         Missile_LibraryObject* definition)
-    : Missile(world, name, definition)
-{
-    dropMesh();
 }
 
 AreaOfEffectMissile::~AreaOfEffectMissile() = default;
@@ -146,16 +207,99 @@ void Missile::launch(PhysicalObject* owner, PhysicalObject* aim, const Ogre::Vec
         noTargetAim = start + orientation * Ogre::Vector3(0, 0, -missileNoTargetLead);
     life = initialLife + initialLife * static_cast<float>(randomInt(missileLifeSpread)) * missileThousandth;
 
-    if (node && !node->getParentSceneNode())
-        node->getCreator()->getRootSceneNode()->addChild(node);
-    setPosition(start);
-    setOrientation(orientation);
+    joinScene(start, orientation);
     missileActive = false;
     timerTillActive = definition ? getMissileDefinition()->timeTillActive : 0;
     splitOnExpiry = false;
     createBody();
     setLaunchVelocity(launchVelocity);
     prepareFlight();
+}
+
+void Missile::joinScene(const Ogre::Vector3& position, const Ogre::Quaternion& orientation)
+{
+    if (node && !node->getParentSceneNode())
+        node->getCreator()->getRootSceneNode()->addChild(node);
+    // A missile back from its pool flies with its trail again.
+    if (trailNode && !trailNode->getParentSceneNode())
+        node->addChild(trailNode);
+    setPosition(position);
+    setOrientation(orientation);
+}
+
+void Missile::restore(const std::string& factionId, float savedLife, const Ogre::Vector3& localVelocity,
+                      const Ogre::Quaternion& orientation, const Ogre::Vector3& position)
+{
+    if (world)
+        setFactionPointer(world->getFaction(hashString(factionId), false));
+    life = savedLife;
+    joinScene(position, orientation);
+    clearRemovalFlags();
+    createRestoredBody();
+    prepareFlight();
+    PhysicalObject::setLinearVelocity(orientation * localVelocity);
+    setLocalVelocity(localVelocity);
+}
+
+void Missile::createRestoredBody()
+{
+    if (!getEntity() || !world || !definition) {
+        createBody();
+        return;
+    }
+    if (body)
+        world->getPhysics()->removeObject(this);
+    const Missile_LibraryObject* missile = getMissileDefinition();
+    body = world->getPhysics()->addMover(this, missile->collisionShape, missile->isMassInfinite,
+                                         missile->collisionShapeScale, true, true);
+    world->getPhysics()->setSyncSuspended(this, false);
+}
+
+void Torpedo::createRestoredBody()
+{
+    createBody();
+}
+
+void Missile::save(std::ostream& stream) const
+{
+    const unsigned level = missileSaveLevel + 1;
+    writeXmlOpenTag(stream, "missile", missileSaveLevel);
+    writeCommonAndTransform(stream);
+    writeXmlString(stream, "missileID", definition ? definition->objectID : "", level);
+    writeXmlReal(stream, "life", life, level);
+    if (!missileActive)
+        writeXmlReal(stream, "timerTillActive", timerTillActive, level);
+    writeXmlVector3(stream, "noTargetOverridePosition", noTargetAim, level);
+    if (parent)
+        writeXmlString(stream, "parentName", parent->getName(), level);
+    // A missile target is not found again by name once its flight is over, so it is not kept.
+    if (target && target->getObjectType() != ObjectType::Missile)
+        writeXmlString(stream, "targetName", target->getName(), level);
+    writeXmlVector3(stream, "momentumVector", getLocalVelocity(), level);
+    writeXmlOpenTag(stream, "/missile", missileSaveLevel);
+}
+
+void Missile::load(const XmlNode* element)
+{
+    if (const XmlNode* health = findChild(element, "health"))
+        setHealth(readXmlReal(health));
+    const std::string savedName = readChildXmlString(element, "name");
+    if (!savedName.empty())
+        name = savedName;
+    if (const XmlNode* timer = findChild(element, "timerTillActive")) {
+        missileActive = false;
+        timerTillActive = readXmlReal(timer);
+    } else {
+        activate();
+    }
+    noTargetAim = readChildXmlVector3(element, "noTargetOverridePosition");
+    parent = findByName(readChildXmlString(element, "parentName"));
+    setTarget(findByName(readChildXmlString(element, "targetName")));
+}
+
+PhysicalObject* Missile::findByName(const std::string& objectName) const
+{
+    return objectName.empty() || !world ? nullptr : world->findObjectByName(objectName);
 }
 
 void Missile::prepareFlight()
@@ -374,6 +518,9 @@ void Missile::aimStraightOn()
 
 void Missile::activate()
 {
+    attachRibbonTrail();
+    if (trailParticles)
+        trailParticles->start();
     setBraking(true);
     missileActive = true;
     if (!definition)
@@ -408,6 +555,7 @@ void Missile::finish()
     if (explode && world && world->getExplosions())
         world->getExplosions()->createExplosion(getPosition(), missile->explosionID, getOrientation(),
                                                 Ogre::Vector3::ZERO, true);
+    detachTrail();
     if (node && node->getParentSceneNode())
         node->getParentSceneNode()->removeChild(node);
     if (world && body)

@@ -10,16 +10,25 @@
 //   without it.
 // - Plain, energy and area missiles fly on the kinematic path (the node moves itself); torpedoes fly their
 //   rigid body and can be shot down by plain missiles.
+// - A definition with a ribbon or a trail particle template gives the missile a trail node (at the mesh's
+//   tail for the meshed kinds). The trail particles are made once and live as long as the missile; the ribbon
+//   is taken from the world's shared trails at activation and handed back at finish, so a pooled missile holds
+//   no ribbon chain and a reused one takes a fresh chain on its next flight.
+// - Save, load and restore bring a flying missile back: load reads its own keys and the links by name,
+//   restore places it and rebuilds its body and look. A missile saved while coasting keeps its timer; one
+//   saved active is activated again at once.
 
 #include "objects/Mover.h"
 
+#include <iosfwd>
 #include <memory>
 
 class DamageCollisionObject;
 class Missile_LibraryObject;
 namespace Ogre {
+class RibbonTrail;
 class SceneNode;
-}
+} // namespace Ogre
 namespace platform {
 class ParticleSystem;
 }
@@ -31,6 +40,8 @@ public:
     enum MissileType { BasicMissile = 1, TorpedoMissile = 2, EnergyMissileType = 3, AreaMissile = 4 };
 
     // Draws the missile's own launch speed, initial life and top speed once, as every flight of it shares them.
+    // Only the meshed kinds (plain and torpedo) keep the definition's mesh, seen to its "renderingDistance"
+    // + 2000.
     Missile(WorldFactory* world, const std::string& name, Missile_LibraryObject* definition);
     ~Missile() override;
 
@@ -40,6 +51,18 @@ public:
     virtual void launch(PhysicalObject* owner, PhysicalObject* target, const Ogre::Vector3& launchVelocity,
                         const Ogre::Quaternion& orientation, Ogre::SceneNode* launcherNode,
                         const Ogre::Vector3& offset);
+    // Re-creates a saved missile's flight: its faction by identifier, its life and local velocity, placed in
+    // the scene with the saved orientation and position, its body rebuilt (the plain kind's from the
+    // definition's collision shape) and moving at orientation x local velocity.
+    void restore(const std::string& factionId, float savedLife, const Ogre::Vector3& localVelocity,
+                 const Ogre::Quaternion& orientation, const Ogre::Vector3& position);
+    // Writes the "missile" element: the common attributes and transform, "missileID", "life",
+    // "timerTillActive" (while coasting), "noTargetOverridePosition", "parentName", "targetName" (not for a
+    // missile target) and "momentumVector" (the local velocity).
+    void save(std::ostream& stream) const;
+    // Reads the missile's own keys back from a saved element; life and velocity come through restore. Names
+    // found nowhere leave the parent or the target empty.
+    void load(const XmlNode* element);
     // One frame of flight; true once the missile is finished and has left the scene.
     bool update(float seconds) override;
     void createBody() override;
@@ -72,6 +95,9 @@ public:
     float getTimerTillActive() const { return timerTillActive; }
     const Ogre::Vector3& getNoTargetAimPoint() const { return noTargetAim; }
     const Ogre::Vector3& getAimOffset() const { return aimOffset; }
+    Ogre::SceneNode* getTrailNode() const { return trailNode; }
+    Ogre::RibbonTrail* getRibbonTrail() const { return ribbonTrail; }
+    platform::ParticleSystem* getTrailParticles() const { return trailParticles; }
 
     // Striking a solid object ends the missile (the area missile's field does its work instead).
     virtual void onImpactStep();
@@ -89,6 +115,9 @@ protected:
     // The kind's own launch step once the missile stands at its start: a mesh kind takes its material and its
     // picking, a glowing kind starts its particle system.
     virtual void prepareFlight();
+    // The body a restored missile flies with: the definition's collision shape for a meshed missile, the
+    // convex body of its size otherwise.
+    virtual void createRestoredBody();
     // Runs each active frame after the turn; the area missile keeps its damage volume on itself here.
     virtual void updateAttachedVolume() {}
     // The faction's plain material and light mask 2 with the bare-bones setting on, else the definition's
@@ -121,6 +150,14 @@ protected:
 private:
     PhysicalObject* randomNearHostile(float range) const;
     void destroyGlow();
+    void setUpMesh(const Missile_LibraryObject& missile);
+    void createTrail(const Missile_LibraryObject& missile);
+    // Puts the node (and the trail node on it) into the scene at the given placement.
+    void joinScene(const Ogre::Vector3& position, const Ogre::Quaternion& orientation);
+    void attachRibbonTrail();
+    void detachTrail();
+    void destroyTrail();
+    PhysicalObject* findByName(const std::string& objectName) const;
 
     PhysicalObject* parent = nullptr;
     PhysicalObject* target = nullptr;
@@ -136,6 +173,9 @@ private:
     bool lostTarget = false;
     int generationCounter = 0;
     platform::ParticleSystem* glow = nullptr;
+    Ogre::SceneNode* trailNode = nullptr;
+    Ogre::RibbonTrail* ribbonTrail = nullptr;
+    platform::ParticleSystem* trailParticles = nullptr;
 };
 
 // A torpedo flies its rigid body, takes a quarter of hits meant for others and is shot down by plain missiles.
@@ -150,6 +190,7 @@ public:
     void createBody() override;
 
 protected:
+    void createRestoredBody() override;
     void thrust() override;
     void steer(const Ogre::Vector3& point) override;
     void moveOn() override;
@@ -161,7 +202,7 @@ protected:
 class EnergyMissile : public Missile
 {
 public:
-    EnergyMissile(WorldFactory* world, const std::string& name, Missile_LibraryObject* definition);
+    using Missile::Missile;
 
 protected:
     void prepareFlight() override;
@@ -175,7 +216,7 @@ protected:
 class AreaOfEffectMissile : public Missile
 {
 public:
-    AreaOfEffectMissile(WorldFactory* world, const std::string& name, Missile_LibraryObject* definition);
+    using Missile::Missile;
     ~AreaOfEffectMissile() override;
     void onImpactStep() override {}
     DamageCollisionObject* getDamageVolume() const { return volume.get(); }

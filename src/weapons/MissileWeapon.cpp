@@ -31,12 +31,18 @@ float flightRange(const Missile_LibraryObject& missile)
 
 MissileWeapon::MissileWeapon(WorldFactory* world, const std::string& name, PhysicalObject* owner,
                              Ogre::SceneNode* mountNode, const std::vector<Ogre::Vector3>& barrels,
-                             MissileWeapon_LibraryObject* definition, bool onTurret)
+                             MissileWeapon_LibraryObject* definition, bool onTurret, const Ogre::Vector3& mountAngles)
     : Hardpoint(world, name, owner, mountNode, barrels, definition, onTurret), weaponDefinition(definition),
       missileDefinition(findMissile(world, definition->ammunitionHash))
 {
     if (!onTurret)
         createMuzzleEffects();
+    if (mountNode) {
+        launchNode = mountNode->createChildSceneNode();
+        launchNode->pitch(Ogre::Degree(mountAngles.x));
+        launchNode->yaw(Ogre::Degree(mountAngles.y));
+        launchNode->roll(Ogre::Degree(mountAngles.z));
+    }
     if (!missileDefinition)
         return;
     range = missileDefinition->range;
@@ -47,6 +53,12 @@ MissileWeapon::MissileWeapon(WorldFactory* world, const std::string& name, Physi
     // A missile that splits into missiles reaches as far as its sub-missiles fly.
     if (const Missile_LibraryObject* subMissile = findMissile(world, mirv.mirvObjectID))
         range = flightRange(*subMissile);
+}
+
+MissileWeapon::~MissileWeapon()
+{
+    if (launchNode)
+        launchNode->getCreator()->destroySceneNode(launchNode);
 }
 
 float MissileWeapon::getAimTolerance() const
@@ -80,7 +92,7 @@ void MissileWeapon::launchFrom(const Ogre::Vector3& ownerVelocity, const Ogre::V
 {
     if (!missileDefinition || !world)
         return;
-    const Ogre::Quaternion orientation = mountNode ? mountNode->_getDerivedOrientation() : Ogre::Quaternion::IDENTITY;
+    const Ogre::Quaternion orientation = launchNode ? launchNode->_getDerivedOrientation() : Ogre::Quaternion::IDENTITY;
     Missile* missile = world->launchMissile(missileDefinition->objectIDHash, owner, target, ownerVelocity, orientation,
                                             mountNode, barrel);
     if (missile && weaponDefinition->initialVelocityAdd > addedSpeedThreshold)

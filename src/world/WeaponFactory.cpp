@@ -51,7 +51,7 @@ Hardpoint* WeaponFactory::createHardpoint(WeaponType type, const std::string& ha
     case WeaponType::Beam:
         return createBeamWeapon(hardpointName, owner, mountNode, barrels, definitionHash, onTurret);
     case WeaponType::Missile:
-        return createMissileWeapon(hardpointName, owner, mountNode, barrels, definitionHash, onTurret);
+        return createMissileWeapon(hardpointName, owner, mountNode, barrels, definitionHash, onTurret, mountAngles);
     case WeaponType::Mine:
         return createMineWeapon(hardpointName, owner, mountNode, barrels, definitionHash, onTurret, mountAngles);
     case WeaponType::Collision:
@@ -115,12 +115,13 @@ Hardpoint* WeaponFactory::createBeamWeapon(const std::string& hardpointName, Phy
 
 Hardpoint* WeaponFactory::createMissileWeapon(const std::string& hardpointName, PhysicalObject* owner,
                                               Ogre::SceneNode* mountNode, const std::vector<Ogre::Vector3>& barrels,
-                                              std::uint32_t definitionHash, bool onTurret)
+                                              std::uint32_t definitionHash, bool onTurret,
+                                              const Ogre::Vector3& mountAngles)
 {
     MissileWeapon_LibraryObject* definition = library ? library->getMissileWeapon(definitionHash) : nullptr;
     if (!definition)
         return nullptr;
-    return new MissileWeapon(&world, hardpointName, owner, mountNode, barrels, definition, onTurret);
+    return new MissileWeapon(&world, hardpointName, owner, mountNode, barrels, definition, onTurret, mountAngles);
 }
 
 Hardpoint* WeaponFactory::createCollisionWeapon(const std::string& hardpointName, PhysicalObject* owner,

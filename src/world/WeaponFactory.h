@@ -46,9 +46,10 @@ public:
     // A beam of the definition's kind; a basic beam makes none.
     Hardpoint* createBeamWeapon(const std::string& name, PhysicalObject* owner, Ogre::SceneNode* mountNode,
                                 const std::vector<Ogre::Vector3>& barrels, std::uint32_t definitionHash, bool onTurret);
+    // A missile launcher; its mount angles (pitch, yaw and roll in degrees) turn the missiles it launches.
     Hardpoint* createMissileWeapon(const std::string& name, PhysicalObject* owner, Ogre::SceneNode* mountNode,
                                    const std::vector<Ogre::Vector3>& barrels, std::uint32_t definitionHash,
-                                   bool onTurret);
+                                   bool onTurret, const Ogre::Vector3& mountAngles);
     // A mine layer; its mount angles (pitch, yaw and roll in degrees) turn the mines it drops.
     Hardpoint* createMineWeapon(const std::string& name, PhysicalObject* owner, Ogre::SceneNode* mountNode,
                                 const std::vector<Ogre::Vector3>& barrels, std::uint32_t definitionHash, bool onTurret,

@@ -396,7 +396,7 @@ public:
                                 const std::vector<Ogre::Vector3>& barrels, std::uint32_t definitionHash, bool onTurret);
     Hardpoint* createMissileWeapon(const std::string& name, PhysicalObject* owner, Ogre::SceneNode* mountNode,
                                    const std::vector<Ogre::Vector3>& barrels, std::uint32_t definitionHash,
-                                   bool onTurret);
+                                   bool onTurret, const Ogre::Vector3& mountAngles);
     Hardpoint* createMineWeapon(const std::string& name, PhysicalObject* owner, Ogre::SceneNode* mountNode,
                                 const std::vector<Ogre::Vector3>& barrels, std::uint32_t definitionHash, bool onTurret,
                                 const Ogre::Vector3& mountAngles);

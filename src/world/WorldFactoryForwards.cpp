@@ -40,9 +40,9 @@ Hardpoint* WorldFactory::createBeamWeapon(const std::string& name, PhysicalObjec
 
 Hardpoint* WorldFactory::createMissileWeapon(const std::string& name, PhysicalObject* owner, Ogre::SceneNode* mountNode,
                                              const std::vector<Ogre::Vector3>& barrels, std::uint32_t definitionHash,
-                                             bool onTurret)
+                                             bool onTurret, const Ogre::Vector3& mountAngles)
 {
-    return weapons.createMissileWeapon(name, owner, mountNode, barrels, definitionHash, onTurret);
+    return weapons.createMissileWeapon(name, owner, mountNode, barrels, definitionHash, onTurret, mountAngles);
 }
 
 Hardpoint* WorldFactory::createMineWeapon(const std::string& name, PhysicalObject* owner, Ogre::SceneNode* mountNode,

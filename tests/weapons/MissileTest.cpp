@@ -1,6 +1,7 @@
 // Missiles in flight: coasting before activation, homing on a target or on a point ahead of the launcher,
 // the strict life, a lost target or launcher, hits meant for a missile or glancing a torpedo, missiles meeting
-// torpedoes, the pool that takes spent missiles back, and the launcher that fires them.
+// torpedoes, the pool that takes spent missiles back, and the launcher that fires them; the trail that comes
+// and goes with each flight, the mesh's rendering distance and a flying missile saved and restored.
 
 #include "weapons/Missile.h"
 #include "data/MissileWeapon_LibraryObject.h"
@@ -8,14 +9,20 @@
 #include "framework/Random.h"
 #include "framework/SceneHelpers.h"
 #include "framework/XmlDocument.h"
+#include "framework/XmlRead.h"
 #include "objects/DamageCollisionObject.h"
 #include "support/CombatWorld.h"
 #include "weapons/MissileWeapon.h"
 
 #include <OgreEntity.h>
+#include <OgreManualObject.h>
+#include <OgreMeshManager.h>
 #include <OgreParticleSystem.h>
+#include <OgreRibbonTrail.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
+
+#include <sstream>
 
 namespace {
 
@@ -36,6 +43,63 @@ std::unique_ptr<Missile_LibraryObject> missileDefinition(const std::string& keys
 Ogre::Vector3 heading(const PhysicalObject& object)
 {
     return object.getOrientation() * Ogre::Vector3::NEGATIVE_UNIT_Z;
+}
+
+// A missile mesh whose box is off-centre along Z: from z = -2 (the nose) to z = 5 (the tail).
+const char* const offsetMissileMesh = "offsetMissileTest.mesh";
+
+void makeOffsetMissileMesh()
+{
+    if (Ogre::MeshManager::getSingleton().resourceExists(offsetMissileMesh))
+        return;
+    Ogre::ManualObject shape("offset missile builder");
+    shape.begin("BaseWhiteNoLighting", Ogre::RenderOperation::OT_TRIANGLE_LIST);
+    shape.position(-0.5f, -0.5f, -2);
+    shape.position(0.5f, -0.5f, 5);
+    shape.position(0, 0.5f, 5);
+    shape.triangle(0, 1, 2);
+    shape.end();
+    shape.convertToMesh(offsetMissileMesh);
+}
+
+bool follows(const Ogre::RibbonTrail& trail, const Ogre::Node* node)
+{
+    for (auto nodes = trail.getNodeIterator(); nodes.hasMoreElements();)
+        if (nodes.getNext() == node)
+            return true;
+    return false;
+}
+
+// The missile ribbon's trails and the chains they lend (the launchers' engine trails are left out).
+struct MissileRibbons
+{
+    size_t trails = 0;
+    int chainsInUse = 0;
+};
+
+MissileRibbons missileRibbons(const WorldFactory& world)
+{
+    MissileRibbons ribbons;
+    for (const RibbonTrailRecord& record : world.getRibbonTrails()) {
+        if (record.definitionKey != hashString("missileTrail00"))
+            continue;
+        ++ribbons.trails;
+        ribbons.chainsInUse += record.nodesInUse;
+    }
+    return ribbons;
+}
+
+int chainsInUse(const WorldFactory& world)
+{
+    return missileRibbons(world).chainsInUse;
+}
+
+size_t trailParticleSystems(Ogre::SceneManager* scene)
+{
+    size_t count = 0;
+    for (const auto& entry : scene->getMovableObjects("ParticleSystem"))
+        count += entry.first.size() > 8 && entry.first.compare(entry.first.size() - 8, 8, "PU trail") == 0;
+    return count;
 }
 
 class MissileTest : public CombatWorld
@@ -376,6 +440,37 @@ TEST_F(MissileTest, LauncherFiresOneMissilePerBarrelAtItsTargetWithItsAddedSpeed
     EXPECT_FLOAT_EQ(tube->getRange(), (4 - 0.4f) * 260) << "a splitting torpedo reaches as far as its darts fly";
 }
 
+TEST_F(MissileTest, ALauncherTurnedOnItsMountLaunchesItsMissilesThatWay)
+{
+    Ship* launcher = addShip("hornet", "Launcher", "player");
+    const struct
+    {
+        Ogre::Vector3 angles; // pitch, yaw, roll
+        Ogre::Vector3 heading;
+    } cases[] = {
+        {Ogre::Vector3::ZERO, Ogre::Vector3::NEGATIVE_UNIT_Z},
+        {Ogre::Vector3(0, 90, 0), Ogre::Vector3::NEGATIVE_UNIT_X}, // yawed left
+        {Ogre::Vector3(90, 0, 0), Ogre::Vector3::UNIT_Y},          // pitched up
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.angles);
+        Ogre::SceneNode* mountNode = launcher->getNode();
+        const size_t children = mountNode->numChildren();
+        {
+            std::unique_ptr<Hardpoint> rack(world->createHardpoint(WeaponType::Missile, "Turned rack", launcher,
+                                                                   mountNode, {Ogre::Vector3::ZERO},
+                                                                   hashString("dartRack01"), false, c.angles));
+            ASSERT_NE(rack, nullptr);
+            EXPECT_EQ(mountNode->numChildren(), children + 1) << "the launch node hangs on the mount";
+            rack->update(frame, Ogre::Vector3::ZERO, Ogre::Vector3(0, 0, -100), nullptr, true);
+            ASSERT_TRUE(rack->hasFiredThisFrame());
+            const Missile* missile = world->getMissilePools()[0].active.back();
+            EXPECT_LT(heading(*missile).distance(c.heading), 1e-4f);
+        }
+        EXPECT_EQ(mountNode->numChildren(), children) << "and goes with the launcher";
+    }
+}
+
 TEST_F(MissileTest, ALauncherBehindAMovingPartHoldsItsFireUntilThePartIsOut)
 {
     // The launcher has no mover for the named hatch: the hatch never opens, so nothing leaves the rack.
@@ -386,12 +481,296 @@ TEST_F(MissileTest, ALauncherBehindAMovingPartHoldsItsFireUntilThePartIsOut)
                    "test hatch rack");
     MissileWeapon_LibraryObject definition(&document.document());
     MissileWeapon rack(world.get(), "Hatch rack", launcher, launcher->getNode(), {Ogre::Vector3::ZERO}, &definition,
-                       false);
+                       false, Ogre::Vector3::ZERO);
     for (int i = 0; i < 10; ++i)
         rack.update(frame, Ogre::Vector3::ZERO, Ogre::Vector3(0, 0, -100), nullptr, true);
     EXPECT_FALSE(rack.hasFiredThisFrame());
     EXPECT_EQ(rack.getAmmunition(), 4);
     EXPECT_TRUE(world->getMissilePools().empty() || world->getMissilePools()[0].active.empty());
+}
+
+TEST_F(MissileTest, ATrailIsMadeOnceAndItsRibbonChainIsTakenAtActivationAndGivenBackAtFinish)
+{
+    makeOffsetMissileMesh();
+    Ship* launcher = addShip("hornet", "Launcher", "player");
+    auto definition = missileDefinition(std::string("<meshName attr1=\"") + offsetMissileMesh +
+                                        "\"/><ribbonID attr1=\"missileTrail00\"/>"
+                                        "<trailParticleName attr1=\"missileExhaust\"/><timeTillActive attr1=\"0.1\"/>");
+    Ogre::SceneManager* scene = launcher->getNode()->getCreator();
+    {
+        Missile missile(world.get(), "trailed", definition.get());
+        Ogre::SceneNode* trailNode = missile.getTrailNode();
+        ASSERT_NE(trailNode, nullptr);
+        EXPECT_EQ(trailNode->getParentSceneNode(), missile.getNode());
+        EXPECT_EQ(trailNode->getPosition(), Ogre::Vector3(0, 0, 5)) << "at the tail of the mesh";
+        ASSERT_TRUE(scene->hasParticleSystem("trailedPU trail"));
+        Ogre::ParticleSystem* particles = scene->getParticleSystem("trailedPU trail");
+        EXPECT_EQ(particles->getParentSceneNode(), trailNode);
+        EXPECT_EQ(particles->getRenderingDistance(), 1000);
+
+        for (int flight = 0; flight < 3; ++flight) {
+            SCOPED_TRACE(flight);
+            missile.launch(launcher, nullptr, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY, launcher->getNode(),
+                           Ogre::Vector3::ZERO);
+            EXPECT_EQ(trailNode->getParentSceneNode(), missile.getNode()) << "the trail flies again";
+            fly(missile, 3);
+            EXPECT_EQ(missile.getRibbonTrail(), nullptr) << "no ribbon while coasting";
+            EXPECT_FALSE(missile.getTrailParticles()->isRunning());
+            fly(missile, 5);
+            ASSERT_TRUE(missile.isMissileActive());
+            ASSERT_NE(missile.getRibbonTrail(), nullptr);
+            EXPECT_TRUE(follows(*missile.getRibbonTrail(), trailNode));
+            EXPECT_TRUE(missile.getTrailParticles()->isRunning());
+            EXPECT_EQ(chainsInUse(*world), 1);
+
+            missile.onDestroyed();
+            EXPECT_TRUE(missile.update(frame));
+            EXPECT_EQ(missile.getRibbonTrail(), nullptr);
+            EXPECT_EQ(chainsInUse(*world), 0) << "the chain is free for the next flight";
+            EXPECT_EQ(trailNode->getParentSceneNode(), nullptr) << "the trail node is taken off the missile";
+            EXPECT_TRUE(!missile.getTrailParticles()->isRunning() || missile.getTrailParticles()->isFading());
+            EXPECT_EQ(missileRibbons(*world).trails, 1u) << "one shared trail serves every flight";
+            EXPECT_EQ(trailParticleSystems(scene), 1u);
+        }
+        // Destroyed in flight, holding a chain.
+        missile.launch(launcher, nullptr, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY, launcher->getNode(),
+                       Ogre::Vector3::ZERO);
+        fly(missile, 8);
+        ASSERT_EQ(chainsInUse(*world), 1);
+    }
+    EXPECT_EQ(chainsInUse(*world), 0) << "a deleted missile gives its chain back";
+    EXPECT_EQ(trailParticleSystems(scene), 0u) << "and its trail particles go with it";
+}
+
+TEST_F(MissileTest, ThePoolReusesMissilesWithoutGrowingTheirTrails)
+{
+    Ship* launcher = addShip("hornet", "Launcher", "player");
+    Ogre::SceneManager* scene = launcher->getNode()->getCreator();
+    auto salvo = [&] {
+        for (int i = 0; i < 2; ++i)
+            ASSERT_NE(launchShipped("dart01", launcher, nullptr), nullptr);
+        for (int i = 0; i < 10; ++i)
+            world->update(frame);
+        EXPECT_EQ(chainsInUse(*world), 2) << "each active dart holds a chain";
+        for (int i = 0; i < 600 && !world->getMissilePools()[0].active.empty(); ++i)
+            world->update(frame);
+        ASSERT_TRUE(world->getMissilePools()[0].active.empty());
+        EXPECT_EQ(chainsInUse(*world), 0);
+    };
+    salvo();
+    EXPECT_EQ(missileRibbons(*world).trails, 1u) << "one trail of 20 chains serves both darts";
+    EXPECT_EQ(trailParticleSystems(scene), 2u) << "a trail particle system per dart";
+    for (int round = 0; round < 3; ++round)
+        salvo();
+    EXPECT_EQ(world->getMissilePools()[0].idle.size(), 2u);
+    EXPECT_EQ(missileRibbons(*world).trails, 1u);
+    EXPECT_EQ(trailParticleSystems(scene), 2u);
+    world->clearAll();
+    EXPECT_EQ(trailParticleSystems(scene), 0u) << "the pool's missiles take their trails along";
+}
+
+TEST_F(MissileTest, OnlyMeshedKindsKeepAMeshSeenTwoThousandUnitsBeyondTheDefinitionsDistance)
+{
+    makeOffsetMissileMesh();
+    const std::string mesh = std::string("<meshName attr1=\"") + offsetMissileMesh + "\"/>";
+    const struct
+    {
+        const char* keys;
+        bool meshed;
+        float distance;
+    } cases[] = {
+        {"<renderingDistance attr1=\"1500\"/>", true, 3500},
+        {"", true, 3000}, // 100 x 5 x 2 is below the least default distance of 1000
+        {"<missileType attr1=\"torpedo\"/><renderingDistance attr1=\"800\"/>", true, 2800},
+        {"<missileType attr1=\"particle_missile\"/>", false, 0},
+        {"<missileType attr1=\"area_missile\"/>", false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        auto definition = missileDefinition(mesh + c.keys);
+        Missile missile(world.get(), "distant", definition.get());
+        ASSERT_EQ(missile.getEntity() != nullptr, c.meshed);
+        if (!c.meshed)
+            continue;
+        EXPECT_FLOAT_EQ(missile.getEntity()->getRenderingDistance(), c.distance);
+        EXPECT_FALSE(missile.getEntity()->getCastShadows());
+    }
+}
+
+class MissileSaveTest : public MissileTest
+{
+protected:
+    // Brings a saved element back into a fresh missile of its definition, as a saved game re-creates it:
+    // load reads its own keys, restore places it with the saved transform and motion.
+    // The test factions carry only their hash and save no identifier text, so the faction comes as given.
+    std::unique_ptr<Missile> restoreFrom(const std::string& text, const std::string& factionId,
+                                         Missile_LibraryObject* definition)
+    {
+        document = std::make_unique<XmlDocument>();
+        document->parse(text, "saved missile");
+        const XmlNode* element = document->document().first_node("missile");
+        if (!element || readChildXmlString(element, "missileID") != definition->objectID)
+            return nullptr;
+        std::unique_ptr<Missile> restored;
+        if (definition->missileType == Missile::AreaMissile)
+            restored = std::make_unique<AreaOfEffectMissile>(world.get(), "pooled", definition);
+        else
+            restored = std::make_unique<Missile>(world.get(), "pooled", definition);
+        restored->load(element);
+        restored->restore(factionId, readChildXmlReal(element, "life"), readChildXmlVector3(element, "momentumVector"),
+                          readChildXmlQuaternion(element, "orientation"), readChildXmlVector3(element, "position"));
+        return restored;
+    }
+    static std::string saved(const Missile& missile)
+    {
+        std::ostringstream stream;
+        missile.save(stream);
+        return stream.str();
+    }
+
+    std::unique_ptr<XmlDocument> document;
+};
+
+TEST_F(MissileSaveTest, AFlyingMissileIsSavedAndRestoredToFlyOnAsBefore)
+{
+    makeOffsetMissileMesh();
+    Ship* launcher = addShip("hornet", "Launcher", "player");
+    Ship* target = addShip("hornet", "Target", "pirates", Ogre::Vector3(300, 0, -900));
+    auto definition = missileDefinition(std::string("<meshName attr1=\"") + offsetMissileMesh +
+                                        "\"/><ribbonID attr1=\"missileTrail00\"/>"
+                                        "<trailParticleName attr1=\"missileExhaust\"/>");
+    auto missile = std::make_unique<Missile>(world.get(), "Missile saved", definition.get());
+    missile->launch(launcher, target, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY, launcher->getNode(),
+                    Ogre::Vector3(0, 0, -10));
+    fly(*missile, 20);
+    missile->takeHit(1, false, nullptr, missile.get());
+    ASSERT_TRUE(missile->isMissileActive());
+
+    const std::string text = saved(*missile);
+    std::unique_ptr<Missile> restored = restoreFrom(text, "pirates", definition.get());
+    ASSERT_NE(restored, nullptr) << text;
+    for (const char* key : {"<missileID attr1=\"testMissile\"/>", "<parentName attr1=\"Launcher\"/>",
+                            "<targetName attr1=\"Target\"/>", "<momentumVector", "<noTargetOverridePosition"})
+        EXPECT_NE(text.find(key), std::string::npos) << key << "\n" << text;
+    EXPECT_EQ(text.find("timerTillActive"), std::string::npos) << "an active missile has no timer";
+    const char* order[] = {
+        "<missile>",    "<name ",       "<position ",       "<missileID ", "<life ", "<noTargetOverridePosition ",
+        "<parentName ", "<targetName ", "<momentumVector ", "</missile>"};
+    for (size_t i = 1; i < std::size(order); ++i)
+        EXPECT_LT(text.find(order[i - 1]), text.find(order[i])) << order[i - 1] << " before " << order[i];
+
+    EXPECT_EQ(restored->getName(), missile->getName());
+    EXPECT_FLOAT_EQ(restored->getHealth(), 3);
+    EXPECT_EQ(restored->getFaction(), target->getFaction()) << "the faction named to the restore";
+    EXPECT_EQ(restored->getParent(), launcher);
+    EXPECT_EQ(restored->getTarget(), target);
+    EXPECT_TRUE(restored->isMissileActive()) << "saved without a timer: active at once";
+    EXPECT_NEAR(restored->getLife(), missile->getLife(), 1e-4f);
+    EXPECT_LT(restored->getPosition().distance(missile->getPosition()), 1e-3f);
+    EXPECT_TRUE(restored->getOrientation().equals(missile->getOrientation(), Ogre::Degree(0.01f)));
+    EXPECT_LT(restored->getLocalVelocity().distance(missile->getLocalVelocity()), 1e-3f);
+    ASSERT_NE(restored->getBody(), nullptr);
+    EXPECT_LT(restored->PhysicalObject::getLinearVelocity().distance(missile->getLinearVelocity()), 1e-2f)
+        << "the body moves at orientation x local velocity";
+    EXPECT_NE(restored->getNode()->getParentSceneNode(), nullptr);
+    EXPECT_FALSE(restored->isFinished());
+    EXPECT_EQ(restored->getEntity()->getQueryFlags(), queryFlagIgnored);
+    ASSERT_NE(restored->getRibbonTrail(), nullptr) << "an active missile shows its trail";
+    EXPECT_TRUE(restored->getTrailParticles()->isRunning());
+
+    // Both fly on the same way.
+    for (int i = 0; i < 30; ++i) {
+        missile->update(frame);
+        restored->update(frame);
+    }
+    // Its own top speed and aim point inside the target are drawn afresh, so the paths differ a little.
+    EXPECT_LT(restored->getPosition().distance(missile->getPosition()), 5.0f);
+    EXPECT_LT(restored->getPosition().distance(target->getPosition()),
+              missile->getPosition().distance(target->getPosition()) + 1.0f);
+}
+
+TEST_F(MissileSaveTest, SavedLinksAndTimersFollowWhatTheMissileHeld)
+{
+    Ship* launcher = addShip("hornet", "Launcher", "player");
+    Ship* ship = addShip("hornet", "Target", "pirates", Ogre::Vector3(0, 0, -900));
+    Missile* torpedo = launchShipped("torpedo01", launcher, nullptr);
+    ASSERT_NE(torpedo, nullptr);
+    const struct
+    {
+        const char* id;
+        PhysicalObject* target;
+        int frames;           // flown before the save
+        bool launcherRemoved; // the launcher left the world before the load
+        bool keepsTarget;
+        bool coasting;
+    } cases[] = {
+        {"dart01", ship, 3, false, true, false},
+        {"dart01", torpedo, 3, false, false, false}, // a missile target is not saved
+        {"stormPod01", nullptr, 12, false, false, true},
+        {"stormPod01", ship, 12, false, true, true}, // 0.2 of its 0.5 s
+        {"stormPod01", ship, 12, true, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.id) + " frames " + std::to_string(c.frames) + " removed " +
+                     std::to_string(c.launcherRemoved) + (c.target ? " target " + c.target->getName() : ""));
+        Missile* missile = launchShipped(c.id, launcher, c.target);
+        ASSERT_NE(missile, nullptr);
+        fly(*missile, c.frames);
+        const std::string text = saved(*missile);
+        EXPECT_EQ(text.find("targetName") != std::string::npos, c.keepsTarget) << text;
+        EXPECT_EQ(text.find("timerTillActive") != std::string::npos, c.coasting) << text;
+
+        XmlDocument document;
+        document.parse(text, "saved missile");
+        const XmlNode* element = document.document().first_node("missile");
+        ASSERT_NE(element, nullptr);
+        std::unique_ptr<Missile> restored =
+            std::make_unique<Missile>(world.get(), "pooled", missile->getMissileDefinition());
+        if (c.launcherRemoved) {
+            XmlNode* parentName = findChild(element, "parentName");
+            ASSERT_NE(parentName, nullptr);
+            parentName->first_attribute()->value("Nobody");
+        }
+        restored->load(element);
+        EXPECT_EQ(restored->getTarget(), c.keepsTarget ? c.target : nullptr);
+        EXPECT_EQ(restored->getParent(), c.launcherRemoved ? nullptr : launcher);
+        EXPECT_EQ(restored->isMissileActive(), !c.coasting);
+        if (c.coasting) {
+            EXPECT_NEAR(restored->getTimerTillActive(), missile->getTimerTillActive(), 1e-4f);
+        }
+        EXPECT_EQ(restored->getNoTargetAimPoint(), missile->getNoTargetAimPoint());
+    }
+}
+
+TEST_F(MissileSaveTest, ARestoredAreaMissileCarriesItsVolumeWithoutHarmingItself)
+{
+    Ship* launcher = addShip("hornet", "Launcher", "player", Ogre::Vector3(0, 0, 600));
+    std::string text;
+    {
+        // Saved and gone before the restore, so that its own volume touches nothing.
+        AreaOfEffectMissile pod(world.get(), "Area Missile saved", library().getMissile(hashString("stormPod01")));
+        pod.launch(launcher, nullptr, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY, launcher->getNode(),
+                   Ogre::Vector3(0, 0, -10));
+        fly(pod, 40);
+        ASSERT_TRUE(pod.isMissileActive());
+        text = saved(pod);
+    }
+    std::unique_ptr<Missile> restored = restoreFrom(text, "player", library().getMissile(hashString("stormPod01")));
+    ASSERT_NE(restored, nullptr) << text;
+    auto* area = dynamic_cast<AreaOfEffectMissile*>(restored.get());
+    ASSERT_NE(area, nullptr);
+    ASSERT_NE(area->getDamageVolume(), nullptr);
+    EXPECT_NE(restored->getBody(), nullptr);
+    Ogre::SceneManager* scene = restored->getNode()->getCreator();
+    EXPECT_EQ(scene->getParticleSystem(restored->getName() + "swarm missile particle sys")->getParentSceneNode(),
+              restored->getNode());
+    const float health = restored->getHealth();
+    for (int i = 0; i < 30; ++i) {
+        restored->update(frame);
+        world->update(frame);
+    }
+    EXPECT_LT(area->getDamageVolume()->getPosition().distance(restored->getPosition()), 5.0f);
+    EXPECT_EQ(restored->getHealth(), health) << "its own volume does not wear it down";
 }
 
 } // namespace
