@@ -105,15 +105,23 @@ void Missile::createTrail(const Missile_LibraryObject& missile)
 
 void Missile::attachRibbonTrail()
 {
-    if (!ribbonTrail && trailNode && world && definition)
-        ribbonTrail = world->createRibbonTrail(trailNode, getMissileDefinition()->ribbonID);
+    if (ribbonTrail || !trailNode || !world || !definition)
+        return;
+    // The ribbon starts where the trail node stands now, not where the scene last drew it.
+    trailNode->_update(false, true);
+    ribbonTrail = world->createRibbonTrail(trailNode, getMissileDefinition()->ribbonID);
 }
 
-void Missile::detachTrail()
+void Missile::releaseRibbonTrail()
 {
     if (ribbonTrail && world)
         world->removeRibbonTrailNode(ribbonTrail, trailNode);
     ribbonTrail = nullptr;
+}
+
+void Missile::detachTrail()
+{
+    releaseRibbonTrail();
     if (trailNode && trailNode->getParentSceneNode())
         trailNode->getParentSceneNode()->removeChild(trailNode);
     if (trailParticles)
@@ -122,9 +130,7 @@ void Missile::detachTrail()
 
 void Missile::destroyTrail()
 {
-    if (ribbonTrail && world)
-        world->removeRibbonTrailNode(ribbonTrail, trailNode);
-    ribbonTrail = nullptr;
+    releaseRibbonTrail();
     if (trailParticles) {
         trailParticles->detachFromParent();
         world->destroyParticleSystem(trailParticles);
@@ -234,6 +240,12 @@ void Missile::restore(const std::string& factionId, float savedLife, const Ogre:
         setFactionPointer(world->getFaction(hashString(factionId), false));
     life = savedLife;
     joinScene(position, orientation);
+    // A load that activated the missile gave it its ribbon where it waited: it starts again from here, so
+    // that no streak runs across the sector to the restored place.
+    if (ribbonTrail) {
+        releaseRibbonTrail();
+        attachRibbonTrail();
+    }
     clearRemovalFlags();
     createRestoredBody();
     prepareFlight();

@@ -155,6 +155,7 @@ private:
     // Puts the node (and the trail node on it) into the scene at the given placement.
     void joinScene(const Ogre::Vector3& position, const Ogre::Quaternion& orientation);
     void attachRibbonTrail();
+    void releaseRibbonTrail();
     void detachTrail();
     void destroyTrail();
     PhysicalObject* findByName(const std::string& objectName) const;

@@ -677,6 +677,12 @@ TEST_F(MissileSaveTest, AFlyingMissileIsSavedAndRestoredToFlyOnAsBefore)
     EXPECT_EQ(restored->getEntity()->getQueryFlags(), queryFlagIgnored);
     ASSERT_NE(restored->getRibbonTrail(), nullptr) << "an active missile shows its trail";
     EXPECT_TRUE(restored->getTrailParticles()->isRunning());
+    // Made where the missile waited before its restore, the ribbon starts from the restored place.
+    Ogre::RibbonTrail* ribbon = restored->getRibbonTrail();
+    const size_t chain = ribbon->getChainIndexForNode(restored->getTrailNode());
+    ASSERT_GT(ribbon->getNumChainElements(chain), 0u);
+    for (size_t i = 0; i < ribbon->getNumChainElements(chain); ++i)
+        EXPECT_LT(ribbon->getChainElement(chain, i).position.distance(restored->getPosition()), 10.0f) << i;
 
     // Both fly on the same way.
     for (int i = 0; i < 30; ++i) {
