@@ -775,8 +775,9 @@ TEST_F(MissileSaveTest, ARestoredAreaMissileCarriesItsVolumeWithoutHarmingItself
         restored->update(frame);
         world->update(frame);
     }
-    EXPECT_LT(area->getDamageVolume()->getPosition().distance(restored->getPosition()), 5.0f);
     EXPECT_EQ(restored->getHealth(), health) << "its own volume does not wear it down";
+    ASSERT_NE(area->getDamageVolume(), nullptr) << "it flies on";
+    EXPECT_LT(area->getDamageVolume()->getPosition().distance(restored->getPosition()), 5.0f);
 }
 
 } // namespace
