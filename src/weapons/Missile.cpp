@@ -284,7 +284,7 @@ void Missile::save(std::ostream& stream) const
     writeXmlVector3(stream, "noTargetOverridePosition", noTargetAim, level);
     if (parent)
         writeXmlString(stream, "parentName", parent->getName(), level);
-    // A missile target is not found again by name once its flight is over, so it is not kept.
+    // Missiles live in the world's pools, where no name lookup finds them: a missile target is not kept.
     if (target && target->getObjectType() != ObjectType::Missile)
         writeXmlString(stream, "targetName", target->getName(), level);
     writeXmlVector3(stream, "momentumVector", getLocalVelocity(), level);

@@ -211,9 +211,9 @@ protected:
 };
 
 // An area-of-effect missile does nothing when it strikes; a damage volume of 100 units a side, dealing the
-// definition's damage per second to all but its launcher, does the work. The volume is made at the first
-// launch where the missile starts and follows it only in active frames, so it stays at the launch point while
-// the missile coasts.
+// definition's damage per second to everything it touches but the missile itself, does the work. The volume
+// is made at the first launch (or restore) where the missile stands and follows it only in active frames, so
+// it stays at the launch point while the missile coasts.
 class AreaOfEffectMissile : public Missile
 {
 public:
