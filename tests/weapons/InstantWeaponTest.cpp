@@ -128,10 +128,9 @@ struct ShotCase
 
 // Suns and planets stop the ray but count as no hit; mines and the other carried kinds take nothing.
 const ShotCase shotCases[] = {
-    {ObjectType::Ship, true, true},          {ObjectType::Station, true, true},
-    {ObjectType::Missile, true, true},       {ObjectType::Debris, true, true},
-    {ObjectType::Sun, false, false},         {ObjectType::Planet, false, false},
-    {ObjectType::Mine, false, true},         {ObjectType::AsteroidBase, false, true},
+    {ObjectType::Ship, true, true},   {ObjectType::Station, true, true},       {ObjectType::Missile, true, true},
+    {ObjectType::Debris, true, true}, {ObjectType::Sun, false, false},         {ObjectType::Planet, false, false},
+    {ObjectType::Mine, false, true},  {ObjectType::AsteroidBase, false, true},
 };
 
 TEST_F(InstantWeaponTest, WhatAShotDoesToEachKindOfObjectItMeets)
