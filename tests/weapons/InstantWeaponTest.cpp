@@ -274,13 +274,14 @@ TEST_F(InstantWeaponTest, TheFireSoundFadesWhileTheTriggerWaitsForTheNextShot)
 
 TEST_F(InstantWeaponTest, AChainLaserAimsAtATargetInsideItsAssistConeEvenWithoutAimAssist)
 {
-    // 3 units aside at 100 ahead is about 1.7 degrees: inside the chain laser's default cone of 3.5.
-    ScanTarget* aside = place(ObjectType::Ship, Ogre::Vector3(3, 0, -100));
+    // 6 units aside at 100 ahead is about 3.4 degrees: inside the chain laser's default cone of 3.5, and a shot
+    // straight ahead would pass the 10-unit box.
+    ScanTarget* aside = place(ObjectType::Ship, Ogre::Vector3(6, 0, -100));
     auto* chain = lance<ChainInstantWeapon>("<bNoAimAssist attr1=\"1\"/>");
     step(*chain, true, aside);
     EXPECT_FLOAT_EQ(aside->damage, 10);
     const Ogre::Vector3 laserAxis = chain->getLaserNode(0)->_getDerivedOrientation() * Ogre::Vector3::NEGATIVE_UNIT_Z;
-    EXPECT_TRUE(laserAxis.directionEquals(Ogre::Vector3(3, 0, -100), Ogre::Radian(1e-3f)));
+    EXPECT_TRUE(laserAxis.directionEquals(Ogre::Vector3(6, 0, -100), Ogre::Radian(1e-3f)));
 
     // Outside the cone the shot goes straight ahead and misses.
     objects.pop_back();
