@@ -224,6 +224,30 @@ TEST_F(InstantWeaponTest, AChargedShotFollowsItsChargeAndAFullChargeDealsAFifthM
     EXPECT_FLOAT_EQ(ship->damage, 11) << "an emptied charge without the trigger goes off at once";
 }
 
+TEST_F(InstantWeaponTest, AChargingGunSavesThatItChargesAndComesBackCharging)
+{
+    const std::string keys = "<bChargeGun attr1=\"1\"/><capacity attr1=\"2\"/>";
+    InstantWeapon* weapon = lance(keys);
+    const auto saved = [](const Hardpoint& gun) {
+        std::ostringstream stream;
+        gun.save(stream);
+        return stream.str();
+    };
+    EXPECT_EQ(saved(*weapon).find("bCharging"), std::string::npos) << "an idle gun has nothing to add";
+    weapon->setTrigger(true);
+    step(*weapon, true);
+    const std::string charging = saved(*weapon);
+    // Inside the "hardpoint" element, at level 3.
+    EXPECT_NE(charging.find("\n" + std::string(15, ' ') + "<bCharging attr1=\"1\"/>"), std::string::npos) << charging;
+
+    XmlDocument document;
+    document.parse("<owner>" + charging + "</owner>", "saved charge gun");
+    InstantWeapon* restored = lance(keys);
+    restored->load(document.document().first_node("owner"));
+    EXPECT_TRUE(restored->isCharging());
+    EXPECT_FLOAT_EQ(restored->getAmmunition(), 1.75f);
+}
+
 TEST_F(InstantWeaponTest, AChargeRunsItsParticlesAndSoundsUntilTheShotGoes)
 {
     SoundLines sounds;
