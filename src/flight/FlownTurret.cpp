@@ -37,7 +37,7 @@ Ogre::Vector3 FlownTurret::worldPosition() const
 
 Ogre::Vector3 FlownTurret::yawNodeWorldPosition() const
 {
-    return turret.getYawPosition();
+    return turret.getWorldPosition();
 }
 
 float FlownTurret::range() const

@@ -168,8 +168,9 @@ bool AssaultStation::hasLineOfFire(PhysicalObject* candidate) const
             return false;
         Ogre::Vector3 hitPoint;
         Ogre::Vector3 hitNormal;
-        const PhysicalObject* first = physics->rayTestAllFiltered(
-            turret->getYawPosition(), candidate->getPosition(), hitPoint, hitNormal, const_cast<AssaultStation*>(this));
+        const PhysicalObject* first =
+            physics->rayTestAllFiltered(turret->getWorldPosition(), candidate->getPosition(), hitPoint, hitNormal,
+                                        const_cast<AssaultStation*>(this));
         return first == candidate;
     });
 }

@@ -1,6 +1,7 @@
 #include "weapons/ChainInstantWeapon.h"
 
 #include "data/InstantWeapon_LibraryObject.h"
+#include "framework/MathHelpers.h"
 #include "framework/SceneHelpers.h"
 
 #include <OgreBillboardChain.h>
@@ -83,12 +84,28 @@ void ChainInstantWeapon::update(float seconds, const Ogre::Vector3& ownerVelocit
 
 Ogre::Quaternion ChainInstantWeapon::aimBarrelExact(size_t barrel)
 {
-    const Ogre::Quaternion shot = InstantWeapon::aimBarrelExact(barrel);
-    if (barrel >= lasers.size() || !mountNode)
-        return shot;
-    // The laser points where the shot goes, in the mount's axes.
-    lasers[barrel].node->setOrientation(mountNode->_getDerivedOrientation().Inverse() * shot);
-    return shot;
+    if (lasers.empty())
+        return InstantWeapon::aimBarrelExact(barrel);
+    Ogre::SceneNode* laser = lasers.at(barrel).node;
+    laser->setOrientation(Ogre::Quaternion::IDENTITY);
+    // On a turret the laser lies along the mount, which the turret has turned onto the shot.
+    if (onTurret)
+        return mountNode->_getDerivedOrientation();
+    const Ogre::Quaternion straight = laser->_getDerivedOrientation();
+    if (!target)
+        return straight;
+    // The laser's own assist cone, measured from its barrel; "bNoAimAssist" does not switch it off.
+    laser->lookAt(aimPoint, Ogre::Node::TS_WORLD, Ogre::Vector3::NEGATIVE_UNIT_Z);
+    const Ogre::Quaternion aimed = laser->_getDerivedOrientation();
+    Ogre::Radian yaw;
+    Ogre::Radian pitch;
+    Ogre::Radian roll;
+    quaternionToEulerYXZ(straight.Inverse() * aimed, yaw, pitch, roll);
+    const float limit = instantDefinition->assistDegree;
+    if (Ogre::Math::Abs(yaw.valueDegrees()) < limit && Ogre::Math::Abs(pitch.valueDegrees()) < limit)
+        return aimed;
+    laser->setOrientation(Ogre::Quaternion::IDENTITY);
+    return straight;
 }
 
 void ChainInstantWeapon::updateEffects(const Ogre::Quaternion& orientation)

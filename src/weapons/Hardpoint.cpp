@@ -39,8 +39,8 @@ Hardpoint::Hardpoint(WorldFactory* world, const std::string& name, PhysicalObjec
     : world(world), physics(world ? world->getPhysics() : nullptr), name(name), owner(owner), mountNode(mountNode),
       definition(definition), weaponType(definition->weaponType), definitionHash(definition->objectIDHash),
       displayName(definition->name), capacity(definition->capacity), ammunition(definition->capacity),
-      refireTime(definition->reFireRate), barrels(atLeastOneBarrel(barrels)), onTurret(onTurret),
-      recoilKickTime(definition->recoilTime), parentPush(definition->parentPush)
+      refireTime(definition->reFireRate), barrels(atLeastOneBarrel(barrels)), barrelsGiven(!barrels.empty()),
+      onTurret(onTurret), recoilKickTime(definition->recoilTime), parentPush(definition->parentPush)
 {
     if (definition->bRecoil && definition->recoilParentType == 0 && owner)
         setupRecoilBone(owner->getEntity());
@@ -64,7 +64,7 @@ void Hardpoint::beginFrame(float seconds, const Ogre::Vector3& aim, PhysicalObje
 }
 
 void Hardpoint::runFiringCycle(float seconds, const Ogre::Vector3& ownerVelocity, const Ogre::Vector3& aim,
-                               PhysicalObject* aimedAt, bool fire)
+                               PhysicalObject* aimedAt, bool fire, bool fadeWhileHeld)
 {
     beginFrame(seconds, aim, aimedAt);
     if (fireFullLatch)
@@ -78,7 +78,7 @@ void Hardpoint::runFiringCycle(float seconds, const Ogre::Vector3& ownerVelocity
             barrelDelayTimer -= frameTime;
         return;
     }
-    if (!fire)
+    if (!fire || fadeWhileHeld)
         fadeFireSound();
     updateTimers();
     updateReload();
@@ -127,7 +127,7 @@ void Hardpoint::startReload()
 void Hardpoint::setBarrelDelay(float delay)
 {
     barrelDelay = delay;
-    if (!barrels.empty() && delay > 0)
+    if (barrelsGiven && delay > 0)
         perBarrelFiring = true;
 }
 

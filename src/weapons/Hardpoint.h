@@ -7,7 +7,7 @@
 //   fire from the last shot; a reload always starts from an empty magazine.
 // - An idle weapon tops its magazine up once its refire timer has fallen to minus twice the refire time.
 // - Barrel positions are in the mount node's axes; a weapon always has at least one barrel (a carrier that
-//   gives none gets one at the mount's origin).
+//   gives none gets one at the mount's origin, which never fires barrel by barrel).
 // - A weapon on a turret never aims its barrels itself: the turret turns the mount node. It makes no muzzle
 //   effects of its own either: the turret hangs them on its model's bones (attachMuzzleEffectToBone).
 // - Muzzle effects ("muzzleFlashEffectID"): one particle system per barrel, on a child node of the mount node at
@@ -118,7 +118,7 @@ public:
     void setTrigger(bool value) { trigger = value; }
     void setEffectsHidden(bool value) { effectsHidden = value; }
     bool areEffectsHidden() const { return effectsHidden; }
-    // Stores the delay; a positive delay on a weapon with barrels switches per-barrel firing on for good.
+    // Stores the delay; a positive delay on a weapon given barrels switches per-barrel firing on for good.
     void setBarrelDelay(float delay);
     // The mount node a turret turns (its weapon fires from it).
     void setMountNode(Ogre::SceneNode* node) { mountNode = node; }
@@ -131,9 +131,10 @@ public:
     const Ogre::Vector3& getRecoilRestPosition() const { return recoilRest; }
 
 protected:
-    // The common firing cycle of the shot kinds: fire when triggered and ready, else run timers and reload.
+    // The common firing cycle of the shot kinds: fire when triggered and ready, else run timers and reload. The
+    // fire sound fades in a frame without fire; with fadeWhileHeld also while the trigger waits for the weapon.
     void runFiringCycle(float frameTime, const Ogre::Vector3& ownerVelocity, const Ogre::Vector3& aimPoint,
-                        PhysicalObject* target, bool fire);
+                        PhysicalObject* target, bool fire, bool fadeWhileHeld = false);
     // A kind's volley of every barrel, and its one next barrel in per-barrel firing.
     virtual void fireAll(const Ogre::Vector3&) {}
     virtual void fireNextBarrel(const Ogre::Vector3&) {}
@@ -193,6 +194,7 @@ protected:
     bool fireFullLatch = false;
     float munitionSpeed = 0;
     std::vector<Ogre::Vector3> barrels;
+    bool barrelsGiven;
     bool perBarrelFiring = false;
     float barrelDelay = 0;
     float barrelDelayTimer = 0;

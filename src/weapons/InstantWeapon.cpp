@@ -3,7 +3,10 @@
 #include "data/InstantWeapon_LibraryObject.h"
 #include "framework/Random.h"
 #include "framework/XmlWrite.h"
+#include "objects/Asteroid.h"
 #include "objects/PhysicalObject.h"
+#include "platform/ParticleSystem.h"
+#include "weapons/WeaponSoundLink.h"
 #include "world/WorldFactory.h"
 #include "world/physics/SpacePhysics.h"
 
@@ -20,6 +23,8 @@ constexpr float hitLengthMargin = 1.2f;
 constexpr int instantPushThreshold = 1;
 constexpr float ownerPushThreshold = 0.001f;
 constexpr unsigned instantSaveLevel = 2;
+constexpr float chargeEffectRanges = 2;
+constexpr float chargeSoundFade = 0.5f;
 
 bool takesInstantDamage(ObjectType kind)
 {
@@ -31,7 +36,6 @@ bool takesInstantDamage(ObjectType kind)
     case ObjectType::CargoPod:
     case ObjectType::Missile:
     case ObjectType::Debris:
-    case ObjectType::Asteroid:
         return true;
     default:
         return false;
@@ -56,6 +60,61 @@ InstantWeapon::InstantWeapon(WorldFactory* world, const std::string& name, Physi
     }
     if (!onTurret)
         createMuzzleEffects();
+    if (chargeGun)
+        createChargeEffects();
+}
+
+InstantWeapon::~InstantWeapon()
+{
+    destroyChargeEffects();
+    WeaponSoundLink* link = world ? world->getWeaponSoundLink() : nullptr;
+    if (!chargeSoundsMade || !link)
+        return;
+    link->releaseWeaponSound(chargeSoundName());
+    link->releaseWeaponSound(chargedSoundName());
+}
+
+void InstantWeapon::createChargeEffects()
+{
+    const std::string& templateName = instantDefinition->chargeParticleName;
+    if (templateName.empty() || !world)
+        return;
+    const std::vector<MuzzleEffect>& muzzles = getMuzzleEffects();
+    for (size_t i = 0; i < muzzles.size(); ++i) {
+        if (!muzzles[i].node)
+            continue;
+        platform::ParticleSystem* system =
+            world->createParticleSystem(name + templateName + std::to_string(i) + "charge", templateName);
+        if (!system)
+            continue;
+        system->setRenderingDistance(chargeEffectRanges * range);
+        muzzles[i].node->attachObject(system->getOgreSystem());
+        chargeEffects.push_back(system);
+    }
+}
+
+void InstantWeapon::destroyChargeEffects()
+{
+    for (platform::ParticleSystem* system : chargeEffects) {
+        system->detachFromParent();
+        world->destroyParticleSystem(system);
+    }
+    chargeEffects.clear();
+}
+
+void InstantWeapon::playChargeSound(std::uint32_t soundId, const std::string& soundName)
+{
+    WeaponSoundLink* link = world ? world->getWeaponSoundLink() : nullptr;
+    if (!link || soundId == 0)
+        return;
+    link->playWeaponSound(soundId, soundName, mountNode);
+    chargeSoundsMade = true;
+}
+
+void InstantWeapon::fadeChargeSound(const std::string& soundName)
+{
+    if (chargeSoundsMade && world && world->getWeaponSoundLink())
+        world->getWeaponSoundLink()->fadeWeaponSound(soundName, chargeSoundFade);
 }
 
 void InstantWeapon::preloadEffects()
@@ -72,17 +131,27 @@ void InstantWeapon::update(float seconds, const Ogre::Vector3& ownerVelocity, co
         chargeStep(fire || fireFullLatch);
         return;
     }
-    runFiringCycle(seconds, ownerVelocity, aimedAt ? aimedAt->getPosition() : aim, aimedAt, fire);
+    runFiringCycle(seconds, ownerVelocity, aimedAt ? aimedAt->getPosition() : aim, aimedAt, fire, true);
 }
 
 void InstantWeapon::chargeStep(bool fire)
 {
     if (fire && hasAmmo()) {
+        if (!charging)
+            for (platform::ParticleSystem* system : chargeEffects)
+                system->start();
         charging = true;
         ammunition -= frameTime;
         chargeTime += frameTime;
+        if (ammunition > 0) {
+            playChargeSound(instantDefinition->chargeSoundID, chargeSoundName());
+            return;
+        }
+        fadeChargeSound(chargeSoundName());
         // An empty charge waits while the trigger is held and goes off once it is let go.
-        if (ammunition <= 0 && !trigger)
+        if (trigger)
+            playChargeSound(instantDefinition->chargedSoundID, chargedSoundName());
+        else
             releaseChargedShot();
         return;
     }
@@ -110,7 +179,11 @@ void InstantWeapon::releaseChargedShot()
     ammunition *= chargeKeptOnRelease;
     const float kept = ammunition;
     fireAll(Ogre::Vector3::ZERO);
+    fadeChargeSound(chargeSoundName());
+    fadeChargeSound(chargedSoundName());
     ammunition = kept;
+    for (platform::ParticleSystem* system : chargeEffects)
+        system->stopFade();
     charging = false;
     trigger = false;
     damage = instantDefinition->damage.damage;
@@ -169,9 +242,8 @@ float InstantWeapon::hitScan(const Ogre::Quaternion& orientation)
         const ObjectType kind = struck->getObjectType();
         if (kind == ObjectType::Sun || kind == ObjectType::Planet)
             hit = false;
-        else if (takesInstantDamage(kind))
-            struck->takeDamage(damage, instantDefinition->bAntiCapital, owner, hitPoint, orientation, target,
-                               WeaponType::None);
+        else
+            damageStruck(*struck, hitPoint, orientation);
         if (push > instantPushThreshold)
             struck->applyHitImpulse(static_cast<float>(push), mountOrientation, hitPoint);
     }
@@ -179,7 +251,25 @@ float InstantWeapon::hitScan(const Ogre::Quaternion& orientation)
         owner->applyImpulse(mountOrientation * Ogre::Vector3(0, 0, parentPush), mountNode->_getDerivedPosition());
     if (!hit)
         return range;
+    // A struck shield gives no object: its hit shows at rest.
+    const Ogre::Vector3 hitVelocity = struck ? struck->getLocalLinearVelocity() : Ogre::Vector3::ZERO;
+    if (world)
+        world->createExplosion(hitPoint, instantDefinition->explosionID, hitVelocity, mountOrientation, true);
     return std::min(range, start.distance(hitPoint) + hitLengthMargin);
+}
+
+void InstantWeapon::damageStruck(PhysicalObject& struck, const Ogre::Vector3& hitPoint,
+                                 const Ogre::Quaternion& orientation)
+{
+    const ObjectType kind = struck.getObjectType();
+    if (kind == ObjectType::Asteroid) {
+        if (auto* rock = dynamic_cast<Asteroid*>(&struck))
+            rock->takeMiningDamage(damage, hitPoint, mountNode->_getDerivedOrientation());
+        return;
+    }
+    if (takesInstantDamage(kind))
+        struck.takeDamage(damage, instantDefinition->bAntiCapital, owner, hitPoint, orientation, target,
+                          WeaponType::None);
 }
 
 void InstantWeapon::saveKindState(std::ostream& stream) const

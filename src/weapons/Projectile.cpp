@@ -31,7 +31,7 @@ Projectile::Projectile(WorldFactory* world, const std::string& name, Projectile_
     Ogre::SceneManager* scene = world ? world->getShipSceneManager() : nullptr;
     if (!scene)
         return;
-    node = scene->createSceneNode();
+    node = scene->hasSceneNode(name) ? scene->createSceneNode() : scene->createSceneNode(name);
     if (!definition)
         return;
     canister = definition->canisterCount > 0 || definition->blowBackCanisterCount > 0;
@@ -40,7 +40,7 @@ Projectile::Projectile(WorldFactory* world, const std::string& name, Projectile_
     trailNode = node->createChildSceneNode();
     if (definition->trailParticleName.empty())
         return;
-    trailParticles = world->createParticleSystem(name + " trail", definition->trailParticleName);
+    trailParticles = world->createParticleSystem(name + "PU trail", definition->trailParticleName);
     if (!trailParticles)
         return;
     trailParticles->setRenderingDistance(trailRenderingDistance);
@@ -300,7 +300,9 @@ Ogre::Quaternion Projectile::aimCanister() const
     const Ogre::Vector3 direction = lead - position;
     if (direction.isZeroLength())
         return orientation;
-    const Ogre::Quaternion aimed = Ogre::Vector3::NEGATIVE_UNIT_Z.getRotationTo(direction.normalisedCopy());
+    // Turned onto the lead point as a node looking at it would be: along the shortest arc from its own heading.
+    const Ogre::Vector3 heading = orientation * Ogre::Vector3::NEGATIVE_UNIT_Z;
+    const Ogre::Quaternion aimed = heading.getRotationTo(direction.normalisedCopy()) * orientation;
     Ogre::Radian yaw;
     Ogre::Radian pitch;
     Ogre::Radian roll;

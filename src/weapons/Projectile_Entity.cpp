@@ -21,7 +21,9 @@ Projectile_Entity::Projectile_Entity(WorldFactory* world, const std::string& nam
     if (!body || !definition || definition->meshName.empty() ||
         !Ogre::MeshManager::getSingleton().resourceExists(definition->meshName))
         return;
-    entity = body->getCreator()->createEntity(definition->meshName);
+    Ogre::SceneManager* scene = body->getCreator();
+    entity = scene->hasEntity(name) ? scene->createEntity(definition->meshName)
+                                    : scene->createEntity(name, definition->meshName);
     if (!definition->materialName.empty() && materialExists(definition->materialName))
         entity->setMaterialName(definition->materialName);
     entity->setCastShadows(false);

@@ -16,7 +16,7 @@ Projectile_ParticleUniverse::Projectile_ParticleUniverse(WorldFactory* world, co
 {
     if (!world || !getNode() || !definition || definition->projectileParticleName.empty())
         return;
-    body = world->createParticleSystem(name + " projectile particles", definition->projectileParticleName);
+    body = world->createParticleSystem(name + "projectile particle sys", definition->projectileParticleName);
     if (!body)
         return;
     body->setRenderingDistance(getSpeed() * definition->initialLife * 2 + particleRenderingMargin);

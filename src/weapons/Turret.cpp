@@ -22,6 +22,7 @@
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 #include <OgreSkeletonInstance.h>
+#include <OgreSubEntity.h>
 
 #include <algorithm>
 
@@ -42,6 +43,11 @@ constexpr float minimumYawLimit = 0.05f;
 constexpr float limitedYawInput = 0.5f;
 constexpr float turnSoundHold = 0.1f;
 constexpr float turnSoundFade = 0.5f;
+constexpr float modelRenderingRanges = 5;
+constexpr Ogre::uint32 turretVisibilityFlag = 8;
+constexpr Ogre::uint32 ownMaterialLightMask = 1;
+constexpr Ogre::uint32 bareBonesLightMask = 2;
+constexpr int turretRecoilParent = 1;
 const char* const pitchBoneName = "Turret";
 
 // The yaw and pitch of an orientation, in degrees (roll is never turned by a turret).
@@ -69,6 +75,14 @@ bool pitchesByBone(WeaponType kind)
 const char* weaponSuffix(WeaponType kind)
 {
     return kind == WeaponType::Beam ? " b1" : " h1";
+}
+
+// The yaw node takes the turret's name; a scene that already holds a node of that name gets an unnamed one.
+Ogre::SceneNode* createYawNode(Ogre::SceneNode* ownerNode, const std::string& name, const Ogre::Vector3& position)
+{
+    if (ownerNode->getCreator()->hasSceneNode(name))
+        return ownerNode->createChildSceneNode(position);
+    return ownerNode->createChildSceneNode(name, position);
 }
 
 bool refusesByKind(ObjectType kind)
@@ -103,12 +117,9 @@ Turret::Turret(WorldFactory* world, PhysicalObject* owner, const std::string& na
     }
     standingRole = controlRole;
     if (Ogre::SceneNode* ownerNode = owner ? owner->getNode() : nullptr)
-        yawNode = ownerNode->createChildSceneNode(mountPosition);
-    Ogre::SceneManager* scene = yawNode ? yawNode->getCreator() : nullptr;
-    if (scene && meshExists(definition->meshName)) {
-        entity = scene->createEntity(definition->meshName);
-        entity->setCastShadows(false);
-        yawNode->attachObject(entity);
+        yawNode = createYawNode(ownerNode, name, mountPosition);
+    if (yawNode && meshExists(definition->meshName)) {
+        createModel();
         if (definition->bPhysicalBody && world)
             body = std::make_unique<TurretPhysicalObject>(*this);
     }
@@ -122,8 +133,35 @@ Turret::Turret(WorldFactory* world, PhysicalObject* owner, const std::string& na
     if (!weapon)
         return;
     weapon->setBarrelDelay(definition->barrelDelay);
+    const Hardpoint_LibraryObject* weaponDefinition = weapon->getDefinition();
+    if (weaponDefinition->bRecoil && weaponDefinition->recoilParentType == turretRecoilParent)
+        weapon->setupRecoilBone(entity);
+    if (entity)
+        entity->setRenderingDistance(modelRenderingRanges * weapon->getRange());
     setupPitchBone();
     attachMuzzleEffects();
+}
+
+void Turret::createModel()
+{
+    entity = yawNode->getCreator()->createEntity(definition->meshName);
+    setQueryFlagsIgnored(entity);
+    yawNode->attachObject(entity);
+    entity->setCastShadows(false);
+    entity->addVisibilityFlags(turretVisibilityFlag);
+    for (unsigned i = 0; i < entity->getNumSubEntities(); ++i)
+        entity->getSubEntity(i)->getUserObjectBindings().setUserAny(Ogre::Any());
+    applyModelMaterial();
+}
+
+void Turret::applyModelMaterial()
+{
+    const Faction* faction = owner ? owner->getFaction() : nullptr;
+    const bool bareBones = world && world->isBareBones() && faction;
+    const std::string material = bareBones ? faction->getBareBonesMaterialName() : definition->materialName;
+    if (!material.empty() && materialExists(material))
+        entity->setMaterialName(material);
+    entity->setLightMask(bareBones ? bareBonesLightMask : ownMaterialLightMask);
 }
 
 void Turret::setupPitchBone()
@@ -712,7 +750,7 @@ void Turret::turnPitchUp(float input)
 void Turret::turnPitchDown(float input)
 {
     float error = 0;
-    pitchStep(-input * turnSpeed, error);
+    pitchStep(input * turnSpeed, error);
     hasManualAimPoint = false;
 }
 

@@ -110,7 +110,8 @@ public:
     void setManualControl(bool on);
     bool isManualControl() const { return manualControl; }
     // Manual turning by the player: yaw without limit, pitch within the pitch limits (nothing without a pitch
-    // bone); each turns at most the turn speed times the frame time and drops the manual aim point.
+    // bone); each turns at most the turn speed times the frame time and drops the manual aim point. The input
+    // carries its sign: up is given the player's positive input, down the negative one.
     void turnYaw(float input);
     void turnPitchUp(float input);
     void turnPitchDown(float input);
@@ -135,8 +136,8 @@ public:
     Ogre::Vector3 getCameraPosition() const;
     // The yaw node's yaw relative to the owner, in degrees.
     float getOwnYawDegrees() const;
-    // The start of line-of-fire rays: the yaw node's world position.
-    Ogre::Vector3 getYawPosition() const { return getWorldPosition(); }
+    // The yaw node's place on its owner: the mount position, in the owner's space (rays start at getWorldPosition).
+    const Ogre::Vector3& getYawPosition() const { return mountPosition; }
     // True when the last aiming step was refused by the yaw limit.
     bool isAtTurnLimit() const { return atTurnLimit; }
     float getDeadBand() const { return deadBand; }
@@ -214,6 +215,10 @@ protected:
     // and refused when it would leave the pitch limits; true when the error is within the dead band.
     bool pitchStep(float errorDegrees, float& error);
     void setupPitchBone();
+    // The model: out of picking, no shadows, shown in the tactical view, with the owner's faction's bare-bones
+    // material (light mask 2) when that setting is on, else its own material (light mask 1).
+    void createModel();
+    void applyModelMaterial();
     // Instant and beam turrets turn the yaw node onto the body orientation for the shot.
     void turnForShot();
     void passPitchToWeapon();

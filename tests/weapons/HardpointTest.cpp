@@ -161,6 +161,10 @@ TEST_F(HardpointTest, PerBarrelFiringWaitsOneBarrelDelayBetweenBarrels)
     // second runs from the frame after, and barrel 0 and 1 fire again with the same spacing.
     EXPECT_EQ(firedFrames, (std::vector<int>{0, 4, 13, 17}));
     EXPECT_FLOAT_EQ(weapon->getAmmunition(), 6);
+
+    auto unbarrelled = gun("", {});
+    unbarrelled->setBarrelDelay(0.25f);
+    EXPECT_FALSE(unbarrelled->isPerBarrelFiring()) << "a mount given no barrels fires all at once";
 }
 
 TEST_F(HardpointTest, FullMagazineWeaponEmptiesItsMagazineAfterOneTrigger)

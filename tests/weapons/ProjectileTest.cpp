@@ -7,6 +7,7 @@
 #include "framework/Random.h"
 #include "framework/XmlDocument.h"
 #include "objects/ExplosionManager.h"
+#include "platform/ParticleSystem.h"
 #include "support/CombatWorld.h"
 #include "weapons/Projectile_Billboard.h"
 #include "weapons/Projectile_Entity.h"
@@ -14,6 +15,7 @@
 #include "world/physics/SpacePhysics.h"
 
 #include <OgreBillboardSet.h>
+#include <OgreSceneNode.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <tuple>
@@ -231,6 +233,9 @@ TEST_F(ProjectileTest, TheWorldMakesTheClassOfEachLook)
     // The tracer is drawn by its trail particles alone, hung on a trail node of its own.
     ASSERT_NE(tracer->getTrailParticles(), nullptr);
     EXPECT_EQ(tracer->getTrailNode()->getParentSceneNode(), tracer->getNode());
+    // The node and the trail particles carry the projectile's name.
+    EXPECT_EQ(tracer->getNode()->getName(), tracer->getName());
+    EXPECT_EQ(tracer->getTrailParticles()->getName(), tracer->getName() + "PU trail");
 }
 
 TEST_F(ProjectileTest, BillboardRoundShowsOnceItHasFlownOneTailLengthAndHidesAtItsEnd)

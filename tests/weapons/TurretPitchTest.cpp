@@ -2,14 +2,20 @@
 // pitch limits, for projectile, instant and beam weapons only, with the bone's turn in the body orientation, in
 // the manual pitch steps and in the saved state.
 
+#include "data/ProjectileWeapon_LibraryObject.h"
 #include "data/Turret_LibraryObject.h"
+#include "framework/SceneHelpers.h"
 #include "framework/XmlDocument.h"
 #include "support/CombatWorld.h"
+#include "support/ScopedDefinition.h"
+#include "weapons/Hardpoint.h"
 #include "weapons/InstantTurret.h"
 #include "weapons/MissileTurret.h"
 #include "weapons/ProjectileTurret.h"
 
 #include <OgreBone.h>
+#include <OgreEntity.h>
+#include <OgreSceneNode.h>
 #include <OgreSkeletonManager.h>
 
 #include <sstream>
@@ -135,7 +141,7 @@ TEST_F(TurretPitchTest, ManualPitchStepsKeepWithinTheLimits)
     EXPECT_LT(turret->getPitchDegrees(), 45);
     EXPECT_GT(turret->getPitchDegrees(), 43.9f);
     for (int i = 0; i < 100; ++i)
-        turret->turnPitchDown(1);
+        turret->turnPitchDown(-1);
     EXPECT_GT(turret->getPitchDegrees(), -10);
     EXPECT_LT(turret->getPitchDegrees(), -8.9f);
 }
@@ -160,6 +166,32 @@ TEST_F(TurretPitchTest, ThePitchIsSavedAndReadBack)
     std::ostringstream plain;
     makeTurret("Plain")->save(plain, 0);
     EXPECT_EQ(plain.str().find("turretPitchOrientation"), std::string::npos);
+}
+
+TEST_F(TurretPitchTest, TheModelIsDressedForTheSectorAndAWeaponRecoilingOnTheTurretKicksItsBone)
+{
+    ScopedDefinition<ProjectileWeapon_LibraryObject> gun(library().getProjectileWeapon(definition.hardpointID));
+    gun->bRecoil = true;
+    gun->recoilParentType = 1; // "turret_recoil"
+    gun->recoilBone = "Root";
+    gun->recoilZ = 0.25f;
+    auto turret = makeTurret("Dressed");
+    EXPECT_EQ(turret->getYawNode()->getName(), "Dressed");
+    Ogre::Entity* model = turret->getEntity();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->getQueryFlags(), queryFlagIgnored) << "out of picking";
+    EXPECT_NE(model->getVisibilityFlags() & 8u, 0u) << "shown in the tactical view";
+    EXPECT_FALSE(model->getCastShadows());
+    EXPECT_EQ(model->getLightMask(), 1u);
+    EXPECT_FLOAT_EQ(model->getRenderingDistance(), 5 * turret->getRange());
+    // The recoil rests on the turret model's bone, pushed back by "recoilZ".
+    const Ogre::Vector3 rest = turret->getWeapon()->getRecoilRestPosition();
+    EXPECT_TRUE(rest.positionEquals(Ogre::Vector3(0, 0, 0.25f), 1e-5f)) << rest;
+    EXPECT_TRUE(model->getSkeleton()->getBone("Root")->isManuallyControlled());
+
+    world->setBareBones(true);
+    EXPECT_EQ(makeTurret("Bare")->getEntity()->getLightMask(), 2u) << "a bare-bones model takes light mask 2";
+    world->setBareBones(false);
 }
 
 } // namespace
