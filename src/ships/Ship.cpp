@@ -77,8 +77,11 @@ Ship::Ship(WorldFactory* world, const std::string& name, const std::string& disp
         createPropulsionEffects();
         if (definition->hasAfterburner)
             afterburner = std::make_unique<Afterburner>(*this);
-        if (definition->bGravityDrive)
+        if (definition->bGravityDrive) {
             gravityDrive = std::make_unique<GravityDrive>(*this, definition->gravityDriveRecharge);
+            // Only a ship with a drive may be let use it: others of the player's side ask first.
+            canUseGravityDriveNonPlayer = true;
+        }
     }
     docks = std::make_unique<ShipDocks>(*this, world, definition);
     updateRanges();
@@ -91,6 +94,9 @@ Ship::Ship(WorldFactory* world, const std::string& name, const std::string& disp
 
 Ship::~Ship()
 {
+    // The abilities go first, one by one, while everything they switch off is still there.
+    while (!storedUpgrades.empty())
+        storedUpgrades.erase(storedUpgrades.begin());
     // Orders stop what they steer as they go (a drive hop drops out, for one): they go while the drive,
     // afterburner and docks are still there.
     if (aiManager)

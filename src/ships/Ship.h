@@ -21,6 +21,7 @@
 #include "ships/EngineSound.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -145,6 +146,8 @@ public:
     void stopPropulsionEffects();
     // The model, the docks' carried objects, every effect, the turrets and the trails, in that order.
     void setVisible(bool visible) override;
+    // The model is replaced by one of that mesh, dressed like the old one; an unknown mesh changes nothing.
+    void changeMesh(const std::string& meshName) override;
     void setEntityVisible(bool visible);
     void setDocksVisible(bool visible);
     // Weapon, engine and damage effects, in that order.
@@ -188,11 +191,16 @@ public:
     // Primary, then secondary, then auto turrets.
     std::vector<Turret*> getTurrets() const;
     void destroyTurrets();
+    // Each of these reaches every turret (primary, secondary, auto) and then the ships of the formation the ship
+    // leads.
     void aimTurretsAt(const Ogre::Vector3& point);
+    // Stops, formation untold, at the first turret whose request already equals the flag.
     void setTurretsDefenseFire(bool on);
+    // Only a change acts, and only on a ship with turrets: the defense role, or back to each standing role.
     void setTurretsDefensive(bool on);
+    // Only a change acts: every turret holds (or frees) its fire.
     void setWeaponsHold(bool on);
-    // When the hold flag changes: every turret holds (or frees) its fire, and so does the formation the ship leads.
+    // The tactical view's weapons-hold box: the same as setWeaponsHold.
     void setTurretsFreeFire(bool hold);
     // With the flag set every turret's trigger is pulled for this frame; without it nothing happens.
     void setTurretsGroup(bool fire);
@@ -260,6 +268,12 @@ public:
     // Damage effects on, the death started and the kill marked direct (objectives that count kills skip it).
     void kill() override;
     void onDestroyed() override;
+    // A capture ship took it over: attacks on the new side are dropped, the ships that follow it change sides
+    // with it (through the strategic map), then the common capture handling runs.
+    void onCapturedBy(Faction* capturer) override;
+    // A ship of some side (not the player's) remarks on the comms when the player's own ship, not near death
+    // (5 % of its health or more), bumps into it.
+    void collisionRemark(const Ship* other);
     void onImpact(float impulse) override;
     bool isHardHit() const { return hardHit; }
     void clearHardHit() { hardHit = false; }
@@ -358,7 +372,12 @@ public:
     void engageAfterburner();
     void holdAfterburner();
     // The abilities the ship keeps, and steps itself, while the ability bar holds another ship's.
-    std::vector<std::unique_ptr<ShipActiveUpgrade>>& getStoredUpgrades() { return storedUpgrades; }
+    const std::vector<std::unique_ptr<ShipActiveUpgrade>>& getStoredUpgrades() const { return storedUpgrades; }
+    // The ship takes ownership of each ability of the list, in order, that it does not already hold; one it
+    // already holds stays owned once (the duplicate is let go, not deleted).
+    void storeActiveUpgrades(std::vector<std::unique_ptr<ShipActiveUpgrade>> upgrades);
+    // The stored list is emptied and handed, with ownership, to the caller; nothing is deleted.
+    std::vector<std::unique_ptr<ShipActiveUpgrade>> releaseActiveUpgrades();
     // The active-ability definitions the strategic map fitted to the ship (not owned), in fitting order.
     void addInstalledUpgrade(ShipUpgrade_LibraryObject* upgrade) { installedUpgrades.push_back(upgrade); }
     const std::vector<ShipUpgrade_LibraryObject*>& getInstalledUpgrades() const { return installedUpgrades; }
@@ -641,6 +660,9 @@ private:
                             std::uint32_t munitionId);
     // Clears the target and sets it again, so that every weapon aims at it.
     void retarget();
+    // Hands a command to every ship of the formation the ship leads (once round, should formations hold each
+    // other's leaders).
+    void passToFormation(const std::function<void(Ship&)>& command);
     void activateAIIfOff();
     // The ship the dock holds, pushed clear with its AI on and ordered onto this ship; null when it held none.
     Ship* launchDockedShip(ShipDock& dock);
@@ -693,6 +715,7 @@ private:
     bool weaponsHold = false;
     bool turretsManualAim = false;
     bool turretsDefensive = false;
+    bool passingToFormation = false;
     bool boosting = false;
     bool attached = false;
     PhysicalObject* attachedTo = nullptr;
@@ -707,7 +730,7 @@ private:
     bool routeOverride = false;
     bool takenInByStation = false;
     bool canUseGravityDrivePlayer = false;
-    bool canUseGravityDriveNonPlayer = true;
+    bool canUseGravityDriveNonPlayer = false;
     std::vector<int> targetPriorityList;
     bool hardHit = false;
     bool missileHitThisFrame = false;

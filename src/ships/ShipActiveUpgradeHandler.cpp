@@ -250,15 +250,14 @@ void ShipActiveUpgradeHandler::returnUpgradesToShip()
         upgrades.clear();
         return;
     }
-    auto& stored = ship->getStoredUpgrades();
-    for (auto& upgrade : upgrades) {
+    for (const auto& upgrade : upgrades) {
         // The buttons let go too: the next ship may have fewer abilities, and a button left holding this
         // one would act on it for the wrong ship, or after its ship deleted it.
         releaseButtons(upgrade->getSlot());
         // Detached: the ship may outlive this bar.
         upgrade->setBar(nullptr);
-        stored.push_back(std::move(upgrade));
     }
+    ship->storeActiveUpgrades(std::move(upgrades));
     upgrades.clear();
 }
 
@@ -274,14 +273,13 @@ void ShipActiveUpgradeHandler::releaseButtons(int slot)
 
 void ShipActiveUpgradeHandler::loadShipUpgrades()
 {
-    auto& stored = ship->getStoredUpgrades();
-    if (stored.empty()) {
+    // The bar owns what the ship kept from here on; a ship that kept nothing gets its fitted abilities made.
+    upgrades = ship->releaseActiveUpgrades();
+    if (upgrades.empty()) {
         for (ShipUpgrade_LibraryObject* definition : owner.getActiveUpgrades(ship))
             addUpgrade(definition);
         return;
     }
-    upgrades = std::move(stored);
-    stored.clear();
     for (const auto& upgrade : upgrades) {
         upgrade->setBar(this);
         for (bool tactical : {false, true})

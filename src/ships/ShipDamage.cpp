@@ -28,6 +28,8 @@ constexpr int friendlyDamagedAbove = 95;
 constexpr int hostileDamagedAbove = 84;
 constexpr int friendlyDyingAbove = 89;
 constexpr int hostileDyingAbove = 79;
+// The player's ship draws no collision remark once it is this close to death.
+constexpr float collisionRemarkHealthShare = 0.05f;
 
 float takeAmount(float& amount, bool& flag)
 {
@@ -100,6 +102,22 @@ void Ship::dyingChatter()
     }
     if (randomInt(100) > hostileDyingAbove && isPlayerKill() && isPlayersTarget())
         speak(DialogType::DyingHostile);
+}
+
+void Ship::collisionRemark(const Ship* other)
+{
+    if (getFactionType() == FactionType::Player || !other || !other->isPlayerShip())
+        return;
+    if (other->getHealthFraction() >= collisionRemarkHealthShare)
+        speak(DialogType::Collision);
+}
+
+void Ship::onCapturedBy(Faction* capturer)
+{
+    aiManager->removeAttacksOnFaction(capturer);
+    if (world)
+        world->setFactionOfFollowers(this, capturer);
+    PhysicalObject::onCapturedBy(capturer);
 }
 
 void Ship::checkHealth()

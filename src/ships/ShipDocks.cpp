@@ -233,11 +233,11 @@ bool ShipDocks::collectDebris(Debris* debris, bool force)
 
 bool ShipDocks::onShipContact(Ship* other)
 {
-    if (other != ship.getTarget())
-        return false;
-    for (const auto& dock : shipDocks)
-        if (dock->dockShip(other))
-            return takenAboard(other);
+    if (other == ship.getTarget())
+        for (const auto& dock : shipDocks)
+            if (dock->dockShip(other))
+                return takenAboard(other);
+    ship.collisionRemark(other);
     return false;
 }
 

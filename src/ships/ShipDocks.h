@@ -52,7 +52,7 @@ public:
     bool collectOreFromAsteroid(Asteroid* asteroid);
     // Unless forced, only the ship's target.
     bool collectDebris(Debris* debris, bool force);
-    // Only the ship's target goes into a ship dock.
+    // Only the ship's target goes into a ship dock; a ship not taken aboard may draw a collision remark.
     bool onShipContact(Ship* other);
 
     bool hasCargoBays() const { return !cargoBays.empty(); }

@@ -106,12 +106,7 @@ void Ship::setCustomFormationPosition(const Ogre::Vector3& worldPoint)
 
 void Ship::setTurretsFreeFire(bool hold)
 {
-    // Only a change is passed on, so formations that hold each other's leaders cannot pass it round for ever.
-    if (hold == weaponsHold)
-        return;
     setWeaponsHold(hold);
-    if (formation)
-        formation->setTurretsFreeFire(hold);
 }
 
 std::string Ship::getFormationName() const

@@ -90,7 +90,8 @@ void Ship::updateAimPoint()
         return;
     if (aiManager->isActive())
         aimPoint += target->getOrientation() * aimOffset;
-    const Hardpoint* primary = primaryHardpoints.empty() ? nullptr : primaryHardpoints.front();
+    // The lead follows the first primary weapon, a turret's when the ship has no primary hardpoint.
+    const Hardpoint* primary = getPrimaryHardpoint();
     if (getPrimaryWeaponType() != WeaponType::Projectile || !primary || primary->getMunitionSpeed() <= 0)
         return;
     const float flightTime = targetDistance / primary->getMunitionSpeed() + frameTime;

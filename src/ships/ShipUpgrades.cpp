@@ -1,10 +1,13 @@
-// The stat changes a fitted upgrade makes to the ship.
+// The stat changes a fitted upgrade makes to the ship, and the abilities it keeps while the bar holds another's.
 
 #include "ships/Ship.h"
 
 #include "data/ShipUpgrade_LibraryObject.h"
 #include "data/Ship_LibraryObject.h"
 #include "ships/Afterburner.h"
+#include "ships/ShipActiveUpgrade.h"
+
+#include <algorithm>
 
 namespace {
 // Multipliers this small mean "no change" in the upgrade files.
@@ -35,4 +38,22 @@ void Ship::applyUpgrade(const ShipUpgrade_LibraryObject& upgrade)
     }
     if (upgrade.timeTillCruiseMultiplier >= smallestMultiplier)
         setAcceleration(getAccelerationTime() * upgrade.timeTillCruiseMultiplier);
+}
+
+void Ship::storeActiveUpgrades(std::vector<std::unique_ptr<ShipActiveUpgrade>> upgrades)
+{
+    for (auto& upgrade : upgrades) {
+        const auto held = std::find(storedUpgrades.begin(), storedUpgrades.end(), upgrade);
+        if (held == storedUpgrades.end())
+            storedUpgrades.push_back(std::move(upgrade));
+        else
+            upgrade.release(); // the ship's own entry already owns it
+    }
+}
+
+std::vector<std::unique_ptr<ShipActiveUpgrade>> Ship::releaseActiveUpgrades()
+{
+    std::vector<std::unique_ptr<ShipActiveUpgrade>> released;
+    released.swap(storedUpgrades);
+    return released;
 }

@@ -1,6 +1,7 @@
-// Ship: engine effects and what the ship shows (the cockpit view hides parts of its own ship).
+// Ship: engine effects, the model and what the ship shows (the cockpit view hides parts of its own ship).
 
 #include "data/Ship_LibraryObject.h"
+#include "framework/SceneHelpers.h"
 #include "objects/DebrisDock.h"
 #include "objects/OreDock.h"
 #include "objects/PodDock.h"
@@ -13,6 +14,7 @@
 #include "weapons/Turret.h"
 
 #include <OgreEntity.h>
+#include <OgreSceneManager.h>
 
 namespace {
 
@@ -24,6 +26,28 @@ void setDockListVisible(const Docks& docks, bool visible)
 }
 
 } // namespace
+
+void Ship::changeMesh(const std::string& meshName)
+{
+    // A mesh named by data that is not there leaves the ship as it is, rather than without a model.
+    if (!node || !meshExists(meshName))
+        return;
+    Ogre::SceneManager* scene = node->getCreator();
+    // The body made the old model pickable; the new one is picked by the same queries.
+    Ogre::uint32 queryFlags = Ogre::MovableObject::getDefaultQueryFlags();
+    if (entity) {
+        queryFlags = entity->getQueryFlags();
+        if (entity->isAttached())
+            entity->detachFromParent();
+        scene->destroyEntity(entity);
+    }
+    entity = scene->createEntity(meshName);
+    entity->setQueryFlags(queryFlags);
+    node->attachObject(entity);
+    setupNodeUserData();
+    applyFactionMaterial();
+    setupEntityQueryFlags();
+}
 
 void Ship::createPropulsionEffects()
 {

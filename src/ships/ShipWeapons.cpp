@@ -2,6 +2,7 @@
 
 #include "ships/Ship.h"
 
+#include "ai/Formation.h"
 #include "ai/ShipAIManager.h"
 #include "data/DataLibrary.h"
 #include "data/Debris_LibraryObject.h"
@@ -15,6 +16,7 @@
 #include "world/WorldFactory.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 namespace {
@@ -420,6 +422,7 @@ void Ship::aimTurretsAt(const Ogre::Vector3& point)
 {
     for (Turret* turret : getTurrets())
         turret->setAimPoint(point);
+    passToFormation([&point](Ship& member) { member.aimTurretsAt(point); });
 }
 
 void Ship::setTurretsDefenseFire(bool on)
@@ -429,6 +432,7 @@ void Ship::setTurretsDefenseFire(bool on)
             return;
         turret->setDefenseFireRequest(on);
     }
+    passToFormation([on](Ship& member) { member.setTurretsDefenseFire(on); });
 }
 
 void Ship::setTurretsDefensive(bool on)
@@ -439,6 +443,7 @@ void Ship::setTurretsDefensive(bool on)
     turretsDefensive = on;
     for (Turret* turret : turrets)
         turret->setRole(on ? Turret::DefenseRole : Turret::StandingRole);
+    passToFormation([on](Ship& member) { member.setTurretsDefensive(on); });
 }
 
 void Ship::setWeaponsHold(bool on)
@@ -448,6 +453,18 @@ void Ship::setWeaponsHold(bool on)
     weaponsHold = on;
     for (Turret* turret : getTurrets())
         turret->setHoldFire(on);
+    passToFormation([on](Ship& member) { member.setWeaponsHold(on); });
+}
+
+void Ship::passToFormation(const std::function<void(Ship&)>& command)
+{
+    // A member may lead a formation of its own that holds this ship: the command goes round once only.
+    if (!formation || passingToFormation)
+        return;
+    passingToFormation = true;
+    for (Ship* member : formation->getMemberShips())
+        command(*member);
+    passingToFormation = false;
 }
 
 void Ship::setPrimaryTurretsMining(bool on)

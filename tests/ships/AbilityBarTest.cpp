@@ -1,6 +1,6 @@
 // The ability bar: selection round the ten slots, the first ability selected on arrival, activation by key
 // and click, tooltips on hover, abilities going back to their ship on a switch and returning with their
-// timers run on, and the incoming-missile list.
+// timers run on, who owns the abilities through every hand-over, and the incoming-missile list.
 
 #include "data/ShipUpgrade_LibraryObject.h"
 #include "framework/XmlDocument.h"
@@ -50,6 +50,18 @@ public:
 
     bool tactical = false;
     std::map<Ship*, std::vector<ShipUpgrade_LibraryObject*>> fitted;
+};
+
+// Counts its deletions, so that an ability deleted twice or never shows.
+class CountedAbility : public ShipActiveUpgrade
+{
+public:
+    CountedAbility(Ship& ship, ShipUpgrade_LibraryObject* definition, int& deletions)
+        : ShipActiveUpgrade(ship, nullptr, 0, definition), deletions(deletions)
+    {}
+    ~CountedAbility() override { ++deletions; }
+
+    int& deletions;
 };
 
 class AbilityBarTest : public CombatWorld
@@ -196,6 +208,60 @@ TEST_F(AbilityBarTest, ASwitchToAShipWithFewerAbilitiesEmptiesTheHigherButtons)
     // A click on the emptied button reaches nothing, least of all the first ship's ready ability there.
     bar->onAbilityClicked(2);
     EXPECT_FALSE(first->getStoredUpgrades()[2]->isActive());
+}
+
+TEST_F(AbilityBarTest, AShipStoresEachAbilityOnceAndReleasesThemWithoutDeletingAny)
+{
+    int deletions = 0;
+    ShipUpgrade_LibraryObject* definition = upgrade("Counted");
+    auto* a = new CountedAbility(*first, definition, deletions);
+    auto* b = new CountedAbility(*first, definition, deletions);
+    auto* c = new CountedAbility(*first, definition, deletions);
+    std::vector<std::unique_ptr<ShipActiveUpgrade>> handed;
+    handed.emplace_back(a);
+    handed.emplace_back(b);
+    first->storeActiveUpgrades(std::move(handed));
+    // a comes again, once before and once after a new one: it is held already and stays held once.
+    handed.clear();
+    handed.emplace_back(a);
+    handed.emplace_back(c);
+    handed.emplace_back(a);
+    first->storeActiveUpgrades(std::move(handed));
+    ASSERT_EQ(first->getStoredUpgrades().size(), 3u);
+    EXPECT_EQ(first->getStoredUpgrades()[0].get(), a);
+    EXPECT_EQ(first->getStoredUpgrades()[1].get(), b);
+    EXPECT_EQ(first->getStoredUpgrades()[2].get(), c);
+    EXPECT_EQ(deletions, 0);
+
+    std::vector<std::unique_ptr<ShipActiveUpgrade>> taken = first->releaseActiveUpgrades();
+    EXPECT_TRUE(first->getStoredUpgrades().empty());
+    EXPECT_EQ(taken.size(), 3u);
+    EXPECT_EQ(deletions, 0);
+    // Given back, they go with their ship, each once.
+    first->storeActiveUpgrades(std::move(taken));
+    world->removeShip(first);
+    EXPECT_EQ(deletions, 3);
+}
+
+TEST_F(AbilityBarTest, AbilitiesAreDeletedOnceWhoeverHoldsThemWhenTheirShipGoes)
+{
+    fit(first, 2);
+    fit(second, 2);
+    bar->setShip(first);
+    bar->setShip(second);
+    bar->setShip(first);
+    // The bar's ship leaves the world: its abilities go back to it and it deletes them with itself.
+    bar->onObjectRemoved(first);
+    EXPECT_EQ(bar->getShip(), nullptr);
+    EXPECT_TRUE(bar->getUpgrades().empty());
+    EXPECT_EQ(first->getStoredUpgrades().size(), 2u);
+    world->removeShip(first);
+    // The bar holds the second ship's abilities when it goes first; the ship then has none left to delete.
+    bar->setShip(second);
+    ASSERT_EQ(bar->getUpgrades().size(), 2u);
+    EXPECT_TRUE(second->getStoredUpgrades().empty());
+    bar.reset();
+    world->removeShip(second);
 }
 
 TEST_F(AbilityBarTest, UpdateWithoutAShipRunsNoTimer)

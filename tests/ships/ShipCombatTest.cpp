@@ -1,9 +1,11 @@
 // Ships in a fight: fire requests that last one frame, weapons hold under the AI, turrets that choose and
-// follow targets, and a duel of two gunships fought through to the end.
+// follow targets, the raiders' missile launchers in their primary volley, and a duel of two gunships fought
+// through to the end.
 
 #include "framework/Random.h"
 #include "support/CombatWorld.h"
 #include "weapons/Hardpoint.h"
+#include "weapons/Missile.h"
 #include "weapons/Turret.h"
 
 namespace {
@@ -98,6 +100,44 @@ TEST_F(ShipCombatTest, SecondaryTriggerFiresOnlyTheSecondaryGroup)
     ship->fireSecondaryWeapons(true);
     frame(*world);
     EXPECT_FALSE(ship->getPrimaryHardpoints().front()->hasFiredThisFrame());
+}
+
+TEST_F(ShipCombatTest, TheRaidersFireIonBoltsAndStormPodsWithTheirPrimaryWeapons)
+{
+    // The AI pulls only the primary trigger, so the launchers of the pirates' fighter and corvette sit in
+    // that group: every attack fires them with the guns.
+    const struct
+    {
+        const char* ship;
+        const char* missile;
+        int kind;
+    } cases[] = {
+        {"jackal01", "ionBolt01", Missile::EnergyMissileType},
+        {"warden01", "stormPod01", Missile::AreaMissile},
+    };
+    Ship* prey = addShip("halberd01", "Prey", "player", Ogre::Vector3(0, 0, -600));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ship);
+        Ship* raider = addShip(c.ship, std::string("Raider ") + c.ship, "pirates", Ogre::Vector3(0, 0, 0));
+        raider->setTargetDirect(prey);
+        for (int i = 0; i < 10; ++i) {
+            raider->computeTargetDistance();
+            raider->updateAimPoint();
+            raider->firePrimaryWeapons(true);
+            frame(*world);
+        }
+        int launched = 0;
+        for (const auto& pool : world->getMissilePools())
+            for (const Missile* missile : pool.active) {
+                EXPECT_EQ(pool.definitionKey, hashString(c.missile));
+                EXPECT_EQ(missile->getMissileType(), c.kind);
+                ++launched;
+            }
+        EXPECT_GT(launched, 0);
+        world->removeShip(raider);
+        for (int i = 0; i < 60 * 10; ++i)
+            frame(*world);
+    }
 }
 
 TEST_F(ShipCombatTest, PointDefenseTurretFindsAHostileShipAndTurnsToIt)

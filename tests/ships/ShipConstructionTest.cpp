@@ -1,6 +1,6 @@
 // Ships built from their definitions: the AI manager chosen by class, the size class that support ships
 // take from their definition, the rank title, the hardpoints and turrets with their names and groups, and
-// the weapon and engage ranges.
+// the weapon and engage ranges, and a model changed for another mesh.
 
 #include "ai/CaptureShipAIManager.h"
 #include "ai/CombatShipAIManager.h"
@@ -13,6 +13,7 @@
 #include "ai/TransportShipAIManager.h"
 #include "ai/TugShipAIManager.h"
 #include "data/DefinitionLabels.h"
+#include "framework/SceneHelpers.h"
 #include "framework/XmlDocument.h"
 #include "platform/ParticleSystem.h"
 #include "support/CombatWorld.h"
@@ -204,6 +205,27 @@ TEST_F(ShipConstructionTest, RangesFollowTheFirstPrimaryWeaponThenTheTurrets)
     EXPECT_FLOAT_EQ(defended->getEngageRange(), pulseRange);
     Ship* escorted = heron(turret("pulseTurret01", "auto", "offense"));
     EXPECT_FLOAT_EQ(escorted->getWeaponRange(), pulseRange);
+}
+
+TEST_F(ShipConstructionTest, AChangedMeshReplacesTheModelDressedLikeTheOldOne)
+{
+    Ship* ship = addShip("hornet", "Changed", "pirates");
+    const Ogre::Entity* old = ship->getEntity();
+    ASSERT_NE(old, nullptr);
+    const std::uint32_t queryFlags = old->getQueryFlags();
+    ship->changeMesh("lancer.mesh");
+    Ogre::Entity* entity = ship->getEntity();
+    ASSERT_NE(entity, nullptr);
+    EXPECT_EQ(entity->getMesh()->getName(), "lancer.mesh");
+    EXPECT_EQ(entity->getParentSceneNode(), ship->getNode());
+    EXPECT_EQ(ship->getNode()->numAttachedObjects(), 1u) << "the old model is gone";
+    // Picked by the same queries as the old model, and not by those that skip ignored objects.
+    EXPECT_EQ(entity->getQueryFlags() & queryFlags, queryFlags);
+    EXPECT_EQ(entity->getQueryFlags() & queryFlagIgnored, 0u);
+    EXPECT_EQ(Ogre::any_cast<PhysicalObject*>(entity->getUserObjectBindings().getUserAny()), ship);
+    // A mesh that is not there leaves the model as it was.
+    ship->changeMesh("noSuchHull.mesh");
+    EXPECT_EQ(ship->getEntity(), entity);
 }
 
 } // namespace

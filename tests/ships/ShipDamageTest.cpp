@@ -1,5 +1,6 @@
 // A ship's damage: scaling by size class and pilot, the hit and repair timers, instant kills by class, hit
-// sides of the player's ship, hard impacts, and destruction through to the world's removal.
+// sides of the player's ship, hard impacts, destruction through to the world's removal, the remark on a bump by
+// the player's ship, and a capture.
 
 #include "ai/ShipAIManager.h"
 #include "data/DialogType.h"
@@ -284,6 +285,48 @@ TEST_F(ShipDamageTest, InstantKillIsTakenByAShieldFirstAndKillIsMarkedDirect)
     other->kill();
     EXPECT_TRUE(other->isDying());
     EXPECT_TRUE(other->isDirectlyKilled());
+}
+
+TEST_F(ShipDamageTest, ABumpByThePlayersOwnShipDrawsACollisionRemarkFromAShipOfAnotherSide)
+{
+    Ship* player = addShip("hornet", "Player", "player", Ogre::Vector3(0, 0, 200));
+    player->setPlayerShip(true);
+    Ship* wingman = addShip("hornet", "Wingman", "player", Ogre::Vector3(200, 0, 0));
+    const struct
+    {
+        const char* label;
+        const char* faction;
+        Ship* bumper;
+        float bumperHealth;
+        size_t remarks;
+    } cases[] = {
+        {"a pirate bumped by the player", "pirates", player, 1, 1},
+        {"the player's ship at exactly 5 %", "pirates", player, 0.05f, 1},
+        {"the player's ship near death", "pirates", player, 0.04f, 0},
+        {"a ship of the player's side", "player", player, 1, 0},
+        {"bumped by a wingman, not the player's own ship", "pirates", wingman, 1, 0},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        const std::string name = "Bumped " + std::to_string(n++);
+        Ship* bumped = addShip("hornet", name, c.faction, Ogre::Vector3(0, 200.0f * static_cast<float>(n), 0));
+        c.bumper->setHealthFraction(c.bumperHealth);
+        gameState.comms.clear();
+        bumped->onCollision(c.bumper);
+        EXPECT_EQ(linesOf(gameState.comms, name, DialogType::Collision), c.remarks) << c.label;
+        EXPECT_EQ(gameState.comms.size(), c.remarks) << c.label;
+    }
+}
+
+TEST_F(ShipDamageTest, ACapturedShipDropsItsAttacksOnItsNewSide)
+{
+    Ship* prey = addShip("hornet", "Prey", "player", Ogre::Vector3(0, 0, 500));
+    Ship* raider = addShip("hornet", "Raider", "pirates");
+    raider->setAIActive(true);
+    raider->orderAttackTarget(prey, false);
+    ASSERT_TRUE(raider->getAIManager()->isAttacking(prey));
+    raider->onCapturedBy(prey->getFaction());
+    EXPECT_FALSE(raider->getAIManager()->isAttacking(prey));
 }
 
 } // namespace

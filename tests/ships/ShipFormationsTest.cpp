@@ -1,10 +1,11 @@
 // A ship's place in formations, asked through the ship: who leads and who follows, the member count and type,
-// the posture a leader hands down, a member leaving, and a formation broken up.
+// the posture and turret commands a leader hands down, a member leaving, and a formation broken up.
 
 #include "ai/Formation.h"
 #include "ai/FormationList.h"
 #include "ai/ShipAIManager.h"
 #include "support/CombatWorld.h"
+#include "weapons/Turret.h"
 
 namespace {
 
@@ -184,6 +185,31 @@ TEST_F(ShipFormationsTest, JoiningAnotherFormationDropsTheLinkToTheOneLed)
     EXPECT_FALSE(leader->isInFormationWith(member));
     leader->setAIActive(false);
     EXPECT_FALSE(leader->isInFormationWith(loner)) << "no answer while the AI is off";
+}
+
+TEST_F(ShipFormationsTest, TheLeadersTurretCommandsReachItsMembersAndGoRoundACycleOnce)
+{
+    Ship* escort = addShip("bastion01", "Escort", "player", Ogre::Vector3(0, -100, 0));
+    leader->addToFormation(escort);
+    ASSERT_FALSE(escort->getTurrets().empty());
+    leader->setWeaponsHold(true);
+    EXPECT_TRUE(member->isWeaponsHold());
+    EXPECT_TRUE(escort->isWeaponsHold());
+    EXPECT_FALSE(loner->isWeaponsHold());
+    leader->setTurretsDefensive(true);
+    leader->setTurretsDefenseFire(true);
+    for (const Turret* turret : escort->getTurrets()) {
+        EXPECT_EQ(turret->getRole(), Turret::DefenseRole);
+        EXPECT_TRUE(turret->getDefenseFireRequest());
+    }
+    // The escort now leads a formation that holds the leader: every command still ends.
+    escort->addToFormation(leader);
+    leader->aimTurretsAt(Ogre::Vector3(10, 20, 30));
+    leader->setTurretsDefenseFire(false);
+    leader->setWeaponsHold(false);
+    EXPECT_FALSE(escort->isWeaponsHold());
+    for (const Turret* turret : escort->getTurrets())
+        EXPECT_FALSE(turret->getDefenseFireRequest());
 }
 
 } // namespace

@@ -339,7 +339,9 @@ TEST_F(ShipFrameTest, OneUpdateRunsItsPiecesInTheirFixedOrder)
                    "logged upgrade");
     ShipUpgrade_LibraryObject upgrade(&document.document());
     LoggedShip* ship = file(new LoggedShip(log, world.get(), &definition));
-    ship->getStoredUpgrades().push_back(std::make_unique<LoggedUpgrade>(log, *ship, &upgrade));
+    std::vector<std::unique_ptr<ShipActiveUpgrade>> logged;
+    logged.push_back(std::make_unique<LoggedUpgrade>(log, *ship, &upgrade));
+    ship->storeActiveUpgrades(std::move(logged));
     ship->getPrimaryHardpoints().front()->setPlayerControlled(true);
 
     ship->thrustForward(true);

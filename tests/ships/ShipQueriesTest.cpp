@@ -1,5 +1,6 @@
 // What a ship answers about its turrets and guns, which of its weapons hear of a munition coming or going, the
-// enemy targets it reports, and the sounds that fade when the AI takes the ship over.
+// enemy targets it reports, the sounds that fade when the AI takes the ship over, and the player's aim with its
+// lead on the target.
 
 #include "ai/ShipAIManager.h"
 #include "data/Turret_LibraryObject.h"
@@ -253,11 +254,15 @@ TEST_F(ShipQueriesTest, PropulsionQueriesAnswerFalseOrZeroWithoutTheParts)
     EXPECT_FALSE(bare->isAfterburnerCharged() || bare->isAfterburnerActive());
     EXPECT_FALSE(bare->startGravityDrive(addShip("hornet", "Far", "player", Ogre::Vector3(0, 0, -20000))));
     EXPECT_FALSE(bare->canUseGravityDrive());
+    EXPECT_FALSE(bare->canUseGravityDriveAsPlayer() || bare->canUseGravityDriveAsNonPlayer())
+        << "without a drive neither flag is set";
     bare->engageAfterburner(); // nothing to engage
     bare->holdAfterburner();
 
     Ship* fitted = made("<afterburner><capacity attr1=\"4\"/></afterburner><bGravityDrive attr1=\"1\"/>", "Fitted");
     EXPECT_TRUE(fitted->hasGravityDrive());
+    EXPECT_FALSE(fitted->canUseGravityDriveAsPlayer());
+    EXPECT_TRUE(fitted->canUseGravityDriveAsNonPlayer());
     EXPECT_TRUE(fitted->isGravityDriveEnabled());
     EXPECT_FLOAT_EQ(fitted->getGravityDriveProgress(), 1) << "charged at the start";
     EXPECT_TRUE(fitted->isAfterburnerCharged());
@@ -359,6 +364,40 @@ TEST_F(ShipQueriesTest, AFollowerKeepsStationOnItsOwnSideAndBehind)
                 EXPECT_LT(component, sizes * 2.5f + range * 0.75f);
             }
         }
+    }
+}
+
+TEST_F(ShipQueriesTest, ThePlayersAimLeadsTheTargetOnlyForAProjectileFirstPrimaryWeapon)
+{
+    const struct
+    {
+        const char* label;
+        std::string mounts;
+        bool leads;
+    } cases[] = {
+        {"a projectile hardpoint", weapon("projectile", "pulseGun01", "primary"), true},
+        {"only a projectile turret", turret("pulseTurret01", "primary"), true},
+        {"an instant weapon", weapon("instant", "railLance01", "primary"), false},
+        {"a missile launcher", weapon("missile", "dartRack01", "primary"), false},
+    };
+    Ship* target = addShip("hornet", "Target", "pirates", Ogre::Vector3(0, 0, -1000));
+    const Ogre::Vector3 targetVelocity(30, 0, 0);
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        Ship* ship = made(c.mounts, "Aimer " + std::to_string(n++));
+        ASSERT_NE(ship->getPrimaryHardpoint(), nullptr);
+        target->setLinearVelocity(targetVelocity);
+        ship->setTargetDirect(target);
+        ship->computeTargetDistance();
+        ship->updateAimPoint();
+        // Under the player the aim is the target's centre, led by the munition's flight time (the ship has not
+        // run a frame yet, so no frame time is added).
+        Ogre::Vector3 expected = target->getPosition();
+        if (c.leads)
+            expected += targetVelocity * (1000.0f / ship->getPrimaryHardpoint()->getMunitionSpeed());
+        EXPECT_TRUE(ship->getWeaponAimPoint().positionEquals(expected, 1e-3f))
+            << ship->getWeaponAimPoint() << " instead of " << expected;
     }
 }
 

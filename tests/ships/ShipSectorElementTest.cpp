@@ -112,7 +112,7 @@ TEST_F(ShipSectorElementTest, GravityDriveTogglesApplyOnlyToAShipWithADriveAndOn
     ASSERT_EQ(hauler->getGravityDrive(), nullptr);
     load(hauler, R"(<bCanUseGravityDrivePlayerToggle v="1"/><bCanUseGravityDriveNonPlayerToggle v="0"/>)");
     EXPECT_FALSE(hauler->canUseGravityDriveAsPlayer());
-    EXPECT_TRUE(hauler->canUseGravityDriveAsNonPlayer());
+    EXPECT_FALSE(hauler->canUseGravityDriveAsNonPlayer()) << "without a drive both flags stay unset";
 }
 
 TEST_F(ShipSectorElementTest, AShipThatCountsAgainstTheUnitCapRaisesItsClassCount)

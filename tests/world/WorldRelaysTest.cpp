@@ -223,8 +223,10 @@ TEST_F(WorldRelaysTest, AMemberRejoinsItsLeadersFormationAndOthersAreLeftAlone)
     EXPECT_EQ(lead->getFormationLeader(), nullptr) << "leading is not following";
     EXPECT_EQ(loner->getFormationLeader(), nullptr);
 
-    // A rejoining member takes its leader's stance again, as on joining.
+    // A rejoining member takes its leader's stance again, as on joining. The leader hands its hold down to its
+    // members; the member then lets go of it on its own.
     lead->setWeaponsHold(true);
+    member->setWeaponsHold(false);
     world.rejoinFormation(loner);
     world.rejoinFormation(nullptr);
     EXPECT_FALSE(loner->isWeaponsHold());
