@@ -3,6 +3,8 @@
 #include <CEGUI/GUIContext.h>
 #include <CEGUI/MouseCursor.h>
 #include <CEGUI/System.h>
+#include <OGRE/Bites/OgreTrays.h>
+#include <OGRE/OgreFrameListener.h>
 #include <OGRE/OgreRenderWindow.h>
 #include <OGRE/OgreRoot.h>
 #include <OGRE/OgreViewport.h>
@@ -116,6 +118,17 @@ void FrameworkGameShell::takeScreenshot()
 void FrameworkGameShell::toggleFrameStats()
 {
     framework().toggleFrameStats();
+}
+
+void FrameworkGameShell::feedTrayFrame(float milliseconds)
+{
+    OgreBites::TrayManager* trays = framework().trayManager;
+    if (!trays)
+        return;
+    Ogre::FrameEvent event;
+    event.timeSinceLastFrame = milliseconds;
+    event.timeSinceLastEvent = milliseconds;
+    trays->frameRendered(event);
 }
 
 int FrameworkGameShell::getStartKind() const

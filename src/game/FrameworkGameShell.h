@@ -22,6 +22,7 @@ public:
     bool isWindowActive() const override;
     void takeScreenshot() override;
     void toggleFrameStats() override;
+    void feedTrayFrame(float milliseconds) override;
 
     int getStartKind() const override;
     void setStartKind(int kind) override;

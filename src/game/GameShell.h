@@ -54,6 +54,8 @@ public:
     virtual bool isWindowActive() const = 0;
     virtual void takeScreenshot() = 0;
     virtual void toggleFrameStats() = 0;
+    // The frame statistics and the loading bar take the frame's time, in milliseconds.
+    virtual void feedTrayFrame(float milliseconds) = 0;
 
     // Hand-over from the menu and the load screen.
     virtual int getStartKind() const = 0;

@@ -326,14 +326,21 @@ void GameState::ensureShipController(bool launch)
 {
     if (!shipController)
         shipController = std::make_unique<ShipController>(*this, launch);
+    // The sector's dust and its distant suns go with the new controller's camera.
+    followWithDust(shipController->getCamera());
+    if (world)
+        world->followCameraWithDistantSuns();
     shipController->setShipSwitch(shipSwitch.get());
     applyOptions();
 }
 
 void GameState::ensureAbilities()
 {
-    if (!abilities && world)
-        abilities = std::make_unique<GameAbilityBar>(*this, *world, shell.interfaceCues());
+    if (abilities || !world)
+        return;
+    abilities = std::make_unique<GameAbilityBar>(*this, *world, shell.interfaceCues());
+    if (tactical)
+        tactical->setShipActiveUpgradeHandler(&abilities->bar());
 }
 
 void GameState::createMissionManager(const std::string& folder, const std::string& file, bool newGame)
@@ -369,6 +376,8 @@ void GameState::deleteShipController()
 
 void GameState::deleteAbilities()
 {
+    if (abilities && tactical)
+        tactical->setShipActiveUpgradeHandler(nullptr);
     abilities.reset();
 }
 
@@ -380,7 +389,7 @@ bool GameState::isWorldSoundOn() const
 void GameState::deleteWorld()
 {
     // The ability bar holds ships of the world.
-    abilities.reset();
+    deleteAbilities();
     // The explosions' sounds hang on the explosions' nodes, which go with the world.
     explosionLink.clear();
     // So do the objects' own sounds; objects that release theirs later find them gone.
@@ -431,6 +440,7 @@ void GameState::update(double elapsedMilliseconds)
         carryOutPendingTransition();
         return;
     }
+    shell.feedTrayFrame(static_cast<float>(elapsedMilliseconds));
     const float seconds = static_cast<float>(elapsedMilliseconds / 1000.0);
     if (!runCommonSteps(seconds))
         return;
@@ -498,6 +508,11 @@ void GameState::pollHeldCommands()
     case GameMode::Tactical:
         if (tactical)
             tactical->processHeldKeys();
+        break;
+    case GameMode::WaitingForBinding:
+        // A binding taken ends the wait through endBindingCapture.
+        if (ControlMapping* mapping = shell.controlMapping())
+            mapping->updateCapture();
         break;
     default:
         break;

@@ -119,6 +119,8 @@ public:
     void requestGateTravel(const std::string& mapName, const std::string& entryGateName) override;
     void onPlayerDefeated(PhysicalObject* object);
     void showDefeatScreen();
+    // The docked mode's arena: the instant-action state is pushed over the game, which is paused, not left.
+    void openInstantAction();
     // 0, 1 or 2: the map keeps the level and the difficulty screen ticks its box; other levels do nothing.
     void selectDifficulty(int level);
 
@@ -319,8 +321,9 @@ private:
     void giveTacticalItsShipAndResearch();
     void runMapChange();
     void runGateTravel();
-    bool loadSectorAfterClear(bool throughGate);
-    void clearWorldForSector(bool throughGate);
+    void beginSectorChange();
+    bool resetAndLoadPendingSector();
+    bool finishSectorChange(bool loaded);
     void fadeInToShipMode();
     void deleteDockedAndMap();
     void destroySceneManager(Ogre::SceneManager*& sceneManager);

@@ -206,8 +206,6 @@ bool GameState::loadSectorFile(const std::string& folder, const std::string& nam
     world->finishSectorLoad();
     if (isInstantActionStart(shell.getStartKind()))
         world->prepareInstantAction();
-    if (overworld && overworld->isSimulator())
-        world->applyHostileStart();
     return true;
 }
 

@@ -1,5 +1,6 @@
 // GameState: the mode changes between the strategic map, space and the docked mode, ship and tactical
 // mode, map changes, gate travel and defeat.
+#include <OGRE/OgrePass.h>
 #include <OGRE/OgreSceneManager.h>
 
 #include "data/DataTables.h"
@@ -27,6 +28,12 @@ const float simulatorAmbient = 0.15f;
 const float tacticalRefusedSeconds = 10.0f;
 const float lossCountdownSeconds = 180.0f;
 
+// The simulator's scenario sources 2 to 4 are the player's own custom battles.
+bool isCustomBattleSource(int source)
+{
+    return source >= 2 && source <= 4;
+}
+
 } // namespace
 
 void GameState::switchOverworldSpace()
@@ -39,12 +46,25 @@ void GameState::switchOverworldSpace()
         leaveSpace();
 }
 
+// A failed condition starts the world's short leave countdown again, so the player waits it out once all
+// conditions hold.
 bool GameState::canLeaveSpace(bool quiet)
 {
     if (gameLost || leaveSpaceBlocked)
         return false;
     // Without a map to return to, space cannot be left.
-    return overworld && overworld->getReturnStatusText(quiet);
+    if (!overworld)
+        return false;
+    if (world && !world->checkEnemyTooClose(quiet)) {
+        world->resetLeaveSpaceCountdown();
+        return false;
+    }
+    if (!overworld->getReturnStatusText(quiet)) {
+        if (world)
+            world->resetLeaveSpaceCountdown();
+        return false;
+    }
+    return !world || world->calculateOverworldPosition(quiet);
 }
 
 void GameState::leaveSpace()
@@ -72,12 +92,15 @@ void GameState::buildSpaceFromOverworld(bool launch)
     ensureShipController(true);
     if (overworld)
         overworld->launchEncounterForObject();
+    ensureAbilities();
     giveTacticalItsShipAndResearch();
     if (shipController)
         shipController->updateMouseMode();
     // The preloaded effects are drawn once before the player sees them, so the first use does not stall.
-    if (world)
+    if (world) {
+        world->preloadAssets();
         world->flushPreloadedEffects();
+    }
     enterShipMode(launch, false);
     if (gameSceneManager)
         gameSceneManager->setAmbientLight(
@@ -127,7 +150,11 @@ void GameState::enterShipMode(bool fadeIn, bool keepTacticalView)
     worldPaused = false;
     if (gameSceneManager)
         gameSceneManager->getRenderQueue()->clear();
+    Ogre::Pass::processPendingPassUpdates();
     mode = GameMode::Ship;
+    // The tactical view may have drawn its effects in its own scene.
+    if (ScreenEffectManager* effects = shell.screenEffects())
+        effects->setSceneManager(gameSceneManager);
     if (previous == GameMode::Overworld)
         shipController->enterShipMode(fadeIn, nullptr, false);
     if (previous == GameMode::Tactical)
@@ -191,19 +218,72 @@ void GameState::requestGateTravel(const std::string& mapName, const std::string&
     pendingEntryName = entryGateName;
 }
 
+// The ships and stations asked for travel along into the new sector with their tactical proxies; the
+// rest of the old sector goes. Ship mode starts when the fade from black has ended.
 void GameState::runMapChange()
 {
-    if (!loadSectorAfterClear(false))
+    // The per-game reset before the load clears the flags.
+    const bool keepShips = preserveShips;
+    const bool keepStations = preserveStations;
+    beginSectorChange();
+    if (tactical)
+        tactical->parkProxies(keepShips, keepStations);
+    if (world)
+        world->preserveForMapChange(keepShips, keepStations);
+    if (tactical) {
+        tactical->clearNavPoints();
+        tactical->removeTransientTurretProxies();
+        tactical->clearWorldProxies();
+    }
+    shell.advanceLoadingBar(0.3f);
+    if (world)
+        world->clearAll();
+    const bool loaded = resetAndLoadPendingSector();
+    if (tactical)
+        tactical->restoreParkedProxies();
+    if (world)
+        world->restoreCarriedObjects();
+    shell.advanceLoadingBar(0.4f);
+    if (!finishSectorChange(loaded))
         return;
+    // The new sector's sounds are heard from the ship camera.
+    if (shipController && shipController->getCamera())
+        shipController->getCamera()->attachSoundListener();
     fadeInToShipMode();
 }
 
-// The ability bar outlives a gate travel and moves to the ship flown in the new sector; a mission
-// waiting with a cutscene starts instead of the fade.
+// The player's side comes out of the gate named by the gate it left through; the bases of the player
+// left behind live on outside the sector. The ability bar outlives the travel and moves to the ship
+// flown in the new sector; a mission waiting with a cutscene starts instead of the fade.
 void GameState::runGateTravel()
 {
-    if (!loadSectorAfterClear(true))
+    beginSectorChange();
+    if (tactical) {
+        tactical->clearNavPoints();
+        tactical->clearAreaOfEffects();
+        tactical->removeTransientTurretProxies();
+    }
+    if (world)
+        world->storeTravellersForGateTravel();
+    if (tactical)
+        tactical->clearWorldProxies();
+    shell.advanceLoadingBar(0.3f);
+    if (world) {
+        world->createOutOfSectorBases();
+        world->clearAll();
+        world->clearShipCounts();
+    }
+    const std::string entryName = pendingEntryName;
+    const bool loaded = resetAndLoadPendingSector();
+    if (world)
+        world->restoreOutOfSectorBases();
+    shell.advanceLoadingBar(0.4f);
+    if (world)
+        world->placeArrivals(entryName);
+    if (!finishSectorChange(loaded))
         return;
+    if (tactical)
+        tactical->setShipActiveUpgradeHandler(abilities ? &abilities->bar() : nullptr);
     if (abilities && shipController) {
         abilities->bar().setShip(shipController->getShip());
         refreshAbilities();
@@ -223,26 +303,37 @@ void GameState::fadeInToShipMode()
         onEnterFadeFinished();
 }
 
-// The shared course of a map change and a gate travel: the controller goes, the world is emptied, the
-// new sector is loaded and a new controller takes the player's ship. A sector that cannot be loaded
-// ends the game with the file named on the log (false).
-bool GameState::loadSectorAfterClear(bool throughGate)
+// The start of both sector changes: silence, the loading screen, and the controller goes.
+void GameState::beginSectorChange()
 {
     shell.stopAllSounds();
     if (ScreenEffectManager* effects = shell.screenEffects())
         effects->disableAll();
+    shell.renderOneFrame();
     shell.startLoadingScreen();
     shell.advanceLoadingBar(0.1f);
     deleteShipController();
     // The bar lets go of the old sector's ship before the ship goes with the sector.
     if (abilities)
         abilities->bar().setShip(nullptr);
-    shell.advanceLoadingBar(0.3f);
-    if (world)
-        clearWorldForSector(throughGate);
+}
+
+// The per-game reset, then the pending map from the main-game folder of the start kind; false when it
+// could not be read (the file is named on the log).
+bool GameState::resetAndLoadPendingSector()
+{
     const std::string mapName = pendingMapName;
     resetState();
-    const bool loaded = loadSectorFile(mainGameFolder(shell.getStartKind()), mapName);
+    return loadSectorFile(mainGameFolder(shell.getStartKind()), mapName);
+}
+
+// The end of both sector changes: the loading screen closes and a new controller takes the player's ship.
+// A sector that could not be loaded ends the game instead (false).
+bool GameState::finishSectorChange(bool loaded)
+{
+    shell.advanceLoadingBar(0.6f);
+    if (tactical)
+        tactical->setResearchManager(research.get());
     shell.finishLoadingScreen(shipCamera);
     pendingMapName.clear();
     pendingEntryName.clear();
@@ -252,18 +343,9 @@ bool GameState::loadSectorAfterClear(bool throughGate)
         return false;
     }
     ensureShipController(false);
-    giveTacticalItsShipAndResearch();
+    if (tactical && shipController)
+        tactical->setFocusShip(shipController->getShip());
     return true;
-}
-
-// Leaving by a gate, the player's bases live on outside the sector and the fleet counts start afresh.
-void GameState::clearWorldForSector(bool throughGate)
-{
-    if (throughGate)
-        world->createOutOfSectorBases();
-    world->clearAll();
-    if (throughGate)
-        world->clearShipCounts();
 }
 
 void GameState::startSimulator(int source, const std::string& scenario, const std::string& missionFile)
@@ -281,6 +363,12 @@ void GameState::startSimulator(int source, const std::string& scenario, const st
     }
     if (!missionFile.empty())
         createMissionManager(getMissionsFolder(), missionFile, false);
+    if (isCustomBattleSource(source)) {
+        if (overworld)
+            overworld->refreshPlayerFactions();
+        if (world)
+            world->applyHostileStart();
+    }
     shell.advanceLoadingBar(0.5f);
     ensureShipController(true);
     ensureAbilities();
@@ -288,8 +376,10 @@ void GameState::startSimulator(int source, const std::string& scenario, const st
     if (shipController)
         shipController->updateMouseMode();
     shell.advanceLoadingBar(0.6f);
-    if (world)
+    if (world) {
+        world->preloadAssets();
         world->flushPreloadedEffects();
+    }
     enterShipMode(true, false);
     if (gameSceneManager)
         gameSceneManager->setAmbientLight(
@@ -340,4 +430,13 @@ void GameState::showDefeatScreen()
     shell.setWindowVisible("Defeat/txtEndGame", !simulator);
     shell.setWindowVisible("Defeat/btnLoadLastSave", !simulator);
     shell.setWindowVisible("Defeat/txtEndGameSimulator", simulator);
+}
+
+void GameState::openInstantAction()
+{
+    shell.setStartKind(static_cast<int>(StartKind::ArenaStart));
+    if (!parent)
+        return;
+    if (AppState* instantAction = parent->findState("InstantState"))
+        parent->pushState(instantAction);
 }

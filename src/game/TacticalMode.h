@@ -11,6 +11,7 @@ class DistantSun;
 class PhysicalObject;
 class ResearchControl;
 class Ship;
+class ShipActiveUpgradeHandler;
 
 class TacticalMode
 {
@@ -58,4 +59,17 @@ public:
     virtual void formationListUpdate(Ship* lead) = 0;
     // The research screen's manager; null when the game has none.
     virtual void setResearchManager(ResearchControl* research) = 0;
+    // The ability bar of the flown ship; null once the bar is gone.
+    virtual void setShipActiveUpgradeHandler(ShipActiveUpgradeHandler* handler) = 0;
+
+    // Clearing the sector for a map change or a gate travel. The proxies of the ships and/or stations that
+    // travel along are set aside before the old sector is cleared and come back, in order, after the new
+    // one is loaded; everything else on the map goes.
+    virtual void parkProxies(bool keepShips, bool keepStations) = 0;
+    virtual void restoreParkedProxies() = 0;
+    virtual void clearNavPoints() = 0;
+    virtual void clearAreaOfEffects() = 0;
+    // The turret proxies shown only with their owner in the selection panel.
+    virtual void removeTransientTurretProxies() = 0;
+    virtual void clearWorldProxies() = 0;
 };

@@ -1,5 +1,8 @@
 #include "objects/Gate.h"
 
+#include <OGRE/OgreSceneManager.h>
+#include <OGRE/OgreSceneNode.h>
+
 #include "data/DataLibrary.h"
 #include "data/DefinitionLabels.h"
 #include "data/DefinitionReading.h"
@@ -26,6 +29,17 @@ constexpr int placementJitter = 10;
 float gateSpawnTimer(const Gate_LibraryObject* definition)
 {
     return definition ? definition->spawnTimer : 500;
+}
+
+// A ship kept whole through a gate travel left the scene and the physics as it went in; without them it
+// would come out unseen and stay where it left.
+void rejoinSceneAfterGateTravel(Ship* ship)
+{
+    Ogre::SceneNode* shipNode = ship->getNode();
+    if (shipNode && !shipNode->getParentSceneNode())
+        shipNode->getCreator()->getRootSceneNode()->addChild(shipNode);
+    if (!ship->getBody())
+        ship->createBody();
 }
 } // namespace
 
@@ -559,9 +573,10 @@ void Gate::updateTravelOut()
     const GateArrivalRecord record = arrivalRecords.front();
     arrivalRecords.erase(arrivalRecords.begin());
     Ship* ship = record.ship;
-    if (ship)
+    if (ship) {
+        rejoinSceneAfterGateTravel(ship);
         world->insertObject(ship);
-    else
+    } else
         ship = createArrivalShip(record);
     if (!ship)
         return;

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
+#include <vector>
 
 #include "framework/AppStateListener.h"
 #include "framework/FileHelpers.h"
@@ -18,13 +20,23 @@
 class RecordingListener : public AppStateListener
 {
 public:
-    void registerState(std::string, AppState*) override {}
-    AppState* findState(const std::string&) override { return nullptr; }
+    void registerState(std::string name, AppState* state) override { states[name] = state; }
+    AppState* findState(const std::string& name) override
+    {
+        const auto found = states.find(name);
+        return found == states.end() ? nullptr : found->second;
+    }
     void changeState(AppState*) override {}
-    bool pushState(AppState*) override { return true; }
+    bool pushState(AppState* state) override
+    {
+        pushed.push_back(state);
+        return true;
+    }
     void popState() override { ++pops; }
     void shutdown() override {}
     int pops = 0;
+    std::map<std::string, AppState*> states;
+    std::vector<AppState*> pushed;
 };
 
 class GameFixture : public ::testing::Test

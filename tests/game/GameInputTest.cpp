@@ -2,6 +2,7 @@
 #include <OIS/OISMouse.h>
 
 #include "frontend/ControlMapping.h"
+#include "frontend/FakeInput.h"
 #include "game/GameAbilityBar.h"
 #include "game/GameFixture.h"
 #include "ships/Ship.h"
@@ -88,6 +89,30 @@ TEST_F(Input, TheDebugKeysInSpace)
     EXPECT_FALSE(ship->getNode()->getShowBoundingBox());
     shell.ctrlAlt = false;
     game.exit();
+}
+
+// While a binding waits, each frame asks the control mapping for the held input; the one taken ends the wait.
+TEST_F(Input, AWaitingBindingTakesTheHeldInputInTheNextFrame)
+{
+    FakeDevices devices;
+    ControlMapping mapping{devices.devices(false)};
+    shell.mapping = &mapping;
+    enterSpace();
+    // The in-game menu opened the screen.
+    mapping.setReturnTarget(1);
+    CommandBinding& binding = *mapping.shipCommands->buffered.front();
+    game.beginBindingCapture();
+    mapping.shipCommands->capturing = true;
+    mapping.shipCommands->captureDevice = BindingCapture::Mouse;
+    mapping.shipCommands->captureBinding = &binding;
+
+    devices.mouse.press(7);
+    game.update(16);
+    EXPECT_EQ(binding.mouseButton, 7);
+    EXPECT_FALSE(mapping.shipCommands->capturing);
+    EXPECT_EQ(game.getGameMode(), GameMode::ControlMapping);
+    game.exit();
+    shell.mapping = nullptr;
 }
 
 TEST_F(Input, EscapeCancelsAWaitingBindingThenLeavesTheControlMappingScreen)

@@ -45,6 +45,7 @@ TEST_F(Frame, APendingTransitionRunsAloneAndOnlyTheLastRequestCounts)
     EXPECT_EQ(game.getPendingTransition(), PendingTransition::None);
     EXPECT_FALSE(logged("gui pulse"));
     EXPECT_FALSE(logged("map: updateInSpace"));
+    EXPECT_EQ(shell.trayFrameMilliseconds, 0.0f) << "nor do the frame statistics take the frame";
     game.exit();
 }
 
@@ -61,6 +62,7 @@ TEST_F(Frame, OnlyFramesOfAtMostOneSecondRunTheGameStep)
         events.clear();
         game.update(c.milliseconds);
         EXPECT_TRUE(logged("gui pulse")) << c.milliseconds;
+        EXPECT_EQ(shell.trayFrameMilliseconds, c.milliseconds) << "the frame statistics count every frame";
         EXPECT_EQ(logged("map: update"), c.stepped) << c.milliseconds;
         EXPECT_EQ(logged("map: pollCommands"), c.stepped) << c.milliseconds;
         game.exit();

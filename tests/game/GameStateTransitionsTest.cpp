@@ -1,11 +1,11 @@
 #include "flight/ShipController.h"
-#include "game/GameFixture.h"
+#include "game/SectorFixture.h"
 #include "view/ScreenEffectManager.h"
 #include "world/WorldFactory.h"
 
 namespace {
 
-using Transitions = GameFixture;
+using Transitions = SectorFixture;
 
 // The calls into the modes, without the game state's own log lines and the frame's pulses.
 EventLog modeCalls(const EventLog& events)
@@ -24,7 +24,8 @@ TEST_F(Transitions, LaunchingFromTheMapBuildsSpaceInOrder)
     events.clear();
     game.launchFromOverworld(true);
     EXPECT_EQ(modeCalls(events), (EventLog{"map: world set", "map: buildSpaceFromMap", "map: launchEncounterForObject",
-                                           "tactical: research cleared", "tactical: setFocusShip", "map: leave"}));
+                                           "tactical: ability bar set", "tactical: research cleared",
+                                           "tactical: setFocusShip", "map: leave"}));
     EXPECT_EQ(game.getGameMode(), GameMode::Ship);
     EXPECT_NE(game.getShipController(), nullptr);
     EXPECT_EQ(game.getWorld()->getMessageText(WorldFactory::GuiLine), "Now in SHIP mode...");
@@ -33,10 +34,12 @@ TEST_F(Transitions, LaunchingFromTheMapBuildsSpaceInOrder)
 
 TEST_F(Transitions, LeavingSpaceDeletesTheSpaceObjects)
 {
-    enterSpace();
+    enterSpaceAsPlayer();
+    readyToLeaveSpace();
     events.clear();
     game.executeCommonCommand(0); // "overworld"
-    EXPECT_EQ(modeCalls(events), (EventLog{"map: showMap", "tactical deleted", "map: world cleared"}));
+    EXPECT_EQ(modeCalls(events),
+              (EventLog{"map: showMap", "tactical: ability bar cleared", "tactical deleted", "map: world cleared"}));
     EXPECT_EQ(game.getGameMode(), GameMode::Overworld);
     EXPECT_EQ(game.getWorld(), nullptr);
     EXPECT_EQ(game.getShipController(), nullptr);
@@ -54,7 +57,8 @@ TEST_F(Transitions, LeavingSpaceIsRefusedWhenBlockedLostOrTooNear)
     };
     for (const Case& c : {Case{"blocked by a mission", true, false, true}, Case{"game lost", false, true, true},
                           Case{"too near the map object", false, false, false}}) {
-        enterSpace();
+        enterSpaceAsPlayer();
+        readyToLeaveSpace();
         game.setLeaveSpaceAllowed(!c.blocked);
         if (c.lost)
             game.onPlayerDefeated(nullptr);
@@ -72,16 +76,16 @@ TEST_F(Transitions, DockingAndUndocking)
     events.clear();
     game.requestTransition(PendingTransition::Dock);
     game.update(16);
-    EXPECT_EQ(modeCalls(events),
-              (EventLog{"docked: setOverworld", "tactical deleted", "map: world cleared", "docked: leave"}));
+    EXPECT_EQ(modeCalls(events), (EventLog{"docked: setOverworld", "tactical: ability bar cleared", "tactical deleted",
+                                           "map: world cleared", "docked: leave"}));
     EXPECT_EQ(game.getGameMode(), GameMode::Docked);
 
     events.clear();
     game.requestTransition(PendingTransition::Undock);
     game.update(16);
     EXPECT_EQ(modeCalls(events), (EventLog{"map: world set", "map: buildSpaceFromMap", "map: launchEncounterForObject",
-                                           "tactical: research cleared", "tactical: setFocusShip",
-                                           "map: prepareLaunchFromBase", "docked deleted"}));
+                                           "tactical: ability bar set", "tactical: research cleared",
+                                           "tactical: setFocusShip", "map: prepareLaunchFromBase", "docked deleted"}));
     EXPECT_NE(game.getWorld(), nullptr);
     EXPECT_EQ(game.getDocked(), nullptr);
     game.exit();
@@ -166,6 +170,7 @@ TEST_F(Transitions, TheSimulatorRunsItsScenarioAndReturnsToTheDockedMode)
     EXPECT_NE(game.getMissions(), nullptr);
     EXPECT_EQ(game.getStartFilesFolder(), "Save/CustomBattle");
     EXPECT_EQ(game.getMissionsFolder(), "Save/CustomBattle/Missions");
+    EXPECT_TRUE(logged("map: refreshPlayerFactions")) << "a custom battle brings the player's factions in line";
 
     game.onPlayerDefeated(nullptr);
     events.clear();
@@ -182,6 +187,20 @@ TEST_F(Transitions, TheSimulatorRunsItsScenarioAndReturnsToTheDockedMode)
     EXPECT_NE(shell.failures.front().find("Data/InstantAction/Scenarios/missing.xml"), std::string::npos);
     EXPECT_EQ(game.getGameMode(), GameMode::Docked);
     EXPECT_EQ(game.getWorld(), nullptr);
+    game.exit();
+}
+
+// The docked mode's arena pushes the instant-action state over the game, which stays entered underneath.
+TEST_F(Transitions, TheArenaPushesTheInstantActionStateOverTheGame)
+{
+    GameState instantAction(shell, modes);
+    listener.registerState("InstantState", &instantAction);
+    game.enter();
+    game.dock();
+    game.openInstantAction();
+    EXPECT_EQ(shell.startKind, static_cast<int>(StartKind::ArenaStart));
+    EXPECT_EQ(listener.pushed, std::vector<AppState*>{&instantAction});
+    EXPECT_EQ(game.getGameMode(), GameMode::Docked);
     game.exit();
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/Faction.h"
 #include "game/GameModeFactory.h"
 #include "ships/Ship.h"
 
@@ -18,7 +19,13 @@ public:
     ~RecordingMap() override { events.push_back("map deleted"); }
 
     void setWorld(WorldFactory* world) override { events.push_back(world ? "map: world set" : "map: world cleared"); }
-    Faction* findFaction(std::uint32_t) override { return nullptr; }
+    Faction* findFaction(std::uint32_t hash) override
+    {
+        for (Faction* faction : factions)
+            if (faction->getIdentifierHash() == hash)
+                return faction;
+        return nullptr;
+    }
     Faction* getDefaultFaction() override { return nullptr; }
     Faction* getPlayerFaction() override { return playerFaction; }
     bool isSimulator() const override { return simulator; }
@@ -49,6 +56,7 @@ public:
     bool isTacticalModePermitted() const override { return tacticalPermitted; }
     bool isShipChangePermitted() const override { return shipChangePermitted; }
     void endSimulator() override { record("endSimulator"); }
+    void refreshPlayerFactions() override { record("refreshPlayerFactions"); }
     void setDifficulty(int level) override { record("setDifficulty " + std::to_string(level)); }
     void readXml(XmlNode*) override { record("readXml"); }
     void readCounts(XmlNode*) override { record("readCounts"); }
@@ -64,6 +72,8 @@ public:
 
     bool simulator = false;
     Faction* playerFaction = nullptr;
+    // The factions the map knows by identifier (none: no faction is found).
+    std::vector<Faction*> factions;
     int nameNumber = 0;
     bool farEnough = true;
     bool tacticalPermitted = true;
@@ -141,6 +151,19 @@ public:
     {
         record(manager ? "research set" : "research cleared");
     }
+    void setShipActiveUpgradeHandler(ShipActiveUpgradeHandler* handler) override
+    {
+        record(handler ? "ability bar set" : "ability bar cleared");
+    }
+    void parkProxies(bool keepShips, bool keepStations) override
+    {
+        record("parkProxies " + std::to_string(keepShips) + " " + std::to_string(keepStations));
+    }
+    void restoreParkedProxies() override { record("restoreParkedProxies"); }
+    void clearNavPoints() override { record("clearNavPoints"); }
+    void clearAreaOfEffects() override { record("clearAreaOfEffects"); }
+    void removeTransientTurretProxies() override { record("removeTransientTurretProxies"); }
+    void clearWorldProxies() override { record("clearWorldProxies"); }
 
     int viewMode = 0;
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -30,13 +31,19 @@ public:
     void detachOverlaySystem(Ogre::SceneManager*) override {}
     float viewportAspectRatio() const override { return 1.6f; }
     void startLoadingScreen() override { events.push_back("loading screen"); }
-    void advanceLoadingBar(float) override {}
-    void finishLoadingScreen(Ogre::Camera*) override {}
+    void advanceLoadingBar(float progress) override
+    {
+        std::ostringstream line;
+        line << "loading bar " << progress;
+        events.push_back(line.str());
+    }
+    void finishLoadingScreen(Ogre::Camera*) override { events.push_back("loading screen finished"); }
     void clearRenderQueues() override {}
     void renderOneFrame() override { events.push_back("frame rendered"); }
     bool isWindowActive() const override { return true; }
     void takeScreenshot() override { events.push_back("screenshot"); }
     void toggleFrameStats() override {}
+    void feedTrayFrame(float milliseconds) override { trayFrameMilliseconds = milliseconds; }
 
     int getStartKind() const override { return startKind; }
     void setStartKind(int kind) override { startKind = kind; }
@@ -123,6 +130,7 @@ public:
     std::vector<int> typed;
     HeadlessOgre engine;
     int startKind = 0;
+    float trayFrameMilliseconds = 0.0f;
     std::string saveName;
     bool saveIsAutosave = false;
     std::string typedSaveName;
