@@ -326,6 +326,7 @@ void ShipController::saveHudState()
     if (!hud)
         return;
     savedHudMode = hud->getHudMode();
+    // Hiding the HUD also drops a click armed in the command view.
     hud->hide();
 }
 

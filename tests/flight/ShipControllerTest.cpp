@@ -241,6 +241,21 @@ TEST_F(Controller, TheCommandViewWithoutTurretsControlsNone)
     EXPECT_EQ(controller->getTurretGroup(), 4);
 }
 
+// The flown ship can leave the world without being lost (a trigger removes it): control stays on with no ship,
+// and the commands that act on the ship do nothing.
+TEST_F(Controller, CommandsWithoutAFlownShipDoNothing)
+{
+    controller->onObjectRemoved(player);
+    ASSERT_EQ(controller->getShip(), nullptr);
+    ASSERT_TRUE(controller->isControlEnabled());
+    const std::string before = guiLine();
+    for (ShipCommand command : {ShipCommand::AllTurretsAuto, ShipCommand::TargetTargetsTarget, ShipCommand::CruiseSpeed,
+                                ShipCommand::NextHop, ShipCommand::EngageGravityDrive})
+        controller->executeCommand(static_cast<int>(command));
+    controller->runHeldFlightCommands({ShipCommand::FirePrimary, ShipCommand::PitchUp, ShipCommand::IncreaseSpeed});
+    EXPECT_EQ(guiLine(), before);
+}
+
 TEST_F(Controller, NothingRunsAfterDefeat)
 {
     controller->declareDefeat(player);
