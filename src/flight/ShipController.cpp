@@ -159,6 +159,9 @@ void ShipController::updateFlight()
         hud->update(frameTime);
     targetCycle.update(frameTime);
     shipCycle.update(frameTime);
+    // The turn input of this frame has been read by now: the next frame starts without it.
+    if (ship)
+        ship->clearTurnedThisFrame();
 }
 
 void ShipController::applyMouseSteering()

@@ -202,6 +202,12 @@ TEST_F(Controller, EachTurnKeyTurnsTheWayItsNameSays)
         EXPECT_FLOAT_EQ(turn.crossProduct(c.direction).length(), 0.0f) << static_cast<int>(c.command);
         player->updateAngularMotion();
     }
+    // The ship knows it was turned for the frame of the key only.
+    controller->runHeldFlightCommands({ShipCommand::PitchUp});
+    EXPECT_TRUE(player->hasTurnedThisFrame());
+    controller->update(1.0f / 60.0f);
+    EXPECT_FALSE(player->hasTurnedThisFrame());
+    player->updateAngularMotion();
     // With the crew flying the pilot's turns are refused, whatever the override says.
     controller->setCrewControlOverride(true);
     player->setAIActive(true);
