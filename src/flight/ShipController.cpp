@@ -259,7 +259,7 @@ void ShipController::updateFeedback()
 
 // ---- Ship mode ---------------------------------------------------------------------------------
 
-void ShipController::enterShipMode(bool fadeIn, Ogre::Camera*, bool)
+void ShipController::enterShipMode(bool fadeIn, Ogre::Camera* fromCamera, bool transition)
 {
     flying = true;
     if (camera) {
@@ -270,6 +270,8 @@ void ShipController::enterShipMode(bool fadeIn, Ogre::Camera*, bool)
     showMessage("Now in SHIP mode...");
     recentreMouse();
     panelState = PanelState::Flight;
+    if (ship && camera && transition && fromCamera)
+        camera->transitionFrom(*fromCamera);
     if (ship)
         resumeFlightView();
     else if (hud)
