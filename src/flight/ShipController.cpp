@@ -159,6 +159,9 @@ void ShipController::updateFlight()
         hud->update(frameTime);
     targetCycle.update(frameTime);
     shipCycle.update(frameTime);
+    // The turn input of this frame has been read by now: the next frame starts without it.
+    if (ship)
+        ship->clearTurnedThisFrame();
 }
 
 void ShipController::applyMouseSteering()
@@ -256,7 +259,7 @@ void ShipController::updateFeedback()
 
 // ---- Ship mode ---------------------------------------------------------------------------------
 
-void ShipController::enterShipMode(bool fadeIn, Ogre::Camera*, bool)
+void ShipController::enterShipMode(bool fadeIn, Ogre::Camera* fromCamera, bool transition)
 {
     flying = true;
     if (camera) {
@@ -267,6 +270,8 @@ void ShipController::enterShipMode(bool fadeIn, Ogre::Camera*, bool)
     showMessage("Now in SHIP mode...");
     recentreMouse();
     panelState = PanelState::Flight;
+    if (ship && camera && transition && fromCamera)
+        camera->transitionFrom(*fromCamera);
     if (ship)
         resumeFlightView();
     else if (hud)
@@ -326,6 +331,7 @@ void ShipController::saveHudState()
     if (!hud)
         return;
     savedHudMode = hud->getHudMode();
+    // Hiding the HUD also drops a click armed in the command view.
     hud->hide();
 }
 

@@ -229,7 +229,8 @@ void ShipController::executeFlightCommand(ShipCommand command)
             ship->setTargetDirect(selected->getTarget());
         return;
     }
-    if (command != ShipCommand::AllTurretsAuto || !controlEnabled || isCrewFlying())
+    // A ship removed from the world leaves control enabled with no ship to ask.
+    if (command != ShipCommand::AllTurretsAuto || !controlEnabled || !ship || isCrewFlying())
         return;
     const std::vector<Turret*> turrets = ship->getTurrets();
     const bool nonePrimary = std::none_of(turrets.begin(), turrets.end(), [](Turret* t) { return t->isPrimary(); });
@@ -347,6 +348,8 @@ void ShipController::firePrimary()
         return;
     }
     if (view == ShipHud::HudMode::Command) {
+        if (sprogMode)
+            ship->setFormationFlag(true);
         for (Turret* turret : selectedTurrets)
             turret->fireOnce();
         if (isPrimaryManualChecked())

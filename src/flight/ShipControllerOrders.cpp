@@ -30,14 +30,15 @@ void ShipController::cancelCurrentOrder()
     showMessage("Canceling current order...");
 }
 
-// Only this toggle hands the flag to the camera; the formation's own SPROG option waits for the formations to
-// offer one.
+// Only this toggle hands the flag to the camera; the formation takes it as its SPROG option.
 void ShipController::toggleSprogMode()
 {
     sprogMode = !sprogMode;
     showMessage(sprogMode ? "SPROG Mode: [colour='FF00FF00']On" : "SPROG Mode: [colour='FFFF0000']Off");
     if (camera)
         camera->setShipAimEnabled(sprogMode);
+    if (ship)
+        ship->setFormationOption(sprogMode);
 }
 
 std::vector<Ship*> ShipController::shipsToCommand(const std::vector<PhysicalObject*>& candidates,

@@ -140,9 +140,11 @@ void ShipController::leaveTurretView()
         hud->setHudMode(ShipHud::HudMode::Flight);
 }
 
-// SPROG mode ends with the view; the camera keeps its own flag until the toggle changes it.
+// SPROG mode ends with the view and in the formation; the camera keeps its own flag until the toggle changes it.
 void ShipController::leaveCommandView()
 {
+    if (sprogMode && ship)
+        ship->setFormationOption(false);
     sprogMode = false;
     if (camera)
         camera->resetAllTurretsView();

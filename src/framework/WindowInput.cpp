@@ -7,6 +7,51 @@
 #include <OgreRenderWindow.h>
 #include <OgreResourceGroupManager.h>
 
+#include <chrono>
+#include <thread>
+
+#include "platform/WindowPointer.h"
+
+namespace {
+
+// Reads the motion that a move of the pointer gives, which the display may hand over a moment after the move.
+void readPointerMove(OIS::Mouse& mouse)
+{
+    const OIS::MouseState& state = mouse.getMouseState();
+    const int startX = state.X.abs;
+    const int startY = state.Y.abs;
+    const int tries = 50;
+    for (int i = 0; i < tries; ++i) {
+        mouse.capture();
+        if (state.X.abs != startX || state.Y.abs != startY)
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+// OIS moves the pointer into a corner of the window when it opens the mouse, and measures each move
+// from where the last one ended, starting at that corner: the first move after start-up would jump by
+// the pointer's distance from that corner (a move up could end at the bottom of the screen). The
+// pointer goes back where it was, and that move is read here, before any listener hears it. A pointer
+// outside the window stays in the corner, where the next move is measured from.
+void keepPointer(OIS::Mouse& mouse, platform::WindowPointer& pointer, const platform::WindowPointer::Position& before)
+{
+    const platform::WindowPointer::Position corner = pointer.position();
+    if (before.insideWindow && corner.known && (corner.x != before.x || corner.y != before.y)) {
+        pointer.moveTo(before.x, before.y);
+        readPointerMove(mouse);
+    }
+    // OIS counts its absolute position from zero at the corner; it starts at the pointer instead.
+    const platform::WindowPointer::Position now = pointer.position();
+    if (!now.known)
+        return;
+    auto& state = const_cast<OIS::MouseState&>(mouse.getMouseState());
+    state.X.abs = now.x;
+    state.Y.abs = now.y;
+}
+
+} // namespace
+
 void addResourceLocations(const std::string& fileName)
 {
     Ogre::ConfigFile file;
@@ -21,6 +66,15 @@ WindowInput openWindowInput(Ogre::RenderWindow& window, OIS::KeyListener& keys, 
 {
     std::size_t windowHandle = 0;
     window.getCustomAttribute("WINDOW", &windowHandle);
+    return openWindowInput(windowHandle, static_cast<int>(window.getWidth()), static_cast<int>(window.getHeight()),
+                           keys, mouse);
+}
+
+WindowInput openWindowInput(std::size_t windowHandle, int width, int height, OIS::KeyListener& keys,
+                            OIS::MouseListener& mouse)
+{
+    platform::WindowPointer pointer(windowHandle);
+    const platform::WindowPointer::Position before = pointer.position();
     OIS::ParamList parameters;
     parameters.insert({"WINDOW", std::to_string(windowHandle)});
     parameters.insert({"x11_mouse_grab", "false"});
@@ -32,8 +86,9 @@ WindowInput openWindowInput(Ogre::RenderWindow& window, OIS::KeyListener& keys, 
     input.keyboard = static_cast<OIS::Keyboard*>(input.manager->createInputObject(OIS::OISKeyboard, true, ""));
     input.mouse = static_cast<OIS::Mouse*>(input.manager->createInputObject(OIS::OISMouse, true, ""));
     const OIS::MouseState& state = input.mouse->getMouseState();
-    state.width = static_cast<int>(window.getWidth());
-    state.height = static_cast<int>(window.getHeight());
+    state.width = width;
+    state.height = height;
+    keepPointer(*input.mouse, pointer, before);
     input.keyboard->setEventCallback(&keys);
     input.mouse->setEventCallback(&mouse);
     return input;

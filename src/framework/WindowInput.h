@@ -3,6 +3,7 @@
 // Ogre's resource groups, and opening the buffered keyboard and mouse of a render window. The window
 // never grabs the pointer or the keyboard, so the desktop and a test driver keep them.
 
+#include <cstddef>
 #include <string>
 
 namespace Ogre {
@@ -27,5 +28,9 @@ struct WindowInput
 void addResourceLocations(const std::string& fileName);
 
 // Opens the window's keyboard and mouse, sets the mouse area to the window's size and hands events to
-// the listeners. The caller destroys the devices, then the manager.
+// the listeners. The pointer stays where it was: the mouse's absolute position starts there, and the
+// first relative move is measured from there. The caller destroys the devices, then the manager.
 WindowInput openWindowInput(Ogre::RenderWindow& window, OIS::KeyListener& keys, OIS::MouseListener& mouse);
+// The same for a native window of the given size.
+WindowInput openWindowInput(std::size_t windowHandle, int width, int height, OIS::KeyListener& keys,
+                            OIS::MouseListener& mouse);

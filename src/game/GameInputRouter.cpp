@@ -6,6 +6,7 @@
 #include "flight/ShipController.h"
 #include "frontend/CommandBinding.h"
 #include "frontend/CommonCommands.h"
+#include "frontend/ControlMapping.h"
 #include "frontend/Options.h"
 #include "frontend/SaveNumbers.h"
 #include "game/CommonCommand.h"
@@ -250,8 +251,15 @@ bool GameInputRouter::mouseReleased(int button)
     return true;
 }
 
+// The in-game menu's options screen reads the joystick for its captures; a binding that waits for its input
+// takes axes and hats; ship mode flies with all of it. Button releases do nothing anywhere.
 bool GameInputRouter::joystickButtonPressed(int button, int device)
 {
+    if (game.mode == GameMode::InGameMenu) {
+        if (Options* options = game.shell.options())
+            options->onJoystickButton(device, button);
+        return true;
+    }
     if (game.mode != GameMode::Ship)
         return true;
     runCommonCommand(button, joystickInput, device);
@@ -262,22 +270,39 @@ bool GameInputRouter::joystickButtonPressed(int button, int device)
 
 bool GameInputRouter::joystickAxisMoved(int axis, int value, int device)
 {
-    if (game.mode == GameMode::Ship && game.shipController)
-        game.shipController->onJoystickAxisMoved(axis, value, device);
+    if (game.mode == GameMode::InGameMenu) {
+        if (Options* options = game.shell.options())
+            options->onJoystickAxisMoved(axis, value, device);
+    } else if (game.mode == GameMode::Ship) {
+        if (game.shipController)
+            game.shipController->onJoystickAxisMoved(axis, value, device);
+    } else if (game.mode == GameMode::WaitingForBinding) {
+        if (ControlMapping* mapping = game.shell.controlMapping())
+            mapping->onJoystickInputWhileMapping(axis, value, device);
+    }
     return true;
 }
 
 bool GameInputRouter::joystickSliderMoved(int slider, int x, int y, int device)
 {
-    if (game.mode == GameMode::Ship && game.shipController)
+    if (game.mode == GameMode::InGameMenu) {
+        if (Options* options = game.shell.options())
+            options->onJoystickSliderMoved(slider, x, device);
+    } else if (game.mode == GameMode::Ship && game.shipController) {
         game.shipController->onJoystickSliderMoved(slider, x, y, device);
+    }
     return true;
 }
 
 bool GameInputRouter::joystickPovMoved(int pov, int direction, int device)
 {
-    if (game.mode == GameMode::Ship && game.shipController)
-        game.shipController->onJoystickPovMoved(pov, direction, device);
+    if (game.mode == GameMode::Ship) {
+        if (game.shipController)
+            game.shipController->onJoystickPovMoved(pov, direction, device);
+    } else if (game.mode == GameMode::WaitingForBinding) {
+        if (ControlMapping* mapping = game.shell.controlMapping())
+            mapping->onInputWhileMapping(pov, direction, device);
+    }
     return true;
 }
 

@@ -397,6 +397,15 @@ void ShipCam::toChase()
     beginTransition(4.0f, 5.0f, 2.0f, 0.0f, chaseInitPos, CameraMode::Chase);
 }
 
+void ShipCam::transitionFrom(const Ogre::Camera& other)
+{
+    const CameraMode view = mode == CameraMode::Transition ? returnMode : mode;
+    if (view != CameraMode::Chase)
+        return;
+    placeAt(other.getDerivedOrientation(), other.getDerivedPosition());
+    beginTransition(4.0f, 5.0f, 2.0f, 0.0f, nearView ? cockpitInitPos : chaseInitPos, CameraMode::Chase);
+}
+
 void ShipCam::toNearView()
 {
     if (isNearView())

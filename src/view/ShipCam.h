@@ -57,6 +57,9 @@ public:
     void enterAllTurretsView();
     void enterDeathView();
     // Views through a transition.
+    // Entering from another camera: the chase views start where that camera is and are carried back to
+    // the ship; any other view stays as it was.
+    void transitionFrom(const Ogre::Camera& other);
     void toChase();
     void toNearView();
     void toOrbit();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <OGRE/OgreCamera.h>
+#include <OGRE/OgreSceneManager.h>
 #include <OIS/OISKeyboard.h>
 #include <OIS/OISMouse.h>
 
@@ -41,6 +43,41 @@ TEST_F(Controller, TheViewKeysMoveTheCameraAndSayWhichViewIsOn)
     game.getWorld()->setMessage(WorldFactory::GuiLine, "quiet", 5);
     press(OIS::KC_F3);
     EXPECT_EQ(guiLine(), "quiet");
+}
+
+// Coming back from another camera (the tactical one), the chase views start where that camera was and fly
+// back to the ship; without a transition the view just stays.
+TEST_F(Controller, ReturningFromAnotherCameraFliesBackFromIt)
+{
+    ShipCam& rig = *controller->getCamera();
+    for (const OIS::KeyCode key : {OIS::KC_F3, OIS::KC_F2}) {
+        press(key);
+        settle();
+        const bool nearView = rig.isNearView();
+        const Ogre::Vector3 onShip = rig.position();
+        Ogre::SceneManager* scene = game.getShipCamera()->getSceneManager();
+        Ogre::Camera* other = scene->createCamera("OtherCamera");
+        Ogre::SceneNode* node = scene->getRootSceneNode()->createChildSceneNode(Ogre::Vector3(0, 800, 600));
+        node->attachObject(other);
+
+        controller->leaveShipMode(false);
+        controller->enterShipMode(false, other, false);
+        EXPECT_EQ(rig.getMode(), CameraMode::Chase);
+        EXPECT_TRUE(rig.position().positionEquals(onShip, 1e-3f));
+
+        controller->leaveShipMode(false);
+        controller->enterShipMode(false, other, true);
+        EXPECT_EQ(rig.getMode(), CameraMode::Transition);
+        EXPECT_TRUE(rig.position().positionEquals(Ogre::Vector3(0, 800, 600), 1e-2f));
+        settle();
+        EXPECT_EQ(rig.getMode(), CameraMode::Chase);
+        EXPECT_EQ(rig.isNearView(), nearView);
+        EXPECT_TRUE(rig.position().positionEquals(onShip, 1.0f)) << rig.position();
+
+        node->detachAllObjects();
+        scene->destroySceneNode(node);
+        scene->destroyCamera(other);
+    }
 }
 
 TEST_F(Controller, TheMouseFollowsTheView)
@@ -202,6 +239,12 @@ TEST_F(Controller, EachTurnKeyTurnsTheWayItsNameSays)
         EXPECT_FLOAT_EQ(turn.crossProduct(c.direction).length(), 0.0f) << static_cast<int>(c.command);
         player->updateAngularMotion();
     }
+    // The ship knows it was turned for the frame of the key only.
+    controller->runHeldFlightCommands({ShipCommand::PitchUp});
+    EXPECT_TRUE(player->hasTurnedThisFrame());
+    controller->update(1.0f / 60.0f);
+    EXPECT_FALSE(player->hasTurnedThisFrame());
+    player->updateAngularMotion();
     // With the crew flying the pilot's turns are refused, whatever the override says.
     controller->setCrewControlOverride(true);
     player->setAIActive(true);
@@ -239,6 +282,21 @@ TEST_F(Controller, TheCommandViewWithoutTurretsControlsNone)
     press(OIS::KC_F3);
     EXPECT_EQ(controller->getHud()->getHudMode(), ShipHud::HudMode::Flight);
     EXPECT_EQ(controller->getTurretGroup(), 4);
+}
+
+// The flown ship can leave the world without being lost (a trigger removes it): control stays on with no ship,
+// and the commands that act on the ship do nothing.
+TEST_F(Controller, CommandsWithoutAFlownShipDoNothing)
+{
+    controller->onObjectRemoved(player);
+    ASSERT_EQ(controller->getShip(), nullptr);
+    ASSERT_TRUE(controller->isControlEnabled());
+    const std::string before = guiLine();
+    for (ShipCommand command : {ShipCommand::AllTurretsAuto, ShipCommand::TargetTargetsTarget, ShipCommand::CruiseSpeed,
+                                ShipCommand::NextHop, ShipCommand::EngageGravityDrive})
+        controller->executeCommand(static_cast<int>(command));
+    controller->runHeldFlightCommands({ShipCommand::FirePrimary, ShipCommand::PitchUp, ShipCommand::IncreaseSpeed});
+    EXPECT_EQ(guiLine(), before);
 }
 
 TEST_F(Controller, NothingRunsAfterDefeat)

@@ -10,6 +10,7 @@
 
 #include "ai/AINode.h"
 #include "ai/AINodeType.h"
+#include "ai/Formation.h"
 #include "ai/ShipAIManager.h"
 #include "data/DataLibrary.h"
 #include "data/Ship_LibraryObject.h"
@@ -378,6 +379,36 @@ TEST_F(TurretControl, CommandViewFireUsesTheShipsGunsOnlyWithThePrimaryBoxTicked
     shell.ticked.insert("HUD/CommandWeapons/chkPrimary");
     controller->runHeldFlightCommands({ShipCommand::FirePrimary});
     EXPECT_TRUE(ship->getPrimaryTrigger());
+}
+
+// SPROG mode reaches the formation the ship leads: the toggle sets its option, held fire in the command view
+// raises its flag, and leaving the view switches the option off again.
+TEST_F(TurretControl, SprogModeReachesTheFormationAndEndsWithTheCommandView)
+{
+    ship->createFormation(0);
+    const Formation* formation = ship->getFormation();
+    ASSERT_NE(formation, nullptr);
+    controller->setCameraCommand();
+    controller->executeCommand(static_cast<int>(ShipCommand::ToggleSprogMode));
+    EXPECT_TRUE(controller->isSprogMode());
+    EXPECT_TRUE(formation->getOption());
+    EXPECT_FALSE(formation->getFlag());
+    controller->runHeldFlightCommands({ShipCommand::FirePrimary});
+    EXPECT_TRUE(formation->getFlag());
+    controller->setCameraChase();
+    EXPECT_FALSE(controller->isSprogMode());
+    EXPECT_FALSE(formation->getOption());
+}
+
+// Leaving ship mode with a click armed in the command view drops the click: it is not waiting on return.
+TEST_F(TurretControl, SuspendingShipModeDisarmsTheCommandClick)
+{
+    controller->setCameraCommand();
+    controller->executeCommand(static_cast<int>(ShipCommand::GoTo));
+    ASSERT_TRUE(hud().isCommandClickArmed());
+    controller->suspendShipMode(false);
+    EXPECT_EQ(hud().getCommandClick(), ShipHud::CommandClick::None);
+    EXPECT_EQ(hud().getCommandMarker().getNode(), nullptr);
 }
 
 TEST_F(TurretControl, TheCommandViewsTogglesSayWhatTheyDid)

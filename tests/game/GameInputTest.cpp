@@ -1,8 +1,14 @@
+#include <OIS/OISJoyStick.h>
 #include <OIS/OISKeyboard.h>
 #include <OIS/OISMouse.h>
 
+#include <string>
+
+#include "frontend/BindingCapture.h"
+#include "frontend/CommandBinding.h"
 #include "frontend/ControlMapping.h"
 #include "frontend/FakeInput.h"
+#include "frontend/MappedCommandCommon.h"
 #include "game/GameAbilityBar.h"
 #include "game/GameFixture.h"
 #include "ships/Ship.h"
@@ -131,6 +137,53 @@ TEST_F(Input, EscapeCancelsAWaitingBindingThenLeavesTheControlMappingScreen)
     game.keyPressed(key(OIS::KC_ESCAPE));
     EXPECT_EQ(game.getGameMode(), GameMode::InGameMenu);
     EXPECT_EQ(shell.sheet, GuiSheet::InGameMenu);
+    game.exit();
+    shell.mapping = nullptr;
+}
+
+// A binding that waits for a joystick input takes a pushed axis or a hat from the game's listener; outside
+// the capture the same events leave it waiting.
+TEST_F(Input, AWaitingBindingTakesJoystickAxesAndHats)
+{
+    ControlMapping mapping{InputDevices{}};
+    shell.mapping = &mapping;
+    enterSpace();
+    OIS::JoyStickState state;
+    state.mAxes.resize(3);
+    state.mAxes[2].abs = -32767;
+    state.mPOV[0].direction = OIS::Pov::North;
+    const OIS::JoyStickEvent event(nullptr, state);
+    struct Case
+    {
+        bool waiting;
+        bool axis;
+        int expectedType;
+    };
+    const Case cases[] = {
+        {true, true, JoystickAxis},
+        {true, false, JoystickPov},
+        {false, true, BindingValue::noJoystickInputType},
+        {false, false, BindingValue::noJoystickInputType},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.waiting) + (c.axis ? " axis" : " hat"));
+        CommandBinding binding;
+        MappedCommandCommon& set = *mapping.commonCommands;
+        set.capturing = true;
+        set.captureDevice = BindingCapture::Joystick;
+        set.captureBinding = &binding;
+        if (c.waiting)
+            game.beginBindingCapture();
+        if (c.axis)
+            game.axisMoved(event, 2);
+        else
+            game.povMoved(event, 0);
+        EXPECT_EQ(binding.joystickInputType, c.expectedType);
+        EXPECT_EQ(set.capturing, !c.waiting);
+        set.capturing = false;
+        set.captureBinding = nullptr;
+        game.endBindingCapture();
+    }
     game.exit();
     shell.mapping = nullptr;
 }

@@ -11,7 +11,7 @@
 # key turns the ship its own way (from the orientation the test program logs); the HUD comes back after
 # the in-game menu. The pirate is marked as a mission's target before ship mode begins: a red objective
 # mark sits above it until it is destroyed. The maneuver cursor (an amber ring) sits at the centre in the
-# maneuver mouse mode and follows the mouse that steers the ship.
+# maneuver mouse mode and follows the mouse that steers the ship, the way the mouse went.
 # Usage: flight_e2e.sh RUN_DIR BUILD_DIR (DISPLAY must be set).
 set -euo pipefail
 run_dir=$(cd "$1" && pwd)
@@ -211,6 +211,11 @@ steering=$(wait_shot steering off_centre_cursor 8 10)
 echo "steering: maneuver cursor pixels $(off_centre_cursor "$steering") off the centre, $(centre_cursor "$steering") at it"
 [[ $(off_centre_cursor "$steering") -gt 8 ]] || fail "the maneuver cursor does not follow the steering mouse"
 [[ $(centre_cursor "$steering") -le 2 ]] || fail "the maneuver cursor stays at the centre while the mouse steers"
+# The pointer went 120 px right and 70 px up from the centre, where the game found it: so did the cursor.
+up_right=$(amber "$steering" 0.5 0 0.5 0.5)
+elsewhere=$(($(amber "$steering" 0 0 1 1) - up_right))
+echo "steering: maneuver cursor pixels $up_right above right of the centre, $elsewhere elsewhere"
+[[ $up_right -gt 8 && $up_right -gt $elsewhere ]] || fail "the maneuver cursor did not go the way the mouse went"
 xdotool keydown --window "$window" w
 sleep 3
 xdotool keyup --window "$window" w
