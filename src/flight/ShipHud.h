@@ -185,6 +185,8 @@ public:
 
     // The fraction as a percentage with its colour tag: green, yellow below 75, red below 45.
     static std::string formatPercent(float fraction);
+    // The aim lead shows for a projectile weapon up to 1.5 ranges from its target.
+    static bool showsAimLead(WeaponType type, float distance, float range);
 
 private:
     // The weapon the target display measures against: the flown ship's primary weapon, or the turret looked

@@ -247,9 +247,14 @@ bool ShipHud::placeMarkers()
 }
 
 // Only a gun's shots need leading, and only while the target is near enough to be hit.
+bool ShipHud::showsAimLead(WeaponType type, float distance, float range)
+{
+    return type == WeaponType::Projectile && distance <= aimLeadRangeFactor * range;
+}
+
 void ShipHud::placeAimLead(const WeaponReference& reference)
 {
-    if (reference.type != WeaponType::Projectile || reference.distance > aimLeadRangeFactor * reference.range)
+    if (!showsAimLead(reference.type, reference.distance, reference.range))
         return;
     placeWindow(aimLeadPath, screenPlace(*camera, reference.aimPoint, windowSizes.aimLeadHalf));
     showWindow(aimLeadPath);
