@@ -4,24 +4,16 @@
 #include <CEGUI/Window.h>
 #include <OGRE/OgreCamera.h>
 #include <OGRE/OgreSceneNode.h>
-#include <algorithm>
-
-#include <cmath>
-#include <sstream>
 
 #include "data/DataLibrary.h"
-#include "flight/CameraSight.h"
-#include "flight/OffscreenArrow.h"
 #include "flight/Radar.h"
 #include "flight/TurretViewControl.h"
 #include "framework/GuiHelpers.h"
 #include "framework/Hash.h"
 #include "framework/TextHelpers.h"
-#include "game/InterfaceSoundCues.h"
 #include "ships/Ship.h"
 #include "view/RttTarget.h"
 #include "view/RttTrackImageHandler.h"
-#include "weapons/Hardpoint.h"
 #include "weapons/Missile.h"
 #include "weapons/Turret.h"
 #include "world/WorldFactory.h"
@@ -29,74 +21,23 @@
 namespace {
 
 const float panelPeriod = 1.0f / 30.0f;
-const float targetMessageSeconds = 5.0f;
-const char* const lockedPath = "HUD/TargetLocked";
-const char* const arrowPath = "HUD/TargetLockedOffscreen";
-const char* const arrowTextPath = "HUD/winArrowTxt";
-const char* const aimLeadPath = "HUD/AimLead";
 const char* const defaultHudId = "defaultHUD";
 const char* const colourBlindHudId = "cbaHUD";
-const char* const shieldGaugePath = "HUD/FrameLeft/TargetShieldHealth";
-const char* const shieldTextPath = "HUD/Target/Info/txtShieldStatus";
 const char* const commandWeaponsPath = "HUD/CommandWeapons";
-const char* const primaryBoxPath = "HUD/CommandWeapons/chkPrimary";
 const char* const maneuverBoxPath = "HUD/ShipControls/imgFrame/chkCmdModeMouseManeuver";
-const float aimLeadSpinDegreesPerSecond = 720.0f;
+const char* const mouseOverPath = "HUD/txtMouseOver";
 const float cursorShownSeconds = 5.0f;
 const float hudSwayShare = 0.25f;
-// The aim lead shows up to this many weapon ranges away.
-const float aimLeadRangeFactor = 1.5f;
+// The ability bar stays faint until the player uses it.
+const float abilitiesAlpha = 0.25f;
+const char* const damagePaths[] = {"HUD/DamageRight", "HUD/DamageLeft", "HUD/DamageTop", "HUD/DamageBottom"};
 
-// Kinds whose health and speed the target panel leaves empty.
-bool isScenery(ObjectType objectType)
+void setWindowShown(const std::string& path, bool shown)
 {
-    return objectType == ObjectType::Sun || objectType == ObjectType::Planet || objectType == ObjectType::Gate ||
-           objectType == ObjectType::AsteroidBase;
-}
-
-std::string roundedUpWhole(float value)
-{
-    return std::to_string(static_cast<long long>(std::ceil(value)));
-}
-
-void placeWindow(const std::string& path, const Ogre::Vector2& position)
-{
-    getWindow(path)->setPosition(CEGUI::UVector2(CEGUI::UDim(position.x, 0), CEGUI::UDim(position.y, 0)));
-}
-
-Ogre::Vector2 relativeSize(const std::string& path)
-{
-    const CEGUI::USize size = getWindow(path)->getSize();
-    return Ogre::Vector2(size.d_width.d_scale, size.d_height.d_scale);
-}
-
-void setRotation(const std::string& path, float degrees)
-{
-    getWindow(path)->setRotation(CEGUI::Quaternion::eulerAnglesDegrees(0.0f, 0.0f, degrees));
-}
-
-// The relative GUI position of a world point, for a window of the given relative half size centred on it.
-Ogre::Vector2 screenPlace(const Ogre::Camera& camera, const Ogre::Vector3& point, const Ogre::Vector2& half)
-{
-    const Ogre::Vector3 projected = camera.getProjectionMatrix() * (camera.getViewMatrix() * point);
-    return Ogre::Vector2((projected.x + 1) * 0.5f, (projected.y - 1) * -0.5f) - half;
-}
-
-bool reaches(const Hardpoint* weapon, float distance)
-{
-    return weapon && weapon->getRange() > distance;
-}
-
-// Measured afresh: a turret that never turns (a missile launcher) keeps no distance of its own.
-float turretTargetDistance(const Turret& turret)
-{
-    const PhysicalObject* aimed = turret.getTarget();
-    return aimed ? turret.getWorldPosition().distance(aimed->getPosition()) : turret.getDistanceToTarget();
-}
-
-Ogre::Vector2 halfSize(const std::string& path)
-{
-    return relativeSize(path) * 0.5f;
+    if (shown)
+        showWindow(path);
+    else
+        hideWindow(path);
 }
 
 } // namespace
@@ -107,10 +48,13 @@ ShipHud::ShipHud(WorldFactory& sectorWorld, Ship* flownShip, Ogre::Camera* shipC
       cameraRig(services.cameraRig), marker(world.getShipSceneManager()), crosshairs(world.getShipSceneManager()),
       objectiveMarkers(world.getShipSceneManager(), shipCamera ? shipCamera->getAspectRatio() : 1.0f)
 {
+    ::hideMouseCursor();
+    bindTargetWindows();
     getWindow("HUD/txtMissionHUDText")->setTextParsingEnabled(false);
     getWindow("HUD/txtMissionHUDText/txtSecondaryText")->setTextParsingEnabled(false);
     hideWindow("HUD/txtMissionHUDText");
     hideWindow("HUD/txtMissionHUDText/txtSecondaryText");
+    resetDamageImages();
     maneuverCursor = std::make_unique<ManeuverCursor>(world.getShipSceneManager(), HudElement2D{},
                                                       camera ? camera->getAspectRatio() : 1.0f);
     useDefinition(defaultHudId);
@@ -119,11 +63,13 @@ ShipHud::ShipHud(WorldFactory& sectorWorld, Ship* flownShip, Ogre::Camera* shipC
     if (services.environment)
         radar =
             std::make_unique<Radar>(world, ship, radarColours, *services.environment, std::move(services.radarTarget));
-    bindTargetWindows();
+    if (ship)
+        setShip(ship, false);
     setTarget(nullptr);
+    hideWindow("HUD/Hangar");
+    hideWindow(mouseOverPath);
     // Hidden until the controller shows it.
-    hideWindow("HUD");
-    commonHide();
+    hideStep(HudMode::Flight);
     setCheckboxSelected(maneuverBoxPath, false);
 }
 
@@ -147,21 +93,37 @@ void ShipHud::selectHud()
     useDefinition(colourBlindHudId);
 }
 
+// The flight and turret views drop the stored target without touching the panel, so that the view's own
+// target is taken afresh; the command view keeps it for its turrets.
 void ShipHud::setHudMode(HudMode mode)
 {
-    if (mode != HudMode::Command)
-        cancelCommandClick();
     hudMode = mode;
-    if (mode == HudMode::Command)
-        showWindow(commandWeaponsPath);
+    if (mode != HudMode::Command) {
+        target = nullptr;
+        cancelCommandClick();
+    }
+    // A hidden HUD keeps its windows hidden; the next show enters the view again.
+    if (shown)
+        showHudSheet(mode == HudMode::Command);
     else
-        hideWindow(commandWeaponsPath);
+        setWindowShown(commandWeaponsPath, mode == HudMode::Command);
     if (!radar)
         return;
     if (mode == HudMode::Flight)
         radar->bindToShipNode();
     else
         radar->followNode(camera ? camera->getParentSceneNode() : nullptr);
+}
+
+void ShipHud::showHudSheet(bool withCommandWeapons)
+{
+    CEGUI::Window* sheet = getWindow("HUD");
+    if (guiContext().getRootWindow() != sheet) {
+        guiContext().setRootWindow(sheet);
+        sheet->invalidate(true);
+    }
+    sheet->show();
+    setWindowShown(commandWeaponsPath, withCommandWeapons);
 }
 
 void ShipHud::enterFlightView()
@@ -225,13 +187,6 @@ void ShipHud::clearTurretSelection()
     selectedTurrets.clear();
 }
 
-void ShipHud::bindTargetWindows()
-{
-    clearTurretSelection();
-    windowSizes.lockedHalf = halfSize(lockedPath);
-    windowSizes.aimLeadHalf = halfSize(aimLeadPath);
-}
-
 void ShipHud::refreshTurretBoxes()
 {
     turretBoxes.refresh(boxTurrets, selectedTurret);
@@ -263,11 +218,43 @@ void ShipHud::onTurretBoxChanged()
             turret->setTarget(target, false);
 }
 
-void ShipHud::setShip(Ship* newShip)
+void ShipHud::setShip(Ship* newShip, bool showNow)
 {
+    if (!newShip) {
+        clearShip();
+        return;
+    }
     ship = newShip;
+    resetDamageImages();
     if (radar)
         radar->setShip(newShip);
+    setWindowAlpha("HUD/Abilities", abilitiesAlpha);
+    setWindowText("HUD/Ship/Info/txtName", ship->getDisplayName());
+    setWindowText("HUD/Ship/Info/txtPilotName", ship->getPilotName());
+    setWindowShown("HUD/Thrusters/Afterburner", ship->hasAfterburner());
+    if (!showNow) {
+        hudMode = HudMode::Flight;
+        return;
+    }
+    showFlightParts();
+    show();
+}
+
+void ShipHud::clearShip()
+{
+    ship = nullptr;
+    if (radar)
+        radar->setShip(nullptr);
+    if (targetImage)
+        targetImage->stopTracking();
+    bindTargetWindows();
+    hide();
+}
+
+void ShipHud::resetDamageImages()
+{
+    for (const char* path : damagePaths)
+        setWindowAlpha(path, 0.0f);
 }
 
 void ShipHud::addObject(PhysicalObject* object)
@@ -294,9 +281,22 @@ void ShipHud::show()
     if (shown)
         return;
     shown = true;
-    showWindow("HUD");
     objectiveMarkers.attachSets();
     applyMouseMode();
+    switch (hudMode) {
+    case HudMode::Turret:
+        enterTurretView(selectedTurret);
+        return;
+    case HudMode::Command:
+        if (turretControl)
+            turretControl->takeSelectedTurrets();
+        else
+            enterCommandView(selectedTurrets, false);
+        return;
+    case HudMode::Flight:
+        showFlightParts();
+        return;
+    }
 }
 
 void ShipHud::hide()
@@ -304,12 +304,23 @@ void ShipHud::hide()
     if (!shown)
         return;
     shown = false;
+    hideStep(hudMode);
+}
+
+void ShipHud::hideAllParts()
+{
+    for (HudMode mode : {HudMode::Flight, HudMode::Turret, HudMode::Command})
+        hideStep(mode);
+}
+
+void ShipHud::hideStep(HudMode mode)
+{
     hideWindow("HUD");
-    if (hudMode != HudMode::Flight)
-        crosshairs.removeAll();
-    if (hudMode == HudMode::Command)
-        cancelCommandClick();
     commonHide();
+    if (mode != HudMode::Flight)
+        crosshairs.removeAll();
+    if (mode == HudMode::Command)
+        cancelCommandClick();
 }
 
 void ShipHud::commonHide()
@@ -470,6 +481,8 @@ void ShipHud::flightViewStep(float seconds)
     followTarget();
     if (target && ship)
         refreshTarget(ship->getTargetDistance(), inRange, seconds);
+    else
+        hideTargetPanel();
     maneuverCursor->step(seconds);
 }
 
@@ -481,11 +494,8 @@ void ShipHud::turretViewStep(float seconds)
     maneuverCursor->centre();
     const InRange inRange = weaponsInRange();
     followTarget();
-    if (!target || !ship)
-        return;
-    const float distance =
-        selectedTurret ? turretTargetDistance(*selectedTurret) : ship->getPosition().distance(target->getPosition());
-    refreshTarget(distance, inRange, seconds);
+    if (target && ship)
+        refreshTarget(viewTargetDistance(), inRange, seconds);
 }
 
 void ShipHud::commonStep(float seconds)
@@ -495,11 +505,12 @@ void ShipHud::commonStep(float seconds)
         targetImage->updateTracking();
         targetImage->update(seconds);
     }
-    panelTimer -= seconds;
-    if (panelTimer <= 0.0f) {
-        panelTimer = panelPeriod;
+    if (panelTimer < 0.0f) {
         refreshMessageLines();
         refreshShipPanel();
+        panelTimer = panelPeriod;
+    } else {
+        panelTimer -= seconds;
     }
     refreshHover();
     if (camera)
@@ -517,92 +528,6 @@ void ShipHud::refreshHover()
         maneuverCursor->setHover(hovering);
 }
 
-void ShipHud::followTarget()
-{
-    PhysicalObject* viewTarget = getTarget();
-    if (viewTarget != target)
-        setTarget(viewTarget);
-}
-
-// The primary weapon is the turret's in the turret view, and in the command view the ship's only while its
-// primary weapons are fired by hand; a weapon is in range of the ship's own target.
-ShipHud::InRange ShipHud::weaponsInRange()
-{
-    InRange inRange;
-    if (!ship || !ship->getTarget())
-        return inRange;
-    const Hardpoint* primary = ship->getPrimaryHardpoint();
-    if (hudMode == HudMode::Turret)
-        primary = selectedTurret ? selectedTurret->getWeapon() : nullptr;
-    else if (hudMode == HudMode::Command && !isCheckboxSelected(primaryBoxPath))
-        primary = nullptr;
-    const float distance = ship->getTargetDistance();
-    inRange.primary = reaches(primary, distance);
-    inRange.secondary = reaches(ship->getSecondaryHardpoint(), distance);
-    return inRange;
-}
-
-ShipHud::WeaponReference ShipHud::weaponReference()
-{
-    const Turret* turret = selectedTurret;
-    if (hudMode == HudMode::Command && !selectedTurrets.empty())
-        turret = selectedTurrets.front();
-    if (turret)
-        return {turret->getAimPoint(), turret->getWeaponType(), turretTargetDistance(*turret), turret->getRange()};
-    return {ship->getWeaponAimPoint(), ship->getPrimaryWeaponType(), ship->getTargetDistance(), ship->getWeaponRange()};
-}
-
-PhysicalObject* ShipHud::getTarget() const
-{
-    switch (hudMode) {
-    case HudMode::Flight:
-        return ship ? ship->getTarget() : nullptr;
-    case HudMode::Turret:
-        return selectedTurret ? selectedTurret->getTarget() : target;
-    case HudMode::Command:
-        return target;
-    }
-    return nullptr;
-}
-
-void ShipHud::setTarget(PhysicalObject* object)
-{
-    target = object;
-    if (radar)
-        radar->setHighlight(object);
-    trackTarget();
-    if (!target) {
-        hideWindow("HUD/Target/Info");
-        disableWindow("HUD/Target");
-        for (const char* path : {shieldGaugePath, lockedPath, aimLeadPath, arrowPath, arrowTextPath})
-            hideWindow(path);
-        return;
-    }
-    showWindow("HUD/Target");
-    enableWindow("HUD/Target");
-    showWindow("HUD/Target/Info");
-    showWindow(lockedPath);
-    world.setMessage(WorldFactory::GuiLine, "Target is now: " + target->getColouredName(), targetMessageSeconds);
-    if (InterfaceSoundCues* cues = InterfaceSoundCues::instance())
-        cues->playSelect();
-    setWindowText("HUD/Target/Info/txtName", target->getDisplayName());
-    if (hudMode == HudMode::Command)
-        for (Turret* turret : selectedTurrets)
-            turret->setTarget(target, false);
-}
-
-// The picture shows the target's own model where the target is, seen from the ship camera's side.
-void ShipHud::trackTarget()
-{
-    if (!targetImage)
-        return;
-    if (!target || !target->getNode() || !target->getDefinition()) {
-        targetImage->stopTracking();
-        return;
-    }
-    targetImage->trackObject(target->getNode(), *target->getDefinition());
-}
-
 void ShipHud::onObjectRemoved(PhysicalObject* object)
 {
     if (radar)
@@ -612,10 +537,11 @@ void ShipHud::onObjectRemoved(PhysicalObject* object)
     objectiveMarkers.remove(object);
     if (object == target)
         setTarget(nullptr);
-    if (object == ship) {
-        clearTurretSelection();
-        setShip(nullptr);
-    }
+    // A view change forgets the target before the panel lets go of it; the picture never outlives its object.
+    if (targetImage && object && targetImage->getTrackedNode() == object->getNode())
+        targetImage->stopTracking();
+    if (object == ship)
+        clearShip();
 }
 
 void ShipHud::refreshMessageLines()
@@ -636,93 +562,13 @@ void ShipHud::refreshShipPanel()
     setWindowText("HUD/Thrusters/txtFR", formatNumberTenths(ship->getLocalLinearVelocity().z) + " m/s");
 }
 
-void ShipHud::refreshTarget(float distance, InRange inRange, float seconds)
-{
-    const bool onScreen = placeMarkers();
-    const bool scenery = isScenery(target->getObjectType());
-    const std::string health = scenery ? "" : formatPercent(target->getHealthFraction());
-    const std::string speed = scenery ? "" : formatNumberTenths(target->getLocalLinearVelocity().z) + "m/s";
-    const std::string texts = onScreen ? lockedPath : arrowTextPath;
-    const std::string lights = onScreen ? lockedPath : arrowPath;
-    setWindowText(texts + "/txtHealth", health);
-    setWindowText(texts + "/txtSpeed", speed);
-    setWindowText(texts + "/txtDistance", roundedUpWhole(distance) + "m");
-    spinAimLead(inRange.primary, seconds);
-    setCheckboxSelected(lights + "/chevGreen", inRange.primary);
-    setCheckboxSelected(lights + "/chevYellow", inRange.secondary);
-    setCheckboxSelected(lights + "/chevRed", target->getTarget() == ship);
-    setProgressBar("HUD/Target", target->getHealthFraction());
-    setWindowText("HUD/Target/Info/txtStatus", formatPercent(target->getHealthFraction()));
-    refreshTargetShield();
-}
-
-void ShipHud::refreshTargetShield()
-{
-    if (!target->hasShield()) {
-        hideWindow(shieldGaugePath);
-        hideWindow(shieldTextPath);
-        return;
-    }
-    setProgressBar(shieldGaugePath, target->getShieldFraction());
-    setWindowText(shieldTextPath, formatPercent(target->getShieldFraction()));
-    showWindow(shieldGaugePath);
-    showWindow(shieldTextPath);
-}
-
-void ShipHud::spinAimLead(bool primaryInRange, float seconds)
-{
-    aimLeadDegrees = primaryInRange ? std::fmod(aimLeadDegrees + aimLeadSpinDegreesPerSecond * seconds, 360.0f) : 0.0f;
-    setRotation(aimLeadPath, aimLeadDegrees);
-}
-
-bool ShipHud::placeMarkers()
-{
-    hideWindow(aimLeadPath);
-    Ogre::SceneNode* node = target->getNode();
-    if (!camera || !node || !CameraSight(*camera).sees(*node)) {
-        placeArrow();
-        return false;
-    }
-    placeWindow(lockedPath, screenPlace(*camera, target->getPosition(), windowSizes.lockedHalf));
-    showWindow(lockedPath);
-    hideWindow(arrowPath);
-    hideWindow(arrowTextPath);
-    placeAimLead(weaponReference());
-    return true;
-}
-
-// Only a gun's shots need leading, and only while the target is near enough to be hit.
-void ShipHud::placeAimLead(const WeaponReference& reference)
-{
-    if (reference.type != WeaponType::Projectile || reference.distance > aimLeadRangeFactor * reference.range)
-        return;
-    placeWindow(aimLeadPath, screenPlace(*camera, reference.aimPoint, windowSizes.aimLeadHalf));
-    showWindow(aimLeadPath);
-}
-
-void ShipHud::placeArrow()
-{
-    hideWindow(lockedPath);
-    showWindow(arrowPath);
-    showWindow(arrowTextPath);
-    if (!camera)
-        return;
-    const CameraSight sight(*camera);
-    const Ogre::Vector2 turn = sight.turnTo(target->getPosition());
-    const ArrowPlacement placement = OffscreenArrow::place(turn.x, turn.y, sight.horizontalViewDegrees(),
-                                                           sight.verticalViewDegrees(), windowSizes.lockedHalf);
-    placeWindow(arrowPath, placement.arrow);
-    setRotation(arrowPath, placement.rotationDegrees);
-    placeWindow(arrowTextPath, placement.text);
-}
-
 bool ShipHud::refreshMouseOver()
 {
     if (mouseMode == MouseMode::Rotate || !hovered || hovered == target) {
-        hideWindow("HUD/txtMouseOver");
+        hideWindow(mouseOverPath);
         return false;
     }
-    setWindowText("HUD/txtMouseOver", hovered->getDisplayName());
+    setWindowText(mouseOverPath, hovered->getDisplayName());
     return true;
 }
 
@@ -732,18 +578,4 @@ void ShipHud::setMissionHudText(const std::vector<std::string>& lines)
     for (const std::string& line : lines)
         text += line;
     getWindow("HUD/txtMissionHUDText")->setText(text);
-}
-
-std::string ShipHud::formatPercent(float fraction)
-{
-    // Adding zero turns the -0 of a rounded empty gauge into 0.
-    const float value = std::ceil(fraction * 100.0f - 1e-4f) + 0.0f;
-    std::ostringstream text;
-    text << "[colour='FF00FF00']";
-    if (value < 75)
-        text << "[colour='FFFFFF00']";
-    if (value < 45)
-        text << "[colour='FFFF0000']";
-    text << value << "%";
-    return text.str();
 }

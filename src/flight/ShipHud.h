@@ -87,9 +87,12 @@ public:
     ShipHud& operator=(const ShipHud&) = delete;
 
     void update(float seconds);
+    // Showing enters the view the HUD was left in; hiding takes the windows, cursors and marks off the screen.
     void show();
     void hide();
     void toggle();
+    // The hide steps of all three views, whether shown or not; the shown flag stays as it is.
+    void hideAllParts();
     bool isShown() const { return shown; }
     // GUI again does nothing; the others apply even when they are the mode already.
     void setMouseModeGui();
@@ -113,8 +116,12 @@ public:
     void resetHudOffset();
     HudMode getHudMode() const { return hudMode; }
     // The view the HUD follows; the turret and command views keep the flight view's panels. The radar
-    // turns with the ship in the flight view and with the camera in the others.
+    // turns with the ship in the flight view and with the camera in the others. The flight and turret
+    // views forget the stored target (the panel stays until the next frame) and any armed click. While
+    // shown, the "HUD" sheet is shown with "HUD/CommandWeapons" in the command view only.
     void setHudMode(HudMode mode);
+    // The "HUD" sheet becomes the GUI sheet and shows, with or without the command view's weapon boxes.
+    void showHudSheet(bool withCommandWeapons);
     // The flight view of the orbit camera: both cursors plain.
     void enterFlightView();
     // The flight view of the chase and cockpit cameras; the former shows the maneuver cursor for 3 s.
@@ -136,7 +143,12 @@ public:
     void selectHud();
     const HudRadarColours& getRadarColours() const { return radarColours; }
     Radar* getRadar() const { return radar.get(); }
-    void setShip(Ship* newShip);
+    // The ship's name, pilot and afterburner gauge, the damage images cleared and the ability bar faint;
+    // with show now the flight view is shown (the caller checks that the ship-switch panel is closed),
+    // else the view becomes the flight view. No ship is clearShip.
+    void setShip(Ship* newShip, bool showNow = false);
+    // No ship: the radar and the picture let go, the turret selection is dropped and the HUD hides.
+    void clearShip();
 
     // The target of the view: the flown ship's own in the flight view, the turret's (else the HUD's) in the
     // turret view, the HUD's in the command view. A new HUD target goes to the turrets of the command view.
@@ -173,6 +185,8 @@ public:
 
     // The fraction as a percentage with its colour tag: green, yellow below 75, red below 45.
     static std::string formatPercent(float fraction);
+    // The aim lead shows for a projectile weapon up to 1.5 ranges from its target.
+    static bool showsAimLead(WeaponType type, float distance, float range);
 
 private:
     // The weapon the target display measures against: the flown ship's primary weapon, or the turret looked
@@ -196,6 +210,8 @@ private:
         Ogre::Vector2 aimLeadHalf;
     };
 
+    void hideStep(HudMode mode);
+    void resetDamageImages();
     void flightViewStep(float seconds);
     void turretViewStep(float seconds);
     void commandViewStep();
@@ -228,6 +244,8 @@ private:
     WeaponReference weaponReference();
     void refreshMessageLines();
     void refreshShipPanel();
+    float viewTargetDistance() const;
+    void hideTargetPanel();
     void refreshTarget(float distance, InRange inRange, float seconds);
     void refreshTargetShield();
     void spinAimLead(bool primaryInRange, float seconds);

@@ -49,4 +49,21 @@ TEST(ShipHudText, PercentagesCarryTheColourOfTheirBand)
         EXPECT_EQ(ShipHud::formatPercent(fraction), text) << fraction;
 }
 
+TEST(ShipHudText, TheAimLeadShowsForGunsUpToOneAndAHalfRanges)
+{
+    struct AimLeadCase
+    {
+        WeaponType type;
+        float distance;
+        bool shows;
+    };
+    const AimLeadCase cases[] = {
+        {WeaponType::Projectile, 500.0f, true},  {WeaponType::Projectile, 600.0f, true},
+        {WeaponType::Projectile, 640.0f, false}, {WeaponType::Missile, 200.0f, false},
+        {WeaponType::Instant, 200.0f, false},
+    };
+    for (const AimLeadCase& c : cases)
+        EXPECT_EQ(ShipHud::showsAimLead(c.type, c.distance, 400.0f), c.shows) << c.distance;
+}
+
 } // namespace

@@ -14,6 +14,7 @@
 #include "flight/ShipHud.h"
 #include "framework/GuiHelpers.h"
 #include "framework/OgreFramework.h"
+#include "objects/Planet.h"
 #include "ships/Ship.h"
 #include "support/GuiTestSystem.h"
 #include "support/HeadlessOgre.h"
@@ -73,12 +74,21 @@ TEST_F(Hud, MessageLinesAndTheShipPanelFollowTheWorld)
     hud.update(0.016f);
     EXPECT_NE(getWindowText("HUD/txtGui"), "Now in SHIP mode...") << "a hidden HUD refreshes nothing";
     hud.show();
-    hud.update(0.016f);
+    // The panel clock starts at 0 and refreshes once it has run below 0.
+    hud.update(0.02f);
+    hud.update(0.02f);
     EXPECT_EQ(getWindowText("HUD/txtGui"), "Now in SHIP mode...");
     EXPECT_EQ(getWindowText("HUD/txtCombat"), "Hull breach");
     EXPECT_EQ(getWindowText("HUD/txtEconomy"), " ");
     EXPECT_EQ(getWindowText("HUD/Ship/Info/txtName"), "Kestrel");
     EXPECT_EQ(getWindowText("HUD/Thrusters/txtFR"), "0 m/s");
+
+    world.setMessage(WorldFactory::GuiLine, "Shields down", 5);
+    hud.update(0.02f);
+    hud.update(0.02f);
+    EXPECT_EQ(getWindowText("HUD/txtGui"), "Now in SHIP mode...") << "the lines refresh on a 1/30 s cadence";
+    hud.update(0.02f);
+    EXPECT_EQ(getWindowText("HUD/txtGui"), "Shields down");
 }
 
 TEST_F(Hud, TheShipsTargetFillsThePanelAndTheBracketOnScreen)
@@ -141,6 +151,31 @@ TEST_F(Hud, MissionTextAndTheMouseOverLabel)
     ship.setTargetDirect(&ahead);
     hud.update(0.016f);
     EXPECT_FALSE(visible("HUD/txtMouseOver")) << "the target itself gets no label";
+    ship.clearTarget();
+}
+
+// Scenery shows how far away it is, rounded up to a whole number, but no health or speed.
+TEST_F(Hud, APlanetTargetShowsOnlyItsDistance)
+{
+    Planet planet{&world, "terra", "Terra", nullptr, Ogre::Quaternion::IDENTITY, Ogre::Vector3(0, 0, -499.5f), 0u};
+    ShipHud hud(world, &ship, camera);
+    hud.show();
+    ship.setTargetDirect(&planet);
+    ship.computeTargetDistance();
+    hud.update(0.016f);
+    ASSERT_TRUE(visible("HUD/TargetLocked"));
+    EXPECT_EQ(getWindowText("HUD/TargetLocked/txtHealth"), "");
+    EXPECT_EQ(getWindowText("HUD/TargetLocked/txtSpeed"), "");
+    EXPECT_EQ(getWindowText("HUD/TargetLocked/txtDistance"), "500m");
+
+    const auto hull = makeRecord<Ship_LibraryObject>("<health attr1=\"100\"/>\n");
+    Ship healthy{&world, "healthy", "Healthy", hull.get(), false, Ogre::Quaternion::IDENTITY, Ogre::Vector3(0, 0, -300),
+                 0u};
+    ship.setTargetDirect(&healthy);
+    ship.computeTargetDistance();
+    hud.update(0.016f);
+    EXPECT_EQ(getWindowText("HUD/TargetLocked/txtHealth"), "[colour='FF00FF00']100%");
+    EXPECT_EQ(getWindowText("HUD/TargetLocked/txtSpeed"), "0m/s");
     ship.clearTarget();
 }
 
@@ -233,6 +268,118 @@ TEST_F(Hud, TheMouseModesSwapTheFreeCursorForTheManeuverCursor)
     EXPECT_FALSE(mouseCursorShown()) << "a hidden HUD shows no cursor";
     hud.show();
     EXPECT_TRUE(maneuver.isShown()) << "showing the HUD applies its mouse mode again";
+}
+
+// Hiding every part takes the HUD window, both cursors and the objective marks off the screen, whatever the
+// view; the HUD still counts as shown.
+TEST_F(Hud, HidingAllPartsLeavesNothingOnTheScreen)
+{
+    ahead.setObjectiveType(10);
+    ShipHud hud(world, &ship, camera);
+    hud.show();
+    hud.addMarkedObject(&ahead);
+    hud.setMouseModeManeuver();
+    hud.setHudMode(ShipHud::HudMode::Command);
+    hud.update(0.016f);
+    Ogre::BillboardSet* capture = engine.sceneManager()->getBillboardSet("Objective Marker BBSet Green");
+    ASSERT_TRUE(capture->isAttached());
+    ASSERT_TRUE(hud.getManeuverCursor().isShown());
+
+    hud.hideAllParts();
+    EXPECT_FALSE(visible("HUD"));
+    EXPECT_FALSE(hud.getManeuverCursor().isShown());
+    EXPECT_FALSE(mouseCursorShown());
+    EXPECT_FALSE(capture->isAttached());
+    EXPECT_TRUE(hud.isShown());
+}
+
+// Showing enters the view the HUD was left in, with the "HUD" sheet as the GUI sheet; a view entered while
+// the HUD is hidden leaves its windows hidden until then.
+TEST_F(Hud, ShowingEntersTheViewAgainAndAHiddenHudStaysHidden)
+{
+    ShipHud hud(world, &ship, camera);
+    hud.enterFlightView();
+    EXPECT_FALSE(visible("HUD"));
+    hud.setHudMode(ShipHud::HudMode::Command);
+    EXPECT_FALSE(visible("HUD"));
+
+    hud.show();
+    EXPECT_EQ(hud.getHudMode(), ShipHud::HudMode::Command);
+    EXPECT_TRUE(visible("HUD"));
+    EXPECT_TRUE(visible("HUD/CommandWeapons"));
+    EXPECT_EQ(guiContext().getRootWindow(), getWindow("HUD"));
+    hud.hide();
+    EXPECT_FALSE(visible("HUD"));
+
+    hud.setHudMode(ShipHud::HudMode::Flight);
+    hud.show();
+    EXPECT_TRUE(visible("HUD"));
+    EXPECT_FALSE(visible("HUD/CommandWeapons"));
+}
+
+// A view change forgets the stored target but leaves the panel to the next frame, which takes the view's
+// target afresh and announces it again; with no target that frame hides the panel.
+TEST_F(Hud, AViewChangeTakesTheTargetAfreshAndNoTargetHidesThePanel)
+{
+    ShipHud hud(world, &ship, camera);
+    hud.show();
+    ship.setTargetDirect(&ahead);
+    hud.update(0.016f);
+    world.setMessage(WorldFactory::GuiLine, "Camera mode set to COCKPIT...", 5);
+
+    hud.showCockpitParts();
+    EXPECT_EQ(hud.getShownTarget(), nullptr);
+    EXPECT_TRUE(visible("HUD/Target/Info"));
+    hud.update(0.016f);
+    EXPECT_EQ(hud.getShownTarget(), &ahead);
+    EXPECT_EQ(world.getMessageText(WorldFactory::GuiLine),
+              "Target is now: [colour='FF00FF00']Raider One[colour='FFFFFFFF']");
+
+    ship.clearTarget();
+    hud.enterFlightView();
+    hud.update(0.016f);
+    EXPECT_FALSE(visible("HUD/Target/Info"));
+    EXPECT_FALSE(visible("HUD/TargetLocked"));
+    EXPECT_TRUE(getWindow("HUD/Target")->isDisabled());
+}
+
+// A ship brings its name, its pilot and its afterburner gauge, clears the damage images and dims the ability
+// bar; show now shows the flight view, and no ship hides the HUD.
+TEST_F(Hud, AShipBringsItsNamesAndGaugesAndNoShipHidesTheHud)
+{
+    const auto burnerHull = makeRecord<Ship_LibraryObject>(
+        "<health attr1=\"100\"/>\n<afterburner>\n<capacity attr1=\"5\"/>\n</afterburner>\n");
+    Ship burner{&world, "burner", "Swift", burnerHull.get(), false, Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO,
+                0u};
+    burner.setPilotSurname("Vance");
+    for (const char* path : {"HUD/Hangar", "HUD/txtMouseOver", "HUD/Thrusters/Afterburner"})
+        showWindow(path);
+    setWindowAlpha("HUD/DamageTop", 1.0f);
+
+    ShipHud hud(world, &ship, camera);
+    EXPECT_FALSE(visible("HUD/Hangar"));
+    EXPECT_FALSE(visible("HUD/txtMouseOver"));
+    EXPECT_FALSE(visible("HUD/Thrusters/Afterburner"));
+    EXPECT_EQ(getWindowText("HUD/Ship/Info/txtName"), "Kestrel");
+    EXPECT_FLOAT_EQ(getWindow("HUD/DamageTop")->getAlpha(), 0.0f);
+    EXPECT_FLOAT_EQ(getWindow("HUD/Abilities")->getAlpha(), 0.25f);
+
+    setWindowAlpha("HUD/DamageLeft", 1.0f);
+    hud.setShip(&burner);
+    EXPECT_EQ(getWindowText("HUD/Ship/Info/txtName"), "Swift");
+    EXPECT_EQ(getWindowText("HUD/Ship/Info/txtPilotName"), burner.getPilotName());
+    EXPECT_NE(getWindowText("HUD/Ship/Info/txtPilotName").find("Vance"), std::string::npos);
+    EXPECT_TRUE(visible("HUD/Thrusters/Afterburner"));
+    EXPECT_FLOAT_EQ(getWindow("HUD/DamageLeft")->getAlpha(), 0.0f);
+    EXPECT_FALSE(hud.isShown());
+
+    hud.setShip(&ship, true);
+    EXPECT_TRUE(hud.isShown());
+    EXPECT_TRUE(visible("HUD"));
+    EXPECT_FALSE(visible("HUD/Thrusters/Afterburner"));
+    hud.clearShip();
+    EXPECT_FALSE(hud.isShown());
+    EXPECT_FALSE(visible("HUD"));
 }
 
 TEST_F(Hud, TheManeuverCursorLightsUpOverANamedObject)

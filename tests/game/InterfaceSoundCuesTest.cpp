@@ -46,20 +46,75 @@ TEST_F(Cues, EventCuesAreMutedDuringCutscenesAndOthersStillPlay)
     EXPECT_TRUE(playing("missionCompleted00"));
 }
 
+// Every play operation and forwarder with its cue and whether it is an event cue: muted, only the others play.
 TEST_F(Cues, EachCueHasItsOwnName)
 {
-    InterfaceSoundCues cues(maker("basic"), true);
-    const std::pair<void (InterfaceSoundCues::*)(), const char*> table[] = {
-        {&InterfaceSoundCues::playWindowOpen, "winOn00"},
-        {&InterfaceSoundCues::playDeselect, "deSelectCommon00"},
-        {&InterfaceSoundCues::playPlatformBuiltForward, "platformBuilt00"},
-        {&InterfaceSoundCues::playRepair, "repairSound00"},
-        {&InterfaceSoundCues::playRaceGatePass, "raceGatePassSound00"},
-        {&InterfaceSoundCues::playGameSave, "gameSave00"},
+    struct CueCase
+    {
+        void (InterfaceSoundCues::*play)();
+        const char* name;
+        bool eventCue;
     };
-    for (const auto& [play, name] : table) {
-        (cues.*play)();
-        EXPECT_TRUE(playing(name)) << name;
+    const CueCase table[] = {
+        {&InterfaceSoundCues::playWinOn, "winOn00", false},
+        {&InterfaceSoundCues::playWinOff, "winOff00", false},
+        {&InterfaceSoundCues::playCommsOn, "commsOn00", false},
+        {&InterfaceSoundCues::playCommsOff, "commsOff00", false},
+        {&InterfaceSoundCues::playCommsDying, "commsDying00", false},
+        {&InterfaceSoundCues::playTextSound00, "textSound00", false},
+        {&InterfaceSoundCues::playTextSound01, "textSound01", false},
+        {&InterfaceSoundCues::playTextSound02, "textSound02", false},
+        {&InterfaceSoundCues::playTimeSlow, "timeSlow00", false},
+        {&InterfaceSoundCues::playTimeSlowed, "timeSlowed00", false},
+        {&InterfaceSoundCues::playTimeResume, "timeResume00", false},
+        {&InterfaceSoundCues::playTacticalAmbient, "tacticalAmbient00", false},
+        {&InterfaceSoundCues::playSelect, "selectCommon00", false},
+        {&InterfaceSoundCues::playDeselect, "deSelectCommon00", false},
+        {&InterfaceSoundCues::playGoToPoint, "goToPoint00", false},
+        {&InterfaceSoundCues::playTacticalMenuEnter, "tacticalMenuEnter00", false},
+        {&InterfaceSoundCues::playTacticalReturn, "tacticalReturn00", false},
+        {&InterfaceSoundCues::playScroll, "scrollSound00", false},
+        {&InterfaceSoundCues::playCamMove, "camMove00", false},
+        {&InterfaceSoundCues::playConfirm00, "confirm00", false},
+        {&InterfaceSoundCues::playConfirm01, "confirm01", false},
+        {&InterfaceSoundCues::playConfirm02, "confirm02", false},
+        {&InterfaceSoundCues::playDeny00, "deny00", false},
+        {&InterfaceSoundCues::playDeny01, "deny01", false},
+        {&InterfaceSoundCues::playListBoxItemSelect, "listBoxItemSelect00", false},
+        {&InterfaceSoundCues::playShipSwitch, "shipSwitch00", true},
+        {&InterfaceSoundCues::playNewGame, "newGame00", false},
+        {&InterfaceSoundCues::playPlayerShipDestroyed, "playerShipDestroyed00", true},
+        {&InterfaceSoundCues::playGameSave, "gameSave00", false},
+        {&InterfaceSoundCues::playHangarAmbient, "hangarAmbient00", false},
+        {&InterfaceSoundCues::playInteriorFootstep, "interiorFootstep00", false},
+        {&InterfaceSoundCues::playShipBuilt, "shipBuilt00", true},
+        {&InterfaceSoundCues::playPlatformBuilt, "platformBuilt00", true},
+        {&InterfaceSoundCues::playResearchComplete, "researchComplete00", true},
+        {&InterfaceSoundCues::playBaseCaptured00, "baseCaptured00", true},
+        {&InterfaceSoundCues::playUpgradeCompleted, "upgradeCompleted00", true},
+        {&InterfaceSoundCues::playMissionCompleted, "missionCompleted00", true},
+        {&InterfaceSoundCues::playMissionFailed, "missionFailed00", true},
+        {&InterfaceSoundCues::playBounty, "bounty00", true},
+        {&InterfaceSoundCues::playMissionAccepted, "missionAccepted00", true},
+        {&InterfaceSoundCues::playRepair, "repairSound00", true},
+        {&InterfaceSoundCues::playRaceGatePass, "raceGatePassSound00", true},
+        {&InterfaceSoundCues::playWindowOpen, "winOn00", false},
+        {&InterfaceSoundCues::playWindowClose, "winOff00", false},
+        {&InterfaceSoundCues::playPlatformBuiltForward, "platformBuilt00", true},
+        {&InterfaceSoundCues::playUpgradeCompletedForward, "upgradeCompleted00", true},
+    };
+    {
+        InterfaceSoundCues muted(maker("basic"), true);
+        muted.setEventCuesMuted(true);
+        for (const CueCase& cue : table) {
+            (muted.*cue.play)();
+            EXPECT_EQ(made.count(cue.name) != 0, !cue.eventCue) << cue.name;
+        }
+    }
+    InterfaceSoundCues cues(maker("basic"), true);
+    for (const CueCase& cue : table) {
+        (cues.*cue.play)();
+        EXPECT_TRUE(playing(cue.name)) << cue.name;
     }
 }
 

@@ -139,4 +139,16 @@ TEST_F(Music, SwitchedOffOrMovedWithoutKeepingTheTrackStops)
     engine.root().destroySceneManager(other);
 }
 
+TEST_F(Music, MovedWhileIdleTheNextTrackIsMadeInTheNewScene)
+{
+    Ogre::SceneManager* other = engine.root().createSceneManager();
+    music.setSceneManager(other, true);
+    EXPECT_EQ(music.getStream(), nullptr);
+    music.play(hashString("looped"));
+    ASSERT_NE(music.getStream(), nullptr);
+    EXPECT_EQ(music.getStream()->_getManager(), other);
+    music.stop();
+    engine.root().destroySceneManager(other);
+}
+
 } // namespace
