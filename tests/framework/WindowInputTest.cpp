@@ -1,6 +1,8 @@
 // The mouse of a window opened by openWindowInput, on the test's X display (scripts/test.sh starts one):
 // the pointer stays where it was, the mouse's absolute position starts there and the first move is
-// measured from there. Built outside the unity batches, since it includes Xlib.
+// measured from there. Built outside the unity batches, since it includes Xlib. The pointer is shared by
+// everything on a display, so each test moves it on an X display of its own, away from the tests that run
+// beside it.
 #include <gtest/gtest.h>
 
 #include <OIS/OISInputManager.h>
@@ -8,8 +10,15 @@
 #include <OIS/OISMouse.h>
 
 #include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <string>
 #include <thread>
 #include <vector>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "framework/WindowInput.h"
 
@@ -43,12 +52,70 @@ struct PointerMoves : OIS::MouseListener, OIS::KeyListener
     int absoluteY = 0;
 };
 
+// A virtual display of this test's own on the first free number from 140, made the process's DISPLAY
+// (the mouse opens the display it names); none when the test has no display to start from or Xvfb fails.
+class PrivateDisplay
+{
+public:
+    Display* open()
+    {
+        if (!std::getenv("DISPLAY"))
+            return nullptr;
+        for (int number = 140; number < 200; ++number) {
+            const std::string name = ":" + std::to_string(number);
+            if (access(("/tmp/.X" + std::to_string(number) + "-lock").c_str(), F_OK) == 0)
+                continue;
+            if (Display* display = start(name))
+                return display;
+        }
+        return nullptr;
+    }
+
+    ~PrivateDisplay()
+    {
+        if (server <= 0)
+            return;
+        kill(server, SIGTERM);
+        waitpid(server, nullptr, 0);
+    }
+
+private:
+    Display* start(const std::string& name)
+    {
+        std::vector<std::string> words{"Xvfb", name, "-screen", "0", "800x600x24", "-nolisten", "tcp"};
+        std::vector<char*> arguments;
+        for (std::string& word : words)
+            arguments.push_back(word.data());
+        arguments.push_back(nullptr);
+        if (posix_spawnp(&server, "Xvfb", nullptr, nullptr, arguments.data(), environ) != 0)
+            return nullptr;
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            // A server that ended lost the number to another one started at the same moment.
+            if (waitpid(server, nullptr, WNOHANG) == server) {
+                server = 0;
+                return nullptr;
+            }
+            if (Display* display = XOpenDisplay(name.c_str())) {
+                setenv("DISPLAY", name.c_str(), 1);
+                return display;
+            }
+        }
+        kill(server, SIGTERM);
+        waitpid(server, nullptr, 0);
+        server = 0;
+        return nullptr;
+    }
+
+    pid_t server = 0;
+};
+
 class WindowInputTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        display = XOpenDisplay(nullptr);
+        display = ownDisplay.open();
         if (!display)
             GTEST_SKIP() << "no X display";
         window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, pointerWindowWidth, pointerWindowHeight,
@@ -102,6 +169,7 @@ protected:
         }
     }
 
+    PrivateDisplay ownDisplay;
     Display* display = nullptr;
     ::Window window = 0;
     WindowInput input;
