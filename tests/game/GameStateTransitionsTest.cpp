@@ -135,6 +135,23 @@ TEST_F(Transitions, DefeatDuringAMapChangeIsDeferred)
     game.exit();
 }
 
+// A map change asked for during a cutscene finishes the cutscene at once and loads the map in the next frame.
+TEST_F(Transitions, AMapChangeDuringACutsceneFinishesItFirst)
+{
+    folder.write("Data/MainGame/second.xml", "<?xml version=\"1.0\"?>\n<researchFile attr1=\"techs\"/>\n");
+    enterSpace();
+    game.setGameMode(GameMode::Cutscene);
+    events.clear();
+    game.requestMapChange("second", false, false);
+    EXPECT_TRUE(logged("cutscenes: finish"));
+    EXPECT_EQ(game.getGameMode(), GameMode::MapChange);
+    EXPECT_FALSE(logged("loading screen"));
+    game.update(16);
+    EXPECT_TRUE(logged("loading screen"));
+    EXPECT_EQ(game.getGameMode(), GameMode::Ship);
+    game.exit();
+}
+
 TEST_F(Transitions, AMissingSectorEndsTheMapChangeWithTheFileNamed)
 {
     enterSpace();
