@@ -262,16 +262,31 @@ void GameState::ensureCutscenePlayer()
 
 void GameState::ensureShipSwitch()
 {
-    if (!shipSwitch)
+    if (!shipSwitch) {
         shipSwitch = modes.createShipSwitch(*this);
+        linkShipSwitch();
+    }
     if (shipController)
         shipController->setShipSwitch(shipSwitch.get());
+}
+
+// The panel, the world and the tactical controller know each other while they all exist.
+void GameState::linkShipSwitch()
+{
+    if (!shipSwitch)
+        return;
+    shipSwitch->setWorld(world.get());
+    shipSwitch->setTactical(tactical.get());
+    if (tactical)
+        tactical->setShipSwitch(shipSwitch.get());
 }
 
 void GameState::deleteShipSwitch()
 {
     if (shipController)
         shipController->setShipSwitch(nullptr);
+    if (tactical && shipSwitch)
+        tactical->setShipSwitch(nullptr);
     shipSwitch.reset();
 }
 
@@ -312,14 +327,20 @@ void GameState::createWorld()
     world->setWeaponSoundLink(&weaponSoundLink);
     objectSoundLink.setSceneManager(gameSceneManager);
     world->setObjectSoundLink(&objectSoundLink);
+    if (shipSwitch)
+        shipSwitch->setWorld(world.get());
     applyWorldSettings();
 }
 
 void GameState::createTactical()
 {
-    tactical.reset();
+    deleteTactical();
     if (world)
         tactical = modes.createTactical(*this, *world);
+    if (tactical && shipSwitch) {
+        tactical->setShipSwitch(shipSwitch.get());
+        shipSwitch->setTactical(tactical.get());
+    }
 }
 
 void GameState::ensureShipController(bool launch)
@@ -366,6 +387,8 @@ void GameState::deleteMissionManager()
 
 void GameState::deleteTactical()
 {
+    if (tactical && shipSwitch)
+        shipSwitch->setTactical(nullptr);
     tactical.reset();
 }
 
@@ -394,6 +417,8 @@ void GameState::deleteWorld()
     explosionLink.clear();
     // So do the objects' own sounds; objects that release theirs later find them gone.
     objectSoundLink.clear();
+    if (world && shipSwitch)
+        shipSwitch->setWorld(nullptr);
     world.reset();
 }
 

@@ -306,6 +306,7 @@ private:
     static constexpr int noSimulatorSource = 5;
 
     void carryOutPendingTransition();
+    void linkShipSwitch();
     // A shaking explosion near the camera: the flown ship's camera shakes.
     void shakeCamera();
     bool runCommonSteps(float seconds);

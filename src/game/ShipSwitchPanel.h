@@ -4,6 +4,8 @@
 // loading); the ship controller borrows it and skips it when there is none.
 class PhysicalObject;
 class Ship;
+class TacticalMode;
+class WorldFactory;
 
 class ShipSwitchPanel
 {
@@ -18,4 +20,8 @@ public:
     // One frame while the panel is open.
     virtual void update(float seconds) = 0;
     virtual void onObjectRemoved(PhysicalObject* object) = 0;
+    // The sector world and the tactical controller the fleet list works with while they exist; none
+    // once they are gone.
+    virtual void setWorld(WorldFactory* world) = 0;
+    virtual void setTactical(TacticalMode* tactical) = 0;
 };

@@ -12,6 +12,7 @@ class PhysicalObject;
 class ResearchControl;
 class Ship;
 class ShipActiveUpgradeHandler;
+class ShipSwitchPanel;
 
 class TacticalMode
 {
@@ -61,6 +62,8 @@ public:
     virtual void setResearchManager(ResearchControl* research) = 0;
     // The ability bar of the flown ship; null once the bar is gone.
     virtual void setShipActiveUpgradeHandler(ShipActiveUpgradeHandler* handler) = 0;
+    // The ship-switch panel it opens from its own buttons; null once the panel is gone.
+    virtual void setShipSwitch(ShipSwitchPanel* panel) = 0;
 
     // Clearing the sector for a map change or a gate travel. The proxies of the ships and/or stations that
     // travel along are set aside before the old sector is cleared and come back, in order, after the new

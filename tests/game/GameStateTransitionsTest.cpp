@@ -23,9 +23,10 @@ TEST_F(Transitions, LaunchingFromTheMapBuildsSpaceInOrder)
     game.setGameMode(GameMode::Overworld);
     events.clear();
     game.launchFromOverworld(true);
-    EXPECT_EQ(modeCalls(events), (EventLog{"map: world set", "map: buildSpaceFromMap", "map: launchEncounterForObject",
-                                           "tactical: ability bar set", "tactical: research cleared",
-                                           "tactical: setFocusShip", "map: leave"}));
+    EXPECT_EQ(modeCalls(events), (EventLog{"map: world set", "ship switch: world set", "tactical: ship switch set",
+                                           "ship switch: tactical set", "map: buildSpaceFromMap",
+                                           "map: launchEncounterForObject", "tactical: ability bar set",
+                                           "tactical: research cleared", "tactical: setFocusShip", "map: leave"}));
     EXPECT_EQ(game.getGameMode(), GameMode::Ship);
     EXPECT_NE(game.getShipController(), nullptr);
     EXPECT_EQ(game.getWorld()->getMessageText(WorldFactory::GuiLine), "Now in SHIP mode...");
@@ -39,7 +40,8 @@ TEST_F(Transitions, LeavingSpaceDeletesTheSpaceObjects)
     events.clear();
     game.executeCommonCommand(0); // "overworld"
     EXPECT_EQ(modeCalls(events),
-              (EventLog{"map: showMap", "tactical: ability bar cleared", "tactical deleted", "map: world cleared"}));
+              (EventLog{"map: showMap", "tactical: ability bar cleared", "ship switch: tactical cleared",
+                        "tactical deleted", "ship switch: world cleared", "map: world cleared"}));
     EXPECT_EQ(game.getGameMode(), GameMode::Overworld);
     EXPECT_EQ(game.getWorld(), nullptr);
     EXPECT_EQ(game.getShipController(), nullptr);
@@ -76,16 +78,19 @@ TEST_F(Transitions, DockingAndUndocking)
     events.clear();
     game.requestTransition(PendingTransition::Dock);
     game.update(16);
-    EXPECT_EQ(modeCalls(events), (EventLog{"docked: setOverworld", "tactical: ability bar cleared", "tactical deleted",
-                                           "map: world cleared", "docked: leave"}));
+    EXPECT_EQ(modeCalls(events),
+              (EventLog{"docked: setOverworld", "tactical: ability bar cleared", "ship switch: tactical cleared",
+                        "tactical deleted", "ship switch: world cleared", "map: world cleared", "docked: leave"}));
     EXPECT_EQ(game.getGameMode(), GameMode::Docked);
 
     events.clear();
     game.requestTransition(PendingTransition::Undock);
     game.update(16);
-    EXPECT_EQ(modeCalls(events), (EventLog{"map: world set", "map: buildSpaceFromMap", "map: launchEncounterForObject",
-                                           "tactical: ability bar set", "tactical: research cleared",
-                                           "tactical: setFocusShip", "map: prepareLaunchFromBase", "docked deleted"}));
+    EXPECT_EQ(modeCalls(events),
+              (EventLog{"map: world set", "ship switch: world set", "tactical: ship switch set",
+                        "ship switch: tactical set", "map: buildSpaceFromMap", "map: launchEncounterForObject",
+                        "tactical: ability bar set", "tactical: research cleared", "tactical: setFocusShip",
+                        "map: prepareLaunchFromBase", "docked deleted"}));
     EXPECT_NE(game.getWorld(), nullptr);
     EXPECT_EQ(game.getDocked(), nullptr);
     game.exit();
@@ -127,6 +132,23 @@ TEST_F(Transitions, DefeatDuringAMapChangeIsDeferred)
     EXPECT_EQ(game.getGameMode(), GameMode::MapChange);
     game.onPlayerDefeated(nullptr);
     EXPECT_FALSE(game.isGameOver());
+    game.exit();
+}
+
+// A map change asked for during a cutscene finishes the cutscene at once and loads the map in the next frame.
+TEST_F(Transitions, AMapChangeDuringACutsceneFinishesItFirst)
+{
+    folder.write("Data/MainGame/second.xml", "<?xml version=\"1.0\"?>\n<researchFile attr1=\"techs\"/>\n");
+    enterSpace();
+    game.setGameMode(GameMode::Cutscene);
+    events.clear();
+    game.requestMapChange("second", false, false);
+    EXPECT_TRUE(logged("cutscenes: finish"));
+    EXPECT_EQ(game.getGameMode(), GameMode::MapChange);
+    EXPECT_FALSE(logged("loading screen"));
+    game.update(16);
+    EXPECT_TRUE(logged("loading screen"));
+    EXPECT_EQ(game.getGameMode(), GameMode::Ship);
     game.exit();
 }
 

@@ -155,6 +155,7 @@ public:
     {
         record(handler ? "ability bar set" : "ability bar cleared");
     }
+    void setShipSwitch(ShipSwitchPanel* panel) override { record(panel ? "ship switch set" : "ship switch cleared"); }
     void parkProxies(bool keepShips, bool keepStations) override
     {
         record("parkProxies " + std::to_string(keepShips) + " " + std::to_string(keepStations));
@@ -226,6 +227,8 @@ public:
     void closePanel() override { record("closePanel"); }
     void update(float) override { record("update"); }
     void onObjectRemoved(PhysicalObject*) override { record("onObjectRemoved"); }
+    void setWorld(WorldFactory* world) override { record(world ? "world set" : "world cleared"); }
+    void setTactical(TacticalMode* tactical) override { record(tactical ? "tactical set" : "tactical cleared"); }
 
     Ship* controlled = nullptr;
 
