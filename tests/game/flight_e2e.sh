@@ -10,8 +10,8 @@
 # mouse fly and turn the ship (the speed readout and the sky change); S gives it speed backwards; each turn
 # key turns the ship its own way (from the orientation the test program logs); the HUD comes back after
 # the in-game menu. The pirate is marked as a mission's target before ship mode begins: a red objective
-# mark sits above it until it is destroyed. The maneuver cursor (an amber ring) sits at the centre in the
-# maneuver mouse mode and follows the mouse that steers the ship.
+# mark sits above it until it is destroyed. The maneuver cursor (an amber ring) shows at the centre in the
+# maneuver mouse mode for 3 s when the HUD comes up, and follows the mouse that steers the ship.
 # Usage: flight_e2e.sh RUN_DIR BUILD_DIR (DISPLAY must be set).
 set -euo pipefail
 run_dir=$(cd "$1" && pwd)
@@ -55,6 +55,9 @@ mkdir -p Config
 start_flight_test duelSector armorBoost00 shieldRecharge00 target:Raider
 # Software rendering makes the loading screen slow: wait until ship mode has put its message up.
 space=$(wait_shot space message 0.5 40)
+# The HUD shows the maneuver cursor for 3 s when it comes up: the first shot with the message keeps it.
+cp "$space" "$build_dir/flight_e2e_entry.png"
+entry="$build_dir/flight_e2e_entry.png"
 # On a loaded machine the panel texts may come a frame or two after the message.
 space=$(wait_shot space speed_readout 0.4 10)
 speed=$(speed_readout "$space")
@@ -72,9 +75,9 @@ objective_mark() { pixels_where "$1" 0.44 0.34 0.12 0.12 'r>0.6 && g<0.3 && b<0.
 amber() { pixels_where "$1" "$2" "$3" "$4" "$5" 'r>0.6 && g>0.35 && g<0.85 && b<0.3 && r-g>0.15'; }
 centre_cursor() { amber "$1" 0.46 0.44 0.08 0.12; }
 space=$(wait_shot space objective_mark 20 10)
-echo "space: objective mark pixels $(objective_mark "$space"), maneuver cursor pixels $(centre_cursor "$space")"
+echo "space: objective mark pixels $(objective_mark "$space"), maneuver cursor pixels $(centre_cursor "$entry")"
 [[ $(objective_mark "$space") -gt 20 ]] || fail "no objective mark above the marked pirate"
-[[ $(centre_cursor "$space") -gt 10 ]] || fail "no maneuver cursor at the centre in the maneuver mouse mode"
+[[ $(centre_cursor "$entry") -gt 10 ]] || fail "no maneuver cursor at the centre in the maneuver mouse mode"
 # The scene is drawn over the whole screen every frame: the sky's stars show above the HUD, and the
 # loading screen's text is gone.
 sky=$(lit "$space" 0.05 0.1 0.9 0.45)
