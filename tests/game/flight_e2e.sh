@@ -10,8 +10,9 @@
 # mouse fly and turn the ship (the speed readout and the sky change); S gives it speed backwards; each turn
 # key turns the ship its own way (from the orientation the test program logs); the HUD comes back after
 # the in-game menu. The pirate is marked as a mission's target before ship mode begins: a red objective
-# mark sits above it until it is destroyed. The maneuver cursor (an amber ring) sits at the centre in the
-# maneuver mouse mode and follows the mouse that steers the ship, the way the mouse went.
+# mark sits above it until it is destroyed. The maneuver cursor (an amber ring) shows at the centre in the
+# maneuver mouse mode for 3 s when the HUD comes up, and follows the mouse that steers the
+# ship, the way the mouse went.
 # Usage: flight_e2e.sh RUN_DIR BUILD_DIR (DISPLAY must be set).
 set -euo pipefail
 run_dir=$(cd "$1" && pwd)
@@ -52,17 +53,6 @@ mkdir -p Config
   done
   echo '</unbuffered>'
 } > Config/shipKeyMap.xml
-start_flight_test duelSector armorBoost00 shieldRecharge00 target:Raider
-# Software rendering makes the loading screen slow: wait until ship mode has put its message up.
-space=$(wait_shot space message 0.5 40)
-# On a loaded machine the panel texts may come a frame or two after the message.
-space=$(wait_shot space speed_readout 0.4 10)
-speed=$(speed_readout "$space")
-ship=$(brightest "$space" 0.74 0.9 0.24 0.03)
-echo "space: message $(message "$space"), speed $speed, ship panel $ship"
-above "$(message "$space")" 0.5 || fail "no ship-mode message on the HUD"
-above "$speed" 0.4 || fail "no speed on the HUD"
-above "$ship" 0.4 || fail "no ship panel on the HUD"
 # Pixels of a region (x y w h, shares of the screen) that pass an fx test.
 pixels_where() {
   convert "$1" -crop "$(region "$1" "$2" "$3" "$4" "$5")" +repage -fx "$6 ? 1 : 0" -format '%[fx:round(mean*w*h)]' info:
@@ -71,10 +61,24 @@ pixels_where() {
 objective_mark() { pixels_where "$1" 0.44 0.34 0.12 0.12 'r>0.6 && g<0.3 && b<0.3'; }
 amber() { pixels_where "$1" "$2" "$3" "$4" "$5" 'r>0.6 && g>0.35 && g<0.85 && b<0.3 && r-g>0.15'; }
 centre_cursor() { amber "$1" 0.46 0.44 0.08 0.12; }
+start_flight_test duelSector armorBoost00 shieldRecharge00 target:Raider
+# Software rendering makes the loading screen slow: wait until ship mode has put its message up.
+space=$(wait_shot space message 0.5 40)
+# The HUD shows the maneuver cursor for 3 s when it comes up, while the screen still fades in from black.
+entry=$(wait_shot entry centre_cursor 10 8)
+# On a loaded machine the panel texts may come a frame or two after the message.
+space=$(wait_shot space speed_readout 0.4 10)
+speed=$(speed_readout "$space")
+ship=$(brightest "$space" 0.74 0.9 0.24 0.03)
+echo "space: message $(message "$space"), speed $speed, ship panel $ship"
+above "$(message "$space")" 0.5 || fail "no ship-mode message on the HUD"
+above "$speed" 0.4 || fail "no speed on the HUD"
+above "$ship" 0.4 || fail "no ship panel on the HUD"
 space=$(wait_shot space objective_mark 20 10)
-echo "space: objective mark pixels $(objective_mark "$space"), maneuver cursor pixels $(centre_cursor "$space")"
+echo "space: objective mark pixels $(objective_mark "$space")"
 [[ $(objective_mark "$space") -gt 20 ]] || fail "no objective mark above the marked pirate"
-[[ $(centre_cursor "$space") -gt 10 ]] || fail "no maneuver cursor at the centre in the maneuver mouse mode"
+echo "entry: maneuver cursor pixels $(centre_cursor "$entry")"
+[[ $(centre_cursor "$entry") -gt 10 ]] || fail "no maneuver cursor at the centre in the maneuver mouse mode"
 # The scene is drawn over the whole screen every frame: the sky's stars show above the HUD, and the
 # loading screen's text is gone.
 sky=$(lit "$space" 0.05 0.1 0.9 0.45)
