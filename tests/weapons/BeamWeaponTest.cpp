@@ -7,6 +7,7 @@
 #include "framework/XmlDocument.h"
 #include "support/CombatWorld.h"
 #include "support/SkinnedMesh.h"
+#include "support/StruckObject.h"
 #include "weapons/ChainBeamWeapon.h"
 #include "weapons/ParticleBeamWeapon.h"
 #include "world/physics/SpacePhysics.h"
@@ -16,24 +17,6 @@
 #include <algorithm>
 
 namespace {
-
-// An object of any kind with a 10-unit box body that adds up the damage it is given.
-class Struck : public PhysicalObject
-{
-public:
-    Struck(WorldFactory* world, const std::string& name, ObjectType kind, const Ogre::Vector3& position)
-        : PhysicalObject(world, name, name, kind, combat::engine().library->getShip(hashString("hornet")), position,
-                         Ogre::Quaternion::IDENTITY)
-    {}
-    void createBody() override { body = world->getPhysics()->addBoxMover(this, 10, 10, 10, false); }
-    void takeDamage(float amount, bool, PhysicalObject*, const Ogre::Vector3&, const Ogre::Quaternion&, PhysicalObject*,
-                    WeaponType) override
-    {
-        damage += amount;
-    }
-
-    float damage = 0;
-};
 
 std::unique_ptr<Beam_LibraryObject> beamDefinition(const std::string& keys)
 {
@@ -62,10 +45,10 @@ protected:
         return static_cast<Kind*>(weapons.back().get());
     }
 
-    Struck* place(ObjectType kind, const std::string& faction, float distance = 50)
+    StruckObject* place(ObjectType kind, const std::string& faction, float distance = 50)
     {
-        objects.push_back(std::make_unique<Struck>(world.get(), "struck" + std::to_string(objects.size()), kind,
-                                                   Ogre::Vector3(0, 0, -distance)));
+        objects.push_back(std::make_unique<StruckObject>(world.get(), "struck" + std::to_string(objects.size()), kind,
+                                                         Ogre::Vector3(0, 0, -distance)));
         objects.back()->setFactionById(hashString(faction));
         objects.back()->createBody();
         return objects.back().get();
@@ -77,12 +60,12 @@ protected:
             weapon.update(seconds, Ogre::Vector3::ZERO, Ogre::Vector3(0, 0, -100), nullptr, fire);
     }
 
-    std::unique_ptr<Struck> owner =
-        std::make_unique<Struck>(world.get(), "shooter", ObjectType::Ship, Ogre::Vector3(0, 0, 500));
+    std::unique_ptr<StruckObject> owner =
+        std::make_unique<StruckObject>(world.get(), "shooter", ObjectType::Ship, Ogre::Vector3(0, 0, 500));
     Ogre::SceneNode* mount = combat::engine().ogre->sceneManager()->getRootSceneNode()->createChildSceneNode();
     std::vector<std::unique_ptr<Beam_LibraryObject>> definitions;
     std::vector<std::unique_ptr<Hardpoint>> weapons;
-    std::vector<std::unique_ptr<Struck>> objects;
+    std::vector<std::unique_ptr<StruckObject>> objects;
 };
 
 struct RateCase
@@ -110,7 +93,7 @@ TEST_F(BeamWeaponTest, TicksDealDamageAndUseAmmunitionAtTheRateOfTheKindAndFrame
         Hardpoint* weapon = std::string(c.kind) == "particle_beam"
                                 ? static_cast<Hardpoint*>(beam<ParticleBeamWeapon>(keys))
                                 : static_cast<Hardpoint*>(beam<ChainBeamWeapon>(keys));
-        Struck* victim = place(ObjectType::Ship, "pirates");
+        StruckObject* victim = place(ObjectType::Ship, "pirates");
         const float dt = 1 / c.framesPerSecond;
         const int second = static_cast<int>(c.framesPerSecond);
         run(*weapon, true, second, dt); // past the chain beam's ramp-up
@@ -166,7 +149,7 @@ TEST_F(BeamWeaponTest, WhatTheBeamDoesToEachKindOfObjectItMeets)
     for (const MeetCase& c : meetCases) {
         SCOPED_TRACE(std::to_string(objectTypeCode(c.kind)) + " " + c.faction);
         auto* weapon = beam<ChainBeamWeapon>("<beamType attr1=\"single_beam\"/><capacity attr1=\"100\"/>");
-        Struck* met = place(c.kind, c.faction);
+        StruckObject* met = place(c.kind, c.faction);
         run(*weapon, true, 60, 1.0f / 60);
         EXPECT_EQ(met->damage > 0, c.damaged);
         EXPECT_EQ(weapon->isHitEffectRunning(0), c.hitShown);
@@ -178,7 +161,7 @@ TEST_F(BeamWeaponTest, WhatTheBeamDoesToEachKindOfObjectItMeets)
     // A sun is no counted hit, yet it still shields what lies behind it.
     auto* weapon = beam<ChainBeamWeapon>("<beamType attr1=\"single_beam\"/><capacity attr1=\"100\"/>");
     place(ObjectType::Sun, "neutral");
-    Struck* behind = place(ObjectType::Ship, "pirates", 100);
+    StruckObject* behind = place(ObjectType::Ship, "pirates", 100);
     run(*weapon, true, 60, 1.0f / 60);
     EXPECT_EQ(behind->damage, 0);
 }
@@ -212,7 +195,7 @@ TEST_F(BeamWeaponTest, RepairBeamHealsWhatItTouches)
 {
     auto* weapon = beam<ParticleBeamWeapon>(
         "<beamType attr1=\"particle_beam\"/><bRepair attr1=\"1\"/><damage attr1=\"6\"/><capacity attr1=\"10\"/>");
-    Struck* patient = place(ObjectType::Ship, "player");
+    StruckObject* patient = place(ObjectType::Ship, "player");
     patient->setHealth(10);
     owner->setFactionById(hashString("neutral"));
     run(*weapon, true, 60, 1.0f / 60);

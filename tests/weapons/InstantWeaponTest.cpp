@@ -11,6 +11,7 @@
 #include "platform/ParticleSystem.h"
 #include "support/CombatWorld.h"
 #include "support/ScopedDefinition.h"
+#include "support/StruckObject.h"
 #include "weapons/ChainInstantWeapon.h"
 #include "weapons/WeaponSoundLink.h"
 #include "world/physics/SpacePhysics.h"
@@ -22,26 +23,6 @@
 namespace {
 
 constexpr float instantFrame = 0.25f; // a binary fraction, so that charge times add up exactly
-
-// An object of any kind with a 10-unit box body that adds up the damage and the push it is given.
-class ScanTarget : public PhysicalObject
-{
-public:
-    ScanTarget(WorldFactory* world, const std::string& name, ObjectType kind, const Ogre::Vector3& position)
-        : PhysicalObject(world, name, name, kind, combat::engine().library->getShip(hashString("hornet")), position,
-                         Ogre::Quaternion::IDENTITY)
-    {}
-    void createBody() override { body = world->getPhysics()->addBoxMover(this, 10, 10, 10, false); }
-    void takeDamage(float amount, bool, PhysicalObject*, const Ogre::Vector3&, const Ogre::Quaternion&, PhysicalObject*,
-                    WeaponType) override
-    {
-        damage += amount;
-    }
-    void applyImpulse(const Ogre::Vector3& impulse, const Ogre::Vector3&) override { push += impulse.length(); }
-
-    float damage = 0;
-    float push = 0;
-};
 
 // The weapon's sound calls, as "play name", "fade name seconds" and "release name" lines.
 class SoundLines : public WeaponSoundLink
@@ -98,10 +79,10 @@ protected:
         return static_cast<Kind*>(weapons.back().get());
     }
 
-    ScanTarget* place(ObjectType kind, const Ogre::Vector3& position = Ogre::Vector3(0, 0, -50))
+    StruckObject* place(ObjectType kind, const Ogre::Vector3& position = Ogre::Vector3(0, 0, -50))
     {
         objects.push_back(
-            std::make_unique<ScanTarget>(world.get(), "struck" + std::to_string(objects.size()), kind, position));
+            std::make_unique<StruckObject>(world.get(), "struck" + std::to_string(objects.size()), kind, position));
         objects.back()->createBody();
         return objects.back().get();
     }
@@ -111,12 +92,12 @@ protected:
         weapon.update(instantFrame, Ogre::Vector3::ZERO, Ogre::Vector3(0, 0, -100), target, fire);
     }
 
-    std::unique_ptr<ScanTarget> owner =
-        std::make_unique<ScanTarget>(world.get(), "shooter", ObjectType::Ship, Ogre::Vector3(0, 0, 500));
+    std::unique_ptr<StruckObject> owner =
+        std::make_unique<StruckObject>(world.get(), "shooter", ObjectType::Ship, Ogre::Vector3(0, 0, 500));
     Ogre::SceneNode* mount = combat::engine().ogre->sceneManager()->getRootSceneNode()->createChildSceneNode();
     std::vector<std::unique_ptr<InstantWeapon_LibraryObject>> definitions;
     std::vector<std::unique_ptr<Hardpoint>> weapons;
-    std::vector<std::unique_ptr<ScanTarget>> objects;
+    std::vector<std::unique_ptr<StruckObject>> objects;
 };
 
 struct ShotCase
@@ -138,7 +119,7 @@ TEST_F(InstantWeaponTest, WhatAShotDoesToEachKindOfObjectItMeets)
     for (const ShotCase& c : shotCases) {
         SCOPED_TRACE(objectTypeCode(c.kind));
         InstantWeapon* weapon = lance("<weaponPush attr1=\"3\"/>");
-        ScanTarget* met = place(c.kind);
+        StruckObject* met = place(c.kind);
         const size_t before = hitExplosions(*world);
         step(*weapon, true);
         ASSERT_TRUE(weapon->hasFiredThisFrame());
@@ -150,7 +131,7 @@ TEST_F(InstantWeaponTest, WhatAShotDoesToEachKindOfObjectItMeets)
         objects.pop_back();
     }
     InstantWeapon* weapon = lance("<weaponPush attr1=\"1\"/>");
-    ScanTarget* ship = place(ObjectType::Ship);
+    StruckObject* ship = place(ObjectType::Ship);
     step(*weapon, true);
     EXPECT_FLOAT_EQ(ship->push, 0) << "a push of 1 pushes nothing";
     objects.pop_back();
@@ -180,7 +161,7 @@ TEST_F(InstantWeaponTest, AChargedShotFollowsItsChargeAndAFullChargeDealsAFifthM
 {
     const std::string keys = "<bChargeGun attr1=\"1\"/><capacity attr1=\"2\"/><reloadTime attr1=\"4\"/>"
                              "<weaponPush attr1=\"7\"/><baseScale attr1=\"0.4\"/>";
-    ScanTarget* ship = place(ObjectType::Ship);
+    StruckObject* ship = place(ObjectType::Ship);
     // Half the capacity: half the damage, the push halved and truncated, a laser half as wide.
     auto* half = lance<ChainInstantWeapon>(keys);
     half->setTrigger(true);
@@ -300,7 +281,7 @@ TEST_F(InstantWeaponTest, AChainLaserAimsAtATargetInsideItsAssistConeEvenWithout
 {
     // 6 units aside at 100 ahead is about 3.4 degrees: inside the chain laser's default cone of 3.5, and a shot
     // straight ahead would pass the 10-unit box.
-    ScanTarget* aside = place(ObjectType::Ship, Ogre::Vector3(6, 0, -100));
+    StruckObject* aside = place(ObjectType::Ship, Ogre::Vector3(6, 0, -100));
     auto* chain = lance<ChainInstantWeapon>("<bNoAimAssist attr1=\"1\"/>");
     step(*chain, true, aside);
     EXPECT_FLOAT_EQ(aside->damage, 10);
@@ -309,7 +290,7 @@ TEST_F(InstantWeaponTest, AChainLaserAimsAtATargetInsideItsAssistConeEvenWithout
 
     // Outside the cone the shot goes straight ahead and misses.
     objects.pop_back();
-    ScanTarget* wide = place(ObjectType::Ship, Ogre::Vector3(40, 0, -100));
+    StruckObject* wide = place(ObjectType::Ship, Ogre::Vector3(40, 0, -100));
     auto* second = lance<ChainInstantWeapon>("");
     step(*second, true, wide);
     EXPECT_FLOAT_EQ(wide->damage, 0);
