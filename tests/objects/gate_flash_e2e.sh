@@ -70,6 +70,7 @@ wanted=$(awk -v q="$quiet" 'BEGIN { print q + 0.02 }')
 (
   for ((i = 0; i < 300; i++)); do
     kill -0 "$game" 2>/dev/null || break
+    [[ -f "$work/stop_shots" ]] && break
     import -window root "$work/taking_$i.png" && mv "$work/taking_$i.png" "$work/shot_$i.png"
     sleep 0.1
   done
@@ -88,7 +89,9 @@ for ((i = 0; i < 300; i++)); do
   rm -f "$work/shot_$i.png"
   above "$best" "$wanted" && break
 done
-kill "$shooter" 2>/dev/null || true
+# The loop is asked to stop rather than killed, so no screenshot is still being written when the run
+# folder is removed.
+touch "$work/stop_shots"
 wait "$shooter" 2>/dev/null || true
 echo "while the raiders come through: best bright share $best"
 above "$best" "$wanted" || fail "no pop-in flash showed at the gate's pop point"
