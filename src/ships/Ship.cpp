@@ -95,8 +95,8 @@ Ship::Ship(WorldFactory* world, const std::string& name, const std::string& disp
 Ship::~Ship()
 {
     // The abilities go first, one by one, while everything they switch off is still there.
-    while (!storedUpgrades.empty())
-        storedUpgrades.erase(storedUpgrades.begin());
+    while (!activeUpgrades.empty())
+        activeUpgrades.erase(activeUpgrades.begin());
     // Orders stop what they steer as they go (a drive hop drops out, for one): they go while the drive,
     // afterburner and docks are still there.
     if (aiManager)
@@ -149,7 +149,7 @@ void Ship::updateDocks()
 
 void Ship::updateActiveUpgrades()
 {
-    for (const auto& upgrade : storedUpgrades)
+    for (const auto& upgrade : activeUpgrades)
         upgrade->update(frameTime);
 }
 
@@ -280,7 +280,7 @@ void Ship::onObjectRemoved(PhysicalObject* object)
     if (gravityDrive)
         gravityDrive->onObjectRemoved(object);
     hangars->onObjectRemoved(object);
-    for (const auto& upgrade : storedUpgrades)
+    for (const auto& upgrade : activeUpgrades)
         upgrade->onObjectRemoved(object);
     if (target == object) {
         target = nullptr;

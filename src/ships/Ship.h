@@ -372,7 +372,7 @@ public:
     void engageAfterburner();
     void holdAfterburner();
     // The abilities the ship keeps, and steps itself, while the ability bar holds another ship's.
-    const std::vector<std::unique_ptr<ShipActiveUpgrade>>& getStoredUpgrades() const { return storedUpgrades; }
+    const std::vector<std::unique_ptr<ShipActiveUpgrade>>& getActiveUpgrades() const { return activeUpgrades; }
     // The ship takes ownership of each ability of the list, in order, that it does not already hold; one it
     // already holds stays owned once (the duplicate is let go, not deleted).
     void storeActiveUpgrades(std::vector<std::unique_ptr<ShipActiveUpgrade>> upgrades);
@@ -749,5 +749,5 @@ private:
     std::vector<ShipUpgrade_LibraryObject*> installedUpgrades;
     std::vector<PhysicalOverworldObject*> overworldLinks;
     // Last, so that abilities ending with the ship still find it whole.
-    std::vector<std::unique_ptr<ShipActiveUpgrade>> storedUpgrades;
+    std::vector<std::unique_ptr<ShipActiveUpgrade>> activeUpgrades;
 };

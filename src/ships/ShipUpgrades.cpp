@@ -43,9 +43,9 @@ void Ship::applyUpgrade(const ShipUpgrade_LibraryObject& upgrade)
 void Ship::storeActiveUpgrades(std::vector<std::unique_ptr<ShipActiveUpgrade>> upgrades)
 {
     for (auto& upgrade : upgrades) {
-        const auto held = std::find(storedUpgrades.begin(), storedUpgrades.end(), upgrade);
-        if (held == storedUpgrades.end())
-            storedUpgrades.push_back(std::move(upgrade));
+        const auto held = std::find(activeUpgrades.begin(), activeUpgrades.end(), upgrade);
+        if (held == activeUpgrades.end())
+            activeUpgrades.push_back(std::move(upgrade));
         else
             upgrade.release(); // the ship's own entry already owns it
     }
@@ -54,6 +54,6 @@ void Ship::storeActiveUpgrades(std::vector<std::unique_ptr<ShipActiveUpgrade>> u
 std::vector<std::unique_ptr<ShipActiveUpgrade>> Ship::releaseActiveUpgrades()
 {
     std::vector<std::unique_ptr<ShipActiveUpgrade>> released;
-    released.swap(storedUpgrades);
+    released.swap(activeUpgrades);
     return released;
 }

@@ -142,7 +142,7 @@ TEST_F(AbilityBarWindowsTest, AfterASwitchOrADisconnectTheButtonsActOnNothing)
     EXPECT_FALSE(visible("HUD/Abilities/btnAbility2"));
     EXPECT_EQ(getWindow("HUD/Abilities/btnAbility2")->getUserData(), nullptr);
     fire("HUD/Abilities/btnAbility2", CEGUI::PushButton::EventClicked);
-    EXPECT_FALSE(first.getStoredUpgrades()[2]->isActive());
+    EXPECT_FALSE(first.getActiveUpgrades()[2]->isActive());
     bar->update(10);
     windows.disconnect();
     fire("HUD/Abilities/btnAbility0", CEGUI::PushButton::EventClicked);

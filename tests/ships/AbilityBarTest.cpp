@@ -179,7 +179,7 @@ TEST_F(AbilityBarTest, AbilitiesStayWithTheirShipAndComeBackWithTheirTimersRunOn
     ASSERT_TRUE(kept->isActive());
     bar->setShip(second);
     ASSERT_EQ(bar->getUpgrades().size(), 1u);
-    EXPECT_EQ(first->getStoredUpgrades().size(), 2u);
+    EXPECT_EQ(first->getActiveUpgrades().size(), 2u);
     EXPECT_EQ(kept->getBar(), nullptr);
     // The first ship steps its own abilities: the one left active ends by its duration.
     for (int i = 0; i < 50; ++i)
@@ -187,7 +187,7 @@ TEST_F(AbilityBarTest, AbilitiesStayWithTheirShipAndComeBackWithTheirTimersRunOn
     EXPECT_FALSE(kept->isActive());
     bar->setShip(first);
     EXPECT_EQ(bar->getUpgrades()[0].get(), kept);
-    EXPECT_TRUE(first->getStoredUpgrades().empty());
+    EXPECT_TRUE(first->getActiveUpgrades().empty());
     EXPECT_EQ(view.abilities["HUD/Abilities/btnAbility0"], kept);
     EXPECT_EQ(kept->getBar(), bar.get());
 }
@@ -207,7 +207,7 @@ TEST_F(AbilityBarTest, ASwitchToAShipWithFewerAbilitiesEmptiesTheHigherButtons)
     EXPECT_TRUE(view.shown["HUD/Abilities/btnAbility0"]);
     // A click on the emptied button reaches nothing, least of all the first ship's ready ability there.
     bar->onAbilityClicked(2);
-    EXPECT_FALSE(first->getStoredUpgrades()[2]->isActive());
+    EXPECT_FALSE(first->getActiveUpgrades()[2]->isActive());
 }
 
 TEST_F(AbilityBarTest, AShipStoresEachAbilityOnceAndReleasesThemWithoutDeletingAny)
@@ -227,14 +227,14 @@ TEST_F(AbilityBarTest, AShipStoresEachAbilityOnceAndReleasesThemWithoutDeletingA
     handed.emplace_back(c);
     handed.emplace_back(a);
     first->storeActiveUpgrades(std::move(handed));
-    ASSERT_EQ(first->getStoredUpgrades().size(), 3u);
-    EXPECT_EQ(first->getStoredUpgrades()[0].get(), a);
-    EXPECT_EQ(first->getStoredUpgrades()[1].get(), b);
-    EXPECT_EQ(first->getStoredUpgrades()[2].get(), c);
+    ASSERT_EQ(first->getActiveUpgrades().size(), 3u);
+    EXPECT_EQ(first->getActiveUpgrades()[0].get(), a);
+    EXPECT_EQ(first->getActiveUpgrades()[1].get(), b);
+    EXPECT_EQ(first->getActiveUpgrades()[2].get(), c);
     EXPECT_EQ(deletions, 0);
 
     std::vector<std::unique_ptr<ShipActiveUpgrade>> taken = first->releaseActiveUpgrades();
-    EXPECT_TRUE(first->getStoredUpgrades().empty());
+    EXPECT_TRUE(first->getActiveUpgrades().empty());
     EXPECT_EQ(taken.size(), 3u);
     EXPECT_EQ(deletions, 0);
     // Given back, they go with their ship, each once.
@@ -254,12 +254,12 @@ TEST_F(AbilityBarTest, AbilitiesAreDeletedOnceWhoeverHoldsThemWhenTheirShipGoes)
     bar->onObjectRemoved(first);
     EXPECT_EQ(bar->getShip(), nullptr);
     EXPECT_TRUE(bar->getUpgrades().empty());
-    EXPECT_EQ(first->getStoredUpgrades().size(), 2u);
+    EXPECT_EQ(first->getActiveUpgrades().size(), 2u);
     world->removeShip(first);
     // The bar holds the second ship's abilities when it goes first; the ship then has none left to delete.
     bar->setShip(second);
     ASSERT_EQ(bar->getUpgrades().size(), 2u);
-    EXPECT_TRUE(second->getStoredUpgrades().empty());
+    EXPECT_TRUE(second->getActiveUpgrades().empty());
     bar.reset();
     world->removeShip(second);
 }
@@ -271,7 +271,7 @@ TEST_F(AbilityBarTest, UpdateWithoutAShipRunsNoTimer)
     const float recharge = bar->getUpgrades()[0]->getRechargeTimer();
     bar->setShip(nullptr);
     bar->update(0.1f);
-    EXPECT_FLOAT_EQ(first->getStoredUpgrades()[0]->getRechargeTimer(), recharge);
+    EXPECT_FLOAT_EQ(first->getActiveUpgrades()[0]->getRechargeTimer(), recharge);
 }
 
 TEST_F(AbilityBarTest, IncomingMissilesAreTrackedUntilRemoved)
