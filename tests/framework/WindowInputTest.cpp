@@ -52,8 +52,9 @@ struct PointerMoves : OIS::MouseListener, OIS::KeyListener
     int absoluteY = 0;
 };
 
-// A virtual display of this test's own on the first free number from 140, made the process's DISPLAY
-// (the mouse opens the display it names); none when the test has no display to start from or Xvfb fails.
+// A virtual display of this test's own, made the process's DISPLAY (the mouse opens the display it names).
+// The server picks a free display number itself and reports it, so tests starting at the same moment never
+// share one. None when the test has no display to start from or Xvfb fails.
 class PrivateDisplay
 {
 public:
@@ -61,14 +62,17 @@ public:
     {
         if (!std::getenv("DISPLAY"))
             return nullptr;
-        for (int number = 140; number < 200; ++number) {
-            const std::string name = ":" + std::to_string(number);
-            if (access(("/tmp/.X" + std::to_string(number) + "-lock").c_str(), F_OK) == 0)
-                continue;
-            if (Display* display = start(name))
-                return display;
-        }
-        return nullptr;
+        int report[2];
+        if (pipe(report) != 0)
+            return nullptr;
+        const bool started = spawnServer(report);
+        close(report[1]);
+        const std::string name = started ? ":" + readNumber(report[0]) : std::string(":");
+        close(report[0]);
+        Display* display = name.size() > 1 ? XOpenDisplay(name.c_str()) : nullptr;
+        if (display)
+            setenv("DISPLAY", name.c_str(), 1);
+        return display;
     }
 
     ~PrivateDisplay()
@@ -80,31 +84,32 @@ public:
     }
 
 private:
-    Display* start(const std::string& name)
+    bool spawnServer(const int report[2])
     {
-        std::vector<std::string> words{"Xvfb", name, "-screen", "0", "800x600x24", "-nolisten", "tcp"};
+        std::vector<std::string> words{
+            "Xvfb", "-displayfd", std::to_string(report[1]), "-screen", "0", "800x600x24", "-nolisten", "tcp"};
         std::vector<char*> arguments;
         for (std::string& word : words)
             arguments.push_back(word.data());
         arguments.push_back(nullptr);
-        if (posix_spawnp(&server, "Xvfb", nullptr, nullptr, arguments.data(), environ) != 0)
-            return nullptr;
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            // A server that ended lost the number to another one started at the same moment.
-            if (waitpid(server, nullptr, WNOHANG) == server) {
-                server = 0;
-                return nullptr;
-            }
-            if (Display* display = XOpenDisplay(name.c_str())) {
-                setenv("DISPLAY", name.c_str(), 1);
-                return display;
-            }
-        }
-        kill(server, SIGTERM);
-        waitpid(server, nullptr, 0);
-        server = 0;
-        return nullptr;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addclose(&actions, report[0]);
+        const bool spawned = posix_spawnp(&server, "Xvfb", &actions, nullptr, arguments.data(), environ) == 0;
+        posix_spawn_file_actions_destroy(&actions);
+        if (!spawned)
+            server = 0;
+        return spawned;
+    }
+
+    // The number the server writes once it listens, up to its newline; empty when it ends first.
+    static std::string readNumber(int descriptor)
+    {
+        std::string number;
+        char digit = 0;
+        while (read(descriptor, &digit, 1) == 1 && digit != '\n')
+            number += digit;
+        return number;
     }
 
     pid_t server = 0;
