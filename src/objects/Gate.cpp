@@ -1,8 +1,5 @@
 #include "objects/Gate.h"
 
-#include <OGRE/OgreSceneManager.h>
-#include <OGRE/OgreSceneNode.h>
-
 #include "data/DataLibrary.h"
 #include "data/DefinitionLabels.h"
 #include "data/DefinitionReading.h"
@@ -31,16 +28,6 @@ float gateSpawnTimer(const Gate_LibraryObject* definition)
     return definition ? definition->spawnTimer : 500;
 }
 
-// A ship kept whole through a gate travel left the scene and the physics as it went in; without them it
-// would come out unseen and stay where it left.
-void rejoinSceneAfterGateTravel(Ship* ship)
-{
-    Ogre::SceneNode* shipNode = ship->getNode();
-    if (shipNode && !shipNode->getParentSceneNode())
-        shipNode->getCreator()->getRootSceneNode()->addChild(shipNode);
-    if (!ship->getBody())
-        ship->createBody();
-}
 } // namespace
 
 Gate::Gate(WorldFactory* world, const std::string& name, const std::string& displayName, std::uint32_t factionId,
@@ -574,7 +561,8 @@ void Gate::updateTravelOut()
     arrivalRecords.erase(arrivalRecords.begin());
     Ship* ship = record.ship;
     if (ship) {
-        rejoinSceneAfterGateTravel(ship);
+        // A ship kept whole through a gate travel left the scene and the physics as it went in.
+        ship->reattachNode();
         world->insertObject(ship);
     } else
         ship = createArrivalShip(record);

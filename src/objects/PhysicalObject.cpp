@@ -239,6 +239,14 @@ void PhysicalObject::detachNode()
         node->getParentSceneNode()->removeChild(node);
 }
 
+void PhysicalObject::reattachNode()
+{
+    if (node && !node->getParentSceneNode())
+        node->getCreator()->getRootSceneNode()->addChild(node);
+    if (!body)
+        createBody();
+}
+
 void PhysicalObject::setBodyActive(bool active)
 {
     if (physics())

@@ -320,6 +320,8 @@ public:
     void removeBody();
     // Removes the bodies and detaches the scene node from its parent.
     void detachNode();
+    // Undoes detachNode: the node goes back under the scene's root and the body is made again.
+    void reattachNode();
     void setBodyActive(bool active);
     void setCollisionGroup(ObjectType kind);
     void setCollisionInfo(float mass, const Ogre::Vector3& inertia);
