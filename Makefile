@@ -9,7 +9,7 @@ export CCACHE_BASEDIR := $(abspath ..)
 export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
 export CCACHE_NOHASHDIR := true
 
-.PHONY: all deps configure build play test bench format check-format tidy clean
+.PHONY: all deps configure build play test bench format check-format check-includes tidy clean
 
 all: build
 
@@ -25,7 +25,7 @@ build: configure
 play: build
 	cd $(BUILD)/run && ./Kestrava
 
-test: check-format build
+test: check-format check-includes build
 	bash scripts/test.sh $(BUILD)
 
 bench: build
@@ -36,6 +36,10 @@ format: deps
 
 check-format: deps
 	bash scripts/format.sh --check
+
+# Includes against the layers (who may include whom); reads the sources only.
+check-includes: deps
+	python3 scripts/check-includes.py
 
 tidy: build
 	bash scripts/tidy.sh $(BUILD)

@@ -2,8 +2,8 @@
 
 #include "ai/AINode.h"
 #include "ai/GoToObjectNode.h"
+#include "data/Faction.h"
 #include "data/StationType.h"
-#include "framework/Faction.h"
 #include "ships/Ship.h"
 #include "stations/Station.h"
 #include "world/WorldFactory.h"

@@ -35,14 +35,6 @@ public:
     bool buttonReleased(const OIS::JoyStickEvent&, int) override { return true; }
     bool axisMoved(const OIS::JoyStickEvent&, int) override { return true; }
 
-    // Common interface cues; each plays through the global interface sound cues when they exist.
-    virtual void playGoToPointSound();
-    virtual void playTacticalMenuEnterSound();
-    virtual void playTacticalReturnSound();
-    virtual void playScrollSound();
-    virtual void playListBoxItemSelectSound();
-    virtual void playNewGameSound();
-
     AppState* findState(const std::string& name);
 
 protected:

@@ -3,15 +3,10 @@
 #include <OgreException.h>
 
 #include "framework/AppState.h"
-#include "framework/FrameworkLoopServices.h"
 
 namespace {
 constexpr unsigned inactiveSleepMilliseconds = 1000;
 }
-
-AppStateManager::AppStateManager()
-    : ownedServices(std::make_unique<FrameworkLoopServices>()), services(ownedServices.get())
-{}
 
 AppStateManager::AppStateManager(MainLoopServices& loopServices) : services(&loopServices) {}
 

@@ -1,10 +1,8 @@
 #pragma once
 // Registry of the named app states, the stack of active ones and the main loop.
-// Owns neither the states (they live for the whole process) nor, unless it made them itself, the
-// loop services. Only the top of the stack receives input and updates. Promises: a refused pause
-// leaves the stack and the input binding untouched; popping the last state requests shutdown; the
-// loop never updates an empty stack; the first update receives 1 ms.
-#include <memory>
+// Owns neither the states (they live for the whole process) nor the loop services. Only the top of the stack receives
+// input and updates. Promises: a refused pause leaves the stack and the input binding untouched; popping the last state
+// requests shutdown; the loop never updates an empty stack; the first update receives 1 ms.
 #include <string>
 #include <vector>
 
@@ -16,8 +14,6 @@ class AppState;
 class AppStateManager : public AppStateListener
 {
 public:
-    // Runs the loop over the framework's window, timer, input and renderer.
-    AppStateManager();
     // Runs the loop over the given services (not owned).
     explicit AppStateManager(MainLoopServices& services);
     ~AppStateManager() override;
@@ -48,7 +44,6 @@ private:
 
     void runPass(std::uint64_t& elapsed);
 
-    std::unique_ptr<MainLoopServices> ownedServices;
     MainLoopServices* services;
     std::vector<AppState*> activeStack;
     std::vector<Entry> registry;

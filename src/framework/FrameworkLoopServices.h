@@ -1,6 +1,6 @@
 #pragma once
 // The main loop's services over the framework object: its render window, timer, input devices
-// and renderer. Created by AppStateManager's default constructor; the framework must outlive it.
+// and renderer. Kept by the game's start-up for its app-state manager; the framework must outlive it.
 #include "framework/MainLoopServices.h"
 
 class FrameworkLoopServices : public MainLoopServices

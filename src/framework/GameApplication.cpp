@@ -17,8 +17,7 @@ void GameApplication::start()
         return;
     Ogre::LogManager::getSingleton().logMessage("App initialized!");
 
-    MainLoopServices* services = startUp.loopServices();
-    appStateManager = services ? new AppStateManager(*services) : new AppStateManager();
+    appStateManager = new AppStateManager(*startUp.loopServices());
     const std::string firstState = startUp.registerStates(*appStateManager);
     appStateManager->run(appStateManager->findState(firstState));
 }

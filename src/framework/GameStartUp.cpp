@@ -3,8 +3,8 @@
 #include "editor/InstantState.h"
 #include "framework/OgreFramework.h"
 #include "frontend/GuideState.h"
-#include "frontend/MenuState.h"
 #include "game/GameState.h"
+#include "game/MenuState.h"
 
 bool GameStartUp::startFramework()
 {

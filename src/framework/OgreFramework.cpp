@@ -34,6 +34,7 @@
 #include "frontend/ControlMapping.h"
 #include "frontend/Options.h"
 #include "frontend/SaveAndLoad.h"
+#include "game/InterfaceSoundCues.h"
 #include "platform/ParticleSystemManager.h"
 #include "platform/SoundManager.h"
 #include "platform/System.h"
@@ -396,6 +397,11 @@ void OgreFramework::createTrayManager()
 
 // ---------------------------------------------------------------------------------------------
 // Accessors, frames and the GUI sheet.
+
+InterfaceCuePlayer* OgreFramework::getInterfaceCuePlayer() const
+{
+    return interfaceSoundCues;
+}
 
 float OgreFramework::getAspectRatio() const
 {

@@ -42,6 +42,7 @@ class ParticleSystemManager;
 class AppState;
 class ControlMapping;
 class DataLibrary;
+class InterfaceCuePlayer;
 class InterfaceSoundCues;
 class KestravaWindowEventListener;
 class MusicManager;
@@ -85,6 +86,8 @@ public:
     void setMusicManager(MusicManager* manager) { musicManager = manager; }
     InterfaceSoundCues* getInterfaceSoundCues() const { return interfaceSoundCues; }
     void setInterfaceSoundCues(InterfaceSoundCues* cues) { interfaceSoundCues = cues; }
+    // The kept cues as the menus see them: play a cue by its kind.
+    InterfaceCuePlayer* getInterfaceCuePlayer() const;
     ScreenEffectManager* getScreenEffectManager() const { return screenEffectManager; }
     void setScreenEffectManager(ScreenEffectManager* manager) { screenEffectManager = manager; }
     SaveAndLoad* getSaveAndLoad() const { return saveAndLoad; }

@@ -15,7 +15,7 @@ public:
     // Starts the engine and the framework; false only when the user cancelled the start, in which
     // case nothing of the framework is left.
     virtual bool startFramework() = 0;
-    // The main loop's services; null runs the loop over the game framework's own services.
+    // The main loop's services (never null), kept by the start-up.
     virtual MainLoopServices* loopServices() = 0;
     // Creates and registers the app states with the manager; returns the name of the first.
     virtual std::string registerStates(AppStateListener& manager) = 0;

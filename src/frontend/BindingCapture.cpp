@@ -8,7 +8,6 @@
 #include "frontend/InterfaceCue.h"
 #include "frontend/MappedCommandCommon.h"
 #include "frontend/Options.h"
-#include "game/InterfaceSoundCues.h"
 
 #include <CEGUI/widgets/PushButton.h>
 #include <OIS/OISJoyStick.h>
@@ -87,7 +86,7 @@ void BindingCapture::onBindingButtonClicked(MappedCommandCommon& set, CEGUI::Win
     notifyOwners(set, &ControlMappingOwner::beginBindingCapture);
     openCapturePopup(set, *binding);
     if (device == Mouse)
-        playInterfaceCue(&InterfaceSoundCues::playSelect);
+        playInterfaceCue(InterfaceCue::Select);
 }
 
 void BindingCapture::openCapturePopup(MappedCommandCommon& set, CommandBinding& binding)
@@ -125,7 +124,7 @@ bool BindingCapture::updateCapture()
 {
     for (MappedCommandCommon* set : sets) {
         if (tryCapture(*set)) {
-            playInterfaceCue(&InterfaceSoundCues::playTacticalReturn);
+            playInterfaceCue(InterfaceCue::TacticalReturn);
             return true;
         }
     }
@@ -185,7 +184,7 @@ bool BindingCapture::tryMouse(MappedCommandCommon& set)
 bool BindingCapture::tryJoystickButtons(MappedCommandCommon& set)
 {
     if (set.joysticks.empty()) {
-        playInterfaceCue(&InterfaceSoundCues::playDeny00);
+        playInterfaceCue(InterfaceCue::Deny00);
         set.capturing = false;
         return true;
     }
@@ -309,7 +308,7 @@ bool BindingCapture::checkConflict(MappedCommandCommon& set, const CommandBindin
     for (MappedCommandCommon* other : conflictOrder(set)) {
         if (findMatch(*other, input, device)) {
             setWindowText(popup + "txtConflict", conflictMessage(set, *other));
-            playInterfaceCue(&InterfaceSoundCues::playDeny00);
+            playInterfaceCue(InterfaceCue::Deny00);
             return true;
         }
     }

@@ -6,7 +6,6 @@
 #include "framework/WindowPath.h"
 #include "frontend/ControlMappingOwner.h"
 #include "frontend/InterfaceCue.h"
-#include "game/InterfaceSoundCues.h"
 
 #include <CEGUI/widgets/PushButton.h>
 
@@ -142,7 +141,7 @@ void ControlMapping::onDefault()
     commonCommands->resetToDefaults();
     shipCommands->resetToDefaults();
     tacticalCommands->resetToDefaults();
-    playInterfaceCue(&InterfaceSoundCues::playGoToPoint);
+    playInterfaceCue(InterfaceCue::GoToPoint);
     if (findWindowByPath(infoLine))
         setWindowText(infoLine, "");
 }

@@ -1,11 +1,10 @@
 #include "frontend/InterfaceCue.h"
 
 #include "framework/OgreFramework.h"
-#include "game/InterfaceSoundCues.h"
 
-void playInterfaceCue(void (InterfaceSoundCues::*cue)())
+void playInterfaceCue(InterfaceCue cue)
 {
     OgreFramework* framework = OgreFramework::getSingletonPtr();
-    if (InterfaceSoundCues* cues = framework ? framework->getInterfaceSoundCues() : nullptr)
-        (cues->*cue)();
+    if (InterfaceCuePlayer* cues = framework ? framework->getInterfaceCuePlayer() : nullptr)
+        cues->play(cue);
 }

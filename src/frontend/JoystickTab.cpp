@@ -5,7 +5,6 @@
 #include "frontend/GuiConnections.h"
 #include "frontend/InterfaceCue.h"
 #include "frontend/Options.h"
-#include "game/InterfaceSoundCues.h"
 
 #include <CEGUI/CEGUI.h>
 
@@ -185,7 +184,7 @@ void JoystickTab::refreshBindingTexts()
 void JoystickTab::onDeadZoneChanged()
 {
     setProgressBar(tab + "DeadZoneHolder/progress", getScrollbarPosition(deadZoneSlider));
-    playInterfaceCue(&InterfaceSoundCues::playScroll);
+    playInterfaceCue(InterfaceCue::Scroll);
     updateDeadZoneText();
 }
 

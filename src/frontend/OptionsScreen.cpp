@@ -6,7 +6,6 @@
 #include "frontend/InterfaceCue.h"
 #include "frontend/Options.h"
 #include "frontend/OptionsOwner.h"
-#include "game/InterfaceSoundCues.h"
 
 #include <CEGUI/CEGUI.h>
 #include <OGRE/OgreRenderSystem.h>
@@ -235,7 +234,7 @@ void OptionsScreen::subscribeSliders()
     for (const auto& [slider, progress] : bars)
         connections.subscribe(slider, scrolled, [slider = slider, progress = progress] {
             setProgressBar(progress, getScrollbarPosition(slider));
-            playInterfaceCue(&InterfaceSoundCues::playScroll);
+            playInterfaceCue(InterfaceCue::Scroll);
         });
 }
 
@@ -412,7 +411,7 @@ void OptionsScreen::onGammaChanged()
                                                       : nullptr;
     if (owner)
         owner->setGamma(options.gammaCorrection);
-    playInterfaceCue(&InterfaceSoundCues::playScroll);
+    playInterfaceCue(InterfaceCue::Scroll);
 }
 
 void OptionsScreen::onMouseSlowClicked()
@@ -450,7 +449,7 @@ void OptionsScreen::onGuiScaleChanged()
         root->setSize(CEGUI::USize(CEGUI::UDim(scale, 0.0f), CEGUI::UDim(1.0f, 0.0f)));
     });
     setProgressBar(misc + "GUIScaleHolder/progress", scale);
-    playInterfaceCue(&InterfaceSoundCues::playScroll);
+    playInterfaceCue(InterfaceCue::Scroll);
 }
 
 void OptionsScreen::onGuiPositionChanged()
@@ -460,5 +459,5 @@ void OptionsScreen::onGuiPositionChanged()
         root->setPosition(CEGUI::UVector2(CEGUI::UDim(position, 0.0f), CEGUI::UDim(0.0f, 0.0f)));
     });
     setProgressBar(misc + "PositionHolder/progress", position);
-    playInterfaceCue(&InterfaceSoundCues::playScroll);
+    playInterfaceCue(InterfaceCue::Scroll);
 }

@@ -6,7 +6,6 @@
 #include "framework/WindowPath.h"
 #include "frontend/InterfaceCue.h"
 #include "frontend/SaveAndLoadOwner.h"
-#include "game/InterfaceSoundCues.h"
 #include "platform/System.h"
 
 #include <CEGUI/CEGUI.h>
@@ -30,7 +29,7 @@ void onSelectionChanged(const char* list, const char* other)
     if (!listbox(list)->getFirstSelectedItem())
         return;
     clearListboxSelection(other);
-    playInterfaceCue(&InterfaceSoundCues::playListBoxItemSelect);
+    playInterfaceCue(InterfaceCue::ListBoxItemSelect);
 }
 
 std::string saveFile(const std::string& name)
@@ -126,7 +125,7 @@ void SaveAndLoad::loadSelected()
     bool fromAutosave = false;
     const std::string name = getSelectedSave(fromAutosave);
     if (name.empty()) {
-        playInterfaceCue(&InterfaceSoundCues::playDeny00);
+        playInterfaceCue(InterfaceCue::Deny00);
         return;
     }
     loadByName(name, fromAutosave);
@@ -149,18 +148,18 @@ void SaveAndLoad::deleteSelected()
     bool fromAutosave = false;
     const std::string name = getSelectedSave(fromAutosave);
     if (name.empty()) {
-        playInterfaceCue(&InterfaceSoundCues::playDeny00);
+        playInterfaceCue(InterfaceCue::Deny00);
         return;
     }
     platform::deleteFile(basePath(joinPath(fromAutosave ? autosaveFolder : saveFolder, saveFile(name))));
-    playInterfaceCue(&InterfaceSoundCues::playConfirm01);
+    playInterfaceCue(InterfaceCue::Confirm01);
     refresh();
 }
 
 void SaveAndLoad::askDeleteAll()
 {
     if (isFolderEmpty(saveFolder, saveExtension) && isFolderEmpty(autosaveFolder, saveExtension)) {
-        playInterfaceCue(&InterfaceSoundCues::playDeny00);
+        playInterfaceCue(InterfaceCue::Deny00);
         return;
     }
     // The confirmation lies inside the load screen, so the screen stays up and the confirmation
@@ -168,7 +167,7 @@ void SaveAndLoad::askDeleteAll()
     showWindow(deleteAllDialog);
     getWindow(deleteAllDialog)->setModalState(true);
     deleteAllShown = true;
-    playInterfaceCue(&InterfaceSoundCues::playConfirm01);
+    playInterfaceCue(InterfaceCue::Confirm01);
 }
 
 void SaveAndLoad::deleteAll()
@@ -176,7 +175,7 @@ void SaveAndLoad::deleteAll()
     deleteFilesInFolder(saveFolder, saveExtension);
     deleteFilesInFolder(autosaveFolder, saveExtension);
     back();
-    playInterfaceCue(&InterfaceSoundCues::playConfirm01);
+    playInterfaceCue(InterfaceCue::Confirm01);
 }
 
 void SaveAndLoad::continueLast(int openerKind)
@@ -185,7 +184,7 @@ void SaveAndLoad::continueLast(int openerKind)
     const std::vector<FileRecord> saves = listFilesByWriteTime(saveFolder, saveExtension);
     const std::vector<FileRecord> autosaves = listFilesByWriteTime(autosaveFolder, saveExtension);
     if (saves.empty() && autosaves.empty()) {
-        playInterfaceCue(&InterfaceSoundCues::playDeny00);
+        playInterfaceCue(InterfaceCue::Deny00);
         return;
     }
     // On equal times the autosave wins.

@@ -1,8 +1,8 @@
 // GameState: what the sector world tells the game state, relayed to the mode objects, the missions, the
 // research manager and the interface cues; each relay does nothing without its receiver.
+#include "data/Faction.h"
 #include "data/ObjectType.h"
 #include "flight/ShipController.h"
-#include "framework/Faction.h"
 #include "framework/FileHelpers.h"
 #include "game/GameAbilityBar.h"
 #include "game/GameShell.h"

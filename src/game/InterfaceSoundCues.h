@@ -12,59 +12,17 @@
 #include <memory>
 #include <string>
 
+#include "frontend/InterfaceCue.h"
+
 namespace Ogre {
 class SceneManager;
 }
 class SoundObject;
 
-class InterfaceSoundCues
+class InterfaceSoundCues : public InterfaceCuePlayer
 {
 public:
-    enum class Cue {
-        WinOn,
-        WinOff,
-        CommsOn,
-        CommsOff,
-        CommsDying,
-        TextSound00,
-        TextSound01,
-        TextSound02,
-        TimeSlow,
-        TimeSlowed,
-        TimeResume,
-        TacticalAmbient,
-        Select,
-        Deselect,
-        GoToPoint,
-        TacticalMenuEnter,
-        TacticalReturn,
-        Scroll,
-        CamMove,
-        Confirm00,
-        Confirm01,
-        Confirm02,
-        Deny00,
-        Deny01,
-        ListBoxItemSelect,
-        ShipSwitch,
-        NewGame,
-        PlayerShipDestroyed,
-        GameSave,
-        HangarAmbient,
-        InteriorFootstep,
-        ShipBuilt,
-        PlatformBuilt,
-        ResearchComplete,
-        BaseCaptured00,
-        UpgradeCompleted,
-        MissionCompleted,
-        MissionFailed,
-        Bounty,
-        MissionAccepted,
-        Repair,
-        RaceGatePass,
-        Count
-    };
+    using Cue = InterfaceCue;
     // Makes the sound object of a cue (by its name); none when it has no sound.
     using SoundMaker = std::function<std::unique_ptr<SoundObject>(const std::string& cueName)>;
 
@@ -85,7 +43,7 @@ public:
     void setVolume(float volume);
     void setEventCuesMuted(bool muted) { eventCuesMuted = muted; }
 
-    void play(Cue cue);
+    void play(Cue cue) override;
     // Fades the cue's sound out when it was ever played; neither the switch nor the muting matters.
     void fadeOut(Cue cue, float seconds);
     const SoundObject* soundOf(Cue cue) const { return sounds[static_cast<int>(cue)].get(); }

@@ -1,7 +1,7 @@
 #include "objects/CargoPod.h"
 
 #include "data/CargoPod_LibraryObject.h"
-#include "framework/Faction.h"
+#include "data/Faction.h"
 #include "world/WorldFactory.h"
 
 namespace {

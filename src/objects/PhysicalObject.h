@@ -9,9 +9,9 @@
 // attacker; the kind's update stores the frame time first, and the per-frame pieces read it.
 // Factions (PhysicalObjectFactions.cpp), saved attributes (PhysicalObjectSaves.cpp).
 
+#include "data/Faction.h"
 #include "data/ObjectType.h"
 #include "data/WeaponType.h"
-#include "framework/Faction.h"
 #include "framework/XmlRead.h"
 #include "objects/AttackerRecords.h"
 #include "objects/BoneAnimation.h"

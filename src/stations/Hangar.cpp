@@ -1,9 +1,9 @@
 #include "stations/Hangar.h"
 
 #include "data/DataLibrary.h"
+#include "data/Faction.h"
 #include "data/Hangar_LibraryObject.h"
 #include "data/Ship_LibraryObject.h"
-#include "framework/Faction.h"
 #include "framework/Hash.h"
 #include "framework/SceneHelpers.h"
 #include "framework/XmlWrite.h"

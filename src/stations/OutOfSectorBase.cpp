@@ -2,8 +2,8 @@
 
 #include "data/AsteroidBase_LibraryObject.h"
 #include "data/DataLibrary.h"
+#include "data/Faction.h"
 #include "data/Ship_LibraryObject.h"
-#include "framework/Faction.h"
 #include "objects/Gate.h"
 #include "stations/AsteroidBase.h"
 #include "stations/Shipyard.h"

@@ -1,9 +1,9 @@
 #include "stations/ShipLauncher.h"
 
 #include "data/DataLibrary.h"
+#include "data/Faction.h"
 #include "data/Ship_LibraryObject.h"
 #include "data/Turret_LibraryObject.h"
-#include "framework/Faction.h"
 #include "framework/Hash.h"
 #include "framework/NameTablesMissions.h"
 #include "framework/Random.h"

@@ -1,8 +1,8 @@
 #include "stations/Station.h"
 
+#include "data/Faction.h"
 #include "data/Faction_LibraryObject.h"
 #include "data/Station_LibraryObject.h"
-#include "framework/Faction.h"
 #include "framework/XmlDocument.h"
 #include "framework/XmlWrite.h"
 #include "objects/CargoBay.h"

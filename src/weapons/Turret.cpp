@@ -1,9 +1,9 @@
 #include "weapons/Turret.h"
 
 #include "data/Direction.h"
+#include "data/Faction.h"
 #include "data/Hardpoint_LibraryObject.h"
 #include "data/Turret_LibraryObject.h"
-#include "framework/Faction.h"
 #include "framework/MathHelpers.h"
 #include "framework/Random.h"
 #include "framework/SceneHelpers.h"

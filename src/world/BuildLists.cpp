@@ -5,11 +5,11 @@
 
 #include "data/AsteroidBase_LibraryObject.h"
 #include "data/DataLibrary.h"
+#include "data/Faction.h"
 #include "data/Research_LibraryObject.h"
 #include "data/Ship_LibraryObject.h"
 #include "data/Station_LibraryObject.h"
 #include "data/UnlockManager.h"
-#include "framework/Faction.h"
 #include "framework/Hash.h"
 #include "stations/AsteroidBase.h"
 #include "stations/OutOfSectorBase.h"

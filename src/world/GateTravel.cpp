@@ -1,7 +1,7 @@
 #include "world/GateTravel.h"
 
 #include "ai/FormationList.h"
-#include "framework/Faction.h"
+#include "data/Faction.h"
 #include "objects/Gate.h"
 #include "ships/Ship.h"
 #include "stations/AsteroidBase.h"

@@ -1,7 +1,7 @@
 #include "world/GateTravelRecords.h"
 
+#include "data/Faction.h"
 #include "data/PhysicalObject_LibraryObject.h"
-#include "framework/Faction.h"
 #include "objects/Gate.h"
 #include "ships/Ship.h"
 

@@ -3,11 +3,11 @@
 #include "world/MunitionFiring.h"
 
 #include "data/DataLibrary.h"
+#include "data/Faction.h"
 #include "data/Mine_LibraryObject.h"
 #include "data/Missile_LibraryObject.h"
 #include "data/ProjectileType.h"
 #include "data/Projectile_LibraryObject.h"
-#include "framework/Faction.h"
 #include "framework/Random.h"
 #include "weapons/Mine.h"
 #include "weapons/Missile.h"

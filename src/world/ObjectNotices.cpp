@@ -1,8 +1,8 @@
 #include "world/ObjectNotices.h"
 
 #include "data/DialogType.h"
+#include "data/Faction.h"
 #include "data/Station_LibraryObject.h"
-#include "framework/Faction.h"
 #include "framework/Random.h"
 #include "objects/PhysicalObject.h"
 #include "ships/Ship.h"

@@ -1,7 +1,7 @@
 #include "world/OverworldRelays.h"
 
+#include "data/Faction.h"
 #include "data/StationType.h"
-#include "framework/Faction.h"
 #include "ships/Ship.h"
 #include "stations/Station.h"
 #include "world/OverworldLink.h"

@@ -2,9 +2,9 @@
 
 #include "ai/AINodeType.h"
 #include "ai/FormationList.h"
+#include "data/Faction.h"
 #include "data/PhysicalObject_LibraryObject.h"
 #include "data/UnlockManager.h"
-#include "framework/Faction.h"
 #include "objects/Gate.h"
 #include "ships/Ship.h"
 #include "stations/AsteroidBase.h"

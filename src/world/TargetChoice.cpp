@@ -1,6 +1,6 @@
 #include "world/TargetChoice.h"
 
-#include "framework/Faction.h"
+#include "data/Faction.h"
 #include "framework/Random.h"
 #include "objects/PhysicalObject.h"
 #include "ships/Ship.h"

@@ -1,5 +1,5 @@
 // Faction lookups through the overworld and the camera distance asked by explosions.
-#include "framework/Faction.h"
+#include "data/Faction.h"
 #include "framework/Hash.h"
 #include "world/GameStateLink.h"
 #include "world/OverworldLink.h"

@@ -1,6 +1,6 @@
 #include "world/WorldFactory.h"
 
-#include "framework/Faction.h"
+#include "data/Faction.h"
 #include "objects/Gate.h"
 #include "ships/Ship.h"
 #include "stations/AsteroidBase.h"

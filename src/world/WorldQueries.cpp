@@ -1,7 +1,7 @@
 #include "world/WorldQueries.h"
 
+#include "data/Faction.h"
 #include "data/StationType.h"
-#include "framework/Faction.h"
 #include "framework/Hash.h"
 #include "objects/Asteroid.h"
 #include "objects/CargoPod.h"

@@ -3,7 +3,7 @@
 #include "ai/FormationList.h"
 #include "data/CargoPod_LibraryObject.h"
 #include "data/DataLibrary.h"
-#include "framework/Faction.h"
+#include "data/Faction.h"
 #include "objects/CargoPod.h"
 #include "objects/DistantSun.h"
 #include "objects/DustCloud.h"

@@ -6,8 +6,8 @@
 
 #include <string>
 
+#include "data/Faction.h"
 #include "flight/ShipController.h"
-#include "framework/Faction.h"
 #include "framework/Hash.h"
 #include "frontend/ShipModeCommands.h"
 #include "game/GameFixture.h"

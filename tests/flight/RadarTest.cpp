@@ -6,11 +6,11 @@
 
 #include <memory>
 
+#include "data/Faction.h"
 #include "data/Hud_LibraryObject.h"
 #include "data/Missile_LibraryObject.h"
 #include "data/Ship_LibraryObject.h"
 #include "flight/Radar.h"
-#include "framework/Faction.h"
 #include "framework/Hash.h"
 #include "ships/Ship.h"
 #include "support/HeadlessOgre.h"

@@ -1,5 +1,5 @@
+#include "data/Faction.h"
 #include "data/Research_LibraryObject.h"
-#include "framework/Faction.h"
 #include "framework/Hash.h"
 #include "game/GameFixture.h"
 #include "support/XmlRecord.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/Faction.h"
+#include "data/Faction.h"
 #include "game/GameModeFactory.h"
 #include "ships/Ship.h"
 

@@ -4,11 +4,11 @@
 // cube), and the strategic map knows the factions "player" (the player's side) and "pirates".
 #include "data/AsteroidBase_LibraryObject.h"
 #include "data/DataLibrary.h"
+#include "data/Faction.h"
 #include "data/Faction_LibraryObject.h"
 #include "data/Gate_LibraryObject.h"
 #include "data/Ship_LibraryObject.h"
 #include "data/Station_LibraryObject.h"
-#include "framework/Faction.h"
 #include "framework/Hash.h"
 #include "game/GameFixture.h"
 #include "world/WorldDoubles.h"

@@ -5,9 +5,9 @@
 // asked for and notes its notices, and a box mesh for every mesh the shipped definitions name.
 
 #include "data/DataLibrary.h"
+#include "data/Faction.h"
 #include "data/Ship_LibraryObject.h"
 #include "data/Turret_LibraryObject.h"
-#include "framework/Faction.h"
 #include "framework/Hash.h"
 #include "objects/PhysicalObject.h"
 #include "weapons/WeaponSoundLink.h"

@@ -2,10 +2,10 @@
 // incoming missiles and the ships and stations an object is hostile to.
 
 #include "data/DataLibrary.h"
+#include "data/Faction.h"
 #include "data/Missile_LibraryObject.h"
 #include "data/Ship_LibraryObject.h"
 #include "data/Station_LibraryObject.h"
-#include "framework/Faction.h"
 #include "framework/Hash.h"
 #include "ships/Ship.h"
 #include "stations/Station.h"

@@ -2,7 +2,7 @@
 // Recording doubles for the sector world's upward links, and a helper to build worlds in tests.
 
 #include "data/DataLibrary.h"
-#include "framework/Faction.h"
+#include "data/Faction.h"
 #include "framework/FactionOwner.h"
 #include "framework/Hash.h"
 #include "objects/PhysicalObject.h"

@@ -17,7 +17,8 @@
 #include <vector>
 
 #include "data/DataLibrary.h"
-#include "framework/Faction.h"
+#include "data/Faction.h"
+#include "framework/FrameworkLoopServices.h"
 #include "framework/GameApplication.h"
 #include "framework/Hash.h"
 #include "framework/OgreFramework.h"
@@ -168,7 +169,7 @@ public:
         delete framework;
         return false;
     }
-    MainLoopServices* loopServices() override { return nullptr; }
+    MainLoopServices* loopServices() override { return &loop; }
     std::string registerStates(AppStateListener& manager) override
     {
         GameState::create(&manager, "GameState", std::make_unique<TestModes>(sector, upgrades));
@@ -179,6 +180,7 @@ public:
 private:
     std::string sector;
     std::vector<std::string> upgrades;
+    FrameworkLoopServices loop;
 };
 
 } // namespace

@@ -1,6 +1,6 @@
 // A faction's standing, relations, standing changes, ransom, mission progress and save element.
 
-#include "framework/Faction.h"
+#include "data/Faction.h"
 #include "data/Character_LibraryObject.h"
 #include "data/DataLibrary.h"
 #include "data/Faction_LibraryObject.h"

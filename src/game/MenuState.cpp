@@ -1,4 +1,4 @@
-#include "frontend/MenuState.h"
+#include "game/MenuState.h"
 
 #include "data/DataLibrary.h"
 #include "data/Music_LibraryObject.h"
@@ -21,6 +21,7 @@
 #include <CEGUI/CEGUI.h>
 #include <OGRE/Bites/OgreTrays.h>
 #include <OGRE/OgreCamera.h>
+#include <OGRE/OgreLog.h>
 #include <OGRE/OgreRoot.h>
 #include <OGRE/OgreSceneManager.h>
 #include <OGRE/OgreViewport.h>
@@ -326,7 +327,7 @@ void MenuState::onLoad()
 {
     saveAndLoad->openLoad(0);
     overlayShown = true;
-    playTacticalMenuEnterSound();
+    playCue(&InterfaceSoundCues::playTacticalMenuEnter);
     openScreen = LoadScreen;
 }
 
@@ -334,7 +335,7 @@ void MenuState::onOptions()
 {
     options->open(0);
     overlayShown = false;
-    playTacticalMenuEnterSound();
+    playCue(&InterfaceSoundCues::playTacticalMenuEnter);
     openScreen = OptionsScreen;
 }
 
@@ -343,7 +344,7 @@ void MenuState::onControlMapping()
     framework().setGuiSheet(framework().controlMappingLayout);
     controlMapping->setReturnTarget(0);
     overlayShown = false;
-    playTacticalMenuEnterSound();
+    playCue(&InterfaceSoundCues::playTacticalMenuEnter);
     openScreen = ControlMappingScreen;
 }
 
@@ -351,7 +352,7 @@ void MenuState::onCredits()
 {
     framework().setGuiSheet(framework().creditsLayout);
     overlayShown = false;
-    playTacticalMenuEnterSound();
+    playCue(&InterfaceSoundCues::playTacticalMenuEnter);
     openScreen = CreditsScreen;
 }
 
@@ -374,7 +375,7 @@ void MenuState::openExitDialog()
     hideMainButtons();
     setWindowText("MainMenu/ExitGame/txtExitYesNo", "Exit Game?");
     showWindow(exitDialog);
-    playTacticalMenuEnterSound();
+    playCue(&InterfaceSoundCues::playTacticalMenuEnter);
     overlayShown = true;
 }
 
@@ -388,7 +389,7 @@ void MenuState::back()
 {
     if (bindingCapture) {
         endBindingCapture();
-        playTacticalReturnSound();
+        playCue(&InterfaceSoundCues::playTacticalReturn);
         return;
     }
     switch (openScreen) {
@@ -413,7 +414,7 @@ void MenuState::back()
         break;
     }
     showMainMenu();
-    playTacticalReturnSound();
+    playCue(&InterfaceSoundCues::playTacticalReturn);
 }
 
 void MenuState::showMainMenu()
@@ -455,6 +456,13 @@ void MenuState::applyScreenEffects()
     screenEffects->enableGlowGeneral();
     screenEffects->setLookStyle(options->shipModeVisualType);
     setGamma(options->gammaCorrection);
+}
+
+// Plays through the newest interface sound cues, which need not be the ones this menu keeps.
+void MenuState::playCue(void (InterfaceSoundCues::*cue)())
+{
+    if (InterfaceSoundCues* cues = InterfaceSoundCues::instance())
+        (cues->*cue)();
 }
 
 void MenuState::disableScreenEffects()
@@ -522,5 +530,5 @@ void MenuState::closeControlMapping()
     endBindingCapture();
     controlMapping->saveAll();
     showMainMenu();
-    playTacticalReturnSound();
+    playCue(&InterfaceSoundCues::playTacticalReturn);
 }

@@ -7,6 +7,8 @@
 // control-mapping screens, the credits, the guide (pushes "GuideState") and the exit question; every
 // sub-screen goes back to the main menu with Escape or its close button (`back`). The settings and
 // the control mapping call back into it to apply settings and leave their screens.
+// It lives beside the game state, since it makes the game's music, interface cues and screen effects;
+// the screens it shows are the menus of frontend/.
 
 #include "framework/AppState.h"
 #include "frontend/ControlMappingOwner.h"

@@ -1,4 +1,4 @@
-#include "framework/Faction.h"
+#include "data/Faction.h"
 
 #include "data/DataLibrary.h"
 #include "data/Faction_LibraryObject.h"
