@@ -4,6 +4,7 @@
 // between ships, flown by the kinematic mover stand-in.
 #include "HeadlessBenchScene.h"
 #include "ai/ShipAIManager.h"
+#include "data/AIPosture.h"
 #include "data/DataLibrary.h"
 #include "data/Ship_LibraryObject.h"
 #include "framework/FileHelpers.h"
@@ -60,7 +61,7 @@ inline void fillBattle(WorldFactory& world, int n, bool withAI)
         if (!withAI)
             continue;
         ship->setAIActive(true);
-        ship->getAIManager()->setPosture(0);
+        ship->getAIManager()->setPosture(AIPosture::Pursue);
     }
 }
 

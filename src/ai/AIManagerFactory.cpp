@@ -10,37 +10,41 @@
 #include "ai/SmallCapitalShipAIManager.h"
 #include "ai/TransportShipAIManager.h"
 #include "ai/TugShipAIManager.h"
+#include "data/ShipClass.h"
+
+namespace {
+
+using MakeManager = std::unique_ptr<ShipAIManager> (*)(WorldFactory*, Ship*);
+
+template <class Manager>
+std::unique_ptr<ShipAIManager> make(WorldFactory* world, Ship* ship)
+{
+    return std::make_unique<Manager>(world, ship);
+}
+
+struct ManagerRow
+{
+    ShipClass shipClass;
+    MakeManager make;
+};
+
+constexpr ManagerRow managerRows[] = {
+    {ShipClass::OreDrone, make<OreDroneAIManager>},         {ShipClass::FighterDrone, make<FighterDroneAIManager>},
+    {ShipClass::Fighter, make<FighterShipAIManager>},       {ShipClass::Gunship, make<FighterShipAIManager>},
+    {ShipClass::Corvette, make<SmallCapitalShipAIManager>}, {ShipClass::Shuttle, make<SmallCapitalShipAIManager>},
+    {ShipClass::Repair, make<RepairShipAIManager>},         {ShipClass::Mining, make<MiningShipAIManager>},
+    {ShipClass::Frigate, make<CombatShipAIManager>},        {ShipClass::Destroyer, make<CombatShipAIManager>},
+    {ShipClass::Cruiser, make<CombatShipAIManager>},        {ShipClass::Carrier, make<CombatShipAIManager>},
+    {ShipClass::Dreadnaught, make<CombatShipAIManager>},    {ShipClass::Capture, make<CaptureShipAIManager>},
+    {ShipClass::Transport, make<TransportShipAIManager>},   {ShipClass::Tug, make<TugShipAIManager>},
+};
+
+} // namespace
 
 std::unique_ptr<ShipAIManager> createAIManager(WorldFactory* world, Ship* ship, int shipClass)
 {
-    switch (shipClass) {
-    case 0:
-        return std::make_unique<OreDroneAIManager>(world, ship);
-    case 1:
-        return std::make_unique<FighterDroneAIManager>(world, ship);
-    case 2:
-    case 3:
-        return std::make_unique<FighterShipAIManager>(world, ship);
-    case 4:
-    case 7:
-        return std::make_unique<SmallCapitalShipAIManager>(world, ship);
-    case 5:
-        return std::make_unique<RepairShipAIManager>(world, ship);
-    case 6:
-        return std::make_unique<MiningShipAIManager>(world, ship);
-    case 8:
-    case 12:
-    case 13:
-    case 14:
-    case 15:
-        return std::make_unique<CombatShipAIManager>(world, ship);
-    case 9:
-        return std::make_unique<CaptureShipAIManager>(world, ship);
-    case 10:
-        return std::make_unique<TransportShipAIManager>(world, ship);
-    case 11:
-        return std::make_unique<TugShipAIManager>(world, ship);
-    default:
-        return std::make_unique<ShipAIManager>(world, ship);
-    }
+    for (const ManagerRow& row : managerRows)
+        if (row.shipClass == shipClassOf(shipClass))
+            return row.make(world, ship);
+    return make<ShipAIManager>(world, ship);
 }

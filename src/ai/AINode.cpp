@@ -46,7 +46,7 @@ bool AINode::forgetObject(PhysicalObject* object)
     return false;
 }
 
-int AINode::getPosture() const
+AIPosture AINode::getPosture() const
 {
     return ship->getAIManager()->getPosture();
 }

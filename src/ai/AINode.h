@@ -11,6 +11,7 @@
 // - Fifteen consecutive contacts with one object make the ship give way to it (Ship::makeWayFor).
 
 #include "ai/AINodeType.h"
+#include "data/AIPosture.h"
 #include "framework/XmlRead.h"
 
 #include <OgreVector.h>
@@ -49,7 +50,7 @@ public:
     virtual bool isIdle() const { return reportsIdle; }
     virtual bool isAttackNode() const { return false; }
     // The combat posture in force while the order runs: the manager's own unless the node overrides it.
-    virtual int getPosture() const;
+    virtual AIPosture getPosture() const;
     // Every stored world position moves by the shift.
     virtual void translate(const Ogre::Vector3&) {}
     virtual bool isTargetLost() const { return false; }

@@ -52,6 +52,17 @@ protected:
     void aim();
     // Aims, then fires when the facing child is aimed.
     void aimAndFire();
+    // The stage as the pattern's own kind of step; saves carry its number.
+    template <class Step>
+    Step stageAs() const
+    {
+        return static_cast<Step>(stage);
+    }
+    template <class Step>
+    void setStageTo(Step step)
+    {
+        stage = static_cast<int>(step);
+    }
     // randomInt(first) + randomInt(second), drawn in that order.
     static int randomSum(int first, int second);
     // Closes to the approach distance; true on arrival (after aiming and firing) or inside weapon range.

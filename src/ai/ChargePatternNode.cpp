@@ -1,5 +1,6 @@
 #include "ai/ChargePatternNode.h"
 
+#include "data/ShipClass.h"
 #include "framework/XmlWrite.h"
 
 #include "ai/CombatGoToObjectNode.h"
@@ -13,13 +14,12 @@ constexpr float chargeTimeLimit = 10;
 constexpr float chargeApproachRange = 0.3f;
 constexpr float chargeBreakSpeed = 1.5f;
 constexpr float chargeBreakRange = 1.1f;
-constexpr int barrelRollSizeClass = 2;
 } // namespace
 
 ChargePatternNode::ChargePatternNode(WorldFactory* world, Ship* ship, PhysicalObject* target)
     : AttackPatternNode(world, ship, target),
       breakNode(std::make_unique<GoTowardPositionNode>(world, ship, Ogre::Vector3::ZERO)),
-      barrelRoll(ship->getSizeClass() == barrelRollSizeClass)
+      barrelRoll(shipClassOf(ship->getSizeClass()) == ShipClass::Fighter)
 {
     breakNode->setArrivalDistance(ship->getMaxExtent());
     setTimeLimit(chargeTimeLimit);
@@ -41,30 +41,30 @@ bool ChargePatternNode::forgetObject(PhysicalObject* object)
 bool ChargePatternNode::update(float seconds)
 {
     dt = seconds;
-    switch (stage) {
-    case 0:
+    switch (stageAs<Step>()) {
+    case Step::Start:
         approachNode->setSpeed(cruise());
         if (barrelRoll && randomInt(10) > 4)
             approachNode->getTurnNode().setBankWithDefinitionRoll(true);
-        stage = 1;
+        setStageTo(Step::Approach);
         return false;
-    case 1:
+    case Step::Approach:
         if (approachNode->update(seconds)) {
             approachNode->getTurnNode().setBankWithDefinitionRoll(false);
-            stage = 2;
+            setStageTo(Step::PlanBreak);
         }
         return false;
-    case 2:
+    case Step::PlanBreak:
         ship->setPrimaryTrigger(false);
         breakNode->setSpeed(chargeBreakSpeed * cruise());
         breakNode->setAppendPosition(randomOffsetWithinDistance(static_cast<int>(weaponRange() * chargeBreakRange)));
         timer = timeLimit;
-        stage = 3;
+        setStageTo(Step::Break);
         return false;
     default:
         breakNode->setTargetPosition(target->getPosition());
         if (breakNode->update(seconds) || timer < 0) {
-            stage = 0;
+            setStageTo(Step::Start);
             return true;
         }
         if (breakNode->isTurned())
@@ -83,6 +83,8 @@ void ChargePatternNode::load(const XmlNode* element)
 {
     AttackPatternNode::load(element);
     readKey(element, "timer", timer);
-    if (stage == 1 || stage == 3)
-        --stage;
+    if (stageAs<Step>() == Step::Approach)
+        setStageTo(Step::Start);
+    else if (stageAs<Step>() == Step::Break)
+        setStageTo(Step::PlanBreak);
 }

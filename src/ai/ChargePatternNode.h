@@ -24,6 +24,14 @@ protected:
     void load(const XmlNode* element) override;
 
 private:
+    // Set the approach up, close in, plan the break-away, break away.
+    enum class Step : int {
+        Start = 0,
+        Approach = 1,
+        PlanBreak = 2,
+        Break = 3,
+    };
+
     std::unique_ptr<GoTowardPositionNode> breakNode;
     bool barrelRoll;
 };

@@ -94,7 +94,7 @@ void FlankPatternNode::approachFlank(float seconds)
     if (moveNode->update(seconds) || timedOut) {
         approachNode->setSpeed(cruise());
         timer = timeLimit;
-        stage = 3;
+        setStageTo(Step::HoldFlank);
         return;
     }
     if (moveNode->isTurned())
@@ -107,7 +107,7 @@ bool FlankPatternNode::holdOnFlank(float seconds)
     holdNode->setTargetPosition(toWorld(flankPosition));
     holdNode->update(seconds);
     if (timed && timer < 0) {
-        stage = 0;
+        setStageTo(Step::Reach);
         return true;
     }
     fireWhenAligned();
@@ -120,16 +120,16 @@ bool FlankPatternNode::holdOnFlank(float seconds)
 bool FlankPatternNode::update(float seconds)
 {
     dt = seconds;
-    switch (stage) {
-    case 0:
+    switch (stageAs<Step>()) {
+    case Step::Reach:
         if (reachTarget(seconds))
-            stage = 1;
+            setStageTo(Step::PlanFlank);
         return false;
-    case 1:
+    case Step::PlanFlank:
         computeFlankPosition();
-        stage = 2;
+        setStageTo(Step::ApproachFlank);
         return false;
-    case 2:
+    case Step::ApproachFlank:
         approachFlank(seconds);
         return false;
     default:

@@ -37,6 +37,14 @@ protected:
     Ogre::Vector3 flankPosition = Ogre::Vector3::ZERO;
 
 private:
+    // Reach the target, choose the flank point, fly to it, hold there and fire.
+    enum class Step : int {
+        Reach = 0,
+        PlanFlank = 1,
+        ApproachFlank = 2,
+        HoldFlank = 3,
+    };
+
     // Stage 0: closes to 1.5 weapon ranges; true on arrival.
     bool reachTarget(float seconds);
     // Stage 2: flies toward the flank point; on arrival or time-out the approach speed goes back to cruise and

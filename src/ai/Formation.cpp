@@ -3,10 +3,12 @@
 #include "ai/FormationList.h"
 #include "ai/FormationMember.h"
 #include "ai/ShipAIManager.h"
+#include "data/ShipClass.h"
 #include "framework/NameTablesWeapons.h"
 #include "ships/Ship.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -23,36 +25,28 @@ Ogre::Vector3 alternatingSlot(const Ogre::Vector3& base, int n)
     return base * static_cast<float>((n + 1) / 2);
 }
 
-Ogre::Vector3 fourQuartersSlot(const Ogre::Vector3& base, int n)
+// Slot n (from 1) of a ring that turns through the quarters around the lead, one step further back each round:
+// the base offset's x and y take these factors by n % 4.
+Ogre::Vector3 ringSlot(const Ogre::Vector3& base, int n, const std::array<Ogre::Vector2, 4>& factors)
 {
-    if (n == 1)
-        return base;
-    switch (n % 4) {
-    case 2:
-        return Ogre::Vector3(base.x, -base.y, base.z) * static_cast<float>((n + 2) / 4);
-    case 3:
-        return Ogre::Vector3(-base.x, -base.y, base.z) * static_cast<float>((n + 1) / 4);
-    case 0:
-        return Ogre::Vector3(-base.x, base.y, base.z) * static_cast<float>(n / 4);
-    default:
-        return base * static_cast<float>((n + 3) / 4);
-    }
+    const Ogre::Vector2& factor = factors[static_cast<std::size_t>(n % 4)];
+    return Ogre::Vector3(base.x * factor.x, base.y * factor.y, base.z) * static_cast<float>((n + 3) / 4);
 }
 
+// Right and up, right and down, left and down, left and up.
+Ogre::Vector3 fourQuartersSlot(const Ogre::Vector3& base, int n)
+{
+    static const std::array<Ogre::Vector2, 4> quarters{Ogre::Vector2(-1, 1), Ogre::Vector2(1, 1), Ogre::Vector2(1, -1),
+                                                       Ogre::Vector2(-1, -1)};
+    return ringSlot(base, n, quarters);
+}
+
+// Right, down, left and up.
 Ogre::Vector3 crossSlot(const Ogre::Vector3& base, int n)
 {
-    if (n == 1)
-        return Ogre::Vector3(base.x, 0, base.z);
-    switch (n % 4) {
-    case 2:
-        return Ogre::Vector3(0, -base.y, base.z) * static_cast<float>((n + 2) / 4);
-    case 3:
-        return Ogre::Vector3(-base.x, 0, base.z) * static_cast<float>((n + 1) / 4);
-    case 0:
-        return Ogre::Vector3(0, base.y, base.z) * static_cast<float>(n / 4);
-    default:
-        return Ogre::Vector3(base.x, 0, base.z) * static_cast<float>((n + 3) / 4);
-    }
+    static const std::array<Ogre::Vector2, 4> arms{Ogre::Vector2(0, 1), Ogre::Vector2(1, 0), Ogre::Vector2(0, -1),
+                                                   Ogre::Vector2(-1, 0)};
+    return ringSlot(base, n, arms);
 }
 
 struct ParadePlace
@@ -64,32 +58,32 @@ struct ParadePlace
 // The military parade's place of a member ship class around a lead of size l.
 ParadePlace paradePlace(int shipClass, const Ogre::Vector3& l)
 {
-    switch (shipClass) {
-    case 0:
+    switch (shipClassOf(shipClass)) {
+    case ShipClass::OreDrone:
         return {Ogre::Vector3(50 + l.x, -30 - l.y, 500 + l.z), FormationType::RightLine};
-    case 1:
+    case ShipClass::FighterDrone:
         return {Ogre::Vector3(0, 0, -2.15f * l.z), FormationType::Claw};
-    case 2:
+    case ShipClass::Fighter:
         return {Ogre::Vector3(-100 - 1.5f * l.x, 0, 0), FormationType::X};
-    case 3:
+    case ShipClass::Gunship:
         return {Ogre::Vector3(50 + l.x, 200 + l.y, -100), FormationType::X};
-    case 4:
+    case ShipClass::Corvette:
         return {Ogre::Vector3(0, -1.25f * l.y, -1.5f * l.z), FormationType::Line};
-    case 5:
+    case ShipClass::Repair:
         return {Ogre::Vector3(0, -1.5f * l.y, 0), FormationType::Line};
-    case 8:
+    case ShipClass::Frigate:
         return {Ogre::Vector3(100 + l.x, 0, 0), FormationType::RightLine};
-    case 9:
+    case ShipClass::Capture:
         return {Ogre::Vector3(100 + l.x, -100 - l.x, 2 * l.z), FormationType::RightLine};
-    case 10:
+    case ShipClass::Transport:
         return {Ogre::Vector3(100 + l.x, -200 - l.x, 2 * l.z), FormationType::RightLine};
-    case 12:
+    case ShipClass::Destroyer:
         return {Ogre::Vector3(-100 - l.x, 0, l.z), FormationType::LeftLine};
-    case 13:
+    case ShipClass::Cruiser:
         return {Ogre::Vector3(50 + l.x, 200 + l.y, 0), FormationType::RightLine};
-    case 14:
+    case ShipClass::Carrier:
         return {Ogre::Vector3(-100 - l.x, 100 + l.y, 2 * l.z), FormationType::LeftLine};
-    case 15:
+    case ShipClass::Dreadnaught:
         return {Ogre::Vector3(0, 0, 3 * l.z), FormationType::Line};
     default:
         return {Ogre::Vector3(0, 0, 500 + l.z), FormationType::RightLine};
@@ -98,7 +92,7 @@ ParadePlace paradePlace(int shipClass, const Ogre::Vector3& l)
 
 } // namespace
 
-Formation::Formation(FormationList* list, Ship* leadShip, int type) : list(list), type(type)
+Formation::Formation(FormationList* list, Ship* leadShip, FormationType type) : list(list), type(type)
 {
     setLead(leadShip, false, false);
     spacing = formationBaseSpacing + formationSpacingExtents * (leadShip ? leadShip->getMaxExtent() : 0);
@@ -118,7 +112,7 @@ Formation::~Formation()
 
 std::string Formation::getTypeName() const
 {
-    return formationTypeDisplayNames.textOf(type);
+    return formationTypeDisplayNames.textOf(formationTypeCode(type));
 }
 
 bool Formation::contains(const Ship* ship) const
@@ -188,7 +182,7 @@ void Formation::addShip(Ship* ship)
 FormationMember* Formation::addMember(Ship* ship)
 {
     const bool launchedFromLead = ship->getParentShip() && ship->getParentShip() == lead;
-    if (type != static_cast<int>(FormationType::MilitaryParade) && !launchedFromLead)
+    if (type != FormationType::MilitaryParade && !launchedFromLead)
         return createMember(ship);
     for (const auto& record : members) {
         Ship* memberShip = record->getShip();
@@ -203,8 +197,7 @@ FormationMember* Formation::addMember(Ship* ship)
 
 FormationMember* Formation::createMember(Ship* ship)
 {
-    const bool second =
-        type == static_cast<int>(FormationType::Wall) && !members.empty() && secondMembers.size() < members.size();
+    const bool second = type == FormationType::Wall && !members.empty() && secondMembers.size() < members.size();
     auto& target = second ? secondMembers : members;
     target.push_back(std::make_unique<FormationMember>(this, ship));
     FormationMember* record = target.back().get();
@@ -218,7 +211,7 @@ void Formation::assignSlot(FormationMember& member, bool second)
     const float w = sideSpacing;
     const int n = static_cast<int>(second ? secondMembers.size() : members.size());
     Ogre::Vector3 slot = Ogre::Vector3::ZERO;
-    switch (static_cast<FormationType>(type)) {
+    switch (type) {
     case FormationType::File:
         slot = Ogre::Vector3(0, 0, s) * static_cast<float>(n);
         break;
@@ -251,9 +244,9 @@ void Formation::assignSlot(FormationMember& member, bool second)
         const ParadePlace place = paradePlace(member.getShipClass(), lead ? lead->getSize() : Ogre::Vector3::ZERO);
         slot = place.slot;
         if (ship && ship->getFormation())
-            ship->getFormation()->setType(static_cast<int>(place.subFormation));
+            ship->getFormation()->setType(place.subFormation);
         else if (ship)
-            ship->createFormation(static_cast<int>(place.subFormation));
+            ship->createFormation(place.subFormation);
         break;
     }
     case FormationType::Custom:
@@ -278,7 +271,7 @@ Ogre::Vector3 Formation::sizeOfShipAhead(const FormationMember& member) const
 void Formation::computeSizeAdjust(FormationMember& member)
 {
     member.setSizeAdjust(Ogre::Vector3::ZERO);
-    const auto kind = static_cast<FormationType>(type);
+    const FormationType kind = type;
     if (kind == FormationType::RightLine || kind == FormationType::LeftLine || kind == FormationType::MilitaryParade ||
         kind == FormationType::Custom || !member.getShip())
         return;
@@ -316,8 +309,7 @@ void Formation::computeSizeAdjust(FormationMember& member)
 
 void Formation::reassign()
 {
-    if (type == static_cast<int>(FormationType::MilitaryParade) || type == static_cast<int>(FormationType::Custom) ||
-        members.size() == 1)
+    if (type == FormationType::MilitaryParade || type == FormationType::Custom || members.size() == 1)
         return;
     reassignList(members);
     reassignList(secondMembers);
@@ -364,7 +356,7 @@ void Formation::removeMember(const Ship* ship)
                                   [ship](const std::unique_ptr<FormationMember>& r) { return r->getShip() == ship; });
         if (found == records->end())
             continue;
-        const auto kind = static_cast<FormationType>(type);
+        const FormationType kind = type;
         if (kind == FormationType::MilitaryParade) {
             if (Ship* subLead = (*found)->getShip(); subLead && subLead->getFormation() && list)
                 list->requestHandOver(subLead->getFormation());
@@ -420,7 +412,7 @@ void Formation::setLead(Ship* ship, bool rejoinOldLead, bool takeOverOrder)
 
 void Formation::onLeadLost()
 {
-    if (!members.empty() && type != static_cast<int>(FormationType::MilitaryParade)) {
+    if (!members.empty() && type != FormationType::MilitaryParade) {
         for (const auto& record : members) {
             if (Ship* heir = record->getShip()) {
                 setLead(heir, false, true);
@@ -428,7 +420,7 @@ void Formation::onLeadLost()
             }
         }
     }
-    if (type == static_cast<int>(FormationType::MilitaryParade)) {
+    if (type == FormationType::MilitaryParade) {
         for (auto& record : members)
             deleteRecord(record);
         for (auto& record : secondMembers)
@@ -449,12 +441,12 @@ void Formation::clearLead()
     lead = nullptr;
 }
 
-void Formation::setType(int value)
+void Formation::setType(FormationType value)
 {
     if (value == type)
         return;
     type = value;
-    if (value == static_cast<int>(FormationType::Custom) || !lead) {
+    if (value == FormationType::Custom || !lead) {
         if (list)
             list->refreshTacticalEntry(lead);
         return;
@@ -500,11 +492,11 @@ void Formation::snapMembersToSlots()
     }
 }
 
-void Formation::setPosture(int posture)
+void Formation::setPosture(AIPosture posture)
 {
     for (Ship* ship : getMemberShips()) {
         // A drone launched from the lead keeps its own posture.
-        if (ship->getSizeClass() == 1 && ship->getParentShip() == lead)
+        if (shipClassOf(ship->getSizeClass()) == ShipClass::FighterDrone && ship->getParentShip() == lead)
             continue;
         ship->setAIPosture(posture);
     }

@@ -6,6 +6,9 @@
 // - Made, kept and deleted only by the world's FormationList; owns its member records.
 // - The lead's frame: -Z ahead, +Z behind, +X right, +Y up; slots are offsets in it.
 
+#include "data/AIPosture.h"
+#include "data/FormationType.h"
+
 #include <OgreVector.h>
 
 #include <memory>
@@ -17,25 +20,10 @@ class FormationMember;
 class PhysicalObject;
 class Ship;
 
-// Formation types, the values of the formation type table.
-enum class FormationType : int {
-    File = 0,
-    Line = 1,
-    RightLine = 2,
-    LeftLine = 3,
-    Wedge = 4,
-    V = 5,
-    X = 6,
-    Claw = 7,
-    Wall = 8,
-    MilitaryParade = 9,
-    Custom = 10,
-};
-
 class Formation
 {
 public:
-    Formation(FormationList* list, Ship* lead, int type);
+    Formation(FormationList* list, Ship* lead, FormationType type);
     ~Formation();
     Formation(const Formation&) = delete;
     Formation& operator=(const Formation&) = delete;
@@ -43,8 +31,8 @@ public:
     Ship* getLeadShip() const { return lead; }
     // The earlier name of getLeadShip.
     Ship* getLead() const { return lead; }
-    int getType() const { return type; }
-    int getFormationType() const { return type; }
+    FormationType getType() const { return type; }
+    FormationType getFormationType() const { return type; }
     // The display name of the type; "N/A" for a code outside the table.
     std::string getTypeName() const;
     bool isLead(const Ship* ship) const { return ship && ship == lead; }
@@ -65,14 +53,14 @@ public:
     // The record holding the ship leaves: the rank closes up behind it and the ship's formation order ends.
     void removeMember(const Ship* ship);
     void setLead(Ship* ship, bool rejoinOldLead, bool takeOverOrder);
-    void setType(int value);
+    void setType(FormationType value);
     void reform();
     void markDisband() { disband = true; }
     bool isMarkedForDisband() const { return disband; }
     // Every placeable member jumps to its slot, at rest, facing the lead's way.
     void snapMembersToSlots();
     // Group commands: each member ship of the primary list, then of the second list, is told in turn.
-    void setPosture(int posture);
+    void setPosture(AIPosture posture);
     // The lead's command view: the point it aims the formation at, its fire flag of this frame and its fire mode.
     // Kept as given; nothing in the slots depends on them.
     void setOffset(const Ogre::Vector3& point) { commandPoint = point; }
@@ -113,7 +101,7 @@ private:
 
     FormationList* list;
     Ship* lead = nullptr;
-    int type;
+    FormationType type;
     std::vector<std::unique_ptr<FormationMember>> members;
     std::vector<std::unique_ptr<FormationMember>> secondMembers;
     float spacing = 0;

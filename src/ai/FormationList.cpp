@@ -24,7 +24,7 @@ void FormationList::update(float seconds)
     advanceHandOvers(seconds);
 }
 
-Formation* FormationList::createFormation(Ship* lead, int formationType)
+Formation* FormationList::createFormation(Ship* lead, FormationType formationType)
 {
     auto formation = std::make_unique<Formation>(this, lead, formationType);
     if (gameState && lead)

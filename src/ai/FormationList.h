@@ -6,6 +6,8 @@
 // - Keeps the tactical screen's formation list in step through the game state (formation leads added, dropped,
 //   replaced and refreshed), except while it is being destroyed.
 
+#include "data/FormationType.h"
+
 #include <memory>
 #include <vector>
 
@@ -29,7 +31,7 @@ public:
 
     // Deletes the formations marked for disbanding, then advances the hand-overs.
     void update(float seconds);
-    Formation* createFormation(Ship* lead, int formationType);
+    Formation* createFormation(Ship* lead, FormationType formationType);
     // For a ship: it leaves every formation it is in (a lost lead passes on or disbands the formation).
     void onObjectRemoved(PhysicalObject* object);
     void onShipDestroyed(Ship* ship);

@@ -50,7 +50,7 @@ void FormationMember::setSlot(const Ogre::Vector3& offset)
 
 void FormationMember::setCustomSlot(const Ogre::Vector3& worldPoint)
 {
-    if (formation->getType() == static_cast<int>(FormationType::Custom))
+    if (formation->getType() == FormationType::Custom)
         setSlot(formation->offsetInLeadFrame(worldPoint));
 }
 

@@ -187,7 +187,7 @@ void FormationNode::saveKeys(std::ostream& stream, bool) const
     writeObjectKey(stream, "leadShip", leader);
     const Formation* formation = leader->getFormation();
     const FormationMember* member = memberRecord();
-    if (member && formation->getType() == static_cast<int>(FormationType::Custom))
+    if (member && formation->getType() == FormationType::Custom)
         writeXmlVector3(stream, "customFormationPosition", member->getSlot(), keyDepth);
 }
 

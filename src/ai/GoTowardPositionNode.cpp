@@ -4,6 +4,7 @@
 #include "ai/ShipMotion.h"
 #include "ai/TurnNodeFactory.h"
 #include "ai/TurnToPositionNode.h"
+#include "data/ShipClass.h"
 #include "framework/XmlWrite.h"
 #include "ships/Ship.h"
 
@@ -20,20 +21,20 @@ float turnLimitFor(const Ship* ship, bool tightTurns)
 {
     if (tightTurns)
         return tightTurnLimit;
-    const int shipClass = ship->getShipClass();
-    if (shipClass == 9 || shipClass == 10)
+    const ShipClass shipClass = shipClassOf(ship->getShipClass());
+    if (shipClass == ShipClass::Capture || shipClass == ShipClass::Transport)
         return tightTurnLimit;
-    switch (ship->getSizeClass()) {
-    case 0:
-    case 1:
-    case 2:
-    case 3:
+    switch (shipClassOf(ship->getSizeClass())) {
+    case ShipClass::OreDrone:
+    case ShipClass::FighterDrone:
+    case ShipClass::Fighter:
+    case ShipClass::Gunship:
         return noTurnLimit;
-    case 4:
+    case ShipClass::Corvette:
         return 90;
-    case 8:
+    case ShipClass::Frigate:
         return 50;
-    case 12:
+    case ShipClass::Destroyer:
         return 25;
     default:
         return tightTurnLimit;

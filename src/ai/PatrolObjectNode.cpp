@@ -1,6 +1,7 @@
 #include "ai/PatrolObjectNode.h"
 
 #include "ai/ShipAIManager.h"
+#include "data/ShipClass.h"
 #include "ships/Ship.h"
 
 #include <OgreAxisAlignedBox.h>
@@ -31,29 +32,29 @@ float standoffByKind(ObjectType kind)
 
 float standoffBySizeClass(int sizeClass)
 {
-    switch (sizeClass) {
-    case 0:
+    switch (shipClassOf(sizeClass)) {
+    case ShipClass::OreDrone:
         return 5;
-    case 1:
+    case ShipClass::FighterDrone:
         return 15;
-    case 2:
+    case ShipClass::Fighter:
         return 25;
-    case 3:
+    case ShipClass::Gunship:
         return 40;
-    case 4:
+    case ShipClass::Corvette:
         return 55;
-    case 8:
-    case 9:
+    case ShipClass::Frigate:
+    case ShipClass::Capture:
         return 70;
-    case 10:
+    case ShipClass::Transport:
         return 60;
-    case 12:
+    case ShipClass::Destroyer:
         return 100;
-    case 13:
+    case ShipClass::Cruiser:
         return 130;
-    case 14:
+    case ShipClass::Carrier:
         return 160;
-    case 15:
+    case ShipClass::Dreadnaught:
         return 200;
     default:
         return 10;

@@ -36,7 +36,7 @@ void PatrolPositionNode::start()
 
 void PatrolPositionNode::reset()
 {
-    stage = 0;
+    stage = Step::Start;
     angle = 0;
     setSpeed(motion().getCruiseSpeed());
     goToPosition = patrolCentre;
@@ -81,26 +81,26 @@ float PatrolPositionNode::startAngleDegrees() const
 void PatrolPositionNode::stepPatrol()
 {
     switch (stage) {
-    case 0:
+    case Step::Start:
         reset();
-        stage = 1;
+        stage = Step::ToCentre;
         if (longTrips)
             askForLongTrip();
         break;
-    case 1:
+    case Step::ToCentre:
         if (steerStep())
-            stage = 2;
+            stage = Step::PlanOrbit;
         break;
-    case 2:
+    case Step::PlanOrbit:
         angle = Ogre::Degree(startAngleDegrees()).valueRadians();
         goToPosition = orbitPoint(angle);
         goToDistance = ship->getMaxExtent();
         setSpeed(motion().getCruiseSpeed());
-        stage = 3;
+        stage = Step::ToOrbitPoint;
         break;
-    case 3:
+    case Step::ToOrbitPoint:
         if (steerStep())
-            stage = 4;
+            stage = Step::NextOrbitPoint;
         break;
     default: {
         float degrees =
@@ -113,7 +113,7 @@ void PatrolPositionNode::stepPatrol()
         goToPosition = orbitPoint(angle);
         goToDistance = ship->getMaxExtent();
         setSpeed(motion().getCruiseSpeed());
-        stage = 3;
+        stage = Step::ToOrbitPoint;
         break;
     }
     }
@@ -140,7 +140,7 @@ void PatrolPositionNode::translate(const Ogre::Vector3& shift)
 void PatrolPositionNode::saveKeys(std::ostream& stream, bool isActive) const
 {
     GoTowardPositionNode::saveKeys(stream, isActive);
-    writeXmlInt(stream, "stage", stage, keyDepth);
+    writeXmlInt(stream, "stage", static_cast<int>(stage), keyDepth);
     writeXmlVector3(stream, "patrolPosition", patrolCentre, keyDepth);
     writeXmlReal(stream, "patrolRadius", patrolRadius, keyDepth);
     writeXmlInt(stream, "patrolDirection", patrolDirection, keyDepth);
@@ -150,7 +150,9 @@ void PatrolPositionNode::saveKeys(std::ostream& stream, bool isActive) const
 void PatrolPositionNode::load(const XmlNode* element)
 {
     GoTowardPositionNode::load(element);
-    readKey(element, "stage", stage);
+    int stageCode = static_cast<int>(stage);
+    readKey(element, "stage", stageCode);
+    stage = static_cast<Step>(stageCode);
     readKey(element, "patrolPosition", patrolCentre);
     readKey(element, "patrolRadius", patrolRadius);
     readKey(element, "patrolDirection", patrolDirection);

@@ -22,7 +22,7 @@ public:
 
     float getPatrolRadius() const { return patrolRadius; }
     void setPatrolRadius(float radius) { patrolRadius = radius; }
-    int getStage() const { return stage; }
+    int getStage() const { return static_cast<int>(stage); }
     int getPatrolDirection() const { return patrolDirection; }
     float getAngleDegrees() const;
     // The start angle in degrees for the ship's offset from the orbit centre.
@@ -39,6 +39,15 @@ protected:
     Ogre::Vector3 patrolCentre;
     float patrolRadius;
     int patrolDirection;
-    int stage = 0;
+    // Set out, reach the centre, choose the first orbit point, reach it, choose the next one; saves carry the
+    // number.
+    enum class Step : int {
+        Start = 0,
+        ToCentre = 1,
+        PlanOrbit = 2,
+        ToOrbitPoint = 3,
+        NextOrbitPoint = 4,
+    };
+    Step stage = Step::Start;
     float angle = 0;
 };

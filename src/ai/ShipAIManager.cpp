@@ -393,7 +393,7 @@ std::string ShipAIManager::getStatusText() const
     return activeNode ? activeNode->getStatusText() : "No orders";
 }
 
-int ShipAIManager::getEffectivePosture() const
+AIPosture ShipAIManager::getEffectivePosture() const
 {
     return activeNode && activeNode->getPosture() == holdPosture ? holdPosture : posture;
 }

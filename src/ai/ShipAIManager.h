@@ -13,6 +13,7 @@
 //   log once per kind.
 
 #include "ai/AINodeType.h"
+#include "data/AIPosture.h"
 #include "framework/XmlRead.h"
 
 #include <OgreVector.h>
@@ -39,10 +40,9 @@ class WorldFactory;
 class ShipAIManager
 {
 public:
-    static constexpr int defaultPosture = 1;
-    // The posture of an idle or retreating ship, and the posture that drops fighting.
-    static constexpr int holdPosture = 3;
-    static constexpr int searchAndDestroyPosture = 5;
+    static constexpr AIPosture defaultPosture = AIPosture::Engage;
+    // The posture of an idle or retreating ship.
+    static constexpr AIPosture holdPosture = AIPosture::Hold;
     static constexpr float recheckPeriod = 1.5f;
 
     // How a new order is placed when it is not queued.
@@ -194,7 +194,7 @@ public:
     // An attack on the best target of that faction by the ship's target priority list, wherever it is;
     // nothing when the faction has none.
     void attackFaction(const Faction* faction);
-    void setPosture(int value);
+    void setPosture(AIPosture value);
     void enqueueEnemy(PhysicalObject* object);
     PhysicalObject* popEnemy();
     void clearEnemyTargets();
@@ -218,8 +218,8 @@ public:
     AINode* getActiveNode() const { return activeNode.get(); }
     const std::deque<std::unique_ptr<AINode>>& getQueue() const { return orders; }
     std::string getStatusText() const;
-    int getPosture() const { return posture; }
-    int getEffectivePosture() const;
+    AIPosture getPosture() const { return posture; }
+    AIPosture getEffectivePosture() const;
     bool isActiveNodeDirect() const;
     bool isDeactivateOnComplete() const { return deactivateOnComplete; }
     bool hasOrders() const { return activeNode || !orders.empty(); }
@@ -326,7 +326,7 @@ protected:
     std::unique_ptr<AINode> activeNode;
     std::unique_ptr<TurnToPositionNode> turnNode;
     std::unique_ptr<ShipMotion> motion;
-    int posture = defaultPosture;
+    AIPosture posture = defaultPosture;
     float aggressiveRange = 0;
     float defensiveRange = 0;
     float attackerTimer = 0;

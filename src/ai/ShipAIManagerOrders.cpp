@@ -27,6 +27,7 @@
 #include "ai/TurnNodeFactory.h"
 #include "ai/TurnToPositionNode.h"
 #include "ai/WaitNode.h"
+#include "data/ShipClass.h"
 #include "objects/Gate.h"
 #include "ships/Ship.h"
 #include "ships/ShipDocks.h"
@@ -43,7 +44,6 @@ namespace {
 constexpr float minimumStopDistance = 1;
 // Each hop of a gravity-drive route costs this much beyond its flight.
 constexpr float hopOverheadSeconds = 5;
-constexpr int miningShipClass = 6;
 // A friendly repair platform is used by ships below this share of their health.
 constexpr float repairPlatformHealthFraction = 0.99f;
 
@@ -51,11 +51,11 @@ constexpr float repairPlatformHealthFraction = 0.99f;
 // capital ships.
 std::unique_ptr<TurnToPositionNode> orderTurnNodeFor(Ship* ship, WorldFactory* world, const Ogre::Vector3& point)
 {
-    switch (ship->getSizeClass()) {
-    case 0:
-    case 2:
-    case 3:
-    case 4:
+    switch (shipClassOf(ship->getSizeClass())) {
+    case ShipClass::OreDrone:
+    case ShipClass::Fighter:
+    case ShipClass::Gunship:
+    case ShipClass::Corvette:
         return std::make_unique<TurnToPositionNode>(world, ship, point);
     default:
         return createTurnNodeForShip(ship, world, point);
@@ -363,11 +363,11 @@ bool ShipAIManager::isTripAllowed(const PhysicalObject* object) const
     if (activeNode->isDirectCommand())
         return true;
     if (activeNode->isAttackNode())
-        return posture == 0 || posture == searchAndDestroyPosture;
+        return posture == AIPosture::Pursue || posture == AIPosture::SearchAndDestroy;
     if (ship->getFactionType() != FactionType::Player)
         return true;
     // The player's side keeps its trips among its own; miners may also travel to asteroids.
-    if (ship->getShipClass() == miningShipClass && object->getObjectType() == ObjectType::Asteroid)
+    if (shipClassOf(ship->getShipClass()) == ShipClass::Mining && object->getObjectType() == ObjectType::Asteroid)
         return true;
     return object->getFactionIdHash() == ship->getFactionIdHash();
 }
@@ -566,8 +566,8 @@ void ShipAIManager::takeIdleStation()
 {
     if (hasOrders())
         return;
-    const int sizeClass = ship->getSizeClass();
-    if (sizeClass >= 1 && sizeClass <= 3)
+    const ShipClass sizeClass = shipClassOf(ship->getSizeClass());
+    if (sizeClass >= ShipClass::FighterDrone && sizeClass <= ShipClass::Gunship)
         orderPatrolPosition(ship->getPosition(), ship->getWeaponRange(), false);
     else
         orderHoldPosition(ship->getPosition(), false);

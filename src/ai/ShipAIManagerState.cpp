@@ -5,6 +5,7 @@
 
 #include "ai/AINode.h"
 #include "ai/FollowNode.h"
+#include "data/AIPosture.h"
 #include "framework/NameTablesWeapons.h"
 #include "framework/XmlRead.h"
 #include "framework/XmlWrite.h"
@@ -38,7 +39,7 @@ void ShipAIManager::load(XmlNode* shipElement)
     deactivateOnComplete = readChildXmlBool(element, "bDeActivateOnComplete");
     attackerTimer = readChildXmlReal(element, "attackerTimer");
     if (const XmlNode* stance = findChild(element, "aiPosture"))
-        setPosture(combatAIClassFromText(readXmlString(stance)));
+        setPosture(aiPostureOf(combatAIClassFromText(readXmlString(stance))));
     if (active) {
         if (XmlNode* order = findChild(element, "activeAINode"))
             loadOrderWithKeys(order, false);
@@ -228,7 +229,7 @@ void ShipAIManager::save(std::ostream& stream) const
     if (deactivateOnComplete)
         writeXmlBool(stream, "bDeActivateOnComplete", true, 2);
     writeXmlReal(stream, "attackerTimer", attackerTimer, 2);
-    writeXmlString(stream, "aiPosture", combatAIClassToText(posture), 2);
+    writeXmlString(stream, "aiPosture", combatAIClassToText(aiPostureCode(posture)), 2);
     if (active) {
         if (activeNode && !activeNode->isTemporary())
             activeNode->save(stream, true);

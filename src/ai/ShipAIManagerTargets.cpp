@@ -5,6 +5,7 @@
 
 #include "ai/AINode.h"
 #include "ai/AttackNode.h"
+#include "data/ShipClass.h"
 #include "data/Ship_LibraryObject.h"
 #include "framework/Random.h"
 #include "ships/Ship.h"
@@ -12,6 +13,7 @@
 #include "world/WorldFactory.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace {
 
@@ -29,25 +31,30 @@ bool comparableSizes(int attacker, int own)
 {
     if (attacker == own)
         return true;
-    switch (attacker) {
-    case 1:
-        return own == 2;
-    case 2:
-        return own == 1 || own == 3;
-    case 3:
-        return own == 2 || own == 4;
-    case 4:
-        return own == 2 || own == 3 || own == 8;
-    case 8:
-        return own == 4 || own == 12;
-    case 12:
-        return own == 4 || own == 8 || own == 13 || own == 14 || own == 15;
-    case 13:
-        return own == 8 || own == 12 || own == 14 || own == 15;
-    case 14:
-        return own == 8 || own == 12 || own == 13 || own == 15;
-    case 15:
-        return own == 8 || own == 12 || own == 13 || own == 14;
+    const ShipClass ownClass = shipClassOf(own);
+    auto ownIsAnyOf = [ownClass](std::initializer_list<ShipClass> classes) {
+        return std::find(classes.begin(), classes.end(), ownClass) != classes.end();
+    };
+    switch (shipClassOf(attacker)) {
+    case ShipClass::FighterDrone:
+        return ownIsAnyOf({ShipClass::Fighter});
+    case ShipClass::Fighter:
+        return ownIsAnyOf({ShipClass::FighterDrone, ShipClass::Gunship});
+    case ShipClass::Gunship:
+        return ownIsAnyOf({ShipClass::Fighter, ShipClass::Corvette});
+    case ShipClass::Corvette:
+        return ownIsAnyOf({ShipClass::Fighter, ShipClass::Gunship, ShipClass::Frigate});
+    case ShipClass::Frigate:
+        return ownIsAnyOf({ShipClass::Corvette, ShipClass::Destroyer});
+    case ShipClass::Destroyer:
+        return ownIsAnyOf(
+            {ShipClass::Corvette, ShipClass::Frigate, ShipClass::Cruiser, ShipClass::Carrier, ShipClass::Dreadnaught});
+    case ShipClass::Cruiser:
+        return ownIsAnyOf({ShipClass::Frigate, ShipClass::Destroyer, ShipClass::Carrier, ShipClass::Dreadnaught});
+    case ShipClass::Carrier:
+        return ownIsAnyOf({ShipClass::Frigate, ShipClass::Destroyer, ShipClass::Cruiser, ShipClass::Dreadnaught});
+    case ShipClass::Dreadnaught:
+        return ownIsAnyOf({ShipClass::Frigate, ShipClass::Destroyer, ShipClass::Cruiser, ShipClass::Carrier});
     default:
         return false;
     }
@@ -81,13 +88,13 @@ std::unique_ptr<AttackNode> ShipAIManager::createAttackNode(PhysicalObject* targ
     const Ship_LibraryObject* definition = ship->getShipDefinition();
     const int combatClass = definition ? definition->combatAIClass : ship->getShipClass();
     const WeaponType weapon = ship->getPrimaryWeaponType();
-    switch (combatClass) {
-    case 1:
+    switch (shipClassOf(combatClass)) {
+    case ShipClass::FighterDrone:
         return std::make_unique<AttackNode>(world, ship, target, smallCraftKind(weapon, true));
-    case 2:
-    case 3:
+    case ShipClass::Fighter:
+    case ShipClass::Gunship:
         return std::make_unique<AttackNode>(world, ship, target, smallCraftKind(weapon, false));
-    case 4: {
+    case ShipClass::Corvette: {
         if (weapon == WeaponType::Missile || hasOnlyMissileTurrets(ship))
             return std::make_unique<AttackNode>(world, ship, target, AttackNodeKind::SmallMissileCapitalShip);
         if (weapon == WeaponType::Collision)
@@ -153,7 +160,7 @@ void ShipAIManager::removeAttackOrders()
     removeNodesWhere([](const AINode& node) { return node.isAttackNode(); }, false);
 }
 
-void ShipAIManager::setPosture(int value)
+void ShipAIManager::setPosture(AIPosture value)
 {
     posture = value;
     if (value != holdPosture)
@@ -191,7 +198,7 @@ void ShipAIManager::clearEnemyTargets()
 
 void ShipAIManager::addFriendlyGuard(PhysicalObject* object, bool keepOthers)
 {
-    if (!ship->isCombatShip() && ship->getShipClass() != 5)
+    if (!ship->isCombatShip() && shipClassOf(ship->getShipClass()) != ShipClass::Repair)
         return;
     if (!keepOthers)
         friendlyGuardList.clear();
@@ -263,13 +270,13 @@ void ShipAIManager::breakOffCheck()
         return;
     float range = 0;
     switch (posture) {
-    case 0:
-    case searchAndDestroyPosture:
+    case AIPosture::Pursue:
+    case AIPosture::SearchAndDestroy:
         return;
-    case 1:
+    case AIPosture::Engage:
         range = aggressiveRange;
         break;
-    case 2:
+    case AIPosture::Defend:
         range = defensiveRange;
         break;
     default:
@@ -323,12 +330,12 @@ PhysicalObject* ShipAIManager::targetNearGuardedFriend()
 PhysicalObject* ShipAIManager::findTargetByPosture()
 {
     switch (getEffectivePosture()) {
-    case 0:
-    case 1:
+    case AIPosture::Pursue:
+    case AIPosture::Engage:
         return findAggressiveTarget();
-    case 2:
+    case AIPosture::Defend:
         return findDefensiveTarget();
-    case searchAndDestroyPosture:
+    case AIPosture::SearchAndDestroy:
         return expandingSearch();
     default:
         return nullptr;

@@ -52,8 +52,8 @@ bool SideSwipePatternNode::forgetObject(PhysicalObject* object)
 bool SideSwipePatternNode::update(float seconds)
 {
     dt = seconds;
-    switch (stage) {
-    case 0: {
+    switch (stageAs<Step>()) {
+    case Step::PlanSwipe: {
         const float dashSpeed = swipeDashSpeed * cruise();
         dashNode->setSpeed(dashSpeed);
         const Ogre::Vector3 side = sideOfTarget();
@@ -64,25 +64,25 @@ bool SideSwipePatternNode::update(float seconds)
         const float z = static_cast<float>(randomlyNegate(randomInt(static_cast<int>(size.z))));
         sidePosition = Ogre::Vector3(x, y, z);
         timer = ship->getPosition().distance(toWorld(sidePosition)) / dashSpeed + swipeStageMargin;
-        stage = 1;
+        setStageTo(Step::Dash);
         return false;
     }
-    case 1:
+    case Step::Dash:
         dashNode->setTargetPosition(toWorld(sidePosition));
         if (dashNode->update(seconds) || timer < 0) {
             timer = ship->getPosition().distance(toWorld(sidePosition)) / cruise() + swipeStageMargin;
-            stage = 2;
+            setStageTo(Step::Settle);
             return false;
         }
         if (dashNode->isTurned())
             motion().engageAfterburner();
         timer -= seconds;
         return false;
-    case 2:
+    case Step::Settle:
         settleNode->setTargetPosition(toWorld(sidePosition));
         if (settleNode->update(seconds) || timer < 0) {
             timer = timeLimit;
-            stage = 3;
+            setStageTo(Step::Fire);
             return false;
         }
         aimAndFire();
@@ -93,7 +93,7 @@ bool SideSwipePatternNode::update(float seconds)
         settleNode->setTargetPosition(toWorld(sidePosition));
         settleNode->update(seconds);
         if (timed && timer < 0) {
-            stage = 0;
+            setStageTo(Step::PlanSwipe);
             return true;
         }
         timer -= seconds;
@@ -112,8 +112,8 @@ void SideSwipePatternNode::load(const XmlNode* element)
     AttackPatternNode::load(element);
     readKey(element, "timer", timer);
     readKey(element, "sidePosition", sidePosition);
-    if (stage == 1)
+    if (stageAs<Step>() == Step::Dash)
         dashNode->setSpeed(swipeDashSpeed * cruise());
-    else if (stage == 2)
+    else if (stageAs<Step>() == Step::Settle)
         approachNode->setSpeed(cruise());
 }

@@ -25,6 +25,14 @@ protected:
     void load(const XmlNode* element) override;
 
 private:
+    // Choose the side point, dash to it, settle there, fire for the time limit.
+    enum class Step : int {
+        PlanSwipe = 0,
+        Dash = 1,
+        Settle = 2,
+        Fire = 3,
+    };
+
     std::unique_ptr<GoTowardPositionNode> dashNode;
     std::unique_ptr<MultiThrustToPositionNode> settleNode;
     Ogre::Vector3 sidePosition = Ogre::Vector3::ZERO;

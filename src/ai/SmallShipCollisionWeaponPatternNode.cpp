@@ -46,21 +46,21 @@ bool SmallShipCollisionWeaponPatternNode::update(float seconds)
     dt = seconds;
     const float distance = targetDistance();
     if (distance > farDistance) {
-        stage = 0;
+        setStageTo(Step::PlanRunUp);
         collideNode->update(seconds);
         if (collideNode->isTurned())
             motion().engageAfterburner();
         return false;
     }
-    switch (stage) {
-    case 0:
+    switch (stageAs<Step>()) {
+    case Step::PlanRunUp:
         runUpPosition = runUpOffset();
-        stage = 1;
+        setStageTo(Step::RunUp);
         return false;
-    case 1:
+    case Step::RunUp:
         runUpNode->setTargetPosition(toWorld(runUpPosition));
         if (runUpNode->update(seconds))
-            stage = 2;
+            setStageTo(Step::Ram);
         if (runUpNode->isTurned())
             motion().engageAfterburner();
         return false;

@@ -20,6 +20,13 @@ public:
     float getFarDistance() const { return farDistance; }
 
 private:
+    // Choose the run-up point, fly to it, ram.
+    enum class Step : int {
+        PlanRunUp = 0,
+        RunUp = 1,
+        Ram = 2,
+    };
+
     std::unique_ptr<CollideWithObjectNode> collideNode;
     std::unique_ptr<GoToPositionNode> runUpNode;
     Ogre::Vector3 runUpPosition = Ogre::Vector3::ZERO;

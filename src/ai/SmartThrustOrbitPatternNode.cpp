@@ -28,27 +28,27 @@ bool SmartThrustOrbitPatternNode::update(float seconds)
 {
     dt = seconds;
     ship->setPrimaryTrigger(false);
-    switch (stage) {
-    case 0:
+    switch (stageAs<Step>()) {
+    case Step::Start:
         approachNode->setSpeed(cruise());
-        stage = 1;
+        setStageTo(Step::Approach);
         return false;
-    case 1:
+    case Step::Approach:
         if (approachNode->update(seconds)) {
             motion().setSpeedControl(false);
             thrustDirection = randomInt(4);
-            stage = 2;
+            setStageTo(Step::Orbit);
         }
         return false;
     default:
-        switch (thrustDirection) {
-        case 0:
+        switch (static_cast<Thrust>(thrustDirection)) {
+        case Thrust::Up:
             motion().thrustUp(1);
             break;
-        case 1:
+        case Thrust::Down:
             motion().thrustDown();
             break;
-        case 2:
+        case Thrust::Right:
             motion().strafeRight();
             break;
         default:
@@ -57,7 +57,7 @@ bool SmartThrustOrbitPatternNode::update(float seconds)
         }
         aimAndFire();
         if (targetDistance() > orbitLeaveEngage * ship->getEngageRange()) {
-            stage = 0;
+            setStageTo(Step::Start);
             return true;
         }
         return false;

@@ -19,5 +19,19 @@ protected:
     void load(const XmlNode* element) override;
 
 private:
+    // The thruster the orbit uses, drawn at random and saved as its number.
+    enum class Thrust : int {
+        Up = 0,
+        Down = 1,
+        Right = 2,
+        Left = 3,
+    };
+    // Set the approach up, close in, orbit with thrusters.
+    enum class Step : int {
+        Start = 0,
+        Approach = 1,
+        Orbit = 2,
+    };
+
     int thrustDirection = 0;
 };

@@ -60,16 +60,16 @@ bool TailPatternNode::finalStage(float seconds)
 bool TailPatternNode::update(float seconds)
 {
     dt = seconds;
-    switch (stage) {
-    case 0:
+    switch (stageAs<Step>()) {
+    case Step::Start:
         approachNode->setArrivalDistance(tailCloseRange * weaponRange());
-        stage = 1;
+        setStageTo(Step::Approach);
         return false;
-    case 1:
+    case Step::Approach:
         if (approachNode->update(seconds))
-            stage = 2;
+            setStageTo(Step::PlanBehind);
         return false;
-    case 2: {
+    case Step::PlanBehind: {
         const float dashSpeed = tailDashSpeed * cruise();
         behindNode->setSpeed(dashSpeed);
         const Ogre::Vector3 side = sideOfTarget();
@@ -79,17 +79,17 @@ bool TailPatternNode::update(float seconds)
         const float up = static_cast<float>(randomInt(tailSideSpread)) + extent;
         behindPosition = Ogre::Vector3(side.x * across, side.y * up, behindDepth());
         timer = ship->getPosition().distance(toWorld(behindPosition)) / dashSpeed + tailStageMargin;
-        stage = 3;
+        setStageTo(Step::GetBehind);
         return false;
     }
-    case 3:
+    case Step::GetBehind:
         behindNode->setTargetPosition(toWorld(behindPosition));
         timer -= seconds;
         if (behindNode->update(seconds) || timer < 0) {
             approachNode->setArrivalDistance(weaponRange() * tailChaseRange);
             approachNode->setSpeed(cruise());
             timer = timeLimit;
-            stage = 4;
+            setStageTo(Step::Chase);
         } else if (behindNode->isTurned() && motion().isAfterburnerCharged()) {
             motion().engageAfterburner();
         }
@@ -97,7 +97,7 @@ bool TailPatternNode::update(float seconds)
     default:
         if (!finalStage(seconds))
             return false;
-        stage = 0;
+        setStageTo(Step::Start);
         return true;
     }
 }
@@ -113,8 +113,8 @@ void TailPatternNode::load(const XmlNode* element)
     AttackPatternNode::load(element);
     readKey(element, "timer", timer);
     readKey(element, "behindPosition", behindPosition);
-    if (stage == 3)
+    if (stageAs<Step>() == Step::GetBehind)
         behindNode->setSpeed(tailDashSpeed * cruise());
-    else if (stage == 4)
+    else if (stageAs<Step>() == Step::Chase)
         approachNode->setSpeed(cruise());
 }

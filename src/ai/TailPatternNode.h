@@ -30,4 +30,14 @@ protected:
 
     std::unique_ptr<GoTowardPositionNode> behindNode;
     Ogre::Vector3 behindPosition = Ogre::Vector3::ZERO;
+
+private:
+    // Set the approach up, close in, choose the point behind, get behind, chase.
+    enum class Step : int {
+        Start = 0,
+        Approach = 1,
+        PlanBehind = 2,
+        GetBehind = 3,
+        Chase = 4,
+    };
 };

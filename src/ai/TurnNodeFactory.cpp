@@ -2,17 +2,18 @@
 
 #include "ai/CapitalTurnToPositionNode.h"
 #include "ai/FrigateTurnToPositionNode.h"
+#include "data/ShipClass.h"
 #include "ships/Ship.h"
 
 std::unique_ptr<TurnToPositionNode> createTurnNodeForShip(Ship* ship, WorldFactory* world, const Ogre::Vector3& point)
 {
-    const int shipClass = ship->getShipClass();
-    const int sizeClass = ship->getSizeClass();
-    if (shipClass == 9 || shipClass == 10)
+    const ShipClass shipClass = shipClassOf(ship->getShipClass());
+    const ShipClass sizeClass = shipClassOf(ship->getSizeClass());
+    if (shipClass == ShipClass::Capture || shipClass == ShipClass::Transport)
         return std::make_unique<CapitalTurnToPositionNode>(world, ship, point);
-    if (sizeClass >= 0 && sizeClass <= 4)
+    if (sizeClass >= ShipClass::OreDrone && sizeClass <= ShipClass::Corvette)
         return std::make_unique<TurnToPositionNode>(world, ship, point);
-    if (sizeClass == 8)
+    if (sizeClass == ShipClass::Frigate)
         return std::make_unique<FrigateTurnToPositionNode>(world, ship, point);
     return std::make_unique<CapitalTurnToPositionNode>(world, ship, point);
 }

@@ -38,6 +38,7 @@
 #include "data/Research_LibraryObject.h"
 #include "data/RibbonTrail_LibraryObject.h"
 #include "data/Shield_LibraryObject.h"
+#include "data/ShipClass.h"
 #include "data/ShipUpgrade_LibraryObject.h"
 #include "data/Ship_LibraryObject.h"
 #include "data/Sound_LibraryObject.h"
@@ -770,7 +771,8 @@ std::vector<Mission_LibraryObject*> DataLibrary::getMissionsOfType(int missionTy
 std::vector<Ship_LibraryObject*> DataLibrary::getShipsOfFaction(std::uint32_t factionHash) const
 {
     return collect(ships, [&](const Ship_LibraryObject& ship) {
-        return ship.faction == factionHash && ship.shipClass != 0 && ship.shipClass != 1 && ship.bCanPurchase;
+        return ship.faction == factionHash && shipClassOf(ship.shipClass) != ShipClass::OreDrone &&
+               shipClassOf(ship.shipClass) != ShipClass::FighterDrone && ship.bCanPurchase;
     });
 }
 
@@ -930,11 +932,10 @@ Station_LibraryObject* DataLibrary::randomStationOfFaction(int stationClass, std
 
 Ship_LibraryObject* DataLibrary::randomTransportWithDocks(int dockCount, std::uint32_t factionHash) const
 {
-    constexpr int transport = 10;
     auto query = [&](bool exact) {
         return randomMatch(ships, [&](const Ship_LibraryObject& s) {
             const int docks = static_cast<int>(s.docks.size());
-            return s.faction == factionHash && s.shipClass == transport &&
+            return s.faction == factionHash && shipClassOf(s.shipClass) == ShipClass::Transport &&
                    (exact ? docks == dockCount : docks <= dockCount);
         });
     };
@@ -944,15 +945,15 @@ Ship_LibraryObject* DataLibrary::randomTransportWithDocks(int dockCount, std::ui
 
 Ship_LibraryObject* DataLibrary::heavyTransportOfFaction(std::uint32_t factionHash) const
 {
-    return pickShipExactFirst(factionHash, 10, 2, true, true);
+    return pickShipExactFirst(factionHash, shipClassCode(ShipClass::Transport), 2, true, true);
 }
 
 Ship_LibraryObject* DataLibrary::getTransportFor(std::uint32_t factionHash) const
 {
-    constexpr int transport = 10;
     constexpr int transportSize = 2;
     return randomMatch(ships, [&](const Ship_LibraryObject& s) {
-        return s.faction == factionHash && s.shipClass == transport && s.shipClassSize == transportSize;
+        return s.faction == factionHash && shipClassOf(s.shipClass) == ShipClass::Transport &&
+               s.shipClassSize == transportSize;
     });
 }
 
@@ -962,7 +963,8 @@ Ship_LibraryObject* DataLibrary::randomCivilianRepairShip() const
     for (const auto& faction : factions) {
         if (faction->factionType != civilian)
             continue;
-        if (Ship_LibraryObject* ship = pickShipExactFirst(faction->objectIDHash, 5, 3, false, true))
+        if (Ship_LibraryObject* ship =
+                pickShipExactFirst(faction->objectIDHash, shipClassCode(ShipClass::Repair), 3, false, true))
             return ship;
     }
     return nullptr;

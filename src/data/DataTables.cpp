@@ -1,21 +1,24 @@
 #include "data/DataTables.h"
 
+#include "data/ShipClass.h"
 #include "framework/FileHelpers.h"
+
+#include <array>
+#include <cstddef>
 
 std::string scenarioFolderForSource(int source)
 {
-    switch (source) {
-    case 0:
-        return "Data/InstantAction/Scenarios";
-    case 1:
-        return "Mod/Data/InstantAction/Scenarios";
-    case 2:
-    case 3:
-    case 4:
-        return "Save/CustomBattle";
-    default:
+    // By source code: the shipped scenarios, their Mod copies, and three sources of the player's own battles.
+    static constexpr std::array<const char*, 5> folders{
+        "Data/InstantAction/Scenarios",
+        "Mod/Data/InstantAction/Scenarios",
+        "Save/CustomBattle",
+        "Save/CustomBattle",
+        "Save/CustomBattle",
+    };
+    if (source < 0 || source >= static_cast<int>(folders.size()))
         return "";
-    }
+    return folders[static_cast<std::size_t>(source)];
 }
 
 std::string mainGameFolder(int startKind)
@@ -38,40 +41,40 @@ std::string mainGameFilePath(int startKind, const std::string& subFolder, const 
 
 void nextLargerShipClass(int& shipClass, int& weightClass)
 {
-    int next = shipClass;
-    switch (shipClass) {
-    case 2:
-        next = 3;
+    ShipClass next = ShipClass::None;
+    switch (shipClassOf(shipClass)) {
+    case ShipClass::Fighter:
+        next = ShipClass::Gunship;
         break;
-    case 3:
-    case 5:
-        next = 4;
+    case ShipClass::Gunship:
+    case ShipClass::Repair:
+        next = ShipClass::Corvette;
         break;
-    case 4:
-    case 6:
-    case 7:
-    case 9:
-    case 10:
-        next = 8;
+    case ShipClass::Corvette:
+    case ShipClass::Mining:
+    case ShipClass::Shuttle:
+    case ShipClass::Capture:
+    case ShipClass::Transport:
+        next = ShipClass::Frigate;
         break;
-    case 8:
-    case 11:
-        next = 12;
+    case ShipClass::Frigate:
+    case ShipClass::Tug:
+        next = ShipClass::Destroyer;
         break;
-    case 12:
-        next = 13;
+    case ShipClass::Destroyer:
+        next = ShipClass::Cruiser;
         break;
-    case 13:
-        next = 14;
+    case ShipClass::Cruiser:
+        next = ShipClass::Carrier;
         break;
-    case 14:
-    case 15:
-        next = 15;
+    case ShipClass::Carrier:
+    case ShipClass::Dreadnaught:
+        next = ShipClass::Dreadnaught;
         break;
     default:
         return;
     }
-    shipClass = next;
+    shipClass = shipClassCode(next);
     weightClass = 0;
 }
 
@@ -95,29 +98,29 @@ float patrolMarginForObjectKind(ObjectType objectKind)
 
 float patrolMarginForShipClass(int sizeClass)
 {
-    switch (sizeClass) {
-    case 0:
+    switch (shipClassOf(sizeClass)) {
+    case ShipClass::OreDrone:
         return 5.0f;
-    case 1:
+    case ShipClass::FighterDrone:
         return 15.0f;
-    case 2:
+    case ShipClass::Fighter:
         return 25.0f;
-    case 3:
+    case ShipClass::Gunship:
         return 40.0f;
-    case 4:
+    case ShipClass::Corvette:
         return 55.0f;
-    case 8:
-    case 9:
+    case ShipClass::Frigate:
+    case ShipClass::Capture:
         return 70.0f;
-    case 10:
+    case ShipClass::Transport:
         return 60.0f;
-    case 12:
+    case ShipClass::Destroyer:
         return 100.0f;
-    case 13:
+    case ShipClass::Cruiser:
         return 130.0f;
-    case 14:
+    case ShipClass::Carrier:
         return 160.0f;
-    case 15:
+    case ShipClass::Dreadnaught:
         return 200.0f;
     default:
         return 10.0f;

@@ -3,6 +3,7 @@
 // editor. Built once by the library from one file of "Data/Debris"; read-only afterwards.
 
 #include "data/PhysicalObject_LibraryObject.h"
+#include "data/ShipClass.h"
 #include "data/WeaponMounts.h"
 
 #include <vector>
@@ -15,7 +16,7 @@ public:
     int minimumMomentum = 2;
     int minimumRotation = 1;
     bool bCanAddViaBattleEditorSlider = false;
-    int debrisSizeAsShipClass = 2; // "fighter"
+    int debrisSizeAsShipClass = shipClassCode(ShipClass::Fighter);
     std::vector<TurretMount> turretMounts;
 
     explicit Debris_LibraryObject(XmlNode* document);

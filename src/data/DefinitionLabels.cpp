@@ -1,5 +1,7 @@
 #include "data/DefinitionLabels.h"
 
+#include "data/ShipClass.h"
+
 #include <array>
 
 namespace {
@@ -50,20 +52,20 @@ std::string resourceTypeDisplayName(int resource)
 
 std::string crewRankTitle(int shipClass)
 {
-    switch (shipClass) {
-    case 0:
-    case 1:
+    switch (shipClassOf(shipClass)) {
+    case ShipClass::OreDrone:
+    case ShipClass::FighterDrone:
         return "Operator: ";
-    case 4:
+    case ShipClass::Corvette:
         return "Sergeant: ";
-    case 8:
-    case 9:
+    case ShipClass::Frigate:
+    case ShipClass::Capture:
         return "Commander: ";
-    case 12:
+    case ShipClass::Destroyer:
         return "Colonel: ";
-    case 13:
-    case 14:
-    case 15:
+    case ShipClass::Cruiser:
+    case ShipClass::Carrier:
+    case ShipClass::Dreadnaught:
         return "Captain: ";
     default:
         return "Lieutenant: ";
@@ -72,26 +74,26 @@ std::string crewRankTitle(int shipClass)
 
 int shipClassSizeGroup(int shipClass)
 {
-    switch (shipClass) {
-    case 0:
-    case 1:
+    switch (shipClassOf(shipClass)) {
+    case ShipClass::OreDrone:
+    case ShipClass::FighterDrone:
         return 0;
-    case 3:
+    case ShipClass::Gunship:
         return 2;
-    case 4:
-    case 7:
-    case 9:
-    case 10:
+    case ShipClass::Corvette:
+    case ShipClass::Shuttle:
+    case ShipClass::Capture:
+    case ShipClass::Transport:
         return 3;
-    case 8:
+    case ShipClass::Frigate:
         return 4;
-    case 12:
+    case ShipClass::Destroyer:
         return 5;
-    case 13:
+    case ShipClass::Cruiser:
         return 6;
-    case 14:
+    case ShipClass::Carrier:
         return 7;
-    case 15:
+    case ShipClass::Dreadnaught:
         return 8;
     default:
         return 1;

@@ -5,6 +5,7 @@
 // The angle and speed values are stored as the file gives them; the object classes that use them
 // decide their unit.
 
+#include "data/ShipClass.h"
 #include "framework/XmlRead.h"
 
 #include <cstdint>
@@ -123,7 +124,7 @@ struct ShipyardRecord
     std::vector<std::uint32_t> shipBuildList;
     Ogre::Vector3 dockingArms = Ogre::Vector3::ZERO;
     Ogre::Vector3 dockingArmsEnd = Ogre::Vector3::ZERO;
-    int maxBuildShipClass = 4; // "corvette"
+    int maxBuildShipClass = shipClassCode(ShipClass::Corvette);
 };
 
 // A damage field around a planet or sun ("damageCollisionField").

@@ -5,6 +5,7 @@
 
 #include "data/MirvRecord.h"
 #include "data/Mover_LibraryObject.h"
+#include "data/ShipClass.h"
 #include "data/WeaponDamage.h"
 
 class Mine_LibraryObject final : public Mover_LibraryObject
@@ -22,7 +23,7 @@ public:
     float nearestCheckInterval = 0.25f;
     bool bCheckFriendOrFoe = true;
     bool bMinimumShipClassSet = false;
-    int minimumShipClass = 1;
+    int minimumShipClass = shipClassCode(ShipClass::FighterDrone);
     bool bHeatMine = false;
     bool bSpinner = false;
     float renderingDistance = 1000;

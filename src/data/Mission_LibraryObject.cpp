@@ -1,6 +1,7 @@
 #include "data/Mission_LibraryObject.h"
 
 #include "data/DefinitionReading.h"
+#include "data/ShipClass.h"
 #include "framework/Random.h"
 
 Mission_LibraryObject::Mission_LibraryObject()
@@ -23,9 +24,9 @@ void Mission_LibraryObject::setDefaults()
     missionLocationType = 14;
     bCanBeCancelled = true;
     bRepeatable = true;
-    minimumShipClass = 19;
+    minimumShipClass = shipClassCode(ShipClass::None);
     missionDifficulty = 2;
-    runtimeShipClass = 19;
+    runtimeShipClass = shipClassCode(ShipClass::None);
     runtimeRandomValue = 5.0f + static_cast<float>(randomInt(10));
 }
 

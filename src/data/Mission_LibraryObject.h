@@ -4,6 +4,7 @@
 // values the overworld keeps with each mission and saves for generated ones.
 
 #include "data/LibraryObject.h"
+#include "data/ShipClass.h"
 #include "framework/XmlRead.h"
 
 #include <cstdint>
@@ -43,7 +44,7 @@ public:
     int hostileCorvetteNumber = 0;
     int friendlyNumber = 0;
     std::uint32_t requiredMissionID = 0;
-    int minimumShipClass = 19;
+    int minimumShipClass = shipClassCode(ShipClass::None);
     bool bDeleteMapObjectWhenCompleted = false;
     bool bCompleteOnNextDock = false;
     bool bCompletedOnNextOverworldMode = false;
@@ -51,7 +52,7 @@ public:
     bool bFactionShipRequired = false;
     bool bSoloEnforced = false;
     // Run-time values held for the overworld's mission handling, with their starting values.
-    int runtimeShipClass = 19;
+    int runtimeShipClass = shipClassCode(ShipClass::None);
     bool bMissionOverworldPrepared = false;
     float missionDistance = 0.0f;
     float attackDistance = 0.0f;

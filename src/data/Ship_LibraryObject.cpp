@@ -1,6 +1,8 @@
 #include "data/Ship_LibraryObject.h"
 
 #include "data/DefinitionReading.h"
+#include "data/FormationType.h"
+#include "data/ShipClass.h"
 #include "framework/XmlWrite.h"
 
 #include <algorithm>
@@ -13,27 +15,27 @@ struct ClassDefaults
     float autoRepairTime;
     int creditCost;
     float lateralBoost;
-    int formation;
+    FormationType formation;
 };
 
 constexpr ClassDefaults classDefaults[] = {
-    {600, 100, 2.75f, 0},   // ore_drone: file
-    {90, 100, 2.75f, 7},    // fighter_drone: claw
-    {120, 1000, 2.55f, 6},  // fighter: x
-    {180, 2500, 2.25f, 6},  // gunship: x
-    {300, 5000, 2.0f, 9},   // corvette: military_parade
-    {600, 1000, 1.1f, 4},   // repair: wedge
-    {600, 1000, 1.1f, 1},   // mining: line
-    {600, 1000, 1.1f, 1},   // shuttle: line
-    {360, 10000, 1.1f, 9},  // frigate
-    {360, 10000, 1.1f, 9},  // capture
-    {240, 5000, 1.1f, 0},   // transport: file
-    {600, 1000, 1.1f, 1},   // tug: line
-    {480, 20000, 1.1f, 9},  // destroyer
-    {540, 40000, 1.1f, 9},  // cruiser
-    {600, 60000, 1.1f, 9},  // carrier
-    {720, 100000, 1.1f, 9}, // dreadnaught
-    {600, 1000, 1.1f, 1},   // every other class: line
+    {600, 100, 2.75f, FormationType::File},             // ore_drone
+    {90, 100, 2.75f, FormationType::Claw},              // fighter_drone
+    {120, 1000, 2.55f, FormationType::X},               // fighter
+    {180, 2500, 2.25f, FormationType::X},               // gunship
+    {300, 5000, 2.0f, FormationType::MilitaryParade},   // corvette
+    {600, 1000, 1.1f, FormationType::Wedge},            // repair
+    {600, 1000, 1.1f, FormationType::Line},             // mining
+    {600, 1000, 1.1f, FormationType::Line},             // shuttle
+    {360, 10000, 1.1f, FormationType::MilitaryParade},  // frigate
+    {360, 10000, 1.1f, FormationType::MilitaryParade},  // capture
+    {240, 5000, 1.1f, FormationType::File},             // transport
+    {600, 1000, 1.1f, FormationType::Line},             // tug
+    {480, 20000, 1.1f, FormationType::MilitaryParade},  // destroyer
+    {540, 40000, 1.1f, FormationType::MilitaryParade},  // cruiser
+    {600, 60000, 1.1f, FormationType::MilitaryParade},  // carrier
+    {720, 100000, 1.1f, FormationType::MilitaryParade}, // dreadnaught
+    {600, 1000, 1.1f, FormationType::Line},             // every other class
 };
 
 const ClassDefaults& defaultsOfClass(int shipClass)
@@ -44,19 +46,19 @@ const ClassDefaults& defaultsOfClass(int shipClass)
 
 int pushOfSizeClass(int sizeClass)
 {
-    switch (sizeClass) {
-    case 0:
-    case 1:
+    switch (shipClassOf(sizeClass)) {
+    case ShipClass::OreDrone:
+    case ShipClass::FighterDrone:
         return 100000;
-    case 2:
+    case ShipClass::Fighter:
         return 500000;
-    case 3:
+    case ShipClass::Gunship:
         return 2000000;
-    case 4:
+    case ShipClass::Corvette:
         return 50000000;
-    case 8:
+    case ShipClass::Frigate:
         return 100000000;
-    case 12:
+    case ShipClass::Destroyer:
         return 500000000;
     default:
         return 1000000000;
@@ -100,16 +102,16 @@ void scaleAndWrite(std::ostream& out, const std::string& key, Ogre::Vector3& pos
 
 bool isCombatShipClass(int shipClass)
 {
-    switch (shipClass) {
-    case 1:
-    case 2:
-    case 3:
-    case 4:
-    case 8:
-    case 12:
-    case 13:
-    case 14:
-    case 15:
+    switch (shipClassOf(shipClass)) {
+    case ShipClass::FighterDrone:
+    case ShipClass::Fighter:
+    case ShipClass::Gunship:
+    case ShipClass::Corvette:
+    case ShipClass::Frigate:
+    case ShipClass::Destroyer:
+    case ShipClass::Cruiser:
+    case ShipClass::Carrier:
+    case ShipClass::Dreadnaught:
         return true;
     default:
         return false;
@@ -124,7 +126,7 @@ Ship_LibraryObject::Ship_LibraryObject(XmlNode* document)
     detectionRange = 50;
     readCommonKeys(document);
 
-    int fileClass = 1;
+    int fileClass = shipClassCode(ShipClass::FighterDrone);
     readName(document, "shipClass", fileClass, shipClassFromText);
     bAutoRepair = true;
     autoRepairTime = defaultsOfClass(fileClass).autoRepairTime;
@@ -159,8 +161,9 @@ void Ship_LibraryObject::readShipKeys(XmlNode* document)
     combatAIClass = sizeShipClass;
     readName(document, "combatAIClass", combatAIClass, shipClassFromText);
     const ClassDefaults& defaults = defaultsOfClass(shipClass);
-    defaultFormationType = defaults.formation;
-    readName(document, "defaultFormationType", defaultFormationType, formationTypeFromText);
+    int formationCode = formationTypeCode(defaults.formation);
+    readName(document, "defaultFormationType", formationCode, formationTypeFromText);
+    defaultFormationType = formationTypeOf(formationCode);
     lateralBoost = defaults.lateralBoost;
     readKey(document, "lateralBoost", lateralBoost);
     engineFallOffModifier = cruiseSpeed * 1.5f;

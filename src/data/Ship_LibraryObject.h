@@ -6,7 +6,9 @@
 // except `firepower`, which the library sums after loading. A "scale" key rescales the model-related
 // positions at load time and writes them to "<ship name>_scaleOutput.txt" in the run folder.
 
+#include "data/FormationType.h"
 #include "data/Mover_LibraryObject.h"
+#include "data/ShipClass.h"
 #include "data/WeaponMounts.h"
 
 #include <cstdint>
@@ -42,11 +44,11 @@ bool isCombatShipClass(int shipClass);
 class Ship_LibraryObject : public Mover_LibraryObject
 {
 public:
-    int shipClass = 1;
+    int shipClass = shipClassCode(ShipClass::FighterDrone);
     int shipClassSize = 1;
-    int sizeShipClass = 1;
-    int defaultFormationType = 1;
-    int combatAIClass = 1;
+    int sizeShipClass = shipClassCode(ShipClass::FighterDrone);
+    FormationType defaultFormationType = FormationType::Line;
+    int combatAIClass = shipClassCode(ShipClass::FighterDrone);
     bool bEveryShipyardOk = false;
     Ogre::Vector3 cockpitInitPos = Ogre::Vector3::ZERO;
     Ogre::Vector3 cockpitTransLimit = Ogre::Vector3::ZERO;

@@ -1,14 +1,15 @@
 #include "data/Sound_LibraryObject.h"
 
 #include "data/DefinitionReading.h"
+#include "data/SoundCategory.h"
 
 int Sound_LibraryObject::defaultPriority(int category)
 {
-    switch (category) {
-    case 1:
-    case 2:
+    switch (soundCategoryOf(category)) {
+    case SoundCategory::Voice:
+    case SoundCategory::Music:
         return 255;
-    case 3:
+    case SoundCategory::Ui:
         return 201;
     default:
         return 10;

@@ -1,6 +1,7 @@
 #include "data/Station_LibraryObject.h"
 
 #include "data/DefinitionReading.h"
+#include "data/ShipClass.h"
 
 namespace {} // namespace
 
@@ -65,7 +66,7 @@ void Station_LibraryObject::readRepairArea(const XmlNode* document)
     repairSize = readChildXmlVector3(area, "repairSize");
     repairParticleSystem = readChildXmlString(area, "repairParticleSystem");
     repairSoundID = childReference(area, "repairSoundID");
-    maxRepairClass = 4;
+    maxRepairClass = shipClassCode(ShipClass::Corvette);
     readName(area, "maxRepairClass", maxRepairClass, shipClassFromText);
 }
 

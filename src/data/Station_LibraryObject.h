@@ -5,6 +5,7 @@
 // "Data/Stations"; read-only afterwards.
 
 #include "data/PhysicalObject_LibraryObject.h"
+#include "data/ShipClass.h"
 #include "data/WeaponMounts.h"
 
 #include <cstdint>
@@ -21,7 +22,7 @@ class Station_LibraryObject : public PhysicalObject_LibraryObject
 {
 public:
     int stationClass = 0;
-    int stationSizeAsShip = 12; // "destroyer"
+    int stationSizeAsShip = shipClassCode(ShipClass::Destroyer);
     std::vector<TurretMount> turretMounts;
     std::uint32_t hangarID = 0;
     ShipyardRecord shipyard;
@@ -42,8 +43,8 @@ public:
     Ogre::Vector3 repairPosition = Ogre::Vector3::ZERO;
     Ogre::Vector3 repairSize = Ogre::Vector3::ZERO;
     std::string repairParticleSystem;
-    std::uint32_t repairSoundID = 0; // without a repair area: 0, no sound
-    int maxRepairClass = 4;          // "corvette"; only meaningful with a repair area
+    std::uint32_t repairSoundID = 0;                         // without a repair area: 0, no sound
+    int maxRepairClass = shipClassCode(ShipClass::Corvette); // only meaningful with a repair area
     bool hasTransferArea = false;
     Ogre::Vector3 transferPosition = Ogre::Vector3::ZERO;
     Ogre::Vector3 transferSize = Ogre::Vector3::ZERO;

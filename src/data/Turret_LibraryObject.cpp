@@ -7,10 +7,9 @@
 #include "data/InstantWeapon_LibraryObject.h"
 #include "data/MissileWeapon_LibraryObject.h"
 #include "data/ProjectileWeapon_LibraryObject.h"
+#include "data/ShipClass.h"
 
 namespace {
-
-constexpr int fighterDroneClass = 1;
 
 // Unlike the other flags, any value other than 0 counts, negative ones included.
 void readNonZeroFlag(const XmlNode* document, std::string_view key, bool& field)
@@ -26,7 +25,7 @@ Turret_LibraryObject::Turret_LibraryObject(XmlNode* document) : WeaponObject(Wea
 {
     readWeaponKeys(document);
     readTurretKeys(document);
-    targetPriorityList = readTargetPriorityListOrDefault(document, fighterDroneClass);
+    targetPriorityList = readTargetPriorityListOrDefault(document, shipClassCode(ShipClass::FighterDrone));
 }
 
 void Turret_LibraryObject::readTurretKeys(XmlNode* document)

@@ -2,6 +2,7 @@
 // The damage sub-record of projectiles, missiles, mines, beams, instant weapons and area-of-effect
 // fields. Its keys are top-level keys of the definition that holds it.
 
+#include "data/ShipClass.h"
 #include "framework/XmlRead.h"
 
 struct WeaponDamage
@@ -10,7 +11,7 @@ struct WeaponDamage
     int weaponPush = 0;
     int crewDamage = 0;
     float heatTimer = 0.2f;
-    int instantKillShipClass = 19; // 19: no class, a hit destroys nothing at once
+    int instantKillShipClass = shipClassCode(ShipClass::None); // a hit destroys nothing at once
     bool bDamageOverTime = false;
     float damageOverTime = 1;
     float damageOverTimeMax = 1;

@@ -1,22 +1,19 @@
 #include "data/WeaponMounts.h"
 
 #include "data/DefinitionReading.h"
+#include "data/ShipClass.h"
+
+#include <initializer_list>
 
 namespace {
 
-enum ShipClass : int {
-    FighterDrone = 1,
-    Fighter = 2,
-    Gunship = 3,
-    Corvette = 4,
-    Frigate = 8,
-    Transport = 10,
-    Destroyer = 12,
-    Cruiser = 13,
-    Carrier = 14,
-    Dreadnaught = 15,
-    AttackStation = 16,
-};
+TargetPriorityList codesOf(std::initializer_list<ShipClass> classes)
+{
+    TargetPriorityList codes;
+    for (const ShipClass shipClass : classes)
+        codes.push_back(shipClassCode(shipClass));
+    return codes;
+}
 
 } // namespace
 
@@ -80,28 +77,38 @@ TargetPriorityList readTargetPriorityListOrDefault(XmlNode* document, int shipCl
 
 TargetPriorityList defaultTargetPriorityList(int shipClass)
 {
-    switch (shipClass) {
-    case FighterDrone:
-        return {FighterDrone, Fighter, Gunship, Corvette,    Frigate,
-                Destroyer,    Carrier, Cruiser, Dreadnaught, AttackStation};
-    case Fighter:
-        return {Fighter,   Gunship, FighterDrone, Corvette,    Frigate,
-                Destroyer, Carrier, Cruiser,      Dreadnaught, AttackStation};
-    case Gunship:
-        return {Gunship,   Corvette, Fighter, FighterDrone, Frigate,
-                Destroyer, Carrier,  Cruiser, Dreadnaught,  AttackStation};
-    case Corvette:
-        return {Corvette, Frigate, Destroyer, Carrier, Cruiser, Dreadnaught, AttackStation, Gunship, Fighter};
-    case Frigate:
-        return {Frigate, Destroyer, Cruiser, Carrier, Dreadnaught, Corvette, AttackStation, Transport};
-    case Destroyer:
-        return {Destroyer, Cruiser, Carrier, Dreadnaught, Frigate, AttackStation, Corvette};
-    case Cruiser:
-        return {Cruiser, Carrier, Dreadnaught, Destroyer, AttackStation, Frigate, Corvette, Transport};
-    case Carrier:
-        return {Carrier, Cruiser, Destroyer, Frigate, AttackStation, Corvette, Transport};
-    case Dreadnaught:
-        return {Dreadnaught, Cruiser, Carrier, AttackStation, Destroyer, Frigate, Corvette, Transport};
+    switch (shipClassOf(shipClass)) {
+    case ShipClass::FighterDrone:
+        return codesOf({ShipClass::FighterDrone, ShipClass::Fighter, ShipClass::Gunship, ShipClass::Corvette,
+                        ShipClass::Frigate, ShipClass::Destroyer, ShipClass::Carrier, ShipClass::Cruiser,
+                        ShipClass::Dreadnaught, ShipClass::AttackStation});
+    case ShipClass::Fighter:
+        return codesOf({ShipClass::Fighter, ShipClass::Gunship, ShipClass::FighterDrone, ShipClass::Corvette,
+                        ShipClass::Frigate, ShipClass::Destroyer, ShipClass::Carrier, ShipClass::Cruiser,
+                        ShipClass::Dreadnaught, ShipClass::AttackStation});
+    case ShipClass::Gunship:
+        return codesOf({ShipClass::Gunship, ShipClass::Corvette, ShipClass::Fighter, ShipClass::FighterDrone,
+                        ShipClass::Frigate, ShipClass::Destroyer, ShipClass::Carrier, ShipClass::Cruiser,
+                        ShipClass::Dreadnaught, ShipClass::AttackStation});
+    case ShipClass::Corvette:
+        return codesOf({ShipClass::Corvette, ShipClass::Frigate, ShipClass::Destroyer, ShipClass::Carrier,
+                        ShipClass::Cruiser, ShipClass::Dreadnaught, ShipClass::AttackStation, ShipClass::Gunship,
+                        ShipClass::Fighter});
+    case ShipClass::Frigate:
+        return codesOf({ShipClass::Frigate, ShipClass::Destroyer, ShipClass::Cruiser, ShipClass::Carrier,
+                        ShipClass::Dreadnaught, ShipClass::Corvette, ShipClass::AttackStation, ShipClass::Transport});
+    case ShipClass::Destroyer:
+        return codesOf({ShipClass::Destroyer, ShipClass::Cruiser, ShipClass::Carrier, ShipClass::Dreadnaught,
+                        ShipClass::Frigate, ShipClass::AttackStation, ShipClass::Corvette});
+    case ShipClass::Cruiser:
+        return codesOf({ShipClass::Cruiser, ShipClass::Carrier, ShipClass::Dreadnaught, ShipClass::Destroyer,
+                        ShipClass::AttackStation, ShipClass::Frigate, ShipClass::Corvette, ShipClass::Transport});
+    case ShipClass::Carrier:
+        return codesOf({ShipClass::Carrier, ShipClass::Cruiser, ShipClass::Destroyer, ShipClass::Frigate,
+                        ShipClass::AttackStation, ShipClass::Corvette, ShipClass::Transport});
+    case ShipClass::Dreadnaught:
+        return codesOf({ShipClass::Dreadnaught, ShipClass::Cruiser, ShipClass::Carrier, ShipClass::AttackStation,
+                        ShipClass::Destroyer, ShipClass::Frigate, ShipClass::Corvette, ShipClass::Transport});
     default:
         return {};
     }

@@ -11,6 +11,7 @@
 
 #include <CEGUI/widgets/PushButton.h>
 #include <OIS/OISJoyStick.h>
+#include <OIS/OISKeyboard.h>
 
 #include <algorithm>
 
@@ -21,7 +22,7 @@ const char* const overrideBox = "ControlMapping/Options/chkOverrideOnConflict";
 const char* const captureInfoLine = "ControlMapping/txtGeneralInfo";
 const char* const red = "[colour='FFFF0000']";
 // Left and right Ctrl and Shift count as no key: they only modify the key that follows.
-const int modifierKeys[] = {29, 42, 54, 157};
+const OIS::KeyCode modifierKeys[] = {OIS::KC_LCONTROL, OIS::KC_LSHIFT, OIS::KC_RSHIFT, OIS::KC_RCONTROL};
 const char* const setNames[] = {"common", "ship", "tactical"};
 const char* const deviceTexts[] = {"Device - keyboard ", "Device - mouse ", "Device - joystick "};
 
@@ -156,7 +157,7 @@ bool BindingCapture::tryCapture(MappedCommandCommon& set)
 bool BindingCapture::tryKeyboard(MappedCommandCommon& set)
 {
     const int key = set.getFirstPressedKey();
-    if (key == 0 || isModifierKey(key))
+    if (key == OIS::KC_UNASSIGNED || isModifierKey(key))
         return false;
     CommandBinding input;
     input.keyID = key;
@@ -334,7 +335,7 @@ void BindingCapture::clearBinding(CommandBinding& binding, int device)
     switch (device) {
     case Keyboard:
         binding.modifierID = BindingValue::noModifier;
-        binding.keyID = 0;
+        binding.keyID = OIS::KC_UNASSIGNED;
         break;
     case Mouse:
         binding.mouseButton = BindingValue::noMouseButton;

@@ -13,6 +13,11 @@ GuidePage tacticalPage(const char* topic)
     return {"Tactical Mode:", "tacticalMode", tacticalMode, topic};
 }
 
+constexpr int pageCode(GuidePageNumber number)
+{
+    return static_cast<int>(number);
+}
+
 GuidePage tipsPage(const std::string& topic)
 {
     return {"Hints, Tips and Tricks:", "tipsAndTricks", tips, topic};
@@ -29,24 +34,25 @@ GuidePage guidePage(int page)
                                           "formations",
                                           "research",
                                           "upgradingShipActiveUpgradeHandler"};
-    if (page >= 3 && page <= 9)
-        return tacticalPage(tacticalTopics[page - 3]);
-    if (page >= 13 && page <= 20)
-        return tipsPage("mission" + std::to_string(page - 13));
-    switch (page) {
-    case 0:
+    const auto number = static_cast<GuidePageNumber>(page);
+    if (number >= GuidePageNumber::FirstTacticalTopic && number <= GuidePageNumber::LastTacticalTopic)
+        return tacticalPage(tacticalTopics[page - pageCode(GuidePageNumber::FirstTacticalTopic)]);
+    if (number >= GuidePageNumber::FirstMissionHint && number <= GuidePageNumber::LastMissionHint)
+        return tipsPage("mission" + std::to_string(page - pageCode(GuidePageNumber::FirstMissionHint)));
+    switch (number) {
+    case GuidePageNumber::General:
         return {"General Info/Guide:", "general", general, ""};
-    case 1:
+    case GuidePageNumber::ShipMode:
         return {"Ship Mode:", "shipMode", shipMode, ""};
-    case 2:
+    case GuidePageNumber::Tactical:
         return tacticalPage("");
-    case 10:
+    case GuidePageNumber::InstantAction:
         return {"Instant Action Mode:", "instantAction", instantAction, ""};
-    case 11:
+    case GuidePageNumber::BattleEditor:
         return {"Instant Action Mode:", "instantAction", instantAction, "battleEditor"};
-    case 12:
+    case GuidePageNumber::Tips:
         return tipsPage("");
-    case 21:
+    case GuidePageNumber::Difficulty:
         return tipsPage("difficulty");
     default:
         return {};

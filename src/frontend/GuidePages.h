@@ -14,6 +14,21 @@ struct GuidePage
     std::string firstTopic;
 };
 
+// The page numbers the guide is opened on.
+enum class GuidePageNumber : int {
+    General = 0,
+    ShipMode = 1,
+    Tactical = 2,
+    FirstTacticalTopic = 3,
+    LastTacticalTopic = 9,
+    InstantAction = 10,
+    BattleEditor = 11,
+    Tips = 12,
+    FirstMissionHint = 13,
+    LastMissionHint = 20,
+    Difficulty = 21,
+};
+
 GuidePage guidePage(int page);
 
 // The topic buttons, enabled again on every page change.

@@ -22,25 +22,69 @@ const char* const keyMapFolder = "Config";
 
 // Keys that can be captured or held, in the order the first-pressed scan tests them: modifier keys
 // and Space come last, so a key held together with a modifier is reported first.
-constexpr int firstPressedScanOrder[] = {
-    59,  60,  61,  62,  63, 64, 65, 66, 67, 68, 87, 88,                              // F1 .. F12
-    183, 70,  197,                                                                   // SysRq, Scroll Lock, Pause
-    2,   3,   4,   5,   6,  7,  8,  9,  10, 11, 12, 13, 14,                          // digit row, Backspace
-    210, 199, 201, 69,                                                               // Insert, Home, Page Up, Num Lock
-    15,  16,  17,  18,  19, 20, 21, 22, 23, 24, 25, 26, 27,  43, 211, 207, 209,      // Tab .. Page Down
-    58,  30,  31,  32,  33, 34, 35, 36, 37, 38, 39, 40, 28,                          // Caps Lock .. Return
-    44,  45,  46,  47,  48, 49, 50, 51, 52, 53,                                      // Z .. slash
-    205, 203, 200, 208,                                                              // arrows
-    82,  79,  80,  81,  75, 76, 77, 71, 72, 73, 74, 78, 181, 55, 83,  141, 156, 179, // numeric pad
-    57,  42,  54,  29,  157};                                                        // Space, Shifts, Ctrls
+// clang-format off
+constexpr OIS::KeyCode firstPressedScanOrder[] = {
+    // F1 .. F12
+    OIS::KC_F1, OIS::KC_F2, OIS::KC_F3, OIS::KC_F4, OIS::KC_F5, OIS::KC_F6, OIS::KC_F7, OIS::KC_F8, OIS::KC_F9,
+    OIS::KC_F10, OIS::KC_F11, OIS::KC_F12,
+    // SysRq, Scroll Lock, Pause
+    OIS::KC_SYSRQ, OIS::KC_SCROLL, OIS::KC_PAUSE,
+    // digit row, Backspace
+    OIS::KC_1, OIS::KC_2, OIS::KC_3, OIS::KC_4, OIS::KC_5, OIS::KC_6, OIS::KC_7, OIS::KC_8, OIS::KC_9, OIS::KC_0,
+    OIS::KC_MINUS, OIS::KC_EQUALS, OIS::KC_BACK,
+    // Insert, Home, Page Up, Num Lock
+    OIS::KC_INSERT, OIS::KC_HOME, OIS::KC_PGUP, OIS::KC_NUMLOCK,
+    // Tab .. Page Down
+    OIS::KC_TAB, OIS::KC_Q, OIS::KC_W, OIS::KC_E, OIS::KC_R, OIS::KC_T, OIS::KC_Y, OIS::KC_U, OIS::KC_I, OIS::KC_O,
+    OIS::KC_P, OIS::KC_LBRACKET, OIS::KC_RBRACKET, OIS::KC_BACKSLASH, OIS::KC_DELETE, OIS::KC_END, OIS::KC_PGDOWN,
+    // Caps Lock .. Return
+    OIS::KC_CAPITAL, OIS::KC_A, OIS::KC_S, OIS::KC_D, OIS::KC_F, OIS::KC_G, OIS::KC_H, OIS::KC_J, OIS::KC_K,
+    OIS::KC_L, OIS::KC_SEMICOLON, OIS::KC_APOSTROPHE, OIS::KC_RETURN,
+    // Z .. slash
+    OIS::KC_Z, OIS::KC_X, OIS::KC_C, OIS::KC_V, OIS::KC_B, OIS::KC_N, OIS::KC_M, OIS::KC_COMMA, OIS::KC_PERIOD,
+    OIS::KC_SLASH,
+    // arrows
+    OIS::KC_RIGHT, OIS::KC_LEFT, OIS::KC_UP, OIS::KC_DOWN,
+    // numeric pad
+    OIS::KC_NUMPAD0, OIS::KC_NUMPAD1, OIS::KC_NUMPAD2, OIS::KC_NUMPAD3, OIS::KC_NUMPAD4, OIS::KC_NUMPAD5,
+    OIS::KC_NUMPAD6, OIS::KC_NUMPAD7, OIS::KC_NUMPAD8, OIS::KC_NUMPAD9, OIS::KC_SUBTRACT, OIS::KC_ADD,
+    OIS::KC_DIVIDE, OIS::KC_MULTIPLY, OIS::KC_DECIMAL, OIS::KC_NUMPADEQUALS, OIS::KC_NUMPADENTER,
+    OIS::KC_NUMPADCOMMA,
+    // Space, Shifts, Ctrls
+    OIS::KC_SPACE, OIS::KC_LSHIFT, OIS::KC_RSHIFT, OIS::KC_LCONTROL, OIS::KC_RCONTROL,
+};
 
 // The same keys in the held scan's order: Left Shift after Return; Right Shift, Left Ctrl, Space and
 // Right Ctrl after the slash.
-constexpr int heldScanOrder[] = {
-    59, 60,  61,  62,  63,  64,  65, 66, 67, 68, 87, 88, 183, 70, 197, 2,  3,  4,  5,   6,  7,  8,   9,   10,  11,
-    12, 13,  14,  210, 199, 201, 69, 15, 16, 17, 18, 19, 20,  21, 22,  23, 24, 25, 26,  27, 43, 211, 207, 209, 58,
-    30, 31,  32,  33,  34,  35,  36, 37, 38, 39, 40, 28, 42,  44, 45,  46, 47, 48, 49,  50, 51, 52,  53,  54,  29,
-    57, 157, 205, 203, 200, 208, 82, 79, 80, 81, 75, 76, 77,  71, 72,  73, 74, 78, 181, 55, 83, 141, 156, 179};
+constexpr OIS::KeyCode heldScanOrder[] = {
+    // F1 .. F12
+    OIS::KC_F1, OIS::KC_F2, OIS::KC_F3, OIS::KC_F4, OIS::KC_F5, OIS::KC_F6, OIS::KC_F7, OIS::KC_F8, OIS::KC_F9,
+    OIS::KC_F10, OIS::KC_F11, OIS::KC_F12,
+    // SysRq, Scroll Lock, Pause
+    OIS::KC_SYSRQ, OIS::KC_SCROLL, OIS::KC_PAUSE,
+    // digit row, Backspace
+    OIS::KC_1, OIS::KC_2, OIS::KC_3, OIS::KC_4, OIS::KC_5, OIS::KC_6, OIS::KC_7, OIS::KC_8, OIS::KC_9, OIS::KC_0,
+    OIS::KC_MINUS, OIS::KC_EQUALS, OIS::KC_BACK,
+    // Insert, Home, Page Up, Num Lock
+    OIS::KC_INSERT, OIS::KC_HOME, OIS::KC_PGUP, OIS::KC_NUMLOCK,
+    // Tab .. Page Down
+    OIS::KC_TAB, OIS::KC_Q, OIS::KC_W, OIS::KC_E, OIS::KC_R, OIS::KC_T, OIS::KC_Y, OIS::KC_U, OIS::KC_I, OIS::KC_O,
+    OIS::KC_P, OIS::KC_LBRACKET, OIS::KC_RBRACKET, OIS::KC_BACKSLASH, OIS::KC_DELETE, OIS::KC_END, OIS::KC_PGDOWN,
+    // Caps Lock .. Return, Left Shift
+    OIS::KC_CAPITAL, OIS::KC_A, OIS::KC_S, OIS::KC_D, OIS::KC_F, OIS::KC_G, OIS::KC_H, OIS::KC_J, OIS::KC_K,
+    OIS::KC_L, OIS::KC_SEMICOLON, OIS::KC_APOSTROPHE, OIS::KC_RETURN, OIS::KC_LSHIFT,
+    // Z .. slash, Right Shift, Left Ctrl, Space, Right Ctrl
+    OIS::KC_Z, OIS::KC_X, OIS::KC_C, OIS::KC_V, OIS::KC_B, OIS::KC_N, OIS::KC_M, OIS::KC_COMMA, OIS::KC_PERIOD,
+    OIS::KC_SLASH, OIS::KC_RSHIFT, OIS::KC_LCONTROL, OIS::KC_SPACE, OIS::KC_RCONTROL,
+    // arrows
+    OIS::KC_RIGHT, OIS::KC_LEFT, OIS::KC_UP, OIS::KC_DOWN,
+    // numeric pad
+    OIS::KC_NUMPAD0, OIS::KC_NUMPAD1, OIS::KC_NUMPAD2, OIS::KC_NUMPAD3, OIS::KC_NUMPAD4, OIS::KC_NUMPAD5,
+    OIS::KC_NUMPAD6, OIS::KC_NUMPAD7, OIS::KC_NUMPAD8, OIS::KC_NUMPAD9, OIS::KC_SUBTRACT, OIS::KC_ADD,
+    OIS::KC_DIVIDE, OIS::KC_MULTIPLY, OIS::KC_DECIMAL, OIS::KC_NUMPADEQUALS, OIS::KC_NUMPADENTER,
+    OIS::KC_NUMPADCOMMA,
+};
+// clang-format on
 
 static_assert(std::size(firstPressedScanOrder) == 99 && std::size(heldScanOrder) == 99);
 
@@ -325,17 +369,17 @@ int MappedCommandCommon::getPressedModifier() const
 
 int MappedCommandCommon::getFirstPressedKey() const
 {
-    for (int key : firstPressedScanOrder) {
+    for (const OIS::KeyCode key : firstPressedScanOrder) {
         if (keyDown(keyboard, key))
             return key;
     }
-    return 0;
+    return OIS::KC_UNASSIGNED;
 }
 
 std::vector<int> MappedCommandCommon::getPressedKeys() const
 {
     std::vector<int> keys;
-    for (int key : heldScanOrder) {
+    for (const OIS::KeyCode key : heldScanOrder) {
         if (keyDown(keyboard, key))
             keys.push_back(key);
     }
@@ -400,11 +444,11 @@ std::string MappedCommandCommon::getBindingKeyText(const CommandBinding& binding
 std::string MappedCommandCommon::getMouseButtonName(int button)
 {
     switch (button) {
-    case 0:
+    case OIS::MB_Left:
         return "Left";
-    case 1:
+    case OIS::MB_Right:
         return "Right";
-    case 2:
+    case OIS::MB_Middle:
         return "Middle";
     case -1:
         return "Unassigned";

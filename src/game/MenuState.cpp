@@ -8,6 +8,7 @@
 #include "framework/OgreFramework.h"
 #include "frontend/ControlMapping.h"
 #include "frontend/Credits.h"
+#include "frontend/GuidePages.h"
 #include "frontend/GuideState.h"
 #include "frontend/IntroBackdrop.h"
 #include "frontend/Options.h"
@@ -361,7 +362,7 @@ void MenuState::onGuide()
     auto* guide = static_cast<GuideState*>(findState("GuideState"));
     guide->setReturnSheet(guiContext().getRootWindow());
     guide->setCallerContext(sceneManager);
-    guide->setPage(0);
+    guide->setPage(static_cast<int>(GuidePageNumber::General));
     parent->pushState(guide);
 }
 

@@ -1,5 +1,6 @@
 #include "objects/EnemySpawner.h"
 
+#include "data/AIPosture.h"
 #include "data/DataLibrary.h"
 #include "data/DefinitionReading.h"
 #include "data/EnemySpawner_LibraryObject.h"
@@ -16,7 +17,6 @@
 #include <algorithm>
 
 namespace {
-constexpr int searchAndDestroy = 5;
 constexpr float firstGroupNow = -1;
 constexpr float inboundSoon = 0.1f;
 constexpr float spawnerMessageSeconds = 5;
@@ -184,7 +184,7 @@ std::vector<Ship*> EnemySpawner::createShipsAt(const std::vector<Ship_LibraryObj
             point[axis] += static_cast<float>(randomSign()) *
                            (static_cast<float>(randomInt(static_cast<int>(size[axis] * 1.1f))) + size[axis]);
         ship->setAIActive(true);
-        ship->setAIPosture(searchAndDestroy);
+        ship->setAIPosture(AIPosture::SearchAndDestroy);
     }
     return created;
 }

@@ -6,6 +6,7 @@
 // spawn faction's unlocked ships of each class; the number per class grows by one each wave up to its
 // maximum, and a class starts to appear once the class before it is at its maximum.
 
+#include "data/ShipClass.h"
 #include "framework/XmlRead.h"
 
 #include <OgreQuaternion.h>
@@ -86,7 +87,7 @@ private:
     float timeTillSpawn = 180;
     bool spawnActive = false;
     float shipClassTimer = 0;
-    int currentClass = 2;
+    int currentClass = shipClassCode(ShipClass::Fighter);
     int toAddNumber = 0;
     Gate* gate = nullptr;
     PhysicalObject* target = nullptr;

@@ -1,5 +1,6 @@
 #include "objects/Gate.h"
 
+#include "data/AIPosture.h"
 #include "data/DataLibrary.h"
 #include "data/DefinitionLabels.h"
 #include "data/DefinitionReading.h"
@@ -16,7 +17,6 @@
 #include <algorithm>
 
 namespace {
-constexpr int searchAndDestroyPosture = 5;
 constexpr int gateOpenedEvent = 19;
 constexpr int gateClosedEvent = 20;
 constexpr int placementSpread = 50;
@@ -407,7 +407,7 @@ void Gate::popNextInbound()
     if (next.countClass)
         world->incrementShipCountOfClass(ship->getShipClass());
     if (next.searchAndDestroy)
-        ship->setAIPosture(searchAndDestroyPosture);
+        ship->setAIPosture(AIPosture::SearchAndDestroy);
     PhysicalObject* target = next.targetName.empty() ? nullptr : world->findObjectByName(next.targetName);
     // A queued ship with orders carries its base's goods, unless the object it was sent to is gone.
     if (target && !next.cargoBase.empty())

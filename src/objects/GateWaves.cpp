@@ -1,15 +1,12 @@
 #include "objects/GateWaves.h"
 
+#include "data/ShipClass.h"
 #include "data/Ship_LibraryObject.h"
 #include "framework/Random.h"
 
 #include <algorithm>
 
-namespace {
-constexpr int fighterClass = 2;
-constexpr int corvetteClass = 4;
-constexpr int frigateClass = 8;
-} // namespace
+namespace {} // namespace
 
 void GateWaves::clear()
 {
@@ -64,7 +61,7 @@ float GateWaves::compose(std::vector<Ship_LibraryObject*>& waveList)
     while (static_cast<int>(waveList.size()) < rules.attackShips) {
         // The picks of earlier passes are kept: a class at its maximum is not picked afresh, but its last
         // pick may still fill the wave.
-        if (Ship_LibraryObject* picked = pick(fighterClass)) {
+        if (Ship_LibraryObject* picked = pick(shipClassCode(ShipClass::Fighter))) {
             fighter = picked;
             if (fighters < rules.minFighters) {
                 waveList.push_back(fighter);
@@ -73,7 +70,7 @@ float GateWaves::compose(std::vector<Ship_LibraryObject*>& waveList)
             }
         }
         if (corvettes < rules.maxCorvettes) {
-            if (Ship_LibraryObject* picked = pick(corvetteClass)) {
+            if (Ship_LibraryObject* picked = pick(shipClassCode(ShipClass::Corvette))) {
                 corvette = picked;
                 if (corvettes < rules.minCorvettes) {
                     waveList.push_back(corvette);
@@ -83,7 +80,7 @@ float GateWaves::compose(std::vector<Ship_LibraryObject*>& waveList)
             }
         }
         if (frigates < rules.maxFrigates) {
-            if (Ship_LibraryObject* picked = pick(frigateClass)) {
+            if (Ship_LibraryObject* picked = pick(shipClassCode(ShipClass::Frigate))) {
                 frigate = picked;
                 if (frigates < rules.minFrigates) {
                     waveList.push_back(frigate);

@@ -6,6 +6,7 @@
 #include "data/DefinitionLabels.h"
 #include "data/Faction.h"
 #include "data/Shield_LibraryObject.h"
+#include "data/ShipClass.h"
 #include "data/Ship_LibraryObject.h"
 #include "framework/Hash.h"
 #include "objects/BlinkShield.h"
@@ -35,13 +36,13 @@ std::uint32_t mainEngineSoundId(const Ship_LibraryObject* definition)
 
 bool takesSizeClass(int shipClass)
 {
-    switch (shipClass) {
-    case 5:  // repair
-    case 6:  // mining
-    case 7:  // shuttle
-    case 9:  // capture
-    case 10: // transport
-    case 11: // tug
+    switch (shipClassOf(shipClass)) {
+    case ShipClass::Repair:
+    case ShipClass::Mining:
+    case ShipClass::Shuttle:
+    case ShipClass::Capture:
+    case ShipClass::Transport:
+    case ShipClass::Tug:
         return true;
     default:
         return false;
@@ -53,8 +54,9 @@ bool takesSizeClass(int shipClass)
 Ship::Ship(WorldFactory* world, const std::string& name, const std::string& displayName, Ship_LibraryObject* definition,
            bool playerShip, const Ogre::Quaternion& orientation, const Ogre::Vector3& position, std::uint32_t factionId)
     : Mover(world, name, displayName, ObjectType::Ship, definition, position, orientation),
-      sizeClass(definition ? definition->shipClass : 1), playerControlled(playerShip),
-      hangars(std::make_unique<ShipHangars>(*this, world)), propulsion(std::make_unique<ShipPropulsion>(*this, world)),
+      sizeClass(definition ? definition->shipClass : shipClassCode(ShipClass::FighterDrone)),
+      playerControlled(playerShip), hangars(std::make_unique<ShipHangars>(*this, world)),
+      propulsion(std::make_unique<ShipPropulsion>(*this, world)),
       mainEngineSound(name + "engineSound", mainEngineSoundId(definition), mainEngineLinger),
       lateralEngineSound(name + "engineLateralSound", hashString("engLat-00"), lateralEngineLinger)
 {
@@ -176,11 +178,11 @@ bool Ship::isCombatShip() const
 
 bool Ship::canAttack() const
 {
-    switch (getShipClass()) {
-    case 6:  // mining
-    case 7:  // shuttle
-    case 10: // transport
-    case 11: // tug
+    switch (shipClassOf(getShipClass())) {
+    case ShipClass::Mining:
+    case ShipClass::Shuttle:
+    case ShipClass::Transport:
+    case ShipClass::Tug:
         return false;
     default:
         return isCombatShip() || hasPrimaryWeapons();

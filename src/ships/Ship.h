@@ -16,7 +16,9 @@
 //   ships double anti-capital hits; the health check runs once a frame in the update, not inside a hit.
 // - Drops every pointer to an object the world removes (onObjectRemoved); a removed carrier kills it.
 
+#include "data/AIPosture.h"
 #include "data/Direction.h"
+#include "data/FormationType.h"
 #include "objects/Mover.h"
 #include "ships/EngineSound.h"
 
@@ -56,9 +58,6 @@ struct WeaponMount;
 class Ship : public Mover
 {
 public:
-    // No ship class: destroyIfClassAtMost destroys nothing.
-    static constexpr int noShipClass = 19;
-
     Ship(WorldFactory* world, const std::string& name, const std::string& displayName, Ship_LibraryObject* definition,
          bool playerShip, const Ogre::Quaternion& orientation, const Ogre::Vector3& position, std::uint32_t factionId);
     ~Ship() override;
@@ -453,10 +452,10 @@ public:
     bool isAIActive() const;
     int getCurrentOrderType() const;
     std::string getOrderStatusText() const;
-    void setAIPosture(int posture);
-    int getAIPosture() const;
-    // 3 while the active order says so, else the stored posture.
-    int getEffectiveAIPosture() const;
+    void setAIPosture(AIPosture posture);
+    AIPosture getAIPosture() const;
+    // Hold while the active order says so, else the stored posture.
+    AIPosture getEffectiveAIPosture() const;
     // The AI manager's answers, asked through the ship (ShipQueries.cpp).
     AINode* getActiveOrderNode() const;
     std::vector<Ogre::Vector3> getRoutePositions() const;
@@ -483,7 +482,7 @@ public:
     // Where a follower keeps station: on its own side of this ship (x and y in this ship's axes), always behind,
     // each axis a random share of the two ships' sizes plus a quarter to three quarters of the weapon range.
     Ogre::Vector3 getFollowOffset(const PhysicalObject* follower) const;
-    void createFormation(int formationType);
+    void createFormation(FormationType formationType);
     Formation* getFormation() const { return formation; }
     bool hasFormation() const { return formation != nullptr; }
     void setFormation(Formation* value) { formation = value; }
@@ -502,8 +501,8 @@ public:
     // The ships in the formation the ship leads; 0 without one.
     int getFormationMemberCount() const;
     // The type of the formation the ship leads; 0 without one.
-    int getFormationType() const;
-    void setFormationType(int type);
+    FormationType getFormationType() const;
+    void setFormationType(FormationType type);
     // A member of a custom formation (type 10).
     bool isInCustomFormation() const;
     bool formationContains(const Ship* other) const;
@@ -547,7 +546,7 @@ public:
     bool isFollowingObject(const PhysicalObject* object) const;
     // The ships of the world whose AI follows this ship.
     int countFollowers() const;
-    int getDefaultFormationType() const;
+    FormationType getDefaultFormationType() const;
     // The lead ship of the formation this ship is a member of (not one it leads), or null.
     Ship* getFormationLeader() const;
     // After a load or a ransom: orders whose target is gone are dropped.

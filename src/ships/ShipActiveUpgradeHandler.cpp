@@ -1,6 +1,7 @@
 #include "ships/ShipActiveUpgradeHandler.h"
 
 #include "data/DataLibrary.h"
+#include "data/ShipClass.h"
 #include "data/ShipUpgrade_LibraryObject.h"
 #include "ships/AbilityBarOwner.h"
 #include "ships/AbilityBarView.h"
@@ -18,7 +19,6 @@ namespace {
 const std::string hudBar = "HUD/Abilities";
 const std::string tacticalBar = "Tactical/Abilities";
 // Size classes that draw no repair cue: ore drone, fighter drone, fighter, gunship.
-constexpr int largestSmallCraft = 3;
 
 } // namespace
 
@@ -63,7 +63,7 @@ void ShipActiveUpgradeHandler::update(float frameTime)
     for (const auto& upgrade : upgrades)
         upgrade->update(frameTime);
     refreshButtons();
-    if (ship->getSizeClass() > largestSmallCraft && ship->isRepairing())
+    if (shipClassOf(ship->getSizeClass()) > ShipClass::Gunship && ship->isRepairing())
         view.playRepair();
 }
 

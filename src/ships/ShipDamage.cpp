@@ -4,6 +4,7 @@
 
 #include "ai/ShipAIManager.h"
 #include "data/DialogType.h"
+#include "data/ShipClass.h"
 #include "framework/Random.h"
 #include "world/WorldFactory.h"
 
@@ -15,7 +16,6 @@ constexpr float hitShowTime = 1.5f;
 constexpr float autoRepairHold = 20;
 constexpr float smallCraftPlayerFactor = 0.85f;
 constexpr float antiCapitalFactor = 2;
-constexpr int largestSmallCraftClass = 3;
 constexpr float instantKillFactor = 10;
 constexpr float hardHitImpulse = 250;
 constexpr float hitWindow = 2;
@@ -47,7 +47,8 @@ void Ship::takeDamage(float amount, bool antiCapital, PhysicalObject* attacker, 
     if (isDying() || attached)
         return;
     setHitTimer(hitShowTime);
-    const bool smallCraft = sizeClass >= 0 && sizeClass <= largestSmallCraftClass;
+    const ShipClass size = shipClassOf(sizeClass);
+    const bool smallCraft = size >= ShipClass::OreDrone && size <= ShipClass::Gunship;
     if (smallCraft && playerControlled)
         amount *= smallCraftPlayerFactor;
     if (!smallCraft && antiCapital)
@@ -129,7 +130,7 @@ void Ship::checkHealth()
 
 void Ship::destroyIfClassAtMost(int shipClass)
 {
-    if (shipClass == noShipClass || isMustSurvive() || shipClass < sizeClass)
+    if (shipClassOf(shipClass) == ShipClass::None || isMustSurvive() || shipClass < sizeClass)
         return;
     applyDamageRaw(instantKillFactor * getMaxHealth(), Ogre::Vector3::ZERO, WeaponType::None);
 }

@@ -4,15 +4,14 @@
 
 #include "ai/ShipAIManager.h"
 #include "data/DataLibrary.h"
+#include "data/ShipClass.h"
 #include "data/Ship_LibraryObject.h"
 #include "objects/PhysicalAttachment.h"
 #include "ships/GravityDrive.h"
 #include "ships/ShipHangars.h"
 #include "world/WorldFactory.h"
 
-namespace {
-constexpr int captureShipClass = 9;
-} // namespace
+namespace {} // namespace
 
 void Ship::createHangars()
 {
@@ -69,7 +68,7 @@ void Ship::enterDockingArea(PhysicalObject* object, bool largeArea)
         object->undock(this);
         return;
     }
-    if (getShipClass() == captureShipClass)
+    if (shipClassOf(getShipClass()) == ShipClass::Capture)
         object->undock(this);
     if (isPlayerShip() && playerControlled) {
         if (world)

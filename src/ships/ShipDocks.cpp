@@ -1,6 +1,7 @@
 #include "ships/ShipDocks.h"
 
 #include "ai/ShipAIManager.h"
+#include "data/ShipClass.h"
 #include "data/Ship_LibraryObject.h"
 #include "objects/Asteroid.h"
 #include "objects/CargoBay.h"
@@ -19,7 +20,6 @@
 #include <algorithm>
 
 namespace {
-constexpr int miningShipClass = 6;
 constexpr int oreCargo = 2;
 constexpr int oreAsteroidType = 1;
 constexpr float scoopedLife = -0.1f;
@@ -191,12 +191,13 @@ bool ShipDocks::takenAboard(PhysicalObject* object)
 
 bool ShipDocks::tryCollectOre(Asteroid* asteroid, bool checkRoom)
 {
-    if (checkRoom && asteroid != ship.getTarget() && ship.getShipClass() == miningShipClass && !ship.hasTractorBeam())
+    if (checkRoom && asteroid != ship.getTarget() && shipClassOf(ship.getShipClass()) == ShipClass::Mining &&
+        !ship.hasTractorBeam())
         return false;
     for (const auto& dock : oreDocks)
         if (dock->dockRock(asteroid))
             return takenAboard(asteroid);
-    if (ship.getShipClass() == miningShipClass && hasCargoCapacity())
+    if (shipClassOf(ship.getShipClass()) == ShipClass::Mining && hasCargoCapacity())
         return collectOreFromAsteroid(asteroid);
     return false;
 }

@@ -3,6 +3,7 @@
 
 #include "ships/Ship.h"
 
+#include "data/ShipClass.h"
 #include "ships/Afterburner.h"
 #include "ships/GravityDrive.h"
 
@@ -14,7 +15,8 @@ constexpr int driveStrafeFactor = 50;
 // Fighter drones, fighters and gunships turn through the turn gain; larger ships turn at once.
 bool turnsThroughGain(int sizeClass)
 {
-    return sizeClass >= 1 && sizeClass <= 3;
+    const ShipClass size = shipClassOf(sizeClass);
+    return size >= ShipClass::FighterDrone && size <= ShipClass::Gunship;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "ai/FormationList.h"
 #include "ai/FormationMember.h"
 #include "ai/ShipAIManager.h"
+#include "data/FormationType.h"
 #include "framework/NameTablesWeapons.h"
 #include "world/WorldFactory.h"
 
@@ -23,7 +24,7 @@ void Ship::setFormationMember(FormationMember* record)
     formationMember = record;
 }
 
-void Ship::createFormation(int formationType)
+void Ship::createFormation(FormationType formationType)
 {
     if (world && world->getFormations())
         formation = world->createFormation(this, formationType);
@@ -52,12 +53,12 @@ int Ship::getFormationMemberCount() const
     return formation ? static_cast<int>(formation->getMemberShips().size()) : 0;
 }
 
-int Ship::getFormationType() const
+FormationType Ship::getFormationType() const
 {
-    return formation ? formation->getType() : 0;
+    return formation ? formation->getType() : FormationType::File;
 }
 
-void Ship::setFormationType(int type)
+void Ship::setFormationType(FormationType type)
 {
     if (formation)
         formation->setType(type);
@@ -66,7 +67,7 @@ void Ship::setFormationType(int type)
 bool Ship::isInCustomFormation() const
 {
     const Formation* joined = getMemberFormation();
-    return joined && joined->getType() == static_cast<int>(FormationType::Custom);
+    return joined && joined->getType() == FormationType::Custom;
 }
 
 bool Ship::formationContains(const Ship* other) const
@@ -112,7 +113,7 @@ void Ship::setTurretsFreeFire(bool hold)
 std::string Ship::getFormationName() const
 {
     const Formation* named = formation ? formation : getMemberFormation();
-    return named ? formationTypeDisplayName(named->getType()) : "N/A";
+    return named ? formationTypeDisplayName(formationTypeCode(named->getType())) : "N/A";
 }
 
 void Ship::setFormationOffset(const Ogre::Vector3& point)

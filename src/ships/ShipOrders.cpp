@@ -5,8 +5,10 @@
 #include "ai/Formation.h"
 #include "ai/ShipAIManager.h"
 #include "ai/TransportShipAIManager.h"
+#include "data/AIPosture.h"
 #include "data/Asteroid_LibraryObject.h"
 #include "data/DataLibrary.h"
+#include "data/FormationType.h"
 #include "data/Ship_LibraryObject.h"
 #include "objects/OreDock.h"
 #include "objects/ShipDock.h"
@@ -19,7 +21,6 @@
 
 namespace {
 constexpr float giveWayVolumeFactor = 1.15f;
-constexpr int attachedPosture = 1;
 } // namespace
 
 void Ship::activateAIIfOff()
@@ -333,7 +334,7 @@ std::string Ship::getOrderStatusText() const
     return aiManager->isActive() ? aiManager->getStatusText() : std::string();
 }
 
-void Ship::setAIPosture(int posture)
+void Ship::setAIPosture(AIPosture posture)
 {
     if (posture == aiManager->getEffectivePosture())
         return;
@@ -361,10 +362,10 @@ int Ship::countFollowers() const
         std::count_if(ships.begin(), ships.end(), [this](const Ship* ship) { return ship->isFollowingObject(this); }));
 }
 
-int Ship::getDefaultFormationType() const
+FormationType Ship::getDefaultFormationType() const
 {
-    // A ship made without a definition answers a definition's default, 1.
-    return definition ? getShipDefinition()->defaultFormationType : 1;
+    // A ship made without a definition answers a definition's default.
+    return definition ? getShipDefinition()->defaultFormationType : FormationType::Line;
 }
 
 bool Ship::attachTo(PhysicalObject* carrier, bool forced)
@@ -378,7 +379,7 @@ bool Ship::attachTo(PhysicalObject* carrier, bool forced)
         return true;
     }
     setWeaponsHold(false);
-    aiManager->setPosture(attachedPosture);
+    aiManager->setPosture(AIPosture::Engage);
     setAIActive(false);
     aiManager->clearOrders(true);
     clearTarget();

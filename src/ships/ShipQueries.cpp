@@ -5,6 +5,7 @@
 
 #include "ai/ShipAIManager.h"
 #include "ai/TransportShipAIManager.h"
+#include "data/ShipClass.h"
 #include "data/Ship_LibraryObject.h"
 #include "framework/Random.h"
 #include "ships/Afterburner.h"
@@ -17,13 +18,20 @@
 
 namespace {
 
-constexpr int transportClass = 10;
 constexpr int dropOutThrust = 200;
 
 // Classes that may always use the drive on the player's side: repair, mining, shuttle and transport ships.
 bool alwaysDrivesForPlayer(int shipClass)
 {
-    return shipClass == 5 || shipClass == 6 || shipClass == 7 || shipClass == 10;
+    switch (shipClassOf(shipClass)) {
+    case ShipClass::Repair:
+    case ShipClass::Mining:
+    case ShipClass::Shuttle:
+    case ShipClass::Transport:
+        return true;
+    default:
+        return false;
+    }
 }
 
 // randomInt of s x 2.5 plus a quarter of the range plus randomInt of half the range.
@@ -149,12 +157,12 @@ void Ship::holdAfterburner()
         afterburner->hold();
 }
 
-int Ship::getAIPosture() const
+AIPosture Ship::getAIPosture() const
 {
     return aiManager->getPosture();
 }
 
-int Ship::getEffectiveAIPosture() const
+AIPosture Ship::getEffectiveAIPosture() const
 {
     return aiManager->getEffectivePosture();
 }
@@ -271,5 +279,6 @@ bool Ship::isInFormationWith(const Ship* leader) const
 
 TransportShipAIManager* Ship::getTransportAIManager() const
 {
-    return getShipClass() == transportClass ? static_cast<TransportShipAIManager*>(aiManager.get()) : nullptr;
+    return shipClassOf(getShipClass()) == ShipClass::Transport ? static_cast<TransportShipAIManager*>(aiManager.get())
+                                                               : nullptr;
 }

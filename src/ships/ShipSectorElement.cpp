@@ -4,6 +4,7 @@
 
 #include "ai/Formation.h"
 #include "ai/ShipAIManager.h"
+#include "data/FormationType.h"
 #include "data/Ship_LibraryObject.h"
 #include "data/WeaponMounts.h"
 #include "framework/NameTablesObjects.h"
@@ -94,7 +95,7 @@ void Ship::loadFormation(XmlNode* element)
     const XmlNode* lead = findChild(element, "leadShip");
     if (!lead)
         return;
-    const int type = formationTypeFromText(readChildXmlString(lead, "formationType"));
+    const FormationType type = formationTypeOf(formationTypeFromText(readChildXmlString(lead, "formationType")));
     if (formation)
         formation->setType(type);
     else

@@ -4,6 +4,7 @@
 #include "data/DataLibrary.h"
 #include "data/DefinitionLabels.h"
 #include "data/Faction.h"
+#include "data/ShipClass.h"
 #include "data/Ship_LibraryObject.h"
 #include "data/Station_LibraryObject.h"
 #include "data/UnlockManager.h"
@@ -365,8 +366,8 @@ void AsteroidBase::dispatchDeliveries(float seconds)
 
 const Ship_LibraryObject* AsteroidBase::chooseTransport() const
 {
-    constexpr int transportClass = 10;
-    if (const Ship_LibraryObject* own = shipyard ? shipyard->pickRandomBuildableOfClass(transportClass) : nullptr)
+    if (const Ship_LibraryObject* own =
+            shipyard ? shipyard->pickRandomBuildableOfClass(shipClassCode(ShipClass::Transport)) : nullptr)
         return own;
     const DataLibrary* library = world ? world->getLibrary() : nullptr;
     return library ? library->getTransportFor(getFactionIdHash()) : nullptr;
@@ -410,13 +411,11 @@ void AsteroidBase::assignBuiltShip(Ship* ship)
 {
     if (!ship)
         return;
-    constexpr int captureClass = 9;
-    constexpr int transportClass = 10;
-    if (ship->getShipClass() == captureClass) {
+    if (shipClassOf(ship->getShipClass()) == ShipClass::Capture) {
         marineShips.push_back(ship);
         return;
     }
-    if (ship->getShipClass() == transportClass) {
+    if (shipClassOf(ship->getShipClass()) == ShipClass::Transport) {
         transportShips.push_back(ship);
         return;
     }
@@ -454,24 +453,24 @@ int AsteroidBase::unitCapOf(const AsteroidBase_LibraryObject* definition, int sh
 {
     if (!definition)
         return 0;
-    switch (shipClass) {
-    case 2:
+    switch (shipClassOf(shipClass)) {
+    case ShipClass::Fighter:
         return definition->fighterUnitMax;
-    case 4:
+    case ShipClass::Corvette:
         return definition->corvetteUnitMax;
-    case 5:
+    case ShipClass::Repair:
         return definition->repairUnitMax;
-    case 6:
+    case ShipClass::Mining:
         return definition->miningUnitMax;
-    case 8:
+    case ShipClass::Frigate:
         return definition->frigateUnitMax;
-    case 9:
+    case ShipClass::Capture:
         return definition->captureUnitMax;
-    case 10:
+    case ShipClass::Transport:
         return definition->transportUnitMax;
-    case 11:
+    case ShipClass::Tug:
         return definition->tugUnitMax;
-    case 12:
+    case ShipClass::Destroyer:
         return definition->destroyerUnitMax;
     default:
         return 0;

@@ -1,5 +1,6 @@
 #include "stations/Base.h"
 
+#include "data/StationType.h"
 #include "data/Station_LibraryObject.h"
 #include "stations/ResearchLink.h"
 
@@ -9,7 +10,7 @@
 #include <sstream>
 
 namespace {
-constexpr int colonyPlatformClass = 4;
+constexpr int colonyPlatformClass = static_cast<int>(StationType::ColonyPlatform);
 constexpr float maxColonyBonus = 0.1f;
 constexpr float shortageStep = 0.02f;
 constexpr float requestDelay = 10;

@@ -1,17 +1,12 @@
 #include "stations/ForcePlan.h"
 
 #include "data/AsteroidBase_LibraryObject.h"
+#include "data/ShipClass.h"
 #include "data/Ship_LibraryObject.h"
 #include "ships/Ship.h"
 #include "stations/Shipyard.h"
 
 namespace {
-
-constexpr int fighterClass = 2;
-constexpr int corvetteClass = 4;
-constexpr int frigateClass = 8;
-constexpr int destroyerClass = 12;
-constexpr int carrierClass = 14;
 
 struct GroupCount
 {
@@ -23,18 +18,20 @@ struct GroupCount
 // with the ships that exist.
 GroupCount countGroup(const std::vector<Ship*>& group, const Shipyard* shipyard)
 {
-    auto count = [&](int shipClass) {
+    auto count = [&](ShipClass shipClass) {
+        const int code = shipClassCode(shipClass);
         int n = 0;
         for (const Ship* ship : group)
-            if (ship->getShipClass() == shipClass)
+            if (ship->getShipClass() == code)
                 ++n;
         if (shipyard)
-            n += shipyard->countQueuedOfClass(shipClass) + shipyard->countJobsOfClass(shipClass);
+            n += shipyard->countQueuedOfClass(code) + shipyard->countJobsOfClass(code);
         return n;
     };
     GroupCount counted;
-    counted.fighters = count(fighterClass);
-    counted.capitals = count(corvetteClass) + count(frigateClass) + 2 * count(destroyerClass) + count(carrierClass);
+    counted.fighters = count(ShipClass::Fighter);
+    counted.capitals = count(ShipClass::Corvette) + count(ShipClass::Frigate) + 2 * count(ShipClass::Destroyer) +
+                       count(ShipClass::Carrier);
     return counted;
 }
 
@@ -88,7 +85,7 @@ ForcePlan::Group ForcePlan::chooseGroup(const Ship& ship, const std::vector<Ship
 {
     if (underThreat)
         return Combat;
-    const bool fighter = ship.getSizeClass() == fighterClass;
+    const bool fighter = shipClassOf(ship.getSizeClass()) == ShipClass::Fighter;
     const GroupCount attack = countGroup(combat, shipyard);
     if (fighter ? (defenseFighters < 1 || attack.fighters < fighters)
                 : (defenseCapitals < 1 || attack.capitals < capitalShips))

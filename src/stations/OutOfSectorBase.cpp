@@ -3,6 +3,7 @@
 #include "data/AsteroidBase_LibraryObject.h"
 #include "data/DataLibrary.h"
 #include "data/Faction.h"
+#include "data/ShipClass.h"
 #include "data/Ship_LibraryObject.h"
 #include "objects/Gate.h"
 #include "stations/AsteroidBase.h"
@@ -67,11 +68,11 @@ void OutOfSectorBase::dispatchDeliveries(float seconds)
 
 Ship_LibraryObject* OutOfSectorBase::chooseTransport() const
 {
-    constexpr int transportClass = 10;
     DataLibrary* library = world->getLibrary();
     if (!library)
         return nullptr;
-    const Ship_LibraryObject* own = shipyard ? shipyard->pickRandomBuildableOfClass(transportClass) : nullptr;
+    const Ship_LibraryObject* own =
+        shipyard ? shipyard->pickRandomBuildableOfClass(shipClassCode(ShipClass::Transport)) : nullptr;
     if (own)
         return library->getShip(own->objectIDHash);
     return faction ? library->getTransportFor(faction->getIdentifierHash()) : nullptr;

@@ -8,6 +8,7 @@
 // - Every 75 s it serves its first delivery request (while its faction has fewer than 5 ships in the sector):
 //   a transport comes in through the player's gate and carries a load to the requester.
 
+#include "data/ShipClass.h"
 #include "stations/Base.h"
 
 #include <cstdint>
@@ -25,7 +26,7 @@ class WorldFactory;
 class OutOfSectorBase
 {
 public:
-    static constexpr int highestShipClass = 12;
+    static constexpr int highestShipClass = shipClassCode(ShipClass::Destroyer);
     static constexpr float deliveryPeriod = 75.0f;
     static constexpr int deliveryShipLimit = 5;
 

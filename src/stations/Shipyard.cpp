@@ -3,6 +3,7 @@
 #include "data/DataLibrary.h"
 #include "data/Faction.h"
 #include "data/Faction_LibraryObject.h"
+#include "data/ShipClass.h"
 #include "data/Ship_LibraryObject.h"
 #include "framework/Hash.h"
 #include "framework/Random.h"
@@ -25,8 +26,6 @@ constexpr float rallyHomeWidths = 1.25f;
 constexpr float rallyLineSpacing = 1.1f;
 constexpr float rallyFanStep = 50.0f;
 constexpr float rallyPatrolRadius = 500.0f;
-constexpr int fighterSizeClass = 2;
-constexpr int gunshipSizeClass = 3;
 
 bool isFighter(const Ship_LibraryObject* definition)
 {
@@ -518,8 +517,8 @@ void Shipyard::sendToRally(Ship* ship)
         ship->orderPatrolPosition(ship->getPosition(), rallyPatrolRadius, false);
         return;
     }
-    const int sizeClass = ship->getSizeClass();
-    if ((sizeClass == fighterSizeClass || sizeClass == gunshipSizeClass) && !rallyPointSet && !rallyShip) {
+    const ShipClass sizeClass = shipClassOf(ship->getSizeClass());
+    if ((sizeClass == ShipClass::Fighter || sizeClass == ShipClass::Gunship) && !rallyPointSet && !rallyShip) {
         ship->orderPatrolObject(home, false);
         return;
     }

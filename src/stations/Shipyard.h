@@ -14,6 +14,7 @@
 // Promises: no line ever holds more than one job, and every start is paid exactly once and every cancel
 // refunded exactly once, whatever order the operations and loads come in.
 
+#include "data/ShipClass.h"
 #include "framework/XmlRead.h"
 #include "stations/StationConstruction.h"
 
@@ -34,7 +35,7 @@ class WorldFactory;
 class Shipyard
 {
 public:
-    static constexpr int fighterClass = 2;
+    static constexpr int fighterClass = shipClassCode(ShipClass::Fighter);
 
     struct BuildJob
     {

@@ -1,6 +1,7 @@
 #include "weapons/Mine.h"
 
 #include "data/Mine_LibraryObject.h"
+#include "data/ShipClass.h"
 #include "framework/Random.h"
 #include "framework/XmlWrite.h"
 #include "objects/ExplosionManager.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr int noShipClass = 19;
 constexpr float targetBoxShare = 0.6f;
 constexpr int mineKindCode = 10;
 constexpr unsigned mineSaveLevel = 1;
@@ -64,7 +64,7 @@ int Mine::getWeaponPush() const
 }
 int Mine::getInstantKillShipClass() const
 {
-    return definition ? getMineDefinition()->damage.instantKillShipClass : noShipClass;
+    return definition ? getMineDefinition()->damage.instantKillShipClass : shipClassCode(ShipClass::None);
 }
 
 std::string Mine::getParentName() const

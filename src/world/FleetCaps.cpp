@@ -1,20 +1,28 @@
 #include "world/FleetCaps.h"
 
+#include "data/ShipClass.h"
+
 #include <algorithm>
 
 namespace {
 
-// Counted ship classes, in the order of shipCounts: transport, fighter, corvette, frigate, destroyer,
-// capture, repair, mining, tug.
-constexpr std::array<int, FleetCaps::countedShipClasses> countedClasses = {10, 2, 4, 8, 12, 9, 5, 6, 11};
+// Counted ship classes, in the order of shipCounts.
+constexpr std::array<ShipClass, FleetCaps::countedShipClasses> countedClasses = {
+    ShipClass::Transport, ShipClass::Fighter, ShipClass::Corvette, ShipClass::Frigate, ShipClass::Destroyer,
+    ShipClass::Capture,   ShipClass::Repair,  ShipClass::Mining,   ShipClass::Tug,
+};
 // Capped ship classes and their default caps, in the order of defaultShipCaps.
-constexpr std::array<int, FleetCaps::cappedShipClasses> cappedClasses = {2, 4, 8, 12, 13, 14, 9, 5, 10, 6, 11};
+constexpr std::array<ShipClass, FleetCaps::cappedShipClasses> cappedClasses = {
+    ShipClass::Fighter,   ShipClass::Corvette, ShipClass::Frigate, ShipClass::Destroyer,
+    ShipClass::Cruiser,   ShipClass::Carrier,  ShipClass::Capture, ShipClass::Repair,
+    ShipClass::Transport, ShipClass::Mining,   ShipClass::Tug,
+};
 constexpr std::array<int, FleetCaps::cappedShipClasses> defaultCaps = {25, 15, 10, 5, 2, 1, 10, 4, 5, 6, 1};
 
 template <size_t N>
-int indexOfClass(const std::array<int, N>& classes, int shipClass)
+int indexOfClass(const std::array<ShipClass, N>& classes, int shipClass)
 {
-    auto found = std::find(classes.begin(), classes.end(), shipClass);
+    auto found = std::find(classes.begin(), classes.end(), shipClassOf(shipClass));
     return found == classes.end() ? -1 : static_cast<int>(found - classes.begin());
 }
 

@@ -13,6 +13,7 @@
 #include "data/PhysicalAttachment_LibraryObject.h"
 #include "data/Planet_LibraryObject.h"
 #include "data/Ship_LibraryObject.h"
+#include "data/StationType.h"
 #include "data/Station_LibraryObject.h"
 #include "data/Sun_LibraryObject.h"
 #include "framework/Random.h"
@@ -43,7 +44,7 @@
 namespace {
 
 // Station classes from "transfer_platform" (0) to "race_track" (10).
-constexpr int lastStationClass = 10;
+constexpr int lastStationClass = static_cast<int>(StationType::RaceTrack);
 // How far past touching an overlap with a player's ship counts, and the six steps a push draws from.
 constexpr float pushReachFactor = 1.15f;
 constexpr int pushDirectionCount = 6;

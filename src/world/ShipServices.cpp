@@ -91,7 +91,7 @@ void ShipServices::dockPodToShip(Ship* ship, CargoPod* pod)
     ship->cancelOrders();
 }
 
-Formation* ShipServices::createFormation(Ship* lead, int formationType)
+Formation* ShipServices::createFormation(Ship* lead, FormationType formationType)
 {
     return world.getFormations()->createFormation(lead, formationType);
 }

@@ -4,6 +4,7 @@
 // overworld ship's modules and turret mounts, and questions about critical and named ships. Owned by the world,
 // which forwards to it.
 
+#include "data/FormationType.h"
 #include "data/WeaponMounts.h"
 
 #include <cstdint>
@@ -41,7 +42,7 @@ public:
     // The pod targets the ship, the ship takes it in and drops its orders; nothing when either is missing.
     void dockPodToShip(Ship* ship, CargoPod* pod);
     // A formation led by the ship, listed (the tactical mode learns of it).
-    Formation* createFormation(Ship* lead, int formationType);
+    Formation* createFormation(Ship* lead, FormationType formationType);
     // A formation member joins its leader's formation again (its slots are dealt anew); others: nothing.
     void rejoinFormation(Ship* ship);
     void resumeShipsAfterLoad();

@@ -11,6 +11,7 @@
 //   back to their pools instead of being deleted during play.
 // - Upward calls go through GameStateLink and OverworldLink only.
 
+#include "data/FormationType.h"
 #include "data/WeaponMounts.h"
 #include "data/WeaponType.h"
 #include "world/BuildLists.h"
@@ -619,7 +620,7 @@ public:
     void offerOre(Ship* ship, Asteroid* asteroid) { shipServices.offerOre(ship, asteroid); }
     void orderMineNearest(Ship* ship) { shipServices.orderMineNearest(ship); }
     void dockPodToShip(Ship* ship, CargoPod* pod) { shipServices.dockPodToShip(ship, pod); }
-    Formation* createFormation(Ship* lead, int formationType);
+    Formation* createFormation(Ship* lead, FormationType formationType);
     void rejoinFormation(Ship* ship) { shipServices.rejoinFormation(ship); }
     void resumeShipsAfterLoad() { shipServices.resumeShipsAfterLoad(); }
     void applyShipModules(const std::vector<ShipUpgrade_LibraryObject*>& modules);

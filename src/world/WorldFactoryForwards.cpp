@@ -500,7 +500,7 @@ void WorldFactory::addLinkedScore(std::uint32_t factionIdHash, int amount)
     overworldRelays.addLinkedScore(factionIdHash, amount);
 }
 
-Formation* WorldFactory::createFormation(Ship* lead, int formationType)
+Formation* WorldFactory::createFormation(Ship* lead, FormationType formationType)
 {
     return shipServices.createFormation(lead, formationType);
 }

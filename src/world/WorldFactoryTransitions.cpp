@@ -3,9 +3,11 @@
 
 #include "world/WorldFactory.h"
 
+#include "data/AIPosture.h"
 #include "data/Asteroid_LibraryObject.h"
 #include "data/DataLibrary.h"
 #include "data/Debris_LibraryObject.h"
+#include "data/ShipClass.h"
 #include "framework/Random.h"
 #include "framework/XmlRead.h"
 #include "objects/Asteroid.h"
@@ -35,9 +37,7 @@ constexpr size_t propsKeptBeforeReuse = 30;
 constexpr int propSideSpread = 5500;
 constexpr int propDepthSpread = 10000;
 constexpr int propLeastDepth = 30000;
-constexpr int propDebrisLargestClass = 4;
 constexpr int propAsteroidLargestSize = 2;
-constexpr int hostileStartPosture = 5;
 
 template <class Object>
 void shiftEach(const std::vector<Object*>& list, const Ogre::Vector3& offset)
@@ -133,7 +133,7 @@ void WorldFactory::placeEncounterProp(const Ogre::Vector3& position, const Ogre:
     PhysicalObject* prop = nullptr;
     if (randomInt(100) <= 50) {
         const Debris_LibraryObject* kind =
-            library ? library->randomDebrisUpToClass(propDebrisLargestClass, true, false) : nullptr;
+            library ? library->randomDebrisUpToClass(shipClassCode(ShipClass::Corvette), true, false) : nullptr;
         if (kind)
             prop = createDebris(kind->objectIDHash, orientation, position, 1, false, false);
     } else {
@@ -238,7 +238,7 @@ void WorldFactory::applyHostileStart()
     if (!settings.bHostileStart)
         return;
     for (Ship* ship : ships) {
-        ship->setAIPosture(hostileStartPosture);
+        ship->setAIPosture(AIPosture::SearchAndDestroy);
         if (ship->isPlayerControlled())
             continue;
         const Ogre::Vector3 position = ship->getPosition();

@@ -1,6 +1,7 @@
 #include "world/WorldQueries.h"
 
 #include "data/Faction.h"
+#include "data/ShipClass.h"
 #include "data/StationType.h"
 #include "framework/Hash.h"
 #include "objects/Asteroid.h"
@@ -517,8 +518,7 @@ std::vector<PhysicalObject*> WorldQueries::getPlayerCombatShips() const
 
 std::vector<PhysicalObject*> WorldQueries::getShipsOfClass5() const
 {
-    constexpr int repairClass = 5;
-    return getPlayerShipsOfClass(repairClass);
+    return getPlayerShipsOfClass(shipClassCode(ShipClass::Repair));
 }
 
 std::vector<PhysicalObject*> WorldQueries::getShipsOfFactionTypeAndSize(int sizeClass, FactionType type) const

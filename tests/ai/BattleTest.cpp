@@ -3,6 +3,7 @@
 
 #include "AITestSupport.h"
 #include "ai/AINode.h"
+#include "data/AIPosture.h"
 
 #include <set>
 
@@ -75,7 +76,7 @@ TEST_F(BattleTest, TwoHostileGroupsFightUntilOneSideIsGone)
         armed("corvette", "player corvette", "player", Ogre::Vector3(300, 0, 1200), Ogre::Quaternion::IDENTITY, 200));
     for (Ship* ship : world->getShips()) {
         ship->setAIActive(true);
-        ship->getAIManager()->setPosture(0);
+        ship->getAIManager()->setPosture(AIPosture::Pursue);
     }
     // Each ship is sent at one enemy; the rest it finds for itself.
     for (size_t i = 0; i < pirates.size(); ++i)

@@ -7,6 +7,7 @@
 #include "ai/FormationMember.h"
 #include "ai/FormationNode.h"
 #include "ai/GravityDriveNode.h"
+#include "data/FormationType.h"
 #include "ships/GravityDrive.h"
 #include "weapons/Turret.h"
 
@@ -30,7 +31,7 @@ class FormationTest : public AIWorld
 protected:
     Formation* formationOf(Ship* lead, FormationType type, int members)
     {
-        lead->createFormation(static_cast<int>(type));
+        lead->createFormation(type);
         for (int i = 0; i < members; ++i) {
             Ship* member = aiShip("hornet", "Member " + std::to_string(i), "pirates",
                                   Ogre::Vector3(0, 0, 200.0f + 40.0f * static_cast<float>(i)));
@@ -68,7 +69,7 @@ protected:
     {
         HopFormation made{};
         made.lead = aiShip("hornet", "Lead", "pirates");
-        made.lead->createFormation(static_cast<int>(FormationType::Line));
+        made.lead->createFormation(FormationType::Line);
         made.stone = hop(Ogre::Vector3(0, 0, -60000));
         made.settled = aiShip("hornet", "Settled", "pirates", Ogre::Vector3(0, 0, 100));
         made.straggler = aiShip("hornet", "Straggler", "pirates", Ogre::Vector3(0, 0, 9000));
@@ -100,7 +101,7 @@ TEST_F(FormationTest, SlotsFollowTheLayouts)
         Ship* lead = aiShip("hornet", "Lead " + std::to_string(index), "pirates",
                             Ogre::Vector3(10000.0f * static_cast<float>(index), 0, 0));
         // Members join where they stand; keep them in joining order so that reassigning keeps the slots.
-        lead->createFormation(static_cast<int>(c.type));
+        lead->createFormation(c.type);
         Formation* formation = lead->getFormation();
         for (size_t i = 0; i < c.unitSlots.size(); ++i) {
             Ship* member =
@@ -201,7 +202,7 @@ TEST_F(FormationTest, LosingTheLeadHandsTheFormationAndTheOrderToTheFirstMember)
 TEST_F(FormationTest, ALeadWithoutMembersDisbandsAtTheNextUpdate)
 {
     Ship* lead = aiShip("hornet", "Lead", "pirates");
-    lead->createFormation(static_cast<int>(FormationType::Line));
+    lead->createFormation(FormationType::Line);
     FormationList* list = world->getFormations();
     ASSERT_EQ(list->getFormations().size(), 1u);
     world->removeObject(lead, true, true);
@@ -216,9 +217,9 @@ TEST_F(FormationTest, AHandOverToARemovedLeaderIsDropped)
     Ship* top = aiShip("bastion01", "Top", "pirates");
     Ship* sub = aiShip("hornet", "Sub", "pirates", Ogre::Vector3(100, 0, 0));
     Ship* wing = aiShip("hornet", "Wing", "pirates", Ogre::Vector3(200, 0, 0));
-    top->createFormation(static_cast<int>(FormationType::Line));
+    top->createFormation(FormationType::Line);
     top->getFormation()->addShip(sub);
-    sub->createFormation(static_cast<int>(FormationType::Line));
+    sub->createFormation(FormationType::Line);
     sub->getFormation()->addShip(wing);
     FormationList* list = world->getFormations();
     list->requestHandOver(sub->getFormation());
@@ -233,7 +234,7 @@ TEST_F(FormationTest, MembersFlyToTheirSlotsBehindAMovingLead)
 {
     Ship* lead = aiShip("bastion01", "Lead", "pirates");
     // Frigates parade by default, which nests ships of one class; a wedge keeps all three around the lead.
-    lead->createFormation(static_cast<int>(FormationType::Wedge));
+    lead->createFormation(FormationType::Wedge);
     lead->orderGoToPosition(Ogre::Vector3(0, 0, -20000), true, false, false);
     std::vector<Ship*> members;
     for (int i = 0; i < 3; ++i) {
@@ -283,7 +284,7 @@ TEST_F(FormationTest, AMemberFarBehindCatchesUpAtTwoAndAHalfTimesCruise)
     for (const auto& c : cases) {
         x += 100000;
         Ship* lead = aiShip("hornet", "Lead " + std::to_string(x), "pirates", Ogre::Vector3(x, 0, 0));
-        lead->createFormation(static_cast<int>(FormationType::Line));
+        lead->createFormation(FormationType::Line);
         Ship* member = aiShip("hornet", "Member " + std::to_string(x), "pirates", Ogre::Vector3::ZERO);
         const float cruise = controls(member).getCruiseSpeed();
         member->setPosition(Ogre::Vector3(x, 0, c.secondsAway * cruise));
@@ -317,7 +318,7 @@ TEST_F(FormationTest, AFarMemberHopsTowardItsLeadOnlyWhenTheDriveMakesItSooner)
     for (const auto& c : cases) {
         x += 1000000;
         Ship* lead = aiShip("hornet", std::string("Lead ") + c.label, "pirates", Ogre::Vector3(x, 0, -c.leadAhead));
-        lead->createFormation(static_cast<int>(FormationType::Line));
+        lead->createFormation(FormationType::Line);
         Asteroid* stone = hop(Ogre::Vector3(x, 0, -c.leadAhead) + c.hopFromLead);
         Ship* member = aiShip("hornet", std::string("Member ") + c.label, "pirates", Ogre::Vector3(x, 0, 0));
         ScriptedDrive& controls = drive(member);
@@ -345,7 +346,7 @@ TEST_F(FormationTest, AFarMemberHopsTowardItsLeadOnlyWhenTheDriveMakesItSooner)
 TEST_F(FormationTest, AHopObjectRemovedMidHopEndsTheHopButNotTheFormationOrder)
 {
     Ship* lead = aiShip("hornet", "Lead", "pirates", Ogre::Vector3(0, 0, -100000));
-    lead->createFormation(static_cast<int>(FormationType::Line));
+    lead->createFormation(FormationType::Line);
     Asteroid* stone = hop(Ogre::Vector3(0, 0, -92000));
     Ship* member = aiShip("hornet", "Member", "pirates");
     drive(member);
@@ -417,16 +418,16 @@ TEST_F(FormationTest, TheTacticalListFollowsEachFormationsLeadButNotTheListsShut
     Ship* other = aiShip("hornet", "Other", "pirates", Ogre::Vector3(5000, 0, 0));
     {
         FormationList list(&tactical);
-        Formation* formation = list.createFormation(lead, static_cast<int>(FormationType::Custom));
+        Formation* formation = list.createFormation(lead, FormationType::Custom);
         formation->addShip(first);
         formation->addShip(second);
-        formation->setType(static_cast<int>(FormationType::Custom)); // unchanged: no call
-        formation->setType(static_cast<int>(FormationType::Wedge));
+        formation->setType(FormationType::Custom); // unchanged: no call
+        formation->setType(FormationType::Wedge);
         list.onObjectRemoved(lead);   // the first member leads
         list.onObjectRemoved(first);  // then the second
         list.onObjectRemoved(second); // nobody is left to lead
         EXPECT_TRUE(formation->isMarkedForDisband());
-        list.createFormation(other, static_cast<int>(FormationType::Line));
+        list.createFormation(other, FormationType::Line);
         EXPECT_EQ(tactical.calls,
                   (std::vector<std::string>{"add Lead", "update Lead", "remove Lead", "add First", "remove First",
                                             "add Second", "remove Second", "add Other"}));
@@ -448,7 +449,7 @@ TEST_F(FormationTest, AShipsMemberLinkFollowsItsRecord)
         return true;
     };
     Ship* lead = aiShip("hornet", "Lead", "pirates");
-    lead->createFormation(static_cast<int>(FormationType::Line));
+    lead->createFormation(FormationType::Line);
     Formation* formation = lead->getFormation();
     const float s = formation->getSpacing();
     // The second to join stands in the first slot (+x) and the first in the second (-x): reassigning swaps them.
@@ -463,7 +464,7 @@ TEST_F(FormationTest, AShipsMemberLinkFollowsItsRecord)
 
     // Joining another formation leaves the first, whose rank closes up.
     Ship* other = aiShip("hornet", "Other lead", "pirates", Ogre::Vector3(9000, 0, 0));
-    other->createFormation(static_cast<int>(FormationType::Line));
+    other->createFormation(FormationType::Line);
     other->getFormation()->addShip(right);
     EXPECT_EQ(right->getFormationLeader(), other);
     EXPECT_FALSE(formation->contains(right));
@@ -496,7 +497,7 @@ TEST_F(FormationTest, TypeNamesAndLeadersOfNestedFormations)
         ++index;
         Ship* lead = aiShip("hornet", "Named " + std::to_string(index), "pirates",
                             Ogre::Vector3(5000.0f * static_cast<float>(index), 0, 0));
-        lead->createFormation(c.type);
+        lead->createFormation(formationTypeOf(c.type));
         EXPECT_EQ(lead->getFormation()->getTypeName(), c.name) << c.type;
     }
 
@@ -534,7 +535,7 @@ TEST_F(FormationTest, TurretCommandsReachEveryMembersTurrets)
     for (const auto& c : cases) {
         const Ogre::Vector3 place(20000.0f * static_cast<float>(++index), 0, 0);
         Ship* lead = aiShip("monarch01", std::string("Lead ") + c.command, "pirates", place);
-        lead->createFormation(static_cast<int>(FormationType::Line));
+        lead->createFormation(FormationType::Line);
         Formation* formation = lead->getFormation();
         for (int i = 0; i < 2; ++i)
             formation->addShip(aiShip("monarch01", c.command + std::to_string(i), "pirates",
@@ -581,7 +582,7 @@ TEST_F(FormationTest, AMembersSlotCarriesItsSizeAdjustmentAndACustomSlotMovesOnl
     Ship* customLead = aiShip("hornet", "Custom lead", "pirates", Ogre::Vector3(1000, 0, 0));
     customLead->setOrientation(Ogre::Quaternion(Ogre::Degree(-90), Ogre::Vector3::UNIT_Y));
     Ship* follower = aiShip("hornet", "Follower", "pirates", Ogre::Vector3(1000, 0, 300));
-    customLead->createFormation(static_cast<int>(FormationType::Custom));
+    customLead->createFormation(FormationType::Custom);
     customLead->getFormation()->addShip(follower);
     follower->setCustomFormationPosition(Ogre::Vector3(1100, 20, 0));
     EXPECT_TRUE(follower->getFormationMember()->getSlot().positionEquals(Ogre::Vector3(0, 20, -100), 0.001f))

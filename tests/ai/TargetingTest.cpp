@@ -5,6 +5,7 @@
 #include "ai/AttackNode.h"
 #include "ai/AttackPatternNode.h"
 #include "ai/CombatShipAIManager.h"
+#include "data/AIPosture.h"
 
 #include <algorithm>
 #include <set>
@@ -57,7 +58,7 @@ TEST_F(TargetingTest, AnUntargetableObjectIsNeitherAttackedOnOrderNorTakenFromTh
     auto* manager = ship->getAIManager();
     manager->activate();
     EXPECT_EQ(manager->orderAttack(ghost, false, false, true), nullptr);
-    manager->setPosture(3); // no search of its own: only the queue could give it work
+    manager->setPosture(AIPosture::Hold); // no search of its own: only the queue could give it work
     manager->enqueueEnemy(ghost);
     for (int frame = 0; frame < 130; ++frame)
         manager->update(frameTime);
@@ -125,15 +126,15 @@ TEST_F(TargetingTest, PostureDecidesWhetherAndHowFarAnIdleShipSearches)
     const struct
     {
         const char* label;
-        int posture;
+        AIPosture posture;
         bool farEnemyAttacked;
         bool nearEnemyAttacked;
     } cases[] = {
-        {"engage", 1, true, true},
-        {"defend", 2, false, true},
-        {"hold", 3, false, false},
-        {"patrol", 4, false, false},
-        {"search and destroy", 5, true, true},
+        {"engage", AIPosture::Engage, true, true},
+        {"defend", AIPosture::Defend, false, true},
+        {"hold", AIPosture::Hold, false, false},
+        {"patrol", AIPosture::Patrol, false, false},
+        {"search and destroy", AIPosture::SearchAndDestroy, true, true},
     };
     int index = 0;
     for (const auto& c : cases) {
@@ -192,7 +193,7 @@ TEST_F(TargetingTest, AHoldPostureDropsTheFight)
     manager->update(frameTime);
     ASSERT_TRUE(manager->isAttacking(enemy));
     manager->addFriendlyGuard(aiShip("hornet", "Friend", "pirates", Ogre::Vector3(30, 0, 0)), false);
-    ship->setAIPosture(3);
+    ship->setAIPosture(AIPosture::Hold);
     EXPECT_FALSE(manager->isAttacking(enemy));
     EXPECT_TRUE(manager->copyGuardList().empty());
 }
@@ -220,7 +221,7 @@ TEST_F(TargetingTest, GuardsTakeOnWhoeverThreatensTheirFriend)
     Ship* raider = aiShip("warden01", "Raider", "player", Ogre::Vector3(0, 0, -600));
     auto* manager = guard->getAIManager();
     manager->addFriendlyGuard(friendShip, false);
-    manager->setPosture(3); // it would never search by itself
+    manager->setPosture(AIPosture::Hold); // it would never search by itself
     guard->setAIActive(true);
     friendShip->takeDamage(1, false, raider, friendShip->getPosition(), Ogre::Quaternion::IDENTITY, friendShip,
                            WeaponType::Projectile);
@@ -239,7 +240,7 @@ TEST_F(TargetingTest, AGuardOfAnotherSidesFriendNeverTurnsOnItsOwnSide)
     Ship* raider = aiShip("warden01", "Raider", "pirates", Ogre::Vector3(0, 0, -12000));
     auto* manager = guard->getAIManager();
     manager->addFriendlyGuard(friendShip, false);
-    manager->setPosture(3);
+    manager->setPosture(AIPosture::Hold);
     guard->setAIActive(true);
     friendShip->takeDamage(1, false, raider, friendShip->getPosition(), Ogre::Quaternion::IDENTITY, friendShip,
                            WeaponType::Projectile);
@@ -377,7 +378,7 @@ TEST_F(TargetingTest, ThePlayersShipKeepsItsAIOffAndItsGunsHitThePirateAhead)
     pirate->setHealthFraction(0.2f);
     const float before = pirate->getHealth();
     for (Ship* ship : {player, pirate})
-        ship->setAIPosture(ShipAIManager::searchAndDestroyPosture);
+        ship->setAIPosture(AIPosture::SearchAndDestroy);
     pirate->orderGoToPosition(Ogre::Vector3(0, 0, -500), false, false, false);
     EXPECT_TRUE(player->orderOnObject(pirate, true, false));
     EXPECT_FALSE(player->isAIActive());

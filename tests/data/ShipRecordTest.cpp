@@ -1,3 +1,4 @@
+#include "data/FormationType.h"
 #include "data/Ship_LibraryObject.h"
 #include "framework/FileHelpers.h"
 #include "support/ScopedBaseFolder.h"
@@ -20,7 +21,7 @@ TEST(ShipRecord, FrigateClassDefaults)
     EXPECT_EQ(frigate.shipClass, 8);
     EXPECT_EQ(frigate.sizeShipClass, 8);
     EXPECT_EQ(frigate.combatAIClass, 8);
-    EXPECT_EQ(frigate.defaultFormationType, 9);
+    EXPECT_EQ(frigate.defaultFormationType, FormationType::MilitaryParade);
     EXPECT_FLOAT_EQ(frigate.lateralBoost, 1.1f);
     EXPECT_EQ(frigate.maxPush, 100000000);
     EXPECT_EQ(frigate.creditCost, 10000);
@@ -62,7 +63,7 @@ TEST(ShipRecord, DefaultsThatFollowOtherKeys)
         EXPECT_EQ(record.shipClass, c.shipClass) << c.xml;
         EXPECT_EQ(record.sizeShipClass, c.sizeClass) << c.xml;
         EXPECT_EQ(record.combatAIClass, c.aiClass) << c.xml;
-        EXPECT_EQ(record.defaultFormationType, c.formation) << c.xml;
+        EXPECT_EQ(formationTypeCode(record.defaultFormationType), c.formation) << c.xml;
         EXPECT_EQ(record.maxPush, c.maxPush) << c.xml;
         EXPECT_EQ(record.creditCost, c.creditCost) << c.xml;
     }

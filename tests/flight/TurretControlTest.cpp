@@ -13,6 +13,7 @@
 #include "ai/Formation.h"
 #include "ai/ShipAIManager.h"
 #include "data/DataLibrary.h"
+#include "data/FormationType.h"
 #include "data/Ship_LibraryObject.h"
 #include "flight/ShipCommand.h"
 #include "flight/ShipController.h"
@@ -385,7 +386,7 @@ TEST_F(TurretControl, CommandViewFireUsesTheShipsGunsOnlyWithThePrimaryBoxTicked
 // raises its flag, and leaving the view switches the option off again.
 TEST_F(TurretControl, SprogModeReachesTheFormationAndEndsWithTheCommandView)
 {
-    ship->createFormation(0);
+    ship->createFormation(FormationType::File);
     const Formation* formation = ship->getFormation();
     ASSERT_NE(formation, nullptr);
     controller->setCameraCommand();

@@ -1,3 +1,4 @@
+#include "data/FormationType.h"
 #include "game/GameFixture.h"
 #include "game/SoundObject.h"
 #include "ships/Ship.h"
@@ -73,7 +74,7 @@ TEST_F(WorldEvents, FormationLeadsReachTheTacticalFormationList)
     auto* lead = new Ship(world, "lead", "Ship", nullptr, true, Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO, 0u);
     world->insertObject(lead);
     events.clear();
-    world->createFormation(lead, 0);
+    world->createFormation(lead, FormationType::File);
     GameStateLink& link = game;
     link.formationListUpdate(lead);
     link.formationListRemove(lead);

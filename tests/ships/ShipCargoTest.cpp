@@ -3,6 +3,7 @@
 
 #include "ai/ShipAIManager.h"
 #include "data/DefinitionSubRecords.h"
+#include "data/FormationType.h"
 #include "data/Ship_LibraryObject.h"
 #include "framework/Hash.h"
 #include "objects/Asteroid.h"
@@ -189,9 +190,9 @@ TEST_F(ShipCargoTest, FollowersAreTheCombatShipsFollowingTheShip)
 TEST_F(ShipCargoTest, DefaultFormationTypeAndStationMarkComeFromDefinitionAndStation)
 {
     ScopedDefinition<Ship_LibraryObject> definition(shipDefinition("hauler01"));
-    definition->defaultFormationType = 3;
+    definition->defaultFormationType = FormationType::LeftLine;
     Ship* leader = addShip("hauler01", "leader", "neutral");
-    EXPECT_EQ(leader->getDefaultFormationType(), 3);
+    EXPECT_EQ(leader->getDefaultFormationType(), FormationType::LeftLine);
 
     EXPECT_FALSE(leader->isTakenInByStation());
     leader->setTakenInByStation();

@@ -4,6 +4,8 @@
 #include "ai/Formation.h"
 #include "ai/FormationList.h"
 #include "ai/ShipAIManager.h"
+#include "data/AIPosture.h"
+#include "data/FormationType.h"
 #include "support/CombatWorld.h"
 #include "weapons/Turret.h"
 
@@ -19,7 +21,7 @@ protected:
     }
 
     // A type whose members lead no sub-formations of their own.
-    static constexpr int lineFormation = 1;
+    static constexpr FormationType lineFormation = FormationType::Line;
 
     Ship* leader = addShip("bastion01", "Leader", "player");
     Ship* member = addShip("hornet", "Member", "player", Ogre::Vector3(0, 0, 100));
@@ -53,7 +55,7 @@ TEST_F(ShipFormationsTest, LeaderAndMemberAnswerForEachOther)
         EXPECT_EQ(c.answer, c.expected) << c.label;
     EXPECT_EQ(leader->getFormationMemberCount(), 1);
     EXPECT_EQ(member->getFormationMemberCount(), 0);
-    EXPECT_EQ(member->getFormationType(), 0) << "a ship that leads none";
+    EXPECT_EQ(member->getFormationType(), FormationType::File) << "a ship that leads none";
     EXPECT_TRUE(loner->getFormationSlotWorldPosition().positionEquals(loner->getPosition()));
     EXPECT_FALSE(member->getFormationSlotWorldPosition().positionEquals(member->getPosition()))
         << "a member's slot lies beside its leader";
@@ -70,9 +72,9 @@ TEST_F(ShipFormationsTest, AddingToAShipWithoutAFormationMakesOneOfItsDefaultTyp
 TEST_F(ShipFormationsTest, ACustomTypeAndSlotGoToTheFormation)
 {
     EXPECT_FALSE(member->isInCustomFormation());
-    loner->setFormationType(10); // leads none: nothing happens
-    leader->setFormationType(10);
-    EXPECT_EQ(leader->getFormationType(), 10);
+    loner->setFormationType(FormationType::Custom); // leads none: nothing happens
+    leader->setFormationType(FormationType::Custom);
+    EXPECT_EQ(leader->getFormationType(), FormationType::Custom);
     EXPECT_TRUE(member->isInCustomFormation());
     const Ogre::Vector3 before = member->getFormationSlotWorldPosition();
     member->setFormationSlotPosition(Ogre::Vector3(0, 0, 500));
@@ -81,7 +83,7 @@ TEST_F(ShipFormationsTest, ACustomTypeAndSlotGoToTheFormation)
 
 TEST_F(ShipFormationsTest, TheFormationNameIsTheLabelOfItsType)
 {
-    leader->setFormationType(4);
+    leader->setFormationType(FormationType::Wedge);
     const struct
     {
         const char* label;
@@ -123,7 +125,7 @@ TEST_F(ShipFormationsTest, ACustomPositionPlacesTheSlotOnlyInACustomFormation)
     member->setCustomFormationPosition(point);
     EXPECT_TRUE(member->getFormationSlotPosition().positionEquals(lineSlot)) << "a line keeps its own slots";
 
-    leader->setFormationType(10);
+    leader->setFormationType(FormationType::Custom);
     leader->setOrientation(Ogre::Quaternion(Ogre::Degree(90), Ogre::Vector3::UNIT_Y));
     member->setCustomFormationPosition(point);
     EXPECT_TRUE(member->getFormationSlotPosition().positionEquals(point, 1e-3f))
@@ -147,7 +149,8 @@ TEST_F(ShipFormationsTest, ClearingTheLinkLeavesTheFormationToTheList)
 
 TEST_F(ShipFormationsTest, ALeadersPostureReachesItsMembers)
 {
-    const int posture = member->getAIPosture() == 5 ? 4 : 5;
+    const AIPosture posture =
+        member->getAIPosture() == AIPosture::SearchAndDestroy ? AIPosture::Patrol : AIPosture::SearchAndDestroy;
     leader->setAIPosture(posture);
     EXPECT_EQ(leader->getAIPosture(), posture);
     EXPECT_EQ(member->getAIPosture(), posture);

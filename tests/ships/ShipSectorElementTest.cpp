@@ -4,6 +4,8 @@
 #include "ai/AINode.h"
 #include "ai/Formation.h"
 #include "ai/ShipAIManager.h"
+#include "data/AIPosture.h"
+#include "data/FormationType.h"
 #include "framework/XmlDocument.h"
 #include "objects/CargoBay.h"
 #include "objects/CargoPod.h"
@@ -129,8 +131,8 @@ TEST_F(ShipSectorElementTest, AShipThatCountsAgainstTheUnitCapRaisesItsClassCoun
 
 TEST_F(ShipSectorElementTest, LeadShipMakesOrRetypesTheFormation)
 {
-    constexpr int line = 1;
-    constexpr int wedge = 4;
+    constexpr FormationType line = FormationType::Line;
+    constexpr FormationType wedge = FormationType::Wedge;
     Ship* lead = addShip("hornet", "lead", "player");
     load(lead, "<leadShip/>");
     ASSERT_NE(lead->getFormation(), nullptr);
@@ -197,7 +199,7 @@ TEST_F(ShipSectorElementTest, TheAIManagersElementRestoresItsSwitchesOrdersAndTa
     const ShipAIManager& ai = *ship->getAIManager();
     EXPECT_TRUE(ai.isActive());
     EXPECT_TRUE(ai.isDeactivateOnComplete());
-    EXPECT_EQ(ai.getPosture(), 4);
+    EXPECT_EQ(ai.getPosture(), AIPosture::Patrol);
     ASSERT_NE(ai.getActiveNode(), nullptr);
     EXPECT_EQ(ai.getActiveNode()->getType(), AINodeType::GoToPosition);
     ASSERT_EQ(ai.getQueue().size(), 1u) << "an unknown object, a type not rebuilt and no type give no order";
@@ -226,7 +228,7 @@ TEST_F(ShipSectorElementTest, AnInactiveManagerReadsNoOrdersButItsTargetLists)
     const ShipAIManager& ai = *ship->getAIManager();
     EXPECT_FALSE(ai.isActive());
     EXPECT_FALSE(ai.hasOrders());
-    EXPECT_EQ(ai.getPosture(), 2) << "a posture not in the table";
+    EXPECT_EQ(ai.getPosture(), AIPosture::Defend) << "a posture not in the table";
     EXPECT_EQ(ai.getEnemyQueue(), std::deque<PhysicalObject*>{pirate});
 }
 

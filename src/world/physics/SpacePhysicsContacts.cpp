@@ -14,6 +14,8 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <array>
+
 namespace {
 
 constexpr float sunDamageToShipFirst = 3000;
@@ -35,6 +37,107 @@ void deliverCargo(PhysicalObject* pod, PhysicalObject* station)
     auto* platform = static_cast<Station*>(station);
     if (platform->getStationType() == StationType::TransferPlatform)
         platform->deliverCargo(static_cast<CargoPod*>(pod)->getCargoBay());
+}
+
+// What a touching pair of solids does, by the kind of A and then of B.
+enum class ContactRule {
+    Nothing,
+    NotifyA,    // A is told of B
+    NotifyB,    // B is told of A
+    NotifyBoth, // A of B, then B of A
+    SunHitsB,
+    SunHitsA,
+    SunHitsShipFirst, // a ship that is the first body takes the sun's larger damage
+    DestroyB,
+    CargoFromA, // a cargo pod A delivers to station B
+    CargoFromB,
+    AsteroidBStrikes, // station A is told of asteroid B, which strikes it
+    AsteroidAStrikes, // station B is told of asteroid A, which strikes it
+    MissileA,         // missile A strikes B
+    MissileB,         // missile B strikes A
+    MissilesMeet,
+    MineA, // mine A goes off on B
+    MineB, // mine B goes off on A
+};
+
+constexpr int kindCount = objectTypeCode(ObjectType::PhysicalAttachment) + 1;
+
+struct ContactRow
+{
+    ObjectType a;
+    ObjectType b;
+    ContactRule rule;
+};
+
+// The rows the table differs from "nothing" in, besides the two "any other kind" rows below. The rules are
+// deliberately asymmetric: the order is Bullet's, A the manifold's first body and B its second.
+constexpr ContactRow contactRows[] = {
+    {ObjectType::Sun, ObjectType::Ship, ContactRule::SunHitsB},
+    {ObjectType::Sun, ObjectType::CargoPod, ContactRule::SunHitsB},
+    {ObjectType::Sun, ObjectType::Missile, ContactRule::DestroyB},
+    {ObjectType::Station, ObjectType::Ship, ContactRule::NotifyB},
+    {ObjectType::Station, ObjectType::CargoPod, ContactRule::CargoFromB},
+    {ObjectType::Station, ObjectType::Asteroid, ContactRule::AsteroidBStrikes},
+    {ObjectType::Station, ObjectType::Missile, ContactRule::MissileB},
+    {ObjectType::Gate, ObjectType::Ship, ContactRule::NotifyB},
+    {ObjectType::Gate, ObjectType::Missile, ContactRule::MissileB},
+    {ObjectType::AsteroidBase, ObjectType::Ship, ContactRule::NotifyB},
+    {ObjectType::AsteroidBase, ObjectType::Asteroid, ContactRule::NotifyA},
+    {ObjectType::AsteroidBase, ObjectType::Missile, ContactRule::MissileB},
+    {ObjectType::Ship, ObjectType::Sun, ContactRule::SunHitsShipFirst},
+    {ObjectType::Ship, ObjectType::Planet, ContactRule::Nothing},
+    {ObjectType::Ship, ObjectType::Ship, ContactRule::NotifyBoth},
+    {ObjectType::Ship, ObjectType::Missile, ContactRule::MissileB},
+    {ObjectType::Ship, ObjectType::Mine, ContactRule::MineB},
+    {ObjectType::Other, ObjectType::Ship, ContactRule::NotifyB},
+    {ObjectType::Other, ObjectType::Missile, ContactRule::MissileB},
+    {ObjectType::SunKeep, ObjectType::Ship, ContactRule::NotifyB},
+    {ObjectType::SunKeep, ObjectType::Missile, ContactRule::MissileB},
+    {ObjectType::CargoPod, ObjectType::Sun, ContactRule::SunHitsA},
+    {ObjectType::CargoPod, ObjectType::Station, ContactRule::CargoFromA},
+    {ObjectType::CargoPod, ObjectType::Ship, ContactRule::NotifyB},
+    {ObjectType::CargoPod, ObjectType::Missile, ContactRule::MissileB},
+    {ObjectType::CargoPod, ObjectType::Mine, ContactRule::MineB},
+    {ObjectType::Asteroid, ObjectType::Station, ContactRule::AsteroidAStrikes},
+    {ObjectType::Asteroid, ObjectType::AsteroidBase, ContactRule::NotifyB},
+    {ObjectType::Asteroid, ObjectType::Ship, ContactRule::NotifyB},
+    {ObjectType::Asteroid, ObjectType::Missile, ContactRule::MissileB},
+    {ObjectType::Missile, ObjectType::Missile, ContactRule::MissilesMeet},
+    {ObjectType::Mine, ObjectType::Ship, ContactRule::MineA},
+    {ObjectType::Mine, ObjectType::CargoPod, ContactRule::MineA},
+    {ObjectType::Debris, ObjectType::Station, ContactRule::NotifyB},
+    {ObjectType::Debris, ObjectType::Ship, ContactRule::NotifyB},
+    {ObjectType::Debris, ObjectType::Missile, ContactRule::MissileB},
+    {ObjectType::PhysicalAttachment, ObjectType::Station, ContactRule::NotifyB},
+    {ObjectType::PhysicalAttachment, ObjectType::Ship, ContactRule::NotifyB},
+    {ObjectType::PhysicalAttachment, ObjectType::Missile, ContactRule::MissileB},
+    {ObjectType::PhysicalAttachment, ObjectType::Mine, ContactRule::MineB},
+};
+
+using ContactTable = std::array<std::array<ContactRule, kindCount>, kindCount>;
+
+// A ship is told of every kind it meets and a missile strikes every kind; the rows above then override.
+constexpr ContactTable makeContactTable()
+{
+    ContactTable table{};
+    for (int b = 0; b < kindCount; ++b) {
+        table[objectTypeCode(ObjectType::Ship)][b] = ContactRule::NotifyA;
+        table[objectTypeCode(ObjectType::Missile)][b] = ContactRule::MissileA;
+    }
+    for (const ContactRow& row : contactRows)
+        table[objectTypeCode(row.a)][objectTypeCode(row.b)] = row.rule;
+    return table;
+}
+
+constexpr ContactTable contactTable = makeContactTable();
+
+ContactRule contactRuleOf(ObjectType a, ObjectType b)
+{
+    const int rowA = objectTypeCode(a);
+    const int columnB = objectTypeCode(b);
+    if (rowA < 0 || rowA >= kindCount || columnB < 0 || columnB >= kindCount)
+        return ContactRule::Nothing;
+    return contactTable[rowA][columnB];
 }
 
 } // namespace
@@ -59,110 +162,44 @@ void SpacePhysics::dispatchContact(PhysicsObject* a, PhysicsObject* b, const btM
 
 void SpacePhysics::kindRules(PhysicalObject* a, PhysicalObject* b)
 {
-    const ObjectType kindB = b->getObjectType();
-    auto missileOnA = [&] { missileImpact(static_cast<Missile*>(b), a); };
-    auto mineOnA = [&] { mineContact(static_cast<Mine*>(b), a); };
-    switch (a->getObjectType()) {
-    case ObjectType::Sun:
-        if (kindB == ObjectType::Ship || kindB == ObjectType::CargoPod)
-            sunDamage(b, a, sunContactDamage);
-        else if (kindB == ObjectType::Missile)
-            b->onDestroyed();
-        break;
-    case ObjectType::Station:
-        if (kindB == ObjectType::Ship)
-            notify(b, a);
-        else if (kindB == ObjectType::CargoPod)
-            deliverCargo(b, a);
-        else if (kindB == ObjectType::Asteroid) {
-            notify(a, b);
-            asteroidStrikesStation(b, a);
-        } else if (kindB == ObjectType::Missile)
-            missileOnA();
-        break;
-    case ObjectType::Gate:
-        if (kindB == ObjectType::Ship)
-            notify(b, a);
-        else if (kindB == ObjectType::Missile)
-            missileOnA();
-        break;
-    case ObjectType::AsteroidBase:
-        if (kindB == ObjectType::Ship)
-            notify(b, a);
-        else if (kindB == ObjectType::Asteroid)
-            notify(a, b);
-        else if (kindB == ObjectType::Missile)
-            missileOnA();
-        break;
-    case ObjectType::Ship:
-        if (kindB == ObjectType::Sun)
-            sunDamage(a, b, sunDamageToShipFirst);
-        else if (kindB == ObjectType::Planet)
-            break;
-        else if (kindB == ObjectType::Ship) {
-            notify(a, b);
-            notify(b, a);
-        } else if (kindB == ObjectType::Missile)
-            missileOnA();
-        else if (kindB == ObjectType::Mine)
-            mineOnA();
-        else
-            notify(a, b);
-        break;
-    case ObjectType::Other:
-    case ObjectType::SunKeep:
-        if (kindB == ObjectType::Ship)
-            notify(b, a);
-        else if (kindB == ObjectType::Missile)
-            missileOnA();
-        break;
-    case ObjectType::CargoPod:
-        if (kindB == ObjectType::Sun)
-            sunDamage(a, b, sunContactDamage);
-        else if (kindB == ObjectType::Station)
-            deliverCargo(a, b);
-        else if (kindB == ObjectType::Ship)
-            notify(b, a);
-        else if (kindB == ObjectType::Missile)
-            missileOnA();
-        else if (kindB == ObjectType::Mine)
-            mineOnA();
-        break;
-    case ObjectType::Asteroid:
-        if (kindB == ObjectType::Station) {
-            notify(b, a);
-            asteroidStrikesStation(a, b);
-        } else if (kindB == ObjectType::AsteroidBase || kindB == ObjectType::Ship)
-            notify(b, a);
-        else if (kindB == ObjectType::Missile)
-            missileOnA();
-        break;
-    case ObjectType::Missile:
-        if (kindB == ObjectType::Missile)
-            static_cast<Missile*>(a)->onMissileContact(static_cast<Missile*>(b));
-        else
-            missileImpact(static_cast<Missile*>(a), b);
-        break;
-    case ObjectType::Mine:
-        if (kindB == ObjectType::Ship || kindB == ObjectType::CargoPod)
-            mineContact(static_cast<Mine*>(a), b);
-        break;
-    case ObjectType::Debris:
-        if (kindB == ObjectType::Station || kindB == ObjectType::Ship)
-            notify(b, a);
-        else if (kindB == ObjectType::Missile)
-            missileOnA();
-        break;
-    case ObjectType::PhysicalAttachment:
-        if (kindB == ObjectType::Station || kindB == ObjectType::Ship)
-            notify(b, a);
-        else if (kindB == ObjectType::Missile)
-            missileOnA();
-        else if (kindB == ObjectType::Mine)
-            mineOnA();
-        break;
-    default: // planets and turret bodies trigger nothing
-        break;
+    switch (contactRuleOf(a->getObjectType(), b->getObjectType())) {
+    case ContactRule::Nothing:
+        return;
+    case ContactRule::NotifyA:
+        return notify(a, b);
+    case ContactRule::NotifyB:
+        return notify(b, a);
+    case ContactRule::NotifyBoth:
+        notify(a, b);
+        return notify(b, a);
+    case ContactRule::SunHitsB:
+        return sunDamage(b, a, sunContactDamage);
+    case ContactRule::SunHitsA:
+        return sunDamage(a, b, sunContactDamage);
+    case ContactRule::SunHitsShipFirst:
+        return sunDamage(a, b, sunDamageToShipFirst);
+    case ContactRule::DestroyB:
+        return b->onDestroyed();
+    case ContactRule::CargoFromA:
+        return deliverCargo(a, b);
+    case ContactRule::CargoFromB:
+        return deliverCargo(b, a);
+    case ContactRule::AsteroidBStrikes:
+        notify(a, b);
+        return asteroidStrikesStation(b, a);
+    case ContactRule::AsteroidAStrikes:
+        notify(b, a);
+        return asteroidStrikesStation(a, b);
+    case ContactRule::MissileA:
+        return missileImpact(static_cast<Missile*>(a), b);
+    case ContactRule::MissileB:
+        return missileImpact(static_cast<Missile*>(b), a);
+    case ContactRule::MissilesMeet:
+        return static_cast<Missile*>(a)->onMissileContact(static_cast<Missile*>(b));
+    case ContactRule::MineA:
+        return mineContact(static_cast<Mine*>(a), b);
+    case ContactRule::MineB:
+        return mineContact(static_cast<Mine*>(b), a);
     }
 }
 
