@@ -328,6 +328,7 @@ void GameState::createWorld()
     world->setWeaponSoundLink(&weaponSoundLink);
     objectSoundLink.setSceneManager(gameSceneManager);
     world->setObjectSoundLink(&objectSoundLink);
+    world->setMissionEventLink(this);
     if (shipSwitch)
         shipSwitch->setWorld(world.get());
     applyWorldSettings();

@@ -36,6 +36,7 @@
 #include "game/SpaceHost.h"
 #include "view/FadeOwner.h"
 #include "world/GameStateLink.h"
+#include "world/MissionEventLink.h"
 
 namespace Ogre {
 class Camera;
@@ -63,6 +64,7 @@ class GameState : public AppState,
                   public OptionsOwner,
                   public ControlMappingOwner,
                   public GameStateLink,
+                  public MissionEventLink,
                   public FadeOwner,
                   public MapHost,
                   public SpaceHost,
@@ -194,9 +196,8 @@ public:
     void onMissileLaunched(Missile* missile) override;
     void onAreaEffectRemoved(AreaOfEffectObject* field) override;
     void onAreaEffectAdded(AreaOfEffectObject* field) override;
-    void notifyMissionsObjectEvent(PhysicalObject* object, PhysicalObject* other) override;
-    void notifyGateEvent(PhysicalObject* gate, int code, int status) override;
-    void notifyMissionsObjectCreated(int objectKind, std::uint32_t definitionHash, std::uint32_t factionHash) override;
+    // Game events reach the missions only while the game is not lost.
+    void notifyMissions(const GameEvent& event) override;
     void placeTacticalSunLight(DistantSun* sun) override;
     void renderOneFrame() override;
     std::vector<int> getSelectionGroups(PhysicalObject* object) override;
@@ -215,7 +216,6 @@ public:
     void formationListAdd(Ship* lead) override;
     void formationListRemove(Ship* lead) override;
     void formationListUpdate(Ship* lead) override;
-    void notifyMissionsBaseEvent(int code, PhysicalObject* base, std::uint32_t factionHash) override;
     void playBaseCapturedCue() override;
     bool isMainGameStart() const override;
     // The ship becomes the controlled one (with its camera when asked) and the tactical mode's focus.
@@ -348,7 +348,6 @@ private:
     void takeInterfaceCuesAndMusic();
     void takeScreenEffects();
     void setWorldMessage(const std::string& text, float seconds);
-    MissionControl* missionsForEvents() const;
     // The research step: what completed goes to the world.
     void stepResearch(float scaledSeconds);
     void handCompletedResearchToWorld();

@@ -19,14 +19,6 @@
 #include "weapons/Missile.h"
 #include "world/WorldFactory.h"
 
-namespace {
-
-// Codes of the objective types that judge the world's events.
-const int builtEventCode = 8;
-const int collisionEventCode = 21;
-
-} // namespace
-
 void GameState::onObjectAdded(WorldFactory*, PhysicalObject* object)
 {
     if (shipController)
@@ -67,28 +59,10 @@ void GameState::renderOneFrame()
     shell.renderOneFrame();
 }
 
-// Game events reach the missions only while the game is not lost.
-MissionControl* GameState::missionsForEvents() const
+void GameState::notifyMissions(const GameEvent& event)
 {
-    return gameLost ? nullptr : missions.get();
-}
-
-void GameState::notifyMissionsObjectCreated(int objectKind, std::uint32_t definitionHash, std::uint32_t factionHash)
-{
-    if (MissionControl* receiver = missionsForEvents())
-        receiver->onBuilt(builtEventCode, objectKind, definitionHash, factionHash);
-}
-
-void GameState::notifyMissionsObjectEvent(PhysicalObject* object, PhysicalObject* other)
-{
-    if (MissionControl* receiver = missionsForEvents())
-        receiver->onCollision(collisionEventCode, object, other);
-}
-
-void GameState::notifyGateEvent(PhysicalObject* gate, int code, int status)
-{
-    if (MissionControl* receiver = missionsForEvents())
-        receiver->onGateStatus(code, gate, status);
+    if (missions && !gameLost)
+        missions->onGameEvent(event);
 }
 
 void GameState::onAreaEffectAdded(AreaOfEffectObject* field)
@@ -168,12 +142,6 @@ void GameState::formationListUpdate(Ship* lead)
 {
     if (tactical)
         tactical->formationListUpdate(lead);
-}
-
-void GameState::notifyMissionsBaseEvent(int code, PhysicalObject* base, std::uint32_t factionHash)
-{
-    if (MissionControl* receiver = missionsForEvents())
-        receiver->onCaptured(code, base, factionHash);
 }
 
 bool GameState::isMainGameStart() const

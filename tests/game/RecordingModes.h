@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/Faction.h"
+#include "framework/NameTablesMissions.h"
 #include "game/GameModeFactory.h"
 #include "ships/Ship.h"
 #include "world/OverworldLink.h"
@@ -92,7 +93,7 @@ public:
     std::vector<std::string> getMissionStatusLines() override { return {}; }
     float getPlayerEncounterFactor() override { return 1.0f; }
     void fillEncounterLists(std::vector<Ogre::Vector3>&, std::vector<int>&) override {}
-    void fillEncounterLists2(std::vector<Ogre::Vector3>&, std::vector<int>&) override {}
+    void fillLandmarkLists(std::vector<Ogre::Vector3>&, std::vector<int>&) override {}
     std::vector<TurretMount> getFollowersOfPhysical(PhysicalObject*) override { return {}; }
 
     bool simulator = false;
@@ -199,22 +200,12 @@ public:
     void update(float) override { events.push_back("missions: update"); }
     bool hasPendingCutscene() const override { return pendingCutscene; }
     void startPendingMission() override { events.push_back("missions: startPendingMission"); }
-    void onBuilt(int code, int kind, std::uint32_t definition, std::uint32_t faction) override
+    // "missions: <objective type> <value> <definition> <faction>".
+    void onGameEvent(const GameEvent& event) override
     {
-        events.push_back("missions: built " + std::to_string(code) + " " + std::to_string(kind) + " " +
-                         std::to_string(definition) + " " + std::to_string(faction));
-    }
-    void onCollision(int code, PhysicalObject*, PhysicalObject*) override
-    {
-        events.push_back("missions: collision " + std::to_string(code));
-    }
-    void onGateStatus(int code, PhysicalObject*, int status) override
-    {
-        events.push_back("missions: gate " + std::to_string(code) + " " + std::to_string(status));
-    }
-    void onCaptured(int code, PhysicalObject*, std::uint32_t faction) override
-    {
-        events.push_back("missions: captured " + std::to_string(code) + " " + std::to_string(faction));
+        events.push_back("missions: " + objectiveTypeToText(static_cast<int>(event.kind)) + " " +
+                         std::to_string(event.value) + " " + std::to_string(event.definitionHash) + " " +
+                         std::to_string(event.factionHash));
     }
 
 private:
