@@ -319,7 +319,8 @@ void GameState::createWorld()
 {
     deleteWorld();
     // The world links itself to the map and unlinks itself when deleted.
-    world = std::make_unique<WorldFactory>(gameSceneManager, tacticalSceneManager, this, overworld.get(),
+    OverworldLink* overworldLink = overworld ? &overworld->worldLink() : nullptr;
+    world = std::make_unique<WorldFactory>(gameSceneManager, tacticalSceneManager, this, overworldLink,
                                            shell.dataLibrary(), shell.unlockManager());
     explosionLink.setSceneManager(gameSceneManager);
     world->setExplosionLink(&explosionLink);
@@ -327,6 +328,7 @@ void GameState::createWorld()
     world->setWeaponSoundLink(&weaponSoundLink);
     objectSoundLink.setSceneManager(gameSceneManager);
     world->setObjectSoundLink(&objectSoundLink);
+    world->setMissionEventLink(this);
     if (shipSwitch)
         shipSwitch->setWorld(world.get());
     applyWorldSettings();

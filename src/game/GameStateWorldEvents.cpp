@@ -4,6 +4,7 @@
 #include "data/ObjectType.h"
 #include "flight/ShipController.h"
 #include "framework/FileHelpers.h"
+#include "frontend/Options.h"
 #include "game/GameAbilityBar.h"
 #include "game/GameShell.h"
 #include "game/GameState.h"
@@ -17,14 +18,6 @@
 #include "ships/Ship.h"
 #include "weapons/Missile.h"
 #include "world/WorldFactory.h"
-
-namespace {
-
-// Codes of the objective types that judge the world's events.
-const int builtEventCode = 8;
-const int collisionEventCode = 21;
-
-} // namespace
 
 void GameState::onObjectAdded(WorldFactory*, PhysicalObject* object)
 {
@@ -66,28 +59,10 @@ void GameState::renderOneFrame()
     shell.renderOneFrame();
 }
 
-// Game events reach the missions only while the game is not lost.
-MissionControl* GameState::missionsForEvents() const
+void GameState::notifyMissions(const GameEvent& event)
 {
-    return gameLost ? nullptr : missions.get();
-}
-
-void GameState::notifyMissionsObjectCreated(int objectKind, std::uint32_t definitionHash, std::uint32_t factionHash)
-{
-    if (MissionControl* receiver = missionsForEvents())
-        receiver->onBuilt(builtEventCode, objectKind, definitionHash, factionHash);
-}
-
-void GameState::notifyMissionsObjectEvent(PhysicalObject* object, PhysicalObject* other)
-{
-    if (MissionControl* receiver = missionsForEvents())
-        receiver->onCollision(collisionEventCode, object, other);
-}
-
-void GameState::notifyGateEvent(PhysicalObject* gate, int code, int status)
-{
-    if (MissionControl* receiver = missionsForEvents())
-        receiver->onGateStatus(code, gate, status);
+    if (missions && !gameLost)
+        missions->onGameEvent(event);
 }
 
 void GameState::onAreaEffectAdded(AreaOfEffectObject* field)
@@ -169,12 +144,6 @@ void GameState::formationListUpdate(Ship* lead)
         tactical->formationListUpdate(lead);
 }
 
-void GameState::notifyMissionsBaseEvent(int code, PhysicalObject* base, std::uint32_t factionHash)
-{
-    if (MissionControl* receiver = missionsForEvents())
-        receiver->onCaptured(code, base, factionHash);
-}
-
 bool GameState::isMainGameStart() const
 {
     return shell.getStartKind() == static_cast<int>(StartKind::MainGame);
@@ -218,6 +187,23 @@ void GameState::addUpgradeToAbilityBar(std::uint32_t upgradeId, bool)
 }
 
 // ---- Interface cues ----------------------------------------------------------------------------
+
+void GameState::playCue(InterfaceSoundCues::Cue cue)
+{
+    if (InterfaceSoundCues* cues = shell.interfaceCues())
+        cues->play(cue);
+}
+
+void GameState::fadeOutCue(InterfaceSoundCues::Cue cue, float seconds)
+{
+    if (InterfaceSoundCues* cues = shell.interfaceCues())
+        cues->fadeOut(cue, seconds);
+}
+
+const OptionSettings* GameState::settings() const
+{
+    return shell.options();
+}
 
 void GameState::playRaceGateCue()
 {

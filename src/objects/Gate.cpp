@@ -12,13 +12,12 @@
 #include "ships/Ship.h"
 #include "stations/OutOfSectorBase.h"
 #include "stations/Shipyard.h"
+#include "world/MissionEventLink.h"
 #include "world/WorldFactory.h"
 
 #include <algorithm>
 
 namespace {
-constexpr int gateOpenedEvent = 19;
-constexpr int gateClosedEvent = 20;
 constexpr int placementSpread = 50;
 constexpr float placementClearance = 15;
 constexpr int placementJitter = 10;
@@ -157,7 +156,7 @@ void Gate::setState(GateState value, bool playSound)
         gateEffects.startOut();
     if (playSound)
         gateEffects.playActiveSound();
-    world->notifyGateEvent(this, gateOpenedEvent, static_cast<int>(value));
+    reportStatus(ObjectiveType::GateActivated, value);
 }
 
 bool Gate::activate(bool playSound)
@@ -211,10 +210,16 @@ void Gate::shortenActivation()
         activityTimer = shortenedSeconds;
 }
 
+void Gate::reportStatus(ObjectiveType kind, GateState status)
+{
+    if (MissionEventLink* missions = world->getMissionEvents())
+        missions->notifyMissions({kind, this, nullptr, 0, 0, static_cast<int>(status)});
+}
+
 void Gate::turnOff()
 {
     gateEffects.stopAll();
-    world->notifyGateEvent(this, gateClosedEvent, static_cast<int>(state));
+    reportStatus(ObjectiveType::GateDeactivated, state);
     state = GateState::Inactive;
     passage.clearRallyShip();
 }

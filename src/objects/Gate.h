@@ -12,6 +12,7 @@
 //   out-of-sector base, and frees their rally slots there when they let go of the rally.
 // - A gate whose linked gate leaves the world forgets the link and closes: it sends nobody anywhere.
 
+#include "data/ObjectiveType.h"
 #include "framework/XmlRead.h"
 #include "objects/GateEffects.h"
 #include "objects/GatePassage.h"
@@ -158,6 +159,8 @@ public:
     const GateEffects& getEffects() const { return gateEffects; }
 
 private:
+    // The missions hear that the gate opened (with its new state) or closed (with the state it left).
+    void reportStatus(ObjectiveType kind, GateState status);
     // The next ship to come through inbound, with what it is given on its way out.
     struct InboundShip
     {

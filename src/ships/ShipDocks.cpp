@@ -14,6 +14,7 @@
 #include "ships/Ship.h"
 #include "weapons/Hardpoint.h"
 #include "world/GameStateLink.h"
+#include "world/MissionEventLink.h"
 #include "world/ObjectSoundLink.h"
 #include "world/WorldFactory.h"
 
@@ -24,8 +25,6 @@ constexpr int oreCargo = 2;
 constexpr int oreAsteroidType = 1;
 constexpr float scoopedLife = -0.1f;
 constexpr float unscoopedLife = 5;
-// The missions' objective type of a pick-up.
-constexpr int pickUpEvent = 11;
 
 template <class Kind>
 void stepDocks(const std::vector<std::unique_ptr<Kind>>& docks, float seconds)
@@ -183,9 +182,8 @@ bool ShipDocks::podTakenAboard(CargoPod* pod)
 bool ShipDocks::takenAboard(PhysicalObject* object)
 {
     playDockSound();
-    GameStateLink* gameState = world ? world->getGameState() : nullptr;
-    if (gameState)
-        gameState->notifyMissionsShipEvent(pickUpEvent, object, &ship);
+    if (MissionEventLink* missions = world ? world->getMissionEvents() : nullptr)
+        missions->notifyMissions({ObjectiveType::PickUp, object, &ship});
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "ships/Ship.h"
 #include "stations/Station.h"
 #include "world/GameStateLink.h"
+#include "world/MissionEventLink.h"
 #include "world/WorldFactory.h"
 
 namespace {
@@ -90,8 +91,8 @@ void GameRelays::playPlayerShipDestroyedCue()
 
 void GameRelays::reportCollision(PhysicalObject* object, PhysicalObject* other)
 {
-    if (GameStateLink* gameState = world.getGameState())
-        gameState->notifyMissionsObjectEvent(object, other);
+    if (MissionEventLink* missions = world.getMissionEvents())
+        missions->notifyMissions({ObjectiveType::CollisionWithType, object, other});
 }
 
 void GameRelays::markTarget(PhysicalObject* object)

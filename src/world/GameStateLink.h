@@ -1,6 +1,7 @@
 #pragma once
 // What the sector world asks of and tells its owning game state (which relays to the missions, the
-// tactical mode, the ship control, the HUD panel, the ability bar and the ship switch). The game state
+// tactical mode, the ship control, the HUD panel, the ability bar and the ship switch); its game events for
+// the missions go through MissionEventLink. The game state
 // implements it; the world holds it as a plain pointer and never includes a mode's header.
 
 #include <OgreVector.h>
@@ -36,21 +37,14 @@ public:
     virtual void onObjectRemovedFromList(PhysicalObject* object) = 0;
     // An area-of-effect field ended: the tactical mode drops its tactical object.
     virtual void onAreaEffectRemoved(AreaOfEffectObject* field) = 0;
-    // A collision game event for the missions.
-    virtual void notifyMissionsObjectEvent(PhysicalObject* object, PhysicalObject* other) = 0;
     // Added to the player's pirate reputation by the overworld (except in the simulator).
     virtual void changePirateReputation(int delta) = 0;
-    // A gate opened (event 19, with its new state) or closed (event 20, with the state it left); the game
-    // state passes it to the missions.
-    virtual void notifyGateEvent(PhysicalObject*, int, int) {}
     // The camera of the current mode, or (0, 0, 0).
     virtual Ogre::Vector3 getCameraPosition() const = 0;
     // How far the point is from the ship control's camera.
     virtual float distanceFromCamera(const Ogre::Vector3& point) const { return point.distance(getCameraPosition()); }
     // The interface cue of a passed race gate.
     virtual void playRaceGateCue() = 0;
-    // A ship or station was built: the missions receive a built event with its kind, definition and faction.
-    virtual void notifyMissionsObjectCreated(int, std::uint32_t, std::uint32_t) {}
     // The tactical mode gives the object its tactical object unless it has one already.
     virtual void ensureTacticalObject(PhysicalObject*) {}
     // A distant sun was made: the tactical view places its sun light there with the sun's colours.
@@ -77,13 +71,8 @@ public:
     virtual void queueComms(PhysicalObject*, int) {}
     // The flown ship entered a gate: the ship camera takes its exit view.
     virtual void onPlayerShipEnteredGate(PhysicalObject*) {}
-    // A ship event for the missions: the objective type (11 "pick_up": a ship took the object aboard), the object,
-    // the ship.
-    virtual void notifyMissionsShipEvent(int, PhysicalObject*, PhysicalObject*) {}
     // The player docks: the docked mode is entered at the start of the next frame.
     virtual void requestDockedMode() {}
-    // A dock event (the docking object, then the docked one) for the missions.
-    virtual void notifyMissionsDockEvent(PhysicalObject*, PhysicalObject*) {}
     // True while the overworld's time runs; no ship is commandable otherwise.
     virtual bool isOverworldTimeRunning() const { return true; }
     // The research items the game state's research manager has completed, in its list order, when that manager
@@ -103,8 +92,6 @@ public:
     virtual void completeResearch() {}
     // The research manager when it serves the faction of that identifier hash, else null; null without one.
     virtual ResearchLink* getResearchManagerFor(std::uint32_t) { return nullptr; }
-    // A base event for the missions (10: captured, with the new faction's identifier hash).
-    virtual void notifyMissionsBaseEvent(int, PhysicalObject*, std::uint32_t) {}
     // The interface cue "baseCaptured00".
     virtual void playBaseCapturedCue() {}
     // True when the game was started as the main game (start kind 0).

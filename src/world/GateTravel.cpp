@@ -8,6 +8,7 @@
 #include "stations/OutOfSectorBase.h"
 #include "stations/Shipyard.h"
 #include "world/GameStateLink.h"
+#include "world/MissionEventLink.h"
 #include "world/WorldFactory.h"
 
 #include <algorithm>
@@ -32,11 +33,11 @@ bool GateTravel::tryEnterGate(Ship* ship, Gate* gate, bool force)
     world.clearReferencesTo(ship);
     world.getFormations()->onObjectRemoved(ship);
     gate->startEnterEffect();
-    if (GameStateLink* gameState = world.getGameState()) {
-        if (ship->isPlayerControlled())
-            gameState->onPlayerShipEnteredGate(ship);
-        gameState->notifyMissionsDockEvent(gate, ship);
-    }
+    GameStateLink* gameState = world.getGameState();
+    if (gameState && ship->isPlayerControlled())
+        gameState->onPlayerShipEnteredGate(ship);
+    if (MissionEventLink* missions = world.getMissionEvents())
+        missions->notifyMissions({ObjectiveType::ShipClassGateTravel, gate, ship});
     world.startDeparture(ship);
     return false;
 }

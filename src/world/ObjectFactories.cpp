@@ -38,6 +38,7 @@
 #include "weapons/Mine.h"
 #include "world/CallSignPool.h"
 #include "world/GameStateLink.h"
+#include "world/MissionEventLink.h"
 #include "world/OverworldLink.h"
 #include "world/WorldFactory.h"
 
@@ -90,8 +91,9 @@ void ObjectFactories::announce(PhysicalObject* object)
 
 void ObjectFactories::announceBuilt(PhysicalObject* object, std::uint32_t definition, std::uint32_t faction)
 {
-    if (world.getGameState())
-        world.getGameState()->notifyMissionsObjectCreated(objectTypeCode(object->getObjectType()), definition, faction);
+    if (MissionEventLink* missions = world.getMissionEvents())
+        missions->notifyMissions(
+            {ObjectiveType::Build, nullptr, nullptr, faction, definition, objectTypeCode(object->getObjectType())});
 }
 
 void ObjectFactories::pushClearOfPlayerShips(PhysicalObject* object)

@@ -90,7 +90,7 @@ public:
     // The carrier's map object takes the map cargo pod whose space object is the pod.
     virtual void onStationEvent(PhysicalObject* /*carrier*/, PhysicalObject* /*pod*/) {}
     // A base reports an event of the object at the station.
-    virtual void onStationEvent2(PhysicalObject* /*object*/, PhysicalObject* /*station*/) {}
+    virtual void onObjectAtStation(PhysicalObject* /*object*/, PhysicalObject* /*station*/) {}
     // A dock took the object, reported under that name.
     virtual void onSpaceObjectEvent(const std::string&, PhysicalObject*) {}
     // The space object left space (a launched ore rock).
@@ -108,9 +108,9 @@ public:
     // The ore factor of bonus asteroids in the encounter the player is in.
     virtual float getPlayerEncounterFactor() = 0;
     // Markers outside the encounter: positions relative to the player in space units and their codes, in
-    // parallel lists; the first form for mission targets, the second for landmarks nearby.
+    // parallel lists: fillEncounterLists for mission targets, fillLandmarkLists for landmarks nearby.
     virtual void fillEncounterLists(std::vector<Ogre::Vector3>& positions, std::vector<int>& codes) = 0;
-    virtual void fillEncounterLists2(std::vector<Ogre::Vector3>& positions, std::vector<int>& codes) = 0;
+    virtual void fillLandmarkLists(std::vector<Ogre::Vector3>& positions, std::vector<int>& codes) = 0;
     // The turret mounts the map keeps for the ship's map object; empty when it has none.
     virtual std::vector<TurretMount> getFollowersOfPhysical(PhysicalObject* ship) = 0;
 };

@@ -22,7 +22,7 @@ void OverworldRelays::completeOverworldMission(const std::string& name)
 void OverworldRelays::reportStationEvent(PhysicalObject* object, PhysicalObject* station)
 {
     if (OverworldLink* overworld = world.getOverworld())
-        overworld->onStationEvent2(object, station);
+        overworld->onObjectAtStation(object, station);
 }
 
 void OverworldRelays::reportDebrisDocked(const std::string& name, PhysicalObject* object)
@@ -119,8 +119,8 @@ void OverworldRelays::fillEncounterLists(std::vector<Ogre::Vector3>& positions, 
         overworld->fillEncounterLists(positions, codes);
 }
 
-void OverworldRelays::fillEncounterLists2(std::vector<Ogre::Vector3>& positions, std::vector<int>& codes) const
+void OverworldRelays::fillLandmarkLists(std::vector<Ogre::Vector3>& positions, std::vector<int>& codes) const
 {
     if (OverworldLink* overworld = world.getOverworld())
-        overworld->fillEncounterLists2(positions, codes);
+        overworld->fillLandmarkLists(positions, codes);
 }

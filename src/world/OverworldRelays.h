@@ -38,12 +38,12 @@ public:
     // A random faction of type 10 (hostile) or 13 (no faction) takes every race track; none: nothing changes.
     void setRaceTrackFaction(bool hostile);
     // Questions passed to the overworld unchanged: the running missions' status lines (none without it), the ore
-    // factor of bonus asteroids (1 without it), and the markers of mission targets (first form) and landmarks
-    // (second form) outside the encounter, appended to the two parallel lists (nothing without it).
+    // factor of bonus asteroids (1 without it), and the markers of mission targets (fillEncounterLists) and
+    // landmarks (fillLandmarkLists) outside the encounter, appended to the two parallel lists (nothing without it).
     std::vector<std::string> getMissionStatusLines() const;
     float getPlayerEncounterFactor() const;
     void fillEncounterLists(std::vector<Ogre::Vector3>& positions, std::vector<int>& codes) const;
-    void fillEncounterLists2(std::vector<Ogre::Vector3>& positions, std::vector<int>& codes) const;
+    void fillLandmarkLists(std::vector<Ogre::Vector3>& positions, std::vector<int>& codes) const;
 
 private:
     WorldFactory& world;

@@ -14,13 +14,13 @@
 #include "weapons/Missile.h"
 #include "world/CallSignPool.h"
 #include "world/GameStateLink.h"
+#include "world/MissionEventLink.h"
 #include "world/OverworldLink.h"
 #include "world/WorldFactory.h"
 
 namespace {
 
 // The missions' base event of a capture.
-constexpr int baseCapturedEvent = 10;
 
 // The station lets its target go and its turrets look for new ones.
 void dropStationTarget(Station* station)
@@ -76,8 +76,8 @@ void OwnershipChanges::onBaseCaptured(AsteroidBase* base, Faction* faction)
         if (gameState)
             gameState->playBaseCapturedCue();
     }
-    if (gameState)
-        gameState->notifyMissionsBaseEvent(baseCapturedEvent, base, faction->getIdentifierHash());
+    if (MissionEventLink* missions = world.getMissionEvents())
+        missions->notifyMissions({ObjectiveType::Capture, base, nullptr, faction->getIdentifierHash()});
 }
 
 void OwnershipChanges::dropLocksOn(PhysicalObject* object)

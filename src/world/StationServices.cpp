@@ -4,6 +4,7 @@
 #include "stations/AsteroidBase.h"
 #include "stations/Station.h"
 #include "world/GameStateLink.h"
+#include "world/MissionEventLink.h"
 #include "world/OverworldLink.h"
 #include "world/WorldFactory.h"
 
@@ -12,8 +13,9 @@ void StationServices::announceStationBuilt(Station* station)
     GameStateLink* gameState = world.getGameState();
     if (!station || !gameState)
         return;
-    gameState->notifyMissionsObjectCreated(objectTypeCode(ObjectType::Station),
-                                           station->getStationDefinition()->objectIDHash, station->getFactionIdHash());
+    if (MissionEventLink* missions = world.getMissionEvents())
+        missions->notifyMissions({ObjectiveType::Build, nullptr, nullptr, station->getFactionIdHash(),
+                                  station->getStationDefinition()->objectIDHash, objectTypeCode(ObjectType::Station)});
     gameState->ensureTacticalObject(station);
 }
 

@@ -490,12 +490,6 @@ void WorldFactory::updateMunitions(std::vector<MunitionPool<Munition>>& pools)
 // ---------------------------------------------------------------------------------------------------------
 // Gate departures
 
-void WorldFactory::notifyGateEvent(Gate* gate, int event, int state)
-{
-    if (gameState)
-        gameState->notifyGateEvent(gate, event, state);
-}
-
 // ---------------------------------------------------------------------------------------------------------
 // Relays
 

@@ -79,6 +79,7 @@ class ShipUpgrade_LibraryObject;
 class ForceEffect;
 class FormationList;
 class GameStateLink;
+class MissionEventLink;
 class Hardpoint;
 class Hangar;
 class Gate;
@@ -238,6 +239,9 @@ public:
     // The fire sounds of the weapons; set by the owner before the first shot, none plays without it.
     void setWeaponSoundLink(WeaponSoundLink* link) { weaponSoundLink = link; }
     WeaponSoundLink* getWeaponSoundLink() const { return weaponSoundLink; }
+    // Where the game events for the missions go; set by the owner, none is reported without it.
+    void setMissionEventLink(MissionEventLink* link) { missionEvents = link; }
+    MissionEventLink* getMissionEvents() const { return missionEvents; }
     // The objects' own sounds (engines, docks, burns, gates); set by the owner before the first frame, none plays
     // without it.
     void setObjectSoundLink(ObjectSoundLink* link) { objectSoundLink = link; }
@@ -356,8 +360,6 @@ public:
     AsteroidBase* findAsteroidBaseByName(const std::string& name) const { return queries.findAsteroidBaseByName(name); }
     Ship* getPlayerShip() const { return queries.getPlayerShip(); }
     Ship* getCommandShip() const { return queries.getCommandShip(); }
-    // Game events 19 (opened) and 20 (closed) of a gate, to the game state.
-    void notifyGateEvent(Gate* gate, int event, int state);
 
     // Gate travel (see GateTravel).
     bool tryEnterGate(Ship* ship, Gate* gate, bool force) { return gateTravel.tryEnterGate(ship, gate, force); }
@@ -610,7 +612,7 @@ public:
     std::vector<std::string> getMissionStatusLines() const { return overworldRelays.getMissionStatusLines(); }
     float getPlayerEncounterFactor() const { return overworldRelays.getPlayerEncounterFactor(); }
     void fillEncounterLists(std::vector<Ogre::Vector3>& positions, std::vector<int>& codes) const;
-    void fillEncounterLists2(std::vector<Ogre::Vector3>& positions, std::vector<int>& codes) const;
+    void fillLandmarkLists(std::vector<Ogre::Vector3>& positions, std::vector<int>& codes) const;
 
     // Services on ships (see ShipServices).
     void weakenHostilesNearPlayer(float fraction) { shipServices.weakenHostilesNearPlayer(fraction); }
@@ -742,6 +744,7 @@ private:
 
     GameStateLink* gameState;
     OverworldLink* overworld;
+    MissionEventLink* missionEvents = nullptr;
     DataLibrary* library;
     UnlockManager* unlocks;
     float sectorTime = 0;

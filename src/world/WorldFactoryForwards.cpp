@@ -465,9 +465,9 @@ void WorldFactory::fillEncounterLists(std::vector<Ogre::Vector3>& positions, std
     overworldRelays.fillEncounterLists(positions, codes);
 }
 
-void WorldFactory::fillEncounterLists2(std::vector<Ogre::Vector3>& positions, std::vector<int>& codes) const
+void WorldFactory::fillLandmarkLists(std::vector<Ogre::Vector3>& positions, std::vector<int>& codes) const
 {
-    overworldRelays.fillEncounterLists2(positions, codes);
+    overworldRelays.fillLandmarkLists(positions, codes);
 }
 
 void WorldFactory::dispatchCargo(Ship* ship, PhysicalObject* source, int cargoType, const std::string& destinationName)

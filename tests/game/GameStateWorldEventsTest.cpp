@@ -15,30 +15,31 @@ TEST_F(WorldEvents, EventsReachTheMissionsAndTheTacticalMode)
     enterSpace();
     game.createMissionManager("Data/MainGame/Missions", "missions", true);
     GameStateLink& link = game;
+    MissionEventLink& missionEvents = game;
     events.clear();
-    link.notifyMissionsObjectCreated(5, 11, 22);
-    link.notifyMissionsObjectEvent(nullptr, nullptr);
-    link.notifyGateEvent(nullptr, 19, 1);
+    missionEvents.notifyMissions({ObjectiveType::Build, nullptr, nullptr, 22, 11, 5});
+    missionEvents.notifyMissions({ObjectiveType::CollisionWithType});
+    missionEvents.notifyMissions({ObjectiveType::GateActivated, nullptr, nullptr, 0, 0, 1});
     link.placeTacticalSunLight(nullptr);
     link.onAreaEffectAdded(nullptr);
     link.onAreaEffectRemoved(nullptr);
     link.onObjectChangedSides(nullptr);
     link.renderOneFrame();
-    link.notifyMissionsBaseEvent(10, nullptr, 77);
+    missionEvents.notifyMissions({ObjectiveType::Capture, nullptr, nullptr, 77});
     link.restoreSelectionGroups(nullptr, {1, 4});
     link.refreshTacticalObject(nullptr);
-    EXPECT_EQ(events, (EventLog{"missions: built 8 5 11 22", "missions: collision 21", "missions: gate 19 1",
-                                "tactical: placeSunLight", "tactical: addAreaOfEffect", "tactical: removeAreaOfEffect",
-                                "tactical: refreshObject", "frame rendered", "missions: captured 10 77",
-                                "tactical: restoreSelectionGroups 1 4", "tactical: refreshObject"}));
+    EXPECT_EQ(events, (EventLog{"missions: build 5 11 22", "missions: collision_with_type 0 0 0",
+                                "missions: gate_activated 1 0 0", "tactical: placeSunLight",
+                                "tactical: addAreaOfEffect", "tactical: removeAreaOfEffect", "tactical: refreshObject",
+                                "frame rendered", "missions: capture 0 0 77", "tactical: restoreSelectionGroups 1 4",
+                                "tactical: refreshObject"}));
     EXPECT_EQ(link.getSelectionGroups(nullptr), (std::vector<int>{2, 5}));
 
     game.onPlayerDefeated(nullptr);
     events.clear();
-    link.notifyMissionsObjectCreated(5, 11, 22);
-    link.notifyMissionsObjectEvent(nullptr, nullptr);
-    link.notifyGateEvent(nullptr, 20, 0);
-    link.notifyMissionsBaseEvent(10, nullptr, 77);
+    for (ObjectiveType kind : {ObjectiveType::Build, ObjectiveType::CollisionWithType, ObjectiveType::GateDeactivated,
+                               ObjectiveType::Capture, ObjectiveType::PickUp, ObjectiveType::ShipClassGateTravel})
+        missionEvents.notifyMissions({kind});
     EXPECT_EQ(std::count_if(events.begin(), events.end(),
                             [](const std::string& line) { return line.rfind("missions:", 0) == 0; }),
               0);
@@ -49,12 +50,13 @@ TEST_F(WorldEvents, WithoutReceiversNothingHappens)
 {
     game.enter();
     GameStateLink& link = game;
+    MissionEventLink& missionEvents = game;
     events.clear();
-    link.notifyMissionsObjectCreated(5, 11, 22);
-    link.notifyGateEvent(nullptr, 19, 1);
+    missionEvents.notifyMissions({ObjectiveType::Build, nullptr, nullptr, 22, 11, 5});
+    missionEvents.notifyMissions({ObjectiveType::GateActivated, nullptr, nullptr, 0, 0, 1});
     link.placeTacticalSunLight(nullptr);
     link.onObjectChangedSides(nullptr);
-    link.notifyMissionsBaseEvent(10, nullptr, 77);
+    missionEvents.notifyMissions({ObjectiveType::Capture, nullptr, nullptr, 77});
     link.restoreSelectionGroups(nullptr, {1});
     link.refreshTacticalObject(nullptr);
     link.formationListAdd(nullptr);

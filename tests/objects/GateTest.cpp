@@ -29,14 +29,12 @@ namespace {
 class GateEvents : public combat::QuietGameState
 {
 public:
-    void notifyGateEvent(PhysicalObject*, int event, int state) override { events.emplace_back(event, state); }
     void releasePlayerControl() override { ++releases; }
     void restoreSelectionGroups(PhysicalObject* object, const std::vector<int>& groups) override
     {
         selectionGroups.emplace_back(object->getName(), groups);
     }
 
-    std::vector<std::pair<int, int>> events;
     std::vector<std::pair<std::string, std::vector<int>>> selectionGroups;
     int releases = 0;
 };
@@ -50,9 +48,21 @@ protected:
         world =
             std::make_unique<WorldFactory>(combat::engine().ogre->sceneManager(), combat::engine().ogre->sceneManager(),
                                            &events, &overworld, combat::engine().library.get());
+        world->setMissionEventLink(&missionEvents);
         gate = world->createGate("Alpha", "Alpha", hashString("neutral"), Ogre::Vector3::ZERO,
                                  Ogre::Quaternion::IDENTITY, hashString("gateAlpha01"));
         gate->setLinkedMapName("elsewhere");
+    }
+
+    // The missions' gate events, as "gate_activated Alpha 2" (the new state) or "gate_de_activated Alpha 2" (the
+    // state it left).
+    std::vector<std::string> gateEvents() const
+    {
+        std::vector<std::string> lines;
+        for (const std::string& line : missionLog)
+            if (line.rfind("gate_", 0) == 0)
+                lines.push_back(line);
+        return lines;
     }
 
     void run(float seconds, float step = 0.1f)
@@ -83,7 +93,7 @@ TEST_F(GateTest, OpeningAndClosingSendEventsNineteenAndTwenty)
     EXPECT_EQ(gate->getState(), GateState::Inactive);
     EXPECT_EQ(gate->getCollisionVolume(), nullptr);
     EXPECT_FALSE(gate->deactivate());
-    EXPECT_EQ(events.events, (std::vector<std::pair<int, int>>{{19, 2}, {20, 2}}));
+    EXPECT_EQ(gateEvents(), (std::vector<std::string>{"gate_activated Alpha 2", "gate_de_activated Alpha 2"}));
 
     gate->setLinkedMapName("");
     EXPECT_FALSE(gate->toggle());
@@ -245,7 +255,7 @@ TEST_F(GateTest, InboundWaveComesOutFannedAndSpacedThenTheGateCloses)
     gate->scheduleInbound(0.5f);
     run(0.6f);
     ASSERT_EQ(gate->getState(), GateState::Inbound);
-    EXPECT_TRUE(events.events.empty()) << "a gate with an inbound effect sends no event 19";
+    EXPECT_TRUE(gateEvents().empty()) << "a gate with an inbound effect reports no activation";
     const size_t before = world->getShips().size();
     gate->update(0.1f);
     ASSERT_EQ(world->getShips().size(), before + 1);
@@ -269,7 +279,7 @@ TEST_F(GateTest, InboundWaveComesOutFannedAndSpacedThenTheGateCloses)
     gate->getPassage().releaseAll();
     run(0.2f);
     EXPECT_EQ(gate->getState(), GateState::Inactive);
-    EXPECT_EQ(events.events, (std::vector<std::pair<int, int>>{{20, 1}}));
+    EXPECT_EQ(gateEvents(), std::vector<std::string>{"gate_de_activated Alpha 1"});
     EXPECT_GT(gate->getInboundCountdown(), 59) << "the next run waits the wave's pause";
 }
 

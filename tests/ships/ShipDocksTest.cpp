@@ -32,6 +32,15 @@ protected:
         return made;
     }
     ShipDocks& docks() { return hauler->getDocks(); }
+    // The missions' pick-up events, as "pick_up object ship".
+    std::vector<std::string> pickUps() const
+    {
+        std::vector<std::string> lines;
+        for (const std::string& line : missionLog)
+            if (line.rfind("pick_up ", 0) == 0)
+                lines.push_back(line);
+        return lines;
+    }
     int constraints() const { return world->getPhysics()->getDynamicsWorld()->getNumConstraints(); }
 
     Ship* hauler;
@@ -61,8 +70,8 @@ TEST_F(ShipDocksTest, OnlyAPodTheShipMayTakeInIsTakenOnContact)
     hauler->setTargetDirect(targeted);
     hauler->onCollision(targeted);
     EXPECT_EQ(docks().getPodDocks()[1]->getPod(), targeted);
-    EXPECT_EQ(gameState.shipEvents, (std::vector<std::string>{"11 " + aimedAtUs->getName() + " hauler",
-                                                              "11 " + targeted->getName() + " hauler"}))
+    EXPECT_EQ(pickUps(), (std::vector<std::string>{"pick_up " + aimedAtUs->getName() + " hauler",
+                                                   "pick_up " + targeted->getName() + " hauler"}))
         << "each pick-up is a mission event; the refused pod none";
     EXPECT_EQ(hauler->getTarget(), nullptr);
     EXPECT_TRUE(docks().arePodDocksFull(3)) << "the crew pod is full";
@@ -82,7 +91,7 @@ TEST_F(ShipDocksTest, WithDocksTakenCargoGoesIntoTheBayAndAnEmptiedPodGoes)
     food->setDestroyIfEmpty(false);
     EXPECT_TRUE(docks().tryDockObject(food));
     EXPECT_EQ(*bay.getCounter(1), 10);
-    EXPECT_EQ(gameState.shipEvents.back(), "11 " + food->getName() + " hauler") << "cargo into a bay is a pick-up too";
+    EXPECT_EQ(pickUps().back(), "pick_up " + food->getName() + " hauler") << "cargo into a bay is a pick-up too";
     EXPECT_TRUE(food->isDestroyIfEmpty());
     EXPECT_TRUE(food->update(0.016f)) << "an emptied pod removes itself";
 

@@ -565,19 +565,21 @@ TEST_F(AsteroidBaseTest, ATakenBaseTellsTheWorldAndServesTheResearchOfItsNewOwne
     AsteroidBase* rock = makeBase("rock");
     EXPECT_EQ(rock->getBase().getResearchManager(), nullptr);
     rock->getShipyard()->setRallyPoint(Ogre::Vector3(0, 0, 900));
+    missionLog.clear();
 
     rock->changeOwner(hashString("nobody"));
     EXPECT_EQ(rock->getFactionIdHash(), hashString("pirates")) << "an unknown faction takes nothing over";
     EXPECT_TRUE(rock->getShipyard()->hasRallyPoint());
-    EXPECT_TRUE(gameState.baseEvents.empty());
+    EXPECT_TRUE(missionLog.empty());
 
     rock->changeOwner(hashString("neutral"));
-    EXPECT_EQ(gameState.baseEvents, std::vector<std::string>{"10 rock " + std::to_string(hashString("neutral"))});
+    EXPECT_EQ(missionLog, std::vector<std::string>{"capture rock"});
+    EXPECT_EQ(missionEvents.events.back().factionHash, hashString("neutral"));
     EXPECT_EQ(gameState.baseCapturedCues, 0);
     EXPECT_EQ(world->getMessageText(WorldFactory::EconomyLine), " ") << "the player hears only of the player's bases";
 
     rock->changeOwner(hashString("player"));
-    EXPECT_EQ(gameState.baseEvents.size(), 2u);
+    EXPECT_EQ(missionLog.size(), 2u);
     EXPECT_EQ(gameState.baseCapturedCues, 1);
     EXPECT_EQ(rock->getBase().getResearchManager(), &research);
     EXPECT_EQ(world->getMessageText(WorldFactory::EconomyLine),

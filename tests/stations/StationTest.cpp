@@ -466,14 +466,18 @@ TEST_F(StationTest, CommissioningAnnouncesTheStationAndMountsItsRepairFieldAndAt
                                 R"(<attachmentOrientation attr1="bottom"/><attachmentPosition x="0" y="-9" z="4"/>)"
                                 R"(</attachment>)");
     Station* station = makeStation("gamma", false, &base, parts.get());
-    EXPECT_TRUE(gameState.built.empty()) << "a build-up is not yet a built station";
+    EXPECT_TRUE(missionEvents.events.empty()) << "a build-up is not yet a built station";
     EXPECT_TRUE(world->getAttachments().empty());
     EXPECT_EQ(station->getRepairVolume(), nullptr);
 
     run(*station, 10.2f);
     ASSERT_TRUE(station->isBuilt());
-    const stationtest::StationGameState::Built expected{2, hashString("testStation"), hashString("player")};
-    EXPECT_EQ(gameState.built, std::vector<stationtest::StationGameState::Built>{expected});
+    ASSERT_EQ(missionEvents.events.size(), 1u);
+    const GameEvent& built = missionEvents.events[0];
+    EXPECT_EQ(built.kind, ObjectiveType::Build);
+    EXPECT_EQ(built.value, 2) << "the station kind";
+    EXPECT_EQ(built.definitionHash, hashString("testStation"));
+    EXPECT_EQ(built.factionHash, hashString("player"));
     EXPECT_EQ(gameState.tacticalObjects, std::vector<PhysicalObject*>{station});
 
     ASSERT_NE(station->getRepairVolume(), nullptr);
@@ -486,7 +490,7 @@ TEST_F(StationTest, CommissioningAnnouncesTheStationAndMountsItsRepairFieldAndAt
     EXPECT_EQ(dish->getMountDirection(), Direction::Bottom);
 
     run(*station, 1);
-    EXPECT_EQ(gameState.built.size(), 1u) << "announced once";
+    EXPECT_EQ(missionEvents.events.size(), 1u) << "announced once";
 }
 
 TEST_F(StationTest, ASectorStationTakesItsPodFromTheLastLoadingPass)
@@ -549,14 +553,14 @@ TEST_F(StationTest, AStationPlacedForConstructionIsReportedBuiltOnlyWhenFinished
     Station* placed = world->createStation(&base, "relay", "relay", false, hashString("commsPlatform01"),
                                            Ogre::Quaternion::IDENTITY, Ogre::Vector3(900, 0, 0), hashString("player"));
     ASSERT_NE(placed, nullptr);
-    EXPECT_TRUE(gameState.built.empty());
+    EXPECT_TRUE(missionEvents.events.empty());
     run(*placed, 90.5f, 0.5f);
     ASSERT_TRUE(placed->isBuilt());
-    EXPECT_EQ(gameState.built.size(), 1u);
+    EXPECT_EQ(missionEvents.events.size(), 1u);
 
     world->createStation(&base, "relay2", "relay2", true, hashString("commsPlatform01"), Ogre::Quaternion::IDENTITY,
                          Ogre::Vector3(-900, 0, 0), hashString("player"));
-    EXPECT_EQ(gameState.built.size(), 2u) << "one event for a station made built";
+    EXPECT_EQ(missionEvents.events.size(), 2u) << "one event for a station made built";
 }
 
 TEST_F(StationTest, AnUntouchedBuiltStationWritesItsIdentityCommonValuesAndTransformOnly)

@@ -8,6 +8,7 @@
 #include "data/DataLibrary.h"
 #include "support/CombatLinks.h"
 #include "support/HeadlessOgre.h"
+#include "support/RecordingMissionEvents.h"
 #include "support/ScopedBaseFolder.h"
 #include "world/WorldFactory.h"
 
@@ -34,45 +35,24 @@ inline void boxMesh(const std::string& name)
     combat::boxMesh(name, Ogre::Vector3(4, 2, 6));
 }
 
-// Also records the built events the missions hear and the objects the tactical mode is asked to show.
+// Also records the objects the tactical mode is asked to show.
 class StationGameState : public combat::QuietGameState
 {
 public:
-    struct Built
-    {
-        int kind;
-        std::uint32_t definition;
-        std::uint32_t faction;
-        bool operator==(const Built& other) const
-        {
-            return kind == other.kind && definition == other.definition && faction == other.faction;
-        }
-    };
-    void notifyMissionsObjectCreated(int kind, std::uint32_t definition, std::uint32_t faction) override
-    {
-        built.push_back({kind, definition, faction});
-    }
     void ensureTacticalObject(PhysicalObject* object) override { tacticalObjects.push_back(object); }
     void refreshTacticalObject(PhysicalObject* object) override { refreshedTacticalObjects.push_back(object); }
     ResearchLink* getResearchManagerFor(std::uint32_t faction) override
     {
         return faction == researchFaction ? research : nullptr;
     }
-    void notifyMissionsBaseEvent(int event, PhysicalObject* base, std::uint32_t faction) override
-    {
-        baseEvents.push_back(std::to_string(event) + " " + base->getName() + " " + std::to_string(faction));
-    }
     void playBaseCapturedCue() override { ++baseCapturedCues; }
     void onObjectChangedSides(PhysicalObject* object) override { changedSides.push_back(object); }
 
-    std::vector<Built> built;
     std::vector<PhysicalObject*> tacticalObjects;
     std::vector<PhysicalObject*> refreshedTacticalObjects;
     // The research manager answers for this faction only.
     ResearchLink* research = nullptr;
     std::uint32_t researchFaction = 0;
-    // "event base faction".
-    std::vector<std::string> baseEvents;
     int baseCapturedCues = 0;
     std::vector<PhysicalObject*> changedSides;
 };
@@ -112,6 +92,7 @@ protected:
     {
         combat::boxShippedMeshes(library());
         world = std::make_unique<WorldFactory>(ogre.sceneManager(), tactical, &gameState, &overworld, &library());
+        world->setMissionEventLink(&missionEvents);
     }
     ~StationWorld() override { world.reset(); }
 
@@ -122,6 +103,9 @@ protected:
     Ogre::SceneManager* tactical = ogre.root().createSceneManager();
     StationOverworld overworld;
     StationGameState gameState;
+    // The game events the missions hear, as lines.
+    std::vector<std::string> missionLog;
+    RecordingMissionEvents missionEvents{missionLog};
     std::unique_ptr<WorldFactory> world;
 };
 

@@ -63,7 +63,6 @@ public:
     void onObjectRemoved(PhysicalObject* object, bool) override { removed.push_back(object->getName()); }
     void onObjectRemovedFromList(PhysicalObject*) override {}
     void onAreaEffectRemoved(AreaOfEffectObject*) override {}
-    void notifyMissionsObjectEvent(PhysicalObject*, PhysicalObject*) override {}
     void changePirateReputation(int) override {}
     Ogre::Vector3 getCameraPosition() const override { return Ogre::Vector3::ZERO; }
     void playRaceGateCue() override { ++raceGateCues; }
@@ -74,15 +73,9 @@ public:
     }
     void playShipBuiltCue() override { ++shipBuiltCues; }
     void playPlatformBuiltCue() override { ++platformBuiltCues; }
-    void notifyMissionsShipEvent(int code, PhysicalObject* object, PhysicalObject* ship) override
-    {
-        shipEvents.push_back(std::to_string(code) + " " + object->getName() + " " + ship->getName());
-    }
     void requestDockedMode() override { ++dockedModeRequests; }
 
     std::vector<std::string> removed;
-    // The missions' ship events, as "code object ship".
-    std::vector<std::string> shipEvents;
     int dockedModeRequests = 0;
     // The comms lines, as "sender kind".
     std::vector<std::string> comms;
@@ -182,7 +175,7 @@ public:
     std::vector<std::string> getMissionStatusLines() override { return {}; }
     float getPlayerEncounterFactor() override { return 1.0f; }
     void fillEncounterLists(std::vector<Ogre::Vector3>&, std::vector<int>&) override {}
-    void fillEncounterLists2(std::vector<Ogre::Vector3>&, std::vector<int>&) override {}
+    void fillLandmarkLists(std::vector<Ogre::Vector3>&, std::vector<int>&) override {}
     std::vector<TurretMount> getFollowersOfPhysical(PhysicalObject*) override { return {}; }
     void note(const std::string& what, const Faction& faction, float amount = -1)
     {

@@ -11,12 +11,14 @@
 #include "ships/Ship.h"
 #include "support/CombatLinks.h"
 #include "support/HeadlessOgre.h"
+#include "support/RecordingMissionEvents.h"
 #include "world/WorldFactory.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace combat {
 
@@ -67,7 +69,9 @@ protected:
         : world(std::make_unique<WorldFactory>(combat::engine().ogre->sceneManager(),
                                                combat::engine().ogre->sceneManager(), &gameState, &overworld,
                                                combat::engine().library.get()))
-    {}
+    {
+        world->setMissionEventLink(&missionEvents);
+    }
     ~CombatWorld() override
     {
         world.reset();
@@ -99,6 +103,9 @@ protected:
     }
 
     combat::QuietGameState gameState;
+    // The game events the missions hear, as lines.
+    std::vector<std::string> missionLog;
+    RecordingMissionEvents missionEvents{missionLog};
     combat::FactionsOverworld overworld;
     std::unique_ptr<WorldFactory> world;
 };

@@ -234,13 +234,13 @@ TEST_F(BuildListTest, ACaptureTellsTheMissionsAndOnlyThePlayersSideUnlocksTheBas
     AsteroidBase* base = baseOf("rock", pirates, "den");
     parts.gameState.calls.clear();
     world.onBaseCaptured(base, parts.overworld.pirates());
-    EXPECT_EQ(parts.gameState.calls, std::vector<std::string>{"baseEvent 10 rock"});
+    EXPECT_EQ(parts.gameState.calls, std::vector<std::string>{"capture rock"});
     EXPECT_TRUE(item->isLocked());
 
     parts.gameState.calls.clear();
     world.onBaseCaptured(base, parts.overworld.findFaction(player));
-    EXPECT_EQ(parts.gameState.calls, (std::vector<std::string>{"baseCapturedCue", "baseEvent 10 rock"}));
-    EXPECT_EQ(parts.gameState.baseEventFaction, player);
+    EXPECT_EQ(parts.gameState.calls, (std::vector<std::string>{"baseCapturedCue", "capture rock"}));
+    EXPECT_EQ(parts.missionEvents.events.back().factionHash, player);
     EXPECT_TRUE(item->isUnlocked());
     EXPECT_TRUE(item->isPlayable());
 }

@@ -67,7 +67,7 @@ TEST_F(OverworldQuestionsTest, PassedQuestionsAnswerTheOverworldsAnswersAndTheir
     std::vector<Ogre::Vector3> positions{{9, 9, 9}};
     std::vector<int> codes{9};
     world.fillEncounterLists(positions, codes);
-    world.fillEncounterLists2(positions, codes);
+    world.fillLandmarkLists(positions, codes);
     EXPECT_EQ(positions, (std::vector<Ogre::Vector3>{{9, 9, 9}, {1, 2, 3}, {4, 5, 6}})) << "appended, in call order";
     EXPECT_EQ(codes, (std::vector<int>{9, 1, 2}));
 
@@ -82,7 +82,7 @@ TEST_F(OverworldQuestionsTest, PassedQuestionsAnswerTheOverworldsAnswersAndTheir
     EXPECT_FLOAT_EQ(alone.getPlayerEncounterFactor(), 1);
     std::vector<Ogre::Vector3> untouched;
     alone.fillEncounterLists(untouched, codes);
-    alone.fillEncounterLists2(untouched, codes);
+    alone.fillLandmarkLists(untouched, codes);
     EXPECT_TRUE(untouched.empty());
 }
 

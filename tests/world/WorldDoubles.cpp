@@ -21,7 +21,9 @@ Faction* RecordingOverworld::findFaction(std::uint32_t hash)
 WorldFixtureParts::WorldFixtureParts(DataLibrary* library, UnlockManager* unlocks)
     : world(std::make_unique<WorldFactory>(headless::scene(), headless::scene(), &gameState, &overworld, library,
                                            unlocks))
-{}
+{
+    world->setMissionEventLink(&missionEvents);
+}
 
 WorldFixtureParts::~WorldFixtureParts()
 {

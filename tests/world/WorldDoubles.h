@@ -6,6 +6,7 @@
 #include "framework/FactionOwner.h"
 #include "framework/Hash.h"
 #include "objects/PhysicalObject.h"
+#include "support/RecordingMissionEvents.h"
 #include "support/XmlRecord.h"
 #include "world/GameStateLink.h"
 #include "world/OverworldLink.h"
@@ -54,15 +55,7 @@ public:
         calls.push_back("removedFromList " + object->getName());
     }
     void onAreaEffectRemoved(AreaOfEffectObject*) override { calls.push_back("areaEffectRemoved"); }
-    void notifyMissionsObjectEvent(PhysicalObject* object, PhysicalObject* other) override
-    {
-        calls.push_back("collision " + object->getName() + " " + other->getName());
-    }
     void changePirateReputation(int delta) override { pirateReputation += delta; }
-    void notifyMissionsObjectCreated(int kind, std::uint32_t, std::uint32_t) override
-    {
-        calls.push_back("built " + std::to_string(kind));
-    }
     void placeTacticalSunLight(DistantSun*) override { calls.push_back("sunLight"); }
     void onAreaEffectAdded(AreaOfEffectObject*) override { calls.push_back("areaEffectAdded"); }
     void onObjectChangedSides(PhysicalObject* object) override { calls.push_back("changedSides " + object->getName()); }
@@ -93,12 +86,6 @@ public:
     std::uint32_t researchFaction = 0;
     std::vector<const Research_LibraryObject*> completedResearch;
     std::vector<std::pair<std::uint32_t, int>> researched;
-    void notifyMissionsBaseEvent(int code, PhysicalObject* base, std::uint32_t faction) override
-    {
-        calls.push_back("baseEvent " + std::to_string(code) + " " + base->getName());
-        baseEventFaction = faction;
-    }
-    std::uint32_t baseEventFaction = 0;
     void playBaseCapturedCue() override { calls.push_back("baseCapturedCue"); }
     void restoreSelectionGroups(PhysicalObject* object, const std::vector<int>& groups) override
     {
@@ -228,7 +215,7 @@ public:
     {
         events.push_back("podTaken " + carrier->getName() + " " + pod->getName());
     }
-    void onStationEvent2(PhysicalObject* object, PhysicalObject* station) override
+    void onObjectAtStation(PhysicalObject* object, PhysicalObject* station) override
     {
         events.push_back("stationEvent " + object->getName() + " " + station->getName());
     }
@@ -256,7 +243,7 @@ public:
         positions.emplace_back(1, 2, 3);
         codes.push_back(1);
     }
-    void fillEncounterLists2(std::vector<Ogre::Vector3>& positions, std::vector<int>& codes) override
+    void fillLandmarkLists(std::vector<Ogre::Vector3>& positions, std::vector<int>& codes) override
     {
         positions.emplace_back(4, 5, 6);
         codes.push_back(2);
@@ -275,6 +262,8 @@ public:
 struct WorldFixtureParts
 {
     RecordingGameState gameState;
+    // Writes the game events into the game state's call log, in order among its calls.
+    RecordingMissionEvents missionEvents{gameState.calls};
     RecordingOverworld overworld;
     std::unique_ptr<WorldFactory> world;
 

@@ -194,7 +194,7 @@ TEST_F(WorldRelaysTest, ANewCommandShipTakesTheOldOnesPlaceAndTheOldOneIsRemoved
     EXPECT_EQ(world.getPlayerShip(), replacement);
     EXPECT_EQ(world.findShipByName("mine"), nullptr);
     EXPECT_EQ(world.getShips().size(), 2u);
-    EXPECT_EQ(calls, (Calls{"built 5", "added mineoverride", "target mineoverride 1", "removed mine"}));
+    EXPECT_EQ(calls, (Calls{"build 5", "added mineoverride", "target mineoverride 1", "removed mine"}));
 
     WorldFactory empty(headless::scene(), headless::scene(), nullptr, nullptr, &library);
     EXPECT_EQ(empty.replaceCommandShip(hashString("cruiser"), "Cruiser"), nullptr);

@@ -187,7 +187,7 @@ TEST_F(WorldServicesTest, FactoriesAnnounceWhatTheyMakeInOrder)
     world.createStation(nullptr, "yard 1", "yard 1", true, hashString("yard"), noTurn, {500, 0, 0}, 0);
     world.addDistantSun(hashString("star"), {0, 0, -9000}, noTurn);
     world.createAreaOfEffect(hashString("field"), Ogre::Vector3::ZERO, {5, 5, 5});
-    EXPECT_EQ(parts.gameState.calls, (std::vector<std::string>{"built 5", "added wasp 1", "built 2", "added yard 1",
+    EXPECT_EQ(parts.gameState.calls, (std::vector<std::string>{"build 5", "added wasp 1", "build 2", "added yard 1",
                                                                "sunLight", "areaEffectAdded"}));
 }
 

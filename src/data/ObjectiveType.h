@@ -1,0 +1,35 @@
+#pragma once
+// The objective types of the missions, by their index in the objective type name table ("destroy_target"
+// 0 .. "none" 28). A game event carries the objective type that judges it; objects keep one as their
+// objective mark.
+enum class ObjectiveType {
+    DestroyTarget = 0,
+    DestroyFaction = 1,
+    DestroyFactionShips = 2,
+    GoToPosition = 3,
+    GoToObject = 4,
+    AwayFromPosition = 5,
+    AwayFromObject = 6,
+    Key = 7,
+    Build = 8,
+    Upgrade = 9,
+    Capture = 10,
+    PickUp = 11,
+    Time = 12,
+    Message = 13,
+    PlayerCommand = 14,
+    Repair = 15,
+    Damage = 16,
+    NewNamedObject = 17,
+    BaseAttack = 18,
+    GateActivated = 19,
+    GateDeactivated = 20,
+    CollisionWithType = 21,
+    FactionKillCount = 22,
+    ShipClassGateTravel = 23,
+    ObjectCheckExists = 24,
+    CheckRewardExists = 25,
+    Escort = 26,
+    CommsTarget = 27,
+    None = 28,
+};
