@@ -114,7 +114,7 @@ Ogre::BillboardSet* MapMarkerSets::createMarkerSet(MarkerSlot slot)
 {
     const MarkerSetRow& row = markerSetRows[indexOf(slot)];
     Ogre::BillboardSet* set = sceneManager->createBillboardSet(row.name, 0);
-    if (materialExists(row.material))
+    if (::materialExists(row.material))
         set->setMaterialName(row.material, Ogre::RGN_AUTODETECT);
     setupScreenBillboardSet(set);
     set->setDefaultDimensions(row.size, row.size * windowAspect);

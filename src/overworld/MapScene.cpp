@@ -112,7 +112,7 @@ void MapScene::followPlayerWithCamera(Ogre::SceneNode* playerNode, const Ogre::V
 
 void MapScene::createMapGrid()
 {
-    if (!meshExists("dottedGrid.mesh"))
+    if (!::meshExists("dottedGrid.mesh"))
         return;
     grid = sceneManager->createEntity("overworldSkyCylinder", "dottedGrid.mesh", Ogre::RGN_AUTODETECT);
     setQueryFlagsIgnored(grid);
@@ -190,10 +190,10 @@ void MapScene::startGoToMarker(const Ogre::Vector3& point)
     Ogre::SceneNode* node = sceneManager->getRootSceneNode()->createChildSceneNode(point);
     node->setScale(goToCircleScale);
     Ogre::Entity* circle = nullptr;
-    if (meshExists("unitGoToCircle.mesh")) {
+    if (::meshExists("unitGoToCircle.mesh")) {
         circle = sceneManager->createEntity("overworld goTo " + std::to_string(goToCount++), "unitGoToCircle.mesh",
                                             Ogre::RGN_AUTODETECT);
-        if (materialExists("Line/Cyan"))
+        if (::materialExists("Line/Cyan"))
             circle->setMaterialName("Line/Cyan");
         circle->setCastShadows(false);
         setQueryFlagsIgnored(circle);

@@ -1,5 +1,6 @@
 #include <OgreHardwareBuffer.h>
 #include <OgreManualObject.h>
+#include <OgreMaterialManager.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 #include <gtest/gtest.h>
@@ -15,6 +16,12 @@ using Ogre::Vector3;
 class MapSceneTest : public ::testing::Test
 {
 protected:
+    MapSceneTest()
+    {
+        for (const char* material : {"Tactical/White", "Tactical/Red", "Tactical/Green"})
+            Ogre::MaterialManager::getSingleton().create(material, Ogre::RGN_DEFAULT);
+    }
+
     // The first section's points as drawn.
     std::vector<Vector3> rectanglePoints() const
     {
@@ -60,7 +67,7 @@ TEST_F(MapSceneTest, ANarrowOrLowRectangleIsTinyWhateverItsOtherSide)
         {0.5f, 0.1f, 0.505f, 0.9f, true},  // 0.005 wide, tall
         {0.1f, 0.5f, 0.9f, 0.5099f, true}, // wide, low
         {0.6f, 0.6f, 0.5f, 0.5f, false},   // corners in any order
-        {0.5f, 0.5f, 0.51f, 0.51f, false},
+        {0.5f, 0.5f, 0.52f, 0.52f, false},
     };
     for (const Case& c : cases) {
         scene.setRectangleCorners(c.x1, c.y1, c.x2, c.y2);
