@@ -1,16 +1,16 @@
 #pragma once
 // What the game state asks of the docked mode (which comes with the docked mode's own code): its
-// screens, its per-frame steps, its input and its part of a save. Owned by the game state while the
-// player is docked.
+// screens, its per-frame steps and its part of a save; its input comes through ModeInput. Owned by the game state while
+// the player is docked.
 #include <iosfwd>
+
+#include "game/ModeInput.h"
 
 class StrategicMap;
 
-class DockedMode
+class DockedMode : public ModeInput
 {
 public:
-    virtual ~DockedMode() = default;
-
     virtual void setOverworld(StrategicMap* map) = 0;
     // Shows the docked main screen and plays the hangar ambience.
     virtual void enter() = 0;
@@ -22,8 +22,5 @@ public:
     virtual void pollCommands() = 0;
     virtual void writeXml(std::ostream& out) = 0;
 
-    virtual void mouseMoved(float x, float y, float relativeX, float relativeY, float relativeZ) = 0;
-    virtual void mousePressed(int button) = 0;
-    virtual void mouseReleased(int button) = 0;
     virtual void togglePhysicsDebug() = 0;
 };

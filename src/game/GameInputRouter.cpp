@@ -14,6 +14,7 @@
 #include "game/GameAbilityBar.h"
 #include "game/GameShell.h"
 #include "game/GameState.h"
+#include "game/ModeInput.h"
 #include "game/StrategicMap.h"
 #include "game/TacticalMode.h"
 #include "world/WorldFactory.h"
@@ -33,7 +34,21 @@ bool isFilteredTextKey(int key)
 
 } // namespace
 
-bool GameInputRouter::keyPressed(int key, char32_t)
+ModeInput* GameInputRouter::modeInputOf(GameMode mode) const
+{
+    switch (mode) {
+    case GameMode::Overworld:
+        return game.overworld.get();
+    case GameMode::Docked:
+        return game.docked.get();
+    case GameMode::Tactical:
+        return game.tactical.get();
+    default:
+        return nullptr;
+    }
+}
+
+bool GameInputRouter::keyPressed(OIS::KeyCode key, char32_t)
 {
     GameShell& shell = game.shell;
     if (shell.isCtrlAltDown()) {
@@ -44,28 +59,26 @@ bool GameInputRouter::keyPressed(int key, char32_t)
         toggleInGameMenu();
         return true;
     }
-    switch (game.mode) {
+    // The key goes to the mode it was pressed in, even when a common command changes the mode.
+    const GameMode pressedIn = game.mode;
+    switch (pressedIn) {
     case GameMode::InGameMenu:
         if (menuKey(key))
             return true;
         break;
     case GameMode::Overworld:
+    case GameMode::Tactical:
         runCommonCommand(key, keyInput);
-        if (game.overworld)
-            game.overworld->keyPressed(key);
         break;
     case GameMode::Ship:
         runCommonCommand(key, keyInput);
         shipKey(key);
         break;
-    case GameMode::Tactical:
-        runCommonCommand(key, keyInput);
-        if (game.tactical)
-            game.tactical->selectGroup(key);
-        break;
     default:
         break;
     }
+    if (ModeInput* active = modeInputOf(pressedIn))
+        active->keyPressed(key);
     if (key == OIS::KC_SYSRQ)
         shell.takeScreenshot();
     return true;
@@ -152,10 +165,12 @@ void GameInputRouter::toggleInGameMenu()
     }
 }
 
-bool GameInputRouter::keyReleased(int key)
+bool GameInputRouter::keyReleased(OIS::KeyCode key)
 {
     if (game.mode == GameMode::Ship && game.shipController)
         game.shipController->onKeyReleased(key);
+    if (ModeInput* active = modeInputOf(game.mode))
+        active->keyReleased(key);
     return true;
 }
 
@@ -166,88 +181,48 @@ bool GameInputRouter::mouseMoved(float relativeX, float relativeY, float relativ
     shell.injectMouseMove(relativeX * game.mouseFactor, relativeY * game.mouseFactor);
     const float x = static_cast<float>(static_cast<int>(shell.cursorX()));
     const float y = static_cast<float>(static_cast<int>(shell.cursorY()));
-    const float unitX = x / shell.mouseAreaWidth();
-    const float unitY = y / shell.mouseAreaHeight();
-    switch (game.mode) {
-    case GameMode::Overworld:
-        if (game.overworld)
-            game.overworld->mouseMoved(unitX, unitY, relativeX, relativeY, relativeZ);
-        break;
-    case GameMode::Docked:
-        if (game.docked)
-            game.docked->mouseMoved(unitX, unitY, relativeX, relativeY, relativeZ);
-        break;
-    case GameMode::Ship:
-        if (game.shipController)
-            game.shipController->onMouseMoved(x, y, relativeX, relativeY, relativeZ);
-        break;
-    case GameMode::Tactical:
-        if (game.tactical)
-            game.tactical->mouseMoved(unitX, unitY, relativeX, relativeY, relativeZ);
-        break;
-    default:
-        break;
-    }
+    if (game.mode == GameMode::Ship && game.shipController)
+        game.shipController->onMouseMoved(x, y, relativeX, relativeY, relativeZ);
+    if (ModeInput* active = modeInputOf(game.mode))
+        active->mouseMoved({x / shell.mouseAreaWidth(), y / shell.mouseAreaHeight(), relativeX, relativeY, relativeZ});
     return true;
 }
 
-bool GameInputRouter::mousePressed(int button)
+bool GameInputRouter::mousePressed(OIS::MouseButtonID button)
 {
     game.shell.injectMouseButton(button, true);
-    switch (game.mode) {
+    // The button goes to the mode it was pressed in, even when a common command changes the mode.
+    const GameMode pressedIn = game.mode;
+    switch (pressedIn) {
     case GameMode::Overworld:
-        runCommonCommand(button, mouseInput);
-        if (game.overworld)
-            game.overworld->mousePressed(button);
-        break;
     case GameMode::Docked:
+    case GameMode::Tactical:
         runCommonCommand(button, mouseInput);
-        if (game.docked)
-            game.docked->mousePressed(button);
         break;
     case GameMode::Ship:
         runCommonCommand(button, mouseInput);
         if (game.shipController)
             game.shipController->onMouseButtonPressed(button);
         break;
-    case GameMode::Tactical:
-        runCommonCommand(button, mouseInput);
-        if (game.tactical)
-            game.tactical->mousePressed(button);
-        break;
     default:
         break;
     }
+    if (ModeInput* active = modeInputOf(pressedIn))
+        active->mousePressed(button);
     return true;
 }
 
-bool GameInputRouter::mouseReleased(int button)
+bool GameInputRouter::mouseReleased(OIS::MouseButtonID button)
 {
     game.shell.injectMouseButton(button, false);
     if (game.ignoreNextMouseRelease) {
         game.ignoreNextMouseRelease = false;
         return true;
     }
-    switch (game.mode) {
-    case GameMode::Overworld:
-        if (game.overworld)
-            game.overworld->mouseReleased(button);
-        break;
-    case GameMode::Docked:
-        if (game.docked)
-            game.docked->mouseReleased(button);
-        break;
-    case GameMode::Ship:
-        if (game.shipController)
-            game.shipController->onMouseButtonReleased(button);
-        break;
-    case GameMode::Tactical:
-        if (game.tactical)
-            game.tactical->mouseReleased(button);
-        break;
-    default:
-        break;
-    }
+    if (game.mode == GameMode::Ship && game.shipController)
+        game.shipController->onMouseButtonReleased(button);
+    if (ModeInput* active = modeInputOf(game.mode))
+        active->mouseReleased(button);
     return true;
 }
 

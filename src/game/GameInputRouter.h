@@ -1,10 +1,15 @@
 #pragma once
 // The game state's input routing: feeds the GUI, handles Escape, the screenshot key, the debug keys and
 // the save dialog's text entry, runs the common commands shared by every mode and hands each event to
-// the controller of the current mode. Owned by the game state; the events come from its input
-// callbacks.
+// the controller of the current mode: the ship controller in ship mode, the mode's ModeInput in the map,
+// docked and tactical modes. Owned by the game state; the events come from its input callbacks.
+#include <OIS/OISKeyboard.h>
+#include <OIS/OISMouse.h>
+
 class GameState;
+class ModeInput;
 enum class CommonCommand;
+enum class GameMode;
 
 class GameInputRouter
 {
@@ -16,11 +21,11 @@ public:
 
     explicit GameInputRouter(GameState& gameState) : game(gameState) {}
 
-    bool keyPressed(int key, char32_t text);
-    bool keyReleased(int key);
+    bool keyPressed(OIS::KeyCode key, char32_t text);
+    bool keyReleased(OIS::KeyCode key);
     bool mouseMoved(float relativeX, float relativeY, float relativeZ);
-    bool mousePressed(int button);
-    bool mouseReleased(int button);
+    bool mousePressed(OIS::MouseButtonID button);
+    bool mouseReleased(OIS::MouseButtonID button);
     bool joystickButtonPressed(int button, int device);
     bool joystickAxisMoved(int axis, int value, int device);
     bool joystickSliderMoved(int slider, int x, int y, int device);
@@ -34,6 +39,8 @@ public:
     void toggleInGameMenu();
 
 private:
+    // The input of the map, docked or tactical mode object when the game is in that mode and it exists.
+    ModeInput* modeInputOf(GameMode mode) const;
     // True when the save dialog's text entry took the key.
     bool menuKey(int key);
     void debugKey(int key);

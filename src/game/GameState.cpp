@@ -319,7 +319,8 @@ void GameState::createWorld()
 {
     deleteWorld();
     // The world links itself to the map and unlinks itself when deleted.
-    world = std::make_unique<WorldFactory>(gameSceneManager, tacticalSceneManager, this, overworld.get(),
+    OverworldLink* overworldLink = overworld ? &overworld->worldLink() : nullptr;
+    world = std::make_unique<WorldFactory>(gameSceneManager, tacticalSceneManager, this, overworldLink,
                                            shell.dataLibrary(), shell.unlockManager());
     explosionLink.setSceneManager(gameSceneManager);
     world->setExplosionLink(&explosionLink);

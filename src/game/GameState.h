@@ -7,7 +7,8 @@
 //   mission manager, plus the cutscene player and the save numbering. The framework keeps the interface
 //   cues, the music and the screen effects; they are created here only when missing.
 // - Called by the framework's main loop (`update` once per frame, the input callbacks), by the modes for
-//   their transitions, and by the sector world through GameStateLink.
+//   their transitions through their hosts (ModeHost and the per-mode hosts), and by the sector world
+//   through GameStateLink.
 // - Promises: a pop request or a pending transition is carried out at the start of a frame and ends it;
 //   a frame over one second runs no game step; mode objects are deleted in a fixed order with a log line
 //   each; every relay to a mode object that does not exist does nothing. A save is written completely or
@@ -23,12 +24,16 @@
 #include "frontend/ControlMappingOwner.h"
 #include "frontend/OptionsOwner.h"
 #include "game/AutosaveTimer.h"
+#include "game/CutsceneHost.h"
+#include "game/DockedHost.h"
 #include "game/GameExplosionLink.h"
 #include "game/GameMode.h"
 #include "game/GameModeFactory.h"
 #include "game/GameModeStack.h"
 #include "game/GameObjectSoundLink.h"
 #include "game/GameWeaponSoundLink.h"
+#include "game/MapHost.h"
+#include "game/SpaceHost.h"
 #include "view/FadeOwner.h"
 #include "world/GameStateLink.h"
 
@@ -58,7 +63,11 @@ class GameState : public AppState,
                   public OptionsOwner,
                   public ControlMappingOwner,
                   public GameStateLink,
-                  public FadeOwner
+                  public FadeOwner,
+                  public MapHost,
+                  public SpaceHost,
+                  public DockedHost,
+                  public CutsceneHost
 {
 public:
     // Registers the state with the program's own shell and the given mode factory (none: no mode
@@ -82,7 +91,7 @@ public:
 
     // Frame and modes.
     void update(double elapsedMilliseconds) override;
-    void requestTransition(PendingTransition transition) { pendingTransition = transition; }
+    void requestTransition(PendingTransition transition) override { pendingTransition = transition; }
     void requestPop();
     void pauseWorld() override { worldPaused = true; }
     void openInGameMenu();
@@ -91,7 +100,7 @@ public:
     void returnToPreviousMode();
     void leaveMenuState();
     void closeMenu();
-    void stepWorldForCutscene(bool skip);
+    void stepWorldForCutscene(bool skip) override;
     void onFadeInFinished();
     void onEnterFadeFinished();
     // What the screen effects tell the state when their fades end or freeze the game.
@@ -106,21 +115,22 @@ public:
     void buildSpaceFromOverworld(bool launch);
     void dock();
     void undock();
-    void enterShipMode(bool fadeIn, bool keepTacticalView);
-    void enterTactical(bool fadeIn);
+    void enterShipMode(bool fadeIn, bool keepTacticalView) override;
+    void enterTactical(bool fadeIn) override;
+    void enterMapMode() override { mode = GameMode::Overworld; }
     // The sector's dust clouds follow the rig (the ship camera in ship mode), or nothing outside ship mode.
     void followWithDust(OmniCam* rig);
     void requestMapChange(const std::string& mapName, bool preserveShips, bool preserveStations) override;
     // The docked simulator's battle: the scenario of that source (0 the game's, 1 the mod's, 2 to 4 custom
     // battles) with its mission file (none when empty). A scenario that cannot be read ends the simulator.
-    void startSimulator(int source, const std::string& scenario, const std::string& missionFile);
+    void startSimulator(int source, const std::string& scenario, const std::string& missionFile) override;
     // Back to the docked mode from the simulator's battle.
     void endSimulator();
     void requestGateTravel(const std::string& mapName, const std::string& entryGateName) override;
     void onPlayerDefeated(PhysicalObject* object);
     void showDefeatScreen();
     // The docked mode's arena: the instant-action state is pushed over the game, which is paused, not left.
-    void openInstantAction();
+    void openInstantAction() override;
     // 0, 1 or 2: the map keeps the level and the difficulty screen ticks its box; other levels do nothing.
     void selectDifficulty(int level);
 
@@ -156,6 +166,11 @@ public:
     void setTextEntryActive(bool active) { textEntryActive = active; }
     // The in-game menu's open sub-screen (1 load, 4 save, 5 options, 6 control mapping; 0 none).
     void setMenuScreen(int screen) { menuScreen = screen; }
+
+    // Interface cues and settings the modes read through their host.
+    void playCue(InterfaceSoundCues::Cue cue) override;
+    void fadeOutCue(InterfaceSoundCues::Cue cue, float seconds) override;
+    const OptionSettings* settings() const override;
 
     // Settings call-backs.
     void applyOptions() override;
@@ -215,7 +230,7 @@ public:
     void releasePlayerControl() override;
     void shakePlayerCamera() override { shakeCamera(); }
     // The overworld's word; always without one.
-    bool isShipChangePermitted() const;
+    bool isShipChangePermitted() const override;
 
     // Research (the manager serves the player's faction; each call does nothing when none could be made).
     void completeResearch() override;
@@ -270,7 +285,7 @@ public:
     void deleteAllModeObjects();
 
     // Queries.
-    GameMode getGameMode() const { return mode; }
+    GameMode getGameMode() const override { return mode; }
     void setGameMode(GameMode newMode) { mode = newMode; }
     PendingTransition getPendingTransition() const { return pendingTransition; }
     const GameModeStack& getModeStack() const { return modeStack; }
@@ -282,11 +297,13 @@ public:
     float getMouseSpeedMultiplier() const { return mouseFactor; }
     const AutosaveTimer& getAutosave() const { return autosave; }
     void setLeaveSpaceAllowed(bool allowed) { leaveSpaceBlocked = !allowed; }
-    bool isOverworldActive() const { return overworld != nullptr; }
+    bool isOverworldActive() const override { return overworld != nullptr; }
 
     GameShell& getShell() const { return shell; }
-    Ogre::SceneManager* getGameSceneManager() const { return gameSceneManager; }
-    Ogre::Camera* getShipCamera() const { return shipCamera; }
+    Ogre::SceneManager* getGameSceneManager() const override { return gameSceneManager; }
+    Ogre::SceneManager* getTacticalSceneManager() const override { return tacticalSceneManager; }
+    Ogre::SceneManager* getMapSceneManager() const override { return overworldSceneManager; }
+    Ogre::Camera* getShipCamera() const override { return shipCamera; }
     WorldFactory* getWorld() const { return world.get(); }
     StrategicMap* getOverworld() const { return overworld.get(); }
     DockedMode* getDocked() const { return docked.get(); }

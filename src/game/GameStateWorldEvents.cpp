@@ -4,6 +4,7 @@
 #include "flight/ShipController.h"
 #include "framework/Faction.h"
 #include "framework/FileHelpers.h"
+#include "frontend/Options.h"
 #include "game/GameAbilityBar.h"
 #include "game/GameShell.h"
 #include "game/GameState.h"
@@ -218,6 +219,23 @@ void GameState::addUpgradeToAbilityBar(std::uint32_t upgradeId, bool)
 }
 
 // ---- Interface cues ----------------------------------------------------------------------------
+
+void GameState::playCue(InterfaceSoundCues::Cue cue)
+{
+    if (InterfaceSoundCues* cues = shell.interfaceCues())
+        cues->play(cue);
+}
+
+void GameState::fadeOutCue(InterfaceSoundCues::Cue cue, float seconds)
+{
+    if (InterfaceSoundCues* cues = shell.interfaceCues())
+        cues->fadeOut(cue, seconds);
+}
+
+const OptionSettings* GameState::settings() const
+{
+    return shell.options();
+}
 
 void GameState::playRaceGateCue()
 {

@@ -1,16 +1,24 @@
 #pragma once
 // What the game state asks of the strategic map (the overworld controller, which comes with the
 // overworld's own code): showing and leaving the map, building space around the player, its part
-// of a save, its per-frame steps and its input. The map is also the sector world's OverworldLink.
+// of a save, its per-frame steps; its input comes through ModeInput. What the sector world asks of the
+// overworld is the other face, OverworldLink, which the same object implements beside this one and
+// hands out through worldLink(), so the map can be tested without a world.
 // The game state owns it from `enter` to `exit` and calls it only while it exists.
 #include <iosfwd>
 
 #include "framework/XmlRead.h"
-#include "world/OverworldLink.h"
+#include "game/ModeInput.h"
 
-class StrategicMap : public OverworldLink
+class Faction;
+class OverworldLink;
+
+class StrategicMap : public ModeInput
 {
 public:
+    // The face the sector world is given; it lives as long as the map.
+    virtual OverworldLink& worldLink() = 0;
+
     // The map becomes the active view (mode 1); resume shows it again after the in-game menu.
     virtual void showMap() = 0;
     virtual void resume() = 0;
@@ -31,6 +39,12 @@ public:
     // Whether the player may fly another ship (always in the simulator).
     virtual bool isShipChangePermitted() const { return true; }
     virtual void endSimulator() = 0;
+    // Credits and reputation do not change while it is set; the simulator's battles end in the docked mode.
+    virtual bool isSimulator() const = 0;
+    // The faction of the player's map ship; without one, the faction of the hash of "player".
+    virtual Faction* getPlayerFaction() = 0;
+    // The faction records are brought in line with the player's map ship (after a map change).
+    virtual void refreshPlayerFactions() = 0;
     // The difficulty level the player chose (0, 1 or 2), which the map's part of a save keeps.
     virtual void setDifficulty(int level) = 0;
 
@@ -44,18 +58,4 @@ public:
     virtual void update(float seconds, float scaledSeconds) = 0;
     virtual void updateInSpace(float seconds, float scaledSeconds) = 0;
     virtual void pollCommands() = 0;
-
-    virtual void keyPressed(int key) = 0;
-    virtual void mouseMoved(float x, float y, float relativeX, float relativeY, float relativeZ) = 0;
-    virtual void mousePressed(int button) = 0;
-    virtual void mouseReleased(int button) = 0;
-
-    // The world's questions about the player's map ship, answered as for a map without one until the map's
-    // own objects answer them: no mission status lines, an encounter factor of 1, no markers outside the
-    // encounter, and no turret mounts kept for any ship.
-    std::vector<std::string> getMissionStatusLines() override { return {}; }
-    float getPlayerEncounterFactor() override { return 1.0f; }
-    void fillEncounterLists(std::vector<Ogre::Vector3>& /*positions*/, std::vector<int>& /*codes*/) override {}
-    void fillEncounterLists2(std::vector<Ogre::Vector3>& /*positions*/, std::vector<int>& /*codes*/) override {}
-    std::vector<TurretMount> getFollowersOfPhysical(PhysicalObject* /*ship*/) override { return {}; }
 };

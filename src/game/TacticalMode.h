@@ -1,7 +1,10 @@
 #pragma once
 // What the game state asks of the tactical controller (which comes with the tactical mode's own
-// code). Owned by the game state while the player is in space.
+// code). Owned by the game state while the player is in space; its input comes through ModeInput (the
+// number keys choose the selection groups).
 #include <vector>
+
+#include "game/ModeInput.h"
 
 namespace Ogre {
 class Camera;
@@ -14,11 +17,9 @@ class Ship;
 class ShipActiveUpgradeHandler;
 class ShipSwitchPanel;
 
-class TacticalMode
+class TacticalMode : public ModeInput
 {
 public:
-    virtual ~TacticalMode() = default;
-
     // Enters tactical mode from ship mode with the ship camera; re-enters it after the menu.
     virtual void enter(Ogre::Camera* shipCamera, bool fadeIn) = 0;
     virtual void enterFromOverworld() = 0;
@@ -36,14 +37,9 @@ public:
 
     virtual void update(float seconds) = 0;
     virtual void processHeldKeys() = 0;
-    virtual void selectGroup(int key) = 0;
     virtual void toggleCrewControl() = 0;
     virtual void launchFighterFromFocusShip() = 0;
     virtual void launchAllFightersFromFocusShip() = 0;
-
-    virtual void mouseMoved(float x, float y, float relativeX, float relativeY, float relativeZ) = 0;
-    virtual void mousePressed(int button) = 0;
-    virtual void mouseReleased(int button) = 0;
 
     // What the sector world reports through the game state.
     virtual void placeSunLight(DistantSun* sun) = 0;

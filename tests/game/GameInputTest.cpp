@@ -41,7 +41,7 @@ TEST_F(Input, KeysGoToTheControllerOfTheMode)
     game.enterTactical(false);
     events.clear();
     game.keyPressed(key(OIS::KC_2));
-    EXPECT_TRUE(logged("tactical: selectGroup 3"));
+    EXPECT_TRUE(logged("tactical: key 3"));
     EXPECT_FALSE(logged("map: key 3"));
     game.exit();
 }
@@ -53,7 +53,7 @@ TEST_F(Input, EscapeOpensAndClosesTheMenuAndNeverReachesAMode)
     events.clear();
     game.keyPressed(key(OIS::KC_ESCAPE));
     EXPECT_EQ(game.getGameMode(), GameMode::InGameMenu);
-    EXPECT_FALSE(logged("tactical: selectGroup 1"));
+    EXPECT_FALSE(logged("tactical: key 1"));
     game.keyPressed(key(OIS::KC_ESCAPE));
     EXPECT_EQ(game.getGameMode(), GameMode::Tactical);
 

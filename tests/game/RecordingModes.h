@@ -9,14 +9,38 @@
 #include "framework/Faction.h"
 #include "game/GameModeFactory.h"
 #include "ships/Ship.h"
+#include "world/OverworldLink.h"
 
 using EventLog = std::vector<std::string>;
 
-class RecordingMap : public StrategicMap
+// A mode double's input, written to the log under the mode's prefix ("map: key 16").
+template <class Mode>
+class RecordingInput : public Mode
 {
 public:
-    explicit RecordingMap(EventLog& log) : events(log) {}
+    void keyPressed(OIS::KeyCode key) override { logInput("key " + std::to_string(key)); }
+    void keyReleased(OIS::KeyCode key) override { logInput("keyReleased " + std::to_string(key)); }
+    void mouseMoved(const PointerMotion&) override { logInput("mouseMoved"); }
+    void mousePressed(OIS::MouseButtonID) override { logInput("mousePressed"); }
+    void mouseReleased(OIS::MouseButtonID) override { logInput("mouseReleased"); }
+
+protected:
+    RecordingInput(EventLog& log, std::string prefix) : inputLog(log), prefix(std::move(prefix)) {}
+
+private:
+    void logInput(const std::string& call) { inputLog.push_back(prefix + ": " + call); }
+    EventLog& inputLog;
+    std::string prefix;
+};
+
+// Both faces of the map side by side: what the game state asks and what the world asks.
+class RecordingMap : public RecordingInput<StrategicMap>, public OverworldLink
+{
+public:
+    explicit RecordingMap(EventLog& log) : RecordingInput(log, "map"), events(log) {}
     ~RecordingMap() override { events.push_back("map deleted"); }
+
+    OverworldLink& worldLink() override { return *this; }
 
     void setWorld(WorldFactory* world) override { events.push_back(world ? "map: world set" : "map: world cleared"); }
     Faction* findFaction(std::uint32_t hash) override
@@ -65,10 +89,11 @@ public:
     void update(float, float) override { record("update"); }
     void updateInSpace(float, float) override { record("updateInSpace"); }
     void pollCommands() override { record("pollCommands"); }
-    void keyPressed(int key) override { record("key " + std::to_string(key)); }
-    void mouseMoved(float, float, float, float, float) override { record("mouseMoved"); }
-    void mousePressed(int) override { record("mousePressed"); }
-    void mouseReleased(int) override { record("mouseReleased"); }
+    std::vector<std::string> getMissionStatusLines() override { return {}; }
+    float getPlayerEncounterFactor() override { return 1.0f; }
+    void fillEncounterLists(std::vector<Ogre::Vector3>&, std::vector<int>&) override {}
+    void fillEncounterLists2(std::vector<Ogre::Vector3>&, std::vector<int>&) override {}
+    std::vector<TurretMount> getFollowersOfPhysical(PhysicalObject*) override { return {}; }
 
     bool simulator = false;
     Faction* playerFaction = nullptr;
@@ -84,10 +109,10 @@ private:
     EventLog& events;
 };
 
-class RecordingDocked : public DockedMode
+class RecordingDocked : public RecordingInput<DockedMode>
 {
 public:
-    explicit RecordingDocked(EventLog& log) : events(log) {}
+    explicit RecordingDocked(EventLog& log) : RecordingInput(log, "docked"), events(log) {}
     ~RecordingDocked() override { events.push_back("docked deleted"); }
 
     void setOverworld(StrategicMap*) override { record("setOverworld"); }
@@ -97,9 +122,6 @@ public:
     void update(float) override { record("update"); }
     void pollCommands() override { record("pollCommands"); }
     void writeXml(std::ostream& out) override { out << "<docked>\n</docked>\n"; }
-    void mouseMoved(float, float, float, float, float) override { record("mouseMoved"); }
-    void mousePressed(int) override { record("mousePressed"); }
-    void mouseReleased(int) override { record("mouseReleased"); }
     void togglePhysicsDebug() override { record("togglePhysicsDebug"); }
 
 private:
@@ -107,10 +129,10 @@ private:
     EventLog& events;
 };
 
-class RecordingTactical : public TacticalMode
+class RecordingTactical : public RecordingInput<TacticalMode>
 {
 public:
-    explicit RecordingTactical(EventLog& log) : events(log) {}
+    explicit RecordingTactical(EventLog& log) : RecordingInput(log, "tactical"), events(log) {}
     ~RecordingTactical() override { events.push_back("tactical deleted"); }
 
     void enter(Ogre::Camera*, bool) override { record("enter"); }
@@ -125,13 +147,9 @@ public:
     void setFocusShip(Ship*) override { record("setFocusShip"); }
     void update(float) override { record("update"); }
     void processHeldKeys() override { record("processHeldKeys"); }
-    void selectGroup(int key) override { record("selectGroup " + std::to_string(key)); }
     void toggleCrewControl() override { record("toggleCrewControl"); }
     void launchFighterFromFocusShip() override { record("launchFighter"); }
     void launchAllFightersFromFocusShip() override { record("launchAllFighters"); }
-    void mouseMoved(float, float, float, float, float) override { record("mouseMoved"); }
-    void mousePressed(int) override { record("mousePressed"); }
-    void mouseReleased(int) override { record("mouseReleased"); }
     void placeSunLight(DistantSun*) override { record("placeSunLight"); }
     void addAreaOfEffect(AreaOfEffectObject*) override { record("addAreaOfEffect"); }
     void removeAreaOfEffect(AreaOfEffectObject*) override { record("removeAreaOfEffect"); }
@@ -325,48 +343,48 @@ class RecordingModeFactory : public GameModeFactory
 public:
     explicit RecordingModeFactory(EventLog& log) : events(log) {}
 
-    std::unique_ptr<StrategicMap> createOverworld(GameState&) override
+    std::unique_ptr<StrategicMap> createOverworld(MapHost&) override
     {
         auto made = std::make_unique<RecordingMap>(events);
         map = made.get();
         return made;
     }
-    std::unique_ptr<DockedMode> createDocked(GameState&) override { return std::make_unique<RecordingDocked>(events); }
-    std::unique_ptr<CommsDialog> createCommsHandler(GameState&, StrategicMap* withMap) override
+    std::unique_ptr<DockedMode> createDocked(DockedHost&) override { return std::make_unique<RecordingDocked>(events); }
+    std::unique_ptr<CommsDialog> createCommsHandler(ModeHost&, StrategicMap* withMap) override
     {
         events.push_back(withMap ? "comms made with the map" : "comms made");
         return std::make_unique<RecordingComms>(events);
     }
-    std::unique_ptr<ShipSwitchPanel> createShipSwitch(GameState&) override
+    std::unique_ptr<ShipSwitchPanel> createShipSwitch(SpaceHost&) override
     {
         events.push_back("ship switch made");
         auto made = std::make_unique<RecordingShipSwitch>(events);
         shipSwitch = made.get();
         return made;
     }
-    std::unique_ptr<TacticalMode> createTactical(GameState&, WorldFactory&) override
+    std::unique_ptr<TacticalMode> createTactical(SpaceHost&, WorldFactory&) override
     {
         auto made = std::make_unique<RecordingTactical>(events);
         tactical = made.get();
         return made;
     }
-    std::unique_ptr<MissionControl> createMissionManager(GameState&, const std::string&, const std::string&,
+    std::unique_ptr<MissionControl> createMissionManager(ModeHost&, const std::string&, const std::string&,
                                                          bool) override
     {
         return std::make_unique<RecordingMissions>(events, missionsWithPendingCutscene);
     }
-    std::unique_ptr<CutscenePlayback> createCutscenePlayer(GameState&, Ogre::SceneManager*) override
+    std::unique_ptr<CutscenePlayback> createCutscenePlayer(CutsceneHost&, Ogre::SceneManager*) override
     {
         return std::make_unique<RecordingCutscenes>(events);
     }
 
-    std::unique_ptr<TutorialControl> createTutorialListener(GameState&) override
+    std::unique_ptr<TutorialControl> createTutorialListener(ModeHost&) override
     {
         events.push_back("tutorial listener made");
         return std::make_unique<RecordingTutorial>(events);
     }
 
-    std::unique_ptr<ResearchControl> createResearchManager(GameState&, std::uint32_t faction) override
+    std::unique_ptr<ResearchControl> createResearchManager(ModeHost&, std::uint32_t faction) override
     {
         if (!makesResearch)
             return nullptr;

@@ -1,11 +1,10 @@
-#include "data/WeaponMounts.h"
 #include "game/GameFixture.h"
+#include "game/StrategicMap.h"
 #include "world/WorldFactory.h"
 
 namespace {
 
-// The world in space asks the game state's strategic map; a map without a player map ship gives the answers
-// of one: no status lines, an encounter factor of 1, no markers and no turret mounts kept for a ship.
+// The world in space is given the map's world face, not the map itself, and loses it with space.
 class StrategicMapAnswers : public GameFixture
 {
 protected:
@@ -18,20 +17,12 @@ protected:
     }
 };
 
-TEST_F(StrategicMapAnswers, TheWorldsPassedQuestionsGetTheAnswersOfAMapWithoutAPlayerShip)
+TEST_F(StrategicMapAnswers, TheWorldInSpaceAsksTheMapsWorldFace)
 {
     WorldFactory& world = enterSpace();
-    ASSERT_EQ(world.getOverworld(), game.getOverworld());
-
-    EXPECT_TRUE(world.getMissionStatusLines().empty());
-    EXPECT_FLOAT_EQ(world.getPlayerEncounterFactor(), 1);
-    std::vector<Ogre::Vector3> positions;
-    std::vector<int> codes;
-    world.fillEncounterLists(positions, codes);
-    world.fillEncounterLists2(positions, codes);
-    EXPECT_TRUE(positions.empty());
-    EXPECT_TRUE(codes.empty());
-    EXPECT_TRUE(game.getOverworld()->getFollowersOfPhysical(nullptr).empty());
+    ASSERT_NE(game.getOverworld(), nullptr);
+    EXPECT_EQ(world.getOverworld(), &game.getOverworld()->worldLink());
+    EXPECT_TRUE(logged("map: world set"));
 }
 
 } // namespace

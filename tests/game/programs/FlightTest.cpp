@@ -26,18 +26,21 @@
 #include "game/GameState.h"
 #include "platform/System.h"
 #include "ships/Ship.h"
+#include "world/OverworldLink.h"
 #include "world/WorldFactory.h"
 
 namespace {
 
 // The strategic map's part that space needs: the sector around the player is a shipped test sector,
 // and a new game launches straight into it.
-class SectorHandingMap : public StrategicMap
+class SectorHandingMap : public StrategicMap, public OverworldLink
 {
 public:
-    SectorHandingMap(GameState& game, std::string sector, std::vector<std::string> upgrades)
-        : game(game), sector(std::move(sector)), upgrades(std::move(upgrades))
+    SectorHandingMap(MapHost& host, std::string sector, std::vector<std::string> upgrades)
+        : host(host), sector(std::move(sector)), upgrades(std::move(upgrades))
     {}
+
+    OverworldLink& worldLink() override { return *this; }
 
     void setWorld(WorldFactory* newWorld) override { world = newWorld; }
     // Every faction a sector names exists: the player's side, and the others as pirates, so that sides
@@ -85,8 +88,8 @@ public:
     void prepareLaunchFromBase() override {}
     void enterStartMode() override
     {
-        game.setGameMode(GameMode::Overworld);
-        game.requestTransition(PendingTransition::SwitchOverworldSpace);
+        host.enterMapMode();
+        host.requestTransition(PendingTransition::SwitchOverworldSpace);
     }
     bool getReturnStatusText(bool) override { return false; }
     bool isTacticalModePermitted() const override { return false; }
@@ -106,10 +109,17 @@ public:
         orientationLog << q.w << ' ' << q.x << ' ' << q.y << ' ' << q.z << std::endl;
     }
     void pollCommands() override {}
-    void keyPressed(int) override {}
-    void mouseMoved(float, float, float, float, float) override {}
-    void mousePressed(int) override {}
-    void mouseReleased(int) override {}
+    void refreshPlayerFactions() override {}
+    void keyPressed(OIS::KeyCode) override {}
+    void keyReleased(OIS::KeyCode) override {}
+    void mouseMoved(const PointerMotion&) override {}
+    void mousePressed(OIS::MouseButtonID) override {}
+    void mouseReleased(OIS::MouseButtonID) override {}
+    std::vector<std::string> getMissionStatusLines() override { return {}; }
+    float getPlayerEncounterFactor() override { return 1.0f; }
+    void fillEncounterLists(std::vector<Ogre::Vector3>&, std::vector<int>&) override {}
+    void fillEncounterLists2(std::vector<Ogre::Vector3>&, std::vector<int>&) override {}
+    std::vector<TurretMount> getFollowersOfPhysical(PhysicalObject*) override { return {}; }
 
 private:
     void fitUpgrades()
@@ -129,7 +139,7 @@ private:
                 world->markShipTarget(argument.substr(prefix.size()));
     }
 
-    GameState& game;
+    MapHost& host;
     std::string sector;
     std::vector<std::string> upgrades;
     std::map<std::uint32_t, std::unique_ptr<Faction>> factions;
@@ -144,9 +154,9 @@ public:
     TestModes(std::string sector, std::vector<std::string> upgrades)
         : sector(std::move(sector)), upgrades(std::move(upgrades))
     {}
-    std::unique_ptr<StrategicMap> createOverworld(GameState& game) override
+    std::unique_ptr<StrategicMap> createOverworld(MapHost& host) override
     {
-        return std::make_unique<SectorHandingMap>(game, sector, upgrades);
+        return std::make_unique<SectorHandingMap>(host, sector, upgrades);
     }
 
 private:
