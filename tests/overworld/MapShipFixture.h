@@ -12,6 +12,8 @@
 #include "data/Ship_LibraryObject.h"
 #include "framework/Faction.h"
 #include "framework/Hash.h"
+#include "overworld/BaseOverworldObject.h"
+#include "overworld/MiscOverworldObject.h"
 #include "overworld/Overworld.h"
 #include "overworld/PlayerOverworldObject.h"
 #include "overworld/ShipOverworldObject.h"
@@ -50,6 +52,20 @@ protected:
         map->lists().ships.push_back(player);
         map->lists().playerShip = player;
         return player;
+    }
+
+    // A landmark of that kind (a base, a misc object...) with the fighter's definition for a scene node.
+    template <class Kind>
+    Kind* addLandmark(std::vector<Kind*>& list, MapObjectKind kind, const std::string& name,
+                      const Ogre::Vector3& position, float radius)
+    {
+        MapObjectParams landmark = params(name, position, "civ");
+        landmark.kind = kind;
+        landmark.definition = fighter;
+        auto* object = new Kind(landmark);
+        object->setRadius(radius);
+        list.push_back(object);
+        return object;
     }
 
     Faction* faction(const std::string& id) const { return map->factions().findExactFaction(hashString(id)); }

@@ -38,6 +38,19 @@ TEST_F(MovementCommandsTest, AShipFliesAlongItsFacingAndLandsOnAPointItWouldOver
     EXPECT_EQ(fast.getCommandKind(), OverworldCommandType::None) << "landing is arrival";
 }
 
+TEST_F(MovementCommandsTest, InsideALandmarksRadiusAShipFliesAtATenthOfItsSpeed)
+{
+    addLandmark(map->lists().miscObjects, MapObjectKind::Misc, "beacon", {0, 0, 0}, 50.0f);
+    ShipOverworldObject& inside = *addShip("inside", {0, 0, 10});
+    ShipOverworldObject& outside = *addShip("outside", {200, 0, 0});
+    inside.orderGoToPosition({0, 0, -1000}, true);
+    outside.orderGoToPosition({200, 0, -1000}, true);
+    step(inside, 1.0f);
+    step(outside, 1.0f);
+    EXPECT_TRUE(near(inside.getPosition(), {0, 0, 8})) << inside.getPosition();
+    EXPECT_TRUE(near(outside.getPosition(), {200, 0, -20})) << outside.getPosition();
+}
+
 TEST_F(MovementCommandsTest, ArrivalCountsTheLastFramesSpeed)
 {
     struct Case

@@ -214,6 +214,46 @@ TEST_F(ShipOrdersTest, IdlePlayerSideShipsEscortOrFollowThePlayer)
     EXPECT_EQ(player->getCommandKind(), OverworldCommandType::None) << "the player's ship chooses nothing";
 }
 
+TEST_F(ShipOrdersTest, APlayerSideShipDockingIsRepairedOnlyWhenThePlayerCanPay)
+{
+    transport->health = 400;
+    PlayerOverworldObject& player = *addPlayer({0, 0, 0});
+    BaseOverworldObject* base = addLandmark(map->lists().bases, MapObjectKind::Base, "haven", {0, 0, 50}, 40.0f);
+    ShipOverworldObject& hauler = *addShip("hauler", {0, 0, 40}, "player", transport);
+    hauler.setHealth(100.0f);
+
+    player.account().addCredits(299, false);
+    hauler.dockAt(base);
+    EXPECT_TRUE(hauler.isDocked());
+    EXPECT_EQ(hauler.getHealth(), 100.0f) << "300 missing, 299 credits";
+    EXPECT_EQ(player.account().getCredits(), 299);
+    hauler.update(1.0f, 1.0f, Ogre::Matrix4::IDENTITY);
+    EXPECT_EQ(hauler.getCommandKind(), OverworldCommandType::None) << "a docked ship chooses no idle order";
+
+    hauler.undock();
+    player.account().addCredits(1, false);
+    hauler.dockAt(base);
+    EXPECT_EQ(hauler.getHealth(), 400.0f);
+    EXPECT_EQ(player.account().getCredits(), 0);
+
+    hauler.undock();
+    hauler.dockAt(nullptr);
+    EXPECT_FALSE(hauler.isDocked()) << "no base, no docking";
+}
+
+TEST_F(ShipOrdersTest, ThePlayersOrderOnABaseFliesThere)
+{
+    PlayerOverworldObject& player = *addPlayer({0, 0, 0});
+    BaseOverworldObject* base = addLandmark(map->lists().bases, MapObjectKind::Base, "haven", {0, 0, -300}, 40.0f);
+    EXPECT_EQ(player.getOrderText(*base), "Go to base...");
+    player.orderOnObject(*base, true);
+    EXPECT_EQ(player.getCommandKind(), OverworldCommandType::GoToObject);
+    EXPECT_EQ(player.getCurrentTarget(), base);
+    stepMap(0.1f, 400); // 13 s to the base's radius, then 10 s at a tenth of the speed inside it
+    EXPECT_EQ(player.getCommandKind(), OverworldCommandType::None);
+    EXPECT_LT(player.getPosition().distance(base->getPosition()), base->getArrivalDistance() + 2.0f);
+}
+
 TEST_F(ShipOrdersTest, DistressFollowsDangerHealthAndShipClass)
 {
     ShipOverworldObject* raider = addShip("raider", {0, 0, 0}, "pirates");
