@@ -73,6 +73,21 @@ void ShipOverworldObject::addToFleet(ShipOverworldObject* member)
     fleetGroups.push_back({memberClass, {member}});
 }
 
+bool ShipOverworldObject::takeFromFleet(ShipOverworldObject& member)
+{
+    for (auto group = fleetGroups.begin(); group != fleetGroups.end(); ++group) {
+        auto found = std::find(group->members.begin(), group->members.end(), &member);
+        if (found == group->members.end())
+            continue;
+        group->members.erase(found);
+        if (group->members.empty())
+            fleetGroups.erase(group);
+        member.show();
+        return true;
+    }
+    return false;
+}
+
 bool ShipOverworldObject::update(float dt, float scaledDt, const Ogre::Matrix4& viewProjection)
 {
     storeTimes(dt, scaledDt);

@@ -142,6 +142,9 @@ public:
     void setHiredByPlayer(bool value) { hiredByPlayer = value; }
     // Hides the ship and files it into the group of its class; the carrier owns it from now on.
     void addToFleet(ShipOverworldObject* member);
+    // Takes a member out of this ship's fleet and shows it again; the caller owns it from now on. False (and
+    // nothing changes) when it is not a member.
+    bool takeFromFleet(ShipOverworldObject& member);
     const std::vector<FleetGroup>& getFleetGroups() const { return fleetGroups; }
     bool isSeparatedFromFleet() const { return separatedFromFleet; }
     void setSeparatedFromFleet(bool value) { separatedFromFleet = value; }
