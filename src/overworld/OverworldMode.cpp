@@ -12,6 +12,7 @@
 #include "framework/Faction.h"
 #include "framework/GuiHelpers.h"
 #include "framework/WindowPath.h"
+#include "frontend/Options.h"
 #include "overworld/BaseOverworldObject.h"
 #include "overworld/MapPointer.h"
 #include "overworld/MapScene.h"
@@ -108,7 +109,17 @@ OverworldMode::OverworldMode(MapHost& host, const Services& services) : host(hos
     overworld->frame().setView(this);
     overworld->frame().setHost(this);
     overworld->registry().addListener(mapSelection.get());
+    applySettings();
     setUpMapScreen();
+}
+
+void OverworldMode::applySettings()
+{
+    const OptionSettings* settings = host.settings();
+    if (!settings)
+        return;
+    mapScene->camera().setCameraSpeed(settings->zoomSpeed);
+    mapPointer->setInvertSigns(settings->bFlipMouseRot ? -1 : 1, settings->bFlipMouseVertRot ? -1 : 1);
 }
 
 OverworldMode::~OverworldMode()
@@ -289,6 +300,12 @@ void OverworldMode::resolveReferencesAfterLoad()
 
 void OverworldMode::update(float seconds, float scaledSeconds)
 {
+    // A new game or a load finishes its loading screen after the start mode, which takes the GUI sheet and
+    // the viewport's camera: the map takes them back on its first frame.
+    if (viewPending) {
+        viewPending = false;
+        resume();
+    }
     overworld->frame().update(seconds, scaledSeconds);
     logArrival();
     logViewOnceSettled();
@@ -393,6 +410,7 @@ void OverworldMode::enterOverworldMode()
 {
     host.enterMapMode();
     showMap();
+    viewPending = true;
 }
 
 void OverworldMode::switchFromMapToSpace(bool /*flag*/)

@@ -109,6 +109,8 @@ public:
     void showMapSheet();
 
 private:
+    // The player's zoom speed and mouse directions, when the program keeps settings.
+    void applySettings();
     void setUpMapScreen();
     void wireMapScreen();
     void showHover(MapOverworldObject& object, float x, float y);
@@ -127,6 +129,7 @@ private:
     std::vector<CEGUI::Event::Connection> connections;
     bool playerWasMoving = false;
     bool viewUnsettled = false;
+    bool viewPending = false;
     MapOverworldObject* hovered = nullptr;
     float messageTime = 0.0f;
     int difficulty = 1;

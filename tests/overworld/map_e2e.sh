@@ -94,22 +94,25 @@ awk -v b="$before" -v o="$ordered" -v a="$after" 'BEGIN {
   split(b, p, " "); split(o, q, " "); split(a, r, " ");
   before = (q[1]-p[1])^2 + (q[2]-p[2])^2; after = (q[1]-r[1])^2 + (q[2]-r[2])^2;
   exit !(before > 1 && after < before / 4) }' || fail "the ship did not travel to the ordered point"
+point 0.5 0.2
+sleep 1
 arrived=$(shot arrived)
 echo "screen: changed pixels while travelling $(changed "$map" "$moving" 0 0.1 1 0.65)"
 [[ $(changed "$map" "$arrived" 0 0.1 1 0.65) -gt 100 ]] || fail "the map on screen did not change as the ship moved"
 
-# The wheel zooms the view in: the picture changes.
-point 0.5 0.5
+# The wheel zooms the view in: the picture changes round the pointer, which stays where it was.
 for _ in 1 2 3 4 5; do xdotool click 4; sleep 0.1; done
 sleep 2
 zoomed=$(shot zoomed)
+echo "zoom: changed pixels $(changed "$arrived" "$zoomed" 0 0.1 1 0.65)"
 [[ $(changed "$arrived" "$zoomed" 0 0.1 1 0.65) -gt 100 ]] || fail "the wheel did not zoom the map"
 # A drag with the right button turns the view.
-point 0.5 0.5
 xdotool mousedown 3
 sleep 0.3
 for step in 1 2 3 4 5 6 7 8; do xdotool mousemove_relative -- 15 0; sleep 0.05; done
 xdotool mouseup 3
+point 0.5 0.2
 sleep 2
 dragged=$(shot dragged)
+echo "drag: changed pixels $(changed "$zoomed" "$dragged" 0 0.1 1 0.65)"
 [[ $(changed "$zoomed" "$dragged" 0 0.1 1 0.65) -gt 100 ]] || fail "the drag did not move the view"
