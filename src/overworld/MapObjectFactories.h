@@ -6,6 +6,7 @@
 // factory has then already counted its name up. Ships are not made while the docked simulator runs.
 
 #include "overworld/FieldSettings.h"
+#include "overworld/MapObjectParams.h"
 #include "overworld/MapObjectRecord.h"
 
 #include "data/ObjectType.h"
@@ -14,6 +15,9 @@
 #include <string>
 #include <vector>
 
+namespace platform {
+class UserStats;
+}
 class AsteroidFieldOverworldObject;
 class AsteroidOverworldObject;
 class BaseOverworldObject;
@@ -31,6 +35,7 @@ class MiscOverworldObject;
 class MissionSpaceOverworldObject;
 class Mission_LibraryObject;
 class Overworld;
+class PhysicalObject_LibraryObject;
 class PhysicalOverworldObject;
 class PlatformOverworldObject;
 class PlayerOverworldObject;
@@ -42,7 +47,7 @@ class MapObjectFactories
 {
 public:
     MapObjectFactories(Overworld& overworld, const DataLibrary& library, MapObjectLists& lists, MapFactions& factions,
-                       MapNameCounters& names, const MapFrame& frame);
+                       MapNameCounters& names, const MapFrame& frame, platform::UserStats* stats);
 
     SunOverworldObject* createSunFromRecord(const MapObjectRecord& record);
     GateOverworldObject* createGateFromRecord(const MapObjectRecord& record);
@@ -73,10 +78,8 @@ public:
     ShipOverworldObject* createShipAtBase(const PhysicalOverworldObject& base, const Ship_LibraryObject* definition);
 
 private:
-    template <class Kind, class Definition>
-    Kind* build(const MapObjectRecord& record, Definition* definition, Faction* faction, std::vector<Kind*>& list,
-                bool registered);
-    std::string shipDisplayName(const MapObjectRecord& record, const Ship_LibraryObject& definition) const;
+    MapObjectParams params(const MapObjectRecord& record, Faction* faction,
+                           const PhysicalObject_LibraryObject* definition) const;
 
     Overworld& overworld;
     const DataLibrary& library;
@@ -84,4 +87,5 @@ private:
     MapFactions& factions;
     MapNameCounters& names;
     const MapFrame& frame;
+    platform::UserStats* stats;
 };

@@ -23,4 +23,12 @@ struct MapObjectParams
     Ogre::Vector3 position = Ogre::Vector3::ZERO;
     Ogre::Quaternion orientation = Ogre::Quaternion::IDENTITY;
     MapObjectKind kind = MapObjectKind::Misc;
+
+    // The same values for a kind that fixes its own code.
+    MapObjectParams withKind(MapObjectKind newKind) const
+    {
+        MapObjectParams copy = *this;
+        copy.kind = newKind;
+        return copy;
+    }
 };

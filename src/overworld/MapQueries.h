@@ -39,6 +39,9 @@ public:
     MapOverworldObject* findNearestNonShipObjectTo(const MapOverworldObject& object) const;
     // The nearest landmark whose radius holds the point, or none.
     MapOverworldObject* findNearestObject(const Ogre::Vector3& point) const;
+    // Whether any landmark's radius holds the point; the same answer as findNearestObject being some landmark,
+    // in one pass without a list, for the movement step that asks it for every ship every frame.
+    bool isInsideAnyLandmark(const Ogre::Vector3& point) const;
     bool isWithinReach(const Ogre::Vector3& point, float factor) const;
     bool isInsideRadiusOfTarget(const MapOverworldObject& object, const MapOverworldObject& target) const;
 

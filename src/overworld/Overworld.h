@@ -21,6 +21,9 @@
 namespace Ogre {
 class SceneManager;
 }
+namespace platform {
+class UserStats;
+}
 class DataLibrary;
 class MapEffects;
 class MapMarkerView;
@@ -29,7 +32,8 @@ class Overworld
 {
 public:
     // The scene manager may be null (a map without a scene: objects then make no scene objects).
-    Overworld(const DataLibrary& library, Ogre::SceneManager* sceneManager);
+    // The statistics take the player's earnings (may be null).
+    Overworld(const DataLibrary& library, Ogre::SceneManager* sceneManager, platform::UserStats* stats = nullptr);
     ~Overworld();
     Overworld(const Overworld&) = delete;
     Overworld& operator=(const Overworld&) = delete;
@@ -47,6 +51,8 @@ public:
     const MapFrame& frame() const { return mapFrame; }
     MapObjectFactories& factories() { return objectFactories; }
     const MapQueries& queries() const { return mapQueries; }
+    // The player's map ship, or null (also found in lists().ships).
+    PlayerOverworldObject* getPlayerShip() const { return objectLists.playerShip; }
     MapLoader& loader() { return mapLoader; }
     MapWorldLink& worldLink() { return mapWorldLink; }
 
