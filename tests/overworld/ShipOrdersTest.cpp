@@ -241,6 +241,24 @@ TEST_F(ShipOrdersTest, APlayerSideShipDockingIsRepairedOnlyWhenThePlayerCanPay)
     EXPECT_FALSE(hauler.isDocked()) << "no base, no docking";
 }
 
+TEST_F(ShipOrdersTest, APlayerSideEscortKeepsItsOrderWhenTheEscortedPlayerSideShipDocks)
+{
+    addPlayer({0, 0, 500});
+    BaseOverworldObject* base = addLandmark(map->lists().bases, MapObjectKind::Base, "haven", {0, 0, 0}, 40.0f);
+    ShipOverworldObject& leader = *addShip("leader", {0, 0, 30}, "player");
+    ShipOverworldObject& wing = *addShip("wing", {10, 0, 30}, "player");
+    ShipOverworldObject& trader = *addShip("trader", {100, 0, 0});
+    ShipOverworldObject& guard = *addShip("guard", {110, 0, 0});
+    wing.orderEscort(leader);
+    guard.orderEscort(trader);
+
+    leader.dockAt(base);
+    trader.dockAt(base);
+    EXPECT_EQ(wing.getCommandKind(), OverworldCommandType::EscortShip);
+    EXPECT_EQ(wing.getOrderTarget(), &leader);
+    EXPECT_EQ(guard.commands().current(), nullptr) << "other sides' escorts end when their ship leaves the map";
+}
+
 TEST_F(ShipOrdersTest, ThePlayersOrderOnABaseFliesThere)
 {
     PlayerOverworldObject& player = *addPlayer({0, 0, 0});
