@@ -168,6 +168,24 @@ TEST_F(MapFrameTest, AWalkThatRemovesEntriesNeverReadsPastTheEnd)
     EXPECT_EQ(*list[0], 1);
 }
 
+TEST_F(MapFrameTest, AnEntryAddedAfterARemovalIsNotSteppedInTheSameWalk)
+{
+    std::vector<int> values = {1, 2, 3};
+    std::vector<int*> list = {&values[0], &values[1]};
+    std::vector<int> stepped;
+    MapObjectLists::walkRemoving(
+        list,
+        [&](int* value) {
+            stepped.push_back(*value);
+            if (*value == 1)
+                list.push_back(&values[2]);
+            return *value == 1;
+        },
+        [](int*) {});
+    EXPECT_EQ(stepped, (std::vector<int>{1, 2}));
+    EXPECT_EQ(list, (std::vector<int*>{&values[1], &values[2]}));
+}
+
 TEST_F(MapFrameTest, ObjectsAddedDuringAWalkAreFirstSteppedInTheNextWalk)
 {
     std::vector<int> values = {1, 2, 3};
