@@ -26,6 +26,11 @@ struct KindCase
     std::function<MapOverworldObject*(Overworld&, const Ogre::Vector3&)> make;
 };
 
+void PrintTo(const KindCase& kind, std::ostream* out)
+{
+    *out << kind.element;
+}
+
 const std::vector<KindCase>& kindCases()
 {
     static const std::vector<KindCase> cases = {
