@@ -2,6 +2,7 @@
 
 #include "editor/InstantState.h"
 #include "framework/OgreFramework.h"
+#include "framework/ProgramModeFactory.h"
 #include "frontend/GuideState.h"
 #include "game/GameState.h"
 #include "game/MenuState.h"
@@ -18,7 +19,7 @@ bool GameStartUp::startFramework()
 std::string GameStartUp::registerStates(AppStateListener& manager)
 {
     MenuState::create(&manager, "MenuState");
-    GameState::create(&manager, "GameState");
+    GameState::create(&manager, "GameState", std::make_unique<ProgramModeFactory>());
     InstantState::create(&manager, "InstantState");
     GuideState::create(&manager, "GuideState");
     return "MenuState";

@@ -31,7 +31,7 @@ public:
     // The frame's input with the pointer as fractions of the screen: at an edge it enters map mode.
     void setMapInput(int yawInput, int pitchInput, int wheelDelta, float pointerX, float pointerY, float screenX,
                      float screenY);
-    void enterMapMode(bool showMarker);
+    virtual void enterMapMode(bool showMarker);
     void startMoveSound();
     void fadeMoveSound();
 

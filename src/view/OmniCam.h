@@ -48,7 +48,7 @@ public:
     // The main node on the orbit sphere, aimed at its parent.
     virtual void placeFromAngles();
     // Yaw 0..360 (above 360 restarts at 0), pitch -75..75 degrees.
-    void clampAngles();
+    virtual void clampAngles();
     virtual void freeMoveStep();
     // The step of held movement keys: freeMoveSpeed in modes 2 and 8, orbitSpeed in 3, else 50.
     virtual float moveStep() const;

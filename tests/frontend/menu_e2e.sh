@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Drives the main menu of the real game: the menu shows, New Game covers it with the game and
-# Escape brings it back, the credits open and close, Exit asks first and Yes ends the game cleanly;
-# a second start with out-of-range settings still reaches the menu and ends cleanly.
+# Drives the main menu of the real game: the menu shows, the credits open and close, Exit asks first and
+# Yes ends the game cleanly; a second start with out-of-range settings still reaches the menu and ends
+# cleanly; New Game covers the menu with the game, where Escape opens the in-game menu over the strategic
+# map instead of leaving the game.
 # Usage: menu_e2e.sh RUN_DIR BUILD_DIR (DISPLAY must be set).
 set -euo pipefail
 run_dir=$1
@@ -89,20 +90,6 @@ echo "main menu: deviation $deviation, buttons $buttons"
 above "$deviation" 0.02 || fail "the main menu screenshot is blank"
 above "$buttons" 0.05 || fail "no main buttons in the screenshot"
 
-# New Game pushes the game over the menu; Escape in the game returns to the menu.
-click_main_button 1
-wait_for_log OgreLogfile.log "Entering GameState..." 30 "$game" || fail "New Game did not start the game"
-sleep 1
-in_game=$(shot game)
-above "$(difference "$menu" "$in_game" "$buttons_region")" 0.05 || fail "the game did not cover the menu"
-xdotool key --window "$window" Escape
-wait_for_log OgreLogfile.log "Resuming MenuState..." 30 "$game" || fail "Escape did not return to the menu"
-check_log_order OgreLogfile.log "Entering MenuState..." "Pausing MenuState..." "Entering GameState..." \
-  "Leaving GameState..." "Resuming MenuState..." || fail "wrong order of state changes"
-sleep 1
-resumed=$(shot resumed)
-below "$(difference "$menu" "$resumed" 1280x800+0+0)" 0.01 || fail "the menu did not come back as it was"
-
 # The credits replace the main buttons and close again.
 click_main_button 5
 credits=$(shot credits)
@@ -122,7 +109,7 @@ above "$(difference "$menu" "$asked" "$dialog_region")" 0.05 || fail "Exit did n
 above "$(difference "$asked" "$menu" "$buttons_region")" 0.05 || fail "the main buttons stayed while asking"
 click 0.43 0.565
 expect_clean_exit
-check_log_order OgreLogfile.log "Resuming MenuState..." "Leaving MenuState..." || fail "the menu was not left"
+check_log_order OgreLogfile.log "Entering MenuState..." "Leaving MenuState..." || fail "the menu was not left"
 
 # Values out of range are clamped when read: the game starts, and the mouse speed read as 40
 # becomes 1 again, so the pointer and the GUI cursor still agree.
@@ -149,6 +136,25 @@ xdotool key --window "$window" Escape
 sleep 1
 click 0.43 0.565
 expect_clean_exit
+
+# New Game pushes the game over the menu and opens the strategic map; Escape there opens the in-game menu
+# and the game stays entered.
+start_game
+click_main_button 1
+wait_for_log OgreLogfile.log "Entering GameState..." 30 "$game" || fail "New Game did not start the game"
+wait_for_log OgreLogfile.log "Overworld: player ship shown at" 120 "$game" || fail "New Game did not open the map"
+sleep 1
+in_game=$(shot game)
+above "$(difference "$menu" "$in_game" "$buttons_region")" 0.05 || fail "the game did not cover the menu"
+xdotool key --window "$window" Escape
+sleep 2
+kill -0 "$game" || fail "Escape in the game ended the program"
+if grep -qF ": Leaving GameState..." OgreLogfile.log; then fail "Escape on the map left the game"; fi
+kill "$game"
+wait "$game" 2>/dev/null || true
+game=
+check_log_order OgreLogfile.log "Entering MenuState..." "Pausing MenuState..." "Entering GameState..." \
+  || fail "wrong order of state changes"
 
 # A key map that is not well-formed ends the start with a message that names the file.
 printf '<?xml version="1.0" encoding="utf-8"?>\n<buffered><command>\n' > Config/shipKeyMap.xml

@@ -1,0 +1,15 @@
+#pragma once
+// The shipped program's mode objects: the strategic map, made over the framework's definition library and
+// camera environment. Every other mode object is none until its subsystem comes (the game state runs
+// without it).
+#include "game/GameModeFactory.h"
+#include "view/FrameworkCameraEnvironment.h"
+
+class ProgramModeFactory : public GameModeFactory
+{
+public:
+    std::unique_ptr<StrategicMap> createOverworld(MapHost& host) override;
+
+private:
+    FrameworkCameraEnvironment environment;
+};

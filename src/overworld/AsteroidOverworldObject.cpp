@@ -1,0 +1,30 @@
+#include "overworld/AsteroidOverworldObject.h"
+
+#include "framework/XmlWrite.h"
+
+AsteroidOverworldObject::AsteroidOverworldObject(const MapObjectParams& params)
+    : PhysicalOverworldObject(params.withKind(MapObjectKind::Asteroid))
+{
+    radius = 100.0f;
+    setDiscovered(false);
+    discoveryRange = 200.0f;
+}
+
+bool AsteroidOverworldObject::update(float frameDt, float frameScaledDt, const Ogre::Matrix4& viewProjection)
+{
+    storeTimes(frameDt, frameScaledDt);
+    updateSelectionMarker(viewProjection);
+    updateKindMarker(viewProjection);
+    updateMissionMarker(viewProjection);
+    moveOnMap();
+    return removeRequested;
+}
+
+void AsteroidOverworldObject::writeXml(std::ostream& out) const
+{
+    const int level = elementLevel();
+    writeXmlOpenTag(out, "asteroid_Object", static_cast<unsigned>(level));
+    writeCommonXml(out, level);
+    writePhysicalXml(out, level);
+    writeXmlOpenTag(out, "/asteroid_Object", static_cast<unsigned>(level));
+}

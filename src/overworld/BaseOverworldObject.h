@@ -1,0 +1,45 @@
+#pragma once
+// A base or station of a faction on the map, with its nested platforms and asteroids (owned, placed relative
+// to it and written inside its element). Trade, ship spawning and missions come with the base's later parts.
+
+#include "overworld/PhysicalOverworldObject.h"
+
+#include <memory>
+#include <vector>
+
+class AsteroidOverworldObject;
+class PlatformOverworldObject;
+
+class BaseOverworldObject : public PhysicalOverworldObject
+{
+public:
+    explicit BaseOverworldObject(const MapObjectParams& params);
+    ~BaseOverworldObject() override;
+
+    bool update(float frameDt, float frameScaledDt, const Ogre::Matrix4& viewProjection) override;
+    void show() override;
+    PhysicalObject* getPhysicalObject() const override { return physicalObject; }
+    void readXmlAttributes(XmlNode* element) override;
+    void readXmlChildren() override;
+    void writeXml(std::ostream& out) const override;
+
+    void addPlatformChild(PlatformOverworldObject* child, XmlNode* element);
+    void addAsteroidChild(AsteroidOverworldObject* child, XmlNode* element);
+    const std::vector<std::unique_ptr<PlatformOverworldObject>>& getPlatformChildren() const
+    {
+        return platformChildren;
+    }
+    const std::vector<std::unique_ptr<AsteroidOverworldObject>>& getAsteroidChildren() const
+    {
+        return asteroidChildren;
+    }
+    // Drops every reference to an object that leaves the map.
+    void forgetObject(const MapOverworldObject& object);
+
+private:
+    // Places a nested child at the element's "reletivePosition" in this base's axes.
+    void placeChild(MapOverworldObject& child, XmlNode* element);
+
+    std::vector<std::unique_ptr<PlatformOverworldObject>> platformChildren;
+    std::vector<std::unique_ptr<AsteroidOverworldObject>> asteroidChildren;
+};

@@ -1,0 +1,48 @@
+#include "overworld/DebrisOverworldObject.h"
+
+#include "framework/XmlWrite.h"
+
+DebrisOverworldObject::DebrisOverworldObject(const MapObjectParams& params)
+    : PhysicalOverworldObject(params.withKind(MapObjectKind::Debris))
+{
+    radius = 20.0f;
+    setDiscovered(false);
+    discoveryRange = 200.0f;
+}
+
+bool DebrisOverworldObject::update(float frameDt, float frameScaledDt, const Ogre::Matrix4& viewProjection)
+{
+    storeTimes(frameDt, frameScaledDt);
+    updateSelectionMarker(viewProjection);
+    updateKindMarker(viewProjection);
+    updateMissionMarker(viewProjection);
+    updateNearRangeRing();
+    moveOnMap();
+    return removeRequested;
+}
+
+void DebrisOverworldObject::updateInSpace(float frameDt, float frameScaledDt)
+{
+    storeTimes(frameDt, frameScaledDt);
+    if (physicalObject) {
+        refreshEncounterLink();
+        checkLeaveSpace();
+        return;
+    }
+    moveOnMap();
+}
+
+void DebrisOverworldObject::readXmlAttributes(XmlNode* element)
+{
+    MapOverworldObject::readXmlAttributes(element);
+    readPhysicalXml();
+}
+
+void DebrisOverworldObject::writeXml(std::ostream& out) const
+{
+    const int level = elementLevel();
+    writeXmlOpenTag(out, "debris_Object", static_cast<unsigned>(level));
+    writeCommonXml(out, level);
+    writePhysicalXml(out, level);
+    writeXmlOpenTag(out, "/debris_Object", static_cast<unsigned>(level));
+}

@@ -1,0 +1,17 @@
+#pragma once
+// A piece of debris on the map: it drifts by its momentum, shows its near-range ring while a mission names
+// it, and while space is flown it follows its in-space object or, on the map, drifts on.
+
+#include "overworld/PhysicalOverworldObject.h"
+
+class DebrisOverworldObject : public PhysicalOverworldObject
+{
+public:
+    explicit DebrisOverworldObject(const MapObjectParams& params);
+
+    bool update(float frameDt, float frameScaledDt, const Ogre::Matrix4& viewProjection) override;
+    void updateInSpace(float frameDt, float frameScaledDt) override;
+    PhysicalObject* getPhysicalObject() const override { return physicalObject; }
+    void readXmlAttributes(XmlNode* element) override;
+    void writeXml(std::ostream& out) const override;
+};

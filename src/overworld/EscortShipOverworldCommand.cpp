@@ -1,0 +1,39 @@
+#include "overworld/EscortShipOverworldCommand.h"
+
+#include "overworld/ShipOverworldObject.h"
+
+#include "framework/Faction.h"
+
+EscortShipOverworldCommand::EscortShipOverworldCommand(Overworld& overworld, ShipOverworldObject& ship,
+                                                       ShipOverworldObject* leader)
+    : FollowShipOverworldCommand(overworld, ship, leader)
+{
+    setType(OverworldCommandType::EscortShip);
+    drawStationOffset(true);
+    setArrivalDistance(stationDistance);
+}
+
+bool EscortShipOverworldCommand::update(float frameTime)
+{
+    storeFrameTime(frameTime);
+    if (!target)
+        return true;
+    const Ogre::Vector3 station = getFollowPosition();
+    setTargetPosition(station);
+    if (followStep())
+        return false;
+    if (ship.getPosition().distance(station) < driftRange)
+        driftTowardStation(station);
+    return false;
+}
+
+bool EscortShipOverworldCommand::onObjectRemoved(const MapOverworldObject& object)
+{
+    if (&object != target)
+        return false;
+    const bool bothPlayerSide = ship.isPlayerSide() && leader()->isPlayerSide();
+    if (bothPlayerSide && leader()->isDocked())
+        return false;
+    target = nullptr;
+    return true;
+}

@@ -1,0 +1,19 @@
+#pragma once
+// Escorts a ship: flies at a station around it (on either side, ahead or behind) within 1 map unit, and while
+// within 500 map units of the station also drifts towards it. A primary order; never finishes while the
+// escorted ship exists. When the escorted ship leaves the map the escort ends, except that a player-side
+// escort of a player-side ship that docked keeps its order.
+
+#include "overworld/FollowShipOverworldCommand.h"
+
+class EscortShipOverworldCommand : public FollowShipOverworldCommand
+{
+public:
+    static constexpr float stationDistance = 1.0f;
+    static constexpr float driftRange = 500.0f;
+
+    EscortShipOverworldCommand(Overworld& overworld, ShipOverworldObject& ship, ShipOverworldObject* leader);
+
+    bool update(float frameTime) override;
+    bool onObjectRemoved(const MapOverworldObject& object) override;
+};

@@ -1,0 +1,25 @@
+#include "overworld/FormationOverworldCommand.h"
+
+#include "overworld/ShipOverworldObject.h"
+
+FormationOverworldCommand::FormationOverworldCommand(Overworld& overworld, ShipOverworldObject& ship,
+                                                     ShipOverworldObject* leader)
+    : FollowShipOverworldCommand(overworld, ship, leader)
+{
+    setType(OverworldCommandType::Formation);
+    drawStationOffset(true);
+    setArrivalDistance(stationDistance);
+}
+
+bool FormationOverworldCommand::update(float frameTime)
+{
+    storeFrameTime(frameTime);
+    if (!target)
+        return true;
+    const Ogre::Vector3 station = getFollowPosition();
+    setTargetPosition(station);
+    followStep();
+    if (ship.getPosition().distance(station) < driftRange)
+        driftTowardStation(station);
+    return false;
+}

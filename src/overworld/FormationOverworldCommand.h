@@ -1,0 +1,17 @@
+#pragma once
+// Flies in formation with a leader: a station around it (either side, ahead or behind) within 1 map unit, and
+// while within 1000 map units of the station the ship also drifts towards it. A primary order; never finishes
+// while the leader exists.
+
+#include "overworld/FollowShipOverworldCommand.h"
+
+class FormationOverworldCommand : public FollowShipOverworldCommand
+{
+public:
+    static constexpr float stationDistance = 1.0f;
+    static constexpr float driftRange = 1000.0f;
+
+    FormationOverworldCommand(Overworld& overworld, ShipOverworldObject& ship, ShipOverworldObject* leader);
+
+    bool update(float frameTime) override;
+};

@@ -1,0 +1,50 @@
+#include "overworld/GoToObjectOverworldCommand.h"
+
+#include "overworld/MapOverworldObject.h"
+
+#include "framework/XmlWrite.h"
+
+GoToObjectOverworldCommand::GoToObjectOverworldCommand(Overworld& overworld, ShipOverworldObject& ship,
+                                                       MapOverworldObject* target)
+    : GoToPositionOverworldCommand(overworld, ship, Ogre::Vector3::ZERO)
+{
+    setType(OverworldCommandType::GoToObject);
+    if (target)
+        setTargetObject(target);
+}
+
+void GoToObjectOverworldCommand::setTargetObject(MapOverworldObject* object)
+{
+    target = object;
+    setArrivalDistance(object->getArrivalDistance());
+}
+
+bool GoToObjectOverworldCommand::update(float frameTime)
+{
+    storeFrameTime(frameTime);
+    if (!target)
+        return true;
+    setTargetPosition(target->getPosition());
+    return stepToTarget();
+}
+
+std::vector<Ogre::Vector3> GoToObjectOverworldCommand::getWaypoints() const
+{
+    if (!target)
+        return {};
+    return {target->getPosition()};
+}
+
+bool GoToObjectOverworldCommand::onObjectRemoved(const MapOverworldObject& object)
+{
+    if (&object != target)
+        return false;
+    target = nullptr;
+    return true;
+}
+
+void GoToObjectOverworldCommand::writeOwnXml(std::ostream& out) const
+{
+    if (target)
+        writeXmlString(out, "goToObject", target->getName(), 2);
+}

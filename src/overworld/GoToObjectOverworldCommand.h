@@ -1,0 +1,26 @@
+#pragma once
+// Flies the ship to a map object, following it as it moves; finished on arrival within the target's arrival
+// distance, or at the first update after the target is gone (none at creation, or removed from the map).
+
+#include "overworld/GoToPositionOverworldCommand.h"
+
+class GoToObjectOverworldCommand : public GoToPositionOverworldCommand
+{
+public:
+    GoToObjectOverworldCommand(Overworld& overworld, ShipOverworldObject& ship, MapOverworldObject* target);
+
+    bool update(float frameTime) override;
+    std::vector<Ogre::Vector3> getWaypoints() const override;
+    bool onObjectRemoved(const MapOverworldObject& object) override;
+    MapOverworldObject* getTargetObject() const override { return target; }
+    void clearTarget() override { target = nullptr; }
+
+    // The target and, from it, the arrival distance.
+    virtual void setTargetObject(MapOverworldObject* object);
+
+protected:
+    void writeOwnXml(std::ostream& out) const override;
+    void readOwnXml(XmlNode* /*element*/) override {}
+
+    MapOverworldObject* target = nullptr;
+};

@@ -1,0 +1,188 @@
+#include "overworld/MapFrame.h"
+
+#include "overworld/AsteroidFieldOverworldObject.h"
+#include "overworld/AsteroidOverworldObject.h"
+#include "overworld/BaseOverworldObject.h"
+#include "overworld/CargoPodOverworldObject.h"
+#include "overworld/DebrisFieldOverworldObject.h"
+#include "overworld/DebrisOverworldObject.h"
+#include "overworld/GateOverworldObject.h"
+#include "overworld/MapFactions.h"
+#include "overworld/MapFrameView.h"
+#include "overworld/MapModeHost.h"
+#include "overworld/MapObjectLists.h"
+#include "overworld/MapObjectRegistry.h"
+#include "overworld/MiscOverworldObject.h"
+#include "overworld/MissionSpaceOverworldObject.h"
+#include "overworld/PlatformOverworldObject.h"
+#include "overworld/PlayerOverworldObject.h"
+#include "overworld/ShipOverworldObject.h"
+#include "overworld/SunOverworldObject.h"
+
+namespace {
+
+constexpr float inSpaceTimeShare = 0.1f;
+constexpr float encounterCheckPeriod = 1.0f;
+
+} // namespace
+
+MapFrame::MapFrame(MapObjectLists& lists, MapObjectRegistry& registry, MapFactions& factions)
+    : lists(lists), registry(registry), factions(factions)
+{}
+
+void MapFrame::update(float frameDt, float frameScaledDt)
+{
+    if (!active)
+        return;
+    if (view)
+        view->clearRenderQueues();
+    dt = frameDt;
+    scaledDt = frameScaledDt;
+    if (timeCompressionPending) {
+        timeCompressionDelay -= dt;
+        if (timeCompressionDelay <= 0.0f) {
+            timeCompressionPending = false;
+            if (view)
+                view->startTimeCompression();
+        }
+    }
+    if (interfaceTick < 0.0f) {
+        interfaceTick = interfaceTickPeriod;
+        runInterfaceTick();
+    } else {
+        interfaceTick -= dt;
+    }
+    if (view && mouseMode == MapMouseMode::RoutePlanning)
+        view->drawPlannedRoute();
+    if (view)
+        view->updateGrid(dt);
+    if (pressClockRunning)
+        pressClock += dt;
+    switch (subState) {
+    case MapSubState::Screen2:
+    case MapSubState::Screen3:
+        break;
+    case MapSubState::ObjectDetails:
+        if (view)
+            view->updateObjectDetails(dt);
+        break;
+    default:
+        updateMap();
+        break;
+    }
+    if (view)
+        view->updateCamera(dt);
+}
+
+void MapFrame::runInterfaceTick()
+{
+    if (subState == MapSubState::ObjectDetails || !view)
+        return;
+    if (subState == MapSubState::Plain)
+        view->refreshStatusPanel();
+    setHovering(view->evaluateMouseOver());
+}
+
+void MapFrame::setHovering(bool value)
+{
+    if (value == hovering)
+        return;
+    hovering = value;
+    if (view && mouseMode == MapMouseMode::Plain)
+        view->setHoverCursor(value);
+}
+
+void MapFrame::updateMap()
+{
+    if (view)
+        view->countDownMessage(dt);
+    factions.update(scaledDt);
+    viewProjection = view ? view->getViewProjection() : Ogre::Matrix4::IDENTITY;
+    const auto step = [this](MapOverworldObject* object) { return object->update(dt, scaledDt, viewProjection); };
+    const auto remove = [this](MapOverworldObject* object) { registry.removeObject(object); };
+    MapObjectLists::walk(lists.suns, step);
+    MapObjectLists::walk(lists.gates, step);
+    MapObjectLists::walk(lists.asteroidFields, step);
+    MapObjectLists::walk(lists.debrisFields, step);
+    MapObjectLists::walk(lists.bases, step);
+    MapObjectLists::walk(lists.platforms, step);
+    MapObjectLists::walk(lists.cargoPods, step);
+    MapObjectLists::walkRemoving(lists.debris, step, remove);
+    MapObjectLists::walkRemoving(lists.asteroids, step, remove);
+    MapObjectLists::walkRemoving(
+        lists.missionSpaces, [this](MissionSpaceOverworldObject* space) { return space->mapStep(dt, viewProjection); },
+        remove);
+    MapObjectLists::walk(lists.miscObjects, step);
+    MapObjectLists::walkRemoving(lists.ships, step, [this](ShipOverworldObject* ship) {
+        if (ship == lists.playerShip)
+            lists.playerShip = nullptr;
+        registry.removeObject(ship);
+    });
+    registry.processDeferredRemovals();
+    if (view) {
+        view->updateExplosions(dt);
+        view->endProximityAlert();
+    }
+}
+
+void MapFrame::updateInSpace(float frameDt, float frameScaledDt)
+{
+    if (simulator || !lists.playerShip || lists.playerShip->isDocked())
+        return;
+    dt = frameDt;
+    scaledDt = frameScaledDt * inSpaceTimeShare;
+    encounterCheckTimer -= dt;
+    if (encounterCheckTimer < 0.0f)
+        encounterCheckTimer = encounterCheckPeriod;
+    factions.update(scaledDt);
+    updateObjectsInSpace();
+    registry.processDeferredRemovals();
+}
+
+void MapFrame::updateObjectsInSpace()
+{
+    const auto step = [this](MapOverworldObject* object) { object->updateInSpace(dt, scaledDt); };
+    MapObjectLists::walk(lists.suns, step);
+    MapObjectLists::walk(lists.asteroidFields, step);
+    MapObjectLists::walk(lists.debrisFields, step);
+    MapObjectLists::walk(lists.bases, step);
+    MapObjectLists::walk(lists.platforms, step);
+    MapObjectLists::walk(lists.ships, step);
+    MapObjectLists::walk(lists.asteroids, step);
+    MapObjectLists::walk(lists.debris, step);
+    MapObjectLists::walk(lists.cargoPods, step);
+}
+
+bool MapFrame::playerDocked() const
+{
+    return lists.playerShip && lists.playerShip->isDocked();
+}
+
+void MapFrame::enterStartMode()
+{
+    if (!host)
+        return;
+    if (playerDocked()) {
+        if (forceSwitchToSpace)
+            host->launchFromDockIntoSpace();
+        else
+            host->enterDockedMode();
+        return;
+    }
+    if (forceSwitchToSpace)
+        host->switchFromMapToSpace(true);
+    else
+        host->enterOverworldMode();
+}
+
+void MapFrame::armTimeCompression(float delay)
+{
+    timeCompressionPending = true;
+    timeCompressionDelay = delay;
+}
+
+void MapFrame::startPressClock()
+{
+    pressClock = 0.0f;
+    pressClockRunning = true;
+}

@@ -1,0 +1,235 @@
+#include "overworld/MapLoader.h"
+
+#include "overworld/AsteroidFieldOverworldObject.h"
+#include "overworld/AsteroidOverworldObject.h"
+#include "overworld/BaseOverworldObject.h"
+#include "overworld/CargoPodOverworldObject.h"
+#include "overworld/DebrisFieldOverworldObject.h"
+#include "overworld/DebrisOverworldObject.h"
+#include "overworld/GateOverworldObject.h"
+#include "overworld/MapFactions.h"
+#include "overworld/MapFrame.h"
+#include "overworld/MapNameCounters.h"
+#include "overworld/MapObjectFactories.h"
+#include "overworld/MapObjectLists.h"
+#include "overworld/MiscOverworldObject.h"
+#include "overworld/PlatformOverworldObject.h"
+#include "overworld/PlayerOverworldObject.h"
+#include "overworld/ShipOverworldObject.h"
+#include "overworld/SunOverworldObject.h"
+
+#include "framework/Faction.h"
+#include "framework/NameTablesObjects.h"
+#include "framework/ObjectCreationRecord.h"
+
+namespace {
+
+// Hands every child element of that name, in document order, to read and removes it from the parent.
+template <class Read>
+void consumeChildren(XmlNode* parent, const char* name, Read read)
+{
+    while (XmlNode* child = parent->first_node(name)) {
+        read(child);
+        parent->remove_node(child);
+    }
+}
+
+void readIntWhenPresent(const XmlNode* document, const char* key, int& value)
+{
+    if (const XmlNode* child = findChild(document, key))
+        value = readXmlInt(child);
+}
+
+FieldSettings readFieldSettings(const XmlNode* element, FieldSettings settings)
+{
+    readIntWhenPresent(element, "overworldCount", settings.overworldCount);
+    readIntWhenPresent(element, "worldfactoryCount", settings.worldfactoryCount);
+    readIntWhenPresent(element, "fieldSize", settings.fieldSize);
+    return settings;
+}
+
+} // namespace
+
+MapLoader::MapLoader(const DataLibrary& library, MapObjectLists& lists, MapFactions& factions, MapNameCounters& names,
+                     MapObjectFactories& factories, MapFrame& frame)
+    : library(library), lists(lists), factions(factions), names(names), factories(factories), frame(frame)
+{}
+
+void MapLoader::finishObject(MapOverworldObject* object, XmlNode* element, bool hasScale, float scale)
+{
+    if (!object)
+        return;
+    if (hasScale)
+        object->setScale(scale);
+    object->readXmlAttributes(element);
+}
+
+void MapLoader::readCounts(XmlNode* document)
+{
+    readIntWhenPresent(document, "missionOverworldCount", names.missions);
+    readIntWhenPresent(document, "shipOverworldObjectCount", names.ships);
+    readIntWhenPresent(document, "platformOverworldObjectCount", names.platforms);
+    readIntWhenPresent(document, "asteroidOverworldObjectCount", names.asteroids);
+    readIntWhenPresent(document, "debrisOverworldObjectCount", names.debris);
+    readIntWhenPresent(document, "cargoPodOverworldObjectCount", names.cargoPods);
+}
+
+void MapLoader::readXml(XmlNode* document)
+{
+    consumeChildren(document, "sun_Object", [this](XmlNode* element) { readSun(element); });
+    consumeChildren(document, "gate_Object", [this](XmlNode* element) { readGate(element, false); });
+    consumeChildren(document, "base_Object", [this](XmlNode* element) { readBase(element); });
+    consumeChildren(document, "asteroidField_Object", [this](XmlNode* element) { readAsteroidField(element); });
+    consumeChildren(document, "debrisField_Object", [this](XmlNode* element) { readDebrisField(element); });
+    consumeChildren(document, "platform_Object", [this](XmlNode* element) { readPlatform(element, false); });
+    consumeChildren(document, "asteroid_Object", [this](XmlNode* element) { readAsteroid(element, false); });
+    consumeChildren(document, "debris_Object", [this](XmlNode* element) { readDebris(element, false); });
+    consumeChildren(document, "cargoPod_Object", [this](XmlNode* element) { readCargoPod(element, false); });
+    consumeChildren(document, "misc_Object", [this](XmlNode* element) { readMisc(element); });
+    consumeChildren(document, "ship_Object", [this](XmlNode* element) { readShip(element); });
+    if (const XmlNode* child = findChild(document, "overworldSpawnTimer"))
+        frame.setSpawnTimer(readXmlReal(child));
+    if (const XmlNode* child = findChild(document, "bForceSwitchToSpace"))
+        frame.setForceSwitchToSpace(readXmlBool(child));
+}
+
+void MapLoader::resolveReferencesAfterLoad()
+{
+    const auto second = [](MapOverworldObject* object) { object->readXmlChildren(); };
+    MapObjectLists::walk(lists.suns, second);
+    MapObjectLists::walk(lists.gates, second);
+    MapObjectLists::walk(lists.asteroidFields, second);
+    MapObjectLists::walk(lists.debrisFields, second);
+    MapObjectLists::walk(lists.bases, second);
+    MapObjectLists::walk(lists.platforms, second);
+    MapObjectLists::walk(lists.ships, second);
+}
+
+MapOverworldObject* MapLoader::readSun(XmlNode* element)
+{
+    const ObjectCreationRecord record = readObjectAttributes(element);
+    SunOverworldObject* sun = factories.createSunFromRecord(MapObjectRecord::fromCreationRecord(record, false));
+    if (!sun)
+        return nullptr;
+    consumeChildren(element, "gate_Object", [this, sun](XmlNode* child) { sun->addGate(readGate(child, true)); });
+    finishObject(sun, element, record.hasScale, record.scale);
+    return sun;
+}
+
+GateOverworldObject* MapLoader::readGate(XmlNode* element, bool nested)
+{
+    const ObjectCreationRecord record = readObjectAttributes(element);
+    GateOverworldObject* gate = factories.createGateFromRecord(MapObjectRecord::fromCreationRecord(record, nested));
+    finishObject(gate, element, record.hasScale, record.scale);
+    return gate;
+}
+
+BaseOverworldObject* MapLoader::readBase(XmlNode* element)
+{
+    const ObjectCreationRecord record = readObjectAttributes(element);
+    BaseOverworldObject* base = factories.createBaseFromRecord(MapObjectRecord::fromCreationRecord(record, false));
+    if (!base)
+        return nullptr;
+    consumeChildren(element, "platform_Object",
+                    [this, base](XmlNode* child) { base->addPlatformChild(readPlatform(child, true), child); });
+    consumeChildren(element, "asteroid_Object",
+                    [this, base](XmlNode* child) { base->addAsteroidChild(readAsteroid(child, true), child); });
+    finishObject(base, element, record.hasScale, record.scale);
+    return base;
+}
+
+MapOverworldObject* MapLoader::readAsteroidField(XmlNode* element)
+{
+    const ObjectCreationRecord record = readObjectAttributes(element);
+    const FieldSettings settings = readFieldSettings(element, FieldSettings::asteroidDefaults());
+    AsteroidFieldOverworldObject* field =
+        factories.createAsteroidField(MapObjectRecord::fromCreationRecord(record, false), settings);
+    consumeChildren(element, "asteroid_Object",
+                    [this, field](XmlNode* child) { field->addAsteroidChild(readAsteroid(child, true), child); });
+    finishObject(field, element, record.hasScale, record.scale);
+    return field;
+}
+
+MapOverworldObject* MapLoader::readDebrisField(XmlNode* element)
+{
+    const ObjectCreationRecord record = readObjectAttributes(element);
+    FieldSettings settings = readFieldSettings(element, FieldSettings::debrisDefaults());
+    consumeChildren(element, "debrisFaction", [this, &settings](XmlNode* child) {
+        if (Faction* faction = factions.findFactionByIdText(readXmlString(child)))
+            settings.factions.push_back(faction);
+    });
+    if (settings.factions.empty()) {
+        for (const char* identifier : {"tsf", "rockGuys"}) {
+            if (Faction* faction = factions.findFactionByIdText(identifier))
+                settings.factions.push_back(faction);
+        }
+    }
+    DebrisFieldOverworldObject* field =
+        factories.createDebrisField(MapObjectRecord::fromCreationRecord(record, false), settings);
+    consumeChildren(element, "asteroid_Object",
+                    [this, field](XmlNode* child) { field->addAsteroidChild(readAsteroid(child, true), child); });
+    finishObject(field, element, record.hasScale, record.scale);
+    return field;
+}
+
+PlatformOverworldObject* MapLoader::readPlatform(XmlNode* element, bool nested)
+{
+    const ObjectCreationRecord record = readObjectAttributes(element);
+    PlatformOverworldObject* platform =
+        factories.createPlatformFromRecord(MapObjectRecord::fromCreationRecord(record, nested));
+    if (!platform)
+        return nullptr;
+    consumeChildren(element, "platform_Object",
+                    [this, platform](XmlNode* child) { platform->addChild(readPlatform(child, true), child); });
+    finishObject(platform, element, record.hasScale, record.scale);
+    return platform;
+}
+
+AsteroidOverworldObject* MapLoader::readAsteroid(XmlNode* element, bool nested)
+{
+    const ObjectCreationRecord record = readObjectAttributes(element);
+    AsteroidOverworldObject* asteroid =
+        factories.createAsteroidFromRecord(MapObjectRecord::fromCreationRecord(record, nested));
+    finishObject(asteroid, element, record.hasScale, record.scale);
+    return asteroid;
+}
+
+MapOverworldObject* MapLoader::readDebris(XmlNode* element, bool nested)
+{
+    const ObjectCreationRecord record = readObjectAttributes(element);
+    DebrisOverworldObject* piece =
+        factories.createDebrisFromRecord(MapObjectRecord::fromCreationRecord(record, nested));
+    finishObject(piece, element, record.hasScale, record.scale);
+    return piece;
+}
+
+MapOverworldObject* MapLoader::readCargoPod(XmlNode* element, bool nested)
+{
+    const ObjectCreationRecord record = readObjectAttributes(element);
+    CargoPodOverworldObject* pod = factories.createCargoPod(MapObjectRecord::fromCreationRecord(record, nested));
+    finishObject(pod, element, record.hasScale, record.scale);
+    return pod;
+}
+
+MapOverworldObject* MapLoader::readMisc(XmlNode* element)
+{
+    const ObjectCreationRecord record = readObjectAttributes(element);
+    ObjectType type = ObjectType::Other;
+    if (const XmlNode* child = findChild(element, "objectType"))
+        type = static_cast<ObjectType>(objectTypeFromText(readXmlString(child)));
+    MiscOverworldObject* misc =
+        factories.createMiscObjectFromRecord(MapObjectRecord::fromCreationRecord(record, false), type);
+    finishObject(misc, element, record.hasScale, record.scale);
+    return misc;
+}
+
+MapOverworldObject* MapLoader::readShip(XmlNode* element)
+{
+    const ObjectCreationRecord record = readObjectAttributes(element);
+    const MapObjectRecord mapRecord = MapObjectRecord::fromCreationRecord(record, false);
+    MapOverworldObject* ship = readChildXmlBool(element, "bPlayer")
+                                   ? static_cast<MapOverworldObject*>(factories.createPlayerShipFromRecord(mapRecord))
+                                   : factories.createShipFromRecord(mapRecord);
+    finishObject(ship, element, record.hasScale, record.scale);
+    return ship;
+}

@@ -1,0 +1,57 @@
+#pragma once
+// Reads the map's share of a save or of the new game's start file: the counters, every map object element
+// through its factory (nested children first, then the element's common attributes), the timers, and, once
+// every object exists, the second pass that resolves the names the objects kept. Each element is removed from
+// its parent once read, so elements of one name are read in document order and at most once. An element whose
+// factory builds nothing is dropped with its children.
+
+#include "framework/XmlRead.h"
+
+class AsteroidOverworldObject;
+class BaseOverworldObject;
+class DataLibrary;
+class GateOverworldObject;
+class MapFactions;
+class MapFrame;
+class MapNameCounters;
+class MapObjectFactories;
+class MapObjectLists;
+class MapOverworldObject;
+class PlatformOverworldObject;
+
+class MapLoader
+{
+public:
+    MapLoader(const DataLibrary& library, MapObjectLists& lists, MapFactions& factions, MapNameCounters& names,
+              MapObjectFactories& factories, MapFrame& frame);
+
+    // The object elements in their fixed order, then "overworldSpawnTimer" and "bForceSwitchToSpace".
+    void readXml(XmlNode* document);
+    // The name counters, each when present.
+    void readCounts(XmlNode* document);
+    // "readXmlChildren" on suns, gates, asteroid fields, debris fields, bases, platforms and ships.
+    void resolveReferencesAfterLoad();
+
+    MapOverworldObject* readSun(XmlNode* element);
+    GateOverworldObject* readGate(XmlNode* element, bool nested);
+    BaseOverworldObject* readBase(XmlNode* element);
+    MapOverworldObject* readAsteroidField(XmlNode* element);
+    MapOverworldObject* readDebrisField(XmlNode* element);
+    PlatformOverworldObject* readPlatform(XmlNode* element, bool nested);
+    AsteroidOverworldObject* readAsteroid(XmlNode* element, bool nested);
+    MapOverworldObject* readDebris(XmlNode* element, bool nested);
+    MapOverworldObject* readCargoPod(XmlNode* element, bool nested);
+    MapOverworldObject* readMisc(XmlNode* element);
+    MapOverworldObject* readShip(XmlNode* element);
+
+private:
+    // Applies the element's scale and reads its common attributes into a created object.
+    static void finishObject(MapOverworldObject* object, XmlNode* element, bool hasScale, float scale);
+
+    const DataLibrary& library;
+    MapObjectLists& lists;
+    MapFactions& factions;
+    MapNameCounters& names;
+    MapObjectFactories& factories;
+    MapFrame& frame;
+};

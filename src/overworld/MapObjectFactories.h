@@ -1,0 +1,91 @@
+#pragma once
+// Every map object enters the map through one of these factories. A record factory takes the definition and
+// faction from the record's keys (the faction with fallback to the first record), builds the object and appends
+// it to its list unless the record says unregistered (suns, fields, bases, misc objects, the player's ship and
+// mission spaces always go in). A missing definition or faction builds nothing and gives null; a generating
+// factory has then already counted its name up. Ships are not made while the docked simulator runs.
+
+#include "overworld/FieldSettings.h"
+#include "overworld/MapObjectParams.h"
+#include "overworld/MapObjectRecord.h"
+
+#include "data/ObjectType.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform {
+class UserStats;
+}
+class AsteroidFieldOverworldObject;
+class AsteroidOverworldObject;
+class BaseOverworldObject;
+class CargoPodOverworldObject;
+class DataLibrary;
+class Faction;
+class DebrisFieldOverworldObject;
+class DebrisOverworldObject;
+class GateOverworldObject;
+class MapFactions;
+class MapFrame;
+class MapNameCounters;
+class MapObjectLists;
+class MiscOverworldObject;
+class MissionSpaceOverworldObject;
+class Mission_LibraryObject;
+class Overworld;
+class PhysicalObject_LibraryObject;
+class PhysicalOverworldObject;
+class PlatformOverworldObject;
+class PlayerOverworldObject;
+class ShipOverworldObject;
+class Ship_LibraryObject;
+class SunOverworldObject;
+
+class MapObjectFactories
+{
+public:
+    MapObjectFactories(Overworld& overworld, const DataLibrary& library, MapObjectLists& lists, MapFactions& factions,
+                       MapNameCounters& names, const MapFrame& frame, platform::UserStats* stats);
+
+    SunOverworldObject* createSunFromRecord(const MapObjectRecord& record);
+    GateOverworldObject* createGateFromRecord(const MapObjectRecord& record);
+    AsteroidFieldOverworldObject* createAsteroidField(const MapObjectRecord& record, const FieldSettings& settings);
+    DebrisFieldOverworldObject* createDebrisField(const MapObjectRecord& record, const FieldSettings& settings);
+    BaseOverworldObject* createBaseFromRecord(const MapObjectRecord& record);
+    PlatformOverworldObject* createPlatformFromRecord(const MapObjectRecord& record);
+    AsteroidOverworldObject* createAsteroidFromRecord(const MapObjectRecord& record);
+    DebrisOverworldObject* createDebrisFromRecord(const MapObjectRecord& record);
+    CargoPodOverworldObject* createCargoPod(const MapObjectRecord& record);
+    MiscOverworldObject* createMiscObjectFromRecord(const MapObjectRecord& record, ObjectType objectType);
+    ShipOverworldObject* createShipFromRecord(const MapObjectRecord& record);
+    PlayerOverworldObject* createPlayerShipFromRecord(const MapObjectRecord& record);
+    MissionSpaceOverworldObject* createMissionSpace(Mission_LibraryObject* mission, const Ogre::Vector3& position);
+
+    // Generated names.
+    AsteroidOverworldObject* createAsteroid(std::uint32_t definitionKey, const Ogre::Vector3& position,
+                                            const Ogre::Quaternion& orientation, bool unregistered);
+    CargoPodOverworldObject* createCargoPodAt(std::uint32_t definitionKey, std::uint32_t factionKey,
+                                              const Ogre::Vector3& position, const Ogre::Quaternion& orientation,
+                                              bool unregistered);
+    DebrisOverworldObject* createDebris(std::uint32_t definitionKey, const Ogre::Vector3& position,
+                                        const Ogre::Quaternion& orientation, bool unregistered, bool hostile);
+    // Null in the simulator or when no ship definition has the key.
+    ShipOverworldObject* createShip(std::uint32_t factionKey, std::uint32_t shipKey, const Ogre::Vector3& position,
+                                    const Ogre::Quaternion& orientation, bool unregistered);
+    // A registered ship of the base's faction at the base (a base or a platform); null without a definition.
+    ShipOverworldObject* createShipAtBase(const PhysicalOverworldObject& base, const Ship_LibraryObject* definition);
+
+private:
+    MapObjectParams params(const MapObjectRecord& record, Faction* faction,
+                           const PhysicalObject_LibraryObject* definition) const;
+
+    Overworld& overworld;
+    const DataLibrary& library;
+    MapObjectLists& lists;
+    MapFactions& factions;
+    MapNameCounters& names;
+    const MapFrame& frame;
+    platform::UserStats* stats;
+};

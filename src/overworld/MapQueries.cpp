@@ -1,0 +1,399 @@
+#include "overworld/MapQueries.h"
+
+#include "overworld/AsteroidFieldOverworldObject.h"
+#include "overworld/AsteroidOverworldObject.h"
+#include "overworld/BaseOverworldObject.h"
+#include "overworld/CargoPodOverworldObject.h"
+#include "overworld/DebrisFieldOverworldObject.h"
+#include "overworld/DebrisOverworldObject.h"
+#include "overworld/GateOverworldObject.h"
+#include "overworld/MapObjectLists.h"
+#include "overworld/MapUnits.h"
+#include "overworld/MiscOverworldObject.h"
+#include "overworld/MissionSpaceOverworldObject.h"
+#include "overworld/PlatformOverworldObject.h"
+#include "overworld/PlayerOverworldObject.h"
+#include "overworld/ShipOverworldObject.h"
+#include "overworld/SunOverworldObject.h"
+
+#include "framework/Faction.h"
+#include "framework/Random.h"
+#include "objects/PhysicalObject.h"
+
+#include <algorithm>
+
+namespace {
+
+template <class Out, class In>
+void append(std::vector<Out*>& out, const std::vector<In*>& list)
+{
+    out.insert(out.end(), list.begin(), list.end());
+}
+
+template <class T, class Keep>
+std::vector<T*> filter(const std::vector<T*>& list, Keep keep)
+{
+    std::vector<T*> kept;
+    std::copy_if(list.begin(), list.end(), std::back_inserter(kept), keep);
+    return kept;
+}
+
+template <class T>
+T* randomOf(const std::vector<T*>& list)
+{
+    if (list.empty())
+        return nullptr;
+    return list[static_cast<std::size_t>(randomIntBelow(static_cast<int>(list.size())))];
+}
+
+template <class T>
+T* nearestOf(std::vector<T*> list, const Ogre::Vector3& point)
+{
+    return MapQueries::findNearestInList(list, point, false);
+}
+
+bool isPatrolBaseType(FactionType type)
+{
+    switch (type) {
+    case FactionType::Military:
+    case FactionType::Games:
+    case FactionType::BountyHunter:
+    case FactionType::Pirate:
+        return false;
+    default:
+        return true;
+    }
+}
+
+bool mutuallyPeaceful(const Faction* a, const Faction* b)
+{
+    if (!a || !b)
+        return false;
+    return !a->isHostileTo(*b) && !b->isHostileTo(*a);
+}
+
+} // namespace
+
+MapQueries::MapQueries(const MapObjectLists& lists) : lists(lists) {}
+
+std::vector<MapOverworldObject*> MapQueries::getLandmarks() const
+{
+    std::vector<MapOverworldObject*> landmarks;
+    append(landmarks, lists.suns);
+    append(landmarks, lists.gates);
+    append(landmarks, lists.asteroidFields);
+    append(landmarks, lists.debrisFields);
+    append(landmarks, lists.bases);
+    append(landmarks, lists.platforms);
+    append(landmarks, lists.miscObjects);
+    append(landmarks, lists.missionSpaces);
+    return landmarks;
+}
+
+std::vector<MapOverworldObject*> MapQueries::getDiscoveredLandmarks() const
+{
+    return filter(getLandmarks(), [](const MapOverworldObject* object) { return object->isDiscovered(); });
+}
+
+MapOverworldObject* MapQueries::findNearestLandmark(const Ogre::Vector3& point) const
+{
+    return nearestOf(getLandmarks(), point);
+}
+
+MapOverworldObject* MapQueries::findNearestLandmarkTo(const MapOverworldObject& object) const
+{
+    return findNearestLandmark(object.getPosition());
+}
+
+std::vector<MapOverworldObject*> MapQueries::getNonShipObjects() const
+{
+    std::vector<MapOverworldObject*> objects;
+    append(objects, lists.suns);
+    append(objects, lists.gates);
+    append(objects, lists.asteroidFields);
+    append(objects, lists.debrisFields);
+    append(objects, lists.bases);
+    append(objects, lists.platforms);
+    append(objects, lists.asteroids);
+    append(objects, lists.debris);
+    append(objects, lists.cargoPods);
+    append(objects, lists.miscObjects);
+    append(objects, lists.missionSpaces);
+    return objects;
+}
+
+MapOverworldObject* MapQueries::findNearestNonShipObjectTo(const MapOverworldObject& object) const
+{
+    return nearestOf(getNonShipObjects(), object.getPosition());
+}
+
+MapOverworldObject* MapQueries::findNearestObject(const Ogre::Vector3& point) const
+{
+    std::vector<MapOverworldObject*> candidates = getLandmarks();
+    while (MapOverworldObject* nearest = findNearestInList(candidates, point, true)) {
+        if (nearest->getRadius() > nearest->getPosition().distance(point))
+            return nearest;
+    }
+    return nullptr;
+}
+
+bool MapQueries::isInsideAnyLandmark(const Ogre::Vector3& point) const
+{
+    const auto holds = [&point](const auto& list) {
+        return std::any_of(list.begin(), list.end(), [&point](const MapOverworldObject* object) {
+            return object->getRadius() > object->getPosition().distance(point);
+        });
+    };
+    return holds(lists.suns) || holds(lists.gates) || holds(lists.asteroidFields) || holds(lists.debrisFields) ||
+           holds(lists.bases) || holds(lists.platforms) || holds(lists.miscObjects) || holds(lists.missionSpaces);
+}
+
+bool MapQueries::isWithinReach(const Ogre::Vector3& point, float factor) const
+{
+    const MapOverworldObject* landmark = findNearestObject(point);
+    return landmark && point.distance(landmark->getPosition()) < landmark->getRadius() * factor;
+}
+
+bool MapQueries::isInsideRadiusOfTarget(const MapOverworldObject& object, const MapOverworldObject& target) const
+{
+    if (getLandmarks().empty())
+        return false;
+    return object.getPosition().distance(target.getPosition()) < target.getRadius();
+}
+
+std::vector<BaseOverworldObject*> MapQueries::getBasesOfFactionType(FactionType type) const
+{
+    return filter(lists.bases, [type](const BaseOverworldObject* base) { return base->getFactionType() == type; });
+}
+
+std::vector<BaseOverworldObject*> MapQueries::getBasesOfFaction(const Faction* faction) const
+{
+    return filter(lists.bases, [faction](const BaseOverworldObject* base) { return base->getFaction() == faction; });
+}
+
+std::vector<BaseOverworldObject*> MapQueries::getOtherBasesOfFaction(const BaseOverworldObject& base) const
+{
+    return filter(getBasesOfFaction(base.getFaction()),
+                  [&base](const BaseOverworldObject* other) { return other != &base; });
+}
+
+std::vector<BaseOverworldObject*> MapQueries::getFriendlyBases(const Faction* faction) const
+{
+    return filter(lists.bases,
+                  [faction](const BaseOverworldObject* base) { return mutuallyPeaceful(faction, base->getFaction()); });
+}
+
+BaseOverworldObject* MapQueries::findNearestFriendlyBase(const MapOverworldObject& ship) const
+{
+    return nearestOf(getFriendlyBases(ship.getFaction()), ship.getPosition());
+}
+
+BaseOverworldObject* MapQueries::findNearestOwnBase(const MapOverworldObject& ship) const
+{
+    return nearestOf(getBasesOfFaction(ship.getFaction()), ship.getPosition());
+}
+
+BaseOverworldObject* MapQueries::findNearestSisterBase(const BaseOverworldObject& base) const
+{
+    return nearestOf(getOtherBasesOfFaction(base), base.getPosition());
+}
+
+BaseOverworldObject* MapQueries::findNearestBaseOfFactionType(const Ogre::Vector3& point, FactionType type) const
+{
+    return nearestOf(getBasesOfFactionType(type), point);
+}
+
+BaseOverworldObject* MapQueries::findNearestMilitaryBase(const Ogre::Vector3& point) const
+{
+    return findNearestBaseOfFactionType(point, FactionType::Military);
+}
+
+BaseOverworldObject* MapQueries::findNearestPirateBase(const Ogre::Vector3& point) const
+{
+    return findNearestBaseOfFactionType(point, FactionType::Pirate);
+}
+
+BaseOverworldObject* MapQueries::getRandomBaseOfFactionType(FactionType type) const
+{
+    return randomOf(getBasesOfFactionType(type));
+}
+
+BaseOverworldObject* MapQueries::pickOtherBaseOfFaction(const BaseOverworldObject& base) const
+{
+    return randomOf(getOtherBasesOfFaction(base));
+}
+
+BaseOverworldObject* MapQueries::pickRandomPatrolBase() const
+{
+    return randomOf(
+        filter(lists.bases, [](const BaseOverworldObject* base) { return isPatrolBaseType(base->getFactionType()); }));
+}
+
+BaseOverworldObject* MapQueries::pickNearbyFriendlyBase(const MapOverworldObject& ship) const
+{
+    std::vector<BaseOverworldObject*> bases = getFriendlyBases(ship.getFaction());
+    if (!findNearestInList(bases, ship.getPosition(), true) || bases.empty())
+        return nullptr;
+    return randomOf(takeNearest(bases, ship.getPosition(), 3));
+}
+
+BaseOverworldObject* MapQueries::pickDestinationBase(const MapOverworldObject& ship) const
+{
+    std::vector<BaseOverworldObject*> bases = getFriendlyBases(ship.getFaction());
+    BaseOverworldObject* nearest = findNearestInList(bases, ship.getPosition(), true);
+    if (!nearest)
+        return nullptr;
+    return bases.empty() ? nearest : randomOf(bases);
+}
+
+std::vector<BaseOverworldObject*> MapQueries::getFriendlyBasesNear(const MapOverworldObject& object,
+                                                                   std::size_t nearest, std::size_t random) const
+{
+    std::vector<BaseOverworldObject*> bases = filter(
+        getFriendlyBases(object.getFaction()), [&object](const BaseOverworldObject* base) { return base != &object; });
+    std::vector<BaseOverworldObject*> chosen = takeNearest(bases, object.getPosition(), nearest);
+    for (std::size_t count = 0; count < random && !bases.empty(); ++count) {
+        const auto index = static_cast<std::size_t>(randomIntBelow(static_cast<int>(bases.size())));
+        chosen.push_back(bases[index]);
+        bases.erase(bases.begin() + static_cast<std::ptrdiff_t>(index));
+    }
+    return chosen;
+}
+
+std::vector<ShipOverworldObject*> MapQueries::getHostileShipsTo(const MapOverworldObject& object) const
+{
+    return filter(lists.ships, [&object](const ShipOverworldObject* ship) {
+        return !ship->isDocked() && object.isHostileTo(*ship);
+    });
+}
+
+std::vector<ShipOverworldObject*> MapQueries::getDetectedHostileShips(const MapOverworldObject& object) const
+{
+    return filter(getHostileShipsTo(object),
+                  [&object](const ShipOverworldObject* ship) { return object.isInDiscoveryRangeOf(*ship); });
+}
+
+std::vector<ShipOverworldObject*> MapQueries::getShipsNear(const MapOverworldObject& object) const
+{
+    return filter(lists.ships, [&object](const ShipOverworldObject* ship) {
+        return !ship->isDocked() && ship != &object && object.isInDiscoveryRangeOf(*ship);
+    });
+}
+
+ShipOverworldObject* MapQueries::findNearestShipOfFaction(const MapOverworldObject& ship, const Faction* faction) const
+{
+    return nearestOf(
+        filter(lists.ships, [faction](const ShipOverworldObject* other) { return other->getFaction() == faction; }),
+        ship.getPosition());
+}
+
+CargoPodOverworldObject* MapQueries::findNearestCargoPod(const MapOverworldObject& object) const
+{
+    return nearestOf(lists.cargoPods, object.getPosition());
+}
+
+int MapQueries::getCargoPodCount() const
+{
+    return static_cast<int>(lists.cargoPods.size());
+}
+
+std::vector<MapOverworldObject*> MapQueries::collectUndiscoveredObjects() const
+{
+    std::vector<MapOverworldObject*> objects;
+    append(objects, lists.suns);
+    append(objects, lists.gates);
+    append(objects, lists.asteroidFields);
+    append(objects, lists.debrisFields);
+    append(objects, lists.bases);
+    append(objects, lists.platforms);
+    append(objects, lists.asteroids);
+    append(objects, lists.debris);
+    append(objects, lists.cargoPods);
+    append(objects, lists.miscObjects);
+    objects = filter(objects, [](const MapOverworldObject* object) { return !object->isDiscovered(); });
+    for (ShipOverworldObject* ship : lists.ships) {
+        if (!ship->isDocked() && !ship->isDiscovered() && !ship->isPlayer())
+            objects.push_back(ship);
+    }
+    return objects;
+}
+
+std::vector<ShipOverworldObject*> MapQueries::collectDiscoveredShips() const
+{
+    return filter(lists.ships, [](const ShipOverworldObject* ship) {
+        return !ship->isDocked() && ship->isDiscovered() && !ship->isPlayer();
+    });
+}
+
+std::vector<MapOverworldObject*> MapQueries::collectDiscoveredLooseObjects() const
+{
+    std::vector<MapOverworldObject*> objects;
+    append(objects, lists.cargoPods);
+    append(objects, lists.asteroids);
+    append(objects, lists.debris);
+    return filter(objects,
+                  [](const MapOverworldObject* object) { return object->isDiscovered() && !object->hasParent(); });
+}
+
+MapOverworldObject* MapQueries::findMapObjectForPhysical(const PhysicalObject* object) const
+{
+    if (!object)
+        return nullptr;
+    const auto linked = [object](const auto& list) -> MapOverworldObject* {
+        for (auto* candidate : list) {
+            if (candidate->getPhysicalObject() == object)
+                return candidate;
+        }
+        return nullptr;
+    };
+    switch (object->getObjectType()) {
+    case ObjectType::Sun:
+        return linked(lists.suns);
+    case ObjectType::Station:
+        return linked(lists.platforms);
+    case ObjectType::AsteroidBase:
+        return linked(lists.bases);
+    case ObjectType::Ship:
+        return linked(lists.ships);
+    case ObjectType::CargoPod:
+        return linked(lists.cargoPods);
+    case ObjectType::Asteroid:
+        return linked(lists.asteroids);
+    case ObjectType::Debris:
+        return linked(lists.debris);
+    default:
+        return nullptr;
+    }
+}
+
+PhysicalObject* MapQueries::getPhysicalObjectOf(const MapOverworldObject& object) const
+{
+    switch (object.getKind()) {
+    case MapObjectKind::Base:
+    case MapObjectKind::Platform:
+    case MapObjectKind::Asteroid:
+    case MapObjectKind::Debris:
+    case MapObjectKind::CargoPod:
+    case MapObjectKind::Ship:
+        return lists.holds(&object) ? object.getPhysicalObject() : nullptr;
+    default:
+        return nullptr;
+    }
+}
+
+float MapQueries::getSpaceDistanceToPlayer(const MapOverworldObject& object) const
+{
+    if (!lists.playerShip || !lists.playerShip->getPhysicalObject() || !object.getPhysicalObject())
+        return 0.0f;
+    return lists.playerShip->getPhysicalObjectPosition().distance(object.getPhysicalObjectPosition());
+}
+
+Ogre::Vector3 MapQueries::getSpaceOffsetBetween(const MapOverworldObject& a, const MapOverworldObject& b) const
+{
+    return (a.getPosition() - b.getPosition()) * MapUnits::unitScale;
+}
+
+bool MapQueries::isPlayerShip(const MapOverworldObject* object) const
+{
+    return object && object == lists.playerShip;
+}

@@ -1,0 +1,124 @@
+#pragma once
+// Where things are on the map: nearest objects, landmarks, bases by faction, fields, ships a patrol can see,
+// the discovery scan's lists and the links between map objects and in-space objects. Nearest means the smallest
+// squared distance in all three axes, the first object of the searched list winning ties; containment uses
+// the true distance and the object's radius. Random choices draw randomIntBelow. No query changes the lists.
+
+#include <OgreVector.h>
+
+#include <vector>
+
+class BaseOverworldObject;
+class CargoPodOverworldObject;
+class Faction;
+class MapObjectLists;
+class MapOverworldObject;
+class PhysicalObject;
+class PhysicalOverworldObject;
+class ShipOverworldObject;
+enum class FactionType : int;
+
+class MapQueries
+{
+public:
+    explicit MapQueries(const MapObjectLists& lists);
+
+    // The nearest of the list to the point; with `remove` it is taken out of the list.
+    template <class T>
+    static T* findNearestInList(std::vector<T*>& list, const Ogre::Vector3& point, bool remove);
+    // Up to k nearest of the list, nearest first; each is taken out of the list.
+    template <class T>
+    static std::vector<T*> takeNearest(std::vector<T*>& list, const Ogre::Vector3& point, std::size_t k);
+
+    // Suns, gates, asteroid fields, debris fields, bases, platforms, misc objects and mission spaces.
+    std::vector<MapOverworldObject*> getLandmarks() const;
+    std::vector<MapOverworldObject*> getDiscoveredLandmarks() const;
+    MapOverworldObject* findNearestLandmark(const Ogre::Vector3& point) const;
+    MapOverworldObject* findNearestLandmarkTo(const MapOverworldObject& object) const;
+    std::vector<MapOverworldObject*> getNonShipObjects() const;
+    MapOverworldObject* findNearestNonShipObjectTo(const MapOverworldObject& object) const;
+    // The nearest landmark whose radius holds the point, or none.
+    MapOverworldObject* findNearestObject(const Ogre::Vector3& point) const;
+    // Whether any landmark's radius holds the point; the same answer as findNearestObject being some landmark,
+    // in one pass without a list, for the movement step that asks it for every ship every frame.
+    bool isInsideAnyLandmark(const Ogre::Vector3& point) const;
+    bool isWithinReach(const Ogre::Vector3& point, float factor) const;
+    bool isInsideRadiusOfTarget(const MapOverworldObject& object, const MapOverworldObject& target) const;
+
+    // Bases.
+    std::vector<BaseOverworldObject*> getBasesOfFactionType(FactionType type) const;
+    std::vector<BaseOverworldObject*> getBasesOfFaction(const Faction* faction) const;
+    std::vector<BaseOverworldObject*> getOtherBasesOfFaction(const BaseOverworldObject& base) const;
+    // Bases such that neither side is hostile to the other.
+    std::vector<BaseOverworldObject*> getFriendlyBases(const Faction* faction) const;
+    BaseOverworldObject* findNearestFriendlyBase(const MapOverworldObject& ship) const;
+    BaseOverworldObject* findNearestOwnBase(const MapOverworldObject& ship) const;
+    BaseOverworldObject* findNearestSisterBase(const BaseOverworldObject& base) const;
+    BaseOverworldObject* findNearestBaseOfFactionType(const Ogre::Vector3& point, FactionType type) const;
+    BaseOverworldObject* findNearestMilitaryBase(const Ogre::Vector3& point) const;
+    BaseOverworldObject* findNearestPirateBase(const Ogre::Vector3& point) const;
+    BaseOverworldObject* getRandomBaseOfFactionType(FactionType type) const;
+    BaseOverworldObject* pickOtherBaseOfFaction(const BaseOverworldObject& base) const;
+    BaseOverworldObject* pickRandomPatrolBase() const;
+    // Never the nearest friendly base; none with fewer than two.
+    BaseOverworldObject* pickNearbyFriendlyBase(const MapOverworldObject& ship) const;
+    // The only friendly base, or one of the others at random (never the nearest of several).
+    BaseOverworldObject* pickDestinationBase(const MapOverworldObject& ship) const;
+    // The nearest `nearest` friendly bases, then `random` more of the rest at random.
+    std::vector<BaseOverworldObject*> getFriendlyBasesNear(const MapOverworldObject& object, std::size_t nearest,
+                                                           std::size_t random) const;
+
+    // Ships and loose objects.
+    std::vector<ShipOverworldObject*> getHostileShipsTo(const MapOverworldObject& object) const;
+    std::vector<ShipOverworldObject*> getDetectedHostileShips(const MapOverworldObject& object) const;
+    std::vector<ShipOverworldObject*> getShipsNear(const MapOverworldObject& object) const;
+    ShipOverworldObject* findNearestShipOfFaction(const MapOverworldObject& ship, const Faction* faction) const;
+    CargoPodOverworldObject* findNearestCargoPod(const MapOverworldObject& object) const;
+    int getCargoPodCount() const;
+
+    // The player's discovery scan.
+    std::vector<MapOverworldObject*> collectUndiscoveredObjects() const;
+    std::vector<ShipOverworldObject*> collectDiscoveredShips() const;
+    std::vector<MapOverworldObject*> collectDiscoveredLooseObjects() const;
+
+    // Links between the map and space.
+    MapOverworldObject* findMapObjectForPhysical(const PhysicalObject* object) const;
+    // For an object that stands in its list: its in-space object; none for carried objects and other kinds.
+    PhysicalObject* getPhysicalObjectOf(const MapOverworldObject& object) const;
+    // Space units between the player's in-space ship and the object's; 0 when either has none.
+    float getSpaceDistanceToPlayer(const MapOverworldObject& object) const;
+    Ogre::Vector3 getSpaceOffsetBetween(const MapOverworldObject& a, const MapOverworldObject& b) const;
+
+    bool isPlayerShip(const MapOverworldObject* object) const;
+
+private:
+    const MapObjectLists& lists;
+};
+
+template <class T>
+T* MapQueries::findNearestInList(std::vector<T*>& list, const Ogre::Vector3& point, bool remove)
+{
+    T* nearest = nullptr;
+    std::size_t nearestIndex = 0;
+    float nearestDistance = 0.0f;
+    for (std::size_t index = 0; index < list.size(); ++index) {
+        const float distance = list[index]->getPosition().squaredDistance(point);
+        if (nearest && distance >= nearestDistance)
+            continue;
+        nearest = list[index];
+        nearestIndex = index;
+        nearestDistance = distance;
+    }
+    if (nearest && remove)
+        list.erase(list.begin() + static_cast<std::ptrdiff_t>(nearestIndex));
+    return nearest;
+}
+
+template <class T>
+std::vector<T*> MapQueries::takeNearest(std::vector<T*>& list, const Ogre::Vector3& point, std::size_t k)
+{
+    std::vector<T*> taken;
+    while (taken.size() < k && !list.empty())
+        taken.push_back(findNearestInList(list, point, true));
+    return taken;
+}

@@ -1,0 +1,80 @@
+#pragma once
+// The controller of the strategic map. It owns the map's objects and the services that do the map's work,
+// one file each: the typed lists, the name counters, the faction records, the registry (name lookups and
+// removal), the frame (frame, map step and mode state), the factories, the spatial queries, the loader and the
+// sector world's face of the map. Each service gets what it needs through its constructor; the controller
+// only builds them in order, hands them out and tears them down (objects before factions).
+// The map's view (markers, effects, frame steps) is made by the map scene after the controller and is set
+// here; without it the objects place no markers and start no effects. No global instance: whoever needs the
+// map is given the controller or one of its services.
+
+#include "overworld/MapFactions.h"
+#include "overworld/MapFrame.h"
+#include "overworld/MapLoader.h"
+#include "overworld/MapNameCounters.h"
+#include "overworld/MapObjectFactories.h"
+#include "overworld/MapObjectLists.h"
+#include "overworld/MapObjectRegistry.h"
+#include "overworld/MapQueries.h"
+#include "overworld/MapWorldLink.h"
+
+namespace Ogre {
+class SceneManager;
+}
+namespace platform {
+class UserStats;
+}
+class DataLibrary;
+class MapEffects;
+class MapMarkerView;
+
+class Overworld
+{
+public:
+    // The scene manager may be null (a map without a scene: objects then make no scene objects).
+    // The statistics take the player's earnings (may be null).
+    Overworld(const DataLibrary& library, Ogre::SceneManager* sceneManager, platform::UserStats* stats = nullptr);
+    ~Overworld();
+    Overworld(const Overworld&) = delete;
+    Overworld& operator=(const Overworld&) = delete;
+
+    const DataLibrary& library() const { return dataLibrary; }
+    Ogre::SceneManager* getSceneManager() const { return sceneManager; }
+
+    MapObjectLists& lists() { return objectLists; }
+    const MapObjectLists& lists() const { return objectLists; }
+    MapNameCounters& names() { return nameCounters; }
+    MapFactions& factions() { return factionRecords; }
+    const MapFactions& factions() const { return factionRecords; }
+    MapObjectRegistry& registry() { return objectRegistry; }
+    MapFrame& frame() { return mapFrame; }
+    const MapFrame& frame() const { return mapFrame; }
+    MapObjectFactories& factories() { return objectFactories; }
+    const MapQueries& queries() const { return mapQueries; }
+    // The player's map ship, or null (also found in lists().ships).
+    PlayerOverworldObject* getPlayerShip() const { return objectLists.playerShip; }
+    MapLoader& loader() { return mapLoader; }
+    MapWorldLink& worldLink() { return mapWorldLink; }
+
+    // The map scene's parts; null until the scene exists and after it goes.
+    void setMarkerView(MapMarkerView* view) { markerView = view; }
+    MapMarkerView* getMarkerView() const { return markerView; }
+    void setEffects(MapEffects* mapEffects) { effects = mapEffects; }
+    MapEffects* getEffects() const { return effects; }
+
+private:
+    const DataLibrary& dataLibrary;
+    Ogre::SceneManager* sceneManager;
+    MapMarkerView* markerView = nullptr;
+    MapEffects* effects = nullptr;
+    // Declared in construction order; the factions outlive the objects that point at them.
+    MapFactions factionRecords;
+    MapObjectLists objectLists;
+    MapNameCounters nameCounters;
+    MapObjectRegistry objectRegistry;
+    MapFrame mapFrame;
+    MapObjectFactories objectFactories;
+    MapQueries mapQueries;
+    MapLoader mapLoader;
+    MapWorldLink mapWorldLink;
+};

@@ -1,0 +1,100 @@
+#pragma once
+// A ship's standing order on the map: where it flies, whom it follows, attacks, guards, trades with or
+// repairs. The ship that carries the command owns it (at most one current and one stored command, see
+// ShipCommandSlots) and steps it every map frame; a command owns the sub-commands it runs inside itself.
+// Every other object a command names (targets, bases, missions) is a plain reference that the command drops
+// in onObjectRemoved.
+//
+// Contract of the base:
+// - update stores the frame time and reports the command finished; subclasses move the ship and decide.
+// - The remaining distance is the distance to the target object when there is one, else to the last way point,
+//   else 0. isMoving is getSpeed above 0.01, so a command whose speed is the base's 0 never moves.
+// - The command element is the opening tag ("currentOverworldCommand" or "storedOverworldCommand"), the common
+//   keys ("commandType", "bPrimaryCommand", "bDeActivateOnEnd", "overworldMissionID" only with a mission,
+//   "bOverrideResumeStoredCommandCheck" only while set), the class's own keys (writeOwnXml), and the closing
+//   tag. Reading takes the common keys, then the class's own (readOwnXml); missing keys keep the defaults.
+// - A command class adds itself to the creation by type in OverworldCommandReader.
+
+#include "overworld/OverworldCommandType.h"
+
+#include "framework/XmlRead.h"
+
+#include <OgreVector.h>
+
+#include <ostream>
+#include <vector>
+
+class BaseOverworldObject;
+class MapOverworldObject;
+class Mission_LibraryObject;
+class Overworld;
+class ShipOverworldObject;
+
+class OverworldCommand
+{
+public:
+    OverworldCommand(Overworld& overworld, ShipOverworldObject& ship, OverworldCommandType type);
+    virtual ~OverworldCommand() = default;
+    OverworldCommand(const OverworldCommand&) = delete;
+    OverworldCommand& operator=(const OverworldCommand&) = delete;
+
+    // One map frame with the scaled frame time; true when the command has finished.
+    virtual bool update(float frameTime);
+    virtual std::vector<Ogre::Vector3> getWaypoints() const { return {}; }
+    virtual float getSpeed() const { return 0.0f; }
+    virtual void setSpeed(float /*speed*/) {}
+    // A map object leaves the map; true when the command cannot go on without it and is to be deleted.
+    virtual bool onObjectRemoved(const MapOverworldObject& /*object*/) { return false; }
+    // The order for the ship's in-space counterpart while an encounter runs (the encounter's side supplies it).
+    virtual void applyInSpace(bool /*entering*/) {}
+    virtual void updateInSpace(float frameTime) { this->frameTime = frameTime; }
+    virtual MapOverworldObject* getTargetObject() const { return nullptr; }
+    virtual void clearTarget() {}
+    virtual bool isMoving() const { return getSpeed() > 0.01f; }
+    virtual void dropSubOrders() {}
+    virtual float getRemainingDistance() const;
+    // True when the command no longer applies after a change of relations.
+    virtual bool recheckHostility() { return false; }
+    // Asked of the stored command every map frame: true when it wants to run again.
+    virtual bool shouldResume(float /*frameTime*/) { return false; }
+    // The ship docked at the base: a player-side ship leaves the map.
+    virtual void onShipDocked(BaseOverworldObject* base);
+
+    // The whole element, as the current or the stored command.
+    void writeXml(std::ostream& out, bool current) const;
+    void readXml(XmlNode* element);
+
+    OverworldCommandType getType() const { return type; }
+    bool isPrimary() const { return primary; }
+    void setPrimary(bool value) { primary = value; }
+    bool getDeactivateOnEnd() const { return deactivateOnEnd; }
+    void setDeactivateOnEnd(bool value) { deactivateOnEnd = value; }
+    bool isForMission(const Mission_LibraryObject* candidate) const { return candidate && candidate == mission; }
+    void setMission(Mission_LibraryObject* value) { mission = value; }
+    Mission_LibraryObject* getMission() const { return mission; }
+    bool getOverrideResumeStoredCommandCheck() const { return overrideResumeCheck; }
+    void setOverrideResumeStoredCommandCheck(bool value) { overrideResumeCheck = value; }
+    float getFrameTime() const { return frameTime; }
+    ShipOverworldObject& getShip() const { return ship; }
+
+protected:
+    // The keys of the class, written after the common keys at level 2 unless the class says otherwise.
+    virtual void writeOwnXml(std::ostream& /*out*/) const {}
+    virtual void readOwnXml(XmlNode* /*element*/) {}
+    void setType(OverworldCommandType value) { type = value; }
+    void storeFrameTime(float value) { frameTime = value; }
+
+    float frameTime = 0.0f;
+    Overworld& overworld;
+    ShipOverworldObject& ship;
+
+private:
+    void writeCommonXml(std::ostream& out, bool current) const;
+    void readCommonXml(XmlNode* element);
+
+    OverworldCommandType type;
+    bool primary = false;
+    bool deactivateOnEnd = false;
+    Mission_LibraryObject* mission = nullptr;
+    bool overrideResumeCheck = false;
+};

@@ -1,0 +1,101 @@
+#include "overworld/OverworldCommandReader.h"
+
+#include "overworld/EscortShipOverworldCommand.h"
+#include "overworld/FormationOverworldCommand.h"
+#include "overworld/GoToPositionsOverworldCommand.h"
+#include "overworld/Overworld.h"
+#include "overworld/RejoinFleetOverworldCommand.h"
+#include "overworld/ShipOverworldObject.h"
+
+#include <array>
+
+namespace {
+
+using Maker = std::unique_ptr<OverworldCommand> (*)(Overworld&, ShipOverworldObject&, XmlNode*);
+
+struct CommandRow
+{
+    OverworldCommandType type;
+    Maker make;
+};
+
+MapOverworldObject* namedObject(Overworld& overworld, XmlNode* element, const char* key)
+{
+    return overworld.registry().findObjectByName(readChildXmlString(element, key));
+}
+
+// The ship named by "goToObject", or none when the name gives no object or an object that is not a ship.
+ShipOverworldObject* namedShip(Overworld& overworld, XmlNode* element)
+{
+    MapOverworldObject* object = namedObject(overworld, element, "goToObject");
+    if (!object || object->getKind() != MapObjectKind::Ship)
+        return nullptr;
+    return static_cast<ShipOverworldObject*>(object);
+}
+
+template <class Command>
+std::unique_ptr<OverworldCommand> makeOnObject(Overworld& overworld, ShipOverworldObject& ship, XmlNode* element)
+{
+    MapOverworldObject* target = namedObject(overworld, element, "goToObject");
+    return target ? std::make_unique<Command>(overworld, ship, target) : nullptr;
+}
+
+template <class Command>
+std::unique_ptr<OverworldCommand> makeOnShip(Overworld& overworld, ShipOverworldObject& ship, XmlNode* element)
+{
+    ShipOverworldObject* target = namedShip(overworld, element);
+    return target ? std::make_unique<Command>(overworld, ship, target) : nullptr;
+}
+
+std::unique_ptr<OverworldCommand> makeGoToPosition(Overworld& overworld, ShipOverworldObject& ship, XmlNode* element)
+{
+    return std::make_unique<GoToPositionOverworldCommand>(overworld, ship,
+                                                          readChildXmlVector3(element, "goToPosition"));
+}
+
+// Every "goToPosition" in order; each is taken out of the element as it is read.
+std::unique_ptr<OverworldCommand> makeGoToPositions(Overworld& overworld, ShipOverworldObject& ship, XmlNode* element)
+{
+    std::vector<Ogre::Vector3> positions;
+    while (XmlNode* position = findChild(element, "goToPosition")) {
+        positions.push_back(readXmlVector3(position));
+        element->remove_node(position);
+    }
+    return std::make_unique<GoToPositionsOverworldCommand>(overworld, ship, positions);
+}
+
+std::unique_ptr<OverworldCommand> makeRejoinFleet(Overworld& overworld, ShipOverworldObject& ship, XmlNode* element)
+{
+    ShipOverworldObject* leader = overworld.registry().findShipByName(readChildXmlString(element, "fleetLeader"));
+    return leader ? std::make_unique<RejoinFleetOverworldCommand>(overworld, ship, leader) : nullptr;
+}
+
+const std::array<CommandRow, 8> commandRows{{
+    {OverworldCommandType::GoToPosition, makeGoToPosition},
+    {OverworldCommandType::GoToPositions, makeGoToPositions},
+    {OverworldCommandType::GoToObject, makeOnObject<GoToObjectOverworldCommand>},
+    {OverworldCommandType::FollowObject, makeOnObject<FollowObjectOverworldCommand>},
+    {OverworldCommandType::FollowShip, makeOnShip<FollowShipOverworldCommand>},
+    {OverworldCommandType::EscortShip, makeOnShip<EscortShipOverworldCommand>},
+    {OverworldCommandType::Formation, makeOnShip<FormationOverworldCommand>},
+    {OverworldCommandType::RejoinFleet, makeRejoinFleet},
+}};
+
+} // namespace
+
+std::unique_ptr<OverworldCommand> readOverworldCommand(Overworld& overworld, ShipOverworldObject& ship,
+                                                       XmlNode* element)
+{
+    if (!element)
+        return nullptr;
+    const OverworldCommandType type = overworldCommandTypeFromText(readChildXmlString(element, "commandType"));
+    for (const CommandRow& row : commandRows) {
+        if (row.type != type)
+            continue;
+        std::unique_ptr<OverworldCommand> command = row.make(overworld, ship, element);
+        if (command)
+            command->readXml(element);
+        return command;
+    }
+    return nullptr;
+}

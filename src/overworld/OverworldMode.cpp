@@ -1,0 +1,499 @@
+#include "overworld/OverworldMode.h"
+
+#include <CEGUI/CEGUI.h>
+#include <OgreCamera.h>
+#include <OgreLogManager.h>
+
+#include <cmath>
+#include <iomanip>
+#include <sstream>
+
+#include "data/DataLibrary.h"
+#include "framework/Faction.h"
+#include "framework/GuiHelpers.h"
+#include "framework/WindowPath.h"
+#include "frontend/Options.h"
+#include "overworld/BaseOverworldObject.h"
+#include "overworld/MapPointer.h"
+#include "overworld/MapScene.h"
+#include "overworld/MapSelection.h"
+#include "overworld/Overworld.h"
+#include "overworld/PlayerOverworldObject.h"
+
+namespace {
+
+const char* const mapSheet = "Overworld";
+const char* const hoverWindow = "Overworld/txtMouseOver";
+const char* const messageWindow = "Overworld/txtOverworldMessage";
+const char* const navTooltip = "Overworld/txtNavTooltip";
+const float hoverOffset = 0.02f;
+const float hoverFlip = 0.82f;
+const float hoverFlipOffset = 0.2f;
+const float playerReachRadius = 500.0f; // the player's ship's reach on the map
+
+using Cue = InterfaceSoundCues::Cue;
+
+Ogre::Vector2 cursorFraction()
+{
+    const CEGUI::Vector2f at = guiContext().getMouseCursor().getPosition();
+    const CEGUI::Sizef size = guiContext().getSurfaceSize();
+    if (size.d_width <= 0.0f || size.d_height <= 0.0f)
+        return Ogre::Vector2(0.5f, 0.5f);
+    return Ogre::Vector2(at.d_x / size.d_width, at.d_y / size.d_height);
+}
+
+// Whether the cursor is over a window that takes clicks (the map's own sheets do not).
+bool isMouseOverGui()
+{
+    const CEGUI::Window* window = guiContext().getWindowContainingMouse();
+    if (!window || window->getName() == "Overworld" || window->getName() == "OverworldBaseInfo" ||
+        window->getType() == "DefaultWindow")
+        return false;
+    if (window->getType() == "VerticalLayoutContainer" || window->getType() == "ScrolledContainer")
+        return true;
+    return window->isUserStringDefined("GuiClick") &&
+           CEGUI::PropertyHelper<bool>::fromString(window->getUserString("GuiClick"));
+}
+
+void centreCursor()
+{
+    const CEGUI::Sizef size = guiContext().getSurfaceSize();
+    guiContext().getMouseCursor().setPosition(CEGUI::Vector2f(static_cast<float>(static_cast<int>(size.d_width) / 2),
+                                                              static_cast<float>(static_cast<int>(size.d_height) / 2)));
+}
+
+std::string positionText(const Ogre::Vector3& position)
+{
+    std::ostringstream text;
+    text << std::fixed << std::setprecision(1) << position.x << " " << position.z;
+    return text.str();
+}
+
+void logLine(const std::string& line)
+{
+    if (Ogre::LogManager::getSingletonPtr())
+        Ogre::LogManager::getSingleton().logMessage(line);
+}
+
+} // namespace
+
+OverworldMode::OverworldMode(MapHost& host, const Services& services) : host(host)
+{
+    Ogre::SceneManager* sceneManager = host.getMapSceneManager();
+    overworld = std::make_unique<Overworld>(services.library, sceneManager);
+    MapScene::Services sceneServices;
+    sceneServices.sounds = services.sounds;
+    const DataLibrary& library = services.library;
+    sceneServices.explosions = [&library](std::uint32_t id) { return library.getExplosion(id); };
+    sceneServices.playerReach = [this]() -> std::optional<MapExplosionPool::PlayerReach> {
+        const PlayerOverworldObject* player = overworld->lists().playerShip;
+        if (!player)
+            return std::nullopt;
+        return MapExplosionPool::PlayerReach{player->getPosition(), playerReachRadius};
+    };
+    sceneServices.mapViewActive = [this] { return overworld->frame().isActive(); };
+    mapScene =
+        std::make_unique<MapScene>(sceneManager, services.environment, services.windowAspect, std::move(sceneServices));
+    mapSelection = std::make_unique<MapSelection>(overworld->lists(), overworld->factions(), nullptr, nullptr);
+    MapPointer::Gui gui;
+    gui.cursor = cursorFraction;
+    gui.overGui = isMouseOverGui;
+    gui.showCursor = [](bool shown) { shown ? showDefaultMouseCursor() : hideMouseCursor(); };
+    gui.centreCursor = centreCursor;
+    gui.playGoToPoint = [&host] { host.playCue(Cue::GoToPoint); };
+    gui.playConfirm = [&host] { host.playCue(Cue::Confirm02); };
+    mapPointer = std::make_unique<MapPointer>(sceneManager, overworld->frame(), *mapScene, *mapSelection,
+                                              overworld->lists(), std::move(gui));
+    overworld->setMarkerView(&mapScene->markers());
+    overworld->setEffects(mapScene.get());
+    overworld->frame().setView(this);
+    overworld->frame().setHost(this);
+    overworld->registry().addListener(mapSelection.get());
+    applySettings();
+    setUpMapScreen();
+}
+
+void OverworldMode::applySettings()
+{
+    const OptionSettings* settings = host.settings();
+    if (!settings)
+        return;
+    mapScene->camera().setCameraSpeed(settings->zoomSpeed);
+    mapPointer->setInvertSigns(settings->bFlipMouseRot ? -1 : 1, settings->bFlipMouseVertRot ? -1 : 1);
+}
+
+OverworldMode::~OverworldMode()
+{
+    for (CEGUI::Event::Connection& connection : connections)
+        connection->disconnect();
+    overworld->registry().removeListener(mapSelection.get());
+    overworld->frame().setView(nullptr);
+    overworld->frame().setHost(nullptr);
+    overworld->setEffects(nullptr);
+    overworld->setMarkerView(nullptr);
+    // The objects go before the scene pieces their markers live in.
+    mapPointer.reset();
+    mapSelection.reset();
+    overworld.reset();
+    mapScene.reset();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The map screen.
+
+void OverworldMode::setUpMapScreen()
+{
+    if (!findLayoutRoot(mapSheet))
+        return;
+    wireMapScreen();
+    hideWindow("Overworld/Selection");
+    hideWindow("Overworld/SelectionControl");
+    hideWindow("Overworld/txtNavTooltip/imgBackground");
+    setWindowText(hoverWindow, " ");
+    hideWindow(hoverWindow);
+    hideWindow(messageWindow);
+}
+
+void OverworldMode::subscribe(const std::string& path, const CEGUI::String& event, std::function<void()> handler)
+{
+    CEGUI::Window* window = findWindowByPath(path);
+    if (!window)
+        return;
+    connections.push_back(
+        window->subscribeEvent(event, CEGUI::Event::Subscriber([this, handler](const CEGUI::EventArgs&) {
+                                   mapPointer->setSwallowNextRelease();
+                                   handler();
+                                   return true;
+                               })));
+}
+
+void OverworldMode::wireMapScreen()
+{
+    const CEGUI::String& clicked = CEGUI::PushButton::EventClicked;
+    subscribe("Overworld/SelectionControl/btnGoTo", clicked, [this] { mapSelection->onGoToClicked(); });
+    subscribe("Overworld/SelectionControl/Ship/btnReJoin", clicked, [this] { mapSelection->onReJoinClicked(); });
+    subscribe("Overworld/SelectionControl/Ship/btnSeperate", clicked, [this] { mapSelection->onSeparateClicked(); });
+    subscribe("Overworld/SelectionControl/Ship/btnDisband", clicked, [this] { mapSelection->onDisbandClicked(); });
+    subscribe("Overworld/btnShipMode", clicked,
+              [this] { host.requestTransition(PendingTransition::SwitchOverworldSpace); });
+    const CEGUI::String& enters = CEGUI::Window::EventMouseEntersArea;
+    const CEGUI::String& leaves = CEGUI::Window::EventMouseLeavesArea;
+    subscribe("Overworld/btnShipMode", enters, [] { setWindowText(navTooltip, "SHIP MODE"); });
+    subscribe("Overworld/btnFleet", enters, [] { setWindowText(navTooltip, "FLEET"); });
+    subscribe("Overworld/btnHelp", enters, [] { setWindowText(navTooltip, "GUIDE"); });
+    for (const char* button : {"Overworld/btnShipMode", "Overworld/btnFleet", "Overworld/btnHelp"})
+        subscribe(button, leaves, [] { hideWindow(navTooltip); });
+    subscribe("Overworld/unifiedHealthAndTime/chkDistresSignal", CEGUI::Window::EventMouseClick, [this] {
+        if (PlayerOverworldObject* player = overworld->lists().playerShip)
+            player->setDistressSignal(isCheckboxSelected("Overworld/unifiedHealthAndTime/chkDistresSignal"));
+    });
+}
+
+void OverworldMode::showMapSheet()
+{
+    CEGUI::Window* sheet = findLayoutRoot(mapSheet);
+    if (sheet) {
+        guiContext().setRootWindow(sheet);
+        sheet->show();
+    }
+    overworld->frame().setSubState(MapSubState::Plain);
+    mapPointer->setPointerModeNormal();
+    showDefaultMouseCursor();
+}
+
+void OverworldMode::showMapMessage(const std::string& text, float seconds)
+{
+    setWindowText(messageWindow, text);
+    messageTime = seconds;
+}
+
+void OverworldMode::countDownMessage(float dt)
+{
+    messageTime -= dt;
+    if (messageTime < 0.0f && findWindowByPath(messageWindow))
+        hideWindow(messageWindow);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Showing and leaving the map.
+
+void OverworldMode::showMap()
+{
+    overworld->frame().setActive(true);
+    showMapSheet();
+    mapSelection->deselect();
+    if (PlayerOverworldObject* player = overworld->lists().playerShip) {
+        if (!player->isDocked())
+            mapScene->followPlayerWithCamera(player->getNode(), player->getPosition());
+        logPlayerPosition("shown at");
+    }
+    mapScene->frameMapCamera();
+    viewUnsettled = true;
+}
+
+void OverworldMode::resume()
+{
+    overworld->frame().setActive(true);
+    mapScene->camera().activate();
+    mapPointer->setPointerModeNormal();
+    if (overworld->frame().getSubState() == MapSubState::Plain)
+        showMapSheet();
+}
+
+void OverworldMode::leave()
+{
+    overworld->frame().setActive(false);
+    mapSelection->deselect();
+}
+
+void OverworldMode::pushSheet()
+{
+    if (CEGUI::Window* sheet = findLayoutRoot(mapSheet))
+        guiContext().setRootWindow(sheet);
+}
+
+void OverworldMode::enterStartMode()
+{
+    overworld->frame().enterStartMode();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The game state's questions and the save.
+
+OverworldLink& OverworldMode::worldLink()
+{
+    return overworld->worldLink();
+}
+
+void OverworldMode::endSimulator()
+{
+    overworld->frame().setSimulator(false);
+}
+
+bool OverworldMode::isSimulator() const
+{
+    return overworld->frame().isSimulator();
+}
+
+Faction* OverworldMode::getPlayerFaction()
+{
+    return overworld->worldLink().getPlayerFaction();
+}
+
+void OverworldMode::readXml(XmlNode* document)
+{
+    overworld->loader().readXml(document);
+}
+
+void OverworldMode::readCounts(XmlNode* document)
+{
+    overworld->loader().readCounts(document);
+}
+
+void OverworldMode::resolveReferencesAfterLoad()
+{
+    overworld->loader().resolveReferencesAfterLoad();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Frames.
+
+void OverworldMode::update(float seconds, float scaledSeconds)
+{
+    // A new game or a load finishes its loading screen after the start mode, which takes the GUI sheet and
+    // the viewport's camera: the map takes them back on its first frame.
+    if (viewPending) {
+        viewPending = false;
+        resume();
+    }
+    overworld->frame().update(seconds, scaledSeconds);
+    logArrival();
+    logViewOnceSettled();
+}
+
+void OverworldMode::updateInSpace(float seconds, float scaledSeconds)
+{
+    overworld->frame().updateInSpace(seconds, scaledSeconds);
+}
+
+void OverworldMode::refreshStatusPanel()
+{
+    const PlayerOverworldObject* player = overworld->lists().playerShip;
+    if (!player || !findLayoutRoot(mapSheet))
+        return;
+    MapStatus status;
+    status.creditsText = player->account().getCreditsText();
+    status.wanted = player->isWanted();
+    status.healthFraction = player->getHealthFraction();
+    statusFrame.updateStatusFrame(status, overworld->frame().getDt());
+    mapSelection->updateSelectionStatus(mapSelection->getSelected());
+}
+
+bool OverworldMode::evaluateMouseOver()
+{
+    const PlayerOverworldObject* player = overworld->lists().playerShip;
+    if (!findLayoutRoot(mapSheet) || (player && player->isDocked()))
+        return false;
+    const MapMouseMode mode = overworld->frame().getMouseMode();
+    const bool canHover = mode != MapMouseMode::Orbit && mode != MapMouseMode::Rectangle &&
+                          !mapPointer->isOrderPressArmed() && !isMouseOverGui();
+    MapOverworldObject* object = canHover ? mapPointer->pickObjectAtPointer() : nullptr;
+    if (!object) {
+        hideWindow(hoverWindow);
+        hovered = nullptr;
+        return false;
+    }
+    const Ogre::Vector2 at = cursorFraction();
+    showHover(*object, at.x, at.y);
+    hovered = object;
+    return true;
+}
+
+void OverworldMode::showHover(MapOverworldObject& object, float x, float y)
+{
+    std::string text;
+    for (const std::string& line : object.getInfoLines())
+        text += line;
+    ShipOverworldObject* ship = mapPointer->getOrderedShipFor(&object);
+    if (ship && ship != &object) {
+        const std::string order = ship->getOrderText(object);
+        if (!order.empty())
+            text += "\nCommand >> " + order;
+    }
+    setWindowText(hoverWindow, text);
+    const float left = x > hoverFlip ? x - hoverFlipOffset : x + hoverOffset;
+    const float top = y > hoverFlip ? y - hoverFlipOffset : y + hoverOffset;
+    getWindow(hoverWindow)->setPosition(CEGUI::UVector2(CEGUI::UDim(left, 0.0f), CEGUI::UDim(top, 0.0f)));
+}
+
+void OverworldMode::setHoverCursor(bool hovering)
+{
+    hovering ? showHoverMouseCursor() : showDefaultMouseCursor();
+}
+
+void OverworldMode::drawPlannedRoute()
+{
+    if (ShipOverworldObject* ship = mapPointer->getOrderedShipFor(nullptr))
+        mapScene->drawPlannedRoute(ship->getPosition());
+}
+
+Ogre::Matrix4 OverworldMode::getViewProjection() const
+{
+    const Ogre::Camera* camera = mapScene->camera().getCamera();
+    return camera->getProjectionMatrix() * camera->getViewMatrix();
+}
+
+void OverworldMode::updateExplosions(float dt)
+{
+    mapScene->explosions().update(dt);
+}
+
+void OverworldMode::updateCamera(float dt)
+{
+    mapScene->camera().update(dt);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Mode changes the frame asks for.
+
+void OverworldMode::enterDockedMode()
+{
+    host.requestTransition(PendingTransition::Dock);
+}
+
+void OverworldMode::launchFromDockIntoSpace()
+{
+    host.requestTransition(PendingTransition::Undock);
+}
+
+void OverworldMode::enterOverworldMode()
+{
+    host.enterMapMode();
+    showMap();
+    viewPending = true;
+}
+
+void OverworldMode::switchFromMapToSpace(bool /*flag*/)
+{
+    host.requestTransition(PendingTransition::SwitchOverworldSpace);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Input: the select button is the left one, the order button the right one.
+
+void OverworldMode::keyPressed(OIS::KeyCode key)
+{
+    if (key == OIS::KC_LSHIFT || key == OIS::KC_RSHIFT)
+        shiftHeld = true;
+    else if (key == OIS::KC_H)
+        mapPointer->onHoldPressed();
+}
+
+void OverworldMode::keyReleased(OIS::KeyCode key)
+{
+    if (key == OIS::KC_LSHIFT || key == OIS::KC_RSHIFT)
+        shiftHeld = false;
+}
+
+void OverworldMode::mouseMoved(const PointerMotion& motion)
+{
+    mapPointer->moveMapMouse({motion.relativeX, motion.relativeY, motion.relativeZ, motion.x, motion.y});
+}
+
+void OverworldMode::mousePressed(OIS::MouseButtonID button)
+{
+    if (button == OIS::MB_Left)
+        mapPointer->onSelectPressed();
+    else if (button == OIS::MB_Right)
+        mapPointer->onOrderPressed();
+}
+
+void OverworldMode::mouseReleased(OIS::MouseButtonID button)
+{
+    if (button == OIS::MB_Left) {
+        const bool confirming = overworld->frame().getMouseMode() == MapMouseMode::RoutePlanning && !shiftHeld;
+        const std::vector<Ogre::Vector3> route = mapScene->getGoToPoints();
+        mapPointer->onSelectReleased(shiftHeld);
+        if (confirming && !route.empty())
+            logLine("Overworld: player ship ordered to " + positionText(route.back()));
+        if (MapOverworldObject* selected = mapSelection->getSelected())
+            logLine("Overworld: selected " + selected->getDisplayName());
+    } else if (button == OIS::MB_Right) {
+        mapPointer->onOrderReleased();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The log's record of the player's ship on the map.
+
+void OverworldMode::logPlayerPosition(const char* what)
+{
+    const PlayerOverworldObject* player = overworld->lists().playerShip;
+    if (player)
+        logLine(std::string("Overworld: player ship ") + what + " " + positionText(player->getPosition()));
+}
+
+void OverworldMode::logViewOnceSettled()
+{
+    if (!viewUnsettled || mapScene->camera().isMoving())
+        return;
+    viewUnsettled = false;
+    const Ogre::Matrix4 viewProjection = getViewProjection();
+    for (const BaseOverworldObject* base : overworld->lists().bases) {
+        const Ogre::Vector3 clip = viewProjection * base->getPosition();
+        if (std::abs(clip.x) > 1.0f || std::abs(clip.y) > 1.0f || !base->isDiscovered())
+            continue;
+        std::ostringstream text;
+        text << std::fixed << std::setprecision(3) << (clip.x + 1.0f) / 2.0f << " " << (1.0f - clip.y) / 2.0f;
+        logLine("Overworld: base " + base->getDisplayName() + " in view at " + text.str());
+    }
+}
+
+void OverworldMode::logArrival()
+{
+    const PlayerOverworldObject* player = overworld->lists().playerShip;
+    const bool moving = player && player->isMoving();
+    if (playerWasMoving && !moving)
+        logPlayerPosition("stopped at");
+    playerWasMoving = moving;
+}

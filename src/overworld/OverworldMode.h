@@ -1,0 +1,137 @@
+#pragma once
+// The strategic map as the game state sees it: the map controller with its scene, selection, pointer and
+// status frame, behind the game state's strategic-map face, the map mode's input and the frame's view.
+// The sector world is handed the controller's world face (worldLink). Made by the program's mode factory
+// when a game is entered, with the game state's map host, and deleted when the game is left; it shows the
+// map's GUI sheet "Overworld" while the map is the active view.
+//
+// Edge cases: without a player's ship the frame, the status panel and the orders do nothing; a start file or
+// save the loader cannot read leaves an empty map.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <CEGUI/Event.h>
+
+#include "game/MapHost.h"
+#include "game/StrategicMap.h"
+#include "overworld/MapFrameView.h"
+#include "overworld/MapModeHost.h"
+#include "overworld/MapStatusFrame.h"
+
+class CameraEnvironment;
+class DataLibrary;
+class ExplosionLink;
+class MapOverworldObject;
+class MapPointer;
+class MapScene;
+class MapSelection;
+class Overworld;
+
+class OverworldMode : public StrategicMap, public MapFrameView, public MapModeHost
+{
+public:
+    struct Services
+    {
+        const DataLibrary& library;
+        const CameraEnvironment& environment;
+        float windowAspect; // window width / height
+        ExplosionLink* sounds = nullptr;
+    };
+
+    OverworldMode(MapHost& host, const Services& services);
+    ~OverworldMode() override;
+    OverworldMode(const OverworldMode&) = delete;
+    OverworldMode& operator=(const OverworldMode&) = delete;
+
+    Overworld& map() { return *overworld; }
+    MapScene& scene() { return *mapScene; }
+    MapSelection& selection() { return *mapSelection; }
+    MapPointer& pointer() { return *mapPointer; }
+
+    // StrategicMap.
+    OverworldLink& worldLink() override;
+    void showMap() override;
+    void resume() override;
+    void leave() override;
+    void pushSheet() override;
+    void buildSpaceFromMap() override {}
+    void launchEncounterForObject() override {}
+    void prepareLaunchFromBase() override {}
+    void enterStartMode() override;
+    bool getReturnStatusText(bool /*quiet*/) override { return true; }
+    bool isTacticalModePermitted() const override { return true; }
+    void endSimulator() override;
+    bool isSimulator() const override;
+    Faction* getPlayerFaction() override;
+    void refreshPlayerFactions() override {}
+    void setDifficulty(int level) override { difficulty = level; }
+    void readXml(XmlNode* document) override;
+    void readCounts(XmlNode* document) override;
+    void resolveReferencesAfterLoad() override;
+    void writeXml(std::ostream& /*out*/) override {}
+    void update(float seconds, float scaledSeconds) override;
+    void updateInSpace(float seconds, float scaledSeconds) override;
+    void pollCommands() override {}
+
+    // ModeInput.
+    void keyPressed(OIS::KeyCode key) override;
+    void keyReleased(OIS::KeyCode key) override;
+    void mouseMoved(const PointerMotion& motion) override;
+    void mousePressed(OIS::MouseButtonID button) override;
+    void mouseReleased(OIS::MouseButtonID button) override;
+
+    // MapFrameView.
+    void clearRenderQueues() override {}
+    void startTimeCompression() override {}
+    void refreshStatusPanel() override;
+    bool evaluateMouseOver() override;
+    void setHoverCursor(bool hovering) override;
+    void drawPlannedRoute() override;
+    void updateGrid(float /*dt*/) override {}
+    void updateObjectDetails(float /*dt*/) override {}
+    void countDownMessage(float dt) override;
+    Ogre::Matrix4 getViewProjection() const override;
+    void updateExplosions(float dt) override;
+    void endProximityAlert() override {}
+    void updateCamera(float dt) override;
+
+    // MapModeHost.
+    void enterDockedMode() override;
+    void launchFromDockIntoSpace() override;
+    void enterOverworldMode() override;
+    void switchFromMapToSpace(bool flag) override;
+
+    // The timed message line of the map.
+    void showMapMessage(const std::string& text, float seconds);
+    // Shows the map sheet, back on the plain map with the normal pointer.
+    void showMapSheet();
+
+private:
+    // The player's zoom speed and mouse directions, when the program keeps settings.
+    void applySettings();
+    void setUpMapScreen();
+    void wireMapScreen();
+    void showHover(MapOverworldObject& object, float x, float y);
+    void logPlayerPosition(const char* what);
+    void subscribe(const std::string& path, const CEGUI::String& event, std::function<void()> handler);
+    void logArrival();
+    // Once the camera rests after the map is shown: where the bases in view are on screen.
+    void logViewOnceSettled();
+
+    MapHost& host;
+    std::unique_ptr<Overworld> overworld;
+    std::unique_ptr<MapScene> mapScene;
+    std::unique_ptr<MapSelection> mapSelection;
+    std::unique_ptr<MapPointer> mapPointer;
+    MapStatusFrame statusFrame;
+    std::vector<CEGUI::Event::Connection> connections;
+    bool playerWasMoving = false;
+    bool viewUnsettled = false;
+    bool viewPending = false;
+    MapOverworldObject* hovered = nullptr;
+    float messageTime = 0.0f;
+    int difficulty = 1;
+    bool shiftHeld = false;
+};

@@ -1,0 +1,134 @@
+#include "overworld/PlayerOverworldObject.h"
+
+#include "overworld/Overworld.h"
+
+#include "framework/Faction.h"
+
+#include <OgreLight.h>
+#include <OgreSceneManager.h>
+#include <OgreSceneNode.h>
+
+namespace {
+
+const Ogre::Vector3 lightOffset(0.0f, 15000.0f, 0.0f);
+constexpr float lightRange = 10000000.0f;
+constexpr std::uint32_t lightMask = 4;
+
+bool playsDetectionPing(MapObjectKind kind)
+{
+    return kind == MapObjectKind::Asteroid || kind == MapObjectKind::Debris || kind == MapObjectKind::CargoPod ||
+           kind == MapObjectKind::Ship;
+}
+
+} // namespace
+
+PlayerOverworldObject::PlayerOverworldObject(MapObjectParams params, const Ship_LibraryObject& definition,
+                                             platform::UserStats* stats)
+    : ShipOverworldObject(std::move(params), definition),
+      purse([&map = overworld] { return map.frame().isSimulator(); }, stats), trace(sceneManager)
+{
+    detectionRange = playerDetectionRange;
+    setDiscovered(true);
+    createLight();
+}
+
+PlayerOverworldObject::~PlayerOverworldObject()
+{
+    destroyLight();
+}
+
+void PlayerOverworldObject::createLight()
+{
+    if (!node)
+        return;
+    lightNode = node->createChildSceneNode(lightOffset);
+    light = sceneManager->createLight(name + " overworld ship light");
+    light->setType(Ogre::Light::LT_POINT);
+    light->setCastShadows(true);
+    light->setDiffuseColour(Ogre::ColourValue::White);
+    light->setSpecularColour(Ogre::ColourValue::ZERO);
+    light->setAttenuation(lightRange, 0.0f, 0.0f, 0.0f);
+    light->setLightMask(lightMask);
+    lightNode->attachObject(light);
+}
+
+void PlayerOverworldObject::destroyLight()
+{
+    if (!light)
+        return;
+    sceneManager->destroyLight(light);
+    node->removeAndDestroyChild(lightNode);
+    light = nullptr;
+    lightNode = nullptr;
+}
+
+bool PlayerOverworldObject::update(float dt, float scaledDt, const Ogre::Matrix4& viewProjection)
+{
+    storeTimes(dt, scaledDt);
+    if (isDocked())
+        return removeRequested;
+    updateKindMarker(viewProjection);
+    commandStep();
+    updateAutoRepair();
+    drawRouteLine();
+    discoveryScan();
+    updateMovementTrace();
+    updateWantedTimer();
+    return removeRequested;
+}
+
+void PlayerOverworldObject::orderOnShip(ShipOverworldObject& target)
+{
+    if (&target == this || isHostileTo(target))
+        return;
+    orderFollow(target);
+}
+
+float PlayerOverworldObject::detectionReachOver(const MapOverworldObject& object) const
+{
+    return getPosition().distance(object.getPosition()) - (object.getDiscoveryRange() + getDetectionRange());
+}
+
+void PlayerOverworldObject::discoveryScan()
+{
+    discoveryTimer -= dt;
+    if (discoveryTimer > 0.0f)
+        return;
+    discoveryTimer = discoveryScanPeriod;
+    const MapQueries& queries = overworld.queries();
+    for (MapOverworldObject* object : queries.collectUndiscoveredObjects()) {
+        if (detectionReachOver(*object) >= 0.0f)
+            continue;
+        object->setDiscovered(true);
+        if (playsDetectionPing(object->getKind()))
+            object->playDetectionPing();
+    }
+    const auto loseSight = [this](MapOverworldObject& object) {
+        if (object.getFactionType() != FactionType::Player && detectionReachOver(object) > 0.0f)
+            object.setDiscovered(false);
+    };
+    for (ShipOverworldObject* ship : queries.collectDiscoveredShips())
+        loseSight(*ship);
+    for (MapOverworldObject* object : queries.collectDiscoveredLooseObjects())
+        loseSight(*object);
+}
+
+void PlayerOverworldObject::updateMovementTrace()
+{
+    trace.update(isMoving(), getCurrentSpeed(), scaledDt, getPosition());
+}
+
+void PlayerOverworldObject::updateWantedTimer()
+{
+    if (!purse.updateWantedTimer(scaledDt))
+        return;
+    for (ShipOverworldObject* ship : overworld.lists().ships)
+        ship->notifyOrdersRansomPaid();
+}
+
+void PlayerOverworldObject::returnFromSpace()
+{
+    if (isDocked())
+        return;
+    purse.clearFractionalMoney();
+}

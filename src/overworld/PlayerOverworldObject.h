@@ -1,0 +1,65 @@
+#pragma once
+// The player's own ship on the map. It moves and saves like every map ship and adds what belongs to the
+// player: the purse and standing (account()), the fog of war it keeps, the dashed trace behind it, the light
+// that travels with it and the wanted countdown.
+//
+// Map step (update): nothing while docked; otherwise the kind marker, the order step (no idle order: the
+// player's ship chooses none), self-repair, the route line (redrawn every step), the discovery scan, the trace
+// and the wanted countdown, whose end lets every map ship's orders react as after a paid ransom.
+// Discovery scan, once a second of frame time: an undiscovered object is discovered once the player is nearer
+// than its discovery range plus the player's detection range (500); a discovered ship or loose object of
+// another faction type that is farther away than that is lost again. Landmarks stay discovered.
+// The player's ship is always discovered and never stores an order.
+
+#include "overworld/PlayerAccount.h"
+#include "overworld/ShipMovementTrace.h"
+#include "overworld/ShipOverworldObject.h"
+
+namespace Ogre {
+class Light;
+}
+
+class PlayerOverworldObject : public ShipOverworldObject
+{
+public:
+    static constexpr float playerDetectionRange = 500.0f;
+    static constexpr float discoveryScanPeriod = 1.0f;
+
+    PlayerOverworldObject(MapObjectParams params, const Ship_LibraryObject& definition, platform::UserStats* stats);
+    ~PlayerOverworldObject() override;
+
+    bool update(float dt, float scaledDt, const Ogre::Matrix4& viewProjection) override;
+    // The player's map ship has no in-space step of its own until the encounter links exist.
+    void updateInSpace(float frameDt, float frameScaledDt) override { storeTimes(frameDt, frameScaledDt); }
+    void orderOnShip(ShipOverworldObject& target) override;
+    bool isPlayer() const override { return true; }
+    bool isWanted() const override { return purse.isWanted(); }
+    int getWantedLevel() const override { return purse.getWantedLevel(); }
+
+    PlayerAccount& account() { return purse; }
+    const PlayerAccount& account() const { return purse; }
+    ShipMovementTrace& movementTrace() { return trace; }
+
+    void discoveryScan();
+    void updateMovementTrace();
+    void updateWantedTimer();
+    // Back on the map from space: the fractional money is dropped.
+    void returnFromSpace();
+
+    const std::string& getDockedNotice() const { return dockedNotice; }
+    void setDockedNotice(const std::string& text) { dockedNotice = text; }
+    Ogre::Light* getLight() const { return light; }
+
+private:
+    void createLight();
+    void destroyLight();
+    // How far the object stands beyond its discovery range plus the player's detection range.
+    float detectionReachOver(const MapOverworldObject& object) const;
+
+    PlayerAccount purse;
+    ShipMovementTrace trace;
+    float discoveryTimer = discoveryScanPeriod;
+    std::string dockedNotice;
+    Ogre::Light* light = nullptr;
+    Ogre::SceneNode* lightNode = nullptr;
+};

@@ -1,0 +1,181 @@
+#pragma once
+// Every ship on the strategic map (the player's own ship derives from it). A ship moves only through its
+// orders: the command slots hold a current and a stored command (ShipCommandSlots), the order operations make
+// the commands, and the map step runs them.
+//
+// Map step (update): nothing but the times while docked; otherwise the markers, an idle order when the ship
+// has no order at all, the command step, the route line, the slow self-repair, the distress signal and the
+// pending attacks. Command step: commands retired since the last step are freed; a stored command that wants to
+// resume replaces the current one; the current command runs and, when it finishes, is dropped (a go-to-base
+// order of a player-side ship parks the ship; a deactivate-on-end order of another faction's ship that is not
+// hired takes the ship off the map); without a current command the stored one resumes.
+//
+// Orders: an order aimed at the ship itself is ignored, and a ship does not follow, escort or fly in formation
+// with a ship whose orders already target it. A new primary order, or any order to the player's ship, ends the
+// current one; a non-primary order suspends a primary one into the stored slot.
+// Edge cases: a docked ship's step returns at once and no idle order is chosen until it undocks; the ship's
+// commands are freed with it.
+
+#include "overworld/PhysicalOverworldObject.h"
+#include "overworld/ShipCommandSlots.h"
+#include "overworld/ShipRouteLine.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class BaseOverworldObject;
+class Ship_LibraryObject;
+
+// Why a ship calls for help ("distressType").
+enum class DistressType : int {
+    Repair = 0,
+    Attack = 1,
+    LastResort = 2,
+};
+
+class ShipOverworldObject : public PhysicalOverworldObject
+{
+public:
+    // The ships a ship carries (the player's fleet), grouped by ship class in the order the classes came. The
+    // carrier owns its members: they stand in none of the map's lists and are deleted with it.
+    struct FleetGroup
+    {
+        int shipClass;
+        std::vector<ShipOverworldObject*> members;
+    };
+
+    ShipOverworldObject(MapObjectParams params, const Ship_LibraryObject& definition);
+    ~ShipOverworldObject() override;
+
+    bool update(float dt, float scaledDt, const Ogre::Matrix4& viewProjection) override;
+    void updateInSpace(float frameDt, float frameScaledDt) override;
+    void deselect() override;
+    void colourKindMarker() override;
+    bool isMoving() const override;
+
+    virtual void orderOnShip(ShipOverworldObject& target);
+    virtual void dockAt(BaseOverworldObject* base);
+    virtual void undock();
+    virtual bool isEscortTarget(const MapOverworldObject& object) const;
+    virtual bool hasEscortMission() const;
+    // A map object leaves the map: commands that need it are dropped.
+    virtual void forgetMapObject(const MapOverworldObject& object);
+    virtual bool isPlayer() const { return false; }
+    virtual bool isWanted() const { return false; }
+    virtual int getWantedLevel() const { return 0; }
+
+    // Command state.
+    ShipCommandSlots& commands() { return slots; }
+    const ShipCommandSlots& commands() const { return slots; }
+    void giveOrder(std::unique_ptr<OverworldCommand> command, bool replaceAll);
+    // The current command ends (kept until the next command step) and the route line goes.
+    void endCurrentCommand();
+    OverworldCommandType getCommandKind() const;
+    MapOverworldObject* getCurrentTarget() const;
+    MapOverworldObject* getOrderTarget() const;
+    float getOrderDistance() const;
+    float getCurrentSpeed() const;
+    bool hasOrderOn(const MapOverworldObject& object) const;
+    bool hasPrimaryCommand() const;
+    void setOverrideResumeCheck(bool value);
+    // Relations changed (a ransom was paid): the orders re-check their targets.
+    void notifyOrdersRansomPaid();
+    // The definition's cruise speed, map units per second.
+    float getMapSpeed() const;
+    Ogre::Vector3 getOrderStartPosition() const { return orderStartPosition; }
+
+    // Orders.
+    void orderGoToPosition(const Ogre::Vector3& position, bool replaceAll);
+    void orderGoToPositions(const std::vector<Ogre::Vector3>& positions, bool replaceAll);
+    void orderGoToObject(MapOverworldObject& target);
+    void orderFollowObject(MapOverworldObject& target);
+    void orderFollow(ShipOverworldObject& leader);
+    void orderEscort(ShipOverworldObject& leader);
+    void orderFormation(ShipOverworldObject& leader);
+    void orderRejoinFleet(ShipOverworldObject& leader);
+    // The map's "hold": the ship keeps its speed and stops at most a quarter of its map speed ahead.
+    void orderHold(bool replaceAll);
+    // The map's order on a clicked object.
+    void orderOnObject(MapOverworldObject& target, bool replaceAll);
+    // The label of the order orderOnObject would give.
+    std::string getOrderText(const MapOverworldObject& target) const;
+    // Runs only when the ship has no order at all.
+    void pickIdleOrder();
+
+    // Docking.
+    void setDocked(BaseOverworldObject* base);
+    BaseOverworldObject* getDockedBase() const { return dockedBase; }
+    // The platform the ship is docked at (a platform map object).
+    void setDockedPlatform(MapOverworldObject* platform) { dockedPlatform = platform; }
+    MapOverworldObject* getDockedPlatform() const { return dockedPlatform; }
+    void clearDockedPlatform() { dockedPlatform = nullptr; }
+    bool isDocked() const { return dockedBase || dockedPlatform; }
+    bool isDockedAtBase() const { return dockedBase != nullptr; }
+    bool isDockedAtPlatform() const { return dockedPlatform != nullptr; }
+
+    // Distress.
+    void setDistressSignal(bool on);
+    // The bases' answer to the call (their reaction) comes with the bases' ship handling.
+    void startDistress(DistressType type);
+    void stopDistress();
+    bool hasDistressSignal() const { return distressOn; }
+    DistressType getDistressType() const { return distressType; }
+    float getDistressTimer() const { return distressTimer; }
+    // Raises the signal while the ship is in danger; true when it did.
+    bool checkAutoDistress();
+    void tickDistress();
+
+    // Upkeep.
+    void updateAutoRepair();
+    ShipRouteLine& routeLine() { return route; }
+    void hideRouteLine() { route.hide(); }
+    // Draws the current order's line when the ship is selected or attacks the player's ship.
+    void updateRouteLine();
+    void drawRouteLine();
+
+    const Ship_LibraryObject& getShipDefinition() const { return shipDefinition; }
+    int getShipClass() const;
+    bool isCombatClass() const;
+    bool isPlayerSide() const;
+    bool isHiredByPlayer() const { return hiredByPlayer; }
+    void setHiredByPlayer(bool value) { hiredByPlayer = value; }
+    // Hides the ship and files it into the group of its class; the carrier owns it from now on.
+    void addToFleet(ShipOverworldObject* member);
+    // Takes a member out of this ship's fleet and shows it again; the caller owns it from now on. False (and
+    // nothing changes) when it is not a member.
+    bool takeFromFleet(ShipOverworldObject& member);
+    const std::vector<FleetGroup>& getFleetGroups() const { return fleetGroups; }
+    bool isSeparatedFromFleet() const { return separatedFromFleet; }
+    void setSeparatedFromFleet(bool value) { separatedFromFleet = value; }
+
+protected:
+    // Idle order, command step, route line, self-repair, distress and pending attacks.
+    void runMapSteps();
+    // Ships take the marker set of their class.
+    Ogre::BillboardSet* kindMarkerSet() override;
+    void commandStep();
+    // The command step's end of a finished current command.
+    void finishCommand(OverworldCommand& command);
+    // Whether that ship's orders already target this ship.
+    bool isTargetedBy(const ShipOverworldObject& other) const;
+
+private:
+    void repairAtPlayersCost();
+    void showDistressPing();
+    void destroyDistressPing();
+
+    const Ship_LibraryObject& shipDefinition;
+    ShipCommandSlots slots;
+    ShipRouteLine route;
+    std::vector<FleetGroup> fleetGroups;
+    Ogre::Vector3 orderStartPosition = Ogre::Vector3::ZERO;
+    BaseOverworldObject* dockedBase = nullptr;
+    MapOverworldObject* dockedPlatform = nullptr;
+    bool hiredByPlayer = false;
+    bool separatedFromFleet = false;
+    bool distressOn = false;
+    float distressTimer = 0.0f;
+    DistressType distressType = DistressType::LastResort;
+    Ogre::ParticleSystem* distressPing = nullptr;
+};
