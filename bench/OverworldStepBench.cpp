@@ -5,9 +5,9 @@
 #include "HeadlessBenchScene.h"
 
 #include "data/DataLibrary.h"
+#include "data/Faction.h"
 #include "data/Faction_LibraryObject.h"
 #include "data/Ship_LibraryObject.h"
-#include "framework/Faction.h"
 #include "framework/Hash.h"
 #include "framework/Random.h"
 #include "framework/XmlDocument.h"

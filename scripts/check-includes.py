@@ -29,6 +29,9 @@ FRAMEWORK_OBJECT = {
     # The game's start-up: starts the framework object and registers every app state (menus, game, editor).
     "src/framework/GameStartUp.cpp",
     "src/framework/GameStartUp.h",
+    # The shipped program's mode factory: makes the mode objects, so it includes the modes.
+    "src/framework/ProgramModeFactory.cpp",
+    "src/framework/ProgramModeFactory.h",
     # The program entry.
     "src/framework/Main.cpp",
 }

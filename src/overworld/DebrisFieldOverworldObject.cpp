@@ -1,6 +1,6 @@
 #include "overworld/DebrisFieldOverworldObject.h"
 
-#include "framework/Faction.h"
+#include "data/Faction.h"
 #include "framework/XmlWrite.h"
 
 DebrisFieldOverworldObject::DebrisFieldOverworldObject(const MapObjectParams& params, const FieldSettings& settings)

@@ -2,7 +2,7 @@
 
 #include "overworld/ShipOverworldObject.h"
 
-#include "framework/Faction.h"
+#include "data/Faction.h"
 
 EscortShipOverworldCommand::EscortShipOverworldCommand(Overworld& overworld, ShipOverworldObject& ship,
                                                        ShipOverworldObject* leader)

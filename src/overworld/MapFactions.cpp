@@ -1,8 +1,8 @@
 #include "overworld/MapFactions.h"
 
 #include "data/DataLibrary.h"
+#include "data/Faction.h"
 #include "data/Faction_LibraryObject.h"
-#include "framework/Faction.h"
 #include "framework/Hash.h"
 
 MapFactions::MapFactions(const DataLibrary& library, FactionOwner* owner)

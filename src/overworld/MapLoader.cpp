@@ -18,7 +18,7 @@
 #include "overworld/ShipOverworldObject.h"
 #include "overworld/SunOverworldObject.h"
 
-#include "framework/Faction.h"
+#include "data/Faction.h"
 #include "framework/NameTablesObjects.h"
 #include "framework/ObjectCreationRecord.h"
 

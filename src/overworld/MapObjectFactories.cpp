@@ -23,12 +23,12 @@
 #include "data/CargoPod_LibraryObject.h"
 #include "data/DataLibrary.h"
 #include "data/Debris_LibraryObject.h"
+#include "data/Faction.h"
 #include "data/Gate_LibraryObject.h"
 #include "data/Other_LibraryObject.h"
 #include "data/Ship_LibraryObject.h"
 #include "data/Station_LibraryObject.h"
 #include "data/Sun_LibraryObject.h"
-#include "framework/Faction.h"
 #include "framework/Hash.h"
 #include "framework/Random.h"
 

@@ -17,7 +17,7 @@
 #include "overworld/ShipOverworldObject.h"
 #include "overworld/SunOverworldObject.h"
 
-#include "framework/Faction.h"
+#include "data/Faction.h"
 
 #include <algorithm>
 

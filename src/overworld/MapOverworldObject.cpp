@@ -7,9 +7,9 @@
 
 #include "data/DataLibrary.h"
 #include "data/DustCloud_LibraryObject.h"
+#include "data/Faction.h"
 #include "data/Mission_LibraryObject.h"
 #include "data/PhysicalObject_LibraryObject.h"
-#include "framework/Faction.h"
 #include "framework/FileHelpers.h"
 #include "framework/Hash.h"
 #include "framework/XmlWrite.h"

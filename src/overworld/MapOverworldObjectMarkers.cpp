@@ -9,8 +9,8 @@
 #include "overworld/OffScreenMarker.h"
 #include "overworld/Overworld.h"
 
+#include "data/Faction.h"
 #include "data/PhysicalObject_LibraryObject.h"
-#include "framework/Faction.h"
 #include "framework/SceneHelpers.h"
 
 #include <OgreBillboard.h>

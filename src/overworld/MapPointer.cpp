@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "framework/Faction.h"
+#include "data/Faction.h"
 #include "framework/SceneHelpers.h"
 #include "overworld/MapFrame.h"
 #include "overworld/MapObjectLists.h"

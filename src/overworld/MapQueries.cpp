@@ -16,7 +16,7 @@
 #include "overworld/ShipOverworldObject.h"
 #include "overworld/SunOverworldObject.h"
 
-#include "framework/Faction.h"
+#include "data/Faction.h"
 #include "framework/Random.h"
 #include "objects/PhysicalObject.h"
 

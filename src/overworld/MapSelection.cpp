@@ -2,7 +2,7 @@
 
 #include <CEGUI/widgets/ProgressBar.h>
 
-#include "framework/Faction.h"
+#include "data/Faction.h"
 #include "framework/GuiHelpers.h"
 #include "framework/Random.h"
 #include "game/InterfaceSoundCues.h"

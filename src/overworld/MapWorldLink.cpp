@@ -10,7 +10,7 @@
 #include "overworld/MapQueries.h"
 #include "overworld/PlayerOverworldObject.h"
 
-#include "framework/Faction.h"
+#include "data/Faction.h"
 
 MapWorldLink::MapWorldLink(MapObjectLists& lists, MapFactions& factions, MapNameCounters& names, MapFrame& frame,
                            MapObjectRegistry& registry, MapQueries& queries)

@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "data/DataLibrary.h"
-#include "framework/Faction.h"
+#include "data/Faction.h"
 #include "framework/GuiHelpers.h"
 #include "framework/WindowPath.h"
 #include "frontend/Options.h"

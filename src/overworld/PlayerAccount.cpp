@@ -1,6 +1,6 @@
 #include "overworld/PlayerAccount.h"
 
-#include "framework/Faction.h"
+#include "data/Faction.h"
 #include "platform/UserStats.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "overworld/Overworld.h"
 
-#include "framework/Faction.h"
+#include "data/Faction.h"
 
 #include <OgreLight.h>
 #include <OgreSceneManager.h>

@@ -5,8 +5,8 @@
 #include "overworld/Overworld.h"
 #include "overworld/PlayerOverworldObject.h"
 
+#include "data/Faction.h"
 #include "data/Ship_LibraryObject.h"
-#include "framework/Faction.h"
 
 #include <OgreBillboard.h>
 #include <OgreParticleSystem.h>

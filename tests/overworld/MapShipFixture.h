@@ -8,9 +8,9 @@
 #include "support/XmlRecord.h"
 
 #include "data/DataLibrary.h"
+#include "data/Faction.h"
 #include "data/Faction_LibraryObject.h"
 #include "data/Ship_LibraryObject.h"
-#include "framework/Faction.h"
 #include "framework/Hash.h"
 #include "overworld/BaseOverworldObject.h"
 #include "overworld/MiscOverworldObject.h"

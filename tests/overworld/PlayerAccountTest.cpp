@@ -3,7 +3,7 @@
 // the fractional money from space, and the permits.
 #include "support/TempFolder.h"
 
-#include "framework/Faction.h"
+#include "data/Faction.h"
 #include "overworld/PlayerAccount.h"
 #include "platform/UserStats.h"
 

@@ -7,7 +7,7 @@
 #include "overworld/PlayerOverworldObject.h"
 #include "overworld/SunOverworldObject.h"
 
-#include "framework/Faction.h"
+#include "data/Faction.h"
 #include "framework/XmlRead.h"
 
 #include <set>
