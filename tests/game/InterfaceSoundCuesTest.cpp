@@ -1,4 +1,6 @@
 #include "game/InterfaceSoundCues.h"
+#include "framework/OgreFramework.h"
+#include "frontend/InterfaceCue.h"
 #include "game/SoundFixture.h"
 #include "game/SoundObjectFactory.h"
 
@@ -146,6 +148,23 @@ TEST_F(Cues, TheNewestCuesAreTheGlobalOnes)
     EXPECT_EQ(InterfaceSoundCues::instance(), &second);
     first.reset();
     EXPECT_EQ(InterfaceSoundCues::instance(), &second);
+}
+
+// The menus play by kind through the cues the framework keeps, and stay silent while it keeps none.
+TEST_F(Cues, TheMenusPlayTheKeptCuesByKind)
+{
+    InterfaceSoundCues cues(maker("basic"), true);
+    playInterfaceCue(InterfaceCue::Scroll);
+    EXPECT_TRUE(made.empty());
+
+    auto framework = std::make_unique<OgreFramework>();
+    playInterfaceCue(InterfaceCue::Scroll);
+    EXPECT_TRUE(made.empty());
+
+    framework->setInterfaceSoundCues(&cues);
+    playInterfaceCue(InterfaceCue::Scroll);
+    playInterfaceCue(InterfaceCue::Deny00);
+    EXPECT_EQ(made, (std::map<std::string, int>{{"scrollSound00", 1}, {"deny00", 1}}));
 }
 
 } // namespace
