@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The main menu's screens on the real game: every main button opens its screen and the screen's Back
 # (or Close, or the exit question's No) brings the main menu back; a save in the game's save format is
-# listed in Load Game and loading it starts the game; a changed field of view and a rebound key are
+# listed in Load Game and loading it starts the game, on the strategic map; a changed field of view and a rebound key are
 # still there after a restart; and the window resized to 1024 x 640 still shows every main button.
 # Screenshots land in BUILD_DIR for a look. Usage: screens_e2e.sh RUN_DIR BUILD_DIR (DISPLAY must be set).
 set -euo pipefail
@@ -87,23 +87,12 @@ done <<'SCREENS'
 6 exit_question 730 452 384x192+448+304
 SCREENS
 
-# Load Game lists the save by its name and date; loading it starts the game.
+# Load Game lists the save by its name and date (loading it comes last, since the game then stays entered).
 main_button 2
 listed=$(shot load)
 above "$(difference "$menu" "$listed" 820x240+230+160)" 0.002 || fail "the save is not listed"
 click 976 683
 same "$menu" "$(shot load_back)" "$whole" || fail "the back button of Load Game did not return to the menu"
-main_button 2
-click 264 170
-click 302 683
-wait_for_log OgreLogfile.log "Entering GameState..." 30 "$game" || fail "loading the save did not start the game"
-xdotool key --window "$window" Escape
-for ((i = 0; i < 300; i++)); do
-  [[ "$(grep -aF 'State...' OgreLogfile.log | tail -1)" == *": Resuming MenuState..." ]] && break
-  sleep 0.1
-done
-((i < 300)) || fail "the game did not return to the menu"
-sleep 1
 
 # One step more field of view, confirmed; a new key for Quick Save (F8 before), kept by Back.
 main_button 3
@@ -147,5 +136,18 @@ for i in 0 1 2 3 4 5 6; do
 done
 xdotool windowsize "$window" 1280 800
 sleep 2
-leave_through_exit
+# Loading the save starts the game on its strategic map, where Escape opens the in-game menu and the game
+# stays entered.
+main_button 2
+click 264 170
+click 302 683
+wait_for_log OgreLogfile.log "Entering GameState..." 30 "$game" || fail "loading the save did not start the game"
+sleep 2
+xdotool key --window "$window" Escape
+sleep 1
+kill -0 "$game" || fail "Escape in the loaded game ended the program"
+if grep -aqF ": Leaving GameState..." OgreLogfile.log; then fail "Escape on the map left the game"; fi
+kill "$game"
+wait "$game" 2>/dev/null || true
+game=
 echo "every main screen opens and closes; a save is listed and loads; settings and keys survive a restart"
