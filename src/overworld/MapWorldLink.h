@@ -43,7 +43,7 @@ public:
     std::vector<std::string> getMissionStatusLines() override { return {}; }
     float getPlayerEncounterFactor() override { return 1.0f; }
     void fillEncounterLists(std::vector<Ogre::Vector3>& /*positions*/, std::vector<int>& /*codes*/) override {}
-    void fillEncounterLists2(std::vector<Ogre::Vector3>& /*positions*/, std::vector<int>& /*codes*/) override {}
+    void fillLandmarkLists(std::vector<Ogre::Vector3>& /*positions*/, std::vector<int>& /*codes*/) override {}
     std::vector<TurretMount> getFollowersOfPhysical(PhysicalObject* /*ship*/) override { return {}; }
 
 private:
