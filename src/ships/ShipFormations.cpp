@@ -26,7 +26,7 @@ void Ship::setFormationMember(FormationMember* record)
 void Ship::createFormation(int formationType)
 {
     if (world && world->getFormations())
-        formation = world->createFormation(this, formationType);
+        formation = world->getShipServices().createFormation(this, formationType);
 }
 
 Ship* Ship::getFormationLeader() const

@@ -23,12 +23,12 @@ TEST_F(StrategicMapAnswers, TheWorldsPassedQuestionsGetTheAnswersOfAMapWithoutAP
     WorldFactory& world = enterSpace();
     ASSERT_EQ(world.getOverworld(), game.getOverworld());
 
-    EXPECT_TRUE(world.getMissionStatusLines().empty());
-    EXPECT_FLOAT_EQ(world.getPlayerEncounterFactor(), 1);
+    EXPECT_TRUE(world.getOverworldRelays().getMissionStatusLines().empty());
+    EXPECT_FLOAT_EQ(world.getOverworldRelays().getPlayerEncounterFactor(), 1);
     std::vector<Ogre::Vector3> positions;
     std::vector<int> codes;
-    world.fillEncounterLists(positions, codes);
-    world.fillEncounterLists2(positions, codes);
+    world.getOverworldRelays().fillEncounterLists(positions, codes);
+    world.getOverworldRelays().fillEncounterLists2(positions, codes);
     EXPECT_TRUE(positions.empty());
     EXPECT_TRUE(codes.empty());
     EXPECT_TRUE(game.getOverworld()->getFollowersOfPhysical(nullptr).empty());
