@@ -67,8 +67,8 @@ void LoadSectorIntoWorld(benchmark::State& state)
         state.ResumeTiming();
         XmlDocument document;
         document.parse(text, "largeSector.xml");
-        world->loadSector(document.document(), "largeSector.xml");
-        world->finishSectorLoad();
+        world->getLoader().loadSector(document.document(), "largeSector.xml");
+        world->getLoader().finishSectorLoad();
         state.PauseTiming();
         objects = world->getShips().size() + world->getAsteroids().size() + world->getCargoPods().size() +
                   world->getDebris().size() + world->getOtherObjects().size() + world->getSuns().size();
@@ -91,8 +91,8 @@ void DeleteLoadedWorld(benchmark::State& state)
         auto world = std::make_unique<WorldFactory>(scene, scene, nullptr, nullptr, &library);
         XmlDocument document;
         document.parse(text, "largeSector.xml");
-        world->loadSector(document.document(), "largeSector.xml");
-        world->finishSectorLoad();
+        world->getLoader().loadSector(document.document(), "largeSector.xml");
+        world->getLoader().finishSectorLoad();
         state.ResumeTiming();
         world.reset();
         state.PauseTiming();

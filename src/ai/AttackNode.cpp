@@ -335,7 +335,7 @@ void AttackNode::tauntStep()
         return;
     commsTimer = tauntPeriod;
     if (randomInt(100) > tauntChanceAbove && ship->getHealthFraction() >= tauntMinimumHealth && world)
-        world->sendComms(ship, static_cast<int>(DialogType::Insult), true);
+        world->getNotices().sendComms(ship, static_cast<int>(DialogType::Insult), true);
 }
 
 void AttackNode::saveKeys(std::ostream& stream, bool isActive) const

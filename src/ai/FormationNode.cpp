@@ -149,7 +149,8 @@ void FormationNode::considerCatchUpHop(float distance)
     if (!world || !ship->isGravityDriveEnabled() || distance <= catchUpHopReach * leader->getArrivalDistance())
         return;
     // Listed from the leader's end: the first hop is the one that brings the ship nearest the leader.
-    const std::vector<PhysicalObject*> chain = world->planGravityHopChain(leader->getPosition(), ship->getPosition());
+    const std::vector<PhysicalObject*> chain =
+        world->getGravityHops().planGravityHopChain(leader->getPosition(), ship->getPosition());
     const float cruise = motion().getCruiseSpeed();
     if (chain.empty() || cruise <= 0)
         return;

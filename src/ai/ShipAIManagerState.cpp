@@ -46,11 +46,11 @@ void ShipAIManager::load(XmlNode* shipElement)
         takeEach(element, "aiNode", [this](XmlNode* order) { loadOrderWithKeys(order, true); });
     }
     takeEach(element, "enemyTargetQueue", [this](XmlNode* entry) {
-        if (PhysicalObject* object = world ? world->findObjectByName(readXmlString(entry)) : nullptr)
+        if (PhysicalObject* object = world ? world->getQueries().findObjectByName(readXmlString(entry)) : nullptr)
             enqueueEnemy(object);
     });
     takeEach(element, "friendlyGuardList", [this](XmlNode* entry) {
-        if (PhysicalObject* object = world ? world->findObjectByName(readXmlString(entry)) : nullptr)
+        if (PhysicalObject* object = world ? world->getQueries().findObjectByName(readXmlString(entry)) : nullptr)
             addToGuardList(object);
     });
 }
@@ -85,13 +85,13 @@ AINode* ShipAIManager::placeLoaded(std::unique_ptr<AINode> node, bool queue)
 PhysicalObject* ShipAIManager::loadedObject(const XmlNode* order, std::string_view key) const
 {
     const XmlNode* name = findChild(order, key);
-    return name && world ? world->findObjectByName(readXmlString(name)) : nullptr;
+    return name && world ? world->getQueries().findObjectByName(readXmlString(name)) : nullptr;
 }
 
 Ship* ShipAIManager::loadedShip(const XmlNode* order, std::string_view key) const
 {
     const XmlNode* name = findChild(order, key);
-    return name && world ? world->findShipByName(readXmlString(name)) : nullptr;
+    return name && world ? world->getQueries().findShipByName(readXmlString(name)) : nullptr;
 }
 
 AINode* ShipAIManager::loadOrder(XmlNode* order, bool queue)

@@ -122,7 +122,8 @@ std::unique_ptr<AttackNode> ShipAIManager::createAttackNode(PhysicalObject* targ
 
 void ShipAIManager::attackFaction(const Faction* faction)
 {
-    if (PhysicalObject* target = world->getBestTargetOfFaction(ship, faction, ship->getTargetPriorityList()))
+    if (PhysicalObject* target =
+            world->getTargetChoice().getBestTargetOfFaction(ship, faction, ship->getTargetPriorityList()))
         orderAttack(target, false, false, false);
 }
 
@@ -324,7 +325,8 @@ PhysicalObject* ShipAIManager::targetNearGuardedFriend()
     PhysicalObject* friendShip = hit[static_cast<size_t>(randomIntBelow(static_cast<int>(hit.size())))];
     if (!ship->getShipDefinition())
         return nullptr;
-    return world->findTargetNearFriend(friendShip, ship, ship->getTargetPriorityList(), defensiveRange);
+    return world->getTargetChoice().findTargetNearFriend(friendShip, ship, ship->getTargetPriorityList(),
+                                                         defensiveRange);
 }
 
 PhysicalObject* ShipAIManager::findTargetByPosture()
@@ -347,11 +349,11 @@ PhysicalObject* ShipAIManager::findEnemyWithin(float range, bool fallback) const
     if (!world)
         return nullptr;
     if (ship->getShipDefinition())
-        if (PhysicalObject* best = world->getBestTarget(ship, ship->getTargetPriorityList(), range))
+        if (PhysicalObject* best = world->getTargetChoice().getBestTarget(ship, ship->getTargetPriorityList(), range))
             return best;
     if (!fallback)
         return nullptr;
-    PhysicalObject* nearest = world->getNearestShipMatching(ship, false);
+    PhysicalObject* nearest = world->getQueries().getNearestShipMatching(ship, false);
     if (nearest && nearest->getPosition().distance(ship->getPosition()) < range)
         return nearest;
     return nullptr;
@@ -367,5 +369,5 @@ PhysicalObject* ShipAIManager::expandingSearch() const
             return found;
     if (PhysicalObject* found = findEnemyWithin(expandingSearchFallback, true))
         return found;
-    return world ? world->getNearestShipMatching(ship, false) : nullptr;
+    return world ? world->getQueries().getNearestShipMatching(ship, false) : nullptr;
 }

@@ -15,7 +15,7 @@ std::vector<PhysicalObject*> TravelToPositionNode::planHopRoute(WorldFactory* wo
 {
     if (!world)
         return {};
-    return world->getGravityHopRoute(ship, destination);
+    return world->getGravityHops().getGravityHopRoute(ship, destination);
 }
 
 TravelToPositionNode::TravelToPositionNode(WorldFactory* world, Ship* ship, const Ogre::Vector3& destination)

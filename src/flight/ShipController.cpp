@@ -36,9 +36,9 @@ Ship* findControlledShip(const WorldFactory* world)
 {
     if (!world)
         return nullptr;
-    if (Ship* commandShip = world->getCommandShip())
+    if (Ship* commandShip = world->getQueries().getCommandShip())
         return commandShip;
-    return world->getPlayerShip();
+    return world->getQueries().getPlayerShip();
 }
 
 std::vector<ShipCommand> commandsOf(const std::vector<CommandBinding*>& bindings)
@@ -90,7 +90,7 @@ ShipController::ShipController(GameState& owner, bool takeControl)
                                         hudServices(owner.getShell(), this, camera.get()));
     // Objectives flagged before ship mode began are marked as those added later are.
     if (hud)
-        for (PhysicalObject* objective : world->getObjectives())
+        for (PhysicalObject* objective : world->getListServices().getObjectives())
             hud->addMarkedObject(objective);
     screenCentreX = owner.getShell().mouseAreaWidth() / 2.0f;
     screenCentreY = owner.getShell().mouseAreaHeight() / 2.0f;
@@ -609,8 +609,8 @@ bool ShipController::canSwitchShips()
     if (gameState.isShipChangePermitted())
         return true;
     if (world)
-        world->setMessage(WorldFactory::GuiLine, "[colour='FFFF0000']Can not remotely control ships...",
-                          switchRefusedSeconds);
+        world->getMessages().set(WorldFactory::GuiLine, "[colour='FFFF0000']Can not remotely control ships...",
+                                 switchRefusedSeconds);
     deny();
     return false;
 }
@@ -739,5 +739,5 @@ Ogre::Vector3 ShipController::getShipPosition() const
 void ShipController::showMessage(const std::string& text)
 {
     if (world)
-        world->setMessage(WorldFactory::GuiLine, text, modeMessageSeconds);
+        world->getMessages().set(WorldFactory::GuiLine, text, modeMessageSeconds);
 }

@@ -96,7 +96,7 @@ void ShipController::executeCommonCommand(ShipCommand command)
         break;
     case ShipCommand::TargetNearestTargeting:
         if (!isPilotBlocked())
-            targetObject(world->getNearestShipMatching(ship, true));
+            targetObject(world->getQueries().getNearestShipMatching(ship, true));
         break;
     case ShipCommand::TargetEnemy:
         if (ship)
@@ -105,7 +105,7 @@ void ShipController::executeCommonCommand(ShipCommand command)
         break;
     case ShipCommand::TargetMissile:
         if (!isPilotBlocked())
-            targetObject(world->getNearestIncomingMissile(ship, true));
+            targetObject(world->getQueries().getNearestIncomingMissile(ship, true));
         break;
     case ShipCommand::NextTarget:
     case ShipCommand::PreviousTarget:

@@ -143,7 +143,7 @@ void ShipController::selectPreviousHop()
         deny();
         return;
     }
-    const std::vector<PhysicalObject*> hops = world->getGravityHopTargets(ship);
+    const std::vector<PhysicalObject*> hops = world->getGravityHops().getGravityHopTargets(ship);
     if (hops.empty()) {
         deny();
         showMessage("[colour='FFFF0000']No valid hops detected...");

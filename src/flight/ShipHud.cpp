@@ -546,9 +546,9 @@ void ShipHud::onObjectRemoved(PhysicalObject* object)
 
 void ShipHud::refreshMessageLines()
 {
-    setWindowText("HUD/txtGui", world.getMessageText(WorldFactory::GuiLine));
-    setWindowText("HUD/txtCombat", world.getMessageText(WorldFactory::CombatLine));
-    setWindowText("HUD/txtEconomy", world.getMessageText(WorldFactory::EconomyLine));
+    setWindowText("HUD/txtGui", world.getMessages().get(WorldFactory::GuiLine).text);
+    setWindowText("HUD/txtCombat", world.getMessages().get(WorldFactory::CombatLine).text);
+    setWindowText("HUD/txtEconomy", world.getMessages().get(WorldFactory::EconomyLine).text);
     setWindowText("HUD/txtLocalShip", ship ? ship->getOrderStatusText() : " ");
 }
 

@@ -288,9 +288,10 @@ void ShipHud::commandViewStep()
     case CommandClick::Turn: {
         const Ogre::Radian yaw = cameraYaw();
         marker.turnTo(yaw);
-        world.setMessage(WorldFactory::GuiLine,
-                         "Turning: " + roundedUpHundredths(std::abs(Ogre::Degree(yaw).valueDegrees())) + " degrees...",
-                         clickMessageSeconds);
+        world.getMessages().set(WorldFactory::GuiLine,
+                                "Turning: " + roundedUpHundredths(std::abs(Ogre::Degree(yaw).valueDegrees())) +
+                                    " degrees...",
+                                clickMessageSeconds);
         break;
     }
     case CommandClick::None:
@@ -366,7 +367,8 @@ void ShipHud::buildOrderMarker(int orderType)
 void ShipHud::postClickDistance()
 {
     const float distance = ship->getPosition().distance(marker.worldPosition());
-    world.setMessage(WorldFactory::GuiLine, "Distance: " + roundedUpHundredths(distance) + "...", clickMessageSeconds);
+    world.getMessages().set(WorldFactory::GuiLine, "Distance: " + roundedUpHundredths(distance) + "...",
+                            clickMessageSeconds);
 }
 
 // ---- Picked objects ----------------------------------------------------------------------------
@@ -391,7 +393,7 @@ void ShipHud::setSelectedTurretsTarget(PhysicalObject* object)
     for (Turret* turret : selectedTurrets)
         turret->setTarget(object, true);
     if (turretTargetOnly) {
-        world.setMessage(WorldFactory::GuiLine, "Target set for turret(s) only", toggleMessageSeconds);
+        world.getMessages().set(WorldFactory::GuiLine, "Target set for turret(s) only", toggleMessageSeconds);
         return;
     }
     orderOnObject(object);
@@ -413,9 +415,9 @@ void ShipHud::orderOnObject(PhysicalObject* object)
 void ShipHud::toggleTurretTargetOnly()
 {
     turretTargetOnly = !turretTargetOnly;
-    world.setMessage(WorldFactory::GuiLine,
-                     turretTargetOnly ? "Targeting For Turrets Enabled" : "Ship and Turret(s) Targeting",
-                     toggleMessageSeconds);
+    world.getMessages().set(WorldFactory::GuiLine,
+                            turretTargetOnly ? "Targeting For Turrets Enabled" : "Ship and Turret(s) Targeting",
+                            toggleMessageSeconds);
 }
 
 void ShipHud::toggleTracking()
@@ -423,10 +425,10 @@ void ShipHud::toggleTracking()
     const bool track = !isCheckboxSelected(trackBoxPath);
     setCheckboxSelected(trackBoxPath, track);
     applyTracking();
-    world.setMessage(WorldFactory::GuiLine,
-                     track ? "Controlled Turrets Track: [colour='FF00FF00']Auto"
-                           : "Controlled Turrets Track: [colour='FFFF0000']Manual Aim",
-                     toggleMessageSeconds);
+    world.getMessages().set(WorldFactory::GuiLine,
+                            track ? "Controlled Turrets Track: [colour='FF00FF00']Auto"
+                                  : "Controlled Turrets Track: [colour='FFFF0000']Manual Aim",
+                            toggleMessageSeconds);
     if (InterfaceSoundCues* cues = InterfaceSoundCues::instance())
         cues->playConfirm00();
 }
@@ -454,10 +456,10 @@ void ShipHud::togglePrimary()
     const bool manual = isCheckboxSelected(primaryFireBoxPath);
     if (turretControl)
         turretControl->setPrimaryTurretsManual(manual);
-    world.setMessage(WorldFactory::GuiLine,
-                     manual ? "Primary Weapons: [colour='FF00FF00'] Manual Fire"
-                            : "Primary Weapons: [colour='FFFF0000']Auto Fire",
-                     toggleMessageSeconds);
+    world.getMessages().set(WorldFactory::GuiLine,
+                            manual ? "Primary Weapons: [colour='FF00FF00'] Manual Fire"
+                                   : "Primary Weapons: [colour='FFFF0000']Auto Fire",
+                            toggleMessageSeconds);
 }
 
 // With no turret selected every weapon goes into the player's hands; otherwise back to the crew's.
@@ -472,8 +474,8 @@ void ShipHud::allTurretsAuto()
     if (target)
         for (Turret* turret : selectedTurrets)
             turret->setTarget(target, false);
-    world.setMessage(WorldFactory::GuiLine,
-                     manual ? "All Weapons Targeting and Fire: [colour='FF00FF00']Manual"
-                            : "All Weapons Targeting and Fire: [colour='FFFF0000']Auto",
-                     toggleMessageSeconds);
+    world.getMessages().set(WorldFactory::GuiLine,
+                            manual ? "All Weapons Targeting and Fire: [colour='FF00FF00']Manual"
+                                   : "All Weapons Targeting and Fire: [colour='FFFF0000']Auto",
+                            toggleMessageSeconds);
 }

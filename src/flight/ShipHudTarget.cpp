@@ -158,7 +158,7 @@ void ShipHud::setTarget(PhysicalObject* object)
     enableWindow("HUD/Target");
     showWindow("HUD/Target/Info");
     showWindow(lockedPath);
-    world.setMessage(WorldFactory::GuiLine, "Target is now: " + target->getColouredName(), targetMessageSeconds);
+    world.getMessages().set(WorldFactory::GuiLine, "Target is now: " + target->getColouredName(), targetMessageSeconds);
     if (InterfaceSoundCues* cues = InterfaceSoundCues::instance())
         cues->playSelect();
     setWindowText("HUD/Target/Info/txtName", target->getDisplayName());

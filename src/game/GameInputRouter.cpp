@@ -18,6 +18,7 @@
 #include "game/StrategicMap.h"
 #include "game/TacticalMode.h"
 #include "world/WorldFactory.h"
+#include "world/physics/SpacePhysics.h"
 
 namespace {
 
@@ -122,13 +123,13 @@ void GameInputRouter::debugKey(int key)
     }
     case OIS::KC_F11:
         if (game.world)
-            game.world->toggleBoundingBoxes();
+            game.world->getListServices().toggleBoundingBoxes();
         break;
     case OIS::KC_F12:
         if (game.mode == GameMode::Docked && game.docked)
             game.docked->togglePhysicsDebug();
         if ((game.mode == GameMode::Ship || game.mode == GameMode::Tactical) && game.world)
-            game.world->togglePhysicsDebug();
+            game.world->getPhysics()->toggleDebugDraw();
         break;
     default:
         break;

@@ -24,9 +24,11 @@
 #include "game/ResearchControl.h"
 #include "game/StrategicMap.h"
 #include "game/TacticalMode.h"
+#include "objects/ExplosionManager.h"
 #include "view/ScreenEffectManager.h"
 #include "view/ShipCam.h"
 #include "world/WorldFactory.h"
+#include "world/physics/SpacePhysics.h"
 
 namespace {
 
@@ -130,7 +132,7 @@ void GameState::selectDifficulty(int level)
         overworld->setDifficulty(level);
     // Back to the normal level the player's ships take their damage unscaled again.
     if (level == 0 && world)
-        world->setDifficultyNormal();
+        world->getDifficulty().setDifficultyNormal();
     for (int box = 0; box < 3; ++box)
         shell.setCheckboxSelected(boxes[box], box == level);
 }
@@ -215,8 +217,8 @@ void GameState::resetState()
     if (MusicManager* music = shell.music())
         music->clearQueue();
     if (world) {
-        world->resetPhysics();
-        world->clearMessages();
+        world->getPhysics()->resetGravity();
+        world->getMessages().clear();
     }
 }
 
@@ -323,7 +325,7 @@ void GameState::createWorld()
     world = std::make_unique<WorldFactory>(gameSceneManager, tacticalSceneManager, this, overworldLink,
                                            shell.dataLibrary(), shell.unlockManager());
     explosionLink.setSceneManager(gameSceneManager);
-    world->setExplosionLink(&explosionLink);
+    world->getExplosions()->setLink(&explosionLink);
     weaponSoundLink.setSceneManager(gameSceneManager);
     world->setWeaponSoundLink(&weaponSoundLink);
     objectSoundLink.setSceneManager(gameSceneManager);
@@ -352,7 +354,7 @@ void GameState::ensureShipController(bool launch)
     // The sector's dust and its distant suns go with the new controller's camera.
     followWithDust(shipController->getCamera());
     if (world)
-        world->followCameraWithDistantSuns();
+        world->getWorldServices().followCameraWithDistantSuns();
     shipController->setShipSwitch(shipSwitch.get());
     applyOptions();
 }

@@ -198,14 +198,14 @@ bool GameState::loadSectorFile(const std::string& folder, const std::string& nam
     if (XmlNode* researchFile = file.find("researchFile"))
         loadResearchList(readXmlString(researchFile));
     if (world)
-        world->loadSector(file.document(), fileName);
+        world->getLoader().loadSector(file.document(), fileName);
     if (XmlNode* missionFile = file.find("missionFile"))
         createMissionManager(getMissionsFolder(), readXmlString(missionFile) + ".xml", true);
     if (!world)
         return true;
-    world->finishSectorLoad();
+    world->getLoader().finishSectorLoad();
     if (isInstantActionStart(shell.getStartKind()))
-        world->prepareInstantAction();
+        world->getBuildLists().prepareInstantAction();
     return true;
 }
 

@@ -55,16 +55,16 @@ bool GameState::canLeaveSpace(bool quiet)
     // Without a map to return to, space cannot be left.
     if (!overworld)
         return false;
-    if (world && !world->checkEnemyTooClose(quiet)) {
-        world->resetLeaveSpaceCountdown();
+    if (world && !world->getLeaveSpaceChecks().checkEnemyTooClose(quiet)) {
+        world->getLeaveSpaceChecks().resetLeaveSpaceCountdown();
         return false;
     }
     if (!overworld->getReturnStatusText(quiet)) {
         if (world)
-            world->resetLeaveSpaceCountdown();
+            world->getLeaveSpaceChecks().resetLeaveSpaceCountdown();
         return false;
     }
-    return !world || world->calculateOverworldPosition(quiet);
+    return !world || world->getLeaveSpaceChecks().calculateOverworldPosition(quiet);
 }
 
 void GameState::leaveSpace()
@@ -98,8 +98,8 @@ void GameState::buildSpaceFromOverworld(bool launch)
         shipController->updateMouseMode();
     // The preloaded effects are drawn once before the player sees them, so the first use does not stall.
     if (world) {
-        world->preloadAssets();
-        world->flushPreloadedEffects();
+        world->getEventRelays().preloadAssets();
+        world->getPreloads().flushPreloadedEffects();
     }
     enterShipMode(launch, false);
     if (gameSceneManager)
@@ -172,7 +172,7 @@ void GameState::followWithDust(OmniCam* rig)
         camera.body = rig->getMainNode();
         camera.roll = rig->getRollNode();
     }
-    world->setDustCamera(camera);
+    world->getWorldServices().setDustCamera(camera);
 }
 
 void GameState::enterTactical(bool fadeIn)
@@ -264,14 +264,14 @@ void GameState::runGateTravel()
         tactical->removeTransientTurretProxies();
     }
     if (world)
-        world->storeTravellersForGateTravel();
+        world->getGateTravel().storeTravellersForGateTravel();
     if (tactical)
         tactical->clearWorldProxies();
     shell.advanceLoadingBar(0.3f);
     if (world) {
         world->createOutOfSectorBases();
         world->clearAll();
-        world->clearShipCounts();
+        world->getFleet().clearShipCounts();
     }
     const std::string entryName = pendingEntryName;
     const bool loaded = resetAndLoadPendingSector();
@@ -279,7 +279,7 @@ void GameState::runGateTravel()
         world->restoreOutOfSectorBases();
     shell.advanceLoadingBar(0.4f);
     if (world)
-        world->placeArrivals(entryName);
+        world->getGateTravel().placeArrivals(entryName);
     if (!finishSectorChange(loaded))
         return;
     if (tactical)
@@ -377,8 +377,8 @@ void GameState::startSimulator(int source, const std::string& scenario, const st
         shipController->updateMouseMode();
     shell.advanceLoadingBar(0.6f);
     if (world) {
-        world->preloadAssets();
-        world->flushPreloadedEffects();
+        world->getEventRelays().preloadAssets();
+        world->getPreloads().flushPreloadedEffects();
     }
     enterShipMode(true, false);
     if (gameSceneManager)

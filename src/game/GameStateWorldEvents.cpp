@@ -105,7 +105,7 @@ Ogre::Vector3 GameState::getCameraPosition() const
 void GameState::setWorldMessage(const std::string& text, float seconds)
 {
     if (world)
-        world->setMessage(WorldFactory::GuiLine, text, seconds);
+        world->getMessages().set(WorldFactory::GuiLine, text, seconds);
 }
 
 void GameState::restoreSelectionGroups(PhysicalObject* object, const std::vector<int>& groups)
@@ -245,7 +245,7 @@ void GameState::createResearchManager()
         faction = overworld->getPlayerFaction();
     research = modes.createResearchManager(*this, faction ? faction->getIdentifierHash() : 0);
     if (world)
-        world->refreshBaseResearchLinks();
+        world->getBuildLists().refreshBaseResearchLinks();
     if (tactical)
         tactical->setResearchManager(research.get());
 }
@@ -257,7 +257,7 @@ void GameState::deleteResearchManager()
     research.reset();
     // The bases drop their link to the manager that is gone.
     if (world)
-        world->refreshBaseResearchLinks();
+        world->getBuildLists().refreshBaseResearchLinks();
     if (tactical)
         tactical->setResearchManager(nullptr);
 }
@@ -342,5 +342,5 @@ void GameState::handCompletedResearchToWorld()
         return;
     const std::vector<const Research_LibraryObject*> completed = research->takeCompletedResearch();
     if (!completed.empty())
-        world->onResearchCompleted(completed);
+        world->getBuildLists().onResearchCompleted(completed);
 }

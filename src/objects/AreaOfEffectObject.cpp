@@ -44,7 +44,7 @@ void AreaOfEffectObject::createEffect()
     Ogre::SceneManager* scene = world ? world->getShipSceneManager() : nullptr;
     if (definition->particleSystemName.empty() || !scene)
         return;
-    node = scene->getRootSceneNode()->createChildSceneNode("areaOfEffect" + world->makeUniqueSuffix(),
+    node = scene->getRootSceneNode()->createChildSceneNode("areaOfEffect" + world->getFactories().makeUniqueSuffix(),
                                                            volume->getPosition());
     effect = platform::ParticleSystemManager::getSingleton().createParticleSystem(
         node->getName(), definition->particleSystemName, scene);

@@ -81,8 +81,8 @@ void Asteroid::spawnBaby(float amount, const Ogre::Vector3& position, const Ogre
     timeSinceBaby = 0;
     const BabyAsteroidRecord& entry =
         rock->babies[static_cast<size_t>(randomInt(static_cast<int>(rock->babies.size())))];
-    Asteroid* baby =
-        world->createBabyAsteroid(position, orientation, entry.asteroidID, entry.linearVelocity, rock->babyExplosionID);
+    Asteroid* baby = world->getFactories().createBabyAsteroid(position, orientation, entry.asteroidID,
+                                                              entry.linearVelocity, rock->babyExplosionID);
     if (!baby)
         return;
     baby->setLifeTimer(entry.lifeTimer);
@@ -110,9 +110,9 @@ void Asteroid::onDestroyed()
             if (!pieceDefinition)
                 continue;
             const std::string pieceName =
-                pieceDefinition->name + " death_roid " + std::to_string(world->nextAsteroidNumber());
-            if (Asteroid* piece =
-                    world->addAsteroid(pieceName, rock->displayName, id, getOrientation(), getPosition(), false))
+                pieceDefinition->name + " death_roid " + std::to_string(world->getFactories().nextAsteroidNumber());
+            if (Asteroid* piece = world->getFactories().addAsteroid(pieceName, rock->displayName, id, getOrientation(),
+                                                                    getPosition(), false))
                 pieces.push_back(piece);
         }
     if (!pieces.empty()) {
@@ -151,7 +151,7 @@ int Asteroid::getOreValue() const
 
 float Asteroid::getOreMultiplier() const
 {
-    return oreBonus && world ? world->getPlayerEncounterFactor() : 1;
+    return oreBonus && world ? world->getOverworldRelays().getPlayerEncounterFactor() : 1;
 }
 
 void Asteroid::setLifeTimer(float seconds)

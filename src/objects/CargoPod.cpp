@@ -47,7 +47,7 @@ void CargoPod::finishLoading(const XmlNode* element)
 {
     readCommonAttributes();
     if (world)
-        if (PhysicalObject* named = world->findObjectByName(readChildXmlString(element, "target")))
+        if (PhysicalObject* named = world->getQueries().findObjectByName(readChildXmlString(element, "target")))
             target = named;
     noPickup = readChildXmlBool(element, "bNoPickup");
     destroyIfEmpty = readChildXmlBool(element, "bDestroyIfEmpty");
@@ -97,8 +97,8 @@ void CargoPod::onDestroyed()
 {
     PhysicalObject::onDestroyed();
     if (world)
-        world->setMessage(WorldFactory::CombatLine, getDisplayName() + " has been destroyed!",
-                          podDestroyedMessageSeconds);
+        world->getMessages().set(WorldFactory::CombatLine, getDisplayName() + " has been destroyed!",
+                                 podDestroyedMessageSeconds);
 }
 
 void CargoPod::onObjectRemoved(PhysicalObject* object)

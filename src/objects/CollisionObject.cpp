@@ -119,7 +119,7 @@ void CollisionObject::createEffects(const std::string& templateName)
         return;
     if (!effectNode) {
         // Scene names must be unique: the world's running suffix keeps every volume's effect apart.
-        const std::string name = "collisionEffect" + world->makeUniqueSuffix();
+        const std::string name = "collisionEffect" + world->getFactories().makeUniqueSuffix();
         effectNode = node ? node->createChildSceneNode(name)
                           : scene->getRootSceneNode()->createChildSceneNode(name, getPosition());
     }

@@ -73,7 +73,7 @@ void DamageCollisionObject::applyTo(PhysicalObject* solid, float amount)
     }
     if (healMode) {
         if (getWorld())
-            getWorld()->reportRepair(getOwner(), solid, amount);
+            getWorld()->getNotices().reportRepair(getOwner(), solid, amount);
         solid->heal(amount);
         return;
     }

@@ -35,7 +35,8 @@ void Debris::createTurrets()
     if (!wreck || !world)
         return;
     for (size_t i = 0; i < wreck->turretMounts.size(); ++i)
-        if (Turret* turret = world->createTurret(this, name + "t" + std::to_string(i), wreck->turretMounts[i]))
+        if (Turret* turret =
+                world->getWeaponFactory().createTurret(this, name + "t" + std::to_string(i), wreck->turretMounts[i]))
             turrets.push_back(turret);
 }
 

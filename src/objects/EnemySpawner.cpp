@@ -141,7 +141,7 @@ void EnemySpawner::spawnThroughGate()
     gate->setSpawnEntries(list, faction ? faction->getFactionID() : "", target, true);
     spawnTimer += 2 * static_cast<float>(list.size());
     gate->scheduleInbound(inboundSoon);
-    world->setMessage(WorldFactory::CombatLine, "Intel reports enemies are inbound.", spawnerMessageSeconds);
+    world->getMessages().set(WorldFactory::CombatLine, "Intel reports enemies are inbound.", spawnerMessageSeconds);
 }
 
 void EnemySpawner::spawnGroup()
@@ -173,9 +173,9 @@ std::vector<Ship*> EnemySpawner::createShipsAt(const std::vector<Ship_LibraryObj
     Ogre::Vector3 point = position;
     const std::uint32_t factionId = faction ? faction->getIdentifierHash() : 0;
     for (Ship_LibraryObject* shipDefinition : list) {
-        Ship* ship =
-            world->createShip("enemy spawned ship " + world->makeUniqueSuffix(), shipDefinition->displayName,
-                              shipDefinition->objectIDHash, false, Ogre::Quaternion::IDENTITY, point, factionId);
+        Ship* ship = world->getFactories().createShip("enemy spawned ship " + world->getFactories().makeUniqueSuffix(),
+                                                      shipDefinition->displayName, shipDefinition->objectIDHash, false,
+                                                      Ogre::Quaternion::IDENTITY, point, factionId);
         if (!ship)
             continue;
         created.push_back(ship);
@@ -195,8 +195,9 @@ void EnemySpawner::bindGate(std::uint32_t gateDefinitionHash, const Ogre::Quater
     Gate_LibraryObject* gateDefinition = library ? library->getGate(gateDefinitionHash) : nullptr;
     if (!gateDefinition)
         return;
-    gate = world->createGate("enemyGate" + world->nextNameNumber(), gateDefinition->displayName,
-                             faction ? faction->getIdentifierHash() : 0, position, orientation, gateDefinitionHash);
+    gate = world->getFactories().createGate("enemyGate" + world->getFactories().nextNameNumber(),
+                                            gateDefinition->displayName, faction ? faction->getIdentifierHash() : 0,
+                                            position, orientation, gateDefinitionHash);
 }
 
 void EnemySpawner::bindDefaultGate(const Ogre::Quaternion& orientation)

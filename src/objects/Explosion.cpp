@@ -80,7 +80,7 @@ void Explosion::start(const Ogre::Vector3& position, const Ogre::Quaternion& ori
     if (shake && link && distance < definition->shakeDistance)
         link->shakeCamera();
     if (world && definition->areaOfEffectID != 0)
-        world->createAreaOfEffect(definition->areaOfEffectID, position, Ogre::Vector3::ZERO);
+        world->getFactories().createAreaOfEffect(definition->areaOfEffectID, position, Ogre::Vector3::ZERO);
 }
 
 bool Explosion::update(float seconds)

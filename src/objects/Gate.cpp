@@ -12,6 +12,7 @@
 #include "ships/Ship.h"
 #include "stations/OutOfSectorBase.h"
 #include "stations/Shipyard.h"
+#include "world/CallSignPool.h"
 #include "world/MissionEventLink.h"
 #include "world/WorldFactory.h"
 
@@ -125,7 +126,7 @@ void Gate::onObjectRemoved(PhysicalObject* object)
 void Gate::onDestroyed()
 {
     explodeAndRemove();
-    world->setMessage(WorldFactory::CombatLine, name + " has been destroyed!", messageSeconds);
+    world->getMessages().set(WorldFactory::CombatLine, name + " has been destroyed!", messageSeconds);
 }
 
 void Gate::setLinkedMapName(const std::string& value)
@@ -168,7 +169,7 @@ bool Gate::activate(bool playSound)
         collisionVolume =
             std::make_unique<GateCollisionObject>(world, gate ? gate->gateCollisionSize : Ogre::Vector3::ZERO, this);
     }
-    world->setMessage(WorldFactory::GuiLine, "Gate activated...", messageSeconds);
+    world->getMessages().set(WorldFactory::GuiLine, "Gate activated...", messageSeconds);
     activityTimer = openSeconds;
     setState(GateState::Outbound, playSound);
     return true;
@@ -179,7 +180,7 @@ bool Gate::deactivate()
     if (state != GateState::Outbound)
         return false;
     collisionVolume.reset();
-    world->setMessage(WorldFactory::GuiLine, "Gate de-activated...", messageSeconds);
+    world->getMessages().set(WorldFactory::GuiLine, "Gate de-activated...", messageSeconds);
     turnOff();
     return true;
 }
@@ -187,7 +188,7 @@ bool Gate::deactivate()
 bool Gate::toggle()
 {
     if (!canBeActivated()) {
-        world->setMessage(WorldFactory::GuiLine, "Gate can't be activated...", messageSeconds);
+        world->getMessages().set(WorldFactory::GuiLine, "Gate can't be activated...", messageSeconds);
         return false;
     }
     if (state == GateState::Outbound)
@@ -333,7 +334,7 @@ void Gate::activateForInbound()
     if (spawnEntries.empty() && waveList.empty() && spawnQueue.empty())
         return;
     setState(GateState::Inbound, true);
-    world->setMessage(WorldFactory::CombatLine, "Gate activated for inbound...", messageSeconds);
+    world->getMessages().set(WorldFactory::CombatLine, "Gate activated for inbound...", messageSeconds);
 }
 
 void Gate::updateInbound()
@@ -353,7 +354,7 @@ std::string Gate::generatedShipName(const Ship_LibraryObject& definition) const
 {
     const std::string classInitial = shipClassDisplayName(definition.shipClass).substr(0, 1);
     return name + " " + definition.objectID + " " + name.substr(0, 1) + std::to_string(spawnCounter) + classInitial +
-           world->makeUniqueSuffix();
+           world->getFactories().makeUniqueSuffix();
 }
 
 Gate::InboundShip Gate::takeNextInbound()
@@ -403,20 +404,20 @@ void Gate::popNextInbound()
     if (!next.definition)
         return;
     const std::string shipName = next.name.empty() ? generatedShipName(*next.definition) : next.name;
-    Ship* ship = world->createShip(shipName, next.definition->displayName, next.definition->objectIDHash, false,
-                                   getOrientation(), popPoint, next.faction);
+    Ship* ship = world->getFactories().createShip(shipName, next.definition->displayName, next.definition->objectIDHash,
+                                                  false, getOrientation(), popPoint, next.faction);
     if (!ship)
         return;
     ship->setAIActive(false);
     ship->setCountsAgainstUnitCap(next.countsAgainstCap);
     if (next.countClass)
-        world->incrementShipCountOfClass(ship->getShipClass());
+        world->getFleet().incrementShipCountOfClass(ship->getShipClass());
     if (next.searchAndDestroy)
         ship->setAIPosture(AIPosture::SearchAndDestroy);
-    PhysicalObject* target = next.targetName.empty() ? nullptr : world->findObjectByName(next.targetName);
+    PhysicalObject* target = next.targetName.empty() ? nullptr : world->getQueries().findObjectByName(next.targetName);
     // A queued ship with orders carries its base's goods, unless the object it was sent to is gone.
     if (target && !next.cargoBase.empty())
-        world->dispatchCargoFromOutOfSectorBase(ship, next.cargoBase, next.cargoType);
+        world->getWorldServices().dispatchCargoFromOutOfSectorBase(ship, next.cargoBase, next.cargoType);
     if (ship->getFactionType() != FactionType::Player)
         arrivedShips.push_back(ship);
     passage.popShipIn(ship, target, next.directCommand);
@@ -495,18 +496,19 @@ void Gate::choosePlayerShip()
 
 Ship* Gate::createArrivalShip(const GateArrivalRecord& record)
 {
-    Ship* ship = world->createShip(record.name, record.displayName, hashString(record.definitionId), false,
-                                   Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO, hashString(record.factionId));
+    Ship* ship =
+        world->getFactories().createShip(record.name, record.displayName, hashString(record.definitionId), false,
+                                         Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO, hashString(record.factionId));
     if (!ship)
         return nullptr;
     if (!record.pilotSurname.empty()) {
         ship->setPilotSurname(record.pilotSurname);
         // The name came with the ship: nobody else in the sector may draw it.
-        world->reserveCallSign(hashString(record.pilotSurname));
+        world->getCallSigns()->reserveCallSign(hashString(record.pilotSurname));
     }
     ship->setCountsAgainstUnitCap(record.countsAgainstUnitCap);
     if (record.countsAgainstUnitCap)
-        world->incrementShipCountOfClass(ship->getShipClass());
+        world->getFleet().incrementShipCountOfClass(ship->getShipClass());
     return ship;
 }
 
@@ -530,7 +532,7 @@ void Gate::placeArrivalsNearGate()
 
 void Gate::placeShipNearGate(Ship* ship, const Ogre::Vector3& point, const std::vector<int>& selectionGroups)
 {
-    world->forwardToGameState(ship, selectionGroups);
+    world->getEventRelays().forwardToGameState(ship, selectionGroups);
     static const Ogre::Vector3 sides[6] = {Ogre::Vector3::UNIT_X, Ogre::Vector3::NEGATIVE_UNIT_X,
                                            Ogre::Vector3::UNIT_Y, Ogre::Vector3::NEGATIVE_UNIT_Y,
                                            Ogre::Vector3::UNIT_Z, Ogre::Vector3::NEGATIVE_UNIT_Z};
@@ -539,7 +541,7 @@ void Gate::placeShipNearGate(Ship* ship, const Ogre::Vector3& point, const std::
         ship->getMaxExtent() + placementClearance + static_cast<float>(randomInt(placementJitter)) + getMaxExtent();
     ship->setPosition(point + side * distance);
     ship->setOrientation(getOrientation());
-    world->pushAwayFromPlayerShips(ship);
+    world->getFactories().pushAwayFromPlayerShips(ship);
     ship->orderHoldPosition(ship->getPosition(), false);
     if (ship->getFactionType() == FactionType::Player)
         passage.addWaitingEscort(ship);
@@ -573,7 +575,7 @@ void Gate::updateTravelOut()
         ship = createArrivalShip(record);
     if (!ship)
         return;
-    world->forwardToGameState(ship, record.selectionGroups);
+    world->getEventRelays().forwardToGameState(ship, record.selectionGroups);
     passage.popShipIn(ship, nullptr, false);
     ship->cancelOrders();
     ship->clearTarget();

@@ -35,7 +35,7 @@ void GateCollisionObject::onContact(PhysicalObject* solid, const Ogre::Vector3&,
         entry->second = refusalSeconds;
         return;
     }
-    if (getWorld()->tryEnterGate(ship, gate, false))
+    if (getWorld()->getGateTravel().tryEnterGate(ship, gate, false))
         refused.emplace_back(ship, refusalSeconds);
 }
 

@@ -168,7 +168,7 @@ void GatePassage::release(GateTraveller& traveller)
     ship->setLinearVelocity(ship->getOrientation() * local);
     if (ship->isPlayerControlled()) {
         if (gate.getWorld())
-            gate.getWorld()->releasePlayerControl();
+            gate.getWorld()->getGameRelays().releasePlayerControl();
         return;
     }
     if (traveller.target) {

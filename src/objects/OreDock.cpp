@@ -81,7 +81,7 @@ bool OreDock::dockRock(Asteroid* asteroid)
     rock->setClaimed(false);
     setVisible(isVisible());
     rock->setMassMultiplier(carriedMassFactor);
-    world->reportDebrisDocked(owner->getName(), rock);
+    world->getOverworldRelays().reportDebrisDocked(owner->getName(), rock);
     if (owner->getTarget() == rock)
         owner->clearTarget();
     return true;
@@ -91,7 +91,8 @@ void OreDock::createRock(std::uint32_t definitionHash)
 {
     if (!isAllowedObject(definitionHash))
         return;
-    Asteroid* made = world->createAsteroid(definitionHash, getDockOrientation(), getDockPosition(), false);
+    Asteroid* made =
+        world->getFactories().createAsteroid(definitionHash, getDockOrientation(), getDockPosition(), false);
     if (made)
         dockRock(made);
 }
@@ -103,7 +104,7 @@ void OreDock::launch(bool slow)
     startLaunch(rock);
     rock->setLinearVelocity(owner->getLinearVelocity() + getEjectVelocity());
     rock->setClaimed(true);
-    world->reportOreLaunched(rock);
+    world->getOverworldRelays().reportOreLaunched(rock);
     if (slow) {
         slowedRock = rock;
         slowTimer = slowStageSeconds;

@@ -49,13 +49,14 @@ void OtherPhysicalObject::die()
     if (definition)
         addAngularVelocity(definition->deathSpin);
     if (world && definition)
-        world->createExplosion(getPosition(), definition->preExplosionID, getLinearVelocity(),
-                               Ogre::Quaternion::IDENTITY, true);
+        world->getExplosions()->createExplosion(getPosition(), definition->preExplosionID, Ogre::Quaternion::IDENTITY,
+                                                getLinearVelocity(), true);
 }
 
 void OtherPhysicalObject::onDestroyed()
 {
     explodeAndRemove();
     if (world)
-        world->setMessage(WorldFactory::CombatLine, getDisplayName() + " has been destroyed!", destroyedMessageSeconds);
+        world->getMessages().set(WorldFactory::CombatLine, getDisplayName() + " has been destroyed!",
+                                 destroyedMessageSeconds);
 }

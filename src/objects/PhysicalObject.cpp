@@ -376,7 +376,7 @@ void PhysicalObject::applyHitImpulse(float force, const Ogre::Quaternion& orient
 void PhysicalObject::onCollision(PhysicalObject* other)
 {
     if (world)
-        world->reportCollision(this, other);
+        world->getGameRelays().reportCollision(this, other);
 }
 
 void PhysicalObject::noteImpactStrength(float strength)
@@ -408,7 +408,7 @@ void PhysicalObject::addAttachedObject(PhysicalObject* object)
         return;
     attachedObjects.push_back(object);
     if (world)
-        world->notifyShipsOfObject(this);
+        world->getEventRelays().notifyShipsOfObject(this);
 }
 
 std::vector<PhysicalObject*> PhysicalObject::getTargets() const

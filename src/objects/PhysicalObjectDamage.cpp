@@ -5,6 +5,7 @@
 #include "data/PhysicalObject_LibraryObject.h"
 #include "framework/Hash.h"
 #include "framework/Random.h"
+#include "objects/ExplosionManager.h"
 #include "world/WorldFactory.h"
 
 #include <algorithm>
@@ -88,7 +89,7 @@ void PhysicalObject::applyDamageRaw(float amount, const Ogre::Vector3& position,
     if (ignoresHits())
         return;
     if (difficultyDamage && world)
-        amount *= world->getDamageFactor();
+        amount *= world->getDifficulty().getFactor();
     if (damageMultiplied)
         amount *= damageMultiplier;
     if (shield > 0) {
@@ -121,7 +122,7 @@ void PhysicalObject::recordAttacker(PhysicalObject* attacker, float amount)
     if (attackerFaction->getType() == FactionType::Player) {
         playerDamage += amount;
         if (world)
-            world->onAttackedByPlayer(this, attacker);
+            world->getNotices().onAttackedByPlayer(this, attacker);
     }
     const Faction* own = getFaction();
     if (!own || !attackerFaction->isHostileTo(*own))
@@ -348,8 +349,8 @@ void PhysicalObject::startDying()
         addAngularVelocity(Ogre::Vector3(x, y, z));
     }
     if (world && definition && definition->hasPreExplosion)
-        world->createExplosion(getPosition(), definition->preExplosionID, getLinearVelocity(),
-                               Ogre::Quaternion::IDENTITY, true);
+        world->getExplosions()->createExplosion(getPosition(), definition->preExplosionID, Ogre::Quaternion::IDENTITY,
+                                                getLinearVelocity(), true);
     dying = true;
 }
 
@@ -370,12 +371,12 @@ void PhysicalObject::onDestroyed()
 void PhysicalObject::explodeAndRemove()
 {
     if (world && definition)
-        world->createExplosion(getPosition(), definition->explosionID, getLinearVelocity(), Ogre::Quaternion::IDENTITY,
-                               true);
+        world->getExplosions()->createExplosion(getPosition(), definition->explosionID, Ogre::Quaternion::IDENTITY,
+                                                getLinearVelocity(), true);
     dying = true;
     finished = true;
     if (selfDestruct && world)
-        world->createAreaOfEffect(hashString(selfDestructFieldId), getPosition(), Ogre::Vector3::ZERO);
+        world->getFactories().createAreaOfEffect(hashString(selfDestructFieldId), getPosition(), Ogre::Vector3::ZERO);
 }
 
 void PhysicalObject::markDirectlyKilled()

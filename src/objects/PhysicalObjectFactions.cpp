@@ -56,7 +56,7 @@ void PhysicalObject::setFaction(Faction* value)
         return;
     // A change of sides reaches formations, targets and ship registrations through the world.
     if (faction && world) {
-        world->setObjectFaction(this, value);
+        world->getOwnership().setObjectFaction(this, value);
         return;
     }
     faction = value;
@@ -141,13 +141,13 @@ void PhysicalObject::addHostile(PhysicalObject* other)
         hostileToPlayer = true;
         // Civilian factions never report turning on the player.
         if (world && getFactionType() != FactionType::Civilian)
-            world->reportHostility(getFaction());
+            world->getNotices().reportHostility(getFaction());
     }
     if (std::find(hostileList.begin(), hostileList.end(), other) != hostileList.end())
         return;
     hostileList.push_back(other);
     if (playerSide && world)
-        world->lowerFactionLinkedScore(getFaction());
+        world->getEventRelays().lowerFactionLinkedScore(getFaction());
 }
 
 void PhysicalObject::dropPlayerHostility()
@@ -160,7 +160,7 @@ void PhysicalObject::dropPlayerHostility()
                        [](const PhysicalObject* listed) { return listed->getFactionType() == FactionType::Player; }),
         hostileList.end());
     if (world)
-        world->forgetPlayerHostility(this);
+        world->getWorldServices().forgetPlayerHostility(this);
 }
 
 std::string PhysicalObject::getColouredName() const
@@ -205,7 +205,7 @@ Character_LibraryObject* PhysicalObject::getFactionLook()
 void PhysicalObject::onCapturedBy(Faction* capturer)
 {
     if (world)
-        world->stopAttacksOnCaptured(this, capturer);
+        world->getOwnership().stopAttacksOnCaptured(this, capturer);
     if (!capturer || capturer->getType() != FactionType::Player)
         return;
     dropPlayerHostility();

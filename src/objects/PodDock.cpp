@@ -34,7 +34,7 @@ bool PodDock::dockPod(CargoPod* offered)
     if (owner->getTarget() == pod)
         owner->clearTarget();
     pod->clearTarget();
-    world->reportCargoPodTaken(owner, pod);
+    world->getOverworldRelays().reportCargoPodTaken(owner, pod);
     pod->setMassMultiplier(carriedMassFactor);
     return true;
 }
@@ -47,15 +47,15 @@ void PodDock::createPod(int cargoType)
     CargoPod_LibraryObject* definition = library ? library->getCargoPodByType(cargoType) : nullptr;
     if (!definition)
         return;
-    CargoPod* made = world->createCargoPod(getDockOrientation(), getDockPosition(), definition->objectIDHash,
-                                           owner->getFactionIdHash());
+    CargoPod* made = world->getFactories().createCargoPod(getDockOrientation(), getDockPosition(),
+                                                          definition->objectIDHash, owner->getFactionIdHash());
     if (!made)
         return;
     // The made pod is the dock's pod at once, light like any carried pod, so that cargo goes into it.
     pod = made;
     setVisible(isVisible());
     attach(made);
-    world->reportCargoPodTaken(owner, made);
+    world->getOverworldRelays().reportCargoPodTaken(owner, made);
     pod->setMassMultiplier(carriedMassFactor);
 }
 
@@ -80,9 +80,9 @@ CargoPod* PodDock::launchCarried(bool notify)
     CargoPod* launched = pod;
     startLaunch(launched);
     launched->setLinearVelocity(owner->getLinearVelocity() + getEjectVelocity());
-    world->reportObjectRemoved(launched);
+    world->getOverworldRelays().reportObjectRemoved(launched);
     if (notify)
-        world->orderTransportsForFaction(owner->getFactionIdHash());
+        world->getStationServices().orderTransportsForFaction(owner->getFactionIdHash());
     pod = nullptr;
     return launched;
 }

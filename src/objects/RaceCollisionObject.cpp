@@ -21,7 +21,7 @@ void RaceCollisionObject::onContact(PhysicalObject* solid, const Ogre::Vector3&,
         return;
     passed = true;
     if (getWorld())
-        getWorld()->raceGatePassed(getOwner());
+        getWorld()->getNotices().raceGatePassed(getOwner());
     if (accelerator)
         solid->setLinearVelocity(solid->getLinearVelocity() + solid->getOrientation() * acceleratorBoost);
 }

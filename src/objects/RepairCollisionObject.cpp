@@ -35,7 +35,7 @@ void RepairCollisionObject::onContact(PhysicalObject* solid, const Ogre::Vector3
     startEffect();
     setContact(solid);
     if (getWorld())
-        getWorld()->reportRepair(owner, solid, amount);
+        getWorld()->getNotices().reportRepair(owner, solid, amount);
 }
 
 void RepairCollisionObject::startEffect()

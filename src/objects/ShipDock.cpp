@@ -55,8 +55,8 @@ Ship* ShipDock::releaseShip()
 {
     if (!shipDefinition || !world)
         return nullptr;
-    Ship* ship = world->createShip(carriedName, carriedDisplayName, shipDefinition->objectIDHash, false,
-                                   getOrientation(), getNodePosition(), owner->getFactionIdHash());
+    Ship* ship = world->getFactories().createShip(carriedName, carriedDisplayName, shipDefinition->objectIDHash, false,
+                                                  getOrientation(), getNodePosition(), owner->getFactionIdHash());
     forgetShip();
     return ship;
 }

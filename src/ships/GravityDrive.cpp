@@ -150,7 +150,7 @@ bool GravityDrive::start(PhysicalObject* destination)
 {
     if (!enabled || !destination || coolDown > 0)
         return false;
-    const std::vector<PhysicalObject*> reachable = ship.getWorld()->getGravityHopTargets(&ship);
+    const std::vector<PhysicalObject*> reachable = ship.getWorld()->getGravityHops().getGravityHopTargets(&ship);
     if (std::find(reachable.begin(), reachable.end(), destination) == reachable.end())
         return false;
     target = destination;
@@ -165,7 +165,7 @@ void GravityDrive::computeHopOffset()
     hopOffset = Ogre::Vector3::ZERO;
     if (target) {
         if (registeredAt)
-            ship.getWorld()->releaseHopArrival(registeredAt);
+            ship.getWorld()->getHopArrivals().releaseHopArrival(registeredAt);
         registeredAt = target;
         const Ogre::Vector3 total = ship.getOrientation() * ship.registerHopArrival(target);
         hopOffset.x = static_cast<float>(randomSign() * randomInt(static_cast<int>(total.x * arrivalSpread)));
@@ -280,7 +280,7 @@ void GravityDrive::onObjectRemoved(PhysicalObject* object)
         target = nullptr;
     }
     if (object == registeredAt) {
-        ship.getWorld()->releaseHopArrival(registeredAt);
+        ship.getWorld()->getHopArrivals().releaseHopArrival(registeredAt);
         registeredAt = nullptr;
     }
 }
@@ -314,7 +314,7 @@ void GravityDrive::load(const XmlNode* shipElement)
     active = readChildXmlBool(drive, "bGravityDriveActive");
     stage = static_cast<Stage>(std::clamp(readChildXmlInt(drive, "stage"), 0, 2));
     const std::string targetName = readChildXmlString(drive, "gravityHop");
-    target = targetName.empty() ? nullptr : ship.getWorld()->findObjectByName(targetName);
+    target = targetName.empty() ? nullptr : ship.getWorld()->getQueries().findObjectByName(targetName);
     if (!target)
         hopPosition = readChildXmlVector3(drive, "hopPosition");
     hopOffset = readChildXmlVector3(drive, "hopPositionOffset");

@@ -278,5 +278,5 @@ void ShipActiveUpgrade::load(const XmlNode* element)
     activate(false);
     durationTimer = readChildXmlReal(element, "durationTimer");
     const std::string targetName = readChildXmlString(element, "targetName");
-    targetObject = targetName.empty() ? nullptr : ship.getWorld()->findObjectByName(targetName);
+    targetObject = targetName.empty() ? nullptr : ship.getWorld()->getQueries().findObjectByName(targetName);
 }

@@ -344,10 +344,10 @@ void ShipActiveUpgradeHandler::rechargeOthers(ShipActiveUpgrade* except)
 void ShipActiveUpgradeHandler::scrambleTargeting(Ship* target)
 {
     // Munitions aimed at the ship lose it as if it had left; hostile ships and stations let it go.
-    for (const auto& pool : world.getMissilePools())
+    for (const auto& pool : world.getMunitionPools().missiles())
         for (Missile* missile : pool.active)
             missile->onObjectRemoved(target);
-    for (const auto& pool : world.getMinePools())
+    for (const auto& pool : world.getMunitionPools().mines())
         for (Mine* mine : pool.active)
             mine->onObjectRemoved(target);
     for (Ship* other : world.getShips())

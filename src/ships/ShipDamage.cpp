@@ -69,14 +69,14 @@ bool Ship::isPlayersSide() const
 
 bool Ship::isPlayersTarget() const
 {
-    const Ship* player = world ? world->getPlayerShip() : nullptr;
+    const Ship* player = world ? world->getQueries().getPlayerShip() : nullptr;
     return player && player->getTarget() == this;
 }
 
 void Ship::speak(DialogType line)
 {
     if (world)
-        world->sendComms(this, static_cast<int>(line), true);
+        world->getNotices().sendComms(this, static_cast<int>(line), true);
 }
 
 void Ship::damageChatter()
@@ -117,7 +117,7 @@ void Ship::onCapturedBy(Faction* capturer)
 {
     aiManager->removeAttacksOnFaction(capturer);
     if (world)
-        world->setFactionOfFollowers(this, capturer);
+        world->getOverworldRelays().setFactionOfFollowers(this, capturer);
     PhysicalObject::onCapturedBy(capturer);
 }
 
@@ -225,15 +225,15 @@ void Ship::die()
         aiManager->deactivate();
     startDying();
     if (playerControlled && world)
-        world->playPlayerShipDestroyedCue();
+        world->getGameRelays().playPlayerShipDestroyedCue();
 }
 
 void Ship::onDestroyed()
 {
     explodeAndRemove();
     if (world)
-        world->setMessage(WorldFactory::CombatLine, getColouredName() + " has been destroyed!",
-                          destroyedMessageSeconds);
+        world->getMessages().set(WorldFactory::CombatLine, getColouredName() + " has been destroyed!",
+                                 destroyedMessageSeconds);
 }
 
 void Ship::rechargeShield(float fractionPerSecond)

@@ -27,8 +27,8 @@ void Ship::createAttachments()
     if (!world || !definition)
         return;
     for (const AttachmentRecord& record : getShipDefinition()->attachments) {
-        PhysicalAttachment* part =
-            world->createPhysicalAttachment(this, "", record.attachmentID, getOrientation(), record.attachmentPosition);
+        PhysicalAttachment* part = world->getFactories().createPhysicalAttachment(
+            this, "", record.attachmentID, getOrientation(), record.attachmentPosition);
         if (part)
             part->setMountDirection(static_cast<Direction>(record.attachmentOrientation));
     }
@@ -72,7 +72,7 @@ void Ship::enterDockingArea(PhysicalObject* object, bool largeArea)
         object->undock(this);
     if (isPlayerShip() && playerControlled) {
         if (world)
-            world->requestDock(this, object);
+            world->getNotices().requestDock(this, object);
         return;
     }
     if (!playerControlled && object == target)

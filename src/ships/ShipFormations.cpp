@@ -27,7 +27,7 @@ void Ship::setFormationMember(FormationMember* record)
 void Ship::createFormation(FormationType formationType)
 {
     if (world && world->getFormations())
-        formation = world->createFormation(this, formationType);
+        formation = world->getShipServices().createFormation(this, formationType);
 }
 
 Ship* Ship::getFormationLeader() const

@@ -95,7 +95,7 @@ void ShipPropulsion::createTrail(PropulsionEffect& entry)
     if (!world || !world->areShipRibbonTrailsOn())
         return;
     const std::uint32_t trailId = ship.getShipDefinition()->propulsionRibbonID;
-    entry.ribbonTrail = world->createRibbonTrail(entry.node, trailId);
+    entry.ribbonTrail = world->getSceneResources().createRibbonTrail(entry.node, trailId);
     entry.trailDefinition = world->getLibrary() ? world->getLibrary()->getRibbonTrail(trailId) : nullptr;
     if (!entry.ribbonTrail || !entry.trailDefinition)
         return;
@@ -127,6 +127,6 @@ void ShipPropulsion::removeTrail(PropulsionEffect& entry)
 {
     if (!entry.ribbonTrail)
         return;
-    world->removeRibbonTrailNode(entry.ribbonTrail, entry.node);
+    world->getSceneResources().removeRibbonTrailNode(entry.ribbonTrail, entry.node);
     entry.ribbonTrail = nullptr;
 }

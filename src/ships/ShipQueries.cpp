@@ -117,13 +117,13 @@ void Ship::gravityHopToPosition(const Ogre::Vector3& position)
 
 Ogre::Vector3 Ship::registerHopArrival(const PhysicalObject* target)
 {
-    return world->addHopArrival(target, getSize());
+    return world->getHopArrivals().addHopArrival(target, getSize());
 }
 
 void Ship::beginGravityDropOut(const PhysicalObject* target)
 {
     setThrustFactors(dropOutThrust, dropOutThrust, dropOutThrust);
-    world->releaseHopArrival(target);
+    world->getHopArrivals().releaseHopArrival(target);
 }
 
 bool Ship::canUseGravityDrive() const

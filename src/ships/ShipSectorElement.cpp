@@ -53,7 +53,7 @@ void Ship::loadElement()
 void Ship::loadOrderTarget(XmlNode* element)
 {
     const XmlNode* name = findChild(element, "target");
-    PhysicalObject* object = name && world ? world->findObjectByName(readXmlString(name)) : nullptr;
+    PhysicalObject* object = name && world ? world->getQueries().findObjectByName(readXmlString(name)) : nullptr;
     if (object)
         orderOnObject(object, readChildXmlBool(element, "bDirectCommand"), false);
 }
@@ -87,7 +87,7 @@ void Ship::loadUnitCap(XmlNode* element)
 {
     bCountsAgainstUnitCap = readChildXmlBool(element, "bCountsAgainstUnitCap");
     if (bCountsAgainstUnitCap && world && definition)
-        world->incrementShipCountOfClass(getShipDefinition()->shipClass);
+        world->getFleet().incrementShipCountOfClass(getShipDefinition()->shipClass);
 }
 
 void Ship::loadFormation(XmlNode* element)

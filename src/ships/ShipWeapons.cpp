@@ -82,10 +82,10 @@ void Ship::preloadAssets()
         return;
     const Ship_LibraryObject& ship = *getShipDefinition();
     if (const Explosion_LibraryObject* explosion = library->getExplosion(ship.explosionID))
-        world->preloadParticleSystem(explosion->particleSystemName);
+        world->getPreloads().preloadParticleSystem(explosion->particleSystemName);
     for (const DebrisSpawnRecord& record : ship.debrisSpawns)
         if (const Debris_LibraryObject* debris = library->getDebris(record.debrisID))
-            world->preloadEntity(debris->meshName);
+            world->getPreloads().preloadEntity(debris->meshName);
     const auto preloadWeapons = [](const std::vector<Hardpoint*>& hardpoints, const std::vector<Turret*>& turrets) {
         for (Hardpoint* hardpoint : hardpoints)
             hardpoint->preloadEffects();
@@ -96,7 +96,7 @@ void Ship::preloadAssets()
     preloadWeapons(secondaryHardpoints, secondaryTurrets);
     for (const PropulsionEffectRecord& record : ship.propulsionEffects)
         if (const Effect_LibraryObject* effect = library->getEffect(record.propulsionEffectID))
-            world->preloadParticleSystem(effect->systemName);
+            world->getPreloads().preloadParticleSystem(effect->systemName);
 }
 
 std::vector<Hardpoint*>& Ship::hardpointListFor(int weaponFire)
@@ -119,9 +119,9 @@ Hardpoint* Ship::createHardpoint(const WeaponMount& record, bool recomputeRanges
         return nullptr;
     std::vector<Hardpoint*>& list = hardpointListFor(record.weaponFire);
     const std::string slot = (record.weaponFire == secondaryGroup ? "s" : "p") + std::to_string(list.size());
-    Hardpoint* hardpoint =
-        world->createHardpoint(type, name + letters + slot, this, node, record.weaponPosition, record.hardpointID,
-                               false, Ogre::Vector3(record.pitch, record.yaw, record.roll));
+    Hardpoint* hardpoint = world->getWeaponFactory().createHardpoint(
+        type, name + letters + slot, this, node, record.weaponPosition, record.hardpointID, false,
+        Ogre::Vector3(record.pitch, record.yaw, record.roll));
     if (!hardpoint)
         return nullptr;
     hardpoint->setBarrelDelay(record.barrelDelay);
@@ -173,8 +173,9 @@ Turret* Ship::createTurret(const TurretMount& record, bool recomputeRanges)
     std::vector<Turret*>& list = turretListFor(record.weaponFire);
     const char* letter = &list == &primaryTurrets ? "p" : (&list == &secondaryTurrets ? "s" : "a");
     const std::string tag = letter + std::to_string(list.size());
-    Turret* turret =
-        world ? world->createTurret(this, name + " t " + tag + " " + std::to_string(turretCounter), record) : nullptr;
+    Turret* turret = world ? world->getWeaponFactory().createTurret(
+                                 this, name + " t " + tag + " " + std::to_string(turretCounter), record)
+                           : nullptr;
     if (!turret)
         return nullptr;
     turret->setWeaponPlayerControlled(playerControlled);

@@ -179,7 +179,7 @@ void AsteroidBase::loadBuiltRecord(XmlNode* element)
         if (!saved)
             continue;
         for (const std::string& shipName : readChildXmlStringList(saved, "shipName"))
-            if (Ship* ship = world->findShipByName(shipName))
+            if (Ship* ship = world->getQueries().findShipByName(shipName))
                 list->push_back(ship);
         element->remove_node(saved);
     }
@@ -440,8 +440,8 @@ Station* AsteroidBase::buildStation(std::uint32_t stationIdHash, const Ogre::Vec
     const std::vector<AsteroidBase*>& bases = world->getAsteroidBases();
     const auto index = std::find(bases.begin(), bases.end(), this) - bases.begin();
     const std::string stationName = station->name + " A" + std::to_string(index) + std::to_string(stationsBuilt);
-    Station* built = world->createStation(&base, stationName, station->name, false, stationIdHash, orientation,
-                                          position, getFactionIdHash());
+    Station* built = world->getFactories().createStation(&base, stationName, station->name, false, stationIdHash,
+                                                         orientation, position, getFactionIdHash());
     if (built)
         builtStations.push_back(built);
     else
@@ -538,13 +538,13 @@ bool AsteroidBase::allowsDockingOf(PhysicalObject* object) const
 {
     if (!object || !world || isHostileTo(object))
         return false;
-    return world->canDockAtBase(object, const_cast<AsteroidBase*>(this));
+    return world->getStationServices().canDockAtBase(object, const_cast<AsteroidBase*>(this));
 }
 
 void AsteroidBase::notifyOverworld()
 {
     if (world)
-        world->handleSpaceObjectEvent(this);
+        world->getStationServices().handleSpaceObjectEvent(this);
 }
 
 void AsteroidBase::kill()
@@ -742,8 +742,8 @@ void AsteroidBase::offerPlayerSideShips()
 {
     if (!world)
         return;
-    world->onStationBuilt(this);
-    world->onPlayerStationLost(this);
+    world->getStationServices().onStationBuilt(this);
+    world->getStationServices().onPlayerStationLost(this);
 }
 
 std::string AsteroidBase::getInvaderLine() const
@@ -813,7 +813,7 @@ void AsteroidBase::releaseStations()
         if (!world || station->getBase() != &base)
             strays.push_back(station);
     if (world)
-        world->releaseStationsOfBase(&base);
+        world->getOwnership().releaseStationsOfBase(&base);
     for (Station* station : strays)
         station->abandon();
     builtStations.clear();
@@ -831,14 +831,14 @@ void AsteroidBase::changeOwner(std::uint32_t factionIdHash)
     // The stations go first, while they still belong to the base: its change of sides makes them let go of it.
     releaseStations();
     if (world)
-        world->setObjectFactionById(this, factionIdHash);
+        world->getOwnership().setObjectFactionById(this, factionIdHash);
     else
         setFactionById(factionIdHash);
     // A faction the world does not know takes nothing over.
     if (getFactionIdHash() != factionIdHash)
         return;
     if (world)
-        world->onBaseCaptured(this, getFaction());
+        world->getOwnership().onBaseCaptured(this, getFaction());
     // With plain faction materials the hull shows its new owner.
     if (world && world->isBareBones())
         applyFactionMaterial();
@@ -874,7 +874,7 @@ void AsteroidBase::abandon()
         setFactionPointer(world->getPlayerFaction());
     base.setResearchManager(nullptr);
     if (world) {
-        world->refreshTacticalObject(this);
+        world->getEventRelays().refreshTacticalObject(this);
         world->showEconomyMessage("Asteroid base: " + getColouredName() + " has been abandoned.", baseMessageSeconds,
                                   getFactionIdHash());
     }

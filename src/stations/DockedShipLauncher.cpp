@@ -76,7 +76,8 @@ Ship* DockedShipLauncher::finishLaunch()
     current = nullptr;
     ship->setLinearVelocity(ship->getOrientation() * Ogre::Vector3(0, 0, -cruiseSpeedOf(ship)));
     if (world && owner->getFactionType() == FactionType::Player)
-        world->setEconomyMessage("Ship launched: " + ship->getColouredName(), releaseMessageSeconds);
+        world->getMessages().set(WorldFactory::EconomyLine, "Ship launched: " + ship->getColouredName(),
+                                 releaseMessageSeconds);
     ship->setAIActive(true);
     ship->setCollisionGroup(ObjectType::Ship);
     return ship;

@@ -370,7 +370,7 @@ void Hangar::launchStep()
 
 void Hangar::finishLaunch()
 {
-    std::string craftName = owner->getName() + " " + name + " HL  " + world->makeUniqueSuffix();
+    std::string craftName = owner->getName() + " " + name + " HL  " + world->getFactories().makeUniqueSuffix();
     std::uint32_t faction = owner->getFactionIdHash();
     if (mode == LaunchFighter)
         --fighterDockedCount;
@@ -388,8 +388,8 @@ void Hangar::finishLaunch()
         position = launchNode->_getDerivedPosition();
         orientation = launchNode->_getDerivedOrientation();
     }
-    Ship* craft = world->createShip(craftName, craftDefinition->displayName, craftDefinition->objectIDHash, false,
-                                    orientation, position, faction);
+    Ship* craft = world->getFactories().createShip(
+        craftName, craftDefinition->displayName, craftDefinition->objectIDHash, false, orientation, position, faction);
     lastLaunched = craft;
     if (craft) {
         // Unless the hangar's craft fly on their own, they go down with what launched them.
@@ -405,8 +405,8 @@ void Hangar::finishLaunch()
         craft->addRelativeLinearVelocity(Ogre::Vector3(0, 0, -craftDefinition->cruiseSpeed * launchSpeedMultiplier));
         craft->setLinearVelocity(craft->getLinearVelocity() + owner->getLinearVelocity());
         if (owner->getFactionType() == FactionType::Player)
-            world->setMessage(WorldFactory::CombatLine, owner->getColouredName() + " is launching ships!",
-                              hangarLaunchMessageSeconds);
+            world->getMessages().set(WorldFactory::CombatLine, owner->getColouredName() + " is launching ships!",
+                                     hangarLaunchMessageSeconds);
     }
     if (mode == LaunchQueued && triggerFighterQueue.empty()) {
         triggerFaction.clear();
@@ -433,7 +433,8 @@ void Hangar::giveFirstOrder(Ship* craft)
     if (owner->getObjectType() == ObjectType::Ship && owner->getTarget())
         target = owner->getTarget();
     if (mode == LaunchQueued) {
-        if (PhysicalObject* named = triggerTarget.empty() ? nullptr : world->findObjectByName(triggerTarget)) {
+        if (PhysicalObject* named =
+                triggerTarget.empty() ? nullptr : world->getQueries().findObjectByName(triggerTarget)) {
             target = named;
             direct = true;
         }
@@ -602,7 +603,7 @@ std::vector<Ship*> Hangar::readLaunchedList(XmlNode* hangar, const char* listNam
 {
     std::vector<Ship*> ships;
     for (const std::string& shipName : readChildXmlStringList(findChild(hangar, listName), entryName))
-        if (Ship* ship = world ? world->findShipByName(shipName) : nullptr)
+        if (Ship* ship = world ? world->getQueries().findShipByName(shipName) : nullptr)
             ships.push_back(ship);
     return ships;
 }

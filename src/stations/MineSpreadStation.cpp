@@ -18,8 +18,8 @@ void MineSpreadStation::onConstructionFinished()
     commission();
     if (world)
         for (const MineRecord& mine : stationDefinition->mines)
-            world->createMine(mine.mineID, this, Ogre::Vector3::ZERO, getOrientation(),
-                              getPosition() + getOrientation() * mine.position, mineLife);
+            world->getFiring().createMine(mine.mineID, this, Ogre::Vector3::ZERO, getOrientation(),
+                                          getPosition() + getOrientation() * mine.position, mineLife);
     // The spread has done its work: the world removes it on its next update.
     setFinished();
 }

@@ -89,7 +89,7 @@ void OutOfSectorBase::produce(float seconds)
     Ship_LibraryObject* arriving = library ? library->getShip(built->objectIDHash) : nullptr;
     if (!arriving)
         return;
-    world->playShipBuiltCue();
+    world->getStationServices().playShipBuiltCue();
     gate->queueSpawn(arriving);
 }
 

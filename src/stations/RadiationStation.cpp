@@ -35,7 +35,8 @@ bool RadiationStation::fireRadiationField()
         return false;
     // A zero size makes the field take its definition's own size.
     if (world)
-        world->createAreaOfEffect(stationDefinition->radiationFieldID, getPosition(), Ogre::Vector3::ZERO);
+        world->getFactories().createAreaOfEffect(stationDefinition->radiationFieldID, getPosition(),
+                                                 Ogre::Vector3::ZERO);
     radiationRecharge = stationDefinition->radiationRechargeTime;
     return true;
 }

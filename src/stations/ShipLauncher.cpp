@@ -285,11 +285,11 @@ std::string ShipLauncher::launchedShipName(const LaunchRequest& request)
 {
     std::string shipName = request.optionalName;
     if (shipName.empty()) {
-        shipName = request.definition->name + " " + world->makeUniqueSuffix();
+        shipName = request.definition->name + " " + world->getFactories().makeUniqueSuffix();
         ++launchCount;
     }
-    if (world->findObjectByName(shipName))
-        shipName += " conflict " + std::to_string(world->nextLaunchNumber());
+    if (world->getQueries().findObjectByName(shipName))
+        shipName += " conflict " + std::to_string(world->getFactories().nextLaunchNumber());
     return shipName;
 }
 
@@ -301,21 +301,23 @@ Ship* ShipLauncher::createLaunchedShip(const Ogre::Quaternion& orientation, cons
         return nullptr;
     const std::string displayName =
         request.optionalDisplayName.empty() ? request.definition->displayName : request.optionalDisplayName;
-    Ship* ship = world->createShip(launchedShipName(request), displayName, request.definition->objectIDHash, false,
-                                   orientation, position, hashString(request.faction));
+    Ship* ship =
+        world->getFactories().createShip(launchedShipName(request), displayName, request.definition->objectIDHash,
+                                         false, orientation, position, hashString(request.faction));
     if (!ship)
         return nullptr;
     if (ship->getFactionType() == FactionType::Player)
-        world->assignPilotName(ship);
+        world->getFactories().assignPilotName(ship);
     if (request.bResourceRequest)
-        world->startResourceDelivery(ship, owner, request.resource, request.target);
+        world->getWorldServices().startResourceDelivery(ship, owner, request.resource, request.target);
     else
         orderLaunchedShip(ship, request.target);
     ship->setLinearVelocity(orientation * Ogre::Vector3(0, 0, -request.definition->cruiseSpeed));
     if (owner && owner->getFactionType() == FactionType::Player) {
-        world->setEconomyMessage("Ship launched: " + ship->getColouredName(), launchMessageSeconds);
+        world->getMessages().set(WorldFactory::EconomyLine, "Ship launched: " + ship->getColouredName(),
+                                 launchMessageSeconds);
         if (request.bBuilt) {
-            world->playShipBuiltCue();
+            world->getStationServices().playShipBuiltCue();
             ship->setCountsAgainstUnitCap(true);
         }
     }
@@ -324,7 +326,7 @@ Ship* ShipLauncher::createLaunchedShip(const Ogre::Quaternion& orientation, cons
 
 void ShipLauncher::orderLaunchedShip(Ship* ship, const std::string& target)
 {
-    if (PhysicalObject* object = target.empty() ? nullptr : world->findObjectByName(target)) {
+    if (PhysicalObject* object = target.empty() ? nullptr : world->getQueries().findObjectByName(target)) {
         ship->setAIActive(true);
         ship->orderOnObject(object, false, false);
         return;

@@ -261,7 +261,7 @@ void Shipyard::startJob(const Ship_LibraryObject* definition)
         queue.erase(queued);
     if (isPlayerSide() && world) {
         job.countedAgainstCap = true;
-        world->incrementShipCountOfClass(definition->shipClass);
+        world->getFleet().incrementShipCountOfClass(definition->shipClass);
     }
     jobs.push_back(job);
     startBuildVisual();
@@ -319,7 +319,7 @@ void Shipyard::cancelLastJob()
     if (base)
         base->addResources(cost.energy, cost.food, cost.ore, cost.crew);
     if (job.countedAgainstCap && world)
-        world->decrementShipCountOfClass(job.definition->shipClass);
+        world->getFleet().decrementShipCountOfClass(job.definition->shipClass);
     jobs.pop_back();
     buildVisual.reset();
 }
@@ -636,11 +636,11 @@ void Shipyard::loadRally(XmlNode* rally)
         rallyPoint = readXmlVector3(point);
     }
     if (const XmlNode* named = findChild(rally, "rallyShip"))
-        if (Ship* ship = world ? world->findShipByName(readXmlString(named)) : nullptr)
+        if (Ship* ship = world ? world->getQueries().findShipByName(readXmlString(named)) : nullptr)
             setRallyShip(ship);
     while (XmlNode* saved = findChild(rally, "rallyPoint")) {
         const XmlNode* holder = findChild(saved, "ship");
-        Ship* ship = holder && world ? world->findShipByName(readXmlString(holder)) : nullptr;
+        Ship* ship = holder && world ? world->getQueries().findShipByName(readXmlString(holder)) : nullptr;
         rallySlots.push_back({readChildXmlVector3(saved, "position"), ship});
         rally->remove_node(saved);
     }

@@ -34,7 +34,7 @@ void ShipyardStation::onConstructionFinished()
                                           record.shipBuildList, yardName);
     shipyard->enableBuildVisual();
     if (world)
-        world->fillShipyardBuildList(this);
+        world->getBuildLists().fillShipyardBuildList(this);
     launcher = std::make_unique<ShipLauncher>(this, shipyard.get(), world, record.dockingArms, record.dockingArmsEnd,
                                               name, world ? world->getShipSceneManager() : nullptr,
                                               world ? world->getTacticalSceneManager() : nullptr);

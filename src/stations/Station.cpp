@@ -91,7 +91,7 @@ void Station::detachFromBase()
 
 PhysicalObject* Station::getBaseObject() const
 {
-    return base && world ? world->findObjectByName(base->getName()) : nullptr;
+    return base && world ? world->getQueries().findObjectByName(base->getName()) : nullptr;
 }
 
 // Construction.
@@ -125,7 +125,7 @@ void Station::constructionStep(float seconds)
         onConstructionFinished();
         construction.reset();
         if (world && getFactionType() == FactionType::Player)
-            world->playPlatformBuiltCue();
+            world->getStationServices().playPlatformBuiltCue();
         built = true;
         return;
     }
@@ -143,13 +143,14 @@ void Station::commission()
     if (world) {
         const std::vector<TurretMount>& mounts = stationDefinition->turretMounts;
         for (size_t i = 0; i < mounts.size(); ++i)
-            if (Turret* turret = world->createTurret(this, name + "t" + std::to_string(i), mounts[i]))
+            if (Turret* turret =
+                    world->getWeaponFactory().createTurret(this, name + "t" + std::to_string(i), mounts[i]))
                 turrets.push_back(turret);
     }
     if (entity)
         entity->setVisible(true);
     if (world)
-        world->announceStationBuilt(this);
+        world->getStationServices().announceStationBuilt(this);
     registerWithBase();
     createDamageEffects();
     if (world && stationDefinition->hasRepairArea) {
@@ -182,7 +183,7 @@ void Station::createAttachments()
     if (!world)
         return;
     for (const AttachmentRecord& record : stationDefinition->attachments)
-        if (PhysicalAttachment* attachment = world->createPhysicalAttachment(
+        if (PhysicalAttachment* attachment = world->getFactories().createPhysicalAttachment(
                 this, "", record.attachmentID, getOrientation(), record.attachmentPosition))
             attachment->setMountDirection(directionFromCode(record.attachmentOrientation));
 }
@@ -274,7 +275,7 @@ void Station::onDestroyed()
 {
     PhysicalObject::onDestroyed();
     if (world)
-        world->setMessage(WorldFactory::CombatLine, getColouredName() + " has been destroyed!", messageTime);
+        world->getMessages().set(WorldFactory::CombatLine, getColouredName() + " has been destroyed!", messageTime);
 }
 
 // Targets and turrets.
@@ -389,7 +390,7 @@ void Station::abandon()
     onBaseLost();
     // Through the world, so that formations, references and the modes hear of the change of sides.
     if (world)
-        world->setObjectFaction(this, world->getPlayerFaction());
+        world->getOwnership().setObjectFaction(this, world->getPlayerFaction());
     crew = 0;
     setActive(false);
 }
@@ -521,7 +522,7 @@ void Station::loadTurrets(XmlNode* element)
 void Station::loadOperatingState(const XmlNode* element)
 {
     if (const XmlNode* saved = findChild(element, "target")) {
-        PhysicalObject* object = world ? world->findObjectByName(readXmlString(saved)) : nullptr;
+        PhysicalObject* object = world ? world->getQueries().findObjectByName(readXmlString(saved)) : nullptr;
         if (object)
             setAttackTarget(object, readChildXmlBool(element, "bDirectCommand"));
     }

@@ -71,7 +71,7 @@ CargoPod* TransferPlatform::launchCargoPod(int type, int amount)
     const Ogre::Quaternion orientation = getOrientation() * Ogre::Quaternion(Ogre::Degree(-90), Ogre::Vector3::UNIT_X);
     ++podCount;
     CargoPod* launched =
-        world->addCargoPod(podName(type), "Cargo Pod", orientation, position, podId, getFactionIdHash());
+        world->getFactories().addCargoPod(podName(type), "Cargo Pod", orientation, position, podId, getFactionIdHash());
     if (!launched) {
         getBase()->addResourceByType(type, amount);
         return nullptr;
@@ -80,7 +80,7 @@ CargoPod* TransferPlatform::launchCargoPod(int type, int amount)
     launched->addRelativeLinearVelocity(Ogre::Vector3(0, 0, -podPush));
     podLaunchedTimer = podCoolDown;
     // Someone must carry the pod: the faction's bases see that they have their transports.
-    world->orderTransportsForFaction(getFactionIdHash());
+    world->getStationServices().orderTransportsForFaction(getFactionIdHash());
     return launched;
 }
 

@@ -111,7 +111,7 @@ void BeamWeapon::preloadEffects()
 {
     Hardpoint::preloadEffects();
     if (world && !beamDefinition->hitParticleName.empty())
-        world->preloadParticleSystem(beamDefinition->hitParticleName);
+        world->getPreloads().preloadParticleSystem(beamDefinition->hitParticleName);
 }
 
 void BeamWeapon::updateIdle(bool fire)
@@ -264,7 +264,7 @@ void BeamWeapon::strike(PhysicalObject* struck, const Ogre::Vector3& hitPoint)
         if (repairs) {
             // The repair is settled (credits between the sides) before the health comes back.
             if (world)
-                world->reportRepair(owner, struck, amount);
+                world->getNotices().reportRepair(owner, struck, amount);
             struck->heal(amount);
         } else {
             struck->takeDamage(amount, beamDefinition->bAntiCapital, owner, hitPoint, mountOrientation, target,

@@ -435,14 +435,14 @@ void Hardpoint::preloadEffects()
 void Hardpoint::preloadEffect(std::uint32_t effectId)
 {
     if (const Effect_LibraryObject* effect = findEffect(effectId))
-        world->preloadParticleSystem(effect->systemName);
+        world->getPreloads().preloadParticleSystem(effect->systemName);
 }
 
 void Hardpoint::preloadExplosion(std::uint32_t explosionId)
 {
     const DataLibrary* library = world ? world->getLibrary() : nullptr;
     if (const Explosion_LibraryObject* explosion = library ? library->getExplosion(explosionId) : nullptr)
-        world->preloadParticleSystem(explosion->particleSystemName);
+        world->getPreloads().preloadParticleSystem(explosion->particleSystemName);
 }
 
 bool Hardpoint::driveLinkedMovingElements(bool fire)

@@ -4,6 +4,7 @@
 #include "framework/Random.h"
 #include "framework/XmlWrite.h"
 #include "objects/Asteroid.h"
+#include "objects/ExplosionManager.h"
 #include "objects/PhysicalObject.h"
 #include "platform/ParticleSystem.h"
 #include "weapons/WeaponSoundLink.h"
@@ -254,7 +255,8 @@ float InstantWeapon::hitScan(const Ogre::Quaternion& orientation)
     // A struck shield gives no object: its hit shows at rest.
     const Ogre::Vector3 hitVelocity = struck ? struck->getLocalLinearVelocity() : Ogre::Vector3::ZERO;
     if (world)
-        world->createExplosion(hitPoint, instantDefinition->explosionID, hitVelocity, mountOrientation, true);
+        world->getExplosions()->createExplosion(hitPoint, instantDefinition->explosionID, mountOrientation, hitVelocity,
+                                                true);
     return std::min(range, start.distance(hitPoint) + hitLengthMargin);
 }
 

@@ -220,8 +220,8 @@ void Mine::releaseSubmunitions()
     if (!world || !definition || mirv.mirvCount < 1)
         return;
     const int released = mirv.mirvType == ObjectType::Mine ? mineKindCode : objectTypeCode(mirv.mirvType);
-    world->spawnSwarm(this, parent, getLinearVelocity(), target, mirv.bLimitGenerations, mirv.mirvCount, released,
-                      mirv.mirvObjectID, mirv.exitVelocityAdd, generationCounter);
+    world->getFiring().spawnSwarm(this, parent, getLinearVelocity(), target, mirv.bLimitGenerations, mirv.mirvCount,
+                                  released, mirv.mirvObjectID, mirv.exitVelocityAdd, generationCounter);
 }
 
 void Mine::finish(bool explode)
@@ -250,7 +250,7 @@ void Mine::releaseQuota()
 {
     if (!quotaCounted || !parent || !definition || !world)
         return;
-    world->notifyMunitionRemoved(this);
+    world->getEventRelays().notifyMunitionRemoved(this);
     quotaCounted = false;
 }
 
@@ -291,13 +291,13 @@ void Mine::load(const XmlNode* element)
     if (armed)
         arm();
     const std::string parentName = readChildXmlString(element, "parentName");
-    parent = parentName.empty() || !world ? nullptr : world->findObjectByName(parentName);
+    parent = parentName.empty() || !world ? nullptr : world->getQueries().findObjectByName(parentName);
     noLifeLimit = readChildXmlBool(element, "bNoLifeLimit");
     life = readChildXmlReal(element, "life");
     quotaCounted = false;
     if (readChildXmlBool(element, "bCountsAgainstQuota") && parent && world) {
         // Counted against the parent's launchers again, as when it was dropped.
-        world->notifyMunitionAdded(this);
+        world->getEventRelays().notifyMunitionAdded(this);
         quotaCounted = true;
     }
 }

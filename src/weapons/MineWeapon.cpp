@@ -74,8 +74,8 @@ void MineWeapon::drop(size_t barrel, const Ogre::Vector3& velocity, const Ogre::
 {
     if (!world || !mineDefinition)
         return;
-    Mine* mine = world->dropMine(mineDefinition->objectIDHash, owner, target, velocity, orientation, mountNode,
-                                 barrels.at(barrel));
+    Mine* mine = world->getFiring().dropMine(mineDefinition->objectIDHash, owner, target, velocity, orientation,
+                                             mountNode, barrels.at(barrel));
     if (!mine)
         return;
     if (mineWeaponDefinition->bNoLifeLimit)

@@ -109,13 +109,13 @@ void Missile::attachRibbonTrail()
         return;
     // The ribbon starts where the trail node stands now, not where the scene last drew it.
     trailNode->_update(false, true);
-    ribbonTrail = world->createRibbonTrail(trailNode, getMissileDefinition()->ribbonID);
+    ribbonTrail = world->getSceneResources().createRibbonTrail(trailNode, getMissileDefinition()->ribbonID);
 }
 
 void Missile::releaseRibbonTrail()
 {
     if (ribbonTrail && world)
-        world->removeRibbonTrailNode(ribbonTrail, trailNode);
+        world->getSceneResources().removeRibbonTrailNode(ribbonTrail, trailNode);
     ribbonTrail = nullptr;
 }
 
@@ -311,7 +311,7 @@ void Missile::load(const XmlNode* element)
 
 PhysicalObject* Missile::findByName(const std::string& objectName) const
 {
-    return objectName.empty() || !world ? nullptr : world->findObjectByName(objectName);
+    return objectName.empty() || !world ? nullptr : world->getQueries().findObjectByName(objectName);
 }
 
 void Missile::prepareFlight()
@@ -428,7 +428,7 @@ void Missile::reacquireTarget()
     if (!world || !definition)
         return;
     const Missile_LibraryObject* missile = getMissileDefinition();
-    PhysicalObject* best = world->getBestTarget(this, missile->targetPriorityList, missile->range);
+    PhysicalObject* best = world->getTargetChoice().getBestTarget(this, missile->targetPriorityList, missile->range);
     setTarget(best ? best : randomNearHostile(missile->range));
 }
 
@@ -556,8 +556,9 @@ void Missile::releaseSubmunitions()
     if (mirv.mirvCount < 1)
         return;
     splitOnExpiry = true;
-    world->spawnSwarm(this, parent, getLinearVelocity(), target, mirv.bLimitGenerations, mirv.mirvCount,
-                      static_cast<int>(mirv.mirvType), mirv.mirvObjectID, mirv.exitVelocityAdd, generationCounter);
+    world->getFiring().spawnSwarm(this, parent, getLinearVelocity(), target, mirv.bLimitGenerations, mirv.mirvCount,
+                                  static_cast<int>(mirv.mirvType), mirv.mirvObjectID, mirv.exitVelocityAdd,
+                                  generationCounter);
 }
 
 void Missile::finish()

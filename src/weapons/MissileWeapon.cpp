@@ -80,7 +80,7 @@ void MissileWeapon::preloadEffects()
     if (!missileDefinition)
         return;
     preloadExplosion(missileDefinition->explosionID);
-    world->preloadEntity(missileDefinition->meshName);
+    world->getPreloads().preloadEntity(missileDefinition->meshName);
 }
 
 float MissileWeapon::jitteredRefire() const
@@ -93,8 +93,8 @@ void MissileWeapon::launchFrom(const Ogre::Vector3& ownerVelocity, const Ogre::V
     if (!missileDefinition || !world)
         return;
     const Ogre::Quaternion orientation = launchNode ? launchNode->_getDerivedOrientation() : Ogre::Quaternion::IDENTITY;
-    Missile* missile = world->launchMissile(missileDefinition->objectIDHash, owner, target, ownerVelocity, orientation,
-                                            mountNode, barrel);
+    Missile* missile = world->getFiring().launchMissile(missileDefinition->objectIDHash, owner, target, ownerVelocity,
+                                                        orientation, mountNode, barrel);
     if (missile && weaponDefinition->initialVelocityAdd > addedSpeedThreshold)
         missile->addForwardSpeed(weaponDefinition->initialVelocityAdd);
 }

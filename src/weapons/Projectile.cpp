@@ -118,13 +118,13 @@ void Projectile::show()
 void Projectile::attachRibbonTrail()
 {
     if (world && trailNode && definition)
-        ribbonTrail = world->createRibbonTrail(trailNode, definition->ribbonID);
+        ribbonTrail = world->getSceneResources().createRibbonTrail(trailNode, definition->ribbonID);
 }
 
 void Projectile::detachRibbonTrail()
 {
     if (ribbonTrail && world && node && node->getParentSceneNode())
-        world->removeRibbonTrailNode(ribbonTrail, trailNode);
+        world->getSceneResources().removeRibbonTrailNode(ribbonTrail, trailNode);
     ribbonTrail = nullptr;
 }
 
@@ -231,7 +231,7 @@ bool Projectile::onHitObject(PhysicalObject* object, const Ogre::Vector3& hitPoi
 void Projectile::spawnHitExplosion(const Ogre::Vector3& point, const Ogre::Vector3& hitVelocity) const
 {
     if (world && definition)
-        world->createExplosion(point, definition->explosionID, hitVelocity, orientation, true);
+        world->getExplosions()->createExplosion(point, definition->explosionID, orientation, hitVelocity, true);
 }
 
 void Projectile::finish()
@@ -243,7 +243,7 @@ void Projectile::finish()
     if (canister)
         releaseCanister();
     if (world && definition)
-        world->createAreaOfEffect(definition->areaOfEffectID, position, Ogre::Vector3::ZERO);
+        world->getFactories().createAreaOfEffect(definition->areaOfEffectID, position, Ogre::Vector3::ZERO);
     detachRibbonTrail();
     if (trailParticles)
         trailParticles->stopFade();
@@ -261,10 +261,11 @@ void Projectile::showExpiry()
     if (!world || !definition)
         return;
     if (canister)
-        world->createExplosion(position, definition->explosionID, Ogre::Vector3::ZERO, orientation, hitEffectShown);
+        world->getExplosions()->createExplosion(position, definition->explosionID, orientation, Ogre::Vector3::ZERO,
+                                                hitEffectShown);
     else if (definition->bShowProjectileExpire)
-        world->createExplosion(position, definition->projectileExpireExplosionID, Ogre::Vector3::ZERO, orientation,
-                               true);
+        world->getExplosions()->createExplosion(position, definition->projectileExpireExplosionID, orientation,
+                                                Ogre::Vector3::ZERO, true);
 }
 
 void Projectile::hide()
@@ -335,7 +336,7 @@ void Projectile::releaseSubProjectiles(const Ogre::Vector3& from, Ogre::Quaterni
             extra = -definition->speedAddBase;
         if (definition->speedAddRandom > speedAddThreshold)
             extra -= randomReal(definition->speedAddRandom);
-        world->fireProjectile(definition->canisterProjectileID, owner, Ogre::Vector3(0, 0, extra), orientation, turn,
-                              from, Ogre::Vector3::ZERO, target);
+        world->getFiring().fireProjectile(definition->canisterProjectileID, owner, Ogre::Vector3(0, 0, extra),
+                                          orientation, turn, from, Ogre::Vector3::ZERO, target);
     }
 }

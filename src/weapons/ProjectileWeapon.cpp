@@ -76,9 +76,10 @@ void ProjectileWeapon::fireOne(const Ogre::Vector3& ownerVelocity, const Ogre::Q
 {
     if (!projectileDefinition || !world)
         return;
-    world->fireProjectile(projectileDefinition->objectIDHash, owner, ownerVelocity,
-                          mountNode ? mountNode->_getDerivedOrientation() : Ogre::Quaternion::IDENTITY, orientation,
-                          mountNode ? mountNode->_getDerivedPosition() : Ogre::Vector3::ZERO, barrelOffset, target);
+    world->getFiring().fireProjectile(projectileDefinition->objectIDHash, owner, ownerVelocity,
+                                      mountNode ? mountNode->_getDerivedOrientation() : Ogre::Quaternion::IDENTITY,
+                                      orientation, mountNode ? mountNode->_getDerivedPosition() : Ogre::Vector3::ZERO,
+                                      barrelOffset, target);
 }
 
 void ProjectileWeapon::fireAll(const Ogre::Vector3& ownerVelocity)

@@ -14,8 +14,8 @@ Projectile_Billboard::Projectile_Billboard(WorldFactory* world, const std::strin
     if (!definition)
         return;
     if (world) {
-        headSet = world->getProjectileHeadBillboards(definition);
-        tailSet = world->getProjectileTailBillboards(definition);
+        headSet = world->getMunitionPools().getProjectileHeadBillboards(definition);
+        tailSet = world->getMunitionPools().getProjectileTailBillboards(definition);
     }
     const float tailLength = definition->projectileTailSize.y;
     appearanceDelay = getSpeed() > 0 ? tailLength / getSpeed() : 0;

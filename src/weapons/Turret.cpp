@@ -127,9 +127,9 @@ Turret::Turret(WorldFactory* world, PhysicalObject* owner, const std::string& na
     for (const TurretBarrel& barrel : definition->turretBarrel)
         barrels.push_back(barrel.weaponPosition);
     if (world)
-        weapon = world->createHardpoint(definition->turretWeapon, name + weaponSuffix(definition->turretWeapon), owner,
-                                        yawNode, barrels, definition->hardpointID, true,
-                                        Ogre::Vector3(definition->pitch, definition->yaw, definition->roll));
+        weapon = world->getWeaponFactory().createHardpoint(
+            definition->turretWeapon, name + weaponSuffix(definition->turretWeapon), owner, yawNode, barrels,
+            definition->hardpointID, true, Ogre::Vector3(definition->pitch, definition->yaw, definition->roll));
     if (!weapon)
         return;
     weapon->setBarrelDelay(definition->barrelDelay);
@@ -604,12 +604,12 @@ PhysicalObject* Turret::nextCandidate()
         return nullptr;
     const int role = targetingRole;
     if (role == PointDefenseRole) {
-        PhysicalObject* missile = world->getNearestIncomingMissile(owner, true);
+        PhysicalObject* missile = world->getQueries().getNearestIncomingMissile(owner, true);
         if (acceptTarget(missile))
             return missile;
     }
     if (role == PointDefenseRole || role == DefenseRole) {
-        PhysicalObject* attacker = world->getNearestShipMatching(owner, true);
+        PhysicalObject* attacker = world->getQueries().getNearestShipMatching(owner, true);
         if (acceptTarget(attacker))
             return attacker;
     }
@@ -617,12 +617,13 @@ PhysicalObject* Turret::nextCandidate()
         PhysicalObject* ownerTarget = owner ? owner->getTarget() : nullptr;
         if (acceptTarget(ownerTarget))
             return ownerTarget;
-        PhysicalObject* nearest = world->getNearestShipMatching(owner, false);
+        PhysicalObject* nearest = world->getQueries().getNearestShipMatching(owner, false);
         if (nearest && getWorldPosition().distance(nearest->getPosition()) < acceptRangeFactor * getRange())
             return nearest;
         return nullptr;
     }
-    return world->getBestTarget(owner, definition->targetPriorityList, bestTargetRangeFactor * getRange());
+    return world->getTargetChoice().getBestTarget(owner, definition->targetPriorityList,
+                                                  bestTargetRangeFactor * getRange());
 }
 
 void Turret::rescan()
@@ -1009,12 +1010,12 @@ void Turret::load(XmlNode* element)
     if (const XmlNode* saved = findChild(element, "turretPitchOrientation"); saved && pitchBone)
         pitchBone->setOrientation(readXmlQuaternion(saved));
     if (const XmlNode* saved = findChild(element, "target"); saved && world)
-        if (PhysicalObject* object = world->findObjectByName(readXmlString(saved)))
+        if (PhysicalObject* object = world->getQueries().findObjectByName(readXmlString(saved)))
             setTarget(object, readChildXmlBool(element, "bDirectCommand"));
     if (weapon)
         weapon->load(element);
     while (XmlNode* saved = findChild(element, "enemyTargetQueue")) {
-        PhysicalObject* object = world ? world->findObjectByName(readXmlString(saved)) : nullptr;
+        PhysicalObject* object = world ? world->getQueries().findObjectByName(readXmlString(saved)) : nullptr;
         if (object && std::find(queue.begin(), queue.end(), object) == queue.end())
             queue.push_back(object);
         element->remove_node(saved);

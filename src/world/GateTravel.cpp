@@ -72,7 +72,7 @@ void GateTravel::storeTravelRecord(Ship* ship)
     if (record.gate && record.gate->removesFromUnitCap() && record.countsAgainstUnitCap) {
         record.countsAgainstUnitCap = false;
         ship->setCountsAgainstUnitCap(false);
-        world.decrementShipCountOfClass(ship->getShipClass());
+        world.getFleet().decrementShipCountOfClass(ship->getShipClass());
     }
     ship->setOreDocksOpen(false);
     ship->setPodDocksOpen(false);
@@ -110,7 +110,7 @@ void GateTravel::storeTravellersForGateTravel()
     for (PhysicalObject* traveller : travellers)
         world.takeOutOfShipList(static_cast<Ship*>(traveller));
     if (travelGate)
-        travellers = WorldQueries::sortByDistance(travellers, travelGate->getPosition());
+        travellers = WorldQueries::sortByDistanceFrom(travellers, travelGate->getPosition());
     for (PhysicalObject* traveller : travellers) {
         storeTravelRecord(static_cast<Ship*>(traveller));
         records.dropShipOfLast();

@@ -1,6 +1,6 @@
 #include "world/HopArrivals.h"
 
-Ogre::Vector3 HopArrivals::add(const PhysicalObject* target, const Ogre::Vector3& shipSize)
+Ogre::Vector3 HopArrivals::addHopArrival(const PhysicalObject* target, const Ogre::Vector3& shipSize)
 {
     Entry& entry = entries[target];
     entry.total += shipSize;
@@ -8,7 +8,7 @@ Ogre::Vector3 HopArrivals::add(const PhysicalObject* target, const Ogre::Vector3
     return entry.total;
 }
 
-void HopArrivals::release(const PhysicalObject* target)
+void HopArrivals::releaseHopArrival(const PhysicalObject* target)
 {
     auto found = entries.find(target);
     if (found == entries.end())

@@ -13,8 +13,8 @@ class HopArrivals
 {
 public:
     // Adds a ship of that size; answers the target's new total.
-    Ogre::Vector3 add(const PhysicalObject* target, const Ogre::Vector3& shipSize);
-    void release(const PhysicalObject* target);
+    Ogre::Vector3 addHopArrival(const PhysicalObject* target, const Ogre::Vector3& shipSize);
+    void releaseHopArrival(const PhysicalObject* target);
     int count(const PhysicalObject* target) const;
 
 private:

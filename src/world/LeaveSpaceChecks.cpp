@@ -16,7 +16,7 @@ constexpr float countdownDoneBelow = 0.1f;
 
 bool LeaveSpaceChecks::checkEnemyTooClose(bool silent)
 {
-    Ship* player = world.getPlayerShip();
+    Ship* player = world.getQueries().getPlayerShip();
     if (!player)
         return false;
     const WorldQueries& queries = world.getQueries();
@@ -35,11 +35,11 @@ bool LeaveSpaceChecks::checkEnemyTooClose(bool silent)
     if (distance >= enemyRange)
         return true;
     if (!silent)
-        world.setMessage(WorldFactory::GuiLine,
-                         "[colour='FFFF0000']Enemy too close " +
-                             std::to_string(static_cast<long>(std::ceil(distance))) + "/10000...",
-                         leaveMessageSeconds);
-    reset();
+        world.getMessages().set(WorldFactory::GuiLine,
+                                "[colour='FFFF0000']Enemy too close " +
+                                    std::to_string(static_cast<long>(std::ceil(distance))) + "/10000...",
+                                leaveMessageSeconds);
+    resetLeaveSpaceCountdown();
     return false;
 }
 
@@ -50,12 +50,12 @@ bool LeaveSpaceChecks::calculateOverworldPosition(bool silent)
     if (silent)
         return false;
     if (countdown < countdownDoneBelow) {
-        world.setMessage(WorldFactory::GuiLine, "Calculating overworld position... [colour='FF00FF00']DONE",
-                         leaveMessageSeconds);
+        world.getMessages().set(WorldFactory::GuiLine, "Calculating overworld position... [colour='FF00FF00']DONE",
+                                leaveMessageSeconds);
         return false;
     }
     std::ostringstream text;
     text << "Calculating overworld position... [colour='FFFF0000']" << ceilTenths(countdown);
-    world.setMessage(WorldFactory::GuiLine, text.str(), leaveMessageSeconds);
+    world.getMessages().set(WorldFactory::GuiLine, text.str(), leaveMessageSeconds);
     return false;
 }

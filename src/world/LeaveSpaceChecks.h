@@ -21,7 +21,7 @@ public:
     bool calculateOverworldPosition(bool silent);
 
     void countDown(float frameTime) { countdown -= frameTime; }
-    void reset() { countdown = countdownSeconds; }
+    void resetLeaveSpaceCountdown() { countdown = countdownSeconds; }
     float getCountdown() const { return countdown; }
     void setCountdown(float seconds) { countdown = seconds; }
 

@@ -93,7 +93,8 @@ AreaOfEffectObject* ListServices::spawnAreaOfEffectAt(PhysicalObject* object, st
     AreaOfEffect_LibraryObject* definition = library && object ? library->getAreaOfEffect(definitionHash) : nullptr;
     if (!definition)
         return nullptr;
-    AreaOfEffectObject* field = world.addAreaOfEffect(definition, object->getPosition(), definition->fieldSize);
+    AreaOfEffectObject* field =
+        world.getFactories().addAreaOfEffect(definition, object->getPosition(), definition->fieldSize);
     if (field && owned)
         field->setOwner(object);
     return field;
@@ -110,7 +111,7 @@ void ListServices::deliverBuiltShip(Ship_LibraryObject* definition, const std::s
     Gate* gate = world.getPlayerGate();
     if (!gate)
         return;
-    world.playShipBuiltCue();
+    world.getStationServices().playShipBuiltCue();
     gate->queueSpawnRecord(definition, baseName, targetName, cargoType);
 }
 
@@ -119,6 +120,6 @@ void ListServices::deliverBuiltShipById(Ship_LibraryObject* definition)
     Gate* gate = world.getPlayerGate();
     if (!gate)
         return;
-    world.playShipBuiltCue();
+    world.getStationServices().playShipBuiltCue();
     gate->queueSpawn(definition);
 }

@@ -22,16 +22,16 @@ const std::uint32_t playerFactionId = hashString("player");
 
 } // namespace
 
-void MissionRewards::apply(const Reward& reward)
+void MissionRewards::applyMissionReward(const Reward& reward)
 {
     if (reward.type == RewardType::Ship)
-        world.addShipToBuildLists(hashString(reward.shipId), playerFactionId, true, false);
+        world.getBuildLists().addShipToBuildLists(hashString(reward.shipId), playerFactionId, true, false);
     else if (reward.type == RewardType::Station)
-        world.addStationToBuildLists(hashString(reward.stationId), playerFactionId);
+        world.getBuildLists().addStationToBuildLists(hashString(reward.stationId), playerFactionId);
     else if (reward.type == RewardType::Resource)
         addResources(reward);
     else if (reward.type == RewardType::ShipUnitCap)
-        world.addShipCapBonus(shipClassFromText(reward.shipClass), reward.addToCap);
+        world.getFleet().addShipCapBonus(shipClassFromText(reward.shipClass), reward.addToCap);
     else if (reward.type == RewardType::Credit && world.getOverworld())
         world.getOverworld()->addPlayerCredits(reward.credits, true);
     rewards.push_back(reward);
@@ -40,7 +40,7 @@ void MissionRewards::apply(const Reward& reward)
 void MissionRewards::addResources(const Reward& reward)
 {
     Base* base = nullptr;
-    if (AsteroidBase* asteroidBase = world.findAsteroidBaseByName(reward.baseName))
+    if (AsteroidBase* asteroidBase = world.getQueries().findAsteroidBaseByName(reward.baseName))
         base = &asteroidBase->getBase();
     else if (Station* station = world.getQueries().findStationByName(reward.baseName))
         base = station->getBase();

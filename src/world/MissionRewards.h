@@ -20,7 +20,7 @@ public:
     // base of that name, else the station of that name, takes energy, food, ore, weapons, narcotics and crew in
     // that order (nothing when neither exists). Ship unit cap: the class's cap bonus rises by addToCap. Mercs
     // changes nothing in the sector; credits go to the player's purse, which the overworld keeps.
-    void apply(const Reward& reward);
+    void applyMissionReward(const Reward& reward);
     // True when an applied reward is of that kind and the hash of its identifier equals identifierHash.
     bool hasReward(RewardType type, std::uint32_t identifierHash) const;
     const std::vector<Reward>& applied() const { return rewards; }

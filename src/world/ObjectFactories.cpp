@@ -58,7 +58,7 @@ const Ogre::Vector3 pushDirections[pushDirectionCount] = {Ogre::Vector3::UNIT_Z,
 std::string ObjectFactories::uniqueName(const std::string& prefix, const std::function<int()>& next) const
 {
     std::string name = prefix + std::to_string(next());
-    while (world.findObjectByName(name))
+    while (world.getQueries().findObjectByName(name))
         name = prefix + std::to_string(next());
     return name;
 }
@@ -299,7 +299,8 @@ Ship* ObjectFactories::createShip(const std::string& name, const std::string& di
     file(ship, true, false);
     if (finish)
         finishShipCreation(ship);
-    if (world.isDifficultyReduced() && ship->getFaction() && ship->getFaction() == world.getPlayerFaction())
+    if (world.getDifficulty().isDifficultyReduced() && ship->getFaction() &&
+        ship->getFaction() == world.getPlayerFaction())
         ship->setDifficultyDamage(true);
     announceBuilt(ship, id, faction);
     announce(ship);

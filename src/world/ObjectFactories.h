@@ -75,12 +75,19 @@ public:
     // player's ships and pods it overlaps. The missions hear of it as built.
     Ship* createShip(const std::string& name, const std::string& displayName, std::uint32_t definition, bool playerShip,
                      const Ogre::Quaternion& orientation, const Ogre::Vector3& position, std::uint32_t faction,
-                     bool finish, bool pushClear);
+                     bool finish = true, bool pushClear = false);
     void finishShipCreation(Ship* ship);
     // Station classes 0 to 10 are made; another class makes nothing. Never gets the reduced-damage flag.
     Station* createStation(Base* parent, const std::string& name, const std::string& displayName, bool built,
                            std::uint32_t definition, const Ogre::Quaternion& orientation, const Ogre::Vector3& position,
-                           std::uint32_t faction, bool pushClear);
+                           std::uint32_t faction, bool pushClear = false);
+    // The overworld's mine-field missions place their stations through this; it is createStation.
+    Station* spawnStation(Base* parent, const std::string& name, const std::string& displayName, bool built,
+                          std::uint32_t definition, const Ogre::Quaternion& orientation, const Ogre::Vector3& position,
+                          std::uint32_t faction, bool pushClear = false)
+    {
+        return createStation(parent, name, displayName, built, definition, orientation, position, faction, pushClear);
+    }
     // A ship kept through gate travel comes back: it gets its body again and is announced.
     Ship* addShip(Ship* ship);
     // An empty name takes the definition's name and the next attachment number, nothing between. The faction is

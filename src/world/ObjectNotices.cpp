@@ -102,7 +102,7 @@ void ObjectNotices::requestDock(Ship* ship, PhysicalObject* object)
     if (!ship || !object)
         return;
     if (ship->getTarget() != object) {
-        world.setMessage(WorldFactory::GuiLine, "[colour='FFFF0000']Must target object to dock...", 10);
+        world.getMessages().set(WorldFactory::GuiLine, "[colour='FFFF0000']Must target object to dock...", 10);
         return;
     }
     OverworldLink* overworld = world.getOverworld();

@@ -98,7 +98,7 @@ void OverworldRelays::setRaceTrackFaction(bool hostile)
         return;
     for (Station* station : world.getStations())
         if (station->getStationType() == StationType::RaceTrack)
-            world.setObjectFaction(station, faction);
+            world.getOwnership().setObjectFaction(station, faction);
 }
 
 std::vector<std::string> OverworldRelays::getMissionStatusLines() const

@@ -43,7 +43,7 @@ void OwnershipChanges::setObjectFaction(PhysicalObject* object, Faction* faction
         auto* ship = static_cast<Ship*>(object);
         if (ship->needsPilotName())
             ship->setPilotSurname(world.getCallSigns()->takeRandomCallSign());
-        if (world.isDifficultyReduced())
+        if (world.getDifficulty().isDifficultyReduced())
             ship->setDifficultyDamage(true);
     }
     onObjectFactionChanged(object);
@@ -82,13 +82,13 @@ void OwnershipChanges::onBaseCaptured(AsteroidBase* base, Faction* faction)
 
 void OwnershipChanges::dropLocksOn(PhysicalObject* object)
 {
-    for (const auto& pool : world.getMissilePools()) {
+    for (const auto& pool : world.getMunitionPools().missiles()) {
         for (Missile* missile : pool.idle)
             missile->onObjectRemoved(object);
         for (Missile* missile : pool.active)
             missile->onObjectRemoved(object);
     }
-    for (const auto& pool : world.getMinePools()) {
+    for (const auto& pool : world.getMunitionPools().mines()) {
         for (Mine* mine : pool.idle)
             mine->onObjectRemoved(object);
         for (Mine* mine : pool.active)

@@ -47,7 +47,7 @@ void PreloadedResources::preloadParticleSystem(const std::string& templateName)
     particleSystems.push_back(system);
 }
 
-void PreloadedResources::flush()
+void PreloadedResources::flushPreloadedEffects()
 {
     for (int frame = 0; frame < preloadFramesRendered; ++frame)
         if (GameStateLink* gameState = world.getGameState())

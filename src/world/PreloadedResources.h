@@ -25,7 +25,7 @@ public:
     // Nothing without a scene or a particle-system manager.
     void preloadParticleSystem(const std::string& templateName);
     // Three frames are drawn so each preloaded resource is used once, then every one is destroyed, front first.
-    void flush();
+    void flushPreloadedEffects();
 
     const std::vector<Ogre::Entity*>& getEntities() const { return entities; }
     const std::vector<platform::ParticleSystem*>& getParticleSystems() const { return particleSystems; }

@@ -158,6 +158,6 @@ Hangar* ProductionLookups::getHangarByName(const std::string& name) const
 {
     if (name == "NONE")
         return nullptr;
-    const PhysicalObject* owner = world.findObjectByName(name);
+    const PhysicalObject* owner = world.getQueries().findObjectByName(name);
     return owner ? hangarOf(owner) : nullptr;
 }

@@ -20,6 +20,7 @@
 #include "stations/Station.h"
 #include "weapons/Mine.h"
 #include "world/WorldFactory.h"
+#include "world/physics/SpacePhysics.h"
 
 #include <OgreLogManager.h>
 #include <OgreMaterialManager.h>
@@ -96,7 +97,7 @@ void SectorLoader::readSectorSettings(XmlDocumentNode& document)
     readText(&document, "tacticalBackground", settings.tacticalBackground);
     readText(&document, "dustSystem", settings.dustSystem);
     if (const XmlNode* gravity = findChild(&document, "gravity"))
-        world.setGravity(readXmlVector3(gravity));
+        world.getPhysics()->setGravity(readXmlVector3(gravity));
     readFlag(&document, "bMustResearch", settings.bMustResearch);
     readFlag(&document, "bMaxUnitCap", settings.bMaxUnitCap);
     readFlag(&document, "bShipActiveUpgradeHandlerFullyUpgraded", settings.bShipActiveUpgradeHandlerFullyUpgraded);
@@ -148,7 +149,7 @@ void SectorLoader::loadDustClouds(XmlDocumentNode& document)
             library ? library->getDustCloud(hashString(readChildXmlString(element, "objectID"))) : nullptr;
         if (!definition)
             return skip(element);
-        world.createDustCloud(definition);
+        world.getFactories().createDustCloud(definition);
         return nullptr;
     });
 }
@@ -156,9 +157,9 @@ void SectorLoader::loadDustClouds(XmlDocumentNode& document)
 void SectorLoader::loadEnemySpawners(XmlDocumentNode& document)
 {
     loadEach(document, "enemy_Object", [this](XmlNode* element) {
-        EnemySpawner* spawner = world.createEnemySpawner(hashString(readChildXmlString(element, "faction")),
-                                                         readChildXmlVector3(element, "spawnPosition"),
-                                                         hashString(readChildXmlString(element, "objectID")));
+        EnemySpawner* spawner = world.getFactories().createEnemySpawner(
+            hashString(readChildXmlString(element, "faction")), readChildXmlVector3(element, "spawnPosition"),
+            hashString(readChildXmlString(element, "objectID")));
         if (!spawner)
             return skip(element);
         spawner->read(element);
@@ -174,7 +175,7 @@ void SectorLoader::loadSuns(XmlDocumentNode& document)
 {
     loadEach(document, "sun_Object", [this](XmlNode* element) {
         const ObjectCreationRecord record = readObjectAttributes(element);
-        Sun* sun = world.createSun(record.name, record.displayName, record.objectID, record.position);
+        Sun* sun = world.getFactories().createSun(record.name, record.displayName, record.objectID, record.position);
         if (!sun)
             return skip(element);
         applyObjectAttributes(sun, record);
@@ -186,7 +187,7 @@ void SectorLoader::loadDistantSuns(XmlDocumentNode& document)
 {
     loadEach(document, "distantSun_Object", [this](XmlNode* element) {
         const ObjectCreationRecord record = readObjectAttributes(element);
-        DistantSun* sun = world.addDistantSun(record.objectID, record.position, record.orientation);
+        DistantSun* sun = world.getFactories().addDistantSun(record.objectID, record.position, record.orientation);
         if (!sun)
             return skip(element);
         // Read as an integer: "2.5" scales by 2.
@@ -200,8 +201,8 @@ void SectorLoader::loadPlanets(XmlDocumentNode& document)
 {
     loadEach(document, "planet_Object", [this](XmlNode* element) {
         const ObjectCreationRecord record = readObjectAttributes(element);
-        Planet* planet = world.addPlanet(record.name, record.displayName, record.objectID, record.orientation,
-                                         record.position, record.faction);
+        Planet* planet = world.getFactories().addPlanet(record.name, record.displayName, record.objectID,
+                                                        record.orientation, record.position, record.faction);
         if (!planet)
             return skip(element);
         applyObjectAttributes(planet, record);
@@ -213,9 +214,9 @@ void SectorLoader::loadAsteroidBases(XmlDocumentNode& document)
 {
     loadEach(document, "asteroidBase_Object", [this](XmlNode* element) {
         const ObjectCreationRecord record = readObjectAttributes(element);
-        AsteroidBase* base =
-            world.createAsteroidBase(record.name, record.displayName, record.objectID, record.orientation,
-                                     record.position, record.faction != 0, record.faction);
+        AsteroidBase* base = world.getFactories().createAsteroidBase(record.name, record.displayName, record.objectID,
+                                                                     record.orientation, record.position,
+                                                                     record.faction != 0, record.faction);
         if (!base)
             return skip(element);
         applyObjectAttributes(base, record);
@@ -232,12 +233,13 @@ void SectorLoader::loadStations(XmlDocumentNode& document)
         const ObjectCreationRecord record = readObjectAttributes(element);
         Base* parent = nullptr;
         if (const XmlNode* parentName = findChild(element, "parent"))
-            if (AsteroidBase* base = world.findAsteroidBaseByName(readXmlString(parentName)))
+            if (AsteroidBase* base = world.getQueries().findAsteroidBaseByName(readXmlString(parentName)))
                 parent = &base->getBase();
         // A station saved during its build-up comes back under construction; map files place built ones.
         const XmlNode* builtFlag = findChild(element, "bBuiltFlag");
         const bool built = !builtFlag || readXmlBool(builtFlag);
-        Station* station = world.createStation(parent, record.name, record.displayName, built, record.objectID,
+        Station* station =
+            world.getFactories().createStation(parent, record.name, record.displayName, built, record.objectID,
                                                record.orientation, record.position, record.faction);
         if (!station)
             return skip(element);
@@ -251,8 +253,8 @@ void SectorLoader::loadGates(XmlDocumentNode& document)
 {
     loadEach(document, "gate_Object", [this](XmlNode* element) {
         const ObjectCreationRecord record = readObjectAttributes(element);
-        Gate* gate = world.createGate(record.name, record.displayName, record.faction, record.position,
-                                      record.orientation, record.objectID);
+        Gate* gate = world.getFactories().createGate(record.name, record.displayName, record.faction, record.position,
+                                                     record.orientation, record.objectID);
         if (!gate)
             return skip(element);
         applyObjectAttributes(gate, record);
@@ -266,13 +268,13 @@ void SectorLoader::loadShips(XmlDocumentNode& document)
     loadEach(document, "ship_Object", [this](XmlNode* element) {
         const ObjectCreationRecord record = readObjectAttributes(element);
         const bool playerShip = readChildXmlBool(element, "bPlayerShip");
-        Ship* ship = world.createShip(record.name, record.displayName, record.objectID, playerShip, record.orientation,
-                                      record.position, record.faction);
+        Ship* ship = world.getFactories().createShip(record.name, record.displayName, record.objectID, playerShip,
+                                                     record.orientation, record.position, record.faction);
         if (!ship)
             return skip(element);
         if (const XmlNode* pilot = findChild(element, "bCanHavePilotName"))
             ship->setMayCarryPilotName(readXmlBool(pilot));
-        world.assignPilotName(ship);
+        world.getFactories().assignPilotName(ship);
         applyObjectAttributes(ship, record);
         // A sector file's ship flies itself unless it is the player's, or its element says otherwise.
         const XmlNode* aiActive = findChild(element, "bAIActive");
@@ -287,8 +289,8 @@ void SectorLoader::loadAsteroids(XmlDocumentNode& document)
 {
     loadEach(document, "asteroid_Object", [this](XmlNode* element) {
         const ObjectCreationRecord record = readObjectAttributes(element);
-        Asteroid* asteroid = world.addAsteroid(record.name, record.displayName, record.objectID, record.orientation,
-                                               record.position, false);
+        Asteroid* asteroid = world.getFactories().addAsteroid(record.name, record.displayName, record.objectID,
+                                                              record.orientation, record.position, false);
         if (!asteroid)
             return skip(element);
         applyObjectAttributes(asteroid, record);
@@ -302,8 +304,8 @@ void SectorLoader::loadCargoPods(XmlDocumentNode& document)
 {
     loadEach(document, "cargoPod_Object", [this](XmlNode* element) {
         const ObjectCreationRecord record = readObjectAttributes(element);
-        CargoPod* pod = world.addCargoPod(record.name, record.displayName, record.orientation, record.position,
-                                          record.objectID, record.faction);
+        CargoPod* pod = world.getFactories().addCargoPod(record.name, record.displayName, record.orientation,
+                                                         record.position, record.objectID, record.faction);
         if (!pod)
             return skip(element);
         if (readChildXmlBool(element, "bFull"))
@@ -319,8 +321,8 @@ void SectorLoader::loadOthers(XmlDocumentNode& document)
 {
     loadEach(document, "other_Object", [this](XmlNode* element) {
         const ObjectCreationRecord record = readObjectAttributes(element);
-        OtherPhysicalObject* other = world.addOtherObject(record.name, record.displayName, record.orientation,
-                                                          record.position, record.objectID, record.faction);
+        OtherPhysicalObject* other = world.getFactories().addOtherObject(
+            record.name, record.displayName, record.orientation, record.position, record.objectID, record.faction);
         if (!other)
             return skip(element);
         applyObjectAttributes(other, record);
@@ -334,8 +336,8 @@ void SectorLoader::loadDebris(XmlDocumentNode& document)
 {
     loadEach(document, "debris_Object", [this](XmlNode* element) {
         const ObjectCreationRecord record = readObjectAttributes(element);
-        Debris* piece = world.addDebris(record.name, record.objectID, record.orientation, record.position,
-                                        record.faction, false, false);
+        Debris* piece = world.getFactories().addDebris(record.name, record.objectID, record.orientation,
+                                                       record.position, record.faction, false, false);
         if (!piece)
             return skip(element);
         applyObjectAttributes(piece, record);
@@ -357,8 +359,8 @@ void SectorLoader::loadMines(XmlDocumentNode& document)
         if (!definition)
             return skip(element);
         // A sector mine has no owner object: it takes its faction from the element.
-        Mine* mine = world.createMine(record.objectID, nullptr, Ogre::Vector3::ZERO, record.orientation,
-                                      record.position, definition->initialLife);
+        Mine* mine = world.getFiring().createMine(record.objectID, nullptr, Ogre::Vector3::ZERO, record.orientation,
+                                                  record.position, definition->initialLife);
         if (!mine)
             return skip(element);
         const XmlNode* noLimit = findChild(element, "bNoLifeLimit");
@@ -373,9 +375,9 @@ void SectorLoader::loadMines(XmlDocumentNode& document)
 void SectorLoader::loadAreaOfEffects(XmlDocumentNode& document)
 {
     loadEach(document, "areaOfEffect_Object", [this](XmlNode* element) {
-        AreaOfEffectObject* field = world.createAreaOfEffect(hashString(readChildXmlString(element, "objectID")),
-                                                             readChildXmlVector3(element, "position"),
-                                                             readChildXmlVector3(element, "fieldSize"));
+        AreaOfEffectObject* field = world.getFactories().createAreaOfEffect(
+            hashString(readChildXmlString(element, "objectID")), readChildXmlVector3(element, "position"),
+            readChildXmlVector3(element, "fieldSize"));
         return field ? nullptr : skip(element);
     });
 }
@@ -413,7 +415,7 @@ void SectorLoader::applySectorEnvironment()
         world.createFallbackLights();
 }
 
-void SectorLoader::finish()
+void SectorLoader::finishSectorLoad()
 {
     // Kind order of the finishing pass: bases, gates, stations, ships, pods; the rest only drop their element.
     for (ObjectType kind :

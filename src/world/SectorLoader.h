@@ -3,8 +3,8 @@
 // order through the world's factories, then the sky, ambient and fallback light. Each element is removed from
 // the document once read, so repeated elements are read in document order and none twice. An element whose
 // definition is not in the library makes nothing; it is logged once per file and identifier. Elements of the
-// objects made are kept until finish(), which lets the objects read the keys that name other objects; an
-// object removed before then is forgotten. The document must outlive finish().
+// objects made are kept until finishSectorLoad(), which lets the objects read the keys that name other objects; an
+// object removed before then is forgotten. The document must outlive finishSectorLoad().
 
 #include "framework/ObjectCreationRecord.h"
 #include "framework/XmlRead.h"
@@ -27,7 +27,7 @@ public:
     {}
 
     // sourceName names the file in the log of skipped elements.
-    bool loadSector(XmlDocumentNode& document, const std::string& sourceName);
+    bool loadSector(XmlDocumentNode& document, const std::string& sourceName = "sector");
     void readSectorSettings(XmlDocumentNode& document);
     void loadDustClouds(XmlDocumentNode& document);
     void loadEnemySpawners(XmlDocumentNode& document);
@@ -48,8 +48,8 @@ public:
     static void readObjectVelocities(PhysicalObject* object, const XmlNode* element);
     void applySectorEnvironment();
     // The kept elements are read by their objects, then forgotten.
-    void finish();
-    // An object that leaves the world before finish() loses its kept element.
+    void finishSectorLoad();
+    // An object that leaves the world before finishSectorLoad() loses its kept element.
     void forget(const PhysicalObject* object);
 
     // "file: element identifier" of every element skipped for an unknown definition, once each.

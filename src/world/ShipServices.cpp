@@ -40,7 +40,7 @@ void ShipServices::weakenHostilesNearPlayer(float fraction)
 
 Ship* ShipServices::replaceCommandShip(std::uint32_t definition, const std::string& displayName)
 {
-    Ship* old = world.getCommandShip();
+    Ship* old = world.getQueries().getCommandShip();
     if (!old)
         return nullptr;
     const Ogre::Vector3 position = old->getPosition();
@@ -49,10 +49,10 @@ Ship* ShipServices::replaceCommandShip(std::uint32_t definition, const std::stri
     world.takeOutOfShipList(old);
     old->setPosition(position + replacedShipOffset);
     old->setPlayerShip(false);
-    Ship* replacement = world.createShip(old->getName() + "override", displayName, definition, playerShip, orientation,
-                                         position, old->getFactionIdHash());
+    Ship* replacement = world.getFactories().createShip(old->getName() + "override", displayName, definition,
+                                                        playerShip, orientation, position, old->getFactionIdHash());
     if (replacement)
-        world.setTarget(replacement, true);
+        world.getGameRelays().setTarget(replacement, true);
     world.onObjectRemoved(old, false, false);
     delete old;
     return replacement;
@@ -110,7 +110,7 @@ void ShipServices::resumeShipsAfterLoad()
 
 void ShipServices::applyShipModules(const std::vector<ShipUpgrade_LibraryObject*>& modules)
 {
-    Ship* ship = world.getCommandShip();
+    Ship* ship = world.getQueries().getCommandShip();
     if (!ship)
         return;
     for (ShipUpgrade_LibraryObject* module : modules) {

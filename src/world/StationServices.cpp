@@ -22,13 +22,13 @@ void StationServices::announceStationBuilt(Station* station)
 void StationServices::onStationBuilt(AsteroidBase* base)
 {
     if (base && base->getFactionType() == FactionType::Player)
-        world.addResearchToBase(base);
+        world.getBuildLists().addResearchToBase(base);
 }
 
 void StationServices::onPlayerStationLost(AsteroidBase* base)
 {
     if (base && base->getFactionType() == FactionType::Player)
-        world.addRewardsToBase(base);
+        world.getBuildLists().addRewardsToBase(base);
 }
 
 void StationServices::orderTransportsForFaction(std::uint32_t factionIdHash)

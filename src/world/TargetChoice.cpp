@@ -86,8 +86,8 @@ PhysicalObject* TargetChoice::getBestTarget(PhysicalObject* asker, const TargetP
     return asker ? bestTargetAround(asker, asker->getPosition(), priorities, range) : nullptr;
 }
 
-PhysicalObject* TargetChoice::getBestTargetNear(PhysicalObject* asker, const PhysicalObject* friendObject,
-                                                const TargetPriorityList& priorities, float range) const
+PhysicalObject* TargetChoice::findTargetNearFriend(const PhysicalObject* friendObject, PhysicalObject* asker,
+                                                   const TargetPriorityList& priorities, float range) const
 {
     if (!asker || !friendObject)
         return nullptr;

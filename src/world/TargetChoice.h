@@ -27,8 +27,8 @@ public:
     PhysicalObject* getBestTarget(PhysicalObject* asker, const TargetPriorityList& priorities, float range) const;
     // The same choice for the asker (hostility, ransom pairs, never itself) among the candidates nearest to a
     // friendly object and within range of it.
-    PhysicalObject* getBestTargetNear(PhysicalObject* asker, const PhysicalObject* friendObject,
-                                      const TargetPriorityList& priorities, float range) const;
+    PhysicalObject* findTargetNearFriend(const PhysicalObject* friendObject, PhysicalObject* asker,
+                                         const TargetPriorityList& priorities, float range) const;
     // For a missile whose list found nothing: the two nearest hostile built stations and the four nearest
     // hostile ships (minus ransom pairs) form the pool; a random pick within range, or null.
     PhysicalObject* getFallbackTarget(PhysicalObject* asker, float range) const;

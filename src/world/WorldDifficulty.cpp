@@ -6,25 +6,25 @@
 void WorldDifficulty::setDifficulty(int newMode)
 {
     if (newMode == 0)
-        setNormal();
+        setDifficultyNormal();
     else if (newMode == 1)
-        setReduced();
+        setDifficultyReduced();
     else if (newMode == 2)
-        setLow();
+        setDifficultyLow();
 }
 
-void WorldDifficulty::setNormal()
+void WorldDifficulty::setDifficultyNormal()
 {
     if (mode != 0)
         apply(0, 0.99f);
 }
 
-void WorldDifficulty::setReduced()
+void WorldDifficulty::setDifficultyReduced()
 {
     apply(1, 0.85f);
 }
 
-void WorldDifficulty::setLow()
+void WorldDifficulty::setDifficultyLow()
 {
     apply(2, 0.75f);
 }
@@ -33,11 +33,11 @@ void WorldDifficulty::apply(int newMode, float newFactor)
 {
     mode = newMode;
     factor = newFactor;
-    applyToPlayerShips();
+    applyDamageSetting();
 }
 
-void WorldDifficulty::applyToPlayerShips() const
+void WorldDifficulty::applyDamageSetting() const
 {
     for (PhysicalObject* ship : queries.getPlayerShips())
-        ship->setDifficultyDamage(isReduced());
+        ship->setDifficultyDamage(isDifficultyReduced());
 }

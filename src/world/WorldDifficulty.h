@@ -12,16 +12,16 @@ public:
 
     // 0, 1 and 2 choose a mode; any other value does nothing.
     void setDifficulty(int mode);
-    void setNormal();
-    void setReduced();
-    void setLow();
+    void setDifficultyNormal();
+    void setDifficultyReduced();
+    void setDifficultyLow();
 
     // The player's live ships take the scaled damage exactly while the mode is reduced or low.
-    void applyToPlayerShips() const;
+    void applyDamageSetting() const;
 
     int getMode() const { return mode; }
     float getFactor() const { return factor; }
-    bool isReduced() const { return mode == 1 || mode == 2; }
+    bool isDifficultyReduced() const { return mode == 1 || mode == 2; }
 
 private:
     void apply(int newMode, float newFactor);

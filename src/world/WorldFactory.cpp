@@ -95,11 +95,11 @@ WorldFactory::WorldFactory(Ogre::SceneManager* shipSceneManager, Ogre::SceneMana
     physics = std::make_unique<SpacePhysics>(this, shipSceneManager);
     particleManager = platform::ParticleSystemManager::getSingletonPtr();
     soundManager = platform::SoundManager::getSingletonPtr();
-    clearMessages();
+    messages.clear();
     callSigns = std::make_unique<CallSignPool>();
     explosions = std::make_unique<ExplosionManager>(this, shipSceneManager, false);
     formations = std::make_unique<FormationList>(gameState);
-    resetLeaveSpaceCountdown();
+    leaveChecks.resetLeaveSpaceCountdown();
 }
 
 WorldFactory::~WorldFactory()
@@ -123,27 +123,16 @@ WorldFactory::~WorldFactory()
         overworld->setWorld(nullptr);
 }
 
-void WorldFactory::createExplosion(const Ogre::Vector3& position, std::uint32_t definition,
-                                   const Ogre::Vector3& velocity, const Ogre::Quaternion& orientation, bool withSound)
-{
-    explosions->createExplosion(position, definition, orientation, velocity, withSound);
-}
-
 void WorldFactory::showEconomyMessage(const std::string& text, float seconds, std::uint32_t factionIdHash)
 {
     const Faction* player = getPlayerFaction();
     if (player && player->getIdentifierHash() == factionIdHash)
-        setEconomyMessage(text, seconds);
+        messages.set(EconomyLine, text, seconds);
 }
 
 void WorldFactory::setExplosionVolume(float particlesCount)
 {
     explosions->setPoolLimit(static_cast<unsigned>(std::max(particlesCount, 0.0f) * explosionsPerParticleCount));
-}
-
-void WorldFactory::setExplosionLink(ExplosionLink* link)
-{
-    explosions->setLink(link);
 }
 
 platform::ParticleSystem* WorldFactory::createParticleSystem(const std::string& name, const std::string& templateName)
@@ -402,7 +391,7 @@ void WorldFactory::noteShipChange(const PhysicalObject* object)
 void WorldFactory::releaseShipCount(Ship* ship)
 {
     if (ship->countsAgainstUnitCap())
-        decrementShipCountOfClass(ship->getShipClass());
+        fleet.decrementShipCountOfClass(ship->getShipClass());
 }
 
 void WorldFactory::updateForceEffects()
@@ -444,7 +433,7 @@ void WorldFactory::updateDepartingShips()
         if (!gate || distance > departureHandOverDistance) {
             departingShips.erase(departingShips.begin() + static_cast<std::ptrdiff_t>(i));
             --n;
-            onShipLeftThroughGate(ship);
+            gateTravel.onShipLeftThroughGate(ship);
             continue;
         }
         if (ship->getNode())
@@ -465,7 +454,7 @@ void WorldFactory::updateProjectiles()
                 ++i;
                 continue;
             }
-            returnProjectile(all[p], i);
+            MunitionPools::returnProjectile(all[p], i);
             --n;
         }
 }
@@ -493,21 +482,6 @@ void WorldFactory::updateMunitions(std::vector<MunitionPool<Munition>>& pools)
 // ---------------------------------------------------------------------------------------------------------
 // Relays
 
-void WorldFactory::setGravity(const Ogre::Vector3& gravity)
-{
-    physics->setGravity(gravity);
-}
-
-void WorldFactory::togglePhysicsDebug()
-{
-    physics->toggleDebugDraw();
-}
-
-void WorldFactory::resetPhysics()
-{
-    physics->resetGravity();
-}
-
 ForceEffect* WorldFactory::addForceEffect(PhysicalObject* target, PhysicalObject* anchor, const Ogre::Vector3& offset,
                                           float strength, int kind)
 {
@@ -515,11 +489,6 @@ ForceEffect* WorldFactory::addForceEffect(PhysicalObject* target, PhysicalObject
         return nullptr;
     forceEffects.push_back(new ForceEffect(this, target, anchor, offset, strength, kind));
     return forceEffects.back();
-}
-
-void WorldFactory::reserveCallSign(std::uint32_t hash)
-{
-    callSigns->reserveCallSign(hash);
 }
 
 Faction* WorldFactory::getPlayerFaction() const
@@ -548,5 +517,5 @@ bool WorldFactory::loadSectorFile(const std::string& folder, const std::string& 
 {
     if (!isPlainFileName(mapName) || !document.load(folder, mapName + ".xml"))
         return false;
-    return loadSector(document.document(), joinPath(folder, mapName + ".xml"));
+    return loader.loadSector(document.document(), joinPath(folder, mapName + ".xml"));
 }

@@ -8,6 +8,11 @@
 
 #include <algorithm>
 
+bool WorldFactory::canAddShipOfClass(int shipClass) const
+{
+    return fleet.getShipCountOfClass(shipClass) < getShipCapOfClass(shipClass);
+}
+
 int WorldFactory::getShipCapOfClass(int shipClass) const
 {
     // The player's bases, here and elsewhere, allow ships of each class; a reward bonus adds to that, and the
@@ -19,7 +24,7 @@ int WorldFactory::getShipCapOfClass(int shipClass) const
     for (const OutOfSectorBase* base : outOfSectorBases)
         if (base->getFaction() && base->getFaction()->getType() == FactionType::Player)
             allowed += base->getUnitCap(shipClass);
-    return std::min(allowed + getShipCapBonus(shipClass), getDefaultShipCap(shipClass));
+    return std::min(allowed + fleet.getShipCapBonus(shipClass), fleet.getDefaultShipCap(shipClass));
 }
 
 Gate* WorldFactory::getPlayerGate() const

@@ -132,17 +132,9 @@ void WorldFactory::removeAsteroid(Asteroid* asteroid)
 {
     removeListedByPointer(asteroids, asteroid);
 }
-void WorldFactory::removeAsteroidBase(AsteroidBase* base)
-{
-    removeListedByPointer(asteroidBases, base);
-}
 void WorldFactory::removeCargoPod(CargoPod* pod)
 {
     removeListedByPointer(cargoPods, pod);
-}
-void WorldFactory::removeDebris(Debris* piece)
-{
-    removeListedByPointer(debris, piece);
 }
 void WorldFactory::removeGate(Gate* gate)
 {
@@ -152,11 +144,6 @@ void WorldFactory::removeStation(Station* station)
 {
     removeListedByPointer(stations, station);
 }
-void WorldFactory::removeSun(Sun* sun)
-{
-    removeListedByPointer(suns, sun);
-}
-
 void WorldFactory::removeShip(Ship* ship)
 {
     for (size_t i = 0, n = attachments.size(); i < n;) {
@@ -171,7 +158,7 @@ void WorldFactory::removeShip(Ship* ship)
         return;
     ship->markRemoved();
     clearReferencesTo(ship);
-    removeFromFormationsOf(ship);
+    formations->onShipDestroyed(ship);
     if (gameState)
         gameState->onObjectRemovedFromList(ship);
     releaseShipCount(ship);
@@ -303,17 +290,17 @@ void WorldFactory::settleRansom(PhysicalObject* object)
         if (object->hasPaidRansom()) {
             if (gameState)
                 gameState->changePirateReputation(ransomDenyerReputation);
-            setEconomyMessage("Killed ransom denyer - pirate reputation increased...", ransomMessageSeconds);
+            messages.set(EconomyLine, "Killed ransom denyer - pirate reputation increased...", ransomMessageSeconds);
         }
         Faction* player = getPlayerFaction();
         if (player && player->hasPaidRansomObject(object)) {
             if (gameState)
                 gameState->changePirateReputation(ransomPayerReputation);
-            setEconomyMessage("Killed ransom payer - pirate reputation decreased...", ransomMessageSeconds);
+            messages.set(EconomyLine, "Killed ransom payer - pirate reputation decreased...", ransomMessageSeconds);
         }
         Faction* own = object->getFaction();
         if (own && own->endPaidRansom())
-            setEconomyMessage("Ransom payment nullified...", ransomMessageSeconds);
+            messages.set(EconomyLine, "Ransom payment nullified...", ransomMessageSeconds);
     }
     if (overworld)
         overworld->payBounty(object);
@@ -323,11 +310,6 @@ void WorldFactory::notifyOverworldRemoved(PhysicalObject* object)
 {
     if (overworld)
         overworld->onSpaceObjectUpdate(object);
-}
-
-void WorldFactory::removeFromFormationsOf(Ship* ship)
-{
-    formations->onShipDestroyed(ship);
 }
 
 // ---------------------------------------------------------------------------------------------------------
@@ -361,9 +343,9 @@ void WorldFactory::spawnDebrisFor(PhysicalObject* object)
     const Ogre::Vector3 w = object->getAngularVelocity();
     float sign = 1;
     for (const DebrisSpawnRecord& entry : entries) {
-        const std::string name = object->getName() + "debris" + std::to_string(nextDebrisNumber());
+        const std::string name = object->getName() + "debris" + std::to_string(factories.nextDebrisNumber());
         const Debris_LibraryObject* kind = library ? library->getDebris(entry.debrisID) : nullptr;
-        Debris* piece = kind ? addDebris(name, entry.debrisID, q, p, kind->faction, false, false) : nullptr;
+        Debris* piece = kind ? factories.addDebris(name, entry.debrisID, q, p, kind->faction, false, false) : nullptr;
         if (!piece)
             continue;
         const Debris_LibraryObject* definition = piece->getDebrisDefinition();

@@ -100,7 +100,7 @@ void WorldFactory::recentre(const Ogre::Vector3& offset)
 
 void WorldFactory::spawnEncounterProps()
 {
-    Ship* player = getPlayerShip();
+    Ship* player = queries.getPlayerShip();
     if (!player)
         return;
     const int count = randomInt(2) + 3;
@@ -135,12 +135,12 @@ void WorldFactory::placeEncounterProp(const Ogre::Vector3& position, const Ogre:
         const Debris_LibraryObject* kind =
             library ? library->randomDebrisUpToClass(shipClassCode(ShipClass::Corvette), true, false) : nullptr;
         if (kind)
-            prop = createDebris(kind->objectIDHash, orientation, position, 1, false, false);
+            prop = factories.createDebris(kind->objectIDHash, orientation, position, 1, false, false);
     } else {
         const Asteroid_LibraryObject* kind =
             library ? library->randomAsteroidUpToSize(propAsteroidLargestSize) : nullptr;
         if (kind)
-            prop = createAsteroid(kind->objectIDHash, orientation, position, false);
+            prop = factories.createAsteroid(kind->objectIDHash, orientation, position, false);
     }
     if (prop)
         encounterProps.push_back(prop);
@@ -226,7 +226,7 @@ void WorldFactory::removeMissionSpaceObjects(XmlDocumentNode& document)
 {
     for (const char* elementName : {"station_Object", "debris_Object", "asteroid_Object"})
         while (XmlNode* element = document.first_node(elementName)) {
-            if (PhysicalObject* object = findObjectByName(readChildXmlString(element, "name")))
+            if (PhysicalObject* object = queries.findObjectByName(readChildXmlString(element, "name")))
                 object->setFinished();
             document.remove_node(element);
         }

@@ -102,8 +102,8 @@ PhysicalObject* WorldQueries::getNearestInListExcept(std::vector<PhysicalObject*
     return getNearestInList(list, position, false);
 }
 
-std::vector<PhysicalObject*> WorldQueries::sortByDistance(std::vector<PhysicalObject*> list,
-                                                          const Ogre::Vector3& position)
+std::vector<PhysicalObject*> WorldQueries::sortByDistanceFrom(std::vector<PhysicalObject*> list,
+                                                              const Ogre::Vector3& position)
 {
     std::vector<float> distances;
     distances.reserve(list.size());
@@ -384,7 +384,7 @@ std::vector<PhysicalObject*> WorldQueries::getTargetableObjects(const PhysicalOb
     collectLive(out, world.getShips());
     collectLive(out, world.getCargoPods());
     if (withMissiles)
-        for (const auto& pool : world.getMissilePools())
+        for (const auto& pool : world.getMunitionPools().missiles())
             collectLive(out, pool.active);
     collectLive(out, world.getStations());
     collectLive(out, world.getPlanets());
@@ -561,12 +561,12 @@ std::vector<PhysicalObject*> WorldQueries::getCommandableShipsByDistance(const P
 {
     if (!from)
         return getAllCommandableShips();
-    return sortByDistance(getCommandableShips(from), from->getPosition());
+    return sortByDistanceFrom(getCommandableShips(from), from->getPosition());
 }
 
 std::vector<PhysicalObject*> WorldQueries::getCommandableShipsNear(const Ogre::Vector3& position) const
 {
-    return sortByDistance(getAllCommandableShips(), position);
+    return sortByDistanceFrom(getAllCommandableShips(), position);
 }
 
 std::vector<PhysicalObject*> WorldQueries::getObjectiveObjects() const
@@ -598,7 +598,7 @@ std::vector<PhysicalObject*> WorldQueries::getHostilesByDistance(const PhysicalO
 {
     if (!object)
         return {};
-    return sortByDistance(getObjectsHostileTo(object, onlyTargetingIt), object->getPosition());
+    return sortByDistanceFrom(getObjectsHostileTo(object, onlyTargetingIt), object->getPosition());
 }
 
 std::vector<PhysicalObject*> WorldQueries::getThreatMissiles(const PhysicalObject* object, bool onlyAimedAtIt) const
@@ -606,7 +606,7 @@ std::vector<PhysicalObject*> WorldQueries::getThreatMissiles(const PhysicalObjec
     std::vector<PhysicalObject*> out;
     if (!object)
         return out;
-    for (const auto& pool : world.getMissilePools())
+    for (const auto& pool : world.getMunitionPools().missiles())
         collect(out, pool.active, false, [object, onlyAimedAtIt](const Missile* missile) {
             return missile->getFactionIdHash() != object->getFactionIdHash() &&
                    (!onlyAimedAtIt || missile->getTarget() == object);
@@ -741,7 +741,7 @@ PhysicalObject* WorldQueries::getNearestHostileWithin(const PhysicalObject* obje
 int WorldQueries::countNonPlayerMines() const
 {
     int count = 0;
-    for (const auto& pool : world.getMinePools())
+    for (const auto& pool : world.getMunitionPools().mines())
         count += static_cast<int>(std::count_if(pool.active.begin(), pool.active.end(), [](const Mine* mine) {
             return mine->getFaction() && mine->getFactionType() != FactionType::Player;
         }));

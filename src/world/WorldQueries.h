@@ -39,8 +39,8 @@ public:
     static PhysicalObject* getNearestInListExcept(std::vector<PhysicalObject*> list, const Ogre::Vector3& position,
                                                   const PhysicalObject* excluded);
     // Nearest first; equal distances keep their list order.
-    static std::vector<PhysicalObject*> sortByDistance(std::vector<PhysicalObject*> list,
-                                                       const Ogre::Vector3& position);
+    static std::vector<PhysicalObject*> sortByDistanceFrom(std::vector<PhysicalObject*> list,
+                                                           const Ogre::Vector3& position);
     // The smallest bounding-box volume; equal volumes go to the later entry.
     static PhysicalObject* getSmallestObject(const std::vector<PhysicalObject*>& list);
 

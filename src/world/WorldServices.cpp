@@ -64,7 +64,7 @@ void WorldServices::createDustClouds(const std::vector<std::uint32_t>& definitio
 {
     for (std::uint32_t id : definitions)
         if (DustCloud_LibraryObject* definition = library ? library->getDustCloud(id) : nullptr)
-            world.createDustCloud(definition);
+            world.getFactories().createDustCloud(definition);
 }
 
 void WorldServices::setDustCamera(const DustCloudCamera& camera)
@@ -90,8 +90,8 @@ void WorldServices::dispatchCargo(Ship* ship, PhysicalObject* source, int cargoT
     CargoPod_LibraryObject* definition = library ? library->getCargoPodByType(cargoType) : nullptr;
     if (!ship || !source || !definition)
         return;
-    CargoPod* pod = world.createCargoPod(Ogre::Quaternion::IDENTITY, podStore, definition->objectIDHash,
-                                         source->getFactionIdHash());
+    CargoPod* pod = world.getFactories().createCargoPod(Ogre::Quaternion::IDENTITY, podStore, definition->objectIDHash,
+                                                        source->getFactionIdHash());
     if (!pod)
         return;
     if (source->getObjectType() == ObjectType::AsteroidBase)
@@ -100,19 +100,19 @@ void WorldServices::dispatchCargo(Ship* ship, PhysicalObject* source, int cargoT
     pod->setTarget(ship);
     ship->getDocks().tryDockObject(pod);
     ship->setAIActive(true);
-    if (PhysicalObject* destination = world.findObjectByName(destinationName))
+    if (PhysicalObject* destination = world.getQueries().findObjectByName(destinationName))
         ship->orderDock(destination, false);
     ship->setTemporaryTransport(true);
 }
 
 void WorldServices::dispatchCargoFromOutOfSectorBase(Ship* ship, const std::string& baseName, int cargoType)
 {
-    OutOfSectorBase* base = world.findOutOfSectorBaseByName(baseName);
+    OutOfSectorBase* base = world.getLookups().findOutOfSectorBaseByName(baseName);
     CargoPod_LibraryObject* definition = library ? library->getCargoPodByType(cargoType) : nullptr;
     if (!base || !definition)
         return;
-    CargoPod* pod =
-        world.createCargoPod(Ogre::Quaternion::IDENTITY, podStore, definition->objectIDHash, ship->getFactionIdHash());
+    CargoPod* pod = world.getFactories().createCargoPod(Ogre::Quaternion::IDENTITY, podStore, definition->objectIDHash,
+                                                        ship->getFactionIdHash());
     if (!pod)
         return;
     loadPodFrom(base->getBase(), pod, *definition);
@@ -123,5 +123,5 @@ void WorldServices::dispatchCargoFromOutOfSectorBase(Ship* ship, const std::stri
 
 void WorldServices::greetAsHiredShip(Ship* ship)
 {
-    world.sendComms(ship, greetingHiredShip, true);
+    world.getNotices().sendComms(ship, greetingHiredShip, true);
 }

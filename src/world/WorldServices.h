@@ -30,6 +30,11 @@ public:
     void dispatchCargo(Ship* ship, PhysicalObject* source, int cargoType, const std::string& destinationName);
     // The same from an out-of-sector base of that name (none: nothing), with the ship's faction and no dock order.
     void dispatchCargoFromOutOfSectorBase(Ship* ship, const std::string& baseName, int cargoType);
+    // A station's launched transport hauls a resource: dispatchCargo from the owner.
+    void startResourceDelivery(Ship* ship, PhysicalObject* owner, int resource, const std::string& target)
+    {
+        dispatchCargo(ship, owner, resource, target);
+    }
     // A hired ship says hello.
     void greetAsHiredShip(Ship* ship);
     // One dust cloud per known definition identifier hash, in order; unknown identifiers make none.

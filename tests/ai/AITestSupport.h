@@ -124,8 +124,8 @@ protected:
     // A hop object: a large asteroid marked as a gravity hop.
     Asteroid* hop(const Ogre::Vector3& position)
     {
-        Asteroid* rock =
-            world->createAsteroid(hashString("asteroidLarge01"), Ogre::Quaternion::IDENTITY, position, false);
+        Asteroid* rock = world->getFactories().createAsteroid(hashString("asteroidLarge01"), Ogre::Quaternion::IDENTITY,
+                                                              position, false);
         rock->setGravityHop(true);
         return rock;
     }

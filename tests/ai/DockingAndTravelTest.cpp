@@ -49,8 +49,8 @@ protected:
     DockingAndTravelTest()
     {
         combat::boxMesh("jumpGate.mesh", Ogre::Vector3(90, 90, 8));
-        gate = world->createGate("Exit", "Exit", hashString("neutral"), Ogre::Vector3(0, 0, -3000),
-                                 Ogre::Quaternion::IDENTITY, hashString("gateAlpha01"));
+        gate = world->getFactories().createGate("Exit", "Exit", hashString("neutral"), Ogre::Vector3(0, 0, -3000),
+                                                Ogre::Quaternion::IDENTITY, hashString("gateAlpha01"));
         gate->setLinkedMapName("elsewhere");
     }
 
@@ -203,7 +203,8 @@ TEST_F(DockingAndTravelTest, AnOreDroneCarryingOreReturnsToItsParent)
                                 Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO, hashString("pirates")));
     drone->setParentObject(home);
     // An ore rock next to it does not distract a loaded drone.
-    world->createAsteroid(hashString("asteroidOre01"), Ogre::Quaternion::IDENTITY, Ogre::Vector3(0, 0, 300), false);
+    world->getFactories().createAsteroid(hashString("asteroidOre01"), Ogre::Quaternion::IDENTITY,
+                                         Ogre::Vector3(0, 0, 300), false);
     ASSERT_FALSE(drone->getDocks().getOreDocks().empty());
     drone->getDocks().getOreDocks().front()->createRock(hashString("asteroidOre01"));
     ASSERT_FALSE(drone->getDocks().getOreDocks().front()->isEmpty());

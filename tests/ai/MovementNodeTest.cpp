@@ -148,8 +148,8 @@ TEST_F(MovementNodeTest, ThePathCheckLooksFarDownALongLineButOnlyItsNearestObjec
 {
     combat::boxMesh("jumpGate.mesh", Ogre::Vector3(90, 90, 8));
     Ship* ship = aiShip("hornet", "Pilot", "pirates");
-    world->createGate("Ring", "Ring", hashString("neutral"), Ogre::Vector3(0, 0, -270), Ogre::Quaternion::IDENTITY,
-                      hashString("gateAlpha01"));
+    world->getFactories().createGate("Ring", "Ring", hashString("neutral"), Ogre::Vector3(0, 0, -270),
+                                     Ogre::Quaternion::IDENTITY, hashString("gateAlpha01"));
     frames(1);
     PathCheckNode check(world.get(), ship);
     ASSERT_TRUE(check.checkPath(frameTime, ship->getPosition() + Ogre::Vector3(0, 0, -20000)));

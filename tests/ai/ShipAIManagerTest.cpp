@@ -334,8 +334,9 @@ TEST_F(ShipAIManagerTest, ATransportThatTookAPodAboardDocksAtItsFactionsNearestB
     EXPECT_FALSE(ai->hasOrders()) << "no base of its own and no pirate: nothing to do";
 
     const auto base = [this](const std::string& name, const char* faction, float z) {
-        return world->createAsteroidBase(name, name, hashString("asteroidBase01"), Ogre::Quaternion::IDENTITY,
-                                         Ogre::Vector3(0, 0, z), true, hashString(faction));
+        return world->getFactories().createAsteroidBase(name, name, hashString("asteroidBase01"),
+                                                        Ogre::Quaternion::IDENTITY, Ogre::Vector3(0, 0, z), true,
+                                                        hashString(faction));
     };
     base("Far", "neutral", 9000);
     AsteroidBase* near = base("Near", "neutral", 4000);
@@ -354,11 +355,11 @@ TEST_F(ShipAIManagerTest, ATransportThatTookAPodAboardDocksAtItsFactionsNearestB
 
     // A pirate transport with no base of its side leaves by the nearest gate.
     Ship* smuggler = armed("transport", "Smuggler", "pirates", Ogre::Vector3(0, 0, 500));
-    world->removeObject(world->findObjectByName("Foreign"), true, true);
-    Gate* gate = world->createGate("Exit", "Exit", hashString("neutral"), Ogre::Vector3(0, 0, -3000),
-                                   Ogre::Quaternion::IDENTITY, hashString("gateAlpha01"));
-    world->createGate("Farther", "Farther", hashString("neutral"), Ogre::Vector3(0, 0, -9000),
-                      Ogre::Quaternion::IDENTITY, hashString("gateAlpha01"));
+    world->removeObject(world->getQueries().findObjectByName("Foreign"), true, true);
+    Gate* gate = world->getFactories().createGate("Exit", "Exit", hashString("neutral"), Ogre::Vector3(0, 0, -3000),
+                                                  Ogre::Quaternion::IDENTITY, hashString("gateAlpha01"));
+    world->getFactories().createGate("Farther", "Farther", hashString("neutral"), Ogre::Vector3(0, 0, -9000),
+                                     Ogre::Quaternion::IDENTITY, hashString("gateAlpha01"));
     smuggler->getAIManager()->activate();
     smuggler->getAIManager()->resumeRoute();
     EXPECT_TRUE(smuggler->getAIManager()->isOrderedOn(gate));

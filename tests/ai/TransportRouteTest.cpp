@@ -168,8 +168,9 @@ TEST_F(TransportRouteTest, ARemovedRouteEndStopsItsRouteAndIsForgottenEverywhere
 TEST_F(TransportRouteTest, WithNoRouteToRunOnlyATemporaryTransportDocksAtTheNearestFriendlyBase)
 {
     const auto base = [this](const std::string& name, const char* faction, float z) {
-        return world->createAsteroidBase(name, name, hashString("asteroidBase01"), Ogre::Quaternion::IDENTITY,
-                                         Ogre::Vector3(0, 0, z), true, hashString(faction));
+        return world->getFactories().createAsteroidBase(name, name, hashString("asteroidBase01"),
+                                                        Ogre::Quaternion::IDENTITY, Ogre::Vector3(0, 0, z), true,
+                                                        hashString(faction));
     };
     base("Far", "pirates", 9000);
     AsteroidBase* near = base("Near", "pirates", 4000);

@@ -50,7 +50,7 @@ protected:
         ship->setFactionPointer(side);
         return ship;
     }
-    std::string guiLine() const { return game.getWorld()->getMessageText(WorldFactory::GuiLine); }
+    std::string guiLine() const { return game.getWorld()->getMessages().get(WorldFactory::GuiLine).text; }
     void press(OIS::KeyCode key) { controller->onKeyPressed(key); }
     // Frames until the camera's transitions are over.
     void settle()

@@ -14,10 +14,10 @@ std::vector<PhysicalObject*> marked(ShipController* controller)
 TEST_F(MarkedObjects, MissionMarksReachTheHudOnceEach)
 {
     WorldFactory* world = game.getWorld();
-    world->markShipTarget("pirate2");
-    world->markEscort(wingman);
-    world->markShipTarget("pirate2");
-    world->markShipTarget("nobody");
+    world->getGameRelays().markShipTarget("pirate2");
+    world->getGameRelays().markEscort(wingman);
+    world->getGameRelays().markShipTarget("pirate2");
+    world->getGameRelays().markShipTarget("nobody");
     EXPECT_EQ(marked(controller), (std::vector<PhysicalObject*>{farPirate, wingman}));
 
     controller->onObjectRemoved(farPirate);

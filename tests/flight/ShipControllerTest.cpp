@@ -29,7 +29,7 @@ TEST_F(Controller, TheViewKeysMoveTheCameraAndSayWhichViewIsOn)
         {OIS::KC_F3, "Camera mode set to CHASE...", CameraMode::Chase, false},
     };
     for (const Case& c : cases) {
-        game.getWorld()->setMessage(WorldFactory::GuiLine, "", 5);
+        game.getWorld()->getMessages().set(WorldFactory::GuiLine, "", 5);
         press(c.key);
         EXPECT_EQ(guiLine(), c.message);
         settle();
@@ -40,7 +40,7 @@ TEST_F(Controller, TheViewKeysMoveTheCameraAndSayWhichViewIsOn)
         }
     }
     // The chase key in the chase view does nothing and says nothing.
-    game.getWorld()->setMessage(WorldFactory::GuiLine, "quiet", 5);
+    game.getWorld()->getMessages().set(WorldFactory::GuiLine, "quiet", 5);
     press(OIS::KC_F3);
     EXPECT_EQ(guiLine(), "quiet");
 }
@@ -107,7 +107,7 @@ TEST_F(Controller, TheMouseFollowsTheView)
     EXPECT_EQ(controller->getHud()->getMouseMode(), ShipHud::MouseMode::Gui);
     EXPECT_EQ(guiLine(), "Mouse mode set to GUI...");
     EXPECT_EQ(yaw->getOrientation(), Ogre::Quaternion::IDENTITY) << "the freed mouse leaves the view straight ahead";
-    game.getWorld()->setMessage(WorldFactory::GuiLine, "quiet", 5);
+    game.getWorld()->getMessages().set(WorldFactory::GuiLine, "quiet", 5);
     controller->setMouseModeGui();
     EXPECT_EQ(guiLine(), "quiet");
 }

@@ -69,8 +69,8 @@ protected:
 TEST_F(Hud, MessageLinesAndTheShipPanelFollowTheWorld)
 {
     ShipHud hud(world, &ship, camera);
-    world.setMessage(WorldFactory::GuiLine, "Now in SHIP mode...", 5);
-    world.setMessage(WorldFactory::CombatLine, "Hull breach", 5);
+    world.getMessages().set(WorldFactory::GuiLine, "Now in SHIP mode...", 5);
+    world.getMessages().set(WorldFactory::CombatLine, "Hull breach", 5);
     hud.update(0.016f);
     EXPECT_NE(getWindowText("HUD/txtGui"), "Now in SHIP mode...") << "a hidden HUD refreshes nothing";
     hud.show();
@@ -83,7 +83,7 @@ TEST_F(Hud, MessageLinesAndTheShipPanelFollowTheWorld)
     EXPECT_EQ(getWindowText("HUD/Ship/Info/txtName"), "Kestrel");
     EXPECT_EQ(getWindowText("HUD/Thrusters/txtFR"), "0 m/s");
 
-    world.setMessage(WorldFactory::GuiLine, "Shields down", 5);
+    world.getMessages().set(WorldFactory::GuiLine, "Shields down", 5);
     hud.update(0.02f);
     hud.update(0.02f);
     EXPECT_EQ(getWindowText("HUD/txtGui"), "Now in SHIP mode...") << "the lines refresh on a 1/30 s cadence";
@@ -104,7 +104,7 @@ TEST_F(Hud, TheShipsTargetFillsThePanelAndTheBracketOnScreen)
     EXPECT_EQ(hud.getShownTarget(), &ahead);
     EXPECT_EQ(getWindowText("HUD/Target/Info/txtName"), "Raider One");
     // The name carries its colour tags: green, then white again (red only for a side hostile to the player).
-    EXPECT_EQ(world.getMessageText(WorldFactory::GuiLine),
+    EXPECT_EQ(world.getMessages().get(WorldFactory::GuiLine).text,
               "Target is now: [colour='FF00FF00']Raider One[colour='FFFFFFFF']");
     EXPECT_TRUE(visible("HUD/TargetLocked"));
     EXPECT_FALSE(visible("HUD/TargetLockedOffscreen"));
@@ -325,14 +325,14 @@ TEST_F(Hud, AViewChangeTakesTheTargetAfreshAndNoTargetHidesThePanel)
     hud.show();
     ship.setTargetDirect(&ahead);
     hud.update(0.016f);
-    world.setMessage(WorldFactory::GuiLine, "Camera mode set to COCKPIT...", 5);
+    world.getMessages().set(WorldFactory::GuiLine, "Camera mode set to COCKPIT...", 5);
 
     hud.showCockpitParts();
     EXPECT_EQ(hud.getShownTarget(), nullptr);
     EXPECT_TRUE(visible("HUD/Target/Info"));
     hud.update(0.016f);
     EXPECT_EQ(hud.getShownTarget(), &ahead);
-    EXPECT_EQ(world.getMessageText(WorldFactory::GuiLine),
+    EXPECT_EQ(world.getMessages().get(WorldFactory::GuiLine).text,
               "Target is now: [colour='FF00FF00']Raider One[colour='FFFFFFFF']");
 
     ship.clearTarget();

@@ -74,7 +74,7 @@ protected:
     }
     ~TurretControl() override { game.exit(); }
 
-    std::string guiLine() const { return game.getWorld()->getMessageText(WorldFactory::GuiLine); }
+    std::string guiLine() const { return game.getWorld()->getMessages().get(WorldFactory::GuiLine).text; }
     ShipHud& hud() const { return *controller->getHud(); }
     static bool ticked(int box) { return isCheckboxSelected(TurretBoxes::path(box)); }
     static bool boxShown(int box) { return getWindow(TurretBoxes::path(box))->isVisible(); }

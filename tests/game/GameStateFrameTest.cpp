@@ -171,7 +171,7 @@ TEST_F(FlightResume, ResumingShipModeGivesTheDustBackToTheShipCamera)
     // While the menu is open another view takes the dust; closing the menu brings it back to the flight view.
     game.openInGameMenu();
     Ogre::SceneNode* other = world.getShipSceneManager()->getRootSceneNode()->createChildSceneNode();
-    world.setDustCamera(DustCloudCamera{other, other});
+    world.getWorldServices().setDustCamera(DustCloudCamera{other, other});
     ASSERT_EQ(cloud->getBillboardSet()->getParentSceneNode(), other);
     game.closeMenu();
     EXPECT_EQ(game.getGameMode(), GameMode::Ship);

@@ -24,7 +24,7 @@ protected:
         game.setGameMode(GameMode::Overworld);
         game.launchFromOverworld(false);
     }
-    std::string economyLine() const { return game.getWorld()->getMessageText(WorldFactory::EconomyLine); }
+    std::string economyLine() const { return game.getWorld()->getMessages().get(WorldFactory::EconomyLine).text; }
 
     Faction player;
     std::unique_ptr<Research_LibraryObject> item;
@@ -107,7 +107,7 @@ TEST_F(Research, TheTriggersResearchCallsMakeTheManagerWhereTheyMust)
               std::vector<const Research_LibraryObject*>{item.get()});
     EXPECT_EQ(economyLine(), "Research completed...");
 
-    game.getWorld()->setMessage(WorldFactory::EconomyLine, " ", 5);
+    game.getWorld()->getMessages().set(WorldFactory::EconomyLine, " ", 5);
     events.clear();
     link.refreshUnlockedResearch();
     EXPECT_TRUE(logged("research: addUnlockedResearch"));

@@ -41,7 +41,7 @@ protected:
     // The ship enters the gate and flies far enough out of it to leave the sector.
     void passThrough(Ship* traveller, Gate* gate)
     {
-        ASSERT_FALSE(world().tryEnterGate(traveller, gate, true));
+        ASSERT_FALSE(world().getGateTravel().tryEnterGate(traveller, gate, true));
         traveller->setPosition(gate->getPosition() + Ogre::Vector3(0, 0, 5000));
         traveller->detachNode();
         world().update(0.01f);
@@ -78,8 +78,8 @@ TEST_F(SectorChangeWithFiles, AMapChangeParksTheTravellersProxiesAroundTheLoad)
 TEST_F(SectorChangeWithFiles, AGateTravelClearsTheMapAndHandsOnTheAbilityBar)
 {
     enterSpaceAsPlayer();
-    Gate* alpha =
-        world().createGate("alpha", "alpha", 0, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY, hashString("gate"));
+    Gate* alpha = world().getFactories().createGate("alpha", "alpha", 0, Ogre::Vector3::ZERO,
+                                                    Ogre::Quaternion::IDENTITY, hashString("gate"));
     alpha->setLinkedMapName("second");
     alpha->setLinkedGateName("east");
     passThrough(playerShip("own", true), alpha);
@@ -116,12 +116,12 @@ TEST_F(SectorChangeWithFiles, AMapChangeBringsTheKeptShipsAndStationsIntoTheNewS
         game.requestMapChange("second", c.keepShips, c.keepStations);
         game.update(16);
         ASSERT_EQ(game.getGameMode(), GameMode::Ship);
-        ASSERT_NE(world().findGateByName("east"), nullptr) << "the new sector is loaded";
+        ASSERT_NE(world().getQueries().findGateByName("east"), nullptr) << "the new sector is loaded";
         EXPECT_EQ(isInWorld("own"), c.keepShips);
         EXPECT_EQ(isInWorld("raider"), c.keepShips);
         if (c.keepShips) {
-            EXPECT_EQ(world().findShipByName("own"), own);
-            EXPECT_EQ(world().findShipByName("raider"), raider);
+            EXPECT_EQ(world().getQueries().findShipByName("own"), own);
+            EXPECT_EQ(world().getQueries().findShipByName("raider"), raider);
             EXPECT_EQ(game.getShipController()->getShip(), own);
         }
         const auto& stations = world().getStations();
@@ -138,8 +138,8 @@ TEST_F(SectorChangeWithFiles, AMapChangeBringsTheKeptShipsAndStationsIntoTheNewS
 TEST_F(SectorChangeWithFiles, AGateTravelBringsThePlayersSideOutOfTheNamedGate)
 {
     enterSpaceAsPlayer();
-    Gate* alpha =
-        world().createGate("alpha", "alpha", 0, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY, hashString("gate"));
+    Gate* alpha = world().getFactories().createGate("alpha", "alpha", 0, Ogre::Vector3::ZERO,
+                                                    Ogre::Quaternion::IDENTITY, hashString("gate"));
     alpha->setLinkedMapName("second");
     alpha->setLinkedGateName("east");
     playerShip("wing", false, {0, 0, 900});
@@ -147,12 +147,12 @@ TEST_F(SectorChangeWithFiles, AGateTravelBringsThePlayersSideOutOfTheNamedGate)
     passThrough(playerShip("own", true), alpha);
     game.update(16);
     ASSERT_EQ(game.getGameMode(), GameMode::Ship);
-    ASSERT_NE(world().findGateByName("east"), nullptr) << "the new sector is loaded";
+    ASSERT_NE(world().getQueries().findGateByName("east"), nullptr) << "the new sector is loaded";
     EXPECT_FALSE(isInWorld("raider"));
     for (const char* name : {"own", "wing"}) {
         runUntilInWorld(name);
         ASSERT_TRUE(isInWorld(name)) << name;
-        Ship* ship = world().findShipByName(name);
+        Ship* ship = world().getQueries().findShipByName(name);
         EXPECT_LT(distanceToGate(ship, eastGate), distanceToGate(ship, westGate)) << name;
     }
     game.exit();
@@ -166,8 +166,9 @@ TEST_F(SectorChangeWithFiles, ThePlayersBaseLeftByAGateHandsItsStateOnInTheNewSe
                                                "<asteroidBase_Object><objectID attr1=\"haven\"/><name attr1=\"home\"/>"
                                                "<faction attr1=\"player\"/></asteroidBase_Object>\n");
     enterSpaceAsPlayer();
-    AsteroidBase* home = world().createAsteroidBase("home", "home", hashString("haven"), Ogre::Quaternion::IDENTITY,
-                                                    {0, 0, 20000}, true, player.getIdentifierHash());
+    AsteroidBase* home =
+        world().getFactories().createAsteroidBase("home", "home", hashString("haven"), Ogre::Quaternion::IDENTITY,
+                                                  {0, 0, 20000}, true, player.getIdentifierHash());
     home->getBase().addResourceByType(Base::Ore, 77);
     const int ore = home->getBase().getResource(Base::Ore);
     game.requestGateTravel("home", "east");
@@ -203,10 +204,11 @@ TEST_F(SectorChange, LeavingSpaceWaitsForNoEnemyNearAndTheCountdown)
         EXPECT_EQ(game.getGameMode(), c.leaves ? GameMode::Overworld : GameMode::Ship) << c.name;
         if (!c.leaves) {
             const float restarted = LeaveSpaceChecks::countdownSeconds;
-            EXPECT_EQ(world().getLeaveSpaceCountdown(), c.countdown > 0 ? c.countdown : restarted) << c.name;
+            EXPECT_EQ(world().getLeaveSpaceChecks().getCountdown(), c.countdown > 0 ? c.countdown : restarted)
+                << c.name;
         }
         if (c.enemyNear) {
-            EXPECT_EQ(world().getMessageText(WorldFactory::GuiLine),
+            EXPECT_EQ(world().getMessages().get(WorldFactory::GuiLine).text,
                       "[colour='FFFF0000']Enemy too close 9000/10000...");
         }
         game.exit();

@@ -29,7 +29,7 @@ TEST_F(Transitions, LaunchingFromTheMapBuildsSpaceInOrder)
                                            "tactical: research cleared", "tactical: setFocusShip", "map: leave"}));
     EXPECT_EQ(game.getGameMode(), GameMode::Ship);
     EXPECT_NE(game.getShipController(), nullptr);
-    EXPECT_EQ(game.getWorld()->getMessageText(WorldFactory::GuiLine), "Now in SHIP mode...");
+    EXPECT_EQ(game.getWorld()->getMessages().get(WorldFactory::GuiLine).text, "Now in SHIP mode...");
     game.exit();
 }
 
@@ -121,7 +121,8 @@ TEST_F(Transitions, ShipAndTacticalMode)
     modes.map->tacticalPermitted = false;
     game.executeCommonCommand(1);
     EXPECT_EQ(game.getGameMode(), GameMode::Ship);
-    EXPECT_EQ(game.getWorld()->getMessageText(WorldFactory::GuiLine), "[colour='FFFF0000']Tactical not available...");
+    EXPECT_EQ(game.getWorld()->getMessages().get(WorldFactory::GuiLine).text,
+              "[colour='FFFF0000']Tactical not available...");
     game.exit();
 }
 

@@ -76,7 +76,7 @@ TEST_F(WorldEvents, FormationLeadsReachTheTacticalFormationList)
     auto* lead = new Ship(world, "lead", "Ship", nullptr, true, Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO, 0u);
     world->insertObject(lead);
     events.clear();
-    world->createFormation(lead, FormationType::File);
+    world->getShipServices().createFormation(lead, FormationType::File);
     GameStateLink& link = game;
     link.formationListUpdate(lead);
     link.formationListRemove(lead);

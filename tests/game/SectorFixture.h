@@ -48,18 +48,18 @@ protected:
     // The player's own ship when flown, otherwise a ship of the player's side under its crew.
     Ship* playerShip(const std::string& name, bool flown, const Ogre::Vector3& position = Ogre::Vector3::ZERO)
     {
-        return world().createShip(name, name, hashString("hull"), flown, Ogre::Quaternion::IDENTITY, position,
-                                  player.getIdentifierHash());
+        return world().getFactories().createShip(name, name, hashString("hull"), flown, Ogre::Quaternion::IDENTITY,
+                                                 position, player.getIdentifierHash());
     }
     Ship* pirateShip(const std::string& name, const Ogre::Vector3& position)
     {
-        return world().createShip(name, name, hashString("hull"), false, Ogre::Quaternion::IDENTITY, position,
-                                  pirates.getIdentifierHash());
+        return world().getFactories().createShip(name, name, hashString("hull"), false, Ogre::Quaternion::IDENTITY,
+                                                 position, pirates.getIdentifierHash());
     }
     Station* playerStation(const std::string& name, const Ogre::Vector3& position)
     {
-        return world().createStation(nullptr, name, name, true, hashString("depot"), Ogre::Quaternion::IDENTITY,
-                                     position, player.getIdentifierHash());
+        return world().getFactories().createStation(nullptr, name, name, true, hashString("depot"),
+                                                    Ogre::Quaternion::IDENTITY, position, player.getIdentifierHash());
     }
     static std::string gateElement(const std::string& name, float x)
     {
@@ -68,7 +68,7 @@ protected:
     }
     bool isInWorld(const std::string& shipName) const
     {
-        const Ship* ship = world().findShipByName(shipName);
+        const Ship* ship = world().getQueries().findShipByName(shipName);
         const auto& ships = world().getShips();
         return ship && std::find(ships.begin(), ships.end(), ship) != ships.end();
     }

@@ -23,7 +23,8 @@ protected:
 
     Asteroid* rock(const std::string& id, const Ogre::Vector3& position = Ogre::Vector3::ZERO)
     {
-        return world->addAsteroid(id + " test", id, hashString(id), Ogre::Quaternion::IDENTITY, position, false);
+        return world->getFactories().addAsteroid(id + " test", id, hashString(id), Ogre::Quaternion::IDENTITY, position,
+                                                 false);
     }
     std::vector<Asteroid*> named(const std::string& part) const
     {
@@ -130,14 +131,14 @@ TEST_F(AsteroidDebrisTest, LifeLimitAndCarriedRocks)
 
 TEST_F(AsteroidDebrisTest, DebrisLifeEndsInAnExplosionUnlessItMustSurvive)
 {
-    Debris* plate = world->addDebris("plate", hashString("debrisPlate01"), Ogre::Quaternion::IDENTITY,
-                                     Ogre::Vector3::ZERO, hashString("neutral"), false, false);
+    Debris* plate = world->getFactories().addDebris("plate", hashString("debrisPlate01"), Ogre::Quaternion::IDENTITY,
+                                                    Ogre::Vector3::ZERO, hashString("neutral"), false, false);
     ASSERT_NE(plate, nullptr);
     EXPECT_TRUE(plate->hasLifeLimit());
     EXPECT_GE(plate->getLife(), 60);
     EXPECT_LT(plate->getLife(), 62);
-    Debris* kept = world->addDebris("kept", hashString("debrisPlate01"), Ogre::Quaternion::IDENTITY,
-                                    Ogre::Vector3(50, 0, 0), hashString("neutral"), false, false);
+    Debris* kept = world->getFactories().addDebris("kept", hashString("debrisPlate01"), Ogre::Quaternion::IDENTITY,
+                                                   Ogre::Vector3(50, 0, 0), hashString("neutral"), false, false);
     kept->setMustSurvive(true);
     for (int i = 0; i < 63; ++i) {
         plate->update(1);
@@ -146,8 +147,8 @@ TEST_F(AsteroidDebrisTest, DebrisLifeEndsInAnExplosionUnlessItMustSurvive)
     EXPECT_TRUE(plate->isFinished());
     EXPECT_FALSE(kept->isFinished());
 
-    Debris* wreck = world->addDebris("wreck", hashString("debrisWreck01"), Ogre::Quaternion::IDENTITY,
-                                     Ogre::Vector3(-50, 0, 0), hashString("neutral"), false, false);
+    Debris* wreck = world->getFactories().addDebris("wreck", hashString("debrisWreck01"), Ogre::Quaternion::IDENTITY,
+                                                    Ogre::Vector3(-50, 0, 0), hashString("neutral"), false, false);
     EXPECT_FALSE(wreck->hasLifeLimit());
     wreck->takeDamage(1000, false, nullptr, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY, nullptr,
                       WeaponType::Projectile);
@@ -156,8 +157,8 @@ TEST_F(AsteroidDebrisTest, DebrisLifeEndsInAnExplosionUnlessItMustSurvive)
 
 TEST_F(AsteroidDebrisTest, DebrisTurretsAreNamedAfterTheWreck)
 {
-    Debris* hull = world->addDebris("hull", hashString("debrisHull01"), Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO,
-                                    hashString("pirates"), false, false);
+    Debris* hull = world->getFactories().addDebris("hull", hashString("debrisHull01"), Ogre::Quaternion::IDENTITY,
+                                                   Ogre::Vector3::ZERO, hashString("pirates"), false, false);
     ASSERT_NE(hull, nullptr);
     hull->createTurrets();
     ASSERT_EQ(hull->getTurrets().size(), 1u);

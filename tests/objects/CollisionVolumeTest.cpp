@@ -92,8 +92,8 @@ TEST_F(CollisionVolumeTest, ImmuneObjectsAreTouchedButNotHit)
 
 TEST_F(CollisionVolumeTest, AsteroidsAreWornDownAsByMining)
 {
-    Asteroid* rock = world->addAsteroid("rock test", "rock", hashString("asteroidLarge01"), Ogre::Quaternion::IDENTITY,
-                                        Ogre::Vector3::ZERO, false);
+    Asteroid* rock = world->getFactories().addAsteroid("rock test", "rock", hashString("asteroidLarge01"),
+                                                       Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO, false);
     ASSERT_NE(rock, nullptr);
     rock->setArmour(10);
     rock->setFrameTime(0.02f);

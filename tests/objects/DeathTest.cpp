@@ -116,8 +116,8 @@ TEST_F(DeathTest, OtherObjectDiesAfterExactlyItsTimerAndTheWorldRemovesIt)
     world->update(0.1f);
     EXPECT_EQ(gameState.removed, std::vector<std::string>{"crate 7"});
     EXPECT_TRUE(world->getOtherObjects().empty());
-    EXPECT_EQ(world->getMessageText(WorldFactory::CombatLine), "Crate 7 has been destroyed!");
-    EXPECT_FLOAT_EQ(world->getMessage(WorldFactory::CombatLine).secondsLeft, 4.9f); // 5 s, less this frame
+    EXPECT_EQ(world->getMessages().get(WorldFactory::CombatLine).text, "Crate 7 has been destroyed!");
+    EXPECT_FLOAT_EQ(world->getMessages().get(WorldFactory::CombatLine).secondsLeft, 4.9f); // 5 s, less this frame
 }
 
 TEST_F(DeathTest, DyingMakesThePreExplosionAndTheEndTheFinalOneWhereTheObjectIsAndMovingWithIt)

@@ -48,8 +48,8 @@ protected:
 
     CargoPod* pod(const std::string& id, int amount)
     {
-        CargoPod* made = world->createCargoPod(Ogre::Quaternion::IDENTITY, Ogre::Vector3(50, 0, 0), hashString(id),
-                                               hashString("neutral"));
+        CargoPod* made = world->getFactories().createCargoPod(Ogre::Quaternion::IDENTITY, Ogre::Vector3(50, 0, 0),
+                                                              hashString(id), hashString("neutral"));
         int rest = amount;
         made->addCargo(made->getCargoType(), rest, 1);
         return made;
@@ -110,9 +110,9 @@ TEST_F(DockTest, LaunchedPodFliesOutAndIsFreeAfterTheLaunch)
 TEST_F(DockTest, TheMapHearsWhatTheCarrierTakesAndLetsGoAndAPodFullOnItsOwnIsCollected)
 {
     combat::boxMesh("asteroid.mesh", Ogre::Vector3(200, 200, 200));
-    AsteroidBase* base =
-        world->createAsteroidBase("home", "home", hashString("asteroidBase01"), Ogre::Quaternion::IDENTITY,
-                                  Ogre::Vector3(5000, 0, 0), true, hashString("player"));
+    AsteroidBase* base = world->getFactories().createAsteroidBase("home", "home", hashString("asteroidBase01"),
+                                                                  Ogre::Quaternion::IDENTITY, Ogre::Vector3(5000, 0, 0),
+                                                                  true, hashString("player"));
     ASSERT_NE(base, nullptr);
     Shipyard* yard = base->getShipyard();
     ASSERT_TRUE(yard->isIdle());
@@ -308,8 +308,8 @@ TEST_F(DockTest, SlowedRockDriftsThenCrawlsThenStops)
 TEST_F(DockTest, DebrisDockTakesDebrisAndLaunchesWithNormalMass)
 {
     DebrisDock dock(world.get(), 0, &carrier, dockRecord(Direction::Forward, Direction::Up));
-    Debris* piece = world->createDebris(hashString("debrisPlate01"), Ogre::Quaternion::IDENTITY,
-                                        Ogre::Vector3(30, 0, 0), hashString("neutral"), true, false);
+    Debris* piece = world->getFactories().createDebris(hashString("debrisPlate01"), Ogre::Quaternion::IDENTITY,
+                                                       Ogre::Vector3(30, 0, 0), hashString("neutral"), true, false);
     ASSERT_NE(piece, nullptr);
     ASSERT_TRUE(dock.dockDebris(piece));
     EXPECT_FLOAT_EQ(piece->getMassMultiplier(), Dock::carriedMassFactor);

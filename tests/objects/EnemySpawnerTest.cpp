@@ -34,7 +34,7 @@ protected:
         objectstest::defineOnce(library().enemySpawners, id,
                                 "<objectID attr1=\"" + id + "\"/><factionID attr1=\"pirates\"/>" + keys);
         EnemySpawner* made =
-            world->createEnemySpawner(hashString("pirates"), Ogre::Vector3(0, 0, -3000), hashString(id));
+            world->getFactories().createEnemySpawner(hashString("pirates"), Ogre::Vector3(0, 0, -3000), hashString(id));
         made->bindDefaultGate(Ogre::Quaternion::IDENTITY);
         return made;
     }
@@ -67,7 +67,7 @@ TEST_F(EnemySpawnerTest, WavesGrowByOneFighterAndCorvettesFollowAtTheFighterMaxi
     EXPECT_EQ(nextWave(*source), expected);
     EXPECT_FALSE(source->isSpawnActive());
     EXPECT_FLOAT_EQ(source->getBoundGate()->getInboundCountdown(), 0.1f);
-    EXPECT_EQ(world->getMessageText(WorldFactory::CombatLine), "Intel reports enemies are inbound.");
+    EXPECT_EQ(world->getMessages().get(WorldFactory::CombatLine).text, "Intel reports enemies are inbound.");
 }
 
 TEST_F(EnemySpawnerTest, EachWaveLengthensTheNextPauseFromTheWaveAfter)

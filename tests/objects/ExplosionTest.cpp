@@ -171,10 +171,11 @@ TEST_F(ExplosionTest, ImpactExplosionHitsWhatIsNearOnceAndDropsItsVolume)
 TEST_F(ExplosionTest, TheWorldsExplosionsTakeTheSettingsLimitAndMoveWithItsRecentring)
 {
     const std::uint32_t hash = explosion("testWorldBurst", "<maxSounds attr1=\"0\"/><life attr1=\"5\"/>");
-    world->setExplosionLink(&link);
+    world->getExplosions()->setLink(&link);
     world->setExplosionVolume(0.02f);
     for (int i = 0; i < 5; ++i)
-        world->createExplosion(Ogre::Vector3(1, 2, 3), hash, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY, true);
+        world->getExplosions()->createExplosion(Ogre::Vector3(1, 2, 3), hash, Ogre::Quaternion::IDENTITY,
+                                                Ogre::Vector3::ZERO, true);
     const ExplosionManager::Pool& burst = *world->getExplosions()->findPool(hash);
     EXPECT_EQ(burst.active.size(), 3u) << "a particle count of 0.02 allows two, and one more is made";
     EXPECT_EQ(link.sounds.size(), 5u) << "the world's explosions sound through the link";

@@ -49,8 +49,8 @@ protected:
             std::make_unique<WorldFactory>(combat::engine().ogre->sceneManager(), combat::engine().ogre->sceneManager(),
                                            &events, &overworld, combat::engine().library.get());
         world->setMissionEventLink(&missionEvents);
-        gate = world->createGate("Alpha", "Alpha", hashString("neutral"), Ogre::Vector3::ZERO,
-                                 Ogre::Quaternion::IDENTITY, hashString("gateAlpha01"));
+        gate = world->getFactories().createGate("Alpha", "Alpha", hashString("neutral"), Ogre::Vector3::ZERO,
+                                                Ogre::Quaternion::IDENTITY, hashString("gateAlpha01"));
         gate->setLinkedMapName("elsewhere");
     }
 
@@ -88,7 +88,7 @@ TEST_F(GateTest, OpeningAndClosingSendEventsNineteenAndTwenty)
     EXPECT_EQ(gate->getState(), GateState::Outbound);
     EXPECT_NE(gate->getCollisionVolume(), nullptr);
     EXPECT_FALSE(gate->activate(true));
-    EXPECT_EQ(world->getMessageText(WorldFactory::GuiLine), "Gate activated...");
+    EXPECT_EQ(world->getMessages().get(WorldFactory::GuiLine).text, "Gate activated...");
     ASSERT_TRUE(gate->toggle());
     EXPECT_EQ(gate->getState(), GateState::Inactive);
     EXPECT_EQ(gate->getCollisionVolume(), nullptr);
@@ -97,7 +97,7 @@ TEST_F(GateTest, OpeningAndClosingSendEventsNineteenAndTwenty)
 
     gate->setLinkedMapName("");
     EXPECT_FALSE(gate->toggle());
-    EXPECT_EQ(world->getMessageText(WorldFactory::GuiLine), "Gate can't be activated...");
+    EXPECT_EQ(world->getMessages().get(WorldFactory::GuiLine).text, "Gate can't be activated...");
 }
 
 TEST_F(GateTest, OpeningEnteringAndLeavingPlayTheGatesSoundsAndClosingNone)
@@ -174,8 +174,8 @@ TEST_F(GateTest, SwitchedOffGateKeepsItsVolumeButHandsNothingOver)
 
 TEST_F(GateTest, RemovedLinkedGateClosesTheWay)
 {
-    Gate* beta = world->createGate("Beta", "Beta", hashString("neutral"), Ogre::Vector3(5000, 0, 0),
-                                   Ogre::Quaternion::IDENTITY, hashString("gateAlpha01"));
+    Gate* beta = world->getFactories().createGate("Beta", "Beta", hashString("neutral"), Ogre::Vector3(5000, 0, 0),
+                                                  Ogre::Quaternion::IDENTITY, hashString("gateAlpha01"));
     gate->setLinkedGateName("Beta");
     ASSERT_TRUE(gate->activate(false));
     world->removeObject(beta, true, true);
@@ -313,9 +313,9 @@ TEST_F(GateTest, TravellerPassesThroughItsStagesAndIsReleased)
 TEST_F(GateTest, PopInFlashIsMadeOnTheFirstPopInAtThePopPointAndStartsForEveryShip)
 {
     Ogre::SceneManager* scene = combat::engine().ogre->sceneManager();
-    Gate* turned =
-        world->createGate("Beta", "Beta", hashString("neutral"), Ogre::Vector3(100, 0, 0),
-                          Ogre::Quaternion(Ogre::Degree(90), Ogre::Vector3::UNIT_Y), hashString("gateAlpha01"));
+    Gate* turned = world->getFactories().createGate("Beta", "Beta", hashString("neutral"), Ogre::Vector3(100, 0, 0),
+                                                    Ogre::Quaternion(Ogre::Degree(90), Ogre::Vector3::UNIT_Y),
+                                                    hashString("gateAlpha01"));
     EXPECT_EQ(turned->getEffects().getPopInEffect(), nullptr) << "made on first use only";
     EXPECT_FALSE(scene->hasSceneNode("BetashipPopInNode"));
 
@@ -435,7 +435,7 @@ TEST_F(GateTest, ArrivalsBringTheirSelectionGroupsAndKeepTheirPilotsNamesToThems
     run(4.2f);
     using Groups = std::vector<std::pair<std::string, std::vector<int>>>;
     EXPECT_EQ(events.selectionGroups, (Groups{{"carried", {4}}, {"named", {1, 3}}}));
-    ASSERT_TRUE(world->hasShipNamed("named"));
+    ASSERT_TRUE(world->getShipServices().hasShipNamed("named"));
     Ship* named = world->getShips().back();
     EXPECT_EQ(named->getPilotSurname(), pilot);
     EXPECT_EQ(world->getCallSigns()->available(), freeSigns - 1) << "the arriving pilot's name is taken";
@@ -444,14 +444,14 @@ TEST_F(GateTest, ArrivalsBringTheirSelectionGroupsAndKeepTheirPilotsNamesToThems
 TEST_F(GateTest, AReinforcementGateRalliesReleasedShipsAtTheOutOfSectorBaseAndFreesTheirSlots)
 {
     combat::boxMesh("asteroid.mesh", Ogre::Vector3(200, 200, 200));
-    world->createAsteroidBase("home", "home", hashString("asteroidBase01"), Ogre::Quaternion::IDENTITY,
-                              Ogre::Vector3(5000, 0, 0), true, hashString("player"));
+    world->getFactories().createAsteroidBase("home", "home", hashString("asteroidBase01"), Ogre::Quaternion::IDENTITY,
+                                             Ogre::Vector3(5000, 0, 0), true, hashString("player"));
     world->createOutOfSectorBases();
     ASSERT_EQ(world->getOutOfSectorBases().size(), 1u);
     Shipyard* yard = world->getOutOfSectorBases().front()->getShipyard();
     ASSERT_NE(yard, nullptr);
-    Gate* own = world->createGate("Home", "Home", hashString("player"), Ogre::Vector3(0, 0, -3000),
-                                  Ogre::Quaternion::IDENTITY, hashString("gateAlpha01"));
+    Gate* own = world->getFactories().createGate("Home", "Home", hashString("player"), Ogre::Vector3(0, 0, -3000),
+                                                 Ogre::Quaternion::IDENTITY, hashString("gateAlpha01"));
     ASSERT_EQ(world->getPlayerGate(), own) << "the out-of-sector yard stands beside the player's gate";
 
     const auto release = [this](Gate* through, const std::string& name, const std::string& faction) {
@@ -511,13 +511,13 @@ TEST_F(GateTest, AQueuedShipWithOrdersBringsItsBasesGoodsOnlyWhenItsTargetExists
 {
     constexpr int ore = 2;
     combat::boxMesh("asteroid.mesh", Ogre::Vector3(200, 200, 200));
-    world->createAsteroidBase("home", "home", hashString("asteroidBase01"), Ogre::Quaternion::IDENTITY,
-                              Ogre::Vector3(5000, 0, 0), true, hashString("player"));
+    world->getFactories().createAsteroidBase("home", "home", hashString("asteroidBase01"), Ogre::Quaternion::IDENTITY,
+                                             Ogre::Vector3(5000, 0, 0), true, hashString("player"));
     world->createOutOfSectorBases();
     OutOfSectorBase* away = world->getOutOfSectorBases().front();
     away->getBase().addResourceByType(ore, 50);
-    Gate* own = world->createGate("Home", "Home", hashString("player"), Ogre::Vector3(0, 0, -3000),
-                                  Ogre::Quaternion::IDENTITY, hashString("gateAlpha01"));
+    Gate* own = world->getFactories().createGate("Home", "Home", hashString("player"), Ogre::Vector3(0, 0, -3000),
+                                                 Ogre::Quaternion::IDENTITY, hashString("gateAlpha01"));
     own->queueSpawnRecord(shipDefinition("hauler01"), away->getName(), "home", ore);
     own->queueSpawnRecord(shipDefinition("hauler01"), away->getName(), "nowhere", ore);
     own->scheduleInbound(0.05f);

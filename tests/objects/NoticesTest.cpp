@@ -59,7 +59,7 @@ TEST_F(NoticesTest, RepairsArePaidOnlyAcrossThePlayersSideAndOnlyBelowFullHealth
         auto repairer = solid(ObjectType::Station, "dock", c.repairer);
         auto repaired = solid(ObjectType::Ship, "patient", c.repaired);
         repaired->setHealth(c.health);
-        world->reportRepair(repairer.get(), repaired.get(), 5);
+        world->getNotices().reportRepair(repairer.get(), repaired.get(), 5);
         EXPECT_EQ(notices(), c.notices);
     }
 }
@@ -116,16 +116,16 @@ TEST_F(NoticesTest, ResettingTheRaceGatesOpensEveryTracksGateAgain)
 {
     std::vector<RaceTrack*> tracks;
     for (const char* name : {"first track", "second track"})
-        tracks.push_back(static_cast<RaceTrack*>(
-            world->createStation(nullptr, name, name, true, hashString("raceTrack01"), Ogre::Quaternion::IDENTITY,
-                                 Ogre::Vector3::ZERO, hashString("neutral"))));
+        tracks.push_back(static_cast<RaceTrack*>(world->getFactories().createStation(
+            nullptr, name, name, true, hashString("raceTrack01"), Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO,
+            hashString("neutral"))));
     auto racer = solid(ObjectType::Ship, "racer", "player");
     for (RaceTrack* track : tracks) {
         ASSERT_NE(track->getGate(), nullptr);
         track->getGate()->onContact(racer.get(), Ogre::Vector3::ZERO, Ogre::Vector3::ZERO);
         EXPECT_TRUE(track->getGate()->isPassed());
     }
-    world->resetRaceTracks();
+    world->getNotices().resetRaceTracks();
     for (RaceTrack* track : tracks)
         EXPECT_FALSE(track->getGate()->isPassed()) << track->getName();
 }
@@ -201,7 +201,7 @@ TEST_F(NoticesTest, ASenderNearlyGoneSaysOnlyItsDyingLines)
         SCOPED_TRACE("health " + std::to_string(c.health) + " kind " + std::to_string(c.kind));
         gameState.comms.clear();
         sender->setHealth(c.health);
-        world->sendComms(sender.get(), c.kind, c.dyingCheck);
+        world->getNotices().sendComms(sender.get(), c.kind, c.dyingCheck);
         EXPECT_EQ(gameState.comms.size(), c.sent ? 1u : 0u);
     }
 }

@@ -84,34 +84,35 @@ protected:
         };
         Ogre::Vector3 at(0, 0, 0);
         const auto next = [&at]() { return at += Ogre::Vector3(500, 0, 0); };
-        add(makeAll(library().suns,
-                    [&](const std::string& n, std::uint32_t id) { return world->createSun(n, n, id, next()); }));
+        add(makeAll(library().suns, [&](const std::string& n, std::uint32_t id) {
+            return world->getFactories().createSun(n, n, id, next());
+        }));
         add(makeAll(library().planets, [&](const std::string& n, std::uint32_t id) {
-            return world->addPlanet(n, n, id, q, next(), pirates);
+            return world->getFactories().addPlanet(n, n, id, q, next(), pirates);
         }));
         add(makeAll(library().asteroids, [&](const std::string& n, std::uint32_t id) {
-            return world->addAsteroid(n, n, id, q, next(), false);
+            return world->getFactories().addAsteroid(n, n, id, q, next(), false);
         }));
         add(makeAll(library().debris, [&](const std::string& n, std::uint32_t id) {
-            return world->addDebris(n, id, q, next(), pirates, true, true);
+            return world->getFactories().addDebris(n, id, q, next(), pirates, true, true);
         }));
         add(makeAll(library().others, [&](const std::string& n, std::uint32_t id) {
-            return world->addOtherObject(n, n, q, next(), id, pirates);
+            return world->getFactories().addOtherObject(n, n, q, next(), id, pirates);
         }));
         add(makeAll(library().cargoPods, [&](const std::string& n, std::uint32_t id) {
-            return world->addCargoPod(n, n, q, next(), id, pirates);
+            return world->getFactories().addCargoPod(n, n, q, next(), id, pirates);
         }));
         add(makeAll(library().gates, [&](const std::string& n, std::uint32_t id) {
-            return world->createGate(n, n, pirates, next(), q, id);
+            return world->getFactories().createGate(n, n, pirates, next(), q, id);
         }));
         add(makeAll(library().asteroidBases, [&](const std::string& n, std::uint32_t id) {
-            return world->createAsteroidBase(n, n, id, q, next(), true, pirates);
+            return world->getFactories().createAsteroidBase(n, n, id, q, next(), true, pirates);
         }));
         add(makeAll(library().stations, [&](const std::string& n, std::uint32_t id) {
-            return world->createStation(nullptr, n, n, true, id, q, next(), pirates);
+            return world->getFactories().createStation(nullptr, n, n, true, id, q, next(), pirates);
         }));
         add(makeAll(library().ships, [&](const std::string& n, std::uint32_t id) {
-            return world->createShip(n, n, id, false, q, next(), pirates);
+            return world->getFactories().createShip(n, n, id, false, q, next(), pirates);
         }));
         return names;
     }
@@ -128,7 +129,7 @@ TEST_F(ShippedDefinitionsTest, EveryDefinitionIsBuiltSteppedAndDeletedWithTheWor
     const std::vector<std::string> names = makeEverything();
     ASSERT_FALSE(names.empty());
     for (const std::string& name : names)
-        EXPECT_NE(world->findObjectByName(name), nullptr) << name;
+        EXPECT_NE(world->getQueries().findObjectByName(name), nullptr) << name;
     step(30);
     world.reset();
 }
@@ -137,19 +138,19 @@ TEST_F(ShippedDefinitionsTest, EveryDestructibleDefinitionIsKilledFinishedAndRem
 {
     std::vector<std::string> names;
     for (const std::string& name : makeEverything()) {
-        PhysicalObject* object = world->findObjectByName(name);
+        PhysicalObject* object = world->getQueries().findObjectByName(name);
         // Suns and planets are scenery that lasts as long as the sector.
         if (object->getObjectType() != ObjectType::Sun && object->getObjectType() != ObjectType::Planet)
             names.push_back(name);
     }
     step(5);
     for (const std::string& name : names)
-        if (PhysicalObject* object = world->findObjectByName(name))
+        if (PhysicalObject* object = world->getQueries().findObjectByName(name))
             object->kill();
     // Death timers run up to their definition's time plus 2.5 s.
     step(60 * 15);
     for (const std::string& name : names)
-        EXPECT_EQ(world->findObjectByName(name), nullptr) << name << " was never removed";
+        EXPECT_EQ(world->getQueries().findObjectByName(name), nullptr) << name << " was never removed";
 }
 
 } // namespace

@@ -26,8 +26,8 @@ protected:
     // A pod holding the amount, taken into the hauler's dock that allows its kind.
     CargoPod* dockPod(const std::string& id, int amount)
     {
-        CargoPod* made = world->createCargoPod(Ogre::Quaternion::IDENTITY, Ogre::Vector3(0, 0, 30), hashString(id),
-                                               hashString("neutral"));
+        CargoPod* made = world->getFactories().createCargoPod(Ogre::Quaternion::IDENTITY, Ogre::Vector3(0, 0, 30),
+                                                              hashString(id), hashString("neutral"));
         int rest = amount;
         made->addCargo(made->getCargoType(), rest, 1);
         made->setTarget(hauler);
@@ -164,7 +164,8 @@ TEST_F(ShipCargoTest, ScoopingTakesAnyOreRockAndFillsAnOrePod)
         dock.bCanAcceptRawResource = true;
     Ship* miner = addShip("hauler01", "miner", "neutral");
     const auto rock = [this](const char* id) {
-        return world->createAsteroid(hashString(id), Ogre::Quaternion::IDENTITY, Ogre::Vector3(0, 0, -40), false);
+        return world->getFactories().createAsteroid(hashString(id), Ogre::Quaternion::IDENTITY,
+                                                    Ogre::Vector3(0, 0, -40), false);
     };
 
     EXPECT_FALSE(miner->collectOreFromAsteroid(rock("asteroidSmall01"))) << "a rock without ore";

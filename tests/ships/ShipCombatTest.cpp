@@ -127,7 +127,7 @@ TEST_F(ShipCombatTest, TheRaidersFireIonBoltsAndStormPodsWithTheirPrimaryWeapons
             frame(*world);
         }
         int launched = 0;
-        for (const auto& pool : world->getMissilePools())
+        for (const auto& pool : world->getMunitionPools().missiles())
             for (const Missile* missile : pool.active) {
                 EXPECT_EQ(pool.definitionKey, hashString(c.missile));
                 EXPECT_EQ(missile->getMissileType(), c.kind);

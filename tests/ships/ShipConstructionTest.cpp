@@ -170,15 +170,15 @@ TEST_F(ShipConstructionTest, PreloadingReadiesExplosionDebrisWeaponsThenEnginesI
                        "<propulsion><propulsionEffectID attr1=\"noSuchEffect\"/></propulsion>"
                        "<propulsion><propulsionEffectID attr1=\"engineGlow00\"/></propulsion>");
     combat::boxMesh("debrisHull.mesh", Ogre::Vector3(2, 1, 2)); // the generated art is not loaded here
-    const size_t systemsBefore = world->getPreloadedParticleSystems().size();
-    const size_t entitiesBefore = world->getPreloadedEntities().size();
+    const size_t systemsBefore = world->getPreloads().getParticleSystems().size();
+    const size_t entitiesBefore = world->getPreloads().getEntities().size();
     ship->preloadAssets();
     std::vector<std::string> templates;
-    const auto& systems = world->getPreloadedParticleSystems();
+    const auto& systems = world->getPreloads().getParticleSystems();
     for (size_t i = systemsBefore; i < systems.size(); ++i)
         templates.push_back(systems[i]->getTemplateName());
     EXPECT_EQ(templates, (std::vector<std::string>{"explosionSmall", "muzzleFlash", "muzzleFlash", "engineExhaust"}));
-    const auto& entities = world->getPreloadedEntities();
+    const auto& entities = world->getPreloads().getEntities();
     ASSERT_EQ(entities.size(), entitiesBefore + 1);
     EXPECT_EQ(entities.back()->getMesh()->getName(), "debrisHull.mesh");
 }

@@ -249,9 +249,9 @@ TEST_F(ShipDamageTest, DestructionRunsFromTheNextUpdateThroughExplosionAndDebris
     EXPECT_EQ(gameState.removed, std::vector<std::string>{"Doomed"});
     EXPECT_EQ(activeExplosions(*world, "explode01"), 1u);
     EXPECT_EQ(world->getDebris().size(), 2u);
-    EXPECT_EQ(world->getMessageText(WorldFactory::CombatLine), destroyed);
+    EXPECT_EQ(world->getMessages().get(WorldFactory::CombatLine).text, destroyed);
     // Set during the frame's ship step, then aged by that frame's message step.
-    EXPECT_NEAR(world->getMessage(WorldFactory::CombatLine).secondsLeft, 5, 1.0f / 60 + 1e-4f);
+    EXPECT_NEAR(world->getMessages().get(WorldFactory::CombatLine).secondsLeft, 5, 1.0f / 60 + 1e-4f);
 }
 
 TEST_F(ShipDamageTest, DyingShipLetsGoOfItsPodsAtOnceAndAPlayerFlownLossIsReported)

@@ -49,8 +49,9 @@ TEST_F(ShipDockingTest, HangarsComeFromTheDefinitionInOrderAndArmTheCarrier)
 
 TEST_F(ShipDockingTest, AShipMadeByTheWorldCarriesItsDefinitionsAttachments)
 {
-    Ship* dread = world->createShip("colossus", "colossus", hashString("colossus01"), false, Ogre::Quaternion::IDENTITY,
-                                    Ogre::Vector3::ZERO, hashString("player"));
+    Ship* dread =
+        world->getFactories().createShip("colossus", "colossus", hashString("colossus01"), false,
+                                         Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO, hashString("player"));
     ASSERT_NE(dread, nullptr);
     ASSERT_EQ(world->getAttachments().size(), 1u);
     PhysicalAttachment* dish = world->getAttachments().front();
@@ -93,7 +94,7 @@ TEST_F(ShipDockingTest, ThePlayersOwnShipAsksTheWorldToDock)
     DockOwner base(world.get(), ObjectType::AsteroidBase);
 
     player->enterDockingArea(&base, false);
-    EXPECT_EQ(world->getMessageText(WorldFactory::GuiLine), "[colour='FFFF0000']Must target object to dock...");
+    EXPECT_EQ(world->getMessages().get(WorldFactory::GuiLine).text, "[colour='FFFF0000']Must target object to dock...");
     EXPECT_EQ(gameState.dockedModeRequests, 0);
 
     player->setTargetDirect(&base);

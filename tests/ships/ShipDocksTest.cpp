@@ -25,8 +25,8 @@ protected:
 
     CargoPod* pod(const std::string& id, int amount)
     {
-        CargoPod* made = world->createCargoPod(Ogre::Quaternion::IDENTITY, Ogre::Vector3(0, 0, 30), hashString(id),
-                                               hashString("neutral"));
+        CargoPod* made = world->getFactories().createCargoPod(Ogre::Quaternion::IDENTITY, Ogre::Vector3(0, 0, 30),
+                                                              hashString(id), hashString("neutral"));
         int rest = amount;
         made->addCargo(made->getCargoType(), rest, 1);
         return made;
@@ -183,9 +183,9 @@ TEST_F(ShipDocksTest, MovingOrTurningTheShipDirectlyTakesItsPodsAlong)
 
 TEST_F(ShipDocksTest, APodTakenAboardSendsAnActiveTransportBackOnItsRoute)
 {
-    AsteroidBase* home =
-        world->createAsteroidBase("Home", "Home", hashString("asteroidBase01"), Ogre::Quaternion::IDENTITY,
-                                  Ogre::Vector3(0, 0, 4000), true, hashString("neutral"));
+    AsteroidBase* home = world->getFactories().createAsteroidBase("Home", "Home", hashString("asteroidBase01"),
+                                                                  Ogre::Quaternion::IDENTITY, Ogre::Vector3(0, 0, 4000),
+                                                                  true, hashString("neutral"));
     ShipAIManager* ai = hauler->getAIManager();
     const auto headsHome = [ai, home] {
         return ai->getActiveNode() && ai->getActiveNode()->getType() == AINodeType::DockWithObject &&
@@ -230,7 +230,8 @@ TEST_F(ShipDocksTest, AMiningShipScoopsOreIntoAnOrePodAndUsesTheRockUp)
     Ship* miner = addShip("hauler01", "miner", "neutral");
     ShipDocks& minerDocks = miner->getDocks();
     const auto rock = [this](const char* id) {
-        return world->createAsteroid(hashString(id), Ogre::Quaternion::IDENTITY, Ogre::Vector3(0, 0, -40), false);
+        return world->getFactories().createAsteroid(hashString(id), Ogre::Quaternion::IDENTITY,
+                                                    Ogre::Vector3(0, 0, -40), false);
     };
 
     Asteroid* passing = rock("asteroidOre01");

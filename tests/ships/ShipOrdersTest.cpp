@@ -233,7 +233,8 @@ TEST_F(ShipOrdersTest, OnlyATransportAnswersWithItsTransportManager)
 TEST_F(ShipOrdersTest, TheAllowedAsteroidOrderPicksTheNearestOfTheLastEmptyOreDocksKind)
 {
     const auto rock = [this](const char* id, float z) {
-        return world->createAsteroid(hashString(id), Ogre::Quaternion::IDENTITY, Ogre::Vector3(0, 0, z), false);
+        return world->getFactories().createAsteroid(hashString(id), Ogre::Quaternion::IDENTITY, Ogre::Vector3(0, 0, z),
+                                                    false);
     };
     Asteroid* plainNear = rock("asteroidSmall01", -200);
     Asteroid* oreFar = rock("asteroidOre01", -3000);

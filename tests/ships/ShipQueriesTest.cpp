@@ -180,13 +180,13 @@ TEST_F(ShipQueriesTest, AMineLeavingTheWorldIsCountedOffItsShipsLauncher)
     ship->update(0.1f);
     ASSERT_EQ(counts.values(), std::vector<int>{6});
     Mine* mine = nullptr;
-    for (const auto& pool : world->getMinePools())
+    for (const auto& pool : world->getMunitionPools().mines())
         if (pool.definitionKey == hashString("mine01") && !pool.active.empty())
             mine = pool.active.front();
     ASSERT_NE(mine, nullptr);
-    world->notifyMunitionRemoved(mine);
+    world->getEventRelays().notifyMunitionRemoved(mine);
     EXPECT_EQ(counts.values(), std::vector<int>{5});
-    world->notifyMunitionAdded(mine);
+    world->getEventRelays().notifyMunitionAdded(mine);
     EXPECT_EQ(counts.values(), std::vector<int>{6});
 }
 

@@ -32,8 +32,9 @@ protected:
 
     CargoPod* pod(const std::string& name)
     {
-        CargoPod* made = world->addCargoPod(name, name, Ogre::Quaternion::IDENTITY, Ogre::Vector3(0, 0, 30),
-                                            hashString("orePod"), hashString("neutral"));
+        CargoPod* made =
+            world->getFactories().addCargoPod(name, name, Ogre::Quaternion::IDENTITY, Ogre::Vector3(0, 0, 30),
+                                              hashString("orePod"), hashString("neutral"));
         int amount = 5;
         made->addCargo(made->getCargoType(), amount, 1);
         return made;
@@ -120,12 +121,12 @@ TEST_F(ShipSectorElementTest, GravityDriveTogglesApplyOnlyToAShipWithADriveAndOn
 TEST_F(ShipSectorElementTest, AShipThatCountsAgainstTheUnitCapRaisesItsClassCount)
 {
     constexpr int frigate = 8;
-    const int before = world->getShipCountOfClass(frigate);
+    const int before = world->getFleet().getShipCountOfClass(frigate);
     load(addShip("bastion01", "counted", "player"), R"(<bCountsAgainstUnitCap v="1"/>)");
-    EXPECT_EQ(world->getShipCountOfClass(frigate), before + 1);
+    EXPECT_EQ(world->getFleet().getShipCountOfClass(frigate), before + 1);
     Ship* free = addShip("bastion01", "free", "player");
     load(free, R"(<bCountsAgainstUnitCap v="0"/>)");
-    EXPECT_EQ(world->getShipCountOfClass(frigate), before + 1);
+    EXPECT_EQ(world->getFleet().getShipCountOfClass(frigate), before + 1);
     EXPECT_FALSE(free->countsAgainstUnitCap());
 }
 

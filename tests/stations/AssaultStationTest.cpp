@@ -41,16 +41,16 @@ protected:
     AssaultStation* makePlatform(const std::string& name)
     {
         return static_cast<AssaultStation*>(
-            world->createStation(nullptr, name, name, true, hashString("assaultPlatform01"), Ogre::Quaternion::IDENTITY,
-                                 Ogre::Vector3::ZERO, hashString("player")));
+            world->getFactories().createStation(nullptr, name, name, true, hashString("assaultPlatform01"),
+                                                Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO, hashString("player")));
     }
 
     Ship* addShip(const std::string& name, const char* definition, const Ogre::Vector3& position)
     {
         // Made by the world, so that the ship has its body and stands in the way of rays; it sits where it is put
         // (AI off), so that what the platform's turrets do depends on the placement alone.
-        Ship* ship = world->createShip(name, name, hashString(definition), false, Ogre::Quaternion::IDENTITY, position,
-                                       hashString("pirates"));
+        Ship* ship = world->getFactories().createShip(name, name, hashString(definition), false,
+                                                      Ogre::Quaternion::IDENTITY, position, hashString("pirates"));
         ship->setAIActive(false);
         return ship;
     }

@@ -57,15 +57,16 @@ protected:
     AsteroidBase* makeBase(const std::string& name, bool manned = true, const std::string& faction = "pirates",
                            const Ogre::Vector3& position = Ogre::Vector3::ZERO)
     {
-        return world->createAsteroidBase(name, name + " shown", hashString("asteroidBase01"),
-                                         Ogre::Quaternion::IDENTITY, position, manned, hashString(faction));
+        return world->getFactories().createAsteroidBase(name, name + " shown", hashString("asteroidBase01"),
+                                                        Ogre::Quaternion::IDENTITY, position, manned,
+                                                        hashString(faction));
     }
 
     Ship* addShip(const std::string& name, const char* id, const std::string& faction = "pirates",
                   const Ogre::Vector3& position = Ogre::Vector3(0, 0, 5000))
     {
-        return world->createShip(name, name, hashString(id), false, Ogre::Quaternion::IDENTITY, position,
-                                 hashString(faction));
+        return world->getFactories().createShip(name, name, hashString(id), false, Ogre::Quaternion::IDENTITY, position,
+                                                hashString(faction));
     }
 
     static XmlDocument& parse(XmlDocument& document, const std::string& text)
@@ -197,8 +198,9 @@ TEST_F(AsteroidBaseTest, EachUnpaidUpkeepSwitchesOneMoreStationOffAndEachPaidOne
     // Two defence stations of the base cost 16 ore and 16 energy a tick; a third stands alone.
     AsteroidBase* rock = makeBase("rock", true, "pirates");
     const auto station = [this](Base* base, const std::string& name, float x) {
-        return world->createStation(base, name, name, true, hashString("defenseStation01"), Ogre::Quaternion::IDENTITY,
-                                    Ogre::Vector3(x, 0, 0), hashString("pirates"));
+        return world->getFactories().createStation(base, name, name, true, hashString("defenseStation01"),
+                                                   Ogre::Quaternion::IDENTITY, Ogre::Vector3(x, 0, 0),
+                                                   hashString("pirates"));
     };
     const std::vector<Station*> own{station(&rock->getBase(), "east", 500), station(&rock->getBase(), "west", -500)};
     Station* alone = station(nullptr, "alone", 900);
@@ -515,9 +517,9 @@ TEST_F(AsteroidBaseTest, TransportsGoToTheOwnYardWhenIdleElseToTheShipyardStatio
 {
     AsteroidBase* rock = makeBase("rock");
     Shipyard& own = *rock->getShipyard();
-    auto* platform = static_cast<ShipyardStation*>(
-        world->createStation(&rock->getBase(), "yard", "yard", true, hashString("shipyardStation01"),
-                             Ogre::Quaternion::IDENTITY, Ogre::Vector3(2000, 0, 0), hashString("pirates")));
+    auto* platform = static_cast<ShipyardStation*>(world->getFactories().createStation(
+        &rock->getBase(), "yard", "yard", true, hashString("shipyardStation01"), Ogre::Quaternion::IDENTITY,
+        Ogre::Vector3(2000, 0, 0), hashString("pirates")));
     ASSERT_NE(platform, nullptr);
     ASSERT_EQ(rock->getAltShipyard(), platform->getShipyard()) << "a finished shipyard station is the second site";
     Shipyard& second = *platform->getShipyard();
@@ -546,9 +548,9 @@ TEST_F(AsteroidBaseTest, LaunchingACargoPodHasTheFactionsBasesSeeToTheirTranspor
 {
     AsteroidBase* rock = makeBase("rock");
     AsteroidBase* other = makeBase("other", true, "player", Ogre::Vector3(0, 0, 20000));
-    auto* depot = static_cast<TransferPlatform*>(
-        world->createStation(&rock->getBase(), "depot", "depot", true, hashString("transferPlatform01"),
-                             Ogre::Quaternion::IDENTITY, Ogre::Vector3(2000, 0, 0), hashString("pirates")));
+    auto* depot = static_cast<TransferPlatform*>(world->getFactories().createStation(
+        &rock->getBase(), "depot", "depot", true, hashString("transferPlatform01"), Ogre::Quaternion::IDENTITY,
+        Ogre::Vector3(2000, 0, 0), hashString("pirates")));
     ASSERT_NE(depot, nullptr);
     ASSERT_NE(depot->launchCargoPod(Base::Ore, 100), nullptr);
     EXPECT_EQ(rock->getShipyard()->getQueue().size(), 1u);
@@ -576,13 +578,14 @@ TEST_F(AsteroidBaseTest, ATakenBaseTellsTheWorldAndServesTheResearchOfItsNewOwne
     EXPECT_EQ(missionLog, std::vector<std::string>{"capture rock"});
     EXPECT_EQ(missionEvents.events.back().factionHash, hashString("neutral"));
     EXPECT_EQ(gameState.baseCapturedCues, 0);
-    EXPECT_EQ(world->getMessageText(WorldFactory::EconomyLine), " ") << "the player hears only of the player's bases";
+    EXPECT_EQ(world->getMessages().get(WorldFactory::EconomyLine).text, " ")
+        << "the player hears only of the player's bases";
 
     rock->changeOwner(hashString("player"));
     EXPECT_EQ(missionLog.size(), 2u);
     EXPECT_EQ(gameState.baseCapturedCues, 1);
     EXPECT_EQ(rock->getBase().getResearchManager(), &research);
-    EXPECT_EQ(world->getMessageText(WorldFactory::EconomyLine),
+    EXPECT_EQ(world->getMessages().get(WorldFactory::EconomyLine).text,
               "Asteroid base: " + rock->getColouredName() + " is under new ownership.");
 }
 
@@ -598,7 +601,7 @@ TEST_F(AsteroidBaseTest, AnAbandonedBaseLosesItsResearchAndItsMarkerIsRedrawn)
     EXPECT_FALSE(rock->getBase().isAlive());
     EXPECT_EQ(rock->getBase().getResearchManager(), nullptr);
     EXPECT_EQ(gameState.refreshedTacticalObjects, std::vector<PhysicalObject*>{rock});
-    EXPECT_EQ(world->getMessageText(WorldFactory::EconomyLine),
+    EXPECT_EQ(world->getMessages().get(WorldFactory::EconomyLine).text,
               "Asteroid base: " + rock->getColouredName() + " has been abandoned.");
 }
 
@@ -606,7 +609,7 @@ TEST_F(AsteroidBaseTest, ANewBaseOfThePlayersSideOffersTheShipsOfAppliedRewards)
 {
     Reward reward;
     reward.shipId = "warden01";
-    world->applyMissionReward(reward);
+    world->getMissionRewards().applyMissionReward(reward);
     const Ship_LibraryObject* warden = library().getShip(hashString("warden01"));
     const auto offers = [warden](const AsteroidBase* base) {
         const auto& ships = base->getShipyard()->getBuildableShips();

@@ -25,8 +25,9 @@ protected:
     HangarLaunchTest()
     {
         stationtest::boxMesh("defenseStation.mesh");
-        owner = world->createStation(nullptr, "carrierDeck", "Carrier Deck", true, hashString("defenseStation01"),
-                                     Ogre::Quaternion::IDENTITY, Ogre::Vector3(0, 0, 300), hashString("pirates"));
+        owner = world->getFactories().createStation(nullptr, "carrierDeck", "Carrier Deck", true,
+                                                    hashString("defenseStation01"), Ogre::Quaternion::IDENTITY,
+                                                    Ogre::Vector3(0, 0, 300), hashString("pirates"));
         hangar = std::make_unique<Hangar>(world.get(), "platform", owner, bay.get());
     }
     ~HangarLaunchTest() override { hangar.reset(); }
@@ -99,10 +100,12 @@ TEST_F(HangarLaunchTest, WithEveryTubeTakenTheLaunchRetriesASecondLater)
 {
     Ogre::Vector3 position;
     Ogre::Vector3 direction;
-    Ship* homecomer = world->createShip("home", "Home", hashString("fighterDrone01"), false, Ogre::Quaternion::IDENTITY,
-                                        Ogre::Vector3::ZERO, hashString("pirates"));
-    Ship* second = world->createShip("second", "Second", hashString("fighterDrone01"), false,
-                                     Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO, hashString("pirates"));
+    Ship* homecomer =
+        world->getFactories().createShip("home", "Home", hashString("fighterDrone01"), false,
+                                         Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO, hashString("pirates"));
+    Ship* second =
+        world->getFactories().createShip("second", "Second", hashString("fighterDrone01"), false,
+                                         Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO, hashString("pirates"));
     ASSERT_TRUE(hangar->getDockApproach(homecomer, position, direction));
     EXPECT_EQ(position, Ogre::Vector3(0, 0, -50));
     EXPECT_EQ(direction, Ogre::Vector3::NEGATIVE_UNIT_Z);
@@ -128,7 +131,7 @@ TEST_F(HangarLaunchTest, TriggerQueuedCraftTakeTheirNamesFactionAndTarget)
     hangar->setTriggerShipIdOverride("hornet");
     hangar->queueTriggerLaunch("Escort One");
     run(5);
-    Ship* escort = world->findShipByName("Escort One");
+    Ship* escort = world->getQueries().findShipByName("Escort One");
     ASSERT_NE(escort, nullptr);
     EXPECT_EQ(escort->getShipDefinition(), library().getShip(hashString("hornet")));
     EXPECT_EQ(escort->getFactionIdHash(), hashString("player"));
@@ -139,7 +142,7 @@ TEST_F(HangarLaunchTest, TriggerQueuedCraftTakeTheirNamesFactionAndTarget)
     // With the queue empty the settings are cleared: the next queued craft is a plain fighter of the owner.
     hangar->queueTriggerLaunch("Escort Two");
     run(5);
-    Ship* plain = world->findShipByName("Escort Two");
+    Ship* plain = world->getQueries().findShipByName("Escort Two");
     ASSERT_NE(plain, nullptr);
     EXPECT_EQ(plain->getShipDefinition(), library().getShip(hashString("fighterDrone01")));
     EXPECT_EQ(plain->getFactionIdHash(), hashString("pirates"));
@@ -150,8 +153,8 @@ TEST_F(HangarLaunchTest, OreDronesGoOutOnlyWithOreRocksNear)
     stationtest::boxMesh("asteroid.mesh");
     run(3);
     EXPECT_TRUE(hangar->getLaunchedOreDrones().empty());
-    world->addAsteroid("ore", "Ore", hashString("asteroidOre01"), Ogre::Quaternion::IDENTITY, Ogre::Vector3(0, 0, 1200),
-                       false);
+    world->getFactories().addAsteroid("ore", "Ore", hashString("asteroidOre01"), Ogre::Quaternion::IDENTITY,
+                                      Ogre::Vector3(0, 0, 1200), false);
     run(25);
     ASSERT_EQ(hangar->getLaunchedOreDrones().size(), 1u);
     EXPECT_EQ(hangar->getLaunchedCount(), 0) << "ore drones are not counted as fighters";

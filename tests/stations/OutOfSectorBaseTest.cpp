@@ -27,14 +27,15 @@ protected:
 
     AsteroidBase* makeBase(const std::string& name, const std::string& faction, const Ogre::Vector3& position)
     {
-        return world->createAsteroidBase(name, name, hashString("asteroidBase01"), Ogre::Quaternion::IDENTITY, position,
-                                         true, hashString(faction));
+        return world->getFactories().createAsteroidBase(
+            name, name, hashString("asteroidBase01"), Ogre::Quaternion::IDENTITY, position, true, hashString(faction));
     }
 
     Gate* makePlayerGate()
     {
-        return world->createGate("homeGate", "Home Gate", hashString("player"), Ogre::Vector3(0, 0, -3000),
-                                 Ogre::Quaternion::IDENTITY, hashString("gateAlpha01"));
+        return world->getFactories().createGate("homeGate", "Home Gate", hashString("player"),
+                                                Ogre::Vector3(0, 0, -3000), Ogre::Quaternion::IDENTITY,
+                                                hashString("gateAlpha01"));
     }
 
     void run(float seconds, float dt = 0.25f)
@@ -55,13 +56,13 @@ TEST_F(OutOfSectorBaseTest, ThePlayersCapsSumItsBasesHereAndElsewhereWithinTheDe
     world->createOutOfSectorBases();
     ASSERT_EQ(world->getOutOfSectorBases().size(), 1u);
     EXPECT_EQ(world->getShipCapOfClass(fighterClass), 2 * baseFighterAllowance);
-    world->addShipCapBonus(fighterClass, 100);
-    EXPECT_EQ(world->getShipCapOfClass(fighterClass), world->getDefaultShipCap(fighterClass));
+    world->getFleet().addShipCapBonus(fighterClass, 100);
+    EXPECT_EQ(world->getShipCapOfClass(fighterClass), world->getFleet().getDefaultShipCap(fighterClass));
 
-    for (int i = 0; i < world->getDefaultShipCap(fighterClass) - 1; ++i)
-        world->incrementShipCountOfClass(fighterClass);
+    for (int i = 0; i < world->getFleet().getDefaultShipCap(fighterClass) - 1; ++i)
+        world->getFleet().incrementShipCountOfClass(fighterClass);
     EXPECT_TRUE(world->canAddShipOfClass(fighterClass));
-    world->incrementShipCountOfClass(fighterClass);
+    world->getFleet().incrementShipCountOfClass(fighterClass);
     EXPECT_FALSE(world->canAddShipOfClass(fighterClass));
 }
 
@@ -101,8 +102,9 @@ TEST_F(OutOfSectorBaseTest, DeliveriesComeInThroughThePlayersGateAtMostEverySeve
     world->createOutOfSectorBases();
     OutOfSectorBase* away = world->getOutOfSectorBases().front();
     Gate* gate = makePlayerGate();
-    Station* depot = world->createStation(nullptr, "depot", "Depot", true, hashString("transferPlatform01"),
-                                          Ogre::Quaternion::IDENTITY, Ogre::Vector3(0, 0, 2000), hashString("player"));
+    Station* depot = world->getFactories().createStation(nullptr, "depot", "Depot", true,
+                                                         hashString("transferPlatform01"), Ogre::Quaternion::IDENTITY,
+                                                         Ogre::Vector3(0, 0, 2000), hashString("player"));
     ASSERT_NE(depot, nullptr);
     away->getBase().addDeliveryRequest(depot, Base::Ore);
     away->getBase().addDeliveryRequest(depot, Base::Food);

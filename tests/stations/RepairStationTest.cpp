@@ -25,8 +25,9 @@ protected:
 
     Ship* addShip(const std::string& name, const char* id = "warden01")
     {
-        return world->createShip(name, name, hashString(id), false, Ogre::Quaternion::IDENTITY,
-                                 Ogre::Vector3(0, 0, 2000 + 100.0f * static_cast<float>(++made)), hashString("player"));
+        return world->getFactories().createShip(name, name, hashString(id), false, Ogre::Quaternion::IDENTITY,
+                                                Ogre::Vector3(0, 0, 2000 + 100.0f * static_cast<float>(++made)),
+                                                hashString("player"));
     }
 
     std::unique_ptr<Station_LibraryObject> definition = makeRecord<Station_LibraryObject>(

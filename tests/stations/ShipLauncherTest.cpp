@@ -30,8 +30,8 @@ protected:
         base.setCrewCapacity(1000);
         base.addResources(10000, 0, 10000, 500);
         // Room under the player's caps for the fighters and corvettes built here.
-        world->addShipCapBonus(2, 10);
-        world->addShipCapBonus(4, 10);
+        world->getFleet().addShipCapBonus(2, 10);
+        world->getFleet().addShipCapBonus(4, 10);
         station = new ShipyardStation(world.get(), "yard", "Yard", &base, definition.get(), true,
                                       Ogre::Quaternion::IDENTITY, Ogre::Vector3(0, 0, 500), hashString("player"));
         world->insertObject(station);
@@ -160,7 +160,7 @@ TEST_F(ShipLauncherTest, FlushLaunchesAtOnceAndDropsTheQueue)
     launcher().flush();
     EXPECT_FALSE(launcher().isLaunching());
     EXPECT_TRUE(launcher().getQueue().empty());
-    EXPECT_NE(world->findObjectByName("now"), nullptr);
+    EXPECT_NE(world->getQueries().findObjectByName("now"), nullptr);
     EXPECT_EQ(launcher().getLaunchNode(), nullptr);
 }
 
@@ -195,8 +195,9 @@ TEST_F(ShipLauncherTest, LauncherStateRoundTrips)
 
 TEST_F(ShipLauncherTest, AShipyardWhoseBaseIsGoneNoLongerPaysIntoIt)
 {
-    Ship* home = world->createShip("Home", "Home", hashString("warden01"), false, Ogre::Quaternion::IDENTITY,
-                                   Ogre::Vector3(0, 0, -3000), hashString("player"));
+    Ship* home =
+        world->getFactories().createShip("Home", "Home", hashString("warden01"), false, Ogre::Quaternion::IDENTITY,
+                                         Ogre::Vector3(0, 0, -3000), hashString("player"));
     ASSERT_NE(home, nullptr);
     ASSERT_TRUE(shipyard().addToQueue(hornet(), false));
     world->update(0.1f);

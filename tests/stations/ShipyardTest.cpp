@@ -53,8 +53,8 @@ protected:
         base.setCrewCapacity(1000);
         base.addResources(1000, 0, 1000, 100);
         // The player's side, which owns no base here, may have a few fighters and corvettes (a reward's bonus).
-        world->addShipCapBonus(fighterClass, 5);
-        world->addShipCapBonus(corvetteClass, 5);
+        world->getFleet().addShipCapBonus(fighterClass, 5);
+        world->getFleet().addShipCapBonus(corvetteClass, 5);
     }
 
     void addShip(const std::string& id, const std::string& shipClass, float buildTime, int ore)
@@ -174,8 +174,8 @@ TEST_F(ShipyardTest, RemovingAndCancellingRefundsEachJobOnce)
     yard->update(0.1f);
     yard->update(0.1f);
     ASSERT_EQ(yard->getJobs().size(), 2u);
-    EXPECT_EQ(world->getShipCountOfClass(2), 1);
-    EXPECT_EQ(world->getShipCountOfClass(4), 1);
+    EXPECT_EQ(world->getFleet().getShipCountOfClass(2), 1);
+    EXPECT_EQ(world->getFleet().getShipCountOfClass(4), 1);
     yard->addToQueue(ship("hauler"), false);
     yard->addToRepeatQueue(ship("hauler"));
 
@@ -186,8 +186,8 @@ TEST_F(ShipyardTest, RemovingAndCancellingRefundsEachJobOnce)
     EXPECT_TRUE(yard->isIdle());
     EXPECT_EQ(base.getResource(Base::Ore), 1000);
     EXPECT_EQ(base.getResource(Base::Energy), 1000);
-    EXPECT_EQ(world->getShipCountOfClass(2), 0);
-    EXPECT_EQ(world->getShipCountOfClass(4), 0);
+    EXPECT_EQ(world->getFleet().getShipCountOfClass(2), 0);
+    EXPECT_EQ(world->getFleet().getShipCountOfClass(4), 0);
     EXPECT_EQ(yard->getBuildableShips().size(), 4u);
     yard->cancelLastJob();
     EXPECT_EQ(base.getResource(Base::Ore), 1000) << "nothing left to refund";
@@ -275,7 +275,7 @@ TEST_F(ShipyardTest, SavedYardReadsBackTheSame)
     loadText(*copy, text);
     EXPECT_EQ(saved(*copy), text);
     EXPECT_EQ(copy->getRepeatQueue().front(), ship("special")) << "a trigger ship's repeat order survives";
-    EXPECT_EQ(world->getShipCountOfClass(4), 2) << "loaded jobs count against the cap again";
+    EXPECT_EQ(world->getFleet().getShipCountOfClass(4), 2) << "loaded jobs count against the cap again";
 }
 
 TEST_F(ShipyardTest, LoadingKeepsEveryLineToOneJobAndKeepsDefaults)
@@ -467,7 +467,7 @@ TEST_F(RallyTest, RallyStateReadsBackWithMissingShipsAsFreeSlots)
     EXPECT_TRUE(copy->hasRallyPoint());
     EXPECT_TRUE(copy->getRallyPoint().positionEquals(Ogre::Vector3(0, 0, 500)));
     ASSERT_EQ(copy->getRallySlots().size(), 2u);
-    EXPECT_EQ(copy->getRallySlots()[0].ship, world->findShipByName("kept"));
+    EXPECT_EQ(copy->getRallySlots()[0].ship, world->getQueries().findShipByName("kept"));
     EXPECT_EQ(copy->getRallySlots()[1].ship, nullptr);
     EXPECT_TRUE(copy->getRallySlots()[1].position.positionEquals(Ogre::Vector3(0, 0, 450), 1e-3f));
 }
@@ -478,7 +478,7 @@ TEST_F(ShipyardTest, OnThePlayersSideAClassAtItsCapIsPassedOver)
 {
     // The five fighters allowed are out: the corvette queued behind the fighter moves up and starts.
     for (int i = 0; i < 5; ++i)
-        world->incrementShipCountOfClass(fighterClass);
+        world->getFleet().incrementShipCountOfClass(fighterClass);
     auto yard = makeYard(&station, &player);
     yard->addToQueue(ship("wasp"), false);
     yard->addToQueue(ship("guard"), false);
@@ -486,7 +486,7 @@ TEST_F(ShipyardTest, OnThePlayersSideAClassAtItsCapIsPassedOver)
     ASSERT_EQ(yard->getJobs().size(), 1u);
     EXPECT_EQ(yard->getJobs()[0].definition, ship("guard"));
     EXPECT_EQ(yard->getQueue(), (std::vector<const Ship_LibraryObject*>{ship("wasp")})) << "the fighter waits";
-    EXPECT_EQ(world->getShipCountOfClass(corvetteClass), 1);
+    EXPECT_EQ(world->getFleet().getShipCountOfClass(corvetteClass), 1);
 
     // A transport has no room at all (no base, no bonus): nothing starts, and nothing is paid.
     EXPECT_EQ(finished(*yard, 10), (std::vector<std::string>{"guard"}));

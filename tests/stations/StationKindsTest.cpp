@@ -57,8 +57,8 @@ protected:
                   const Ogre::Vector3& position = Ogre::Vector3::ZERO,
                   const Ogre::Quaternion& orientation = Ogre::Quaternion::IDENTITY)
     {
-        return world->createStation(nullptr, id + std::to_string(++made), id + " shown", built, hashString(id),
-                                    orientation, position, hashString(faction));
+        return world->getFactories().createStation(nullptr, id + std::to_string(++made), id + " shown", built,
+                                                   hashString(id), orientation, position, hashString(faction));
     }
 
     Ship* addShip(const std::string& name, const Ogre::Vector3& position, const std::string& faction = "pirates")
@@ -72,7 +72,7 @@ protected:
     std::vector<Ogre::Vector3> activeMinePositions() const
     {
         std::vector<Ogre::Vector3> positions;
-        for (const auto& pool : world->getMinePools())
+        for (const auto& pool : world->getMunitionPools().mines())
             for (const Mine* mine : pool.active)
                 positions.push_back(mine->getPosition());
         return positions;
@@ -146,7 +146,7 @@ TEST_F(StationKindsTest, MineSpreadLaysItsMinesAroundItselfAndLeaves)
     EXPECT_TRUE(spread->isFinished());
 
     world->update(0.1f);
-    EXPECT_EQ(world->findObjectByName("spread"), nullptr);
+    EXPECT_EQ(world->getQueries().findObjectByName("spread"), nullptr);
 }
 
 TEST_F(StationKindsTest, UnbuiltMineSpreadLaysNothingUntilItsBuildIsDone)
@@ -155,7 +155,7 @@ TEST_F(StationKindsTest, UnbuiltMineSpreadLaysNothingUntilItsBuildIsDone)
     EXPECT_TRUE(activeMinePositions().empty());
     run(91);
     EXPECT_EQ(activeMinePositions().size(), 3u);
-    EXPECT_EQ(world->findObjectByName("mineSpread011"), nullptr);
+    EXPECT_EQ(world->getQueries().findObjectByName("mineSpread011"), nullptr);
 }
 
 TEST_F(StationKindsTest, RadiationFieldFiresOncePerRechargeAndSaysWhenItIsReady)
@@ -292,7 +292,7 @@ protected:
 
     PhysicalObject* addRock(const std::string& name, const char* id, const Ogre::Vector3& at)
     {
-        return world->addAsteroid(name, name, hashString(id), Ogre::Quaternion::IDENTITY, at, false);
+        return world->getFactories().addAsteroid(name, name, hashString(id), Ogre::Quaternion::IDENTITY, at, false);
     }
 
     PhysicalObject* turretTarget() const { return station->getTurrets().front()->getTarget(); }
@@ -365,9 +365,9 @@ TEST_F(StationKindsTest, HangarStationWatchesForHostileShipsWithinOneThousand)
 TEST_F(StationKindsTest, OffensiveHangarStationGoesAfterHostileBasesOnlyWithNoHostileShipNear)
 {
     auto* hangarStation = static_cast<HangarStation*>(make("hangarStation01"));
-    PhysicalObject* rock =
-        world->createAsteroidBase("rock", "Rock", hashString("asteroidBase01"), Ogre::Quaternion::IDENTITY,
-                                  Ogre::Vector3(0, 0, 8000), true, hashString("pirates"));
+    PhysicalObject* rock = world->getFactories().createAsteroidBase(
+        "rock", "Rock", hashString("asteroidBase01"), Ogre::Quaternion::IDENTITY, Ogre::Vector3(0, 0, 8000), true,
+        hashString("pirates"));
     ASSERT_NE(rock, nullptr);
     Ship* raider = addShip("raider", Ogre::Vector3(0, 0, 900));
     run(1.2f);

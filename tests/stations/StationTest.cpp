@@ -226,7 +226,7 @@ TEST_F(StationTest, BuiltStationIsCommissionedAtCreation)
     EXPECT_FALSE(shipScene()->hasManualObject("manualbeta"));
     EXPECT_EQ(base.countStationsOf(definition.get()), 1);
     EXPECT_EQ(station->getBaseObject(), home);
-    EXPECT_EQ(world->getMessageText(WorldFactory::EconomyLine),
+    EXPECT_EQ(world->getMessages().get(WorldFactory::EconomyLine).text,
               "[colour='FF00FF00']Home[colour='FFFFFFFF'] has built a station!");
     EXPECT_EQ(station->getCrew(), 20);
     EXPECT_GT(station->maxTurretRange(), 0);
@@ -252,7 +252,7 @@ TEST_F(StationTest, LosingTheBaseObject)
     EXPECT_TRUE(unbuilt->isFinished());
     EXPECT_TRUE(unbuilt->update(0.1f));
     EXPECT_EQ(unbuilt->getBase(), nullptr) << "the base dies with its object";
-    EXPECT_EQ(world->getMessageText(WorldFactory::CombatLine),
+    EXPECT_EQ(world->getMessages().get(WorldFactory::CombatLine).text,
               "[colour='FF00FF00']unbuilt shown[colour='FFFFFFFF'] has been destroyed!");
 }
 
@@ -386,7 +386,7 @@ TEST_F(StationTest, AMissileTurretOfAStationFiresAtAHostileShipInRange)
     world->insertObject(ship);
     const auto activeMissiles = [this] {
         size_t active = 0;
-        for (const auto& pool : world->getMissilePools())
+        for (const auto& pool : world->getMunitionPools().missiles())
             active += pool.active.size();
         return active;
     };
@@ -505,21 +505,22 @@ TEST_F(StationTest, ASectorStationTakesItsPodFromTheLastLoadingPass)
                    R"(<cargoPod_Object><objectID attr1="energyPod"/><name attr1="pod2"/>)"
                    R"(<position x="0" y="0" z="900"/></cargoPod_Object>)",
                    "sector");
-    ASSERT_TRUE(world->loadSector(document.document()));
+    ASSERT_TRUE(world->getLoader().loadSector(document.document()));
     ASSERT_EQ(world->getStations().size(), 1u);
     Station* depot = world->getStations().front();
     ASSERT_EQ(depot->getPodDocks().size(), 1u);
     EXPECT_EQ(depot->getPodDocks().front()->getPod(), nullptr);
 
-    world->finishSectorLoad();
+    world->getLoader().finishSectorLoad();
     ASSERT_NE(depot->getPodDocks().front()->getPod(), nullptr);
     EXPECT_EQ(depot->getPodDocks().front()->getPod()->getName(), "pod1");
     EXPECT_EQ(depot->getCrew(), 7);
     EXPECT_EQ(depot->getXmlNode(), nullptr);
 
     // A station whose kept element still holds pod docks takes them in the last pass and forgets the element.
-    Station* spare = world->createStation(nullptr, "spare", "spare", true, hashString("transferPlatform01"),
-                                          Ogre::Quaternion::IDENTITY, Ogre::Vector3(0, 0, -900), hashString("player"));
+    Station* spare = world->getFactories().createStation(nullptr, "spare", "spare", true,
+                                                         hashString("transferPlatform01"), Ogre::Quaternion::IDENTITY,
+                                                         Ogre::Vector3(0, 0, -900), hashString("player"));
     XmlDocument kept;
     kept.parse(R"(<station><podDock><carriedPodName attr1="pod2"/></podDock></station>)", "kept");
     spare->setXmlNode(kept.document().first_node("station"));
@@ -537,8 +538,8 @@ TEST_F(StationTest, ASectorStationSavedDuringItsBuildUpLoadsUnderConstruction)
                    R"(</station_Object><station_Object><objectID attr1="transferPlatform01"/><name attr1="placed"/>)"
                    R"(<faction attr1="player"/><position x="0" y="0" z="-900"/></station_Object>)",
                    "sector");
-    ASSERT_TRUE(world->loadSector(document.document()));
-    world->finishSectorLoad();
+    ASSERT_TRUE(world->getLoader().loadSector(document.document()));
+    world->getLoader().finishSectorLoad();
     ASSERT_EQ(world->getStations().size(), 2u);
     const Station* site = world->getStations()[0];
     EXPECT_FALSE(site->isBuilt());
@@ -550,16 +551,17 @@ TEST_F(StationTest, ASectorStationSavedDuringItsBuildUpLoadsUnderConstruction)
 TEST_F(StationTest, AStationPlacedForConstructionIsReportedBuiltOnlyWhenFinished)
 {
     stationtest::boxMesh(library().getStation(hashString("commsPlatform01"))->meshName);
-    Station* placed = world->createStation(&base, "relay", "relay", false, hashString("commsPlatform01"),
-                                           Ogre::Quaternion::IDENTITY, Ogre::Vector3(900, 0, 0), hashString("player"));
+    Station* placed =
+        world->getFactories().createStation(&base, "relay", "relay", false, hashString("commsPlatform01"),
+                                            Ogre::Quaternion::IDENTITY, Ogre::Vector3(900, 0, 0), hashString("player"));
     ASSERT_NE(placed, nullptr);
     EXPECT_TRUE(missionEvents.events.empty());
     run(*placed, 90.5f, 0.5f);
     ASSERT_TRUE(placed->isBuilt());
     EXPECT_EQ(missionEvents.events.size(), 1u);
 
-    world->createStation(&base, "relay2", "relay2", true, hashString("commsPlatform01"), Ogre::Quaternion::IDENTITY,
-                         Ogre::Vector3(-900, 0, 0), hashString("player"));
+    world->getFactories().createStation(&base, "relay2", "relay2", true, hashString("commsPlatform01"),
+                                        Ogre::Quaternion::IDENTITY, Ogre::Vector3(-900, 0, 0), hashString("player"));
     EXPECT_EQ(missionEvents.events.size(), 2u) << "one event for a station made built";
 }
 
@@ -583,8 +585,9 @@ TEST_F(StationTest, ARingTurnsWhileItsStationOperatesAndStopsWhenSwitchedOffThro
     const Station_LibraryObject* comms = library().getStation(hashString("commsPlatform01"));
     stationtest::boxMesh(comms->meshName);
     stationtest::boxMesh(comms->physicalRotatingElements.front().meshName);
-    Station* relay = world->createStation(&base, "relay", "relay", true, comms->objectIDHash,
-                                          Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO, hashString("player"));
+    Station* relay =
+        world->getFactories().createStation(&base, "relay", "relay", true, comms->objectIDHash,
+                                            Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO, hashString("player"));
     ASSERT_EQ(relay->getRotatingParts().getParts().size(), 1u);
     const Ogre::SceneNode* ring = relay->getRotatingParts().getParts().front().node;
 

@@ -25,9 +25,9 @@ protected:
             stationtest::boxMesh(pod->meshName);
         base.setCrewCapacity(100);
         base.addResources(0, 5, 120, 50);
-        platform = static_cast<TransferPlatform*>(
-            world->createStation(&base, "Depot", "Depot", true, hashString("transferPlatform01"),
-                                 Ogre::Quaternion::IDENTITY, Ogre::Vector3(0, 0, 100), hashString("player")));
+        platform = static_cast<TransferPlatform*>(world->getFactories().createStation(
+            &base, "Depot", "Depot", true, hashString("transferPlatform01"), Ogre::Quaternion::IDENTITY,
+            Ogre::Vector3(0, 0, 100), hashString("player")));
     }
 
     Base base{"Home"};
@@ -63,10 +63,10 @@ TEST_F(TransferPlatformTest, PodsCarryWhatTheBaseHasAndGoOutHalfASecondApart)
 
 TEST_F(TransferPlatformTest, OreRocksAreTakenInOnceAndPlainRocksLeftAlone)
 {
-    Asteroid* ore = world->addAsteroid("ore", "Ore", hashString("asteroidOre01"), Ogre::Quaternion::IDENTITY,
-                                       Ogre::Vector3(0, 0, 3000), false);
-    Asteroid* plain = world->addAsteroid("plain", "Plain", hashString("asteroidSmall01"), Ogre::Quaternion::IDENTITY,
-                                         Ogre::Vector3(0, 0, 4000), false);
+    Asteroid* ore = world->getFactories().addAsteroid("ore", "Ore", hashString("asteroidOre01"),
+                                                      Ogre::Quaternion::IDENTITY, Ogre::Vector3(0, 0, 3000), false);
+    Asteroid* plain = world->getFactories().addAsteroid("plain", "Plain", hashString("asteroidSmall01"),
+                                                        Ogre::Quaternion::IDENTITY, Ogre::Vector3(0, 0, 4000), false);
     const int value = ore->getOreValue();
     ASSERT_GT(value, 0);
     const int before = base.getResource(Base::Ore);
@@ -75,8 +75,8 @@ TEST_F(TransferPlatformTest, OreRocksAreTakenInOnceAndPlainRocksLeftAlone)
     platform->onCollision(plain);
     EXPECT_EQ(base.getResource(Base::Ore), before + value);
     world->update(0.1f);
-    EXPECT_EQ(world->findObjectByName("ore"), nullptr);
-    EXPECT_EQ(world->findObjectByName("plain"), plain);
+    EXPECT_EQ(world->getQueries().findObjectByName("ore"), nullptr);
+    EXPECT_EQ(world->getQueries().findObjectByName("plain"), plain);
 }
 
 TEST_F(TransferPlatformTest, PodCountAndCoolDownRoundTrip)
@@ -86,9 +86,9 @@ TEST_F(TransferPlatformTest, PodCountAndCoolDownRoundTrip)
     platform->save(saved);
     EXPECT_NE(saved.str().find("podCount"), std::string::npos);
 
-    auto* copy = static_cast<TransferPlatform*>(
-        world->createStation(&base, "Copy", "Copy", false, hashString("transferPlatform01"), Ogre::Quaternion::IDENTITY,
-                             Ogre::Vector3(0, 0, 900), hashString("player")));
+    auto* copy = static_cast<TransferPlatform*>(world->getFactories().createStation(
+        &base, "Copy", "Copy", false, hashString("transferPlatform01"), Ogre::Quaternion::IDENTITY,
+        Ogre::Vector3(0, 0, 900), hashString("player")));
     XmlDocument document;
     document.parse(saved.str(), "saved platform");
     copy->load(findChild(&document.document(), "station"));

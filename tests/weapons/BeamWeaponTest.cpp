@@ -220,15 +220,17 @@ TEST_F(BeamWeaponTest, TheWorldMakesEachBeamKindAndNoneForABasicBeam)
     for (const auto& [code, className] : kinds) {
         SCOPED_TRACE(code);
         definition->beamType = code;
-        std::unique_ptr<Hardpoint> made(world->createHardpoint(WeaponType::Beam, "made" + std::to_string(code),
-                                                               owner.get(), mount, {}, hashString("cutterBeam01"),
-                                                               false, Ogre::Vector3::ZERO));
+        std::unique_ptr<Hardpoint> made(world->getWeaponFactory().createHardpoint(
+            WeaponType::Beam, "made" + std::to_string(code), owner.get(), mount, {}, hashString("cutterBeam01"), false,
+            Ogre::Vector3::ZERO));
         ASSERT_NE(made, nullptr);
         EXPECT_STREQ(typeid(*made).name(), className);
         EXPECT_FLOAT_EQ(made->getAimTolerance(), 7.5f);
     }
     definition->beamType = 0;
-    EXPECT_EQ(world->createBeamWeapon("basic", owner.get(), mount, {}, hashString("cutterBeam01"), false), nullptr);
+    EXPECT_EQ(
+        world->getWeaponFactory().createBeamWeapon("basic", owner.get(), mount, {}, hashString("cutterBeam01"), false),
+        nullptr);
     definition->beamType = shipped;
 }
 

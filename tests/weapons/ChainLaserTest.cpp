@@ -18,9 +18,9 @@ TEST_F(ChainLaserTest, AShotShowsALaserToWhatItStruckThatNarrowsAndGoes)
     Ship* owner = addShip("hornet", "Owner", "player");
     Ship* victim = addShip("hornet", "Victim", "pirates", Ogre::Vector3(0, 0, -300));
     world->getPhysics()->step(laserFrame);
-    std::unique_ptr<Hardpoint> gun(world->createHardpoint(WeaponType::Instant, "Owner lance", owner, owner->getNode(),
-                                                          {Ogre::Vector3(1, 0, 0)}, hashString("railLance01"), false,
-                                                          Ogre::Vector3::ZERO));
+    std::unique_ptr<Hardpoint> gun(world->getWeaponFactory().createHardpoint(
+        WeaponType::Instant, "Owner lance", owner, owner->getNode(), {Ogre::Vector3(1, 0, 0)},
+        hashString("railLance01"), false, Ogre::Vector3::ZERO));
     auto* lance = dynamic_cast<ChainInstantWeapon*>(gun.get());
     ASSERT_NE(lance, nullptr) << "the chain kind builds its own weapon";
     EXPECT_EQ(lance->getLaserNode(0)->getParentSceneNode(), nullptr) << "a laser is off the mount until it fires";
@@ -49,9 +49,9 @@ TEST_F(ChainLaserTest, AShotShowsALaserToWhatItStruckThatNarrowsAndGoes)
 TEST_F(ChainLaserTest, ALaserThatMissesIsAsLongAsTheRangeAndFollowsItsTurret)
 {
     Ship* owner = addShip("hornet", "Owner", "player");
-    std::unique_ptr<Hardpoint> gun(world->createHardpoint(WeaponType::Instant, "Owner lance", owner, owner->getNode(),
-                                                          {Ogre::Vector3(0, 2, 0)}, hashString("railLance01"), false,
-                                                          Ogre::Vector3::ZERO));
+    std::unique_ptr<Hardpoint> gun(world->getWeaponFactory().createHardpoint(
+        WeaponType::Instant, "Owner lance", owner, owner->getNode(), {Ogre::Vector3(0, 2, 0)},
+        hashString("railLance01"), false, Ogre::Vector3::ZERO));
     auto* lance = dynamic_cast<ChainInstantWeapon*>(gun.get());
     ASSERT_NE(lance, nullptr);
     lance->update(laserFrame, Ogre::Vector3::ZERO, Ogre::Vector3(0, 0, -100), nullptr, true);

@@ -73,7 +73,7 @@ protected:
     size_t projectilesInFlight() const
     {
         size_t count = 0;
-        for (const ProjectilePool& pool : world->getProjectilePools())
+        for (const ProjectilePool& pool : world->getMunitionPools().projectiles())
             count += pool.active.size();
         return count;
     }
@@ -202,7 +202,7 @@ TEST_F(HardpointTest, StandardGunWithoutScatterFiresExactlyAlongTheMount)
     mount->setOrientation(Ogre::Quaternion(Ogre::Degree(30), Ogre::Vector3::UNIT_Y));
     auto weapon = gun("");
     ASSERT_TRUE(step(*weapon, true));
-    const Projectile* shot = world->getProjectilePools().front().active.front();
+    const Projectile* shot = world->getMunitionPools().projectiles().front().active.front();
     EXPECT_TRUE(shot->getOrientation().equals(mount->getOrientation(), Ogre::Degree(0.001f)));
     EXPECT_TRUE(shot->getVelocity().directionEquals(mount->getOrientation() * Ogre::Vector3::NEGATIVE_UNIT_Z,
                                                     Ogre::Degree(0.01f)));
@@ -334,9 +334,9 @@ TEST_F(HardpointTest, PreloadingReadiesTheMuzzleFlashOnce)
 {
     // Pulse rounds have no hit explosion: the muzzle flash is the one system to ready.
     auto weapon = gun("<muzzleFlashEffectID attr1=\"muzzleFlash00\"/>");
-    const size_t before = world->getPreloadedParticleSystems().size();
+    const size_t before = world->getPreloads().getParticleSystems().size();
     weapon->preloadEffects();
-    const auto& preloaded = world->getPreloadedParticleSystems();
+    const auto& preloaded = world->getPreloads().getParticleSystems();
     ASSERT_EQ(preloaded.size(), before + 1);
     EXPECT_EQ(preloaded[before]->getTemplateName(), "muzzleFlash");
     gun("")->preloadEffects();

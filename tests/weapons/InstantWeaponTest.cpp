@@ -146,8 +146,8 @@ TEST_F(InstantWeaponTest, AnAsteroidTakesMiningDamageWithItsArmourCountedPerSeco
 {
     ScopedDefinition<Asteroid_LibraryObject> rock(library().getAsteroid(hashString("asteroidSmall01")));
     rock->armor = 4;
-    Asteroid* asteroid = world->addAsteroid("rock test", "rock", hashString("asteroidSmall01"),
-                                            Ogre::Quaternion::IDENTITY, Ogre::Vector3(0, 0, -50), false);
+    Asteroid* asteroid = world->getFactories().addAsteroid("rock test", "rock", hashString("asteroidSmall01"),
+                                                           Ogre::Quaternion::IDENTITY, Ogre::Vector3(0, 0, -50), false);
     ASSERT_NE(asteroid, nullptr);
     world->getPhysics()->step(instantFrame);
     const float health = asteroid->getHealth();

@@ -58,7 +58,7 @@ protected:
     size_t activeMines(const std::string& id) const
     {
         size_t count = 0;
-        for (const auto& pool : world->getMinePools())
+        for (const auto& pool : world->getMunitionPools().mines())
             if (pool.definitionKey == hashString(id))
                 count += pool.active.size();
         return count;
@@ -218,7 +218,7 @@ protected:
 
     std::vector<Mine*> dropped() const
     {
-        for (const auto& pool : world->getMinePools())
+        for (const auto& pool : world->getMunitionPools().mines())
             if (pool.definitionKey == hashString("mine01"))
                 return pool.active;
         return {};

@@ -80,7 +80,7 @@ struct MissileRibbons
 MissileRibbons missileRibbons(const WorldFactory& world)
 {
     MissileRibbons ribbons;
-    for (const RibbonTrailRecord& record : world.getRibbonTrails()) {
+    for (const RibbonTrailRecord& record : world.getSceneResources().getRibbonTrails()) {
         if (record.definitionKey != hashString("missileTrail00"))
             continue;
         ++ribbons.trails;
@@ -109,8 +109,8 @@ protected:
 
     Missile* launchShipped(const std::string& id, PhysicalObject* owner, PhysicalObject* target)
     {
-        return world->launchMissile(hashString(id), owner, target, Ogre::Vector3::ZERO, owner->getOrientation(),
-                                    owner->getNode(), Ogre::Vector3(0, 0, -10));
+        return world->getFiring().launchMissile(hashString(id), owner, target, Ogre::Vector3::ZERO,
+                                                owner->getOrientation(), owner->getNode(), Ogre::Vector3(0, 0, -10));
     }
     static void fly(Missile& missile, int frames)
     {
@@ -276,11 +276,11 @@ TEST_F(MissileTest, AMissileHomesOnItsTargetStrikesItAndGoesBackToItsPool)
     bool returned = false;
     for (int i = 0; i < 300 && !returned; ++i) {
         world->update(frame);
-        returned = world->getMissilePools()[0].active.empty();
+        returned = world->getMunitionPools().missiles()[0].active.empty();
     }
     ASSERT_TRUE(returned);
     EXPECT_NEAR(health - target->getHealth() - target->getShield(), 18, 18 * 0.5f) << "the dart's damage";
-    EXPECT_EQ(world->getMissilePools()[0].idle, (std::vector<Missile*>{missile}));
+    EXPECT_EQ(world->getMunitionPools().missiles()[0].idle, (std::vector<Missile*>{missile}));
     EXPECT_EQ(missile->getNode()->getParentSceneNode(), nullptr) << "a spent missile leaves the scene";
 
     EXPECT_EQ(launchShipped("dart01", launcher, nullptr), missile) << "and is launched again from the pool";
@@ -325,7 +325,7 @@ TEST_F(MissileTest, EveryShippedKindIsBuiltAsItsOwnClassFliesAndGoesBackToItsPoo
     }
     for (int i = 0; i < 1200; ++i)
         world->update(frame);
-    for (const auto& pool : world->getMissilePools())
+    for (const auto& pool : world->getMunitionPools().missiles())
         EXPECT_TRUE(pool.active.empty()) << "every kind expires and leaves the scene";
 }
 
@@ -409,7 +409,7 @@ TEST_F(MissileTest, LauncherFiresOneMissilePerBarrelAtItsTargetWithItsAddedSpeed
 {
     Ship* launcher = addShip("hornet", "Launcher", "player");
     Ship* target = addShip("hornet", "Target", "pirates", Ogre::Vector3(0, 0, -800));
-    std::unique_ptr<Hardpoint> rack(world->createHardpoint(
+    std::unique_ptr<Hardpoint> rack(world->getWeaponFactory().createHardpoint(
         WeaponType::Missile, "Launcher rack", launcher, launcher->getNode(),
         {Ogre::Vector3(-2, 0, 0), Ogre::Vector3(2, 0, 0)}, hashString("dartRack01"), false, Ogre::Vector3::ZERO));
     ASSERT_NE(rack, nullptr);
@@ -418,8 +418,8 @@ TEST_F(MissileTest, LauncherFiresOneMissilePerBarrelAtItsTargetWithItsAddedSpeed
     EXPECT_FLOAT_EQ(rack->getRange(), (4 - 0.4f) * 260 + 260) << "the dart's own flight";
 
     rack->update(frame, Ogre::Vector3::ZERO, target->getPosition(), target, true);
-    ASSERT_EQ(world->getMissilePools().size(), 1u);
-    const std::vector<Missile*> fired = world->getMissilePools()[0].active;
+    ASSERT_EQ(world->getMunitionPools().missiles().size(), 1u);
+    const std::vector<Missile*> fired = world->getMunitionPools().missiles()[0].active;
     ASSERT_EQ(fired.size(), 2u);
     EXPECT_EQ(rack->getAmmunition(), 2);
     EXPECT_TRUE(rack->hasFiredThisFrame());
@@ -433,9 +433,9 @@ TEST_F(MissileTest, LauncherFiresOneMissilePerBarrelAtItsTargetWithItsAddedSpeed
     EXPECT_EQ(fired[0]->getPosition(), Ogre::Vector3(-2, 0, 0));
     EXPECT_EQ(fired[1]->getPosition(), Ogre::Vector3(2, 0, 0));
 
-    std::unique_ptr<Hardpoint> tube(world->createHardpoint(WeaponType::Missile, "Launcher tube", launcher,
-                                                           launcher->getNode(), {}, hashString("torpedoTube01"), false,
-                                                           Ogre::Vector3::ZERO));
+    std::unique_ptr<Hardpoint> tube(
+        world->getWeaponFactory().createHardpoint(WeaponType::Missile, "Launcher tube", launcher, launcher->getNode(),
+                                                  {}, hashString("torpedoTube01"), false, Ogre::Vector3::ZERO));
     ASSERT_NE(tube, nullptr);
     EXPECT_FLOAT_EQ(tube->getRange(), (4 - 0.4f) * 260) << "a splitting torpedo reaches as far as its darts fly";
 }
@@ -457,14 +457,14 @@ TEST_F(MissileTest, ALauncherTurnedOnItsMountLaunchesItsMissilesThatWay)
         Ogre::SceneNode* mountNode = launcher->getNode();
         const size_t children = mountNode->numChildren();
         {
-            std::unique_ptr<Hardpoint> rack(world->createHardpoint(WeaponType::Missile, "Turned rack", launcher,
-                                                                   mountNode, {Ogre::Vector3::ZERO},
-                                                                   hashString("dartRack01"), false, c.angles));
+            std::unique_ptr<Hardpoint> rack(world->getWeaponFactory().createHardpoint(
+                WeaponType::Missile, "Turned rack", launcher, mountNode, {Ogre::Vector3::ZERO},
+                hashString("dartRack01"), false, c.angles));
             ASSERT_NE(rack, nullptr);
             EXPECT_EQ(mountNode->numChildren(), children + 1) << "the launch node hangs on the mount";
             rack->update(frame, Ogre::Vector3::ZERO, Ogre::Vector3(0, 0, -100), nullptr, true);
             ASSERT_TRUE(rack->hasFiredThisFrame());
-            const Missile* missile = world->getMissilePools()[0].active.back();
+            const Missile* missile = world->getMunitionPools().missiles()[0].active.back();
             EXPECT_LT(heading(*missile).distance(c.heading), 1e-4f);
         }
         EXPECT_EQ(mountNode->numChildren(), children) << "and goes with the launcher";
@@ -486,7 +486,7 @@ TEST_F(MissileTest, ALauncherBehindAMovingPartHoldsItsFireUntilThePartIsOut)
         rack.update(frame, Ogre::Vector3::ZERO, Ogre::Vector3(0, 0, -100), nullptr, true);
     EXPECT_FALSE(rack.hasFiredThisFrame());
     EXPECT_EQ(rack.getAmmunition(), 4);
-    EXPECT_TRUE(world->getMissilePools().empty() || world->getMissilePools()[0].active.empty());
+    EXPECT_TRUE(world->getMunitionPools().missiles().empty() || world->getMunitionPools().missiles()[0].active.empty());
 }
 
 TEST_F(MissileTest, ATrailIsMadeOnceAndItsRibbonChainIsTakenAtActivationAndGivenBackAtFinish)
@@ -552,9 +552,9 @@ TEST_F(MissileTest, ThePoolReusesMissilesWithoutGrowingTheirTrails)
         for (int i = 0; i < 10; ++i)
             world->update(frame);
         EXPECT_EQ(chainsInUse(*world), 2) << "each active dart holds a chain";
-        for (int i = 0; i < 600 && !world->getMissilePools()[0].active.empty(); ++i)
+        for (int i = 0; i < 600 && !world->getMunitionPools().missiles()[0].active.empty(); ++i)
             world->update(frame);
-        ASSERT_TRUE(world->getMissilePools()[0].active.empty());
+        ASSERT_TRUE(world->getMunitionPools().missiles()[0].active.empty());
         EXPECT_EQ(chainsInUse(*world), 0);
     };
     salvo();
@@ -562,7 +562,7 @@ TEST_F(MissileTest, ThePoolReusesMissilesWithoutGrowingTheirTrails)
     EXPECT_EQ(trailParticleSystems(scene), 2u) << "a trail particle system per dart";
     for (int round = 0; round < 3; ++round)
         salvo();
-    EXPECT_EQ(world->getMissilePools()[0].idle.size(), 2u);
+    EXPECT_EQ(world->getMunitionPools().missiles()[0].idle.size(), 2u);
     EXPECT_EQ(missileRibbons(*world).trails, 1u);
     EXPECT_EQ(trailParticleSystems(scene), 2u);
     world->clearAll();

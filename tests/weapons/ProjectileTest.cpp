@@ -177,8 +177,9 @@ TEST_F(ProjectileTest, OwnerRemovedInFlightLeavesTheHitWithoutAnAttacker)
     LoggedShip* owner = loggedShip("Owner", Ogre::Vector3(0, 0, 40), "player");
     loggedShip("Victim", Ogre::Vector3(0, 0, -60), "pirates");
     const std::uint32_t pulse = hashString("pulseRound01");
-    ASSERT_NE(world->fireProjectile(pulse, owner, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY,
-                                    Ogre::Quaternion::IDENTITY, Ogre::Vector3(0, 0, 30), Ogre::Vector3::ZERO, nullptr),
+    ASSERT_NE(world->getFiring().fireProjectile(pulse, owner, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY,
+                                                Ogre::Quaternion::IDENTITY, Ogre::Vector3(0, 0, 30),
+                                                Ogre::Vector3::ZERO, nullptr),
               nullptr);
     world->removeObject(owner, true, true);
     for (int frame = 0; frame < 30 && log.hits.empty(); ++frame)
@@ -192,9 +193,9 @@ TEST_F(ProjectileTest, SpentProjectilesGoBackToTheirPoolAndAreReused)
 {
     const std::uint32_t pulse = hashString("pulseRound01");
     const auto fire = [&] {
-        return world->fireProjectile(pulse, nullptr, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY,
-                                     Ogre::Quaternion::IDENTITY, Ogre::Vector3(0, 9000, 0), Ogre::Vector3::ZERO,
-                                     nullptr);
+        return world->getFiring().fireProjectile(pulse, nullptr, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY,
+                                                 Ogre::Quaternion::IDENTITY, Ogre::Vector3(0, 9000, 0),
+                                                 Ogre::Vector3::ZERO, nullptr);
     };
     Projectile* first = fire();
     Projectile* second = fire();
@@ -203,7 +204,7 @@ TEST_F(ProjectileTest, SpentProjectilesGoBackToTheirPoolAndAreReused)
     EXPECT_EQ(second->getName(), "Projectile " + std::to_string(pulse) + " - 1");
     for (int frame = 0; frame < 120; ++frame)
         world->update(1.0f / 60);
-    const ProjectilePool& pool = world->getProjectilePools().front();
+    const ProjectilePool& pool = world->getMunitionPools().projectiles().front();
     EXPECT_TRUE(pool.active.empty());
     ASSERT_EQ(pool.idle.size(), 2u);
     EXPECT_EQ(fire(), pool.active.front());
@@ -222,7 +223,7 @@ TEST_F(ProjectileTest, PersistingRoundRidesAlongAndStrikesOnce)
 
 TEST_F(ProjectileTest, TheWorldMakesTheClassOfEachLook)
 {
-    const auto taken = [&](const char* id) { return world->takeProjectile(hashString(id)); };
+    const auto taken = [&](const char* id) { return world->getFiring().takeProjectile(hashString(id)); };
     std::unique_ptr<Projectile> tracer(taken("scatterPellet01"));
     std::unique_ptr<Projectile> billboard(taken("pulseRound01"));
     std::unique_ptr<Projectile> mesh(taken("slug01"));
@@ -241,13 +242,13 @@ TEST_F(ProjectileTest, TheWorldMakesTheClassOfEachLook)
 TEST_F(ProjectileTest, BillboardRoundShowsOnceItHasFlownOneTailLengthAndHidesAtItsEnd)
 {
     // Tail 9 long at 700 a second: the billboards appear in the second frame of 1/60 s.
-    auto* round = static_cast<Projectile_Billboard*>(
-        world->fireProjectile(hashString("pulseRound01"), nullptr, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY,
-                              Ogre::Quaternion::IDENTITY, Ogre::Vector3(0, 9000, 0), Ogre::Vector3::ZERO, nullptr));
+    auto* round = static_cast<Projectile_Billboard*>(world->getFiring().fireProjectile(
+        hashString("pulseRound01"), nullptr, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY,
+        Ogre::Quaternion::IDENTITY, Ogre::Vector3(0, 9000, 0), Ogre::Vector3::ZERO, nullptr));
     ASSERT_NE(round, nullptr);
     EXPECT_FLOAT_EQ(round->getAppearanceDelay(), 9.0f / 700);
-    Ogre::BillboardSet* heads = world->getProjectileHeadBillboards(round->getDefinition());
-    Ogre::BillboardSet* tails = world->getProjectileTailBillboards(round->getDefinition());
+    Ogre::BillboardSet* heads = world->getMunitionPools().getProjectileHeadBillboards(round->getDefinition());
+    Ogre::BillboardSet* tails = world->getMunitionPools().getProjectileTailBillboards(round->getDefinition());
     world->update(1.0f / 60);
     EXPECT_FALSE(round->isShowingBillboards());
     EXPECT_EQ(heads->getNumBillboards(), 0u);
@@ -322,7 +323,7 @@ TEST_F(ProjectileTest, CanisterBurstsIntoItsSubProjectilesForwardAndBack)
         ASSERT_TRUE(shell.isCanister());
         EXPECT_GT(flyUntilDone(shell, nullptr, Ogre::Vector3(0, 5000, 0)), 0);
         size_t pellets = 0;
-        for (const ProjectilePool& pool : world->getProjectilePools())
+        for (const ProjectilePool& pool : world->getMunitionPools().projectiles())
             if (pool.definitionKey == hashString("scatterPellet01"))
                 pellets = pool.active.size();
         EXPECT_EQ(pellets, c.pellets) << c.blowBack;

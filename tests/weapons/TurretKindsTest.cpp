@@ -35,7 +35,8 @@ protected:
     std::unique_ptr<Turret> made(const std::string& id)
     {
         mount.turretID = hashString(id);
-        return std::unique_ptr<Turret>(world->createTurret(owner, "T" + std::to_string(count++), mount));
+        return std::unique_ptr<Turret>(
+            world->getWeaponFactory().createTurret(owner, "T" + std::to_string(count++), mount));
     }
 
     TurretMount mount;
@@ -135,7 +136,7 @@ protected:
     size_t liveMines() const
     {
         size_t live = 0;
-        for (const auto& pool : world->getMinePools())
+        for (const auto& pool : world->getMunitionPools().mines())
             live += pool.active.size();
         return live;
     }

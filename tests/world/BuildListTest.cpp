@@ -47,8 +47,8 @@ protected:
 
     AsteroidBase* baseOf(const std::string& name, std::uint32_t faction, const char* definition)
     {
-        return world.createAsteroidBase(name, name, hashString(definition), Ogre::Quaternion::IDENTITY, {0, 0, 4000},
-                                        true, faction);
+        return world.getFactories().createAsteroidBase(name, name, hashString(definition), Ogre::Quaternion::IDENTITY,
+                                                       {0, 0, 4000}, true, faction);
     }
     static bool offers(const AsteroidBase* base, const char* ship)
     {
@@ -91,8 +91,8 @@ TEST_F(BuildListTest, ShipsJoinOnlyTheBasesOfTheFactionWhoseDefinitionSharesTheS
     AsteroidBase* theirs = baseOf("theirs", pirates, "haven");
     ASSERT_NE(home->getShipyard(), nullptr);
 
-    world.addShipToBuildLists(hashString("scout"), player, false, false);
-    world.addShipToBuildLists(hashString("unknown"), player, false, false);
+    world.getBuildLists().addShipToBuildLists(hashString("scout"), player, false, false);
+    world.getBuildLists().addShipToBuildLists(hashString("unknown"), player, false, false);
     EXPECT_TRUE(offers(home, "scout"));
     EXPECT_FALSE(offers(captured, "scout")) << "its definition names another faction";
     EXPECT_FALSE(offers(theirs, "scout")) << "another faction identifier";
@@ -104,10 +104,10 @@ TEST_F(BuildListTest, StationsJoinTheBasesOfTheFactionOnceAndOnlyOfTheirDefiniti
     AsteroidBase* captured = baseOf("captured", player, "den");
     AsteroidBase* theirs = baseOf("theirs", pirates, "haven");
 
-    world.addStationToBuildLists(hashString("bastion"), player);
-    world.addStationToBuildLists(hashString("bastion"), player);
-    world.addStationToBuildLists(hashString("lair"), player);
-    world.addStationToBuildLists(hashString("unknown"), player);
+    world.getBuildLists().addStationToBuildLists(hashString("bastion"), player);
+    world.getBuildLists().addStationToBuildLists(hashString("bastion"), player);
+    world.getBuildLists().addStationToBuildLists(hashString("lair"), player);
+    world.getBuildLists().addStationToBuildLists(hashString("unknown"), player);
     EXPECT_EQ(stationsOf(home), std::vector<std::string>{"bastion"});
     EXPECT_TRUE(stationsOf(captured).empty()) << "its definition names another faction";
     EXPECT_TRUE(stationsOf(theirs).empty()) << "another faction identifier";
@@ -124,15 +124,15 @@ TEST_F(BuildListTest, ShipAndStationRewardsReachThePlayersBasesNowAndLater)
     Reward station;
     station.type = RewardType::Station;
     station.stationId = "bastion";
-    world.applyMissionReward(ship);
-    world.applyMissionReward(station);
+    world.getMissionRewards().applyMissionReward(ship);
+    world.getMissionRewards().applyMissionReward(station);
     EXPECT_TRUE(offers(early, "prize")) << "a reward reaches the bases already there";
     EXPECT_EQ(stationsOf(early), std::vector<std::string>{"bastion"});
 
     AsteroidBase* home = baseOf("home", player, "haven");
     AsteroidBase* theirs = baseOf("theirs", pirates, "haven");
-    world.addRewardsToBase(home);
-    world.addRewardsToBase(theirs);
+    world.getBuildLists().addRewardsToBase(home);
+    world.getBuildLists().addRewardsToBase(theirs);
     EXPECT_TRUE(offers(home, "prize"));
     EXPECT_EQ(stationsOf(home), std::vector<std::string>{"bastion"});
     EXPECT_FALSE(offers(theirs, "prize"));
@@ -146,8 +146,8 @@ TEST_F(BuildListTest, CompletedResearchOfTheBasesFactionFillsItsListsAndIsUnlock
     AsteroidBase* theirs = baseOf("theirs", pirates, "den");
     parts.gameState.researchFaction = player;
     parts.gameState.completedResearch = {research("lancer", 0), research("bastion", 1)};
-    world.addResearchToBase(home);
-    world.addResearchToBase(theirs);
+    world.getBuildLists().addResearchToBase(home);
+    world.getBuildLists().addResearchToBase(theirs);
     EXPECT_TRUE(offers(home, "lancer"));
     EXPECT_EQ(stationsOf(home), std::vector<std::string>{"bastion"});
     EXPECT_TRUE(stationsOf(theirs).empty()) << "the manager serves the player only";
@@ -156,12 +156,12 @@ TEST_F(BuildListTest, CompletedResearchOfTheBasesFactionFillsItsListsAndIsUnlock
     unlocks.ships.getOrAdd(hashString("lancer"), ObjectType::Ship)->bLocked = true;
     unlocks.stations.getOrAdd(hashString("bastion"), ObjectType::Station)->bLocked = true;
     AsteroidBase* later = baseOf("later", player, "haven");
-    world.onResearchCompleted({research("lancer", 0), research("bastion", 1), research("lancer", 7)});
+    world.getBuildLists().onResearchCompleted({research("lancer", 0), research("bastion", 1), research("lancer", 7)});
     EXPECT_TRUE(offers(later, "lancer"));
     EXPECT_EQ(stationsOf(later), std::vector<std::string>{"bastion"});
     EXPECT_TRUE(unlocks.isShipUnlocked(hashString("lancer")));
     EXPECT_TRUE(unlocks.isStationUnlocked(hashString("bastion")));
-    EXPECT_EQ(world.getMessageText(WorldFactory::EconomyLine), "Research completed...");
+    EXPECT_EQ(world.getMessages().get(WorldFactory::EconomyLine).text, "Research completed...");
 }
 
 TEST_F(BuildListTest, StartResearchCompletesThenLinksEachBaseToTheManagerOfItsFaction)
@@ -173,13 +173,13 @@ TEST_F(BuildListTest, StartResearchCompletesThenLinksEachBaseToTheManagerOfItsFa
     AsteroidBase* theirs = baseOf("theirs", pirates, "den");
     parts.gameState.calls.clear();
 
-    world.completeStartResearch();
+    world.getBuildLists().completeStartResearch();
     EXPECT_EQ(parts.gameState.calls, std::vector<std::string>{"completeResearch"});
     EXPECT_TRUE(servedByResearch(home));
     EXPECT_FALSE(servedByResearch(theirs));
 
     parts.gameState.research = nullptr;
-    world.refreshBaseResearchLinks();
+    world.getBuildLists().refreshBaseResearchLinks();
     EXPECT_FALSE(servedByResearch(home)) << "a base whose manager is gone lets go of it";
 }
 
@@ -187,13 +187,13 @@ TEST_F(BuildListTest, UnlockedStationsAreResearchedAndListedUnlessResearchIsRequ
 {
     unlockStation("bastion");
     AsteroidBase* home = baseOf("home", player, "haven");
-    world.registerUnlockedProduction();
+    world.getBuildLists().registerUnlockedProduction();
     EXPECT_EQ(stationsOf(home), std::vector<std::string>{"bastion"});
     EXPECT_EQ(parts.gameState.researched, (std::vector<std::pair<std::uint32_t, int>>{{hashString("bastion"), 1}}));
 
     AsteroidBase* second = baseOf("second", player, "haven");
     world.getSettings().bMustResearch = true;
-    world.registerUnlockedProduction();
+    world.getBuildLists().registerUnlockedProduction();
     EXPECT_TRUE(stationsOf(second).empty());
 }
 
@@ -206,7 +206,7 @@ TEST_F(BuildListTest, StartStationListsTakeUnlockedOnesForThePlayerAndAllForOthe
     AsteroidBase* home = baseOf("home", player, "haven");
     AsteroidBase* theirs = baseOf("theirs", pirates, "den");
 
-    world.fillBaseStationBuildLists();
+    world.getBuildLists().fillBaseStationBuildLists();
     EXPECT_EQ(stationsOf(home), std::vector<std::string>{"bastion"}) << "only what the player unlocked";
     EXPECT_EQ(stationsOf(theirs), std::vector<std::string>{"lair"}) << "everything the library knows";
 }
@@ -220,7 +220,7 @@ TEST_F(BuildListTest, WithResearchRequiredOnlyThePlayersOwnBaseKeepsItsLoadedLis
     AsteroidBase* home = baseOf("home", player, "haven");
     AsteroidBase* theirs = baseOf("theirs", pirates, "den");
 
-    world.fillBaseStationBuildLists();
+    world.getBuildLists().fillBaseStationBuildLists();
     EXPECT_TRUE(stationsOf(home).empty());
     EXPECT_EQ(stationsOf(theirs), std::vector<std::string>{"lair"});
 }
@@ -233,12 +233,12 @@ TEST_F(BuildListTest, ACaptureTellsTheMissionsAndOnlyThePlayersSideUnlocksTheBas
     item->bPlayable = false;
     AsteroidBase* base = baseOf("rock", pirates, "den");
     parts.gameState.calls.clear();
-    world.onBaseCaptured(base, parts.overworld.pirates());
+    world.getOwnership().onBaseCaptured(base, parts.overworld.pirates());
     EXPECT_EQ(parts.gameState.calls, std::vector<std::string>{"capture rock"});
     EXPECT_TRUE(item->isLocked());
 
     parts.gameState.calls.clear();
-    world.onBaseCaptured(base, parts.overworld.findFaction(player));
+    world.getOwnership().onBaseCaptured(base, parts.overworld.findFaction(player));
     EXPECT_EQ(parts.gameState.calls, (std::vector<std::string>{"baseCapturedCue", "capture rock"}));
     EXPECT_EQ(parts.missionEvents.events.back().factionHash, player);
     EXPECT_TRUE(item->isUnlocked());

@@ -181,8 +181,8 @@ TEST_F(CargoPodTest, ADestroyedPodIsAnnouncedAndACarriedOneIsNobodysPrize)
     EXPECT_FALSE(carried->isNotFriendlyTo(parts.overworld.pirates()));
 
     free->onDestroyed();
-    EXPECT_EQ(parts.world->getMessageText(WorldFactory::CombatLine), "pod has been destroyed!");
-    EXPECT_FLOAT_EQ(parts.world->getMessage(WorldFactory::CombatLine).secondsLeft, 5);
+    EXPECT_EQ(parts.world->getMessages().get(WorldFactory::CombatLine).text, "pod has been destroyed!");
+    EXPECT_FLOAT_EQ(parts.world->getMessages().get(WorldFactory::CombatLine).secondsLeft, 5);
     EXPECT_TRUE(free->update(0.1f)) << "a destroyed pod finishes";
 }
 
@@ -212,7 +212,8 @@ protected:
 
     CargoPod* pod(const std::string& name, const Ogre::Vector3& position)
     {
-        CargoPod* made = world.addCargoPod(name, name, Ogre::Quaternion::IDENTITY, position, hashString("tug"), 0);
+        CargoPod* made =
+            world.getFactories().addCargoPod(name, name, Ogre::Quaternion::IDENTITY, position, hashString("tug"), 0);
         made->fillCargo();
         return made;
     }

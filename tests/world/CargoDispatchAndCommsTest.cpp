@@ -42,12 +42,13 @@ protected:
 
     Ship* ship(const std::string& name, std::uint32_t faction, bool flown = false)
     {
-        return world.createShip(name, name, hashString("hauler"), flown, upright, Ogre::Vector3::ZERO, faction);
+        return world.getFactories().createShip(name, name, hashString("hauler"), flown, upright, Ogre::Vector3::ZERO,
+                                               faction);
     }
     AsteroidBase* base(const std::string& name, int ore)
     {
-        AsteroidBase* made = world.createAsteroidBase(name, name, hashString("haven"), upright, {0, 0, 4000}, true,
-                                                      parts.overworld.playerHash);
+        AsteroidBase* made = world.getFactories().createAsteroidBase(name, name, hashString("haven"), upright,
+                                                                     {0, 0, 4000}, true, parts.overworld.playerHash);
         int have = made->getBase().getResource(Base::Ore);
         made->getBase().takeResource(Base::Ore, have);
         made->getBase().addResourceByType(Base::Ore, ore);
@@ -63,12 +64,12 @@ protected:
 TEST_F(CargoDispatchAndCommsTest, APodFromABaseCarriesWhatTheStockHoldsUpToAFullBay)
 {
     AsteroidBase* home = base("home", 30);
-    world.createStation(nullptr, "depot", "Depot", true, hashString("depot"), upright, {0, 0, -4000},
-                        parts.overworld.playerHash);
+    world.getFactories().createStation(nullptr, "depot", "Depot", true, hashString("depot"), upright, {0, 0, -4000},
+                                       parts.overworld.playerHash);
     Ship* hauler = ship("hauler", parts.overworld.playerHash);
     const int idle = hauler->getCurrentOrderType();
 
-    world.dispatchCargo(hauler, home, Base::Ore, "depot");
+    world.getWorldServices().dispatchCargo(hauler, home, Base::Ore, "depot");
     ASSERT_EQ(world.getCargoPods().size(), 1u);
     CargoPod* pod = world.getCargoPods().front();
     EXPECT_EQ(pod->getCargoAmount(), 30);
@@ -80,30 +81,30 @@ TEST_F(CargoDispatchAndCommsTest, APodFromABaseCarriesWhatTheStockHoldsUpToAFull
     EXPECT_NE(hauler->getCurrentOrderType(), idle) << "sent to dock at the destination";
 
     base("rich", 250);
-    world.dispatchCargo(hauler, world.getAsteroidBases().back(), Base::Ore, "nowhere");
+    world.getWorldServices().dispatchCargo(hauler, world.getAsteroidBases().back(), Base::Ore, "nowhere");
     EXPECT_EQ(world.getCargoPods().back()->getCargoAmount(), 100);
     EXPECT_EQ(world.getAsteroidBases().back()->getBase().getResource(Base::Ore), 150);
 
-    world.dispatchCargo(hauler, home, Base::Food, "depot");
+    world.getWorldServices().dispatchCargo(hauler, home, Base::Food, "depot");
     EXPECT_EQ(world.getCargoPods().size(), 2u) << "no pod definition of that cargo type: nothing";
 }
 
 TEST_F(CargoDispatchAndCommsTest, APodFromAStationOrAStationsLaunchIsEmptyButStillHeadsForTheShip)
 {
-    Station* depot = world.createStation(nullptr, "depot", "Depot", true, hashString("depot"), upright, {0, 0, -4000},
-                                         parts.overworld.playerHash);
+    Station* depot = world.getFactories().createStation(nullptr, "depot", "Depot", true, hashString("depot"), upright,
+                                                        {0, 0, -4000}, parts.overworld.playerHash);
     Ship* hauler = ship("hauler", parts.overworld.playerHash);
 
-    world.dispatchCargo(hauler, depot, Base::Ore, "depot");
-    world.startResourceDelivery(hauler, depot, Base::Ore, "depot");
+    world.getWorldServices().dispatchCargo(hauler, depot, Base::Ore, "depot");
+    world.getWorldServices().startResourceDelivery(hauler, depot, Base::Ore, "depot");
     ASSERT_EQ(world.getCargoPods().size(), 2u);
     for (CargoPod* pod : world.getCargoPods()) {
         EXPECT_EQ(pod->getCargoAmount(), 0);
         EXPECT_EQ(pod->getTarget(), hauler) << "a pod the ship may take in, not one left far off the sector";
     }
 
-    world.dispatchCargo(hauler, nullptr, Base::Ore, "depot");
-    world.dispatchCargo(nullptr, depot, Base::Ore, "depot");
+    world.getWorldServices().dispatchCargo(hauler, nullptr, Base::Ore, "depot");
+    world.getWorldServices().dispatchCargo(nullptr, depot, Base::Ore, "depot");
     EXPECT_EQ(world.getCargoPods().size(), 2u) << "without a ship or a source nothing is made";
 }
 
@@ -116,9 +117,9 @@ TEST_F(CargoDispatchAndCommsTest, APodFromAnOutOfSectorBaseTakesTheShipsFactionA
     Ship* hauler = ship("hauler", parts.overworld.pirateHash);
     const int idle = hauler->getCurrentOrderType();
 
-    world.dispatchCargoFromOutOfSectorBase(hauler, "unknown", Base::Ore);
+    world.getWorldServices().dispatchCargoFromOutOfSectorBase(hauler, "unknown", Base::Ore);
     EXPECT_TRUE(world.getCargoPods().empty());
-    world.dispatchCargoFromOutOfSectorBase(hauler, baseName, Base::Ore);
+    world.getWorldServices().dispatchCargoFromOutOfSectorBase(hauler, baseName, Base::Ore);
     ASSERT_EQ(world.getCargoPods().size(), 1u);
     EXPECT_EQ(world.getCargoPods().front()->getCargoAmount(), 60);
     EXPECT_EQ(world.getCargoPods().front()->getFaction(), hauler->getFaction());
@@ -131,10 +132,10 @@ TEST_F(CargoDispatchAndCommsTest, ABadlyHurtShipSaysNothingButTheAlwaysSentCodes
     Ship* wreck = ship("wreck", parts.overworld.pirateHash);
     wreck->setHealth(wreck->getMaxHealth() * 0.005f);
     calls.clear();
-    world.sendComms(wreck, 3, true);
-    world.sendComms(wreck, '*', true);
-    world.sendComms(wreck, '+', true);
-    world.sendComms(wreck, 3, false);
+    world.getNotices().sendComms(wreck, 3, true);
+    world.getNotices().sendComms(wreck, '*', true);
+    world.getNotices().sendComms(wreck, '+', true);
+    world.getNotices().sendComms(wreck, 3, false);
     EXPECT_EQ(calls, (std::vector<std::string>{"comms wreck 42", "comms wreck 43", "comms wreck 3"}));
 }
 
@@ -146,7 +147,7 @@ TEST_F(CargoDispatchAndCommsTest, OnlyAnUnprovokedObjectAsksThePlayerToStopAbout
     ASSERT_FALSE(trader->isHostileTo(flown));
     seedRandom(5);
     for (int i = 0; i < 40; ++i)
-        world.onAttackedByPlayer(trader, flown);
+        world.getNotices().onAttackedByPlayer(trader, flown);
     const int asked = comms();
     EXPECT_GT(asked, 5);
     EXPECT_LT(asked, 35);
@@ -154,10 +155,10 @@ TEST_F(CargoDispatchAndCommsTest, OnlyAnUnprovokedObjectAsksThePlayerToStopAbout
 
     calls.clear();
     for (int i = 0; i < 40; ++i)
-        world.onAttackedByPlayer(trader, wingman);
+        world.getNotices().onAttackedByPlayer(trader, wingman);
     trader->setCommsOverride(true);
     for (int i = 0; i < 40; ++i)
-        world.onAttackedByPlayer(trader, flown);
+        world.getNotices().onAttackedByPlayer(trader, flown);
     EXPECT_EQ(comms(), 0);
 }
 
@@ -167,14 +168,14 @@ TEST_F(CargoDispatchAndCommsTest, AnObjectHostileToTheAttackerNeverTalks)
     Ship* raider = ship("raider", parts.overworld.pirateHash);
     ASSERT_TRUE(raider->isHostileTo(flown));
     for (int i = 0; i < 40; ++i)
-        world.onAttackedByPlayer(raider, flown);
+        world.getNotices().onAttackedByPlayer(raider, flown);
     EXPECT_EQ(comms(), 0);
 }
 
 TEST_F(CargoDispatchAndCommsTest, AHiredShipGreetsAndTheSoundSwitchStartsOn)
 {
     Ship* hired = ship("hired", parts.overworld.playerHash);
-    world.greetAsHiredShip(hired);
+    world.getWorldServices().greetAsHiredShip(hired);
     EXPECT_EQ(calls.back(), "comms hired 3");
     EXPECT_TRUE(world.isSoundEnabled());
     EXPECT_NE(world.getSoundManager(), nullptr);

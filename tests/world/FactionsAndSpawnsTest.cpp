@@ -40,8 +40,8 @@ protected:
 
     Ship* wasp(bool playerShip, bool finish)
     {
-        return world.createShip("wasp", "Wasp", hashString("wasp"), playerShip, spawnFacing, Ogre::Vector3::ZERO,
-                                pirates->getIdentifierHash(), finish);
+        return world.getFactories().createShip("wasp", "Wasp", hashString("wasp"), playerShip, spawnFacing,
+                                               Ogre::Vector3::ZERO, pirates->getIdentifierHash(), finish);
     }
 };
 
@@ -89,15 +89,16 @@ TEST_F(FactionsAndSpawnsTest, DustCloudsByIdentifierMakeNothing)
 
 TEST_F(FactionsAndSpawnsTest, SpawnedStationIsMadeAsByCreateStation)
 {
-    Station* depot = world.spawnStation(nullptr, "depot 1", "Depot", true, hashString("depot"), spawnFacing,
-                                        Ogre::Vector3(10, 0, 0), pirates->getIdentifierHash());
+    Station* depot =
+        world.getFactories().spawnStation(nullptr, "depot 1", "Depot", true, hashString("depot"), spawnFacing,
+                                          Ogre::Vector3(10, 0, 0), pirates->getIdentifierHash());
     ASSERT_NE(depot, nullptr);
     EXPECT_EQ(world.getStations(), std::vector<Station*>{depot});
     EXPECT_EQ(depot->getName(), "depot 1");
     EXPECT_EQ(depot->getFaction(), pirates);
-    EXPECT_EQ(
-        world.spawnStation(nullptr, "none", "None", true, hashString("nothing"), spawnFacing, Ogre::Vector3::ZERO, 0),
-        nullptr);
+    EXPECT_EQ(world.getFactories().spawnStation(nullptr, "none", "None", true, hashString("nothing"), spawnFacing,
+                                                Ogre::Vector3::ZERO, 0),
+              nullptr);
 }
 
 TEST_F(FactionsAndSpawnsTest, DefenseMineBelongsToAnEnemyOfAllAndNeverExpires)
@@ -106,7 +107,7 @@ TEST_F(FactionsAndSpawnsTest, DefenseMineBelongsToAnEnemyOfAllAndNeverExpires)
     overworld.randomFaction = &enemyOfAll;
     const Ogre::Vector3 where(50, 0, -20);
 
-    Mine* mine = world.createDefenseMine(library.getMine(hashString("spike")), where);
+    Mine* mine = world.getFiring().createDefenseMine(library.getMine(hashString("spike")), where);
 
     ASSERT_NE(mine, nullptr);
     EXPECT_EQ(overworld.events, std::vector<std::string>{"randomFaction 11"});
@@ -121,12 +122,12 @@ TEST_F(FactionsAndSpawnsTest, DefenseMineNeedsADefinitionAndAnEnemyOfAll)
 {
     Faction enemyOfAll(nullptr, static_cast<int>(FactionType::EnemyToAll), hashString("wild"));
     overworld.randomFaction = &enemyOfAll;
-    EXPECT_EQ(world.createDefenseMine(nullptr, Ogre::Vector3::ZERO), nullptr);
+    EXPECT_EQ(world.getFiring().createDefenseMine(nullptr, Ogre::Vector3::ZERO), nullptr);
     EXPECT_TRUE(overworld.events.empty());
 
     overworld.randomFaction = nullptr;
-    EXPECT_EQ(world.createDefenseMine(library.getMine(hashString("spike")), Ogre::Vector3::ZERO), nullptr);
-    EXPECT_TRUE(world.getMinePools().empty() || world.getMinePools().front().active.empty());
+    EXPECT_EQ(world.getFiring().createDefenseMine(library.getMine(hashString("spike")), Ogre::Vector3::ZERO), nullptr);
+    EXPECT_TRUE(world.getMunitionPools().mines().empty() || world.getMunitionPools().mines().front().active.empty());
 }
 
 TEST_F(FactionsAndSpawnsTest, FinishFlagBuildsPartsAndStartsTheAIUnlessThePlayerFlies)
@@ -152,7 +153,7 @@ TEST_F(FactionsAndSpawnsTest, FinishingLaterCompletesABareShip)
 {
     Ship* ship = wasp(false, false);
     ASSERT_NE(ship, nullptr);
-    world.finishShipCreation(ship);
+    world.getFactories().finishShipCreation(ship);
     EXPECT_TRUE(ship->isAIActive());
     EXPECT_EQ(world.getAttachments().size(), 1u);
 }

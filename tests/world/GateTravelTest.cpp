@@ -37,7 +37,7 @@ protected:
 
     Gate* gate(const std::string& name, const Ogre::Vector3& position = Ogre::Vector3::ZERO)
     {
-        Gate* made = world.createGate(name, name, 0, position, noTurn, hashString("gate"));
+        Gate* made = world.getFactories().createGate(name, name, 0, position, noTurn, hashString("gate"));
         made->setLinkedMapName("next" + name);
         made->setLinkedGateName("far" + name);
         return made;
@@ -45,7 +45,7 @@ protected:
     Ship* ship(const std::string& name, std::uint32_t faction, bool flown = false,
                const Ogre::Vector3& position = Ogre::Vector3::ZERO)
     {
-        return world.createShip(name, name, hashString("hull"), flown, noTurn, position, faction);
+        return world.getFactories().createShip(name, name, hashString("hull"), flown, noTurn, position, faction);
     }
     Ship* playerShip(const std::string& name, const Ogre::Vector3& position = Ogre::Vector3::ZERO)
     {
@@ -54,7 +54,7 @@ protected:
     // The ship enters the gate and has flown far enough out of it to leave the sector.
     void passThrough(Ship* traveller, Gate* through)
     {
-        ASSERT_FALSE(world.tryEnterGate(traveller, through, true));
+        ASSERT_FALSE(world.getGateTravel().tryEnterGate(traveller, through, true));
         const auto& departing = world.getDepartingShips();
         ASSERT_NE(std::find(departing.begin(), departing.end(), traveller), departing.end());
         // Out of the physics, so that nothing but the departure moves it.
@@ -63,7 +63,7 @@ protected:
         world.update(0.01f);
     }
     bool travelRequested() const { return std::count(calls.begin(), calls.end(), "gateTravel nextalpha faralpha") > 0; }
-    const std::vector<GateTravelRecord>& records() const { return world.getGateTravelRecords(); }
+    const std::vector<GateTravelRecord>& records() const { return world.getGateTravel().getRecords().all(); }
 };
 
 TEST_F(GateTravelTest, AShipTakenByAGateLeavesEveryHolderAndIsRefusedWhileAttached)
@@ -74,14 +74,14 @@ TEST_F(GateTravelTest, AShipTakenByAGateLeavesEveryHolderAndIsRefusedWhileAttach
     hunter->setTargetDirect(prey);
     prey->setPlayerControlled(true);
 
-    EXPECT_FALSE(world.tryEnterGate(prey, alpha, true));
+    EXPECT_FALSE(world.getGateTravel().tryEnterGate(prey, alpha, true));
     EXPECT_EQ(hunter->getTarget(), nullptr);
     EXPECT_TRUE(world.getShips().size() == 1 && world.getShips().front() == hunter);
     EXPECT_EQ(prey->getAttachedTo(), alpha);
-    EXPECT_TRUE(world.tryEnterGate(prey, alpha, true)) << "attached already";
+    EXPECT_TRUE(world.getGateTravel().tryEnterGate(prey, alpha, true)) << "attached already";
     // Unforced, a ship on the far side of the gate is refused.
     Ship* behind = playerShip("behind", {0, 0, 50});
-    EXPECT_TRUE(world.tryEnterGate(behind, alpha, false));
+    EXPECT_TRUE(world.getGateTravel().tryEnterGate(behind, alpha, false));
     EXPECT_FALSE(behind->isAttached());
 }
 
@@ -108,7 +108,7 @@ TEST_F(GateTravelTest, ThePlayersSideTravelsWhenItsLastCommandableShipIsThroughA
 
     passThrough(last, alpha);
     EXPECT_TRUE(travelRequested());
-    EXPECT_EQ(world.getTravelGate(), alpha);
+    EXPECT_EQ(world.getGateTravel().getTravelGate(), alpha);
     ASSERT_EQ(records().size(), 3u);
     EXPECT_EQ(records()[2].ship, last);
 }
@@ -137,7 +137,8 @@ TEST_F(GateTravelTest, AStoredShipsDocksCloseUntilItComesOutOfTheArrivalGate)
         hauler->docks.back().dockType = static_cast<int>(kind);
     }
     Gate* alpha = gate("alpha");
-    Ship* own = world.createShip("own", "own", hashString("hauler"), true, noTurn, {}, parts.overworld.playerHash);
+    Ship* own = world.getFactories().createShip("own", "own", hashString("hauler"), true, noTurn, {},
+                                                parts.overworld.playerHash);
     const auto docksOpen = [own] {
         return std::vector<bool>{own->getDocks().getOreDocks().front()->isOpen(),
                                  own->getDocks().getPodDocks().front()->isOpen()};
@@ -149,7 +150,7 @@ TEST_F(GateTravelTest, AStoredShipsDocksCloseUntilItComesOutOfTheArrivalGate)
     EXPECT_EQ(docksOpen(), (std::vector<bool>{false, false}));
     EXPECT_FALSE(own->getDocks().getOreDocks().front()->attach(alpha)) << "a closed dock takes nothing in";
 
-    world.placeArrivals("alpha");
+    world.getGateTravel().placeArrivals("alpha");
     EXPECT_EQ(docksOpen(), (std::vector<bool>{true, true}));
 }
 
@@ -158,7 +159,7 @@ TEST_F(GateTravelTest, ADepartingShipWithItsBodyFliesOutAlongTheGateAndLeaves)
     Gate* alpha = gate("alpha");
     Ship* stranger = ship("stranger", parts.overworld.pirateHash, false, {0, 0, 50});
     ASSERT_NE(stranger->getBody(), nullptr);
-    ASSERT_FALSE(world.tryEnterGate(stranger, alpha, true));
+    ASSERT_FALSE(world.getGateTravel().tryEnterGate(stranger, alpha, true));
     float previous = stranger->getPosition().distance(alpha->getPosition());
     for (int frame = 0; frame < 60; ++frame) {
         world.update(1.0f / 30);
@@ -182,14 +183,14 @@ TEST_F(GateTravelTest, AGateThatRemovesFromTheUnitCapStopsTheShipCounting)
     alpha->finishLoading(document.first_node());
     Ship* counted = ship("counted", parts.overworld.pirateHash);
     counted->setCountsAgainstUnitCap(true);
-    world.incrementShipCountOfClass(travellerClass);
-    world.incrementShipCountOfClass(travellerClass);
+    world.getFleet().incrementShipCountOfClass(travellerClass);
+    world.getFleet().incrementShipCountOfClass(travellerClass);
 
     passThrough(counted, alpha);
     ASSERT_EQ(records().size(), 1u);
     EXPECT_FALSE(records()[0].countsAgainstUnitCap);
     EXPECT_FALSE(counted->countsAgainstUnitCap());
-    EXPECT_EQ(world.getShipCountOfClass(travellerClass), 1);
+    EXPECT_EQ(world.getFleet().getShipCountOfClass(travellerClass), 1);
 }
 
 TEST_F(GateTravelTest, TheGateTravelLoadTakesCommandableShipsNearestTheGateFirstAsData)
@@ -202,9 +203,9 @@ TEST_F(GateTravelTest, TheGateTravelLoadTakesCommandableShipsNearestTheGateFirst
     Ship* transport = playerShip("transport", {0, 0, 20});
     transport->setTemporaryTransport(true);
     Ship* pirate = ship("pirate", parts.overworld.pirateHash);
-    world.startGateTravel(alpha);
+    world.getGateTravel().startGateTravel(alpha);
 
-    world.storeTravellersForGateTravel();
+    world.getGateTravel().storeTravellersForGateTravel();
     ASSERT_EQ(records().size(), 2u);
     EXPECT_EQ(records()[0].name, "near");
     EXPECT_EQ(records()[1].name, "far");
@@ -221,12 +222,12 @@ TEST_F(GateTravelTest, ArrivalsGoToTheNamedLiveGateElseTheFirstAndTheFirstComesO
     passThrough(one, leaving);
     passThrough(two, leaving);
     world.clearAll();
-    world.placeArrivals("beta");
+    world.getGateTravel().placeArrivals("beta");
     EXPECT_EQ(records().size(), 2u) << "without a gate the records wait";
 
     gate("alpha");
     Gate* beta = gate("beta");
-    world.placeArrivals("beta");
+    world.getGateTravel().placeArrivals("beta");
     EXPECT_TRUE(records().empty());
     EXPECT_EQ(world.getShips(), std::vector<Ship*>{one}) << "the first arrival is back in the sector";
     EXPECT_EQ(beta->getQueuedShips(), std::vector<Ship*>{two});
@@ -241,10 +242,10 @@ TEST_F(GateTravelTest, ARecordWithoutItsShipIsMadeAgainByTheArrivalGate)
     record.definitionId = "hull";
     record.factionId = "player";
     record.health = 40;
-    world.addGateTravelRecord(record);
-    world.addGateTravelRecord(record);
+    world.getGateTravel().getRecords().add(record);
+    world.getGateTravel().getRecords().add(record);
 
-    world.placeArrivals("");
+    world.getGateTravel().placeArrivals("");
     EXPECT_TRUE(records().empty());
     EXPECT_TRUE(alpha->getArrivalRecords().empty());
     ASSERT_EQ(world.getShips().size(), 2u);
@@ -265,11 +266,11 @@ TEST_F(GateTravelTest, DestroyingTravellersByNameTakesRecordsAndQueuedArrivals)
     passThrough(kept, alpha);
     alpha->queueShipsFrom({nullptr, "doomed", "", "", "hull", "", 1, false, {}});
 
-    world.destroyTravellersNamed("doomed");
+    world.getGateTravel().destroyTravellersNamed("doomed");
     ASSERT_EQ(records().size(), 1u);
     EXPECT_EQ(records()[0].ship, kept);
     EXPECT_TRUE(alpha->getArrivalRecords().empty());
-    world.destroyTravellersNamed("nobody");
+    world.getGateTravel().destroyTravellersNamed("nobody");
     EXPECT_EQ(records().size(), 1u);
 }
 

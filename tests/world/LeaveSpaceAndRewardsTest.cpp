@@ -39,42 +39,42 @@ protected:
 
     Ship* playerShip(const Ogre::Vector3& position = Ogre::Vector3::ZERO)
     {
-        return world.createShip("me", "me", hashString("fighter"), true, Ogre::Quaternion::IDENTITY, position,
-                                parts.overworld.playerHash);
+        return world.getFactories().createShip("me", "me", hashString("fighter"), true, Ogre::Quaternion::IDENTITY,
+                                               position, parts.overworld.playerHash);
     }
     Ship* pirate(const Ogre::Vector3& position)
     {
-        return world.createShip("pirate", "pirate", hashString("fighter"), false, Ogre::Quaternion::IDENTITY, position,
-                                parts.overworld.pirateHash);
+        return world.getFactories().createShip("pirate", "pirate", hashString("fighter"), false,
+                                               Ogre::Quaternion::IDENTITY, position, parts.overworld.pirateHash);
     }
-    const std::string& guiLine() const { return world.getMessageText(WorldFactory::GuiLine); }
+    const std::string& guiLine() const { return world.getMessages().get(WorldFactory::GuiLine).text; }
 };
 
 TEST_F(LeaveSpaceAndRewardsTest, EnemyCheckNeedsAPlayerShipAndMeasuresTrueDistanceStrictly)
 {
-    EXPECT_FALSE(world.checkEnemyTooClose(false));
+    EXPECT_FALSE(world.getLeaveSpaceChecks().checkEnemyTooClose(false));
     EXPECT_EQ(guiLine(), " ");
 
     playerShip();
-    EXPECT_TRUE(world.checkEnemyTooClose(false));
+    EXPECT_TRUE(world.getLeaveSpaceChecks().checkEnemyTooClose(false));
 
     Ship* enemy = pirate({9999.2f, 0, 0});
     world.getLeaveSpaceChecks().setCountdown(1);
-    EXPECT_FALSE(world.checkEnemyTooClose(true));
+    EXPECT_FALSE(world.getLeaveSpaceChecks().checkEnemyTooClose(true));
     EXPECT_EQ(guiLine(), " ") << "a silent check shows nothing";
-    EXPECT_FLOAT_EQ(world.getLeaveSpaceCountdown(), 5) << "but restarts the countdown";
+    EXPECT_FLOAT_EQ(world.getLeaveSpaceChecks().getCountdown(), 5) << "but restarts the countdown";
 
     world.getLeaveSpaceChecks().setCountdown(1);
-    EXPECT_FALSE(world.checkEnemyTooClose(false));
+    EXPECT_FALSE(world.getLeaveSpaceChecks().checkEnemyTooClose(false));
     EXPECT_EQ(guiLine(), enemyTooCloseText);
-    EXPECT_FLOAT_EQ(world.getMessage(WorldFactory::GuiLine).secondsLeft, 10);
-    EXPECT_FLOAT_EQ(world.getLeaveSpaceCountdown(), 5);
+    EXPECT_FLOAT_EQ(world.getMessages().get(WorldFactory::GuiLine).secondsLeft, 10);
+    EXPECT_FLOAT_EQ(world.getLeaveSpaceChecks().getCountdown(), 5);
 
     enemy->setPosition({0, 10000, 0});
-    EXPECT_TRUE(world.checkEnemyTooClose(false));
+    EXPECT_TRUE(world.getLeaveSpaceChecks().checkEnemyTooClose(false));
     enemy->markRemoved();
     enemy->setPosition({0, 10, 0});
-    EXPECT_TRUE(world.checkEnemyTooClose(false)) << "a ship being removed is no threat";
+    EXPECT_TRUE(world.getLeaveSpaceChecks().checkEnemyTooClose(false)) << "a ship being removed is no threat";
 }
 
 TEST_F(LeaveSpaceAndRewardsTest, CountdownTextsFollowWhatIsLeft)
@@ -92,12 +92,12 @@ TEST_F(LeaveSpaceAndRewardsTest, CountdownTextsFollowWhatIsLeft)
         {-0.01f, true, " "},
     };
     for (const Case& c : cases) {
-        world.clearMessages();
+        world.getMessages().clear();
         world.getLeaveSpaceChecks().setCountdown(c.countdown);
-        EXPECT_EQ(world.calculateOverworldPosition(false), c.answer) << c.countdown;
+        EXPECT_EQ(world.getLeaveSpaceChecks().calculateOverworldPosition(false), c.answer) << c.countdown;
         EXPECT_EQ(guiLine(), c.text) << c.countdown;
-        world.clearMessages();
-        EXPECT_EQ(world.calculateOverworldPosition(true), c.answer) << c.countdown;
+        world.getMessages().clear();
+        EXPECT_EQ(world.getLeaveSpaceChecks().calculateOverworldPosition(true), c.answer) << c.countdown;
         EXPECT_EQ(guiLine(), " ") << c.countdown;
     }
 }
@@ -106,9 +106,9 @@ TEST_F(LeaveSpaceAndRewardsTest, CountdownRunsDownWithTheFrames)
 {
     world.update(2);
     world.update(3.5f);
-    EXPECT_TRUE(world.calculateOverworldPosition(true));
-    world.resetLeaveSpaceCountdown();
-    EXPECT_FALSE(world.calculateOverworldPosition(true));
+    EXPECT_TRUE(world.getLeaveSpaceChecks().calculateOverworldPosition(true));
+    world.getLeaveSpaceChecks().resetLeaveSpaceCountdown();
+    EXPECT_FALSE(world.getLeaveSpaceChecks().calculateOverworldPosition(true));
 }
 
 TEST_F(LeaveSpaceAndRewardsTest, EveryRewardKindIsFoundByItsOwnKindAndIdentifier)
@@ -134,21 +134,24 @@ TEST_F(LeaveSpaceAndRewardsTest, EveryRewardKindIsFoundByItsOwnKindAndIdentifier
     cases[5].identifier = "2500";
 
     for (const Case& c : cases)
-        EXPECT_FALSE(world.hasReward(c.reward.type, hashString(c.identifier)));
+        EXPECT_FALSE(world.getMissionRewards().hasReward(c.reward.type, hashString(c.identifier)));
     for (const Case& c : cases)
-        world.applyMissionReward(c.reward);
+        world.getMissionRewards().applyMissionReward(c.reward);
     for (const Case& c : cases) {
-        EXPECT_TRUE(world.hasReward(c.reward.type, hashString(c.identifier))) << c.identifier;
-        EXPECT_FALSE(world.hasReward(c.reward.type, hashString(c.identifier + "x"))) << c.identifier;
+        EXPECT_TRUE(world.getMissionRewards().hasReward(c.reward.type, hashString(c.identifier))) << c.identifier;
+        EXPECT_FALSE(world.getMissionRewards().hasReward(c.reward.type, hashString(c.identifier + "x")))
+            << c.identifier;
     }
-    EXPECT_FALSE(world.hasReward(RewardType::Station, hashString("hornet"))) << "the kind must match too";
-    EXPECT_EQ(world.getRewards().size(), cases.size()) << "every reward is recorded, even one with no effect";
+    EXPECT_FALSE(world.getMissionRewards().hasReward(RewardType::Station, hashString("hornet")))
+        << "the kind must match too";
+    EXPECT_EQ(world.getMissionRewards().applied().size(), cases.size())
+        << "every reward is recorded, even one with no effect";
 }
 
 TEST_F(LeaveSpaceAndRewardsTest, RewardsFillTheNamedBaseRaiseTheFleetCapAndPayCredits)
 {
-    AsteroidBase* base = world.createAsteroidBase("haven", "Haven", hashString("rockBase"), Ogre::Quaternion::IDENTITY,
-                                                  Ogre::Vector3::ZERO, true, 0);
+    AsteroidBase* base = world.getFactories().createAsteroidBase(
+        "haven", "Haven", hashString("rockBase"), Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO, true, 0);
     ASSERT_NE(base, nullptr);
     const int energy = base->getBase().getResource(Base::Energy);
     const int food = base->getBase().getResource(Base::Food);
@@ -159,7 +162,7 @@ TEST_F(LeaveSpaceAndRewardsTest, RewardsFillTheNamedBaseRaiseTheFleetCapAndPayCr
     resources.energy = 100;
     resources.food = 20;
     resources.ore = 3;
-    world.applyMissionReward(resources);
+    world.getMissionRewards().applyMissionReward(resources);
     EXPECT_EQ(base->getBase().getResource(Base::Energy), energy + 100);
     EXPECT_EQ(base->getBase().getResource(Base::Food), food + 20);
     EXPECT_EQ(base->getBase().getResource(Base::Ore), ore + 3);
@@ -168,22 +171,23 @@ TEST_F(LeaveSpaceAndRewardsTest, RewardsFillTheNamedBaseRaiseTheFleetCapAndPayCr
     cap.type = RewardType::ShipUnitCap;
     cap.shipClass = "corvette";
     cap.addToCap = 2;
-    world.applyMissionReward(cap);
-    world.applyMissionReward(cap);
-    EXPECT_EQ(world.getShipCapBonus(4), 4);
+    world.getMissionRewards().applyMissionReward(cap);
+    world.getMissionRewards().applyMissionReward(cap);
+    EXPECT_EQ(world.getFleet().getShipCapBonus(4), 4);
 
     Reward credits;
     credits.type = RewardType::Credit;
     credits.credits = 750;
-    world.applyMissionReward(credits);
+    world.getMissionRewards().applyMissionReward(credits);
     EXPECT_EQ(parts.overworld.credits, 750);
 }
 
 TEST_F(LeaveSpaceAndRewardsTest, DifficultyScalesThePlayersIncomingDamage)
 {
     // A ship of the player's side that the player does not fly, so no other damage rule applies.
-    Ship* mine = world.createShip("wing", "wing", hashString("fighter"), false, Ogre::Quaternion::IDENTITY,
-                                  Ogre::Vector3::ZERO, parts.overworld.playerHash);
+    Ship* mine =
+        world.getFactories().createShip("wing", "wing", hashString("fighter"), false, Ogre::Quaternion::IDENTITY,
+                                        Ogre::Vector3::ZERO, parts.overworld.playerHash);
     Ship* theirs = pirate({500, 0, 0});
     const auto hit = [](Ship* ship) {
         ship->setHealth(100);
@@ -198,15 +202,15 @@ TEST_F(LeaveSpaceAndRewardsTest, DifficultyScalesThePlayersIncomingDamage)
     };
     const Case cases[] = {{1, 8.5f}, {2, 7.5f}, {7, 7.5f}, {0, 10}};
     for (const Case& c : cases) {
-        world.setDifficulty(c.mode);
+        world.getDifficulty().setDifficulty(c.mode);
         EXPECT_FLOAT_EQ(hit(mine), c.damage) << c.mode;
         EXPECT_FLOAT_EQ(hit(theirs), 10) << c.mode;
     }
-    EXPECT_FLOAT_EQ(world.getDamageFactor(), 0.99f);
+    EXPECT_FLOAT_EQ(world.getDifficulty().getFactor(), 0.99f);
 
     // Choosing normal while normal leaves a flag set elsewhere as it is.
     mine->setDifficultyDamage(true);
-    world.setDifficultyNormal();
+    world.getDifficulty().setDifficultyNormal();
     EXPECT_FLOAT_EQ(hit(mine), 9.9f);
 }
 

@@ -65,18 +65,21 @@ protected:
     // clearAll takes the launcher with everything else.
     void makeLauncher()
     {
-        launcher = world.createShip("launcher", "launcher", hashString("hull"), false, Ogre::Quaternion::IDENTITY,
-                                    Ogre::Vector3(10, 20, 30), parts.overworld.pirateHash);
+        launcher = world.getFactories().createShip("launcher", "launcher", hashString("hull"), false,
+                                                   Ogre::Quaternion::IDENTITY, Ogre::Vector3(10, 20, 30),
+                                                   parts.overworld.pirateHash);
     }
 
     Projectile* fire(std::uint32_t key)
     {
-        return world.fireProjectile(key, nullptr, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY,
-                                    Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO, Ogre::Vector3::ZERO, nullptr);
+        return world.getFiring().fireProjectile(key, nullptr, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY,
+                                                Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO, Ogre::Vector3::ZERO,
+                                                nullptr);
     }
     int swarm(bool limit, int count, int kind, std::uint32_t key, int counter)
     {
-        world.spawnSwarm(launcher, nullptr, Ogre::Vector3::ZERO, nullptr, limit, count, kind, key, 50, counter);
+        world.getFiring().spawnSwarm(launcher, nullptr, Ogre::Vector3::ZERO, nullptr, limit, count, kind, key, 50,
+                                     counter);
         return counter;
     }
 };
@@ -90,19 +93,19 @@ TEST_F(MunitionFiringTest, PoolsGrowOnlyWhileShotsAreInFlightAndReuseTheOldestId
     const std::string prefix = "Projectile " + std::to_string(pulse) + " - ";
     EXPECT_EQ(first->getName(), prefix + "0");
     EXPECT_EQ(second->getName(), prefix + "1");
-    ASSERT_EQ(world.getProjectilePools().size(), 1u);
+    ASSERT_EQ(world.getMunitionPools().projectiles().size(), 1u);
 
-    world.returnProjectile(world.projectilePoolFor(pulse), 0);
-    world.returnProjectile(world.projectilePoolFor(pulse), 0);
+    MunitionPools::returnProjectile(world.getMunitionPools().projectilePoolFor(pulse), 0);
+    MunitionPools::returnProjectile(world.getMunitionPools().projectilePoolFor(pulse), 0);
     EXPECT_EQ(fire(pulse), first) << "the oldest idle one is reused first";
     EXPECT_EQ(fire(pulse), second);
     EXPECT_EQ(fire(pulse)->getName(), prefix + "2");
 
     fire(spark);
-    ASSERT_EQ(world.getProjectilePools().size(), 2u);
-    EXPECT_EQ(world.getProjectilePools()[0].definitionKey, pulse) << "pools keep the order of first use";
-    EXPECT_EQ(world.getProjectilePools()[1].definitionKey, spark);
-    EXPECT_EQ(world.getProjectilePools()[0].active.size(), 3u);
+    ASSERT_EQ(world.getMunitionPools().projectiles().size(), 2u);
+    EXPECT_EQ(world.getMunitionPools().projectiles()[0].definitionKey, pulse) << "pools keep the order of first use";
+    EXPECT_EQ(world.getMunitionPools().projectiles()[1].definitionKey, spark);
+    EXPECT_EQ(world.getMunitionPools().projectiles()[0].active.size(), 3u);
 }
 
 TEST_F(MunitionFiringTest, BillboardPoolsMakeTheirTwoSetsOnceAndClearAllDestroysThem)
@@ -113,9 +116,9 @@ TEST_F(MunitionFiringTest, BillboardPoolsMakeTheirTwoSetsOnceAndClearAllDestroys
     fire(hashString("flare"));
     fire(hashString("flare"));
     fire(pulse);
-    ASSERT_EQ(world.getProjectilePools().size(), 2u);
-    Ogre::BillboardSet* head = world.getProjectileHeadBillboards(flare);
-    Ogre::BillboardSet* tail = world.getProjectileTailBillboards(flare);
+    ASSERT_EQ(world.getMunitionPools().projectiles().size(), 2u);
+    Ogre::BillboardSet* head = world.getMunitionPools().getProjectileHeadBillboards(flare);
+    Ogre::BillboardSet* tail = world.getMunitionPools().getProjectileTailBillboards(flare);
     ASSERT_NE(head, nullptr);
     ASSERT_NE(tail, nullptr);
     const std::string id = std::to_string(hashString("flare"));
@@ -123,8 +126,8 @@ TEST_F(MunitionFiringTest, BillboardPoolsMakeTheirTwoSetsOnceAndClearAllDestroys
     EXPECT_EQ(tail->getName(), "Projectile Tail BBSet" + id);
     EXPECT_EQ(tail->getBillboardType(), Ogre::BBT_ORIENTED_SELF);
     EXPECT_TRUE(head->isAttached());
-    EXPECT_EQ(world.getProjectileHeadBillboards(tracer), nullptr) << "a tracer pool has no sets";
-    EXPECT_EQ(world.getProjectileTailBillboards(nullptr), nullptr);
+    EXPECT_EQ(world.getMunitionPools().getProjectileHeadBillboards(tracer), nullptr) << "a tracer pool has no sets";
+    EXPECT_EQ(world.getMunitionPools().getProjectileTailBillboards(nullptr), nullptr);
 
     world.clearAll();
     EXPECT_FALSE(headless::scene()->hasBillboardSet("Projectile Head BBSet" + id));
@@ -137,34 +140,35 @@ TEST_F(MunitionFiringTest, UnknownOrUnusableDefinitionsLeaveOneEmptyPool)
     const std::uint32_t unknown = hashString("unknown");
     EXPECT_EQ(fire(unknown), nullptr);
     EXPECT_EQ(fire(unknown), nullptr);
-    ASSERT_EQ(world.getProjectilePools().size(), 1u);
-    EXPECT_TRUE(world.getProjectilePools()[0].idle.empty());
-    EXPECT_TRUE(world.getProjectilePools()[0].active.empty());
+    ASSERT_EQ(world.getMunitionPools().projectiles().size(), 1u);
+    EXPECT_TRUE(world.getMunitionPools().projectiles()[0].idle.empty());
+    EXPECT_TRUE(world.getMunitionPools().projectiles()[0].active.empty());
 
-    EXPECT_EQ(world.launchMissile(dud, launcher, nullptr, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY, nullptr,
-                                  Ogre::Vector3::ZERO),
+    EXPECT_EQ(world.getFiring().launchMissile(dud, launcher, nullptr, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY,
+                                              nullptr, Ogre::Vector3::ZERO),
               nullptr)
         << "a missile kind that is not to be used makes nothing";
-    EXPECT_EQ(
-        world.createMine(unknown, nullptr, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO, 1),
-        nullptr);
-    EXPECT_EQ(world.getMissilePools().size(), 1u);
-    EXPECT_EQ(world.getMinePools().size(), 1u);
+    EXPECT_EQ(world.getFiring().createMine(unknown, nullptr, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY,
+                                           Ogre::Vector3::ZERO, 1),
+              nullptr);
+    EXPECT_EQ(world.getMunitionPools().missiles().size(), 1u);
+    EXPECT_EQ(world.getMunitionPools().mines().size(), 1u);
 }
 
 TEST_F(MunitionFiringTest, MissilesAndMinesStartAtTheLauncherAndAreNamedByKind)
 {
     parts.gameState.calls.clear();
-    Missile* torpedo = world.launchMissile(fish, launcher, nullptr, Ogre::Vector3(0, 0, -7), Ogre::Quaternion::IDENTITY,
-                                           launcher->getNode(), Ogre::Vector3(0, 0, -2));
+    Missile* torpedo =
+        world.getFiring().launchMissile(fish, launcher, nullptr, Ogre::Vector3(0, 0, -7), Ogre::Quaternion::IDENTITY,
+                                        launcher->getNode(), Ogre::Vector3(0, 0, -2));
     ASSERT_NE(torpedo, nullptr);
     EXPECT_NE(dynamic_cast<Torpedo*>(torpedo), nullptr);
     EXPECT_EQ(torpedo->getName(), "Torpedo " + std::to_string(fish) + " - 0");
     EXPECT_EQ(torpedo->getPosition(), Ogre::Vector3(10, 20, 28));
-    EXPECT_EQ(world.getMissilePools()[0].active, (std::vector<Missile*>{torpedo}));
+    EXPECT_EQ(world.getMunitionPools().missiles()[0].active, (std::vector<Missile*>{torpedo}));
 
-    Mine* mine =
-        world.createMine(spike, nullptr, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY, Ogre::Vector3(5, 5, 5), 3);
+    Mine* mine = world.getFiring().createMine(spike, nullptr, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY,
+                                              Ogre::Vector3(5, 5, 5), 3);
     ASSERT_NE(mine, nullptr);
     EXPECT_EQ(mine->getName(), "Mine " + std::to_string(spike) + " - 0");
     EXPECT_EQ(parts.gameState.calls, std::vector<std::string>{"missileLaunched"}) << "only missiles are reported";
@@ -194,14 +198,16 @@ TEST_F(MunitionFiringTest, SalvosFollowTheGenerationCounter)
         world.clearAll();
         makeLauncher();
         EXPECT_EQ(swarm(c.limit, 3, c.kind, c.kind == 10 ? spike : dart, c.counter), c.counterAfter);
-        const size_t missiles = world.getMissilePools().empty() ? 0 : world.getMissilePools()[0].active.size();
-        const size_t mines = world.getMinePools().empty() ? 0 : world.getMinePools()[0].active.size();
+        const size_t missiles =
+            world.getMunitionPools().missiles().empty() ? 0 : world.getMunitionPools().missiles()[0].active.size();
+        const size_t mines =
+            world.getMunitionPools().mines().empty() ? 0 : world.getMunitionPools().mines()[0].active.size();
         EXPECT_EQ(missiles, c.missiles) << c.counter;
         EXPECT_EQ(mines, c.mines) << c.counter;
-        for (const auto& pool : world.getMissilePools())
+        for (const auto& pool : world.getMunitionPools().missiles())
             for (Missile* missile : pool.active)
                 EXPECT_EQ(missile->getGenerationCounter(), c.limit ? c.counterAfter : 0);
-        for (const auto& pool : world.getMinePools())
+        for (const auto& pool : world.getMunitionPools().mines())
             for (Mine* mine : pool.active)
                 EXPECT_EQ(mine->getGenerationCounter(), c.counterAfter);
     }
@@ -214,8 +220,8 @@ TEST_F(MunitionFiringTest, ASingleMunitionSalvoTurnsBy25To49DegreesAboutYawAndPi
         makeLauncher();
         seedRandom(seed);
         swarm(false, 1, 9, dart, 0);
-        ASSERT_EQ(world.getMissilePools()[0].active.size(), 1u);
-        const Ogre::Quaternion q = world.getMissilePools()[0].active[0]->getOrientation();
+        ASSERT_EQ(world.getMunitionPools().missiles()[0].active.size(), 1u);
+        const Ogre::Quaternion q = world.getMunitionPools().missiles()[0].active[0]->getOrientation();
         // The yaw about Y moves the X axis; the pitch about X then tilts the Y axis.
         const Ogre::Vector3 xAxis = q * Ogre::Vector3::UNIT_X;
         const Ogre::Vector3 yAxis = q * Ogre::Vector3::UNIT_Y;
@@ -225,7 +231,8 @@ TEST_F(MunitionFiringTest, ASingleMunitionSalvoTurnsBy25To49DegreesAboutYawAndPi
         EXPECT_LE(yaw, 49 + 0.01f) << seed;
         EXPECT_GE(pitch, 25 - 0.01f) << seed;
         EXPECT_LE(pitch, 49 + 0.01f) << seed;
-        EXPECT_TRUE(world.getMissilePools()[0].active[0]->getPosition().positionEquals(launcher->getPosition(), 1e-3f));
+        EXPECT_TRUE(world.getMunitionPools().missiles()[0].active[0]->getPosition().positionEquals(
+            launcher->getPosition(), 1e-3f));
     }
 }
 

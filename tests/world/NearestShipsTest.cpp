@@ -35,7 +35,8 @@ protected:
 
     Ship* ship(const std::string& name, const char* kind, const Ogre::Vector3& position, Faction* faction)
     {
-        Ship* made = world.createShip(name, name, hashString(kind), false, Ogre::Quaternion::IDENTITY, position, 0);
+        Ship* made = world.getFactories().createShip(name, name, hashString(kind), false, Ogre::Quaternion::IDENTITY,
+                                                     position, 0);
         made->setFactionPointer(faction);
         return made;
     }
@@ -82,8 +83,9 @@ TEST_F(NearestShipsTest, FindsTheNearestOfTheAcceptedGroupsNearestFirstWithTiesI
             EXPECT_EQ(pirateFighters(from, count), sortedByDistance(wanted, from, count)) << from << " " << count;
     }
     // Halfway between two pirate fighters (at x 80 and 120 of the far grid): the tie goes to the earlier one.
-    Ship* earlier = world.findShipByName("s202");
-    ASSERT_EQ(world.findShipByName("s203")->getPosition() - earlier->getPosition(), Ogre::Vector3(40, 0, 0));
+    Ship* earlier = world.getQueries().findShipByName("s202");
+    ASSERT_EQ(world.getQueries().findShipByName("s203")->getPosition() - earlier->getPosition(),
+              Ogre::Vector3(40, 0, 0));
     EXPECT_EQ(pirateFighters({100, 0, 600}, 1), std::vector<Ship*>{earlier});
 }
 

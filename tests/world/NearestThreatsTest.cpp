@@ -38,13 +38,13 @@ protected:
 
     Ship* ship(const std::string& name, const char* kind, Faction* faction, const Ogre::Vector3& position)
     {
-        return world.createShip(name, name, hashString(kind), false, Ogre::Quaternion::IDENTITY, position,
-                                faction->getIdentifierHash());
+        return world.getFactories().createShip(name, name, hashString(kind), false, Ogre::Quaternion::IDENTITY,
+                                               position, faction->getIdentifierHash());
     }
     Missile* missile(PhysicalObject* owner, PhysicalObject* target, const Ogre::Vector3& position)
     {
-        Missile* shot = world.launchMissile(hashString("dart"), owner, target, Ogre::Vector3::ZERO,
-                                            Ogre::Quaternion::IDENTITY, nullptr, Ogre::Vector3::ZERO);
+        Missile* shot = world.getFiring().launchMissile(hashString("dart"), owner, target, Ogre::Vector3::ZERO,
+                                                        Ogre::Quaternion::IDENTITY, nullptr, Ogre::Vector3::ZERO);
         shot->setPosition(position);
         return shot;
     }
@@ -92,12 +92,14 @@ TEST_F(NearestThreatsTest, IncomingMissilesNeedNotBeAimedAtTheObjectUnlessAsked)
     Missile* atOwn = missile(raider, own, {0, 0, 60});
     missile(wing, raider, {0, 0, 5}); // the own side's missile is never a threat
 
-    EXPECT_EQ(world.getNearestIncomingMissile(own, true), atOwn);
-    EXPECT_EQ(world.getNearestIncomingMissile(own, false), atWing) << "any missile of another side, aimed or not";
+    EXPECT_EQ(world.getQueries().getNearestIncomingMissile(own, true), atOwn);
+    EXPECT_EQ(world.getQueries().getNearestIncomingMissile(own, false), atWing)
+        << "any missile of another side, aimed or not";
 
     atOwn->markRemoved();
-    EXPECT_EQ(world.getNearestIncomingMissile(own, true), nullptr) << "a missile being removed is no threat";
-    EXPECT_EQ(world.getNearestIncomingMissile(nullptr, false), nullptr);
+    EXPECT_EQ(world.getQueries().getNearestIncomingMissile(own, true), nullptr)
+        << "a missile being removed is no threat";
+    EXPECT_EQ(world.getQueries().getNearestIncomingMissile(nullptr, false), nullptr);
 }
 
 TEST_F(NearestThreatsTest, ShipsMatchingIncludeDyingOnesButNotRemovedOnes)
@@ -105,15 +107,17 @@ TEST_F(NearestThreatsTest, ShipsMatchingIncludeDyingOnesButNotRemovedOnes)
     Ship* own = ship("own", "fighter", player, Ogre::Vector3::ZERO);
     Ship* dying = ship("dying", "fighter", pirates, {0, 0, 100});
     Ship* removed = ship("removed", "fighter", pirates, {0, 0, 50});
-    Station* fort = world.createStation(nullptr, "fort", "fort", true, hashString("fort"), Ogre::Quaternion::IDENTITY,
-                                        {0, 0, 200}, pirates->getIdentifierHash());
+    Station* fort =
+        world.getFactories().createStation(nullptr, "fort", "fort", true, hashString("fort"),
+                                           Ogre::Quaternion::IDENTITY, {0, 0, 200}, pirates->getIdentifierHash());
     ship("wing", "fighter", player, {0, 0, 10});
     fort->setAttackTarget(own, true);
     dying->startDying();
     removed->markRemoved();
 
-    EXPECT_EQ(world.getNearestShipMatching(own, false), dying) << "a ship still dying is hostile until removed";
-    EXPECT_EQ(world.getNearestShipMatching(own, true), fort) << "only those whose target is the object";
+    EXPECT_EQ(world.getQueries().getNearestShipMatching(own, false), dying)
+        << "a ship still dying is hostile until removed";
+    EXPECT_EQ(world.getQueries().getNearestShipMatching(own, true), fort) << "only those whose target is the object";
     EXPECT_EQ(queries.getNearestHostile(own), dying);
 }
 

@@ -53,8 +53,8 @@ protected:
 
     Ship* heronShip(const std::string& name)
     {
-        return world.createShip(name, name, hashString("heron"), false, Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO,
-                                overworld.playerHash);
+        return world.getFactories().createShip(name, name, hashString("heron"), false, Ogre::Quaternion::IDENTITY,
+                                               Ogre::Vector3::ZERO, overworld.playerHash);
     }
 };
 
@@ -62,27 +62,29 @@ TEST_F(OverworldQuestionsTest, PassedQuestionsAnswerTheOverworldsAnswersAndTheir
 {
     overworld.statusLines = {"Escort the convoy\n", "Find the wreck\n"};
     overworld.encounterFactor = 2.5f;
-    EXPECT_EQ(world.getMissionStatusLines(), overworld.statusLines);
-    EXPECT_FLOAT_EQ(world.getPlayerEncounterFactor(), 2.5f);
+    EXPECT_EQ(world.getOverworldRelays().getMissionStatusLines(), overworld.statusLines);
+    EXPECT_FLOAT_EQ(world.getOverworldRelays().getPlayerEncounterFactor(), 2.5f);
     std::vector<Ogre::Vector3> positions{{9, 9, 9}};
     std::vector<int> codes{9};
-    world.fillEncounterLists(positions, codes);
-    world.fillLandmarkLists(positions, codes);
+    world.getOverworldRelays().fillEncounterLists(positions, codes);
+    world.getOverworldRelays().fillLandmarkLists(positions, codes);
     EXPECT_EQ(positions, (std::vector<Ogre::Vector3>{{9, 9, 9}, {1, 2, 3}, {4, 5, 6}})) << "appended, in call order";
     EXPECT_EQ(codes, (std::vector<int>{9, 1, 2}));
 
     // A bonus asteroid's ore grows by the encounter's factor; a plain one keeps its own.
-    Asteroid* bonus = world.createAsteroid(hashString("ore"), Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO, true);
-    Asteroid* plain = world.createAsteroid(hashString("ore"), Ogre::Quaternion::IDENTITY, {0, 0, 100}, false);
+    Asteroid* bonus =
+        world.getFactories().createAsteroid(hashString("ore"), Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO, true);
+    Asteroid* plain =
+        world.getFactories().createAsteroid(hashString("ore"), Ogre::Quaternion::IDENTITY, {0, 0, 100}, false);
     EXPECT_FLOAT_EQ(bonus->getOreMultiplier(), 2.5f);
     EXPECT_FLOAT_EQ(plain->getOreMultiplier(), 1);
 
     WorldFactory alone(headless::scene(), headless::scene(), &parts.gameState, nullptr, &library);
-    EXPECT_TRUE(alone.getMissionStatusLines().empty());
-    EXPECT_FLOAT_EQ(alone.getPlayerEncounterFactor(), 1);
+    EXPECT_TRUE(alone.getOverworldRelays().getMissionStatusLines().empty());
+    EXPECT_FLOAT_EQ(alone.getOverworldRelays().getPlayerEncounterFactor(), 1);
     std::vector<Ogre::Vector3> untouched;
-    alone.fillEncounterLists(untouched, codes);
-    alone.fillLandmarkLists(untouched, codes);
+    alone.getOverworldRelays().fillEncounterLists(untouched, codes);
+    alone.getOverworldRelays().fillLandmarkLists(untouched, codes);
     EXPECT_TRUE(untouched.empty());
 }
 
@@ -94,30 +96,31 @@ TEST_F(OverworldQuestionsTest, TurretMountsComeFromTheDefinitionOnlyInTheSimulat
     overworld.followerMounts = {kept};
 
     overworld.simulator = true;
-    EXPECT_EQ(world.getTurretMounts(ship).size(), 2u) << "the definition's two mounts";
+    EXPECT_EQ(world.getShipServices().getTurretMounts(ship).size(), 2u) << "the definition's two mounts";
     EXPECT_TRUE(overworld.events.empty()) << "the simulator's map keeps no mounts to ask for";
 
     overworld.simulator = false;
-    const std::vector<TurretMount> mounts = world.getTurretMounts(ship);
+    const std::vector<TurretMount> mounts = world.getShipServices().getTurretMounts(ship);
     ASSERT_EQ(mounts.size(), 1u);
     EXPECT_EQ(mounts[0].turretID, kept.turretID);
     EXPECT_EQ(overworld.events, (std::vector<std::string>{"followers heron"}));
 
     overworld.followerMounts.clear();
-    EXPECT_TRUE(world.getTurretMounts(ship).empty()) << "a ship without map mounts has none, not its definition's";
+    EXPECT_TRUE(world.getShipServices().getTurretMounts(ship).empty())
+        << "a ship without map mounts has none, not its definition's";
 }
 
 TEST_F(OverworldQuestionsTest, AShipsMapObjectsAreACopyOfItsOwn)
 {
     Ship* ship = heronShip("heron");
-    EXPECT_TRUE(world.getShipOverworldLinks(ship).empty());
+    EXPECT_TRUE(world.getShipServices().getShipOverworldLinks(ship).empty());
     auto* token = reinterpret_cast<PhysicalOverworldObject*>(&overworld);
     ship->addOverworldLink(token);
-    std::vector<PhysicalOverworldObject*> links = world.getShipOverworldLinks(ship);
+    std::vector<PhysicalOverworldObject*> links = world.getShipServices().getShipOverworldLinks(ship);
     EXPECT_EQ(links, (std::vector<PhysicalOverworldObject*>{token}));
     links.clear();
     EXPECT_EQ(ship->getOverworldLinks().size(), 1u) << "the caller's list is its own";
-    EXPECT_TRUE(world.getShipOverworldLinks(nullptr).empty());
+    EXPECT_TRUE(world.getShipServices().getShipOverworldLinks(nullptr).empty());
 }
 
 TEST_F(OverworldQuestionsTest, UpgradesAreFittedToTheCommandShipInOrder)
@@ -131,7 +134,7 @@ TEST_F(OverworldQuestionsTest, UpgradesAreFittedToTheCommandShipInOrder)
         R"(<objectID attr1="refit"/><upgradeType attr1="primary"/><turret><turretID attr1="pea"/></turret>)"
         R"(<armorChange attr1="2"/><speedChangePercent attr1="1.5"/><shieldHealthChange attr1="40"/>)"
         R"(<maneuveringMultiplier attr1="2"/>)");
-    world.applyShipModules({fitted.get()});
+    world.getShipServices().applyShipModules({fitted.get()});
     EXPECT_EQ(flown->getTurrets().size(), turretsBefore + 1) << "the upgrade's turret mount";
     EXPECT_FLOAT_EQ(flown->getArmour(), 3);
     EXPECT_FLOAT_EQ(flown->getMaxShield(), 90);
@@ -147,7 +150,7 @@ TEST_F(OverworldQuestionsTest, UpgradesAreFittedToTheCommandShipInOrder)
         R"(<objectID attr1="tune"/><upgradeType attr1="other"/><timeTillCruiseMultiplier attr1="0.5"/>)");
     auto ability = makeRecord<ShipUpgrade_LibraryObject>(
         R"(<objectID attr1="boost"/><upgradeType attr1="active"/><speedChangePercent attr1="0.0005"/>)");
-    world.applyShipModules({tuned.get(), ability.get()});
+    world.getShipServices().applyShipModules({tuned.get(), ability.get()});
     EXPECT_FLOAT_EQ(flown->getAccelerationTime(), 2.5f);
     EXPECT_FLOAT_EQ(flown->getAcceleration(), 60);
     EXPECT_FLOAT_EQ(flown->getMaxSpeed(), 150);
@@ -162,23 +165,23 @@ TEST_F(OverworldQuestionsTest, UpgradesAreFittedToTheCommandShipInOrder)
 TEST_F(OverworldQuestionsTest, ABaseReleasesOnlyItsOwnStations)
 {
     const std::uint32_t pirates = overworld.pirateHash;
-    AsteroidBase* haven = world.createAsteroidBase("haven", "Haven", hashString("haven"), Ogre::Quaternion::IDENTITY,
-                                                   {0, 0, 4000}, true, pirates);
-    AsteroidBase* den = world.createAsteroidBase("den", "Den", hashString("haven"), Ogre::Quaternion::IDENTITY,
-                                                 {0, 0, -4000}, true, pirates);
+    AsteroidBase* haven = world.getFactories().createAsteroidBase(
+        "haven", "Haven", hashString("haven"), Ogre::Quaternion::IDENTITY, {0, 0, 4000}, true, pirates);
+    AsteroidBase* den = world.getFactories().createAsteroidBase(
+        "den", "Den", hashString("haven"), Ogre::Quaternion::IDENTITY, {0, 0, -4000}, true, pirates);
     const auto fort = [&](const std::string& name, AsteroidBase* base) {
-        return world.createStation(base ? &base->getBase() : nullptr, name, name, true, hashString("fort"),
-                                   Ogre::Quaternion::IDENTITY, {0, 0, 0}, pirates);
+        return world.getFactories().createStation(base ? &base->getBase() : nullptr, name, name, true,
+                                                  hashString("fort"), Ogre::Quaternion::IDENTITY, {0, 0, 0}, pirates);
     };
     Station* first = fort("first", haven);
     Station* loose = fort("loose", nullptr);
     Station* denFort = fort("den fort", den);
     Station* second = fort("second", haven);
 
-    world.releaseStationsOfBase(nullptr);
+    world.getOwnership().releaseStationsOfBase(nullptr);
     EXPECT_EQ(loose->getFactionIdHash(), pirates) << "no base releases nothing, not the stations without one";
 
-    world.releaseStationsOfBase(&haven->getBase());
+    world.getOwnership().releaseStationsOfBase(&haven->getBase());
     for (Station* released : {first, second}) {
         EXPECT_EQ(released->getBase(), nullptr) << released->getName();
         EXPECT_FALSE(released->isActive()) << released->getName();
@@ -192,10 +195,11 @@ TEST_F(OverworldQuestionsTest, ABaseReleasesOnlyItsOwnStations)
 TEST_F(OverworldQuestionsTest, AnAbandonedBaseReleasesTheStationsItHasButDidNotBuild)
 {
     const std::uint32_t pirates = overworld.pirateHash;
-    AsteroidBase* haven = world.createAsteroidBase("haven", "Haven", hashString("haven"), Ogre::Quaternion::IDENTITY,
-                                                   {0, 0, 4000}, true, pirates);
-    Station* placed = world.createStation(&haven->getBase(), "placed", "Placed", true, hashString("fort"),
-                                          Ogre::Quaternion::IDENTITY, {0, 0, 0}, pirates);
+    AsteroidBase* haven = world.getFactories().createAsteroidBase(
+        "haven", "Haven", hashString("haven"), Ogre::Quaternion::IDENTITY, {0, 0, 4000}, true, pirates);
+    Station* placed =
+        world.getFactories().createStation(&haven->getBase(), "placed", "Placed", true, hashString("fort"),
+                                           Ogre::Quaternion::IDENTITY, {0, 0, 0}, pirates);
 
     haven->abandon();
     EXPECT_EQ(placed->getBase(), nullptr) << "a station of the sector file belongs to the base as much as a built one";
@@ -205,10 +209,11 @@ TEST_F(OverworldQuestionsTest, AnAbandonedBaseReleasesTheStationsItHasButDidNotB
 TEST_F(OverworldQuestionsTest, ACapturedBaseReleasesItsStationsBeforeItChangesSides)
 {
     const std::uint32_t pirates = overworld.pirateHash;
-    AsteroidBase* haven = world.createAsteroidBase("haven", "Haven", hashString("haven"), Ogre::Quaternion::IDENTITY,
-                                                   {0, 0, 4000}, true, pirates);
-    Station* placed = world.createStation(&haven->getBase(), "placed", "Placed", true, hashString("fort"),
-                                          Ogre::Quaternion::IDENTITY, {0, 0, 0}, pirates);
+    AsteroidBase* haven = world.getFactories().createAsteroidBase(
+        "haven", "Haven", hashString("haven"), Ogre::Quaternion::IDENTITY, {0, 0, 4000}, true, pirates);
+    Station* placed =
+        world.getFactories().createStation(&haven->getBase(), "placed", "Placed", true, hashString("fort"),
+                                           Ogre::Quaternion::IDENTITY, {0, 0, 0}, pirates);
 
     haven->changeOwner(hashString("nobody"));
     EXPECT_EQ(placed->getBase(), &haven->getBase()) << "a faction nobody knows takes nothing over";

@@ -42,7 +42,8 @@ protected:
 
     Ship* ship(const std::string& name, std::uint32_t faction, const Ogre::Vector3& position = Ogre::Vector3::ZERO)
     {
-        return world.createShip(name, name, hashString("hull"), false, Ogre::Quaternion::IDENTITY, position, faction);
+        return world.getFactories().createShip(name, name, hashString("hull"), false, Ogre::Quaternion::IDENTITY,
+                                               position, faction);
     }
 };
 
@@ -53,33 +54,33 @@ TEST_F(OwnershipTest, ChangingSidesDropsHoldersAndGivesNewPlayerShipsACallSign)
     hunter->setTargetDirect(turncoat);
 
     parts.gameState.calls.clear();
-    world.setObjectFaction(turncoat, pirates);
+    world.getOwnership().setObjectFaction(turncoat, pirates);
     EXPECT_EQ(hunter->getTarget(), turncoat) << "the same faction changes nothing";
     EXPECT_TRUE(parts.gameState.calls.empty());
 
-    world.setDifficulty(1);
-    world.setObjectFaction(turncoat, player);
+    world.getDifficulty().setDifficulty(1);
+    world.getOwnership().setObjectFaction(turncoat, player);
     EXPECT_EQ(turncoat->getFaction(), player);
     EXPECT_EQ(hunter->getTarget(), nullptr);
     EXPECT_EQ(parts.gameState.calls, std::vector<std::string>{"changedSides turncoat"});
     EXPECT_EQ(parts.overworld.registered, std::vector<std::string>{"turncoat"});
     EXPECT_FALSE(turncoat->getPilotSurname().empty());
     const std::string callSign = turncoat->getPilotSurname();
-    EXPECT_FLOAT_EQ(world.getDamageFactor(), 0.85f);
+    EXPECT_FLOAT_EQ(world.getDifficulty().getFactor(), 0.85f);
 
-    world.setObjectFaction(turncoat, pirates);
-    world.setObjectFaction(turncoat, player);
+    world.getOwnership().setObjectFaction(turncoat, pirates);
+    world.getOwnership().setObjectFaction(turncoat, player);
     EXPECT_EQ(turncoat->getPilotSurname(), callSign) << "a ship with a pilot name keeps it";
 
     Ship* other = ship("other", parts.overworld.playerHash);
     other->setMayCarryPilotName(true);
     const std::string before = other->getPilotSurname();
-    world.setObjectFaction(other, pirates);
+    world.getOwnership().setObjectFaction(other, pirates);
     EXPECT_EQ(other->getPilotSurname(), before) << "no call sign for another side";
 
-    world.setObjectFactionById(other, hashString("nobody"));
+    world.getOwnership().setObjectFactionById(other, hashString("nobody"));
     EXPECT_EQ(other->getFaction(), pirates) << "an unknown faction changes nothing";
-    world.setObjectFactionById(other, parts.overworld.playerHash);
+    world.getOwnership().setObjectFactionById(other, parts.overworld.playerHash);
     EXPECT_EQ(other->getFaction(), player);
 }
 
@@ -89,14 +90,14 @@ TEST_F(OwnershipTest, ScramblingMakesEveryMunitionLetGo)
     Ship* enemy = ship("enemy", parts.overworld.pirateHash, {500, 0, 0});
     Ship* friendGuard = ship("friend", parts.overworld.playerHash, {0, 500, 0});
     friendGuard->setTargetDirect(scrambler);
-    Missile* missile = world.launchMissile(hashString("dart"), enemy, scrambler, Ogre::Vector3::ZERO,
-                                           Ogre::Quaternion::IDENTITY, nullptr, Ogre::Vector3::ZERO);
-    Missile* own = world.launchMissile(hashString("dart"), scrambler, enemy, Ogre::Vector3::ZERO,
-                                       Ogre::Quaternion::IDENTITY, nullptr, Ogre::Vector3::ZERO);
+    Missile* missile = world.getFiring().launchMissile(hashString("dart"), enemy, scrambler, Ogre::Vector3::ZERO,
+                                                       Ogre::Quaternion::IDENTITY, nullptr, Ogre::Vector3::ZERO);
+    Missile* own = world.getFiring().launchMissile(hashString("dart"), scrambler, enemy, Ogre::Vector3::ZERO,
+                                                   Ogre::Quaternion::IDENTITY, nullptr, Ogre::Vector3::ZERO);
     ASSERT_NE(missile, nullptr);
-    world.returnMissile(world.missilePoolFor(hashString("dart")), 0);
+    MunitionPools::returnMissile(world.getMunitionPools().missilePoolFor(hashString("dart")), 0);
 
-    world.dropLocksOn(scrambler);
+    world.getOwnership().dropLocksOn(scrambler);
     EXPECT_EQ(missile->getTarget(), nullptr) << "idle munitions are told too";
     EXPECT_EQ(own->getParent(), nullptr);
     EXPECT_EQ(own->getTarget(), enemy);
@@ -120,7 +121,7 @@ TEST_F(OwnershipTest, ACaptureEndsOnlyTheCapturersAttacksOnThePrize)
     ASSERT_EQ(defender->getCurrentOrderType(), attack);
     ASSERT_EQ(bystander->getCurrentOrderType(), attack);
 
-    world.stopAttacksOnCaptured(prize, pirates);
+    world.getOwnership().stopAttacksOnCaptured(prize, pirates);
     EXPECT_NE(raider->getCurrentOrderType(), attack) << "the capturer's attack on its prize ends";
     EXPECT_EQ(defender->getCurrentOrderType(), attack) << "another faction's attack goes on";
     EXPECT_EQ(bystander->getCurrentOrderType(), attack) << "an attack on another object goes on";

@@ -57,7 +57,8 @@ protected:
 
     Planet* planet()
     {
-        return world.addPlanet("p", "p", hashString("world"), Ogre::Quaternion::IDENTITY, Ogre::Vector3(0, 0, -100), 0);
+        return world.getFactories().addPlanet("p", "p", hashString("world"), Ogre::Quaternion::IDENTITY,
+                                              Ogre::Vector3(0, 0, -100), 0);
     }
     void run(float seconds, float step = 0.5f)
     {
@@ -91,7 +92,7 @@ TEST_F(PlanetAndSunTest, PlanetsAndSunsCarryOneDamageCubePerFieldAtTheirPosition
     planetRecord->damageCollisionFields = {{300, 50}, {500, 10}};
     sunRecord->damageCollisionFields = {{80, 400}};
     Planet* made = planet();
-    Sun* sun = world.createSun("s", "s", hashString("star"), Ogre::Vector3(100, 0, 0));
+    Sun* sun = world.getFactories().createSun("s", "s", hashString("star"), Ogre::Vector3(100, 0, 0));
 
     ASSERT_EQ(made->getDamageVolumes().size(), 2u);
     EXPECT_FLOAT_EQ(made->getDamageVolumes()[0]->getDamagePerSecond(), 50);
@@ -118,9 +119,9 @@ TEST_F(PlanetAndSunTest, SunsLightTheSceneOnlyWhereDistantSunsDoNot)
     for (bool sunLight : {true, false}) {
         world.clearAll();
         parts.overworld.sunLight = sunLight;
-        Sun* sun = world.createSun("s", "s", hashString("star"), Ogre::Vector3(100, 0, 0));
-        DistantSun* far =
-            world.addDistantSun(hashString("star"), Ogre::Vector3(0, 0, -9000), Ogre::Quaternion::IDENTITY);
+        Sun* sun = world.getFactories().createSun("s", "s", hashString("star"), Ogre::Vector3(100, 0, 0));
+        DistantSun* far = world.getFactories().addDistantSun(hashString("star"), Ogre::Vector3(0, 0, -9000),
+                                                             Ogre::Quaternion::IDENTITY);
         ASSERT_NE(sun, nullptr);
         ASSERT_NE(far, nullptr);
         EXPECT_EQ(sun->getLight() != nullptr, !sunLight);
@@ -136,7 +137,7 @@ TEST_F(PlanetAndSunTest, SunsLightTheSceneOnlyWhereDistantSunsDoNot)
 
 TEST_F(PlanetAndSunTest, SunFlaresStandStillWhileTheSunTurns)
 {
-    Sun* sun = world.createSun("s", "s", hashString("star"), Ogre::Vector3(100, 0, 0));
+    Sun* sun = world.getFactories().createSun("s", "s", hashString("star"), Ogre::Vector3(100, 0, 0));
     ASSERT_NE(sun->getFlare(), nullptr);
     EXPECT_EQ(sun->getFlare()->getParentSceneNode(), headless::scene()->getRootSceneNode());
     EXPECT_EQ(sun->getFlare()->getBillboard(0)->getPosition(), Ogre::Vector3(100, 0, 0));
@@ -145,13 +146,14 @@ TEST_F(PlanetAndSunTest, SunFlaresStandStillWhileTheSunTurns)
     run(4);
     EXPECT_NEAR(yawDegrees(sun->getNode()->getOrientation()), 20, 0.01f);
 
-    DistantSun* far = world.addDistantSun(hashString("star"), Ogre::Vector3(0, 0, -9000), Ogre::Quaternion::IDENTITY);
+    DistantSun* far =
+        world.getFactories().addDistantSun(hashString("star"), Ogre::Vector3(0, 0, -9000), Ogre::Quaternion::IDENTITY);
     ASSERT_NE(far->getFlare(), nullptr);
     EXPECT_EQ(far->getFlare()->getBillboard(0)->getOwnWidth(), 40);
     EXPECT_FLOAT_EQ(far->getFlare()->getRenderingDistance(), 0);
 
     sunRecord->billboardFlareMaterial.clear();
-    EXPECT_EQ(world.createSun("t", "t", hashString("star"), Ogre::Vector3::ZERO)->getFlare(), nullptr);
+    EXPECT_EQ(world.getFactories().createSun("t", "t", hashString("star"), Ogre::Vector3::ZERO)->getFlare(), nullptr);
 }
 
 } // namespace

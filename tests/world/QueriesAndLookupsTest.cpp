@@ -52,13 +52,14 @@ protected:
 
     Ship* ship(const std::string& name, const char* kind, Faction* faction, const Ogre::Vector3& position)
     {
-        return world.createShip(name, name, hashString(kind), false, unturned, position, faction->getIdentifierHash());
+        return world.getFactories().createShip(name, name, hashString(kind), false, unturned, position,
+                                               faction->getIdentifierHash());
     }
     Station* station(const std::string& name, const char* kind, Faction* faction, const Ogre::Vector3& position,
                      Base* base = nullptr)
     {
-        return world.createStation(base, name, name, true, hashString(kind), unturned, position,
-                                   faction->getIdentifierHash());
+        return world.getFactories().createStation(base, name, name, true, hashString(kind), unturned, position,
+                                                  faction->getIdentifierHash());
     }
 };
 
@@ -105,25 +106,26 @@ TEST_F(QueriesAndLookupsTest, MunitionsAreCountedAndThreatenByFaction)
 {
     Ship* own = ship("own", "fighter", player, Ogre::Vector3::ZERO);
     Ship* raider = ship("raider", "fighter", pirates, {0, 0, 900});
-    Missile* atOwn = world.launchMissile(hashString("dart"), raider, own, Ogre::Vector3::ZERO, unturned, nullptr,
-                                         Ogre::Vector3::ZERO);
-    Missile* atOther = world.launchMissile(hashString("dart"), raider, raider, Ogre::Vector3::ZERO, unturned, nullptr,
-                                           Ogre::Vector3::ZERO);
-    world.launchMissile(hashString("dart"), own, raider, Ogre::Vector3::ZERO, unturned, nullptr, Ogre::Vector3::ZERO);
+    Missile* atOwn = world.getFiring().launchMissile(hashString("dart"), raider, own, Ogre::Vector3::ZERO, unturned,
+                                                     nullptr, Ogre::Vector3::ZERO);
+    Missile* atOther = world.getFiring().launchMissile(hashString("dart"), raider, raider, Ogre::Vector3::ZERO,
+                                                       unturned, nullptr, Ogre::Vector3::ZERO);
+    world.getFiring().launchMissile(hashString("dart"), own, raider, Ogre::Vector3::ZERO, unturned, nullptr,
+                                    Ogre::Vector3::ZERO);
     EXPECT_EQ(queries.getThreatMissiles(own, true), (Objects{atOwn}));
     EXPECT_EQ(queries.getThreatMissiles(own, false), (Objects{atOwn, atOther}));
 
     const std::uint32_t spike = hashString("spike");
-    world.createMine(spike, raider, Ogre::Vector3::ZERO, unturned, {0, 50, 0}, 5);
-    world.createMine(spike, raider, Ogre::Vector3::ZERO, unturned, {0, 60, 0}, 5);
-    world.createMine(spike, own, Ogre::Vector3::ZERO, unturned, {0, 70, 0}, 5);
+    world.getFiring().createMine(spike, raider, Ogre::Vector3::ZERO, unturned, {0, 50, 0}, 5);
+    world.getFiring().createMine(spike, raider, Ogre::Vector3::ZERO, unturned, {0, 60, 0}, 5);
+    world.getFiring().createMine(spike, own, Ogre::Vector3::ZERO, unturned, {0, 70, 0}, 5);
     EXPECT_EQ(queries.countNonPlayerMines(), 2) << "the player's mines are not counted";
 }
 
 TEST_F(QueriesAndLookupsTest, StationListsFollowTheirTypeSideAndBase)
 {
-    AsteroidBase* haven = world.createAsteroidBase("haven", "Haven", hashString("haven"), unturned, {0, 0, 5000}, true,
-                                                   player->getIdentifierHash());
+    AsteroidBase* haven = world.getFactories().createAsteroidBase("haven", "Haven", hashString("haven"), unturned,
+                                                                  {0, 0, 5000}, true, player->getIdentifierHash());
     Base* economy = &haven->getBase();
     Station* ownYard = station("own yard", "shipyard_station", player, {0, 0, 100}, economy);
     Station* pirateYard = station("pirate yard", "shipyard_station", pirates, {0, 0, 50});
@@ -149,8 +151,8 @@ TEST_F(QueriesAndLookupsTest, StationListsFollowTheirTypeSideAndBase)
 
 TEST_F(QueriesAndLookupsTest, ShipyardsAndTheirOwnersComeFromBasesThenStations)
 {
-    AsteroidBase* haven = world.createAsteroidBase("haven", "Haven", hashString("haven"), unturned, {0, 0, 5000}, true,
-                                                   player->getIdentifierHash());
+    AsteroidBase* haven = world.getFactories().createAsteroidBase("haven", "Haven", hashString("haven"), unturned,
+                                                                  {0, 0, 5000}, true, player->getIdentifierHash());
     Station* yard = station("yard", "shipyard_station", player, {0, 0, 100}, &haven->getBase());
     station("pirate yard", "shipyard_station", pirates, {0, 0, 10});
     station("platform", "transfer_platform", player, {0, 0, 20});
@@ -173,14 +175,14 @@ TEST_F(QueriesAndLookupsTest, HangarsAreFoundOnlyOnHangarOwners)
     Station* yard = station("yard", "shipyard_station", player, {0, 0, 900});
     ship("fighter", "fighter", player, {0, 0, 50});
 
-    EXPECT_EQ(world.getHangarByName("carrier"), carrier->getHangar());
-    EXPECT_NE(world.getHangarByName("carrier"), nullptr);
-    EXPECT_NE(world.getHangarByName("depot"), nullptr);
-    EXPECT_EQ(world.getHangarByName("yard"), nullptr);
+    EXPECT_EQ(world.getLookups().getHangarByName("carrier"), carrier->getHangar());
+    EXPECT_NE(world.getLookups().getHangarByName("carrier"), nullptr);
+    EXPECT_NE(world.getLookups().getHangarByName("depot"), nullptr);
+    EXPECT_EQ(world.getLookups().getHangarByName("yard"), nullptr);
     EXPECT_EQ(yard->getStationType(), StationType::ShipyardStation) << "asking leaves the station as it was";
-    EXPECT_EQ(world.getHangarByName("fighter"), nullptr);
-    EXPECT_EQ(world.getHangarByName("NONE"), nullptr);
-    EXPECT_EQ(world.getHangarByName("nobody"), nullptr);
+    EXPECT_EQ(world.getLookups().getHangarByName("fighter"), nullptr);
+    EXPECT_EQ(world.getLookups().getHangarByName("NONE"), nullptr);
+    EXPECT_EQ(world.getLookups().getHangarByName("nobody"), nullptr);
 }
 
 TEST_F(QueriesAndLookupsTest, ObjectivesIncludeRemovedObjectsAndCountersStartAtOne)
@@ -188,17 +190,17 @@ TEST_F(QueriesAndLookupsTest, ObjectivesIncludeRemovedObjectsAndCountersStartAtO
     Ship* marked = ship("marked", "fighter", pirates, Ogre::Vector3::ZERO);
     Station* target = station("target", "transfer_platform", pirates, {0, 0, 500});
     ship("plain", "fighter", pirates, {0, 0, 50});
-    world.markTarget(marked);
-    world.markEscort(target);
+    world.getGameRelays().markTarget(marked);
+    world.getGameRelays().markEscort(target);
     marked->markRemoved();
     EXPECT_EQ(queries.getObjectiveObjects(), (Objects{marked, target}));
 
-    EXPECT_EQ(world.nextAttachmentNumber(), 1);
-    EXPECT_EQ(world.nextCargoPodNumber(), 1);
-    EXPECT_EQ(world.nextNameNumber(), "1");
-    EXPECT_EQ(world.nextNameNumber(), "2");
-    EXPECT_EQ(world.nextUniqueNumber(), 1);
-    EXPECT_EQ(world.makeUniqueSuffix(), " gn 2");
+    EXPECT_EQ(world.getFactories().nextAttachmentNumber(), 1);
+    EXPECT_EQ(world.getFactories().nextCargoPodNumber(), 1);
+    EXPECT_EQ(world.getFactories().nextNameNumber(), "1");
+    EXPECT_EQ(world.getFactories().nextNameNumber(), "2");
+    EXPECT_EQ(world.getFactories().nextUniqueNumber(), 1);
+    EXPECT_EQ(world.getFactories().makeUniqueSuffix(), " gn 2");
 }
 
 TEST_F(QueriesAndLookupsTest, TemporaryTransportsAreCountedPerFactionRecord)

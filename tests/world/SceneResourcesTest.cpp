@@ -39,10 +39,10 @@ TEST_F(SceneResourcesTest, TrailsAreSharedUpToTheirChainsAndAFreedChainIsReusedF
     Ogre::SceneNode* second = headless::node();
     Ogre::SceneNode* third = headless::node();
 
-    Ogre::RibbonTrail* shared = world.createRibbonTrail(first, exhaust);
+    Ogre::RibbonTrail* shared = world.getSceneResources().createRibbonTrail(first, exhaust);
     ASSERT_NE(shared, nullptr);
-    EXPECT_EQ(world.createRibbonTrail(second, exhaust), shared);
-    Ogre::RibbonTrail* next = world.createRibbonTrail(third, exhaust);
+    EXPECT_EQ(world.getSceneResources().createRibbonTrail(second, exhaust), shared);
+    Ogre::RibbonTrail* next = world.getSceneResources().createRibbonTrail(third, exhaust);
     ASSERT_NE(next, nullptr);
     EXPECT_NE(next, shared);
     EXPECT_EQ(shared->getName(), "RibbonTrail 0");
@@ -51,23 +51,23 @@ TEST_F(SceneResourcesTest, TrailsAreSharedUpToTheirChainsAndAFreedChainIsReusedF
     EXPECT_FLOAT_EQ(shared->getInitialWidth(1), 3);
     EXPECT_EQ(shared->getQueryFlags() & 1u, 0u) << "picking rays skip trails";
 
-    world.removeRibbonTrailNode(shared, first);
-    world.removeRibbonTrailNode(shared, first);
-    EXPECT_EQ(world.getRibbonTrails().front().nodesInUse, 1) << "a node leaves a trail once";
-    EXPECT_EQ(world.createRibbonTrail(headless::node(), exhaust), shared);
-    EXPECT_EQ(world.getRibbonTrails().size(), 2u);
+    world.getSceneResources().removeRibbonTrailNode(shared, first);
+    world.getSceneResources().removeRibbonTrailNode(shared, first);
+    EXPECT_EQ(world.getSceneResources().getRibbonTrails().front().nodesInUse, 1) << "a node leaves a trail once";
+    EXPECT_EQ(world.getSceneResources().createRibbonTrail(headless::node(), exhaust), shared);
+    EXPECT_EQ(world.getSceneResources().getRibbonTrails().size(), 2u);
 }
 
 TEST_F(SceneResourcesTest, NoTrailWithoutAKnownDefinition)
 {
-    EXPECT_EQ(world.createRibbonTrail(headless::node(), 0), nullptr);
-    EXPECT_EQ(world.createRibbonTrail(headless::node(), hashString("unknown")), nullptr);
-    EXPECT_TRUE(world.getRibbonTrails().empty());
+    EXPECT_EQ(world.getSceneResources().createRibbonTrail(headless::node(), 0), nullptr);
+    EXPECT_EQ(world.getSceneResources().createRibbonTrail(headless::node(), hashString("unknown")), nullptr);
+    EXPECT_TRUE(world.getSceneResources().getRibbonTrails().empty());
 }
 
 TEST_F(SceneResourcesTest, OneNearRangeMarkerAtATimeAndANewOneAfterItIsDestroyed)
 {
-    world.createNearRangeMarker(100, Ogre::Quaternion::IDENTITY);
+    world.getSceneResources().createNearRangeMarker(100, Ogre::Quaternion::IDENTITY);
     Ogre::SceneNode* node = world.getSceneResources().getNearRangeNode();
     ASSERT_NE(node, nullptr);
     EXPECT_EQ(node->getScale(), Ogre::Vector3(100, 100, 100));
@@ -75,21 +75,21 @@ TEST_F(SceneResourcesTest, OneNearRangeMarkerAtATimeAndANewOneAfterItIsDestroyed
     EXPECT_FLOAT_EQ(marker->getRenderingDistance(), 5250);
     EXPECT_EQ(marker->getVisibilityFlags(), 3u);
 
-    world.createNearRangeMarker(7, Ogre::Quaternion::IDENTITY);
+    world.getSceneResources().createNearRangeMarker(7, Ogre::Quaternion::IDENTITY);
     EXPECT_EQ(world.getSceneResources().getNearRangeNode(), node);
     EXPECT_EQ(node->getScale(), Ogre::Vector3(100, 100, 100));
 
-    world.destroyNearRangeMarker();
+    world.getSceneResources().destroyNearRangeMarker();
     EXPECT_EQ(world.getSceneResources().getNearRangeNode(), nullptr);
     EXPECT_FALSE(headless::scene()->hasEntity("nearRangeEntity"));
-    world.createNearRangeMarker(7, Ogre::Quaternion::IDENTITY);
+    world.getSceneResources().createNearRangeMarker(7, Ogre::Quaternion::IDENTITY);
     EXPECT_EQ(world.getSceneResources().getNearRangeNode()->getScale(), Ogre::Vector3(7, 7, 7));
 }
 
 TEST_F(SceneResourcesTest, TheWorldTakesItsTrailsAndMarkerWithIt)
 {
-    world.createRibbonTrail(headless::node(), exhaust);
-    world.createNearRangeMarker(10, Ogre::Quaternion::IDENTITY);
+    world.getSceneResources().createRibbonTrail(headless::node(), exhaust);
+    world.getSceneResources().createNearRangeMarker(10, Ogre::Quaternion::IDENTITY);
     parts.world.reset();
     EXPECT_FALSE(headless::scene()->hasRibbonTrail("RibbonTrail 0"));
     EXPECT_FALSE(headless::scene()->hasEntity("nearRangeEntity"));

@@ -69,7 +69,7 @@ protected:
     void load(const std::string& text)
     {
         document.parse(text, "test.xml");
-        world.loadSector(document.document(), "test.xml");
+        world.getLoader().loadSector(document.document(), "test.xml");
     }
 
     int topLevelElements()
@@ -106,7 +106,7 @@ TEST_F(SectorLoaderTest, DefaultsResetOnEveryLoadAndTheFallbackLightWaitsForSunL
 
     XmlDocument second;
     second.parse("<dustSystem v='x'/>");
-    world.loadSector(second.document());
+    world.getLoader().loadSector(second.document());
     EXPECT_EQ(world.getSettings().mainAmbient, Ogre::Vector3(0.175f, 0.175f, 0.175f));
     EXPECT_FALSE(world.getSettings().bMusic);
     EXPECT_EQ(world.getSettings().dustSystem, "x");
@@ -184,15 +184,15 @@ TEST_F(SectorLoaderTest, MinesLiveForeverUnlessTheElementLimitsThem)
     load(element("mine", "mine", "forever", R"(<faction v="pirates"/>)") +
          element("mine", "mine", "limited", R"(<bNoLifeLimit v="0"/>)"));
 
-    ASSERT_EQ(world.getMinePools().size(), 1u);
-    const auto& active = world.getMinePools()[0].active;
+    ASSERT_EQ(world.getMunitionPools().mines().size(), 1u);
+    const auto& active = world.getMunitionPools().mines()[0].active;
     ASSERT_EQ(active.size(), 2u);
     EXPECT_EQ(active[0]->getOwner(), nullptr);
     EXPECT_EQ(active[0]->getFaction(), parts.overworld.pirates());
     for (int frame = 0; frame < 4; ++frame)
         world.update(1.0f);
-    ASSERT_EQ(world.getMinePools()[0].active.size(), 1u);
-    EXPECT_EQ(world.getMinePools()[0].active[0]->getName(), active[0]->getName());
+    ASSERT_EQ(world.getMunitionPools().mines()[0].active.size(), 1u);
+    EXPECT_EQ(world.getMunitionPools().mines()[0].active[0]->getName(), active[0]->getName());
 }
 
 TEST_F(SectorLoaderTest, DistantSunScaleIsReadAsAnInteger)
@@ -214,7 +214,7 @@ TEST_F(SectorLoaderTest, TheFinishingPassLinksObjectsByNameAndReadsPodKeys)
     EXPECT_EQ(pods[0]->getCargoAmount(), 10);
     EXPECT_TRUE(pods[0]->isDestroyIfEmpty()); // until the finishing pass reads the element
 
-    world.finishSectorLoad();
+    world.getLoader().finishSectorLoad();
 
     EXPECT_EQ(world.getShips()[0]->getTarget(), pods[0]);
     EXPECT_EQ(world.getShips()[1]->getTarget(), nullptr);
@@ -227,7 +227,7 @@ TEST_F(SectorLoaderTest, AnObjectRemovedBeforeTheFinishingPassIsNotFinished)
 {
     load(element("cargoPod", "orePod", "gone", R"(<bDestroyIfEmpty v="0"/>)"));
     world.removeCargoPod(world.getCargoPods()[0]);
-    world.finishSectorLoad(); // must not touch the deleted pod
+    world.getLoader().finishSectorLoad(); // must not touch the deleted pod
     EXPECT_TRUE(world.getCargoPods().empty());
 }
 
@@ -261,7 +261,7 @@ TEST(SectorFile, EveryShippedSectorLoadsWithoutASkippedElement)
         WorldFixtureParts parts{&library};
         XmlDocument document;
         ASSERT_TRUE(parts.world->loadSectorFile(folder, entry.path().stem().string(), document));
-        parts.world->finishSectorLoad();
+        parts.world->getLoader().finishSectorLoad();
         EXPECT_TRUE(parts.world->getLoader().getSkipped().empty()) << parts.world->getLoader().getSkipped()[0];
         ++sectors;
     }
@@ -276,7 +276,7 @@ TEST(SectorFile, TheGateSectorBringsGatesASpawnerAndDustClouds)
     XmlDocument document;
     ASSERT_TRUE(parts.world->loadSectorFile(std::string(KESTRAVA_SOURCE_DIR) + "/content/Data/MainGame", "gateSector",
                                             document));
-    parts.world->finishSectorLoad();
+    parts.world->getLoader().finishSectorLoad();
     EXPECT_TRUE(parts.world->getLoader().getSkipped().empty());
     EXPECT_GE(parts.world->getGates().size(), 2u);
     EXPECT_EQ(parts.world->getEnemySpawners().size(), 1u);

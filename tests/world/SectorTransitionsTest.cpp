@@ -38,13 +38,13 @@ protected:
 
     Ship* ship(const std::string& name, const Ogre::Vector3& position, bool player = false)
     {
-        return world.createShip(name, name, hashString("hull"), player, Ogre::Quaternion::IDENTITY, position,
-                                parts.overworld.playerHash);
+        return world.getFactories().createShip(name, name, hashString("hull"), player, Ogre::Quaternion::IDENTITY,
+                                               position, parts.overworld.playerHash);
     }
     Station* station(const std::string& name, const Ogre::Vector3& position)
     {
-        return world.createStation(nullptr, name, name, true, hashString("post"), Ogre::Quaternion::IDENTITY, position,
-                                   0);
+        return world.getFactories().createStation(nullptr, name, name, true, hashString("post"),
+                                                  Ogre::Quaternion::IDENTITY, position, 0);
     }
 };
 
@@ -53,8 +53,8 @@ TEST_F(SectorTransitionsTest, RecentringMovesEverythingButThePlayersOwnShip)
     Ship* mine = ship("mine", {1, 2, 3}, true);
     Ship* other = ship("other", {10, 0, 0});
     Station* post = station("post", {0, 0, 50});
-    Asteroid* rock =
-        world.addAsteroid("rock", "rock", hashString("rock"), Ogre::Quaternion::IDENTITY, {5, 5, 5}, false);
+    Asteroid* rock = world.getFactories().addAsteroid("rock", "rock", hashString("rock"), Ogre::Quaternion::IDENTITY,
+                                                      {5, 5, 5}, false);
     const Ogre::Vector3 offset(100, -200, 300);
     world.recentre(offset);
     EXPECT_EQ(mine->getPosition(), Ogre::Vector3(1, 2, 3));
@@ -115,10 +115,11 @@ TEST_F(SectorTransitionsTest, ShipsAndStationsKeptForAMapChangeComeBackAtTheEnds
 
 TEST_F(SectorTransitionsTest, PlayerBasesLeftBehindComeBackByName)
 {
-    AsteroidBase* home = world.createAsteroidBase("home", "Home", hashString("haven"), Ogre::Quaternion::IDENTITY,
-                                                  Ogre::Vector3::ZERO, true, parts.overworld.playerHash);
-    world.createAsteroidBase("theirs", "Theirs", hashString("haven"), Ogre::Quaternion::IDENTITY,
-                             Ogre::Vector3(500, 0, 0), true, parts.overworld.pirateHash);
+    AsteroidBase* home =
+        world.getFactories().createAsteroidBase("home", "Home", hashString("haven"), Ogre::Quaternion::IDENTITY,
+                                                Ogre::Vector3::ZERO, true, parts.overworld.playerHash);
+    world.getFactories().createAsteroidBase("theirs", "Theirs", hashString("haven"), Ogre::Quaternion::IDENTITY,
+                                            Ogre::Vector3(500, 0, 0), true, parts.overworld.pirateHash);
     home->getBase().addResourceByType(Base::Ore, 77);
     const int ore = home->getBase().getResource(Base::Ore);
     const std::string name = home->getBase().getName();
@@ -126,8 +127,9 @@ TEST_F(SectorTransitionsTest, PlayerBasesLeftBehindComeBackByName)
     ASSERT_EQ(world.getOutOfSectorBases().size(), 1u);
 
     world.clearAll();
-    AsteroidBase* again = world.createAsteroidBase("home", "Home", hashString("haven"), Ogre::Quaternion::IDENTITY,
-                                                   Ogre::Vector3::ZERO, true, parts.overworld.playerHash);
+    AsteroidBase* again =
+        world.getFactories().createAsteroidBase("home", "Home", hashString("haven"), Ogre::Quaternion::IDENTITY,
+                                                Ogre::Vector3::ZERO, true, parts.overworld.playerHash);
     world.restoreOutOfSectorBases();
     EXPECT_TRUE(world.getOutOfSectorBases().empty());
     EXPECT_EQ(again->getBase().getName(), name);
@@ -168,13 +170,13 @@ TEST_F(SectorTransitionsTest, AHostileStartSendsEveryShipTheyDoNotFlyAhead)
 TEST_F(SectorTransitionsTest, TheDamageSettingReachesEveryPlayerShip)
 {
     Ship* own = ship("own", Ogre::Vector3::ZERO);
-    Ship* stranger = world.createShip("stranger", "stranger", hashString("hull"), false, Ogre::Quaternion::IDENTITY,
-                                      Ogre::Vector3::ZERO, 0);
+    Ship* stranger = world.getFactories().createShip("stranger", "stranger", hashString("hull"), false,
+                                                     Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO, 0);
     stranger->setFactionPointer(parts.overworld.pirates());
     for (int setting : {1, 2, 0}) {
-        world.setDifficulty(setting);
+        world.getDifficulty().setDifficulty(setting);
         own->setDifficultyDamage(setting == 0);
-        world.applyDamageSetting();
+        world.getDifficulty().applyDamageSetting();
         EXPECT_EQ(own->hasDifficultyDamage(), setting != 0) << setting;
         EXPECT_FALSE(stranger->hasDifficultyDamage()) << setting;
     }

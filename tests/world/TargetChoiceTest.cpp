@@ -49,20 +49,22 @@ protected:
 
     Ship* ship(const std::string& name, const char* kind, const Ogre::Vector3& position, Faction* faction)
     {
-        Ship* made = world.createShip(name, name, hashString(kind), false, Ogre::Quaternion::IDENTITY, position, 0);
+        Ship* made = world.getFactories().createShip(name, name, hashString(kind), false, Ogre::Quaternion::IDENTITY,
+                                                     position, 0);
         made->setFactionPointer(faction);
         return made;
     }
     Station* station(const std::string& name, const Ogre::Vector3& position, Faction* faction, bool built = true)
     {
-        Station* made = world.createStation(nullptr, name, name, built, hashString("post"), Ogre::Quaternion::IDENTITY,
-                                            position, 0);
+        Station* made = world.getFactories().createStation(nullptr, name, name, built, hashString("post"),
+                                                           Ogre::Quaternion::IDENTITY, position, 0);
         made->setFactionPointer(faction);
         return made;
     }
     Gate* gate(const std::string& name, const Ogre::Vector3& position, Faction* faction)
     {
-        Gate* made = world.createGate(name, name, 0, position, Ogre::Quaternion::IDENTITY, hashString("gate"));
+        Gate* made =
+            world.getFactories().createGate(name, name, 0, position, Ogre::Quaternion::IDENTITY, hashString("gate"));
         made->setFactionPointer(faction);
         return made;
     }
@@ -87,7 +89,9 @@ TEST_F(TargetChoiceTest, BestTargetSpreadsOverTheFourNearestOfTheFirstClassWithA
         fighters.push_back(ship("f" + std::to_string(i), "fighter", {100.0f * i, 0, 0}, pirates));
     ship("farCorvette", "corvette", {50, 0, 0}, pirates);
 
-    const auto seen = answers([&] { return world.getBestTarget(asker, {fighterClass, corvetteClass}, 1000); });
+    const auto seen = answers([&] {
+        return world.getTargetChoice().getBestTarget(asker, {fighterClass, corvetteClass}, 1000);
+    });
     EXPECT_EQ(seen, (std::set<PhysicalObject*>{fighters[0], fighters[1], fighters[2], fighters[3]}));
 }
 
@@ -111,7 +115,7 @@ TEST_F(TargetChoiceTest, BestTargetGivesWayToTheNextClassOnlyWhenNoneIsInRange)
         {{99, -1}, 1000, nullptr}, // codes no ship has
     };
     for (const Case& c : cases)
-        EXPECT_EQ(world.getBestTarget(asker, c.list, c.range), c.expected) << c.range;
+        EXPECT_EQ(world.getTargetChoice().getBestTarget(asker, c.list, c.range), c.expected) << c.range;
 }
 
 TEST_F(TargetChoiceTest, BestTargetReadsStationsBasesAndGatesAndSkipsUnbuiltOrRemovedOrFriendly)
@@ -124,26 +128,26 @@ TEST_F(TargetChoiceTest, BestTargetReadsStationsBasesAndGatesAndSkipsUnbuiltOrRe
     Gate* pirateGate = gate("pirateGate", {300, 0, 0}, pirates);
     gate("ownGate", {10, 0, 0}, player);
 
-    EXPECT_EQ(world.getBestTarget(asker, {stationClassCode}, 1000), built);
-    EXPECT_EQ(world.getBestTarget(asker, {baseClassCode, gateClassCode}, 1000), pirateGate);
+    EXPECT_EQ(world.getTargetChoice().getBestTarget(asker, {stationClassCode}, 1000), built);
+    EXPECT_EQ(world.getTargetChoice().getBestTarget(asker, {baseClassCode, gateClassCode}, 1000), pirateGate);
 }
 
 TEST_F(TargetChoiceTest, RansomPairsAndTheAskerItselfAreNeverChosen)
 {
     Ship* paidFor = ship("paidFor", "fighter", {10, 0, 0}, pirates);
     player->addPaidRansomObject(parts.overworld.mapObjectFor(paidFor));
-    EXPECT_EQ(world.getBestTarget(asker, {fighterClass}, 1000), nullptr);
+    EXPECT_EQ(world.getTargetChoice().getBestTarget(asker, {fighterClass}, 1000), nullptr);
 
     Ship* other = ship("other", "fighter", {20, 0, 0}, neutral);
     neutral->addPaidRansomObject(parts.overworld.mapObjectFor(asker));
-    EXPECT_EQ(world.getBestTarget(asker, {fighterClass}, 1000), nullptr);
-    EXPECT_EQ(world.getFallbackTarget(asker, 1000), nullptr);
+    EXPECT_EQ(world.getTargetChoice().getBestTarget(asker, {fighterClass}, 1000), nullptr);
+    EXPECT_EQ(world.getTargetChoice().getFallbackTarget(asker, 1000), nullptr);
     EXPECT_NE(other, nullptr);
 
     // A free-for-all faction is hostile to itself; the asker still never picks itself.
     Faction brawlers(nullptr, 12, hashString("brawlers"));
     Ship* loner = ship("loner", "fighter", {5000, 0, 0}, &brawlers);
-    EXPECT_EQ(world.getBestTarget(loner, {fighterClass}, 100), nullptr);
+    EXPECT_EQ(world.getTargetChoice().getBestTarget(loner, {fighterClass}, 100), nullptr);
 }
 
 TEST_F(TargetChoiceTest, FallbackPoolsTwoStationsWithFourShipsSoAFartherStationCanWin)
@@ -156,12 +160,12 @@ TEST_F(TargetChoiceTest, FallbackPoolsTwoStationsWithFourShipsSoAFartherStationC
     Station* second = station("second", {600, 0, 0}, pirates);
     station("third", {700, 0, 0}, pirates);
 
-    const auto seen = answers([&] { return world.getFallbackTarget(asker, 1000); });
+    const auto seen = answers([&] { return world.getTargetChoice().getFallbackTarget(asker, 1000); });
     std::set<PhysicalObject*> expected(near.begin(), near.end());
     expected.insert(first);
     expected.insert(second);
     EXPECT_EQ(seen, expected);
-    EXPECT_EQ(world.getFallbackTarget(asker, 0), nullptr);
+    EXPECT_EQ(world.getTargetChoice().getFallbackTarget(asker, 0), nullptr);
 }
 
 TEST_F(TargetChoiceTest, AttackerIsTheNearestOfTheFirstClassWhoseShipsTargetTheAsker)
@@ -174,10 +178,10 @@ TEST_F(TargetChoiceTest, AttackerIsTheNearestOfTheFirstClassWhoseShipsTargetTheA
     nearFighter->setTargetDirect(asker);
     corvette->setTargetDirect(asker);
 
-    EXPECT_EQ(world.getAttackerByPriority(asker, asker, {fighterClass, corvetteClass}), nearFighter);
-    EXPECT_EQ(world.getAttackerByPriority(asker, farFighter, {fighterClass}), farFighter);
-    EXPECT_EQ(world.getAttackerByPriority(asker, asker, {gateClassCode, corvetteClass}), corvette);
-    EXPECT_EQ(world.getAttackerByPriority(asker, asker, {stationClassCode}), nullptr);
+    EXPECT_EQ(world.getTargetChoice().getAttackerByPriority(asker, asker, {fighterClass, corvetteClass}), nearFighter);
+    EXPECT_EQ(world.getTargetChoice().getAttackerByPriority(asker, farFighter, {fighterClass}), farFighter);
+    EXPECT_EQ(world.getTargetChoice().getAttackerByPriority(asker, asker, {gateClassCode, corvetteClass}), corvette);
+    EXPECT_EQ(world.getTargetChoice().getAttackerByPriority(asker, asker, {stationClassCode}), nullptr);
     EXPECT_NE(idleFighter, nullptr);
 }
 
@@ -189,10 +193,10 @@ TEST_F(TargetChoiceTest, WithoutAttackersOfTheClassTheNearestOfTheHostileListAns
     asker->addHostile(farCorvette);
     asker->addHostile(nearGate);
 
-    EXPECT_EQ(world.getAttackerByPriority(asker, asker, {stationClassCode}), nearGate);
-    EXPECT_EQ(world.getAttackerByPriority(asker, farCorvette, {fighterClass}), farCorvette);
+    EXPECT_EQ(world.getTargetChoice().getAttackerByPriority(asker, asker, {stationClassCode}), nearGate);
+    EXPECT_EQ(world.getTargetChoice().getAttackerByPriority(asker, farCorvette, {fighterClass}), farCorvette);
     fighter->setTargetDirect(asker);
-    EXPECT_EQ(world.getAttackerByPriority(asker, asker, {fighterClass}), fighter)
+    EXPECT_EQ(world.getTargetChoice().getAttackerByPriority(asker, asker, {fighterClass}), fighter)
         << "a listed attacker still comes first";
 }
 
@@ -203,12 +207,12 @@ TEST_F(TargetChoiceTest, FriendlyByPriorityReadsEachCodesOwnList)
     gate("pirateGate", {10, 0, 0}, pirates);
     Ship* wing = ship("wing", "corvette", {1000, 0, 0}, player);
 
-    EXPECT_EQ(world.getFriendlyByPriority(asker, player, {stationClassCode}), foreign);
-    EXPECT_EQ(world.getFriendlyByPriority(asker, player, {baseClassCode, gateClassCode}), ownGate);
+    EXPECT_EQ(world.getTargetChoice().getFriendlyByPriority(asker, player, {stationClassCode}), foreign);
+    EXPECT_EQ(world.getTargetChoice().getFriendlyByPriority(asker, player, {baseClassCode, gateClassCode}), ownGate);
     // Any ship code gives the faction's live ships of every class, the asker included.
-    EXPECT_EQ(answers([&] { return world.getFriendlyByPriority(asker, player, {15}); }),
+    EXPECT_EQ(answers([&] { return world.getTargetChoice().getFriendlyByPriority(asker, player, {15}); }),
               (std::set<PhysicalObject*>{asker, wing}));
-    EXPECT_EQ(world.getFriendlyByPriority(asker, pirates, {fighterClass}), nullptr);
+    EXPECT_EQ(world.getTargetChoice().getFriendlyByPriority(asker, pirates, {fighterClass}), nullptr);
 }
 
 } // namespace

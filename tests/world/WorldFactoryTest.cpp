@@ -74,12 +74,12 @@ TEST_F(WorldFactoryTest, StartsEmptyWithClearedLinesAndDefaults)
 {
     EXPECT_EQ(parts.overworld.world, &world);
     for (auto line : {WorldFactory::GuiLine, WorldFactory::CombatLine, WorldFactory::EconomyLine})
-        EXPECT_EQ(world.getMessageText(line), " ");
-    EXPECT_FLOAT_EQ(world.getLeaveSpaceCountdown(), 5.0f);
-    EXPECT_FLOAT_EQ(world.getDamageFactor(), 0.99f);
-    EXPECT_EQ(world.getDefaultShipCap(2), 25);
-    EXPECT_EQ(world.getDefaultShipCap(14), 1);
-    EXPECT_EQ(world.getDefaultShipCap(7), 1);
+        EXPECT_EQ(world.getMessages().get(line).text, " ");
+    EXPECT_FLOAT_EQ(world.getLeaveSpaceChecks().getCountdown(), 5.0f);
+    EXPECT_FLOAT_EQ(world.getDifficulty().getFactor(), 0.99f);
+    EXPECT_EQ(world.getFleet().getDefaultShipCap(2), 25);
+    EXPECT_EQ(world.getFleet().getDefaultShipCap(14), 1);
+    EXPECT_EQ(world.getFleet().getDefaultShipCap(7), 1);
     EXPECT_EQ(world.getCallSigns()->available(), 196u);
     EXPECT_TRUE(world.getShips().empty());
 
@@ -97,7 +97,8 @@ TEST_F(WorldFactoryTest, ClearAllDeletesEveryListedObjectAndKeepsTheRecords)
     add<Asteroid>("rock", &world, "rock", "rock", identity, origin, nullptr);
     add<Debris>("bit", &world, "bit", identity, origin, nullptr, 0u);
     missile("m1");
-    world.missilePoolFor(0).idle.push_back(new Scripted<Missile>(log, "idle", &world, "idle", missileDefinition.get()));
+    world.getMunitionPools().missilePoolFor(0).idle.push_back(
+        new Scripted<Missile>(log, "idle", &world, "idle", missileDefinition.get()));
     world.insertObject(new Scripted<DistantSun>(log, "far sun", &world, nullptr, origin, identity));
     world.insertObject(new Scripted<DustCloud>(log, "dust", nullptr, nullptr, "dust"));
     auto* base = new OutOfSectorBase(&world, nullptr);
@@ -109,7 +110,7 @@ TEST_F(WorldFactoryTest, ClearAllDeletesEveryListedObjectAndKeepsTheRecords)
     for (const char* gone : {"s1", "s2", "sun", "planet", "gate", "rock", "bit", "m1", "idle", "far sun", "dust"})
         EXPECT_EQ(count(std::string("deleted ") + gone), 1u) << gone;
     EXPECT_TRUE(world.getShips().empty());
-    EXPECT_TRUE(world.getMissilePools().empty());
+    EXPECT_TRUE(world.getMunitionPools().missiles().empty());
     EXPECT_TRUE(world.getDistantSuns().empty());
     EXPECT_EQ(world.getOutOfSectorBases().size(), 1u);
     ASSERT_EQ(world.getForceEffects().size(), 1u);
@@ -130,36 +131,36 @@ TEST_F(WorldFactoryTest, GateTravelKeepsOnlyItsGatesRecordsAndAsksForTheLinkedMa
         record.name = gate->getName() + " traveller";
         record.ship = new Scripted<Ship>(log, record.name, &world, record.name, record.name, fighter.get(), false,
                                          identity, origin, 0u);
-        world.addGateTravelRecord(std::move(record));
+        world.getGateTravel().getRecords().add(std::move(record));
     }
     parts.gameState.calls.clear();
 
-    world.startGateTravel(through);
-    ASSERT_EQ(world.getGateTravelRecords().size(), 1u);
-    EXPECT_EQ(world.getGateTravelRecords()[0].name, "through traveller");
+    world.getGateTravel().startGateTravel(through);
+    ASSERT_EQ(world.getGateTravel().getRecords().all().size(), 1u);
+    EXPECT_EQ(world.getGateTravel().getRecords().all()[0].name, "through traveller");
     EXPECT_EQ(count("deleted other traveller"), 1u) << "a discarded record takes its ship with it";
     EXPECT_EQ(count("deleted through traveller"), 0u);
-    EXPECT_EQ(world.getTravelGate(), through);
+    EXPECT_EQ(world.getGateTravel().getTravelGate(), through);
     EXPECT_EQ(parts.gameState.calls, std::vector<std::string>{"gateTravel farSector arrival"});
 
     world.removeGate(through);
-    EXPECT_EQ(world.getTravelGate(), nullptr) << "no pointer to a removed gate is kept";
+    EXPECT_EQ(world.getGateTravel().getTravelGate(), nullptr) << "no pointer to a removed gate is kept";
 }
 
 TEST_F(WorldFactoryTest, PreloadedResourcesLiveUntilThreeFramesAreDrawn)
 {
     headless::boxMesh("preload_box.mesh", Ogre::Vector3(1, 1, 1));
-    world.preloadEntity("preload_box.mesh");
-    world.preloadEntity("");
-    world.preloadEntity("missing.mesh");
-    ASSERT_EQ(world.getPreloadedEntities().size(), 1u);
-    EXPECT_TRUE(world.getPreloadedEntities()[0]->isAttached());
+    world.getPreloads().preloadEntity("preload_box.mesh");
+    world.getPreloads().preloadEntity("");
+    world.getPreloads().preloadEntity("missing.mesh");
+    ASSERT_EQ(world.getPreloads().getEntities().size(), 1u);
+    EXPECT_TRUE(world.getPreloads().getEntities()[0]->isAttached());
     parts.gameState.calls.clear();
 
-    world.flushPreloadedEffects();
+    world.getPreloads().flushPreloadedEffects();
     EXPECT_EQ(parts.gameState.calls, (std::vector<std::string>{"frame", "frame", "frame"}));
-    EXPECT_TRUE(world.getPreloadedEntities().empty());
-    EXPECT_TRUE(world.getPreloadedParticleSystems().empty());
+    EXPECT_TRUE(world.getPreloads().getEntities().empty());
+    EXPECT_TRUE(world.getPreloads().getParticleSystems().empty());
 }
 
 TEST_F(WorldFactoryTest, ClearAllAndTheDestructorDeleteInTheirFixedOrder)
@@ -179,12 +180,14 @@ TEST_F(WorldFactoryTest, ClearAllAndTheDestructorDeleteInTheirFixedOrder)
     add<PhysicalAttachment>("attachment", &world, "attachment", "attachment", nullptr, identity, origin, nullptr, 0u);
     add<OtherPhysicalObject>("other", &world, "other", "other", identity, origin, nullptr, 0u);
     const std::uint32_t missileKey = missile("missile")->getObjectIdHash();
-    world.missilePoolFor(missileKey)
+    world.getMunitionPools()
+        .missilePoolFor(missileKey)
         .idle.push_back(new Scripted<Missile>(log, "idle missile", &world, "idle missile", missileDefinition.get()));
-    world.minePoolFor(0).active.push_back(new Scripted<Mine>(log, "mine", &world, "mine", mineDefinition.get()));
-    world.projectilePoolFor(0).active.push_back(
+    world.getMunitionPools().minePoolFor(0).active.push_back(
+        new Scripted<Mine>(log, "mine", &world, "mine", mineDefinition.get()));
+    world.getMunitionPools().projectilePoolFor(0).active.push_back(
         new Scripted<Projectile>(log, "projectile", &world, "projectile", nullptr));
-    world.projectilePoolFor(0).idle.push_back(
+    world.getMunitionPools().projectilePoolFor(0).idle.push_back(
         new Scripted<Projectile>(log, "idle projectile", &world, "idle projectile", nullptr));
     world.insertObject(new Scripted<DistantSun>(log, "distant sun", &world, nullptr, origin, identity));
     world.insertObject(new Scripted<DustCloud>(log, "dust", nullptr, nullptr, "dust"));
@@ -208,7 +211,7 @@ TEST_F(WorldFactoryTest, ClearAllAndTheDestructorDeleteInTheirFixedOrder)
     record.name = "traveller";
     record.ship = new Scripted<Ship>(log, "traveller", &world, "traveller", "traveller", fighter.get(), false, identity,
                                      origin, 0u);
-    world.addGateTravelRecord(std::move(record));
+    world.getGateTravel().getRecords().add(std::move(record));
     log.clear();
     parts.world.reset();
     EXPECT_EQ(log, (EventLog{"deleted late dust", "deleted late ship", "deleted traveller"}));
@@ -242,13 +245,13 @@ TEST_F(WorldFactoryTest, AFrameUpdatesTheListsInTheirFixedOrder)
                              "debris", "attachment"}));
     EXPECT_EQ(world.getFormations()->getUpdateCount(), 1);
     EXPECT_FLOAT_EQ(world.getSectorTime(), 0.1f);
-    EXPECT_FLOAT_EQ(world.getLeaveSpaceCountdown(), 4.9f);
+    EXPECT_FLOAT_EQ(world.getLeaveSpaceChecks().getCountdown(), 4.9f);
 }
 
 TEST_F(WorldFactoryTest, APausedFrameRunsOnlyTheFormations)
 {
     ship("ship");
-    world.setMessage(WorldFactory::CombatLine, "hit", 1);
+    world.getMessages().set(WorldFactory::CombatLine, "hit", 1);
     parts.gameState.paused = true;
 
     world.update(0.5f);
@@ -257,8 +260,8 @@ TEST_F(WorldFactoryTest, APausedFrameRunsOnlyTheFormations)
     EXPECT_EQ(world.getFormations()->getUpdateCount(), 1);
     EXPECT_FLOAT_EQ(world.getSectorTime(), 0);
     EXPECT_FLOAT_EQ(world.getFrameTime(), 0.5f);
-    EXPECT_FLOAT_EQ(world.getMessage(WorldFactory::CombatLine).secondsLeft, 1);
-    EXPECT_FLOAT_EQ(world.getLeaveSpaceCountdown(), 5);
+    EXPECT_FLOAT_EQ(world.getMessages().get(WorldFactory::CombatLine).secondsLeft, 1);
+    EXPECT_FLOAT_EQ(world.getLeaveSpaceChecks().getCountdown(), 5);
 }
 
 TEST_F(WorldFactoryTest, OnlyTheNineCountedClassesCountAndNoCountGoesBelowZero)
@@ -272,17 +275,17 @@ TEST_F(WorldFactoryTest, OnlyTheNineCountedClassesCountAndNoCountGoesBelowZero)
                    {10, true, 5}, {11, true, 1}, {12, true, 5}, {13, false, 2}, {14, false, 1}, {0, false, 1},
                    {1, false, 1}, {3, false, 1}, {7, false, 1}, {15, false, 1}, {16, false, 1}, {-1, false, 1}};
     for (const auto& c : classes) {
-        EXPECT_EQ(world.getDefaultShipCap(c.shipClass), c.defaultCap) << c.shipClass;
-        world.decrementShipCountOfClass(c.shipClass);
-        EXPECT_EQ(world.getShipCountOfClass(c.shipClass), 0) << c.shipClass;
-        world.incrementShipCountOfClass(c.shipClass);
-        world.incrementShipCountOfClass(c.shipClass);
-        world.decrementShipCountOfClass(c.shipClass);
-        EXPECT_EQ(world.getShipCountOfClass(c.shipClass), c.counted ? 1 : 0) << c.shipClass;
+        EXPECT_EQ(world.getFleet().getDefaultShipCap(c.shipClass), c.defaultCap) << c.shipClass;
+        world.getFleet().decrementShipCountOfClass(c.shipClass);
+        EXPECT_EQ(world.getFleet().getShipCountOfClass(c.shipClass), 0) << c.shipClass;
+        world.getFleet().incrementShipCountOfClass(c.shipClass);
+        world.getFleet().incrementShipCountOfClass(c.shipClass);
+        world.getFleet().decrementShipCountOfClass(c.shipClass);
+        EXPECT_EQ(world.getFleet().getShipCountOfClass(c.shipClass), c.counted ? 1 : 0) << c.shipClass;
     }
-    world.clearShipCounts();
+    world.getFleet().clearShipCounts();
     for (const auto& c : classes)
-        EXPECT_EQ(world.getShipCountOfClass(c.shipClass), 0) << c.shipClass;
+        EXPECT_EQ(world.getFleet().getShipCountOfClass(c.shipClass), 0) << c.shipClass;
 }
 
 TEST_F(WorldFactoryTest, NeighboursFinishingTogetherAreBothRemovedAndTheNextIsUpdatedOnce)
@@ -292,27 +295,27 @@ TEST_F(WorldFactoryTest, NeighboursFinishingTogetherAreBothRemovedAndTheNextIsUp
     auto* c = ship("c");
     a->finishNow = b->finishNow = true;
     a->setCountsAgainstUnitCap(true);
-    world.incrementShipCountOfClass(2);
-    world.incrementShipCountOfClass(2);
+    world.getFleet().incrementShipCountOfClass(2);
+    world.getFleet().incrementShipCountOfClass(2);
 
     world.update(0.1f);
 
     EXPECT_EQ(world.getShips(), (std::vector<Ship*>{c}));
     EXPECT_EQ(c->updates, 1);
     EXPECT_EQ(count("deleted a") + count("deleted b"), 2u);
-    EXPECT_EQ(world.getShipCountOfClass(2), 1);
+    EXPECT_EQ(world.getFleet().getShipCountOfClass(2), 1);
     EXPECT_EQ(parts.gameState.calls, (std::vector<std::string>{"removed a", "removed b"}));
 }
 
 TEST_F(WorldFactoryTest, MessageLinesCountDownThenClear)
 {
-    world.setMessage(WorldFactory::GuiLine, "Docking", 2);
+    world.getMessages().set(WorldFactory::GuiLine, "Docking", 2);
     for (int frame = 0; frame < 4; ++frame)
         world.update(0.5f);
-    EXPECT_EQ(world.getMessageText(WorldFactory::GuiLine), "Docking");
-    EXPECT_FLOAT_EQ(world.getMessage(WorldFactory::GuiLine).secondsLeft, 0);
+    EXPECT_EQ(world.getMessages().get(WorldFactory::GuiLine).text, "Docking");
+    EXPECT_FLOAT_EQ(world.getMessages().get(WorldFactory::GuiLine).secondsLeft, 0);
     world.update(0.5f);
-    EXPECT_EQ(world.getMessageText(WorldFactory::GuiLine), " ");
+    EXPECT_EQ(world.getMessages().get(WorldFactory::GuiLine).text, " ");
 }
 
 TEST_F(WorldFactoryTest, DepartingShipsFlyOutAndLeaveBeyondAThousandUnits)
@@ -331,13 +334,13 @@ TEST_F(WorldFactoryTest, DepartingShipsFlyOutAndLeaveBeyondAThousandUnits)
 
     EXPECT_EQ(world.getDepartingShips(), (std::vector<Ship*>{near}));
     EXPECT_FLOAT_EQ(near->getPosition().z, 1000 + 0.5f * 1300);
-    ASSERT_EQ(world.getGateTravelRecords().size(), 1u);
-    EXPECT_EQ(world.getGateTravelRecords()[0].ship, far);
-    EXPECT_EQ(world.getGateTravelRecords()[0].gate, gate);
+    ASSERT_EQ(world.getGateTravel().getRecords().all().size(), 1u);
+    EXPECT_EQ(world.getGateTravel().getRecords().all()[0].ship, far);
+    EXPECT_EQ(world.getGateTravel().getRecords().all()[0].gate, gate);
 
     // The travellers forget a gate that is removed after they left.
     world.removeGate(gate);
-    EXPECT_EQ(world.getGateTravelRecords()[0].gate, nullptr);
+    EXPECT_EQ(world.getGateTravel().getRecords().all()[0].gate, nullptr);
     EXPECT_EQ(far->getAttachedTo(), nullptr);
 }
 
@@ -379,13 +382,13 @@ TEST_F(WorldFactoryTest, RemovingTheGateOfADepartingShipIsSafe)
     world.update(0.1f);
 
     EXPECT_TRUE(world.getDepartingShips().empty());
-    ASSERT_EQ(world.getGateTravelRecords().size(), 1u);
-    EXPECT_EQ(world.getGateTravelRecords()[0].ship, leaving);
+    ASSERT_EQ(world.getGateTravel().getRecords().all().size(), 1u);
+    EXPECT_EQ(world.getGateTravel().getRecords().all()[0].ship, leaving);
 }
 
 TEST_F(WorldFactoryTest, FinishedMunitionsGoBackToTheEndOfTheirIdleLists)
 {
-    ProjectilePool& shots = world.projectilePoolFor(5);
+    ProjectilePool& shots = world.getMunitionPools().projectilePoolFor(5);
     auto* shot = new Scripted<Projectile>(log, "shot", &world, "shot", nullptr);
     auto* waiting = new Scripted<Projectile>(log, "waiting", &world, "waiting", nullptr);
     shots.idle.push_back(waiting);
@@ -398,11 +401,11 @@ TEST_F(WorldFactoryTest, FinishedMunitionsGoBackToTheEndOfTheirIdleLists)
 
     world.update(0.1f);
 
-    const ProjectilePool& pool = world.getProjectilePools()[0];
+    const ProjectilePool& pool = world.getMunitionPools().projectiles()[0];
     EXPECT_TRUE(pool.active.empty());
     EXPECT_EQ(pool.idle, (std::vector<Projectile*>{waiting, shot}));
     EXPECT_FALSE(target->isRemoved());
-    const auto& missiles = world.getMissilePools()[0];
+    const auto& missiles = world.getMunitionPools().missiles()[0];
     EXPECT_TRUE(missiles.active.empty());
     EXPECT_EQ(missiles.idle, (std::vector<Missile*>{spent}));
     EXPECT_TRUE(spent->isRemoved());
@@ -441,7 +444,7 @@ TEST_F(WorldFactoryTest, ARemovedObjectIsForgottenByEveryHolder)
     mine->place(victim, origin, identity, origin, 10);
     auto* shot = new Projectile(&world, "shot", nullptr);
     shot->launch(victim, origin, identity, identity, origin, origin, victim);
-    world.projectilePoolFor(1).active.push_back(shot);
+    world.getMunitionPools().projectilePoolFor(1).active.push_back(shot);
     auto* field = new AreaOfEffectObject(&world, nullptr, origin, origin);
     field->setOwner(victim);
     world.insertObject(field);
@@ -493,20 +496,21 @@ TEST_F(WorldFactoryTest, TheRemovalChainSettlesRansomsAndTellsEveryParty)
     world.removeObject(denyer, false, true);
 
     EXPECT_EQ(parts.gameState.pirateReputation, 3);
-    EXPECT_EQ(world.getMessageText(WorldFactory::EconomyLine), "Killed ransom denyer - pirate reputation increased...");
-    EXPECT_FLOAT_EQ(world.getMessage(WorldFactory::EconomyLine).secondsLeft, 10);
+    EXPECT_EQ(world.getMessages().get(WorldFactory::EconomyLine).text,
+              "Killed ransom denyer - pirate reputation increased...");
+    EXPECT_FLOAT_EQ(world.getMessages().get(WorldFactory::EconomyLine).secondsLeft, 10);
     EXPECT_EQ(parts.gameState.calls, (std::vector<std::string>{"removed denyer quiet"}));
     EXPECT_EQ(parts.overworld.bounties, (std::vector<std::string>{"denyer"}));
     EXPECT_EQ(parts.overworld.updates, (std::vector<std::string>{"denyer"}));
 
     parts.overworld.simulator = true;
-    world.clearMessages();
+    world.getMessages().clear();
     auto* again = ship("again");
     again->setPaidRansom(true);
     again->recordAttacker(playerShip, 1000);
     world.removeObject(again, false, false);
     EXPECT_EQ(parts.gameState.pirateReputation, 3);
-    EXPECT_EQ(world.getMessageText(WorldFactory::EconomyLine), " ");
+    EXPECT_EQ(world.getMessages().get(WorldFactory::EconomyLine).text, " ");
     EXPECT_EQ(parts.overworld.bounties.size(), 2u);
 
     parts.overworld.simulator = false;
@@ -518,7 +522,7 @@ TEST_F(WorldFactoryTest, TheRemovalChainSettlesRansomsAndTellsEveryParty)
     payer->recordAttacker(playerShip, 1);
     world.removeObject(payer, false, false);
     EXPECT_EQ(parts.gameState.pirateReputation, -2);
-    EXPECT_EQ(world.getMessageText(WorldFactory::EconomyLine), "Ransom payment nullified...");
+    EXPECT_EQ(world.getMessages().get(WorldFactory::EconomyLine).text, "Ransom payment nullified...");
     EXPECT_FALSE(pirates->isRansomPaid());
 }
 
@@ -526,7 +530,7 @@ TEST_F(WorldFactoryTest, RemoveObjectLeavesNoListPoolOrCountBehind)
 {
     auto* counted = ship("counted");
     counted->setCountsAgainstUnitCap(true);
-    world.incrementShipCountOfClass(2);
+    world.getFleet().incrementShipCountOfClass(2);
     auto* flying = missile("flying");
     auto* hanging =
         add<PhysicalAttachment>("hanging", &world, "hanging", "hanging", nullptr, identity, origin, nullptr, 0u);
@@ -535,10 +539,10 @@ TEST_F(WorldFactoryTest, RemoveObjectLeavesNoListPoolOrCountBehind)
     world.removeObject(flying, true, false);
     world.removeObject(hanging, true, false);
 
-    EXPECT_EQ(world.getShipCountOfClass(2), 0);
+    EXPECT_EQ(world.getFleet().getShipCountOfClass(2), 0);
     EXPECT_TRUE(world.getShips().empty());
-    EXPECT_TRUE(world.getMissilePools()[0].active.empty());
-    EXPECT_EQ(world.getMissilePools()[0].idle, (std::vector<Missile*>{flying}));
+    EXPECT_TRUE(world.getMunitionPools().missiles()[0].active.empty());
+    EXPECT_EQ(world.getMunitionPools().missiles()[0].idle, (std::vector<Missile*>{flying}));
     EXPECT_TRUE(flying->isRemoved());
     EXPECT_TRUE(world.getAttachments().empty());
     EXPECT_EQ(count("deleted hanging"), 1u);

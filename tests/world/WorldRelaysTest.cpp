@@ -60,11 +60,12 @@ protected:
     Ship* ship(const std::string& name, std::uint32_t faction, const Ogre::Vector3& position = Ogre::Vector3::ZERO,
                bool flown = false)
     {
-        return world.createShip(name, name, hashString("wasp"), flown, upright, position, faction);
+        return world.getFactories().createShip(name, name, hashString("wasp"), flown, upright, position, faction);
     }
     Station* station(const std::string& name, const char* kind)
     {
-        return world.createStation(nullptr, name, name, true, hashString(kind), upright, {0, 0, 9000}, 0);
+        return world.getFactories().createStation(nullptr, name, name, true, hashString(kind), upright, {0, 0, 9000},
+                                                  0);
     }
     std::uint32_t player() const { return parts.overworld.playerHash; }
     std::uint32_t pirate() const { return parts.overworld.pirateHash; }
@@ -74,83 +75,91 @@ TEST_F(WorldRelaysTest, GameStateRelaysPassTheirArgumentsInOrder)
 {
     Ship* wasp = ship("wasp", player());
     calls.clear();
-    world.setTarget(wasp, true);
-    world.gameOver();
-    EXPECT_TRUE(world.saveGame("quick", false));
-    world.setPreserveShips(true);
-    world.createTutorialListener();
-    world.completeResearch({nullptr, nullptr});
-    world.addResearch({nullptr});
-    world.refreshUnlockedResearch();
-    world.onUpgradeCompleted(7, true);
+    world.getGameRelays().setTarget(wasp, true);
+    world.getGameRelays().gameOver();
+    EXPECT_TRUE(world.getGameRelays().saveGame("quick", false));
+    world.getGameRelays().setPreserveShips(true);
+    world.getGameRelays().createTutorialListener();
+    world.getGameRelays().completeResearch({nullptr, nullptr});
+    world.getGameRelays().addResearch({nullptr});
+    world.getGameRelays().refreshUnlockedResearch();
+    world.getGameRelays().onUpgradeCompleted(7, true);
     world.upgradeToMaxLevel(7, 3, true);
     world.unhideUpgrade(7);
     world.ignoreText("anything");
-    world.releasePlayerControl();
-    world.shakePlayerCamera();
-    world.playPlayerShipDestroyedCue();
+    world.getGameRelays().releasePlayerControl();
+    world.getGameRelays().shakePlayerCamera();
+    world.getGameRelays().playPlayerShipDestroyedCue();
     EXPECT_EQ(calls,
               (Calls{"target wasp 1", "gameOver", "save quick 0", "preserveShips 1", "tutorial", "completeResearch 2",
                      "addResearch 1", "unlockedResearch", "upgrade 7 1", "releaseControl", "shake", "playerShipLost"}));
 
     parts.gameState.saveSucceeds = false;
-    EXPECT_FALSE(world.saveGame("quick", true)) << "a failed save is not reported as done";
+    EXPECT_FALSE(world.getGameRelays().saveGame("quick", true)) << "a failed save is not reported as done";
 }
 
 TEST_F(WorldRelaysTest, OverworldRelaysPassTheirArgumentsInOrder)
 {
     Ship* carrier = ship("carrier", player());
-    CargoPod* pod = world.addCargoPod("pod 1", "pod", upright, Ogre::Vector3::ZERO, hashString("pod"), player());
+    CargoPod* pod =
+        world.getFactories().addCargoPod("pod 1", "pod", upright, Ogre::Vector3::ZERO, hashString("pod"), player());
     Station* fort = station("fort 1", "fort");
     events.clear();
-    world.addLinkedScore(pirate(), -3);
-    world.completeOverworldMission("rescue");
-    world.reportStationEvent(carrier, fort);
-    world.reportDebrisDocked("wreck", carrier);
-    world.reportOreLaunched(pod);
-    world.reportCargoPodTaken(carrier, pod);
-    world.refreshPlayerFactions();
-    world.placeStationInSpace(fort);
-    world.setOverworldPermitted(false);
-    world.setShipChangePermitted(true);
-    world.setTacticalModePermitted(false);
+    world.getOverworldRelays().addLinkedScore(pirate(), -3);
+    world.getOverworldRelays().completeOverworldMission("rescue");
+    world.getOverworldRelays().reportStationEvent(carrier, fort);
+    world.getOverworldRelays().reportDebrisDocked("wreck", carrier);
+    world.getOverworldRelays().reportOreLaunched(pod);
+    world.getOverworldRelays().reportCargoPodTaken(carrier, pod);
+    world.getOverworldRelays().refreshPlayerFactions();
+    world.getOverworldRelays().placeStationInSpace(fort);
+    world.getOverworldRelays().setOverworldPermitted(false);
+    world.getOverworldRelays().setShipChangePermitted(true);
+    world.getOverworldRelays().setTacticalModePermitted(false);
     EXPECT_EQ(events, (Calls{"linkedScore 1 -3", "missionDone rescue", "stationEvent carrier fort 1",
                              "spaceEvent wreck carrier", "spaceRemoved pod 1", "podTaken carrier pod 1",
                              "refreshFactions", "placed fort 1", "overworld 0", "shipChange 1", "tactical 0"}));
-    world.reportObjectRemoved(pod);
+    world.getOverworldRelays().reportObjectRemoved(pod);
     EXPECT_EQ(parts.overworld.removedFromMap, Calls{"pod 1"});
 }
 
 TEST_F(WorldRelaysTest, RelaysWithoutTheirReceiversDoNothing)
 {
     WorldFactory alone(headless::scene(), headless::scene(), nullptr, nullptr, &library);
-    Ship* wasp = alone.createShip("wasp", "wasp", hashString("wasp"), false, upright, Ogre::Vector3::ZERO, 0);
+    Ship* wasp =
+        alone.getFactories().createShip("wasp", "wasp", hashString("wasp"), false, upright, Ogre::Vector3::ZERO, 0);
     const std::vector<std::function<void()>> relays = {
-        [&] { alone.setTarget(wasp, true); },           [&] { alone.gameOver(); },
-        [&] { alone.markShipTarget("wasp"); },          [&] { alone.addLinkedScore(1, 1); },
-        [&] { alone.setRaceTrackFaction(true); },       [&] { alone.setFactionOfFollowers(wasp, nullptr); },
-        [&] { alone.reportCargoPodTaken(wasp, wasp); }, [&] { alone.deliverBuiltShipById(nullptr); },
+        [&] { alone.getGameRelays().setTarget(wasp, true); },
+        [&] { alone.getGameRelays().gameOver(); },
+        [&] { alone.getGameRelays().markShipTarget("wasp"); },
+        [&] { alone.getOverworldRelays().addLinkedScore(1, 1); },
+        [&] { alone.getOverworldRelays().setRaceTrackFaction(true); },
+        [&] { alone.getOverworldRelays().setFactionOfFollowers(wasp, nullptr); },
+        [&] { alone.getOverworldRelays().reportCargoPodTaken(wasp, wasp); },
+        [&] { alone.getListServices().deliverBuiltShipById(nullptr); },
     };
     for (const auto& relay : relays)
         relay();
-    EXPECT_FALSE(alone.saveGame("quick", true));
+    EXPECT_FALSE(alone.getGameRelays().saveGame("quick", true));
     EXPECT_EQ(wasp->getObjectiveType(), 0) << "the mark itself needs no game state";
 }
 
 TEST_F(WorldRelaysTest, MissionMarksFindTheirKindByNameAndMarkTheHud)
 {
-    Asteroid* rock = world.addAsteroid("twin", "twin", hashString("rock"), upright, Ogre::Vector3::ZERO, false);
-    Debris* scrap = world.addDebris("scrap 1", hashString("scrap"), upright, Ogre::Vector3::ZERO, 0, true, false);
+    Asteroid* rock =
+        world.getFactories().addAsteroid("twin", "twin", hashString("rock"), upright, Ogre::Vector3::ZERO, false);
+    Debris* scrap =
+        world.getFactories().addDebris("scrap 1", hashString("scrap"), upright, Ogre::Vector3::ZERO, 0, true, false);
     Station* fort = station("fort 1", "fort");
     Ship* twin = ship("twin", pirate());
     calls.clear();
 
-    world.markAsteroidTarget("twin");
-    world.markDebrisTarget("scrap 1");
-    world.markStationTarget("fort 1");
-    world.markShipTarget("missing");
-    world.markEscort(twin);
-    world.markTarget(nullptr);
+    world.getGameRelays().markAsteroidTarget("twin");
+    world.getGameRelays().markDebrisTarget("scrap 1");
+    world.getGameRelays().markStationTarget("fort 1");
+    world.getGameRelays().markShipTarget("missing");
+    world.getGameRelays().markEscort(twin);
+    world.getGameRelays().markTarget(nullptr);
     EXPECT_EQ(calls, (Calls{"marked twin", "marked scrap 1", "marked fort 1", "marked twin"}));
     for (PhysicalObject* target : std::vector<PhysicalObject*>{rock, scrap, fort})
         EXPECT_EQ(target->getObjectiveType(), 0) << target->getName();
@@ -167,7 +176,7 @@ TEST_F(WorldRelaysTest, WeakeningReachesOnlyHostilesWithin2000OfAPlayerShip)
     Ship* friendNear = ship("friend", player(), {-10, 0, 0});
     nearFlown->setHealth(95);
 
-    world.weakenHostilesNearPlayer(0.2f);
+    world.getShipServices().weakenHostilesNearPlayer(0.2f);
     EXPECT_FLOAT_EQ(nearFlown->getMaxHealth(), 80);
     EXPECT_FLOAT_EQ(nearFlown->getHealth(), 80) << "health above the new maximum is lowered";
     EXPECT_FLOAT_EQ(nearWing->getMaxHealth(), 80);
@@ -179,38 +188,39 @@ TEST_F(WorldRelaysTest, ANewCommandShipTakesTheOldOnesPlaceAndTheOldOneIsRemoved
 {
     defineObject(library.ships, "cruiser");
     const Ogre::Quaternion turned(Ogre::Degree(90), Ogre::Vector3::UNIT_Y);
-    Ship* old = world.createShip("mine", "Mine", hashString("wasp"), true, turned, {100, 0, 0}, player());
+    Ship* old =
+        world.getFactories().createShip("mine", "Mine", hashString("wasp"), true, turned, {100, 0, 0}, player());
     old->setPlayerControlled(true);
     ship("other", player());
     calls.clear();
 
-    Ship* replacement = world.replaceCommandShip(hashString("cruiser"), "Cruiser");
+    Ship* replacement = world.getShipServices().replaceCommandShip(hashString("cruiser"), "Cruiser");
     ASSERT_NE(replacement, nullptr);
     EXPECT_EQ(replacement->getName(), "mineoverride");
     EXPECT_EQ(replacement->getDisplayName(), "Cruiser");
     EXPECT_EQ(replacement->getPosition(), Ogre::Vector3(100, 0, 0));
     EXPECT_TRUE(replacement->getOrientation().equals(turned, Ogre::Degree(0.01f)));
     EXPECT_EQ(replacement->getFactionIdHash(), player());
-    EXPECT_EQ(world.getPlayerShip(), replacement);
-    EXPECT_EQ(world.findShipByName("mine"), nullptr);
+    EXPECT_EQ(world.getQueries().getPlayerShip(), replacement);
+    EXPECT_EQ(world.getQueries().findShipByName("mine"), nullptr);
     EXPECT_EQ(world.getShips().size(), 2u);
     EXPECT_EQ(calls, (Calls{"build 5", "added mineoverride", "target mineoverride 1", "removed mine"}));
 
     WorldFactory empty(headless::scene(), headless::scene(), nullptr, nullptr, &library);
-    EXPECT_EQ(empty.replaceCommandShip(hashString("cruiser"), "Cruiser"), nullptr);
+    EXPECT_EQ(empty.getShipServices().replaceCommandShip(hashString("cruiser"), "Cruiser"), nullptr);
 }
 
 TEST_F(WorldRelaysTest, CriticalShipsCountAsLostOnlyOnceDying)
 {
     Ship* flagship = ship("flagship", player());
     ship("escort", player())->kill();
-    EXPECT_TRUE(world.areCriticalShipsAlive()) << "a dying ship that is not critical";
+    EXPECT_TRUE(world.getShipServices().areCriticalShipsAlive()) << "a dying ship that is not critical";
     flagship->setCritical(true);
-    EXPECT_TRUE(world.areCriticalShipsAlive());
+    EXPECT_TRUE(world.getShipServices().areCriticalShipsAlive());
     flagship->kill();
-    EXPECT_FALSE(world.areCriticalShipsAlive());
-    EXPECT_TRUE(world.hasShipNamed("flagship"));
-    EXPECT_FALSE(world.hasShipNamed("Flagship"));
+    EXPECT_FALSE(world.getShipServices().areCriticalShipsAlive());
+    EXPECT_TRUE(world.getShipServices().hasShipNamed("flagship"));
+    EXPECT_FALSE(world.getShipServices().hasShipNamed("Flagship"));
 }
 
 TEST_F(WorldRelaysTest, AMemberRejoinsItsLeadersFormationAndOthersAreLeftAlone)
@@ -227,11 +237,11 @@ TEST_F(WorldRelaysTest, AMemberRejoinsItsLeadersFormationAndOthersAreLeftAlone)
     // members; the member then lets go of it on its own.
     lead->setWeaponsHold(true);
     member->setWeaponsHold(false);
-    world.rejoinFormation(loner);
-    world.rejoinFormation(nullptr);
+    world.getShipServices().rejoinFormation(loner);
+    world.getShipServices().rejoinFormation(nullptr);
     EXPECT_FALSE(loner->isWeaponsHold());
     EXPECT_FALSE(member->isWeaponsHold());
-    world.rejoinFormation(member);
+    world.getShipServices().rejoinFormation(member);
     EXPECT_TRUE(member->isWeaponsHold());
     EXPECT_TRUE(lead->getFormation()->contains(member));
 }
@@ -239,11 +249,11 @@ TEST_F(WorldRelaysTest, AMemberRejoinsItsLeadersFormationAndOthersAreLeftAlone)
 TEST_F(WorldRelaysTest, APodDocksToAShipOnlyWhenBothAreGiven)
 {
     Ship* hauler = ship("hauler", player());
-    CargoPod* pod = world.addCargoPod("pod 1", "pod", upright, {0, 0, 50}, hashString("pod"), player());
-    world.dockPodToShip(nullptr, pod);
-    world.dockPodToShip(hauler, nullptr);
+    CargoPod* pod = world.getFactories().addCargoPod("pod 1", "pod", upright, {0, 0, 50}, hashString("pod"), player());
+    world.getShipServices().dockPodToShip(nullptr, pod);
+    world.getShipServices().dockPodToShip(hauler, nullptr);
     EXPECT_EQ(pod->getTarget(), nullptr);
-    world.dockPodToShip(hauler, pod);
+    world.getShipServices().dockPodToShip(hauler, pod);
     EXPECT_EQ(pod->getTarget(), hauler);
 }
 
@@ -251,17 +261,17 @@ TEST_F(WorldRelaysTest, RaceTracksTakeARandomFactionOfTheAskedType)
 {
     Station* track = station("track 1", "track");
     Station* fort = station("fort 1", "fort");
-    world.setRaceTrackFaction(true);
+    world.getOverworldRelays().setRaceTrackFaction(true);
     EXPECT_EQ(events, Calls{"randomFaction 10"});
     EXPECT_EQ(track->getFaction(), world.findFaction(0)) << "no faction of the type: nothing changes";
 
     parts.overworld.randomFaction = parts.overworld.pirates();
-    world.setRaceTrackFaction(false);
+    world.getOverworldRelays().setRaceTrackFaction(false);
     EXPECT_EQ(events.back(), "randomFaction 13");
     EXPECT_EQ(track->getFaction(), parts.overworld.pirates());
     EXPECT_NE(fort->getFaction(), parts.overworld.pirates());
 
-    world.setStationsPlayerCommanded(StationType::RaceTrack);
+    world.getListServices().setStationsPlayerCommanded(StationType::RaceTrack);
     EXPECT_TRUE(track->isPlayerCommanded());
     EXPECT_FALSE(fort->isPlayerCommanded());
 }
@@ -269,13 +279,14 @@ TEST_F(WorldRelaysTest, RaceTracksTakeARandomFactionOfTheAskedType)
 TEST_F(WorldRelaysTest, BoundingBoxesFollowTheFirstShipAcrossEveryList)
 {
     Ship* first = ship("first", player());
-    Asteroid* rock = world.addAsteroid("rock", "rock", hashString("rock"), upright, Ogre::Vector3::ZERO, false);
+    Asteroid* rock =
+        world.getFactories().addAsteroid("rock", "rock", hashString("rock"), upright, Ogre::Vector3::ZERO, false);
     Station* fort = station("fort 1", "fort");
-    world.toggleBoundingBoxes();
+    world.getListServices().toggleBoundingBoxes();
     for (PhysicalObject* object : std::vector<PhysicalObject*>{first, rock, fort})
         EXPECT_TRUE(object->getNode()->getShowBoundingBox()) << object->getName();
     rock->getNode()->showBoundingBox(false);
-    world.toggleBoundingBoxes();
+    world.getListServices().toggleBoundingBoxes();
     for (PhysicalObject* object : std::vector<PhysicalObject*>{first, rock, fort})
         EXPECT_FALSE(object->getNode()->getShowBoundingBox()) << object->getName();
 }
@@ -283,24 +294,26 @@ TEST_F(WorldRelaysTest, BoundingBoxesFollowTheFirstShipAcrossEveryList)
 TEST_F(WorldRelaysTest, FieldsSpawnAtTheObjectWithTheDefinitionsSizeAndOptionalOwner)
 {
     Ship* frigate = ship("frigate", pirate(), {5, 6, 7});
-    AreaOfEffectObject* owned = world.spawnFrigateSelfDestruct(frigate, true);
+    AreaOfEffectObject* owned = world.getListServices().spawnFrigateSelfDestruct(frigate, true);
     ASSERT_NE(owned, nullptr);
     EXPECT_EQ(owned->getPosition(), Ogre::Vector3(5, 6, 7));
     EXPECT_EQ(owned->getSize(), Ogre::Vector3(30, 40, 50));
     EXPECT_EQ(owned->getOwner(), frigate);
-    EXPECT_EQ(world.spawnAreaOfEffectAt(frigate, hashString("frigateSD00"), false)->getOwner(), nullptr);
-    EXPECT_EQ(world.spawnAreaOfEffectAt(frigate, hashString("unknown"), true), nullptr);
+    EXPECT_EQ(world.getListServices().spawnAreaOfEffectAt(frigate, hashString("frigateSD00"), false)->getOwner(),
+              nullptr);
+    EXPECT_EQ(world.getListServices().spawnAreaOfEffectAt(frigate, hashString("unknown"), true), nullptr);
     EXPECT_EQ(world.getAreaEffects().size(), 2u);
 }
 
 TEST_F(WorldRelaysTest, BuiltShipsArriveOnlyThroughAGateOfThePlayersSide)
 {
     Ship_LibraryObject* wasp = library.getShip(hashString("wasp"));
-    world.deliverBuiltShipById(wasp);
-    Gate* gate = world.createGate("home", "home", player(), Ogre::Vector3::ZERO, upright, hashString("gate"));
+    world.getListServices().deliverBuiltShipById(wasp);
+    Gate* gate =
+        world.getFactories().createGate("home", "home", player(), Ogre::Vector3::ZERO, upright, hashString("gate"));
     ASSERT_EQ(world.getPlayerGate(), gate);
-    world.deliverBuiltShipById(wasp);
-    world.deliverBuiltShip(wasp, "base", "depot", 2);
+    world.getListServices().deliverBuiltShipById(wasp);
+    world.getListServices().deliverBuiltShip(wasp, "base", "depot", 2);
     EXPECT_EQ(gate->getSpawnQueue().size(), 2u);
     EXPECT_EQ(gate->getSpawnQueue().back().targetName, "depot");
 }
@@ -310,7 +323,7 @@ TEST_F(WorldRelaysTest, SortingByDistanceKeepsTheListOrderOfEqualDistances)
     Ship* a = ship("a", 0, {0, 0, 30});
     Ship* b = ship("b", 0, {0, 20, 0});
     Ship* c = ship("c", 0, {20, 0, 0});
-    EXPECT_EQ(WorldFactory::sortByDistanceFrom({a, b, c}, Ogre::Vector3::ZERO),
+    EXPECT_EQ(WorldQueries::sortByDistanceFrom({a, b, c}, Ogre::Vector3::ZERO),
               (std::vector<PhysicalObject*>{b, c, a}));
 }
 

@@ -73,18 +73,18 @@ protected:
 
     Asteroid* asteroid(const std::string& name, const Ogre::Vector3& position, const char* kind = "rock")
     {
-        return world.addAsteroid(name, name, hashString(kind), noTurn, position, false);
+        return world.getFactories().addAsteroid(name, name, hashString(kind), noTurn, position, false);
     }
     Ship* ship(const std::string& name, const Ogre::Vector3& position = Ogre::Vector3::ZERO)
     {
-        return world.createShip(name, name, hashString("wasp"), false, noTurn, position, 0);
+        return world.getFactories().createShip(name, name, hashString("wasp"), false, noTurn, position, 0);
     }
 };
 
 TEST_F(WorldServicesTest, NearestSortAndSmallestFollowTheirTieRules)
 {
     Objects list = {asteroid("a", {5, 0, 0}), asteroid("b", {0, 1, 0}), asteroid("c", {0, 0, 5})};
-    EXPECT_EQ(WorldQueries::sortByDistance(list, Ogre::Vector3::ZERO), (Objects{list[1], list[0], list[2]}));
+    EXPECT_EQ(WorldQueries::sortByDistanceFrom(list, Ogre::Vector3::ZERO), (Objects{list[1], list[0], list[2]}));
 
     Objects tied = {list[0], list[2]};
     EXPECT_EQ(WorldQueries::getNearestInList(tied, Ogre::Vector3::ZERO, true), list[0]);
@@ -101,17 +101,17 @@ TEST_F(WorldServicesTest, NameFindersSearchTheKindListsInOrderAndSkipMunitions)
 {
     Asteroid* rockTwin = asteroid("twin", Ogre::Vector3::ZERO);
     Ship* shipTwin = ship("twin");
-    Gate* gate = world.createGate("gate", "gate", 0, Ogre::Vector3::ZERO, noTurn, hashString("gate"));
+    Gate* gate = world.getFactories().createGate("gate", "gate", 0, Ogre::Vector3::ZERO, noTurn, hashString("gate"));
     auto missileRecord = makeRecord<Missile_LibraryObject>("");
     world.insertObject(new Missile(&world, "dart", missileRecord.get()));
 
-    EXPECT_EQ(world.findObjectByName("twin"), shipTwin);
+    EXPECT_EQ(world.getQueries().findObjectByName("twin"), shipTwin);
     EXPECT_EQ(world.getQueries().findAsteroidByName("twin"), rockTwin);
-    EXPECT_EQ(world.findObjectByName("dart"), nullptr);
-    EXPECT_EQ(world.findObjectByName("Twin"), nullptr);
+    EXPECT_EQ(world.getQueries().findObjectByName("dart"), nullptr);
+    EXPECT_EQ(world.getQueries().findObjectByName("Twin"), nullptr);
 
     gate->markRemoved();
-    EXPECT_EQ(world.findGateByName("gate"), gate);
+    EXPECT_EQ(world.getQueries().findGateByName("gate"), gate);
     EXPECT_EQ(world.getQueries().findLiveGateByName("gate"), nullptr);
 }
 
@@ -135,45 +135,51 @@ TEST_F(WorldServicesTest, FactionListsAndCountsSeeRemovedShipsOnlyWhereTheySaySo
 TEST_F(WorldServicesTest, GeneratedNamesFollowTheirCountersAndStayUnique)
 {
     for (const char* taken : {"overworld cargopod 2", "overworld cargopod 3"})
-        world.addCargoPod(taken, "taken", noTurn, Ogre::Vector3::ZERO, pod, 0);
-    EXPECT_EQ(world.createCargoPod(noTurn, Ogre::Vector3::ZERO, pod, 0)->getName(), "overworld cargopod 1");
-    EXPECT_EQ(world.createCargoPod(noTurn, Ogre::Vector3::ZERO, pod, 0)->getName(), "overworld cargopod 4");
-    EXPECT_EQ(world.createAsteroid(rock, noTurn, Ogre::Vector3::ZERO, false)->getName(), "overworld asteroid 1");
+        world.getFactories().addCargoPod(taken, "taken", noTurn, Ogre::Vector3::ZERO, pod, 0);
+    EXPECT_EQ(world.getFactories().createCargoPod(noTurn, Ogre::Vector3::ZERO, pod, 0)->getName(),
+              "overworld cargopod 1");
+    EXPECT_EQ(world.getFactories().createCargoPod(noTurn, Ogre::Vector3::ZERO, pod, 0)->getName(),
+              "overworld cargopod 4");
+    EXPECT_EQ(world.getFactories().createAsteroid(rock, noTurn, Ogre::Vector3::ZERO, false)->getName(),
+              "overworld asteroid 1");
 
-    EXPECT_EQ(world.createAsteroid(hashString("unknown"), noTurn, Ogre::Vector3::ZERO, false), nullptr);
+    EXPECT_EQ(world.getFactories().createAsteroid(hashString("unknown"), noTurn, Ogre::Vector3::ZERO, false), nullptr);
     EXPECT_EQ(parts.overworld.asteroidNumber, 1);
 
     parts.overworld.simulator = true;
     asteroid("rock asteroid 1", Ogre::Vector3::ZERO);
-    EXPECT_EQ(world.createAsteroid(rock, noTurn, Ogre::Vector3::ZERO, true)->getName(), "rock asteroid 2");
+    EXPECT_EQ(world.getFactories().createAsteroid(rock, noTurn, Ogre::Vector3::ZERO, true)->getName(),
+              "rock asteroid 2");
     EXPECT_TRUE(world.getAsteroids().back()->hasOreBonus());
-    EXPECT_EQ(world.makeUniqueSuffix(), " gn 1");
+    EXPECT_EQ(world.getFactories().makeUniqueSuffix(), " gn 1");
 }
 
 TEST_F(WorldServicesTest, FieldsSmallerThanOneOnAnyAxisTakeTheDefinitionsSize)
 {
     const std::uint32_t field = hashString("field");
-    EXPECT_EQ(world.createAreaOfEffect(field, Ogre::Vector3::ZERO, {0.5f, 5, 5})->getSize(), Ogre::Vector3(30, 40, 50));
-    EXPECT_EQ(world.createAreaOfEffect(field, Ogre::Vector3::ZERO, {1, 1, 1})->getSize(), Ogre::Vector3(1, 1, 1));
-    EXPECT_EQ(world.createAreaOfEffect(hashString("none"), Ogre::Vector3::ZERO, {1, 1, 1}), nullptr);
+    EXPECT_EQ(world.getFactories().createAreaOfEffect(field, Ogre::Vector3::ZERO, {0.5f, 5, 5})->getSize(),
+              Ogre::Vector3(30, 40, 50));
+    EXPECT_EQ(world.getFactories().createAreaOfEffect(field, Ogre::Vector3::ZERO, {1, 1, 1})->getSize(),
+              Ogre::Vector3(1, 1, 1));
+    EXPECT_EQ(world.getFactories().createAreaOfEffect(hashString("none"), Ogre::Vector3::ZERO, {1, 1, 1}), nullptr);
 }
 
 TEST_F(WorldServicesTest, ArrivalOffsetsSumPerDestinationAndRestartOnceAllArrived)
 {
     Asteroid* destination = asteroid("dest", Ogre::Vector3::ZERO);
     const Ogre::Vector3 s1(1, 2, 3), s2(10, 0, 0), s3(0, 0, 7);
-    EXPECT_EQ(world.addArrivalOffset(destination, s1), s1);
-    EXPECT_EQ(world.addArrivalOffset(destination, s2), s1 + s2);
-    EXPECT_EQ(world.addArrivalOffset(destination, s3), s1 + s2 + s3);
-    EXPECT_EQ(world.addArrivalOffset(nullptr, s2), s2);
+    EXPECT_EQ(world.getFleet().addArrivalOffset(destination, s1), s1);
+    EXPECT_EQ(world.getFleet().addArrivalOffset(destination, s2), s1 + s2);
+    EXPECT_EQ(world.getFleet().addArrivalOffset(destination, s3), s1 + s2 + s3);
+    EXPECT_EQ(world.getFleet().addArrivalOffset(nullptr, s2), s2);
     for (int i = 0; i < 3; ++i)
-        world.releaseArrival(destination);
-    EXPECT_EQ(world.addArrivalOffset(destination, s3), s3);
+        world.getFleet().releaseArrival(destination);
+    EXPECT_EQ(world.getFleet().addArrivalOffset(destination, s3), s3);
 
-    world.addShipCapBonus(8, 3);
-    world.addShipCapBonus(7, 3);
-    EXPECT_EQ(world.getShipCapBonus(8), 3);
-    EXPECT_EQ(world.getShipCapBonus(7), 0);
+    world.getFleet().addShipCapBonus(8, 3);
+    world.getFleet().addShipCapBonus(7, 3);
+    EXPECT_EQ(world.getFleet().getShipCapBonus(8), 3);
+    EXPECT_EQ(world.getFleet().getShipCapBonus(7), 0);
 }
 
 TEST_F(WorldServicesTest, FactoriesAnnounceWhatTheyMakeInOrder)
@@ -184,9 +190,9 @@ TEST_F(WorldServicesTest, FactoriesAnnounceWhatTheyMakeInOrder)
     parts.gameState.calls.clear();
 
     ship("wasp 1");
-    world.createStation(nullptr, "yard 1", "yard 1", true, hashString("yard"), noTurn, {500, 0, 0}, 0);
-    world.addDistantSun(hashString("star"), {0, 0, -9000}, noTurn);
-    world.createAreaOfEffect(hashString("field"), Ogre::Vector3::ZERO, {5, 5, 5});
+    world.getFactories().createStation(nullptr, "yard 1", "yard 1", true, hashString("yard"), noTurn, {500, 0, 0}, 0);
+    world.getFactories().addDistantSun(hashString("star"), {0, 0, -9000}, noTurn);
+    world.getFactories().createAreaOfEffect(hashString("field"), Ogre::Vector3::ZERO, {5, 5, 5});
     EXPECT_EQ(parts.gameState.calls, (std::vector<std::string>{"build 5", "added wasp 1", "build 2", "added yard 1",
                                                                "sunLight", "areaEffectAdded"}));
 }
@@ -195,16 +201,19 @@ TEST_F(WorldServicesTest, AttachmentsTakeTheirParentsFactionOrTheirOwnAndNumberE
 {
     PhysicalAttachment_LibraryObject* strut = defineServiceRecord(library.physicalAttachments, "strut");
     strut->faction = parts.overworld.pirateHash;
-    Ship* carrier = world.createShip("carrier", "carrier", hashString("wasp"), false, noTurn, Ogre::Vector3::ZERO,
-                                     parts.overworld.playerHash);
+    Ship* carrier = world.getFactories().createShip("carrier", "carrier", hashString("wasp"), false, noTurn,
+                                                    Ogre::Vector3::ZERO, parts.overworld.playerHash);
     parts.gameState.calls.clear();
 
     PhysicalAttachment* carried =
-        world.createPhysicalAttachment(carrier, "", hashString("strut"), noTurn, Ogre::Vector3::ZERO);
-    PhysicalAttachment* loose = world.createPhysicalAttachment(nullptr, "", hashString("strut"), noTurn, {50, 0, 0});
-    PhysicalAttachment* named =
-        world.createPhysicalAttachment(nullptr, "boom", hashString("strut"), noTurn, Ogre::Vector3::ZERO);
-    EXPECT_EQ(world.createPhysicalAttachment(nullptr, "", hashString("none"), noTurn, Ogre::Vector3::ZERO), nullptr);
+        world.getFactories().createPhysicalAttachment(carrier, "", hashString("strut"), noTurn, Ogre::Vector3::ZERO);
+    PhysicalAttachment* loose =
+        world.getFactories().createPhysicalAttachment(nullptr, "", hashString("strut"), noTurn, {50, 0, 0});
+    PhysicalAttachment* named = world.getFactories().createPhysicalAttachment(nullptr, "boom", hashString("strut"),
+                                                                              noTurn, Ogre::Vector3::ZERO);
+    EXPECT_EQ(
+        world.getFactories().createPhysicalAttachment(nullptr, "", hashString("none"), noTurn, Ogre::Vector3::ZERO),
+        nullptr);
     EXPECT_EQ(carried->getName(), "strut1");
     EXPECT_EQ(loose->getName(), "strut2");
     EXPECT_EQ(named->getName(), "boom");
@@ -213,15 +222,15 @@ TEST_F(WorldServicesTest, AttachmentsTakeTheirParentsFactionOrTheirOwnAndNumberE
     EXPECT_TRUE(parts.gameState.calls.empty()) << "attachments hidden from tactical are not announced";
 
     strut->bShowInTactical = true;
-    world.createPhysicalAttachment(nullptr, "", hashString("strut"), noTurn, Ogre::Vector3::ZERO);
+    world.getFactories().createPhysicalAttachment(nullptr, "", hashString("strut"), noTurn, Ogre::Vector3::ZERO);
     EXPECT_EQ(parts.gameState.calls, std::vector<std::string>{"added strut3"});
 }
 
 TEST_F(WorldServicesTest, DustCloudsAreNumberedFromZeroByTheCloudsAlreadyThere)
 {
     library.dustClouds.push_back(makeRecord<DustCloud_LibraryObject>(""));
-    EXPECT_EQ(world.createDustCloud(library.dustClouds.back().get())->getName(), "dust cloud0");
-    EXPECT_EQ(world.createDustCloud(library.dustClouds.back().get())->getName(), "dust cloud1");
+    EXPECT_EQ(world.getFactories().createDustCloud(library.dustClouds.back().get())->getName(), "dust cloud0");
+    EXPECT_EQ(world.getFactories().createDustCloud(library.dustClouds.back().get())->getName(), "dust cloud1");
 }
 
 // A seed whose first push draws two opposite directions, so that one push leaves the object where it was.
@@ -243,41 +252,42 @@ bool overlaps(const PhysicalObject* a, const PhysicalObject* b)
 
 TEST_F(WorldServicesTest, PushingClearRepeatsUntilTheNewShipOverlapsNoPlayerShipOrPod)
 {
-    Ship* flown = world.createShip("flown", "flown", hashString("wasp"), true, noTurn, Ogre::Vector3::ZERO,
-                                   parts.overworld.playerHash);
+    Ship* flown = world.getFactories().createShip("flown", "flown", hashString("wasp"), true, noTurn,
+                                                  Ogre::Vector3::ZERO, parts.overworld.playerHash);
     const unsigned cancelling = seedOfCancellingPush();
     for (unsigned seed : {cancelling, 1u, 7u, 42u}) {
         seedRandom(seed);
-        Ship* arrival = world.createShip("arrival", "arrival", hashString("wasp"), false, noTurn, Ogre::Vector3::ZERO,
-                                         parts.overworld.pirateHash, true, true);
+        Ship* arrival = world.getFactories().createShip("arrival", "arrival", hashString("wasp"), false, noTurn,
+                                                        Ogre::Vector3::ZERO, parts.overworld.pirateHash, true, true);
         EXPECT_FALSE(overlaps(arrival, flown)) << "seed " << seed;
-        EXPECT_FALSE(world.pushAwayFromPlayerShips(arrival));
+        EXPECT_FALSE(world.getFactories().pushAwayFromPlayerShips(arrival));
     }
     // One push may cancel out, leave the object in place and still answer true.
     Ship* still = ship("still");
     seedRandom(cancelling);
-    EXPECT_TRUE(world.pushAwayFromPlayerShips(still));
+    EXPECT_TRUE(world.getFactories().pushAwayFromPlayerShips(still));
     EXPECT_EQ(still->getPosition(), Ogre::Vector3::ZERO);
 
-    Ship* far = world.createShip("far", "far", hashString("wasp"), false, noTurn, {1000, 0, 0}, 0, true, true);
+    Ship* far =
+        world.getFactories().createShip("far", "far", hashString("wasp"), false, noTurn, {1000, 0, 0}, 0, true, true);
     EXPECT_EQ(far->getPosition(), Ogre::Vector3(1000, 0, 0));
 }
 
 TEST_F(WorldServicesTest, PushingClearHeedsThePlayersPodsAndSkipsRemovedShipsAndOtherPods)
 {
     CargoPod* playersPod =
-        world.addCargoPod("players pod", "pod", noTurn, {5000, 0, 0}, pod, parts.overworld.playerHash);
-    world.addCargoPod("pirate pod", "pod", noTurn, {0, 5000, 0}, pod, parts.overworld.pirateHash);
-    Ship* gone =
-        world.createShip("gone", "gone", hashString("wasp"), true, noTurn, {0, 0, 5000}, parts.overworld.playerHash);
+        world.getFactories().addCargoPod("players pod", "pod", noTurn, {5000, 0, 0}, pod, parts.overworld.playerHash);
+    world.getFactories().addCargoPod("pirate pod", "pod", noTurn, {0, 5000, 0}, pod, parts.overworld.pirateHash);
+    Ship* gone = world.getFactories().createShip("gone", "gone", hashString("wasp"), true, noTurn, {0, 0, 5000},
+                                                 parts.overworld.playerHash);
     gone->markRemoved();
     seedRandom(3);
-    Ship* nearPod = world.createShip("near pod", "near pod", hashString("wasp"), false, noTurn, {5000, 0, 0},
-                                     parts.overworld.pirateHash, true, true);
+    Ship* nearPod = world.getFactories().createShip("near pod", "near pod", hashString("wasp"), false, noTurn,
+                                                    {5000, 0, 0}, parts.overworld.pirateHash, true, true);
     EXPECT_FALSE(overlaps(nearPod, playersPod));
     for (const Ogre::Vector3 onOther : {Ogre::Vector3(0, 5000, 0), Ogre::Vector3(0, 0, 5000)}) {
-        Ship* stays = world.createShip("stays", "stays", hashString("wasp"), false, noTurn, onOther,
-                                       parts.overworld.pirateHash, true, true);
+        Ship* stays = world.getFactories().createShip("stays", "stays", hashString("wasp"), false, noTurn, onOther,
+                                                      parts.overworld.pirateHash, true, true);
         EXPECT_EQ(stays->getPosition(), onOther);
     }
 }
@@ -304,25 +314,25 @@ TEST_F(GravityHopTest, ChainsRunFromTheStartAndRoutesStartAtTheStoneNearestTheSh
     Ship* traveller = ship("traveller");
     const Ogre::Vector3 destination(0, 0, -20000);
 
-    EXPECT_EQ(world.planGravityHopChain(Ogre::Vector3::ZERO, destination), (Objects{near, a, b}));
+    EXPECT_EQ(world.getGravityHops().planGravityHopChain(Ogre::Vector3::ZERO, destination), (Objects{near, a, b}));
     // The route leaves out the stone the ship already reaches and ends at the stone nearest the destination.
-    EXPECT_EQ(world.getGravityHopRoute(traveller, destination), (Objects{a, b}));
-    EXPECT_TRUE(world.getGravityHopRoute(traveller, {0, 0, -4999}).empty());
-    EXPECT_TRUE(world.planGravityHopChain(Ogre::Vector3::ZERO, {0, 0, -3000}).empty());
+    EXPECT_EQ(world.getGravityHops().getGravityHopRoute(traveller, destination), (Objects{a, b}));
+    EXPECT_TRUE(world.getGravityHops().getGravityHopRoute(traveller, {0, 0, -4999}).empty());
+    EXPECT_TRUE(world.getGravityHops().planGravityHopChain(Ogre::Vector3::ZERO, {0, 0, -3000}).empty());
 }
 
 TEST_F(WorldServicesTest, DustCloudsAreMadeForKnownDefinitionsAndFollowTheCameraTheyAreGiven)
 {
     library.dustClouds.push_back(makeRecord<DustCloud_LibraryObject>(""));
     library.dustClouds.back()->objectIDHash = hashString("dust");
-    world.createDustClouds({hashString("dust"), hashString("unknown"), hashString("dust")});
+    world.getWorldServices().createDustClouds({hashString("dust"), hashString("unknown"), hashString("dust")});
     ASSERT_EQ(world.getDustClouds().size(), 2u);
     EXPECT_EQ(world.getDustClouds()[1]->getName(), "dust cloud1");
 
     Ogre::SceneManager* scene = world.getShipSceneManager();
     DustCloudCamera camera{scene->getRootSceneNode()->createChildSceneNode(), nullptr};
     camera.roll = camera.body->createChildSceneNode();
-    world.setDustCamera(camera);
+    world.getWorldServices().setDustCamera(camera);
     for (DustCloud* cloud : world.getDustClouds())
         EXPECT_EQ(cloud->getBillboardSet()->getParentSceneNode(), camera.roll);
 }
@@ -330,13 +340,13 @@ TEST_F(WorldServicesTest, DustCloudsAreMadeForKnownDefinitionsAndFollowTheCamera
 TEST_F(GravityHopTest, EveryStoneOfARouteIsATargetEvenAlone)
 {
     Ship* traveller = ship("traveller");
-    EXPECT_TRUE(world.getGravityHopTargets(traveller).empty());
+    EXPECT_TRUE(world.getGravityHops().getGravityHopTargets(traveller).empty());
     Asteroid* lone = hop("lone", {0, 0, -20000});
-    EXPECT_EQ(world.getGravityHopTargets(traveller), (Objects{lone}));
+    EXPECT_EQ(world.getGravityHops().getGravityHopTargets(traveller), (Objects{lone}));
 
     hop("near", {0, 0, -100});
     Asteroid* middle = hop("middle", {0, 0, -10000});
-    const Objects targets = world.getGravityHopTargets(traveller);
+    const Objects targets = world.getGravityHops().getGravityHopTargets(traveller);
     EXPECT_EQ(targets.size(), 2u);
     EXPECT_NE(std::find(targets.begin(), targets.end(), lone), targets.end());
     EXPECT_NE(std::find(targets.begin(), targets.end(), middle), targets.end());
@@ -352,17 +362,17 @@ TEST_F(WorldServicesTest, RelaysReachTheirReceiversWithWhatTheyWereGiven)
     Asteroid* rock = asteroid("rock", {10, 0, 0});
     parts.gameState.calls.clear();
 
-    world.forwardToGameState(wasp, {1, 4});
-    world.refreshTacticalObject(rock);
-    world.changeMap("nextSector", true, false);
-    world.returnToMainMenu(true);
+    world.getEventRelays().forwardToGameState(wasp, {1, 4});
+    world.getEventRelays().refreshTacticalObject(rock);
+    world.getEventRelays().changeMap("nextSector", true, false);
+    world.getEventRelays().returnToMainMenu();
     EXPECT_EQ(parts.gameState.calls,
               (std::vector<std::string>{"groups wasp 2", "refresh rock", "mapChange nextSector 10", "mainMenu"}));
 
-    world.relayCapture(wasp, rock);
+    world.getEventRelays().relayCapture(wasp, rock);
     EXPECT_EQ(parts.overworld.captures, std::vector<std::string>{"wasp took rock"});
-    world.lowerFactionLinkedScore(parts.overworld.pirates());
-    world.lowerFactionLinkedScore(nullptr);
+    world.getEventRelays().lowerFactionLinkedScore(parts.overworld.pirates());
+    world.getEventRelays().lowerFactionLinkedScore(nullptr);
     EXPECT_EQ(parts.overworld.scoresLowered, std::vector<Faction*>{parts.overworld.pirates()});
 }
 

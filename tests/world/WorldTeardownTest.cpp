@@ -56,7 +56,7 @@ TEST_F(WorldTeardownTest, WhatOutlivesClearAllForgetsEveryDeletedObject)
     record.ship = newShip("traveller");
     record.ship->setTargetDirect(pod);
     Ship* traveller = record.ship;
-    world.addGateTravelRecord(std::move(record));
+    world.getGateTravel().getRecords().add(std::move(record));
 
     world.clearAll();
 
@@ -88,7 +88,8 @@ TEST_F(WorldTeardownTest, RemovalsInAnyOrderAndClearAllTakeEveryBodyOutOfThePhys
 {
     auto* definition = defineObject(library.asteroids, "teardownRock");
     for (int i = 0; i < 300; ++i)
-        world.addAsteroid("rock", "rock", definition->objectIDHash, restingTurn, Ogre::Vector3(i * 10.0f, 0, 0), 0u);
+        world.getFactories().addAsteroid("rock", "rock", definition->objectIDHash, restingTurn,
+                                         Ogre::Vector3(i * 10.0f, 0, 0), 0u);
     btDiscreteDynamicsWorld* dynamics = world.getPhysics()->getDynamicsWorld();
     ASSERT_EQ(dynamics->getNumCollisionObjects(), 300);
 

@@ -80,8 +80,8 @@ public:
         XmlDocument file;
         if (!world || !file.load("Data/MainGame", sector + ".xml"))
             return;
-        world->loadSector(file.document(), sector);
-        world->finishSectorLoad();
+        world->getLoader().loadSector(file.document(), sector);
+        world->getLoader().finishSectorLoad();
         fitUpgrades();
         markTargets();
     }
@@ -103,7 +103,7 @@ public:
     void update(float, float) override {}
     void updateInSpace(float, float) override
     {
-        Ship* ship = world ? world->getPlayerShip() : nullptr;
+        Ship* ship = world ? world->getQueries().getPlayerShip() : nullptr;
         if (!ship)
             return;
         const Ogre::Quaternion q = ship->getOrientation();
@@ -125,7 +125,7 @@ public:
 private:
     void fitUpgrades()
     {
-        Ship* ship = world->getPlayerShip();
+        Ship* ship = world->getQueries().getPlayerShip();
         if (!ship || !world->getLibrary())
             return;
         for (const std::string& id : upgrades)
@@ -137,7 +137,7 @@ private:
         const std::string prefix = "target:";
         for (const std::string& argument : upgrades)
             if (argument.compare(0, prefix.size(), prefix) == 0)
-                world->markShipTarget(argument.substr(prefix.size()));
+                world->getGameRelays().markShipTarget(argument.substr(prefix.size()));
     }
 
     MapHost& host;

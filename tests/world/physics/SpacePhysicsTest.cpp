@@ -180,9 +180,9 @@ TEST_F(SpacePhysicsTest, AFollowerBodyIsMovedOntoItsObjectEachStep)
 TEST_F(SpacePhysicsTest, GravityIsZeroUntilSetAndResetClearsIt)
 {
     EXPECT_EQ(physics().getGravity(), Ogre::Vector3::ZERO);
-    world()->setGravity(Ogre::Vector3(0, -9, 0));
+    world()->getPhysics()->setGravity(Ogre::Vector3(0, -9, 0));
     EXPECT_EQ(physics().getGravity(), Ogre::Vector3(0, -9, 0));
-    world()->resetPhysics();
+    world()->getPhysics()->resetGravity();
     EXPECT_EQ(physics().getGravity(), Ogre::Vector3::ZERO);
 }
 
