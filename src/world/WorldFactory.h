@@ -228,7 +228,6 @@ public:
     // True without an overworld.
     bool isSimulator() const;
 
-
     // Moves a ship that entered a gate from the ship list to the departing list.
     void startDeparture(Ship* ship);
     // Takes the ship out of the ship list without deleting it; its new holder owns it.
