@@ -141,7 +141,6 @@ public:
     // Engine effects and what the ship shows (ShipVisibility.cpp).
     ShipPropulsion& getPropulsion() const { return *propulsion; }
     void createPropulsionEffects();
-    void createPropulsionTrail(PropulsionEffect& entry);
     // Every engine system stops at once, and the afterburner's boost look goes off.
     void stopPropulsionEffects();
     // The model, the docks' carried objects, every effect, the turrets and the trails, in that order.
@@ -163,7 +162,6 @@ public:
     void setTurretsVisible(bool visible);
     bool areWeaponEffectsHidden() const { return weaponEffectsHidden; }
     bool areEngineEffectsHidden() const { return engineEffectsHidden; }
-    bool areShipEffectsHidden() const { return shipEffectsHidden; }
     bool isPropulsionHidden() const;
 
     // Weapon set-up (ShipWeapons.cpp).
@@ -207,10 +205,8 @@ public:
     // When the flag changes: every turret is put under (or released from) manual aim.
     void setTurretsManualAim(bool manual);
     bool isTurretsManualAim() const { return turretsManualAim; }
-    void setPrimaryTurretsMining(bool on);
     void resetTurretTargets();
     void forgetFactionOnTurrets(const Faction* faction);
-    void reloadWeapons();
     const std::vector<Hardpoint*>& getPrimaryHardpoints() const { return primaryHardpoints; }
     const std::vector<Hardpoint*>& getSecondaryHardpoints() const { return secondaryHardpoints; }
     const std::vector<Turret*>& getPrimaryTurrets() const { return primaryTurrets; }
@@ -251,7 +247,6 @@ public:
     Hardpoint* getSecondaryHardpoint() const;
     // 11 (none) without primary weapons.
     WeaponType getPrimaryWeaponType() const;
-    bool arePrimaryWeaponsReloading() const;
 
     // Damage and destruction (ShipDamage.cpp).
     void takeDamage(float amount, bool antiCapital, PhysicalObject* attacker, const Ogre::Vector3& position,
@@ -276,7 +271,6 @@ public:
     void collisionRemark(const Ship* other);
     void onImpact(float impulse) override;
     bool isHardHit() const { return hardHit; }
-    void clearHardHit() { hardHit = false; }
     void recordHitSide(float damage);
     void clearHitSides();
     bool wasHitTop() const { return hitTop; }
@@ -285,14 +279,11 @@ public:
     bool wasHitRight() const { return hitRight; }
     float takeHitTop();
     float takeHitBottom();
-    float takeHitLeft();
-    float takeHitRight();
     // The flight panel's reaction to a hit on the player's ship.
     void onHit(WeaponType weaponType, float amount);
     bool wasHitThisFrame() const { return hitThisFrame; }
     bool wasHitByMissile() const { return missileHitThisFrame; }
     bool isHeavyHit() const { return heavyHit; }
-    float getRecentDamage() const { return recentDamage; }
     // A damaged ship remarks on the comms at most once per half second of frame time and only at 75 % health or
     // less: one of the player's side (not the player's own) 4 times in 100, any other 15 in 100 when it is the
     // player's target.
@@ -355,7 +346,6 @@ public:
     void toggleGravityDrive();
     void toggleGravityDriveCommand() { toggleGravityDrive(); }
     void setGravityDriveEnabled(bool on);
-    void gravityHopToObject(PhysicalObject* object);
     void gravityHopToPosition(const Ogre::Vector3& position);
     // Adds the ship's size to the target's entry of the world's hop arrivals; answers the entry's new total.
     Ogre::Vector3 registerHopArrival(const PhysicalObject* target);
@@ -426,12 +416,6 @@ public:
     void orderRepair(PhysicalObject* object, bool temporary);
     void orderBeingRepaired(PhysicalObject* repairer);
     void addFriendlyGuard(PhysicalObject* ship, bool keepOthers);
-    // The world's re-centring moves the stored order positions while the AI runs.
-    void translateOrders(const Ogre::Vector3& shift);
-    // The player's turn aid: the AI's permanent turn order steers toward the point.
-    void steerTowards(const Ogre::Vector3& point, float seconds);
-    // The player hands the ship to the AI (on: it goes on with its target) or takes it back (off).
-    void setAIFromPlayer(bool on);
     void setFormationLead(Ship* leader);
     void cancelCurrentOrder(bool all);
     void cancelOrders();
@@ -455,8 +439,6 @@ public:
     std::string getOrderStatusText() const;
     void setAIPosture(int posture);
     int getAIPosture() const;
-    // 3 while the active order says so, else the stored posture.
-    int getEffectiveAIPosture() const;
     // The AI manager's answers, asked through the ship (ShipQueries.cpp).
     AINode* getActiveOrderNode() const;
     std::vector<Ogre::Vector3> getRoutePositions() const;
@@ -473,7 +455,6 @@ public:
     Ogre::Vector3 getFormationSlot() const;
     std::vector<PhysicalObject*> getGuardList() const;
     bool isIdleAfterCurrentOrder() const;
-    bool isActiveOrderDirect() const;
     bool isFollowing() const;
     bool isGuarding(const PhysicalObject* object) const;
     // False while the AI is off.
@@ -542,8 +523,6 @@ public:
     void leaveFormationIfMember();
     // The formation it leads breaks up at the list's next update.
     void disbandFormation();
-    // A leader that is itself a member hands its ships to its own leader shortly.
-    void dissolveFormation();
     bool isFollowingObject(const PhysicalObject* object) const;
     // The ships of the world whose AI follows this ship.
     int countFollowers() const;
@@ -568,7 +547,6 @@ public:
     Ship* getParentShip() const;
     void onAIActivated();
     void onAIDeactivated();
-    void dropHostilityToFaction(const Faction* faction);
     // The player paid this ship's faction off: orders on lost targets go, and so do the attacker records of the
     // player's side that are no longer hostile to the ship.
     void onRansomPaid();
@@ -603,7 +581,6 @@ public:
     bool canUseGravityDriveAsNonPlayer() const { return canUseGravityDriveNonPlayer; }
     // The element's list when it gave one, else the definition's.
     const std::vector<int>& getTargetPriorityList() const;
-    void setTargetPriorityList(const std::vector<int>& list) { targetPriorityList = list; }
 
     // Plain state.
     bool countsAgainstUnitCap() const { return bCountsAgainstUnitCap; }

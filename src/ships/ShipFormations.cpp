@@ -181,9 +181,3 @@ void Ship::disbandFormation()
     if (formation)
         formation->markDisband();
 }
-
-void Ship::dissolveFormation()
-{
-    if (formation && isFormationMember() && world && world->getFormations())
-        world->getFormations()->requestHandOver(formation);
-}

@@ -195,25 +195,6 @@ void Ship::addFriendlyGuard(PhysicalObject* ship, bool keepOthers)
     aiManager->addFriendlyGuard(ship, keepOthers);
 }
 
-void Ship::translateOrders(const Ogre::Vector3& shift)
-{
-    if (aiManager->isActive())
-        aiManager->translatePositions(shift);
-}
-
-void Ship::steerTowards(const Ogre::Vector3& point, float seconds)
-{
-    aiManager->turnTowards(point, seconds);
-}
-
-void Ship::setAIFromPlayer(bool on)
-{
-    if (on)
-        aiManager->resumeOnTarget();
-    else
-        aiManager->stopAndTarget();
-}
-
 void Ship::setFormationLead(Ship* leader)
 {
     aiManager->setFormationLead(leader);
@@ -419,13 +400,6 @@ void Ship::onAIDeactivated()
     for (Turret* turret : getTurrets())
         if (turret->isPrimary())
             turret->setRole(Turret::ParentsTargetRole);
-}
-
-void Ship::dropHostilityToFaction(const Faction* dropped)
-{
-    aiManager->removeEnemiesOfFaction(dropped);
-    removeOrdersOnFaction(dropped);
-    forgetFactionOnTurrets(dropped);
 }
 
 void Ship::onRansomPaid()

@@ -95,12 +95,6 @@ void Ship::setGravityDriveEnabled(bool on)
         gravityDrive->setEnabled(on);
 }
 
-void Ship::gravityHopToObject(PhysicalObject* object)
-{
-    if (gravityDrive)
-        gravityDrive->hopToObject(object);
-}
-
 void Ship::gravityHopToPosition(const Ogre::Vector3& position)
 {
     if (gravityDrive)
@@ -152,11 +146,6 @@ void Ship::holdAfterburner()
 int Ship::getAIPosture() const
 {
     return aiManager->getPosture();
-}
-
-int Ship::getEffectiveAIPosture() const
-{
-    return aiManager->getEffectivePosture();
 }
 
 void Ship::resetHangars()
@@ -247,11 +236,6 @@ std::vector<PhysicalObject*> Ship::getGuardList() const
 bool Ship::isIdleAfterCurrentOrder() const
 {
     return aiManager->isIdleAfterCurrent();
-}
-
-bool Ship::isActiveOrderDirect() const
-{
-    return aiManager->isActiveNodeDirect();
 }
 
 bool Ship::isFollowing() const

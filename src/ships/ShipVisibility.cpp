@@ -54,11 +54,6 @@ void Ship::createPropulsionEffects()
     propulsion->createEffects();
 }
 
-void Ship::createPropulsionTrail(PropulsionEffect& entry)
-{
-    propulsion->createTrail(entry);
-}
-
 void Ship::stopPropulsionEffects()
 {
     propulsion->stopEffects();

@@ -294,14 +294,6 @@ WeaponType Ship::getPrimaryWeaponType() const
     return weapon ? weapon->getWeaponType() : WeaponType::None;
 }
 
-bool Ship::arePrimaryWeaponsReloading() const
-{
-    const bool hardpointsReloading = std::all_of(primaryHardpoints.begin(), primaryHardpoints.end(),
-                                                 [](const Hardpoint* weapon) { return weapon->isReloading(); });
-    return hardpointsReloading && std::all_of(primaryTurrets.begin(), primaryTurrets.end(),
-                                              [](const Turret* turret) { return turret->isWeaponReloading(); });
-}
-
 bool Ship::hasTractorBeam() const
 {
     const auto isTractor = [](const Hardpoint* hardpoint) {
@@ -467,12 +459,6 @@ void Ship::passToFormation(const std::function<void(Ship&)>& command)
     passingToFormation = false;
 }
 
-void Ship::setPrimaryTurretsMining(bool on)
-{
-    for (Turret* turret : primaryTurrets)
-        turret->setMining(on);
-}
-
 void Ship::resetTurretTargets()
 {
     for (Turret* turret : getTurrets())
@@ -483,15 +469,4 @@ void Ship::forgetFactionOnTurrets(const Faction* forgotten)
 {
     for (Turret* turret : getTurrets())
         turret->forgetFaction(forgotten);
-}
-
-void Ship::reloadWeapons()
-{
-    for (Hardpoint* hardpoint : primaryHardpoints)
-        hardpoint->resetMagazine();
-    for (Hardpoint* hardpoint : secondaryHardpoints)
-        hardpoint->resetMagazine();
-    for (auto* list : {&autoTurrets, &primaryTurrets, &secondaryTurrets})
-        for (Turret* turret : *list)
-            turret->resetWeaponMagazine();
 }
