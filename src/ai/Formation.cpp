@@ -5,6 +5,7 @@
 #include "ai/ShipAIManager.h"
 #include "framework/NameTablesWeapons.h"
 #include "ships/Ship.h"
+#include "ships/ShipFormations.h"
 
 #include <algorithm>
 
@@ -128,13 +129,13 @@ bool Formation::contains(const Ship* ship) const
 
 bool Formation::containsLeaderOf(const Ship* ship) const
 {
-    const Ship* leader = ship ? ship->getFormationLeader() : nullptr;
+    const Ship* leader = ship ? ship->formations().getFormationLeader() : nullptr;
     return leader && contains(leader);
 }
 
 FormationMember* Formation::findMember(const Ship* ship) const
 {
-    FormationMember* record = ship ? ship->getFormationMember() : nullptr;
+    FormationMember* record = ship ? ship->formations().getFormationMember() : nullptr;
     return record && record->getFormation() == this ? record : nullptr;
 }
 
@@ -193,7 +194,7 @@ FormationMember* Formation::addMember(Ship* ship)
     for (const auto& record : members) {
         Ship* memberShip = record->getShip();
         if (memberShip && memberShip->getShipClass() == ship->getShipClass()) {
-            memberShip->addToFormation(ship);
+            memberShip->formations().addToFormation(ship);
             ship->getAIManager()->setFormationLead(memberShip);
             return nullptr;
         }
@@ -250,10 +251,10 @@ void Formation::assignSlot(FormationMember& member, bool second)
         Ship* ship = member.getShip();
         const ParadePlace place = paradePlace(member.getShipClass(), lead ? lead->getSize() : Ogre::Vector3::ZERO);
         slot = place.slot;
-        if (ship && ship->getFormation())
-            ship->getFormation()->setType(static_cast<int>(place.subFormation));
+        if (ship && ship->formations().getFormation())
+            ship->formations().getFormation()->setType(static_cast<int>(place.subFormation));
         else if (ship)
-            ship->createFormation(static_cast<int>(place.subFormation));
+            ship->formations().createFormation(static_cast<int>(place.subFormation));
         break;
     }
     case FormationType::Custom:
@@ -366,8 +367,8 @@ void Formation::removeMember(const Ship* ship)
             continue;
         const auto kind = static_cast<FormationType>(type);
         if (kind == FormationType::MilitaryParade) {
-            if (Ship* subLead = (*found)->getShip(); subLead && subLead->getFormation() && list)
-                list->requestHandOver(subLead->getFormation());
+            if (Ship* subLead = (*found)->getShip(); subLead && subLead->formations().getFormation() && list)
+                list->requestHandOver(subLead->formations().getFormation());
         } else if (kind != FormationType::Custom) {
             // The rank closes up: every later record takes the slot of the record before it.
             Ogre::Vector3 previous = (*found)->getSlot();
@@ -400,10 +401,10 @@ void Formation::setLead(Ship* ship, bool rejoinOldLead, bool takeOverOrder)
         removeMember(ship);
     Ship* old = lead;
     if (old)
-        old->clearFormation();
+        old->formations().clearFormation();
     lead = ship;
     if (ship)
-        ship->setFormation(this);
+        ship->formations().setFormation(this);
     for (Ship* member : getMemberShips())
         member->getAIManager()->setFormationLead(ship);
     if (!old)
@@ -444,8 +445,8 @@ void Formation::clearLead()
 {
     if (list)
         list->removeTacticalEntry(lead);
-    if (lead && lead->getFormation() == this)
-        lead->clearFormation();
+    if (lead && lead->formations().getFormation() == this)
+        lead->formations().clearFormation();
     lead = nullptr;
 }
 

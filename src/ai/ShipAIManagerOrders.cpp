@@ -30,6 +30,7 @@
 #include "objects/Gate.h"
 #include "ships/Ship.h"
 #include "ships/ShipDocks.h"
+#include "ships/ShipFormations.h"
 #include "stations/Station.h"
 #include "world/WorldFactory.h"
 #include "world/WorldQueries.h"
@@ -136,7 +137,7 @@ void ShipAIManager::activateForOrder(bool autopilot)
 
 void ShipAIManager::updateFormationOrders()
 {
-    ship->updateFormationOrders();
+    ship->formations().updateFormationOrders();
 }
 
 AINode* ShipAIManager::placeAndReform(std::unique_ptr<AINode> node, Placement placement, bool queue)
@@ -257,8 +258,9 @@ AINode* ShipAIManager::orderFollow(Ship* other, bool queue)
     if (!other || other == ship)
         return nullptr;
     if (ship->canAttack()) {
-        const bool together = (ship->getFormation() && ship->getFormation()->contains(other)) ||
-                              (other->getFormation() && other->getFormation()->contains(ship));
+        const bool together =
+            (ship->formations().getFormation() && ship->formations().getFormation()->contains(other)) ||
+            (other->formations().getFormation() && other->formations().getFormation()->contains(ship));
         return together ? nullptr : orderFormation(other, false);
     }
     return placeAndReform(std::make_unique<FollowNode>(world, ship, other), Placement::Replace, queue);

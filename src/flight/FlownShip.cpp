@@ -6,6 +6,7 @@
 #include "data/Ship_LibraryObject.h"
 #include "framework/XmlDocument.h"
 #include "ships/Ship.h"
+#include "ships/ShipFormations.h"
 #include "world/WorldFactory.h"
 
 namespace {
@@ -120,5 +121,5 @@ void FlownShip::setTurretsVisible(bool visible)
 
 void FlownShip::setFormationOffset(const Ogre::Vector3& point)
 {
-    ship.setFormationOffset(point);
+    ship.formations().setFormationOffset(point);
 }

@@ -9,6 +9,7 @@
 #include "objects/CargoPod.h"
 #include "objects/Planet.h"
 #include "ships/Ship.h"
+#include "ships/ShipFormations.h"
 #include "stations/AsteroidBase.h"
 #include "stations/Station.h"
 #include "view/ShipCam.h"
@@ -349,7 +350,7 @@ void ShipController::firePrimary()
     }
     if (view == ShipHud::HudMode::Command) {
         if (sprogMode)
-            ship->setFormationFlag(true);
+            ship->formations().setFormationFlag(true);
         for (Turret* turret : selectedTurrets)
             turret->fireOnce();
         if (isPrimaryManualChecked())

@@ -11,6 +11,7 @@
 #include "game/GameShell.h"
 #include "game/GameState.h"
 #include "ships/Ship.h"
+#include "ships/ShipFormations.h"
 #include "view/ShipCam.h"
 #include "weapons/Turret.h"
 #include "world/WorldFactory.h"
@@ -144,7 +145,7 @@ void ShipController::leaveTurretView()
 void ShipController::leaveCommandView()
 {
     if (sprogMode && ship)
-        ship->setFormationOption(false);
+        ship->formations().setFormationOption(false);
     sprogMode = false;
     if (camera)
         camera->resetAllTurretsView();

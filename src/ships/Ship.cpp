@@ -15,6 +15,7 @@
 #include "ships/GravityDrive.h"
 #include "ships/ShipActiveUpgrade.h"
 #include "ships/ShipDocks.h"
+#include "ships/ShipFormations.h"
 #include "ships/ShipHangars.h"
 #include "ships/ShipPropulsion.h"
 #include "weapons/Hardpoint.h"
@@ -54,7 +55,9 @@ Ship::Ship(WorldFactory* world, const std::string& name, const std::string& disp
            bool playerShip, const Ogre::Quaternion& orientation, const Ogre::Vector3& position, std::uint32_t factionId)
     : Mover(world, name, displayName, ObjectType::Ship, definition, position, orientation),
       sizeClass(definition ? definition->shipClass : 1), playerControlled(playerShip),
-      hangars(std::make_unique<ShipHangars>(*this, world)), propulsion(std::make_unique<ShipPropulsion>(*this, world)),
+      hangars(std::make_unique<ShipHangars>(*this, world)),
+      formationsPart(std::make_unique<ShipFormations>(*this, world)),
+      propulsion(std::make_unique<ShipPropulsion>(*this, world)),
       mainEngineSound(name + "engineSound", mainEngineSoundId(definition), mainEngineLinger),
       lateralEngineSound(name + "engineLateralSound", hashString("engLat-00"), lateralEngineLinger)
 {

@@ -31,8 +31,6 @@ class Afterburner;
 class Asteroid;
 class CargoPod;
 enum class DialogType : int;
-class Formation;
-class FormationMember;
 class GravityDrive;
 class Hangar;
 class Hardpoint;
@@ -43,6 +41,7 @@ class ShipAIManager;
 class ShipActiveUpgrade;
 class ShipDock;
 class ShipDocks;
+class ShipFormations;
 class ShipHangars;
 class ShipPropulsion;
 class ShipUpgrade_LibraryObject;
@@ -103,6 +102,8 @@ public:
     CargoPod* releaseFromPodDock(PodDock& dock, bool handOver);
     // Only an ore rock is scooped into an ore pod; with no room it is left 5 s at most to live.
     bool collectOreFromAsteroid(Asteroid* asteroid);
+    // The formation the ship leads and the one it is a member of (ShipFormations).
+    ShipFormations& formations() const { return *formationsPart; }
     // The fighter bays (ShipHangars): the main hangar and the extra ones.
     ShipHangars& getHangars() const { return *hangars; }
     bool hasHangar() const { return getHangar() != nullptr; }
@@ -464,71 +465,9 @@ public:
     // Where a follower keeps station: on its own side of this ship (x and y in this ship's axes), always behind,
     // each axis a random share of the two ships' sizes plus a quarter to three quarters of the weapon range.
     Ogre::Vector3 getFollowOffset(const PhysicalObject* follower) const;
-    void createFormation(int formationType);
-    Formation* getFormation() const { return formation; }
-    bool hasFormation() const { return formation != nullptr; }
-    void setFormation(Formation* value) { formation = value; }
-    void clearFormation() { formation = nullptr; }
-    void clearFormationLink() { formation = nullptr; }
-    void addToFormation(Ship* other);
-    // Formations (ShipFormations.cpp): the one the ship leads and the one it is a member of, each null for none.
-    bool isFormationMember() const { return getMemberFormation() != nullptr; }
-    Formation* getMemberFormation() const;
-    // The member record this ship holds in another ship's formation (owned by that formation), or null.
-    FormationMember* getFormationMember() const { return formationMember; }
-    // A different record: the ship first leaves the formation it is a member of, then holds this one.
-    void setFormationMember(FormationMember* record);
-    void setFormationMemberRecord(FormationMember* record) { formationMember = record; }
-    void clearFormationMember() { formationMember = nullptr; }
-    // The ships in the formation the ship leads; 0 without one.
-    int getFormationMemberCount() const;
-    // The type of the formation the ship leads; 0 without one.
-    int getFormationType() const;
-    void setFormationType(int type);
-    // A member of a custom formation (type 10).
-    bool isInCustomFormation() const;
-    bool formationContains(const Ship* other) const;
-    // The other leads or belongs to a formation, and the formation this ship leads contains it.
-    bool isInSameFormation(const Ship* other) const;
-    // One of the two leads the formation the other belongs to.
-    bool sharesFormationLeader(const Ship* other) const;
-    // A member's slot in the world; the ship's own position otherwise.
-    Ogre::Vector3 getFormationSlotWorldPosition() const;
-    Ogre::Vector3 getFormationSlotPosition() const { return getFormationSlotWorldPosition(); }
-    // A member's slot offset in its leader's frame (a custom formation's slots are placed this way).
-    void setFormationSlotPosition(const Ogre::Vector3& offset);
-    // A member of a custom formation takes the world point as its slot; nothing in another formation.
-    void setCustomFormationPosition(const Ogre::Vector3& worldPoint);
-    // The display name of the type of the formation the ship leads, else of the one it is a member of, else "N/A".
-    std::string getFormationName() const;
-    // The command view's aim point, fire flag and fire mode, passed to the formation the ship leads (nothing
-    // without one).
-    void setFormationOffset(const Ogre::Vector3& point);
-    void setFormationFlag(bool flag);
-    void setFormationOption(bool option);
-    // The formation the ship leads re-forms after the ship's orders changed.
-    void updateFormationOrders();
-    // A leader's drive destination: the settled members of its formation hop there too.
-    void passDriveTargetToFormation(PhysicalObject* destination);
-    // Drops the link to the formation it leads (that formation stays) and forms up on the leader.
-    void joinFormationOf(Ship* leader);
-    // A member only: its AI is switched on unless the player flies it, and its formation order resumes.
-    void rejoinFormation();
-    // With the AI on and a formation-follow order settled in its slot, that order jumps to the object with the
-    // gravity drive; returns whether it did.
-    bool formationGravityDriveTo(PhysicalObject* object);
-    // A member leaves; its formation closes the rank and the ship holds no record.
-    void leaveFormation();
-    // Only a member that leads no formation of its own leaves.
-    void leaveFormationIfMember();
-    // The formation it leads breaks up at the list's next update.
-    void disbandFormation();
     bool isFollowingObject(const PhysicalObject* object) const;
     // The ships of the world whose AI follows this ship.
     int countFollowers() const;
-    int getDefaultFormationType() const;
-    // The lead ship of the formation this ship is a member of (not one it leads), or null.
-    Ship* getFormationLeader() const;
     // After a load or a ransom: orders whose target is gone are dropped.
     void resumeAfterLoad();
     bool isDockingWith(const PhysicalObject* object) const;
@@ -637,9 +576,6 @@ private:
                             std::uint32_t munitionId);
     // Clears the target and sets it again, so that every weapon aims at it.
     void retarget();
-    // Hands a command to every ship of the formation the ship leads (once round, should formations hold each
-    // other's leaders).
-    void passToFormation(const std::function<void(Ship&)>& command);
     void activateAIIfOff();
     // The ship the dock holds, pushed clear with its AI on and ordered onto this ship; null when it held none.
     Ship* launchDockedShip(ShipDock& dock);
@@ -661,6 +597,7 @@ private:
     std::unique_ptr<GravityDrive> gravityDrive;
     std::unique_ptr<ShipDocks> docks;
     std::unique_ptr<ShipHangars> hangars;
+    std::unique_ptr<ShipFormations> formationsPart;
     std::unique_ptr<ShipPropulsion> propulsion;
     EngineSound mainEngineSound;
     EngineSound lateralEngineSound;
@@ -671,8 +608,6 @@ private:
     std::vector<std::unique_ptr<HardShield>> shields;
     float lateralBoost = 1;
     float engineFallOff = 0;
-    Formation* formation = nullptr;
-    FormationMember* formationMember = nullptr;
     bool targetDistanceValid = false;
     float targetDistance = 0;
     Ogre::Vector3 aimPoint = Ogre::Vector3::ZERO;
@@ -692,7 +627,6 @@ private:
     bool weaponsHold = false;
     bool turretsManualAim = false;
     bool turretsDefensive = false;
-    bool passingToFormation = false;
     bool boosting = false;
     bool attached = false;
     PhysicalObject* attachedTo = nullptr;

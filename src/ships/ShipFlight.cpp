@@ -5,6 +5,7 @@
 
 #include "ships/Afterburner.h"
 #include "ships/GravityDrive.h"
+#include "ships/ShipFormations.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ void Ship::setControlsLocked(bool on)
 
 void Ship::enterDriveFlight(PhysicalObject* destination, float travelSpeed)
 {
-    passDriveTargetToFormation(destination);
+    formationsPart->passDriveTargetToFormation(destination);
     setThrustFactors(driveForwardFactor, driveForwardFactor, driveStrafeFactor);
     setForwardSpeed(travelSpeed);
     setBraking(true);

@@ -12,6 +12,7 @@
 #include "objects/ShipDock.h"
 #include "ships/GravityDrive.h"
 #include "ships/ShipDocks.h"
+#include "ships/ShipFormations.h"
 #include "weapons/Turret.h"
 #include "world/WorldFactory.h"
 
@@ -271,8 +272,8 @@ void Ship::makeWayFor(PhysicalObject* object)
         giveWay = true;
     } else if (kind == ObjectType::Ship) {
         const auto* other = static_cast<const Ship*>(object);
-        const bool leadsOther = formation && formation->contains(other);
-        const bool followsOther = other->getFormation() && other->getFormation()->contains(this);
+        const bool leadsOther = formationsPart->formationContains(other);
+        const bool followsOther = other->formations().formationContains(this);
         if (leadsOther || followsOther)
             giveWay = !leadsOther;
     }
@@ -319,8 +320,8 @@ void Ship::setAIPosture(int posture)
     if (posture == aiManager->getEffectivePosture())
         return;
     aiManager->setPosture(posture);
-    if (formation)
-        formation->setPosture(posture);
+    if (Formation* led = formationsPart->getFormation())
+        led->setPosture(posture);
 }
 
 void Ship::resumeAfterLoad()
@@ -340,12 +341,6 @@ int Ship::countFollowers() const
     const std::vector<Ship*>& ships = getWorld()->getShips();
     return static_cast<int>(
         std::count_if(ships.begin(), ships.end(), [this](const Ship* ship) { return ship->isFollowingObject(this); }));
-}
-
-int Ship::getDefaultFormationType() const
-{
-    // A ship made without a definition answers a definition's default, 1.
-    return definition ? getShipDefinition()->defaultFormationType : 1;
 }
 
 bool Ship::attachTo(PhysicalObject* carrier, bool forced)

@@ -9,6 +9,7 @@
 #include "data/Effect_LibraryObject.h"
 #include "data/Explosion_LibraryObject.h"
 #include "data/Ship_LibraryObject.h"
+#include "ships/ShipFormations.h"
 #include "ships/ShipHangars.h"
 #include "weapons/Hardpoint.h"
 #include "weapons/TractorBeamWeapon.h"
@@ -414,7 +415,7 @@ void Ship::aimTurretsAt(const Ogre::Vector3& point)
 {
     for (Turret* turret : getTurrets())
         turret->setAimPoint(point);
-    passToFormation([&point](Ship& member) { member.aimTurretsAt(point); });
+    formationsPart->passToFormation([&point](Ship& member) { member.aimTurretsAt(point); });
 }
 
 void Ship::setTurretsDefenseFire(bool on)
@@ -424,7 +425,7 @@ void Ship::setTurretsDefenseFire(bool on)
             return;
         turret->setDefenseFireRequest(on);
     }
-    passToFormation([on](Ship& member) { member.setTurretsDefenseFire(on); });
+    formationsPart->passToFormation([on](Ship& member) { member.setTurretsDefenseFire(on); });
 }
 
 void Ship::setTurretsDefensive(bool on)
@@ -435,7 +436,7 @@ void Ship::setTurretsDefensive(bool on)
     turretsDefensive = on;
     for (Turret* turret : turrets)
         turret->setRole(on ? Turret::DefenseRole : Turret::StandingRole);
-    passToFormation([on](Ship& member) { member.setTurretsDefensive(on); });
+    formationsPart->passToFormation([on](Ship& member) { member.setTurretsDefensive(on); });
 }
 
 void Ship::setWeaponsHold(bool on)
@@ -445,18 +446,12 @@ void Ship::setWeaponsHold(bool on)
     weaponsHold = on;
     for (Turret* turret : getTurrets())
         turret->setHoldFire(on);
-    passToFormation([on](Ship& member) { member.setWeaponsHold(on); });
+    formationsPart->passToFormation([on](Ship& member) { member.setWeaponsHold(on); });
 }
 
-void Ship::passToFormation(const std::function<void(Ship&)>& command)
+void Ship::setTurretsFreeFire(bool hold)
 {
-    // A member may lead a formation of its own that holds this ship: the command goes round once only.
-    if (!formation || passingToFormation)
-        return;
-    passingToFormation = true;
-    for (Ship* member : formation->getMemberShips())
-        command(*member);
-    passingToFormation = false;
+    setWeaponsHold(hold);
 }
 
 void Ship::resetTurretTargets()

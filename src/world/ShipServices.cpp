@@ -8,6 +8,7 @@
 #include "objects/CargoPod.h"
 #include "ships/Ship.h"
 #include "ships/ShipDocks.h"
+#include "ships/ShipFormations.h"
 #include "world/GameStateLink.h"
 #include "world/OverworldLink.h"
 #include "world/WorldFactory.h"
@@ -98,8 +99,8 @@ Formation* ShipServices::createFormation(Ship* lead, int formationType)
 
 void ShipServices::rejoinFormation(Ship* ship)
 {
-    if (Ship* leader = ship ? ship->getFormationLeader() : nullptr)
-        leader->addToFormation(ship);
+    if (Ship* leader = ship ? ship->formations().getFormationLeader() : nullptr)
+        leader->formations().addToFormation(ship);
 }
 
 void ShipServices::resumeShipsAfterLoad()

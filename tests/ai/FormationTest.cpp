@@ -8,6 +8,7 @@
 #include "ai/FormationNode.h"
 #include "ai/GravityDriveNode.h"
 #include "ships/GravityDrive.h"
+#include "ships/ShipFormations.h"
 #include "weapons/Turret.h"
 
 #include <functional>
@@ -30,14 +31,14 @@ class FormationTest : public AIWorld
 protected:
     Formation* formationOf(Ship* lead, FormationType type, int members)
     {
-        lead->createFormation(static_cast<int>(type));
+        lead->formations().createFormation(static_cast<int>(type));
         for (int i = 0; i < members; ++i) {
             Ship* member = aiShip("hornet", "Member " + std::to_string(i), "pirates",
                                   Ogre::Vector3(0, 0, 200.0f + 40.0f * static_cast<float>(i)));
             membersMade.push_back(member);
-            lead->getFormation()->addShip(member);
+            lead->formations().getFormation()->addShip(member);
         }
-        return lead->getFormation();
+        return lead->formations().getFormation();
     }
     std::vector<Ogre::Vector3> slots(const Formation& formation) const
     {
@@ -68,7 +69,7 @@ protected:
     {
         HopFormation made{};
         made.lead = aiShip("hornet", "Lead", "pirates");
-        made.lead->createFormation(static_cast<int>(FormationType::Line));
+        made.lead->formations().createFormation(static_cast<int>(FormationType::Line));
         made.stone = hop(Ogre::Vector3(0, 0, -60000));
         made.settled = aiShip("hornet", "Settled", "pirates", Ogre::Vector3(0, 0, 100));
         made.straggler = aiShip("hornet", "Straggler", "pirates", Ogre::Vector3(0, 0, 9000));
@@ -100,8 +101,8 @@ TEST_F(FormationTest, SlotsFollowTheLayouts)
         Ship* lead = aiShip("hornet", "Lead " + std::to_string(index), "pirates",
                             Ogre::Vector3(10000.0f * static_cast<float>(index), 0, 0));
         // Members join where they stand; keep them in joining order so that reassigning keeps the slots.
-        lead->createFormation(static_cast<int>(c.type));
-        Formation* formation = lead->getFormation();
+        lead->formations().createFormation(static_cast<int>(c.type));
+        Formation* formation = lead->formations().getFormation();
         for (size_t i = 0; i < c.unitSlots.size(); ++i) {
             Ship* member =
                 aiShip("hornet", "M" + std::to_string(index) + "." + std::to_string(i), "pirates", lead->getPosition());
@@ -185,7 +186,7 @@ TEST_F(FormationTest, LosingTheLeadHandsTheFormationAndTheOrderToTheFirstMember)
     Ship* heir = formation->getMembers().front()->getShip();
     world->removeObject(lead, true, true);
     EXPECT_EQ(formation->getLeadShip(), heir);
-    EXPECT_EQ(heir->getFormation(), formation);
+    EXPECT_EQ(heir->formations().getFormation(), formation);
     EXPECT_EQ(formation->getMembers().size(), 2u);
     EXPECT_FALSE(formation->contains(heir));
     world->update(frameTime); // the copied order starts
@@ -201,7 +202,7 @@ TEST_F(FormationTest, LosingTheLeadHandsTheFormationAndTheOrderToTheFirstMember)
 TEST_F(FormationTest, ALeadWithoutMembersDisbandsAtTheNextUpdate)
 {
     Ship* lead = aiShip("hornet", "Lead", "pirates");
-    lead->createFormation(static_cast<int>(FormationType::Line));
+    lead->formations().createFormation(static_cast<int>(FormationType::Line));
     FormationList* list = world->getFormations();
     ASSERT_EQ(list->getFormations().size(), 1u);
     world->removeObject(lead, true, true);
@@ -216,12 +217,12 @@ TEST_F(FormationTest, AHandOverToARemovedLeaderIsDropped)
     Ship* top = aiShip("bastion01", "Top", "pirates");
     Ship* sub = aiShip("hornet", "Sub", "pirates", Ogre::Vector3(100, 0, 0));
     Ship* wing = aiShip("hornet", "Wing", "pirates", Ogre::Vector3(200, 0, 0));
-    top->createFormation(static_cast<int>(FormationType::Line));
-    top->getFormation()->addShip(sub);
-    sub->createFormation(static_cast<int>(FormationType::Line));
-    sub->getFormation()->addShip(wing);
+    top->formations().createFormation(static_cast<int>(FormationType::Line));
+    top->formations().getFormation()->addShip(sub);
+    sub->formations().createFormation(static_cast<int>(FormationType::Line));
+    sub->formations().getFormation()->addShip(wing);
     FormationList* list = world->getFormations();
-    list->requestHandOver(sub->getFormation());
+    list->requestHandOver(sub->formations().getFormation());
     ASSERT_EQ(list->getHandOverCount(), 1u);
     world->removeObject(top, true, true);
     EXPECT_EQ(list->getHandOverCount(), 0u);
@@ -233,7 +234,7 @@ TEST_F(FormationTest, MembersFlyToTheirSlotsBehindAMovingLead)
 {
     Ship* lead = aiShip("bastion01", "Lead", "pirates");
     // Frigates parade by default, which nests ships of one class; a wedge keeps all three around the lead.
-    lead->createFormation(static_cast<int>(FormationType::Wedge));
+    lead->formations().createFormation(static_cast<int>(FormationType::Wedge));
     lead->orderGoToPosition(Ogre::Vector3(0, 0, -20000), true, false, false);
     std::vector<Ship*> members;
     for (int i = 0; i < 3; ++i) {
@@ -241,8 +242,8 @@ TEST_F(FormationTest, MembersFlyToTheirSlotsBehindAMovingLead)
                                  Ogre::Vector3(300.0f * static_cast<float>(i) - 300, 0, 1500)));
         members.back()->orderFormUp(lead);
     }
-    ASSERT_NE(lead->getFormation(), nullptr);
-    EXPECT_EQ(lead->getFormation()->getMembers().size(), 3u);
+    ASSERT_NE(lead->formations().getFormation(), nullptr);
+    EXPECT_EQ(lead->formations().getFormation()->getMembers().size(), 3u);
     frames(60 * 60);
     for (Ship* member : members) {
         auto* node = static_cast<FormationNode*>(member->getAIManager()->getActiveNode());
@@ -253,8 +254,8 @@ TEST_F(FormationTest, MembersFlyToTheirSlotsBehindAMovingLead)
     }
     // A cancelled formation order takes the ship out of the formation; the rank closes up.
     members.front()->getAIManager()->clearOrders(false);
-    EXPECT_FALSE(lead->getFormation()->contains(members.front()));
-    EXPECT_EQ(lead->getFormation()->getMembers().size(), 2u);
+    EXPECT_FALSE(lead->formations().getFormation()->contains(members.front()));
+    EXPECT_EQ(lead->formations().getFormation()->getMembers().size(), 2u);
 }
 
 TEST_F(FormationTest, SlotsLeadTheFormationByTheLeadsWorldVelocityWhicheverWayItFaces)
@@ -283,7 +284,7 @@ TEST_F(FormationTest, AMemberFarBehindCatchesUpAtTwoAndAHalfTimesCruise)
     for (const auto& c : cases) {
         x += 100000;
         Ship* lead = aiShip("hornet", "Lead " + std::to_string(x), "pirates", Ogre::Vector3(x, 0, 0));
-        lead->createFormation(static_cast<int>(FormationType::Line));
+        lead->formations().createFormation(static_cast<int>(FormationType::Line));
         Ship* member = aiShip("hornet", "Member " + std::to_string(x), "pirates", Ogre::Vector3::ZERO);
         const float cruise = controls(member).getCruiseSpeed();
         member->setPosition(Ogre::Vector3(x, 0, c.secondsAway * cruise));
@@ -317,7 +318,7 @@ TEST_F(FormationTest, AFarMemberHopsTowardItsLeadOnlyWhenTheDriveMakesItSooner)
     for (const auto& c : cases) {
         x += 1000000;
         Ship* lead = aiShip("hornet", std::string("Lead ") + c.label, "pirates", Ogre::Vector3(x, 0, -c.leadAhead));
-        lead->createFormation(static_cast<int>(FormationType::Line));
+        lead->formations().createFormation(static_cast<int>(FormationType::Line));
         Asteroid* stone = hop(Ogre::Vector3(x, 0, -c.leadAhead) + c.hopFromLead);
         Ship* member = aiShip("hornet", std::string("Member ") + c.label, "pirates", Ogre::Vector3(x, 0, 0));
         ScriptedDrive& controls = drive(member);
@@ -345,7 +346,7 @@ TEST_F(FormationTest, AFarMemberHopsTowardItsLeadOnlyWhenTheDriveMakesItSooner)
 TEST_F(FormationTest, AHopObjectRemovedMidHopEndsTheHopButNotTheFormationOrder)
 {
     Ship* lead = aiShip("hornet", "Lead", "pirates", Ogre::Vector3(0, 0, -100000));
-    lead->createFormation(static_cast<int>(FormationType::Line));
+    lead->formations().createFormation(static_cast<int>(FormationType::Line));
     Asteroid* stone = hop(Ogre::Vector3(0, 0, -92000));
     Ship* member = aiShip("hornet", "Member", "pirates");
     drive(member);
@@ -355,7 +356,7 @@ TEST_F(FormationTest, AHopObjectRemovedMidHopEndsTheHopButNotTheFormationOrder)
     world->removeObject(stone, true, true);
     EXPECT_EQ(node->getHopNode(), nullptr);
     EXPECT_EQ(member->getAIManager()->getActiveNode(), node);
-    EXPECT_TRUE(lead->getFormation()->contains(member));
+    EXPECT_TRUE(lead->formations().getFormation()->contains(member));
 }
 
 // Settled members hop with their formation; one still flying to its slot does not.
@@ -365,7 +366,7 @@ TEST_F(FormationTest, AFormationHopTakesOnlyItsSettledMembers)
     ASSERT_TRUE(near && far);
     ASSERT_TRUE(near->isSettled());
     ASSERT_FALSE(far->isSettled());
-    lead->getFormation()->gravityDriveTo(stone);
+    lead->formations().getFormation()->gravityDriveTo(stone);
     ASSERT_NE(near->getHopNode(), nullptr);
     EXPECT_EQ(near->getHopNode()->getTargetObject(), stone);
     EXPECT_EQ(far->getHopNode(), nullptr);
@@ -393,17 +394,17 @@ TEST_F(FormationTest, AShipHopsWithItsFormationOnlyWhileItsAIRunsAndItIsSettled)
     ASSERT_TRUE(near && far);
     ASSERT_TRUE(near->isSettled());
 
-    EXPECT_FALSE(straggler->formationGravityDriveTo(stone));
+    EXPECT_FALSE(straggler->formations().formationGravityDriveTo(stone));
     EXPECT_EQ(far->getHopNode(), nullptr);
 
     settled->setAIActive(false);
     ASSERT_EQ(settled->getAIManager()->getActiveNode(), near);
-    EXPECT_FALSE(settled->formationGravityDriveTo(stone));
+    EXPECT_FALSE(settled->formations().formationGravityDriveTo(stone));
     EXPECT_EQ(near->getHopNode(), nullptr);
 
     settled->setAIActive(true);
     ASSERT_EQ(settled->getAIManager()->getActiveNode(), near);
-    EXPECT_TRUE(settled->formationGravityDriveTo(stone));
+    EXPECT_TRUE(settled->formations().formationGravityDriveTo(stone));
     ASSERT_NE(near->getHopNode(), nullptr);
     EXPECT_EQ(near->getHopNode()->getTargetObject(), stone);
 }
@@ -433,7 +434,7 @@ TEST_F(FormationTest, TheTacticalListFollowsEachFormationsLeadButNotTheListsShut
         tactical.calls.clear();
     }
     EXPECT_TRUE(tactical.calls.empty()) << "no tactical calls while the list is destroyed";
-    EXPECT_EQ(other->getFormation(), nullptr);
+    EXPECT_EQ(other->formations().getFormation(), nullptr);
 }
 
 // A ship holds one member record at a time and refers to it for as long as the record holds the ship: through
@@ -443,13 +444,13 @@ TEST_F(FormationTest, AShipsMemberLinkFollowsItsRecord)
     auto linksHold = [](const Formation& formation) {
         for (const auto* records : {&formation.getMembers(), &formation.getSecondMembers()})
             for (const auto& record : *records)
-                if (record->getShip()->getFormationMember() != record.get())
+                if (record->getShip()->formations().getFormationMember() != record.get())
                     return false;
         return true;
     };
     Ship* lead = aiShip("hornet", "Lead", "pirates");
-    lead->createFormation(static_cast<int>(FormationType::Line));
-    Formation* formation = lead->getFormation();
+    lead->formations().createFormation(static_cast<int>(FormationType::Line));
+    Formation* formation = lead->formations().getFormation();
     const float s = formation->getSpacing();
     // The second to join stands in the first slot (+x) and the first in the second (-x): reassigning swaps them.
     Ship* left = aiShip("hornet", "Left", "pirates", Ogre::Vector3(-3 * s, 0, 0));
@@ -458,28 +459,28 @@ TEST_F(FormationTest, AShipsMemberLinkFollowsItsRecord)
     formation->addShip(right);
     ASSERT_EQ(formation->getMembers()[0]->getShip(), right) << "reassigned to the nearest slots";
     EXPECT_TRUE(linksHold(*formation));
-    EXPECT_EQ(right->getFormationLeader(), lead);
-    EXPECT_EQ(lead->getFormationLeader(), nullptr) << "leading is not membership";
+    EXPECT_EQ(right->formations().getFormationLeader(), lead);
+    EXPECT_EQ(lead->formations().getFormationLeader(), nullptr) << "leading is not membership";
 
     // Joining another formation leaves the first, whose rank closes up.
     Ship* other = aiShip("hornet", "Other lead", "pirates", Ogre::Vector3(9000, 0, 0));
-    other->createFormation(static_cast<int>(FormationType::Line));
-    other->getFormation()->addShip(right);
-    EXPECT_EQ(right->getFormationLeader(), other);
+    other->formations().createFormation(static_cast<int>(FormationType::Line));
+    other->formations().getFormation()->addShip(right);
+    EXPECT_EQ(right->formations().getFormationLeader(), other);
     EXPECT_FALSE(formation->contains(right));
     ASSERT_EQ(formation->getMembers().size(), 1u);
     EXPECT_TRUE(linksHold(*formation));
-    EXPECT_TRUE(linksHold(*other->getFormation()));
+    EXPECT_TRUE(linksHold(*other->formations().getFormation()));
 
-    left->leaveFormation();
-    EXPECT_EQ(left->getFormationMember(), nullptr);
+    left->formations().leaveFormation();
+    EXPECT_EQ(left->formations().getFormationMember(), nullptr);
     EXPECT_TRUE(formation->getMembers().empty());
 
     // A disbanded formation is deleted at the next update; its members hold no record afterwards.
     world->getFormations()->disbandFaction(other->getFaction());
     world->update(frameTime);
-    EXPECT_EQ(right->getFormationMember(), nullptr);
-    EXPECT_EQ(right->getFormationLeader(), nullptr);
+    EXPECT_EQ(right->formations().getFormationMember(), nullptr);
+    EXPECT_EQ(right->formations().getFormationLeader(), nullptr);
 }
 
 } // namespace
@@ -496,8 +497,8 @@ TEST_F(FormationTest, TypeNamesAndLeadersOfNestedFormations)
         ++index;
         Ship* lead = aiShip("hornet", "Named " + std::to_string(index), "pirates",
                             Ogre::Vector3(5000.0f * static_cast<float>(index), 0, 0));
-        lead->createFormation(c.type);
-        EXPECT_EQ(lead->getFormation()->getTypeName(), c.name) << c.type;
+        lead->formations().createFormation(c.type);
+        EXPECT_EQ(lead->formations().getFormation()->getTypeName(), c.name) << c.type;
     }
 
     // Top leads Middle, which leads Bottom.
@@ -534,8 +535,8 @@ TEST_F(FormationTest, TurretCommandsReachEveryMembersTurrets)
     for (const auto& c : cases) {
         const Ogre::Vector3 place(20000.0f * static_cast<float>(++index), 0, 0);
         Ship* lead = aiShip("monarch01", std::string("Lead ") + c.command, "pirates", place);
-        lead->createFormation(static_cast<int>(FormationType::Line));
-        Formation* formation = lead->getFormation();
+        lead->formations().createFormation(static_cast<int>(FormationType::Line));
+        Formation* formation = lead->formations().getFormation();
         for (int i = 0; i < 2; ++i)
             formation->addShip(aiShip("monarch01", c.command + std::to_string(i), "pirates",
                                       place + Ogre::Vector3(0, 0, 3000.0f * static_cast<float>(i + 1))));
@@ -556,8 +557,8 @@ TEST_F(FormationTest, HoldingFireReachesNestedFormationsAndFreeingItDoesToo)
     Ship* top = aiShip("hornet", "Top", "pirates");
     Ship* middle = aiShip("hornet", "Middle", "pirates", Ogre::Vector3(0, 0, 200));
     Ship* bottom = aiShip("hornet", "Bottom", "pirates", Ogre::Vector3(0, 0, 400));
-    top->addToFormation(middle);
-    middle->addToFormation(bottom);
+    top->formations().addToFormation(middle);
+    middle->formations().addToFormation(bottom);
     top->setTurretsFreeFire(true);
     EXPECT_TRUE(middle->isWeaponsHold());
     EXPECT_TRUE(bottom->isWeaponsHold());
@@ -574,20 +575,22 @@ TEST_F(FormationTest, AMembersSlotCarriesItsSizeAdjustmentAndACustomSlotMovesOnl
     member->setSlot(Ogre::Vector3(-50, 0, 0));
     EXPECT_EQ(member->getSlot(), Ogre::Vector3(-50, 0, 0));
     EXPECT_FLOAT_EQ(member->getSizeAdjust().x, -halfWidths) << "a slot on the left is pushed further left";
-    member->getShip()->setCustomFormationPosition(Ogre::Vector3(500, 0, 0));
+    member->getShip()->formations().setCustomFormationPosition(Ogre::Vector3(500, 0, 0));
     EXPECT_EQ(member->getSlot(), Ogre::Vector3(-50, 0, 0)) << "a line keeps its slots";
 
     // A custom formation whose lead at (1000, 0, 0) faces +X: a point 100 ahead of it and 20 up.
     Ship* customLead = aiShip("hornet", "Custom lead", "pirates", Ogre::Vector3(1000, 0, 0));
     customLead->setOrientation(Ogre::Quaternion(Ogre::Degree(-90), Ogre::Vector3::UNIT_Y));
     Ship* follower = aiShip("hornet", "Follower", "pirates", Ogre::Vector3(1000, 0, 300));
-    customLead->createFormation(static_cast<int>(FormationType::Custom));
-    customLead->getFormation()->addShip(follower);
-    follower->setCustomFormationPosition(Ogre::Vector3(1100, 20, 0));
-    EXPECT_TRUE(follower->getFormationMember()->getSlot().positionEquals(Ogre::Vector3(0, 20, -100), 0.001f))
-        << follower->getFormationMember()->getSlot();
-    EXPECT_EQ(follower->getFormationMember()->getSizeAdjust(), Ogre::Vector3::ZERO);
-    EXPECT_TRUE(follower->getFormationSlotWorldPosition().positionEquals(Ogre::Vector3(1100, 20, 0), 0.001f));
+    customLead->formations().createFormation(static_cast<int>(FormationType::Custom));
+    customLead->formations().getFormation()->addShip(follower);
+    follower->formations().setCustomFormationPosition(Ogre::Vector3(1100, 20, 0));
+    EXPECT_TRUE(
+        follower->formations().getFormationMember()->getSlot().positionEquals(Ogre::Vector3(0, 20, -100), 0.001f))
+        << follower->formations().getFormationMember()->getSlot();
+    EXPECT_EQ(follower->formations().getFormationMember()->getSizeAdjust(), Ogre::Vector3::ZERO);
+    EXPECT_TRUE(
+        follower->formations().getFormationSlotWorldPosition().positionEquals(Ogre::Vector3(1100, 20, 0), 0.001f));
 }
 
 TEST_F(FormationTest, AMemberLeavesRejoinsAndTakesTheLead)
@@ -605,7 +608,7 @@ TEST_F(FormationTest, AMemberLeavesRejoinsAndTakesTheLead)
     Ship* leaver = membersMade[0];
     formation->getMembers()[0]->leave();
     EXPECT_FALSE(formation->contains(leaver));
-    EXPECT_EQ(leaver->getFormationMember(), nullptr);
+    EXPECT_EQ(leaver->formations().getFormationMember(), nullptr);
     world->update(frameTime);
     EXPECT_EQ(leaver->getAIManager()->findNodeOfType(AINodeType::FormationFollow), nullptr);
     ASSERT_EQ(formation->getMembers().size(), 2u);
@@ -616,17 +619,17 @@ TEST_F(FormationTest, AMemberLeavesRejoinsAndTakesTheLead)
     waiting->orderWait(60, false, false);
     world->update(frameTime);
     ASSERT_EQ(waiting->getAIManager()->getActiveNodeType(), AINodeType::Wait);
-    waiting->getFormationMember()->rejoin();
+    waiting->formations().getFormationMember()->rejoin();
     world->update(frameTime);
     EXPECT_EQ(waiting->getAIManager()->getActiveNodeType(), AINodeType::FormationFollow);
 
     // The last member takes the lead and the old lead's order; the old lead forms up on it.
     Ship* heir = membersMade[2];
-    heir->getFormationMember()->makeLead();
+    heir->formations().getFormationMember()->makeLead();
     EXPECT_EQ(formation->getLeadShip(), heir);
-    EXPECT_EQ(heir->getFormation(), formation);
-    EXPECT_EQ(heir->getFormationMember(), nullptr);
-    EXPECT_EQ(lead->getFormation(), nullptr);
+    EXPECT_EQ(heir->formations().getFormation(), formation);
+    EXPECT_EQ(heir->formations().getFormationMember(), nullptr);
+    EXPECT_EQ(lead->formations().getFormation(), nullptr);
     world->update(frameTime);
     EXPECT_EQ(heir->getAIManager()->getActiveNodeType(), AINodeType::GoToPositions);
     EXPECT_EQ(lead->getAIManager()->getActiveNodeType(), AINodeType::FormationFollow);

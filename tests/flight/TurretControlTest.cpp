@@ -22,6 +22,7 @@
 #include "frontend/ShipModeCommands.h"
 #include "game/GameFixture.h"
 #include "ships/Ship.h"
+#include "ships/ShipFormations.h"
 #include "support/CombatLinks.h"
 #include "support/GuiTestSystem.h"
 #include "support/ScopedBaseFolder.h"
@@ -385,8 +386,8 @@ TEST_F(TurretControl, CommandViewFireUsesTheShipsGunsOnlyWithThePrimaryBoxTicked
 // raises its flag, and leaving the view switches the option off again.
 TEST_F(TurretControl, SprogModeReachesTheFormationAndEndsWithTheCommandView)
 {
-    ship->createFormation(0);
-    const Formation* formation = ship->getFormation();
+    ship->formations().createFormation(0);
+    const Formation* formation = ship->formations().getFormation();
     ASSERT_NE(formation, nullptr);
     controller->setCameraCommand();
     controller->executeCommand(static_cast<int>(ShipCommand::ToggleSprogMode));

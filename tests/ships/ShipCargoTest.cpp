@@ -12,6 +12,7 @@
 #include "objects/OreDock.h"
 #include "objects/PodDock.h"
 #include "ships/ShipDocks.h"
+#include "ships/ShipFormations.h"
 #include "support/CombatWorld.h"
 #include "support/ScopedDefinition.h"
 
@@ -191,7 +192,7 @@ TEST_F(ShipCargoTest, DefaultFormationTypeAndStationMarkComeFromDefinitionAndSta
     ScopedDefinition<Ship_LibraryObject> definition(shipDefinition("hauler01"));
     definition->defaultFormationType = 3;
     Ship* leader = addShip("hauler01", "leader", "neutral");
-    EXPECT_EQ(leader->getDefaultFormationType(), 3);
+    EXPECT_EQ(leader->formations().getDefaultFormationType(), 3);
 
     EXPECT_FALSE(leader->isTakenInByStation());
     leader->setTakenInByStation();

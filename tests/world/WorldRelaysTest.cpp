@@ -16,6 +16,7 @@
 #include "objects/Debris.h"
 #include "objects/Gate.h"
 #include "ships/Ship.h"
+#include "ships/ShipFormations.h"
 #include "stations/Station.h"
 #include "world/HeadlessScene.h"
 #include "world/WorldDoubles.h"
@@ -218,10 +219,10 @@ TEST_F(WorldRelaysTest, AMemberRejoinsItsLeadersFormationAndOthersAreLeftAlone)
     Ship* lead = ship("lead", player());
     Ship* member = ship("member", player(), {0, 0, 100});
     Ship* loner = ship("loner", player(), {0, 0, 200});
-    lead->addToFormation(member);
-    EXPECT_EQ(member->getFormationLeader(), lead);
-    EXPECT_EQ(lead->getFormationLeader(), nullptr) << "leading is not following";
-    EXPECT_EQ(loner->getFormationLeader(), nullptr);
+    lead->formations().addToFormation(member);
+    EXPECT_EQ(member->formations().getFormationLeader(), lead);
+    EXPECT_EQ(lead->formations().getFormationLeader(), nullptr) << "leading is not following";
+    EXPECT_EQ(loner->formations().getFormationLeader(), nullptr);
 
     // A rejoining member takes its leader's stance again, as on joining. The leader hands its hold down to its
     // members; the member then lets go of it on its own.
@@ -233,7 +234,7 @@ TEST_F(WorldRelaysTest, AMemberRejoinsItsLeadersFormationAndOthersAreLeftAlone)
     EXPECT_FALSE(member->isWeaponsHold());
     world.rejoinFormation(member);
     EXPECT_TRUE(member->isWeaponsHold());
-    EXPECT_TRUE(lead->getFormation()->contains(member));
+    EXPECT_TRUE(lead->formations().getFormation()->contains(member));
 }
 
 TEST_F(WorldRelaysTest, APodDocksToAShipOnlyWhenBothAreGiven)
