@@ -6,6 +6,7 @@
 #include "framework/NameTablesWeapons.h"
 #include "ships/Ship.h"
 #include "ships/ShipFormations.h"
+#include "ships/ShipWeapons.h"
 
 #include <algorithm>
 
@@ -514,25 +515,25 @@ void Formation::setPosture(int posture)
 void Formation::setTurretsFreeFire(bool hold)
 {
     for (Ship* ship : getMemberShips())
-        ship->setTurretsFreeFire(hold);
+        ship->weapons().setTurretsFreeFire(hold);
 }
 
 void Formation::aimTurretsAt(const Ogre::Vector3& point)
 {
     for (Ship* ship : getMemberShips())
-        ship->aimTurretsAt(point);
+        ship->weapons().aimTurretsAt(point);
 }
 
 void Formation::setTurretsGroup(bool grouped)
 {
     for (Ship* ship : getMemberShips())
-        ship->setTurretsGroup(grouped);
+        ship->weapons().setTurretsGroup(grouped);
 }
 
 void Formation::setTurretsManualAim(bool manual)
 {
     for (Ship* ship : getMemberShips())
-        ship->setTurretsManualAim(manual);
+        ship->weapons().setTurretsManualAim(manual);
 }
 
 void Formation::gravityDriveTo(PhysicalObject* object)

@@ -31,6 +31,7 @@
 #include "ships/Ship.h"
 #include "ships/ShipDocks.h"
 #include "ships/ShipFormations.h"
+#include "ships/ShipWeapons.h"
 #include "stations/Station.h"
 #include "world/WorldFactory.h"
 #include "world/WorldQueries.h"
@@ -515,7 +516,7 @@ AINode* ShipAIManager::orderOnObject(PhysicalObject* object, bool direct, bool q
 
 AINode* ShipAIManager::orderOnSun(PhysicalObject* object, bool flag)
 {
-    if (ship->hasPrimaryWeapons())
+    if (ship->weapons().hasPrimaryWeapons())
         return orderPatrolObject(object, flag);
     return orderGoToObject(object, flag, 0, false);
 }
@@ -537,7 +538,7 @@ AINode* ShipAIManager::orderOnCargoPod(PhysicalObject* object, bool)
 
 AINode* ShipAIManager::orderOnOther(PhysicalObject* object, bool flag)
 {
-    if (ship->hasPrimaryWeapons() && ship->isHostileTo(object))
+    if (ship->weapons().hasPrimaryWeapons() && ship->isHostileTo(object))
         return orderAttack(object, false, flag, false);
     return orderGoToObject(object, false, 0, false);
 }
@@ -545,7 +546,7 @@ AINode* ShipAIManager::orderOnOther(PhysicalObject* object, bool flag)
 AINode* ShipAIManager::orderOnShip(PhysicalObject* object, bool flag)
 {
     auto* other = static_cast<Ship*>(object);
-    if (ship->isHostileTo(other) && ship->hasPrimaryWeapons())
+    if (ship->isHostileTo(other) && ship->weapons().hasPrimaryWeapons())
         return orderAttack(other, false, flag, false);
     if (!ship->isHostileTo(other) && ship->isCombatShip() && other->isCombatShip())
         return orderFormation(other, false);
@@ -554,7 +555,7 @@ AINode* ShipAIManager::orderOnShip(PhysicalObject* object, bool flag)
 
 AINode* ShipAIManager::orderOnStation(PhysicalObject* object, bool flag)
 {
-    const bool armed = ship->hasPrimaryWeapons();
+    const bool armed = ship->weapons().hasPrimaryWeapons();
     if (ship->isHostileTo(object))
         return armed ? orderAttack(object, false, flag, false) : orderPatrolObject(object, false);
     const auto* station = dynamic_cast<const Station*>(object);
@@ -570,7 +571,7 @@ void ShipAIManager::takeIdleStation()
         return;
     const int sizeClass = ship->getSizeClass();
     if (sizeClass >= 1 && sizeClass <= 3)
-        orderPatrolPosition(ship->getPosition(), ship->getWeaponRange(), false);
+        orderPatrolPosition(ship->getPosition(), ship->weapons().getWeaponRange(), false);
     else
         orderHoldPosition(ship->getPosition(), false);
 }

@@ -7,6 +7,7 @@
 #include "framework/XmlDocument.h"
 #include "ships/Ship.h"
 #include "ships/ShipFormations.h"
+#include "ships/ShipWeapons.h"
 #include "world/WorldFactory.h"
 
 namespace {
@@ -55,12 +56,12 @@ const Cockpit_LibraryObject* FlownShip::cockpit() const
 
 bool FlownShip::hasPrimaryWeapons() const
 {
-    return ship.hasPrimaryWeapons();
+    return ship.weapons().hasPrimaryWeapons();
 }
 
 float FlownShip::weaponRangeOr400() const
 {
-    return ship.getWeaponRangeOr400();
+    return ship.weapons().getWeaponRangeOr400();
 }
 
 Ogre::Vector3 FlownShip::localAngularVelocity() const

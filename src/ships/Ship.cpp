@@ -3,7 +3,10 @@
 #include "ai/AIManagerFactory.h"
 #include "ai/ShipAIManager.h"
 #include "data/DataLibrary.h"
+#include "data/Debris_LibraryObject.h"
 #include "data/DefinitionLabels.h"
+#include "data/Effect_LibraryObject.h"
+#include "data/Explosion_LibraryObject.h"
 #include "data/Shield_LibraryObject.h"
 #include "data/Ship_LibraryObject.h"
 #include "framework/Faction.h"
@@ -18,8 +21,7 @@
 #include "ships/ShipFormations.h"
 #include "ships/ShipHangars.h"
 #include "ships/ShipPropulsion.h"
-#include "weapons/Hardpoint.h"
-#include "weapons/Turret.h"
+#include "ships/ShipWeapons.h"
 #include "world/WorldFactory.h"
 
 namespace {
@@ -57,6 +59,7 @@ Ship::Ship(WorldFactory* world, const std::string& name, const std::string& disp
       sizeClass(definition ? definition->shipClass : 1), playerControlled(playerShip),
       hangars(std::make_unique<ShipHangars>(*this, world)),
       formationsPart(std::make_unique<ShipFormations>(*this, world)),
+      weaponsPart(std::make_unique<ShipWeapons>(*this, world, *hangars, *formationsPart)),
       propulsion(std::make_unique<ShipPropulsion>(*this, world)),
       mainEngineSound(name + "engineSound", mainEngineSoundId(definition), mainEngineLinger),
       lateralEngineSound(name + "engineLateralSound", hashString("engLat-00"), lateralEngineLinger)
@@ -74,7 +77,7 @@ Ship::Ship(WorldFactory* world, const std::string& name, const std::string& disp
         applyMotionDefinition(*definition);
         lateralBoost = definition->lateralBoost;
         engineFallOff = definition->engineFallOffModifier;
-        createWeapons();
+        weaponsPart->createWeapons();
         createHangars();
         createShields();
         createPropulsionEffects();
@@ -87,7 +90,7 @@ Ship::Ship(WorldFactory* world, const std::string& name, const std::string& disp
         }
     }
     docks = std::make_unique<ShipDocks>(*this, world, definition);
-    updateRanges();
+    weaponsPart->updateRanges();
     // The manager is chosen by the definition's class; support ships then take their size class.
     aiManager = createAIManager(world, this, sizeClass);
     if (definition && takesSizeClass(sizeClass))
@@ -108,11 +111,7 @@ Ship::~Ship()
     mainEngineSound.release(link);
     lateralEngineSound.release(link);
     hangars.reset();
-    for (Hardpoint* hardpoint : primaryHardpoints)
-        delete hardpoint;
-    for (Hardpoint* hardpoint : secondaryHardpoints)
-        delete hardpoint;
-    destroyTurrets();
+    weaponsPart.reset();
 }
 
 void Ship::createShields()
@@ -140,7 +139,7 @@ void Ship::createShields()
 
 void Ship::updateHangars()
 {
-    if (weaponsHold && aiManager->isActive())
+    if (weaponsPart->isWeaponsHold() && aiManager->isActive())
         return;
     hangars->update(frameTime);
 }
@@ -186,7 +185,7 @@ bool Ship::canAttack() const
     case 11: // tug
         return false;
     default:
-        return isCombatShip() || hasPrimaryWeapons();
+        return isCombatShip() || weapons().hasPrimaryWeapons();
     }
 }
 
@@ -239,32 +238,7 @@ void Ship::updateControl()
 
 void Ship::updateWeapons()
 {
-    if (weaponsHold && aiManager->isActive())
-        primaryFire = secondaryFire = false;
-    const Ogre::Vector3 velocity = getLinearVelocity();
-    for (Hardpoint* hardpoint : primaryHardpoints)
-        hardpoint->update(frameTime, velocity, aimPoint, target, primaryFire);
-    for (Hardpoint* hardpoint : secondaryHardpoints)
-        hardpoint->update(frameTime, velocity, aimPoint, target, secondaryFire);
-    updateTurrets();
-    primaryFire = secondaryFire = false;
-}
-
-void Ship::updateTurrets()
-{
-    const Ogre::Vector3 velocity = getLinearVelocity();
-    for (Turret* turret : autoTurrets) {
-        turret->setFireRequestedIfRole(primaryFire);
-        turret->update(frameTime, velocity);
-    }
-    for (Turret* turret : primaryTurrets) {
-        turret->setFireRequestedIfRole(primaryFire);
-        turret->update(frameTime, velocity);
-    }
-    for (Turret* turret : secondaryTurrets) {
-        turret->setFireRequestedIfRole(secondaryFire);
-        turret->update(frameTime, velocity);
-    }
+    weaponsPart->update(frameTime, getLinearVelocity(), aimPoint, target, aiManager->isActive());
 }
 
 void Ship::updateHitWindow()
@@ -295,12 +269,7 @@ void Ship::onObjectRemoved(PhysicalObject* object)
         parentLink = nullptr;
         kill();
     }
-    for (Hardpoint* hardpoint : primaryHardpoints)
-        hardpoint->onObjectRemoved(object);
-    for (Hardpoint* hardpoint : secondaryHardpoints)
-        hardpoint->onObjectRemoved(object);
-    for (Turret* turret : getTurrets())
-        turret->onObjectRemoved(object);
+    weaponsPart->onObjectRemoved(object);
     docks->onObjectRemoved(object);
 }
 
@@ -319,20 +288,14 @@ void Ship::onPositionSet()
 {
     if (docks)
         docks->placeCarriedPositions();
-    syncTurretBodies();
+    weaponsPart->syncTurretBodies();
 }
 
 void Ship::onOrientationSet()
 {
     if (docks)
         docks->placeCarriedOrientations();
-    syncTurretBodies();
-}
-
-void Ship::syncTurretBodies()
-{
-    for (Turret* turret : getTurrets())
-        turret->syncBody();
+    weaponsPart->syncTurretBodies();
 }
 
 std::string Ship::getPilotName() const
@@ -352,7 +315,7 @@ void Ship::resetForTransfer()
     toggleGravityDrive();
     aiManager->clearOrders(true);
     clearTarget();
-    resetTurretTargets();
+    weapons().resetTurretTargets();
     resetHangars();
     setAttachedTo(nullptr);
     disabled = false;
@@ -370,19 +333,19 @@ void Ship::setPodDocksOpen(bool open)
         dock->setOpen(open);
 }
 
-void Ship::setTurretsGroup(bool fire)
+void Ship::preloadAssets()
 {
-    if (!fire)
+    const DataLibrary* library = world ? world->getLibrary() : nullptr;
+    if (!library || !definition)
         return;
-    for (Turret* turret : getTurrets())
-        turret->setFireRequested();
-}
-
-void Ship::setTurretsManualAim(bool manual)
-{
-    if (manual == turretsManualAim)
-        return;
-    turretsManualAim = manual;
-    for (Turret* turret : getTurrets())
-        turret->setManualControl(manual);
+    const Ship_LibraryObject& ship = *getShipDefinition();
+    if (const Explosion_LibraryObject* explosion = library->getExplosion(ship.explosionID))
+        world->preloadParticleSystem(explosion->particleSystemName);
+    for (const DebrisSpawnRecord& record : ship.debrisSpawns)
+        if (const Debris_LibraryObject* debris = library->getDebris(record.debrisID))
+            world->preloadEntity(debris->meshName);
+    weaponsPart->preloadEffects();
+    for (const PropulsionEffectRecord& record : ship.propulsionEffects)
+        if (const Effect_LibraryObject* effect = library->getEffect(record.propulsionEffectID))
+            world->preloadParticleSystem(effect->systemName);
 }

@@ -1,9 +1,10 @@
 #pragma once
 // Ship: every spaceship of a flown sector, object kind 5.
-// - Built by the world's ship factory from its definition; owns its AI manager (never null), its hardpoints
-//   (primary and secondary lists) and turrets (primary, secondary and auto lists), which it deletes with
-//   itself. Ships carry two class values: the definition's ship class (AI manager, class questions) and the
-//   size class (damage scaling, rank title, turning), which support ships take from their definition.
+// - Built by the world's ship factory from its definition; owns its AI manager (never null) and its parts, which
+//   it hands out: weapons() (hardpoints and turrets), formations(), getDocks(), getHangars() and getPropulsion();
+//   ask the part for its work. Ships carry two class values: the definition's ship class (AI manager, class
+//   questions) and the size class (damage scaling, rank title, turning), which support ships take from their
+//   definition.
 // - The world calls update once a frame; it runs the ship's pieces in a fixed order (AI or player aim,
 //   gravity drive, afterburner, turning, speed control unless boosting, engine effects and sounds, weapons and
 //   turrets, hangars, shields, docks, linear motion, damage over time, health check, damage effects, repair, shield
@@ -33,7 +34,6 @@ class CargoPod;
 enum class DialogType : int;
 class GravityDrive;
 class Hangar;
-class Hardpoint;
 class HardShield;
 class PodDock;
 class Ship_LibraryObject;
@@ -44,13 +44,11 @@ class ShipDocks;
 class ShipFormations;
 class ShipHangars;
 class ShipPropulsion;
+class ShipWeapons;
 class ShipUpgrade_LibraryObject;
 class PhysicalOverworldObject;
 class TransportShipAIManager;
-class Turret;
 struct PropulsionEffect;
-struct TurretMount;
-struct WeaponMount;
 
 class Ship : public Mover
 {
@@ -102,6 +100,8 @@ public:
     CargoPod* releaseFromPodDock(PodDock& dock, bool handOver);
     // Only an ore rock is scooped into an ore pod; with no room it is left 5 s at most to live.
     bool collectOreFromAsteroid(Asteroid* asteroid);
+    // Hardpoints and turrets, their ranges, fire requests and turret switches (ShipWeapons).
+    ShipWeapons& weapons() const { return *weaponsPart; }
     // The formation the ship leads and the one it is a member of (ShipFormations).
     ShipFormations& formations() const { return *formationsPart; }
     // The fighter bays (ShipHangars): the main hangar and the extra ones.
@@ -165,89 +165,9 @@ public:
     bool areEngineEffectsHidden() const { return engineEffectsHidden; }
     bool isPropulsionHidden() const;
 
-    // Weapon set-up (ShipWeapons.cpp).
-    Hardpoint* createHardpoint(const WeaponMount& record, bool recomputeRanges);
-    Turret* createTurret(const TurretMount& record, bool recomputeRanges);
-    // The world's records for this ship when it keeps any, else the definition's.
-    std::vector<TurretMount> getTurretRecords() const;
-    // The cockpit view shows the turrets whose records say so, with their muzzle effects; the turrets of a
-    // fire group follow their records in order, and a record without the flag takes no turret's place.
-    void updateWeaponCockpitState();
-    void updateAimTolerance();
     // Readies what the ship will show so that nothing stalls on first use: its explosion, its debris meshes,
-    // the effects of its primary and secondary hardpoints and turret weapons (auto turrets not included), in
-    // list order, and its engine effects.
+    // the effects of its weapons (ShipWeapons::preloadEffects) and its engine effects.
     void preloadAssets();
-    void updateRanges();
-    float getOffenceTurretRange() const;
-    float getDefenceTurretRange() const;
-    void firePrimaryWeapons(bool on);
-    void fireSecondaryWeapons(bool on);
-    void setPrimaryTrigger(bool on) { primaryFire = on; }
-    void setSecondaryTrigger(bool on) { secondaryFire = on; }
-    bool getPrimaryTrigger() const { return primaryFire; }
-    bool getSecondaryTrigger() const { return secondaryFire; }
-    // Primary, then secondary, then auto turrets.
-    std::vector<Turret*> getTurrets() const;
-    void destroyTurrets();
-    // Each of these reaches every turret (primary, secondary, auto) and then the ships of the formation the ship
-    // leads.
-    void aimTurretsAt(const Ogre::Vector3& point);
-    // Stops, formation untold, at the first turret whose request already equals the flag.
-    void setTurretsDefenseFire(bool on);
-    // Only a change acts, and only on a ship with turrets: the defense role, or back to each standing role.
-    void setTurretsDefensive(bool on);
-    // Only a change acts: every turret holds (or frees) its fire.
-    void setWeaponsHold(bool on);
-    // The tactical view's weapons-hold box: the same as setWeaponsHold.
-    void setTurretsFreeFire(bool hold);
-    // With the flag set every turret's trigger is pulled for this frame; without it nothing happens.
-    void setTurretsGroup(bool fire);
-    // When the flag changes: every turret is put under (or released from) manual aim.
-    void setTurretsManualAim(bool manual);
-    bool isTurretsManualAim() const { return turretsManualAim; }
-    void resetTurretTargets();
-    void forgetFactionOnTurrets(const Faction* faction);
-    const std::vector<Hardpoint*>& getPrimaryHardpoints() const { return primaryHardpoints; }
-    const std::vector<Hardpoint*>& getSecondaryHardpoints() const { return secondaryHardpoints; }
-    const std::vector<Turret*>& getPrimaryTurrets() const { return primaryTurrets; }
-    const std::vector<Turret*>& getSecondaryTurrets() const { return secondaryTurrets; }
-    const std::vector<Turret*>& getAutoTurrets() const { return autoTurrets; }
-    bool hasAutoTurrets() const { return !autoTurrets.empty(); }
-    // The turrets with a model, in getTurrets order.
-    std::vector<Turret*> getArmedTurrets() const;
-    // The armed turrets whose standing role (the one a reset restores) is parents_target.
-    std::vector<Turret*> getParentsTargetTurrets() const;
-    bool hasTurretWithEntity() const;
-    // No primary hardpoint, some primary turret, and every primary turret mounted on the top or the bottom: the AI
-    // picks its attack pattern by it.
-    bool hasOnlyTopOrBottomTurrets() const;
-    // A primary or secondary hardpoint that is a tractor beam.
-    bool hasTractorBeam() const;
-    // Every tractor beam of the secondary group fastens onto the ship (the capture and tug orders use it).
-    void attachTractorTarget(Ship* ship);
-    // The offensive turret range, or the defensive one when that is below 1.
-    float getHangarLaunchRange() const;
-    // A munition of the definition came or went: the auto turrets, primary hardpoints, primary turrets and
-    // secondary turrets hear of it, in that order; the secondary hardpoints do not.
-    void onMunitionRemoved(std::uint32_t munitionId);
-    void onMunitionAdded(std::uint32_t munitionId);
-    float getWeaponRange() const { return weaponRange; }
-    float getWeaponRangeOr400() const;
-    float getEngageRange() const { return engageRange; }
-    float getPrimaryRange() const;
-    // The shortest range of the primary weapons (0 without any).
-    float getMinWeaponRange() const;
-    float getAimTolerance() const { return aimTolerance; }
-    bool isWithinAimTolerance(float yawDegrees, float pitchDegrees) const;
-    bool isWeaponsHold() const { return weaponsHold; }
-    bool hasPrimaryWeapons() const;
-    bool hasSecondaryWeapons() const;
-    bool hasWeapons() const { return hasPrimaryWeapons() || hasSecondaryWeapons(); }
-    Hardpoint* getPrimaryHardpoint() const;
-    Hardpoint* getSecondaryHardpoint() const;
-    // 11 (none) without primary weapons.
-    WeaponType getPrimaryWeaponType() const;
 
     // Damage and destruction (ShipDamage.cpp).
     void takeDamage(float amount, bool antiCapital, PhysicalObject* attacker, const Ogre::Vector3& position,
@@ -551,7 +471,6 @@ private:
     using ThrustFlags = std::array<bool, 6>;
     enum ThrustIndex { ThrustForward, ThrustBackward, ThrustLeft, ThrustRight, ThrustUp, ThrustDown };
 
-    void createWeapons();
     void updateEngineEffects();
     void updatePropulsionEffect(PropulsionEffect& effect, bool thrusting);
     void updatePropulsionTrail(PropulsionEffect& effect, bool enginesDisabled);
@@ -560,22 +479,13 @@ private:
     bool isThrusting(Direction direction) const;
     ThrustFlags currentThrust() const;
     void updateActiveUpgrades();
-    void createTurrets();
     void createShields();
     void createHangars();
-    void syncTurretBodies();
     void updateWeapons();
-    void updateTurrets();
     void updateHitWindow();
     bool isPlayersSide() const;
     bool isPlayersTarget() const;
     void speak(DialogType line);
-    std::vector<Hardpoint*>& hardpointListFor(int weaponFire);
-    std::vector<Turret*>& turretListFor(int weaponFire);
-    void tellMunitionChange(void (Hardpoint::*toHardpoint)(std::uint32_t), void (Turret::*toTurret)(std::uint32_t),
-                            std::uint32_t munitionId);
-    // Clears the target and sets it again, so that every weapon aims at it.
-    void retarget();
     void activateAIIfOff();
     // The ship the dock holds, pushed clear with its AI on and ordered onto this ship; null when it held none.
     Ship* launchDockedShip(ShipDock& dock);
@@ -598,6 +508,7 @@ private:
     std::unique_ptr<ShipDocks> docks;
     std::unique_ptr<ShipHangars> hangars;
     std::unique_ptr<ShipFormations> formationsPart;
+    std::unique_ptr<ShipWeapons> weaponsPart;
     std::unique_ptr<ShipPropulsion> propulsion;
     EngineSound mainEngineSound;
     EngineSound lateralEngineSound;
@@ -611,22 +522,6 @@ private:
     bool targetDistanceValid = false;
     float targetDistance = 0;
     Ogre::Vector3 aimPoint = Ogre::Vector3::ZERO;
-    std::vector<Hardpoint*> primaryHardpoints;
-    std::vector<Turret*> primaryTurrets;
-    std::vector<Hardpoint*> secondaryHardpoints;
-    std::vector<Turret*> secondaryTurrets;
-    int turretCounter = 0;
-    std::vector<Turret*> autoTurrets;
-    bool primaryFire = false;
-    bool secondaryFire = false;
-    float weaponRange = 0;
-    float engageRange = 0;
-    float aimTolerance = 0;
-    bool hasTurretOverrides = false;
-    std::vector<TurretMount> turretOverrides;
-    bool weaponsHold = false;
-    bool turretsManualAim = false;
-    bool turretsDefensive = false;
     bool boosting = false;
     bool attached = false;
     PhysicalObject* attachedTo = nullptr;

@@ -11,6 +11,7 @@
 #include "objects/PodDock.h"
 #include "objects/ShipDock.h"
 #include "ships/Ship.h"
+#include "ships/ShipWeapons.h"
 #include "weapons/Hardpoint.h"
 #include "world/GameStateLink.h"
 #include "world/ObjectSoundLink.h"
@@ -191,7 +192,8 @@ bool ShipDocks::takenAboard(PhysicalObject* object)
 
 bool ShipDocks::tryCollectOre(Asteroid* asteroid, bool checkRoom)
 {
-    if (checkRoom && asteroid != ship.getTarget() && ship.getShipClass() == miningShipClass && !ship.hasTractorBeam())
+    if (checkRoom && asteroid != ship.getTarget() && ship.getShipClass() == miningShipClass &&
+        !ship.weapons().hasTractorBeam())
         return false;
     for (const auto& dock : oreDocks)
         if (dock->dockRock(asteroid))

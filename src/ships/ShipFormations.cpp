@@ -7,6 +7,7 @@
 #include "data/Ship_LibraryObject.h"
 #include "framework/NameTablesWeapons.h"
 #include "ships/Ship.h"
+#include "ships/ShipWeapons.h"
 #include "world/WorldFactory.h"
 
 ShipFormations::ShipFormations(Ship& ship, WorldFactory* world) : ship(ship), world(world) {}
@@ -43,7 +44,7 @@ void ShipFormations::addToFormation(Ship* other)
     if (!formation && ship.getShipDefinition())
         createFormation(getDefaultFormationType());
     other->setAIPosture(ship.getAIManager()->getPosture());
-    other->setWeaponsHold(ship.isWeaponsHold());
+    other->weapons().setWeaponsHold(ship.weapons().isWeaponsHold());
     if (formation)
         formation->addShip(other);
 }

@@ -13,7 +13,7 @@
 #include "ships/GravityDrive.h"
 #include "ships/ShipDocks.h"
 #include "ships/ShipFormations.h"
-#include "weapons/Turret.h"
+#include "ships/ShipWeapons.h"
 #include "world/WorldFactory.h"
 
 #include <algorithm>
@@ -284,7 +284,7 @@ void Ship::makeWayFor(PhysicalObject* object)
 void Ship::setFaction(Faction* value)
 {
     cancelCurrentOrder(true);
-    resetTurretTargets();
+    weapons().resetTurretTargets();
     cancelOrders();
     Mover::setFaction(value);
 }
@@ -353,13 +353,13 @@ bool Ship::attachTo(PhysicalObject* carrier, bool forced)
         kill();
         return true;
     }
-    setWeaponsHold(false);
+    weapons().setWeaponsHold(false);
     aiManager->setPosture(attachedPosture);
     setAIActive(false);
     aiManager->clearOrders(true);
     clearTarget();
     setAttachedTo(carrier);
-    resetTurretTargets();
+    weapons().resetTurretTargets();
     return false;
 }
 
@@ -376,25 +376,12 @@ void Ship::setAttachedTo(PhysicalObject* object)
 
 void Ship::onAIActivated()
 {
-    firePrimaryWeapons(false);
-    fireSecondaryWeapons(false);
-    for (Turret* turret : autoTurrets)
-        if (turret->getRole() != Turret::OffenseRole)
-            turret->setRole(Turret::PointDefenseRole);
-    for (Turret* turret : primaryTurrets)
-        turret->setRole(Turret::PointDefenseRole);
-    for (Turret* turret : secondaryTurrets)
-        turret->setRole(Turret::PointDefenseRole);
-    for (Turret* turret : getTurrets())
-        turret->validateTarget();
+    weaponsPart->onAIActivated();
 }
 
 void Ship::onAIDeactivated()
 {
-    primaryFire = secondaryFire = false;
-    for (Turret* turret : getTurrets())
-        if (turret->isPrimary())
-            turret->setRole(Turret::ParentsTargetRole);
+    weaponsPart->onAIDeactivated();
 }
 
 void Ship::onRansomPaid()

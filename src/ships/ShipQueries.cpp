@@ -10,6 +10,7 @@
 #include "ships/Afterburner.h"
 #include "ships/GravityDrive.h"
 #include "ships/ShipHangars.h"
+#include "ships/ShipWeapons.h"
 #include "world/WorldFactory.h"
 
 #include <algorithm>
@@ -157,9 +158,10 @@ Ogre::Vector3 Ship::getFollowOffset(const PhysicalObject* follower) const
 {
     const Ogre::Vector3 away = getOrientation().Inverse() * (follower->getPosition() - getPosition());
     const float sizes = getMaxExtent() + follower->getMaxExtent();
-    const float x = followDistance(sizes, weaponRange);
-    const float y = followDistance(sizes, weaponRange);
-    const float z = followDistance(sizes, weaponRange);
+    const float range = weaponsPart->getWeaponRange();
+    const float x = followDistance(sizes, range);
+    const float y = followDistance(sizes, range);
+    const float z = followDistance(sizes, range);
     return Ogre::Vector3(away.x < 0 ? -x : x, away.y < 0 ? -y : y, z);
 }
 

@@ -9,6 +9,7 @@
 #include "ships/Ship.h"
 #include "ships/ShipDocks.h"
 #include "ships/ShipFormations.h"
+#include "ships/ShipWeapons.h"
 #include "world/GameStateLink.h"
 #include "world/OverworldLink.h"
 #include "world/WorldFactory.h"
@@ -116,7 +117,7 @@ void ShipServices::applyShipModules(const std::vector<ShipUpgrade_LibraryObject*
         return;
     for (ShipUpgrade_LibraryObject* module : modules) {
         for (const TurretMount& mount : module->turretMounts)
-            ship->createTurret(mount, true);
+            ship->weapons().createTurret(mount, true);
         ship->applyUpgrade(*module);
         if (module->upgradeType == ShipUpgrade_LibraryObject::activeUpgradeType)
             ship->addInstalledUpgrade(module);

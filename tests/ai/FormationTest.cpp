@@ -9,6 +9,7 @@
 #include "ai/GravityDriveNode.h"
 #include "ships/GravityDrive.h"
 #include "ships/ShipFormations.h"
+#include "ships/ShipWeapons.h"
 #include "weapons/Turret.h"
 
 #include <functional>
@@ -525,11 +526,13 @@ TEST_F(FormationTest, TurretCommandsReachEveryMembersTurrets)
         std::function<bool(const Ship&, const Turret&)> took;
     } cases[] = {
         {"hold fire", [](Formation& f) { f.setTurretsFreeFire(true); },
-         [](const Ship& ship, const Turret&) { return ship.isWeaponsHold(); }},
+         [](const Ship& ship, const Turret&) { return ship.weapons().isWeaponsHold(); }},
         {"group fire", [](Formation& f) { f.setTurretsGroup(true); },
          [](const Ship&, const Turret& turret) { return turret.isFireRequested(); }},
         {"manual aim", [](Formation& f) { f.setTurretsManualAim(true); },
-         [](const Ship& ship, const Turret& turret) { return ship.isTurretsManualAim() && turret.isManualControl(); }},
+         [](const Ship& ship, const Turret& turret) {
+             return ship.weapons().isTurretsManualAim() && turret.isManualControl();
+         }},
     };
     int index = 0;
     for (const auto& c : cases) {
@@ -542,12 +545,12 @@ TEST_F(FormationTest, TurretCommandsReachEveryMembersTurrets)
                                       place + Ogre::Vector3(0, 0, 3000.0f * static_cast<float>(i + 1))));
         c.give(*formation);
         for (Ship* member : formation->getMemberShips()) {
-            ASSERT_FALSE(member->getTurrets().empty());
-            for (const Turret* turret : member->getTurrets())
+            ASSERT_FALSE(member->weapons().getTurrets().empty());
+            for (const Turret* turret : member->weapons().getTurrets())
                 EXPECT_TRUE(c.took(*member, *turret)) << c.command << ": " << member->getName();
         }
-        ASSERT_FALSE(lead->getTurrets().empty());
-        EXPECT_FALSE(c.took(*lead, *lead->getTurrets().front())) << c.command << ": the lead";
+        ASSERT_FALSE(lead->weapons().getTurrets().empty());
+        EXPECT_FALSE(c.took(*lead, *lead->weapons().getTurrets().front())) << c.command << ": the lead";
     }
 }
 
@@ -559,12 +562,12 @@ TEST_F(FormationTest, HoldingFireReachesNestedFormationsAndFreeingItDoesToo)
     Ship* bottom = aiShip("hornet", "Bottom", "pirates", Ogre::Vector3(0, 0, 400));
     top->formations().addToFormation(middle);
     middle->formations().addToFormation(bottom);
-    top->setTurretsFreeFire(true);
-    EXPECT_TRUE(middle->isWeaponsHold());
-    EXPECT_TRUE(bottom->isWeaponsHold());
-    top->setTurretsFreeFire(false);
-    EXPECT_FALSE(middle->isWeaponsHold());
-    EXPECT_FALSE(bottom->isWeaponsHold());
+    top->weapons().setTurretsFreeFire(true);
+    EXPECT_TRUE(middle->weapons().isWeaponsHold());
+    EXPECT_TRUE(bottom->weapons().isWeaponsHold());
+    top->weapons().setTurretsFreeFire(false);
+    EXPECT_FALSE(middle->weapons().isWeaponsHold());
+    EXPECT_FALSE(bottom->weapons().isWeaponsHold());
 }
 
 TEST_F(FormationTest, AMembersSlotCarriesItsSizeAdjustmentAndACustomSlotMovesOnlyInACustomFormation)

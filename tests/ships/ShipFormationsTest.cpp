@@ -5,6 +5,7 @@
 #include "ai/Formation.h"
 #include "ai/FormationList.h"
 #include "ai/ShipAIManager.h"
+#include "ships/ShipWeapons.h"
 #include "support/CombatWorld.h"
 #include "weapons/Turret.h"
 
@@ -194,24 +195,24 @@ TEST_F(ShipFormationsTest, TheLeadersTurretCommandsReachItsMembersAndGoRoundACyc
 {
     Ship* escort = addShip("bastion01", "Escort", "player", Ogre::Vector3(0, -100, 0));
     leader->formations().addToFormation(escort);
-    ASSERT_FALSE(escort->getTurrets().empty());
-    leader->setWeaponsHold(true);
-    EXPECT_TRUE(member->isWeaponsHold());
-    EXPECT_TRUE(escort->isWeaponsHold());
-    EXPECT_FALSE(loner->isWeaponsHold());
-    leader->setTurretsDefensive(true);
-    leader->setTurretsDefenseFire(true);
-    for (const Turret* turret : escort->getTurrets()) {
+    ASSERT_FALSE(escort->weapons().getTurrets().empty());
+    leader->weapons().setWeaponsHold(true);
+    EXPECT_TRUE(member->weapons().isWeaponsHold());
+    EXPECT_TRUE(escort->weapons().isWeaponsHold());
+    EXPECT_FALSE(loner->weapons().isWeaponsHold());
+    leader->weapons().setTurretsDefensive(true);
+    leader->weapons().setTurretsDefenseFire(true);
+    for (const Turret* turret : escort->weapons().getTurrets()) {
         EXPECT_EQ(turret->getRole(), Turret::DefenseRole);
         EXPECT_TRUE(turret->getDefenseFireRequest());
     }
     // The escort now leads a formation that holds the leader: every command still ends.
     escort->formations().addToFormation(leader);
-    leader->aimTurretsAt(Ogre::Vector3(10, 20, 30));
-    leader->setTurretsDefenseFire(false);
-    leader->setWeaponsHold(false);
-    EXPECT_FALSE(escort->isWeaponsHold());
-    for (const Turret* turret : escort->getTurrets())
+    leader->weapons().aimTurretsAt(Ogre::Vector3(10, 20, 30));
+    leader->weapons().setTurretsDefenseFire(false);
+    leader->weapons().setWeaponsHold(false);
+    EXPECT_FALSE(escort->weapons().isWeaponsHold());
+    for (const Turret* turret : escort->weapons().getTurrets())
         EXPECT_FALSE(turret->getDefenseFireRequest());
 }
 

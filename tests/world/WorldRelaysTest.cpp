@@ -17,6 +17,7 @@
 #include "objects/Gate.h"
 #include "ships/Ship.h"
 #include "ships/ShipFormations.h"
+#include "ships/ShipWeapons.h"
 #include "stations/Station.h"
 #include "world/HeadlessScene.h"
 #include "world/WorldDoubles.h"
@@ -226,14 +227,14 @@ TEST_F(WorldRelaysTest, AMemberRejoinsItsLeadersFormationAndOthersAreLeftAlone)
 
     // A rejoining member takes its leader's stance again, as on joining. The leader hands its hold down to its
     // members; the member then lets go of it on its own.
-    lead->setWeaponsHold(true);
-    member->setWeaponsHold(false);
+    lead->weapons().setWeaponsHold(true);
+    member->weapons().setWeaponsHold(false);
     world.rejoinFormation(loner);
     world.rejoinFormation(nullptr);
-    EXPECT_FALSE(loner->isWeaponsHold());
-    EXPECT_FALSE(member->isWeaponsHold());
+    EXPECT_FALSE(loner->weapons().isWeaponsHold());
+    EXPECT_FALSE(member->weapons().isWeaponsHold());
     world.rejoinFormation(member);
-    EXPECT_TRUE(member->isWeaponsHold());
+    EXPECT_TRUE(member->weapons().isWeaponsHold());
     EXPECT_TRUE(lead->formations().getFormation()->contains(member));
 }
 
