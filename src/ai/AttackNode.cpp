@@ -18,6 +18,7 @@
 #include "framework/Random.h"
 #include "framework/XmlWrite.h"
 #include "ships/Ship.h"
+#include "ships/ShipWeapons.h"
 #include "world/WorldFactory.h"
 
 namespace {
@@ -138,7 +139,7 @@ void AttackNode::finish()
 {
     running = false;
     motion().setSpeedControl(true);
-    ship->setPrimaryTrigger(false);
+    ship->weapons().setPrimaryTrigger(false);
     for (const auto& pattern : patterns)
         pattern->setStage(0);
 }
@@ -200,7 +201,7 @@ bool AttackNode::isIdle() const
     if (directCommand)
         return false;
     return ship->getPosition().distance(target ? target->getPosition() : ship->getPosition()) >
-           idleBeyondWeaponRanges * ship->getWeaponRange();
+           idleBeyondWeaponRanges * ship->weapons().getWeaponRange();
 }
 
 void AttackNode::translate(const Ogre::Vector3& shift)
@@ -285,7 +286,7 @@ std::uint32_t AttackNode::beamFighterRule()
 std::uint32_t AttackNode::fighterChoice()
 {
     const float distance = ship->getPosition().distance(target->getPosition());
-    const float range = ship->getWeaponRange();
+    const float range = ship->weapons().getWeaponRange();
     // Under fire from inside its range, a fighter sometimes stands and returns fire.
     if (target->getTarget() == ship && randomInt(10) > 8 && range > distance)
         return static_cast<std::uint32_t>(patterns.size() - 1);

@@ -9,6 +9,7 @@
 #include "framework/Random.h"
 #include "framework/XmlWrite.h"
 #include "ships/Ship.h"
+#include "ships/ShipWeapons.h"
 
 namespace {
 constexpr float patternApproachFactor = 0.9f;
@@ -77,7 +78,7 @@ void AttackPatternNode::scaleApproachDistance(float factor)
 
 void AttackPatternNode::fireWhenAligned()
 {
-    ship->setPrimaryTrigger(facingNode->isAimed());
+    ship->weapons().setPrimaryTrigger(facingNode->isAimed());
 }
 
 void AttackPatternNode::aim()
@@ -164,7 +165,7 @@ float AttackPatternNode::targetDistance() const
 
 float AttackPatternNode::weaponRange() const
 {
-    return ship->getWeaponRange();
+    return ship->weapons().getWeaponRange();
 }
 
 float AttackPatternNode::cruise() const

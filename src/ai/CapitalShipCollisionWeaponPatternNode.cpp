@@ -3,6 +3,7 @@
 #include "ai/GoToObjectNode.h"
 #include "ai/ShipMotion.h"
 #include "ships/Ship.h"
+#include "ships/ShipWeapons.h"
 
 #include <algorithm>
 
@@ -15,7 +16,7 @@ constexpr float afterburnerDistance = 250;
 CapitalShipCollisionWeaponPatternNode::CapitalShipCollisionWeaponPatternNode(WorldFactory* world, Ship* ship,
                                                                              PhysicalObject* target)
     : CollisionWeaponPatternNode(world, ship, target), reachNode(std::make_unique<GoToObjectNode>(world, ship, target)),
-      farDistance(capitalRamFarFactor * ship->getMinWeaponRange())
+      farDistance(capitalRamFarFactor * ship->weapons().getMinWeaponRange())
 {
     const Ogre::Vector3 size = ship->getSize();
     reachNode->setArrivalDistance(std::min({size.x, size.y, size.z}));
@@ -39,7 +40,7 @@ bool CapitalShipCollisionWeaponPatternNode::update(float seconds)
             motion().engageAfterburner();
         return false;
     }
-    ship->setPrimaryTrigger(distance < farDistance);
+    ship->weapons().setPrimaryTrigger(distance < farDistance);
     ramStep(seconds);
     return false;
 }

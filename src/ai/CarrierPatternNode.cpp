@@ -2,6 +2,7 @@
 
 #include "ai/CombatGoToObjectNode.h"
 #include "ships/Ship.h"
+#include "ships/ShipWeapons.h"
 
 bool CarrierPatternNode::update(float seconds)
 {
@@ -14,7 +15,7 @@ bool CarrierPatternNode::update(float seconds)
 
 void CarrierPatternNode::setApproachDistance()
 {
-    const float engage = ship->getEngageRange();
-    const float launch = ship->getHangarLaunchRange();
+    const float engage = ship->weapons().getEngageRange();
+    const float launch = ship->weapons().getHangarLaunchRange();
     approachNode->setArrivalDistance(launch > 0 && launch < engage ? launch : engage);
 }

@@ -8,6 +8,7 @@
 #include "ai/TurnToPositionNode.h"
 #include "framework/Random.h"
 #include "ships/Ship.h"
+#include "ships/ShipWeapons.h"
 
 namespace {
 constexpr float chargeTimeLimit = 10;
@@ -55,7 +56,7 @@ bool ChargePatternNode::update(float seconds)
         }
         return false;
     case Step::PlanBreak:
-        ship->setPrimaryTrigger(false);
+        ship->weapons().setPrimaryTrigger(false);
         breakNode->setSpeed(chargeBreakSpeed * cruise());
         breakNode->setAppendPosition(randomOffsetWithinDistance(static_cast<int>(weaponRange() * chargeBreakRange)));
         timer = timeLimit;

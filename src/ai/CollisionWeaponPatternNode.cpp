@@ -4,6 +4,7 @@
 #include "ai/ThrustAndTurnToPositionNode.h"
 #include "ai/TurnToPositionNode.h"
 #include "ships/Ship.h"
+#include "ships/ShipWeapons.h"
 
 CollisionWeaponPatternNode::CollisionWeaponPatternNode(WorldFactory* world, Ship* ship, PhysicalObject* target)
     : AttackPatternNode(world, ship, target),
@@ -32,7 +33,7 @@ void CollisionWeaponPatternNode::ramStep(float seconds)
         motion().setReverseSpeed(0);
         turnNode->setTargetPosition(target->getPosition());
         turnNode->update(seconds);
-        ship->setPrimaryTrigger(true);
+        ship->weapons().setPrimaryTrigger(true);
     } else {
         rushNode->setTargetPosition(target->getPosition());
         rushNode->update(seconds);

@@ -2,6 +2,7 @@
 
 #include "ai/TurnToPositionNode.h"
 #include "ships/Ship.h"
+#include "ships/ShipWeapons.h"
 
 namespace {
 constexpr float combatCloseFactor = 0.8f;
@@ -12,14 +13,14 @@ CombatGoToObjectNode::CombatGoToObjectNode(WorldFactory* world, Ship* ship, Phys
     : GoToObjectNode(world, ship, object)
 {
     turnNode->setAimCheck(true);
-    currentDistance = combatStartEngageFactor * ship->getEngageRange();
+    currentDistance = combatStartEngageFactor * ship->weapons().getEngageRange();
 }
 
 void CombatGoToObjectNode::start()
 {
     AINode::start();
     ship->setTargetDirect(targetObject);
-    goToDistance = ship->getWeaponRange() * combatCloseFactor;
+    goToDistance = ship->weapons().getWeaponRange() * combatCloseFactor;
     distanceToTarget();
 }
 
@@ -27,7 +28,7 @@ bool CombatGoToObjectNode::update(float seconds)
 {
     dt = seconds;
     goToPosition = targetObject->getPosition();
-    const bool firing = ship->hasPrimaryWeapons() && ship->getWeaponRange() > currentDistance;
+    const bool firing = ship->weapons().hasPrimaryWeapons() && ship->weapons().getWeaponRange() > currentDistance;
     if (firing && ship->getTarget()) {
         ship->computeTargetDistance();
         ship->updateAimPoint();
@@ -35,6 +36,6 @@ bool CombatGoToObjectNode::update(float seconds)
     }
     const bool arrived = steerStep();
     if (firing)
-        ship->setPrimaryTrigger(turnNode->isAimed());
+        ship->weapons().setPrimaryTrigger(turnNode->isAimed());
     return arrived;
 }

@@ -3,6 +3,7 @@
 #include "data/Ship_LibraryObject.h"
 #include "framework/Random.h"
 #include "ships/Ship.h"
+#include "ships/ShipWeapons.h"
 
 #include <algorithm>
 
@@ -21,11 +22,11 @@ CombatShipAIManager::CombatShipAIManager(WorldFactory* world, Ship* ship) : Ship
     const Ship_LibraryObject* definition = ship->getShipDefinition();
     aggressiveRange = definition ? definition->aggressiveRange : 0;
     if (aggressiveRange < 1)
-        aggressiveRange = aggressiveWeaponRanges * ship->getWeaponRange();
+        aggressiveRange = aggressiveWeaponRanges * ship->weapons().getWeaponRange();
     aggressiveRange = std::max(aggressiveRange, minimumAggressiveRange);
     defensiveRange = definition ? definition->defensiveRange : 0;
     if (defensiveRange < 1)
-        defensiveRange = ship->getWeaponRange();
+        defensiveRange = ship->weapons().getWeaponRange();
     defensiveRange = std::max(defensiveRange, minimumDefensiveRange);
 }
 
@@ -93,7 +94,7 @@ bool CombatShipAIManager::recheckTargets()
             attackNow(best);
         return true;
     }
-    if (smallShip && ship->getMinWeaponRange() > best->getPosition().distance(here) &&
+    if (smallShip && ship->weapons().getMinWeaponRange() > best->getPosition().distance(here) &&
         randomInt(100) > ripostePickAbove)
         orderRiposte(best, false);
     else

@@ -9,6 +9,7 @@
 #include "ai/TurnToPositionNode.h"
 #include "framework/Random.h"
 #include "ships/Ship.h"
+#include "ships/ShipWeapons.h"
 
 namespace {
 constexpr float flankTimeLimit = 10;
@@ -24,8 +25,8 @@ FlankPatternNode::FlankPatternNode(WorldFactory* world, Ship* ship, PhysicalObje
       moveNode(std::make_unique<GoToPositionNode>(world, ship, target->getPosition())),
       holdNode(std::make_unique<MultiThrustToPositionNode>(world, ship, Ogre::Vector3::ZERO))
 {
-    reachNode->setArrivalDistance(flankReachRange * ship->getWeaponRange());
-    moveNode->setArrivalDistance(ship->getWeaponRange());
+    reachNode->setArrivalDistance(flankReachRange * ship->weapons().getWeaponRange());
+    moveNode->setArrivalDistance(ship->weapons().getWeaponRange());
     holdNode->setArrivalDistance(ship->getMaxExtent());
     setTimeLimit(flankTimeLimit);
 }

@@ -1,6 +1,7 @@
 #include "ai/FlankRepairPatternNode.h"
 
 #include "ships/Ship.h"
+#include "ships/ShipWeapons.h"
 
 #include <cmath>
 
@@ -15,8 +16,8 @@ constexpr int shrinkSteps = 10;
 
 FlankRepairPatternNode::FlankRepairPatternNode(WorldFactory* world, Ship* ship, PhysicalObject* target)
     : FlankPatternNode(world, ship, target),
-      maxDistance(farthestRanges * ship->getWeaponRange() + target->getMinExtent()),
-      minDistance(nearestRanges * ship->getWeaponRange() + target->getMinExtent())
+      maxDistance(farthestRanges * ship->weapons().getWeaponRange() + target->getMinExtent()),
+      minDistance(nearestRanges * ship->weapons().getWeaponRange() + target->getMinExtent())
 {
     setTimeLimit(timeLimitSeconds);
 }

@@ -6,6 +6,8 @@
 #include "data/ShipClass.h"
 #include "framework/NameTablesWeapons.h"
 #include "ships/Ship.h"
+#include "ships/ShipFormations.h"
+#include "ships/ShipWeapons.h"
 
 #include <algorithm>
 #include <array>
@@ -122,13 +124,13 @@ bool Formation::contains(const Ship* ship) const
 
 bool Formation::containsLeaderOf(const Ship* ship) const
 {
-    const Ship* leader = ship ? ship->getFormationLeader() : nullptr;
+    const Ship* leader = ship ? ship->formations().getFormationLeader() : nullptr;
     return leader && contains(leader);
 }
 
 FormationMember* Formation::findMember(const Ship* ship) const
 {
-    FormationMember* record = ship ? ship->getFormationMember() : nullptr;
+    FormationMember* record = ship ? ship->formations().getFormationMember() : nullptr;
     return record && record->getFormation() == this ? record : nullptr;
 }
 
@@ -187,7 +189,7 @@ FormationMember* Formation::addMember(Ship* ship)
     for (const auto& record : members) {
         Ship* memberShip = record->getShip();
         if (memberShip && memberShip->getShipClass() == ship->getShipClass()) {
-            memberShip->addToFormation(ship);
+            memberShip->formations().addToFormation(ship);
             ship->getAIManager()->setFormationLead(memberShip);
             return nullptr;
         }
@@ -243,10 +245,10 @@ void Formation::assignSlot(FormationMember& member, bool second)
         Ship* ship = member.getShip();
         const ParadePlace place = paradePlace(member.getShipClass(), lead ? lead->getSize() : Ogre::Vector3::ZERO);
         slot = place.slot;
-        if (ship && ship->getFormation())
-            ship->getFormation()->setType(place.subFormation);
+        if (ship && ship->formations().getFormation())
+            ship->formations().getFormation()->setType(place.subFormation);
         else if (ship)
-            ship->createFormation(place.subFormation);
+            ship->formations().createFormation(place.subFormation);
         break;
     }
     case FormationType::Custom:
@@ -358,8 +360,8 @@ void Formation::removeMember(const Ship* ship)
             continue;
         const FormationType kind = type;
         if (kind == FormationType::MilitaryParade) {
-            if (Ship* subLead = (*found)->getShip(); subLead && subLead->getFormation() && list)
-                list->requestHandOver(subLead->getFormation());
+            if (Ship* subLead = (*found)->getShip(); subLead && subLead->formations().getFormation() && list)
+                list->requestHandOver(subLead->formations().getFormation());
         } else if (kind != FormationType::Custom) {
             // The rank closes up: every later record takes the slot of the record before it.
             Ogre::Vector3 previous = (*found)->getSlot();
@@ -392,10 +394,10 @@ void Formation::setLead(Ship* ship, bool rejoinOldLead, bool takeOverOrder)
         removeMember(ship);
     Ship* old = lead;
     if (old)
-        old->clearFormation();
+        old->formations().clearFormation();
     lead = ship;
     if (ship)
-        ship->setFormation(this);
+        ship->formations().setFormation(this);
     for (Ship* member : getMemberShips())
         member->getAIManager()->setFormationLead(ship);
     if (!old)
@@ -436,8 +438,8 @@ void Formation::clearLead()
 {
     if (list)
         list->removeTacticalEntry(lead);
-    if (lead && lead->getFormation() == this)
-        lead->clearFormation();
+    if (lead && lead->formations().getFormation() == this)
+        lead->formations().clearFormation();
     lead = nullptr;
 }
 
@@ -505,25 +507,25 @@ void Formation::setPosture(AIPosture posture)
 void Formation::setTurretsFreeFire(bool hold)
 {
     for (Ship* ship : getMemberShips())
-        ship->setTurretsFreeFire(hold);
+        ship->weapons().setTurretsFreeFire(hold);
 }
 
 void Formation::aimTurretsAt(const Ogre::Vector3& point)
 {
     for (Ship* ship : getMemberShips())
-        ship->aimTurretsAt(point);
+        ship->weapons().aimTurretsAt(point);
 }
 
 void Formation::setTurretsGroup(bool grouped)
 {
     for (Ship* ship : getMemberShips())
-        ship->setTurretsGroup(grouped);
+        ship->weapons().setTurretsGroup(grouped);
 }
 
 void Formation::setTurretsManualAim(bool manual)
 {
     for (Ship* ship : getMemberShips())
-        ship->setTurretsManualAim(manual);
+        ship->weapons().setTurretsManualAim(manual);
 }
 
 void Formation::gravityDriveTo(PhysicalObject* object)

@@ -3,6 +3,7 @@
 #include "ai/Formation.h"
 #include "ai/FormationMember.h"
 #include "ships/Ship.h"
+#include "ships/ShipFormations.h"
 #include "world/GameStateLink.h"
 
 #include <algorithm>
@@ -47,8 +48,8 @@ void FormationList::onObjectRemoved(PhysicalObject* object)
 void FormationList::onShipDestroyed(Ship* ship)
 {
     onObjectRemoved(ship);
-    ship->clearFormation();
-    ship->clearFormationMember();
+    ship->formations().clearFormation();
+    ship->formations().clearFormationMember();
 }
 
 void FormationList::deleteAll()
@@ -83,7 +84,7 @@ void FormationList::requestHandOver(Formation* formation)
     Ship* lead = formation ? formation->getLeadShip() : nullptr;
     if (!lead)
         return;
-    const FormationMember* membership = lead->getFormationMember();
+    const FormationMember* membership = lead->formations().getFormationMember();
     const Formation* higher = membership ? membership->getFormation() : nullptr;
     if (!higher || !higher->getLeadShip())
         return;

@@ -2,6 +2,7 @@
 
 #include "ai/Formation.h"
 #include "ships/Ship.h"
+#include "ships/ShipFormations.h"
 
 #include <utility>
 
@@ -16,24 +17,24 @@ void FormationMember::setShip(Ship* value)
         return;
     ship = value;
     if (ship)
-        ship->setFormationMember(this);
+        ship->formations().setFormationMember(this);
 }
 
 void FormationMember::swapShip(FormationMember& other)
 {
     std::swap(ship, other.ship);
     if (ship)
-        ship->setFormationMemberRecord(this);
+        ship->formations().setFormationMemberRecord(this);
     if (other.ship)
-        other.ship->setFormationMemberRecord(&other);
+        other.ship->formations().setFormationMemberRecord(&other);
 }
 
 Ship* FormationMember::releaseShip()
 {
     Ship* released = ship;
     ship = nullptr;
-    if (released && released->getFormationMember() == this)
-        released->clearFormationMember();
+    if (released && released->formations().getFormationMember() == this)
+        released->formations().clearFormationMember();
     return released;
 }
 
@@ -63,7 +64,7 @@ void FormationMember::leave()
 void FormationMember::rejoin()
 {
     if (ship)
-        ship->rejoinFormation();
+        ship->formations().rejoinFormation();
 }
 
 void FormationMember::makeLead()

@@ -8,6 +8,7 @@
 #include "ai/ShipMotion.h"
 #include "framework/XmlWrite.h"
 #include "ships/Ship.h"
+#include "ships/ShipFormations.h"
 #include "world/WorldFactory.h"
 
 namespace {
@@ -40,7 +41,7 @@ FormationNode::~FormationNode() = default;
 
 Ogre::Vector3 FormationNode::slotPosition() const
 {
-    const Formation* formation = leader ? leader->getFormation() : nullptr;
+    const Formation* formation = leader ? leader->formations().getFormation() : nullptr;
     return formation ? formation->getSlotPosition(ship) : ship->getPosition();
 }
 
@@ -74,14 +75,14 @@ void FormationNode::finish()
 
 void FormationNode::release()
 {
-    ship->leaveFormation();
+    ship->formations().leaveFormation();
     released = true;
 }
 
 void FormationNode::rejoinFormation()
 {
     if (leader)
-        leader->addToFormation(ship);
+        leader->formations().addToFormation(ship);
 }
 
 void FormationNode::setLead(Ship* lead)
@@ -173,7 +174,7 @@ void FormationNode::gravityDriveTo(PhysicalObject* object)
 
 FormationMember* FormationNode::memberRecord() const
 {
-    return ship->getFormationMember();
+    return ship->formations().getFormationMember();
 }
 
 void FormationNode::save(std::ostream& stream, bool isActive) const
@@ -186,7 +187,7 @@ void FormationNode::save(std::ostream& stream, bool isActive) const
 void FormationNode::saveKeys(std::ostream& stream, bool) const
 {
     writeObjectKey(stream, "leadShip", leader);
-    const Formation* formation = leader->getFormation();
+    const Formation* formation = leader->formations().getFormation();
     const FormationMember* member = memberRecord();
     if (member && formation->getType() == FormationType::Custom)
         writeXmlVector3(stream, "customFormationPosition", member->getSlot(), keyDepth);

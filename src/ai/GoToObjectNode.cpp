@@ -5,6 +5,7 @@
 #include "ai/ShipMotion.h"
 #include "framework/XmlWrite.h"
 #include "ships/Ship.h"
+#include "ships/ShipWeapons.h"
 
 #include <algorithm>
 #include <cmath>
@@ -93,7 +94,7 @@ void GoToObjectNode::chooseSpeed()
 float GoToObjectNode::approachSpeed()
 {
     const float distance = distanceToTarget();
-    if (distance > farEngageFactor * ship->getEngageRange())
+    if (distance > farEngageFactor * ship->weapons().getEngageRange())
         return distance / farSpeedDivisor;
     const Ogre::Vector3 velocity = targetObject->getLinearVelocity();
     const float fastest = std::max({std::fabs(velocity.x), std::fabs(velocity.y), std::fabs(velocity.z)});

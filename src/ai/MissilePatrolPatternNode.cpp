@@ -2,6 +2,7 @@
 
 #include "ai/PatrolObjectNode.h"
 #include "ships/Ship.h"
+#include "ships/ShipWeapons.h"
 
 namespace {
 constexpr float missilePatrolRange = 0.9f;
@@ -10,7 +11,7 @@ constexpr float missilePatrolRange = 0.9f;
 MissilePatrolPatternNode::MissilePatrolPatternNode(WorldFactory* world, Ship* ship, PhysicalObject* target)
     : AttackPatternNode(world, ship, target), patrolNode(std::make_unique<PatrolObjectNode>(world, ship, target))
 {
-    patrolNode->setPatrolRadius(missilePatrolRange * ship->getWeaponRange());
+    patrolNode->setPatrolRadius(missilePatrolRange * ship->weapons().getWeaponRange());
 }
 
 MissilePatrolPatternNode::~MissilePatrolPatternNode() = default;
@@ -24,7 +25,7 @@ bool MissilePatrolPatternNode::update(float seconds)
         stage = 1;
     }
     if (targetDistance() < weaponRange())
-        ship->setPrimaryTrigger(true);
+        ship->weapons().setPrimaryTrigger(true);
     if (!timed)
         return false;
     timer -= seconds;

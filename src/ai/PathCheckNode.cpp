@@ -2,6 +2,7 @@
 
 #include "ai/Formation.h"
 #include "ships/Ship.h"
+#include "ships/ShipFormations.h"
 #include "world/WorldFactory.h"
 #include "world/physics/SpacePhysics.h"
 
@@ -82,8 +83,8 @@ bool PathCheckNode::isObstacle(PhysicalObject* object) const
 bool PathCheckNode::isShipObstacle(const Ship* other, double centreDistance) const
 {
     // Between a formation's lead and its member only the lead is in the member's way.
-    const bool otherLeadsMe = other->getFormation() && other->getFormation()->contains(ship);
-    const bool iLeadOther = ship->getFormation() && ship->getFormation()->contains(other);
+    const bool otherLeadsMe = other->formations().getFormation() && other->formations().getFormation()->contains(ship);
+    const bool iLeadOther = ship->formations().getFormation() && ship->formations().getFormation()->contains(other);
     if (otherLeadsMe || iLeadOther)
         return otherLeadsMe;
     return ship->getVolume() < obstacleVolumeFactor * other->getVolume() &&

@@ -15,6 +15,7 @@
 #include "ai/TurnToPositionNode.h"
 #include "ai/WaitNode.h"
 #include "ships/Ship.h"
+#include "ships/ShipFormations.h"
 
 #include <algorithm>
 
@@ -460,7 +461,7 @@ bool ShipAIManager::isInFormationWith(const Ship* lead) const
 Ogre::Vector3 ShipAIManager::getFormationSlot() const
 {
     const auto* follow = static_cast<const FormationNode*>(activeNodeOfType(AINodeType::FormationFollow));
-    const Formation* formation = follow && follow->getLead() ? follow->getLead()->getFormation() : nullptr;
+    const Formation* formation = follow && follow->getLead() ? follow->getLead()->formations().getFormation() : nullptr;
     return formation ? formation->getSlotPosition(ship) : ship->getPosition();
 }
 

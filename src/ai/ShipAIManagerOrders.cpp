@@ -31,6 +31,8 @@
 #include "objects/Gate.h"
 #include "ships/Ship.h"
 #include "ships/ShipDocks.h"
+#include "ships/ShipFormations.h"
+#include "ships/ShipWeapons.h"
 #include "stations/Station.h"
 #include "world/WorldFactory.h"
 #include "world/WorldQueries.h"
@@ -136,7 +138,7 @@ void ShipAIManager::activateForOrder(bool autopilot)
 
 void ShipAIManager::updateFormationOrders()
 {
-    ship->updateFormationOrders();
+    ship->formations().updateFormationOrders();
 }
 
 AINode* ShipAIManager::placeAndReform(std::unique_ptr<AINode> node, Placement placement, bool queue)
@@ -257,8 +259,9 @@ AINode* ShipAIManager::orderFollow(Ship* other, bool queue)
     if (!other || other == ship)
         return nullptr;
     if (ship->canAttack()) {
-        const bool together = (ship->getFormation() && ship->getFormation()->contains(other)) ||
-                              (other->getFormation() && other->getFormation()->contains(ship));
+        const bool together =
+            (ship->formations().getFormation() && ship->formations().getFormation()->contains(other)) ||
+            (other->formations().getFormation() && other->formations().getFormation()->contains(ship));
         return together ? nullptr : orderFormation(other, false);
     }
     return placeAndReform(std::make_unique<FollowNode>(world, ship, other), Placement::Replace, queue);
@@ -513,7 +516,7 @@ AINode* ShipAIManager::orderOnObject(PhysicalObject* object, bool direct, bool q
 
 AINode* ShipAIManager::orderOnSun(PhysicalObject* object, bool flag)
 {
-    if (ship->hasPrimaryWeapons())
+    if (ship->weapons().hasPrimaryWeapons())
         return orderPatrolObject(object, flag);
     return orderGoToObject(object, flag, 0, false);
 }
@@ -535,7 +538,7 @@ AINode* ShipAIManager::orderOnCargoPod(PhysicalObject* object, bool)
 
 AINode* ShipAIManager::orderOnOther(PhysicalObject* object, bool flag)
 {
-    if (ship->hasPrimaryWeapons() && ship->isHostileTo(object))
+    if (ship->weapons().hasPrimaryWeapons() && ship->isHostileTo(object))
         return orderAttack(object, false, flag, false);
     return orderGoToObject(object, false, 0, false);
 }
@@ -543,7 +546,7 @@ AINode* ShipAIManager::orderOnOther(PhysicalObject* object, bool flag)
 AINode* ShipAIManager::orderOnShip(PhysicalObject* object, bool flag)
 {
     auto* other = static_cast<Ship*>(object);
-    if (ship->isHostileTo(other) && ship->hasPrimaryWeapons())
+    if (ship->isHostileTo(other) && ship->weapons().hasPrimaryWeapons())
         return orderAttack(other, false, flag, false);
     if (!ship->isHostileTo(other) && ship->isCombatShip() && other->isCombatShip())
         return orderFormation(other, false);
@@ -552,7 +555,7 @@ AINode* ShipAIManager::orderOnShip(PhysicalObject* object, bool flag)
 
 AINode* ShipAIManager::orderOnStation(PhysicalObject* object, bool flag)
 {
-    const bool armed = ship->hasPrimaryWeapons();
+    const bool armed = ship->weapons().hasPrimaryWeapons();
     if (ship->isHostileTo(object))
         return armed ? orderAttack(object, false, flag, false) : orderPatrolObject(object, false);
     const auto* station = dynamic_cast<const Station*>(object);
@@ -568,7 +571,7 @@ void ShipAIManager::takeIdleStation()
         return;
     const ShipClass sizeClass = shipClassOf(ship->getSizeClass());
     if (sizeClass >= ShipClass::FighterDrone && sizeClass <= ShipClass::Gunship)
-        orderPatrolPosition(ship->getPosition(), ship->getWeaponRange(), false);
+        orderPatrolPosition(ship->getPosition(), ship->weapons().getWeaponRange(), false);
     else
         orderHoldPosition(ship->getPosition(), false);
 }

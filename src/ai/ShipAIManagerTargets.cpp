@@ -9,6 +9,7 @@
 #include "data/Ship_LibraryObject.h"
 #include "framework/Random.h"
 #include "ships/Ship.h"
+#include "ships/ShipWeapons.h"
 #include "weapons/Turret.h"
 #include "world/WorldFactory.h"
 
@@ -63,8 +64,8 @@ bool comparableSizes(int attacker, int own)
 // A ship armed only with missile turrets: no primary hardpoints, and automatic turrets that all carry missiles.
 bool hasOnlyMissileTurrets(const Ship* ship)
 {
-    const std::vector<Turret*>& turrets = ship->getAutoTurrets();
-    if (!ship->getPrimaryHardpoints().empty() || turrets.empty())
+    const std::vector<Turret*>& turrets = ship->weapons().getAutoTurrets();
+    if (!ship->weapons().getPrimaryHardpoints().empty() || turrets.empty())
         return false;
     return std::all_of(turrets.begin(), turrets.end(),
                        [](const Turret* turret) { return turret->getWeaponType() == WeaponType::Missile; });
@@ -87,7 +88,7 @@ std::unique_ptr<AttackNode> ShipAIManager::createAttackNode(PhysicalObject* targ
         return nullptr;
     const Ship_LibraryObject* definition = ship->getShipDefinition();
     const int combatClass = definition ? definition->combatAIClass : ship->getShipClass();
-    const WeaponType weapon = ship->getPrimaryWeaponType();
+    const WeaponType weapon = ship->weapons().getPrimaryWeaponType();
     switch (shipClassOf(combatClass)) {
     case ShipClass::FighterDrone:
         return std::make_unique<AttackNode>(world, ship, target, smallCraftKind(weapon, true));

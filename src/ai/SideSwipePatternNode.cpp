@@ -9,6 +9,7 @@
 #include "ai/TurnToPositionNode.h"
 #include "framework/Random.h"
 #include "ships/Ship.h"
+#include "ships/ShipWeapons.h"
 
 namespace {
 constexpr float swipeTimeLimit = 3.5f;
@@ -24,7 +25,7 @@ SideSwipePatternNode::SideSwipePatternNode(WorldFactory* world, Ship* ship, Phys
       dashNode(std::make_unique<GoTowardPositionNode>(world, ship, target->getPosition())),
       settleNode(std::make_unique<MultiThrustToPositionNode>(world, ship, Ogre::Vector3::ZERO))
 {
-    dashNode->setArrivalDistance(ship->getMaxExtent() + swipeDashRange * ship->getWeaponRange());
+    dashNode->setArrivalDistance(ship->getMaxExtent() + swipeDashRange * ship->weapons().getWeaponRange());
     settleNode->setArrivalDistance(ship->getMaxExtent());
     setTimeLimit(swipeTimeLimit);
 }

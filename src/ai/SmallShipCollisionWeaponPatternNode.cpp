@@ -4,6 +4,7 @@
 #include "ai/GoToPositionNode.h"
 #include "ai/ShipMotion.h"
 #include "ships/Ship.h"
+#include "ships/ShipWeapons.h"
 
 #include <algorithm>
 
@@ -26,7 +27,8 @@ SmallShipCollisionWeaponPatternNode::SmallShipCollisionWeaponPatternNode(WorldFa
     : CollisionWeaponPatternNode(world, ship, target),
       collideNode(std::make_unique<CollideWithObjectNode>(world, ship, target)),
       runUpNode(std::make_unique<GoToPositionNode>(world, ship, Ogre::Vector3::ZERO)),
-      closeDistance(std::max(ramCloseFactor * ship->getMinWeaponRange(), ramCloseMinimum) + smallestEdgeOf(target)),
+      closeDistance(std::max(ramCloseFactor * ship->weapons().getMinWeaponRange(), ramCloseMinimum) +
+                    smallestEdgeOf(target)),
       farDistance(ramFarFactor * closeDistance)
 {
     runUpNode->setArrivalDistance(ramRunUpExtents * ship->getMaxExtent());
@@ -66,7 +68,7 @@ bool SmallShipCollisionWeaponPatternNode::update(float seconds)
         return false;
     default:
         if (distance < closeDistance)
-            ship->setPrimaryTrigger(true);
+            ship->weapons().setPrimaryTrigger(true);
         ramStep(seconds);
         return false;
     }

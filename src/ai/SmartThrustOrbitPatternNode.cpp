@@ -7,6 +7,7 @@
 #include "ai/TurnToPositionNode.h"
 #include "framework/Random.h"
 #include "ships/Ship.h"
+#include "ships/ShipWeapons.h"
 
 namespace {
 constexpr float orbitApproachRange = 0.35f;
@@ -27,7 +28,7 @@ void SmartThrustOrbitPatternNode::setApproachDistance()
 bool SmartThrustOrbitPatternNode::update(float seconds)
 {
     dt = seconds;
-    ship->setPrimaryTrigger(false);
+    ship->weapons().setPrimaryTrigger(false);
     switch (stageAs<Step>()) {
     case Step::Start:
         approachNode->setSpeed(cruise());
@@ -56,7 +57,7 @@ bool SmartThrustOrbitPatternNode::update(float seconds)
             break;
         }
         aimAndFire();
-        if (targetDistance() > orbitLeaveEngage * ship->getEngageRange()) {
+        if (targetDistance() > orbitLeaveEngage * ship->weapons().getEngageRange()) {
             setStageTo(Step::Start);
             return true;
         }

@@ -4,6 +4,7 @@
 #include "data/Ship_LibraryObject.h"
 #include "framework/XmlWrite.h"
 #include "ships/Ship.h"
+#include "ships/ShipWeapons.h"
 
 TurnToPositionNode::TurnToPositionNode(WorldFactory* world, Ship* ship, const Ogre::Vector3& targetPosition)
     : AINode(world, ship, AINodeType::TurnPosition), targetPosition(targetPosition)
@@ -39,7 +40,7 @@ bool TurnToPositionNode::checkAim()
         detourThisFrame = false;
         return false;
     }
-    return ship->hasWeapons() && ship->isWithinAimTolerance(yaw, pitch);
+    return ship->weapons().hasWeapons() && ship->weapons().isWithinAimTolerance(yaw, pitch);
 }
 
 void TurnToPositionNode::verticalStrafeStep()

@@ -6,6 +6,8 @@
 #include "data/Ship_LibraryObject.h"
 #include "framework/XmlDocument.h"
 #include "ships/Ship.h"
+#include "ships/ShipFormations.h"
+#include "ships/ShipWeapons.h"
 #include "world/WorldFactory.h"
 
 namespace {
@@ -54,12 +56,12 @@ const Cockpit_LibraryObject* FlownShip::cockpit() const
 
 bool FlownShip::hasPrimaryWeapons() const
 {
-    return ship.hasPrimaryWeapons();
+    return ship.weapons().hasPrimaryWeapons();
 }
 
 float FlownShip::weaponRangeOr400() const
 {
-    return ship.getWeaponRangeOr400();
+    return ship.weapons().getWeaponRangeOr400();
 }
 
 Ogre::Vector3 FlownShip::localAngularVelocity() const
@@ -120,5 +122,5 @@ void FlownShip::setTurretsVisible(bool visible)
 
 void FlownShip::setFormationOffset(const Ogre::Vector3& point)
 {
-    ship.setFormationOffset(point);
+    ship.formations().setFormationOffset(point);
 }

@@ -9,6 +9,8 @@
 #include "objects/CargoPod.h"
 #include "objects/Planet.h"
 #include "ships/Ship.h"
+#include "ships/ShipFormations.h"
+#include "ships/ShipWeapons.h"
 #include "stations/AsteroidBase.h"
 #include "stations/Station.h"
 #include "view/ShipCam.h"
@@ -232,7 +234,7 @@ void ShipController::executeFlightCommand(ShipCommand command)
     // A ship removed from the world leaves control enabled with no ship to ask.
     if (command != ShipCommand::AllTurretsAuto || !controlEnabled || !ship || isCrewFlying())
         return;
-    const std::vector<Turret*> turrets = ship->getTurrets();
+    const std::vector<Turret*> turrets = ship->weapons().getTurrets();
     const bool nonePrimary = std::none_of(turrets.begin(), turrets.end(), [](Turret* t) { return t->isPrimary(); });
     for (Turret* turret : turrets)
         turret->setPrimary(nonePrimary);
@@ -349,15 +351,15 @@ void ShipController::firePrimary()
     }
     if (view == ShipHud::HudMode::Command) {
         if (sprogMode)
-            ship->setFormationFlag(true);
+            ship->formations().setFormationFlag(true);
         for (Turret* turret : selectedTurrets)
             turret->fireOnce();
         if (isPrimaryManualChecked())
-            ship->firePrimaryWeapons(true);
+            ship->weapons().firePrimaryWeapons(true);
         return;
     }
     if (!isPilotBlocked())
-        ship->firePrimaryWeapons(true);
+        ship->weapons().firePrimaryWeapons(true);
 }
 
 void ShipController::fireSecondary()
@@ -365,7 +367,7 @@ void ShipController::fireSecondary()
     if (isPilotBlocked() || isFireBlocked())
         return;
     secondaryFiredThisFrame = true;
-    ship->fireSecondaryWeapons(true);
+    ship->weapons().fireSecondaryWeapons(true);
 }
 
 PhysicalObject* ShipController::currentTargetForCycle() const

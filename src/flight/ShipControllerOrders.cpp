@@ -5,6 +5,7 @@
 #include "flight/ShipController.h"
 #include "game/InterfaceSoundCues.h"
 #include "ships/Ship.h"
+#include "ships/ShipFormations.h"
 #include "view/ShipCam.h"
 #include "world/WorldFactory.h"
 
@@ -38,7 +39,7 @@ void ShipController::toggleSprogMode()
     if (camera)
         camera->setShipAimEnabled(sprogMode);
     if (ship)
-        ship->setFormationOption(sprogMode);
+        ship->formations().setFormationOption(sprogMode);
 }
 
 std::vector<Ship*> ShipController::shipsToCommand(const std::vector<PhysicalObject*>& candidates,

@@ -11,6 +11,8 @@
 #include "game/GameShell.h"
 #include "game/GameState.h"
 #include "ships/Ship.h"
+#include "ships/ShipFormations.h"
+#include "ships/ShipWeapons.h"
 #include "view/ShipCam.h"
 #include "weapons/Turret.h"
 #include "world/WorldFactory.h"
@@ -144,7 +146,7 @@ void ShipController::leaveTurretView()
 void ShipController::leaveCommandView()
 {
     if (sprogMode && ship)
-        ship->setFormationOption(false);
+        ship->formations().setFormationOption(false);
     sprogMode = false;
     if (camera)
         camera->resetAllTurretsView();
@@ -257,7 +259,7 @@ void ShipController::enableMouseGui()
 
 std::vector<Turret*> ShipController::armedTurrets() const
 {
-    std::vector<Turret*> armed = ship ? ship->getTurrets() : std::vector<Turret*>();
+    std::vector<Turret*> armed = ship ? ship->weapons().getTurrets() : std::vector<Turret*>();
     armed.erase(std::remove_if(armed.begin(), armed.end(), [](const Turret* t) { return !t->getWeapon(); }),
                 armed.end());
     return armed;
@@ -444,5 +446,5 @@ void ShipController::toggleShipVisible()
 void ShipController::updateCockpitWeapons()
 {
     if (ship)
-        ship->updateWeaponCockpitState();
+        ship->weapons().updateWeaponCockpitState();
 }

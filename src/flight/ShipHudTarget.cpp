@@ -15,6 +15,7 @@
 #include "framework/TextHelpers.h"
 #include "game/InterfaceSoundCues.h"
 #include "ships/Ship.h"
+#include "ships/ShipWeapons.h"
 #include "view/RttTrackImageHandler.h"
 #include "weapons/Hardpoint.h"
 #include "weapons/Turret.h"
@@ -110,14 +111,14 @@ ShipHud::InRange ShipHud::weaponsInRange()
     InRange inRange;
     if (!ship || !ship->getTarget())
         return inRange;
-    const Hardpoint* primary = ship->getPrimaryHardpoint();
+    const Hardpoint* primary = ship->weapons().getPrimaryHardpoint();
     if (hudMode == HudMode::Turret)
         primary = selectedTurret ? selectedTurret->getWeapon() : nullptr;
     else if (hudMode == HudMode::Command && !isCheckboxSelected(manualPrimaryBoxPath))
         primary = nullptr;
     const float distance = ship->getTargetDistance();
     inRange.primary = reaches(primary, distance);
-    inRange.secondary = reaches(ship->getSecondaryHardpoint(), distance);
+    inRange.secondary = reaches(ship->weapons().getSecondaryHardpoint(), distance);
     return inRange;
 }
 
@@ -128,7 +129,8 @@ ShipHud::WeaponReference ShipHud::weaponReference()
         turret = selectedTurrets.front();
     if (turret)
         return {turret->getAimPoint(), turret->getWeaponType(), turretTargetDistance(*turret), turret->getRange()};
-    return {ship->getWeaponAimPoint(), ship->getPrimaryWeaponType(), ship->getTargetDistance(), ship->getWeaponRange()};
+    return {ship->getWeaponAimPoint(), ship->weapons().getPrimaryWeaponType(), ship->getTargetDistance(),
+            ship->weapons().getWeaponRange()};
 }
 
 PhysicalObject* ShipHud::getTarget() const

@@ -4,6 +4,7 @@
 #include "framework/Random.h"
 #include "platform/ParticleSystemManager.h"
 #include "ships/Ship.h"
+#include "ships/ShipFormations.h"
 #include "world/ObjectSoundLink.h"
 #include "world/WorldFactory.h"
 
@@ -184,7 +185,7 @@ void GravityDrive::enterTravel()
 {
     engageSpeed = -engageSpeedFactor * ship.getMaxSpeed();
     stage = Stage::Travel;
-    ship.passDriveTargetToFormation(target);
+    ship.formations().passDriveTargetToFormation(target);
     ship.setThrustFactors(travelThrust, travelThrust, travelStrafe);
     ship.forceTargetSpeed(-travelSpeed);
     ship.setBraking(true);

@@ -3,7 +3,10 @@
 #include "ai/AIManagerFactory.h"
 #include "ai/ShipAIManager.h"
 #include "data/DataLibrary.h"
+#include "data/Debris_LibraryObject.h"
 #include "data/DefinitionLabels.h"
+#include "data/Effect_LibraryObject.h"
+#include "data/Explosion_LibraryObject.h"
 #include "data/Faction.h"
 #include "data/Shield_LibraryObject.h"
 #include "data/ShipClass.h"
@@ -16,10 +19,10 @@
 #include "ships/GravityDrive.h"
 #include "ships/ShipActiveUpgrade.h"
 #include "ships/ShipDocks.h"
+#include "ships/ShipFormations.h"
 #include "ships/ShipHangars.h"
 #include "ships/ShipPropulsion.h"
-#include "weapons/Hardpoint.h"
-#include "weapons/Turret.h"
+#include "ships/ShipWeapons.h"
 #include "world/WorldFactory.h"
 
 namespace {
@@ -56,6 +59,8 @@ Ship::Ship(WorldFactory* world, const std::string& name, const std::string& disp
     : Mover(world, name, displayName, ObjectType::Ship, definition, position, orientation),
       sizeClass(definition ? definition->shipClass : shipClassCode(ShipClass::FighterDrone)),
       playerControlled(playerShip), hangars(std::make_unique<ShipHangars>(*this, world)),
+      formationsPart(std::make_unique<ShipFormations>(*this, world)),
+      weaponsPart(std::make_unique<ShipWeapons>(*this, world, *hangars, *formationsPart)),
       propulsion(std::make_unique<ShipPropulsion>(*this, world)),
       mainEngineSound(name + "engineSound", mainEngineSoundId(definition), mainEngineLinger),
       lateralEngineSound(name + "engineLateralSound", hashString("engLat-00"), lateralEngineLinger)
@@ -73,7 +78,7 @@ Ship::Ship(WorldFactory* world, const std::string& name, const std::string& disp
         applyMotionDefinition(*definition);
         lateralBoost = definition->lateralBoost;
         engineFallOff = definition->engineFallOffModifier;
-        createWeapons();
+        weaponsPart->createWeapons();
         createHangars();
         createShields();
         createPropulsionEffects();
@@ -86,7 +91,7 @@ Ship::Ship(WorldFactory* world, const std::string& name, const std::string& disp
         }
     }
     docks = std::make_unique<ShipDocks>(*this, world, definition);
-    updateRanges();
+    weaponsPart->updateRanges();
     // The manager is chosen by the definition's class; support ships then take their size class.
     aiManager = createAIManager(world, this, sizeClass);
     if (definition && takesSizeClass(sizeClass))
@@ -107,11 +112,7 @@ Ship::~Ship()
     mainEngineSound.release(link);
     lateralEngineSound.release(link);
     hangars.reset();
-    for (Hardpoint* hardpoint : primaryHardpoints)
-        delete hardpoint;
-    for (Hardpoint* hardpoint : secondaryHardpoints)
-        delete hardpoint;
-    destroyTurrets();
+    weaponsPart.reset();
 }
 
 void Ship::createShields()
@@ -139,7 +140,7 @@ void Ship::createShields()
 
 void Ship::updateHangars()
 {
-    if (weaponsHold && aiManager->isActive())
+    if (weaponsPart->isWeaponsHold() && aiManager->isActive())
         return;
     hangars->update(frameTime);
 }
@@ -185,7 +186,7 @@ bool Ship::canAttack() const
     case ShipClass::Tug:
         return false;
     default:
-        return isCombatShip() || hasPrimaryWeapons();
+        return isCombatShip() || weapons().hasPrimaryWeapons();
     }
 }
 
@@ -238,32 +239,7 @@ void Ship::updateControl()
 
 void Ship::updateWeapons()
 {
-    if (weaponsHold && aiManager->isActive())
-        primaryFire = secondaryFire = false;
-    const Ogre::Vector3 velocity = getLinearVelocity();
-    for (Hardpoint* hardpoint : primaryHardpoints)
-        hardpoint->update(frameTime, velocity, aimPoint, target, primaryFire);
-    for (Hardpoint* hardpoint : secondaryHardpoints)
-        hardpoint->update(frameTime, velocity, aimPoint, target, secondaryFire);
-    updateTurrets();
-    primaryFire = secondaryFire = false;
-}
-
-void Ship::updateTurrets()
-{
-    const Ogre::Vector3 velocity = getLinearVelocity();
-    for (Turret* turret : autoTurrets) {
-        turret->setFireRequestedIfRole(primaryFire);
-        turret->update(frameTime, velocity);
-    }
-    for (Turret* turret : primaryTurrets) {
-        turret->setFireRequestedIfRole(primaryFire);
-        turret->update(frameTime, velocity);
-    }
-    for (Turret* turret : secondaryTurrets) {
-        turret->setFireRequestedIfRole(secondaryFire);
-        turret->update(frameTime, velocity);
-    }
+    weaponsPart->update(frameTime, getLinearVelocity(), aimPoint, target, aiManager->isActive());
 }
 
 void Ship::updateHitWindow()
@@ -294,12 +270,7 @@ void Ship::onObjectRemoved(PhysicalObject* object)
         parentLink = nullptr;
         kill();
     }
-    for (Hardpoint* hardpoint : primaryHardpoints)
-        hardpoint->onObjectRemoved(object);
-    for (Hardpoint* hardpoint : secondaryHardpoints)
-        hardpoint->onObjectRemoved(object);
-    for (Turret* turret : getTurrets())
-        turret->onObjectRemoved(object);
+    weaponsPart->onObjectRemoved(object);
     docks->onObjectRemoved(object);
 }
 
@@ -318,20 +289,14 @@ void Ship::onPositionSet()
 {
     if (docks)
         docks->placeCarriedPositions();
-    syncTurretBodies();
+    weaponsPart->syncTurretBodies();
 }
 
 void Ship::onOrientationSet()
 {
     if (docks)
         docks->placeCarriedOrientations();
-    syncTurretBodies();
-}
-
-void Ship::syncTurretBodies()
-{
-    for (Turret* turret : getTurrets())
-        turret->syncBody();
+    weaponsPart->syncTurretBodies();
 }
 
 std::string Ship::getPilotName() const
@@ -351,7 +316,7 @@ void Ship::resetForTransfer()
     toggleGravityDrive();
     aiManager->clearOrders(true);
     clearTarget();
-    resetTurretTargets();
+    weapons().resetTurretTargets();
     resetHangars();
     setAttachedTo(nullptr);
     disabled = false;
@@ -369,19 +334,19 @@ void Ship::setPodDocksOpen(bool open)
         dock->setOpen(open);
 }
 
-void Ship::setTurretsGroup(bool fire)
+void Ship::preloadAssets()
 {
-    if (!fire)
+    const DataLibrary* library = world ? world->getLibrary() : nullptr;
+    if (!library || !definition)
         return;
-    for (Turret* turret : getTurrets())
-        turret->setFireRequested();
-}
-
-void Ship::setTurretsManualAim(bool manual)
-{
-    if (manual == turretsManualAim)
-        return;
-    turretsManualAim = manual;
-    for (Turret* turret : getTurrets())
-        turret->setManualControl(manual);
+    const Ship_LibraryObject& ship = *getShipDefinition();
+    if (const Explosion_LibraryObject* explosion = library->getExplosion(ship.explosionID))
+        world->preloadParticleSystem(explosion->particleSystemName);
+    for (const DebrisSpawnRecord& record : ship.debrisSpawns)
+        if (const Debris_LibraryObject* debris = library->getDebris(record.debrisID))
+            world->preloadEntity(debris->meshName);
+    weaponsPart->preloadEffects();
+    for (const PropulsionEffectRecord& record : ship.propulsionEffects)
+        if (const Effect_LibraryObject* effect = library->getEffect(record.propulsionEffectID))
+            world->preloadParticleSystem(effect->systemName);
 }

@@ -1,9 +1,10 @@
 #pragma once
 // Ship: every spaceship of a flown sector, object kind 5.
-// - Built by the world's ship factory from its definition; owns its AI manager (never null), its hardpoints
-//   (primary and secondary lists) and turrets (primary, secondary and auto lists), which it deletes with
-//   itself. Ships carry two class values: the definition's ship class (AI manager, class questions) and the
-//   size class (damage scaling, rank title, turning), which support ships take from their definition.
+// - Built by the world's ship factory from its definition; owns its AI manager (never null) and its parts, which
+//   it hands out: weapons() (hardpoints and turrets), formations(), getDocks(), getHangars() and getPropulsion();
+//   ask the part for its work. Ships carry two class values: the definition's ship class (AI manager, class
+//   questions) and the size class (damage scaling, rank title, turning), which support ships take from their
+//   definition.
 // - The world calls update once a frame; it runs the ship's pieces in a fixed order (AI or player aim,
 //   gravity drive, afterburner, turning, speed control unless boosting, engine effects and sounds, weapons and
 //   turrets, hangars, shields, docks, linear motion, damage over time, health check, damage effects, repair, shield
@@ -18,7 +19,6 @@
 
 #include "data/AIPosture.h"
 #include "data/Direction.h"
-#include "data/FormationType.h"
 #include "objects/Mover.h"
 #include "ships/EngineSound.h"
 
@@ -33,11 +33,8 @@ class Afterburner;
 class Asteroid;
 class CargoPod;
 enum class DialogType : int;
-class Formation;
-class FormationMember;
 class GravityDrive;
 class Hangar;
-class Hardpoint;
 class HardShield;
 class PodDock;
 class Ship_LibraryObject;
@@ -45,15 +42,14 @@ class ShipAIManager;
 class ShipActiveUpgrade;
 class ShipDock;
 class ShipDocks;
+class ShipFormations;
 class ShipHangars;
 class ShipPropulsion;
+class ShipWeapons;
 class ShipUpgrade_LibraryObject;
 class PhysicalOverworldObject;
 class TransportShipAIManager;
-class Turret;
 struct PropulsionEffect;
-struct TurretMount;
-struct WeaponMount;
 
 class Ship : public Mover
 {
@@ -102,6 +98,10 @@ public:
     CargoPod* releaseFromPodDock(PodDock& dock, bool handOver);
     // Only an ore rock is scooped into an ore pod; with no room it is left 5 s at most to live.
     bool collectOreFromAsteroid(Asteroid* asteroid);
+    // Hardpoints and turrets, their ranges, fire requests and turret switches (ShipWeapons).
+    ShipWeapons& weapons() const { return *weaponsPart; }
+    // The formation the ship leads and the one it is a member of (ShipFormations).
+    ShipFormations& formations() const { return *formationsPart; }
     // The fighter bays (ShipHangars): the main hangar and the extra ones.
     ShipHangars& getHangars() const { return *hangars; }
     bool hasHangar() const { return getHangar() != nullptr; }
@@ -140,7 +140,6 @@ public:
     // Engine effects and what the ship shows (ShipVisibility.cpp).
     ShipPropulsion& getPropulsion() const { return *propulsion; }
     void createPropulsionEffects();
-    void createPropulsionTrail(PropulsionEffect& entry);
     // Every engine system stops at once, and the afterburner's boost look goes off.
     void stopPropulsionEffects();
     // The model, the docks' carried objects, every effect, the turrets and the trails, in that order.
@@ -162,95 +161,11 @@ public:
     void setTurretsVisible(bool visible);
     bool areWeaponEffectsHidden() const { return weaponEffectsHidden; }
     bool areEngineEffectsHidden() const { return engineEffectsHidden; }
-    bool areShipEffectsHidden() const { return shipEffectsHidden; }
     bool isPropulsionHidden() const;
 
-    // Weapon set-up (ShipWeapons.cpp).
-    Hardpoint* createHardpoint(const WeaponMount& record, bool recomputeRanges);
-    Turret* createTurret(const TurretMount& record, bool recomputeRanges);
-    // The world's records for this ship when it keeps any, else the definition's.
-    std::vector<TurretMount> getTurretRecords() const;
-    // The cockpit view shows the turrets whose records say so, with their muzzle effects; the turrets of a
-    // fire group follow their records in order, and a record without the flag takes no turret's place.
-    void updateWeaponCockpitState();
-    void updateAimTolerance();
     // Readies what the ship will show so that nothing stalls on first use: its explosion, its debris meshes,
-    // the effects of its primary and secondary hardpoints and turret weapons (auto turrets not included), in
-    // list order, and its engine effects.
+    // the effects of its weapons (ShipWeapons::preloadEffects) and its engine effects.
     void preloadAssets();
-    void updateRanges();
-    float getOffenceTurretRange() const;
-    float getDefenceTurretRange() const;
-    void firePrimaryWeapons(bool on);
-    void fireSecondaryWeapons(bool on);
-    void setPrimaryTrigger(bool on) { primaryFire = on; }
-    void setSecondaryTrigger(bool on) { secondaryFire = on; }
-    bool getPrimaryTrigger() const { return primaryFire; }
-    bool getSecondaryTrigger() const { return secondaryFire; }
-    // Primary, then secondary, then auto turrets.
-    std::vector<Turret*> getTurrets() const;
-    void destroyTurrets();
-    // Each of these reaches every turret (primary, secondary, auto) and then the ships of the formation the ship
-    // leads.
-    void aimTurretsAt(const Ogre::Vector3& point);
-    // Stops, formation untold, at the first turret whose request already equals the flag.
-    void setTurretsDefenseFire(bool on);
-    // Only a change acts, and only on a ship with turrets: the defense role, or back to each standing role.
-    void setTurretsDefensive(bool on);
-    // Only a change acts: every turret holds (or frees) its fire.
-    void setWeaponsHold(bool on);
-    // The tactical view's weapons-hold box: the same as setWeaponsHold.
-    void setTurretsFreeFire(bool hold);
-    // With the flag set every turret's trigger is pulled for this frame; without it nothing happens.
-    void setTurretsGroup(bool fire);
-    // When the flag changes: every turret is put under (or released from) manual aim.
-    void setTurretsManualAim(bool manual);
-    bool isTurretsManualAim() const { return turretsManualAim; }
-    void setPrimaryTurretsMining(bool on);
-    void resetTurretTargets();
-    void forgetFactionOnTurrets(const Faction* faction);
-    void reloadWeapons();
-    const std::vector<Hardpoint*>& getPrimaryHardpoints() const { return primaryHardpoints; }
-    const std::vector<Hardpoint*>& getSecondaryHardpoints() const { return secondaryHardpoints; }
-    const std::vector<Turret*>& getPrimaryTurrets() const { return primaryTurrets; }
-    const std::vector<Turret*>& getSecondaryTurrets() const { return secondaryTurrets; }
-    const std::vector<Turret*>& getAutoTurrets() const { return autoTurrets; }
-    bool hasAutoTurrets() const { return !autoTurrets.empty(); }
-    // The turrets with a model, in getTurrets order.
-    std::vector<Turret*> getArmedTurrets() const;
-    // The armed turrets whose standing role (the one a reset restores) is parents_target.
-    std::vector<Turret*> getParentsTargetTurrets() const;
-    bool hasTurretWithEntity() const;
-    // No primary hardpoint, some primary turret, and every primary turret mounted on the top or the bottom: the AI
-    // picks its attack pattern by it.
-    bool hasOnlyTopOrBottomTurrets() const;
-    // A primary or secondary hardpoint that is a tractor beam.
-    bool hasTractorBeam() const;
-    // Every tractor beam of the secondary group fastens onto the ship (the capture and tug orders use it).
-    void attachTractorTarget(Ship* ship);
-    // The offensive turret range, or the defensive one when that is below 1.
-    float getHangarLaunchRange() const;
-    // A munition of the definition came or went: the auto turrets, primary hardpoints, primary turrets and
-    // secondary turrets hear of it, in that order; the secondary hardpoints do not.
-    void onMunitionRemoved(std::uint32_t munitionId);
-    void onMunitionAdded(std::uint32_t munitionId);
-    float getWeaponRange() const { return weaponRange; }
-    float getWeaponRangeOr400() const;
-    float getEngageRange() const { return engageRange; }
-    float getPrimaryRange() const;
-    // The shortest range of the primary weapons (0 without any).
-    float getMinWeaponRange() const;
-    float getAimTolerance() const { return aimTolerance; }
-    bool isWithinAimTolerance(float yawDegrees, float pitchDegrees) const;
-    bool isWeaponsHold() const { return weaponsHold; }
-    bool hasPrimaryWeapons() const;
-    bool hasSecondaryWeapons() const;
-    bool hasWeapons() const { return hasPrimaryWeapons() || hasSecondaryWeapons(); }
-    Hardpoint* getPrimaryHardpoint() const;
-    Hardpoint* getSecondaryHardpoint() const;
-    // 11 (none) without primary weapons.
-    WeaponType getPrimaryWeaponType() const;
-    bool arePrimaryWeaponsReloading() const;
 
     // Damage and destruction (ShipDamage.cpp).
     void takeDamage(float amount, bool antiCapital, PhysicalObject* attacker, const Ogre::Vector3& position,
@@ -275,7 +190,6 @@ public:
     void collisionRemark(const Ship* other);
     void onImpact(float impulse) override;
     bool isHardHit() const { return hardHit; }
-    void clearHardHit() { hardHit = false; }
     void recordHitSide(float damage);
     void clearHitSides();
     bool wasHitTop() const { return hitTop; }
@@ -284,14 +198,11 @@ public:
     bool wasHitRight() const { return hitRight; }
     float takeHitTop();
     float takeHitBottom();
-    float takeHitLeft();
-    float takeHitRight();
     // The flight panel's reaction to a hit on the player's ship.
     void onHit(WeaponType weaponType, float amount);
     bool wasHitThisFrame() const { return hitThisFrame; }
     bool wasHitByMissile() const { return missileHitThisFrame; }
     bool isHeavyHit() const { return heavyHit; }
-    float getRecentDamage() const { return recentDamage; }
     // A damaged ship remarks on the comms at most once per half second of frame time and only at 75 % health or
     // less: one of the player's side (not the player's own) 4 times in 100, any other 15 in 100 when it is the
     // player's target.
@@ -354,7 +265,6 @@ public:
     void toggleGravityDrive();
     void toggleGravityDriveCommand() { toggleGravityDrive(); }
     void setGravityDriveEnabled(bool on);
-    void gravityHopToObject(PhysicalObject* object);
     void gravityHopToPosition(const Ogre::Vector3& position);
     // Adds the ship's size to the target's entry of the world's hop arrivals; answers the entry's new total.
     Ogre::Vector3 registerHopArrival(const PhysicalObject* target);
@@ -425,12 +335,6 @@ public:
     void orderRepair(PhysicalObject* object, bool temporary);
     void orderBeingRepaired(PhysicalObject* repairer);
     void addFriendlyGuard(PhysicalObject* ship, bool keepOthers);
-    // The world's re-centring moves the stored order positions while the AI runs.
-    void translateOrders(const Ogre::Vector3& shift);
-    // The player's turn aid: the AI's permanent turn order steers toward the point.
-    void steerTowards(const Ogre::Vector3& point, float seconds);
-    // The player hands the ship to the AI (on: it goes on with its target) or takes it back (off).
-    void setAIFromPlayer(bool on);
     void setFormationLead(Ship* leader);
     void cancelCurrentOrder(bool all);
     void cancelOrders();
@@ -454,8 +358,6 @@ public:
     std::string getOrderStatusText() const;
     void setAIPosture(AIPosture posture);
     AIPosture getAIPosture() const;
-    // Hold while the active order says so, else the stored posture.
-    AIPosture getEffectiveAIPosture() const;
     // The AI manager's answers, asked through the ship (ShipQueries.cpp).
     AINode* getActiveOrderNode() const;
     std::vector<Ogre::Vector3> getRoutePositions() const;
@@ -472,7 +374,6 @@ public:
     Ogre::Vector3 getFormationSlot() const;
     std::vector<PhysicalObject*> getGuardList() const;
     bool isIdleAfterCurrentOrder() const;
-    bool isActiveOrderDirect() const;
     bool isFollowing() const;
     bool isGuarding(const PhysicalObject* object) const;
     // False while the AI is off.
@@ -482,73 +383,9 @@ public:
     // Where a follower keeps station: on its own side of this ship (x and y in this ship's axes), always behind,
     // each axis a random share of the two ships' sizes plus a quarter to three quarters of the weapon range.
     Ogre::Vector3 getFollowOffset(const PhysicalObject* follower) const;
-    void createFormation(FormationType formationType);
-    Formation* getFormation() const { return formation; }
-    bool hasFormation() const { return formation != nullptr; }
-    void setFormation(Formation* value) { formation = value; }
-    void clearFormation() { formation = nullptr; }
-    void clearFormationLink() { formation = nullptr; }
-    void addToFormation(Ship* other);
-    // Formations (ShipFormations.cpp): the one the ship leads and the one it is a member of, each null for none.
-    bool isFormationMember() const { return getMemberFormation() != nullptr; }
-    Formation* getMemberFormation() const;
-    // The member record this ship holds in another ship's formation (owned by that formation), or null.
-    FormationMember* getFormationMember() const { return formationMember; }
-    // A different record: the ship first leaves the formation it is a member of, then holds this one.
-    void setFormationMember(FormationMember* record);
-    void setFormationMemberRecord(FormationMember* record) { formationMember = record; }
-    void clearFormationMember() { formationMember = nullptr; }
-    // The ships in the formation the ship leads; 0 without one.
-    int getFormationMemberCount() const;
-    // The type of the formation the ship leads; 0 without one.
-    FormationType getFormationType() const;
-    void setFormationType(FormationType type);
-    // A member of a custom formation (type 10).
-    bool isInCustomFormation() const;
-    bool formationContains(const Ship* other) const;
-    // The other leads or belongs to a formation, and the formation this ship leads contains it.
-    bool isInSameFormation(const Ship* other) const;
-    // One of the two leads the formation the other belongs to.
-    bool sharesFormationLeader(const Ship* other) const;
-    // A member's slot in the world; the ship's own position otherwise.
-    Ogre::Vector3 getFormationSlotWorldPosition() const;
-    Ogre::Vector3 getFormationSlotPosition() const { return getFormationSlotWorldPosition(); }
-    // A member's slot offset in its leader's frame (a custom formation's slots are placed this way).
-    void setFormationSlotPosition(const Ogre::Vector3& offset);
-    // A member of a custom formation takes the world point as its slot; nothing in another formation.
-    void setCustomFormationPosition(const Ogre::Vector3& worldPoint);
-    // The display name of the type of the formation the ship leads, else of the one it is a member of, else "N/A".
-    std::string getFormationName() const;
-    // The command view's aim point, fire flag and fire mode, passed to the formation the ship leads (nothing
-    // without one).
-    void setFormationOffset(const Ogre::Vector3& point);
-    void setFormationFlag(bool flag);
-    void setFormationOption(bool option);
-    // The formation the ship leads re-forms after the ship's orders changed.
-    void updateFormationOrders();
-    // A leader's drive destination: the settled members of its formation hop there too.
-    void passDriveTargetToFormation(PhysicalObject* destination);
-    // Drops the link to the formation it leads (that formation stays) and forms up on the leader.
-    void joinFormationOf(Ship* leader);
-    // A member only: its AI is switched on unless the player flies it, and its formation order resumes.
-    void rejoinFormation();
-    // With the AI on and a formation-follow order settled in its slot, that order jumps to the object with the
-    // gravity drive; returns whether it did.
-    bool formationGravityDriveTo(PhysicalObject* object);
-    // A member leaves; its formation closes the rank and the ship holds no record.
-    void leaveFormation();
-    // Only a member that leads no formation of its own leaves.
-    void leaveFormationIfMember();
-    // The formation it leads breaks up at the list's next update.
-    void disbandFormation();
-    // A leader that is itself a member hands its ships to its own leader shortly.
-    void dissolveFormation();
     bool isFollowingObject(const PhysicalObject* object) const;
     // The ships of the world whose AI follows this ship.
     int countFollowers() const;
-    FormationType getDefaultFormationType() const;
-    // The lead ship of the formation this ship is a member of (not one it leads), or null.
-    Ship* getFormationLeader() const;
     // After a load or a ransom: orders whose target is gone are dropped.
     void resumeAfterLoad();
     bool isDockingWith(const PhysicalObject* object) const;
@@ -567,7 +404,6 @@ public:
     Ship* getParentShip() const;
     void onAIActivated();
     void onAIDeactivated();
-    void dropHostilityToFaction(const Faction* faction);
     // The player paid this ship's faction off: orders on lost targets go, and so do the attacker records of the
     // player's side that are no longer hostile to the ship.
     void onRansomPaid();
@@ -602,7 +438,6 @@ public:
     bool canUseGravityDriveAsNonPlayer() const { return canUseGravityDriveNonPlayer; }
     // The element's list when it gave one, else the definition's.
     const std::vector<int>& getTargetPriorityList() const;
-    void setTargetPriorityList(const std::vector<int>& list) { targetPriorityList = list; }
 
     // Plain state.
     bool countsAgainstUnitCap() const { return bCountsAgainstUnitCap; }
@@ -634,7 +469,6 @@ private:
     using ThrustFlags = std::array<bool, 6>;
     enum ThrustIndex { ThrustForward, ThrustBackward, ThrustLeft, ThrustRight, ThrustUp, ThrustDown };
 
-    void createWeapons();
     void updateEngineEffects();
     void updatePropulsionEffect(PropulsionEffect& effect, bool thrusting);
     void updatePropulsionTrail(PropulsionEffect& effect, bool enginesDisabled);
@@ -643,25 +477,13 @@ private:
     bool isThrusting(Direction direction) const;
     ThrustFlags currentThrust() const;
     void updateActiveUpgrades();
-    void createTurrets();
     void createShields();
     void createHangars();
-    void syncTurretBodies();
     void updateWeapons();
-    void updateTurrets();
     void updateHitWindow();
     bool isPlayersSide() const;
     bool isPlayersTarget() const;
     void speak(DialogType line);
-    std::vector<Hardpoint*>& hardpointListFor(int weaponFire);
-    std::vector<Turret*>& turretListFor(int weaponFire);
-    void tellMunitionChange(void (Hardpoint::*toHardpoint)(std::uint32_t), void (Turret::*toTurret)(std::uint32_t),
-                            std::uint32_t munitionId);
-    // Clears the target and sets it again, so that every weapon aims at it.
-    void retarget();
-    // Hands a command to every ship of the formation the ship leads (once round, should formations hold each
-    // other's leaders).
-    void passToFormation(const std::function<void(Ship&)>& command);
     void activateAIIfOff();
     // The ship the dock holds, pushed clear with its AI on and ordered onto this ship; null when it held none.
     Ship* launchDockedShip(ShipDock& dock);
@@ -683,6 +505,8 @@ private:
     std::unique_ptr<GravityDrive> gravityDrive;
     std::unique_ptr<ShipDocks> docks;
     std::unique_ptr<ShipHangars> hangars;
+    std::unique_ptr<ShipFormations> formationsPart;
+    std::unique_ptr<ShipWeapons> weaponsPart;
     std::unique_ptr<ShipPropulsion> propulsion;
     EngineSound mainEngineSound;
     EngineSound lateralEngineSound;
@@ -693,28 +517,9 @@ private:
     std::vector<std::unique_ptr<HardShield>> shields;
     float lateralBoost = 1;
     float engineFallOff = 0;
-    Formation* formation = nullptr;
-    FormationMember* formationMember = nullptr;
     bool targetDistanceValid = false;
     float targetDistance = 0;
     Ogre::Vector3 aimPoint = Ogre::Vector3::ZERO;
-    std::vector<Hardpoint*> primaryHardpoints;
-    std::vector<Turret*> primaryTurrets;
-    std::vector<Hardpoint*> secondaryHardpoints;
-    std::vector<Turret*> secondaryTurrets;
-    int turretCounter = 0;
-    std::vector<Turret*> autoTurrets;
-    bool primaryFire = false;
-    bool secondaryFire = false;
-    float weaponRange = 0;
-    float engageRange = 0;
-    float aimTolerance = 0;
-    bool hasTurretOverrides = false;
-    std::vector<TurretMount> turretOverrides;
-    bool weaponsHold = false;
-    bool turretsManualAim = false;
-    bool turretsDefensive = false;
-    bool passingToFormation = false;
     bool boosting = false;
     bool attached = false;
     PhysicalObject* attachedTo = nullptr;

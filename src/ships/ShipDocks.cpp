@@ -12,6 +12,7 @@
 #include "objects/PodDock.h"
 #include "objects/ShipDock.h"
 #include "ships/Ship.h"
+#include "ships/ShipWeapons.h"
 #include "weapons/Hardpoint.h"
 #include "world/GameStateLink.h"
 #include "world/MissionEventLink.h"
@@ -190,7 +191,7 @@ bool ShipDocks::takenAboard(PhysicalObject* object)
 bool ShipDocks::tryCollectOre(Asteroid* asteroid, bool checkRoom)
 {
     if (checkRoom && asteroid != ship.getTarget() && shipClassOf(ship.getShipClass()) == ShipClass::Mining &&
-        !ship.hasTractorBeam())
+        !ship.weapons().hasTractorBeam())
         return false;
     for (const auto& dock : oreDocks)
         if (dock->dockRock(asteroid))

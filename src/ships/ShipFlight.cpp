@@ -6,6 +6,7 @@
 #include "data/ShipClass.h"
 #include "ships/Afterburner.h"
 #include "ships/GravityDrive.h"
+#include "ships/ShipFormations.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ void Ship::setControlsLocked(bool on)
 
 void Ship::enterDriveFlight(PhysicalObject* destination, float travelSpeed)
 {
-    passDriveTargetToFormation(destination);
+    formationsPart->passDriveTargetToFormation(destination);
     setThrustFactors(driveForwardFactor, driveForwardFactor, driveStrafeFactor);
     setForwardSpeed(travelSpeed);
     setBraking(true);

@@ -1,22 +1,24 @@
-// The ship's place in formations: the one it leads (its formation link) and the one it flies in as a member (the
-// member record it holds, owned by that formation, which clears it when the record goes).
-
-#include "ships/Ship.h"
+#include "ships/ShipFormations.h"
 
 #include "ai/Formation.h"
 #include "ai/FormationList.h"
 #include "ai/FormationMember.h"
 #include "ai/ShipAIManager.h"
 #include "data/FormationType.h"
+#include "data/Ship_LibraryObject.h"
 #include "framework/NameTablesWeapons.h"
+#include "ships/Ship.h"
+#include "ships/ShipWeapons.h"
 #include "world/WorldFactory.h"
 
-Formation* Ship::getMemberFormation() const
+ShipFormations::ShipFormations(Ship& ship, WorldFactory* world) : ship(ship), world(world) {}
+
+Formation* ShipFormations::getMemberFormation() const
 {
     return formationMember ? formationMember->getFormation() : nullptr;
 }
 
-void Ship::setFormationMember(FormationMember* record)
+void ShipFormations::setFormationMember(FormationMember* record)
 {
     if (record == formationMember)
         return;
@@ -24,167 +26,175 @@ void Ship::setFormationMember(FormationMember* record)
     formationMember = record;
 }
 
-void Ship::createFormation(FormationType formationType)
+void ShipFormations::createFormation(FormationType formationType)
 {
     if (world && world->getFormations())
-        formation = world->getShipServices().createFormation(this, formationType);
+        formation = world->getShipServices().createFormation(&ship, formationType);
 }
 
-Ship* Ship::getFormationLeader() const
+Ship* ShipFormations::getFormationLeader() const
 {
     const Formation* joined = getMemberFormation();
     return joined ? joined->getLeadShip() : nullptr;
 }
 
-void Ship::addToFormation(Ship* other)
+void ShipFormations::addToFormation(Ship* other)
 {
-    if (!other || other == this)
+    if (!other || other == &ship)
         return;
-    if (!formation && definition)
+    if (!formation && ship.getShipDefinition())
         createFormation(getDefaultFormationType());
-    other->setAIPosture(aiManager->getPosture());
-    other->setWeaponsHold(weaponsHold);
+    other->setAIPosture(ship.getAIManager()->getPosture());
+    other->weapons().setWeaponsHold(ship.weapons().isWeaponsHold());
     if (formation)
         formation->addShip(other);
 }
 
-int Ship::getFormationMemberCount() const
+int ShipFormations::getFormationMemberCount() const
 {
     return formation ? static_cast<int>(formation->getMemberShips().size()) : 0;
 }
 
-FormationType Ship::getFormationType() const
+FormationType ShipFormations::getFormationType() const
 {
     return formation ? formation->getType() : FormationType::File;
 }
 
-void Ship::setFormationType(FormationType type)
+void ShipFormations::setFormationType(FormationType type)
 {
     if (formation)
         formation->setType(type);
 }
 
-bool Ship::isInCustomFormation() const
+bool ShipFormations::isInCustomFormation() const
 {
     const Formation* joined = getMemberFormation();
     return joined && joined->getType() == FormationType::Custom;
 }
 
-bool Ship::formationContains(const Ship* other) const
+bool ShipFormations::formationContains(const Ship* other) const
 {
     return formation && formation->contains(other);
 }
 
-bool Ship::isInSameFormation(const Ship* other) const
+bool ShipFormations::isInSameFormation(const Ship* other) const
 {
-    if (!other || !(other->isFormationMember() || other->hasFormation()))
+    if (!other || !(other->formations().isFormationMember() || other->formations().hasFormation()))
         return false;
     return formationContains(other);
 }
 
-bool Ship::sharesFormationLeader(const Ship* other) const
+bool ShipFormations::sharesFormationLeader(const Ship* other) const
 {
-    return other && (getFormationLeader() == other || other->getFormationLeader() == this);
+    return other && (getFormationLeader() == other || other->formations().getFormationLeader() == &ship);
 }
 
-Ogre::Vector3 Ship::getFormationSlotWorldPosition() const
+Ogre::Vector3 ShipFormations::getFormationSlotWorldPosition() const
 {
     const Formation* joined = getMemberFormation();
-    return joined ? joined->getSlotPosition(this) : getPosition();
+    return joined ? joined->getSlotPosition(&ship) : ship.getPosition();
 }
 
-void Ship::setFormationSlotPosition(const Ogre::Vector3& offset)
+void ShipFormations::setFormationSlotPosition(const Ogre::Vector3& offset)
 {
     if (formationMember)
         formationMember->setSlot(offset);
 }
 
-void Ship::setCustomFormationPosition(const Ogre::Vector3& worldPoint)
+void ShipFormations::setCustomFormationPosition(const Ogre::Vector3& worldPoint)
 {
     if (formationMember)
         formationMember->setCustomSlot(worldPoint);
 }
 
-void Ship::setTurretsFreeFire(bool hold)
-{
-    setWeaponsHold(hold);
-}
-
-std::string Ship::getFormationName() const
+std::string ShipFormations::getFormationName() const
 {
     const Formation* named = formation ? formation : getMemberFormation();
     return named ? formationTypeDisplayName(formationTypeCode(named->getType())) : "N/A";
 }
 
-void Ship::setFormationOffset(const Ogre::Vector3& point)
+void ShipFormations::setFormationOffset(const Ogre::Vector3& point)
 {
     if (formation)
         formation->setOffset(point);
 }
 
-void Ship::setFormationFlag(bool flag)
+void ShipFormations::setFormationFlag(bool flag)
 {
     if (formation)
         formation->setFlag(flag);
 }
 
-void Ship::setFormationOption(bool option)
+void ShipFormations::setFormationOption(bool option)
 {
     if (formation)
         formation->setOption(option);
 }
 
-void Ship::updateFormationOrders()
+void ShipFormations::updateFormationOrders()
 {
     if (formation)
         formation->reform();
 }
 
-void Ship::passDriveTargetToFormation(PhysicalObject* destination)
+void ShipFormations::passDriveTargetToFormation(PhysicalObject* destination)
 {
     if (formation && destination)
         formation->gravityDriveTo(destination);
 }
 
-void Ship::joinFormationOf(Ship* leader)
+void ShipFormations::joinFormationOf(Ship* leader)
 {
     // The formation this ship led stays as it is; the list hands it on or disbands it.
     formation = nullptr;
-    orderFormUp(leader);
+    ship.orderFormUp(leader);
 }
 
-void Ship::rejoinFormation()
+void ShipFormations::rejoinFormation()
 {
     if (isFormationMember())
-        aiManager->rejoinFormation();
+        ship.getAIManager()->rejoinFormation();
 }
 
-bool Ship::formationGravityDriveTo(PhysicalObject* object)
+bool ShipFormations::formationGravityDriveTo(PhysicalObject* object)
 {
-    return aiManager->isActive() && aiManager->formationGravityDriveTo(object);
+    ShipAIManager* ai = ship.getAIManager();
+    return ai->isActive() && ai->formationGravityDriveTo(object);
 }
 
-void Ship::leaveFormation()
+void ShipFormations::leaveFormation()
 {
     if (formationMember)
-        formationMember->getFormation()->removeShip(this);
+        formationMember->getFormation()->removeShip(&ship);
     formationMember = nullptr;
 }
 
-void Ship::leaveFormationIfMember()
+void ShipFormations::leaveFormationIfMember()
 {
     if (!formation)
         leaveFormation();
 }
 
-void Ship::disbandFormation()
+void ShipFormations::disbandFormation()
 {
     if (formation)
         formation->markDisband();
 }
 
-void Ship::dissolveFormation()
+void ShipFormations::passToFormation(const std::function<void(Ship&)>& command)
 {
-    if (formation && isFormationMember() && world && world->getFormations())
-        world->getFormations()->requestHandOver(formation);
+    // A member may lead a formation of its own that holds this ship: the command goes round once only.
+    if (!formation || passingToFormation)
+        return;
+    passingToFormation = true;
+    for (Ship* member : formation->getMemberShips())
+        command(*member);
+    passingToFormation = false;
+}
+
+FormationType ShipFormations::getDefaultFormationType() const
+{
+    // A ship made without a definition answers a definition's default.
+    const Ship_LibraryObject* definition = ship.getShipDefinition();
+    return definition ? definition->defaultFormationType : FormationType::Line;
 }

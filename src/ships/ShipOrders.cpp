@@ -14,7 +14,8 @@
 #include "objects/ShipDock.h"
 #include "ships/GravityDrive.h"
 #include "ships/ShipDocks.h"
-#include "weapons/Turret.h"
+#include "ships/ShipFormations.h"
+#include "ships/ShipWeapons.h"
 #include "world/WorldFactory.h"
 
 #include <algorithm>
@@ -196,25 +197,6 @@ void Ship::addFriendlyGuard(PhysicalObject* ship, bool keepOthers)
     aiManager->addFriendlyGuard(ship, keepOthers);
 }
 
-void Ship::translateOrders(const Ogre::Vector3& shift)
-{
-    if (aiManager->isActive())
-        aiManager->translatePositions(shift);
-}
-
-void Ship::steerTowards(const Ogre::Vector3& point, float seconds)
-{
-    aiManager->turnTowards(point, seconds);
-}
-
-void Ship::setAIFromPlayer(bool on)
-{
-    if (on)
-        aiManager->resumeOnTarget();
-    else
-        aiManager->stopAndTarget();
-}
-
 void Ship::setFormationLead(Ship* leader)
 {
     aiManager->setFormationLead(leader);
@@ -291,8 +273,8 @@ void Ship::makeWayFor(PhysicalObject* object)
         giveWay = true;
     } else if (kind == ObjectType::Ship) {
         const auto* other = static_cast<const Ship*>(object);
-        const bool leadsOther = formation && formation->contains(other);
-        const bool followsOther = other->getFormation() && other->getFormation()->contains(this);
+        const bool leadsOther = formationsPart->formationContains(other);
+        const bool followsOther = other->formations().formationContains(this);
         if (leadsOther || followsOther)
             giveWay = !leadsOther;
     }
@@ -303,7 +285,7 @@ void Ship::makeWayFor(PhysicalObject* object)
 void Ship::setFaction(Faction* value)
 {
     cancelCurrentOrder(true);
-    resetTurretTargets();
+    weapons().resetTurretTargets();
     cancelOrders();
     Mover::setFaction(value);
 }
@@ -339,8 +321,8 @@ void Ship::setAIPosture(AIPosture posture)
     if (posture == aiManager->getEffectivePosture())
         return;
     aiManager->setPosture(posture);
-    if (formation)
-        formation->setPosture(posture);
+    if (Formation* led = formationsPart->getFormation())
+        led->setPosture(posture);
 }
 
 void Ship::resumeAfterLoad()
@@ -362,12 +344,6 @@ int Ship::countFollowers() const
         std::count_if(ships.begin(), ships.end(), [this](const Ship* ship) { return ship->isFollowingObject(this); }));
 }
 
-FormationType Ship::getDefaultFormationType() const
-{
-    // A ship made without a definition answers a definition's default.
-    return definition ? getShipDefinition()->defaultFormationType : FormationType::Line;
-}
-
 bool Ship::attachTo(PhysicalObject* carrier, bool forced)
 {
     if (isDying())
@@ -378,13 +354,13 @@ bool Ship::attachTo(PhysicalObject* carrier, bool forced)
         kill();
         return true;
     }
-    setWeaponsHold(false);
+    weapons().setWeaponsHold(false);
     aiManager->setPosture(AIPosture::Engage);
     setAIActive(false);
     aiManager->clearOrders(true);
     clearTarget();
     setAttachedTo(carrier);
-    resetTurretTargets();
+    weapons().resetTurretTargets();
     return false;
 }
 
@@ -401,32 +377,12 @@ void Ship::setAttachedTo(PhysicalObject* object)
 
 void Ship::onAIActivated()
 {
-    firePrimaryWeapons(false);
-    fireSecondaryWeapons(false);
-    for (Turret* turret : autoTurrets)
-        if (turret->getRole() != Turret::OffenseRole)
-            turret->setRole(Turret::PointDefenseRole);
-    for (Turret* turret : primaryTurrets)
-        turret->setRole(Turret::PointDefenseRole);
-    for (Turret* turret : secondaryTurrets)
-        turret->setRole(Turret::PointDefenseRole);
-    for (Turret* turret : getTurrets())
-        turret->validateTarget();
+    weaponsPart->onAIActivated();
 }
 
 void Ship::onAIDeactivated()
 {
-    primaryFire = secondaryFire = false;
-    for (Turret* turret : getTurrets())
-        if (turret->isPrimary())
-            turret->setRole(Turret::ParentsTargetRole);
-}
-
-void Ship::dropHostilityToFaction(const Faction* dropped)
-{
-    aiManager->removeEnemiesOfFaction(dropped);
-    removeOrdersOnFaction(dropped);
-    forgetFactionOnTurrets(dropped);
+    weaponsPart->onAIDeactivated();
 }
 
 void Ship::onRansomPaid()

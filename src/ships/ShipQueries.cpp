@@ -11,6 +11,7 @@
 #include "ships/Afterburner.h"
 #include "ships/GravityDrive.h"
 #include "ships/ShipHangars.h"
+#include "ships/ShipWeapons.h"
 #include "world/WorldFactory.h"
 
 #include <algorithm>
@@ -103,12 +104,6 @@ void Ship::setGravityDriveEnabled(bool on)
         gravityDrive->setEnabled(on);
 }
 
-void Ship::gravityHopToObject(PhysicalObject* object)
-{
-    if (gravityDrive)
-        gravityDrive->hopToObject(object);
-}
-
 void Ship::gravityHopToPosition(const Ogre::Vector3& position)
 {
     if (gravityDrive)
@@ -162,11 +157,6 @@ AIPosture Ship::getAIPosture() const
     return aiManager->getPosture();
 }
 
-AIPosture Ship::getEffectiveAIPosture() const
-{
-    return aiManager->getEffectivePosture();
-}
-
 void Ship::resetHangars()
 {
     hangars->reset();
@@ -176,9 +166,10 @@ Ogre::Vector3 Ship::getFollowOffset(const PhysicalObject* follower) const
 {
     const Ogre::Vector3 away = getOrientation().Inverse() * (follower->getPosition() - getPosition());
     const float sizes = getMaxExtent() + follower->getMaxExtent();
-    const float x = followDistance(sizes, weaponRange);
-    const float y = followDistance(sizes, weaponRange);
-    const float z = followDistance(sizes, weaponRange);
+    const float range = weaponsPart->getWeaponRange();
+    const float x = followDistance(sizes, range);
+    const float y = followDistance(sizes, range);
+    const float z = followDistance(sizes, range);
     return Ogre::Vector3(away.x < 0 ? -x : x, away.y < 0 ? -y : y, z);
 }
 
@@ -255,11 +246,6 @@ std::vector<PhysicalObject*> Ship::getGuardList() const
 bool Ship::isIdleAfterCurrentOrder() const
 {
     return aiManager->isIdleAfterCurrent();
-}
-
-bool Ship::isActiveOrderDirect() const
-{
-    return aiManager->isActiveNodeDirect();
 }
 
 bool Ship::isFollowing() const

@@ -16,6 +16,7 @@
 #include "objects/ShipDock.h"
 #include "ships/GravityDrive.h"
 #include "ships/ShipDocks.h"
+#include "ships/ShipFormations.h"
 #include "world/WorldFactory.h"
 
 namespace {
@@ -96,10 +97,10 @@ void Ship::loadFormation(XmlNode* element)
     if (!lead)
         return;
     const FormationType type = formationTypeOf(formationTypeFromText(readChildXmlString(lead, "formationType")));
-    if (formation)
-        formation->setType(type);
+    if (formationsPart->hasFormation())
+        formationsPart->setFormationType(type);
     else
-        createFormation(type);
+        formationsPart->createFormation(type);
 }
 
 void Ship::loadTargetPriorityList(XmlNode* element)

@@ -7,8 +7,8 @@
 #include "framework/Random.h"
 #include "ships/Afterburner.h"
 #include "ships/GravityDrive.h"
+#include "ships/ShipWeapons.h"
 #include "weapons/Hardpoint.h"
-#include "weapons/Turret.h"
 
 namespace {
 constexpr float shipOffsetSpread = 0.7f;
@@ -31,15 +31,7 @@ void Ship::setTargetDirect(PhysicalObject* object)
     target = object;
     targetDistance = getTargetDistance();
     updateTargetOffset();
-    if (!aiManager || !aiManager->isActive())
-        for (Turret* turret : primaryTurrets)
-            if (turret->isPrimary())
-                turret->setTarget(object, false);
-    for (Turret* turret : secondaryTurrets)
-        turret->setTarget(object, false);
-    for (Turret* turret : autoTurrets)
-        if (turret->isPrimary())
-            turret->setTarget(object, false);
+    weaponsPart->setTarget(object, aiManager && aiManager->isActive());
 }
 
 void Ship::clearTarget()
@@ -47,10 +39,7 @@ void Ship::clearTarget()
     if (!target)
         return;
     target = nullptr;
-    for (Turret* turret : primaryTurrets)
-        turret->clearTarget();
-    for (Turret* turret : secondaryTurrets)
-        turret->clearTarget();
+    weaponsPart->clearTarget();
     targetDistance = 0;
 }
 
@@ -86,13 +75,13 @@ void Ship::computeTargetDistance()
 void Ship::updateAimPoint()
 {
     aimPoint = target->getPosition();
-    if (!hasPrimaryWeapons())
+    if (!weapons().hasPrimaryWeapons())
         return;
     if (aiManager->isActive())
         aimPoint += target->getOrientation() * aimOffset;
     // The lead follows the first primary weapon, a turret's when the ship has no primary hardpoint.
-    const Hardpoint* primary = getPrimaryHardpoint();
-    if (getPrimaryWeaponType() != WeaponType::Projectile || !primary || primary->getMunitionSpeed() <= 0)
+    const Hardpoint* primary = weapons().getPrimaryHardpoint();
+    if (weapons().getPrimaryWeaponType() != WeaponType::Projectile || !primary || primary->getMunitionSpeed() <= 0)
         return;
     const float flightTime = targetDistance / primary->getMunitionSpeed() + frameTime;
     aimPoint += target->getLinearVelocity() * flightTime - getLinearVelocity() * flightTime;
@@ -104,16 +93,7 @@ void Ship::setPlayerControlled(bool flag)
     clearHitSides();
     hitThisFrame = false;
     playerControlled = flag;
-    for (Turret* turret : autoTurrets)
-        turret->setWeaponPlayerControlled(flag);
-    for (Hardpoint* hardpoint : primaryHardpoints)
-        hardpoint->setPlayerControlled(flag);
-    for (Turret* turret : primaryTurrets)
-        turret->setWeaponPlayerControlled(flag);
-    for (Hardpoint* hardpoint : secondaryHardpoints)
-        hardpoint->setPlayerControlled(flag);
-    for (Turret* turret : secondaryTurrets)
-        turret->setWeaponPlayerControlled(flag);
+    weaponsPart->setPlayerControlled(flag);
     if (flag)
         return;
     // The AI flies on in silence: the engine, burn and drive sounds fade out at once.

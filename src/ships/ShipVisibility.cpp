@@ -10,7 +10,7 @@
 #include "ships/Ship.h"
 #include "ships/ShipDocks.h"
 #include "ships/ShipPropulsion.h"
-#include "weapons/Hardpoint.h"
+#include "ships/ShipWeapons.h"
 #include "weapons/Turret.h"
 
 #include <OgreEntity.h>
@@ -52,11 +52,6 @@ void Ship::changeMesh(const std::string& meshName)
 void Ship::createPropulsionEffects()
 {
     propulsion->createEffects();
-}
-
-void Ship::createPropulsionTrail(PropulsionEffect& entry)
-{
-    propulsion->createTrail(entry);
 }
 
 void Ship::stopPropulsionEffects()
@@ -106,14 +101,7 @@ void Ship::setWeaponEffectsVisible(bool visible)
     if (hidden == weaponEffectsHidden)
         return;
     weaponEffectsHidden = hidden;
-    for (Hardpoint* hardpoint : primaryHardpoints)
-        hardpoint->setEffectsHidden(hidden);
-    for (Hardpoint* hardpoint : secondaryHardpoints)
-        hardpoint->setEffectsHidden(hidden);
-    for (const auto* turrets : {&autoTurrets, &primaryTurrets, &secondaryTurrets})
-        for (Turret* turret : *turrets)
-            if (turret->getWeapon())
-                turret->getWeapon()->setEffectsHidden(hidden);
+    weaponsPart->setEffectsHidden(hidden);
 }
 
 void Ship::setEngineEffectsVisible(bool visible)
@@ -145,7 +133,7 @@ void Ship::setPropulsionVisible(bool visible)
 
 void Ship::setTurretsVisible(bool visible)
 {
-    for (Turret* turret : getTurrets())
+    for (Turret* turret : weaponsPart->getTurrets())
         if (Ogre::Entity* model = turret->getEntity())
             model->setVisible(visible);
 }

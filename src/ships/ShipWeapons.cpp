@@ -1,14 +1,8 @@
-// The ship's weapon set-up, ranges, fire requests and the operations on all its turrets.
+#include "ships/ShipWeapons.h"
 
-#include "ships/Ship.h"
-
-#include "ai/Formation.h"
-#include "ai/ShipAIManager.h"
-#include "data/DataLibrary.h"
-#include "data/Debris_LibraryObject.h"
-#include "data/Effect_LibraryObject.h"
-#include "data/Explosion_LibraryObject.h"
 #include "data/Ship_LibraryObject.h"
+#include "ships/Ship.h"
+#include "ships/ShipFormations.h"
 #include "ships/ShipHangars.h"
 #include "weapons/Hardpoint.h"
 #include "weapons/TractorBeamWeapon.h"
@@ -16,7 +10,6 @@
 #include "world/WorldFactory.h"
 
 #include <algorithm>
-#include <functional>
 #include <limits>
 
 namespace {
@@ -67,25 +60,29 @@ float smallestRange(const std::vector<Turret*>& turrets, int roleA, int roleB)
 
 } // namespace
 
-void Ship::createWeapons()
+ShipWeapons::ShipWeapons(Ship& ship, WorldFactory* world, const ShipHangars& hangars, ShipFormations& formations)
+    : ship(ship), world(world), hangars(hangars), formations(formations)
+{}
+
+ShipWeapons::~ShipWeapons()
 {
-    for (const WeaponMount& record : getShipDefinition()->weaponMounts)
+    for (Hardpoint* hardpoint : primaryHardpoints)
+        delete hardpoint;
+    for (Hardpoint* hardpoint : secondaryHardpoints)
+        delete hardpoint;
+    destroyTurrets();
+}
+
+void ShipWeapons::createWeapons()
+{
+    for (const WeaponMount& record : ship.getShipDefinition()->weaponMounts)
         createHardpoint(record, false);
     createTurrets();
     updateAimTolerance();
 }
 
-void Ship::preloadAssets()
+void ShipWeapons::preloadEffects()
 {
-    const DataLibrary* library = world ? world->getLibrary() : nullptr;
-    if (!library || !definition)
-        return;
-    const Ship_LibraryObject& ship = *getShipDefinition();
-    if (const Explosion_LibraryObject* explosion = library->getExplosion(ship.explosionID))
-        world->getPreloads().preloadParticleSystem(explosion->particleSystemName);
-    for (const DebrisSpawnRecord& record : ship.debrisSpawns)
-        if (const Debris_LibraryObject* debris = library->getDebris(record.debrisID))
-            world->getPreloads().preloadEntity(debris->meshName);
     const auto preloadWeapons = [](const std::vector<Hardpoint*>& hardpoints, const std::vector<Turret*>& turrets) {
         for (Hardpoint* hardpoint : hardpoints)
             hardpoint->preloadEffects();
@@ -94,24 +91,21 @@ void Ship::preloadAssets()
     };
     preloadWeapons(primaryHardpoints, primaryTurrets);
     preloadWeapons(secondaryHardpoints, secondaryTurrets);
-    for (const PropulsionEffectRecord& record : ship.propulsionEffects)
-        if (const Effect_LibraryObject* effect = library->getEffect(record.propulsionEffectID))
-            world->getPreloads().preloadParticleSystem(effect->systemName);
 }
 
-std::vector<Hardpoint*>& Ship::hardpointListFor(int weaponFire)
+std::vector<Hardpoint*>& ShipWeapons::hardpointListFor(int weaponFire)
 {
     return weaponFire == secondaryGroup ? secondaryHardpoints : primaryHardpoints;
 }
 
-std::vector<Turret*>& Ship::turretListFor(int weaponFire)
+std::vector<Turret*>& ShipWeapons::turretListFor(int weaponFire)
 {
     if (weaponFire == primaryGroup)
         return primaryTurrets;
     return weaponFire == secondaryGroup ? secondaryTurrets : autoTurrets;
 }
 
-Hardpoint* Ship::createHardpoint(const WeaponMount& record, bool recomputeRanges)
+Hardpoint* ShipWeapons::createHardpoint(const WeaponMount& record, bool recomputeRanges)
 {
     const WeaponType type = static_cast<WeaponType>(record.weaponType);
     const char* letters = nameLetters(type);
@@ -120,12 +114,12 @@ Hardpoint* Ship::createHardpoint(const WeaponMount& record, bool recomputeRanges
     std::vector<Hardpoint*>& list = hardpointListFor(record.weaponFire);
     const std::string slot = (record.weaponFire == secondaryGroup ? "s" : "p") + std::to_string(list.size());
     Hardpoint* hardpoint = world->getWeaponFactory().createHardpoint(
-        type, name + letters + slot, this, node, record.weaponPosition, record.hardpointID, false,
+        type, ship.getName() + letters + slot, &ship, ship.getNode(), record.weaponPosition, record.hardpointID, false,
         Ogre::Vector3(record.pitch, record.yaw, record.roll));
     if (!hardpoint)
         return nullptr;
     hardpoint->setBarrelDelay(record.barrelDelay);
-    hardpoint->setPlayerControlled(playerControlled);
+    hardpoint->setPlayerControlled(ship.isPlayerControlled());
     list.push_back(hardpoint);
     retarget();
     if (recomputeRanges)
@@ -133,7 +127,7 @@ Hardpoint* Ship::createHardpoint(const WeaponMount& record, bool recomputeRanges
     return hardpoint;
 }
 
-void Ship::createTurrets()
+void ShipWeapons::createTurrets()
 {
     turretCounter = 0;
     // The overworld keeps no turret records of its own for ships yet: the definition's records are used.
@@ -142,14 +136,14 @@ void Ship::createTurrets()
         createTurret(record, false);
 }
 
-std::vector<TurretMount> Ship::getTurretRecords() const
+std::vector<TurretMount> ShipWeapons::getTurretRecords() const
 {
-    return hasTurretOverrides ? turretOverrides : getShipDefinition()->turretMounts;
+    return hasTurretOverrides ? turretOverrides : ship.getShipDefinition()->turretMounts;
 }
 
-void Ship::updateWeaponCockpitState()
+void ShipWeapons::updateWeaponCockpitState()
 {
-    if (!hasTurretOverrides && !getShipDefinition())
+    if (!hasTurretOverrides && !ship.getShipDefinition())
         return;
     std::size_t primaryAt = 0;
     std::size_t secondaryAt = 0;
@@ -167,18 +161,18 @@ void Ship::updateWeaponCockpitState()
     }
 }
 
-Turret* Ship::createTurret(const TurretMount& record, bool recomputeRanges)
+Turret* ShipWeapons::createTurret(const TurretMount& record, bool recomputeRanges)
 {
     ++turretCounter;
     std::vector<Turret*>& list = turretListFor(record.weaponFire);
     const char* letter = &list == &primaryTurrets ? "p" : (&list == &secondaryTurrets ? "s" : "a");
     const std::string tag = letter + std::to_string(list.size());
     Turret* turret = world ? world->getWeaponFactory().createTurret(
-                                 this, name + " t " + tag + " " + std::to_string(turretCounter), record)
+                                 &ship, ship.getName() + " t " + tag + " " + std::to_string(turretCounter), record)
                            : nullptr;
     if (!turret)
         return nullptr;
-    turret->setWeaponPlayerControlled(playerControlled);
+    turret->setWeaponPlayerControlled(ship.isPlayerControlled());
     list.push_back(turret);
     retarget();
     updateAimTolerance();
@@ -187,16 +181,16 @@ Turret* Ship::createTurret(const TurretMount& record, bool recomputeRanges)
     return turret;
 }
 
-void Ship::retarget()
+void ShipWeapons::retarget()
 {
-    PhysicalObject* current = target;
+    PhysicalObject* current = ship.getTarget();
     if (!current)
         return;
-    clearTarget();
-    setTargetDirect(current);
+    ship.clearTarget();
+    ship.setTargetDirect(current);
 }
 
-void Ship::updateAimTolerance()
+void ShipWeapons::updateAimTolerance()
 {
     aimTolerance = 0;
     const Hardpoint* weapon = hasPrimaryWeapons() ? getPrimaryHardpoint() : getSecondaryHardpoint();
@@ -204,9 +198,9 @@ void Ship::updateAimTolerance()
         aimTolerance = weapon->getAimTolerance();
 }
 
-void Ship::updateRanges()
+void ShipWeapons::updateRanges()
 {
-    weaponRange = hangars->getLaunchRange();
+    weaponRange = hangars.getLaunchRange();
     if (weaponRange <= 0)
         weaponRange = getPrimaryRange();
     if (weaponRange <= 0)
@@ -219,22 +213,22 @@ void Ship::updateRanges()
         engageRange = defaultEngageRange;
 }
 
-float Ship::getOffenceTurretRange() const
+float ShipWeapons::getOffenceTurretRange() const
 {
     return smallestRange(autoTurrets, Turret::ParentsTargetRole, Turret::OffenseRole);
 }
 
-float Ship::getDefenceTurretRange() const
+float ShipWeapons::getDefenceTurretRange() const
 {
     return smallestRange(autoTurrets, Turret::PointDefenseRole, Turret::DefenseRole);
 }
 
-float Ship::getWeaponRangeOr400() const
+float ShipWeapons::getWeaponRangeOr400() const
 {
     return weaponRange > 0 ? weaponRange : noWeaponRange;
 }
 
-float Ship::getPrimaryRange() const
+float ShipWeapons::getPrimaryRange() const
 {
     if (!primaryHardpoints.empty())
         return primaryHardpoints.front()->getRange();
@@ -243,7 +237,7 @@ float Ship::getPrimaryRange() const
     return 0;
 }
 
-float Ship::getMinWeaponRange() const
+float ShipWeapons::getMinWeaponRange() const
 {
     float shortest = 0;
     auto consider = [&shortest](float range) {
@@ -257,53 +251,45 @@ float Ship::getMinWeaponRange() const
     return shortest;
 }
 
-bool Ship::isWithinAimTolerance(float yawDegrees, float pitchDegrees) const
+bool ShipWeapons::isWithinAimTolerance(float yawDegrees, float pitchDegrees) const
 {
     return -aimTolerance < yawDegrees && yawDegrees < aimTolerance && -aimTolerance < pitchDegrees &&
            pitchDegrees < aimTolerance;
 }
 
-bool Ship::hasPrimaryWeapons() const
+bool ShipWeapons::hasPrimaryWeapons() const
 {
-    return !primaryHardpoints.empty() || !primaryTurrets.empty() || hangars->hasPrimaryHangar();
+    return !primaryHardpoints.empty() || !primaryTurrets.empty() || hangars.hasPrimaryHangar();
 }
 
-bool Ship::hasSecondaryWeapons() const
+bool ShipWeapons::hasSecondaryWeapons() const
 {
-    return !secondaryHardpoints.empty() || !secondaryTurrets.empty() || hangars->hasSecondaryHangar();
+    return !secondaryHardpoints.empty() || !secondaryTurrets.empty() || hangars.hasSecondaryHangar();
 }
 
-Hardpoint* Ship::getPrimaryHardpoint() const
+Hardpoint* ShipWeapons::getPrimaryHardpoint() const
 {
     if (!primaryHardpoints.empty())
         return primaryHardpoints.front();
     return primaryTurrets.empty() ? nullptr : primaryTurrets.front()->getWeapon();
 }
 
-Hardpoint* Ship::getSecondaryHardpoint() const
+Hardpoint* ShipWeapons::getSecondaryHardpoint() const
 {
     if (!secondaryHardpoints.empty())
         return secondaryHardpoints.front();
     return secondaryTurrets.empty() ? nullptr : secondaryTurrets.front()->getWeapon();
 }
 
-WeaponType Ship::getPrimaryWeaponType() const
+WeaponType ShipWeapons::getPrimaryWeaponType() const
 {
-    if (hangars->hasPrimaryHangar())
+    if (hangars.hasPrimaryHangar())
         return WeaponType::Hangar;
     const Hardpoint* weapon = getPrimaryHardpoint();
     return weapon ? weapon->getWeaponType() : WeaponType::None;
 }
 
-bool Ship::arePrimaryWeaponsReloading() const
-{
-    const bool hardpointsReloading = std::all_of(primaryHardpoints.begin(), primaryHardpoints.end(),
-                                                 [](const Hardpoint* weapon) { return weapon->isReloading(); });
-    return hardpointsReloading && std::all_of(primaryTurrets.begin(), primaryTurrets.end(),
-                                              [](const Turret* turret) { return turret->isWeaponReloading(); });
-}
-
-bool Ship::hasTractorBeam() const
+bool ShipWeapons::hasTractorBeam() const
 {
     const auto isTractor = [](const Hardpoint* hardpoint) {
         return hardpoint->getWeaponType() == WeaponType::TractorBeam;
@@ -312,14 +298,14 @@ bool Ship::hasTractorBeam() const
            std::any_of(secondaryHardpoints.begin(), secondaryHardpoints.end(), isTractor);
 }
 
-void Ship::attachTractorTarget(Ship* ship)
+void ShipWeapons::attachTractorTarget(Ship* target)
 {
     for (Hardpoint* hardpoint : secondaryHardpoints)
         if (hardpoint->getWeaponType() == WeaponType::TractorBeam)
-            static_cast<TractorBeamWeapon*>(hardpoint)->attach(ship);
+            static_cast<TractorBeamWeapon*>(hardpoint)->attach(target);
 }
 
-std::vector<Turret*> Ship::getArmedTurrets() const
+std::vector<Turret*> ShipWeapons::getArmedTurrets() const
 {
     std::vector<Turret*> armed;
     for (Turret* turret : getTurrets())
@@ -328,7 +314,7 @@ std::vector<Turret*> Ship::getArmedTurrets() const
     return armed;
 }
 
-std::vector<Turret*> Ship::getParentsTargetTurrets() const
+std::vector<Turret*> ShipWeapons::getParentsTargetTurrets() const
 {
     std::vector<Turret*> following;
     for (Turret* turret : getArmedTurrets())
@@ -337,13 +323,13 @@ std::vector<Turret*> Ship::getParentsTargetTurrets() const
     return following;
 }
 
-bool Ship::hasTurretWithEntity() const
+bool ShipWeapons::hasTurretWithEntity() const
 {
     const std::vector<Turret*> turrets = getTurrets();
     return std::any_of(turrets.begin(), turrets.end(), [](const Turret* turret) { return turret->hasEntity(); });
 }
 
-bool Ship::hasOnlyTopOrBottomTurrets() const
+bool ShipWeapons::hasOnlyTopOrBottomTurrets() const
 {
     if (!primaryHardpoints.empty() || primaryTurrets.empty())
         return false;
@@ -353,24 +339,24 @@ bool Ship::hasOnlyTopOrBottomTurrets() const
     });
 }
 
-float Ship::getHangarLaunchRange() const
+float ShipWeapons::getHangarLaunchRange() const
 {
     const float offence = getOffenceTurretRange();
     return offence < 1 ? getDefenceTurretRange() : offence;
 }
 
-void Ship::onMunitionRemoved(std::uint32_t munitionId)
+void ShipWeapons::onMunitionRemoved(std::uint32_t munitionId)
 {
     tellMunitionChange(&Hardpoint::onMunitionRemoved, &Turret::onMunitionRemoved, munitionId);
 }
 
-void Ship::onMunitionAdded(std::uint32_t munitionId)
+void ShipWeapons::onMunitionAdded(std::uint32_t munitionId)
 {
     tellMunitionChange(&Hardpoint::onMunitionAdded, &Turret::onMunitionAdded, munitionId);
 }
 
-void Ship::tellMunitionChange(void (Hardpoint::*toHardpoint)(std::uint32_t), void (Turret::*toTurret)(std::uint32_t),
-                              std::uint32_t munitionId)
+void ShipWeapons::tellMunitionChange(void (Hardpoint::*toHardpoint)(std::uint32_t),
+                                     void (Turret::*toTurret)(std::uint32_t), std::uint32_t munitionId)
 {
     for (Turret* turret : autoTurrets)
         (turret->*toTurret)(munitionId);
@@ -382,7 +368,7 @@ void Ship::tellMunitionChange(void (Hardpoint::*toHardpoint)(std::uint32_t), voi
         (turret->*toTurret)(munitionId);
 }
 
-void Ship::firePrimaryWeapons(bool on)
+void ShipWeapons::firePrimaryWeapons(bool on)
 {
     primaryFire = on;
     for (Hardpoint* hardpoint : primaryHardpoints)
@@ -392,7 +378,7 @@ void Ship::firePrimaryWeapons(bool on)
             turret->setFireRequested();
 }
 
-void Ship::fireSecondaryWeapons(bool on)
+void ShipWeapons::fireSecondaryWeapons(bool on)
 {
     secondaryFire = on;
     for (Hardpoint* hardpoint : secondaryHardpoints)
@@ -402,7 +388,7 @@ void Ship::fireSecondaryWeapons(bool on)
             turret->setFireRequested();
 }
 
-std::vector<Turret*> Ship::getTurrets() const
+std::vector<Turret*> ShipWeapons::getTurrets() const
 {
     std::vector<Turret*> all = primaryTurrets;
     all.insert(all.end(), secondaryTurrets.begin(), secondaryTurrets.end());
@@ -410,7 +396,7 @@ std::vector<Turret*> Ship::getTurrets() const
     return all;
 }
 
-void Ship::destroyTurrets()
+void ShipWeapons::destroyTurrets()
 {
     for (auto* list : {&autoTurrets, &primaryTurrets, &secondaryTurrets}) {
         for (Turret* turret : *list)
@@ -419,24 +405,24 @@ void Ship::destroyTurrets()
     }
 }
 
-void Ship::aimTurretsAt(const Ogre::Vector3& point)
+void ShipWeapons::aimTurretsAt(const Ogre::Vector3& point)
 {
     for (Turret* turret : getTurrets())
         turret->setAimPoint(point);
-    passToFormation([&point](Ship& member) { member.aimTurretsAt(point); });
+    formations.passToFormation([&point](Ship& member) { member.weapons().aimTurretsAt(point); });
 }
 
-void Ship::setTurretsDefenseFire(bool on)
+void ShipWeapons::setTurretsDefenseFire(bool on)
 {
     for (Turret* turret : getTurrets()) {
         if (turret->getDefenseFireRequest() == on)
             return;
         turret->setDefenseFireRequest(on);
     }
-    passToFormation([on](Ship& member) { member.setTurretsDefenseFire(on); });
+    formations.passToFormation([on](Ship& member) { member.weapons().setTurretsDefenseFire(on); });
 }
 
-void Ship::setTurretsDefensive(bool on)
+void ShipWeapons::setTurretsDefensive(bool on)
 {
     const std::vector<Turret*> turrets = getTurrets();
     if (on == turretsDefensive || turrets.empty())
@@ -444,55 +430,164 @@ void Ship::setTurretsDefensive(bool on)
     turretsDefensive = on;
     for (Turret* turret : turrets)
         turret->setRole(on ? Turret::DefenseRole : Turret::StandingRole);
-    passToFormation([on](Ship& member) { member.setTurretsDefensive(on); });
+    formations.passToFormation([on](Ship& member) { member.weapons().setTurretsDefensive(on); });
 }
 
-void Ship::setWeaponsHold(bool on)
+void ShipWeapons::setWeaponsHold(bool on)
 {
     if (on == weaponsHold)
         return;
     weaponsHold = on;
     for (Turret* turret : getTurrets())
         turret->setHoldFire(on);
-    passToFormation([on](Ship& member) { member.setWeaponsHold(on); });
+    formations.passToFormation([on](Ship& member) { member.weapons().setWeaponsHold(on); });
 }
 
-void Ship::passToFormation(const std::function<void(Ship&)>& command)
+void ShipWeapons::setTurretsFreeFire(bool hold)
 {
-    // A member may lead a formation of its own that holds this ship: the command goes round once only.
-    if (!formation || passingToFormation)
-        return;
-    passingToFormation = true;
-    for (Ship* member : formation->getMemberShips())
-        command(*member);
-    passingToFormation = false;
+    setWeaponsHold(hold);
 }
 
-void Ship::setPrimaryTurretsMining(bool on)
-{
-    for (Turret* turret : primaryTurrets)
-        turret->setMining(on);
-}
-
-void Ship::resetTurretTargets()
+void ShipWeapons::resetTurretTargets()
 {
     for (Turret* turret : getTurrets())
         turret->resetTargets();
 }
 
-void Ship::forgetFactionOnTurrets(const Faction* forgotten)
+void ShipWeapons::forgetFactionOnTurrets(const Faction* forgotten)
 {
     for (Turret* turret : getTurrets())
         turret->forgetFaction(forgotten);
 }
 
-void Ship::reloadWeapons()
+void ShipWeapons::setTurretsGroup(bool fire)
+{
+    if (!fire)
+        return;
+    for (Turret* turret : getTurrets())
+        turret->setFireRequested();
+}
+
+void ShipWeapons::setTurretsManualAim(bool manual)
+{
+    if (manual == turretsManualAim)
+        return;
+    turretsManualAim = manual;
+    for (Turret* turret : getTurrets())
+        turret->setManualControl(manual);
+}
+
+void ShipWeapons::update(float seconds, const Ogre::Vector3& velocity, const Ogre::Vector3& aimPoint,
+                         PhysicalObject* target, bool aiActive)
+{
+    if (weaponsHold && aiActive)
+        primaryFire = secondaryFire = false;
+    for (Hardpoint* hardpoint : primaryHardpoints)
+        hardpoint->update(seconds, velocity, aimPoint, target, primaryFire);
+    for (Hardpoint* hardpoint : secondaryHardpoints)
+        hardpoint->update(seconds, velocity, aimPoint, target, secondaryFire);
+    updateTurrets(seconds, velocity);
+    primaryFire = secondaryFire = false;
+}
+
+void ShipWeapons::updateTurrets(float seconds, const Ogre::Vector3& velocity)
+{
+    for (Turret* turret : autoTurrets) {
+        turret->setFireRequestedIfRole(primaryFire);
+        turret->update(seconds, velocity);
+    }
+    for (Turret* turret : primaryTurrets) {
+        turret->setFireRequestedIfRole(primaryFire);
+        turret->update(seconds, velocity);
+    }
+    for (Turret* turret : secondaryTurrets) {
+        turret->setFireRequestedIfRole(secondaryFire);
+        turret->update(seconds, velocity);
+    }
+}
+
+void ShipWeapons::onObjectRemoved(PhysicalObject* object)
 {
     for (Hardpoint* hardpoint : primaryHardpoints)
-        hardpoint->resetMagazine();
+        hardpoint->onObjectRemoved(object);
     for (Hardpoint* hardpoint : secondaryHardpoints)
-        hardpoint->resetMagazine();
-    for (auto* list : {&autoTurrets, &primaryTurrets, &secondaryTurrets})
-        for (Turret* turret : *list)
-            turret->resetWeaponMagazine();
+        hardpoint->onObjectRemoved(object);
+    for (Turret* turret : getTurrets())
+        turret->onObjectRemoved(object);
+}
+
+void ShipWeapons::setTarget(PhysicalObject* object, bool aiActive)
+{
+    if (!aiActive)
+        for (Turret* turret : primaryTurrets)
+            if (turret->isPrimary())
+                turret->setTarget(object, false);
+    for (Turret* turret : secondaryTurrets)
+        turret->setTarget(object, false);
+    for (Turret* turret : autoTurrets)
+        if (turret->isPrimary())
+            turret->setTarget(object, false);
+}
+
+void ShipWeapons::clearTarget()
+{
+    for (Turret* turret : primaryTurrets)
+        turret->clearTarget();
+    for (Turret* turret : secondaryTurrets)
+        turret->clearTarget();
+}
+
+void ShipWeapons::setPlayerControlled(bool flag)
+{
+    for (Turret* turret : autoTurrets)
+        turret->setWeaponPlayerControlled(flag);
+    for (Hardpoint* hardpoint : primaryHardpoints)
+        hardpoint->setPlayerControlled(flag);
+    for (Turret* turret : primaryTurrets)
+        turret->setWeaponPlayerControlled(flag);
+    for (Hardpoint* hardpoint : secondaryHardpoints)
+        hardpoint->setPlayerControlled(flag);
+    for (Turret* turret : secondaryTurrets)
+        turret->setWeaponPlayerControlled(flag);
+}
+
+void ShipWeapons::setEffectsHidden(bool hidden)
+{
+    for (Hardpoint* hardpoint : primaryHardpoints)
+        hardpoint->setEffectsHidden(hidden);
+    for (Hardpoint* hardpoint : secondaryHardpoints)
+        hardpoint->setEffectsHidden(hidden);
+    for (const auto* turrets : {&autoTurrets, &primaryTurrets, &secondaryTurrets})
+        for (Turret* turret : *turrets)
+            if (turret->getWeapon())
+                turret->getWeapon()->setEffectsHidden(hidden);
+}
+
+void ShipWeapons::syncTurretBodies()
+{
+    for (Turret* turret : getTurrets())
+        turret->syncBody();
+}
+
+void ShipWeapons::onAIActivated()
+{
+    firePrimaryWeapons(false);
+    fireSecondaryWeapons(false);
+    for (Turret* turret : autoTurrets)
+        if (turret->getRole() != Turret::OffenseRole)
+            turret->setRole(Turret::PointDefenseRole);
+    for (Turret* turret : primaryTurrets)
+        turret->setRole(Turret::PointDefenseRole);
+    for (Turret* turret : secondaryTurrets)
+        turret->setRole(Turret::PointDefenseRole);
+    for (Turret* turret : getTurrets())
+        turret->validateTarget();
+}
+
+void ShipWeapons::onAIDeactivated()
+{
+    primaryFire = secondaryFire = false;
+    for (Turret* turret : getTurrets())
+        if (turret->isPrimary())
+            turret->setRole(Turret::ParentsTargetRole);
 }

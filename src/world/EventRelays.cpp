@@ -1,6 +1,7 @@
 #include "world/EventRelays.h"
 
 #include "ships/Ship.h"
+#include "ships/ShipWeapons.h"
 #include "stations/Station.h"
 #include "weapons/Hardpoint.h"
 #include "weapons/Mine.h"
@@ -15,7 +16,7 @@ namespace {
 
 // A mine's parent counts its live mines: a station through each of its turrets, a ship through its own lists
 // (Ship::onMunitionRemoved names them). Any other parent keeps no count.
-void tellMineParent(Mine* mine, void (Ship::*toShip)(std::uint32_t), void (Turret::*toTurret)(std::uint32_t))
+void tellMineParent(Mine* mine, void (ShipWeapons::*toShip)(std::uint32_t), void (Turret::*toTurret)(std::uint32_t))
 {
     PhysicalObject* parent = mine->getOwner();
     if (!parent)
@@ -25,7 +26,7 @@ void tellMineParent(Mine* mine, void (Ship::*toShip)(std::uint32_t), void (Turre
         for (Turret* turret : static_cast<Station*>(parent)->getTurrets())
             (turret->*toTurret)(munitionId);
     } else if (parent->getObjectType() == ObjectType::Ship) {
-        (static_cast<Ship*>(parent)->*toShip)(munitionId);
+        (static_cast<Ship*>(parent)->weapons().*toShip)(munitionId);
     }
 }
 
@@ -70,12 +71,12 @@ void EventRelays::refreshTacticalObject(PhysicalObject* object)
 
 void EventRelays::notifyMunitionRemoved(Mine* mine)
 {
-    tellMineParent(mine, &Ship::onMunitionRemoved, &Turret::onMunitionRemoved);
+    tellMineParent(mine, &ShipWeapons::onMunitionRemoved, &Turret::onMunitionRemoved);
 }
 
 void EventRelays::notifyMunitionAdded(Mine* mine)
 {
-    tellMineParent(mine, &Ship::onMunitionAdded, &Turret::onMunitionAdded);
+    tellMineParent(mine, &ShipWeapons::onMunitionAdded, &Turret::onMunitionAdded);
 }
 
 void EventRelays::changeMap(const std::string& mapName, bool preserveShips, bool preserveStations)

@@ -8,6 +8,8 @@
 #include "objects/CargoPod.h"
 #include "ships/Ship.h"
 #include "ships/ShipDocks.h"
+#include "ships/ShipFormations.h"
+#include "ships/ShipWeapons.h"
 #include "world/GameStateLink.h"
 #include "world/OverworldLink.h"
 #include "world/WorldFactory.h"
@@ -98,8 +100,8 @@ Formation* ShipServices::createFormation(Ship* lead, FormationType formationType
 
 void ShipServices::rejoinFormation(Ship* ship)
 {
-    if (Ship* leader = ship ? ship->getFormationLeader() : nullptr)
-        leader->addToFormation(ship);
+    if (Ship* leader = ship ? ship->formations().getFormationLeader() : nullptr)
+        leader->formations().addToFormation(ship);
 }
 
 void ShipServices::resumeShipsAfterLoad()
@@ -115,7 +117,7 @@ void ShipServices::applyShipModules(const std::vector<ShipUpgrade_LibraryObject*
         return;
     for (ShipUpgrade_LibraryObject* module : modules) {
         for (const TurretMount& mount : module->turretMounts)
-            ship->createTurret(mount, true);
+            ship->weapons().createTurret(mount, true);
         ship->applyUpgrade(*module);
         if (module->upgradeType == ShipUpgrade_LibraryObject::activeUpgradeType)
             ship->addInstalledUpgrade(module);

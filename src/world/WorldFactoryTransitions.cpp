@@ -20,6 +20,7 @@
 #include "objects/PhysicalAttachment.h"
 #include "objects/Sun.h"
 #include "ships/Ship.h"
+#include "ships/ShipWeapons.h"
 #include "stations/AsteroidBase.h"
 #include "stations/OutOfSectorBase.h"
 #include "stations/Station.h"
@@ -154,7 +155,7 @@ void WorldFactory::preserveForMapChange(bool keepShips, bool keepStations)
             ship->cancelOrders();
             ship->clearTarget();
             ship->cancelCurrentOrder(true);
-            ship->resetTurretTargets();
+            ship->weapons().resetTurretTargets();
             clearReferencesTo(ship);
             ships.erase(ships.begin());
             ++shipListVersion;

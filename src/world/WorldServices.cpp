@@ -10,6 +10,7 @@
 #include "objects/Gate.h"
 #include "ships/Ship.h"
 #include "ships/ShipDocks.h"
+#include "ships/ShipWeapons.h"
 #include "stations/AsteroidBase.h"
 #include "stations/OutOfSectorBase.h"
 #include "stations/Station.h"
@@ -57,7 +58,7 @@ void WorldServices::forgetPlayerHostility(PhysicalObject* object)
         return;
     }
     if (object->getObjectType() == ObjectType::Ship)
-        static_cast<Ship*>(object)->forgetFactionOnTurrets(player);
+        static_cast<Ship*>(object)->weapons().forgetFactionOnTurrets(player);
 }
 
 void WorldServices::createDustClouds(const std::vector<std::uint32_t>& definitions)

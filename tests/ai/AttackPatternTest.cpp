@@ -8,6 +8,7 @@
 #include "ai/RipostePatternNode.h"
 #include "ai/TailPatternHoldBehindNode.h"
 #include "ai/TailPatternNode.h"
+#include "ships/ShipWeapons.h"
 
 #include <cmath>
 
@@ -21,7 +22,7 @@ protected:
     // Puts the gun ship that many weapon ranges from the target, ahead of it on the right and level with it.
     void placeShooter(float ranges)
     {
-        shooter->setPosition(Ogre::Vector3(0.6f, 0, -0.8f) * ranges * shooter->getWeaponRange());
+        shooter->setPosition(Ogre::Vector3(0.6f, 0, -0.8f) * ranges * shooter->weapons().getWeaponRange());
     }
 
     Ship* target = nullptr;
@@ -39,7 +40,7 @@ TEST_F(AttackPatternTest, TheFlankPointKeepsTheShipsSideAtItsDistanceWithinBound
         float qInRanges;
     } cases[] = {{0.2f, 0.5f / 1.5f}, {0.75f, 0.75f / 1.5f}, {3, 1 / 1.5f}};
     for (const auto& c : cases) {
-        const float range = shooter->getWeaponRange();
+        const float range = shooter->weapons().getWeaponRange();
         ASSERT_GT(range, 0);
         placeShooter(c.distanceInRanges);
         const float q = c.qInRanges * range;
@@ -58,7 +59,7 @@ TEST_F(AttackPatternTest, TheFlankPointKeepsTheShipsSideAtItsDistanceWithinBound
 
 TEST_F(AttackPatternTest, ARepairFlankClosesWithinItsFartherBound)
 {
-    const float range = shooter->getWeaponRange();
+    const float range = shooter->weapons().getWeaponRange();
     const float minExtent = target->getMinExtent();
     for (float distanceInRanges : {0.1f, 0.7f, 5.0f}) {
         placeShooter(distanceInRanges);
@@ -142,7 +143,7 @@ TEST_F(AttackPatternTest, PlacementsDrawTheirRandomValuesInTheirOwnOrder)
     EXPECT_FLOAT_EQ(flank.getFlankPosition().y, -height) << "a level ship flanks from below";
 
     const float extent = target->getMaxExtent();
-    const float range = shooter->getWeaponRange();
+    const float range = shooter->weapons().getWeaponRange();
     for (bool holdsBehind : {false, true}) {
         placeShooter(1);
         std::unique_ptr<TailPatternNode> tail =
@@ -175,14 +176,14 @@ TEST_F(AttackPatternTest, ARiposteHoldsFireAndEndsOnceItsTargetIsOutOfReach)
     for (const auto& c : cases) {
         // Straight ahead of the shooter, which faces it already.
         shooter->setPosition(Ogre::Vector3::ZERO);
-        target->setPosition(Ogre::Vector3(0, 0, -c.distanceInRanges * shooter->getWeaponRange()));
+        target->setPosition(Ogre::Vector3(0, 0, -c.distanceInRanges * shooter->weapons().getWeaponRange()));
         shooter->setTargetDirect(target);
         RipostePatternNode riposte(world.get(), shooter, target);
-        shooter->setPrimaryTrigger(false);
+        shooter->weapons().setPrimaryTrigger(false);
         bool ended = false;
         for (int frame = 0; frame < 10 && !ended; ++frame)
             ended = riposte.update(frameTime);
-        EXPECT_EQ(shooter->getPrimaryTrigger(), c.fires) << c.distanceInRanges;
+        EXPECT_EQ(shooter->weapons().getPrimaryTrigger(), c.fires) << c.distanceInRanges;
         EXPECT_EQ(ended, c.ends) << c.distanceInRanges;
     }
 }

@@ -9,6 +9,8 @@
 #include "ai/GravityDriveNode.h"
 #include "data/FormationType.h"
 #include "ships/GravityDrive.h"
+#include "ships/ShipFormations.h"
+#include "ships/ShipWeapons.h"
 #include "weapons/Turret.h"
 
 #include <functional>
@@ -31,14 +33,14 @@ class FormationTest : public AIWorld
 protected:
     Formation* formationOf(Ship* lead, FormationType type, int members)
     {
-        lead->createFormation(type);
+        lead->formations().createFormation(type);
         for (int i = 0; i < members; ++i) {
             Ship* member = aiShip("hornet", "Member " + std::to_string(i), "pirates",
                                   Ogre::Vector3(0, 0, 200.0f + 40.0f * static_cast<float>(i)));
             membersMade.push_back(member);
-            lead->getFormation()->addShip(member);
+            lead->formations().getFormation()->addShip(member);
         }
-        return lead->getFormation();
+        return lead->formations().getFormation();
     }
     std::vector<Ogre::Vector3> slots(const Formation& formation) const
     {
@@ -69,7 +71,7 @@ protected:
     {
         HopFormation made{};
         made.lead = aiShip("hornet", "Lead", "pirates");
-        made.lead->createFormation(FormationType::Line);
+        made.lead->formations().createFormation(FormationType::Line);
         made.stone = hop(Ogre::Vector3(0, 0, -60000));
         made.settled = aiShip("hornet", "Settled", "pirates", Ogre::Vector3(0, 0, 100));
         made.straggler = aiShip("hornet", "Straggler", "pirates", Ogre::Vector3(0, 0, 9000));
@@ -101,8 +103,8 @@ TEST_F(FormationTest, SlotsFollowTheLayouts)
         Ship* lead = aiShip("hornet", "Lead " + std::to_string(index), "pirates",
                             Ogre::Vector3(10000.0f * static_cast<float>(index), 0, 0));
         // Members join where they stand; keep them in joining order so that reassigning keeps the slots.
-        lead->createFormation(c.type);
-        Formation* formation = lead->getFormation();
+        lead->formations().createFormation(c.type);
+        Formation* formation = lead->formations().getFormation();
         for (size_t i = 0; i < c.unitSlots.size(); ++i) {
             Ship* member =
                 aiShip("hornet", "M" + std::to_string(index) + "." + std::to_string(i), "pirates", lead->getPosition());
@@ -186,7 +188,7 @@ TEST_F(FormationTest, LosingTheLeadHandsTheFormationAndTheOrderToTheFirstMember)
     Ship* heir = formation->getMembers().front()->getShip();
     world->removeObject(lead, true, true);
     EXPECT_EQ(formation->getLeadShip(), heir);
-    EXPECT_EQ(heir->getFormation(), formation);
+    EXPECT_EQ(heir->formations().getFormation(), formation);
     EXPECT_EQ(formation->getMembers().size(), 2u);
     EXPECT_FALSE(formation->contains(heir));
     world->update(frameTime); // the copied order starts
@@ -202,7 +204,7 @@ TEST_F(FormationTest, LosingTheLeadHandsTheFormationAndTheOrderToTheFirstMember)
 TEST_F(FormationTest, ALeadWithoutMembersDisbandsAtTheNextUpdate)
 {
     Ship* lead = aiShip("hornet", "Lead", "pirates");
-    lead->createFormation(FormationType::Line);
+    lead->formations().createFormation(FormationType::Line);
     FormationList* list = world->getFormations();
     ASSERT_EQ(list->getFormations().size(), 1u);
     world->removeObject(lead, true, true);
@@ -217,12 +219,12 @@ TEST_F(FormationTest, AHandOverToARemovedLeaderIsDropped)
     Ship* top = aiShip("bastion01", "Top", "pirates");
     Ship* sub = aiShip("hornet", "Sub", "pirates", Ogre::Vector3(100, 0, 0));
     Ship* wing = aiShip("hornet", "Wing", "pirates", Ogre::Vector3(200, 0, 0));
-    top->createFormation(FormationType::Line);
-    top->getFormation()->addShip(sub);
-    sub->createFormation(FormationType::Line);
-    sub->getFormation()->addShip(wing);
+    top->formations().createFormation(FormationType::Line);
+    top->formations().getFormation()->addShip(sub);
+    sub->formations().createFormation(FormationType::Line);
+    sub->formations().getFormation()->addShip(wing);
     FormationList* list = world->getFormations();
-    list->requestHandOver(sub->getFormation());
+    list->requestHandOver(sub->formations().getFormation());
     ASSERT_EQ(list->getHandOverCount(), 1u);
     world->removeObject(top, true, true);
     EXPECT_EQ(list->getHandOverCount(), 0u);
@@ -234,7 +236,7 @@ TEST_F(FormationTest, MembersFlyToTheirSlotsBehindAMovingLead)
 {
     Ship* lead = aiShip("bastion01", "Lead", "pirates");
     // Frigates parade by default, which nests ships of one class; a wedge keeps all three around the lead.
-    lead->createFormation(FormationType::Wedge);
+    lead->formations().createFormation(FormationType::Wedge);
     lead->orderGoToPosition(Ogre::Vector3(0, 0, -20000), true, false, false);
     std::vector<Ship*> members;
     for (int i = 0; i < 3; ++i) {
@@ -242,8 +244,8 @@ TEST_F(FormationTest, MembersFlyToTheirSlotsBehindAMovingLead)
                                  Ogre::Vector3(300.0f * static_cast<float>(i) - 300, 0, 1500)));
         members.back()->orderFormUp(lead);
     }
-    ASSERT_NE(lead->getFormation(), nullptr);
-    EXPECT_EQ(lead->getFormation()->getMembers().size(), 3u);
+    ASSERT_NE(lead->formations().getFormation(), nullptr);
+    EXPECT_EQ(lead->formations().getFormation()->getMembers().size(), 3u);
     frames(60 * 60);
     for (Ship* member : members) {
         auto* node = static_cast<FormationNode*>(member->getAIManager()->getActiveNode());
@@ -254,8 +256,8 @@ TEST_F(FormationTest, MembersFlyToTheirSlotsBehindAMovingLead)
     }
     // A cancelled formation order takes the ship out of the formation; the rank closes up.
     members.front()->getAIManager()->clearOrders(false);
-    EXPECT_FALSE(lead->getFormation()->contains(members.front()));
-    EXPECT_EQ(lead->getFormation()->getMembers().size(), 2u);
+    EXPECT_FALSE(lead->formations().getFormation()->contains(members.front()));
+    EXPECT_EQ(lead->formations().getFormation()->getMembers().size(), 2u);
 }
 
 TEST_F(FormationTest, SlotsLeadTheFormationByTheLeadsWorldVelocityWhicheverWayItFaces)
@@ -284,7 +286,7 @@ TEST_F(FormationTest, AMemberFarBehindCatchesUpAtTwoAndAHalfTimesCruise)
     for (const auto& c : cases) {
         x += 100000;
         Ship* lead = aiShip("hornet", "Lead " + std::to_string(x), "pirates", Ogre::Vector3(x, 0, 0));
-        lead->createFormation(FormationType::Line);
+        lead->formations().createFormation(FormationType::Line);
         Ship* member = aiShip("hornet", "Member " + std::to_string(x), "pirates", Ogre::Vector3::ZERO);
         const float cruise = controls(member).getCruiseSpeed();
         member->setPosition(Ogre::Vector3(x, 0, c.secondsAway * cruise));
@@ -318,7 +320,7 @@ TEST_F(FormationTest, AFarMemberHopsTowardItsLeadOnlyWhenTheDriveMakesItSooner)
     for (const auto& c : cases) {
         x += 1000000;
         Ship* lead = aiShip("hornet", std::string("Lead ") + c.label, "pirates", Ogre::Vector3(x, 0, -c.leadAhead));
-        lead->createFormation(FormationType::Line);
+        lead->formations().createFormation(FormationType::Line);
         Asteroid* stone = hop(Ogre::Vector3(x, 0, -c.leadAhead) + c.hopFromLead);
         Ship* member = aiShip("hornet", std::string("Member ") + c.label, "pirates", Ogre::Vector3(x, 0, 0));
         ScriptedDrive& controls = drive(member);
@@ -346,7 +348,7 @@ TEST_F(FormationTest, AFarMemberHopsTowardItsLeadOnlyWhenTheDriveMakesItSooner)
 TEST_F(FormationTest, AHopObjectRemovedMidHopEndsTheHopButNotTheFormationOrder)
 {
     Ship* lead = aiShip("hornet", "Lead", "pirates", Ogre::Vector3(0, 0, -100000));
-    lead->createFormation(FormationType::Line);
+    lead->formations().createFormation(FormationType::Line);
     Asteroid* stone = hop(Ogre::Vector3(0, 0, -92000));
     Ship* member = aiShip("hornet", "Member", "pirates");
     drive(member);
@@ -356,7 +358,7 @@ TEST_F(FormationTest, AHopObjectRemovedMidHopEndsTheHopButNotTheFormationOrder)
     world->removeObject(stone, true, true);
     EXPECT_EQ(node->getHopNode(), nullptr);
     EXPECT_EQ(member->getAIManager()->getActiveNode(), node);
-    EXPECT_TRUE(lead->getFormation()->contains(member));
+    EXPECT_TRUE(lead->formations().getFormation()->contains(member));
 }
 
 // Settled members hop with their formation; one still flying to its slot does not.
@@ -366,7 +368,7 @@ TEST_F(FormationTest, AFormationHopTakesOnlyItsSettledMembers)
     ASSERT_TRUE(near && far);
     ASSERT_TRUE(near->isSettled());
     ASSERT_FALSE(far->isSettled());
-    lead->getFormation()->gravityDriveTo(stone);
+    lead->formations().getFormation()->gravityDriveTo(stone);
     ASSERT_NE(near->getHopNode(), nullptr);
     EXPECT_EQ(near->getHopNode()->getTargetObject(), stone);
     EXPECT_EQ(far->getHopNode(), nullptr);
@@ -394,17 +396,17 @@ TEST_F(FormationTest, AShipHopsWithItsFormationOnlyWhileItsAIRunsAndItIsSettled)
     ASSERT_TRUE(near && far);
     ASSERT_TRUE(near->isSettled());
 
-    EXPECT_FALSE(straggler->formationGravityDriveTo(stone));
+    EXPECT_FALSE(straggler->formations().formationGravityDriveTo(stone));
     EXPECT_EQ(far->getHopNode(), nullptr);
 
     settled->setAIActive(false);
     ASSERT_EQ(settled->getAIManager()->getActiveNode(), near);
-    EXPECT_FALSE(settled->formationGravityDriveTo(stone));
+    EXPECT_FALSE(settled->formations().formationGravityDriveTo(stone));
     EXPECT_EQ(near->getHopNode(), nullptr);
 
     settled->setAIActive(true);
     ASSERT_EQ(settled->getAIManager()->getActiveNode(), near);
-    EXPECT_TRUE(settled->formationGravityDriveTo(stone));
+    EXPECT_TRUE(settled->formations().formationGravityDriveTo(stone));
     ASSERT_NE(near->getHopNode(), nullptr);
     EXPECT_EQ(near->getHopNode()->getTargetObject(), stone);
 }
@@ -434,7 +436,7 @@ TEST_F(FormationTest, TheTacticalListFollowsEachFormationsLeadButNotTheListsShut
         tactical.calls.clear();
     }
     EXPECT_TRUE(tactical.calls.empty()) << "no tactical calls while the list is destroyed";
-    EXPECT_EQ(other->getFormation(), nullptr);
+    EXPECT_EQ(other->formations().getFormation(), nullptr);
 }
 
 // A ship holds one member record at a time and refers to it for as long as the record holds the ship: through
@@ -444,13 +446,13 @@ TEST_F(FormationTest, AShipsMemberLinkFollowsItsRecord)
     auto linksHold = [](const Formation& formation) {
         for (const auto* records : {&formation.getMembers(), &formation.getSecondMembers()})
             for (const auto& record : *records)
-                if (record->getShip()->getFormationMember() != record.get())
+                if (record->getShip()->formations().getFormationMember() != record.get())
                     return false;
         return true;
     };
     Ship* lead = aiShip("hornet", "Lead", "pirates");
-    lead->createFormation(FormationType::Line);
-    Formation* formation = lead->getFormation();
+    lead->formations().createFormation(FormationType::Line);
+    Formation* formation = lead->formations().getFormation();
     const float s = formation->getSpacing();
     // The second to join stands in the first slot (+x) and the first in the second (-x): reassigning swaps them.
     Ship* left = aiShip("hornet", "Left", "pirates", Ogre::Vector3(-3 * s, 0, 0));
@@ -459,28 +461,28 @@ TEST_F(FormationTest, AShipsMemberLinkFollowsItsRecord)
     formation->addShip(right);
     ASSERT_EQ(formation->getMembers()[0]->getShip(), right) << "reassigned to the nearest slots";
     EXPECT_TRUE(linksHold(*formation));
-    EXPECT_EQ(right->getFormationLeader(), lead);
-    EXPECT_EQ(lead->getFormationLeader(), nullptr) << "leading is not membership";
+    EXPECT_EQ(right->formations().getFormationLeader(), lead);
+    EXPECT_EQ(lead->formations().getFormationLeader(), nullptr) << "leading is not membership";
 
     // Joining another formation leaves the first, whose rank closes up.
     Ship* other = aiShip("hornet", "Other lead", "pirates", Ogre::Vector3(9000, 0, 0));
-    other->createFormation(FormationType::Line);
-    other->getFormation()->addShip(right);
-    EXPECT_EQ(right->getFormationLeader(), other);
+    other->formations().createFormation(FormationType::Line);
+    other->formations().getFormation()->addShip(right);
+    EXPECT_EQ(right->formations().getFormationLeader(), other);
     EXPECT_FALSE(formation->contains(right));
     ASSERT_EQ(formation->getMembers().size(), 1u);
     EXPECT_TRUE(linksHold(*formation));
-    EXPECT_TRUE(linksHold(*other->getFormation()));
+    EXPECT_TRUE(linksHold(*other->formations().getFormation()));
 
-    left->leaveFormation();
-    EXPECT_EQ(left->getFormationMember(), nullptr);
+    left->formations().leaveFormation();
+    EXPECT_EQ(left->formations().getFormationMember(), nullptr);
     EXPECT_TRUE(formation->getMembers().empty());
 
     // A disbanded formation is deleted at the next update; its members hold no record afterwards.
     world->getFormations()->disbandFaction(other->getFaction());
     world->update(frameTime);
-    EXPECT_EQ(right->getFormationMember(), nullptr);
-    EXPECT_EQ(right->getFormationLeader(), nullptr);
+    EXPECT_EQ(right->formations().getFormationMember(), nullptr);
+    EXPECT_EQ(right->formations().getFormationLeader(), nullptr);
 }
 
 } // namespace
@@ -497,8 +499,8 @@ TEST_F(FormationTest, TypeNamesAndLeadersOfNestedFormations)
         ++index;
         Ship* lead = aiShip("hornet", "Named " + std::to_string(index), "pirates",
                             Ogre::Vector3(5000.0f * static_cast<float>(index), 0, 0));
-        lead->createFormation(formationTypeOf(c.type));
-        EXPECT_EQ(lead->getFormation()->getTypeName(), c.name) << c.type;
+        lead->formations().createFormation(formationTypeOf(c.type));
+        EXPECT_EQ(lead->formations().getFormation()->getTypeName(), c.name) << c.type;
     }
 
     // Top leads Middle, which leads Bottom.
@@ -525,29 +527,31 @@ TEST_F(FormationTest, TurretCommandsReachEveryMembersTurrets)
         std::function<bool(const Ship&, const Turret&)> took;
     } cases[] = {
         {"hold fire", [](Formation& f) { f.setTurretsFreeFire(true); },
-         [](const Ship& ship, const Turret&) { return ship.isWeaponsHold(); }},
+         [](const Ship& ship, const Turret&) { return ship.weapons().isWeaponsHold(); }},
         {"group fire", [](Formation& f) { f.setTurretsGroup(true); },
          [](const Ship&, const Turret& turret) { return turret.isFireRequested(); }},
         {"manual aim", [](Formation& f) { f.setTurretsManualAim(true); },
-         [](const Ship& ship, const Turret& turret) { return ship.isTurretsManualAim() && turret.isManualControl(); }},
+         [](const Ship& ship, const Turret& turret) {
+             return ship.weapons().isTurretsManualAim() && turret.isManualControl();
+         }},
     };
     int index = 0;
     for (const auto& c : cases) {
         const Ogre::Vector3 place(20000.0f * static_cast<float>(++index), 0, 0);
         Ship* lead = aiShip("monarch01", std::string("Lead ") + c.command, "pirates", place);
-        lead->createFormation(FormationType::Line);
-        Formation* formation = lead->getFormation();
+        lead->formations().createFormation(FormationType::Line);
+        Formation* formation = lead->formations().getFormation();
         for (int i = 0; i < 2; ++i)
             formation->addShip(aiShip("monarch01", c.command + std::to_string(i), "pirates",
                                       place + Ogre::Vector3(0, 0, 3000.0f * static_cast<float>(i + 1))));
         c.give(*formation);
         for (Ship* member : formation->getMemberShips()) {
-            ASSERT_FALSE(member->getTurrets().empty());
-            for (const Turret* turret : member->getTurrets())
+            ASSERT_FALSE(member->weapons().getTurrets().empty());
+            for (const Turret* turret : member->weapons().getTurrets())
                 EXPECT_TRUE(c.took(*member, *turret)) << c.command << ": " << member->getName();
         }
-        ASSERT_FALSE(lead->getTurrets().empty());
-        EXPECT_FALSE(c.took(*lead, *lead->getTurrets().front())) << c.command << ": the lead";
+        ASSERT_FALSE(lead->weapons().getTurrets().empty());
+        EXPECT_FALSE(c.took(*lead, *lead->weapons().getTurrets().front())) << c.command << ": the lead";
     }
 }
 
@@ -557,14 +561,14 @@ TEST_F(FormationTest, HoldingFireReachesNestedFormationsAndFreeingItDoesToo)
     Ship* top = aiShip("hornet", "Top", "pirates");
     Ship* middle = aiShip("hornet", "Middle", "pirates", Ogre::Vector3(0, 0, 200));
     Ship* bottom = aiShip("hornet", "Bottom", "pirates", Ogre::Vector3(0, 0, 400));
-    top->addToFormation(middle);
-    middle->addToFormation(bottom);
-    top->setTurretsFreeFire(true);
-    EXPECT_TRUE(middle->isWeaponsHold());
-    EXPECT_TRUE(bottom->isWeaponsHold());
-    top->setTurretsFreeFire(false);
-    EXPECT_FALSE(middle->isWeaponsHold());
-    EXPECT_FALSE(bottom->isWeaponsHold());
+    top->formations().addToFormation(middle);
+    middle->formations().addToFormation(bottom);
+    top->weapons().setTurretsFreeFire(true);
+    EXPECT_TRUE(middle->weapons().isWeaponsHold());
+    EXPECT_TRUE(bottom->weapons().isWeaponsHold());
+    top->weapons().setTurretsFreeFire(false);
+    EXPECT_FALSE(middle->weapons().isWeaponsHold());
+    EXPECT_FALSE(bottom->weapons().isWeaponsHold());
 }
 
 TEST_F(FormationTest, AMembersSlotCarriesItsSizeAdjustmentAndACustomSlotMovesOnlyInACustomFormation)
@@ -575,20 +579,22 @@ TEST_F(FormationTest, AMembersSlotCarriesItsSizeAdjustmentAndACustomSlotMovesOnl
     member->setSlot(Ogre::Vector3(-50, 0, 0));
     EXPECT_EQ(member->getSlot(), Ogre::Vector3(-50, 0, 0));
     EXPECT_FLOAT_EQ(member->getSizeAdjust().x, -halfWidths) << "a slot on the left is pushed further left";
-    member->getShip()->setCustomFormationPosition(Ogre::Vector3(500, 0, 0));
+    member->getShip()->formations().setCustomFormationPosition(Ogre::Vector3(500, 0, 0));
     EXPECT_EQ(member->getSlot(), Ogre::Vector3(-50, 0, 0)) << "a line keeps its slots";
 
     // A custom formation whose lead at (1000, 0, 0) faces +X: a point 100 ahead of it and 20 up.
     Ship* customLead = aiShip("hornet", "Custom lead", "pirates", Ogre::Vector3(1000, 0, 0));
     customLead->setOrientation(Ogre::Quaternion(Ogre::Degree(-90), Ogre::Vector3::UNIT_Y));
     Ship* follower = aiShip("hornet", "Follower", "pirates", Ogre::Vector3(1000, 0, 300));
-    customLead->createFormation(FormationType::Custom);
-    customLead->getFormation()->addShip(follower);
-    follower->setCustomFormationPosition(Ogre::Vector3(1100, 20, 0));
-    EXPECT_TRUE(follower->getFormationMember()->getSlot().positionEquals(Ogre::Vector3(0, 20, -100), 0.001f))
-        << follower->getFormationMember()->getSlot();
-    EXPECT_EQ(follower->getFormationMember()->getSizeAdjust(), Ogre::Vector3::ZERO);
-    EXPECT_TRUE(follower->getFormationSlotWorldPosition().positionEquals(Ogre::Vector3(1100, 20, 0), 0.001f));
+    customLead->formations().createFormation(FormationType::Custom);
+    customLead->formations().getFormation()->addShip(follower);
+    follower->formations().setCustomFormationPosition(Ogre::Vector3(1100, 20, 0));
+    EXPECT_TRUE(
+        follower->formations().getFormationMember()->getSlot().positionEquals(Ogre::Vector3(0, 20, -100), 0.001f))
+        << follower->formations().getFormationMember()->getSlot();
+    EXPECT_EQ(follower->formations().getFormationMember()->getSizeAdjust(), Ogre::Vector3::ZERO);
+    EXPECT_TRUE(
+        follower->formations().getFormationSlotWorldPosition().positionEquals(Ogre::Vector3(1100, 20, 0), 0.001f));
 }
 
 TEST_F(FormationTest, AMemberLeavesRejoinsAndTakesTheLead)
@@ -606,7 +612,7 @@ TEST_F(FormationTest, AMemberLeavesRejoinsAndTakesTheLead)
     Ship* leaver = membersMade[0];
     formation->getMembers()[0]->leave();
     EXPECT_FALSE(formation->contains(leaver));
-    EXPECT_EQ(leaver->getFormationMember(), nullptr);
+    EXPECT_EQ(leaver->formations().getFormationMember(), nullptr);
     world->update(frameTime);
     EXPECT_EQ(leaver->getAIManager()->findNodeOfType(AINodeType::FormationFollow), nullptr);
     ASSERT_EQ(formation->getMembers().size(), 2u);
@@ -617,17 +623,17 @@ TEST_F(FormationTest, AMemberLeavesRejoinsAndTakesTheLead)
     waiting->orderWait(60, false, false);
     world->update(frameTime);
     ASSERT_EQ(waiting->getAIManager()->getActiveNodeType(), AINodeType::Wait);
-    waiting->getFormationMember()->rejoin();
+    waiting->formations().getFormationMember()->rejoin();
     world->update(frameTime);
     EXPECT_EQ(waiting->getAIManager()->getActiveNodeType(), AINodeType::FormationFollow);
 
     // The last member takes the lead and the old lead's order; the old lead forms up on it.
     Ship* heir = membersMade[2];
-    heir->getFormationMember()->makeLead();
+    heir->formations().getFormationMember()->makeLead();
     EXPECT_EQ(formation->getLeadShip(), heir);
-    EXPECT_EQ(heir->getFormation(), formation);
-    EXPECT_EQ(heir->getFormationMember(), nullptr);
-    EXPECT_EQ(lead->getFormation(), nullptr);
+    EXPECT_EQ(heir->formations().getFormation(), formation);
+    EXPECT_EQ(heir->formations().getFormationMember(), nullptr);
+    EXPECT_EQ(lead->formations().getFormation(), nullptr);
     world->update(frameTime);
     EXPECT_EQ(heir->getAIManager()->getActiveNodeType(), AINodeType::GoToPositions);
     EXPECT_EQ(lead->getAIManager()->getActiveNodeType(), AINodeType::FormationFollow);

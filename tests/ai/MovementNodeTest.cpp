@@ -17,6 +17,7 @@
 #include "ai/TurnNodeFactory.h"
 #include "ai/WaitNode.h"
 
+#include "ships/ShipWeapons.h"
 #include "support/XmlRecord.h"
 
 #include <OgreMath.h>
@@ -195,7 +196,7 @@ TEST_F(MovementNodeTest, ApproachSpeedFollowsTheDistanceAndTheTargetsSpeed)
     auto owned = std::make_unique<SpeedOrderMotion>(chaser);
     SpeedOrderMotion& motion = *owned;
     chaser->getAIManager()->setMotion(std::move(owned));
-    const float engage = chaser->getEngageRange();
+    const float engage = chaser->weapons().getEngageRange();
     ASSERT_GT(engage, 0);
     const struct
     {

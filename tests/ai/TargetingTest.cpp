@@ -6,6 +6,7 @@
 #include "ai/AttackPatternNode.h"
 #include "ai/CombatShipAIManager.h"
 #include "data/AIPosture.h"
+#include "ships/ShipWeapons.h"
 
 #include <algorithm>
 #include <set>
@@ -109,7 +110,7 @@ TEST_F(TargetingTest, ASmallCapitalShipIgnoredByItsTargetAlwaysStopsAndGoes)
 TEST_F(TargetingTest, AFighterBehindItsTargetMostlyTails)
 {
     Ship* ship = aiShip("hornet", "Fighter", "pirates");
-    Ship* target = aiShip("hornet", "Target", "player", Ogre::Vector3(0, 0, -0.5f * ship->getWeaponRange()));
+    Ship* target = aiShip("hornet", "Target", "player", Ogre::Vector3(0, 0, -0.5f * ship->weapons().getWeaponRange()));
     AttackNode node(world.get(), ship, target, AttackNodeKind::Fighter);
     int tails = 0;
     const int draws = 2000;
@@ -389,7 +390,7 @@ TEST_F(TargetingTest, ThePlayersShipKeepsItsAIOffAndItsGunsHitThePirateAhead)
     };
     bool hit = false;
     for (int i = 0; i < 120 && !hit; ++i) {
-        player->firePrimaryWeapons(true);
+        player->weapons().firePrimaryWeapons(true);
         world->update(frameTime);
         hit = removed() || pirate->isDying() || pirate->getHealth() < before;
     }

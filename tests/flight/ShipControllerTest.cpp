@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "flight/ControllerFixture.h"
+#include "ships/ShipWeapons.h"
 
 namespace {
 
@@ -190,18 +191,18 @@ TEST_F(Controller, NextAndPreviousTargetWalkTheWorldsListsWithoutTheOwnShip)
 TEST_F(Controller, FireCommandsPullTheTriggersOnlyWhileThePilotFlies)
 {
     controller->runHeldFlightCommands({ShipCommand::FirePrimary, ShipCommand::FireSecondary});
-    EXPECT_TRUE(player->getPrimaryTrigger());
-    EXPECT_TRUE(player->getSecondaryTrigger());
-    player->setPrimaryTrigger(false);
-    player->setSecondaryTrigger(false);
+    EXPECT_TRUE(player->weapons().getPrimaryTrigger());
+    EXPECT_TRUE(player->weapons().getSecondaryTrigger());
+    player->weapons().setPrimaryTrigger(false);
+    player->weapons().setSecondaryTrigger(false);
     // With the crew flying and no override, the pilot's triggers are refused.
     player->setAIActive(true);
     controller->runHeldFlightCommands({ShipCommand::FirePrimary, ShipCommand::FireSecondary});
-    EXPECT_FALSE(player->getPrimaryTrigger());
-    EXPECT_FALSE(player->getSecondaryTrigger());
+    EXPECT_FALSE(player->weapons().getPrimaryTrigger());
+    EXPECT_FALSE(player->weapons().getSecondaryTrigger());
     controller->setCrewControlOverride(true);
     controller->runHeldFlightCommands({ShipCommand::FirePrimary});
-    EXPECT_TRUE(player->getPrimaryTrigger());
+    EXPECT_TRUE(player->weapons().getPrimaryTrigger());
 }
 
 // The command view leaves the ship's guns to its primary check box, clear here: the pilot's
@@ -210,10 +211,10 @@ TEST_F(Controller, HeldFireWaitsForAFlightViewAfterTheCommandView)
 {
     press(OIS::KC_F5);
     controller->runHeldFlightCommands({ShipCommand::FirePrimary});
-    EXPECT_FALSE(player->getPrimaryTrigger());
+    EXPECT_FALSE(player->weapons().getPrimaryTrigger());
     press(OIS::KC_F3);
     controller->runHeldFlightCommands({ShipCommand::FirePrimary});
-    EXPECT_TRUE(player->getPrimaryTrigger());
+    EXPECT_TRUE(player->weapons().getPrimaryTrigger());
 }
 
 // A mover's turn axes: positive about X raises the nose, about Y turns it left, about Z rolls it left.

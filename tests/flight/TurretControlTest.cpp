@@ -23,6 +23,8 @@
 #include "frontend/ShipModeCommands.h"
 #include "game/GameFixture.h"
 #include "ships/Ship.h"
+#include "ships/ShipFormations.h"
+#include "ships/ShipWeapons.h"
 #include "support/CombatLinks.h"
 #include "support/GuiTestSystem.h"
 #include "support/ScopedBaseFolder.h"
@@ -66,7 +68,7 @@ protected:
         game.ensureShipController(true);
         controller = game.getShipController();
         controller->enterShipMode(false, nullptr, false);
-        const std::vector<Turret*> turrets = ship->getTurrets();
+        const std::vector<Turret*> turrets = ship->weapons().getTurrets();
         beam = turrets.at(0);
         missile = turrets.at(1);
         pulse = turrets.at(2);
@@ -89,11 +91,12 @@ protected:
 
 TEST_F(TurretControl, TheShippedFrigateHasItsTurretsInTheirGroups)
 {
-    ASSERT_EQ(ship->getTurrets().size(), 3u);
+    ASSERT_EQ(ship->weapons().getTurrets().size(), 3u);
     EXPECT_EQ(beam->getTargetingRole(), Turret::ParentsTargetRole);
     EXPECT_EQ(missile->getTargetingRole(), Turret::DefenseRole);
     EXPECT_EQ(pulse->getTargetingRole(), Turret::PointDefenseRole);
-    EXPECT_EQ(ShipController::dropPrimaryTurrets(ship->getTurrets()), (std::vector<Turret*>{beam, missile, pulse}))
+    EXPECT_EQ(ShipController::dropPrimaryTurrets(ship->weapons().getTurrets()),
+              (std::vector<Turret*>{beam, missile, pulse}))
         << "the beam takes the ship's target but fires on its own, so the player may command it";
 }
 
@@ -375,19 +378,19 @@ TEST_F(TurretControl, CommandViewFireUsesTheShipsGunsOnlyWithThePrimaryBoxTicked
 {
     controller->setCameraCommand();
     controller->runHeldFlightCommands({ShipCommand::FirePrimary});
-    EXPECT_FALSE(ship->getPrimaryTrigger());
+    EXPECT_FALSE(ship->weapons().getPrimaryTrigger());
     controller->update(1.0f / 60.0f);
     shell.ticked.insert("HUD/CommandWeapons/chkPrimary");
     controller->runHeldFlightCommands({ShipCommand::FirePrimary});
-    EXPECT_TRUE(ship->getPrimaryTrigger());
+    EXPECT_TRUE(ship->weapons().getPrimaryTrigger());
 }
 
 // SPROG mode reaches the formation the ship leads: the toggle sets its option, held fire in the command view
 // raises its flag, and leaving the view switches the option off again.
 TEST_F(TurretControl, SprogModeReachesTheFormationAndEndsWithTheCommandView)
 {
-    ship->createFormation(FormationType::File);
-    const Formation* formation = ship->getFormation();
+    ship->formations().createFormation(FormationType::File);
+    const Formation* formation = ship->formations().getFormation();
     ASSERT_NE(formation, nullptr);
     controller->setCameraCommand();
     controller->executeCommand(static_cast<int>(ShipCommand::ToggleSprogMode));
@@ -537,7 +540,7 @@ TEST_F(TurretControl, TheCockpitShowsTheTurretsItsRecordsName)
     definition->turretMounts.at(0).bShowInCockpit = true;
     definition->turretMounts.at(1).bShowInCockpit = true;
     ship->setTurretsVisible(false);
-    for (Turret* turret : ship->getTurrets())
+    for (Turret* turret : ship->weapons().getTurrets())
         turret->setEffectsHidden(true);
     controller->updateCockpitWeapons();
     definition->turretMounts.at(0).bShowInCockpit = false;

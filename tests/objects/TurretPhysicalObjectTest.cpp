@@ -3,6 +3,7 @@
 
 #include "objects/TurretPhysicalObject.h"
 #include "ObjectsTestWorld.h"
+#include "ships/ShipWeapons.h"
 #include "weapons/Turret.h"
 
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
@@ -17,7 +18,7 @@ protected:
 
     Turret* bodied() const
     {
-        for (Turret* turret : ship->getTurrets())
+        for (Turret* turret : ship->weapons().getTurrets())
             if (turret->getBody())
                 return turret;
         return nullptr;
@@ -34,8 +35,8 @@ TEST_F(TurretPhysicalObjectTest, OnlyATurretThatAsksForABodyGetsOneHeldLightlyTo
     EXPECT_EQ(body->getObjectType(), ObjectType::TurretPhysical);
     EXPECT_EQ(body->getEntity(), bodied()->getEntity()) << "the body borrows the turret's model";
     Ship* carrier = addShip("ark01", "ark", "player", Ogre::Vector3(0, 0, 400));
-    ASSERT_FALSE(carrier->getTurrets().empty());
-    EXPECT_EQ(carrier->getTurrets().front()->getBody(), nullptr) << "a pulse turret asks for no body";
+    ASSERT_FALSE(carrier->weapons().getTurrets().empty());
+    EXPECT_EQ(carrier->weapons().getTurrets().front()->getBody(), nullptr) << "a pulse turret asks for no body";
 
     ship->update(0.016f);
     EXPECT_TRUE(body->isHeldToOwner()) << "held once the ship has its body";

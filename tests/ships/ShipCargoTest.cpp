@@ -13,6 +13,7 @@
 #include "objects/OreDock.h"
 #include "objects/PodDock.h"
 #include "ships/ShipDocks.h"
+#include "ships/ShipFormations.h"
 #include "support/CombatWorld.h"
 #include "support/ScopedDefinition.h"
 
@@ -193,7 +194,7 @@ TEST_F(ShipCargoTest, DefaultFormationTypeAndStationMarkComeFromDefinitionAndSta
     ScopedDefinition<Ship_LibraryObject> definition(shipDefinition("hauler01"));
     definition->defaultFormationType = FormationType::LeftLine;
     Ship* leader = addShip("hauler01", "leader", "neutral");
-    EXPECT_EQ(leader->getDefaultFormationType(), FormationType::LeftLine);
+    EXPECT_EQ(leader->formations().getDefaultFormationType(), FormationType::LeftLine);
 
     EXPECT_FALSE(leader->isTakenInByStation());
     leader->setTakenInByStation();

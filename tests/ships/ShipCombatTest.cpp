@@ -3,6 +3,7 @@
 // through to the end.
 
 #include "framework/Random.h"
+#include "ships/ShipWeapons.h"
 #include "support/CombatWorld.h"
 #include "weapons/Hardpoint.h"
 #include "weapons/Missile.h"
@@ -67,13 +68,13 @@ protected:
 TEST_F(ShipCombatTest, AFireRequestLastsOneFrame)
 {
     Ship* ship = addShip("hornet", "Gunner", "player");
-    Hardpoint* gun = ship->getPrimaryHardpoints().front();
-    ship->firePrimaryWeapons(true);
-    EXPECT_TRUE(ship->getPrimaryTrigger());
+    Hardpoint* gun = ship->weapons().getPrimaryHardpoints().front();
+    ship->weapons().firePrimaryWeapons(true);
+    EXPECT_TRUE(ship->weapons().getPrimaryTrigger());
     EXPECT_TRUE(gun->getTrigger());
     frame(*world);
     EXPECT_TRUE(gun->hasFiredThisFrame());
-    EXPECT_FALSE(ship->getPrimaryTrigger());
+    EXPECT_FALSE(ship->weapons().getPrimaryTrigger());
     for (int i = 0; i < 60; ++i) {
         frame(*world);
         ASSERT_FALSE(gun->hasFiredThisFrame()) << "no new request, no new shot";
@@ -83,23 +84,23 @@ TEST_F(ShipCombatTest, AFireRequestLastsOneFrame)
 TEST_F(ShipCombatTest, WeaponsHoldSilencesTheGunsOnlyUnderTheAI)
 {
     Ship* ship = addShip("hornet", "Holder", "pirates");
-    ship->setWeaponsHold(true);
+    ship->weapons().setWeaponsHold(true);
     ship->setAIActive(true);
-    ship->firePrimaryWeapons(true);
+    ship->weapons().firePrimaryWeapons(true);
     frame(*world);
-    EXPECT_FALSE(ship->getPrimaryHardpoints().front()->hasFiredThisFrame());
+    EXPECT_FALSE(ship->weapons().getPrimaryHardpoints().front()->hasFiredThisFrame());
     ship->setAIActive(false);
-    ship->firePrimaryWeapons(true);
+    ship->weapons().firePrimaryWeapons(true);
     frame(*world);
-    EXPECT_TRUE(ship->getPrimaryHardpoints().front()->hasFiredThisFrame());
+    EXPECT_TRUE(ship->weapons().getPrimaryHardpoints().front()->hasFiredThisFrame());
 }
 
 TEST_F(ShipCombatTest, SecondaryTriggerFiresOnlyTheSecondaryGroup)
 {
     Ship* ship = addShip("hornet", "Gunner", "player");
-    ship->fireSecondaryWeapons(true);
+    ship->weapons().fireSecondaryWeapons(true);
     frame(*world);
-    EXPECT_FALSE(ship->getPrimaryHardpoints().front()->hasFiredThisFrame());
+    EXPECT_FALSE(ship->weapons().getPrimaryHardpoints().front()->hasFiredThisFrame());
 }
 
 TEST_F(ShipCombatTest, TheRaidersFireIonBoltsAndStormPodsWithTheirPrimaryWeapons)
@@ -123,7 +124,7 @@ TEST_F(ShipCombatTest, TheRaidersFireIonBoltsAndStormPodsWithTheirPrimaryWeapons
         for (int i = 0; i < 10; ++i) {
             raider->computeTargetDistance();
             raider->updateAimPoint();
-            raider->firePrimaryWeapons(true);
+            raider->weapons().firePrimaryWeapons(true);
             frame(*world);
         }
         int launched = 0;
@@ -146,7 +147,7 @@ TEST_F(ShipCombatTest, PointDefenseTurretFindsAHostileShipAndTurnsToIt)
     Ship* carrier = addShip("ark01", "Carrier", "player");
     Ship* raider = addShip("hornet", "Raider", "pirates", Ogre::Vector3(300, 0, 0));
     addShip("hornet", "Friend", "player", Ogre::Vector3(-100, 0, 0));
-    Turret* turret = carrier->getAutoTurrets().front();
+    Turret* turret = carrier->weapons().getAutoTurrets().front();
     ASSERT_EQ(turret->getRole(), Turret::PointDefenseRole);
     for (int i = 0; i < 150; ++i)
         frame(*world);
@@ -160,7 +161,7 @@ TEST_F(ShipCombatTest, TurretTurnsNoFasterThanItsTurnSpeedAndStopsAtItsYawLimit)
 {
     Ship* carrier = addShip("ark01", "Carrier", "player");
     addShip("hornet", "Raider", "pirates", Ogre::Vector3(0, 0, 300)); // straight behind
-    Turret* turret = carrier->getAutoTurrets().front();
+    Turret* turret = carrier->weapons().getAutoTurrets().front();
     float previous = turret->getOwnYawDegrees();
     float largestStep = 0;
     for (int i = 0; i < 400; ++i) {
@@ -187,7 +188,7 @@ TEST_F(ShipCombatTest, TwoGunshipsDuelUntilOneIsDestroyedAndTheDamageIsTheSumOfT
         for (Ship* ship : world->getShips()) {
             ship->computeTargetDistance();
             ship->updateAimPoint();
-            ship->firePrimaryWeapons(true);
+            ship->weapons().firePrimaryWeapons(true);
         }
         frame(*world);
     }

@@ -16,6 +16,7 @@
 #include "framework/SceneHelpers.h"
 #include "framework/XmlDocument.h"
 #include "platform/ParticleSystem.h"
+#include "ships/ShipWeapons.h"
 #include "support/CombatWorld.h"
 #include "weapons/Hardpoint.h"
 #include "weapons/Turret.h"
@@ -118,8 +119,9 @@ TEST_F(ShipConstructionTest, EveryShippedShipBuildsWithItsManagerAndSizeClass)
         EXPECT_EQ(ship->getSizeClass(), c.sizeClass) << c.id;
         EXPECT_EQ(ship->getPilotRankTitle(), crewRankTitle(c.sizeClass)) << c.id;
         EXPECT_EQ(ship->getCurrentOrderType(), 39) << c.id;
-        EXPECT_EQ(ship->getTurrets().size(), ship->getTurretRecords().size()) << c.id << ": a turret of every kind";
-        for (Turret* turret : ship->getTurrets())
+        EXPECT_EQ(ship->weapons().getTurrets().size(), ship->weapons().getTurretRecords().size())
+            << c.id << ": a turret of every kind";
+        for (Turret* turret : ship->weapons().getTurrets())
             EXPECT_EQ(turret->getName().rfind(std::string(c.id) + " t ", 0), 0u) << turret->getName();
     }
 }
@@ -141,8 +143,9 @@ TEST_F(ShipConstructionTest, HardpointsAreNamedByKindGroupAndCount)
                        weapon("projectile", "pulseGun01", "auto") + weapon("projectile", "pulseGun01", "secondary") +
                        weapon("projectile", "pulseGun01", "active_upgrade_fire") +
                        weapon("hangar", "fighterBay01", "primary") + weapon("projectile", "noSuchGun", "primary"));
-    EXPECT_EQ(names(ship->getPrimaryHardpoints()), (std::vector<std::string>{"Heronpp0", "Heronpp1", "Heronpp2"}));
-    EXPECT_EQ(names(ship->getSecondaryHardpoints()), (std::vector<std::string>{"Heronps0", "Heronps1"}));
+    EXPECT_EQ(names(ship->weapons().getPrimaryHardpoints()),
+              (std::vector<std::string>{"Heronpp0", "Heronpp1", "Heronpp2"}));
+    EXPECT_EQ(names(ship->weapons().getSecondaryHardpoints()), (std::vector<std::string>{"Heronps0", "Heronps1"}));
 }
 
 TEST_F(ShipConstructionTest, TurretsAreNumberedOverAllGroups)
@@ -150,12 +153,14 @@ TEST_F(ShipConstructionTest, TurretsAreNumberedOverAllGroups)
     Ship* ship = heron(turret("pulseTurret01", "primary") + turret("pulseTurret01", "auto") +
                        turret("noSuchTurret", "auto") + turret("pulseTurret01", "primary") +
                        turret("pulseTurret01", "active_upgrade_fire") + turret("pulseTurret01", "secondary"));
-    EXPECT_EQ(turretNames(ship->getPrimaryTurrets()), (std::vector<std::string>{"Heron t p0 1", "Heron t p1 4"}));
-    EXPECT_EQ(turretNames(ship->getAutoTurrets()), (std::vector<std::string>{"Heron t a0 2", "Heron t a1 5"}));
-    EXPECT_EQ(turretNames(ship->getSecondaryTurrets()), (std::vector<std::string>{"Heron t s0 6"}));
-    EXPECT_TRUE(ship->getPrimaryTurrets().front()->isPrimary());
-    EXPECT_EQ(ship->getPrimaryTurrets().front()->getRole(), Turret::ParentsTargetRole);
-    EXPECT_EQ(ship->getAutoTurrets().front()->getRole(), Turret::PointDefenseRole);
+    EXPECT_EQ(turretNames(ship->weapons().getPrimaryTurrets()),
+              (std::vector<std::string>{"Heron t p0 1", "Heron t p1 4"}));
+    EXPECT_EQ(turretNames(ship->weapons().getAutoTurrets()),
+              (std::vector<std::string>{"Heron t a0 2", "Heron t a1 5"}));
+    EXPECT_EQ(turretNames(ship->weapons().getSecondaryTurrets()), (std::vector<std::string>{"Heron t s0 6"}));
+    EXPECT_TRUE(ship->weapons().getPrimaryTurrets().front()->isPrimary());
+    EXPECT_EQ(ship->weapons().getPrimaryTurrets().front()->getRole(), Turret::ParentsTargetRole);
+    EXPECT_EQ(ship->weapons().getAutoTurrets().front()->getRole(), Turret::PointDefenseRole);
 }
 
 TEST_F(ShipConstructionTest, PreloadingReadiesExplosionDebrisWeaponsThenEnginesInOrder)
@@ -188,23 +193,23 @@ TEST_F(ShipConstructionTest, RangesFollowTheFirstPrimaryWeaponThenTheTurrets)
     const float pulseRange = 700 * 1.3f;
     Ship* gunship =
         heron(weapon("projectile", "pulseGun01", "secondary") + weapon("projectile", "pulseGun01", "primary"));
-    EXPECT_FLOAT_EQ(gunship->getWeaponRange(), pulseRange);
-    EXPECT_FLOAT_EQ(gunship->getEngageRange(), pulseRange);
-    EXPECT_FLOAT_EQ(gunship->getAimTolerance(), 5);
+    EXPECT_FLOAT_EQ(gunship->weapons().getWeaponRange(), pulseRange);
+    EXPECT_FLOAT_EQ(gunship->weapons().getEngageRange(), pulseRange);
+    EXPECT_FLOAT_EQ(gunship->weapons().getAimTolerance(), 5);
 
     Ship* unarmed = heron("");
-    EXPECT_FLOAT_EQ(unarmed->getWeaponRange(), 0);
-    EXPECT_FLOAT_EQ(unarmed->getWeaponRangeOr400(), 400);
-    EXPECT_FLOAT_EQ(unarmed->getEngageRange(), 300);
-    EXPECT_FLOAT_EQ(unarmed->getAimTolerance(), 0);
-    EXPECT_FALSE(unarmed->isWithinAimTolerance(0, 0));
+    EXPECT_FLOAT_EQ(unarmed->weapons().getWeaponRange(), 0);
+    EXPECT_FLOAT_EQ(unarmed->weapons().getWeaponRangeOr400(), 400);
+    EXPECT_FLOAT_EQ(unarmed->weapons().getEngageRange(), 300);
+    EXPECT_FLOAT_EQ(unarmed->weapons().getAimTolerance(), 0);
+    EXPECT_FALSE(unarmed->weapons().isWithinAimTolerance(0, 0));
 
     // Auto turrets only: the weapon range comes from the offensive roles, the engage range from the defensive.
     Ship* defended = heron(turret("pulseTurret01", "auto", "point_defense"));
-    EXPECT_FLOAT_EQ(defended->getWeaponRange(), 0);
-    EXPECT_FLOAT_EQ(defended->getEngageRange(), pulseRange);
+    EXPECT_FLOAT_EQ(defended->weapons().getWeaponRange(), 0);
+    EXPECT_FLOAT_EQ(defended->weapons().getEngageRange(), pulseRange);
     Ship* escorted = heron(turret("pulseTurret01", "auto", "offense"));
-    EXPECT_FLOAT_EQ(escorted->getWeaponRange(), pulseRange);
+    EXPECT_FLOAT_EQ(escorted->weapons().getWeaponRange(), pulseRange);
 }
 
 TEST_F(ShipConstructionTest, AChangedMeshReplacesTheModelDressedLikeTheOldOne)

@@ -4,6 +4,7 @@
 #include "data/Hangar_LibraryObject.h"
 #include "objects/PhysicalAttachment.h"
 #include "ships/ShipHangars.h"
+#include "ships/ShipWeapons.h"
 #include "stations/Hangar.h"
 #include "support/CombatWorld.h"
 
@@ -42,9 +43,9 @@ TEST_F(ShipDockingTest, HangarsComeFromTheDefinitionInOrderAndArmTheCarrier)
     EXPECT_EQ(ark->getHangars().getExtras()[1]->getName(), "ship sec1");
 
     // A primary main hangar is the carrier's primary weapon, ranging 40 times its fighters' cruise speed.
-    EXPECT_TRUE(ark->hasPrimaryWeapons());
-    EXPECT_EQ(ark->getPrimaryWeaponType(), WeaponType::Hangar);
-    EXPECT_FLOAT_EQ(ark->getWeaponRange(), 40 * shipDefinition("fighterDrone01")->cruiseSpeed);
+    EXPECT_TRUE(ark->weapons().hasPrimaryWeapons());
+    EXPECT_EQ(ark->weapons().getPrimaryWeaponType(), WeaponType::Hangar);
+    EXPECT_FLOAT_EQ(ark->weapons().getWeaponRange(), 40 * shipDefinition("fighterDrone01")->cruiseSpeed);
 }
 
 TEST_F(ShipDockingTest, AShipMadeByTheWorldCarriesItsDefinitionsAttachments)

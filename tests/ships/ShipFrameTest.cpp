@@ -7,6 +7,7 @@
 #include "platform/ParticleSystem.h"
 #include "ships/ShipActiveUpgrade.h"
 #include "ships/ShipPropulsion.h"
+#include "ships/ShipWeapons.h"
 #include "support/CombatWorld.h"
 #include "weapons/Hardpoint.h"
 #include "weapons/WeaponSoundLink.h"
@@ -342,10 +343,10 @@ TEST_F(ShipFrameTest, OneUpdateRunsItsPiecesInTheirFixedOrder)
     std::vector<std::unique_ptr<ShipActiveUpgrade>> logged;
     logged.push_back(std::make_unique<LoggedUpgrade>(log, *ship, &upgrade));
     ship->storeActiveUpgrades(std::move(logged));
-    ship->getPrimaryHardpoints().front()->setPlayerControlled(true);
+    ship->weapons().getPrimaryHardpoints().front()->setPlayerControlled(true);
 
     ship->thrustForward(true);
-    ship->firePrimaryWeapons(true);
+    ship->weapons().firePrimaryWeapons(true);
     log.clear();
     ship->update(frameSeconds);
     EXPECT_EQ(log, (EventLog{"control", "play LoggedengineSound", "weapons", "hangars", "shields", "docks",

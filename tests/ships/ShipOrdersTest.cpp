@@ -11,6 +11,7 @@
 #include "objects/Dock.h"
 #include "ships/GravityDrive.h"
 #include "ships/ShipDocks.h"
+#include "ships/ShipWeapons.h"
 #include "support/CombatWorld.h"
 #include "support/ScopedDefinition.h"
 #include "weapons/Turret.h"
@@ -308,8 +309,8 @@ TEST_F(ShipOrdersTest, ChangingSidesDropsEveryOrderAndTurretTargetFirst)
     ship->orderHoldPosition(Ogre::Vector3(0, 0, -100), false);
     ship->orderPatrolPosition(Ogre::Vector3(500, 0, 0), 50, true);
     ship->getAIManager()->update(1.0f / 60);
-    ASSERT_FALSE(ship->getTurrets().empty());
-    for (Turret* turret : ship->getTurrets())
+    ASSERT_FALSE(ship->weapons().getTurrets().empty());
+    for (Turret* turret : ship->weapons().getTurrets())
         turret->setTarget(enemy, true);
     Faction* player = world->findFactionByName("player", false);
     ASSERT_NE(player, nullptr);
@@ -319,7 +320,7 @@ TEST_F(ShipOrdersTest, ChangingSidesDropsEveryOrderAndTurretTargetFirst)
     EXPECT_EQ(ship->getCurrentOrderType(), static_cast<int>(AINodeType::NoOrder));
     EXPECT_TRUE(ship->getAIManager()->getQueue().empty()) << "the queued patrol goes too";
     EXPECT_TRUE(ship->getGuardList().empty());
-    for (const Turret* turret : ship->getTurrets())
+    for (const Turret* turret : ship->weapons().getTurrets())
         EXPECT_EQ(turret->getTarget(), nullptr) << turret->getName();
 }
 

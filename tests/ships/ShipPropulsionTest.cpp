@@ -6,6 +6,7 @@
 #include "data/RibbonTrail_LibraryObject.h"
 #include "platform/ParticleSystem.h"
 #include "ships/Afterburner.h"
+#include "ships/ShipWeapons.h"
 #include "support/CombatWorld.h"
 #include "weapons/Hardpoint.h"
 #include "weapons/Turret.h"
@@ -155,7 +156,7 @@ TEST_F(ShipPropulsionTest, StoppingABurnTakesTheBoostLookButLeavesTheSystemRunni
 TEST_F(ShipPropulsionTest, EffectSwitchesActOnlyOnAChange)
 {
     Ship* heron = makeHeron();
-    Hardpoint* gun = heron->getPrimaryHardpoint();
+    Hardpoint* gun = heron->weapons().getPrimaryHardpoint();
     ASSERT_NE(gun, nullptr);
     heron->setWeaponEffectsVisible(false);
     EXPECT_TRUE(gun->areEffectsHidden());
@@ -170,7 +171,7 @@ TEST_F(ShipPropulsionTest, EffectSwitchesActOnlyOnAChange)
 TEST_F(ShipPropulsionTest, TheCockpitViewOfDefaultFlagsHidesModelEnginesTrailsAndTurrets)
 {
     Ship* heron = addShip("halberd01", "Halberd", "player");
-    ASSERT_FALSE(heron->getTurrets().empty());
+    ASSERT_FALSE(heron->weapons().getTurrets().empty());
     // The order the cockpit view calls them in, with the definition's default flags.
     const Ship_LibraryObject& flags = *heron->getShipDefinition();
     heron->setEntityVisible(!flags.bHideShipInCockpitAcutal);
@@ -182,7 +183,7 @@ TEST_F(ShipPropulsionTest, TheCockpitViewOfDefaultFlagsHidesModelEnginesTrailsAn
     EXPECT_FALSE(heron->areWeaponEffectsHidden());
     EXPECT_TRUE(heron->areEngineEffectsHidden());
     EXPECT_TRUE(heron->isPropulsionHidden());
-    for (Turret* turret : heron->getTurrets()) {
+    for (Turret* turret : heron->weapons().getTurrets()) {
         if (turret->getEntity()) {
             EXPECT_FALSE(turret->getEntity()->getVisible());
         }

@@ -7,6 +7,7 @@
 #include "framework/XmlDocument.h"
 #include "ships/Afterburner.h"
 #include "ships/GravityDrive.h"
+#include "ships/ShipWeapons.h"
 #include "support/CombatWorld.h"
 #include "weapons/Hardpoint.h"
 #include "weapons/MineWeapon.h"
@@ -94,39 +95,42 @@ TEST_F(ShipQueriesTest, TurretQueriesFollowTheModelsGroupsAndMounts)
     };
     for (const auto& c : cases) {
         Ship* ship = made(c.mounts, c.label);
-        EXPECT_EQ(ship->getArmedTurrets().size(), c.armed) << c.label;
-        EXPECT_EQ(ship->getParentsTargetTurrets().size(), c.followingParent) << c.label;
-        EXPECT_EQ(ship->hasTurretWithEntity(), c.withEntity) << c.label;
-        EXPECT_EQ(ship->hasOnlyTopOrBottomTurrets(), c.onlyTopOrBottom) << c.label;
-        EXPECT_EQ(ship->hasAutoTurrets(), c.autoTurrets) << c.label;
+        EXPECT_EQ(ship->weapons().getArmedTurrets().size(), c.armed) << c.label;
+        EXPECT_EQ(ship->weapons().getParentsTargetTurrets().size(), c.followingParent) << c.label;
+        EXPECT_EQ(ship->weapons().hasTurretWithEntity(), c.withEntity) << c.label;
+        EXPECT_EQ(ship->weapons().hasOnlyTopOrBottomTurrets(), c.onlyTopOrBottom) << c.label;
+        EXPECT_EQ(ship->weapons().hasAutoTurrets(), c.autoTurrets) << c.label;
     }
 }
 
 TEST_F(ShipQueriesTest, ATurretSwitchedToOffenseNoLongerFollowsTheParentsTarget)
 {
     Ship* ship = made(turret("pulseTurret01", "primary") + turret("pulseTurret01", "primary"));
-    ship->getPrimaryTurrets().front()->setRole(Turret::OffenseRole);
-    ASSERT_EQ(ship->getParentsTargetTurrets().size(), 1u);
-    EXPECT_EQ(ship->getParentsTargetTurrets().front(), ship->getPrimaryTurrets().back());
+    ship->weapons().getPrimaryTurrets().front()->setRole(Turret::OffenseRole);
+    ASSERT_EQ(ship->weapons().getParentsTargetTurrets().size(), 1u);
+    EXPECT_EQ(ship->weapons().getParentsTargetTurrets().front(), ship->weapons().getPrimaryTurrets().back());
     // A request for the defense role keeps the standing role.
-    ship->getPrimaryTurrets().back()->setRole(Turret::DefenseRole);
-    EXPECT_EQ(ship->getParentsTargetTurrets().size(), 1u);
+    ship->weapons().getPrimaryTurrets().back()->setRole(Turret::DefenseRole);
+    EXPECT_EQ(ship->weapons().getParentsTargetTurrets().size(), 1u);
 }
 
 TEST_F(ShipQueriesTest, TheHangarLaunchRangeIsTheOffensiveTurretRangeElseTheDefensiveOne)
 {
     const float pulseRange = 700 * 1.3f;
-    EXPECT_FLOAT_EQ(made(turret("pulseTurret01", "auto", "top", "offense"))->getHangarLaunchRange(), pulseRange);
-    EXPECT_FLOAT_EQ(made(turret("pulseTurret01", "auto", "top", "point_defense"))->getHangarLaunchRange(), pulseRange);
-    EXPECT_FLOAT_EQ(made(turret("pulseTurret01", "primary"))->getHangarLaunchRange(), 0) << "auto turrets only";
-    EXPECT_FLOAT_EQ(made("")->getHangarLaunchRange(), 0);
+    EXPECT_FLOAT_EQ(made(turret("pulseTurret01", "auto", "top", "offense"))->weapons().getHangarLaunchRange(),
+                    pulseRange);
+    EXPECT_FLOAT_EQ(made(turret("pulseTurret01", "auto", "top", "point_defense"))->weapons().getHangarLaunchRange(),
+                    pulseRange);
+    EXPECT_FLOAT_EQ(made(turret("pulseTurret01", "primary"))->weapons().getHangarLaunchRange(), 0)
+        << "auto turrets only";
+    EXPECT_FLOAT_EQ(made("")->weapons().getHangarLaunchRange(), 0);
 }
 
 TEST_F(ShipQueriesTest, ATractorBeamCountsInEitherGroup)
 {
-    EXPECT_TRUE(made(weapon("tractor_beam", "tractor01", "secondary"))->hasTractorBeam());
-    EXPECT_TRUE(made(weapon("tractor_beam", "tractor01", "primary"))->hasTractorBeam());
-    EXPECT_FALSE(made(weapon("projectile", "pulseGun01", "primary"))->hasTractorBeam());
+    EXPECT_TRUE(made(weapon("tractor_beam", "tractor01", "secondary"))->weapons().hasTractorBeam());
+    EXPECT_TRUE(made(weapon("tractor_beam", "tractor01", "primary"))->weapons().hasTractorBeam());
+    EXPECT_FALSE(made(weapon("projectile", "pulseGun01", "primary"))->weapons().hasTractorBeam());
 }
 
 class MineCounts
@@ -158,16 +162,16 @@ TEST_F(ShipQueriesTest, MunitionNewsReachThePrimaryMineLaunchersButNotTheSeconda
                       weapon("mine", "mineLayer01", "primary") + turret("missileTurret01", "auto") +
                       turret("missileTurret01", "primary") + turret("missileTurret01", "secondary"));
     MineCounts counts;
-    counts.count(ship->getPrimaryHardpoints().front());
-    counts.count(ship->getSecondaryHardpoints().front());
-    counts.count(ship->getPrimaryHardpoints().back());
+    counts.count(ship->weapons().getPrimaryHardpoints().front());
+    counts.count(ship->weapons().getSecondaryHardpoints().front());
+    counts.count(ship->weapons().getPrimaryHardpoints().back());
 
-    ship->onMunitionRemoved(hashString("mine01"));
+    ship->weapons().onMunitionRemoved(hashString("mine01"));
     EXPECT_EQ(counts.values(), (std::vector<int>{4, 5, 4}));
-    ship->onMunitionRemoved(hashString("swarmMine01"));
+    ship->weapons().onMunitionRemoved(hashString("swarmMine01"));
     EXPECT_EQ(counts.values(), (std::vector<int>{4, 5, 4})) << "another mine definition";
-    ship->onMunitionAdded(hashString("mine01"));
-    ship->onMunitionAdded(hashString("mine01"));
+    ship->weapons().onMunitionAdded(hashString("mine01"));
+    ship->weapons().onMunitionAdded(hashString("mine01"));
     EXPECT_EQ(counts.values(), (std::vector<int>{6, 5, 6}));
 }
 
@@ -175,8 +179,8 @@ TEST_F(ShipQueriesTest, AMineLeavingTheWorldIsCountedOffItsShipsLauncher)
 {
     Ship* ship = made(weapon("mine", "mineLayer01", "primary"));
     MineCounts counts;
-    counts.count(ship->getPrimaryHardpoints().front());
-    ship->firePrimaryWeapons(true);
+    counts.count(ship->weapons().getPrimaryHardpoints().front());
+    ship->weapons().firePrimaryWeapons(true);
     ship->update(0.1f);
     ASSERT_EQ(counts.values(), std::vector<int>{6});
     Mine* mine = nullptr;
@@ -342,7 +346,7 @@ TEST_F(ShipQueriesTest, AFollowerKeepsStationOnItsOwnSideAndBehind)
     // The leader turned half round: the follower's side is read in the leader's own axes.
     Ship* leader = made(weapon("projectile", "pulseGun01", "primary"), "Leader");
     leader->setOrientation(Ogre::Quaternion(Ogre::Degree(180), Ogre::Vector3::UNIT_Y));
-    const float range = leader->getWeaponRange();
+    const float range = leader->weapons().getWeaponRange();
     const struct
     {
         Ogre::Vector3 place;
@@ -386,7 +390,7 @@ TEST_F(ShipQueriesTest, ThePlayersAimLeadsTheTargetOnlyForAProjectileFirstPrimar
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         Ship* ship = made(c.mounts, "Aimer " + std::to_string(n++));
-        ASSERT_NE(ship->getPrimaryHardpoint(), nullptr);
+        ASSERT_NE(ship->weapons().getPrimaryHardpoint(), nullptr);
         target->setLinearVelocity(targetVelocity);
         ship->setTargetDirect(target);
         ship->computeTargetDistance();
@@ -395,7 +399,7 @@ TEST_F(ShipQueriesTest, ThePlayersAimLeadsTheTargetOnlyForAProjectileFirstPrimar
         // run a frame yet, so no frame time is added).
         Ogre::Vector3 expected = target->getPosition();
         if (c.leads)
-            expected += targetVelocity * (1000.0f / ship->getPrimaryHardpoint()->getMunitionSpeed());
+            expected += targetVelocity * (1000.0f / ship->weapons().getPrimaryHardpoint()->getMunitionSpeed());
         EXPECT_TRUE(ship->getWeaponAimPoint().positionEquals(expected, 1e-3f))
             << ship->getWeaponAimPoint() << " instead of " << expected;
     }

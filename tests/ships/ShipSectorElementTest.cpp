@@ -11,6 +11,7 @@
 #include "objects/CargoPod.h"
 #include "objects/PodDock.h"
 #include "ships/ShipDocks.h"
+#include "ships/ShipFormations.h"
 #include "support/CombatWorld.h"
 
 #include <sstream>
@@ -136,17 +137,17 @@ TEST_F(ShipSectorElementTest, LeadShipMakesOrRetypesTheFormation)
     constexpr FormationType wedge = FormationType::Wedge;
     Ship* lead = addShip("hornet", "lead", "player");
     load(lead, "<leadShip/>");
-    ASSERT_NE(lead->getFormation(), nullptr);
-    EXPECT_EQ(lead->getFormation()->getType(), line);
+    ASSERT_NE(lead->formations().getFormation(), nullptr);
+    EXPECT_EQ(lead->formations().getFormation()->getType(), line);
 
-    Formation* formation = lead->getFormation();
+    Formation* formation = lead->formations().getFormation();
     load(lead, R"(<leadShip><formationType v="wedge"/></leadShip>)");
-    EXPECT_EQ(lead->getFormation(), formation) << "a ship that leads already keeps its formation";
+    EXPECT_EQ(lead->formations().getFormation(), formation) << "a ship that leads already keeps its formation";
     EXPECT_EQ(formation->getType(), wedge);
 
     Ship* loner = addShip("hornet", "loner", "player");
     load(loner, R"(<formationType v="wedge"/>)");
-    EXPECT_EQ(loner->getFormation(), nullptr);
+    EXPECT_EQ(loner->formations().getFormation(), nullptr);
 }
 
 TEST_F(ShipSectorElementTest, TargetPriorityListReplacesTheDefinitionsAndMapsUnknownClassesToOne)

@@ -8,6 +8,7 @@
 #include "framework/Random.h"
 #include "framework/XmlDocument.h"
 #include "objects/ExplosionManager.h"
+#include "ships/ShipWeapons.h"
 #include "support/CombatWorld.h"
 #include "weapons/MineWeapon.h"
 
@@ -276,7 +277,7 @@ TEST_F(MineWeaponTest, AShipsMineLayersHearOfTheirMinesEndingAndComingBackFromAS
         record.hardpointID = hashString("mineLayer01");
         record.weaponPosition = {Ogre::Vector3::ZERO};
         record.weaponFire = fireGroup;
-        auto* layer = static_cast<MineWeapon*>(owner->createHardpoint(record, false));
+        auto* layer = static_cast<MineWeapon*>(owner->weapons().createHardpoint(record, false));
         layer->setMineCounter(counter);
         return layer;
     };

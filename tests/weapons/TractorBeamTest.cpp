@@ -9,6 +9,7 @@
 #include "objects/ShipDock.h"
 #include "ships/GravityDrive.h"
 #include "ships/ShipDocks.h"
+#include "ships/ShipWeapons.h"
 #include "support/CombatWorld.h"
 #include "weapons/ReleaseAttachedShipWeapon.h"
 #include "weapons/TractorBeamWeapon.h"
@@ -139,12 +140,12 @@ TEST_F(TractorBeamTest, AShipFastensItsSecondaryTractorBeamsOntoAShipAndLetsGoWh
     }();
     Ship* grabber = file(new Ship(world.get(), "Grabber", "Grabber", definition.get(), false,
                                   Ogre::Quaternion::IDENTITY, Ogre::Vector3(0, 0, 60), hashString("player")));
-    ASSERT_EQ(grabber->getPrimaryHardpoints().size(), 1u);
-    ASSERT_EQ(grabber->getSecondaryHardpoints().size(), 1u);
+    ASSERT_EQ(grabber->weapons().getPrimaryHardpoints().size(), 1u);
+    ASSERT_EQ(grabber->weapons().getSecondaryHardpoints().size(), 1u);
 
-    grabber->attachTractorTarget(fighter);
-    const auto* primary = static_cast<const TractorBeamWeapon*>(grabber->getPrimaryHardpoints().front());
-    const auto* secondary = static_cast<const TractorBeamWeapon*>(grabber->getSecondaryHardpoints().front());
+    grabber->weapons().attachTractorTarget(fighter);
+    const auto* primary = static_cast<const TractorBeamWeapon*>(grabber->weapons().getPrimaryHardpoints().front());
+    const auto* secondary = static_cast<const TractorBeamWeapon*>(grabber->weapons().getSecondaryHardpoints().front());
     EXPECT_TRUE(secondary->isAttached());
     EXPECT_EQ(secondary->getHeldObject(), fighter);
     EXPECT_FALSE(primary->isAttached()) << "only the secondary group fastens";

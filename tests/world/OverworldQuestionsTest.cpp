@@ -13,6 +13,7 @@
 #include "framework/Hash.h"
 #include "objects/Asteroid.h"
 #include "ships/Ship.h"
+#include "ships/ShipWeapons.h"
 #include "stations/AsteroidBase.h"
 #include "stations/Station.h"
 #include "world/HeadlessScene.h"
@@ -128,14 +129,14 @@ TEST_F(OverworldQuestionsTest, UpgradesAreFittedToTheCommandShipInOrder)
     Ship* other = heronShip("other");
     Ship* flown = heronShip("flown");
     flown->setPlayerControlled(true);
-    const size_t turretsBefore = flown->getTurrets().size();
+    const size_t turretsBefore = flown->weapons().getTurrets().size();
 
     auto fitted = makeRecord<ShipUpgrade_LibraryObject>(
         R"(<objectID attr1="refit"/><upgradeType attr1="primary"/><turret><turretID attr1="pea"/></turret>)"
         R"(<armorChange attr1="2"/><speedChangePercent attr1="1.5"/><shieldHealthChange attr1="40"/>)"
         R"(<maneuveringMultiplier attr1="2"/>)");
     world.getShipServices().applyShipModules({fitted.get()});
-    EXPECT_EQ(flown->getTurrets().size(), turretsBefore + 1) << "the upgrade's turret mount";
+    EXPECT_EQ(flown->weapons().getTurrets().size(), turretsBefore + 1) << "the upgrade's turret mount";
     EXPECT_FLOAT_EQ(flown->getArmour(), 3);
     EXPECT_FLOAT_EQ(flown->getMaxShield(), 90);
     EXPECT_FLOAT_EQ(flown->getMaxSpeed(), 150);

@@ -16,6 +16,8 @@
 #include "objects/Debris.h"
 #include "objects/Gate.h"
 #include "ships/Ship.h"
+#include "ships/ShipFormations.h"
+#include "ships/ShipWeapons.h"
 #include "stations/Station.h"
 #include "world/HeadlessScene.h"
 #include "world/WorldDoubles.h"
@@ -228,22 +230,22 @@ TEST_F(WorldRelaysTest, AMemberRejoinsItsLeadersFormationAndOthersAreLeftAlone)
     Ship* lead = ship("lead", player());
     Ship* member = ship("member", player(), {0, 0, 100});
     Ship* loner = ship("loner", player(), {0, 0, 200});
-    lead->addToFormation(member);
-    EXPECT_EQ(member->getFormationLeader(), lead);
-    EXPECT_EQ(lead->getFormationLeader(), nullptr) << "leading is not following";
-    EXPECT_EQ(loner->getFormationLeader(), nullptr);
+    lead->formations().addToFormation(member);
+    EXPECT_EQ(member->formations().getFormationLeader(), lead);
+    EXPECT_EQ(lead->formations().getFormationLeader(), nullptr) << "leading is not following";
+    EXPECT_EQ(loner->formations().getFormationLeader(), nullptr);
 
     // A rejoining member takes its leader's stance again, as on joining. The leader hands its hold down to its
     // members; the member then lets go of it on its own.
-    lead->setWeaponsHold(true);
-    member->setWeaponsHold(false);
+    lead->weapons().setWeaponsHold(true);
+    member->weapons().setWeaponsHold(false);
     world.getShipServices().rejoinFormation(loner);
     world.getShipServices().rejoinFormation(nullptr);
-    EXPECT_FALSE(loner->isWeaponsHold());
-    EXPECT_FALSE(member->isWeaponsHold());
+    EXPECT_FALSE(loner->weapons().isWeaponsHold());
+    EXPECT_FALSE(member->weapons().isWeaponsHold());
     world.getShipServices().rejoinFormation(member);
-    EXPECT_TRUE(member->isWeaponsHold());
-    EXPECT_TRUE(lead->getFormation()->contains(member));
+    EXPECT_TRUE(member->weapons().isWeaponsHold());
+    EXPECT_TRUE(lead->formations().getFormation()->contains(member));
 }
 
 TEST_F(WorldRelaysTest, APodDocksToAShipOnlyWhenBothAreGiven)
