@@ -341,12 +341,12 @@ void Ship::preloadAssets()
         return;
     const Ship_LibraryObject& ship = *getShipDefinition();
     if (const Explosion_LibraryObject* explosion = library->getExplosion(ship.explosionID))
-        world->preloadParticleSystem(explosion->particleSystemName);
+        world->getPreloads().preloadParticleSystem(explosion->particleSystemName);
     for (const DebrisSpawnRecord& record : ship.debrisSpawns)
         if (const Debris_LibraryObject* debris = library->getDebris(record.debrisID))
-            world->preloadEntity(debris->meshName);
+            world->getPreloads().preloadEntity(debris->meshName);
     weaponsPart->preloadEffects();
     for (const PropulsionEffectRecord& record : ship.propulsionEffects)
         if (const Effect_LibraryObject* effect = library->getEffect(record.propulsionEffectID))
-            world->preloadParticleSystem(effect->systemName);
+            world->getPreloads().preloadParticleSystem(effect->systemName);
 }
