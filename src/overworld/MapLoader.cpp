@@ -96,12 +96,7 @@ void MapLoader::readXml(XmlNode* document)
 void MapLoader::resolveReferencesAfterLoad()
 {
     const auto second = [](MapOverworldObject* object) { object->readXmlChildren(); };
-    MapObjectLists::walk(lists.suns, second);
-    MapObjectLists::walk(lists.gates, second);
-    MapObjectLists::walk(lists.asteroidFields, second);
-    MapObjectLists::walk(lists.debrisFields, second);
-    MapObjectLists::walk(lists.bases, second);
-    MapObjectLists::walk(lists.platforms, second);
+    lists.walkPlaces(second);
     MapObjectLists::walk(lists.ships, second);
 }
 
