@@ -12,10 +12,7 @@ AsteroidOverworldObject::AsteroidOverworldObject(const MapObjectParams& params)
 
 bool AsteroidOverworldObject::update(float frameDt, float frameScaledDt, const Ogre::Matrix4& viewProjection)
 {
-    storeTimes(frameDt, frameScaledDt);
-    updateSelectionMarker(viewProjection);
-    updateKindMarker(viewProjection);
-    updateMissionMarker(viewProjection);
+    updateLooseMarkers(frameDt, frameScaledDt, viewProjection);
     moveOnMap();
     return removeRequested;
 }

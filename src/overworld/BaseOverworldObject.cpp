@@ -17,17 +17,6 @@ BaseOverworldObject::BaseOverworldObject(const MapObjectParams& params)
 
 BaseOverworldObject::~BaseOverworldObject() = default;
 
-bool BaseOverworldObject::update(float frameDt, float frameScaledDt, const Ogre::Matrix4& viewProjection)
-{
-    storeTimes(frameDt, frameScaledDt);
-    updateMissionMarker(viewProjection);
-    updateSelectionMarker(viewProjection);
-    updateKindMarker(viewProjection);
-    if (eventCheckTimer >= 0.0f)
-        eventCheckTimer -= scaledDt;
-    return removeRequested;
-}
-
 void BaseOverworldObject::show()
 {
     PhysicalOverworldObject::show();

@@ -16,7 +16,6 @@ public:
     explicit BaseOverworldObject(const MapObjectParams& params);
     ~BaseOverworldObject() override;
 
-    bool update(float frameDt, float frameScaledDt, const Ogre::Matrix4& viewProjection) override;
     void show() override;
     PhysicalObject* getPhysicalObject() const override { return physicalObject; }
     void readXmlAttributes(XmlNode* element) override;

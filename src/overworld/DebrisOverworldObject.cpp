@@ -12,10 +12,7 @@ DebrisOverworldObject::DebrisOverworldObject(const MapObjectParams& params)
 
 bool DebrisOverworldObject::update(float frameDt, float frameScaledDt, const Ogre::Matrix4& viewProjection)
 {
-    storeTimes(frameDt, frameScaledDt);
-    updateSelectionMarker(viewProjection);
-    updateKindMarker(viewProjection);
-    updateMissionMarker(viewProjection);
+    updateLooseMarkers(frameDt, frameScaledDt, viewProjection);
     updateNearRangeRing();
     moveOnMap();
     return removeRequested;

@@ -28,17 +28,6 @@ FieldOverworldObject::~FieldOverworldObject()
         delete asteroid;
 }
 
-bool FieldOverworldObject::update(float frameDt, float frameScaledDt, const Ogre::Matrix4& viewProjection)
-{
-    storeTimes(frameDt, frameScaledDt);
-    updateMissionMarker(viewProjection);
-    updateSelectionMarker(viewProjection);
-    updateKindMarker(viewProjection);
-    if (eventCheckTimer >= 0.0f)
-        eventCheckTimer -= scaledDt;
-    return removeRequested;
-}
-
 void FieldOverworldObject::show()
 {
     MapOverworldObject::show();

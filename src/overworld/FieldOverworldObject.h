@@ -16,7 +16,6 @@ public:
     FieldOverworldObject(const MapObjectParams& params, const FieldSettings& settings);
     ~FieldOverworldObject() override;
 
-    bool update(float frameDt, float frameScaledDt, const Ogre::Matrix4& viewProjection) override;
     void show() override;
     void hide() override;
 

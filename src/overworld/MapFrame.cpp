@@ -100,12 +100,7 @@ void MapFrame::updateMap()
     viewProjection = view ? view->getViewProjection() : Ogre::Matrix4::IDENTITY;
     const auto step = [this](MapOverworldObject* object) { return object->update(dt, scaledDt, viewProjection); };
     const auto remove = [this](MapOverworldObject* object) { registry.removeObject(object); };
-    MapObjectLists::walk(lists.suns, step);
-    MapObjectLists::walk(lists.gates, step);
-    MapObjectLists::walk(lists.asteroidFields, step);
-    MapObjectLists::walk(lists.debrisFields, step);
-    MapObjectLists::walk(lists.bases, step);
-    MapObjectLists::walk(lists.platforms, step);
+    lists.walkPlaces(step);
     MapObjectLists::walk(lists.cargoPods, step);
     MapObjectLists::walkRemoving(lists.debris, step, remove);
     MapObjectLists::walkRemoving(lists.asteroids, step, remove);

@@ -96,13 +96,17 @@ void MapLoader::readXml(XmlNode* document)
 void MapLoader::resolveReferencesAfterLoad()
 {
     const auto second = [](MapOverworldObject* object) { object->readXmlChildren(); };
-    MapObjectLists::walk(lists.suns, second);
-    MapObjectLists::walk(lists.gates, second);
-    MapObjectLists::walk(lists.asteroidFields, second);
-    MapObjectLists::walk(lists.debrisFields, second);
-    MapObjectLists::walk(lists.bases, second);
-    MapObjectLists::walk(lists.platforms, second);
+    lists.walkPlaces(second);
     MapObjectLists::walk(lists.ships, second);
+}
+
+template <class T>
+T* MapLoader::readLeaf(XmlNode* element, bool nested, T* (MapObjectFactories::*create)(const MapObjectRecord&))
+{
+    const ObjectCreationRecord record = readObjectAttributes(element);
+    T* object = (factories.*create)(MapObjectRecord::fromCreationRecord(record, nested));
+    finishObject(object, element, record.hasScale, record.scale);
+    return object;
 }
 
 MapOverworldObject* MapLoader::readSun(XmlNode* element)
@@ -118,10 +122,7 @@ MapOverworldObject* MapLoader::readSun(XmlNode* element)
 
 GateOverworldObject* MapLoader::readGate(XmlNode* element, bool nested)
 {
-    const ObjectCreationRecord record = readObjectAttributes(element);
-    GateOverworldObject* gate = factories.createGateFromRecord(MapObjectRecord::fromCreationRecord(record, nested));
-    finishObject(gate, element, record.hasScale, record.scale);
-    return gate;
+    return readLeaf<GateOverworldObject>(element, nested, &MapObjectFactories::createGateFromRecord);
 }
 
 BaseOverworldObject* MapLoader::readBase(XmlNode* element)
@@ -187,28 +188,17 @@ PlatformOverworldObject* MapLoader::readPlatform(XmlNode* element, bool nested)
 
 AsteroidOverworldObject* MapLoader::readAsteroid(XmlNode* element, bool nested)
 {
-    const ObjectCreationRecord record = readObjectAttributes(element);
-    AsteroidOverworldObject* asteroid =
-        factories.createAsteroidFromRecord(MapObjectRecord::fromCreationRecord(record, nested));
-    finishObject(asteroid, element, record.hasScale, record.scale);
-    return asteroid;
+    return readLeaf<AsteroidOverworldObject>(element, nested, &MapObjectFactories::createAsteroidFromRecord);
 }
 
 MapOverworldObject* MapLoader::readDebris(XmlNode* element, bool nested)
 {
-    const ObjectCreationRecord record = readObjectAttributes(element);
-    DebrisOverworldObject* piece =
-        factories.createDebrisFromRecord(MapObjectRecord::fromCreationRecord(record, nested));
-    finishObject(piece, element, record.hasScale, record.scale);
-    return piece;
+    return readLeaf<DebrisOverworldObject>(element, nested, &MapObjectFactories::createDebrisFromRecord);
 }
 
 MapOverworldObject* MapLoader::readCargoPod(XmlNode* element, bool nested)
 {
-    const ObjectCreationRecord record = readObjectAttributes(element);
-    CargoPodOverworldObject* pod = factories.createCargoPod(MapObjectRecord::fromCreationRecord(record, nested));
-    finishObject(pod, element, record.hasScale, record.scale);
-    return pod;
+    return readLeaf<CargoPodOverworldObject>(element, nested, &MapObjectFactories::createCargoPod);
 }
 
 MapOverworldObject* MapLoader::readMisc(XmlNode* element)

@@ -17,6 +17,7 @@ class MapNameCounters;
 class MapObjectFactories;
 class MapObjectLists;
 class MapOverworldObject;
+struct MapObjectRecord;
 class PlatformOverworldObject;
 
 class MapLoader
@@ -47,6 +48,10 @@ public:
 private:
     // Applies the element's scale and reads its common attributes into a created object.
     static void finishObject(MapOverworldObject* object, XmlNode* element, bool hasScale, float scale);
+    // Reads an object that holds no child elements: its attributes, the object the factory makes of them
+    // (null when the factory makes none), finished by finishObject().
+    template <class T>
+    T* readLeaf(XmlNode* element, bool nested, T* (MapObjectFactories::*create)(const MapObjectRecord&));
 
     const DataLibrary& library;
     MapObjectLists& lists;

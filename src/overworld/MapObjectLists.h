@@ -56,6 +56,18 @@ public:
         for (std::size_t index = 0; index < count && index < list.size(); ++index)
             step(list[index]);
     }
+    // Calls step(object) on the fixed places (suns, gates, asteroid fields, debris fields, bases, platforms),
+    // list by list in that order, each with walk(). The object types must be complete where this is called.
+    template <class Step>
+    void walkPlaces(Step step) const
+    {
+        walk(suns, step);
+        walk(gates, step);
+        walk(asteroidFields, step);
+        walk(debrisFields, step);
+        walk(bases, step);
+        walk(platforms, step);
+    }
     // Takes the first occurrence of the object out of the list; false when it is not there. T must be complete.
     template <class T>
     static bool take(std::vector<T*>& list, const MapOverworldObject* object);

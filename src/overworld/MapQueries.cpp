@@ -52,6 +52,25 @@ T* nearestOf(std::vector<T*> list, const Ogre::Vector3& point)
     return MapQueries::findNearestInList(list, point, false);
 }
 
+// The fixed places (suns, gates, asteroid fields, debris fields, bases, platforms), in list order.
+std::vector<MapOverworldObject*> places(const MapObjectLists& lists)
+{
+    std::vector<MapOverworldObject*> objects;
+    lists.walkPlaces([&objects](MapOverworldObject* object) { objects.push_back(object); });
+    return objects;
+}
+
+// The objects that neither fly nor mark a mission: every list but ships and mission spaces, in list order.
+std::vector<MapOverworldObject*> staticObjects(const MapObjectLists& lists)
+{
+    std::vector<MapOverworldObject*> objects = places(lists);
+    append(objects, lists.asteroids);
+    append(objects, lists.debris);
+    append(objects, lists.cargoPods);
+    append(objects, lists.miscObjects);
+    return objects;
+}
+
 bool isPatrolBaseType(FactionType type)
 {
     switch (type) {
@@ -78,13 +97,7 @@ MapQueries::MapQueries(const MapObjectLists& lists) : lists(lists) {}
 
 std::vector<MapOverworldObject*> MapQueries::getLandmarks() const
 {
-    std::vector<MapOverworldObject*> landmarks;
-    append(landmarks, lists.suns);
-    append(landmarks, lists.gates);
-    append(landmarks, lists.asteroidFields);
-    append(landmarks, lists.debrisFields);
-    append(landmarks, lists.bases);
-    append(landmarks, lists.platforms);
+    std::vector<MapOverworldObject*> landmarks = places(lists);
     append(landmarks, lists.miscObjects);
     append(landmarks, lists.missionSpaces);
     return landmarks;
@@ -107,17 +120,7 @@ MapOverworldObject* MapQueries::findNearestLandmarkTo(const MapOverworldObject& 
 
 std::vector<MapOverworldObject*> MapQueries::getNonShipObjects() const
 {
-    std::vector<MapOverworldObject*> objects;
-    append(objects, lists.suns);
-    append(objects, lists.gates);
-    append(objects, lists.asteroidFields);
-    append(objects, lists.debrisFields);
-    append(objects, lists.bases);
-    append(objects, lists.platforms);
-    append(objects, lists.asteroids);
-    append(objects, lists.debris);
-    append(objects, lists.cargoPods);
-    append(objects, lists.miscObjects);
+    std::vector<MapOverworldObject*> objects = staticObjects(lists);
     append(objects, lists.missionSpaces);
     return objects;
 }
@@ -299,18 +302,8 @@ int MapQueries::getCargoPodCount() const
 
 std::vector<MapOverworldObject*> MapQueries::collectUndiscoveredObjects() const
 {
-    std::vector<MapOverworldObject*> objects;
-    append(objects, lists.suns);
-    append(objects, lists.gates);
-    append(objects, lists.asteroidFields);
-    append(objects, lists.debrisFields);
-    append(objects, lists.bases);
-    append(objects, lists.platforms);
-    append(objects, lists.asteroids);
-    append(objects, lists.debris);
-    append(objects, lists.cargoPods);
-    append(objects, lists.miscObjects);
-    objects = filter(objects, [](const MapOverworldObject* object) { return !object->isDiscovered(); });
+    std::vector<MapOverworldObject*> objects =
+        filter(staticObjects(lists), [](const MapOverworldObject* object) { return !object->isDiscovered(); });
     for (ShipOverworldObject* ship : lists.ships) {
         if (!ship->isDocked() && !ship->isDiscovered() && !ship->isPlayer())
             objects.push_back(ship);

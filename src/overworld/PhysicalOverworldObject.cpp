@@ -153,6 +153,15 @@ void PhysicalOverworldObject::moveOnMap()
         node->translate(momentum * scaledDt, Ogre::Node::TS_LOCAL);
 }
 
+void PhysicalOverworldObject::updateLooseMarkers(float frameDt, float frameScaledDt,
+                                                 const Ogre::Matrix4& viewProjection)
+{
+    storeTimes(frameDt, frameScaledDt);
+    updateSelectionMarker(viewProjection);
+    updateKindMarker(viewProjection);
+    updateMissionMarker(viewProjection);
+}
+
 void PhysicalOverworldObject::updateAttacks()
 {
     if (underAttackTimer > 0.0f)

@@ -83,6 +83,9 @@ public:
 protected:
     // The space units per map unit for this object: 100 inside its encounter link's radius, else 1000.
     float spaceScale() const;
+    // The map step shared by loose pieces (asteroids, debris): stores the times and moves the selection, kind
+    // and mission markers with the view.
+    void updateLooseMarkers(float frameDt, float frameScaledDt, const Ogre::Matrix4& viewProjection);
     // Whole-second throttle of the checks: true when the check runs this call.
     bool passThrottle(int& countdown) const;
 

@@ -16,17 +16,6 @@ PlatformOverworldObject::PlatformOverworldObject(const MapObjectParams& params, 
 
 PlatformOverworldObject::~PlatformOverworldObject() = default;
 
-bool PlatformOverworldObject::update(float frameDt, float frameScaledDt, const Ogre::Matrix4& viewProjection)
-{
-    storeTimes(frameDt, frameScaledDt);
-    updateMissionMarker(viewProjection);
-    updateSelectionMarker(viewProjection);
-    updateKindMarker(viewProjection);
-    if (eventCheckTimer >= 0.0f)
-        eventCheckTimer -= scaledDt;
-    return removeRequested;
-}
-
 void PlatformOverworldObject::show()
 {
     PhysicalOverworldObject::show();

@@ -13,7 +13,6 @@ public:
     PlatformOverworldObject(const MapObjectParams& params, bool nested);
     ~PlatformOverworldObject() override;
 
-    bool update(float frameDt, float frameScaledDt, const Ogre::Matrix4& viewProjection) override;
     void show() override;
     PhysicalObject* getPhysicalObject() const override { return physicalObject; }
     void readXmlAttributes(XmlNode* element) override;
