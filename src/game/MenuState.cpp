@@ -459,10 +459,10 @@ void MenuState::applyScreenEffects()
     setGamma(options->gammaCorrection);
 }
 
-// Plays through the newest interface sound cues, which need not be the ones this menu keeps.
+// Plays through the cues the framework keeps now, which need not be the ones this menu made.
 void MenuState::playCue(void (InterfaceSoundCues::*cue)())
 {
-    if (InterfaceSoundCues* cues = InterfaceSoundCues::instance())
+    if (InterfaceSoundCues* cues = framework().getInterfaceSoundCues())
         (cues->*cue)();
 }
 

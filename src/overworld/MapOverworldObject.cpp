@@ -404,11 +404,11 @@ void MapOverworldObject::readCommonXml()
         setWorldFile(readXmlString(child));
 }
 
-std::string MapOverworldObject::getUsableShipModeBackground() const
+std::string MapOverworldObject::getUsableShipModeBackground(Ogre::MaterialManager& materials) const
 {
-    if (shipModeBackground.empty() || !Ogre::MaterialManager::getSingletonPtr())
+    if (shipModeBackground.empty())
         return "";
-    return Ogre::MaterialManager::getSingleton().resourceExists(shipModeBackground) ? shipModeBackground : "";
+    return materials.resourceExists(shipModeBackground) ? shipModeBackground : "";
 }
 
 void MapOverworldObject::setWorldFile(const std::string& fileName)

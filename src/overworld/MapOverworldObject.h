@@ -19,6 +19,7 @@ namespace Ogre {
 class Billboard;
 class BillboardSet;
 class ManualObject;
+class MaterialManager;
 class ParticleSystem;
 } // namespace Ogre
 class DustCloud_LibraryObject;
@@ -114,8 +115,8 @@ public:
 
     const std::string& getShipModeBackground() const { return shipModeBackground; }
     void setShipModeBackground(const std::string& material) { shipModeBackground = material; }
-    // The encounter's sky at this object: the stored one when that material exists, else empty.
-    std::string getUsableShipModeBackground() const;
+    // The encounter's sky at this object: the stored one when the encounter's materials hold it, else empty.
+    std::string getUsableShipModeBackground(Ogre::MaterialManager& materials) const;
     const std::vector<const DustCloud_LibraryObject*>& getDustClouds() const { return dustClouds; }
     // The scripted sector file of an encounter here: always a plain file name, or empty.
     const std::string& getWorldFile() const { return worldFile; }

@@ -185,11 +185,11 @@ TEST_F(PhysicalMapObjectTest, TheEncounterSkyIsUsedOnlyWhenItsMaterialExists)
 {
     DebrisOverworldObject& piece = debris();
     piece.setShipModeBackground("Test/NoSuchSky");
-    EXPECT_EQ(piece.getUsableShipModeBackground(), "");
+    EXPECT_EQ(piece.getUsableShipModeBackground(Ogre::MaterialManager::getSingleton()), "");
     EXPECT_NE(written(piece).find("<shipModeBackground attr1=\"Test/NoSuchSky\"/>"), std::string::npos);
     Ogre::MaterialManager::getSingleton().create("Test/Sky", "General");
     piece.setShipModeBackground("Test/Sky");
-    EXPECT_EQ(piece.getUsableShipModeBackground(), "Test/Sky");
+    EXPECT_EQ(piece.getUsableShipModeBackground(Ogre::MaterialManager::getSingleton()), "Test/Sky");
 }
 
 TEST_F(PhysicalMapObjectTest, SettingTheFactionItAlreadyHasTellsNoOne)
