@@ -201,8 +201,10 @@ void ShipController::steerTowardsCursor()
         ship->yawLeft(-fx);
     const float gx = std::abs(fx);
     const float gy = std::abs(fy);
+    // A slow frame draws the cursor back at most to the centre, never past it.
+    const float drift = std::min(frameTime, 1.0f);
     GameShell& shell = gameState.getShell();
-    shell.injectMouseMove(-(1.0f - gx) * dx * frameTime, -(1.0f - gy) * dy * frameTime);
+    shell.injectMouseMove(-(1.0f - gx) * dx * drift, -(1.0f - gy) * dy * drift);
     mouseX = static_cast<int>(shell.cursorX());
     mouseY = static_cast<int>(shell.cursorY());
     hud->moveManeuverCursor(centreOffset(static_cast<float>(mouseX), screenCentreX),

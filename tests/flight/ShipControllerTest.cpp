@@ -145,6 +145,20 @@ TEST_F(Controller, TheMouseSteersFromTheCentreAfterTheCursorWasFree)
     EXPECT_EQ(cursor.getNode()->getPosition().y, 0.0f);
 }
 
+// A frame slow enough to draw the cursor back by more than its offset stops it at the centre: it never
+// flips to the other side, which would steer the ship the other way.
+TEST_F(Controller, ASlowFrameDrawsTheCursorBackNoFurtherThanTheCentre)
+{
+    press(OIS::KC_F3);
+    settle();
+    ASSERT_EQ(controller->getHud()->getMouseMode(), ShipHud::MouseMode::Maneuver);
+    shell.injectMousePosition(960, 400);
+    controller->onMouseMoved(960, 400, 320, 0, 0);
+    controller->update(3.0f);
+    EXPECT_GE(shell.cursorX(), 640.0f);
+    EXPECT_LT(shell.cursorX(), 960.0f);
+}
+
 TEST_F(Controller, TheEnemyKeyCyclesThroughHostilesNearestFirst)
 {
     press(OIS::KC_T);

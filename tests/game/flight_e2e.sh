@@ -62,10 +62,9 @@ objective_mark() { pixels_where "$1" 0.44 0.34 0.12 0.12 'r>0.6 && g<0.3 && b<0.
 amber() { pixels_where "$1" "$2" "$3" "$4" "$5" 'r>0.6 && g>0.35 && g<0.85 && b<0.3 && r-g>0.15'; }
 centre_cursor() { amber "$1" 0.46 0.44 0.08 0.12; }
 start_flight_test duelSector armorBoost00 shieldRecharge00 target:Raider
-# Software rendering makes the loading screen slow: wait until ship mode has put its message up.
-space=$(wait_shot space message 0.5 40)
-# The HUD shows the maneuver cursor for 3 s when it comes up, while the screen still fades in from black.
-entry=$(wait_shot entry centre_cursor 10 8)
+# The HUD shows the maneuver cursor for 3 s when it comes up, while the screen still fades in from black:
+# watched from the start, since software rendering makes the loading screen slow.
+entry=$(watch_shots "$build_dir/flight_e2e_entry.png" centre_cursor 10 400)
 # On a loaded machine the panel texts may come a frame or two after the message.
 space=$(wait_shot space speed_readout 0.4 10)
 speed=$(speed_readout "$space")
@@ -208,14 +207,26 @@ above "$hull" 0.15 || fail "no hull in the chase view"
 above "$flat" 0.3 && fail "the hull is drawn flat white"
 
 # W and the mouse fly the ship: thrust forward while the cursor steers off the centre. The maneuver cursor
-# leaves the centre with the mouse that steers.
-xdotool mousemove --window "$window" 760 330
+# leaves the centre with the mouse that steers. The cursor drifts back to the centre while it steers, so
+# the mouse keeps going up and to the right, as a pilot's hand does, until a screenshot shows the cursor
+# out there.
 off_centre_cursor() { echo $(($(amber "$1" 0 0 1 1) - $(centre_cursor "$1"))); }
-steering=$(wait_shot steering off_centre_cursor 8 10)
+steering_cursor() { [[ $(centre_cursor "$1") -le 2 ]] && off_centre_cursor "$1" || echo 0; }
+(
+  for ((i = 1; i <= 80; i++)); do
+    [[ -f "$work/stop_steering" ]] && break
+    xdotool mousemove --window "$window" $((640 + 6 * i)) $((400 - 3 * i))
+    sleep 0.05
+  done
+) &
+steerer=$!
+steering=$(watch_shots "$build_dir/flight_e2e_steering.png" steering_cursor 8 40)
+touch "$work/stop_steering"
+wait "$steerer" 2>/dev/null || true
 echo "steering: maneuver cursor pixels $(off_centre_cursor "$steering") off the centre, $(centre_cursor "$steering") at it"
 [[ $(off_centre_cursor "$steering") -gt 8 ]] || fail "the maneuver cursor does not follow the steering mouse"
 [[ $(centre_cursor "$steering") -le 2 ]] || fail "the maneuver cursor stays at the centre while the mouse steers"
-# The pointer went 120 px right and 70 px up from the centre, where the game found it: so did the cursor.
+# The pointer went right and up from the centre, where the game found it: so did the cursor.
 up_right=$(amber "$steering" 0.5 0 0.5 0.5)
 elsewhere=$(($(amber "$steering" 0 0 1 1) - up_right))
 echo "steering: maneuver cursor pixels $up_right above right of the centre, $elsewhere elsewhere"

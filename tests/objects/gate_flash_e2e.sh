@@ -62,36 +62,10 @@ before=$(wait_shot before message 0.5 80)
 quiet=$(flash_share "$before")
 echo "before the wave: bright share $quiet"
 
-# Five raiders come through 2 s apart, each with its flash. A flash lasts about a second, and measuring a
-# screenshot can take longer than that on a loaded machine, so a background loop keeps taking screenshots
-# (at most 300) while this one measures them in turn, until one shows the flash, that is a bright share well
-# above the one before the wave.
+# Five raiders come through 2 s apart, each with its flash. A flash lasts about a second: screenshots are
+# watched until one shows the flash, that is a bright share well above the one before the wave.
 wanted=$(awk -v q="$quiet" 'BEGIN { print q + 0.02 }')
-(
-  for ((i = 0; i < 300; i++)); do
-    kill -0 "$game" 2>/dev/null || break
-    [[ -f "$work/stop_shots" ]] && break
-    import -window root "$work/taking_$i.png" && mv "$work/taking_$i.png" "$work/shot_$i.png"
-    sleep 0.1
-  done
-  touch "$work/shots_done"
-) &
-shooter=$!
-best=0
-for ((i = 0; i < 300; i++)); do
-  while [[ ! -f "$work/shot_$i.png" && ! -f "$work/shots_done" ]]; do sleep 0.1; done
-  [[ -f "$work/shot_$i.png" ]] || break
-  share=$(flash_share "$work/shot_$i.png")
-  if above "$share" "$best"; then
-    best=$share
-    cp "$work/shot_$i.png" "$build_dir/gate_flash_e2e_flash.png"
-  fi
-  rm -f "$work/shot_$i.png"
-  above "$best" "$wanted" && break
-done
-# The loop is asked to stop rather than killed, so no screenshot is still being written when the run
-# folder is removed.
-touch "$work/stop_shots"
-wait "$shooter" 2>/dev/null || true
+flash=$(watch_shots "$build_dir/gate_flash_e2e_flash.png" flash_share "$wanted" 300)
+best=$(flash_share "$flash")
 echo "while the raiders come through: best bright share $best"
 above "$best" "$wanted" || fail "no pop-in flash showed at the gate's pop point"

@@ -43,3 +43,39 @@ wait_shot() {
   done
   echo "$file"
 }
+
+# watch_shots DEST CHECK BOUND MAX: for what shows only briefly. Measuring a screenshot can take longer than
+# the thing stays on screen on a loaded machine, so a background loop keeps taking screenshots (at most MAX)
+# while this one measures them in turn, until the check on one is above the bound. The best screenshot (the
+# highest check) is kept at DEST, whose path is printed. Needs $work (the test's own folder) and $game.
+watch_shots() {
+  local dest=$1 check=$2 bound=$3 max=$4 best= value i shooter
+  rm -f "$work"/watch_* "$work/stop_watch"
+  (
+    for ((i = 0; i < max; i++)); do
+      kill -0 "$game" 2>/dev/null || break
+      [[ -f "$work/stop_watch" ]] && break
+      import -window root "$work/taking_$i.png" && mv "$work/taking_$i.png" "$work/watch_$i.png"
+      sleep 0.1
+    done
+    touch "$work/watch_done"
+  ) &
+  shooter=$!
+  for ((i = 0; i < max; i++)); do
+    while [[ ! -f "$work/watch_$i.png" && ! -f "$work/watch_done" ]]; do sleep 0.1; done
+    [[ -f "$work/watch_$i.png" ]] || break
+    value=$($check "$work/watch_$i.png")
+    if [[ -z "$best" ]] || above "$value" "$best"; then
+      best=$value
+      cp "$work/watch_$i.png" "$dest"
+    fi
+    rm -f "$work/watch_$i.png"
+    above "$best" "$bound" && break
+  done
+  # The loop is asked to stop rather than killed, so no screenshot is still being written when the run
+  # folder is removed.
+  touch "$work/stop_watch"
+  wait "$shooter" 2>/dev/null || true
+  rm -f "$work"/watch_* "$work"/taking_*
+  echo "$dest"
+}
