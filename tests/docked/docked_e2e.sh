@@ -38,6 +38,16 @@ click_at() {
   xdotool click 1
   sleep 0.6
 }
+# Every screen change puts the GUI cursor at the window's centre, wherever the pointer is; sweeping the
+# pointer to both far corners pins both at the top left corner again, so the GUI cursor follows it once more.
+resync_cursor() {
+  local corner
+  for corner in "0 0" "1279 799" "0 0"; do
+    # shellcheck disable=SC2086
+    xdotool mousemove --window "$window" $corner
+    sleep 0.3
+  done
+}
 # Centres of the navigation buttons and of the food buttons on the commerce panel (shares of the window).
 nav_y=0.04
 undock_x=0.06
@@ -64,6 +74,7 @@ above "$(brightest "$main" 0.01 0.89 0.28 0.09)" 0.5 || fail "no credits frame o
 click_at "$commerce_x" "$nav_y"
 wait_for_log OgreLogfile.log "Docked: screen DockedCommerce shown" 20 "$game" || fail "the commerce screen did not open"
 sleep 1
+resync_cursor
 commerce=$(shot commerce)
 above "$(changed "$main" "$commerce" 0.6 0.12 0.39 0.73)" 2000 || fail "the commerce panel did not show"
 
