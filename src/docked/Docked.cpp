@@ -7,8 +7,10 @@
 
 #include <ostream>
 
+#include "data/Ship_LibraryObject.h"
 #include "docked/DockedCam.h"
 #include "docked/DockedLog.h"
+#include "docked/HangarScene.h"
 #include "docked/UnifiedFrame.h"
 #include "framework/GuiHelpers.h"
 #include "framework/WindowPath.h"
@@ -54,12 +56,15 @@ const char* Docked::sheetName(DockedScreen screen)
     return "DockedMain";
 }
 
-Docked::Docked(DockedHost& host, const CameraEnvironment& environment) : host(host), main(host), commerceScreen(host)
+Docked::Docked(DockedHost& host, const CameraEnvironment& environment, const DataLibrary* library)
+    : host(host), main(host), commerceScreen(host)
 {
     sceneManager = Ogre::Root::getSingleton().createSceneManager(Ogre::DefaultSceneManagerFactory::FACTORY_TYPE_NAME,
                                                                  sceneManagerName);
     sceneManager->createCamera(cameraName);
     cam = std::make_unique<DockedCam>(sceneManager, cameraName, environment);
+    hangarScene = std::make_unique<HangarScene>(sceneManager, library,
+                                                [this](const Ogre::Vector3& point) { return distanceToCamera(point); });
     subscribeEvents();
 }
 
@@ -67,6 +72,7 @@ Docked::~Docked()
 {
     host.fadeOutCue(InterfaceCue::HangarAmbient, 1.0f);
     events.disconnectAll();
+    hangarScene.reset();
     cam.reset();
     sceneManager->destroyCamera(cameraName);
     Ogre::Root::getSingleton().destroySceneManager(sceneManager);
@@ -153,7 +159,9 @@ void Docked::beginDocking()
 {
     applySettings();
     hideGuiSheet();
-    cam->placeInHangar(false);
+    const Ship_LibraryObject* flown = link ? link->flownShipDefinition() : nullptr;
+    hangarScene->build(flown);
+    cam->placeInHangar(flown && flown->bLargeHangarOnly);
     cam->activate();
     showMainScreen();
     host.playCue(InterfaceCue::HangarAmbient);
@@ -214,6 +222,7 @@ void Docked::onPurchaseShipClicked()
 
 void Docked::finishScreenChange()
 {
+    hangarScene->setVisible(showsHangarSet(screen));
     refreshUnifiedFrame(screen == DockedScreen::Simulator ? "DockedMain" : sheetName(screen), link);
     screenChangePending = false;
     logDocked(std::string("screen ") + sheetName(screen) + " shown");
@@ -226,6 +235,7 @@ void Docked::update(float seconds)
         main.updateLeftText(seconds);
     }
     cam->update(seconds);
+    hangarScene->update(seconds);
     if (screenChangePending)
         finishScreenChange();
 }
@@ -294,6 +304,11 @@ void Docked::hideNavTooltips()
 {
     for (DockedScreen sheet : navigationSheets)
         hideWindow(std::string(sheetName(sheet)) + "/txtNavTooltip");
+}
+
+float Docked::distanceToCamera(const Ogre::Vector3& point) const
+{
+    return point.distance(cam->bodyPosition());
 }
 
 std::string Docked::hangarTooltip() const

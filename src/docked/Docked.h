@@ -10,6 +10,8 @@
 // Edge cases: a screen change finishes in the next frame; time passes on the main screen's message and
 // summary only while it is shown; the in-game menu key first goes back to the main screen; undocking
 // without a docked base changes nothing but the missions accepted while docked.
+#include <OgreVector.h>
+
 #include <memory>
 
 #include "docked/CommerceScreen.h"
@@ -22,7 +24,9 @@ namespace Ogre {
 class SceneManager;
 }
 class CameraEnvironment;
+class DataLibrary;
 class DockedCam;
+class HangarScene;
 
 // The docked screens, each with its sheet; 0, 4 and 6 show the hangar set, the others the preview stand.
 enum class DockedScreen {
@@ -38,7 +42,8 @@ enum class DockedScreen {
 class Docked : public DockedMode
 {
 public:
-    Docked(DockedHost& host, const CameraEnvironment& environment);
+    // Without a definition library the hangar has no doors.
+    Docked(DockedHost& host, const CameraEnvironment& environment, const DataLibrary* library);
     ~Docked() override;
     Docked(const Docked&) = delete;
     Docked& operator=(const Docked&) = delete;
@@ -82,6 +87,9 @@ public:
     int getInvertX() const { return invertX; }
     int getInvertY() const { return invertY; }
     DockedCam& camera() { return *cam; }
+    HangarScene& hangar() { return *hangarScene; }
+    // From a point of the hangar to the walking camera.
+    float distanceToCamera(const Ogre::Vector3& point) const;
     DockedMainScreen& mainScreen() { return main; }
     CommerceScreen& commerce() { return commerceScreen; }
 
@@ -100,6 +108,7 @@ private:
     DockedMapLink* link = nullptr;
     Ogre::SceneManager* sceneManager = nullptr;
     std::unique_ptr<DockedCam> cam;
+    std::unique_ptr<HangarScene> hangarScene;
     DockedMainScreen main;
     CommerceScreen commerceScreen;
     DockedEvents events;

@@ -24,7 +24,7 @@ Ogre::Bone* manualBone(Ogre::Entity* entity, const char* name)
 
 HangarDoor::HangarDoor(Ogre::SceneManager* sceneManager, const std::string& name, const Door_LibraryObject& definition,
                        const Placement& placement, CameraDistance distanceToCamera)
-    : sceneManager(sceneManager), openVector(definition.translateMax),
+    : sceneManager(sceneManager), name(name), openVector(definition.translateMax),
       motion(definition.openTimeMultiplier, definition.bOpenOnProximity, false),
       distanceToCamera(std::move(distanceToCamera))
 {

@@ -53,12 +53,14 @@ public:
     const DoorMotion& getMotion() const { return motion; }
     bool hasSkeleton() const { return rightLeaf && leftLeaf; }
     Ogre::Entity* getEntity() const { return entity; }
+    const std::string& getName() const { return name; }
 
 private:
     void takeBones();
     void placeLeaves();
 
     Ogre::SceneManager* sceneManager;
+    std::string name;
     Ogre::SceneNode* node = nullptr;
     Ogre::Entity* entity = nullptr;
     Ogre::Bone* rightLeaf = nullptr;

@@ -15,5 +15,5 @@ std::unique_ptr<StrategicMap> ProgramModeFactory::createOverworld(MapHost& host)
 
 std::unique_ptr<DockedMode> ProgramModeFactory::createDocked(DockedHost& host)
 {
-    return std::make_unique<Docked>(host, environment);
+    return std::make_unique<Docked>(host, environment, DataLibrary::instance());
 }

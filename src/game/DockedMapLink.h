@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+class Ship_LibraryObject;
+
 // Commodity codes of cargo pods and markets; crew is carried but not traded at a base.
 enum class Commodity { Energy = 0, Food = 1, Ore = 2, Crew = 3, Weapons = 4, Narcotics = 5 };
 
@@ -78,6 +80,8 @@ public:
     // Units in a pod of that commodity (the first cargo pod definition of it; 0 without one).
     virtual int podUnits(Commodity commodity) const = 0;
 
+    // The definition of the ship the player flies (none without a player's ship).
+    virtual const Ship_LibraryObject* flownShipDefinition() const = 0;
     virtual float playerHealthFraction() const = 0;
     virtual int credits() const = 0;
     virtual void subtractCredits(int amount) = 0;

@@ -27,7 +27,7 @@ protected:
         map.roles = {{Commodity::Food, TradeRole::Retailer},
                      {Commodity::Ore, TradeRole::Producer},
                      {Commodity::Energy, TradeRole::Consumer}};
-        docked = std::make_unique<Docked>(host, environment);
+        docked = std::make_unique<Docked>(host, environment, nullptr);
         docked->setMapLink(&map);
     }
     void TearDown() override { docked.reset(); }

@@ -56,6 +56,7 @@ public:
     }
     bool isPirateBase() const override { return pirate; }
     int podUnits(Commodity) const override { return units; }
+    const Ship_LibraryObject* flownShipDefinition() const override { return flownShip; }
     float playerHealthFraction() const override { return health; }
     int credits() const override { return playerCredits; }
     void subtractCredits(int amount) override { playerCredits -= amount; }
@@ -91,6 +92,7 @@ public:
     std::map<Commodity, TradeRole> roles;
     bool pirate = false;
     int units = 50;
+    const Ship_LibraryObject* flownShip = nullptr;
     float health = 0.75f;
     int playerCredits = 1000;
     int creditsMade = 0;

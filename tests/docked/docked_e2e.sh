@@ -4,7 +4,8 @@
 # main screen the navigation bar, the arrival message and the credits frame show; the commerce button
 # opens the commerce screen with the base's prices (a food pod at 209); buying food takes 209 credits,
 # selling it back gives 188; the undock button launches the player through the game state's undock
-# transition. Screenshots of each screen are checked and kept in the build folder.
+# transition. The hangar hall shows behind the main screen with the flown ship coming down on its lift, and is
+# hidden behind the commerce screen. Screenshots of each screen are checked and kept in the build folder.
 # Usage: docked_e2e.sh RUN_DIR BUILD_DIR (DISPLAY must be set).
 set -euo pipefail
 run_dir=$(cd "$1" && pwd)
@@ -70,6 +71,9 @@ main=$(shot main)
 above "$(brightest "$main" 0.01 0.015 0.95 0.05)" 0.5 || fail "no navigation bar on the main screen"
 above "$(brightest "$main" 0.25 0.12 0.5 0.05)" 0.5 || fail "no arrival message on the main screen"
 above "$(brightest "$main" 0.01 0.89 0.28 0.09)" 0.5 || fail "no credits frame on the main screen"
+# Behind it the lit hangar hall, with the flown ship coming down into the bay above the middle.
+above "$(mean "$main" 0.3 0.45 0.4 0.3)" 0.25 || fail "no hangar behind the main screen"
+above "$(changed "$main" "$(shot lift)" 0.35 0.0 0.3 0.4)" 500 || fail "the ship did not move on its lift"
 
 click_at "$commerce_x" "$nav_y"
 wait_for_log OgreLogfile.log "Docked: screen DockedCommerce shown" 20 "$game" || fail "the commerce screen did not open"
@@ -77,6 +81,8 @@ sleep 1
 resync_cursor
 commerce=$(shot commerce)
 above "$(changed "$main" "$commerce" 0.6 0.12 0.39 0.73)" 2000 || fail "the commerce panel did not show"
+# The hangar set is hidden behind the commerce screen.
+above 0.05 "$(mean "$commerce" 0.32 0.3 0.25 0.4)" || fail "the hangar still shows behind the commerce screen"
 
 click_at "$buy_x" "$food_y"
 wait_for_log OgreLogfile.log "Docked: bought Food for 209, credits 791" 20 "$game" || fail "buying food did not take 209 credits"

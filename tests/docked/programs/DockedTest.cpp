@@ -14,7 +14,9 @@
 #include <OgreLogManager.h>
 
 #include "../FakeDockedMap.h"
+#include "data/DataLibrary.h"
 #include "data/Faction.h"
+#include "data/Ship_LibraryObject.h"
 #include "docked/Docked.h"
 #include "framework/FrameworkLoopServices.h"
 #include "framework/GameApplication.h"
@@ -39,6 +41,8 @@ public:
                         {Commodity::Ore, TradeRole::Producer},
                         {Commodity::Energy, TradeRole::Consumer}};
         market.dockingMessage = "Docking clamps engaged";
+        if (const DataLibrary* library = DataLibrary::instance())
+            market.flownShip = library->getShip(hashString("hornet"));
     }
 
     OverworldLink& worldLink() override { return *this; }
@@ -132,7 +136,7 @@ public:
     }
     std::unique_ptr<DockedMode> createDocked(DockedHost& host) override
     {
-        return std::make_unique<Docked>(host, environment);
+        return std::make_unique<Docked>(host, environment, DataLibrary::instance());
     }
 
 private:
