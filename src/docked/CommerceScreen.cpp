@@ -97,12 +97,12 @@ CommerceScreen::CommerceScreen(ModeHost& host) : host(host) {}
 
 std::string CommerceScreen::buyButtonPath(Commodity commodity)
 {
-    return std::string("DockedCommerce/MainFrame/btnBuy") + commodityWord(commodity);
+    return "DockedCommerce/MainFrame/btnBuy" + std::string(commodityWord(commodity));
 }
 
 std::string CommerceScreen::sellButtonPath(Commodity commodity)
 {
-    return std::string("DockedCommerce/MainFrame/btnSell") + commodityWord(commodity);
+    return "DockedCommerce/MainFrame/btnSell" + std::string(commodityWord(commodity));
 }
 
 void CommerceScreen::subscribeEvents(DockedEvents& events)
