@@ -14,13 +14,15 @@ public:
     virtual void setOverworld(StrategicMap* map) = 0;
     // Shows the docked main screen and plays the hangar ambience.
     virtual void enter() = 0;
-    // Builds the docked scene for the arriving ship.
-    virtual void leave() = 0;
+    // Builds the docked scene for the arriving ship and shows the main screen.
+    virtual void beginDocking() = 0;
     // Shows the docked sheet again after a state pushed over the game was popped.
     virtual void resume() = 0;
     virtual void update(float seconds) = 0;
     virtual void pollCommands() = 0;
     virtual void writeXml(std::ostream& out) = 0;
+    // The in-game menu key: another screen than the main one goes back to it (true) and the menu stays shut.
+    virtual bool backToMainScreen() = 0;
 
     virtual void togglePhysicsDebug() = 0;
 };

@@ -146,6 +146,8 @@ void GameInputRouter::toggleInGameMenu()
         game.closeMenu();
         return;
     }
+    if (game.mode == GameMode::Docked && game.docked && game.docked->backToMainScreen())
+        return;
     switch (game.mode) {
     case GameMode::Overworld:
     case GameMode::Docked:

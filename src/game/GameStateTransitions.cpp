@@ -121,7 +121,7 @@ void GameState::dock()
     ensureDocked();
     deleteSpaceObjects();
     if (docked)
-        docked->leave();
+        docked->beginDocking();
     mode = GameMode::Docked;
 }
 

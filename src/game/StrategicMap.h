@@ -10,6 +10,7 @@
 #include "framework/XmlRead.h"
 #include "game/ModeInput.h"
 
+class DockedMapLink;
 class Faction;
 class OverworldLink;
 
@@ -18,6 +19,8 @@ class StrategicMap : public ModeInput
 public:
     // The face the sector world is given; it lives as long as the map.
     virtual OverworldLink& worldLink() = 0;
+    // The face the docked mode is given while the player is docked; none until the map offers one.
+    virtual DockedMapLink* dockedLink() { return nullptr; }
 
     // The map becomes the active view (mode 1); resume shows it again after the in-game menu.
     virtual void showMap() = 0;

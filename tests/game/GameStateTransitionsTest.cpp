@@ -78,9 +78,10 @@ TEST_F(Transitions, DockingAndUndocking)
     events.clear();
     game.requestTransition(PendingTransition::Dock);
     game.update(16);
-    EXPECT_EQ(modeCalls(events),
-              (EventLog{"docked: setOverworld", "tactical: ability bar cleared", "ship switch: tactical cleared",
-                        "tactical deleted", "ship switch: world cleared", "map: world cleared", "docked: leave"}));
+    EXPECT_EQ(
+        modeCalls(events),
+        (EventLog{"docked: setOverworld", "tactical: ability bar cleared", "ship switch: tactical cleared",
+                  "tactical deleted", "ship switch: world cleared", "map: world cleared", "docked: beginDocking"}));
     EXPECT_EQ(game.getGameMode(), GameMode::Docked);
 
     events.clear();

@@ -118,11 +118,12 @@ public:
 
     void setOverworld(StrategicMap*) override { record("setOverworld"); }
     void enter() override { record("enter"); }
-    void leave() override { record("leave"); }
+    void beginDocking() override { record("beginDocking"); }
     void resume() override { record("resume"); }
     void update(float) override { record("update"); }
     void pollCommands() override { record("pollCommands"); }
     void writeXml(std::ostream& out) override { out << "<docked>\n</docked>\n"; }
+    bool backToMainScreen() override { return false; }
     void togglePhysicsDebug() override { record("togglePhysicsDebug"); }
 
 private:

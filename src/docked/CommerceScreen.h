@@ -1,0 +1,56 @@
+#pragma once
+// The commerce screen's trade panel: the list of ships that can trade at the docked base, and for the
+// panel ship one buy and one sell button per traded commodity with the base's terms on them. Buying fills
+// one cargo pod on the panel ship and takes its price from the player's credits; selling empties the
+// ship's first pod of the commodity for its sale value (CommercePrices).
+//
+// Edge cases: every refusal is a cue and no change ("deny00" when the player cannot pay, "deny01" with
+// no ship selected); buy buttons are disabled without a free pod dock, for a ship of another side that
+// is not hired and at a base that does not sell the commodity; sell buttons are disabled unless the ship
+// carries the commodity at a base that buys it; crew is not traded here.
+#include <array>
+#include <string>
+
+#include "docked/CommercePrices.h"
+#include "game/DockedMapLink.h"
+
+class DockedEvents;
+class ModeHost;
+
+class CommerceScreen
+{
+public:
+    static constexpr std::array<Commodity, 5> tradedCommodities{Commodity::Energy, Commodity::Food, Commodity::Ore,
+                                                                Commodity::Weapons, Commodity::Narcotics};
+
+    explicit CommerceScreen(ModeHost& host);
+
+    void setLink(DockedMapLink* mapLink) { link = mapLink; }
+    void subscribeEvents(DockedEvents& events);
+
+    // Fills the list and shows the first ship that can trade.
+    void open();
+    void fillCommerceShipList();
+    void showCommerceShip(TradingShip* ship);
+    TradingShip* panelShip() const { return shownShip; }
+
+    void buyCommodity(Commodity commodity);
+    void sellCommodity(Commodity commodity);
+    void showBuyTerms(Commodity commodity);
+    void showSellTerms(Commodity commodity);
+    void onCommerceShipClicked();
+
+    static std::string buyButtonPath(Commodity commodity);
+    static std::string sellButtonPath(Commodity commodity);
+
+private:
+    CommercePrices pricesOf(Commodity commodity) const;
+    bool mayTradeInto(const TradingShip& ship) const;
+    void refreshBuyButton(const TradingShip& ship, Commodity commodity);
+    void resetSellButton(Commodity commodity);
+    void refreshSellButton(const TradingShip& ship, const CargoPodTerms& pod);
+
+    ModeHost& host;
+    DockedMapLink* link = nullptr;
+    TradingShip* shownShip = nullptr;
+};

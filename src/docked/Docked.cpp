@@ -1,0 +1,320 @@
+#include "docked/Docked.h"
+
+#include <CEGUI/CEGUI.h>
+#include <OgreCamera.h>
+#include <OgreRoot.h>
+#include <OgreSceneManager.h>
+
+#include <ostream>
+
+#include "data/Ship_LibraryObject.h"
+#include "docked/DockedCam.h"
+#include "docked/DockedLog.h"
+#include "docked/HangarScene.h"
+#include "docked/UnifiedFrame.h"
+#include "framework/GuiHelpers.h"
+#include "framework/WindowPath.h"
+#include "framework/XmlWrite.h"
+#include "frontend/Options.h"
+#include "game/StrategicMap.h"
+
+namespace {
+
+const char* const sceneManagerName = "DockedSceneMgr";
+const char* const cameraName = "DockedCam";
+const float dockingMessageSeconds = 15.0f;
+
+// The six sheets with the navigation bar; the simulator has a close button of its own.
+const DockedScreen navigationSheets[] = {DockedScreen::Main,         DockedScreen::CurrentShip, DockedScreen::Commerce,
+                                         DockedScreen::ShipPurchase, DockedScreen::Missions,    DockedScreen::Hangar};
+
+bool showsHangarSet(DockedScreen screen)
+{
+    return screen == DockedScreen::Main || screen == DockedScreen::Missions || screen == DockedScreen::Simulator;
+}
+
+} // namespace
+
+const char* Docked::sheetName(DockedScreen screen)
+{
+    switch (screen) {
+    case DockedScreen::Main:
+        return "DockedMain";
+    case DockedScreen::ShipPurchase:
+        return "DockedShipPurchase";
+    case DockedScreen::CurrentShip:
+        return "DockedCurrentShip";
+    case DockedScreen::Hangar:
+        return "DockedHangar";
+    case DockedScreen::Missions:
+        return "DockedMission";
+    case DockedScreen::Commerce:
+        return "DockedCommerce";
+    case DockedScreen::Simulator:
+        return "Simulator";
+    }
+    return "DockedMain";
+}
+
+Docked::Docked(DockedHost& host, const CameraEnvironment& environment, const DataLibrary* library)
+    : host(host), main(host), commerceScreen(host)
+{
+    sceneManager = Ogre::Root::getSingleton().createSceneManager(Ogre::DefaultSceneManagerFactory::FACTORY_TYPE_NAME,
+                                                                 sceneManagerName);
+    sceneManager->createCamera(cameraName);
+    cam = std::make_unique<DockedCam>(sceneManager, cameraName, environment);
+    hangarScene = std::make_unique<HangarScene>(sceneManager, library,
+                                                [this](const Ogre::Vector3& point) { return distanceToCamera(point); });
+    subscribeEvents();
+}
+
+Docked::~Docked()
+{
+    host.fadeOutCue(InterfaceCue::HangarAmbient, 1.0f);
+    events.disconnectAll();
+    hangarScene.reset();
+    cam.reset();
+    sceneManager->destroyCamera(cameraName);
+    Ogre::Root::getSingleton().destroySceneManager(sceneManager);
+}
+
+void Docked::subscribeEvents()
+{
+    for (DockedScreen sheet : navigationSheets)
+        subscribeNavigation(sheet);
+    main.subscribeEvents(events);
+    commerceScreen.subscribeEvents(events);
+}
+
+void Docked::subscribeNavigation(DockedScreen sheet)
+{
+    const std::string prefix = std::string(sheetName(sheet)) + "/";
+    const auto clicked = [&](const char* button, std::function<void()> handler) {
+        events.subscribe(prefix + button, CEGUI::PushButton::EventClicked, std::move(handler));
+    };
+    const auto tooltip = [&](const char* button, std::function<std::string()> text) {
+        events.subscribe(prefix + button, CEGUI::Window::EventMouseEntersArea,
+                         [this, text = std::move(text)] { showNavTooltip(text()); });
+        events.subscribe(prefix + button, CEGUI::Window::EventMouseLeavesArea, [this] { hideNavTooltips(); });
+    };
+    const auto fixed = [](const char* text) { return [text] { return std::string(text); }; };
+    clicked("btnUndock", [this] { undock(); });
+    tooltip("btnUndock", fixed("UNDOCK"));
+    if (sheet != DockedScreen::CurrentShip)
+        tooltip("btnCurrentShip", fixed("CURRENT SHIP"));
+    if (sheet != DockedScreen::ShipPurchase) {
+        clicked("btnPurchaseShip", [this] { onPurchaseShipClicked(); });
+        tooltip("btnPurchaseShip", fixed("PURCHASE SHIP"));
+    }
+    if (sheet != DockedScreen::Hangar)
+        tooltip("btnHangar", [this] { return hangarTooltip(); });
+    if (sheet != DockedScreen::Missions)
+        tooltip("btnMissions", fixed("MISSIONS"));
+    if (sheet != DockedScreen::Commerce) {
+        clicked("btnCommerce", [this] { showCommerceScreen(); });
+        tooltip("btnCommerce", fixed("COMMERCE"));
+    }
+    tooltip("btnSimulation", fixed("SIMULATOR"));
+    tooltip("btnHelp", fixed("GUIDE"));
+    if (sheet != DockedScreen::Main) {
+        clicked("btnDockedMain", [this] { backToMainScreen(); });
+        tooltip("btnDockedMain", fixed("BACK TO DOCKED MAIN"));
+    }
+}
+
+void Docked::setOverworld(StrategicMap* map)
+{
+    setMapLink(map ? map->dockedLink() : nullptr);
+}
+
+void Docked::setMapLink(DockedMapLink* mapLink)
+{
+    link = mapLink;
+    main.setLink(link);
+    commerceScreen.setLink(link);
+}
+
+void Docked::applySettings()
+{
+    const OptionSettings* settings = host.settings();
+    if (!settings)
+        return;
+    setInvertHorizontal(settings->bFlipMouseRot);
+    setInvertVertical(settings->bFlipMouseVertRot);
+    setZoomSpeed(settings->zoomSpeed);
+    setOrbitSpeed(settings->orbitSpeed);
+}
+
+void Docked::setZoomSpeed(float speed)
+{
+    cam->setZoomSpeed(speed);
+}
+
+void Docked::setOrbitSpeed(float speed)
+{
+    cam->setOrbitSpeed(speed);
+}
+
+void Docked::beginDocking()
+{
+    applySettings();
+    hideGuiSheet();
+    const Ship_LibraryObject* flown = link ? link->flownShipDefinition() : nullptr;
+    hangarScene->build(flown);
+    cam->placeInHangar(flown && flown->bLargeHangarOnly);
+    cam->activate();
+    showMainScreen();
+    host.playCue(InterfaceCue::HangarAmbient);
+    resetCursor();
+    if (!link)
+        return;
+    main.showDockedMessage(link->takeDockingMessage(), dockingMessageSeconds);
+    main.refreshLeftText();
+}
+
+void Docked::enter()
+{
+    showMainScreen();
+    host.playCue(InterfaceCue::HangarAmbient);
+}
+
+void Docked::resume()
+{
+    cam->activate();
+    showMainScreen();
+}
+
+void Docked::showScreen(DockedScreen target)
+{
+    guiContext().setRootWindow(findLayoutRoot(sheetName(target)));
+    screen = target;
+    screenChangePending = true;
+    resetCursor();
+}
+
+void Docked::showMainScreen()
+{
+    showScreen(DockedScreen::Main);
+    main.refreshMissionRows();
+}
+
+void Docked::showCommerceScreen()
+{
+    showScreen(DockedScreen::Commerce);
+    commerceScreen.open();
+}
+
+bool Docked::backToMainScreen()
+{
+    if (screen == DockedScreen::Main)
+        return false;
+    showMainScreen();
+    return true;
+}
+
+void Docked::onPurchaseShipClicked()
+{
+    // The ship purchase screen comes with its own change; until then the button only answers a base
+    // without ships for sale.
+    if (!link || !link->baseHasShipsForSale())
+        host.playCue(InterfaceCue::Deny01);
+}
+
+void Docked::finishScreenChange()
+{
+    hangarScene->setVisible(showsHangarSet(screen));
+    refreshUnifiedFrame(screen == DockedScreen::Simulator ? "DockedMain" : sheetName(screen), link);
+    screenChangePending = false;
+    logDocked(std::string("screen ") + sheetName(screen) + " shown");
+}
+
+void Docked::update(float seconds)
+{
+    if (screen == DockedScreen::Main) {
+        main.updateDockedMessage(seconds);
+        main.updateLeftText(seconds);
+    }
+    cam->update(seconds);
+    hangarScene->update(seconds);
+    if (screenChangePending)
+        finishScreenChange();
+}
+
+void Docked::pollCommands() {}
+
+void Docked::undock()
+{
+    if (!link)
+        return;
+    link->activateDockedAcceptedMissions();
+    if (!link->isDockedAtBase())
+        return;
+    link->resetBaseForNextVisit();
+    logDocked("launching from " + link->baseDisplayName());
+    host.requestTransition(PendingTransition::Undock);
+}
+
+void Docked::resetCursor()
+{
+    dragging = false;
+    CEGUI::GUIContext& context = guiContext();
+    const CEGUI::Sizef size = context.getSurfaceSize();
+    context.getMouseCursor().setPosition(CEGUI::Vector2f(static_cast<float>(static_cast<int>(size.d_width) / 2),
+                                                         static_cast<float>(static_cast<int>(size.d_height) / 2)));
+    showDefaultMouseCursor();
+}
+
+void Docked::mousePressed(OIS::MouseButtonID button)
+{
+    if (button != OIS::MB_Right)
+        return;
+    dragging = true;
+    hideMouseCursor();
+}
+
+void Docked::mouseReleased(OIS::MouseButtonID button)
+{
+    if (button == OIS::MB_Right)
+        resetCursor();
+}
+
+void Docked::mouseMoved(const PointerMotion& motion)
+{
+    if (!showsHangarSet(screen) || !dragging)
+        return;
+    cam->setInput(static_cast<int>(motion.relativeX) * invertX, static_cast<int>(motion.relativeY) * invertY,
+                  static_cast<int>(motion.relativeZ), motion.x, motion.y);
+}
+
+void Docked::writeXml(std::ostream& out)
+{
+    writeXmlOpenTag(out, "docked", 0);
+    writeXmlVector3(out, "position", cam->bodyPosition(), 1);
+    writeXmlQuaternion(out, "orientation", cam->bodyOrientation(), 1);
+    writeXmlOpenTag(out, "/docked", 0);
+}
+
+void Docked::showNavTooltip(const std::string& text)
+{
+    for (DockedScreen sheet : navigationSheets)
+        setWindowText(std::string(sheetName(sheet)) + "/txtNavTooltip", text);
+}
+
+void Docked::hideNavTooltips()
+{
+    for (DockedScreen sheet : navigationSheets)
+        hideWindow(std::string(sheetName(sheet)) + "/txtNavTooltip");
+}
+
+float Docked::distanceToCamera(const Ogre::Vector3& point) const
+{
+    return point.distance(cam->bodyPosition());
+}
+
+std::string Docked::hangarTooltip() const
+{
+    const int count = link ? link->hangarShipCount() : 0;
+    if (count < 1)
+        return "HANGAR - NO OWNED SHIPS IN HANGAR";
+    return "HANGAR - " + std::to_string(count) + " SHIP(S)";
+}

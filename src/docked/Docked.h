@@ -1,0 +1,120 @@
+#pragma once
+// The docked mode: the player's ship is docked at a base of the strategic map. It owns a small scene of
+// its own ("DockedSceneMgr") with the walking camera rig, and shows one of its screens over it: the main
+// screen on docking and whenever another screen goes back. The screens' windows live in the layouts that
+// the framework loads once; the map's side (the base, the player's credits, cargo and missions) comes
+// through the map's docked link, which may be missing (the screens then stay empty and undocking does
+// nothing). Made by the game state's dock transition, one object per docking, and deleted when the
+// player launches or the game is left.
+//
+// Edge cases: a screen change finishes in the next frame; time passes on the main screen's message and
+// summary only while it is shown; the in-game menu key first goes back to the main screen; undocking
+// without a docked base changes nothing but the missions accepted while docked.
+#include <OgreVector.h>
+
+#include <memory>
+
+#include "docked/CommerceScreen.h"
+#include "docked/DockedEvents.h"
+#include "docked/DockedMainScreen.h"
+#include "game/DockedHost.h"
+#include "game/DockedMode.h"
+
+namespace Ogre {
+class SceneManager;
+}
+class CameraEnvironment;
+class DataLibrary;
+class DockedCam;
+class HangarScene;
+
+// The docked screens, each with its sheet; 0, 4 and 6 show the hangar set, the others the preview stand.
+enum class DockedScreen {
+    Main = 0,
+    ShipPurchase = 1,
+    CurrentShip = 2,
+    Hangar = 3,
+    Missions = 4,
+    Commerce = 5,
+    Simulator = 6,
+};
+
+class Docked : public DockedMode
+{
+public:
+    // Without a definition library the hangar has no doors.
+    Docked(DockedHost& host, const CameraEnvironment& environment, const DataLibrary* library);
+    ~Docked() override;
+    Docked(const Docked&) = delete;
+    Docked& operator=(const Docked&) = delete;
+
+    static const char* sheetName(DockedScreen screen);
+
+    // DockedMode.
+    void setOverworld(StrategicMap* map) override;
+    void enter() override;
+    void beginDocking() override;
+    void resume() override;
+    void update(float seconds) override;
+    void pollCommands() override;
+    void writeXml(std::ostream& out) override;
+    bool backToMainScreen() override;
+    void togglePhysicsDebug() override {}
+
+    // ModeInput.
+    void keyPressed(OIS::KeyCode) override {}
+    void keyReleased(OIS::KeyCode) override {}
+    void mouseMoved(const PointerMotion& motion) override;
+    void mousePressed(OIS::MouseButtonID button) override;
+    void mouseReleased(OIS::MouseButtonID button) override;
+
+    // The map's docked face (none: empty screens, no undocking).
+    void setMapLink(DockedMapLink* mapLink);
+
+    // The settings the game state hands over: each flag flips the drags of its own direction.
+    void setInvertHorizontal(bool invert) { invertX = invert ? -1 : 1; }
+    void setInvertVertical(bool invert) { invertY = invert ? -1 : 1; }
+    void setZoomSpeed(float speed);
+    void setOrbitSpeed(float speed);
+
+    void showMainScreen();
+    void showCommerceScreen();
+    void undock();
+    void resetCursor();
+
+    DockedScreen getScreen() const { return screen; }
+    bool isScreenChangePending() const { return screenChangePending; }
+    int getInvertX() const { return invertX; }
+    int getInvertY() const { return invertY; }
+    DockedCam& camera() { return *cam; }
+    HangarScene& hangar() { return *hangarScene; }
+    // From a point of the hangar to the walking camera.
+    float distanceToCamera(const Ogre::Vector3& point) const;
+    DockedMainScreen& mainScreen() { return main; }
+    CommerceScreen& commerce() { return commerceScreen; }
+
+private:
+    void applySettings();
+    void subscribeEvents();
+    void subscribeNavigation(DockedScreen sheet);
+    void showScreen(DockedScreen target);
+    void finishScreenChange();
+    void showNavTooltip(const std::string& text);
+    void hideNavTooltips();
+    std::string hangarTooltip() const;
+    void onPurchaseShipClicked();
+
+    DockedHost& host;
+    DockedMapLink* link = nullptr;
+    Ogre::SceneManager* sceneManager = nullptr;
+    std::unique_ptr<DockedCam> cam;
+    std::unique_ptr<HangarScene> hangarScene;
+    DockedMainScreen main;
+    CommerceScreen commerceScreen;
+    DockedEvents events;
+    DockedScreen screen = DockedScreen::Main;
+    bool screenChangePending = false;
+    bool dragging = false;
+    int invertX = 1;
+    int invertY = 1;
+};

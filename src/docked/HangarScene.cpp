@@ -1,0 +1,201 @@
+#include "docked/HangarScene.h"
+
+#include <OgreEntity.h>
+#include <OgreManualObject.h>
+#include <OgreMeshManager.h>
+#include <OgreResourceGroupManager.h>
+#include <OgreSceneManager.h>
+#include <OgreSceneNode.h>
+
+#include "data/DataLibrary.h"
+#include "data/Door_LibraryObject.h"
+#include "data/Ship_LibraryObject.h"
+#include "framework/Hash.h"
+
+namespace {
+
+const char* const ordinaryBayDoor = "largeDoor00";
+const char* const largeBayDoorName = "hugeDoor00";
+const char* const propDoorName = "regularDoor00";
+const char* const shipEntityName = "hangarBayShip";
+
+bool meshExists(const std::string& name)
+{
+    return !name.empty() && (Ogre::MeshManager::getSingleton().resourceExists(name) ||
+                             Ogre::ResourceGroupManager::getSingleton().resourceExistsInAnyGroup(name));
+}
+
+// One wall of the hall: a quad facing inward, in a grey that the hangar lights pick out.
+void addQuad(Ogre::ManualObject& hall, const Ogre::Vector3 (&corners)[4], const Ogre::Vector3& normal)
+{
+    const Ogre::uint32 first = static_cast<Ogre::uint32>(hall.getCurrentVertexCount());
+    for (const Ogre::Vector3& corner : corners) {
+        hall.position(corner);
+        hall.normal(normal);
+        hall.colour(Ogre::ColourValue(0.45f, 0.48f, 0.52f));
+    }
+    hall.quad(first, first + 1, first + 2, first + 3);
+}
+
+} // namespace
+
+const Ogre::Vector3 HangarScene::bayRest(0.0f, -10.0f, 1.81f);
+
+HangarScene::HangarScene(Ogre::SceneManager* sceneManager, const DataLibrary* library,
+                         HangarDoor::CameraDistance distanceToCamera)
+    : sceneManager(sceneManager), library(library), distanceToCamera(std::move(distanceToCamera))
+{}
+
+HangarScene::~HangarScene()
+{
+    removeBayShip();
+    doors.clear();
+    for (Ogre::Light* light : lights)
+        sceneManager->destroyLight(light);
+    if (interiorNode) {
+        interiorNode->detachAllObjects();
+        sceneManager->destroyManualObject(interior);
+        sceneManager->destroySceneNode(interiorNode);
+    }
+}
+
+void HangarScene::build(const Ship_LibraryObject* flown)
+{
+    sceneManager->setAmbientLight(Ogre::ColourValue(0.35f, 0.35f, 0.4f));
+    buildInterior();
+    buildLights();
+    buildDoor(ordinaryBayDoor, {Ogre::Vector3(0.0f, 17.97f, 1.81f), 0.0f, -90.0f, 0.0f}, false);
+    buildDoor(largeBayDoorName, {Ogre::Vector3(122.78f, -1.04f, 88.03f), 0.0f, 0.0f, 0.0f}, false);
+    buildDoor(propDoorName, {Ogre::Vector3(33.12f, -3.5f, 33.39f), 45.0f, 0.0f, 0.0f}, true);
+    flownShip = flown;
+    if (!flown || flown->bLargeDockOnly || !meshExists(flown->meshName))
+        return;
+    placeBayShip(*flown);
+    bayLift.startDocking();
+}
+
+void HangarScene::changeFlownShip(const Ship_LibraryObject* flown)
+{
+    flownShip = flown;
+    bayLift.startShipChange();
+}
+
+void HangarScene::buildInterior()
+{
+    const float x = 60.0f;
+    const float low = -12.0f;
+    const float high = 22.0f;
+    const float z = 60.0f;
+    interior = sceneManager->createManualObject("hangarInterior");
+    interior->begin("BaseWhiteNoLighting", Ogre::RenderOperation::OT_TRIANGLE_LIST);
+    addQuad(*interior, {{-x, low, z}, {x, low, z}, {x, low, -z}, {-x, low, -z}}, Ogre::Vector3::UNIT_Y);
+    addQuad(*interior, {{-x, low, -z}, {x, low, -z}, {x, high, -z}, {-x, high, -z}}, Ogre::Vector3::UNIT_Z);
+    addQuad(*interior, {{x, low, z}, {-x, low, z}, {-x, high, z}, {x, high, z}}, Ogre::Vector3::NEGATIVE_UNIT_Z);
+    addQuad(*interior, {{-x, low, z}, {-x, low, -z}, {-x, high, -z}, {-x, high, z}}, Ogre::Vector3::UNIT_X);
+    addQuad(*interior, {{x, low, -z}, {x, low, z}, {x, high, z}, {x, high, -z}}, Ogre::Vector3::NEGATIVE_UNIT_X);
+    interior->end();
+    interior->setCastShadows(false);
+    interiorNode = sceneManager->getRootSceneNode()->createChildSceneNode("hangarInteriorNode");
+    interiorNode->attachObject(interior);
+}
+
+void HangarScene::buildLights()
+{
+    const Ogre::Vector3 places[] = {{-30, 18, -30}, {30, 18, -30}, {-30, 18, 30},
+                                    {30, 18, 30},   {0, 18, 0},    {0, 0, -40}};
+    for (const Ogre::Vector3& place : places) {
+        Ogre::Light* light = sceneManager->createLight();
+        light->setDiffuseColour(Ogre::ColourValue(0.7f, 0.72f, 0.8f));
+        sceneManager->getRootSceneNode()->createChildSceneNode(place)->attachObject(light);
+        lights.push_back(light);
+    }
+}
+
+void HangarScene::buildDoor(const char* name, const HangarDoor::Placement& placement, bool followsCamera)
+{
+    const Door_LibraryObject* definition = library ? library->getDoor(hashString(name)) : nullptr;
+    if (!definition || !meshExists(definition->meshName))
+        return;
+    doors.push_back(std::make_unique<HangarDoor>(sceneManager, name, *definition, placement,
+                                                 followsCamera ? distanceToCamera : nullptr));
+}
+
+HangarDoor* HangarScene::door(const char* name) const
+{
+    for (const std::unique_ptr<HangarDoor>& each : doors)
+        if (each->getName() == name)
+            return each.get();
+    return nullptr;
+}
+
+bool HangarScene::largeBayShip() const
+{
+    return bayShip && bayShip->bLargeHangarOnly;
+}
+
+BayDoor* HangarScene::bayDoor()
+{
+    return door(largeBayShip() ? largeBayDoorName : ordinaryBayDoor);
+}
+
+void HangarScene::moveBayShip(const Ogre::Vector3& offset)
+{
+    if (shipNode)
+        shipNode->translate(offset, Ogre::Node::TS_PARENT);
+}
+
+float HangarScene::liftDistance() const
+{
+    return shipEntity ? 0.5f * shipEntity->getBoundingBox().getSize().z + liftHeight : liftHeight;
+}
+
+void HangarScene::removeBayShip()
+{
+    if (!shipNode)
+        return;
+    shipNode->detachAllObjects();
+    sceneManager->destroyEntity(shipEntity);
+    sceneManager->destroySceneNode(shipNode);
+    shipEntity = nullptr;
+    shipNode = nullptr;
+    bayShip = nullptr;
+}
+
+void HangarScene::placeBayShip(const Ship_LibraryObject& definition)
+{
+    shipEntity = sceneManager->createEntity(shipEntityName, definition.meshName);
+    shipEntity->setCastShadows(false);
+    shipNode = sceneManager->getRootSceneNode()->createChildSceneNode(shipEntityName, bayRest);
+    shipNode->attachObject(shipEntity);
+    bayShip = &definition;
+    if (definition.bLargeHangarOnly)
+        moveBayShip(Ogre::Vector3(0.0f, 0.0f, liftDistance()));
+    else
+        moveBayShip(Ogre::Vector3(0.0f, liftHeight, 0.0f));
+}
+
+bool HangarScene::swapBayShip()
+{
+    removeBayShip();
+    if (!flownShip || flownShip->bLargeDockOnly || !meshExists(flownShip->meshName))
+        return false;
+    placeBayShip(*flownShip);
+    return true;
+}
+
+void HangarScene::update(float frameTime)
+{
+    bayLift.update(frameTime);
+    if (HangarDoor* prop = door(propDoorName))
+        prop->update(frameTime);
+}
+
+void HangarScene::setVisible(bool visible)
+{
+    if (interiorNode)
+        interiorNode->setVisible(visible);
+    if (shipNode)
+        shipNode->setVisible(visible);
+    for (const std::unique_ptr<HangarDoor>& each : doors)
+        each->setVisible(visible);
+}

@@ -1,0 +1,83 @@
+#pragma once
+// The hangar set behind the docked screens: the interior (a lit hall built in code around the bay), the
+// three hangar doors from their definitions ("largeDoor00" over the bay for ordinary ships, "hugeDoor00"
+// for ships of the large bay, the decorative "regularDoor00" that opens for the walking camera) and the
+// player's ship in the bay on its lift. The bay ship's model comes from the flown ship's definition, which
+// the map hands over, so it is right after a purchase too.
+//
+// Edge cases: a door whose definition or model is missing is not built (the lift does not wait on it);
+// without a flown ship there is no bay ship and the lift moves nothing; a ship that only docks at large
+// docks never enters the bay.
+#include <OgreVector.h>
+
+#include <memory>
+#include <vector>
+
+#include "docked/BayLift.h"
+#include "docked/HangarDoor.h"
+
+namespace Ogre {
+class Entity;
+class Light;
+class ManualObject;
+class SceneManager;
+class SceneNode;
+} // namespace Ogre
+class DataLibrary;
+class Ship_LibraryObject;
+
+class HangarScene : public BayLiftScene
+{
+public:
+    // Where the bay ship rests, and how high above it a ship waits to come down.
+    static const Ogre::Vector3 bayRest;
+    static constexpr float liftHeight = 50.0f;
+
+    HangarScene(Ogre::SceneManager* sceneManager, const DataLibrary* library,
+                HangarDoor::CameraDistance distanceToCamera);
+    ~HangarScene();
+    HangarScene(const HangarScene&) = delete;
+    HangarScene& operator=(const HangarScene&) = delete;
+
+    // Builds the set with the flown ship above the bay and starts the docking lift.
+    void build(const Ship_LibraryObject* flown);
+    // The flown ship changed: it is lifted in through the bay door.
+    void changeFlownShip(const Ship_LibraryObject* flown);
+    void update(float frameTime);
+    void setVisible(bool visible);
+
+    const BayLift& lift() const { return bayLift; }
+    Ogre::SceneNode* bayShipNode() const { return shipNode; }
+    HangarDoor* door(const char* name) const;
+
+    // BayLiftScene.
+    bool hasBayShip() const override { return shipNode != nullptr; }
+    bool largeBayShip() const override;
+    BayDoor* bayDoor() override;
+    void moveBayShip(const Ogre::Vector3& offset) override;
+    bool swapBayShip() override;
+    float liftDistance() const override;
+    float largeLoweringTime() const override { return liftDistance() / BayLift::hoverSpeed; }
+    void playLiftSound() override {}
+    void fadeLiftSounds() override {}
+
+private:
+    void buildInterior();
+    void buildLights();
+    void buildDoor(const char* name, const HangarDoor::Placement& placement, bool followsCamera);
+    void removeBayShip();
+    void placeBayShip(const Ship_LibraryObject& definition);
+
+    Ogre::SceneManager* sceneManager;
+    const DataLibrary* library;
+    HangarDoor::CameraDistance distanceToCamera;
+    Ogre::ManualObject* interior = nullptr;
+    Ogre::SceneNode* interiorNode = nullptr;
+    std::vector<Ogre::Light*> lights;
+    std::vector<std::unique_ptr<HangarDoor>> doors;
+    const Ship_LibraryObject* bayShip = nullptr;
+    const Ship_LibraryObject* flownShip = nullptr;
+    Ogre::Entity* shipEntity = nullptr;
+    Ogre::SceneNode* shipNode = nullptr;
+    BayLift bayLift{*this};
+};

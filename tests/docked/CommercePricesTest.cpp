@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "docked/CommercePrices.h"
+#include "framework/MathHelpers.h"
+
+namespace {
+
+struct PurchaseCase
+{
+    Commodity commodity;
+    TradeRole role;
+    bool pirate;
+    int units;
+    int total;
+};
+
+TEST(CommercePrices, PurchaseTotalsAreTruncatedSinglePrecisionProducts)
+{
+    const PurchaseCase cases[] = {
+        {Commodity::Food, TradeRole::Retailer, false, 50, 209}, // 4 x 1.05 is 4.1999998
+        {Commodity::Ore, TradeRole::Producer, false, 50, 195},
+        {Commodity::Narcotics, TradeRole::Consumer, false, 10, 210},
+        {Commodity::Narcotics, TradeRole::Consumer, true, 10, 251}, // 2.1 x 12 is 25.199999
+        {Commodity::Weapons, TradeRole::NotTraded, false, 10, 90},
+        {Commodity::Crew, TradeRole::NotTraded, false, 10, 50}, // outside the price table: 5 a unit
+        {Commodity::Food, TradeRole::Retailer, false, 0, 0},
+    };
+    for (const PurchaseCase& c : cases) {
+        const CommercePrices prices(c.role, c.pirate);
+        EXPECT_EQ(prices.purchaseTotal(c.commodity, c.units), c.total)
+            << static_cast<int>(c.commodity) << " role " << static_cast<int>(c.role);
+    }
+}
+
+TEST(CommercePrices, ASaleAtALossGetsNoTradingBonus)
+{
+    const CommercePrices retailer(TradeRole::Retailer, false);
+    const CommercePrices::Sale sale = retailer.saleOf({Commodity::Food, 50, 209, 1.0f}, 3);
+    EXPECT_EQ(sale.value, 188); // 0.9 x 1.05 x 4 x 50 is 188.99998
+    EXPECT_EQ(sale.profit, -21);
+}
+
+TEST(CommercePrices, AProfitableSaleIsRaisedByTheTradingLevelAndItsProfitIsTakenBefore)
+{
+    const CommercePrices retailer(TradeRole::Retailer, false);
+    // 0.9 x 1.05 x 12 x 10 = 113.4: 113, a profit of 13, then x 1.3.
+    const CommercePrices::Sale sale = retailer.saleOf({Commodity::Narcotics, 10, 100, 1.0f}, 3);
+    EXPECT_EQ(sale.profit, 13);
+    EXPECT_EQ(sale.value, 146);
+    EXPECT_EQ(retailer.saleOf({Commodity::Narcotics, 10, 100, 1.0f}, 0).value, 113);
+}
+
+TEST(CommercePrices, ThePodsMultiplierAppliesBeforeTheBonus)
+{
+    const CommercePrices retailer(TradeRole::Retailer, false);
+    const CommercePrices::Sale sale = retailer.saleOf({Commodity::Narcotics, 10, 0, 2.0f}, 3);
+    EXPECT_EQ(sale.profit, 226);
+    EXPECT_EQ(sale.value, 293); // 226 x 1.3 = 293.8
+}
+
+TEST(CommercePrices, DisplayedFactorsAreRoundedUpToHundredths)
+{
+    EXPECT_FLOAT_EQ(ceilHundredths(CommercePrices(TradeRole::Producer, false).priceFactor()), 0.65f);
+    EXPECT_FLOAT_EQ(ceilHundredths(CommercePrices(TradeRole::Retailer, false).priceFactor()), 1.05f);
+    EXPECT_FLOAT_EQ(ceilHundredths(CommercePrices(TradeRole::Producer, false).sellPriceFactor()), 0.59f);
+    EXPECT_FLOAT_EQ(ceilHundredths(CommercePrices(TradeRole::Retailer, false).sellPriceFactor()), 0.95f);
+    EXPECT_FLOAT_EQ(ceilHundredths(CommercePrices(TradeRole::Consumer, false).sellPriceFactor()), 1.58f);
+    EXPECT_FLOAT_EQ(ceilHundredths(CommercePrices(TradeRole::Consumer, true).sellPriceFactor()), 1.89f);
+}
+
+} // namespace

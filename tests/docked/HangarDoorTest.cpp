@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <OgreBone.h>
+#include <OgreEntity.h>
+#include <OgreSkeletonInstance.h>
+
+#include "data/Door_LibraryObject.h"
+#include "docked/HangarDoor.h"
+#include "support/CombatLinks.h"
+#include "support/HeadlessOgre.h"
+#include "support/XmlRecord.h"
+
+namespace {
+
+// A door model: a box bound to a skeleton with the two leaves and their centres.
+class DoorSkeletonLoader : public Ogre::ManualResourceLoader
+{
+public:
+    void loadResource(Ogre::Resource* resource) override
+    {
+        auto* skeleton = static_cast<Ogre::Skeleton*>(resource);
+        Ogre::Bone* root = skeleton->createBone("root");
+        for (const char* leaf : {"rightDoor", "leftDoor", "rightDoorCenter", "leftDoorCenter"})
+            root->addChild(skeleton->createBone(leaf));
+        skeleton->setBindingPose();
+    }
+};
+
+const std::string& skinnedDoorMesh()
+{
+    static const std::string name = "testDoor.mesh";
+    static DoorSkeletonLoader loader;
+    if (Ogre::MeshManager::getSingleton().resourceExists(name))
+        return name;
+    combat::boxMesh(name, Ogre::Vector3(8, 8, 1));
+    Ogre::SkeletonPtr skeleton = Ogre::SkeletonManager::getSingleton().create(
+        "testDoor.skeleton", Ogre::ResourceGroupManager::DEFAULT_RESOURCE_GROUP_NAME, true, &loader);
+    skeleton->load();
+    Ogre::MeshPtr mesh = Ogre::MeshManager::getSingleton().getByName(name);
+    mesh->_notifySkeleton(skeleton);
+    Ogre::SubMesh* part = mesh->getSubMesh(0);
+    for (unsigned vertex = 0; vertex < part->vertexData->vertexCount; ++vertex)
+        part->addBoneAssignment({vertex, 0, 1.0f});
+    mesh->_compileBoneAssignments();
+    return name;
+}
+
+class HangarDoorTest : public ::testing::Test
+{
+protected:
+    std::unique_ptr<Door_LibraryObject> definition(const std::string& mesh, bool proximity)
+    {
+        return makeRecord<Door_LibraryObject>("<meshName attr1=\"" + mesh + "\"/>\n<bOpenOnProximity attr1=\"" +
+                                              (proximity ? "1" : "0") +
+                                              "\"/>\n<translateMax x=\"0\" y=\"12\" z=\"0\"/>\n");
+    }
+    Ogre::Vector3 leafOffset(const HangarDoor& door, const char* bone)
+    {
+        return door.getEntity()->getSkeleton()->getBone(bone)->getPosition();
+    }
+
+    HeadlessOgre ogre;
+    float cameraDistance = 100.0f;
+};
+
+TEST_F(HangarDoorTest, TheLeavesSlideApartAlongTheOpeningVector)
+{
+    const auto door00 = definition(skinnedDoorMesh(), false);
+    HangarDoor door(ogre.sceneManager(), "largeDoor00", *door00, {Ogre::Vector3(0, 17.97f, 1.81f), 0, -90, 0}, nullptr);
+    ASSERT_TRUE(door.hasSkeleton());
+    door.open();
+    door.update(1.0f);
+    EXPECT_TRUE(leafOffset(door, "rightDoor").positionEquals(Ogre::Vector3(0, 6, 0)));
+    EXPECT_TRUE(leafOffset(door, "leftDoor").positionEquals(Ogre::Vector3(0, -6, 0)));
+    door.update(1.0f);
+    EXPECT_FALSE(door.isOpen());
+    door.update(1.0f);
+    EXPECT_TRUE(door.isOpen());
+    EXPECT_TRUE(leafOffset(door, "rightDoor").positionEquals(Ogre::Vector3(0, 12, 0)));
+    door.close();
+    for (int step = 0; step < 5; ++step)
+        door.update(1.0f);
+    EXPECT_FALSE(door.isOpen());
+    EXPECT_TRUE(leafOffset(door, "leftDoor").positionEquals(Ogre::Vector3::ZERO));
+}
+
+TEST_F(HangarDoorTest, AProximityDoorOpensForTheCamera)
+{
+    const auto regular = definition(skinnedDoorMesh(), true);
+    HangarDoor door(ogre.sceneManager(), "regularDoor00", *regular, {Ogre::Vector3(33.12f, -3.5f, 33.39f), 45, 0, 0},
+                    [this](const Ogre::Vector3&) { return cameraDistance; });
+    door.update(0.1f);
+    EXPECT_EQ(door.getMotion().getState(), DoorState::Idle);
+    cameraDistance = 10.0f;
+    door.update(0.1f);
+    EXPECT_EQ(door.getMotion().getState(), DoorState::Opening);
+    EXPECT_TRUE(door.getPosition().positionEquals(Ogre::Vector3(33.12f, -3.5f, 33.39f)));
+}
+
+TEST_F(HangarDoorTest, AModelWithoutASkeletonOpensAndClosesAtOnce)
+{
+    combat::boxMesh("testFlatDoor.mesh", Ogre::Vector3(8, 8, 1));
+    const auto flat = definition("testFlatDoor.mesh", false);
+    HangarDoor door(ogre.sceneManager(), "hugeDoor00", *flat, {}, nullptr);
+    EXPECT_FALSE(door.hasSkeleton());
+    door.open();
+    door.update(0.016f);
+    EXPECT_TRUE(door.isOpen());
+    door.close();
+    door.update(0.016f);
+    EXPECT_FALSE(door.isOpen());
+}
+
+} // namespace

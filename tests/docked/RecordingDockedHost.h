@@ -1,0 +1,37 @@
+#pragma once
+// The game state's docked face, recording the transitions asked for and the cues played.
+#include <string>
+#include <vector>
+
+#include "frontend/Options.h"
+#include "game/DockedHost.h"
+
+class RecordingDockedHost : public DockedHost
+{
+public:
+    void requestTransition(PendingTransition transition) override { transitions.push_back(transition); }
+    void returnToMainMenu() override {}
+    bool saveNamed(const std::string&, bool) override { return false; }
+    void playCue(InterfaceSoundCues::Cue cue) override { cues.push_back(cue); }
+    void fadeOutCue(InterfaceSoundCues::Cue, float) override {}
+    const OptionSettings* settings() const override { return &options; }
+    GameMode getGameMode() const override { return GameMode::Docked; }
+    void startSimulator(int source, const std::string& scenario, const std::string&) override
+    {
+        simulatorStarts.push_back(std::to_string(source) + " " + scenario);
+    }
+    void openInstantAction() override {}
+
+    bool played(InterfaceCue cue) const
+    {
+        for (InterfaceCue each : cues)
+            if (each == cue)
+                return true;
+        return false;
+    }
+
+    OptionSettings options;
+    std::vector<PendingTransition> transitions;
+    std::vector<InterfaceCue> cues;
+    std::vector<std::string> simulatorStarts;
+};

@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# Docks at a base in the test program DockedTest, whose strategic map starts the player docked at a base
+# with a small market, so the game state enters the docked mode through its own dock transition. On the
+# main screen the navigation bar, the arrival message and the credits frame show; the commerce button
+# opens the commerce screen with the base's prices (a food pod at 209); buying food takes 209 credits,
+# selling it back gives 188; the undock button launches the player through the game state's undock
+# transition. The hangar hall shows behind the main screen with the flown ship coming down on its lift, and is
+# hidden behind the commerce screen. Screenshots of each screen are checked and kept in the build folder.
+# Usage: docked_e2e.sh RUN_DIR BUILD_DIR (DISPLAY must be set).
+set -euo pipefail
+run_dir=$(cd "$1" && pwd)
+build_dir=$(cd "$2" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../support/run_copy.sh"
+source "$here/../support/screen_measures.sh"
+
+enter_run_copy "$run_dir"
+rm -f DockedTest && cp "$run_dir"/DockedTest DockedTest
+rm -f Data/MainGame/00-overworld.xml
+printf '<?xml version="1.0" encoding="utf-8"?>\n<version attr1="8888"/>\n' > Data/MainGame/00-overworld.xml
+# The GUI cursor follows the mouse one to one, so it stays under xdotool's pointer.
+mkdir -p Config
+printf '<?xml version="1.0" encoding="utf-8"?>\n<bMouseSlow attr1="1"/>\n<mouseSpeedPercent attr1="1"/>\n' \
+  > Config/gameplayConfig.cfg1
+
+fail() {
+  echo "$1" >&2
+  grep -F "Docked:" OgreLogfile.log >&2 || true
+  fail_with_game_output "$1"
+}
+shot() {
+  import -window root "$build_dir/docked_e2e_$1.png"
+  echo "$build_dir/docked_e2e_$1.png"
+}
+px() { awk -v f="$1" -v s="$2" 'BEGIN { printf "%d", f * s }'; }
+click_at() {
+  xdotool mousemove --window "$window" "$(px "$1" 1280)" "$(px "$2" 800)"
+  sleep 0.4
+  xdotool click 1
+  sleep 0.6
+}
+# Every screen change puts the GUI cursor at the window's centre, wherever the pointer is; sweeping the
+# pointer to both far corners pins both at the top left corner again, so the GUI cursor follows it once more.
+resync_cursor() {
+  local corner
+  for corner in "0 0" "1279 799" "0 0"; do
+    # shellcheck disable=SC2086
+    xdotool mousemove --window "$window" $corner
+    sleep 0.3
+  done
+}
+# Centres of the navigation buttons and of the food buttons on the commerce panel (shares of the window).
+nav_y=0.04
+undock_x=0.06
+commerce_x=0.708
+food_y=0.31
+buy_x=0.776
+sell_x=0.908
+
+rm -f OgreLogfile.log
+xdotool mousemove 640 400
+./DockedTest > game.out 2>&1 &
+game=$!
+wait_for_log OgreLogfile.log "Docked: screen DockedMain shown" 120 "$game" || fail "the docked main screen did not show"
+window=$(xdotool search --name '^Kestrava$' | head -1)
+[[ -n "$window" ]] || fail "no game window"
+sleep 2
+
+# The main screen: the navigation bar along the top, the arrival message and the credits frame.
+main=$(shot main)
+above "$(brightest "$main" 0.01 0.015 0.95 0.05)" 0.5 || fail "no navigation bar on the main screen"
+above "$(brightest "$main" 0.25 0.12 0.5 0.05)" 0.5 || fail "no arrival message on the main screen"
+above "$(brightest "$main" 0.01 0.89 0.28 0.09)" 0.5 || fail "no credits frame on the main screen"
+# Behind it the lit hangar hall, with the flown ship coming down into the bay above the middle.
+above "$(mean "$main" 0.3 0.45 0.4 0.3)" 0.25 || fail "no hangar behind the main screen"
+above "$(changed "$main" "$(shot lift)" 0.35 0.0 0.3 0.4)" 500 || fail "the ship did not move on its lift"
+
+click_at "$commerce_x" "$nav_y"
+wait_for_log OgreLogfile.log "Docked: screen DockedCommerce shown" 20 "$game" || fail "the commerce screen did not open"
+sleep 1
+resync_cursor
+commerce=$(shot commerce)
+above "$(changed "$main" "$commerce" 0.6 0.12 0.39 0.73)" 2000 || fail "the commerce panel did not show"
+# The hangar set is hidden behind the commerce screen.
+above 0.05 "$(mean "$commerce" 0.32 0.3 0.25 0.4)" || fail "the hangar still shows behind the commerce screen"
+
+click_at "$buy_x" "$food_y"
+wait_for_log OgreLogfile.log "Docked: bought Food for 209, credits 791" 20 "$game" || fail "buying food did not take 209 credits"
+sleep 1
+bought=$(shot bought)
+above "$(changed "$commerce" "$bought" 0.6 0.12 0.39 0.73)" 50 || fail "the panel did not change after buying"
+
+click_at "$sell_x" "$food_y"
+wait_for_log OgreLogfile.log "Docked: sold Food for 188, credits 979" 20 "$game" || fail "selling food did not give 188 credits"
+sleep 1
+shot sold > /dev/null
+
+click_at "$undock_x" "$nav_y"
+wait_for_log OgreLogfile.log "Docked: launching from Harrow Station" 20 "$game" || fail "the undock button did nothing"
+wait_for_log OgreLogfile.log "DockedTest: launched from the base" 30 "$game" || fail "the game state did not launch"
+sleep 2
+shot launched > /dev/null
+check_log_order OgreLogfile.log "Docked: screen DockedMain shown" "Docked: screen DockedCommerce shown" \
+  "Docked: bought Food for 209, credits 791" "Docked: sold Food for 188, credits 979" \
+  "Docked: launching from Harrow Station" "DockedTest: launched from the base" || fail "the steps came out of order"
+echo "docked e2e passed"
