@@ -7,7 +7,8 @@ Overworld::Overworld(const DataLibrary& library, Ogre::SceneManager* sceneManage
       objectRegistry(objectLists, factionRecords), mapFrame(objectLists, objectRegistry, factionRecords),
       objectFactories(*this, library, objectLists, factionRecords, nameCounters, mapFrame, stats),
       mapQueries(objectLists), mapLoader(library, objectLists, factionRecords, nameCounters, objectFactories, mapFrame),
-      mapWorldLink(objectLists, factionRecords, nameCounters, mapFrame, objectRegistry, mapQueries)
+      mapWorldLink(objectLists, factionRecords, nameCounters, mapFrame, objectRegistry, mapQueries),
+      saveSection(factionRecords, nameCounters, objectLists, mapFrame, mapLoader, mapEventHandler)
 {}
 
 Overworld::~Overworld()

@@ -16,7 +16,9 @@
 #include "overworld/MapObjectLists.h"
 #include "overworld/MapObjectRegistry.h"
 #include "overworld/MapQueries.h"
+#include "overworld/MapSaveSection.h"
 #include "overworld/MapWorldLink.h"
+#include "overworld/OverworldEventHandler.h"
 
 namespace Ogre {
 class SceneManager;
@@ -55,6 +57,10 @@ public:
     PlayerOverworldObject* getPlayerShip() const { return objectLists.playerShip; }
     MapLoader& loader() { return mapLoader; }
     MapWorldLink& worldLink() { return mapWorldLink; }
+    OverworldEventHandler& eventHandler() { return mapEventHandler; }
+    // The map's section of a save and the damage setting it keeps.
+    MapSaveSection& saves() { return saveSection; }
+    const MapSaveSection& saves() const { return saveSection; }
 
     // The map scene's parts; null until the scene exists and after it goes.
     void setMarkerView(MapMarkerView* view) { markerView = view; }
@@ -77,4 +83,6 @@ private:
     MapQueries mapQueries;
     MapLoader mapLoader;
     MapWorldLink mapWorldLink;
+    OverworldEventHandler mapEventHandler;
+    MapSaveSection saveSection;
 };

@@ -285,9 +285,24 @@ void OverworldMode::readXml(XmlNode* document)
     overworld->loader().readXml(document);
 }
 
-void OverworldMode::readCounts(XmlNode* document)
+bool OverworldMode::readCounts(XmlNode* document)
 {
-    overworld->loader().readCounts(document);
+    return overworld->saves().readCounts(document);
+}
+
+void OverworldMode::writeXml(std::ostream& out)
+{
+    overworld->saves().writeXml(out);
+}
+
+void OverworldMode::setDifficulty(int level)
+{
+    overworld->saves().setDamageSetting(level);
+}
+
+int OverworldMode::getDifficulty() const
+{
+    return overworld->saves().getDamageSetting();
 }
 
 void OverworldMode::resolveReferencesAfterLoad()

@@ -65,6 +65,20 @@ public:
     virtual bool isWanted() const { return false; }
     virtual int getWantedLevel() const { return 0; }
 
+    // The save element "ship_Object" (ShipOverworldObjectSave.cpp). The body is everything but the closing tag,
+    // at `level` (1 for a fleet member, else 0): the common and physical keys, "bPlayer", the two command
+    // elements, the dock, the fleet members' whole elements (level 1), the distress type and the hire flag.
+    void writeXml(std::ostream& out) const override;
+    void writeShipElementBody(std::ostream& out, int level) const;
+    // First pass: the common, physical and ship keys, the fleet members (each read in turn, with their own
+    // fleets) and the hire flag. The element is kept for the second pass of ships in the map's list.
+    void readXmlAttributes(XmlNode* element) override;
+    void readShipKeys();
+    // Second pass: the commands (taken as they are, no new order), the dock and the distress signal (no base
+    // is alerted); the kept element is dropped afterwards. A dock that names no base docks nowhere.
+    void readXmlChildren() override;
+    void readShipChildren();
+
     // Command state.
     ShipCommandSlots& commands() { return slots; }
     const ShipCommandSlots& commands() const { return slots; }
