@@ -56,7 +56,7 @@ public:
     void resume() override;
     void leave() override;
     void pushSheet() override;
-    void buildSpaceFromMap() override {}
+    void buildSpaceFromMap() override;
     void launchEncounterForObject() override {}
     void prepareLaunchFromBase() override {}
     void enterStartMode() override;
