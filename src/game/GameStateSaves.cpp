@@ -150,8 +150,14 @@ bool GameState::loadSave()
         shell.setStartKind(startTypeFromText(readXmlString(startType)));
     if (XmlNode* keepShips = file.find("bPreserveShips"))
         preserveShips = readXmlBool(keepShips);
-    if (overworld)
-        overworld->readCounts(&file.document());
+    if (overworld) {
+        if (!overworld->readCounts(&file.document())) {
+            shell.reportLoadFailure("Not a usable save (no player's ship): " + joinPath(folder, fileName));
+            return false;
+        }
+        // The difficulty screen shows the saved damage setting, which the map read.
+        selectDifficulty(overworld->getDifficulty());
+    }
     shell.advanceLoadingBar(0.9f);
     shell.finishLoadingScreen(shipCamera);
     if (overworld)

@@ -50,10 +50,12 @@ public:
     virtual void refreshPlayerFactions() = 0;
     // The difficulty level the player chose (0, 1 or 2), which the map's part of a save keeps.
     virtual void setDifficulty(int level) = 0;
+    virtual int getDifficulty() const = 0;
 
     // Saves: the start file and a save's elements, then the references between them.
     virtual void readXml(XmlNode* document) = 0;
-    virtual void readCounts(XmlNode* document) = 0;
+    // A loaded save's part; false when it holds no player's ship, so that there is no game to go on with.
+    virtual bool readCounts(XmlNode* document) = 0;
     virtual void resolveReferencesAfterLoad() = 0;
     virtual void writeXml(std::ostream& out) = 0;
 

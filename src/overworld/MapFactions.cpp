@@ -4,6 +4,8 @@
 #include "data/Faction.h"
 #include "data/Faction_LibraryObject.h"
 #include "framework/Hash.h"
+#include "framework/Random.h"
+#include "overworld/MapOverworldObject.h"
 
 MapFactions::MapFactions(const DataLibrary& library, FactionOwner* owner)
 {
@@ -54,6 +56,21 @@ std::vector<Faction*> MapFactions::getFactionsOfType(FactionType type) const
             found.push_back(faction.get());
     }
     return found;
+}
+
+Faction* MapFactions::getRandomFactionOfType(FactionType type) const
+{
+    const std::vector<Faction*> found = getFactionsOfType(type);
+    if (found.empty())
+        return nullptr;
+    return found[static_cast<std::size_t>(randomIntBelow(static_cast<int>(found.size())))];
+}
+
+Faction* MapFactions::getPlayerFaction(const MapOverworldObject* playerShip) const
+{
+    if (playerShip && playerShip->getFaction())
+        return playerShip->getFaction();
+    return findFactionByIdText("player");
 }
 
 void MapFactions::update(float scaledDt)

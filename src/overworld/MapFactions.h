@@ -11,6 +11,7 @@
 class DataLibrary;
 class Faction;
 class FactionOwner;
+class MapOverworldObject;
 enum class FactionType : int;
 
 class MapFactions
@@ -33,6 +34,10 @@ public:
     Faction* getNoFaction() const;
     // The records of that type, in order.
     std::vector<Faction*> getFactionsOfType(FactionType type) const;
+    // One record of that type drawn uniformly from the game's random source, or null when there is none.
+    Faction* getRandomFactionOfType(FactionType type) const;
+    // The faction of the player's map ship; without a ship (or a ship without a faction), "player"'s record.
+    Faction* getPlayerFaction(const MapOverworldObject* playerShip) const;
     // Advances every record's timers by map seconds.
     void update(float scaledDt);
     // Adds a record (for maps built without a library's factions).

@@ -127,11 +127,22 @@ void MapFrame::updateInSpace(float frameDt, float frameScaledDt)
     dt = frameDt;
     scaledDt = frameScaledDt * inSpaceTimeShare;
     encounterCheckTimer -= dt;
-    if (encounterCheckTimer < 0.0f)
+    if (encounterCheckTimer < 0.0f) {
+        syncMapFromSpace();
         encounterCheckTimer = encounterCheckPeriod;
+    }
     factions.update(scaledDt);
     updateObjectsInSpace();
     registry.processDeferredRemovals();
+}
+
+void MapFrame::syncMapFromSpace()
+{
+    const auto sync = [](PhysicalOverworldObject* object) { object->syncTransformFromSpace(); };
+    MapObjectLists::walk(lists.ships, sync);
+    MapObjectLists::walk(lists.asteroids, sync);
+    MapObjectLists::walk(lists.debris, sync);
+    MapObjectLists::walk(lists.cargoPods, sync);
 }
 
 void MapFrame::updateObjectsInSpace()

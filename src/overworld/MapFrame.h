@@ -48,6 +48,9 @@ public:
     // One frame while space is flown: the map advances at a tenth of the given scaled time.
     void updateInSpace(float frameDt, float frameScaledDt);
     void updateObjectsInSpace();
+    // Once a second in space: the map ships, asteroids, debris and cargo pods with an in-space object take
+    // their map position and orientation back from it.
+    void syncMapFromSpace();
     // Docked, straight to space, or the map, by the player's ship and the forced switch.
     void enterStartMode();
 

@@ -213,11 +213,11 @@ MapOverworldObject* MapLoader::readMisc(XmlNode* element)
     return misc;
 }
 
-MapOverworldObject* MapLoader::readShip(XmlNode* element)
+MapOverworldObject* MapLoader::readShip(XmlNode* element, bool nested)
 {
     const ObjectCreationRecord record = readObjectAttributes(element);
-    const MapObjectRecord mapRecord = MapObjectRecord::fromCreationRecord(record, false);
-    MapOverworldObject* ship = readChildXmlBool(element, "bPlayer")
+    const MapObjectRecord mapRecord = MapObjectRecord::fromCreationRecord(record, nested);
+    MapOverworldObject* ship = !nested && readChildXmlBool(element, "bPlayer")
                                    ? static_cast<MapOverworldObject*>(factories.createPlayerShipFromRecord(mapRecord))
                                    : factories.createShipFromRecord(mapRecord);
     finishObject(ship, element, record.hasScale, record.scale);

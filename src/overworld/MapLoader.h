@@ -43,7 +43,9 @@ public:
     MapOverworldObject* readDebris(XmlNode* element, bool nested);
     MapOverworldObject* readCargoPod(XmlNode* element, bool nested);
     MapOverworldObject* readMisc(XmlNode* element);
-    MapOverworldObject* readShip(XmlNode* element);
+    // A top-level element with "bPlayer" set makes the player's ship; a nested one (a fleet member) is an
+    // ordinary ship that stays out of the list, and its carrier owns it.
+    MapOverworldObject* readShip(XmlNode* element, bool nested = false);
 
 private:
     // Applies the element's scale and reads its common attributes into a created object.

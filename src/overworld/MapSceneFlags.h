@@ -26,8 +26,10 @@ struct MapSceneFlags
     }
     // The wanted name when no scene node, entity, manual object or light of the scene has it, else the name
     // followed by " #" and the first free number: map objects keep their logical names apart.
-    static std::string uniqueSceneName(const Ogre::SceneManager& scene, const std::string& wanted)
+    // An empty name (a damaged save) is one the engine refuses to look up: such objects get a stand-in.
+    static std::string uniqueSceneName(const Ogre::SceneManager& scene, const std::string& wantedName)
     {
+        const std::string wanted = wantedName.empty() ? std::string("unnamed map object") : wantedName;
         std::string name = wanted;
         for (int number = 2;
              scene.hasSceneNode(name) || scene.hasEntity(name) || scene.hasManualObject(name) || scene.hasLight(name);

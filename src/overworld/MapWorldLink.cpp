@@ -1,8 +1,10 @@
-// The sector world's face of the map. Bounties, repairs, races and the factions' standing records answer
-// with the map's encounter and faction parts; until those exist these reports change nothing on the map.
+// The sector world's face of the map. Races and the factions' standing records answer with the map's faction
+// parts; until those exist these reports change nothing on the map.
 #include "overworld/MapWorldLink.h"
 
+#include "overworld/MapEconomy.h"
 #include "overworld/MapFactions.h"
+#include "overworld/MapFoldBack.h"
 #include "overworld/MapFrame.h"
 #include "overworld/MapNameCounters.h"
 #include "overworld/MapObjectLists.h"
@@ -12,10 +14,47 @@
 
 #include "data/Faction.h"
 
+namespace {
+
+// Wanted time for a first attack on a member of a lawful faction: seconds added and the ceiling above which
+// nothing more is added.
+struct WantedForAttack
+{
+    FactionType type;
+    float seconds;
+    float ceiling;
+};
+
+constexpr WantedForAttack wantedForAttacks[] = {
+    {FactionType::Military, 30.0f, 180.0f},
+    {FactionType::Civilian, 30.0f, 120.0f},
+    {FactionType::BountyHunter, 20.0f, 60.0f},
+};
+
+const WantedForAttack* wantedForAttackOn(FactionType type)
+{
+    for (const WantedForAttack& rule : wantedForAttacks)
+        if (rule.type == type)
+            return &rule;
+    return nullptr;
+}
+
+} // namespace
+
 MapWorldLink::MapWorldLink(MapObjectLists& lists, MapFactions& factions, MapNameCounters& names, MapFrame& frame,
-                           MapObjectRegistry& registry, MapQueries& queries)
-    : lists(lists), factions(factions), names(names), frame(frame), registry(registry), queries(queries)
+                           MapObjectRegistry& registry, MapQueries& queries, MapEconomy& economy, MapFoldBack& foldBack)
+    : lists(lists), factions(factions), names(names), frame(frame), registry(registry), queries(queries),
+      economy(economy), foldBack(foldBack)
 {}
+
+void MapWorldLink::setWorld(WorldFactory* newWorld)
+{
+    if (!newWorld)
+        foldBack.forgetAllLinks();
+    world = newWorld;
+    economy.setWorld(newWorld);
+    foldBack.setWorld(newWorld);
+}
 
 Faction* MapWorldLink::findFaction(std::uint32_t factionIdHash)
 {
@@ -29,9 +68,7 @@ Faction* MapWorldLink::getDefaultFaction()
 
 Faction* MapWorldLink::getPlayerFaction()
 {
-    if (lists.playerShip && lists.playerShip->getFaction())
-        return lists.playerShip->getFaction();
-    return factions.findFactionByIdText("player");
+    return factions.getPlayerFaction(lists.playerShip);
 }
 
 bool MapWorldLink::isSimulator() const
@@ -39,13 +76,19 @@ bool MapWorldLink::isSimulator() const
     return frame.isSimulator();
 }
 
-void MapWorldLink::payBounty(PhysicalObject* /*object*/) {}
+void MapWorldLink::payBounty(PhysicalObject* object)
+{
+    economy.payBounty(object);
+}
 
+// The world reports an object it removes (destroyed, or taken by a dock): the map keeps its last health and
+// then loses its map object.
 void MapWorldLink::onSpaceObjectUpdate(PhysicalObject* object)
 {
     MapOverworldObject* mapObject = queries.findMapObjectForPhysical(object);
     if (auto* physical = dynamic_cast<PhysicalOverworldObject*>(mapObject))
         physical->pullHealthFromSpace();
+    foldBack.onSpaceObjectLeftWorld(object);
 }
 
 bool MapWorldLink::isSunLightPermitted() const
@@ -79,14 +122,40 @@ void MapWorldLink::onPhysicalObjectRemoved(PhysicalObject* object)
 
 void MapWorldLink::onFactionTurnedOnPlayer(Faction& /*faction*/) {}
 
-void MapWorldLink::onPlayerSideMadeHostile(Faction& /*faction*/) {}
+// One of the player's objects became a new hostile of an object of the faction: the faction's working standing
+// falls by one, and a first attack on a lawful faction makes the player wanted for a while.
+void MapWorldLink::onPlayerSideMadeHostile(Faction& faction)
+{
+    faction.decrementLinkedScore();
+    if (frame.isSimulator() || !lists.playerShip)
+        return;
+    if (const WantedForAttack* rule = wantedForAttackOn(faction.getType()))
+        lists.playerShip->account().addWantedTime(rule->seconds, rule->ceiling);
+}
 
-void MapWorldLink::payPlayerForRepair(Faction& /*customer*/, float /*amount*/) {}
+void MapWorldLink::addLinkedScore(std::uint32_t factionIdHash, int amount)
+{
+    if (Faction* faction = factions.findExactFaction(factionIdHash))
+        faction->addLinkedScore(amount);
+}
 
-void MapWorldLink::chargePlayerForRepair(Faction& /*repairer*/, float /*amount*/) {}
+void MapWorldLink::payPlayerForRepair(Faction& customer, float amount)
+{
+    economy.payCredits(&customer, amount);
+}
+
+void MapWorldLink::chargePlayerForRepair(Faction& repairer, PhysicalObject* repaired, float amount)
+{
+    economy.chargeCredits(&repairer, repaired, amount);
+}
 
 void MapWorldLink::onRaceStart(PhysicalObject* /*station*/) {}
 
 void MapWorldLink::onRaceGate(PhysicalObject* /*station*/) {}
 
 void MapWorldLink::onRaceEnd(PhysicalObject* /*station*/) {}
+
+Faction* MapWorldLink::getRandomFactionOfType(int type)
+{
+    return factions.getRandomFactionOfType(static_cast<FactionType>(type));
+}

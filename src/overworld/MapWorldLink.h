@@ -1,10 +1,14 @@
 #pragma once
 // The sector world's questions to the overworld, answered from the map's factions, lists and counters. Kept
-// apart from the game state's face of the map so that either can change on its own.
+// apart from the game state's face of the map so that either can change on its own. Money reports go to the
+// map's economy; an in-space object the world removes is the map's loss (the fold-back service). Both are
+// given the world whenever the world is set.
 
 #include "world/OverworldLink.h"
 
+class MapEconomy;
 class MapFactions;
+class MapFoldBack;
 class MapFrame;
 class MapNameCounters;
 class MapObjectLists;
@@ -14,12 +18,14 @@ class MapQueries;
 class MapWorldLink : public OverworldLink
 {
 public:
+    // The economy and the fold-back service are only kept here; they are used once the map is built.
     MapWorldLink(MapObjectLists& lists, MapFactions& factions, MapNameCounters& names, MapFrame& frame,
-                 MapObjectRegistry& registry, MapQueries& queries);
+                 MapObjectRegistry& registry, MapQueries& queries, MapEconomy& economy, MapFoldBack& foldBack);
 
-    void setWorld(WorldFactory* newWorld) override { world = newWorld; }
+    // The world that goes away (null) leaves no map object linked to what it deleted.
+    void setWorld(WorldFactory* newWorld) override;
     WorldFactory* getWorld() const { return world; }
-    void clearWorld() { world = nullptr; }
+    void clearWorld() { setWorld(nullptr); }
 
     Faction* findFaction(std::uint32_t factionIdHash) override;
     Faction* getDefaultFaction() override;
@@ -35,10 +41,12 @@ public:
     void onFactionTurnedOnPlayer(Faction& faction) override;
     void onPlayerSideMadeHostile(Faction& faction) override;
     void payPlayerForRepair(Faction& customer, float amount) override;
-    void chargePlayerForRepair(Faction& repairer, float amount) override;
+    void chargePlayerForRepair(Faction& repairer, PhysicalObject* repaired, float amount) override;
     void onRaceStart(PhysicalObject* station) override;
     void onRaceGate(PhysicalObject* station) override;
     void onRaceEnd(PhysicalObject* station) override;
+    Faction* getRandomFactionOfType(int type) override;
+    void addLinkedScore(std::uint32_t factionIdHash, int amount) override;
 
     std::vector<std::string> getMissionStatusLines() override { return {}; }
     float getPlayerEncounterFactor() override { return 1.0f; }
@@ -53,5 +61,7 @@ private:
     MapFrame& frame;
     MapObjectRegistry& registry;
     MapQueries& queries;
+    MapEconomy& economy;
+    MapFoldBack& foldBack;
     WorldFactory* world = nullptr;
 };

@@ -2,13 +2,17 @@
 // The controller of the strategic map. It owns the map's objects and the services that do the map's work,
 // one file each: the typed lists, the name counters, the faction records, the registry (name lookups and
 // removal), the frame (frame, map step and mode state), the factories, the spatial queries, the loader and the
-// sector world's face of the map. Each service gets what it needs through its constructor; the controller
-// only builds them in order, hands them out and tears them down (objects before factions).
-// The map's view (markers, effects, frame steps) is made by the map scene after the controller and is set
-// here; without it the objects place no markers and start no effects. No global instance: whoever needs the
-// map is given the controller or one of its services.
+// sector world's face of the map and the encounter builder. Each service gets what it needs through its constructor;
+// the controller only builds them in order, hands them out and tears them down (objects before factions). The map's
+// view (markers, effects, frame steps) is made by the map scene after the controller and is set here; without it the
+// objects place no markers and start no effects. No global instance: whoever needs the map is given the controller or
+// one of its services.
 
+#include "overworld/EncounterBuilder.h"
+#include "overworld/MapEconomy.h"
+#include "overworld/MapFactionOwner.h"
 #include "overworld/MapFactions.h"
+#include "overworld/MapFoldBack.h"
 #include "overworld/MapFrame.h"
 #include "overworld/MapLoader.h"
 #include "overworld/MapNameCounters.h"
@@ -16,7 +20,9 @@
 #include "overworld/MapObjectLists.h"
 #include "overworld/MapObjectRegistry.h"
 #include "overworld/MapQueries.h"
+#include "overworld/MapSaveSection.h"
 #include "overworld/MapWorldLink.h"
+#include "overworld/OverworldEventHandler.h"
 
 namespace Ogre {
 class SceneManager;
@@ -55,6 +61,17 @@ public:
     PlayerOverworldObject* getPlayerShip() const { return objectLists.playerShip; }
     MapLoader& loader() { return mapLoader; }
     MapWorldLink& worldLink() { return mapWorldLink; }
+    // The player's encounter in space: its build from the map and the list of what it brought in.
+    EncounterBuilder& encounter() { return encounterBuilder; }
+    const EncounterBuilder& encounter() const { return encounterBuilder; }
+    // Folding space back onto the map, and the map's losses in space.
+    MapFoldBack& foldBack() { return mapFoldBack; }
+    // The player's money as space moves it: bounties, repairs, the credits line.
+    MapEconomy& economy() { return mapEconomy; }
+    OverworldEventHandler& eventHandler() { return mapEventHandler; }
+    // The map's section of a save and the damage setting it keeps.
+    MapSaveSection& saves() { return saveSection; }
+    const MapSaveSection& saves() const { return saveSection; }
 
     // The map scene's parts; null until the scene exists and after it goes.
     void setMarkerView(MapMarkerView* view) { markerView = view; }
@@ -67,7 +84,9 @@ private:
     Ogre::SceneManager* sceneManager;
     MapMarkerView* markerView = nullptr;
     MapEffects* effects = nullptr;
-    // Declared in construction order; the factions outlive the objects that point at them.
+    // Declared in construction order; the factions outlive the objects that point at them. The factions' owner
+    // keeps the lists and the registry declared after it and reads them only once the map exists.
+    MapFactionOwner factionOwner;
     MapFactions factionRecords;
     MapObjectLists objectLists;
     MapNameCounters nameCounters;
@@ -76,5 +95,11 @@ private:
     MapObjectFactories objectFactories;
     MapQueries mapQueries;
     MapLoader mapLoader;
+    MapEconomy mapEconomy;
+    // Hands reports to the economy and the fold-back (declared after it; kept, not used, while constructing).
     MapWorldLink mapWorldLink;
+    EncounterBuilder encounterBuilder;
+    MapFoldBack mapFoldBack;
+    OverworldEventHandler mapEventHandler;
+    MapSaveSection saveSection;
 };

@@ -75,6 +75,35 @@ void logLine(const std::string& line)
         Ogre::LogManager::getSingleton().logMessage(line);
 }
 
+// The map ships other than the player's, their fleets' members included: what a return from space is
+// checked against.
+std::size_t countOtherShips(const MapObjectLists& lists)
+{
+    std::size_t count = 0;
+    for (const ShipOverworldObject* ship : lists.ships) {
+        if (ship == lists.playerShip)
+            continue;
+        ++count;
+        for (const auto& group : ship->getFleetGroups())
+            count += group.members.size();
+    }
+    return count;
+}
+
+// What a save keeps of the map, in one log line: the player's place and purse, its fleet and the other ships.
+std::string savedStateText(const MapObjectLists& lists)
+{
+    const PlayerOverworldObject* player = lists.playerShip;
+    if (!player)
+        return "no player ship";
+    std::size_t fleet = 0;
+    for (const auto& group : player->getFleetGroups())
+        fleet += group.members.size();
+    return "player ship at " + positionText(player->getPosition()) + ", " +
+           std::to_string(player->account().getCredits()) + " credits, " + std::to_string(fleet) + " in its fleet, " +
+           std::to_string(lists.ships.size() - 1) + " other ships";
+}
+
 } // namespace
 
 OverworldMode::OverworldMode(MapHost& host, const Services& services) : host(host)
@@ -106,6 +135,7 @@ OverworldMode::OverworldMode(MapHost& host, const Services& services) : host(hos
                                               overworld->lists(), std::move(gui));
     overworld->setMarkerView(&mapScene->markers());
     overworld->setEffects(mapScene.get());
+    overworld->economy().setBountyCue([&host] { host.playCue(Cue::Bounty); });
     overworld->frame().setView(this);
     overworld->frame().setHost(this);
     overworld->registry().addListener(mapSelection.get());
@@ -219,6 +249,14 @@ void OverworldMode::countDownMessage(float dt)
 
 void OverworldMode::showMap()
 {
+    // Back from space, before the world is deleted: the map keeps what happened there.
+    if (overworld->worldLink().getWorld()) {
+        overworld->foldBack().returnFromSpace();
+        const PlayerOverworldObject* player = overworld->lists().playerShip;
+        logLine("Overworld: back from space with " + std::to_string(player ? player->account().getCredits() : 0) +
+                " credits, " + std::to_string(countOtherShips(overworld->lists())) + " other ships on the map");
+    }
+    overworld->encounter().unlinkFactionScores();
     overworld->frame().setActive(true);
     showMapSheet();
     mapSelection->deselect();
@@ -229,6 +267,14 @@ void OverworldMode::showMap()
     }
     mapScene->frameMapCamera();
     viewUnsettled = true;
+}
+
+void OverworldMode::buildSpaceFromMap()
+{
+    const MapOverworldObject* place = overworld->encounter().buildSpaceFromMap(overworld->saves().getDamageSetting());
+    const EncounterList& encounter = overworld->encounter().list();
+    logLine("Overworld: encounter built at " + (place ? place->getName() : std::string("empty space")) + " with " +
+            std::to_string(encounter.membersOfKind(MapObjectKind::Ship).size()) + " ships");
 }
 
 void OverworldMode::resume()
@@ -285,9 +331,27 @@ void OverworldMode::readXml(XmlNode* document)
     overworld->loader().readXml(document);
 }
 
-void OverworldMode::readCounts(XmlNode* document)
+bool OverworldMode::readCounts(XmlNode* document)
 {
-    overworld->loader().readCounts(document);
+    const bool usable = overworld->saves().readCounts(document);
+    logLine("Overworld: loaded, " + savedStateText(overworld->lists()));
+    return usable;
+}
+
+void OverworldMode::writeXml(std::ostream& out)
+{
+    overworld->saves().writeXml(out);
+    logLine("Overworld: saved, " + savedStateText(overworld->lists()));
+}
+
+void OverworldMode::setDifficulty(int level)
+{
+    overworld->saves().setDamageSetting(level);
+}
+
+int OverworldMode::getDifficulty() const
+{
+    return overworld->saves().getDamageSetting();
 }
 
 void OverworldMode::resolveReferencesAfterLoad()

@@ -56,7 +56,7 @@ public:
     void resume() override;
     void leave() override;
     void pushSheet() override;
-    void buildSpaceFromMap() override {}
+    void buildSpaceFromMap() override;
     void launchEncounterForObject() override {}
     void prepareLaunchFromBase() override {}
     void enterStartMode() override;
@@ -66,11 +66,12 @@ public:
     bool isSimulator() const override;
     Faction* getPlayerFaction() override;
     void refreshPlayerFactions() override {}
-    void setDifficulty(int level) override { difficulty = level; }
+    void setDifficulty(int level) override;
+    int getDifficulty() const override;
     void readXml(XmlNode* document) override;
-    void readCounts(XmlNode* document) override;
+    bool readCounts(XmlNode* document) override;
     void resolveReferencesAfterLoad() override;
-    void writeXml(std::ostream& /*out*/) override {}
+    void writeXml(std::ostream& out) override;
     void update(float seconds, float scaledSeconds) override;
     void updateInSpace(float seconds, float scaledSeconds) override;
     void pollCommands() override {}
@@ -132,6 +133,5 @@ private:
     bool viewPending = false;
     MapOverworldObject* hovered = nullptr;
     float messageTime = 0.0f;
-    int difficulty = 1;
     bool shiftHeld = false;
 };

@@ -1,6 +1,7 @@
 #include "overworld/PhysicalOverworldObject.h"
 
 #include "overworld/MapEffects.h"
+#include "overworld/MapSpaceConversion.h"
 #include "overworld/MapUnits.h"
 #include "overworld/Overworld.h"
 #include "overworld/PlayerOverworldObject.h"
@@ -282,21 +283,13 @@ void PhysicalOverworldObject::syncTransformFromSpace()
 {
     if (!physicalObject)
         return;
-    Ogre::Vector3 spacePosition = physicalObject->getPosition();
-    spacePosition.y = 0.0f;
+    const Ogre::Vector3 spacePosition = physicalObject->getPosition();
     Ogre::Vector3 mapPosition;
-    if (encounterLink) {
-        const float inner = encounterLink->getRadius() * MapUnits::scaledUnit;
-        const float length = spacePosition.length();
-        Ogre::Vector3 offset = spacePosition / MapUnits::scaledUnit;
-        if (length > inner) {
-            const Ogre::Vector3 direction = spacePosition / length;
-            offset = direction * inner / MapUnits::scaledUnit + direction * (length - inner) / MapUnits::unitScale;
-        }
-        mapPosition = encounterLink->getPosition() + offset;
-    } else {
+    if (encounterLink)
+        mapPosition = encounterLink->getPosition() +
+                      MapSpaceConversion::spaceOffsetToMap(spacePosition, encounterLink->getRadius());
+    else
         mapPosition = spaceAnchor + spacePosition / MapUnits::unitScale;
-    }
     mapPosition.y = 0.0f;
     setPosition(mapPosition);
     setOrientation(physicalObject->getOrientation());

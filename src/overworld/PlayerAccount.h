@@ -16,7 +16,10 @@
 // Edge cases: a null faction records no kill; a threshold of 0 or less never blocks wanted time; a timer
 // that ends exactly at 0 ends the period without the report.
 
+#include "framework/XmlRead.h"
+
 #include <functional>
+#include <ostream>
 #include <string>
 
 class Faction;
@@ -68,6 +71,13 @@ public:
     void addCreditShare(float amount);
     // Back on the map the fractions are dropped.
     void clearFractionalMoney();
+
+    // The purse's keys in the player's save element (PlayerAccountSave.cpp), one level inside it: the withdrawn
+    // permits, "credits", "totalCreditsMade", "pirateReputation", and while wanted "wantedTimer" and a positive
+    // "wantedLevel". Reading: a missing credit, earning or reputation key gives 0 (taken as written, no
+    // clamping); a missing permit stays granted; the wanted keys are read only when present.
+    void writeXml(std::ostream& out, int level) const;
+    void readXml(const XmlNode* element);
 
 private:
     void setStat(const char* name, int value);

@@ -33,6 +33,9 @@ public:
     void updateInSpace(float frameDt, float frameScaledDt) override { storeTimes(frameDt, frameScaledDt); }
     void orderOnShip(ShipOverworldObject& target) override;
     bool isPlayer() const override { return true; }
+    // The ship's element with the purse's keys behind the ship's own (PlayerOverworldObjectSave.cpp).
+    void writeXml(std::ostream& out) const override;
+    void readXmlAttributes(XmlNode* element) override;
     bool isWanted() const override { return purse.isWanted(); }
     int getWantedLevel() const override { return purse.getWantedLevel(); }
 

@@ -36,6 +36,14 @@ void ShipCommandSlots::resumeStoredCommand()
     currentCommand = std::move(storedCommand);
 }
 
+void ShipCommandSlots::restore(std::unique_ptr<OverworldCommand> current, std::unique_ptr<OverworldCommand> stored)
+{
+    retire(currentCommand);
+    retire(storedCommand);
+    currentCommand = std::move(current);
+    storedCommand = std::move(stored);
+}
+
 void ShipCommandSlots::retire(std::unique_ptr<OverworldCommand>& slot)
 {
     if (slot)

@@ -31,6 +31,8 @@ public:
     void retireEnded() { ended.clear(); }
     // The stored command becomes current; a current command it replaces ends.
     void resumeStoredCommand();
+    // A loaded save's commands take their slots as they are; commands already there end.
+    void restore(std::unique_ptr<OverworldCommand> current, std::unique_ptr<OverworldCommand> stored);
 
     // Whether the current or the stored command matches.
     template <class Test>

@@ -25,7 +25,9 @@
 #include <vector>
 
 class BaseOverworldObject;
+class Ship;
 class Ship_LibraryObject;
+class Turret_LibraryObject;
 
 // Why a ship calls for help ("distressType").
 enum class DistressType : int {
@@ -61,9 +63,64 @@ public:
     virtual bool hasEscortMission() const;
     // A map object leaves the map: commands that need it are dropped.
     virtual void forgetMapObject(const MapOverworldObject& object);
+    // The ship's in-space counterpart while it is in the player's encounter (ShipOverworldObjectSpace.cpp).
+    PhysicalObject* getPhysicalObject() const override { return physicalObject; }
+    Ship* getShip() const;
+    // Links the in-space ship (null unlinks); the player's own is marked as the player's.
+    Ship* setShip(Ship* ship);
+    // Health of the ship and of its fleet members that are in space, to their in-space ships.
+    void pushFleetHealthToSpace();
+    // A combat ship of a faction hostile to everyone or to the player searches and destroys.
+    void setHostilePostureInSpace();
+    // A transport keeps to its own route in space.
+    void markTransportInSpace();
     virtual bool isPlayer() const { return false; }
     virtual bool isWanted() const { return false; }
     virtual int getWantedLevel() const { return 0; }
+
+    // Discovery, hostility, map fights and ransom (ShipOverworldObjectCombat.cpp). Seen from its discovery
+    // range, five times that while it attacks a ship or is attacked, one range farther while moving and 1000
+    // farther with its distress signal on. A paid ransom either way ends hostility between two ships; military
+    // and bounty hunters otherwise turn on a wanted ship by a new roll at every question. A landed attack costs
+    // both sides: the target takes the attacker's strength against it, the attacker the target's defence.
+    // Strengths count the definition's turrets (point defence a quarter, defence a half, in defence in full)
+    // and, in attack, its hardpoints; both only against ships.
+    float getDiscoveryRange() const override;
+    bool isHostileTo(const MapOverworldObject& other) const override;
+    void takeHitFrom(PhysicalOverworldObject* attacker) override;
+    float getAttackStrength(const PhysicalOverworldObject* target) const override;
+    float getDefenceStrength(const PhysicalOverworldObject* attacker) const override;
+    bool isAttackingShip() const;
+    bool rollWantedHostility(const ShipOverworldObject& other) const;
+    // Asked of the player's ship by a patrol looking for targets of the player's side.
+    bool isPatrolTargetFor(const ShipOverworldObject& patrol) const;
+    float getShipAttackAgainst(const ShipOverworldObject& target) const;
+    float getTurretAttackAgainst(const ShipOverworldObject& target) const;
+    float getTurretDefenceAgainst(const ShipOverworldObject& attacker) const;
+    float getHardpointAttackAgainst(const ShipOverworldObject& target) const;
+    static float getTurretDamageAgainst(const Turret_LibraryObject& turret, int targetSize);
+    // Whether other map ships escort this one or fly in formation with it.
+    bool hasEscorts() const;
+    bool canPayRansomTo(const Faction* pirates) const;
+    // This ship is the pirate: the victim pays when a roll of 0..99 is above the threshold (a bigger pirate or a
+    // more damaged victim makes payment less likely).
+    int ransomThresholdFor(const ShipOverworldObject& victim) const;
+    void requestRansomFrom(MapOverworldObject& victim);
+    void payRansomTo(Faction& pirates);
+
+    // The save element "ship_Object" (ShipOverworldObjectSave.cpp). The body is everything but the closing tag,
+    // at `level` (1 for a fleet member, else 0): the common and physical keys, "bPlayer", the two command
+    // elements, the dock, the fleet members' whole elements (level 1), the distress type and the hire flag.
+    void writeXml(std::ostream& out) const override;
+    void writeShipElementBody(std::ostream& out, int level) const;
+    // First pass: the common, physical and ship keys, the fleet members (each read in turn, with their own
+    // fleets) and the hire flag. The element is kept for the second pass of ships in the map's list.
+    void readXmlAttributes(XmlNode* element) override;
+    void readShipKeys();
+    // Second pass: the commands (taken as they are, no new order), the dock and the distress signal (no base
+    // is alerted); the kept element is dropped afterwards. A dock that names no base docks nowhere.
+    void readXmlChildren() override;
+    void readShipChildren();
 
     // Command state.
     ShipCommandSlots& commands() { return slots; }
@@ -159,6 +216,8 @@ protected:
     void finishCommand(OverworldCommand& command);
     // Whether that ship's orders already target this ship.
     bool isTargetedBy(const ShipOverworldObject& other) const;
+    // The turrets' damage against the other ship, each by its role's share, or only the defence roles in full.
+    float sumTurrets(const ShipOverworldObject& other, bool defenceOnly) const;
 
 private:
     void repairAtPlayersCost();

@@ -46,7 +46,7 @@ void ObjectNotices::reportRepair(PhysicalObject* repairer, PhysicalObject* repai
         return;
     }
     if (repairer->getFaction())
-        overworld->chargePlayerForRepair(*repairer->getFaction(), amount);
+        overworld->chargePlayerForRepair(*repairer->getFaction(), repaired, amount);
 }
 
 void ObjectNotices::raceGatePassed(PhysicalObject* station)

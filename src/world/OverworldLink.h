@@ -54,9 +54,9 @@ public:
     virtual void onFactionTurnedOnPlayer(Faction& faction) = 0;
     virtual void onPlayerSideMadeHostile(Faction& faction) = 0;
     // Repairs settled in credits: the player mends an object of the faction and is paid, or the faction's
-    // repairer mends one of the player's and is paid by the player.
+    // repairer mends one of the player's (the repaired object) and is paid by the player.
     virtual void payPlayerForRepair(Faction& customer, float amount) = 0;
-    virtual void chargePlayerForRepair(Faction& repairer, float amount) = 0;
+    virtual void chargePlayerForRepair(Faction& repairer, PhysicalObject* repaired, float amount) = 0;
     // The race missions: the start gate, an intermediate gate or the end gate of the race-track station.
     virtual void onRaceStart(PhysicalObject* station) = 0;
     virtual void onRaceGate(PhysicalObject* station) = 0;

@@ -146,6 +146,32 @@ TEST_F(Saves, AMissingOrMalformedSaveReturnsToTheMenuNamingTheFile)
     }
 }
 
+TEST_F(Saves, ASaveWithoutThePlayersShipReturnsToTheMenuNamingTheFile)
+{
+    folder.write("Save/Empty.sav1", "<?xml version=\"1.0\"?>\n<version attr1=\"8888\"/>\n");
+    modes.mapSaveHasPlayer = false;
+    shell.startKind = 1;
+    shell.saveName = "Empty";
+    game.enter();
+    ASSERT_EQ(shell.failures.size(), 1u);
+    EXPECT_NE(shell.failures.front().find("Save/Empty.sav1"), std::string::npos) << shell.failures.front();
+    EXPECT_TRUE(game.isPopRequested());
+    EXPECT_FALSE(logged("map: enterStartMode"));
+    game.exit();
+}
+
+TEST_F(Saves, ALoadedSaveShowsTheSavedDifficulty)
+{
+    folder.write("Save/Hard.sav1", "<?xml version=\"1.0\"?>\n<version attr1=\"8888\"/>\n");
+    shell.startKind = 1;
+    shell.saveName = "Hard";
+    modes.mapSavedDifficulty = 2;
+    game.enter();
+    EXPECT_TRUE(logged("map: setDifficulty 2")) << "the map's setting, handed back to the difficulty screen";
+    EXPECT_TRUE(shell.isCheckboxSelected("Difficulty/Main/chkGameBreaking"));
+    game.exit();
+}
+
 // Loading a save while the game runs starts from a clean screen: every screen effect goes off first.
 // Loading a chosen save deletes every mode object, then makes the ship-switch panel, the map and the comms
 // dialog afresh before the map reads its part; the click that chose the save is not passed on.

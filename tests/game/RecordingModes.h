@@ -60,7 +60,7 @@ public:
     void onFactionTurnedOnPlayer(Faction&) override {}
     void onPlayerSideMadeHostile(Faction&) override {}
     void payPlayerForRepair(Faction&, float) override {}
-    void chargePlayerForRepair(Faction&, float) override {}
+    void chargePlayerForRepair(Faction&, PhysicalObject*, float) override {}
     void onRaceStart(PhysicalObject*) override {}
     void onRaceGate(PhysicalObject*) override {}
     void onRaceEnd(PhysicalObject*) override {}
@@ -83,8 +83,13 @@ public:
     void endSimulator() override { record("endSimulator"); }
     void refreshPlayerFactions() override { record("refreshPlayerFactions"); }
     void setDifficulty(int level) override { record("setDifficulty " + std::to_string(level)); }
+    int getDifficulty() const override { return savedDifficulty; }
     void readXml(XmlNode*) override { record("readXml"); }
-    void readCounts(XmlNode*) override { record("readCounts"); }
+    bool readCounts(XmlNode*) override
+    {
+        record("readCounts");
+        return saveHasPlayer;
+    }
     void resolveReferencesAfterLoad() override { record("resolveReferencesAfterLoad"); }
     void writeXml(std::ostream& out) override { out << "<playerCredits attr1=\"500\"/>\n"; }
     void update(float, float) override { record("update"); }
@@ -104,6 +109,10 @@ public:
     bool farEnough = true;
     bool tacticalPermitted = true;
     bool shipChangePermitted = true;
+    // The damage setting the map read from a save.
+    int savedDifficulty = 0;
+    // Whether a loaded save gave the map a player's ship.
+    bool saveHasPlayer = true;
 
 private:
     void record(const std::string& call) { events.push_back("map: " + call); }
@@ -338,6 +347,8 @@ public:
     std::unique_ptr<StrategicMap> createOverworld(MapHost&) override
     {
         auto made = std::make_unique<RecordingMap>(events);
+        made->saveHasPlayer = mapSaveHasPlayer;
+        made->savedDifficulty = mapSavedDifficulty;
         map = made.get();
         return made;
     }
@@ -386,6 +397,9 @@ public:
     }
 
     RecordingMap* map = nullptr;
+    // What the maps made from now on answer when they read a save.
+    bool mapSaveHasPlayer = true;
+    int mapSavedDifficulty = 0;
     RecordingTactical* tactical = nullptr;
     RecordingResearch* research = nullptr;
     RecordingShipSwitch* shipSwitch = nullptr;

@@ -2,10 +2,12 @@
 // every map object keeps in its element.
 #include "MapFixture.h"
 
+#include "overworld/AsteroidFieldOverworldObject.h"
 #include "overworld/AsteroidOverworldObject.h"
 #include "overworld/BaseOverworldObject.h"
 #include "overworld/DebrisOverworldObject.h"
 #include "overworld/MapRemovalListener.h"
+#include "overworld/SunOverworldObject.h"
 
 #include <OgreMaterialManager.h>
 

@@ -157,7 +157,10 @@ public:
     void onFactionTurnedOnPlayer(Faction& faction) override { note("turned", faction); }
     void onPlayerSideMadeHostile(Faction& faction) override { note("hostile", faction); }
     void payPlayerForRepair(Faction& customer, float amount) override { note("paid by", customer, amount); }
-    void chargePlayerForRepair(Faction& repairer, float amount) override { note("charged by", repairer, amount); }
+    void chargePlayerForRepair(Faction& repairer, PhysicalObject*, float amount) override
+    {
+        note("charged by", repairer, amount);
+    }
     void onRaceStart(PhysicalObject* station) override { notices.push_back("race start " + nameOf(station)); }
     void onRaceGate(PhysicalObject* station) override { notices.push_back("race gate " + nameOf(station)); }
     void onRaceEnd(PhysicalObject* station) override { notices.push_back("race end " + nameOf(station)); }

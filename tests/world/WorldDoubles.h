@@ -179,7 +179,7 @@ public:
     void addPlayerCredits(int amount, bool) override { credits += amount; }
     int credits = 0;
     void payPlayerForRepair(Faction&, float) override {}
-    void chargePlayerForRepair(Faction&, float) override {}
+    void chargePlayerForRepair(Faction&, PhysicalObject*, float) override {}
     void onRaceStart(PhysicalObject*) override {}
     void onRaceGate(PhysicalObject*) override {}
     void onRaceEnd(PhysicalObject*) override {}

@@ -1,0 +1,275 @@
+#include "overworld/EncounterBuilder.h"
+
+#include "data/DustCloud_LibraryObject.h"
+#include "data/Faction.h"
+#include "data/PhysicalObject_LibraryObject.h"
+#include "framework/Hash.h"
+#include "framework/Random.h"
+#include "objects/Asteroid.h"
+#include "objects/CargoPod.h"
+#include "objects/Debris.h"
+#include "overworld/AsteroidOverworldObject.h"
+#include "overworld/CargoPodOverworldObject.h"
+#include "overworld/DebrisOverworldObject.h"
+#include "overworld/MapFactions.h"
+#include "overworld/MapObjectLists.h"
+#include "overworld/MapQueries.h"
+#include "overworld/MapSpaceConversion.h"
+#include "overworld/MapWorldLink.h"
+#include "overworld/PlayerOverworldObject.h"
+#include "overworld/SunOverworldObject.h"
+#include "ships/Ship.h"
+#include "world/ObjectFactories.h"
+#include "world/WorldDifficulty.h"
+#include "world/WorldFactory.h"
+#include "world/WorldQueries.h"
+
+namespace {
+
+// Kinds whose positions are plain offsets when they are the reference (11 is no kind's, but counts here).
+bool isLooseReference(MapObjectKind kind)
+{
+    switch (kind) {
+    case MapObjectKind::Asteroid:
+    case MapObjectKind::Debris:
+    case MapObjectKind::CargoPod:
+    case MapObjectKind::Ship:
+    case MapObjectKind::Unused:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+std::uint32_t EncounterBuilder::definitionKey(const MapOverworldObject& object)
+{
+    const PhysicalObject_LibraryObject* definition = object.getDefinition();
+    return definition ? definition->objectIDHash : 0;
+}
+
+EncounterBuilder::EncounterBuilder(MapObjectLists& lists, const MapQueries& queries, MapFactions& factions,
+                                   MapWorldLink& worldLink)
+    : lists(lists), queries(queries), factions(factions), worldLink(worldLink), chooser(lists, queries)
+{}
+
+MapOverworldObject* EncounterBuilder::buildSpaceFromMap(int damageSetting)
+{
+    encounter.clear();
+    WorldFactory* world = worldLink.getWorld();
+    PlayerOverworldObject* player = lists.playerShip;
+    if (!world || !player)
+        return nullptr;
+    world->getDifficulty().setDifficulty(damageSetting);
+    MapOverworldObject* place = chooser.findPlace();
+    player->setEncounterLink(place);
+    if (!place || !chooser.isWithinReach(*place)) {
+        buildEmptySpace(*world);
+        return nullptr;
+    }
+    encounter.setPlace(place);
+    const bool wantsDistantSun = createPlaceObjects(*world, *place);
+    setBackground(*world, *place);
+    const Ogre::Vector3 playerPosition = toSpacePosition(*player, *place);
+    std::vector<std::uint32_t> clouds;
+    for (const DustCloud_LibraryObject* cloud : place->getDustClouds())
+        clouds.push_back(cloud->objectIDHash);
+    world->getWorldServices().createDustClouds(clouds);
+    createPlayerShipInSpace(playerPosition, player->getOrientation());
+    if (wantsDistantSun)
+        createDistantSunFor(*place, playerPosition);
+    joinEncounter(*world, place, *place);
+    linkFactionScoresForSpace(place);
+    return place;
+}
+
+void EncounterBuilder::buildEmptySpace(WorldFactory& world)
+{
+    PlayerOverworldObject& player = *lists.playerShip;
+    player.clearEncounterLink();
+    createPlayerShipInSpace(Ogre::Vector3::ZERO, player.getOrientation());
+    createDistantSunFor(player, Ogre::Vector3::ZERO);
+    joinEncounter(world, nullptr, player);
+    world.setShipModeBackground(player.getShipModeBackground());
+    linkFactionScoresForSpace(nullptr);
+}
+
+Ogre::Vector3 EncounterBuilder::toSpacePosition(const MapOverworldObject& object,
+                                                const MapOverworldObject& reference) const
+{
+    if (lists.playerShip && queries.findNearestLandmarkTo(*lists.playerShip) == &object)
+        return Ogre::Vector3::ZERO;
+    const Ogre::Vector3 mapOffset = object.getPosition() - reference.getPosition();
+    if (isLooseReference(reference.getKind()))
+        return MapSpaceConversion::linearOffset(mapOffset);
+    return MapSpaceConversion::clearOfOrigin(MapSpaceConversion::lensOffset(mapOffset, reference.getRadius()));
+}
+
+Ogre::Vector3 EncounterBuilder::spreadPosition(const MapOverworldObject& object,
+                                               const MapOverworldObject& reference) const
+{
+    Ogre::Vector3 position = toSpacePosition(object, reference);
+    position.y = static_cast<float>(randomSign() * randomInt(heightSpread));
+    return position;
+}
+
+void EncounterBuilder::link(PhysicalOverworldObject& object, PhysicalObject* physical, bool nearPlace)
+{
+    object.setPhysicalObject(physical);
+    encounter.add(object, physical, nearPlace);
+}
+
+Ship* EncounterBuilder::placeShipInSpace(ShipOverworldObject& ship, const MapOverworldObject& reference)
+{
+    WorldFactory* world = worldLink.getWorld();
+    if (!world)
+        return nullptr;
+    Ship* spaceShip = world->getFactories().createShip(ship.getName(), ship.getDisplayName(), definitionKey(ship),
+                                                       false, ship.getOrientation(), spreadPosition(ship, reference),
+                                                       ship.getFactionHash(), true, true);
+    ship.setShip(spaceShip);
+    encounter.add(ship, spaceShip, ship.getEncounterLink() == encounter.getPlace() && encounter.getPlace());
+    return spaceShip;
+}
+
+void EncounterBuilder::addShipToEncounter(ShipOverworldObject& ship)
+{
+    if (!ship.getShip())
+        return;
+    ship.storeSpaceAnchor();
+    ship.markTransportInSpace();
+    ship.pushFleetHealthToSpace();
+    ship.pushCommsOverrideToSpace();
+    ship.setHostilePostureInSpace();
+}
+
+void EncounterBuilder::createPlayerShipInSpace(const Ogre::Vector3& position, const Ogre::Quaternion& orientation)
+{
+    WorldFactory* world = worldLink.getWorld();
+    PlayerOverworldObject* player = lists.playerShip;
+    if (!world || !player)
+        return;
+    player->setShip(world->getFactories().createShip(player->getName(), player->getDisplayName(),
+                                                     definitionKey(*player), true, orientation, position,
+                                                     player->getFactionHash(), true, true));
+    player->setShip(world->getQueries().getPlayerShip());
+    if (!player->getShip())
+        return;
+    encounter.add(*player, player->getShip(), false);
+    addShipToEncounter(*player);
+    createPlayerFleet(*world);
+}
+
+void EncounterBuilder::createPlayerFleet(WorldFactory& world)
+{
+    PlayerOverworldObject& player = *lists.playerShip;
+    const Ship* leader = player.getShip();
+    for (const ShipOverworldObject::FleetGroup& group : player.getFleetGroups()) {
+        for (ShipOverworldObject* member : group.members) {
+            member->setShip(world.getFactories().createShip(
+                member->getName(), member->getDisplayName(), definitionKey(*member), false, leader->getOrientation(),
+                leader->getPosition(), member->getFactionHash(), true, true));
+            if (!member->getShip())
+                continue;
+            encounter.add(*member, member->getShip(), false);
+            addShipToEncounter(*member);
+        }
+    }
+}
+
+void EncounterBuilder::createDistantSunFor(const MapOverworldObject& reference, const Ogre::Vector3& position)
+{
+    WorldFactory* world = worldLink.getWorld();
+    std::vector<SunOverworldObject*> suns = lists.suns;
+    const SunOverworldObject* sun = MapQueries::findNearestInList(suns, reference.getPosition(), false);
+    if (!world || !sun)
+        return;
+    const Ogre::Vector3 spot =
+        MapSpaceConversion::distantSunPosition(sun->getPosition() - reference.getPosition(), position);
+    world->getFactories().createDistantSun(hashString(distantSunDefinition), spot, Ogre::Quaternion::IDENTITY,
+                                           distantSunScale);
+}
+
+void EncounterBuilder::joinEncounter(WorldFactory& world, MapOverworldObject* place,
+                                     const MapOverworldObject& reference)
+{
+    joinShips(place, reference);
+    for (const auto& joining :
+         {chooser.asteroidsJoining(place), chooser.debrisJoining(place), chooser.cargoPodsJoining(place)}) {
+        for (const EncounterCandidate& candidate : joining)
+            placeLooseObject(world, candidate, reference);
+    }
+}
+
+void EncounterBuilder::joinShips(MapOverworldObject* place, const MapOverworldObject& reference)
+{
+    std::vector<ShipOverworldObject*> made;
+    for (const EncounterCandidate& candidate : chooser.shipsJoining(place)) {
+        auto* ship = static_cast<ShipOverworldObject*>(candidate.object);
+        if (candidate.nearPlace)
+            ship->setEncounterLink(place);
+        if (ship->getShip())
+            continue;
+        if (placeShipInSpace(*ship, reference))
+            made.push_back(ship);
+    }
+    for (ShipOverworldObject* ship : made)
+        addShipToEncounter(*ship);
+}
+
+void EncounterBuilder::placeLooseObject(WorldFactory& world, const EncounterCandidate& candidate,
+                                        const MapOverworldObject& reference)
+{
+    auto& object = static_cast<PhysicalOverworldObject&>(*candidate.object);
+    if (candidate.nearPlace)
+        object.setEncounterLink(encounter.getPlace());
+    if (object.getPhysicalObject())
+        return;
+    const Ogre::Vector3 position = spreadPosition(object, reference);
+    ObjectFactories& factories = world.getFactories();
+    PhysicalObject* made = nullptr;
+    switch (object.getKind()) {
+    case MapObjectKind::Asteroid:
+        made = factories.addAsteroid(object.getName(), object.getDisplayName(), definitionKey(object),
+                                     object.getOrientation(), position, false);
+        break;
+    case MapObjectKind::Debris:
+        made = factories.addDebris(object.getName(), definitionKey(object), object.getOrientation(), position,
+                                   object.getFactionHash(), true, false);
+        break;
+    case MapObjectKind::CargoPod:
+        made = factories.addCargoPod(object.getName(), object.getDisplayName(), object.getOrientation(), position,
+                                     definitionKey(object), object.getFactionHash());
+        break;
+    default:
+        return;
+    }
+    link(object, made, candidate.nearPlace);
+    object.pushHealthToSpace();
+    object.storeSpaceAnchor();
+    object.pushMomentumToSpace();
+}
+
+void EncounterBuilder::linkFactionScoresForSpace(const MapOverworldObject* place)
+{
+    for (const auto& faction : factions.records())
+        faction->startLinkedScore();
+    PlayerOverworldObject* player = lists.playerShip;
+    if (!player)
+        return;
+    if (place && place->getFactionType() == FactionType::Games) {
+        for (const auto& faction : factions.records())
+            faction->setTruce(true);
+    }
+    if (worldLink.isSimulator() || player->getWantedLevel() < 1)
+        return;
+    for (const auto& faction : factions.records())
+        faction->onAttackedByPlayer(player->getWantedLevel());
+}
+
+void EncounterBuilder::unlinkFactionScores()
+{
+    for (const auto& faction : factions.records())
+        faction->clearLinkFlags();
+}

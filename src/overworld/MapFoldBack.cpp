@@ -1,0 +1,306 @@
+#include "overworld/MapFoldBack.h"
+
+#include "overworld/AsteroidFieldOverworldObject.h"
+#include "overworld/AsteroidOverworldObject.h"
+#include "overworld/BaseOverworldObject.h"
+#include "overworld/CargoPodOverworldObject.h"
+#include "overworld/DebrisOverworldObject.h"
+#include "overworld/EncounterList.h"
+#include "overworld/GateOverworldObject.h"
+#include "overworld/MapFrame.h"
+#include "overworld/MapObjectLists.h"
+#include "overworld/MapObjectRegistry.h"
+#include "overworld/MapUnits.h"
+#include "overworld/PlatformOverworldObject.h"
+#include "overworld/PlayerOverworldObject.h"
+#include "overworld/ShipOverworldObject.h"
+#include "overworld/SunOverworldObject.h"
+
+#include "objects/Asteroid.h"
+#include "objects/CargoPod.h"
+#include "objects/Gate.h"
+#include "ships/Ship.h"
+#include "stations/Station.h"
+#include "world/WorldFactory.h"
+
+MapFoldBack::MapFoldBack(MapObjectLists& lists, MapObjectRegistry& registry, MapFrame& frame, EncounterList& encounter)
+    : lists(lists), registry(registry), frame(frame), encounter(encounter)
+{}
+
+void MapFoldBack::detachFromSpace(MapOverworldObject& object)
+{
+    encounter.remove(&object);
+    switch (object.getKind()) {
+    case MapObjectKind::Sun:
+        detachSun(object);
+        break;
+    case MapObjectKind::Gate:
+        removeFromWorld(static_cast<PhysicalOverworldObject&>(object));
+        closePlace(object);
+        break;
+    case MapObjectKind::AsteroidField:
+    case MapObjectKind::DebrisField:
+        for (AsteroidOverworldObject* asteroid : static_cast<FieldOverworldObject&>(object).getAsteroidChildren())
+            detachFromSpace(*asteroid);
+        closePlace(object);
+        break;
+    case MapObjectKind::Radiation:
+    case MapObjectKind::Misc:
+        closePlace(object);
+        break;
+    case MapObjectKind::Base:
+        detachBase(static_cast<PhysicalOverworldObject&>(object));
+        break;
+    case MapObjectKind::Platform:
+        detachPlatform(static_cast<PhysicalOverworldObject&>(object));
+        break;
+    case MapObjectKind::Asteroid:
+    case MapObjectKind::Debris:
+    case MapObjectKind::CargoPod:
+        detachLoose(static_cast<PhysicalOverworldObject&>(object));
+        break;
+    case MapObjectKind::Ship:
+        detachShip(static_cast<ShipOverworldObject&>(object));
+        break;
+    default:
+        break;
+    }
+}
+
+void MapFoldBack::detachSun(MapOverworldObject& sun)
+{
+    for (const auto& gate : static_cast<SunOverworldObject&>(sun).getGates())
+        detachFromSpace(*gate);
+    closePlace(sun);
+}
+
+void MapFoldBack::detachLoose(PhysicalOverworldObject& object)
+{
+    if (!object.getLinkedPhysicalObject())
+        return;
+    object.pullHealthFromSpace();
+    object.pullMomentumFromSpace();
+    removeFromWorld(object);
+}
+
+// The ship's fleet folds back with it: a member left linked in space would stand there as a second object of
+// its name at the next encounter.
+void MapFoldBack::detachShip(ShipOverworldObject& ship)
+{
+    detachFleet(ship);
+    if (!ship.getLinkedPhysicalObject())
+        return;
+    ship.pullHealthFromSpace();
+    ship.pullCommsOverrideFromSpace();
+    removeFromWorld(ship);
+}
+
+void MapFoldBack::detachFleet(ShipOverworldObject& ship)
+{
+    for (const auto& group : ship.getFleetGroups()) {
+        for (ShipOverworldObject* member : group.members)
+            detachShip(*member);
+    }
+}
+
+// The ships docked at the base fold back too, for the same reason as a ship's fleet.
+void MapFoldBack::detachDockedShips(const MapOverworldObject& base)
+{
+    MapObjectLists::walk(lists.ships, [&](ShipOverworldObject* ship) {
+        if (ship->getDockedBase() == &base)
+            detachFromSpace(*ship);
+    });
+}
+
+void MapFoldBack::detachBase(PhysicalOverworldObject& object)
+{
+    auto& base = static_cast<BaseOverworldObject&>(object);
+    for (const auto& platform : base.getPlatformChildren())
+        detachFromSpace(*platform);
+    for (const auto& asteroid : base.getAsteroidChildren())
+        detachFromSpace(*asteroid);
+    detachDockedShips(base);
+    base.pullHealthFromSpace();
+    removeFromWorld(base);
+    closePlace(base);
+}
+
+void MapFoldBack::detachPlatform(PhysicalOverworldObject& object)
+{
+    if (!object.getLinkedPhysicalObject())
+        return;
+    auto& platform = static_cast<PlatformOverworldObject&>(object);
+    for (const auto& child : platform.getChildren())
+        detachFromSpace(*child);
+    platform.pullHealthFromSpace();
+    removeFromWorld(platform);
+    if (!platform.hasParent())
+        closePlace(platform);
+}
+
+void MapFoldBack::removeFromWorld(PhysicalOverworldObject& object)
+{
+    PhysicalObject* physical = object.getLinkedPhysicalObject();
+    object.clearPhysicalObject();
+    encounter.remove(&object);
+    if (!physical || !world)
+        return;
+    switch (physical->getObjectType()) {
+    case ObjectType::Ship:
+        world->removeShip(static_cast<Ship*>(physical));
+        break;
+    case ObjectType::Asteroid:
+        world->removeAsteroid(static_cast<Asteroid*>(physical));
+        break;
+    case ObjectType::CargoPod:
+        world->removeCargoPod(static_cast<CargoPod*>(physical));
+        break;
+    case ObjectType::Gate:
+        world->removeGate(static_cast<Gate*>(physical));
+        break;
+    case ObjectType::Station:
+        world->removeStation(static_cast<Station*>(physical));
+        break;
+    default:
+        world->removeObject(physical, true, true);
+        break;
+    }
+}
+
+// A place that folds back lets go of the encounter: no map ship keeps it as its link, and the ships at the place
+// that have flown out of reach fold back with it.
+void MapFoldBack::closePlace(const MapOverworldObject& place)
+{
+    MapObjectLists::walk(lists.ships, [](ShipOverworldObject* ship) { ship->clearEncounterLink(); });
+    detachFarShipsOfPlace(place);
+}
+
+void MapFoldBack::detachFarShipsOfPlace(const MapOverworldObject& place)
+{
+    PlayerOverworldObject* player = lists.playerShip;
+    const PhysicalObject* playerShip = player ? player->getLinkedPhysicalObject() : nullptr;
+    if (!playerShip)
+        return;
+    std::vector<ShipOverworldObject*> far;
+    for (ShipOverworldObject* ship : lists.ships) {
+        const PhysicalObject* physical = ship->getLinkedPhysicalObject();
+        if (ship == player || !physical || ship->isDocked() || !ship->isInsideRadiusOf(place))
+            continue;
+        if (physical->getPosition().distance(playerShip->getPosition()) >= MapUnits::leaveDistance)
+            far.push_back(ship);
+    }
+    for (ShipOverworldObject* ship : far)
+        detachFromSpace(*ship);
+}
+
+void MapFoldBack::returnFromSpace()
+{
+    pullStateFromSpace();
+    forgetAllLinks();
+    if (lists.playerShip)
+        lists.playerShip->returnFromSpace();
+}
+
+void MapFoldBack::pullStateFromSpace()
+{
+    forEachLinked([](PhysicalOverworldObject& object) { object.pullHealthFromSpace(); });
+}
+
+void MapFoldBack::forgetAllLinks()
+{
+    forEachLinked([](PhysicalOverworldObject& object) {
+        object.clearPhysicalObject();
+        object.clearEncounterLink();
+    });
+    encounter.clear();
+}
+
+bool MapFoldBack::onSpaceObjectLeftWorld(const PhysicalObject* object)
+{
+    if (!object || frame.isSimulator())
+        return false;
+    if (loseListed(lists.platforms, object) || loseListed(lists.asteroids, object) ||
+        loseListed(lists.debris, object) || loseListed(lists.cargoPods, object))
+        return true;
+    const bool lostMember = loseFleetMember(object);
+    if (!loseListed(lists.ships, object))
+        return lostMember;
+    return true;
+}
+
+template <class T>
+bool MapFoldBack::loseListed(std::vector<T*>& list, const PhysicalObject* object)
+{
+    for (T* candidate : list) {
+        if (candidate->getLinkedPhysicalObject() != object)
+            continue;
+        candidate->clearPhysicalObject();
+        encounter.remove(candidate);
+        MapObjectLists::take(list, candidate);
+        if (static_cast<MapOverworldObject*>(candidate) == lists.playerShip)
+            lists.playerShip = nullptr;
+        registry.removeObject(candidate);
+        return true;
+    }
+    return false;
+}
+
+// A fleet member destroyed in space leaves its fleet: unregistering it takes it out of its leader's group.
+bool MapFoldBack::loseFleetMember(const PhysicalObject* object)
+{
+    ShipOverworldObject* lost = nullptr;
+    for (ShipOverworldObject* ship : lists.ships) {
+        forEachFleetMember(*ship, [&](ShipOverworldObject& member) {
+            if (!lost && member.getLinkedPhysicalObject() == object)
+                lost = &member;
+        });
+    }
+    if (!lost)
+        return false;
+    lost->clearPhysicalObject();
+    encounter.remove(lost);
+    registry.removeObject(lost);
+    return true;
+}
+
+void MapFoldBack::forEachFleetMember(ShipOverworldObject& ship, const std::function<void(ShipOverworldObject&)>& step)
+{
+    for (const auto& group : ship.getFleetGroups()) {
+        for (ShipOverworldObject* member : group.members) {
+            step(*member);
+            forEachFleetMember(*member, step);
+        }
+    }
+}
+
+void MapFoldBack::forEachLinked(const std::function<void(PhysicalOverworldObject&)>& step) const
+{
+    for (MapOverworldObject* object : lists.all()) {
+        if (auto* physical = dynamic_cast<PhysicalOverworldObject*>(object))
+            step(*physical);
+    }
+    for (SunOverworldObject* sun : lists.suns) {
+        for (const auto& gate : sun->getGates())
+            step(*gate);
+    }
+    for (BaseOverworldObject* base : lists.bases) {
+        for (const auto& platform : base->getPlatformChildren())
+            forEachPlatform(*platform, step);
+        for (const auto& asteroid : base->getAsteroidChildren())
+            step(*asteroid);
+    }
+    for (PlatformOverworldObject* platform : lists.platforms) {
+        for (const auto& child : platform->getChildren())
+            forEachPlatform(*child, step);
+    }
+    for (ShipOverworldObject* ship : lists.ships)
+        forEachFleetMember(*ship, [&step](ShipOverworldObject& member) { step(member); });
+}
+
+void MapFoldBack::forEachPlatform(PlatformOverworldObject& platform,
+                                  const std::function<void(PhysicalOverworldObject&)>& step)
+{
+    step(platform);
+    for (const auto& child : platform.getChildren())
+        forEachPlatform(*child, step);
+}

@@ -1,0 +1,118 @@
+#include "overworld/MapSaveSection.h"
+
+#include "overworld/AsteroidFieldOverworldObject.h"
+#include "overworld/AsteroidOverworldObject.h"
+#include "overworld/BaseOverworldObject.h"
+#include "overworld/CargoPodOverworldObject.h"
+#include "overworld/DebrisFieldOverworldObject.h"
+#include "overworld/DebrisOverworldObject.h"
+#include "overworld/GateOverworldObject.h"
+#include "overworld/MapFactions.h"
+#include "overworld/MapFrame.h"
+#include "overworld/MapLoader.h"
+#include "overworld/MapNameCounters.h"
+#include "overworld/MapObjectLists.h"
+#include "overworld/MiscOverworldObject.h"
+#include "overworld/MissionSpaceOverworldObject.h"
+#include "overworld/OverworldEventHandler.h"
+#include "overworld/PlatformOverworldObject.h"
+#include "overworld/ShipOverworldObject.h"
+#include "overworld/SunOverworldObject.h"
+
+#include "data/Faction.h"
+#include "framework/Hash.h"
+#include "framework/NameTablesMissions.h"
+#include "framework/XmlWrite.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+template <class T>
+void writeEach(std::ostream& out, const std::vector<T*>& list)
+{
+    for (const T* object : list)
+        object->writeXml(out);
+}
+
+// The default records carry a hash that is not their identifier's, so a record is also known by its text.
+bool hasIdentifier(const Faction& faction, const std::string& identifier)
+{
+    return faction.getIdentifierHash() == hashString(identifier) || faction.getFactionID() == identifier;
+}
+
+} // namespace
+
+MapSaveSection::MapSaveSection(MapFactions& factions, MapNameCounters& names, MapObjectLists& lists, MapFrame& frame,
+                               MapLoader& loader, OverworldEventHandler& eventHandler)
+    : factions(factions), names(names), lists(lists), frame(frame), loader(loader), eventHandler(eventHandler)
+{}
+
+void MapSaveSection::setDamageSetting(int setting)
+{
+    damageSetting = damageSettingNames.holds(setting) ? setting : 0;
+}
+
+void MapSaveSection::writeXml(std::ostream& out) const
+{
+    writeFactions(out);
+    writeXmlInt(out, "missionOverworldCount", names.missions, 0);
+    writeXmlInt(out, "shipOverworldObjectCount", names.ships, 0);
+    writeXmlInt(out, "platformOverworldObjectCount", names.platforms, 0);
+    writeXmlInt(out, "asteroidOverworldObjectCount", names.asteroids, 0);
+    writeXmlInt(out, "debrisOverworldObjectCount", names.debris, 0);
+    writeXmlInt(out, "cargoPodOverworldObjectCount", names.cargoPods, 0);
+    if (damageSetting != 0)
+        writeXmlString(out, "playerShipsDamageOffset", damageSettingToText(damageSetting), 0);
+    writeEach(out, lists.suns);
+    writeEach(out, lists.gates);
+    writeEach(out, lists.asteroidFields);
+    writeEach(out, lists.debrisFields);
+    writeEach(out, lists.bases);
+    writeEach(out, lists.platforms);
+    writeEach(out, lists.asteroids);
+    writeEach(out, lists.debris);
+    writeEach(out, lists.cargoPods);
+    writeEach(out, lists.miscObjects);
+    writeEach(out, lists.ships);
+    writeEach(out, lists.missionSpaces);
+    writeXmlReal(out, "overworldSpawnTimer", frame.getSpawnTimer(), 0);
+    eventHandler.writeXml(out);
+}
+
+void MapSaveSection::writeFactions(std::ostream& out) const
+{
+    for (const auto& faction : factions.records())
+        faction->writePlayerStanding(out);
+}
+
+bool MapSaveSection::readCounts(XmlNode* document)
+{
+    loader.readCounts(document);
+    damageSetting = 0;
+    if (const XmlNode* child = findChild(document, "playerShipsDamageOffset"))
+        setDamageSetting(damageSettingFromText(readXmlString(child)));
+    loader.readXml(document);
+    readFactionStandings(document);
+    eventHandler.readXml(document);
+    loader.resolveReferencesAfterLoad();
+    return lists.playerShip != nullptr;
+}
+
+void MapSaveSection::readFactionStandings(XmlNode* document)
+{
+    std::vector<const Faction*> read;
+    while (XmlNode* element = document->first_node("faction")) {
+        const std::string identifier = readChildXmlString(element, "factionID");
+        for (const auto& faction : factions.records()) {
+            const bool unread = std::find(read.begin(), read.end(), faction.get()) == read.end();
+            if (!unread || !hasIdentifier(*faction, identifier))
+                continue;
+            faction->readPlayerStanding(element);
+            read.push_back(faction.get());
+            break;
+        }
+        document->remove_node(element);
+    }
+}

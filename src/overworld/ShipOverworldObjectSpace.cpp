@@ -1,0 +1,52 @@
+// ShipOverworldObject: the link to the ship's in-space counterpart during the player's encounter.
+#include "overworld/ShipOverworldObject.h"
+
+#include "data/AIPosture.h"
+#include "data/Faction.h"
+#include "data/ShipClass.h"
+#include "ships/Ship.h"
+
+namespace {
+
+bool isHostileToPlayerSide(FactionType type)
+{
+    return type == FactionType::EnemyToPlayer || type == FactionType::EnemyToAll || type == FactionType::FreeForAll;
+}
+
+} // namespace
+
+Ship* ShipOverworldObject::getShip() const
+{
+    return dynamic_cast<Ship*>(physicalObject);
+}
+
+Ship* ShipOverworldObject::setShip(Ship* ship)
+{
+    setPhysicalObject(ship);
+    if (ship && isPlayer())
+        ship->setPlayerShip(true);
+    return ship;
+}
+
+void ShipOverworldObject::pushFleetHealthToSpace()
+{
+    for (const FleetGroup& group : fleetGroups) {
+        for (ShipOverworldObject* member : group.members)
+            member->pushFleetHealthToSpace();
+    }
+    if (physicalObject)
+        physicalObject->setHealth(health);
+}
+
+void ShipOverworldObject::setHostilePostureInSpace()
+{
+    Ship* ship = getShip();
+    if (ship && ship->isCombatShip() && isHostileToPlayerSide(getFactionType()))
+        ship->setAIPosture(AIPosture::SearchAndDestroy);
+}
+
+void ShipOverworldObject::markTransportInSpace()
+{
+    if (Ship* ship = getShip(); ship && getShipClass() == static_cast<int>(ShipClass::Transport))
+        ship->setRouteOverride(true);
+}

@@ -1,0 +1,200 @@
+// The encounter built in a real sector world from the map around the player's ship.
+#include "MapShipFixture.h"
+
+#include "data/Asteroid_LibraryObject.h"
+#include "data/Sun_LibraryObject.h"
+#include "objects/Asteroid.h"
+#include "objects/DistantSun.h"
+#include "overworld/EncounterBuilder.h"
+#include "overworld/SunOverworldObject.h"
+#include "ships/Ship.h"
+#include "support/ScopedBaseFolder.h"
+#include "support/TempFolder.h"
+#include "world/WorldFactory.h"
+
+namespace {
+
+class EncounterBuilderTest : public MapShipFixture
+{
+protected:
+    EncounterBuilderTest()
+    {
+        for (Ship_LibraryObject* definition : {fighter, transport})
+            definition->meshName = "Prefab_Cube";
+        library.suns.push_back(makeRecord<Sun_LibraryObject>(""));
+        library.suns.back()->objectID = EncounterBuilder::distantSunDefinition;
+        library.suns.back()->objectIDHash = hashString(EncounterBuilder::distantSunDefinition);
+        // The near-range marker's mesh, which the shipped media would bring.
+        Ogre::MeshManager::getSingleton().createPlane(
+            "nearRangeMarker.mesh", Ogre::ResourceGroupManager::DEFAULT_RESOURCE_GROUP_NAME,
+            Ogre::Plane(Ogre::Vector3::UNIT_Y, 0.0f), 2.0f, 2.0f, 1, 1, true, 1, 1.0f, 1.0f, Ogre::Vector3::UNIT_Z);
+    }
+    ~EncounterBuilderTest() override { world.reset(); }
+
+    // The old world goes first: it unlinks itself from the map when deleted.
+    void makeWorld()
+    {
+        world.reset();
+        world = std::make_unique<WorldFactory>(ogre.sceneManager(), ogre.sceneManager(), nullptr, &map->worldLink(),
+                                               &library, nullptr);
+    }
+
+    MapOverworldObject* build()
+    {
+        makeWorld();
+        return map->encounter().buildSpaceFromMap(0);
+    }
+
+    // A player's ship whose definition the library does not hold.
+    PlayerOverworldObject* addPlayerWithoutDefinition(const Ogre::Vector3& position)
+    {
+        orphan = makeRecord<Ship_LibraryObject>("");
+        orphan->objectID = "lost";
+        orphan->objectIDHash = hashString("lost");
+        auto* player =
+            new PlayerOverworldObject(MapObjectParams{*map, "player ship", "player ship", faction("player"), nullptr,
+                                                      position, Ogre::Quaternion::IDENTITY, MapObjectKind::Ship},
+                                      *orphan, nullptr);
+        map->lists().ships.push_back(player);
+        map->lists().playerShip = player;
+        return player;
+    }
+
+    static Ogre::Vector2 flat(const Ogre::Vector3& position) { return {position.x, position.z}; }
+
+    std::unique_ptr<Ship_LibraryObject> orphan;
+    std::unique_ptr<WorldFactory> world;
+};
+
+TEST_F(EncounterBuilderTest, HostileGroupMetAtAPlace)
+{
+    PlayerOverworldObject* player = addPlayer({10, 0, 0});
+    auto* place = addLandmark(map->lists().miscObjects, MapObjectKind::Misc, "wreck site", {0, 0, 0}, 20);
+    addLandmark(map->lists().suns, MapObjectKind::Sun, "far sun", {1000, 0, 0}, 50);
+    ShipOverworldObject* raider = addShip("raider", {12, 0, 0}, "pirates");
+    ShipOverworldObject* wingman = addShip("wingman", {14, 0, 5}, "pirates");
+    ShipOverworldObject* stranger = addShip("stranger", {90, 0, 0}, "pirates");
+
+    EXPECT_EQ(build(), place);
+
+    // The player stands at its lens position (10 map units inside a radius of 20: 1000 space units).
+    ASSERT_NE(player->getShip(), nullptr);
+    EXPECT_TRUE(player->getShip()->isPlayerShip());
+    EXPECT_EQ(world->getQueries().getPlayerShip(), player->getShip());
+    EXPECT_EQ(flat(player->getShip()->getPosition()), Ogre::Vector2(1000, 0));
+    EXPECT_EQ(player->getEncounterLink(), place);
+
+    // The group at 100 space units per map unit, off the plane by less than 500; the stranger stays on the map.
+    ASSERT_NE(raider->getShip(), nullptr);
+    ASSERT_NE(wingman->getShip(), nullptr);
+    EXPECT_EQ(stranger->getShip(), nullptr);
+    EXPECT_EQ(flat(raider->getShip()->getPosition()), Ogre::Vector2(1200, 0));
+    EXPECT_EQ(flat(wingman->getShip()->getPosition()), Ogre::Vector2(1400, 500));
+    EXPECT_LT(std::abs(raider->getShip()->getPosition().y), 500.0f);
+    EXPECT_EQ(raider->getShip()->getName(), "raider");
+    EXPECT_EQ(raider->getLinkedPhysicalObject(), raider->getShip()) << "one link for every kind";
+    EXPECT_EQ(raider->getEncounterLink(), place);
+    EXPECT_EQ(world->getShips().size(), 3u);
+
+    // The list B folds back from: the player, then the group in map order.
+    const EncounterList& encounter = map->encounter().list();
+    EXPECT_EQ(encounter.getPlace(), place);
+    EXPECT_EQ(encounter.membersOfKind(MapObjectKind::Ship),
+              (std::vector<MapOverworldObject*>{player, raider, wingman}));
+    EXPECT_EQ(encounter.findByPhysical(wingman->getShip()), wingman);
+
+    // The distant sun: 1000 map units x 100 from the place, far enough from the player already.
+    ASSERT_EQ(world->getDistantSuns().size(), 1u);
+    EXPECT_EQ(flat(world->getDistantSuns().front()->getPosition()), Ogre::Vector2(100000, 0));
+}
+
+TEST_F(EncounterBuilderTest, EmptySpaceWhenThePlaceIsOutOfReach)
+{
+    PlayerOverworldObject* player = addPlayer({500, 0, 0});
+    auto* base = addLandmark(map->lists().bases, MapObjectKind::Base, "base", {0, 0, 0}, 30);
+    ShipOverworldObject* raider = addShip("raider", {503, 0, 4}, "pirates");
+
+    EXPECT_EQ(build(), nullptr);
+    EXPECT_EQ(player->getEncounterLink(), nullptr);
+    EXPECT_EQ(base->getPhysicalObject(), nullptr) << "the base stays on the map";
+    ASSERT_NE(player->getShip(), nullptr);
+    EXPECT_EQ(player->getShip()->getPosition(), Ogre::Vector3::ZERO);
+    // Against the player's ship the offset is plain: 1000 space units per map unit.
+    ASSERT_NE(raider->getShip(), nullptr);
+    EXPECT_EQ(flat(raider->getShip()->getPosition()), Ogre::Vector2(3000, 4000));
+    EXPECT_TRUE(map->encounter().list().isEmptySpace());
+    EXPECT_TRUE(world->getDistantSuns().empty()) << "no map sun, no distant sun";
+}
+
+TEST_F(EncounterBuilderTest, SunOnTopOfTheReferenceStillPlacesTheDistantSun)
+{
+    // A zero offset never grows by multiplying; it takes a fixed direction instead.
+    PlayerOverworldObject* player = addPlayer({0, 0, 0});
+    addLandmark(map->lists().suns, MapObjectKind::Sun, "sun", {0, 0, 0}, 20);
+    makeWorld();
+    map->encounter().createDistantSunFor(*player, Ogre::Vector3::ZERO);
+    ASSERT_EQ(world->getDistantSuns().size(), 1u);
+    EXPECT_GE(world->getDistantSuns().front()->getPosition().length(), 9000.0f);
+}
+
+TEST_F(EncounterBuilderTest, MissingDefinitionsSkipTheirSteps)
+{
+    PlayerOverworldObject* player = addPlayerWithoutDefinition({10, 0, 0});
+    auto* base = addLandmark(map->lists().bases, MapObjectKind::Base, "base", {0, 0, 0}, 30);
+    ShipOverworldObject* raider = addShip("raider", {12, 0, 0}, "pirates");
+
+    EXPECT_EQ(build(), base);
+    EXPECT_EQ(base->getPhysicalObject(), nullptr) << "its definition is no station's";
+    EXPECT_EQ(player->getShip(), nullptr);
+    EXPECT_FALSE(map->encounter().list().contains(player));
+    ASSERT_NE(raider->getShip(), nullptr) << "the build goes on without them";
+    EXPECT_EQ(world->getShips().size(), 1u);
+}
+
+TEST_F(EncounterBuilderTest, NothingIsBuiltWithoutAWorld)
+{
+    addPlayer({10, 0, 0});
+    ShipOverworldObject* raider = addShip("raider", {12, 0, 0}, "pirates");
+    EXPECT_EQ(map->encounter().buildSpaceFromMap(0), nullptr);
+    EXPECT_EQ(raider->getShip(), nullptr);
+}
+
+TEST_F(EncounterBuilderTest, AnObjectLeavingTheMapLeavesTheList)
+{
+    addPlayer({10, 0, 0});
+    addLandmark(map->lists().miscObjects, MapObjectKind::Misc, "site", {0, 0, 0}, 20);
+    ShipOverworldObject* raider = addShip("raider", {12, 0, 0}, "pirates");
+    build();
+    ASSERT_TRUE(map->encounter().list().contains(raider));
+    map->registry().unregisterObject(*raider);
+    EXPECT_FALSE(map->encounter().list().contains(raider));
+}
+
+TEST_F(EncounterBuilderTest, AMiscPlaceReadsItsWorldFileByPlainNameOnly)
+{
+    library.asteroids.push_back(makeRecord<Asteroid_LibraryObject>(""));
+    library.asteroids.back()->objectID = "rock";
+    library.asteroids.back()->objectIDHash = hashString("rock");
+    library.asteroids.back()->meshName = "Prefab_Cube";
+    TempFolder folder;
+    ScopedBaseFolder base(folder.path());
+    // Stations, debris, asteroids and mines are read from it; nothing else.
+    const std::string sector = R"(<asteroid_Object><objectID v="rock"/><name v="wreck rock"/></asteroid_Object>)"
+                               R"(<ship_Object><objectID v="wasp"/><name v="stowaway"/></ship_Object>)";
+    folder.write("Data/MainGame/wreck.xml", sector);
+    folder.write("Data/outside.xml", sector);
+    addPlayer({10, 0, 0});
+    auto* place = addLandmark(map->lists().miscObjects, MapObjectKind::Misc, "wreck site", {0, 0, 0}, 20);
+
+    place->setWorldFile("../outside");
+    build();
+    EXPECT_TRUE(world->getAsteroids().empty()) << "a name with a path is never read";
+
+    place->setWorldFile("wreck");
+    build();
+    ASSERT_EQ(world->getAsteroids().size(), 1u);
+    EXPECT_EQ(world->getAsteroids().front()->getName(), "wreck rock");
+    EXPECT_EQ(world->getShips().size(), 1u) << "only the player's ship";
+}
+
+} // namespace

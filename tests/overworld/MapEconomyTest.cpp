@@ -1,0 +1,208 @@
+// The player's money as space moves it: bounties by the victim's faction type and the standings that open
+// them, what a bounty changes when it pays nothing, the simulator freeze, the credits line in the world's
+// economy line, and repairs settled in fractional credits.
+#include "MapShipFixture.h"
+
+#include "data/ObjectType.h"
+#include "objects/PhysicalObject.h"
+#include "overworld/MapEconomy.h"
+#include "world/WorldFactory.h"
+
+namespace {
+
+// A destroyed (or repaired) in-space object of a faction, outside any world.
+class StruckBody : public PhysicalObject
+{
+public:
+    StruckBody(Ship_LibraryObject* definition, ObjectType type, Faction* faction)
+        : PhysicalObject(nullptr, "body", "body", type, definition, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY)
+    {
+        setFactionPointer(faction);
+    }
+};
+
+class MapEconomyTest : public MapShipFixture
+{
+protected:
+    MapEconomyTest()
+    {
+        military = addRecord(FactionType::Military, "navy");
+        aliens = addRecord(FactionType::Alien, "greys");
+        player = addPlayer(Ogre::Vector3::ZERO);
+        player->account().addCredits(1000, false);
+        economy.setWorld(&world);
+        economy.setBountyCue([this] { ++cues; });
+        fighter->creditsOnKill = 400;
+    }
+
+    Faction* addRecord(FactionType type, const std::string& id)
+    {
+        return map->factions().add(std::make_unique<Faction>(nullptr, static_cast<int>(type), hashString(id)));
+    }
+
+    // Sets the standing of every record of the type.
+    void setStanding(FactionType type, int score)
+    {
+        for (Faction* record : map->factions().getFactionsOfType(type))
+            record->addScore(score - record->getScore());
+    }
+
+    int credits() const { return player->account().getCredits(); }
+    std::string economyLine() { return world.getMessages().get(MessageLines::EconomyLine).text; }
+    float economySeconds() { return world.getMessages().get(MessageLines::EconomyLine).secondsLeft; }
+
+    PlayerOverworldObject* player = nullptr;
+    Faction* military = nullptr;
+    Faction* aliens = nullptr;
+    WorldFactory world{ogre.sceneManager(), ogre.sceneManager(), nullptr, nullptr, &library};
+    MapEconomy economy{map->lists(), map->factions(), map->frame()};
+    int cues = 0;
+};
+
+TEST_F(MapEconomyTest, BountyPaysByTheVictimsFactionTypeAndTheStandingsThatOpenIt)
+{
+    struct Case
+    {
+        const char* what;
+        FactionType victim;
+        int civilianStanding;
+        int pirateStanding;
+        int paid;
+    };
+    // The kill itself moves the standings before the bounty is weighed: a pirate kill raises the civilians' by
+    // 1, a civilian kill the pirates' by 1, a military kill the pirates' by 3.
+    const Case cases[] = {
+        {"pirate, civilian standing 39 before the kill", FactionType::Pirate, 39, 0, 400},
+        {"pirate, civilian standing 38 before the kill", FactionType::Pirate, 38, 0, 0},
+        {"civilian, pirate standing 49 before the kill", FactionType::Civilian, 50, 49, 0},
+        {"civilian, pirate standing 50 before the kill", FactionType::Civilian, 50, 50, 400},
+        {"military, pirate standing 47 before the kill", FactionType::Military, 50, 47, 0},
+        {"military, pirate standing 48 before the kill", FactionType::Military, 50, 48, 400},
+        {"alien whatever the standings", FactionType::Alien, 0, 0, 400},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        setStanding(FactionType::Civilian, c.civilianStanding);
+        setStanding(FactionType::Pirate, c.pirateStanding);
+        const int before = credits();
+        const std::string line = economyLine();
+        Faction* victim = map->factions().getFactionsOfType(c.victim).front();
+        StruckBody body(fighter, ObjectType::Ship, victim);
+        economy.payBounty(&body);
+        EXPECT_EQ(credits() - before, c.paid);
+        EXPECT_EQ(economyLine(), c.paid > 0 ? "Credits: Bounty: 400" : line);
+    }
+}
+
+TEST_F(MapEconomyTest, PaidBountyCountsAsEarnedPlaysTheCueAndStaysTenSeconds)
+{
+    StruckBody pirate(fighter, ObjectType::Ship, faction("pirates"));
+    economy.payBounty(&pirate);
+    EXPECT_EQ(credits(), 1400);
+    EXPECT_EQ(player->account().getTotalCreditsMade(), 400);
+    EXPECT_EQ(cues, 1);
+    EXPECT_FLOAT_EQ(economySeconds(), 10.0f);
+}
+
+TEST_F(MapEconomyTest, AZeroBountyChangesStandingsAndRecordsTheKillButPaysAndPostsNothing)
+{
+    fighter->creditsOnKill = 0;
+    StruckBody militaryShip(fighter, ObjectType::Ship, military);
+    const int standing = military->getScore();
+    economy.payBounty(&militaryShip);
+    EXPECT_LT(military->getScore(), standing);
+    EXPECT_TRUE(player->account().isWanted()); // a military kill is a crime
+    EXPECT_EQ(credits(), 1000);
+    EXPECT_EQ(economyLine(), " ");
+    EXPECT_EQ(cues, 0);
+}
+
+TEST_F(MapEconomyTest, AsteroidsMinesDebrisAndThePlayersOwnObjectsChangeNothing)
+{
+    for (ObjectType type :
+         {ObjectType::Asteroid, ObjectType::Mine, ObjectType::Debris, ObjectType::Missile, ObjectType::Other}) {
+        StruckBody body(fighter, type, aliens);
+        const int standing = aliens->getScore();
+        economy.payBounty(&body);
+        EXPECT_EQ(aliens->getScore(), standing);
+    }
+    StruckBody own(fighter, ObjectType::Ship, faction("player"));
+    economy.payBounty(&own);
+    StruckBody owned(fighter, ObjectType::Ship, aliens);
+    owned.setPlayerOwned(true);
+    economy.payBounty(&owned);
+    EXPECT_EQ(credits(), 1000);
+    EXPECT_FALSE(player->account().isWanted());
+}
+
+TEST_F(MapEconomyTest, InTheSimulatorStandingsChangeButNoKillOrCreditIsRecorded)
+{
+    map->frame().setSimulator(true);
+    StruckBody militaryShip(fighter, ObjectType::Ship, military);
+    setStanding(FactionType::Pirate, 60);
+    const int standing = military->getScore();
+    economy.payBounty(&militaryShip);
+    EXPECT_LT(military->getScore(), standing);
+    EXPECT_FALSE(player->account().isWanted());
+    EXPECT_EQ(credits(), 1000);
+}
+
+TEST(MapEconomyText, BountyAndMissionBonusRunTogetherInOneLine)
+{
+    EXPECT_EQ(MapEconomy::bountyText(400, 300), "Credits: Bounty: 400 Mission Bonus: 300");
+    EXPECT_EQ(MapEconomy::bountyText(400, 0), "Credits: Bounty: 400");
+    EXPECT_EQ(MapEconomy::bountyText(0, 300), "Credits:  Mission Bonus: 300");
+}
+
+TEST_F(MapEconomyTest, RepairsOfOnePlayerObjectChargeTheWholeCreditOnceTheShareExceedsOne)
+{
+    StruckBody hired(fighter, ObjectType::Ship, faction("player"));
+    hired.setHealth(50.0f);
+    for (int report = 0; report < 2; ++report) {
+        economy.chargeCredits(faction("civ"), &hired, 0.4f);
+        EXPECT_EQ(credits(), 1000);
+    }
+    economy.chargeCredits(faction("civ"), &hired, 0.4f);
+    EXPECT_EQ(credits(), 999);
+    EXPECT_EQ(economyLine(), "Credits: 999");
+    EXPECT_FLOAT_EQ(economySeconds(), 5.0f);
+    // The counter started again at 0.
+    economy.chargeCredits(faction("civ"), &hired, 0.4f);
+    EXPECT_EQ(credits(), 999);
+}
+
+TEST_F(MapEconomyTest, NobodyChargesForAWholeObjectOrThePlayersOwnFactionsRepairs)
+{
+    StruckBody whole(fighter, ObjectType::Ship, faction("player"));
+    economy.chargeCredits(faction("civ"), &whole, 5.0f);
+    StruckBody damaged(fighter, ObjectType::Ship, faction("player"));
+    damaged.setHealth(10.0f);
+    economy.chargeCredits(faction("player"), &damaged, 5.0f);
+    economy.chargeCredits(faction("civ"), nullptr, 5.0f);
+    EXPECT_EQ(credits(), 1000);
+}
+
+TEST_F(MapEconomyTest, RepairingAnotherSidePaysUnlessThatSideIsHostileToThePlayer)
+{
+    economy.payCredits(faction("civ"), 2.5f);
+    EXPECT_EQ(credits(), 1002);
+    EXPECT_EQ(economyLine(), "Credits: 1002");
+    economy.payCredits(faction("pirates"), 5.0f);
+    economy.payCredits(faction("player"), 5.0f);
+    EXPECT_EQ(credits(), 1002);
+}
+
+TEST_F(MapEconomyTest, CreditOperationsForTheOtherModes)
+{
+    EXPECT_TRUE(economy.canAfford(1000));
+    EXPECT_FALSE(economy.canAfford(1001));
+    economy.subtractPlayerCredits(1500);
+    EXPECT_EQ(credits(), -500);
+    economy.postWorldMessage("hello", 3.0f);
+    EXPECT_EQ(economyLine(), "hello");
+    economy.setWorld(nullptr);
+    economy.postWorldMessage("gone", 3.0f);
+    EXPECT_EQ(economyLine(), "hello");
+}
+
+} // namespace

@@ -1,0 +1,141 @@
+// The map's section of a save: written, read into a fresh map and written again without a byte changed, every
+// reference (dock, fleet, orders) resolved by name; the faction standings, the damage setting, the counters and
+// the event handler's interval.
+#include "SavedMapFixture.h"
+
+#include "overworld/MapNameCounters.h"
+#include "overworld/OverworldCommand.h"
+
+#include "data/Faction.h"
+
+using namespace maptest;
+
+namespace {
+
+using MapSaveSectionTest = SavedMapFixture;
+
+TEST_F(MapSaveSectionTest, ASaveWrittenReadAndWrittenAgainIsByteIdentical)
+{
+    player().account().addCredits(1234, true);
+    player().account().addWantedTime(90.0f, 0.0f);
+    player().account().setTacticalModePermitted(false);
+    ShipOverworldObject* patrol = ship("Halden Patrol 1");
+    ShipOverworldObject* courier = ship("Meridian Courier 1");
+    ShipOverworldObject* raider = ship("Blackwater Raider 1");
+    ASSERT_TRUE(patrol && courier && raider && base("Meridian Market"));
+    ASSERT_TRUE(MapObjectLists::take(map->lists().ships, patrol));
+    player().addToFleet(patrol);
+    courier->dockAt(base("Meridian Market"));
+    raider->orderGoToObject(*base("Blackwater Den"));
+    raider->startDistress(DistressType::Attack);
+    raider->setHealth(37.5f);
+    map->factions().findFactionByIdText("civilians")->addScore(-20);
+    map->names().ships = 7;
+    map->saves().setDamageSetting(2);
+    map->eventHandler().setCheckIntervalTimer(95.5f);
+    map->frame().setSpawnTimer(12.25f);
+
+    const std::string first = section();
+    loadSection(first);
+    EXPECT_EQ(section(), first);
+
+    EXPECT_EQ(player().account().getCredits(), 1500 + 1234) << "the start map's credits plus the earnings";
+    EXPECT_FALSE(player().account().isTacticalModePermitted());
+    EXPECT_FLOAT_EQ(player().account().getWantedTimer(), 90.0f - 0.01f);
+    ASSERT_EQ(player().getFleetGroups().size(), 1u);
+    EXPECT_EQ(player().getFleetGroups().front().members.front()->getName(), "Halden Patrol 1");
+    EXPECT_FALSE(map->lists().holds(ship("Halden Patrol 1"))) << "a fleet member stands in no list";
+    ASSERT_TRUE(ship("Meridian Courier 1")->isDockedAtBase());
+    EXPECT_EQ(ship("Meridian Courier 1")->getDockedBase(), base("Meridian Market"));
+    ShipOverworldObject& raiderBack = *ship("Blackwater Raider 1");
+    EXPECT_EQ(raiderBack.getOrderTarget(), base("Blackwater Den"));
+    EXPECT_EQ(raiderBack.getOrderStartPosition(), Ogre::Vector3::ZERO) << "a loaded order is not given anew";
+    EXPECT_TRUE(raiderBack.hasDistressSignal());
+    EXPECT_EQ(raiderBack.getDistressType(), DistressType::Attack);
+    EXPECT_FLOAT_EQ(raiderBack.getHealth(), 37.5f);
+    EXPECT_EQ(map->factions().findFactionByIdText("civilians")->getScore(), 30) << "neutral 50, less 20";
+    EXPECT_EQ(map->names().nextShipName(), " SNF 8") << "names go on after the saved counter";
+    EXPECT_EQ(map->saves().getDamageSetting(), 2);
+    EXPECT_FLOAT_EQ(map->eventHandler().getCheckIntervalTimer(), 95.5f);
+    EXPECT_FLOAT_EQ(map->frame().getSpawnTimer(), 12.25f);
+}
+
+TEST_F(MapSaveSectionTest, TheSectionKeepsItsOrder)
+{
+    const std::vector<std::string> keys = keysOf(section());
+    const auto at = [&keys](const std::string& key) { return std::find(keys.begin(), keys.end(), key) - keys.begin(); };
+    const char* const order[] = {
+        "faction",     "missionOverworldCount", "cargoPodOverworldObjectCount", "sun_Object",
+        "gate_Object", "asteroidField_Object",  "debrisField_Object",           "base_Object",
+        "ship_Object", "overworldSpawnTimer",   "overworldEventHandler",        "checkIntervalTimer"};
+    for (std::size_t index = 1; index < std::size(order); ++index)
+        EXPECT_LT(at(order[index - 1]), at(order[index])) << order[index - 1] << " before " << order[index];
+    EXPECT_EQ(at("playerShipsDamageOffset"), static_cast<long>(keys.size())) << "setting 0 is not written";
+    EXPECT_EQ(at("radiation_Object"), static_cast<long>(keys.size()));
+    EXPECT_EQ(keys.back(), "/overworldEventHandler");
+}
+
+TEST_F(MapSaveSectionTest, AnUnknownFactionIsSkippedAndEveryRecordOfOneIdentifierReadsItsOwnElement)
+{
+    const std::vector<Faction*> records = [this] {
+        std::vector<Faction*> all;
+        for (const auto& faction : map->factions().records())
+            all.push_back(faction.get());
+        return all;
+    }();
+    ASSERT_GE(records.size(), 3u);
+    const std::string first = records[0]->getFactionID();
+    ASSERT_EQ(records[1]->getFactionID(), first) << "the first definition has two records";
+    const int before = records[0]->getScore();
+    loadSection("<faction><factionID attr1=\"nobody\"/><playerFactionScore attr1=\"3\"/></faction>"
+                "<faction><factionID attr1=\"" +
+                first +
+                "\"/><playerFactionScore attr1=\"11\"/></faction>"
+                "<faction><factionID attr1=\"" +
+                first + "\"/><playerFactionScore attr1=\"22\"/></faction>");
+    EXPECT_EQ(map->factions().records()[0]->getScore(), 11);
+    EXPECT_EQ(map->factions().records()[1]->getScore(), 22);
+    for (const auto& faction : map->factions().records())
+        EXPECT_NE(faction->getScore(), 3) << faction->getFactionID() << " took the unknown faction's standing";
+    EXPECT_NE(before, 3);
+}
+
+TEST_F(MapSaveSectionTest, TheDamageSettingIsReadByNameAndZeroWhenMissingOrUnknown)
+{
+    struct Case
+    {
+        const char* line;
+        int setting;
+    };
+    for (const Case& c : {Case{"", 0}, Case{"<playerShipsDamageOffset attr1=\"forgiving_setting\"/>", 1},
+                          Case{"<playerShipsDamageOffset attr1=\"game_breaking_setting\"/>", 2},
+                          Case{"<playerShipsDamageOffset attr1=\"brutal\"/>", 0}}) {
+        map->saves().setDamageSetting(2);
+        loadSection(std::string("<missionOverworldCount attr1=\"0\"/>") + c.line);
+        EXPECT_EQ(map->saves().getDamageSetting(), c.setting) << c.line;
+    }
+    map->saves().setDamageSetting(1);
+    EXPECT_NE(section().find("<cargoPodOverworldObjectCount attr1=\"0\"/>\n"
+                             "<playerShipsDamageOffset attr1=\"forgiving_setting\"/>\n"),
+              std::string::npos);
+}
+
+TEST_F(MapSaveSectionTest, TheEventHandlerKeepsItsIntervalUnlessTheSaveGivesOne)
+{
+    struct Case
+    {
+        const char* text;
+        float interval;
+    };
+    for (const Case& c :
+         {Case{"<version attr1=\"8888\"/>", 180.0f}, Case{"<overworldEventHandler></overworldEventHandler>", 180.0f},
+          Case{"<overworldEventHandler><checkIntervalTimer attr1=\"42.5\"/></overworldEventHandler>", 42.5f}}) {
+        loadSection(c.text);
+        EXPECT_FLOAT_EQ(map->eventHandler().getCheckIntervalTimer(), c.interval) << c.text;
+    }
+    EXPECT_NE(section().find("<overworldEventHandler>\n     <checkIntervalTimer attr1=\"42.5\"/>\n"
+                             "</overworldEventHandler>\n"),
+              std::string::npos);
+}
+
+} // namespace

@@ -1,0 +1,122 @@
+// The world's reports about the player's conduct, the factions' lookups the world uses, and the map's side of
+// the faction records (a ransom's covered objects by name and by in-space object).
+#include "MapShipFixture.h"
+
+#include "data/ObjectType.h"
+#include "objects/PhysicalObject.h"
+
+namespace {
+
+class ConductBody : public PhysicalObject
+{
+public:
+    explicit ConductBody(Ship_LibraryObject* definition)
+        : PhysicalObject(nullptr, "body", "body", ObjectType::Ship, definition, Ogre::Vector3::ZERO,
+                         Ogre::Quaternion::IDENTITY)
+    {}
+};
+
+class MapWorldLinkTest : public MapShipFixture
+{
+protected:
+    MapWorldLinkTest() { player = addPlayer(Ogre::Vector3::ZERO); }
+
+    Faction* addRecord(FactionType type, const std::string& id)
+    {
+        return map->factions().add(std::make_unique<Faction>(nullptr, static_cast<int>(type), hashString(id)));
+    }
+    float wantedTime() const { return player->account().getWantedTimer(); }
+
+    PlayerOverworldObject* player = nullptr;
+};
+
+TEST_F(MapWorldLinkTest, AFirstAttackOnALawfulFactionMakesThePlayerWantedUpToItsCeiling)
+{
+    Faction* navy = addRecord(FactionType::Military, "navy");
+    map->worldLink().onPlayerSideMadeHostile(*navy);
+    EXPECT_NEAR(wantedTime(), 30.0f, 0.02f);
+    // Military attacks add while the wanted time is at most 180 s.
+    for (int attack = 0; attack < 10; ++attack)
+        map->worldLink().onPlayerSideMadeHostile(*navy);
+    EXPECT_NEAR(wantedTime(), 180.0f + 30.0f, 0.02f);
+    // Civilians stop adding above 120 s, bounty hunters above 60 s.
+    map->worldLink().onPlayerSideMadeHostile(*faction("civ"));
+    map->worldLink().onPlayerSideMadeHostile(*addRecord(FactionType::BountyHunter, "hunters"));
+    EXPECT_NEAR(wantedTime(), 210.0f, 0.02f);
+}
+
+TEST_F(MapWorldLinkTest, WantedTimeByFactionType)
+{
+    struct Case
+    {
+        FactionType type;
+        float added;
+    };
+    const Case cases[] = {
+        {FactionType::Military, 30.0f}, {FactionType::Civilian, 30.0f}, {FactionType::BountyHunter, 20.0f},
+        {FactionType::Corporate, 0.0f}, {FactionType::Pirate, 0.0f},    {FactionType::Alien, 0.0f},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        const float before = wantedTime() < 0.0f ? 0.0f : wantedTime();
+        map->worldLink().onPlayerSideMadeHostile(*addRecord(c.type, "side " + std::to_string(index++)));
+        EXPECT_NEAR((wantedTime() < 0.0f ? 0.0f : wantedTime()) - before, c.added, 0.02f);
+    }
+}
+
+TEST_F(MapWorldLinkTest, EveryNewHostileLowersTheFactionsLinkedScoreEvenInTheSimulator)
+{
+    Faction* navy = addRecord(FactionType::Military, "navy");
+    const int linked = navy->getLinkedScore();
+    map->frame().setSimulator(true);
+    map->worldLink().onPlayerSideMadeHostile(*navy);
+    EXPECT_EQ(navy->getLinkedScore(), linked - 1);
+    EXPECT_FALSE(player->account().isWanted());
+}
+
+TEST_F(MapWorldLinkTest, LinkedScoreGoesToTheFactionOfThatIdentifierOnly)
+{
+    map->worldLink().addLinkedScore(hashString("civ"), 5);
+    map->worldLink().addLinkedScore(hashString("nobody"), 5);
+    EXPECT_EQ(faction("civ")->getLinkedScore(), 55);
+    EXPECT_EQ(map->factions().getDefaultFaction()->getLinkedScore(), 50);
+}
+
+TEST_F(MapWorldLinkTest, ARandomFactionOfATypeIsAlwaysOfThatTypeOrNullWhenThereIsNone)
+{
+    for (int draw = 0; draw < 20; ++draw) {
+        Faction* found = map->worldLink().getRandomFactionOfType(static_cast<int>(FactionType::Pirate));
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->getType(), FactionType::Pirate);
+    }
+    EXPECT_EQ(map->worldLink().getRandomFactionOfType(static_cast<int>(FactionType::Alien)), nullptr);
+}
+
+TEST_F(MapWorldLinkTest, ThePlayersFactionIsTheShipsOrPlayersRecordWithoutOne)
+{
+    EXPECT_EQ(map->worldLink().getPlayerFaction(), faction("player"));
+    player->setFaction(faction("civ"));
+    EXPECT_EQ(map->worldLink().getPlayerFaction(), faction("civ"));
+    map->lists().playerShip = nullptr;
+    EXPECT_EQ(map->worldLink().getPlayerFaction(), faction("player"));
+    map->lists().playerShip = player;
+}
+
+TEST_F(MapWorldLinkTest, ARansomsCoveredObjectIsMatchedByNameAndByItsInSpaceObject)
+{
+    ShipOverworldObject* trader = addShip("trader", Ogre::Vector3(5, 0, 0));
+    Faction* pirates = faction("pirates");
+    pirates->addPaidRansomObject(trader);
+    ConductBody body(fighter);
+    EXPECT_FALSE(pirates->hasPaidRansomObject(&body));
+    trader->setPhysicalObject(&body);
+    EXPECT_TRUE(pirates->hasPaidRansomObject(&body));
+
+    std::ostringstream saved;
+    pirates->writePlayerStanding(saved);
+    EXPECT_NE(saved.str().find("trader"), std::string::npos);
+    trader->clearPhysicalObject();
+}
+
+} // namespace

@@ -1,0 +1,142 @@
+// A map ship's save element and the player's keys in it: what a plain ship writes, fleets nested inside their
+// leader, docks by name (a base that is gone docks nowhere and charges nothing), the distress signal, and the
+// purse's keys with their defaults.
+#include "SavedMapFixture.h"
+
+#include <sstream>
+
+using namespace maptest;
+
+namespace {
+
+class ShipSaveElementTest : public SavedMapFixture
+{
+protected:
+    static std::string element(const ShipOverworldObject& ship)
+    {
+        std::ostringstream out;
+        ship.writeXml(out);
+        return out.str();
+    }
+    // The start map's section with the raider's element replaced by text.
+    std::string withRaider(const std::string& text)
+    {
+        std::string all = section();
+        const std::string old = element(*ship("Blackwater Raider 1"));
+        const std::size_t at = all.find(old);
+        EXPECT_NE(at, std::string::npos);
+        return all.replace(at, old.size(), text);
+    }
+};
+
+TEST_F(ShipSaveElementTest, APlainShipWritesOnlyItsCommonAndPhysicalKeys)
+{
+    EXPECT_EQ(keysOf(element(*ship("Blackwater Raider 1"))),
+              (std::vector<std::string>{"ship_Object", "objectID", "name", "displayName", "position", "orientation",
+                                        "faction", "momentumVector", "/ship_Object"}));
+}
+
+TEST_F(ShipSaveElementTest, FleetMembersAreNestedAtLevelOneWithTheirOwnFleetsAndComeBackWithoutOrders)
+{
+    ShipOverworldObject* patrol = ship("Halden Patrol 1");
+    ShipOverworldObject* courier = ship("Meridian Courier 1");
+    ASSERT_TRUE(MapObjectLists::take(map->lists().ships, patrol));
+    ASSERT_TRUE(MapObjectLists::take(map->lists().ships, courier));
+    patrol->addToFleet(courier);
+    player().addToFleet(patrol);
+    const std::string text = element(player());
+    EXPECT_NE(text.find("\n     <ship_Object>\n          <objectID attr1=\"lancer01\"/>"), std::string::npos) << text;
+    EXPECT_NE(text.find("          <name attr1=\"Meridian Courier 1\"/>"), std::string::npos) << text;
+
+    loadSection(section());
+    ASSERT_EQ(player().getFleetGroups().size(), 1u);
+    ShipOverworldObject& patrolBack = *player().getFleetGroups().front().members.front();
+    EXPECT_EQ(patrolBack.getName(), "Halden Patrol 1");
+    ASSERT_EQ(patrolBack.getFleetGroups().size(), 1u);
+    EXPECT_EQ(patrolBack.getFleetGroups().front().members.front()->getName(), "Meridian Courier 1");
+    EXPECT_EQ(patrolBack.commands().current(), nullptr);
+    EXPECT_EQ(map->lists().ships.size(), 2u) << "the player and the raider";
+}
+
+TEST_F(ShipSaveElementTest, ADockNamingNoBaseDocksNowhereAndChargesNothing)
+{
+    // The player's ship is damaged: docking at a base repairs it at the player's cost.
+    ShipOverworldObject* patrol = &player();
+    patrol->setHealth(patrol->getMaxHealth() - 100.0f);
+    const std::string docked = "     <dockedBase attr1=\"Fort Halden\"/>\n</ship_Object>\n";
+    const std::string gone = "     <dockedBase attr1=\"Sunken Fort\"/>\n</ship_Object>\n";
+    std::string text = element(*patrol);
+    const std::string all = section();
+    const std::size_t at = all.find(text);
+    ASSERT_NE(at, std::string::npos);
+    const std::string open = text.substr(0, text.size() - std::string("</ship_Object>\n").size());
+
+    loadSection(std::string(all).replace(at, text.size(), open + gone));
+    EXPECT_FALSE(player().isDocked());
+    EXPECT_EQ(player().account().getCredits(), 1500);
+
+    loadSection(std::string(all).replace(at, text.size(), open + docked));
+    EXPECT_EQ(player().getDockedBase(), base("Fort Halden"));
+    EXPECT_EQ(player().account().getCredits(), 1400) << "the repair of a known dock is paid";
+}
+
+TEST_F(ShipSaveElementTest, TheDistressSignalComesBackOnWithAFullTimerAndAnUnknownTypeCallsForRepair)
+{
+    ShipOverworldObject* raider = ship("Blackwater Raider 1");
+    raider->startDistress(DistressType::LastResort);
+    for (int second = 0; second < 3; ++second)
+        raider->tickDistress();
+    EXPECT_NE(element(*raider).find("<distressSignalType attr1=\"distress_signal_last_resort\"/>"), std::string::npos);
+    loadSection(section());
+    EXPECT_TRUE(ship("Blackwater Raider 1")->hasDistressSignal());
+    EXPECT_EQ(ship("Blackwater Raider 1")->getDistressType(), DistressType::LastResort);
+    EXPECT_FLOAT_EQ(ship("Blackwater Raider 1")->getDistressTimer(), 5.0f);
+
+    std::string text = element(*ship("Blackwater Raider 1"));
+    const std::string known = "distress_signal_last_resort";
+    loadSection(withRaider(text.replace(text.find(known), known.size(), "distress_signal_party")));
+    EXPECT_TRUE(ship("Blackwater Raider 1")->hasDistressSignal());
+    EXPECT_EQ(ship("Blackwater Raider 1")->getDistressType(), DistressType::Repair);
+}
+
+TEST_F(ShipSaveElementTest, ThePlayersKeysFollowTheShipsInTheirOrder)
+{
+    PlayerAccount& purse = player().account();
+    purse.subtractCredits(purse.getCredits());
+    purse.addCredits(1500, false);
+    purse.addCredits(2000, true);
+    purse.subtractCredits(2000);
+    purse.addPirateReputation(-20);
+    std::vector<std::string> keys = keysOf(element(player()));
+    const std::vector<std::string> tail{"bPlayer", "credits", "totalCreditsMade", "pirateReputation", "/ship_Object"};
+    EXPECT_EQ(std::vector<std::string>(keys.end() - 5, keys.end()), tail);
+    EXPECT_NE(element(player()).find("     <credits attr1=\"1500\"/>\n     <totalCreditsMade attr1=\"2000\"/>\n"
+                                     "     <pirateReputation attr1=\"-20\"/>\n</ship_Object>\n"),
+              std::string::npos)
+        << element(player());
+
+    purse.setTacticalModePermitted(false);
+    purse.addWantedTime(30.0f, 0.0f);
+    keys = keysOf(element(player()));
+    EXPECT_EQ(std::count(keys.begin(), keys.end(), "bTacticalModePermitted"), 1);
+    EXPECT_EQ(std::count(keys.begin(), keys.end(), "bShipChangePermitted"), 0) << "a granted permit is not written";
+    EXPECT_EQ(std::count(keys.begin(), keys.end(), "wantedTimer"), 1);
+    EXPECT_EQ(std::count(keys.begin(), keys.end(), "wantedLevel"), 0) << "wanted at level 0";
+    loadSection(section());
+    EXPECT_FALSE(player().account().isTacticalModePermitted());
+    EXPECT_TRUE(player().account().isShipChangePermitted());
+    EXPECT_EQ(player().account().getPirateReputation(), -20);
+    EXPECT_EQ(player().account().getTotalCreditsMade(), 2000);
+}
+
+TEST_F(ShipSaveElementTest, APlayerElementWithoutPurseKeysHasNoCreditsAndIsNotWanted)
+{
+    loadSection("<ship_Object><objectID attr1=\"hornet\"/><name attr1=\"Player Ship\"/><faction attr1=\"player\"/>"
+                "<bPlayer attr1=\"1\"/><wantedLevel attr1=\"3\"/></ship_Object>");
+    EXPECT_EQ(player().account().getCredits(), 0);
+    EXPECT_FALSE(player().account().isWanted());
+    EXPECT_FLOAT_EQ(player().account().getWantedTimer(), -0.01f);
+    EXPECT_TRUE(player().account().isTacticalModePermitted());
+}
+
+} // namespace
