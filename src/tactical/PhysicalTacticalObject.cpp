@@ -69,7 +69,9 @@ void PhysicalTacticalObject::buildVisuals()
     Ogre::SceneNode* worldNode = object.getNode();
     if (!worldEntity || !worldNode)
         return;
-    createVisual(worldNode->getName(), worldNode->_getDerivedPosition(), worldNode->_getDerivedOrientation(),
+    // Named like the world node, or like the object when its node has no name of its own.
+    const std::string name = worldNode->getName().empty() ? object.getName() : worldNode->getName();
+    createVisual(name, worldNode->_getDerivedPosition(), worldNode->_getDerivedOrientation(),
                  worldEntity->getMesh()->getName(), material);
     addAssetListEntry();
     if (asteroid)

@@ -153,7 +153,8 @@ void TacticalIconSets::reset()
 Ogre::BillboardSet* TacticalIconSets::createMarkerSet(const TacticalIconStyle& style, Ogre::SceneManager* scene) const
 {
     Ogre::BillboardSet* set = scene->createBillboardSet(style.setName);
-    set->setMaterialName(style.material);
+    if (materialExists(style.material))
+        set->setMaterialName(style.material);
     set->setDefaultDimensions(style.size, style.size * screenAspect);
     setupScreenBillboardSet(set);
     set->setVisibilityFlags(set->getVisibilityFlags() | iconVisibilityBit);

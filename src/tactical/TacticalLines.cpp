@@ -16,6 +16,9 @@ namespace {
 
 std::string uniqueName(const std::string& base, const std::function<bool(const std::string&)>& taken)
 {
+    // An unnamed world node (objects made in code) still gives its proxy a name the scene accepts.
+    if (base.empty())
+        return uniqueName("TacticalProxy", taken);
     if (!taken(base))
         return base;
     for (int n = 2;; ++n) {
