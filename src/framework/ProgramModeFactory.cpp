@@ -1,7 +1,9 @@
 #include "framework/ProgramModeFactory.h"
 
 #include "data/DataLibrary.h"
+#include "frontend/TacticalModeCommands.h"
 #include "overworld/OverworldMode.h"
+#include "tactical/Tactical.h"
 
 std::unique_ptr<StrategicMap> ProgramModeFactory::createOverworld(MapHost& host)
 {
@@ -10,4 +12,12 @@ std::unique_ptr<StrategicMap> ProgramModeFactory::createOverworld(MapHost& host)
         return nullptr;
     const OverworldMode::Services services{*library, environment, environment.aspectRatio(), nullptr};
     return std::make_unique<OverworldMode>(host, services);
+}
+
+std::unique_ptr<TacticalMode> ProgramModeFactory::createTactical(SpaceHost& host, WorldFactory& world)
+{
+    if (!host.getTacticalSceneManager())
+        return nullptr;
+    const Tactical::Services services{environment, TacticalModeCommands::getSingletonPtr(), environment.aspectRatio()};
+    return std::make_unique<Tactical>(host, world, services);
 }
