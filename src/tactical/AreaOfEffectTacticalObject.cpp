@@ -3,6 +3,7 @@
 #include "data/AreaOfEffect_LibraryObject.h"
 #include "objects/AreaOfEffectObject.h"
 #include "platform/ParticleSystem.h"
+#include "tactical/TacticalLines.h"
 #include "tactical/TacticalMap.h"
 
 #include <OGRE/OgreSceneManager.h>
@@ -11,7 +12,8 @@
 AreaOfEffectTacticalObject::AreaOfEffectTacticalObject(TacticalMap& map, AreaOfEffectObject& field)
     : TacticalObject(map, TacticalObjectKind::Turret), field(field)
 {
-    node = sceneManager->getRootSceneNode()->createChildSceneNode(field.getPosition());
+    node = sceneManager->getRootSceneNode()->createChildSceneNode(
+        tactical::uniqueNodeName(sceneManager, "Area of effect"), field.getPosition());
     viewNode = node;
     const AreaOfEffect_LibraryObject* definition = field.getDefinition();
     const std::string templateName = definition ? definition->tacticalParticleName : "kvp_tac_rad_pings_25_10";

@@ -29,7 +29,8 @@ void CustomFormationPositionTacticalObject::showFor(Ship& edited)
         node->setScale(Ogre::Vector3(formationMarkerScale));
         viewNode = node;
         if (meshExists(formationMarkerMesh)) {
-            entity = sceneManager->createEntity(node->getName(), formationMarkerMesh);
+            entity = sceneManager->createEntity(tactical::uniqueEntityName(sceneManager, node->getName()),
+                                                formationMarkerMesh);
             if (materialExists("Line/Green"))
                 entity->setMaterialName("Line/Green");
             entity->setCastShadows(false);

@@ -21,10 +21,12 @@ constexpr Ogre::uint8 markerRenderQueue = 100;
 MarkerTacticalObject::MarkerTacticalObject(TacticalMap& map, const Ogre::Vector3& position)
     : TacticalObject(map, TacticalObjectKind::Objective), position(position)
 {
-    node = sceneManager->getRootSceneNode()->createChildSceneNode(position);
+    node = sceneManager->getRootSceneNode()->createChildSceneNode(
+        tactical::uniqueNodeName(sceneManager, "Objective Marker"), position);
     viewNode = node;
     if (meshExists(objectiveMarkerMesh)) {
-        entity = sceneManager->createEntity(node->getName(), objectiveMarkerMesh);
+        entity =
+            sceneManager->createEntity(tactical::uniqueEntityName(sceneManager, node->getName()), objectiveMarkerMesh);
         tactical::setEntityMaterial(entity, "Line/Green");
         entity->setVisibilityFlags(tactical::lineVisibilityFlags);
         setQueryFlagsSelectable(entity);

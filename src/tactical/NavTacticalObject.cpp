@@ -20,10 +20,11 @@ constexpr float navScale = 50;
 NavTacticalObject::NavTacticalObject(TacticalMap& map, const Ogre::Vector3& position, int index)
     : MoveTacticalObject(map, TacticalObjectKind::Nav), position(position), index(index)
 {
-    node = sceneManager->getRootSceneNode()->createChildSceneNode(position);
+    node = sceneManager->getRootSceneNode()->createChildSceneNode(tactical::uniqueNodeName(sceneManager, "Nav Marker"),
+                                                                  position);
     viewNode = node;
     if (meshExists(navMesh)) {
-        entity = sceneManager->createEntity(node->getName(), navMesh);
+        entity = sceneManager->createEntity(tactical::uniqueEntityName(sceneManager, node->getName()), navMesh);
         tactical::setEntityMaterial(entity, "Objective/mUnselected");
         setQueryFlagsSelectable(entity);
         node->attachObject(entity);

@@ -105,6 +105,11 @@ std::string uniqueNodeName(Ogre::SceneManager* scene, const std::string& base)
     return uniqueName(base, [scene](const std::string& name) { return scene->hasSceneNode(name); });
 }
 
+std::string uniqueEntityName(Ogre::SceneManager* scene, const std::string& base)
+{
+    return uniqueName(base, [scene](const std::string& name) { return scene->hasEntity(name); });
+}
+
 std::string uniqueManualObjectName(Ogre::SceneManager* scene, const std::string& base)
 {
     return uniqueName(base, [scene](const std::string& name) { return scene->hasManualObject(name); });

@@ -43,5 +43,6 @@ bool isInView(const Ogre::Camera* camera, Ogre::SceneNode* node);
 // that come from data never collide with one already made.
 std::string uniqueNodeName(Ogre::SceneManager* scene, const std::string& base);
 std::string uniqueManualObjectName(Ogre::SceneManager* scene, const std::string& base);
+std::string uniqueEntityName(Ogre::SceneManager* scene, const std::string& base);
 
 } // namespace tactical

@@ -144,7 +144,7 @@ void TacticalObject::createVisual(const std::string& name, const Ogre::Vector3& 
 {
     const std::string unique = tactical::uniqueNodeName(sceneManager, name);
     node = sceneManager->getRootSceneNode()->createChildSceneNode(unique, position, orientation);
-    entity = sceneManager->createEntity(unique, meshName);
+    entity = sceneManager->createEntity(tactical::uniqueEntityName(sceneManager, unique), meshName);
     setQueryFlagsSelectable(entity);
     if (materialExists(materialName))
         entity->setMaterialName(materialName);

@@ -29,7 +29,8 @@ TurretTacticalObject::TurretTacticalObject(TacticalMap& map, Turret& turret, Tac
     const std::string name = tactical::uniqueNodeName(sceneManager, carrier->getName() + " turret");
     node = carrier->createChildSceneNode(name, turret.getYawPosition());
     node->setOrientation(turret.getRestOrientation());
-    entity = sceneManager->createEntity(name, turret.getEntity()->getMesh()->getName());
+    entity = sceneManager->createEntity(tactical::uniqueEntityName(sceneManager, name),
+                                        turret.getEntity()->getMesh()->getName());
     setQueryFlagsSelectable(entity);
     tactical::setEntityMaterial(entity, turretMaterial);
     node->attachObject(entity);
