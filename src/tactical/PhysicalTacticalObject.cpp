@@ -262,7 +262,15 @@ void PhysicalTacticalObject::updateHitCue()
 
 void PhysicalTacticalObject::syncTransform()
 {
-    placeNode(object.getPosition(), object.getOrientation());
+    const Ogre::SceneNode* worldNode = object.getNode();
+    if (node && worldNode) {
+        // A node that is set, even to where it is, queues itself for the scene's next update: objects at
+        // rest cost nothing.
+        const Ogre::Vector3 position = tactical::worldPositionOf(worldNode);
+        const Ogre::Quaternion orientation = tactical::worldOrientationOf(worldNode);
+        if (node->getPosition() != position || node->getOrientation() != orientation)
+            placeNode(position, orientation);
+    }
     drawLines();
 }
 

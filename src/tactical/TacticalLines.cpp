@@ -90,13 +90,32 @@ Ogre::Vector2 projectToScreen(const Ogre::Matrix4& viewProjection, const Ogre::V
     return {projected.x, projected.y};
 }
 
+namespace {
+
+bool isUnderRoot(const Ogre::SceneNode* node)
+{
+    return node->getParent() == node->getCreator()->getRootSceneNode();
+}
+
+} // namespace
+
+Ogre::Vector3 worldPositionOf(const Ogre::SceneNode* node)
+{
+    return isUnderRoot(node) ? node->getPosition() : node->_getDerivedPosition();
+}
+
+Ogre::Quaternion worldOrientationOf(const Ogre::SceneNode* node)
+{
+    return isUnderRoot(node) ? node->getOrientation() : node->_getDerivedOrientation();
+}
+
 bool isInView(const Ogre::Camera* camera, Ogre::SceneNode* node)
 {
     if (!camera || !node)
         return false;
     const Ogre::AxisAlignedBox& box = node->_getWorldAABB();
     if (box.isNull())
-        return camera->isVisible(node->_getDerivedPosition());
+        return camera->isVisible(worldPositionOf(node));
     return camera->isVisible(box);
 }
 

@@ -36,6 +36,11 @@ void setInSceneGraph(Ogre::SceneManager* scene, Ogre::SceneNode* node, bool in);
 
 // The point in normalised device coordinates (x and y from -1 to 1, y up).
 Ogre::Vector2 projectToScreen(const Ogre::Matrix4& viewProjection, const Ogre::Vector3& point);
+// Where the node is in the world, read without bringing the scene graph up to date when the node hangs
+// directly under its scene's root (its own position is then its world position): the frame's proxy updates
+// leave the graph's update to the render, which does it once for every node.
+Ogre::Vector3 worldPositionOf(const Ogre::SceneNode* node);
+Ogre::Quaternion worldOrientationOf(const Ogre::SceneNode* node);
 // True when the node's world bounds (its position when it has none) lie at least partly in the camera's view.
 bool isInView(const Ogre::Camera* camera, Ogre::SceneNode* node);
 

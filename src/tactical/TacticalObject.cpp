@@ -103,12 +103,12 @@ void TacticalObject::reset()
 
 Ogre::Vector3 TacticalObject::getPosition() const
 {
-    return node ? node->_getDerivedPosition() : Ogre::Vector3::ZERO;
+    return node ? tactical::worldPositionOf(node) : Ogre::Vector3::ZERO;
 }
 
 Ogre::Quaternion TacticalObject::getOrientation() const
 {
-    return node ? node->_getDerivedOrientation() : Ogre::Quaternion::IDENTITY;
+    return node ? tactical::worldOrientationOf(node) : Ogre::Quaternion::IDENTITY;
 }
 
 void TacticalObject::makePickable()
@@ -234,6 +234,6 @@ bool TacticalObject::screenPosition(const Ogre::Matrix4& viewProjection, Ogre::V
 {
     if (!tactical::isInView(map.getCurrentCamera(), viewNode))
         return false;
-    out = tactical::projectToScreen(viewProjection, viewNode->_getDerivedPosition());
+    out = tactical::projectToScreen(viewProjection, tactical::worldPositionOf(viewNode));
     return true;
 }
