@@ -38,8 +38,8 @@ constexpr float gridFarDistance = 1000.0f;
 constexpr float gridNearDistance = 100.0f;
 constexpr float messageSeconds = 5.0f;
 // Where the camera looks at the focused ship from when the mode opens.
-constexpr float entryPitchDegrees = -50.0f;
-constexpr float entryDistance = 1400.0f;
+constexpr float entryPitchDegrees = -25.0f;
+constexpr float entryDistance = 2500.0f;
 
 std::unique_ptr<MapCam> makeRig(Ogre::SceneManager* scene, const char* name, const CameraEnvironment& environment)
 {

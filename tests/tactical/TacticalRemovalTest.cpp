@@ -67,6 +67,7 @@ TEST_F(TacticalRemovalTest, GroupEntriesGoWhateverTheShipsFactionHasBecome)
     Ship* turncoat = ship("turncoat", "player", {0, 0, 0});
     selection().select(proxyOf(turncoat), false);
     selection().storeGroup(5);
+    ASSERT_EQ(selection().group(5).size(), 1u);
     turncoat->setFactionById(hashString("pirates"));
     tactical->removeObject(turncoat);
     EXPECT_TRUE(selection().group(5).empty());
