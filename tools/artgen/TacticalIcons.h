@@ -1,7 +1,7 @@
 #pragma once
-// The tactical map's icon images: white shapes on transparent ground, tinted by their materials
-// (content/Media/Materials/TacticalIcons.material): one per ship class family, the own-ship, lead-ship and
-// objective markers.
+// The tactical map's own icon images: white shapes on transparent ground, tinted by their materials
+// (content/Media/Materials/TacticalIcons.material): the own-ship, command-ship and lead-ship markers and the
+// shuttle and capture class icon.
 #include "Textures.h"
 
 #include <functional>
