@@ -33,11 +33,14 @@ void TacticalObjectList::releaseAll(Owned& list)
 
 TacticalObject* TacticalObjectList::find(const PhysicalObject* object) const
 {
-    if (!object)
-        return nullptr;
-    const auto found = std::find_if(worldProxies.begin(), worldProxies.end(),
-                                    [object](const auto& proxy) { return proxy->getPhysicalObject() == object; });
-    return found == worldProxies.end() ? nullptr : found->get();
+    const auto found = byObject.find(object);
+    return found == byObject.end() ? nullptr : found->second;
+}
+
+void TacticalObjectList::index(TacticalObject* proxy)
+{
+    if (const PhysicalObject* object = proxy->getPhysicalObject())
+        byObject.emplace(object, proxy);
 }
 
 TacticalObject* TacticalObjectList::add(PhysicalObject& object)
@@ -51,19 +54,21 @@ TacticalObject* TacticalObjectList::adopt(std::unique_ptr<TacticalObject> proxy)
 {
     if (!proxy)
         return nullptr;
+    index(proxy.get());
     worldProxies.push_back(std::move(proxy));
     return worldProxies.back().get();
 }
 
 void TacticalObjectList::remove(const PhysicalObject* object)
 {
-    const auto found = std::find_if(worldProxies.begin(), worldProxies.end(), [object](const auto& proxy) {
-        return object && proxy->getPhysicalObject() == object;
-    });
-    if (found == worldProxies.end())
+    const TacticalObject* shown = find(object);
+    if (!shown)
         return;
+    const auto found = std::find_if(worldProxies.begin(), worldProxies.end(),
+                                    [shown](const auto& proxy) { return proxy.get() == shown; });
     std::unique_ptr<TacticalObject> proxy = std::move(*found);
     worldProxies.erase(found);
+    byObject.erase(object);
     release(proxy);
 }
 
@@ -100,20 +105,24 @@ void TacticalObjectList::park(bool keepShips, bool keepStations)
             release(proxy);
     }
     worldProxies.clear();
+    byObject.clear();
     for (auto& proxy : kept)
         parkedProxies.push_back(std::move(proxy));
 }
 
 void TacticalObjectList::unpark()
 {
-    for (auto& proxy : parkedProxies)
+    for (auto& proxy : parkedProxies) {
+        index(proxy.get());
         worldProxies.push_back(std::move(proxy));
+    }
     parkedProxies.clear();
 }
 
 void TacticalObjectList::clear()
 {
     releaseAll(objectiveMarkers);
+    byObject.clear();
     releaseAll(worldProxies);
     releaseAll(parkedProxies);
 }

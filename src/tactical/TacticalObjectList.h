@@ -5,10 +5,12 @@
 //   groups, the hover and the camera drop it first; the lists never hand out a deleted proxy.
 // - The proxy of a world object is made by the proxy factory (none for kinds the map does not show); an
 //   object gets at most one.
+// - find is one hash look-up (the hover test and every hook ask it); parked proxies are not found.
 // - removeMarker acts only on a marker of this list; any other pointer is left alone.
 // - park sets the proxies of the travelling ships and/or stations aside and deletes the rest; unpark
 //   brings them back after the others, in order.
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class PhysicalObject;
@@ -45,8 +47,11 @@ private:
     void release(std::unique_ptr<TacticalObject>& proxy);
     void releaseAll(Owned& list);
 
+    void index(TacticalObject* proxy);
+
     TacticalMap& map;
     Owned worldProxies;
+    std::unordered_map<const PhysicalObject*, TacticalObject*> byObject;
     Owned objectiveMarkers;
     Owned parkedProxies;
 };
