@@ -57,6 +57,9 @@ bool GameInputRouter::keyPressed(OIS::KeyCode key, char32_t)
         return true;
     }
     if (key == OIS::KC_ESCAPE) {
+        // The tactical view takes escape first to leave an order placement or a screen.
+        if (game.mode == GameMode::Tactical && game.tactical && game.tactical->escapePressed())
+            return true;
         toggleInGameMenu();
         return true;
     }

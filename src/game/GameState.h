@@ -191,6 +191,7 @@ public:
     // What the sector world tells the game state.
     bool isPaused() const override { return worldPaused; }
     void onObjectAdded(WorldFactory* world, PhysicalObject* object) override;
+    void ensureTacticalObject(PhysicalObject* object) override;
     void onObjectRemoved(PhysicalObject* object, bool quiet) override;
     void onObjectRemovedFromList(PhysicalObject* object) override;
     void onMissileLaunched(Missile* missile) override;

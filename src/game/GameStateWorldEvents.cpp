@@ -23,6 +23,14 @@ void GameState::onObjectAdded(WorldFactory*, PhysicalObject* object)
 {
     if (shipController)
         shipController->addObject(object);
+    if (tactical)
+        tactical->addObject(object);
+}
+
+void GameState::ensureTacticalObject(PhysicalObject* object)
+{
+    if (tactical)
+        tactical->addObject(object);
 }
 
 void GameState::onMissileLaunched(Missile* missile)
@@ -42,6 +50,8 @@ void GameState::onObjectRemoved(PhysicalObject* object, bool quiet)
         abilities->bar().onObjectRemoved(object);
     if (shipSwitch)
         shipSwitch->onObjectRemoved(object);
+    if (tactical)
+        tactical->removeObject(object);
 }
 
 void GameState::onObjectRemovedFromList(PhysicalObject* object)
@@ -52,6 +62,8 @@ void GameState::onObjectRemovedFromList(PhysicalObject* object)
         abilities->bar().onObjectRemoved(object);
     if (shipSwitch)
         shipSwitch->onObjectRemoved(object);
+    if (tactical)
+        tactical->removeObject(object);
 }
 
 void GameState::renderOneFrame()

@@ -33,6 +33,9 @@ public:
     virtual void setViewMode(int viewMode) = 0;
     virtual void toggleViewMode() = 0;
     virtual void clearGuiHoverOrCancel() = 0;
+    // Escape: true when the mode took it (it left an order placement or a screen); false on the main
+    // screen, where the in-game menu opens instead.
+    virtual bool escapePressed() = 0;
     virtual void setFocusShip(Ship* ship) = 0;
 
     virtual void update(float seconds) = 0;
@@ -41,7 +44,10 @@ public:
     virtual void launchFighterFromFocusShip() = 0;
     virtual void launchAllFightersFromFocusShip() = 0;
 
-    // What the sector world reports through the game state.
+    // What the sector world reports through the game state: an object entered the sector (it gets its
+    // proxy) or leaves it (its proxy and every reference to it go), whether or not the mode is shown.
+    virtual void addObject(PhysicalObject* object) = 0;
+    virtual void removeObject(PhysicalObject* object) = 0;
     virtual void placeSunLight(DistantSun* sun) = 0;
     virtual void addAreaOfEffect(AreaOfEffectObject* field) = 0;
     virtual void removeAreaOfEffect(AreaOfEffectObject* field) = 0;

@@ -155,6 +155,13 @@ public:
     void setViewMode(int mode) override { viewMode = mode; }
     void toggleViewMode() override { viewMode = viewMode == 0 ? 1 : 0; }
     void clearGuiHoverOrCancel() override { record("clearGuiHoverOrCancel"); }
+    bool escapePressed() override
+    {
+        record("escapePressed");
+        return false;
+    }
+    void addObject(PhysicalObject* object) override { record("addObject " + object->getName()); }
+    void removeObject(PhysicalObject* object) override { record("removeObject " + object->getName()); }
     void setFocusShip(Ship*) override { record("setFocusShip"); }
     void update(float) override { record("update"); }
     void processHeldKeys() override { record("processHeldKeys"); }

@@ -98,23 +98,25 @@ leave_run_copy() {
   rm -rf "$work"
 }
 
-# enter_flight_test_copy RUN_DIR: enter_run_copy with the test program FlightTest beside the game and a
-# strategic-map start file holding only its version (a new game reads it; the test map needs nothing from it).
+# enter_flight_test_copy RUN_DIR: enter_run_copy with the test program FlightTest (or the one $test_program
+# names) beside the game and a strategic-map start file holding only its version (a new game reads it; the
+# test map needs nothing from it).
 enter_flight_test_copy() {
+  local program=${test_program:-FlightTest}
   enter_run_copy "$1"
-  rm -f FlightTest && cp "$1"/FlightTest FlightTest
+  rm -f "$program" && cp "$1/$program" "$program"
   rm -f Data/MainGame/00-overworld.xml
   printf '<?xml version="1.0" encoding="utf-8"?>\n<version attr1="8888"/>\n' > Data/MainGame/00-overworld.xml
 }
 
-# start_flight_test ARGUMENTS...: starts FlightTest with the arguments, its output in game.out, its id in $game
+# start_flight_test ARGUMENTS...: starts FlightTest (or $test_program) with the arguments, its output in game.out, its id in $game
 # and its window in $window; ends the test when the game state does not start or no window shows. The pointer is
 # put on the screen centre first: the game takes it there as the centre of mouse steering, so the ship holds its
 # heading until the test moves the mouse.
 start_flight_test() {
   rm -f OgreLogfile.log
   xdotool mousemove 640 400
-  ./FlightTest "$@" > game.out 2>&1 &
+  "./${test_program:-FlightTest}" "$@" > game.out 2>&1 &
   game=$!
   wait_for_log OgreLogfile.log "Entering GameState..." 120 "$game" || fail_with_game_output "the game state did not start"
   window=$(xdotool search --name '^Kestrava$' | head -1)

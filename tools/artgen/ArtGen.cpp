@@ -6,6 +6,7 @@
 #include "ShipMeshes.h"
 #include "Sounds.h"
 #include "StationMeshes.h"
+#include "TacticalIcons.h"
 #include "Textures.h"
 #include "TurretArt.h"
 #include "WeaponArt.h"
@@ -751,6 +752,8 @@ std::vector<Asset> assets()
                               skyBox("hangarSky", 3000, 0.3f, 0.35f, 0.4f)})
         list.insert(list.end(), faces.begin(), faces.end());
     list.push_back({"dustMote.png", texture(64, dustMote)});
+    for (const auto& [fileName, pixel] : tacticalIconImages())
+        list.push_back({fileName, texture(64, pixel)});
     for (const auto& meshes :
          {sectorObjectMeshes(), stationMeshes(), mineMeshes(), projectileMeshes(), missileMeshes(), shipMeshes()})
         for (const auto& [fileName, shape] : meshes)

@@ -65,7 +65,7 @@ public:
     void onFactionTurnedOnPlayer(Faction&) override {}
     void onPlayerSideMadeHostile(Faction&) override {}
     void payPlayerForRepair(Faction&, float) override {}
-    void chargePlayerForRepair(Faction&, float) override {}
+    void chargePlayerForRepair(Faction&, PhysicalObject*, float) override {}
     void onRaceStart(PhysicalObject*) override {}
     void onRaceGate(PhysicalObject*) override {}
     void onRaceEnd(PhysicalObject*) override {}
@@ -100,8 +100,9 @@ public:
     bool isTacticalModePermitted() const override { return false; }
     void endSimulator() override {}
     void setDifficulty(int) override {}
+    int getDifficulty() const override { return 0; }
     void readXml(XmlNode*) override {}
-    void readCounts(XmlNode*) override {}
+    bool readCounts(XmlNode*) override { return true; }
     void resolveReferencesAfterLoad() override {}
     void writeXml(std::ostream&) override {}
     void update(float, float) override {}

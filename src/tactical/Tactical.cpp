@@ -1,0 +1,462 @@
+// Tactical: construction, entering and leaving the mode, the frame, the world's hooks and the services the
+// proxies ask for. The input and the order placements are in TacticalInput.cpp.
+#include "tactical/Tactical.h"
+
+#include "ai/AINodeType.h"
+#include "data/ObjectType.h"
+#include "game/SpaceHost.h"
+#include "objects/CargoPod.h"
+#include "objects/Gate.h"
+#include "objects/PhysicalObject.h"
+#include "objects/Planet.h"
+#include "objects/Sun.h"
+#include "platform/ParticleSystem.h"
+#include "platform/ParticleSystemManager.h"
+#include "ships/Ship.h"
+#include "ships/ShipActiveUpgradeHandler.h"
+#include "ships/ShipFormations.h"
+#include "stations/AsteroidBase.h"
+#include "stations/Station.h"
+#include "tactical/ShipTacticalObject.h"
+#include "tactical/TacticalGrid.h"
+#include "tactical/TacticalObject.h"
+#include "view/MapCam.h"
+#include "world/WorldFactory.h"
+
+#include <OGRE/OgreCamera.h>
+#include <OGRE/OgreManualObject.h>
+#include <OGRE/OgreSceneManager.h>
+
+namespace {
+
+const char* const tacticalCameraName = "TacticalCam";
+const char* const shipModeCameraName = "ShipModeTacticalCam";
+constexpr float gridHalfSize = 20000.0f;
+constexpr int gridMajorSteps = 10;
+constexpr int gridMinorSteps = 10;
+constexpr float gridFarDistance = 1000.0f;
+constexpr float gridNearDistance = 100.0f;
+constexpr float messageSeconds = 5.0f;
+// Where the camera looks at the focused ship from when the mode opens.
+constexpr float entryPitchDegrees = -25.0f;
+constexpr float entryDistance = 2500.0f;
+
+std::unique_ptr<MapCam> makeRig(Ogre::SceneManager* scene, const char* name, const CameraEnvironment& environment)
+{
+    if (!scene)
+        return nullptr;
+    if (!scene->hasCamera(name))
+        scene->createCamera(name);
+    return std::make_unique<MapCam>(scene, name, environment);
+}
+
+void destroyRig(std::unique_ptr<MapCam>& rig, const char* name)
+{
+    if (!rig)
+        return;
+    Ogre::SceneManager* scene = rig->getSceneManager();
+    rig.reset();
+    if (scene->hasCamera(name))
+        scene->destroyCamera(name);
+}
+
+template <class List>
+void addAll(Tactical& tactical, const List& list)
+{
+    for (PhysicalObject* object : list)
+        tactical.addObject(object);
+}
+
+} // namespace
+
+Tactical::Tactical(SpaceHost& host, WorldFactory& world, const Services& services)
+    : host(host), world(world), environment(services.environment), commands(services.commands),
+      tacticalScene(host.getTacticalSceneManager()), shipScene(host.getGameSceneManager()),
+      iconSets(services.screenAspect), proxies(*this), selected(host, WorldFactory::getPlayerFactionIdHash()),
+      ordering(host, selected), picking([this] { return pickCandidates(); })
+{
+    createCameras();
+    if (tacticalScene) {
+        grid = std::make_unique<TacticalGrid>(tacticalScene, nullptr, gridHalfSize, gridMajorSteps, gridMinorSteps,
+                                              gridFarDistance, gridNearDistance, 0);
+        grid->addFarEdgeLines();
+    }
+    viewMode = TacticalViewMode::TacticalScene;
+    currentCam = tacticalCam ? tacticalCam.get() : shipModeCam.get();
+    setViewMode(static_cast<int>(TacticalViewMode::ShipScene));
+}
+
+Tactical::~Tactical()
+{
+    active = false;
+    clearWaypoints();
+    proxies.clear();
+    destroySelectionRectangle();
+    grid.reset();
+    iconSets.reset();
+    destroyCameras();
+}
+
+void Tactical::createCameras()
+{
+    tacticalCam = makeRig(tacticalScene, tacticalCameraName, environment);
+    shipModeCam = makeRig(shipScene, shipModeCameraName, environment);
+}
+
+void Tactical::destroyCameras()
+{
+    currentCam = nullptr;
+    destroyRig(tacticalCam, tacticalCameraName);
+    destroyRig(shipModeCam, shipModeCameraName);
+}
+
+Ogre::SceneManager* Tactical::getCurrentScene() const
+{
+    return currentCam ? currentCam->getSceneManager() : tacticalScene;
+}
+
+Ogre::Camera* Tactical::getCurrentCamera() const
+{
+    return currentCam ? currentCam->getCamera() : nullptr;
+}
+
+Ogre::Camera* Tactical::getCamera() const
+{
+    return getCurrentCamera();
+}
+
+bool Tactical::isOwnSceneMode() const
+{
+    return viewMode != TacticalViewMode::ShipScene;
+}
+
+void Tactical::message(const std::string& text)
+{
+    world.getMessages().set(WorldFactory::GuiLine, text, messageSeconds);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Entering and leaving.
+
+void Tactical::enter(Ogre::Camera*, bool)
+{
+    active = true;
+    addAll(*this, world.getShips());
+    addAll(*this, world.getStations());
+    addAll(*this, world.getAsteroidBases());
+    addAll(*this, world.getGates());
+    addAll(*this, world.getPlanets());
+    addAll(*this, world.getSuns());
+    addAll(*this, world.getCargoPods());
+    selected.clearSelection();
+    selected.commandList().clear();
+    selectionCommandFlag = false;
+    guiHover = false;
+    mouseMode = TacticalMouseMode::Gui;
+    rightClickPending = false;
+    if (focusShip)
+        selected.select(focusShip, false);
+    placeCameraForEntry();
+    message("Now in TACTICAL mode...");
+    if (grid)
+        grid->recentre();
+    hovered = nullptr;
+    refreshCountdown = 0.0f;
+}
+
+void Tactical::placeCameraForEntry()
+{
+    if (!currentCam)
+        return;
+    currentCam->activate();
+    if (!focusShip || !focusShip->getNode()) {
+        currentCam->enterMapMode(true);
+        return;
+    }
+    currentCam->orbit(viewMode == TacticalViewMode::ShipScene ? focusShip->getPhysicalObject()->getNode()
+                                                              : focusShip->getNode(),
+                      false);
+    currentCam->setAngles(0.0f, entryPitchDegrees);
+    currentCam->setDistance(entryDistance);
+    currentCam->placeFromAngles();
+}
+
+void Tactical::enterFromOverworld()
+{
+    active = true;
+    if (currentCam)
+        currentCam->activate();
+    setMouseModeGui();
+}
+
+void Tactical::exit()
+{
+    active = false;
+    if (currentCam) {
+        currentCam->enterMapMode(false);
+        currentCam->hideFrameOfReference();
+    }
+    if (hovered)
+        hovered->refresh();
+    hovered = nullptr;
+    selected.clearSelection();
+    iconSets.reset();
+    for (const auto& proxy : proxies.proxies())
+        proxy->reset();
+    if (screen == TacticalScreen::MoveOrder || screen == TacticalScreen::PatrolCircle ||
+        screen == TacticalScreen::TurnOrder)
+        cancelPlacement();
+    buildPlaceholder.reset();
+}
+
+void Tactical::leave()
+{
+    host.fadeOutCue(InterfaceSoundCues::Cue::TacticalAmbient, 0.5f);
+}
+
+void Tactical::setViewMode(int mode)
+{
+    const auto wanted = static_cast<TacticalViewMode>(mode);
+    if (wanted == viewMode || (wanted != TacticalViewMode::TacticalScene && wanted != TacticalViewMode::ShipScene))
+        return;
+    destroySelectionRectangle();
+    selected.clearSelection();
+    iconSets.reset();
+    for (const auto& proxy : proxies.proxies())
+        proxy->reset();
+    clearWaypoints();
+    viewMode = wanted;
+    MapCam* rig = wanted == TacticalViewMode::TacticalScene ? tacticalCam.get() : shipModeCam.get();
+    if (rig)
+        currentCam = rig;
+    for (const auto& proxy : proxies.proxies())
+        proxy->setViewMode(viewMode);
+}
+
+void Tactical::toggleViewMode()
+{
+    const bool toShip = viewMode == TacticalViewMode::TacticalScene;
+    TacticalObject* master = selected.master();
+    const TacticalSelection::Proxies ships = selected.ships();
+    MapCam* previous = currentCam;
+    setViewMode(static_cast<int>(toShip ? TacticalViewMode::ShipScene : TacticalViewMode::TacticalScene));
+    if (currentCam && previous && currentCam != previous) {
+        currentCam->takeOverFrom(*previous);
+        currentCam->activate();
+    }
+    if (master && (!toShip || TacticalSelection::isWorldProxy(master)))
+        selected.select(master, false);
+    if (!ships.empty())
+        selected.applyBoxSelection(ships, true, TacticalModifier::None);
+}
+
+void Tactical::clearGuiHoverOrCancel()
+{
+    if (guiHover) {
+        guiHover = false;
+        return;
+    }
+    returnToMainScreen();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The frame.
+
+void Tactical::update(float seconds)
+{
+    if (!active)
+        return;
+    frameTime = seconds;
+    if (refreshCountdown < 0.0f) {
+        refreshCountdown = refreshPeriod;
+        updateHover();
+        if (screen == TacticalScreen::MoveOrder)
+            snapNewestWaypoint(frameTime);
+    } else {
+        refreshCountdown -= seconds;
+    }
+    if (grid)
+        grid->update(seconds);
+    const Ogre::Matrix4 viewProjection = currentCam ? currentCam->viewProjectionMatrix() : Ogre::Matrix4::IDENTITY;
+    for (const auto& marker : proxies.markers())
+        marker->update(seconds, viewProjection);
+    for (const auto& proxy : proxies.proxies())
+        proxy->update(seconds, viewProjection);
+    if (rightClickPending)
+        rightClickAge += seconds;
+    if (mouseMode == TacticalMouseMode::MoveOrder)
+        dragWaypoint(0.0f, 0.0f);
+    if (currentCam)
+        currentCam->update(seconds);
+}
+
+bool Tactical::updateHover()
+{
+    TacticalObject* previous = hovered;
+    hovered = nullptr;
+    hoverLines.clear();
+    const bool canShow = mouseMode != TacticalMouseMode::Selecting && !rightClickPending;
+    TacticalObject* found = canShow && getCurrentCamera() ? picking.pick(*getCurrentCamera(), cursor) : nullptr;
+    if (found) {
+        hovered = found;
+        hoverLines = found->getPositions();
+        hoverAt = TacticalPicker::hoverPosition(cursor);
+    }
+    if (previous && previous != hovered)
+        previous->refresh();
+    return hovered != nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The world's hooks.
+
+void Tactical::addObject(PhysicalObject* object)
+{
+    if (!object || object->isRemoved())
+        return;
+    if (TacticalObject* proxy = proxies.add(*object))
+        proxy->setViewMode(viewMode);
+}
+
+void Tactical::removeObject(PhysicalObject* object)
+{
+    if (!object)
+        return;
+    if (abilityHandler && abilityHandler->getShip() == object)
+        abilityHandler = nullptr;
+    buildPlaceholder.onObjectRemoved(object);
+    proxies.remove(object);
+}
+
+void Tactical::refreshObject(PhysicalObject* object)
+{
+    if (auto* proxy = dynamic_cast<PhysicalTacticalObject*>(proxies.find(object)))
+        proxy->focus();
+}
+
+void Tactical::setFocusShip(Ship* ship)
+{
+    focusShip = nullptr;
+    if (!ship)
+        return;
+    addObject(ship);
+    focusShip = proxies.find(ship);
+}
+
+std::vector<int> Tactical::getSelectionGroups(PhysicalObject* object)
+{
+    return selected.groupsOf(object);
+}
+
+void Tactical::restoreSelectionGroups(PhysicalObject* object, const std::vector<int>& groups)
+{
+    if (object)
+        addObject(object);
+    selected.restoreGroups(proxies.find(object), groups);
+}
+
+namespace {
+
+// The formation hooks act only on the player's ships that have a proxy.
+bool isPlayerShip(const Ship* ship)
+{
+    return ship && ship->getObjectType() == ObjectType::Ship &&
+           ship->getFactionIdHash() == WorldFactory::getPlayerFactionIdHash();
+}
+
+} // namespace
+
+void Tactical::formationListAdd(Ship* lead)
+{
+    if (isPlayerShip(lead))
+        formations.add(*lead, proxies.find(lead));
+}
+
+void Tactical::formationListRemove(Ship* lead)
+{
+    if (isPlayerShip(lead))
+        formations.remove(proxies.find(lead));
+}
+
+void Tactical::formationListUpdate(Ship* lead)
+{
+    if (isPlayerShip(lead))
+        formations.update(*lead, proxies.find(lead));
+}
+
+void Tactical::parkProxies(bool keepShips, bool keepStations)
+{
+    proxies.park(keepShips, keepStations);
+}
+
+void Tactical::restoreParkedProxies()
+{
+    proxies.unpark();
+}
+
+void Tactical::clearWorldProxies()
+{
+    proxies.clear();
+}
+
+// ---------------------------------------------------------------------------------------------
+// What the proxies ask.
+
+void Tactical::forgetSceneNode(Ogre::SceneNode* node)
+{
+    if (tacticalCam)
+        tacticalCam->onNodeDestroyed(node);
+    if (shipModeCam)
+        shipModeCam->onNodeDestroyed(node);
+}
+
+void Tactical::forgetTacticalObject(TacticalObject& proxy)
+{
+    if (hovered == &proxy)
+        hovered = nullptr;
+    if (focusShip == &proxy)
+        focusShip = nullptr;
+    selected.forget(&proxy);
+    formations.forget(&proxy);
+    forgetSceneNode(proxy.getNode());
+}
+
+platform::ParticleSystem* Tactical::createParticleSystem(const std::string& templateName, const std::string& name)
+{
+    platform::ParticleSystemManager* manager = world.getParticleManager();
+    return manager && tacticalScene ? manager->createParticleSystem(name, templateName, tacticalScene) : nullptr;
+}
+
+void Tactical::destroyParticleSystem(platform::ParticleSystem* system)
+{
+    platform::ParticleSystemManager* manager = world.getParticleManager();
+    if (manager && system && tacticalScene)
+        manager->destroyParticleSystem(system, tacticalScene);
+}
+
+std::vector<ShipTacticalObject*> Tactical::findShipProxiesHeadingTo(const Ogre::Vector3& position)
+{
+    std::vector<ShipTacticalObject*> heading;
+    for (const auto& proxy : proxies.proxies()) {
+        auto* ship = dynamic_cast<ShipTacticalObject*>(proxy.get());
+        if (!ship || !selected.isOwn(&ship->getShip()))
+            continue;
+        const std::vector<Ogre::Vector3> route = ship->getShip().getRoutePositions();
+        if (ship->getShip().getCurrentOrderType() == static_cast<int>(AINodeType::GoToPosition) && !route.empty() &&
+            route.back() == position)
+            heading.push_back(ship);
+    }
+    return heading;
+}
+
+TacticalPicker::Proxies Tactical::pickCandidates() const
+{
+    TacticalPicker::Proxies candidates;
+    for (const auto& marker : proxies.markers())
+        candidates.push_back(marker.get());
+    for (const auto& proxy : proxies.proxies()) {
+        if (proxy->getNode())
+            candidates.push_back(proxy.get());
+    }
+    return candidates;
+}

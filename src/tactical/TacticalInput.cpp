@@ -1,0 +1,608 @@
+// Tactical: the mouse and the keys, the mouse modes, the selection rectangle and the move-order placement.
+#include "tactical/Tactical.h"
+
+#include "frontend/TacticalModeCommands.h"
+#include "game/SpaceHost.h"
+#include "objects/PhysicalObject.h"
+#include "ships/Ship.h"
+#include "tactical/TacticalObject.h"
+#include "view/MapCam.h"
+#include "world/WorldFactory.h"
+
+#include <OGRE/OgreCamera.h>
+#include <OGRE/OgreEntity.h>
+#include <OGRE/OgreManualObject.h>
+#include <OGRE/OgreMeshManager.h>
+#include <OGRE/OgreResourceGroupManager.h>
+#include <OGRE/OgreSceneManager.h>
+#include <OGRE/OgreSceneNode.h>
+
+#include <algorithm>
+
+namespace {
+
+using Cue = InterfaceSoundCues::Cue;
+
+constexpr const char* waypointMesh = "unitGoToCircle.mesh";
+const Ogre::Vector3 waypointScale(20.0f, 1.0f, 20.0f);
+constexpr Ogre::uint32 orderVisibilityFlags = 3;
+constexpr float navPlaneDrop = 150.0f;
+
+int commandOffset(TacticalCommand command, TacticalCommand first)
+{
+    return static_cast<int>(command) - static_cast<int>(first);
+}
+
+bool inRange(TacticalCommand command, TacticalCommand first, int count)
+{
+    const int offset = commandOffset(command, first);
+    return offset >= 0 && offset < count;
+}
+
+TacticalModifier modifierOf(int bindingModifier)
+{
+    switch (bindingModifier) {
+    case BindingValue::shift:
+        return TacticalModifier::Shift;
+    case BindingValue::ctrl:
+        return TacticalModifier::Ctrl;
+    case BindingValue::alt:
+        return TacticalModifier::Alt;
+    default:
+        return TacticalModifier::None;
+    }
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Devices.
+
+void Tactical::keyPressed(OIS::KeyCode key)
+{
+    if (!commands)
+        return;
+    // The modifier as it is now: a key pressed together with ctrl may come before the frame's poll.
+    const int held = commands->getPressedModifier();
+    modifier = modifierOf(held);
+    executeCommand(static_cast<TacticalCommand>(commands->findCommandByKeys(key, held)));
+}
+
+void Tactical::mousePressed(OIS::MouseButtonID button)
+{
+    if (!commands)
+        return;
+    executeCommand(static_cast<TacticalCommand>(commands->getCommandId(button)));
+}
+
+void Tactical::mouseReleased(OIS::MouseButtonID button)
+{
+    if (!commands)
+        return;
+    const auto command = static_cast<TacticalCommand>(commands->getCommandId(button));
+    if (command == TacticalCommand::MouseSelect)
+        onSelectReleased();
+    else if (command == TacticalCommand::MouseOrbit)
+        onOrbitReleased();
+}
+
+void Tactical::processHeldKeys()
+{
+    if (!commands)
+        return;
+    for (const CommandBinding* binding : commands->getHeldCommands()) {
+        if (!currentCam)
+            break;
+        switch (static_cast<TacticalCommand>(binding->commandID)) {
+        case TacticalCommand::Foreward:
+            currentCam->freeMove();
+            currentCam->inputMinusZ();
+            break;
+        case TacticalCommand::Backward:
+            currentCam->freeMove();
+            currentCam->inputPlusZ();
+            break;
+        case TacticalCommand::Up:
+            currentCam->freeMove();
+            currentCam->inputPlusY();
+            break;
+        case TacticalCommand::Down:
+            currentCam->freeMove();
+            currentCam->inputMinusY();
+            break;
+        case TacticalCommand::Right:
+            currentCam->freeMove();
+            currentCam->inputPlusX();
+            break;
+        case TacticalCommand::Left:
+            currentCam->freeMove();
+            currentCam->inputMinusX();
+            break;
+        default:
+            break;
+        }
+    }
+    modifier = modifierOf(commands->getPressedModifier());
+}
+
+void Tactical::mouseMoved(const PointerMotion& motion)
+{
+    cursor = Ogre::Vector2(motion.x, motion.y);
+    cameraMouseInput(motion);
+    switch (mouseMode) {
+    case TacticalMouseMode::MoveOrder:
+        dragWaypoint(motion.relativeX, motion.relativeY);
+        break;
+    case TacticalMouseMode::Selecting:
+        drawSelectionRectangle();
+        break;
+    default:
+        break;
+    }
+    if (mouseMode != TacticalMouseMode::Selecting)
+        hideSelectionRectangle();
+}
+
+void Tactical::cameraMouseInput(const PointerMotion& motion)
+{
+    if (!currentCam)
+        return;
+    int dx = mouseMode == TacticalMouseMode::Camera ? static_cast<int>(motion.relativeX) : 0;
+    int dy = mouseMode == TacticalMouseMode::Camera ? static_cast<int>(motion.relativeY) : 0;
+    if (rightClickPending && rightClickAge < rightClickGrace) {
+        dx = 0;
+        dy = 0;
+    }
+    if (dx != 0 || dy != 0)
+        rightClickPending = false;
+    const bool atCursor = mouseMode == TacticalMouseMode::Gui || mouseMode == TacticalMouseMode::Camera ||
+                          mouseMode == TacticalMouseMode::MoveOrder;
+    const Ogre::Vector2 point = atCursor ? cursor : Ogre::Vector2(0.5f, 0.5f);
+    currentCam->setMapInput(dx, dy, static_cast<int>(motion.relativeZ), point.x, point.y, point.x, point.y);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Commands.
+
+void Tactical::executeCommand(TacticalCommand command)
+{
+    if (inRange(command, TacticalCommand::DesignateGroup0, TacticalSelection::groupCount)) {
+        selected.storeGroup(commandOffset(command, TacticalCommand::DesignateGroup0));
+        return;
+    }
+    if (inRange(command, TacticalCommand::SelectGroup0, TacticalSelection::groupCount)) {
+        if (screen != TacticalScreen::Main)
+            return;
+        const auto centre = selected.selectGroup(commandOffset(command, TacticalCommand::SelectGroup0));
+        if (centre && currentCam)
+            currentCam->moveTo(*centre);
+        return;
+    }
+    if (inRange(command, TacticalCommand::SelectPlayer, 6)) {
+        selectSpecial(-1 - commandOffset(command, TacticalCommand::SelectPlayer));
+        return;
+    }
+    switch (command) {
+    case TacticalCommand::MouseSelect:
+        onSelectPressed();
+        break;
+    case TacticalCommand::MouseOrbit:
+        onOrbitPressed();
+        break;
+    case TacticalCommand::Attack:
+        ordering.attack();
+        break;
+    case TacticalCommand::CancelWait:
+        ordering.cancelWait();
+        break;
+    case TacticalCommand::Hold:
+        ordering.holdPosition();
+        break;
+    case TacticalCommand::Idle:
+        ordering.idle();
+        break;
+    case TacticalCommand::Wait:
+        ordering.wait();
+        break;
+    case TacticalCommand::Move:
+        moveCommand(true);
+        break;
+    case TacticalCommand::AttackMove:
+        if (screen == TacticalScreen::MoveOrder)
+            makeAttackMove();
+        else
+            moveCommand(false);
+        break;
+    case TacticalCommand::Follow:
+        if (TacticalObject* target = selected.master() ? selected.master() : focusShip; target && currentCam) {
+            currentCam->orbit(target->getNode(), true);
+            message("Camera mode now set to FOLLOW...");
+            host.playCue(Cue::GoToPoint);
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void Tactical::selectSpecial(int code)
+{
+    TacticalObject* candidate = code == -1 ? focusShip : nullptr;
+    if (candidate && candidate == selected.master()) {
+        if (currentCam)
+            currentCam->follow(candidate->getNode());
+        return;
+    }
+    selected.clearSelection();
+    if (code == -1 && focusShip) {
+        message("Current ship selected...");
+        selected.select(focusShip, true);
+        return;
+    }
+    if (code != -5 && code != -6)
+        return;
+    const bool combat = code == -5;
+    TacticalSelection::Proxies ships;
+    for (const auto& proxy : proxies.proxies()) {
+        if (selected.isOwnShip(proxy.get()) && static_cast<Ship*>(proxy->getPhysicalObject())->isCombatShip() == combat)
+            ships.push_back(proxy.get());
+    }
+    if (ships.empty()) {
+        message(combat ? "No combat ships to select..." : "No non combat ships to select...");
+        return;
+    }
+    message(combat ? "Combat ships selected..." : "Non combat ships selected...");
+    selected.applyBoxSelection(ships, false, TacticalModifier::None);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Mouse modes.
+
+void Tactical::setMouseMode(TacticalMouseMode mode, const std::string& text)
+{
+    mouseMode = mode;
+    message(text);
+}
+
+void Tactical::setMouseModeGui()
+{
+    if (mouseMode == TacticalMouseMode::Gui)
+        return;
+    if (mouseMode == TacticalMouseMode::MoveOrder)
+        clearWaypoints();
+    setMouseMode(TacticalMouseMode::Gui, "Mouse mode set to GUI...");
+}
+
+bool Tactical::escapePressed()
+{
+    if (screen == TacticalScreen::Main)
+        return false;
+    cancelPlacement();
+    returnToMainScreen();
+    host.playCue(Cue::TacticalReturn);
+    return true;
+}
+
+void Tactical::cancelPlacement()
+{
+    if (screen == TacticalScreen::MoveOrder)
+        clearWaypoints();
+    screen = previousScreen;
+    if (screen == TacticalScreen::MoveOrder || screen == TacticalScreen::PatrolCircle ||
+        screen == TacticalScreen::TurnOrder)
+        screen = TacticalScreen::Main;
+    setMouseModeGui();
+}
+
+void Tactical::returnToMainScreen()
+{
+    screen = TacticalScreen::Main;
+    setMouseModeGui();
+}
+
+bool Tactical::canGiveRightClickOrder() const
+{
+    return mouseMode == TacticalMouseMode::Gui && !selected.isEmpty() &&
+           (screen == TacticalScreen::Main || screen == TacticalScreen::Formations ||
+            screen == TacticalScreen::ShipSwitch);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The select button.
+
+void Tactical::onSelectPressed()
+{
+    if (selectionCommandFlag)
+        return;
+    rightClickPending = false;
+    if (mouseMode == TacticalMouseMode::MoveOrder) {
+        if (modifier == TacticalModifier::Shift && !waypoints.empty()) {
+            host.playCue(Cue::GoToPoint);
+            addWaypoint(waypoints.back()->_getDerivedPosition());
+        } else {
+            confirmMoveOrder();
+        }
+        return;
+    }
+    if (mouseMode != TacticalMouseMode::Gui)
+        return;
+    selectionStart = cursor;
+    setMouseMode(TacticalMouseMode::Selecting, "Mouse mode set to SELECTING...");
+    drawSelectionRectangle();
+}
+
+void Tactical::onSelectReleased()
+{
+    if (selectionCommandFlag) {
+        selectionCommandFlag = false;
+        return;
+    }
+    if (mouseMode != TacticalMouseMode::Selecting)
+        return;
+    releaseSelection(selectionStart);
+}
+
+void Tactical::releaseSelection(const Ogre::Vector2& start)
+{
+    Ogre::Camera* camera = getCurrentCamera();
+    const bool click = TacticalPicker::isClickRectangle(start, cursor);
+    TacticalSelection::Proxies found;
+    if (camera)
+        found = click ? TacticalSelection::Proxies{picking.pick(*camera, cursor)}
+                      : picking.inRectangle(*camera, start, cursor);
+    found.erase(std::remove(found.begin(), found.end(), nullptr), found.end());
+    if (modifier == TacticalModifier::Ctrl || modifier == TacticalModifier::Alt) {
+        const bool hostile = modifier == TacticalModifier::Ctrl;
+        for (TacticalObject* proxy : found) {
+            PhysicalObject* object = TacticalSelection::isWorldProxy(proxy) ? proxy->getPhysicalObject() : nullptr;
+            if (object && selected.isOwn(object) != hostile)
+                ordering.orderOnObject(object, TacticalModifier::Shift);
+        }
+    } else if (click) {
+        if (found.empty())
+            onEmptyClick();
+        else
+            selected.clickSelect(found.front(), modifier);
+    } else {
+        const TacticalSelection::Proxies chosen = selected.filterBoxSelection(found);
+        if (chosen.empty())
+            onEmptyClick();
+        else if (chosen.size() == 1)
+            selected.clickSelect(chosen.front(), modifier);
+        else
+            selected.applyBoxSelection(chosen, false, modifier);
+    }
+    hideSelectionRectangle();
+    setMouseModeGui();
+}
+
+void Tactical::onEmptyClick()
+{
+    if (modifier == TacticalModifier::Shift || modifier == TacticalModifier::Alt)
+        return;
+    selected.clearSelection(true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The orbit button: a short click orders, a drag turns the camera.
+
+void Tactical::onOrbitPressed()
+{
+    if (canGiveRightClickOrder()) {
+        rightClickPending = true;
+        rightClickAge = 0.0f;
+    }
+    if (screen != TacticalScreen::MoveObject && mouseMode != TacticalMouseMode::Move) {
+        mouseMode = TacticalMouseMode::Camera;
+        if (currentCam)
+            currentCam->restoreDefaultMode();
+    }
+}
+
+void Tactical::onOrbitReleased()
+{
+    if (rightClickPending) {
+        rightClickPending = false;
+        rightClick();
+        if (mouseMode == TacticalMouseMode::MoveOrder)
+            return;
+    }
+    if (currentCam)
+        currentCam->freeMove();
+    if (screen == TacticalScreen::MoveOrder)
+        mouseMode = TacticalMouseMode::MoveOrder;
+    else
+        setMouseModeGui();
+}
+
+void Tactical::rightClick()
+{
+    Ogre::Camera* camera = getCurrentCamera();
+    TacticalObject* proxy = camera ? picking.pick(*camera, cursor) : nullptr;
+    if (proxy)
+        orderOnProxy(proxy);
+    else
+        onRightClickEmpty();
+}
+
+void Tactical::orderOnProxy(TacticalObject* proxy)
+{
+    switch (proxy->getKind()) {
+    case TacticalObjectKind::WorldObject:
+        ordering.orderOnObject(proxy->getPhysicalObject(), modifier);
+        break;
+    case TacticalObjectKind::Nav:
+    case TacticalObjectKind::Objective:
+        ordering.goToMarker(proxy->getPosition());
+        break;
+    default:
+        break;
+    }
+}
+
+bool Tactical::onRightClickEmpty()
+{
+    if (modifier == TacticalModifier::Ctrl || modifier == TacticalModifier::Alt) {
+        host.playCue(Cue::Deny01);
+        return false;
+    }
+    return moveCommand(true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The move order: waypoints placed with the mouse, confirmed with the select button.
+
+Ogre::Vector3 Tactical::planePointAtCursor(float height) const
+{
+    return currentCam ? currentCam->pickPlanePoint(cursor.x, cursor.y, height) : Ogre::Vector3(0.0f, height, 0.0f);
+}
+
+bool Tactical::moveCommand(bool direct)
+{
+    if (mouseMode == TacticalMouseMode::MoveOrder || !selected.hasCommandList())
+        return false;
+    directMove = direct;
+    startMoveOrder(planePointAtCursor(selected.commandList().front()->getPosition().y));
+    return true;
+}
+
+void Tactical::startMoveOrder(const Ogre::Vector3& point)
+{
+    mouseMode = TacticalMouseMode::MoveOrder;
+    previousScreen = screen;
+    screen = TacticalScreen::MoveOrder;
+    addWaypoint(point);
+    message("Move command in progress...");
+}
+
+void Tactical::addWaypoint(const Ogre::Vector3& point)
+{
+    Ogre::SceneManager* scene = getCurrentScene();
+    if (!scene)
+        return;
+    Ogre::SceneNode* node = scene->getRootSceneNode()->createChildSceneNode(point);
+    node->setScale(waypointScale);
+    if (Ogre::MeshManager::getSingleton().resourceExists(waypointMesh) ||
+        Ogre::ResourceGroupManager::getSingleton().resourceExistsInAnyGroup(waypointMesh)) {
+        Ogre::Entity* entity = scene->createEntity(waypointMesh);
+        entity->setMaterialName(directMove ? "Line/Cyan" : "Line/Red");
+        entity->setQueryFlags(0);
+        entity->setVisibilityFlags(orderVisibilityFlags);
+        entity->setCastShadows(false);
+        node->attachObject(entity);
+    }
+    waypoints.push_back(node);
+}
+
+void Tactical::clearWaypoints()
+{
+    for (Ogre::SceneNode* node : waypoints) {
+        Ogre::SceneManager* scene = node->getCreator();
+        while (node->numAttachedObjects() > 0) {
+            Ogre::MovableObject* attached = node->detachObject(static_cast<unsigned short>(0));
+            scene->destroyMovableObject(attached);
+        }
+        forgetSceneNode(node);
+        scene->destroySceneNode(node);
+    }
+    waypoints.clear();
+    directMove = true;
+}
+
+void Tactical::makeAttackMove()
+{
+    directMove = false;
+    for (Ogre::SceneNode* node : waypoints) {
+        if (node->numAttachedObjects() > 0)
+            static_cast<Ogre::Entity*>(node->getAttachedObject(0))->setMaterialName("Line/Red");
+    }
+}
+
+void Tactical::dragWaypoint(float dx, float dy)
+{
+    if (waypoints.empty() || !currentCam)
+        return;
+    if (dx != 0.0f || dy != 0.0f) {
+        const Ogre::Vector3 delta =
+            modifier == TacticalModifier::Alt ? Ogre::Vector3(0.0f, -dy, 0.0f) : Ogre::Vector3(dx, 0.0f, dy);
+        Ogre::SceneNode* newest = waypoints.back();
+        newest->_setDerivedPosition(newest->_getDerivedPosition() + currentCam->orientation() * delta);
+    }
+}
+
+void Tactical::snapNewestWaypoint(float seconds)
+{
+    if (waypoints.empty() || modifier != TacticalModifier::Ctrl || !getCurrentCamera())
+        return;
+    Ogre::SceneNode* newest = waypoints.back();
+    TacticalObject* under = picking.pick(*getCurrentCamera(), cursor);
+    if (!under)
+        return;
+    const Ogre::Vector3 gap = under->getPosition() - newest->getPosition();
+    newest->translate(gap * TacticalOrders::snapFactor(seconds), Ogre::Node::TS_PARENT);
+}
+
+void Tactical::confirmMoveOrder()
+{
+    std::vector<Ogre::Vector3> positions;
+    std::vector<Ogre::Quaternion> orientations;
+    for (const Ogre::SceneNode* node : waypoints) {
+        positions.push_back(node->_getDerivedPosition());
+        orientations.push_back(node->_getDerivedOrientation());
+    }
+    ordering.confirmMoveOrder(positions, orientations, directMove);
+    cancelPlacement();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The selection rectangle, drawn in screen space.
+
+void Tactical::drawSelectionRectangle()
+{
+    Ogre::SceneManager* scene = getCurrentScene();
+    if (!scene)
+        return;
+    if (!selectionRectangle) {
+        selectionRectangle = scene->createManualObject("selectionRectangle");
+        selectionRectangle->setUseIdentityProjection(true);
+        selectionRectangle->setUseIdentityView(true);
+        selectionRectangle->setRenderQueueGroup(Ogre::RENDER_QUEUE_OVERLAY);
+        selectionRectangle->setQueryFlags(0);
+        Ogre::AxisAlignedBox infinite;
+        infinite.setInfinite();
+        selectionRectangle->setBoundingBox(infinite);
+        selectionRectangleNode = scene->getRootSceneNode()->createChildSceneNode();
+        selectionRectangleNode->attachObject(selectionRectangle);
+    }
+    const auto device = [](const Ogre::Vector2& at) { return Ogre::Vector2(2.0f * at.x - 1.0f, 1.0f - 2.0f * at.y); };
+    const Ogre::Vector2 s = device(selectionStart);
+    const Ogre::Vector2 c = device(cursor);
+    const char* material = modifier == TacticalModifier::Ctrl  ? "Tactical/Red"
+                           : modifier == TacticalModifier::Alt ? "Tactical/Green"
+                                                               : "Tactical/White";
+    selectionRectangle->clear();
+    selectionRectangle->begin(material, Ogre::RenderOperation::OT_LINE_STRIP);
+    for (const Ogre::Vector2& corner : {s, Ogre::Vector2(c.x, s.y), c, Ogre::Vector2(s.x, c.y), s})
+        selectionRectangle->position(corner.x, corner.y, -1.0f);
+    selectionRectangle->end();
+    selectionRectangle->setVisible(true);
+}
+
+void Tactical::hideSelectionRectangle()
+{
+    if (selectionRectangle)
+        selectionRectangle->setVisible(false);
+}
+
+// The rectangle lives in the scene it was first drawn in; a change of view makes it again in the new one.
+void Tactical::destroySelectionRectangle()
+{
+    if (!selectionRectangle)
+        return;
+    Ogre::SceneManager* scene = selectionRectangle->_getManager();
+    selectionRectangle->detachFromParent();
+    scene->destroyManualObject(selectionRectangle);
+    scene->destroySceneNode(selectionRectangleNode);
+    selectionRectangle = nullptr;
+    selectionRectangleNode = nullptr;
+}

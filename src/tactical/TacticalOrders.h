@@ -1,0 +1,65 @@
+#pragma once
+// The orders the tactical map gives: every order goes to the selection's command list (rebuilt as each
+// operation says) through the ships' own order operations, and the served ships leave the list.
+// - Right click on an object: the ships in the command list each take the order on the object (attack,
+//   dock, mine or follow by its kind); with alt they guard it instead (only their own faction's objects).
+//   Without ships, an own station takes it as its attack target and an own cargo pod as its target; every
+//   other master selection is refused with the deny cue.
+// - Move: the largest ship flies the route, the others alternate left and right of it, each two of its
+//   own extents further out than the one before on its side.
+// - Formation members whose leader is commanded too are pruned before move, patrol, turn and hold.
+// - The waypoint snap pulls a waypoint toward the object under it by frame time x 10 of the gap, at most
+//   the whole gap, so a slow frame never throws it past the object.
+#include "tactical/TacticalCommand.h"
+
+#include <OGRE/OgreQuaternion.h>
+#include <OGRE/OgreVector.h>
+
+#include <vector>
+
+class ModeHost;
+class PhysicalObject;
+class Ship;
+class TacticalSelection;
+
+class TacticalOrders
+{
+public:
+    static constexpr float waitSeconds = 10.0f;
+    static constexpr float minPatrolRadius = 300.0f;
+    static constexpr float maxPatrolRadius = 2000.0f;
+
+    TacticalOrders(ModeHost& host, TacticalSelection& selection);
+
+    void orderOnObject(PhysicalObject* target, TacticalModifier modifier);
+    bool orderGuard(PhysicalObject* target, bool queue);
+    // Every commanded ship goes to the marker; the cue when one went.
+    void goToMarker(const Ogre::Vector3& position);
+    // The route's waypoints with their orientations (one each); false (and the deny cue) without ships.
+    bool confirmMoveOrder(const std::vector<Ogre::Vector3>& waypoints,
+                          const std::vector<Ogre::Quaternion>& orientations, bool direct);
+    bool confirmPatrolOrder(const Ogre::Vector3& centre, float radius);
+    bool confirmTurnOrder(const Ogre::Vector3& target);
+    void holdPosition();
+    void idle();
+    void wait();
+    void cancelWait();
+    void attack();
+
+    void pruneFormationMembers();
+    // Largest bounding volume first; equal volumes keep their order.
+    static std::vector<Ship*> sortByVolume(std::vector<Ship*> ships);
+    // Adds to each position its orientation applied to (offset, 0, 0).
+    static void spreadPositions(std::vector<Ogre::Vector3>& positions,
+                                const std::vector<Ogre::Quaternion>& orientations, float offset);
+    // The share of the gap to the object a waypoint moves in one refresh.
+    static float snapFactor(float frameTime);
+    static float clampPatrolRadius(float radius);
+
+private:
+    std::vector<Ship*> commandedShips();
+    void masterSelectionTakes(PhysicalObject* target);
+
+    ModeHost& host;
+    TacticalSelection& selection;
+};

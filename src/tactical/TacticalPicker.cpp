@@ -1,0 +1,146 @@
+#include "tactical/TacticalPicker.h"
+
+#include "data/ObjectType.h"
+#include "objects/PhysicalObject.h"
+#include "tactical/TacticalObject.h"
+#include "tactical/TacticalSelection.h"
+
+#include <OGRE/OgreCamera.h>
+#include <OGRE/OgreEntity.h>
+#include <OGRE/OgreRay.h>
+#include <OGRE/OgreSphere.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// Proxies without bounds (markers drawn as icons) still take clicks this close to their position.
+constexpr float minimumPickRadius = 10.0f;
+
+float pickRadius(const TacticalObject& proxy)
+{
+    const Ogre::Entity* entity = proxy.getEntity();
+    if (!entity)
+        return minimumPickRadius;
+    const Ogre::AxisAlignedBox box = entity->getWorldBoundingBox(true);
+    return std::max(minimumPickRadius, box.isFinite() ? box.getHalfSize().length() : 0.0f);
+}
+
+bool onlyRayPicks(const TacticalObject& proxy)
+{
+    const PhysicalObject* object = proxy.getPhysicalObject();
+    if (!object)
+        return false;
+    switch (object->getObjectType()) {
+    case ObjectType::Sun:
+    case ObjectType::Planet:
+    case ObjectType::Gate:
+    case ObjectType::AsteroidBase:
+    case ObjectType::Asteroid:
+    case ObjectType::SunKeep:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The point in normalised screen units, or false when it lies behind the camera.
+bool project(const Ogre::Camera& camera, const Ogre::Vector3& point, Ogre::Vector2& out)
+{
+    const Ogre::Vector4 clip = camera.getProjectionMatrix() * camera.getViewMatrix() * Ogre::Vector4(point);
+    if (clip.w <= 0.0f)
+        return false;
+    out = Ogre::Vector2((1.0f + clip.x / clip.w) / 2.0f, (1.0f - clip.y / clip.w) / 2.0f);
+    return true;
+}
+
+} // namespace
+
+TacticalPicker::TacticalPicker(Candidates candidates) : candidates(std::move(candidates)) {}
+
+bool TacticalPicker::isClickRectangle(const Ogre::Vector2& a, const Ogre::Vector2& b)
+{
+    return std::abs(a.x - b.x) < clickSize || std::abs(a.y - b.y) < clickSize;
+}
+
+void TacticalPicker::dropFarTurrets(Proxies& proxies, const Ogre::Vector3& cameraPosition)
+{
+    proxies.erase(std::remove_if(proxies.begin(), proxies.end(),
+                                 [&](const TacticalObject* proxy) {
+                                     return proxy->getKind() == TacticalObjectKind::Turret &&
+                                            proxy->getPosition().distance(cameraPosition) > turretReach;
+                                 }),
+                  proxies.end());
+}
+
+Ogre::Vector2 TacticalPicker::hoverPosition(const Ogre::Vector2& cursor)
+{
+    const auto place = [](float at) { return at > 0.82f ? at - 0.2f : at + 0.02f; };
+    return {place(cursor.x), place(cursor.y)};
+}
+
+TacticalObject* TacticalPicker::nearestToCentre(const Proxies& proxies)
+{
+    const Ogre::Vector3 centre = TacticalSelection::centreOf(proxies);
+    TacticalObject* nearest = nullptr;
+    float least = 0.0f;
+    for (TacticalObject* proxy : proxies) {
+        const float distance = proxy->getPosition().distance(centre);
+        if (nearest && distance >= least)
+            continue;
+        nearest = proxy;
+        least = distance;
+    }
+    return nearest;
+}
+
+TacticalObject* TacticalPicker::rayPick(const Ogre::Camera& camera, const Ogre::Vector2& cursor) const
+{
+    const Ogre::Ray ray = camera.getCameraToViewportRay(cursor.x, cursor.y);
+    std::vector<std::pair<float, TacticalObject*>> hits;
+    for (TacticalObject* proxy : candidates()) {
+        const auto [hit, distance] = ray.intersects(Ogre::Sphere(proxy->getPosition(), pickRadius(*proxy)));
+        if (hit)
+            hits.emplace_back(distance, proxy);
+    }
+    std::stable_sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    Proxies found;
+    for (const auto& hit : hits)
+        found.push_back(hit.second);
+    dropFarTurrets(found, camera.getDerivedPosition());
+    return TacticalSelection::pickSmallest(found);
+}
+
+TacticalPicker::Proxies TacticalPicker::inRectangle(const Ogre::Camera& camera, const Ogre::Vector2& a,
+                                                    const Ogre::Vector2& b) const
+{
+    const Ogre::Vector2 low(std::min(a.x, b.x), std::min(a.y, b.y));
+    const Ogre::Vector2 high(std::max(a.x, b.x), std::max(a.y, b.y));
+    Proxies inside;
+    for (TacticalObject* proxy : candidates()) {
+        Ogre::Vector2 at;
+        if (project(camera, proxy->getPosition(), at) && at.x >= low.x && at.x <= high.x && at.y >= low.y &&
+            at.y <= high.y)
+            inside.push_back(proxy);
+    }
+    return inside;
+}
+
+TacticalObject* TacticalPicker::pickInBox(const Ogre::Camera& camera, const Ogre::Vector2& centre, float size) const
+{
+    const Ogre::Vector2 half(size / 2.0f, size / 2.0f);
+    Proxies found = inRectangle(camera, centre - half, centre + half);
+    dropFarTurrets(found, camera.getDerivedPosition());
+    TacticalObject* smallest = TacticalSelection::pickSmallest(found);
+    return smallest && onlyRayPicks(*smallest) ? nullptr : smallest;
+}
+
+TacticalObject* TacticalPicker::pick(const Ogre::Camera& camera, const Ogre::Vector2& cursor) const
+{
+    if (TacticalObject* hit = rayPick(camera, cursor))
+        return hit;
+    if (TacticalObject* hit = pickInBox(camera, cursor, smallBox))
+        return hit;
+    return pickInBox(camera, cursor, largeBox);
+}

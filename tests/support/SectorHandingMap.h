@@ -1,0 +1,180 @@
+#pragma once
+// For the test-only programs that start the game straight in space: a strategic map that hands over a
+// shipped sector (named under "Data/MainGame") so the game enters space through the game state's own
+// transition, fits upgrades to the player's ship, marks mission targets, answers every faction a sector
+// names (the player's side, the others as pirates) and runs a hook every frame in space; and the start-up
+// that runs the game state over the mode factory the program makes.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "data/DataLibrary.h"
+#include "data/Faction.h"
+#include "framework/FrameworkLoopServices.h"
+#include "framework/Hash.h"
+#include "framework/OgreFramework.h"
+#include "framework/ProgramStartUp.h"
+#include "framework/XmlDocument.h"
+#include "game/GameModeFactory.h"
+#include "game/GameState.h"
+#include "ships/Ship.h"
+#include "world/OverworldLink.h"
+#include "world/WorldFactory.h"
+
+// The strategic map's part that space needs: the sector around the player is a shipped test sector,
+// and a new game launches straight into it.
+class SectorHandingMap : public StrategicMap, public OverworldLink
+{
+public:
+    struct Settings
+    {
+        std::string sector;
+        // Upgrade identifiers to fit, and "target:NAME" entries that mark a ship as a mission's target.
+        std::vector<std::string> upgrades;
+        bool tacticalPermitted = false;
+        // Runs every frame in space with the world.
+        std::function<void(WorldFactory&)> eachFrame;
+    };
+
+    SectorHandingMap(MapHost& host, Settings settings)
+        : host(host), sector(std::move(settings.sector)), upgrades(std::move(settings.upgrades)),
+          tacticalPermitted(settings.tacticalPermitted), eachFrame(std::move(settings.eachFrame))
+    {}
+
+    OverworldLink& worldLink() override { return *this; }
+
+    void setWorld(WorldFactory* newWorld) override { world = newWorld; }
+    // Every faction a sector names exists: the player's side, and the others as pirates, so that sides
+    // that differ are hostile.
+    Faction* findFaction(std::uint32_t hash) override
+    {
+        std::unique_ptr<Faction>& faction = factions[hash];
+        if (!faction)
+            faction = std::make_unique<Faction>(nullptr, hash == hashString("player") ? 0 : 8, hash);
+        return faction.get();
+    }
+    Faction* getDefaultFaction() override { return findFaction(hashString("neutral")); }
+    Faction* getPlayerFaction() override { return findFaction(hashString("player")); }
+    bool isSimulator() const override { return false; }
+    void payBounty(PhysicalObject*) override {}
+    void onSpaceObjectUpdate(PhysicalObject*) override {}
+    void onPhysicalObjectRemoved(PhysicalObject*) override {}
+    void onFactionTurnedOnPlayer(Faction&) override {}
+    void onPlayerSideMadeHostile(Faction&) override {}
+    void payPlayerForRepair(Faction&, float) override {}
+    void chargePlayerForRepair(Faction&, PhysicalObject*, float) override {}
+    void onRaceStart(PhysicalObject*) override {}
+    void onRaceGate(PhysicalObject*) override {}
+    void onRaceEnd(PhysicalObject*) override {}
+    bool isSunLightPermitted() const override { return true; }
+    int nextAsteroidNumber() override { return ++nameNumber; }
+    int nextCargoPodNumber() override { return ++nameNumber; }
+    int nextDebrisNumber() override { return ++nameNumber; }
+
+    void showMap() override {}
+    void resume() override {}
+    void leave() override {}
+    void pushSheet() override {}
+    void buildSpaceFromMap() override
+    {
+        XmlDocument file;
+        if (!world || !file.load("Data/MainGame", sector + ".xml"))
+            return;
+        world->getLoader().loadSector(file.document(), sector);
+        world->getLoader().finishSectorLoad();
+        fitUpgrades();
+        markTargets();
+    }
+    void launchEncounterForObject() override {}
+    void prepareLaunchFromBase() override {}
+    void enterStartMode() override
+    {
+        host.enterMapMode();
+        host.requestTransition(PendingTransition::SwitchOverworldSpace);
+    }
+    bool getReturnStatusText(bool) override { return false; }
+    bool isTacticalModePermitted() const override { return tacticalPermitted; }
+    void endSimulator() override {}
+    void setDifficulty(int) override {}
+    int getDifficulty() const override { return 0; }
+    void readXml(XmlNode*) override {}
+    bool readCounts(XmlNode*) override { return true; }
+    void resolveReferencesAfterLoad() override {}
+    void writeXml(std::ostream&) override {}
+    void update(float, float) override {}
+    void updateInSpace(float, float) override
+    {
+        if (world && eachFrame)
+            eachFrame(*world);
+    }
+    void pollCommands() override {}
+    void refreshPlayerFactions() override {}
+    void keyPressed(OIS::KeyCode) override {}
+    void keyReleased(OIS::KeyCode) override {}
+    void mouseMoved(const PointerMotion&) override {}
+    void mousePressed(OIS::MouseButtonID) override {}
+    void mouseReleased(OIS::MouseButtonID) override {}
+    std::vector<std::string> getMissionStatusLines() override { return {}; }
+    float getPlayerEncounterFactor() override { return 1.0f; }
+    void fillEncounterLists(std::vector<Ogre::Vector3>&, std::vector<int>&) override {}
+    void fillLandmarkLists(std::vector<Ogre::Vector3>&, std::vector<int>&) override {}
+    std::vector<TurretMount> getFollowersOfPhysical(PhysicalObject*) override { return {}; }
+
+private:
+    void fitUpgrades()
+    {
+        Ship* ship = world->getQueries().getPlayerShip();
+        if (!ship || !world->getLibrary())
+            return;
+        for (const std::string& id : upgrades)
+            if (ShipUpgrade_LibraryObject* upgrade = world->getLibrary()->getShipUpgrade(hashString(id)))
+                ship->addInstalledUpgrade(upgrade);
+    }
+    void markTargets()
+    {
+        const std::string prefix = "target:";
+        for (const std::string& argument : upgrades)
+            if (argument.compare(0, prefix.size(), prefix) == 0)
+                world->getGameRelays().markShipTarget(argument.substr(prefix.size()));
+    }
+
+    MapHost& host;
+    std::string sector;
+    std::vector<std::string> upgrades;
+    bool tacticalPermitted;
+    std::function<void(WorldFactory&)> eachFrame;
+    std::map<std::uint32_t, std::unique_ptr<Faction>> factions;
+    WorldFactory* world = nullptr;
+    int nameNumber = 0;
+};
+
+// Starts the framework and the game state over the program's mode factory.
+class SectorTestStartUp : public ProgramStartUp
+{
+public:
+    explicit SectorTestStartUp(std::function<std::unique_ptr<GameModeFactory>()> makeModes)
+        : makeModes(std::move(makeModes))
+    {}
+    bool startFramework() override
+    {
+        auto* framework = new OgreFramework();
+        if (framework->startUp("Kestrava", nullptr, nullptr, nullptr))
+            return true;
+        delete framework;
+        return false;
+    }
+    MainLoopServices* loopServices() override { return &loop; }
+    std::string registerStates(AppStateListener& manager) override
+    {
+        GameState::create(&manager, "GameState", makeModes());
+        return "GameState";
+    }
+    void stopFramework() override { delete OgreFramework::getSingletonPtr(); }
+
+private:
+    std::function<std::unique_ptr<GameModeFactory>()> makeModes;
+    FrameworkLoopServices loop;
+};

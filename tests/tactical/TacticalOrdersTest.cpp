@@ -1,0 +1,210 @@
+// Orders from the tactical map: a right click on each kind of target, the move placement with its
+// waypoints, the spread of a group's routes, guard orders and the waypoint snap.
+#include "TacticalFixture.h"
+
+#include "ai/AINodeType.h"
+#include "framework/Hash.h"
+#include "stations/Station.h"
+#include "tactical/MarkerTacticalObject.h"
+
+namespace {
+
+int orderOf(const Ship* ship)
+{
+    return ship->getCurrentOrderType();
+}
+
+constexpr int order(AINodeType type)
+{
+    return static_cast<int>(type);
+}
+
+class TacticalOrdersTest : public TacticalFixture
+{
+protected:
+    TacticalOrdersTest()
+    {
+        first = ship("first", "player", {-200, 0, 0});
+        second = ship("second", "player", {200, 0, 0});
+        drag({-400, 0, -200}, {400, 0, 200});
+    }
+
+    Station* station(const std::string& name, const std::string& faction, const Ogre::Vector3& position)
+    {
+        Station* made = world->getFactories().createStation(nullptr, name, name, true, hashString("defenseStation01"),
+                                                            Ogre::Quaternion::IDENTITY, position, hashString(faction));
+        tactical->addObject(made);
+        return made;
+    }
+
+    Ship* first = nullptr;
+    Ship* second = nullptr;
+};
+
+TEST_F(TacticalOrdersTest, ARightClickOnAHostileShipSendsEverySelectedShipToAttackIt)
+{
+    Ship* enemy = ship("enemy", "pirates", {0, 0, -800});
+    rightClickOn(enemy->getPosition());
+    for (const Ship* own : {first, second}) {
+        EXPECT_EQ(orderOf(own), order(AINodeType::Attack)) << own->getName();
+        EXPECT_EQ(own->getTarget(), enemy) << own->getName();
+    }
+    EXPECT_EQ(host->lastCue(), "confirm02");
+    EXPECT_TRUE(tactical->selection().commandList().empty());
+}
+
+// Stations have no model in the headless engine, so their orders go in as the click on them would hand
+// them over; the marker is clicked on the screen.
+TEST_F(TacticalOrdersTest, EachKindOfTargetGivesItsOrder)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void()> give;
+        int expected;
+    };
+    const auto onObject = [&](PhysicalObject* target) {
+        return [this, target] { tactical->orders().orderOnObject(target, TacticalModifier::None); };
+    };
+    const std::vector<Case> cases = {
+        {"hostile station", onObject(station("pirateBase", "pirates", {0, 0, -900})), order(AINodeType::Attack)},
+        {"own station (the armed ships patrol it)", onObject(station("ownBase", "player", {900, 0, 900})),
+         order(AINodeType::PatrolObject)},
+        {"objective marker",
+         [&] {
+             tactical->objects().addMarker(
+                 std::make_unique<MarkerTacticalObject>(*tactical, Ogre::Vector3(-900, 0, 900)));
+             rightClickOn({-900, 0, 900});
+         },
+         order(AINodeType::GoToPosition)},
+    };
+    for (const Case& c : cases) {
+        tactical->selection().applyBoxSelection({proxyOf(first), proxyOf(second)}, true, TacticalModifier::None);
+        c.give();
+        settle();
+        EXPECT_EQ(orderOf(first), c.expected) << c.what;
+        EXPECT_EQ(orderOf(second), c.expected) << c.what;
+        EXPECT_TRUE(tactical->selection().commandList().empty()) << c.what;
+    }
+}
+
+TEST_F(TacticalOrdersTest, ARightClickOnEmptySpaceStartsAMoveThatTheSelectButtonConfirms)
+{
+    rightClickOn({0, 0, 700});
+    EXPECT_EQ(tactical->getMouseMode(), TacticalMouseMode::MoveOrder);
+    EXPECT_EQ(tactical->getScreen(), TacticalScreen::MoveOrder);
+    ASSERT_EQ(tactical->getWaypoints().size(), 1u);
+    EXPECT_TRUE(tactical->getWaypoints().front()->getPosition().positionEquals({0, 0, 700}, 5.0f))
+        << tactical->getWaypoints().front()->getPosition();
+    EXPECT_TRUE(tactical->isDirectMove());
+
+    tactical->executeCommand(TacticalCommand::MouseSelect);
+    settle();
+    EXPECT_EQ(orderOf(first), order(AINodeType::GoToPositions));
+    EXPECT_EQ(orderOf(second), order(AINodeType::GoToPositions));
+    EXPECT_TRUE(tactical->getWaypoints().empty());
+    EXPECT_EQ(tactical->getScreen(), TacticalScreen::Main);
+    EXPECT_EQ(tactical->getMouseMode(), TacticalMouseMode::Gui);
+    EXPECT_EQ(host->lastCue(), "confirm02");
+}
+
+TEST_F(TacticalOrdersTest, AttackMoveOnThePlacedOrderTurnsItIntoAnAttackMoveAndEscapeDropsIt)
+{
+    EXPECT_FALSE(tactical->escapePressed()); // the main screen leaves escape to the menu
+    tactical->executeCommand(TacticalCommand::Move);
+    ASSERT_EQ(tactical->getScreen(), TacticalScreen::MoveOrder);
+    tactical->executeCommand(TacticalCommand::AttackMove);
+    EXPECT_FALSE(tactical->isDirectMove());
+    tactical->executeCommand(TacticalCommand::Move); // a second move while placing does nothing
+    EXPECT_EQ(tactical->getWaypoints().size(), 1u);
+
+    EXPECT_TRUE(tactical->escapePressed());
+    EXPECT_TRUE(tactical->getWaypoints().empty());
+    EXPECT_EQ(tactical->getScreen(), TacticalScreen::Main);
+    EXPECT_NE(orderOf(first), order(AINodeType::GoToPositions));
+}
+
+TEST_F(TacticalOrdersTest, ThreeEqualShipsFlyTheRouteSideBySide)
+{
+    Ship* third = ship("third", "player", {0, 0, 100});
+    tactical->selection().applyBoxSelection({proxyOf(first), proxyOf(second), proxyOf(third)}, true,
+                                            TacticalModifier::None);
+    const std::vector<Ogre::Vector3> route{{0, 0, -1000}, {0, 0, -2000}};
+    const std::vector<Ogre::Quaternion> turns(2, Ogre::Quaternion::IDENTITY);
+    ASSERT_TRUE(tactical->orders().confirmMoveOrder(route, turns, true));
+
+    const float extent = first->getMaxExtent();
+    ASSERT_GT(extent, 0.0f);
+    EXPECT_EQ(first->getRoutePositions(), route);
+    // The second to the left (minus x), the third to the right, two extents out each.
+    const std::vector<Ogre::Vector3> left{{-2 * extent, 0, -1000}, {-2 * extent, 0, -2000}};
+    const std::vector<Ogre::Vector3> right{{2 * extent, 0, -1000}, {2 * extent, 0, -2000}};
+    EXPECT_EQ(second->getRoutePositions(), left);
+    EXPECT_EQ(third->getRoutePositions(), right);
+}
+
+TEST_F(TacticalOrdersTest, AltGuardsOwnObjectsAndRefusesOthers)
+{
+    Ship* escorted = ship("escorted", "player", {0, 0, 900});
+    Ship* enemy = ship("enemy", "pirates", {0, 0, -900});
+    tactical->setModifier(TacticalModifier::Alt);
+    rightClickOn(enemy->getPosition());
+    EXPECT_EQ(host->lastCue(), "deny01");
+    EXPECT_FALSE(first->isGuarding(enemy));
+
+    tactical->selection().applyBoxSelection({proxyOf(first), proxyOf(second)}, true, TacticalModifier::None);
+    rightClickOn(escorted->getPosition());
+    EXPECT_EQ(host->lastCue(), "confirm02");
+    EXPECT_TRUE(first->isGuarding(escorted));
+    EXPECT_TRUE(second->isGuarding(escorted));
+
+    host->cues.clear();
+    rightClickOn({700, 0, -700}); // empty space with alt: no move order
+    EXPECT_EQ(host->lastCue(), "deny01");
+    EXPECT_EQ(tactical->getScreen(), TacticalScreen::Main);
+}
+
+TEST_F(TacticalOrdersTest, AForeignMasterSelectionCannotOrderAndAnOwnStationTakesTheTarget)
+{
+    Ship* enemy = ship("enemy", "pirates", {0, 0, -900});
+    Station* platform = station("ownPlatform", "player", {900, 0, 0});
+    tactical->selection().select(proxyOf(enemy), false);
+    rightClickOn(first->getPosition());
+    EXPECT_EQ(host->lastCue(), "deny01");
+
+    tactical->selection().select(proxyOf(platform), false);
+    rightClickOn(enemy->getPosition());
+    EXPECT_EQ(platform->getTarget(), enemy);
+    EXPECT_EQ(host->lastCue(), "confirm02");
+}
+
+TEST_F(TacticalOrdersTest, WaitHoldAndCancelWaitReachEveryCommandedShip)
+{
+    tactical->executeCommand(TacticalCommand::Wait);
+    settle();
+    EXPECT_EQ(orderOf(first), order(AINodeType::Wait));
+    tactical->selection().applyBoxSelection({proxyOf(first), proxyOf(second)}, true, TacticalModifier::None);
+    tactical->executeCommand(TacticalCommand::Hold);
+    settle();
+    EXPECT_EQ(orderOf(second), order(AINodeType::HoldPosition));
+
+    tactical->selection().clearSelection();
+    tactical->executeCommand(TacticalCommand::CancelWait);
+    EXPECT_EQ(host->lastCue(), "deny01");
+}
+
+TEST(TacticalSnap, TheSnapFactorIsTenFrameTimesAtMostTheWholeGap)
+{
+    const std::vector<std::pair<float, float>> cases = {{0.0f, 0.0f}, {0.05f, 0.5f}, {0.1f, 1.0f}, {0.25f, 1.0f}};
+    for (const auto& [frame, factor] : cases)
+        EXPECT_FLOAT_EQ(TacticalOrders::snapFactor(frame), factor) << frame;
+}
+
+TEST(TacticalPatrol, ThePatrolRadiusStaysBetween300And2000)
+{
+    EXPECT_FLOAT_EQ(TacticalOrders::clampPatrolRadius(100.0f), 300.0f);
+    EXPECT_FLOAT_EQ(TacticalOrders::clampPatrolRadius(900.0f), 900.0f);
+    EXPECT_FLOAT_EQ(TacticalOrders::clampPatrolRadius(2500.0f), 2000.0f);
+}
+
+} // namespace

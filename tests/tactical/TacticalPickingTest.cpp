@@ -1,0 +1,87 @@
+// Picking on the tactical map: the ray and the small boxes around the cursor, the smallest of several,
+// the bodies only a ray may pick, far turrets, the hover text and where it goes.
+#include "TacticalFixture.h"
+
+#include "tactical/TacticalPicker.h"
+
+namespace {
+
+using TacticalPickingTest = TacticalFixture;
+
+TEST_F(TacticalPickingTest, TheCursorOnAShipPicksItAndEmptySpacePicksNothing)
+{
+    Ship* own = ship("own", "player", {300, 0, 0});
+    const Ogre::Camera& camera = *tactical->getCurrentCamera();
+    EXPECT_EQ(tactical->picker().pick(camera, screenOf(own->getPosition())), proxyOf(own));
+    EXPECT_EQ(tactical->picker().pick(camera, screenOf({-600, 0, -600})), nullptr);
+}
+
+TEST_F(TacticalPickingTest, ABoxBesideASmallShipStillCatchesIt)
+{
+    Ship* own = ship("own", "player", {0, 0, 0});
+    const Ogre::Camera& camera = *tactical->getCurrentCamera();
+    const Ogre::Vector2 beside = screenOf(own->getPosition()) + Ogre::Vector2(0.01f, 0.0f);
+    ASSERT_EQ(tactical->picker().rayPick(camera, beside), nullptr) << "the ray alone should miss";
+    EXPECT_EQ(tactical->picker().pick(camera, beside), proxyOf(own));
+}
+
+TEST_F(TacticalPickingTest, OfOverlappingProxiesTheSmallestWinsAndTheFirstOnEqualSize)
+{
+    Ship* large = ship("large", "pirates", {0, 0, 0});
+    Ship* small = ship("small", "pirates", {0, 0, 0});
+    Ship* twin = ship("twin", "pirates", {0, 0, 0});
+    proxyOf(large)->getNode()->setScale(3, 3, 3);
+    EXPECT_EQ(TacticalSelection::pickSmallest({proxyOf(large), proxyOf(small), proxyOf(twin)}), proxyOf(small));
+    EXPECT_EQ(tactical->picker().pick(*tactical->getCurrentCamera(), screenOf({0, 0, 0})), proxyOf(small));
+    EXPECT_EQ(TacticalSelection::pickSmallest({proxyOf(twin), proxyOf(small)}), proxyOf(twin));
+    EXPECT_EQ(TacticalSelection::pickSmallest({}), nullptr);
+}
+
+TEST(TacticalPicker, ARectangleThinnerOrLowerThanOneHundredthIsAClick)
+{
+    struct Case
+    {
+        Ogre::Vector2 a, b;
+        bool click;
+    };
+    const std::vector<Case> cases = {
+        {{0.1f, 0.1f}, {0.3f, 0.105f}, true}, // 0.2 wide, 0.005 high
+        {{0.1f, 0.1f}, {0.105f, 0.5f}, true},
+        {{0.1f, 0.1f}, {0.2f, 0.2f}, false},
+        {{0.5f, 0.5f}, {0.5f, 0.5f}, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TacticalPicker::isClickRectangle(c.a, c.b), c.click) << c.a << " " << c.b;
+}
+
+TEST(TacticalPicker, TheHoverTextSitsBesideTheCursorOrFlipsNearTheEdges)
+{
+    EXPECT_TRUE(TacticalPicker::hoverPosition({0.5f, 0.5f}).positionEquals({0.52f, 0.52f}, 1e-5f));
+    EXPECT_TRUE(TacticalPicker::hoverPosition({0.9f, 0.3f}).positionEquals({0.7f, 0.32f}, 1e-5f));
+    EXPECT_TRUE(TacticalPicker::hoverPosition({0.2f, 0.95f}).positionEquals({0.22f, 0.75f}, 1e-5f));
+}
+
+TEST_F(TacticalPickingTest, TheHoverTestShowsTheLinesOfTheProxyUnderTheCursor)
+{
+    Ship* own = ship("own", "player", {0, 0, 0});
+    tactical->setCursor(screenOf(own->getPosition()));
+    ASSERT_TRUE(tactical->updateHover());
+    EXPECT_EQ(tactical->getHovered(), proxyOf(own));
+    EXPECT_FALSE(tactical->getHoverLines().empty());
+
+    tactical->setCursor(screenOf({-800, 0, 800}));
+    EXPECT_FALSE(tactical->updateHover());
+    EXPECT_EQ(tactical->getHovered(), nullptr);
+    EXPECT_TRUE(tactical->getHoverLines().empty());
+}
+
+TEST_F(TacticalPickingTest, AHoveredProxyThatGoesIsForgotten)
+{
+    Ship* own = ship("own", "player", {0, 0, 0});
+    tactical->setCursor(screenOf(own->getPosition()));
+    ASSERT_TRUE(tactical->updateHover());
+    tactical->removeObject(own);
+    EXPECT_EQ(tactical->getHovered(), nullptr);
+}
+
+} // namespace

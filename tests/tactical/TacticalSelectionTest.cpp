@@ -1,0 +1,163 @@
+// Selection on the tactical map: clicks, rectangles, the command list and the ten groups, also across a
+// gate travel.
+#include "TacticalFixture.h"
+
+#include "framework/Hash.h"
+#include "stations/Station.h"
+
+namespace {
+
+using Proxies = TacticalSelection::Proxies;
+
+class TacticalSelectionTest : public TacticalFixture
+{
+protected:
+    Station* station(const std::string& name, const std::string& faction, const Ogre::Vector3& position)
+    {
+        Station* made = world->getFactories().createStation(nullptr, name, name, true, hashString("defenseStation01"),
+                                                            Ogre::Quaternion::IDENTITY, position, hashString(faction));
+        tactical->addObject(made);
+        return made;
+    }
+
+    Proxies proxiesOf(std::initializer_list<const PhysicalObject*> objects) const
+    {
+        Proxies list;
+        for (const PhysicalObject* object : objects)
+            list.push_back(proxyOf(object));
+        return list;
+    }
+
+    TacticalSelection& selection() { return tactical->selection(); }
+};
+
+TEST_F(TacticalSelectionTest, AClickOnAShipMakesItTheMasterSelectionWithTheSelectCue)
+{
+    Ship* own = ship("own", "player", {0, 0, 0});
+    clickOn(own->getPosition());
+    EXPECT_EQ(selection().master(), proxyOf(own));
+    EXPECT_EQ(host->lastCue(), "selectCommon00");
+    EXPECT_EQ(tactical->getMouseMode(), TacticalMouseMode::Gui);
+
+    host->cues.clear();
+    clickOn({600, 0, 600}); // empty space
+    EXPECT_EQ(selection().master(), nullptr);
+    EXPECT_EQ(host->lastCue(), "deSelectCommon00");
+}
+
+TEST_F(TacticalSelectionTest, ARectangleAroundOwnShipsAndAnOwnStationSelectsTheShips)
+{
+    Ship* first = ship("first", "player", {-200, 0, 0});
+    Ship* second = ship("second", "player", {200, 0, 0});
+    ship("enemy", "pirates", {0, 0, -100});
+    station("ownStation", "player", {0, 0, 200});
+    drag({-500, 0, -500}, {500, 0, 500});
+    EXPECT_EQ(selection().master(), nullptr);
+    EXPECT_EQ(selection().ships(), proxiesOf({first, second}));
+    EXPECT_EQ(host->lastCue(), "selectCommon00");
+}
+
+TEST_F(TacticalSelectionTest, WithoutOwnShipsABoxTakesTheSmallestOwnObjectElseTheSmallestOther)
+{
+    Station* ownStation = station("ownStation", "player", {0, 0, 200});
+    Ship* small = ship("small", "pirates", {-300, 0, 0});
+    Ship* large = ship("large", "pirates", {300, 0, 0});
+    proxyOf(large)->getNode()->setScale(4, 4, 4);
+    EXPECT_EQ(selection().filterBoxSelection(proxiesOf({large, ownStation, small})), proxiesOf({ownStation}));
+    EXPECT_EQ(selection().filterBoxSelection(proxiesOf({large, small})), proxiesOf({small}));
+    EXPECT_TRUE(selection().filterBoxSelection({}).empty());
+
+    drag({-500, 0, -300}, {500, 0, 100}); // the two pirates only
+    EXPECT_EQ(selection().master(), proxyOf(small));
+}
+
+TEST_F(TacticalSelectionTest, ShiftClickAddsASecondShipAndTogglesItOutAgain)
+{
+    Ship* first = ship("first", "player", {-300, 0, 0});
+    Ship* second = ship("second", "player", {300, 0, 0});
+    clickOn(first->getPosition());
+    tactical->setModifier(TacticalModifier::Shift);
+    clickOn(second->getPosition());
+    EXPECT_EQ(selection().ships(), proxiesOf({first, second}));
+    clickOn(second->getPosition());
+    EXPECT_EQ(selection().ships(), proxiesOf({first}));
+}
+
+TEST_F(TacticalSelectionTest, TheCommandListIsTheShipSelectionOrTheOwnMasterShip)
+{
+    Ship* own = ship("own", "player", {0, 0, 0});
+    Ship* enemy = ship("enemy", "pirates", {500, 0, 0});
+    selection().select(proxyOf(enemy), false);
+    EXPECT_FALSE(selection().hasCommandList());
+    selection().select(proxyOf(own), false);
+    ASSERT_TRUE(selection().hasCommandList());
+    EXPECT_EQ(selection().commandList(), proxiesOf({own}));
+}
+
+TEST_F(TacticalSelectionTest, GroupKeysStoreRecallAndThenCentreTheCamera)
+{
+    Ship* first = ship("first", "player", {-400, 0, 0});
+    Ship* second = ship("second", "player", {400, 0, 200});
+    drag({-600, 0, -300}, {600, 0, 400});
+    tactical->executeCommand(static_cast<TacticalCommand>(static_cast<int>(TacticalCommand::DesignateGroup0) + 2));
+    EXPECT_EQ(selection().group(2), proxiesOf({first, second}));
+
+    selection().clearSelection();
+    tactical->executeCommand(static_cast<TacticalCommand>(static_cast<int>(TacticalCommand::SelectGroup0) + 2));
+    EXPECT_EQ(selection().ships(), proxiesOf({first, second}));
+
+    // The second press leaves the selection and sends the camera to the group's centre.
+    const auto centre = selection().selectGroup(2);
+    ASSERT_TRUE(centre.has_value());
+    EXPECT_TRUE(centre->positionEquals(Ogre::Vector3(0, 0, 100), 1.0f)) << *centre;
+    EXPECT_EQ(selection().ships(), proxiesOf({first, second}));
+}
+
+TEST_F(TacticalSelectionTest, AnEmptyGroupClearsTheSelectionAndStoringNothingKeepsTheGroup)
+{
+    Ship* own = ship("own", "player", {0, 0, 0});
+    selection().select(proxyOf(own), false);
+    selection().storeGroup(1);
+    selection().clearSelection();
+    selection().storeGroup(1); // nothing selected
+    EXPECT_EQ(selection().group(1), proxiesOf({own}));
+
+    selection().select(proxyOf(own), false);
+    selection().selectGroup(3);
+    EXPECT_TRUE(selection().isEmpty());
+
+    selection().selectGroup(1);
+    EXPECT_EQ(selection().master(), proxyOf(own));
+}
+
+TEST_F(TacticalSelectionTest, GroupsComeBackWithAShipThatTravelsThroughAGate)
+{
+    Ship* traveller = ship("traveller", "player", {0, 0, 0});
+    selection().select(proxyOf(traveller), false);
+    selection().storeGroup(4);
+    selection().storeGroup(7);
+    const std::vector<int> recorded = tactical->getSelectionGroups(traveller);
+    EXPECT_EQ(recorded, (std::vector<int>{4, 7}));
+
+    tactical->removeObject(traveller);
+    EXPECT_TRUE(selection().group(4).empty());
+    EXPECT_TRUE(selection().group(7).empty());
+
+    // Made again out of the gate; the record's numbers outside 0-9 are ignored.
+    tactical->restoreSelectionGroups(traveller, {4, 7, 10, -1, 12});
+    EXPECT_EQ(selection().group(4), proxiesOf({traveller}));
+    EXPECT_EQ(selection().group(7), proxiesOf({traveller}));
+    EXPECT_EQ(tactical->getSelectionGroups(traveller), recorded);
+}
+
+TEST_F(TacticalSelectionTest, TheCombatShipsKeySelectsEveryOwnCombatShip)
+{
+    Ship* fighter = ship("fighter", "player", {-300, 0, 0});
+    Ship* other = ship("other", "player", {300, 0, 0});
+    ship("enemy", "pirates", {0, 0, 300});
+    tactical->executeCommand(TacticalCommand::SelectNonCombatShips);
+    tactical->executeCommand(static_cast<TacticalCommand>(static_cast<int>(TacticalCommand::SelectPlayer) + 4));
+    EXPECT_EQ(selection().ships(), proxiesOf({fighter, other}));
+}
+
+} // namespace

@@ -1,0 +1,87 @@
+// A test-only program: the game's own framework, states and content with the shipped mode factory (so the
+// tactical view is the shipped one), and a strategic map that hands over a shipped sector (the first
+// argument, "tacticalSector" without one) and permits tactical mode. Every frame in space it writes, for
+// each named ship of the sector, where it lies on the screen through the camera the viewport shows, its
+// current order, its target, its health and how squarely it faces the pirate "Raider", as one line of
+// "tactical.log":
+//   NAME x y order target health facing
+// (x and y are shares of the screen, -1 -1 behind the camera; target "-" for none; facing is the cosine
+// between the ship's nose and the way to the Raider, 0 once the Raider is gone). The script reads where
+// to click and whether its orders were carried out from there.
+// Run by tests/tactical/tactical_e2e.sh; the shipped program is not changed for it.
+#include <exception>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "framework/GameApplication.h"
+#include "framework/ProgramModeFactory.h"
+#include "platform/System.h"
+#include "support/SectorHandingMap.h"
+
+#include <OGRE/OgreCamera.h>
+#include <OGRE/OgreViewport.h>
+
+namespace {
+
+const char* const loggedShips[] = {"Kite", "Wing1", "Wing2", "Raider"};
+
+class TacticalModes : public ProgramModeFactory
+{
+public:
+    explicit TacticalModes(std::string sector) : sector(std::move(sector)) {}
+    std::unique_ptr<StrategicMap> createOverworld(MapHost& host) override
+    {
+        SectorHandingMap::Settings settings{sector, {}, true, [this](WorldFactory& world) { logShips(world); }};
+        return std::make_unique<SectorHandingMap>(host, std::move(settings));
+    }
+
+private:
+    void logShips(WorldFactory& world)
+    {
+        const OgreFramework* framework = OgreFramework::getSingletonPtr();
+        const Ogre::Camera* camera = framework && framework->viewport ? framework->viewport->getCamera() : nullptr;
+        if (!camera)
+            return;
+        const Ogre::Matrix4 viewProjection = camera->getProjectionMatrix() * camera->getViewMatrix();
+        const PhysicalObject* raider = world.getQueries().findObjectByName("Raider");
+        for (const char* name : loggedShips) {
+            const auto* ship = dynamic_cast<const Ship*>(world.getQueries().findObjectByName(name));
+            if (!ship)
+                continue;
+            const Ogre::Vector4 clip = viewProjection * Ogre::Vector4(ship->getPosition());
+            const bool ahead = clip.w > 0.0f;
+            const float x = ahead ? (1.0f + clip.x / clip.w) / 2.0f : -1.0f;
+            const float y = ahead ? (1.0f - clip.y / clip.w) / 2.0f : -1.0f;
+            const PhysicalObject* target = ship->getTarget();
+            const Ogre::Vector3 nose = ship->getOrientation() * Ogre::Vector3::NEGATIVE_UNIT_Z;
+            const float facing = raider && raider != ship
+                                     ? nose.dotProduct((raider->getPosition() - ship->getPosition()).normalisedCopy())
+                                     : 0.0f;
+            log << name << ' ' << x << ' ' << y << ' ' << ship->getCurrentOrderType() << ' '
+                << (target ? target->getName() : std::string("-")) << ' ' << ship->getHealth() << ' ' << facing << '\n';
+        }
+        log.flush();
+    }
+
+    std::string sector;
+    std::ofstream log{"tactical.log"};
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    try {
+        const std::string sector = argc > 1 ? argv[1] : "tacticalSector";
+        SectorTestStartUp startUp([&] { return std::make_unique<TacticalModes>(sector); });
+        GameApplication application(startUp);
+        application.start();
+    } catch (const std::exception& e) {
+        platform::reportError(e.what());
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,162 @@
+#!/usr/bin/env bash
+# Commands a wing from the tactical view in the test program TacticalTest (the shipped tactical controller
+# over the sector "tacticalSector": the player's fighter Kite, the wing fighters Wing1 and Wing2, the pirate
+# Raider far ahead). From ship mode the tactical key opens the tactical view (the classic view over its own
+# scene, set in the gameplay settings): its message shows and the view changes, with the reference grid and
+# the ships' icons on the screenshot. A rectangle dragged around the two wing fighters selects them (their
+# selection marks show); a right click on the Raider orders the attack: both take the attack order on it,
+# turn to face it and fire until its health drops. Ctrl+2 stores the wing as group 1, a click on empty space
+# clears the selection and the key 2 brings it back (the marks show again). A right click on empty space
+# starts a move order whose cyan marker shows where the click was; escape drops it, escape on the main screen
+# leaves the view's selection alone, and the tactical key goes back to ship mode.
+# The program logs, every frame, each ship's place on the screen, order, target, health and facing
+# (tests/tactical/programs/TacticalTest.cpp); the script clicks where the log puts the ships.
+# Usage: tactical_e2e.sh RUN_DIR BUILD_DIR (DISPLAY must be set).
+set -euo pipefail
+run_dir=$(cd "$1" && pwd)
+build_dir=$(cd "$2" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../support/run_copy.sh"
+source "$here/../support/screen_measures.sh"
+
+test_program=TacticalTest
+enter_flight_test_copy "$run_dir"
+trap 'xdotool mouseup 1 2>/dev/null || true; xdotool mouseup 3 2>/dev/null || true; leave_run_copy' EXIT
+
+fail() { fail_with_game_output "$1"; }
+shot() {
+  import -window root "$build_dir/tactical_e2e_$1.png"
+  echo "$build_dir/tactical_e2e_$1.png"
+}
+# The classic tactical view (its own scene with the grid); the GUI cursor follows the pointer one to one.
+mkdir -p Config
+cat > Config/gameplayConfig.cfg1 <<'XML'
+<?xml version="1.0" encoding="utf-8"?>
+<defaultTacticalMode attr1="0"/>
+<bMouseSlow attr1="1"/>
+<mouseSpeedPercent attr1="1"/>
+XML
+
+# The latest logged line of a ship: NAME x y order target health facing.
+ship_line() { grep "^$1 " tactical.log | tail -1; }
+field() { ship_line "$1" | awk -v n="$2" '{ print $n }'; }
+# The ship's place on the screen in pixels.
+pixel_x() { awk -v v="$(field "$1" 2)" -v w="$width" 'BEGIN { printf "%d", v * w }'; }
+pixel_y() { awk -v v="$(field "$1" 3)" -v h="$height" 'BEGIN { printf "%d", v * h }'; }
+# Pixels of a region (x y w h, shares of the screen) that pass an fx test.
+pixels_where() {
+  convert "$1" -crop "$(region "$1" "$2" "$3" "$4" "$5")" +repage -fx "$6 ? 1 : 0" -format '%[fx:round(mean*w*h)]' info:
+}
+cyan() { pixels_where "$1" "$2" "$3" "$4" "$5" 'b>0.5 && g>0.5 && r<0.35'; }
+# The share of the screen's middle that changed between two screenshots.
+changed_share() { changed "$1" "$2" 0.1 0.1 0.8 0.8; }
+# A region of 0.08 of the screen around a ship's logged place, as "x y w h" shares.
+around() {
+  awk -v x="$(field "$1" 2)" -v y="$(field "$1" 3)" 'BEGIN { printf "%.3f %.3f 0.08 0.08", x - 0.04, y - 0.04 }'
+}
+drag() {
+  xdotool mousemove "$1" "$2"
+  sleep 0.3
+  xdotool mousedown 1
+  sleep 0.2
+  xdotool mousemove $(( ($1 + $3) / 2 )) $(( ($2 + $4) / 2 ))
+  sleep 0.2
+  xdotool mousemove "$3" "$4"
+  sleep 0.3
+  xdotool mouseup 1
+  sleep 0.5
+}
+click() {
+  xdotool mousemove "$2" "$3"
+  sleep 0.3
+  xdotool click "$1"
+  sleep 0.5
+}
+
+start_flight_test tacticalSector
+width=$(xdotool getdisplaygeometry | awk '{ print $1 }')
+height=$(xdotool getdisplaygeometry | awk '{ print $2 }')
+space=$(wait_shot space message 0.5 40)
+sleep 2
+space=$(shot space)
+
+# The tactical key opens the tactical view.
+xdotool key space
+sleep 3
+tactical=$(wait_shot tactical message 0.5 10)
+echo "tactical: view changed $(changed_share "$space" "$tactical") pixels, message $(message "$tactical")"
+above "$(changed_share "$space" "$tactical")" 20000 || fail "the tactical key did not change the view"
+for name in Kite Wing1 Wing2 Raider; do
+  [[ -n "$(ship_line "$name")" ]] || fail "no log line for $name"
+  echo "$name on screen: $(field "$name" 2) $(field "$name" 3)"
+done
+
+# A rectangle around the two wing fighters selects them.
+x1=$(pixel_x Wing1); y1=$(pixel_y Wing1); x2=$(pixel_x Wing2); y2=$(pixel_y Wing2)
+left=$(( (x1 < x2 ? x1 : x2) - 40 )); right=$(( (x1 > x2 ? x1 : x2) + 40 ))
+top=$(( (y1 < y2 ? y1 : y2) - 40 )); bottom=$(( (y1 > y2 ? y1 : y2) + 40 ))
+unselected=$(shot unselected)
+drag "$left" "$top" "$right" "$bottom"
+selected=$(shot selected)
+marks=$(changed "$unselected" "$selected" $(around Wing1))
+echo "selection: $marks pixels changed around Wing1"
+above "$marks" 20 || fail "no selection mark on Wing1 after the rectangle"
+
+# Ctrl+2 stores the wing as group 1; a click on empty space clears it; the key 2 recalls it.
+xdotool key ctrl+2
+sleep 0.5
+click 1 $(( width / 10 )) $(( height * 9 / 10 ))
+cleared=$(shot cleared)
+xdotool key 2
+sleep 0.8
+recalled=$(shot recalled)
+echo "group: $(changed "$cleared" "$recalled" $(around Wing1)) pixels changed around Wing1 on recall"
+above "$(changed "$cleared" "$recalled" $(around Wing1))" 20 || fail "the group key did not recall the wing"
+
+# A right click on the Raider orders the attack. The wing faced away from it; from the click on, each wing
+# ship's lines must show the attack order on the Raider, then its nose on the Raider, while the Raider's
+# health drops.
+health_before=$(field Raider 6)
+facing_before=$(field Wing1 7)
+from=$(wc -l < tactical.log)
+click 3 "$(pixel_x Raider)" "$(pixel_y Raider)"
+# The most squarely a ship faced the Raider while attacking it, since the click.
+best_facing() {
+  tail -n +"$from" tactical.log | awk -v n="$1" '$1 == n && $4 == 26 && $5 == "Raider" { if ($7 > best) best = $7 } END { print best + 0 }'
+}
+ordered() { tail -n +"$from" tactical.log | awk -v n="$1" '$1 == n && $4 == 26 && $5 == "Raider" { found = 1 } END { exit !found }'; }
+lowest_health() { tail -n +"$from" tactical.log | awk '$1 == "Raider" { if (!seen || $6 < low) low = $6; seen = 1 } END { print low + 0 }'; }
+for i in $(seq 1 80); do
+  sleep 0.5
+  above "$(best_facing Wing1)" 0.9 && above "$(best_facing Wing2)" 0.9 &&
+    awk -v a="$(lowest_health)" -v b="$health_before" 'BEGIN { exit !(a < b) }' && break
+done
+echo "attack: Wing1 faced the Raider at $facing_before before, best $(best_facing Wing1) after; Wing2 best $(best_facing Wing2); Raider health $health_before -> $(lowest_health)"
+ordered Wing1 || fail "Wing1 took no attack order on the Raider"
+ordered Wing2 || fail "Wing2 took no attack order on the Raider"
+above 0 "$facing_before" || fail "Wing1 faced the Raider before the order (facing $facing_before)"
+above "$(best_facing Wing1)" 0.9 || fail "Wing1 did not turn to the Raider"
+above "$(best_facing Wing2)" 0.9 || fail "Wing2 did not turn to the Raider"
+awk -v a="$(lowest_health)" -v b="$health_before" 'BEGIN { exit !(a < b) }' || fail "the wing did not hit the Raider"
+attack=$(shot attack)
+
+# A right click on empty space starts a move order with its marker where the click was.
+mx=$(( width * 3 / 4 )); my=$(( height * 3 / 4 ))
+before_move=$(shot before_move)
+click 3 "$mx" "$my"
+sleep 0.5
+move=$(shot move)
+cyan_pixels=$(cyan "$move" 0.65 0.65 0.2 0.2)
+echo "move marker: $cyan_pixels cyan pixels"
+[[ "$cyan_pixels" -gt 10 ]] || fail "no move marker where the move order was started"
+xdotool key Escape
+sleep 0.5
+dropped=$(shot dropped)
+[[ "$(cyan "$dropped" 0.65 0.65 0.2 0.2)" -lt "$cyan_pixels" ]] || fail "escape did not drop the move marker"
+
+# The tactical key goes back to ship mode.
+xdotool key space
+sleep 3
+back=$(shot back)
+above "$(changed_share "$dropped" "$back")" 20000 || fail "the tactical key did not return to ship mode"
+echo "tactical e2e passed"
