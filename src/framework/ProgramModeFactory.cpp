@@ -1,6 +1,7 @@
 #include "framework/ProgramModeFactory.h"
 
 #include "data/DataLibrary.h"
+#include "missions/ScriptedMissionManager.h"
 #include "overworld/OverworldMode.h"
 
 std::unique_ptr<StrategicMap> ProgramModeFactory::createOverworld(MapHost& host)
@@ -10,4 +11,14 @@ std::unique_ptr<StrategicMap> ProgramModeFactory::createOverworld(MapHost& host)
         return nullptr;
     const OverworldMode::Services services{*library, environment, environment.aspectRatio(), nullptr};
     return std::make_unique<OverworldMode>(host, services);
+}
+
+std::unique_ptr<MissionControl> ProgramModeFactory::createMissionManager(MissionHost& host, WorldFactory* world,
+                                                                         MusicControl* music, const std::string& folder,
+                                                                         const std::string& file, bool newGame)
+{
+    if (!world)
+        return nullptr;
+    return std::make_unique<ScriptedMissionManager>(ScriptedMissionManager::Services{host, *world, music}, file, folder,
+                                                    newGame);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The shipped program's mode objects: the strategic map, made over the framework's definition library and
-// camera environment. Every other mode object is none until its subsystem comes (the game state runs
-// without it).
+// camera environment, and the mission manager of a sector's mission file. Every other mode object is none
+// until its subsystem comes (the game state runs without it).
 #include "game/GameModeFactory.h"
 #include "view/FrameworkCameraEnvironment.h"
 
@@ -9,6 +9,9 @@ class ProgramModeFactory : public GameModeFactory
 {
 public:
     std::unique_ptr<StrategicMap> createOverworld(MapHost& host) override;
+    std::unique_ptr<MissionControl> createMissionManager(MissionHost& host, WorldFactory* world, MusicControl* music,
+                                                         const std::string& folder, const std::string& file,
+                                                         bool newGame) override;
 
 private:
     FrameworkCameraEnvironment environment;

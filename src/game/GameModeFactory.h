@@ -15,6 +15,7 @@
 #include "game/DockedMode.h"
 #include "game/MapHost.h"
 #include "game/MissionControl.h"
+#include "game/MissionHost.h"
 #include "game/ModeHost.h"
 #include "game/ResearchControl.h"
 #include "game/ShipSwitchPanel.h"
@@ -26,6 +27,7 @@
 namespace Ogre {
 class SceneManager;
 }
+class MusicControl;
 class WorldFactory;
 
 class GameModeFactory
@@ -38,7 +40,9 @@ public:
     virtual std::unique_ptr<CommsDialog> createCommsHandler(ModeHost&, StrategicMap*) { return nullptr; }
     virtual std::unique_ptr<ShipSwitchPanel> createShipSwitch(SpaceHost&) { return nullptr; }
     virtual std::unique_ptr<TacticalMode> createTactical(SpaceHost&, WorldFactory&) { return nullptr; }
-    virtual std::unique_ptr<MissionControl> createMissionManager(ModeHost&, const std::string& /*folder*/,
+    // The missions of folder/file, acting in the world (none without one) with the music (may be null).
+    virtual std::unique_ptr<MissionControl> createMissionManager(MissionHost&, WorldFactory*, MusicControl*,
+                                                                 const std::string& /*folder*/,
                                                                  const std::string& /*file*/, bool /*newGame*/)
     {
         return nullptr;

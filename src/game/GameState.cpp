@@ -371,7 +371,7 @@ void GameState::ensureAbilities()
 void GameState::createMissionManager(const std::string& folder, const std::string& file, bool newGame)
 {
     missions.reset();
-    missions = modes.createMissionManager(*this, folder, file, newGame);
+    missions = modes.createMissionManager(*this, world.get(), shell.music(), folder, file, newGame);
 }
 
 void GameState::deleteCutscenePlayer()

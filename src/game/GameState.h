@@ -33,6 +33,7 @@
 #include "game/GameObjectSoundLink.h"
 #include "game/GameWeaponSoundLink.h"
 #include "game/MapHost.h"
+#include "game/MissionHost.h"
 #include "game/SpaceHost.h"
 #include "view/FadeOwner.h"
 #include "world/GameStateLink.h"
@@ -50,6 +51,9 @@ class GameAbilityBar;
 class GameInputRouter;
 class GameShell;
 class MissionControl;
+class MusicControl;
+class MissionDialog;
+class Mission_LibraryObject;
 class OmniCam;
 class ResearchControl;
 class SaveNumbers;
@@ -69,7 +73,8 @@ class GameState : public AppState,
                   public MapHost,
                   public SpaceHost,
                   public DockedHost,
-                  public CutsceneHost
+                  public CutsceneHost,
+                  public MissionHost
 {
 public:
     // Registers the state with the program's own shell and the given mode factory (none: no mode
@@ -103,6 +108,16 @@ public:
     void leaveMenuState();
     void closeMenu();
     void stepWorldForCutscene(bool skip) override;
+    void enterCutsceneMode() override;
+    void leaveCutsceneMode() override;
+    void onCutsceneFragmentStarted() override;
+    WorldFactory* getCutsceneWorld() const override;
+    MusicControl* getMusic() const override;
+    // Comms and the mission screen (GameStateMissions.cpp).
+    void closeComms();
+    void toggleMissionScreen();
+    void openMissionScreen();
+    void closeMissionScreen();
     void onFadeInFinished();
     void onEnterFadeFinished();
     // What the screen effects tell the state when their fades end or freeze the game.
@@ -150,7 +165,7 @@ public:
     bool loadSectorFile(const std::string& folder, const std::string& name);
     bool loadOverworldStartFile(const std::string& folder, const std::string& name);
     std::string getStartFilesFolder() const;
-    std::string getMissionsFolder() const;
+    std::string getMissionsFolder() const override;
     std::string getCutscenesFolder() const;
 
     // Input (routing in GameInputRouter) and the common commands.
@@ -198,6 +213,25 @@ public:
     void onAreaEffectAdded(AreaOfEffectObject* field) override;
     // Game events reach the missions only while the game is not lost.
     void notifyMissions(const GameEvent& event) override;
+
+    // What the missions ask of the game state (GameStateMissions.cpp).
+    bool isGameOver() const override { return gameLost; }
+    void playCutscenes(const std::vector<std::string>& names) override;
+    void openCommsScreen(MissionDialog& dialog) override;
+    void addMarkedObject(PhysicalObject* object) override;
+    MarkerHandle placePointMarker(const Ogre::Vector3& position) override;
+    MarkerHandle addTacticalMarker(const Ogre::Vector3& position) override;
+    void removePointMarker(MarkerHandle handle) override;
+    void removeTacticalMarker(MarkerHandle handle) override;
+    void completeOverworldMission(const Mission_LibraryObject& mission) override;
+    void showMissionScreen() override;
+    std::string getBindingText(const std::string& commandSet, const std::string& commandName) const override;
+    // The tutorial listener's key and input events, for the missions (only in ship and tactical mode for
+    // commands).
+    void notifyMissionsKey(int key, bool shift, bool ctrl, bool alt);
+    void notifyMissionsCommand(int input, int modifier);
+    // The player hails the object: true when a mission took the call (no comms window then).
+    bool hailTarget(PhysicalObject* object);
     void placeTacticalSunLight(DistantSun* sun) override;
     void renderOneFrame() override;
     std::vector<int> getSelectionGroups(PhysicalObject* object) override;
@@ -291,7 +325,6 @@ public:
     const GameModeStack& getModeStack() const { return modeStack; }
     bool isWorldPaused() const { return worldPaused; }
     bool isPopRequested() const { return popRequested; }
-    bool isGameOver() const { return gameLost; }
     float getGameOverTimer() const { return gameOverTimer; }
     float getScaledFrameTime() const { return scaledFrameTime; }
     float getMouseSpeedMultiplier() const { return mouseFactor; }
@@ -323,6 +356,7 @@ private:
     static constexpr int noSimulatorSource = 5;
 
     void carryOutPendingTransition();
+    void suspendForComms();
     void linkShipSwitch();
     // A shaking explosion near the camera: the flown ship's camera shakes.
     void shakeCamera();

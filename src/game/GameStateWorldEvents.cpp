@@ -23,6 +23,8 @@ void GameState::onObjectAdded(WorldFactory*, PhysicalObject* object)
 {
     if (shipController)
         shipController->addObject(object);
+    if (missions && !gameLost)
+        missions->onObjectAdded(object);
 }
 
 void GameState::onMissileLaunched(Missile* missile)
@@ -33,9 +35,14 @@ void GameState::onMissileLaunched(Missile* missile)
         abilities->bar().trackObject(missile);
 }
 
-// Losing the controlled ship may end the game, unless the removal is silent.
+// The missions hear of the removal first (as destroyed only while the game is not lost); losing the controlled
+// ship may end the game, unless the removal is silent.
 void GameState::onObjectRemoved(PhysicalObject* object, bool quiet)
 {
+    if (missions && !gameLost)
+        missions->onDestroyed(object, quiet);
+    if (missions)
+        missions->onObjectRemoved(object);
     if (shipController && shipController->onObjectDestroyed(object) && !quiet)
         onPlayerDefeated(object);
     if (abilities)
@@ -48,6 +55,8 @@ void GameState::onObjectRemovedFromList(PhysicalObject* object)
 {
     if (shipController)
         shipController->onObjectRemoved(object);
+    if (missions)
+        missions->onObjectLeftSector(object);
     if (abilities)
         abilities->bar().onObjectRemoved(object);
     if (shipSwitch)
