@@ -1,6 +1,7 @@
 #include "framework/ProgramModeFactory.h"
 
 #include "data/DataLibrary.h"
+#include "missions/CutscenePlayer.h"
 #include "missions/ScriptedMissionManager.h"
 #include "overworld/OverworldMode.h"
 
@@ -21,4 +22,12 @@ std::unique_ptr<MissionControl> ProgramModeFactory::createMissionManager(Mission
         return nullptr;
     return std::make_unique<ScriptedMissionManager>(ScriptedMissionManager::Services{host, *world, music}, file, folder,
                                                     newGame);
+}
+
+std::unique_ptr<CutscenePlayback> ProgramModeFactory::createCutscenePlayer(CutsceneHost& host,
+                                                                           Ogre::SceneManager* sceneManager)
+{
+    if (!sceneManager)
+        return nullptr;
+    return std::make_unique<CutscenePlayer>(host, sceneManager, environment);
 }

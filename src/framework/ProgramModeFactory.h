@@ -1,7 +1,7 @@
 #pragma once
 // The shipped program's mode objects: the strategic map, made over the framework's definition library and
-// camera environment, and the mission manager of a sector's mission file. Every other mode object is none
-// until its subsystem comes (the game state runs without it).
+// camera environment, and the mission manager of a sector's mission file and the cutscene player. Every other mode
+// object is none until its subsystem comes (the game state runs without it).
 #include "game/GameModeFactory.h"
 #include "view/FrameworkCameraEnvironment.h"
 
@@ -12,6 +12,8 @@ public:
     std::unique_ptr<MissionControl> createMissionManager(MissionHost& host, WorldFactory* world, MusicControl* music,
                                                          const std::string& folder, const std::string& file,
                                                          bool newGame) override;
+    std::unique_ptr<CutscenePlayback> createCutscenePlayer(CutsceneHost& host,
+                                                           Ogre::SceneManager* sceneManager) override;
 
 private:
     FrameworkCameraEnvironment environment;

@@ -1,6 +1,8 @@
 #pragma once
 // What the cutscene player asks of the game state beyond every mode's host: one step of the world under
 // the running cutscene, cutscene mode on and off, and the world and music its fragments' triggers act in.
+#include <string>
+
 #include "game/ModeHost.h"
 
 class MusicControl;
@@ -16,6 +18,7 @@ public:
     // The last fragment ended: back to the mode kept (ship mode after a defeat deferred in the cutscene).
     virtual void leaveCutsceneMode() = 0;
     virtual void onCutsceneFragmentStarted() = 0;
+    virtual std::string getCutscenesFolder() const = 0;
     // The sector world (none outside space) and the music (may be null).
     virtual WorldFactory* getCutsceneWorld() const = 0;
     virtual MusicControl* getMusic() const = 0;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+class PhysicalObject;
+
 class CutscenePlayback
 {
 public:
@@ -16,6 +18,10 @@ public:
     // The comms window opened over the cutscene / closed again.
     virtual void pause() = 0;
     virtual void unpause() = 0;
-    // Ends the running cutscene at once (a map change).
+    // Escape in cutscene mode: the first press of a shot shows the note, the second skips the shot.
+    virtual void escapePressed() = 0;
+    // Ends the running cutscene at once (a map change); the shots still pending are dropped.
     virtual void finish() = 0;
+    // The camera lets go of an object the world removed.
+    virtual void onObjectRemoved(PhysicalObject* object) = 0;
 };

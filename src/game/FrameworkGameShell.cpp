@@ -190,6 +190,9 @@ void FrameworkGameShell::setGuiSheet(GuiSheet sheet)
     case GuiSheet::MissionScreen:
         owner.setGuiSheet(owner.missionScreenLayout);
         break;
+    case GuiSheet::Cutscene:
+        owner.setGuiSheet(owner.cutsceneLayout);
+        break;
     }
 }
 

@@ -166,7 +166,7 @@ public:
     bool loadOverworldStartFile(const std::string& folder, const std::string& name);
     std::string getStartFilesFolder() const;
     std::string getMissionsFolder() const override;
-    std::string getCutscenesFolder() const;
+    std::string getCutscenesFolder() const override;
 
     // Input (routing in GameInputRouter) and the common commands.
     bool keyPressed(const OIS::KeyEvent& event) override;

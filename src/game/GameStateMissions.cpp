@@ -161,6 +161,7 @@ void GameState::enterCutsceneMode()
     }
     if (InterfaceSoundCues* cues = shell.interfaceCues())
         cues->setEventCuesMuted(true);
+    shell.setGuiSheet(GuiSheet::Cutscene);
     mode = GameMode::Cutscene;
 }
 

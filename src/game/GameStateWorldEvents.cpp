@@ -5,6 +5,7 @@
 #include "flight/ShipController.h"
 #include "framework/FileHelpers.h"
 #include "frontend/Options.h"
+#include "game/CutscenePlayback.h"
 #include "game/GameAbilityBar.h"
 #include "game/GameShell.h"
 #include "game/GameState.h"
@@ -43,6 +44,8 @@ void GameState::onObjectRemoved(PhysicalObject* object, bool quiet)
         missions->onDestroyed(object, quiet);
     if (missions)
         missions->onObjectRemoved(object);
+    if (cutscenePlayer)
+        cutscenePlayer->onObjectRemoved(object);
     if (shipController && shipController->onObjectDestroyed(object) && !quiet)
         onPlayerDefeated(object);
     if (abilities)

@@ -35,8 +35,8 @@ ScriptedMissionManager::~ScriptedMissionManager()
     texts.restoreHome();
 }
 
-// A missing file gives no missions; a malformed one ends the program with a message naming it. The name
-// comes from data, so only a plain name under the missions' folder is read.
+// A missing file gives no missions, and so does a malformed one, which the log names with the parser's message.
+// The name comes from data, so only a plain name under the missions' folder is read.
 void ScriptedMissionManager::readMissionFile(bool newGame)
 {
     if (missionFileName.empty())
@@ -46,8 +46,13 @@ void ScriptedMissionManager::readMissionFile(bool newGame)
         return;
     }
     XmlDocument document;
-    if (!document.load(missionFolder, missionFileName))
+    try {
+        if (!document.load(missionFolder, missionFileName))
+            return;
+    } catch (const XmlParseError& error) {
+        platform::logToEngine(std::string("Mission file not read: ") + error.what());
         return;
+    }
     if (newGame)
         runNewGameTriggers(document);
     if (const XmlNode* number = document.find("missionFileNumber"))

@@ -261,6 +261,11 @@ public:
     void pause() override { events.push_back("cutscenes: pause"); }
     void unpause() override { events.push_back("cutscenes: unpause"); }
     void finish() override { events.push_back("cutscenes: finish"); }
+    void escapePressed() override { events.push_back("cutscenes: escape"); }
+    void onObjectRemoved(PhysicalObject* object) override
+    {
+        events.push_back("cutscenes: removed " + object->getName());
+    }
 
 private:
     EventLog& events;
