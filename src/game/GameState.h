@@ -35,6 +35,7 @@
 #include "game/MapHost.h"
 #include "game/MissionHost.h"
 #include "game/SpaceHost.h"
+#include "game/TimeDilation.h"
 #include "view/FadeOwner.h"
 #include "world/GameStateLink.h"
 #include "world/MissionEventLink.h"
@@ -113,6 +114,13 @@ public:
     void onCutsceneFragmentStarted() override;
     WorldFactory* getCutsceneWorld() const override;
     MusicControl* getMusic() const override;
+    // Time dilation (GameStateTimeDilation.cpp): the world's time slows to a floor and recovers.
+    void startTimeDilation(float length, bool lock);
+    void setTimeScale(float hold, float length, bool force);
+    void changeTimeDilation(float length, bool force) { setTimeScale(-1.0f, length, force); }
+    void toggleTimeDilation();
+    void stepTimeDilation(float seconds);
+    const TimeDilation& getTimeDilation() const { return timeDilation; }
     // Comms and the mission screen (GameStateMissions.cpp).
     void closeComms();
     void toggleMissionScreen();
@@ -426,6 +434,7 @@ private:
     float mouseFactor = 1.0f;
     float frameSeconds = 0.0f;
     float scaledFrameTime = 0.0f;
+    TimeDilation timeDilation;
     bool worldPaused = false;
     bool ignoreNextMouseRelease = false;
     bool textEntryActive = false;
