@@ -145,7 +145,7 @@ void AddToShipBuildListTrigger::execute()
 
 ChangeHostileActFactionScoreTrigger::ChangeHostileActFactionScoreTrigger(XmlNode& element,
                                                                          const TriggerContext& context)
-    : Trigger(context, TriggerType::ChangeHostileActFactionScore), faction(readChildHash(&element, "faction")),
+    : Trigger(context, TriggerType::ChangeHostileActFactionScore), faction(readHashIfPresent(&element, "faction", 0)),
       factionHostileScoreChange(readChildXmlInt(&element, "factionHostileScoreChange"))
 {}
 

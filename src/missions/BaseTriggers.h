@@ -152,7 +152,7 @@ public:
     void execute() override;
 
 private:
-    // Without "faction" the hash of the empty text, which names no faction.
+    // Without "faction" 0, which names no faction.
     std::uint32_t faction;
     int factionHostileScoreChange;
 };

@@ -45,10 +45,11 @@ void UnlockInstantScenarioTrigger::execute()
 }
 
 UnlockObjectTrigger::UnlockObjectTrigger(XmlNode& element, const TriggerContext& context)
-    : Trigger(context, TriggerType::UnlockObject),
-      hasObject(findChild(&element, "objectID") && findChild(&element, "objectType")),
-      objectID(readChildHash(&element, "objectID")),
-      objectType(static_cast<ObjectType>(objectTypeFromText(readChildXmlString(&element, "objectType")))),
+    : Trigger(context, TriggerType::UnlockObject), hasObject(findChild(&element, "objectID") != nullptr),
+      objectID(readHashIfPresent(&element, "objectID", 0)),
+      objectType(findChild(&element, "objectType")
+                     ? static_cast<ObjectType>(objectTypeFromText(readChildXmlString(&element, "objectType")))
+                     : ObjectType::Other),
       bPlayable(readChildXmlBool(&element, "bPlayable"))
 {}
 
@@ -63,7 +64,7 @@ void UnlockObjectTrigger::execute()
 
 UnlockScreenTrigger::UnlockScreenTrigger(XmlNode& element, const TriggerContext& context)
     : Trigger(context, TriggerType::UnlockScreen), hasScreen(findChild(&element, "screenID") != nullptr),
-      screenID(readChildHash(&element, "screenID"))
+      screenID(readHashIfPresent(&element, "screenID", 0))
 {}
 
 void UnlockScreenTrigger::execute()

@@ -27,12 +27,14 @@ class UnlockObjectTrigger : public Trigger
 {
 public:
     UnlockObjectTrigger(XmlNode& element, const TriggerContext& context);
-    // Stations, asteroid bases and ships only; without "objectID" or "objectType" nothing is unlocked.
+    // Stations, asteroid bases and ships only; without "objectID" nothing is unlocked.
     void execute() override;
 
 private:
     bool hasObject;
+    // 0 without "objectID".
     std::uint32_t objectID;
+    // Other (6, which cannot be unlocked) without "objectType" or for a word not in the table.
     ObjectType objectType;
     bool bPlayable;
 };
@@ -46,6 +48,7 @@ public:
 
 private:
     bool hasScreen;
+    // 0 without "screenID".
     std::uint32_t screenID;
 };
 

@@ -138,7 +138,8 @@ TEST_F(FleetAndBaseTriggersTest, TheStandingScoreChangeGoesToTheMap)
 {
     run(triggerXml("change_hostile_act_faction_score", "<faction attr1=\"pirates\"/>"
                                                        "<factionHostileScoreChange attr1=\"-10\"/>"));
-    EXPECT_EQ(overworld.events, std::vector<std::string>{"linkedScore 1 -10"});
+    run(triggerXml("change_hostile_act_faction_score", "<factionHostileScoreChange attr1=\"4\"/>"));
+    EXPECT_EQ(overworld.events, (std::vector<std::string>{"linkedScore 1 -10", "linkedScore 0 4"}));
 }
 
 } // namespace

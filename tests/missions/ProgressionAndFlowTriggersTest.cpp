@@ -141,7 +141,9 @@ TEST_F(UnlockTriggersTest, OnlyShipsStationsAndBasesCanBeUnlocked)
     for (ObjectType kind : {ObjectType::Ship, ObjectType::Station, ObjectType::AsteroidBase})
         EXPECT_FALSE(unlocks.isUnlocked(hashString("earth"), kind));
     runUnlock(triggerXml("unlock_object", "<objectType attr1=\"ship\"/>"));
-    EXPECT_FALSE(unlocks.isUnlocked(hashString(""), ObjectType::Ship));
+    runUnlock(triggerXml("unlock_object", "<objectID attr1=\"frigate\"/>"));
+    for (std::uint32_t id : {0u, hashString(""), hashString("frigate")})
+        EXPECT_FALSE(unlocks.isUnlocked(id, ObjectType::Ship));
 }
 
 TEST_F(UnlockTriggersTest, ResearchUnlocksWithoutAResearchManagerStillCount)
