@@ -1,8 +1,11 @@
 #include "framework/ProgramModeFactory.h"
 
+#include <OgreRoot.h>
+
 #include "data/DataLibrary.h"
 #include "missions/CutscenePlayer.h"
 #include "missions/ScriptedMissionManager.h"
+#include "missions/TutorialListener.h"
 #include "overworld/OverworldMode.h"
 
 std::unique_ptr<StrategicMap> ProgramModeFactory::createOverworld(MapHost& host)
@@ -30,4 +33,9 @@ std::unique_ptr<CutscenePlayback> ProgramModeFactory::createCutscenePlayer(Cutsc
     if (!sceneManager)
         return nullptr;
     return std::make_unique<CutscenePlayer>(host, sceneManager, environment);
+}
+
+std::unique_ptr<TutorialControl> ProgramModeFactory::createTutorialListener(TutorialHost& host)
+{
+    return std::make_unique<TutorialListener>(host, Ogre::Root::getSingletonPtr());
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The shipped program's mode objects: the strategic map, made over the framework's definition library and
-// camera environment, and the mission manager of a sector's mission file and the cutscene player. Every other mode
-// object is none until its subsystem comes (the game state runs without it).
+// camera environment, and the mission manager of a sector's mission file, the cutscene player and the tutorial
+// listener. Every other mode object is none until its subsystem comes (the game state runs without it).
 #include "game/GameModeFactory.h"
 #include "view/FrameworkCameraEnvironment.h"
 
@@ -14,6 +14,7 @@ public:
                                                          bool newGame) override;
     std::unique_ptr<CutscenePlayback> createCutscenePlayer(CutsceneHost& host,
                                                            Ogre::SceneManager* sceneManager) override;
+    std::unique_ptr<TutorialControl> createTutorialListener(TutorialHost& host) override;
 
 private:
     FrameworkCameraEnvironment environment;

@@ -23,6 +23,7 @@
 #include "game/StrategicMap.h"
 #include "game/TacticalMode.h"
 #include "game/TutorialControl.h"
+#include "game/TutorialHost.h"
 
 namespace Ogre {
 class SceneManager;
@@ -51,7 +52,7 @@ public:
     {
         return nullptr;
     }
-    virtual std::unique_ptr<TutorialControl> createTutorialListener(ModeHost&) { return nullptr; }
+    virtual std::unique_ptr<TutorialControl> createTutorialListener(TutorialHost&) { return nullptr; }
     // For the faction of that identifier hash (the player's).
     virtual std::unique_ptr<ResearchControl> createResearchManager(ModeHost&, std::uint32_t /*factionHash*/)
     {

@@ -36,6 +36,7 @@
 #include "game/MissionHost.h"
 #include "game/SpaceHost.h"
 #include "game/TimeDilation.h"
+#include "game/TutorialHost.h"
 #include "view/FadeOwner.h"
 #include "world/GameStateLink.h"
 #include "world/MissionEventLink.h"
@@ -75,7 +76,8 @@ class GameState : public AppState,
                   public SpaceHost,
                   public DockedHost,
                   public CutsceneHost,
-                  public MissionHost
+                  public MissionHost,
+                  public TutorialHost
 {
 public:
     // Registers the state with the program's own shell and the given mode factory (none: no mode
@@ -236,8 +238,9 @@ public:
     std::string getBindingText(const std::string& commandSet, const std::string& commandName) const override;
     // The tutorial listener's key and input events, for the missions (only in ship and tactical mode for
     // commands).
-    void notifyMissionsKey(int key, bool shift, bool ctrl, bool alt);
-    void notifyMissionsCommand(int input, int modifier);
+    void notifyMissionsKey(int key, bool shift, bool ctrl, bool alt) override;
+    void notifyMissionsCommand(int input, int modifier) override;
+    HeldInput readHeldInput() const override;
     // The player hails the object: true when a mission took the call (no comms window then).
     bool hailTarget(PhysicalObject* object);
     void placeTacticalSunLight(DistantSun* sun) override;

@@ -1,5 +1,7 @@
 // GameState: what the missions and the cutscene player ask of it, and the cutscene, comms and mission-screen
 // modes that interrupt the space modes. Each call does nothing without its receiver.
+#include <OIS/OISKeyboard.h>
+
 #include "data/Mission_LibraryObject.h"
 #include "flight/ShipController.h"
 #include "frontend/CommonCommands.h"
@@ -137,6 +139,23 @@ void GameState::notifyMissionsCommand(int input, int modifier)
         report(mapping->shipCommands.get(), shipCommandSet);
     else
         report(mapping->tacticalCommands.get(), tacticalCommandSet);
+}
+
+TutorialHost::HeldInput GameState::readHeldInput() const
+{
+    const ControlMapping* mapping = shell.controlMapping();
+    const MappedCommandCommon* set = mapping ? mapping->commonCommands.get() : nullptr;
+    if (!set)
+        return {};
+    HeldInput input;
+    input.key = set->getFirstPressedKey();
+    input.modifier = set->getPressedModifier();
+    if (const OIS::Keyboard* keyboard = set->keyboard) {
+        input.shift = keyboard->isModifierDown(OIS::Keyboard::Shift);
+        input.ctrl = keyboard->isModifierDown(OIS::Keyboard::Ctrl);
+        input.alt = keyboard->isModifierDown(OIS::Keyboard::Alt);
+    }
+    return input;
 }
 
 bool GameState::hailTarget(PhysicalObject* object)

@@ -422,7 +422,7 @@ public:
         return std::make_unique<RecordingCutscenes>(events);
     }
 
-    std::unique_ptr<TutorialControl> createTutorialListener(ModeHost&) override
+    std::unique_ptr<TutorialControl> createTutorialListener(TutorialHost&) override
     {
         events.push_back("tutorial listener made");
         return std::make_unique<RecordingTutorial>(events);
