@@ -85,6 +85,7 @@ const LayoutSlot layouts[] = {
     {"Tactical.layout", &OgreFramework::tacticalLayout},
     {"FormationManager.layout", &OgreFramework::formationManagerLayout},
     {"Cutscene.layout", &OgreFramework::cutsceneLayout},
+    {"MissionScreen.layout", &OgreFramework::missionScreenLayout},
     {"Options.layout", &OgreFramework::optionsLayout},
     {"ControlMapping.layout", &OgreFramework::controlMappingLayout},
     {"ControlMapPopUp.layout", &OgreFramework::controlMapPopUpLayout},

@@ -179,6 +179,7 @@ public:
     CEGUI::Window* tacticalLayout = nullptr;
     CEGUI::Window* formationManagerLayout = nullptr;
     CEGUI::Window* cutsceneLayout = nullptr;
+    CEGUI::Window* missionScreenLayout = nullptr;
     CEGUI::Window* optionsLayout = nullptr;
     CEGUI::Window* controlMappingLayout = nullptr;
     CEGUI::Window* controlMapPopUpLayout = nullptr;

@@ -1,8 +1,13 @@
 #include "framework/ProgramModeFactory.h"
 
+#include <OgreRoot.h>
+
 #include "data/DataLibrary.h"
 #include "docked/Docked.h"
 #include "frontend/TacticalModeCommands.h"
+#include "missions/CutscenePlayer.h"
+#include "missions/ScriptedMissionManager.h"
+#include "missions/TutorialListener.h"
 #include "overworld/OverworldMode.h"
 #include "tactical/Tactical.h"
 
@@ -26,4 +31,27 @@ std::unique_ptr<TacticalMode> ProgramModeFactory::createTactical(SpaceHost& host
         return nullptr;
     const Tactical::Services services{environment, TacticalModeCommands::getSingletonPtr(), environment.aspectRatio()};
     return std::make_unique<Tactical>(host, world, services);
+}
+
+std::unique_ptr<MissionControl> ProgramModeFactory::createMissionManager(MissionHost& host, WorldFactory* world,
+                                                                         MusicControl* music, const std::string& folder,
+                                                                         const std::string& file, bool newGame)
+{
+    if (!world)
+        return nullptr;
+    return std::make_unique<ScriptedMissionManager>(ScriptedMissionManager::Services{host, *world, music}, file, folder,
+                                                    newGame);
+}
+
+std::unique_ptr<CutscenePlayback> ProgramModeFactory::createCutscenePlayer(CutsceneHost& host,
+                                                                           Ogre::SceneManager* sceneManager)
+{
+    if (!sceneManager)
+        return nullptr;
+    return std::make_unique<CutscenePlayer>(host, sceneManager, environment);
+}
+
+std::unique_ptr<TutorialControl> ProgramModeFactory::createTutorialListener(TutorialHost& host)
+{
+    return std::make_unique<TutorialListener>(host, Ogre::Root::getSingletonPtr());
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The shipped program's mode objects: the strategic map, made over the framework's definition library and
-// camera environment, the docked mode, and the tactical controller, over the same camera environment and the
-// tactical command set. Every other mode object is none until its subsystem comes (the game state runs
-// without it).
+// camera environment; the docked mode; the tactical controller, over the same camera environment and the
+// tactical command set; and the mission manager of a sector's mission file, the cutscene player and the
+// tutorial listener. Every other mode object is none until its subsystem comes (the game state runs without
+// it).
 #include "game/GameModeFactory.h"
 #include "view/FrameworkCameraEnvironment.h"
 
@@ -12,6 +13,12 @@ public:
     std::unique_ptr<StrategicMap> createOverworld(MapHost& host) override;
     std::unique_ptr<DockedMode> createDocked(DockedHost& host) override;
     std::unique_ptr<TacticalMode> createTactical(SpaceHost& host, WorldFactory& world) override;
+    std::unique_ptr<MissionControl> createMissionManager(MissionHost& host, WorldFactory* world, MusicControl* music,
+                                                         const std::string& folder, const std::string& file,
+                                                         bool newGame) override;
+    std::unique_ptr<CutscenePlayback> createCutscenePlayer(CutsceneHost& host,
+                                                           Ogre::SceneManager* sceneManager) override;
+    std::unique_ptr<TutorialControl> createTutorialListener(TutorialHost& host) override;
 
 private:
     FrameworkCameraEnvironment environment;

@@ -187,6 +187,12 @@ void FrameworkGameShell::setGuiSheet(GuiSheet sheet)
     case GuiSheet::Hud:
         owner.setGuiSheet(owner.hudLayout);
         break;
+    case GuiSheet::MissionScreen:
+        owner.setGuiSheet(owner.missionScreenLayout);
+        break;
+    case GuiSheet::Cutscene:
+        owner.setGuiSheet(owner.cutsceneLayout);
+        break;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "game/GameInputRouter.h"
 
+#include "game/CutscenePlayback.h"
+
 #include <OGRE/OgreCamera.h>
 #include <OIS/OISKeyboard.h>
 
@@ -10,6 +12,7 @@
 #include "frontend/Options.h"
 #include "frontend/SaveNumbers.h"
 #include "game/CommonCommand.h"
+#include "game/CutscenePlayback.h"
 #include "game/DockedMode.h"
 #include "game/GameAbilityBar.h"
 #include "game/GameShell.h"
@@ -165,6 +168,16 @@ void GameInputRouter::toggleInGameMenu()
         break;
     case GameMode::WaitingForBinding:
         game.cancelBindingCapture();
+        break;
+    case GameMode::Cutscene:
+        if (game.cutscenePlayer)
+            game.cutscenePlayer->escapePressed();
+        break;
+    case GameMode::Comms:
+        game.closeComms();
+        break;
+    case GameMode::MissionScreen:
+        game.closeMissionScreen();
         break;
     default:
         break;

@@ -15,6 +15,7 @@
 #include "game/DockedMode.h"
 #include "game/MapHost.h"
 #include "game/MissionControl.h"
+#include "game/MissionHost.h"
 #include "game/ModeHost.h"
 #include "game/ResearchControl.h"
 #include "game/ShipSwitchPanel.h"
@@ -22,10 +23,12 @@
 #include "game/StrategicMap.h"
 #include "game/TacticalMode.h"
 #include "game/TutorialControl.h"
+#include "game/TutorialHost.h"
 
 namespace Ogre {
 class SceneManager;
 }
+class MusicControl;
 class WorldFactory;
 
 class GameModeFactory
@@ -38,7 +41,9 @@ public:
     virtual std::unique_ptr<CommsDialog> createCommsHandler(ModeHost&, StrategicMap*) { return nullptr; }
     virtual std::unique_ptr<ShipSwitchPanel> createShipSwitch(SpaceHost&) { return nullptr; }
     virtual std::unique_ptr<TacticalMode> createTactical(SpaceHost&, WorldFactory&) { return nullptr; }
-    virtual std::unique_ptr<MissionControl> createMissionManager(ModeHost&, const std::string& /*folder*/,
+    // The missions of folder/file, acting in the world (none without one) with the music (may be null).
+    virtual std::unique_ptr<MissionControl> createMissionManager(MissionHost&, WorldFactory*, MusicControl*,
+                                                                 const std::string& /*folder*/,
                                                                  const std::string& /*file*/, bool /*newGame*/)
     {
         return nullptr;
@@ -47,7 +52,7 @@ public:
     {
         return nullptr;
     }
-    virtual std::unique_ptr<TutorialControl> createTutorialListener(ModeHost&) { return nullptr; }
+    virtual std::unique_ptr<TutorialControl> createTutorialListener(TutorialHost&) { return nullptr; }
     // For the faction of that identifier hash (the player's).
     virtual std::unique_ptr<ResearchControl> createResearchManager(ModeHost&, std::uint32_t /*factionHash*/)
     {

@@ -3,8 +3,8 @@
 GameMode GameModeStack::restore(GameMode current, bool inSpace, bool hasDocked, bool hasOverworld)
 {
     if (!modes.empty()) {
-        const GameMode mode = modes.front();
-        modes.pop_front();
+        const GameMode mode = modes.back();
+        modes.pop_back();
         return mode;
     }
     if (inSpace)

@@ -28,7 +28,7 @@ class ShipModeCommands;
 class UnlockManager;
 
 // The layouts the game state puts up as the GUI sheet.
-enum class GuiSheet { None, InGameMenu, Defeat, ControlMapping, Hud };
+enum class GuiSheet { None, InGameMenu, Defeat, ControlMapping, Hud, MissionScreen, Cutscene };
 
 class GameShell
 {

@@ -200,6 +200,7 @@ void GameState::resetState()
 {
     textEntryActive = false;
     leaveSpaceBlocked = false;
+    timeDilation.reset();
     autosave.reset();
     shipLossDeferred = false;
     gameLost = false;
@@ -371,7 +372,7 @@ void GameState::ensureAbilities()
 void GameState::createMissionManager(const std::string& folder, const std::string& file, bool newGame)
 {
     missions.reset();
-    missions = modes.createMissionManager(*this, folder, file, newGame);
+    missions = modes.createMissionManager(*this, world.get(), shell.music(), folder, file, newGame);
 }
 
 void GameState::deleteCutscenePlayer()
@@ -553,6 +554,7 @@ void GameState::stepMode(float seconds)
     switch (mode) {
     case GameMode::Overworld:
         updateAutosave(seconds);
+        stepTimeDilation(seconds);
         if (overworld)
             overworld->update(seconds, scaledFrameTime);
         break;
@@ -593,6 +595,7 @@ void GameState::stepMode(float seconds)
 
 void GameState::stepSpace(float seconds)
 {
+    stepTimeDilation(seconds);
     stepGameOver(seconds);
     if (worldPaused)
         return;

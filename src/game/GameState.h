@@ -33,7 +33,10 @@
 #include "game/GameObjectSoundLink.h"
 #include "game/GameWeaponSoundLink.h"
 #include "game/MapHost.h"
+#include "game/MissionHost.h"
 #include "game/SpaceHost.h"
+#include "game/TimeDilation.h"
+#include "game/TutorialHost.h"
 #include "view/FadeOwner.h"
 #include "world/GameStateLink.h"
 #include "world/MissionEventLink.h"
@@ -50,6 +53,9 @@ class GameAbilityBar;
 class GameInputRouter;
 class GameShell;
 class MissionControl;
+class MusicControl;
+class MissionDialog;
+class Mission_LibraryObject;
 class OmniCam;
 class ResearchControl;
 class SaveNumbers;
@@ -69,7 +75,9 @@ class GameState : public AppState,
                   public MapHost,
                   public SpaceHost,
                   public DockedHost,
-                  public CutsceneHost
+                  public CutsceneHost,
+                  public MissionHost,
+                  public TutorialHost
 {
 public:
     // Registers the state with the program's own shell and the given mode factory (none: no mode
@@ -103,6 +111,23 @@ public:
     void leaveMenuState();
     void closeMenu();
     void stepWorldForCutscene(bool skip) override;
+    void enterCutsceneMode() override;
+    void leaveCutsceneMode() override;
+    void onCutsceneFragmentStarted() override;
+    WorldFactory* getCutsceneWorld() const override;
+    MusicControl* getMusic() const override;
+    // Time dilation (GameStateTimeDilation.cpp): the world's time slows to a floor and recovers.
+    void startTimeDilation(float length, bool lock);
+    void setTimeScale(float hold, float length, bool force);
+    void changeTimeDilation(float length, bool force) { setTimeScale(-1.0f, length, force); }
+    void toggleTimeDilation();
+    void stepTimeDilation(float seconds);
+    const TimeDilation& getTimeDilation() const { return timeDilation; }
+    // Comms and the mission screen (GameStateMissions.cpp).
+    void closeComms();
+    void toggleMissionScreen();
+    void openMissionScreen();
+    void closeMissionScreen();
     void onFadeInFinished();
     void onEnterFadeFinished();
     // What the screen effects tell the state when their fades end or freeze the game.
@@ -150,8 +175,8 @@ public:
     bool loadSectorFile(const std::string& folder, const std::string& name);
     bool loadOverworldStartFile(const std::string& folder, const std::string& name);
     std::string getStartFilesFolder() const;
-    std::string getMissionsFolder() const;
-    std::string getCutscenesFolder() const;
+    std::string getMissionsFolder() const override;
+    std::string getCutscenesFolder() const override;
 
     // Input (routing in GameInputRouter) and the common commands.
     bool keyPressed(const OIS::KeyEvent& event) override;
@@ -199,6 +224,26 @@ public:
     void onAreaEffectAdded(AreaOfEffectObject* field) override;
     // Game events reach the missions only while the game is not lost.
     void notifyMissions(const GameEvent& event) override;
+
+    // What the missions ask of the game state (GameStateMissions.cpp).
+    bool isGameOver() const override { return gameLost; }
+    void playCutscenes(const std::vector<std::string>& names) override;
+    void openCommsScreen(MissionDialog& dialog) override;
+    void addMarkedObject(PhysicalObject* object) override;
+    MarkerHandle placePointMarker(const Ogre::Vector3& position) override;
+    MarkerHandle addTacticalMarker(const Ogre::Vector3& position) override;
+    void removePointMarker(MarkerHandle handle) override;
+    void removeTacticalMarker(MarkerHandle handle) override;
+    void completeOverworldMission(const Mission_LibraryObject& mission) override;
+    void showMissionScreen() override;
+    std::string getBindingText(const std::string& commandSet, const std::string& commandName) const override;
+    // The tutorial listener's key and input events, for the missions (only in ship and tactical mode for
+    // commands).
+    void notifyMissionsKey(int key, bool shift, bool ctrl, bool alt) override;
+    void notifyMissionsCommand(int input, int modifier) override;
+    HeldInput readHeldInput() const override;
+    // The player hails the object: true when a mission took the call (no comms window then).
+    bool hailTarget(PhysicalObject* object);
     void placeTacticalSunLight(DistantSun* sun) override;
     void renderOneFrame() override;
     std::vector<int> getSelectionGroups(PhysicalObject* object) override;
@@ -292,7 +337,6 @@ public:
     const GameModeStack& getModeStack() const { return modeStack; }
     bool isWorldPaused() const { return worldPaused; }
     bool isPopRequested() const { return popRequested; }
-    bool isGameOver() const { return gameLost; }
     float getGameOverTimer() const { return gameOverTimer; }
     float getScaledFrameTime() const { return scaledFrameTime; }
     float getMouseSpeedMultiplier() const { return mouseFactor; }
@@ -324,6 +368,7 @@ private:
     static constexpr int noSimulatorSource = 5;
 
     void carryOutPendingTransition();
+    void suspendForComms();
     void linkShipSwitch();
     // A shaking explosion near the camera: the flown ship's camera shakes.
     void shakeCamera();
@@ -393,6 +438,7 @@ private:
     float mouseFactor = 1.0f;
     float frameSeconds = 0.0f;
     float scaledFrameTime = 0.0f;
+    TimeDilation timeDilation;
     bool worldPaused = false;
     bool ignoreNextMouseRelease = false;
     bool textEntryActive = false;

@@ -52,7 +52,7 @@ bool GameState::isSaveAllowed() const
 {
     if (isSpaceMode(mode))
         return false;
-    return !(mode == GameMode::InGameMenu && !modeStack.empty() && isSpaceMode(modeStack.front()));
+    return !(mode == GameMode::InGameMenu && !modeStack.empty() && isSpaceMode(modeStack.back()));
 }
 
 void GameState::updateAutosave(float seconds)

@@ -5,6 +5,7 @@
 #include "flight/ShipController.h"
 #include "framework/FileHelpers.h"
 #include "frontend/Options.h"
+#include "game/CutscenePlayback.h"
 #include "game/GameAbilityBar.h"
 #include "game/GameShell.h"
 #include "game/GameState.h"
@@ -25,6 +26,8 @@ void GameState::onObjectAdded(WorldFactory*, PhysicalObject* object)
         shipController->addObject(object);
     if (tactical)
         tactical->addObject(object);
+    if (missions && !gameLost)
+        missions->onObjectAdded(object);
 }
 
 void GameState::ensureTacticalObject(PhysicalObject* object)
@@ -41,9 +44,16 @@ void GameState::onMissileLaunched(Missile* missile)
         abilities->bar().trackObject(missile);
 }
 
-// Losing the controlled ship may end the game, unless the removal is silent.
+// The missions hear of the removal first (as destroyed only while the game is not lost); losing the controlled
+// ship may end the game, unless the removal is silent.
 void GameState::onObjectRemoved(PhysicalObject* object, bool quiet)
 {
+    if (missions && !gameLost)
+        missions->onDestroyed(object, quiet);
+    if (missions)
+        missions->onObjectRemoved(object);
+    if (cutscenePlayer)
+        cutscenePlayer->onObjectRemoved(object);
     if (shipController && shipController->onObjectDestroyed(object) && !quiet)
         onPlayerDefeated(object);
     if (abilities)
@@ -58,6 +68,8 @@ void GameState::onObjectRemovedFromList(PhysicalObject* object)
 {
     if (shipController)
         shipController->onObjectRemoved(object);
+    if (missions)
+        missions->onObjectLeftSector(object);
     if (abilities)
         abilities->bar().onObjectRemoved(object);
     if (shipSwitch)

@@ -8,6 +8,8 @@
 //   changes nothing. A new stream starts at the next update; a non-looping track fades out over 1 s at
 //   its end and its stream is destroyed 2 s after the fade began; queued tracks wait while a stream
 //   exists. Without a started sound system or with music off nothing is created.
+#include "game/MusicControl.h"
+
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -21,7 +23,7 @@ class SoundManager;
 } // namespace platform
 class Music_LibraryObject;
 
-class MusicManager
+class MusicManager : public MusicControl
 {
 public:
     using MusicLookup = std::function<const Music_LibraryObject*(std::uint32_t musicHash)>;
@@ -29,7 +31,7 @@ public:
     // Definitions from the definition library, on the program's sound system.
     explicit MusicManager(Ogre::SceneManager* sceneManager);
     MusicManager(Ogre::SceneManager* sceneManager, MusicLookup lookup, platform::SoundManager& soundManager);
-    ~MusicManager();
+    ~MusicManager() override;
     MusicManager(const MusicManager&) = delete;
     MusicManager& operator=(const MusicManager&) = delete;
 
@@ -37,11 +39,12 @@ public:
 
     void update(float seconds);
     void play(std::uint32_t musicHash, float startPosition = 0.0f, bool overrideLoop = false, bool loop = false);
-    void queueTrack(std::uint32_t musicHash, float delay);
+    void playTrack(std::uint32_t musicHash) override { play(musicHash); }
+    void queueTrack(std::uint32_t musicHash, float delay) override;
     void clearQueue() { musicQueue.clear(); }
     void clearPendingStart();
-    void fadeOut();
-    void stop();
+    void fadeOut() override;
+    void stop() override;
     void pause();
     void resume();
     // Off when the sound system has not started; switching off stops the track.

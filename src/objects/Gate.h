@@ -100,6 +100,8 @@ public:
     void setLinkedMapName(const std::string& name);
     void setLinkedGateName(const std::string& name) { linkedGateName = name; }
     bool isActivatable() const { return activatable; }
+    // Scripted play may forbid (or allow again) the gate's activation, whatever its link.
+    void setActivatable(bool value) { activatable = value; }
     bool isGateActive() const { return gateActive; }
     float getActivityTimer() const { return activityTimer; }
     float getInboundCountdown() const { return inboundCountdown; }

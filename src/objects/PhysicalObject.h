@@ -101,6 +101,7 @@ public:
     // from those of its definition's default faction; null when neither has one.
     Character_LibraryObject* getFactionLook();
     void setCommsOverride(bool value) { commsOverride = value; }
+    bool hasCommsOverride() const { return commsOverride; }
     virtual void onCapturedBy(Faction* capturer);
     bool isPlayerOwned() const { return playerOwned; }
     void setPlayerOwned(bool value) { playerOwned = value; }
@@ -225,6 +226,8 @@ public:
     void applyMaxHealthPenalty(float fraction);
     bool isMustSurvive() const { return mustSurvive; }
     float getMustSurviveHealth() const { return mustSurviveHealth; }
+    // The health fraction a must-survive object is held at.
+    void setMustSurviveHealth(float fraction) { mustSurviveHealth = fraction; }
     void setMustSurvive(bool value);
     float getPlayerDamage() const { return playerDamage; }
     Faction* getLastAttackerFaction() const { return lastAttackerFaction; }

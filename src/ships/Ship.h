@@ -438,6 +438,8 @@ public:
     bool canUseGravityDriveAsNonPlayer() const { return canUseGravityDriveNonPlayer; }
     // The element's list when it gave one, else the definition's.
     const std::vector<int>& getTargetPriorityList() const;
+    // A scripted list replaces the ship's own (an empty one falls back to the definition's).
+    void setTargetPriorityList(const std::vector<int>& list) { targetPriorityList = list; }
 
     // Plain state.
     bool countsAgainstUnitCap() const { return bCountsAgainstUnitCap; }

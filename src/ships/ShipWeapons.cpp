@@ -591,3 +591,13 @@ void ShipWeapons::onAIDeactivated()
         if (turret->isPrimary())
             turret->setRole(Turret::ParentsTargetRole);
 }
+
+void ShipWeapons::reloadWeapons()
+{
+    for (const std::vector<Hardpoint*>* hardpoints : {&primaryHardpoints, &secondaryHardpoints})
+        for (Hardpoint* hardpoint : *hardpoints)
+            hardpoint->resetMagazine();
+    for (const std::vector<Turret*>* turrets : {&autoTurrets, &primaryTurrets, &secondaryTurrets})
+        for (Turret* turret : *turrets)
+            turret->resetWeaponMagazine();
+}

@@ -83,6 +83,9 @@ public:
     // Primary, then secondary, then auto turrets.
     std::vector<Turret*> getTurrets() const;
     void destroyTurrets();
+    // Every magazine is full again at once: the primary and secondary hardpoints, then the auto, primary and
+    // secondary turrets' weapons.
+    void reloadWeapons();
     // Each of these reaches every turret (primary, secondary, auto) and then the ships of the formation the ship
     // leads.
     void aimTurretsAt(const Ogre::Vector3& point);

@@ -112,6 +112,19 @@ public:
 
     // Force plan and timers, as sector files and saves set them.
     const ForcePlan& getForcePlan() const { return forcePlan; }
+    // Mission triggers: the attack group's counts rise to their maxima; the offensive-ships flag, the ship attack
+    // timer and the forced-attack flag are kept for the scripts (no behaviour of the base reads them).
+    void refillAttackShips()
+    {
+        forcePlan.fighters = forcePlan.maxFighters;
+        forcePlan.capitalShips = forcePlan.maxCapitalShips;
+    }
+    void setOffensiveShips(bool value) { offensiveShips = value; }
+    bool hasOffensiveShips() const { return offensiveShips; }
+    void setShipAttackTimer(float seconds) { shipAttackTimer = seconds; }
+    float getShipAttackTimer() const { return shipAttackTimer; }
+    void forceShipAttack() { forcedShipAttack = true; }
+    bool isShipAttackForced() const { return forcedShipAttack; }
     void loadForcePlan(const XmlNode* element);
     // The base's own keys: maxDefenseStations, the two AI timers, startingCrew (kept within the housing) and
     // the three stocks (kept within the stock cap); a missing key keeps its value.
@@ -240,6 +253,9 @@ private:
     bool aiEconomy = false;
     bool offensive = true;
     float attackPeriod = 200.0f;
+    bool offensiveShips = false;
+    float shipAttackTimer = 0.0f;
+    bool forcedShipAttack = false;
     float aiShipTimer = 20.0f;
     float aiStationTimer = 120.0f;
     int maxDefenseStations = 0;

@@ -67,6 +67,9 @@ public:
     virtual void addPlayerCredits(int /*amount*/, bool /*flag*/) {}
     // The object changed sides: its map object is linked to it anew.
     virtual void registerSpaceObject(PhysicalObject*) {}
+    // A ship a mission spawned in space gets a map ship of its own, linked to it and put in space at the current
+    // encounter (nothing in the simulator). An overworld without encounters makes none.
+    virtual void addSpaceShipToMap(PhysicalObject* /*ship*/) {}
     // A ship that enters a station or an asteroid base goes to the overworld's hand-over to that platform;
     // answers whether the overworld took it. An overworld without platform hand-overs takes none.
     virtual bool handOverShipToPlatform(PhysicalObject* /*ship*/, PhysicalObject* /*platform*/) { return false; }

@@ -105,7 +105,7 @@ TEST_F(GuiLayoutTest, EveryLayoutHasTheRootItsWindowPathsStartWith)
 {
     std::vector<std::string> layouts = OgreFramework::layoutFileNames();
     layouts.insert(layouts.end(), std::begin(stateLayouts), std::end(stateLayouts));
-    ASSERT_EQ(layouts.size(), 38u);
+    ASSERT_EQ(layouts.size(), 39u);
     for (const std::string& layout : layouts) {
         // The HUD's windows are addressed as "HUD/...".
         const std::string root = layout == "Hud.layout" ? "HUD" : layout.substr(0, layout.find('.'));

@@ -9,6 +9,8 @@
 #include "data/Faction.h"
 #include "framework/NameTablesMissions.h"
 #include "game/GameModeFactory.h"
+#include "game/MissionDialog.h"
+#include "objects/PhysicalObject.h"
 #include "ships/Ship.h"
 #include "world/OverworldLink.h"
 
@@ -224,8 +226,40 @@ public:
                          std::to_string(event.value) + " " + std::to_string(event.definitionHash) + " " +
                          std::to_string(event.factionHash));
     }
+    void loadMissionFile(const Mission_LibraryObject*) override { events.push_back("missions: loadMissionFile"); }
+    int getGuideTopic() const override { return 12; }
+    void suspend() override { events.push_back("missions: suspend"); }
+    void resume() override { events.push_back("missions: resume"); }
+    void onObjectAdded(PhysicalObject* object) override { record("added", object); }
+    void onDestroyed(PhysicalObject* object, bool quiet) override
+    {
+        record(quiet ? "destroyed quietly" : "destroyed", object);
+    }
+    void onKey(int key, GameMode mode, bool, bool, bool) override
+    {
+        events.push_back("missions: key " + std::to_string(key) + " in " + std::to_string(static_cast<int>(mode)));
+    }
+    void onPlayerCommand(int command, int set) override
+    {
+        events.push_back("missions: command " + std::to_string(command) + " of " + std::to_string(set));
+    }
+    bool onComms(PhysicalObject* object) override
+    {
+        record("comms", object);
+        return answersComms;
+    }
+    void onObjectRemoved(PhysicalObject* object) override { record("removed", object); }
+    void onObjectLeftSector(PhysicalObject* object) override { record("left sector", object); }
+    void shiftOrigin(const Ogre::Vector3&) override { events.push_back("missions: shiftOrigin"); }
+
+    bool answersComms = false;
 
 private:
+    void record(const std::string& what, const PhysicalObject* object)
+    {
+        events.push_back("missions: " + what + " " + (object ? object->getName() : std::string("none")));
+    }
+
     EventLog& events;
     bool pendingCutscene;
 };
@@ -235,9 +269,20 @@ class RecordingCutscenes : public CutscenePlayback
 public:
     explicit RecordingCutscenes(EventLog& log) : events(log) {}
     ~RecordingCutscenes() override { events.push_back("cutscenes deleted"); }
+    void playCutscenes(const std::vector<std::string>& names) override
+    {
+        for (const std::string& name : names)
+            events.push_back("cutscenes: play " + name);
+    }
     void update(float) override { events.push_back("cutscenes: update"); }
+    void pause() override { events.push_back("cutscenes: pause"); }
     void unpause() override { events.push_back("cutscenes: unpause"); }
     void finish() override { events.push_back("cutscenes: finish"); }
+    void escapePressed() override { events.push_back("cutscenes: escape"); }
+    void onObjectRemoved(PhysicalObject* object) override
+    {
+        events.push_back("cutscenes: removed " + object->getName());
+    }
 
 private:
     EventLog& events;
@@ -269,6 +314,14 @@ public:
     explicit RecordingComms(EventLog& log) : events(log) {}
     ~RecordingComms() override { events.push_back("comms deleted"); }
     void update(float) override { events.push_back("comms: update"); }
+    void openWith(MissionDialog& dialog) override
+    {
+        events.push_back("comms: open mission dialog");
+        opened = &dialog;
+    }
+    void close() override { events.push_back("comms: close"); }
+
+    MissionDialog* opened = nullptr;
 
 private:
     EventLog& events;
@@ -378,8 +431,8 @@ public:
         tactical = made.get();
         return made;
     }
-    std::unique_ptr<MissionControl> createMissionManager(ModeHost&, const std::string&, const std::string&,
-                                                         bool) override
+    std::unique_ptr<MissionControl> createMissionManager(MissionHost&, WorldFactory*, MusicControl*, const std::string&,
+                                                         const std::string&, bool) override
     {
         return std::make_unique<RecordingMissions>(events, missionsWithPendingCutscene);
     }
@@ -388,7 +441,7 @@ public:
         return std::make_unique<RecordingCutscenes>(events);
     }
 
-    std::unique_ptr<TutorialControl> createTutorialListener(ModeHost&) override
+    std::unique_ptr<TutorialControl> createTutorialListener(TutorialHost&) override
     {
         events.push_back("tutorial listener made");
         return std::make_unique<RecordingTutorial>(events);

@@ -1,0 +1,241 @@
+// GameState: what the missions and the cutscene player ask of it, and the cutscene, comms and mission-screen
+// modes that interrupt the space modes. Each call does nothing without its receiver.
+#include <OIS/OISKeyboard.h>
+
+#include "data/Mission_LibraryObject.h"
+#include "flight/ShipController.h"
+#include "frontend/CommonCommands.h"
+#include "frontend/ControlMapping.h"
+#include "frontend/MappedCommandCommon.h"
+#include "frontend/ShipModeCommands.h"
+#include "frontend/TacticalModeCommands.h"
+#include "game/CommsDialog.h"
+#include "game/CutscenePlayback.h"
+#include "game/GameShell.h"
+#include "game/GameState.h"
+#include "game/InterfaceSoundCues.h"
+#include "game/MissionControl.h"
+#include "game/MissionDialog.h"
+#include "game/MusicManager.h"
+#include "game/TacticalMode.h"
+#include "world/WorldFactory.h"
+
+namespace {
+
+constexpr int commonCommandSet = 0;
+constexpr int shipCommandSet = 1;
+constexpr int tacticalCommandSet = 2;
+
+} // namespace
+
+// ---- What the missions ask ---------------------------------------------------------------------
+
+void GameState::playCutscenes(const std::vector<std::string>& names)
+{
+    ensureCutscenePlayer();
+    if (cutscenePlayer)
+        cutscenePlayer->playCutscenes(names);
+}
+
+// Without a comms window to show it, the dialog is passed over so that the mission goes on.
+void GameState::openCommsScreen(MissionDialog& dialog)
+{
+    if (gameLost)
+        return;
+    if (!comms) {
+        dialog.skipDialog();
+        return;
+    }
+    suspendForComms();
+    mode = GameMode::Comms;
+    shell.showDefaultMouseCursor();
+    if (InterfaceSoundCues* cues = shell.interfaceCues())
+        cues->playCommsOn();
+    comms->openWith(dialog);
+}
+
+void GameState::suspendForComms()
+{
+    shell.pauseAllSounds();
+    modeStack.append(mode);
+    if (mode == GameMode::Ship && shipController)
+        shipController->hideHud();
+    if (mode == GameMode::Cutscene && cutscenePlayer)
+        cutscenePlayer->pause();
+}
+
+void GameState::closeComms()
+{
+    returnToPreviousMode();
+    if (InterfaceSoundCues* cues = shell.interfaceCues())
+        cues->playCommsOff();
+    if (comms)
+        comms->close();
+}
+
+void GameState::addMarkedObject(PhysicalObject* object)
+{
+    if (shipController)
+        shipController->addMarkedObject(object);
+}
+
+// The flight view and the tactical map keep no point markers yet: none is placed.
+MissionHost::MarkerHandle GameState::placePointMarker(const Ogre::Vector3&)
+{
+    return noMarker;
+}
+
+MissionHost::MarkerHandle GameState::addTacticalMarker(const Ogre::Vector3&)
+{
+    return noMarker;
+}
+
+void GameState::removePointMarker(MarkerHandle) {}
+
+void GameState::removeTacticalMarker(MarkerHandle) {}
+
+void GameState::completeOverworldMission(const Mission_LibraryObject& mission)
+{
+    if (world)
+        world->getOverworldRelays().completeOverworldMission(mission.missionName);
+}
+
+void GameState::showMissionScreen()
+{
+    shell.setGuiSheet(GuiSheet::MissionScreen);
+}
+
+std::string GameState::getBindingText(const std::string& commandSet, const std::string& commandName) const
+{
+    const ControlMapping* mapping = shell.controlMapping();
+    return mapping ? mapping->getCommandKeyText(commandSet, commandName) : std::string();
+}
+
+// ---- Events for the missions -------------------------------------------------------------------
+
+void GameState::notifyMissionsKey(int key, bool shift, bool ctrl, bool alt)
+{
+    if (missions && !gameLost)
+        missions->onKey(key, mode, shift, ctrl, alt);
+}
+
+// The command bound to the input and every held command of the common set, then of the mode's own set.
+void GameState::notifyMissionsCommand(int input, int modifier)
+{
+    if (!missions || gameLost || (mode != GameMode::Ship && mode != GameMode::Tactical))
+        return;
+    const ControlMapping* mapping = shell.controlMapping();
+    if (!mapping)
+        return;
+    const auto report = [this, input, modifier](const MappedCommandCommon* set, int setKind) {
+        if (!set)
+            return;
+        missions->onPlayerCommand(set->findCommandByKeys(input, modifier), setKind);
+        for (const CommandBinding* held : set->getHeldCommands())
+            missions->onPlayerCommand(held->commandID, setKind);
+    };
+    report(mapping->commonCommands.get(), commonCommandSet);
+    if (mode == GameMode::Ship)
+        report(mapping->shipCommands.get(), shipCommandSet);
+    else
+        report(mapping->tacticalCommands.get(), tacticalCommandSet);
+}
+
+TutorialHost::HeldInput GameState::readHeldInput() const
+{
+    const ControlMapping* mapping = shell.controlMapping();
+    const MappedCommandCommon* set = mapping ? mapping->commonCommands.get() : nullptr;
+    if (!set)
+        return {};
+    HeldInput input;
+    input.key = set->getFirstPressedKey();
+    input.modifier = set->getPressedModifier();
+    if (const OIS::Keyboard* keyboard = set->keyboard) {
+        input.shift = keyboard->isModifierDown(OIS::Keyboard::Shift);
+        input.ctrl = keyboard->isModifierDown(OIS::Keyboard::Ctrl);
+        input.alt = keyboard->isModifierDown(OIS::Keyboard::Alt);
+    }
+    return input;
+}
+
+bool GameState::hailTarget(PhysicalObject* object)
+{
+    return missions && !gameLost && missions->onComms(object);
+}
+
+// ---- Cutscene mode -----------------------------------------------------------------------------
+
+void GameState::enterCutsceneMode()
+{
+    if (gameLost)
+        return;
+    modeStack.append(mode);
+    if (mode == GameMode::Ship && shipController)
+        shipController->suspendShipMode(true);
+    if (mode == GameMode::Tactical && tactical)
+        tactical->exit();
+    if (shipController) {
+        shipController->setCameraCockpit();
+        shipController->hideHud();
+    }
+    if (InterfaceSoundCues* cues = shell.interfaceCues())
+        cues->setEventCuesMuted(true);
+    shell.setGuiSheet(GuiSheet::Cutscene);
+    mode = GameMode::Cutscene;
+}
+
+// A defeat deferred during the cutscene: the cutscene's own mode entry goes first, then the defeat in ship mode.
+void GameState::leaveCutsceneMode()
+{
+    if (InterfaceSoundCues* cues = shell.interfaceCues())
+        cues->setEventCuesMuted(false);
+    if (shipLossDeferred) {
+        modeStack.restore(mode, false, false, false);
+        mode = GameMode::Ship;
+        onPlayerDefeated(nullptr);
+        return;
+    }
+    leaveMenuState();
+}
+
+void GameState::onCutsceneFragmentStarted() {}
+
+WorldFactory* GameState::getCutsceneWorld() const
+{
+    return world.get();
+}
+
+MusicControl* GameState::getMusic() const
+{
+    return shell.music();
+}
+
+// ---- Mission screen ----------------------------------------------------------------------------
+
+void GameState::toggleMissionScreen()
+{
+    if (!missions)
+        return;
+    if (mode == GameMode::Ship || mode == GameMode::Tactical)
+        openMissionScreen();
+    else if (mode == GameMode::MissionScreen)
+        closeMissionScreen();
+}
+
+void GameState::openMissionScreen()
+{
+    if (gameLost || !missions)
+        return;
+    pauseWorld();
+    mode = GameMode::MissionScreen;
+    missions->suspend();
+}
+
+void GameState::closeMissionScreen()
+{
+    restoreMode();
+    if (missions)
+        missions->resume();
+    ignoreNextMouseRelease = true;
+    leaveMenuState();
+}

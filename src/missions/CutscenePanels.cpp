@@ -1,0 +1,88 @@
+#include "missions/CutscenePanels.h"
+
+#include "framework/WindowPath.h"
+
+#include <CEGUI/Window.h>
+
+namespace {
+
+const char* panelPath(CutscenePanels::Panel panel)
+{
+    switch (panel) {
+    case CutscenePanels::Panel::Heading:
+        return "Cutscene/winHeading/txtHeading";
+    case CutscenePanels::Panel::Body:
+        return "Cutscene/winBody/txtBody";
+    case CutscenePanels::Panel::Footer:
+        return "Cutscene/winFooter/txtFooter";
+    }
+    return "";
+}
+
+constexpr const char* imagePath = "Cutscene/imgFullScreen";
+
+void setShown(const char* path, bool shown)
+{
+    if (CEGUI::Window* window = findWindowByPath(path))
+        window->setVisible(shown);
+}
+
+} // namespace
+
+void CutscenePanels::setText(Panel panel, const std::string& text)
+{
+    if (CEGUI::Window* window = findWindowByPath(panelPath(panel)))
+        window->setText(text);
+}
+
+void CutscenePanels::append(Panel panel, const std::string& text)
+{
+    if (CEGUI::Window* window = findWindowByPath(panelPath(panel)))
+        window->appendText(text);
+}
+
+std::string CutscenePanels::text(Panel panel)
+{
+    const CEGUI::Window* window = findWindowByPath(panelPath(panel));
+    return window ? window->getText().c_str() : "";
+}
+
+void CutscenePanels::show(Panel panel)
+{
+    setShown(panelPath(panel), true);
+}
+
+void CutscenePanels::setImage(const std::string& image)
+{
+    if (CEGUI::Window* window = findWindowByPath(imagePath))
+        window->setProperty("Image", image);
+}
+
+std::string CutscenePanels::image()
+{
+    const CEGUI::Window* window = findWindowByPath(imagePath);
+    return window ? window->getProperty("Image").c_str() : "";
+}
+
+void CutscenePanels::showPaused(bool shown)
+{
+    setShown("Cutscene/txtPaused", shown);
+}
+
+void CutscenePanels::showEscape(bool shown)
+{
+    setShown("Cutscene/txtEscape", shown);
+}
+
+bool CutscenePanels::isEscapeShown()
+{
+    const CEGUI::Window* window = findWindowByPath("Cutscene/txtEscape");
+    return window && window->isVisible();
+}
+
+void CutscenePanels::blank()
+{
+    for (const Panel panel : {Panel::Heading, Panel::Body, Panel::Footer})
+        setText(panel, " ");
+    setImage(" ");
+}

@@ -1,0 +1,186 @@
+// The cutscene player over cutscene files: fragments in order with their camera shots and texts, trigger-only
+// fragments, Escape and pause, several queued names, a map change, and an object the camera follows going away.
+#include "missions/CutscenePlayer.h"
+#include "missions/MissionFixture.h"
+#include "support/RecordingCutsceneHost.h"
+#include "view/FixedCameraEnvironment.h"
+#include "world/WorldFactory.h"
+
+namespace {
+
+class CutscenePlayerTest : public MissionFixture
+{
+protected:
+    CutscenePlayerTest()
+    {
+        cutsceneHost.world = &world;
+        player = std::make_unique<CutscenePlayer>(cutsceneHost, world.getShipSceneManager(), environment);
+    }
+
+    void write(const std::string& name, const std::string& fragments)
+    {
+        folder.write("Cutscenes/" + name + ".xml", fragments);
+    }
+
+    // Steps until the player left cutscene mode, at most n frames; the frames it took.
+    int runOut(float dt, int n = 200)
+    {
+        for (int i = 1; i <= n; ++i) {
+            player->update(dt);
+            if (cutsceneHost.mode != GameMode::Cutscene)
+                return i;
+        }
+        return -1;
+    }
+
+    int countOf(const std::string& line) const
+    {
+        return static_cast<int>(std::count(calls.begin(), calls.end(), line));
+    }
+
+    FixedCameraEnvironment environment;
+    RecordingCutsceneHost cutsceneHost{gameState.calls};
+    std::unique_ptr<CutscenePlayer> player;
+};
+
+std::string fragment(const std::string& body)
+{
+    return "<sceneFragment>" + body + "</sceneFragment>";
+}
+
+const std::string preserve = "<trigger><triggerType attr1=\"preserve_ships\"/><bSetting attr1=\"1\"/></trigger>";
+
+} // namespace
+
+TEST_F(CutscenePlayerTest, AnEmptyRequestOrAMissingFileChangesNothing)
+{
+    player->playCutscenes({});
+    player->playCutscenes({"missing"});
+    player->playCutscenes({"../escape"});
+    EXPECT_FALSE(player->isPlaying());
+    EXPECT_TRUE(player->getQueuedNames().empty()) << "the names are used up";
+    EXPECT_FALSE(logged("enterCutscene"));
+}
+
+TEST_F(CutscenePlayerTest, FragmentsPlayInOrderEachForItsDelayAndDurationWithTheWorldSteppedUnlessPaused)
+{
+    write("intro", fragment("<duration attr1=\"0.5\"/>") + fragment("<duration attr1=\"1\"/><bPaused attr1=\"1\"/>"));
+    player->playCutscenes({"intro"});
+    EXPECT_TRUE(logged("enterCutscene"));
+    EXPECT_EQ(player->getPendingCount(), 2u);
+    // 0.1 s delay + 0.5 s, then 0.1 s + 1 s, at 0.05 s a frame; one more frame ends cutscene mode.
+    const int frames = runOut(0.05f);
+    EXPECT_NEAR(frames, 12 + 22 + 1, 2);
+    EXPECT_EQ(countOf("fragment"), 2);
+    EXPECT_NEAR(countOf("step"), 12, 1);
+    EXPECT_NEAR(countOf("step paused"), 22, 1);
+    EXPECT_TRUE(logged("leaveCutscene"));
+}
+
+TEST_F(CutscenePlayerTest, StaticShotsPlaceTheCameraInTheRelativeObjectsFrameFacingIt)
+{
+    Ship* carrier = ship("carrier", {1000, 0, 0});
+    write("look",
+          fragment("<reletiveObject attr1=\"carrier\"/><cameraPosition attr1=\"0\" attr2=\"0\" attr3=\"300\"/>"));
+    player->playCutscenes({"look"});
+    player->update(0.05f);
+    const Ogre::Vector3 position = player->getRig().position();
+    EXPECT_NEAR(position.distance({1000, 0, 300}), 0.0f, 0.01f);
+    const Ogre::Vector3 facing = player->getRig().orientation() * Ogre::Vector3::NEGATIVE_UNIT_Z;
+    EXPECT_GT(facing.dotProduct((carrier->getPosition() - position).normalisedCopy()), 0.99f)
+        << "without lookAtObject the camera faces the relative object";
+}
+
+TEST_F(CutscenePlayerTest, TriggerOnlyFragmentsFireInFramesOfTheirOwnAndPassTheFirstMarkOn)
+{
+    write("opening", fragment("<duration attr1=\"-1\"/>" + preserve) + fragment("<duration attr1=\"0.2\"/>"));
+    player->playCutscenes({"opening"});
+    player->update(0.05f);
+    EXPECT_EQ(countOf("preserveShips 1"), 1);
+    EXPECT_EQ(player->getCurrentFragment(), nullptr);
+    EXPECT_FALSE(logged("step")) << "the world is not stepped in the trigger-only frame";
+    player->update(0.05f);
+    ASSERT_NE(player->getCurrentFragment(), nullptr);
+    EXPECT_TRUE(player->getCurrentFragment()->isFirst());
+}
+
+TEST_F(CutscenePlayerTest, EscapeTwiceSkipsOnlyTheCurrentShot)
+{
+    write("long", fragment("<duration attr1=\"100\"/>") + fragment("<duration attr1=\"100\"/>"));
+    player->playCutscenes({"long"});
+    player->update(0.05f);
+    player->escapePressed();
+    player->update(0.05f);
+    EXPECT_NE(player->getCurrentFragment(), nullptr) << "one Escape changes nothing else";
+    player->escapePressed();
+    EXPECT_EQ(player->getCurrentFragment(), nullptr);
+    EXPECT_EQ(player->getPendingCount(), 1u);
+    player->update(0.05f);
+    player->escapePressed();
+    player->escapePressed();
+    EXPECT_EQ(runOut(0.05f), 1);
+}
+
+TEST_F(CutscenePlayerTest, PauseHoldsTheShotUnlessItStandsTheWorldStill)
+{
+    write("calm", fragment("<duration attr1=\"1\"/>") + fragment("<duration attr1=\"1\"/><bPaused attr1=\"1\"/>"));
+    player->playCutscenes({"calm"});
+    player->update(0.05f);
+    player->pause();
+    calls.clear();
+    player->update(0.05f);
+    EXPECT_TRUE(calls.empty());
+    player->unpause();
+    player->escapePressed();
+    player->escapePressed();
+    player->update(0.05f);
+    player->pause();
+    EXPECT_FALSE(player->isPaused());
+}
+
+TEST_F(CutscenePlayerTest, TheTriggersOfAShotFireOnceWhenItStarts)
+{
+    write("shot", fragment("<duration attr1=\"0.3\"/>" + preserve + preserve));
+    player->playCutscenes({"shot"});
+    runOut(0.05f);
+    EXPECT_EQ(countOf("preserveShips 1"), 2);
+}
+
+TEST_F(CutscenePlayerTest, QueuedNamesPlayBeforeCutsceneModeEnds)
+{
+    write("one", fragment("<duration attr1=\"0.2\"/>"));
+    write("two", fragment("<duration attr1=\"0.2\"/>"));
+    player->playCutscenes({"one", "two"});
+    EXPECT_EQ(player->getQueuedNames().size(), 1u);
+    runOut(0.05f);
+    EXPECT_EQ(countOf("fragment"), 2);
+    EXPECT_EQ(countOf("enterCutscene"), 1);
+    EXPECT_EQ(countOf("leaveCutscene"), 1);
+}
+
+TEST_F(CutscenePlayerTest, AMapChangeDropsThePendingShots)
+{
+    write("scene", fragment("<duration attr1=\"5\"/>") + fragment("<duration attr1=\"5\"/>"));
+    player->playCutscenes({"scene"});
+    player->update(0.05f);
+    player->finish();
+    EXPECT_FALSE(player->isPlaying());
+    write("next", fragment("<duration attr1=\"0.2\"/>"));
+    player->playCutscenes({"next"});
+    player->update(0.05f);
+    ASSERT_NE(player->getCurrentFragment(), nullptr);
+    EXPECT_TRUE(player->getCurrentFragment()->isFirst()) << "the new file's shot, not a left-over one";
+}
+
+TEST_F(CutscenePlayerTest, TheCameraLetsGoOfAnObjectTheWorldRemoves)
+{
+    Ship* target = ship("target", {500, 0, 0});
+    write("chase", fragment("<attachment attr1=\"target\"/><cameraMode attr1=\"ship_death\"/><duration attr1=\"5\"/>"));
+    player->playCutscenes({"chase"});
+    player->update(0.05f);
+    ASSERT_EQ(player->getRig().getTargetNode(), target->getNode());
+    player->onObjectRemoved(target);
+    EXPECT_EQ(player->getRig().getTargetNode(), nullptr);
+    world.removeShip(target);
+    player->update(0.05f);
+}
