@@ -1,5 +1,7 @@
 #include "game/GameState.h"
 
+#include <algorithm>
+
 #include <OGRE/OgreCamera.h>
 #include <OGRE/OgreRoot.h>
 #include <OGRE/OgreSceneManager.h>
@@ -468,8 +470,13 @@ void GameState::update(double elapsedMilliseconds)
     }
     if (pendingTransition != PendingTransition::None) {
         carryOutPendingTransition();
+        stepAfterTransition = true;
         return;
     }
+    const double nominalFrameMilliseconds = 1000.0 / 60.0;
+    if (stepAfterTransition)
+        elapsedMilliseconds = std::min(elapsedMilliseconds, nominalFrameMilliseconds);
+    stepAfterTransition = false;
     shell.feedTrayFrame(static_cast<float>(elapsedMilliseconds));
     const float seconds = static_cast<float>(elapsedMilliseconds / 1000.0);
     if (!runCommonSteps(seconds))

@@ -410,6 +410,9 @@ private:
     Ogre::SceneManager* tacticalSceneManager = nullptr;
     GameMode mode = GameMode::Ship;
     PendingTransition pendingTransition = PendingTransition::None;
+    // The frame after a transition was measured over the transition's loading: it steps one nominal frame
+    // instead, so that nothing leaps ahead by the loading time (a lift, a fade, a timer).
+    bool stepAfterTransition = false;
     GameModeStack modeStack;
     int menuScreen = 0;
     bool menuScreenOpen = false;

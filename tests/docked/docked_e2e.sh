@@ -73,11 +73,23 @@ above "$(brightest "$main" 0.25 0.12 0.5 0.05)" 0.5 || fail "no arrival message 
 above "$(brightest "$main" 0.01 0.89 0.28 0.09)" 0.5 || fail "no credits frame on the main screen"
 # Behind it the lit hangar hall, with the flown ship coming down into the bay above the middle.
 above "$(mean "$main" 0.3 0.45 0.4 0.3)" 0.25 || fail "no hangar behind the main screen"
-above "$(changed "$main" "$(shot lift)" 0.35 0.0 0.3 0.4)" 500 || fail "the ship did not move on its lift"
+# The ship comes down through the upper middle of the screen within a few seconds of docking, however fast
+# the frames come: screenshots follow each other until two differ there.
+lift_moved() {
+  local before=$main after i
+  for ((i = 0; i < 16; i++)); do
+    sleep 0.5
+    after=$(shot lift)
+    above "$(changed "$before" "$after" 0.35 0.0 0.3 0.4)" 500 && return 0
+    before=$after
+  done
+  return 1
+}
+lift_moved || fail "the ship did not move on its lift"
 
 click_at "$commerce_x" "$nav_y"
 wait_for_log OgreLogfile.log "Docked: screen DockedCommerce shown" 20 "$game" || fail "the commerce screen did not open"
-sleep 1
+sleep 2
 resync_cursor
 commerce=$(shot commerce)
 above "$(changed "$main" "$commerce" 0.6 0.12 0.39 0.73)" 2000 || fail "the commerce panel did not show"
@@ -86,13 +98,13 @@ above 0.05 "$(mean "$commerce" 0.32 0.3 0.25 0.4)" || fail "the hangar still sho
 
 click_at "$buy_x" "$food_y"
 wait_for_log OgreLogfile.log "Docked: bought Food for 209, credits 791" 20 "$game" || fail "buying food did not take 209 credits"
-sleep 1
+sleep 2
 bought=$(shot bought)
 above "$(changed "$commerce" "$bought" 0.6 0.12 0.39 0.73)" 50 || fail "the panel did not change after buying"
 
 click_at "$sell_x" "$food_y"
 wait_for_log OgreLogfile.log "Docked: sold Food for 188, credits 979" 20 "$game" || fail "selling food did not give 188 credits"
-sleep 1
+sleep 2
 shot sold > /dev/null
 
 click_at "$undock_x" "$nav_y"

@@ -18,9 +18,12 @@ mkdir -p Config Save
 # The GUI cursor stays under the pointer that xdotool moves (mouse speed factor 1).
 printf '<?xml version="1.0" encoding="utf-8"?>\n<bMouseSlow attr1="1"/>\n<mouseSpeedPercent attr1="1"/>\n' \
   > Config/gameplayConfig.cfg1
-# A save as the game state writes its head.
-printf '%s\n' '<?xml version="1.0" encoding="utf-8"?>' '<version attr1="8888"/>' \
-  '<startType attr1="main_game"/>' '<dateSaved attr1="12/14/2026 10:00"/>' > Save/frontier.sav1
+# A save as the game state writes its head, with the start map as its map.
+{
+  printf '%s\n' '<?xml version="1.0" encoding="utf-8"?>' '<version attr1="8888"/>' \
+    '<startType attr1="main_game"/>' '<dateSaved attr1="12/14/2026 10:00"/>'
+  tail -n +2 Data/MainGame/00-overworld.xml
+} > Save/frontier.sav1
 
 fail() {
   echo "$1" >&2

@@ -69,6 +69,26 @@ TEST_F(Frame, OnlyFramesOfAtMostOneSecondRunTheGameStep)
     }
 }
 
+// The frame after a transition was measured over the transition's loading: it steps one nominal frame,
+// so the docked mode starts from its first moment however long the hangar took to load; the frame after
+// that is measured as usual.
+TEST_F(Frame, TheFrameAfterATransitionStepsOneNominalFrame)
+{
+    game.enter();
+    game.setGameMode(GameMode::Overworld);
+    game.requestTransition(PendingTransition::Dock);
+    game.update(16);
+    ASSERT_EQ(game.getGameMode(), GameMode::Docked);
+    events.clear();
+    game.update(4000);
+    EXPECT_TRUE(logged("docked: update"));
+    EXPECT_FLOAT_EQ(shell.trayFrameMilliseconds, 1000.0f / 60.0f);
+    events.clear();
+    game.update(4000);
+    EXPECT_FALSE(logged("docked: update"));
+    game.exit();
+}
+
 // A blocking fade holds the game still while the GUI, sound and music go on; the frame after the fade
 // ends runs the game again.
 TEST_F(Frame, ABlockingFadeStopsPollingAndTheModeStep)

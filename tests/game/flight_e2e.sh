@@ -207,26 +207,16 @@ above "$hull" 0.15 || fail "no hull in the chase view"
 above "$flat" 0.3 && fail "the hull is drawn flat white"
 
 # W and the mouse fly the ship: thrust forward while the cursor steers off the centre. The maneuver cursor
-# leaves the centre with the mouse that steers. The cursor drifts back to the centre while it steers, so
-# the mouse keeps going up and to the right, as a pilot's hand does, until a screenshot shows the cursor
-# out there.
+# leaves the centre with the mouse that steers, and drifts back to the centre within a second or two while
+# it steers: screenshots are watched until one shows it out there.
+xdotool mousemove --window "$window" 760 330
 off_centre_cursor() { echo $(($(amber "$1" 0 0 1 1) - $(centre_cursor "$1"))); }
 steering_cursor() { [[ $(centre_cursor "$1") -le 2 ]] && off_centre_cursor "$1" || echo 0; }
-(
-  for ((i = 1; i <= 80; i++)); do
-    [[ -f "$work/stop_steering" ]] && break
-    xdotool mousemove --window "$window" $((640 + 6 * i)) $((400 - 3 * i))
-    sleep 0.05
-  done
-) &
-steerer=$!
-steering=$(watch_shots "$build_dir/flight_e2e_steering.png" steering_cursor 8 40)
-touch "$work/stop_steering"
-wait "$steerer" 2>/dev/null || true
+steering=$(watch_shots "$build_dir/flight_e2e_steering.png" steering_cursor 8 20)
 echo "steering: maneuver cursor pixels $(off_centre_cursor "$steering") off the centre, $(centre_cursor "$steering") at it"
 [[ $(off_centre_cursor "$steering") -gt 8 ]] || fail "the maneuver cursor does not follow the steering mouse"
 [[ $(centre_cursor "$steering") -le 2 ]] || fail "the maneuver cursor stays at the centre while the mouse steers"
-# The pointer went right and up from the centre, where the game found it: so did the cursor.
+# The pointer went 120 px right and 70 px up from the centre, where the game found it: so did the cursor.
 up_right=$(amber "$steering" 0.5 0 0.5 0.5)
 elsewhere=$(($(amber "$steering" 0 0 1 1) - up_right))
 echo "steering: maneuver cursor pixels $up_right above right of the centre, $elsewhere elsewhere"
