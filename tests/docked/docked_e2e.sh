@@ -4,7 +4,7 @@
 # main screen the navigation bar, the arrival message and the credits frame show; the commerce button
 # opens the commerce screen with the base's prices (a food pod at 209); buying food takes 209 credits,
 # selling it back gives 188; the undock button launches the player through the game state's undock
-# transition. The hangar hall shows behind the main screen with the flown ship coming down on its lift, and is
+# transition. The hangar hall shows behind the main screen with the flown ship moving on its lift, and is
 # hidden behind the commerce screen. Screenshots of each screen are checked and kept in the build folder.
 # Usage: docked_e2e.sh RUN_DIR BUILD_DIR (DISPLAY must be set).
 set -euo pipefail
@@ -71,16 +71,16 @@ main=$(shot main)
 above "$(brightest "$main" 0.01 0.015 0.95 0.05)" 0.5 || fail "no navigation bar on the main screen"
 above "$(brightest "$main" 0.25 0.12 0.5 0.05)" 0.5 || fail "no arrival message on the main screen"
 above "$(brightest "$main" 0.01 0.89 0.28 0.09)" 0.5 || fail "no credits frame on the main screen"
-# Behind it the lit hangar hall, with the flown ship coming down into the bay above the middle.
+# Behind it the lit hangar hall, with the flown ship riding its lift into the bay.
 above "$(mean "$main" 0.3 0.45 0.4 0.3)" 0.25 || fail "no hangar behind the main screen"
-# The ship comes down through the upper middle of the screen within a few seconds of docking, however fast
-# the frames come: screenshots follow each other until two differ there.
+# The lift brings the ship up from below the view to the middle of the screen within a few seconds of
+# docking, however fast the frames come: screenshots follow each other until two differ there.
 lift_moved() {
   local before=$main after i
   for ((i = 0; i < 16; i++)); do
     sleep 0.5
     after=$(shot lift)
-    above "$(changed "$before" "$after" 0.35 0.0 0.3 0.4)" 500 && return 0
+    above "$(changed "$before" "$after" 0.3 0.3 0.4 0.7)" 500 && return 0
     before=$after
   done
   return 1
