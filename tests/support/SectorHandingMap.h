@@ -2,7 +2,8 @@
 // For the test-only programs that start the game straight in space: a strategic map that hands over a
 // shipped sector (named under "Data/MainGame") so the game enters space through the game state's own
 // transition, fits upgrades to the player's ship, marks mission targets, answers every faction a sector
-// names (the player's side, the others as pirates) and runs a hook every frame in space; and the start-up
+// names (the player's side, the others as pirates) and runs a hook every frame in space (or starts docked
+// instead, for a program that adds the map's docked face); and the start-up
 // that runs the game state over the mode factory the program makes.
 #include <functional>
 #include <map>
@@ -37,11 +38,13 @@ public:
         bool tacticalPermitted = false;
         // Runs every frame in space with the world.
         std::function<void(WorldFactory&)> eachFrame;
+        // How a new game starts: in space, or docked at the map's base.
+        PendingTransition start = PendingTransition::SwitchOverworldSpace;
     };
 
     SectorHandingMap(MapHost& host, Settings settings)
         : host(host), sector(std::move(settings.sector)), upgrades(std::move(settings.upgrades)),
-          tacticalPermitted(settings.tacticalPermitted), eachFrame(std::move(settings.eachFrame))
+          tacticalPermitted(settings.tacticalPermitted), eachFrame(std::move(settings.eachFrame)), start(settings.start)
     {}
 
     OverworldLink& worldLink() override { return *this; }
@@ -93,7 +96,7 @@ public:
     void enterStartMode() override
     {
         host.enterMapMode();
-        host.requestTransition(PendingTransition::SwitchOverworldSpace);
+        host.requestTransition(start);
     }
     bool getReturnStatusText(bool) override { return false; }
     bool isTacticalModePermitted() const override { return tacticalPermitted; }
@@ -146,6 +149,7 @@ private:
     std::vector<std::string> upgrades;
     bool tacticalPermitted;
     std::function<void(WorldFactory&)> eachFrame;
+    PendingTransition start;
     std::map<std::uint32_t, std::unique_ptr<Faction>> factions;
     WorldFactory* world = nullptr;
     int nameNumber = 0;
