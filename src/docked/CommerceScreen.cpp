@@ -93,7 +93,7 @@ std::string roleTerms(TradeRole role, float factor)
 
 } // namespace
 
-CommerceScreen::CommerceScreen(ModeHost& host) : host(host) {}
+CommerceScreen::CommerceScreen(ModeHost& host, const DockedLog& log) : host(host), log(log) {}
 
 std::string CommerceScreen::buyButtonPath(Commodity commodity)
 {
@@ -233,8 +233,8 @@ void CommerceScreen::buyCommodity(Commodity commodity)
     shownShip->addCargoPod(CargoPodTerms{commodity, units, total, 1.0f});
     showCommerceShip(shownShip);
     host.playCue(InterfaceCue::WinOn);
-    logDocked(std::string("bought ") + commodityWord(commodity) + " for " + std::to_string(total) + ", credits " +
-              std::to_string(link->credits()));
+    log.line(std::string("bought ") + commodityWord(commodity) + " for " + std::to_string(total) + ", credits " +
+             std::to_string(link->credits()));
 }
 
 void CommerceScreen::sellCommodity(Commodity commodity)
@@ -251,8 +251,8 @@ void CommerceScreen::sellCommodity(Commodity commodity)
     shownShip->removeCargoPod(commodity);
     showCommerceShip(shownShip);
     host.playCue(InterfaceCue::WinOff);
-    logDocked(std::string("sold ") + commodityWord(commodity) + " for " + std::to_string(sale.value) + ", credits " +
-              std::to_string(link->credits()));
+    log.line(std::string("sold ") + commodityWord(commodity) + " for " + std::to_string(sale.value) + ", credits " +
+             std::to_string(link->credits()));
 }
 
 void CommerceScreen::showBuyTerms(Commodity commodity)

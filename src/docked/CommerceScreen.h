@@ -12,6 +12,7 @@
 #include <string>
 
 #include "docked/CommercePrices.h"
+#include "docked/DockedLog.h"
 #include "game/DockedMapLink.h"
 
 class DockedEvents;
@@ -23,7 +24,7 @@ public:
     static constexpr std::array<Commodity, 5> tradedCommodities{Commodity::Energy, Commodity::Food, Commodity::Ore,
                                                                 Commodity::Weapons, Commodity::Narcotics};
 
-    explicit CommerceScreen(ModeHost& host);
+    CommerceScreen(ModeHost& host, const DockedLog& log);
 
     void setLink(DockedMapLink* mapLink) { link = mapLink; }
     void subscribeEvents(DockedEvents& events);
@@ -51,6 +52,7 @@ private:
     void refreshSellButton(const TradingShip& ship, const CargoPodTerms& pod);
 
     ModeHost& host;
+    const DockedLog& log;
     DockedMapLink* link = nullptr;
     TradingShip* shownShip = nullptr;
 };

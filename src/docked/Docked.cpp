@@ -56,14 +56,13 @@ const char* Docked::sheetName(DockedScreen screen)
     return "DockedMain";
 }
 
-Docked::Docked(DockedHost& host, const CameraEnvironment& environment, const DataLibrary* library)
-    : host(host), main(host), commerceScreen(host)
+Docked::Docked(DockedHost& host, const Services& services)
+    : host(host), root(services.root), log(services.log), main(host), commerceScreen(host, log)
 {
-    sceneManager = Ogre::Root::getSingleton().createSceneManager(Ogre::DefaultSceneManagerFactory::FACTORY_TYPE_NAME,
-                                                                 sceneManagerName);
+    sceneManager = root.createSceneManager(Ogre::DefaultSceneManagerFactory::FACTORY_TYPE_NAME, sceneManagerName);
     sceneManager->createCamera(cameraName);
-    cam = std::make_unique<DockedCam>(sceneManager, cameraName, environment);
-    hangarScene = std::make_unique<HangarScene>(sceneManager, library,
+    cam = std::make_unique<DockedCam>(sceneManager, cameraName, services.environment);
+    hangarScene = std::make_unique<HangarScene>(sceneManager, services.library,
                                                 [this](const Ogre::Vector3& point) { return distanceToCamera(point); });
     subscribeEvents();
 }
@@ -75,7 +74,7 @@ Docked::~Docked()
     hangarScene.reset();
     cam.reset();
     sceneManager->destroyCamera(cameraName);
-    Ogre::Root::getSingleton().destroySceneManager(sceneManager);
+    root.destroySceneManager(sceneManager);
 }
 
 void Docked::subscribeEvents()
@@ -225,7 +224,7 @@ void Docked::finishScreenChange()
     hangarScene->setVisible(showsHangarSet(screen));
     refreshUnifiedFrame(screen == DockedScreen::Simulator ? "DockedMain" : sheetName(screen), link);
     screenChangePending = false;
-    logDocked(std::string("screen ") + sheetName(screen) + " shown");
+    log.line(std::string("screen ") + sheetName(screen) + " shown");
 }
 
 void Docked::update(float seconds)
@@ -250,7 +249,7 @@ void Docked::undock()
     if (!link->isDockedAtBase())
         return;
     link->resetBaseForNextVisit();
-    logDocked("launching from " + link->baseDisplayName());
+    log.line("launching from " + link->baseDisplayName());
     host.requestTransition(PendingTransition::Undock);
 }
 

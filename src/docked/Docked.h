@@ -16,13 +16,16 @@
 
 #include "docked/CommerceScreen.h"
 #include "docked/DockedEvents.h"
+#include "docked/DockedLog.h"
 #include "docked/DockedMainScreen.h"
 #include "game/DockedHost.h"
 #include "game/DockedMode.h"
 
 namespace Ogre {
+class Log;
+class Root;
 class SceneManager;
-}
+} // namespace Ogre
 class CameraEnvironment;
 class DataLibrary;
 class DockedCam;
@@ -43,7 +46,17 @@ class Docked : public DockedMode
 {
 public:
     // Without a definition library the hangar has no doors.
-    Docked(DockedHost& host, const CameraEnvironment& environment, const DataLibrary* library);
+    // What the docked mode is built over: the engine root that makes and destroys its scene, the log its
+    // lines go to (may be null), the camera environment and the definitions (may be null).
+    struct Services
+    {
+        Ogre::Root& root;
+        Ogre::Log* log;
+        const CameraEnvironment& environment;
+        const DataLibrary* library;
+    };
+
+    Docked(DockedHost& host, const Services& services);
     ~Docked() override;
     Docked(const Docked&) = delete;
     Docked& operator=(const Docked&) = delete;
@@ -105,6 +118,8 @@ private:
     void onPurchaseShipClicked();
 
     DockedHost& host;
+    Ogre::Root& root;
+    DockedLog log;
     DockedMapLink* link = nullptr;
     Ogre::SceneManager* sceneManager = nullptr;
     std::unique_ptr<DockedCam> cam;

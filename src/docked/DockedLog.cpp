@@ -1,9 +1,9 @@
 #include "docked/DockedLog.h"
 
-#include <OgreLogManager.h>
+#include <OgreLog.h>
 
-void logDocked(const std::string& line)
+void DockedLog::line(const std::string& text) const
 {
-    if (Ogre::LogManager* log = Ogre::LogManager::getSingletonPtr())
-        log->logMessage("Docked: " + line);
+    if (log)
+        log->logMessage("Docked: " + text);
 }

@@ -2,8 +2,6 @@
 
 #include <OgreEntity.h>
 #include <OgreManualObject.h>
-#include <OgreMeshManager.h>
-#include <OgreResourceGroupManager.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 
@@ -11,6 +9,7 @@
 #include "data/Door_LibraryObject.h"
 #include "data/Ship_LibraryObject.h"
 #include "framework/Hash.h"
+#include "framework/SceneHelpers.h"
 
 namespace {
 
@@ -18,12 +17,6 @@ const char* const ordinaryBayDoor = "largeDoor00";
 const char* const largeBayDoorName = "hugeDoor00";
 const char* const propDoorName = "regularDoor00";
 const char* const shipEntityName = "hangarBayShip";
-
-bool meshExists(const std::string& name)
-{
-    return !name.empty() && (Ogre::MeshManager::getSingleton().resourceExists(name) ||
-                             Ogre::ResourceGroupManager::getSingleton().resourceExistsInAnyGroup(name));
-}
 
 // One wall of the hall: a quad facing inward, in a grey that the hangar lights pick out.
 void addQuad(Ogre::ManualObject& hall, const Ogre::Vector3 (&corners)[4], const Ogre::Vector3& normal)

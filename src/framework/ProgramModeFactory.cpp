@@ -1,5 +1,6 @@
 #include "framework/ProgramModeFactory.h"
 
+#include <OgreLogManager.h>
 #include <OgreRoot.h>
 
 #include "data/DataLibrary.h"
@@ -22,7 +23,9 @@ std::unique_ptr<StrategicMap> ProgramModeFactory::createOverworld(MapHost& host)
 
 std::unique_ptr<DockedMode> ProgramModeFactory::createDocked(DockedHost& host)
 {
-    return std::make_unique<Docked>(host, environment, DataLibrary::instance());
+    const Docked::Services services{Ogre::Root::getSingleton(), Ogre::LogManager::getSingleton().getDefaultLog(),
+                                    environment, DataLibrary::instance()};
+    return std::make_unique<Docked>(host, services);
 }
 
 std::unique_ptr<TacticalMode> ProgramModeFactory::createTactical(SpaceHost& host, WorldFactory& world)

@@ -1,6 +1,7 @@
 // Tactical: the mouse and the keys, the mouse modes, the selection rectangle and the move-order placement.
 #include "tactical/Tactical.h"
 
+#include "framework/SceneHelpers.h"
 #include "frontend/TacticalModeCommands.h"
 #include "game/SpaceHost.h"
 #include "objects/PhysicalObject.h"
@@ -12,8 +13,6 @@
 #include <OGRE/OgreCamera.h>
 #include <OGRE/OgreEntity.h>
 #include <OGRE/OgreManualObject.h>
-#include <OGRE/OgreMeshManager.h>
-#include <OGRE/OgreResourceGroupManager.h>
 #include <OGRE/OgreSceneManager.h>
 #include <OGRE/OgreSceneNode.h>
 
@@ -482,8 +481,7 @@ void Tactical::addWaypoint(const Ogre::Vector3& point)
         return;
     Ogre::SceneNode* node = scene->getRootSceneNode()->createChildSceneNode(point);
     node->setScale(waypointScale);
-    if (Ogre::MeshManager::getSingleton().resourceExists(waypointMesh) ||
-        Ogre::ResourceGroupManager::getSingleton().resourceExistsInAnyGroup(waypointMesh)) {
+    if (meshExists(waypointMesh)) {
         Ogre::Entity* entity = scene->createEntity(waypointMesh);
         entity->setMaterialName(directMove ? "Line/Cyan" : "Line/Red");
         entity->setQueryFlags(0);

@@ -8,6 +8,8 @@
 
 #include <memory>
 
+#include <OgreRoot.h>
+
 #include "docked/Docked.h"
 #include "docked/FakeDockedMap.h"
 #include "docked/RecordingDockedHost.h"
@@ -27,7 +29,8 @@ protected:
         map.roles = {{Commodity::Food, TradeRole::Retailer},
                      {Commodity::Ore, TradeRole::Producer},
                      {Commodity::Energy, TradeRole::Consumer}};
-        docked = std::make_unique<Docked>(host, environment, nullptr);
+        docked =
+            std::make_unique<Docked>(host, Docked::Services{Ogre::Root::getSingleton(), nullptr, environment, nullptr});
         docked->setMapLink(&map);
     }
     void TearDown() override { docked.reset(); }

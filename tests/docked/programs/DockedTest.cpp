@@ -8,6 +8,7 @@
 #include <memory>
 
 #include <OgreLogManager.h>
+#include <OgreRoot.h>
 
 #include "../FakeDockedMap.h"
 #include "data/DataLibrary.h"
@@ -55,7 +56,9 @@ public:
     }
     std::unique_ptr<DockedMode> createDocked(DockedHost& host) override
     {
-        return std::make_unique<Docked>(host, environment, DataLibrary::instance());
+        const Docked::Services services{Ogre::Root::getSingleton(), Ogre::LogManager::getSingleton().getDefaultLog(),
+                                        environment, DataLibrary::instance()};
+        return std::make_unique<Docked>(host, services);
     }
 
 private:
