@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Runs every test of a built tree. Starts a virtual X display when there is none,
-# since the end-to-end tests drive the real program in a window.
+# Runs every test of a built tree. Starts a virtual X display when there is none, for the headless
+# tests that draw into a window.
 set -euo pipefail
 build_dir=${1:-build}
 shift || true  # further arguments go to ctest, e.g. -L objects
@@ -20,5 +20,10 @@ fi
 cleanup() { [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true; }
 trap cleanup EXIT
 
+# The headless tests first, all cores busy; then the end-to-end scripts, which each start a display of
+# their own and mostly wait on the program they drive, side by side (E2E_JOBS at once).
 cd "$build_dir"
-ctest --output-on-failure --timeout 600 -j "$(nproc)" "$@"
+status=0
+ctest --output-on-failure --timeout 600 -j "$(nproc)" -LE e2e "$@" || status=$?
+ctest --output-on-failure --timeout 600 -j "${E2E_JOBS:-$(nproc)}" -L e2e "$@" || status=$?
+exit "$status"

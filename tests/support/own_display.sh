@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Runs a command on a virtual X display of its own, so that end-to-end tests can run side by side without
+# sharing a screen, a pointer or a keyboard focus. Xvfb picks a free display number itself (-displayfd),
+# so two wrappers started at once never race for the same one.
+# Usage: own_display.sh COMMAND [ARG...]; the command's exit status is the wrapper's.
+set -euo pipefail
+number_file=$(mktemp "${TMPDIR:-/tmp}/kestrava-display.XXXXXX")
+exec 3>"$number_file"
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+exec 3>&-
+cleanup() {
+  kill "$xvfb_pid" 2>/dev/null || true
+  rm -f "$number_file"
+}
+trap cleanup EXIT
+
+for _ in $(seq 100); do
+  [[ -s "$number_file" ]] && break
+  kill -0 "$xvfb_pid" 2>/dev/null || { echo "Xvfb did not start" >&2; exit 1; }
+  sleep 0.1
+done
+[[ -s "$number_file" ]] || { echo "Xvfb gave no display number" >&2; exit 1; }
+export DISPLAY=":$(tr -d '[:space:]' <"$number_file")"
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+status=0
+"$@" || status=$?
+exit "$status"
