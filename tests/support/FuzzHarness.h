@@ -50,6 +50,9 @@ public:
         const int steps = 1 + static_cast<int>(pick(3));
         for (int i = 0; i < steps; ++i)
             mutate(text);
+        // Now and then nested deeper than any reader takes; last, since the other mutations scan the text.
+        if (pick(80) == 0)
+            nest(text, 300000);
         return text;
     }
 
@@ -113,7 +116,7 @@ private:
         case 6:
             return mangleBytes(text);
         default:
-            return nest(text);
+            return nest(text, 1 + pick(40));
         }
     }
 
@@ -187,10 +190,8 @@ private:
         }
     }
 
-    // Mostly shallow; now and then deeper than any reader takes.
-    void nest(std::string& text)
+    static void nest(std::string& text, std::size_t depth)
     {
-        const std::size_t depth = pick(10) == 0 ? 300000 : 1 + pick(40);
         std::string open;
         std::string close;
         for (std::size_t i = 0; i < depth; ++i) {
