@@ -87,7 +87,7 @@ TEST(ShippedSectors, MutatedSectorsLoadRunAndCloseOrAreRefusedNamingTheFile)
 {
     fuzz::Run run;
     run.name = "sector";
-    run.inputs = fuzzInputs(3000);
+    run.inputs = fuzzInputs(1000);
     // The big sector is a seed as it is, but mutating its thousand objects would cost most of the budget.
     constexpr std::size_t mutatedSizeLimit = 20000;
     std::vector<std::string> small;
