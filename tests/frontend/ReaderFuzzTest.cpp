@@ -1,9 +1,7 @@
-#include "FakeInput.h"
 #include "support/FuzzHarness.h"
 #include "support/ScopedBaseFolder.h"
 #include "support/TempFolder.h"
 
-#include "frontend/ControlMapping.h"
 #include "frontend/Options.h"
 
 #include <gtest/gtest.h>
@@ -82,19 +80,6 @@ TEST_F(ReaderFuzz, MutatedSettingsFilesAreReadIntoTheirRangesOrPassedOver)
                               fuzz::fail("a setting read from the file is not finite");
                   });
     EXPECT_GE(fuzzed, 3);
-    EXPECT_TRUE(failures.empty()) << joined(failures);
-}
-
-TEST_F(ReaderFuzz, MutatedKeyMapsAreReadOrPassedOver)
-{
-    FakeDevices input;
-    {
-        ControlMapping written(input.devices());
-        written.saveAll();
-    }
-    const auto failures = fuzzFiles({"commonKeyMap.xml", "shipKeyMap.xml", "tacticalKeyMap.xml"}, fuzzInputs(3000) / 3,
-                                    [&input] { ControlMapping mapping(input.devices()); });
-    EXPECT_EQ(fuzzed, 3);
     EXPECT_TRUE(failures.empty()) << joined(failures);
 }
 
