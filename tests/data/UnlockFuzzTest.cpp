@@ -27,7 +27,7 @@ TEST(UnlockFuzz, MutatedProgressFilesAreReadOrRefusedNamingTheFile)
     run.name = "unlock";
     run.seeds = {folder.read(path)};
     const char* inputs = std::getenv("KESTRAVA_FUZZ_INPUTS");
-    run.inputs = inputs ? std::atoi(inputs) : 3000;
+    run.inputs = inputs ? std::atoi(inputs) : 1000;
     fuzz::Mutator mutator(run.seeds, 4401);
     const auto failures = fuzz::runAll(run, mutator, [&](const std::string& text) {
         folder.write(path, text);

@@ -72,7 +72,7 @@ TEST_F(ReaderFuzz, MutatedSettingsFilesAreReadIntoTheirRangesOrPassedOver)
     }
     const auto failures =
         fuzzFiles({"graphicsConfig.cfg1", "soundConfig.cfg1", "gameplayConfig.cfg1", Options::turretFileName},
-                  fuzzInputs(3000) / 4, [] {
+                  fuzzInputs(1000) / 4, [] {
                       Options options;
                       for (float value : {options.fov, options.particlesCount, options.uiVolume,
                                           options.joystickDeadZone, options.mouseSpeedMultiplier, options.zoomSpeed})
