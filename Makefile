@@ -9,7 +9,7 @@ export CCACHE_BASEDIR := $(abspath ..)
 export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
 export CCACHE_NOHASHDIR := true
 
-.PHONY: all deps configure build play test bench format check-format check-includes tidy clean
+.PHONY: all deps configure build play test sanitize bench format check-format check-includes tidy clean
 
 all: build
 
@@ -27,6 +27,10 @@ play: build
 
 test: check-format check-includes build
 	bash scripts/test.sh $(BUILD)
+
+# The headless suite under AddressSanitizer and UndefinedBehaviorSanitizer, in its own build folder.
+sanitize: deps
+	bash scripts/sanitize.sh build-asan $(JOBS)
 
 bench: build
 	bash scripts/bench.sh $(BUILD)

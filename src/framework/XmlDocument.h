@@ -2,7 +2,9 @@
 // One parsed XML file: owns the text buffer and the document parsed in place over it, so values
 // stay valid for the life of the object. Files have no single root: look top-level elements up on
 // document(). A missing file is an empty document; a malformed one throws XmlParseError, whose
-// message names the file and carries the parser's message.
+// message names the file and carries the parser's message. The parser recurses once per element level, so a
+// file nested deeper than maxDepth is refused the same way before it is parsed: no file of ours comes near it,
+// and a deeper one would run the parser out of stack.
 
 #include "framework/XmlRead.h"
 
@@ -19,6 +21,8 @@ public:
 class XmlDocument
 {
 public:
+    static constexpr int maxDepth = 256;
+
     XmlDocument() = default;
     XmlDocument(const XmlDocument&) = delete;
     XmlDocument& operator=(const XmlDocument&) = delete;

@@ -65,6 +65,7 @@ class StrategicMap;
 class TacticalMode;
 class TutorialControl;
 class WorldFactory;
+class XmlDocument;
 
 class GameState : public AppState,
                   public OptionsOwner,
@@ -172,7 +173,9 @@ public:
     void startNewGame();
     bool loadSave();
     void loadChosenSave();
+    // False, with the failure reported naming the file, when the sector could not be read or built.
     bool loadSectorFile(const std::string& folder, const std::string& name);
+    void fillSector(XmlDocument& file, const std::string& fileName);
     bool loadOverworldStartFile(const std::string& folder, const std::string& name);
     std::string getStartFilesFolder() const;
     std::string getMissionsFolder() const override;

@@ -198,6 +198,19 @@ bool GameState::loadSectorFile(const std::string& folder, const std::string& nam
         shell.reportLoadFailure(error.what());
         return false;
     }
+    // Whatever else goes wrong while the sector is built (an engine refusal, a definition that cannot be
+    // used) returns to the menu naming the file, as a malformed file does.
+    try {
+        fillSector(file, fileName);
+    } catch (const std::exception& error) {
+        shell.reportLoadFailure(joinPath(folder, fileName) + ": " + error.what());
+        return false;
+    }
+    return true;
+}
+
+void GameState::fillSector(XmlDocument& file, const std::string& fileName)
+{
     if (shell.getStartKind() == static_cast<int>(StartKind::ArenaStart))
         if (XmlNode* startType = file.find("startType"))
             shell.setStartKind(startTypeFromText(readXmlString(startType)));
@@ -208,11 +221,10 @@ bool GameState::loadSectorFile(const std::string& folder, const std::string& nam
     if (XmlNode* missionFile = file.find("missionFile"))
         createMissionManager(getMissionsFolder(), readXmlString(missionFile) + ".xml", true);
     if (!world)
-        return true;
+        return;
     world->getLoader().finishSectorLoad();
     if (isInstantActionStart(shell.getStartKind()))
         world->getBuildLists().prepareInstantAction();
-    return true;
 }
 
 std::string GameState::getStartFilesFolder() const

@@ -3,6 +3,7 @@
 #include "data/StationType.h"
 #include "data/Station_LibraryObject.h"
 #include "stations/ResearchLink.h"
+#include "stations/Station.h"
 
 #include <algorithm>
 #include <climits>
@@ -233,6 +234,25 @@ void Base::applyColonyBonus(const Station_LibraryObject& definition, float sign)
     const auto bonus = [sign](float value, float add) { return std::clamp(value + sign * add, 0.0f, maxColonyBonus); };
     growthBonus = bonus(growthBonus, definition.crewBonus);
     externalBonus[Food] = bonus(externalBonus[Food], definition.foodBonus);
+}
+
+Base::~Base()
+{
+    // Each station lets go of the list while it is walked, so the list is taken first.
+    const std::vector<Station*> stations = std::move(attachedStations);
+    for (Station* station : stations)
+        station->forgetDestroyedBase();
+}
+
+void Base::attachStation(Station* station)
+{
+    attachedStations.push_back(station);
+}
+
+void Base::detachStation(Station* station)
+{
+    attachedStations.erase(std::remove(attachedStations.begin(), attachedStations.end(), station),
+                           attachedStations.end());
 }
 
 void Base::registerStation(const Station_LibraryObject* definition)

@@ -16,6 +16,7 @@
 
 class PhysicalObject;
 class ResearchLink;
+class Station;
 class Station_LibraryObject;
 
 class Base
@@ -40,7 +41,10 @@ public:
     };
 
     explicit Base(const std::string& name, const std::string& displayName = std::string());
-    virtual ~Base() = default;
+    // Tells every station still attached that its base is gone, so none keeps pointing at it.
+    virtual ~Base();
+    Base(const Base&) = delete;
+    Base& operator=(const Base&) = delete;
 
     // Crew lost after a shortage of the given fraction.
     virtual void loseCrew(float fraction);
@@ -93,6 +97,10 @@ public:
     void addCrew(int n);
     // Takes from the extra crew first, then the crew; n is lowered by what could not be taken.
     void removeCrew(int& n);
+
+    // The stations that name this base as theirs, built or not; each attaches and detaches itself.
+    void attachStation(Station* station);
+    void detachStation(Station* station);
 
     void registerStation(const Station_LibraryObject* definition);
     // Does nothing when no built station of that definition is counted.
@@ -156,6 +164,7 @@ private:
     int extraCapacity = 0;
     int extraCrew = 0;
     std::vector<StationRecord> builtStations;
+    std::vector<Station*> attachedStations;
     std::array<float, 3> baseRate{};
     std::array<float, 3> share{0.3333333f, 0.3333333f, 0.3333333f};
     float energyUse = 1.0f;

@@ -55,10 +55,11 @@ Station::Station(DeferredStart, WorldFactory* world, const std::string& name, co
                  Base* parentBase, Station_LibraryObject* definition, bool built, const Ogre::Quaternion& orientation,
                  const Ogre::Vector3& position, std::uint32_t factionId)
     : PhysicalObject(world, name, displayName, ObjectType::Station, definition, position, orientation),
-      stationDefinition(stationDefinitionOrEmpty(definition)), base(parentBase), built(built),
+      stationDefinition(stationDefinitionOrEmpty(definition)), built(built),
       stationType(static_cast<StationType>(stationDefinition->stationClass)),
       miningPlatform(stationDefinition->bMiningPlatform), crew(stationDefinition->buildCost.crew)
 {
+    bindBase(parentBase);
     setFactionById(factionId);
     applyFactionMaterial();
     setupEntityQueryFlags();
@@ -85,8 +86,23 @@ void Station::detachFromBase()
     // Only a built station was ever counted by its base: an unfinished one must not take another's place.
     if (base && built)
         base->unregisterStation(stationDefinition);
-    base = nullptr;
+    bindBase(nullptr);
     construction.reset();
+}
+
+void Station::bindBase(Base* value)
+{
+    if (base)
+        base->detachStation(this);
+    base = value;
+    if (base)
+        base->attachStation(this);
+}
+
+void Station::forgetDestroyedBase()
+{
+    base = nullptr;
+    onBaseLost();
 }
 
 PhysicalObject* Station::getBaseObject() const
@@ -369,7 +385,7 @@ void Station::forgetObject(PhysicalObject* object)
         // The base goes with its object, so no pointer to it may stay; a build-up falls with its base.
         if (built)
             base->unregisterStation(stationDefinition);
-        base = nullptr;
+        bindBase(nullptr);
         onBaseLost();
         if (!built && !isDying())
             onDestroyed();

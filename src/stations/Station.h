@@ -60,7 +60,9 @@ public:
     StationType getStationType() const { return stationType; }
     const Station_LibraryObject* getStationDefinition() const { return stationDefinition; }
     Base* getBase() const { return base; }
-    void setBase(Base* value) { base = value; }
+    void setBase(Base* value) { bindBase(value); }
+    // Told by the base as it is destroyed: the station lets go of it as when it loses its base.
+    void forgetDestroyedBase();
     // The in-space object that carries the owner base's name; null without a base or such an object.
     PhysicalObject* getBaseObject() const;
     bool isBuilt() const { return built; }
@@ -185,8 +187,10 @@ private:
     void updateAutoRepair(float seconds);
     // Leaves the owner base and releases an unfinished build-up.
     void detachFromBase();
+    // Points the station at another base (or none), attaching it there and detaching it from the old one.
+    void bindBase(Base* value);
 
-    Base* base;
+    Base* base = nullptr;
     bool disabledDueToUpkeep = false;
     bool built;
     bool directCommand = false;

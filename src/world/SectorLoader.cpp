@@ -28,6 +28,7 @@
 #include <OgreSceneManager.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -66,6 +67,7 @@ void readText(const XmlNode* parent, const char* name, std::string& text)
 bool SectorLoader::loadSector(XmlDocumentNode& document, const std::string& sourceName)
 {
     source = sourceName;
+    checks.setSource(sourceName);
     readSectorSettings(document);
     loadDustClouds(document);
     loadEnemySpawners(document);
@@ -96,8 +98,11 @@ void SectorLoader::readSectorSettings(XmlDocumentNode& document)
     readText(&document, "shipModeBackground", settings.shipModeBackground);
     readText(&document, "tacticalBackground", settings.tacticalBackground);
     readText(&document, "dustSystem", settings.dustSystem);
-    if (const XmlNode* gravity = findChild(&document, "gravity"))
-        world.getPhysics()->setGravity(readXmlVector3(gravity));
+    if (const XmlNode* gravity = findChild(&document, "gravity")) {
+        Ogre::Vector3 value = readXmlVector3(gravity);
+        checks.magnitude(value, SectorValueCheck::maxLinearSpeed, gravity, "gravity");
+        world.getPhysics()->setGravity(value);
+    }
     readFlag(&document, "bMustResearch", settings.bMustResearch);
     readFlag(&document, "bMaxUnitCap", settings.bMaxUnitCap);
     readFlag(&document, "bShipActiveUpgradeHandlerFullyUpgraded", settings.bShipActiveUpgradeHandlerFullyUpgraded);
@@ -157,9 +162,12 @@ void SectorLoader::loadDustClouds(XmlDocumentNode& document)
 void SectorLoader::loadEnemySpawners(XmlDocumentNode& document)
 {
     loadEach(document, "enemy_Object", [this](XmlNode* element) {
-        EnemySpawner* spawner = world.getFactories().createEnemySpawner(
-            hashString(readChildXmlString(element, "faction")), readChildXmlVector3(element, "spawnPosition"),
-            hashString(readChildXmlString(element, "objectID")));
+        Ogre::Vector3 position = readChildXmlVector3(element, "spawnPosition");
+        if (!checks.position(position, element, "spawnPosition"))
+            return nullptr;
+        EnemySpawner* spawner =
+            world.getFactories().createEnemySpawner(hashString(readChildXmlString(element, "faction")), position,
+                                                    hashString(readChildXmlString(element, "objectID")));
         if (!spawner)
             return skip(element);
         spawner->read(element);
@@ -174,11 +182,14 @@ void SectorLoader::loadEnemySpawners(XmlDocumentNode& document)
 void SectorLoader::loadSuns(XmlDocumentNode& document)
 {
     loadEach(document, "sun_Object", [this](XmlNode* element) {
-        const ObjectCreationRecord record = readObjectAttributes(element);
-        Sun* sun = world.getFactories().createSun(record.name, record.displayName, record.objectID, record.position);
+        const std::optional<ObjectCreationRecord> record = readRecord(element);
+        if (!record)
+            return nullptr;
+        Sun* sun =
+            world.getFactories().createSun(record->name, record->displayName, record->objectID, record->position);
         if (!sun)
             return skip(element);
-        applyObjectAttributes(sun, record);
+        applyObjectAttributes(sun, *record);
         return nullptr;
     });
 }
@@ -186,13 +197,18 @@ void SectorLoader::loadSuns(XmlDocumentNode& document)
 void SectorLoader::loadDistantSuns(XmlDocumentNode& document)
 {
     loadEach(document, "distantSun_Object", [this](XmlNode* element) {
-        const ObjectCreationRecord record = readObjectAttributes(element);
-        DistantSun* sun = world.getFactories().addDistantSun(record.objectID, record.position, record.orientation);
+        const std::optional<ObjectCreationRecord> record = readRecord(element);
+        if (!record)
+            return nullptr;
+        DistantSun* sun = world.getFactories().addDistantSun(record->objectID, record->position, record->orientation);
         if (!sun)
             return skip(element);
         // Read as an integer: "2.5" scales by 2.
-        if (const XmlNode* scale = findChild(element, "worldScale"))
-            sun->setScale(readXmlInt(scale));
+        if (const XmlNode* scale = findChild(element, "worldScale")) {
+            auto value = static_cast<float>(readXmlInt(scale));
+            checks.scale(value, element);
+            sun->setScale(static_cast<int>(value));
+        }
         return nullptr;
     });
 }
@@ -200,12 +216,14 @@ void SectorLoader::loadDistantSuns(XmlDocumentNode& document)
 void SectorLoader::loadPlanets(XmlDocumentNode& document)
 {
     loadEach(document, "planet_Object", [this](XmlNode* element) {
-        const ObjectCreationRecord record = readObjectAttributes(element);
-        Planet* planet = world.getFactories().addPlanet(record.name, record.displayName, record.objectID,
-                                                        record.orientation, record.position, record.faction);
+        const std::optional<ObjectCreationRecord> record = readRecord(element);
+        if (!record)
+            return nullptr;
+        Planet* planet = world.getFactories().addPlanet(record->name, record->displayName, record->objectID,
+                                                        record->orientation, record->position, record->faction);
         if (!planet)
             return skip(element);
-        applyObjectAttributes(planet, record);
+        applyObjectAttributes(planet, *record);
         return nullptr;
     });
 }
@@ -213,13 +231,15 @@ void SectorLoader::loadPlanets(XmlDocumentNode& document)
 void SectorLoader::loadAsteroidBases(XmlDocumentNode& document)
 {
     loadEach(document, "asteroidBase_Object", [this](XmlNode* element) {
-        const ObjectCreationRecord record = readObjectAttributes(element);
-        AsteroidBase* base = world.getFactories().createAsteroidBase(record.name, record.displayName, record.objectID,
-                                                                     record.orientation, record.position,
-                                                                     record.faction != 0, record.faction);
+        const std::optional<ObjectCreationRecord> record = readRecord(element);
+        if (!record)
+            return nullptr;
+        AsteroidBase* base = world.getFactories().createAsteroidBase(
+            record->name, record->displayName, record->objectID, record->orientation, record->position,
+            record->faction != 0, record->faction);
         if (!base)
             return skip(element);
-        applyObjectAttributes(base, record);
+        applyObjectAttributes(base, *record);
         base->loadForcePlan(element);
         base->loadBaseKeys(element);
         keep(base, element);
@@ -230,7 +250,9 @@ void SectorLoader::loadAsteroidBases(XmlDocumentNode& document)
 void SectorLoader::loadStations(XmlDocumentNode& document)
 {
     loadEach(document, "station_Object", [this](XmlNode* element) {
-        const ObjectCreationRecord record = readObjectAttributes(element);
+        const std::optional<ObjectCreationRecord> record = readRecord(element);
+        if (!record)
+            return nullptr;
         Base* parent = nullptr;
         if (const XmlNode* parentName = findChild(element, "parent"))
             if (AsteroidBase* base = world.getQueries().findAsteroidBaseByName(readXmlString(parentName)))
@@ -239,11 +261,11 @@ void SectorLoader::loadStations(XmlDocumentNode& document)
         const XmlNode* builtFlag = findChild(element, "bBuiltFlag");
         const bool built = !builtFlag || readXmlBool(builtFlag);
         Station* station =
-            world.getFactories().createStation(parent, record.name, record.displayName, built, record.objectID,
-                                               record.orientation, record.position, record.faction);
+            world.getFactories().createStation(parent, record->name, record->displayName, built, record->objectID,
+                                               record->orientation, record->position, record->faction);
         if (!station)
             return skip(element);
-        applyObjectAttributes(station, record);
+        applyObjectAttributes(station, *record);
         keep(station, element);
         return nullptr;
     });
@@ -252,12 +274,14 @@ void SectorLoader::loadStations(XmlDocumentNode& document)
 void SectorLoader::loadGates(XmlDocumentNode& document)
 {
     loadEach(document, "gate_Object", [this](XmlNode* element) {
-        const ObjectCreationRecord record = readObjectAttributes(element);
-        Gate* gate = world.getFactories().createGate(record.name, record.displayName, record.faction, record.position,
-                                                     record.orientation, record.objectID);
+        const std::optional<ObjectCreationRecord> record = readRecord(element);
+        if (!record)
+            return nullptr;
+        Gate* gate = world.getFactories().createGate(record->name, record->displayName, record->faction,
+                                                     record->position, record->orientation, record->objectID);
         if (!gate)
             return skip(element);
-        applyObjectAttributes(gate, record);
+        applyObjectAttributes(gate, *record);
         keep(gate, element);
         return nullptr;
     });
@@ -266,16 +290,18 @@ void SectorLoader::loadGates(XmlDocumentNode& document)
 void SectorLoader::loadShips(XmlDocumentNode& document)
 {
     loadEach(document, "ship_Object", [this](XmlNode* element) {
-        const ObjectCreationRecord record = readObjectAttributes(element);
+        const std::optional<ObjectCreationRecord> record = readRecord(element);
+        if (!record)
+            return nullptr;
         const bool playerShip = readChildXmlBool(element, "bPlayerShip");
-        Ship* ship = world.getFactories().createShip(record.name, record.displayName, record.objectID, playerShip,
-                                                     record.orientation, record.position, record.faction);
+        Ship* ship = world.getFactories().createShip(record->name, record->displayName, record->objectID, playerShip,
+                                                     record->orientation, record->position, record->faction);
         if (!ship)
             return skip(element);
         if (const XmlNode* pilot = findChild(element, "bCanHavePilotName"))
             ship->setMayCarryPilotName(readXmlBool(pilot));
         world.getFactories().assignPilotName(ship);
-        applyObjectAttributes(ship, record);
+        applyObjectAttributes(ship, *record);
         // A sector file's ship flies itself unless it is the player's, or its element says otherwise.
         const XmlNode* aiActive = findChild(element, "bAIActive");
         ship->setAIActive(aiActive ? readXmlBool(aiActive) : !playerShip);
@@ -288,12 +314,14 @@ void SectorLoader::loadShips(XmlDocumentNode& document)
 void SectorLoader::loadAsteroids(XmlDocumentNode& document)
 {
     loadEach(document, "asteroid_Object", [this](XmlNode* element) {
-        const ObjectCreationRecord record = readObjectAttributes(element);
-        Asteroid* asteroid = world.getFactories().addAsteroid(record.name, record.displayName, record.objectID,
-                                                              record.orientation, record.position, false);
+        const std::optional<ObjectCreationRecord> record = readRecord(element);
+        if (!record)
+            return nullptr;
+        Asteroid* asteroid = world.getFactories().addAsteroid(record->name, record->displayName, record->objectID,
+                                                              record->orientation, record->position, false);
         if (!asteroid)
             return skip(element);
-        applyObjectAttributes(asteroid, record);
+        applyObjectAttributes(asteroid, *record);
         readObjectVelocities(asteroid, element);
         keep(asteroid, element);
         return nullptr;
@@ -303,14 +331,16 @@ void SectorLoader::loadAsteroids(XmlDocumentNode& document)
 void SectorLoader::loadCargoPods(XmlDocumentNode& document)
 {
     loadEach(document, "cargoPod_Object", [this](XmlNode* element) {
-        const ObjectCreationRecord record = readObjectAttributes(element);
-        CargoPod* pod = world.getFactories().addCargoPod(record.name, record.displayName, record.orientation,
-                                                         record.position, record.objectID, record.faction);
+        const std::optional<ObjectCreationRecord> record = readRecord(element);
+        if (!record)
+            return nullptr;
+        CargoPod* pod = world.getFactories().addCargoPod(record->name, record->displayName, record->orientation,
+                                                         record->position, record->objectID, record->faction);
         if (!pod)
             return skip(element);
         if (readChildXmlBool(element, "bFull"))
             pod->fillCargo();
-        applyObjectAttributes(pod, record);
+        applyObjectAttributes(pod, *record);
         readObjectVelocities(pod, element);
         keep(pod, element);
         return nullptr;
@@ -320,12 +350,15 @@ void SectorLoader::loadCargoPods(XmlDocumentNode& document)
 void SectorLoader::loadOthers(XmlDocumentNode& document)
 {
     loadEach(document, "other_Object", [this](XmlNode* element) {
-        const ObjectCreationRecord record = readObjectAttributes(element);
-        OtherPhysicalObject* other = world.getFactories().addOtherObject(
-            record.name, record.displayName, record.orientation, record.position, record.objectID, record.faction);
+        const std::optional<ObjectCreationRecord> record = readRecord(element);
+        if (!record)
+            return nullptr;
+        OtherPhysicalObject* other =
+            world.getFactories().addOtherObject(record->name, record->displayName, record->orientation,
+                                                record->position, record->objectID, record->faction);
         if (!other)
             return skip(element);
-        applyObjectAttributes(other, record);
+        applyObjectAttributes(other, *record);
         readObjectVelocities(other, element);
         keep(other, element);
         return nullptr;
@@ -335,13 +368,15 @@ void SectorLoader::loadOthers(XmlDocumentNode& document)
 void SectorLoader::loadDebris(XmlDocumentNode& document)
 {
     loadEach(document, "debris_Object", [this](XmlNode* element) {
-        const ObjectCreationRecord record = readObjectAttributes(element);
-        Debris* piece = world.getFactories().addDebris(record.name, record.objectID, record.orientation,
-                                                       record.position, record.faction, false, false);
+        const std::optional<ObjectCreationRecord> record = readRecord(element);
+        if (!record)
+            return nullptr;
+        Debris* piece = world.getFactories().addDebris(record->name, record->objectID, record->orientation,
+                                                       record->position, record->faction, false, false);
         if (!piece)
             return skip(element);
-        applyObjectAttributes(piece, record);
-        if (const XmlNode* life = findChild(element, "lifeTimer"))
+        applyObjectAttributes(piece, *record);
+        if (const XmlNode* life = findChild(element, "lifeTimer"); life && std::isfinite(readXmlReal(life)))
             piece->setLife(readXmlReal(life));
         if (const XmlNode* limit = findChild(element, "bLimitLife"))
             piece->setLifeLimited(readXmlBool(limit));
@@ -354,19 +389,21 @@ void SectorLoader::loadDebris(XmlDocumentNode& document)
 void SectorLoader::loadMines(XmlDocumentNode& document)
 {
     loadEach(document, "mine_Object", [this](XmlNode* element) {
-        const ObjectCreationRecord record = readObjectAttributes(element);
-        Mine_LibraryObject* definition = library ? library->getMine(record.objectID) : nullptr;
+        const std::optional<ObjectCreationRecord> record = readRecord(element);
+        if (!record)
+            return nullptr;
+        Mine_LibraryObject* definition = library ? library->getMine(record->objectID) : nullptr;
         if (!definition)
             return skip(element);
         // A sector mine has no owner object: it takes its faction from the element.
-        Mine* mine = world.getFiring().createMine(record.objectID, nullptr, Ogre::Vector3::ZERO, record.orientation,
-                                                  record.position, definition->initialLife);
+        Mine* mine = world.getFiring().createMine(record->objectID, nullptr, Ogre::Vector3::ZERO, record->orientation,
+                                                  record->position, definition->initialLife);
         if (!mine)
             return skip(element);
         const XmlNode* noLimit = findChild(element, "bNoLifeLimit");
         mine->setNoLifeLimit(noLimit ? readXmlBool(noLimit) : true);
-        applyObjectAttributes(mine, record);
-        mine->setFactionById(record.faction);
+        applyObjectAttributes(mine, *record);
+        mine->setFactionById(record->faction);
         readObjectVelocities(mine, element);
         return nullptr;
     });
@@ -375,9 +412,13 @@ void SectorLoader::loadMines(XmlDocumentNode& document)
 void SectorLoader::loadAreaOfEffects(XmlDocumentNode& document)
 {
     loadEach(document, "areaOfEffect_Object", [this](XmlNode* element) {
+        Ogre::Vector3 position = readChildXmlVector3(element, "position");
+        Ogre::Vector3 size = readChildXmlVector3(element, "fieldSize");
+        if (!checks.position(position, element))
+            return nullptr;
+        checks.magnitude(size, SectorValueCheck::maxCoordinate, element, "fieldSize");
         AreaOfEffectObject* field = world.getFactories().createAreaOfEffect(
-            hashString(readChildXmlString(element, "objectID")), readChildXmlVector3(element, "position"),
-            readChildXmlVector3(element, "fieldSize"));
+            hashString(readChildXmlString(element, "objectID")), position, size);
         return field ? nullptr : skip(element);
     });
 }
@@ -396,10 +437,31 @@ void SectorLoader::applyObjectAttributes(PhysicalObject* object, const ObjectCre
 
 void SectorLoader::readObjectVelocities(PhysicalObject* object, const XmlNode* element)
 {
-    if (const XmlNode* linear = findChild(element, "linearVelocity"))
-        object->setLinearVelocity(readXmlVector3(linear));
-    if (const XmlNode* angular = findChild(element, "angularVelocity"))
-        object->setAngularVelocity(readXmlVector3(angular));
+    if (const XmlNode* linear = findChild(element, "linearVelocity")) {
+        Ogre::Vector3 velocity = readXmlVector3(linear);
+        checks.magnitude(velocity, SectorValueCheck::maxLinearSpeed, element, "linearVelocity");
+        object->setLinearVelocity(velocity);
+    }
+    if (const XmlNode* angular = findChild(element, "angularVelocity")) {
+        Ogre::Vector3 velocity = readXmlVector3(angular);
+        checks.magnitude(velocity, SectorValueCheck::maxAngularSpeed, element, "angularVelocity");
+        object->setAngularVelocity(velocity);
+    }
+}
+
+std::optional<ObjectCreationRecord> SectorLoader::readRecord(const XmlNode* element)
+{
+    ObjectCreationRecord record = readObjectAttributes(element);
+    if (!checks.record(record, element))
+        return std::nullopt;
+    // Engine names are made from object names, so a name already taken gets a unique one; the name shown
+    // stays the one the file gave.
+    if (world.getQueries().findObjectByName(record.name)) {
+        if (record.displayName.empty())
+            record.displayName = record.name;
+        record.name += world.getFactories().makeUniqueSuffix();
+    }
+    return record;
 }
 
 void SectorLoader::applySectorEnvironment()

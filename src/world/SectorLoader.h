@@ -5,10 +5,15 @@
 // definition is not in the library makes nothing; it is logged once per file and identifier. Elements of the
 // objects made are kept until finishSectorLoad(), which lets the objects read the keys that name other objects; an
 // object removed before then is forgotten. The document must outlive finishSectorLoad().
+// An object's name that another object of the world already has is made unique (the name shown stays the
+// file's), since engine names are made from it; numbers the engine cannot take are refused or clamped
+// (SectorValueCheck), each change listed by file and element.
 
 #include "framework/ObjectCreationRecord.h"
 #include "framework/XmlRead.h"
+#include "world/SectorValueCheck.h"
 
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -45,7 +50,7 @@ public:
     void loadMines(XmlDocumentNode& document);
     void loadAreaOfEffects(XmlDocumentNode& document);
     void applyObjectAttributes(PhysicalObject* object, const ObjectCreationRecord& record);
-    static void readObjectVelocities(PhysicalObject* object, const XmlNode* element);
+    void readObjectVelocities(PhysicalObject* object, const XmlNode* element);
     void applySectorEnvironment();
     // The kept elements are read by their objects, then forgotten.
     void finishSectorLoad();
@@ -54,12 +59,17 @@ public:
 
     // "file: element identifier" of every element skipped for an unknown definition, once each.
     const std::vector<std::string>& getSkipped() const { return skipped; }
+    // "file: element \"name\": change" of every value refused or clamped.
+    const std::vector<std::string>& getCorrections() const { return checks.getNotices(); }
 
 private:
     template <class Read>
     void loadEach(XmlDocumentNode& document, const char* elementName, Read read);
     // Logs the skip once; always null, for the reader's return.
     std::nullptr_t skip(const XmlNode* element);
+    // The element's creation record with its values checked and its name made unique in the world; nothing
+    // when the element is refused.
+    std::optional<ObjectCreationRecord> readRecord(const XmlNode* element);
     void keep(PhysicalObject* object, XmlNode* element);
     void finishObject(PhysicalObject* object, XmlNode* element);
 
@@ -67,6 +77,7 @@ private:
     DataLibrary* library;
     UnlockManager* unlocks;
     std::string source;
+    SectorValueCheck checks;
     std::vector<std::pair<PhysicalObject*, XmlNode*>> kept;
     std::set<std::string> skippedKeys;
     std::vector<std::string> skipped;

@@ -92,10 +92,11 @@ class AppStateManagerTest : public ::testing::Test
 protected:
     Events events;
     FakeLoopServices services{events};
-    AppStateManager manager{services};
+    // The states outlive the manager, which exits the stacked ones when it goes, as in the program.
     RecordingState menu{"menu", events, true};
     RecordingState game{"game", events};
     RecordingState guide{"guide", events};
+    AppStateManager manager{services};
 };
 
 TEST_F(AppStateManagerTest, ChangeExitsTheTopAndEntersTheNewState)

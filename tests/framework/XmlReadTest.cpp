@@ -186,6 +186,49 @@ TEST(XmlReadFile, MalformedFileThrowsNamingTheFile)
     }
 }
 
+std::string nested(int depth, const std::string& open, const std::string& close)
+{
+    std::string text;
+    for (int i = 0; i < depth; ++i)
+        text += open;
+    for (int i = 0; i < depth; ++i)
+        text += close;
+    return text;
+}
+
+TEST(XmlReadFile, NestingBeyondTheBoundIsRefusedNamingTheFileBeforeTheParserRecurses)
+{
+    const int bound = XmlDocument::maxDepth;
+    const struct
+    {
+        std::string text;
+        bool refused;
+    } cases[] = {
+        {nested(bound, "<a>", "</a>"), false},
+        {nested(bound + 1, "<a>", "</a>"), true},
+        {nested(300000, "<a>", "</a>"), true},
+        {nested(300000, "<a>", ""), true},
+        // Closed siblings, comments, declarations and quoted '>' or '/>' open nothing.
+        {nested(bound * 4, "<a/><b x='>'/><!-- <c> --><?p <d> ?><![CDATA[<e>]]>", ""), false},
+        {"<!DOCTYPE a [<!ELEMENT a ANY>]>" + nested(bound, "<a>", "</a>"), false},
+        {nested(bound, "<a x=\"/\">", "</a>"), false},
+        {nested(bound + 1, "<a x=\"/>\">", "</a>"), true},
+    };
+    for (const auto& c : cases) {
+        TempFolder folder;
+        folder.write("deep.xml", c.text);
+        XmlDocument doc;
+        try {
+            doc.load(folder.path(), "deep.xml");
+            EXPECT_FALSE(c.refused) << c.text.substr(0, 60);
+        } catch (const XmlParseError& error) {
+            EXPECT_TRUE(c.refused) << c.text.substr(0, 60) << ": " << error.what();
+            EXPECT_NE(std::string(error.what()).find("deep.xml"), std::string::npos) << error.what();
+            EXPECT_EQ(doc.document().first_node(), nullptr);
+        }
+    }
+}
+
 TEST(Hash, Djb2OverSignedBytes)
 {
     EXPECT_EQ(hashString(""), 5381u);

@@ -133,6 +133,19 @@ TEST_F(Research, AQuickStartsSectorGetsTheInstantActionSetUp)
     }
 }
 
+// A failure while the sector is built, not only a malformed file, fails the load naming the file.
+TEST_F(Research, AnyFailureWhileTheSectorIsBuiltIsReportedNamingTheFile)
+{
+    folder.write("Data/MainGame/sector.xml", "<?xml version=\"1.0\"?>\n<missionFile attr1=\"m\"/>\n");
+    enterSpaceAsPlayer();
+    modes.missionFailure = "mission manager failed";
+    EXPECT_FALSE(game.loadSectorFile("Data/MainGame", "sector"));
+    ASSERT_FALSE(shell.failures.empty());
+    EXPECT_EQ(shell.failures.back(), "Data/MainGame/sector.xml: mission manager failed");
+    modes.missionFailure.clear();
+    game.exit();
+}
+
 TEST_F(Research, ExitDeletesTheManagerBeforeLoggingIt)
 {
     enterSpaceAsPlayer();

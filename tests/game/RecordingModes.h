@@ -3,6 +3,7 @@
 // deletion is written to one shared event log ("map: showMap", "docked deleted"), so a test reads the
 // order in which the game state called its modes.
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -434,8 +435,12 @@ public:
     std::unique_ptr<MissionControl> createMissionManager(MissionHost&, WorldFactory*, MusicControl*, const std::string&,
                                                          const std::string&, bool) override
     {
+        if (!missionFailure.empty())
+            throw std::runtime_error(missionFailure);
         return std::make_unique<RecordingMissions>(events, missionsWithPendingCutscene);
     }
+    // Not empty: making the mission manager throws this.
+    std::string missionFailure;
     std::unique_ptr<CutscenePlayback> createCutscenePlayer(CutsceneHost&, Ogre::SceneManager*) override
     {
         return std::make_unique<RecordingCutscenes>(events);

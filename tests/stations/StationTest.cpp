@@ -604,3 +604,26 @@ TEST_F(StationTest, ARingTurnsWhileItsStationOperatesAndStopsWhenSwitchedOffThro
     run(*relay, 1);
     EXPECT_EQ(ring->getOrientation(), stopped);
 }
+
+namespace {
+
+// A base that goes first (a world torn down in another order, a base object deleted) leaves its stations
+// without a base instead of pointing at freed memory; a station that goes first leaves the base's count.
+TEST_F(StationTest, ABaseThatGoesFirstLetsGoOfItsStations)
+{
+    auto early = std::make_unique<Base>("Early");
+    Station* built = makeStation("built", true, early.get());
+    Station* building = makeStation("building", false, early.get());
+    Station* moved = makeStation("moved", true, early.get());
+    moved->setBase(&base);
+    EXPECT_EQ(early->countStationsOf(definition.get()), 2);
+    early.reset();
+    EXPECT_EQ(built->getBase(), nullptr);
+    EXPECT_EQ(building->getBase(), nullptr);
+    EXPECT_EQ(moved->getBase(), &base);
+    run(*built, 1);
+    run(*building, 1);
+    stations.clear();
+}
+
+} // namespace

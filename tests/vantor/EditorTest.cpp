@@ -183,8 +183,9 @@ TEST_F(EditorTest, FocusNeedsASelectionAndDeletingTheFocusedObjectReleasesTheRig
     EXPECT_TRUE(isCheckboxSelected("Vantor/CamPos/chkFocus"));
     EXPECT_EQ(rigParent(), cube);
 
+    const std::string cubeName = cube->getName();
     editor->deleteSelection();
-    EXPECT_FALSE(media.sceneManager()->hasSceneNode(cube->getName().empty() ? "x" : "never"));
+    EXPECT_FALSE(media.sceneManager()->hasSceneNode(cubeName));
     EXPECT_TRUE(media.sceneManager()->hasSceneNode("mainMoveNode"));
     EXPECT_EQ(rigParent(), media.sceneManager()->getRootSceneNode());
     EXPECT_FALSE(editor->getRig().isFocused());

@@ -23,7 +23,9 @@
 #include <OgreSceneManager.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <set>
 
 namespace {
 
@@ -177,6 +179,78 @@ TEST_F(SectorLoaderTest, UnknownDefinitionsAreSkippedAndLoggedOnceWithFileAndIde
     EXPECT_EQ(world.getShips()[0]->getName(), "real");
     EXPECT_EQ(world.getLoader().getSkipped(),
               (std::vector<std::string>{"test.xml: ship_Object \"ghost\"", "test.xml: asteroid_Object \"nope\""}));
+}
+
+// Engine names are made from object names: a name taken already gets a unique one, and keeps showing the
+// file's name.
+TEST_F(SectorLoaderTest, ARepeatedNameIsMadeUniqueAndStillShown)
+{
+    load(element("ship", "wasp", "twin") + element("ship", "wasp", "twin") + element("asteroid", "rock", "twin") +
+         element("ship", "wasp", "twin", R"(<displayName v="Shown"/>)"));
+
+    ASSERT_EQ(world.getShips().size(), 3u);
+    ASSERT_EQ(world.getAsteroids().size(), 1u);
+    std::set<std::string> names{world.getShips()[0]->getName(), world.getShips()[1]->getName(),
+                                world.getShips()[2]->getName(), world.getAsteroids()[0]->getName()};
+    EXPECT_EQ(names.size(), 4u);
+    EXPECT_EQ(world.getShips()[0]->getName(), "twin");
+    EXPECT_EQ(world.getShips()[1]->getDisplayName(), "twin");
+    EXPECT_EQ(world.getAsteroids()[0]->getDisplayName(), "twin");
+    EXPECT_EQ(world.getShips()[2]->getDisplayName(), "Shown");
+    EXPECT_EQ(world.getQueries().findObjectByName("twin"), world.getShips()[0]);
+    for (int frame = 0; frame < 3; ++frame)
+        world.update(1.0f / 60);
+}
+
+// Numbers the engine cannot take are clamped, each change naming the file and the element.
+TEST_F(SectorLoaderTest, NumbersTheEngineCannotTakeAreRefusedOrClampedNamingFileAndElement)
+{
+    const float far = SectorValueCheck::maxCoordinate;
+    const struct
+    {
+        const char* children;
+        bool made;
+        Ogre::Vector3 position;
+        const char* change;
+    } cases[] = {
+        // The reader takes no "nan" or "inf": such text reads as 0.
+        {R"(<position x="nan" y="inf" z="7"/>)", true, {0, 0, 7}, nullptr},
+        {R"(<position x="1e30" y="-3e38" z="5"/>)", true, {far, -far, 5}, "position beyond the sector, clamped"},
+        {R"(<orientation w="0" x="0" y="0" z="0"/>)", true, Ogre::Vector3::ZERO,
+         "orientation is not a rotation, identity used"},
+        {R"(<healthAsPercent v="-3"/>)", true, Ogre::Vector3::ZERO, "health below zero, clamped"},
+        {R"(<linearVelocity x="3e38" y="3e38" z="0"/>)", true, Ogre::Vector3::ZERO,
+         "linearVelocity too large, clamped"},
+        {R"(<angularVelocity x="0" y="1e9" z="0"/>)", true, Ogre::Vector3::ZERO, "angularVelocity too large, clamped"},
+        {R"(<position x="12" y="0" z="-7"/>)", true, {12, 0, -7}, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.children);
+        world.clearAll();
+        XmlDocument one;
+        one.parse(element("ship", "wasp", "probe", c.children), "odd.xml");
+        SectorLoader loader(world, &library, nullptr);
+        loader.loadSector(one.document(), "odd.xml");
+        ASSERT_EQ(world.getShips().size(), c.made ? 1u : 0u);
+        if (c.change)
+            EXPECT_EQ(loader.getCorrections(),
+                      std::vector<std::string>{std::string("odd.xml: ship_Object \"probe\": ") + c.change});
+        else
+            EXPECT_TRUE(loader.getCorrections().empty());
+        if (!c.made)
+            continue;
+        Ship* ship = world.getShips()[0];
+        EXPECT_EQ(ship->getPosition(), c.position);
+        EXPECT_TRUE(ship->getOrientation().Norm() > 0.99f);
+        EXPECT_TRUE(std::isfinite(ship->getHealth()) && ship->getHealth() >= 0);
+        EXPECT_LE(ship->getLinearVelocity().length(), SectorValueCheck::maxLinearSpeed * 1.001f);
+        EXPECT_LE(ship->getAngularVelocity().length(), SectorValueCheck::maxAngularSpeed * 1.001f);
+        world.update(1.0f / 60);
+        if (!world.getShips().empty()) {
+            EXPECT_TRUE(std::isfinite(world.getShips()[0]->getPosition().length()));
+        }
+        loader.finishSectorLoad();
+    }
 }
 
 TEST_F(SectorLoaderTest, MinesLiveForeverUnlessTheElementLimitsThem)

@@ -16,7 +16,7 @@ namespace {
 
 // A hull of few points that keeps the mesh's outline: the full hull is reduced by btShapeHull and the
 // reduced points are copied, in their order, into a new hull; the full hull is discarded.
-btCollisionShape* buildReducedHull(const Ogre::Entity* entity)
+btConvexHullShape* buildReducedHull(const Ogre::Entity* entity)
 {
     std::unique_ptr<btConvexHullShape> full(platform::PhysicsMeshConverter(entity).createConvex());
     btShapeHull reducer(full.get());
@@ -50,15 +50,25 @@ float boundingVolume(const Ogre::Vector3& size)
     return size.x * size.y * size.z;
 }
 
+// A hull without points (no mesh, or one the reduction left empty) would send the collision test through an
+// empty point list; the entity's box takes its place.
+btCollisionShape* hullOrBox(btConvexHullShape* hull, const Ogre::Vector3& size)
+{
+    if (hull->getNumPoints() > 0)
+        return hull;
+    delete hull;
+    return boxOf(size);
+}
+
 btCollisionShape* buildShapeFromEntity(const Ogre::Entity* entity, int kind)
 {
     const Ogre::Vector3 size = entityBoundingSize(entity);
     switch (kind) {
     case ShapeSimpleConvex:
     case ShapeMoverTrimesh:
-        return buildReducedHull(entity);
+        return hullOrBox(buildReducedHull(entity), size);
     case ShapeConvex:
-        return platform::PhysicsMeshConverter(entity).createConvex();
+        return hullOrBox(platform::PhysicsMeshConverter(entity).createConvex(), size);
     case ShapeTrimesh:
         if (btCollisionShape* mesh = platform::PhysicsMeshConverter(entity).createTrimesh())
             return mesh;

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Builds the headless test programs with AddressSanitizer and UndefinedBehaviorSanitizer in their own
+# build folder and runs every headless test under them; any report fails the run. The library-only
+# reports listed in scripts/sanitizers.supp are suppressed, each sanitizer getting its own lines.
+#   bash scripts/sanitize.sh [build folder, default build-asan] [jobs, default 3] [further ctest arguments]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+build_dir=${1:-build-asan}
+jobs=${2:-3}
+shift 2 || shift $# || true
+
+supp_dir="$root/$build_dir/sanitizers"
+mkdir -p "$supp_dir"
+for tool in asan ubsan lsan; do
+    sed -n "s/^$tool //p" scripts/sanitizers.supp >"$supp_dir/$tool.supp"
+done
+export ASAN_OPTIONS="suppressions=$supp_dir/asan.supp:detect_leaks=1:abort_on_error=0:halt_on_error=1"
+export UBSAN_OPTIONS="suppressions=$supp_dir/ubsan.supp:print_stacktrace=1:halt_on_error=1"
+export LSAN_OPTIONS="suppressions=$supp_dir/lsan.supp:print_suppressions=0"
+
+cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTRAVA_SANITIZE=ON -DKESTRAVA_BENCH=OFF >/dev/null
+# The run folder and its generated art, and the test programs; not the game, the tool or the benchmarks.
+mapfile -t targets < <(cmake --build "$build_dir" --target help | sed -n 's/^\.\.\. \(test_[A-Za-z0-9_]*\)$/\1/p')
+# The art tool runs during the build, before the suite: Ogre's stb image codec allocates an encoded image
+# with malloc that Ogre's memory stream frees with delete[] (the library's own code on both sides, and the
+# sanitizer cannot suppress that check per library), so the check is off for the build alone.
+ASAN_OPTIONS="$ASAN_OPTIONS:alloc_dealloc_mismatch=0" \
+    cmake --build "$build_dir" -j "$jobs" --target content art "${targets[@]}"
+bash scripts/test.sh "$build_dir" -E e2e -j "$jobs" "$@"
