@@ -87,6 +87,10 @@ Tactical::Tactical(SpaceHost& host, WorldFactory& world, const Services& service
     setViewMode(static_cast<int>(TacticalViewMode::ShipScene));
     if (TacticalWindows::available())
         windows = std::make_unique<TacticalWindows>(*this);
+    if (ResearchScreen::available()) {
+        researchHost = std::make_unique<TacticalResearchHost>(host, world);
+        researchScreen = std::make_unique<ResearchScreen>(*researchHost);
+    }
 }
 
 Tactical::~Tactical()
@@ -300,6 +304,8 @@ void Tactical::update(float seconds)
             refreshMainScreen();
         if (screen == TacticalScreen::Formations)
             refreshFormationManager();
+        if (screen == TacticalScreen::Research)
+            refreshResearchScreen();
     } else {
         refreshCountdown -= seconds;
     }

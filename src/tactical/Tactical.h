@@ -22,6 +22,8 @@
 #include "tactical/TacticalPicker.h"
 #include "tactical/TacticalSelection.h"
 #include "tactical/TacticalWindows.h"
+#include "tactical/screens/ResearchScreen.h"
+#include "tactical/screens/TacticalResearchHost.h"
 
 #include <OGRE/OgreVector.h>
 
@@ -122,7 +124,7 @@ public:
     void formationListAdd(Ship* lead) override;
     void formationListRemove(Ship* lead) override;
     void formationListUpdate(Ship* lead) override;
-    void setResearchManager(ResearchControl*) override {}
+    void setResearchManager(ResearchControl* research) override;
     void setShipActiveUpgradeHandler(ShipActiveUpgradeHandler* handler) override { abilityHandler = handler; }
     void setShipSwitch(ShipSwitchPanel*) override {}
     void parkProxies(bool keepShips, bool keepStations) override;
@@ -181,6 +183,9 @@ public:
     bool isDirectMove() const { return directMove; }
     MapCam& currentCamera() const { return *currentCam; }
 
+    // Opens the research screen (screen 6); refused with a cue without research to show.
+    void openResearchScreen();
+    ResearchScreen* getResearchScreen() const { return researchScreen.get(); }
     // The windows' handlers (null windows without the GUI).
     TacticalWindows* getWindows() const { return windows.get(); }
     ObjectType getAssetListFilter() const { return assetListFilter; }
@@ -254,6 +259,8 @@ private:
     TacticalObject* specialCandidate(int code) const;
     void refreshGroupButtons();
     void refreshMainScreen();
+    // Leaves for the main screen once the research manager is gone.
+    void refreshResearchScreen();
     void highlightSelectionInAssetList();
     void showHoverText(bool shown);
     void confirmPatrolOrder();
@@ -309,6 +316,9 @@ private:
     std::map<int, TacticalObject*> missionMarkers;
     ObjectType assetListFilter = ObjectType::Ship;
     std::unique_ptr<TacticalWindows> windows;
+    // The research screen, made with the windows; it goes before its host.
+    std::unique_ptr<TacticalResearchHost> researchHost;
+    std::unique_ptr<ResearchScreen> researchScreen;
     bool directMove = true;
     Ogre::ManualObject* selectionRectangle = nullptr;
     Ogre::SceneNode* selectionRectangleNode = nullptr;
