@@ -157,7 +157,7 @@ void Tactical::showHoverText(bool shown)
     if (!windows)
         return;
     if (shown)
-        windows->showHover(hoverLines, cursor);
+        windows->showHover(hoverLines, hoverAt);
     else
         windows->hideHover();
 }

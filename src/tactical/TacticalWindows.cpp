@@ -19,10 +19,6 @@ constexpr const char* formationFramePath = "FormationManager/shipsFrame";
 constexpr const char* formationButtonsPath = "FormationManager/Formations";
 constexpr const char* tooltipFramePath = "FormationManager/Formations/tooltipFrame";
 constexpr const char* tooltipTextPath = "FormationManager/Formations/tooltipFrame/txtTooltipText";
-// Beyond this the hover text would leave the screen, so it goes to the cursor's other side.
-constexpr float hoverFlipAt = 0.82f;
-constexpr float hoverOffset = 0.02f;
-constexpr float hoverFlipOffset = 0.2f;
 
 struct FilterButton
 {
@@ -55,6 +51,11 @@ constexpr std::array<ShapeButton, 8> shapeButtons{{
     {"btnWallFormation", FormationType::Wall, "Wall Formation"},
     {"btnCutomFormation", FormationType::Custom, "Custom Formation"},
 }};
+
+std::string groupButton(int group)
+{
+    return "Tactical/Groups/btn" + std::to_string(group);
+}
 
 std::string formationButton(const std::string& name)
 {
@@ -128,7 +129,7 @@ void TacticalWindows::subscribeMainSheet(Tactical& tactical)
     connections.subscribe(assetListBoxPath, CEGUI::Window::EventMouseDoubleClick,
                           [&tactical] { tactical.onAssetListClick(true); });
     for (int group = 0; group < 10; ++group)
-        connections.subscribe(groupButtonPrefix + std::to_string(group), CEGUI::PushButton::EventClicked,
+        connections.subscribe(groupButton(group), CEGUI::PushButton::EventClicked,
                               [&tactical, group] { tactical.selectGroupFromButton(group); });
     connections.subscribe("Tactical/btnFormation", CEGUI::PushButton::EventClicked,
                           [&tactical] { tactical.openFormationManager(); });
@@ -203,9 +204,7 @@ void TacticalWindows::showHover(const std::vector<std::string>& lines, const Ogr
     for (const std::string& line : lines)
         text += line + "\n";
     window->setText(text);
-    const float x = at.x > hoverFlipAt ? at.x - hoverFlipOffset : at.x + hoverOffset;
-    const float y = at.y > hoverFlipAt ? at.y - hoverFlipOffset : at.y + hoverOffset;
-    window->setPosition(CEGUI::UVector2(CEGUI::UDim(x, 0.0f), CEGUI::UDim(y, 0.0f)));
+    window->setPosition(CEGUI::UVector2(CEGUI::UDim(at.x, 0.0f), CEGUI::UDim(at.y, 0.0f)));
     window->show();
 }
 
@@ -216,7 +215,7 @@ void TacticalWindows::hideHover()
 
 void TacticalWindows::setGroupButtonEnabled(int group, bool enabled)
 {
-    getWindow(groupButtonPrefix + std::to_string(group))->setEnabled(enabled);
+    getWindow(groupButton(group))->setEnabled(enabled);
 }
 
 // ---------------------------------------------------------------------------------------------

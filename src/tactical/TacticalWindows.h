@@ -33,8 +33,6 @@ enum class FormationAction { NewLeader, Leave, SelectLeader, FormUp, Disband, Di
 class TacticalWindows
 {
 public:
-    static constexpr const char* groupButtonPrefix = "Tactical/Groups/btn";
-
     static bool available();
     explicit TacticalWindows(Tactical& tactical);
     ~TacticalWindows();
@@ -46,7 +44,7 @@ public:
     void setMessageLines(const std::string& gui, const std::string& combat, const std::string& economy);
     void setLocalShipText(const std::string& text);
 
-    // The hover window shows the lines at the place (relative screen units), or hides.
+    // The hover window shows the lines with its corner at the place (relative screen units), or hides.
     void showHover(const std::vector<std::string>& lines, const Ogre::Vector2& at);
     void hideHover();
 
