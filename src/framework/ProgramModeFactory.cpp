@@ -4,8 +4,11 @@
 #include <OgreRoot.h>
 
 #include "data/DataLibrary.h"
+#include "data/UnlockManager.h"
 #include "docked/Docked.h"
+#include "framework/OgreFramework.h"
 #include "frontend/TacticalModeCommands.h"
+#include "game/PlayerResearch.h"
 #include "missions/CutscenePlayer.h"
 #include "missions/ScriptedMissionManager.h"
 #include "missions/TutorialListener.h"
@@ -57,4 +60,15 @@ std::unique_ptr<CutscenePlayback> ProgramModeFactory::createCutscenePlayer(Cutsc
 std::unique_ptr<TutorialControl> ProgramModeFactory::createTutorialListener(TutorialHost& host)
 {
     return std::make_unique<TutorialListener>(host, Ogre::Root::getSingletonPtr());
+}
+
+std::unique_ptr<ResearchControl> ProgramModeFactory::createResearchManager(ModeHost& host, std::uint32_t factionHash)
+{
+    const DataLibrary* library = DataLibrary::instance();
+    UnlockManager* unlocks = UnlockManager::instance();
+    const OgreFramework* framework = OgreFramework::getSingletonPtr();
+    if (!library || !unlocks || !framework)
+        return nullptr;
+    return std::make_unique<PlayerResearch>(host, factionHash,
+                                            PlayerResearch::Services{*library, *unlocks, framework->getStartKind()});
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The shipped program's mode objects: the strategic map, made over the framework's definition library and
 // camera environment; the docked mode; the tactical controller, over the same camera environment and the
-// tactical command set; and the mission manager of a sector's mission file, the cutscene player and the
-// tutorial listener. Every other mode object is none until its subsystem comes (the game state runs without
-// it).
+// tactical command set; the mission manager of a sector's mission file, the cutscene player, the
+// tutorial listener and the player's research over the definition library and the unlock progress. Every other mode
+// object is none until its subsystem comes (the game state runs without it).
 #include "game/GameModeFactory.h"
 #include "view/FrameworkCameraEnvironment.h"
 
@@ -19,6 +19,7 @@ public:
     std::unique_ptr<CutscenePlayback> createCutscenePlayer(CutsceneHost& host,
                                                            Ogre::SceneManager* sceneManager) override;
     std::unique_ptr<TutorialControl> createTutorialListener(TutorialHost& host) override;
+    std::unique_ptr<ResearchControl> createResearchManager(ModeHost& host, std::uint32_t factionHash) override;
 
 private:
     FrameworkCameraEnvironment environment;

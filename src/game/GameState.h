@@ -427,6 +427,7 @@ private:
     std::unique_ptr<ShipSwitchPanel> shipSwitch;
     std::unique_ptr<ShipController> shipController;
     std::unique_ptr<TacticalMode> tactical;
+    MarkerHandle lastTacticalMarker = noMarker;
     // Declared before the world, which calls it until it is deleted.
     GameExplosionLink explosionLink{nullptr, [this] { shakeCamera(); }};
     GameWeaponSoundLink weaponSoundLink{nullptr};

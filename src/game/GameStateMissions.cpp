@@ -79,20 +79,28 @@ void GameState::addMarkedObject(PhysicalObject* object)
         shipController->addMarkedObject(object);
 }
 
-// The flight view and the tactical map keep no point markers yet: none is placed.
+// The flight view keeps no point markers yet: none is placed.
 MissionHost::MarkerHandle GameState::placePointMarker(const Ogre::Vector3&)
 {
     return noMarker;
 }
 
-MissionHost::MarkerHandle GameState::addTacticalMarker(const Ogre::Vector3&)
+// Handles stay unique for the whole game, so an objective never removes a marker of a later controller.
+MissionHost::MarkerHandle GameState::addTacticalMarker(const Ogre::Vector3& position)
 {
-    return noMarker;
+    if (!tactical)
+        return noMarker;
+    tactical->addMarker(++lastTacticalMarker, position);
+    return lastTacticalMarker;
 }
 
 void GameState::removePointMarker(MarkerHandle) {}
 
-void GameState::removeTacticalMarker(MarkerHandle) {}
+void GameState::removeTacticalMarker(MarkerHandle handle)
+{
+    if (tactical && handle != noMarker)
+        tactical->removeMarker(handle);
+}
 
 void GameState::completeOverworldMission(const Mission_LibraryObject& mission)
 {

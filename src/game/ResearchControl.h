@@ -9,6 +9,7 @@
 #include "stations/ResearchLink.h"
 
 class Research_LibraryObject;
+class ResearchManager;
 
 class ResearchControl : public ResearchLink
 {
@@ -31,4 +32,6 @@ public:
     virtual std::vector<const Research_LibraryObject*> getCompletedResearch() const = 0;
     // The items completed since the last call; each is handed out once.
     virtual std::vector<const Research_LibraryObject*> takeCompletedResearch() = 0;
+    // The items themselves, for the research screen; null when there are none to show.
+    virtual ResearchManager* getManager() = 0;
 };

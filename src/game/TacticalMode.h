@@ -4,6 +4,8 @@
 // number keys choose the selection groups).
 #include <vector>
 
+#include <OGRE/OgreVector.h>
+
 #include "game/ModeInput.h"
 
 namespace Ogre {
@@ -77,4 +79,8 @@ public:
     // The turret proxies shown only with their owner in the selection panel.
     virtual void removeTransientTurretProxies() = 0;
     virtual void clearWorldProxies() = 0;
+    // A mission's position marker on the map under the caller's handle; removing an unknown handle does
+    // nothing.
+    virtual void addMarker(int handle, const Ogre::Vector3& position) = 0;
+    virtual void removeMarker(int handle) = 0;
 };

@@ -66,6 +66,7 @@ public:
     PhysicalObject* getHomeObject() const;
     // The economy that pays for the jobs; null once it is gone (nothing is paid or refunded then).
     void setBase(Base* value) { base = value; }
+    Base* getBase() const { return base; }
 
     bool addToQueue(const Ship_LibraryObject* definition, bool refuseDuplicates);
     bool addToRepeatQueue(const Ship_LibraryObject* definition);

@@ -34,3 +34,8 @@ void FormationListItems::update(const Ship& leader, const TacticalObject* proxy)
     if (proxy && found != list.end())
         found->text = itemText(leader);
 }
+
+bool FormationListItems::contains(const TacticalObject* proxy) const
+{
+    return std::any_of(list.begin(), list.end(), [proxy](const Item& item) { return item.leader == proxy; });
+}

@@ -28,6 +28,7 @@ public:
     void remove(const TacticalObject* proxy);
     void update(const Ship& leader, const TacticalObject* proxy);
     void forget(const TacticalObject* proxy) { remove(proxy); }
+    bool contains(const TacticalObject* proxy) const;
 
     const std::vector<Item>& items() const { return list; }
     bool isFrameShown() const { return !list.empty(); }

@@ -17,6 +17,7 @@
 #include "ships/ShipFormations.h"
 #include "stations/AsteroidBase.h"
 #include "stations/Station.h"
+#include "tactical/NavTacticalObject.h"
 #include "tactical/ShipTacticalObject.h"
 #include "tactical/TacticalGrid.h"
 #include "tactical/TacticalObject.h"
@@ -38,8 +39,8 @@ constexpr float gridFarDistance = 1000.0f;
 constexpr float gridNearDistance = 100.0f;
 constexpr float messageSeconds = 5.0f;
 // Where the camera looks at the focused ship from when the mode opens.
-constexpr float entryPitchDegrees = -25.0f;
-constexpr float entryDistance = 2500.0f;
+constexpr float entryPitchDegrees = -20.0f;
+constexpr float entryExtraDistance = 200.0f;
 
 std::unique_ptr<MapCam> makeRig(Ogre::SceneManager* scene, const char* name, const CameraEnvironment& environment)
 {
@@ -84,13 +85,22 @@ Tactical::Tactical(SpaceHost& host, WorldFactory& world, const Services& service
     viewMode = TacticalViewMode::TacticalScene;
     currentCam = tacticalCam ? tacticalCam.get() : shipModeCam.get();
     setViewMode(static_cast<int>(TacticalViewMode::ShipScene));
+    if (TacticalWindows::available())
+        windows = std::make_unique<TacticalWindows>(*this);
+    if (ResearchScreen::available()) {
+        researchHost = std::make_unique<TacticalResearchHost>(host, world);
+        researchScreen = std::make_unique<ResearchScreen>(*researchHost);
+    }
 }
 
 Tactical::~Tactical()
 {
     active = false;
     clearWaypoints();
+    destroyPatrolMarker();
+    clearNavPoints();
     proxies.clear();
+    windows.reset();
     destroySelectionRectangle();
     grid.reset();
     iconSets.reset();
@@ -138,7 +148,7 @@ void Tactical::message(const std::string& text)
 // ---------------------------------------------------------------------------------------------
 // Entering and leaving.
 
-void Tactical::enter(Ogre::Camera*, bool)
+void Tactical::enter(Ogre::Camera* shipCamera, bool)
 {
     active = true;
     addAll(*this, world.getShips());
@@ -154,9 +164,14 @@ void Tactical::enter(Ogre::Camera*, bool)
     guiHover = false;
     mouseMode = TacticalMouseMode::Gui;
     rightClickPending = false;
+    if (windows) {
+        windows->showSheet(TacticalSheet::Main);
+        windows->clearAssetListSelection();
+    }
+    screen = TacticalScreen::Main;
     if (focusShip)
         selected.select(focusShip, false);
-    placeCameraForEntry();
+    placeCameraForEntry(shipCamera);
     message("Now in TACTICAL mode...");
     if (grid)
         grid->recentre();
@@ -164,7 +179,9 @@ void Tactical::enter(Ogre::Camera*, bool)
     refreshCountdown = 0.0f;
 }
 
-void Tactical::placeCameraForEntry()
+// The camera flies from the ship view onto an orbit of the flown ship; without a ship view to start from it
+// is placed on that orbit at once.
+void Tactical::placeCameraForEntry(const Ogre::Camera* shipCamera)
 {
     if (!currentCam)
         return;
@@ -173,11 +190,19 @@ void Tactical::placeCameraForEntry()
         currentCam->enterMapMode(true);
         return;
     }
-    currentCam->orbit(viewMode == TacticalViewMode::ShipScene ? focusShip->getPhysicalObject()->getNode()
-                                                              : focusShip->getNode(),
-                      false);
+    PhysicalObject* ship = focusShip->getPhysicalObject();
+    Ogre::SceneNode* node = focusShip->getNode();
+    node->setPosition(ship->getPosition());
+    node->setOrientation(ship->getOrientation());
+    if (viewMode == TacticalViewMode::ShipScene && ship->getNode())
+        node = ship->getNode();
+    if (shipCamera) {
+        currentCam->startTransitionFrom(*shipCamera, node, ship->getMaxExtent());
+        return;
+    }
+    currentCam->orbit(node, false);
     currentCam->setAngles(0.0f, entryPitchDegrees);
-    currentCam->setDistance(entryDistance);
+    currentCam->setDistance(ship->getMaxExtent() + entryExtraDistance);
     currentCam->placeFromAngles();
 }
 
@@ -207,6 +232,8 @@ void Tactical::exit()
         screen == TacticalScreen::TurnOrder)
         cancelPlacement();
     buildPlaceholder.reset();
+    if (windows)
+        windows->hideHover();
 }
 
 void Tactical::leave()
@@ -225,6 +252,7 @@ void Tactical::setViewMode(int mode)
     for (const auto& proxy : proxies.proxies())
         proxy->reset();
     clearWaypoints();
+    destroyPatrolMarker();
     viewMode = wanted;
     MapCam* rig = wanted == TacticalViewMode::TacticalScene ? tacticalCam.get() : shipModeCam.get();
     if (rig)
@@ -269,9 +297,15 @@ void Tactical::update(float seconds)
     frameTime = seconds;
     if (refreshCountdown < 0.0f) {
         refreshCountdown = refreshPeriod;
-        updateHover();
+        showHoverText(updateHover());
         if (screen == TacticalScreen::MoveOrder)
             snapNewestWaypoint(frameTime);
+        if (screen == TacticalScreen::Main)
+            refreshMainScreen();
+        if (screen == TacticalScreen::Formations)
+            refreshFormationManager();
+        if (screen == TacticalScreen::Research)
+            refreshResearchScreen();
     } else {
         refreshCountdown -= seconds;
     }
@@ -280,6 +314,10 @@ void Tactical::update(float seconds)
     const Ogre::Matrix4 viewProjection = currentCam ? currentCam->viewProjectionMatrix() : Ogre::Matrix4::IDENTITY;
     for (const auto& marker : proxies.markers())
         marker->update(seconds, viewProjection);
+    for (const auto& nav : navPoints) {
+        if (nav)
+            nav->update(seconds, viewProjection);
+    }
     for (const auto& proxy : proxies.proxies())
         proxy->update(seconds, viewProjection);
     if (rightClickPending)
@@ -353,6 +391,7 @@ void Tactical::restoreSelectionGroups(PhysicalObject* object, const std::vector<
     if (object)
         addObject(object);
     selected.restoreGroups(proxies.find(object), groups);
+    refreshGroupButtons();
 }
 
 namespace {
@@ -370,18 +409,21 @@ void Tactical::formationListAdd(Ship* lead)
 {
     if (isPlayerShip(lead))
         formations.add(*lead, proxies.find(lead));
+    mirrorFormationList();
 }
 
 void Tactical::formationListRemove(Ship* lead)
 {
     if (isPlayerShip(lead))
         formations.remove(proxies.find(lead));
+    mirrorFormationList();
 }
 
 void Tactical::formationListUpdate(Ship* lead)
 {
     if (isPlayerShip(lead))
         formations.update(*lead, proxies.find(lead));
+    mirrorFormationList();
 }
 
 void Tactical::parkProxies(bool keepShips, bool keepStations)
@@ -417,7 +459,11 @@ void Tactical::forgetTacticalObject(TacticalObject& proxy)
     if (focusShip == &proxy)
         focusShip = nullptr;
     selected.forget(&proxy);
-    formations.forget(&proxy);
+    refreshGroupButtons();
+    if (formations.contains(&proxy)) {
+        formations.forget(&proxy);
+        mirrorFormationList();
+    }
     forgetSceneNode(proxy.getNode());
 }
 

@@ -21,10 +21,15 @@
 #include "tactical/TacticalOrders.h"
 #include "tactical/TacticalPicker.h"
 #include "tactical/TacticalSelection.h"
+#include "tactical/TacticalWindows.h"
+#include "tactical/screens/ResearchScreen.h"
+#include "tactical/screens/TacticalResearchHost.h"
 
 #include <OGRE/OgreVector.h>
 
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -119,15 +124,17 @@ public:
     void formationListAdd(Ship* lead) override;
     void formationListRemove(Ship* lead) override;
     void formationListUpdate(Ship* lead) override;
-    void setResearchManager(ResearchControl*) override {}
+    void setResearchManager(ResearchControl* research) override;
     void setShipActiveUpgradeHandler(ShipActiveUpgradeHandler* handler) override { abilityHandler = handler; }
     void setShipSwitch(ShipSwitchPanel*) override {}
     void parkProxies(bool keepShips, bool keepStations) override;
     void restoreParkedProxies() override;
-    void clearNavPoints() override {}
+    void clearNavPoints() override;
     void clearAreaOfEffects() override {}
     void removeTransientTurretProxies() override {}
     void clearWorldProxies() override;
+    void addMarker(int handle, const Ogre::Vector3& position) override;
+    void removeMarker(int handle) override;
 
     // TacticalMap.
     Ogre::SceneManager* getTacticalScene() const override { return tacticalScene; }
@@ -142,8 +149,8 @@ public:
     void spawnExplosion(const TacticalExplosion&) override {}
     platform::ParticleSystem* createParticleSystem(const std::string& templateName, const std::string& name) override;
     void destroyParticleSystem(platform::ParticleSystem* system) override;
-    TacticalAssetEntry* addAssetListEntry(PhysicalTacticalObject&) override { return nullptr; }
-    void removeAssetListEntry(TacticalAssetEntry*) override {}
+    TacticalAssetEntry* addAssetListEntry(PhysicalTacticalObject& proxy) override;
+    void removeAssetListEntry(TacticalAssetEntry* entry) override;
     std::vector<ShipTacticalObject*> findShipProxiesHeadingTo(const Ogre::Vector3& position) override;
 
     // The services, for the screens and the tests.
@@ -176,6 +183,41 @@ public:
     bool isDirectMove() const { return directMove; }
     MapCam& currentCamera() const { return *currentCam; }
 
+    // Opens the research screen (screen 6); refused with a cue without research to show.
+    void openResearchScreen();
+    ResearchScreen* getResearchScreen() const { return researchScreen.get(); }
+    // The windows' handlers (null windows without the GUI).
+    TacticalWindows* getWindows() const { return windows.get(); }
+    ObjectType getAssetListFilter() const { return assetListFilter; }
+    // Lists the objects of the kind (ships, stations, asteroid bases, or every other kind); the current
+    // filter again only plays the deny cue.
+    void setAssetListFilter(ObjectType kind);
+    void showAssetList(bool shown);
+    // A click on the asset list selects the item's proxy; a double click on a ship with the ships filter
+    // also tries to make it the player's ship, and the camera follows it.
+    void onAssetListClick(bool doubleClick);
+    void selectGroupFromButton(int group);
+    void openFormationManager();
+    void closeFormationManager();
+    void refreshFormationManager();
+    void setFormationType(FormationType type);
+    void formationAction(FormationAction action);
+    void onFormationListSelection(bool doubleClick);
+    // Makes the ship of the proxy the one the player flies, when ship changes are allowed and it can be.
+    bool setFocusShipFromSelection(TacticalObject* proxy);
+
+    // Nav points: numbered markers dropped at the cursor, reused as order targets; a removed one's number
+    // goes to the next new one.
+    void createNavPoint();
+    void selectNavPoint(int number);
+    void removeNavPoint();
+    const std::vector<std::unique_ptr<TacticalObject>>& getNavPoints() const { return navPoints; }
+    // The patrol placement: a circle around the commanded ships, resized by the mouse, confirmed by a click.
+    void patrolCommand();
+    void dragPatrolRadius(float dx, float dy);
+    float getPatrolRadius() const;
+    std::optional<Ogre::Vector3> getPatrolCentre() const;
+
     // The hover test at the cursor: the proxy's info lines and the text's place; false for nothing.
     bool updateHover();
     // Starts a move order at the point (mouse mode 2, screen 10); false without commanded ships.
@@ -186,7 +228,7 @@ public:
 private:
     void createCameras();
     void destroyCameras();
-    void placeCameraForEntry();
+    void placeCameraForEntry(const Ogre::Camera* shipCamera);
     void cameraMouseInput(const PointerMotion& motion);
 
     void onSelectPressed();
@@ -214,6 +256,17 @@ private:
     void hideSelectionRectangle();
     void destroySelectionRectangle();
     void selectSpecial(int code);
+    TacticalObject* specialCandidate(int code) const;
+    void refreshGroupButtons();
+    void refreshMainScreen();
+    // Leaves for the main screen once the research manager is gone.
+    void refreshResearchScreen();
+    void highlightSelectionInAssetList();
+    void showHoverText(bool shown);
+    void confirmPatrolOrder();
+    void clearPatrolMarker();
+    void destroyPatrolMarker();
+    void mirrorFormationList();
     void message(const std::string& text);
     TacticalPicker::Proxies pickCandidates() const;
 
@@ -258,6 +311,14 @@ private:
     Ogre::Vector2 hoverAt{0.0f, 0.0f};
 
     std::vector<Ogre::SceneNode*> waypoints;
+    Ogre::SceneNode* orderMarkerNode = nullptr;
+    std::vector<std::unique_ptr<TacticalObject>> navPoints; // empty slots are null
+    std::map<int, TacticalObject*> missionMarkers;
+    ObjectType assetListFilter = ObjectType::Ship;
+    std::unique_ptr<TacticalWindows> windows;
+    // The research screen, made with the windows; it goes before its host.
+    std::unique_ptr<TacticalResearchHost> researchHost;
+    std::unique_ptr<ResearchScreen> researchScreen;
     bool directMove = true;
     Ogre::ManualObject* selectionRectangle = nullptr;
     Ogre::SceneNode* selectionRectangleNode = nullptr;

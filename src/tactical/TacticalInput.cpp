@@ -25,7 +25,6 @@ using Cue = InterfaceSoundCues::Cue;
 constexpr const char* waypointMesh = "unitGoToCircle.mesh";
 const Ogre::Vector3 waypointScale(20.0f, 1.0f, 20.0f);
 constexpr Ogre::uint32 orderVisibilityFlags = 3;
-constexpr float navPlaneDrop = 150.0f;
 
 int commandOffset(TacticalCommand command, TacticalCommand first)
 {
@@ -132,6 +131,9 @@ void Tactical::mouseMoved(const PointerMotion& motion)
     case TacticalMouseMode::MoveOrder:
         dragWaypoint(motion.relativeX, motion.relativeY);
         break;
+    case TacticalMouseMode::PatrolRadius:
+        dragPatrolRadius(motion.relativeX, motion.relativeY);
+        break;
     case TacticalMouseMode::Selecting:
         drawSelectionRectangle();
         break;
@@ -167,6 +169,7 @@ void Tactical::executeCommand(TacticalCommand command)
 {
     if (inRange(command, TacticalCommand::DesignateGroup0, TacticalSelection::groupCount)) {
         selected.storeGroup(commandOffset(command, TacticalCommand::DesignateGroup0));
+        refreshGroupButtons();
         return;
     }
     if (inRange(command, TacticalCommand::SelectGroup0, TacticalSelection::groupCount)) {
@@ -181,7 +184,23 @@ void Tactical::executeCommand(TacticalCommand command)
         selectSpecial(-1 - commandOffset(command, TacticalCommand::SelectPlayer));
         return;
     }
+    if (command == TacticalCommand::SelectNav0 || inRange(command, TacticalCommand::SelectNav1, 9)) {
+        // The 0 key sits after the 9 key: it selects the tenth nav point.
+        selectNavPoint(command == TacticalCommand::SelectNav0 ? 9
+                                                              : commandOffset(command, TacticalCommand::SelectNav1));
+        return;
+    }
     switch (command) {
+    case TacticalCommand::CreateNav:
+        createNavPoint();
+        break;
+    case TacticalCommand::Delete:
+        if (selected.master() && selected.master()->getKind() == TacticalObjectKind::Nav)
+            removeNavPoint();
+        break;
+    case TacticalCommand::Patrol:
+        patrolCommand();
+        break;
     case TacticalCommand::MouseSelect:
         onSelectPressed();
         break;
@@ -224,36 +243,6 @@ void Tactical::executeCommand(TacticalCommand command)
     }
 }
 
-void Tactical::selectSpecial(int code)
-{
-    TacticalObject* candidate = code == -1 ? focusShip : nullptr;
-    if (candidate && candidate == selected.master()) {
-        if (currentCam)
-            currentCam->follow(candidate->getNode());
-        return;
-    }
-    selected.clearSelection();
-    if (code == -1 && focusShip) {
-        message("Current ship selected...");
-        selected.select(focusShip, true);
-        return;
-    }
-    if (code != -5 && code != -6)
-        return;
-    const bool combat = code == -5;
-    TacticalSelection::Proxies ships;
-    for (const auto& proxy : proxies.proxies()) {
-        if (selected.isOwnShip(proxy.get()) && static_cast<Ship*>(proxy->getPhysicalObject())->isCombatShip() == combat)
-            ships.push_back(proxy.get());
-    }
-    if (ships.empty()) {
-        message(combat ? "No combat ships to select..." : "No non combat ships to select...");
-        return;
-    }
-    message(combat ? "Combat ships selected..." : "Non combat ships selected...");
-    selected.applyBoxSelection(ships, false, TacticalModifier::None);
-}
-
 // ---------------------------------------------------------------------------------------------
 // Mouse modes.
 
@@ -276,8 +265,12 @@ bool Tactical::escapePressed()
 {
     if (screen == TacticalScreen::Main)
         return false;
-    cancelPlacement();
-    returnToMainScreen();
+    // A placement goes back to the screen it started from; any other screen closes onto the main one.
+    if (screen == TacticalScreen::MoveOrder || screen == TacticalScreen::PatrolCircle ||
+        screen == TacticalScreen::TurnOrder)
+        cancelPlacement();
+    else
+        returnToMainScreen();
     host.playCue(Cue::TacticalReturn);
     return true;
 }
@@ -286,6 +279,8 @@ void Tactical::cancelPlacement()
 {
     if (screen == TacticalScreen::MoveOrder)
         clearWaypoints();
+    if (screen == TacticalScreen::PatrolCircle)
+        clearPatrolMarker();
     screen = previousScreen;
     if (screen == TacticalScreen::MoveOrder || screen == TacticalScreen::PatrolCircle ||
         screen == TacticalScreen::TurnOrder)
@@ -295,6 +290,8 @@ void Tactical::cancelPlacement()
 
 void Tactical::returnToMainScreen()
 {
+    if (windows)
+        windows->showSheet(TacticalSheet::Main);
     screen = TacticalScreen::Main;
     setMouseModeGui();
 }
@@ -323,8 +320,15 @@ void Tactical::onSelectPressed()
         }
         return;
     }
+    if (mouseMode == TacticalMouseMode::PatrolRadius) {
+        confirmPatrolOrder();
+        return;
+    }
     if (mouseMode != TacticalMouseMode::Gui)
         return;
+    if (TacticalObject* picked = getCurrentCamera() ? picking.pick(*getCurrentCamera(), cursor) : nullptr;
+        picked && picked->getKind() == TacticalObjectKind::Nav)
+        selected.select(picked, true);
     selectionStart = cursor;
     setMouseMode(TacticalMouseMode::Selecting, "Mouse mode set to SELECTING...");
     drawSelectionRectangle();
@@ -410,6 +414,8 @@ void Tactical::onOrbitReleased()
         currentCam->freeMove();
     if (screen == TacticalScreen::MoveOrder)
         mouseMode = TacticalMouseMode::MoveOrder;
+    else if (screen == TacticalScreen::PatrolCircle)
+        mouseMode = TacticalMouseMode::PatrolRadius;
     else
         setMouseModeGui();
 }

@@ -425,9 +425,21 @@ void OmniCam::setTransitionParams(float turn, float move, float timeLimit, float
 
 void OmniCam::startTransitionFrom(const OmniCam& other, Ogre::SceneNode* node, float radius)
 {
+    copyFrom(other, node);
+    beginTransition(radius);
+}
+
+void OmniCam::startTransitionFrom(const Ogre::Camera& other, Ogre::SceneNode* node, float radius)
+{
+    attachTo(node);
+    placeAt(other.getDerivedOrientation(), other.getDerivedPosition());
+    beginTransition(radius);
+}
+
+void OmniCam::beginTransition(float radius)
+{
     mode = CameraMode::Transition;
     setTransitionParams(4.0f, 4.0f, 5.0f, 0.2f);
-    copyFrom(other, node);
     pitch = -20.0f;
     yaw = 0.0f;
     distance = radius + 200.0f;

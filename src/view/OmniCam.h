@@ -118,6 +118,8 @@ public:
     void copyFrom(const OmniCam& other, Ogre::SceneNode* node);
     // Starts where other is and is carried to an orbit of node at radius + 200.
     void startTransitionFrom(const OmniCam& other, Ogre::SceneNode* node, float radius);
+    // The same from a plain engine camera (the ship view's), taken at its world place and orientation.
+    void startTransitionFrom(const Ogre::Camera& other, Ogre::SceneNode* node, float radius);
 
     // Screen and sound.
     void activate();
@@ -172,6 +174,8 @@ public:
     float getTransitionElapsed() const { return transitionElapsed; }
 
 protected:
+    // Transition mode toward an orbit at radius + 200, from where the rig stands now.
+    void beginTransition(float radius);
     // The orbit offset of the present angles and distance, turned by the main node's own orientation.
     Ogre::Vector3 orbitOffset() const;
     // Angles (radians) that turn node toward a world point, relative to its present orientation.

@@ -8,10 +8,10 @@
 namespace {
 
 // The player's faction is "player"; one finished ship research item stands ready.
-class Research : public GameFixture
+class GameStateResearch : public GameFixture
 {
 protected:
-    Research()
+    GameStateResearch()
         : player(nullptr, 3, hashString("player")),
           item(makeRecord<Research_LibraryObject>("<objectID attr1=\"scoutResearch\"/>\n"
                                                   "<researchedObjectID attr1=\"scout\"/>\n"
@@ -32,7 +32,7 @@ protected:
 
 // The world's start research makes the manager for the player's faction, completes what the unlocks grant and
 // announces it; the bases of that faction, and only those, get the manager as their research link.
-TEST_F(Research, CompletingTheStartResearchMakesTheManagerAndTellsTheWorld)
+TEST_F(GameStateResearch, CompletingTheStartResearchMakesTheManagerAndTellsTheWorld)
 {
     enterSpaceAsPlayer();
     GameStateLink& link = game;
@@ -57,7 +57,7 @@ TEST_F(Research, CompletingTheStartResearchMakesTheManagerAndTellsTheWorld)
 
 // Research that completes during a space frame reaches the world in that frame; a frame without completions
 // announces nothing.
-TEST_F(Research, TheSpaceStepHandsNewlyCompletedResearchToTheWorld)
+TEST_F(GameStateResearch, TheSpaceStepHandsNewlyCompletedResearchToTheWorld)
 {
     enterSpaceAsPlayer();
     RecordingResearch* manager = static_cast<RecordingResearch*>(game.getResearchManager());
@@ -71,7 +71,7 @@ TEST_F(Research, TheSpaceStepHandsNewlyCompletedResearchToTheWorld)
 }
 
 // Without a manager the world's research events change nothing; with one they are recorded.
-TEST_F(Research, NotificationsReachOnlyAnExistingManager)
+TEST_F(GameStateResearch, NotificationsReachOnlyAnExistingManager)
 {
     enterSpaceAsPlayer();
     GameStateLink& link = game;
@@ -87,7 +87,7 @@ TEST_F(Research, NotificationsReachOnlyAnExistingManager)
 
 // The research triggers' calls: given items are completed and announced, or queued, each making the manager
 // first; the unlocked research is refreshed only in a manager that exists, and the world is not told.
-TEST_F(Research, TheTriggersResearchCallsMakeTheManagerWhereTheyMust)
+TEST_F(GameStateResearch, TheTriggersResearchCallsMakeTheManagerWhereTheyMust)
 {
     enterSpaceAsPlayer();
     GameStateLink& link = game;
@@ -116,7 +116,7 @@ TEST_F(Research, TheTriggersResearchCallsMakeTheManagerWhereTheyMust)
 }
 
 // Only the quick starts' sectors get the instant-action set-up, which completes the start research first.
-TEST_F(Research, AQuickStartsSectorGetsTheInstantActionSetUp)
+TEST_F(GameStateResearch, AQuickStartsSectorGetsTheInstantActionSetUp)
 {
     folder.write("Data/MainGame/sector.xml", "<?xml version=\"1.0\"?>\n<sectorName attr1=\"x\"/>\n");
     const std::pair<StartKind, bool> cases[] = {{StartKind::MainGame, false},
@@ -134,7 +134,7 @@ TEST_F(Research, AQuickStartsSectorGetsTheInstantActionSetUp)
 }
 
 // A failure while the sector is built, not only a malformed file, fails the load naming the file.
-TEST_F(Research, AnyFailureWhileTheSectorIsBuiltIsReportedNamingTheFile)
+TEST_F(GameStateResearch, AnyFailureWhileTheSectorIsBuiltIsReportedNamingTheFile)
 {
     folder.write("Data/MainGame/sector.xml", "<?xml version=\"1.0\"?>\n<missionFile attr1=\"m\"/>\n");
     enterSpaceAsPlayer();
@@ -146,7 +146,7 @@ TEST_F(Research, AnyFailureWhileTheSectorIsBuiltIsReportedNamingTheFile)
     game.exit();
 }
 
-TEST_F(Research, ExitDeletesTheManagerBeforeLoggingIt)
+TEST_F(GameStateResearch, ExitDeletesTheManagerBeforeLoggingIt)
 {
     enterSpaceAsPlayer();
     game.getResearchManager();
@@ -158,7 +158,7 @@ TEST_F(Research, ExitDeletesTheManagerBeforeLoggingIt)
 }
 
 // A sector's research list is read by the manager; a name that is not a plain file name is refused.
-TEST_F(Research, TheSectorFilesResearchListIsAPlainName)
+TEST_F(GameStateResearch, TheSectorFilesResearchListIsAPlainName)
 {
     const std::pair<const char*, bool> cases[] = {{"techs", true}, {"../techs", false}, {"a/b", false}};
     for (const auto& [name, accepted] : cases) {
@@ -174,7 +174,7 @@ TEST_F(Research, TheSectorFilesResearchListIsAPlainName)
 }
 
 // Without a research subsystem every research call is answered neutrally.
-TEST_F(Research, WithoutAManagerEveryCallIsNeutral)
+TEST_F(GameStateResearch, WithoutAManagerEveryCallIsNeutral)
 {
     modes.makesResearch = false;
     enterSpaceAsPlayer();

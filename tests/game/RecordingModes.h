@@ -204,6 +204,8 @@ public:
     void clearAreaOfEffects() override { record("clearAreaOfEffects"); }
     void removeTransientTurretProxies() override { record("removeTransientTurretProxies"); }
     void clearWorldProxies() override { record("clearWorldProxies"); }
+    void addMarker(int handle, const Ogre::Vector3&) override { record("addMarker " + std::to_string(handle)); }
+    void removeMarker(int handle) override { record("removeMarker " + std::to_string(handle)); }
 
     int viewMode = 0;
 
@@ -355,6 +357,7 @@ public:
     std::string getFirstQueuedResearchName() const override { return {}; }
 
     std::uint32_t getFactionHash() const override { return factionHash; }
+    ResearchManager* getManager() override { return nullptr; }
     bool update(float) override
     {
         const bool changed = !completing.empty();

@@ -66,11 +66,34 @@ drag() {
   xdotool mouseup 1
   sleep 0.5
 }
+# The game's cursor follows the pointer's motion and can stray from the system pointer: the pointer is moved
+# by what separates the logged game cursor from the place, twice, so the click lands where the game sees it.
+cursor_px() { grep '^Cursor ' tactical.log | tail -1 | awk -v w="$width" -v h="$height" '{ printf "%d %d", $2 * w, $3 * h }'; }
+point_at() {
+  for _ in 1 2; do
+    read -r cx cy <<< "$(cursor_px)"
+    xdotool mousemove_relative -- $(( $1 - cx )) $(( $2 - cy ))
+    sleep 0.4
+  done
+}
 click() {
-  xdotool mousemove "$2" "$3"
-  sleep 0.3
+  point_at "$2" "$3"
   xdotool click "$1"
   sleep 0.5
+}
+
+# A right drag of six steps of $1 pixels down the screen from its middle turns the camera.
+tilt() {
+  xdotool mousemove $(( width / 2 )) $(( height / 2 ))
+  sleep 0.3
+  xdotool mousedown 3
+  sleep 0.3
+  for step in 1 2 3 4 5 6; do
+    xdotool mousemove $(( width / 2 )) $(( height / 2 + step * $1 ))
+    sleep 0.1
+  done
+  xdotool mouseup 3
+  sleep 2
 }
 
 start_flight_test tacticalSector
@@ -86,6 +109,16 @@ sleep 3
 tactical=$(wait_shot tactical message 0.5 10)
 echo "tactical: view changed $(changed_share "$space" "$tactical") pixels, message $(message "$tactical")"
 above "$(changed_share "$space" "$tactical")" 20000 || fail "the tactical key did not change the view"
+# The camera flies in close to the player's fighter; the wheel pulls it back over the whole wing.
+xdotool mousemove $(( width / 2 )) $(( height / 2 ))
+sleep 3
+for _ in $(seq 1 40); do
+  xdotool click 5
+  sleep 0.1
+done
+sleep 8
+# A right drag levels the camera along the route, so the Raider far ahead comes well inside the screen.
+tilt 20
 for name in Kite Wing1 Wing2 Raider; do
   [[ -n "$(ship_line "$name")" ]] || fail "no log line for $name"
   echo "$name on screen: $(field "$name" 2) $(field "$name" 3)"
@@ -140,7 +173,9 @@ above "$(best_facing Wing2)" 0.9 || fail "Wing2 did not turn to the Raider"
 awk -v a="$(lowest_health)" -v b="$health_before" 'BEGIN { exit !(a < b) }' || fail "the wing did not hit the Raider"
 attack=$(shot attack)
 
-# A right click on empty space starts a move order with its marker where the click was.
+# A right click on empty space starts a move order with its marker where the click was, on the plane the
+# camera looks down on again.
+tilt -20
 mx=$(( width * 3 / 4 )); my=$(( height * 3 / 4 ))
 before_move=$(shot before_move)
 click 3 "$mx" "$my"

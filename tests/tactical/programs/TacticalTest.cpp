@@ -6,8 +6,11 @@
 // "tactical.log":
 //   NAME x y order target health facing
 // (x and y are shares of the screen, -1 -1 behind the camera; target "-" for none; facing is the cosine
-// between the ship's nose and the way to the Raider, 0 once the Raider is gone). The script reads where
-// to click and whether its orders were carried out from there.
+// between the ship's nose and the way to the Raider, 0 once the Raider is gone), then one line
+//   Cursor x y
+// with the GUI cursor as shares of the screen (the game moves it by the pointer's motion, so it can stray
+// from the system pointer). The script reads where to click and whether its orders were carried out from
+// there.
 // Run by tests/tactical/tactical_e2e.sh; the shipped program is not changed for it.
 #include <exception>
 #include <fstream>
@@ -17,10 +20,12 @@
 #include <vector>
 
 #include "framework/GameApplication.h"
+#include "framework/GuiHelpers.h"
 #include "framework/ProgramModeFactory.h"
 #include "platform/System.h"
 #include "support/SectorHandingMap.h"
 
+#include <CEGUI/CEGUI.h>
 #include <OGRE/OgreCamera.h>
 #include <OGRE/OgreViewport.h>
 
@@ -63,6 +68,9 @@ private:
             log << name << ' ' << x << ' ' << y << ' ' << ship->getCurrentOrderType() << ' '
                 << (target ? target->getName() : std::string("-")) << ' ' << ship->getHealth() << ' ' << facing << '\n';
         }
+        const CEGUI::Vector2f cursor = guiContext().getMouseCursor().getPosition();
+        const CEGUI::Sizef surface = guiContext().getSurfaceSize();
+        log << "Cursor " << cursor.d_x / surface.d_width << ' ' << cursor.d_y / surface.d_height << '\n';
         log.flush();
     }
 

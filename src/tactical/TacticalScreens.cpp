@@ -1,0 +1,520 @@
+// Tactical: the windows of the main sheet (asset list, group buttons, message lines, hover text), the
+// formation manager, the special selections, nav points, the patrol placement and the mission markers.
+#include "tactical/Tactical.h"
+
+#include "ai/Formation.h"
+#include "data/Faction.h"
+#include "framework/SceneHelpers.h"
+#include "game/SpaceHost.h"
+#include "objects/PhysicalObject.h"
+#include "ships/Ship.h"
+#include "ships/ShipActiveUpgradeHandler.h"
+#include "ships/ShipFormations.h"
+#include "tactical/MarkerTacticalObject.h"
+#include "tactical/NavTacticalObject.h"
+#include "tactical/PhysicalTacticalObject.h"
+#include "tactical/TacticalObject.h"
+#include "view/MapCam.h"
+#include "world/WorldFactory.h"
+
+#include <OGRE/OgreEntity.h>
+#include <OGRE/OgreSceneManager.h>
+#include <OGRE/OgreSceneNode.h>
+
+#include <algorithm>
+
+namespace {
+
+using Cue = InterfaceSoundCues::Cue;
+
+constexpr float navPlaneDrop = 150.0f;
+constexpr float patrolStartRadius = 350.0f;
+constexpr const char* patrolMesh = "unitCircle.mesh";
+
+Ship* shipOf(TacticalObject* proxy)
+{
+    return TacticalSelection::isShipProxy(proxy) ? static_cast<Ship*>(proxy->getPhysicalObject()) : nullptr;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The asset list.
+
+TacticalAssetEntry* Tactical::addAssetListEntry(PhysicalTacticalObject& proxy)
+{
+    PhysicalObject& object = *proxy.getPhysicalObject();
+    if (!windows || !TacticalWindows::fitsFilter(assetListFilter, object.getObjectType()))
+        return nullptr;
+    TacticalAssetEntry* entry = windows->addAssetEntry(object.getDisplayName(), &proxy);
+    if (const Faction* faction = object.getFaction())
+        entry->setTextColour(faction->getTextColour());
+    return entry;
+}
+
+void Tactical::removeAssetListEntry(TacticalAssetEntry* entry)
+{
+    if (windows)
+        windows->removeAssetEntry(entry);
+}
+
+void Tactical::setAssetListFilter(ObjectType kind)
+{
+    if (kind == assetListFilter) {
+        host.playCue(Cue::Deny01);
+        return;
+    }
+    showAssetList(true);
+    for (const auto& proxy : proxies.proxies()) {
+        if (auto* physical = dynamic_cast<PhysicalTacticalObject*>(proxy.get()))
+            physical->removeAssetListEntry();
+    }
+    if (windows) {
+        windows->clearAssetList();
+        windows->setAssetListFilter(kind);
+    }
+    assetListFilter = kind;
+    for (const auto& proxy : proxies.proxies()) {
+        if (auto* physical = dynamic_cast<PhysicalTacticalObject*>(proxy.get()))
+            physical->addAssetListEntry();
+    }
+    highlightSelectionInAssetList();
+}
+
+void Tactical::showAssetList(bool shown)
+{
+    if (windows)
+        windows->showAssetList(shown);
+    host.playCue(Cue::GoToPoint);
+}
+
+void Tactical::onAssetListClick(bool doubleClick)
+{
+    TacticalObject* proxy = windows ? windows->selectedAssetProxy() : nullptr;
+    if (!proxy)
+        return;
+    if (doubleClick && assetListFilter == ObjectType::Ship)
+        setFocusShipFromSelection(proxy);
+    selected.select(proxy, true);
+    if (doubleClick && currentCam) {
+        currentCam->orbit(proxy->getNode(), true);
+        message("Camera mode now set to FOLLOW...");
+        host.playCue(Cue::GoToPoint);
+    }
+}
+
+void Tactical::highlightSelectionInAssetList()
+{
+    if (!windows || !selected.master())
+        return;
+    windows->clearAssetListSelection();
+    if (auto* physical = dynamic_cast<PhysicalTacticalObject*>(selected.master())) {
+        physical->addAssetListEntry();
+        if (physical->getAssetListEntry())
+            windows->highlightAssetEntry(physical->getAssetListEntry());
+    }
+}
+
+bool Tactical::setFocusShipFromSelection(TacticalObject* proxy)
+{
+    Ship* ship = shipOf(proxy);
+    if (!ship || !host.isShipChangePermitted() || ship->isPlayerControlled() || !ship->isCommandable())
+        return false;
+    focusShip = proxy;
+    host.setTarget(ship, false);
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Group buttons, message lines and the hover text.
+
+void Tactical::selectGroupFromButton(int group)
+{
+    executeCommand(static_cast<TacticalCommand>(static_cast<int>(TacticalCommand::SelectGroup0) + group));
+}
+
+void Tactical::refreshGroupButtons()
+{
+    if (!windows)
+        return;
+    for (int group = 0; group < TacticalSelection::groupCount; ++group)
+        windows->setGroupButtonEnabled(group, !selected.group(group).empty());
+}
+
+void Tactical::refreshMainScreen()
+{
+    if (!windows)
+        return;
+    const MessageLines& lines = world.getMessages();
+    windows->setMessageLines(lines.get(WorldFactory::GuiLine).text, lines.get(WorldFactory::CombatLine).text,
+                             lines.get(WorldFactory::EconomyLine).text);
+    if (Ship* ship = shipOf(focusShip))
+        windows->setLocalShipText(ship->getOrderStatusText());
+}
+
+void Tactical::showHoverText(bool shown)
+{
+    if (!windows)
+        return;
+    if (shown)
+        windows->showHover(hoverLines, hoverAt);
+    else
+        windows->hideHover();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The formation manager.
+
+void Tactical::openFormationManager()
+{
+    if (viewMode != TacticalViewMode::TacticalScene)
+        toggleViewMode();
+    setMouseModeGui();
+    if (windows)
+        windows->showSheet(TacticalSheet::Formations);
+    refreshFormationManager();
+    screen = TacticalScreen::Formations;
+    host.playCue(Cue::TacticalMenuEnter);
+}
+
+void Tactical::closeFormationManager()
+{
+    returnToMainScreen();
+    host.playCue(Cue::TacticalReturn);
+}
+
+void Tactical::refreshFormationManager()
+{
+    selected.buildCommandList();
+    const TacticalSelection::Proxies& commanded = selected.commandList();
+    if (!windows)
+        return;
+    if (commanded.empty()) {
+        windows->showFormationButtons(false);
+        windows->clearFormationSelection();
+        return;
+    }
+    windows->showFormationButtons(true);
+    std::optional<FormationType> led;
+    for (TacticalObject* proxy : commanded) {
+        if (Ship* ship = shipOf(proxy); ship && ship->formations().hasFormation()) {
+            led = ship->formations().getFormationType();
+            break;
+        }
+    }
+    windows->enableShapeButtonsBut(led);
+    windows->setFormationButtonEnabled("btnSelectLeader", !led);
+    windows->setFormationButtonEnabled("btnLeave", !led);
+    windows->setFormationButtonEnabled("btnNewLeader", !led && commanded.size() == 1);
+}
+
+void Tactical::mirrorFormationList()
+{
+    if (!windows)
+        return;
+    std::vector<std::pair<std::string, TacticalObject*>> items;
+    for (const FormationListItems::Item& item : formations.items())
+        items.emplace_back(item.text, item.leader);
+    windows->setFormationItems(items);
+}
+
+void Tactical::setFormationType(FormationType type)
+{
+    selected.buildCommandList();
+    std::vector<Ship*> ships;
+    for (TacticalObject* proxy : selected.commandList()) {
+        if (Ship* ship = shipOf(proxy))
+            ships.push_back(ship);
+    }
+    if (ships.empty()) {
+        host.playCue(Cue::Deny00);
+        return;
+    }
+    const auto leads = [](const Ship* ship) { return ship->formations().hasFormation(); };
+    if (std::any_of(ships.begin(), ships.end(), leads)) {
+        for (Ship* ship : ships) {
+            if (leads(ship))
+                ship->formations().setFormationType(type);
+        }
+        host.playCue(Cue::Confirm02);
+        return;
+    }
+    const auto flown = std::find_if(ships.begin(), ships.end(), [](const Ship* ship) {
+        return ship->isPlayerShip() || ship->isPlayerControlled();
+    });
+    Ship* leader = flown != ships.end() ? *flown : ships.front();
+    if (!world.getShipServices().createFormation(leader, type)) {
+        host.playCue(Cue::Deny01);
+        return;
+    }
+    host.playCue(Cue::Confirm02);
+    for (Ship* ship : ships) {
+        if (ship != leader)
+            ship->orderFormUp(leader);
+    }
+}
+
+void Tactical::formationAction(FormationAction action)
+{
+    if (action == FormationAction::DisbandAll) {
+        world.getWorldServices().disbandPlayerFormations();
+        return;
+    }
+    selected.buildCommandList();
+    std::vector<Ship*> ships;
+    for (TacticalObject* proxy : selected.commandList()) {
+        if (Ship* ship = shipOf(proxy))
+            ships.push_back(ship);
+    }
+    if (action == FormationAction::SelectLeader) {
+        TacticalSelection::Proxies leaders;
+        for (Ship* ship : ships) {
+            if (TacticalObject* leader = proxies.find(ship->formations().getFormationLeader()))
+                leaders.push_back(leader);
+        }
+        if (leaders.empty())
+            host.playCue(Cue::Deny01);
+        else if (leaders.size() == 1)
+            selected.select(leaders.front(), true);
+        else
+            selected.applyBoxSelection(leaders, false, TacticalModifier::None);
+        return;
+    }
+    // The lead of a formation passes only through the formation registry, which offers no such hand-over:
+    // the button is refused like an empty selection.
+    if (ships.empty() || action == FormationAction::NewLeader) {
+        host.playCue(Cue::Deny01);
+        return;
+    }
+    for (Ship* ship : ships) {
+        ShipFormations& part = ship->formations();
+        if (action == FormationAction::FormUp && part.hasFormation())
+            part.getFormation()->reform();
+        else if (action == FormationAction::Leave)
+            part.leaveFormation();
+        else if (action == FormationAction::Disband && part.hasFormation())
+            part.disbandFormation();
+    }
+    host.playCue(Cue::Confirm02);
+}
+
+void Tactical::onFormationListSelection(bool doubleClick)
+{
+    TacticalObject* proxy = windows ? windows->selectedFormationProxy() : nullptr;
+    if (!proxy || proxy == selected.master())
+        return;
+    selected.select(proxy, true);
+    if (doubleClick && currentCam) {
+        currentCam->orbit(proxy->getNode(), true);
+        host.playCue(Cue::GoToPoint);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Special selections.
+
+TacticalObject* Tactical::specialCandidate(int code) const
+{
+    const Faction* faction = world.getPlayerFaction();
+    const Ogre::Vector3 at = currentCam ? currentCam->position() : Ogre::Vector3::ZERO;
+    switch (code) {
+    case -1:
+        return focusShip;
+    case -2:
+        return abilityHandler ? proxies.find(abilityHandler->getShip()) : nullptr;
+    case -3:
+        return proxies.find(world.getQueries().getNearestFriendlyBase(faction, at));
+    case -4:
+        return proxies.find(world.getQueries().getNearestShipyardStationOf(faction, at));
+    default:
+        return nullptr;
+    }
+}
+
+void Tactical::selectSpecial(int code)
+{
+    TacticalObject* candidate = specialCandidate(code);
+    if (candidate && candidate == selected.master()) {
+        if (currentCam)
+            currentCam->follow(candidate->getNode());
+        return;
+    }
+    selected.clearSelection();
+    if (code >= -4) {
+        static const char* const found[] = {"Current ship selected...", "Command ship selected...",
+                                            "Nearest base selected...", "Nearest shipyard selected..."};
+        if (!candidate)
+            return;
+        message(found[-1 - code]);
+        selected.select(candidate, true);
+        return;
+    }
+    const bool combat = code == -5;
+    TacticalSelection::Proxies ships;
+    for (const auto& proxy : proxies.proxies()) {
+        if (selected.isOwnShip(proxy.get()) && shipOf(proxy.get())->isCombatShip() == combat)
+            ships.push_back(proxy.get());
+    }
+    if (ships.empty()) {
+        message(combat ? "No combat ships to select..." : "No non combat ships to select...");
+        return;
+    }
+    message(combat ? "Combat ships selected..." : "Non combat ships selected...");
+    selected.applyBoxSelection(ships, false, TacticalModifier::None);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Nav points.
+
+void Tactical::createNavPoint()
+{
+    if (viewMode != TacticalViewMode::TacticalScene)
+        toggleViewMode();
+    float height = currentCam ? currentCam->position().y - navPlaneDrop : 0.0f;
+    selected.buildCommandList();
+    if (!selected.commandList().empty())
+        height = TacticalSelection::centreOf(selected.commandList()).y;
+    const Ogre::Vector3 point = planePointAtCursor(height);
+    auto slot = std::find(navPoints.begin(), navPoints.end(), nullptr);
+    if (slot == navPoints.end())
+        slot = navPoints.insert(navPoints.end(), nullptr);
+    message("New nav point created...");
+    *slot = std::make_unique<NavTacticalObject>(*this, point, static_cast<int>(slot - navPoints.begin()));
+}
+
+void Tactical::selectNavPoint(int number)
+{
+    if (screen != TacticalScreen::Main || number < 0 || number >= static_cast<int>(navPoints.size()))
+        return;
+    TacticalObject* nav = navPoints[static_cast<std::size_t>(number)].get();
+    if (!nav)
+        return;
+    if (nav == selected.master()) {
+        if (currentCam)
+            currentCam->moveTo(nav->getPosition());
+        return;
+    }
+    selected.select(nav, true);
+    returnToMainScreen();
+}
+
+void Tactical::removeNavPoint()
+{
+    const auto slot = std::find_if(navPoints.begin(), navPoints.end(),
+                                   [this](const auto& nav) { return nav && nav.get() == selected.master(); });
+    if (slot == navPoints.end())
+        return;
+    forgetTacticalObject(**slot);
+    host.playCue(Cue::Deselect);
+    slot->reset();
+    message("Nav point removed...");
+    returnToMainScreen();
+    host.playCue(Cue::TacticalReturn);
+}
+
+void Tactical::clearNavPoints()
+{
+    for (auto& nav : navPoints) {
+        if (nav)
+            forgetTacticalObject(*nav);
+    }
+    navPoints.clear();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The patrol placement.
+
+void Tactical::patrolCommand()
+{
+    selected.buildCommandList();
+    Ogre::SceneManager* scene = getCurrentScene();
+    if (selected.commandList().empty() || !scene)
+        return;
+    mouseMode = TacticalMouseMode::PatrolRadius;
+    previousScreen = screen;
+    screen = TacticalScreen::PatrolCircle;
+    const Ogre::Vector3 centre = TacticalSelection::centreOf(selected.commandList());
+    if (!orderMarkerNode)
+        orderMarkerNode = scene->createSceneNode("commandNode");
+    while (orderMarkerNode->numAttachedObjects() > 0)
+        scene->destroyMovableObject(orderMarkerNode->detachObject(static_cast<unsigned short>(0)));
+    if (meshExists(patrolMesh)) {
+        Ogre::Entity* circle = scene->createEntity(patrolMesh);
+        circle->setMaterialName("Line/Cyan");
+        circle->setQueryFlags(0);
+        circle->setCastShadows(false);
+        orderMarkerNode->attachObject(circle);
+    }
+    if (!orderMarkerNode->getParent())
+        scene->getRootSceneNode()->addChild(orderMarkerNode);
+    orderMarkerNode->setPosition(centre);
+    orderMarkerNode->setScale(patrolStartRadius, 1.0f, patrolStartRadius);
+    if (currentCam)
+        currentCam->moveTo(centre);
+}
+
+void Tactical::dragPatrolRadius(float dx, float dy)
+{
+    if (!orderMarkerNode)
+        return;
+    const float radius = TacticalOrders::clampPatrolRadius(dx + dy + orderMarkerNode->getScale().x);
+    orderMarkerNode->setScale(radius, 1.0f, radius);
+}
+
+float Tactical::getPatrolRadius() const
+{
+    return orderMarkerNode ? orderMarkerNode->getScale().x : 0.0f;
+}
+
+std::optional<Ogre::Vector3> Tactical::getPatrolCentre() const
+{
+    if (!orderMarkerNode || !orderMarkerNode->getParent())
+        return std::nullopt;
+    return orderMarkerNode->getPosition();
+}
+
+void Tactical::confirmPatrolOrder()
+{
+    if (orderMarkerNode)
+        ordering.confirmPatrolOrder(orderMarkerNode->getPosition(), orderMarkerNode->getScale().x);
+    cancelPlacement();
+}
+
+void Tactical::clearPatrolMarker()
+{
+    if (!orderMarkerNode)
+        return;
+    if (orderMarkerNode->getParent())
+        orderMarkerNode->getParent()->removeChild(orderMarkerNode);
+}
+
+void Tactical::destroyPatrolMarker()
+{
+    if (!orderMarkerNode)
+        return;
+    Ogre::SceneManager* scene = orderMarkerNode->getCreator();
+    clearPatrolMarker();
+    while (orderMarkerNode->numAttachedObjects() > 0)
+        scene->destroyMovableObject(orderMarkerNode->detachObject(static_cast<unsigned short>(0)));
+    forgetSceneNode(orderMarkerNode);
+    scene->destroySceneNode(orderMarkerNode);
+    orderMarkerNode = nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Mission markers.
+
+void Tactical::addMarker(int handle, const Ogre::Vector3& position)
+{
+    removeMarker(handle);
+    missionMarkers[handle] = proxies.addMarker(std::make_unique<MarkerTacticalObject>(*this, position));
+}
+
+void Tactical::removeMarker(int handle)
+{
+    const auto found = missionMarkers.find(handle);
+    if (found == missionMarkers.end())
+        return;
+    proxies.removeMarker(found->second);
+    missionMarkers.erase(found);
+}

@@ -1,0 +1,229 @@
+// The tactical view's windows on the game's own layouts (the GUI without a window): every window the view
+// names is there, the asset list, the group buttons, the hover text and the formation manager show the
+// map's state, and their clicks reach the controller.
+#include "TacticalFixture.h"
+
+#include "framework/GuiHelpers.h"
+#include "framework/Hash.h"
+#include "framework/WindowPath.h"
+#include "ships/ShipFormations.h"
+#include "stations/Station.h"
+#include "support/GuiTestSystem.h"
+
+#include <CEGUI/CEGUI.h>
+
+namespace {
+
+class TacticalWindowsTest : public TacticalFixture
+{
+protected:
+    static void SetUpTestSuite() { GuiTestSystem::start(); }
+    static void TearDownTestSuite() { GuiTestSystem::stop(); }
+
+    Station* station(const std::string& name, const std::string& faction, const Ogre::Vector3& position)
+    {
+        Station* made = world->getFactories().createStation(nullptr, name, name, true, hashString("defenseStation01"),
+                                                            Ogre::Quaternion::IDENTITY, position, hashString(faction));
+        tactical->addObject(made);
+        return made;
+    }
+
+    static void click(const std::string& path, const CEGUI::String& event = CEGUI::PushButton::EventClicked)
+    {
+        CEGUI::WindowEventArgs args(getWindow(path));
+        getWindow(path)->fireEvent(event, args);
+    }
+    static CEGUI::Listbox* list(const std::string& path) { return static_cast<CEGUI::Listbox*>(getWindow(path)); }
+    static std::vector<std::string> texts(const std::string& path)
+    {
+        std::vector<std::string> found;
+        for (std::size_t i = 0; i < list(path)->getItemCount(); ++i)
+            found.push_back(list(path)->getListboxItemFromIndex(i)->getText().c_str());
+        return found;
+    }
+    static void selectItem(const std::string& path, std::size_t index) { list(path)->setItemSelectState(index, true); }
+};
+
+const char* const assetList = "Tactical/AssetList/ListBox";
+
+TEST_F(TacticalWindowsTest, EveryWindowTheViewNamesIsInTheLayouts)
+{
+    for (const char* path : {"Tactical/AssetList",
+                             "Tactical/AssetList/txtHeader",
+                             "Tactical/AssetList/btnShips",
+                             "Tactical/AssetList/btnStations",
+                             "Tactical/AssetList/btnBases",
+                             "Tactical/AssetList/btnOther",
+                             "Tactical/AssetList/btnHideAssets",
+                             "Tactical/AssetList/ListBox",
+                             "Tactical/HiddenAssetList",
+                             "Tactical/HiddenAssetList/btnShowAssets",
+                             "Tactical/Groups/btn0",
+                             "Tactical/Groups/btn9",
+                             "Tactical/txtMouseOver",
+                             "Tactical/txtGui",
+                             "Tactical/txtCombat",
+                             "Tactical/txtEconomy",
+                             "Tactical/txtLocalShip",
+                             "Tactical/btnFormation",
+                             "FormationManager/shipsFrame",
+                             "FormationManager/shipsFrame/lstShips",
+                             "FormationManager/shipsFrame/btnDisbandAll",
+                             "FormationManager/Formations",
+                             "FormationManager/Formations/btnFileFormation",
+                             "FormationManager/Formations/btnLineFormation",
+                             "FormationManager/Formations/btnWedgeFormation",
+                             "FormationManager/Formations/btnVFormation",
+                             "FormationManager/Formations/btnXFormation",
+                             "FormationManager/Formations/btnClawFormation",
+                             "FormationManager/Formations/btnWallFormation",
+                             "FormationManager/Formations/btnCutomFormation",
+                             "FormationManager/Formations/btnNewLeader",
+                             "FormationManager/Formations/btnLeave",
+                             "FormationManager/Formations/btnSelectLeader",
+                             "FormationManager/Formations/btnFormUp",
+                             "FormationManager/Formations/btnDisband",
+                             "FormationManager/Formations/tooltipFrame",
+                             "FormationManager/Formations/tooltipFrame/txtTooltipText",
+                             "FormationManager/txtMouseOver",
+                             "FormationManager/btnReturn"})
+        EXPECT_NE(findWindowByPath(path), nullptr) << path;
+}
+
+TEST_F(TacticalWindowsTest, TheAssetListListsTheObjectsOfTheChosenKind)
+{
+    ship("Wasp", "player", {0, 0, 0});
+    ship("Hornet", "pirate", {500, 0, 0});
+    station("Depot", "player", {-800, 0, 0});
+    EXPECT_EQ(getWindowText("Tactical/AssetList/txtHeader"), "SENSOR CONTACTS: SHIPS");
+    EXPECT_TRUE(isWindowDisabled("Tactical/AssetList/btnShips"));
+    EXPECT_FALSE(getWindow("Tactical/AssetList")->isVisible());
+    EXPECT_TRUE(getWindow("Tactical/HiddenAssetList")->isVisible());
+    EXPECT_EQ(texts(assetList), (std::vector<std::string>{"Wasp", "Hornet"}));
+
+    click("Tactical/AssetList/btnStations");
+    EXPECT_EQ(getWindowText("Tactical/AssetList/txtHeader"), "SENSOR CONTACTS: PLATFORMS");
+    EXPECT_EQ(texts(assetList), std::vector<std::string>{"Depot"});
+    EXPECT_TRUE(isWindowDisabled("Tactical/AssetList/btnStations"));
+    EXPECT_FALSE(isWindowDisabled("Tactical/AssetList/btnShips"));
+    EXPECT_TRUE(getWindow("Tactical/AssetList")->isVisible());
+    EXPECT_FALSE(getWindow("Tactical/HiddenAssetList")->isVisible());
+    EXPECT_EQ(host->lastCue(), "goToPoint00");
+
+    // The filter it already has: only the deny cue.
+    click("Tactical/AssetList/btnStations");
+    EXPECT_EQ(host->lastCue(), "deny01");
+    EXPECT_EQ(texts(assetList), std::vector<std::string>{"Depot"});
+
+    click("Tactical/AssetList/btnHideAssets");
+    EXPECT_FALSE(getWindow("Tactical/AssetList")->isVisible());
+    click("Tactical/HiddenAssetList/btnShowAssets");
+    EXPECT_TRUE(getWindow("Tactical/AssetList")->isVisible());
+}
+
+TEST_F(TacticalWindowsTest, AnAssetListClickSelectsAndARemovedObjectLeavesTheList)
+{
+    ship("Wasp", "player", {0, 0, 0});
+    Ship* hornet = ship("Hornet", "pirate", {500, 0, 0});
+    selectItem(assetList, 1);
+    click(assetList, CEGUI::Window::EventMouseClick);
+    EXPECT_EQ(tactical->selection().master(), proxyOf(hornet));
+
+    tactical->removeObject(hornet);
+    EXPECT_EQ(texts(assetList), std::vector<std::string>{"Wasp"});
+    EXPECT_EQ(tactical->selection().master(), nullptr);
+}
+
+TEST_F(TacticalWindowsTest, AGroupButtonIsEnabledWhileItsGroupHasMembersAndSelectsIt)
+{
+    Ship* own = ship("own", "player", {0, 0, 0});
+    EXPECT_TRUE(isWindowDisabled("Tactical/Groups/btn2"));
+    tactical->selection().select(proxyOf(own), false);
+    tactical->executeCommand(static_cast<TacticalCommand>(static_cast<int>(TacticalCommand::DesignateGroup0) + 2));
+    EXPECT_FALSE(isWindowDisabled("Tactical/Groups/btn2"));
+
+    tactical->selection().clearSelection();
+    click("Tactical/Groups/btn2");
+    EXPECT_EQ(tactical->selection().master(), proxyOf(own));
+
+    tactical->removeObject(own);
+    EXPECT_TRUE(isWindowDisabled("Tactical/Groups/btn2"));
+}
+
+TEST_F(TacticalWindowsTest, TheHoverTextShowsTheObjectUnderTheCursorBesideIt)
+{
+    Ship* own = ship("Wasp", "player", {0, 0, 0});
+    tactical->enter(nullptr, false);
+    const Ogre::Vector2 at = screenOf(own->getPosition());
+    tactical->setCursor(at);
+    tactical->update(0.02f); // the refresh runs in the first frame that finds its countdown below zero
+    tactical->update(0.02f);
+    tactical->update(0.02f);
+    CEGUI::Window* hover = getWindow("Tactical/txtMouseOver");
+    ASSERT_TRUE(hover->isVisible());
+    EXPECT_NE(std::string(hover->getText().c_str()).find("Wasp"), std::string::npos);
+    EXPECT_FLOAT_EQ(hover->getXPosition().d_scale, at.x + 0.02f);
+
+    tactical->setCursor({0.9f, 0.95f}); // empty space at the corner
+    tactical->update(0.05f);
+    tactical->update(0.05f);
+    EXPECT_FALSE(hover->isVisible());
+}
+
+TEST_F(TacticalWindowsTest, TheFormationManagerFormsTheSelectedShipsUpAndListsTheFormation)
+{
+    Ship* first = ship("First", "player", {0, 0, 0});
+    Ship* second = ship("Second", "player", {300, 0, 0});
+    click("Tactical/btnFormation");
+    EXPECT_EQ(tactical->getScreen(), TacticalScreen::Formations);
+    EXPECT_EQ(host->lastCue(), "tacticalMenuEnter00");
+    EXPECT_FALSE(getWindow("FormationManager/Formations")->isVisible()); // nothing commanded
+    EXPECT_FALSE(getWindow("FormationManager/shipsFrame")->isVisible());
+
+    tactical->selection().applyBoxSelection({proxyOf(first), proxyOf(second)}, true, TacticalModifier::None);
+    tactical->refreshFormationManager();
+    EXPECT_TRUE(getWindow("FormationManager/Formations")->isVisible());
+    EXPECT_TRUE(isWindowDisabled("FormationManager/Formations/btnNewLeader")); // two ships
+
+    click("FormationManager/Formations/btnWedgeFormation");
+    EXPECT_EQ(host->lastCue(), "confirm02");
+    ASSERT_TRUE(first->formations().hasFormation());
+    EXPECT_EQ(first->formations().getFormationType(), FormationType::Wedge);
+    tactical->formationListAdd(first); // as the world's formation registry reports it
+    EXPECT_TRUE(getWindow("FormationManager/shipsFrame")->isVisible());
+    EXPECT_EQ(texts("FormationManager/shipsFrame/lstShips"), std::vector<std::string>{"First - Wedge"});
+
+    tactical->refreshFormationManager();
+    EXPECT_TRUE(isWindowDisabled("FormationManager/Formations/btnWedgeFormation"));
+    EXPECT_FALSE(isWindowDisabled("FormationManager/Formations/btnLineFormation"));
+    EXPECT_TRUE(isWindowDisabled("FormationManager/Formations/btnLeave"));
+
+    click("FormationManager/Formations/btnLineFormation");
+    EXPECT_EQ(first->formations().getFormationType(), FormationType::Line);
+    tactical->formationListUpdate(first);
+    EXPECT_EQ(texts("FormationManager/shipsFrame/lstShips"), std::vector<std::string>{"First - Line"});
+
+    click("FormationManager/Formations/btnFormUp", CEGUI::Window::EventMouseEntersArea);
+    EXPECT_TRUE(getWindow("FormationManager/Formations/tooltipFrame")->isVisible());
+    EXPECT_EQ(getWindowText("FormationManager/Formations/tooltipFrame/txtTooltipText"), "Form Up");
+    click("FormationManager/Formations/btnFormUp", CEGUI::Window::EventMouseLeavesArea);
+    EXPECT_FALSE(getWindow("FormationManager/Formations/tooltipFrame")->isVisible());
+
+    tactical->selection().clearSelection();
+    selectItem("FormationManager/shipsFrame/lstShips", 0);
+    EXPECT_EQ(tactical->selection().master(), proxyOf(first));
+
+    click("FormationManager/btnReturn");
+    EXPECT_EQ(tactical->getScreen(), TacticalScreen::Main);
+    EXPECT_EQ(host->lastCue(), "tacticalReturn00");
+}
+
+TEST_F(TacticalWindowsTest, ShapeButtonsWithNothingCommandedOnlyDeny)
+{
+    click("FormationManager/Formations/btnVFormation");
+    EXPECT_EQ(host->lastCue(), "deny00");
+    click("FormationManager/Formations/btnFormUp");
+    EXPECT_EQ(host->lastCue(), "deny01");
+}
+
+} // namespace
