@@ -31,6 +31,7 @@ void BaseOverworldObject::readXmlAttributes(XmlNode* element)
 {
     MapOverworldObject::readXmlAttributes(element);
     readPhysicalXml();
+    tradeRoles.readXml(element);
 }
 
 void BaseOverworldObject::readXmlChildren()
@@ -53,6 +54,7 @@ void BaseOverworldObject::writeXml(std::ostream& out) const
         child->writeXml(out);
     for (const auto& child : asteroidChildren)
         child->writeXml(out);
+    tradeRoles.writeXml(out, 1);
     writeXmlOpenTag(out, "/base_Object", 0);
 }
 

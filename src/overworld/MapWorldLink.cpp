@@ -2,6 +2,7 @@
 // parts; until those exist these reports change nothing on the map.
 #include "overworld/MapWorldLink.h"
 
+#include "overworld/BaseOverworldObject.h"
 #include "overworld/MapEconomy.h"
 #include "overworld/MapFactions.h"
 #include "overworld/MapFoldBack.h"
@@ -158,4 +159,17 @@ void MapWorldLink::onRaceEnd(PhysicalObject* /*station*/) {}
 Faction* MapWorldLink::getRandomFactionOfType(int type)
 {
     return factions.getRandomFactionOfType(static_cast<FactionType>(type));
+}
+
+bool MapWorldLink::canDockAtBase(PhysicalObject* base)
+{
+    const BaseOverworldObject* mapBase = registry.findBaseOfSpaceObject(base);
+    return !frame.isSimulator() && mapBase && lists.playerShip && !mapBase->isHostileTo(*lists.playerShip);
+}
+
+void MapWorldLink::dockPlayerAtBase(PhysicalObject* base)
+{
+    BaseOverworldObject* mapBase = registry.findBaseOfSpaceObject(base);
+    if (mapBase && lists.playerShip)
+        lists.playerShip->dockAt(mapBase);
 }

@@ -47,6 +47,10 @@ public:
     void onRaceEnd(PhysicalObject* station) override;
     Faction* getRandomFactionOfType(int type) override;
     void addLinkedScore(std::uint32_t factionIdHash, int amount) override;
+    // The player may dock at the map base of an in-space station unless the docked simulator runs or the
+    // base's side is hostile to the player; docking puts the player's map ship in the base.
+    bool canDockAtBase(PhysicalObject* base) override;
+    void dockPlayerAtBase(PhysicalObject* base) override;
 
     std::vector<std::string> getMissionStatusLines() override { return {}; }
     float getPlayerEncounterFactor() override { return 1.0f; }

@@ -14,6 +14,7 @@
 #include "framework/WindowPath.h"
 #include "frontend/Options.h"
 #include "overworld/BaseOverworldObject.h"
+#include "overworld/MapDockedLink.h"
 #include "overworld/MapPointer.h"
 #include "overworld/MapScene.h"
 #include "overworld/MapSelection.h"
@@ -139,6 +140,7 @@ OverworldMode::OverworldMode(MapHost& host, const Services& services) : host(hos
     overworld->frame().setView(this);
     overworld->frame().setHost(this);
     overworld->registry().addListener(mapSelection.get());
+    dockedFace = std::make_unique<MapDockedLink>(*overworld);
     applySettings();
     setUpMapScreen();
 }
@@ -162,6 +164,7 @@ OverworldMode::~OverworldMode()
     overworld->setEffects(nullptr);
     overworld->setMarkerView(nullptr);
     // The objects go before the scene pieces their markers live in.
+    dockedFace.reset();
     mapPointer.reset();
     mapSelection.reset();
     overworld.reset();
@@ -296,6 +299,21 @@ void OverworldMode::pushSheet()
 {
     if (CEGUI::Window* sheet = findLayoutRoot(mapSheet))
         guiContext().setRootWindow(sheet);
+}
+
+DockedMapLink* OverworldMode::dockedLink()
+{
+    return dockedFace.get();
+}
+
+void OverworldMode::prepareLaunchFromBase()
+{
+    PlayerOverworldObject* player = overworld->lists().playerShip;
+    if (!player || !player->isDockedAtBase())
+        return;
+    const std::string base = player->getDockedBase()->getDisplayName();
+    player->undock();
+    logLine("Overworld: player ship launched from " + base);
 }
 
 void OverworldMode::enterStartMode()

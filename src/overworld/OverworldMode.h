@@ -23,6 +23,7 @@
 class CameraEnvironment;
 class DataLibrary;
 class ExplosionLink;
+class MapDockedLink;
 class MapOverworldObject;
 class MapPointer;
 class MapScene;
@@ -52,13 +53,14 @@ public:
 
     // StrategicMap.
     OverworldLink& worldLink() override;
+    DockedMapLink* dockedLink() override;
     void showMap() override;
     void resume() override;
     void leave() override;
     void pushSheet() override;
     void buildSpaceFromMap() override;
     void launchEncounterForObject() override {}
-    void prepareLaunchFromBase() override {}
+    void prepareLaunchFromBase() override;
     void enterStartMode() override;
     bool getReturnStatusText(bool /*quiet*/) override { return true; }
     bool isTacticalModePermitted() const override { return true; }
@@ -126,6 +128,7 @@ private:
     std::unique_ptr<MapScene> mapScene;
     std::unique_ptr<MapSelection> mapSelection;
     std::unique_ptr<MapPointer> mapPointer;
+    std::unique_ptr<MapDockedLink> dockedFace;
     MapStatusFrame statusFrame;
     std::vector<CEGUI::Event::Connection> connections;
     bool playerWasMoving = false;
