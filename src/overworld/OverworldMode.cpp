@@ -10,6 +10,7 @@
 
 #include "data/DataLibrary.h"
 #include "data/Faction.h"
+#include "data/Ship_LibraryObject.h"
 #include "framework/GuiHelpers.h"
 #include "framework/WindowPath.h"
 #include "frontend/Options.h"
@@ -314,6 +315,8 @@ void OverworldMode::prepareLaunchFromBase()
     const std::string base = player->getDockedBase()->getDisplayName();
     player->undock();
     logLine("Overworld: player ship launched from " + base);
+    // The launch is shown from outside the base; the ship's view takes over when the cutscene ends.
+    host.playCutscenes({player->getShipDefinition().bLargeDockOnly ? "01-baseLeaveLarge" : "00-baseLeave"});
 }
 
 void OverworldMode::enterStartMode()
