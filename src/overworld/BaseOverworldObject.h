@@ -34,6 +34,11 @@ public:
     {
         return asteroidChildren;
     }
+    // Puts a ship leaving the base in space at the station's launch place: the dock entry point for its length
+    // at the dock's orientation, or for a large-dock-only ship the station's launch point for its size at the
+    // launch orientation. Nothing while the station or the ship is not in space.
+    void placeAtLaunchPoint(PhysicalObject* ship, bool largeDockOnly) const;
+
     BaseMarket& market() { return tradeRoles; }
     const BaseMarket& market() const { return tradeRoles; }
     // Drops every reference to an object that leaves the map.

@@ -21,6 +21,7 @@
 #include "overworld/MapSelection.h"
 #include "overworld/Overworld.h"
 #include "overworld/PlayerOverworldObject.h"
+#include "ships/Ship.h"
 
 namespace {
 
@@ -312,9 +313,10 @@ void OverworldMode::prepareLaunchFromBase()
     PlayerOverworldObject* player = overworld->lists().playerShip;
     if (!player || !player->isDockedAtBase())
         return;
-    const std::string base = player->getDockedBase()->getDisplayName();
+    const BaseOverworldObject& base = *player->getDockedBase();
+    base.placeAtLaunchPoint(player->getShip(), player->getShipDefinition().bLargeDockOnly);
     player->undock();
-    logLine("Overworld: player ship launched from " + base);
+    logLine("Overworld: player ship launched from " + base.getDisplayName());
     // The launch is shown from outside the base; the ship's view takes over when the cutscene ends.
     host.playCutscenes({player->getShipDefinition().bLargeDockOnly ? "01-baseLeaveLarge" : "00-baseLeave"});
 }

@@ -114,6 +114,35 @@ public:
     {}
 };
 
+// A station whose launch places are fixed, and a ship that leaves it.
+class LaunchingStation : public StationBody
+{
+public:
+    using StationBody::StationBody;
+    Ogre::Vector3 getDockEntryPoint(PhysicalObject*) const override { return {10, 0, -40}; }
+    Ogre::Quaternion getDockOrientation() const override { return dockTurn; }
+    Ogre::Vector3 getLaunchPoint(const Ogre::Vector3&) const override { return {300, 50, 0}; }
+    Ogre::Quaternion getLaunchOrientation() const override { return launchTurn; }
+
+    const Ogre::Quaternion dockTurn{Ogre::Degree(90), Ogre::Vector3::UNIT_Y};
+    const Ogre::Quaternion launchTurn{Ogre::Degree(180), Ogre::Vector3::UNIT_Y};
+};
+
+// A ship in a scene of its own, so that where it is put can be read back.
+class PlacedShip : public StationBody
+{
+public:
+    PlacedShip(Ship_LibraryObject* definition, Ogre::SceneManager* scene) : StationBody(definition)
+    {
+        node = scene->getRootSceneNode()->createChildSceneNode();
+    }
+    ~PlacedShip() override
+    {
+        node->getCreator()->destroySceneNode(node);
+        node = nullptr;
+    }
+};
+
 class MapDockedLinkTest : public MapShipFixture
 {
 protected:
@@ -230,6 +259,24 @@ TEST_F(MapDockedLinkTest, ThePlayerDocksFromSpaceAtTheMapBaseOfTheStationUnlessI
     base->setFaction(faction("pirates"));
     ASSERT_TRUE(base->isHostileTo(*player));
     EXPECT_FALSE(map->worldLink().canDockAtBase(&station)) << "not at a hostile base";
+    base->clearPhysicalObject();
+}
+
+TEST_F(MapDockedLinkTest, AShipLeavingTheBaseStartsAtTheDockEntryOrForALargeDockShipAtTheLaunchPoint)
+{
+    LaunchingStation station(fighter);
+    PlacedShip ship(fighter, ogre.sceneManager());
+    base->placeAtLaunchPoint(&ship, false);
+    EXPECT_EQ(ship.getPosition(), Ogre::Vector3::ZERO) << "a base without a station in space places nothing";
+
+    base->setPhysicalObject(&station);
+    base->placeAtLaunchPoint(&ship, false);
+    EXPECT_EQ(ship.getPosition(), Ogre::Vector3(10, 0, -40));
+    EXPECT_TRUE(ship.getOrientation().equals(station.dockTurn, Ogre::Degree(0.1f)));
+    base->placeAtLaunchPoint(&ship, true);
+    EXPECT_EQ(ship.getPosition(), Ogre::Vector3(300, 50, 0));
+    EXPECT_TRUE(ship.getOrientation().equals(station.launchTurn, Ogre::Degree(0.1f)));
+    base->placeAtLaunchPoint(nullptr, true);
     base->clearPhysicalObject();
 }
 
