@@ -11,6 +11,7 @@
 #include "overworld/MapObjectLists.h"
 #include "overworld/MapObjectRegistry.h"
 #include "overworld/MapQueries.h"
+#include "overworld/MapSpawnedShips.h"
 #include "overworld/PlayerOverworldObject.h"
 
 #include "data/Faction.h"
@@ -43,9 +44,10 @@ const WantedForAttack* wantedForAttackOn(FactionType type)
 } // namespace
 
 MapWorldLink::MapWorldLink(MapObjectLists& lists, MapFactions& factions, MapNameCounters& names, MapFrame& frame,
-                           MapObjectRegistry& registry, MapQueries& queries, MapEconomy& economy, MapFoldBack& foldBack)
+                           MapObjectRegistry& registry, MapQueries& queries, MapEconomy& economy, MapFoldBack& foldBack,
+                           MapSpawnedShips& spawnedShips)
     : lists(lists), factions(factions), names(names), frame(frame), registry(registry), queries(queries),
-      economy(economy), foldBack(foldBack)
+      economy(economy), foldBack(foldBack), spawnedShips(spawnedShips)
 {}
 
 void MapWorldLink::setWorld(WorldFactory* newWorld)
@@ -172,4 +174,9 @@ void MapWorldLink::dockPlayerAtBase(PhysicalObject* base)
     BaseOverworldObject* mapBase = registry.findBaseOfSpaceObject(base);
     if (mapBase && lists.playerShip)
         lists.playerShip->dockAt(mapBase);
+}
+
+void MapWorldLink::addSpaceShipToMap(PhysicalObject* ship)
+{
+    spawnedShips.addMapShipForSpawnedShip(ship);
 }

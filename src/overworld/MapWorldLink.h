@@ -14,13 +14,16 @@ class MapNameCounters;
 class MapObjectLists;
 class MapObjectRegistry;
 class MapQueries;
+class MapSpawnedShips;
 
 class MapWorldLink : public OverworldLink
 {
 public:
-    // The economy and the fold-back service are only kept here; they are used once the map is built.
+    // The economy, the fold-back service and the spawned ships' keeper are only kept here; they are used once
+    // the map is built.
     MapWorldLink(MapObjectLists& lists, MapFactions& factions, MapNameCounters& names, MapFrame& frame,
-                 MapObjectRegistry& registry, MapQueries& queries, MapEconomy& economy, MapFoldBack& foldBack);
+                 MapObjectRegistry& registry, MapQueries& queries, MapEconomy& economy, MapFoldBack& foldBack,
+                 MapSpawnedShips& spawnedShips);
 
     // The world that goes away (null) leaves no map object linked to what it deleted.
     void setWorld(WorldFactory* newWorld) override;
@@ -51,6 +54,7 @@ public:
     // base's side is hostile to the player; docking puts the player's map ship in the base.
     bool canDockAtBase(PhysicalObject* base) override;
     void dockPlayerAtBase(PhysicalObject* base) override;
+    void addSpaceShipToMap(PhysicalObject* ship) override;
 
     std::vector<std::string> getMissionStatusLines() override { return {}; }
     float getPlayerEncounterFactor() override { return 1.0f; }
@@ -67,5 +71,6 @@ private:
     MapQueries& queries;
     MapEconomy& economy;
     MapFoldBack& foldBack;
+    MapSpawnedShips& spawnedShips;
     WorldFactory* world = nullptr;
 };

@@ -20,6 +20,9 @@
 #include "overworld/MapModeHost.h"
 #include "overworld/MapStatusFrame.h"
 
+namespace Ogre {
+class Log;
+}
 class CameraEnvironment;
 class DataLibrary;
 class ExplosionLink;
@@ -39,6 +42,7 @@ public:
         const CameraEnvironment& environment;
         float windowAspect; // window width / height
         ExplosionLink* sounds = nullptr;
+        Ogre::Log* log = nullptr; // the map's lines go here (none without it)
     };
 
     OverworldMode(MapHost& host, const Services& services);
