@@ -20,7 +20,8 @@ std::unique_ptr<StrategicMap> ProgramModeFactory::createOverworld(MapHost& host)
     const DataLibrary* library = DataLibrary::instance();
     if (!library || !host.getMapSceneManager())
         return nullptr;
-    const OverworldMode::Services services{*library, environment, environment.aspectRatio(), nullptr};
+    const OverworldMode::Services services{*library, environment, environment.aspectRatio(), nullptr,
+                                           Ogre::LogManager::getSingleton().getDefaultLog()};
     return std::make_unique<OverworldMode>(host, services);
 }
 

@@ -1,7 +1,10 @@
 #pragma once
-// What the strategic map asks of the game state beyond every mode's host: its scene, and the map mode
-// itself when a load or a new game starts on the map. Space, the docked mode and the launch from a base
-// are requested as transitions (SwitchOverworldSpace, Dock, Undock).
+// What the strategic map asks of the game state beyond every mode's host: its scene, the map mode itself
+// when a load or a new game starts on the map, and the cutscene that shows the player leaving a base. Space,
+// the docked mode and the launch from a base are requested as transitions (SwitchOverworldSpace, Dock, Undock).
+#include <string>
+#include <vector>
+
 #include "game/ModeHost.h"
 
 namespace Ogre {
@@ -15,6 +18,8 @@ public:
     virtual Ogre::SceneManager* getMapSceneManager() const = 0;
     // The game is on the map from now on (the start mode of a load or a new game).
     virtual void enterMapMode() = 0;
+    // Queues cutscenes by name (plain names under the start files' cutscenes folder).
+    virtual void playCutscenes(const std::vector<std::string>& names) = 0;
 
 protected:
     ~MapHost() = default;

@@ -4,6 +4,7 @@
 #include "overworld/PlatformOverworldObject.h"
 
 #include "framework/XmlWrite.h"
+#include "objects/PhysicalObject.h"
 
 BaseOverworldObject::BaseOverworldObject(const MapObjectParams& params)
     : PhysicalOverworldObject(params.withKind(MapObjectKind::Base))
@@ -31,6 +32,7 @@ void BaseOverworldObject::readXmlAttributes(XmlNode* element)
 {
     MapOverworldObject::readXmlAttributes(element);
     readPhysicalXml();
+    tradeRoles.readXml(element);
 }
 
 void BaseOverworldObject::readXmlChildren()
@@ -53,6 +55,7 @@ void BaseOverworldObject::writeXml(std::ostream& out) const
         child->writeXml(out);
     for (const auto& child : asteroidChildren)
         child->writeXml(out);
+    tradeRoles.writeXml(out, 1);
     writeXmlOpenTag(out, "/base_Object", 0);
 }
 
@@ -84,4 +87,18 @@ void BaseOverworldObject::forgetObject(const MapOverworldObject& object)
 {
     for (auto& child : platformChildren)
         child->forgetObject(object);
+}
+
+void BaseOverworldObject::placeAtLaunchPoint(PhysicalObject* ship, bool largeDockOnly) const
+{
+    const PhysicalObject* station = getPhysicalObject();
+    if (!station || !ship)
+        return;
+    if (largeDockOnly) {
+        ship->setPosition(station->getLaunchPoint(ship->getSize()));
+        ship->setOrientation(station->getLaunchOrientation());
+        return;
+    }
+    ship->setPosition(station->getDockEntryPoint(ship));
+    ship->setOrientation(station->getDockOrientation());
 }

@@ -1,7 +1,9 @@
 #pragma once
 // A base or station of a faction on the map, with its nested platforms and asteroids (owned, placed relative
-// to it and written inside its element). Trade, ship spawning and missions come with the base's later parts.
+// to it and written inside its element), and its market: the role it plays for each traded commodity. Ship
+// spawning and missions come with the base's later parts.
 
+#include "overworld/BaseMarket.h"
 #include "overworld/PhysicalOverworldObject.h"
 
 #include <memory>
@@ -32,6 +34,13 @@ public:
     {
         return asteroidChildren;
     }
+    // Puts a ship leaving the base in space at the station's launch place: the dock entry point for its length
+    // at the dock's orientation, or for a large-dock-only ship the station's launch point for its size at the
+    // launch orientation. Nothing while the station or the ship is not in space.
+    void placeAtLaunchPoint(PhysicalObject* ship, bool largeDockOnly) const;
+
+    BaseMarket& market() { return tradeRoles; }
+    const BaseMarket& market() const { return tradeRoles; }
     // Drops every reference to an object that leaves the map.
     void forgetObject(const MapOverworldObject& object);
 
@@ -41,4 +50,5 @@ private:
 
     std::vector<std::unique_ptr<PlatformOverworldObject>> platformChildren;
     std::vector<std::unique_ptr<AsteroidOverworldObject>> asteroidChildren;
+    BaseMarket tradeRoles;
 };

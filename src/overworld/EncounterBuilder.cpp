@@ -50,8 +50,8 @@ std::uint32_t EncounterBuilder::definitionKey(const MapOverworldObject& object)
 }
 
 EncounterBuilder::EncounterBuilder(MapObjectLists& lists, const MapQueries& queries, MapFactions& factions,
-                                   MapWorldLink& worldLink)
-    : lists(lists), queries(queries), factions(factions), worldLink(worldLink), chooser(lists, queries)
+                                   MapWorldLink& worldLink, MapLog log)
+    : lists(lists), queries(queries), factions(factions), worldLink(worldLink), log(log), chooser(lists, queries)
 {}
 
 MapOverworldObject* EncounterBuilder::buildSpaceFromMap(int damageSetting)

@@ -16,6 +16,7 @@
 
 #include "overworld/EncounterList.h"
 #include "overworld/EncounterSelection.h"
+#include "overworld/MapLog.h"
 #include "overworld/MapRemovalListener.h"
 
 #include <OgreQuaternion.h>
@@ -49,7 +50,9 @@ public:
     // Loose objects and ships stand off the plane by a random height below this.
     static constexpr int heightSpread = 500;
 
-    EncounterBuilder(MapObjectLists& lists, const MapQueries& queries, MapFactions& factions, MapWorldLink& worldLink);
+    // The log gets a line for a world file that cannot be read.
+    EncounterBuilder(MapObjectLists& lists, const MapQueries& queries, MapFactions& factions, MapWorldLink& worldLink,
+                     MapLog log = MapLog());
 
     // The whole build; answers the place, or null when empty space was built (or there is no world or player).
     // damageSetting is the player's damage setting (0 to 2), handed to the world.
@@ -107,6 +110,7 @@ private:
     const MapQueries& queries;
     MapFactions& factions;
     MapWorldLink& worldLink;
+    MapLog log;
     EncounterSelection chooser;
     EncounterList encounter;
 };

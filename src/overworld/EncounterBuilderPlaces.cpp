@@ -22,8 +22,6 @@
 #include "world/SectorLoader.h"
 #include "world/WorldFactory.h"
 
-#include <OgreLogManager.h>
-
 namespace {
 
 const char* const worldFileFolder = "Data/MainGame";
@@ -167,8 +165,7 @@ void EncounterBuilder::loadWorldFile(WorldFactory& world, const MapOverworldObje
         if (!isPlainFileName(fileName) || !document.load(worldFileFolder, fileName + ".xml"))
             return;
     } catch (const XmlParseError& error) {
-        if (Ogre::LogManager::getSingletonPtr())
-            Ogre::LogManager::getSingleton().logMessage(std::string("Overworld: world file not read: ") + error.what());
+        log.line(std::string("world file not read: ") + error.what());
         return;
     }
     SectorLoader& loader = world.getLoader();

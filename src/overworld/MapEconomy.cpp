@@ -37,8 +37,8 @@ bool earnsNoBounty(ObjectType type)
 
 } // namespace
 
-MapEconomy::MapEconomy(MapObjectLists& lists, MapFactions& factions, MapFrame& frame)
-    : lists(lists), factions(factions), frame(frame)
+MapEconomy::MapEconomy(MapObjectLists& lists, MapFactions& factions, MapFrame& frame, MapLog log)
+    : lists(lists), factions(factions), frame(frame), log(log)
 {}
 
 Faction* MapEconomy::getPlayerFaction() const
@@ -93,6 +93,7 @@ void MapEconomy::payBounty(const PhysicalObject* object)
     if (bounty < 1)
         return;
     player->account().addCredits(bounty, true);
+    log.line("bounty " + std::to_string(bounty) + " for " + object->getName());
     if (bountyCue)
         bountyCue();
     postWorldMessage(bountyText(bounty, 0), bountyMessageSeconds);

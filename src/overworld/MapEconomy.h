@@ -18,6 +18,8 @@
 #include <functional>
 #include <string>
 
+#include "overworld/MapLog.h"
+
 class Faction;
 class MapFactions;
 class MapFrame;
@@ -32,7 +34,8 @@ public:
     static constexpr float creditsMessageSeconds = 5.0f;
     static constexpr float bountyMessageSeconds = 10.0f;
 
-    MapEconomy(MapObjectLists& lists, MapFactions& factions, MapFrame& frame);
+    // The log gets a line for every bounty paid.
+    MapEconomy(MapObjectLists& lists, MapFactions& factions, MapFrame& frame, MapLog log = MapLog());
 
     void setWorld(WorldFactory* newWorld) { world = newWorld; }
     // The interface cue of a paid bounty (the map's host plays it); none by default.
@@ -65,6 +68,7 @@ private:
     MapObjectLists& lists;
     MapFactions& factions;
     MapFrame& frame;
+    MapLog log;
     WorldFactory* world = nullptr;
     std::function<void()> bountyCue;
 };

@@ -17,6 +17,7 @@
 #include "overworld/SunOverworldObject.h"
 
 #include "data/Faction.h"
+#include "data/ShipClass.h"
 #include "framework/Random.h"
 #include "objects/PhysicalObject.h"
 
@@ -230,6 +231,20 @@ BaseOverworldObject* MapQueries::pickRandomPatrolBase() const
 {
     return randomOf(
         filter(lists.bases, [](const BaseOverworldObject* base) { return isPatrolBaseType(base->getFactionType()); }));
+}
+
+bool MapQueries::isValidPatrolTarget(const ShipOverworldObject& patrol, const ShipOverworldObject& target)
+{
+    if (target.getShipClass() == static_cast<int>(ShipClass::Transport))
+        return true;
+    switch (target.getFactionType()) {
+    case FactionType::Player:
+        return target.isPatrolTargetFor(patrol);
+    case FactionType::Games:
+        return false;
+    default:
+        return true;
+    }
 }
 
 BaseOverworldObject* MapQueries::pickNearbyFriendlyBase(const MapOverworldObject& ship) const

@@ -60,6 +60,10 @@ public:
     BaseOverworldObject* getRandomBaseOfFactionType(FactionType type) const;
     BaseOverworldObject* pickOtherBaseOfFaction(const BaseOverworldObject& base) const;
     BaseOverworldObject* pickRandomPatrolBase() const;
+    // Whether a patrolling ship may take the target on: a transport always; a ship of the player's side when
+    // it is the patrol's kind of prey (ShipOverworldObject::isPatrolTargetFor); a ship of the games never; any
+    // other ship.
+    static bool isValidPatrolTarget(const ShipOverworldObject& patrol, const ShipOverworldObject& target);
     // Never the nearest friendly base; none with fewer than two.
     BaseOverworldObject* pickNearbyFriendlyBase(const MapOverworldObject& ship) const;
     // The only friendly base, or one of the others at random (never the nearest of several).

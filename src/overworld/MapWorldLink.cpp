@@ -2,6 +2,7 @@
 // parts; until those exist these reports change nothing on the map.
 #include "overworld/MapWorldLink.h"
 
+#include "overworld/BaseOverworldObject.h"
 #include "overworld/MapEconomy.h"
 #include "overworld/MapFactions.h"
 #include "overworld/MapFoldBack.h"
@@ -10,6 +11,7 @@
 #include "overworld/MapObjectLists.h"
 #include "overworld/MapObjectRegistry.h"
 #include "overworld/MapQueries.h"
+#include "overworld/MapSpawnedShips.h"
 #include "overworld/PlayerOverworldObject.h"
 
 #include "data/Faction.h"
@@ -42,9 +44,10 @@ const WantedForAttack* wantedForAttackOn(FactionType type)
 } // namespace
 
 MapWorldLink::MapWorldLink(MapObjectLists& lists, MapFactions& factions, MapNameCounters& names, MapFrame& frame,
-                           MapObjectRegistry& registry, MapQueries& queries, MapEconomy& economy, MapFoldBack& foldBack)
+                           MapObjectRegistry& registry, MapQueries& queries, MapEconomy& economy, MapFoldBack& foldBack,
+                           MapSpawnedShips& spawnedShips)
     : lists(lists), factions(factions), names(names), frame(frame), registry(registry), queries(queries),
-      economy(economy), foldBack(foldBack)
+      economy(economy), foldBack(foldBack), spawnedShips(spawnedShips)
 {}
 
 void MapWorldLink::setWorld(WorldFactory* newWorld)
@@ -158,4 +161,22 @@ void MapWorldLink::onRaceEnd(PhysicalObject* /*station*/) {}
 Faction* MapWorldLink::getRandomFactionOfType(int type)
 {
     return factions.getRandomFactionOfType(static_cast<FactionType>(type));
+}
+
+bool MapWorldLink::canDockAtBase(PhysicalObject* base)
+{
+    const BaseOverworldObject* mapBase = registry.findBaseOfSpaceObject(base);
+    return !frame.isSimulator() && mapBase && lists.playerShip && !mapBase->isHostileTo(*lists.playerShip);
+}
+
+void MapWorldLink::dockPlayerAtBase(PhysicalObject* base)
+{
+    BaseOverworldObject* mapBase = registry.findBaseOfSpaceObject(base);
+    if (mapBase && lists.playerShip)
+        lists.playerShip->dockAt(mapBase);
+}
+
+void MapWorldLink::addSpaceShipToMap(PhysicalObject* ship)
+{
+    spawnedShips.addMapShipForSpawnedShip(ship);
 }

@@ -14,13 +14,16 @@ class MapNameCounters;
 class MapObjectLists;
 class MapObjectRegistry;
 class MapQueries;
+class MapSpawnedShips;
 
 class MapWorldLink : public OverworldLink
 {
 public:
-    // The economy and the fold-back service are only kept here; they are used once the map is built.
+    // The economy, the fold-back service and the spawned ships' keeper are only kept here; they are used once
+    // the map is built.
     MapWorldLink(MapObjectLists& lists, MapFactions& factions, MapNameCounters& names, MapFrame& frame,
-                 MapObjectRegistry& registry, MapQueries& queries, MapEconomy& economy, MapFoldBack& foldBack);
+                 MapObjectRegistry& registry, MapQueries& queries, MapEconomy& economy, MapFoldBack& foldBack,
+                 MapSpawnedShips& spawnedShips);
 
     // The world that goes away (null) leaves no map object linked to what it deleted.
     void setWorld(WorldFactory* newWorld) override;
@@ -47,6 +50,11 @@ public:
     void onRaceEnd(PhysicalObject* station) override;
     Faction* getRandomFactionOfType(int type) override;
     void addLinkedScore(std::uint32_t factionIdHash, int amount) override;
+    // The player may dock at the map base of an in-space station unless the docked simulator runs or the
+    // base's side is hostile to the player; docking puts the player's map ship in the base.
+    bool canDockAtBase(PhysicalObject* base) override;
+    void dockPlayerAtBase(PhysicalObject* base) override;
+    void addSpaceShipToMap(PhysicalObject* ship) override;
 
     std::vector<std::string> getMissionStatusLines() override { return {}; }
     float getPlayerEncounterFactor() override { return 1.0f; }
@@ -63,5 +71,6 @@ private:
     MapQueries& queries;
     MapEconomy& economy;
     MapFoldBack& foldBack;
+    MapSpawnedShips& spawnedShips;
     WorldFactory* world = nullptr;
 };

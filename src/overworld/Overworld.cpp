@@ -2,16 +2,18 @@
 
 #include "overworld/PlayerOverworldObject.h"
 
-Overworld::Overworld(const DataLibrary& library, Ogre::SceneManager* sceneManager, platform::UserStats* stats)
-    : dataLibrary(library), sceneManager(sceneManager), factionOwner(objectLists, objectRegistry),
+Overworld::Overworld(const DataLibrary& library, Ogre::SceneManager* sceneManager, platform::UserStats* stats,
+                     MapLog log)
+    : dataLibrary(library), sceneManager(sceneManager), mapLog(log), factionOwner(objectLists, objectRegistry),
       factionRecords(library, &factionOwner), objectRegistry(objectLists, factionRecords),
       mapFrame(objectLists, objectRegistry, factionRecords),
       objectFactories(*this, library, objectLists, factionRecords, nameCounters, mapFrame, stats),
-      mapQueries(objectLists), mapLoader(library, objectLists, factionRecords, nameCounters, objectFactories, mapFrame),
-      mapEconomy(objectLists, factionRecords, mapFrame),
+      mapQueries(objectLists), spawnedShips(objectLists, objectFactories, mapFrame),
+      mapLoader(library, objectLists, factionRecords, nameCounters, objectFactories, mapFrame),
+      mapEconomy(objectLists, factionRecords, mapFrame, mapLog),
       mapWorldLink(objectLists, factionRecords, nameCounters, mapFrame, objectRegistry, mapQueries, mapEconomy,
-                   mapFoldBack),
-      encounterBuilder(objectLists, mapQueries, factionRecords, mapWorldLink),
+                   mapFoldBack, spawnedShips),
+      encounterBuilder(objectLists, mapQueries, factionRecords, mapWorldLink, mapLog),
       mapFoldBack(objectLists, objectRegistry, mapFrame, encounterBuilder.list()),
       saveSection(factionRecords, nameCounters, objectLists, mapFrame, mapLoader, mapEventHandler)
 {

@@ -15,12 +15,14 @@
 #include "overworld/MapFoldBack.h"
 #include "overworld/MapFrame.h"
 #include "overworld/MapLoader.h"
+#include "overworld/MapLog.h"
 #include "overworld/MapNameCounters.h"
 #include "overworld/MapObjectFactories.h"
 #include "overworld/MapObjectLists.h"
 #include "overworld/MapObjectRegistry.h"
 #include "overworld/MapQueries.h"
 #include "overworld/MapSaveSection.h"
+#include "overworld/MapSpawnedShips.h"
 #include "overworld/MapWorldLink.h"
 #include "overworld/OverworldEventHandler.h"
 
@@ -38,14 +40,16 @@ class Overworld
 {
 public:
     // The scene manager may be null (a map without a scene: objects then make no scene objects).
-    // The statistics take the player's earnings (may be null).
-    Overworld(const DataLibrary& library, Ogre::SceneManager* sceneManager, platform::UserStats* stats = nullptr);
+    // The statistics take the player's earnings (may be null); the log takes the map's lines (silent by default).
+    Overworld(const DataLibrary& library, Ogre::SceneManager* sceneManager, platform::UserStats* stats = nullptr,
+              MapLog log = MapLog());
     ~Overworld();
     Overworld(const Overworld&) = delete;
     Overworld& operator=(const Overworld&) = delete;
 
     const DataLibrary& library() const { return dataLibrary; }
     Ogre::SceneManager* getSceneManager() const { return sceneManager; }
+    const MapLog& log() const { return mapLog; }
 
     MapObjectLists& lists() { return objectLists; }
     const MapObjectLists& lists() const { return objectLists; }
@@ -82,6 +86,7 @@ public:
 private:
     const DataLibrary& dataLibrary;
     Ogre::SceneManager* sceneManager;
+    MapLog mapLog;
     MapMarkerView* markerView = nullptr;
     MapEffects* effects = nullptr;
     // Declared in construction order; the factions outlive the objects that point at them. The factions' owner
@@ -94,6 +99,7 @@ private:
     MapFrame mapFrame;
     MapObjectFactories objectFactories;
     MapQueries mapQueries;
+    MapSpawnedShips spawnedShips;
     MapLoader mapLoader;
     MapEconomy mapEconomy;
     // Hands reports to the economy and the fold-back (declared after it; kept, not used, while constructing).

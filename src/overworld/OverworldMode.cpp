@@ -2,7 +2,6 @@
 
 #include <CEGUI/CEGUI.h>
 #include <OgreCamera.h>
-#include <OgreLogManager.h>
 
 #include <cmath>
 #include <iomanip>
@@ -10,15 +9,18 @@
 
 #include "data/DataLibrary.h"
 #include "data/Faction.h"
+#include "data/Ship_LibraryObject.h"
 #include "framework/GuiHelpers.h"
 #include "framework/WindowPath.h"
 #include "frontend/Options.h"
 #include "overworld/BaseOverworldObject.h"
+#include "overworld/MapDockedLink.h"
 #include "overworld/MapPointer.h"
 #include "overworld/MapScene.h"
 #include "overworld/MapSelection.h"
 #include "overworld/Overworld.h"
 #include "overworld/PlayerOverworldObject.h"
+#include "ships/Ship.h"
 
 namespace {
 
@@ -69,12 +71,6 @@ std::string positionText(const Ogre::Vector3& position)
     return text.str();
 }
 
-void logLine(const std::string& line)
-{
-    if (Ogre::LogManager::getSingletonPtr())
-        Ogre::LogManager::getSingleton().logMessage(line);
-}
-
 // The map ships other than the player's, their fleets' members included: what a return from space is
 // checked against.
 std::size_t countOtherShips(const MapObjectLists& lists)
@@ -109,7 +105,7 @@ std::string savedStateText(const MapObjectLists& lists)
 OverworldMode::OverworldMode(MapHost& host, const Services& services) : host(host)
 {
     Ogre::SceneManager* sceneManager = host.getMapSceneManager();
-    overworld = std::make_unique<Overworld>(services.library, sceneManager);
+    overworld = std::make_unique<Overworld>(services.library, sceneManager, nullptr, MapLog(services.log));
     MapScene::Services sceneServices;
     sceneServices.sounds = services.sounds;
     const DataLibrary& library = services.library;
@@ -139,6 +135,7 @@ OverworldMode::OverworldMode(MapHost& host, const Services& services) : host(hos
     overworld->frame().setView(this);
     overworld->frame().setHost(this);
     overworld->registry().addListener(mapSelection.get());
+    dockedFace = std::make_unique<MapDockedLink>(*overworld);
     applySettings();
     setUpMapScreen();
 }
@@ -162,6 +159,7 @@ OverworldMode::~OverworldMode()
     overworld->setEffects(nullptr);
     overworld->setMarkerView(nullptr);
     // The objects go before the scene pieces their markers live in.
+    dockedFace.reset();
     mapPointer.reset();
     mapSelection.reset();
     overworld.reset();
@@ -253,8 +251,9 @@ void OverworldMode::showMap()
     if (overworld->worldLink().getWorld()) {
         overworld->foldBack().returnFromSpace();
         const PlayerOverworldObject* player = overworld->lists().playerShip;
-        logLine("Overworld: back from space with " + std::to_string(player ? player->account().getCredits() : 0) +
-                " credits, " + std::to_string(countOtherShips(overworld->lists())) + " other ships on the map");
+        overworld->log().line("back from space with " + std::to_string(player ? player->account().getCredits() : 0) +
+                              " credits, " + std::to_string(countOtherShips(overworld->lists())) +
+                              " other ships on the map");
     }
     overworld->encounter().unlinkFactionScores();
     overworld->frame().setActive(true);
@@ -273,8 +272,8 @@ void OverworldMode::buildSpaceFromMap()
 {
     const MapOverworldObject* place = overworld->encounter().buildSpaceFromMap(overworld->saves().getDamageSetting());
     const EncounterList& encounter = overworld->encounter().list();
-    logLine("Overworld: encounter built at " + (place ? place->getName() : std::string("empty space")) + " with " +
-            std::to_string(encounter.membersOfKind(MapObjectKind::Ship).size()) + " ships");
+    overworld->log().line("encounter built at " + (place ? place->getName() : std::string("empty space")) + " with " +
+                          std::to_string(encounter.membersOfKind(MapObjectKind::Ship).size()) + " ships");
 }
 
 void OverworldMode::resume()
@@ -296,6 +295,24 @@ void OverworldMode::pushSheet()
 {
     if (CEGUI::Window* sheet = findLayoutRoot(mapSheet))
         guiContext().setRootWindow(sheet);
+}
+
+DockedMapLink* OverworldMode::dockedLink()
+{
+    return dockedFace.get();
+}
+
+void OverworldMode::prepareLaunchFromBase()
+{
+    PlayerOverworldObject* player = overworld->lists().playerShip;
+    if (!player || !player->isDockedAtBase())
+        return;
+    const BaseOverworldObject& base = *player->getDockedBase();
+    base.placeAtLaunchPoint(player->getShip(), player->getShipDefinition().bLargeDockOnly);
+    player->undock();
+    overworld->log().line("player ship launched from " + base.getDisplayName());
+    // The launch is shown from outside the base; the ship's view takes over when the cutscene ends.
+    host.playCutscenes({player->getShipDefinition().bLargeDockOnly ? "01-baseLeaveLarge" : "00-baseLeave"});
 }
 
 void OverworldMode::enterStartMode()
@@ -334,14 +351,14 @@ void OverworldMode::readXml(XmlNode* document)
 bool OverworldMode::readCounts(XmlNode* document)
 {
     const bool usable = overworld->saves().readCounts(document);
-    logLine("Overworld: loaded, " + savedStateText(overworld->lists()));
+    overworld->log().line("loaded, " + savedStateText(overworld->lists()));
     return usable;
 }
 
 void OverworldMode::writeXml(std::ostream& out)
 {
     overworld->saves().writeXml(out);
-    logLine("Overworld: saved, " + savedStateText(overworld->lists()));
+    overworld->log().line("saved, " + savedStateText(overworld->lists()));
 }
 
 void OverworldMode::setDifficulty(int level)
@@ -519,9 +536,9 @@ void OverworldMode::mouseReleased(OIS::MouseButtonID button)
         const std::vector<Ogre::Vector3> route = mapScene->getGoToPoints();
         mapPointer->onSelectReleased(shiftHeld);
         if (confirming && !route.empty())
-            logLine("Overworld: player ship ordered to " + positionText(route.back()));
+            overworld->log().line("player ship ordered to " + positionText(route.back()));
         if (MapOverworldObject* selected = mapSelection->getSelected())
-            logLine("Overworld: selected " + selected->getDisplayName());
+            overworld->log().line("selected " + selected->getDisplayName());
     } else if (button == OIS::MB_Right) {
         mapPointer->onOrderReleased();
     }
@@ -534,7 +551,7 @@ void OverworldMode::logPlayerPosition(const char* what)
 {
     const PlayerOverworldObject* player = overworld->lists().playerShip;
     if (player)
-        logLine(std::string("Overworld: player ship ") + what + " " + positionText(player->getPosition()));
+        overworld->log().line(std::string("player ship ") + what + " " + positionText(player->getPosition()));
 }
 
 void OverworldMode::logViewOnceSettled()
@@ -549,7 +566,7 @@ void OverworldMode::logViewOnceSettled()
             continue;
         std::ostringstream text;
         text << std::fixed << std::setprecision(3) << (clip.x + 1.0f) / 2.0f << " " << (1.0f - clip.y) / 2.0f;
-        logLine("Overworld: base " + base->getDisplayName() + " in view at " + text.str());
+        overworld->log().line("base " + base->getDisplayName() + " in view at " + text.str());
     }
 }
 

@@ -20,9 +20,13 @@
 #include "overworld/MapModeHost.h"
 #include "overworld/MapStatusFrame.h"
 
+namespace Ogre {
+class Log;
+}
 class CameraEnvironment;
 class DataLibrary;
 class ExplosionLink;
+class MapDockedLink;
 class MapOverworldObject;
 class MapPointer;
 class MapScene;
@@ -38,6 +42,7 @@ public:
         const CameraEnvironment& environment;
         float windowAspect; // window width / height
         ExplosionLink* sounds = nullptr;
+        Ogre::Log* log = nullptr; // the map's lines go here (none without it)
     };
 
     OverworldMode(MapHost& host, const Services& services);
@@ -52,13 +57,14 @@ public:
 
     // StrategicMap.
     OverworldLink& worldLink() override;
+    DockedMapLink* dockedLink() override;
     void showMap() override;
     void resume() override;
     void leave() override;
     void pushSheet() override;
     void buildSpaceFromMap() override;
     void launchEncounterForObject() override {}
-    void prepareLaunchFromBase() override {}
+    void prepareLaunchFromBase() override;
     void enterStartMode() override;
     bool getReturnStatusText(bool /*quiet*/) override { return true; }
     bool isTacticalModePermitted() const override { return true; }
@@ -126,6 +132,7 @@ private:
     std::unique_ptr<MapScene> mapScene;
     std::unique_ptr<MapSelection> mapSelection;
     std::unique_ptr<MapPointer> mapPointer;
+    std::unique_ptr<MapDockedLink> dockedFace;
     MapStatusFrame statusFrame;
     std::vector<CEGUI::Event::Connection> connections;
     bool playerWasMoving = false;

@@ -18,6 +18,7 @@
 
 #include "overworld/PhysicalOverworldObject.h"
 #include "overworld/ShipCommandSlots.h"
+#include "overworld/ShipHold.h"
 #include "overworld/ShipRouteLine.h"
 
 #include <memory>
@@ -197,6 +198,9 @@ public:
     bool isPlayerSide() const;
     bool isHiredByPlayer() const { return hiredByPlayer; }
     void setHiredByPlayer(bool value) { hiredByPlayer = value; }
+    // The cargo it carries and its trading record.
+    ShipHold& hold() { return cargoHold; }
+    const ShipHold& hold() const { return cargoHold; }
     // Hides the ship and files it into the group of its class; the carrier owns it from now on.
     void addToFleet(ShipOverworldObject* member);
     // Takes a member out of this ship's fleet and shows it again; the caller owns it from now on. False (and
@@ -230,6 +234,7 @@ private:
     std::vector<FleetGroup> fleetGroups;
     Ogre::Vector3 orderStartPosition = Ogre::Vector3::ZERO;
     BaseOverworldObject* dockedBase = nullptr;
+    ShipHold cargoHold;
     MapOverworldObject* dockedPlatform = nullptr;
     bool hiredByPlayer = false;
     bool separatedFromFleet = false;

@@ -1,5 +1,5 @@
 // The encounter built in a real sector world from the map around the player's ship.
-#include "MapShipFixture.h"
+#include "EncounterWorldFixture.h"
 
 #include "data/Asteroid_LibraryObject.h"
 #include "data/Sun_LibraryObject.h"
@@ -14,57 +14,7 @@
 
 namespace {
 
-class EncounterBuilderTest : public MapShipFixture
-{
-protected:
-    EncounterBuilderTest()
-    {
-        for (Ship_LibraryObject* definition : {fighter, transport})
-            definition->meshName = "Prefab_Cube";
-        library.suns.push_back(makeRecord<Sun_LibraryObject>(""));
-        library.suns.back()->objectID = EncounterBuilder::distantSunDefinition;
-        library.suns.back()->objectIDHash = hashString(EncounterBuilder::distantSunDefinition);
-        // The near-range marker's mesh, which the shipped media would bring.
-        Ogre::MeshManager::getSingleton().createPlane(
-            "nearRangeMarker.mesh", Ogre::ResourceGroupManager::DEFAULT_RESOURCE_GROUP_NAME,
-            Ogre::Plane(Ogre::Vector3::UNIT_Y, 0.0f), 2.0f, 2.0f, 1, 1, true, 1, 1.0f, 1.0f, Ogre::Vector3::UNIT_Z);
-    }
-    ~EncounterBuilderTest() override { world.reset(); }
-
-    // The old world goes first: it unlinks itself from the map when deleted.
-    void makeWorld()
-    {
-        world.reset();
-        world = std::make_unique<WorldFactory>(ogre.sceneManager(), ogre.sceneManager(), nullptr, &map->worldLink(),
-                                               &library, nullptr);
-    }
-
-    MapOverworldObject* build()
-    {
-        makeWorld();
-        return map->encounter().buildSpaceFromMap(0);
-    }
-
-    // A player's ship whose definition the library does not hold.
-    PlayerOverworldObject* addPlayerWithoutDefinition(const Ogre::Vector3& position)
-    {
-        orphan = makeRecord<Ship_LibraryObject>("");
-        orphan->objectID = "lost";
-        orphan->objectIDHash = hashString("lost");
-        auto* player =
-            new PlayerOverworldObject(MapObjectParams{*map, "player ship", "player ship", faction("player"), nullptr,
-                                                      position, Ogre::Quaternion::IDENTITY, MapObjectKind::Ship},
-                                      *orphan, nullptr);
-        map->lists().ships.push_back(player);
-        map->lists().playerShip = player;
-        return player;
-    }
-
-    static Ogre::Vector2 flat(const Ogre::Vector3& position) { return {position.x, position.z}; }
-
-    std::unique_ptr<Ship_LibraryObject> orphan;
-    std::unique_ptr<WorldFactory> world;
-};
+using EncounterBuilderTest = EncounterWorldFixture;
 
 TEST_F(EncounterBuilderTest, HostileGroupMetAtAPlace)
 {

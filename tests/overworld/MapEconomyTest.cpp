@@ -8,7 +8,27 @@
 #include "overworld/MapEconomy.h"
 #include "world/WorldFactory.h"
 
+#include <OgreLog.h>
+
+#include <string>
+#include <vector>
+
 namespace {
+
+// The lines written to a log that keeps no file.
+class LogLines : public Ogre::LogListener
+{
+public:
+    LogLines() { log.addListener(this); }
+    ~LogLines() override { log.removeListener(this); }
+    void messageLogged(const Ogre::String& message, Ogre::LogMessageLevel, bool, const Ogre::String&, bool&) override
+    {
+        lines.push_back(message);
+    }
+
+    Ogre::Log log{"economy", false, true};
+    std::vector<std::string> lines;
+};
 
 // A destroyed (or repaired) in-space object of a faction, outside any world.
 class StruckBody : public PhysicalObject
@@ -55,7 +75,8 @@ protected:
     Faction* military = nullptr;
     Faction* aliens = nullptr;
     WorldFactory world{ogre.sceneManager(), ogre.sceneManager(), nullptr, nullptr, &library};
-    MapEconomy economy{map->lists(), map->factions(), map->frame()};
+    LogLines logged;
+    MapEconomy economy{map->lists(), map->factions(), map->frame(), MapLog(&logged.log)};
     int cues = 0;
 };
 
@@ -102,6 +123,7 @@ TEST_F(MapEconomyTest, PaidBountyCountsAsEarnedPlaysTheCueAndStaysTenSeconds)
     EXPECT_EQ(player->account().getTotalCreditsMade(), 400);
     EXPECT_EQ(cues, 1);
     EXPECT_FLOAT_EQ(economySeconds(), 10.0f);
+    EXPECT_EQ(logged.lines, std::vector<std::string>{"Overworld: bounty 400 for body"});
 }
 
 TEST_F(MapEconomyTest, AZeroBountyChangesStandingsAndRecordsTheKillButPaysAndPostsNothing)
@@ -115,6 +137,7 @@ TEST_F(MapEconomyTest, AZeroBountyChangesStandingsAndRecordsTheKillButPaysAndPos
     EXPECT_EQ(credits(), 1000);
     EXPECT_EQ(economyLine(), " ");
     EXPECT_EQ(cues, 0);
+    EXPECT_TRUE(logged.lines.empty());
 }
 
 TEST_F(MapEconomyTest, AsteroidsMinesDebrisAndThePlayersOwnObjectsChangeNothing)

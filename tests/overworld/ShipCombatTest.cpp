@@ -3,6 +3,8 @@
 // ways, the patrol test of the player's ship, and the pirates' ransom request.
 #include "MapShipFixture.h"
 
+#include "overworld/MapQueries.h"
+
 #include "data/Ship_LibraryObject.h"
 #include "data/Turret_LibraryObject.h"
 #include "framework/Random.h"
@@ -79,39 +81,46 @@ TEST_F(ShipCombatTest, AShipWhoseFactionPaidARansomIsNotHostileEitherWay)
     EXPECT_EQ(pirate->isHostileTo(*trader), before);
 }
 
-TEST_F(ShipCombatTest, PatrolTargetsOfThePlayersSideByThePatrolsFactionAndClasses)
+TEST_F(ShipCombatTest, PatrolTargetsByTheTargetsClassAndSideAndThePatrolsFactionAndClass)
 {
     struct Case
     {
         const char* what;
+        const char* targetFaction;
         const char* patrolFaction;
-        int playerClass;
+        int targetClass;
         int patrolClass;
         bool target;
     };
     const Case cases[] = {
-        {"bounty hunter one class below", "hunters", 3, 2, true},
-        {"bounty hunter two classes below", "hunters", 4, 2, false},
-        {"pirate bigger than a small player", "pirates", 2, 3, false},
-        {"pirate bigger than a class-4 player", "pirates", 4, 5, true},
-        {"pirate smaller than the player", "pirates", 3, 2, true},
-        {"civilian", "civ", 9, 2, true},
+        {"player's side, bounty hunter one class below", "player", "hunters", 3, 2, true},
+        {"player's side, bounty hunter two classes below", "player", "hunters", 4, 2, false},
+        {"player's side, pirate bigger than a small ship", "player", "pirates", 2, 3, false},
+        {"player's side, pirate bigger than a class-4 ship", "player", "pirates", 4, 5, true},
+        {"player's side, pirate smaller than the ship", "player", "pirates", 3, 2, true},
+        {"player's side, civilian patrol", "player", "civ", 9, 2, true},
+        {"player's side transport, bounty hunter far below", "player", "hunters", 10, 2, true},
+        {"games' ship", "league", "civ", 2, 2, false},
+        {"games' transport", "league", "civ", 10, 2, true},
+        {"civilian ship smaller than a pirate", "civ", "pirates", 2, 3, true},
     };
     map->factions().add(
         std::make_unique<Faction>(nullptr, static_cast<int>(FactionType::BountyHunter), hashString("hunters")));
+    map->factions().add(std::make_unique<Faction>(nullptr, static_cast<int>(FactionType::Games), hashString("league")));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        auto playerDefinition = makeRecord<Ship_LibraryObject>("");
-        playerDefinition->shipClass = c.playerClass;
+        auto targetDefinition = makeRecord<Ship_LibraryObject>("");
+        targetDefinition->shipClass = c.targetClass;
         auto patrolDefinition = makeRecord<Ship_LibraryObject>("");
         patrolDefinition->shipClass = c.patrolClass;
-        ShipOverworldObject* player = addShip("player side", Ogre::Vector3::ZERO, "player", playerDefinition.get());
+        ShipOverworldObject* target = addShip("target", Ogre::Vector3::ZERO, "civ", targetDefinition.get());
         ShipOverworldObject* patrol = addShip("patrol", Ogre::Vector3::ZERO, "civ", patrolDefinition.get());
+        target->setFaction(map->factions().findExactFaction(hashString(c.targetFaction)));
         patrol->setFaction(map->factions().findExactFaction(hashString(c.patrolFaction)));
-        EXPECT_EQ(player->isPatrolTargetFor(*patrol), c.target);
-        map->registry().removeFromShipList(player);
+        EXPECT_EQ(MapQueries::isValidPatrolTarget(*patrol, *target), c.target);
+        map->registry().removeFromShipList(target);
         map->registry().removeFromShipList(patrol);
-        delete player;
+        delete target;
         delete patrol;
     }
 }

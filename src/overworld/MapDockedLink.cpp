@@ -1,0 +1,168 @@
+#include "overworld/MapDockedLink.h"
+
+#include "data/CargoPod_LibraryObject.h"
+#include "data/DataLibrary.h"
+#include "data/Faction.h"
+#include "overworld/BaseOverworldObject.h"
+#include "overworld/Overworld.h"
+#include "overworld/PlayerOverworldObject.h"
+
+MapDockedLink::MapDockedLink(Overworld& overworld) : overworld(overworld) {}
+
+PlayerOverworldObject* MapDockedLink::player() const
+{
+    return overworld.getPlayerShip();
+}
+
+BaseOverworldObject* MapDockedLink::base() const
+{
+    const PlayerOverworldObject* ship = player();
+    return ship ? ship->getDockedBase() : nullptr;
+}
+
+bool MapDockedLink::isDockedAtBase() const
+{
+    return base() != nullptr;
+}
+
+std::string MapDockedLink::baseDisplayName() const
+{
+    const BaseOverworldObject* docked = base();
+    return docked ? docked->getDisplayName() : std::string();
+}
+
+int MapDockedLink::hangarShipCount() const
+{
+    // The map keeps no ships in a base's hangar yet.
+    return 0;
+}
+
+int MapDockedLink::hiredShipsInRange() const
+{
+    const BaseOverworldObject* docked = base();
+    if (!docked)
+        return 0;
+    int count = 0;
+    for (const ShipOverworldObject* ship : overworld.lists().ships)
+        if (ship->isHiredByPlayer() && !ship->isDocked() &&
+            ship->getPosition().distance(docked->getPosition()) <= docked->getRadius())
+            ++count;
+    return count;
+}
+
+bool MapDockedLink::baseHasShipsForSale() const
+{
+    const BaseOverworldObject* docked = base();
+    const Faction* faction = docked ? docked->getFaction() : nullptr;
+    return faction && !overworld.library().getShipsOfFaction(faction->getIdentifierHash()).empty();
+}
+
+std::string MapDockedLink::takeDockingMessage()
+{
+    PlayerOverworldObject* ship = player();
+    if (!ship || !base())
+        return {};
+    std::string message = ship->getDockedNotice();
+    ship->setDockedNotice({});
+    return message;
+}
+
+TradeRole MapDockedLink::tradeRole(Commodity commodity) const
+{
+    const BaseOverworldObject* docked = base();
+    return docked ? docked->market().getCostType(commodity) : TradeRole::NotTraded;
+}
+
+bool MapDockedLink::isPirateBase() const
+{
+    const BaseOverworldObject* docked = base();
+    return docked && docked->getFactionType() == FactionType::Pirate;
+}
+
+int MapDockedLink::podUnits(Commodity commodity) const
+{
+    const CargoPod_LibraryObject* pod = overworld.library().getCargoPodByType(static_cast<int>(commodity));
+    return pod ? pod->cargoBay.maxAmount : 0;
+}
+
+const Ship_LibraryObject* MapDockedLink::flownShipDefinition() const
+{
+    const PlayerOverworldObject* ship = player();
+    return ship ? &ship->getShipDefinition() : nullptr;
+}
+
+float MapDockedLink::playerHealthFraction() const
+{
+    const PlayerOverworldObject* ship = player();
+    return ship ? ship->getHealthFraction() : 0.0f;
+}
+
+int MapDockedLink::credits() const
+{
+    const PlayerOverworldObject* ship = player();
+    return ship ? ship->account().getCredits() : 0;
+}
+
+void MapDockedLink::subtractCredits(int amount)
+{
+    if (base())
+        player()->account().subtractCredits(amount);
+}
+
+void MapDockedLink::addCredits(int amount, bool made)
+{
+    if (base())
+        player()->account().addCredits(amount, made);
+}
+
+int MapDockedLink::tradingLevel() const
+{
+    const PlayerOverworldObject* ship = player();
+    return ship ? ship->hold().getTradingLevel() : 0;
+}
+
+void MapDockedLink::addProfit(int amount)
+{
+    if (base())
+        player()->hold().addProfit(amount);
+}
+
+MapTradingShip& MapDockedLink::tradingShipFor(ShipOverworldObject& ship)
+{
+    std::unique_ptr<MapTradingShip>& trading = tradingShips[&ship];
+    if (!trading)
+        trading = std::make_unique<MapTradingShip>(ship);
+    return *trading;
+}
+
+std::vector<TradeListEntry> MapDockedLink::tradeList()
+{
+    PlayerOverworldObject* ship = player();
+    if (!ship || !base())
+        return {};
+    std::vector<TradeListEntry> list{{&tradingShipFor(*ship), TradeListGroup::PlayerShip}};
+    for (const ShipOverworldObject::FleetGroup& group : ship->getFleetGroups())
+        for (ShipOverworldObject* member : group.members)
+            list.push_back({&tradingShipFor(*member), TradeListGroup::FleetShip});
+    return list;
+}
+
+TradingShip* MapDockedLink::firstTradingShip()
+{
+    PlayerOverworldObject* ship = player();
+    if (!ship || !base())
+        return nullptr;
+    return &tradingShipFor(*ship);
+}
+
+std::vector<DockedMissionRow> MapDockedLink::playerMissions() const
+{
+    // The map holds no missions of the player's yet.
+    return {};
+}
+
+void MapDockedLink::cancelPlayerMission(int /*index*/) {}
+
+void MapDockedLink::activateDockedAcceptedMissions() {}
+
+void MapDockedLink::resetBaseForNextVisit() {}

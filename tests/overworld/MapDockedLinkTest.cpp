@@ -1,0 +1,283 @@
+// The map's face for the docked mode: the docked base's market, the player's purse and the ships that
+// trade, the holds that trades fill and empty, the map's docking from space and the launch back out; and
+// the base's market roles and the hold's trading record on their own.
+#include "MapShipFixture.h"
+
+#include "data/CargoPod_LibraryObject.h"
+#include "data/ObjectType.h"
+#include "framework/XmlDocument.h"
+#include "objects/PhysicalObject.h"
+#include "overworld/BaseMarket.h"
+#include "overworld/MapDockedLink.h"
+#include "overworld/ShipHold.h"
+
+#include <sstream>
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// The base's market roles.
+
+BaseMarket marketFrom(const std::string& keys)
+{
+    XmlDocument document;
+    document.parse(keys, "market under test");
+    BaseMarket market;
+    market.readXml(&document.document());
+    return market;
+}
+
+TEST(BaseMarketTest, RolesDefaultToRetailedStaplesAndConsumedContraband)
+{
+    const BaseMarket market;
+    struct Case
+    {
+        Commodity commodity;
+        TradeRole role;
+    };
+    for (const Case& c : {Case{Commodity::Energy, TradeRole::Retailer}, Case{Commodity::Food, TradeRole::Retailer},
+                          Case{Commodity::Ore, TradeRole::Retailer}, Case{Commodity::Weapons, TradeRole::Consumer},
+                          Case{Commodity::Narcotics, TradeRole::Consumer}, Case{Commodity::Crew, TradeRole::NotTraded}})
+        EXPECT_EQ(market.getCostType(c.commodity), c.role) << static_cast<int>(c.commodity);
+}
+
+TEST(BaseMarketTest, TheElementsRoleTextsReplaceTheDefaultsAndUnknownTextsAreNotTraded)
+{
+    const BaseMarket market = marketFrom("<oreCostType attr1=\"producer\"/>\n"
+                                         "<weaponsCostType attr1=\"no_use\"/>\n"
+                                         "<foodCostType attr1=\"bakery\"/>\n");
+    EXPECT_EQ(market.getCostType(Commodity::Ore), TradeRole::Producer);
+    EXPECT_EQ(market.getCostType(Commodity::Weapons), TradeRole::NotTraded);
+    EXPECT_EQ(market.getCostType(Commodity::Food), TradeRole::NotTraded);
+    EXPECT_EQ(market.getCostType(Commodity::Energy), TradeRole::Retailer);
+    EXPECT_EQ(market.getCostType(Commodity::Narcotics), TradeRole::Consumer);
+}
+
+TEST(BaseMarketTest, AllFiveRolesAreWrittenAndReadBack)
+{
+    BaseMarket market;
+    market.setCostType(Commodity::Energy, TradeRole::Producer);
+    market.setCostType(Commodity::Crew, TradeRole::Producer); // crew has no role to set
+    std::ostringstream out;
+    market.writeXml(out, 1);
+    for (const char* key : {"energyCostType", "foodCostType", "oreCostType", "weaponsCostType", "narcoticsCostType"})
+        EXPECT_NE(out.str().find(key), std::string::npos) << key;
+    EXPECT_EQ(out.str().find("crew"), std::string::npos);
+    const BaseMarket back = marketFrom(out.str());
+    EXPECT_EQ(back.getCostType(Commodity::Energy), TradeRole::Producer);
+    EXPECT_EQ(back.getCostType(Commodity::Weapons), TradeRole::Consumer);
+    EXPECT_EQ(back.getCostType(Commodity::Crew), TradeRole::NotTraded);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The hold's trading record.
+
+TEST(ShipHoldTest, ProfitRaisesTheTradingLevelOnceAboveEachStepAndOneLevelAtATime)
+{
+    ShipHold hold;
+    hold.addProfit(10000);
+    EXPECT_EQ(hold.getTradingLevel(), 0) << "the first level needs more than 10000";
+    hold.addProfit(1);
+    EXPECT_EQ(hold.getTradingLevel(), 1);
+    EXPECT_FLOAT_EQ(hold.getTradingFactor(), 1.1f);
+    hold.addProfit(-50000);
+    EXPECT_EQ(hold.getProfitMade(), 10001) << "a loss is not counted";
+    hold.addProfit(1000000);
+    EXPECT_EQ(hold.getTradingLevel(), 2) << "one profit raises one level at most";
+    for (int sale = 0; sale < 20; ++sale)
+        hold.addProfit(1000000);
+    EXPECT_EQ(hold.getTradingLevel(), ShipHold::maxTradingLevel);
+}
+
+TEST(ShipHoldTest, RemovingACommodityTakesItsFirstPodOnly)
+{
+    ShipHold hold;
+    hold.addPod({Commodity::Food, 10, 41, 1.0f});
+    hold.addPod({Commodity::Ore, 10, 39, 1.0f});
+    hold.addPod({Commodity::Food, 10, 30, 1.0f});
+    EXPECT_FALSE(hold.removeFirstPod(Commodity::Weapons));
+    ASSERT_TRUE(hold.removeFirstPod(Commodity::Food));
+    ASSERT_EQ(hold.pods().size(), 2u);
+    EXPECT_EQ(hold.pods()[0].commodity, Commodity::Ore);
+    EXPECT_EQ(hold.pods()[1].cargoCreditCost, 30);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The docked face over a map.
+
+class StationBody : public PhysicalObject
+{
+public:
+    explicit StationBody(Ship_LibraryObject* definition)
+        : PhysicalObject(nullptr, "station", "station", ObjectType::AsteroidBase, definition, Ogre::Vector3::ZERO,
+                         Ogre::Quaternion::IDENTITY)
+    {}
+};
+
+// A station whose launch places are fixed, and a ship that leaves it.
+class LaunchingStation : public StationBody
+{
+public:
+    using StationBody::StationBody;
+    Ogre::Vector3 getDockEntryPoint(PhysicalObject*) const override { return {10, 0, -40}; }
+    Ogre::Quaternion getDockOrientation() const override { return dockTurn; }
+    Ogre::Vector3 getLaunchPoint(const Ogre::Vector3&) const override { return {300, 50, 0}; }
+    Ogre::Quaternion getLaunchOrientation() const override { return launchTurn; }
+
+    const Ogre::Quaternion dockTurn{Ogre::Degree(90), Ogre::Vector3::UNIT_Y};
+    const Ogre::Quaternion launchTurn{Ogre::Degree(180), Ogre::Vector3::UNIT_Y};
+};
+
+// A ship in a scene of its own, so that where it is put can be read back.
+class PlacedShip : public StationBody
+{
+public:
+    PlacedShip(Ship_LibraryObject* definition, Ogre::SceneManager* scene) : StationBody(definition)
+    {
+        node = scene->getRootSceneNode()->createChildSceneNode();
+    }
+    ~PlacedShip() override
+    {
+        node->getCreator()->destroySceneNode(node);
+        node = nullptr;
+    }
+};
+
+class MapDockedLinkTest : public MapShipFixture
+{
+protected:
+    MapDockedLinkTest()
+    {
+        // The transport has two pod docks and an ore dock.
+        transport->docks.resize(3);
+        transport->docks[2].dockType = 1;
+        library.cargoPods.push_back(makeRecord<CargoPod_LibraryObject>("<cargoBay>\n"
+                                                                       "     <cargoBayType attr1=\"food\"/>\n"
+                                                                       "     <maxAmount attr1=\"10\"/>\n"
+                                                                       "</cargoBay>\n"));
+        player = addPlayer({0, 0, 0});
+        player->account().addCredits(1000, false);
+        base = addLandmark(map->lists().bases, MapObjectKind::Base, "Harrow", {0, 0, 50}, 100);
+        link = std::make_unique<MapDockedLink>(*map);
+    }
+
+    PlayerOverworldObject* player = nullptr;
+    BaseOverworldObject* base = nullptr;
+    std::unique_ptr<MapDockedLink> link;
+};
+
+TEST_F(MapDockedLinkTest, UndockedTheFaceIsEmptyAndChangesNothing)
+{
+    EXPECT_FALSE(link->isDockedAtBase());
+    EXPECT_EQ(link->baseDisplayName(), "");
+    EXPECT_EQ(link->tradeRole(Commodity::Food), TradeRole::NotTraded);
+    EXPECT_TRUE(link->tradeList().empty());
+    EXPECT_EQ(link->firstTradingShip(), nullptr);
+    link->subtractCredits(300);
+    link->addCredits(50, true);
+    link->addProfit(20000);
+    EXPECT_EQ(player->account().getCredits(), 1000);
+    EXPECT_EQ(link->tradingLevel(), 0);
+}
+
+TEST_F(MapDockedLinkTest, DockedItAnswersWithTheBasesMarketAndThePlayersPurse)
+{
+    base->market().setCostType(Commodity::Ore, TradeRole::Producer);
+    player->setDockedNotice("Clamps engaged");
+    player->dockAt(base);
+    EXPECT_TRUE(link->isDockedAtBase());
+    EXPECT_EQ(link->baseDisplayName(), "Harrow");
+    EXPECT_EQ(link->tradeRole(Commodity::Ore), TradeRole::Producer);
+    EXPECT_EQ(link->tradeRole(Commodity::Weapons), TradeRole::Consumer);
+    EXPECT_FALSE(link->isPirateBase());
+    EXPECT_EQ(link->podUnits(Commodity::Food), 10);
+    EXPECT_EQ(link->podUnits(Commodity::Narcotics), 0) << "no pod definition carries narcotics";
+    EXPECT_EQ(link->flownShipDefinition(), fighter);
+    EXPECT_EQ(link->takeDockingMessage(), "Clamps engaged");
+    EXPECT_EQ(link->takeDockingMessage(), "") << "the message is taken once";
+
+    link->subtractCredits(209);
+    link->addCredits(188, true);
+    EXPECT_EQ(player->account().getCredits(), 979);
+    EXPECT_EQ(player->account().getTotalCreditsMade(), 188);
+    link->addProfit(10001);
+    EXPECT_EQ(link->tradingLevel(), 1);
+}
+
+TEST_F(MapDockedLinkTest, APirateBaseIsKnownByItsSide)
+{
+    base->setFaction(faction("pirates"));
+    player->dockAt(base);
+    EXPECT_TRUE(link->isPirateBase());
+}
+
+TEST_F(MapDockedLinkTest, TradesFillAndEmptyTheHoldOfTheMapShipTheyWereMadeFor)
+{
+    ShipOverworldObject* hauler = addShip("hauler one", {0, 0, 0}, "player", transport);
+    map->lists().ships.pop_back();
+    player->addToFleet(hauler);
+    player->dockAt(base);
+
+    const std::vector<TradeListEntry> list = link->tradeList();
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].group, TradeListGroup::PlayerShip);
+    EXPECT_EQ(list[0].ship, link->firstTradingShip()) << "the same ship object each time it is asked for";
+    EXPECT_EQ(list[1].group, TradeListGroup::FleetShip);
+    TradingShip& fleetShip = *list[1].ship;
+    EXPECT_EQ(fleetShip.displayName(), "hauler one");
+    EXPECT_EQ(fleetShip.classText(), "TRANSPORT");
+    EXPECT_EQ(fleetShip.cargoPodDocks(), 2);
+    EXPECT_EQ(link->firstTradingShip()->cargoPodDocks(), 0);
+
+    fleetShip.addCargoPod({Commodity::Food, 10, 41, 1.0f});
+    ASSERT_EQ(hauler->hold().pods().size(), 1u);
+    EXPECT_EQ(hauler->hold().pods()[0].cargoCreditCost, 41);
+    EXPECT_TRUE(player->hold().pods().empty());
+    EXPECT_TRUE(fleetShip.removeCargoPod(Commodity::Food));
+    EXPECT_TRUE(hauler->hold().pods().empty());
+    EXPECT_FALSE(fleetShip.removeCargoPod(Commodity::Food));
+}
+
+TEST_F(MapDockedLinkTest, ThePlayerDocksFromSpaceAtTheMapBaseOfTheStationUnlessItIsHostile)
+{
+    StationBody station(fighter);
+    StationBody stranger(fighter);
+    base->setPhysicalObject(&station);
+    EXPECT_FALSE(map->worldLink().canDockAtBase(&stranger)) << "a station without a map base";
+    map->worldLink().dockPlayerAtBase(&stranger);
+    EXPECT_FALSE(player->isDocked());
+
+    ASSERT_TRUE(map->worldLink().canDockAtBase(&station));
+    map->worldLink().dockPlayerAtBase(&station);
+    EXPECT_EQ(player->getDockedBase(), base);
+    player->undock();
+
+    map->frame().setSimulator(true);
+    EXPECT_FALSE(map->worldLink().canDockAtBase(&station)) << "not in the simulator";
+    map->frame().setSimulator(false);
+
+    base->setFaction(faction("pirates"));
+    ASSERT_TRUE(base->isHostileTo(*player));
+    EXPECT_FALSE(map->worldLink().canDockAtBase(&station)) << "not at a hostile base";
+    base->clearPhysicalObject();
+}
+
+TEST_F(MapDockedLinkTest, AShipLeavingTheBaseStartsAtTheDockEntryOrForALargeDockShipAtTheLaunchPoint)
+{
+    LaunchingStation station(fighter);
+    PlacedShip ship(fighter, ogre.sceneManager());
+    base->placeAtLaunchPoint(&ship, false);
+    EXPECT_EQ(ship.getPosition(), Ogre::Vector3::ZERO) << "a base without a station in space places nothing";
+
+    base->setPhysicalObject(&station);
+    base->placeAtLaunchPoint(&ship, false);
+    EXPECT_EQ(ship.getPosition(), Ogre::Vector3(10, 0, -40));
+    EXPECT_TRUE(ship.getOrientation().equals(station.dockTurn, Ogre::Degree(0.1f)));
+    base->placeAtLaunchPoint(&ship, true);
+    EXPECT_EQ(ship.getPosition(), Ogre::Vector3(300, 50, 0));
+    EXPECT_TRUE(ship.getOrientation().equals(station.launchTurn, Ogre::Degree(0.1f)));
+    base->placeAtLaunchPoint(nullptr, true);
+    base->clearPhysicalObject();
+}
+
+} // namespace
