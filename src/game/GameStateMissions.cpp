@@ -18,6 +18,7 @@
 #include "game/MissionDialog.h"
 #include "game/MusicManager.h"
 #include "game/TacticalMode.h"
+#include "view/ScreenEffectManager.h"
 #include "world/WorldFactory.h"
 
 namespace {
@@ -79,20 +80,24 @@ void GameState::addMarkedObject(PhysicalObject* object)
         shipController->addMarkedObject(object);
 }
 
-// The flight view and the tactical map keep no point markers yet: none is placed.
+// The flight view keeps no point markers: none is placed there.
 MissionHost::MarkerHandle GameState::placePointMarker(const Ogre::Vector3&)
 {
     return noMarker;
 }
 
-MissionHost::MarkerHandle GameState::addTacticalMarker(const Ogre::Vector3&)
+MissionHost::MarkerHandle GameState::addTacticalMarker(const Ogre::Vector3& position)
 {
-    return noMarker;
+    return tactical ? tactical->addMarker(position) : noMarker;
 }
 
 void GameState::removePointMarker(MarkerHandle) {}
 
-void GameState::removeTacticalMarker(MarkerHandle) {}
+void GameState::removeTacticalMarker(MarkerHandle handle)
+{
+    if (tactical)
+        tactical->removeMarker(handle);
+}
 
 void GameState::completeOverworldMission(const Mission_LibraryObject& mission)
 {
@@ -199,6 +204,12 @@ void GameState::leaveCutsceneMode()
 }
 
 void GameState::onCutsceneFragmentStarted() {}
+
+void GameState::playScreenFade(FadeMode fade)
+{
+    if (ScreenEffectManager* effects = shell.screenEffects())
+        effects->playFade(fade, true);
+}
 
 WorldFactory* GameState::getCutsceneWorld() const
 {

@@ -66,6 +66,10 @@ public:
     virtual void setShipActiveUpgradeHandler(ShipActiveUpgradeHandler* handler) = 0;
     // The ship-switch panel it opens from its own buttons; null once the panel is gone.
     virtual void setShipSwitch(ShipSwitchPanel* panel) = 0;
+    // A mission's go-to marker on the map at the world position; its handle (above 0) removes it again. An
+    // unknown handle removes nothing.
+    virtual int addMarker(const Ogre::Vector3& position) = 0;
+    virtual void removeMarker(int handle) = 0;
 
     // Clearing the sector for a map change or a gate travel. The proxies of the ships and/or stations that
     // travel along are set aside before the old sector is cleared and come back, in order, after the new

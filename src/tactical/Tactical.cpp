@@ -17,6 +17,7 @@
 #include "ships/ShipFormations.h"
 #include "stations/AsteroidBase.h"
 #include "stations/Station.h"
+#include "tactical/MarkerTacticalObject.h"
 #include "tactical/ShipTacticalObject.h"
 #include "tactical/TacticalGrid.h"
 #include "tactical/TacticalObject.h"
@@ -419,6 +420,9 @@ void Tactical::forgetTacticalObject(TacticalObject& proxy)
     selected.forget(&proxy);
     formations.forget(&proxy);
     forgetSceneNode(proxy.getNode());
+    // A marker cleared with the map keeps no handle that could later name another proxy at its address.
+    for (auto marker = missionMarkers.begin(); marker != missionMarkers.end();)
+        marker = marker->second == &proxy ? missionMarkers.erase(marker) : std::next(marker);
 }
 
 platform::ParticleSystem* Tactical::createParticleSystem(const std::string& templateName, const std::string& name)
@@ -459,4 +463,21 @@ TacticalPicker::Proxies Tactical::pickCandidates() const
             candidates.push_back(proxy.get());
     }
     return candidates;
+}
+
+int Tactical::addMarker(const Ogre::Vector3& position)
+{
+    TacticalObject* marker = proxies.addMarker(std::make_unique<MarkerTacticalObject>(*this, position));
+    missionMarkers[++lastMarkerHandle] = marker;
+    return lastMarkerHandle;
+}
+
+void Tactical::removeMarker(int handle)
+{
+    const auto found = missionMarkers.find(handle);
+    if (found == missionMarkers.end())
+        return;
+    TacticalObject* marker = found->second;
+    missionMarkers.erase(found);
+    proxies.removeMarker(marker);
 }

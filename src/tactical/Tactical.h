@@ -24,6 +24,7 @@
 
 #include <OGRE/OgreVector.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -145,6 +146,8 @@ public:
     TacticalAssetEntry* addAssetListEntry(PhysicalTacticalObject&) override { return nullptr; }
     void removeAssetListEntry(TacticalAssetEntry*) override {}
     std::vector<ShipTacticalObject*> findShipProxiesHeadingTo(const Ogre::Vector3& position) override;
+    int addMarker(const Ogre::Vector3& position) override;
+    void removeMarker(int handle) override;
 
     // The services, for the screens and the tests.
     TacticalSelection& selection() { return selected; }
@@ -258,6 +261,9 @@ private:
     Ogre::Vector2 hoverAt{0.0f, 0.0f};
 
     std::vector<Ogre::SceneNode*> waypoints;
+    // The missions' markers by their handles; the proxy list owns them.
+    std::map<int, TacticalObject*> missionMarkers;
+    int lastMarkerHandle = 0;
     bool directMove = true;
     Ogre::ManualObject* selectionRectangle = nullptr;
     Ogre::SceneNode* selectionRectangleNode = nullptr;

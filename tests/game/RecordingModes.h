@@ -194,6 +194,13 @@ public:
         record(handler ? "ability bar set" : "ability bar cleared");
     }
     void setShipSwitch(ShipSwitchPanel* panel) override { record(panel ? "ship switch set" : "ship switch cleared"); }
+    int addMarker(const Ogre::Vector3& position) override
+    {
+        record("addMarker " + std::to_string(static_cast<int>(position.x)));
+        return ++markers;
+    }
+    void removeMarker(int handle) override { record("removeMarker " + std::to_string(handle)); }
+    int markers = 0;
     void parkProxies(bool keepShips, bool keepStations) override
     {
         record("parkProxies " + std::to_string(keepShips) + " " + std::to_string(keepStations));
@@ -283,6 +290,9 @@ public:
     {
         events.push_back("cutscenes: removed " + object->getName());
     }
+    Ogre::Vector3 getCameraPosition() const override { return cameraPosition; }
+
+    Ogre::Vector3 cameraPosition{7.0f, 8.0f, 9.0f};
 
 private:
     EventLog& events;

@@ -121,3 +121,28 @@ TEST_F(TacticalRemovalTest, ParkedShipsComeBackAfterAMapChangeAndTheRestGoes)
 }
 
 } // namespace
+
+// A mission's markers come and go by their handles; a handle never removes another marker, also after the
+// map cleared its own.
+TEST_F(TacticalRemovalTest, MissionMarkersComeAndGoByTheirHandles)
+{
+    const int first = tactical->addMarker(Ogre::Vector3(10, 0, 0));
+    const int second = tactical->addMarker(Ogre::Vector3(20, 0, 0));
+    EXPECT_GT(first, 0);
+    EXPECT_NE(first, second);
+    ASSERT_EQ(tactical->objects().markers().size(), 2u);
+    tactical->removeMarker(first);
+    ASSERT_EQ(tactical->objects().markers().size(), 1u);
+    EXPECT_EQ(static_cast<const MarkerTacticalObject&>(*tactical->objects().markers()[0]).getMarkerPosition(),
+              Ogre::Vector3(20, 0, 0));
+    for (int unknown : {first, 0, -1, 99})
+        tactical->removeMarker(unknown);
+    EXPECT_EQ(tactical->objects().markers().size(), 1u);
+
+    tactical->objects().clear();
+    const int third = tactical->addMarker(Ogre::Vector3(30, 0, 0));
+    tactical->removeMarker(second);
+    EXPECT_EQ(tactical->objects().markers().size(), 1u) << "the cleared marker's handle names nothing";
+    tactical->removeMarker(third);
+    EXPECT_TRUE(tactical->objects().markers().empty());
+}
