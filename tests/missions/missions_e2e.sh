@@ -17,7 +17,11 @@ source "$here/../support/screen_measures.sh"
 
 test_program=MissionsTest
 enter_flight_test_copy "$run_dir"
-trap 'xdotool keyup w 2>/dev/null || true; leave_run_copy' EXIT
+# A loaded machine may hold a key long enough for the X server to repeat it, and every repeat of Escape
+# skips a shot: the display repeats no key while the test runs.
+cc -o "$work/key_repeat" "$here/../support/key_repeat.c" -lX11
+"$work/key_repeat" off
+trap 'xdotool keyup w 2>/dev/null || true; "$work/key_repeat" on; leave_run_copy' EXIT
 
 fail() {
   echo "--- missions.log (last lines)" >&2
