@@ -13,6 +13,7 @@
 #include "missions/ScriptedMissionManager.h"
 #include "missions/TutorialListener.h"
 #include "overworld/OverworldMode.h"
+#include "platform/UserStats.h"
 #include "tactical/Tactical.h"
 
 std::unique_ptr<StrategicMap> ProgramModeFactory::createOverworld(MapHost& host)
@@ -46,8 +47,8 @@ std::unique_ptr<MissionControl> ProgramModeFactory::createMissionManager(Mission
 {
     if (!world)
         return nullptr;
-    return std::make_unique<ScriptedMissionManager>(ScriptedMissionManager::Services{host, *world, music}, file, folder,
-                                                    newGame);
+    return std::make_unique<ScriptedMissionManager>(
+        ScriptedMissionManager::Services{host, *world, music, platform::UserStats::get()}, file, folder, newGame);
 }
 
 std::unique_ptr<CutscenePlayback> ProgramModeFactory::createCutscenePlayer(CutsceneHost& host,

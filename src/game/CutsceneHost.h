@@ -7,6 +7,7 @@
 
 class MusicControl;
 class WorldFactory;
+enum class FadeMode;
 
 class CutsceneHost : public virtual ModeHost
 {
@@ -18,6 +19,8 @@ public:
     // The last fragment ended: back to the mode kept (ship mode after a defeat deferred in the cutscene).
     virtual void leaveCutsceneMode() = 0;
     virtual void onCutsceneFragmentStarted() = 0;
+    // A shot's screen fade starts, or waits behind the one that runs.
+    virtual void playScreenFade(FadeMode mode) = 0;
     virtual std::string getCutscenesFolder() const = 0;
     // The sector world (none outside space) and the music (may be null).
     virtual WorldFactory* getCutsceneWorld() const = 0;

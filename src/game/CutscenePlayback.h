@@ -1,6 +1,8 @@
 #pragma once
 // What the game state asks of the cutscene player (which comes with the cutscenes' own code). Owned
 // by the game state from `enter` to `exit`.
+#include <OgreVector.h>
+
 #include <string>
 #include <vector>
 
@@ -24,4 +26,6 @@ public:
     virtual void finish() = 0;
     // The camera lets go of an object the world removed.
     virtual void onObjectRemoved(PhysicalObject* object) = 0;
+    // Where the cutscene camera is in the world.
+    virtual Ogre::Vector3 getCameraPosition() const = 0;
 };

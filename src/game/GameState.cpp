@@ -404,6 +404,7 @@ void GameState::deleteShipController()
     shipController.reset();
 }
 
+// The tactical view lets go of the bar before it goes.
 void GameState::deleteAbilities()
 {
     if (abilities && tactical)

@@ -115,6 +115,7 @@ public:
     void enterCutsceneMode() override;
     void leaveCutsceneMode() override;
     void onCutsceneFragmentStarted() override;
+    void playScreenFade(FadeMode fade) override;
     WorldFactory* getCutsceneWorld() const override;
     MusicControl* getMusic() const override;
     // Time dilation (GameStateTimeDilation.cpp): the world's time slows to a floor and recovers.
@@ -320,6 +321,7 @@ public:
     void deleteDocked();
     void deleteMissionManager();
     void deleteAbilities();
+    void dropAbilitiesFor(PhysicalObject* object);
     void deleteTactical();
     void deleteWorld();
     // The world's sound switch; off while there is no world.

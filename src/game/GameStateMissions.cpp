@@ -18,6 +18,7 @@
 #include "game/MissionDialog.h"
 #include "game/MusicManager.h"
 #include "game/TacticalMode.h"
+#include "view/ScreenEffectManager.h"
 #include "world/WorldFactory.h"
 
 namespace {
@@ -207,6 +208,12 @@ void GameState::leaveCutsceneMode()
 }
 
 void GameState::onCutsceneFragmentStarted() {}
+
+void GameState::playScreenFade(FadeMode fade)
+{
+    if (ScreenEffectManager* effects = shell.screenEffects())
+        effects->playFade(fade, true);
+}
 
 WorldFactory* GameState::getCutsceneWorld() const
 {

@@ -57,11 +57,21 @@ void GameState::onObjectRemoved(PhysicalObject* object, bool quiet)
     if (shipController && shipController->onObjectDestroyed(object) && !quiet)
         onPlayerDefeated(object);
     if (abilities)
-        abilities->bar().onObjectRemoved(object);
+        dropAbilitiesFor(object);
     if (shipSwitch)
         shipSwitch->onObjectRemoved(object);
     if (tactical)
         tactical->removeObject(object);
+}
+
+// The bar forgets the object; when it was the bar's own ship the bar goes with it (the tactical view lets go
+// first).
+void GameState::dropAbilitiesFor(PhysicalObject* object)
+{
+    const bool barShip = object && object == abilities->bar().getShip();
+    abilities->bar().onObjectRemoved(object);
+    if (barShip)
+        deleteAbilities();
 }
 
 void GameState::onObjectRemovedFromList(PhysicalObject* object)
@@ -121,9 +131,17 @@ void GameState::onObjectChangedSides(PhysicalObject* object)
         shipController->onObjectRemoved(object);
 }
 
+// The ship camera in ship mode, the cutscene camera in cutscene mode, and the flown ship in every other mode
+// (the in-game menu over ship mode included).
 Ogre::Vector3 GameState::getCameraPosition() const
 {
-    return shipController ? shipController->getCameraPosition() : Ogre::Vector3::ZERO;
+    if (mode == GameMode::Ship && shipController)
+        return shipController->getCameraPosition();
+    if (mode == GameMode::Cutscene && cutscenePlayer)
+        return cutscenePlayer->getCameraPosition();
+    if (const Ship* ship = shipController ? shipController->getShip() : nullptr)
+        return ship->getPosition();
+    return Ogre::Vector3::ZERO;
 }
 
 void GameState::setWorldMessage(const std::string& text, float seconds)

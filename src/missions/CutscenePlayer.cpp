@@ -162,3 +162,8 @@ void CutscenePlayer::onObjectRemoved(PhysicalObject* object)
     cameraRig->detachToRoot();
     cameraRig->stop();
 }
+
+Ogre::Vector3 CutscenePlayer::getCameraPosition() const
+{
+    return cameraRig ? cameraRig->position() : Ogre::Vector3::ZERO;
+}

@@ -39,6 +39,7 @@ public:
     void escapePressed() override;
     void finish() override;
     void onObjectRemoved(PhysicalObject* object) override;
+    Ogre::Vector3 getCameraPosition() const override;
 
     bool isPlaying() const { return current || !fragments.empty(); }
     const SceneFragment* getCurrentFragment() const { return current.get(); }

@@ -1,7 +1,7 @@
 #include "missions/SceneFragment.h"
 
 #include "framework/NameTablesMissions.h"
-#include "game/ModeHost.h"
+#include "game/CutsceneHost.h"
 #include "missions/TriggerFactory.h"
 #include "objects/PhysicalObject.h"
 #include "view/MapCam.h"
@@ -35,7 +35,7 @@ SceneFragment::Shot shotOfCameraMode(int mode)
 
 } // namespace
 
-SceneFragment::SceneFragment(const TriggerContext& context, MapCam& rig, ModeHost& host, XmlNode* element)
+SceneFragment::SceneFragment(const TriggerContext& context, MapCam& rig, CutsceneHost& host, XmlNode* element)
     : context(context), rig(rig), host(host)
 {
     read(element);
@@ -64,6 +64,7 @@ void SceneFragment::read(XmlNode* element)
     horizontal = readChildXmlReal(element, "horizontal");
     sphericalZ = readChildXmlReal(element, "sphericalZ");
     bAutoTurn = readChildXmlBool(element, "bAutoTurn");
+    screenEffect = fadeModeNamed(readChildXmlString(element, "screenEffect"));
     if (findChild(element, "duration"))
         duration = readChildXmlReal(element, "duration");
     bPaused = readChildXmlBool(element, "bPaused");
@@ -101,6 +102,8 @@ void SceneFragment::executeTriggers()
 
 void SceneFragment::start()
 {
+    if (screenEffect != FadeMode::None)
+        host.playScreenFade(screenEffect);
     executeTriggers();
     setUpCamera();
     if (bFirst)

@@ -1,8 +1,9 @@
 #pragma once
 // SceneFragment: one shot of a cutscene, read from a "sceneFragment" element of a cutscene file.
 // - The shot places or moves the cutscene camera rig (static, orbit, follow, free move or move-to), types its
-//   heading, body and footer lines into the cutscene panels at 120 characters a second, shows its image and
-//   fires its triggers when it starts; it lasts a start delay of 0.1 s plus its duration.
+//   heading, body and footer lines into the cutscene panels at 120 characters a second, shows its image,
+//   plays its screen fade (queued behind a running one) and fires its triggers when it starts; it lasts a start delay
+//   of 0.1 s plus its duration.
 // - A negative duration marks a trigger-only fragment: the player only fires its triggers.
 // - Owns its triggers: each is deleted once it has fired, and the rest with the fragment.
 // - Objects are looked up by name when the shot starts; a name that finds nothing falls back as the format
@@ -18,9 +19,10 @@
 #include "framework/XmlRead.h"
 #include "missions/CutscenePanels.h"
 #include "missions/Trigger.h"
+#include "view/ScreenEffectManager.h"
 
+class CutsceneHost;
 class MapCam;
-class ModeHost;
 class PhysicalObject;
 
 class SceneFragment
@@ -29,7 +31,7 @@ public:
     // The camera command table's shots that set the rig up.
     enum class Shot { Static, Orbit, FreeMove, Follow, MoveTo, None };
 
-    SceneFragment(const TriggerContext& context, MapCam& rig, ModeHost& host, XmlNode* element);
+    SceneFragment(const TriggerContext& context, MapCam& rig, CutsceneHost& host, XmlNode* element);
     SceneFragment(const SceneFragment&) = delete;
     SceneFragment& operator=(const SceneFragment&) = delete;
 
@@ -67,7 +69,7 @@ private:
 
     TriggerContext context;
     MapCam& rig;
-    ModeHost& host;
+    CutsceneHost& host;
     std::string attachment;
     std::string reletiveObject;
     Ogre::Vector3 cameraPosition = Ogre::Vector3::ZERO;
@@ -85,6 +87,7 @@ private:
     float vertical = 0.0f;
     float horizontal = 0.0f;
     float sphericalZ = 0.0f;
+    FadeMode screenEffect = FadeMode::None;
     float duration = 1.0f;
     bool bPaused = false;
     bool bFirst = false;

@@ -28,6 +28,8 @@ ScriptedMissionManager::ScriptedMissionManager(const Services& services, const s
     texts.blankAll();
     readMissionFile(newGame);
     promoteForcedMissions();
+    if (services.userStats)
+        achievements = std::make_unique<MissionAchievements>(*services.userStats);
 }
 
 ScriptedMissionManager::~ScriptedMissionManager()
@@ -128,6 +130,8 @@ void ScriptedMissionManager::startPendingMission()
 void ScriptedMissionManager::activateMission(ScriptedMission* mission)
 {
     mission->restart();
+    if (achievements)
+        achievements->onMissionEvent(missionFileName, mission->getMissionNumber(), false);
     activeMissions.push_back(mission);
 }
 
@@ -145,6 +149,8 @@ void ScriptedMissionManager::updateMissions(float dt)
         }
         finishedOne = true;
         finishedMissions.push_back(mission);
+        if (achievements)
+            achievements->onMissionEvent(missionFileName, mission->getMissionNumber(), true);
         activeMissions.erase(activeMissions.begin() + static_cast<std::ptrdiff_t>(i));
         startFollowUps(*mission);
     }

@@ -7,6 +7,8 @@
 //   it failed). A standard mission of the strategic map succeeds when its last active mission has finished.
 // - Owns every mission in its lists, including missions dropped because what they track left the sector
 //   (kept in a retired list until the manager goes), so no mission is leaked or deleted while in use.
+// - Activating a mission and a mission being done are told to the achievements table, when the player's
+//   statistics service runs.
 // - Game events reach the active missions in activation order; while suspended (the mission screen is open)
 //   most are ignored. Everything the missions do to the game goes through the MissionHost.
 #include <memory>
@@ -16,6 +18,7 @@
 #include "framework/XmlRead.h"
 #include "game/MissionControl.h"
 #include "game/MissionHost.h"
+#include "missions/MissionAchievements.h"
 #include "missions/MissionTexts.h"
 #include "missions/RewardReader.h"
 #include "missions/Trigger.h"
@@ -33,6 +36,8 @@ public:
         MissionHost& host;
         WorldFactory& world;
         MusicControl* music = nullptr;
+        // The player's statistics service, null when it did not start: the manager then keeps no achievements.
+        platform::UserStats* userStats = nullptr;
     };
 
     // The file is folder/fileName; an empty name gives a manager without missions.
@@ -116,4 +121,5 @@ private:
     int missionFileNumber = -1;
     bool suspended = false;
     MissionTexts texts;
+    std::unique_ptr<MissionAchievements> achievements;
 };

@@ -18,6 +18,7 @@
 #include "stations/AsteroidBase.h"
 #include "stations/Station.h"
 #include "tactical/NavTacticalObject.h"
+#include "tactical/MarkerTacticalObject.h"
 #include "tactical/ShipTacticalObject.h"
 #include "tactical/TacticalGrid.h"
 #include "tactical/TacticalObject.h"
@@ -465,6 +466,9 @@ void Tactical::forgetTacticalObject(TacticalObject& proxy)
         mirrorFormationList();
     }
     forgetSceneNode(proxy.getNode());
+    // A marker cleared with the map keeps no handle that could later name another proxy at its address.
+    for (auto marker = missionMarkers.begin(); marker != missionMarkers.end();)
+        marker = marker->second == &proxy ? missionMarkers.erase(marker) : std::next(marker);
 }
 
 platform::ParticleSystem* Tactical::createParticleSystem(const std::string& templateName, const std::string& name)

@@ -204,7 +204,10 @@ public:
     void clearAreaOfEffects() override { record("clearAreaOfEffects"); }
     void removeTransientTurretProxies() override { record("removeTransientTurretProxies"); }
     void clearWorldProxies() override { record("clearWorldProxies"); }
-    void addMarker(int handle, const Ogre::Vector3&) override { record("addMarker " + std::to_string(handle)); }
+    void addMarker(int handle, const Ogre::Vector3& position) override
+    {
+        record("addMarker " + std::to_string(handle) + " at " + std::to_string(static_cast<int>(position.x)));
+    }
     void removeMarker(int handle) override { record("removeMarker " + std::to_string(handle)); }
 
     int viewMode = 0;
@@ -286,6 +289,9 @@ public:
     {
         events.push_back("cutscenes: removed " + object->getName());
     }
+    Ogre::Vector3 getCameraPosition() const override { return cameraPosition; }
+
+    Ogre::Vector3 cameraPosition{7.0f, 8.0f, 9.0f};
 
 private:
     EventLog& events;

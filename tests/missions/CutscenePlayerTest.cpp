@@ -184,3 +184,28 @@ TEST_F(CutscenePlayerTest, TheCameraLetsGoOfAnObjectTheWorldRemoves)
     world.removeShip(target);
     player->update(0.05f);
 }
+
+// Each shot plays its named fade as it starts, before its triggers; an unknown name or none plays nothing.
+TEST_F(CutscenePlayerTest, AShotPlaysItsScreenFadeBeforeItsTriggers)
+{
+    write("fades", fragment("<screenEffect attr1=\"fade_out\"/><duration attr1=\"0.1\"/>" + preserve) +
+                       fragment("<screenEffect attr1=\"fade_in_white\"/><duration attr1=\"0.1\"/>") +
+                       fragment("<screenEffect attr1=\"fade_sideways\"/><duration attr1=\"0.1\"/>") +
+                       fragment("<duration attr1=\"0.1\"/>"));
+    player->playCutscenes({"fades"});
+    runOut(0.05f);
+    std::vector<std::string> fadesAndTriggers;
+    for (const std::string& line : calls)
+        if (line.rfind("fade ", 0) == 0 || line == "preserveShips 1")
+            fadesAndTriggers.push_back(line);
+    EXPECT_EQ(fadesAndTriggers, (std::vector<std::string>{"fade 4", "preserveShips 1", "fade 2"}));
+}
+
+TEST_F(CutscenePlayerTest, TheCameraPositionIsTheRigsPlace)
+{
+    write("still", fragment("<cameraPosition attr1=\"10\" attr2=\"20\" attr3=\"30\"/><duration attr1=\"5\"/>"));
+    player->playCutscenes({"still"});
+    player->update(0.05f);
+    EXPECT_EQ(player->getCameraPosition(), player->getRig().position());
+    EXPECT_EQ(player->getCameraPosition(), Ogre::Vector3(10, 20, 30));
+}

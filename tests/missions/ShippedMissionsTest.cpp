@@ -44,10 +44,20 @@ TEST_F(ShippedMissionsTest, FlightSchoolTeachesFlightTargetingAndFiringInOrder)
     ASSERT_EQ(manager->getActiveMissions().size(), 1u);
     EXPECT_EQ(active().getMissionNumber(), 2);
     step(4, 0.25f);
+    // The drone's hull is not in the test library: it stands in for the one the lesson spawns.
+    Ship* drone = ship("Drone", {0, 0, -1200}, "pirates");
     manager->onPlayerCommand(shipCommandFromText("target_nearest_targeting"), 1);
     step(30, 0.25f);
     ASSERT_EQ(manager->getActiveMissions().size(), 1u);
     EXPECT_EQ(active().getMissionNumber(), 3);
+    EXPECT_FALSE(logged("mapChange convoySector 00"));
+
+    // Shooting the drone down ends the school, pays, and sends the pilot on to the patrol's sector.
+    manager->onDestroyed(drone, false);
+    step(40, 0.25f);
+    EXPECT_TRUE(manager->getActiveMissions().empty());
+    EXPECT_EQ(world.getMissionRewards().applied().size(), 1u);
+    EXPECT_TRUE(logged("mapChange convoySector 00"));
 }
 
 TEST_F(ShippedMissionsTest, FlightSchoolIntroPlaysItsTwoShotsOnTheShipAndTheBeacon)

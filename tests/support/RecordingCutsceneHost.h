@@ -1,12 +1,13 @@
 #pragma once
 // The recording double of CutsceneHost: cutscene mode on and off, world steps (with their paused flag), fragment
-// starts and cue fades are lines of the shared call log ("enterCutscene", "step", "step paused", "fragment",
-// "leaveCutscene"); entering and leaving also set the mode it answers. The world, the cutscenes folder and the
-// music are set by the test.
+// starts, screen fades ("fade N", N the fade mode's code) and cue fades are lines of the shared call log
+// ("enterCutscene", "step", "step paused", "fragment", "leaveCutscene"); entering and leaving also set the mode it
+// answers. The world, the cutscenes folder and the music are set by the test.
 #include <string>
 #include <vector>
 
 #include "game/CutsceneHost.h"
+#include "view/ScreenEffectManager.h"
 
 class RecordingCutsceneHost : public CutsceneHost
 {
@@ -33,6 +34,7 @@ public:
         mode = GameMode::Ship;
     }
     void onCutsceneFragmentStarted() override { calls.push_back("fragment"); }
+    void playScreenFade(FadeMode mode) override { calls.push_back("fade " + std::to_string(static_cast<int>(mode))); }
     std::string getCutscenesFolder() const override { return folder; }
     WorldFactory* getCutsceneWorld() const override { return world; }
     MusicControl* getMusic() const override { return nullptr; }

@@ -121,3 +121,26 @@ TEST_F(TacticalRemovalTest, ParkedShipsComeBackAfterAMapChangeAndTheRestGoes)
 }
 
 } // namespace
+
+// A mission's markers come and go by their handles; a handle never removes another marker, also after the
+// map cleared its own.
+TEST_F(TacticalRemovalTest, MissionMarkersComeAndGoByTheirHandles)
+{
+    tactical->addMarker(1, Ogre::Vector3(10, 0, 0));
+    tactical->addMarker(2, Ogre::Vector3(20, 0, 0));
+    ASSERT_EQ(tactical->objects().markers().size(), 2u);
+    tactical->removeMarker(1);
+    ASSERT_EQ(tactical->objects().markers().size(), 1u);
+    EXPECT_EQ(static_cast<const MarkerTacticalObject&>(*tactical->objects().markers()[0]).getMarkerPosition(),
+              Ogre::Vector3(20, 0, 0));
+    for (int unknown : {1, 0, -1, 99})
+        tactical->removeMarker(unknown);
+    EXPECT_EQ(tactical->objects().markers().size(), 1u);
+
+    tactical->objects().clear();
+    tactical->addMarker(3, Ogre::Vector3(30, 0, 0));
+    tactical->removeMarker(2);
+    EXPECT_EQ(tactical->objects().markers().size(), 1u) << "the cleared marker's handle names nothing";
+    tactical->removeMarker(3);
+    EXPECT_TRUE(tactical->objects().markers().empty());
+}

@@ -1,0 +1,73 @@
+// The cutscene and comms modes over ship and tactical mode: the comms window over a cutscene returns to it, a
+// defeat deferred in a cutscene comes after the cutscene's own entry has gone, and nothing opens once lost.
+#include "game/MissionDialog.h"
+#include "game/SectorFixture.h"
+
+namespace {
+
+class OneLineDialog : public MissionDialog
+{
+public:
+    const std::vector<DialogEntry>& getDialog() const override { return entries; }
+    void skipDialog() override { ++skipped; }
+
+    std::vector<DialogEntry> entries = std::vector<DialogEntry>(1);
+    int skipped = 0;
+};
+
+using CutsceneModes = SectorFixture;
+
+// The comms window opened during a cutscene pauses it and returns to the cutscene, whose entry is the one
+// appended last; the cutscene then returns to the mode it interrupted.
+TEST_F(CutsceneModes, CommsOpenedInACutsceneReturnsToIt)
+{
+    enterSpaceAsPlayer();
+    game.setGameMode(GameMode::Ship);
+    game.enterCutsceneMode();
+    ASSERT_EQ(game.getGameMode(), GameMode::Cutscene);
+    game.playCutscenes({"any"});
+    OneLineDialog dialog;
+    events.clear();
+    game.openCommsScreen(dialog);
+    EXPECT_EQ(game.getGameMode(), GameMode::Comms);
+    EXPECT_TRUE(logged("cutscenes: pause"));
+    EXPECT_TRUE(logged("comms: open mission dialog"));
+    game.closeComms();
+    EXPECT_EQ(game.getGameMode(), GameMode::Cutscene);
+    EXPECT_TRUE(logged("cutscenes: unpause"));
+    game.leaveCutsceneMode();
+    EXPECT_EQ(game.getGameMode(), GameMode::Ship);
+    game.exit();
+}
+
+// A defeat during a cutscene waits for its end; then the cutscene's entry goes and the defeat comes in ship
+// mode, not in the mode the cutscene interrupted, and nothing is left on the stack to return to.
+TEST_F(CutsceneModes, ADefeatDeferredInACutsceneEndsItInShipModeWithoutItsEntry)
+{
+    enterSpaceAsPlayer();
+    game.setGameMode(GameMode::Tactical);
+    game.enterCutsceneMode();
+    game.onPlayerDefeated(nullptr);
+    EXPECT_FALSE(game.isGameOver()) << "deferred while the cutscene plays";
+    game.leaveCutsceneMode();
+    EXPECT_EQ(game.getGameMode(), GameMode::Ship);
+    EXPECT_TRUE(game.isGameOver());
+    EXPECT_TRUE(game.getModeStack().empty());
+    game.exit();
+}
+
+// Once the game is lost, neither a cutscene nor the comms window opens; the dialog is not skipped either.
+TEST_F(CutsceneModes, NothingOpensOnceTheGameIsLost)
+{
+    enterSpaceAsPlayer();
+    game.setGameMode(GameMode::Ship);
+    game.onPlayerDefeated(nullptr);
+    OneLineDialog dialog;
+    game.enterCutsceneMode();
+    game.openCommsScreen(dialog);
+    EXPECT_EQ(game.getGameMode(), GameMode::Ship);
+    EXPECT_EQ(dialog.skipped, 0);
+    game.exit();
+}
+
+} // namespace
