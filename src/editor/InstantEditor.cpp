@@ -33,13 +33,21 @@ constexpr float cameraYaw = 45.0f;
 constexpr float cameraPitch = -45.0f;
 constexpr float cameraExtraDistance = 200.0f;
 
+const char* const cameraName = "InstantCam";
+
+std::unique_ptr<MapCam> makeCamera(Ogre::SceneManager* sceneManager, const CameraEnvironment& environment)
+{
+    if (!sceneManager->hasCamera(cameraName))
+        sceneManager->createCamera(cameraName);
+    return std::make_unique<MapCam>(sceneManager, cameraName, environment);
+}
+
 } // namespace
 
 InstantEditor::InstantEditor(Ogre::SceneManager* sceneManager, const Services& services)
     : services(services), sceneManager(sceneManager),
       placementWorld(std::make_unique<PlacementCollisionWorld>(sceneManager)),
-      cam(std::make_unique<MapCam>(sceneManager, "InstantCam", services.cameraEnvironment)),
-      statusLines(services.library)
+      cam(makeCamera(sceneManager, services.cameraEnvironment)), statusLines(services.library)
 {
     lists = std::make_unique<EditorObjects>(ObjectServices{sceneManager, placementWorld.get(), &services.library},
                                             services.library);
@@ -62,6 +70,9 @@ InstantEditor::~InstantEditor()
     selected->deselectAll();
     cam->releaseTarget();
     lists.reset();
+    pointer.reset();
+    cam.reset();
+    sceneManager->destroyCamera(cameraName);
 }
 
 void InstantEditor::setUpGui()
