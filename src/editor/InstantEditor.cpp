@@ -3,8 +3,10 @@
 #include "data/DataLibrary.h"
 #include "data/EnemySpawner_LibraryObject.h"
 #include "data/Faction_LibraryObject.h"
+#include "data/Other_LibraryObject.h"
 #include "data/Ship_LibraryObject.h"
 #include "data/UnlockManager.h"
+#include "editor/EditorCommand.h"
 #include "editor/EditorWindows.h"
 #include "editor/Enemy_Object.h"
 #include "editor/Light_Object.h"
@@ -15,6 +17,7 @@
 #include "framework/MathHelpers.h"
 #include "framework/WindowPath.h"
 #include "frontend/InterfaceCue.h"
+#include "frontend/MappedCommandCommon.h"
 #include "frontend/Options.h"
 #include "view/MapCam.h"
 
@@ -115,10 +118,6 @@ void InstantEditor::bindWindows()
         resetCamera();
         services.cues.play(InterfaceCue::Select);
     });
-    connections.subscribe("InstantEditor/Main/btnExit", clicked, [this] {
-        openExitPanel();
-        services.cues.play(InterfaceCue::Select);
-    });
     connections.subscribe(editorwindows::duplicate, clicked, [this] { duplicateSelected(); });
     connections.subscribe(editorwindows::remove, clicked, [this] {
         removeSelected();
@@ -159,6 +158,46 @@ void InstantEditor::update(float seconds)
         object->update(seconds);
     statusLines.updateMessage(seconds);
     statusLines.updateShipCount(seconds, lists->countShipsByFaction());
+}
+
+void InstantEditor::keyPressed(int keyCode)
+{
+    if (!services.commands)
+        return;
+    const int modifier = services.commands->getPressedModifier();
+    const auto command = static_cast<EditorCommand>(services.commands->findCommandByKeys(keyCode, modifier));
+    if (command == EditorCommand::MouseSelect)
+        pointer->selectPressed(isMouseOverGui());
+    else if (command == EditorCommand::MouseOrbit)
+        pointer->orbitPressed(isMouseOverGui());
+    else if (command == EditorCommand::Delete)
+        removeSelected();
+    else if (command == EditorCommand::Follow)
+        focusCamera();
+}
+
+void InstantEditor::pollHeldKeys()
+{
+    if (!services.commands)
+        return;
+    for (const CommandBinding* held : services.commands->getHeldCommands()) {
+        const auto command = static_cast<EditorCommand>(held->commandID);
+        if (command == EditorCommand::Forward)
+            cam->inputMinusZ();
+        else if (command == EditorCommand::Backward)
+            cam->inputPlusZ();
+        else if (command == EditorCommand::Up)
+            cam->inputPlusY();
+        else if (command == EditorCommand::Down)
+            cam->inputMinusY();
+        else if (command == EditorCommand::Right)
+            cam->inputPlusX();
+        else if (command == EditorCommand::Left)
+            cam->inputMinusX();
+    }
+    const int modifier = services.commands->getPressedModifier();
+    pointer->setModifiers(
+        {modifier == BindingValue::shift, modifier == BindingValue::ctrl, modifier == BindingValue::alt});
 }
 
 Object* InstantEditor::addObject(const PhysicalObject_LibraryObject* definition)
@@ -378,8 +417,7 @@ void InstantEditor::applyScenario(const Scenario& scenario)
     cam->releaseTarget();
     lists->removeAll();
     for (const EditorObjectRecord& record : scenario.objects) {
-        std::unique_ptr<Object> made =
-            lists->createObject(services.library.getPhysicalDefinition(hashString(record.objectID), record.kind));
+        std::unique_ptr<Object> made = lists->createObject(definitionOf(record));
         if (!made)
             continue;
         made->settings() = record;
@@ -401,6 +439,14 @@ void InstantEditor::applyScenario(const Scenario& scenario)
     environmentPanel->showSettings();
     lists->light()->setPosition(scenario.environment.lightPosition);
     cam->placeAt(scenario.cameraOrientation, scenario.cameraPosition);
+}
+
+const PhysicalObject_LibraryObject* InstantEditor::definitionOf(const EditorObjectRecord& record) const
+{
+    const std::uint32_t hash = hashString(record.objectID);
+    if (record.kind == ObjectType::Other)
+        return services.library.getOther(hash);
+    return services.library.getPhysicalDefinition(hash, record.kind);
 }
 
 void InstantEditor::relinkByName()

@@ -29,6 +29,7 @@ class CameraEnvironment;
 class DataLibrary;
 class InterfaceCuePlayer;
 class MapCam;
+class MappedCommandCommon;
 class Options;
 class UnlockManager;
 namespace Ogre {
@@ -47,6 +48,8 @@ public:
         const CameraEnvironment& cameraEnvironment;
         StartKind startKind = StartKind::MainGame;
         bool unlockAll = false;
+        // The tactical command set the keys are looked up in; none: keys do nothing.
+        const MappedCommandCommon* commands = nullptr;
     };
 
     InstantEditor(Ogre::SceneManager* sceneManager, const Services& services);
@@ -55,6 +58,10 @@ public:
     InstantEditor& operator=(const InstantEditor&) = delete;
 
     void update(float seconds);
+    // A key press: delete removes the selection, follow focuses the camera.
+    void keyPressed(int keyCode);
+    // Once a frame: held camera keys move the camera; Ctrl or Alt held moves the selection.
+    void pollHeldKeys();
 
     // Places a new object of the definition where the camera's centre ray meets the plane y = 0.
     Object* addObject(const PhysicalObject_LibraryObject* definition);
@@ -104,6 +111,7 @@ private:
     void fillSideList();
     // Ships find their targets and stations their parents again by the names their records hold.
     void relinkByName();
+    const PhysicalObject_LibraryObject* definitionOf(const EditorObjectRecord& record) const;
 
     Services services;
     Ogre::SceneManager* sceneManager;

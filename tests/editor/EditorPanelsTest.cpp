@@ -185,3 +185,44 @@ TEST_F(EditorPanelsTest, SideListGivesTheFactionToTheSelectionButNotToSuns)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(EditorPanelsTest, ScenarioRecordRebuildsTheBattle)
+{
+    auto* ship = static_cast<Ship_Object*>(place(ObjectType::Ship, "raider", {100, 0, 200}));
+    Object* base = place(ObjectType::AsteroidBase, "outpost", {-400, 50, 0});
+    Object* beacon = place(ObjectType::Other, "beacon", {0, 0, 900});
+    ship->settings().name = "Hunter";
+    base->settings().name = "Rock";
+    beacon->settings().name = "Beacon";
+    ship->setTarget(base);
+    base->setOrientation(Ogre::Quaternion(Ogre::Degree(30), Ogre::Vector3::UNIT_Y));
+    editor->objects().addSpawner(*library.getEnemySpawner(hashString("raid")), {0, 0, -5000});
+    editor->objects().light()->setPosition({10, 20, 30});
+    editor->environment().settings().hostileStart = true;
+
+    const Scenario saved = editor->toScenario();
+    editor->resetAndClear();
+    editor->environment().settings().hostileStart = false;
+    ASSERT_TRUE(editor->objects().placed.empty());
+    editor->applyScenario(saved);
+
+    const auto& placed = editor->objects().placed;
+    ASSERT_EQ(placed.size(), 3u);
+    EXPECT_EQ(placed[0]->kind(), ObjectType::Ship);
+    EXPECT_EQ(placed[1]->kind(), ObjectType::AsteroidBase);
+    EXPECT_EQ(placed[2]->kind(), ObjectType::Other) << "other objects come back too";
+    EXPECT_TRUE(placed[1]->getPosition().positionEquals(Ogre::Vector3(-400, 50, 0)));
+    EXPECT_TRUE(placed[1]->getOrientation().equals(Ogre::Quaternion(Ogre::Degree(30), Ogre::Vector3::UNIT_Y),
+                                                   Ogre::Degree(0.1f)));
+    EXPECT_EQ(static_cast<Ship_Object*>(placed[0])->getTarget(), placed[1]) << "the target is found by its name";
+    EXPECT_TRUE(static_cast<Ship_Object*>(placed[0])->isPlayerShip());
+    ASSERT_EQ(editor->objects().spawners.size(), 1u);
+    EXPECT_TRUE(editor->objects().spawners.front()->getPosition().positionEquals(Ogre::Vector3(0, 0, -5000)));
+    EXPECT_TRUE(editor->objects().light()->getPosition().positionEquals(Ogre::Vector3(10, 20, 30)));
+    EXPECT_TRUE(editor->environment().settings().hostileStart);
+    EXPECT_TRUE(isCheckboxSelected("InstantEditor/Main/tabMain/Other/chkHostileStart"));
+}
+
+} // namespace

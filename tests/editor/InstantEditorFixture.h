@@ -75,7 +75,10 @@ protected:
     // A placed object of the library definition at the point.
     Object* place(ObjectType kind, const std::string& id, const Ogre::Vector3& position)
     {
-        Object* object = editor->objects().addObject(library.getPhysicalDefinition(hashString(id), kind), position);
+        const PhysicalObject_LibraryObject* definition = kind == ObjectType::Other
+                                                             ? library.getOther(hashString(id))
+                                                             : library.getPhysicalDefinition(hashString(id), kind);
+        Object* object = editor->objects().addObject(definition, position);
         EXPECT_NE(object, nullptr) << id;
         object->settings().autoRotate = false;
         return object;
