@@ -82,15 +82,6 @@ ScenarioStore::LoadResult ScenarioStore::load(const std::string& folder, const s
     return result;
 }
 
-std::vector<std::string> ScenarioStore::savedNames()
-{
-    std::vector<FileRecord> files = listFilesByWriteTime(customBattleFolder, scenarioExtension);
-    std::vector<std::string> names;
-    for (auto file = files.rbegin(); file != files.rend(); ++file)
-        names.push_back(file->name);
-    return names;
-}
-
 std::string ScenarioStore::describe(SaveResult result, const std::string& name)
 {
     switch (result) {

@@ -1,6 +1,6 @@
 #pragma once
-// The player's scenario files in "Save/CustomBattle": saving a scenario under a plain name, loading one
-// from a scenario folder, and listing the saved ones. A save is written completely or not at all and says
+// The player's scenario files in "Save/CustomBattle": saving a scenario under a plain name and loading one
+// from a scenario folder. A save is written completely or not at all and says
 // which; a file that is not well-formed XML is reported with its name and leaves the scenario untouched.
 //
 // Saving first sets the environment's fixed values (white diffuse, dim ambient, the blue space background,
@@ -44,9 +44,6 @@ public:
     // Replaces the scenario's objects, spawners and camera with the file's; its environment takes the entries
     // present in the file. A missing file reads as an empty one. name must be a plain name.
     LoadResult load(const std::string& folder, const std::string& name, Scenario& scenario) const;
-
-    // Names (without ".xml") of the saved scenarios, newest first.
-    static std::vector<std::string> savedNames();
 
     // The status line for a failed save; empty when there is nothing to report.
     static std::string describe(SaveResult result, const std::string& name);

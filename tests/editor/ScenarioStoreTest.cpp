@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 
 namespace {
@@ -179,19 +178,6 @@ TEST_F(ScenarioStoreTest, ALoadReplacesTheObjectsAndAMalformedFileIsNamedAndChan
     EXPECT_TRUE(scenario.objects.empty());
 
     EXPECT_FALSE(store.load("Save/CustomBattle", "../good", scenario).parsed);
-}
-
-TEST_F(ScenarioStoreTest, SavedScenariosAreListedNewestFirst)
-{
-    Scenario scenario;
-    for (const char* name : {"older", "newer"}) {
-        ASSERT_EQ(save(name, scenario), ScenarioStore::SaveResult::Saved);
-        std::filesystem::last_write_time(folder.path(std::string("Save/CustomBattle/") + name + ".xml"),
-                                         std::filesystem::file_time_type::clock::now() +
-                                             std::chrono::seconds(name[0] == 'n' ? 10 : 0));
-    }
-    folder.write("Save/CustomBattle/notes.txt", "");
-    EXPECT_EQ(ScenarioStore::savedNames(), (std::vector<std::string>{"newer", "older"}));
 }
 
 } // namespace
