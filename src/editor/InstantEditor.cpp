@@ -50,7 +50,7 @@ std::unique_ptr<MapCam> makeCamera(Ogre::SceneManager* sceneManager, const Camer
 InstantEditor::InstantEditor(Ogre::SceneManager* sceneManager, const Services& services)
     : services(services), sceneManager(sceneManager),
       placementWorld(std::make_unique<PlacementCollisionWorld>(sceneManager)),
-      cam(makeCamera(sceneManager, services.cameraEnvironment)), statusLines(services.library)
+      cam(makeCamera(sceneManager, services.cameraEnvironment)), statusLines(services.library), sceneAids(sceneManager)
 {
     lists = std::make_unique<EditorObjects>(ObjectServices{sceneManager, placementWorld.get(), &services.library},
                                             services.library);

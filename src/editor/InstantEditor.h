@@ -13,6 +13,7 @@
 
 #include "editor/EditorMouse.h"
 #include "editor/EditorObjects.h"
+#include "editor/EditorSceneAids.h"
 #include "editor/EditorSelection.h"
 #include "editor/EditorStatus.h"
 #include "editor/EnvironmentPanel.h"
@@ -123,6 +124,7 @@ private:
     std::unique_ptr<EditorMouse> pointer;
     std::unique_ptr<ObjectPalette> objectPalette;
     std::unique_ptr<EnvironmentPanel> environmentPanel;
+    EditorSceneAids sceneAids;
     std::string loadedFile;
     bool movingApart = false;
     bool panelOpen = false;
