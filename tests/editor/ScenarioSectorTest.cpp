@@ -116,3 +116,45 @@ TEST_F(ScenarioSectorTest, TheGamesObjectReaderSeesTheFlagsTheEditorSet)
 }
 
 } // namespace
+
+namespace {
+
+// The shipped battles are read whole by the editor and by the game, each with a ship for the player and a
+// hostile one.
+TEST(ShippedScenario, EveryShippedBattleLoadsInTheEditorAndInTheGame)
+{
+    const std::string content = KESTRAVA_SOURCE_DIR "/content";
+    ScopedBaseFolder base(content);
+    DataLibrary library;
+    const std::string folder = "Data/InstantAction/Scenarios";
+    for (const char* name : {"ringSkirmish-01", "frigateHunt-01"}) {
+        SCOPED_TRACE(name);
+        Scenario scenario;
+        const ScenarioStore::LoadResult read = ScenarioStore(library).load(folder, name, scenario);
+        ASSERT_TRUE(read.parsed) << read.error;
+        EXPECT_TRUE(read.skipped.empty()) << read.skipped.front();
+        std::size_t ships = 0;
+        int flagged = 0;
+        int hostile = 0;
+        for (const EditorObjectRecord& object : scenario.objects) {
+            if (object.kind != ObjectType::Ship)
+                continue;
+            ++ships;
+            flagged += object.faction == hashString("player") && object.ship.playerShip;
+            hostile += object.faction == hashString("pirates");
+        }
+        EXPECT_EQ(flagged, 1);
+        EXPECT_GE(hostile, 2);
+
+        WorldFixtureParts parts(&library);
+        XmlDocument document;
+        ASSERT_TRUE(parts.world->loadSectorFile(content + "/" + folder, name, document));
+        parts.world->getLoader().finishSectorLoad();
+        EXPECT_TRUE(parts.world->getLoader().getSkipped().empty()) << parts.world->getLoader().getSkipped().front();
+        EXPECT_EQ(parts.world->getShips().size(), ships);
+        parts.world->clearAll();
+    }
+    headless::clearScene();
+}
+
+} // namespace
