@@ -297,7 +297,7 @@ Object* EditorMouse::smallestObject(const std::vector<Object*>& found)
     Object* smallest = nullptr;
     float smallestVolume = 0;
     for (Object* object : found) {
-        const Ogre::Vector3 size = object->getSize() * object->getSceneNode()->_getDerivedScale();
+        const Ogre::Vector3 size = object->getSize();
         const float volume = size.x * size.y * size.z;
         if (!smallest || volume < smallestVolume) {
             smallest = object;

@@ -23,6 +23,7 @@ class MapCam;
 class Object;
 namespace Ogre {
 class ManualObject;
+class MovableObject;
 class PlaneBoundedVolumeListSceneQuery;
 class RaySceneQuery;
 class SceneManager;
@@ -81,7 +82,7 @@ private:
     Object* pickByRay();
     Object* pickInSquare(float side);
     static Object* smallestObject(const std::vector<Object*>& found);
-    static std::vector<Object*> objectsOf(const std::vector<class Ogre::MovableObject*>& movables);
+    static std::vector<Object*> objectsOf(const std::vector<Ogre::MovableObject*>& movables);
 
     Ogre::SceneManager* sceneManager;
     MapCam& camera;
