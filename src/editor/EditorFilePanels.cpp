@@ -90,6 +90,8 @@ void EditorFilePanels::openSavePanel()
     hidePanels();
     showWindow(editorwindows::savePanel);
     setWindowText(saveName, "");
+    // Typing goes straight into the name box.
+    getWindow(saveName)->activate();
     fillScenarioList(saveList);
     editor.setTextEntryActive(true);
     cues.play(InterfaceCue::Select);

@@ -85,6 +85,8 @@ void InstantState::enter()
     applyOptions();
     framework().advanceLoadingBar(1.0f);
     framework().finishLoadingScreen(editor->camera().getCamera());
+    // The loading screen hides the sheet it covered; the editor's windows come back.
+    framework().setGuiSheet(findLayoutRoot("InstantEditor"));
     showDefaultMouseCursor();
 }
 
