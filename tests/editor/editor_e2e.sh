@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The battle editor on the real program: from the main menu New Game docks at a base in the test program
-# EditorTest, whose stand-in simulator desk opens the battle editor over the game. There the player loads a
-# saved battle through the load panel (two hostile groups and a sun), saves it under a new name by typing
-# it into the save panel and pressing Return, loads that file back, and presses Play: the editor leaves, the
+# EditorTest, whose stand-in simulator desk opens the battle editor over the game. There the player places
+# two hostile groups of ships from the palette, then loads a saved battle through the load panel (two
+# hostile groups and a sun), saves it under a new name by typing it into the save panel and pressing
+# Return, loads that file back, and presses Play: the editor leaves, the
 # desk starts the autosaved battle in space, and the two sides lose health as they fight. Screenshots of
 # each step are checked and kept in the build folder.
 # Usage: editor_e2e.sh RUN_DIR BUILD_DIR (DISPLAY must be set).
@@ -64,6 +65,21 @@ wait_for_log OgreLogfile.log "Entering Instant State..." 60 "$game" || fail "the
 sleep 3
 editor=$(shot editor)
 above "$(brightest "$editor" 0.005 0.04 0.29 0.04)" 0.5 || fail "the editor's buttons did not show"
+
+# Place two hostile groups from the palette, which opens on the ships: two Hornets (the battle's first ship
+# becomes the player's) and two pirate Jackals. A click on a line shows the ship in the info panel, whose
+# Add button places it where the camera looks; the ship count line then names both sides.
+item_x=0.06
+hornet_y=0.498
+jackal_y=0.518
+add_x=0.85
+add_y=0.51
+for y in "$hornet_y" "$hornet_y" "$jackal_y" "$jackal_y"; do
+  click_at "$item_x" "$y"
+  click_at "$add_x" "$add_y"
+done
+placed=$(shot placed)
+above "$(changed "$editor" "$placed" 0.31 0 0.4 0.04)" 100 || fail "placing ships did not change the ship count"
 
 # Load the saved battle: its name is the only item of the load list.
 click_at "$load_x" "$buttons_y"
