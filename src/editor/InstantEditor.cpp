@@ -195,9 +195,6 @@ void InstantEditor::pollHeldKeys()
         else if (command == EditorCommand::Left)
             cam->inputMinusX();
     }
-    const int modifier = services.commands->getPressedModifier();
-    pointer->setModifiers(
-        {modifier == BindingValue::shift, modifier == BindingValue::ctrl, modifier == BindingValue::alt});
 }
 
 Object* InstantEditor::addObject(const PhysicalObject_LibraryObject* definition)

@@ -61,7 +61,7 @@ public:
     void update(float seconds);
     // A key press: delete removes the selection, follow focuses the camera.
     void keyPressed(int keyCode);
-    // Once a frame: held camera keys move the camera; Ctrl or Alt held moves the selection.
+    // Once a frame: held camera keys move the camera (the state hands the modifiers to mouse()).
     void pollHeldKeys();
 
     // Places a new object of the definition where the camera's centre ray meets the plane y = 0.
