@@ -75,7 +75,7 @@ TEST_F(RemovalRelay, MissionMarkersGoToTheTacticalMapAndNoneToTheFlightView)
     host.removeTacticalMarker(handle);
     EXPECT_EQ(host.placePointMarker({5, 0, 0}), MissionHost::noMarker);
     EXPECT_EQ(events, (EventLog{"tactical: addMarker " + std::to_string(handle) + " at 5",
-                                 "tactical: removeMarker " + std::to_string(handle)}));
+                                "tactical: removeMarker " + std::to_string(handle)}));
     game.exit();
 }
 
