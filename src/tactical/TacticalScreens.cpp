@@ -515,6 +515,8 @@ void Tactical::removeMarker(int handle)
     const auto found = missionMarkers.find(handle);
     if (found == missionMarkers.end())
         return;
-    proxies.removeMarker(found->second);
+    // Removing the proxy tells forgetTacticalObject, which drops its handle too: the entry goes first.
+    TacticalObject* marker = found->second;
     missionMarkers.erase(found);
+    proxies.removeMarker(marker);
 }

@@ -69,7 +69,8 @@ protected:
             return "<" + name + "><" + name + " attr1=\"" + value() + "\"/><targetClass attr1=\"" + value() + "\"/></" +
                    name + ">";
         default:
-            return nested(name, std::uniform_int_distribution<int>(1, 300)(random));
+            // As deep as the reader takes under the trigger's own element: deeper files are the reader's to refuse.
+            return nested(name, std::uniform_int_distribution<int>(1, XmlDocument::maxDepth - 1)(random));
         }
     }
 
