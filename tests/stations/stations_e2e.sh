@@ -62,7 +62,14 @@ view() {
   ./FlightTest "$sector" > game.out 2>&1 &
   game=$!
   wait_for_log OgreLogfile.log "Entering GameState..." 120 "$game" || fail "the game state did not start"
-  sleep 3
+  # The camera key counts only once ship mode runs, which its message on screen shows.
+  local i
+  for ((i = 0; i < 80; i++)); do
+    kill -0 "$game" 2>/dev/null || fail "the test program ended in $sector"
+    import -window root "$work/starting.png"
+    above "$(message "$work/starting.png")" 0.5 && break
+    sleep 0.5
+  done
   window=$(xdotool search --name '^Kestrava$' | head -1)
   xdotool key --window "$window" --clearmodifiers F2
   sleep 8
