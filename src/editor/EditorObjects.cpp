@@ -8,6 +8,7 @@
 #include "editor/Ship_Object.h"
 #include "editor/Station_Object.h"
 #include "framework/Hash.h"
+#include "framework/ListHelpers.h"
 #include "framework/MathHelpers.h"
 #include "framework/Random.h"
 
@@ -24,16 +25,6 @@ const Ogre::Vector3 spawnerCopyOffset(0, 100, 0);
 bool isOneOf(ObjectType kind, std::initializer_list<ObjectType> kinds)
 {
     return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
-}
-
-template <class Item>
-bool eraseFirst(std::vector<Item*>& list, const Object* object)
-{
-    const auto found = std::find(list.begin(), list.end(), object);
-    if (found == list.end())
-        return false;
-    list.erase(found);
-    return true;
 }
 
 } // namespace

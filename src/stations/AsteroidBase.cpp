@@ -8,6 +8,7 @@
 #include "data/Ship_LibraryObject.h"
 #include "data/Station_LibraryObject.h"
 #include "data/UnlockManager.h"
+#include "framework/ListHelpers.h"
 #include "framework/Random.h"
 #include "objects/DockingCollisionObject.h"
 #include "ships/Ship.h"
@@ -41,16 +42,6 @@ constexpr float dockingGapExtents = 5.0f;
 constexpr int largestDockingSizeGroup = 3;
 constexpr std::uint32_t dockingArrowsVisibility = 3;
 constexpr float dockingArrowsScale = 45.0f;
-
-template <class T>
-bool eraseFirstOf(std::vector<T*>& list, const PhysicalObject* object)
-{
-    const auto found = std::find(list.begin(), list.end(), object);
-    if (found == list.end())
-        return false;
-    list.erase(found);
-    return true;
-}
 
 } // namespace
 
@@ -611,7 +602,7 @@ bool AsteroidBase::getDockApproach(PhysicalObject* object, Ogre::Vector3& positi
 
 void AsteroidBase::onDocked(PhysicalObject* object)
 {
-    eraseFirstOf(dockingShips, object);
+    eraseFirst(dockingShips, object);
     if (const Ship* craft = ownCraft(object))
         hangar->releaseCraftSlot(craft);
 }
@@ -666,7 +657,7 @@ void AsteroidBase::releaseRallyPoint(PhysicalObject* object)
 void AsteroidBase::eraseFromGroups(const PhysicalObject* object)
 {
     for (std::vector<Ship*>* group : {&combatShips, &defenseShips, &marineShips, &transportShips})
-        if (eraseFirstOf(*group, object))
+        if (eraseFirst(*group, object))
             return;
 }
 
@@ -681,11 +672,11 @@ void AsteroidBase::onObjectRemoved(PhysicalObject* object)
     // The second site goes with its station, whatever list the station was in.
     if (object == altSite)
         clearAltProductionSite();
-    if (eraseFirstOf(builtStations, object)) {
+    if (eraseFirst(builtStations, object)) {
         aiStationTimer = lostStationTimer;
         return;
     }
-    eraseFirstOf(dockingShips, object);
+    eraseFirst(dockingShips, object);
     if (shipyard)
         shipyard->onObjectRemoved(object);
     if (releaser)

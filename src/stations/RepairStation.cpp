@@ -1,6 +1,7 @@
 #include "stations/RepairStation.h"
 
 #include "data/Station_LibraryObject.h"
+#include "framework/ListHelpers.h"
 #include "ships/Ship.h"
 #include "stations/DockedShipLauncher.h"
 #include "world/WorldFactory.h"
@@ -8,15 +9,6 @@
 #include <algorithm>
 
 namespace {
-
-bool eraseFirstShip(std::vector<Ship*>& queue, const PhysicalObject* object)
-{
-    const auto found = std::find(queue.begin(), queue.end(), object);
-    if (found == queue.end())
-        return false;
-    queue.erase(found);
-    return true;
-}
 
 bool joinAndCheckFirst(std::vector<Ship*>& queue, Ship* ship)
 {
@@ -81,12 +73,12 @@ bool RepairStation::isNextForOversizeRepair(Ship* ship)
 
 void RepairStation::leaveRepairQueue(const Ship* ship)
 {
-    eraseFirstShip(repairQueue, ship);
+    eraseFirst(repairQueue, ship);
 }
 
 void RepairStation::leaveOversizeQueue(const Ship* ship)
 {
-    eraseFirstShip(oversizeQueue, ship);
+    eraseFirst(oversizeQueue, ship);
 }
 
 bool RepairStation::handOverShip(Ship* ship)
@@ -108,8 +100,8 @@ void RepairStation::requestRepair(Ship* ship)
 void RepairStation::forgetObject(PhysicalObject* object)
 {
     Station::forgetObject(object);
-    if (!eraseFirstShip(repairQueue, object))
-        eraseFirstShip(oversizeQueue, object);
+    if (!eraseFirst(repairQueue, object))
+        eraseFirst(oversizeQueue, object);
     if (launcher)
         launcher->onObjectRemoved(object);
 }

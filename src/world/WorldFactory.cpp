@@ -7,6 +7,7 @@
 #include "data/Faction.h"
 #include "data/UnlockManager.h"
 #include "framework/FileHelpers.h"
+#include "framework/ListHelpers.h"
 #include "framework/Random.h"
 #include "framework/XmlDocument.h"
 #include "objects/AreaOfEffectObject.h"
@@ -51,17 +52,6 @@ constexpr float departureBaseSpeed = 300;
 constexpr float explosionsPerParticleCount = 100;
 // The ship-mode scene's particles; the tactical view's cameras leave them out.
 constexpr std::uint32_t shipSceneParticleVisibility = 2;
-
-// Erases the first entry equal to the object; true when there was one.
-template <class Object>
-bool eraseEntry(std::vector<Object*>& list, const void* object)
-{
-    auto entry = std::find_if(list.begin(), list.end(), [object](Object* o) { return o == object; });
-    if (entry == list.end())
-        return false;
-    list.erase(entry);
-    return true;
-}
 
 // Takes each entry out from the front, lets `each` act on it, then deletes it through its own kind.
 template <class Object, class Each>
@@ -301,7 +291,7 @@ void WorldFactory::startDeparture(Ship* ship)
 
 void WorldFactory::takeOutOfShipList(Ship* ship)
 {
-    if (eraseEntry(ships, ship))
+    if (eraseFirst(ships, ship))
         ++shipListVersion;
 }
 
