@@ -14,7 +14,7 @@
 
 namespace {
 
-struct ResearchSpec
+struct ResearchRow
 {
     const char* id;
     int units;
@@ -24,17 +24,17 @@ struct ResearchSpec
     bool keepForInstant = false;
 };
 
-std::unique_ptr<Research_LibraryObject> makeDefinition(const ResearchSpec& spec)
+std::unique_ptr<Research_LibraryObject> makeDefinition(const ResearchRow& row)
 {
-    std::string xml = std::string("<researchID attr1=\"") + spec.id + "\"/>";
-    xml += std::string("<researchType attr1=\"") + spec.type + "\"/>";
-    xml += std::string("<researchName attr1=\"") + spec.id + " name\"/>";
-    xml += "<researchUnitsNeeded attr1=\"" + std::to_string(spec.units) + "\"/>";
-    if (*spec.researched)
-        xml += std::string("<researchedObjectID attr1=\"") + spec.researched + "\"/>";
-    if (*spec.required)
-        xml += std::string("<requiredObjectID attr1=\"") + spec.required + "\"/>";
-    xml += std::string("<bUnlockForInstant attr1=\"") + (spec.keepForInstant ? "1" : "0") + "\"/>";
+    std::string xml = std::string("<researchID attr1=\"") + row.id + "\"/>";
+    xml += std::string("<researchType attr1=\"") + row.type + "\"/>";
+    xml += std::string("<researchName attr1=\"") + row.id + " name\"/>";
+    xml += "<researchUnitsNeeded attr1=\"" + std::to_string(row.units) + "\"/>";
+    if (*row.researched)
+        xml += std::string("<researchedObjectID attr1=\"") + row.researched + "\"/>";
+    if (*row.required)
+        xml += std::string("<requiredObjectID attr1=\"") + row.required + "\"/>";
+    xml += std::string("<bUnlockForInstant attr1=\"") + (row.keepForInstant ? "1" : "0") + "\"/>";
     return makeRecord<Research_LibraryObject>(xml);
 }
 
@@ -48,9 +48,9 @@ public:
 class ResearchManagerTest : public ::testing::Test
 {
 protected:
-    Research& add(const ResearchSpec& spec)
+    Research& add(const ResearchRow& row)
     {
-        library.research.push_back(makeDefinition(spec));
+        library.research.push_back(makeDefinition(row));
         Research* item = manager.addResearch(library.research.back().get());
         EXPECT_NE(item, nullptr);
         return *item;
