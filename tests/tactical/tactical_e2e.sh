@@ -159,7 +159,8 @@ best_facing() {
 }
 ordered() { tail -n +"$from" tactical.log | awk -v n="$1" '$1 == n && $4 == 26 && $5 == "Raider" { found = 1 } END { exit !found }'; }
 lowest_health() { tail -n +"$from" tactical.log | awk '$1 == "Raider" { if (!seen || $6 < low) low = $6; seen = 1 } END { print low + 0 }'; }
-for i in $(seq 1 80); do
+# The wing must cross 3,500 units first; on a loaded machine the frames, and so the game's clock, run slow.
+for i in $(seq 1 240); do
   sleep 0.5
   above "$(best_facing Wing1)" 0.9 && above "$(best_facing Wing2)" 0.9 &&
     awk -v a="$(lowest_health)" -v b="$health_before" 'BEGIN { exit !(a < b) }' && break
