@@ -1,0 +1,137 @@
+#!/usr/bin/env bash
+# Plays the flight school in the test program MissionsTest (the shipped mode factory: the shipped missions,
+# cutscene player and HUD), which enters space and then changes the map to the school's sector, so the game
+# state loads the sector's mission file and starts its first mission with the intro cutscene. Checks on
+# screenshots: the cutscene's heading and body are typed over the scene; one Escape shows the skip note, a
+# second skips the shot and the next shot types its own line; two more skip it and ship mode comes back with
+# the first lesson's text on the HUD and the beacon marked; held thrust flies the fighter to the beacon
+# (its distance from the program's log), the lesson is done and the HUD shows the next one; the mission
+# screen opened over ship mode shows that next lesson.
+# Usage: missions_e2e.sh RUN_DIR BUILD_DIR (DISPLAY must be set).
+set -euo pipefail
+run_dir=$(cd "$1" && pwd)
+build_dir=$(cd "$2" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../support/run_copy.sh"
+source "$here/../support/screen_measures.sh"
+
+test_program=MissionsTest
+enter_flight_test_copy "$run_dir"
+# A loaded machine takes screenshots slowly, and each of the intro's shots lasts 8 s: in the test's copy they
+# last long enough that every check below sees its shot, so only Escape ends one.
+sed -i 's/<duration attr1="8"\/>/<duration attr1="120"\/>/' Data/MainGame/Cutscenes/tutorialIntro.xml
+grep -q 'attr1="120"' Data/MainGame/Cutscenes/tutorialIntro.xml || fail_with_game_output "the intro's shots were not lengthened"
+# A loaded machine may hold a key long enough for the X server to repeat it, and every repeat of Escape
+# skips a shot: the display repeats no key while the test runs.
+cc -o "$work/key_repeat" "$here/../support/key_repeat.c" -lX11
+"$work/key_repeat" off
+trap 'xdotool keyup w 2>/dev/null || true; "$work/key_repeat" on; leave_run_copy' EXIT
+
+fail() {
+  echo "--- missions.log (last lines)" >&2
+  tail -5 missions.log >&2 || true
+  fail_with_game_output "$1"
+}
+shot() {
+  import -window root "$build_dir/missions_e2e_$1.png"
+  echo "$build_dir/missions_e2e_$1.png"
+}
+# Pixels brighter than 0.7 in a region (x y w h, shares of the screen): many for a line of text, a few for
+# the stars behind it.
+bright_pixels() {
+  convert "$1" -crop "$(region "$1" "$2" "$3" "$4" "$5")" +repage -colorspace Gray -fx 'u > 0.7 ? 1 : 0' \
+    -format '%[fx:round(mean*w*h)]' info:
+}
+# The cutscene's heading (centred at the top), the start of its body line, its skip note at the bottom, and
+# the first line of the flight HUD's mission text at the right.
+heading() { bright_pixels "$1" 0.42 0.055 0.16 0.04; }
+body() { bright_pixels "$1" 0.1 0.61 0.4 0.04; }
+skip_note() { bright_pixels "$1" 0.3 0.94 0.4 0.05; }
+hud_text() { bright_pixels "$1" 0.72 0.16 0.26 0.08; }
+# The mission screen's frame with its text.
+screen_text() { bright_pixels "$1" 0.22 0.2 0.56 0.12; }
+# Pixels of a region (x y w h, shares of the screen) that pass an fx test.
+pixels_where() {
+  convert "$1" -crop "$(region "$1" "$2" "$3" "$4" "$5")" +repage -fx "$6 ? 1 : 0" -format '%[fx:round(mean*w*h)]' info:
+}
+# The beacon's objective mark (green) anywhere in the middle of the screen.
+green_mark() { pixels_where "$1" 0.2 0.15 0.6 0.6 'g>0.6 && r<0.4 && b<0.4'; }
+last_log() { grep "^$1 " missions.log 2>/dev/null | tail -1 | cut -d' ' -f2-; }
+# wait_log LABEL TEXT SECONDS: until the latest line of the label starts with the text.
+wait_log() {
+  local i
+  for ((i = 0; i < $3 * 10; i++)); do
+    [[ "$(last_log "$1")" == "$2"* ]] && return 0
+    kill -0 "$game" 2>/dev/null || fail "the test program ended"
+    sleep 0.1
+  done
+  return 1
+}
+
+start_flight_test tutorialSector tutorialSector Beacon
+
+# The intro's first shot types its heading and body over the scene.
+intro=$(wait_shot intro body 150 240)
+xdotool key --window "$window" Escape
+echo "intro: heading $(heading "$intro"), body $(body "$intro"), skip note $(skip_note "$intro")"
+above "$(heading "$intro")" 100 || fail "no cutscene heading"
+above "$(body "$intro")" 150 || fail "no cutscene body text"
+above "$(skip_note "$intro")" 50 && fail "the skip note shows before Escape"
+above "$(hud_text "$intro")" 100 && fail "the mission text shows on the HUD during the cutscene"
+
+# One Escape shows the note and nothing else changes; a second skips to the next shot, which clears the
+# body and types its own line while the heading stays.
+armed=$(wait_shot armed skip_note 100 20)
+xdotool key --window "$window" Escape
+echo "armed: skip note $(skip_note "$armed"), heading $(heading "$armed"), body $(body "$armed")"
+above "$(skip_note "$armed")" 100 || fail "one Escape shows no skip note"
+above "$(heading "$armed")" 100 || fail "one Escape ended the cutscene"
+above "$(body "$armed")" 150 || fail "one Escape dropped the shot's text"
+# The first shot's line is typed out by now: a change there is the next shot's line.
+new_body() { changed "$armed" "$1" 0.1 0.61 0.4 0.04; }
+second=$(wait_shot second new_body 50 20)
+# Two more skip the last shot.
+xdotool key --window "$window" Escape
+sleep 0.3
+xdotool key --window "$window" Escape
+echo "second shot: heading $(heading "$second"), body $(body "$second"), changed $(new_body "$second")"
+above "$(heading "$second")" 100 || fail "the heading went with the first shot"
+above "$(body "$second")" 150 || fail "the second shot typed no body"
+[[ $(new_body "$second") -gt 50 ]] || fail "the second shot's body is the first one's"
+
+# Ship mode comes back with the first lesson on the HUD and the beacon marked.
+wait_log hud "Flight: fly to the beacon" 20 || fail "the first lesson's text is not on the HUD"
+lesson=$(wait_shot lesson hud_text 300 20)
+echo "lesson: HUD text $(hud_text "$lesson"), heading $(heading "$lesson"), green mark $(green_mark "$lesson")"
+above "$(hud_text "$lesson")" 300 || fail "no mission text on the HUD after the cutscene"
+above "$(heading "$lesson")" 50 && fail "the cutscene heading stays after the cutscene"
+[[ $(green_mark "$lesson") -gt 10 ]] || fail "the beacon wears no objective mark"
+
+# Thrust flies the fighter straight on to the beacon ahead; the lesson ends within 250 of it.
+start=$(last_log distance)
+xdotool keydown --window "$window" w
+for ((i = 0; i < 300; i++)); do
+  distance=$(last_log distance)
+  awk -v d="$distance" 'BEGIN { exit !(d >= 0 && d < 250) }' && break
+  kill -0 "$game" 2>/dev/null || fail "the test program ended"
+  sleep 0.1
+done
+xdotool keyup --window "$window" w
+flying=$(shot flying)
+echo "flown: distance to the beacon from $start to $distance"
+awk -v d="$distance" 'BEGIN { exit !(d >= 0 && d < 250) }' || fail "the fighter did not reach the beacon"
+
+# The next lesson comes up on the HUD once the first is done.
+wait_log hud "Targeting: lock the training drone" 30 || fail "the next lesson's text did not come to the HUD"
+next=$(wait_shot next hud_text 300 20)
+echo "next lesson: HUD text $(hud_text "$next"), changed pixels $(changed "$lesson" "$next" 0.72 0.16 0.26 0.2)"
+[[ $(changed "$lesson" "$next" 0.72 0.16 0.26 0.2) -gt 50 ]] || fail "the HUD text did not change to the next lesson"
+
+# The mission screen over ship mode shows the next lesson.
+touch missionScreen.request
+wait_log screen "Targeting: lock the training drone" 20 || fail "the mission screen does not hold the next lesson"
+sleep 1
+screen=$(shot screen)
+echo "mission screen: text share $(screen_text "$screen"), log '$(last_log screen)'"
+above "$(screen_text "$screen")" 200 || fail "no text on the mission screen"
+echo "missions e2e passed"
