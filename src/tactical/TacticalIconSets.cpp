@@ -1,6 +1,7 @@
 #include "tactical/TacticalIconSets.h"
 
 #include "data/Faction.h"
+#include "data/ObjectiveType.h"
 #include "framework/SceneHelpers.h"
 #include "tactical/TacticalMap.h"
 
@@ -47,38 +48,35 @@ const TacticalIconStyle styles[] = {
 };
 static_assert(sizeof(styles) / sizeof(styles[0]) == static_cast<int>(TacticalIcon::Count));
 
-// Objective type codes by marker colour (the objective type name table).
-bool isRedObjective(int type)
+bool isRedObjective(ObjectiveType type)
 {
     switch (type) {
-    case 0:  // destroy_target
-    case 1:  // destroy_faction
-    case 2:  // destroy_faction_ships
-    case 16: // damage
-    case 18: // base_attack
-    case 22: // faction_kill_count
+    case ObjectiveType::DestroyTarget:
+    case ObjectiveType::DestroyFaction:
+    case ObjectiveType::DestroyFactionShips:
+    case ObjectiveType::Damage:
+    case ObjectiveType::BaseAttack:
+    case ObjectiveType::FactionKillCount:
         return true;
     default:
         return false;
     }
 }
 
-bool isGreenObjective(int type)
+bool isGreenObjective(ObjectiveType type)
 {
     switch (type) {
-    case 3:  // go_to_position
-    case 4:  // go_to_object
-    case 5:  // away_from_position
-    case 6:  // away_from_object
-    case 11: // pick_up
-    case 15: // repair
+    case ObjectiveType::GoToPosition:
+    case ObjectiveType::GoToObject:
+    case ObjectiveType::AwayFromPosition:
+    case ObjectiveType::AwayFromObject:
+    case ObjectiveType::PickUp:
+    case ObjectiveType::Repair:
         return true;
     default:
         return false;
     }
 }
-
-constexpr int captureObjective = 10;
 constexpr int shipClassCount = 16;
 
 } // namespace
@@ -104,11 +102,13 @@ TacticalIcon TacticalIconSets::iconForShipClass(int shipClassCode)
 
 TacticalIcon TacticalIconSets::iconForObjectiveType(int objectiveType)
 {
-    if (isRedObjective(objectiveType))
+    // Objects keep their objective mark as the code their file gave; an unknown code is a grey mark.
+    const auto type = static_cast<ObjectiveType>(objectiveType);
+    if (isRedObjective(type))
         return TacticalIcon::ObjectiveRed;
-    if (isGreenObjective(objectiveType))
+    if (isGreenObjective(type))
         return TacticalIcon::ObjectiveGreen;
-    if (objectiveType == captureObjective)
+    if (type == ObjectiveType::Capture)
         return TacticalIcon::ObjectiveYellow;
     return TacticalIcon::ObjectiveGrey;
 }
