@@ -4,6 +4,12 @@
 BUILD ?= build
 TYPE  ?= RelWithDebInfo
 JOBS  ?= $(shell nproc)
+# Debug information of the RelWithDebInfo build: -g (full), -g1 (line tables, as CI builds) or -g0.
+DEBUG_INFO ?= -g
+
+# A new build folder is made for Ninja, which starts a program's sources while the libraries it links are still
+# being archived; a folder made before keeps its generator.
+export CMAKE_GENERATOR ?= Ninja
 
 export CCACHE_BASEDIR := $(abspath ..)
 export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
@@ -17,7 +23,7 @@ deps:
 	bash scripts/deps.sh
 
 configure: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(TYPE)
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=$(TYPE) -DKESTRAVA_DEBUG_INFO=$(DEBUG_INFO)
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake g++ make pkg-config ccache clang-format clang-tidy python3
+  cmake g++ make ninja-build lld pkg-config ccache clang-format clang-tidy python3
   libogre-1.12-dev ogre-1.12-tools
   libcegui-mk2-dev libcegui-mk2-data fonts-cegui fonts-dejavu-core fonts-comfortaa
   libois-dev libbullet-dev librapidxml-dev

@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 namespace {
 
 // The progress file as the game writes it after some play, the seed of every mutated input: a mutated file
@@ -26,8 +24,6 @@ TEST(UnlockFuzz, MutatedProgressFilesAreReadOrRefusedNamingTheFile)
     fuzz::Run run;
     run.name = "unlock";
     run.seeds = {folder.read(path)};
-    const char* inputs = std::getenv("KESTRAVA_FUZZ_INPUTS");
-    run.inputs = inputs ? std::atoi(inputs) : 1000;
     fuzz::Mutator mutator(run.seeds, 4401);
     const auto failures = fuzz::runAll(run, mutator, [&](const std::string& text) {
         folder.write(path, text);

@@ -7,16 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 
 namespace {
-
-int fuzzInputs(int fallback)
-{
-    const char* value = std::getenv("KESTRAVA_FUZZ_INPUTS");
-    return value ? std::atoi(value) : fallback;
-}
 
 std::string joined(const std::vector<std::string>& lines)
 {
@@ -72,7 +65,7 @@ TEST_F(ReaderFuzz, MutatedSettingsFilesAreReadIntoTheirRangesOrPassedOver)
     }
     const auto failures =
         fuzzFiles({"graphicsConfig.cfg1", "soundConfig.cfg1", "gameplayConfig.cfg1", Options::turretFileName},
-                  fuzzInputs(1000) / 4, [] {
+                  fuzz::inputCount() / 4, [] {
                       Options options;
                       for (float value : {options.fov, options.particlesCount, options.uiVolume,
                                           options.joystickDeadZone, options.mouseSpeedMultiplier, options.zoomSpeed})

@@ -1,8 +1,6 @@
 #include "game/GameFixture.h"
 #include "support/FuzzHarness.h"
 
-#include <cstdlib>
-
 namespace {
 
 using SaveHeaderFuzz = GameFixture;
@@ -17,8 +15,6 @@ TEST_F(SaveHeaderFuzz, MutatedSavesStartOrReturnToTheMenuNamingTheFile)
     fuzz::Run run;
     run.name = "save";
     run.seeds = {folder.read("Save/seed.sav1")};
-    const char* inputs = std::getenv("KESTRAVA_FUZZ_INPUTS");
-    run.inputs = inputs ? std::atoi(inputs) : 1000;
     fuzz::Mutator mutator(run.seeds, 4402);
     const auto failures = fuzz::runAll(run, mutator, [this](const std::string& text) {
         folder.write("Save/fuzzed.sav1", text);

@@ -11,6 +11,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -22,11 +23,19 @@
 
 namespace fuzz {
 
+// Mutated inputs of one run: small enough for every run of the suite; "KESTRAVA_FUZZ_INPUTS" sets more for a
+// long run (the same seed gives the same first inputs, so a long run extends a short one).
+inline int inputCount()
+{
+    const char* value = std::getenv("KESTRAVA_FUZZ_INPUTS");
+    return value ? std::atoi(value) : 200;
+}
+
 struct Run
 {
     std::string name;               // names the saved failures: "<name>-<input>.txt"
     std::vector<std::string> seeds; // the seed files' texts, each run unchanged first
-    int inputs = 1000;              // mutated inputs after the seeds
+    int inputs = inputCount();      // mutated inputs after the seeds
     unsigned timeoutSeconds = 20;
 };
 

@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -34,12 +33,6 @@ std::string textOf(const std::filesystem::path& file)
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
-}
-
-int fuzzInputs(int fallback)
-{
-    const char* value = std::getenv("KESTRAVA_FUZZ_INPUTS");
-    return value ? std::atoi(value) : fallback;
 }
 
 // The shipped definitions, read once for the whole program (and shared with the fuzzing children).
@@ -87,7 +80,6 @@ TEST(ShippedSectors, MutatedSectorsLoadRunAndCloseOrAreRefusedNamingTheFile)
 {
     fuzz::Run run;
     run.name = "sector";
-    run.inputs = fuzzInputs(1000);
     // The big sector is a seed as it is, but mutating its thousand objects would cost most of the budget.
     constexpr std::size_t mutatedSizeLimit = 20000;
     std::vector<std::string> small;
