@@ -342,6 +342,13 @@ public:
     void cancelWaitOrders();
     void removeOrdersTargeting(PhysicalObject* object);
     void removeOrdersOnFaction(const Faction* faction);
+    // The faction is no enemy any more: the AI forgets its enemies of it and its orders on its objects, then every
+    // turret forgets it.
+    void dropHostilityToFaction(const Faction* faction);
+    // Before every listed object of the sector goes: the abilities end, the orders go and the weapons let go of
+    // what they hold, while everything they reach still exists; the ships can then be deleted in any order
+    // without hearing of each other.
+    void releaseForTeardown();
     void setHoldPosition(const Ogre::Vector3& position);
     // Nothing for no object.
     void requestPath(PhysicalObject* object);

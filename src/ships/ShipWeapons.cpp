@@ -516,6 +516,16 @@ void ShipWeapons::onObjectRemoved(PhysicalObject* object)
         turret->onObjectRemoved(object);
 }
 
+void ShipWeapons::releaseHolds()
+{
+    for (Hardpoint* hardpoint : primaryHardpoints)
+        hardpoint->releaseHolds();
+    for (Hardpoint* hardpoint : secondaryHardpoints)
+        hardpoint->releaseHolds();
+    for (Turret* turret : getTurrets())
+        turret->releaseHolds();
+}
+
 void ShipWeapons::setTarget(PhysicalObject* object, bool aiActive)
 {
     if (!aiActive)

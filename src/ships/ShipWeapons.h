@@ -59,6 +59,8 @@ public:
                 bool aiActive);
     // Hardpoints, then turrets, drop every pointer to the removed object.
     void onObjectRemoved(PhysicalObject* object);
+    // Every weapon lets go of what it holds on other objects.
+    void releaseHolds();
     // The ship's target reaches the secondary turrets and the auto turrets that follow it, and the primary
     // turrets too unless the AI runs; clearing reaches the primary and secondary turrets.
     void setTarget(PhysicalObject* object, bool aiActive);
