@@ -299,6 +299,9 @@ public:
     std::vector<PhysicalOverworldObject*> getOverworldLinks() const { return overworldLinks; }
     void addOverworldLink(PhysicalOverworldObject* link) { overworldLinks.push_back(link); }
     void setBoosting(bool value) { boosting = value; }
+    // The ship's own line of the flight HUD; the AI's logistics orders write their progress here.
+    void setLocalMessage(const std::string& text) { localMessage = text; }
+    const std::string& getLocalMessage() const { return localMessage; }
 
     // Orders, AI and formations (ShipOrders.cpp).
     bool orderOnObject(PhysicalObject* object, bool direct, bool queue);
@@ -537,6 +540,7 @@ private:
     bool canHavePilotName = true;
     std::string pilotRankTitle;
     std::string pilotSurname;
+    std::string localMessage;
     bool bCountsAgainstUnitCap = false;
     int cargoPodCount = 0;
     bool temporaryTransport = false;

@@ -298,7 +298,13 @@ bool ShipWeapons::hasTractorBeam() const
            std::any_of(secondaryHardpoints.begin(), secondaryHardpoints.end(), isTractor);
 }
 
-void ShipWeapons::attachTractorTarget(Ship* target)
+void ShipWeapons::setPrimaryTurretsMining(bool on)
+{
+    for (Turret* turret : primaryTurrets)
+        turret->setMining(on);
+}
+
+void ShipWeapons::attachTractorTarget(PhysicalObject* target)
 {
     for (Hardpoint* hardpoint : secondaryHardpoints)
         if (hardpoint->getWeaponType() == WeaponType::TractorBeam)

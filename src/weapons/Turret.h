@@ -105,6 +105,7 @@ public:
     const Ogre::Vector3& getAimPoint() const { return aimPoint; }
     float getDistanceToTarget() const { return distanceToTarget; }
     void setMining(bool on) { mining = on; }
+    bool isMining() const { return mining; }
     void setDefenseFireRequest(bool on) { defenseFire = on; }
     bool getDefenseFireRequest() const { return defenseFire; }
     void fireOnce() { oneShot = true; }
