@@ -169,6 +169,7 @@ TEST_F(BeamWeaponTest, WhatTheBeamDoesToEachKindOfObjectItMeets)
 
 TEST_F(BeamWeaponTest, AnAsteroidIsMinedWithoutItsMinerCountingAsAnAttacker)
 {
+    combat::boxMesh("asteroidLarge.mesh", Ogre::Vector3(20, 20, 20));
     Asteroid* rock = world->getFactories().createAsteroid(hashString("asteroidLarge01"), Ogre::Quaternion::IDENTITY,
                                                           Ogre::Vector3(0, 0, -100), false);
     ASSERT_NE(rock, nullptr);
