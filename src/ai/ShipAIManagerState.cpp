@@ -11,6 +11,7 @@
 #include "framework/XmlRead.h"
 #include "framework/XmlWrite.h"
 #include "objects/PhysicalObject.h"
+#include "ships/Ship.h"
 #include "world/WorldFactory.h"
 
 #include <algorithm>

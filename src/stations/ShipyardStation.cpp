@@ -2,6 +2,7 @@
 
 #include "data/Ship_LibraryObject.h"
 #include "data/Station_LibraryObject.h"
+#include "ships/Ship.h"
 #include "stations/AsteroidBase.h"
 #include "stations/ShipLauncher.h"
 #include "stations/Shipyard.h"
