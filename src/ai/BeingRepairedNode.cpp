@@ -2,6 +2,8 @@
 
 #include "ai/HoldPositionNode.h"
 #include "ships/Ship.h"
+#include "world/WorldFactory.h"
+#include "world/WorldQueries.h"
 
 #include <algorithm>
 
@@ -37,4 +39,30 @@ bool BeingRepairedNode::forgetObject(PhysicalObject* object)
     holdNode->forgetObject(object);
     repairers.erase(std::remove(repairers.begin(), repairers.end(), object), repairers.end());
     return repairers.empty();
+}
+
+Ogre::Vector3 BeingRepairedNode::getTargetPosition() const
+{
+    return holdNode->getTargetPosition();
+}
+
+void BeingRepairedNode::translate(const Ogre::Vector3& shift)
+{
+    holdNode->translate(shift);
+}
+
+void BeingRepairedNode::saveKeys(std::ostream& stream, bool) const
+{
+    for (const PhysicalObject* repairer : repairers)
+        writeObjectKey(stream, "repairProviderObject", repairer);
+}
+
+void BeingRepairedNode::load(const XmlNode* element)
+{
+    AINode::load(element);
+    if (!world)
+        return;
+    for (const XmlNode* entry = element->first_node("repairProviderObject"); entry;
+         entry = entry->next_sibling("repairProviderObject"))
+        addRepairer(world->getQueries().findObjectByName(readXmlString(entry)));
 }

@@ -22,10 +22,20 @@ public:
     bool update(float seconds) override;
     std::string getStatusText() const override { return "Awaiting repairs..."; }
     bool forgetObject(PhysicalObject* object) override;
+    // The command flags, then every "repairProviderObject" found in the world joins the repairers.
+    void load(const XmlNode* element) override;
+    // The held point moves with the world's origin, so that the ship does not fly off to the old spot.
+    void translate(const Ogre::Vector3& shift) override;
+    // The point the ship holds.
+    Ogre::Vector3 getTargetPosition() const override;
 
     // Adds a ship working on this one, unless it is listed already.
     void addRepairer(PhysicalObject* repairer);
     const std::vector<PhysicalObject*>& getRepairers() const { return repairers; }
+
+protected:
+    // One "repairProviderObject" per repairer, in list order.
+    void saveKeys(std::ostream& stream, bool isActive) const override;
 
 private:
     std::vector<PhysicalObject*> repairers;

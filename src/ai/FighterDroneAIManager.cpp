@@ -27,11 +27,22 @@ PhysicalObject* FighterDroneAIManager::findDefensiveTarget()
 
 bool FighterDroneAIManager::lookForClassWork()
 {
-    Ship* parent = ship->getParentShip();
+    PhysicalObject* parent = ship->getParentObject();
     if (hasOrders() || !parent)
         return false;
     if (ship->getTarget() == parent)
         return true;
-    orderFollow(parent, false);
+    switch (parent->getObjectType()) {
+    case ObjectType::Station:
+    case ObjectType::AsteroidBase:
+        // A station's or base's drones keep watch around their home.
+        orderPatrolObject(parent, false);
+        break;
+    case ObjectType::Ship:
+        orderFollow(static_cast<Ship*>(parent), false);
+        break;
+    default:
+        break;
+    }
     return true;
 }

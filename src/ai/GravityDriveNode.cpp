@@ -48,6 +48,17 @@ bool GravityDriveNode::forgetObject(PhysicalObject* object)
     return GoToObjectNode::forgetObject(object);
 }
 
+void GravityDriveNode::resyncAfterLoad()
+{
+    if (motion().isGravityDriveStarting()) {
+        stage = SpoolUp;
+        setSpeed(motion().getGravityDriveSpeed());
+    } else if (motion().isGravityDriveEngaged()) {
+        setSpeed(motion().getCruiseSpeed() * travelSpeedFactor);
+        stage = Travel;
+    }
+}
+
 void GravityDriveNode::setHopTarget(PhysicalObject* object)
 {
     if (object == targetObject)

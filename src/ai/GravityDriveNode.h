@@ -27,6 +27,8 @@ public:
 
     // Aims the hop at another object: an engaged drive drops out and the sequence starts again.
     void setHopTarget(PhysicalObject* object);
+    // A ship loaded mid-hop takes up the hop where its drive is: spooling up or carrying it.
+    void resyncAfterLoad();
     float hopDistance() const;
     int getStage() const { return stage; }
 

@@ -6,6 +6,8 @@
 #include "world/WorldFactory.h"
 #include "world/physics/SpacePhysics.h"
 
+#include <algorithm>
+
 namespace {
 
 float detourClearanceFactor(ObjectType kind)
@@ -29,8 +31,23 @@ float detourClearanceFactor(ObjectType kind)
 constexpr double obstacleVolumeFactor = 1.1;
 constexpr double obstacleReachFactor = 3;
 constexpr double shipObstacleExtentFactor = 3.5;
+// A hit lies on its object's surface, which is taken to reach no farther from the object's centre than twice the
+// object's max extent (a mesh off its centre, a scaled node).
+constexpr double surfaceReachFactor = 2;
 
 } // namespace
+
+float PathCheckNode::lookAhead() const
+{
+    // A ship is an obstacle only while its centre is nearer than 3.5 own extents; any other object only while its
+    // centre is within its reach. Whatever the line meets farther on cannot be an obstacle, so the ray stops there
+    // instead of crossing the whole field to the goal.
+    const double own = ship->getMaxExtent();
+    const double largest = world->getLargestObjectExtent();
+    const double shipReach = shipObstacleExtentFactor * own * (1 + surfaceReachFactor);
+    const double objectReach = (largest + own) * obstacleReachFactor + largest * surfaceReachFactor;
+    return static_cast<float>(std::max(shipReach, objectReach));
+}
 
 bool PathCheckNode::checkPath(float seconds, const Ogre::Vector3& goal)
 {
@@ -39,8 +56,13 @@ bool PathCheckNode::checkPath(float seconds, const Ogre::Vector3& goal)
     SpacePhysics* physics = world ? world->getPhysics() : nullptr;
     if (!physics)
         return false;
+    const Ogre::Vector3 from = ship->getPosition();
+    const Ogre::Vector3 line = goal - from;
+    const float length = line.length();
+    const float reach = lookAhead();
+    const Ogre::Vector3 end = length > reach ? from + line * (reach / length) : goal;
     Ogre::Vector3 hitPoint, hitNormal;
-    PhysicalObject* hit = physics->rayTestAllFiltered(ship->getPosition(), goal, hitPoint, hitNormal, ship);
+    PhysicalObject* hit = physics->rayTestAllFiltered(from, end, hitPoint, hitNormal, ship);
     if (!hit || !isObstacle(hit))
         return false;
     const float clearance = hit->getMaxExtent() * detourClearanceFactor(hit->getObjectType());

@@ -1,5 +1,6 @@
 #pragma once
-// PathCheckNode: looks along the straight line from its ship to a goal; when the nearest object on it is an
+// PathCheckNode: looks along the straight line from its ship toward a goal, as far as an obstacle could lie (not to
+// the goal itself: farther objects are out of their reach); when the nearest object on it is an
 // obstacle for this ship, it offers a detour point beside that object. Never queued: steering nodes own one and
 // call checkPath each frame. The ignored object (usually the one being flown to) is never an obstacle.
 
@@ -20,6 +21,8 @@ public:
     bool isBlocked() const { return blocked; }
 
 private:
+    // How far along the line an obstacle can lie at all.
+    float lookAhead() const;
     bool isShipObstacle(const Ship* other, double centreDistance) const;
 
     Ogre::Vector3 detourPoint = Ogre::Vector3::ZERO;

@@ -6,6 +6,7 @@
 #include "ai/GoToPositionNode.h"
 #include "ai/GoToPositionsNode.h"
 #include "ai/HoldPositionNode.h"
+#include "ai/MineAsteroidNode.h"
 #include "ai/PatrolPositionNode.h"
 #include "ai/RallyNode.h"
 #include "ai/ShipMotion.h"
@@ -300,6 +301,17 @@ bool ShipAIManager::hasOrder(const PhysicalObject* object, AINodeType type) cons
     return std::any_of(orders.begin(), orders.end(), [&](const auto& node) { return matches(*node); });
 }
 
+bool ShipAIManager::isPickingUp(const PhysicalObject* object) const
+{
+    const AINode* pickUp = findNodeOfType(AINodeType::PickUpObject);
+    return pickUp && pickUp->targetsObject(object);
+}
+
+bool ShipAIManager::isUsingRepairPlatform(const PhysicalObject* object) const
+{
+    return hasOrder(object, AINodeType::UseRepairPlatform);
+}
+
 bool ShipAIManager::isOrderedOn(const PhysicalObject* object) const
 {
     if (activeNode && activeNode->targetsObject(object))
@@ -550,6 +562,11 @@ Ogre::Vector3 ShipAIManager::getTravelTargetPosition() const
 
 bool ShipAIManager::isDockingWith(const PhysicalObject* object) const
 {
-    const AINode* dock = active ? activeNodeOfType(AINodeType::DockWithObject) : nullptr;
-    return dock && dock->targetsObject(object);
+    if (!active || !object)
+        return false;
+    if (const AINode* dock = activeNodeOfType(AINodeType::DockWithObject))
+        return dock->targetsObject(object);
+    // A miner delivering its rock docks with an asteroid base as a step of its mining order.
+    const auto* mine = static_cast<const MineAsteroidNode*>(activeNodeOfType(AINodeType::Mine));
+    return mine && mine->getDockingBase() == object;
 }

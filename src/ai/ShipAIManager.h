@@ -8,9 +8,7 @@
 //   each attacking ship has done (acted on at the 1.5 s target recheck of the combat managers).
 // - Reached from outside only through Ship operations and the world's removal notice; onObjectRemoved drops
 //   every order, node reference, enemy, guard and attacker record of the removed object in that same call.
-// - Orders whose behaviour is not built yet (cargo pick-up and delivery, mining, repairing, the repair
-//   platform, retreat, return to neutral, path requests, transport routes) place nothing and are written to the
-//   log once per kind.
+// - Path requests have no behaviour yet: they are written to the log once.
 
 #include "ai/AINodeType.h"
 #include "data/AIPosture.h"
@@ -112,6 +110,10 @@ public:
     AINode* findNodeOfType(AINodeType type) const;
     bool hasOrder(const PhysicalObject* object, AINodeType type) const;
     bool isOrderedOn(const PhysicalObject* object) const;
+    // The first pick-up order (active first, then the queue) aims at the object.
+    bool isPickingUp(const PhysicalObject* object) const;
+    bool isUsingRepairPlatform(const PhysicalObject* object) const;
+    bool hasDeliverCargoOrder() const { return findNodeOfType(AINodeType::DeliverCargo) != nullptr; }
 
     // Removal of orders.
     void removeOrdersTargeting(PhysicalObject* object, bool allowAutoDeactivate = false);
@@ -152,6 +154,8 @@ public:
     AINode* orderPickUp(PhysicalObject* object, bool queue);
     AINode* orderDeliverOreRock(const Ogre::Vector3& position, bool queue);
     AINode* orderDeliverCargoToPosition(const Ogre::Vector3& position, bool queue);
+    // The ship's cargo pods handed over to the destination, one by one.
+    AINode* orderDeliverCargo(PhysicalObject* destination, bool queue);
     AINode* orderCollideWith(PhysicalObject* object, bool queue);
     AINode* orderRepair(PhysicalObject* target, bool temporary, bool queue);
     AINode* orderUseRepairPlatform(PhysicalObject* platform, bool queue);
@@ -163,9 +167,9 @@ public:
     virtual void takeIdleStation();
     void setHoldFacing(const Ogre::Vector3& point);
     void setHoldPosition(const Ogre::Vector3& position);
-    // Path requests and the repair platform have no behaviour yet: each is written to the log once and changes
-    // nothing.
+    // Path requests have no behaviour yet: written to the log once, they change nothing.
     void requestPath(PhysicalObject* object);
+    // The first repair-platform order puts the ship at the platform's repair point to leave.
     void stopUsingRepairPlatform();
     void setFormationLead(Ship* lead);
     void leaveFormation();
@@ -175,6 +179,9 @@ public:
     // A member ship asked back into its formation (its formation calls this for its members only): an inactive AI
     // is switched on unless the player controls the ship, then the formation order comes back into force.
     void rejoinFormation();
+    // After a load: a queued formation-follow order (the first one found, the active order first) puts the ship
+    // back into its lead's formation, which the save does not keep.
+    void rejoinFormationAfterLoad();
     // An active formation-follow order that is settled hops to the object; true when it did.
     bool formationGravityDriveTo(PhysicalObject* object);
     void copyOrderOf(Ship* other);

@@ -6,6 +6,9 @@
 #include "ai/AttackNode.h"
 #include "ai/BeingRepairedNode.h"
 #include "ai/CollideWithObjectNode.h"
+#include "ai/DeliverCargoNode.h"
+#include "ai/DeliverCargoToPositionNode.h"
+#include "ai/DeliverOreRockToPositionNode.h"
 #include "ai/DockWithObjectNode.h"
 #include "ai/EnterGateNode.h"
 #include "ai/FollowNode.h"
@@ -16,16 +19,22 @@
 #include "ai/GoToPositionsNode.h"
 #include "ai/HoldPositionNode.h"
 #include "ai/IdleNode.h"
+#include "ai/MiningShipNode.h"
 #include "ai/MoveAwayFromObjectNode.h"
 #include "ai/PatrolObjectNode.h"
 #include "ai/PatrolPositionNode.h"
+#include "ai/PickUpObjectNode.h"
 #include "ai/RallyNode.h"
+#include "ai/RepairNode.h"
+#include "ai/RetreatNode.h"
+#include "ai/ReturnToNeutralNode.h"
 #include "ai/ShipMotion.h"
 #include "ai/ThrustToPositionNode.h"
 #include "ai/TravelToObjectNode.h"
 #include "ai/TravelToPositionNode.h"
 #include "ai/TurnNodeFactory.h"
 #include "ai/TurnToPositionNode.h"
+#include "ai/UseRepairPlatformNode.h"
 #include "ai/WaitNode.h"
 #include "data/ShipClass.h"
 #include "objects/Gate.h"
@@ -33,6 +42,7 @@
 #include "ships/ShipDocks.h"
 #include "ships/ShipFormations.h"
 #include "ships/ShipWeapons.h"
+#include "stations/RepairStation.h"
 #include "stations/Station.h"
 #include "world/WorldFactory.h"
 #include "world/WorldQueries.h"
@@ -233,9 +243,9 @@ AINode* ShipAIManager::orderIdle(bool queue)
     return place(std::make_unique<IdleNode>(world, ship), Placement::ReplaceForgettingEnemies, queue);
 }
 
-AINode* ShipAIManager::orderRetreat(bool)
+AINode* ShipAIManager::orderRetreat(bool queue)
 {
-    return logMissingOrder(AINodeType::Retreat);
+    return placeAndReform(std::make_unique<RetreatNode>(world, ship), Placement::ReplaceForgettingEnemies, queue);
 }
 
 AINode* ShipAIManager::orderDock(PhysicalObject* object, bool queue)
@@ -296,9 +306,15 @@ AINode* ShipAIManager::orderRally(PhysicalObject* parent, const Ogre::Vector3& p
     return place(std::make_unique<RallyNode>(world, ship, parent, position), Placement::Replace, queue);
 }
 
-AINode* ShipAIManager::orderMine(PhysicalObject* asteroid, bool)
+AINode* ShipAIManager::orderMine(PhysicalObject* asteroid, bool queue)
 {
-    return asteroid ? logMissingOrder(AINodeType::Mine) : nullptr;
+    if (!asteroid)
+        return nullptr;
+    // A ship with room for cargo keeps its ore and ends the order when full; the others deliver rock by rock.
+    std::unique_ptr<AINode> node = ship->getDocks().hasCargoCapacity()
+                                       ? std::make_unique<MiningShipNode>(world, ship, asteroid)
+                                       : std::make_unique<MineAsteroidNode>(world, ship, asteroid);
+    return place(std::move(node), Placement::Replace, queue);
 }
 
 AINode* ShipAIManager::orderMineNearest()
@@ -393,24 +409,35 @@ AINode* ShipAIManager::orderWait(float seconds, bool addRemaining, bool queue)
     return place(std::make_unique<WaitNode>(world, ship, seconds), Placement::Interrupt, queue);
 }
 
-AINode* ShipAIManager::orderReturnToNeutral(bool, bool, bool)
+AINode* ShipAIManager::orderReturnToNeutral(bool direct, bool preserveTarget, bool queue)
 {
-    return logMissingOrder(AINodeType::ReturnToNeutral);
+    activateForOrder(true);
+    return placeAndReform(withCommandFlags(std::make_unique<ReturnToNeutralNode>(world, ship), direct, preserveTarget),
+                          Placement::Interrupt, queue);
 }
 
-AINode* ShipAIManager::orderPickUp(PhysicalObject* object, bool)
+AINode* ShipAIManager::orderPickUp(PhysicalObject* object, bool queue)
 {
-    return object ? logMissingOrder(AINodeType::PickUpObject) : nullptr;
+    if (!object || object == ship)
+        return nullptr;
+    return place(std::make_unique<PickUpObjectNode>(object, world, ship), Placement::InterruptClearing, queue);
 }
 
-AINode* ShipAIManager::orderDeliverOreRock(const Ogre::Vector3&, bool)
+AINode* ShipAIManager::orderDeliverOreRock(const Ogre::Vector3& position, bool queue)
 {
-    return logMissingOrder(AINodeType::DeliverOreRockToPosition);
+    return place(std::make_unique<DeliverOreRockToPositionNode>(world, ship, position), Placement::Interrupt, queue);
 }
 
-AINode* ShipAIManager::orderDeliverCargoToPosition(const Ogre::Vector3&, bool)
+AINode* ShipAIManager::orderDeliverCargoToPosition(const Ogre::Vector3& position, bool queue)
 {
-    return logMissingOrder(AINodeType::DeliverCargoToPosition);
+    return place(std::make_unique<DeliverCargoToPositionNode>(world, ship, position), Placement::Interrupt, queue);
+}
+
+AINode* ShipAIManager::orderDeliverCargo(PhysicalObject* destination, bool queue)
+{
+    if (!destination || destination == ship)
+        return nullptr;
+    return place(std::make_unique<DeliverCargoNode>(world, ship, destination), Placement::Interrupt, queue);
 }
 
 AINode* ShipAIManager::orderCollideWith(PhysicalObject* object, bool queue)
@@ -420,14 +447,19 @@ AINode* ShipAIManager::orderCollideWith(PhysicalObject* object, bool queue)
     return place(std::make_unique<CollideWithObjectNode>(world, ship, object), Placement::InterruptClearing, queue);
 }
 
-AINode* ShipAIManager::orderRepair(PhysicalObject* target, bool, bool)
+AINode* ShipAIManager::orderRepair(PhysicalObject* target, bool temporary, bool queue)
 {
-    return target ? logMissingOrder(AINodeType::Repair) : nullptr;
+    if (!target || target == ship)
+        return nullptr;
+    return place(std::make_unique<RepairNode>(world, ship, target, temporary), Placement::InterruptOnly, queue);
 }
 
-AINode* ShipAIManager::orderUseRepairPlatform(PhysicalObject* platform, bool)
+AINode* ShipAIManager::orderUseRepairPlatform(PhysicalObject* platform, bool queue)
 {
-    return platform ? logMissingOrder(AINodeType::UseRepairPlatform) : nullptr;
+    auto* station = dynamic_cast<RepairStation*>(platform);
+    if (!station || hasOrder(platform, AINodeType::UseRepairPlatform))
+        return nullptr;
+    return place(std::make_unique<UseRepairPlatformNode>(world, ship, station), Placement::InterruptOnly, queue);
 }
 
 void ShipAIManager::requestPath(PhysicalObject* object)
@@ -438,7 +470,8 @@ void ShipAIManager::requestPath(PhysicalObject* object)
 
 void ShipAIManager::stopUsingRepairPlatform()
 {
-    logMissingOrder(AINodeType::UseRepairPlatform);
+    if (AINode* node = findNodeOfType(AINodeType::UseRepairPlatform))
+        static_cast<UseRepairPlatformNode*>(node)->stop();
 }
 
 AINode* ShipAIManager::orderBeingRepaired(PhysicalObject* repairer, bool queue)
@@ -728,6 +761,14 @@ void ShipAIManager::copyOrderOf(Ship* other)
         node = std::make_unique<TravelToObjectNode>(world, ship, target);
         motion->setGravityDrivePermitted(other->getAIManager()->getMotion().isGravityDrivePermitted());
         break;
+    case AINodeType::ReturnToNeutral:
+        node = std::make_unique<ReturnToNeutralNode>(world, ship);
+        break;
+    case AINodeType::Repair:
+        // The repair goes through the order on the object, which picks this ship's own way to help it.
+        clearOrders(false);
+        orderOnObject(target, order->isDirectCommand(), false);
+        return;
     default:
         break;
     }

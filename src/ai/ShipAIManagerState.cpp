@@ -5,11 +5,13 @@
 
 #include "ai/AINode.h"
 #include "ai/FollowNode.h"
+#include "ai/FormationNode.h"
 #include "data/AIPosture.h"
 #include "framework/NameTablesWeapons.h"
 #include "framework/XmlRead.h"
 #include "framework/XmlWrite.h"
 #include "objects/PhysicalObject.h"
+#include "ships/Ship.h"
 #include "world/WorldFactory.h"
 
 #include <algorithm>
@@ -53,6 +55,14 @@ void ShipAIManager::load(XmlNode* shipElement)
         if (PhysicalObject* object = world ? world->getQueries().findObjectByName(readXmlString(entry)) : nullptr)
             addToGuardList(object);
     });
+    rejoinFormationAfterLoad();
+}
+
+void ShipAIManager::rejoinFormationAfterLoad()
+{
+    AINode* node = findNodeOfType(AINodeType::FormationFollow);
+    if (node && node != activeNode.get())
+        static_cast<FormationNode*>(node)->rejoinFormation();
 }
 
 void ShipAIManager::loadOrderWithKeys(XmlNode* order, bool queue)
@@ -125,6 +135,10 @@ AINode* ShipAIManager::loadOrder(XmlNode* order, bool queue)
         return orderPatrolPosition(readChildXmlVector3(order, "patrolPosition"), loadedPatrolRadius, queue);
     case AINodeType::ReturnToNeutral:
         return orderReturnToNeutral(direct, preserve, queue);
+    case AINodeType::DeliverOreRockToPosition:
+        return orderDeliverOreRock(readChildXmlVector3(order, "delivery_position"), queue);
+    case AINodeType::DeliverCargoToPosition:
+        return orderDeliverCargoToPosition(readChildXmlVector3(order, "delivery_position"), queue);
     default:
         return loadObjectOrder(order, type, direct, queue);
     }
@@ -179,6 +193,8 @@ AINode* ShipAIManager::loadObjectOrder(const XmlNode* order, AINodeType type, bo
         return orderPatrolObject(object, queue);
     case AINodeType::PickUpObject:
         return orderPickUp(object, queue);
+    case AINodeType::DeliverCargo:
+        return orderDeliverCargo(object, queue);
     case AINodeType::Attack:
         return orderAttack(object, queue, false, direct);
     case AINodeType::Repair:
@@ -209,6 +225,8 @@ const char* ShipAIManager::objectKeyOf(AINodeType type)
         return "patrolObject";
     case AINodeType::PickUpObject:
         return "pickUpObject";
+    case AINodeType::DeliverCargo:
+        return "destination";
     case AINodeType::Attack:
         return "target";
     case AINodeType::Repair:

@@ -31,9 +31,9 @@ bool ShipMotion::turnTowards(float yaw, float pitch, float roll)
     return ship->turnTowards(yaw, pitch, roll);
 }
 
-void ShipMotion::levelRoll()
+bool ShipMotion::levelRoll()
 {
-    ship->levelRoll();
+    return ship->levelRoll();
 }
 
 bool ShipMotion::levelPitch()

@@ -36,8 +36,8 @@ public:
 
     // Stores the demands and starts turning; true when yaw and pitch are both within 0.25 degrees.
     virtual bool turnTowards(float yaw, float pitch, float roll);
-    // One step turning the roll angle back toward 0.
-    virtual void levelRoll();
+    // One step turning the roll angle back toward 0; true when level within 1 degree.
+    virtual bool levelRoll();
     // One step turning the pitch angle back toward 0; true when level within 1 degree.
     virtual bool levelPitch();
     // Commanded forward speed v (the mover keeps it negated: forward is -Z).

@@ -28,6 +28,11 @@ ThrustToPositionNode::ThrustToPositionNode(WorldFactory* world, Ship* ship, cons
 
 ThrustToPositionNode::~ThrustToPositionNode() = default;
 
+void ThrustToPositionNode::setIgnoredObject(PhysicalObject* object)
+{
+    pathCheck->setIgnoredObject(object);
+}
+
 void ThrustToPositionNode::setArrivalTolerance(float tolerance)
 {
     arrivalTolerance = std::max(tolerance, minimumArrivalTolerance);

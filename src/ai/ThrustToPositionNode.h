@@ -27,6 +27,8 @@ public:
     bool forgetObject(PhysicalObject* object) override;
     void setOvershootFactor(float factor) { overshootFactor = factor; }
     void setPathCheckOn(bool on) { pathCheckOn = on; }
+    // The obstacle check never counts that object as an obstacle.
+    void setIgnoredObject(PhysicalObject* object);
     float getArrivalTolerance() const { return arrivalTolerance; }
 
 protected:

@@ -2,6 +2,7 @@
 
 #include "ai/AINode.h"
 #include "ai/GoToObjectNode.h"
+#include "ai/TransportShipNode.h"
 #include "data/Faction.h"
 #include "data/StationType.h"
 #include "ships/Ship.h"
@@ -100,10 +101,13 @@ void TransportShipAIManager::forgetRouteObject(PhysicalObject* object)
     }
 }
 
-std::unique_ptr<AINode> TransportShipAIManager::createRouteNode(const TransportRoute&)
+std::unique_ptr<AINode> TransportShipAIManager::createRouteNode(const TransportRoute& route)
 {
-    logMissingOrder(AINodeType::Transport);
-    return nullptr;
+    if (!route.isValid())
+        return nullptr;
+    auto node = std::make_unique<TransportShipNode>(world, ship, route.supplier, route.consumer);
+    node->setWantedCargo(route.wantedCargo);
+    return node;
 }
 
 void TransportShipAIManager::continueRoute()
@@ -207,9 +211,9 @@ void TransportShipAIManager::seekCargoWork()
     const WorldQueries& queries = world->getQueries();
     const Faction* faction = ship->getFaction();
     const Ogre::Vector3 position = ship->getPosition();
-    // Delivering to the nearest station has no behaviour yet.
-    if (!queries.getCompleteStationsOf(faction).empty()) {
-        logMissingOrder(AINodeType::DeliverCargo);
+    std::vector<PhysicalObject*> stations = queries.getCompleteStationsOf(faction);
+    if (PhysicalObject* station = WorldQueries::getNearestInList(stations, position, false)) {
+        orderDeliverCargo(station, true);
         return;
     }
     std::vector<PhysicalObject*> bases = queries.getAsteroidBasesOf(faction, false);

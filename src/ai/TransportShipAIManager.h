@@ -5,6 +5,7 @@
 // - Two routes (A outward, B return) run one at a time: while no route runs, a valid route starts at most once a
 //   second, A before B. A route that runs once is emptied when its order completes; a repeating route hands over
 //   to the other route when that one is valid, or starts again itself.
+// - A route's order is a TransportShipNode given the route's wanted cargo.
 // - When idle it picks up the nearest free cargo pod while a pod dock is empty, else looks for cargo work; a
 //   temporary transport with no route to run docks at the nearest friendly base.
 

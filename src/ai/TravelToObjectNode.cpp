@@ -49,6 +49,12 @@ bool TravelToObjectNode::forgetObject(PhysicalObject* object)
     return hopLost;
 }
 
+void TravelToObjectNode::load(const XmlNode* element)
+{
+    AINode::load(element);
+    travelNode->load(element);
+}
+
 void TravelToObjectNode::translate(const Ogre::Vector3& shift)
 {
     travelNode->translate(shift);

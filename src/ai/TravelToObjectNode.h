@@ -23,6 +23,8 @@ public:
     bool isIdle() const override;
     bool forgetObject(PhysicalObject* object) override;
     void translate(const Ogre::Vector3& shift) override;
+    // The command flags, then the hop's resync of the travel it runs.
+    void load(const XmlNode* element) override;
 
     std::vector<Ogre::Vector3> getPath() const;
     TravelToPositionNode& getTravelNode() const { return *travelNode; }

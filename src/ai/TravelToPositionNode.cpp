@@ -95,6 +95,13 @@ void TravelToPositionNode::start()
         ship->setTargetDirect(currentHop);
 }
 
+void TravelToPositionNode::load(const XmlNode* element)
+{
+    AINode::load(element);
+    if (hopNode)
+        hopNode->resyncAfterLoad();
+}
+
 void TravelToPositionNode::finish()
 {
     running = false;

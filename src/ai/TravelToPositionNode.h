@@ -34,6 +34,8 @@ public:
     bool forgetObject(PhysicalObject* object) override;
     void translate(const Ogre::Vector3& shift) override;
     Ogre::Vector3 getTargetPosition() const override { return finalPosition; }
+    // The command flags; a ship loaded mid-hop resumes its hop at the drive's stage.
+    void load(const XmlNode* element) override;
 
     // The hop positions when the current hop was taken, for the tactical view's travel path.
     std::vector<Ogre::Vector3> getPath() const { return hopPositions; }

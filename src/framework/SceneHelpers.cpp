@@ -17,6 +17,7 @@
 #include <OGRE/OgreSceneQuery.h>
 #include <OGRE/OgreSimpleRenderable.h>
 
+#include <unordered_set>
 #include <utility>
 
 // Rotation from the node's orientation to the one facing direction; derived orientations when world.
@@ -209,6 +210,48 @@ void destroySceneNodeTree(Ogre::SceneManager* sceneManager, Ogre::SceneNode* nod
     if (Ogre::Node* parent = node->getParent())
         parent->removeChild(node);
     sceneManager->destroySceneNode(node);
+}
+
+namespace {
+
+// Notes the watched nodes as they are destroyed.
+class DestroyedNodes : public Ogre::Node::Listener
+{
+public:
+    void nodeDestroyed(const Ogre::Node* node) override { destroyed.insert(node); }
+    bool contains(const Ogre::Node* node) const { return destroyed.count(node) > 0; }
+
+private:
+    std::unordered_set<const Ogre::Node*> destroyed;
+};
+
+} // namespace
+
+void withRootChildrenDetached(Ogre::SceneManager* sceneManager, const std::function<void()>& teardown)
+{
+    if (!sceneManager) {
+        teardown();
+        return;
+    }
+    Ogre::SceneNode* root = sceneManager->getRootSceneNode();
+    std::vector<Ogre::Node*> detached;
+    std::vector<Ogre::Node*> listened;
+    for (Ogre::Node* child : root->getChildren())
+        (child->getListener() ? listened : detached).push_back(child);
+    root->removeAllChildren();
+    for (Ogre::Node* child : listened)
+        root->addChild(child);
+    DestroyedNodes watcher;
+    for (Ogre::Node* child : detached)
+        child->setListener(&watcher);
+    teardown();
+    for (Ogre::Node* child : detached) {
+        if (watcher.contains(child))
+            continue;
+        child->setListener(nullptr);
+        if (!child->getParent())
+            root->addChild(child);
+    }
 }
 
 void destroySceneNodeAndEntity(Ogre::SceneManager* sceneManager, Ogre::SceneNode* node, Ogre::Entity* entity)

@@ -9,6 +9,7 @@
 #include <OGRE/OgreResourceGroupManager.h>
 #include <OGRE/OgreVector.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,12 @@ void turnOffGuiScissor();
 // Detaches the node's objects (they survive), removes it from its parent and destroys it.
 
 void destroySceneNodeTree(Ogre::SceneManager* sceneManager, Ogre::SceneNode* node);
+// Runs teardown with the children of the scene's root node taken off it first, in one pass, so that each node
+// teardown destroys has no parent whose child list must be searched for it (a search through every object of a
+// sector, for every object). The children still alive afterwards and still hanging nowhere go back under the
+// root; a child that already has a node listener stays on the root throughout. Without a scene manager it only
+// runs teardown.
+void withRootChildrenDetached(Ogre::SceneManager* sceneManager, const std::function<void()>& teardown);
 void destroySceneNodeAndEntity(Ogre::SceneManager* sceneManager, Ogre::SceneNode* node, Ogre::Entity* entity);
 void destroyNodeAndEntityByName(Ogre::SceneManager* sceneManager, const std::string& nodeName,
                                 const std::string& entityName);

@@ -12,6 +12,9 @@ Debris::Debris(WorldFactory* world, const std::string& name, const Ogre::Quatern
 {
     setFactionById(factionId);
     setupSceneLook();
+    // A wreck smokes from the start: every damage effect runs whatever its health.
+    createDamageEffects();
+    startAllDamageEffects();
     if (definition && definition->timeToLive > 0) {
         lifeLimited = true;
         life = definition->timeToLive + randomReal(extraLifeLimit);

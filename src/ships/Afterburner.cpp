@@ -157,6 +157,7 @@ void Afterburner::stopEffects()
 void Afterburner::stop()
 {
     stopEffects();
+    fadeSound();
     ship.setBoosting(false);
     burning = false;
     held = false;

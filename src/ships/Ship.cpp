@@ -115,6 +115,14 @@ Ship::~Ship()
     weaponsPart.reset();
 }
 
+void Ship::releaseForTeardown()
+{
+    while (!activeUpgrades.empty())
+        activeUpgrades.erase(activeUpgrades.begin());
+    aiManager->discardOrders();
+    weaponsPart->releaseHolds();
+}
+
 void Ship::createShields()
 {
     const DataLibrary* library = world ? world->getLibrary() : nullptr;

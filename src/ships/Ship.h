@@ -299,6 +299,9 @@ public:
     std::vector<PhysicalOverworldObject*> getOverworldLinks() const { return overworldLinks; }
     void addOverworldLink(PhysicalOverworldObject* link) { overworldLinks.push_back(link); }
     void setBoosting(bool value) { boosting = value; }
+    // The ship's own line of the flight HUD; the AI's logistics orders write their progress here.
+    void setLocalMessage(const std::string& text) { localMessage = text; }
+    const std::string& getLocalMessage() const { return localMessage; }
 
     // Orders, AI and formations (ShipOrders.cpp).
     bool orderOnObject(PhysicalObject* object, bool direct, bool queue);
@@ -342,6 +345,13 @@ public:
     void cancelWaitOrders();
     void removeOrdersTargeting(PhysicalObject* object);
     void removeOrdersOnFaction(const Faction* faction);
+    // The faction is no enemy any more: the AI forgets its enemies of it and its orders on its objects, then every
+    // turret forgets it.
+    void dropHostilityToFaction(const Faction* faction);
+    // Before every listed object of the sector goes: the abilities end, the orders go and the weapons let go of
+    // what they hold, while everything they reach still exists; the ships can then be deleted in any order
+    // without hearing of each other.
+    void releaseForTeardown();
     void setHoldPosition(const Ogre::Vector3& position);
     // Nothing for no object.
     void requestPath(PhysicalObject* object);
@@ -530,6 +540,7 @@ private:
     bool canHavePilotName = true;
     std::string pilotRankTitle;
     std::string pilotSurname;
+    std::string localMessage;
     bool bCountsAgainstUnitCap = false;
     int cargoPodCount = 0;
     bool temporaryTransport = false;

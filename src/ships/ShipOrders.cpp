@@ -235,6 +235,13 @@ void Ship::removeOrdersOnFaction(const Faction* ordersFaction)
     aiManager->removeOrdersOnFaction(ordersFaction);
 }
 
+void Ship::dropHostilityToFaction(const Faction* enemy)
+{
+    aiManager->removeEnemiesOfFaction(enemy);
+    aiManager->removeOrdersOnFaction(enemy);
+    weapons().forgetFactionOnTurrets(enemy);
+}
+
 void Ship::setHoldPosition(const Ogre::Vector3& position)
 {
     aiManager->setHoldPosition(position);
@@ -361,6 +368,8 @@ bool Ship::attachTo(PhysicalObject* carrier, bool forced)
     clearTarget();
     setAttachedTo(carrier);
     weapons().resetTurretTargets();
+    // The carrier moves the ship from now on: its body would only collide with the carrier and fight the move.
+    removeBody();
     return false;
 }
 

@@ -298,7 +298,13 @@ bool ShipWeapons::hasTractorBeam() const
            std::any_of(secondaryHardpoints.begin(), secondaryHardpoints.end(), isTractor);
 }
 
-void ShipWeapons::attachTractorTarget(Ship* target)
+void ShipWeapons::setPrimaryTurretsMining(bool on)
+{
+    for (Turret* turret : primaryTurrets)
+        turret->setMining(on);
+}
+
+void ShipWeapons::attachTractorTarget(PhysicalObject* target)
 {
     for (Hardpoint* hardpoint : secondaryHardpoints)
         if (hardpoint->getWeaponType() == WeaponType::TractorBeam)
@@ -514,6 +520,16 @@ void ShipWeapons::onObjectRemoved(PhysicalObject* object)
         hardpoint->onObjectRemoved(object);
     for (Turret* turret : getTurrets())
         turret->onObjectRemoved(object);
+}
+
+void ShipWeapons::releaseHolds()
+{
+    for (Hardpoint* hardpoint : primaryHardpoints)
+        hardpoint->releaseHolds();
+    for (Hardpoint* hardpoint : secondaryHardpoints)
+        hardpoint->releaseHolds();
+    for (Turret* turret : getTurrets())
+        turret->releaseHolds();
 }
 
 void ShipWeapons::setTarget(PhysicalObject* object, bool aiActive)

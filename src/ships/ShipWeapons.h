@@ -59,6 +59,8 @@ public:
                 bool aiActive);
     // Hardpoints, then turrets, drop every pointer to the removed object.
     void onObjectRemoved(PhysicalObject* object);
+    // Every weapon lets go of what it holds on other objects.
+    void releaseHolds();
     // The ship's target reaches the secondary turrets and the auto turrets that follow it, and the primary
     // turrets too unless the AI runs; clearing reaches the primary and secondary turrets.
     void setTarget(PhysicalObject* object, bool aiActive);
@@ -120,8 +122,11 @@ public:
     bool hasOnlyTopOrBottomTurrets() const;
     // A primary or secondary hardpoint that is a tractor beam.
     bool hasTractorBeam() const;
-    // Every tractor beam of the secondary group fastens onto the ship (the capture and tug orders use it).
-    void attachTractorTarget(Ship* target);
+    // Every tractor beam of the secondary group fastens onto the object: a ship for the capture and tug orders,
+    // an ore rock for a mining ship.
+    void attachTractorTarget(PhysicalObject* target);
+    // The primary turrets mine what they hit instead of damaging it, or go back to plain fire.
+    void setPrimaryTurretsMining(bool on);
     // The offensive turret range, or the defensive one when that is below 1.
     float getHangarLaunchRange() const;
     // A munition of the definition came or went: the auto turrets, primary hardpoints, primary turrets and

@@ -4,6 +4,7 @@
 #include "objects/PhysicalObject.h"
 #include "ships/Ship.h"
 #include "world/WorldFactory.h"
+#include "world/WorldServices.h"
 
 #include <algorithm>
 
@@ -34,7 +35,8 @@ Ship* DockedShipLauncher::update(float dt)
 {
     if (current)
         return moveShip(dt);
-    if (!queue.empty())
+    // Nothing leaves while something is docked inside (a base's bay is in use).
+    if (!queue.empty() && !owner->hasDockedObjects())
         startShip();
     return nullptr;
 }
@@ -80,6 +82,8 @@ Ship* DockedShipLauncher::finishLaunch()
                                  releaseMessageSeconds);
     ship->setAIActive(true);
     ship->setCollisionGroup(ObjectType::Ship);
+    if (world && ship->isPlayerOwned())
+        world->getWorldServices().greetAsHiredShip(ship);
     return ship;
 }
 

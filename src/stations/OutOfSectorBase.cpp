@@ -123,4 +123,6 @@ void OutOfSectorBase::onObjectRemoved(PhysicalObject* object)
 {
     if (shipyard)
         shipyard->onObjectRemoved(object);
+    // A request keeps its requester by pointer: served after the requester is gone, it would name a deleted object.
+    getBase().removeDeliveryRequestsOf(object);
 }

@@ -2,6 +2,7 @@
 
 #include "data/Ship_LibraryObject.h"
 #include "data/Station_LibraryObject.h"
+#include "ships/Ship.h"
 #include "stations/AsteroidBase.h"
 #include "stations/ShipLauncher.h"
 #include "stations/Shipyard.h"
@@ -62,12 +63,14 @@ std::vector<std::string> ShipyardStation::getProductionLines() const
     return shipyard ? shipyard->getProductionLines() : std::vector<std::string>();
 }
 
-Ogre::Vector3 ShipyardStation::getLaunchPosition(Ship* ship)
+Ogre::Vector3 ShipyardStation::getLaunchPosition(PhysicalObject* ship) const
 {
-    return ship && shipyard ? shipyard->reserveRallyPosition(ship) : Ogre::Vector3::ZERO;
+    if (!shipyard || !ship || ship->getObjectType() != ObjectType::Ship)
+        return Ogre::Vector3::ZERO;
+    return shipyard->reserveRallyPosition(static_cast<Ship*>(ship));
 }
 
-void ShipyardStation::releaseRallyPoint(const PhysicalObject* ship)
+void ShipyardStation::releaseRallyPoint(PhysicalObject* ship)
 {
     if (shipyard)
         shipyard->releaseRallySlot(ship);

@@ -29,8 +29,9 @@ public:
     void offerBuildableShip(const Ship_LibraryObject* definition, bool checkShipClass, bool fromTrigger);
     std::vector<std::string> getProductionLines() const;
     // The rally position the shipyard keeps for that ship; zero without a ship or shipyard.
-    Ogre::Vector3 getLaunchPosition(Ship* ship);
-    void releaseRallyPoint(const PhysicalObject* ship);
+    Ogre::Vector3 getLaunchPosition(PhysicalObject* ship) const override;
+    // The ship's rally slot is free for the next ship.
+    void releaseRallyPoint(PhysicalObject* ship) override;
 
     void forgetObject(PhysicalObject* object) override;
 

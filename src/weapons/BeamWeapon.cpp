@@ -2,6 +2,7 @@
 
 #include "data/Beam_LibraryObject.h"
 #include "framework/MathHelpers.h"
+#include "objects/Asteroid.h"
 #include "objects/PhysicalObject.h"
 #include "platform/ParticleSystemManager.h"
 #include "weapons/WeaponSoundLink.h"
@@ -256,9 +257,9 @@ void BeamWeapon::strike(PhysicalObject* struck, const Ogre::Vector3& hitPoint)
     if (kind == ObjectType::Sun || kind == ObjectType::Planet) {
         hitting = false;
     } else if (kind == ObjectType::Asteroid) {
-        // Mining: an asteroid is worn down whatever the beam does to other objects.
+        // Mining: an asteroid is worn down whatever the beam does to other objects, and the miner is no attacker.
         hitting = true;
-        struck->takeDamage(amount, false, owner, hitPoint, mountOrientation, target, WeaponType::None);
+        static_cast<Asteroid*>(struck)->takeMiningDamage(amount, hitPoint, mountOrientation);
     } else if (kind != ObjectType::AsteroidBase && !ownMissile) {
         hitting = true;
         if (repairs) {

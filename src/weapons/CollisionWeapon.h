@@ -37,6 +37,7 @@ public:
     void update(float frameTime, const Ogre::Vector3& ownerVelocity, const Ogre::Vector3& aimPoint,
                 PhysicalObject* target, bool fire) override;
     void onObjectRemoved(PhysicalObject* object) override;
+    void releaseHolds() override { releaseWeld(); }
 
     State getState() const { return state; }
     DamageCollisionObject* getVolume() const { return volume.get(); }

@@ -73,6 +73,8 @@ public:
     // True when the target lies strictly inside the aim assist cone of the mount's facing.
     virtual bool canAim();
     virtual void onObjectRemoved(PhysicalObject* object);
+    // Lets go of whatever the weapon holds on another object (a weld, a pull), while that object still exists.
+    virtual void releaseHolds() {}
     virtual bool isReloading() const { return reloading; }
     // A munition of that definition left or joined the world for good; launchers that count theirs react.
     virtual void onMunitionRemoved(std::uint32_t) {}

@@ -25,6 +25,7 @@ public:
     void update(float frameTime, const Ogre::Vector3& ownerVelocity, const Ogre::Vector3& aimPoint,
                 PhysicalObject* target, bool fire) override;
     void onObjectRemoved(PhysicalObject* object) override;
+    void releaseHolds() override { destroyForce(); }
     // Fastens an object to the beam: it stays held when the trigger is let go.
     void attach(PhysicalObject* object);
 

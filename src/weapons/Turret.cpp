@@ -11,6 +11,7 @@
 #include "framework/XmlWrite.h"
 #include "objects/PhysicalObject.h"
 #include "objects/TurretPhysicalObject.h"
+#include "stations/Station.h"
 #include "weapons/Hardpoint.h"
 #include "weapons/WeaponSoundLink.h"
 #include "world/WorldFactory.h"
@@ -98,6 +99,13 @@ bool refusesByKind(ObjectType kind)
     default:
         return false;
     }
+}
+
+// A race track is a course to fly, never a target.
+bool isRaceTrack(const PhysicalObject* object)
+{
+    return object->getObjectType() == ObjectType::Station &&
+           static_cast<const Station*>(object)->getStationType() == StationType::RaceTrack;
 }
 
 } // namespace
@@ -557,7 +565,7 @@ bool Turret::acceptTarget(PhysicalObject* object) const
     if (noAutoTarget)
         return true;
     const ObjectType kind = object->getObjectType();
-    if (refusesByKind(kind))
+    if (refusesByKind(kind) || isRaceTrack(object))
         return false;
     const float reach = acceptRangeFactor * getRange();
     const bool inReach = getWorldPosition().distance(object->getPosition()) < reach;
@@ -758,7 +766,12 @@ void Turret::turnPitchDown(float input)
 void Turret::turnForShot()
 {
     if (turnsForShot())
-        yawNode->setOrientation(yawNode->getOrientation() * getPitchTurn());
+        takeBodyOrientation();
+}
+
+void Turret::takeBodyOrientation()
+{
+    yawNode->setOrientation(yawNode->getOrientation() * getPitchTurn());
 }
 
 void Turret::passPitchToWeapon()
@@ -860,6 +873,8 @@ void Turret::updateDefense(const Ogre::Vector3& ownerVelocity)
     if (hasManualAimPoint)
         aimAt(manualAimPoint);
     const Ogre::Quaternion turned = yawNode->getOrientation();
+    // The player aims the body, so the shot leaves along it, pitch included.
+    takeBodyOrientation();
     if (locked && target) {
         refreshDistance();
         aimPoint = targetAimPoint(ownerVelocity);
@@ -948,6 +963,12 @@ void Turret::onObjectRemoved(PhysicalObject* object)
     if (weapon)
         weapon->onObjectRemoved(object);
     queue.erase(std::remove(queue.begin(), queue.end(), object), queue.end());
+}
+
+void Turret::releaseHolds()
+{
+    if (weapon)
+        weapon->releaseHolds();
 }
 
 void Turret::setTargetFromTactical(PhysicalObject* object, bool queued)

@@ -83,6 +83,7 @@ public:
     void resetTargets();
     void forgetFaction(const Faction* faction);
     void onObjectRemoved(PhysicalObject* object);
+    void releaseHolds();
     void setTargetFromTactical(PhysicalObject* object, bool queue);
     // The target, when there is one, then the queued enemies.
     std::vector<PhysicalObject*> getTargetQueue() const;
@@ -104,6 +105,7 @@ public:
     const Ogre::Vector3& getAimPoint() const { return aimPoint; }
     float getDistanceToTarget() const { return distanceToTarget; }
     void setMining(bool on) { mining = on; }
+    bool isMining() const { return mining; }
     void setDefenseFireRequest(bool on) { defenseFire = on; }
     bool getDefenseFireRequest() const { return defenseFire; }
     void fireOnce() { oneShot = true; }
@@ -221,6 +223,8 @@ protected:
     void applyModelMaterial();
     // Instant and beam turrets turn the yaw node onto the body orientation for the shot.
     void turnForShot();
+    // The yaw node takes the body orientation (its own with the pitch bone's turn).
+    void takeBodyOrientation();
     void passPitchToWeapon();
     // A manual shot turns the yaw node onto the point only when that is within 2 degrees.
     void snapTo(const Ogre::Vector3& point);

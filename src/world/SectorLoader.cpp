@@ -425,8 +425,14 @@ void SectorLoader::loadAreaOfEffects(XmlDocumentNode& document)
 
 void SectorLoader::applyObjectAttributes(PhysicalObject* object, const ObjectCreationRecord& record)
 {
+    if (record.hasActive)
+        object->setActive(record.bActive);
+    if (record.bActivateOnDamage)
+        object->setActivateOnDamage(true);
     if (record.bMustSurvive)
         object->setMustSurvive(true);
+    if (record.bCritical)
+        object->setCritical(true);
     if (record.bUnlock && unlocks)
         unlocks->unlock(record.objectID, object->getObjectType(), object->getFactionType() == FactionType::Player);
     if (record.healthAsPercent < 1)

@@ -166,6 +166,17 @@ void WorldFactory::setShipModeBackground(const std::string& material)
 
 void WorldFactory::clearAll()
 {
+    // Every node of the sector goes, so none is searched for among the root's children.
+    withRootChildrenDetached(shipSceneManager, [this] {
+        if (tacticalSceneManager == shipSceneManager)
+            deleteListedObjects();
+        else
+            withRootChildrenDetached(tacticalSceneManager, [this] { deleteListedObjects(); });
+    });
+}
+
+void WorldFactory::deleteListedObjects()
+{
     auto clearingReferences = [this](PhysicalObject* object) { clearReferencesTo(object, true); };
     auto leavingFormations = [this](PhysicalObject* ship) {
         clearReferencesTo(ship, true);
@@ -178,6 +189,10 @@ void WorldFactory::clearAll()
     pools.deleteAll(clearingReferences);
     drainList(otherObjects, clearingReferences);
     drainList(attachments, clearingReferences);
+    for (Ship* ship : ships)
+        ship->releaseForTeardown();
+    for (Ship* ship : departingShips)
+        ship->releaseForTeardown();
     drainList(ships, leavingFormations);
     ++shipListVersion;
     drainList(departingShips, leavingFormations);
@@ -201,8 +216,30 @@ void WorldFactory::clearAll()
 // ---------------------------------------------------------------------------------------------------------
 // Filing objects
 
+float WorldFactory::getLargestObjectExtent()
+{
+    if (largestObjectExtent >= 0)
+        return largestObjectExtent;
+    largestObjectExtent = 0;
+    auto take = [this](const auto& list) {
+        for (const PhysicalObject* object : list)
+            largestObjectExtent = std::max(largestObjectExtent, object->getMaxExtent());
+    };
+    take(suns);
+    take(planets);
+    take(gates);
+    take(stations);
+    take(asteroidBases);
+    take(otherObjects);
+    take(cargoPods);
+    take(asteroids);
+    take(debris);
+    return largestObjectExtent;
+}
+
 void WorldFactory::insertObject(PhysicalObject* object)
 {
+    largestObjectExtent = -1;
     switch (object->getObjectType()) {
     case ObjectType::Sun:
         suns.push_back(static_cast<Sun*>(object));
@@ -298,6 +335,7 @@ void WorldFactory::takeOutOfShipList(Ship* ship)
 void WorldFactory::update(float seconds)
 {
     frameTime = seconds;
+    largestObjectExtent = -1;
     formations->update(frameTime);
     if (gameState && gameState->isPaused())
         return;

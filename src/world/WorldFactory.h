@@ -309,6 +309,9 @@ public:
     OverworldRelays& getOverworldRelays() { return overworldRelays; }
     SectorSettings& getSettings() { return settings; }
     SpacePhysics* getPhysics() const { return physics.get(); }
+    // The largest max extent among the solid objects that are not ships (0 when there are none). Worked out at most
+    // once a frame: each frame and each filed object start it afresh, so it never falls short of a listed object.
+    float getLargestObjectExtent();
     FormationList* getFormations() const { return formations.get(); }
     ExplosionManager* getExplosions() const { return explosions.get(); }
     CallSignPool* getCallSigns() const { return callSigns.get(); }
@@ -368,6 +371,7 @@ private:
     void removeWhere(std::vector<Object*>& list, Pick pick);
     // Set while clearAll empties every kind list: holders that go with it unread are not told.
     void clearReferencesTo(PhysicalObject* object, bool everyListedObjectGoes);
+    void deleteListedObjects();
     void releaseShipCount(Ship* ship);
     void placeEncounterProp(const Ogre::Vector3& position, const Ogre::Quaternion& orientation);
     void deleteCarriedObjects();
@@ -380,6 +384,8 @@ private:
     UnlockManager* unlocks;
     float sectorTime = 0;
     unsigned shipListVersion = 0;
+    // Below zero until worked out for this frame.
+    float largestObjectExtent = -1;
     Ogre::SceneManager* shipSceneManager;
     Ogre::SceneManager* tacticalSceneManager;
     std::unique_ptr<SpacePhysics> physics;

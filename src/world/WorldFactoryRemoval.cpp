@@ -236,11 +236,16 @@ void WorldFactory::clearReferencesTo(PhysicalObject* object, bool everyListedObj
     encounterProps.erase(std::remove(encounterProps.begin(), encounterProps.end(), object), encounterProps.end());
     for (EnemySpawner* spawner : enemySpawners)
         spawner->onObjectRemoved(object);
-    for (Ship* ship : ships)
-        ship->onObjectRemoved(object);
-    // Departing ships use their gate every frame: removing the gate must reach them too.
-    for (Ship* ship : departingShips)
-        ship->onObjectRemoved(object);
+    // When every listed object goes the ships have let go of everything first (Ship::releaseForTeardown), so a
+    // ship that goes is not announced to every other ship, which would make emptying a sector quadratic.
+    const bool shipsReleased = everyListedObjectGoes && object->getObjectType() == ObjectType::Ship;
+    if (!shipsReleased) {
+        for (Ship* ship : ships)
+            ship->onObjectRemoved(object);
+        // Departing ships use their gate every frame: removing the gate must reach them too.
+        for (Ship* ship : departingShips)
+            ship->onObjectRemoved(object);
+    }
     for (Gate* gate : gates)
         gate->onObjectRemoved(object);
     for (AsteroidBase* base : asteroidBases)

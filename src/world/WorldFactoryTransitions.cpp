@@ -3,6 +3,7 @@
 
 #include "world/WorldFactory.h"
 
+#include "ai/ShipAIManager.h"
 #include "data/AIPosture.h"
 #include "data/Asteroid_LibraryObject.h"
 #include "data/DataLibrary.h"
@@ -10,6 +11,7 @@
 #include "data/ShipClass.h"
 #include "framework/Random.h"
 #include "framework/XmlRead.h"
+#include "objects/AreaOfEffectObject.h"
 #include "objects/Asteroid.h"
 #include "objects/CargoPod.h"
 #include "objects/Debris.h"
@@ -88,11 +90,17 @@ void WorldFactory::recentre(const Ogre::Vector3& offset)
     shiftFree(debris, offset);
     shiftFree(attachments, offset);
     shiftFree(cargoPods, offset);
+    for (AreaOfEffectObject* field : areaEffects)
+        field->setPosition(field->getPosition() + offset);
     for (ForceEffect* effect : forceEffects)
         effect->setOffset(effect->getOffset() + offset);
-    for (Ship* ship : ships)
-        if (!ship->isPlayerShip())
-            ship->setPosition(ship->getPosition() + offset);
+    // A moved ship's orders move with it, or it would fly back to where its goals were.
+    for (Ship* ship : ships) {
+        if (ship->isPlayerShip())
+            continue;
+        ship->setPosition(ship->getPosition() + offset);
+        ship->getAIManager()->translatePositions(offset);
+    }
     shiftPools(pools.projectiles(), offset);
     shiftPools(pools.missiles(), offset);
     shiftPools(pools.mines(), offset);

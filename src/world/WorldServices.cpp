@@ -58,7 +58,7 @@ void WorldServices::forgetPlayerHostility(PhysicalObject* object)
         return;
     }
     if (object->getObjectType() == ObjectType::Ship)
-        static_cast<Ship*>(object)->weapons().forgetFactionOnTurrets(player);
+        static_cast<Ship*>(object)->dropHostilityToFaction(player);
 }
 
 void WorldServices::createDustClouds(const std::vector<std::uint32_t>& definitions)

@@ -257,31 +257,15 @@ TEST_F(ShipAIManagerTest, OrdersWithoutBehaviourYetPlaceNothing)
 {
     Ship* other = aiShip("hornet", "Other", "pirates", Ogre::Vector3(0, 0, -300));
     MissingOrderLines log;
-    for (int round = 0; round < 2; ++round) {
-        EXPECT_EQ(manager->orderRetreat(false), nullptr);
-        EXPECT_EQ(manager->orderMine(other, false), nullptr);
-        EXPECT_EQ(manager->orderRepair(other, false, false), nullptr);
-        EXPECT_EQ(manager->orderPickUp(other, false), nullptr);
-        EXPECT_EQ(manager->orderReturnToNeutral(true, false, false), nullptr);
-        EXPECT_EQ(manager->orderUseRepairPlatform(other, false), nullptr);
-        EXPECT_EQ(manager->orderMineNearest(), nullptr);
-        EXPECT_EQ(manager->orderDeliverOreRock(Ogre::Vector3(0, 0, -100), false), nullptr);
-        EXPECT_EQ(manager->orderDeliverCargoToPosition(Ogre::Vector3(0, 0, -100), true), nullptr);
-    }
+    for (int round = 0; round < 2; ++round)
+        manager->requestPath(other);
     EXPECT_FALSE(manager->hasOrders());
     auto line = [](AINodeType type) {
         return "AI: order type " + std::to_string(static_cast<int>(type)) +
                " has no behaviour yet; such orders are left out";
     };
     const std::vector<std::string> expected = {
-        line(AINodeType::Retreat),
-        line(AINodeType::Mine),
-        line(AINodeType::Repair),
-        line(AINodeType::PickUpObject),
-        line(AINodeType::ReturnToNeutral),
-        line(AINodeType::UseRepairPlatform),
-        line(AINodeType::DeliverOreRockToPosition),
-        line(AINodeType::DeliverCargoToPosition),
+        line(AINodeType::PathCheck),
     };
     EXPECT_EQ(log.lines, expected);
 }
@@ -427,7 +411,7 @@ TEST_F(ShipAIManagerTest, OrdersOnStationsAndPodsSuitTheShipAndTheObject)
         {unarmed, 1, friendly.get(), AINodeType::GoToObject},
         {ship, 1, hostile.get(), AINodeType::Attack},
         {unarmed, 1, hostile.get(), AINodeType::PatrolObject},
-        {trader, 1, &pod, AINodeType::NoOrder},
+        {trader, 1, &pod, AINodeType::PickUpObject},
         {unarmed, 1, &pod, AINodeType::GoToObject},
         {tug, 1, &rock, AINodeType::GoToObject},
     };

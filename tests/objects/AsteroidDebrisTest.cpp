@@ -2,11 +2,14 @@
 // and turrets.
 
 #include "data/Asteroid_LibraryObject.h"
+#include "data/Debris_LibraryObject.h"
 #include "framework/Hash.h"
 #include "framework/Random.h"
 #include "objects/Asteroid.h"
 #include "objects/Debris.h"
+#include "platform/ParticleSystem.h"
 #include "support/CombatWorld.h"
+#include "support/ScopedDefinition.h"
 #include "weapons/Turret.h"
 
 namespace {
@@ -153,6 +156,28 @@ TEST_F(AsteroidDebrisTest, DebrisLifeEndsInAnExplosionUnlessItMustSurvive)
     wreck->takeDamage(1000, false, nullptr, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY, nullptr,
                       WeaponType::Projectile);
     EXPECT_TRUE(wreck->isFinished());
+}
+
+TEST_F(AsteroidDebrisTest, DebrisSmokesFromEveryDamagePointAtFullHealth)
+{
+    ScopedDefinition<Debris_LibraryObject> plate(library().getDebris(hashString("debrisPlate01")));
+    DamagePointRecord high;
+    high.damageEffectID = hashString("damage00");
+    high.healthPoint = 0.9f;
+    DamagePointRecord low = high;
+    low.damageEffectID = hashString("damage01");
+    low.healthPoint = 0.1f;
+    plate->damagePoints = {high, low};
+
+    Debris* piece = world->getFactories().addDebris("smoking", hashString("debrisPlate01"), Ogre::Quaternion::IDENTITY,
+                                                    Ogre::Vector3(0, 0, -80), hashString("neutral"), false, false);
+
+    ASSERT_NE(piece, nullptr);
+    EXPECT_FLOAT_EQ(piece->getHealthFraction(), 1);
+    const auto& effects = piece->getEffects().getDamageEffects();
+    ASSERT_EQ(effects.size(), 2u);
+    for (const auto& effect : effects)
+        EXPECT_TRUE(effect.started && effect.system->isRunning());
 }
 
 TEST_F(AsteroidDebrisTest, DebrisTurretsAreNamedAfterTheWreck)

@@ -100,7 +100,7 @@ TEST_F(AfterburnerTest, RefusedWhileTheGravityDriveIsEngaged)
     EXPECT_FALSE(afterburner->isHeld());
 }
 
-TEST_F(AfterburnerTest, EachNewBurnOfAPlayerFlownShipPlaysTheBurnSound)
+TEST_F(AfterburnerTest, EachNewBurnOfAPlayerFlownShipPlaysTheBurnSoundAndEachEndFadesIt)
 {
     combat::RecordingObjectSounds sounds;
     world->setObjectSoundLink(&sounds);
@@ -115,7 +115,10 @@ TEST_F(AfterburnerTest, EachNewBurnOfAPlayerFlownShipPlaysTheBurnSound)
     afterburner->engage();
     const std::uint32_t id = shipDefinition("hornet")->afterburnerSoundID;
     const std::string play = "play " + std::to_string(id ? id : hashString("ab-00")) + " Hornet 1afterburnerSound";
-    EXPECT_EQ(sounds.calls, (std::vector<std::string>{play, play})) << "once per burn, not per request";
+    const std::string fade = "fade Hornet 1afterburnerSound";
+    EXPECT_EQ(sounds.calls, (std::vector<std::string>{play, fade, play})) << "once per burn, not per request";
+    afterburner->stop();
+    EXPECT_EQ(sounds.calls.back(), fade) << "a stopped burn fades its sound";
     world.reset();
     EXPECT_EQ(sounds.calls.back(), "release Hornet 1afterburnerSound");
 }

@@ -15,6 +15,8 @@
 #include "support/CombatWorld.h"
 #include "support/ScopedDefinition.h"
 #include "weapons/Turret.h"
+#include "world/WorldServices.h"
+#include "world/physics/SpacePhysics.h"
 
 #include <OgreLogManager.h>
 
@@ -159,6 +161,47 @@ TEST_F(ShipOrdersTest, ARemovedCarrierTakesItsLaunchedShipWithIt)
     EXPECT_EQ(fighter->getParentShip(), carrier);
     world->removeObject(carrier, true, true);
     EXPECT_TRUE(fighter->isDying());
+}
+
+TEST_F(ShipOrdersTest, TakenAboardTheShipDropsItsOrdersAndLeavesThePhysics)
+{
+    Ship* carried = addShip("hornet", "Carried", "pirates");
+    Ship* carrier = addShip("ark01", "Carrier", "pirates", Ogre::Vector3(0, 0, 3000));
+    Ship* enemy = addShip("hornet", "Enemy", "player", Ogre::Vector3(500, 0, 0));
+    carried->setAIActive(true);
+    carried->orderAttackTarget(enemy, false);
+    ASSERT_NE(carried->getBody(), nullptr);
+
+    ASSERT_FALSE(carried->attachTo(carrier, false));
+
+    EXPECT_EQ(carried->getAttachedTo(), carrier);
+    EXPECT_FALSE(carried->getAIManager()->isActive());
+    EXPECT_FALSE(carried->getAIManager()->hasOrders());
+    EXPECT_EQ(carried->getTarget(), nullptr);
+    EXPECT_EQ(carried->getBody(), nullptr);
+    Ogre::Vector3 hitPoint, hitNormal;
+    EXPECT_EQ(world->getPhysics()->rayTestAllFiltered(Ogre::Vector3(0, 0, 100), Ogre::Vector3(0, 0, -100), hitPoint,
+                                                      hitNormal, nullptr),
+              nullptr)
+        << "nothing is left of the ship in the physics";
+}
+
+TEST_F(ShipOrdersTest, ThePardonedPlayerIsNoLongerAnEnemyNorAnOrdersObject)
+{
+    Ship* pirate = addShip("hornet", "Pirate", "pirates");
+    Ship* player = addShip("hornet", "Player", "player", Ogre::Vector3(0, 0, -300));
+    Ship* trader = addShip("hornet", "Trader", "neutral", Ogre::Vector3(300, 0, 0));
+    pirate->setAIActive(true);
+    pirate->orderAttackTarget(player, false);
+    pirate->getAIManager()->orderAttack(trader, false, true, false);
+    pirate->getAIManager()->orderAttack(player, false, true, false);
+    ASSERT_TRUE(pirate->getAIManager()->isAttacking(player));
+    ASSERT_EQ(pirate->getAIManager()->getEnemyTargets().size(), 2u);
+
+    world->getWorldServices().forgetPlayerHostility(pirate);
+
+    EXPECT_EQ(pirate->getAIManager()->getEnemyTargets(), (std::vector<PhysicalObject*>{trader}));
+    EXPECT_FALSE(pirate->getAIManager()->isAttacking(player));
 }
 
 TEST_F(ShipOrdersTest, GivingWayDependsOnKindAndSize)

@@ -128,6 +128,31 @@ TEST_F(OutOfSectorBaseTest, DeliveriesComeInThroughThePlayersGateAtMostEverySeve
     EXPECT_TRUE(away->getBase().getDeliveryRequests().empty());
 }
 
+TEST_F(OutOfSectorBaseTest, ARemovedRequesterLeavesNoDeliveryBehind)
+{
+    world->createOutOfSectorBases();
+    OutOfSectorBase* away = world->getOutOfSectorBases().front();
+    auto platform = [this](const std::string& name, float z) {
+        return world->getFactories().createStation(nullptr, name, name, true, hashString("transferPlatform01"),
+                                                   Ogre::Quaternion::IDENTITY, Ogre::Vector3(0, 0, z),
+                                                   hashString("player"));
+    };
+    Station* gone = platform("gone", 2000);
+    Station* kept = platform("kept", 4000);
+    ASSERT_NE(gone, nullptr);
+    ASSERT_NE(kept, nullptr);
+    away->getBase().addDeliveryRequest(gone, Base::Ore);
+    away->getBase().addDeliveryRequest(kept, Base::Food);
+    away->getBase().addDeliveryRequest(gone, Base::Energy);
+
+    world->removeStation(gone);
+
+    const auto& requests = away->getBase().getDeliveryRequests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].requester, kept);
+    EXPECT_EQ(requests[0].kind, Base::Food);
+}
+
 TEST_F(OutOfSectorBaseTest, NeitherShortagesNorUnpaidUpkeepTouchIt)
 {
     world->createOutOfSectorBases();

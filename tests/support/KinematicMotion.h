@@ -54,7 +54,7 @@ public:
         holdForwardSpeed(v);
     }
     void setSpeedControl(bool on) override { recordSpeedControl(on); }
-    void levelRoll() override {}
+    bool levelRoll() override { return true; }
     bool levelPitch() override { return true; }
     void holdForwardSpeed(float v)
     {

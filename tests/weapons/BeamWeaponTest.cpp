@@ -5,6 +5,7 @@
 #include "data/Beam_LibraryObject.h"
 #include "data/PhysicalObject_LibraryObject.h"
 #include "framework/XmlDocument.h"
+#include "objects/Asteroid.h"
 #include "support/CombatWorld.h"
 #include "support/SkinnedMesh.h"
 #include "support/StruckObject.h"
@@ -164,6 +165,20 @@ TEST_F(BeamWeaponTest, WhatTheBeamDoesToEachKindOfObjectItMeets)
     StruckObject* behind = place(ObjectType::Ship, "pirates", 100);
     run(*weapon, true, 60, 1.0f / 60);
     EXPECT_EQ(behind->damage, 0);
+}
+
+TEST_F(BeamWeaponTest, AnAsteroidIsMinedWithoutItsMinerCountingAsAnAttacker)
+{
+    combat::boxMesh("asteroidLarge.mesh", Ogre::Vector3(20, 20, 20));
+    Asteroid* rock = world->getFactories().createAsteroid(hashString("asteroidLarge01"), Ogre::Quaternion::IDENTITY,
+                                                          Ogre::Vector3(0, 0, -100), false);
+    ASSERT_NE(rock, nullptr);
+    const float before = rock->getHealth();
+    auto* weapon = beam<ChainBeamWeapon>("<beamType attr1=\"single_beam\"/><capacity attr1=\"100\"/>");
+    run(*weapon, true, 60, 1.0f / 60);
+    EXPECT_LT(rock->getHealth(), before);
+    EXPECT_TRUE(weapon->isHitEffectRunning(0));
+    EXPECT_TRUE(rock->getAttackers().all().empty());
 }
 
 TEST_F(BeamWeaponTest, ChainBeamWindsDownWhenReleasedAndGrowsBackWhenPressedAgain)

@@ -11,6 +11,7 @@
 #include "weapons/Hardpoint.h"
 #include "weapons/InstantTurret.h"
 #include "weapons/MissileTurret.h"
+#include "weapons/Projectile.h"
 #include "weapons/ProjectileTurret.h"
 
 #include <OgreBone.h>
@@ -144,6 +145,26 @@ TEST_F(TurretPitchTest, ManualPitchStepsKeepWithinTheLimits)
         turret->turnPitchDown(-1);
     EXPECT_GT(turret->getPitchDegrees(), -10);
     EXPECT_LT(turret->getPitchDegrees(), -8.9f);
+}
+
+TEST_F(TurretPitchTest, AShotTheTurretsGunnerFiresLeavesAlongThePitchedBody)
+{
+    auto turret = makeTurret();
+    turret->setRole(1); // defense: the player aims it
+    turret->update(frameSeconds, Ogre::Vector3::ZERO);
+    for (int i = 0; i < 30; ++i)
+        turret->turnPitchUp(1);
+    ASSERT_GT(turret->getPitchDegrees(), 20);
+
+    turret->setDefenseFireRequest(true);
+    turret->update(frameSeconds, Ogre::Vector3::ZERO);
+
+    const auto& pools = world->getMunitionPools().projectiles();
+    ASSERT_FALSE(pools.empty());
+    ASSERT_FALSE(pools[0].active.empty());
+    const Ogre::Vector3 shot = pools[0].active[0]->getVelocity().normalisedCopy();
+    const Ogre::Vector3 body = turret->getBodyOrientation() * Ogre::Vector3::NEGATIVE_UNIT_Z;
+    EXPECT_GT(shot.dotProduct(body), std::cos(Ogre::Degree(1).valueRadians()));
 }
 
 TEST_F(TurretPitchTest, ThePitchIsSavedAndReadBack)

@@ -2,6 +2,7 @@
 // ship within reach, whatever lies nearer.
 
 #include "data/Turret_LibraryObject.h"
+#include "stations/Station.h"
 #include "support/CombatWorld.h"
 #include "weapons/ProjectileTurret.h"
 
@@ -58,3 +59,19 @@ TEST_F(TurretTargetingTest, TheFirstListedClassWithAShipInReachIsChosen)
 }
 
 } // namespace
+
+TEST_F(TurretTargetingTest, AHostileRaceTrackIsNeverATargetUnlikeAnyOtherStation)
+{
+    ProjectileTurret turret(world.get(), owner, "T", mount, &definition);
+    auto station = [this](const char* id, const char* name) {
+        return world->getFactories().createStation(nullptr, name, name, true, hashString(id),
+                                                   Ogre::Quaternion::IDENTITY, Ogre::Vector3(0, 0, -150),
+                                                   hashString("pirates"));
+    };
+    Station* track = station("raceTrack01", "track");
+    Station* comms = station("commsPlatform01", "comms");
+    ASSERT_NE(track, nullptr);
+    ASSERT_NE(comms, nullptr);
+    EXPECT_FALSE(turret.acceptTarget(track));
+    EXPECT_TRUE(turret.acceptTarget(comms));
+}

@@ -4,6 +4,7 @@
 #include "data/DustCloud_LibraryObject.h"
 #include "data/Mine_LibraryObject.h"
 #include "data/Ship_LibraryObject.h"
+#include "data/Station_LibraryObject.h"
 #include "data/Sun_LibraryObject.h"
 #include "framework/FileHelpers.h"
 #include "framework/Hash.h"
@@ -14,6 +15,7 @@
 #include "objects/DustCloud.h"
 #include "objects/Sun.h"
 #include "ships/Ship.h"
+#include "stations/Station.h"
 #include "support/TempFolder.h"
 #include "weapons/Mine.h"
 #include "world/HeadlessScene.h"
@@ -64,6 +66,7 @@ protected:
         pod->cargoBay.cargoBayType = 2;
         pod->cargoBay.maxAmount = 10;
         define(library.mines, "mine")->initialLife = 3;
+        define(library.stations, "depot");
         library.dustClouds.push_back(makeRecord<DustCloud_LibraryObject>(""));
         library.dustClouds.back()->objectIDHash = hashString("dust");
     }
@@ -267,6 +270,41 @@ TEST_F(SectorLoaderTest, MinesLiveForeverUnlessTheElementLimitsThem)
         world.update(1.0f);
     ASSERT_EQ(world.getMunitionPools().mines()[0].active.size(), 1u);
     EXPECT_EQ(world.getMunitionPools().mines()[0].active[0]->getName(), active[0]->getName());
+}
+
+TEST_F(SectorLoaderTest, TheActiveCriticalAndWakeOnDamageFlagsReachEveryKind)
+{
+    const std::string flags = R"(<bActive v="0"/><bActivateOnDamage v="1"/><bCritical v="1"/>)";
+    load(element("ship", "wasp", "ship", flags) + element("asteroid", "rock", "rock", flags) +
+         element("station", "depot", "station", flags) + element("cargoPod", "orePod", "pod", flags) +
+         element("sun", "sol", "sun", flags) + element("asteroid", "rock", "plain"));
+
+    const std::vector<PhysicalObject*> flagged = {world.getShips()[0], world.getAsteroids()[0], world.getStations()[0],
+                                                  world.getCargoPods()[0], world.getSuns()[0]};
+    for (PhysicalObject* object : flagged) {
+        SCOPED_TRACE(object->getName());
+        EXPECT_FALSE(object->isActive());
+        EXPECT_TRUE(object->isCritical());
+        object->takeDamage(1, false, nullptr, object->getPosition(), Ogre::Quaternion::IDENTITY, nullptr,
+                           WeaponType::Projectile);
+        EXPECT_TRUE(object->isActive()) << "woken by the hit";
+    }
+    const PhysicalObject* plain = world.getAsteroids()[1];
+    EXPECT_FALSE(plain->isCritical());
+}
+
+TEST_F(SectorLoaderTest, AStationSavedDuringItsBuildComesBackUnderConstruction)
+{
+    load(element("station", "depot", "placed") + element("station", "depot", "building", R"(<bBuiltFlag v="0"/>)") +
+         element("station", "depot", "finished", R"(<bBuiltFlag v="1"/>)") +
+         element("station", "depot", "other key", R"(<bBuilt v="0"/>)"));
+
+    const auto& stations = world.getStations();
+    ASSERT_EQ(stations.size(), 4u);
+    EXPECT_TRUE(stations[0]->isBuilt());
+    EXPECT_FALSE(stations[1]->isBuilt());
+    EXPECT_TRUE(stations[2]->isBuilt());
+    EXPECT_TRUE(stations[3]->isBuilt());
 }
 
 TEST_F(SectorLoaderTest, DistantSunScaleIsReadAsAnInteger)

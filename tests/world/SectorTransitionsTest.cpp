@@ -1,3 +1,5 @@
+#include "ai/AINode.h"
+#include "ai/ShipAIManager.h"
 #include "data/AsteroidBase_LibraryObject.h"
 #include "data/Asteroid_LibraryObject.h"
 #include "data/DataLibrary.h"
@@ -7,6 +9,7 @@
 #include "framework/Hash.h"
 #include "framework/Random.h"
 #include "framework/XmlRead.h"
+#include "objects/AreaOfEffectObject.h"
 #include "objects/Asteroid.h"
 #include "objects/Gate.h"
 #include "ships/Ship.h"
@@ -55,10 +58,17 @@ TEST_F(SectorTransitionsTest, RecentringMovesEverythingButThePlayersOwnShip)
     Station* post = station("post", {0, 0, 50});
     Asteroid* rock = world.getFactories().addAsteroid("rock", "rock", hashString("rock"), Ogre::Quaternion::IDENTITY,
                                                       {5, 5, 5}, false);
+    other->orderGoToPosition(Ogre::Vector3(0, 0, -1000), false, false, false);
+    auto* field = new AreaOfEffectObject(&world, nullptr, Ogre::Vector3(7, 7, 7), Ogre::Vector3(1, 1, 1));
+    world.insertObject(field);
     const Ogre::Vector3 offset(100, -200, 300);
     world.recentre(offset);
     EXPECT_EQ(mine->getPosition(), Ogre::Vector3(1, 2, 3));
     EXPECT_EQ(other->getPosition(), Ogre::Vector3(110, -200, 300));
+    ASSERT_NE(other->getAIManager()->getActiveNode(), nullptr);
+    EXPECT_EQ(other->getAIManager()->getActiveNode()->getTargetPosition(), Ogre::Vector3(100, -200, -700))
+        << "the order's goal moves with the ship";
+    EXPECT_EQ(field->getPosition(), Ogre::Vector3(107, -193, 307));
     EXPECT_EQ(post->getPosition(), Ogre::Vector3(100, -200, 350));
     EXPECT_EQ(rock->getPosition(), Ogre::Vector3(105, -195, 305));
 }

@@ -318,6 +318,20 @@ TEST_F(WorldFactoryTest, MessageLinesCountDownThenClear)
     EXPECT_EQ(world.getMessages().get(WorldFactory::GuiLine).text, " ");
 }
 
+TEST_F(WorldFactoryTest, MessageTextByChannelNumberIsEmptyForAnUnknownChannel)
+{
+    world.getMessages().set(WorldFactory::GuiLine, "gui", 5);
+    world.getMessages().set(WorldFactory::CombatLine, "combat", 5);
+    world.getMessages().set(WorldFactory::EconomyLine, "economy", 5);
+    const struct
+    {
+        int channel;
+        const char* text;
+    } cases[] = {{1, "gui"}, {2, "combat"}, {3, "economy"}, {0, ""}, {4, ""}, {-1, ""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(world.getMessages().getMessageText(c.channel), c.text) << c.channel;
+}
+
 TEST_F(WorldFactoryTest, DepartingShipsFlyOutAndLeaveBeyondAThousandUnits)
 {
     auto* gate = add<Gate>("gate", &world, "gate", "gate", 0u, origin, identity, nullptr);
@@ -532,11 +546,13 @@ TEST_F(WorldFactoryTest, RemoveObjectLeavesNoListPoolOrCountBehind)
     counted->setCountsAgainstUnitCap(true);
     world.getFleet().incrementShipCountOfClass(2);
     auto* flying = missile("flying");
+    auto* laid = add<Mine>("laid", &world, "laid", mineDefinition.get());
     auto* hanging =
         add<PhysicalAttachment>("hanging", &world, "hanging", "hanging", nullptr, identity, origin, nullptr, 0u);
 
     world.removeObject(counted, true, false);
     world.removeObject(flying, true, false);
+    world.removeObject(laid, true, false);
     world.removeObject(hanging, true, false);
 
     EXPECT_EQ(world.getFleet().getShipCountOfClass(2), 0);
@@ -544,6 +560,10 @@ TEST_F(WorldFactoryTest, RemoveObjectLeavesNoListPoolOrCountBehind)
     EXPECT_TRUE(world.getMunitionPools().missiles()[0].active.empty());
     EXPECT_EQ(world.getMunitionPools().missiles()[0].idle, (std::vector<Missile*>{flying}));
     EXPECT_TRUE(flying->isRemoved());
+    EXPECT_TRUE(world.getMunitionPools().mines()[0].active.empty());
+    EXPECT_EQ(world.getMunitionPools().mines()[0].idle, (std::vector<Mine*>{laid}));
+    EXPECT_TRUE(laid->isRemoved());
+    EXPECT_EQ(count("deleted laid"), 0u);
     EXPECT_TRUE(world.getAttachments().empty());
     EXPECT_EQ(count("deleted hanging"), 1u);
 
@@ -552,6 +572,7 @@ TEST_F(WorldFactoryTest, RemoveObjectLeavesNoListPoolOrCountBehind)
     world.update(0.1f);
     EXPECT_TRUE(parts.gameState.calls.empty());
     EXPECT_EQ(count("flying"), 0u);
+    EXPECT_EQ(count("laid"), 0u);
 }
 
 TEST_F(WorldFactoryTest, RemoveShipTakesItsAttachmentsFirst)

@@ -5,10 +5,13 @@
 #include "objects/CargoPod.h"
 #include "objects/Debris.h"
 #include "ships/Ship.h"
+#include "world/HeadlessScene.h"
 #include "world/WorldDoubles.h"
 #include "world/physics/ForceEffect.h"
 #include "world/physics/SpacePhysics.h"
 
+#include <OgreSceneManager.h>
+#include <OgreSceneNode.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <gtest/gtest.h>
@@ -102,6 +105,34 @@ TEST_F(WorldTeardownTest, RemovalsInAnyOrderAndClearAllTakeEveryBodyOutOfThePhys
     world.clearAll();
     EXPECT_EQ(world.getPhysics()->getBodyRecordCount(), 0u);
     EXPECT_EQ(dynamics->getNumCollisionObjects(), 0);
+}
+
+TEST_F(WorldTeardownTest, ShipsHoldingEachOtherGoInAnyOrderAndTheirNodesWithThem)
+{
+    Ogre::SceneNode* root = headless::scene()->getRootSceneNode();
+    const size_t untouched = root->numChildren();
+    Ogre::SceneNode* rig = root->createChildSceneNode("teardown camera rig");
+    std::vector<Ship*> fleet;
+    for (const char* name : {"first", "second", "third"}) {
+        fleet.push_back(newShip(name));
+        world.insertObject(fleet.back());
+    }
+    for (size_t i = 0; i < fleet.size(); ++i) {
+        Ship* other = fleet[(i + 1) % fleet.size()];
+        fleet[i]->setTargetDirect(other);
+        fleet[i]->orderAttackTarget(other, false);
+        fleet[i]->addAttachedObject(other);
+    }
+    world.startDeparture(fleet[2]);
+    ASSERT_GT(root->numChildren(), untouched + 1);
+
+    world.clearAll();
+
+    EXPECT_TRUE(world.getShips().empty());
+    EXPECT_TRUE(world.getDepartingShips().empty());
+    EXPECT_EQ(rig->getParent(), root) << "a node the world does not own stays under the root";
+    EXPECT_EQ(root->numChildren(), untouched + 1) << "every ship's nodes went with it";
+    headless::scene()->destroySceneNode(rig);
 }
 
 } // namespace

@@ -1,0 +1,58 @@
+// Tearing a sector down: a world of N fighting ships (each a scene node with an entity, weapons, a body and
+// attack orders after a few frames) deleted whole, beside a bare Ogre scene clear of N nodes with an entity each.
+// A linear teardown grows like the bare clear.
+#include "BattleSetup.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr float frameTime = 1.0f / 60;
+constexpr int framesBeforeTeardown = 5;
+
+void worldTeardown(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    DataLibrary& definitions = bench::battleLibrary();
+    Ogre::SceneManager* scene = bench::headlessScene();
+    for (auto _ : state) {
+        state.PauseTiming();
+        seedRandom(99);
+        combat::QuietGameState gameState;
+        combat::FactionsOverworld overworld;
+        auto world = std::make_unique<WorldFactory>(scene, scene, &gameState, &overworld, &definitions);
+        bench::fillBattle(*world, count, true);
+        for (int frame = 0; frame < framesBeforeTeardown; ++frame)
+            world->update(frameTime);
+        state.ResumeTiming();
+        world.reset();
+        state.PauseTiming();
+        bench::clearScene(scene);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+
+void bareSceneClear(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    Ogre::SceneManager* scene = bench::headlessScene();
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (int i = 0; i < count; ++i) {
+            Ogre::SceneNode* node = scene->getRootSceneNode()->createChildSceneNode("bare " + std::to_string(i));
+            node->attachObject(scene->createEntity("bare " + std::to_string(i), "benchBox.mesh"));
+        }
+        state.ResumeTiming();
+        bench::clearScene(scene);
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+
+} // namespace
+
+BENCHMARK(worldTeardown)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(bareSceneClear)->Arg(250)->Arg(500)->Arg(1000)->Arg(2000)->Iterations(3)->Unit(benchmark::kMillisecond);

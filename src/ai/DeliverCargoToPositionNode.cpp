@@ -1,0 +1,9 @@
+#include "ai/DeliverCargoToPositionNode.h"
+
+#include "ships/Ship.h"
+#include "ships/ShipDocks.h"
+
+void DeliverCargoToPositionNode::releaseCarried()
+{
+    ship->getDocks().releasePods(true);
+}
