@@ -2,6 +2,7 @@
 // back through the map's loader with its common attributes.
 #include "MapFixture.h"
 
+#include "data/Faction.h"
 #include "overworld/AsteroidFieldOverworldObject.h"
 #include "overworld/AsteroidOverworldObject.h"
 #include "overworld/BaseOverworldObject.h"
