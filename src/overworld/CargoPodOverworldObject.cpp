@@ -2,7 +2,6 @@
 
 #include "data/CargoPod_LibraryObject.h"
 #include "framework/MathHelpers.h"
-#include "framework/Random.h"
 #include "framework/XmlWrite.h"
 
 #include <OgreStringConverter.h>
@@ -12,9 +11,6 @@
 namespace {
 
 constexpr float multiplierShown = 1.01f;
-// A random fill adds from 1 per cent of the capacity, up to 3 per cent more.
-constexpr float randomFillShare = 0.01f;
-constexpr float randomFillSpread = 0.03f;
 
 } // namespace
 
@@ -67,18 +63,13 @@ void CargoPodOverworldObject::addCargo(int amount, float priceFactor)
 {
     const int old = cargoAmount;
     cargoAmount = std::min(old + amount, getMaxAmount());
-    if (old > 0 && cargoAmount > 0)
-        priceMultiplier +=
-            (priceFactor - priceMultiplier) * static_cast<float>(cargoAmount - old) / static_cast<float>(cargoAmount);
-    else
-        priceMultiplier = priceFactor;
+    priceMultiplier = blendedMultiplier(priceMultiplier, old, cargoAmount, priceFactor);
     refreshInfoText();
 }
 
 void CargoPodOverworldObject::fillRandom(float priceFactor)
 {
-    const float share = randomReal(randomFillSpread) + randomFillShare;
-    addCargo(static_cast<int>(static_cast<float>(getMaxAmount()) * share), priceFactor);
+    addCargo(randomLoadAmount(getMaxAmount()), priceFactor);
 }
 
 void CargoPodOverworldObject::refreshInfoText()

@@ -1,5 +1,7 @@
 #pragma once
-// The terms a market deals in: commodity codes, a base's role for a commodity and a cargo pod as priced.
+// The terms a market deals in: commodity codes, a base's role for a commodity and a cargo pod as priced, and how a
+// pod's load and price change as cargo is added.
+#include "framework/Random.h"
 
 // Commodity codes of cargo pods and markets; crew is carried but not traded at a base.
 enum class Commodity { Energy = 0, Food = 1, Ore = 2, Crew = 3, Weapons = 4, Narcotics = 5 };
@@ -15,3 +17,20 @@ struct CargoPodTerms
     int cargoCreditCost = 0;
     float priceMultiplier = 1.0f;
 };
+
+// A pod's price multiplier after a load: the average over the units held afterwards, the loaded units at the
+// load's price factor, so it stays between the old multiplier and the factor. An empty pod takes the factor.
+inline float blendedMultiplier(float oldMultiplier, int oldAmount, int newAmount, float priceFactor)
+{
+    if (oldAmount <= 0 || newAmount <= 0)
+        return priceFactor;
+    return oldMultiplier +
+           (priceFactor - oldMultiplier) * static_cast<float>(newAmount - oldAmount) / static_cast<float>(newAmount);
+}
+
+// A random load of a miner or a collector: 1 to 4 per cent of the pod's capacity.
+inline int randomLoadAmount(int capacity)
+{
+    const float share = randomReal(0.03f) + 0.01f;
+    return static_cast<int>(static_cast<float>(capacity) * share);
+}
