@@ -38,7 +38,7 @@ BaseOverworldObject::BaseOverworldObject(const MapObjectParams& params)
     faceTowards(Ogre::Vector3::ZERO);
     createGravityCircle();
     setDiscovered(false);
-    tradeRoles.setPirateBase(getFactionType() == FactionType::Pirate);
+    followSideInMarket();
 }
 
 BaseOverworldObject::~BaseOverworldObject() = default;
@@ -63,6 +63,17 @@ void BaseOverworldObject::stepShipTimers()
     // The ships each faction type sends on these timers come with the map's ship spawning; until then a due
     // primary launch only restarts its period.
     shipTimers.stepShips(scaledDt);
+}
+
+void BaseOverworldObject::setFaction(Faction* newFaction)
+{
+    PhysicalOverworldObject::setFaction(newFaction);
+    followSideInMarket();
+}
+
+void BaseOverworldObject::followSideInMarket()
+{
+    tradeRoles.setPirateBase(getFactionType() == FactionType::Pirate);
 }
 
 void BaseOverworldObject::show()

@@ -39,6 +39,8 @@ public:
     bool update(float frameDt, float frameScaledDt, const Ogre::Matrix4& viewProjection) override;
     void updateInSpace(float frameDt, float frameScaledDt) override;
     void show() override;
+    // The market follows the base's side: a pirate base pays more for what it consumes.
+    void setFaction(Faction* newFaction) override;
     PhysicalObject* getPhysicalObject() const override { return physicalObject; }
     void readXmlAttributes(XmlNode* element) override;
     void readXmlChildren() override;
@@ -117,6 +119,7 @@ private:
     // Places a nested child at the element's "reletivePosition" in this base's axes.
     void placeChild(MapOverworldObject& child, XmlNode* element);
     void stepShipTimers();
+    void followSideInMarket();
     void writeShipsXml(std::ostream& out) const;
     void readShipsXml(const XmlNode* element);
     void resolveShipsXml();
