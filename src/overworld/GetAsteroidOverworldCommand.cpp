@@ -12,7 +12,7 @@ namespace {
 // The field leg stops within three quarters of the field's radius.
 constexpr float fieldArrivalShare = 0.75f;
 
-float signedDraw(int limit)
+float signedPointOffset(int limit)
 {
     const int sign = randomSign();
     return static_cast<float>(sign * randomInt(limit));
@@ -59,8 +59,8 @@ void GetAsteroidOverworldCommand::headForLoadingPoint()
     if (!field)
         return;
     const int reach = static_cast<int>(field->getRadius() * 0.5f);
-    const float x = signedDraw(reach);
-    const float z = signedDraw(reach);
+    const float x = signedPointOffset(reach);
+    const float z = signedPointOffset(reach);
     pointLeg = std::make_unique<GoToPositionOverworldCommand>(overworld, ship,
                                                               field->getPosition() + Ogre::Vector3(x, 0.0f, z));
     pointLeg->setArrivalDistance(pointArrivalDistance);
