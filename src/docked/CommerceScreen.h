@@ -11,9 +11,9 @@
 #include <array>
 #include <string>
 
-#include "docked/CommercePrices.h"
 #include "docked/DockedLog.h"
 #include "game/DockedMapLink.h"
+#include "stations/CommercePrices.h"
 
 class DockedEvents;
 class ModeHost;

@@ -17,6 +17,12 @@ bool AsteroidOverworldObject::update(float frameDt, float frameScaledDt, const O
     return removeRequested;
 }
 
+void AsteroidOverworldObject::readXmlAttributes(XmlNode* element)
+{
+    MapOverworldObject::readXmlAttributes(element);
+    readPhysicalXml();
+}
+
 void AsteroidOverworldObject::writeXml(std::ostream& out) const
 {
     const int level = elementLevel();

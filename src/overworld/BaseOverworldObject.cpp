@@ -2,9 +2,33 @@
 
 #include "overworld/AsteroidOverworldObject.h"
 #include "overworld/PlatformOverworldObject.h"
+#include "overworld/ShipOverworldObject.h"
 
+#include "overworld/Overworld.h"
+
+#include "data/DataLibrary.h"
+#include "data/Faction.h"
+#include "data/Ship_LibraryObject.h"
 #include "framework/XmlWrite.h"
 #include "objects/PhysicalObject.h"
+
+#include <algorithm>
+
+namespace {
+
+void eraseAll(std::vector<ShipOverworldObject*>& ships, const MapOverworldObject& object)
+{
+    ships.erase(std::remove(ships.begin(), ships.end(), &object), ships.end());
+}
+
+void eraseFirst(std::vector<ShipOverworldObject*>& ships, const ShipOverworldObject& ship)
+{
+    const auto found = std::find(ships.begin(), ships.end(), &ship);
+    if (found != ships.end())
+        ships.erase(found);
+}
+
+} // namespace
 
 BaseOverworldObject::BaseOverworldObject(const MapObjectParams& params)
     : PhysicalOverworldObject(params.withKind(MapObjectKind::Base))
@@ -14,9 +38,43 @@ BaseOverworldObject::BaseOverworldObject(const MapObjectParams& params)
     faceTowards(Ogre::Vector3::ZERO);
     createGravityCircle();
     setDiscovered(false);
+    followSideInMarket();
 }
 
 BaseOverworldObject::~BaseOverworldObject() = default;
+
+bool BaseOverworldObject::update(float frameDt, float frameScaledDt, const Ogre::Matrix4& viewProjection)
+{
+    storeTimes(frameDt, frameScaledDt);
+    stepShipTimers();
+    const bool removing = MapOverworldObject::update(frameDt, frameScaledDt, viewProjection);
+    shipTimers.stepCooldowns(scaledDt);
+    return removing;
+}
+
+void BaseOverworldObject::updateInSpace(float frameDt, float frameScaledDt)
+{
+    storeTimes(frameDt, frameScaledDt);
+    stepShipTimers();
+}
+
+void BaseOverworldObject::stepShipTimers()
+{
+    // The ships each faction type sends on these timers come with the map's ship spawning; until then a due
+    // primary launch only restarts its period.
+    shipTimers.stepShips(scaledDt);
+}
+
+void BaseOverworldObject::setFaction(Faction* newFaction)
+{
+    PhysicalOverworldObject::setFaction(newFaction);
+    followSideInMarket();
+}
+
+void BaseOverworldObject::followSideInMarket()
+{
+    tradeRoles.setPirateBase(getFactionType() == FactionType::Pirate);
+}
 
 void BaseOverworldObject::show()
 {
@@ -32,13 +90,47 @@ void BaseOverworldObject::readXmlAttributes(XmlNode* element)
 {
     MapOverworldObject::readXmlAttributes(element);
     readPhysicalXml();
+    shipTimers.readXml(element);
+    readShipsXml(element);
+    playerHangar.readXml(element, getOverworld().library());
     tradeRoles.readXml(element);
+}
+
+void BaseOverworldObject::readShipsXml(const XmlNode* element)
+{
+    if (const XmlNode* child = findChild(element, "maxSpawnedShips"))
+        maxSpawnedShips = static_cast<unsigned>(readXmlUnsigned(child));
+    if (const XmlNode* child = findChild(element, "maxSentSpawnedShips"))
+        maxSentSpawnedShips = static_cast<unsigned>(readXmlUnsigned(child));
+    if (!element)
+        return;
+    MapFactions& factions = getOverworld().factions();
+    for (XmlNode* sale = element->first_node("shipFactionSale"); sale; sale = sale->next_sibling("shipFactionSale")) {
+        Faction* named = factions.findFactionByIdText(readXmlString(sale));
+        addSaleFaction(named ? named : factions.getDefaultFaction());
+    }
+}
+
+void BaseOverworldObject::resolveShipsXml()
+{
+    MapObjectRegistry& registry = getOverworld().registry();
+    for (const std::string& name : readChildXmlStringList(readElement, "spawnedShip"))
+        if (ShipOverworldObject* ship = registry.findShipByName(name))
+            spawnedShips.push_back(ship);
+    for (XmlNode* docked = readElement->first_node("largeDockedShip"); docked;
+         docked = docked->next_sibling("largeDockedShip")) {
+        ShipOverworldObject* ship = registry.findShipByName(readChildXmlString(docked, "shipName"));
+        if (ship)
+            largeDockedShips.push_back({ship, readChildXmlVector3(docked, "dockedPosition"),
+                                        readChildXmlQuaternion(docked, "dockedOrientation")});
+    }
 }
 
 void BaseOverworldObject::readXmlChildren()
 {
     if (!readElement)
         return;
+    resolveShipsXml();
     for (auto& child : platformChildren)
         child->readXmlChildren();
     for (auto& child : asteroidChildren)
@@ -51,12 +143,33 @@ void BaseOverworldObject::writeXml(std::ostream& out) const
     writeXmlOpenTag(out, "base_Object", 0);
     writeCommonXml(out, 0);
     writePhysicalXml(out, 0);
+    shipTimers.writeShipXml(out, 1);
+    writeXmlUnsigned(out, "maxSpawnedShips", maxSpawnedShips, 1);
+    writeXmlUnsigned(out, "maxSentSpawnedShips", maxSentSpawnedShips, 1);
+    for (const ShipOverworldObject* ship : spawnedShips)
+        writeXmlString(out, "spawnedShip", ship->getName(), 1);
     for (const auto& child : platformChildren)
         child->writeXml(out);
     for (const auto& child : asteroidChildren)
         child->writeXml(out);
+    writeShipsXml(out);
+    shipTimers.writeAttackXml(out, 1);
     tradeRoles.writeXml(out, 1);
     writeXmlOpenTag(out, "/base_Object", 0);
+}
+
+void BaseOverworldObject::writeShipsXml(std::ostream& out) const
+{
+    for (const Faction* sale : saleFactions)
+        writeXmlString(out, "shipFactionSale", sale->getFactionID(), 1);
+    playerHangar.writeXml(out, 1);
+    for (const LargeDockedShip& docked : largeDockedShips) {
+        writeXmlOpenTag(out, "largeDockedShip", 1);
+        writeXmlString(out, "shipName", docked.ship->getName(), 2);
+        writeXmlQuaternion(out, "dockedOrientation", docked.orientation, 2);
+        writeXmlVector3(out, "dockedPosition", docked.position, 2);
+        writeXmlOpenTag(out, "/largeDockedShip", 1);
+    }
 }
 
 void BaseOverworldObject::placeChild(MapOverworldObject& child, XmlNode* element)
@@ -87,6 +200,130 @@ void BaseOverworldObject::forgetObject(const MapOverworldObject& object)
 {
     for (auto& child : platformChildren)
         child->forgetObject(object);
+    for (auto* list : {&launchQueue, &spawnedShips, &sentShips, &offers, &dockedHiredShips})
+        eraseAll(*list, object);
+    largeDockedShips.erase(std::remove_if(largeDockedShips.begin(), largeDockedShips.end(),
+                                          [&object](const LargeDockedShip& docked) { return docked.ship == &object; }),
+                           largeDockedShips.end());
+}
+
+void BaseOverworldObject::addSaleFaction(Faction* saleFaction)
+{
+    if (!saleFaction || saleFaction == getFaction())
+        return;
+    if (std::find(saleFactions.begin(), saleFactions.end(), saleFaction) == saleFactions.end())
+        saleFactions.push_back(saleFaction);
+}
+
+std::vector<const Ship_LibraryObject*> BaseOverworldObject::getShipsForSale() const
+{
+    std::vector<const Ship_LibraryObject*> ships;
+    const DataLibrary& library = getOverworld().library();
+    std::vector<const Faction*> sellers = {getFaction()};
+    sellers.insert(sellers.end(), saleFactions.begin(), saleFactions.end());
+    for (const Faction* seller : sellers) {
+        if (!seller)
+            continue;
+        for (const Ship_LibraryObject* ship : library.getShipsOfFaction(seller->getIdentifierHash()))
+            ships.push_back(ship);
+    }
+    return ships;
+}
+
+std::vector<std::string> BaseOverworldObject::buildSellLines(const ShipOverworldObject& ship) const
+{
+    return tradeRoles.buildSellLines(ship.hold().pods(), CommercePrices::tradingFactor(ship.hold().getTradingLevel()));
+}
+
+void BaseOverworldObject::clearOffers()
+{
+    const std::vector<ShipOverworldObject*> leaving = std::move(offers);
+    offers.clear();
+    MapObjectRegistry& registry = getOverworld().registry();
+    for (ShipOverworldObject* ship : leaving) {
+        if (ship->isHiredByPlayer()) {
+            queueForLaunch(*ship);
+            continue;
+        }
+        registry.removeFromShipList(ship);
+        registry.removeObject(ship);
+    }
+}
+
+void BaseOverworldObject::queueForLaunch(ShipOverworldObject& ship)
+{
+    ship.setDocked(this);
+    launchQueue.push_back(&ship);
+}
+
+void BaseOverworldObject::clearLaunchQueue()
+{
+    for (ShipOverworldObject* ship : launchQueue)
+        ship->undock();
+    launchQueue.clear();
+}
+
+ShipOverworldObject* BaseOverworldObject::takeNextLaunch(float dt)
+{
+    if (!shipTimers.launchReady(dt) || launchQueue.empty())
+        return nullptr;
+    shipTimers.startLaunchSpacing();
+    ShipOverworldObject* ship = launchQueue.front();
+    launchQueue.erase(launchQueue.begin());
+    return ship;
+}
+
+bool BaseOverworldObject::onDistressSignal(const ShipOverworldObject& ship)
+{
+    if (shipTimers.isIgnoringDistress() || ship.isHostileTo(*this))
+        return false;
+    if (getPosition().distance(ship.getPosition()) > ship.getDiscoveryRange() + getDetectionRange())
+        return false;
+    shipTimers.markDistressAnswered();
+    return true;
+}
+
+ShipOverworldObject* BaseOverworldObject::sendOldestGuard()
+{
+    if (spawnedShips.empty())
+        return nullptr;
+    ShipOverworldObject* guard = spawnedShips.front();
+    spawnedShips.erase(spawnedShips.begin());
+    sentShips.push_back(guard);
+    return guard;
+}
+
+bool BaseOverworldObject::isDockedHiredShip(const ShipOverworldObject& ship) const
+{
+    return std::find(dockedHiredShips.begin(), dockedHiredShips.end(), &ship) != dockedHiredShips.end();
+}
+
+void BaseOverworldObject::removeDockedHiredShip(const ShipOverworldObject& ship)
+{
+    eraseFirst(dockedHiredShips, ship);
+}
+
+void BaseOverworldObject::recordDockedShip(ShipOverworldObject& ship)
+{
+    const PhysicalObject* inSpace = ship.getPhysicalObject();
+    if (!inSpace)
+        return;
+    largeDockedShips.push_back({&ship, inSpace->getPosition(), inSpace->getOrientation()});
+}
+
+void BaseOverworldObject::removeDockedShip(const ShipOverworldObject& ship)
+{
+    const auto found = std::find_if(largeDockedShips.begin(), largeDockedShips.end(),
+                                    [&ship](const LargeDockedShip& docked) { return docked.ship == &ship; });
+    if (found != largeDockedShips.end())
+        largeDockedShips.erase(found);
+}
+
+const LargeDockedShip* BaseOverworldObject::findDockedShip(const ShipOverworldObject& ship) const
+{
+    const auto found = std::find_if(largeDockedShips.begin(), largeDockedShips.end(),
+                                    [&ship](const LargeDockedShip& docked) { return docked.ship == &ship; });
+    return found != largeDockedShips.end() ? &*found : nullptr;
 }
 
 void BaseOverworldObject::placeAtLaunchPoint(PhysicalObject* ship, bool largeDockOnly) const

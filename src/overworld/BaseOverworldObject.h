@@ -1,16 +1,34 @@
 #pragma once
 // A base or station of a faction on the map, with its nested platforms and asteroids (owned, placed relative
-// to it and written inside its element), and its market: the role it plays for each traded commodity. Ship
-// spawning and missions come with the base's later parts.
+// to it and written inside its element), its market (the role it plays for each traded commodity), its ship
+// timers, and the ships it keeps track of: those waiting in its launch queue, its pirate guards and raiders, the
+// offers for hire and the player's hired ships while the player is docked, and the docked places of large ships.
+// The ships are not owned; a ship that leaves the map is dropped from every list (forgetObject).
+//
+// Edge cases: a distress call is refused while the last answer is less than 20 s old, from a hostile ship and
+// from beyond the ship's discovery range plus the base's detection range.
 
+#include "overworld/BaseHangar.h"
 #include "overworld/BaseMarket.h"
+#include "overworld/BaseShipTimers.h"
 #include "overworld/PhysicalOverworldObject.h"
 
 #include <memory>
 #include <vector>
 
 class AsteroidOverworldObject;
+class Faction;
 class PlatformOverworldObject;
+class ShipOverworldObject;
+class Ship_LibraryObject;
+
+// Where a large ship docked in the base's hangar bay lay in space when it docked.
+struct LargeDockedShip
+{
+    ShipOverworldObject* ship = nullptr;
+    Ogre::Vector3 position = Ogre::Vector3::ZERO;
+    Ogre::Quaternion orientation = Ogre::Quaternion::IDENTITY;
+};
 
 class BaseOverworldObject : public PhysicalOverworldObject
 {
@@ -18,7 +36,11 @@ public:
     explicit BaseOverworldObject(const MapObjectParams& params);
     ~BaseOverworldObject() override;
 
+    bool update(float frameDt, float frameScaledDt, const Ogre::Matrix4& viewProjection) override;
+    void updateInSpace(float frameDt, float frameScaledDt) override;
     void show() override;
+    // The market follows the base's side: a pirate base pays more for what it consumes.
+    void setFaction(Faction* newFaction) override;
     PhysicalObject* getPhysicalObject() const override { return physicalObject; }
     void readXmlAttributes(XmlNode* element) override;
     void readXmlChildren() override;
@@ -41,14 +63,79 @@ public:
 
     BaseMarket& market() { return tradeRoles; }
     const BaseMarket& market() const { return tradeRoles; }
-    // Drops every reference to an object that leaves the map.
+    BaseHangar& hangar() { return playerHangar; }
+    const BaseHangar& hangar() const { return playerHangar; }
+    // Other factions whose ships the base sells; none, the base's own and repeats are not added.
+    void addSaleFaction(Faction* saleFaction);
+    const std::vector<Faction*>& getSaleFactions() const { return saleFactions; }
+    // The ship definitions of the base's own faction, then those of each sale faction, in order.
+    std::vector<const Ship_LibraryObject*> getShipsForSale() const;
+    // The player's cargo in the base's info text: what it fetches here.
+    std::vector<std::string> buildSellLines(const ShipOverworldObject& ship) const;
+
+    BaseShipTimers& timers() { return shipTimers; }
+    const BaseShipTimers& timers() const { return shipTimers; }
+    // Drops every reference to an object that leaves the map, nested platforms' references included.
     void forgetObject(const MapOverworldObject& object);
+
+    // The ship waits docked here until the station launches it.
+    void queueForLaunch(ShipOverworldObject& ship);
+    // Every queued ship is undocked from this base and the queue is empty.
+    void clearLaunchQueue();
+    const std::vector<ShipOverworldObject*>& getLaunchQueue() const { return launchQueue; }
+    // Takes the next queued ship when the launch spacing has run out; null otherwise or when none waits.
+    ShipOverworldObject* takeNextLaunch(float dt);
+
+    // Whether the base answers the ship's distress call; an answer makes the base deaf to calls for a while.
+    bool onDistressSignal(const ShipOverworldObject& ship);
+
+    // Pirate guards kept near the base and those sent away to raid.
+    void addSpawnedShip(ShipOverworldObject& ship) { spawnedShips.push_back(&ship); }
+    const std::vector<ShipOverworldObject*>& getSpawnedShips() const { return spawnedShips; }
+    const std::vector<ShipOverworldObject*>& getSentShips() const { return sentShips; }
+    unsigned getMaxSpawnedShips() const { return maxSpawnedShips; }
+    unsigned getMaxSentSpawnedShips() const { return maxSentSpawnedShips; }
+    // The oldest guard leaves to raid; null when there is none.
+    ShipOverworldObject* sendOldestGuard();
+
+    // Ships for hire while the player is docked.
+    void addOffer(ShipOverworldObject& ship) { offers.push_back(&ship); }
+    const std::vector<ShipOverworldObject*>& getOffers() const { return offers; }
+    // When the player leaves: a hired offer stays on the map and waits in the launch queue; the others leave the
+    // map.
+    void clearOffers();
+    void addDockedHiredShip(ShipOverworldObject& ship) { dockedHiredShips.push_back(&ship); }
+    const std::vector<ShipOverworldObject*>& getDockedHiredShips() const { return dockedHiredShips; }
+    bool isDockedHiredShip(const ShipOverworldObject& ship) const;
+    void removeDockedHiredShip(const ShipOverworldObject& ship);
+    void clearDockedHiredShips() { dockedHiredShips.clear(); }
+
+    // A docked ship's place in space, kept only for a ship that is in space.
+    void recordDockedShip(ShipOverworldObject& ship);
+    void removeDockedShip(const ShipOverworldObject& ship);
+    const LargeDockedShip* findDockedShip(const ShipOverworldObject& ship) const;
 
 private:
     // Places a nested child at the element's "reletivePosition" in this base's axes.
     void placeChild(MapOverworldObject& child, XmlNode* element);
+    void stepShipTimers();
+    void followSideInMarket();
+    void writeShipsXml(std::ostream& out) const;
+    void readShipsXml(const XmlNode* element);
+    void resolveShipsXml();
 
     std::vector<std::unique_ptr<PlatformOverworldObject>> platformChildren;
     std::vector<std::unique_ptr<AsteroidOverworldObject>> asteroidChildren;
     BaseMarket tradeRoles;
+    BaseShipTimers shipTimers;
+    BaseHangar playerHangar;
+    std::vector<Faction*> saleFactions;
+    unsigned maxSpawnedShips = 2;
+    unsigned maxSentSpawnedShips = 3;
+    std::vector<ShipOverworldObject*> launchQueue;
+    std::vector<ShipOverworldObject*> spawnedShips;
+    std::vector<ShipOverworldObject*> sentShips;
+    std::vector<ShipOverworldObject*> offers;
+    std::vector<ShipOverworldObject*> dockedHiredShips;
+    std::vector<LargeDockedShip> largeDockedShips;
 };

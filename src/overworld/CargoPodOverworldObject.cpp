@@ -6,6 +6,8 @@
 
 #include <OgreStringConverter.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr float multiplierShown = 1.01f;
@@ -55,6 +57,19 @@ void CargoPodOverworldObject::setCargoAmount(int amount)
 {
     cargoAmount = amount;
     refreshInfoText();
+}
+
+void CargoPodOverworldObject::addCargo(int amount, float priceFactor)
+{
+    const int old = cargoAmount;
+    cargoAmount = std::min(old + amount, getMaxAmount());
+    priceMultiplier = blendedMultiplier(priceMultiplier, old, cargoAmount, priceFactor);
+    refreshInfoText();
+}
+
+void CargoPodOverworldObject::fillRandom(float priceFactor)
+{
+    addCargo(randomLoadAmount(getMaxAmount()), priceFactor);
 }
 
 void CargoPodOverworldObject::refreshInfoText()

@@ -24,7 +24,15 @@ public:
     int getCargoAmount() const { return cargoAmount; }
     void setCargoAmount(int amount);
     int getCargoCreditCost() const { return cargoCreditCost; }
+    void setCargoCreditCost(int cost) { cargoCreditCost = cost; }
     float getPriceMultiplier() const { return priceMultiplier; }
+    bool isFull() const { return cargoAmount >= getMaxAmount(); }
+    void fill() { setCargoAmount(getMaxAmount()); }
+    // Adds up to the free room; the multiplier becomes the average over the units held, the added units at the
+    // price factor, so it stays between the old multiplier and the factor.
+    void addCargo(int amount, float priceFactor);
+    // Adds 1 to 4 per cent of the capacity at the price factor (what a miner or a collector brings in one go).
+    void fillRandom(float priceFactor);
 
 private:
     const CargoPod_LibraryObject* podDefinition() const;

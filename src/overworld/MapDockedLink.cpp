@@ -14,6 +14,13 @@ PlayerOverworldObject* MapDockedLink::player() const
     return overworld.getPlayerShip();
 }
 
+namespace {
+
+// Launches from the base wait this long after the player leaves it.
+constexpr float playerLaunchSeconds = 15.0f;
+
+} // namespace
+
 BaseOverworldObject* MapDockedLink::base() const
 {
     const PlayerOverworldObject* ship = player();
@@ -33,8 +40,8 @@ std::string MapDockedLink::baseDisplayName() const
 
 int MapDockedLink::hangarShipCount() const
 {
-    // The map keeps no ships in a base's hangar yet.
-    return 0;
+    const BaseOverworldObject* docked = base();
+    return docked ? docked->hangar().getShipCount() : 0;
 }
 
 int MapDockedLink::hiredShipsInRange() const
@@ -53,8 +60,7 @@ int MapDockedLink::hiredShipsInRange() const
 bool MapDockedLink::baseHasShipsForSale() const
 {
     const BaseOverworldObject* docked = base();
-    const Faction* faction = docked ? docked->getFaction() : nullptr;
-    return faction && !overworld.library().getShipsOfFaction(faction->getIdentifierHash()).empty();
+    return docked && !docked->getShipsForSale().empty();
 }
 
 std::string MapDockedLink::takeDockingMessage()
@@ -165,4 +171,12 @@ void MapDockedLink::cancelPlayerMission(int /*index*/) {}
 
 void MapDockedLink::activateDockedAcceptedMissions() {}
 
-void MapDockedLink::resetBaseForNextVisit() {}
+void MapDockedLink::resetBaseForNextVisit()
+{
+    BaseOverworldObject* docked = base();
+    if (!docked)
+        return;
+    docked->clearOffers();
+    docked->clearDockedHiredShips();
+    docked->timers().setLaunchTimer(playerLaunchSeconds);
+}

@@ -6,6 +6,7 @@
 #include "overworld/CargoPodOverworldObject.h"
 #include "overworld/DebrisFieldOverworldObject.h"
 #include "overworld/DebrisOverworldObject.h"
+#include "overworld/FieldOverworldObject.h"
 #include "overworld/GateOverworldObject.h"
 #include "overworld/MapFactions.h"
 #include "overworld/MapFrame.h"
@@ -252,4 +253,19 @@ ShipOverworldObject* MapObjectFactories::createShipAtBase(const PhysicalOverworl
         return nullptr;
     return createShip(base.getFactionHash(), definition->objectIDHash, base.getPosition(), base.getOrientation(),
                       false);
+}
+
+ShipOverworldObject* MapObjectFactories::spawnFieldShip(const FieldOverworldObject& field, ShipClass shipClass,
+                                                        int weightClass)
+{
+    const Faction* spawnFaction = field.getSpawnFaction();
+    if (!spawnFaction)
+        return nullptr;
+    const Faction* shipsFrom = field.getShipOverrideFaction() ? field.getShipOverrideFaction() : spawnFaction;
+    const Ship_LibraryObject* definition = library.pickShipExactFirst(
+        shipsFrom->getIdentifierHash(), static_cast<int>(shipClass), weightClass, true, false);
+    if (!definition)
+        return nullptr;
+    return createShip(spawnFaction->getIdentifierHash(), definition->objectIDHash, field.getSpawnPoint(),
+                      Ogre::Quaternion::IDENTITY, false);
 }

@@ -10,6 +10,7 @@
 #include "overworld/MapObjectRecord.h"
 
 #include "data/ObjectType.h"
+#include "data/ShipClass.h"
 
 #include <cstdint>
 #include <string>
@@ -26,6 +27,7 @@ class DataLibrary;
 class Faction;
 class DebrisFieldOverworldObject;
 class DebrisOverworldObject;
+class FieldOverworldObject;
 class GateOverworldObject;
 class MapFactions;
 class MapFrame;
@@ -74,6 +76,10 @@ public:
     // Null in the simulator or when no ship definition has the key.
     ShipOverworldObject* createShip(std::uint32_t factionKey, std::uint32_t shipKey, const Ogre::Vector3& position,
                                     const Ogre::Quaternion& orientation, bool unregistered);
+    // A ship bred by a field: a definition of the class with a weight class up to the given one, from the field's
+    // override faction or else its spawn faction, belonging to the spawn faction, registered, at the field's
+    // spawn point. Null without a spawn faction or a definition, and in the simulator.
+    ShipOverworldObject* spawnFieldShip(const FieldOverworldObject& field, ShipClass shipClass, int weightClass);
     // A registered ship of the base's faction at the base (a base or a platform); null without a definition.
     ShipOverworldObject* createShipAtBase(const PhysicalOverworldObject& base, const Ship_LibraryObject* definition);
 

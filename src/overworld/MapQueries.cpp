@@ -278,6 +278,16 @@ std::vector<BaseOverworldObject*> MapQueries::getFriendlyBasesNear(const MapOver
     return chosen;
 }
 
+AsteroidFieldOverworldObject* MapQueries::pickClearedFieldNear(const MapOverworldObject& ship) const
+{
+    std::vector<AsteroidFieldOverworldObject*> cleared =
+        filter(lists.asteroidFields, [](const AsteroidFieldOverworldObject* field) { return field->isCleared(); });
+    const std::vector<AsteroidFieldOverworldObject*> nearest = takeNearest(cleared, ship.getPosition(), 4);
+    if (nearest.empty())
+        return nullptr;
+    return nearest[static_cast<std::size_t>(randomIntBelow(static_cast<int>(nearest.size())))];
+}
+
 std::vector<ShipOverworldObject*> MapQueries::getHostileShipsTo(const MapOverworldObject& object) const
 {
     return filter(lists.ships, [&object](const ShipOverworldObject* ship) {

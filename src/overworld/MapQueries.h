@@ -8,6 +8,7 @@
 
 #include <vector>
 
+class AsteroidFieldOverworldObject;
 class BaseOverworldObject;
 class CargoPodOverworldObject;
 class Faction;
@@ -71,6 +72,10 @@ public:
     // The nearest `nearest` friendly bases, then `random` more of the rest at random.
     std::vector<BaseOverworldObject*> getFriendlyBasesNear(const MapOverworldObject& object, std::size_t nearest,
                                                            std::size_t random) const;
+
+    // Fields.
+    // One of the four cleared asteroid fields nearest to the ship, at random; none without a cleared field.
+    AsteroidFieldOverworldObject* pickClearedFieldNear(const MapOverworldObject& ship) const;
 
     // Ships and loose objects.
     std::vector<ShipOverworldObject*> getHostileShipsTo(const MapOverworldObject& object) const;

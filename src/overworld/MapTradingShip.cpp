@@ -1,16 +1,9 @@
 #include "overworld/MapTradingShip.h"
 
-#include <algorithm>
-
 #include "data/Ship_LibraryObject.h"
 #include "framework/NameTablesObjects.h"
+#include "overworld/Overworld.h"
 #include "overworld/ShipOverworldObject.h"
-
-namespace {
-
-constexpr int podDockType = 0;
-
-} // namespace
 
 std::string MapTradingShip::displayName() const
 {
@@ -29,9 +22,7 @@ std::vector<CargoPodTerms> MapTradingShip::cargo() const
 
 int MapTradingShip::cargoPodDocks() const
 {
-    const std::vector<DockRecord>& docks = ship.getShipDefinition().docks;
-    return static_cast<int>(
-        std::count_if(docks.begin(), docks.end(), [](const DockRecord& dock) { return dock.dockType == podDockType; }));
+    return HoldLimits::of(ship.getShipDefinition(), ship.getOverworld().library()).podDocks;
 }
 
 bool MapTradingShip::isPlayerSide() const

@@ -26,12 +26,22 @@ MapObjectParams missionSpaceParams(Overworld& overworld, const Ogre::Vector3& po
             MapObjectKind::MissionSpace};
 }
 
+// Mine-field and arena missions: a wider arrival, and a space made anew by the mission's set-up.
+bool isRemadeOnSetUp(const Mission_LibraryObject& mission)
+{
+    const int type = mission.missionType;
+    return type == clearMineFieldType || (type >= firstArenaType && type <= lastArenaType);
+}
+
 } // namespace
 
 MissionSpaceOverworldObject::MissionSpaceOverworldObject(Overworld& overworld, const Ogre::Vector3& position,
                                                          Mission_LibraryObject* mission)
     : MapOverworldObject(missionSpaceParams(overworld, position, mission)), mission(mission)
 {
+    // The mission finds its place by name from now on.
+    if (mission)
+        mission->missionLocation = name;
     discoveryRange = 1000.0f;
     refreshInfoText();
     if (sceneManager)
@@ -47,21 +57,38 @@ bool MissionSpaceOverworldObject::mapStep(float frameDt, const Ogre::Matrix4& vi
     storeTimes(frameDt, frameDt);
     updateMissionMarker(viewProjection);
     updateSelectionMarker(viewProjection);
-    return false;
+    return removeRequested;
+}
+
+void MissionSpaceOverworldObject::refreshInfoText()
+{
+    infoLines = {mission ? mission->missionName : std::string()};
+}
+
+void MissionSpaceOverworldObject::show()
+{
+    showGravityCircle();
+}
+
+void MissionSpaceOverworldObject::hide()
+{
+    hideGravityCircle();
+}
+
+void MissionSpaceOverworldObject::clearMissionMarker()
+{
+    MapOverworldObject::clearMissionMarker();
+    mission = nullptr;
 }
 
 float MissionSpaceOverworldObject::getArrivalDistance() const
 {
-    if (!mission)
-        return radius * 0.5f;
-    const int type = mission->missionType;
-    const bool wide = type == clearMineFieldType || (type >= firstArenaType && type <= lastArenaType);
-    return radius * (wide ? 0.75f : 0.5f);
+    return radius * (mission && isRemadeOnSetUp(*mission) ? 0.75f : 0.5f);
 }
 
 void MissionSpaceOverworldObject::writeXml(std::ostream& out) const
 {
-    if (!mission)
+    if (!mission || isRemadeOnSetUp(*mission))
         return;
     writeXmlOpenTag(out, "missionSpace_Object", 0);
     if (mission->missionType != libraryMissionType)

@@ -2,6 +2,7 @@
 
 #include "overworld/EscortShipOverworldCommand.h"
 #include "overworld/FormationOverworldCommand.h"
+#include "overworld/GetAsteroidOverworldCommand.h"
 #include "overworld/GoToPositionsOverworldCommand.h"
 #include "overworld/Overworld.h"
 #include "overworld/RejoinFleetOverworldCommand.h"
@@ -70,7 +71,7 @@ std::unique_ptr<OverworldCommand> makeRejoinFleet(Overworld& overworld, ShipOver
     return leader ? std::make_unique<RejoinFleetOverworldCommand>(overworld, ship, leader) : nullptr;
 }
 
-const std::array<CommandRow, 8> commandRows{{
+const std::array<CommandRow, 9> commandRows{{
     {OverworldCommandType::GoToPosition, makeGoToPosition},
     {OverworldCommandType::GoToPositions, makeGoToPositions},
     {OverworldCommandType::GoToObject, makeOnObject<GoToObjectOverworldCommand>},
@@ -79,6 +80,7 @@ const std::array<CommandRow, 8> commandRows{{
     {OverworldCommandType::EscortShip, makeOnShip<EscortShipOverworldCommand>},
     {OverworldCommandType::Formation, makeOnShip<FormationOverworldCommand>},
     {OverworldCommandType::RejoinFleet, makeRejoinFleet},
+    {OverworldCommandType::GetRoid, makeOnObject<GetAsteroidOverworldCommand>},
 }};
 
 } // namespace

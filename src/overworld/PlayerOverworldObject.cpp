@@ -132,3 +132,16 @@ void PlayerOverworldObject::returnFromSpace()
         return;
     purse.clearFractionalMoney();
 }
+
+void PlayerOverworldObject::payHiredShips()
+{
+    for (ShipOverworldObject* ship : overworld.lists().ships) {
+        if (!ship->isHiredByPlayer())
+            continue;
+        const int fee = ship->getHireFee();
+        if (purse.getCredits() >= fee || !ship->isCombatClass())
+            purse.subtractCredits(fee);
+        else
+            ship->clearHiredByPlayer();
+    }
+}

@@ -48,6 +48,9 @@ public:
     void updateWantedTimer();
     // Back on the map from space: the fractional money is dropped.
     void returnFromSpace();
+    // Docking at a base: each ship the player hires (map order) costs its fee; a combat ship whose fee the purse
+    // cannot cover is let go instead, other ships are paid for even into debt.
+    void payHiredShips();
 
     const std::string& getDockedNotice() const { return dockedNotice; }
     void setDockedNotice(const std::string& text) { dockedNotice = text; }

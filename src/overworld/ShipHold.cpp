@@ -1,6 +1,30 @@
 #include "overworld/ShipHold.h"
 
+#include "overworld/BaseMarket.h"
+
+#include "data/CargoPod_LibraryObject.h"
+#include "data/DataLibrary.h"
+#include "data/Ship_LibraryObject.h"
+
 #include <algorithm>
+
+namespace {
+
+constexpr int podDockType = 0;
+
+} // namespace
+
+HoldLimits HoldLimits::of(const Ship_LibraryObject& ship, const DataLibrary& library)
+{
+    HoldLimits limits;
+    limits.podDocks = static_cast<int>(std::count_if(
+        ship.docks.begin(), ship.docks.end(), [](const DockRecord& dock) { return dock.dockType == podDockType; }));
+    limits.podCapacity = [&library](Commodity commodity) {
+        const CargoPod_LibraryObject* pod = library.getCargoPodByType(static_cast<int>(commodity));
+        return pod ? pod->cargoBay.maxAmount : 0;
+    };
+    return limits;
+}
 
 bool ShipHold::removeFirstPod(Commodity commodity)
 {
@@ -25,4 +49,47 @@ void ShipHold::addProfit(int amount)
 float ShipHold::getTradingFactor() const
 {
     return 1.0f + 0.1f * static_cast<float>(tradingLevel);
+}
+
+void ShipHold::addMinedOre(float priceFactor, const HoldLimits& limits)
+{
+    const auto notFull = std::find_if(cargo.begin(), cargo.end(), [&limits](const CargoPodTerms& pod) {
+        return pod.cargoAmount < limits.podCapacity(pod.commodity);
+    });
+    CargoPodTerms* pod = notFull != cargo.end() ? &*notFull : nullptr;
+    if (!pod) {
+        if (static_cast<int>(cargo.size()) >= limits.podDocks || limits.podCapacity(Commodity::Ore) <= 0)
+            return;
+        cargo.push_back({Commodity::Ore, 0, 0, 1.0f});
+        pod = &cargo.back();
+    }
+    const int capacity = limits.podCapacity(pod->commodity);
+    loadInto(*pod, randomLoadAmount(capacity), priceFactor, capacity);
+}
+
+void ShipHold::loadInto(CargoPodTerms& pod, int amount, float priceFactor, int capacity)
+{
+    const int old = pod.cargoAmount;
+    pod.cargoAmount = std::min(old + amount, capacity);
+    pod.priceMultiplier = blendedMultiplier(pod.priceMultiplier, old, pod.cargoAmount, priceFactor);
+}
+
+int ShipHold::sellAtBase(const BaseMarket& market, bool tradesForPlayer)
+{
+    if (!tradesForPlayer) {
+        cargo.clear();
+        return 0;
+    }
+    int received = 0;
+    for (auto pod = cargo.begin(); pod != cargo.end();) {
+        if (!market.buysResource(pod->commodity)) {
+            ++pod;
+            continue;
+        }
+        const CommercePrices::Sale sale = market.prices(pod->commodity).saleOf(*pod, tradingLevel);
+        addProfit(sale.profit);
+        received += sale.value;
+        pod = cargo.erase(pod);
+    }
+    return received;
 }

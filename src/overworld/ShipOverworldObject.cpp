@@ -1,5 +1,6 @@
 #include "overworld/ShipOverworldObject.h"
 
+#include "overworld/AsteroidOverworldObject.h"
 #include "overworld/MapEffects.h"
 #include "overworld/MapMarkerView.h"
 #include "overworld/Overworld.h"
@@ -58,34 +59,7 @@ ShipOverworldObject::~ShipOverworldObject()
     for (FleetGroup& group : fleetGroups)
         for (ShipOverworldObject* member : group.members)
             delete member;
-}
-
-void ShipOverworldObject::addToFleet(ShipOverworldObject* member)
-{
-    member->hide();
-    const int memberClass = member->getShipClass();
-    for (FleetGroup& group : fleetGroups) {
-        if (group.shipClass != memberClass)
-            continue;
-        group.members.push_back(member);
-        return;
-    }
-    fleetGroups.push_back({memberClass, {member}});
-}
-
-bool ShipOverworldObject::takeFromFleet(ShipOverworldObject& member)
-{
-    for (auto group = fleetGroups.begin(); group != fleetGroups.end(); ++group) {
-        auto found = std::find(group->members.begin(), group->members.end(), &member);
-        if (found == group->members.end())
-            continue;
-        group->members.erase(found);
-        if (group->members.empty())
-            fleetGroups.erase(group);
-        member.show();
-        return true;
-    }
-    return false;
+    delete carriedAsteroid;
 }
 
 bool ShipOverworldObject::update(float dt, float scaledDt, const Ogre::Matrix4& viewProjection)
@@ -266,6 +240,8 @@ void ShipOverworldObject::forgetMapObject(const MapOverworldObject& object)
         endCurrentCommand();
     for (FleetGroup& group : fleetGroups)
         group.members.erase(std::remove(group.members.begin(), group.members.end(), &object), group.members.end());
+    if (carriedAsteroid == &object)
+        carriedAsteroid = nullptr;
     if (dockedPlatform == &object)
         dockedPlatform = nullptr;
 }

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+class AsteroidOverworldObject;
 class BaseOverworldObject;
 class Ship;
 class Ship_LibraryObject;
@@ -40,8 +41,10 @@ enum class DistressType : int {
 class ShipOverworldObject : public PhysicalOverworldObject
 {
 public:
-    // The ships a ship carries (the player's fleet), grouped by ship class in the order the classes came. The
-    // carrier owns its members: they stand in none of the map's lists and are deleted with it.
+    // The ships a ship carries (the player's fleet), grouped by ship class in the order the classes came, each
+    // group largest (by volume) first, the earlier of equals first. A group stays when its last member leaves.
+    // The carrier owns its members: they stand in none of the map's lists, have it as parent and are deleted
+    // with it.
     struct FleetGroup
     {
         int shipClass;
@@ -203,10 +206,34 @@ public:
     const ShipHold& hold() const { return cargoHold; }
     // Hides the ship and files it into the group of its class; the carrier owns it from now on.
     void addToFleet(ShipOverworldObject* member);
-    // Takes a member out of this ship's fleet and shows it again; the caller owns it from now on. False (and
-    // nothing changes) when it is not a member.
+    // Takes a member out of this ship's fleet (its parent cleared) and shows it again; the caller owns it from now
+    // on. False (and nothing changes) when it is not a member.
     bool takeFromFleet(ShipOverworldObject& member);
     const std::vector<FleetGroup>& getFleetGroups() const { return fleetGroups; }
+    // Every member, group by group in group order (ShipOverworldObjectCarried.cpp).
+    std::vector<ShipOverworldObject*> collectFleet() const;
+    ShipOverworldObject* findFleetMemberByName(const std::string& memberName) const;
+
+    // The asteroid carried at the ore dock: taken off the map's list, nested under the ship and owned by it
+    // (deleted with it). A released asteroid belongs to whoever puts it on the map again.
+    void takeAsteroid(AsteroidOverworldObject* asteroid);
+    void releaseCarriedAsteroid();
+    // The rock is delivered (or lost): it is deleted.
+    void deleteCarriedAsteroid();
+    bool hasCarriedAsteroid() const { return carriedAsteroid != nullptr; }
+    AsteroidOverworldObject* getCarriedAsteroid() const { return carriedAsteroid; }
+    // A rock of the kind the ship's ore docks take, made at the ship and carried; nothing when no kind fits.
+    void loadOreRock();
+    bool hasOreDock() const;
+    bool hasOreRockAboard() const;
+
+    // Hire: the fee is 1500 for a mining ship, 1000 for a transport, 5 % of the credit cost for a combat class
+    // (0 for any other), plus 500 per pod dock past the first, less the faction's reward bonus; whole credits,
+    // cut toward zero.
+    int getHireFee() const;
+    void clearHiredByPlayer() { hiredByPlayer = false; }
+    // The ship goes its own way: no longer hired, its orders dropped, an idle order chosen.
+    void releaseFromHire();
     bool isSeparatedFromFleet() const { return separatedFromFleet; }
     void setSeparatedFromFleet(bool value) { separatedFromFleet = value; }
 
@@ -235,6 +262,7 @@ private:
     Ogre::Vector3 orderStartPosition = Ogre::Vector3::ZERO;
     BaseOverworldObject* dockedBase = nullptr;
     ShipHold cargoHold;
+    AsteroidOverworldObject* carriedAsteroid = nullptr;
     MapOverworldObject* dockedPlatform = nullptr;
     bool hiredByPlayer = false;
     bool separatedFromFleet = false;

@@ -3,6 +3,7 @@
 
 #include "data/Asteroid_LibraryObject.h"
 #include "data/Sun_LibraryObject.h"
+#include "framework/Random.h"
 #include "objects/Asteroid.h"
 #include "objects/DistantSun.h"
 #include "overworld/EncounterBuilder.h"
@@ -18,6 +19,8 @@ using EncounterBuilderTest = EncounterWorldFixture;
 
 TEST_F(EncounterBuilderTest, HostileGroupMetAtAPlace)
 {
+    // The group's places in space are drawn: the generator starts from its first state, whatever ran before.
+    seedRandom(1);
     PlayerOverworldObject* player = addPlayer({10, 0, 0});
     auto* place = addLandmark(map->lists().miscObjects, MapObjectKind::Misc, "wreck site", {0, 0, 0}, 20);
     addLandmark(map->lists().suns, MapObjectKind::Sun, "far sun", {1000, 0, 0}, 50);

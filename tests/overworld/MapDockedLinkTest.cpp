@@ -280,4 +280,34 @@ TEST_F(MapDockedLinkTest, AShipLeavingTheBaseStartsAtTheDockEntryOrForALargeDock
     base->clearPhysicalObject();
 }
 
+TEST_F(MapDockedLinkTest, TheHangarAndShipsForSaleAreTheDockedBasesAndLeavingEndsTheVisit)
+{
+    player->dockAt(base);
+    EXPECT_EQ(link->hangarShipCount(), 0);
+    EXPECT_FALSE(link->baseHasShipsForSale());
+    base->hangar().addShip(*transport, {});
+    EXPECT_EQ(link->hangarShipCount(), 1);
+    transport->faction = hashString("pirates");
+    base->addSaleFaction(faction("pirates"));
+    EXPECT_TRUE(link->baseHasShipsForSale()) << "a sale faction's ships are sold here too";
+
+    ShipOverworldObject* hired = addShip("hired", {5, 0, 50});
+    hired->setHiredByPlayer(true);
+    base->addOffer(*hired);
+    base->addDockedHiredShip(*hired);
+    link->resetBaseForNextVisit();
+    EXPECT_TRUE(base->getOffers().empty());
+    EXPECT_TRUE(base->getDockedHiredShips().empty());
+    EXPECT_EQ(base->getLaunchQueue(), std::vector<ShipOverworldObject*>{hired})
+        << "a hired offer leaves with the player";
+    EXPECT_FLOAT_EQ(base->timers().getLaunchTimer(), 15.0f);
+}
+
+TEST_F(MapDockedLinkTest, ABaseTakenByPiratesPaysPiratePrices)
+{
+    EXPECT_FLOAT_EQ(base->market().getUnitPrice(Commodity::Weapons), 15.75f);
+    base->setFaction(faction("pirates"));
+    EXPECT_FLOAT_EQ(base->market().getUnitPrice(Commodity::Weapons), 18.9f);
+}
+
 } // namespace

@@ -2,6 +2,8 @@
 // back through the map's loader with its common attributes.
 #include "MapFixture.h"
 
+#include "data/Faction.h"
+#include "framework/Random.h"
 #include "overworld/AsteroidFieldOverworldObject.h"
 #include "overworld/AsteroidOverworldObject.h"
 #include "overworld/BaseOverworldObject.h"
@@ -24,6 +26,8 @@ struct KindCase
     const char* element;
     MapObjectKind kind;
     std::function<MapOverworldObject*(Overworld&, const Ogre::Vector3&)> make;
+    // What follows the display name in the info text.
+    std::string infoSuffix = "\n";
 };
 
 void PrintTo(const KindCase& kind, std::ostream* out)
@@ -45,12 +49,14 @@ const std::vector<KindCase>& kindCases()
         {"asteroidField_Object", MapObjectKind::AsteroidField,
          [](Overworld& map, const Ogre::Vector3& at) {
              return map.factories().createAsteroidField(record("Rocks", "", "", at), FieldSettings::asteroidDefaults());
-         }},
+         },
+         "\nAverage Yield: 1"},
         {"debrisField_Object", MapObjectKind::DebrisField,
          [](Overworld& map, const Ogre::Vector3& at) {
              return map.factories().createDebrisField(record("Wrecks", "", "", at),
                                                       {30, 300, 500, {map.factions().findFactionByIdText("pirates")}});
-         }},
+         },
+         ""},
         {"base_Object", MapObjectKind::Base,
          [](Overworld& map, const Ogre::Vector3& at) {
              return map.factories().createBaseFromRecord(record("Haven", "asteroidBase01", "tsf", at));
@@ -89,6 +95,8 @@ TEST_P(MapObjectKindsTest, IsBuiltSteppedWrittenAndReadBack)
 {
     const KindCase& kind = GetParam();
     const Ogre::Vector3 at(120, 0, -40);
+    // Fields draw their look when built: the same draws build the same field again.
+    seedRandom(11);
     MapOverworldObject* object = kind.make(*map, at);
     ASSERT_NE(object, nullptr);
     EXPECT_EQ(object->getKind(), kind.kind);
@@ -96,7 +104,7 @@ TEST_P(MapObjectKindsTest, IsBuiltSteppedWrittenAndReadBack)
     EXPECT_FALSE(object->isDiscovered());
     EXPECT_TRUE(object->isHidden());
     EXPECT_EQ(written(*object).find("bDiscovered"), std::string::npos);
-    EXPECT_EQ(object->getInfoLines().front(), object->getName() + " shown\n");
+    EXPECT_EQ(object->getInfoLines().front(), object->getName() + " shown" + kind.infoSuffix);
 
     EXPECT_FALSE(object->update(0.5f, 0.5f, Ogre::Matrix4::IDENTITY));
     object->setDiscovered(true);
@@ -107,6 +115,7 @@ TEST_P(MapObjectKindsTest, IsBuiltSteppedWrittenAndReadBack)
     EXPECT_NE(xml.find("<bDiscovered attr1=\"1\"/>"), std::string::npos) << xml;
 
     const std::string name = object->getName();
+    seedRandom(11);
     reload(xml);
     MapOverworldObject* read = map->registry().findObjectByName(name);
     ASSERT_NE(read, nullptr) << xml;

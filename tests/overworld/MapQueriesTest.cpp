@@ -3,6 +3,7 @@
 #include "MapFixture.h"
 
 #include "overworld/AsteroidFieldOverworldObject.h"
+#include "overworld/AsteroidOverworldObject.h"
 #include "overworld/BaseOverworldObject.h"
 #include "overworld/CargoPodOverworldObject.h"
 #include "overworld/PlayerOverworldObject.h"

@@ -69,17 +69,20 @@ TEST_F(PhysicalMapObjectTest, HealthIsWrittenBelowFullAndReadsBackAsAReal)
     EXPECT_FLOAT_EQ(map->lists().debris.front()->getHealthFraction(), 37.5f / 600.0f);
 }
 
-TEST_F(PhysicalMapObjectTest, AnAsteroidComesBackFromASaveAtRest)
+TEST_F(PhysicalMapObjectTest, AnAsteroidComesBackFromASaveWithItsDriftAndDamage)
 {
     AsteroidOverworldObject* rock =
         map->factories().createAsteroidFromRecord(record("Rock", "asteroidSmall01", "", Ogre::Vector3::ZERO));
     ASSERT_NE(rock, nullptr);
     rock->setMomentum(Ogre::Vector3(1, 0, 0));
+    rock->setHealth(rock->getHealth() * 0.5f);
+    const float damaged = rock->getHealth();
     const std::string xml = written(*rock);
     EXPECT_NE(xml.find("<momentumVector x=\"1\" y=\"0\" z=\"0\"/>"), std::string::npos) << xml;
     reload(xml);
     ASSERT_EQ(map->lists().asteroids.size(), 1u);
-    EXPECT_EQ(map->lists().asteroids.front()->getMomentum(), Ogre::Vector3::ZERO);
+    EXPECT_EQ(map->lists().asteroids.front()->getMomentum(), Ogre::Vector3(1, 0, 0));
+    EXPECT_FLOAT_EQ(map->lists().asteroids.front()->getHealth(), damaged);
 }
 
 TEST_F(PhysicalMapObjectTest, DriftMovesTheObjectInItsOwnAxesByScaledTime)

@@ -7,6 +7,7 @@
 
 #include "framework/XmlDocument.h"
 
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <sys/wait.h>

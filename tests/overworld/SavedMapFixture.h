@@ -4,6 +4,8 @@
 
 #include "MapFixture.h"
 
+#include "framework/Random.h"
+
 #include "overworld/BaseOverworldObject.h"
 #include "overworld/PlayerOverworldObject.h"
 #include "overworld/ShipOverworldObject.h"
@@ -17,11 +19,15 @@ namespace maptest {
 class SavedMapFixture : public MapFixture
 {
 protected:
+    static constexpr unsigned int readSeed = 5;
+
     SavedMapFixture() { readStartMap(); }
 
     void readStartMap()
     {
         ScopedBaseFolder folder(KESTRAVA_SOURCE_DIR "/content");
+        // Fields draw their look when built; reading under the same seed builds the same look again.
+        seedRandom(readSeed);
         XmlDocument startFile;
         EXPECT_TRUE(startFile.load("Data/MainGame", "00-overworld.xml"));
         map->loader().readXml(&startFile.document());
@@ -42,6 +48,7 @@ protected:
         map = std::make_unique<Overworld>(library, ogre.sceneManager());
         saved = std::make_unique<XmlDocument>();
         saved->parse(text, "section under test");
+        seedRandom(readSeed);
         map->saves().readCounts(&saved->document());
     }
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "docked/CommercePrices.h"
 #include "framework/MathHelpers.h"
+#include "stations/CommercePrices.h"
 
 namespace {
 
@@ -14,13 +14,13 @@ struct PurchaseCase
     int total;
 };
 
-TEST(CommercePrices, PurchaseTotalsAreTruncatedSinglePrecisionProducts)
+TEST(CommercePrices, PurchaseTotalsAreTruncatedDecimalProducts)
 {
     const PurchaseCase cases[] = {
-        {Commodity::Food, TradeRole::Retailer, false, 50, 209}, // 4 x 1.05 is 4.1999998
+        {Commodity::Food, TradeRole::Retailer, false, 50, 210}, // 4 x 1.05 is 4.1999998 in single precision
         {Commodity::Ore, TradeRole::Producer, false, 50, 195},
         {Commodity::Narcotics, TradeRole::Consumer, false, 10, 210},
-        {Commodity::Narcotics, TradeRole::Consumer, true, 10, 251}, // 2.1 x 12 is 25.199999
+        {Commodity::Narcotics, TradeRole::Consumer, true, 10, 252}, // 2.1 x 12 is 25.199999 in single precision
         {Commodity::Weapons, TradeRole::NotTraded, false, 10, 90},
         {Commodity::Crew, TradeRole::NotTraded, false, 10, 50}, // outside the price table: 5 a unit
         {Commodity::Food, TradeRole::Retailer, false, 0, 0},
@@ -35,8 +35,8 @@ TEST(CommercePrices, PurchaseTotalsAreTruncatedSinglePrecisionProducts)
 TEST(CommercePrices, ASaleAtALossGetsNoTradingBonus)
 {
     const CommercePrices retailer(TradeRole::Retailer, false);
-    const CommercePrices::Sale sale = retailer.saleOf({Commodity::Food, 50, 209, 1.0f}, 3);
-    EXPECT_EQ(sale.value, 188); // 0.9 x 1.05 x 4 x 50 is 188.99998
+    const CommercePrices::Sale sale = retailer.saleOf({Commodity::Food, 50, 210, 1.0f}, 3);
+    EXPECT_EQ(sale.value, 189); // 0.9 x 1.05 x 4 x 50 is 188.99998 in single precision
     EXPECT_EQ(sale.profit, -21);
 }
 
@@ -48,6 +48,20 @@ TEST(CommercePrices, AProfitableSaleIsRaisedByTheTradingLevelAndItsProfitIsTaken
     EXPECT_EQ(sale.profit, 13);
     EXPECT_EQ(sale.value, 146);
     EXPECT_EQ(retailer.saleOf({Commodity::Narcotics, 10, 100, 1.0f}, 0).value, 113);
+}
+
+TEST(CommercePrices, DecimalExactSalesAreNotCutOneBelow)
+{
+    // 100 units of ore bought for 400 and sold to a retailer at 5.67 by a trader of level 2.
+    const CommercePrices::Sale sale =
+        CommercePrices(TradeRole::Retailer, false).saleOf({Commodity::Ore, 100, 400, 1.0f}, 2);
+    EXPECT_EQ(sale.profit, 167);
+    EXPECT_EQ(sale.value, 680); // 567 x 1.2
+    EXPECT_FLOAT_EQ(CommercePrices(TradeRole::Retailer, false).buyPrice(Commodity::Ore), 5.67f);
+    EXPECT_FLOAT_EQ(CommercePrices(TradeRole::Consumer, false).unitPrice(Commodity::Weapons), 15.75f);
+    EXPECT_FLOAT_EQ(CommercePrices(TradeRole::Consumer, true).unitPrice(Commodity::Weapons), 18.9f);
+    EXPECT_FLOAT_EQ(CommercePrices(TradeRole::Retailer, false).buyPrice(Commodity::Energy), 4.725f);
+    EXPECT_EQ(CommercePrices::creditsOf(566.9999, 1.0), 566);
 }
 
 TEST(CommercePrices, ThePodsMultiplierAppliesBeforeTheBonus)

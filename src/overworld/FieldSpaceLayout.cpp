@@ -1,0 +1,35 @@
+#include "overworld/FieldSpaceLayout.h"
+
+#include "overworld/MapUnits.h"
+
+#include "framework/Random.h"
+
+Ogre::Quaternion FieldSpaceLayout::drawOrientation()
+{
+    const float w = randomReal(0.99f);
+    const float x = randomReal(0.99f);
+    const float y = randomReal(0.99f);
+    const float z = randomReal(0.99f);
+    Ogre::Quaternion orientation(w, x, y, z);
+    // A zero quaternion is no rotation at all; an encounter object built from it would collapse.
+    if (orientation.Norm() <= 0.0f)
+        return Ogre::Quaternion::IDENTITY;
+    orientation.normalise();
+    return orientation;
+}
+
+void FieldSpaceLayout::place(const std::vector<const PhysicalObject_LibraryObject*>& definitions, int number,
+                             int fieldSize)
+{
+    if (definitions.empty())
+        return;
+    const int reach = static_cast<int>(static_cast<float>(fieldSize) * MapUnits::scaledUnit);
+    for (int index = 0; index < number; ++index) {
+        const PhysicalObject_LibraryObject* definition =
+            definitions[static_cast<std::size_t>(randomInt(static_cast<int>(definitions.size())))];
+        // Sign, then amount, per axis in x, y, z order.
+        Ogre::Vector3 position = randomVector3Signed(reach);
+        position.y *= 0.25f;
+        objects.push_back({position, drawOrientation(), definition});
+    }
+}

@@ -1,0 +1,160 @@
+// What a map ship carries besides its cargo: the ships of its fleet and the asteroid at its ore dock; and what
+// hiring it costs.
+#include "overworld/ShipOverworldObject.h"
+
+#include "overworld/AsteroidOverworldObject.h"
+#include "overworld/MapObjectLists.h"
+#include "overworld/Overworld.h"
+
+#include "data/Asteroid_LibraryObject.h"
+#include "data/DataLibrary.h"
+#include "data/Faction.h"
+#include "data/ShipClass.h"
+#include "data/Ship_LibraryObject.h"
+#include "objects/Dock.h"
+#include "stations/CommercePrices.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int miningShipFee = 1500;
+constexpr int transportFee = 1000;
+constexpr float combatFeeShare = 0.05f;
+constexpr int extraPodDockFee = 500;
+
+int countDocks(const Ship_LibraryObject& definition, DockType type)
+{
+    return static_cast<int>(
+        std::count_if(definition.docks.begin(), definition.docks.end(),
+                      [type](const DockRecord& dock) { return dock.dockType == static_cast<int>(type); }));
+}
+
+void sortLargestFirst(std::vector<ShipOverworldObject*>& members)
+{
+    std::stable_sort(members.begin(), members.end(), [](const ShipOverworldObject* a, const ShipOverworldObject* b) {
+        return a->getVolume() > b->getVolume();
+    });
+}
+
+} // namespace
+
+void ShipOverworldObject::addToFleet(ShipOverworldObject* member)
+{
+    member->hide();
+    member->setParent(this);
+    const int memberClass = member->getShipClass();
+    const auto group = std::find_if(fleetGroups.begin(), fleetGroups.end(),
+                                    [memberClass](const FleetGroup& g) { return g.shipClass == memberClass; });
+    if (group == fleetGroups.end()) {
+        fleetGroups.push_back({memberClass, {member}});
+        return;
+    }
+    group->members.push_back(member);
+    sortLargestFirst(group->members);
+}
+
+bool ShipOverworldObject::takeFromFleet(ShipOverworldObject& member)
+{
+    for (FleetGroup& group : fleetGroups) {
+        const auto found = std::find(group.members.begin(), group.members.end(), &member);
+        if (found == group.members.end())
+            continue;
+        group.members.erase(found);
+        member.setParent(nullptr);
+        member.show();
+        return true;
+    }
+    return false;
+}
+
+std::vector<ShipOverworldObject*> ShipOverworldObject::collectFleet() const
+{
+    std::vector<ShipOverworldObject*> fleet;
+    for (const FleetGroup& group : fleetGroups)
+        fleet.insert(fleet.end(), group.members.begin(), group.members.end());
+    return fleet;
+}
+
+ShipOverworldObject* ShipOverworldObject::findFleetMemberByName(const std::string& memberName) const
+{
+    for (ShipOverworldObject* member : collectFleet()) {
+        if (member->getName() == memberName)
+            return member;
+    }
+    return nullptr;
+}
+
+void ShipOverworldObject::takeAsteroid(AsteroidOverworldObject* asteroid)
+{
+    if (!asteroid)
+        return;
+    MapObjectLists::take(overworld.lists().asteroids, asteroid);
+    carriedAsteroid = asteroid;
+    if (discovered)
+        asteroid->setDiscovered(true);
+    asteroid->setParent(this);
+    if (isDocked())
+        asteroid->hide();
+}
+
+void ShipOverworldObject::releaseCarriedAsteroid()
+{
+    if (!carriedAsteroid)
+        return;
+    carriedAsteroid->setParent(nullptr);
+    carriedAsteroid = nullptr;
+}
+
+void ShipOverworldObject::deleteCarriedAsteroid()
+{
+    delete carriedAsteroid;
+    carriedAsteroid = nullptr;
+}
+
+void ShipOverworldObject::loadOreRock()
+{
+    const Asteroid_LibraryObject* rock = overworld.library().randomAsteroidForOreDocks(shipDefinition.docks);
+    if (!rock)
+        return;
+    takeAsteroid(
+        overworld.factories().createAsteroid(rock->objectIDHash, getPosition(), Ogre::Quaternion::IDENTITY, true));
+}
+
+bool ShipOverworldObject::hasOreDock() const
+{
+    return countDocks(shipDefinition, DockType::Ore) > 0;
+}
+
+bool ShipOverworldObject::hasOreRockAboard() const
+{
+    return hasOreDock() && carriedAsteroid;
+}
+
+int ShipOverworldObject::getHireFee() const
+{
+    int fee = 0;
+    const auto shipClass = static_cast<ShipClass>(getShipClass());
+    if (shipClass == ShipClass::Mining)
+        fee = miningShipFee;
+    else if (shipClass == ShipClass::Transport)
+        fee = transportFee;
+    if (isCombatClass())
+        fee = static_cast<int>(static_cast<float>(shipDefinition.creditCost) * combatFeeShare);
+    const int podDocks = countDocks(shipDefinition, DockType::Pod);
+    if (podDocks > 1)
+        fee += (podDocks - 1) * extraPodDockFee;
+    // The bonus is a decimal share kept in single precision: taken back to its decimal value first, so that a
+    // fee whose discounted value is whole (2000 less 10 %) is not cut one credit below.
+    const double bonus = faction ? std::round(static_cast<double>(faction->getRewardBonus()) * 1.0e6) / 1.0e6 : 0.0;
+    return CommercePrices::creditsOf(static_cast<double>(fee), 1.0 - bonus);
+}
+
+void ShipOverworldObject::releaseFromHire()
+{
+    clearHiredByPlayer();
+    endCurrentCommand();
+    slots.deleteStoredCommand();
+    pickIdleOrder();
+}
