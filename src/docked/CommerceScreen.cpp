@@ -126,7 +126,7 @@ void CommerceScreen::subscribeEvents(DockedEvents& events)
 
 CommercePrices CommerceScreen::pricesOf(Commodity commodity) const
 {
-    return CommercePrices(link->tradeRole(commodity), link->isPirateBase());
+    return CommercePrices(link->tradeRole(commodity), link->isPirateBase(), MoneyReckoning::SinglePrecision);
 }
 
 bool CommerceScreen::mayTradeInto(const TradingShip& ship) const

@@ -12,7 +12,9 @@ constexpr double creditResolution = 1.0e6;
 
 } // namespace
 
-CommercePrices::CommercePrices(TradeRole role, bool pirateBase) : role(role), pirateBase(pirateBase) {}
+CommercePrices::CommercePrices(TradeRole role, bool pirateBase, MoneyReckoning reckoning)
+    : role(role), pirateBase(pirateBase), reckoning(reckoning)
+{}
 
 double CommercePrices::exactBasePrice(Commodity commodity)
 {
@@ -83,16 +85,31 @@ double CommercePrices::tradingFactor(int tradingLevel)
     return 1.0 + 0.1 * static_cast<double>(tradingLevel);
 }
 
+int CommercePrices::credits(double amount, double factor) const
+{
+    if (reckoning == MoneyReckoning::Decimal)
+        return creditsOf(amount, factor);
+    return static_cast<int>(static_cast<float>(amount) * static_cast<float>(factor));
+}
+
+double CommercePrices::reckoned(double decimalValue, float singleValue) const
+{
+    return reckoning == MoneyReckoning::Decimal ? decimalValue : static_cast<double>(singleValue);
+}
+
 int CommercePrices::purchaseTotal(Commodity commodity, int podUnits) const
 {
-    return creditsOf(exactBasePrice(commodity) * exactPriceFactor(), static_cast<double>(podUnits));
+    const double perUnit =
+        reckoned(exactBasePrice(commodity) * exactPriceFactor(), basePrice(commodity) * priceFactor());
+    return credits(perUnit, static_cast<double>(podUnits));
 }
 
 int CommercePrices::podValue(const CargoPodTerms& pod) const
 {
-    const double perUnit = buyShare * exactBasePrice(pod.commodity) * exactPriceFactor();
-    const int value = creditsOf(perUnit, static_cast<double>(pod.cargoAmount));
-    return creditsOf(static_cast<double>(value), static_cast<double>(pod.priceMultiplier));
+    const double perUnit = reckoned(buyShare * exactBasePrice(pod.commodity) * exactPriceFactor(),
+                                    basePrice(pod.commodity) * sellPriceFactor());
+    const int value = credits(perUnit, static_cast<double>(pod.cargoAmount));
+    return credits(static_cast<double>(value), static_cast<double>(pod.priceMultiplier));
 }
 
 CommercePrices::Sale CommercePrices::saleOf(const CargoPodTerms& pod, int tradingLevel) const
@@ -100,6 +117,7 @@ CommercePrices::Sale CommercePrices::saleOf(const CargoPodTerms& pod, int tradin
     const int value = podValue(pod);
     Sale sale;
     sale.profit = value - pod.cargoCreditCost;
-    sale.value = sale.profit > 0 ? creditsOf(static_cast<double>(value), tradingFactor(tradingLevel)) : value;
+    const double factor = reckoned(tradingFactor(tradingLevel), 1.0f + 0.1f * static_cast<float>(tradingLevel));
+    sale.value = sale.profit > 0 ? credits(static_cast<double>(value), factor) : value;
     return sale;
 }

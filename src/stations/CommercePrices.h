@@ -1,17 +1,22 @@
 #pragma once
 // A base's prices for cargo, as the commerce screen shows and charges them and as the map's ships trade.
-// The shown factors are single-precision values; money is worked out on the decimal factors and each product
-// is truncated to whole credits after rounding away the binary representation's error, so a food pod of 50
-// units at a retailer costs 210 (4 x 1.05 x 50) and 100 units of ore sold at a retailer fetch 567.
+// The shown factors are single-precision values. Money is reckoned one of two ways, chosen by the caller:
+// - the commerce screen's single-precision products, truncated, so a food pod of 50 units at a retailer
+//   costs 209 (4 x 1.05 is 4.1999998) and sells back for 188;
+// - the map's decimal products, truncated after rounding away the binary representation's error, so 100
+//   units of ore sold at a retailer fetch 567, and 680 with a trading factor of 1.2.
 //
 // Edge cases: a commodity outside the price table costs 5 per unit; a sale at a loss gets no trading
 // bonus; a pod's multiplier applies before the bonus.
 #include "stations/MarketTerms.h"
 
+// How money products are reckoned (see above).
+enum class MoneyReckoning { SinglePrecision, Decimal };
+
 class CommercePrices
 {
 public:
-    CommercePrices(TradeRole role, bool pirateBase);
+    CommercePrices(TradeRole role, bool pirateBase, MoneyReckoning reckoning = MoneyReckoning::Decimal);
 
     static float basePrice(Commodity commodity);
     // The factor of the role on the base price.
@@ -44,7 +49,12 @@ public:
 private:
     double exactPriceFactor() const;
     static double exactBasePrice(Commodity commodity);
+    // A money product as this market reckons it.
+    int credits(double amount, double factor) const;
+    // The per-unit price of a product, in the precision of this market's reckoning.
+    double reckoned(double decimalValue, float singleValue) const;
 
     TradeRole role;
     bool pirateBase;
+    MoneyReckoning reckoning;
 };

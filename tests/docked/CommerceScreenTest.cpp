@@ -21,7 +21,7 @@ TEST_F(CommerceScreenTest, TheButtonsCarryTheBasesTerms)
 {
     openCommerce();
     EXPECT_EQ(rootName(), "DockedCommerce");
-    EXPECT_EQ(getWindowText(buyFood), "-210");
+    EXPECT_EQ(getWindowText(buyFood), "-209");
     EXPECT_TRUE(enabled(buyFood));
     EXPECT_EQ(getWindowText("DockedCommerce/MainFrame/btnBuyOre"), "-195");
     // A consumer sells nothing but buys; a base without the commodity does neither.
@@ -39,19 +39,19 @@ TEST_F(CommerceScreenTest, BuyingAndSellingBackAFoodPodMovesCreditsAndCargo)
 {
     openCommerce();
     click(buyFood);
-    EXPECT_EQ(map.playerCredits, 790);
+    EXPECT_EQ(map.playerCredits, 791);
     ASSERT_EQ(map.playerShip.pods.size(), 1u);
     EXPECT_EQ(map.playerShip.pods[0].cargoAmount, 50);
-    EXPECT_EQ(map.playerShip.pods[0].cargoCreditCost, 210);
+    EXPECT_EQ(map.playerShip.pods[0].cargoCreditCost, 209);
     EXPECT_TRUE(host.played(InterfaceCue::WinOn));
-    EXPECT_EQ(getWindowText("DockedCommerce/UnifiedFrame/CreditsFrame/txtCredits"), "Credits: 790");
-    EXPECT_EQ(getWindowText(sellFood), "+189 (-21)");
+    EXPECT_EQ(getWindowText("DockedCommerce/UnifiedFrame/CreditsFrame/txtCredits"), "Credits: 791");
+    EXPECT_EQ(getWindowText(sellFood), "+188 (-21)");
     EXPECT_TRUE(enabled(sellFood));
 
     map.level = 3; // no bonus on a sale at a loss
     click(sellFood);
     EXPECT_EQ(map.playerCredits, 979);
-    EXPECT_EQ(map.creditsMade, 189);
+    EXPECT_EQ(map.creditsMade, 188);
     EXPECT_EQ(map.profit, 0);
     EXPECT_TRUE(map.playerShip.pods.empty());
     EXPECT_TRUE(host.played(InterfaceCue::WinOff));
@@ -63,11 +63,11 @@ TEST_F(CommerceScreenTest, AProfitableSaleShowsItsGainAndRecordsTheProfit)
     map.level = 3;
     map.playerShip.pods = {{Commodity::Food, 50, 100, 1.0f}};
     openCommerce();
-    // 189 less the 100 paid: a profit of 89, sold for 189 x 1.3.
-    EXPECT_EQ(getWindowText(sellFood), "+245 (+145)");
+    // 188 less the 100 paid: a profit of 88, sold for 188 x 1.3.
+    EXPECT_EQ(getWindowText(sellFood), "+244 (+144)");
     click(sellFood);
-    EXPECT_EQ(map.profit, 89);
-    EXPECT_EQ(map.playerCredits, 1245);
+    EXPECT_EQ(map.profit, 88);
+    EXPECT_EQ(map.playerCredits, 1244);
 }
 
 TEST_F(CommerceScreenTest, TooFewCreditsRefuseThePurchase)

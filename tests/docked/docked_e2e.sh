@@ -2,8 +2,8 @@
 # Docks at a base in the test program DockedTest, whose strategic map starts the player docked at a base
 # with a small market, so the game state enters the docked mode through its own dock transition. On the
 # main screen the navigation bar, the arrival message and the credits frame show; the commerce button
-# opens the commerce screen with the base's prices (a food pod at 210); buying food takes 210 credits,
-# selling it back gives 189; the undock button launches the player through the game state's undock
+# opens the commerce screen with the base's prices (a food pod at 209); buying food takes 209 credits,
+# selling it back gives 188; the undock button launches the player through the game state's undock
 # transition. The hangar hall shows behind the main screen with the flown ship moving on its lift, and is
 # hidden behind the commerce screen. Screenshots of each screen are checked and kept in the build folder.
 # Usage: docked_e2e.sh RUN_DIR BUILD_DIR (DISPLAY must be set).
@@ -97,13 +97,13 @@ above "$(changed "$main" "$commerce" 0.6 0.12 0.39 0.73)" 2000 || fail "the comm
 above 0.05 "$(mean "$commerce" 0.32 0.3 0.25 0.4)" || fail "the hangar still shows behind the commerce screen"
 
 click_at "$buy_x" "$food_y"
-wait_for_log OgreLogfile.log "Docked: bought Food for 210, credits 790" 20 "$game" || fail "buying food did not take 210 credits"
+wait_for_log OgreLogfile.log "Docked: bought Food for 209, credits 791" 20 "$game" || fail "buying food did not take 209 credits"
 sleep 2
 bought=$(shot bought)
 above "$(changed "$commerce" "$bought" 0.6 0.12 0.39 0.73)" 50 || fail "the panel did not change after buying"
 
 click_at "$sell_x" "$food_y"
-wait_for_log OgreLogfile.log "Docked: sold Food for 189, credits 979" 20 "$game" || fail "selling food did not give 189 credits"
+wait_for_log OgreLogfile.log "Docked: sold Food for 188, credits 979" 20 "$game" || fail "selling food did not give 188 credits"
 sleep 2
 shot sold > /dev/null
 
@@ -113,6 +113,6 @@ wait_for_log OgreLogfile.log "DockedTest: launched from the base" 30 "$game" || 
 sleep 2
 shot launched > /dev/null
 check_log_order OgreLogfile.log "Docked: screen DockedMain shown" "Docked: screen DockedCommerce shown" \
-  "Docked: bought Food for 210, credits 790" "Docked: sold Food for 189, credits 979" \
+  "Docked: bought Food for 209, credits 791" "Docked: sold Food for 188, credits 979" \
   "Docked: launching from Harrow Station" "DockedTest: launched from the base" || fail "the steps came out of order"
 echo "docked e2e passed"

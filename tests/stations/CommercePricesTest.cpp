@@ -11,25 +11,39 @@ struct PurchaseCase
     TradeRole role;
     bool pirate;
     int units;
-    int total;
+    int decimalTotal; // the map's reckoning
+    int screenTotal;  // the commerce screen's single-precision reckoning
 };
 
-TEST(CommercePrices, PurchaseTotalsAreTruncatedDecimalProducts)
+TEST(CommercePrices, PurchaseTotalsAreTruncatedProductsInEachReckoning)
 {
     const PurchaseCase cases[] = {
-        {Commodity::Food, TradeRole::Retailer, false, 50, 210}, // 4 x 1.05 is 4.1999998 in single precision
-        {Commodity::Ore, TradeRole::Producer, false, 50, 195},
-        {Commodity::Narcotics, TradeRole::Consumer, false, 10, 210},
-        {Commodity::Narcotics, TradeRole::Consumer, true, 10, 252}, // 2.1 x 12 is 25.199999 in single precision
-        {Commodity::Weapons, TradeRole::NotTraded, false, 10, 90},
-        {Commodity::Crew, TradeRole::NotTraded, false, 10, 50}, // outside the price table: 5 a unit
-        {Commodity::Food, TradeRole::Retailer, false, 0, 0},
+        {Commodity::Food, TradeRole::Retailer, false, 50, 210, 209}, // 4 x 1.05 is 4.1999998 in single precision
+        {Commodity::Ore, TradeRole::Producer, false, 50, 195, 195},
+        {Commodity::Narcotics, TradeRole::Consumer, false, 10, 210, 210},
+        {Commodity::Narcotics, TradeRole::Consumer, true, 10, 252, 251}, // 2.1 x 12 is 25.199999 in single precision
+        {Commodity::Weapons, TradeRole::NotTraded, false, 10, 90, 90},
+        {Commodity::Crew, TradeRole::NotTraded, false, 10, 50, 50}, // outside the price table: 5 a unit
+        {Commodity::Food, TradeRole::Retailer, false, 0, 0, 0},
     };
     for (const PurchaseCase& c : cases) {
-        const CommercePrices prices(c.role, c.pirate);
-        EXPECT_EQ(prices.purchaseTotal(c.commodity, c.units), c.total)
+        const CommercePrices decimal(c.role, c.pirate);
+        const CommercePrices screen(c.role, c.pirate, MoneyReckoning::SinglePrecision);
+        EXPECT_EQ(decimal.purchaseTotal(c.commodity, c.units), c.decimalTotal)
+            << static_cast<int>(c.commodity) << " role " << static_cast<int>(c.role);
+        EXPECT_EQ(screen.purchaseTotal(c.commodity, c.units), c.screenTotal)
             << static_cast<int>(c.commodity) << " role " << static_cast<int>(c.role);
     }
+}
+
+TEST(CommercePrices, TheScreensFoodPodSellsBackAtItsSinglePrecisionValue)
+{
+    const CommercePrices screen(TradeRole::Retailer, false, MoneyReckoning::SinglePrecision);
+    const CommercePrices::Sale sale = screen.saleOf({Commodity::Food, 50, 209, 1.0f}, 3);
+    EXPECT_EQ(sale.value, 188); // 0.9 x 1.05 x 4 x 50 is 188.99998
+    EXPECT_EQ(sale.profit, -21);
+    // 0.9 x 1.05 x 12 x 10 = 113.4: 113, a profit of 13, then x 1.3 in single precision.
+    EXPECT_EQ(screen.saleOf({Commodity::Narcotics, 10, 100, 1.0f}, 3).value, 146);
 }
 
 TEST(CommercePrices, ASaleAtALossGetsNoTradingBonus)
