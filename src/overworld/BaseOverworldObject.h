@@ -39,6 +39,10 @@ public:
     // launch orientation. Nothing while the station or the ship is not in space.
     void placeAtLaunchPoint(PhysicalObject* ship, bool largeDockOnly) const;
 
+    // The difficulty the base gives the missions it generates (0 to 4); a courier or escort heading here is no
+    // harder than it.
+    int getMissionDifficulty() const { return missionDifficulty; }
+    void setMissionDifficulty(int difficulty) { missionDifficulty = difficulty; }
     BaseMarket& market() { return tradeRoles; }
     const BaseMarket& market() const { return tradeRoles; }
     // Drops every reference to an object that leaves the map.
@@ -51,4 +55,5 @@ private:
     std::vector<std::unique_ptr<PlatformOverworldObject>> platformChildren;
     std::vector<std::unique_ptr<AsteroidOverworldObject>> asteroidChildren;
     BaseMarket tradeRoles;
+    int missionDifficulty = 2;
 };

@@ -24,6 +24,7 @@ public:
     const std::vector<AsteroidOverworldObject*>& getAsteroidChildren() const { return asteroidChildren; }
     void addFieldShip(MapOverworldObject* ship) { fieldShips.push_back(ship); }
     bool hasFieldShip(const MapOverworldObject* ship) const;
+    const std::vector<MapOverworldObject*>& getFieldShips() const { return fieldShips; }
     // The ship leaves the field; a field whose last ship leaves is cleared.
     void removeFieldShip(const MapOverworldObject* ship);
     bool isCleared() const { return cleared; }

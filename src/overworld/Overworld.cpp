@@ -15,7 +15,10 @@ Overworld::Overworld(const DataLibrary& library, Ogre::SceneManager* sceneManage
                    mapFoldBack, spawnedShips),
       encounterBuilder(objectLists, mapQueries, factionRecords, mapWorldLink, mapLog),
       mapFoldBack(objectLists, objectRegistry, mapFrame, encounterBuilder.list()),
-      saveSection(factionRecords, nameCounters, objectLists, mapFrame, mapLoader, mapEventHandler)
+      saveSection(factionRecords, nameCounters, objectLists, mapFrame, mapLoader, mapEventHandler),
+      missionFactories(objectLists, objectRegistry, nameCounters, mapQueries),
+      missionLife(objectLists, objectRegistry, factionRecords, missionFactories),
+      missionSave(missionFactories, missionLife, objectRegistry, factionRecords, objectFactories)
 {
     objectRegistry.addListener(&encounterBuilder);
 }
