@@ -4,6 +4,7 @@
 #include "data/Mission_LibraryObject.h"
 #include "data/Ship_LibraryObject.h"
 #include "framework/NameTablesMissions.h"
+#include "objects/PhysicalObject.h"
 #include "overworld/BaseOverworldObject.h"
 #include "overworld/GeneratedMissions.h"
 #include "overworld/MapFactions.h"
@@ -27,6 +28,12 @@ MissionSpaceOverworldObject* missionSpaceOf(const MapObjectLists& lists, const M
             return space;
     }
     return nullptr;
+}
+
+bool isPlayerKill(const MapOverworldObject& object)
+{
+    const PhysicalObject* inSpace = object.getPhysicalObject();
+    return inSpace && inSpace->isPlayerKill();
 }
 
 } // namespace
@@ -288,4 +295,72 @@ void MissionLifeCycle::stepMissions(float dt)
         if (ship->missions().isRunning(mission))
             missionStep(*mission, dt);
     }
+}
+
+bool MissionLifeCycle::isAtMissionLocation(const Mission_LibraryObject& mission) const
+{
+    const PlayerOverworldObject* ship = player();
+    if (!ship || !ship->getPhysicalObject())
+        return false;
+    const MapOverworldObject* link = ship->getEncounterLink();
+    return link && link->getName() == mission.missionLocation;
+}
+
+template <class Decide>
+void MissionLifeCycle::endMatching(MissionType type, Decide decide)
+{
+    // Each end may delete its mission; the list is a copy and each entry is read before its end.
+    for (Mission_LibraryObject* mission : player()->missions().getMissionsOfType(type)) {
+        bool success = false;
+        if (decide(*mission, success))
+            endMission(mission, success);
+    }
+}
+
+void MissionLifeCycle::resolveMissionsOnRemoval(MapOverworldObject& object)
+{
+    if (!player())
+        return;
+    const std::string& name = object.getName();
+    const bool kill = isPlayerKill(object);
+    const auto atObject = [&](bool result) {
+        return [&, result](const Mission_LibraryObject& mission, bool& success) {
+            success = result;
+            return mission.missionLocation == name;
+        };
+    };
+    const auto lastLinked = [&](bool result) {
+        return [&, result](const Mission_LibraryObject& mission, bool& success) {
+            success = result;
+            return generated.removeLinkedObject(&mission, &object);
+        };
+    };
+    const auto linkedShip = [&](const Mission_LibraryObject& mission, bool& success) {
+        success = kill;
+        return object.getKind() == MapObjectKind::Ship && generated.findMissionLinkedTo(&object) == &mission;
+    };
+    const auto defended = [&](const Mission_LibraryObject& mission, bool& success) {
+        success = isAtMissionLocation(mission);
+        return generated.removeLinkedObject(&mission, &object);
+    };
+    const bool bothInSpace = object.getPhysicalObject() && player()->getPhysicalObject();
+    for (const MissionType type : {MissionType::Escort, MissionType::CommsEscort})
+        endMatching(type, atObject(false));
+    for (const MissionType type : {MissionType::BountyCivilian, MissionType::BountyPirate})
+        endMatching(type, atObject(kill));
+    for (const MissionType type : {MissionType::KillScout, MissionType::KillCourier})
+        endMatching(type, linkedShip);
+    for (const MissionType type : {MissionType::KillTransport, MissionType::KillMilitaryTransport})
+        endMatching(type, atObject(kill));
+    for (const MissionType type : {MissionType::DefendBase, MissionType::DefendPlatform})
+        endMatching(type, defended);
+    for (const MissionType type : {MissionType::DestroyDefensePlatformSpawned, MissionType::DestroyOldPlatformSpawned})
+        endMatching(type, atObject(bothInSpace));
+    for (const MissionType type :
+         {MissionType::DestroyDebris, MissionType::DestroyAsteroid, MissionType::DestroyMilitaryDebris})
+        endMatching(type, lastLinked(kill));
+    endMatching(MissionType::FreeForAll, lastLinked(true));
+    generated.unlinkFromMissions(&object);
+    if (object.getKind() == MapObjectKind::Platform)
+        endMatching(MissionType::DefendPlatform, atObject(false));
 }

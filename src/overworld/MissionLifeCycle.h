@@ -74,6 +74,13 @@ public:
     MapOverworldObject* findMissionTarget(const Mission_LibraryObject& mission) const;
     void showMissionReward(int amount);
     void stepMissions(float dt);
+    // A map object leaves the map: the running missions it decides end (an escorted ship lost, a bounty or
+    // transport target or the last attacker or wreck gone, a platform destroyed), success by the table of kinds
+    // (a kill by the player's side where it counts), then the object leaves every mission's links; a lost
+    // platform fails the missions that defend it.
+    void resolveMissionsOnRemoval(MapOverworldObject& object);
+    // While an encounter is flown, the player's ship is linked to the object named by the mission's location.
+    bool isAtMissionLocation(const Mission_LibraryObject& mission) const;
 
 private:
     PlayerOverworldObject* player() const;
@@ -81,6 +88,9 @@ private:
     void resolveGeneratedMission(Mission_LibraryObject& mission, bool success);
     void applyIssuerEffects(const Mission_LibraryObject& mission);
     void endFirstOfTypesAt(std::initializer_list<MissionType> types, const std::string& location);
+    // Ends every running mission of the type that the test picks, with the success the test gives.
+    template <class Decide>
+    void endMatching(MissionType type, Decide decide);
     void refreshList();
 
     MapObjectLists& lists;

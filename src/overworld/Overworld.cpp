@@ -21,6 +21,8 @@ Overworld::Overworld(const DataLibrary& library, Ogre::SceneManager* sceneManage
       missionSave(missionFactories, missionLife, objectRegistry, factionRecords, objectFactories)
 {
     objectRegistry.addListener(&encounterBuilder);
+    objectRegistry.setRemovalHandler(
+        [this](MapOverworldObject& object) { missionLife.resolveMissionsOnRemoval(object); });
 }
 
 Overworld::~Overworld()

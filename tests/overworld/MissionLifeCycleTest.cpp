@@ -227,4 +227,45 @@ TEST_F(MissionLifeCycleTest, AStepThatEndsLaterMissionsNeverStepsThemAfterwards)
     EXPECT_EQ(playerMissions().getMissions(), std::vector<Mission_LibraryObject*>{third});
 }
 
+TEST_F(MissionLifeCycleTest, AnObjectsRemovalEndsTheMissionsItDecides)
+{
+    ShipOverworldObject* trader = addShip("Trader 7", Ogre::Vector3(100, 0, 0), "civ");
+    ShipOverworldObject* raider = addShip("Raider", Ogre::Vector3(200, 0, 0), "pirates");
+    ShipOverworldObject* convoy = addShip("Convoy", Ogre::Vector3(300, 0, 0), "civ");
+    Mission_LibraryObject* bounty = generated().createBountyCivilianMission("Trader 7", home, 2);
+    Mission_LibraryObject* brawl = generated().createFreeForAllMission(home, 2);
+    Mission_LibraryObject* escort = generated().createEscortShipMission(convoy);
+    for (Mission_LibraryObject* mission : {bounty, brawl, escort})
+        acceptAndStart(mission);
+    generated().addMissionLinkedObject(brawl, raider);
+    generated().addMissionLinkedObject(brawl, trader);
+    const auto remove = [this](ShipOverworldObject* ship) {
+        ASSERT_TRUE(MapObjectLists::take(map->lists().ships, ship));
+        map->registry().removeObject(ship);
+    };
+    cues.calls.clear();
+    // The bounty target left the map without a kill by the player (no in-space object): the bounty fails; the
+    // free-for-all still has an opponent.
+    remove(trader);
+    EXPECT_EQ(cues.calls.front(), "message Mission Failed: Bounty Hunt - Civilian for 10");
+    EXPECT_EQ(playerMissions().getMissions(), (std::vector<Mission_LibraryObject*>{brawl, escort}));
+    // The last opponent gone: the free-for-all is won.
+    brawl->creditReward = 100;
+    remove(raider);
+    EXPECT_EQ(player->account().getCredits(), 450);
+    remove(convoy);
+    EXPECT_FALSE(playerMissions().hasActiveMissions());
+    EXPECT_TRUE(generated().missions().empty());
+}
+
+TEST_F(MissionLifeCycleTest, LosingTheDefendedPlatformFailsItsMission)
+{
+    Mission_LibraryObject* defend = generated().createDefendPlatformMission(home, platform, 2);
+    acceptAndStart(defend);
+    ASSERT_TRUE(MapObjectLists::take(map->lists().platforms, platform));
+    map->registry().removeObject(platform);
+    EXPECT_FALSE(playerMissions().hasActiveMissions());
+    EXPECT_EQ(player->account().getCredits(), 0);
+}
+
 } // namespace
