@@ -18,7 +18,8 @@ Overworld::Overworld(const DataLibrary& library, Ogre::SceneManager* sceneManage
       saveSection(factionRecords, nameCounters, objectLists, mapFrame, mapLoader, mapEventHandler),
       missionFactories(objectLists, objectRegistry, nameCounters, mapQueries),
       missionLife(objectLists, objectRegistry, factionRecords, missionFactories),
-      missionSave(missionFactories, missionLife, objectRegistry, factionRecords, objectFactories)
+      missionSave(missionFactories, missionLife, objectRegistry, factionRecords, objectFactories),
+      missionStatusLines(objectRegistry)
 {
     objectRegistry.addListener(&encounterBuilder);
     objectRegistry.setRemovalHandler(

@@ -27,6 +27,7 @@
 #include "overworld/MapSpawnedShips.h"
 #include "overworld/MapWorldLink.h"
 #include "overworld/MissionLifeCycle.h"
+#include "overworld/MissionStatusLines.h"
 #include "overworld/OverworldEventHandler.h"
 
 namespace Ogre {
@@ -85,6 +86,8 @@ public:
     MissionLifeCycle& missionLifeCycle() { return missionLife; }
     // The player's missions in the save.
     GeneratedMissionSave& missionSaves() { return missionSave; }
+    // The flight HUD's lines for the running missions.
+    const MissionStatusLines& missionStatus() const { return missionStatusLines; }
 
     // The map scene's parts; null until the scene exists and after it goes.
     void setMarkerView(MapMarkerView* view) { markerView = view; }
@@ -120,4 +123,5 @@ private:
     GeneratedMissions missionFactories;
     MissionLifeCycle missionLife;
     GeneratedMissionSave missionSave;
+    MissionStatusLines missionStatusLines;
 };
