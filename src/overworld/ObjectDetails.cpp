@@ -77,9 +77,9 @@ void centreCursor()
 
 Ogre::SceneManager* ObjectDetails::createScene(Ogre::Root& root)
 {
-    // The engine's default scene type stands in for the far-exterior one the mask names.
+    // The engine's default scene type stands in for the far-exterior one the mask names. No shadow technique: every
+    // model here casts none, and the engine's shadow programs are not among the game's resources.
     Ogre::SceneManager* scene = root.createSceneManager(Ogre::DefaultSceneManagerFactory::FACTORY_TYPE_NAME, sceneName);
-    scene->setShadowTechnique(Ogre::SHADOWTYPE_TEXTURE_MODULATIVE);
     scene->setAmbientLight(Ogre::ColourValue(0.015f, 0.015f, 0.015f, 1.0f));
     if (Ogre::MaterialManager::getSingleton().resourceExists(skyMaterial))
         scene->setSkyBox(true, skyMaterial, skyDistance, true);

@@ -79,7 +79,7 @@ TEST_F(ObjectDetailsTest, TheScreenHasItsOwnSceneCameraAndLight)
     EXPECT_EQ(scene->getName(), "objectDetailsSceneMgr");
     EXPECT_NE(scene, ogre.sceneManager());
     EXPECT_TRUE(scene->hasCamera("objectDetailsCam"));
-    EXPECT_EQ(scene->getShadowTechnique(), Ogre::SHADOWTYPE_TEXTURE_MODULATIVE);
+    EXPECT_EQ(scene->getShadowTechnique(), Ogre::SHADOWTYPE_NONE);
     EXPECT_FLOAT_EQ(details->camera().getMaxDistance(), 2000.0f);
     ASSERT_NE(details->camera().getLight(), nullptr);
     EXPECT_EQ(details->camera().getLight()->getLightMask(), 1u);
