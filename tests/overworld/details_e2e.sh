@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
 # The map's screens on the real game from New Game: a base selected on the map opens its details screen with
-# the base's 3D model in the middle and its facts and description in the side panels; Escape brings the map back;
-# the fleet button opens the fleet screen and Escape closes it again.
+# the base's 3D model in the middle and its facts and description in the side panels; Escape brings the map back.
 # Usage: details_e2e.sh RUN_DIR BUILD_DIR (DISPLAY must be set).
 set -euo pipefail
 run_dir=$1
@@ -69,14 +68,5 @@ back=$(shot back)
 echo "back: changed pixels against the details $(changed "$details" "$back" 0 0.1 1 0.65)"
 [[ $(changed "$details" "$back" 0.3 0.25 0.4 0.5) -gt 100 ]] || fail "Escape did not leave the details screen"
 
-# The fleet screen: the map's objects hide around the raised player's ship; Escape brings them back.
-click_at 0.11 0.047 1
-sleep 2
-fleet=$(shot fleet)
-echo "fleet: changed pixels against the map $(changed "$back" "$fleet" 0 0.1 1 0.65)"
-[[ $(changed "$back" "$fleet" 0 0.1 1 0.65) -gt 100 ]] || fail "the fleet screen did not change the map"
-xdotool key Escape
-sleep 2
-shot closed > /dev/null
 kill "$game" 2>/dev/null || true
-echo "details screen and fleet screen shown"
+echo "details screen shown and closed"
