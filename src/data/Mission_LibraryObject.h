@@ -67,6 +67,14 @@ public:
     int gatesPassedRequired = 0;
     int runtimeInt = 0;
     float runtimeReal = 0.0f;
+    // The map's state of a running generated mission; never saved (a restored race starts over).
+    bool raceStarted = false;
+    float raceTime = 0.0f;
+    float raceTimeLimit = 0.0f;
+    int gatesPassed = 0;
+    float checkTimer = 0.0f;
+    // The flight HUD's marker at the next way point or gate; 0 is none.
+    int waypointMarker = 0;
 
 private:
     void setDefaults();

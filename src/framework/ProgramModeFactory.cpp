@@ -21,8 +21,20 @@ std::unique_ptr<StrategicMap> ProgramModeFactory::createOverworld(MapHost& host)
     const DataLibrary* library = DataLibrary::instance();
     if (!library || !host.getMapSceneManager())
         return nullptr;
-    const OverworldMode::Services services{*library, environment, environment.aspectRatio(), nullptr,
-                                           Ogre::LogManager::getSingleton().getDefaultLog()};
+    ObjectDetails::OverlayLink attachOverlay;
+    ObjectDetails::OverlayLink detachOverlay;
+    if (OgreFramework* framework = OgreFramework::getSingletonPtr()) {
+        attachOverlay = [framework](Ogre::SceneManager* scene) { framework->attachOverlaySystem(scene); };
+        detachOverlay = [framework](Ogre::SceneManager* scene) { framework->detachOverlaySystem(scene); };
+    }
+    const OverworldMode::Services services{*library,
+                                           environment,
+                                           environment.aspectRatio(),
+                                           nullptr,
+                                           Ogre::LogManager::getSingleton().getDefaultLog(),
+                                           Ogre::Root::getSingletonPtr(),
+                                           attachOverlay,
+                                           detachOverlay};
     return std::make_unique<OverworldMode>(host, services);
 }
 

@@ -63,6 +63,9 @@ bool GameInputRouter::keyPressed(OIS::KeyCode key, char32_t)
         // The tactical view takes escape first to leave an order placement or a screen.
         if (game.mode == GameMode::Tactical && game.tactical && game.tactical->escapePressed())
             return true;
+        // The map takes it to close its fleet, details or route screen.
+        if (game.mode == GameMode::Overworld && game.overworld && game.overworld->backFromSubScreen())
+            return true;
         toggleInGameMenu();
         return true;
     }

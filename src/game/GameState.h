@@ -119,10 +119,11 @@ public:
     WorldFactory* getCutsceneWorld() const override;
     MusicControl* getMusic() const override;
     // Time dilation (GameStateTimeDilation.cpp): the world's time slows to a floor and recovers.
-    void startTimeDilation(float length, bool lock);
+    void startTimeDilation(float length, bool lock) override;
     void setTimeScale(float hold, float length, bool force);
-    void changeTimeDilation(float length, bool force) { setTimeScale(-1.0f, length, force); }
-    void toggleTimeDilation();
+    void changeTimeDilation(float length, bool force) override { setTimeScale(-1.0f, length, force); }
+    void toggleTimeDilation() override;
+    bool isTimeDilationActive() const override { return timeDilation.isActive(); }
     void stepTimeDilation(float seconds);
     const TimeDilation& getTimeDilation() const { return timeDilation; }
     // Comms and the mission screen (GameStateMissions.cpp).

@@ -20,6 +20,11 @@ public:
     virtual void enterMapMode() = 0;
     // Queues cutscenes by name (plain names under the start files' cutscenes folder).
     virtual void playCutscenes(const std::vector<std::string>& names) = 0;
+    // Time dilation, which the map's proximity alert switches on and off and its check box toggles.
+    virtual bool isTimeDilationActive() const = 0;
+    virtual void startTimeDilation(float length, bool lock) = 0;
+    virtual void changeTimeDilation(float length, bool force) = 0;
+    virtual void toggleTimeDilation() = 0;
 
 protected:
     ~MapHost() = default;

@@ -63,4 +63,6 @@ public:
     virtual void update(float seconds, float scaledSeconds) = 0;
     virtual void updateInSpace(float seconds, float scaledSeconds) = 0;
     virtual void pollCommands() = 0;
+    // Escape on the map: closes the open sub-screen; false when the plain map was shown (the key is not used).
+    virtual bool backFromSubScreen() = 0;
 };

@@ -61,6 +61,10 @@ public:
     // launch orientation. Nothing while the station or the ship is not in space.
     void placeAtLaunchPoint(PhysicalObject* ship, bool largeDockOnly) const;
 
+    // The difficulty the base gives the missions it generates (0 to 4); a courier or escort heading here is no
+    // harder than it.
+    int getMissionDifficulty() const { return missionDifficulty; }
+    void setMissionDifficulty(int difficulty) { missionDifficulty = difficulty; }
     BaseMarket& market() { return tradeRoles; }
     const BaseMarket& market() const { return tradeRoles; }
     BaseHangar& hangar() { return playerHangar; }
@@ -138,4 +142,5 @@ private:
     std::vector<ShipOverworldObject*> offers;
     std::vector<ShipOverworldObject*> dockedHiredShips;
     std::vector<LargeDockedShip> largeDockedShips;
+    int missionDifficulty = 2;
 };

@@ -130,6 +130,8 @@ void MapObjectRegistry::removeObject(MapOverworldObject* object)
 {
     if (!object)
         return;
+    if (removalHandler)
+        removalHandler(*object);
     unregisterObject(*object);
     delete object;
 }

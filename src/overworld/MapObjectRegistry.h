@@ -5,6 +5,7 @@
 // attack of the object on another object, and the listeners (selection, hover). It neither takes the object
 // out of its list nor deletes it.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,8 +39,10 @@ public:
     AsteroidFieldOverworldObject* findFieldByName(const std::string& name) const;
     BaseOverworldObject* findBaseOfSpaceObject(const PhysicalObject* spaceObject) const;
 
-    // Unregisters the object and deletes it; the caller has taken it out of its list.
+    // Unregisters the object and deletes it; the caller has taken it out of its list. The removal handler (the
+    // missions that the object's loss decides) hears of it first.
     void removeObject(MapOverworldObject* object);
+    void setRemovalHandler(std::function<void(MapOverworldObject&)> handler) { removalHandler = std::move(handler); }
     void unregisterObject(MapOverworldObject& object);
     // Takes the asteroid or pod out of its list and unregisters it, without deleting it (a ship takes it).
     bool removeAsteroid(AsteroidOverworldObject* asteroid);
@@ -58,4 +61,5 @@ private:
     MapObjectLists& lists;
     MapFactions& factions;
     std::vector<MapRemovalListener*> listeners;
+    std::function<void(MapOverworldObject&)> removalHandler;
 };

@@ -15,9 +15,15 @@ Overworld::Overworld(const DataLibrary& library, Ogre::SceneManager* sceneManage
                    mapFoldBack, spawnedShips),
       encounterBuilder(objectLists, mapQueries, factionRecords, mapWorldLink, mapLog),
       mapFoldBack(objectLists, objectRegistry, mapFrame, encounterBuilder.list()),
-      saveSection(factionRecords, nameCounters, objectLists, mapFrame, mapLoader, mapEventHandler)
+      saveSection(factionRecords, nameCounters, objectLists, mapFrame, mapLoader, mapEventHandler),
+      missionFactories(objectLists, objectRegistry, nameCounters, mapQueries),
+      missionLife(objectLists, objectRegistry, factionRecords, missionFactories),
+      missionSave(missionFactories, missionLife, objectRegistry, factionRecords, objectFactories),
+      missionStatusLines(objectRegistry)
 {
     objectRegistry.addListener(&encounterBuilder);
+    objectRegistry.setRemovalHandler(
+        [this](MapOverworldObject& object) { missionLife.resolveMissionsOnRemoval(object); });
 }
 
 Overworld::~Overworld()

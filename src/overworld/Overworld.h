@@ -9,6 +9,8 @@
 // one of its services.
 
 #include "overworld/EncounterBuilder.h"
+#include "overworld/GeneratedMissionSave.h"
+#include "overworld/GeneratedMissions.h"
 #include "overworld/MapEconomy.h"
 #include "overworld/MapFactionOwner.h"
 #include "overworld/MapFactions.h"
@@ -24,6 +26,8 @@
 #include "overworld/MapSaveSection.h"
 #include "overworld/MapSpawnedShips.h"
 #include "overworld/MapWorldLink.h"
+#include "overworld/MissionLifeCycle.h"
+#include "overworld/MissionStatusLines.h"
 #include "overworld/OverworldEventHandler.h"
 
 namespace Ogre {
@@ -77,6 +81,14 @@ public:
     MapSaveSection& saves() { return saveSection; }
     const MapSaveSection& saves() const { return saveSection; }
 
+    // The generated missions (factories, descriptions, linked objects) and every mission's life cycle.
+    GeneratedMissions& generatedMissions() { return missionFactories; }
+    MissionLifeCycle& missionLifeCycle() { return missionLife; }
+    // The player's missions in the save.
+    GeneratedMissionSave& missionSaves() { return missionSave; }
+    // The flight HUD's lines for the running missions.
+    const MissionStatusLines& missionStatus() const { return missionStatusLines; }
+
     // The map scene's parts; null until the scene exists and after it goes.
     void setMarkerView(MapMarkerView* view) { markerView = view; }
     MapMarkerView* getMarkerView() const { return markerView; }
@@ -108,4 +120,8 @@ private:
     MapFoldBack mapFoldBack;
     OverworldEventHandler mapEventHandler;
     MapSaveSection saveSection;
+    GeneratedMissions missionFactories;
+    MissionLifeCycle missionLife;
+    GeneratedMissionSave missionSave;
+    MissionStatusLines missionStatusLines;
 };

@@ -9,6 +9,7 @@
 
 #include "data/DataLibrary.h"
 #include "data/Faction.h"
+#include "data/Mission_LibraryObject.h"
 #include "data/Ship_LibraryObject.h"
 #include "framework/GuiHelpers.h"
 #include "framework/WindowPath.h"
@@ -17,17 +18,21 @@
 #include "overworld/MapDockedLink.h"
 #include "overworld/MapPointer.h"
 #include "overworld/MapScene.h"
+#include "overworld/MapScreens.h"
 #include "overworld/MapSelection.h"
+#include "overworld/MissionLifeCycle.h"
 #include "overworld/Overworld.h"
+#include "overworld/PlayerMissions.h"
 #include "overworld/PlayerOverworldObject.h"
 #include "ships/Ship.h"
+#include "world/MessageLines.h"
+#include "world/WorldFactory.h"
 
 namespace {
 
 const char* const mapSheet = "Overworld";
 const char* const hoverWindow = "Overworld/txtMouseOver";
 const char* const messageWindow = "Overworld/txtOverworldMessage";
-const char* const navTooltip = "Overworld/txtNavTooltip";
 const float hoverOffset = 0.02f;
 const float hoverFlip = 0.82f;
 const float hoverFlipOffset = 0.2f;
@@ -102,7 +107,7 @@ std::string savedStateText(const MapObjectLists& lists)
 
 } // namespace
 
-OverworldMode::OverworldMode(MapHost& host, const Services& services) : host(host)
+OverworldMode::OverworldMode(MapHost& host, const Services& services) : host(host), modeServices(services)
 {
     Ogre::SceneManager* sceneManager = host.getMapSceneManager();
     overworld = std::make_unique<Overworld>(services.library, sceneManager, nullptr, MapLog(services.log));
@@ -136,6 +141,10 @@ OverworldMode::OverworldMode(MapHost& host, const Services& services) : host(hos
     overworld->frame().setHost(this);
     overworld->registry().addListener(mapSelection.get());
     dockedFace = std::make_unique<MapDockedLink>(*overworld);
+    mapScreens = std::make_unique<MapScreens>(overworld->frame(), overworld->lists(), overworld->registry(),
+                                              *mapSelection, *this);
+    mapScreens->setCancelMission([this](std::size_t row) { cancelListedMission(row); });
+    overworld->missionLifeCycle().setCues(this);
     applySettings();
     setUpMapScreen();
 }
@@ -151,8 +160,9 @@ void OverworldMode::applySettings()
 
 OverworldMode::~OverworldMode()
 {
-    for (CEGUI::Event::Connection& connection : connections)
-        connection->disconnect();
+    overworld->missionLifeCycle().setCues(nullptr);
+    objectDetails.reset();
+    mapScreens.reset();
     overworld->registry().removeListener(mapSelection.get());
     overworld->frame().setView(nullptr);
     overworld->frame().setHost(nullptr);
@@ -173,48 +183,13 @@ void OverworldMode::setUpMapScreen()
 {
     if (!findLayoutRoot(mapSheet))
         return;
-    wireMapScreen();
+    mapScreens->subscribeEvents();
     hideWindow("Overworld/Selection");
     hideWindow("Overworld/SelectionControl");
     hideWindow("Overworld/txtNavTooltip/imgBackground");
     setWindowText(hoverWindow, " ");
     hideWindow(hoverWindow);
     hideWindow(messageWindow);
-}
-
-void OverworldMode::subscribe(const std::string& path, const CEGUI::String& event, std::function<void()> handler)
-{
-    CEGUI::Window* window = findWindowByPath(path);
-    if (!window)
-        return;
-    connections.push_back(
-        window->subscribeEvent(event, CEGUI::Event::Subscriber([this, handler](const CEGUI::EventArgs&) {
-                                   mapPointer->setSwallowNextRelease();
-                                   handler();
-                                   return true;
-                               })));
-}
-
-void OverworldMode::wireMapScreen()
-{
-    const CEGUI::String& clicked = CEGUI::PushButton::EventClicked;
-    subscribe("Overworld/SelectionControl/btnGoTo", clicked, [this] { mapSelection->onGoToClicked(); });
-    subscribe("Overworld/SelectionControl/Ship/btnReJoin", clicked, [this] { mapSelection->onReJoinClicked(); });
-    subscribe("Overworld/SelectionControl/Ship/btnSeperate", clicked, [this] { mapSelection->onSeparateClicked(); });
-    subscribe("Overworld/SelectionControl/Ship/btnDisband", clicked, [this] { mapSelection->onDisbandClicked(); });
-    subscribe("Overworld/btnShipMode", clicked,
-              [this] { host.requestTransition(PendingTransition::SwitchOverworldSpace); });
-    const CEGUI::String& enters = CEGUI::Window::EventMouseEntersArea;
-    const CEGUI::String& leaves = CEGUI::Window::EventMouseLeavesArea;
-    subscribe("Overworld/btnShipMode", enters, [] { setWindowText(navTooltip, "SHIP MODE"); });
-    subscribe("Overworld/btnFleet", enters, [] { setWindowText(navTooltip, "FLEET"); });
-    subscribe("Overworld/btnHelp", enters, [] { setWindowText(navTooltip, "GUIDE"); });
-    for (const char* button : {"Overworld/btnShipMode", "Overworld/btnFleet", "Overworld/btnHelp"})
-        subscribe(button, leaves, [] { hideWindow(navTooltip); });
-    subscribe("Overworld/unifiedHealthAndTime/chkDistresSignal", CEGUI::Window::EventMouseClick, [this] {
-        if (PlayerOverworldObject* player = overworld->lists().playerShip)
-            player->setDistressSignal(isCheckboxSelected("Overworld/unifiedHealthAndTime/chkDistresSignal"));
-    });
 }
 
 void OverworldMode::showMapSheet()
@@ -229,17 +204,14 @@ void OverworldMode::showMapSheet()
     showDefaultMouseCursor();
 }
 
-void OverworldMode::showMapMessage(const std::string& text, float seconds)
-{
-    setWindowText(messageWindow, text);
-    messageTime = seconds;
-}
-
 void OverworldMode::countDownMessage(float dt)
 {
-    messageTime -= dt;
-    if (messageTime < 0.0f && findWindowByPath(messageWindow))
-        hideWindow(messageWindow);
+    mapScreens->countDownMessage(dt);
+}
+
+void OverworldMode::endProximityAlert()
+{
+    mapScreens->endProximityAlert();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -256,6 +228,10 @@ void OverworldMode::showMap()
                               " other ships on the map");
     }
     overworld->encounter().unlinkFactionScores();
+    if (findWindowByPath(messageWindow))
+        hideWindow(messageWindow);
+    overworld->frame().setForceSwitchToSpace(false);
+    overworld->frame().proximityAlert = false;
     overworld->frame().setActive(true);
     showMapSheet();
     mapSelection->deselect();
@@ -278,6 +254,7 @@ void OverworldMode::buildSpaceFromMap()
 
 void OverworldMode::resume()
 {
+    overworld->missionLifeCycle().dropUnacceptedMissions();
     overworld->frame().setActive(true);
     mapScene->camera().activate();
     mapPointer->setPointerModeNormal();
@@ -310,6 +287,7 @@ void OverworldMode::prepareLaunchFromBase()
     const BaseOverworldObject& base = *player->getDockedBase();
     base.placeAtLaunchPoint(player->getShip(), player->getShipDefinition().bLargeDockOnly);
     player->undock();
+    overworld->missionLifeCycle().startDockedAcceptedMissions();
     overworld->log().line("player ship launched from " + base.getDisplayName());
     // The launch is shown from outside the base; the ship's view takes over when the cutscene ends.
     host.playCutscenes({player->getShipDefinition().bLargeDockOnly ? "01-baseLeaveLarge" : "00-baseLeave"});
@@ -518,11 +496,19 @@ void OverworldMode::keyReleased(OIS::KeyCode key)
 
 void OverworldMode::mouseMoved(const PointerMotion& motion)
 {
+    if (objectDetails && overworld->frame().getSubState() == MapSubState::ObjectDetails) {
+        objectDetails->mouseMoved(motion.relativeX, motion.relativeY, motion.relativeZ);
+        return;
+    }
     mapPointer->moveMapMouse({motion.relativeX, motion.relativeY, motion.relativeZ, motion.x, motion.y});
 }
 
 void OverworldMode::mousePressed(OIS::MouseButtonID button)
 {
+    if (objectDetails && overworld->frame().getSubState() == MapSubState::ObjectDetails) {
+        objectDetails->mousePressed(button);
+        return;
+    }
     if (button == OIS::MB_Left)
         mapPointer->onSelectPressed();
     else if (button == OIS::MB_Right)
@@ -531,6 +517,10 @@ void OverworldMode::mousePressed(OIS::MouseButtonID button)
 
 void OverworldMode::mouseReleased(OIS::MouseButtonID button)
 {
+    if (objectDetails && overworld->frame().getSubState() == MapSubState::ObjectDetails) {
+        objectDetails->mouseReleased(button);
+        return;
+    }
     if (button == OIS::MB_Left) {
         const bool confirming = overworld->frame().getMouseMode() == MapMouseMode::RoutePlanning && !shiftHeld;
         const std::vector<Ogre::Vector3> route = mapScene->getGoToPoints();
@@ -577,4 +567,127 @@ void OverworldMode::logArrival()
     if (playerWasMoving && !moving)
         logPlayerPosition("stopped at");
     playerWasMoving = moving;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The map's screens.
+
+bool OverworldMode::backFromSubScreen()
+{
+    return mapScreens->backFromSubScreen();
+}
+
+bool OverworldMode::isTimeDilationActive() const
+{
+    return host.isTimeDilationActive();
+}
+
+void OverworldMode::startTimeDilation(float length, bool force)
+{
+    host.startTimeDilation(length, force);
+}
+
+void OverworldMode::changeTimeDilation(float length, bool force)
+{
+    host.changeTimeDilation(length, force);
+}
+
+void OverworldMode::toggleTimeDilation()
+{
+    host.toggleTimeDilation();
+}
+
+void OverworldMode::playCue(InterfaceCue cue)
+{
+    host.playCue(cue);
+}
+
+void OverworldMode::returnToMap(bool returnCue)
+{
+    if (findWindowByPath(hoverWindow))
+        hideWindow(hoverWindow);
+    showMapSheet();
+    if (returnCue)
+        host.playCue(Cue::TacticalReturn);
+}
+
+void OverworldMode::openObjectDetails()
+{
+    const MapOverworldObject* selected = mapSelection->getSelected();
+    if (!selected || !selected->getDefinition() || !modeServices.root)
+        return;
+    host.playCue(Cue::TacticalMenuEnter);
+    overworld->frame().setSubState(MapSubState::ObjectDetails);
+    if (!objectDetails) {
+        const ObjectDetails::Services services{*modeServices.root, modeServices.environment, modeServices.library,
+                                               modeServices.attachOverlay, modeServices.detachOverlay};
+        objectDetails = std::make_unique<ObjectDetails>(services, [this] { closeObjectDetails(); });
+    }
+    objectDetails->show(*selected, overworld->lists().ships);
+    overworld->log().line("details of " + selected->getDisplayName() + " shown");
+}
+
+void OverworldMode::closeObjectDetails()
+{
+    if (!objectDetails)
+        return;
+    objectDetails->clearPreview();
+    returnToMap(true);
+    mapScene->camera().activate();
+}
+
+void OverworldMode::updateObjectDetails(float dt)
+{
+    if (objectDetails)
+        objectDetails->update(dt);
+}
+
+void OverworldMode::clearRouteMarker()
+{
+    mapScene->clearGoToMarkers();
+}
+
+void OverworldMode::guiEventHandled()
+{
+    mapPointer->setSwallowNextRelease();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The missions' cues and the mission list.
+
+void OverworldMode::postWorldMessage(const std::string& text, float seconds)
+{
+    if (WorldFactory* world = overworld->worldLink().getWorld())
+        world->getMessages().set(MessageLines::EconomyLine, text, seconds);
+}
+
+void OverworldMode::playMissionCompleted()
+{
+    host.playCue(Cue::MissionCompleted);
+}
+
+void OverworldMode::playMissionFailed()
+{
+    host.playCue(Cue::MissionFailed);
+}
+
+void OverworldMode::refreshMissionList()
+{
+    const PlayerOverworldObject* player = overworld->lists().playerShip;
+    if (!player || !findLayoutRoot(mapSheet))
+        return;
+    std::vector<MissionListRow> rows;
+    for (const Mission_LibraryObject* mission : player->missions().getAllMissions())
+        rows.push_back({mission->missionName, mission->missionOverworldText, mission->bCanBeCancelled});
+    mapScreens->refreshMissionList(rows);
+}
+
+void OverworldMode::cancelListedMission(std::size_t row)
+{
+    PlayerOverworldObject* player = overworld->lists().playerShip;
+    if (!player)
+        return;
+    const std::vector<Mission_LibraryObject*> missions = player->missions().getAllMissions();
+    if (row < missions.size())
+        overworld->missionLifeCycle().cancelMission(missions[row]);
 }

@@ -12,17 +12,19 @@
 #include <string>
 #include <vector>
 
-#include <CEGUI/Event.h>
-
 #include "game/MapHost.h"
 #include "game/StrategicMap.h"
 #include "overworld/MapFrameView.h"
 #include "overworld/MapModeHost.h"
+#include "overworld/MapScreensHost.h"
 #include "overworld/MapStatusFrame.h"
+#include "overworld/MissionCues.h"
+#include "overworld/ObjectDetails.h"
 
 namespace Ogre {
 class Log;
-}
+class Root;
+} // namespace Ogre
 class CameraEnvironment;
 class DataLibrary;
 class ExplosionLink;
@@ -30,10 +32,15 @@ class MapDockedLink;
 class MapOverworldObject;
 class MapPointer;
 class MapScene;
+class MapScreens;
 class MapSelection;
 class Overworld;
 
-class OverworldMode : public StrategicMap, public MapFrameView, public MapModeHost
+class OverworldMode : public StrategicMap,
+                      public MapFrameView,
+                      public MapModeHost,
+                      public MapScreensHost,
+                      public MissionCues
 {
 public:
     struct Services
@@ -43,6 +50,10 @@ public:
         float windowAspect; // window width / height
         ExplosionLink* sounds = nullptr;
         Ogre::Log* log = nullptr; // the map's lines go here (none without it)
+        // The engine for the object details screen's scene, and the overlay link for it; no screen without it.
+        Ogre::Root* root = nullptr;
+        ObjectDetails::OverlayLink attachOverlay;
+        ObjectDetails::OverlayLink detachOverlay;
     };
 
     OverworldMode(MapHost& host, const Services& services);
@@ -54,6 +65,9 @@ public:
     MapScene& scene() { return *mapScene; }
     MapSelection& selection() { return *mapSelection; }
     MapPointer& pointer() { return *mapPointer; }
+    MapScreens& screens() { return *mapScreens; }
+    // The object details screen; null until it first opens.
+    ObjectDetails* details() { return objectDetails.get(); }
 
     // StrategicMap.
     OverworldLink& worldLink() override;
@@ -81,6 +95,7 @@ public:
     void update(float seconds, float scaledSeconds) override;
     void updateInSpace(float seconds, float scaledSeconds) override;
     void pollCommands() override {}
+    bool backFromSubScreen() override;
 
     // ModeInput.
     void keyPressed(OIS::KeyCode key) override;
@@ -97,11 +112,11 @@ public:
     void setHoverCursor(bool hovering) override;
     void drawPlannedRoute() override;
     void updateGrid(float /*dt*/) override {}
-    void updateObjectDetails(float /*dt*/) override {}
+    void updateObjectDetails(float dt) override;
     void countDownMessage(float dt) override;
     Ogre::Matrix4 getViewProjection() const override;
     void updateExplosions(float dt) override;
-    void endProximityAlert() override {}
+    void endProximityAlert() override;
     void updateCamera(float dt) override;
 
     // MapModeHost.
@@ -110,8 +125,28 @@ public:
     void enterOverworldMode() override;
     void switchFromMapToSpace(bool flag) override;
 
-    // The timed message line of the map.
-    void showMapMessage(const std::string& text, float seconds);
+    // MapScreensHost.
+    bool isTimeDilationActive() const override;
+    void startTimeDilation(float length, bool force) override;
+    void changeTimeDilation(float length, bool force) override;
+    void toggleTimeDilation() override;
+    void playCue(InterfaceCue cue) override;
+    void returnToMap(bool returnCue) override;
+    void openObjectDetails() override;
+    void closeObjectDetails() override;
+    void clearRouteMarker() override;
+    void guiEventHandled() override;
+
+    // MissionCues.
+    void postWorldMessage(const std::string& text, float seconds) override;
+    void playMissionCompleted() override;
+    void playMissionFailed() override;
+    // The flight's way point markers are not reachable from the map: no marker.
+    int createWaypointMarker(const Ogre::Vector3& /*position*/) override { return 0; }
+    void removeWaypointMarker(int /*marker*/) override {}
+    void refreshMissionList() override;
+    void refreshControlPanels() override {}
+
     // Shows the map sheet, back on the plain map with the normal pointer.
     void showMapSheet();
 
@@ -119,10 +154,10 @@ private:
     // The player's zoom speed and mouse directions, when the program keeps settings.
     void applySettings();
     void setUpMapScreen();
-    void wireMapScreen();
+    // The cancel button of the mission list's row: the mission listed there, running or accepted while docked.
+    void cancelListedMission(std::size_t row);
     void showHover(MapOverworldObject& object, float x, float y);
     void logPlayerPosition(const char* what);
-    void subscribe(const std::string& path, const CEGUI::String& event, std::function<void()> handler);
     void logArrival();
     // Once the camera rests after the map is shown: where the bases in view are on screen.
     void logViewOnceSettled();
@@ -133,12 +168,13 @@ private:
     std::unique_ptr<MapSelection> mapSelection;
     std::unique_ptr<MapPointer> mapPointer;
     std::unique_ptr<MapDockedLink> dockedFace;
+    std::unique_ptr<MapScreens> mapScreens;
+    std::unique_ptr<ObjectDetails> objectDetails;
+    Services modeServices;
     MapStatusFrame statusFrame;
-    std::vector<CEGUI::Event::Connection> connections;
     bool playerWasMoving = false;
     bool viewUnsettled = false;
     bool viewPending = false;
     MapOverworldObject* hovered = nullptr;
-    float messageTime = 0.0f;
     bool shiftHeld = false;
 };

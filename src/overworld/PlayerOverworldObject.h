@@ -12,6 +12,7 @@
 // The player's ship is always discovered and never stores an order.
 
 #include "overworld/PlayerAccount.h"
+#include "overworld/PlayerMissions.h"
 #include "overworld/ShipMovementTrace.h"
 #include "overworld/ShipOverworldObject.h"
 
@@ -36,10 +37,16 @@ public:
     // The ship's element with the purse's keys behind the ship's own (PlayerOverworldObjectSave.cpp).
     void writeXml(std::ostream& out) const override;
     void readXmlAttributes(XmlNode* element) override;
+    // The ship's own children, then the missions: the scripted ones already running get their markers and the
+    // generated ones are made again (GeneratedMissionSave).
+    void readXmlChildren() override;
     bool isWanted() const override { return purse.isWanted(); }
     int getWantedLevel() const override { return purse.getWantedLevel(); }
 
     PlayerAccount& account() { return purse; }
+    // The running missions, those accepted while docked and the completed scripted ones.
+    PlayerMissions& missions() { return missionLists; }
+    const PlayerMissions& missions() const { return missionLists; }
     const PlayerAccount& account() const { return purse; }
     ShipMovementTrace& movementTrace() { return trace; }
 
@@ -63,6 +70,7 @@ private:
     float detectionReachOver(const MapOverworldObject& object) const;
 
     PlayerAccount purse;
+    PlayerMissions missionLists;
     ShipMovementTrace trace;
     float discoveryTimer = discoveryScanPeriod;
     std::string dockedNotice;

@@ -2,11 +2,13 @@
 #include "overworld/PlayerOverworldObject.h"
 
 #include "framework/XmlWrite.h"
+#include "overworld/Overworld.h"
 
 void PlayerOverworldObject::writeXml(std::ostream& out) const
 {
     writeShipElementBody(out, 0);
     purse.writeXml(out, 1);
+    overworld.missionSaves().writePlayerMissions(out, missionLists);
     writeXmlOpenTag(out, "/ship_Object", 0);
 }
 
@@ -14,4 +16,15 @@ void PlayerOverworldObject::readXmlAttributes(XmlNode* element)
 {
     ShipOverworldObject::readXmlAttributes(element);
     purse.readXml(element);
+}
+
+void PlayerOverworldObject::readXmlChildren()
+{
+    XmlNode* element = getReadElement();
+    if (!element)
+        return;
+    ShipOverworldObject::readXmlChildren();
+    for (const Mission_LibraryObject* mission : missionLists.getMissions())
+        overworld.missionLifeCycle().markMissionTarget(*mission);
+    overworld.missionSaves().readPlayerMissions(element, *this);
 }

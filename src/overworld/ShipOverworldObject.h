@@ -27,6 +27,7 @@
 
 class AsteroidOverworldObject;
 class BaseOverworldObject;
+class Mission_LibraryObject;
 class Ship;
 class Ship_LibraryObject;
 class Turret_LibraryObject;
@@ -95,6 +96,10 @@ public:
     float getAttackStrength(const PhysicalOverworldObject* target) const override;
     float getDefenceStrength(const PhysicalOverworldObject* attacker) const override;
     bool isAttackingShip() const;
+    // A generated bounty mission hunts this ship; no second bounty picks it while the flag stands.
+    void markAsBountyTarget() { bountyTarget = true; }
+    void clearBountyTarget() { bountyTarget = false; }
+    bool isBountyTarget() const { return bountyTarget; }
     bool rollWantedHostility(const ShipOverworldObject& other) const;
     // Asked of the player's ship by a patrol looking for targets of the player's side.
     bool isPatrolTargetFor(const ShipOverworldObject& patrol) const;
@@ -132,6 +137,8 @@ public:
     void giveOrder(std::unique_ptr<OverworldCommand> command, bool replaceAll);
     // The current command ends (kept until the next command step) and the route line goes.
     void endCurrentCommand();
+    // Ends the current order and deletes the stored one when they belong to the mission.
+    void dropMissionOrders(const Mission_LibraryObject* mission);
     OverworldCommandType getCommandKind() const;
     MapOverworldObject* getCurrentTarget() const;
     MapOverworldObject* getOrderTarget() const;
@@ -256,6 +263,7 @@ private:
     void destroyDistressPing();
 
     const Ship_LibraryObject& shipDefinition;
+    bool bountyTarget = false;
     ShipCommandSlots slots;
     ShipRouteLine route;
     std::vector<FleetGroup> fleetGroups;

@@ -178,3 +178,11 @@ void ShipOverworldObject::pickIdleOrder()
     else
         orderFollow(*player);
 }
+
+void ShipOverworldObject::dropMissionOrders(const Mission_LibraryObject* mission)
+{
+    if (slots.current() && slots.current()->isForMission(mission))
+        endCurrentCommand();
+    if (slots.stored() && slots.stored()->isForMission(mission))
+        slots.deleteStoredCommand();
+}

@@ -98,6 +98,11 @@ public:
     void update(float, float) override { record("update"); }
     void updateInSpace(float, float) override { record("updateInSpace"); }
     void pollCommands() override { record("pollCommands"); }
+    bool backFromSubScreen() override
+    {
+        record("backFromSubScreen");
+        return false;
+    }
     std::vector<std::string> getMissionStatusLines() override { return {}; }
     float getPlayerEncounterFactor() override { return 1.0f; }
     void fillEncounterLists(std::vector<Ogre::Vector3>&, std::vector<int>&) override {}

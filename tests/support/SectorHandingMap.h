@@ -114,6 +114,7 @@ public:
             eachFrame(*world);
     }
     void pollCommands() override {}
+    bool backFromSubScreen() override { return false; }
     void refreshPlayerFactions() override {}
     void keyPressed(OIS::KeyCode) override {}
     void keyReleased(OIS::KeyCode) override {}

@@ -1,0 +1,316 @@
+#include "overworld/MapScreens.h"
+
+#include <CEGUI/CEGUI.h>
+#include <OgreMath.h>
+
+#include "framework/GuiHelpers.h"
+#include "framework/Random.h"
+#include "framework/WindowPath.h"
+#include "overworld/AsteroidFieldOverworldObject.h"
+#include "overworld/BaseOverworldObject.h"
+#include "overworld/DebrisFieldOverworldObject.h"
+#include "overworld/MapFrame.h"
+#include "overworld/MapObjectLists.h"
+#include "overworld/MapObjectRegistry.h"
+#include "overworld/MapScreensHost.h"
+#include "overworld/MapSelection.h"
+#include "overworld/MissionSpaceOverworldObject.h"
+#include "overworld/PlatformOverworldObject.h"
+#include "overworld/PlayerOverworldObject.h"
+#include "overworld/SunOverworldObject.h"
+
+namespace {
+
+const char* const messageWindow = "Overworld/txtOverworldMessage";
+const char* const navTooltip = "Overworld/txtNavTooltip";
+const char* const missionText = "Overworld/txtMissionOverworldText";
+const char* const distressBox = "Overworld/unifiedHealthAndTime/chkDistresSignal";
+const char* const baseShipList = "OverworldBaseInfo/BaseFrame/tabCtrl/Ships/lstShips";
+const char* const baseMissionList = "OverworldBaseInfo/BaseFrame/tabCtrl/Missions/lstMissions";
+const char* const alertText = "[colour='FFFF0000']Proximity Alert:[colour='FFFFFFFF'] Disabling time compression...";
+const char* const alertOverText =
+    "[colour='FF00FF00']Proximity Alert Over:[colour='FFFFFFFF'] Re-engaging time compression...";
+// The fleet screen lays the fleet out on a ring this far from the raised player ship.
+const float fleetRingRadius = 40.0f;
+
+template <class T>
+void hideEach(const std::vector<T*>& list)
+{
+    for (T* object : list)
+        object->hide();
+}
+
+template <class T>
+void showEach(const std::vector<T*>& list)
+{
+    for (T* object : list)
+        object->show();
+}
+
+} // namespace
+
+MapScreens::MapScreens(MapFrame& frame, MapObjectLists& lists, MapObjectRegistry& registry, MapSelection& selection,
+                       MapScreensHost& host)
+    : frame(frame), lists(lists), registry(registry), selection(selection), host(host)
+{}
+
+MapScreens::~MapScreens()
+{
+    for (CEGUI::Event::Connection& connection : connections)
+        connection->disconnect();
+}
+
+std::string MapScreens::missionRowPath(std::size_t row)
+{
+    return "Overworld/txtMission" + std::to_string(row + 1);
+}
+
+std::string MapScreens::cancelButtonPath(std::size_t row)
+{
+    return missionRowPath(row) + "/btnCancelMission";
+}
+
+// ---------------------------------------------------------------------------------------------
+// Bindings.
+
+void MapScreens::subscribe(const std::string& path, const CEGUI::String& event, std::function<void()> handler)
+{
+    CEGUI::Window* window = findWindowByPath(path);
+    if (!window)
+        return;
+    connections.push_back(
+        window->subscribeEvent(event, CEGUI::Event::Subscriber([this, handler](const CEGUI::EventArgs&) {
+                                   host.guiEventHandled();
+                                   handler();
+                                   return true;
+                               })));
+}
+
+void MapScreens::subscribeEvents()
+{
+    const CEGUI::String& clicked = CEGUI::PushButton::EventClicked;
+    const CEGUI::String& mouseClick = CEGUI::Window::EventMouseClick;
+    for (std::size_t row = 0; row < missionRows; ++row)
+        subscribe(cancelButtonPath(row), clicked, [this, row] {
+            if (cancelMission)
+                cancelMission(row);
+        });
+    subscribe(baseShipList, mouseClick, [] { clearListboxSelection(baseShipList); });
+    subscribe(baseMissionList, mouseClick, [] { clearListboxSelection(baseMissionList); });
+    subscribe("Overworld/btnShipMode", clicked, [this] { host.switchFromMapToSpace(false); });
+    subscribe("Overworld/btnFleet", clicked, [this] { onFleetClicked(); });
+    const CEGUI::String& enters = CEGUI::Window::EventMouseEntersArea;
+    subscribe("Overworld/btnShipMode", enters, [this] { showNavTooltip("SHIP MODE"); });
+    subscribe("Overworld/btnFleet", enters, [this] { showNavTooltip("FLEET"); });
+    subscribe("Overworld/btnHelp", enters, [this] { showNavTooltip("GUIDE"); });
+    for (const char* button : {"Overworld/btnShipMode", "Overworld/btnFleet", "Overworld/btnHelp"})
+        subscribe(button, CEGUI::Window::EventMouseLeavesArea, [] { hideWindow(navTooltip); });
+    subscribe("Overworld/Selection/btnDetails", clicked, [this] { host.openObjectDetails(); });
+    subscribe("Overworld/SelectionControl/btnGoTo", clicked, [this] { selection.onGoToClicked(); });
+    subscribe("Overworld/SelectionControl/Ship/btnReJoin", clicked, [this] { selection.onReJoinClicked(); });
+    subscribe("Overworld/SelectionControl/Ship/btnSeperate", clicked, [this] { selection.onSeparateClicked(); });
+    subscribe("Overworld/SelectionControl/Ship/btnDisband", clicked, [this] { selection.onDisbandClicked(); });
+    subscribe(distressBox, mouseClick, [this] {
+        if (lists.playerShip)
+            lists.playerShip->setDistressSignal(isCheckboxSelected(distressBox));
+    });
+    subscribe("Overworld/unifiedHealthAndTime/chkTimeDilation", mouseClick, [this] { host.toggleTimeDilation(); });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Message line and tool-tip.
+
+void MapScreens::showMessage(const std::string& text, float seconds)
+{
+    if (findWindowByPath(messageWindow))
+        setWindowText(messageWindow, text);
+    messageTime = seconds;
+}
+
+void MapScreens::countDownMessage(float dt)
+{
+    messageTime -= dt;
+    if (messageTime < 0.0f && findWindowByPath(messageWindow))
+        hideWindow(messageWindow);
+}
+
+void MapScreens::showNavTooltip(const std::string& text)
+{
+    setWindowText(navTooltip, text);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Proximity alert.
+
+void MapScreens::raiseProximityAlert()
+{
+    frame.proximitySeen = true;
+    if (host.isTimeDilationActive())
+        return;
+    host.startTimeDilation(alertDilationLength, false);
+    frame.proximityAlert = true;
+    showMessage(alertText, alertMessageSeconds);
+}
+
+void MapScreens::endProximityAlert()
+{
+    if (!frame.proximityAlert || frame.proximitySeen)
+        return;
+    host.changeTimeDilation(alertDilationLength, false);
+    showMessage(alertOverText, alertMessageSeconds);
+    frame.proximityAlert = false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Mission list.
+
+void MapScreens::clearMissionList()
+{
+    setWindowText(missionText, "");
+    for (std::size_t row = 0; row < missionRows; ++row) {
+        hideWindow(missionRowPath(row));
+        getWindow(missionRowPath(row))->setText("");
+        hideWindow(cancelButtonPath(row));
+    }
+}
+
+void MapScreens::refreshMissionList(const std::vector<MissionListRow>& rows)
+{
+    clearMissionList();
+    for (std::size_t row = 0; row < rows.size() && row < missionRows; ++row) {
+        setWindowText(missionRowPath(row), "Mission - " + rows[row].name);
+        for (const std::string& line : rows[row].overworldText)
+            appendWindowText(missionText, line);
+        if (rows[row].canBeCancelled)
+            showWindow(cancelButtonPath(row));
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Fleet screen.
+
+void MapScreens::onFleetClicked()
+{
+    if (frame.getSubState() == MapSubState::Screen3) {
+        host.playCue(InterfaceCue::Deny00);
+        return;
+    }
+    openFleetScreen();
+}
+
+std::vector<ShipOverworldObject*> MapScreens::collectFleet() const
+{
+    std::vector<ShipOverworldObject*> fleet;
+    if (!lists.playerShip)
+        return fleet;
+    for (const auto& group : lists.playerShip->getFleetGroups())
+        fleet.insert(fleet.end(), group.members.begin(), group.members.end());
+    return fleet;
+}
+
+void MapScreens::hideAllButPlayer()
+{
+    hideEach(lists.suns);
+    hideEach(lists.asteroidFields);
+    hideEach(lists.debrisFields);
+    hideEach(lists.platforms);
+    hideEach(lists.bases);
+    hideEach(lists.ships);
+    hideEach(lists.missionSpaces);
+    if (lists.playerShip)
+        lists.playerShip->show();
+}
+
+void MapScreens::showMapObjects()
+{
+    showEach(lists.suns);
+    showEach(lists.asteroidFields);
+    showEach(lists.debrisFields);
+    showEach(lists.platforms);
+    showEach(lists.bases);
+    showEach(lists.ships);
+    showEach(lists.missionSpaces);
+}
+
+void MapScreens::arrangeFleet()
+{
+    const std::vector<ShipOverworldObject*> fleet = collectFleet();
+    const Ogre::Vector3 centre = lists.playerShip->getPosition();
+    for (std::size_t i = 0; i < fleet.size(); ++i) {
+        const float angle = Ogre::Math::TWO_PI * static_cast<float>(i) / static_cast<float>(fleet.size());
+        fleet[i]->setPosition(
+            centre + Ogre::Vector3(std::cos(angle) * fleetRingRadius, 0.0f, std::sin(angle) * fleetRingRadius));
+        fleet[i]->show();
+    }
+}
+
+void MapScreens::openFleetScreen()
+{
+    PlayerOverworldObject* player = lists.playerShip;
+    if (!player)
+        return;
+    hideAllButPlayer();
+    player->hideRouteLine();
+    player->setPosition(player->getPosition() + Ogre::Vector3(0.0f, fleetScreenHeight, 0.0f));
+    selection.deselect();
+    arrangeFleet();
+    host.playCue(InterfaceCue::TacticalMenuEnter);
+    frame.setSubState(MapSubState::Screen3);
+}
+
+void MapScreens::releaseSeparatedShips()
+{
+    PlayerOverworldObject* player = lists.playerShip;
+    for (ShipOverworldObject* ship : collectFleet()) {
+        if (!ship->isSeparatedFromFleet())
+            continue;
+        player->takeFromFleet(*ship);
+        ship->setPosition(player->getPosition());
+        ship->setDiscovered(true);
+        registry.unregisterObject(*ship);
+        // The z offset is drawn first.
+        const int z = randomSign() * randomInt(releaseOffsetLimit);
+        const int x = randomSign() * randomInt(releaseOffsetLimit);
+        ship->orderGoToPosition(
+            player->getPosition() + Ogre::Vector3(static_cast<float>(x), 0.0f, static_cast<float>(z)), true);
+        ship->setSeparatedFromFleet(false);
+        lists.ships.push_back(ship);
+    }
+}
+
+void MapScreens::closeFleetScreen()
+{
+    PlayerOverworldObject* player = lists.playerShip;
+    if (player) {
+        const Ogre::Vector3 position = player->getPosition();
+        player->setPosition(Ogre::Vector3(position.x, 0.0f, position.z));
+        showMapObjects();
+        releaseSeparatedShips();
+        hideEach(collectFleet());
+    }
+    selection.deselect();
+    frame.setSubState(MapSubState::Screen3);
+}
+
+bool MapScreens::backFromSubScreen()
+{
+    switch (frame.getSubState()) {
+    case MapSubState::Plain:
+        return false;
+    case MapSubState::Screen1:
+        host.clearRouteMarker();
+        break;
+    case MapSubState::Screen2:
+        selection.deselect();
+        break;
+    case MapSubState::Screen3:
+        closeFleetScreen();
+        break;
+    case MapSubState::ObjectDetails:
+        // Closing the details screen is itself the return to the map, cue included.
+        host.closeObjectDetails();
+        return true;
+    }
+    host.returnToMap(true);
+    return true;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// What the map's mission life cycle asks of the game around it: the sector world's message line, the interface
+// cues of a mission's end, the flight HUD's way point markers, the map's mission list and the game state's control
+// panels. The strategic map's host implements it; without one (a map in a test, a map still loading) the life
+// cycle tells nobody.
+
+#include <OgreVector.h>
+
+#include <string>
+
+class MissionCues
+{
+public:
+    virtual ~MissionCues() = default;
+    virtual void postWorldMessage(const std::string& text, float seconds) = 0;
+    virtual void playMissionCompleted() = 0;
+    virtual void playMissionFailed() = 0;
+    // The HUD's marker at the position; 0 when no flight is running.
+    virtual int createWaypointMarker(const Ogre::Vector3& position) = 0;
+    virtual void removeWaypointMarker(int marker) = 0;
+    virtual void refreshMissionList() = 0;
+    // Only while an encounter is flown outside the simulator.
+    virtual void refreshControlPanels() = 0;
+};
