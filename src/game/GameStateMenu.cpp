@@ -13,19 +13,25 @@
 
 namespace {
 
-const char* const menuButtons[] = {"InGameMenu/btnResume",     "InGameMenu/btnGuide",   "InGameMenu/btnSave",
-                                   "InGameMenu/btnLoad",       "InGameMenu/btnOptions", "InGameMenu/btnControlMapping",
-                                   "InGameMenu/btnDifficulty", "InGameMenu/btnExit",    "InGameMenu/btnExitSimulator"};
 const char* const exitButton = "InGameMenu/btnExit";
 const char* const exitSimulatorButton = "InGameMenu/btnExitSimulator";
 const char* const saveButton = "InGameMenu/btnSave";
+// The nine buttons of the menu; the save dialog hides all but the save button.
+const char* const menuButtons[] = {"InGameMenu/btnResume",
+                                   "InGameMenu/btnGuide",
+                                   saveButton,
+                                   "InGameMenu/btnLoad",
+                                   "InGameMenu/btnOptions",
+                                   "InGameMenu/btnControlMapping",
+                                   "InGameMenu/btnDifficulty",
+                                   exitButton,
+                                   exitSimulatorButton};
 const char* const saveDialog = "InGameMenu/Save";
 const char* const saveList = "InGameMenu/Save/lstSaveGames";
 const char* const saveNameBox = "InGameMenu/Save/edtSaveFileName";
-const char* const helpButtons[] = {
-    "Overworld/btnHelp",   "DockedMain/btnHelp", "Tactical/btnHelp",         "Base/btnHelp",
-    "CommandShip/btnHelp", "Build/btnHelp",      "FormationManager/btnHelp", "Research/btnHelp",
-    "ShipSwitch/btnHelp",  "Shipyard/btnHelp",   "Difficulty/btnGuide"};
+// The help buttons of the screens whose layouts carry one.
+const char* const helpButtons[] = {"Overworld/btnHelp", "DockedMain/btnHelp", "Research/btnHelp", "Shipyard/btnHelp",
+                                   "Difficulty/btnGuide"};
 const char* const memorableBox = "Difficulty/Main/chkMemorable";
 const char* const forgivingBox = "Difficulty/Main/chkForgiving";
 const char* const gameBreakingBox = "Difficulty/Main/chkGameBreaking";

@@ -58,8 +58,9 @@ TEST_F(InGameMenu, EveryButtonOfTheMenuTheDifficultyAndTheDefeatScreenIsBound)
                                "Difficulty/btnDifficulty20",
                                "Difficulty/btnDifficulty30",
                                "Overworld/btnHelp",
-                               "Tactical/btnHelp",
-                               "ShipSwitch/btnHelp"})
+                               "DockedMain/btnHelp",
+                               "Research/btnHelp",
+                               "Shipyard/btnHelp"})
         EXPECT_TRUE(shell.handlers.count({button, GuiEvent::Clicked})) << button;
     for (const char* box :
          {"Difficulty/Main/chkMemorable", "Difficulty/Main/chkForgiving", "Difficulty/Main/chkGameBreaking"})

@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# The in-game menu and the defeat screen on the real program (the test program FlightTest in the duel sector).
+# In flight Escape opens the menu: its column of buttons shows over the paused game; Load shows the load screen,
+# which says that there are no saves yet; Escape goes back to the menu; Difficulty shows its screen, whose Back
+# leads to the menu; Resume closes the menu. A second run loses the player's ship: the defeat screen shows, and
+# its "Load a save" opens the load screen. The screenshots land in BUILD_DIR for a look.
+# Usage: ingame_menu_e2e.sh RUN_DIR BUILD_DIR (DISPLAY must be set).
+set -euo pipefail
+run_dir=$(cd "$1" && pwd)
+build_dir=$(cd "$2" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../support/run_copy.sh"
+source "$here/../support/screen_measures.sh"
+
+enter_flight_test_copy "$run_dir"
+fail() { fail_with_game_output "$1"; }
+shot() {
+  import -window root "$build_dir/ingame_menu_e2e_$1.png"
+  echo "$build_dir/ingame_menu_e2e_$1.png"
+}
+px() { awk -v f="$1" -v s="$2" 'BEGIN { printf "%d", f * s }'; }
+click_at() {
+  xdotool mousemove --window "$window" "$(px "$1" 1280)" "$(px "$2" 800)"
+  sleep 0.4
+  xdotool click 1
+  sleep 1
+}
+escape() {
+  xdotool key --window "$window" --clearmodifiers Escape
+  sleep 1
+}
+# The menu's column of buttons (lit text on the buttons' frames) and the load screen's notice line.
+menu_column() { lit "$1" 0.42 0.22 0.16 0.42; }
+load_notice() { brightest "$1" 0.2 0.765 0.4 0.04; }
+load_frame() { lit "$1" 0.15 0.08 0.7 0.84; }
+difficulty_boxes() { lit "$1" 0.35 0.35 0.3 0.25; }
+defeat_text() { brightest "$1" 0.2 0.32 0.6 0.06; }
+
+start_flight_test duelSector
+flight=$(wait_shot flight message 0.5 40)
+escape
+menu=$(wait_shot menu menu_column 0.02 10)
+echo "menu: column $(menu_column "$menu") (flight $(menu_column "$flight"))"
+above "$(menu_column "$menu")" "$(menu_column "$flight")" || fail "the menu's buttons do not show"
+
+click_at 0.5 0.375 # Load Game
+load=$(wait_shot load load_notice 0.5 10)
+echo "load: notice $(load_notice "$load")"
+above "$(load_notice "$load")" 0.5 || fail "the empty load screen does not say that there are no saves"
+escape
+back=$(wait_shot back menu_column 0.02 10)
+above "$(menu_column "$back")" "$(menu_column "$flight")" || fail "Escape on the load screen did not lead back to the menu"
+
+click_at 0.5 0.57 # Difficulty
+difficulty=$(wait_shot difficulty difficulty_boxes 0.01 10)
+echo "difficulty: boxes $(difficulty_boxes "$difficulty")"
+above "$(difficulty_boxes "$difficulty")" 0.01 || fail "no difficulty screen"
+click_at 0.58 0.715 # Back
+click_at 0.5 0.245 # Resume
+resumed=$(shot resumed)
+echo "resumed: column $(menu_column "$resumed"), message $(message "$resumed")"
+above "$(menu_column "$menu")" "$(menu_column "$resumed")" || fail "Resume did not close the menu"
+kill "$game" 2>/dev/null || true
+wait "$game" 2>/dev/null || true
+
+start_flight_test duelSector lose
+defeat=$(wait_shot defeat defeat_text 0.5 120)
+echo "defeat: text $(defeat_text "$defeat")"
+above "$(defeat_text "$defeat")" 0.5 || fail "no defeat screen"
+click_at 0.5 0.475 # Load a save
+loaded=$(wait_shot defeat_load load_notice 0.5 10)
+echo "defeat load: notice $(load_notice "$loaded"), frame $(load_frame "$loaded")"
+above "$(load_notice "$loaded")" 0.5 || fail "the defeat screen's load button did not open the load screen"
+echo "the in-game menu and the defeat screen lead where they should"
