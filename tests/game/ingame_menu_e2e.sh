@@ -19,8 +19,12 @@ shot() {
   echo "$build_dir/ingame_menu_e2e_$1.png"
 }
 px() { awk -v f="$1" -v s="$2" 'BEGIN { printf "%d", f * s }'; }
+# The game moves its own cursor by the pointer's motion times the default mouse speed (1.3): the pointer goes to
+# the corner first, where the cursor stops too, then by the point's distance divided by that speed.
 click_at() {
-  xdotool mousemove --window "$window" "$(px "$1" 1280)" "$(px "$2" 800)"
+  xdotool mousemove --window "$window" 0 0
+  sleep 0.4
+  xdotool mousemove --window "$window" "$(px "$1" 984.6)" "$(px "$2" 615.4)"
   sleep 0.4
   xdotool click 1
   sleep 1
@@ -31,8 +35,7 @@ escape() {
 }
 # The menu's column of buttons (lit text on the buttons' frames) and the load screen's notice line.
 menu_column() { lit "$1" 0.42 0.22 0.16 0.42; }
-load_notice() { brightest "$1" 0.2 0.765 0.4 0.04; }
-load_frame() { lit "$1" 0.15 0.08 0.7 0.84; }
+load_notice() { lit "$1" 0.17 0.775 0.5 0.03; }
 difficulty_boxes() { lit "$1" 0.35 0.35 0.3 0.25; }
 defeat_text() { brightest "$1" 0.2 0.32 0.6 0.06; }
 
@@ -44,9 +47,9 @@ echo "menu: column $(menu_column "$menu") (flight $(menu_column "$flight"))"
 above "$(menu_column "$menu")" "$(menu_column "$flight")" || fail "the menu's buttons do not show"
 
 click_at 0.5 0.375 # Load Game
-load=$(wait_shot load load_notice 0.5 10)
-echo "load: notice $(load_notice "$load")"
-above "$(load_notice "$load")" 0.5 || fail "the empty load screen does not say that there are no saves"
+load=$(wait_shot load load_notice 0.03 10)
+echo "load: notice $(load_notice "$load") (menu $(load_notice "$menu"))"
+above "$(load_notice "$load")" 0.03 || fail "the empty load screen does not say that there are no saves"
 escape
 back=$(wait_shot back menu_column 0.02 10)
 above "$(menu_column "$back")" "$(menu_column "$flight")" || fail "Escape on the load screen did not lead back to the menu"
@@ -68,7 +71,7 @@ defeat=$(wait_shot defeat defeat_text 0.5 120)
 echo "defeat: text $(defeat_text "$defeat")"
 above "$(defeat_text "$defeat")" 0.5 || fail "no defeat screen"
 click_at 0.5 0.475 # Load a save
-loaded=$(wait_shot defeat_load load_notice 0.5 10)
-echo "defeat load: notice $(load_notice "$loaded"), frame $(load_frame "$loaded")"
-above "$(load_notice "$loaded")" 0.5 || fail "the defeat screen's load button did not open the load screen"
+loaded=$(wait_shot defeat_load load_notice 0.03 10)
+echo "defeat load: notice $(load_notice "$loaded")"
+above "$(load_notice "$loaded")" 0.03 || fail "the defeat screen's load button did not open the load screen"
 echo "the in-game menu and the defeat screen lead where they should"
