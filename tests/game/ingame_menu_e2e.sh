@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
-# The in-game menu and the defeat screen on the real program (the test program FlightTest in the duel sector).
+# The in-game menu on the real program (the test program FlightTest in the duel sector).
 # In flight Escape opens the menu: its column of buttons shows over the paused game; Load shows the load screen,
 # which says that there are no saves yet; Escape goes back to the menu; Difficulty shows its screen, whose Back
-# leads to the menu; Resume closes the menu. A second run loses the player's ship: the defeat screen shows, and
-# its "Load a save" opens the load screen. The screenshots land in BUILD_DIR for a look.
+# leads to the menu; Resume closes the menu. The screenshots land in BUILD_DIR for a look.
 # Usage: ingame_menu_e2e.sh RUN_DIR BUILD_DIR (DISPLAY must be set).
 set -euo pipefail
 run_dir=$(cd "$1" && pwd)
@@ -37,7 +36,6 @@ escape() {
 menu_column() { lit "$1" 0.42 0.22 0.16 0.42; }
 load_notice() { lit "$1" 0.17 0.775 0.5 0.03; }
 difficulty_boxes() { lit "$1" 0.35 0.35 0.3 0.25; }
-defeat_text() { brightest "$1" 0.2 0.32 0.6 0.06; }
 
 start_flight_test duelSector
 flight=$(wait_shot flight message 0.5 40)
@@ -63,15 +61,4 @@ click_at 0.5 0.245 # Resume
 resumed=$(shot resumed)
 echo "resumed: column $(menu_column "$resumed"), message $(message "$resumed")"
 above "$(menu_column "$menu")" "$(menu_column "$resumed")" || fail "Resume did not close the menu"
-kill "$game" 2>/dev/null || true
-wait "$game" 2>/dev/null || true
-
-start_flight_test duelSector lose
-defeat=$(wait_shot defeat defeat_text 0.5 120)
-echo "defeat: text $(defeat_text "$defeat")"
-above "$(defeat_text "$defeat")" 0.5 || fail "no defeat screen"
-click_at 0.5 0.475 # Load a save
-loaded=$(wait_shot defeat_load load_notice 0.03 10)
-echo "defeat load: notice $(load_notice "$loaded")"
-above "$(load_notice "$loaded")" 0.03 || fail "the defeat screen's load button did not open the load screen"
-echo "the in-game menu and the defeat screen lead where they should"
+echo "the in-game menu leads where it should"

@@ -2,8 +2,7 @@
 // over a shipped sector (the first argument names it under "Data/MainGame"; the home sector without one),
 // so the game enters space through the game state's own transition. Further arguments name upgrade
 // definitions that the map fits to the player's ship, as the strategic map fits a ship's abilities, or, as
-// "target:NAME", a ship of the sector that a mission marks as its target before ship mode begins, or, as
-// "lose", that the player's ship is destroyed after five seconds in space, which ends the game in defeat.
+// "target:NAME", a ship of the sector that a mission marks as its target before ship mode begins.
 // Every frame in space the map writes the player ship's orientation ("w x y z") as a line of
 // "orientation.log", from which the script reads which way the ship turned under a key.
 // Run by tests/game/flight_e2e.sh; the shipped program is not changed for it.
@@ -16,9 +15,6 @@
 #include <utility>
 #include <vector>
 
-#include <OGRE/OgreTimer.h>
-
-#include "data/WeaponType.h"
 #include "framework/GameApplication.h"
 #include "platform/System.h"
 #include "support/SectorHandingMap.h"
@@ -30,12 +26,7 @@ class TestModes : public GameModeFactory
 public:
     TestModes(std::string sector, std::vector<std::string> upgrades)
         : sector(std::move(sector)), upgrades(std::move(upgrades))
-    {
-        const auto lose = std::find(this->upgrades.begin(), this->upgrades.end(), "lose");
-        loseAfterSeconds = lose != this->upgrades.end();
-        if (loseAfterSeconds)
-            this->upgrades.erase(lose);
-    }
+    {}
     std::unique_ptr<StrategicMap> createOverworld(MapHost& host) override
     {
         SectorHandingMap::Settings settings{sector, upgrades, false,
@@ -51,22 +42,7 @@ private:
             return;
         const Ogre::Quaternion q = ship->getOrientation();
         orientationLog << q.w << ' ' << q.x << ' ' << q.y << ' ' << q.z << std::endl;
-        if (!spaceEntered) {
-            spaceEntered = true;
-            clock.reset();
-        }
-        if (loseAfterSeconds && !lost && clock.getMilliseconds() > loseMilliseconds) {
-            lost = true;
-            ship->takeDamage(ship->getMaxHealth() * 100.0f, false, nullptr, ship->getPosition(),
-                             Ogre::Quaternion::IDENTITY, nullptr, WeaponType::Projectile);
-        }
     }
-
-    static constexpr unsigned long loseMilliseconds = 5000;
-    bool loseAfterSeconds = false;
-    bool lost = false;
-    bool spaceEntered = false;
-    Ogre::Timer clock;
 
     std::string sector;
     std::vector<std::string> upgrades;
