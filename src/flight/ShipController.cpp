@@ -1,11 +1,14 @@
 #include "flight/ShipController.h"
 
+#include <OIS/OISJoyStick.h>
+
 #include <OgreCamera.h>
 
 #include <algorithm>
 #include <cmath>
 
 #include "data/ObjectType.h"
+#include "data/Ship_LibraryObject.h"
 #include "flight/FlownShip.h"
 #include "flight/FlownTurret.h"
 #include "frontend/Options.h"
@@ -230,7 +233,10 @@ bool ShipController::checkShakeTriggers()
     if (!ship)
         return false;
     const Afterburner* afterburner = ship->getAfterburner();
-    return shake.checkTriggers(afterburner && afterburner->isBurning(), ship->wasHitByMissile() || ship->isHeavyHit());
+    if (!shake.checkTriggers(afterburner && afterburner->isBurning(), ship->wasHitByMissile() || ship->isHeavyHit()))
+        return false;
+    ship->clearShakeHits();
+    return true;
 }
 
 void ShipController::onNearbyExplosion()
@@ -477,7 +483,16 @@ void ShipController::onJoystickAxisMoved(int axis, int value, int device)
     executeCommand(commands->findCommand(axis, value, 1, device, 0, flightAxes.isMultiController()));
 }
 
-void ShipController::onJoystickSliderMoved(int, int, int, int) {}
+// The bound slider sets the flown ship's target speed, from a stop at the centre to full speed at either end.
+void ShipController::onJoystickSliderMoved(int slider, int x, int y, int device)
+{
+    if (!controlEnabled || !joystickEnabled || !ship ||
+        !speedSlider.takes(slider, device, flightAxes.isMultiController()))
+        return;
+    if (const Ship_LibraryObject* definition = ship->getShipDefinition())
+        ship->setTargetSpeed(
+            static_cast<float>(SpeedSlider::targetSpeed(x, y, OIS::JoyStick::MAX_AXIS, definition->cruiseSpeed)));
+}
 
 void ShipController::onJoystickPovMoved(int pov, int direction, int device)
 {

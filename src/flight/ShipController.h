@@ -23,6 +23,7 @@
 #include "flight/ShipCommand.h"
 #include "flight/ShipCycle.h"
 #include "flight/ShipHud.h"
+#include "flight/SpeedSlider.h"
 #include "flight/TargetCycle.h"
 #include "flight/TurretViewControl.h"
 #include "view/CameraMode.h"
@@ -227,6 +228,7 @@ public:
     // A joystick axis event is a flight axis when it matches a binding; true when it took the event.
     bool captureFlightAxis(int axis, int value, int device) { return flightAxes.capture(axis, value, device); }
     const FlightAxes& getFlightAxes() const { return flightAxes; }
+    void setSpeedSlider(int slider, int device, bool disabled) { speedSlider.bind(slider, device, disabled); }
 
 private:
     void createCamera();
@@ -322,5 +324,6 @@ private:
     TargetCycle targetCycle;
     ShipCycle shipCycle;
     FlightAxes flightAxes;
+    SpeedSlider speedSlider;
     CameraShake shake;
 };

@@ -31,7 +31,7 @@ void ShipController::cancelCurrentOrder()
     showMessage("Canceling current order...");
 }
 
-// Only this toggle hands the flag to the camera; the formation takes it as its SPROG option.
+// The camera takes the flag with the controller; the formation takes it as its SPROG option.
 void ShipController::toggleSprogMode()
 {
     sprogMode = !sprogMode;

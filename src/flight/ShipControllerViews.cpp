@@ -142,14 +142,17 @@ void ShipController::leaveTurretView()
         hud->setHudMode(ShipHud::HudMode::Flight);
 }
 
-// SPROG mode ends with the view and in the formation; the camera keeps its own flag until the toggle changes it.
+// SPROG mode ends with the view, in the formation and in the camera, which would otherwise go on moving the
+// formation anchor after the mode is off.
 void ShipController::leaveCommandView()
 {
     if (sprogMode && ship)
         ship->formations().setFormationOption(false);
     sprogMode = false;
-    if (camera)
+    if (camera) {
+        camera->setShipAimEnabled(false);
         camera->resetAllTurretsView();
+    }
     if (hud)
         hud->bindTargetWindows();
     restoreTurretRoles();

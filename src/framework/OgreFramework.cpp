@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <map>
+#include <stdexcept>
 
 #include "data/DataLibrary.h"
 #include "data/UnlockManager.h"
@@ -35,6 +36,7 @@
 #include "frontend/Options.h"
 #include "frontend/SaveAndLoad.h"
 #include "game/InterfaceSoundCues.h"
+#include "platform/Display.h"
 #include "platform/ParticleSystemManager.h"
 #include "platform/SoundManager.h"
 #include "platform/System.h"
@@ -203,6 +205,8 @@ bool OgreFramework::startUp(const std::string& windowTitle, OIS::KeyListener* ke
         log = Ogre::LogManager::getSingleton().createLog(gameLogName, true, true, false);
     log->setDebugOutputEnabled(true);
 
+    if (!platform::canOpenDisplay())
+        throw std::runtime_error(platform::noDisplayMessage());
     logFramed("Starting Root");
     root = new Ogre::Root("plugins.cfg", "ogre.cfg", "Ogre.log");
     overlaySystem = new Ogre::OverlaySystem();

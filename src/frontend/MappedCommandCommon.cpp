@@ -173,7 +173,7 @@ KeyMapValues readKeyMapValues(const XmlNode* command, KeyMapValues values)
         }
     }
     readIntInto(values.joystickInput, command, "joystickInput");
-    readIntInto(values.joystickInput, command, "JoystickButton");
+    readIntInto(values.joystickInput, command, "joystickButton");
     readIntInto(values.deviceID, command, "deviceID");
     readIntInto(values.index, command, "index");
     return values;

@@ -17,6 +17,10 @@ const char* const saveList = "SaveAndLoad/LoadParent/Load/lstLoadGames";
 const char* const autosavePanel = "SaveAndLoad/LoadParent/AutoSave";
 const char* const autosaveList = "SaveAndLoad/LoadParent/AutoSave/lstLoadGames";
 const char* const deleteAllDialog = "SaveAndLoad/LoadParent/DeleteAll";
+// Says why the lists are empty or why there is nothing to continue.
+const char* const notice = "SaveAndLoad/LoadParent/txtNotice";
+const char* const noSavesText = "No saved games yet: save from the in-game menu, or wait for an autosave.";
+const char* const nothingToContinueText = "No saved game to continue yet.";
 
 CEGUI::Listbox* listbox(const char* path)
 {
@@ -90,11 +94,16 @@ void SaveAndLoad::refresh()
     if (OgreFramework* framework = OgreFramework::getSingletonPtr())
         framework->setGuiSheet(framework->saveAndLoadLayout);
     showWindow(loadParent);
-    fillSaveFileListbox(saveList, saveFolder, saveExtension);
-    if (fillSaveFileListbox(autosaveList, autosaveFolder, saveExtension))
+    const bool anySave = fillSaveFileListbox(saveList, saveFolder, saveExtension);
+    const bool anyAutosave = fillSaveFileListbox(autosaveList, autosaveFolder, saveExtension);
+    if (anyAutosave)
         showWindow(autosavePanel);
     else
         hideWindow(autosavePanel);
+    if (anySave || anyAutosave)
+        hideWindow(notice);
+    else
+        setWindowText(notice, noSavesText);
 }
 
 bool SaveAndLoad::back()
@@ -185,6 +194,7 @@ void SaveAndLoad::continueLast(int openerKind)
     const std::vector<FileRecord> autosaves = listFilesByWriteTime(autosaveFolder, saveExtension);
     if (saves.empty() && autosaves.empty()) {
         playInterfaceCue(InterfaceCue::Deny00);
+        setWindowText(notice, nothingToContinueText);
         return;
     }
     // On equal times the autosave wins.

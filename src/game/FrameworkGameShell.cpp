@@ -3,18 +3,23 @@
 #include <CEGUI/GUIContext.h>
 #include <CEGUI/MouseCursor.h>
 #include <CEGUI/System.h>
+#include <CEGUI/widgets/Listbox.h>
+#include <CEGUI/widgets/ListboxItem.h>
+#include <CEGUI/widgets/PushButton.h>
 #include <OGRE/Bites/OgreTrays.h>
 #include <OGRE/OgreFrameListener.h>
 #include <OGRE/OgreRenderWindow.h>
 #include <OGRE/OgreRoot.h>
 #include <OGRE/OgreViewport.h>
 
+#include "framework/AppStateListener.h"
 #include "framework/GuiHelpers.h"
 #include "framework/GuiInput.h"
 #include "framework/OgreFramework.h"
 #include "framework/WindowPath.h"
 #include "frontend/CommonCommands.h"
 #include "frontend/ControlMapping.h"
+#include "frontend/GuideState.h"
 #include "frontend/Options.h"
 #include "frontend/SaveAndLoad.h"
 #include "frontend/ShipModeCommands.h"
@@ -193,6 +198,9 @@ void FrameworkGameShell::setGuiSheet(GuiSheet sheet)
     case GuiSheet::Cutscene:
         owner.setGuiSheet(owner.cutsceneLayout);
         break;
+    case GuiSheet::Difficulty:
+        owner.setGuiSheet(owner.difficultyLayout);
+        break;
     }
 }
 
@@ -219,6 +227,61 @@ void FrameworkGameShell::setCheckboxSelected(const std::string& windowPath, bool
 bool FrameworkGameShell::isCheckboxSelected(const std::string& windowPath) const
 {
     return findWindowByPath(windowPath) && ::isCheckboxSelected(windowPath);
+}
+
+void FrameworkGameShell::bindGuiEvent(const std::string& windowPath, GuiEvent event, std::function<void()> action)
+{
+    CEGUI::Window* window = findWindowByPath(windowPath);
+    if (!window)
+        return;
+    switch (event) {
+    case GuiEvent::Clicked:
+        connections.subscribe(window, CEGUI::PushButton::EventClicked, std::move(action));
+        break;
+    case GuiEvent::MouseClick:
+        connections.subscribe(window, CEGUI::Window::EventMouseClick, std::move(action));
+        break;
+    case GuiEvent::SelectionChanged:
+        connections.subscribe(window, CEGUI::Listbox::EventSelectionChanged, std::move(action));
+        break;
+    case GuiEvent::DoubleClick:
+        connections.subscribe(window, CEGUI::Window::EventMouseDoubleClick, std::move(action));
+        break;
+    }
+}
+
+void FrameworkGameShell::setWindowText(const std::string& windowPath, const std::string& text)
+{
+    ::setWindowText(windowPath, text);
+}
+
+void FrameworkGameShell::activateWindow(const std::string& windowPath)
+{
+    if (CEGUI::Window* window = findWindowByPath(windowPath))
+        window->activate();
+}
+
+void FrameworkGameShell::fillSaveList(const std::string& listPath, const std::string& folder)
+{
+    fillSaveFileListbox(listPath, folder, SaveAndLoad::saveExtension);
+}
+
+std::string FrameworkGameShell::selectedListTooltip(const std::string& listPath) const
+{
+    const auto* list = dynamic_cast<CEGUI::Listbox*>(findWindowByPath(listPath));
+    const CEGUI::ListboxItem* item = list ? list->getFirstSelectedItem() : nullptr;
+    return item ? item->getTooltipText().c_str() : std::string();
+}
+
+void FrameworkGameShell::openGuide(AppStateListener& states, Ogre::SceneManager* scene, int page)
+{
+    auto* guide = static_cast<GuideState*>(states.findState("GuideState"));
+    if (!guide)
+        return;
+    guide->setReturnSheet(gui().getRootWindow());
+    guide->setCallerContext(scene);
+    guide->setPage(page);
+    states.pushState(guide);
 }
 
 void FrameworkGameShell::renderOneFrame()
@@ -432,4 +495,14 @@ std::unique_ptr<RttTrackImageHandler> FrameworkGameShell::createTrackImage(OmniC
 void FrameworkGameShell::keepScreenEffects(ScreenEffectManager* effects)
 {
     framework().setScreenEffectManager(effects);
+}
+
+SaveAndLoad* FrameworkGameShell::saveAndLoad() const
+{
+    return framework().getSaveAndLoad();
+}
+
+void FrameworkGameShell::keepSaveAndLoad(SaveAndLoad* screen)
+{
+    framework().setSaveAndLoad(screen);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The game state's shell over the framework: every operation forwards to the framework object, the
 // GUI system and the sound system of the running program.
+#include "frontend/GuiConnections.h"
 #include "game/GameShell.h"
 #include "view/FrameworkCameraEnvironment.h"
 
@@ -49,6 +50,12 @@ public:
     void setWindowVisible(const std::string& windowPath, bool visible) override;
     void setCheckboxSelected(const std::string& windowPath, bool selected) override;
     bool isCheckboxSelected(const std::string& windowPath) const override;
+    void bindGuiEvent(const std::string& windowPath, GuiEvent event, std::function<void()> action) override;
+    void setWindowText(const std::string& windowPath, const std::string& text) override;
+    void activateWindow(const std::string& windowPath) override;
+    void fillSaveList(const std::string& listPath, const std::string& folder) override;
+    std::string selectedListTooltip(const std::string& listPath) const override;
+    void openGuide(AppStateListener& states, Ogre::SceneManager* scene, int page) override;
 
     bool isSoundStarted() const override;
     void setListenerScene(Ogre::SceneManager* sceneManager) override;
@@ -77,8 +84,11 @@ public:
     std::unique_ptr<RttTrackImageHandler> createTrackImage(OmniCam* sourceCamera, const std::string& name,
                                                            const std::vector<std::string>& windows) override;
     void keepScreenEffects(ScreenEffectManager* effects) override;
+    SaveAndLoad* saveAndLoad() const override;
+    void keepSaveAndLoad(SaveAndLoad* screen) override;
     const CameraEnvironment* cameraEnvironment() const override { return &environment; }
 
 private:
     FrameworkCameraEnvironment environment;
+    GuiConnections connections;
 };

@@ -10,7 +10,7 @@
 #include "frontend/CommonCommands.h"
 #include "frontend/ControlMapping.h"
 #include "frontend/Options.h"
-#include "frontend/SaveNumbers.h"
+#include "frontend/SaveAndLoad.h"
 #include "game/CommonCommand.h"
 #include "game/CutscenePlayback.h"
 #include "game/DockedMode.h"
@@ -24,10 +24,6 @@
 #include "world/physics/SpacePhysics.h"
 
 namespace {
-
-// The in-game menu's sub-screens with keys of their own.
-const int loadScreen = 1;
-const int saveScreen = 4;
 
 // Keys the save dialog's name box never types: they would make the name a path.
 bool isFilteredTextKey(int key)
@@ -96,12 +92,12 @@ bool GameInputRouter::keyPressed(OIS::KeyCode key, char32_t)
 
 bool GameInputRouter::menuKey(int key)
 {
-    if (game.menuScreen == loadScreen && key == OIS::KC_RETURN)
+    if (game.menuScreen == MenuScreen::Load && key == OIS::KC_RETURN)
         game.shell.loadSelectedSave();
-    if (game.menuScreen == loadScreen && key == OIS::KC_DELETE)
+    if (game.menuScreen == MenuScreen::Load && key == OIS::KC_DELETE)
         game.shell.deleteSelectedSave();
     // The name box is open only in the save dialog.
-    if ((game.menuScreen == saveScreen || game.textEntryActive) && key == OIS::KC_RETURN)
+    if ((game.menuScreen == MenuScreen::Save || game.textEntryActive) && key == OIS::KC_RETURN)
         game.saveFromMenu();
     if (!game.textEntryActive)
         return false;
@@ -152,10 +148,13 @@ void GameInputRouter::toggleInGameMenu()
         return;
     }
     if (game.mode == GameMode::InGameMenu) {
-        game.closeMenu();
+        backInMenu();
         return;
     }
     if (game.mode == GameMode::Docked && game.docked && game.docked->backToMainScreen())
+        return;
+    // The flight panel takes Escape first to close the ship-switch panel or drop an armed command-view order.
+    if (game.mode == GameMode::Ship && game.shipController && game.shipController->handleEscape())
         return;
     switch (game.mode) {
     case GameMode::Overworld:
@@ -168,6 +167,9 @@ void GameInputRouter::toggleInGameMenu()
         break;
     case GameMode::ControlMapping:
         game.closeControlMapping();
+        break;
+    case GameMode::Difficulty:
+        game.leaveDifficultyScreen();
         break;
     case GameMode::WaitingForBinding:
         game.cancelBindingCapture();
@@ -185,6 +187,21 @@ void GameInputRouter::toggleInGameMenu()
     default:
         break;
     }
+}
+
+void GameInputRouter::backInMenu()
+{
+    if (!game.menuScreenOpen) {
+        game.closeMenu();
+        return;
+    }
+    SaveAndLoad* loadScreen = game.saveAndLoad;
+    if (game.menuScreen == MenuScreen::Load && loadScreen && loadScreen->shown && loadScreen->back())
+        return;
+    Options* options = game.shell.options();
+    if (game.menuScreen == MenuScreen::Options && options && options->isOpen())
+        options->clearOpen();
+    game.showInGameMenu();
 }
 
 bool GameInputRouter::keyReleased(OIS::KeyCode key)
@@ -372,8 +389,8 @@ void GameInputRouter::executeCommonCommand(int commandId)
             tacticalMode->launchAllFightersFromFocusShip();
         break;
     case CommonCommand::QuickSave:
-        if (game.saveNumbers)
-            game.quickSave("Quick Save " + std::to_string(game.saveNumbers->nextQuickSaveNumber()));
+        if (game.saveAndLoad)
+            game.saveAndLoad->quickSave();
         break;
     case CommonCommand::AbilityUp:
     case CommonCommand::AbilityDown:

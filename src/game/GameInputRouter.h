@@ -37,6 +37,9 @@ public:
     // the control-mapping screen closes to the menu, and a binding that waits for its input is
     // cancelled; with no game running (nothing was loaded) the game state is left for the main menu.
     void toggleInGameMenu();
+    // Escape in the menu: a sub-screen's own back step first (the load screen's delete confirmation), then the
+    // sub-screen gives way to the menu; without one the menu closes.
+    void backInMenu();
 
 private:
     // The input of the map, docked or tactical mode object when the game is in that mode and it exists.

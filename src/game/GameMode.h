@@ -19,6 +19,9 @@ enum class GameMode {
     Difficulty = 12,
 };
 
+// The sub-screen open over the in-game menu.
+enum class MenuScreen { None = 0, Load = 1, Save = 4, Options = 5, ControlMapping = 6 };
+
 // A requested change, carried out at the start of the next frame, which then does nothing else.
 enum class PendingTransition {
     SwitchOverworldSpace = 1,

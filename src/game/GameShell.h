@@ -3,6 +3,7 @@
 // screens, the log, the GUI and its input, the sound system, the input devices and the objects the
 // framework keeps (settings, command sets, unlock progress, interface cues, music, screen effects).
 // FrameworkGameShell forwards to the framework; tests use a recording shell without a window.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@ class Root;
 class SceneManager;
 } // namespace Ogre
 class AppState;
+class AppStateListener;
 class CameraEnvironment;
 class CommonCommands;
 class DataLibrary;
@@ -23,12 +25,17 @@ class OmniCam;
 class Options;
 class RttTarget;
 class RttTrackImageHandler;
+class SaveAndLoad;
 class ScreenEffectManager;
 class ShipModeCommands;
 class UnlockManager;
 
 // The layouts the game state puts up as the GUI sheet.
-enum class GuiSheet { None, InGameMenu, Defeat, ControlMapping, Hud, MissionScreen, Cutscene };
+enum class GuiSheet { None, InGameMenu, Defeat, ControlMapping, Hud, MissionScreen, Cutscene, Difficulty };
+
+// The window events the game state answers: a button's click, a mouse click on any window, a list's selection
+// change and a double click.
+enum class GuiEvent { Clicked, MouseClick, SelectionChanged, DoubleClick };
 
 class GameShell
 {
@@ -89,6 +96,17 @@ public:
     virtual void setCheckboxSelected(const std::string& windowPath, bool selected) = 0;
     // False for a window that does not exist.
     virtual bool isCheckboxSelected(const std::string& windowPath) const = 0;
+    // Runs the action on the window's event, which then counts as handled; a missing window binds nothing.
+    virtual void bindGuiEvent(const std::string& windowPath, GuiEvent event, std::function<void()> action) = 0;
+    virtual void setWindowText(const std::string& windowPath, const std::string& text) = 0;
+    // The window takes the keyboard's text.
+    virtual void activateWindow(const std::string& windowPath) = 0;
+    // The list shows the saves of the folder, newest first, each with the save's name as its tooltip.
+    virtual void fillSaveList(const std::string& listPath, const std::string& folder) = 0;
+    // The tooltip of the list's first selected item; empty with none selected.
+    virtual std::string selectedListTooltip(const std::string& listPath) const = 0;
+    // Pushes the guide over the game on the page, showing the scene; it returns to the current GUI sheet.
+    virtual void openGuide(AppStateListener& states, Ogre::SceneManager* scene, int page) = 0;
 
     // Sound system.
     virtual bool isSoundStarted() const = 0;
@@ -118,6 +136,9 @@ public:
     // A new screen effect manager on the program's main view, for the caller to hand to keepScreenEffects.
     virtual ScreenEffectManager* createScreenEffects() = 0;
     virtual void keepScreenEffects(ScreenEffectManager* effects) = 0;
+    // The load screen, which also numbers the quick saves and autosaves; the first state to enter makes it.
+    virtual SaveAndLoad* saveAndLoad() const = 0;
+    virtual void keepSaveAndLoad(SaveAndLoad* screen) = 0;
     // The render texture of a picture in the GUI (the radar's); null without a renderer.
     virtual std::unique_ptr<RttTarget> createRttTarget() = 0;
     // A live picture that follows an object from the view of the source camera, drawn into the windows;

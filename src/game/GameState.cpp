@@ -12,7 +12,7 @@
 #include "framework/TextHelpers.h"
 #include "frontend/ControlMapping.h"
 #include "frontend/Options.h"
-#include "frontend/SaveNumbers.h"
+#include "frontend/SaveAndLoad.h"
 #include "game/CutscenePlayback.h"
 #include "game/DockedMode.h"
 #include "game/FrameworkGameShell.h"
@@ -85,8 +85,8 @@ void GameState::enter()
     ensureCommsHandler();
     selectDifficulty(0);
     shell.advanceLoadingBar(0.2f);
-    if (!saveNumbers)
-        saveNumbers = std::make_unique<SaveNumbers>();
+    takeSaveAndLoad();
+    bindMenuWindows();
     if (Options* options = shell.options())
         options->gameState = this;
     if (ControlMapping* mapping = shell.controlMapping())
@@ -122,6 +122,14 @@ void GameState::takeScreenEffects()
         return;
     effects->setFadeOwner(this);
     effects->setSceneManager(gameSceneManager);
+}
+
+void GameState::takeSaveAndLoad()
+{
+    if (!shell.saveAndLoad())
+        shell.keepSaveAndLoad(new SaveAndLoad());
+    saveAndLoad = shell.saveAndLoad();
+    saveAndLoad->gameState = this;
 }
 
 void GameState::selectDifficulty(int level)
@@ -688,6 +696,8 @@ void GameState::applyShipControllerOptions()
     shipController->setJoystickAxisBinding(FlightAxes::Axis::Pitch, options->pitchAxis, options->pitchAxisDeviceID);
     shipController->setJoystickAxisBinding(FlightAxes::Axis::Yaw, options->yawAxis, options->yawAxisDeviceID);
     shipController->setJoystickAxisBinding(FlightAxes::Axis::Roll, options->rollAxis, options->rollAxisDeviceID);
+    shipController->setSpeedSlider(options->speedSliderIndex, options->speedSliderDeviceID,
+                                   options->bDisableSpeedSlider);
 }
 
 void GameState::shakeCamera()
@@ -723,6 +733,7 @@ void GameState::closeOptions()
     Options* options = shell.options();
     if (options && options->isOpen())
         options->clearOpen();
+    input->toggleInGameMenu();
 }
 
 void GameState::beginBindingCapture()
@@ -751,7 +762,7 @@ void GameState::closeControlMapping()
         mapping->saveAll();
     if (InterfaceSoundCues* cues = shell.interfaceCues())
         cues->playTacticalReturn();
-    shell.setGuiSheet(GuiSheet::InGameMenu);
+    showInGameMenu();
     mode = GameMode::InGameMenu;
 }
 

@@ -4,8 +4,8 @@
 //   and exited many times, so every game object is made in `enter` or by a mode change and deleted in
 //   `exit`. Owns the three scene managers, the ship camera, the strategic map, the docked mode, and
 //   while the player is in space the sector world, the tactical controller, the ship controller and the
-//   mission manager, plus the cutscene player and the save numbering. The framework keeps the interface
-//   cues, the music and the screen effects; they are created here only when missing.
+//   mission manager, plus the cutscene player. The framework keeps the load screen (which numbers the saves),
+//   the interface cues, the music and the screen effects; they are created here only when missing.
 // - Called by the framework's main loop (`update` once per frame, the input callbacks), by the modes for
 //   their transitions through their hosts (ModeHost and the per-mode hosts), and by the sector world
 //   through GameStateLink.
@@ -23,6 +23,7 @@
 #include "framework/AppState.h"
 #include "frontend/ControlMappingOwner.h"
 #include "frontend/OptionsOwner.h"
+#include "frontend/SaveAndLoadOwner.h"
 #include "game/AutosaveTimer.h"
 #include "game/CutsceneHost.h"
 #include "game/DockedHost.h"
@@ -58,7 +59,7 @@ class MissionDialog;
 class Mission_LibraryObject;
 class OmniCam;
 class ResearchControl;
-class SaveNumbers;
+class SaveAndLoad;
 class ShipController;
 class ShipSwitchPanel;
 class StrategicMap;
@@ -70,6 +71,7 @@ class XmlDocument;
 class GameState : public AppState,
                   public OptionsOwner,
                   public ControlMappingOwner,
+                  public SaveAndLoadOwner,
                   public GameStateLink,
                   public MissionEventLink,
                   public FadeOwner,
@@ -168,13 +170,16 @@ public:
     bool saveGame(const std::string& name, bool autosave);
     bool isSaveAllowed() const;
     void updateAutosave(float seconds);
-    void quickSave(const std::string& name);
+    void quickSave(const std::string& name) override;
     void saveLastDockAutoSave();
     bool saveNamed(const std::string& name, bool resetAutosaveTimer) override;
     void saveFromMenu();
     void startNewGame();
     bool loadSave();
     void loadChosenSave();
+    // The load screen's calls: its chosen save loads in place; its back button is Escape's handling.
+    void loadPendingSave() override { loadChosenSave(); }
+    void back() override;
     // False, with the failure reported naming the file, when the sector could not be read or built.
     bool loadSectorFile(const std::string& folder, const std::string& name);
     void fillSector(XmlDocument& file, const std::string& fileName);
@@ -196,8 +201,31 @@ public:
     void runCommonCommand(int input, int inputKind);
     void executeCommonCommand(int commandId);
     void setTextEntryActive(bool active) { textEntryActive = active; }
-    // The in-game menu's open sub-screen (1 load, 4 save, 5 options, 6 control mapping; 0 none).
-    void setMenuScreen(int screen) { menuScreen = screen; }
+    void setMenuScreen(MenuScreen screen) { menuScreen = screen; }
+    MenuScreen getMenuScreen() const { return menuScreen; }
+    bool isMenuScreenOpen() const { return menuScreenOpen; }
+
+    // The in-game menu, its save dialog, the difficulty screen and the guide (GameStateMenu.cpp).
+    void showInGameMenu();
+    void refreshMenuButtons();
+    void closeSaveDialog();
+    void openSaveDialog();
+    void onSaveListSelection();
+    void cancelSaveDialog();
+    void openLoadScreen();
+    // The defeat screen's load button: the menu opens under the load screen, so that its back leads there.
+    void openLoadFromDefeat();
+    void openOptions();
+    void openControlMapping();
+    void openDifficultyScreen();
+    void leaveDifficultyScreen();
+    // A difficulty box was clicked: its level when it is now ticked, else the other level.
+    void onDifficultyBoxClicked(const char* box, int levelTicked, int levelUnticked);
+    // Without a world the cue "deny00"; with one the hostile ships near the player's lose that share of health.
+    void applyHealthPenalty(float fraction);
+    void exitToMainMenu();
+    void openGuideForMode();
+    void openGuideForMission();
 
     // Interface cues and settings the modes read through their host.
     void playCue(InterfaceSoundCues::Cue cue) override;
@@ -399,6 +427,8 @@ private:
     void destroySceneManager(Ogre::SceneManager*& sceneManager);
     void takeInterfaceCuesAndMusic();
     void takeScreenEffects();
+    void takeSaveAndLoad();
+    void bindMenuWindows();
     void setWorldMessage(const std::string& text, float seconds);
     // The research step: what completed goes to the world.
     void stepResearch(float scaledSeconds);
@@ -420,7 +450,8 @@ private:
     // instead, so that nothing leaps ahead by the loading time (a lift, a fade, a timer).
     bool stepAfterTransition = false;
     GameModeStack modeStack;
-    int menuScreen = 0;
+    MenuScreen menuScreen = MenuScreen::None;
+    bool menuWindowsBound = false;
     bool menuScreenOpen = false;
     bool leaveSpaceBlocked = false;
 
@@ -443,7 +474,8 @@ private:
     std::unique_ptr<MissionControl> missions;
     std::unique_ptr<CutscenePlayback> cutscenePlayer;
     std::unique_ptr<TutorialControl> tutorialListener;
-    std::unique_ptr<SaveNumbers> saveNumbers;
+    // The framework's load screen, which numbers the quick saves and autosaves.
+    SaveAndLoad* saveAndLoad = nullptr;
 
     float mouseFactor = 1.0f;
     float frameSeconds = 0.0f;

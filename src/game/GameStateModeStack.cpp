@@ -23,11 +23,10 @@ void GameState::openInGameMenu()
     modeStack.clear();
     modeStack.append(mode);
     mode = GameMode::InGameMenu;
-    menuScreen = 0;
     shell.showDefaultMouseCursor();
     if (MusicManager* music = shell.music())
         music->pause();
-    shell.setGuiSheet(GuiSheet::InGameMenu);
+    showInGameMenu();
 }
 
 void GameState::restoreMode()
@@ -113,4 +112,9 @@ void GameState::onEnterFadeFinished()
     if (mode == GameMode::Ship && shipController && !shipController->isInShipMode())
         shipController->enterShipMode(false, nullptr, false);
     modeStack.clear();
+}
+
+void GameState::back()
+{
+    input->toggleInGameMenu();
 }

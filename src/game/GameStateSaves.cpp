@@ -5,7 +5,7 @@
 #include "framework/NameTablesMissions.h"
 #include "framework/TextHelpers.h"
 #include "framework/XmlDocument.h"
-#include "frontend/SaveNumbers.h"
+#include "frontend/SaveAndLoad.h"
 #include "game/DockedMode.h"
 #include "game/GameShell.h"
 #include "game/GameState.h"
@@ -58,7 +58,7 @@ bool GameState::isSaveAllowed() const
 void GameState::updateAutosave(float seconds)
 {
     if (autosave.step(seconds, gameLost, isSaveAllowed()))
-        saveGame("AutoSave" + std::to_string(saveNumbers->nextAutoSaveNumber()), true);
+        saveGame("AutoSave" + std::to_string(saveAndLoad->nextAutoSaveNumber()), true);
 }
 
 void GameState::quickSave(const std::string& name)
@@ -70,7 +70,7 @@ void GameState::quickSave(const std::string& name)
 void GameState::saveLastDockAutoSave()
 {
     if (!gameLost)
-        saveGame("LastDockAutoSave" + std::to_string(saveNumbers->nextLastDockNumber()), true);
+        saveGame("LastDockAutoSave" + std::to_string(saveAndLoad->nextLastDockAutoSaveNumber()), true);
 }
 
 bool GameState::saveNamed(const std::string& name, bool resetAutosaveTimer)
@@ -86,7 +86,8 @@ void GameState::saveFromMenu()
     const std::string name = shell.windowText(saveNameWindow);
     if (!name.empty())
         saveGame(name, false);
-    textEntryActive = false;
+    refreshMenuButtons();
+    closeSaveDialog();
     if (UnlockManager* unlocks = shell.unlockManager())
         unlocks->save();
     if (InterfaceSoundCues* cues = shell.interfaceCues())
@@ -182,6 +183,8 @@ void GameState::loadChosenSave()
         requestPop();
         return;
     }
+    refreshMenuButtons();
+    closeSaveDialog();
     ignoreNextMouseRelease = true;
 }
 

@@ -430,6 +430,8 @@ void GameState::showDefeatScreen()
     shell.setWindowVisible("Defeat/txtEndGame", !simulator);
     shell.setWindowVisible("Defeat/btnLoadLastSave", !simulator);
     shell.setWindowVisible("Defeat/txtEndGameSimulator", simulator);
+    // The screen's buttons are the way on, so the pointer shows for them.
+    shell.showDefaultMouseCursor();
 }
 
 void GameState::openInstantAction()

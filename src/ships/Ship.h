@@ -203,6 +203,12 @@ public:
     bool wasHitThisFrame() const { return hitThisFrame; }
     bool wasHitByMissile() const { return missileHitThisFrame; }
     bool isHeavyHit() const { return heavyHit; }
+    // The camera shake took the two hit flags: a hit starts one shake, not one every frame it stays raised.
+    void clearShakeHits()
+    {
+        missileHitThisFrame = false;
+        heavyHit = false;
+    }
     // A damaged ship remarks on the comms at most once per half second of frame time and only at 75 % health or
     // less: one of the player's side (not the player's own) 4 times in 100, any other 15 in 100 when it is the
     // player's target.

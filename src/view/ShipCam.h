@@ -75,6 +75,7 @@ public:
     void setAimPointEnabled(bool enabled) { externalAimEnabled = enabled; }
     void setAimPoint(const Ogre::Vector3& point) { externalAimPoint = point; }
     void setShipAimEnabled(bool enabled) { shipAimEnabled = enabled; }
+    bool isShipAimEnabled() const { return shipAimEnabled; }
     void setTurretSight(bool enabled) { turretSight = enabled; }
     void freeLookStep(float dt);
     // Turns the look-around against the ship's turn, so it stays fixed in the world.

@@ -40,7 +40,10 @@ TEST(ShipHudText, PercentagesCarryTheColourOfTheirBand)
     const std::pair<float, const char*> cases[] = {
         {1.0f, "[colour='FF00FF00']100%"},
         {0.75f, "[colour='FF00FF00']75%"},
+        {0.74f, "[colour='FF00FF00'][colour='FFFFFF00']74%"},
         {0.5f, "[colour='FF00FF00'][colour='FFFFFF00']50%"},
+        {0.45f, "[colour='FF00FF00'][colour='FFFFFF00']45%"},
+        {0.44f, "[colour='FF00FF00'][colour='FFFFFF00'][colour='FFFF0000']44%"},
         {0.25f, "[colour='FF00FF00'][colour='FFFFFF00'][colour='FFFF0000']25%"},
         {0.744f, "[colour='FF00FF00']75%"},
         {0.0f, "[colour='FF00FF00'][colour='FFFFFF00'][colour='FFFF0000']0%"},

@@ -349,7 +349,7 @@ TEST_F(Controller, ANearbyExplosionShakesTheCameraForItsTimeUnlessShakingIsOff)
     EXPECT_FLOAT_EQ(shake.getTimeLeft(), 0.4f) << "a disabled shake is never played";
 }
 
-TEST_F(Controller, AMissileHitOnTheFlownShipShakesTheCameraAfreshAndTakesAnExplosionsPlace)
+TEST_F(Controller, AHitOnTheFlownShipStartsOneShakeAndTakesAnExplosionsPlace)
 {
     press(OIS::KC_F3);
     settle();
@@ -365,10 +365,18 @@ TEST_F(Controller, AMissileHitOnTheFlownShipShakesTheCameraAfreshAndTakesAnExplo
     controller->update(0.1f);
     ASSERT_TRUE(shake.isActive());
     EXPECT_NEAR(shake.getTimeLeft(), 0.2f, 1e-5f) << "0.3 s, less the frame";
+    EXPECT_FALSE(player->wasHitByMissile()) << "the shake took the hit";
     controller->update(0.1f);
-    EXPECT_NEAR(shake.getTimeLeft(), 0.2f, 1e-5f) << "a trigger that still holds starts its shake afresh";
+    EXPECT_NEAR(shake.getTimeLeft(), 0.1f, 1e-5f) << "one hit, one shake: it is not restarted every frame";
     controller->onNearbyExplosion();
-    EXPECT_NEAR(shake.getTimeLeft(), 0.3f, 1e-5f) << "the hit's shake, not the explosion's";
+    EXPECT_NEAR(shake.getTimeLeft(), 0.1f, 1e-5f) << "no trigger: the running shake goes on";
+
+    player->takeDamage(100, false, nullptr, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY, nullptr,
+                       WeaponType::Projectile);
+    ASSERT_TRUE(player->isHeavyHit());
+    controller->onNearbyExplosion();
+    EXPECT_NEAR(shake.getTimeLeft(), 0.3f, 1e-5f) << "the heavy hit's shake, not the explosion's";
+    EXPECT_FALSE(player->isHeavyHit());
 }
 
 } // namespace

@@ -52,9 +52,13 @@ TEST_F(ShipOrders, SprogModeTogglesInTheCommandViewAndEndsWithIt)
     EXPECT_FALSE(controller->isSprogMode());
     EXPECT_EQ(guiLine(), "SPROG Mode: [colour='FFFF0000']Off");
 
+    EXPECT_FALSE(controller->getCamera()->isShipAimEnabled());
+
     controller->executeCommand(sprog);
+    ASSERT_TRUE(controller->getCamera()->isShipAimEnabled());
     press(OIS::KC_F3);
     EXPECT_FALSE(controller->isSprogMode());
+    EXPECT_FALSE(controller->getCamera()->isShipAimEnabled()) << "leaving the view ends the camera's part too";
 }
 
 TEST_F(ShipOrders, ReturnToNeutralIsAnOrderThatEndsAnArmedClick)
@@ -80,6 +84,19 @@ TEST_F(ShipOrders, SpeedCommandsSetTheTargetSpeedAndSaySo)
     player->setAIActive(true);
     controller->executeCommand(static_cast<int>(ShipCommand::CruiseSpeed));
     EXPECT_FLOAT_EQ(player->getTargetSpeed(), 0.0f);
+}
+
+// Held, the speed keys change the target speed by half the cruise speed per second of frame time.
+TEST_F(ShipOrders, HeldSpeedKeysRampByHalfTheCruiseSpeedPerSecond)
+{
+    player->setMaxSpeed(100.0f);
+    player->setTargetSpeed(0.0f);
+    controller->update(0.25f);
+    controller->runHeldFlightCommands({ShipCommand::IncreaseSpeed});
+    EXPECT_FLOAT_EQ(player->getTargetSpeed(), -12.5f) << "a quarter second at 50 per second, forward";
+    controller->runHeldFlightCommands({ShipCommand::DecreaseSpeed});
+    controller->runHeldFlightCommands({ShipCommand::DecreaseSpeed});
+    EXPECT_FLOAT_EQ(player->getTargetSpeed(), 12.5f);
 }
 
 TEST_F(ShipOrders, WingmenHoldAndFormUpWithoutTheControlledShip)

@@ -113,9 +113,8 @@ TEST_F(GuiLayoutTest, EveryLayoutHasTheRootItsWindowPathsStartWith)
     }
 }
 
-// Windows that no layout holds: the load-failure notice is made by its own code on the main menu, and the
-// in-game menu's save dialog comes with that menu's screens.
-const std::set<std::string> windowsMadeElsewhere = {"MainMenu/txtLoadFailure", "InGameMenu/Save/edtSaveFileName"};
+// Windows that no layout holds: the load-failure notice is made by its own code on the main menu.
+const std::set<std::string> windowsMadeElsewhere = {"MainMenu/txtLoadFailure"};
 
 // Every source is read, the game state's too, which names windows through its shell rather than the GUI.
 TEST_F(GuiLayoutTest, EveryWindowPathNamedInTheSourcesResolves)

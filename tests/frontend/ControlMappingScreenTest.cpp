@@ -108,7 +108,10 @@ TEST_F(ControlMappingScreenTest, ConflictsAreRefusedWithTheirMessage)
         {common + "General/btnTacticalKey", OIS::KC_SPACE, "[colour='FFFF0000']Key conflict... try another key..."},
         {ship + "Movement/btnAutoThrustKey", OIS::KC_SPACE,
          "[colour='FFFF0000']Conflict with common commands... try another key..."},
-        {ship + "Wingmen/btnFormUpKey", OIS::KC_H, nullptr}, // tactical's H is no conflict
+        // A common command is checked against the tactical set as well; a ship command is not.
+        {common + "General/btnTacticalKey", OIS::KC_H,
+         "[colour='FFFF0000']Conflict with tactical commands... try another key..."},
+        {ship + "Wingmen/btnFormUpKey", OIS::KC_H, nullptr},
     };
     for (const Case& c : cases) {
         const int before = binding(c.button).keyID;

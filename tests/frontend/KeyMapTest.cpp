@@ -141,9 +141,9 @@ TEST_F(KeyMapTest, ReadsOnlyWhatDiffersFromTheDefaults)
                 // Listed twice: the later entry wins.
                 "<command><commandID attr1=\"quick_save\"/><keyID attr1=\"60\"/></command>"
                 "<command><commandID attr1=\"quick_save\"/><keyID attr1=\"61\"/></command>"
-                // An axis without "bPositive" is the negative half; "JoystickButton" beats "joystickInput".
+                // An axis without "bPositive" is the negative half; "joystickButton" beats "joystickInput".
                 "<command><commandID attr1=\"ability_up\"/><keyID attr1=\"201\"/>"
-                "<joystickInput attr1=\"1\"/><JoystickButton attr1=\"2\"/>"
+                "<joystickInput attr1=\"1\"/><joystickButton attr1=\"2\"/>"
                 "<joystickInputType attr1=\"joystick_axis\"/></command>"
                 "</buffered>"
                 // A buffered command under "unbuffered" has no binding there.

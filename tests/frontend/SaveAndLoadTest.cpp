@@ -16,6 +16,7 @@ namespace {
 
 const char* const saveList = "SaveAndLoad/LoadParent/Load/lstLoadGames";
 const char* const autosaveList = "SaveAndLoad/LoadParent/AutoSave/lstLoadGames";
+const char* const notice = "SaveAndLoad/LoadParent/txtNotice";
 
 class RecordingSaveOwner : public SaveAndLoadOwner
 {
@@ -188,8 +189,12 @@ TEST_F(SaveAndLoadTest, ContinueLastTakesTheNewestAndTheAutosaveOnATie)
 {
     SaveAndLoad screen;
     screen.menuState = &menu;
+    screen.openLoad(0);
+    EXPECT_EQ("No saved games yet: save from the in-game menu, or wait for an autosave.", getWindowText(notice));
+    EXPECT_TRUE(getWindow(notice)->isVisible());
     screen.continueLast(0); // no saves at all
     EXPECT_TRUE(menu.loads.empty());
+    EXPECT_EQ("No saved game to continue yet.", getWindowText(notice)) << "the button says why it did nothing";
 
     writeSave("Save/old.sav1", "", 300);
     writeSave("Save/new.sav1", "", 100);
@@ -197,6 +202,8 @@ TEST_F(SaveAndLoadTest, ContinueLastTakesTheNewestAndTheAutosaveOnATie)
     EXPECT_EQ("new", menu.loads.back());
 
     writeSave("Save/Autosave/AutoSave3.sav1", "", 200);
+    screen.refresh();
+    EXPECT_FALSE(getWindow(notice)->isVisible()) << "saves listed, nothing to explain";
     screen.continueLast(0);
     EXPECT_EQ("new", menu.loads.back());
 

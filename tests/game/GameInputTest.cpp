@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "flight/ShipController.h"
 #include "frontend/BindingCapture.h"
 #include "frontend/CommandBinding.h"
 #include "frontend/ControlMapping.h"
@@ -61,6 +62,24 @@ TEST_F(Input, EscapeOpensAndClosesTheMenuAndNeverReachesAMode)
     shell.ctrlAlt = true;
     game.keyPressed(key(OIS::KC_ESCAPE));
     EXPECT_EQ(game.getGameMode(), GameMode::Tactical);
+    game.exit();
+}
+
+// In ship mode the flight panel takes Escape first: the open ship-switch panel closes, and only the next Escape
+// opens the menu.
+TEST_F(Input, EscapeInShipModeClosesTheShipSwitchPanelBeforeTheMenu)
+{
+    enterSpace();
+    game.enterShipMode(false, false);
+    ASSERT_EQ(game.getGameMode(), GameMode::Ship);
+    ASSERT_NE(game.getShipController(), nullptr);
+    game.getShipController()->toggleShipSwitchPanel();
+    ASSERT_TRUE(game.getShipController()->isShipSwitchPanelOpen());
+    game.keyPressed(key(OIS::KC_ESCAPE));
+    EXPECT_FALSE(game.getShipController()->isShipSwitchPanelOpen());
+    EXPECT_EQ(game.getGameMode(), GameMode::Ship);
+    game.keyPressed(key(OIS::KC_ESCAPE));
+    EXPECT_EQ(game.getGameMode(), GameMode::InGameMenu);
     game.exit();
 }
 
@@ -270,15 +289,15 @@ TEST_F(Input, TheLoadScreenKeysActOnTheSelectedSave)
 {
     struct Case
     {
-        int screen;
+        MenuScreen screen;
         OIS::KeyCode pressed;
         EventLog expected;
     };
     const Case cases[] = {
-        {1, OIS::KC_RETURN, {"load selected save"}},
-        {1, OIS::KC_DELETE, {"delete selected save"}},
-        {0, OIS::KC_RETURN, {}},
-        {5, OIS::KC_DELETE, {}},
+        {MenuScreen::Load, OIS::KC_RETURN, {"load selected save"}},
+        {MenuScreen::Load, OIS::KC_DELETE, {"delete selected save"}},
+        {MenuScreen::None, OIS::KC_RETURN, {}},
+        {MenuScreen::Options, OIS::KC_DELETE, {}},
     };
     game.enter();
     game.openInGameMenu();
@@ -286,7 +305,7 @@ TEST_F(Input, TheLoadScreenKeysActOnTheSelectedSave)
         game.setMenuScreen(c.screen);
         events.clear();
         game.keyPressed(key(c.pressed));
-        EXPECT_EQ(events, c.expected) << c.screen << " " << c.pressed;
+        EXPECT_EQ(events, c.expected) << static_cast<int>(c.screen) << " " << c.pressed;
     }
     game.exit();
 }

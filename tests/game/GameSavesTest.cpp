@@ -1,7 +1,9 @@
 #include <regex>
 
-#include "frontend/SaveNumbers.h"
+#include "frontend/SaveAndLoad.h"
+#include "game/CommonCommand.h"
 #include "game/GameFixture.h"
+#include "support/XmlDeclaration.h"
 
 namespace {
 
@@ -50,7 +52,36 @@ TEST_F(Saves, TheAutosaveCyclesThroughFiveNamesOnTheMap)
         EXPECT_TRUE(std::filesystem::exists(folder.path("Save/Autosave/AutoSave" + std::to_string(number) + ".sav1")))
             << number;
     // The sixth save went to number 1 again, so the counter now stands at 2.
-    EXPECT_EQ(SaveNumbers().nextAutoSaveNumber(), 2);
+    EXPECT_EQ(std::string(xmlDeclaration) + "<autoSaveNumber attr1=\"2\"/>\n",
+              folder.read("Save/Autosave/autoSaveNumber.xml"));
+    game.exit();
+}
+
+// The game numbers its saves with the load screen's counters: the same files and elements, and the values
+// stored there taken as they stand (a 9 names one autosave 9; a -2 counts up from there).
+TEST_F(Saves, TheGameNumbersItsSavesWithTheLoadScreensCounters)
+{
+    folder.write("Save/Autosave/autoSaveNumber.xml", std::string(xmlDeclaration) + "<autoSaveNumber attr1=\"9\"/>\n");
+    folder.write("Save/Autosave/lastDockAutoSaveNumber.xml",
+                 std::string(xmlDeclaration) + "<lastDockAutoSaveNumber attr1=\"2\"/>\n");
+    folder.write("Save/quickSaveNumber.xml", std::string(xmlDeclaration) + "<quickSaveNumber attr1=\"-2\"/>\n");
+    game.enter();
+    ASSERT_NE(shell.saveAndLoad(), nullptr);
+    EXPECT_EQ(shell.saveAndLoad()->gameState, &game);
+    game.setGameMode(GameMode::Overworld);
+    game.updateAutosave(60.0f);
+    game.saveLastDockAutoSave();
+    game.executeCommonCommand(static_cast<int>(CommonCommand::QuickSave));
+    for (const char* file :
+         {"Save/Autosave/AutoSave9.sav1", "Save/Autosave/LastDockAutoSave2.sav1", "Save/Quick Save -2.sav1"})
+        EXPECT_TRUE(std::filesystem::exists(folder.path(file))) << file;
+    EXPECT_EQ(std::string(xmlDeclaration) + "<autoSaveNumber attr1=\"1\"/>\n",
+              folder.read("Save/Autosave/autoSaveNumber.xml"));
+    EXPECT_EQ(std::string(xmlDeclaration) + "<lastDockAutoSaveNumber attr1=\"3\"/>\n",
+              folder.read("Save/Autosave/lastDockAutoSaveNumber.xml"));
+    EXPECT_EQ(std::string(xmlDeclaration) + "<quickSaveNumber attr1=\"-1\"/>\n",
+              folder.read("Save/quickSaveNumber.xml"));
+    EXPECT_FALSE(std::filesystem::exists(folder.path("Save/Autosave/quickSaveNumber.xml")));
     game.exit();
 }
 

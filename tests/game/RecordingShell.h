@@ -4,12 +4,15 @@
 #include <OGRE/OgreRoot.h>
 
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "frontend/SaveAndLoad.h"
 #include "game/GameShell.h"
 #include "support/HeadlessOgre.h"
 #include "view/EffectDoubles.h"
@@ -88,6 +91,33 @@ public:
     {
         events.push_back(path + (visible ? " shown" : " hidden"));
     }
+    void bindGuiEvent(const std::string& path, GuiEvent event, std::function<void()> action) override
+    {
+        handlers[{path, event}] = std::move(action);
+    }
+    void setWindowText(const std::string& path, const std::string& text) override
+    {
+        events.push_back(path + " text \"" + text + "\"");
+    }
+    void activateWindow(const std::string& path) override { events.push_back(path + " activated"); }
+    void fillSaveList(const std::string& path, const std::string& folder) override
+    {
+        events.push_back(path + " filled from " + folder);
+    }
+    std::string selectedListTooltip(const std::string&) const override { return selectedSave; }
+    void openGuide(AppStateListener&, Ogre::SceneManager*, int page) override
+    {
+        events.push_back("guide page " + std::to_string(page));
+    }
+    // Runs what the game state bound on the window's event; false when it bound nothing there.
+    bool fire(const std::string& path, GuiEvent event = GuiEvent::Clicked)
+    {
+        const auto found = handlers.find({path, event});
+        if (found == handlers.end())
+            return false;
+        found->second();
+        return true;
+    }
 
     bool isSoundStarted() const override { return false; }
     void setListenerScene(Ogre::SceneManager*) override {}
@@ -117,6 +147,8 @@ public:
         return new ScreenEffectManager(compositors, screenServices);
     }
     void keepScreenEffects(ScreenEffectManager* kept) override { effects.reset(kept); }
+    SaveAndLoad* saveAndLoad() const override { return loadScreen.get(); }
+    void keepSaveAndLoad(SaveAndLoad* kept) override { loadScreen.reset(kept); }
     std::unique_ptr<RttTarget> createRttTarget() override { return nullptr; }
     std::unique_ptr<RttTrackImageHandler> createTrackImage(OmniCam*, const std::string&,
                                                            const std::vector<std::string>&) override
@@ -134,6 +166,8 @@ public:
     std::string saveName;
     bool saveIsAutosave = false;
     std::string typedSaveName;
+    std::string selectedSave;
+    std::map<std::pair<std::string, GuiEvent>, std::function<void()>> handlers;
     std::set<std::string> ticked;
     GuiSheet sheet = GuiSheet::None;
     bool ctrlAlt = false;
@@ -151,4 +185,5 @@ public:
     RecordingCompositors compositors;
     RecordingServices screenServices;
     std::unique_ptr<ScreenEffectManager> effects;
+    std::unique_ptr<SaveAndLoad> loadScreen;
 };

@@ -12,10 +12,13 @@
 #include <OgreViewport.h>
 #include <OgreWindowEventUtilities.h>
 
+#include <stdexcept>
+
 #include "framework/AppState.h"
 #include "framework/FileHelpers.h"
 #include "framework/WindowInput.h"
 #include "framework/WindowPath.h"
+#include "platform/Display.h"
 
 namespace vantor {
 
@@ -75,6 +78,8 @@ bool OgreFramework::startUp(const std::string& windowTitle, OIS::KeyListener* ke
     log = logManager->createLog("OgreLogfile.log", true, true, false);
     log->setDebugOutputEnabled(true);
 
+    if (!platform::canOpenDisplay())
+        throw std::runtime_error(platform::noDisplayMessage());
     root = new Ogre::Root("plugins.cfg", "ogre.cfg", "Ogre.log");
     if (!root->showConfigDialog(OgreBites::getNativeConfigDialog()))
         return false;
