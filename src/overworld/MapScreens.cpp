@@ -24,7 +24,7 @@ namespace {
 const char* const messageWindow = "Overworld/txtOverworldMessage";
 const char* const navTooltip = "Overworld/txtNavTooltip";
 const char* const missionText = "Overworld/txtMissionOverworldText";
-const char* const distressBox = "Overworld/unifiedHealthAndTime/chkDistresSignal";
+const char* const distressSignalBox = "Overworld/unifiedHealthAndTime/chkDistresSignal";
 const char* const baseShipList = "OverworldBaseInfo/BaseFrame/tabCtrl/Ships/lstShips";
 const char* const baseMissionList = "OverworldBaseInfo/BaseFrame/tabCtrl/Missions/lstMissions";
 const char* const alertText = "[colour='FFFF0000']Proximity Alert:[colour='FFFFFFFF'] Disabling time compression...";
@@ -110,9 +110,9 @@ void MapScreens::subscribeEvents()
     subscribe("Overworld/SelectionControl/Ship/btnReJoin", clicked, [this] { selection.onReJoinClicked(); });
     subscribe("Overworld/SelectionControl/Ship/btnSeperate", clicked, [this] { selection.onSeparateClicked(); });
     subscribe("Overworld/SelectionControl/Ship/btnDisband", clicked, [this] { selection.onDisbandClicked(); });
-    subscribe(distressBox, mouseClick, [this] {
+    subscribe(distressSignalBox, mouseClick, [this] {
         if (lists.playerShip)
-            lists.playerShip->setDistressSignal(isCheckboxSelected(distressBox));
+            lists.playerShip->setDistressSignal(isCheckboxSelected(distressSignalBox));
     });
     subscribe("Overworld/unifiedHealthAndTime/chkTimeDilation", mouseClick, [this] { host.toggleTimeDilation(); });
 }

@@ -190,10 +190,9 @@ void MissionLifeCycle::cleanUpMission(const Mission_LibraryObject* mission)
         target->clearMissionMarker();
     if (generated.holds(mission)) {
         // The space outlives its mission until the map step removes it: it must not keep the deleted record.
-        if (MissionSpaceOverworldObject* space = missionSpaceOf(lists, mission)) {
+        // Clearing its marker lets go of the mission.
+        if (MissionSpaceOverworldObject* space = missionSpaceOf(lists, mission))
             space->clearMissionMarker();
-            space->clearMission();
-        }
         if (PlayerOverworldObject* ship = player())
             ship->missions().removeDockedAcceptedMission(mission);
         generated.removeGeneratedMission(mission);

@@ -107,7 +107,7 @@ int CommercePrices::purchaseTotal(Commodity commodity, int podUnits) const
 int CommercePrices::podValue(const CargoPodTerms& pod) const
 {
     const double perUnit = reckoned(buyShare * exactBasePrice(pod.commodity) * exactPriceFactor(),
-                                    basePrice(pod.commodity) * sellPriceFactor());
+                                    basePrice(pod.commodity) * (static_cast<float>(buyShare) * priceFactor()));
     const int value = credits(perUnit, static_cast<double>(pod.cargoAmount));
     return credits(static_cast<double>(value), static_cast<double>(pod.priceMultiplier));
 }

@@ -144,7 +144,8 @@ TEST_F(GeneratedMissionSaveTest, ReadingRemakesOnlyTheMissionSpace)
     const MissionSpaceOverworldObject* space = map->lists().missionSpaces.front();
     const Mission_LibraryObject* back = playerMissions().getMissions().front();
     EXPECT_EQ(space->getMission(), back);
-    EXPECT_EQ(space->getPosition(), site);
+    // The site comes back through the save's text, to its printed precision.
+    EXPECT_TRUE(space->getPosition().positionEquals(site, 0.01f)) << space->getPosition() << " " << site;
     EXPECT_EQ(back->missionLocation, space->getName());
     EXPECT_TRUE(space->hasMissionMarker());
 }
