@@ -25,21 +25,6 @@ std::string real(float value)
     return text.str();
 }
 
-std::string tradeRoleText(TradeRole role)
-{
-    switch (role) {
-    case TradeRole::Producer:
-        return "Producer (sold, not bought)";
-    case TradeRole::Retailer:
-        return "Retailer (bought and sold)";
-    case TradeRole::Consumer:
-        return "Consumer (bought, not sold)";
-    case TradeRole::NotTraded:
-        break;
-    }
-    return "Not traded (not sold, not bought)";
-}
-
 bool followsShip(const OverworldCommand* command, const ShipOverworldObject& ship)
 {
     if (!command || command->getTargetObject() != &ship)
@@ -88,12 +73,12 @@ std::string ObjectDetailsText::baseFacts(const MapOverworldObject& object)
     text += " \n";
     text += " \n";
     const BaseMarket& market = base.market();
-    text += "Energy: " + tradeRoleText(market.getCostType(Commodity::Energy)) + "\n";
-    text += "Food: " + tradeRoleText(market.getCostType(Commodity::Food)) + "\n";
-    text += "Ore: " + tradeRoleText(market.getCostType(Commodity::Ore)) + "\n";
+    text += "Energy: " + BaseMarket::getCostTypeText(market.getCostType(Commodity::Energy)) + "\n";
+    text += "Food: " + BaseMarket::getCostTypeText(market.getCostType(Commodity::Food)) + "\n";
+    text += "Ore: " + BaseMarket::getCostTypeText(market.getCostType(Commodity::Ore)) + "\n";
     text += " \n";
-    text += "Weapons: " + tradeRoleText(market.getCostType(Commodity::Weapons)) + "\n";
-    text += "Narcotics: " + tradeRoleText(market.getCostType(Commodity::Narcotics)) + "\n";
+    text += "Weapons: " + BaseMarket::getCostTypeText(market.getCostType(Commodity::Weapons)) + "\n";
+    text += "Narcotics: " + BaseMarket::getCostTypeText(market.getCostType(Commodity::Narcotics)) + "\n";
     return text + " \n";
 }
 
