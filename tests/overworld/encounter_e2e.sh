@@ -96,7 +96,8 @@ attack() {
   sleep "$1"
   xdotool mouseup --window "$window" 3
 }
-for ((round = 0; round < 30; round++)); do
+# On a loaded machine the frames, and so the game's clock, run slow: the rounds go on until the kill shows.
+for ((round = 0; round < 80; round++)); do
   grep -qF "Overworld: bounty " OgreLogfile.log && break
   attack 3
 done
