@@ -25,23 +25,6 @@ namespace {
 const char* const skyMaterial = "Overworld/Background";
 constexpr float skyDistance = 5000;
 
-OgreFramework& framework()
-{
-    return OgreFramework::getSingleton();
-}
-
-// The cues of the framework, or silence before any state has made them.
-InterfaceCuePlayer& interfaceCues()
-{
-    struct Silent : InterfaceCuePlayer
-    {
-        void play(InterfaceCue) override {}
-    };
-    static Silent silent;
-    InterfaceCuePlayer* cues = framework().getInterfaceCuePlayer();
-    return cues ? *cues : silent;
-}
-
 bool typesIntoName(OIS::KeyCode key)
 {
     switch (key) {
@@ -58,64 +41,79 @@ bool typesIntoName(OIS::KeyCode key)
 
 } // namespace
 
-InstantState::InstantState() = default;
+void InstantState::create(AppStateListener* listener, std::string name, OgreFramework& framework,
+                          platform::SoundManager& sound)
+{
+    auto* state = new InstantState(framework, sound);
+    state->parent = listener;
+    listener->registerState(std::move(name), state);
+}
+
+InstantState::InstantState(OgreFramework& framework, platform::SoundManager& sound) : framework(framework), sound(sound)
+{}
+
+InterfaceCuePlayer& InstantState::interfaceCues() const
+{
+    struct Silent : InterfaceCuePlayer
+    {
+        void play(InterfaceCue) override {}
+    };
+    static Silent silent;
+    InterfaceCuePlayer* cues = framework.getInterfaceCuePlayer();
+    return cues ? *cues : silent;
+}
 InstantState::~InstantState() = default;
 
 void InstantState::enter()
 {
-    framework().hasLastSkirmishScenario = false;
+    framework.hasLastSkirmishScenario = false;
     startRequested = false;
-    framework().logLine("Entering Instant State...");
-    framework().startLoadingScreen();
+    framework.logLine("Entering Instant State...");
+    framework.startLoadingScreen();
     seedRandom(static_cast<unsigned>(platform::calendarSeconds()));
     createSceneManager();
-    framework().advanceLoadingBar(0.2f);
-    framework().setInputListener(this);
+    framework.advanceLoadingBar(0.2f);
+    framework.setInputListener(this);
     leaveRequested = false;
     takeMusic();
-    InstantEditor::Services services{interfaceCues(),
-                                     *framework().getDataLibrary(),
-                                     framework().getUnlockManager(),
-                                     framework().getOptions(),
-                                     cameraEnvironment,
-                                     startKind()};
+    InstantEditor::Services services{interfaceCues(),        *framework.getDataLibrary(), framework.getUnlockManager(),
+                                     framework.getOptions(), cameraEnvironment,           startKind()};
     editor = std::make_unique<InstantEditor>(sceneManager, services);
     EditorStateLink& link = *this;
-    panels = std::make_unique<EditorFilePanels>(*editor, *framework().getDataLibrary(), interfaceCues(), link);
+    panels = std::make_unique<EditorFilePanels>(*editor, *framework.getDataLibrary(), interfaceCues(), link);
     applyOptions();
-    framework().advanceLoadingBar(1.0f);
-    framework().finishLoadingScreen(editor->camera().getCamera());
+    framework.advanceLoadingBar(1.0f);
+    framework.finishLoadingScreen(editor->camera().getCamera());
     // The loading screen hides the sheet it covered; the editor's windows come back.
-    framework().setGuiSheet(findLayoutRoot("InstantEditor"));
+    framework.setGuiSheet(findLayoutRoot("InstantEditor"));
     showDefaultMouseCursor();
 }
 
 void InstantState::createSceneManager()
 {
     sceneManager =
-        framework().root->createSceneManager(Ogre::DefaultSceneManagerFactory::FACTORY_TYPE_NAME, "InstantSceneMgr");
+        framework.root->createSceneManager(Ogre::DefaultSceneManagerFactory::FACTORY_TYPE_NAME, "InstantSceneMgr");
     sceneManager->setAmbientLight(Ogre::ColourValue(0.2f, 0.2f, 0.2f, 1.0f));
     if (materialExists(skyMaterial))
         sceneManager->setSkyBox(true, skyMaterial, skyDistance, true);
-    framework().attachOverlaySystem(sceneManager);
-    if (platform::SoundManager* sound = platform::SoundManager::getSingletonPtr())
-        sound->setSceneManager(sceneManager);
+    framework.attachOverlaySystem(sceneManager);
+    sound.setSceneManager(sceneManager);
 }
 
 void InstantState::takeMusic()
 {
-    music = framework().getMusicManager();
+    music = framework.getMusicManager();
     if (music) {
         music->setSceneManager(sceneManager, false);
         return;
     }
     music = new MusicManager(sceneManager);
-    framework().setMusicManager(music);
+    framework.setMusicManager(music);
 }
 
 void InstantState::applyOptions()
 {
-    const Options* options = framework().getOptions();
+    const Options* options = framework.getOptions();
     if (!options)
         return;
     editor->mouse().setMouseDirections(options->bFlipMouseRot ? -1 : 1, options->bFlipMouseVertRot ? -1 : 1);
@@ -125,19 +123,19 @@ void InstantState::exit()
 {
     if (music)
         music->stop();
-    framework().logLine("Leaving InstantState...");
-    framework().setGuiSheet(nullptr);
+    framework.logLine("Leaving InstantState...");
+    framework.setGuiSheet(nullptr);
     panels.reset();
     editor.reset();
-    framework().detachOverlaySystem(sceneManager);
-    framework().root->destroySceneManager(sceneManager);
+    framework.detachOverlaySystem(sceneManager);
+    framework.root->destroySceneManager(sceneManager);
     sceneManager = nullptr;
 }
 
 bool InstantState::pause()
 {
-    framework().logLine("Pausing InstantState...");
-    framework().setGuiSheet(nullptr);
+    framework.logLine("Pausing InstantState...");
+    framework.setGuiSheet(nullptr);
     if (music)
         music->fadeOut();
     return true;
@@ -145,10 +143,10 @@ bool InstantState::pause()
 
 void InstantState::resume()
 {
-    framework().logLine("Resuming InstantState...");
+    framework.logLine("Resuming InstantState...");
     editor->camera().activate();
-    framework().setGuiSheet(findLayoutRoot("InstantEditor"));
-    framework().setInputListener(this);
+    framework.setGuiSheet(findLayoutRoot("InstantEditor"));
+    framework.setInputListener(this);
     leaveRequested = false;
     editor->environment().reset();
 }
@@ -170,8 +168,7 @@ void InstantState::update(double elapsedMilliseconds)
         panels->play();
     frameSeconds = static_cast<float>(elapsedMilliseconds / 1000.0);
     injectGuiTimePulse(frameSeconds);
-    if (platform::SoundManager* sound = platform::SoundManager::getSingletonPtr())
-        sound->update(frameSeconds);
+    sound.update(frameSeconds);
     passModifiers();
     if (music)
         music->update(frameSeconds);
@@ -181,7 +178,7 @@ void InstantState::update(double elapsedMilliseconds)
 
 void InstantState::passModifiers()
 {
-    const OIS::Keyboard* keyboard = framework().keyboard;
+    const OIS::Keyboard* keyboard = framework.keyboard;
     if (!keyboard)
         return;
     editor->mouse().setModifiers({keyboard->isModifierDown(OIS::Keyboard::Shift),
@@ -193,9 +190,9 @@ bool InstantState::keyPressed(const OIS::KeyEvent& event)
 {
     if (editor->isTextEntryActive())
         typeIntoNameBox(event);
-    if (framework().isCtrlAltDown()) {
+    if (framework.isCtrlAltDown()) {
         if (event.key == OIS::KC_F8)
-            framework().toggleFrameStats();
+            framework.toggleFrameStats();
         return true;
     }
     switch (event.key) {
@@ -203,7 +200,7 @@ bool InstantState::keyPressed(const OIS::KeyEvent& event)
         editor->escapePressed();
         break;
     case OIS::KC_SYSRQ:
-        framework().takeScreenshot();
+        framework.takeScreenshot();
         break;
     case OIS::KC_T:
         if (!editor->isTextEntryActive())
@@ -237,7 +234,7 @@ void InstantState::cycleTextureFiltering()
 bool InstantState::keyReleased(const OIS::KeyEvent& event)
 {
     injectGuiKey(event, false);
-    return framework().keyReleased(event);
+    return framework.keyReleased(event);
 }
 
 bool InstantState::mouseMoved(const OIS::MouseEvent& event)
@@ -273,13 +270,13 @@ bool InstantState::mouseReleased(const OIS::MouseEvent&, OIS::MouseButtonID butt
 
 StartKind InstantState::startKind() const
 {
-    return static_cast<StartKind>(framework().getStartKind());
+    return static_cast<StartKind>(framework.getStartKind());
 }
 
 void InstantState::requestBattle(const std::string& scenarioName)
 {
-    framework().lastSkirmishScenario = scenarioName;
-    framework().hasLastSkirmishScenario = true;
+    framework.lastSkirmishScenario = scenarioName;
+    framework.hasLastSkirmishScenario = true;
 }
 
 void InstantState::openGuide()

@@ -14,7 +14,12 @@
 
 class EditorFilePanels;
 class InstantEditor;
+class InterfaceCuePlayer;
 class MusicManager;
+class OgreFramework;
+namespace platform {
+class SoundManager;
+}
 namespace Ogre {
 class SceneManager;
 }
@@ -22,12 +27,12 @@ class SceneManager;
 class InstantState : public AppState, private EditorStateLink
 {
 public:
-    static void create(AppStateListener* listener, std::string name)
-    {
-        createAndRegister<InstantState>(listener, std::move(name));
-    }
+    // The state reaches the engine, the GUI and the sounds through the framework and the sound manager it is
+    // given; both outlive it.
+    static void create(AppStateListener* listener, std::string name, OgreFramework& framework,
+                       platform::SoundManager& sound);
 
-    InstantState();
+    InstantState(OgreFramework& framework, platform::SoundManager& sound);
     ~InstantState() override;
 
     void enter() override;
@@ -57,7 +62,11 @@ private:
     void typeIntoNameBox(const OIS::KeyEvent& event);
     void cycleTextureFiltering();
     void passModifiers();
+    // The framework's cues, or silence before any state has made them.
+    InterfaceCuePlayer& interfaceCues() const;
 
+    OgreFramework& framework;
+    platform::SoundManager& sound;
     FrameworkCameraEnvironment cameraEnvironment;
     Ogre::SceneManager* sceneManager = nullptr;
     MusicManager* music = nullptr;

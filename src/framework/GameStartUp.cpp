@@ -6,6 +6,7 @@
 #include "frontend/GuideState.h"
 #include "game/GameState.h"
 #include "game/MenuState.h"
+#include "platform/SoundManager.h"
 
 bool GameStartUp::startFramework()
 {
@@ -20,7 +21,8 @@ std::string GameStartUp::registerStates(AppStateListener& manager)
 {
     MenuState::create(&manager, "MenuState");
     GameState::create(&manager, "GameState", std::make_unique<ProgramModeFactory>());
-    InstantState::create(&manager, "InstantState");
+    InstantState::create(&manager, "InstantState", OgreFramework::getSingleton(),
+                         platform::SoundManager::getSingleton());
     GuideState::create(&manager, "GuideState");
     return "MenuState";
 }

@@ -20,6 +20,7 @@
 #include "game/DockedHost.h"
 #include "game/DockedMode.h"
 #include "game/MenuState.h"
+#include "platform/SoundManager.h"
 #include "platform/System.h"
 #include "ships/Ship.h"
 #include "support/SectorHandingMap.h"
@@ -125,7 +126,8 @@ public:
     {
         MenuState::create(&manager, "MenuState");
         GameState::create(&manager, "GameState", std::make_unique<TestModes>());
-        InstantState::create(&manager, "InstantState");
+        InstantState::create(&manager, "InstantState", OgreFramework::getSingleton(),
+                             platform::SoundManager::getSingleton());
         GuideState::create(&manager, "GuideState");
         return "MenuState";
     }
