@@ -84,6 +84,15 @@ void OgreRttTarget::render()
     renderTarget->update(true);
 }
 
+Ogre::Image OgreRttTarget::readBack() const
+{
+    if (!texture)
+        return Ogre::Image();
+    Ogre::Image pixels(Ogre::PF_BYTE_RGBA, texture->getWidth(), texture->getHeight());
+    texture->getBuffer()->blitToMemory(pixels.getPixelBox());
+    return pixels;
+}
+
 void OgreRttTarget::release()
 {
     chain.reset();

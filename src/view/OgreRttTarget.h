@@ -1,6 +1,7 @@
 #pragma once
 // A preview's render texture on the running render system, with its image in the GUI of the Ogre
 // renderer given at construction. See RttTarget.
+#include <OgreImage.h>
 #include <OgreTexture.h>
 
 #include <memory>
@@ -26,6 +27,9 @@ public:
     CompositorHost& compositors() override;
     void render() override;
     void release() override;
+    // The texture's pixels as the last `render` left them, as 8-bit RGBA, top row first; an empty image
+    // before `create` or after `release`. Reads from the graphics card, so it waits for the drawing to end.
+    Ogre::Image readBack() const;
 
 private:
     void createImage(const std::string& name, const std::vector<std::string>& windows);
