@@ -20,6 +20,7 @@
 #include "frontend/MappedCommandCommon.h"
 #include "frontend/Options.h"
 #include "view/MapCam.h"
+#include "view/RttImageHandler.h"
 
 #include <CEGUI/GUIContext.h>
 #include <CEGUI/widgets/Combobox.h>
@@ -59,17 +60,24 @@ InstantEditor::InstantEditor(Ogre::SceneManager* sceneManager, const Services& s
     objectPalette = std::make_unique<ObjectPalette>(
         ObjectPalette::Links{services.library, services.unlocks, services.options, services.cues,
                              [this](const PhysicalObject_LibraryObject* definition) { return addObject(definition); },
-                             services.unlockAll, [this](Object& base) { environmentPanel->applyDifficulty(base); }});
+                             services.unlockAll, [this](Object& base) { environmentPanel->applyDifficulty(base); },
+                             [this](const PhysicalObject_LibraryObject& definition) {
+                                 if (modelPreview)
+                                     modelPreview->showRecord(&definition);
+                             }});
     environmentPanel = std::make_unique<EnvironmentPanel>(
         EnvironmentPanel::Links{*lists, *selected, services.cues, services.library,
                                 [this](Object* object) { releaseObject(object); }, services.startKind});
     resetCamera();
+    if (services.createPreview)
+        modelPreview = services.createPreview();
     setUpGui();
     bindWindows();
 }
 
 InstantEditor::~InstantEditor()
 {
+    modelPreview.reset();
     selected->deselectAll();
     cam->releaseTarget();
     lists.reset();
@@ -153,6 +161,8 @@ void InstantEditor::update(float seconds)
     if (movingApart)
         lists->moveApart(selected->list(), seconds);
     cam->update(seconds);
+    if (modelPreview)
+        modelPreview->update(seconds);
     placementWorld->update(seconds);
     for (Object* object : lists->all())
         object->update(seconds);
@@ -271,6 +281,7 @@ void InstantEditor::removeSelected()
 
 void InstantEditor::resetAndClear()
 {
+    modelPreview.reset();
     selected->deselectAll();
     cam->releaseTarget();
     lists->removeAll();
@@ -410,6 +421,7 @@ Scenario InstantEditor::toScenario()
 
 void InstantEditor::applyScenario(const Scenario& scenario)
 {
+    modelPreview.reset();
     selected->deselectAll();
     cam->releaseTarget();
     lists->removeAll();

@@ -23,6 +23,7 @@
 #include "frontend/GuiConnections.h"
 #include "game/GameMode.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -32,6 +33,7 @@ class InterfaceCuePlayer;
 class MapCam;
 class MappedCommandCommon;
 class Options;
+class RttImageHandler;
 class UnlockManager;
 namespace Ogre {
 class SceneManager;
@@ -51,6 +53,8 @@ public:
         bool unlockAll = false;
         // The tactical command set the keys are looked up in; none: keys do nothing.
         const MappedCommandCommon* commands = nullptr;
+        // Makes the info panel's model preview; none, or one that makes nothing: the panel shows no model.
+        std::function<std::unique_ptr<RttImageHandler>()> createPreview = nullptr;
     };
 
     InstantEditor(Ogre::SceneManager* sceneManager, const Services& services);
@@ -105,6 +109,8 @@ public:
     EnvironmentPanel& environment() { return *environmentPanel; }
     PlacementCollisionWorld& placement() { return *placementWorld; }
     MapCam& camera() { return *cam; }
+    // The info panel's model preview; null when the services made none.
+    RttImageHandler* preview() const { return modelPreview.get(); }
 
 private:
     void setUpGui();
@@ -125,6 +131,7 @@ private:
     std::unique_ptr<ObjectPalette> objectPalette;
     std::unique_ptr<EnvironmentPanel> environmentPanel;
     EditorSceneAids sceneAids;
+    std::unique_ptr<RttImageHandler> modelPreview;
     std::string loadedFile;
     bool movingApart = false;
     bool panelOpen = false;

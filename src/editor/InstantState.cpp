@@ -7,6 +7,7 @@
 #include "framework/OgreFramework.h"
 #include "framework/Random.h"
 #include "framework/SceneHelpers.h"
+#include "frontend/ControlMapping.h"
 #include "frontend/GuideState.h"
 #include "frontend/InterfaceCue.h"
 #include "frontend/Options.h"
@@ -14,6 +15,8 @@
 #include "platform/SoundManager.h"
 #include "platform/System.h"
 #include "view/MapCam.h"
+#include "view/OgreRttTarget.h"
+#include "view/RttImageHandler.h"
 
 #include <OgreMaterialManager.h>
 #include <OgreRoot.h>
@@ -24,6 +27,8 @@ namespace {
 
 const char* const skyMaterial = "Overworld/Background";
 constexpr float skyDistance = 5000;
+const char* const previewName = "InstantEditorInfo";
+const char* const previewWindow = "InstantEditor/ObjectInfo/rttImage";
 
 bool typesIntoName(OIS::KeyCode key)
 {
@@ -78,6 +83,8 @@ void InstantState::enter()
     takeMusic();
     InstantEditor::Services services{interfaceCues(),        *framework.getDataLibrary(), framework.getUnlockManager(),
                                      framework.getOptions(), cameraEnvironment,           startKind()};
+    services.commands = tacticalCommands();
+    services.createPreview = [this] { return createPreview(); };
     editor = std::make_unique<InstantEditor>(sceneManager, services);
     EditorStateLink& link = *this;
     panels = std::make_unique<EditorFilePanels>(*editor, *framework.getDataLibrary(), interfaceCues(), link);
@@ -173,7 +180,26 @@ void InstantState::update(double elapsedMilliseconds)
     if (music)
         music->update(frameSeconds);
     editor->mouse().setFrameTime(frameSeconds);
+    if (!editor->isPanelOpen())
+        editor->pollHeldKeys();
     editor->update(frameSeconds);
+}
+
+std::unique_ptr<RttImageHandler> InstantState::createPreview()
+{
+    if (!framework.guiRenderer || !framework.root)
+        return nullptr;
+    const Options* options = framework.getOptions();
+    const RttServices services{*framework.root, *framework.getDataLibrary(), framework, cameraEnvironment,
+                               options && options->bBareBones};
+    return std::make_unique<RttImageHandler>(previewName, std::vector<std::string>{previewWindow}, services,
+                                             std::make_unique<OgreRttTarget>(*framework.guiRenderer));
+}
+
+const MappedCommandCommon* InstantState::tacticalCommands() const
+{
+    const ControlMapping* mapping = framework.getControlMapping();
+    return mapping ? mapping->tacticalCommands.get() : nullptr;
 }
 
 void InstantState::passModifiers()
@@ -209,6 +235,10 @@ bool InstantState::keyPressed(const OIS::KeyEvent& event)
     default:
         break;
     }
+    // A key typed into an open panel is not an editor command: a letter of a name must not delete the
+    // selection or move the camera.
+    if (!editor->isPanelOpen())
+        editor->keyPressed(event.key);
     return true;
 }
 

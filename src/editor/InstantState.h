@@ -15,6 +15,8 @@
 class EditorFilePanels;
 class InstantEditor;
 class InterfaceCuePlayer;
+class MappedCommandCommon;
+class RttImageHandler;
 class MusicManager;
 class OgreFramework;
 namespace platform {
@@ -62,6 +64,10 @@ private:
     void typeIntoNameBox(const OIS::KeyEvent& event);
     void cycleTextureFiltering();
     void passModifiers();
+    // The info panel's model preview, drawn through the GUI's renderer; none without one.
+    std::unique_ptr<RttImageHandler> createPreview();
+    // The key map the editor reads its keys from; none before the control mapping exists.
+    const MappedCommandCommon* tacticalCommands() const;
     // The framework's cues, or silence before any state has made them.
     InterfaceCuePlayer& interfaceCues() const;
 

@@ -192,6 +192,8 @@ void ObjectPalette::showObjectInfo(const PhysicalObject_LibraryObject* definitio
     description->setText("");
     for (const std::string& line : definition->descriptionText)
         description->appendText(line + "\n");
+    if (links.showModel)
+        links.showModel(*definition);
     hideWindow(editorwindows::selectedObjects);
 }
 

@@ -33,6 +33,8 @@ public:
         bool unlockAll = false;
         // Called once an asteroid base was placed from the palette.
         std::function<void(Object&)> basePlaced;
+        // Shows the definition's model in the info panel's preview.
+        std::function<void(const PhysicalObject_LibraryObject&)> showModel;
     };
 
     explicit ObjectPalette(const Links& links) : links(links) {}

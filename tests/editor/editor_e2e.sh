@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The battle editor on the real program: from the main menu New Game docks at a base in the test program
 # EditorTest, whose stand-in simulator desk opens the battle editor over the game. There the player places
-# two hostile groups of ships from the palette, then loads a saved battle through the load panel (two
+# two hostile groups of ships from the palette (the info panel's preview shows each chosen ship), selects
+# them with a dragged rectangle and removes them with Delete, moves the camera with a held W, then loads a saved battle through the load panel (two
 # hostile groups and a sun), saves it under a new name by typing it into the save panel and pressing
 # Return, loads that file back, and presses Play: the editor leaves, the
 # desk starts the autosaved battle in space, and the two sides lose health as they fight. Screenshots of
@@ -80,6 +81,34 @@ for y in "$hornet_y" "$hornet_y" "$jackal_y" "$jackal_y"; do
 done
 placed=$(shot placed)
 above "$(changed "$editor" "$placed" 0.31 0 0.4 0.04)" 100 || fail "placing ships did not change the ship count"
+# The info panel's preview draws the chosen ship's model (the panel's image is black without it).
+above "$(lit "$placed" 0.72 0.065 0.26 0.215)" 0.002 || fail "the info panel's preview shows no model"
+
+# A rectangle dragged over the four placed ships selects them, and the Delete key removes them: the ship
+# count goes back to what it was before.
+xdotool mousemove --window "$window" 400 380
+sleep 0.4
+xdotool mousedown 1
+xdotool mousemove --window "$window" 560 500
+sleep 0.3
+xdotool mousemove --window "$window" 720 640
+sleep 0.6
+xdotool mouseup 1
+sleep 1
+xdotool key --window "$window" Delete
+deleted=$(shot deleted)
+above "$(changed "$placed" "$deleted" 0.31 0 0.4 0.04)" 100 || fail "Delete did not remove the selected ships"
+above "$(changed "$editor" "$deleted" 0.31 0 0.4 0.04)" 100 && fail "Delete left ships in the count"
+# A right click on empty space puts the camera into map mode, where the held keys move it.
+xdotool mousemove --window "$window" 900 600
+sleep 0.4
+xdotool click 3
+sleep 1
+xdotool keydown --window "$window" w
+sleep 2
+xdotool keyup --window "$window" w
+moved=$(shot moved)
+above "$(changed "$deleted" "$moved" 0.31 0.1 0.38 0.8)" 500 || fail "holding W did not move the camera"
 
 # Load the saved battle: its name is the only item of the load list.
 click_at "$load_x" "$buttons_y"
