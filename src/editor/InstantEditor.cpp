@@ -26,6 +26,7 @@
 #include <CEGUI/widgets/Combobox.h>
 #include <CEGUI/widgets/ListboxTextItem.h>
 #include <CEGUI/widgets/PushButton.h>
+#include <OGRE/OgreCamera.h>
 #include <OGRE/OgreSceneNode.h>
 
 namespace {
@@ -51,10 +52,11 @@ std::unique_ptr<MapCam> makeCamera(Ogre::SceneManager* sceneManager, const Camer
 InstantEditor::InstantEditor(Ogre::SceneManager* sceneManager, const Services& services)
     : services(services), sceneManager(sceneManager),
       placementWorld(std::make_unique<PlacementCollisionWorld>(sceneManager)),
-      cam(makeCamera(sceneManager, services.cameraEnvironment)), statusLines(services.library), sceneAids(sceneManager)
+      cam(makeCamera(sceneManager, services.cameraEnvironment)), statusLines(services.library), markerSet(sceneManager),
+      sceneAids(sceneManager)
 {
-    lists = std::make_unique<EditorObjects>(ObjectServices{sceneManager, placementWorld.get(), &services.library},
-                                            services.library);
+    lists = std::make_unique<EditorObjects>(
+        ObjectServices{sceneManager, placementWorld.get(), &services.library, &markerSet}, services.library);
     selected = std::make_unique<EditorSelection>(*lists, services.cues, services.unlocks, services.unlockAll);
     pointer = std::make_unique<EditorMouse>(sceneManager, *cam, *selected, statusLines);
     objectPalette = std::make_unique<ObjectPalette>(
@@ -164,8 +166,12 @@ void InstantEditor::update(float seconds)
     if (modelPreview)
         modelPreview->update(seconds);
     placementWorld->update(seconds);
-    for (Object* object : lists->all())
+    const Ogre::Camera* camera = cam->getCamera();
+    const Ogre::Matrix4 viewProjection = camera->getProjectionMatrix() * camera->getViewMatrix();
+    for (Object* object : lists->all()) {
         object->update(seconds);
+        object->updateScreenPosition(viewProjection);
+    }
     statusLines.updateMessage(seconds);
     statusLines.updateShipCount(seconds, lists->countShipsByFaction());
 }

@@ -11,6 +11,7 @@
 // deleted; only the main light survives a removal (it merely leaves the selection). Teardown deletes every
 // object while the placement collision world and the camera still exist, and cuts the GUI bindings first.
 
+#include "editor/EditorMarkerSet.h"
 #include "editor/EditorMouse.h"
 #include "editor/EditorObjects.h"
 #include "editor/EditorSceneAids.h"
@@ -109,6 +110,7 @@ public:
     EnvironmentPanel& environment() { return *environmentPanel; }
     PlacementCollisionWorld& placement() { return *placementWorld; }
     MapCam& camera() { return *cam; }
+    EditorMarkerSet& markers() { return markerSet; }
     // The info panel's model preview; null when the services made none.
     RttImageHandler* preview() const { return modelPreview.get(); }
 
@@ -125,6 +127,7 @@ private:
     std::unique_ptr<PlacementCollisionWorld> placementWorld;
     std::unique_ptr<MapCam> cam;
     EditorStatus statusLines;
+    EditorMarkerSet markerSet;
     std::unique_ptr<EditorObjects> lists;
     std::unique_ptr<EditorSelection> selected;
     std::unique_ptr<EditorMouse> pointer;

@@ -1,8 +1,10 @@
 #include "editor/Object.h"
 
 #include "data/DataLibrary.h"
+#include "editor/EditorMarkerSet.h"
 #include "editor/PlacementCollisionWorld.h"
 
+#include <OGRE/OgreBillboard.h>
 #include <OGRE/OgreEntity.h>
 #include <OGRE/OgreManualObject.h>
 #include <OGRE/OgreSceneManager.h>
@@ -21,11 +23,13 @@ constexpr Ogre::uint32 unpickable = 0;
 
 } // namespace
 
-Object::Object(const ObjectServices& services) : services(services) {}
+Object::Object(const ObjectServices& services) : services(services), link(services.sceneManager) {}
 
 Object::~Object()
 {
     Ogre::SceneManager* scene = services.sceneManager;
+    if (services.markers)
+        services.markers->removeMark(mark);
     if (dropLine)
         scene->destroyManualObject(dropLine);
     if (services.placementWorld && entity)
@@ -85,6 +89,8 @@ void Object::highlight()
     highlighted = true;
     if (clear)
         setMaterial(selectedMaterial());
+    if (services.markers)
+        mark = services.markers->addMark();
 }
 
 void Object::unhighlight()
@@ -94,6 +100,18 @@ void Object::unhighlight()
     highlighted = false;
     if (clear)
         setMaterial(materialInUse);
+    if (services.markers)
+        services.markers->removeMark(mark);
+    mark = nullptr;
+    link.clear();
+}
+
+void Object::updateScreenPosition(const Ogre::Matrix4& viewProjection)
+{
+    if (!mark || !node)
+        return;
+    const Ogre::Vector3 screen = viewProjection * node->_getDerivedPosition();
+    mark->setPosition(screen.x, screen.y, 0.5f);
 }
 
 void Object::update(float seconds)
@@ -103,6 +121,9 @@ void Object::update(float seconds)
     reorientTimer -= seconds;
     if (reorientTimer <= 0)
         reorient();
+    const Object* linked = highlighted ? linkedObject() : nullptr;
+    if (linked)
+        link.draw(getPosition(), linked->getPosition(), linked->faction() == faction());
 }
 
 void Object::reorient()

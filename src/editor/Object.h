@@ -11,6 +11,7 @@
 // it through the virtual destructor, which also leaves the placement collision world.
 
 #include "editor/EditorObjectRecord.h"
+#include "editor/LinkLine.h"
 #include "editor/OverlapMarked.h"
 
 #include <OGRE/OgreQuaternion.h>
@@ -21,9 +22,12 @@
 #include <vector>
 
 class DataLibrary;
+class EditorMarkerSet;
 class PlacementCollisionWorld;
 namespace Ogre {
+class Billboard;
 class ManualObject;
+class Matrix4;
 class SceneManager;
 } // namespace Ogre
 
@@ -35,12 +39,13 @@ enum class PickClass : int {
 };
 
 // What every editor object is made with: the editor's scene, its placement collision world (may be null),
-// and the definitions (for faction materials).
+// the definitions (for faction materials) and the set for selection marks (null: no marks are shown).
 struct ObjectServices
 {
     Ogre::SceneManager* sceneManager = nullptr;
     PlacementCollisionWorld* placementWorld = nullptr;
     const DataLibrary* library = nullptr;
+    EditorMarkerSet* markers = nullptr;
 };
 
 class Object : public OverlapMarked
@@ -64,8 +69,14 @@ public:
     virtual void unhighlight();
     bool isHighlighted() const { return highlighted; }
 
-    // Drift while overlapping, then the once-a-second reorientation.
+    // Drift while overlapping, then the once-a-second reorientation; while highlighted, the line to the
+    // linked object.
     virtual void update(float seconds);
+    // While highlighted: the selection mark goes where the camera shows the object.
+    void updateScreenPosition(const Ogre::Matrix4& viewProjection);
+    Ogre::Billboard* selectionMark() const { return mark; }
+    // The line to the linked object; it has no segment unless the object is highlighted and linked.
+    const LinkLine& linkLine() const { return link; }
     virtual void reorient();
     virtual void setPosition(const Ogre::Vector3& position);
     virtual void clearLink() {}
@@ -97,6 +108,10 @@ public:
 protected:
     void createVisual(const std::string& meshName, const std::string& material);
     virtual void refreshInfo() { infoLines = {"Object"}; }
+    // The object this one is linked to (a ship's target, a station's parent); none by default.
+    virtual Object* linkedObject() const { return nullptr; }
+    // A cleared link takes its line at once.
+    void dropLinkLine() { link.clear(); }
     // The material shown while highlighted; the material in use by default.
     virtual std::string selectedMaterial() const { return materialInUse; }
     // Turns the node to look at the point with its -Z axis, keeping the yaw only.
@@ -118,4 +133,6 @@ private:
     bool highlighted = false;
     float reorientTimer = 1.0f;
     Ogre::ManualObject* dropLine = nullptr;
+    Ogre::Billboard* mark = nullptr;
+    LinkLine link;
 };

@@ -9,6 +9,8 @@ Ship_Object::Ship_Object(const ObjectServices& services, const PhysicalObject_Li
 void Ship_Object::setTarget(Object* newTarget)
 {
     target = newTarget;
+    if (!target)
+        dropLinkLine();
     data.ship.targetName = newTarget ? newTarget->settings().name : std::string();
 }
 

@@ -24,6 +24,9 @@ public:
     void clearLink() override { clearTarget(); }
     void reorient() override;
 
+protected:
+    Object* linkedObject() const override { return target; }
+
 private:
     Object* target = nullptr;
 };

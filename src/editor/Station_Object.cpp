@@ -7,6 +7,8 @@ Station_Object::Station_Object(const ObjectServices& services, const PhysicalObj
 void Station_Object::setParent(Object* newParent)
 {
     parent = newParent;
+    if (!parent)
+        dropLinkLine();
     data.station.parentName = newParent ? newParent->settings().name : std::string();
 }
 

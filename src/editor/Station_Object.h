@@ -15,6 +15,9 @@ public:
     void clearLink() override { clearParent(); }
     void reorient() override;
 
+protected:
+    Object* linkedObject() const override { return parent; }
+
 private:
     Object* parent = nullptr;
 };
