@@ -19,11 +19,11 @@ bool GameStartUp::startFramework()
 
 std::string GameStartUp::registerStates(AppStateListener& manager)
 {
-    MenuState::create(&manager, "MenuState");
+    MenuState::create(&manager, "MenuState", OgreFramework::getSingleton(), platform::SoundManager::getSingleton());
     GameState::create(&manager, "GameState", std::make_unique<ProgramModeFactory>());
     InstantState::create(&manager, "InstantState", OgreFramework::getSingleton(),
                          platform::SoundManager::getSingleton());
-    GuideState::create(&manager, "GuideState");
+    GuideState::create(&manager, "GuideState", OgreFramework::getSingleton());
     return "MenuState";
 }
 

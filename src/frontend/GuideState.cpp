@@ -29,21 +29,10 @@ const char* const imageWindows[] = {"GuideMain/TopicWindow/imageOne", "GuideMain
 const char* const fadeMaterialName = "GuideFadeInMaterial";
 const float fadeSeconds = 0.25f;
 
-OgreFramework* runningFramework()
-{
-    return OgreFramework::getSingletonPtr();
-}
-
 void log(const std::string& line)
 {
     if (Ogre::LogManager* logs = Ogre::LogManager::getSingletonPtr())
         logs->logMessage(line);
-}
-
-void showSheet(CEGUI::Window* sheet)
-{
-    if (OgreFramework* f = runningFramework())
-        f->setGuiSheet(sheet);
 }
 
 // An image the GUI does not know would make it throw; the picture is then left out.
@@ -55,13 +44,16 @@ void setImage(const char* window, const std::string& image)
 
 } // namespace
 
-GuideState::GuideState()
-    : GuideState(runningFramework() ? runningFramework()->getDataLibrary() : nullptr,
-                 runningFramework() ? runningFramework()->getControlMapping() : nullptr)
-{}
+void GuideState::create(AppStateListener* listener, std::string name, OgreFramework& framework)
+{
+    auto* state = new GuideState(framework.getDataLibrary(), framework.getControlMapping(), &framework);
+    state->parent = listener;
+    listener->registerState(std::move(name), state);
+}
 
-GuideState::GuideState(const DataLibrary* library, const ControlMapping* controlMapping)
-    : library(library), controlMapping(controlMapping), guideRoot(OgreFramework::loadLayout("GuideMain.layout"))
+GuideState::GuideState(const DataLibrary* library, const ControlMapping* controlMapping, OgreFramework* framework)
+    : library(library), controlMapping(controlMapping), framework(framework),
+      guideRoot(OgreFramework::loadLayout("GuideMain.layout"))
 {
     registerLayoutRoot(guideRoot);
     bindGuideEvents();
@@ -110,12 +102,13 @@ bool GuideState::pause()
 
 void GuideState::show()
 {
-    showSheet(guideRoot);
+    if (framework)
+        framework->setGuiSheet(guideRoot);
     topicList = nullptr;
     showPage();
     showDefaultMouseCursor();
-    if (const OgreFramework* f = runningFramework(); f && f->mouse) {
-        const OIS::MouseState& mouse = f->mouse->getMouseState();
+    if (framework && framework->mouse) {
+        const OIS::MouseState& mouse = framework->mouse->getMouseState();
         guiContext().injectMousePosition(static_cast<float>(mouse.X.abs), static_cast<float>(mouse.Y.abs));
     }
     beginFadeIn();
@@ -123,7 +116,8 @@ void GuideState::show()
 
 void GuideState::hide()
 {
-    showSheet(returnSheet);
+    if (framework)
+        framework->setGuiSheet(returnSheet);
 }
 
 void GuideState::showPage()
@@ -241,8 +235,8 @@ void GuideState::close()
 void GuideState::update(double elapsedMilliseconds)
 {
     frameEvent.timeSinceLastFrame = static_cast<float>(elapsedMilliseconds);
-    if (OgreFramework* f = runningFramework(); f && f->trayManager)
-        f->trayManager->frameRendered(frameEvent);
+    if (framework && framework->trayManager)
+        framework->trayManager->frameRendered(frameEvent);
     deltaSeconds = static_cast<float>(elapsedMilliseconds / 1000.0);
     injectGuiTimePulse(deltaSeconds);
     if (fadeMode == fadingIn)
@@ -257,9 +251,11 @@ bool GuideState::keyPressed(const OIS::KeyEvent& event)
         close();
         return true;
     }
+    if (!framework)
+        return true;
     if (event.key == OIS::KC_SYSRQ)
-        runningFramework()->takeScreenshot();
-    runningFramework()->keyPressed(event);
+        framework->takeScreenshot();
+    framework->keyPressed(event);
     return true;
 }
 

@@ -23,20 +23,19 @@ class TextureUnitState;
 
 class ControlMapping;
 class DataLibrary;
+class OgreFramework;
 class GuideTopicList_LibraryObject;
 class GuideTopic_LibraryObject;
 
 class GuideState : public AppState
 {
 public:
-    static void create(AppStateListener* listener, std::string name)
-    {
-        createAndRegister<GuideState>(listener, std::move(name));
-    }
+    // Registers a guide that reads the framework's definition library and control mapping and shows its
+    // sheets through it; the framework outlives the guide.
+    static void create(AppStateListener* listener, std::string name, OgreFramework& framework);
 
-    // The framework's definition library and control mapping.
-    GuideState();
-    GuideState(const DataLibrary* library, const ControlMapping* controlMapping);
+    // Without a framework (tests) the guide shows no sheet, cursor or screenshot of its own.
+    GuideState(const DataLibrary* library, const ControlMapping* controlMapping, OgreFramework* framework = nullptr);
 
     void setReturnSheet(CEGUI::Window* sheet) { returnSheet = sheet; }
     void setCallerContext(Ogre::SceneManager* manager) { sceneManager = manager; }
@@ -89,6 +88,7 @@ private:
 
     const DataLibrary* library;
     const ControlMapping* controlMapping;
+    OgreFramework* framework;
     float deltaSeconds = 0.0f;
     Ogre::FrameEvent frameEvent{};
     Ogre::SceneManager* sceneManager = nullptr;

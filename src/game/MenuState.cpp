@@ -29,11 +29,6 @@
 
 namespace {
 
-OgreFramework& framework()
-{
-    return OgreFramework::getSingleton();
-}
-
 const char* const exitDialog = "MainMenu/ExitGame";
 
 // Sound categories of the sound layer.
@@ -61,34 +56,42 @@ const std::vector<std::string>& MenuState::mainButtonPaths()
     return paths;
 }
 
-MenuState::MenuState() = default;
+void MenuState::create(AppStateListener* listener, std::string name, OgreFramework& framework,
+                       platform::SoundManager& sound)
+{
+    auto* state = new MenuState(framework, sound);
+    state->parent = listener;
+    listener->registerState(std::move(name), state);
+}
+
+MenuState::MenuState(OgreFramework& framework, platform::SoundManager& sound) : framework(framework), sound(sound) {}
 MenuState::~MenuState() = default;
 
 void MenuState::enter()
 {
-    framework().logLine("Entering MenuState...");
-    framework().startLoadingScreen();
+    framework.logLine("Entering MenuState...");
+    framework.startLoadingScreen();
 
-    controlMapping = framework().getControlMapping();
+    controlMapping = framework.getControlMapping();
     controlMapping->setMenuState(this);
-    framework().logLine("Control Mapping Enabled...");
+    framework.logLine("Control Mapping Enabled...");
 
-    options = framework().getOptions();
+    options = framework.getOptions();
     options->menuState = this;
-    framework().setFov(options->fov);
-    framework().logLine("FOV Set...");
+    framework.setFov(options->fov);
+    framework.logLine("FOV Set...");
 
     sceneManager =
-        framework().root->createSceneManager(Ogre::DefaultSceneManagerFactory::FACTORY_TYPE_NAME, "MenuSceneMgr");
-    framework().logLine("Scene Manager Created...");
+        framework.root->createSceneManager(Ogre::DefaultSceneManagerFactory::FACTORY_TYPE_NAME, "MenuSceneMgr");
+    framework.logLine("Scene Manager Created...");
     sceneManager->setAmbientLight(Ogre::ColourValue(0.2f, 0.2f, 0.2f, 1.0f));
-    framework().attachOverlaySystem(sceneManager);
-    framework().advanceLoadingBar(0.3f);
+    framework.attachOverlaySystem(sceneManager);
+    framework.advanceLoadingBar(0.3f);
 
     camera = sceneManager->createCamera("MenuCam");
     sceneManager->getRootSceneNode()->createChildSceneNode("MenuCamNode")->attachObject(camera);
     camera->setNearClipDistance(1.0f);
-    framework().viewport->setBackgroundColour(Ogre::ColourValue(0, 0, 0, 0));
+    framework.viewport->setBackgroundColour(Ogre::ColourValue(0, 0, 0, 0));
     applyFov();
     IntroBackdrop::createAxisLineMeshes(sceneManager);
 
@@ -96,58 +99,58 @@ void MenuState::enter()
     bindingCapture = false;
     applyBareBones();
 
-    platform::SoundManager::getSingleton().setSceneManager(sceneManager);
-    interfaceCues = framework().getInterfaceSoundCues();
+    sound.setSceneManager(sceneManager);
+    interfaceCues = framework.getInterfaceSoundCues();
     if (!interfaceCues) {
         interfaceCues = new InterfaceSoundCues(sceneManager);
-        framework().setInterfaceSoundCues(interfaceCues);
+        framework.setInterfaceSoundCues(interfaceCues);
     }
-    music = framework().getMusicManager();
+    music = framework.getMusicManager();
     if (music) {
         music->setSceneManager(sceneManager, false);
     } else {
         music = new MusicManager(sceneManager);
-        framework().setMusicManager(music);
+        framework.setMusicManager(music);
     }
     applySound();
     refreshMouseSpeed();
 
-    screenEffects = framework().getScreenEffectManager();
+    screenEffects = framework.getScreenEffectManager();
     if (!screenEffects) {
         screenEffects = new ScreenEffectManager();
-        framework().setScreenEffectManager(screenEffects);
+        framework.setScreenEffectManager(screenEffects);
     }
     screenEffects->setSceneManager(sceneManager);
     loadIntroBackdrop();
     applyScreenEffects();
-    framework().logLine("Menu State Effects applied...");
+    framework.logLine("Menu State Effects applied...");
     if (backdrop->getMenuMusic()) {
-        framework().log->logMessage("Attempting to start music - " + backdrop->getMenuMusic()->objectID,
-                                    Ogre::LML_CRITICAL);
+        framework.log->logMessage("Attempting to start music - " + backdrop->getMenuMusic()->objectID,
+                                  Ogre::LML_CRITICAL);
         playMenuMusic();
-        framework().logLine("Music Started...");
+        framework.logLine("Music Started...");
     }
 
-    saveAndLoad = framework().getSaveAndLoad();
+    saveAndLoad = framework.getSaveAndLoad();
     if (!saveAndLoad) {
         saveAndLoad = new SaveAndLoad();
-        framework().setSaveAndLoad(saveAndLoad);
+        framework.setSaveAndLoad(saveAndLoad);
     }
     saveAndLoad->menuState = this;
 
-    framework().finishLoadingScreen(camera);
+    framework.finishLoadingScreen(camera);
     buildMenuGui();
     showMainMenu();
-    framework().logLine("Main menu shown");
+    framework.logLine("Main menu shown");
     // The loading screen's last picture must not stay in the GUI's cached rendering.
-    framework().invalidateGui();
+    framework.invalidateGui();
 }
 
 void MenuState::loadIntroBackdrop()
 {
-    backdrop = std::make_unique<IntroBackdrop>(
-        sceneManager, camera, *framework().getDataLibrary(), *framework().getUnlockManager(),
-        platform::ParticleSystemManager::getSingletonPtr(), framework().bareBones);
+    backdrop = std::make_unique<IntroBackdrop>(sceneManager, camera, *framework.getDataLibrary(),
+                                               *framework.getUnlockManager(),
+                                               platform::ParticleSystemManager::getSingletonPtr(), framework.bareBones);
     backdrop->loadIntroBackdrop();
 }
 
@@ -186,7 +189,7 @@ void MenuState::subscribeMenuEvents()
 
 void MenuState::moveGuiCursorOntoMouse()
 {
-    const OIS::MouseState& mouse = framework().mouse->getMouseState();
+    const OIS::MouseState& mouse = framework.mouse->getMouseState();
     const CEGUI::Vector2f cursor = guiContext().getMouseCursor().getPosition();
     guiContext().injectMouseMove(static_cast<float>(mouse.X.abs) - cursor.d_x,
                                  static_cast<float>(mouse.Y.abs) - cursor.d_y);
@@ -194,38 +197,38 @@ void MenuState::moveGuiCursorOntoMouse()
 
 void MenuState::exit()
 {
-    framework().logLine("Leaving MenuState...");
-    framework().setGuiSheet(nullptr);
+    framework.logLine("Leaving MenuState...");
+    framework.setGuiSheet(nullptr);
     if (!sceneManager)
         return;
     if (backdrop)
         backdrop->destroySunLight();
     sceneManager->destroyCamera(camera);
     camera = nullptr;
-    framework().detachOverlaySystem(sceneManager);
-    framework().root->destroySceneManager(sceneManager);
+    framework.detachOverlaySystem(sceneManager);
+    framework.root->destroySceneManager(sceneManager);
     sceneManager = nullptr;
     backdrop.reset();
 }
 
 bool MenuState::pause()
 {
-    framework().logLine("Pausing MenuState...");
+    framework.logLine("Pausing MenuState...");
     disableScreenEffects();
     if (music)
         music->fadeOut();
-    framework().setGuiSheet(nullptr);
+    framework.setGuiSheet(nullptr);
     return true;
 }
 
 void MenuState::resume()
 {
-    framework().logLine("Resuming MenuState...");
-    framework().viewport->setCamera(camera);
+    framework.logLine("Resuming MenuState...");
+    framework.viewport->setCamera(camera);
     showMainMenu();
     showDefaultMouseCursor();
     moveGuiCursorOntoMouse();
-    platform::SoundManager::getSingleton().setSceneManager(sceneManager);
+    sound.setSceneManager(sceneManager);
     exitRequested = false;
     applyScreenEffects();
     music->setSceneManager(sceneManager, false);
@@ -235,15 +238,15 @@ void MenuState::resume()
 void MenuState::update(double elapsedMilliseconds)
 {
     frameEvent.timeSinceLastFrame = static_cast<float>(elapsedMilliseconds);
-    framework().trayManager->frameRendered(frameEvent);
+    framework.trayManager->frameRendered(frameEvent);
     deltaSeconds = static_cast<float>(elapsedMilliseconds / 1000.0);
     injectGuiTimePulse(deltaSeconds);
     if (backdrop)
         backdrop->update(deltaSeconds);
     if (bindingCapture)
         controlMapping->updateCapture();
-    if (framework().isSoundInitialised())
-        platform::SoundManager::getSingleton().update(deltaSeconds);
+    if (framework.isSoundInitialised())
+        sound.update(deltaSeconds);
     music->update(deltaSeconds);
     if (exitRequested)
         parent->popState();
@@ -259,7 +262,7 @@ bool MenuState::keyPressed(const OIS::KeyEvent& event)
         saveAndLoad->loadSelected();
     if (openScreen == LoadScreen && event.key == OIS::KC_DELETE)
         saveAndLoad->deleteSelected();
-    framework().keyPressed(event);
+    framework.keyPressed(event);
     return true;
 }
 
@@ -319,7 +322,7 @@ bool MenuState::povMoved(const OIS::JoyStickEvent& event, int pov)
 
 void MenuState::onNewGame()
 {
-    framework().setStartKind(0);
+    framework.setStartKind(0);
     hideMouseCursor();
     parent->pushState(findState("GameState"));
 }
@@ -342,7 +345,7 @@ void MenuState::onOptions()
 
 void MenuState::onControlMapping()
 {
-    framework().setGuiSheet(framework().controlMappingLayout);
+    framework.setGuiSheet(framework.controlMappingLayout);
     controlMapping->setReturnTarget(0);
     overlayShown = false;
     playCue(&InterfaceSoundCues::playTacticalMenuEnter);
@@ -351,7 +354,7 @@ void MenuState::onControlMapping()
 
 void MenuState::onCredits()
 {
-    framework().setGuiSheet(framework().creditsLayout);
+    framework.setGuiSheet(framework.creditsLayout);
     overlayShown = false;
     playCue(&InterfaceSoundCues::playTacticalMenuEnter);
     openScreen = CreditsScreen;
@@ -420,7 +423,7 @@ void MenuState::back()
 
 void MenuState::showMainMenu()
 {
-    framework().setGuiSheet(framework().mainMenuLayout);
+    framework.setGuiSheet(framework.mainMenuLayout);
     hideExitDialog();
     showMainButtons();
     openScreen = MainScreen;
@@ -449,7 +452,7 @@ void MenuState::applyOptions()
 
 void MenuState::applyBareBones()
 {
-    framework().bareBones = options->bBareBones;
+    framework.bareBones = options->bBareBones;
 }
 
 void MenuState::applyScreenEffects()
@@ -462,7 +465,7 @@ void MenuState::applyScreenEffects()
 // Plays through the cues the framework keeps now, which need not be the ones this menu made.
 void MenuState::playCue(void (InterfaceSoundCues::*cue)())
 {
-    if (InterfaceSoundCues* cues = framework().getInterfaceSoundCues())
+    if (InterfaceSoundCues* cues = framework.getInterfaceSoundCues())
         (cues->*cue)();
 }
 
@@ -484,13 +487,12 @@ void MenuState::refreshMouseSpeed()
 
 void MenuState::applyFov()
 {
-    camera->setAspectRatio(framework().getAspectRatio());
-    camera->setFOVy(Ogre::Degree(framework().getHalfFovOverAspect()));
+    camera->setAspectRatio(framework.getAspectRatio());
+    camera->setFOVy(Ogre::Degree(framework.getHalfFovOverAspect()));
 }
 
 void MenuState::applySound()
 {
-    platform::SoundManager& sound = platform::SoundManager::getSingleton();
     sound.setEnabled(options->bMasterSoundOn);
     sound.setMasterVolume(options->masterVolume);
     sound.setSoundTypeEnabled(effectSounds, options->bSoundFXOn);
@@ -523,7 +525,7 @@ void MenuState::endBindingCapture()
     showDefaultMouseCursor();
     bindingCapture = false;
     controlMapping->cancelCapture();
-    framework().setGuiSheet(framework().controlMappingLayout);
+    framework.setGuiSheet(framework.controlMappingLayout);
 }
 
 void MenuState::closeControlMapping()

@@ -29,8 +29,13 @@ namespace CEGUI {
 class EventArgs;
 }
 
+namespace platform {
+class SoundManager;
+}
+
 class ControlMapping;
 class IntroBackdrop;
+class OgreFramework;
 class MusicManager;
 class InterfaceSoundCues;
 class Options;
@@ -40,15 +45,14 @@ class ScreenEffectManager;
 class MenuState : public AppState, public OptionsOwner, public ControlMappingOwner, public SaveAndLoadOwner
 {
 public:
-    static void create(AppStateListener* listener, std::string name)
-    {
-        createAndRegister<MenuState>(listener, std::move(name));
-    }
+    // Registers a menu state that works with the framework and the sound manager given, which outlive it.
+    static void create(AppStateListener* listener, std::string name, OgreFramework& framework,
+                       platform::SoundManager& sound);
 
     // Screens shown over the menu (`openScreen`).
     enum Screen { MainScreen = 0, LoadScreen = 1, OptionsScreen = 5, ControlMappingScreen = 6, CreditsScreen = 8 };
 
-    MenuState();
+    MenuState(OgreFramework& framework, platform::SoundManager& sound);
     ~MenuState() override;
 
     void enter() override;
@@ -113,6 +117,8 @@ private:
     void loadIntroBackdrop();
     void playMenuMusic();
 
+    OgreFramework& framework;
+    platform::SoundManager& sound;
     float deltaSeconds = 0.0f;
     Ogre::FrameEvent frameEvent{};
     Ogre::Camera* camera = nullptr;

@@ -32,8 +32,9 @@ public:
 class ParentedGuide : public GuideState
 {
 public:
-    ParentedGuide(const DataLibrary* library, const ControlMapping* mapping, AppStateListener* listener)
-        : GuideState(library, mapping)
+    ParentedGuide(const DataLibrary* library, const ControlMapping* mapping, OgreFramework* framework,
+                  AppStateListener* listener)
+        : GuideState(library, mapping, framework)
     {
         parent = listener;
     }
@@ -58,7 +59,7 @@ protected:
         GuiTestSystem::stop();
     }
 
-    GuideStateTest() : mapping(input.devices()), guide(library, &mapping, &listener) {}
+    GuideStateTest() : mapping(input.devices()), guide(library, &mapping, framework, &listener) {}
 
     void open(int page)
     {
