@@ -136,8 +136,9 @@ TEST_F(CombatTradeCommandsTest, AMilitaryPatrolEscortsItsOwnFactionInDistressBef
     MilitaryPatrolToBaseOverworldCommand run(*map, *patrol, haven);
     EXPECT_FALSE(run.lookForFriendlyToEscort()) << "a ship without its distress signal is no candidate";
     calling->setDistressSignal(true);
-    EXPECT_TRUE(run.lookForFriendlyToEscort());
-    EXPECT_EQ(patrol->getCommandKind(), OverworldCommandType::EscortShip);
+    patrol->orderMilitaryPatrolToBase(*haven);
+    stepMap(0.55f, 2);
+    EXPECT_EQ(patrol->getCommandKind(), OverworldCommandType::EscortShip) << "escorting comes before the raider";
     EXPECT_EQ(patrol->getCurrentTarget(), calling);
     EXPECT_NE(patrol->getCurrentTarget(), calm);
 }
