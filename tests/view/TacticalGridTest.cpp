@@ -1,6 +1,6 @@
 // The reference grid: the tactical grid's lines where the map needs them, a grid that follows a moving node
 // keeping every line at a fixed world position, the height rules and the show and hide switches.
-#include "tactical/TacticalGrid.h"
+#include "view/TacticalGrid.h"
 #include "support/CombatWorld.h"
 
 #include <OGRE/OgreManualObject.h>
