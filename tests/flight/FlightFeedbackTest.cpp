@@ -27,12 +27,11 @@ TEST_F(FlightFeedback, TheJoystickPitchAxisTurnsTheShip)
     shell.joysticks = true;
     controller->setJoystickEnabled(true);
     controller->setJoystickSteering(0.1f, false, false);
-    // The world's step gives the ship its frame time, by which a turn request is measured.
-    game.getWorld()->update(1.0f / 60.0f);
+    // A turn request is measured by the ship's frame time.
+    player->setFrameTime(1.0f / 60.0f);
     controller->onJoystickAxisMoved(0, 3000, 0);
     controller->update(1.0f / 60.0f);
     EXPECT_EQ(player->getRequestedAngularChange(), Ogre::Vector3::ZERO) << "inside the dead zone";
-    game.getWorld()->update(1.0f / 60.0f);
     controller->onJoystickAxisMoved(0, 30000, 0);
     controller->update(1.0f / 60.0f);
     EXPECT_NE(player->getRequestedAngularChange(), Ogre::Vector3::ZERO) << "full deflection";

@@ -50,6 +50,4 @@ xdotool click --window "$window" 1
 locked=$(wait_shot locked target_bar 0.15 30)
 echo "clicked: target bar $(target_bar "$locked")"
 above "$(target_bar "$locked")" 0.15 || fail "a click on the pirate did not make it the target"
-kill "$game" 2>/dev/null || true
-wait "$game" 2>/dev/null || true
-echo "hud_e2e: passed"
+kill -0 "$game" 2>/dev/null || fail "the test program ended"
