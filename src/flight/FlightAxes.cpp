@@ -20,3 +20,29 @@ bool FlightAxes::capture(int joystickAxis, int value, int device)
     }
     return false;
 }
+
+void FlightAxes::setSteering(float max, float zone, int vertical, int roll)
+{
+    axisMax = max;
+    deadZone = zone;
+    verticalSign = vertical;
+    rollSign = roll;
+}
+
+namespace {
+
+float share(float value, float zone, float max)
+{
+    return value > zone || value < -zone ? value / max : 0.0f;
+}
+
+} // namespace
+
+FlightAxes::Turn FlightAxes::turn() const
+{
+    Turn turn;
+    turn.pitch = share(verticalSign * value(Axis::Pitch), deadZone, axisMax);
+    turn.yaw = share(value(Axis::Yaw), deadZone, axisMax);
+    turn.roll = share(rollSign * value(Axis::Roll), deadZone + rollDeadZoneWidening, axisMax);
+    return turn;
+}

@@ -7,32 +7,18 @@
 #include <cmath>
 
 #include "data/Hud_LibraryObject.h"
-#include "framework/SceneHelpers.h"
+#include "flight/HudQuad.h"
 
 namespace {
 
 // A move within this of the centre places the cursor without showing it.
 const float maneuverCentreBand = 0.01f;
 
-std::string usableMaterial(const std::string& name)
-{
-    return materialExists(name) ? name : "BaseWhiteNoLighting";
-}
-
-Ogre::ManualObject* createCursorQuad(Ogre::SceneManager* sceneManager, const std::string& name,
-                                     const std::string& material)
-{
-    Ogre::ManualObject* quad = createScreenQuadManualObject(sceneManager, name, usableMaterial(material),
-                                                            Ogre::ResourceGroupManager::AUTODETECT_RESOURCE_GROUP_NAME);
-    setupScreenManualObject(quad);
-    return quad;
-}
-
 } // namespace
 
 ManeuverCursor::ManeuverCursor(Ogre::SceneManager* sceneManager, const HudElement2D& look, float aspect)
-    : sceneManager(sceneManager), offQuad(createCursorQuad(sceneManager, "mouseManeuverManual", look.materialName)),
-      onQuad(createCursorQuad(sceneManager, "mouseManeuverManualOn", look.onMaterialName)),
+    : sceneManager(sceneManager), offQuad(createHudQuad(sceneManager, "mouseManeuverManual", look.materialName)),
+      onQuad(createHudQuad(sceneManager, "mouseManeuverManualOn", look.onMaterialName)),
       node(sceneManager->createSceneNode())
 {
     node->attachObject(offQuad);
@@ -51,8 +37,8 @@ ManeuverCursor::~ManeuverCursor()
 void ManeuverCursor::setLook(const HudElement2D& look, float aspect)
 {
     const auto group = Ogre::ResourceGroupManager::AUTODETECT_RESOURCE_GROUP_NAME;
-    offQuad->setMaterialName(0, usableMaterial(look.materialName), group);
-    onQuad->setMaterialName(0, usableMaterial(look.onMaterialName), group);
+    offQuad->setMaterialName(0, usableHudMaterial(look.materialName), group);
+    onQuad->setMaterialName(0, usableHudMaterial(look.onMaterialName), group);
     node->setScale(look.size.x, look.size.y * aspect, 1.0f);
 }
 

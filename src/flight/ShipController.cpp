@@ -16,6 +16,7 @@
 #include "game/GameShell.h"
 #include "game/GameState.h"
 #include "game/ShipSwitchPanel.h"
+#include "game/SoundObject.h"
 #include "ships/Afterburner.h"
 #include "ships/Ship.h"
 #include "view/RttTarget.h"
@@ -53,7 +54,7 @@ std::vector<ShipCommand> commandsOf(const std::vector<CommandBinding*>& bindings
     return list;
 }
 
-HudServices hudServices(GameShell& shell, TurretViewControl* turretControl, OmniCam* camera)
+HudServices hudServices(GameShell& shell, TurretViewControl* turretControl, ShipCam* camera)
 {
     HudServices services;
     services.targetImage = shell.createTrackImage(camera, "HUD_TRACK", {"HUD/Target/rttImage"});
@@ -157,7 +158,9 @@ void ShipController::updateFlight()
 {
     if (updateLossTimer() || !controlEnabled)
         return;
+    applyJoystickAxes();
     applyMouseSteering();
+    updateMarkerTarget();
     if (hud)
         hud->update(frameTime);
     targetCycle.update(frameTime);
@@ -255,6 +258,10 @@ void ShipController::updateFeedback()
     if (camera && ship) {
         checkShakeTriggers();
         shake.update(frameTime, *camera, hud.get());
+    }
+    if (ship) {
+        updateSpeedEffect();
+        playHitSounds();
     }
     if (ship && ship->isDying() && camera && camera->getMode() != CameraMode::Death) {
         camera->enterDeathView();
@@ -688,6 +695,8 @@ bool ShipController::judgeLoss(PhysicalObject* object)
 {
     if (hud)
         hud->onObjectRemoved(object);
+    if (object == markerTarget)
+        markerTarget = nullptr;
     targetCycle.drop(object);
     if (!object)
         return false;
@@ -716,6 +725,8 @@ void ShipController::onObjectRemoved(PhysicalObject* object)
 {
     if (hud)
         hud->onObjectRemoved(object);
+    if (object == markerTarget)
+        markerTarget = nullptr;
     targetCycle.drop(object);
     if (object && object->getObjectType() == ObjectType::Ship)
         shipCycle.drop(static_cast<Ship*>(object));

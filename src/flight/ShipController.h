@@ -9,7 +9,10 @@
 //   command runs its shared part and then the part of the HUD's view; a turn command turns the ship the
 //   way its name says; refused commands show nothing unless they name a message or the deny cue.
 // Commands are in ShipControllerCommands.cpp, the camera views, mouse modes and turret groups in
-// ShipControllerViews.cpp; the enemy cycle and the turret-group cycle are their own.
+// ShipControllerViews.cpp, the joystick's flight axes, the aim pick, the hit sounds and the speed effect in
+// ShipControllerFeedback.cpp; the enemy cycle and the turret-group cycle are their own.
+// - Each flight frame the object under the aiming point (the cursor while the mouse steers, else the
+//   screen's centre) becomes the HUD's marker target, which a left click (target_select) selects.
 #include <OgreVector.h>
 
 #include <cstdint>
@@ -18,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "flight/AimPicker.h"
 #include "flight/CameraShake.h"
 #include "flight/FlightAxes.h"
 #include "flight/ShipCommand.h"
@@ -40,6 +44,7 @@ class Ship;
 class ShipCam;
 class ShipModeCommands;
 class ShipSwitchPanel;
+class SoundObject;
 class Turret;
 class WorldFactory;
 namespace Ogre {
@@ -229,6 +234,8 @@ public:
     bool captureFlightAxis(int axis, int value, int device) { return flightAxes.capture(axis, value, device); }
     const FlightAxes& getFlightAxes() const { return flightAxes; }
     void setSpeedSlider(int slider, int device, bool disabled) { speedSlider.bind(slider, device, disabled); }
+    // The dead zone as a share of the axis maximum; flipped axes turn the other way.
+    void setJoystickSteering(float deadZoneShare, bool flipVertical, bool flipRoll);
 
 private:
     void createCamera();
@@ -244,6 +251,16 @@ private:
     void steerTowardsCursor();
     bool updateLossTimer();
     void updateFeedback();
+    // The joystick's flight axes turn the turret looked through, or else the ship unless its crew flies it.
+    void applyJoystickAxes();
+    // The object under the aiming point (the cursor while it steers, else the screen's centre) is the HUD's
+    // marker target, held for 0.1 s after the point leaves it.
+    void updateMarkerTarget();
+    // Each raised hit flag of the flown ship is taken once and plays its sound.
+    void playHitSounds();
+    void playShipSound(std::unique_ptr<SoundObject>& sound, const char* definition, const char* name);
+    // The rush of speed while the afterburner burns in the chase or cockpit view.
+    void updateSpeedEffect();
     // The flown ship's afterburner and hits shake the camera.
     bool checkShakeTriggers();
     void recentreMouse();
@@ -326,4 +343,9 @@ private:
     FlightAxes flightAxes;
     SpeedSlider speedSlider;
     CameraShake shake;
+    std::unique_ptr<AimPicker> aimPicker;
+    PhysicalObject* markerTarget = nullptr;
+    float markerHoldTimer = 0.0f;
+    std::unique_ptr<SoundObject> hitSound;
+    std::unique_ptr<SoundObject> collisionSound;
 };

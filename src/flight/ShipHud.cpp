@@ -3,9 +3,11 @@
 #include <CEGUI/GUIContext.h>
 #include <CEGUI/Window.h>
 #include <OGRE/OgreCamera.h>
+#include <OGRE/OgreMatrix3.h>
 #include <OGRE/OgreSceneNode.h>
 
 #include "data/DataLibrary.h"
+#include "data/Ship_LibraryObject.h"
 #include "flight/Radar.h"
 #include "flight/TurretViewControl.h"
 #include "framework/GuiHelpers.h"
@@ -14,6 +16,8 @@
 #include "ships/Ship.h"
 #include "view/RttTarget.h"
 #include "view/RttTrackImageHandler.h"
+#include "view/ShipCam.h"
+#include "view/TacticalGrid.h"
 #include "weapons/Missile.h"
 #include "weapons/Turret.h"
 #include "world/WorldFactory.h"
@@ -31,6 +35,11 @@ const float hudSwayShare = 0.25f;
 // The ability bar stays faint until the player uses it.
 const float abilitiesAlpha = 0.25f;
 const char* const damagePaths[] = {"HUD/DamageRight", "HUD/DamageLeft", "HUD/DamageTop", "HUD/DamageBottom"};
+const char* const orientationBarPath = "HUD/OrientationBar";
+const float markerRefreshPeriod = 3.0f;
+// The floor grid keeps its distance below the ship, from no nearer bound.
+const float floorGridNearDistance = 0.0f;
+const int floorGridFollows = static_cast<int>(GridHeightMode::Follow);
 
 void setWindowShown(const std::string& path, bool shown)
 {
@@ -46,7 +55,8 @@ ShipHud::ShipHud(WorldFactory& sectorWorld, Ship* flownShip, Ogre::Camera* shipC
     : world(sectorWorld), ship(flownShip), camera(shipCamera), library(services.library),
       targetImage(std::move(services.targetImage)), turretControl(services.turretControl), options(services.options),
       cameraRig(services.cameraRig), marker(world.getShipSceneManager()), crosshairs(world.getShipSceneManager()),
-      objectiveMarkers(world.getShipSceneManager(), shipCamera ? shipCamera->getAspectRatio() : 1.0f)
+      objectiveMarkers(world.getShipSceneManager(), shipCamera ? shipCamera->getAspectRatio() : 1.0f),
+      worldMarkers(world.getShipSceneManager(), shipCamera ? shipCamera->getAspectRatio() : 1.0f, objectiveMarkers)
 {
     ::hideMouseCursor();
     bindTargetWindows();
@@ -55,9 +65,12 @@ ShipHud::ShipHud(WorldFactory& sectorWorld, Ship* flownShip, Ogre::Camera* shipC
     hideWindow("HUD/txtMissionHUDText");
     hideWindow("HUD/txtMissionHUDText/txtSecondaryText");
     resetDamageImages();
-    maneuverCursor = std::make_unique<ManeuverCursor>(world.getShipSceneManager(), HudElement2D{},
-                                                      camera ? camera->getAspectRatio() : 1.0f);
+    const float aspect = camera ? camera->getAspectRatio() : 1.0f;
+    maneuverCursor = std::make_unique<ManeuverCursor>(world.getShipSceneManager(), HudElement2D{}, aspect);
+    crosshair = std::make_unique<Crosshair>(world.getShipSceneManager(), HudElement2D{}, aspect);
+    momentumGrid = std::make_unique<MomentumGrid>(world.getShipSceneManager(), aspect);
     useDefinition(defaultHudId);
+    buildFloorGrid(library ? library->getHud(hashString(defaultHudId)) : nullptr);
     if (services.colourBlind)
         selectHud();
     if (services.environment)
@@ -73,7 +86,21 @@ ShipHud::ShipHud(WorldFactory& sectorWorld, Ship* flownShip, Ogre::Camera* shipC
     setCheckboxSelected(maneuverBoxPath, false);
 }
 
-ShipHud::~ShipHud() = default;
+// The ships keep their relation marks until told, and the sets go with the markers.
+ShipHud::~ShipHud()
+{
+    worldMarkers.removeRelationMarkers(world.getShips());
+}
+
+void ShipHud::buildFloorGrid(const Hud_LibraryObject* definition)
+{
+    // Without a look: size 1000, 10 major and 5 minor divisions, 10 units below the ship.
+    const Ogre::Vector4 values = definition ? definition->hudFloorGrid : Ogre::Vector4(1000.0f, 10.0f, 5.0f, 10.0f);
+    floorGrid = std::make_unique<TacticalGrid>(world.getShipSceneManager(), ship ? ship->getNode() : nullptr, values.x,
+                                               static_cast<int>(values.y), static_cast<int>(values.z), values.w,
+                                               floorGridNearDistance, floorGridFollows);
+    floorGrid->recentre();
+}
 
 void ShipHud::useDefinition(const char* hudId)
 {
@@ -86,6 +113,8 @@ void ShipHud::useDefinition(const char* hudId)
     const float aspect = camera ? camera->getAspectRatio() : 1.0f;
     crosshairs.setLook(definition->turretCrossHair, aspect);
     maneuverCursor->setLook(definition->mouseManeuver, aspect);
+    crosshair->setLook(definition->crossHair, aspect);
+    worldMarkers.setLook(definition->targetBox);
 }
 
 void ShipHud::selectHud()
@@ -126,34 +155,67 @@ void ShipHud::showHudSheet(bool withCommandWeapons)
     setWindowShown(commandWeaponsPath, withCommandWeapons);
 }
 
+// The orbit camera's flight view aims at nothing: no crosshair.
 void ShipHud::enterFlightView()
 {
     plainCursors();
     setHudMode(HudMode::Flight);
+    crosshair->setVisible(false);
+    showFloorGrid(true);
+    momentumGrid->setShown(true);
 }
 
 void ShipHud::showFlightParts()
 {
+    crosshair->setVisible(true);
     maneuverCursor->showBriefly();
-    enterFlightView();
+    plainCursors();
+    setHudMode(HudMode::Flight);
+    showFloorGrid(true);
+    momentumGrid->setShown(true);
 }
 
 void ShipHud::showCockpitParts()
 {
-    enterFlightView();
+    crosshair->setVisible(true);
+    plainCursors();
+    setHudMode(HudMode::Flight);
+    showFloorGrid(true);
+    floorGrid->recentre();
+    momentumGrid->setShown(true);
 }
 
 // The plain look until the next frame finds what the pointer is over.
 void ShipHud::plainCursors()
 {
     maneuverCursor->setHover(false);
+    crosshair->setHover(false);
     hoverState = false;
+}
+
+// The view's wish; the player's setting keeps the grid hidden whatever the view wants.
+void ShipHud::showFloorGrid(bool on)
+{
+    if (on)
+        floorGrid->show();
+    else
+        floorGrid->hide();
+}
+
+void ShipHud::setGridVisible(bool visible)
+{
+    if (visible == floorGridSetting)
+        return;
+    floorGridSetting = visible;
+    floorGrid->setEnabled(visible);
+    showFloorGrid(visible && shown);
 }
 
 void ShipHud::enterTurretView(Turret* turret)
 {
     plainCursors();
     setHudMode(HudMode::Turret);
+    crosshair->setVisible(false);
     setTarget(nullptr);
     selectedTurrets.clear();
     selectedTurret = turret;
@@ -168,6 +230,7 @@ void ShipHud::enterTurretView(Turret* turret)
 void ShipHud::enterCommandView(const std::vector<Turret*>& turrets, bool turretMouse)
 {
     plainCursors();
+    crosshair->setVisible(false);
     selectedTurret = nullptr;
     selectedTurrets = turrets;
     refreshTurretBoxes();
@@ -232,6 +295,8 @@ void ShipHud::setShip(Ship* newShip, bool showNow)
     setWindowText("HUD/Ship/Info/txtName", ship->getDisplayName());
     setWindowText("HUD/Ship/Info/txtPilotName", ship->getPilotName());
     setWindowShown("HUD/Thrusters/Afterburner", ship->hasAfterburner());
+    // The grids follow the new ship even while the HUD waits, so they never hang on a ship that may go.
+    followShip();
     if (!showNow) {
         hudMode = HudMode::Flight;
         return;
@@ -240,11 +305,25 @@ void ShipHud::setShip(Ship* newShip, bool showNow)
     show();
 }
 
+void ShipHud::followShip()
+{
+    Ogre::SceneNode* node = ship->getNode();
+    floorGrid->setTarget(node);
+    if (!node) {
+        momentumGrid->detach();
+        return;
+    }
+    const Ship_LibraryObject* definition = ship->getShipDefinition();
+    momentumGrid->attachTo(node, definition ? definition->cockpitInitPos : Ogre::Vector3::ZERO);
+}
+
 void ShipHud::clearShip()
 {
     ship = nullptr;
     if (radar)
         radar->setShip(nullptr);
+    floorGrid->setTarget(nullptr);
+    momentumGrid->detach();
     if (targetImage)
         targetImage->stopTracking();
     bindTargetWindows();
@@ -325,6 +404,10 @@ void ShipHud::hideStep(HudMode mode)
 
 void ShipHud::commonHide()
 {
+    crosshair->setVisible(false);
+    showFloorGrid(false);
+    momentumGrid->setShown(false);
+    worldMarkers.removeRelationMarkers(world.getShips());
     objectiveMarkers.detachSets();
     hideManeuverCursor();
     setCursorAutoShow(false);
@@ -483,7 +566,36 @@ void ShipHud::flightViewStep(float seconds)
         refreshTarget(ship->getTargetDistance(), inRange, seconds);
     else
         hideTargetPanel();
+    placeCrosshair();
+    turnOrientationBar();
     maneuverCursor->step(seconds);
+}
+
+void ShipHud::placeCrosshair()
+{
+    const Ogre::SceneNode* aim = cameraRig ? cameraRig->getLookAtNode() : nullptr;
+    if (!camera || !aim)
+        return;
+    crosshair->place(camera->getProjectionMatrix() * camera->getViewMatrix(), aim->_getDerivedPosition());
+}
+
+float ShipHud::rollDegrees(const Ogre::Quaternion& orientation)
+{
+    Ogre::Matrix3 rotation;
+    orientation.ToRotationMatrix(rotation);
+    Ogre::Radian yaw;
+    Ogre::Radian pitch;
+    Ogre::Radian roll;
+    rotation.ToEulerAnglesYXZ(yaw, pitch, roll);
+    return roll.valueDegrees();
+}
+
+void ShipHud::turnOrientationBar()
+{
+    if (!ship)
+        return;
+    getWindow(orientationBarPath)
+        ->setRotation(CEGUI::Quaternion::eulerAnglesDegrees(0.0f, 0.0f, rollDegrees(ship->getOrientation())));
 }
 
 // Also the first half of the command view's step: the turret looked through measures its own distance.
@@ -496,6 +608,7 @@ void ShipHud::turretViewStep(float seconds)
     followTarget();
     if (target && ship)
         refreshTarget(viewTargetDistance(), inRange, seconds);
+    turnOrientationBar();
 }
 
 void ShipHud::commonStep(float seconds)
@@ -513,11 +626,48 @@ void ShipHud::commonStep(float seconds)
         panelTimer -= seconds;
     }
     refreshHover();
-    if (camera)
-        objectiveMarkers.step(*camera);
+    stepWorldMarkers(seconds);
+    if (ship)
+        momentumGrid->animate(ship->getLocalLinearVelocity().z, seconds);
+    floorGrid->update(seconds);
 }
 
-// Only the maneuver cursor has an "on" look yet; the crosshair comes with the flight aids.
+void ShipHud::stepWorldMarkers(float seconds)
+{
+    if (!camera)
+        return;
+    worldMarkers.stepRelationMarkers(world.getShips(), ship, target, *camera);
+    objectiveMarkers.step(*camera);
+    worldMarkers.stepPointMarkers(*camera);
+    markerRefreshTimer -= seconds;
+    if (markerRefreshTimer < 0.0f)
+        rebuildDirectionStrip();
+    worldMarkers.placeStrip(*camera);
+}
+
+void ShipHud::rebuildDirectionStrip()
+{
+    worldMarkers.rebuildStrip(world.getMapObjectMarkers(), world.getMissionMarkers());
+    markerRefreshTimer = markerRefreshPeriod;
+}
+
+Ogre::Billboard* ShipHud::placePointMarker(const Ogre::Vector3& position)
+{
+    return worldMarkers.placePointMarker(position);
+}
+
+void ShipHud::movePointMarker(const Ogre::Billboard* handle, const Ogre::Vector3& position)
+{
+    worldMarkers.movePointMarker(handle, position);
+}
+
+void ShipHud::removePointMarkersOf(const Ogre::Billboard* handle)
+{
+    worldMarkers.removePointMarkersOf(handle);
+}
+
+// The steering and aiming mouse modes show what the pointer names on the maneuver cursor, the others on
+// the crosshair.
 void ShipHud::refreshHover()
 {
     const bool hovering = refreshMouseOver();
@@ -526,6 +676,8 @@ void ShipHud::refreshHover()
     hoverState = hovering;
     if (mouseMode == MouseMode::Maneuver || mouseMode == MouseMode::Turret)
         maneuverCursor->setHover(hovering);
+    else
+        crosshair->setHover(hovering);
 }
 
 void ShipHud::onObjectRemoved(PhysicalObject* object)

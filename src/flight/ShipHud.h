@@ -22,21 +22,29 @@
 // - Objects that carry a mission objective wear a mark in the objective's colour, or one on the screen's
 //   edge that points to them when they are out of view.
 // - The camera's shake sways the whole "HUD" window by pixel offsets.
-// The gauges, the crosshair, the grids and the other world markers come with the rest of the flight HUD.
+// - Flight aids: the crosshair over the point the camera looks at (flight view only), the momentum grid's
+//   brackets streaming past the ship, the floor grid under it (while the player's setting allows), and
+//   "HUD/OrientationBar" turned by the ship's roll in every view.
+// - World markers: a relation mark on every other ship in view, point markers at way points, and the
+//   direction strip of nearby map objects and map missions, rebuilt every 3 s from the world.
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <OgreQuaternion.h>
 #include <OgreVector.h>
 
 #include "data/Hud_LibraryObject.h"
 #include "data/WeaponType.h"
 #include "flight/CommandMarker.h"
+#include "flight/Crosshair.h"
 #include "flight/ManeuverCursor.h"
+#include "flight/MomentumGrid.h"
 #include "flight/ObjectiveMarkers.h"
 #include "flight/ShipCommand.h"
 #include "flight/TurretBoxes.h"
 #include "flight/TurretCrosshairs.h"
+#include "flight/WorldMarkers.h"
 #include "view/RttTrackImageHandler.h"
 
 namespace Ogre {
@@ -45,12 +53,13 @@ class Camera;
 class CameraEnvironment;
 class DataLibrary;
 class Missile;
-class OmniCam;
 class Options;
 class PhysicalObject;
 class Radar;
 class RttTarget;
 class Ship;
+class ShipCam;
+class TacticalGrid;
 class Turret;
 class TurretViewControl;
 class WorldFactory;
@@ -70,8 +79,9 @@ struct HudServices
     TurretViewControl* turretControl = nullptr;
     // The player's turret tracking choice; none: the tracking box keeps its state.
     Options* options = nullptr;
-    // The ship camera's rig: its heading places the command marker and its held inputs move the view.
-    OmniCam* cameraRig = nullptr;
+    // The ship camera's rig: its heading places the command marker and its held inputs move the view, and
+    // the crosshair sits over the point it looks at.
+    ShipCam* cameraRig = nullptr;
 };
 
 class ShipHud
@@ -165,6 +175,19 @@ public:
     void addMarkedObject(PhysicalObject* object);
     std::vector<PhysicalObject*> getMarkedObjects() const { return objectiveMarkers.getObjects(); }
     const ObjectiveMarkers& getObjectiveMarkers() const { return objectiveMarkers; }
+    WorldMarkers& getWorldMarkers() { return worldMarkers; }
+    // A way point's marker; the billboard is its handle.
+    Ogre::Billboard* placePointMarker(const Ogre::Vector3& position);
+    void movePointMarker(const Ogre::Billboard* handle, const Ogre::Vector3& position);
+    void removePointMarkersOf(const Ogre::Billboard* handle);
+    const Crosshair& getCrosshair() const { return *crosshair; }
+    const MomentumGrid& getMomentumGrid() const { return *momentumGrid; }
+    const TacticalGrid* getFloorGrid() const { return floorGrid.get(); }
+    // The player's settings: acted on only when they change.
+    void setGridVisible(bool visible);
+    void setMomentumGridEnabled(bool enabled) { momentumGrid->setEnabled(enabled); }
+    // The roll of an orientation in degrees, as the orientation bar turns by it.
+    static float rollDegrees(const Ogre::Quaternion& orientation);
     void addIncomingMissile(Missile* missile);
 
     // Commands of the command and turret views, handed over by the controller.
@@ -259,6 +282,13 @@ private:
     void stepCursorTimer(float seconds);
     // Off the screen with the HUD: the objective marks and both cursors.
     void commonHide();
+    void buildFloorGrid(const Hud_LibraryObject* definition);
+    void followShip();
+    void showFloorGrid(bool on);
+    void placeCrosshair();
+    void turnOrientationBar();
+    void stepWorldMarkers(float seconds);
+    void rebuildDirectionStrip();
     void plainCursors();
     void useDefinition(const char* hudId);
     void refreshTurretBoxes();
@@ -288,7 +318,7 @@ private:
     std::unique_ptr<RttTrackImageHandler> targetImage;
     TurretViewControl* turretControl;
     Options* options;
-    OmniCam* cameraRig;
+    ShipCam* cameraRig;
     CommandClick click = CommandClick::None;
     // The AI order type whose marker is shown; 0 after arming or ordering, so the next frame rebuilds it.
     int shownOrderType = 0;
@@ -300,5 +330,13 @@ private:
     std::vector<Turret*> selectedTurrets;
     std::vector<Turret*> boxTurrets;
     ObjectiveMarkers objectiveMarkers;
+    // After the objective marks, whose go-to set its point markers use.
+    WorldMarkers worldMarkers;
+    std::unique_ptr<Crosshair> crosshair;
+    std::unique_ptr<MomentumGrid> momentumGrid;
+    std::unique_ptr<TacticalGrid> floorGrid;
+    bool floorGridSetting = true;
+    // Counts down to the next rebuild of the direction strip; the first shown frame rebuilds it.
+    float markerRefreshTimer = 0.0f;
     TurretBoxes turretBoxes{[this] { onTurretBoxChanged(); }};
 };

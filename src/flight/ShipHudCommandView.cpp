@@ -16,7 +16,7 @@
 #include "frontend/Options.h"
 #include "game/InterfaceSoundCues.h"
 #include "ships/Ship.h"
-#include "view/OmniCam.h"
+#include "view/ShipCam.h"
 #include "weapons/Turret.h"
 #include "world/WorldFactory.h"
 

@@ -409,6 +409,7 @@ void GameState::deleteTactical()
 
 void GameState::deleteShipController()
 {
+    pointMarkers.clear();
     shipController.reset();
 }
 
@@ -698,6 +699,8 @@ void GameState::applyShipControllerOptions()
     shipController->setJoystickAxisBinding(FlightAxes::Axis::Roll, options->rollAxis, options->rollAxisDeviceID);
     shipController->setSpeedSlider(options->speedSliderIndex, options->speedSliderDeviceID,
                                    options->bDisableSpeedSlider);
+    shipController->setJoystickSteering(options->joystickDeadZone, options->bFlipJoystickVertical,
+                                        options->bFlipJoystickRoll);
 }
 
 void GameState::shakeCamera()

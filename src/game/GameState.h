@@ -17,6 +17,7 @@
 // GameShell.
 #include <OgreVector.h>
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -43,6 +44,7 @@
 #include "world/MissionEventLink.h"
 
 namespace Ogre {
+class Billboard;
 class Camera;
 class SceneManager;
 } // namespace Ogre
@@ -462,6 +464,9 @@ private:
     std::unique_ptr<ShipController> shipController;
     std::unique_ptr<TacticalMode> tactical;
     MarkerHandle lastTacticalMarker = noMarker;
+    // The flight HUD's point markers by handle; they go with the ship controller.
+    std::map<MarkerHandle, Ogre::Billboard*> pointMarkers;
+    MarkerHandle lastPointMarker = noMarker;
     // Declared before the world, which calls it until it is deleted.
     GameExplosionLink explosionLink{nullptr, [this] { shakeCamera(); }};
     GameWeaponSoundLink weaponSoundLink{nullptr};

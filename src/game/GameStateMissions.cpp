@@ -4,6 +4,7 @@
 
 #include "data/Mission_LibraryObject.h"
 #include "flight/ShipController.h"
+#include "flight/ShipHud.h"
 #include "frontend/CommonCommands.h"
 #include "frontend/ControlMapping.h"
 #include "frontend/MappedCommandCommon.h"
@@ -80,10 +81,14 @@ void GameState::addMarkedObject(PhysicalObject* object)
         shipController->addMarkedObject(object);
 }
 
-// The flight view keeps no point markers yet: none is placed.
-MissionHost::MarkerHandle GameState::placePointMarker(const Ogre::Vector3&)
+// Handles stay unique for the whole game, like the tactical ones; without a flight HUD none is placed.
+MissionHost::MarkerHandle GameState::placePointMarker(const Ogre::Vector3& position)
 {
-    return noMarker;
+    ShipHud* hud = shipController ? shipController->getHud() : nullptr;
+    if (!hud)
+        return noMarker;
+    pointMarkers[++lastPointMarker] = hud->placePointMarker(position);
+    return lastPointMarker;
 }
 
 // Handles stay unique for the whole game, so an objective never removes a marker of a later controller.
@@ -95,7 +100,15 @@ MissionHost::MarkerHandle GameState::addTacticalMarker(const Ogre::Vector3& posi
     return lastTacticalMarker;
 }
 
-void GameState::removePointMarker(MarkerHandle) {}
+void GameState::removePointMarker(MarkerHandle handle)
+{
+    const auto found = pointMarkers.find(handle);
+    if (found == pointMarkers.end())
+        return;
+    if (ShipHud* hud = shipController ? shipController->getHud() : nullptr)
+        hud->removePointMarkersOf(found->second);
+    pointMarkers.erase(found);
+}
 
 void GameState::removeTacticalMarker(MarkerHandle handle)
 {

@@ -7,6 +7,8 @@
 
 #include "game/ModeHost.h"
 
+#include <OgreVector.h>
+
 namespace Ogre {
 class SceneManager;
 }
@@ -25,6 +27,9 @@ public:
     virtual void startTimeDilation(float length, bool lock) = 0;
     virtual void changeTimeDilation(float length, bool force) = 0;
     virtual void toggleTimeDilation() = 0;
+    // A way point of a map mission marked in the flight view: its handle, or 0 when no flight HUD runs.
+    virtual int placePointMarker(const Ogre::Vector3& position) = 0;
+    virtual void removePointMarker(int handle) = 0;
 
 protected:
     ~MapHost() = default;

@@ -142,8 +142,8 @@ public:
     void playMissionCompleted() override;
     void playMissionFailed() override;
     // The flight's way point markers are not reachable from the map: no marker.
-    int createWaypointMarker(const Ogre::Vector3& /*position*/) override { return 0; }
-    void removeWaypointMarker(int /*marker*/) override {}
+    int createWaypointMarker(const Ogre::Vector3& position) override { return host.placePointMarker(position); }
+    void removeWaypointMarker(int marker) override { host.removePointMarker(marker); }
     void refreshMissionList() override;
     void refreshControlPanels() override {}
 

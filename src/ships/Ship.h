@@ -26,6 +26,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class AINode;
@@ -190,6 +191,8 @@ public:
     void collisionRemark(const Ship* other);
     void onImpact(float impulse) override;
     bool isHardHit() const { return hardHit; }
+    // The flight feedback takes the hard-impact flag once: true when it was raised, and it is lowered.
+    bool takeHardHit() { return std::exchange(hardHit, false); }
     void recordHitSide(float damage);
     void clearHitSides();
     bool wasHitTop() const { return hitTop; }
@@ -201,6 +204,8 @@ public:
     // The flight panel's reaction to a hit on the player's ship.
     void onHit(WeaponType weaponType, float amount);
     bool wasHitThisFrame() const { return hitThisFrame; }
+    // The flight feedback takes the hit flag once, as takeHardHit.
+    bool takeHit() { return std::exchange(hitThisFrame, false); }
     bool wasHitByMissile() const { return missileHitThisFrame; }
     bool isHeavyHit() const { return heavyHit; }
     // The camera shake took the two hit flags: a hit starts one shake, not one every frame it stays raised.

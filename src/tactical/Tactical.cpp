@@ -20,9 +20,9 @@
 #include "tactical/MarkerTacticalObject.h"
 #include "tactical/NavTacticalObject.h"
 #include "tactical/ShipTacticalObject.h"
-#include "tactical/TacticalGrid.h"
 #include "tactical/TacticalObject.h"
 #include "view/MapCam.h"
+#include "view/TacticalGrid.h"
 #include "world/WorldFactory.h"
 
 #include <OGRE/OgreCamera.h>

@@ -5,6 +5,7 @@
 
 #include "data/WeaponMounts.h"
 #include "framework/Hash.h"
+#include "world/MapMarker.h"
 
 #include <OgreVector.h>
 
@@ -76,6 +77,11 @@ public:
     // Whether the player may dock at the base now; the overworld shows its own message when not. An overworld
     // without the base on its map refuses.
     virtual bool canDockAtBase(PhysicalObject* /*base*/) { return false; }
+    // While the player is in space: the map objects within reach of the player's map ship (kind codes 5 base,
+    // 6 platform, others), and the targets of the player's active map missions (mission type codes). An
+    // overworld without a map ship has none.
+    virtual std::vector<MapMarker> getMapObjectMarkers() const { return {}; }
+    virtual std::vector<MapMarker> getMissionMarkers() const { return {}; }
     // The overworld's handling of an event of a space object (a base handed over by the docked mode).
     virtual void handleSpaceObjectEvent(PhysicalObject*) {}
     // The overworld's side of the player docking at the base (its last-dock autosave among it).

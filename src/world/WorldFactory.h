@@ -26,6 +26,7 @@
 #include "world/HopArrivals.h"
 #include "world/LeaveSpaceChecks.h"
 #include "world/ListServices.h"
+#include "world/MapMarker.h"
 #include "world/MessageLines.h"
 #include "world/MissionRewards.h"
 #include "world/MunitionFiring.h"
@@ -340,6 +341,9 @@ public:
     const std::vector<AsteroidBase*>& getAsteroidBases() const { return asteroidBases; }
     const std::vector<OutOfSectorBase*>& getOutOfSectorBases() const { return outOfSectorBases; }
     const std::vector<Ship*>& getShips() const { return ships; }
+    // The overworld's nearby map objects and active map missions for the flight HUD; none without an overworld.
+    std::vector<MapMarker> getMapObjectMarkers() const;
+    std::vector<MapMarker> getMissionMarkers() const;
     const std::vector<Ship*>& getDepartingShips() const { return departingShips; }
     const std::vector<OtherPhysicalObject*>& getOtherObjects() const { return otherObjects; }
     const std::vector<CargoPod*>& getCargoPods() const { return cargoPods; }

@@ -32,3 +32,13 @@ float WorldFactory::distanceFromCamera(const Ogre::Vector3& point) const
 {
     return gameState ? gameState->distanceFromCamera(point) : point.length();
 }
+
+std::vector<MapMarker> WorldFactory::getMapObjectMarkers() const
+{
+    return overworld ? overworld->getMapObjectMarkers() : std::vector<MapMarker>();
+}
+
+std::vector<MapMarker> WorldFactory::getMissionMarkers() const
+{
+    return overworld ? overworld->getMissionMarkers() : std::vector<MapMarker>();
+}

@@ -58,4 +58,41 @@ TEST(FlightAxes, TheDefaultsArePitchYawRollOnTheFirstThreeAxes)
     EXPECT_EQ(axes.value(FlightAxes::Axis::Pitch), 0.0f);
 }
 
+// An axis turns by its share of the axis maximum once it leaves the dead zone (3000 of 30000 here); the roll
+// axis needs 2000 more. The flipped vertical and roll axes turn the other way.
+TEST(FlightAxes, TurnByTheirShareOutsideTheDeadZone)
+{
+    struct Case
+    {
+        const char* name;
+        int pitch;
+        int yaw;
+        int roll;
+        bool flipVertical;
+        bool flipRoll;
+        float pitchShare;
+        float yawShare;
+        float rollShare;
+    };
+    const Case cases[] = {
+        {"all at the centre", 0, 0, 0, false, false, 0, 0, 0},
+        {"just inside the dead zone", 3000, -3000, 3000, false, false, 0, 0, 0},
+        {"just outside the dead zone", 3001, -3001, 4000, false, false, 3001 / 30000.0f, -3001 / 30000.0f, 0},
+        {"roll past its wider dead zone", 0, 0, -5001, false, false, 0, 0, -5001 / 30000.0f},
+        {"full deflection", 30000, 30000, 30000, false, false, 1, 1, 1},
+        {"flipped vertical and roll", 15000, 15000, 15000, true, true, -0.5f, 0.5f, -0.5f},
+    };
+    for (const Case& c : cases) {
+        FlightAxes axes;
+        axes.setSteering(30000.0f, 3000.0f, c.flipVertical ? -1 : 1, c.flipRoll ? -1 : 1);
+        axes.capture(0, c.pitch, 0);
+        axes.capture(1, c.yaw, 0);
+        axes.capture(2, c.roll, 0);
+        const FlightAxes::Turn turn = axes.turn();
+        EXPECT_FLOAT_EQ(turn.pitch, c.pitchShare) << c.name;
+        EXPECT_FLOAT_EQ(turn.yaw, c.yawShare) << c.name;
+        EXPECT_FLOAT_EQ(turn.roll, c.rollShare) << c.name;
+    }
+}
+
 } // namespace

@@ -40,7 +40,7 @@ loading_text() {
 greenness() {
   convert "$1" -crop "$(region "$@")" +repage -format '%[fx:mean.g-mean.r]' info:
 }
-speed_readout() { brightest "$1" 0.42 0.88 0.16 0.06; }
+speed_readout() { brightest "$1" 0.42 0.93 0.16 0.06; }
 target_bar() { mean "$1" 0.02 0.8 0.24 0.025; }
 # Pitch and yaw have no keys by default: the test's key map binds I and K to pitch up and down, J and L to
 # yaw left and right.
@@ -126,18 +126,18 @@ unmarked=$(wait_shot unmarked objective_mark 5 10 below)
 echo "destroyed: objective mark pixels $(objective_mark "$unmarked")"
 [[ $(objective_mark "$unmarked") -le 5 ]] || fail "the objective mark stays after its object is destroyed"
 
-# The ability bar, seen from the chase view of the fight (the ship at rest, so the picture behind the bar
-# holds still): the armour boost in the first slot, selected with its name on the tooltip line above the
-# buttons, and the shield recharge in the second. The hull behind the bar makes the buttons' brightness
-# no sign of them; their countdown and bars below are compared with this picture instead.
-tooltip() { lit "$1" 0.3 0.762 0.4 0.028; }
+# The ability bar at the top of the screen, clear of the ship in the chase view of the fight (the ship at
+# rest, so the stars behind the bar hold still): the armour boost in the first slot, selected with its name
+# on the tooltip line above the buttons, and the shield recharge in the second. The buttons' countdown and
+# bars below them are compared with this picture.
+tooltip() { lit "$1" 0.3 0.162 0.4 0.028; }
 bar=$(wait_shot bar tooltip 0.002 20)
 echo "abilities: tooltip $(tooltip "$bar")"
 above "$(tooltip "$bar")" 0.002 || fail "no ability name on the bar's tooltip line"
 # Pixels of the first button's countdown, duration bar and recharge bar that differ from the ready button.
-countdown() { changed "$bar" "$1" 0.302 0.8 0.036 0.04; }
-duration_bar() { changed "$bar" "$1" 0.304 0.844 0.032 0.008; }
-recharge_bar() { changed "$bar" "$1" 0.304 0.857 0.032 0.008; }
+countdown() { changed "$bar" "$1" 0.302 0.2 0.036 0.04; }
+duration_bar() { changed "$bar" "$1" 0.304 0.244 0.032 0.008; }
+recharge_bar() { changed "$bar" "$1" 0.304 0.257 0.032 0.008; }
 # A new ability is ready half a second of game time after it is made (slow under software rendering).
 # Shift+1 switches the armour boost on: its countdown shows and its duration bar fills; pressing it again
 # switches it off, and the recharge bar takes over.
@@ -148,11 +148,11 @@ echo "ability on: countdown $(countdown "$active"), duration bar $(duration_bar 
 [[ $(countdown "$active") -gt 20 ]] || fail "no countdown on the ability's button after its key"
 [[ $(duration_bar "$active") -gt 10 ]] || fail "the ability's duration bar did not fill"
 [[ $(recharge_bar "$active") -le 2 ]] || fail "the recharge bar shows while the ability runs"
-echo "ability on: duration bar greenness $(greenness "$active" 0.304 0.844 0.01 0.008)"
-above "$(greenness "$active" 0.304 0.844 0.01 0.008)" 0.15 || fail "the duration bar is not green"
+echo "ability on: duration bar greenness $(greenness "$active" 0.304 0.244 0.01 0.008)"
+above "$(greenness "$active" 0.304 0.244 0.01 0.008)" 0.15 || fail "the duration bar is not green"
 sleep 1.5
 running=$(shot running)
-difference=$(changed "$active" "$running" 0.302 0.8 0.036 0.04)
+difference=$(changed "$active" "$running" 0.302 0.2 0.036 0.04)
 echo "ability running: countdown changed in $difference pixels"
 [[ "$difference" -gt 0 ]] || fail "the ability's countdown did not run"
 xdotool key --window "$window" --clearmodifiers shift+1
@@ -160,8 +160,8 @@ recharging=$(wait_shot recharging recharge_bar 20 20)
 echo "ability off: duration bar $(duration_bar "$recharging"), recharge bar $(recharge_bar "$recharging")"
 [[ $(recharge_bar "$recharging") -gt 10 ]] || fail "the ability's recharge bar did not show after switching it off"
 [[ $(duration_bar "$recharging") -le 2 ]] || fail "the duration bar stays after switching the ability off"
-echo "ability off: recharge bar greenness $(greenness "$recharging" 0.304 0.857 0.01 0.008)"
-above "$(greenness "$recharging" 0.304 0.857 0.01 0.008)" -0.15 && fail "the recharge bar is not red"
+echo "ability off: recharge bar greenness $(greenness "$recharging" 0.304 0.257 0.01 0.008)"
+above "$(greenness "$recharging" 0.304 0.257 0.01 0.008)" -0.15 && fail "the recharge bar is not red"
 
 # Each camera view once, from the chase view of the fight: cockpit, cockpit actual, orbit, turret (none
 # on this fighter), command and chase again.
@@ -226,7 +226,7 @@ sleep 3
 xdotool keyup --window "$window" w
 xdotool mousemove --window "$window" 640 400
 flown=$(shot flown)
-difference=$(changed "$chase" "$flown" 0.42 0.88 0.16 0.06)
+difference=$(changed "$chase" "$flown" 0.42 0.93 0.16 0.06)
 echo "flown: speed readout changed in $difference pixels"
 [[ "$difference" -gt 0 ]] || fail "the speed did not change under W"
 # The cursor off the centre turned the ship: the sky moved behind the HUD.
@@ -243,7 +243,7 @@ xdotool keydown --window "$window" s
 sleep 2
 moving=$(shot thrust_s)
 xdotool keyup --window "$window" s
-difference=$(changed "$resting" "$moving" 0.42 0.88 0.16 0.06)
+difference=$(changed "$resting" "$moving" 0.42 0.93 0.16 0.06)
 echo "thrust s: speed readout changed in $difference pixels"
 [[ "$difference" -gt 0 ]] || fail "the speed did not change under S"
 for key in a d; do

@@ -118,7 +118,7 @@ space=$(shot space)
 
 # The launch cutscene shows the ship leaving, then the ship's own view with its HUD takes over.
 above "$(changed "$sold" "$space" 0.3 0.2 0.4 0.6)" 2000 || fail "the docked screens still show after the launch"
-above "$(brightest "$space" 0.4 0.88 0.2 0.06)" 0.5 || fail "no speed readout of the ship's HUD in space"
+above "$(brightest "$space" 0.4 0.93 0.2 0.06)" 0.5 || fail "no speed readout of the ship's HUD in space"
 
 check_log_order OgreLogfile.log "Docked: screen DockedMain shown" "Docked: screen DockedCommerce shown" \
   "Docked: bought Food for 42, credits 1458" "Docked: sold Food for 37, credits 1495" \

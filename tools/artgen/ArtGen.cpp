@@ -458,8 +458,8 @@ Rgba targetBracket(float u, float v)
 }
 
 // The flight HUD's images in one square: the locked-target bracket (top left), the off-screen arrow
-// pointing up (top right), the aim-lead ring (bottom left) and the hit glow of the damage images
-// (bottom right). zlGUI_hud.imageset names the four quarters.
+// pointing down (top right), which the HUD turns toward the target from there, the aim-lead ring (bottom left) and the
+// hit glow of the damage images (bottom right). zlGUI_hud.imageset names the four quarters.
 Rgba hudImages(float u, float v)
 {
     const float qu = std::fmod(u * 2, 1.0f);
@@ -471,10 +471,11 @@ Rgba hudImages(float u, float v)
         return colour(0.35f * bracket.a, bracket.a, 0.45f * bracket.a, bracket.a);
     }
     if (right && !bottom) {
-        // A chevron: inside the triangle whose tip is at the top centre, outside a smaller one below it.
-        const float half = 0.45f * qv;
-        const bool outer = std::abs(qu - 0.5f) < half && qv > 0.1f && qv < 0.9f;
-        const bool inner = std::abs(qu - 0.5f) < 0.45f * (qv - 0.35f) && qv > 0.45f;
+        // A chevron: inside the triangle whose tip is at the bottom centre, outside a smaller one above it.
+        const float up = 1 - qv;
+        const float half = 0.45f * up;
+        const bool outer = std::abs(qu - 0.5f) < half && up > 0.1f && up < 0.9f;
+        const bool inner = std::abs(qu - 0.5f) < 0.45f * (up - 0.35f) && up > 0.45f;
         const float i = outer && !inner ? 1.0f : 0.0f;
         return colour(1, 0.75f * i, 0.2f * i, i);
     }
@@ -489,6 +490,16 @@ Rgba hudImages(float u, float v)
     }
     const float glow = std::max(0.0f, 1 - std::abs(dy) * 2.2f) * std::max(0.0f, 1 - std::abs(dx) * 2.0f);
     return colour(1, 0.15f, 0.05f, glow * glow);
+}
+
+// The flight HUD's orientation bar, which turns with the ship's roll: a thin bright line across with a
+// short tick down at its middle and at each end, on clear.
+Rgba orientationBar(float u, float v)
+{
+    const bool line = std::abs(v - 0.35f) < 0.08f && u > 0.02f && u < 0.98f;
+    const bool tick = v > 0.35f && v < 0.9f && (std::abs(u - 0.5f) < 0.012f || u < 0.025f || u > 0.975f);
+    const float i = line || tick ? 1.0f : 0.0f;
+    return colour(0.55f, 0.95f, 1.0f, 0.85f * i);
 }
 
 // The frame of the flight HUD's ship-control panel: a dark, see-through plate with a thin cyan rim whose
@@ -729,6 +740,7 @@ std::vector<Asset> assets()
         {"spark.png", texture(64, spark)},
         {"hudImages.png", texture(128, hudImages)},
         {"hudControls.png", texture(64, hudControlsFrame)},
+        {"orientationBar.png", texture(256, orientationBar)},
         {"ribbon.png", texture(64, ribbon)},
         {"pingRing.png", texture(128, pingRing)},
         {"targetBracket.png", texture(64, targetBracket)},

@@ -1,4 +1,4 @@
-#include "tactical/TacticalGrid.h"
+#include "view/TacticalGrid.h"
 
 #include "framework/SceneHelpers.h"
 

@@ -1,7 +1,7 @@
 // The reference grid: the tactical grid's lines where the map needs them, a grid that follows a moving node
 // keeping every line at a fixed world position, the height rules and the show and hide switches.
-#include "tactical/TacticalGrid.h"
-#include "support/CombatWorld.h"
+#include "view/TacticalGrid.h"
+#include "support/HeadlessOgre.h"
 
 #include <OGRE/OgreManualObject.h>
 #include <OGRE/OgreMaterialManager.h>
@@ -19,14 +19,13 @@ namespace {
 class TacticalGridTest : public ::testing::Test
 {
 protected:
-    TacticalGridTest() : scene(Ogre::Root::getSingleton().createSceneManager())
+    TacticalGridTest()
     {
         for (const char* name : {"TacticalGrid/Major", "TacticalGrid/Minor", "TacticalGrid/Origin"}) {
             if (!Ogre::MaterialManager::getSingleton().resourceExists(name))
                 Ogre::MaterialManager::getSingleton().create(name, "General");
         }
     }
-    ~TacticalGridTest() override { Ogre::Root::getSingleton().destroySceneManager(scene); }
 
     // The tactical map's grid, laid out.
     std::unique_ptr<TacticalGrid> tacticalGrid()
@@ -59,7 +58,8 @@ protected:
         return positions;
     }
 
-    Ogre::SceneManager* scene;
+    HeadlessOgre engine;
+    Ogre::SceneManager* scene = engine.sceneManager();
 };
 
 std::multiset<int> every(int from, int to, int step, int skipEvery = 0)

@@ -1,0 +1,123 @@
+// The ship controller's per-frame input and feedback beside the mouse, the camera and its shake: the
+// joystick's flight axes, the marker target under the aiming point, the hit and collision sounds and the
+// speed effect.
+#include "flight/ShipController.h"
+
+#include <OIS/OISJoyStick.h>
+
+#include "framework/Hash.h"
+#include "game/GameShell.h"
+#include "game/GameState.h"
+#include "game/SoundObjectFactory.h"
+#include "ships/Afterburner.h"
+#include "ships/Ship.h"
+#include "view/ScreenEffectManager.h"
+#include "view/ShipCam.h"
+#include "weapons/Turret.h"
+#include "world/WorldFactory.h"
+
+namespace {
+
+const float markerHoldSeconds = 0.1f;
+const float screenCentre = 0.5f;
+
+float shareOf(float position, float extent)
+{
+    return extent > 0.0f ? position / extent : screenCentre;
+}
+
+} // namespace
+
+void ShipController::updateMarkerTarget()
+{
+    markerHoldTimer -= frameTime;
+    if (markerHoldTimer < 0.0f)
+        markerTarget = nullptr;
+    if (!hud || !world)
+        return;
+    if (!aimPicker)
+        aimPicker = std::make_unique<AimPicker>(world->getShipSceneManager());
+    float x = screenCentre;
+    float y = screenCentre;
+    if (hud->getHudMode() == ShipHud::HudMode::Flight && hud->getMouseMode() == ShipHud::MouseMode::Maneuver) {
+        GameShell& shell = gameState.getShell();
+        x = shareOf(static_cast<float>(mouseX), shell.mouseAreaWidth());
+        y = shareOf(static_cast<float>(mouseY), shell.mouseAreaHeight());
+    }
+    if (PhysicalObject* found = aimPicker->pick(x, y, gameState.getShipCamera(), ship)) {
+        markerTarget = found;
+        markerHoldTimer = markerHoldSeconds;
+    }
+    hud->setMarkerTarget(markerTarget);
+}
+
+void ShipController::playHitSounds()
+{
+    if (ship->takeHit())
+        playShipSound(hitSound, "smallHit00", "hitSound");
+    if (ship->takeHardHit())
+        playShipSound(collisionSound, "shipCSd00", "shipCollisionSound");
+}
+
+// Made on first use on the flown ship's node; without a sound system there is none and nothing plays.
+void ShipController::playShipSound(std::unique_ptr<SoundObject>& sound, const char* definition, const char* name)
+{
+    if (!sound && world)
+        sound = createSoundObject(hashString(definition), name, world->getShipSceneManager(), ship->getNode());
+    if (sound)
+        sound->play();
+}
+
+void ShipController::updateSpeedEffect()
+{
+    ScreenEffectManager* effects = gameState.getShell().screenEffects();
+    if (!effects || !camera)
+        return;
+    const Afterburner* afterburner = ship->getAfterburner();
+    const bool rushing = afterburner && afterburner->isBurning() &&
+                         (camera->getMode() == CameraMode::Chase || camera->getMode() == CameraMode::Cockpit);
+    if (rushing)
+        effects->startSpeedEffect();
+    else
+        effects->stopSpeedEffect();
+}
+
+void ShipController::setJoystickSteering(float deadZoneShare, bool flipVertical, bool flipRoll)
+{
+    const auto axisMax = static_cast<float>(OIS::JoyStick::MAX_AXIS);
+    flightAxes.setSteering(axisMax, deadZoneShare * axisMax, flipVertical ? -1 : 1, flipRoll ? -1 : 1);
+}
+
+// A turret takes the stick only in its own defence role and while the mouse does not steer; it has no roll.
+void ShipController::applyJoystickAxes()
+{
+    if (!joystickEnabled || !ship)
+        return;
+    const FlightAxes::Turn turn = flightAxes.turn();
+    if (currentTurret) {
+        if (!hud || hud->getMouseMode() == ShipHud::MouseMode::Maneuver ||
+            currentTurret->getRole() != Turret::PointDefenseRole)
+            return;
+        if (turn.pitch > 0.0f)
+            currentTurret->turnPitchDown(turn.pitch);
+        else if (turn.pitch < 0.0f)
+            currentTurret->turnPitchUp(turn.pitch);
+        if (turn.yaw != 0.0f)
+            currentTurret->turnYaw(-turn.yaw);
+        return;
+    }
+    if (isCrewFlying())
+        return;
+    if (turn.pitch > 0.0f)
+        ship->pitchDown(turn.pitch);
+    else if (turn.pitch < 0.0f)
+        ship->pitchUp(-turn.pitch);
+    if (turn.yaw > 0.0f)
+        ship->yawLeft(turn.yaw);
+    else if (turn.yaw < 0.0f)
+        ship->yawRight(-turn.yaw);
+    if (turn.roll > 0.0f)
+        ship->rollLeft(turn.roll);
+    else if (turn.roll < 0.0f)
+        ship->rollRight(-turn.roll);
+}

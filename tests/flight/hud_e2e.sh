@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# Flies the duel sector in the test program FlightTest and checks the flight aids and marks on screenshots:
+# the crosshair (a white ring) over the aim point ahead, the floor grid's blue lines under the ship and the
+# momentum grid's brackets beside it, the orientation bar (cyan) at the bottom, the pirate ahead wearing the
+# relation mark of an enemy (red or orange corner brackets); then a click of the left button with the cursor
+# on the pirate makes it the target (its health bar on the target panel). Turning away to the right puts the
+# target off the screen to the left: the off-screen arrow (amber) sits on the left edge and points left,
+# its chevron's wide end on the right.
+# Usage: hud_e2e.sh RUN_DIR BUILD_DIR (DISPLAY must be set).
+set -euo pipefail
+run_dir=$(cd "$1" && pwd)
+build_dir=$(cd "$2" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../support/run_copy.sh"
+source "$here/../support/screen_measures.sh"
+
+enter_flight_test_copy "$run_dir"
+trap 'leave_run_copy' EXIT
+
+fail() { fail_with_game_output "$1"; }
+shot() {
+  import -window root "$build_dir/hud_e2e_$1.png"
+  echo "$build_dir/hud_e2e_$1.png"
+}
+# Pixels of a region (x y w h, shares of the screen) that pass an fx test.
+pixels_where() {
+  convert "$1" -crop "$(region "$1" "$2" "$3" "$4" "$5")" +repage -fx "$6 ? 1 : 0" -format '%[fx:round(mean*w*h)]' info:
+}
+orientation_bar() { pixels_where "$1" 0.39 0.9 0.22 0.03 'b>0.75 && g>0.7 && r<0.75'; }
+# The white ring of the crosshair: near-white pixels on a ring around the centre, the centre itself left out.
+crosshair() { pixels_where "$1" 0.46 0.42 0.08 0.16 'r>0.55 && g>0.55 && b>0.55 && abs(i/w-0.5)>0.15'; }
+# The floor grid's and the brackets' blue lines in the lower half, away from the hull.
+grid_lines() { pixels_where "$1" 0 0.55 1 0.3 'b>0.4 && b-r>0.2 && g>0.3'; }
+enemy_mark() { pixels_where "$1" 0.4 0.36 0.2 0.24 'r>0.6 && g<0.6 && b<0.25'; }
+target_bar() { mean "$1" 0.02 0.8 0.24 0.025; }
+
+# Yaw has no key by default: the test's key map binds L to yaw right.
+mkdir -p Config
+printf '<?xml version="1.0" encoding="utf-8"?>\n<unbuffered>\n<command>\n<commandID attr1="yaw_right"/>\n<keyID attr1="38"/>\n</command>\n</unbuffered>\n' \
+  > Config/shipKeyMap.xml
+# The amber pixels of the left band, where the arrow sits for a target to the left: their count, and how far
+# their mean column lies right of the middle of their span (above 0 when the chevron's wide end is right).
+arrow_pixels() { pixels_where "$1" 0.12 0.2 0.2 0.6 'r>0.7 && g>0.4 && g<0.9 && b<0.4'; }
+arrow_lean() {
+  python3 - "$1" "$(region "$1" 0.12 0.2 0.2 0.6)" <<'PY'
+import subprocess, sys
+out = subprocess.run(["convert", sys.argv[1], "-crop", sys.argv[2], "+repage", "txt:-"], capture_output=True,
+                     text=True).stdout.splitlines()[1:]
+columns = []
+for line in out:
+    where, _, rest = line.partition(":")
+    x = int(where.split(",")[0])
+    values = rest.split("(")[1].split(")")[0].split(",")
+    r, g, b = (float(v) / 255 for v in values[:3])
+    if r > 0.7 and 0.4 < g < 0.9 and b < 0.4:
+        columns.append(x)
+if not columns:
+    print(0)
+else:
+    middle = (min(columns) + max(columns)) / 2
+    print(sum(columns) / len(columns) - middle)
+PY
+}
+start_flight_test duelSector
+space=$(wait_shot space orientation_bar 20 60)
+echo "space: orientation bar $(orientation_bar "$space"), crosshair $(crosshair "$space"), grid $(grid_lines "$space")"
+[[ $(orientation_bar "$space") -gt 20 ]] || fail "no orientation bar at the bottom of the screen"
+space=$(wait_shot space crosshair 30 20)
+[[ $(crosshair "$space") -gt 30 ]] || fail "no crosshair over the aim point"
+[[ $(grid_lines "$space") -gt 200 ]] || fail "no floor grid under the ship"
+marked=$(wait_shot marked enemy_mark 8 20)
+echo "marked: enemy mark pixels $(enemy_mark "$marked"), target bar $(target_bar "$marked")"
+[[ $(enemy_mark "$marked") -gt 8 ]] || fail "no relation mark on the pirate ahead"
+above "$(target_bar "$marked")" 0.15 && fail "a target shows before the click"
+
+# The pirate sits near the screen's centre, where the cursor rests in the maneuver mouse mode: a left click
+# there picks it.
+xdotool click --window "$window" 1
+locked=$(wait_shot locked target_bar 0.15 30)
+echo "clicked: target bar $(target_bar "$locked")"
+above "$(target_bar "$locked")" 0.15 || fail "a click on the pirate did not make it the target"
+
+# Short turns, each looked at, so that the ship does not turn the target round to the other side.
+for _ in $(seq 12); do
+  xdotool keydown --window "$window" l
+  sleep 0.4
+  xdotool keyup --window "$window" l
+  away=$(wait_shot away arrow_pixels 30 4)
+  [[ $(arrow_pixels "$away") -gt 30 ]] && break
+done
+echo "turned away: arrow pixels $(arrow_pixels "$away"), lean $(arrow_lean "$away")"
+[[ $(arrow_pixels "$away") -gt 30 ]] || fail "no off-screen arrow on the left edge"
+above "$(arrow_lean "$away")" 0.5 || fail "the off-screen arrow does not point toward the target on the left"
+kill -0 "$game" 2>/dev/null || fail "the test program ended"
