@@ -149,7 +149,7 @@ std::string markSetOf(Ogre::SceneManager* scene, const Ship* ship)
         if (!scene->hasBillboardSet(name))
             continue;
         Ogre::BillboardSet* set = scene->getBillboardSet(name);
-        for (unsigned i = 0; i < set->getNumBillboards(); ++i)
+        for (int i = 0; i < set->getNumBillboards(); ++i)
             if (set->getBillboard(i) == mark)
                 return name;
     }
