@@ -262,7 +262,8 @@ bool MapFoldBack::loseCrewShip(const PhysicalObject* object)
         ShipOverworldObject* lost = base->releaseCrewShip(object);
         if (!lost)
             continue;
-        lost->clearPhysicalObject();
+        // The map object is deleted with its removal; its in-space link stands until then, so that the missions
+        // it decides can tell a kill by the player.
         encounter.remove(lost);
         registry.removeObject(lost);
         return true;
@@ -276,7 +277,6 @@ bool MapFoldBack::loseListed(std::vector<T*>& list, const PhysicalObject* object
     for (T* candidate : list) {
         if (candidate->getLinkedPhysicalObject() != object)
             continue;
-        candidate->clearPhysicalObject();
         encounter.remove(candidate);
         MapObjectLists::take(list, candidate);
         if (static_cast<MapOverworldObject*>(candidate) == lists.playerShip)
@@ -299,7 +299,6 @@ bool MapFoldBack::loseFleetMember(const PhysicalObject* object)
     }
     if (!lost)
         return false;
-    lost->clearPhysicalObject();
     encounter.remove(lost);
     registry.removeObject(lost);
     return true;
