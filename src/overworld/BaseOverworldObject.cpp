@@ -136,6 +136,10 @@ void BaseOverworldObject::readXmlChildren()
     if (!readElement)
         return;
     resolveShipsXml();
+    for (auto* crew : {&defenseShips, &miningShips}) {
+        for (auto& ship : *crew)
+            ship->readXmlChildren();
+    }
     for (auto& child : platformChildren)
         child->readXmlChildren();
     for (auto& child : asteroidChildren)
@@ -153,6 +157,10 @@ void BaseOverworldObject::writeXml(std::ostream& out) const
     writeXmlUnsigned(out, "maxSentSpawnedShips", maxSentSpawnedShips, 1);
     for (const ShipOverworldObject* ship : spawnedShips)
         writeXmlString(out, "spawnedShip", ship->getName(), 1);
+    for (const auto& ship : defenseShips)
+        writeXmlString(out, "defense_ship", ship->getShipDefinition().objectID, 1);
+    for (const auto& ship : miningShips)
+        writeXmlString(out, "mining_ship", ship->getShipDefinition().objectID, 1);
     for (const auto& child : platformChildren)
         child->writeXml(out);
     for (const auto& child : asteroidChildren)
@@ -210,6 +218,39 @@ void BaseOverworldObject::forgetObject(const MapOverworldObject& object)
     largeDockedShips.erase(std::remove_if(largeDockedShips.begin(), largeDockedShips.end(),
                                           [&object](const LargeDockedShip& docked) { return docked.ship == &object; }),
                            largeDockedShips.end());
+}
+
+void BaseOverworldObject::addDefenseShip(ShipOverworldObject* ship)
+{
+    if (!ship)
+        return;
+    ship->setParent(this);
+    defenseShips.emplace_back(ship);
+}
+
+void BaseOverworldObject::addMiningShip(ShipOverworldObject* ship)
+{
+    if (!ship)
+        return;
+    ship->setParent(this);
+    miningShips.emplace_back(ship);
+}
+
+ShipOverworldObject* BaseOverworldObject::releaseCrewShip(const PhysicalObject* object)
+{
+    if (!object)
+        return nullptr;
+    for (auto* crew : {&defenseShips, &miningShips}) {
+        const auto found = std::find_if(crew->begin(), crew->end(), [object](const auto& ship) {
+            return ship->getLinkedPhysicalObject() == object;
+        });
+        if (found == crew->end())
+            continue;
+        ShipOverworldObject* ship = found->release();
+        crew->erase(found);
+        return ship;
+    }
+    return nullptr;
 }
 
 void BaseOverworldObject::addSaleFaction(Faction* saleFaction)

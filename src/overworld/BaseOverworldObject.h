@@ -3,7 +3,10 @@
 // to it and written inside its element), its market (the role it plays for each traded commodity), its ship
 // timers, and the ships it keeps track of: those waiting in its launch queue, its pirate guards and raiders, the
 // offers for hire and the player's hired ships while the player is docked, and the docked places of large ships.
-// The ships are not owned; a ship that leaves the map is dropped from every list (forgetObject).
+// Those ships are not owned; a ship that leaves the map is dropped from every list (forgetObject). The base's
+// crew is: its defence ships, which guard it in an encounter at the base, and its docked (mining) ships, which
+// go for the nearest rock there. The crew comes from the element only, stands in none of the map's lists,
+// belongs to the base (parent) and is deleted with it.
 //
 // Edge cases: a distress call is refused while the last answer is less than 20 s old, from a hostile ship and
 // from beyond the ship's discovery range plus the base's detection range.
@@ -121,6 +124,16 @@ public:
     void removeDockedHiredShip(const ShipOverworldObject& ship);
     void clearDockedHiredShips() { dockedHiredShips.clear(); }
 
+    // The base takes the crew ship (null: nothing); it becomes the ship's parent.
+    void addDefenseShip(ShipOverworldObject* ship);
+    void addMiningShip(ShipOverworldObject* ship);
+    const std::vector<std::unique_ptr<ShipOverworldObject>>& getDefenseShips() const { return defenseShips; }
+    const std::vector<std::unique_ptr<ShipOverworldObject>>& getMiningShips() const { return miningShips; }
+    int getDefenseShipCount() const { return static_cast<int>(defenseShips.size()); }
+    // Takes the crew ship linked to the in-space object out of the base and hands it to the caller; null when
+    // no crew ship is linked to it.
+    ShipOverworldObject* releaseCrewShip(const PhysicalObject* object);
+
     // A docked ship's place in space, kept only for a ship that is in space.
     void recordDockedShip(ShipOverworldObject& ship);
     void removeDockedShip(const ShipOverworldObject& ship);
@@ -137,6 +150,8 @@ private:
 
     std::vector<std::unique_ptr<PlatformOverworldObject>> platformChildren;
     std::vector<std::unique_ptr<AsteroidOverworldObject>> asteroidChildren;
+    std::vector<std::unique_ptr<ShipOverworldObject>> defenseShips;
+    std::vector<std::unique_ptr<ShipOverworldObject>> miningShips;
     BaseMarket tradeRoles;
     BaseShipTimers shipTimers;
     BaseHangar playerHangar;

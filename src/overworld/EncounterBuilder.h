@@ -26,7 +26,9 @@
 #include <memory>
 #include <vector>
 
+class BaseOverworldObject;
 class DataLibrary;
+class FieldOverworldObject;
 class MapFactions;
 class MapObjectLists;
 class MapOverworldObject;
@@ -89,8 +91,18 @@ private:
     void createSunObjects(WorldFactory& world, MapOverworldObject& place);
     void createGate(WorldFactory& world, PhysicalOverworldObject& gate);
     void createFieldObjects(WorldFactory& world, MapOverworldObject& place);
+    void createFieldLayout(WorldFactory& world, FieldOverworldObject& field);
     void createBaseObjects(WorldFactory& world, MapOverworldObject& place);
     void createPlatformObjects(WorldFactory& world, MapOverworldObject& place);
+    // The base's defence ships guard its station: the fighters together at one spot, the first patrolling the
+    // station and the others on it; the rest each at its own spot, moved to the station's launch point. All
+    // search and destroy.
+    void createBaseDefenders(WorldFactory& world, BaseOverworldObject& base);
+    // The base's docked ships at one spot near the station, each sent to the rock nearest to it.
+    void createBaseDockedShips(WorldFactory& world, BaseOverworldObject& base);
+    // The in-space ship of a crew ship of the base, linked; null when the world makes none.
+    Ship* createCrewShip(WorldFactory& world, ShipOverworldObject& ship, const Ogre::Vector3& position,
+                         const Ogre::Quaternion& orientation);
     void createChildPlatforms(WorldFactory& world,
                               const std::vector<std::unique_ptr<PlatformOverworldObject>>& children,
                               const PhysicalOverworldObject& parent);

@@ -1,10 +1,15 @@
 // EncounterBuilder: the in-space objects of the encounter's place, by the place's kind.
 #include "overworld/EncounterBuilder.h"
 
+#include "data/AIPosture.h"
+#include "data/PhysicalObject_LibraryObject.h"
+#include "data/ShipClass.h"
 #include "data/UnlockManager.h"
 #include "framework/FileHelpers.h"
+#include "framework/Random.h"
 #include "framework/XmlDocument.h"
 #include "objects/Asteroid.h"
+#include "objects/Debris.h"
 #include "objects/Gate.h"
 #include "objects/Sun.h"
 #include "overworld/AsteroidOverworldObject.h"
@@ -14,7 +19,9 @@
 #include "overworld/MapUnits.h"
 #include "overworld/PlatformOverworldObject.h"
 #include "overworld/PlayerOverworldObject.h"
+#include "overworld/ShipOverworldObject.h"
 #include "overworld/SunOverworldObject.h"
+#include "ships/Ship.h"
 #include "stations/AsteroidBase.h"
 #include "stations/Station.h"
 #include "world/ObjectFactories.h"
@@ -26,6 +33,8 @@ namespace {
 
 const char* const worldFileFolder = "Data/MainGame";
 const char* const asteroidFieldIntro = "roidFieldIntro00";
+// The docked ships stand this far from the station's centre at most, on each axis.
+constexpr int dockedSpread = 500;
 
 } // namespace
 
@@ -83,10 +92,36 @@ void EncounterBuilder::createFieldObjects(WorldFactory& world, MapOverworldObjec
     auto* field = dynamic_cast<FieldOverworldObject*>(&place);
     if (!field)
         return;
+    createFieldLayout(world, *field);
     for (AsteroidOverworldObject* asteroid : field->getAsteroidChildren())
         createNestedAsteroid(world, *asteroid);
     if (place.getKind() == MapObjectKind::AsteroidField && world.getUnlocks())
         world.getUnlocks()->unlockIntroScreenByText(asteroidFieldIntro);
+}
+
+// The field's planned rocks (or wrecks) become real ones with no map object of their own; each stays linked to
+// its entry, so that the field hears of the ones destroyed in space.
+void EncounterBuilder::createFieldLayout(WorldFactory& world, FieldOverworldObject& field)
+{
+    field.populateSpaceContents();
+    FieldSpaceLayout& layout = field.getSpaceContents();
+    ObjectFactories& factories = world.getFactories();
+    const bool debrisField = field.getKind() == MapObjectKind::DebrisField;
+    for (std::size_t index = 0; index < layout.getObjects().size(); ++index) {
+        const FieldSpaceObject& entry = layout.getObjects()[index];
+        const std::uint32_t definition = entry.definition ? entry.definition->objectIDHash : 0;
+        PhysicalObject* made = nullptr;
+        if (debrisField) {
+            Debris* piece = factories.createDebris(definition, entry.orientation, entry.position,
+                                                   field.getFactionHash(), true, false);
+            if (piece)
+                piece->markWorldCreated();
+            made = piece;
+        } else {
+            made = factories.createAsteroid(definition, entry.orientation, entry.position, true);
+        }
+        layout.link(index, made);
+    }
 }
 
 void EncounterBuilder::createNestedAsteroid(WorldFactory& world, PhysicalOverworldObject& asteroid)
@@ -116,6 +151,71 @@ void EncounterBuilder::createBaseObjects(WorldFactory& world, MapOverworldObject
     createChildPlatforms(world, base->getPlatformChildren(), *base);
     for (const auto& asteroid : base->getAsteroidChildren())
         createNestedAsteroid(world, *asteroid);
+    createBaseDefenders(world, *base);
+    createBaseDockedShips(world, *base);
+}
+
+Ship* EncounterBuilder::createCrewShip(WorldFactory& world, ShipOverworldObject& ship, const Ogre::Vector3& position,
+                                       const Ogre::Quaternion& orientation)
+{
+    Ship* spaceShip = world.getFactories().createShip(ship.getName(), ship.getDisplayName(), definitionKey(ship), false,
+                                                      orientation, position, ship.getFactionHash(), true, true);
+    ship.setShip(spaceShip);
+    if (spaceShip)
+        encounter.add(ship, spaceShip, true);
+    return spaceShip;
+}
+
+void EncounterBuilder::createBaseDefenders(WorldFactory& world, BaseOverworldObject& base)
+{
+    PhysicalObject* station = base.getPhysicalObject();
+    const float extent = station->getMaxExtent();
+    const int spread = static_cast<int>(extent);
+    const auto offAxis = [&]() { return extent + static_cast<float>(randomInt(spread)); };
+    const Ogre::Quaternion orientation = station->getOrientation();
+    const Ogre::Vector3 fighterSpot(offAxis(), offAxis(), offAxis());
+    Ship* firstFighter = nullptr;
+    std::vector<ShipOverworldObject*> others;
+    for (const auto& defender : base.getDefenseShips()) {
+        if (defender->getShipClass() != static_cast<int>(ShipClass::Fighter)) {
+            others.push_back(defender.get());
+            continue;
+        }
+        Ship* ship = createCrewShip(world, *defender, fighterSpot, orientation);
+        if (!ship)
+            continue;
+        if (firstFighter)
+            ship->orderOnObject(firstFighter, true, false);
+        else
+            ship->orderPatrolObject(station, false);
+        firstFighter = firstFighter ? firstFighter : ship;
+        defender->pushFleetHealthToSpace();
+        ship->setAIPosture(AIPosture::SearchAndDestroy);
+    }
+    for (ShipOverworldObject* defender : others) {
+        const float sign = static_cast<float>(randomSign());
+        Ship* ship =
+            createCrewShip(world, *defender, sign * Ogre::Vector3(offAxis(), offAxis(), offAxis()), orientation);
+        if (!ship)
+            continue;
+        world.getShipServices().placeAtLaunchPoint(station, ship);
+        defender->pushFleetHealthToSpace();
+        ship->setAIPosture(AIPosture::SearchAndDestroy);
+    }
+}
+
+void EncounterBuilder::createBaseDockedShips(WorldFactory& world, BaseOverworldObject& base)
+{
+    const Ogre::Vector3 spot(static_cast<float>(randomInt(dockedSpread)), static_cast<float>(randomInt(dockedSpread)),
+                             static_cast<float>(randomInt(dockedSpread)));
+    const Ogre::Quaternion orientation = base.getPhysicalObject()->getOrientation();
+    for (const auto& docked : base.getMiningShips()) {
+        Ship* ship = createCrewShip(world, *docked, spot, orientation);
+        if (!ship)
+            continue;
+        world.getShipServices().orderMineNearest(ship);
+        docked->pushFleetHealthToSpace();
+    }
 }
 
 void EncounterBuilder::createPlatformObjects(WorldFactory& world, MapOverworldObject& place)

@@ -89,6 +89,7 @@ public:
     const FieldSettings& getSettings() const { return settings; }
     Ogre::Vector3 getFieldPosition() const { return fieldPosition; }
     const FieldSpaceLayout& getSpaceContents() const { return spaceContents; }
+    FieldSpaceLayout& getSpaceContents() { return spaceContents; }
 
 protected:
     // The candidates for the field's look and its encounter's rocks; a new one becomes the definition.

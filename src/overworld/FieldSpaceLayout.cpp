@@ -4,6 +4,8 @@
 
 #include "framework/Random.h"
 
+#include <algorithm>
+
 Ogre::Quaternion FieldSpaceLayout::drawOrientation()
 {
     const float w = randomReal(0.99f);
@@ -32,4 +34,22 @@ void FieldSpaceLayout::place(const std::vector<const PhysicalObject_LibraryObjec
         position.y *= 0.25f;
         objects.push_back({position, drawOrientation(), definition});
     }
+}
+
+bool FieldSpaceLayout::loseObject(const PhysicalObject* object)
+{
+    if (!object)
+        return false;
+    const auto found = std::find_if(objects.begin(), objects.end(),
+                                    [object](const FieldSpaceObject& entry) { return entry.inSpace == object; });
+    if (found == objects.end())
+        return false;
+    objects.erase(found);
+    return true;
+}
+
+void FieldSpaceLayout::unlinkAll()
+{
+    for (FieldSpaceObject& entry : objects)
+        entry.inSpace = nullptr;
 }

@@ -4,6 +4,7 @@
 #include "overworld/AsteroidOverworldObject.h"
 #include "overworld/BaseOverworldObject.h"
 #include "overworld/CargoPodOverworldObject.h"
+#include "overworld/DebrisFieldOverworldObject.h"
 #include "overworld/DebrisOverworldObject.h"
 #include "overworld/EncounterList.h"
 #include "overworld/GateOverworldObject.h"
@@ -40,9 +41,7 @@ void MapFoldBack::detachFromSpace(MapOverworldObject& object)
         break;
     case MapObjectKind::AsteroidField:
     case MapObjectKind::DebrisField:
-        for (AsteroidOverworldObject* asteroid : static_cast<FieldOverworldObject&>(object).getAsteroidChildren())
-            detachFromSpace(*asteroid);
-        closePlace(object);
+        detachField(static_cast<FieldOverworldObject&>(object));
         break;
     case MapObjectKind::Radiation:
     case MapObjectKind::Misc:
@@ -74,6 +73,20 @@ void MapFoldBack::detachSun(MapOverworldObject& sun)
     closePlace(sun);
 }
 
+// The field keeps what is left of its planned rocks: the ones lost in space have already left its layout, the
+// others leave the world here (unlinked first, so their removal is no loss).
+void MapFoldBack::detachField(FieldOverworldObject& field)
+{
+    for (AsteroidOverworldObject* asteroid : field.getAsteroidChildren())
+        detachFromSpace(*asteroid);
+    field.getSpaceContents().unlinkAll();
+    if (world && field.getKind() == MapObjectKind::DebrisField)
+        world->removeWorldDebris();
+    else if (world)
+        world->removeBonusAsteroids();
+    closePlace(field);
+}
+
 void MapFoldBack::detachLoose(PhysicalOverworldObject& object)
 {
     if (!object.getLinkedPhysicalObject())
@@ -103,9 +116,14 @@ void MapFoldBack::detachFleet(ShipOverworldObject& ship)
     }
 }
 
-// The ships docked at the base fold back too, for the same reason as a ship's fleet.
-void MapFoldBack::detachDockedShips(const MapOverworldObject& base)
+// The base's crew and the ships docked at it fold back too, for the same reason as a ship's fleet: one left in
+// space unlinked would stand beside the one the next encounter makes.
+void MapFoldBack::detachDockedShips(const BaseOverworldObject& base)
 {
+    for (const auto* crew : {&base.getDefenseShips(), &base.getMiningShips()}) {
+        for (const auto& ship : *crew)
+            detachFromSpace(*ship);
+    }
     MapObjectLists::walk(lists.ships, [&](ShipOverworldObject* ship) {
         if (ship->getDockedBase() == &base)
             detachFromSpace(*ship);
@@ -208,6 +226,7 @@ void MapFoldBack::pullStateFromSpace()
 
 void MapFoldBack::forgetAllLinks()
 {
+    forEachField([](FieldOverworldObject& field) { field.getSpaceContents().unlinkAll(); });
     forEachLinked([](PhysicalOverworldObject& object) {
         object.clearPhysicalObject();
         object.clearEncounterLink();
@@ -219,13 +238,37 @@ bool MapFoldBack::onSpaceObjectLeftWorld(const PhysicalObject* object)
 {
     if (!object || frame.isSimulator())
         return false;
+    if (loseLayoutObject(object))
+        return false;
     if (loseListed(lists.platforms, object) || loseListed(lists.asteroids, object) ||
         loseListed(lists.debris, object) || loseListed(lists.cargoPods, object))
         return true;
     const bool lostMember = loseFleetMember(object);
     if (!loseListed(lists.ships, object))
-        return lostMember;
+        return lostMember || loseCrewShip(object);
     return true;
+}
+
+bool MapFoldBack::loseLayoutObject(const PhysicalObject* object)
+{
+    bool lost = false;
+    forEachField([&](FieldOverworldObject& field) { lost = lost || field.getSpaceContents().loseObject(object); });
+    return lost;
+}
+
+bool MapFoldBack::loseCrewShip(const PhysicalObject* object)
+{
+    for (BaseOverworldObject* base : lists.bases) {
+        ShipOverworldObject* lost = base->releaseCrewShip(object);
+        if (!lost)
+            continue;
+        // The map object is deleted with its removal; its in-space link stands until then, so that the missions
+        // it decides can tell a kill by the player.
+        encounter.remove(lost);
+        registry.removeObject(lost);
+        return true;
+    }
+    return false;
 }
 
 template <class T>
@@ -234,7 +277,6 @@ bool MapFoldBack::loseListed(std::vector<T*>& list, const PhysicalObject* object
     for (T* candidate : list) {
         if (candidate->getLinkedPhysicalObject() != object)
             continue;
-        candidate->clearPhysicalObject();
         encounter.remove(candidate);
         MapObjectLists::take(list, candidate);
         if (static_cast<MapOverworldObject*>(candidate) == lists.playerShip)
@@ -257,7 +299,6 @@ bool MapFoldBack::loseFleetMember(const PhysicalObject* object)
     }
     if (!lost)
         return false;
-    lost->clearPhysicalObject();
     encounter.remove(lost);
     registry.removeObject(lost);
     return true;
@@ -288,6 +329,10 @@ void MapFoldBack::forEachLinked(const std::function<void(PhysicalOverworldObject
             forEachPlatform(*platform, step);
         for (const auto& asteroid : base->getAsteroidChildren())
             step(*asteroid);
+        for (const auto* crew : {&base->getDefenseShips(), &base->getMiningShips()}) {
+            for (const auto& ship : *crew)
+                step(*ship);
+        }
     }
     for (PlatformOverworldObject* platform : lists.platforms) {
         for (const auto& child : platform->getChildren())
@@ -295,6 +340,14 @@ void MapFoldBack::forEachLinked(const std::function<void(PhysicalOverworldObject
     }
     for (ShipOverworldObject* ship : lists.ships)
         forEachFleetMember(*ship, [&step](ShipOverworldObject& member) { step(member); });
+}
+
+void MapFoldBack::forEachField(const std::function<void(FieldOverworldObject&)>& step) const
+{
+    for (AsteroidFieldOverworldObject* field : lists.asteroidFields)
+        step(*field);
+    for (DebrisFieldOverworldObject* field : lists.debrisFields)
+        step(*field);
 }
 
 void MapFoldBack::forEachPlatform(PlatformOverworldObject& platform,

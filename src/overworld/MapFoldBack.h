@@ -1,13 +1,15 @@
 #pragma once
 // Folding space back onto the map. An object that folds back keeps on the map what it had in space (health,
 // cargo, drift), its in-space object leaves the sector world and the link between the two is forgotten. What
-// an object carries folds back with it: a ship its fleet, rock and pods; a base its platforms, its asteroids and
-// the ships docked at it; a platform its child platforms; a sun its gates. So a later encounter never finds an
-// in-space object still standing for a map object that went back to the map (no second object of one name).
+// an object carries folds back with it: a ship its fleet, rock and pods; a base its platforms, its asteroids, its
+// defence and docked ships and the map ships docked at it; a platform its child platforms; a sun its gates. So a later
+// encounter never finds an in-space object still standing for a map object that went back to the map (no second object
+// of one name).
 //
 // When space ends as a whole the world is deleted without folding: returnFromSpace takes health back from what
 // is still linked and forgets every link. An in-space object the world removes while space runs (destroyed,
-// mined away) is the map's loss: its map object leaves the map, and a fleet member leaves its fleet.
+// mined away) is the map's loss: its map object leaves the map, a fleet member leaves its fleet, a base's crew
+// ship leaves its base, and a field's planned rock leaves the field's layout.
 //
 // Edge cases: folding an object without an in-space object changes nothing but the encounter's membership;
 // folding twice does nothing the second time; without a world the links are still forgotten; in the docked
@@ -16,7 +18,9 @@
 #include <functional>
 #include <vector>
 
+class BaseOverworldObject;
 class EncounterList;
+class FieldOverworldObject;
 class PlatformOverworldObject;
 class MapObjectLists;
 class MapObjectRegistry;
@@ -52,21 +56,27 @@ public:
 private:
     void detachShip(ShipOverworldObject& ship);
     void detachFleet(ShipOverworldObject& ship);
-    void detachDockedShips(const MapOverworldObject& base);
+    void detachDockedShips(const BaseOverworldObject& base);
     void detachBase(PhysicalOverworldObject& base);
     void detachPlatform(PhysicalOverworldObject& platform);
     void detachLoose(PhysicalOverworldObject& object);
+    void detachField(FieldOverworldObject& field);
     void detachSun(MapOverworldObject& sun);
     // Clears the link first, so the world's removal finds no map object to tell.
     void removeFromWorld(PhysicalOverworldObject& object);
     void closePlace(const MapOverworldObject& place);
     bool loseFleetMember(const PhysicalObject* object);
+    // A planned rock of a field destroyed or mined away in space leaves the field's layout.
+    bool loseLayoutObject(const PhysicalObject* object);
+    // A base's defence or docked ship destroyed in space leaves its base and the map.
+    bool loseCrewShip(const PhysicalObject* object);
     // The first object of the list linked to the in-space object leaves the map.
     template <class T>
     bool loseListed(std::vector<T*>& list, const PhysicalObject* object);
     // Every physical map object that can be linked: the listed ones and what they hold (gates, nested platforms
     // and asteroids, fleet members at every depth).
     void forEachLinked(const std::function<void(PhysicalOverworldObject&)>& step) const;
+    void forEachField(const std::function<void(FieldOverworldObject&)>& step) const;
     static void forEachFleetMember(ShipOverworldObject& ship, const std::function<void(ShipOverworldObject&)>& step);
     static void forEachPlatform(PlatformOverworldObject& platform,
                                 const std::function<void(PhysicalOverworldObject&)>& step);

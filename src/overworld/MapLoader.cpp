@@ -18,7 +18,10 @@
 #include "overworld/ShipOverworldObject.h"
 #include "overworld/SunOverworldObject.h"
 
+#include "data/DataLibrary.h"
 #include "data/Faction.h"
+#include "data/Ship_LibraryObject.h"
+#include "framework/Hash.h"
 #include "framework/NameTablesObjects.h"
 #include "framework/ObjectCreationRecord.h"
 
@@ -131,12 +134,33 @@ BaseOverworldObject* MapLoader::readBase(XmlNode* element)
     BaseOverworldObject* base = factories.createBaseFromRecord(MapObjectRecord::fromCreationRecord(record, false));
     if (!base)
         return nullptr;
+    readCrew(*base, element);
     consumeChildren(element, "platform_Object",
                     [this, base](XmlNode* child) { base->addPlatformChild(readPlatform(child, true), child); });
     consumeChildren(element, "asteroid_Object",
                     [this, base](XmlNode* child) { base->addAsteroidChild(readAsteroid(child, true), child); });
     finishObject(base, element, record.hasScale, record.scale);
     return base;
+}
+
+// The crew is named after the base and its place in the crew rather than the ship name counter, so that reading
+// a save does not move the counter and the save written again is the same.
+void MapLoader::readCrew(BaseOverworldObject& base, XmlNode* element)
+{
+    int defenders = 0;
+    consumeChildren(element, "defense_ship", [&](XmlNode* child) {
+        const Ship_LibraryObject* definition = library.getShip(hashString(readXmlString(child)));
+        if (definition)
+            base.addDefenseShip(
+                factories.createCrewShip(base, definition, base.getName() + " defense " + std::to_string(++defenders)));
+    });
+    int miners = 0;
+    consumeChildren(element, "mining_ship", [&](XmlNode* child) {
+        const Ship_LibraryObject* definition = library.getShip(hashString(readXmlString(child)));
+        if (definition)
+            base.addMiningShip(
+                factories.createCrewShip(base, definition, base.getName() + " miner " + std::to_string(++miners)));
+    });
 }
 
 MapOverworldObject* MapLoader::readAsteroidField(XmlNode* element)

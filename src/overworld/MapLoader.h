@@ -48,6 +48,9 @@ public:
     MapOverworldObject* readShip(XmlNode* element, bool nested = false);
 
 private:
+    // The base's "defense_ship" and "mining_ship" entries, each a ship definition's identifier; unknown ones are
+    // skipped.
+    void readCrew(BaseOverworldObject& base, XmlNode* element);
     // Applies the element's scale and reads its common attributes into a created object.
     static void finishObject(MapOverworldObject* object, XmlNode* element, bool hasScale, float scale);
     // Reads an object that holds no child elements: its attributes, the object the factory makes of them

@@ -255,6 +255,22 @@ ShipOverworldObject* MapObjectFactories::createShipAtBase(const PhysicalOverworl
                       false);
 }
 
+ShipOverworldObject* MapObjectFactories::createCrewShip(const PhysicalOverworldObject& base,
+                                                        const Ship_LibraryObject* definition, const std::string& name)
+{
+    if (!definition || frame.isSimulator())
+        return nullptr;
+    MapObjectRecord record;
+    record.name = name;
+    record.displayName = definition->displayName;
+    record.definitionKey = definition->objectIDHash;
+    record.factionKey = base.getFactionHash();
+    record.position = base.getPosition();
+    record.orientation = base.getOrientation();
+    record.unregistered = true;
+    return createShipFromRecord(record);
+}
+
 ShipOverworldObject* MapObjectFactories::spawnFieldShip(const FieldOverworldObject& field, ShipClass shipClass,
                                                         int weightClass)
 {

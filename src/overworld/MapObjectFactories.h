@@ -80,6 +80,11 @@ public:
     // override faction or else its spawn faction, belonging to the spawn faction, registered, at the field's
     // spawn point. Null without a spawn faction or a definition, and in the simulator.
     ShipOverworldObject* spawnFieldShip(const FieldOverworldObject& field, ShipClass shipClass, int weightClass);
+    // A crew ship of a base (a defence or docked ship): of the definition, with the base's faction, position and
+    // orientation, under the given name, in none of the map's lists. Null without a definition or in the
+    // simulator.
+    ShipOverworldObject* createCrewShip(const PhysicalOverworldObject& base, const Ship_LibraryObject* definition,
+                                        const std::string& name);
     // A registered ship of the base's faction at the base (a base or a platform); null without a definition.
     ShipOverworldObject* createShipAtBase(const PhysicalOverworldObject& base, const Ship_LibraryObject* definition);
 

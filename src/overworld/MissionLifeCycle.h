@@ -49,6 +49,7 @@ public:
 
     // Null: nobody is told (messages, cues, markers, list refreshes).
     void setCues(MissionCues* missionCues) { cues = missionCues; }
+    MissionCues* getCues() const { return cues; }
     void setStartSetUp(StartSetUp setUp) { startSetUp = std::move(setUp); }
     void setMissionStep(MissionStep step) { missionStep = std::move(step); }
 

@@ -1,5 +1,7 @@
 #include "overworld/Overworld.h"
 
+#include "overworld/MissionObjectSetUp.h"
+#include "overworld/MissionSteps.h"
 #include "overworld/PlayerOverworldObject.h"
 
 Overworld::Overworld(const DataLibrary& library, Ogre::SceneManager* sceneManager, platform::UserStats* stats,
@@ -24,6 +26,10 @@ Overworld::Overworld(const DataLibrary& library, Ogre::SceneManager* sceneManage
     objectRegistry.addListener(&encounterBuilder);
     objectRegistry.setRemovalHandler(
         [this](MapOverworldObject& object) { missionLife.resolveMissionsOnRemoval(object); });
+    missionLife.setStartSetUp(
+        [this](Mission_LibraryObject& mission) { MissionObjectSetUp(*this).setUpMissionObjects(mission); });
+    missionLife.setMissionStep(
+        [this](Mission_LibraryObject& mission, float dt) { MissionSteps(*this).stepMission(mission, dt); });
 }
 
 Overworld::~Overworld()

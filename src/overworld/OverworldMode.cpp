@@ -20,6 +20,7 @@
 #include "overworld/MapScene.h"
 #include "overworld/MapScreens.h"
 #include "overworld/MapSelection.h"
+#include "overworld/MissionEncounters.h"
 #include "overworld/MissionLifeCycle.h"
 #include "overworld/Overworld.h"
 #include "overworld/PlayerMissions.h"
@@ -62,7 +63,7 @@ bool isMouseOverGui()
            CEGUI::PropertyHelper<bool>::fromString(window->getUserString("GuiClick"));
 }
 
-void centreCursor()
+void centreMapCursor()
 {
     const CEGUI::Sizef size = guiContext().getSurfaceSize();
     guiContext().getMouseCursor().setPosition(CEGUI::Vector2f(static_cast<float>(static_cast<int>(size.d_width) / 2),
@@ -129,7 +130,7 @@ OverworldMode::OverworldMode(MapHost& host, const Services& services) : host(hos
     gui.cursor = cursorFraction;
     gui.overGui = isMouseOverGui;
     gui.showCursor = [](bool shown) { shown ? showDefaultMouseCursor() : hideMouseCursor(); };
-    gui.centreCursor = centreCursor;
+    gui.centreCursor = centreMapCursor;
     gui.playGoToPoint = [&host] { host.playCue(Cue::GoToPoint); };
     gui.playConfirm = [&host] { host.playCue(Cue::Confirm02); };
     mapPointer = std::make_unique<MapPointer>(sceneManager, overworld->frame(), *mapScene, *mapSelection,
@@ -250,6 +251,11 @@ void OverworldMode::buildSpaceFromMap()
     const EncounterList& encounter = overworld->encounter().list();
     overworld->log().line("encounter built at " + (place ? place->getName() : std::string("empty space")) + " with " +
                           std::to_string(encounter.membersOfKind(MapObjectKind::Ship).size()) + " ships");
+}
+
+void OverworldMode::launchEncounterForObject()
+{
+    MissionEncounters(*overworld).launchEncounterForObject();
 }
 
 void OverworldMode::resume()

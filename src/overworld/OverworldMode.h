@@ -77,7 +77,7 @@ public:
     void leave() override;
     void pushSheet() override;
     void buildSpaceFromMap() override;
-    void launchEncounterForObject() override {}
+    void launchEncounterForObject() override;
     void prepareLaunchFromBase() override;
     void enterStartMode() override;
     bool getReturnStatusText(bool /*quiet*/) override { return true; }

@@ -73,8 +73,18 @@ bool PlayerOverworldObject::update(float dt, float scaledDt, const Ogre::Matrix4
     drawRouteLine();
     discoveryScan();
     updateMovementTrace();
+    overworld.missionLifeCycle().stepMissions(dt);
     updateWantedTimer();
     return removeRequested;
+}
+
+void PlayerOverworldObject::updateInSpace(float frameDt, float frameScaledDt)
+{
+    storeTimes(frameDt, frameScaledDt);
+    if (!getShip())
+        return;
+    updateWantedTimer();
+    overworld.missionLifeCycle().stepMissions(dt);
 }
 
 void PlayerOverworldObject::orderOnShip(ShipOverworldObject& target)

@@ -31,7 +31,7 @@ public:
 
     bool update(float dt, float scaledDt, const Ogre::Matrix4& viewProjection) override;
     // The player's map ship has no in-space step of its own until the encounter links exist.
-    void updateInSpace(float frameDt, float frameScaledDt) override { storeTimes(frameDt, frameScaledDt); }
+    void updateInSpace(float frameDt, float frameScaledDt) override;
     void orderOnShip(ShipOverworldObject& target) override;
     bool isPlayer() const override { return true; }
     // The ship's element with the purse's keys behind the ship's own (PlayerOverworldObjectSave.cpp).

@@ -49,6 +49,12 @@ public:
     int sellAtBase(const BaseMarket& market, bool tradesForPlayer);
 
     void addProfit(int amount);
+    // The record as a save keeps it, taken as it is (no level is earned by it).
+    void restoreRecord(int profit, int level)
+    {
+        profitMade = profit;
+        tradingLevel = level;
+    }
     int getProfitMade() const { return profitMade; }
     int getTradingLevel() const { return tradingLevel; }
     float getTradingFactor() const;

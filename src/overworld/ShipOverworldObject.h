@@ -119,11 +119,14 @@ public:
 
     // The save element "ship_Object" (ShipOverworldObjectSave.cpp). The body is everything but the closing tag,
     // at `level` (1 for a fleet member, else 0): the common and physical keys, "bPlayer", the two command
-    // elements, the dock, the fleet members' whole elements (level 1), the distress type and the hire flag.
+    // elements, the dock, the fleet members' whole elements (level 1), the carried rock's element, one cargo pod
+    // element per pod of the hold (its pod definition and terms; a commodity without a pod definition is left
+    // out), the distress type, the hire flag and the trading record (level and profit, each only above 0).
     void writeXml(std::ostream& out) const override;
     void writeShipElementBody(std::ostream& out, int level) const;
     // First pass: the common, physical and ship keys, the fleet members (each read in turn, with their own
-    // fleets) and the hire flag. The element is kept for the second pass of ships in the map's list.
+    // fleets), the carried rock, the hold's pods (unknown pod definitions skipped), the hire flag and the trading
+    // record. The element is kept for the second pass of ships in the map's list.
     void readXmlAttributes(XmlNode* element) override;
     void readShipKeys();
     // Second pass: the commands (taken as they are, no new order), the dock and the distress signal (no base

@@ -1,11 +1,15 @@
 // ShipOverworldObject: its save element, written in one piece and read back in two passes.
 #include "overworld/ShipOverworldObject.h"
 
+#include "overworld/AsteroidOverworldObject.h"
 #include "overworld/BaseOverworldObject.h"
 #include "overworld/Overworld.h"
 #include "overworld/OverworldCommandReader.h"
 #include "overworld/PlatformOverworldObject.h"
 
+#include "data/CargoPod_LibraryObject.h"
+#include "data/DataLibrary.h"
+#include "framework/Hash.h"
 #include "framework/NameTablesMissions.h"
 #include "framework/XmlWrite.h"
 
@@ -13,6 +17,8 @@ namespace {
 
 // Fleet members stand one level inside their carrier, whatever the carrier's own level.
 constexpr int fleetMemberLevel = 1;
+// So do the hold's pods.
+constexpr unsigned podLevel = 1;
 
 std::unique_ptr<OverworldCommand> readCommandChild(Overworld& overworld, ShipOverworldObject& ship, XmlNode* element,
                                                    const char* name)
@@ -26,6 +32,41 @@ DistressType distressTypeOf(const std::string& text)
 {
     const int code = distressSignalFromText(text);
     return distressSignalNames.holds(code) ? static_cast<DistressType>(code) : DistressType::Repair;
+}
+
+// A pod of the hold as a cargo pod element: the pod definition of its commodity and its terms. A commodity
+// without a pod definition could not be read back and is left out.
+void writePod(std::ostream& out, const CargoPodTerms& pod, const DataLibrary& library)
+{
+    const CargoPod_LibraryObject* definition = library.getCargoPodByType(static_cast<int>(pod.commodity));
+    if (!definition)
+        return;
+    writeXmlOpenTag(out, "cargoPod_Object", podLevel);
+    writeXmlString(out, "objectID", definition->objectID, podLevel + 1);
+    if (pod.cargoCreditCost > 0)
+        writeXmlInt(out, "cargoCreditCost", pod.cargoCreditCost, podLevel + 1);
+    writeXmlInt(out, "cargoAmount", pod.cargoAmount, podLevel + 1);
+    writeXmlReal(out, "priceMultiplier", pod.priceMultiplier, podLevel + 1);
+    writeXmlOpenTag(out, "/cargoPod_Object", podLevel);
+}
+
+// A pod element whose definition is unknown is skipped.
+void readPods(XmlNode* element, const DataLibrary& library, ShipHold& hold)
+{
+    while (XmlNode* child = element->first_node("cargoPod_Object")) {
+        const CargoPod_LibraryObject* definition =
+            library.getCargoPod(hashString(readChildXmlString(child, "objectID")));
+        if (definition) {
+            CargoPodTerms pod;
+            pod.commodity = static_cast<Commodity>(definition->cargoBay.cargoBayType);
+            pod.cargoAmount = readChildXmlInt(child, "cargoAmount");
+            pod.cargoCreditCost = readChildXmlInt(child, "cargoCreditCost");
+            if (const XmlNode* multiplier = findChild(child, "priceMultiplier"))
+                pod.priceMultiplier = readXmlReal(multiplier);
+            hold.addPod(pod);
+        }
+        element->remove_node(child);
+    }
 }
 
 } // namespace
@@ -58,10 +99,18 @@ void ShipOverworldObject::writeShipElementBody(std::ostream& out, int level) con
             writeXmlOpenTag(out, "/ship_Object", static_cast<unsigned>(fleetMemberLevel));
         }
     }
+    if (carriedAsteroid)
+        carriedAsteroid->writeXml(out);
+    for (const CargoPodTerms& pod : cargoHold.pods())
+        writePod(out, pod, overworld.library());
     if (distressOn)
         writeXmlString(out, "distressSignalType", distressSignalToText(static_cast<int>(distressType)), inner);
     if (hiredByPlayer)
         writeXmlBool(out, "bHiredByPlayer", true, inner);
+    if (cargoHold.getTradingLevel() > 0)
+        writeXmlInt(out, "tradingLevel", cargoHold.getTradingLevel(), inner);
+    if (cargoHold.getProfitMade() > 0)
+        writeXmlInt(out, "profitMade", cargoHold.getProfitMade(), inner);
 }
 
 void ShipOverworldObject::readXmlAttributes(XmlNode* element)
@@ -84,8 +133,15 @@ void ShipOverworldObject::readShipKeys()
         }
         readElement->remove_node(child);
     }
+    // The carried rock is the ship's own: it stays out of the map's asteroid list.
+    if (XmlNode* child = readElement->first_node("asteroid_Object")) {
+        takeAsteroid(overworld.loader().readAsteroid(child, true));
+        readElement->remove_node(child);
+    }
+    readPods(readElement, overworld.library(), cargoHold);
     if (readChildXmlBool(readElement, "bHiredByPlayer"))
         setHiredByPlayer(true);
+    cargoHold.restoreRecord(readChildXmlInt(readElement, "profitMade"), readChildXmlInt(readElement, "tradingLevel"));
 }
 
 void ShipOverworldObject::readXmlChildren()

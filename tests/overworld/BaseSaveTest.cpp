@@ -72,6 +72,35 @@ TEST_F(BaseSaveTest, AHangarShipOfAnUnknownDefinitionIsDroppedWithItsUpgradesAnd
     EXPECT_EQ(hangar.getUpgrades(anyShip()), BaseHangar::Upgrades{anyUpgrade()});
 }
 
+TEST_F(BaseSaveTest, TheCrewIsReadByDefinitionWrittenBackAndNamedAfterTheBaseWithoutMovingTheNameCounter)
+{
+    std::string text = section();
+    const std::string id = anyShip().objectID;
+    const std::string nameLine = "<name attr1=\"Meridian Market\"/>\n";
+    text.insert(text.find(nameLine) + nameLine.size(),
+                "<mining_ship attr1=\"" + id + "\"/>\n<defense_ship attr1=\"noSuchShip\"/>\n<defense_ship attr1=\"" +
+                    id + "\"/>\n<defense_ship attr1=\"" + id + "\"/>\n");
+    loadSection(text);
+    const BaseOverworldObject* market = base("Meridian Market");
+    ASSERT_EQ(market->getDefenseShipCount(), 2) << "the unknown definition is skipped";
+    ASSERT_EQ(market->getMiningShips().size(), 1u);
+    const ShipOverworldObject& second = *market->getDefenseShips().back();
+    EXPECT_EQ(second.getName(), "Meridian Market defense 2");
+    EXPECT_EQ(market->getMiningShips().front()->getName(), "Meridian Market miner 1");
+    EXPECT_EQ(&second.getShipDefinition(), &anyShip());
+    EXPECT_EQ(second.getFaction(), market->getFaction());
+    EXPECT_EQ(second.getPosition(), market->getPosition());
+    EXPECT_EQ(second.getParent(), market);
+    EXPECT_FALSE(map->lists().holds(&second)) << "the crew stands in no list of the map";
+
+    const std::string written = section();
+    const auto keys = keysOf(written);
+    EXPECT_EQ(std::count(keys.begin(), keys.end(), "defense_ship"), 2);
+    EXPECT_EQ(std::count(keys.begin(), keys.end(), "mining_ship"), 1);
+    loadSection(written);
+    EXPECT_EQ(section(), written);
+}
+
 TEST_F(BaseSaveTest, SaleFactionsAreListedOnceAndNeverTheBasesOwn)
 {
     BaseOverworldObject* market = base("Meridian Market");

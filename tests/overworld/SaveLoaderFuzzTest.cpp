@@ -1,11 +1,16 @@
 // The save loader under damaged input: a rich save (the start map with a fleet, a dock, an order, a distress
-// signal and a wanted player) is cut short, has lines dropped, doubled or swapped, values of the wrong type,
-// unknown elements and names that match nothing. Each input is read in a child process, so that a crash or a
-// hang is reported as a failure of this test with the input kept under fuzz-failures/ beside the test program.
-// An input must either be rejected by the parser with a message naming the file, or load and be written again.
+// signal, a carried rock, a trading record, a base's crew and a wanted player) is cut short, has lines dropped, doubled
+// or swapped, values of the wrong type, unknown elements and names that match nothing. Each input is read in a child
+// process, so that a crash or a hang is reported as a failure of this test with the input kept under fuzz-failures/
+// beside the test program. An input must either be rejected by the parser with a message naming the file, or load and
+// be written again.
 #include "SavedMapFixture.h"
 
+#include "data/Asteroid_LibraryObject.h"
+#include "data/DataLibrary.h"
+#include "data/Ship_LibraryObject.h"
 #include "framework/XmlDocument.h"
+#include "overworld/AsteroidOverworldObject.h"
 
 #include <filesystem>
 #include <fstream>
@@ -121,9 +126,19 @@ protected:
         ship("Meridian Courier 1")->dockAt(base("Meridian Market"));
         ship("Blackwater Raider 1")->orderGoToObject(*base("Blackwater Den"));
         ship("Blackwater Raider 1")->startDistress(DistressType::Repair);
+        ship("Blackwater Raider 1")
+            ->takeAsteroid(map->factories().createAsteroid(library.asteroids.front()->objectIDHash, Ogre::Vector3::ZERO,
+                                                           Ogre::Quaternion::IDENTITY, false));
+        ship("Blackwater Raider 1")->hold().addProfit(35000);
+        std::string text = section();
+        // The market's crew: a defence ship and a docked ship.
+        const std::string nameLine = "<name attr1=\"Meridian Market\"/>\n";
+        const std::string shipId = library.ships.front()->objectID;
+        text.insert(text.find(nameLine) + nameLine.size(),
+                    "<defense_ship attr1=\"" + shipId + "\"/>\n<mining_ship attr1=\"" + shipId + "\"/>\n");
         return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<version attr1=\"8888\"/>\n"
                "<startType attr1=\"main_game\"/>\n" +
-               section();
+               text;
     }
 
     // Runs in the child: the answer is its exit status.

@@ -3,6 +3,11 @@
 // purse's keys with their defaults.
 #include "SavedMapFixture.h"
 
+#include "data/Asteroid_LibraryObject.h"
+#include "data/DataLibrary.h"
+#include "overworld/AsteroidOverworldObject.h"
+
+#include <algorithm>
 #include <sstream>
 
 using namespace maptest;
@@ -56,6 +61,47 @@ TEST_F(ShipSaveElementTest, FleetMembersAreNestedAtLevelOneWithTheirOwnFleetsAnd
     EXPECT_EQ(patrolBack.getFleetGroups().front().members.front()->getName(), "Meridian Courier 1");
     EXPECT_EQ(patrolBack.commands().current(), nullptr);
     EXPECT_EQ(map->lists().ships.size(), 2u) << "the player and the raider";
+}
+
+TEST_F(ShipSaveElementTest, TheCarriedRockThePodsAndTheTradingRecordComeBackAndAreWrittenAgainUnchanged)
+{
+    ShipOverworldObject* raider = ship("Blackwater Raider 1");
+    ASSERT_FALSE(library.asteroids.empty());
+    AsteroidOverworldObject* rock = map->factories().createAsteroid(
+        library.asteroids.front()->objectIDHash, raider->getPosition(), Ogre::Quaternion::IDENTITY, false);
+    ASSERT_NE(rock, nullptr);
+    const std::string rockName = rock->getName();
+    raider->takeAsteroid(rock);
+    // 35000 profit earns the first trading level (one level per profit at most).
+    raider->hold().addProfit(35000);
+    ASSERT_EQ(raider->hold().getTradingLevel(), 1);
+    const std::vector<CargoPodTerms> pods = {{Commodity::Ore, 40, 0, 1.25f}, {Commodity::Food, 7, 300, 1.0f}};
+    for (const CargoPodTerms& pod : pods)
+        raider->hold().addPod(pod);
+    const auto keys = keysOf(element(*raider));
+    for (const char* key : {"asteroid_Object", "tradingLevel", "profitMade"})
+        EXPECT_NE(std::find(keys.begin(), keys.end(), key), keys.end()) << key;
+    EXPECT_EQ(std::count(keys.begin(), keys.end(), "cargoPod_Object"), 2);
+
+    const std::string first = section();
+    loadSection(first);
+    const ShipOverworldObject& back = *ship("Blackwater Raider 1");
+    ASSERT_TRUE(back.hasCarriedAsteroid());
+    EXPECT_EQ(back.getCarriedAsteroid()->getName(), rockName);
+    EXPECT_EQ(back.getCarriedAsteroid()->getParent(), &back);
+    EXPECT_TRUE(map->lists().asteroids.empty()) << "the carried rock is the ship's, not the map's";
+    EXPECT_EQ(back.hold().getTradingLevel(), 1);
+    EXPECT_EQ(back.hold().getProfitMade(), 35000);
+    ASSERT_EQ(back.hold().pods().size(), pods.size());
+    for (std::size_t index = 0; index < pods.size(); ++index) {
+        SCOPED_TRACE(index);
+        const CargoPodTerms& pod = back.hold().pods()[index];
+        EXPECT_EQ(pod.commodity, pods[index].commodity);
+        EXPECT_EQ(pod.cargoAmount, pods[index].cargoAmount);
+        EXPECT_EQ(pod.cargoCreditCost, pods[index].cargoCreditCost);
+        EXPECT_FLOAT_EQ(pod.priceMultiplier, pods[index].priceMultiplier);
+    }
+    EXPECT_EQ(section(), first);
 }
 
 TEST_F(ShipSaveElementTest, ADockNamingNoBaseDocksNowhereAndChargesNothing)

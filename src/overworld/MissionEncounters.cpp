@@ -1,0 +1,154 @@
+#include "overworld/MissionEncounters.h"
+
+#include "data/DataLibrary.h"
+#include "data/DataTables.h"
+#include "data/Faction.h"
+#include "data/Mission_LibraryObject.h"
+#include "data/Ship_LibraryObject.h"
+#include "framework/Hash.h"
+#include "framework/Random.h"
+#include "overworld/BaseOverworldObject.h"
+#include "overworld/FieldOverworldObject.h"
+#include "overworld/Overworld.h"
+#include "overworld/PlayerOverworldObject.h"
+#include "overworld/ShipOverworldObject.h"
+#include "ships/Ship.h"
+
+#include <vector>
+
+namespace {
+
+constexpr const char* scoutShip = "hornet";
+constexpr int coinFlip = 50;
+
+// The faction types whose bases send arena opponents.
+constexpr FactionType opponentSources[] = {FactionType::Civilian, FactionType::Pirate, FactionType::BountyHunter,
+                                           FactionType::Mining};
+
+bool heads()
+{
+    return randomInt(100) > coinFlip;
+}
+
+// The next opponent's class and weight from the previous one's, by the mission's difficulty.
+void escalate(int difficulty, int playerWeight, int& shipClass, int& weightClass)
+{
+    switch (difficulty) {
+    case 1:
+        if (heads())
+            weightClass = 1;
+        return;
+    case 2:
+        weightClass = 1;
+        if (heads())
+            weightClass = 2;
+        return;
+    case 3:
+        weightClass = playerWeight;
+        nextLargerShipClass(shipClass, weightClass);
+        return;
+    case 4:
+        weightClass = playerWeight;
+        nextLargerShipClass(shipClass, weightClass);
+        if (weightClass < 2)
+            ++weightClass;
+        return;
+    default:
+        return;
+    }
+}
+
+} // namespace
+
+MissionEncounters::MissionEncounters(Overworld& map) : map(map) {}
+
+void MissionEncounters::launchEncounterForObject()
+{
+    PlayerOverworldObject* player = map.getPlayerShip();
+    if (!player)
+        return;
+    MapOverworldObject* place = player->getEncounterLink();
+    if (place)
+        setUpKillScoutMissions(*place);
+    setUpArenaMissions(place);
+}
+
+void MissionEncounters::setUpKillScoutMissions(MapOverworldObject& place)
+{
+    for (Mission_LibraryObject* mission : map.getPlayerShip()->missions().getMissionsOfType(MissionType::KillScout)) {
+        if (mission->missionLocation == place.getName() && !mission->bMissionOverworldPrepared)
+            setUpKillScout(*mission, place);
+    }
+}
+
+void MissionEncounters::setUpKillScout(Mission_LibraryObject& mission, MapOverworldObject& place)
+{
+    mission.bMissionOverworldPrepared = true;
+    const BaseOverworldObject* base =
+        map.queries().findNearestBaseOfFactionType(place.getPosition(), FactionType::Civilian);
+    if (!base)
+        return;
+    ShipOverworldObject* scout = map.factories().createShipAtBase(*base, map.library().getShip(hashString(scoutShip)));
+    if (!scout)
+        return;
+    scout->setPosition(place.getPosition());
+    map.generatedMissions().addMissionLinkedObject(&mission, scout);
+    // The scout flies for the place's breeding faction; it takes it before its ship is made in space.
+    if (const auto* field = dynamic_cast<const FieldOverworldObject*>(&place); field && field->getSpawnFaction())
+        scout->setFaction(field->getSpawnFaction());
+    Ship* inSpace = map.encounter().placeShipInSpace(*scout, place);
+    map.encounter().addShipToEncounter(*scout);
+    // Without a route the scout keeps the place the encounter gave it.
+    if (inSpace && !mission.goToPosition.empty())
+        inSpace->setPosition(mission.goToPosition.front() * scoutRouteScale);
+}
+
+void MissionEncounters::setUpArenaMissions(const MapOverworldObject* place)
+{
+    for (Mission_LibraryObject* mission : map.getPlayerShip()->missions().getMissions()) {
+        if (!isArenaMissionType(missionTypeOf(*mission)))
+            continue;
+        const MapOverworldObject* target = map.missionLifeCycle().findMissionTarget(*mission);
+        if (target == place && target)
+            spawnOpponents(*mission, *target);
+    }
+}
+
+void MissionEncounters::spawnOpponents(Mission_LibraryObject& mission, const MapOverworldObject& target)
+{
+    const Ship_LibraryObject& playerHull = map.getPlayerShip()->getShipDefinition();
+    int shipClass = playerHull.shipClass;
+    int weightClass = 0;
+    const FactionType arenaKind =
+        missionTypeOf(mission) == MissionType::FreeForAll ? FactionType::FreeForAll : FactionType::EnemyToPlayer;
+    for (int opponent = 0; opponent < mission.hostileShipNumber; ++opponent) {
+        escalate(mission.missionDifficulty, playerHull.shipClassSize, shipClass, weightClass);
+        ShipOverworldObject* ship = spawnOpponent(shipClass, weightClass);
+        if (!ship)
+            continue;
+        ship->setPosition(target.getPosition());
+        if (Faction* faction = map.factions().getRandomFactionOfType(arenaKind))
+            ship->setFaction(faction);
+        map.generatedMissions().addMissionLinkedObject(&mission, ship);
+    }
+}
+
+ShipOverworldObject* MissionEncounters::spawnOpponent(int shipClass, int weightClass)
+{
+    std::vector<BaseOverworldObject*> sources;
+    for (const FactionType type : opponentSources) {
+        if (BaseOverworldObject* base = map.queries().getRandomBaseOfFactionType(type))
+            sources.push_back(base);
+    }
+    if (sources.empty())
+        return nullptr;
+    for (int attempt = 0; attempt < opponentTries; ++attempt) {
+        const BaseOverworldObject* base =
+            sources[static_cast<std::size_t>(randomInt(static_cast<int>(sources.size())))];
+        const Ship_LibraryObject* hull =
+            map.library().pickShipExactFirst(base->getFactionHash(), shipClass, weightClass, true, false);
+        if (ShipOverworldObject* ship = map.factories().createShipAtBase(*base, hull))
+            return ship;
+    }
+    return nullptr;
+}

@@ -1,0 +1,43 @@
+#pragma once
+// What the player's generated missions add to an encounter once it is built from the map, at the player's place
+// (the encounter link, possibly none): the scout to hunt of a kill-scout mission at the place, and the opponents
+// of the duels and the free-for-all whose mission space is the place.
+//
+// Opponents: "hostileShipNumber" new map ships, each made at a base picked at random among one random base of each
+// of the civilian, pirate, bounty-hunter and mining faction types, of the opponent's class and at most its weight;
+// the class starts at the player's ship's class and carries over, so at difficulty 3 and 4 each opponent is one
+// class larger than the one before. They stand at the place, take a faction of the arena kind (enemy to the
+// player for a duel, free for all for the free-for-all) when the map has one, and are linked to the mission.
+//
+// Edge cases: without a base of those four types no opponent is made; a base that cannot make the asked ship is
+// tried again with a new pick, at most `opponentTries` times for each opponent, and then that opponent is left
+// out; the scout is made once per mission (its once-only flag is set first), and keeps the place where the
+// encounter put it when its route is empty.
+#include <OgreVector.h>
+
+class MapOverworldObject;
+class Mission_LibraryObject;
+class Overworld;
+class ShipOverworldObject;
+
+class MissionEncounters
+{
+public:
+    static constexpr int opponentTries = 20;
+    static constexpr float scoutRouteScale = 1.5f;
+
+    explicit MissionEncounters(Overworld& map);
+
+    void launchEncounterForObject();
+
+private:
+    void setUpKillScoutMissions(MapOverworldObject& place);
+    void setUpKillScout(Mission_LibraryObject& mission, MapOverworldObject& place);
+    void setUpArenaMissions(const MapOverworldObject* place);
+    void spawnOpponents(Mission_LibraryObject& mission, const MapOverworldObject& target);
+    // A map ship of the class and at most the weight from one of the arena's source bases; null when no base
+    // yields one within the tries.
+    ShipOverworldObject* spawnOpponent(int shipClass, int weightClass);
+
+    Overworld& map;
+};

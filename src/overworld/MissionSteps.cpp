@@ -1,0 +1,137 @@
+#include "overworld/MissionSteps.h"
+
+#include "data/Faction.h"
+#include "data/Mission_LibraryObject.h"
+#include "data/Ship_LibraryObject.h"
+#include "objects/PhysicalObject.h"
+#include "overworld/MissionCues.h"
+#include "overworld/Overworld.h"
+#include "overworld/PlayerOverworldObject.h"
+#include "overworld/ShipOverworldObject.h"
+
+namespace {
+
+constexpr float arrivalPeriod = 0.5f;
+constexpr float scoutingPeriod = 1.0f;
+constexpr float duelPeriod = 0.25f;
+
+} // namespace
+
+MissionSteps::MissionSteps(Overworld& map) : map(map), lifeCycle(map.missionLifeCycle()) {}
+
+bool MissionSteps::isDue(Mission_LibraryObject& mission, float dt, float period)
+{
+    mission.checkTimer -= dt;
+    if (mission.checkTimer > 0.0f)
+        return false;
+    mission.checkTimer = period;
+    return true;
+}
+
+void MissionSteps::stepMission(Mission_LibraryObject& mission, float dt)
+{
+    switch (missionTypeOf(mission)) {
+    case MissionType::DestroyDebris:
+    case MissionType::DestroyAsteroid:
+        if (isDue(mission, dt, arrivalPeriod))
+            checkArrival(mission);
+        return;
+    case MissionType::ScoutField:
+    case MissionType::ScoutBase:
+        if (isDue(mission, dt, scoutingPeriod))
+            followScoutingRoute(mission);
+        return;
+    case MissionType::OneOnTwo:
+    case MissionType::OneOnThree:
+    case MissionType::OneOnFour:
+        if (isDue(mission, dt, duelPeriod))
+            checkDuel(mission);
+        return;
+    default:
+        return;
+    }
+}
+
+void MissionSteps::checkArrival(Mission_LibraryObject& mission)
+{
+    const MapOverworldObject* base = map.registry().findObjectByName(mission.missionOriginLocation);
+    auto* target = dynamic_cast<PhysicalOverworldObject*>(map.registry().findObjectByName(mission.missionLocation));
+    if (!base || !target)
+        return;
+    if (target->getPosition().distance(base->getPosition()) > arrivalFactor * base->getRadius())
+        return;
+    // A hit applies half its amount: twice the health leaves exactly none, and the wreck stays on the map.
+    target->takeHit(2.0f * target->getHealth());
+}
+
+void MissionSteps::followScoutingRoute(Mission_LibraryObject& mission)
+{
+    if (!lifeCycle.isAtMissionLocation(mission))
+        return;
+    MissionCues* cues = lifeCycle.getCues();
+    if (mission.goToPosition.empty()) {
+        if (mission.waypointMarker != 0 && cues)
+            cues->removeWaypointMarker(mission.waypointMarker);
+        mission.waypointMarker = 0;
+        lifeCycle.endMission(&mission, true);
+        return;
+    }
+    if (mission.waypointMarker == 0 && cues)
+        mission.waypointMarker = cues->createWaypointMarker(mission.goToPosition.front());
+    const PhysicalObject* inSpace = map.getPlayerShip()->getPhysicalObject();
+    if (inSpace->getPosition().distance(mission.goToPosition.front()) > scoutingReach)
+        return;
+    mission.goToPosition.erase(mission.goToPosition.begin());
+    if (!mission.goToPosition.empty() && cues) {
+        cues->removeWaypointMarker(mission.waypointMarker);
+        mission.waypointMarker = cues->createWaypointMarker(mission.goToPosition.front());
+        cues->refreshControlPanels();
+    }
+    nullifyRansom(mission);
+}
+
+void MissionSteps::nullifyRansom(const Mission_LibraryObject& mission)
+{
+    const MapOverworldObject* scouted = missionTypeOf(mission) == MissionType::ScoutField
+                                            ? map.registry().findObjectByName(mission.missionLocation)
+                                            : map.registry().findBaseByName(mission.missionLocation);
+    Faction* faction = scouted ? scouted->getFaction() : nullptr;
+    if (!faction || !faction->isRansomPaid())
+        return;
+    faction->endPaidRansom();
+    if (MissionCues* cues = lifeCycle.getCues())
+        cues->postWorldMessage("Ransom payment nullified...", ransomMessageSeconds);
+}
+
+void MissionSteps::checkDuel(Mission_LibraryObject& mission)
+{
+    const PhysicalObject* playerInSpace = map.getPlayerShip()->getPhysicalObject();
+    if (!playerInSpace || !lifeCycle.isAtMissionLocation(mission))
+        return;
+    if (playerInSpace->getHealthFraction() < beatenFraction) {
+        lifeCycle.endMission(&mission, false);
+        return;
+    }
+    const std::vector<MapOverworldObject*> opponents = map.generatedMissions().getMissionLinkedObjects(&mission);
+    if (opponents.empty()) {
+        lifeCycle.endMission(&mission, true);
+        return;
+    }
+    for (MapOverworldObject* opponent : opponents) {
+        auto* ship = dynamic_cast<ShipOverworldObject*>(opponent);
+        const PhysicalObject* inSpace = ship ? ship->getPhysicalObject() : nullptr;
+        if (inSpace && inSpace->getHealthFraction() <= beatenFraction)
+            surrender(*ship, mission);
+    }
+}
+
+void MissionSteps::surrender(ShipOverworldObject& ship, const Mission_LibraryObject& mission)
+{
+    BaseOverworldObject* origin = map.registry().findBaseByName(mission.missionOriginLocation);
+    if (!origin) {
+        ship.setFaction(map.factions().findFaction(ship.getShipDefinition().faction));
+        return;
+    }
+    ship.setFaction(origin->getFaction());
+    ship.orderGoToObject(*origin);
+}

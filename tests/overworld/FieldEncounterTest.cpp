@@ -1,0 +1,144 @@
+// An encounter at a field: its planned rocks (or wrecks) built as real ones in the sector, the ones destroyed in
+// space lost to the field's plan, and the rest taken out of the sector when the field folds back, so that the
+// next encounter builds what is left.
+#include "EncounterWorldFixture.h"
+
+#include "data/Asteroid_LibraryObject.h"
+#include "data/Debris_LibraryObject.h"
+#include "framework/Random.h"
+#include "objects/Asteroid.h"
+#include "objects/Debris.h"
+#include "overworld/AsteroidFieldOverworldObject.h"
+#include "overworld/DebrisFieldOverworldObject.h"
+#include "overworld/MapFoldBack.h"
+#include "world/WorldFactory.h"
+
+namespace {
+
+constexpr int plannedRocks = 12;
+
+class FieldEncounterTest : public EncounterWorldFixture
+{
+protected:
+    FieldEncounterTest()
+    {
+        seedRandom(11);
+        library.asteroids.push_back(makeRecord<Asteroid_LibraryObject>(""));
+        Asteroid_LibraryObject* rock = library.asteroids.back().get();
+        rock->objectID = "pebble";
+        rock->objectIDHash = hashString("pebble");
+        rock->meshName = "Prefab_Cube";
+        rock->bCanAddViaBattleEditorSlider = true;
+        library.debris.push_back(makeRecord<Debris_LibraryObject>(""));
+        Debris_LibraryObject* wreck = library.debris.back().get();
+        wreck->objectID = "hull";
+        wreck->objectIDHash = hashString("hull");
+        wreck->meshName = "Prefab_Cube";
+        wreck->bCanAddViaBattleEditorSlider = true;
+        wreck->faction = hashString("civ");
+        player = addPlayer({5, 0, 0});
+    }
+
+    FieldSettings settings(FieldSettings values) const
+    {
+        values.worldfactoryCount = plannedRocks;
+        values.factions = {faction("civ")};
+        return values;
+    }
+
+    AsteroidFieldOverworldObject* addAsteroidField()
+    {
+        MapObjectRecord record;
+        record.name = "roids";
+        return map->factories().createAsteroidField(record, settings(FieldSettings::asteroidDefaults()));
+    }
+
+    void foldBack(MapOverworldObject& field)
+    {
+        map->foldBack().setWorld(world.get());
+        map->foldBack().detachFromSpace(field);
+    }
+
+    static std::size_t linkedEntries(const FieldSpaceLayout& layout)
+    {
+        std::size_t linked = 0;
+        for (const FieldSpaceObject& entry : layout.getObjects())
+            linked += entry.inSpace ? 1 : 0;
+        return linked;
+    }
+
+    PlayerOverworldObject* player = nullptr;
+};
+
+TEST_F(FieldEncounterTest, ThePlannedRocksStandInTheSectorWhereThePlanPutsThem)
+{
+    AsteroidFieldOverworldObject* field = addAsteroidField();
+    ASSERT_EQ(build(), field);
+
+    const FieldSpaceLayout& layout = field->getSpaceContents();
+    ASSERT_EQ(layout.getObjects().size(), static_cast<std::size_t>(plannedRocks));
+    ASSERT_EQ(world->getAsteroids().size(), layout.getObjects().size());
+    for (std::size_t index = 0; index < layout.getObjects().size(); ++index) {
+        const FieldSpaceObject& entry = layout.getObjects()[index];
+        const Asteroid* rock = world->getAsteroids()[index];
+        SCOPED_TRACE(index);
+        EXPECT_EQ(entry.inSpace, rock);
+        EXPECT_EQ(rock->getPosition(), entry.position);
+        EXPECT_NEAR(std::abs(rock->getOrientation().Dot(entry.orientation)), 1.0f, 1e-5f) << "the same rotation";
+        EXPECT_TRUE(rock->hasOreBonus()) << "marked as the field's, so that folding back finds it";
+        EXPECT_EQ(map->encounter().list().findByPhysical(rock), nullptr) << "no map object of its own";
+    }
+}
+
+TEST_F(FieldEncounterTest, RocksDestroyedInSpaceLeaveThePlanAndTheRestLeaveTheSectorAtFoldBack)
+{
+    AsteroidFieldOverworldObject* field = addAsteroidField();
+    ASSERT_EQ(build(), field);
+    map->foldBack().setWorld(world.get());
+    Asteroid* shot = world->getAsteroids()[3];
+    const Ogre::Vector3 shotAt = shot->getPosition();
+    world->removeObject(shot, true, false);
+    world->removeObject(world->getAsteroids()[0], true, false);
+    ASSERT_EQ(field->getSpaceContents().getObjects().size(), static_cast<std::size_t>(plannedRocks - 2));
+
+    foldBack(*field);
+
+    EXPECT_TRUE(world->getAsteroids().empty());
+    EXPECT_EQ(linkedEntries(field->getSpaceContents()), 0u);
+    ASSERT_EQ(field->getSpaceContents().getObjects().size(), static_cast<std::size_t>(plannedRocks - 2))
+        << "what folded back quietly stays planned";
+    for (const FieldSpaceObject& entry : field->getSpaceContents().getObjects())
+        EXPECT_NE(entry.position, shotAt);
+
+    // The player comes back: the field holds what is left.
+    map->encounter().buildSpaceFromMap(0);
+    EXPECT_EQ(world->getAsteroids().size(), static_cast<std::size_t>(plannedRocks - 2));
+}
+
+TEST_F(FieldEncounterTest, ADebrisFieldsWrecksAreTheWorldsOwnAndFoldBackTheSameWay)
+{
+    MapObjectRecord record;
+    record.name = "graveyard";
+    DebrisFieldOverworldObject* field =
+        map->factories().createDebrisField(record, settings(FieldSettings::debrisDefaults()));
+    ASSERT_EQ(build(), field);
+    ASSERT_EQ(world->getDebris().size(), static_cast<std::size_t>(plannedRocks));
+    for (const Debris* wreck : world->getDebris())
+        EXPECT_TRUE(wreck->isWorldCreated());
+
+    foldBack(*field);
+    EXPECT_TRUE(world->getDebris().empty());
+    EXPECT_EQ(field->getSpaceContents().getObjects().size(), static_cast<std::size_t>(plannedRocks));
+}
+
+TEST_F(FieldEncounterTest, TheWorldGoingAwayForgetsTheLinksButKeepsThePlan)
+{
+    AsteroidFieldOverworldObject* field = addAsteroidField();
+    ASSERT_EQ(build(), field);
+    map->foldBack().returnFromSpace();
+    world.reset();
+    EXPECT_EQ(linkedEntries(field->getSpaceContents()), 0u);
+    EXPECT_EQ(field->getSpaceContents().getObjects().size(), static_cast<std::size_t>(plannedRocks));
+}
+
+} // namespace

@@ -1,0 +1,126 @@
+// What the player's missions add to an encounter: the arena's opponents, each one class above the last at
+// difficulty 3, at the arena, of the arena's faction kind and linked to the mission; a search for opponents that
+// ends without a base or without a hull; and the kill scout made once at the nearest civilian base.
+#include "MissionFixture.h"
+
+#include "overworld/MissionEncounters.h"
+#include "overworld/MissionSpaceOverworldObject.h"
+
+namespace {
+
+class MissionEncountersTest : public MissionFixture
+{
+protected:
+    MissionEncountersTest()
+    {
+        addFactionOfType("arena", FactionType::EnemyToPlayer);
+        fighter->shipClassSize = 1;
+    }
+
+    void addHull(const std::string& id, int shipClass, const std::string& factionId)
+    {
+        library.ships.push_back(makeRecord<Ship_LibraryObject>(""));
+        Ship_LibraryObject* hull = library.ships.back().get();
+        hull->objectID = id;
+        hull->objectIDHash = hashString(id);
+        hull->shipClass = shipClass;
+        hull->shipClassSize = 0;
+        hull->faction = hashString(factionId);
+        hull->health = 100;
+    }
+
+    void addFactionOfType(const std::string& id, FactionType type)
+    {
+        auto definition = std::make_unique<Faction_LibraryObject>();
+        definition->objectID = id;
+        definition->objectIDHash = hashString(id);
+        definition->factionType = static_cast<int>(type);
+        map->factions().add(std::make_unique<Faction>(definition.get(), nullptr));
+        library.factions.push_back(std::move(definition));
+    }
+
+    // A duel for three, taken at the home base and started; the player now flies at its arena.
+    Mission_LibraryObject* startDuel(int difficulty)
+    {
+        Mission_LibraryObject* duel = generated().createVersusMission(home, difficulty, MissionType::OneOnThree);
+        EXPECT_NE(duel, nullptr);
+        duel->missionDifficulty = difficulty;
+        duel->hostileShipNumber = 3;
+        acceptAndStart(duel);
+        EXPECT_EQ(map->lists().missionSpaces.size(), 1u);
+        player->setEncounterLink(map->lists().missionSpaces.front());
+        return duel;
+    }
+
+    void launch() { MissionEncounters(*map).launchEncounterForObject(); }
+
+    std::vector<int> opponentClasses(const Mission_LibraryObject* mission)
+    {
+        std::vector<int> classes;
+        for (const MapOverworldObject* object : generated().getMissionLinkedObjects(mission))
+            classes.push_back(static_cast<const ShipOverworldObject*>(object)->getShipClass());
+        return classes;
+    }
+};
+
+TEST_F(MissionEncountersTest, AtDifficultyThreeEachOpponentIsOneClassLargerThanTheLast)
+{
+    for (const int shipClass : {3, 4, 8})
+        addHull("civ" + std::to_string(shipClass), shipClass, "civ");
+    Mission_LibraryObject* duel = startDuel(3);
+    const MapOverworldObject* arena = map->lists().missionSpaces.front();
+    launch();
+    EXPECT_EQ(opponentClasses(duel), (std::vector<int>{3, 4, 8}));
+    for (const MapOverworldObject* opponent : generated().getMissionLinkedObjects(duel)) {
+        EXPECT_EQ(opponent->getPosition(), arena->getPosition());
+        EXPECT_EQ(opponent->getFactionType(), FactionType::EnemyToPlayer);
+    }
+}
+
+TEST_F(MissionEncountersTest, AnArenaAwayFromThePlayersPlaceGetsNoOpponents)
+{
+    addHull("civ3", 3, "civ");
+    Mission_LibraryObject* duel = startDuel(3);
+    player->setEncounterLink(home);
+    launch();
+    EXPECT_TRUE(opponentClasses(duel).empty());
+}
+
+TEST_F(MissionEncountersTest, TheOpponentSearchEndsWithoutASourceBaseOrWithoutAHull)
+{
+    // No base has a hull of the player's class: each opponent is tried a bounded number of times.
+    Mission_LibraryObject* duel = startDuel(0);
+    const std::size_t ships = map->lists().ships.size();
+    launch();
+    EXPECT_TRUE(opponentClasses(duel).empty());
+    EXPECT_EQ(map->lists().ships.size(), ships);
+
+    // Hulls, but no base of the four source kinds.
+    addHull("civ2", 2, "civ");
+    for (BaseOverworldObject* base : {home, far, den})
+        base->setFaction(faction("player"));
+    launch();
+    EXPECT_TRUE(opponentClasses(duel).empty());
+}
+
+TEST_F(MissionEncountersTest, TheKillScoutIsMadeOnceAtTheNearestCivilianBaseAndStandsAtThePlace)
+{
+    addHull("hornet", 2, "civ");
+    far->setPosition(Ogre::Vector3(-1400, 0, 0)); // nearer to the field than the home base
+    Mission_LibraryObject* hunt = generated().createKillScoutMission(home, field, 2);
+    ASSERT_NE(hunt, nullptr);
+    acceptAndStart(hunt);
+    player->setEncounterLink(field);
+    const std::size_t ships = map->lists().ships.size();
+    launch();
+    launch();
+    EXPECT_TRUE(hunt->bMissionOverworldPrepared);
+    ASSERT_EQ(map->lists().ships.size(), ships + 1) << "made once";
+    const std::vector<MapOverworldObject*> scouts = generated().getMissionLinkedObjects(hunt);
+    ASSERT_EQ(scouts.size(), 1u);
+    EXPECT_EQ(scouts.front()->getDefinition()->objectID, "hornet");
+    EXPECT_EQ(scouts.front()->getPosition(), field->getPosition());
+    EXPECT_EQ(scouts.front()->getFaction(), far->getFaction());
+}
+
+} // namespace
