@@ -34,7 +34,6 @@ public:
             all.insert(all.end(), outOfSector.begin(), outOfSector.end());
         return all;
     }
-    void enterManagementScreen(const std::string& sheet) override { log.push_back("enter " + sheet); }
     void leaveToMainScreen() override { log.push_back("leaveToMainScreen"); }
     void followSelectionBase() override { log.push_back("followSelectionBase"); }
     PhysicalObject* findBaseObject(const Base& base) override { return objects[&base]; }
@@ -222,7 +221,7 @@ TEST_F(BaseScreenTest, OpeningTakesTheNearestBaseOrIsRefused)
     host.bases = {&north, &south};
     ASSERT_TRUE(screen.openBaseScreen());
     EXPECT_EQ(host.selectionBase, &north);
-    EXPECT_EQ(host.log, (std::vector<std::string>{"selectBase with shipyard", "enter Base"}));
+    EXPECT_EQ(host.log, std::vector<std::string>{"selectBase with shipyard"});
     EXPECT_EQ(host.cues, std::vector<InterfaceCue>{InterfaceCue::TacticalMenuEnter});
     EXPECT_EQ(guiContext().getRootWindow(), findLayoutRoot("Base"));
     EXPECT_EQ(getWindowText(main + "txtBaseName"), "Base: North Rock");

@@ -32,7 +32,6 @@ public:
         log.push_back(withOutOfSector ? "bases with out-of-sector" : "bases in sector");
         return bases;
     }
-    void enterManagementScreen(const std::string& sheet) override { log.push_back("enter " + sheet); }
     void leaveToMainScreen() override { log.push_back("leaveToMainScreen"); }
     void followSelectionBase() override { log.push_back("followSelectionBase"); }
     void showMessage(const std::string& text) override { log.push_back("message " + text); }
@@ -187,7 +186,6 @@ TEST_F(BuildScreenTest, OpeningTakesTheNearestBaseOrIsRefused)
     ASSERT_TRUE(screen.openBuildScreen());
     EXPECT_EQ(host.selectionBase, &north);
     EXPECT_EQ(host.log.front(), "selectBase with shipyard");
-    EXPECT_EQ(host.last(), "enter Build");
     EXPECT_EQ(host.cues, std::vector<InterfaceCue>{InterfaceCue::TacticalMenuEnter});
     EXPECT_EQ(guiContext().getRootWindow(), findLayoutRoot("Build"));
     EXPECT_FALSE(getWindow("Build/BuildInfo")->isVisible());

@@ -147,7 +147,6 @@ bool BaseScreen::openBaseScreen()
     BaseListWindow::fill(managedBaseList, managedBases, host.playerBases(false));
     BaseListWindow::choose(managedBaseList, base);
     initRequestTarget();
-    host.enterManagementScreen(baseSheet);
     return true;
 }
 

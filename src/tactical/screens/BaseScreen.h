@@ -28,7 +28,8 @@ public:
     explicit BaseScreen(BaseScreenHost& host);
 
     // Shows the sheet for the selection base, choosing the one nearest the camera when none is
-    // selected; false (with the refusal cue) when the player has no base.
+    // selected; false (with the refusal cue) when the player has no base. The caller then gives the screen
+    // the input (mouse mode, mouse-over window, screen code, the selection brought in line).
     bool openBaseScreen();
     // One refresh of the open screen; false (after leaving for the main screen) without a selection base.
     bool refreshBaseScreen();

@@ -89,7 +89,6 @@ bool BuildScreen::openBuildScreen()
     setWindowText(buildStatus, "");
     hideWindow(buildInfoFrame);
     refillTimer = refillPeriod;
-    host.enterManagementScreen(buildSheet);
     return true;
 }
 

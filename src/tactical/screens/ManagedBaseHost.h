@@ -2,7 +2,6 @@
 // What the base and build screens both ask of the tactical mode: interface cues, the selection base that
 // they share with the selection panel and the shipyard screen, the player's bases, and the way back to
 // the main screen. The mode implements it; the tests record the calls.
-#include <string>
 #include <vector>
 
 #include "frontend/InterfaceCue.h"
@@ -21,9 +20,6 @@ public:
     virtual Base* findDefaultBase() = 0;
     // The player faction's bases in world order; with the flag the bases outside the sector too.
     virtual std::vector<Base*> playerBases(bool withOutOfSector) = 0;
-    // The management screen just shown takes the input: mouse mode GUI, its mouse-over window, its
-    // screen code, and the selection brought in line with it.
-    virtual void enterManagementScreen(const std::string& sheet) = 0;
     // Back to the main screen with the return cue.
     virtual void leaveToMainScreen() = 0;
     // The camera follows the selection base's asteroid base.
