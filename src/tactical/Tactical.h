@@ -22,10 +22,12 @@
 #include "tactical/TacticalPicker.h"
 #include "tactical/TacticalSelection.h"
 #include "tactical/TacticalWindows.h"
+#include "tactical/screens/BaseScreen.h"
 #include "tactical/screens/CommandShipScreen.h"
 #include "tactical/screens/HangarPanel.h"
 #include "tactical/screens/ResearchScreen.h"
 #include "tactical/screens/ShipyardScreen.h"
+#include "tactical/screens/TacticalBaseHost.h"
 #include "tactical/screens/TacticalNavigation.h"
 #include "tactical/screens/TacticalResearchHost.h"
 #include "tactical/screens/TacticalScreenHost.h"
@@ -201,6 +203,7 @@ public:
     // The management screens (TacticalManagement.cpp). Each opener refuses with the deny cue when its
     // screen has nothing to show, and leaves the open screen as it is then.
     void navigate(NavTarget target) override;
+    void openBaseScreen();
     void openShipyardScreen();
     void openCommandShipScreen();
     // The fleet screen (screen 13) over the fleet panel's own sheet; never refused.
@@ -220,6 +223,7 @@ public:
     void selectBaseOfShipyard(Shipyard& shipyard);
     // The camera follows the object's proxy; nothing for an object without one.
     void followObject(PhysicalObject* object);
+    BaseScreen* getBaseScreen() const { return baseScreen.get(); }
     ShipyardScreen* getShipyardScreen() const { return shipyardScreen.get(); }
     CommandShipScreen* getCommandShipScreen() const { return commandShipScreen.get(); }
     HangarPanel* getHangarPanel() const { return hangarPanel.get(); }
@@ -366,6 +370,8 @@ private:
     // The shipyard and command ship screens, the hangar panel and the navigation bar; they go before their
     // host.
     std::unique_ptr<TacticalScreenHost> screenHost;
+    std::unique_ptr<TacticalBaseHost> baseHost;
+    std::unique_ptr<BaseScreen> baseScreen;
     std::unique_ptr<ShipyardScreen> shipyardScreen;
     std::unique_ptr<CommandShipScreen> commandShipScreen;
     std::unique_ptr<HangarPanel> hangarPanel;

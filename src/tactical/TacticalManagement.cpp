@@ -37,6 +37,9 @@ Hangar* hangarOf(const PhysicalObject* object)
 void Tactical::createManagementScreens()
 {
     screenHost = std::make_unique<TacticalScreenHost>(host, world, *this);
+    baseHost = std::make_unique<TacticalBaseHost>(host, world, *this);
+    if (BaseScreen::available())
+        baseScreen = std::make_unique<BaseScreen>(*baseHost);
     if (ShipyardScreen::available())
         shipyardScreen = std::make_unique<ShipyardScreen>(*screenHost);
     if (CommandShipScreen::available())
@@ -53,6 +56,9 @@ void Tactical::createManagementScreens()
 void Tactical::navigate(NavTarget target)
 {
     switch (target) {
+    case NavTarget::Base:
+        openBaseScreen();
+        break;
     case NavTarget::Shipyard:
         openShipyardScreen();
         break;
@@ -74,13 +80,26 @@ void Tactical::navigate(NavTarget target)
     case NavTarget::Main:
         cancelOrderMode(true, false);
         break;
-    case NavTarget::Base:
     case NavTarget::Build:
     case NavTarget::Help:
-        // The base and build screens come with their own change; until then their buttons are refused.
+        // The build screen comes with its own change; until then its buttons are refused.
         host.playCue(Cue::Deny00);
         break;
     }
+}
+
+void Tactical::openBaseScreen()
+{
+    if (!baseScreen) {
+        host.playCue(Cue::Deny00);
+        return;
+    }
+    if (!baseScreen->openBaseScreen())
+        return;
+    setMouseModeGui();
+    if (windows)
+        windows->setHoverWindow("Base/txtMouseOver");
+    screen = TacticalScreen::Base;
 }
 
 void Tactical::openShipyardScreen()
@@ -149,6 +168,9 @@ void Tactical::cancelOrderMode(bool returnCue, bool toPrevious)
 void Tactical::returnToPreviousScreen()
 {
     switch (previousScreen) {
+    case TacticalScreen::Base:
+        openBaseScreen();
+        break;
     case TacticalScreen::Shipyard:
         openShipyardScreen();
         break;
@@ -194,6 +216,9 @@ int Tactical::getGuideTopic() const
 
 void Tactical::refreshManagementScreen()
 {
+    // The base screen leaves for the main screen by itself once its base is gone.
+    if (screen == TacticalScreen::Base && baseScreen)
+        baseScreen->refreshBaseScreen();
     if (screen == TacticalScreen::Shipyard && shipyardScreen && !shipyardScreen->refreshShipyardScreen(frameTime))
         cancelOrderMode(true, false);
     if (screen == TacticalScreen::CommandShip && commandShipScreen &&
@@ -212,9 +237,14 @@ void Tactical::clearSelectionLinks()
         hangarPanel->setHangar(nullptr);
     if (shipyardScreen)
         shipyardScreen->selectShipyard(nullptr, false);
+    baseHost->selectBase(nullptr, false);
 }
 
-void Tactical::selectBaseOfShipyard(Shipyard&) {}
+void Tactical::selectBaseOfShipyard(Shipyard& shipyard)
+{
+    if (Base* base = shipyard.getBase())
+        baseHost->selectBase(base, false);
+}
 
 void Tactical::refreshHangarSelection()
 {
@@ -236,6 +266,9 @@ void Tactical::forgetManagedObject(PhysicalObject* object)
     Shipyard* shipyard = shipyardScreen ? shipyardScreen->getSelectionShipyard() : nullptr;
     if (shipyard && shipyard->getHomeObject() == object)
         shipyardScreen->selectShipyard(nullptr, false);
+    baseHost->onObjectRemoved(object);
+    if (const auto* asteroid = dynamic_cast<const AsteroidBase*>(object); asteroid && baseScreen)
+        baseScreen->onBaseRemoved(&asteroid->getBase());
 }
 
 void Tactical::followObject(PhysicalObject* object)
@@ -252,8 +285,9 @@ void Tactical::setShipActiveUpgradeHandler(ShipActiveUpgradeHandler* handler)
     abilityHandler = handler;
     if (commandShipScreen)
         commandShipScreen->setHandler(handler);
-    if (handler && navigation)
-        setWindowAlpha(commandShipButton, 1.0f);
+    // The main screen's button is dimmed while there is no command ship to show.
+    if (navigation)
+        setWindowAlpha(commandShipButton, handler ? 1.0f : 0.5f);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -304,7 +338,7 @@ void Tactical::openManagementScreen(ManagementScreen target)
     setGuiHover();
     switch (target) {
     case ManagementScreen::Base:
-        navigate(NavTarget::Base);
+        openBaseScreen();
         break;
     case ManagementScreen::Build:
         navigate(NavTarget::Build);

@@ -262,7 +262,9 @@ TEST_F(ManagementScreensTest, TheCommandShipScreenListsTheAbilitiesAndLeavesWhen
 {
     Ship* flagship = ship("flagship", "player", Ogre::Vector3::ZERO, "ark01");
     auto handler = handlerFor(flagship, 3);
+    EXPECT_LT(getWindow("Tactical/btnCommandShip")->getAlpha(), 1.0f);
     tactical->setShipActiveUpgradeHandler(handler.get());
+    EXPECT_FLOAT_EQ(getWindow("Tactical/btnCommandShip")->getAlpha(), 1.0f) << "the command ship is known";
     tactical->setFocusShip(flagship);
     fire("Research/btnCommandShip");
     ASSERT_EQ(tactical->getScreen(), TacticalScreen::CommandShip);
@@ -349,6 +351,16 @@ TEST_F(ManagementScreensTest, TheShipyardScreenIsReachedFromTheBarAndLeftByRetur
     tactical->removeObject(yard);
     refresh();
     EXPECT_EQ(tactical->getScreen(), TacticalScreen::Main) << "the shipyard's station left the world";
+}
+
+TEST_F(ManagementScreensTest, TheBaseAndBuildButtonsAreRefusedWithoutABase)
+{
+    for (const char* button : {"Tactical/btnBase", "Shipyard/btnBase", "Tactical/btnBuild"}) {
+        host->cues.clear();
+        fire(button);
+        EXPECT_EQ(tactical->getScreen(), TacticalScreen::Main) << button;
+        EXPECT_EQ(host->lastCue(), "deny00") << button;
+    }
 }
 
 TEST_F(ManagementScreensTest, AScreenOpenedFromTheFleetPanelOutlastsTheEndOfTheFade)

@@ -17,7 +17,6 @@ source "$here/../support/screen_measures.sh"
 
 test_program=TacticalTest
 enter_flight_test_copy "$run_dir"
-work=$(pwd)
 trap 'leave_run_copy' EXIT
 
 fail() { fail_with_game_output "$1"; }
@@ -36,7 +35,7 @@ XML
 last() { grep "^$1 " tactical.log 2>/dev/null | tail -1; }
 sheet() { last Sheet | awk '{ print $2 }'; }
 queue() { last Queue | awk '{ print $2 + 0 }'; }
-flown() { grep -E '^(Kite|Wing1|Wing2) ' tactical.log | tail -3 | awk '$9 == 1 { print $1 }' | tail -1; }
+flown() { grep -E '^(Kite|Wing1|Wing2) ' tactical.log | tail -3 | awk '$8 == 1 { print $1 }' | tail -1; }
 # The latest logged place of a window, "left top right bottom" in shares of the screen; empty while hidden.
 window_line() { tail -40 tactical.log | grep "^Window $1 " | tail -1 | cut -d' ' -f3-; }
 # Waits (at most SECONDS) until the command prints the wanted value.
