@@ -392,7 +392,7 @@ TEST_F(BaseScreenTest, PlatformsShowUpkeepAndColonyBonusesToTheHundredth)
     colony->stationClass = 4;
     colony->buildCost.crew = 12;
     colony->foodBonus = 0.1f;
-    colony->crewBonus = 0.07f;
+    colony->crewBonus = 0.0512345f;
     colony->noUpKeepNumber = 0;
     colony->oreUpKeep = 3;
     colony->energyUpKeep = 5;
@@ -404,7 +404,7 @@ TEST_F(BaseScreenTest, PlatformsShowUpkeepAndColonyBonusesToTheHundredth)
     EXPECT_EQ(getWindowText(main + "frmStationUpkeep/txtStatPopulation"), "12");
     EXPECT_EQ(getWindowText(main + "frmColonyPlatform/txtCrew"), "0/0");
     EXPECT_EQ(getWindowText(main + "frmColonyPlatform/txtFood"), " +10%");
-    EXPECT_EQ(getWindowText(main + "frmColonyPlatform/txtMorale"), "Morale Bonus +7%");
+    EXPECT_EQ(getWindowText(main + "frmColonyPlatform/txtMorale"), "Morale Bonus +5.12%");
 }
 
 TEST_F(BaseScreenTest, ResearchHolderShowsTheRunningResearchAndItsCrew)
