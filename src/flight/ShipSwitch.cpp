@@ -103,7 +103,7 @@ void ShipSwitch::rebuild()
     if (host.isShipMode()) {
         dilationWasActive = host.isTimeDilationActive();
         if (autoPause && !dilationWasActive)
-            host.startTimeDilation(2.0f, 0.0f);
+            host.startTimeDilation(2.0f, false);
         setWindowText(mouseOver, "");
         shown = controlledShip;
     } else if (host.isTacticalMode()) {
@@ -120,7 +120,7 @@ void ShipSwitch::closePanel()
 {
     clearSelection();
     if (!dilationWasActive && host.isTimeDilationActive())
-        host.changeTimeDilation(2.0f, 0.0f);
+        host.changeTimeDilation(2.0f, false);
     hidePage();
 }
 

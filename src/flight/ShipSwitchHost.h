@@ -3,11 +3,9 @@
 // changes, the slowed time while the panel is open, switching control, and the tactical selection and
 // management screens. Implemented by the game's space modes; the tests record the calls.
 #include "frontend/InterfaceCue.h"
+#include "game/TacticalMode.h"
 
 class Ship;
-
-// The management screens that the panel's buttons open in the tactical view.
-enum class ManagementScreen { Base, Build, Formations, Research, CommandShip, Shipyard };
 
 class ShipSwitchHost
 {
@@ -23,8 +21,8 @@ public:
     virtual void takeControlOf(Ship& ship) = 0;
 
     virtual bool isTimeDilationActive() const = 0;
-    virtual void startTimeDilation(float factor, float seconds) = 0;
-    virtual void changeTimeDilation(float factor, float seconds) = 0;
+    virtual void startTimeDilation(float length, bool lock) = 0;
+    virtual void changeTimeDilation(float length, bool force) = 0;
 
     // The tactical view's single selected ship, or null.
     virtual Ship* getSingleSelectedShip() = 0;

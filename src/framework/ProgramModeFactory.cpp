@@ -6,7 +6,9 @@
 #include "data/DataLibrary.h"
 #include "data/UnlockManager.h"
 #include "docked/Docked.h"
+#include "flight/GameShipSwitch.h"
 #include "framework/OgreFramework.h"
+#include "frontend/Options.h"
 #include "frontend/TacticalModeCommands.h"
 #include "game/PlayerResearch.h"
 #include "missions/CutscenePlayer.h"
@@ -43,6 +45,16 @@ std::unique_ptr<DockedMode> ProgramModeFactory::createDocked(DockedHost& host)
     const Docked::Services services{Ogre::Root::getSingleton(), Ogre::LogManager::getSingleton().getDefaultLog(),
                                     environment, DataLibrary::instance()};
     return std::make_unique<Docked>(host, services);
+}
+
+std::unique_ptr<ShipSwitchPanel> ProgramModeFactory::createShipSwitch(SpaceHost& host)
+{
+    if (!ShipSwitch::available())
+        return nullptr;
+    auto panel = std::make_unique<GameShipSwitch>(host);
+    if (const OptionSettings* settings = host.settings())
+        panel->setAutoPause(settings->bAutoPauseOnShipSwitch);
+    return panel;
 }
 
 std::unique_ptr<TacticalMode> ProgramModeFactory::createTactical(SpaceHost& host, WorldFactory& world)

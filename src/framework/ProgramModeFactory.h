@@ -12,6 +12,7 @@ class ProgramModeFactory : public GameModeFactory
 public:
     std::unique_ptr<StrategicMap> createOverworld(MapHost& host) override;
     std::unique_ptr<DockedMode> createDocked(DockedHost& host) override;
+    std::unique_ptr<ShipSwitchPanel> createShipSwitch(SpaceHost& host) override;
     std::unique_ptr<TacticalMode> createTactical(SpaceHost& host, WorldFactory& world) override;
     std::unique_ptr<MissionControl> createMissionManager(MissionHost& host, WorldFactory* world, MusicControl* music,
                                                          const std::string& folder, const std::string& file,

@@ -388,6 +388,9 @@ void GameInputRouter::executeCommonCommand(int commandId)
         else if (tactical && tacticalMode)
             tacticalMode->launchAllFightersFromFocusShip();
         break;
+    case CommonCommand::ShipSwitchGui:
+        game.toggleShipSwitchFromPanel();
+        break;
     case CommonCommand::QuickSave:
         if (game.saveAndLoad)
             game.saveAndLoad->quickSave();
@@ -401,7 +404,7 @@ void GameInputRouter::executeCommonCommand(int commandId)
         if (commandId >= static_cast<int>(CommonCommand::Ability0) &&
             commandId <= static_cast<int>(CommonCommand::Ability9))
             abilityCommand(static_cast<CommonCommand>(commandId));
-        // The ship-switch, objective, time-dilation, command-ship and comms commands belong to panels that
+        // The objective, time-dilation, command-ship and comms commands belong to panels that
         // are not part of the game yet.
         break;
     }

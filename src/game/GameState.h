@@ -151,6 +151,7 @@ public:
     void undock();
     void enterShipMode(bool fadeIn, bool keepTacticalView) override;
     void enterTactical(bool fadeIn) override;
+    void toggleShipSwitchFromPanel() override;
     void enterMapMode() override { mode = GameMode::Overworld; }
     // The sector's dust clouds follow the rig (the ship camera in ship mode), or nothing outside ship mode.
     void followWithDust(OmniCam* rig);

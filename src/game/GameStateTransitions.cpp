@@ -194,6 +194,14 @@ void GameState::enterTactical(bool fadeIn)
         tactical->enter(shipCamera, fadeIn);
 }
 
+void GameState::toggleShipSwitchFromPanel()
+{
+    if (mode == GameMode::Ship && shipController)
+        shipController->toggleShipSwitchPanel();
+    else if (mode == GameMode::Tactical && tactical)
+        tactical->toggleShipSwitch();
+}
+
 void GameState::requestMapChange(const std::string& mapName, bool keepShips, bool keepStations)
 {
     if (MusicManager* music = shell.music())

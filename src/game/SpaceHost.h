@@ -25,6 +25,13 @@ public:
     virtual void setTarget(PhysicalObject* object, bool withCamera) = 0;
     virtual bool isShipChangePermitted() const = 0;
     virtual bool isOverworldActive() const = 0;
+    // The fleet panel of the current mode opens or closes (ship mode: the flight view's; tactical mode: the
+    // tactical view's fleet screen).
+    virtual void toggleShipSwitchFromPanel() = 0;
+    // The world's time slowed while the fleet panel is open in ship mode.
+    virtual bool isTimeDilationActive() const = 0;
+    virtual void startTimeDilation(float length, bool lock) = 0;
+    virtual void changeTimeDilation(float length, bool force) = 0;
     // The ship-mode scene and its camera, and the tactical map's own scene.
     virtual Ogre::SceneManager* getGameSceneManager() const = 0;
     virtual Ogre::Camera* getShipCamera() const = 0;

@@ -19,6 +19,9 @@ class Ship;
 class ShipActiveUpgradeHandler;
 class ShipSwitchPanel;
 
+// The management screens that the fleet panel's buttons open in the tactical view.
+enum class ManagementScreen { Base, Build, Formations, Research, CommandShip, Shipyard };
+
 class TacticalMode : public ModeInput
 {
 public:
@@ -68,6 +71,20 @@ public:
     virtual void setShipActiveUpgradeHandler(ShipActiveUpgradeHandler* handler) = 0;
     // The ship-switch panel it opens from its own buttons; null once the panel is gone.
     virtual void setShipSwitch(ShipSwitchPanel* panel) = 0;
+
+    // The fleet panel's side of the tactical view. The fleet screen opens, or closes onto the main screen.
+    virtual void toggleShipSwitch() = 0;
+    // The single selected ship of the player's, or null.
+    virtual Ship* getSingleSelectedShip() = 0;
+    virtual void highlightShip(Ship& ship) = 0;
+    // The selection panel shows the master selection again.
+    virtual void showMasterSelection() = 0;
+    // Leaves the order mode and selects every ship of the player's of the class.
+    virtual void selectAllShipsOfClass(int shipClass) = 0;
+    // The ship becomes the focus, and the flown ship when ship changes are allowed.
+    virtual void focusShipFromPanel(Ship& ship) = 0;
+    // The screen opens, kept open through the end of a fade that is running (the hover flag).
+    virtual void openManagementScreen(ManagementScreen screen) = 0;
 
     // Clearing the sector for a map change or a gate travel. The proxies of the ships and/or stations that
     // travel along are set aside before the old sector is cleared and come back, in order, after the new

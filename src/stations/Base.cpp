@@ -409,11 +409,16 @@ void Base::update(float dt)
         tick();
 }
 
+void Base::updateShareBonuses()
+{
+    for (size_t i = 0; i < share.size(); ++i)
+        specialisationBonus[i] = share[i] < 0.25f ? 0 : share[i] * 0.15f;
+}
+
 void Base::tick()
 {
     const std::array<int, 3> before = stocks;
-    for (size_t i = 0; i < share.size(); ++i)
-        specialisationBonus[i] = share[i] < 0.25f ? 0 : share[i] * 0.15f;
+    updateShareBonuses();
     for (int kind = Energy; kind <= Ore; ++kind) {
         int& stock = stocks[static_cast<size_t>(kind)];
         stock = clampToInt(std::trunc(stock + static_cast<double>(getProduction(kind))));

@@ -23,6 +23,7 @@ class Base
 {
 public:
     enum Resource { Energy = 0, Food = 1, Ore = 2, Crew = 3 };
+    enum class ShareLock : int { None = 0, Energy = 1, Food = 2, Ore = 3 };
 
     static constexpr int stockCap = 20000;
     static constexpr int softCap = 10000;
@@ -68,6 +69,10 @@ public:
     int getExtraCrew() const { return extraCrew; }
     int getCrewInStations() const { return crewInStations; }
     int getCrewCapacity() const { return crewCapacity + extraCapacity; }
+    int getExtraCapacity() const { return extraCapacity; }
+    // What the colony platforms add: to the food rate, and to the crew's growth rate.
+    float getColonyFoodBonus() const { return externalBonus[Food]; }
+    float getColonyGrowthBonus() const { return growthBonus; }
     void setCrewCapacity(int value) { crewCapacity = value; }
     // Crew = n up to the capacity; below 1 gives 0.
     void setCrewClamped(int n);
@@ -84,6 +89,12 @@ public:
     float getShare(int kind) const;
     void setShare(int kind, float value);
     float getResearchShare() const { return researchShare; }
+    // The work share that the base screen's sliders keep fixed.
+    ShareLock getShareLock() const { return shareLock; }
+    void setShareLock(ShareLock value) { shareLock = value; }
+    // Each kind's specialisation bonus from its share: none below a quarter, else 0.15 times the share.
+    // Every tick renews them; the base screen renews them at once when the player moves a share.
+    void updateShareBonuses();
     void setResearchShare(float value) { researchShare = value; }
 
     bool canAfford(int energyCost, int foodCost, int oreCost, int crewCost) const;
@@ -170,6 +181,7 @@ private:
     float energyUse = 1.0f;
     float foodUse = 1.0f;
     float researchShare = 0;
+    ShareLock shareLock = ShareLock::None;
     std::array<float, 3> specialisationBonus{};
     std::array<float, 3> externalBonus{};
     float growthBonus = 0;

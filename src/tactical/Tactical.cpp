@@ -92,6 +92,7 @@ Tactical::Tactical(SpaceHost& host, WorldFactory& world, const Services& service
         researchHost = std::make_unique<TacticalResearchHost>(host, world);
         researchScreen = std::make_unique<ResearchScreen>(*researchHost);
     }
+    createManagementScreens();
 }
 
 Tactical::~Tactical()
@@ -285,7 +286,7 @@ void Tactical::clearGuiHoverOrCancel()
         guiHover = false;
         return;
     }
-    returnToMainScreen();
+    cancelOrderMode(false, false);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -307,6 +308,7 @@ void Tactical::update(float seconds)
             refreshFormationManager();
         if (screen == TacticalScreen::Research)
             refreshResearchScreen();
+        refreshManagementScreen();
     } else {
         refreshCountdown -= seconds;
     }
@@ -364,6 +366,7 @@ void Tactical::removeObject(PhysicalObject* object)
     if (abilityHandler && abilityHandler->getShip() == object)
         abilityHandler = nullptr;
     buildPlaceholder.onObjectRemoved(object);
+    forgetManagedObject(object);
     proxies.remove(object);
 }
 
@@ -380,6 +383,8 @@ void Tactical::setFocusShip(Ship* ship)
         return;
     addObject(ship);
     focusShip = proxies.find(ship);
+    if (hangarPanel)
+        hangarPanel->setHangar(ship->getHangar());
 }
 
 std::vector<int> Tactical::getSelectionGroups(PhysicalObject* object)

@@ -22,8 +22,15 @@
 #include "tactical/TacticalPicker.h"
 #include "tactical/TacticalSelection.h"
 #include "tactical/TacticalWindows.h"
+#include "tactical/screens/BaseScreen.h"
+#include "tactical/screens/CommandShipScreen.h"
+#include "tactical/screens/HangarPanel.h"
 #include "tactical/screens/ResearchScreen.h"
+#include "tactical/screens/ShipyardScreen.h"
+#include "tactical/screens/TacticalBaseHost.h"
+#include "tactical/screens/TacticalNavigation.h"
 #include "tactical/screens/TacticalResearchHost.h"
+#include "tactical/screens/TacticalScreenHost.h"
 
 #include <OGRE/OgreVector.h>
 
@@ -72,7 +79,7 @@ enum class TacticalScreen : int {
     ShipSwitch = 13,
 };
 
-class Tactical : public TacticalMode, public TacticalMap
+class Tactical : public TacticalMode, public TacticalMap, public TacticalNavigationHost
 {
 public:
     struct Services
@@ -125,8 +132,15 @@ public:
     void formationListRemove(Ship* lead) override;
     void formationListUpdate(Ship* lead) override;
     void setResearchManager(ResearchControl* research) override;
-    void setShipActiveUpgradeHandler(ShipActiveUpgradeHandler* handler) override { abilityHandler = handler; }
-    void setShipSwitch(ShipSwitchPanel*) override {}
+    void setShipActiveUpgradeHandler(ShipActiveUpgradeHandler* handler) override;
+    void setShipSwitch(ShipSwitchPanel* panel) override { shipSwitch = panel; }
+    void toggleShipSwitch() override;
+    Ship* getSingleSelectedShip() override;
+    void highlightShip(Ship& ship) override;
+    void showMasterSelection() override;
+    void selectAllShipsOfClass(int shipClass) override;
+    void focusShipFromPanel(Ship& ship) override;
+    void openManagementScreen(ManagementScreen target) override;
     void parkProxies(bool keepShips, bool keepStations) override;
     void restoreParkedProxies() override;
     void clearNavPoints() override;
@@ -185,6 +199,36 @@ public:
 
     // Opens the research screen (screen 6); refused with a cue without research to show.
     void openResearchScreen();
+
+    // The management screens (TacticalManagement.cpp). Each opener refuses with the deny cue when its
+    // screen has nothing to show, and leaves the open screen as it is then.
+    void navigate(NavTarget target) override;
+    void openBaseScreen();
+    void openShipyardScreen();
+    void openCommandShipScreen();
+    // The fleet screen (screen 13) over the fleet panel's own sheet; never refused.
+    void openShipSwitch();
+    // Leaves the open screen (dropping the selection links of a management screen when nothing is selected)
+    // for the previous screen or the main one, with the return cue when asked.
+    void cancelOrderMode(bool returnCue, bool toPrevious);
+    void returnToPreviousScreen();
+    // Set when a screen is opened from outside (the fleet panel): the end of the running fade keeps it.
+    void setGuiHover() { guiHover = true; }
+    bool isGuiHover() const { return guiHover; }
+    // The guide's topic for the open screen.
+    int getGuideTopic() const;
+    // The hangar, shipyard and base that the screens act on are forgotten.
+    void clearSelectionLinks();
+    // The base of the shipyard's host becomes the selected base.
+    void selectBaseOfShipyard(Shipyard& shipyard);
+    // The camera follows the object's proxy; nothing for an object without one.
+    void followObject(PhysicalObject* object);
+    BaseScreen* getBaseScreen() const { return baseScreen.get(); }
+    ShipyardScreen* getShipyardScreen() const { return shipyardScreen.get(); }
+    CommandShipScreen* getCommandShipScreen() const { return commandShipScreen.get(); }
+    HangarPanel* getHangarPanel() const { return hangarPanel.get(); }
+    TacticalNavigation* getNavigation() const { return navigation.get(); }
+    ShipSwitchPanel* getShipSwitch() const { return shipSwitch; }
     ResearchScreen* getResearchScreen() const { return researchScreen.get(); }
     // The windows' handlers (null windows without the GUI).
     TacticalWindows* getWindows() const { return windows.get(); }
@@ -198,7 +242,6 @@ public:
     void onAssetListClick(bool doubleClick);
     void selectGroupFromButton(int group);
     void openFormationManager();
-    void closeFormationManager();
     void refreshFormationManager();
     void setFormationType(FormationType type);
     void formationAction(FormationAction action);
@@ -261,6 +304,11 @@ private:
     void refreshMainScreen();
     // Leaves for the main screen once the research manager is gone.
     void refreshResearchScreen();
+    void createManagementScreens();
+    void refreshManagementScreen();
+    // The hangar of the master selection (own ship, hangar platform or asteroid base) goes to the panel.
+    void refreshHangarSelection();
+    void forgetManagedObject(PhysicalObject* object);
     void highlightSelectionInAssetList();
     void showHoverText(bool shown);
     void confirmPatrolOrder();
@@ -319,6 +367,16 @@ private:
     // The research screen, made with the windows; it goes before its host.
     std::unique_ptr<TacticalResearchHost> researchHost;
     std::unique_ptr<ResearchScreen> researchScreen;
+    // The shipyard and command ship screens, the hangar panel and the navigation bar; they go before their
+    // host.
+    std::unique_ptr<TacticalScreenHost> screenHost;
+    std::unique_ptr<TacticalBaseHost> baseHost;
+    std::unique_ptr<BaseScreen> baseScreen;
+    std::unique_ptr<ShipyardScreen> shipyardScreen;
+    std::unique_ptr<CommandShipScreen> commandShipScreen;
+    std::unique_ptr<HangarPanel> hangarPanel;
+    std::unique_ptr<TacticalNavigation> navigation;
+    ShipSwitchPanel* shipSwitch = nullptr;
     bool directMove = true;
     Ogre::ManualObject* selectionRectangle = nullptr;
     Ogre::SceneNode* selectionRectangleNode = nullptr;

@@ -267,11 +267,12 @@ bool Tactical::escapePressed()
         return false;
     // A placement goes back to the screen it started from; any other screen closes onto the main one.
     if (screen == TacticalScreen::MoveOrder || screen == TacticalScreen::PatrolCircle ||
-        screen == TacticalScreen::TurnOrder)
+        screen == TacticalScreen::TurnOrder) {
         cancelPlacement();
-    else
-        returnToMainScreen();
-    host.playCue(Cue::TacticalReturn);
+        host.playCue(Cue::TacticalReturn);
+        return true;
+    }
+    cancelOrderMode(true, false);
     return true;
 }
 

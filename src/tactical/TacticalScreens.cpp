@@ -150,6 +150,7 @@ void Tactical::refreshMainScreen()
                              lines.get(WorldFactory::EconomyLine).text);
     if (Ship* ship = shipOf(focusShip))
         windows->setLocalShipText(ship->getOrderStatusText());
+    refreshHangarSelection();
 }
 
 void Tactical::showHoverText(bool shown)
@@ -175,12 +176,6 @@ void Tactical::openFormationManager()
     refreshFormationManager();
     screen = TacticalScreen::Formations;
     host.playCue(Cue::TacticalMenuEnter);
-}
-
-void Tactical::closeFormationManager()
-{
-    returnToMainScreen();
-    host.playCue(Cue::TacticalReturn);
 }
 
 void Tactical::refreshFormationManager()

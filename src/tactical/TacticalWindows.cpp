@@ -131,8 +131,6 @@ void TacticalWindows::subscribeMainSheet(Tactical& tactical)
     for (int group = 0; group < 10; ++group)
         connections.subscribe(groupButton(group), CEGUI::PushButton::EventClicked,
                               [&tactical, group] { tactical.selectGroupFromButton(group); });
-    connections.subscribe("Tactical/btnFormation", CEGUI::PushButton::EventClicked,
-                          [&tactical] { tactical.openFormationManager(); });
 }
 
 void TacticalWindows::subscribeFormationManager(Tactical& tactical)
@@ -168,8 +166,6 @@ void TacticalWindows::subscribeFormationManager(Tactical& tactical)
                           [&tactical] { tactical.onFormationListSelection(false); });
     connections.subscribe(formationListPath, CEGUI::Window::EventMouseDoubleClick,
                           [&tactical] { tactical.onFormationListSelection(true); });
-    connections.subscribe("FormationManager/btnReturn", CEGUI::PushButton::EventClicked,
-                          [&tactical] { tactical.closeFormationManager(); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -183,6 +179,12 @@ void TacticalWindows::showSheet(TacticalSheet sheet)
     CEGUI::Window* window = findLayoutRoot(root);
     window->show();
     guiContext().setRootWindow(window);
+}
+
+void TacticalWindows::setHoverWindow(const std::string& path)
+{
+    hideHover();
+    hoverWindow = path;
 }
 
 void TacticalWindows::setMessageLines(const std::string& gui, const std::string& combat, const std::string& economy)

@@ -41,6 +41,8 @@ public:
 
     // The sheet becomes the GUI's root; its hover window takes the hover text from now on.
     void showSheet(TacticalSheet sheet);
+    // The hover text goes to that window from now on (a management screen's own).
+    void setHoverWindow(const std::string& path);
     void setMessageLines(const std::string& gui, const std::string& combat, const std::string& economy);
     void setLocalShipText(const std::string& text);
 

@@ -34,12 +34,12 @@ public:
     void enterTactical(bool) override { calls.push_back("enterTactical"); }
     void takeControlOf(Ship& ship) override { calls.push_back("control " + ship.getDisplayName()); }
     bool isTimeDilationActive() const override { return dilation; }
-    void startTimeDilation(float, float) override
+    void startTimeDilation(float, bool) override
     {
         dilation = true;
         calls.push_back("startTimeDilation");
     }
-    void changeTimeDilation(float, float) override
+    void changeTimeDilation(float, bool) override
     {
         dilation = false;
         calls.push_back("changeTimeDilation");

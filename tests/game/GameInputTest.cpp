@@ -268,6 +268,20 @@ TEST_F(Input, TheCommonCommandsOfTacticalMode)
     game.exit();
 }
 
+TEST_F(Input, TheShipSwitchCommandTogglesTheFleetPanelOfTheMode)
+{
+    enterSpace();
+    events.clear();
+    game.executeCommonCommand(3); // "ship_switch_gui"
+    game.executeCommonCommand(3);
+    EXPECT_EQ(events, (EventLog{"ship switch: rebuild", "ship switch: closePanel"}));
+    game.enterTactical(false);
+    events.clear();
+    game.executeCommonCommand(3);
+    EXPECT_EQ(events, (EventLog{"tactical: toggleShipSwitch"}));
+    game.exit();
+}
+
 TEST_F(Input, TheAbilityCommandsReachTheBarWhileAWorldHasOne)
 {
     game.executeCommonCommand(13); // no world, no bar: nothing

@@ -195,6 +195,13 @@ public:
     {
         record(manager ? "research set" : "research cleared");
     }
+    void toggleShipSwitch() override { record("toggleShipSwitch"); }
+    Ship* getSingleSelectedShip() override { return nullptr; }
+    void highlightShip(Ship&) override { record("highlightShip"); }
+    void showMasterSelection() override { record("showMasterSelection"); }
+    void selectAllShipsOfClass(int) override { record("selectAllShipsOfClass"); }
+    void focusShipFromPanel(Ship&) override { record("focusShipFromPanel"); }
+    void openManagementScreen(ManagementScreen) override { record("openManagementScreen"); }
     void setShipActiveUpgradeHandler(ShipActiveUpgradeHandler* handler) override
     {
         record(handler ? "ability bar set" : "ability bar cleared");

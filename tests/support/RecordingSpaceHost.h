@@ -28,6 +28,10 @@ public:
     void setTarget(PhysicalObject*, bool) override { calls.push_back("setTarget"); }
     bool isShipChangePermitted() const override { return true; }
     bool isOverworldActive() const override { return false; }
+    void toggleShipSwitchFromPanel() override { calls.push_back("toggleShipSwitchFromPanel"); }
+    bool isTimeDilationActive() const override { return false; }
+    void startTimeDilation(float, bool) override { calls.push_back("startTimeDilation"); }
+    void changeTimeDilation(float, bool) override { calls.push_back("changeTimeDilation"); }
     Ogre::SceneManager* getGameSceneManager() const override { return shipScene; }
     Ogre::Camera* getShipCamera() const override { return nullptr; }
     Ogre::SceneManager* getTacticalSceneManager() const override { return tacticalScene; }

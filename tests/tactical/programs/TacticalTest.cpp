@@ -4,14 +4,18 @@
 // each named ship of the sector, where it lies on the screen through the camera the viewport shows, its
 // current order, its target, its health and how squarely it faces the pirate "Raider", as one line of
 // "tactical.log":
-//   NAME x y order target health facing
+//   NAME x y order target health facing flown
 // (x and y are shares of the screen, -1 -1 behind the camera; target "-" for none; facing is the cosine
-// between the ship's nose and the way to the Raider, 0 once the Raider is gone), then one line
+// between the ship's nose and the way to the Raider, 0 once the Raider is gone; flown 1 for the ship the
+// player controls), then one line
 //   Cursor x y
 // with the GUI cursor as shares of the screen (the game moves it by the pointer's motion, so it can stray
-// from the system pointer). The script reads where to click and whether its orders were carried out from
-// there.
-// Run by tests/tactical/tactical_e2e.sh; the shipped program is not changed for it.
+// from the system pointer), one line "Sheet NAME" with the GUI's root window, one line
+//   Window PATH left top right bottom
+// (shares of the screen) for each shown window of the screens' list below, and, when the sector holds the
+// shipyard station "Dock", one line "Queue N" with the ships queued or being built there. The script reads where to
+// click and whether its orders were carried out from there. Run by tests/tactical/tactical_e2e.sh; the shipped program
+// is not changed for it.
 #include <exception>
 #include <fstream>
 #include <memory>
@@ -22,7 +26,10 @@
 #include "framework/GameApplication.h"
 #include "framework/GuiHelpers.h"
 #include "framework/ProgramModeFactory.h"
+#include "framework/WindowPath.h"
 #include "platform/System.h"
+#include "stations/Shipyard.h"
+#include "stations/Station.h"
 #include "support/SectorHandingMap.h"
 
 #include <CEGUI/CEGUI.h>
@@ -32,6 +39,16 @@
 namespace {
 
 const char* const loggedShips[] = {"Kite", "Wing1", "Wing2", "Raider"};
+const char* const loggedWindows[] = {"Tactical/btnShipyard",
+                                     "Tactical/btnShipSwitch",
+                                     "Tactical/btnResearch",
+                                     "Shipyard/Main/listForBuild",
+                                     "Shipyard/Main/btnBuild",
+                                     "Shipyard/btnShipSwitch",
+                                     "ShipSwitch/ShipClassButtons/btnCorvette",
+                                     "ShipSwitch/Ships/ShipsContainer",
+                                     "ShipSwitch/Ships/btnShipSwitch",
+                                     "ShipSwitch/btnTactical"};
 
 class TacticalModes : public ProgramModeFactory
 {
@@ -66,12 +83,32 @@ private:
                                      ? nose.dotProduct((raider->getPosition() - ship->getPosition()).normalisedCopy())
                                      : 0.0f;
             log << name << ' ' << x << ' ' << y << ' ' << ship->getCurrentOrderType() << ' '
-                << (target ? target->getName() : std::string("-")) << ' ' << ship->getHealth() << ' ' << facing << '\n';
+                << (target ? target->getName() : std::string("-")) << ' ' << ship->getHealth() << ' ' << facing << ' '
+                << (ship->isPlayerControlled() ? 1 : 0) << '\n';
         }
+        logScreens(world);
         const CEGUI::Vector2f cursor = guiContext().getMouseCursor().getPosition();
         const CEGUI::Sizef surface = guiContext().getSurfaceSize();
         log << "Cursor " << cursor.d_x / surface.d_width << ' ' << cursor.d_y / surface.d_height << '\n';
         log.flush();
+    }
+
+    void logScreens(WorldFactory& world)
+    {
+        const CEGUI::Window* root = guiContext().getRootWindow();
+        log << "Sheet " << (root ? root->getName().c_str() : "-") << '\n';
+        const CEGUI::Sizef surface = guiContext().getSurfaceSize();
+        for (const char* path : loggedWindows) {
+            const CEGUI::Window* window = findWindowByPath(path);
+            if (!window || !window->isEffectiveVisible())
+                continue;
+            const CEGUI::Rectf area = window->getUnclippedOuterRect().get();
+            log << "Window " << path << ' ' << area.left() / surface.d_width << ' ' << area.top() / surface.d_height
+                << ' ' << area.right() / surface.d_width << ' ' << area.bottom() / surface.d_height << '\n';
+        }
+        const auto* dock = dynamic_cast<const Station*>(world.getQueries().findObjectByName("Dock"));
+        if (const Shipyard* yard = dock ? dock->getShipyard() : nullptr)
+            log << "Queue " << yard->getQueue().size() + yard->getJobs().size() << '\n';
     }
 
     std::string sector;

@@ -1,0 +1,359 @@
+// Tactical: the management screens (shipyard, command ship, fleet), the hangar panel, the navigation bar
+// between the screens, and the fleet panel's side of the tactical view.
+#include "tactical/Tactical.h"
+
+#include "framework/GuiHelpers.h"
+#include "game/ShipSwitchPanel.h"
+#include "game/SpaceHost.h"
+#include "ships/Ship.h"
+#include "ships/ShipActiveUpgradeHandler.h"
+#include "stations/AsteroidBase.h"
+#include "stations/HangarStation.h"
+#include "stations/Shipyard.h"
+#include "tactical/TacticalObject.h"
+#include "view/MapCam.h"
+#include "world/WorldFactory.h"
+
+namespace {
+
+using Cue = InterfaceSoundCues::Cue;
+
+constexpr const char* commandShipButton = "Tactical/btnCommandShip";
+
+// The hangar the panel shows for an object: a ship's main hangar, a hangar platform's or an asteroid base's.
+Hangar* hangarOf(const PhysicalObject* object)
+{
+    if (const auto* ship = dynamic_cast<const Ship*>(object))
+        return ship->getHangar();
+    if (const auto* platform = dynamic_cast<const HangarStation*>(object))
+        return platform->getHangar();
+    if (const auto* base = dynamic_cast<const AsteroidBase*>(object))
+        return base->getHangar();
+    return nullptr;
+}
+
+} // namespace
+
+void Tactical::createManagementScreens()
+{
+    screenHost = std::make_unique<TacticalScreenHost>(host, world, *this);
+    baseHost = std::make_unique<TacticalBaseHost>(host, world, *this);
+    if (BaseScreen::available())
+        baseScreen = std::make_unique<BaseScreen>(*baseHost);
+    if (ShipyardScreen::available())
+        shipyardScreen = std::make_unique<ShipyardScreen>(*screenHost);
+    if (CommandShipScreen::available())
+        commandShipScreen = std::make_unique<CommandShipScreen>(*screenHost);
+    if (HangarPanel::available())
+        hangarPanel = std::make_unique<HangarPanel>([this](InterfaceCue cue) { host.playCue(cue); });
+    if (TacticalNavigation::available())
+        navigation = std::make_unique<TacticalNavigation>(*this);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Opening and leaving the screens.
+
+void Tactical::navigate(NavTarget target)
+{
+    switch (target) {
+    case NavTarget::Base:
+        openBaseScreen();
+        break;
+    case NavTarget::Shipyard:
+        openShipyardScreen();
+        break;
+    case NavTarget::CommandShip:
+        openCommandShipScreen();
+        break;
+    case NavTarget::Research:
+        openResearchScreen();
+        break;
+    case NavTarget::Formations:
+        openFormationManager();
+        break;
+    case NavTarget::ShipSwitch:
+        openShipSwitch();
+        break;
+    case NavTarget::ShipMode:
+        host.enterShipMode(viewMode != TacticalViewMode::ShipScene, true);
+        break;
+    case NavTarget::Main:
+        cancelOrderMode(true, false);
+        break;
+    case NavTarget::Build:
+    case NavTarget::Help:
+        // The build screen comes with its own change; until then its buttons are refused.
+        host.playCue(Cue::Deny00);
+        break;
+    }
+}
+
+void Tactical::openBaseScreen()
+{
+    if (!baseScreen) {
+        host.playCue(Cue::Deny00);
+        return;
+    }
+    if (!baseScreen->openBaseScreen())
+        return;
+    setMouseModeGui();
+    if (windows)
+        windows->setHoverWindow("Base/txtMouseOver");
+    screen = TacticalScreen::Base;
+}
+
+void Tactical::openShipyardScreen()
+{
+    if (!shipyardScreen) {
+        host.playCue(Cue::Deny00);
+        return;
+    }
+    if (!shipyardScreen->openShipyardScreen())
+        return;
+    setMouseModeGui();
+    if (windows)
+        windows->setHoverWindow("Shipyard/txtMouseOver");
+    screen = TacticalScreen::Shipyard;
+}
+
+void Tactical::openCommandShipScreen()
+{
+    if (!commandShipScreen) {
+        host.playCue(Cue::Deny00);
+        return;
+    }
+    if (!commandShipScreen->openCommandShipScreen())
+        return;
+    setMouseModeGui();
+    if (windows)
+        windows->setHoverWindow("CommandShip/txtMouseOver");
+    screen = TacticalScreen::CommandShip;
+}
+
+void Tactical::openShipSwitch()
+{
+    if (shipSwitch)
+        shipSwitch->rebuild();
+    if (windows)
+        windows->setHoverWindow("ShipSwitch/txtMouseOver");
+    setMouseModeGui();
+    host.playCue(Cue::TacticalMenuEnter);
+    screen = TacticalScreen::ShipSwitch;
+}
+
+void Tactical::toggleShipSwitch()
+{
+    if (screen == TacticalScreen::ShipSwitch)
+        cancelOrderMode(false, false);
+    else
+        openShipSwitch();
+}
+
+void Tactical::cancelOrderMode(bool returnCue, bool toPrevious)
+{
+    const bool managementScreen =
+        screen == TacticalScreen::Base || screen == TacticalScreen::Shipyard || screen == TacticalScreen::Build;
+    if (managementScreen && !selected.master())
+        clearSelectionLinks();
+    if (screen == TacticalScreen::ShipSwitch && shipSwitch)
+        shipSwitch->closePanel();
+    if (toPrevious)
+        returnToPreviousScreen();
+    else
+        returnToMainScreen();
+    if (returnCue)
+        host.playCue(Cue::TacticalReturn);
+}
+
+void Tactical::returnToPreviousScreen()
+{
+    switch (previousScreen) {
+    case TacticalScreen::Base:
+        openBaseScreen();
+        break;
+    case TacticalScreen::Shipyard:
+        openShipyardScreen();
+        break;
+    case TacticalScreen::CommandShip:
+        openCommandShipScreen();
+        break;
+    case TacticalScreen::Research:
+        openResearchScreen();
+        break;
+    case TacticalScreen::Formations:
+        openFormationManager();
+        break;
+    case TacticalScreen::ShipSwitch:
+        openShipSwitch();
+        break;
+    default:
+        returnToMainScreen();
+        break;
+    }
+}
+
+int Tactical::getGuideTopic() const
+{
+    switch (screen) {
+    case TacticalScreen::Base:
+        return 6;
+    case TacticalScreen::Shipyard:
+        return 4;
+    case TacticalScreen::Build:
+        return 5;
+    case TacticalScreen::CommandShip:
+        return 9;
+    case TacticalScreen::Research:
+        return 8;
+    case TacticalScreen::Formations:
+        return 7;
+    case TacticalScreen::ShipSwitch:
+        return 3;
+    default:
+        return 2;
+    }
+}
+
+void Tactical::refreshManagementScreen()
+{
+    // The base screen leaves for the main screen by itself once its base is gone.
+    if (screen == TacticalScreen::Base && baseScreen)
+        baseScreen->refreshBaseScreen();
+    if (screen == TacticalScreen::Shipyard && shipyardScreen && !shipyardScreen->refreshShipyardScreen(frameTime))
+        cancelOrderMode(true, false);
+    if (screen == TacticalScreen::CommandShip && commandShipScreen &&
+        !commandShipScreen->refreshCommandShipScreen(frameTime))
+        cancelOrderMode(true, false);
+    if (screen == TacticalScreen::ShipSwitch && shipSwitch)
+        shipSwitch->update(frameTime);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Selection links: the hangar, the shipyard and the base the screens act on.
+
+void Tactical::clearSelectionLinks()
+{
+    if (hangarPanel)
+        hangarPanel->setHangar(nullptr);
+    if (shipyardScreen)
+        shipyardScreen->selectShipyard(nullptr, false);
+    baseHost->selectBase(nullptr, false);
+}
+
+void Tactical::selectBaseOfShipyard(Shipyard& shipyard)
+{
+    if (Base* base = shipyard.getBase())
+        baseHost->selectBase(base, false);
+}
+
+void Tactical::refreshHangarSelection()
+{
+    if (!hangarPanel || !selected.master())
+        return;
+    const PhysicalObject* object = selected.master()->getPhysicalObject();
+    const bool own = object && object->getFactionIdHash() == WorldFactory::getPlayerFactionIdHash();
+    Hangar* hangar = own ? hangarOf(object) : nullptr;
+    if (hangar != hangarPanel->getHangar())
+        hangarPanel->setHangar(hangar);
+    hangarPanel->refreshHangarPanel();
+}
+
+// An object that leaves the world takes the screens' links to it along, so no button acts on it.
+void Tactical::forgetManagedObject(PhysicalObject* object)
+{
+    if (hangarPanel && hangarPanel->getHangar() && hangarOf(object) == hangarPanel->getHangar())
+        hangarPanel->setHangar(nullptr);
+    Shipyard* shipyard = shipyardScreen ? shipyardScreen->getSelectionShipyard() : nullptr;
+    if (shipyard && shipyard->getHomeObject() == object)
+        shipyardScreen->selectShipyard(nullptr, false);
+    baseHost->onObjectRemoved(object);
+    if (const auto* asteroid = dynamic_cast<const AsteroidBase*>(object); asteroid && baseScreen)
+        baseScreen->onBaseRemoved(&asteroid->getBase());
+}
+
+void Tactical::followObject(PhysicalObject* object)
+{
+    TacticalObject* proxy = proxies.find(object);
+    if (!proxy || !currentCam)
+        return;
+    currentCam->orbit(proxy->getNode(), true);
+    host.playCue(Cue::GoToPoint);
+}
+
+void Tactical::setShipActiveUpgradeHandler(ShipActiveUpgradeHandler* handler)
+{
+    abilityHandler = handler;
+    if (commandShipScreen)
+        commandShipScreen->setHandler(handler);
+    // The main screen's button is dimmed while there is no command ship to show.
+    if (navigation)
+        setWindowAlpha(commandShipButton, handler ? 1.0f : 0.5f);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The fleet panel's side.
+
+Ship* Tactical::getSingleSelectedShip()
+{
+    TacticalObject* master = selected.master();
+    if (!master || !selected.isOwnShip(master) || selected.ships().size() > 1)
+        return nullptr;
+    return static_cast<Ship*>(master->getPhysicalObject());
+}
+
+void Tactical::highlightShip(Ship& ship)
+{
+    if (TacticalObject* proxy = proxies.find(&ship))
+        selected.select(proxy, false);
+}
+
+void Tactical::showMasterSelection()
+{
+    if (TacticalObject* master = selected.master())
+        selected.select(master, false);
+}
+
+void Tactical::selectAllShipsOfClass(int shipClass)
+{
+    cancelOrderMode(false, false);
+    TacticalSelection::Proxies ships;
+    for (const auto& proxy : proxies.proxies()) {
+        if (selected.isOwnShip(proxy.get()) &&
+            static_cast<Ship*>(proxy->getPhysicalObject())->getShipClass() == shipClass)
+            ships.push_back(proxy.get());
+    }
+    selected.clearSelection();
+    if (!ships.empty())
+        selected.applyBoxSelection(ships, false, TacticalModifier::None);
+}
+
+void Tactical::focusShipFromPanel(Ship& ship)
+{
+    if (TacticalObject* proxy = proxies.find(&ship))
+        setFocusShipFromSelection(proxy);
+}
+
+void Tactical::openManagementScreen(ManagementScreen target)
+{
+    setGuiHover();
+    switch (target) {
+    case ManagementScreen::Base:
+        openBaseScreen();
+        break;
+    case ManagementScreen::Build:
+        navigate(NavTarget::Build);
+        break;
+    case ManagementScreen::Formations:
+        openFormationManager();
+        break;
+    case ManagementScreen::Research:
+        openResearchScreen();
+        break;
+    case ManagementScreen::CommandShip:
+        openCommandShipScreen();
+        break;
+    case ManagementScreen::Shipyard:
+        openShipyardScreen();
+        break;
+    }
+}

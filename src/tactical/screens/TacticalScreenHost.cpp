@@ -1,0 +1,114 @@
+#include "tactical/screens/TacticalScreenHost.h"
+
+#include "data/StationType.h"
+#include "game/SpaceHost.h"
+#include "ships/Ship.h"
+#include "ships/ShipActiveUpgradeHandler.h"
+#include "stations/AsteroidBase.h"
+#include "stations/Shipyard.h"
+#include "stations/Station.h"
+#include "stations/TransferPlatform.h"
+#include "tactical/Tactical.h"
+#include "tactical/TacticalObject.h"
+#include "view/MapCam.h"
+#include "world/FleetCaps.h"
+#include "world/WorldFactory.h"
+#include "world/WorldQueries.h"
+
+void TacticalScreenHost::playCue(InterfaceCue cue)
+{
+    host.playCue(cue);
+}
+
+std::vector<std::pair<PhysicalObject*, Shipyard*>> TacticalScreenHost::shipyardHosts() const
+{
+    const Faction* player = world.getPlayerFaction();
+    std::vector<std::pair<PhysicalObject*, Shipyard*>> hosts;
+    for (AsteroidBase* base : world.getAsteroidBases()) {
+        if (!base->isRemoved() && base->getFaction() == player && base->getShipyard())
+            hosts.emplace_back(base, base->getShipyard());
+    }
+    for (Station* station : world.getStations()) {
+        if (!station->isRemoved() && station->getFaction() == player && station->getShipyard())
+            hosts.emplace_back(station, station->getShipyard());
+    }
+    return hosts;
+}
+
+std::vector<Shipyard*> TacticalScreenHost::playerShipyards()
+{
+    std::vector<Shipyard*> shipyards;
+    for (const auto& [object, shipyard] : shipyardHosts())
+        shipyards.push_back(shipyard);
+    return shipyards;
+}
+
+Shipyard* TacticalScreenHost::findShipyardNearCamera()
+{
+    const auto hosts = shipyardHosts();
+    if (hosts.empty())
+        return nullptr;
+    std::vector<PhysicalObject*> objects;
+    for (const auto& entry : hosts)
+        objects.push_back(entry.first);
+    const PhysicalObject* nearest = WorldQueries::getNearestInList(objects, tactical.currentCamera().position(), false);
+    for (const auto& [object, shipyard] : hosts) {
+        if (object == nearest)
+            return shipyard;
+    }
+    return hosts.front().second;
+}
+
+int TacticalScreenHost::shipCountOfClass(int shipClass)
+{
+    return world.getFleet().getShipCountOfClass(shipClass);
+}
+
+int TacticalScreenHost::shipCapOfClass(int shipClass)
+{
+    return world.getShipCapOfClass(shipClass);
+}
+
+void TacticalScreenHost::selectBaseOfShipyard(Shipyard& shipyard)
+{
+    tactical.selectBaseOfShipyard(shipyard);
+}
+
+void TacticalScreenHost::followShipyard(Shipyard& shipyard)
+{
+    for (const auto& [object, held] : shipyardHosts()) {
+        if (held == &shipyard)
+            tactical.followObject(object);
+    }
+}
+
+Ship* TacticalScreenHost::focusedShip()
+{
+    TacticalObject* focus = tactical.getFocusShip();
+    return focus ? dynamic_cast<Ship*>(focus->getPhysicalObject()) : nullptr;
+}
+
+std::vector<TransferPlatform*> TacticalScreenHost::playerTransferPlatforms()
+{
+    const std::uint32_t player = WorldFactory::getPlayerFactionIdHash();
+    std::vector<TransferPlatform*> platforms;
+    for (Station* station : world.getStations()) {
+        if (station->isRemoved() || !station->isBuilt() || station->getFactionIdHash() != player ||
+            station->getStationType() != StationType::TransferPlatform)
+            continue;
+        if (auto* platform = dynamic_cast<TransferPlatform*>(station))
+            platforms.push_back(platform);
+    }
+    return platforms;
+}
+
+void TacticalScreenHost::focusCommandShip()
+{
+    if (ShipActiveUpgradeHandler* handler = tactical.getAbilityHandler())
+        tactical.followObject(handler->getShip());
+}
+
+void TacticalScreenHost::focusPlayerShip()
+{
+    tactical.followObject(focusedShip());
+}

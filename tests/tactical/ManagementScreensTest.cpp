@@ -1,0 +1,378 @@
+// The tactical controller's management screens on the game's own layouts (the GUI without a window): the
+// hangar panel of the selected ship, the fleet screen opened and closed over the fleet panel, the command
+// ship screen with its lists and trading frame, the shipyard screen reached from the navigation bar, and
+// the screens opened from the fleet panel surviving the end of the fade.
+#include "TacticalFixture.h"
+
+#include "data/DataLibrary.h"
+#include "data/ShipUpgrade_LibraryObject.h"
+#include "framework/GuiHelpers.h"
+#include "framework/Hash.h"
+#include "framework/WindowPath.h"
+#include "game/ShipSwitchPanel.h"
+#include "objects/CargoPod.h"
+#include "ships/AbilityBarOwner.h"
+#include "ships/AbilityBarView.h"
+#include "ships/ShipActiveUpgrade.h"
+#include "ships/ShipActiveUpgradeHandler.h"
+#include "stations/Base.h"
+#include "stations/Hangar.h"
+#include "stations/Shipyard.h"
+#include "stations/Station.h"
+#include "stations/TransferPlatform.h"
+#include "support/GuiTestSystem.h"
+
+#include <CEGUI/CEGUI.h>
+
+namespace managementScreens {
+namespace {
+
+class QuietView : public AbilityBarView
+{
+public:
+    void setProgress(const std::string&, float) override {}
+    void setText(const std::string&, const std::string&) override {}
+    void setVisible(const std::string&, bool) override {}
+    void setAlpha(const std::string&, float) override {}
+    void setButtonAbility(const std::string&, ShipActiveUpgrade*) override {}
+    ShipActiveUpgrade* getButtonAbility(const std::string&) const override { return nullptr; }
+    void playDeny() override {}
+    void playSelect() override {}
+    void playRepair() override {}
+};
+
+class BareOwner : public AbilityBarOwner
+{
+public:
+    bool isTacticalMode() const override { return true; }
+    std::vector<ShipUpgrade_LibraryObject*> getActiveUpgrades(Ship*) override { return {}; }
+};
+
+class RecordingPanel : public ShipSwitchPanel
+{
+public:
+    void setControlledShip(Ship*) override {}
+    void rebuild() override { calls.push_back("rebuild"); }
+    void closePanel() override { calls.push_back("closePanel"); }
+    void update(float) override { calls.push_back("update"); }
+    void onObjectRemoved(PhysicalObject*) override {}
+    void setWorld(WorldFactory*) override {}
+    void setTactical(TacticalMode*) override {}
+    std::vector<std::string> calls;
+};
+
+void fire(const std::string& path, const CEGUI::String& event = CEGUI::PushButton::EventClicked)
+{
+    CEGUI::WindowEventArgs args(getWindow(path));
+    getWindow(path)->fireEvent(event, args);
+}
+
+float progressOf(const std::string& path)
+{
+    return static_cast<CEGUI::ProgressBar*>(getWindow(path))->getProgress();
+}
+
+CEGUI::Listbox* listbox(const std::string& path)
+{
+    return static_cast<CEGUI::Listbox*>(getWindow(path));
+}
+
+class ManagementScreensTest : public TacticalFixture
+{
+protected:
+    static void SetUpTestSuite() { GuiTestSystem::start(); }
+    static void TearDownTestSuite() { GuiTestSystem::stop(); }
+
+    void SetUp() override { tactical->enter(nullptr, false); }
+    ~ManagementScreensTest() override { tactical.reset(); }
+
+    // Enough frames for at least one periodic refresh of the open screen.
+    void refresh()
+    {
+        for (int frame = 0; frame < 3; ++frame)
+            tactical->update(1.0f / 20.0f);
+    }
+
+    Station* station(const std::string& name, const std::string& definition, const Ogre::Vector3& position,
+                     Base* parent = nullptr)
+    {
+        Station* made = world->getFactories().createStation(parent, name, name, true, hashString(definition),
+                                                            Ogre::Quaternion::IDENTITY, position, hashString("player"));
+        tactical->addObject(made);
+        return made;
+    }
+
+    // A handler for the ship with the first active abilities of the shipped library.
+    std::unique_ptr<ShipActiveUpgradeHandler> handlerFor(Ship* ship, std::size_t abilities)
+    {
+        auto handler = std::make_unique<ShipActiveUpgradeHandler>(owner, *world, view);
+        handler->setShip(ship);
+        for (const auto& definition : world->getLibrary()->shipUpgrades) {
+            if (handler->getUpgrades().size() == abilities)
+                break;
+            if (definition->upgradeType == ShipUpgrade_LibraryObject::activeUpgradeType)
+                handler->addUpgrade(definition.get());
+        }
+        return handler;
+    }
+
+    std::vector<std::string> rows(const std::string& path) const
+    {
+        std::vector<std::string> texts;
+        for (std::size_t i = 0; i < listbox(path)->getItemCount(); ++i)
+            texts.push_back(listbox(path)->getListboxItemFromIndex(i)->getText().c_str());
+        return texts;
+    }
+
+    QuietView view;
+    BareOwner owner;
+};
+
+const std::string hangarFrame = "Tactical/Hangar";
+
+TEST_F(ManagementScreensTest, EveryWindowOfTheHangarPanelAndTheCommandShipScreenExists)
+{
+    for (const char* path : {"Tactical/Hangar",
+                             "Tactical/Hangar/prgsLaunched",
+                             "Tactical/Hangar/prgsLaunched/txtLaunched",
+                             "Tactical/Hangar/prgsDocked",
+                             "Tactical/Hangar/prgsDocked/txtDocked",
+                             "Tactical/Hangar/prgsBuild",
+                             "Tactical/Hangar/chkAutoLaunch",
+                             "Tactical/Hangar/btnLaunch",
+                             "Tactical/Hangar/btnLaunchAll",
+                             "CommandShip/frmMain/ButtonsFrame/btnWeapons",
+                             "CommandShip/frmMain/ButtonsFrame/btnEngineering",
+                             "CommandShip/frmMain/ButtonsFrame/btnPropulsion",
+                             "CommandShip/frmMain/ButtonsFrame/btnTech",
+                             "CommandShip/frmMain/ButtonsFrame/lstWeapons",
+                             "CommandShip/frmMain/ButtonsFrame/lstEngineering",
+                             "CommandShip/frmMain/ButtonsFrame/lstPropulsion",
+                             "CommandShip/frmMain/ButtonsFrame/lstTech",
+                             "CommandShip/frmMain/ButtonsFrame/txtHeader",
+                             "CommandShip/frmMain/txtStatus",
+                             "CommandShip/frmMain/lstUpgradeQueue",
+                             "CommandShip/frmMain/btnCancel",
+                             "CommandShip/frmMain/btnFollow",
+                             "CommandShip/frmMain/btnSwitchTo",
+                             "CommandShip/frmUpgrade",
+                             "CommandShip/frmUpgrade/txtName",
+                             "CommandShip/frmUpgrade/btnUpgrade",
+                             "CommandShip/frmTrading",
+                             "CommandShip/frmTrading/txtDistance",
+                             "CommandShip/frmTrading/txtOre",
+                             "CommandShip/frmTrading/txtEnergy",
+                             "CommandShip/frmTrading/txtPodLaunchTimer",
+                             "CommandShip/frmTrading/chkAutoTarget",
+                             "CommandShip/frmTrading/btnRequestEnergy",
+                             "CommandShip/frmTrading/btnRequestOre",
+                             "CommandShip/txtNoTradingStation",
+                             "CommandShip/txtMouseOver",
+                             "ShipSwitch/btnHelp"})
+        EXPECT_NE(findWindowByPath(path), nullptr) << path;
+    ASSERT_NE(tactical->getHangarPanel(), nullptr);
+    ASSERT_NE(tactical->getCommandShipScreen(), nullptr);
+    ASSERT_NE(tactical->getNavigation(), nullptr);
+    EXPECT_FALSE(getWindow(hangarFrame)->isVisible());
+}
+
+TEST_F(ManagementScreensTest, TheSelectedCarriersHangarShowsItsCraftAndItsButtonsReachIt)
+{
+    Ship* carrier = ship("ark", "player", Ogre::Vector3::ZERO, "ark01");
+    Hangar* hangar = carrier->getHangar();
+    ASSERT_NE(hangar, nullptr);
+    tactical->selection().select(proxyOf(carrier), false);
+    refresh();
+    ASSERT_EQ(tactical->getHangarPanel()->getHangar(), hangar);
+    EXPECT_TRUE(getWindow(hangarFrame)->isVisible());
+    const float maxFighters = 6.0f; // the carrier bay's definition
+    EXPECT_EQ(getWindowText("Tactical/Hangar/prgsLaunched/txtLaunched"), "LAUNCHED 0");
+    EXPECT_FLOAT_EQ(progressOf("Tactical/Hangar/prgsLaunched"), 0.0f);
+    EXPECT_EQ(getWindowText("Tactical/Hangar/prgsDocked/txtDocked"),
+              "DOCKED " + std::to_string(hangar->getDockedCount()));
+    EXPECT_FLOAT_EQ(progressOf("Tactical/Hangar/prgsDocked"), hangar->getDockedCount() / maxFighters);
+    if (!hangar->isBuilding()) {
+        EXPECT_FLOAT_EQ(progressOf("Tactical/Hangar/prgsBuild"), 1.0f) << "nothing built reads as full";
+    }
+
+    // A launch button asks even with auto-launch off; unticking the box turns the hangar's flag off.
+    setCheckboxSelected("Tactical/Hangar/chkAutoLaunch", false);
+    EXPECT_FALSE(hangar->isAutoLaunch());
+    fire("Tactical/Hangar/btnLaunch");
+    EXPECT_TRUE(hangar->isLaunchRequested());
+    fire("Tactical/Hangar/btnLaunchAll");
+    EXPECT_TRUE(hangar->isLaunchAllRequested());
+    EXPECT_EQ(host->lastCue(), "goToPoint00");
+
+    // Another carrier with auto-launch on ticks the box and leaves both flags as they were.
+    Ship* other = ship("ark two", "player", {500, 0, 0}, "ark01");
+    tactical->selection().select(proxyOf(other), false);
+    refresh();
+    EXPECT_TRUE(isCheckboxSelected("Tactical/Hangar/chkAutoLaunch"));
+    EXPECT_TRUE(other->getHangar()->isAutoLaunch());
+    EXPECT_FALSE(hangar->isAutoLaunch());
+
+    // A carrier that leaves the world takes the panel's link along; no button acts on it afterwards.
+    tactical->removeObject(other);
+    EXPECT_EQ(tactical->getHangarPanel()->getHangar(), nullptr);
+    EXPECT_FALSE(getWindow(hangarFrame)->isVisible());
+}
+
+TEST_F(ManagementScreensTest, TheShipSwitchCommandOpensTheFleetScreenAndClosesItAgain)
+{
+    RecordingPanel panel;
+    tactical->setShipSwitch(&panel);
+    tactical->toggleShipSwitch();
+    EXPECT_EQ(tactical->getScreen(), TacticalScreen::ShipSwitch);
+    EXPECT_EQ(tactical->getGuideTopic(), 3);
+    EXPECT_EQ(host->lastCue(), "tacticalMenuEnter00");
+    refresh();
+    host->cues.clear();
+    tactical->toggleShipSwitch();
+    EXPECT_EQ(tactical->getScreen(), TacticalScreen::Main);
+    EXPECT_EQ(tactical->getGuideTopic(), 2);
+    EXPECT_TRUE(host->cues.empty()) << "closing by the command plays nothing";
+    EXPECT_EQ(panel.calls, (std::vector<std::string>{"rebuild", "update", "closePanel"}));
+
+    fire("Tactical/btnShipSwitch");
+    EXPECT_EQ(tactical->getScreen(), TacticalScreen::ShipSwitch);
+    EXPECT_TRUE(tactical->escapePressed());
+    EXPECT_EQ(tactical->getScreen(), TacticalScreen::Main);
+    EXPECT_EQ(host->lastCue(), "tacticalReturn00");
+    tactical->setShipSwitch(nullptr);
+}
+
+TEST_F(ManagementScreensTest, TheCommandShipScreenIsRefusedWithoutACommandShip)
+{
+    fire("Tactical/btnCommandShip");
+    EXPECT_EQ(tactical->getScreen(), TacticalScreen::Main);
+    EXPECT_EQ(host->lastCue(), "deny00");
+
+    // A handler whose ship is gone counts as no handler.
+    ShipActiveUpgradeHandler handler(owner, *world, view);
+    tactical->setShipActiveUpgradeHandler(&handler);
+    host->cues.clear();
+    tactical->openCommandShipScreen();
+    EXPECT_EQ(tactical->getScreen(), TacticalScreen::Main);
+    EXPECT_EQ(host->lastCue(), "deny00");
+    tactical->setShipActiveUpgradeHandler(nullptr);
+}
+
+TEST_F(ManagementScreensTest, TheCommandShipScreenListsTheAbilitiesAndLeavesWhenTheShipIsGone)
+{
+    Ship* flagship = ship("flagship", "player", Ogre::Vector3::ZERO, "ark01");
+    auto handler = handlerFor(flagship, 3);
+    EXPECT_LT(getWindow("Tactical/btnCommandShip")->getAlpha(), 1.0f);
+    tactical->setShipActiveUpgradeHandler(handler.get());
+    EXPECT_FLOAT_EQ(getWindow("Tactical/btnCommandShip")->getAlpha(), 1.0f) << "the command ship is known";
+    tactical->setFocusShip(flagship);
+    fire("Research/btnCommandShip");
+    ASSERT_EQ(tactical->getScreen(), TacticalScreen::CommandShip);
+    EXPECT_EQ(guiContext().getRootWindow(), findLayoutRoot("CommandShip"));
+    EXPECT_FALSE(getWindow("CommandShip/frmMain/btnSwitchTo")->isVisible()) << "the focus is on the command ship";
+    std::vector<std::string> names;
+    for (const auto& ability : handler->getUpgrades())
+        names.push_back(ability->getName());
+    EXPECT_EQ(rows("CommandShip/frmMain/ButtonsFrame/lstTech"), names);
+    EXPECT_TRUE(rows("CommandShip/frmMain/ButtonsFrame/lstWeapons").empty());
+    EXPECT_EQ(getWindowText("CommandShip/frmMain/ButtonsFrame/txtHeader"), "CATEGORY: WEAPONS");
+
+    fire("CommandShip/frmMain/ButtonsFrame/btnTech");
+    EXPECT_EQ(getWindowText("CommandShip/frmMain/ButtonsFrame/txtHeader"), "CATEGORY: TECH");
+    EXPECT_TRUE(isWindowDisabled("CommandShip/frmMain/ButtonsFrame/btnTech"));
+    EXPECT_FALSE(isWindowDisabled("CommandShip/frmMain/ButtonsFrame/btnWeapons"));
+    if (!names.empty()) {
+        listbox("CommandShip/frmMain/ButtonsFrame/lstTech")->setItemSelectState(std::size_t(0), true);
+        EXPECT_TRUE(getWindow("CommandShip/frmUpgrade")->isVisible());
+        EXPECT_EQ(getWindowText("CommandShip/frmUpgrade/txtName"), names.front());
+    }
+
+    // No transfer platform: the trading frame gives way to its notice.
+    refresh();
+    EXPECT_FALSE(getWindow("CommandShip/frmTrading")->isVisible());
+    EXPECT_TRUE(getWindow("CommandShip/txtNoTradingStation")->isVisible());
+
+    handler->setShip(nullptr);
+    host->cues.clear();
+    refresh();
+    EXPECT_EQ(tactical->getScreen(), TacticalScreen::Main) << "a handler without a ship is no handler";
+    EXPECT_EQ(host->lastCue(), "tacticalReturn00");
+    tactical->setShipActiveUpgradeHandler(nullptr);
+}
+
+TEST_F(ManagementScreensTest, TheNearerTransferPlatformTradesWithTheCommandShip)
+{
+    Ship* flagship = ship("flagship", "player", Ogre::Vector3::ZERO, "ark01");
+    auto handler = handlerFor(flagship, 0);
+    tactical->setShipActiveUpgradeHandler(handler.get());
+    Base stock("depot");
+    stock.addResources(500, 0, 300, 0);
+    station("far platform", "transferPlatform01", {0, 0, 4000}, &stock);
+    Station* near = station("near platform", "transferPlatform01", {0, 0, 1000}, &stock);
+    tactical->openCommandShipScreen();
+    refresh();
+    ASSERT_EQ(tactical->getCommandShipScreen()->getTradingStation(), near);
+    EXPECT_TRUE(getWindow("CommandShip/frmTrading")->isVisible());
+    EXPECT_EQ(getWindowText("CommandShip/frmTrading"), "Station: near platform");
+    EXPECT_EQ(getWindowText("CommandShip/frmTrading/txtDistance"), "Distance: 1000");
+    EXPECT_EQ(getWindowText("CommandShip/frmTrading/txtOre"), "300");
+    EXPECT_EQ(getWindowText("CommandShip/frmTrading/txtEnergy"), "500");
+
+    const std::size_t podsBefore = world->getCargoPods().size();
+    fire("CommandShip/frmTrading/btnRequestOre");
+    fire("CommandShip/frmTrading/btnRequestEnergy");
+    ASSERT_EQ(world->getCargoPods().size(), podsBefore + 1) << "the second request falls in the cool-down";
+    EXPECT_EQ(world->getCargoPods().back()->getTarget(), flagship) << "a pod heads for the command ship";
+    tactical->setShipActiveUpgradeHandler(nullptr);
+}
+
+TEST_F(ManagementScreensTest, TheShipyardScreenIsReachedFromTheBarAndLeftByReturnWithoutAShipyard)
+{
+    fire("Tactical/btnShipyard");
+    EXPECT_EQ(tactical->getScreen(), TacticalScreen::Main);
+    EXPECT_EQ(host->lastCue(), "deny00");
+
+    Station* yard = station("yard", "shipyardStation01", {0, 0, 800});
+    fire("Tactical/btnShipyard");
+    ASSERT_EQ(tactical->getScreen(), TacticalScreen::Shipyard);
+    EXPECT_EQ(tactical->getShipyardScreen()->getSelectionShipyard(), yard->getShipyard());
+    EXPECT_EQ(tactical->getGuideTopic(), 4);
+    refresh();
+    EXPECT_EQ(getWindowText("Shipyard/Main/txtShipyardName"), "Shipyard: " + yard->getShipyard()->getName());
+
+    fire("Shipyard/btnReturn");
+    EXPECT_EQ(tactical->getScreen(), TacticalScreen::Main);
+    EXPECT_EQ(host->lastCue(), "tacticalReturn00");
+    EXPECT_EQ(tactical->getShipyardScreen()->getSelectionShipyard(), nullptr)
+        << "leaving with nothing selected drops the shipyard";
+
+    fire("Tactical/btnShipyard");
+    ASSERT_EQ(tactical->getScreen(), TacticalScreen::Shipyard);
+    tactical->removeObject(yard);
+    refresh();
+    EXPECT_EQ(tactical->getScreen(), TacticalScreen::Main) << "the shipyard's station left the world";
+}
+
+TEST_F(ManagementScreensTest, TheBaseAndBuildButtonsAreRefusedWithoutABase)
+{
+    for (const char* button : {"Tactical/btnBase", "Shipyard/btnBase", "Tactical/btnBuild"}) {
+        host->cues.clear();
+        fire(button);
+        EXPECT_EQ(tactical->getScreen(), TacticalScreen::Main) << button;
+        EXPECT_EQ(host->lastCue(), "deny00") << button;
+    }
+}
+
+TEST_F(ManagementScreensTest, AScreenOpenedFromTheFleetPanelOutlastsTheEndOfTheFade)
+{
+    station("yard", "shipyardStation01", {0, 0, 800});
+    tactical->openManagementScreen(ManagementScreen::Shipyard);
+    ASSERT_EQ(tactical->getScreen(), TacticalScreen::Shipyard);
+    tactical->clearGuiHoverOrCancel();
+    EXPECT_EQ(tactical->getScreen(), TacticalScreen::Shipyard);
+    tactical->clearGuiHoverOrCancel();
+    EXPECT_EQ(tactical->getScreen(), TacticalScreen::Main);
+}
+
+} // namespace
+} // namespace managementScreens

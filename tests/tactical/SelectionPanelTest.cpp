@@ -1,0 +1,443 @@
+#include "tactical/screens/SelectionPanel.h"
+#include "framework/GuiHelpers.h"
+#include "support/GuiTestSystem.h"
+
+#include <gtest/gtest.h>
+
+namespace selectionPanel {
+namespace {
+
+const std::string panelPath = "Tactical/MasterSelection/";
+
+// Logs every action as one line and answers from its settings.
+class RecordingHost : public SelectionPanelHost
+{
+public:
+    void playCue(InterfaceCue cue) override { cues.push_back(cue); }
+    void showMessage(const std::string& text) override { log.push_back("message " + text); }
+    SelectionFacts selectionFacts() override { return facts; }
+    void openShipyardScreen() override { log.push_back("openShipyardScreen"); }
+    void openBaseScreen() override { log.push_back("openBaseScreen"); }
+    std::optional<float> activateRadiationField() override
+    {
+        log.push_back("activateRadiationField");
+        return secondsLeft;
+    }
+    std::optional<float> gateReferenceDistance() override { return gateDistance; }
+    bool switchGate(bool on) override
+    {
+        log.push_back(on ? "activateGate" : "deactivateGate");
+        return gateAgrees;
+    }
+    void clearCommandTargets() override { log.push_back("clearCommandTargets"); }
+    bool clearCommandOrders() override
+    {
+        log.push_back("clearCommandOrders");
+        return hasShips;
+    }
+    void resetTurretTargets() override { log.push_back("resetTurretTargets"); }
+    void confirmPlacement() override { log.push_back("confirmPlacement"); }
+    void cancelPlacementToMain() override { log.push_back("cancelPlacementToMain"); }
+    void removeNavPoint() override { log.push_back("removeNavPoint"); }
+    void activateSelection() override { log.push_back("activateSelection"); }
+    bool selectSelectionTarget() override
+    {
+        log.push_back("selectSelectionTarget");
+        return hasTarget;
+    }
+    void selectFromShipList(TacticalObject* proxy) override
+    {
+        log.push_back(proxy == shipProxy ? "selectFromShipList" : "selectFromShipList other");
+    }
+    void giveOrder(SelectionOrder order) override { log.push_back("order " + std::to_string(static_cast<int>(order))); }
+    void setCrewControl(bool on) override { log.push_back(std::string("crewControl ") + (on ? "on" : "off")); }
+    void postureBoxClicked(SelectionPosture posture, bool ticked) override
+    {
+        log.push_back("posture " + std::to_string(static_cast<int>(posture)) + (ticked ? " ticked" : " clear"));
+    }
+    void weaponsHoldClicked(bool ticked) override
+    {
+        log.push_back(std::string("weaponsHold ") + (ticked ? "on" : "off"));
+    }
+    void setTurretsPrimary(bool primary) override { log.push_back(std::string("primary ") + (primary ? "on" : "off")); }
+    void setTurretsRole(int role) override { log.push_back("role " + std::to_string(role)); }
+
+    std::string last() const { return log.empty() ? "" : log.back(); }
+
+    SelectionFacts facts;
+    std::optional<float> secondsLeft;
+    std::optional<float> gateDistance;
+    bool gateAgrees = true;
+    bool hasShips = true;
+    bool hasTarget = true;
+    TacticalObject* shipProxy = reinterpret_cast<TacticalObject*>(&facts);
+    std::vector<std::string> log;
+    std::vector<InterfaceCue> cues;
+};
+
+void fire(const std::string& path, const CEGUI::String& event)
+{
+    CEGUI::MouseEventArgs args(getWindow(path));
+    getWindow(path)->fireEvent(event, args);
+}
+
+class SelectionPanelTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { GuiTestSystem::start(); }
+    static void TearDownTestSuite() { GuiTestSystem::stop(); }
+
+    RecordingHost host;
+    SelectionPanel panel{host};
+};
+
+SelectionFacts factsOf(SelectionKind kind, bool own = true)
+{
+    SelectionFacts facts;
+    facts.kind = kind;
+    facts.playerSide = own;
+    return facts;
+}
+
+} // namespace
+
+TEST_F(SelectionPanelTest, EveryWindowOfThePanelExists)
+{
+    std::vector<std::string> paths = {"Tactical/MasterSelection"};
+    for (const char* window : {"txtName",
+                               "txtSelectionStatus",
+                               "prgsStatus",
+                               "imgFaction",
+                               "rttImage",
+                               "SelectionsTarget/rttImage",
+                               "SelectionsTarget/prgsStatus",
+                               "imgSpeed",
+                               "txtSpeed",
+                               "imgDistance",
+                               "txtDistance",
+                               "lstShips",
+                               "btnButton1",
+                               "btnButton2",
+                               "btnSelfDestruct",
+                               "shipFrame",
+                               "shipFrameRight",
+                               "shipFrame/tooltipFrame",
+                               "shipFrame/tooltipFrame/txtTooltipText",
+                               "shipFrame/btnHold",
+                               "shipFrame/btnWait",
+                               "shipFrame/btnIdle",
+                               "shipFrame/btnMove",
+                               "shipFrame/btnTurn",
+                               "shipFrame/btnRetreat",
+                               "shipFrame/btnDrop",
+                               "shipFrame/btnPermitGDrive",
+                               "shipFrame/btnSwitchTo",
+                               "shipFrame/chkCrewControl",
+                               "shipFrame/btnLifeSupport",
+                               "shipFrameRight/chkEngage",
+                               "shipFrameRight/chkHold",
+                               "shipFrameRight/chkSearchAndDestroy",
+                               "shipFrameRight/chkWeaponsHold",
+                               "Turret/chkPrimary",
+                               "Turret/comRole"})
+        paths.push_back(panelPath + window);
+    for (const std::string& path : paths)
+        EXPECT_NE(findWindowByPath(path), nullptr) << path;
+    EXPECT_EQ(static_cast<CEGUI::Combobox*>(getWindow(panelPath + "Turret/comRole"))->getItemCount(), 4u);
+}
+
+TEST_F(SelectionPanelTest, EverySubscriptionReachesItsHandler)
+{
+    const CEGUI::String& clicked = CEGUI::PushButton::EventClicked;
+    const CEGUI::String& mouseClick = CEGUI::Window::EventMouseClick;
+    struct Row
+    {
+        std::string window;
+        const CEGUI::String& event;
+        std::string call;
+    };
+    host.facts = factsOf(SelectionKind::Ship);
+    const std::vector<Row> rows = {
+        {"btnSelfDestruct", clicked, "order 9"},
+        {"SelectionsTarget/rttImage", mouseClick, "selectSelectionTarget"},
+        {"rttImage", mouseClick, "activateSelection"},
+        {"btnButton1", clicked, "clearCommandTargets"},
+        {"btnButton2", clicked, "clearCommandOrders"},
+        {"shipFrame/btnHold", clicked, "order 0"},
+        {"shipFrame/btnWait", clicked, "order 1"},
+        {"shipFrame/btnIdle", clicked, "order 2"},
+        {"shipFrame/btnMove", clicked, "order 3"},
+        {"shipFrame/btnTurn", clicked, "order 4"},
+        {"shipFrame/btnRetreat", clicked, "order 5"},
+        {"shipFrame/btnDrop", clicked, "order 6"},
+        {"shipFrame/btnPermitGDrive", clicked, "order 7"},
+        {"shipFrame/btnSwitchTo", clicked, "order 8"},
+        {"shipFrameRight/chkHold", mouseClick, "posture 3 clear"},
+        {"shipFrameRight/chkEngage", mouseClick, "posture 1 clear"},
+        {"shipFrameRight/chkSearchAndDestroy", mouseClick, "posture 5 clear"},
+        {"shipFrameRight/chkWeaponsHold", mouseClick, "weaponsHold off"},
+    };
+    for (const Row& row : rows) {
+        host.log.clear();
+        fire(panelPath + row.window, row.event);
+        EXPECT_EQ(host.last(), row.call) << row.window;
+    }
+
+    setCheckboxSelected(panelPath + "shipFrame/chkCrewControl", true);
+    EXPECT_EQ(host.last(), "crewControl on");
+    setCheckboxSelected(panelPath + "Turret/chkPrimary", true);
+    EXPECT_EQ(host.last(), "primary on");
+    setCheckboxSelected(panelPath + "shipFrameRight/chkEngage", true);
+    fire(panelPath + "shipFrameRight/chkEngage", mouseClick);
+    EXPECT_EQ(host.last(), "posture 1 ticked");
+
+    auto* role = static_cast<CEGUI::Combobox*>(getWindow(panelPath + "Turret/comRole"));
+    role->setItemSelectState(std::size_t{2}, true);
+    fire(panelPath + "Turret/comRole", CEGUI::Combobox::EventListSelectionAccepted);
+    EXPECT_EQ(host.last(), "role 2");
+
+    auto* ships = static_cast<CEGUI::Listbox*>(getWindow(panelPath + "lstShips"));
+    ships->resetList();
+    auto* row = new CEGUI::ListboxTextItem("Wasp");
+    row->setUserData(host.shipProxy);
+    ships->addItem(row);
+    ships->setItemSelectState(row, true);
+    fire(panelPath + "lstShips", mouseClick);
+    EXPECT_EQ(host.last(), "selectFromShipList");
+    ships->resetList();
+}
+
+TEST_F(SelectionPanelTest, TooltipsFollowTheMouseOverTheShipControls)
+{
+    const std::string frame = panelPath + "shipFrame/tooltipFrame";
+    const std::string text = panelPath + "shipFrame/tooltipFrame/txtTooltipText";
+    const std::vector<std::pair<std::string, std::string>> tips = {
+        {"btnHold", "Ship(s) will stop movement and return to this position after combat."},
+        {"btnWait", "Ship(s) will wait 10 seconds before continuing other actions. Additional wait order will "
+                    "increase wait time by 10 seconds."},
+        {"btnIdle", "Ship(s) will remain idle and not respond to enemies or threats."},
+        {"btnMove", "Ship(s) will move to designated position."},
+        {"btnTurn", "Ship(s) will turn to designated position."},
+        {"btnRetreat", "Ship(s) will retreat to closest friendly base or gate."},
+        {"btnDrop", "Ship(s) will drop carried objects, such as cargo pods, asteroids or ships."},
+        {"btnPermitGDrive", "Ship(s) will use gravity drive (if needed) to travel to their current destination."},
+        {"btnSwitchTo", "Designates this ship as pilotable in Ship Mode."},
+        {"chkCrewControl", "Toggles crew control setting of this ship."},
+    };
+    for (const auto& [window, tip] : tips) {
+        fire(panelPath + "shipFrame/" + window, CEGUI::Window::EventMouseEntersArea);
+        EXPECT_TRUE(getWindow(frame)->isVisible()) << window;
+        EXPECT_EQ(getWindowText(text), tip);
+        fire(panelPath + "shipFrame/" + window, CEGUI::Window::EventMouseLeavesArea);
+        EXPECT_FALSE(getWindow(frame)->isVisible()) << window;
+    }
+}
+
+TEST_F(SelectionPanelTest, GenericButtonsAreLabelledBySelection)
+{
+    struct Case
+    {
+        const char* name;
+        SelectionFacts facts;
+        SelectionPanel::ButtonLabels labels;
+    };
+    SelectionFacts yard = factsOf(SelectionKind::Station);
+    yard.shipyardStation = true;
+    yard.hasSelectionShipyard = true;
+    SelectionFacts yardWithoutShipyard = yard;
+    yardWithoutShipyard.hasSelectionShipyard = false;
+    SelectionFacts radiation = factsOf(SelectionKind::Station);
+    radiation.radiationStation = true;
+    SelectionFacts gate = factsOf(SelectionKind::Gate);
+    gate.gateCanActivate = true;
+    SelectionFacts baseOnly = factsOf(SelectionKind::AsteroidBase);
+    baseOnly.hasSelectionBase = true;
+    SelectionFacts foreignBase = baseOnly;
+    foreignBase.playerSide = false;
+    const SelectionPanel::ButtonLabel off{" ", false};
+    const std::vector<Case> cases = {
+        {"own shipyard station", yard, {{"Shipyard", true}, off}},
+        {"shipyard station without shipyard", yardWithoutShipyard, {off, off}},
+        {"radiation platform", radiation, {{"Activate", true}, off}},
+        {"gate that can be activated", gate, {{"Activate Gate", true}, {"Deactivate Gate", true}}},
+        {"gate that cannot", factsOf(SelectionKind::Gate), {off, off}},
+        {"own base without shipyard", baseOnly, {{"Base", true}, {"Shipyard", false}}},
+        {"foreign base", foreignBase, {off, off}},
+        {"own ship", factsOf(SelectionKind::Ship), {{"Clear Target(s)", true}, {"Clear Orders(s)", true}}},
+        {"foreign ship", factsOf(SelectionKind::Ship, false), {off, off}},
+        {"turret", factsOf(SelectionKind::Turret, false), {off, {"Clear Target(s)", true}}},
+        {"placeholder", factsOf(SelectionKind::Placeholder), {{"Build", true}, {"Cancel", true}}},
+        {"nav point", factsOf(SelectionKind::NavPoint), {off, {"Remove", true}}},
+        {"planet", factsOf(SelectionKind::Other), {off, off}},
+    };
+    for (const Case& c : cases) {
+        host.facts = c.facts;
+        panel.updateSelectionButtons();
+        for (const auto& [path, label] : {std::pair{panelPath + "btnButton1", c.labels.first},
+                                          std::pair{panelPath + "btnButton2", c.labels.second}}) {
+            EXPECT_EQ(getWindowText(path), label.text) << c.name;
+            EXPECT_EQ(!getWindow(path)->isDisabled(), label.enabled) << c.name << " " << path;
+        }
+    }
+}
+
+TEST_F(SelectionPanelTest, GateButtonsCheckTheRangeFirst)
+{
+    host.facts = factsOf(SelectionKind::Gate);
+    host.facts.gateCanActivate = true;
+    panel.onButton1();
+    EXPECT_TRUE(host.log.empty()) << "no reference ship";
+    EXPECT_EQ(host.cues, std::vector<InterfaceCue>{InterfaceCue::Deny01});
+
+    host.cues.clear();
+    host.gateDistance = 1500.0f;
+    panel.onButton1();
+    EXPECT_EQ(host.log, std::vector<std::string>{"activateGate"});
+    EXPECT_TRUE(host.cues.empty());
+
+    host.log.clear();
+    host.gateDistance = 1500.5f;
+    panel.onButton2();
+    EXPECT_EQ(host.log, std::vector<std::string>{"message Gate out of range..."});
+    EXPECT_EQ(host.cues, std::vector<InterfaceCue>{InterfaceCue::Deny01});
+
+    host.log.clear();
+    host.cues.clear();
+    host.gateDistance = 20.0f;
+    host.gateAgrees = false;
+    panel.onButton2();
+    EXPECT_EQ(host.log, std::vector<std::string>{"deactivateGate"});
+    EXPECT_EQ(host.cues, std::vector<InterfaceCue>{InterfaceCue::Deny01});
+}
+
+TEST_F(SelectionPanelTest, RadiationGeneratorTellsTheSecondsItStillNeeds)
+{
+    host.facts = factsOf(SelectionKind::Station);
+    host.facts.radiationStation = true;
+    host.secondsLeft = 11.2f;
+    panel.onButton1();
+    EXPECT_EQ(host.last(), "message Generator not ready 12...");
+    EXPECT_EQ(host.cues, std::vector<InterfaceCue>{InterfaceCue::Deny01});
+
+    host.cues.clear();
+    host.secondsLeft.reset();
+    panel.onButton1();
+    EXPECT_EQ(host.cues, std::vector<InterfaceCue>{InterfaceCue::Confirm00});
+}
+
+TEST_F(SelectionPanelTest, ButtonsActOnTheSelection)
+{
+    struct Case
+    {
+        SelectionFacts facts;
+        bool first;
+        std::vector<std::string> calls;
+    };
+    SelectionFacts base = factsOf(SelectionKind::AsteroidBase);
+    base.hasSelectionBase = true;
+    base.hasSelectionShipyard = true;
+    SelectionFacts group = factsOf(SelectionKind::None);
+    group.hasSelectedShips = true;
+    group.hasSelectedTurrets = true;
+    const std::vector<Case> cases = {
+        {base, true, {"openBaseScreen"}},
+        {base, false, {"openShipyardScreen"}},
+        {factsOf(SelectionKind::Placeholder), true, {"confirmPlacement"}},
+        {factsOf(SelectionKind::Placeholder), false, {"cancelPlacementToMain"}},
+        {factsOf(SelectionKind::NavPoint), false, {"removeNavPoint"}},
+        {factsOf(SelectionKind::Turret), false, {"resetTurretTargets"}},
+        {group, true, {"clearCommandTargets"}},
+        {group, false, {"resetTurretTargets", "clearCommandOrders"}},
+        {factsOf(SelectionKind::Other), true, {}},
+    };
+    for (const Case& c : cases) {
+        host.log.clear();
+        host.facts = c.facts;
+        c.first ? panel.onButton1() : panel.onButton2();
+        EXPECT_EQ(host.log, c.calls) << static_cast<int>(c.facts.kind) << (c.first ? " first" : " second");
+    }
+
+    host.cues.clear();
+    host.hasShips = false;
+    host.facts = factsOf(SelectionKind::Ship);
+    panel.onButton2();
+    EXPECT_EQ(host.cues, std::vector<InterfaceCue>{InterfaceCue::Deny01});
+}
+
+TEST_F(SelectionPanelTest, TargetPreviewWithoutATargetIsRefused)
+{
+    host.hasTarget = false;
+    fire(panelPath + "SelectionsTarget/rttImage", CEGUI::Window::EventMouseClick);
+    EXPECT_EQ(host.cues, std::vector<InterfaceCue>{InterfaceCue::Deny01});
+    host.cues.clear();
+    host.hasTarget = true;
+    fire(panelPath + "SelectionsTarget/rttImage", CEGUI::Window::EventMouseClick);
+    EXPECT_TRUE(host.cues.empty());
+}
+
+TEST_F(SelectionPanelTest, BaseCrewStatusAndBar)
+{
+    struct Case
+    {
+        ObjectStatus status;
+        std::string text;
+        float bar;
+    };
+    auto base = [](int crew, int capacity, int invaders) {
+        ObjectStatus status;
+        status.health = 0.5f;
+        status.asteroidBase = true;
+        status.crew = crew;
+        status.crewCapacity = capacity;
+        status.invaders = invaders;
+        return status;
+    };
+    const std::vector<Case> cases = {
+        {base(3, 4, 0), "Crew: 3/4", 0.75f},
+        {base(3, 4, 2), " Invaders: 2 Crew: 3/4", 0.75f},
+        {base(0, 0, 0), "Crew: 0/0", 0.0f},
+        {base(5, 0, 0), "Crew: 5/0", 0.0f},
+    };
+    const std::string bar = panelPath + "prgsStatus";
+    for (const Case& c : cases) {
+        panel.refreshObjectStatus(c.status);
+        EXPECT_EQ(getWindowText(panelPath + "txtSelectionStatus"), c.text);
+        EXPECT_FLOAT_EQ(static_cast<CEGUI::ProgressBar*>(getWindow(bar))->getProgress(), c.bar) << c.text;
+    }
+
+    ObjectStatus station;
+    station.health = 0.4f;
+    station.canSelfDestruct = true;
+    disableWindow(panelPath + "btnSelfDestruct");
+    panel.refreshObjectStatus(station);
+    EXPECT_FLOAT_EQ(static_cast<CEGUI::ProgressBar*>(getWindow(bar))->getProgress(), 0.4f);
+    EXPECT_FALSE(getWindow(panelPath + "btnSelfDestruct")->isDisabled());
+}
+
+TEST_F(SelectionPanelTest, ShipStatusOfOwnAndForeignShips)
+{
+    ShipStatus own;
+    own.health = 0.25f;
+    own.speed = 0.05f;
+    own.targetDistance = 12.31f;
+    own.own = true;
+    own.focusShip = true;
+    own.aiActive = true;
+    own.orderStatus = "Patrolling";
+    panel.refreshShipStatus(own);
+    EXPECT_EQ(getWindowText(panelPath + "txtSpeed"), "0");
+    EXPECT_EQ(getWindowText(panelPath + "txtDistance"), "12.4");
+    EXPECT_EQ(getWindowText(panelPath + "txtSelectionStatus"), "Patrolling");
+    EXPECT_TRUE(isCheckboxSelected(panelPath + "shipFrame/chkCrewControl"));
+    EXPECT_TRUE(getWindow(panelPath + "shipFrame/btnLifeSupport")->isDisabled());
+
+    ShipStatus foreign;
+    foreign.speed = -2.34f;
+    enableWindow(panelPath + "shipFrame/btnSwitchTo");
+    panel.refreshShipStatus(foreign);
+    EXPECT_EQ(getWindowText(panelPath + "txtSpeed"), "2.4");
+    EXPECT_FALSE(getWindow(panelPath + "txtSelectionStatus")->isVisible());
+    EXPECT_TRUE(getWindow(panelPath + "shipFrame/btnSwitchTo")->isDisabled());
+}
+
+} // namespace selectionPanel

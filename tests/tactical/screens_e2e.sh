@@ -1,0 +1,124 @@
+#!/usr/bin/env bash
+# The tactical screens in the test program TacticalTest over the sector "screensSector" (the player's fighter
+# Kite, the wing corvettes Wing1 and Wing2 and the player's shipyard station Dock). From ship mode the
+# tactical key opens the tactical view; the navigation bar's shipyard button opens the shipyard screen, where
+# the first ship of the build list is chosen and queued (the Dock's queue grows); the screen's fleet button
+# opens the fleet screen over the fleet panel, the corvette class button shows the corvettes' page, the first
+# row is picked and the panel's switch button takes that corvette: the flown ship is no longer Kite.
+# The program logs every frame which ship is flown, the GUI's root window, where the screens' windows lie and
+# the Dock's queue (tests/tactical/programs/TacticalTest.cpp); the script clicks where the log puts them.
+# Usage: screens_e2e.sh RUN_DIR BUILD_DIR (DISPLAY must be set).
+set -euo pipefail
+run_dir=$(cd "$1" && pwd)
+build_dir=$(cd "$2" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../support/run_copy.sh"
+source "$here/../support/screen_measures.sh"
+
+test_program=TacticalTest
+enter_flight_test_copy "$run_dir"
+trap 'leave_run_copy' EXIT
+
+fail() { fail_with_game_output "$1"; }
+shot() {
+  import -window root "$build_dir/screens_e2e_$1.png"
+  echo "$build_dir/screens_e2e_$1.png"
+}
+mkdir -p Config
+cat > Config/gameplayConfig.cfg1 <<'XML'
+<?xml version="1.0" encoding="utf-8"?>
+<defaultTacticalMode attr1="0"/>
+<bMouseSlow attr1="1"/>
+<mouseSpeedPercent attr1="1"/>
+XML
+
+last() { grep "^$1 " tactical.log 2>/dev/null | tail -1; }
+sheet() { last Sheet | awk '{ print $2 }'; }
+queue() { last Queue | awk '{ print $2 + 0 }'; }
+flown() { grep -E '^(Kite|Wing1|Wing2) ' tactical.log | tail -3 | awk '$8 == 1 { print $1 }' | tail -1; }
+# The latest logged place of a window, "left top right bottom" in shares of the screen; empty while hidden.
+window_line() { tail -40 tactical.log | grep "^Window $1 " | tail -1 | cut -d' ' -f3-; }
+# Waits (at most SECONDS) until the command prints the wanted value.
+wait_for() {
+  local want=$1 seconds=$2 i
+  shift 2
+  for ((i = 0; i < seconds * 4; i++)); do
+    kill -0 "$game" 2>/dev/null || fail "the test program ended"
+    [[ "$("$@")" == "$want" ]] && return 0
+    sleep 0.25
+  done
+  return 1
+}
+shown() { [[ -n "$(window_line "$1")" ]] && echo yes || echo no; }
+
+# The game's cursor follows the pointer's motion and can stray from the system pointer: the pointer is moved
+# by what separates the logged game cursor from the place, twice, so the click lands where the game sees it.
+cursor_px() { grep '^Cursor ' tactical.log | tail -1 | awk -v w="$width" -v h="$height" '{ printf "%d %d", $2 * w, $3 * h }'; }
+point_at() {
+  for _ in 1 2; do
+    read -r cx cy <<< "$(cursor_px)"
+    xdotool mousemove_relative -- $(( $1 - cx )) $(( $2 - cy ))
+    sleep 0.4
+  done
+}
+# click_window PATH [DOWN]: a left click on the window's middle, or DOWN pixels below its top edge.
+click_window() {
+  local area x y
+  area=$(window_line "$1")
+  [[ -n "$area" ]] || fail "the window $1 is not shown"
+  read -r x y <<< "$(awk -v w="$width" -v h="$height" -v down="${2:-}" '{
+    x = ($1 + $3) / 2 * w; y = (down == "" ? ($2 + $4) / 2 * h : $2 * h + down); printf "%d %d", x, y }' <<< "$area")"
+  point_at "$x" "$y"
+  xdotool click 1
+  sleep 0.7
+}
+
+start_flight_test screensSector
+width=$(xdotool getdisplaygeometry | awk '{ print $1 }')
+height=$(xdotool getdisplaygeometry | awk '{ print $2 }')
+wait_for Kite 120 flown || fail "the player does not fly Kite"
+sleep 2
+xdotool mousemove $(( width / 2 )) $(( height / 2 ))
+
+# The tactical key opens the tactical view with its navigation bar.
+xdotool key space
+wait_for Tactical 60 sheet || fail "the tactical key did not bring the tactical sheet (sheet $(sheet))"
+wait_for yes 30 shown Tactical/btnShipyard || fail "no shipyard button on the tactical sheet"
+sleep 3
+tactical=$(shot tactical)
+
+# The shipyard button opens the shipyard screen; the first ship of the build list is chosen and queued.
+click_window Tactical/btnShipyard
+wait_for Shipyard 30 sheet || fail "the shipyard button did not open the shipyard screen (sheet $(sheet))"
+wait_for yes 30 shown Shipyard/Main/listForBuild || fail "no build list"
+before=$(queue)
+click_window Shipyard/Main/listForBuild 12
+sleep 1
+click_window Shipyard/Main/btnBuild
+wait_for $(( before + 1 )) 30 queue || fail "the Dock's queue did not grow (queue $(queue), before $before)"
+sleep 2
+shipyard=$(shot shipyard)
+echo "shipyard: queue $before -> $(queue)"
+
+# The fleet button opens the fleet screen; the corvettes' page lists the wing; the first row is taken.
+click_window Shipyard/btnShipSwitch
+wait_for ShipSwitch 30 sheet || fail "the fleet button did not open the fleet screen (sheet $(sheet))"
+wait_for yes 30 shown ShipSwitch/ShipClassButtons/btnCorvette || fail "no corvette class button"
+click_window ShipSwitch/ShipClassButtons/btnCorvette
+wait_for yes 30 shown ShipSwitch/Ships/ShipsContainer || fail "the corvettes' page did not show"
+sleep 1
+click_window ShipSwitch/Ships/ShipsContainer 20
+wait_for yes 30 shown ShipSwitch/Ships/btnShipSwitch || fail "picking a corvette showed no switch button"
+sleep 1
+fleet=$(shot fleet)
+click_window ShipSwitch/Ships/btnShipSwitch
+for _ in $(seq 1 120); do
+  [[ "$(flown)" == Wing1 || "$(flown)" == Wing2 ]] && break
+  sleep 0.25
+done
+echo "fleet: the player flies $(flown)"
+[[ "$(flown)" == Wing1 || "$(flown)" == Wing2 ]] || fail "the switch button did not hand the player a corvette"
+sleep 2
+switched=$(shot switched)
+above "$(changed "$shipyard" "$fleet" 0.2 0.1 0.6 0.7)" 20000 || fail "the fleet screen looks like the shipyard screen"
+echo "screens e2e passed"
