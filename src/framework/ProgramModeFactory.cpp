@@ -5,8 +5,10 @@
 
 #include "data/DataLibrary.h"
 #include "data/UnlockManager.h"
+#include "docked/CommsHandler.h"
 #include "docked/Docked.h"
 #include "framework/OgreFramework.h"
+#include "framework/Random.h"
 #include "frontend/TacticalModeCommands.h"
 #include "game/PlayerResearch.h"
 #include "missions/CutscenePlayer.h"
@@ -43,6 +45,12 @@ std::unique_ptr<DockedMode> ProgramModeFactory::createDocked(DockedHost& host)
     const Docked::Services services{Ogre::Root::getSingleton(), Ogre::LogManager::getSingleton().getDefaultLog(),
                                     environment, DataLibrary::instance()};
     return std::make_unique<Docked>(host, services);
+}
+
+// The map's side of a conversation reaches the handler through the game state.
+std::unique_ptr<CommsDialog> ProgramModeFactory::createCommsHandler(CommsHost& host, StrategicMap*)
+{
+    return std::make_unique<CommsHandler>(host, CommsHandler::Services{DataLibrary::instance(), randomInt});
 }
 
 std::unique_ptr<TacticalMode> ProgramModeFactory::createTactical(SpaceHost& host, WorldFactory& world)
