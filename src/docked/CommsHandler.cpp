@@ -68,8 +68,11 @@ std::string imageOf(const Character_LibraryObject& character)
     return imageName(character.imageSetName, character.imageName);
 }
 
+// An image the GUI does not know (a character naming art that is missing) leaves the window as it was.
 void setImage(const std::string& path, const std::string& image)
 {
+    if (!image.empty() && !CEGUI::ImageManager::getSingleton().isDefined(image))
+        return;
     getWindow(path)->setProperty("Image", image);
 }
 
