@@ -68,6 +68,10 @@ TEST(UpgradeSlotsTest, CapacityIsTheShipsPlusWhatFittedUpgradesAdd)
     EXPECT_FALSE(slots.canInstall(*cannon)); // fitted already
     EXPECT_TRUE(slots.canInstall(*plating));
     EXPECT_EQ(slots.capacity(UpgradeSlot::Other), 1000000);
+    // The "other" kind always has room, but an upgrade is fitted once only.
+    fitted.push_back(plating.get());
+    EXPECT_FALSE(slots.canInstall(*plating));
+    fitted.pop_back();
 
     fitted.push_back(rack.get());
     EXPECT_EQ(slots.capacity(UpgradeSlot::Primary), 2);

@@ -3,7 +3,7 @@
 # with a small market, so the game state enters the docked mode through its own dock transition. On the
 # main screen the navigation bar, the arrival message and the credits frame show; the commerce button
 # opens the commerce screen with the base's prices (a food pod at 209); buying food takes 209 credits,
-# selling it back gives 188; on the current ship screen the cargo rack is fitted for 400; the ship purchase
+# selling it back gives 188; on the current ship screen an upgrade is fitted for 300; the ship purchase
 # screen lists the base's ships and the missions screen shows its courier mission; the undock button
 # launches the player through the game state's undock transition. The hangar hall shows behind the main screen with the flown ship moving on its lift, and is
 # hidden behind the commerce screen. Screenshots of each screen are checked and kept in the build folder.
@@ -121,7 +121,8 @@ wait_for_log OgreLogfile.log "Docked: sold Food for 188, credits 979" 20 "$game"
 sleep 2
 shot sold > /dev/null
 
-# The current ship screen: the "other" upgrades list the cargo rack; fitting it takes its 400 credits.
+# The current ship screen: the "other" upgrades list the program's hull polish first; fitting it takes its
+# 300 credits.
 click_at "$current_ship_x" "$nav_y"
 wait_for_log OgreLogfile.log "Docked: screen DockedCurrentShip shown" 20 "$game" || fail "the current ship screen did not open"
 sleep 2
@@ -131,7 +132,7 @@ click_at "$upgrade_row_x" "$upgrade_row_y"
 sleep 1
 shot upgrade > /dev/null
 click_at "$install_x" "$install_y"
-wait_for_log OgreLogfile.log "Docked: fitted Cargo Rack for 400, credits 579" 20 "$game" || fail "fitting the cargo rack failed"
+wait_for_log OgreLogfile.log "Docked: fitted Hull Polish for 300, credits 679" 20 "$game" || fail "fitting the hull polish failed"
 sleep 2
 fitted=$(shot fitted)
 above "$(brightest "$fitted" 0.6 0.12 0.39 0.73)" 0.5 || fail "no upgrade panel on the current ship screen"
@@ -162,7 +163,7 @@ sleep 2
 shot launched > /dev/null
 check_log_order OgreLogfile.log "Docked: screen DockedMain shown" "Docked: screen DockedCommerce shown" \
   "Docked: bought Food for 209, credits 791" "Docked: sold Food for 188, credits 979" \
-  "Docked: fitted Cargo Rack for 400, credits 579" "Docked: screen DockedShipPurchase shown" \
+  "Docked: fitted Hull Polish for 300, credits 679" "Docked: screen DockedShipPurchase shown" \
   "Docked: screen DockedMission shown" "Docked: launching from Harrow Station" \
   "DockedTest: launched from the base" || fail "the steps came out of order"
 echo "docked e2e passed"

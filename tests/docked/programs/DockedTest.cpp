@@ -1,8 +1,8 @@
 // A test-only program: the game's own framework, states, content and docked mode, with a strategic map
 // whose player starts docked at one base with a small market ("Harrow Station": food sold at retail, ore
 // at the producer's price, energy bought as a consumer; 1000 credits; a transport with two pod docks), a
-// shipyard selling three of the game's ships, the game's upgrades for the flown ship, and one courier
-// mission on offer.
+// shipyard selling three of the game's ships, the game's upgrades for the flown ship after a cheap one of
+// its own, and one courier mission on offer.
 // The game enters the docked mode through the game state's own dock transition, and the launch goes
 // through its undock transition into the space around the base (the home sector).
 // Run by tests/docked/docked_e2e.sh; the shipped program is not changed for it.
@@ -22,6 +22,7 @@
 #include "framework/Hash.h"
 #include "platform/System.h"
 #include "support/SectorHandingMap.h"
+#include "support/XmlRecord.h"
 #include "view/FrameworkCameraEnvironment.h"
 
 namespace {
@@ -52,6 +53,8 @@ public:
                 market.shopFake.forSale.push_back(definition);
         if (!market.flownShip)
             return;
+        // An upgrade the player can afford after the commerce steps, listed first among the others.
+        market.shopFake.offered[otherCategory].push_back(polish.get());
         for (int category = 0; category < 4; ++category)
             for (const ShipUpgrade_LibraryObject* upgrade : library->upgradesForShip(*market.flownShip, category))
                 market.shopFake.offered[category].push_back(upgrade);
@@ -64,8 +67,13 @@ public:
     }
 
 private:
+    static constexpr int otherCategory = 3;
+
     FakeDockedMap market;
     Mission_LibraryObject courier;
+    std::unique_ptr<ShipUpgrade_LibraryObject> polish = makeRecord<ShipUpgrade_LibraryObject>(
+        "<displayName attr1=\"Hull Polish\"/>\n<upgradeType attr1=\"other\"/>\n<upgradeCategory attr1=\"other\"/>\n"
+        "<cost attr1=\"300\"/>");
 };
 
 class TestModes : public GameModeFactory
