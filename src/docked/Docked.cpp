@@ -57,7 +57,9 @@ const char* Docked::sheetName(DockedScreen screen)
 }
 
 Docked::Docked(DockedHost& host, const Services& services)
-    : host(host), root(services.root), log(services.log), main(host), commerceScreen(host, log)
+    : host(host), root(services.root), log(services.log), main(host), commerceScreen(host, log),
+      hangarScreen(host, main, [this] { showMainScreen(); }), purchaseScreen(host, main, log),
+      currentShipScreen(host, log), missionScreen(host)
 {
     sceneManager = root.createSceneManager(Ogre::DefaultSceneManagerFactory::FACTORY_TYPE_NAME, sceneManagerName);
     sceneManager->createCamera(cameraName);
@@ -83,6 +85,12 @@ void Docked::subscribeEvents()
         subscribeNavigation(sheet);
     main.subscribeEvents(events);
     commerceScreen.subscribeEvents(events);
+    hangarScreen.subscribeEvents(events);
+    purchaseScreen.subscribeEvents(events);
+    currentShipScreen.subscribeEvents(events);
+    missionScreen.subscribeEvents(events);
+    events.subscribe("DockedCurrentShip/UpgradeList/btnHideAssets", CEGUI::PushButton::EventClicked,
+                     [this] { showMainScreen(); });
 }
 
 void Docked::subscribeNavigation(DockedScreen sheet)
@@ -99,16 +107,22 @@ void Docked::subscribeNavigation(DockedScreen sheet)
     const auto fixed = [](const char* text) { return [text] { return std::string(text); }; };
     clicked("btnUndock", [this] { undock(); });
     tooltip("btnUndock", fixed("UNDOCK"));
-    if (sheet != DockedScreen::CurrentShip)
+    if (sheet != DockedScreen::CurrentShip) {
+        clicked("btnCurrentShip", [this] { showCurrentShipScreen(); });
         tooltip("btnCurrentShip", fixed("CURRENT SHIP"));
+    }
     if (sheet != DockedScreen::ShipPurchase) {
         clicked("btnPurchaseShip", [this] { onPurchaseShipClicked(); });
         tooltip("btnPurchaseShip", fixed("PURCHASE SHIP"));
     }
-    if (sheet != DockedScreen::Hangar)
+    if (sheet != DockedScreen::Hangar) {
+        clicked("btnHangar", [this] { onHangarClicked(); });
         tooltip("btnHangar", [this] { return hangarTooltip(); });
-    if (sheet != DockedScreen::Missions)
+    }
+    if (sheet != DockedScreen::Missions) {
+        clicked("btnMissions", [this] { showMissionScreen(); });
         tooltip("btnMissions", fixed("MISSIONS"));
+    }
     if (sheet != DockedScreen::Commerce) {
         clicked("btnCommerce", [this] { showCommerceScreen(); });
         tooltip("btnCommerce", fixed("COMMERCE"));
@@ -131,6 +145,10 @@ void Docked::setMapLink(DockedMapLink* mapLink)
     link = mapLink;
     main.setLink(link);
     commerceScreen.setLink(link);
+    hangarScreen.setLink(link);
+    purchaseScreen.setLink(link);
+    currentShipScreen.setLink(link);
+    missionScreen.setLink(link);
 }
 
 void Docked::applySettings()
@@ -211,16 +229,64 @@ bool Docked::backToMainScreen()
     return true;
 }
 
+void Docked::showHangarScreen()
+{
+    showScreen(DockedScreen::Hangar);
+    hangarScreen.open();
+}
+
+void Docked::showShipPurchaseScreen()
+{
+    showScreen(DockedScreen::ShipPurchase);
+    purchaseScreen.open();
+}
+
+void Docked::showCurrentShipScreen()
+{
+    showScreen(DockedScreen::CurrentShip);
+    currentShipScreen.open();
+}
+
+void Docked::showMissionScreen()
+{
+    showScreen(DockedScreen::Missions);
+    missionScreen.open();
+}
+
 void Docked::onPurchaseShipClicked()
 {
-    // The ship purchase screen comes with its own change; until then the button only answers a base
-    // without ships for sale.
-    if (!link || !link->baseHasShipsForSale())
+    if (!link || !link->baseHasShipsForSale()) {
         host.playCue(InterfaceCue::Deny01);
+        return;
+    }
+    showShipPurchaseScreen();
+}
+
+void Docked::onHangarClicked()
+{
+    if (!link || link->shop().hangarShips().empty()) {
+        host.playCue(InterfaceCue::Deny01);
+        return;
+    }
+    showHangarScreen();
+}
+
+void Docked::noteShipChanges()
+{
+    // Each screen's flag is taken, so none is left over for a later return.
+    const bool hangar = hangarScreen.takeShipChanged();
+    const bool purchase = purchaseScreen.takeShipChanged();
+    const bool upgrades = currentShipScreen.takeShipChanged();
+    hangarShipChanged = hangarShipChanged || hangar || purchase || upgrades;
 }
 
 void Docked::finishScreenChange()
 {
+    noteShipChanges();
+    if (showsHangarSet(screen) && hangarShipChanged && link) {
+        hangarShipChanged = false;
+        hangarScene->changeFlownShip(link->flownShipDefinition());
+    }
     hangarScene->setVisible(showsHangarSet(screen));
     refreshUnifiedFrame(screen == DockedScreen::Simulator ? "DockedMain" : sheetName(screen), link);
     screenChangePending = false;

@@ -15,9 +15,13 @@
 #include <memory>
 
 #include "docked/CommerceScreen.h"
+#include "docked/CurrentShipScreen.h"
 #include "docked/DockedEvents.h"
 #include "docked/DockedLog.h"
 #include "docked/DockedMainScreen.h"
+#include "docked/HangarScreen.h"
+#include "docked/MissionBoardScreen.h"
+#include "docked/ShipPurchaseScreen.h"
 #include "game/DockedHost.h"
 #include "game/DockedMode.h"
 
@@ -92,6 +96,10 @@ public:
 
     void showMainScreen();
     void showCommerceScreen();
+    void showHangarScreen();
+    void showShipPurchaseScreen();
+    void showCurrentShipScreen();
+    void showMissionScreen();
     void undock();
     void resetCursor();
 
@@ -105,6 +113,10 @@ public:
     float distanceToCamera(const Ogre::Vector3& point) const;
     DockedMainScreen& mainScreen() { return main; }
     CommerceScreen& commerce() { return commerceScreen; }
+    HangarScreen& hangarShips() { return hangarScreen; }
+    ShipPurchaseScreen& shipPurchase() { return purchaseScreen; }
+    CurrentShipScreen& currentShip() { return currentShipScreen; }
+    MissionBoardScreen& missions() { return missionScreen; }
 
 private:
     void applySettings();
@@ -116,6 +128,9 @@ private:
     void hideNavTooltips();
     std::string hangarTooltip() const;
     void onPurchaseShipClicked();
+    void onHangarClicked();
+    // A ship bought, switched to or upgraded is lifted into the bay when the hangar set shows next.
+    void noteShipChanges();
 
     DockedHost& host;
     Ogre::Root& root;
@@ -126,9 +141,14 @@ private:
     std::unique_ptr<HangarScene> hangarScene;
     DockedMainScreen main;
     CommerceScreen commerceScreen;
+    HangarScreen hangarScreen;
+    ShipPurchaseScreen purchaseScreen;
+    CurrentShipScreen currentShipScreen;
+    MissionBoardScreen missionScreen;
     DockedEvents events;
     DockedScreen screen = DockedScreen::Main;
     bool screenChangePending = false;
+    bool hangarShipChanged = false;
     bool dragging = false;
     int invertX = 1;
     int invertY = 1;

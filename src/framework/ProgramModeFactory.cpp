@@ -5,9 +5,11 @@
 
 #include "data/DataLibrary.h"
 #include "data/UnlockManager.h"
+#include "docked/CommsHandler.h"
 #include "docked/Docked.h"
 #include "flight/GameShipSwitch.h"
 #include "framework/OgreFramework.h"
+#include "framework/Random.h"
 #include "frontend/Options.h"
 #include "frontend/TacticalModeCommands.h"
 #include "game/PlayerResearch.h"
@@ -55,6 +57,12 @@ std::unique_ptr<ShipSwitchPanel> ProgramModeFactory::createShipSwitch(SpaceHost&
     if (const OptionSettings* settings = host.settings())
         panel->setAutoPause(settings->bAutoPauseOnShipSwitch);
     return panel;
+}
+
+// The map's side of a conversation reaches the handler through the game state.
+std::unique_ptr<CommsDialog> ProgramModeFactory::createCommsHandler(CommsHost& host, StrategicMap*)
+{
+    return std::make_unique<CommsHandler>(host, CommsHandler::Services{DataLibrary::instance(), randomInt});
 }
 
 std::unique_ptr<TacticalMode> ProgramModeFactory::createTactical(SpaceHost& host, WorldFactory& world)

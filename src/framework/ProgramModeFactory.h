@@ -1,9 +1,9 @@
 #pragma once
 // The shipped program's mode objects: the strategic map, made over the framework's definition library and
-// camera environment; the docked mode; the tactical controller, over the same camera environment and the
-// tactical command set; the mission manager of a sector's mission file, the cutscene player, the
-// tutorial listener and the player's research over the definition library and the unlock progress. Every other mode
-// object is none until its subsystem comes (the game state runs without it).
+// camera environment; the docked mode; the comms dialog over the definition library; the tactical controller, over the
+// same camera environment and the tactical command set; the mission manager of a sector's mission file, the cutscene
+// player, the tutorial listener and the player's research over the definition library and the unlock progress. Every
+// other mode object is none until its subsystem comes (the game state runs without it).
 #include "game/GameModeFactory.h"
 #include "view/FrameworkCameraEnvironment.h"
 
@@ -13,6 +13,7 @@ public:
     std::unique_ptr<StrategicMap> createOverworld(MapHost& host) override;
     std::unique_ptr<DockedMode> createDocked(DockedHost& host) override;
     std::unique_ptr<ShipSwitchPanel> createShipSwitch(SpaceHost& host) override;
+    std::unique_ptr<CommsDialog> createCommsHandler(CommsHost& host, StrategicMap* map) override;
     std::unique_ptr<TacticalMode> createTactical(SpaceHost& host, WorldFactory& world) override;
     std::unique_ptr<MissionControl> createMissionManager(MissionHost& host, WorldFactory* world, MusicControl* music,
                                                          const std::string& folder, const std::string& file,

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "game/DockedMissionBoard.h"
+#include "game/DockedShopLink.h"
 #include "stations/MarketTerms.h"
 
 class Ship_LibraryObject;
@@ -89,6 +91,11 @@ public:
     virtual void activateDockedAcceptedMissions() = 0;
     // The base's missions, offers and trading ships are cleared and rebuilt at the next visit.
     virtual void resetBaseForNextVisit() = 0;
+
+    // Ship sales, the hangar and upgrades at the docked base; it lives as long as this link.
+    virtual DockedShopLink& shop() = 0;
+    // The base's mission offers and the player's missions; it lives as long as this link.
+    virtual DockedMissionBoard& missionBoard() = 0;
 
 protected:
     ~DockedMapLink() = default;

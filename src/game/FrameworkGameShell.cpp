@@ -201,6 +201,9 @@ void FrameworkGameShell::setGuiSheet(GuiSheet sheet)
     case GuiSheet::Difficulty:
         owner.setGuiSheet(owner.difficultyLayout);
         break;
+    case GuiSheet::Comms:
+        owner.setGuiSheet(owner.commsLayout);
+        break;
     }
 }
 

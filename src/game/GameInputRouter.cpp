@@ -400,11 +400,14 @@ void GameInputRouter::executeCommonCommand(int commandId)
     case CommonCommand::AbilityActivate:
         abilityCommand(static_cast<CommonCommand>(commandId));
         break;
+    case CommonCommand::Comms:
+        game.hailHudTarget();
+        break;
     default:
         if (commandId >= static_cast<int>(CommonCommand::Ability0) &&
             commandId <= static_cast<int>(CommonCommand::Ability9))
             abilityCommand(static_cast<CommonCommand>(commandId));
-        // The objective, time-dilation, command-ship and comms commands belong to panels that
+        // The objective, time-dilation and command-ship commands belong to panels that
         // are not part of the game yet.
         break;
     }

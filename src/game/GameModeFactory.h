@@ -9,6 +9,7 @@
 #include <string>
 
 #include "game/CommsDialog.h"
+#include "game/CommsHost.h"
 #include "game/CutsceneHost.h"
 #include "game/CutscenePlayback.h"
 #include "game/DockedHost.h"
@@ -38,7 +39,7 @@ public:
 
     virtual std::unique_ptr<StrategicMap> createOverworld(MapHost&) { return nullptr; }
     virtual std::unique_ptr<DockedMode> createDocked(DockedHost&) { return nullptr; }
-    virtual std::unique_ptr<CommsDialog> createCommsHandler(ModeHost&, StrategicMap*) { return nullptr; }
+    virtual std::unique_ptr<CommsDialog> createCommsHandler(CommsHost&, StrategicMap*) { return nullptr; }
     virtual std::unique_ptr<ShipSwitchPanel> createShipSwitch(SpaceHost&) { return nullptr; }
     virtual std::unique_ptr<TacticalMode> createTactical(SpaceHost&, WorldFactory&) { return nullptr; }
     // The missions of folder/file, acting in the world (none without one) with the music (may be null).

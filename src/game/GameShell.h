@@ -31,7 +31,7 @@ class ShipModeCommands;
 class UnlockManager;
 
 // The layouts the game state puts up as the GUI sheet.
-enum class GuiSheet { None, InGameMenu, Defeat, ControlMapping, Hud, MissionScreen, Cutscene, Difficulty };
+enum class GuiSheet { None, InGameMenu, Defeat, ControlMapping, Hud, MissionScreen, Cutscene, Difficulty, Comms };
 
 // The window events the game state answers: a button's click, a mouse click on any window, a list's selection
 // change and a double click.

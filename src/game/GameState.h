@@ -26,6 +26,7 @@
 #include "frontend/OptionsOwner.h"
 #include "frontend/SaveAndLoadOwner.h"
 #include "game/AutosaveTimer.h"
+#include "game/CommsHost.h"
 #include "game/CutsceneHost.h"
 #include "game/DockedHost.h"
 #include "game/GameExplosionLink.h"
@@ -82,7 +83,8 @@ class GameState : public AppState,
                   public DockedHost,
                   public CutsceneHost,
                   public MissionHost,
-                  public TutorialHost
+                  public TutorialHost,
+                  public CommsHost
 {
 public:
     // Registers the state with the program's own shell and the given mode factory (none: no mode
@@ -131,7 +133,7 @@ public:
     void stepTimeDilation(float seconds);
     const TimeDilation& getTimeDilation() const { return timeDilation; }
     // Comms and the mission screen (GameStateMissions.cpp).
-    void closeComms();
+    void closeComms() override;
     void toggleMissionScreen();
     void openMissionScreen();
     void closeMissionScreen();
@@ -280,6 +282,37 @@ public:
     HeldInput readHeldInput() const override;
     // The player hails the object: true when a mission took the call (no comms window then).
     bool hailTarget(PhysicalObject* object);
+    // The "comms" command: the flight HUD's target is hailed; a mission takes the call first, and an object
+    // that cannot be hailed gives the refusal cue.
+    void hailHudTarget();
+    // A comms line: on the HUD strip, or else in the comms window as the contact's opening line.
+    void sendComms(PhysicalObject* contact, DialogType type, bool toHud, bool fromPlayer);
+    void openCommsWith(PhysicalObject* contact, DialogType opening);
+    // A line the world sends (a ship's remark), for the HUD strip.
+    void queueComms(PhysicalObject* sender, int messageKind) override;
+
+    // CommsHost.
+    void showCommsSheet() override;
+    PhysicalObject* getControlledShip() const override;
+    int getPlayerCredits() const override;
+    void addPlayerCredits(int amount, bool earned) override;
+    void subtractPlayerCredits(int amount) override;
+    int getPlayerPirateReputation() const override { return 0; }
+    float getPlayerWantedLevel() const override { return 0.0f; }
+    void addPlayerWantedTime(float, float) override {}
+    bool isBountyTarget(const PhysicalObject*) const override { return false; }
+    bool bountyTargetMayAttack(const PhysicalObject*) override { return false; }
+    int ransomAmount(const PhysicalObject* contact) override;
+    bool hasPaidPlayer(const PhysicalObject* contact) const override;
+    void makePeaceAfterRansom(PhysicalObject*) override {}
+    void makePeaceAfterPayment(PhysicalObject*) override {}
+    bool hasEscortMissionFor(const PhysicalObject*) const override { return false; }
+    void startEscortMission(PhysicalObject*) override {}
+    float remainingOrderDistance(const PhysicalObject*) const override { return 0.0f; }
+    bool orderFollowPlayer(PhysicalObject*) override { return false; }
+    void requestRepair(PhysicalObject* contact) override;
+    bool allowsDocking(PhysicalObject* base) override;
+    DialogType dockAnswer(PhysicalObject*) override { return DialogType::No; }
     void placeTacticalSunLight(DistantSun* sun) override;
     void renderOneFrame() override;
     std::vector<int> getSelectionGroups(PhysicalObject* object) override;
@@ -406,6 +439,8 @@ private:
 
     void carryOutPendingTransition();
     void suspendForComms();
+    // The comms window's mode over the current one, with its cursor and cue.
+    void enterCommsMode();
     void linkShipSwitch();
     // A shaking explosion near the camera: the flown ship's camera shakes.
     void shakeCamera();

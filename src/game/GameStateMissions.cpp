@@ -48,12 +48,17 @@ void GameState::openCommsScreen(MissionDialog& dialog)
         dialog.skipDialog();
         return;
     }
+    enterCommsMode();
+    comms->openWith(dialog);
+}
+
+void GameState::enterCommsMode()
+{
     suspendForComms();
     mode = GameMode::Comms;
     shell.showDefaultMouseCursor();
     if (InterfaceSoundCues* cues = shell.interfaceCues())
         cues->playCommsOn();
-    comms->openWith(dialog);
 }
 
 void GameState::suspendForComms()

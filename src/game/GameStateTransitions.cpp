@@ -8,6 +8,7 @@
 #include "frontend/Options.h"
 #include "game/CutscenePlayback.h"
 #include "game/DockedMode.h"
+#include "game/GameAbilityBar.h"
 #include "game/GameShell.h"
 #include "game/GameState.h"
 #include "game/InterfaceSoundCues.h"

@@ -3,11 +3,14 @@
 #include "data/CargoPod_LibraryObject.h"
 #include "data/DataLibrary.h"
 #include "data/Faction.h"
+#include "data/Mission_LibraryObject.h"
 #include "overworld/BaseOverworldObject.h"
+#include "overworld/MissionLifeCycle.h"
 #include "overworld/Overworld.h"
 #include "overworld/PlayerOverworldObject.h"
 
-MapDockedLink::MapDockedLink(Overworld& overworld) : overworld(overworld) {}
+MapDockedLink::MapDockedLink(Overworld& overworld) : overworld(overworld), shopFace(overworld), missionsFace(overworld)
+{}
 
 PlayerOverworldObject* MapDockedLink::player() const
 {
@@ -163,13 +166,24 @@ TradingShip* MapDockedLink::firstTradingShip()
 
 std::vector<DockedMissionRow> MapDockedLink::playerMissions() const
 {
-    // The map holds no missions of the player's yet.
-    return {};
+    std::vector<DockedMissionRow> rows;
+    for (const Mission_LibraryObject* mission : missionsFace.heldMissions())
+        rows.push_back({mission->missionName, mission->bCanBeCancelled});
+    return rows;
 }
 
-void MapDockedLink::cancelPlayerMission(int /*index*/) {}
+void MapDockedLink::cancelPlayerMission(int index)
+{
+    const std::vector<Mission_LibraryObject*> held = missionsFace.heldMissions();
+    if (index >= 0 && index < static_cast<int>(held.size()))
+        missionsFace.cancelMission(*held[static_cast<std::size_t>(index)]);
+}
 
-void MapDockedLink::activateDockedAcceptedMissions() {}
+void MapDockedLink::activateDockedAcceptedMissions()
+{
+    if (player())
+        overworld.missionLifeCycle().startDockedAcceptedMissions();
+}
 
 void MapDockedLink::resetBaseForNextVisit()
 {

@@ -11,6 +11,8 @@
 #include <memory>
 
 #include "game/DockedMapLink.h"
+#include "overworld/MapDockedMissions.h"
+#include "overworld/MapDockedShop.h"
 #include "overworld/MapTradingShip.h"
 
 class BaseOverworldObject;
@@ -52,6 +54,8 @@ public:
     void cancelPlayerMission(int index) override;
     void activateDockedAcceptedMissions() override;
     void resetBaseForNextVisit() override;
+    DockedShopLink& shop() override { return shopFace; }
+    DockedMissionBoard& missionBoard() override { return missionsFace; }
 
 private:
     PlayerOverworldObject* player() const;
@@ -60,5 +64,7 @@ private:
     MapTradingShip& tradingShipFor(ShipOverworldObject& ship);
 
     Overworld& overworld;
+    MapDockedShop shopFace;
+    MapDockedMissions missionsFace;
     std::map<const ShipOverworldObject*, std::unique_ptr<MapTradingShip>> tradingShips;
 };

@@ -50,15 +50,20 @@ PlayerOverworldObject* MissionLifeCycle::player() const
 
 bool MissionLifeCycle::canAcceptMission(const Mission_LibraryObject& mission) const
 {
+    return player() && refusalOf(mission) == MissionRefusal::None;
+}
+
+MissionRefusal MissionLifeCycle::refusalOf(const Mission_LibraryObject& mission) const
+{
     const PlayerOverworldObject* ship = player();
     if (!ship)
-        return false;
+        return MissionRefusal::ListFull;
     const Faction* shipFaction = factions.findExactFaction(ship->getShipDefinition().faction);
     const MapOverworldObject* base = ship->getDockedBase();
     if (!base)
         base = registry.findObjectByName(mission.missionOriginLocation);
     const Faction* baseFaction = base ? base->getFaction() : nullptr;
-    return ship->missions().canAcceptMission(mission, shipFaction, baseFaction);
+    return ship->missions().refusalOf(mission, shipFaction, baseFaction);
 }
 
 bool MissionLifeCycle::acceptMission(Mission_LibraryObject& mission)

@@ -17,6 +17,7 @@
 //   (unless above 180 s) and take a ransom while the player's standing with them is below their friendly
 //   threshold.
 
+#include "game/DockedMissionBoard.h"
 #include "overworld/MissionType.h"
 
 #include <functional>
@@ -55,6 +56,8 @@ public:
 
     // The acceptance test with the ship the player flies and the base docked at (else the mission's origin).
     bool canAcceptMission(const Mission_LibraryObject& mission) const;
+    // The rule that refuses it (ListFull without a player's ship), None when it may be taken.
+    MissionRefusal refusalOf(const Mission_LibraryObject& mission) const;
     // Accepted while docked; false (and nothing added) when the test refuses.
     bool acceptMission(Mission_LibraryObject& mission);
     void startMission(Mission_LibraryObject& mission);

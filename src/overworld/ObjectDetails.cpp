@@ -26,7 +26,7 @@
 namespace {
 
 const char* const sceneName = "objectDetailsSceneMgr";
-const char* const cameraName = "objectDetailsCam";
+const char* const detailsCameraName = "objectDetailsCam";
 const char* const sheetName = "OverworldDetails";
 const char* const backButton = "OverworldDetails/btnBack";
 const char* const tooltip = "OverworldDetails/txtNavTooltip";
@@ -37,7 +37,7 @@ const float skyDistance = 5000.0f;
 const float largestViewingDistance = 2000.0f;
 const float framingFactor = 10.0f;
 const float viewingFactor = 1.5f;
-const float framingPitch = -25.0f;
+const float detailsFramingPitch = -25.0f;
 const float framingYaw = 220.0f;
 
 // The turn of a turret node from its placement's side, after the yaw.
@@ -93,8 +93,8 @@ ObjectDetails::ObjectDetails(const Services& services, std::function<void()> bac
     if (services.attachOverlay)
         services.attachOverlay(sceneManager);
     subscribeBackButton();
-    engineCamera = sceneManager->createCamera(cameraName);
-    rig = std::make_unique<MapCam>(sceneManager, cameraName, services.environment);
+    engineCamera = sceneManager->createCamera(detailsCameraName);
+    rig = std::make_unique<MapCam>(sceneManager, detailsCameraName, services.environment);
     rig->setDistanceLimits(rig->getMinDistance(), largestViewingDistance);
     rig->createCameraLight();
     rig->getLight()->setLightMask(ObjectPreview::lightMask);
@@ -160,7 +160,7 @@ void ObjectDetails::frameCamera()
     rig->setDistanceLimits(rig->getMinDistance(), framingFactor * largest);
     rig->orbit(models.getObjectNode(), false);
     rig->setDistance(viewingFactor * rig->getMinDistance());
-    rig->setAngles(framingYaw, framingPitch);
+    rig->setAngles(framingYaw, detailsFramingPitch);
     rig->update(0.0f);
 }
 

@@ -42,18 +42,26 @@ bool PlayerMissions::anyHeldWhere(Test test) const
 bool PlayerMissions::canAcceptMission(const Mission_LibraryObject& mission, const Faction* shipFaction,
                                       const Faction* baseFaction) const
 {
-    if (isAtMissionLimit() || isHeld(&mission))
-        return false;
+    return refusalOf(mission, shipFaction, baseFaction) == MissionRefusal::None;
+}
+
+MissionRefusal PlayerMissions::refusalOf(const Mission_LibraryObject& mission, const Faction* shipFaction,
+                                         const Faction* baseFaction) const
+{
+    if (isAtMissionLimit())
+        return MissionRefusal::ListFull;
+    if (isHeld(&mission))
+        return MissionRefusal::AlreadyHeld;
     if (mission.bFactionShipRequired && shipFaction && baseFaction && shipFaction != baseFaction)
-        return false;
+        return MissionRefusal::NeedShip;
     const MissionType type = missionTypeOf(mission);
-    if (type == MissionType::Courier)
-        return !hasCourierMissionTo(mission.missionLocation);
-    if (isEscortType(type))
-        return !hasEscortMissionAnywhere();
-    if (isRaceMissionType(type))
-        return !hasMissionOfType(type);
-    return true;
+    if (type == MissionType::Courier && hasCourierMissionTo(mission.missionLocation))
+        return MissionRefusal::Duplicate;
+    if (isEscortType(type) && hasEscortMissionAnywhere())
+        return MissionRefusal::MaxOneEscort;
+    if (isRaceMissionType(type) && hasMissionOfType(type))
+        return MissionRefusal::Duplicate;
+    return MissionRefusal::None;
 }
 
 bool PlayerMissions::isAtMissionLimit() const

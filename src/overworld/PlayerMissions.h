@@ -9,6 +9,7 @@
 // (a missing faction on either side refuses nothing); a second courier to the same base; a second escort of
 // either kind; a second race on the same track.
 
+#include "game/DockedMissionBoard.h"
 #include "overworld/MissionType.h"
 
 #include <cstddef>
@@ -30,6 +31,9 @@ public:
     // shipFaction: the faction of the ship flown; baseFaction: of the base docked at (else of the origin).
     bool canAcceptMission(const Mission_LibraryObject& mission, const Faction* shipFaction,
                           const Faction* baseFaction) const;
+    // The first rule that refuses it, None when it may be taken.
+    MissionRefusal refusalOf(const Mission_LibraryObject& mission, const Faction* shipFaction,
+                             const Faction* baseFaction) const;
     bool isAtMissionLimit() const;
     bool hasCourierMissionTo(const std::string& baseName) const;
     bool hasMissionOfType(MissionType type) const;

@@ -45,7 +45,7 @@ bool isOneOf(OverworldCommandType type, std::initializer_list<OverworldCommandTy
 } // namespace
 
 ShipOverworldObject::ShipOverworldObject(MapObjectParams params, const Ship_LibraryObject& definition)
-    : PhysicalOverworldObject(shipParams(std::move(params), definition)), shipDefinition(definition),
+    : PhysicalOverworldObject(shipParams(std::move(params), definition)), shipDefinition(&definition),
       route(sceneManager)
 {
     radius = shipRadius;
@@ -248,12 +248,19 @@ void ShipOverworldObject::forgetMapObject(const MapOverworldObject& object)
 
 float ShipOverworldObject::getMapSpeed() const
 {
-    return shipDefinition.cruiseSpeed;
+    return shipDefinition->cruiseSpeed;
 }
 
 int ShipOverworldObject::getShipClass() const
 {
-    return shipDefinition.shipClass;
+    return shipDefinition->shipClass;
+}
+
+void ShipOverworldObject::changeShipDefinition(const Ship_LibraryObject& ship)
+{
+    shipDefinition = &ship;
+    definition = &ship;
+    setHealth(getMaxHealth());
 }
 
 bool ShipOverworldObject::isCombatClass() const

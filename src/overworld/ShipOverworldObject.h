@@ -228,7 +228,9 @@ public:
     void updateRouteLine();
     void drawRouteLine();
 
-    const Ship_LibraryObject& getShipDefinition() const { return shipDefinition; }
+    const Ship_LibraryObject& getShipDefinition() const { return *shipDefinition; }
+    // The ship becomes one of another definition (a ship bought or taken from a base's hangar), at full health.
+    void changeShipDefinition(const Ship_LibraryObject& ship);
     int getShipClass() const;
     bool isCombatClass() const;
     bool isPlayerSide() const;
@@ -298,7 +300,7 @@ private:
     void showDistressPing();
     void destroyDistressPing();
 
-    const Ship_LibraryObject& shipDefinition;
+    const Ship_LibraryObject* shipDefinition;
     bool bountyTarget = false;
     ShipCommandSlots slots;
     ShipRouteLine route;

@@ -116,7 +116,7 @@ void ShipOverworldObject::deleteCarriedAsteroid()
 
 void ShipOverworldObject::loadOreRock()
 {
-    const Asteroid_LibraryObject* rock = overworld.library().randomAsteroidForOreDocks(shipDefinition.docks);
+    const Asteroid_LibraryObject* rock = overworld.library().randomAsteroidForOreDocks(shipDefinition->docks);
     if (!rock)
         return;
     takeAsteroid(
@@ -125,7 +125,7 @@ void ShipOverworldObject::loadOreRock()
 
 bool ShipOverworldObject::hasOreDock() const
 {
-    return countDocks(shipDefinition, DockType::Ore) > 0;
+    return countDocks(*shipDefinition, DockType::Ore) > 0;
 }
 
 bool ShipOverworldObject::hasOreRockAboard() const
@@ -142,8 +142,8 @@ int ShipOverworldObject::getHireFee() const
     else if (shipClass == ShipClass::Transport)
         fee = transportFee;
     if (isCombatClass())
-        fee = static_cast<int>(static_cast<float>(shipDefinition.creditCost) * combatFeeShare);
-    const int podDocks = countDocks(shipDefinition, DockType::Pod);
+        fee = static_cast<int>(static_cast<float>(shipDefinition->creditCost) * combatFeeShare);
+    const int podDocks = countDocks(*shipDefinition, DockType::Pod);
     if (podDocks > 1)
         fee += (podDocks - 1) * extraPodDockFee;
     // The bonus is a decimal share kept in single precision: taken back to its decimal value first, so that a

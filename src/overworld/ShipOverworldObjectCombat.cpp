@@ -143,9 +143,9 @@ float ShipOverworldObject::getShipAttackAgainst(const ShipOverworldObject& targe
 float ShipOverworldObject::sumTurrets(const ShipOverworldObject& other, bool defenceOnly) const
 {
     const DataLibrary& library = overworld.library();
-    const int targetSize = other.shipDefinition.sizeShipClass;
+    const int targetSize = other.shipDefinition->sizeShipClass;
     float sum = 0.0f;
-    for (const TurretMount& mount : shipDefinition.turretMounts) {
+    for (const TurretMount& mount : shipDefinition->turretMounts) {
         const Turret_LibraryObject* turret = library.getTurret(mount.turretID);
         if (!turret || (defenceOnly && !isDefenceRole(mount.turretRole)))
             continue;
@@ -178,10 +178,10 @@ float ShipOverworldObject::getTurretDamageAgainst(const Turret_LibraryObject& tu
 float ShipOverworldObject::getHardpointAttackAgainst(const ShipOverworldObject& target) const
 {
     const DataLibrary& library = overworld.library();
-    const int targetSize = target.shipDefinition.sizeShipClass;
-    const int sizeLead = shipDefinition.sizeShipClass - targetSize;
+    const int targetSize = target.shipDefinition->sizeShipClass;
+    const int sizeLead = shipDefinition->sizeShipClass - targetSize;
     float sum = 0.0f;
-    for (const WeaponMount& mount : shipDefinition.weaponMounts) {
+    for (const WeaponMount& mount : shipDefinition->weaponMounts) {
         float damage = library.weaponDamageRate(mount.hardpointID, mount.weaponType,
                                                 static_cast<int>(mount.weaponPosition.size()), mount.barrelDelay);
         if (sizeLead > 0)

@@ -87,6 +87,8 @@ public:
     void createDockObject();
     void destroyDockObject();
     void toggleDockingArrows();
+    // Shows the arrows that lead into the dock (made once; nothing when they show already).
+    void createDockingArrows();
     bool hasDockingArrows() const { return arrowsNode != nullptr; }
     DockingCollisionObject* getDockingVolume() const { return dockingVolume.get(); }
     // True when the base is not hostile to the object and the overworld lets it dock here.
@@ -221,7 +223,6 @@ private:
     // queue), else none.
     Shipyard* productionSite(const Ship_LibraryObject* definition) const;
     void clearAltProductionSite();
-    void createDockingArrows();
     void removeDockingArrows();
     // On the player's side the world offers the ships of the completed research and of the applied rewards.
     void offerPlayerSideShips();

@@ -1,10 +1,13 @@
 #pragma once
 // The map's docked face with settable answers: one base with a market, the player's account and
-// missions, and ships whose cargo is a plain list. Calls that change the map are counted.
+// missions, ships whose cargo is a plain list, the shop (FakeDockedShop) and the mission board
+// (FakeMissionBoard). Calls that change the map are counted.
 #include <map>
 #include <string>
 #include <vector>
 
+#include "docked/FakeDockedShop.h"
+#include "docked/FakeMissionBoard.h"
 #include "game/DockedMapLink.h"
 
 class FakeTradingShip : public TradingShip
@@ -82,6 +85,8 @@ public:
     }
     void activateDockedAcceptedMissions() override { ++activations; }
     void resetBaseForNextVisit() override { ++baseResets; }
+    DockedShopLink& shop() override { return shopFake; }
+    DockedMissionBoard& missionBoard() override { return board; }
 
     bool dockedAtBase = true;
     std::string baseName = "Harrow Station";
@@ -104,4 +109,6 @@ public:
     std::vector<std::string> cancelled;
     int activations = 0;
     int baseResets = 0;
+    FakeDockedShop shopFake{playerCredits, flownShip};
+    FakeMissionBoard board;
 };

@@ -3,8 +3,9 @@
 # with a small market, so the game state enters the docked mode through its own dock transition. On the
 # main screen the navigation bar, the arrival message and the credits frame show; the commerce button
 # opens the commerce screen with the base's prices (a food pod at 209); buying food takes 209 credits,
-# selling it back gives 188; the undock button launches the player through the game state's undock
-# transition. The hangar hall shows behind the main screen with the flown ship moving on its lift, and is
+# selling it back gives 188; on the current ship screen an upgrade is fitted for 300; the ship purchase
+# screen lists the base's ships and the missions screen shows its courier mission; the undock button
+# launches the player through the game state's undock transition. The hangar hall shows behind the main screen with the flown ship moving on its lift, and is
 # hidden behind the commerce screen. Screenshots of each screen are checked and kept in the build folder.
 # Usage: docked_e2e.sh RUN_DIR BUILD_DIR (DISPLAY must be set).
 set -euo pipefail
@@ -56,6 +57,19 @@ commerce_x=0.708
 food_y=0.31
 buy_x=0.776
 sell_x=0.908
+current_ship_x=0.276
+purchase_x=0.384
+missions_x=0.6
+# The "other" category button, the first row of the upgrade list and the install button of the current
+# ship screen; the first row of the missions list.
+other_upgrades_x=0.284
+other_upgrades_y=0.193
+upgrade_row_x=0.106
+upgrade_row_y=0.242
+install_x=0.723
+install_y=0.806
+mission_row_x=0.097
+mission_row_y=0.154
 
 rm -f OgreLogfile.log
 xdotool mousemove 640 400
@@ -107,6 +121,41 @@ wait_for_log OgreLogfile.log "Docked: sold Food for 188, credits 979" 20 "$game"
 sleep 2
 shot sold > /dev/null
 
+# The current ship screen: the "other" upgrades list the program's hull polish first; fitting it takes its
+# 300 credits.
+click_at "$current_ship_x" "$nav_y"
+wait_for_log OgreLogfile.log "Docked: screen DockedCurrentShip shown" 20 "$game" || fail "the current ship screen did not open"
+sleep 2
+resync_cursor
+click_at "$other_upgrades_x" "$other_upgrades_y"
+click_at "$upgrade_row_x" "$upgrade_row_y"
+sleep 1
+shot upgrade > /dev/null
+click_at "$install_x" "$install_y"
+wait_for_log OgreLogfile.log "Docked: fitted Hull Polish for 300, credits 679" 20 "$game" || fail "fitting the hull polish failed"
+sleep 2
+fitted=$(shot fitted)
+above "$(brightest "$fitted" 0.6 0.12 0.39 0.73)" 0.5 || fail "no upgrade panel on the current ship screen"
+
+# The ship purchase screen lists the base's ships with the first one on its panel.
+click_at "$purchase_x" "$nav_y"
+wait_for_log OgreLogfile.log "Docked: screen DockedShipPurchase shown" 20 "$game" || fail "the ship purchase screen did not open"
+sleep 2
+resync_cursor
+purchase=$(shot purchase)
+above "$(changed "$fitted" "$purchase" 0.01 0.12 0.29 0.73)" 500 || fail "the ship list did not show"
+
+# The missions screen lists the base's courier mission; a click shows it on the panel.
+click_at "$missions_x" "$nav_y"
+wait_for_log OgreLogfile.log "Docked: screen DockedMission shown" 20 "$game" || fail "the missions screen did not open"
+sleep 2
+resync_cursor
+missions=$(shot missions)
+click_at "$mission_row_x" "$mission_row_y"
+sleep 2
+mission=$(shot mission)
+above "$(changed "$missions" "$mission" 0.6 0.12 0.39 0.73)" 500 || fail "the mission panel did not show"
+
 click_at "$undock_x" "$nav_y"
 wait_for_log OgreLogfile.log "Docked: launching from Harrow Station" 20 "$game" || fail "the undock button did nothing"
 wait_for_log OgreLogfile.log "DockedTest: launched from the base" 30 "$game" || fail "the game state did not launch"
@@ -114,5 +163,7 @@ sleep 2
 shot launched > /dev/null
 check_log_order OgreLogfile.log "Docked: screen DockedMain shown" "Docked: screen DockedCommerce shown" \
   "Docked: bought Food for 209, credits 791" "Docked: sold Food for 188, credits 979" \
-  "Docked: launching from Harrow Station" "DockedTest: launched from the base" || fail "the steps came out of order"
+  "Docked: fitted Hull Polish for 300, credits 679" "Docked: screen DockedShipPurchase shown" \
+  "Docked: screen DockedMission shown" "Docked: launching from Harrow Station" \
+  "DockedTest: launched from the base" || fail "the steps came out of order"
 echo "docked e2e passed"

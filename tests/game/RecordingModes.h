@@ -341,8 +341,22 @@ public:
         opened = &dialog;
     }
     void close() override { events.push_back("comms: close"); }
+    bool canCommunicateWith(const PhysicalObject*) const override { return hailable; }
+    void openForStation(PhysicalObject* contact, DialogType opening) override
+    {
+        events.push_back("comms: open with " + (contact ? contact->getName() : std::string("none")) + " saying " +
+                         std::to_string(static_cast<int>(opening)));
+    }
+    void showHudMessage(PhysicalObject* contact, DialogType type, bool fromPlayer) override
+    {
+        events.push_back("comms: hud " + std::to_string(static_cast<int>(type)) + " from " +
+                         (fromPlayer ? std::string("player")
+                          : contact  ? contact->getName()
+                                     : std::string("none")));
+    }
 
     MissionDialog* opened = nullptr;
+    bool hailable = false;
 
 private:
     EventLog& events;
@@ -435,10 +449,12 @@ public:
         return made;
     }
     std::unique_ptr<DockedMode> createDocked(DockedHost&) override { return std::make_unique<RecordingDocked>(events); }
-    std::unique_ptr<CommsDialog> createCommsHandler(ModeHost&, StrategicMap* withMap) override
+    std::unique_ptr<CommsDialog> createCommsHandler(CommsHost&, StrategicMap* withMap) override
     {
         events.push_back(withMap ? "comms made with the map" : "comms made");
-        return std::make_unique<RecordingComms>(events);
+        auto made = std::make_unique<RecordingComms>(events);
+        comms = made.get();
+        return made;
     }
     std::unique_ptr<ShipSwitchPanel> createShipSwitch(SpaceHost&) override
     {
@@ -489,6 +505,7 @@ public:
     RecordingTactical* tactical = nullptr;
     RecordingResearch* research = nullptr;
     RecordingShipSwitch* shipSwitch = nullptr;
+    RecordingComms* comms = nullptr;
     bool makesResearch = true;
     bool missionsWithPendingCutscene = false;
 

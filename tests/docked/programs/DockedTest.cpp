@@ -1,6 +1,8 @@
 // A test-only program: the game's own framework, states, content and docked mode, with a strategic map
 // whose player starts docked at one base with a small market ("Harrow Station": food sold at retail, ore
-// at the producer's price, energy bought as a consumer; 1000 credits; a transport with two pod docks).
+// at the producer's price, energy bought as a consumer; 1000 credits; a transport with two pod docks), a
+// shipyard selling three of the game's ships, the game's upgrades for the flown ship after a cheap one of
+// its own, and one courier mission on offer.
 // The game enters the docked mode through the game state's own dock transition, and the launch goes
 // through its undock transition into the space around the base (the home sector).
 // Run by tests/docked/docked_e2e.sh; the shipped program is not changed for it.
@@ -12,12 +14,15 @@
 
 #include "../FakeDockedMap.h"
 #include "data/DataLibrary.h"
+#include "data/Mission_LibraryObject.h"
+#include "data/ShipUpgrade_LibraryObject.h"
 #include "data/Ship_LibraryObject.h"
 #include "docked/Docked.h"
 #include "framework/GameApplication.h"
 #include "framework/Hash.h"
 #include "platform/System.h"
 #include "support/SectorHandingMap.h"
+#include "support/XmlRecord.h"
 #include "view/FrameworkCameraEnvironment.h"
 
 namespace {
@@ -33,8 +38,26 @@ public:
                         {Commodity::Ore, TradeRole::Producer},
                         {Commodity::Energy, TradeRole::Consumer}};
         market.dockingMessage = "Docking clamps engaged";
-        if (const DataLibrary* library = DataLibrary::instance())
-            market.flownShip = library->getShip(hashString("hornet"));
+        courier.missionName = "Courier to Vega";
+        courier.missionType = 5;
+        courier.creditReward = 500;
+        courier.missionDescriptionText = {"Carry a sealed parcel to Vega."};
+        market.board.offers = {&courier};
+        const DataLibrary* library = DataLibrary::instance();
+        if (!library)
+            return;
+        market.flownShip = library->getShip(hashString("hornet"));
+        market.shipsForSale = true;
+        for (const char* ship : {"hornet", "jackal01", "lancer01"})
+            if (const Ship_LibraryObject* definition = library->getShip(hashString(ship)))
+                market.shopFake.forSale.push_back(definition);
+        if (!market.flownShip)
+            return;
+        // An upgrade the player can afford after the commerce steps, listed first among the others.
+        market.shopFake.offered[otherCategory].push_back(polish.get());
+        for (int category = 0; category < 4; ++category)
+            for (const ShipUpgrade_LibraryObject* upgrade : library->upgradesForShip(*market.flownShip, category))
+                market.shopFake.offered[category].push_back(upgrade);
     }
 
     DockedMapLink* dockedLink() override { return &market; }
@@ -44,7 +67,13 @@ public:
     }
 
 private:
+    static constexpr int otherCategory = 3;
+
     FakeDockedMap market;
+    Mission_LibraryObject courier;
+    std::unique_ptr<ShipUpgrade_LibraryObject> polish = makeRecord<ShipUpgrade_LibraryObject>(
+        "<displayName attr1=\"Hull Polish\"/>\n<upgradeType attr1=\"other\"/>\n<upgradeCategory attr1=\"other\"/>\n"
+        "<cost attr1=\"300\"/>");
 };
 
 class TestModes : public GameModeFactory

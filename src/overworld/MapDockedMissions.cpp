@@ -1,0 +1,99 @@
+#include "overworld/MapDockedMissions.h"
+
+#include <algorithm>
+
+#include "data/DataLibrary.h"
+#include "data/Mission_LibraryObject.h"
+#include "data/ShipClass.h"
+#include "data/Ship_LibraryObject.h"
+#include "overworld/BaseOverworldObject.h"
+#include "overworld/MissionLifeCycle.h"
+#include "overworld/MissionPayout.h"
+#include "overworld/Overworld.h"
+#include "overworld/PlayerOverworldObject.h"
+
+PlayerOverworldObject* MapDockedMissions::player() const
+{
+    return overworld.getPlayerShip();
+}
+
+BaseOverworldObject* MapDockedMissions::base() const
+{
+    const PlayerOverworldObject* ship = player();
+    return ship ? ship->getDockedBase() : nullptr;
+}
+
+const Faction* MapDockedMissions::baseFaction() const
+{
+    const BaseOverworldObject* docked = base();
+    return docked ? docked->getFaction() : nullptr;
+}
+
+bool MapDockedMissions::isAvailable(const Mission_LibraryObject& mission) const
+{
+    const std::vector<const Mission_LibraryObject*>& completed = player()->missions().getCompletedMissions();
+    const auto isCompleted = [&completed](std::uint32_t id) {
+        return std::any_of(completed.begin(), completed.end(),
+                           [id](const Mission_LibraryObject* done) { return done->objectIDHash == id; });
+    };
+    if (isCompleted(mission.objectIDHash))
+        return false;
+    if (overworld.library().getMission(mission.requiredMissionID) && !isCompleted(mission.requiredMissionID))
+        return false;
+    return mission.minimumShipClass == shipClassCode(ShipClass::None) ||
+           mission.minimumShipClass <= player()->getShipDefinition().sizeShipClass;
+}
+
+std::vector<Mission_LibraryObject*> MapDockedMissions::offeredMissions()
+{
+    const BaseOverworldObject* docked = base();
+    if (!docked)
+        return {};
+    std::vector<Mission_LibraryObject*> offers;
+    for (const std::unique_ptr<Mission_LibraryObject>& mission : overworld.generatedMissions().missions())
+        if (mission->missionOriginLocation == docked->getName() && isAvailable(*mission))
+            offers.push_back(mission.get());
+    return offers;
+}
+
+std::vector<Mission_LibraryObject*> MapDockedMissions::heldMissions() const
+{
+    const PlayerOverworldObject* ship = player();
+    return ship ? ship->missions().getAllMissions() : std::vector<Mission_LibraryObject*>();
+}
+
+MissionRefusal MapDockedMissions::refusalOf(const Mission_LibraryObject& mission) const
+{
+    return overworld.missionLifeCycle().refusalOf(mission);
+}
+
+void MapDockedMissions::acceptMission(Mission_LibraryObject& mission)
+{
+    if (base())
+        overworld.missionLifeCycle().acceptMission(mission);
+}
+
+void MapDockedMissions::cancelMission(Mission_LibraryObject& mission)
+{
+    PlayerOverworldObject* ship = player();
+    if (!ship || ship->missions().removeDockedAcceptedMission(&mission))
+        return;
+    overworld.missionLifeCycle().cancelMission(&mission);
+}
+
+int MapDockedMissions::missionReward(const Mission_LibraryObject& mission) const
+{
+    return MissionPayout::getMissionReward(&mission);
+}
+
+void MapDockedMissions::raiseMissionDifficulty(Mission_LibraryObject& mission)
+{
+    if (base())
+        overworld.generatedMissions().raiseMissionDifficulty(mission);
+}
+
+void MapDockedMissions::lowerMissionDifficulty(Mission_LibraryObject& mission)
+{
+    if (base())
+        overworld.generatedMissions().lowerMissionDifficulty(mission);
+}

@@ -1,0 +1,177 @@
+#include "overworld/MapDockedShop.h"
+
+#include <algorithm>
+
+#include "data/DataLibrary.h"
+#include "data/Faction.h"
+#include "data/Ship_LibraryObject.h"
+#include "overworld/BaseOverworldObject.h"
+#include "overworld/MapFactions.h"
+#include "overworld/MapFrame.h"
+#include "overworld/MapObjectFactories.h"
+#include "overworld/ObjectDetailsText.h"
+#include "overworld/Overworld.h"
+#include "overworld/PlayerOverworldObject.h"
+
+PlayerOverworldObject* MapDockedShop::player() const
+{
+    return overworld.getPlayerShip();
+}
+
+BaseOverworldObject* MapDockedShop::base() const
+{
+    const PlayerOverworldObject* ship = player();
+    return ship ? ship->getDockedBase() : nullptr;
+}
+
+const Faction* MapDockedShop::baseFaction() const
+{
+    const BaseOverworldObject* docked = base();
+    return docked ? docked->getFaction() : nullptr;
+}
+
+float MapDockedShop::rewardBonus() const
+{
+    const Faction* faction = baseFaction();
+    return faction ? faction->getRewardBonus() : 0.0f;
+}
+
+std::string MapDockedShop::rewardBonusText() const
+{
+    const Faction* faction = baseFaction();
+    return faction ? faction->getRewardBonusText() : std::string();
+}
+
+int MapDockedShop::missionRank() const
+{
+    const Faction* faction = baseFaction();
+    return faction ? faction->getMissionRank() : 0;
+}
+
+std::string MapDockedShop::shipStatsText(const Ship_LibraryObject& ship, bool upgradeSlots) const
+{
+    return ObjectDetailsText::shipStatsText(ship, upgradeSlots);
+}
+
+std::vector<const Ship_LibraryObject*> MapDockedShop::shipsForSale() const
+{
+    const BaseOverworldObject* docked = base();
+    return docked ? docked->getShipsForSale() : std::vector<const Ship_LibraryObject*>();
+}
+
+void MapDockedShop::changeShip(const Ship_LibraryObject& ship, const Upgrades& upgrades)
+{
+    PlayerOverworldObject& flown = *player();
+    base()->hangar().addShip(flown.getShipDefinition(), flown.upgrades());
+    flown.changeShipDefinition(ship);
+    flown.upgrades() = upgrades;
+}
+
+void MapDockedShop::buyShip(const Ship_LibraryObject& ship, int price)
+{
+    if (!base())
+        return;
+    player()->account().subtractCredits(price);
+    changeShip(ship, {});
+}
+
+bool MapDockedShop::makeFleetShip(const Ship_LibraryObject& ship)
+{
+    PlayerOverworldObject& flown = *player();
+    ShipOverworldObject* member = overworld.factories().createShip(flown.getFactionHash(), ship.objectIDHash,
+                                                                   flown.getPosition(), flown.getOrientation(), true);
+    if (!member)
+        return false;
+    flown.addToFleet(member);
+    return true;
+}
+
+bool MapDockedShop::addFleetShip(const Ship_LibraryObject& ship, int price)
+{
+    if (!base() || !makeFleetShip(ship))
+        return false;
+    player()->account().subtractCredits(price);
+    return true;
+}
+
+void MapDockedShop::addWantedTime(float seconds, float threshold)
+{
+    if (base())
+        player()->account().addWantedTime(seconds, threshold);
+}
+
+std::vector<const Ship_LibraryObject*> MapDockedShop::hangarShips() const
+{
+    const BaseOverworldObject* docked = base();
+    return docked ? docked->hangar().getShips() : std::vector<const Ship_LibraryObject*>();
+}
+
+DockedShopLink::Upgrades MapDockedShop::hangarShipUpgrades(const Ship_LibraryObject& ship) const
+{
+    const BaseOverworldObject* docked = base();
+    return docked ? docked->hangar().getUpgrades(ship) : Upgrades();
+}
+
+void MapDockedShop::removeHangarShip(const Ship_LibraryObject& ship)
+{
+    if (BaseOverworldObject* docked = base())
+        docked->hangar().removeShip(ship);
+}
+
+void MapDockedShop::switchToHangarShip(const Ship_LibraryObject& ship)
+{
+    BaseOverworldObject* docked = base();
+    if (!docked)
+        return;
+    const Upgrades stored = docked->hangar().getUpgrades(ship);
+    docked->hangar().removeShip(ship);
+    changeShip(ship, stored);
+}
+
+void MapDockedShop::convertHangarShipToFleet(const Ship_LibraryObject& ship)
+{
+    BaseOverworldObject* docked = base();
+    if (!docked)
+        return;
+    docked->hangar().removeShip(ship);
+    makeFleetShip(ship);
+}
+
+DockedShopLink::Upgrades MapDockedShop::upgradesFor(int category) const
+{
+    const PlayerOverworldObject* flown = player();
+    if (!flown)
+        return {};
+    const std::vector<ShipUpgrade_LibraryObject*> offered =
+        overworld.library().upgradesForShip(flown->getShipDefinition(), category);
+    return Upgrades(offered.begin(), offered.end());
+}
+
+DockedShopLink::Upgrades MapDockedShop::installedUpgrades() const
+{
+    const PlayerOverworldObject* flown = player();
+    return flown ? flown->upgrades() : Upgrades();
+}
+
+void MapDockedShop::installUpgrade(const ShipUpgrade_LibraryObject& upgrade)
+{
+    if (base())
+        player()->upgrades().push_back(&upgrade);
+}
+
+void MapDockedShop::removeUpgrade(const ShipUpgrade_LibraryObject& upgrade)
+{
+    if (!base())
+        return;
+    Upgrades& fitted = player()->upgrades();
+    const auto found = std::find(fitted.begin(), fitted.end(), &upgrade);
+    if (found != fitted.end())
+        fitted.erase(found);
+}
+
+void MapDockedShop::enterSimulator()
+{
+    overworld.frame().setSimulator(true);
+    for (const std::unique_ptr<Faction>& faction : overworld.factions().records())
+        faction->setOverride(true);
+}

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "data/ShipUpgrade_LibraryObject.h"
+#include "data/Ship_LibraryObject.h"
+#include "docked/ShopPrices.h"
+#include "docked/UpgradeSlots.h"
+#include "support/XmlRecord.h"
+
+namespace {
+
+std::unique_ptr<Ship_LibraryObject> shipCosting(int cost, const std::string& extra = "")
+{
+    return makeRecord<Ship_LibraryObject>("<creditCost attr1=\"" + std::to_string(cost) + "\"/>\n" + extra);
+}
+
+std::unique_ptr<ShipUpgrade_LibraryObject> upgrade(const std::string& xml)
+{
+    return makeRecord<ShipUpgrade_LibraryObject>(xml);
+}
+
+TEST(ShopPricesTest, ShipPricesLoseTheFactionsBonusInSinglePrecision)
+{
+    struct Case
+    {
+        int cost;
+        float bonus;
+        int price;
+    };
+    const Case cases[] = {
+        {10000, 0.05f, 9500}, {12345, 0.04f, 11851}, {1000, 0.001f, 999}, {1000, 0.0f, 1000}, {0, 0.05f, 0}};
+    for (const Case& each : cases) {
+        const auto ship = shipCosting(each.cost);
+        EXPECT_EQ(ShopPrices(each.bonus).shipPrice(*ship), each.price) << each.cost << " at " << each.bonus;
+    }
+}
+
+TEST(ShopPricesTest, AnUpgradeCostsItsOwnPricePlusItsShareOfTheShip)
+{
+    const auto flown = shipCosting(20000);
+    const auto shield = upgrade("<cost attr1=\"1000\"/>\n<addCostAsPercentOfShip attr1=\"0.1\"/>");
+    const ShopPrices prices(0.05f);
+    EXPECT_EQ(prices.upgradePrice(*shield, *flown), 2850);
+    EXPECT_EQ(prices.upgradeRefund(*shield, *flown), 2137);
+    // The refund follows this base's price, not what was paid elsewhere.
+    EXPECT_EQ(ShopPrices(0.0f).upgradeRefund(*shield, *flown), 2250);
+}
+
+TEST(ShopPricesTest, AStoredShipSellsForThreeQuartersOfItsCost)
+{
+    EXPECT_EQ(ShopPrices::shipSellPrice(*shipCosting(10000)), 7500);
+    EXPECT_EQ(ShopPrices::shipSellPrice(*shipCosting(1001)), 750);
+    EXPECT_EQ(ShopPrices::shipSellPrice(*shipCosting(-40)), 0);
+}
+
+TEST(UpgradeSlotsTest, CapacityIsTheShipsPlusWhatFittedUpgradesAdd)
+{
+    const auto ship = shipCosting(1000, "<primaryUpgradeCapacity attr1=\"1\"/>\n<activeUpgradeCapacity attr1=\"1\"/>");
+    const auto rack = upgrade("<upgradeType attr1=\"secondary\"/>\n<primaryUpgradeSlotChange attr1=\"1\"/>");
+    const auto cannon = upgrade("<upgradeType attr1=\"primary\"/>");
+    const auto laser = upgrade("<upgradeType attr1=\"primary\"/>");
+    const auto plating = upgrade("<upgradeType attr1=\"other\"/>");
+
+    std::vector<const ShipUpgrade_LibraryObject*> fitted{cannon.get()};
+    const UpgradeSlots slots(*ship, fitted);
+    EXPECT_EQ(slots.capacity(UpgradeSlot::Primary), 1);
+    EXPECT_EQ(slots.used(UpgradeSlot::Primary), 1);
+    EXPECT_FALSE(slots.canInstall(*laser));
+    EXPECT_FALSE(slots.canInstall(*cannon)); // fitted already
+    EXPECT_TRUE(slots.canInstall(*plating));
+    EXPECT_EQ(slots.capacity(UpgradeSlot::Other), 1000000);
+    // The "other" kind always has room, but an upgrade is fitted once only.
+    fitted.push_back(plating.get());
+    EXPECT_FALSE(slots.canInstall(*plating));
+    fitted.pop_back();
+
+    fitted.push_back(rack.get());
+    EXPECT_EQ(slots.capacity(UpgradeSlot::Primary), 2);
+    EXPECT_TRUE(slots.canInstall(*laser));
+    fitted.push_back(laser.get());
+    // Removing the rack leaves more primaries than slots: no room, and the summary shows it.
+    fitted.erase(fitted.begin() + 1);
+    EXPECT_EQ(slots.used(UpgradeSlot::Primary), 2);
+    EXPECT_EQ(slots.free(UpgradeSlot::Primary), -1);
+}
+
+} // namespace

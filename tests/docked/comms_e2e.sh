@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# A station hails the player in the test program CommsTest (the shipped mode factory: the shipped comms
+# dialog) flying in the home sector. Checks on screenshots: the comms window replaces the flight view with the
+# station's greeting typed in the left column and the choices along the bottom; a click on Insult types the
+# player's line in the right column; Close returns to ship mode.
+# Usage: comms_e2e.sh RUN_DIR BUILD_DIR (DISPLAY must be set).
+set -euo pipefail
+run_dir=$(cd "$1" && pwd)
+build_dir=$(cd "$2" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../support/run_copy.sh"
+source "$here/../support/screen_measures.sh"
+
+test_program=CommsTest
+enter_flight_test_copy "$run_dir"
+trap leave_run_copy EXIT
+# The GUI cursor follows the mouse one to one, so it stays under xdotool's pointer.
+mkdir -p Config
+printf '<?xml version="1.0" encoding="utf-8"?>\n<bMouseSlow attr1="1"/>\n<mouseSpeedPercent attr1="1"/>\n' \
+  > Config/gameplayConfig.cfg1
+
+fail() {
+  echo "--- comms.log (last lines)" >&2
+  tail -3 comms.log >&2 || true
+  fail_with_game_output "$1"
+}
+shot() {
+  import -window root "$build_dir/comms_e2e_$1.png"
+  echo "$build_dir/comms_e2e_$1.png"
+}
+px() { awk -v f="$1" -v s="$2" 'BEGIN { printf "%d", f * s }'; }
+click_at() {
+  local corner
+  # Sweeping the pointer to both far corners pins the GUI cursor to it again.
+  for corner in "0 0" "1279 799" "0 0"; do
+    # shellcheck disable=SC2086
+    xdotool mousemove --window "$window" $corner
+    sleep 0.3
+  done
+  xdotool mousemove --window "$window" "$(px "$1" 1280)" "$(px "$2" 800)"
+  sleep 0.4
+  xdotool click 1
+  sleep 0.6
+}
+last_mode() { grep '^mode ' comms.log 2>/dev/null | tail -1 | cut -d' ' -f2; }
+# wait_mode N SECONDS: until the game logs mode N.
+wait_mode() {
+  local i
+  for ((i = 0; i < $2 * 10; i++)); do
+    [[ "$(last_mode)" == "$1" ]] && return 0
+    kill -0 "$game" 2>/dev/null || fail "the test program ended"
+    sleep 0.1
+  done
+  return 1
+}
+# Share of lit pixels in the contact's column, the player's column and the choice buttons (the text is typed
+# at the bottom of each column).
+contact_text() { lit "$1" 0.24 0.45 0.34 0.23; }
+player_text() { lit "$1" 0.61 0.45 0.34 0.23; }
+choices() { lit "$1" 0.23 0.73 0.74 0.22; }
+insult_x=0.30
+insult_y=0.765
+close_x=0.11
+close_y=0.89
+
+start_flight_test
+wait_mode 3 120 || fail "ship mode did not start"
+flight=$(shot flight)
+
+touch hail.request
+for ((i = 0; i < 200; i++)); do
+  grep -q '^hailed' comms.log && break
+  sleep 0.1
+done
+grep -q '^hailed, mode 6$' comms.log || fail "the comms window did not open when the station hailed"
+sleep 3
+hailed=$(shot hailed)
+echo "hailed: contact column $(contact_text "$hailed"), player column $(player_text "$hailed"), choices $(choices "$hailed")"
+above "$(contact_text "$hailed")" 0.002 || fail "no greeting in the contact's column"
+above "$(player_text "$hailed")" 0.002 && fail "the greeting shows in the player's column"
+above "$(changed "$flight" "$hailed" 0.22 0.72 0.76 0.24)" 2000 || fail "no choices where the flight view was"
+
+click_at "$insult_x" "$insult_y"
+sleep 3
+insulted=$(shot insulted)
+echo "insulted: player column $(player_text "$insulted")"
+above "$(player_text "$insulted")" 0.002 || fail "the player's line did not appear in the right column"
+
+click_at "$close_x" "$close_y"
+wait_mode 3 20 || fail "Close did not return to ship mode"
+echo "comms_e2e: passed"

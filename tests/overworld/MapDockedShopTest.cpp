@@ -1,0 +1,82 @@
+// The map's side of the docked shop: buying a ship stores the old one with its upgrades in the docked
+// base's hangar; a stored ship is flown again with its upgrades; fitted upgrades survive a save; nothing
+// changes away from a base.
+#include "MapShipFixture.h"
+
+#include "data/ShipUpgrade_LibraryObject.h"
+#include "framework/XmlDocument.h"
+#include "overworld/MapDockedLink.h"
+
+#include <sstream>
+
+namespace {
+
+class MapDockedShopTest : public MapShipFixture
+{
+protected:
+    MapDockedShopTest()
+    {
+        library.shipUpgrades.push_back(makeRecord<ShipUpgrade_LibraryObject>("<objectID attr1=\"rack\"/>"));
+        rack = library.shipUpgrades.back().get();
+        player = addPlayer({0, 0, 0});
+        player->account().addCredits(5000, false);
+        base = addLandmark(map->lists().bases, MapObjectKind::Base, "Harrow", {0, 0, 50}, 100);
+        link = std::make_unique<MapDockedLink>(*map);
+    }
+    DockedShopLink& shop() { return link->shop(); }
+
+    ShipUpgrade_LibraryObject* rack = nullptr;
+    PlayerOverworldObject* player = nullptr;
+    BaseOverworldObject* base = nullptr;
+    std::unique_ptr<MapDockedLink> link;
+};
+
+TEST_F(MapDockedShopTest, AwayFromABaseNothingChanges)
+{
+    shop().buyShip(*transport, 1000);
+    shop().installUpgrade(*rack);
+    EXPECT_EQ(&player->getShipDefinition(), fighter);
+    EXPECT_TRUE(player->upgrades().empty());
+    EXPECT_EQ(player->account().getCredits(), 5000);
+    EXPECT_TRUE(shop().shipsForSale().empty());
+    EXPECT_FALSE(shop().addFleetShip(*transport, 1000));
+}
+
+TEST_F(MapDockedShopTest, ABoughtShipReplacesTheFlownOneWhichIsStoredWithItsUpgrades)
+{
+    player->dockAt(base);
+    player->setHealth(10.0f);
+    shop().installUpgrade(*rack);
+    shop().buyShip(*transport, 1200);
+    EXPECT_EQ(player->account().getCredits(), 3800);
+    EXPECT_EQ(&player->getShipDefinition(), transport);
+    EXPECT_EQ(player->getDefinition(), transport);
+    EXPECT_FLOAT_EQ(player->getHealth(), 100.0f);
+    EXPECT_TRUE(shop().installedUpgrades().empty());
+    ASSERT_EQ(shop().hangarShips(), std::vector<const Ship_LibraryObject*>{fighter});
+    EXPECT_EQ(shop().hangarShipUpgrades(*fighter), DockedShopLink::Upgrades{rack});
+
+    shop().switchToHangarShip(*fighter);
+    EXPECT_EQ(&player->getShipDefinition(), fighter);
+    EXPECT_EQ(shop().installedUpgrades(), DockedShopLink::Upgrades{rack});
+    EXPECT_EQ(shop().hangarShips(), std::vector<const Ship_LibraryObject*>{transport});
+    EXPECT_EQ(player->account().getCredits(), 3800);
+}
+
+TEST_F(MapDockedShopTest, FittedUpgradesAreSavedAndReadBack)
+{
+    player->dockAt(base);
+    shop().installUpgrade(*rack);
+    shop().installUpgrade(*rack);
+    shop().removeUpgrade(*rack);
+    std::ostringstream out;
+    player->writeXml(out);
+    EXPECT_NE(out.str().find("shipUpgrade"), std::string::npos);
+    XmlDocument document;
+    document.parse(out.str(), "player element");
+    player->upgrades().clear();
+    player->readXmlAttributes(document.document().first_node());
+    EXPECT_EQ(player->upgrades().size(), 1u);
+}
+
+} // namespace
