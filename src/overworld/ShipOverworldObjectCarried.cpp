@@ -162,12 +162,12 @@ void ShipOverworldObject::releaseFromHire()
 
 bool ShipOverworldObject::hasFreeCargoSpace() const
 {
-    return cargoHold.hasFreeSpace(HoldLimits::of(shipDefinition, overworld.library()));
+    return cargoHold.hasFreeSpace(HoldLimits::of(*shipDefinition, overworld.library()));
 }
 
 void ShipOverworldObject::loadCargo(Commodity commodity, int creditCost)
 {
-    cargoHold.loadFull(commodity, creditCost, HoldLimits::of(shipDefinition, overworld.library()));
+    cargoHold.loadFull(commodity, creditCost, HoldLimits::of(*shipDefinition, overworld.library()));
 }
 
 void ShipOverworldObject::sellCargoAtBase(BaseOverworldObject* base)
