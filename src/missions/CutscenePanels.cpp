@@ -2,6 +2,7 @@
 
 #include "framework/WindowPath.h"
 
+#include <CEGUI/ImageManager.h>
 #include <CEGUI/Window.h>
 
 namespace {
@@ -54,8 +55,12 @@ void CutscenePanels::show(Panel panel)
 
 void CutscenePanels::setImage(const std::string& image)
 {
-    if (CEGUI::Window* window = findWindowByPath(imagePath))
-        window->setProperty("Image", image);
+    CEGUI::Window* window = findWindowByPath(imagePath);
+    if (!window)
+        return;
+    // The GUI throws for an image it does not know, so a blank or unknown name removes the picture.
+    const bool known = !image.empty() && CEGUI::ImageManager::getSingleton().isDefined(image);
+    window->setProperty("Image", known ? image : "");
 }
 
 std::string CutscenePanels::image()

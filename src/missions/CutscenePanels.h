@@ -13,7 +13,7 @@ public:
     static void append(Panel panel, const std::string& text);
     static std::string text(Panel panel);
     static void show(Panel panel);
-    // " " removes the image.
+    // A blank (" " or empty) or unknown name removes the image.
     static void setImage(const std::string& image);
     static std::string image();
     static void showPaused(bool shown);
