@@ -82,7 +82,7 @@ done
 placed=$(shot placed)
 above "$(changed "$editor" "$placed" 0.31 0 0.4 0.04)" 100 || fail "placing ships did not change the ship count"
 # The info panel's preview draws the chosen ship's model (the panel's image is black without it).
-above "$(lit "$placed" 0.72 0.065 0.26 0.215)" 0.002 || fail "the info panel's preview shows no model"
+above "$(brightest "$placed" 0.725 0.07 0.25 0.2)" 0.25 || fail "the info panel's preview shows no model"
 
 # A rectangle dragged over the four placed ships selects them, and the Delete key removes them: the ship
 # count goes back to what it was before.
