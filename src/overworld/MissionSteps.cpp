@@ -4,6 +4,7 @@
 #include "data/Mission_LibraryObject.h"
 #include "data/Ship_LibraryObject.h"
 #include "objects/PhysicalObject.h"
+#include "overworld/BaseOverworldObject.h"
 #include "overworld/MissionCues.h"
 #include "overworld/Overworld.h"
 #include "overworld/PlayerOverworldObject.h"
