@@ -71,7 +71,7 @@ std::string imageOf(const Character_LibraryObject& character)
 // An image the GUI does not know (a character naming art that is missing) leaves the window as it was.
 void setImage(const std::string& path, const std::string& image)
 {
-    if (!image.empty() && !CEGUI::ImageManager::getSingleton().isDefined(image))
+    if (!image.empty() && !isImageDefined(image))
         return;
     getWindow(path)->setProperty("Image", image);
 }

@@ -95,6 +95,10 @@ bool isWindowDisabled(const std::string& path)
 {
     return getWindow(path)->isEffectiveDisabled();
 }
+bool isImageDefined(const std::string& name)
+{
+    return !name.empty() && CEGUI::ImageManager::getSingleton().isDefined(name);
+}
 void setWindowAlpha(const std::string& path, float alpha)
 {
     getWindow(path)->setAlpha(alpha);

@@ -28,6 +28,9 @@ void setWindowEnabled(const std::string& path);
 void disableWindow(const std::string& path);
 void setWindowDisabled(const std::string& path);
 bool isWindowDisabled(const std::string& path);
+// True when the GUI knows an image of that name ("set/image"); false for an empty name. Setting an image
+// the GUI does not know makes it throw.
+bool isImageDefined(const std::string& name);
 void setWindowAlpha(const std::string& path, float alpha);
 void invalidateWindow(const std::string& path);
 void refreshWindowSize(const std::string& path);

@@ -38,7 +38,7 @@ void log(const std::string& line)
 // An image the GUI does not know would make it throw; the picture is then left out.
 void setImage(const char* window, const std::string& image)
 {
-    if (CEGUI::ImageManager::getSingleton().isDefined(image))
+    if (isImageDefined(image))
         getWindow(window)->setProperty("Image", image);
 }
 

@@ -15,7 +15,6 @@
 #include "frontend/SaveAndLoad.h"
 #include "game/InterfaceSoundCues.h"
 #include "game/MusicManager.h"
-#include "platform/ParticleSystemManager.h"
 #include "platform/SoundManager.h"
 #include "view/ScreenEffectManager.h"
 
@@ -149,8 +148,8 @@ void MenuState::enter()
 void MenuState::loadIntroBackdrop()
 {
     backdrop = std::make_unique<IntroBackdrop>(sceneManager, camera, *framework.getDataLibrary(),
-                                               *framework.getUnlockManager(),
-                                               platform::ParticleSystemManager::getSingletonPtr(), framework.bareBones);
+                                               *framework.getUnlockManager(), framework.particleSystemManager,
+                                               framework.bareBones);
     backdrop->loadIntroBackdrop();
 }
 

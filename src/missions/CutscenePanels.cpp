@@ -2,7 +2,7 @@
 
 #include "framework/WindowPath.h"
 
-#include <CEGUI/ImageManager.h>
+#include "framework/GuiHelpers.h"
 #include <CEGUI/Window.h>
 
 namespace {
@@ -59,8 +59,7 @@ void CutscenePanels::setImage(const std::string& image)
     if (!window)
         return;
     // The GUI throws for an image it does not know, so a blank or unknown name removes the picture.
-    const bool known = !image.empty() && CEGUI::ImageManager::getSingleton().isDefined(image);
-    window->setProperty("Image", known ? image : "");
+    window->setProperty("Image", isImageDefined(image) ? image : "");
 }
 
 std::string CutscenePanels::image()

@@ -101,7 +101,7 @@ void OgreRttTarget::release()
         if (CEGUI::Window* window = findWindowByPath(path))
             window->setProperty("Image", "");
     shownIn.clear();
-    if (!imageName.empty() && CEGUI::ImageManager::getSingleton().isDefined(imageName))
+    if (isImageDefined(imageName))
         CEGUI::ImageManager::getSingleton().destroy(imageName);
     imageName.clear();
     if (guiTexture)
