@@ -2,6 +2,8 @@
 
 #include "framework/FileHelpers.h"
 
+#include <OgreLogManager.h>
+
 #include <algorithm>
 #include <cstring>
 
@@ -86,6 +88,18 @@ bool XmlDocument::load(const std::string& folder, const std::string& fileName)
         return false;
     parseBuffer(joinPath(folder, fileName));
     return true;
+}
+
+bool XmlDocument::loadOrPassOver(const std::string& folder, const std::string& fileName)
+{
+    try {
+        return load(folder, fileName);
+    } catch (const XmlParseError& error) {
+        document_.clear();
+        if (auto* log = Ogre::LogManager::getSingletonPtr())
+            log->logMessage(error.what());
+        return false;
+    }
 }
 
 void XmlDocument::parse(std::string_view text, const std::string& sourceName)

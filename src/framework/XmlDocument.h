@@ -30,6 +30,9 @@ public:
     // Reads folder/fileName (readFileForXml) and parses it. Returns false, leaving the document
     // empty, when the file does not exist or cannot be opened. Throws XmlParseError when it is not well-formed.
     bool load(const std::string& folder, const std::string& fileName);
+    // load for a file the player may edit and the game can do without (settings, key maps, counters): a
+    // malformed file is logged with its name and passed over like a missing one, leaving the document empty.
+    bool loadOrPassOver(const std::string& folder, const std::string& fileName);
 
     // Parses a text held in memory; sourceName names it in the error message.
     void parse(std::string_view text, const std::string& sourceName = "text");

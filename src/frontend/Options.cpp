@@ -9,7 +9,6 @@
 #include "frontend/OptionsOwner.h"
 #include "frontend/OptionsScreen.h"
 
-#include <OGRE/OgreLogManager.h>
 #include <OGRE/OgreMaterialManager.h>
 
 #include <algorithm>
@@ -179,21 +178,10 @@ void readSetting(Options& options, const Setting& s, const XmlNode* element)
 
 // A settings file that is not well-formed is passed over like a missing one: the settings keep their
 // values and the game still starts.
-bool loadSettingsFile(XmlDocument& file, const std::string& fileName)
-{
-    try {
-        return file.load(Options::configFolder, fileName);
-    } catch (const XmlParseError& error) {
-        if (auto* log = Ogre::LogManager::getSingletonPtr())
-            log->logMessage(error.what());
-        return false;
-    }
-}
-
 template <std::size_t N>
 bool readSettings(Options& options, const std::string& fileName, const Setting (&settings)[N], XmlDocument& file)
 {
-    if (!loadSettingsFile(file, fileName))
+    if (!file.loadOrPassOver(Options::configFolder, fileName))
         return false;
     for (const Setting& s : settings) {
         if (const XmlNode* element = valueElement(file, s.key))

@@ -4,8 +4,6 @@
 #include "framework/XmlDocument.h"
 #include "framework/XmlWrite.h"
 
-#include <OGRE/OgreLogManager.h>
-
 SaveCounter::SaveCounter(std::string folder, std::string fileName, std::string element, int limit)
     : folder(std::move(folder)), fileName(std::move(fileName)), element(std::move(element)), limit(limit)
 {}
@@ -13,15 +11,9 @@ SaveCounter::SaveCounter(std::string folder, std::string fileName, std::string e
 void SaveCounter::read()
 {
     XmlDocument file;
-    try {
-        if (!file.load(folder, fileName))
-            return;
-    } catch (const XmlParseError& error) {
-        // A damaged counter only restarts the numbering; it must not stop the game.
-        if (auto* log = Ogre::LogManager::getSingletonPtr())
-            log->logMessage(error.what());
+    // A damaged counter only restarts the numbering; it must not stop the game.
+    if (!file.loadOrPassOver(folder, fileName))
         return;
-    }
     if (const XmlNode* node = file.find(element); node && node->first_attribute())
         value = readXmlInt(node);
 }

@@ -36,10 +36,7 @@ TEST(UnlockFuzz, MutatedProgressFilesAreReadOrRefusedNamingTheFile)
                 fuzz::fail(std::string("refusal does not name the file: ") + error.what());
         }
     });
-    std::string lines;
-    for (const std::string& failure : failures)
-        lines += failure + "\n";
-    EXPECT_TRUE(failures.empty()) << lines;
+    EXPECT_TRUE(failures.empty()) << fuzz::report(failures);
 }
 
 } // namespace

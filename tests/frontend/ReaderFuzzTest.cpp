@@ -11,14 +11,6 @@
 
 namespace {
 
-std::string joined(const std::vector<std::string>& lines)
-{
-    std::string text;
-    for (const std::string& line : lines)
-        text += line + "\n";
-    return text;
-}
-
 // Each file the game writes is a seed; every mutated input takes that file's place, and the reader made
 // afterwards must come up (a malformed file is passed over) with every setting it read in its range.
 class ReaderFuzz : public ::testing::Test
@@ -73,7 +65,7 @@ TEST_F(ReaderFuzz, MutatedSettingsFilesAreReadIntoTheirRangesOrPassedOver)
                               fuzz::fail("a setting read from the file is not finite");
                   });
     EXPECT_GE(fuzzed, 3);
-    EXPECT_TRUE(failures.empty()) << joined(failures);
+    EXPECT_TRUE(failures.empty()) << fuzz::report(failures);
 }
 
 } // namespace

@@ -26,10 +26,7 @@ TEST_F(SaveHeaderFuzz, MutatedSavesStartOrReturnToTheMenuNamingTheFile)
             fuzz::fail("a refused save is not reported once by its name");
         game.exit();
     });
-    std::string lines;
-    for (const std::string& failure : failures)
-        lines += failure + "\n";
-    EXPECT_TRUE(failures.empty()) << lines;
+    EXPECT_TRUE(failures.empty()) << fuzz::report(failures);
 }
 
 } // namespace

@@ -264,4 +264,13 @@ inline std::vector<std::string> runAll(const Run& run, Mutator& mutator,
     return failures;
 }
 
+// The failures of runAll, one a line, for the test's message.
+inline std::string report(const std::vector<std::string>& failures)
+{
+    std::string lines = std::to_string(failures.size()) + " inputs failed:\n";
+    for (const std::string& failure : failures)
+        lines += failure + "\n";
+    return lines;
+}
+
 } // namespace fuzz

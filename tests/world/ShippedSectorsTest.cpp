@@ -93,10 +93,7 @@ TEST(ShippedSectors, MutatedSectorsLoadRunAndCloseOrAreRefusedNamingTheFile)
     fuzz::Mutator mutator(small, 20261216);
     const auto failures =
         fuzz::runAll(run, mutator, [](const std::string& text) { loadAndStep(text, "fuzzed.xml", 5); });
-    std::string lines;
-    for (const std::string& failure : failures)
-        lines += failure + "\n";
-    EXPECT_TRUE(failures.empty()) << failures.size() << " inputs failed:\n" << lines;
+    EXPECT_TRUE(failures.empty()) << fuzz::report(failures);
 }
 
 } // namespace
