@@ -266,6 +266,8 @@ void SectorLoader::loadStations(XmlDocumentNode& document)
         if (!station)
             return skip(element);
         applyObjectAttributes(station, *record);
+        if (const XmlNode* miner = findChild(element, "bMiner"))
+            station->setMiningPlatform(readXmlBool(miner));
         keep(station, element);
         return nullptr;
     });

@@ -293,18 +293,23 @@ TEST_F(SectorLoaderTest, TheActiveCriticalAndWakeOnDamageFlagsReachEveryKind)
     EXPECT_FALSE(plain->isCritical());
 }
 
-TEST_F(SectorLoaderTest, AStationSavedDuringItsBuildComesBackUnderConstruction)
+TEST_F(SectorLoaderTest, AStationSavedDuringItsBuildComesBackUnderConstructionAndAMinerAsAMiner)
 {
     load(element("station", "depot", "placed") + element("station", "depot", "building", R"(<bBuiltFlag v="0"/>)") +
          element("station", "depot", "finished", R"(<bBuiltFlag v="1"/>)") +
-         element("station", "depot", "other key", R"(<bBuilt v="0"/>)"));
+         element("station", "depot", "other key", R"(<bBuilt v="0"/>)") +
+         element("station", "depot", "ore mill", R"(<bMiner v="1"/>)") +
+         element("station", "depot", "no mill", R"(<bMiner v="0"/>)"));
 
     const auto& stations = world.getStations();
-    ASSERT_EQ(stations.size(), 4u);
-    EXPECT_TRUE(stations[0]->isBuilt());
-    EXPECT_FALSE(stations[1]->isBuilt());
-    EXPECT_TRUE(stations[2]->isBuilt());
-    EXPECT_TRUE(stations[3]->isBuilt());
+    ASSERT_EQ(stations.size(), 6u);
+    const bool built[] = {true, false, true, true, true, true};
+    const bool miner[] = {false, false, false, false, true, false};
+    for (std::size_t i = 0; i < stations.size(); ++i) {
+        SCOPED_TRACE(stations[i]->getName());
+        EXPECT_EQ(built[i], stations[i]->isBuilt());
+        EXPECT_EQ(miner[i], stations[i]->isMiningPlatform());
+    }
 }
 
 TEST_F(SectorLoaderTest, DistantSunScaleIsReadAsAnInteger)
