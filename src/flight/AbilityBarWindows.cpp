@@ -2,6 +2,9 @@
 
 #include <CEGUI/CEGUI.h>
 
+#include "data/ShipUpgrade_LibraryObject.h"
+#include "framework/GuiHelpers.h"
+#include "framework/NameTablesWeapons.h"
 #include "framework/WindowPath.h"
 #include "game/InterfaceSoundCues.h"
 #include "ships/ShipActiveUpgrade.h"
@@ -104,10 +107,22 @@ void AbilityBarWindows::setButtonAbility(const std::string& window, ShipActiveUp
     if (!button)
         return;
     button->setUserData(ability);
+    if (CEGUI::Window* icon = findWindowByPath(window + "/imgIcon"))
+        icon->setProperty("Image", iconImage(ability));
     if (!ability)
         return;
     button->setEnabled(true);
     button->setVisible(true);
+}
+
+// The image named after the ability's kind; a kind without one leaves the button's face blank.
+std::string AbilityBarWindows::iconImage(const ShipActiveUpgrade* ability)
+{
+    if (!ability || !ability->getDefinition())
+        return "";
+    const std::string image =
+        "zlGUI_abilityIcons/" + shipActiveUpgradeTypeNames.textOf(ability->getDefinition()->shipActiveUpgradeType);
+    return isImageDefined(image) ? image : "";
 }
 
 ShipActiveUpgrade* AbilityBarWindows::getButtonAbility(const std::string& window) const

@@ -4,12 +4,15 @@
 // "progressGreen", "progressRed" and "txtText", and the bar's "txtTooltip"). Draws what the bar asks, keeps
 // each button's ability as its user data, plays the bar's interface cues, and hands the twenty buttons'
 // clicks and hovers to the bar once connected.
+// - Each button shows its ability's icon in "imgIcon", the image of the ability's kind in the
+//   "zlGUI_abilityIcons" imageset; a button without an ability, or a kind without an image, shows none.
 // - A window missing from the layouts is skipped, so a bar drawn before its layout is loaded does nothing.
 // - Both buttons of a slot share one click and one hover handler; the subscriptions end with the windows
 //   object, so no button calls a bar after it is gone.
 
 #include <CEGUI/Event.h>
 
+#include <string>
 #include <vector>
 
 #include "ships/AbilityBarView.h"
@@ -44,6 +47,8 @@ public:
     void playDeny() override;
     void playSelect() override;
     void playRepair() override;
+
+    static std::string iconImage(const ShipActiveUpgrade* ability);
 
 private:
     void subscribe(CEGUI::Window* button, const CEGUI::String& event, bool (AbilityBarWindows::*handler)(int),

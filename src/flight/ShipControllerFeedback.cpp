@@ -15,6 +15,7 @@
 #include "view/ShipCam.h"
 #include "weapons/Turret.h"
 #include "world/WorldFactory.h"
+#include "world/physics/SpacePhysics.h"
 
 namespace {
 
@@ -36,7 +37,12 @@ void ShipController::updateMarkerTarget()
     if (!hud || !world)
         return;
     if (!aimPicker)
-        aimPicker = std::make_unique<AimPicker>(world->getShipSceneManager());
+        aimPicker = std::make_unique<AimPicker>(
+            world->getShipSceneManager(),
+            [this](const Ogre::Vector3& from, const Ogre::Vector3& to, Ogre::Vector3& hitPoint) {
+                SpacePhysics* physics = world ? world->getPhysics() : nullptr;
+                return physics ? physics->rayTestAllPoint(from, to, ship, hitPoint) : nullptr;
+            });
     float x = screenCentre;
     float y = screenCentre;
     if (hud->getHudMode() == ShipHud::HudMode::Flight && hud->getMouseMode() == ShipHud::MouseMode::Maneuver) {
@@ -44,11 +50,16 @@ void ShipController::updateMarkerTarget()
         x = shareOf(static_cast<float>(mouseX), shell.mouseAreaWidth());
         y = shareOf(static_cast<float>(mouseY), shell.mouseAreaHeight());
     }
-    if (PhysicalObject* found = aimPicker->pick(x, y, gameState.getShipCamera(), ship)) {
-        markerTarget = found;
+    const AimPicker::Pick found = aimPicker->pick(x, y, gameState.getShipCamera(), ship);
+    if (found.object) {
+        markerTarget = found.object;
         markerHoldTimer = markerHoldSeconds;
+        if (camera)
+            camera->setAimPoint(found.point);
     }
     hud->setMarkerTarget(markerTarget);
+    if (camera)
+        camera->setAimPointEnabled(markerTarget != nullptr);
 }
 
 void ShipController::playHitSounds()
@@ -98,6 +109,9 @@ void ShipController::applyJoystickAxes()
         if (!hud || hud->getMouseMode() == ShipHud::MouseMode::Maneuver ||
             currentTurret->getRole() != Turret::PointDefenseRole)
             return;
+        // The turret camera follows the barrel the stick moves instead of steering the turret itself.
+        if (camera)
+            camera->setTurretSight(true);
         if (turn.pitch > 0.0f)
             currentTurret->turnPitchDown(turn.pitch);
         else if (turn.pitch < 0.0f)

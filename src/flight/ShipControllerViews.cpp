@@ -242,6 +242,9 @@ void ShipController::setMouseModeTurret()
     showMessage("Mouse mode set to TURRET...");
     if (hud)
         hud->setMouseModeTurret();
+    // The mouse aims the turret again, so the camera stops following the barrel the stick moved.
+    if (camera)
+        camera->setTurretSight(false);
 }
 
 bool ShipController::mouseControlsView() const

@@ -26,6 +26,8 @@ public:
     virtual void finish() = 0;
     // The camera lets go of an object the world removed.
     virtual void onObjectRemoved(PhysicalObject* object) = 0;
+    // The cutscene camera's own light, for scenes the map's sun does not light; off removes it.
+    virtual void setCameraLight(bool on) = 0;
     // Where the cutscene camera is in the world.
     virtual Ogre::Vector3 getCameraPosition() const = 0;
 };

@@ -212,6 +212,11 @@ void FrameworkGameShell::showDefaultMouseCursor()
     ::showDefaultMouseCursor();
 }
 
+void FrameworkGameShell::hideMouseCursor()
+{
+    ::hideMouseCursor();
+}
+
 void FrameworkGameShell::pulseGui(float seconds)
 {
     injectGuiTimePulse(seconds);

@@ -35,6 +35,7 @@ public:
     bool hasGui() const override;
     void setGuiSheet(GuiSheet sheet) override;
     void showDefaultMouseCursor() override;
+    void hideMouseCursor() override;
     void pulseGui(float seconds) override;
     void injectMouseMove(float relativeX, float relativeY) override;
     void injectMousePosition(float x, float y) override;

@@ -77,6 +77,7 @@ public:
     virtual bool hasGui() const = 0;
     virtual void setGuiSheet(GuiSheet sheet) = 0;
     virtual void showDefaultMouseCursor() = 0;
+    virtual void hideMouseCursor() = 0;
     virtual void pulseGui(float seconds) = 0;
     virtual void injectMouseMove(float relativeX, float relativeY) = 0;
     // Puts the GUI cursor at a pixel position of the mouse area.

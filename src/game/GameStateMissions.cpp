@@ -208,14 +208,21 @@ void GameState::enterCutsceneMode()
     if (InterfaceSoundCues* cues = shell.interfaceCues())
         cues->setEventCuesMuted(true);
     shell.setGuiSheet(GuiSheet::Cutscene);
+    shell.hideMouseCursor();
+    // With the strategic map about, space is lit for the map's view: the cutscene camera brings its own light.
+    if (cutscenePlayer && isOverworldActive())
+        cutscenePlayer->setCameraLight(true);
     mode = GameMode::Cutscene;
 }
 
-// A defeat deferred during the cutscene: the cutscene's own mode entry goes first, then the defeat in ship mode.
+// A defeat deferred during the cutscene: the cutscene's light and own mode entry go first, then the defeat in
+// ship mode.
 void GameState::leaveCutsceneMode()
 {
     if (InterfaceSoundCues* cues = shell.interfaceCues())
         cues->setEventCuesMuted(false);
+    if (cutscenePlayer)
+        cutscenePlayer->setCameraLight(false);
     if (shipLossDeferred) {
         modeStack.restore(mode, false, false, false);
         mode = GameMode::Ship;

@@ -163,6 +163,14 @@ void CutscenePlayer::onObjectRemoved(PhysicalObject* object)
     cameraRig->stop();
 }
 
+void CutscenePlayer::setCameraLight(bool on)
+{
+    if (on)
+        cameraRig->createCameraLight();
+    else
+        cameraRig->destroyCameraLight();
+}
+
 Ogre::Vector3 CutscenePlayer::getCameraPosition() const
 {
     return cameraRig ? cameraRig->position() : Ogre::Vector3::ZERO;

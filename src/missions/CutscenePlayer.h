@@ -39,6 +39,7 @@ public:
     void escapePressed() override;
     void finish() override;
     void onObjectRemoved(PhysicalObject* object) override;
+    void setCameraLight(bool on) override;
     Ogre::Vector3 getCameraPosition() const override;
 
     bool isPlaying() const { return current || !fragments.empty(); }

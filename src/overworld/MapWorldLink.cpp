@@ -3,6 +3,7 @@
 #include "overworld/MapWorldLink.h"
 
 #include "overworld/BaseOverworldObject.h"
+#include "overworld/EncounterBuilder.h"
 #include "overworld/MapEconomy.h"
 #include "overworld/MapFactions.h"
 #include "overworld/MapFoldBack.h"
@@ -179,4 +180,40 @@ void MapWorldLink::dockPlayerAtBase(PhysicalObject* base)
 void MapWorldLink::addSpaceShipToMap(PhysicalObject* ship)
 {
     spawnedShips.addMapShipForSpawnedShip(ship);
+}
+
+namespace {
+
+// Map objects farther from the player's map ship than this have no direction marker.
+constexpr float markerReach = 3000.0f;
+
+MapMarker markerFrom(const MapOverworldObject& player, const MapOverworldObject& object, int code)
+{
+    return {(object.getPosition() - player.getPosition()) * EncounterBuilder::nestedScale, code};
+}
+
+} // namespace
+
+std::vector<MapMarker> MapWorldLink::getMapObjectMarkers() const
+{
+    const PlayerOverworldObject* player = lists.playerShip;
+    if (!player)
+        return {};
+    std::vector<MapMarker> markers;
+    for (const MapOverworldObject* object : lists.all())
+        if (object != player && object->getPosition().distance(player->getPosition()) <= markerReach)
+            markers.push_back(markerFrom(*player, *object, static_cast<int>(object->getKind())));
+    return markers;
+}
+
+std::vector<MapMarker> MapWorldLink::getMissionMarkers() const
+{
+    const PlayerOverworldObject* player = lists.playerShip;
+    if (!player)
+        return {};
+    std::vector<MapMarker> markers;
+    for (const MapOverworldObject* object : lists.all())
+        if (object != player && object->hasMissionMarker() && !object->isHidden() && !player->isInsideRadiusOf(*object))
+            markers.push_back(markerFrom(*player, *object, object->getMissionMarkerType()));
+    return markers;
 }

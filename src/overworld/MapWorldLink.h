@@ -56,6 +56,11 @@ public:
     void dockPlayerAtBase(PhysicalObject* base) override;
     void addSpaceShipToMap(PhysicalObject* ship) override;
 
+    // Offsets from the player's map ship in space units (the nested objects' scale); the player's own place
+    // (the object whose radius holds the player) and hidden objects carry no mission marker.
+    std::vector<MapMarker> getMapObjectMarkers() const override;
+    std::vector<MapMarker> getMissionMarkers() const override;
+
     std::vector<std::string> getMissionStatusLines() override { return {}; }
     float getPlayerEncounterFactor() override { return 1.0f; }
     void fillEncounterLists(std::vector<Ogre::Vector3>& /*positions*/, std::vector<int>& /*codes*/) override {}

@@ -76,7 +76,10 @@ public:
     void setAimPoint(const Ogre::Vector3& point) { externalAimPoint = point; }
     void setShipAimEnabled(bool enabled) { shipAimEnabled = enabled; }
     bool isShipAimEnabled() const { return shipAimEnabled; }
+    bool isAimPointEnabled() const { return externalAimEnabled; }
+    const Ogre::Vector3& getAimPoint() const { return externalAimPoint; }
     void setTurretSight(bool enabled) { turretSight = enabled; }
+    bool isTurretSight() const { return turretSight; }
     void freeLookStep(float dt);
     // Turns the look-around against the ship's turn, so it stays fixed in the world.
     void counterShipTurn();

@@ -48,14 +48,15 @@ protected:
                 getWindow(std::string(root) + "/btnAbility" + std::to_string(slot))->setUserData(nullptr);
     }
 
-    // Armour boosts: ten seconds' recharge, four seconds' duration.
-    void fit(Ship* target, int count)
+    // Armour boosts, or abilities of another kind: ten seconds' recharge, four seconds' duration.
+    void fit(Ship* target, int count, const std::string& kind = "armor_boost")
     {
         for (int i = 0; i < count; ++i) {
             const std::string name = "Boost " + std::to_string(i);
             XmlDocument document;
             document.parse("<objectID attr1=\"" + name + "\"/><displayName attr1=\"" + name +
-                               "\"/><upgradeType attr1=\"active\"/><shipActiveUpgradeType attr1=\"armor_boost\"/>"
+                               "\"/><upgradeType attr1=\"active\"/><shipActiveUpgradeType attr1=\"" + kind +
+                               "\"/>"
                                "<rechargeTime attr1=\"10\"/><durationTime attr1=\"4\"/>",
                            "test upgrade");
             definitions.push_back(std::make_unique<ShipUpgrade_LibraryObject>(&document.document()));
@@ -111,6 +112,26 @@ TEST_F(AbilityBarWindowsTest, TheBarsShowTheShipsAbilitiesAndTheirTimers)
     owner.tactical = true;
     bar->update(1);
     EXPECT_FLOAT_EQ(progress("Tactical/Abilities/btnAbility1/progressGreen"), 2.0f / 4);
+}
+
+// Every button wears the icon of its ability's kind on both bars; a slot that loses its ability loses it.
+TEST_F(AbilityBarWindowsTest, TheButtonsWearTheirAbilitiesIcons)
+{
+    const char* const kinds[] = {"shield_recharge", "forward_speed", "trigger_gdrive", "armor_boost",
+                                 "target_scramble"};
+    for (const char* kind : kinds)
+        fit(&first, 1, kind);
+    fit(&second, 1, "front_shield");
+    bar->setShip(&first);
+    for (const char* root : {"HUD/Abilities", "Tactical/Abilities"})
+        for (int slot = 0; slot < 5; ++slot) {
+            const std::string icon = std::string(root) + "/btnAbility" + std::to_string(slot) + "/imgIcon";
+            EXPECT_EQ(getWindow(icon)->getProperty("Image"), CEGUI::String("zlGUI_abilityIcons/") + kinds[slot])
+                << icon;
+        }
+    bar->setShip(&second);
+    EXPECT_EQ(getWindow("HUD/Abilities/btnAbility0/imgIcon")->getProperty("Image"), "zlGUI_abilityIcons/front_shield");
+    EXPECT_EQ(getWindow("HUD/Abilities/btnAbility1/imgIcon")->getProperty("Image"), "");
 }
 
 TEST_F(AbilityBarWindowsTest, ClicksAndHoversOnEitherBarReachTheBar)

@@ -1,5 +1,9 @@
 #include "flight/ControllerFixture.h"
 
+#include <OGRE/OgreEntity.h>
+#include <OGRE/OgreSceneManager.h>
+#include <OGRE/OgreSceneNode.h>
+
 namespace {
 
 using FlightFeedback = Controller;
@@ -35,6 +39,33 @@ TEST_F(FlightFeedback, TheJoystickPitchAxisTurnsTheShip)
     controller->onJoystickAxisMoved(0, 30000, 0);
     controller->update(1.0f / 60.0f);
     EXPECT_NE(player->getRequestedAngularChange(), Ogre::Vector3::ZERO) << "full deflection";
+}
+
+// The ship under the aiming point is the marker target: the HUD names it and the camera aims the turrets
+// at its centre. It is held for 0.1 s after the point leaves it; then the camera's aim is its own again.
+TEST_F(FlightFeedback, TheShipUnderTheAimingPointBecomesTheCamerasAim)
+{
+    settle();
+    // The free mouse aims at the screen's centre.
+    controller->setMouseModeGui();
+    Ogre::SceneManager* scene = game.getWorld()->getShipSceneManager();
+    Ogre::Entity* hull = scene->createEntity(Ogre::SceneManager::PT_CUBE);
+    hull->getUserObjectBindings().setUserAny(Ogre::Any(static_cast<PhysicalObject*>(nearPirate)));
+    nearPirate->getNode()->attachObject(hull);
+    nearPirate->getNode()->_update(true, false);
+    ShipCam* camera = controller->getCamera();
+    controller->update(1.0f / 60.0f);
+    EXPECT_EQ(controller->getHud()->getMarkerTarget(), nearPirate);
+    EXPECT_TRUE(camera->isAimPointEnabled());
+    EXPECT_EQ(camera->getAimPoint(), nearPirate->getPosition());
+
+    nearPirate->getNode()->detachObject(hull);
+    controller->update(0.05f);
+    EXPECT_TRUE(camera->isAimPointEnabled()) << "held for 0.1 s";
+    controller->update(0.06f);
+    EXPECT_FALSE(camera->isAimPointEnabled());
+    EXPECT_EQ(controller->getHud()->getMarkerTarget(), nullptr);
+    scene->destroyEntity(hull);
 }
 
 } // namespace

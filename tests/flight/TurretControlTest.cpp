@@ -28,6 +28,7 @@
 #include "support/CombatLinks.h"
 #include "support/GuiTestSystem.h"
 #include "support/ScopedBaseFolder.h"
+#include "view/ShipCam.h"
 #include "weapons/Hardpoint.h"
 #include "weapons/Turret.h"
 #include "world/WorldFactory.h"
@@ -142,6 +143,26 @@ TEST_F(TurretControl, TheTurretViewStepsThroughTheArmedTurretsAndWraps)
     EXPECT_EQ(controller->getCurrentTurret(), nullptr);
     EXPECT_EQ(hud().getSelectedTurret(), nullptr);
     EXPECT_EQ(hud().getHudMode(), ShipHud::HudMode::Flight);
+}
+
+// The stick steers a looked-through turret only in the point-defense role and while the mouse does not
+// steer; then the turret camera follows the barrel, until the mouse takes the turret back.
+TEST_F(TurretControl, TheStickSteeredTurretIsFollowedByTheCamera)
+{
+    shell.joysticks = true;
+    controller->setJoystickEnabled(true);
+    controller->setJoystickSteering(0.1f, false, false);
+    controller->setCameraTurret();
+    ShipCam* camera = controller->getCamera();
+    controller->onJoystickAxisMoved(0, 30000, 0);
+    controller->update(1.0f / 60.0f);
+    EXPECT_FALSE(camera->isTurretSight()) << "the looked-through turret defends; the stick leaves it";
+
+    beam->setRolePointDefense();
+    controller->update(1.0f / 60.0f);
+    EXPECT_TRUE(camera->isTurretSight());
+    controller->setMouseModeTurret();
+    EXPECT_FALSE(camera->isTurretSight());
 }
 
 // The command view cycles All, Ship's Target, Defensive, Point Defense and No Turrets over the turrets that

@@ -46,6 +46,7 @@ TEST_F(CutsceneModes, ADefeatDeferredInACutsceneEndsItInShipModeWithoutItsEntry)
 {
     enterSpaceAsPlayer();
     game.setGameMode(GameMode::Tactical);
+    game.ensureCutscenePlayer();
     game.enterCutsceneMode();
     game.onPlayerDefeated(nullptr);
     EXPECT_FALSE(game.isGameOver()) << "deferred while the cutscene plays";
@@ -53,6 +54,25 @@ TEST_F(CutsceneModes, ADefeatDeferredInACutsceneEndsItInShipModeWithoutItsEntry)
     EXPECT_EQ(game.getGameMode(), GameMode::Ship);
     EXPECT_TRUE(game.isGameOver());
     EXPECT_TRUE(game.getModeStack().empty());
+    EXPECT_TRUE(logged("cutscenes: light off")) << "the cutscene's light goes with it";
+    game.exit();
+}
+
+// With the strategic map about, the cutscene camera brings its own light for the cutscene and takes it away
+// after; the pointer is hidden while the cutscene plays.
+TEST_F(CutsceneModes, TheCutsceneCameraHasItsLightAndNoPointer)
+{
+    enterSpaceAsPlayer();
+    ASSERT_TRUE(game.isOverworldActive());
+    game.setGameMode(GameMode::Ship);
+    game.ensureCutscenePlayer();
+    events.clear();
+    game.enterCutsceneMode();
+    EXPECT_TRUE(logged("cutscenes: light on"));
+    EXPECT_TRUE(logged("cursor hidden"));
+    EXPECT_FALSE(logged("cutscenes: light off"));
+    game.leaveCutsceneMode();
+    EXPECT_TRUE(logged("cutscenes: light off"));
     game.exit();
 }
 

@@ -301,6 +301,7 @@ public:
     {
         events.push_back("cutscenes: removed " + object->getName());
     }
+    void setCameraLight(bool on) override { events.push_back(on ? "cutscenes: light on" : "cutscenes: light off"); }
     Ogre::Vector3 getCameraPosition() const override { return cameraPosition; }
 
     Ogre::Vector3 cameraPosition{7.0f, 8.0f, 9.0f};

@@ -58,6 +58,7 @@ public:
     bool hasGui() const override { return gui; }
     void setGuiSheet(GuiSheet sheet) override { this->sheet = sheet; }
     void showDefaultMouseCursor() override {}
+    void hideMouseCursor() override { events.push_back("cursor hidden"); }
     void pulseGui(float) override { events.push_back("gui pulse"); }
     // The cursor follows the moves and positions, kept inside the mouse area as the GUI keeps it.
     void injectMouseMove(float relativeX, float relativeY) override

@@ -2,7 +2,8 @@
 # Flies a duel in the test program FlightTest, whose strategic map hands over the shipped duel sector and
 # lets the game state enter space through its own transition, with two abilities fitted to the player's
 # fighter. Checks on screenshots: the ship-mode message, the speed and the ship panel, the sky drawn behind
-# them with no loading text left; the radar with its disc and both ships' blips; the enemy key locks the
+# them with no loading text left; the radar with its disc and both ships' blips, on the screen and in the
+# radar's own texture that the test program reads back; the enemy key locks the
 # worn pirate ahead (its health bar and its live picture on the target panel); holding the fire button destroys it (the bar
 # empties); the ability bar with the first ability's name, its duration running after its key, then its
 # recharge; every camera key changes the message line; the command view's armed go-to click shows its marker
@@ -65,6 +66,15 @@ start_flight_test duelSector armorBoost00 shieldRecharge00 target:Raider
 # The HUD shows the maneuver cursor for 3 s when it comes up, while the screen still fades in from black:
 # watched from the start, since software rendering makes the loading screen slow.
 entry=$(watch_shots "$build_dir/flight_e2e_entry.png" centre_cursor 10 400)
+# A loaded machine may draw too few frames in those 3 s: the cockpit-position view shows the cursor at the
+# centre again for 3 s, so it is asked for until the cursor is caught, and the chase view comes back.
+for ((attempt = 0; attempt < 8; attempt++)); do
+  [[ $(centre_cursor "$entry") -gt 10 ]] && break
+  echo "entry: maneuver cursor missed ($(centre_cursor "$entry") pixels); showing it again"
+  xdotool key --window "$window" --clearmodifiers F2
+  entry=$(watch_shots "$build_dir/flight_e2e_entry.png" centre_cursor 10 100)
+  xdotool key --window "$window" --clearmodifiers F3
+done
 # On a loaded machine the panel texts may come a frame or two after the message.
 space=$(wait_shot space speed_readout 0.4 10)
 speed=$(speed_readout "$space")
@@ -100,6 +110,22 @@ echo "radar: ring pixels $rings, green blip pixels $friendly, red blip pixels $h
 [[ $rings -gt 8 ]] || fail "no radar disc in the radar window"
 [[ $friendly -gt 5 ]] || fail "no friendly blip on the radar"
 [[ $hostile -gt 5 ]] || fail "no hostile blip on the radar"
+# The same from the radar's own texture, read back by the test program ("radar.ppm"): what the radar drew,
+# whatever the screen's window does with it.
+texture_pixels() { convert radar.ppm -fx "$1 ? 1 : 0" -format '%[fx:round(mean*w*h)]' info:; }
+for ((i = 0; i < 20; i++)); do
+  [[ -f radar.ppm && $(texture_pixels 'r-max(g,b)>0.3') -gt 5 ]] && break
+  sleep 0.5
+done
+[[ -f radar.ppm ]] || fail "the test program wrote no radar texture"
+cp radar.ppm "$build_dir/flight_e2e_radar_texture.ppm"
+texture_rings=$(texture_pixels 'b-max(r,g)>0.15')
+texture_friendly=$(texture_pixels 'g-max(r,b)>0.3')
+texture_hostile=$(texture_pixels 'r-max(g,b)>0.3')
+echo "radar texture: ring pixels $texture_rings, green blip pixels $texture_friendly, red blip pixels $texture_hostile"
+[[ $texture_rings -gt 8 ]] || fail "no radar disc in the radar's texture"
+[[ $texture_friendly -gt 5 ]] || fail "no friendly blip in the radar's texture"
+[[ $texture_hostile -gt 5 ]] || fail "no hostile blip in the radar's texture"
 
 # The fight comes first, while the pirate still sits ahead (its AI moves it later). The guns answer the
 # pilot in a flight view: chase. The enemy key locks the worn pirate: its health bar on the target panel.

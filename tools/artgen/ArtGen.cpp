@@ -1,6 +1,7 @@
 // artgen: writes the game's generated art (meshes, textures, sounds) into the folder given as its
 // one argument. Run by the build; every asset is listed once in the table at the bottom.
 
+#include "AbilityIcons.h"
 #include "MeshShapes.h"
 #include "SectorObjectMeshes.h"
 #include "ShipMeshes.h"
@@ -741,6 +742,7 @@ std::vector<Asset> assets()
         {"hudImages.png", texture(128, hudImages)},
         {"hudControls.png", texture(64, hudControlsFrame)},
         {"orientationBar.png", texture(256, orientationBar)},
+        {"abilityIcons.png", texture(256, abilityIcons)},
         {"ribbon.png", texture(64, ribbon)},
         {"pingRing.png", texture(128, pingRing)},
         {"targetBracket.png", texture(64, targetBracket)},

@@ -4,7 +4,9 @@
 // definitions that the map fits to the player's ship, as the strategic map fits a ship's abilities, or, as
 // "target:NAME", a ship of the sector that a mission marks as its target before ship mode begins.
 // Every frame in space the map writes the player ship's orientation ("w x y z") as a line of
-// "orientation.log", from which the script reads which way the ship turned under a key.
+// "orientation.log", from which the script reads which way the ship turned under a key, and every 30th
+// frame it reads back what the radar drew into its texture and writes it as "radar.ppm" (renamed into
+// place whole), so that the script checks the radar's own pixels rather than the screen's.
 // Run by tests/game/flight_e2e.sh; the shipped program is not changed for it.
 #include <algorithm>
 #include <exception>
@@ -14,6 +16,12 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <OgreHardwarePixelBuffer.h>
+#include <OgreImage.h>
+#include <OgreTextureManager.h>
+
+#include <cstdio>
 
 #include "framework/GameApplication.h"
 #include "platform/System.h"
@@ -42,11 +50,31 @@ private:
             return;
         const Ogre::Quaternion q = ship->getOrientation();
         orientationLog << q.w << ' ' << q.x << ' ' << q.y << ' ' << q.z << std::endl;
+        if (++frames % 30 == 0)
+            writeRadarPicture();
+    }
+
+    static void writeRadarPicture()
+    {
+        const Ogre::TexturePtr texture = Ogre::TextureManager::getSingleton().getByName("RadarRTT");
+        if (!texture)
+            return;
+        Ogre::Image pixels(Ogre::PF_BYTE_RGBA, texture->getWidth(), texture->getHeight());
+        texture->getBuffer()->blitToMemory(pixels.getPixelBox());
+        {
+            std::ofstream out("radar.ppm.part", std::ios::binary);
+            out << "P6\n" << pixels.getWidth() << ' ' << pixels.getHeight() << "\n255\n";
+            const Ogre::uchar* data = pixels.getData();
+            for (std::size_t i = 0; i < pixels.getWidth() * pixels.getHeight(); ++i)
+                out.write(reinterpret_cast<const char*>(data + i * 4), 3);
+        }
+        std::rename("radar.ppm.part", "radar.ppm");
     }
 
     std::string sector;
     std::vector<std::string> upgrades;
     std::ofstream orientationLog{"orientation.log"};
+    long frames = 0;
 };
 
 } // namespace
