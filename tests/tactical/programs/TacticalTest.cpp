@@ -13,9 +13,12 @@
 // from the system pointer), one line "Sheet NAME" with the GUI's root window, one line
 //   Window PATH left top right bottom
 // (shares of the screen) for each shown window of the screens' list below, and, when the sector holds the
-// shipyard station "Dock", one line "Queue N" with the ships queued or being built there. The script reads where to
-// click and whether its orders were carried out from there. Run by tests/tactical/tactical_e2e.sh; the shipped program
-// is not changed for it.
+// shipyard station "Dock", one line "Queue N" with the ships queued or being built there, and when it holds the
+// asteroid base "Rock", one line "Rock BUILT RESEARCH" with the platforms the base has built and the research under
+// way there ("-" for none). The defence platform is unlocked for the player, so the player's bases may build it, and
+// the hornet research is handed to the player with the first frame in space. The script reads where to click and
+// whether its orders were carried out from there. Run by tests/tactical/tactical_e2e.sh and screens_e2e.sh; the
+// shipped program is not changed for it.
 #include <exception>
 #include <fstream>
 #include <memory>
@@ -23,14 +26,20 @@
 #include <utility>
 #include <vector>
 
+#include "data/DataLibrary.h"
+#include "data/UnlockManager.h"
 #include "framework/GameApplication.h"
 #include "framework/GuiHelpers.h"
+#include "framework/Hash.h"
 #include "framework/ProgramModeFactory.h"
 #include "framework/WindowPath.h"
 #include "platform/System.h"
+#include "stations/AsteroidBase.h"
+#include "stations/ResearchLink.h"
 #include "stations/Shipyard.h"
 #include "stations/Station.h"
 #include "support/SectorHandingMap.h"
+#include "world/GameRelays.h"
 
 #include <CEGUI/CEGUI.h>
 #include <OGRE/OgreCamera.h>
@@ -48,7 +57,20 @@ const char* const loggedWindows[] = {"Tactical/btnShipyard",
                                      "ShipSwitch/ShipClassButtons/btnCorvette",
                                      "ShipSwitch/Ships/ShipsContainer",
                                      "ShipSwitch/Ships/btnShipSwitch",
-                                     "ShipSwitch/btnTactical"};
+                                     "ShipSwitch/btnTactical",
+                                     "Tactical/btnBuild",
+                                     "Build/Main/listForBuild",
+                                     "Build/Main/btnPlaceScaffold",
+                                     "Build/BuildInfo",
+                                     "Build/btnReturn",
+                                     "Tactical/MasterSelection",
+                                     "Tactical/MasterSelection/btnButton1",
+                                     "MoveObject/txtDistanceMsg",
+                                     "Shipyard/btnResearch",
+                                     "Research/frmMain/ButtonsFrame/lstShips",
+                                     "Research/frmItem",
+                                     "Research/frmItem/btnUpgrade",
+                                     "Research/btnBuild"};
 
 class TacticalModes : public ProgramModeFactory
 {
@@ -56,6 +78,8 @@ public:
     explicit TacticalModes(std::string sector) : sector(std::move(sector)) {}
     std::unique_ptr<StrategicMap> createOverworld(MapHost& host) override
     {
+        if (UnlockManager* unlocks = UnlockManager::instance())
+            unlocks->unlockStation(hashString("defenseStation01"), false);
         SectorHandingMap::Settings settings{sector, {}, true, [this](WorldFactory& world) { logShips(world); }};
         return std::make_unique<SectorHandingMap>(host, std::move(settings));
     }
@@ -63,6 +87,10 @@ public:
 private:
     void logShips(WorldFactory& world)
     {
+        if (!researchGiven && world.getLibrary()) {
+            researchGiven = true;
+            world.getGameRelays().addResearch({world.getLibrary()->getResearch(hashString("researchHornet"))});
+        }
         const OgreFramework* framework = OgreFramework::getSingletonPtr();
         const Ogre::Camera* camera = framework && framework->viewport ? framework->viewport->getCamera() : nullptr;
         if (!camera)
@@ -109,9 +137,15 @@ private:
         const auto* dock = dynamic_cast<const Station*>(world.getQueries().findObjectByName("Dock"));
         if (const Shipyard* yard = dock ? dock->getShipyard() : nullptr)
             log << "Queue " << yard->getQueue().size() + yard->getJobs().size() << '\n';
+        if (const AsteroidBase* rock = world.getQueries().findAsteroidBaseByName("Rock")) {
+            const ResearchLink* link = rock->getBase().getResearchManager();
+            const std::string research = link && link->isResearching() ? link->getCurrentResearchName() : "";
+            log << "Rock " << rock->getBuiltStations().size() << ' ' << (research.empty() ? "-" : research) << '\n';
+        }
     }
 
     std::string sector;
+    bool researchGiven = false;
     std::ofstream log{"tactical.log"};
 };
 
