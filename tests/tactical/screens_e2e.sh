@@ -26,8 +26,8 @@ trap 'leave_run_copy' EXIT
 
 fail() { fail_with_game_output "$1"; }
 shot() {
-  import -window root "$build_dir/screens_e2e_$1.png"
-  echo "$build_dir/screens_e2e_$1.png"
+  import -window root "$build_dir/tactical_screens_$1.png"
+  echo "$build_dir/tactical_screens_$1.png"
 }
 mkdir -p Config
 cat > Config/gameplayConfig.cfg1 <<'XML'

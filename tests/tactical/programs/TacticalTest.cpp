@@ -15,10 +15,9 @@
 // (shares of the screen) for each shown window of the screens' list below, and, when the sector holds the
 // shipyard station "Dock", one line "Queue N" with the ships queued or being built there, and when it holds the
 // asteroid base "Rock", one line "Rock BUILT RESEARCH" with the platforms the base has built and the research under
-// way there ("-" for none). The defence platform is unlocked for the player, so the player's bases may build it, and
-// the hornet research is handed to the player with the first frame in space. The script reads where to click and
-// whether its orders were carried out from there. Run by tests/tactical/tactical_e2e.sh and screens_e2e.sh; the
-// shipped program is not changed for it.
+// way there ("-" for none). With the first frame in space the player's bases are given the defence platform to build
+// and the player the hornet research. The script reads where to click and whether its orders were carried out from
+// there. Run by tests/tactical/tactical_e2e.sh and screens_e2e.sh; the shipped program is not changed for it.
 #include <exception>
 #include <fstream>
 #include <memory>
@@ -27,7 +26,6 @@
 #include <vector>
 
 #include "data/DataLibrary.h"
-#include "data/UnlockManager.h"
 #include "framework/GameApplication.h"
 #include "framework/GuiHelpers.h"
 #include "framework/Hash.h"
@@ -39,6 +37,7 @@
 #include "stations/Shipyard.h"
 #include "stations/Station.h"
 #include "support/SectorHandingMap.h"
+#include "world/BuildLists.h"
 #include "world/GameRelays.h"
 
 #include <CEGUI/CEGUI.h>
@@ -78,8 +77,6 @@ public:
     explicit TacticalModes(std::string sector) : sector(std::move(sector)) {}
     std::unique_ptr<StrategicMap> createOverworld(MapHost& host) override
     {
-        if (UnlockManager* unlocks = UnlockManager::instance())
-            unlocks->unlockStation(hashString("defenseStation01"), false);
         SectorHandingMap::Settings settings{sector, {}, true, [this](WorldFactory& world) { logShips(world); }};
         return std::make_unique<SectorHandingMap>(host, std::move(settings));
     }
@@ -90,6 +87,7 @@ private:
         if (!researchGiven && world.getLibrary()) {
             researchGiven = true;
             world.getGameRelays().addResearch({world.getLibrary()->getResearch(hashString("researchHornet"))});
+            world.getBuildLists().addStationToBuildLists(hashString("defenseStation01"), hashString("player"));
         }
         const OgreFramework* framework = OgreFramework::getSingletonPtr();
         const Ogre::Camera* camera = framework && framework->viewport ? framework->viewport->getCamera() : nullptr;
