@@ -363,6 +363,8 @@ private:
     void refreshHangarSelection();
     void forgetManagedObject(PhysicalObject* object);
     void refreshPlacementScreen();
+    // Whether the cursor's ray meets the placeholder's bounds.
+    bool isPlaceholderAtCursor() const;
     void createPreviews(const Services& services);
     // The placeholder goes: preview, master selection and the placeholder itself.
     void dropPlaceholder();

@@ -331,11 +331,12 @@ void Tactical::onSelectPressed()
     }
     if (mouseMode != TacticalMouseMode::Gui)
         return;
-    TacticalObject* picked = getCurrentCamera() ? picking.pick(*getCurrentCamera(), cursor) : nullptr;
-    if (picked && picked == buildPlaceholder.get()) {
+    // The placeholder stands beside its base, often inside the base's large body: it is looked for first.
+    if (isPlaceholderAtCursor()) {
         enterPlacementMode();
         return;
     }
+    TacticalObject* picked = getCurrentCamera() ? picking.pick(*getCurrentCamera(), cursor) : nullptr;
     if (picked && picked->getKind() == TacticalObjectKind::Nav)
         selected.select(picked, true);
     selectionStart = cursor;

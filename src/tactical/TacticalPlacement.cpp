@@ -13,6 +13,7 @@
 #include "world/WorldQueries.h"
 
 #include <OGRE/OgreCamera.h>
+#include <OGRE/OgreEntity.h>
 #include <OGRE/OgreSceneNode.h>
 
 #include <cmath>
@@ -146,6 +147,16 @@ void Tactical::enterPlacementMode()
     if (windows)
         windows->setHoverWindow("MoveObject/txtMouseOver");
     trackSelectionModel(node, *buildPlaceholder->getDefinition());
+}
+
+bool Tactical::isPlaceholderAtCursor() const
+{
+    const Ogre::Entity* entity = buildPlaceholder->getEntity();
+    const Ogre::Camera* camera = getCurrentCamera();
+    if (!entity || !camera)
+        return false;
+    const Ogre::Ray ray = camera->getCameraToViewportRay(cursor.x, cursor.y);
+    return ray.intersects(entity->getWorldBoundingBox(true)).first;
 }
 
 void Tactical::dragPlaceholder(const PointerMotion& motion)

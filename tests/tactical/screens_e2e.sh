@@ -41,6 +41,7 @@ last() { grep "^$1 " tactical.log 2>/dev/null | tail -1; }
 sheet() { last Sheet | awk '{ print $2 }'; }
 queue() { last Queue | awk '{ print $2 + 0 }'; }
 built() { last Rock | awk '{ print $2 + 0 }'; }
+placeholder_shown() { [[ -n "$(tail -80 tactical.log | grep '^Placeholder ')" ]] && echo yes || echo no; }
 researching() { last Rock | awk '{ print ($3 == "-" || $3 == "") ? "no" : "yes" }'; }
 flown() { grep -E '^(Kite|Wing1|Wing2) ' tactical.log | tail -3 | awk '$8 == 1 { print $1 }' | tail -1; }
 # The latest logged place of a window, "left top right bottom" in shares of the screen; empty while hidden.
@@ -133,8 +134,10 @@ sleep 2
 click_window Build/btnReturn
 wait_for Tactical 30 sheet || fail "the build screen's return button did not bring the tactical sheet"
 sleep 2
-# The camera looks at the placeholder: a click in the middle of the screen picks it up and puts it down.
-point_at $(( width / 2 )) $(( height / 2 ))
+# A click on the placeholder picks it up and puts it down.
+wait_for yes 30 placeholder_shown || fail "no placeholder was placed"
+read -r px py <<< "$(last Placeholder | awk -v w="$width" -v h="$height" '{ printf "%d %d", $2 * w, $3 * h }')"
+point_at "$px" "$py"
 xdotool click 1
 wait_for yes 30 shown Tactical/MasterSelection/btnButton1 || fail "the placeholder did not show in the selection panel"
 sleep 2

@@ -16,7 +16,9 @@
 // shipyard station "Dock", one line "Queue N" with the ships queued or being built there, and when it holds the
 // asteroid base "Rock", one line "Rock BUILT RESEARCH" with the platforms the base has built and the research under
 // way there ("-" for none). With the first frame in space the player's bases are given the defence platform to build
-// and the player the hornet research. The script reads where to click and whether its orders were carried out from
+// and the player the hornet research. While the build placeholder is in the shown scene, one line
+//   Placeholder x y
+// gives its place on the screen. The script reads where to click and whether its orders were carried out from
 // there. Run by tests/tactical/tactical_e2e.sh and screens_e2e.sh; the shipped program is not changed for it.
 #include <exception>
 #include <fstream>
@@ -42,6 +44,8 @@
 
 #include <CEGUI/CEGUI.h>
 #include <OGRE/OgreCamera.h>
+#include <OGRE/OgreSceneManager.h>
+#include <OGRE/OgreSceneNode.h>
 #include <OGRE/OgreViewport.h>
 
 namespace {
@@ -113,6 +117,7 @@ private:
                 << (ship->isPlayerControlled() ? 1 : 0) << '\n';
         }
         logScreens(world);
+        logPlaceholder(*camera, viewProjection);
         const CEGUI::Vector2f cursor = guiContext().getMouseCursor().getPosition();
         const CEGUI::Sizef surface = guiContext().getSurfaceSize();
         log << "Cursor " << cursor.d_x / surface.d_width << ' ' << cursor.d_y / surface.d_height << '\n';
@@ -140,6 +145,18 @@ private:
             const std::string research = link && link->isResearching() ? link->getCurrentResearchName() : "";
             log << "Rock " << rock->getBuiltStations().size() << ' ' << (research.empty() ? "-" : research) << '\n';
         }
+    }
+
+    // Where the build placeholder lies on the screen, while there is one in the scene the camera shows.
+    void logPlaceholder(const Ogre::Camera& camera, const Ogre::Matrix4& viewProjection)
+    {
+        Ogre::SceneManager* scene = camera.getSceneManager();
+        if (!scene->hasSceneNode("Placeholder Object"))
+            return;
+        const Ogre::Vector4 clip =
+            viewProjection * Ogre::Vector4(scene->getSceneNode("Placeholder Object")->_getDerivedPosition());
+        if (clip.w > 0.0f)
+            log << "Placeholder " << (1.0f + clip.x / clip.w) / 2.0f << ' ' << (1.0f - clip.y / clip.w) / 2.0f << '\n';
     }
 
     std::string sector;
