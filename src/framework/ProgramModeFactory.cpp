@@ -19,6 +19,8 @@
 #include "overworld/OverworldMode.h"
 #include "platform/UserStats.h"
 #include "tactical/Tactical.h"
+#include "view/OgreRttTarget.h"
+#include "view/RttTrackImageHandler.h"
 
 std::unique_ptr<StrategicMap> ProgramModeFactory::createOverworld(MapHost& host)
 {
@@ -69,7 +71,22 @@ std::unique_ptr<TacticalMode> ProgramModeFactory::createTactical(SpaceHost& host
 {
     if (!host.getTacticalSceneManager())
         return nullptr;
-    const Tactical::Services services{environment, TacticalModeCommands::getSingletonPtr(), environment.aspectRatio()};
+    Tactical::Services services{environment, TacticalModeCommands::getSingletonPtr(), environment.aspectRatio()};
+    OgreFramework* framework = OgreFramework::getSingletonPtr();
+    const DataLibrary* library = DataLibrary::instance();
+    if (framework && framework->guiRenderer && library) {
+        const OptionSettings* settings = host.settings();
+        const RttServices rtt{*framework->root, *library, *framework, environment, settings && settings->bBareBones};
+        CEGUI::OgreRenderer& renderer = *framework->guiRenderer;
+        services.makePreview = [rtt, &renderer](const std::string& name, const std::vector<std::string>& windows) {
+            return std::make_unique<RttImageHandler>(name, windows, rtt, std::make_unique<OgreRttTarget>(renderer));
+        };
+        services.makeTrackPreview = [rtt, &renderer](OmniCam* source, const std::string& name,
+                                                     const std::vector<std::string>& windows) {
+            return std::make_unique<RttTrackImageHandler>(source, name, windows, rtt,
+                                                          std::make_unique<OgreRttTarget>(renderer));
+        };
+    }
     return std::make_unique<Tactical>(host, world, services);
 }
 

@@ -306,7 +306,10 @@ void AsteroidBase::registerFactionShip(const Ship_LibraryObject* ship)
 
 void AsteroidBase::registerFriendly(const Station_LibraryObject* station)
 {
-    if (!station || station->faction != getFactionIdHash())
+    // Platforms go with the faction of the base's definition, not with whoever holds the base now: the shipped
+    // definitions name no faction, so a base the player holds builds them as well.
+    const std::uint32_t designer = definition ? definition->faction : 0;
+    if (!station || station->faction != designer)
         return;
     if (std::find(friendlyStationDefinitions.begin(), friendlyStationDefinitions.end(), station) ==
         friendlyStationDefinitions.end())

@@ -22,6 +22,7 @@
 #include "tactical/ShipTacticalObject.h"
 #include "tactical/TacticalObject.h"
 #include "view/MapCam.h"
+#include "view/RttTrackImageHandler.h"
 #include "view/TacticalGrid.h"
 #include "world/WorldFactory.h"
 
@@ -75,7 +76,8 @@ Tactical::Tactical(SpaceHost& host, WorldFactory& world, const Services& service
     : host(host), world(world), environment(services.environment), commands(services.commands),
       tacticalScene(host.getTacticalSceneManager()), shipScene(host.getGameSceneManager()),
       iconSets(services.screenAspect), proxies(*this), selected(host, WorldFactory::getPlayerFactionIdHash()),
-      ordering(host, selected), picking([this] { return pickCandidates(); })
+      ordering(host, selected), picking([this] { return pickCandidates(); }),
+      buildPlaceholder(std::make_unique<PlaceholderTacticalObject>(*this))
 {
     createCameras();
     if (tacticalScene) {
@@ -89,10 +91,11 @@ Tactical::Tactical(SpaceHost& host, WorldFactory& world, const Services& service
     if (TacticalWindows::available())
         windows = std::make_unique<TacticalWindows>(*this);
     if (ResearchScreen::available()) {
-        researchHost = std::make_unique<TacticalResearchHost>(host, world);
+        researchHost = std::make_unique<TacticalResearchHost>(host, world, *this);
         researchScreen = std::make_unique<ResearchScreen>(*researchHost);
     }
     createManagementScreens();
+    createPreviews(services);
 }
 
 Tactical::~Tactical()
@@ -101,6 +104,8 @@ Tactical::~Tactical()
     clearWaypoints();
     destroyPatrolMarker();
     clearNavPoints();
+    selectionPreview.reset();
+    buildPlaceholder->reset();
     proxies.clear();
     windows.reset();
     destroySelectionRectangle();
@@ -233,7 +238,7 @@ void Tactical::exit()
     if (screen == TacticalScreen::MoveOrder || screen == TacticalScreen::PatrolCircle ||
         screen == TacticalScreen::TurnOrder)
         cancelPlacement();
-    buildPlaceholder.reset();
+    buildPlaceholder->reset();
     if (windows)
         windows->hideHover();
 }
@@ -323,6 +328,8 @@ void Tactical::update(float seconds)
     }
     for (const auto& proxy : proxies.proxies())
         proxy->update(seconds, viewProjection);
+    buildPlaceholder->update(seconds, viewProjection);
+    updatePreviews(seconds);
     if (rightClickPending)
         rightClickAge += seconds;
     if (mouseMode == TacticalMouseMode::MoveOrder)
@@ -365,7 +372,11 @@ void Tactical::removeObject(PhysicalObject* object)
         return;
     if (abilityHandler && abilityHandler->getShip() == object)
         abilityHandler = nullptr;
-    buildPlaceholder.onObjectRemoved(object);
+    if (buildPlaceholder->getBase() == object) {
+        if (screen == TacticalScreen::Placement)
+            returnToMainScreen();
+        dropPlaceholder();
+    }
     forgetManagedObject(object);
     proxies.remove(object);
 }
@@ -456,6 +467,8 @@ void Tactical::forgetSceneNode(Ogre::SceneNode* node)
         tacticalCam->onNodeDestroyed(node);
     if (shipModeCam)
         shipModeCam->onNodeDestroyed(node);
+    if (selectionPreview)
+        selectionPreview->onNodeDestroyed(node);
 }
 
 void Tactical::forgetTacticalObject(TacticalObject& proxy)
@@ -513,5 +526,7 @@ TacticalPicker::Proxies Tactical::pickCandidates() const
         if (proxy->getNode())
             candidates.push_back(proxy.get());
     }
+    if (buildPlaceholder->getNode())
+        candidates.push_back(buildPlaceholder.get());
     return candidates;
 }

@@ -12,8 +12,8 @@
 //   (a short click) or turns the camera (a drag), escape leaves an order placement.
 // - update does nothing while the mode is not shown; the hover test runs at most every 1/30 s.
 #include "game/TacticalMode.h"
-#include "tactical/BuildPlaceholder.h"
 #include "tactical/FormationListItems.h"
+#include "tactical/PlaceholderTacticalObject.h"
 #include "tactical/TacticalCommand.h"
 #include "tactical/TacticalIconSets.h"
 #include "tactical/TacticalMap.h"
@@ -23,17 +23,22 @@
 #include "tactical/TacticalSelection.h"
 #include "tactical/TacticalWindows.h"
 #include "tactical/screens/BaseScreen.h"
+#include "tactical/screens/BuildScreen.h"
 #include "tactical/screens/CommandShipScreen.h"
 #include "tactical/screens/HangarPanel.h"
 #include "tactical/screens/ResearchScreen.h"
+#include "tactical/screens/SelectionPanel.h"
 #include "tactical/screens/ShipyardScreen.h"
 #include "tactical/screens/TacticalBaseHost.h"
+#include "tactical/screens/TacticalBuildHost.h"
 #include "tactical/screens/TacticalNavigation.h"
 #include "tactical/screens/TacticalResearchHost.h"
 #include "tactical/screens/TacticalScreenHost.h"
+#include "tactical/screens/TacticalSelectionHost.h"
 
 #include <OGRE/OgreVector.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -47,6 +52,10 @@ class SceneNode;
 } // namespace Ogre
 class CameraEnvironment;
 class MapCam;
+class OmniCam;
+class PhysicalObject_LibraryObject;
+class RttImageHandler;
+class RttTrackImageHandler;
 class SpaceHost;
 class TacticalGrid;
 class TacticalModeCommands;
@@ -82,11 +91,20 @@ enum class TacticalScreen : int {
 class Tactical : public TacticalMode, public TacticalMap, public TacticalNavigationHost
 {
 public:
+    // The model previews' makers: a name and the windows that show the picture. Without them (no renderer)
+    // the previews stay empty.
+    using PreviewMaker =
+        std::function<std::unique_ptr<RttImageHandler>(const std::string&, const std::vector<std::string>&)>;
+    using TrackPreviewMaker = std::function<std::unique_ptr<RttTrackImageHandler>(OmniCam*, const std::string&,
+                                                                                  const std::vector<std::string>&)>;
+
     struct Services
     {
         const CameraEnvironment& environment;
         TacticalModeCommands* commands; // null: no bindings (tests drive executeCommand)
         float screenAspect;             // window width / height
+        PreviewMaker makePreview = nullptr;
+        TrackPreviewMaker makeTrackPreview = nullptr;
     };
 
     static constexpr float refreshPeriod = 1.0f / 30.0f;
@@ -172,7 +190,7 @@ public:
     TacticalOrders& orders() { return ordering; }
     TacticalObjectList& objects() { return proxies; }
     FormationListItems& formationList() { return formations; }
-    BuildPlaceholder& placeholder() { return buildPlaceholder; }
+    PlaceholderTacticalObject& placeholder() { return *buildPlaceholder; }
     const TacticalPicker& picker() const { return picking; }
 
     // Runs a command of the tactical command set as if its key or button was pressed.
@@ -206,6 +224,7 @@ public:
     void openBaseScreen();
     void openShipyardScreen();
     void openCommandShipScreen();
+    void openBuildScreen();
     // The fleet screen (screen 13) over the fleet panel's own sheet; never refused.
     void openShipSwitch();
     // Leaves the open screen (dropping the selection links of a management screen when nothing is selected)
@@ -224,6 +243,40 @@ public:
     // The camera follows the object's proxy; nothing for an object without one.
     void followObject(PhysicalObject* object);
     BaseScreen* getBaseScreen() const { return baseScreen.get(); }
+    BuildScreen* getBuildScreen() const { return buildScreen.get(); }
+    TacticalBuildHost* getBuildHost() const { return buildHost.get(); }
+    TacticalBaseHost* getBaseHost() const { return baseHost.get(); }
+    SelectionPanel* getSelectionPanel() const { return selectionPanel.get(); }
+    // The selection panel shows the selection: its name, its buttons and its preview; hidden for none.
+    void showSelectionPanel();
+
+    // Placing a new platform (TacticalPlacement.cpp). startPlacement stands the placeholder near the base's
+    // asteroid base in the tactical view with the camera on it; the screen stays the build screen.
+    void startPlacement(const Station_LibraryObject& definition, Base& base);
+    // The placeholder becomes the master selection and follows the mouse (screen 8); nothing after a reset.
+    void enterPlacementMode();
+    // The selection panel's "Build": the build screen's rules decide, the base pays and builds.
+    void confirmPlacement();
+    // The base builds at the placeholder, which is then reset and no longer selected; false when the base is
+    // gone or cannot pay.
+    bool buildAtPlaceholder();
+    // The selection panel's "Cancel": the placeholder goes and the main screen returns.
+    void cancelPlacementToMain();
+    std::optional<PlacementStatus> placementStatus() const;
+    // The placeholder follows a mouse drag in move mode: across the plane, up and down with alt, turned with
+    // ctrl. The select button's release ends the mode and shows the placeholder in the selection panel.
+    void dragPlaceholder(const PointerMotion& motion);
+    void releasePlaceholder();
+    // The tactical scene's view (view mode 0).
+    void ensureTacticalView();
+
+    // The shared target preview (the selection's target, and the build, shipyard and research screens'
+    // models): null clears it. The selection preview follows the node with the definition's model.
+    void showTargetModel(const PhysicalObject_LibraryObject* definition);
+    void trackSelectionModel(Ogre::SceneNode* node, const PhysicalObject_LibraryObject& definition);
+    void stopSelectionTracking();
+    RttImageHandler* getTargetPreview() const { return targetPreview.get(); }
+    RttTrackImageHandler* getSelectionPreview() const { return selectionPreview.get(); }
     ShipyardScreen* getShipyardScreen() const { return shipyardScreen.get(); }
     CommandShipScreen* getCommandShipScreen() const { return commandShipScreen.get(); }
     HangarPanel* getHangarPanel() const { return hangarPanel.get(); }
@@ -309,6 +362,15 @@ private:
     // The hangar of the master selection (own ship, hangar platform or asteroid base) goes to the panel.
     void refreshHangarSelection();
     void forgetManagedObject(PhysicalObject* object);
+    void refreshPlacementScreen();
+    // Whether the cursor's ray meets the placeholder's bounds.
+    bool isPlaceholderAtCursor() const;
+    void createPreviews(const Services& services);
+    // The placeholder goes: preview, master selection and the placeholder itself.
+    void dropPlaceholder();
+    // The panel's live values and the target preview, and the panel again when the selection changed.
+    void refreshSelectionPanel();
+    void updatePreviews(float seconds);
     void highlightSelectionInAssetList();
     void showHoverText(bool shown);
     void confirmPatrolOrder();
@@ -330,7 +392,7 @@ private:
     TacticalOrders ordering;
     FormationListItems formations;
     TacticalPicker picking;
-    BuildPlaceholder buildPlaceholder;
+    std::unique_ptr<PlaceholderTacticalObject> buildPlaceholder;
 
     std::unique_ptr<MapCam> tacticalCam;
     std::unique_ptr<MapCam> shipModeCam;
@@ -364,6 +426,8 @@ private:
     std::map<int, TacticalObject*> missionMarkers;
     ObjectType assetListFilter = ObjectType::Ship;
     std::unique_ptr<TacticalWindows> windows;
+    std::unique_ptr<RttImageHandler> targetPreview;
+    std::unique_ptr<RttTrackImageHandler> selectionPreview;
     // The research screen, made with the windows; it goes before its host.
     std::unique_ptr<TacticalResearchHost> researchHost;
     std::unique_ptr<ResearchScreen> researchScreen;
@@ -372,6 +436,12 @@ private:
     std::unique_ptr<TacticalScreenHost> screenHost;
     std::unique_ptr<TacticalBaseHost> baseHost;
     std::unique_ptr<BaseScreen> baseScreen;
+    std::unique_ptr<TacticalBuildHost> buildHost;
+    std::unique_ptr<BuildScreen> buildScreen;
+    std::unique_ptr<TacticalSelectionHost> selectionHost;
+    std::unique_ptr<SelectionPanel> selectionPanel;
+    const TacticalObject* shownSelection = nullptr;
+    std::size_t shownShipCount = 0;
     std::unique_ptr<ShipyardScreen> shipyardScreen;
     std::unique_ptr<CommandShipScreen> commandShipScreen;
     std::unique_ptr<HangarPanel> hangarPanel;

@@ -137,6 +137,10 @@ void Tactical::mouseMoved(const PointerMotion& motion)
     case TacticalMouseMode::Selecting:
         drawSelectionRectangle();
         break;
+    case TacticalMouseMode::Move:
+        if (screen == TacticalScreen::Placement)
+            dragPlaceholder(motion);
+        break;
     default:
         break;
     }
@@ -327,8 +331,13 @@ void Tactical::onSelectPressed()
     }
     if (mouseMode != TacticalMouseMode::Gui)
         return;
-    if (TacticalObject* picked = getCurrentCamera() ? picking.pick(*getCurrentCamera(), cursor) : nullptr;
-        picked && picked->getKind() == TacticalObjectKind::Nav)
+    // The placeholder stands beside its base, often inside the base's large body: it is looked for first.
+    if (isPlaceholderAtCursor()) {
+        enterPlacementMode();
+        return;
+    }
+    TacticalObject* picked = getCurrentCamera() ? picking.pick(*getCurrentCamera(), cursor) : nullptr;
+    if (picked && picked->getKind() == TacticalObjectKind::Nav)
         selected.select(picked, true);
     selectionStart = cursor;
     setMouseMode(TacticalMouseMode::Selecting, "Mouse mode set to SELECTING...");
@@ -339,6 +348,10 @@ void Tactical::onSelectReleased()
 {
     if (selectionCommandFlag) {
         selectionCommandFlag = false;
+        return;
+    }
+    if (mouseMode == TacticalMouseMode::Move && screen == TacticalScreen::Placement) {
+        releasePlaceholder();
         return;
     }
     if (mouseMode != TacticalMouseMode::Selecting)

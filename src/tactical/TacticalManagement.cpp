@@ -40,6 +40,12 @@ void Tactical::createManagementScreens()
     baseHost = std::make_unique<TacticalBaseHost>(host, world, *this);
     if (BaseScreen::available())
         baseScreen = std::make_unique<BaseScreen>(*baseHost);
+    buildHost = std::make_unique<TacticalBuildHost>(*baseHost, world, *this);
+    if (BuildScreen::available())
+        buildScreen = std::make_unique<BuildScreen>(*buildHost);
+    selectionHost = std::make_unique<TacticalSelectionHost>(host, world, *this);
+    if (SelectionPanel::available())
+        selectionPanel = std::make_unique<SelectionPanel>(*selectionHost);
     if (ShipyardScreen::available())
         shipyardScreen = std::make_unique<ShipyardScreen>(*screenHost);
     if (CommandShipScreen::available())
@@ -81,8 +87,9 @@ void Tactical::navigate(NavTarget target)
         cancelOrderMode(true, false);
         break;
     case NavTarget::Build:
+        openBuildScreen();
+        break;
     case NavTarget::Help:
-        // The build screen comes with its own change; until then its buttons are refused.
         host.playCue(Cue::Deny00);
         break;
     }
@@ -174,6 +181,9 @@ void Tactical::returnToPreviousScreen()
     case TacticalScreen::Shipyard:
         openShipyardScreen();
         break;
+    case TacticalScreen::Build:
+        openBuildScreen();
+        break;
     case TacticalScreen::CommandShip:
         openCommandShipScreen();
         break;
@@ -219,6 +229,11 @@ void Tactical::refreshManagementScreen()
     // The base screen leaves for the main screen by itself once its base is gone.
     if (screen == TacticalScreen::Base && baseScreen)
         baseScreen->refreshBaseScreen();
+    // So does the build screen.
+    if (screen == TacticalScreen::Build && buildScreen)
+        buildScreen->refreshBuildScreen(frameTime);
+    if (screen == TacticalScreen::Placement)
+        refreshPlacementScreen();
     if (screen == TacticalScreen::Shipyard && shipyardScreen && !shipyardScreen->refreshShipyardScreen(frameTime))
         cancelOrderMode(true, false);
     if (screen == TacticalScreen::CommandShip && commandShipScreen &&
@@ -341,7 +356,7 @@ void Tactical::openManagementScreen(ManagementScreen target)
         openBaseScreen();
         break;
     case ManagementScreen::Build:
-        navigate(NavTarget::Build);
+        openBuildScreen();
         break;
     case ManagementScreen::Formations:
         openFormationManager();

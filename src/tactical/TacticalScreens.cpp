@@ -151,6 +151,7 @@ void Tactical::refreshMainScreen()
     if (Ship* ship = shipOf(focusShip))
         windows->setLocalShipText(ship->getOrderStatusText());
     refreshHangarSelection();
+    refreshSelectionPanel();
 }
 
 void Tactical::showHoverText(bool shown)

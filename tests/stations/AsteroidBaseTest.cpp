@@ -414,14 +414,17 @@ TEST_F(AsteroidBaseTest, BuildListsTakeOnlyTheBasesOwnFactionAndAChangeOfOwnerRe
     auto pirateDepot =
         makeRecord<Station_LibraryObject>(R"(<objectID attr1="pirateDepot"/><faction attr1="pirates"/>)");
     auto playerDepot = makeRecord<Station_LibraryObject>(R"(<objectID attr1="playerDepot"/><faction attr1="player"/>)");
+    auto plainDepot = makeRecord<Station_LibraryObject>(R"(<objectID attr1="plainDepot"/>)");
     rock->registerFactionShip(pirateShip.get());
     rock->registerFactionShip(pirateShip.get());
     rock->registerFactionShip(playerShip.get());
     EXPECT_EQ(yard.getBuildableShips().size(), shipped + 1) << "its own faction's ship, once";
-    rock->registerFriendly(pirateDepot.get());
+    // Platforms follow the base definition's faction (none), whoever holds the base.
+    rock->registerFriendly(plainDepot.get());
+    rock->registerFriendly(plainDepot.get());
     rock->registerFriendly(pirateDepot.get());
     rock->registerFriendly(playerDepot.get());
-    EXPECT_EQ(rock->getFriendlyStationDefinitions(), std::vector<const Station_LibraryObject*>{pirateDepot.get()});
+    EXPECT_EQ(rock->getFriendlyStationDefinitions(), std::vector<const Station_LibraryObject*>{plainDepot.get()});
 
     yard.setRallyPoint(Ogre::Vector3(0, 0, 900));
     rock->changeOwner(hashString("player"));

@@ -1,4 +1,5 @@
 #include "tactical/screens/BaseScreen.h"
+#include "RecordingBaseHost.h"
 #include "data/Station_LibraryObject.h"
 #include "framework/GuiHelpers.h"
 #include "objects/PhysicalObject.h"
@@ -16,36 +17,11 @@ namespace {
 const std::string main = "Base/Main/";
 const std::string requests = "Base/Main/frmRequestResources/";
 
-class RecordingHost : public BaseScreenHost
+class RecordingHost : public RecordingBaseHost<BaseScreenHost>
 {
 public:
-    void playCue(InterfaceCue cue) override { cues.push_back(cue); }
-    Base* getSelectionBase() override { return selectionBase; }
-    void selectBase(Base* base, bool withShipyard) override
-    {
-        selectionBase = base;
-        log.push_back(withShipyard ? "selectBase with shipyard" : "selectBase");
-    }
-    Base* findDefaultBase() override { return bases.empty() ? nullptr : bases.front(); }
-    std::vector<Base*> playerBases(bool withOutOfSector) override
-    {
-        std::vector<Base*> all = bases;
-        if (withOutOfSector)
-            all.insert(all.end(), outOfSector.begin(), outOfSector.end());
-        return all;
-    }
-    void leaveToMainScreen() override { log.push_back("leaveToMainScreen"); }
-    void followSelectionBase() override { log.push_back("followSelectionBase"); }
     PhysicalObject* findBaseObject(const Base& base) override { return objects[&base]; }
 
-    std::string last() const { return log.empty() ? "" : log.back(); }
-    int count(InterfaceCue cue) const { return static_cast<int>(std::count(cues.begin(), cues.end(), cue)); }
-
-    std::vector<InterfaceCue> cues;
-    std::vector<std::string> log;
-    Base* selectionBase = nullptr;
-    std::vector<Base*> bases;
-    std::vector<Base*> outOfSector;
     std::map<const Base*, PhysicalObject*> objects;
 };
 

@@ -1,4 +1,5 @@
 #include "tactical/screens/BuildScreen.h"
+#include "RecordingBaseHost.h"
 #include "data/Station_LibraryObject.h"
 #include "framework/GuiHelpers.h"
 #include "stations/Base.h"
@@ -16,24 +17,9 @@ namespace {
 const std::string buildList = "Build/Main/listForBuild";
 const std::string baseList = "Build/Bases/lstBases";
 
-class RecordingHost : public BuildScreenHost
+class RecordingHost : public RecordingBaseHost<BuildScreenHost>
 {
 public:
-    void playCue(InterfaceCue cue) override { cues.push_back(cue); }
-    Base* getSelectionBase() override { return selectionBase; }
-    void selectBase(Base* base, bool withShipyard) override
-    {
-        selectionBase = base;
-        log.push_back(withShipyard ? "selectBase with shipyard" : "selectBase");
-    }
-    Base* findDefaultBase() override { return bases.empty() ? nullptr : bases.front(); }
-    std::vector<Base*> playerBases(bool withOutOfSector) override
-    {
-        log.push_back(withOutOfSector ? "bases with out-of-sector" : "bases in sector");
-        return bases;
-    }
-    void leaveToMainScreen() override { log.push_back("leaveToMainScreen"); }
-    void followSelectionBase() override { log.push_back("followSelectionBase"); }
     void showMessage(const std::string& text) override { log.push_back("message " + text); }
     std::vector<const Station_LibraryObject*> buildableStations(Base&) override { return buildable; }
     int countBaseStations(Base&, const Station_LibraryObject& definition) override { return standing[&definition]; }
@@ -52,12 +38,6 @@ public:
         return buildSucceeds;
     }
 
-    std::string last() const { return log.empty() ? "" : log.back(); }
-
-    std::vector<InterfaceCue> cues;
-    std::vector<std::string> log;
-    Base* selectionBase = nullptr;
-    std::vector<Base*> bases;
     std::vector<const Station_LibraryObject*> buildable;
     std::map<const Station_LibraryObject*, int> standing;
     std::optional<PlacementStatus> placement;

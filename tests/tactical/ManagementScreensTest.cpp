@@ -1,11 +1,13 @@
 // The tactical controller's management screens on the game's own layouts (the GUI without a window): the
 // hangar panel of the selected ship, the fleet screen opened and closed over the fleet panel, the command
-// ship screen with its lists and trading frame, the shipyard screen reached from the navigation bar, and
-// the screens opened from the fleet panel surviving the end of the fade.
+// ship screen with its lists and trading frame, the shipyard screen reached from the navigation bar, a platform
+// placed from the build screen and built from the selection panel, and the screens opened from the fleet panel
+// surviving the end of the fade.
 #include "TacticalFixture.h"
 
 #include "data/DataLibrary.h"
 #include "data/ShipUpgrade_LibraryObject.h"
+#include "data/Station_LibraryObject.h"
 #include "framework/GuiHelpers.h"
 #include "framework/Hash.h"
 #include "framework/WindowPath.h"
@@ -15,6 +17,7 @@
 #include "ships/AbilityBarView.h"
 #include "ships/ShipActiveUpgrade.h"
 #include "ships/ShipActiveUpgradeHandler.h"
+#include "stations/AsteroidBase.h"
 #include "stations/Base.h"
 #include "stations/Hangar.h"
 #include "stations/Shipyard.h"
@@ -361,6 +364,55 @@ TEST_F(ManagementScreensTest, TheBaseAndBuildButtonsAreRefusedWithoutABase)
         EXPECT_EQ(tactical->getScreen(), TacticalScreen::Main) << button;
         EXPECT_EQ(host->lastCue(), "deny00") << button;
     }
+}
+
+TEST_F(ManagementScreensTest, ThePlatformChosenOnTheBuildScreenIsPlacedAndBuiltFromTheSelectionPanel)
+{
+    AsteroidBase* rock =
+        world->getFactories().createAsteroidBase("Rock", "Rock", hashString("asteroidBase01"),
+                                                 Ogre::Quaternion::IDENTITY, {0, 0, -2000}, true, hashString("player"));
+    tactical->addObject(rock);
+    const Station_LibraryObject* defence = world->getLibrary()->getStation(hashString("defenseStation01"));
+    rock->registerFriendly(defence);
+    rock->getBase().addResources(5000, 5000, 5000, 0);
+
+    fire("Tactical/btnBuild");
+    ASSERT_EQ(tactical->getScreen(), TacticalScreen::Build);
+    EXPECT_EQ(guiContext().getRootWindow(), findLayoutRoot("Build"));
+    ASSERT_EQ(rows("Build/Main/listForBuild"), std::vector<std::string>{defence->name});
+    listbox("Build/Main/listForBuild")->setItemSelectState(std::size_t(0), true);
+    EXPECT_TRUE(getWindow("Build/BuildInfo")->isVisible());
+    fire("Build/Main/btnPlaceScaffold");
+    PlaceholderTacticalObject& placeholder = tactical->placeholder();
+    ASSERT_TRUE(placeholder.isPlacing());
+    EXPECT_EQ(tactical->getScreen(), TacticalScreen::Build) << "the screen stays until the player leaves it";
+
+    fire("Build/btnReturn");
+    tactical->enterPlacementMode();
+    EXPECT_EQ(tactical->getScreen(), TacticalScreen::Placement);
+    EXPECT_EQ(guiContext().getRootWindow(), findLayoutRoot("MoveObject"));
+    refresh();
+    EXPECT_EQ(getWindowText("MoveObject/Selection/txtName"), "Defense Platform");
+    EXPECT_NE(getWindowText("MoveObject/txtDistanceMsg").find("Distance to base"), std::string::npos);
+    tactical->releasePlaceholder();
+    ASSERT_EQ(tactical->getScreen(), TacticalScreen::Main);
+    EXPECT_TRUE(getWindow("Tactical/MasterSelection")->isVisible());
+    EXPECT_EQ(getWindowText("Tactical/MasterSelection/btnButton1"), "Build");
+    EXPECT_EQ(getWindowText("Tactical/MasterSelection/btnButton2"), "Cancel");
+
+    // Wherever it started, a spot the distance rule allows, clear of everything.
+    placeholder.turnBy(0);
+    for (float step = 0; !placeholder.isDistanceValid() && step < 5000; step += 10) {
+        placeholder.setPosition(rock->getPosition() + Ogre::Vector3(0, 0, step));
+        placeholder.onMoved();
+    }
+    ASSERT_TRUE(placeholder.isDistanceValid());
+    refresh();
+    fire("Tactical/MasterSelection/btnButton1");
+    ASSERT_EQ(rock->getBuiltStations().size(), 1u);
+    EXPECT_FALSE(placeholder.isPlacing());
+    EXPECT_EQ(tactical->selection().master(), nullptr);
+    EXPECT_EQ(host->lastCue(), "goToPoint00");
 }
 
 TEST_F(ManagementScreensTest, AScreenOpenedFromTheFleetPanelOutlastsTheEndOfTheFade)

@@ -28,6 +28,7 @@ class RecordingHost : public ResearchScreenHost
 {
 public:
     void playCue(InterfaceCue cue) override { cues.push_back(cue); }
+    void showResearchedModel(ResearchType type, std::uint32_t objectId) override { shownModel = {type, objectId}; }
     std::vector<Base*> researchBases() override { return bases; }
     Base* findBaseByDisplayName(const std::string& name) override
     {
@@ -40,6 +41,7 @@ public:
 
     std::vector<InterfaceCue> cues;
     std::vector<Base*> bases;
+    std::optional<std::pair<ResearchType, std::uint32_t>> shownModel;
 };
 
 class SilentCue : public ResearchCue
@@ -253,6 +255,10 @@ TEST_F(ResearchScreenTest, ChosenItemShowsCostPrerequisiteAndWhatItLeadsTo)
     EXPECT_EQ(getWindowText("Research/frmItem/txtName"), "Research: frigate");
     EXPECT_EQ(getWindowText("Research/frmItem/txtCost"), "Cost: 10");
     EXPECT_EQ(description(), "About frigate\n \nRequires: N/AUnlocks: cruiser");
+    // The preview shows the ship the research leads to.
+    ASSERT_TRUE(host.shownModel.has_value());
+    EXPECT_EQ(host.shownModel->first, ResearchType::Ship);
+    EXPECT_EQ(host.shownModel->second, hashString("frigateHull"));
 
     manager.completeInstantly(*manager.findResearch(hashString("frigate")));
     screen.refreshResearchScreen(ResearchScreen::refreshPeriod + 1.0f);

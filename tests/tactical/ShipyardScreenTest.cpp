@@ -29,6 +29,7 @@ class RecordingHost : public ShipyardScreenHost
 {
 public:
     void playCue(InterfaceCue cue) override { cues.push_back(cue); }
+    void showShipModel(const Ship_LibraryObject& ship) override { shownModel = &ship; }
     std::vector<Shipyard*> playerShipyards() override { return shipyards; }
     Shipyard* findShipyardNearCamera() override { return shipyards.empty() ? nullptr : shipyards.front(); }
     int shipCountOfClass(int shipClass) override { return counts[shipClass]; }
@@ -43,6 +44,7 @@ public:
     std::map<int, int> caps;
     Shipyard* baseSelectedFor = nullptr;
     Shipyard* followed = nullptr;
+    const Ship_LibraryObject* shownModel = nullptr;
 };
 
 std::vector<std::string> rows(const std::string& path)
@@ -254,6 +256,8 @@ TEST_F(ShipyardScreenTest, ChosenShipShowsItsDetailsAndIsChosenAgainAfterTheRefi
     listbox(buildList)->setItemSelectState(std::size_t(1), true);
     EXPECT_TRUE(getWindow("Shipyard/ShipBuildInfo")->isVisible());
     EXPECT_EQ(getWindowText("Shipyard/ShipBuildInfo/txtShip"), "Ship: The testGuard");
+    ASSERT_NE(host.shownModel, nullptr);
+    EXPECT_EQ(host.shownModel->displayName, "The testGuard");
     EXPECT_EQ(getWindowText("Shipyard/ShipBuildInfo/txtType"),
               "Class: " + shipClassDisplayName(shipClassCode(ShipClass::Corvette)));
     EXPECT_EQ(getWindowText("Shipyard/ShipBuildInfo/txtCrew"), "5");

@@ -3,6 +3,7 @@
 // (only the controller's own).
 #include "TacticalFixture.h"
 
+#include "data/Station_LibraryObject.h"
 #include "framework/Hash.h"
 #include "ships/AbilityBarOwner.h"
 #include "ships/AbilityBarView.h"
@@ -79,16 +80,21 @@ TEST_F(TacticalRemovalTest, GroupEntriesGoWhateverTheShipsFactionHasBecome)
 
 TEST_F(TacticalRemovalTest, TheBuildPlaceholderLetsGoOnExitAndWhenItsBaseGoes)
 {
+    const Station_LibraryObject& platform = *library().getStation(hashString("defenseStation01"));
     Ship* base = ship("base", "player", {0, 0, 0}); // any object stands in for the base it builds for
-    tactical->placeholder().place(base);
+    tactical->placeholder().setUp(platform, *base);
+    selection().select(&tactical->placeholder(), false);
     tactical->removeObject(base);
     EXPECT_FALSE(tactical->placeholder().isPlacing());
+    EXPECT_EQ(tactical->placeholder().getVolume(), nullptr);
+    EXPECT_EQ(selection().master(), nullptr);
 
     Ship* other = ship("other", "player", {0, 0, 0});
-    tactical->placeholder().place(other);
+    tactical->placeholder().setUp(platform, *other);
     tactical->enter(nullptr, false);
     tactical->exit();
     EXPECT_FALSE(tactical->placeholder().isPlacing());
+    EXPECT_EQ(tactical->placeholder().getBase(), nullptr);
 }
 
 TEST_F(TacticalRemovalTest, RemoveMarkerActsOnlyOnTheControllersOwnMarkers)

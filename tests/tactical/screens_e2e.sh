@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
 # The tactical screens in the test program TacticalTest over the sector "screensSector" (the player's fighter
-# Kite, the wing corvettes Wing1 and Wing2 and the player's shipyard station Dock). From ship mode the
-# tactical key opens the tactical view; the navigation bar's shipyard button opens the shipyard screen, where
-# the first ship of the build list is chosen and queued (the Dock's queue grows); the screen's fleet button
-# opens the fleet screen over the fleet panel, the corvette class button shows the corvettes' page, the first
-# row is picked and the panel's switch button takes that corvette: the flown ship is no longer Kite.
-# The program logs every frame which ship is flown, the GUI's root window, where the screens' windows lie and
-# the Dock's queue (tests/tactical/programs/TacticalTest.cpp); the script clicks where the log puts them.
+# Kite, the wing corvettes Wing1 and Wing2, the player's shipyard station Dock and the player's asteroid base
+# Rock). From ship mode the tactical key opens the tactical view; the navigation bar's shipyard button opens the
+# shipyard screen, where the first ship of the build list is chosen and queued (the Dock's queue grows); the
+# research button opens the research screen, where the first ship research is chosen and started (Rock
+# researches it); the build button opens the build screen, where the first platform is chosen (its details and
+# model show) and placed: back on the main screen a click on the placeholder, which the camera looks at, shows
+# it in the selection panel, whose "Build" button has Rock build the platform. The fleet button then opens the
+# fleet screen over the fleet panel, the corvette class button shows the corvettes' page, the first row is
+# picked and the panel's switch button takes that corvette: the flown ship is no longer Kite.
+# The program logs every frame which ship is flown, the GUI's root window, where the screens' windows lie, the
+# Dock's queue and Rock's platforms and research (tests/tactical/programs/TacticalTest.cpp); the script clicks
+# where the log puts them.
 # Usage: screens_e2e.sh RUN_DIR BUILD_DIR (DISPLAY must be set).
 set -euo pipefail
 run_dir=$(cd "$1" && pwd)
@@ -21,8 +26,8 @@ trap 'leave_run_copy' EXIT
 
 fail() { fail_with_game_output "$1"; }
 shot() {
-  import -window root "$build_dir/screens_e2e_$1.png"
-  echo "$build_dir/screens_e2e_$1.png"
+  import -window root "$build_dir/tactical_screens_$1.png"
+  echo "$build_dir/tactical_screens_$1.png"
 }
 mkdir -p Config
 cat > Config/gameplayConfig.cfg1 <<'XML'
@@ -35,9 +40,12 @@ XML
 last() { grep "^$1 " tactical.log 2>/dev/null | tail -1; }
 sheet() { last Sheet | awk '{ print $2 }'; }
 queue() { last Queue | awk '{ print $2 + 0 }'; }
+built() { last Rock | awk '{ print $2 + 0 }'; }
+placeholder_shown() { [[ -n "$(tail -80 tactical.log | grep '^Placeholder ')" ]] && echo yes || echo no; }
+researching() { last Rock | awk '{ print ($3 == "-" || $3 == "") ? "no" : "yes" }'; }
 flown() { grep -E '^(Kite|Wing1|Wing2) ' tactical.log | tail -3 | awk '$8 == 1 { print $1 }' | tail -1; }
 # The latest logged place of a window, "left top right bottom" in shares of the screen; empty while hidden.
-window_line() { tail -40 tactical.log | grep "^Window $1 " | tail -1 | cut -d' ' -f3-; }
+window_line() { tail -80 tactical.log | grep "^Window $1 " | tail -1 | cut -d' ' -f3-; }
 # Waits (at most SECONDS) until the command prints the wanted value.
 wait_for() {
   local want=$1 seconds=$2 i
@@ -100,8 +108,49 @@ sleep 2
 shipyard=$(shot shipyard)
 echo "shipyard: queue $before -> $(queue)"
 
+# The research button opens the research screen; the first ship research is chosen and started at Rock.
+click_window Shipyard/btnResearch
+wait_for Research 30 sheet || fail "the research button did not open the research screen (sheet $(sheet))"
+wait_for yes 30 shown Research/frmMain/ButtonsFrame/lstShips || fail "no research list"
+click_window Research/frmMain/ButtonsFrame/lstShips 12
+wait_for yes 30 shown Research/frmItem/btnUpgrade || fail "choosing a research showed no start button"
+sleep 1
+click_window Research/frmItem/btnUpgrade
+wait_for yes 30 researching || fail "Rock did not start the research ($(last Rock))"
+sleep 2
+research=$(shot research)
+echo "research: $(last Rock)"
+
+# The build button opens the build screen; the first platform is chosen, shows its details, and is placed.
+click_window Research/btnBuild
+wait_for Build 30 sheet || fail "the build button did not open the build screen (sheet $(sheet))"
+wait_for yes 30 shown Build/Main/listForBuild || fail "no build list"
+click_window Build/Main/listForBuild 12
+wait_for yes 30 shown Build/BuildInfo || fail "choosing a platform showed no details"
+sleep 2
+build=$(shot build)
+click_window Build/Main/btnPlaceScaffold
+sleep 2
+click_window Build/btnReturn
+wait_for Tactical 30 sheet || fail "the build screen's return button did not bring the tactical sheet"
+sleep 2
+# A click on the placeholder picks it up and puts it down.
+wait_for yes 30 placeholder_shown || fail "no placeholder was placed"
+read -r px py <<< "$(last Placeholder | awk -v w="$width" -v h="$height" '{ printf "%d %d", $2 * w, $3 * h }')"
+point_at "$px" "$py"
+xdotool click 1
+wait_for yes 30 shown Tactical/MasterSelection/btnButton1 || fail "the placeholder did not show in the selection panel"
+sleep 2
+placing=$(shot placing)
+before_built=$(built)
+click_window Tactical/MasterSelection/btnButton1
+wait_for $(( before_built + 1 )) 30 built || fail "Rock did not build the platform (built $(built), before $before_built)"
+sleep 2
+placed=$(shot placed)
+echo "build: Rock built $before_built -> $(built)"
+
 # The fleet button opens the fleet screen; the corvettes' page lists the wing; the first row is taken.
-click_window Shipyard/btnShipSwitch
+click_window Tactical/btnShipSwitch
 wait_for ShipSwitch 30 sheet || fail "the fleet button did not open the fleet screen (sheet $(sheet))"
 wait_for yes 30 shown ShipSwitch/ShipClassButtons/btnCorvette || fail "no corvette class button"
 click_window ShipSwitch/ShipClassButtons/btnCorvette
@@ -121,4 +170,5 @@ echo "fleet: the player flies $(flown)"
 sleep 2
 switched=$(shot switched)
 above "$(changed "$shipyard" "$fleet" 0.2 0.1 0.6 0.7)" 20000 || fail "the fleet screen looks like the shipyard screen"
+above "$(changed "$research" "$build" 0.2 0.1 0.6 0.7)" 20000 || fail "the build screen looks like the research screen"
 echo "screens e2e passed"

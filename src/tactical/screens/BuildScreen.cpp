@@ -267,6 +267,9 @@ Ogre::Quaternion BuildScreen::facingBase(const Ogre::Vector3& position, const Og
 
 void BuildScreen::showPlacementWindows(int stationClass)
 {
+    CEGUI::Window* root = findLayoutRoot(moveSheet);
+    root->show();
+    guiContext().setRootWindow(root);
     for (const char* window : {"MoveObject/txtDistanceMsg", "MoveObject/txtPhysicsMsg", "MoveObject/txtInfoRotate",
                                "MoveObject/txtInfoUpDown", "MoveObject/Selection"})
         showWindow(window);

@@ -66,7 +66,7 @@ public:
     // The level orientation whose +Z points at the base.
     static Ogre::Quaternion facingBase(const Ogre::Vector3& position, const Ogre::Vector3& basePosition);
 
-    // The move sheet's windows for a placeholder of the class.
+    // The move sheet becomes the GUI's root with the windows of a placeholder of the class.
     void showPlacementWindows(int stationClass);
     // The distance and collision lines of the move sheet; nothing without a placeholder.
     void refreshPlacement();

@@ -223,6 +223,7 @@ void ResearchScreen::showResearchItem(Research& item)
 {
     showWindow(itemFrame);
     getWindow(itemFrame)->setUserData(&item);
+    host.showResearchedModel(item.researchType(), item.researchedObjectId());
     fillResearchItem(item);
     host.playCue(InterfaceCue::GoToPoint);
 }

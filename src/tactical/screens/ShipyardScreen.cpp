@@ -256,6 +256,7 @@ void ShipyardScreen::showShipBuildInfo()
     const Ship_LibraryObject* ship = chosenDefinition();
     if (!ship)
         return;
+    host.showShipModel(*ship);
     getWindow(infoPrefix + "imgShipClass")->setProperty("Image", shipClassIconImage(ship->shipClass));
     setWindowText(infoPrefix + "txtShip", "Ship: " + ship->displayName);
     setWindowText(infoPrefix + "txtType", "Class: " + shipClassDisplayName(ship->shipClass));

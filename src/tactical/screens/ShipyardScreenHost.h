@@ -6,12 +6,15 @@
 
 #include "frontend/InterfaceCue.h"
 
+class Ship_LibraryObject;
 class Shipyard;
 
 class ShipyardScreenHost
 {
 public:
     virtual void playCue(InterfaceCue cue) = 0;
+    // The model preview shows the ship.
+    virtual void showShipModel(const Ship_LibraryObject& ship) = 0;
     // The player faction's shipyards: its asteroid bases', its out-of-sector bases' (while its gate
     // exists), then its stations'.
     virtual std::vector<Shipyard*> playerShipyards() = 0;

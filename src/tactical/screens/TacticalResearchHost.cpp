@@ -2,14 +2,23 @@
 
 #include <algorithm>
 
+#include "data/Research.h"
 #include "game/SpaceHost.h"
 #include "stations/AsteroidBase.h"
 #include "stations/Base.h"
+#include "tactical/Tactical.h"
+#include "view/RttImageHandler.h"
 #include "world/WorldFactory.h"
 
 void TacticalResearchHost::playCue(InterfaceCue cue)
 {
     host.playCue(cue);
+}
+
+void TacticalResearchHost::showResearchedModel(ResearchType type, std::uint32_t objectId)
+{
+    if (RttImageHandler* preview = tactical.getTargetPreview())
+        preview->showDefinition(type == ResearchType::Ship ? RttKind::Ship : RttKind::Station, objectId);
 }
 
 std::vector<Base*> TacticalResearchHost::researchBases()

@@ -4,18 +4,23 @@
 #include "tactical/screens/ResearchScreenHost.h"
 
 class SpaceHost;
+class Tactical;
 class WorldFactory;
 
 class TacticalResearchHost : public ResearchScreenHost
 {
 public:
-    TacticalResearchHost(SpaceHost& host, WorldFactory& world) : host(host), world(world) {}
+    TacticalResearchHost(SpaceHost& host, WorldFactory& world, Tactical& tactical)
+        : host(host), world(world), tactical(tactical)
+    {}
 
     void playCue(InterfaceCue cue) override;
+    void showResearchedModel(ResearchType type, std::uint32_t objectId) override;
     std::vector<Base*> researchBases() override;
     Base* findBaseByDisplayName(const std::string& name) override;
 
 private:
     SpaceHost& host;
     WorldFactory& world;
+    Tactical& tactical;
 };

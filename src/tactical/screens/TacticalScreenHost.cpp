@@ -20,6 +20,11 @@ void TacticalScreenHost::playCue(InterfaceCue cue)
     host.playCue(cue);
 }
 
+void TacticalScreenHost::showShipModel(const Ship_LibraryObject& ship)
+{
+    tactical.showTargetModel(&ship);
+}
+
 std::vector<std::pair<PhysicalObject*, Shipyard*>> TacticalScreenHost::shipyardHosts() const
 {
     const Faction* player = world.getPlayerFaction();

@@ -18,6 +18,7 @@ public:
     {}
 
     void playCue(InterfaceCue cue) override;
+    void showShipModel(const Ship_LibraryObject& ship) override;
 
     std::vector<Shipyard*> playerShipyards() override;
     Shipyard* findShipyardNearCamera() override;

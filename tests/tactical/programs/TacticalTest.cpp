@@ -13,9 +13,13 @@
 // from the system pointer), one line "Sheet NAME" with the GUI's root window, one line
 //   Window PATH left top right bottom
 // (shares of the screen) for each shown window of the screens' list below, and, when the sector holds the
-// shipyard station "Dock", one line "Queue N" with the ships queued or being built there. The script reads where to
-// click and whether its orders were carried out from there. Run by tests/tactical/tactical_e2e.sh; the shipped program
-// is not changed for it.
+// shipyard station "Dock", one line "Queue N" with the ships queued or being built there, and when it holds the
+// asteroid base "Rock", one line "Rock BUILT RESEARCH" with the platforms the base has built and the research under
+// way there ("-" for none). With the first frame in space the player's bases are given the defence platform to build
+// and the player the hornet research. While the build placeholder is in the shown scene, one line
+//   Placeholder x y
+// gives its place on the screen. The script reads where to click and whether its orders were carried out from
+// there. Run by tests/tactical/tactical_e2e.sh and screens_e2e.sh; the shipped program is not changed for it.
 #include <exception>
 #include <fstream>
 #include <memory>
@@ -23,17 +27,25 @@
 #include <utility>
 #include <vector>
 
+#include "data/DataLibrary.h"
 #include "framework/GameApplication.h"
 #include "framework/GuiHelpers.h"
+#include "framework/Hash.h"
 #include "framework/ProgramModeFactory.h"
 #include "framework/WindowPath.h"
 #include "platform/System.h"
+#include "stations/AsteroidBase.h"
+#include "stations/ResearchLink.h"
 #include "stations/Shipyard.h"
 #include "stations/Station.h"
 #include "support/SectorHandingMap.h"
+#include "world/BuildLists.h"
+#include "world/GameRelays.h"
 
 #include <CEGUI/CEGUI.h>
 #include <OGRE/OgreCamera.h>
+#include <OGRE/OgreSceneManager.h>
+#include <OGRE/OgreSceneNode.h>
 #include <OGRE/OgreViewport.h>
 
 namespace {
@@ -48,7 +60,20 @@ const char* const loggedWindows[] = {"Tactical/btnShipyard",
                                      "ShipSwitch/ShipClassButtons/btnCorvette",
                                      "ShipSwitch/Ships/ShipsContainer",
                                      "ShipSwitch/Ships/btnShipSwitch",
-                                     "ShipSwitch/btnTactical"};
+                                     "ShipSwitch/btnTactical",
+                                     "Tactical/btnBuild",
+                                     "Build/Main/listForBuild",
+                                     "Build/Main/btnPlaceScaffold",
+                                     "Build/BuildInfo",
+                                     "Build/btnReturn",
+                                     "Tactical/MasterSelection",
+                                     "Tactical/MasterSelection/btnButton1",
+                                     "MoveObject/txtDistanceMsg",
+                                     "Shipyard/btnResearch",
+                                     "Research/frmMain/ButtonsFrame/lstShips",
+                                     "Research/frmItem",
+                                     "Research/frmItem/btnUpgrade",
+                                     "Research/btnBuild"};
 
 class TacticalModes : public ProgramModeFactory
 {
@@ -63,6 +88,11 @@ public:
 private:
     void logShips(WorldFactory& world)
     {
+        if (!researchGiven && world.getLibrary()) {
+            researchGiven = true;
+            world.getGameRelays().addResearch({world.getLibrary()->getResearch(hashString("researchHornet"))});
+            world.getBuildLists().addStationToBuildLists(hashString("defenseStation01"), hashString("player"));
+        }
         const OgreFramework* framework = OgreFramework::getSingletonPtr();
         const Ogre::Camera* camera = framework && framework->viewport ? framework->viewport->getCamera() : nullptr;
         if (!camera)
@@ -87,6 +117,7 @@ private:
                 << (ship->isPlayerControlled() ? 1 : 0) << '\n';
         }
         logScreens(world);
+        logPlaceholder(*camera, viewProjection);
         const CEGUI::Vector2f cursor = guiContext().getMouseCursor().getPosition();
         const CEGUI::Sizef surface = guiContext().getSurfaceSize();
         log << "Cursor " << cursor.d_x / surface.d_width << ' ' << cursor.d_y / surface.d_height << '\n';
@@ -109,9 +140,27 @@ private:
         const auto* dock = dynamic_cast<const Station*>(world.getQueries().findObjectByName("Dock"));
         if (const Shipyard* yard = dock ? dock->getShipyard() : nullptr)
             log << "Queue " << yard->getQueue().size() + yard->getJobs().size() << '\n';
+        if (const AsteroidBase* rock = world.getQueries().findAsteroidBaseByName("Rock")) {
+            const ResearchLink* link = rock->getBase().getResearchManager();
+            const std::string research = link && link->isResearching() ? link->getCurrentResearchName() : "";
+            log << "Rock " << rock->getBuiltStations().size() << ' ' << (research.empty() ? "-" : research) << '\n';
+        }
+    }
+
+    // Where the build placeholder lies on the screen, while there is one in the scene the camera shows.
+    void logPlaceholder(const Ogre::Camera& camera, const Ogre::Matrix4& viewProjection)
+    {
+        Ogre::SceneManager* scene = camera.getSceneManager();
+        if (!scene->hasSceneNode("Placeholder Object"))
+            return;
+        const Ogre::Vector4 clip =
+            viewProjection * Ogre::Vector4(scene->getSceneNode("Placeholder Object")->_getDerivedPosition());
+        if (clip.w > 0.0f)
+            log << "Placeholder " << (1.0f + clip.x / clip.w) / 2.0f << ' ' << (1.0f - clip.y / clip.w) / 2.0f << '\n';
     }
 
     std::string sector;
+    bool researchGiven = false;
     std::ofstream log{"tactical.log"};
 };
 

@@ -1,0 +1,336 @@
+#include "tactical/screens/TacticalSelectionHost.h"
+
+#include "data/AIPosture.h"
+#include "data/ObjectType.h"
+#include "data/StationType.h"
+#include "game/SpaceHost.h"
+#include "objects/Gate.h"
+#include "ships/Ship.h"
+#include "ships/ShipActiveUpgradeHandler.h"
+#include "stations/AsteroidBase.h"
+#include "stations/RadiationStation.h"
+#include "stations/Station.h"
+#include "tactical/ShipTacticalObject.h"
+#include "tactical/Tactical.h"
+#include "tactical/TurretTacticalObject.h"
+#include "weapons/Turret.h"
+#include "world/WorldFactory.h"
+
+namespace {
+
+constexpr float selectionMessageSeconds = 5.0f;
+
+SelectionKind kindOf(const TacticalObject& proxy)
+{
+    switch (proxy.getKind()) {
+    case TacticalObjectKind::Turret:
+        return dynamic_cast<const TurretTacticalObject*>(&proxy) ? SelectionKind::Turret : SelectionKind::Other;
+    case TacticalObjectKind::Placeholder:
+        return SelectionKind::Placeholder;
+    case TacticalObjectKind::Nav:
+        return SelectionKind::NavPoint;
+    case TacticalObjectKind::WorldObject:
+        break;
+    default:
+        return SelectionKind::Other;
+    }
+    switch (proxy.getPhysicalObject()->getObjectType()) {
+    case ObjectType::Station:
+        return SelectionKind::Station;
+    case ObjectType::Gate:
+        return SelectionKind::Gate;
+    case ObjectType::AsteroidBase:
+        return SelectionKind::AsteroidBase;
+    case ObjectType::Ship:
+        return SelectionKind::Ship;
+    default:
+        return SelectionKind::Other;
+    }
+}
+
+// The turrets the panel's turret controls act on: the selected group, else a selected turret alone.
+std::vector<Turret*> selectedTurrets(Tactical& tactical)
+{
+    std::vector<Turret*> turrets;
+    TacticalSelection& selection = tactical.selection();
+    for (TacticalObject* proxy : selection.turrets()) {
+        if (auto* turret = dynamic_cast<TurretTacticalObject*>(proxy))
+            turrets.push_back(&turret->getTurret());
+    }
+    if (turrets.empty()) {
+        if (auto* turret = dynamic_cast<TurretTacticalObject*>(selection.master()))
+            turrets.push_back(&turret->getTurret());
+    }
+    return turrets;
+}
+
+PhysicalObject* targetOf(const TacticalObject* proxy)
+{
+    if (const auto* turret = dynamic_cast<const TurretTacticalObject*>(proxy))
+        return turret->getTurret().getTarget();
+    const PhysicalObject* object = proxy ? proxy->getPhysicalObject() : nullptr;
+    return object ? object->getTarget() : nullptr;
+}
+
+} // namespace
+
+void TacticalSelectionHost::playCue(InterfaceCue cue)
+{
+    host.playCue(cue);
+}
+
+void TacticalSelectionHost::showMessage(const std::string& text)
+{
+    world.getMessages().set(WorldFactory::GuiLine, text, selectionMessageSeconds);
+}
+
+PhysicalObject* TacticalSelectionHost::masterObject() const
+{
+    TacticalObject* master = tactical.selection().master();
+    return master ? master->getPhysicalObject() : nullptr;
+}
+
+SelectionFacts TacticalSelectionHost::selectionFacts()
+{
+    SelectionFacts facts;
+    const TacticalSelection& selection = tactical.selection();
+    facts.hasSelectedShips = !selection.ships().empty();
+    facts.hasSelectedTurrets = !selection.turrets().empty();
+    facts.hasSelectionBase = tactical.getBaseHost() && tactical.getBaseHost()->getSelectionBase();
+    facts.hasSelectionShipyard = tactical.getShipyardScreen() && tactical.getShipyardScreen()->getSelectionShipyard();
+    TacticalObject* master = selection.master();
+    if (!master)
+        return facts;
+    facts.kind = kindOf(*master);
+    PhysicalObject* object = master->getPhysicalObject();
+    if (!object || facts.kind == SelectionKind::Turret)
+        return facts;
+    facts.playerSide = object->getFactionType() == FactionType::Player;
+    if (const auto* station = dynamic_cast<const Station*>(object)) {
+        facts.shipyardStation = station->getStationType() == StationType::ShipyardStation;
+        facts.radiationStation = station->getStationType() == StationType::RadiationFieldPlatform;
+    }
+    if (const auto* gate = dynamic_cast<const Gate*>(object))
+        facts.gateCanActivate = gate->canBeActivated();
+    return facts;
+}
+
+void TacticalSelectionHost::openShipyardScreen()
+{
+    tactical.openShipyardScreen();
+}
+
+void TacticalSelectionHost::openBaseScreen()
+{
+    tactical.openBaseScreen();
+}
+
+std::optional<float> TacticalSelectionHost::activateRadiationField()
+{
+    auto* station = dynamic_cast<RadiationStation*>(masterObject());
+    if (!station || station->fireRadiationField())
+        return std::nullopt;
+    return station->getRadiationRecharge();
+}
+
+std::optional<float> TacticalSelectionHost::gateReferenceDistance()
+{
+    const PhysicalObject* gate = masterObject();
+    const TacticalObject* focus = tactical.getFocusShip();
+    const PhysicalObject* reference = focus ? focus->getPhysicalObject() : nullptr;
+    if (ShipActiveUpgradeHandler* handler = tactical.getAbilityHandler(); handler && handler->getShip())
+        reference = handler->getShip();
+    if (!gate || !reference)
+        return std::nullopt;
+    return gate->getPosition().distance(reference->getPosition());
+}
+
+bool TacticalSelectionHost::switchGate(bool on)
+{
+    auto* gate = dynamic_cast<Gate*>(masterObject());
+    if (!gate)
+        return false;
+    return on ? gate->activate(true) : gate->deactivate();
+}
+
+std::vector<Ship*> TacticalSelectionHost::commandedShips()
+{
+    std::vector<Ship*> ships;
+    TacticalSelection::Proxies& commands = tactical.selection().commandList();
+    for (TacticalObject* proxy : commands) {
+        if (auto* ship = dynamic_cast<ShipTacticalObject*>(proxy))
+            ships.push_back(&ship->getShip());
+    }
+    commands.clear();
+    return ships;
+}
+
+void TacticalSelectionHost::clearCommandTargets()
+{
+    tactical.selection().buildCommandList();
+    for (Ship* ship : commandedShips())
+        ship->cancelCurrentOrder(true);
+    host.playCue(InterfaceCue::Confirm02);
+}
+
+bool TacticalSelectionHost::clearCommandOrders()
+{
+    if (!tactical.selection().hasCommandList())
+        return false;
+    for (Ship* ship : commandedShips())
+        ship->cancelOrders();
+    host.playCue(InterfaceCue::Confirm02);
+    return true;
+}
+
+void TacticalSelectionHost::resetTurretTargets()
+{
+    for (Turret* turret : selectedTurrets(tactical))
+        turret->resetTargets();
+}
+
+void TacticalSelectionHost::confirmPlacement()
+{
+    tactical.confirmPlacement();
+}
+
+void TacticalSelectionHost::cancelPlacementToMain()
+{
+    tactical.cancelPlacementToMain();
+}
+
+void TacticalSelectionHost::removeNavPoint()
+{
+    tactical.removeNavPoint();
+}
+
+void TacticalSelectionHost::activateSelection()
+{
+    const SelectionFacts facts = selectionFacts();
+    if (facts.kind == SelectionKind::AsteroidBase && facts.playerSide)
+        tactical.openBaseScreen();
+    else if (facts.kind == SelectionKind::Station && facts.shipyardStation && facts.playerSide)
+        tactical.openShipyardScreen();
+}
+
+bool TacticalSelectionHost::selectSelectionTarget()
+{
+    TacticalObject* proxy = tactical.objects().find(targetOf(tactical.selection().master()));
+    if (!proxy)
+        return false;
+    tactical.selection().select(proxy, true);
+    return true;
+}
+
+void TacticalSelectionHost::selectFromShipList(TacticalObject* proxy)
+{
+    tactical.selection().select(proxy, true);
+}
+
+void TacticalSelectionHost::giveOrder(SelectionOrder order)
+{
+    TacticalOrders& orders = tactical.orders();
+    switch (order) {
+    case SelectionOrder::Hold:
+        orders.holdPosition();
+        break;
+    case SelectionOrder::Wait:
+        orders.wait();
+        break;
+    case SelectionOrder::Idle:
+        orders.idle();
+        break;
+    case SelectionOrder::Move:
+        tactical.moveCommand(true);
+        break;
+    case SelectionOrder::Retreat:
+        tactical.selection().buildCommandList();
+        for (Ship* ship : commandedShips())
+            ship->orderRetreat(false);
+        host.playCue(InterfaceCue::Confirm02);
+        break;
+    case SelectionOrder::SwitchTo:
+        if (!tactical.setFocusShipFromSelection(tactical.selection().master()))
+            host.playCue(InterfaceCue::Deny01);
+        break;
+    case SelectionOrder::Turn:
+    case SelectionOrder::Drop:
+    case SelectionOrder::PermitGravityDrive:
+    case SelectionOrder::SelfDestruct:
+        // Not offered by the tactical view yet.
+        host.playCue(InterfaceCue::Deny01);
+        break;
+    }
+}
+
+void TacticalSelectionHost::setCrewControl(bool on)
+{
+    const TacticalObject* focus = tactical.getFocusShip();
+    if (auto* ship = focus ? dynamic_cast<Ship*>(focus->getPhysicalObject()) : nullptr)
+        ship->setAIActive(on);
+}
+
+void TacticalSelectionHost::postureBoxClicked(SelectionPosture posture, bool ticked)
+{
+    // Unticking engage puts the ships on hold; any other box sets its own posture.
+    const AIPosture chosen =
+        !ticked && posture == SelectionPosture::Engage ? AIPosture::Hold : static_cast<AIPosture>(posture);
+    tactical.selection().buildCommandList();
+    for (Ship* ship : commandedShips())
+        ship->setAIPosture(chosen);
+    host.playCue(InterfaceCue::GoToPoint);
+}
+
+void TacticalSelectionHost::weaponsHoldClicked(bool)
+{
+    host.playCue(InterfaceCue::Deny01);
+}
+
+void TacticalSelectionHost::setTurretsPrimary(bool primary)
+{
+    for (Turret* turret : selectedTurrets(tactical))
+        turret->setPrimary(primary);
+}
+
+void TacticalSelectionHost::setTurretsRole(int role)
+{
+    for (Turret* turret : selectedTurrets(tactical))
+        turret->setRole(role);
+}
+
+std::optional<ShipStatus> TacticalSelectionHost::shipStatus()
+{
+    auto* proxy = dynamic_cast<ShipTacticalObject*>(tactical.selection().master());
+    if (!proxy || !tactical.selection().ships().empty())
+        return std::nullopt;
+    Ship* ship = &proxy->getShip();
+    ShipStatus status;
+    status.health = ship->getHealthFraction();
+    status.speed = ship->getLocalLinearVelocity().z;
+    const PhysicalObject* target = ship->getTarget();
+    status.targetDistance = target ? ship->getPosition().distance(target->getPosition()) : 0.0f;
+    status.focusShip = tactical.getFocusShip() == proxy;
+    status.aiActive = ship->isAIActive();
+    status.own = ship->getFactionIdHash() == WorldFactory::getPlayerFactionIdHash();
+    status.orderStatus = ship->getOrderStatusText();
+    return status;
+}
+
+std::optional<ObjectStatus> TacticalSelectionHost::objectStatus()
+{
+    PhysicalObject* object = masterObject();
+    if (!object || dynamic_cast<Ship*>(object))
+        return std::nullopt;
+    ObjectStatus status;
+    status.health = object->getHealthFraction();
+    const bool own = object->getFactionIdHash() == WorldFactory::getPlayerFactionIdHash();
+    status.canSelfDestruct =
+        own && (object->getObjectType() == ObjectType::Station || object->getObjectType() == ObjectType::CargoPod);
+    if (const auto* asteroid = dynamic_cast<const AsteroidBase*>(object)) {
+        status.asteroidBase = true;
+        status.crew = asteroid->getBase().getTotalCrew();
+        status.crewCapacity = asteroid->getBase().getCrewCapacity();
+        status.invaders = asteroid->getInvaderCount();
+    }
+    return status;
+}

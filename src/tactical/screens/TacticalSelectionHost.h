@@ -1,0 +1,58 @@
+#pragma once
+// The selection panel's host in the running game: the facts of the controller's selection, the live values of
+// the selected ship or object, and the panel's actions on the commanded ships, turrets, gates, platforms and
+// the build placeholder. It keeps no state of its own; the controller's selection is read at every call.
+#include "tactical/screens/SelectionPanelHost.h"
+
+class PhysicalObject;
+class Ship;
+class SpaceHost;
+class Tactical;
+class WorldFactory;
+
+class TacticalSelectionHost : public SelectionPanelHost
+{
+public:
+    TacticalSelectionHost(SpaceHost& host, WorldFactory& world, Tactical& tactical)
+        : host(host), world(world), tactical(tactical)
+    {}
+
+    void playCue(InterfaceCue cue) override;
+    void showMessage(const std::string& text) override;
+    SelectionFacts selectionFacts() override;
+
+    void openShipyardScreen() override;
+    void openBaseScreen() override;
+    std::optional<float> activateRadiationField() override;
+    std::optional<float> gateReferenceDistance() override;
+    bool switchGate(bool on) override;
+    void clearCommandTargets() override;
+    bool clearCommandOrders() override;
+    void resetTurretTargets() override;
+    void confirmPlacement() override;
+    void cancelPlacementToMain() override;
+    void removeNavPoint() override;
+
+    void activateSelection() override;
+    bool selectSelectionTarget() override;
+    void selectFromShipList(TacticalObject* proxy) override;
+
+    void giveOrder(SelectionOrder order) override;
+    void setCrewControl(bool on) override;
+    void postureBoxClicked(SelectionPosture posture, bool ticked) override;
+    void weaponsHoldClicked(bool ticked) override;
+    void setTurretsPrimary(bool primary) override;
+    void setTurretsRole(int role) override;
+
+    // The live values of the single selected ship, or of the selected object that is no ship; nothing without.
+    std::optional<ShipStatus> shipStatus();
+    std::optional<ObjectStatus> objectStatus();
+
+private:
+    PhysicalObject* masterObject() const;
+    std::vector<Ship*> commandedShips();
+
+    SpaceHost& host;
+    WorldFactory& world;
+    Tactical& tactical;
+};
