@@ -301,6 +301,50 @@ std::vector<ShipOverworldObject*> MapQueries::getDetectedHostileShips(const MapO
                   [&object](const ShipOverworldObject* ship) { return object.isInDiscoveryRangeOf(*ship); });
 }
 
+ShipOverworldObject* MapQueries::findPatrolTarget(const ShipOverworldObject& ship) const
+{
+    return nearestOf(getDetectedHostileShips(ship), ship.getPosition());
+}
+
+MapOverworldObject* MapQueries::pickPatrolDestination(const Ogre::Vector3& point) const
+{
+    const auto unheld = [](const FieldOverworldObject* field) { return field->getSpawnFaction() == nullptr; };
+    std::vector<BaseOverworldObject*> bases =
+        filter(lists.bases, [](const BaseOverworldObject* base) { return isPatrolBaseType(base->getFactionType()); });
+    std::vector<AsteroidFieldOverworldObject*> asteroidFields = filter(lists.asteroidFields, unheld);
+    std::vector<DebrisFieldOverworldObject*> debrisFields = filter(lists.debrisFields, unheld);
+    std::vector<MapOverworldObject*> choices;
+    append(choices, takeNearest(bases, point, 2));
+    append(choices, takeNearest(asteroidFields, point, 2));
+    append(choices, takeNearest(debrisFields, point, 2));
+    return randomOf(choices);
+}
+
+MapOverworldObject* MapQueries::pickFieldNear(const MapOverworldObject& object) const
+{
+    std::vector<MapOverworldObject*> fields;
+    append(fields, lists.asteroidFields);
+    append(fields, lists.debrisFields);
+    return randomOf(takeNearest(fields, object.getPosition(), 4));
+}
+
+AsteroidFieldOverworldObject* MapQueries::findPatrolObject(const ShipOverworldObject& ship) const
+{
+    const Faction* faction = ship.getFaction();
+    return nearestOf(filter(lists.asteroidFields,
+                            [faction](const AsteroidFieldOverworldObject* field) {
+                                return faction && field->getSpawnFaction() == faction;
+                            }),
+                     ship.getPosition());
+}
+
+std::vector<ShipOverworldObject*> MapQueries::getShipsInDistressNear(const ShipOverworldObject& ship) const
+{
+    return filter(lists.ships, [&ship](const ShipOverworldObject* other) {
+        return other != &ship && other->hasDistressSignal() && ship.isInDiscoveryRangeOf(*other);
+    });
+}
+
 std::vector<ShipOverworldObject*> MapQueries::getShipsNear(const MapOverworldObject& object) const
 {
     return filter(lists.ships, [&object](const ShipOverworldObject* ship) {

@@ -85,6 +85,19 @@ public:
     CargoPodOverworldObject* findNearestCargoPod(const MapOverworldObject& object) const;
     int getCargoPodCount() const;
 
+    // Patrols.
+    // The nearest of the hostile ships that are not docked and that the ship can see; none without one.
+    ShipOverworldObject* findPatrolTarget(const ShipOverworldObject& ship) const;
+    // A bounty hunter's next stop: one at random among the two nearest bases of a patrolled faction type, the two
+    // nearest asteroid fields and the two nearest debris fields that no faction holds; none without any.
+    MapOverworldObject* pickPatrolDestination(const Ogre::Vector3& point) const;
+    // One of the four asteroid or debris fields nearest to the object, at random; none without a field.
+    MapOverworldObject* pickFieldNear(const MapOverworldObject& object) const;
+    // The nearest asteroid field held by the ship's faction; none without one.
+    AsteroidFieldOverworldObject* findPatrolObject(const ShipOverworldObject& ship) const;
+    // The ships other than this one with their distress signal on that lie within its discovery reach.
+    std::vector<ShipOverworldObject*> getShipsInDistressNear(const ShipOverworldObject& ship) const;
+
     // The player's discovery scan.
     std::vector<MapOverworldObject*> collectUndiscoveredObjects() const;
     std::vector<ShipOverworldObject*> collectDiscoveredShips() const;

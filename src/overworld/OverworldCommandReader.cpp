@@ -1,12 +1,18 @@
 #include "overworld/OverworldCommandReader.h"
 
+#include "overworld/AttackShipOverworldCommand.h"
+#include "overworld/BountyHunterPatrolOverworldCommand.h"
 #include "overworld/EscortShipOverworldCommand.h"
 #include "overworld/FormationOverworldCommand.h"
 #include "overworld/GetAsteroidOverworldCommand.h"
 #include "overworld/GoToPositionsOverworldCommand.h"
+#include "overworld/MilitaryPatrolToBaseOverworldCommand.h"
 #include "overworld/Overworld.h"
+#include "overworld/PiratePatrolMapObjectOverworldCommand.h"
 #include "overworld/RejoinFleetOverworldCommand.h"
 #include "overworld/ShipOverworldObject.h"
+#include "overworld/ShuttleShipOverworldCommand.h"
+#include "overworld/TransportToBaseOverworldCommand.h"
 
 #include <array>
 
@@ -71,7 +77,13 @@ std::unique_ptr<OverworldCommand> makeRejoinFleet(Overworld& overworld, ShipOver
     return leader ? std::make_unique<RejoinFleetOverworldCommand>(overworld, ship, leader) : nullptr;
 }
 
-const std::array<CommandRow, 9> commandRows{{
+template <class Command>
+std::unique_ptr<OverworldCommand> makeFree(Overworld& overworld, ShipOverworldObject& ship, XmlNode* /*element*/)
+{
+    return std::make_unique<Command>(overworld, ship);
+}
+
+const std::array<CommandRow, 18> commandRows{{
     {OverworldCommandType::GoToPosition, makeGoToPosition},
     {OverworldCommandType::GoToPositions, makeGoToPositions},
     {OverworldCommandType::GoToObject, makeOnObject<GoToObjectOverworldCommand>},
@@ -81,6 +93,15 @@ const std::array<CommandRow, 9> commandRows{{
     {OverworldCommandType::Formation, makeOnShip<FormationOverworldCommand>},
     {OverworldCommandType::RejoinFleet, makeRejoinFleet},
     {OverworldCommandType::GetRoid, makeOnObject<GetAsteroidOverworldCommand>},
+    {OverworldCommandType::AttackShip, makeOnShip<AttackShipOverworldCommand>},
+    {OverworldCommandType::GoToBase, makeOnObject<GoToBaseOverworldCommand>},
+    {OverworldCommandType::TransportGoToBase, makeOnObject<TransportToBaseOverworldCommand>},
+    {OverworldCommandType::CombatGoToBase, makeOnObject<CombatGoToBaseOverworldCommand>},
+    {OverworldCommandType::MilitaryPatrolToBase, makeOnObject<MilitaryPatrolToBaseOverworldCommand>},
+    {OverworldCommandType::PiratePatrol, makeFree<PiratePatrolOverworldCommand>},
+    {OverworldCommandType::PiratePatrolMapObject, makeOnObject<PiratePatrolMapObjectOverworldCommand>},
+    {OverworldCommandType::BountyHunterPatrol, makeFree<BountyHunterPatrolOverworldCommand>},
+    {OverworldCommandType::Shuttle, makeFree<ShuttleShipOverworldCommand>},
 }};
 
 } // namespace

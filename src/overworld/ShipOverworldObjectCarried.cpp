@@ -1,8 +1,9 @@
-// What a map ship carries besides its cargo: the ships of its fleet and the asteroid at its ore dock; and what
-// hiring it costs.
+// What a map ship carries: its cargo, the ships of its fleet and the asteroid at its ore dock; and what hiring it
+// costs.
 #include "overworld/ShipOverworldObject.h"
 
 #include "overworld/AsteroidOverworldObject.h"
+#include "overworld/BaseOverworldObject.h"
 #include "overworld/MapObjectLists.h"
 #include "overworld/Overworld.h"
 
@@ -157,4 +158,25 @@ void ShipOverworldObject::releaseFromHire()
     endCurrentCommand();
     slots.deleteStoredCommand();
     pickIdleOrder();
+}
+
+bool ShipOverworldObject::hasFreeCargoSpace() const
+{
+    return cargoHold.hasFreeSpace(HoldLimits::of(*shipDefinition, overworld.library()));
+}
+
+void ShipOverworldObject::loadCargo(Commodity commodity, int creditCost)
+{
+    cargoHold.loadFull(commodity, creditCost, HoldLimits::of(*shipDefinition, overworld.library()));
+}
+
+void ShipOverworldObject::sellCargoAtBase(BaseOverworldObject* base)
+{
+    if (!hiredByPlayer && getFactionType() != FactionType::Player) {
+        cargoHold.clear();
+        return;
+    }
+    if (!base)
+        return;
+    overworld.economy().addPlayerCredits(cargoHold.sellAtBase(base->market(), true), true);
 }
