@@ -20,6 +20,7 @@ constexpr float tradeRunMinimum = 60.0f;
 constexpr int tradeRunSpan = 30;
 constexpr float pirateGuardPeriod = 45.0f;
 constexpr float tugRetry = 10.0f;
+constexpr float cargoCollectorSeconds = 45.0f;
 
 int draw()
 {
@@ -101,15 +102,18 @@ void BaseShipLaunches::civilianPrimary()
 {
     base.timers().setPrimary(timerOf(30, 30));
     const int roll = draw();
-    if (roll < 50)
-        return; // Miners need the mining order, which the map does not give yet.
+    if (roll < 50) {
+        miner();
+        return;
+    }
     if (roll < 70) {
         shuttleWithEscorts();
         return;
     }
     if (draw() < 95)
         tradeRun();
-    // Smugglers need a smuggling side on the map's ships, which they do not have yet.
+    else
+        smuggler();
 }
 
 void BaseShipLaunches::civilianSecondary()
@@ -135,7 +139,8 @@ void BaseShipLaunches::militarySecondary()
 void BaseShipLaunches::pirateSecondary()
 {
     base.timers().setSecondary(timerOf(45, 20));
-    // The cargo collector needs the pod search order, which the map does not give yet: it counts as not sent.
+    if (cargoCollector())
+        return;
     if (overworld.queries().getBasesOfFaction(base.getFaction()).size() < 2)
         return;
     if (draw() >= 81) {
@@ -156,6 +161,41 @@ void BaseShipLaunches::militaryPatrol()
     fighter->setPosition(base.getNearbyPoint());
     fighter->orderMilitaryPatrolToBase(*sister);
     base.queueIfInSpace(*fighter);
+}
+
+void BaseShipLaunches::smuggler()
+{
+    BaseOverworldObject* pirates = overworld.queries().findNearestPirateBase(base.getPosition());
+    if (!pirates)
+        return;
+    if (ShipOverworldObject* freighter = launchFreighter(*pirates, draw() > 80 ? 2 : 1))
+        freighter->setSmugglerFaction(pirates->getFaction());
+}
+
+void BaseShipLaunches::miner()
+{
+    ShipOverworldObject* miner = spawnBaseShip(base, ShipClass::Mining);
+    if (!miner)
+        return;
+    miner->setPosition(base.getNearbyPoint());
+    if (sizeClassOf(*miner) >= shipClassCode(ShipClass::Corvette))
+        spawnEscortsFor(*miner);
+    miner->orderMiningShip();
+    base.queueIfInSpace(*miner);
+}
+
+bool BaseShipLaunches::cargoCollector()
+{
+    if (overworld.queries().getCargoPodCount() == 0)
+        return false;
+    ShipOverworldObject* collector = spawnBaseShip(base, ShipClass::Transport);
+    if (!collector)
+        return false;
+    collector->setPosition(base.getNearbyPoint());
+    collector->orderFindCargoPodThenTransport(base);
+    base.queueIfInSpace(*collector);
+    base.timers().setSecondary(cargoCollectorSeconds);
+    return true;
 }
 
 void BaseShipLaunches::shuttleWithEscorts()

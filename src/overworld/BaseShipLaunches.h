@@ -16,9 +16,8 @@
 // around it, or on its forward side), wait in its launch queue while the base is in space, and get their order
 // at once. Other faction types send nothing.
 //
-// Edge cases: every spawn that finds no ship definition ends its action quietly. Miners, smugglers, cargo
-// collectors and the repair ships of a distress answer need orders the map does not give yet: those actions
-// send nothing (a cargo collector counts as not sent).
+// Edge cases: every spawn that finds no ship definition ends its action quietly. The repair ships of a distress
+// answer need orders the map does not give yet: that action sends nothing.
 
 #include <OgreVector.h>
 
@@ -38,6 +37,10 @@ public:
 
     // The parts each action is made of.
     void militaryPatrol();
+    // A mining ship of the base's faction with its escorts when it is a corvette or larger, off to mine.
+    void miner();
+    // A freighter to the nearest pirate base, smuggling for that base's faction.
+    void smuggler();
     void shuttleWithEscorts();
     void tradeRun();
     void bountyHunterPatrol();
@@ -46,6 +49,8 @@ public:
     void visitorLeaves();
     void tug();
     void pirateGuard();
+    // Only while loose pods lie on the map: a transport that collects them for this base; true when one went.
+    bool cargoCollector();
     bool sendRaidGroup();
     void spawnEscortsFor(ShipOverworldObject& escorted);
     ShipOverworldObject* launchFreighter(BaseOverworldObject& target, int cargoBays);

@@ -69,8 +69,13 @@ bool MilitaryPatrolToBaseOverworldCommand::lookForFriendlyToEscort()
         candidates = keepIf(inDistress, civilian, ship);
     if (candidates.empty() && isNotHostileToPlayer(overworld, ship.getFaction()))
         candidates = keepIf(inDistress, playerSide, ship);
-    if (candidates.empty())
+    if (!candidates.empty()) {
+        ship.orderEscort(*candidates[static_cast<std::size_t>(randomInt(static_cast<int>(candidates.size())))]);
+        return true;
+    }
+    ShipOverworldObject* smuggler = overworld.queries().findShipToEscort(ship);
+    if (!smuggler)
         return false;
-    ship.orderEscort(*candidates[static_cast<std::size_t>(randomInt(static_cast<int>(candidates.size())))]);
+    ship.orderEscort(*smuggler);
     return true;
 }

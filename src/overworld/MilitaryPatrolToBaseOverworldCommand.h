@@ -4,8 +4,9 @@
 // hostile ship to attack.
 //
 // Escort candidates, in this order, one at random from the first group that has any: ships of its own faction,
-// civilian ships, and (when its faction is not hostile to the player) ships of the player's side. A candidate
-// counts as found even when the escort order is refused (the candidate already follows this ship).
+// civilian ships, and (when its faction is not hostile to the player) ships of the player's side; without any, the
+// nearest transport that smuggles for its faction and has no escort yet. A candidate counts as found even when the
+// escort order is refused (the candidate already follows this ship).
 
 #include "overworld/CombatGoToBaseOverworldCommand.h"
 

@@ -36,6 +36,8 @@ public:
     bool removeFirstPod(Commodity commodity);
 
     bool hasFreeSpace(const HoldLimits& limits) const;
+    // Full for the commodity: no free space and no pod of it that is not full.
+    bool isFullFor(Commodity commodity, const HoldLimits& limits) const;
     // A full pod of the commodity at that credit cost; false (nothing loaded) without free space or without a pod
     // for the commodity.
     bool loadFull(Commodity commodity, int creditCost, const HoldLimits& limits);

@@ -25,9 +25,12 @@
 #include <string>
 #include <vector>
 
+class AsteroidFieldOverworldObject;
 class AsteroidOverworldObject;
 class BaseOverworldObject;
+class CargoPodOverworldObject;
 class Mission_LibraryObject;
+class PlatformOverworldObject;
 class Ship;
 class Ship_LibraryObject;
 class Turret_LibraryObject;
@@ -184,6 +187,18 @@ public:
     void orderShuttle(BaseOverworldObject* base);
     // A tug fetches a rock from a cleared field for the base.
     void orderGetAsteroid(BaseOverworldObject& base);
+    // Collects loose cargo pods until the hold is full, then sells them at the base.
+    void orderFindCargoPodThenTransport(MapOverworldObject& base);
+    // Works an asteroid field without end: that field, or one the map picks for the ship.
+    void orderMining(AsteroidFieldOverworldObject& field);
+    void orderMiningShip();
+    // A repair ship serves the platform: it stays there, listed among the platform's repair ships.
+    void orderPlatformRepairShip(PlatformOverworldObject& platform);
+    // The ship waits for the repairer: added to the waiting order it already has, or a new one.
+    void orderBeingRepaired(MapOverworldObject& repairer);
+    // A trading run of the player's own: buys where goods are produced and sells where they are wanted, without
+    // end; with a base, that base first.
+    void orderPlayerTradingShip(BaseOverworldObject* base);
     // The map's "hold": the ship keeps its speed and stops at most a quarter of its map speed ahead.
     void orderHold(bool replaceAll);
     // The map's order on a clicked object.
@@ -234,6 +249,9 @@ public:
     int getShipClass() const;
     bool isCombatClass() const;
     bool isPlayerSide() const;
+    // The faction the ship smuggles for: its pirates leave it alone and its combat ships may escort it.
+    Faction* getSmugglerFaction() const { return smugglerFaction; }
+    void setSmugglerFaction(Faction* value) { smugglerFaction = value; }
     bool isHiredByPlayer() const { return hiredByPlayer; }
     void setHiredByPlayer(bool value) { hiredByPlayer = value; }
     // The cargo it carries and its trading record.
@@ -242,11 +260,18 @@ public:
     // The hold by the ship's pod docks and the library's pods (ShipOverworldObjectCarried.cpp).
     bool hasCargo() const { return !cargoHold.pods().empty(); }
     bool hasFreeCargoSpace() const;
+    bool hasPodDock() const;
+    bool isCargoFullFor(Commodity commodity) const;
+    // A miner's load at that price factor (ShipHold::addMinedOre).
+    void addMinedOre(float priceFactor);
     // A full pod of the commodity at that credit cost; nothing when the hold is full or no pod carries it.
     void loadCargo(Commodity commodity, int creditCost);
     // A ship hired by the player or of the player's side is paid for each pod the base buys (the pods it does not
     // buy stay aboard); any other ship just unloads its whole hold.
     void sellCargoAtBase(BaseOverworldObject* base);
+    // The loose pod leaves the map and its cargo joins the hold, whether or not a dock is free; nothing for a pod
+    // that stands in none of the map's lists.
+    void pickUpCargoPod(CargoPodOverworldObject* pod);
     // Hides the ship and files it into the group of its class; the carrier owns it from now on.
     void addToFleet(ShipOverworldObject* member);
     // Takes a member out of this ship's fleet (its parent cleared) and shows it again; the caller owns it from now
@@ -310,6 +335,7 @@ private:
     ShipHold cargoHold;
     AsteroidOverworldObject* carriedAsteroid = nullptr;
     MapOverworldObject* dockedPlatform = nullptr;
+    Faction* smugglerFaction = nullptr;
     bool hiredByPlayer = false;
     bool separatedFromFleet = false;
     bool distressOn = false;

@@ -3,16 +3,21 @@
 
 #include "overworld/AttackShipOverworldCommand.h"
 #include "overworld/BaseOverworldObject.h"
+#include "overworld/BeingRepairedOverworldCommand.h"
 #include "overworld/BountyHunterPatrolOverworldCommand.h"
 #include "overworld/EscortShipOverworldCommand.h"
+#include "overworld/FindCargoPodThenTransportToBaseOverworldCommand.h"
 #include "overworld/FollowShipOverworldCommand.h"
 #include "overworld/FormationOverworldCommand.h"
 #include "overworld/GetAsteroidOverworldCommand.h"
 #include "overworld/GoToPositionsOverworldCommand.h"
 #include "overworld/MilitaryPatrolToBaseOverworldCommand.h"
+#include "overworld/MiningShipOverworldCommand.h"
 #include "overworld/Overworld.h"
 #include "overworld/PiratePatrolMapObjectOverworldCommand.h"
+#include "overworld/PlatformRepairShipOverworldCommand.h"
 #include "overworld/PlayerOverworldObject.h"
+#include "overworld/PlayerTradingShipOverworldCommand.h"
 #include "overworld/RejoinFleetOverworldCommand.h"
 #include "overworld/ShuttleShipOverworldCommand.h"
 #include "overworld/TransportToBaseOverworldCommand.h"
@@ -166,6 +171,45 @@ void ShipOverworldObject::orderGetAsteroid(BaseOverworldObject& base)
     giveOrder(std::make_unique<GetAsteroidOverworldCommand>(overworld, *this, &base), false);
 }
 
+void ShipOverworldObject::orderFindCargoPodThenTransport(MapOverworldObject& base)
+{
+    giveOrder(std::make_unique<FindCargoPodThenTransportToBaseOverworldCommand>(overworld, *this, &base), false);
+}
+
+void ShipOverworldObject::orderMining(AsteroidFieldOverworldObject& field)
+{
+    auto mining = std::make_unique<MiningShipOverworldCommand>(overworld, *this);
+    MiningShipOverworldCommand& command = *mining;
+    giveOrder(std::move(mining), false);
+    command.setField(&field);
+}
+
+void ShipOverworldObject::orderMiningShip()
+{
+    giveOrder(std::make_unique<MiningShipOverworldCommand>(overworld, *this), false);
+}
+
+void ShipOverworldObject::orderPlatformRepairShip(PlatformOverworldObject& platform)
+{
+    giveOrder(std::make_unique<PlatformRepairShipOverworldCommand>(overworld, *this, &platform), false);
+}
+
+void ShipOverworldObject::orderBeingRepaired(MapOverworldObject& repairer)
+{
+    for (OverworldCommand* command : {slots.current(), slots.stored()}) {
+        if (command && command->getType() == OverworldCommandType::BeingRepaired) {
+            static_cast<BeingRepairedOverworldCommand*>(command)->addRepairProvider(&repairer);
+            return;
+        }
+    }
+    giveOrder(std::make_unique<BeingRepairedOverworldCommand>(overworld, *this, &repairer), false);
+}
+
+void ShipOverworldObject::orderPlayerTradingShip(BaseOverworldObject* base)
+{
+    giveOrder(std::make_unique<PlayerTradingShipOverworldCommand>(overworld, *this, base), false);
+}
+
 void ShipOverworldObject::orderHold(bool replaceAll)
 {
     OverworldCommand* command = slots.current();
@@ -197,6 +241,8 @@ void ShipOverworldObject::orderOnObject(MapOverworldObject& target, bool replace
     case MapObjectKind::Base:
         if (isPlayer())
             orderGoToObject(target);
+        else if (!hiredByPlayer && getShipClass() == transportShipClass)
+            orderPlayerTradingShip(static_cast<BaseOverworldObject*>(&target));
         break;
     case MapObjectKind::Asteroid:
     case MapObjectKind::Debris:

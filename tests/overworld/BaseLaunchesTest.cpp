@@ -246,4 +246,43 @@ TEST_F(BaseLaunchesTest, RunsToABaseFlyAtTheirKindsShareOfTheMapSpeed)
     EXPECT_FALSE(ship->commands().current()->getDeactivateOnEnd()) << "a hired ship stays";
 }
 
+TEST_F(BaseLaunchesTest, ASmugglerRunsToTheNearestPirateBaseAndSmugglesForItsFaction)
+{
+    addFactionShip("civ hauler", ShipClass::Transport, ShipClass::Transport, "civ", 1);
+    launchesOf(*home).smuggler();
+    EXPECT_TRUE(map->lists().ships.empty()) << "no pirate base: nothing goes";
+
+    addBase("Far Den", Ogre::Vector3(-9000.0f, 0.0f, 0.0f), "pirates");
+    BaseOverworldObject* den = addBase("Den", Ogre::Vector3(-3000.0f, 0.0f, 0.0f), "pirates");
+    launchesOf(*home).smuggler();
+    const std::vector<ShipOverworldObject*> runs = shipsWith(OverworldCommandType::TransportGoToBase);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs.front()->getCurrentTarget(), den);
+    EXPECT_EQ(runs.front()->getSmugglerFaction(), faction("pirates"));
+    EXPECT_FALSE(runs.front()->hold().pods().empty()) << "loaded like any freighter";
+}
+
+TEST_F(BaseLaunchesTest, PiratesLeaveTheirSmugglersAloneAndTheirPatrolsEscortThem)
+{
+    Ship_LibraryObject* hauler = addFactionShip("civ hauler", ShipClass::Transport, ShipClass::Transport, "civ", 1);
+    ShipOverworldObject* pirate = addShip("pirate", Ogre::Vector3::ZERO, "pirates");
+    ShipOverworldObject* smuggler = addShip("smuggler", Ogre::Vector3(0.0f, 0.0f, 10.0f), "civ", hauler);
+    smuggler->setSmugglerFaction(faction("pirates"));
+    EXPECT_EQ(map->queries().findPatrolTarget(*pirate), nullptr);
+    ShipOverworldObject* honest = addShip("honest", Ogre::Vector3(0.0f, 0.0f, 30.0f), "civ", hauler);
+    EXPECT_EQ(map->queries().findPatrolTarget(*pirate), honest) << "the nearer smuggler is passed over";
+    smuggler->setSmugglerFaction(nullptr);
+    EXPECT_EQ(map->queries().findPatrolTarget(*pirate), smuggler);
+
+    // A military patrol of a faction escorts the transports that smuggle for it when no ship is in distress.
+    smuggler->setSmugglerFaction(faction("civ"));
+    ShipOverworldObject* guard = addShip("guard", Ogre::Vector3(0.0f, 0.0f, -20.0f), "civ");
+    EXPECT_EQ(map->queries().findShipToEscort(*guard), smuggler);
+    guard->orderMilitaryPatrolToBase(*sister);
+    stepMap(0.5f, 3);
+    EXPECT_EQ(guard->getCommandKind(), OverworldCommandType::EscortShip);
+    EXPECT_EQ(guard->getCurrentTarget(), smuggler);
+    EXPECT_EQ(map->queries().findShipToEscort(*guard), nullptr) << "an escorted transport is not picked twice";
+}
+
 } // namespace
