@@ -1,6 +1,7 @@
 #include "overworld/BaseOverworldObject.h"
 
 #include "overworld/AsteroidOverworldObject.h"
+#include "overworld/BaseShipLaunches.h"
 #include "overworld/PlatformOverworldObject.h"
 #include "overworld/ShipOverworldObject.h"
 
@@ -9,6 +10,7 @@
 #include "data/DataLibrary.h"
 #include "data/Faction.h"
 #include "data/Ship_LibraryObject.h"
+#include "framework/Random.h"
 #include "framework/XmlWrite.h"
 #include "objects/PhysicalObject.h"
 
@@ -60,9 +62,12 @@ void BaseOverworldObject::updateInSpace(float frameDt, float frameScaledDt)
 
 void BaseOverworldObject::stepShipTimers()
 {
-    // The ships each faction type sends on these timers come with the map's ship spawning; until then a due
-    // primary launch only restarts its period.
-    shipTimers.stepShips(scaledDt);
+    const BaseShipTimers::Due due = shipTimers.stepShips(scaledDt);
+    BaseShipLaunches launches(getOverworld(), *this);
+    if (due.primary)
+        launches.runPrimary();
+    if (due.secondary)
+        launches.runSecondary();
 }
 
 void BaseOverworldObject::setFaction(Faction* newFaction)
@@ -295,6 +300,34 @@ void BaseOverworldObject::queueForLaunch(ShipOverworldObject& ship)
 {
     ship.setDocked(this);
     launchQueue.push_back(&ship);
+}
+
+void BaseOverworldObject::queueIfInSpace(ShipOverworldObject& ship)
+{
+    if (getPhysicalObject())
+        queueForLaunch(ship);
+}
+
+void BaseOverworldObject::placeAndQueue(ShipOverworldObject& ship)
+{
+    ship.setPosition(getLaunchPoint());
+    queueIfInSpace(ship);
+}
+
+Ogre::Vector3 BaseOverworldObject::getNearbyPoint() const
+{
+    const int reach = static_cast<int>(0.5f * radius);
+    const float x = static_cast<float>(randomSign() * randomInt(reach));
+    const float z = static_cast<float>(randomSign() * randomInt(reach));
+    return getPosition() + Ogre::Vector3(x, 0.0f, z);
+}
+
+Ogre::Vector3 BaseOverworldObject::getLaunchPoint() const
+{
+    const int reach = static_cast<int>(0.5f * radius);
+    const float x = static_cast<float>(randomSign() * randomInt(reach));
+    const float z = -static_cast<float>(randomInt(reach));
+    return getPosition() + getOrientation() * Ogre::Vector3(x, 0.0f, z);
 }
 
 void BaseOverworldObject::clearLaunchQueue()

@@ -87,6 +87,13 @@ public:
 
     // The ship waits docked here until the station launches it.
     void queueForLaunch(ShipOverworldObject& ship);
+    // Queued only while the base is in space (its station exists); on the map the ship leaves at once.
+    void queueIfInSpace(ShipOverworldObject& ship);
+    // Moved to the launch point, then queued while the base is in space.
+    void placeAndQueue(ShipOverworldObject& ship);
+    // A point around the base (each axis up to half its radius either way, level) and one on its forward side.
+    Ogre::Vector3 getNearbyPoint() const;
+    Ogre::Vector3 getLaunchPoint() const;
     // Every queued ship is undocked from this base and the queue is empty.
     void clearLaunchQueue();
     const std::vector<ShipOverworldObject*>& getLaunchQueue() const { return launchQueue; }

@@ -5,6 +5,7 @@
 #include "overworld/MapUnits.h"
 #include "overworld/Overworld.h"
 #include "overworld/PlayerOverworldObject.h"
+#include "overworld/RadiationOverworldObject.h"
 #include "overworld/ShipOverworldObject.h"
 
 #include "data/Faction.h"
@@ -61,6 +62,8 @@ FieldOverworldObject::FieldOverworldObject(const MapObjectParams& params, const 
 
 FieldOverworldObject::~FieldOverworldObject()
 {
+    for (RadiationOverworldObject* zone : radiationChildren)
+        delete zone;
     for (AsteroidOverworldObject* asteroid : asteroidChildren)
         delete asteroid;
 }
@@ -106,6 +109,8 @@ void FieldOverworldObject::show()
 {
     MapOverworldObject::show();
     showGravityCircle();
+    for (RadiationOverworldObject* zone : radiationChildren)
+        zone->show();
     for (AsteroidOverworldObject* asteroid : asteroidChildren)
         asteroid->show();
     hidden = false;
@@ -116,6 +121,8 @@ void FieldOverworldObject::hide()
     for (auto& part : extraParts)
         part.second->setVisible(false);
     hideGravityCircle();
+    for (RadiationOverworldObject* zone : radiationChildren)
+        zone->hide();
     for (AsteroidOverworldObject* asteroid : asteroidChildren)
         asteroid->hide();
     removeKindMarker();
@@ -172,15 +179,34 @@ void FieldOverworldObject::createVisuals(const std::vector<const PhysicalObject_
     }
 }
 
+void FieldOverworldObject::addRadiationChild(RadiationOverworldObject* zone, XmlNode* element)
+{
+    if (!zone)
+        return;
+    placeChild(*zone, element);
+    radiationChildren.push_back(zone);
+}
+
+void FieldOverworldObject::clearRadiationEffects()
+{
+    for (RadiationOverworldObject* zone : radiationChildren)
+        zone->clearAreaEffect();
+}
+
 void FieldOverworldObject::addAsteroidChild(AsteroidOverworldObject* asteroid, XmlNode* element)
 {
     if (!asteroid)
         return;
-    asteroid->setParent(this);
-    const Ogre::Vector3 relative = readChildXmlVector3(element, "reletivePosition");
-    asteroid->setPosition(fieldPosition + getOrientation() * relative);
-    asteroid->setRelativePosition(relative);
+    placeChild(*asteroid, element);
     asteroidChildren.push_back(asteroid);
+}
+
+void FieldOverworldObject::placeChild(MapOverworldObject& child, XmlNode* element)
+{
+    child.setParent(this);
+    const Ogre::Vector3 relative = readChildXmlVector3(element, "reletivePosition");
+    child.setPosition(fieldPosition + getOrientation() * relative);
+    child.setRelativePosition(relative);
 }
 
 bool FieldOverworldObject::hasFieldShip(const MapOverworldObject* ship) const
@@ -357,6 +383,8 @@ void FieldOverworldObject::writeFieldXml(std::ostream& out) const
         writeXmlBool(out, "bNoShipLeaveField", true, 1);
     for (const ShipOverworldObject* ship : fieldShips)
         writeXmlString(out, "fieldShip", ship->getName(), 1);
+    for (const RadiationOverworldObject* zone : radiationChildren)
+        zone->writeXml(out);
 }
 
 void FieldOverworldObject::writeFieldFactions(std::ostream& out) const

@@ -1,6 +1,7 @@
 #pragma once
 // An area of the map (an asteroid or a debris field): no definition of its own on the node, the "noFaction"
-// faction, a radius of its field size, a gravity circle, small rocks drawn around its centre, nested asteroids,
+// faction, a radius of its field size, a gravity circle, small rocks drawn around its centre, nested radiation
+// zones and asteroids (owned; the zones are shown and hidden with the field but keep their own discovery),
 // and the ships that belong to it. A field with a spawn faction counts as "not cleared" while it holds ships;
 // the last one leaving clears it and breeding waits 180 s. The kinds add breeding and the encounter layout.
 //
@@ -17,6 +18,7 @@
 #include <vector>
 
 class AsteroidOverworldObject;
+class RadiationOverworldObject;
 class ShipOverworldObject;
 
 class FieldOverworldObject : public MapOverworldObject
@@ -49,6 +51,11 @@ public:
     virtual void spawnShip() {}
     virtual void populateSpaceContents() {}
 
+    // The field owns the nested radiation zone from now on; it keeps its offset from the field's centre.
+    void addRadiationChild(RadiationOverworldObject* zone, XmlNode* element);
+    const std::vector<RadiationOverworldObject*>& getRadiationChildren() const { return radiationChildren; }
+    // The encounter is over: no zone keeps its in-space field.
+    void clearRadiationEffects();
     // The field owns the nested asteroid from now on; it keeps its offset from the field's centre.
     void addAsteroidChild(AsteroidOverworldObject* asteroid, XmlNode* element);
     const std::vector<AsteroidOverworldObject*>& getAsteroidChildren() const { return asteroidChildren; }
@@ -99,6 +106,8 @@ protected:
     void writeFieldXml(std::ostream& out) const;
     void writeFieldFactions(std::ostream& out) const;
     void writeChildren(std::ostream& out) const;
+    // Nested under the field at the element's "reletivePosition" in the field's axes.
+    void placeChild(MapOverworldObject& child, XmlNode* element);
 
     FieldSettings settings;
     Ogre::Vector3 fieldPosition;
@@ -109,6 +118,7 @@ protected:
     FieldShipCounts caps{6, 0, 0, 0};
     std::vector<ShipOverworldObject*> fieldShips;
     bool noShipLeaveField = false;
+    std::vector<RadiationOverworldObject*> radiationChildren;
     std::vector<AsteroidOverworldObject*> asteroidChildren;
     Faction* spawnFaction = nullptr;
     Faction* shipOverrideFaction = nullptr;

@@ -99,6 +99,11 @@ void MapEconomy::payBounty(const PhysicalObject* object)
     postWorldMessage(bountyText(bounty, 0), bountyMessageSeconds);
 }
 
+int MapEconomy::getPlayerCredits() const
+{
+    return lists.playerShip ? lists.playerShip->account().getCredits() : 0;
+}
+
 bool MapEconomy::canAfford(int amount) const
 {
     return lists.playerShip && lists.playerShip->account().getCredits() >= amount;

@@ -48,6 +48,8 @@ public:
     // The object was destroyed by the player's side.
     void payBounty(const PhysicalObject* object);
 
+    // 0 without a player's ship.
+    int getPlayerCredits() const;
     bool canAfford(int amount) const;
     void subtractPlayerCredits(int amount);
     void addPlayerCredits(int amount, bool countAsEarned);

@@ -15,6 +15,7 @@
 #include "overworld/MiscOverworldObject.h"
 #include "overworld/PlatformOverworldObject.h"
 #include "overworld/PlayerOverworldObject.h"
+#include "overworld/RadiationOverworldObject.h"
 #include "overworld/ShipOverworldObject.h"
 #include "overworld/SunOverworldObject.h"
 
@@ -163,14 +164,29 @@ void MapLoader::readCrew(BaseOverworldObject& base, XmlNode* element)
     });
 }
 
+void MapLoader::readFieldChildren(XmlNode* element, FieldOverworldObject* field)
+{
+    // A child whose field was not made would belong to nobody: it is not made either.
+    if (!field)
+        return;
+    consumeChildren(element, "radiation_Object",
+                    [this, field](XmlNode* child) { field->addRadiationChild(readRadiation(child), child); });
+    consumeChildren(element, "asteroid_Object",
+                    [this, field](XmlNode* child) { field->addAsteroidChild(readAsteroid(child, true), child); });
+}
+
+RadiationOverworldObject* MapLoader::readRadiation(XmlNode* element)
+{
+    return factories.createRadiationZone(MapObjectRecord::fromCreationRecord(readObjectAttributes(element), true));
+}
+
 MapOverworldObject* MapLoader::readAsteroidField(XmlNode* element)
 {
     const ObjectCreationRecord record = readObjectAttributes(element);
     const FieldSettings settings = readFieldSettings(element, FieldSettings::asteroidDefaults());
     AsteroidFieldOverworldObject* field =
         factories.createAsteroidField(MapObjectRecord::fromCreationRecord(record, false), settings);
-    consumeChildren(element, "asteroid_Object",
-                    [this, field](XmlNode* child) { field->addAsteroidChild(readAsteroid(child, true), child); });
+    readFieldChildren(element, field);
     finishObject(field, element, record.hasScale, record.scale);
     return field;
 }
@@ -191,8 +207,7 @@ MapOverworldObject* MapLoader::readDebrisField(XmlNode* element)
     }
     DebrisFieldOverworldObject* field =
         factories.createDebrisField(MapObjectRecord::fromCreationRecord(record, false), settings);
-    consumeChildren(element, "asteroid_Object",
-                    [this, field](XmlNode* child) { field->addAsteroidChild(readAsteroid(child, true), child); });
+    readFieldChildren(element, field);
     finishObject(field, element, record.hasScale, record.scale);
     return field;
 }

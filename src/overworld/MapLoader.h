@@ -10,6 +10,7 @@
 class AsteroidOverworldObject;
 class BaseOverworldObject;
 class DataLibrary;
+class FieldOverworldObject;
 class GateOverworldObject;
 class MapFactions;
 class MapFrame;
@@ -19,6 +20,7 @@ class MapObjectLists;
 class MapOverworldObject;
 struct MapObjectRecord;
 class PlatformOverworldObject;
+class RadiationOverworldObject;
 
 class MapLoader
 {
@@ -38,6 +40,8 @@ public:
     BaseOverworldObject* readBase(XmlNode* element);
     MapOverworldObject* readAsteroidField(XmlNode* element);
     MapOverworldObject* readDebrisField(XmlNode* element);
+    // A zone nested in a field; the caller keeps it. A zone outside any field is not read: no list would hold it.
+    RadiationOverworldObject* readRadiation(XmlNode* element);
     PlatformOverworldObject* readPlatform(XmlNode* element, bool nested);
     AsteroidOverworldObject* readAsteroid(XmlNode* element, bool nested);
     MapOverworldObject* readDebris(XmlNode* element, bool nested);
@@ -51,6 +55,8 @@ private:
     // The base's "defense_ship" and "mining_ship" entries, each a ship definition's identifier; unknown ones are
     // skipped.
     void readCrew(BaseOverworldObject& base, XmlNode* element);
+    // The field's nested radiation zones, then its nested asteroids; nothing without a field.
+    void readFieldChildren(XmlNode* element, FieldOverworldObject* field);
     // Applies the element's scale and reads its common attributes into a created object.
     static void finishObject(MapOverworldObject* object, XmlNode* element, bool hasScale, float scale);
     // Reads an object that holds no child elements: its attributes, the object the factory makes of them

@@ -16,6 +16,7 @@
 #include "overworld/MissionSpaceOverworldObject.h"
 #include "overworld/PlatformOverworldObject.h"
 #include "overworld/PlayerOverworldObject.h"
+#include "overworld/RadiationOverworldObject.h"
 #include "overworld/ShipOverworldObject.h"
 #include "overworld/SunOverworldObject.h"
 
@@ -173,6 +174,12 @@ PlayerOverworldObject* MapObjectFactories::createPlayerShipFromRecord(const MapO
     lists.ships.push_back(player);
     lists.playerShip = player;
     return player;
+}
+
+RadiationOverworldObject* MapObjectFactories::createRadiationZone(const MapObjectRecord& record)
+{
+    return new RadiationOverworldObject(overworld, record.name, record.displayName, record.position,
+                                        record.definitionKey);
 }
 
 MissionSpaceOverworldObject* MapObjectFactories::createMissionSpace(Mission_LibraryObject* mission,

@@ -38,6 +38,7 @@ class MissionSpaceOverworldObject;
 class Mission_LibraryObject;
 class Overworld;
 class PhysicalObject_LibraryObject;
+class RadiationOverworldObject;
 class PhysicalOverworldObject;
 class PlatformOverworldObject;
 class PlayerOverworldObject;
@@ -63,6 +64,8 @@ public:
     MiscOverworldObject* createMiscObjectFromRecord(const MapObjectRecord& record, ObjectType objectType);
     ShipOverworldObject* createShipFromRecord(const MapObjectRecord& record);
     PlayerOverworldObject* createPlayerShipFromRecord(const MapObjectRecord& record);
+    // A radiation zone of the record's area-of-effect definition, in no list: the caller keeps it.
+    RadiationOverworldObject* createRadiationZone(const MapObjectRecord& record);
     MissionSpaceOverworldObject* createMissionSpace(Mission_LibraryObject* mission, const Ogre::Vector3& position);
 
     // Generated names.

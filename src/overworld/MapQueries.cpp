@@ -264,6 +264,34 @@ BaseOverworldObject* MapQueries::pickDestinationBase(const MapOverworldObject& s
     return bases.empty() ? nearest : randomOf(bases);
 }
 
+std::vector<BaseOverworldObject*> MapQueries::getTradingBases(const Faction* faction) const
+{
+    return filter(getFriendlyBases(faction), [](const BaseOverworldObject* base) {
+        return !base->getFaction() || !base->getFaction()->isRansomPaid();
+    });
+}
+
+BaseOverworldObject* MapQueries::findNearestProducerBase(const ShipOverworldObject& ship) const
+{
+    return nearestOf(filter(getTradingBases(ship.getFaction()),
+                            [](const BaseOverworldObject* base) {
+                                return !base->market().getResourcesWithCostType(TradeRole::Producer).empty();
+                            }),
+                     ship.getPosition());
+}
+
+BaseOverworldObject* MapQueries::findNearestBuyerBase(const ShipOverworldObject& ship) const
+{
+    const std::vector<CargoPodTerms>& pods = ship.hold().pods();
+    return nearestOf(filter(getTradingBases(ship.getFaction()),
+                            [&pods](const BaseOverworldObject* base) {
+                                return std::any_of(pods.begin(), pods.end(), [base](const CargoPodTerms& pod) {
+                                    return base->market().getCostType(pod.commodity) == TradeRole::Consumer;
+                                });
+                            }),
+                     ship.getPosition());
+}
+
 std::vector<BaseOverworldObject*> MapQueries::getFriendlyBasesNear(const MapOverworldObject& object,
                                                                    std::size_t nearest, std::size_t random) const
 {
@@ -288,6 +316,16 @@ AsteroidFieldOverworldObject* MapQueries::pickClearedFieldNear(const MapOverworl
     return nearest[static_cast<std::size_t>(randomIntBelow(static_cast<int>(nearest.size())))];
 }
 
+AsteroidFieldOverworldObject* MapQueries::pickMiningField(const ShipOverworldObject& ship) const
+{
+    const bool escorted = ship.hasEscorts();
+    std::vector<AsteroidFieldOverworldObject*> fields =
+        filter(lists.asteroidFields, [escorted](const AsteroidFieldOverworldObject* field) {
+            return !escorted || !field->isActiveSpawner();
+        });
+    return randomOf(takeNearest(fields, ship.getPosition(), 4));
+}
+
 std::vector<ShipOverworldObject*> MapQueries::getHostileShipsTo(const MapOverworldObject& object) const
 {
     return filter(lists.ships, [&object](const ShipOverworldObject* ship) {
@@ -299,6 +337,70 @@ std::vector<ShipOverworldObject*> MapQueries::getDetectedHostileShips(const MapO
 {
     return filter(getHostileShipsTo(object),
                   [&object](const ShipOverworldObject* ship) { return object.isInDiscoveryRangeOf(*ship); });
+}
+
+ShipOverworldObject* MapQueries::findPatrolTarget(const ShipOverworldObject& ship) const
+{
+    std::vector<ShipOverworldObject*> targets = getDetectedHostileShips(ship);
+    if (ship.getFactionType() == FactionType::Pirate) {
+        const Faction* own = ship.getFaction();
+        targets =
+            filter(targets, [own](const ShipOverworldObject* target) { return target->getSmugglerFaction() != own; });
+    }
+    return nearestOf(targets, ship.getPosition());
+}
+
+ShipOverworldObject* MapQueries::findShipToEscort(const ShipOverworldObject& ship) const
+{
+    const Faction* own = ship.getFaction();
+    return nearestOf(filter(lists.ships,
+                            [&ship, own](const ShipOverworldObject* candidate) {
+                                return candidate != &ship &&
+                                       candidate->getShipClass() == static_cast<int>(ShipClass::Transport) &&
+                                       !candidate->isDocked() && !candidate->isHostileTo(ship) &&
+                                       !candidate->hasMissionMarker() && !candidate->hasEscorts() && own &&
+                                       candidate->getSmugglerFaction() == own;
+                            }),
+                     ship.getPosition());
+}
+
+MapOverworldObject* MapQueries::pickPatrolDestination(const Ogre::Vector3& point) const
+{
+    const auto unheld = [](const FieldOverworldObject* field) { return field->getSpawnFaction() == nullptr; };
+    std::vector<BaseOverworldObject*> bases =
+        filter(lists.bases, [](const BaseOverworldObject* base) { return isPatrolBaseType(base->getFactionType()); });
+    std::vector<AsteroidFieldOverworldObject*> asteroidFields = filter(lists.asteroidFields, unheld);
+    std::vector<DebrisFieldOverworldObject*> debrisFields = filter(lists.debrisFields, unheld);
+    std::vector<MapOverworldObject*> choices;
+    append(choices, takeNearest(bases, point, 2));
+    append(choices, takeNearest(asteroidFields, point, 2));
+    append(choices, takeNearest(debrisFields, point, 2));
+    return randomOf(choices);
+}
+
+MapOverworldObject* MapQueries::pickFieldNear(const MapOverworldObject& object) const
+{
+    std::vector<MapOverworldObject*> fields;
+    append(fields, lists.asteroidFields);
+    append(fields, lists.debrisFields);
+    return randomOf(takeNearest(fields, object.getPosition(), 4));
+}
+
+AsteroidFieldOverworldObject* MapQueries::findPatrolObject(const ShipOverworldObject& ship) const
+{
+    const Faction* faction = ship.getFaction();
+    return nearestOf(filter(lists.asteroidFields,
+                            [faction](const AsteroidFieldOverworldObject* field) {
+                                return faction && field->getSpawnFaction() == faction;
+                            }),
+                     ship.getPosition());
+}
+
+std::vector<ShipOverworldObject*> MapQueries::getShipsInDistressNear(const ShipOverworldObject& ship) const
+{
+    return filter(lists.ships, [&ship](const ShipOverworldObject* other) {
+        return other != &ship && other->hasDistressSignal() && ship.isInDiscoveryRangeOf(*other);
+    });
 }
 
 std::vector<ShipOverworldObject*> MapQueries::getShipsNear(const MapOverworldObject& object) const

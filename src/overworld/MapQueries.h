@@ -72,10 +72,17 @@ public:
     // The nearest `nearest` friendly bases, then `random` more of the rest at random.
     std::vector<BaseOverworldObject*> getFriendlyBasesNear(const MapOverworldObject& object, std::size_t nearest,
                                                            std::size_t random) const;
+    // A trading ship's next market: of the friendly bases whose faction has no paid ransom in force, the nearest
+    // that produces anything, or the nearest that consumes a commodity of the ship's hold; none without one.
+    BaseOverworldObject* findNearestProducerBase(const ShipOverworldObject& ship) const;
+    BaseOverworldObject* findNearestBuyerBase(const ShipOverworldObject& ship) const;
 
     // Fields.
     // One of the four cleared asteroid fields nearest to the ship, at random; none without a cleared field.
     AsteroidFieldOverworldObject* pickClearedFieldNear(const MapOverworldObject& ship) const;
+    // A mining ship's field: one of the four asteroid fields nearest to it, at random, leaving out fields that
+    // breed ships when the ship has escorts; none without a candidate.
+    AsteroidFieldOverworldObject* pickMiningField(const ShipOverworldObject& ship) const;
 
     // Ships and loose objects.
     std::vector<ShipOverworldObject*> getHostileShipsTo(const MapOverworldObject& object) const;
@@ -84,6 +91,23 @@ public:
     ShipOverworldObject* findNearestShipOfFaction(const MapOverworldObject& ship, const Faction* faction) const;
     CargoPodOverworldObject* findNearestCargoPod(const MapOverworldObject& object) const;
     int getCargoPodCount() const;
+
+    // Patrols.
+    // The nearest of the hostile ships that are not docked and that the ship can see, a pirate leaving out the
+    // ships that smuggle for its own faction; none without one.
+    ShipOverworldObject* findPatrolTarget(const ShipOverworldObject& ship) const;
+    // The nearest undocked transport that smuggles for the ship's faction, is not hostile to it, carries no mission
+    // marker and has no escort yet; none without one.
+    ShipOverworldObject* findShipToEscort(const ShipOverworldObject& ship) const;
+    // A bounty hunter's next stop: one at random among the two nearest bases of a patrolled faction type, the two
+    // nearest asteroid fields and the two nearest debris fields that no faction holds; none without any.
+    MapOverworldObject* pickPatrolDestination(const Ogre::Vector3& point) const;
+    // One of the four asteroid or debris fields nearest to the object, at random; none without a field.
+    MapOverworldObject* pickFieldNear(const MapOverworldObject& object) const;
+    // The nearest asteroid field held by the ship's faction; none without one.
+    AsteroidFieldOverworldObject* findPatrolObject(const ShipOverworldObject& ship) const;
+    // The ships other than this one with their distress signal on that lie within its discovery reach.
+    std::vector<ShipOverworldObject*> getShipsInDistressNear(const ShipOverworldObject& ship) const;
 
     // The player's discovery scan.
     std::vector<MapOverworldObject*> collectUndiscoveredObjects() const;
@@ -101,6 +125,9 @@ public:
     bool isPlayerShip(const MapOverworldObject* object) const;
 
 private:
+    // The friendly bases whose faction has no paid ransom in force.
+    std::vector<BaseOverworldObject*> getTradingBases(const Faction* faction) const;
+
     const MapObjectLists& lists;
 };
 

@@ -65,7 +65,7 @@ void orientTurret(Ogre::SceneNode& node, const TurretMount& mount)
     }
 }
 
-void centreCursor()
+void centreShownCursor()
 {
     const CEGUI::Sizef size = guiContext().getSurfaceSize();
     guiContext().getMouseCursor().setPosition(CEGUI::Vector2f(static_cast<float>(static_cast<int>(size.d_width) / 2),
@@ -150,7 +150,7 @@ void ObjectDetails::show(const MapOverworldObject& object, const std::vector<Shi
     }
     showTexts(object, ships);
     rotating = false;
-    centreCursor();
+    centreShownCursor();
 }
 
 void ObjectDetails::frameCamera()
@@ -222,7 +222,7 @@ void ObjectDetails::mouseReleased(OIS::MouseButtonID button)
     if (button != orbitButton)
         return;
     rotating = false;
-    centreCursor();
+    centreShownCursor();
 }
 
 void ObjectDetails::mouseMoved(float relativeX, float relativeY, float wheel)

@@ -1,12 +1,23 @@
 #include "overworld/OverworldCommandReader.h"
 
+#include "overworld/AttackShipOverworldCommand.h"
+#include "overworld/BeingRepairedOverworldCommand.h"
+#include "overworld/BountyHunterPatrolOverworldCommand.h"
 #include "overworld/EscortShipOverworldCommand.h"
+#include "overworld/FindCargoPodThenTransportToBaseOverworldCommand.h"
 #include "overworld/FormationOverworldCommand.h"
 #include "overworld/GetAsteroidOverworldCommand.h"
 #include "overworld/GoToPositionsOverworldCommand.h"
+#include "overworld/MilitaryPatrolToBaseOverworldCommand.h"
+#include "overworld/MiningShipOverworldCommand.h"
 #include "overworld/Overworld.h"
+#include "overworld/PiratePatrolMapObjectOverworldCommand.h"
+#include "overworld/PlatformRepairShipOverworldCommand.h"
+#include "overworld/PlayerTradingShipOverworldCommand.h"
 #include "overworld/RejoinFleetOverworldCommand.h"
 #include "overworld/ShipOverworldObject.h"
+#include "overworld/ShuttleShipOverworldCommand.h"
+#include "overworld/TransportToBaseOverworldCommand.h"
 
 #include <array>
 
@@ -18,6 +29,8 @@ struct CommandRow
 {
     OverworldCommandType type;
     Maker make;
+    // A command that keeps its constructor's flags reads nothing of its element, not even the common keys.
+    bool readsElement = true;
 };
 
 MapOverworldObject* namedObject(Overworld& overworld, XmlNode* element, const char* key)
@@ -71,7 +84,35 @@ std::unique_ptr<OverworldCommand> makeRejoinFleet(Overworld& overworld, ShipOver
     return leader ? std::make_unique<RejoinFleetOverworldCommand>(overworld, ship, leader) : nullptr;
 }
 
-const std::array<CommandRow, 9> commandRows{{
+template <class Command>
+std::unique_ptr<OverworldCommand> makeFree(Overworld& overworld, ShipOverworldObject& ship, XmlNode* /*element*/)
+{
+    return std::make_unique<Command>(overworld, ship);
+}
+
+std::unique_ptr<OverworldCommand> makePlayerTradingShip(Overworld& overworld, ShipOverworldObject& ship,
+                                                        XmlNode* element)
+{
+    BaseOverworldObject* base = overworld.registry().findBaseByName(readChildXmlString(element, "preferredBase"));
+    return base ? std::make_unique<PlayerTradingShipOverworldCommand>(overworld, ship, base) : nullptr;
+}
+
+std::unique_ptr<OverworldCommand> makePlatformRepairShip(Overworld& overworld, ShipOverworldObject& ship,
+                                                         XmlNode* element)
+{
+    PlatformOverworldObject* platform =
+        overworld.registry().findPlatformByName(readChildXmlString(element, "repairPlatform"));
+    return platform ? std::make_unique<PlatformRepairShipOverworldCommand>(overworld, ship, platform) : nullptr;
+}
+
+// The first provider makes the command; reading the element adds every provider, the first one again included.
+std::unique_ptr<OverworldCommand> makeBeingRepaired(Overworld& overworld, ShipOverworldObject& ship, XmlNode* element)
+{
+    MapOverworldObject* provider = namedObject(overworld, element, "repairProviderObject");
+    return provider ? std::make_unique<BeingRepairedOverworldCommand>(overworld, ship, provider) : nullptr;
+}
+
+const std::array<CommandRow, 23> commandRows{{
     {OverworldCommandType::GoToPosition, makeGoToPosition},
     {OverworldCommandType::GoToPositions, makeGoToPositions},
     {OverworldCommandType::GoToObject, makeOnObject<GoToObjectOverworldCommand>},
@@ -81,6 +122,21 @@ const std::array<CommandRow, 9> commandRows{{
     {OverworldCommandType::Formation, makeOnShip<FormationOverworldCommand>},
     {OverworldCommandType::RejoinFleet, makeRejoinFleet},
     {OverworldCommandType::GetRoid, makeOnObject<GetAsteroidOverworldCommand>},
+    {OverworldCommandType::AttackShip, makeOnShip<AttackShipOverworldCommand>},
+    {OverworldCommandType::GoToBase, makeOnObject<GoToBaseOverworldCommand>},
+    {OverworldCommandType::TransportGoToBase, makeOnObject<TransportToBaseOverworldCommand>},
+    {OverworldCommandType::CombatGoToBase, makeOnObject<CombatGoToBaseOverworldCommand>},
+    {OverworldCommandType::MilitaryPatrolToBase, makeOnObject<MilitaryPatrolToBaseOverworldCommand>},
+    {OverworldCommandType::PiratePatrol, makeFree<PiratePatrolOverworldCommand>},
+    {OverworldCommandType::PiratePatrolMapObject, makeOnObject<PiratePatrolMapObjectOverworldCommand>},
+    {OverworldCommandType::BountyHunterPatrol, makeFree<BountyHunterPatrolOverworldCommand>},
+    {OverworldCommandType::Shuttle, makeFree<ShuttleShipOverworldCommand>},
+    {OverworldCommandType::PlayerTradingShip, makePlayerTradingShip, false},
+    {OverworldCommandType::FindCargoPodThenTransportToBase,
+     makeOnObject<FindCargoPodThenTransportToBaseOverworldCommand>},
+    {OverworldCommandType::MiningShip, makeFree<MiningShipOverworldCommand>},
+    {OverworldCommandType::PlatformRepairShip, makePlatformRepairShip},
+    {OverworldCommandType::BeingRepaired, makeBeingRepaired},
 }};
 
 } // namespace
@@ -95,7 +151,7 @@ std::unique_ptr<OverworldCommand> readOverworldCommand(Overworld& overworld, Shi
         if (row.type != type)
             continue;
         std::unique_ptr<OverworldCommand> command = row.make(overworld, ship, element);
-        if (command)
+        if (command && row.readsElement)
             command->readXml(element);
         return command;
     }

@@ -36,6 +36,29 @@ bool ShipHold::removeFirstPod(Commodity commodity)
     return true;
 }
 
+bool ShipHold::hasFreeSpace(const HoldLimits& limits) const
+{
+    return limits.podDocks > 0 && static_cast<int>(cargo.size()) < limits.podDocks;
+}
+
+bool ShipHold::isFullFor(Commodity commodity, const HoldLimits& limits) const
+{
+    if (hasFreeSpace(limits))
+        return false;
+    return std::none_of(cargo.begin(), cargo.end(), [commodity, &limits](const CargoPodTerms& pod) {
+        return pod.commodity == commodity && pod.cargoAmount < limits.podCapacity(commodity);
+    });
+}
+
+bool ShipHold::loadFull(Commodity commodity, int creditCost, const HoldLimits& limits)
+{
+    const int capacity = limits.podCapacity(commodity);
+    if (!hasFreeSpace(limits) || capacity <= 0)
+        return false;
+    cargo.push_back({commodity, capacity, creditCost, 1.0f});
+    return true;
+}
+
 void ShipHold::addProfit(int amount)
 {
     if (amount < 0)

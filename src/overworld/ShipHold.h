@@ -35,6 +35,13 @@ public:
     // The first pod of the commodity leaves the hold; false when there is none.
     bool removeFirstPod(Commodity commodity);
 
+    bool hasFreeSpace(const HoldLimits& limits) const;
+    // Full for the commodity: no free space and no pod of it that is not full.
+    bool isFullFor(Commodity commodity, const HoldLimits& limits) const;
+    // A full pod of the commodity at that credit cost; false (nothing loaded) without free space or without a pod
+    // for the commodity.
+    bool loadFull(Commodity commodity, int creditCost, const HoldLimits& limits);
+    void clear() { cargo.clear(); }
     // A miner's load: 1 to 4 per cent of a pod's capacity at the price factor, into the first pod that is not full
     // whatever it holds, else into a new ore pod when a dock is free; nothing when neither is possible.
     void addMinedOre(float priceFactor, const HoldLimits& limits);

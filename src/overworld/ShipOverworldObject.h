@@ -25,9 +25,12 @@
 #include <string>
 #include <vector>
 
+class AsteroidFieldOverworldObject;
 class AsteroidOverworldObject;
 class BaseOverworldObject;
+class CargoPodOverworldObject;
 class Mission_LibraryObject;
+class PlatformOverworldObject;
 class Ship;
 class Ship_LibraryObject;
 class Turret_LibraryObject;
@@ -165,13 +168,48 @@ public:
     void orderEscort(ShipOverworldObject& leader);
     void orderFormation(ShipOverworldObject& leader);
     void orderRejoinFleet(ShipOverworldObject& leader);
+    // Runs to a base: plain, as a freighter (sells its cargo there), fighting on the way, or as a slow military
+    // patrol that escorts ships in distress. Each is a primary order.
+    void orderGoToBase(MapOverworldObject& base);
+    void orderTransportToBase(MapOverworldObject& base);
+    void orderCombatGoToBase(MapOverworldObject& base);
+    void orderMilitaryPatrolToBase(MapOverworldObject& base);
+    // The nearest friendly base; nothing without one.
+    void orderGoToNearestFriendlyBase();
+    void orderCombatGoToNearestFriendlyBase();
+    // Not a primary order: a primary one waits in the stored slot until the attack ends.
+    void orderAttackShip(ShipOverworldObject& target);
+    void orderPatrol();
+    void orderPiratePatrol();
+    void orderPiratePatrolObject(MapOverworldObject& object);
+    void orderBountyHunterPatrol();
+    // Passengers between friendly bases; with a base, that base first.
+    void orderShuttle(BaseOverworldObject* base);
+    // A tug fetches a rock from a cleared field for the base.
+    void orderGetAsteroid(BaseOverworldObject& base);
+    // Collects loose cargo pods until the hold is full, then sells them at the base.
+    void orderFindCargoPodThenTransport(MapOverworldObject& base);
+    // Works an asteroid field without end: that field, or one the map picks for the ship.
+    void orderMining(AsteroidFieldOverworldObject& field);
+    void orderMiningShip();
+    // A repair ship serves the platform: it stays there, listed among the platform's repair ships.
+    void orderPlatformRepairShip(PlatformOverworldObject& platform);
+    // The ship waits for the repairer: added to the waiting order it already has, or a new one.
+    void orderBeingRepaired(MapOverworldObject& repairer);
+    // A trading run of the player's own: buys where goods are produced and sells where they are wanted, without
+    // end; with a base, that base first.
+    void orderPlayerTradingShip(BaseOverworldObject* base);
     // The map's "hold": the ship keeps its speed and stops at most a quarter of its map speed ahead.
     void orderHold(bool replaceAll);
     // The map's order on a clicked object.
     void orderOnObject(MapOverworldObject& target, bool replaceAll);
     // The label of the order orderOnObject would give.
     std::string getOrderText(const MapOverworldObject& target) const;
-    // Runs only when the ship has no order at all.
+    // Runs only when the ship has no order at all. The player's ship chooses nothing; a hired or player-side ship
+    // escorts (combat classes) or follows the player's ship; the others act by their faction type: military combat
+    // ships patrol to their nearest own base, bounty hunters and pirates patrol one time in five or else head for
+    // the nearest friendly base (fighting on the way while above 65 % health), everyone else heads for the nearest
+    // friendly base.
     void pickIdleOrder();
 
     // Docking.
@@ -211,11 +249,29 @@ public:
     int getShipClass() const;
     bool isCombatClass() const;
     bool isPlayerSide() const;
+    // The faction the ship smuggles for: its pirates leave it alone and its combat ships may escort it.
+    Faction* getSmugglerFaction() const { return smugglerFaction; }
+    void setSmugglerFaction(Faction* value) { smugglerFaction = value; }
     bool isHiredByPlayer() const { return hiredByPlayer; }
     void setHiredByPlayer(bool value) { hiredByPlayer = value; }
     // The cargo it carries and its trading record.
     ShipHold& hold() { return cargoHold; }
     const ShipHold& hold() const { return cargoHold; }
+    // The hold by the ship's pod docks and the library's pods (ShipOverworldObjectCarried.cpp).
+    bool hasCargo() const { return !cargoHold.pods().empty(); }
+    bool hasFreeCargoSpace() const;
+    bool hasPodDock() const;
+    bool isCargoFullFor(Commodity commodity) const;
+    // A miner's load at that price factor (ShipHold::addMinedOre).
+    void addMinedOre(float priceFactor);
+    // A full pod of the commodity at that credit cost; nothing when the hold is full or no pod carries it.
+    void loadCargo(Commodity commodity, int creditCost);
+    // A ship hired by the player or of the player's side is paid for each pod the base buys (the pods it does not
+    // buy stay aboard); any other ship just unloads its whole hold.
+    void sellCargoAtBase(BaseOverworldObject* base);
+    // The loose pod leaves the map and its cargo joins the hold, whether or not a dock is free; nothing for a pod
+    // that stands in none of the map's lists.
+    void pickUpCargoPod(CargoPodOverworldObject* pod);
     // Hides the ship and files it into the group of its class; the carrier owns it from now on.
     void addToFleet(ShipOverworldObject* member);
     // Takes a member out of this ship's fleet (its parent cleared) and shows it again; the caller owns it from now
@@ -257,6 +313,8 @@ protected:
     void commandStep();
     // The command step's end of a finished current command.
     void finishCommand(OverworldCommand& command);
+    void pickOwnIdleOrder();
+    void goHomeByHealth();
     // Whether that ship's orders already target this ship.
     bool isTargetedBy(const ShipOverworldObject& other) const;
     // The turrets' damage against the other ship, each by its role's share, or only the defence roles in full.
@@ -277,6 +335,7 @@ private:
     ShipHold cargoHold;
     AsteroidOverworldObject* carriedAsteroid = nullptr;
     MapOverworldObject* dockedPlatform = nullptr;
+    Faction* smugglerFaction = nullptr;
     bool hiredByPlayer = false;
     bool separatedFromFleet = false;
     bool distressOn = false;

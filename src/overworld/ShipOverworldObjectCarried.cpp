@@ -1,8 +1,10 @@
-// What a map ship carries besides its cargo: the ships of its fleet and the asteroid at its ore dock; and what
-// hiring it costs.
+// What a map ship carries: its cargo, the ships of its fleet and the asteroid at its ore dock; and what hiring it
+// costs.
 #include "overworld/ShipOverworldObject.h"
 
 #include "overworld/AsteroidOverworldObject.h"
+#include "overworld/BaseOverworldObject.h"
+#include "overworld/CargoPodOverworldObject.h"
 #include "overworld/MapObjectLists.h"
 #include "overworld/Overworld.h"
 
@@ -157,4 +159,53 @@ void ShipOverworldObject::releaseFromHire()
     endCurrentCommand();
     slots.deleteStoredCommand();
     pickIdleOrder();
+}
+
+bool ShipOverworldObject::hasFreeCargoSpace() const
+{
+    return cargoHold.hasFreeSpace(HoldLimits::of(*shipDefinition, overworld.library()));
+}
+
+bool ShipOverworldObject::hasPodDock() const
+{
+    return countDocks(*shipDefinition, DockType::Pod) > 0;
+}
+
+bool ShipOverworldObject::isCargoFullFor(Commodity commodity) const
+{
+    return cargoHold.isFullFor(commodity, HoldLimits::of(*shipDefinition, overworld.library()));
+}
+
+void ShipOverworldObject::addMinedOre(float priceFactor)
+{
+    cargoHold.addMinedOre(priceFactor, HoldLimits::of(*shipDefinition, overworld.library()));
+}
+
+void ShipOverworldObject::loadCargo(Commodity commodity, int creditCost)
+{
+    cargoHold.loadFull(commodity, creditCost, HoldLimits::of(*shipDefinition, overworld.library()));
+}
+
+void ShipOverworldObject::sellCargoAtBase(BaseOverworldObject* base)
+{
+    if (!hiredByPlayer && getFactionType() != FactionType::Player) {
+        cargoHold.clear();
+        return;
+    }
+    if (!base)
+        return;
+    overworld.economy().addPlayerCredits(cargoHold.sellAtBase(base->market(), true), true);
+}
+
+void ShipOverworldObject::pickUpCargoPod(CargoPodOverworldObject* pod)
+{
+    if (!pod)
+        return;
+    const CargoPodTerms terms{static_cast<Commodity>(pod->getCargoType()), pod->getCargoAmount(),
+                              pod->getCargoCreditCost(), pod->getPriceMultiplier()};
+    // A pod that stands in no list of the map is someone else's: it is left alone.
+    if (!overworld.registry().removeCargoPod(pod))
+        return;
+    cargoHold.addPod(terms);
+    delete pod;
 }

@@ -1,15 +1,30 @@
 // The order operations of ShipOverworldObject: each makes one command for the ship and gives it.
 #include "overworld/ShipOverworldObject.h"
 
+#include "overworld/AttackShipOverworldCommand.h"
+#include "overworld/BaseOverworldObject.h"
+#include "overworld/BeingRepairedOverworldCommand.h"
+#include "overworld/BountyHunterPatrolOverworldCommand.h"
 #include "overworld/EscortShipOverworldCommand.h"
+#include "overworld/FindCargoPodThenTransportToBaseOverworldCommand.h"
 #include "overworld/FollowShipOverworldCommand.h"
 #include "overworld/FormationOverworldCommand.h"
+#include "overworld/GetAsteroidOverworldCommand.h"
 #include "overworld/GoToPositionsOverworldCommand.h"
+#include "overworld/MilitaryPatrolToBaseOverworldCommand.h"
+#include "overworld/MiningShipOverworldCommand.h"
 #include "overworld/Overworld.h"
+#include "overworld/PiratePatrolMapObjectOverworldCommand.h"
+#include "overworld/PlatformRepairShipOverworldCommand.h"
 #include "overworld/PlayerOverworldObject.h"
+#include "overworld/PlayerTradingShipOverworldCommand.h"
 #include "overworld/RejoinFleetOverworldCommand.h"
+#include "overworld/ShuttleShipOverworldCommand.h"
+#include "overworld/TransportToBaseOverworldCommand.h"
 
+#include "data/Faction.h"
 #include "data/Ship_LibraryObject.h"
+#include "framework/Random.h"
 
 namespace {
 
@@ -18,6 +33,10 @@ constexpr float holdLookAhead = 1000.0f;
 constexpr int miningShipClass = 6;
 constexpr int shuttleShipClass = 7;
 constexpr int transportShipClass = 10;
+// Idle bounty hunters and pirates patrol when a draw of 0 to 99 is above this.
+constexpr int idlePatrolDraw = 80;
+// Above this health fraction an idle ship heading home fights on the way.
+constexpr float fightingHealth = 0.65f;
 
 } // namespace
 
@@ -80,6 +99,117 @@ void ShipOverworldObject::orderRejoinFleet(ShipOverworldObject& leader)
     giveOrder(std::make_unique<RejoinFleetOverworldCommand>(overworld, *this, &leader), false);
 }
 
+void ShipOverworldObject::orderGoToBase(MapOverworldObject& base)
+{
+    giveOrder(std::make_unique<GoToBaseOverworldCommand>(overworld, *this, &base), false);
+}
+
+void ShipOverworldObject::orderTransportToBase(MapOverworldObject& base)
+{
+    giveOrder(std::make_unique<TransportToBaseOverworldCommand>(overworld, *this, &base), false);
+}
+
+void ShipOverworldObject::orderCombatGoToBase(MapOverworldObject& base)
+{
+    giveOrder(std::make_unique<CombatGoToBaseOverworldCommand>(overworld, *this, &base), false);
+}
+
+void ShipOverworldObject::orderMilitaryPatrolToBase(MapOverworldObject& base)
+{
+    giveOrder(std::make_unique<MilitaryPatrolToBaseOverworldCommand>(overworld, *this, &base), false);
+}
+
+void ShipOverworldObject::orderGoToNearestFriendlyBase()
+{
+    if (BaseOverworldObject* base = overworld.queries().findNearestFriendlyBase(*this))
+        orderGoToBase(*base);
+}
+
+void ShipOverworldObject::orderCombatGoToNearestFriendlyBase()
+{
+    if (BaseOverworldObject* base = overworld.queries().findNearestFriendlyBase(*this))
+        orderCombatGoToBase(*base);
+}
+
+void ShipOverworldObject::orderAttackShip(ShipOverworldObject& target)
+{
+    if (&target == this)
+        return;
+    giveOrder(std::make_unique<AttackShipOverworldCommand>(overworld, *this, &target), false);
+}
+
+void ShipOverworldObject::orderPatrol()
+{
+    giveOrder(std::make_unique<PatrolOverworldCommand>(overworld, *this), false);
+}
+
+void ShipOverworldObject::orderPiratePatrol()
+{
+    giveOrder(std::make_unique<PiratePatrolOverworldCommand>(overworld, *this), false);
+}
+
+void ShipOverworldObject::orderPiratePatrolObject(MapOverworldObject& object)
+{
+    giveOrder(std::make_unique<PiratePatrolMapObjectOverworldCommand>(overworld, *this, &object), false);
+}
+
+void ShipOverworldObject::orderBountyHunterPatrol()
+{
+    giveOrder(std::make_unique<BountyHunterPatrolOverworldCommand>(overworld, *this), false);
+}
+
+void ShipOverworldObject::orderShuttle(BaseOverworldObject* base)
+{
+    auto shuttle = std::make_unique<ShuttleShipOverworldCommand>(overworld, *this);
+    if (base)
+        shuttle->setShuttleBase(base);
+    giveOrder(std::move(shuttle), false);
+}
+
+void ShipOverworldObject::orderGetAsteroid(BaseOverworldObject& base)
+{
+    giveOrder(std::make_unique<GetAsteroidOverworldCommand>(overworld, *this, &base), false);
+}
+
+void ShipOverworldObject::orderFindCargoPodThenTransport(MapOverworldObject& base)
+{
+    giveOrder(std::make_unique<FindCargoPodThenTransportToBaseOverworldCommand>(overworld, *this, &base), false);
+}
+
+void ShipOverworldObject::orderMining(AsteroidFieldOverworldObject& field)
+{
+    auto mining = std::make_unique<MiningShipOverworldCommand>(overworld, *this);
+    MiningShipOverworldCommand& command = *mining;
+    giveOrder(std::move(mining), false);
+    command.setField(&field);
+}
+
+void ShipOverworldObject::orderMiningShip()
+{
+    giveOrder(std::make_unique<MiningShipOverworldCommand>(overworld, *this), false);
+}
+
+void ShipOverworldObject::orderPlatformRepairShip(PlatformOverworldObject& platform)
+{
+    giveOrder(std::make_unique<PlatformRepairShipOverworldCommand>(overworld, *this, &platform), false);
+}
+
+void ShipOverworldObject::orderBeingRepaired(MapOverworldObject& repairer)
+{
+    for (OverworldCommand* command : {slots.current(), slots.stored()}) {
+        if (command && command->getType() == OverworldCommandType::BeingRepaired) {
+            static_cast<BeingRepairedOverworldCommand*>(command)->addRepairProvider(&repairer);
+            return;
+        }
+    }
+    giveOrder(std::make_unique<BeingRepairedOverworldCommand>(overworld, *this, &repairer), false);
+}
+
+void ShipOverworldObject::orderPlayerTradingShip(BaseOverworldObject* base)
+{
+    giveOrder(std::make_unique<PlayerTradingShipOverworldCommand>(overworld, *this, base), false);
+}
+
 void ShipOverworldObject::orderHold(bool replaceAll)
 {
     OverworldCommand* command = slots.current();
@@ -111,6 +241,8 @@ void ShipOverworldObject::orderOnObject(MapOverworldObject& target, bool replace
     case MapObjectKind::Base:
         if (isPlayer())
             orderGoToObject(target);
+        else if (!hiredByPlayer && getShipClass() == transportShipClass)
+            orderPlayerTradingShip(static_cast<BaseOverworldObject*>(&target));
         break;
     case MapObjectKind::Asteroid:
     case MapObjectKind::Debris:
@@ -171,12 +303,49 @@ void ShipOverworldObject::pickIdleOrder()
     PlayerOverworldObject* player = overworld.lists().playerShip;
     if (isPlayer() || !player)
         return;
-    if (!hiredByPlayer && !isPlayerSide())
+    if (!hiredByPlayer && !isPlayerSide()) {
+        pickOwnIdleOrder();
         return;
+    }
     if (isCombatClass())
         orderEscort(*player);
     else
         orderFollow(*player);
+}
+
+void ShipOverworldObject::pickOwnIdleOrder()
+{
+    switch (getFactionType()) {
+    case FactionType::Military:
+        if (BaseOverworldObject* own = overworld.queries().findNearestOwnBase(*this); own && isCombatClass())
+            orderMilitaryPatrolToBase(*own);
+        else
+            orderGoToNearestFriendlyBase();
+        return;
+    case FactionType::BountyHunter:
+        if (randomInt(100) > idlePatrolDraw)
+            orderBountyHunterPatrol();
+        else
+            goHomeByHealth();
+        return;
+    case FactionType::Pirate:
+        if (randomInt(100) <= idlePatrolDraw)
+            goHomeByHealth();
+        else
+            orderPiratePatrol();
+        return;
+    default:
+        orderGoToNearestFriendlyBase();
+        return;
+    }
+}
+
+void ShipOverworldObject::goHomeByHealth()
+{
+    if (getHealthFraction() > fightingHealth)
+        orderCombatGoToNearestFriendlyBase();
+    else
+        orderGoToNearestFriendlyBase();
 }
 
 void ShipOverworldObject::dropMissionOrders(const Mission_LibraryObject* mission)

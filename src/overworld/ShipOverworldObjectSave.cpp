@@ -9,6 +9,7 @@
 
 #include "data/CargoPod_LibraryObject.h"
 #include "data/DataLibrary.h"
+#include "data/Faction.h"
 #include "framework/Hash.h"
 #include "framework/NameTablesMissions.h"
 #include "framework/XmlWrite.h"
@@ -105,6 +106,8 @@ void ShipOverworldObject::writeShipElementBody(std::ostream& out, int level) con
         writePod(out, pod, overworld.library());
     if (distressOn)
         writeXmlString(out, "distressSignalType", distressSignalToText(static_cast<int>(distressType)), inner);
+    if (smugglerFaction)
+        writeXmlString(out, "smugglerFaction", smugglerFaction->getFactionID(), inner);
     if (hiredByPlayer)
         writeXmlBool(out, "bHiredByPlayer", true, inner);
     if (cargoHold.getTradingLevel() > 0)
@@ -139,6 +142,8 @@ void ShipOverworldObject::readShipKeys()
         readElement->remove_node(child);
     }
     readPods(readElement, overworld.library(), cargoHold);
+    if (const XmlNode* child = findChild(readElement, "smugglerFaction"))
+        setSmugglerFaction(overworld.factions().findFaction(hashString(readXmlString(child))));
     if (readChildXmlBool(readElement, "bHiredByPlayer"))
         setHiredByPlayer(true);
     cargoHold.restoreRecord(readChildXmlInt(readElement, "profitMade"), readChildXmlInt(readElement, "tradingLevel"));

@@ -5,6 +5,7 @@
 
 #include "data/Asteroid_LibraryObject.h"
 #include "data/DataLibrary.h"
+#include "data/Faction.h"
 #include "overworld/AsteroidOverworldObject.h"
 
 #include <algorithm>
@@ -183,6 +184,24 @@ TEST_F(ShipSaveElementTest, APlayerElementWithoutPurseKeysHasNoCreditsAndIsNotWa
     EXPECT_FALSE(player().account().isWanted());
     EXPECT_FLOAT_EQ(player().account().getWantedTimer(), -0.01f);
     EXPECT_TRUE(player().account().isTacticalModePermitted());
+}
+
+TEST_F(ShipSaveElementTest, ASmugglersFactionIsWrittenByItsIdentifierAndComesBack)
+{
+    ShipOverworldObject* courier = ship("Meridian Courier 1");
+    Faction* pirates = ship("Blackwater Raider 1")->getFaction();
+    courier->setSmugglerFaction(pirates);
+    EXPECT_NE(element(*courier).find("     <smugglerFaction attr1=\"" + pirates->getFactionID() + "\"/>"),
+              std::string::npos)
+        << element(*courier);
+    EXPECT_EQ(element(player()).find("smugglerFaction"), std::string::npos) << "written only when set";
+
+    const std::string pirateId = pirates->getFactionID();
+    loadSection(section());
+    ASSERT_NE(ship("Meridian Courier 1"), nullptr);
+    ASSERT_NE(ship("Meridian Courier 1")->getSmugglerFaction(), nullptr);
+    EXPECT_EQ(ship("Meridian Courier 1")->getSmugglerFaction()->getFactionID(), pirateId);
+    EXPECT_EQ(ship("Blackwater Raider 1")->getSmugglerFaction(), nullptr);
 }
 
 } // namespace

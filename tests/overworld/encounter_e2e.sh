@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Plays the road from the strategic map into space and back on the real game. The start map of this copy
-# gives the player's ship two hired wingmen and puts a worn pirate raider just ahead of it, in open space.
+# gives the player's ship two hired wingmen and puts a worn pirate raider just ahead of it, in open space,
+# ordered to follow the player's ship; the map's own ships are left out and its bases keep theirs in, so that
+# only the encounter changes the map's ships.
 # New Game shows the map; the overworld key (shift+Return) builds space around the player with the player's
 # ship, the wingmen and the pirate in it; in the chase view the enemy key locks the pirate, the
 # wingman key sends the wingmen onto it and the player's guns fire, until a kill shows its bounty in the
@@ -13,6 +15,7 @@ build_dir=$(cd "$2" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../support/run_copy.sh"
 source "$here/../support/screen_measures.sh"
+source "$here/../support/map_ships.sh"
 
 enter_run_copy "$run_dir"
 rm -rf Data/IntroScreens
@@ -39,11 +42,15 @@ for number in 1 2; do
 done
 rm -f "$start_map"
 {
-  sed -e "s|     <credits attr1=\"1500\"/>|&$wingmen|" "$run_dir/$start_map"
+  sed -e "s|     <credits attr1=\"1500\"/>|&$wingmen|" "$run_dir/$start_map" | only_player_ship
   printf '<ship_Object>\n     <objectID attr1="wornRaider"/>\n     <name attr1="Lone Raider"/>\n'
   printf '     <displayName attr1="Jackal"/>\n     <position x="1250" y="0" z="149.5"/>\n'
-  printf '     <faction attr1="pirates"/>\n     <bDiscovered attr1="1"/>\n     <health attr1="1"/>\n</ship_Object>\n'
+  printf '     <faction attr1="pirates"/>\n     <bDiscovered attr1="1"/>\n     <health attr1="1"/>\n'
+  printf '     <currentOverworldCommand>\n          <commandType attr1="follow_ship"/>\n'
+  printf '          <bPrimaryCommand attr1="1"/>\n          <goToObject attr1="Player Ship"/>\n'
+  printf '     </currentOverworldCommand>\n</ship_Object>\n'
 } > "$start_map"
+quiet_bases "$start_map"
 grep -qF '<name attr1="Wing 2"/>' "$start_map" || { echo "the start map got no wingmen" >&2; exit 1; }
 
 fail() {
@@ -75,6 +82,12 @@ wait_for_log OgreLogfile.log "Overworld: player ship shown at" 120 "$game" || fa
 sleep 3
 point 0.5 0.3
 map=$(shot map)
+
+# The map's ships before the encounter, once they stand still: the pirate is among them.
+ships_before=$(settled_ship_names) || fail "the map's ships did not settle"
+others_before=$(saved_other_ships)
+echo "before the encounter: $others_before other ships"
+grep -qxF "Lone Raider" <<<"$ships_before" || fail "the pirate is not on the map before the encounter"
 
 # Into space: the encounter is built in open space with the player's ship, its wingmen and the pirate.
 xdotool key --window "$window" --clearmodifiers shift+Return
@@ -121,23 +134,23 @@ sleep 3
 point 0.5 0.3
 after=$(shot after)
 
-# The bounty went into the credits, and the pirate is gone from the map (4 other ships before: the shipped
-# map's 3 and the pirate).
+# The bounty went into the credits, and the pirate is gone from the map: one ship fewer than before.
 kills=$(grep -cF "Overworld: bounty " OgreLogfile.log)
 paid=$(grep -F "Overworld: bounty " OgreLogfile.log | awk '{ sum += $4 } END { print sum }')
 credits=$(echo "$back" | awk '{ print $1 }')
 others=$(echo "$back" | sed -E 's/.* credits, ([0-9]+) other ships.*/\1/')
 echo "kills $kills, bounties $paid, credits $credits, other ships $others"
 [[ $credits -eq $((1500 + paid)) ]] || fail "the credits did not rise by the bounties of $paid: $credits"
-[[ $kills -eq 1 && $others -eq 3 ]] || fail "the pirate is still on the map: $others other ships"
+[[ $kills -eq 1 && $others -eq $((others_before - 1)) ]] ||
+  fail "the pirate is still on the map: $others other ships, $others_before before"
 difference=$({ compare -metric AE -fuzz 15% -extract "$credits_area" "$map" "$after" null: 2>&1 || true; } |
   awk '{ printf "%d", $1 }')
 echo "credits text: $difference pixels differ"
 [[ $difference -gt 30 ]] || fail "the credits in the status frame did not change"
 
 # Saved from the map, the game keeps the new credits and the smaller map.
-xdotool key --window "$window" F8
-wait_for_log OgreLogfile.log "Overworld: saved, " 10 "$game" || fail "the quick save did not save the map"
+after_save=$(quick_save) || fail "the quick save did not save the map"
+! grep -qxF "Lone Raider" <<<"$(map_ship_names "$after_save")" || fail "the save keeps the pirate"
 saved=$(logged_after "saved, ")
 echo "saved: $saved"
 [[ "$saved" == *", $credits credits, 2 in its fleet, $others other ships" ]] || fail "the save lost the encounter's outcome"

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Plays a kill mission on the real game. The start map of this copy gives the player's ship two hired wingmen
 # and a running bounty mission, taken at Fort Halden, on a worn pirate raider just ahead of the player's ship in
-# open space. New Game shows the map with the raider marked as the mission's target and the mission in the map's
-# mission list; the overworld key builds space around the player with the raider in it; in the chase view the
-# enemy key locks the raider, the wingman key sends the wingmen onto it and the player's guns fire, until the kill
-# shows; back on the map the raider is gone, the mission list is empty, and the credits rose by the raider's bounty
-# and the mission's reward.
+# open space, ordered to follow the player's ship; the map's own ships are left out and its bases keep theirs
+# in, so that only the encounter changes the map's ships. New Game shows the map with the raider marked as the
+# mission's target and the mission in the map's mission list; the overworld key builds space around the player
+# with the raider in it; in the chase view the enemy key locks the raider, the wingman key sends the wingmen onto
+# it and the player's guns fire, until the kill shows; back on the map the raider is gone (one ship fewer than
+# before), the mission list is empty, and the credits rose by the raider's bounty and the mission's reward.
 # Usage: killmission_e2e.sh RUN_DIR BUILD_DIR (DISPLAY must be set).
 set -euo pipefail
 run_dir=$(cd "$1" && pwd)
@@ -13,6 +14,7 @@ build_dir=$(cd "$2" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../support/run_copy.sh"
 source "$here/../support/screen_measures.sh"
+source "$here/../support/map_ships.sh"
 
 enter_run_copy "$run_dir"
 rm -rf Data/IntroScreens
@@ -45,11 +47,15 @@ for number in 1 2; do
 done
 rm -f "$start_map"
 {
-  sed -e "s|     <credits attr1=\"1500\"/>|&$mission$wingmen|" "$run_dir/$start_map"
+  sed -e "s|     <credits attr1=\"1500\"/>|&$mission$wingmen|" "$run_dir/$start_map" | only_player_ship
   printf '<ship_Object>\n     <objectID attr1="wornRaider"/>\n     <name attr1="Lone Raider"/>\n'
   printf '     <displayName attr1="Jackal"/>\n     <position x="1250" y="0" z="149.5"/>\n'
-  printf '     <faction attr1="pirates"/>\n     <bDiscovered attr1="1"/>\n     <health attr1="1"/>\n</ship_Object>\n'
+  printf '     <faction attr1="pirates"/>\n     <bDiscovered attr1="1"/>\n     <health attr1="1"/>\n'
+  printf '     <currentOverworldCommand>\n          <commandType attr1="follow_ship"/>\n'
+  printf '          <bPrimaryCommand attr1="1"/>\n          <goToObject attr1="Player Ship"/>\n'
+  printf '     </currentOverworldCommand>\n</ship_Object>\n'
 } > "$start_map"
+quiet_bases "$start_map"
 grep -qF '<name attr1="Wing 2"/>' "$start_map" || { echo "the start map got no wingmen" >&2; exit 1; }
 grep -qF 'bounty_hunt_pirate' "$start_map" || { echo "the start map got no mission" >&2; exit 1; }
 
@@ -84,8 +90,11 @@ point 0.5 0.3
 map=$(shot map)
 # The player holds the mission: a quick save from the map keeps it in the player's ship element.
 newest_save() { ls -t Save/*.sav1 | head -1; }
-xdotool key --window "$window" F8
-wait_for_log OgreLogfile.log "Overworld: saved, " 10 "$game" || fail "the quick save did not save the map"
+# The map's ships before the encounter, once they stand still: the pirate is among them.
+ships_before=$(settled_ship_names) || fail "the map's ships did not settle"
+others_before=$(saved_other_ships)
+echo "before the encounter: $others_before other ships"
+grep -qxF "Lone Raider" <<<"$ships_before" || fail "the pirate is not on the map before the encounter"
 grep -qF '<missionType attr1="bounty_hunt_pirate"/>' "$(newest_save)" || fail "the player holds no bounty mission"
 
 # Into space: the encounter is built in open space with the player's ship, its wingmen and the pirate.
@@ -134,8 +143,8 @@ sleep 3
 point 0.5 0.3
 after=$(shot after)
 
-# The bounty and the mission's reward went into the credits, and the pirate is gone from the map (4 other ships before: the shipped
-# map's 3 and the pirate).
+# The bounty and the mission's reward went into the credits, and the pirate is gone from the map: one ship
+# fewer than before.
 kills=$(grep -cF "Overworld: bounty " OgreLogfile.log)
 paid=$(grep -F "Overworld: bounty " OgreLogfile.log | awk '{ sum += $4 } END { print sum }')
 credits=$(echo "$back" | awk '{ print $1 }')
@@ -143,21 +152,17 @@ others=$(echo "$back" | sed -E 's/.* credits, ([0-9]+) other ships.*/\1/')
 echo "kills $kills, bounties $paid, credits $credits, other ships $others"
 [[ $credits -eq $((1500 + paid + reward)) ]] ||
   fail "the credits did not rise by the bounty of $paid and the mission's reward of $reward: $credits"
-[[ $kills -eq 1 && $others -eq 3 ]] || fail "the pirate is still on the map: $others other ships"
+[[ $kills -eq 1 && $others -eq $((others_before - 1)) ]] ||
+  fail "the pirate is still on the map: $others other ships, $others_before before"
 difference=$({ compare -metric AE -fuzz 15% -extract "$credits_area" "$map" "$after" null: 2>&1 || true; } |
   awk '{ printf "%d", $1 }')
 echo "credits text: $difference pixels differ"
 [[ $difference -gt 30 ]] || fail "the credits in the status frame did not change"
 
 # Saved from the map, the game keeps the new credits and the smaller map, and the mission is over.
-saves=$(grep -cF "Overworld: saved, " OgreLogfile.log)
-xdotool key --window "$window" F8
-for ((wait = 0; wait < 100; wait++)); do
-  [[ $(grep -cF "Overworld: saved, " OgreLogfile.log) -gt $saves ]] && break
-  sleep 0.1
-done
-[[ $(grep -cF "Overworld: saved, " OgreLogfile.log) -gt $saves ]] || fail "the second quick save did not save the map"
-! grep -qF '<generatedMission>' "$(newest_save)" || fail "the player still holds the mission"
+after_save=$(quick_save) || fail "the second quick save did not save the map"
+! grep -qF '<generatedMission>' "$after_save" || fail "the player still holds the mission"
+! grep -qxF "Lone Raider" <<<"$(map_ship_names "$after_save")" || fail "the save keeps the pirate"
 saved=$(logged_after "saved, ")
 echo "saved: $saved"
 [[ "$saved" == *", $credits credits, 2 in its fleet, $others other ships" ]] || fail "the save lost the encounter's outcome"

@@ -418,6 +418,17 @@ std::vector<std::pair<std::string, Shape>> shipMeshes()
         {"breachHulk.mesh", breachHulk()},
         {"gateBreaker.mesh", gateBreaker()},
         {"siegePlatform.mesh", siegePlatform()},
+        // The factions' own launches, on the lines of the hulls they were drawn from.
+        {"tradeBarge.mesh", transport()},
+        {"bulkBarge.mesh", transport()},
+        {"supplyTender.mesh", transport()},
+        {"blackHold.mesh", transport()},
+        {"ferry.mesh", shuttle()},
+        {"troopFerry.mesh", shuttle()},
+        {"sentry.mesh", fighter()},
+        {"guardDart.mesh", fighter()},
+        {"tracker.mesh", raider()},
+        {"warrant.mesh", gunship()},
     };
 }
 

@@ -1,0 +1,77 @@
+#pragma once
+// The ships a base sends out when one of its ship timers runs out, by its faction type:
+//
+// | type          | primary (timer already reset to 30 s)             | secondary (sets the timer itself) | | military
+// | a fighter patrols to the nearest sister base       | 60-79 s; shuttle with escorts (draw < 76) or   | | | | a trade
+// run                                    | | civilian      | 30-59 s; miner (draw < 50), shuttle with escorts   | 30-44
+// s; a hosted bounty-hunter patrol (draw   | |               | (< 70), else a trade run (second draw < 95) or a   | >
+// 80) or a raid group (5-9 s when none went)   | |               | smuggler                                           |
+// | | games         | 30-59 s; a visitor comes                           | 30-64 s; a visitor leaves | | mining | a
+// trade run                                        | a tug (10 s without a cleared field)           | | bounty hunter |
+// 30-59 s; a bounty-hunter patrol                    | a raid group, then 30-64 s                     | | pirate | a
+// guard (then 45 s)                                | 45-64 s; a cargo collector, else with two      | |               |
+// | bases a raid group (draw < 81) or a trade run  |
+//
+// A trade run sets the primary timer to 60-89 s whichever timer ran it. Ships are made at the base (scattered
+// around it, or on its forward side), wait in its launch queue while the base is in space, and get their order
+// at once. Other faction types send nothing.
+//
+// Edge cases: every spawn that finds no ship definition ends its action quietly. The repair ships of a distress
+// answer need orders the map does not give yet: that action sends nothing.
+
+#include <OgreVector.h>
+
+class BaseOverworldObject;
+class MapOverworldObject;
+class Overworld;
+class ShipOverworldObject;
+enum class ShipClass : int;
+
+class BaseShipLaunches
+{
+public:
+    BaseShipLaunches(Overworld& overworld, BaseOverworldObject& base);
+
+    void runPrimary();
+    void runSecondary();
+
+    // The parts each action is made of.
+    void militaryPatrol();
+    // A mining ship of the base's faction with its escorts when it is a corvette or larger, off to mine.
+    void miner();
+    // A freighter to the nearest pirate base, smuggling for that base's faction.
+    void smuggler();
+    void shuttleWithEscorts();
+    void tradeRun();
+    void bountyHunterPatrol();
+    void hostedBountyHunterPatrol();
+    void visitorComes();
+    void visitorLeaves();
+    void tug();
+    void pirateGuard();
+    // Only while loose pods lie on the map: a transport that collects them for this base; true when one went.
+    bool cargoCollector();
+    bool sendRaidGroup();
+    void spawnEscortsFor(ShipOverworldObject& escorted);
+    ShipOverworldObject* launchFreighter(BaseOverworldObject& target, int cargoBays);
+    // The number of fighters a ship asks for, by its size and class and the base's faction type.
+    int escortCountFor(const ShipOverworldObject& escorted);
+
+private:
+    void civilianPrimary();
+    void civilianSecondary();
+    void militarySecondary();
+    void pirateSecondary();
+    // A ship of that class of `from`'s faction, weight up to heavy, no large-dock-only ships; made at `from`.
+    ShipOverworldObject* spawnBaseShip(BaseOverworldObject& from, ShipClass shipClass);
+    ShipOverworldObject* spawnShipForBase(ShipClass shipClass, int weightClass);
+    ShipOverworldObject* spawnShuttleOfSize(ShipClass sizeClass);
+    // The visitor's home: a random base of a trading faction type, then the base of that faction nearest here.
+    BaseOverworldObject* pickVisitorBase() const;
+    ShipClass pickVisitorClass() const;
+    // Placed near the base and waiting in its launch queue while it is in space.
+    void scatterAndQueue(ShipOverworldObject& ship);
+
+    Overworld& overworld;
+    BaseOverworldObject& base;
+};

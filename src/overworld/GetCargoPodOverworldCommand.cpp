@@ -1,0 +1,39 @@
+#include "overworld/GetCargoPodOverworldCommand.h"
+
+#include "overworld/CargoPodOverworldObject.h"
+#include "overworld/Overworld.h"
+#include "overworld/ShipOverworldObject.h"
+
+GetCargoPodOverworldCommand::GetCargoPodOverworldCommand(Overworld& overworld, ShipOverworldObject& ship,
+                                                         CargoPodOverworldObject* pod)
+    : GoToObjectOverworldCommand(overworld, ship, pod)
+{
+    setType(OverworldCommandType::GetCargoPod);
+}
+
+bool GetCargoPodOverworldCommand::update(float frameTime)
+{
+    storeFrameTime(frameTime);
+    if (!target) {
+        searchCargoPod();
+        return false;
+    }
+    setTargetPosition(target->getPosition());
+    if (!stepToTarget())
+        return false;
+    ship.pickUpCargoPod(static_cast<CargoPodOverworldObject*>(target));
+    return true;
+}
+
+void GetCargoPodOverworldCommand::searchCargoPod()
+{
+    searchTimer -= frameTime;
+    if (searchTimer > 0.0f)
+        return;
+    searchTimer = searchSeconds;
+    CargoPodOverworldObject* pod = overworld.queries().findNearestCargoPod(ship);
+    if (!pod)
+        return;
+    setTargetObject(pod);
+    setArrivalDistance(pod->getMaxExtent() * podArrivalExtentFactor);
+}

@@ -1,0 +1,62 @@
+#include "overworld/PlatformRepairShipOverworldCommand.h"
+
+#include "overworld/MapObjectLists.h"
+#include "overworld/Overworld.h"
+#include "overworld/PlatformOverworldObject.h"
+#include "overworld/ShipOverworldObject.h"
+
+#include "framework/XmlWrite.h"
+
+PlatformRepairShipOverworldCommand::PlatformRepairShipOverworldCommand(Overworld& overworld, ShipOverworldObject& ship,
+                                                                       PlatformOverworldObject* platform)
+    : OverworldCommand(overworld, ship, OverworldCommandType::PlatformRepairShip), platform(platform)
+{
+    setPrimary(!ship.hasPrimaryCommand());
+    if (!platform)
+        return;
+    platform->addRepairShip(ship);
+    leg = std::make_unique<GoToObjectOverworldCommand>(overworld, ship, platform);
+    leg->setArrivalDistance(platform->getRadius() * platformArrivalShare);
+}
+
+PlatformRepairShipOverworldCommand::~PlatformRepairShipOverworldCommand()
+{
+    if (platform && overworld.lists().holds(platform))
+        platform->removeRepairShip(ship);
+}
+
+bool PlatformRepairShipOverworldCommand::update(float frameTime)
+{
+    storeFrameTime(frameTime);
+    if (!platform || !leg)
+        return true;
+    leg->update(frameTime);
+    return false;
+}
+
+std::vector<Ogre::Vector3> PlatformRepairShipOverworldCommand::getWaypoints() const
+{
+    if (!platform)
+        return {};
+    return {platform->getPosition()};
+}
+
+MapOverworldObject* PlatformRepairShipOverworldCommand::getTargetObject() const
+{
+    return platform;
+}
+
+bool PlatformRepairShipOverworldCommand::onObjectRemoved(const MapOverworldObject& object)
+{
+    if (&object != platform)
+        return false;
+    leg.reset();
+    platform = nullptr;
+    return true;
+}
+
+void PlatformRepairShipOverworldCommand::writeOwnXml(std::ostream& out) const
+{
+    if (platform)
+        writeXmlString(out, "repairPlatform", platform->getName(), 2);
+}

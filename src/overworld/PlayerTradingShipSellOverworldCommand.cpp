@@ -1,0 +1,32 @@
+#include "overworld/PlayerTradingShipSellOverworldCommand.h"
+
+#include "overworld/BaseOverworldObject.h"
+#include "overworld/ShipOverworldObject.h"
+
+bool PlayerTradingShipSellOverworldCommand::update(float frameTime)
+{
+    if (!hasBase())
+        return true;
+    if (!stepToBase(frameTime))
+        return false;
+    tradeAtBase();
+    return true;
+}
+
+void PlayerTradingShipSellOverworldCommand::tradeAtBase()
+{
+    sellCargo();
+    buyRetailGoods();
+}
+
+void PlayerTradingShipSellOverworldCommand::sellCargo()
+{
+    ship.sellCargoAtBase(getBase());
+}
+
+void PlayerTradingShipSellOverworldCommand::buyRetailGoods()
+{
+    if (!getBase()->market().getResourcesWithCostType(TradeRole::Producer).empty())
+        return;
+    buyGoods(TradeRole::Retailer);
+}

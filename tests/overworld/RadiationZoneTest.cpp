@@ -1,0 +1,139 @@
+// Radiation zones nested in fields: read from and written into the field's element, placed by the field, shown
+// with it, and found by the points they cover.
+#include "MapShipFixture.h"
+
+#include "data/AreaOfEffect_LibraryObject.h"
+#include "framework/XmlDocument.h"
+#include "overworld/AsteroidFieldOverworldObject.h"
+#include "overworld/DebrisFieldOverworldObject.h"
+#include "overworld/MapObjectLists.h"
+#include "overworld/RadiationOverworldObject.h"
+
+#include <sstream>
+
+namespace {
+
+class RadiationZoneTest : public MapShipFixture
+{
+protected:
+    RadiationZoneTest()
+    {
+        library.areaOfEffects.push_back(makeRecord<AreaOfEffect_LibraryObject>(""));
+        AreaOfEffect_LibraryObject* glow = library.areaOfEffects.back().get();
+        glow->objectID = "glow";
+        glow->objectIDHash = hashString("glow");
+    }
+
+    void readMap(const std::string& text)
+    {
+        document.parse("<map>" + text + "</map>", "map under test");
+        map->loader().readXml(document.document().first_node("map"));
+        map->loader().resolveReferencesAfterLoad();
+    }
+
+    static std::string zoneElement(const std::string& name, const std::string& definition, const std::string& offset)
+    {
+        return "<radiation_Object><objectID attr1=\"" + definition + "\"/><name attr1=\"" + name +
+               "\"/><displayName attr1=\"Hot " + name + "\"/><reletivePosition " + offset + "/></radiation_Object>";
+    }
+
+    XmlDocument document;
+};
+
+TEST_F(RadiationZoneTest, AFieldsZonesAreReadPlacedByTheFieldAndWrittenBack)
+{
+    readMap("<asteroidField_Object><name attr1=\"Belt\"/><position x=\"1000\" y=\"0\" z=\"2000\"/>" +
+            zoneElement("Hot", "glow", "x=\"30\" y=\"0\" z=\"-40\"") +
+            zoneElement("Cold", "nothingKnown", "x=\"0\" y=\"0\" z=\"0\"") + "</asteroidField_Object>");
+    ASSERT_EQ(map->lists().asteroidFields.size(), 1u);
+    const AsteroidFieldOverworldObject& belt = *map->lists().asteroidFields.front();
+    ASSERT_EQ(belt.getRadiationChildren().size(), 2u);
+    RadiationOverworldObject& hot = *belt.getRadiationChildren()[0];
+    EXPECT_EQ(hot.getName(), "Hot");
+    EXPECT_EQ(hot.getKind(), MapObjectKind::Radiation);
+    EXPECT_EQ(hot.getPosition(), Ogre::Vector3(1030.0f, 0.0f, 1960.0f));
+    EXPECT_FLOAT_EQ(hot.getRadius(), 100.0f);
+    EXPECT_FLOAT_EQ(hot.getArrivalDistance(), 75.0f);
+    ASSERT_NE(hot.getAreaEffectDefinition(), nullptr);
+    EXPECT_TRUE(hot.zone().hasEffect());
+    EXPECT_FALSE(belt.getRadiationChildren()[1]->zone().hasEffect()) << "an unknown definition has no effect";
+    EXPECT_EQ(map->registry().findObjectByName("Hot"), nullptr) << "zones stand in no list of the map";
+
+    std::ostringstream out;
+    belt.writeXml(out);
+    const std::string text = out.str();
+    const std::size_t first = text.find("     <radiation_Object>");
+    ASSERT_NE(first, std::string::npos) << "nested one level deep:\n" << text;
+    EXPECT_NE(text.find("          <objectID attr1=\"glow\"/>"), std::string::npos);
+    EXPECT_EQ(text.find("nothingKnown"), std::string::npos) << "no identifier line without a definition";
+    EXPECT_LT(text.find("Hot"), text.find("Cold"));
+
+    Overworld second(library, ogre.sceneManager());
+    XmlDocument written;
+    written.parse("<map>" + text + "</map>", "written map");
+    second.loader().readXml(written.document().first_node("map"));
+    ASSERT_EQ(second.lists().asteroidFields.size(), 1u);
+    ASSERT_EQ(second.lists().asteroidFields.front()->getRadiationChildren().size(), 2u);
+    const RadiationOverworldObject& again = *second.lists().asteroidFields.front()->getRadiationChildren()[0];
+    EXPECT_EQ(again.getPosition(), hot.getPosition());
+    EXPECT_EQ(again.getAreaEffectDefinition(), hot.getAreaEffectDefinition());
+}
+
+TEST_F(RadiationZoneTest, AZoneOutsideAnyFieldIsNotMade)
+{
+    readMap(zoneElement("Loose", "glow", "x=\"0\" y=\"0\" z=\"0\"") + "<debrisField_Object><name attr1=\"Scrap\"/>" +
+            zoneElement("Wreck glow", "glow", "x=\"5\" y=\"0\" z=\"0\"") + "</debrisField_Object>");
+    ASSERT_EQ(map->lists().debrisFields.size(), 1u);
+    const std::vector<RadiationZone> zones = RadiationZone::collect(map->lists());
+    ASSERT_EQ(zones.size(), 1u);
+    EXPECT_EQ(zones.front().mapObject->getName(), "Wreck glow");
+}
+
+TEST_F(RadiationZoneTest, APointIsInsideAZoneBelowItsRadius)
+{
+    readMap("<asteroidField_Object><name attr1=\"Belt\"/>" + zoneElement("West", "glow", "x=\"-500\" y=\"0\" z=\"0\"") +
+            zoneElement("East", "glow", "x=\"500\" y=\"0\" z=\"0\"") + "</asteroidField_Object>");
+    struct Case
+    {
+        Ogre::Vector3 point;
+        const char* inside;
+    };
+    const Case cases[] = {
+        {{500.0f, 0.0f, 0.0f}, "East"},  {{500.0f, 0.0f, 99.9f}, "East"}, {{500.0f, 0.0f, 100.0f}, nullptr},
+        {{-401.0f, 0.0f, 0.0f}, "West"}, {{0.0f, 0.0f, 0.0f}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.point);
+        const std::vector<RadiationZone> found = RadiationZone::containing(map->lists(), c.point);
+        if (!c.inside) {
+            EXPECT_TRUE(found.empty());
+            continue;
+        }
+        ASSERT_EQ(found.size(), 1u);
+        EXPECT_EQ(found.front().mapObject->getName(), c.inside);
+    }
+}
+
+TEST_F(RadiationZoneTest, ZonesShowWithTheirFieldAndKeepTheirOwnDiscovery)
+{
+    readMap("<asteroidField_Object><name attr1=\"Belt\"/>" + zoneElement("Hot", "glow", "x=\"0\" y=\"0\" z=\"0\"") +
+            "</asteroidField_Object>");
+    AsteroidFieldOverworldObject& belt = *map->lists().asteroidFields.front();
+    RadiationOverworldObject& hot = *belt.getRadiationChildren().front();
+    EXPECT_FALSE(hot.isDiscovered());
+    belt.setDiscovered(true);
+    EXPECT_FALSE(hot.isDiscovered()) << "a field's discovery leaves its zones alone";
+    belt.show();
+    EXPECT_TRUE(hot.isEffectShown());
+    belt.hide();
+    EXPECT_FALSE(hot.isEffectShown());
+    hot.setDiscovered(true);
+    EXPECT_TRUE(hot.isEffectShown());
+
+    int field = 0;
+    hot.setAreaEffect(reinterpret_cast<AreaOfEffectObject*>(&field));
+    belt.clearRadiationEffects();
+    EXPECT_EQ(hot.getAreaEffect(), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,65 @@
+# Helpers for end-to-end tests on the strategic map (sourced after run_copy.sh; they press keys in $window and read
+# the game's log, OgreLogfile.log, in the run copy).
+
+# quiet_bases MAP_FILE: every base of the map file keeps its ships in for a day of map time (its two ship timers
+# start at 86400 s), so that the map's ships change only by what the test does.
+quiet_bases() {
+  local timers='     <basePrimaryShipTimer attr1="86400"/>\n     <baseSecondaryShipTimer attr1="86400"/>'
+  sed -i -e "s|^</base_Object>|$timers\n</base_Object>|" "$1"
+}
+
+# only_player_ship: filters a map file, leaving out every top-level ship but the player's (the one with "bPlayer"),
+# so that the map's own ships (patrols that hunt pirates, couriers that fly home) stay out of a test's way.
+only_player_ship() {
+  awk '/^<ship_Object>/ { held = $0 "\n"; holding = 1; player = 0; next }
+       holding { held = held $0 "\n"; if (/^     <bPlayer attr1="1"\/>/) player = 1 }
+       holding && /^<\/ship_Object>/ { if (player) printf "%s", held; holding = 0; next }
+       !holding { print }'
+}
+
+# quick_save: the quick-save key on the map; prints the save file once the game has logged the save.
+quick_save() {
+  local saves i
+  saves=$(grep -cF "Overworld: saved, " OgreLogfile.log)
+  xdotool key --window "$window" F8
+  for ((i = 0; i < 100; i++)); do
+    if (($(grep -cF "Overworld: saved, " OgreLogfile.log) > saves)); then
+      ls -t Save/*.sav1 | head -1
+      return 0
+    fi
+    sleep 0.1
+  done
+  echo "the quick save did not save the map" >&2
+  return 1
+}
+
+# saved_other_ships: the count of other ships in the last save's log line.
+saved_other_ships() {
+  grep -F "Overworld: saved, " OgreLogfile.log | tail -1 | sed -E 's/.* ([0-9]+) other ships$/\1/'
+}
+
+# map_ship_names SAVE: the names of the map's ships in a save (the first name in each top-level ship element),
+# sorted, one a line.
+map_ship_names() {
+  awk '/^<ship_Object>/ { open = 1; next }
+       open && /^     <name attr1="/ { sub(/^     <name attr1="/, ""); sub(/"\/>.*$/, ""); print; open = 0 }' "$1" |
+    sort
+}
+
+# settled_ship_names: quick-saves every 2 s until two saves in a row hold the same ships (the map's own ships that
+# fly home have arrived); prints those names. Fails when the ships do not settle within a minute.
+settled_ship_names() {
+  local before after try
+  before=$(map_ship_names "$(quick_save)") || return 1
+  for ((try = 0; try < 30; try++)); do
+    sleep 2
+    after=$(map_ship_names "$(quick_save)") || return 1
+    if [[ "$after" == "$before" ]]; then
+      echo "$after"
+      return 0
+    fi
+    before=$after
+  done
+  echo "the map's ships did not settle" >&2
+  return 1
+}
