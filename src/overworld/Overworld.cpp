@@ -19,6 +19,7 @@ Overworld::Overworld(const DataLibrary& library, Ogre::SceneManager* sceneManage
       mapFoldBack(objectLists, objectRegistry, mapFrame, encounterBuilder.list()),
       saveSection(factionRecords, nameCounters, objectLists, mapFrame, mapLoader, mapEventHandler),
       missionFactories(objectLists, objectRegistry, nameCounters, mapQueries),
+      baseMissionBoard(missionFactories, mapQueries, objectLists, library),
       missionLife(objectLists, objectRegistry, factionRecords, missionFactories),
       missionSave(missionFactories, missionLife, objectRegistry, factionRecords, objectFactories),
       missionStatusLines(objectRegistry)

@@ -8,6 +8,7 @@
 // objects place no markers and start no effects. No global instance: whoever needs the map is given the controller or
 // one of its services.
 
+#include "overworld/BaseMissionBoard.h"
 #include "overworld/EncounterBuilder.h"
 #include "overworld/GeneratedMissionSave.h"
 #include "overworld/GeneratedMissions.h"
@@ -84,6 +85,8 @@ public:
     // The generated missions (factories, descriptions, linked objects) and every mission's life cycle.
     GeneratedMissions& generatedMissions() { return missionFactories; }
     MissionLifeCycle& missionLifeCycle() { return missionLife; }
+    // What each base offers on its mission board.
+    const BaseMissionBoard& missionBoard() const { return baseMissionBoard; }
     // The player's missions in the save.
     GeneratedMissionSave& missionSaves() { return missionSave; }
     // The flight HUD's lines for the running missions.
@@ -121,6 +124,7 @@ private:
     OverworldEventHandler mapEventHandler;
     MapSaveSection saveSection;
     GeneratedMissions missionFactories;
+    BaseMissionBoard baseMissionBoard;
     MissionLifeCycle missionLife;
     GeneratedMissionSave missionSave;
     MissionStatusLines missionStatusLines;
