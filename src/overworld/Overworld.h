@@ -19,6 +19,7 @@
 #include "overworld/MapFrame.h"
 #include "overworld/MapLoader.h"
 #include "overworld/MapLog.h"
+#include "overworld/MapMissionRecords.h"
 #include "overworld/MapNameCounters.h"
 #include "overworld/MapObjectFactories.h"
 #include "overworld/MapObjectLists.h"
@@ -79,6 +80,7 @@ public:
     MapEconomy& economy() { return mapEconomy; }
     OverworldEventHandler& eventHandler() { return mapEventHandler; }
     // The map's section of a save and the damage setting it keeps.
+    MapMissionRecords& missionRecords() { return mapMissionRecords; }
     MapSaveSection& saves() { return saveSection; }
     const MapSaveSection& saves() const { return saveSection; }
 
@@ -122,6 +124,8 @@ private:
     EncounterBuilder encounterBuilder;
     MapFoldBack mapFoldBack;
     OverworldEventHandler mapEventHandler;
+    // Keeps the mission services declared after it; reads them only when a save is written or read.
+    MapMissionRecords mapMissionRecords;
     MapSaveSection saveSection;
     GeneratedMissions missionFactories;
     BaseMissionBoard baseMissionBoard;
