@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Flies from the strategic map into the encounter at a base and back, twice, on the real game. The start map of
-# this copy gives Fort Halden two defence ships and puts the player's ship just south of the fort, facing it.
+# this copy makes Fort Halden the player's own fort (so no enemy keeps the player in space) with two defence ships,
+# and puts the player's ship just south of the fort, facing it.
 # New Game shows the map; the overworld key (shift+Return) builds space at the fort with its station, its two
 # defenders and the player's ship; the overworld key leaves space again and the map shows the same ships. A
 # second trip builds the fort's encounter with its defenders again; the map keeps its ships (no defender is left
@@ -21,14 +22,17 @@ mkdir -p Config
 printf '<?xml version="1.0" encoding="utf-8"?>\n<bMouseSlow attr1="1"/>\n<mouseSpeedPercent attr1="1"/>\n' \
   > Config/gameplayConfig.cfg1
 
-# The shipped start map (a link into the run folder, so replaced, never written through) with two defence ships
-# at Fort Halden (1200 0 300) and the player's ship ten map units south of it.
+# The shipped start map (a link into the run folder, so replaced, never written through) with Fort Halden (1200 0
+# 300) on the player's side with two defence ships, and the player's ship ten map units south of it.
 start_map=Data/MainGame/00-overworld.xml
 python3 - "$run_dir/$start_map" > start.xml <<'PY'
 import re, sys
 text = open(sys.argv[1]).read()
-fort = '     <name attr1="Fort Halden"/>\n'
-text = text.replace(fort, fort + '     <defense_ship attr1="lancer01"/>\n' * 2, 1)
+fort = re.search(r'<base_Object>(?:(?!</base_Object>).)*<name attr1="Fort Halden"/>(?:(?!</base_Object>).)*</base_Object>',
+                 text, re.S).group(0)
+ours = fort.replace('<faction attr1="tsf"/>', '<faction attr1="player"/>')
+ours = ours.replace('</base_Object>', '     <defense_ship attr1="lancer01"/>\n' * 2 + '</base_Object>')
+text = text.replace(fort, ours)
 player = re.search(r"<ship_Object>(?:(?!</ship_Object>).)*<bPlayer attr1=\"1\"/>(?:(?!</ship_Object>).)*</ship_Object>",
                    text, re.S).group(0)
 moved = re.sub(r'<position [^>]*/>', '<position x="1200" y="0" z="310"/>', player, count=1)
@@ -74,12 +78,15 @@ trip() {
   sleep 4
   shot "space$number" >&2
   # The overworld key leaves space (the leave countdown may refuse it at first).
-  for ((try = 0; try < 60; try++)); do
+  for ((try = 0; try < 30; try++)); do
     [[ $(logged "back from space") -ge $number ]] && break
     xdotool key --window "$window" --clearmodifiers shift+Return
     sleep 2
   done
-  [[ $(logged "back from space") -ge $number ]] || fail "trip $number: space could not be left"
+  [[ $(logged "back from space") -ge $number ]] || {
+    shot "refused$number" >&2
+    fail "trip $number: space could not be left"
+  }
   wait_logged "player ship shown at" $((number + 1)) 30 || fail "trip $number: the map did not show again"
   sleep 3
   point 0.5 0.3
