@@ -9,7 +9,7 @@
 // nothing. Effects of a tenth or less (10 %) are not listed.
 #include <string>
 
-#include "docked/UpgradeSlots.h"
+#include "data/UpgradeSlots.h"
 
 class DockedEvents;
 class DockedHost;

@@ -13,6 +13,8 @@ namespace Ogre {
 class SceneManager;
 }
 
+class MusicControl;
+
 class MapHost : public virtual ModeHost
 {
 public:
@@ -30,6 +32,8 @@ public:
     // A way point of a map mission marked in the flight view: its handle, or 0 when no flight HUD runs.
     virtual int placePointMarker(const Ogre::Vector3& position) = 0;
     virtual void removePointMarker(int handle) = 0;
+    // The game's music; null while the program has none.
+    virtual MusicControl* getMusic() const = 0;
 
 protected:
     ~MapHost() = default;

@@ -17,10 +17,12 @@
 #include "overworld/PhysicalOverworldObject.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 class AsteroidOverworldObject;
 class Faction;
+class Mission_LibraryObject;
 class PlatformOverworldObject;
 class ShipOverworldObject;
 class Ship_LibraryObject;
@@ -68,6 +70,11 @@ public:
     // harder than it.
     int getMissionDifficulty() const { return missionDifficulty; }
     void setMissionDifficulty(int difficulty) { missionDifficulty = difficulty; }
+    // The missions on the base's board during the player's stay (not owned, not saved): built at the first look
+    // (BaseMissionBoard) and emptied when the player launches, so every visit gets a new board.
+    const std::vector<Mission_LibraryObject*>& getListedMissions() const { return missions; }
+    void setListedMissions(std::vector<Mission_LibraryObject*> list) { missions = std::move(list); }
+    void clearMissions() { missions.clear(); }
     BaseMarket& market() { return tradeRoles; }
     const BaseMarket& market() const { return tradeRoles; }
     BaseHangar& hangar() { return playerHangar; }
@@ -164,5 +171,6 @@ private:
     std::vector<ShipOverworldObject*> offers;
     std::vector<ShipOverworldObject*> dockedHiredShips;
     std::vector<LargeDockedShip> largeDockedShips;
+    std::vector<Mission_LibraryObject*> missions;
     int missionDifficulty = 2;
 };

@@ -140,7 +140,11 @@ void EncounterBuilder::addShipToEncounter(ShipOverworldObject& ship)
     ship.storeSpaceAnchor();
     ship.markTransportInSpace();
     ship.pushFleetHealthToSpace();
+    ship.pushCanBeBribedToSpace();
     ship.pushCommsOverrideToSpace();
+    ship.pushHiredToSpace();
+    ship.pushUpgradesToSpace();
+    ship.pushSmugglerFactionToSpace();
     ship.setHostilePostureInSpace();
 }
 

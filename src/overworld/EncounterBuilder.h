@@ -34,6 +34,7 @@ class MapObjectLists;
 class MapOverworldObject;
 class MapQueries;
 class MapWorldLink;
+class MusicControl;
 class PhysicalObject;
 class PhysicalOverworldObject;
 class PlatformOverworldObject;
@@ -60,6 +61,9 @@ public:
     // damageSetting is the player's damage setting (0 to 2), handed to the world.
     MapOverworldObject* buildSpaceFromMap(int damageSetting);
 
+    // The game's music, which plays a base's music when the encounter is at a base (none plays without it).
+    void setMusic(MusicControl* control) { music = control; }
+
     EncounterList& list() { return encounter; }
     const EncounterList& list() const { return encounter; }
     const EncounterSelection& selection() const { return chooser; }
@@ -70,7 +74,8 @@ public:
     Ogre::Vector3 toSpacePosition(const MapOverworldObject& object, const MapOverworldObject& reference) const;
     // The in-space ship of a map ship, at its converted position with a random height; linked.
     Ship* placeShipInSpace(ShipOverworldObject& ship, const MapOverworldObject& reference);
-    // Hands a map ship that has its in-space ship to the encounter: anchor, health, posture, comms.
+    // Hands a map ship that has its in-space ship to the encounter: anchor, health, bribe flag, comms, hire,
+    // upgrades, smuggler's faction and posture.
     void addShipToEncounter(ShipOverworldObject& ship);
     void createPlayerShipInSpace(const Ogre::Vector3& position, const Ogre::Quaternion& orientation);
     void createDistantSunFor(const MapOverworldObject& reference, const Ogre::Vector3& position);
@@ -94,6 +99,10 @@ private:
     void createFieldLayout(WorldFactory& world, FieldOverworldObject& field);
     void createBaseObjects(WorldFactory& world, MapOverworldObject& place);
     void createPlatformObjects(WorldFactory& world, MapOverworldObject& place);
+    // The health, child platforms, rocks and crew around the base's station.
+    void createStationSurroundings(WorldFactory& world, BaseOverworldObject& base);
+    // A random base music at once, when the library has one.
+    void playBaseMusic(const WorldFactory& world) const;
     // The base's defence ships guard its station: the fighters together at one spot, the first patrolling the
     // station and the others on it; the rest each at its own spot, moved to the station's launch point. All
     // search and destroy.
@@ -125,4 +134,5 @@ private:
     MapLog log;
     EncounterSelection chooser;
     EncounterList encounter;
+    MusicControl* music = nullptr;
 };

@@ -2,12 +2,16 @@
 #include "overworld/EncounterBuilder.h"
 
 #include "data/AIPosture.h"
+#include "data/DataLibrary.h"
+#include "data/Music_LibraryObject.h"
+#include "data/ObjectType.h"
 #include "data/PhysicalObject_LibraryObject.h"
 #include "data/ShipClass.h"
 #include "data/UnlockManager.h"
 #include "framework/FileHelpers.h"
 #include "framework/Random.h"
 #include "framework/XmlDocument.h"
+#include "game/MusicControl.h"
 #include "objects/Asteroid.h"
 #include "objects/Debris.h"
 #include "objects/Gate.h"
@@ -109,6 +113,8 @@ void EncounterBuilder::createFieldLayout(WorldFactory& world, FieldOverworldObje
     const bool debrisField = field.getKind() == MapObjectKind::DebrisField;
     for (std::size_t index = 0; index < layout.getObjects().size(); ++index) {
         const FieldSpaceObject& entry = layout.getObjects()[index];
+        if (FieldSpaceLayout::isInSpace(entry))
+            continue;
         const std::uint32_t definition = entry.definition ? entry.definition->objectIDHash : 0;
         PhysicalObject* made = nullptr;
         if (debrisField) {
@@ -144,15 +150,29 @@ void EncounterBuilder::createBaseObjects(WorldFactory& world, MapOverworldObject
                                                  base->getOrientation(), Ogre::Vector3::ZERO, true,
                                                  base->getFactionHash()),
          true);
-    // Without its station the base has nothing to hang its platforms on.
-    if (!base->getPhysicalObject())
-        return;
-    base->pushHealthToSpace();
-    createChildPlatforms(world, base->getPlatformChildren(), *base);
-    for (const auto& asteroid : base->getAsteroidChildren())
+    // Without its station the base has nothing to hang its platforms and crew on; its music plays all the same.
+    if (base->getPhysicalObject())
+        createStationSurroundings(world, *base);
+    playBaseMusic(world);
+}
+
+void EncounterBuilder::createStationSurroundings(WorldFactory& world, BaseOverworldObject& base)
+{
+    base.pushHealthToSpace();
+    createChildPlatforms(world, base.getPlatformChildren(), base);
+    for (const auto& asteroid : base.getAsteroidChildren())
         createNestedAsteroid(world, *asteroid);
-    createBaseDefenders(world, *base);
-    createBaseDockedShips(world, *base);
+    createBaseDefenders(world, base);
+    createBaseDockedShips(world, base);
+}
+
+void EncounterBuilder::playBaseMusic(const WorldFactory& world) const
+{
+    const DataLibrary* library = world.getLibrary();
+    if (!music || !library)
+        return;
+    if (const Music_LibraryObject* track = library->randomMusicForKind(objectTypeCode(ObjectType::AsteroidBase)))
+        music->playTrack(track->objectIDHash);
 }
 
 Ship* EncounterBuilder::createCrewShip(WorldFactory& world, ShipOverworldObject& ship, const Ogre::Vector3& position,

@@ -53,3 +53,11 @@ void FieldSpaceLayout::unlinkAll()
     for (FieldSpaceObject& entry : objects)
         entry.inSpace = nullptr;
 }
+
+void FieldSpaceLayout::unlinkUnless(const std::function<bool(const PhysicalObject&)>& staysInWorld)
+{
+    for (FieldSpaceObject& entry : objects) {
+        if (entry.inSpace && !staysInWorld(*entry.inSpace))
+            entry.inSpace = nullptr;
+    }
+}

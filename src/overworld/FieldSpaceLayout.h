@@ -12,6 +12,7 @@
 #include <OgreVector.h>
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 class PhysicalObject;
@@ -38,8 +39,14 @@ public:
     void link(std::size_t index, const PhysicalObject* object) { objects.at(index).inSpace = object; }
     // The entry linked to the object leaves the layout; true when there was one.
     bool loseObject(const PhysicalObject* object);
-    // Every entry forgets its in-space object (the encounter ended or folded the field back).
+    // Every entry forgets its in-space object (the encounter ended).
     void unlinkAll();
+    // The field folded back while space goes on: every entry forgets its in-space object but those that stay in
+    // the world (a rock that holds other objects), which keep their link, so that a later encounter at the field
+    // makes no second one and a loss in space still reaches the layout.
+    void unlinkUnless(const std::function<bool(const PhysicalObject&)>& staysInWorld);
+    // Whether the entry's object still stands in space from an earlier encounter.
+    static bool isInSpace(const FieldSpaceObject& entry) { return entry.inSpace != nullptr; }
 
     // Four components drawn in the order w, x, y, z and normalised; all zero gives the identity.
     static Ogre::Quaternion drawOrientation();

@@ -509,6 +509,14 @@ std::vector<MapOverworldObject*> GeneratedMissions::getMissionLinkedObjects(cons
     return {};
 }
 
+std::vector<const Mission_LibraryObject*> GeneratedMissions::getLinkedMissions() const
+{
+    std::vector<const Mission_LibraryObject*> missions;
+    for (const LinkedHolder& holder : linkedHolders)
+        missions.push_back(holder.mission);
+    return missions;
+}
+
 bool GeneratedMissions::removeLinkedObject(const Mission_LibraryObject* mission, const MapOverworldObject* object)
 {
     LinkedHolder* holder = holderOf(mission);

@@ -119,6 +119,8 @@ public:
     // Map objects linked to a mission, one entry per mission with links, in the order linked.
     void addMissionLinkedObject(const Mission_LibraryObject* mission, MapOverworldObject* object);
     std::vector<MapOverworldObject*> getMissionLinkedObjects(const Mission_LibraryObject* mission) const;
+    // The missions that have linked objects, in the order their entries were made.
+    std::vector<const Mission_LibraryObject*> getLinkedMissions() const;
     // True when the removal left the mission's entry empty (the entry is then erased).
     bool removeLinkedObject(const Mission_LibraryObject* mission, const MapOverworldObject* object);
     void eraseMissionLinks(const Mission_LibraryObject* mission);

@@ -190,6 +190,7 @@ void MapDockedLink::resetBaseForNextVisit()
     BaseOverworldObject* docked = base();
     if (!docked)
         return;
+    docked->clearMissions();
     docked->clearOffers();
     docked->clearDockedHiredShips();
     docked->timers().setLaunchTimer(playerLaunchSeconds);

@@ -46,13 +46,13 @@ bool MapDockedMissions::isAvailable(const Mission_LibraryObject& mission) const
 
 std::vector<Mission_LibraryObject*> MapDockedMissions::offeredMissions()
 {
-    const BaseOverworldObject* docked = base();
+    BaseOverworldObject* docked = base();
     if (!docked)
         return {};
     std::vector<Mission_LibraryObject*> offers;
-    for (const std::unique_ptr<Mission_LibraryObject>& mission : overworld.generatedMissions().missions())
-        if (mission->missionOriginLocation == docked->getName() && isAvailable(*mission))
-            offers.push_back(mission.get());
+    for (Mission_LibraryObject* mission : overworld.missionBoard().getMissions(*docked))
+        if (isAvailable(*mission))
+            offers.push_back(mission);
     return offers;
 }
 

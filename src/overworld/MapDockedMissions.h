@@ -1,5 +1,5 @@
 #pragma once
-// The map's side of the docked missions screen: the generated missions issued by the player's docked base,
+// The map's side of the docked missions screen: the docked base's mission board (BaseMissionBoard),
 // the player's held missions and the map's acceptance rule, the mission life cycle's cancelling and the
 // generated missions' difficulty steps.
 //

@@ -79,7 +79,8 @@ void MapFoldBack::detachField(FieldOverworldObject& field)
 {
     for (AsteroidOverworldObject* asteroid : field.getAsteroidChildren())
         detachFromSpace(*asteroid);
-    field.getSpaceContents().unlinkAll();
+    // The world keeps the planned rocks that hold other objects (below); their entries stay linked to them.
+    field.getSpaceContents().unlinkUnless([](const PhysicalObject& rock) { return rock.hasAttachedObjects(); });
     if (world && field.getKind() == MapObjectKind::DebrisField)
         world->removeWorldDebris();
     else if (world)
@@ -104,6 +105,7 @@ void MapFoldBack::detachShip(ShipOverworldObject& ship)
     if (!ship.getLinkedPhysicalObject())
         return;
     ship.pullHealthFromSpace();
+    ship.pullCanBeBribedFromSpace();
     ship.pullCommsOverrideFromSpace();
     removeFromWorld(ship);
 }

@@ -306,6 +306,49 @@ std::vector<BaseOverworldObject*> MapQueries::getFriendlyBasesNear(const MapOver
     return chosen;
 }
 
+std::vector<BaseOverworldObject*> MapQueries::getCourierDestinations(const BaseOverworldObject& base) const
+{
+    return getFriendlyBasesNear(base, 2, 1);
+}
+
+std::vector<BaseOverworldObject*> MapQueries::getEscortDestinations(const BaseOverworldObject& base) const
+{
+    return getFriendlyBasesNear(base, 3, 1);
+}
+
+std::vector<BaseOverworldObject*> MapQueries::getScoutableBases(const BaseOverworldObject& base) const
+{
+    const FactionType rival =
+        base.getFactionType() == FactionType::Pirate ? FactionType::Military : FactionType::Pirate;
+    return filter(getBasesOfFactionType(rival),
+                  [](const BaseOverworldObject* candidate) { return !candidate->timers().isScoutCoolingDown(); });
+}
+
+DebrisFieldOverworldObject* MapQueries::findMissionSiteNear(const MapOverworldObject& object) const
+{
+    std::vector<DebrisFieldOverworldObject*> fields = lists.debrisFields;
+    return findNearestInList(fields, object.getPosition(), false);
+}
+
+std::vector<AsteroidFieldOverworldObject*> MapQueries::getFieldsToScout(const MapOverworldObject& object) const
+{
+    std::vector<AsteroidFieldOverworldObject*> fields =
+        filter(lists.asteroidFields, [](const AsteroidFieldOverworldObject* field) { return field->needsScouting(); });
+    return takeNearest(fields, object.getPosition(), fields.size());
+}
+
+std::vector<PlatformOverworldObject*> MapQueries::getPlatformsOfFaction(const Faction* faction) const
+{
+    return filter(lists.platforms,
+                  [faction](const PlatformOverworldObject* platform) { return platform->getFaction() == faction; });
+}
+
+std::vector<PlatformOverworldObject*> MapQueries::getNearestOwnPlatforms(const MapOverworldObject& object) const
+{
+    std::vector<PlatformOverworldObject*> own = getPlatformsOfFaction(object.getFaction());
+    return takeNearest(own, object.getPosition(), 3);
+}
+
 AsteroidFieldOverworldObject* MapQueries::pickClearedFieldNear(const MapOverworldObject& ship) const
 {
     std::vector<AsteroidFieldOverworldObject*> cleared =

@@ -11,11 +11,13 @@
 class AsteroidFieldOverworldObject;
 class BaseOverworldObject;
 class CargoPodOverworldObject;
+class DebrisFieldOverworldObject;
 class Faction;
 class MapObjectLists;
 class MapOverworldObject;
 class PhysicalObject;
 class PhysicalOverworldObject;
+class PlatformOverworldObject;
 class ShipOverworldObject;
 enum class FactionType : int;
 
@@ -76,6 +78,12 @@ public:
     // that produces anything, or the nearest that consumes a commodity of the ship's hold; none without one.
     BaseOverworldObject* findNearestProducerBase(const ShipOverworldObject& ship) const;
     BaseOverworldObject* findNearestBuyerBase(const ShipOverworldObject& ship) const;
+    // The two nearest friendly bases and one more at random; the three nearest and one more.
+    std::vector<BaseOverworldObject*> getCourierDestinations(const BaseOverworldObject& base) const;
+    std::vector<BaseOverworldObject*> getEscortDestinations(const BaseOverworldObject& base) const;
+    // Bases of the rival side not cooling down from a scout: pirates for a military base and for every side
+    // other than the pirates, military bases for a pirate base.
+    std::vector<BaseOverworldObject*> getScoutableBases(const BaseOverworldObject& base) const;
 
     // Fields.
     // One of the four cleared asteroid fields nearest to the ship, at random; none without a cleared field.
@@ -83,6 +91,13 @@ public:
     // A mining ship's field: one of the four asteroid fields nearest to it, at random, leaving out fields that
     // breed ships when the ship has escorts; none without a candidate.
     AsteroidFieldOverworldObject* pickMiningField(const ShipOverworldObject& ship) const;
+    // The debris field nearest to the object: the site of a drifting-debris mission.
+    DebrisFieldOverworldObject* findMissionSiteNear(const MapOverworldObject& object) const;
+    // The asteroid fields that need scouting, nearest first.
+    std::vector<AsteroidFieldOverworldObject*> getFieldsToScout(const MapOverworldObject& object) const;
+    std::vector<PlatformOverworldObject*> getPlatformsOfFaction(const Faction* faction) const;
+    // The three platforms of the object's faction nearest to it, nearest first.
+    std::vector<PlatformOverworldObject*> getNearestOwnPlatforms(const MapOverworldObject& object) const;
 
     // Ships and loose objects.
     std::vector<ShipOverworldObject*> getHostileShipsTo(const MapOverworldObject& object) const;

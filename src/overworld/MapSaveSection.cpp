@@ -10,6 +10,7 @@
 #include "overworld/MapFactions.h"
 #include "overworld/MapFrame.h"
 #include "overworld/MapLoader.h"
+#include "overworld/MapMissionRecords.h"
 #include "overworld/MapNameCounters.h"
 #include "overworld/MapObjectLists.h"
 #include "overworld/MiscOverworldObject.h"
@@ -45,8 +46,10 @@ bool hasIdentifier(const Faction& faction, const std::string& identifier)
 } // namespace
 
 MapSaveSection::MapSaveSection(MapFactions& factions, MapNameCounters& names, MapObjectLists& lists, MapFrame& frame,
-                               MapLoader& loader, OverworldEventHandler& eventHandler)
-    : factions(factions), names(names), lists(lists), frame(frame), loader(loader), eventHandler(eventHandler)
+                               MapLoader& loader, MapMissionRecords& missionRecords,
+                               OverworldEventHandler& eventHandler)
+    : factions(factions), names(names), lists(lists), frame(frame), loader(loader), missionRecords(missionRecords),
+      eventHandler(eventHandler)
 {}
 
 void MapSaveSection::setDamageSetting(int setting)
@@ -57,6 +60,7 @@ void MapSaveSection::setDamageSetting(int setting)
 void MapSaveSection::writeXml(std::ostream& out) const
 {
     writeFactions(out);
+    missionRecords.writeHiddenMissions(out);
     writeXmlInt(out, "missionOverworldCount", names.missions, 0);
     writeXmlInt(out, "shipOverworldObjectCount", names.ships, 0);
     writeXmlInt(out, "platformOverworldObjectCount", names.platforms, 0);
@@ -78,6 +82,7 @@ void MapSaveSection::writeXml(std::ostream& out) const
     writeEach(out, lists.ships);
     writeEach(out, lists.missionSpaces);
     writeXmlReal(out, "overworldSpawnTimer", frame.getSpawnTimer(), 0);
+    missionRecords.writeMissionLinkedObjects(out);
     eventHandler.writeXml(out);
 }
 
@@ -93,11 +98,22 @@ bool MapSaveSection::readCounts(XmlNode* document)
     damageSetting = 0;
     if (const XmlNode* child = findChild(document, "playerShipsDamageOffset"))
         setDamageSetting(damageSettingFromText(readXmlString(child)));
-    loader.readXml(document);
+    readMap(document);
     readFactionStandings(document);
     eventHandler.readXml(document);
+    // The player's generated missions are made again in the second pass, each drawing a new number before it
+    // takes its saved one back; the counter stays the saved one, so that a save read and written again is the same.
+    const int missionCount = names.missions;
     loader.resolveReferencesAfterLoad();
+    names.missions = missionCount;
+    missionRecords.readMissionLinkedObjects(document);
     return lists.playerShip != nullptr;
+}
+
+void MapSaveSection::readMap(XmlNode* document)
+{
+    missionRecords.readHiddenMissions(document);
+    loader.readXml(document);
 }
 
 void MapSaveSection::readFactionStandings(XmlNode* document)

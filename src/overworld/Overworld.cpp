@@ -17,8 +17,10 @@ Overworld::Overworld(const DataLibrary& library, Ogre::SceneManager* sceneManage
                    mapFoldBack, spawnedShips),
       encounterBuilder(objectLists, mapQueries, factionRecords, mapWorldLink, mapLog),
       mapFoldBack(objectLists, objectRegistry, mapFrame, encounterBuilder.list()),
-      saveSection(factionRecords, nameCounters, objectLists, mapFrame, mapLoader, mapEventHandler),
+      mapMissionRecords(library, missionFactories, missionLife, objectRegistry),
+      saveSection(factionRecords, nameCounters, objectLists, mapFrame, mapLoader, mapMissionRecords, mapEventHandler),
       missionFactories(objectLists, objectRegistry, nameCounters, mapQueries),
+      baseMissionBoard(missionFactories, mapQueries, objectLists, library),
       missionLife(objectLists, objectRegistry, factionRecords, missionFactories),
       missionSave(missionFactories, missionLife, objectRegistry, factionRecords, objectFactories),
       missionStatusLines(objectRegistry)

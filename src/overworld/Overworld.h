@@ -8,6 +8,7 @@
 // objects place no markers and start no effects. No global instance: whoever needs the map is given the controller or
 // one of its services.
 
+#include "overworld/BaseMissionBoard.h"
 #include "overworld/EncounterBuilder.h"
 #include "overworld/GeneratedMissionSave.h"
 #include "overworld/GeneratedMissions.h"
@@ -18,6 +19,7 @@
 #include "overworld/MapFrame.h"
 #include "overworld/MapLoader.h"
 #include "overworld/MapLog.h"
+#include "overworld/MapMissionRecords.h"
 #include "overworld/MapNameCounters.h"
 #include "overworld/MapObjectFactories.h"
 #include "overworld/MapObjectLists.h"
@@ -78,12 +80,15 @@ public:
     MapEconomy& economy() { return mapEconomy; }
     OverworldEventHandler& eventHandler() { return mapEventHandler; }
     // The map's section of a save and the damage setting it keeps.
+    MapMissionRecords& missionRecords() { return mapMissionRecords; }
     MapSaveSection& saves() { return saveSection; }
     const MapSaveSection& saves() const { return saveSection; }
 
     // The generated missions (factories, descriptions, linked objects) and every mission's life cycle.
     GeneratedMissions& generatedMissions() { return missionFactories; }
     MissionLifeCycle& missionLifeCycle() { return missionLife; }
+    // What each base offers on its mission board.
+    const BaseMissionBoard& missionBoard() const { return baseMissionBoard; }
     // The player's missions in the save.
     GeneratedMissionSave& missionSaves() { return missionSave; }
     // The flight HUD's lines for the running missions.
@@ -119,8 +124,11 @@ private:
     EncounterBuilder encounterBuilder;
     MapFoldBack mapFoldBack;
     OverworldEventHandler mapEventHandler;
+    // Keeps the mission services declared after it; reads them only when a save is written or read.
+    MapMissionRecords mapMissionRecords;
     MapSaveSection saveSection;
     GeneratedMissions missionFactories;
+    BaseMissionBoard baseMissionBoard;
     MissionLifeCycle missionLife;
     GeneratedMissionSave missionSave;
     MissionStatusLines missionStatusLines;

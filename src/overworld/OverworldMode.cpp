@@ -247,6 +247,7 @@ void OverworldMode::showMap()
 
 void OverworldMode::buildSpaceFromMap()
 {
+    overworld->encounter().setMusic(host.getMusic());
     const MapOverworldObject* place = overworld->encounter().buildSpaceFromMap(overworld->saves().getDamageSetting());
     const EncounterList& encounter = overworld->encounter().list();
     overworld->log().line("encounter built at " + (place ? place->getName() : std::string("empty space")) + " with " +
@@ -329,7 +330,7 @@ Faction* OverworldMode::getPlayerFaction()
 
 void OverworldMode::readXml(XmlNode* document)
 {
-    overworld->loader().readXml(document);
+    overworld->saves().readMap(document);
 }
 
 bool OverworldMode::readCounts(XmlNode* document)

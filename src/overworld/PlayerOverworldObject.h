@@ -21,7 +21,6 @@
 namespace Ogre {
 class Light;
 }
-class ShipUpgrade_LibraryObject;
 
 class PlayerOverworldObject : public ShipOverworldObject
 {
@@ -62,19 +61,11 @@ public:
     // cannot cover is let go instead, other ships are paid for even into debt.
     void payHiredShips();
 
-    // The upgrades fitted to the flown ship, in the order they were fitted; saved as "shipUpgrade" with one
-    // "upgradeID" each.
-    std::vector<const ShipUpgrade_LibraryObject*>& upgrades() { return fittedUpgrades; }
-    const std::vector<const ShipUpgrade_LibraryObject*>& upgrades() const { return fittedUpgrades; }
-
     const std::string& getDockedNotice() const { return dockedNotice; }
     void setDockedNotice(const std::string& text) { dockedNotice = text; }
     Ogre::Light* getLight() const { return light; }
 
 private:
-    // The fitted upgrades in the save; identifiers that name no upgrade are left out.
-    void writeUpgrades(std::ostream& out) const;
-    void readUpgrades(const XmlNode* element);
     void createLight();
     void destroyLight();
     // How far the object stands beyond its discovery range plus the player's detection range.
@@ -84,7 +75,6 @@ private:
     PlayerMissions missionLists;
     ShipMovementTrace trace;
     float discoveryTimer = discoveryScanPeriod;
-    std::vector<const ShipUpgrade_LibraryObject*> fittedUpgrades;
     std::string dockedNotice;
     Ogre::Light* light = nullptr;
     Ogre::SceneNode* lightNode = nullptr;

@@ -7,7 +7,9 @@
 #include "overworld/PlayerOverworldObject.h"
 
 #include "data/Faction.h"
+#include "data/ShipUpgrade_LibraryObject.h"
 #include "data/Ship_LibraryObject.h"
+#include "data/UpgradeSlots.h"
 
 #include <OgreBillboard.h>
 #include <OgreParticleSystem.h>
@@ -246,9 +248,24 @@ void ShipOverworldObject::forgetMapObject(const MapOverworldObject& object)
         dockedPlatform = nullptr;
 }
 
+// Each fitted upgrade's speed factor; one too close to zero to be meant as a factor is left out.
 float ShipOverworldObject::getMapSpeed() const
 {
-    return shipDefinition->cruiseSpeed;
+    constexpr float noFactor = 0.001f;
+    float speed = shipDefinition->cruiseSpeed;
+    for (const ShipUpgrade_LibraryObject* upgrade : fittedUpgrades) {
+        if (upgrade->speedChangePercent <= -noFactor || upgrade->speedChangePercent >= noFactor)
+            speed *= upgrade->speedChangePercent;
+    }
+    return speed;
+}
+
+bool ShipOverworldObject::addUpgrade(const ShipUpgrade_LibraryObject& upgrade)
+{
+    if (!UpgradeSlots(*shipDefinition, fittedUpgrades).canInstall(upgrade))
+        return false;
+    fittedUpgrades.push_back(&upgrade);
+    return true;
 }
 
 int ShipOverworldObject::getShipClass() const

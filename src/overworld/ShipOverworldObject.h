@@ -29,10 +29,12 @@ class AsteroidFieldOverworldObject;
 class AsteroidOverworldObject;
 class BaseOverworldObject;
 class CargoPodOverworldObject;
+class Faction;
 class Mission_LibraryObject;
 class PlatformOverworldObject;
 class Ship;
 class Ship_LibraryObject;
+class ShipUpgrade_LibraryObject;
 class Turret_LibraryObject;
 
 // Why a ship calls for help ("distressType").
@@ -82,6 +84,15 @@ public:
     void setHostilePostureInSpace();
     // A transport keeps to its own route in space.
     void markTransportInSpace();
+    // The bribe flag to and from the in-space ship's ransom-denied flag.
+    void pushCanBeBribedToSpace();
+    void pullCanBeBribedFromSpace();
+    // A hired ship is the player's in space.
+    void pushHiredToSpace();
+    // Each fitted upgrade's stat changes, in fitting order, to the in-space ship.
+    void pushUpgradesToSpace();
+    // The smuggler's faction becomes the in-space ship's second faction.
+    void pushSmugglerFactionToSpace();
     virtual bool isPlayer() const { return false; }
     virtual bool isWanted() const { return false; }
     virtual int getWantedLevel() const { return 0; }
@@ -124,12 +135,16 @@ public:
     // at `level` (1 for a fleet member, else 0): the common and physical keys, "bPlayer", the two command
     // elements, the dock, the fleet members' whole elements (level 1), the carried rock's element, one cargo pod
     // element per pod of the hold (its pod definition and terms; a commodity without a pod definition is left
-    // out), the distress type, the hire flag and the trading record (level and profit, each only above 0).
+    // out), the fitted upgrades ("shipUpgrade" with one "upgradeID" each), the distress type, the smuggler's
+    // faction (its identifier), the bribe and hire flags (only when set), the combat level and the trading record
+    // (level and profit), each level only above 0.
     void writeXml(std::ostream& out) const override;
     void writeShipElementBody(std::ostream& out, int level) const;
     // First pass: the common, physical and ship keys, the fleet members (each read in turn, with their own
-    // fleets), the carried rock, the hold's pods (unknown pod definitions skipped), the hire flag and the trading
-    // record. The element is kept for the second pass of ships in the map's list.
+    // fleets), the carried rock, the hold's pods (unknown pod definitions skipped), the upgrades (an unknown one,
+    // or one without room, skipped), the smuggler's faction (an unknown identifier gives the default faction),
+    // the flags, the combat level and the trading record. The element is kept for the second pass of ships in the
+    // map's list.
     void readXmlAttributes(XmlNode* element) override;
     void readShipKeys();
     // Second pass: the commands (taken as they are, no new order), the dock and the distress signal (no base
@@ -272,6 +287,17 @@ public:
     // The loose pod leaves the map and its cargo joins the hold, whether or not a dock is free; nothing for a pod
     // that stands in none of the map's lists.
     void pickUpCargoPod(CargoPodOverworldObject* pod);
+    // The upgrades fitted to the ship, in the order they were fitted.
+    using Upgrades = std::vector<const ShipUpgrade_LibraryObject*>;
+    Upgrades& upgrades() { return fittedUpgrades; }
+    const Upgrades& upgrades() const { return fittedUpgrades; }
+    // Fits the upgrade when its slot kind has room and it is not fitted yet; false (nothing changes) otherwise.
+    bool addUpgrade(const ShipUpgrade_LibraryObject& upgrade);
+    // Set on mission attackers: the ship refuses ransom in space.
+    bool getCanBeBribedOverride() const { return canBeBribedOverride; }
+    void setCanBeBribedOverride(bool value) { canBeBribedOverride = value; }
+    int getCombatLevel() const { return combatLevel; }
+    void setCombatLevel(int level) { combatLevel = level; }
     // Hides the ship and files it into the group of its class; the carrier owns it from now on.
     void addToFleet(ShipOverworldObject* member);
     // Takes a member out of this ship's fleet (its parent cleared) and shows it again; the caller owns it from now
@@ -321,6 +347,7 @@ protected:
     float sumTurrets(const ShipOverworldObject& other, bool defenceOnly) const;
 
 private:
+    void readUpgrades();
     void repairAtPlayersCost();
     void showDistressPing();
     void destroyDistressPing();
@@ -335,8 +362,11 @@ private:
     ShipHold cargoHold;
     AsteroidOverworldObject* carriedAsteroid = nullptr;
     MapOverworldObject* dockedPlatform = nullptr;
-    Faction* smugglerFaction = nullptr;
     bool hiredByPlayer = false;
+    bool canBeBribedOverride = false;
+    Faction* smugglerFaction = nullptr;
+    int combatLevel = 0;
+    Upgrades fittedUpgrades;
     bool separatedFromFleet = false;
     bool distressOn = false;
     float distressTimer = 0.0f;

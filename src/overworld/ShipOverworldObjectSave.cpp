@@ -10,6 +10,7 @@
 #include "data/CargoPod_LibraryObject.h"
 #include "data/DataLibrary.h"
 #include "data/Faction.h"
+#include "data/ShipUpgrade_LibraryObject.h"
 #include "framework/Hash.h"
 #include "framework/NameTablesMissions.h"
 #include "framework/XmlWrite.h"
@@ -70,6 +71,16 @@ void readPods(XmlNode* element, const DataLibrary& library, ShipHold& hold)
     }
 }
 
+void writeUpgrades(std::ostream& out, const ShipOverworldObject::Upgrades& upgrades, unsigned level)
+{
+    if (upgrades.empty())
+        return;
+    writeXmlOpenTag(out, "shipUpgrade", level);
+    for (const ShipUpgrade_LibraryObject* upgrade : upgrades)
+        writeXmlString(out, "upgradeID", upgrade->objectID, level + 1);
+    writeXmlOpenTag(out, "/shipUpgrade", level);
+}
+
 } // namespace
 
 void ShipOverworldObject::writeXml(std::ostream& out) const
@@ -104,12 +115,17 @@ void ShipOverworldObject::writeShipElementBody(std::ostream& out, int level) con
         carriedAsteroid->writeXml(out);
     for (const CargoPodTerms& pod : cargoHold.pods())
         writePod(out, pod, overworld.library());
+    writeUpgrades(out, fittedUpgrades, inner);
     if (distressOn)
         writeXmlString(out, "distressSignalType", distressSignalToText(static_cast<int>(distressType)), inner);
     if (smugglerFaction)
         writeXmlString(out, "smugglerFaction", smugglerFaction->getFactionID(), inner);
+    if (canBeBribedOverride)
+        writeXmlBool(out, "bCanBeBribedOverride", true, inner);
     if (hiredByPlayer)
         writeXmlBool(out, "bHiredByPlayer", true, inner);
+    if (combatLevel > 0)
+        writeXmlInt(out, "combatLevel", combatLevel, inner);
     if (cargoHold.getTradingLevel() > 0)
         writeXmlInt(out, "tradingLevel", cargoHold.getTradingLevel(), inner);
     if (cargoHold.getProfitMade() > 0)
@@ -142,11 +158,27 @@ void ShipOverworldObject::readShipKeys()
         readElement->remove_node(child);
     }
     readPods(readElement, overworld.library(), cargoHold);
+    readUpgrades();
     if (const XmlNode* child = findChild(readElement, "smugglerFaction"))
-        setSmugglerFaction(overworld.factions().findFaction(hashString(readXmlString(child))));
+        smugglerFaction = overworld.factions().findFaction(hashString(readXmlString(child)));
+    canBeBribedOverride = readChildXmlBool(readElement, "bCanBeBribedOverride");
     if (readChildXmlBool(readElement, "bHiredByPlayer"))
         setHiredByPlayer(true);
+    combatLevel = readChildXmlInt(readElement, "combatLevel");
     cargoHold.restoreRecord(readChildXmlInt(readElement, "profitMade"), readChildXmlInt(readElement, "tradingLevel"));
+}
+
+// The upgrades are fitted as the shop would fit them: one that names no upgrade, or finds no room, is skipped.
+void ShipOverworldObject::readUpgrades()
+{
+    fittedUpgrades.clear();
+    XmlNode* list = readElement->first_node("shipUpgrade");
+    if (!list)
+        return;
+    for (const std::string& id : readChildXmlStringList(list, "upgradeID"))
+        if (const ShipUpgrade_LibraryObject* upgrade = overworld.library().getShipUpgrade(hashString(id)))
+            addUpgrade(*upgrade);
+    readElement->remove_node(list);
 }
 
 void ShipOverworldObject::readXmlChildren()

@@ -4,6 +4,7 @@
 #include "data/AIPosture.h"
 #include "data/Faction.h"
 #include "data/ShipClass.h"
+#include "data/ShipUpgrade_LibraryObject.h"
 #include "ships/Ship.h"
 
 namespace {
@@ -49,4 +50,37 @@ void ShipOverworldObject::markTransportInSpace()
 {
     if (Ship* ship = getShip(); ship && getShipClass() == static_cast<int>(ShipClass::Transport))
         ship->setRouteOverride(true);
+}
+
+void ShipOverworldObject::pushCanBeBribedToSpace()
+{
+    if (physicalObject)
+        physicalObject->setDeniedRansom(canBeBribedOverride);
+}
+
+void ShipOverworldObject::pullCanBeBribedFromSpace()
+{
+    if (physicalObject)
+        canBeBribedOverride = physicalObject->hasDeniedRansom();
+}
+
+void ShipOverworldObject::pushHiredToSpace()
+{
+    if (physicalObject && hiredByPlayer)
+        physicalObject->setPlayerOwned(true);
+}
+
+void ShipOverworldObject::pushUpgradesToSpace()
+{
+    Ship* ship = getShip();
+    if (!ship)
+        return;
+    for (const ShipUpgrade_LibraryObject* upgrade : fittedUpgrades)
+        ship->applyUpgrade(*upgrade);
+}
+
+void ShipOverworldObject::pushSmugglerFactionToSpace()
+{
+    if (physicalObject && smugglerFaction)
+        physicalObject->setSecondFaction(smugglerFaction);
 }

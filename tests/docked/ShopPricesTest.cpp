@@ -2,8 +2,8 @@
 
 #include "data/ShipUpgrade_LibraryObject.h"
 #include "data/Ship_LibraryObject.h"
+#include "data/UpgradeSlots.h"
 #include "docked/ShopPrices.h"
-#include "docked/UpgradeSlots.h"
 #include "support/XmlRecord.h"
 
 namespace {

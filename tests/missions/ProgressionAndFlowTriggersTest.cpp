@@ -2,33 +2,17 @@
 
 #include "data/Research_LibraryObject.h"
 #include "data/UnlockManager.h"
-#include "game/MusicControl.h"
+#include "support/RecordingMusic.h"
 #include "support/ScopedBaseFolder.h"
 #include "support/TempFolder.h"
 #include "support/XmlRecord.h"
 
 namespace {
 
-class RecordingMusic : public MusicControl
-{
-public:
-    std::vector<std::string> calls;
-    void playTrack(std::uint32_t hash) override
-    {
-        calls.push_back("play " + std::to_string(hash == hashString("theme")));
-    }
-    void queueTrack(std::uint32_t hash, float delay) override
-    {
-        calls.push_back("queue " + std::to_string(hash == hashString("theme")) + " " + std::to_string(int(delay)));
-    }
-    void fadeOut() override { calls.push_back("fade"); }
-    void stop() override { calls.push_back("stop"); }
-};
-
 class ProgressionAndFlowTriggersTest : public TriggerFixture
 {
 protected:
-    RecordingMusic music;
+    RecordingMusic music{{"theme"}};
 
     ProgressionAndFlowTriggersTest()
     {
@@ -56,8 +40,8 @@ TEST_F(ProgressionAndFlowTriggersTest, EachKindTellsTheGameStateTheMapOrTheMusic
     };
     const Case cases[] = {
         {"load_new_map", "<newMapName attr1=\"deep\"/><bPreserveShips attr1=\"1\"/>", {"mapChange deep 10"}},
-        {"play_music", "<musicID attr1=\"theme\"/>", {"play 1"}},
-        {"queue_music", "<musicID attr1=\"theme\"/><timer attr1=\"5\"/>", {"queue 1 5"}},
+        {"play_music", "<musicID attr1=\"theme\"/>", {"play theme"}},
+        {"queue_music", "<musicID attr1=\"theme\"/><timer attr1=\"5\"/>", {"queue theme 5"}},
         {"stop_music", "", {"stop"}},
         {"stop_music", "<bFade attr1=\"1\"/>", {"fade"}},
         {"preserve_ships", "<bSetting attr1=\"1\"/>", {"preserveShips 1"}},

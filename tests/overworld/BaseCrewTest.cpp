@@ -1,14 +1,17 @@
 // A base's crew in an encounter at the base: the defence ships guarding the station and the docked ships going
 // for the nearest rock, folded back with the base so that a second encounter makes no second ship of a name,
-// and a crew ship destroyed in space lost to the base and the map.
+// and a crew ship destroyed in space lost to the base and the map; the base's music played as the encounter starts.
 #include "EncounterWorldFixture.h"
 
 #include "data/AIPosture.h"
 #include "data/AsteroidBase_LibraryObject.h"
+#include "data/Music_LibraryObject.h"
+#include "data/ObjectType.h"
 #include "framework/Random.h"
 #include "overworld/MapFoldBack.h"
 #include "ships/Ship.h"
 #include "stations/AsteroidBase.h"
+#include "support/RecordingMusic.h"
 #include "world/WorldFactory.h"
 
 #include <algorithm>
@@ -48,6 +51,14 @@ protected:
         return static_cast<int>(std::count_if(ships.begin(), ships.end(), [&name](const Ship* ship) {
             return ship->getName() == name && !ship->isRemoved();
         }));
+    }
+
+    void addMusic(const std::string& id, ObjectType kind)
+    {
+        library.music.push_back(makeRecord<Music_LibraryObject>(""));
+        library.music.back()->objectID = id;
+        library.music.back()->objectIDHash = hashString(id);
+        library.music.back()->objectTypeMusic = objectTypeCode(kind);
     }
 
     PlayerOverworldObject* player = nullptr;
@@ -157,6 +168,25 @@ TEST_F(BaseCrewTest, ABaseWithoutItsStationMakesNoCrew)
     ASSERT_EQ(build(), base);
     EXPECT_EQ(base->getPhysicalObject(), nullptr);
     EXPECT_EQ(guard->getShip(), nullptr);
+}
+
+TEST_F(BaseCrewTest, AnEncounterAtTheBasePlaysABaseMusicAtOnceEvenWithoutItsStation)
+{
+    RecordingMusic music({"outpostTheme", "chaseTheme"});
+    map->encounter().setMusic(&music);
+    addMusic("chaseTheme", ObjectType::Ship);
+    ASSERT_EQ(build(), base);
+    EXPECT_TRUE(music.calls.empty()) << "the library has no base music";
+
+    addMusic("outpostTheme", ObjectType::AsteroidBase);
+    ASSERT_EQ(build(), base);
+    EXPECT_EQ(music.calls, std::vector<std::string>{"play outpostTheme"});
+
+    music.calls.clear();
+    const auto kept = std::move(library.asteroidBases.front());
+    library.asteroidBases.clear();
+    ASSERT_EQ(build(), base);
+    EXPECT_EQ(music.calls, std::vector<std::string>{"play outpostTheme"});
 }
 
 } // namespace

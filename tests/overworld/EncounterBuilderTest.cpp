@@ -2,11 +2,13 @@
 #include "EncounterWorldFixture.h"
 
 #include "data/Asteroid_LibraryObject.h"
+#include "data/ShipUpgrade_LibraryObject.h"
 #include "data/Sun_LibraryObject.h"
 #include "framework/Random.h"
 #include "objects/Asteroid.h"
 #include "objects/DistantSun.h"
 #include "overworld/EncounterBuilder.h"
+#include "overworld/MapFoldBack.h"
 #include "overworld/SunOverworldObject.h"
 #include "ships/Ship.h"
 #include "support/ScopedBaseFolder.h"
@@ -59,6 +61,39 @@ TEST_F(EncounterBuilderTest, HostileGroupMetAtAPlace)
     // The distant sun: 1000 map units x 100 from the place, far enough from the player already.
     ASSERT_EQ(world->getDistantSuns().size(), 1u);
     EXPECT_EQ(flat(world->getDistantSuns().front()->getPosition()), Ogre::Vector2(100000, 0));
+}
+
+TEST_F(EncounterBuilderTest, AShipTakesItsUpgradesFlagsAndSmugglersFactionIntoSpaceAndTheBribeFlagBack)
+{
+    addPlayer({10, 0, 0});
+    addLandmark(map->lists().miscObjects, MapObjectKind::Misc, "wreck site", {0, 0, 0}, 20);
+    ShipOverworldObject* smuggler = addShip("smuggler", {12, 0, 0});
+    ShipOverworldObject* plain = addShip("plain", {14, 0, 5});
+    const auto plating = makeRecord<ShipUpgrade_LibraryObject>("");
+    plating->upgradeType = 1;
+    plating->armorChange = 40.0f;
+    plating->afterBurnerCapacityMultiplier = 1.0f;
+    ASSERT_TRUE(smuggler->addUpgrade(*plating));
+    smuggler->setSmugglerFaction(faction("pirates"));
+    smuggler->setCanBeBribedOverride(true);
+    smuggler->setHiredByPlayer(true);
+    build();
+
+    const Ship* own = smuggler->getShip();
+    const Ship* other = plain->getShip();
+    ASSERT_TRUE(own && other);
+    EXPECT_FLOAT_EQ(own->getArmour(), other->getArmour() + 40.0f);
+    EXPECT_TRUE(own->hasDeniedRansom());
+    EXPECT_FALSE(other->hasDeniedRansom());
+    EXPECT_TRUE(own->isPlayerOwned());
+    EXPECT_FALSE(other->isPlayerOwned());
+    EXPECT_EQ(own->getSecondFaction(), faction("pirates"));
+    EXPECT_EQ(other->getSecondFaction(), nullptr);
+
+    smuggler->getShip()->setDeniedRansom(false);
+    map->foldBack().setWorld(world.get());
+    map->foldBack().detachFromSpace(*smuggler);
+    EXPECT_FALSE(smuggler->getCanBeBribedOverride()) << "taken back from space";
 }
 
 TEST_F(EncounterBuilderTest, EmptySpaceWhenThePlaceIsOutOfReach)

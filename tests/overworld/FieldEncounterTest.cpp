@@ -1,6 +1,6 @@
 // An encounter at a field: its planned rocks (or wrecks) built as real ones in the sector, the ones destroyed in
-// space lost to the field's plan, and the rest taken out of the sector when the field folds back, so that the
-// next encounter builds what is left.
+// space lost to the field's plan, and the rest taken out of the sector when the field folds back (but for a rock
+// that holds another object), so that the next encounter builds what is left without a second rock of a plan.
 #include "EncounterWorldFixture.h"
 
 #include "data/Asteroid_LibraryObject.h"
@@ -12,6 +12,8 @@
 #include "overworld/DebrisFieldOverworldObject.h"
 #include "overworld/MapFoldBack.h"
 #include "world/WorldFactory.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -113,6 +115,34 @@ TEST_F(FieldEncounterTest, RocksDestroyedInSpaceLeaveThePlanAndTheRestLeaveTheSe
     // The player comes back: the field holds what is left.
     map->encounter().buildSpaceFromMap(0);
     EXPECT_EQ(world->getAsteroids().size(), static_cast<std::size_t>(plannedRocks - 2));
+}
+
+TEST_F(FieldEncounterTest, ARockHoldingAnotherObjectStaysInTheSectorAndIsNotBuiltTwice)
+{
+    AsteroidFieldOverworldObject* field = addAsteroidField();
+    ASSERT_EQ(build(), field);
+    map->foldBack().setWorld(world.get());
+    Asteroid* holder = world->getAsteroids()[2];
+    ASSERT_NE(player->getShip(), nullptr);
+    holder->addAttachedObject(player->getShip());
+
+    foldBack(*field);
+    ASSERT_EQ(world->getAsteroids().size(), 1u);
+    EXPECT_EQ(world->getAsteroids().front(), holder);
+    EXPECT_EQ(linkedEntries(field->getSpaceContents()), 1u);
+    EXPECT_EQ(field->getSpaceContents().getObjects()[2].inSpace, holder);
+
+    // Back at the field while the sector still holds it: the rest is built again, the holder is not.
+    map->encounter().buildSpaceFromMap(0);
+    const auto& rocks = world->getAsteroids();
+    EXPECT_EQ(rocks.size(), static_cast<std::size_t>(plannedRocks));
+    EXPECT_EQ(std::count(rocks.begin(), rocks.end(), holder), 1);
+    EXPECT_EQ(linkedEntries(field->getSpaceContents()), static_cast<std::size_t>(plannedRocks));
+
+    // Still linked, so its loss in space reaches the plan.
+    holder->removeAttachedObject(player->getShip());
+    world->removeObject(holder, true, false);
+    EXPECT_EQ(field->getSpaceContents().getObjects().size(), static_cast<std::size_t>(plannedRocks - 1));
 }
 
 TEST_F(FieldEncounterTest, ADebrisFieldsWrecksAreTheWorldsOwnAndFoldBackTheSameWay)

@@ -1,18 +1,40 @@
 // The map's section of a save: written, read into a fresh map and written again without a byte changed, every
 // reference (dock, fleet, orders) resolved by name; the faction standings, the damage setting, the counters and
-// the event handler's interval.
+// the event handler's interval, the hidden missions and the objects linked to the player's missions.
 #include "SavedMapFixture.h"
 
+#include "overworld/GeneratedMissions.h"
 #include "overworld/MapNameCounters.h"
+#include "overworld/MissionLifeCycle.h"
 #include "overworld/OverworldCommand.h"
 
+#include "data/DataLibrary.h"
 #include "data/Faction.h"
+#include "data/Mission_LibraryObject.h"
+#include "framework/Hash.h"
 
 using namespace maptest;
 
 namespace {
 
-using MapSaveSectionTest = SavedMapFixture;
+class MapSaveSectionTest : public SavedMapFixture
+{
+protected:
+    static std::string replaced(std::string text, const std::string& old, const std::string& with)
+    {
+        const std::size_t at = text.find(old);
+        EXPECT_NE(at, std::string::npos) << old;
+        return at == std::string::npos ? text : text.replace(at, old.size(), with);
+    }
+    std::vector<std::string> linkedNames(int missionId) const
+    {
+        std::vector<std::string> names;
+        const Mission_LibraryObject* mission = map->missionLifeCycle().findPlayerMissionById(missionId);
+        for (const MapOverworldObject* object : map->generatedMissions().getMissionLinkedObjects(mission))
+            names.push_back(object->getName());
+        return names;
+    }
+};
 
 TEST_F(MapSaveSectionTest, ASaveWrittenReadAndWrittenAgainIsByteIdentical)
 {
@@ -136,6 +158,48 @@ TEST_F(MapSaveSectionTest, TheEventHandlerKeepsItsIntervalUnlessTheSaveGivesOne)
     EXPECT_NE(section().find("<overworldEventHandler>\n     <checkIntervalTimer attr1=\"42.5\"/>\n"
                              "</overworldEventHandler>\n"),
               std::string::npos);
+}
+
+TEST_F(MapSaveSectionTest, HiddenMissionsAndMissionLinksComeBackByNameAndWhatNamesNothingIsDropped)
+{
+    const Mission_LibraryObject* hidden = library.getMission(hashString("clearField01"));
+    ASSERT_NE(hidden, nullptr);
+    map->missionRecords().hiddenMissions() = {hidden, hidden};
+    Mission_LibraryObject* bounty =
+        map->generatedMissions().createBountyCivilianMission("Meridian Courier 1", base("Meridian Market"), 2);
+    ASSERT_NE(bounty, nullptr);
+    map->missionLifeCycle().startMission(*bounty);
+    const int id = bounty->overworldMissionID;
+    map->generatedMissions().eraseMissionLinks(bounty);
+    map->generatedMissions().addMissionLinkedObject(bounty, ship("Meridian Courier 1"));
+    map->generatedMissions().addMissionLinkedObject(bounty, base("Blackwater Den"));
+    const std::string first = section();
+    const std::string holder = "<missionLinkedObjectHolder>\n     <overworldMissionID attr1=\"" + std::to_string(id) +
+                               "\"/>\n     <missionLinkedObject attr1=\"Meridian Courier 1\"/>\n"
+                               "     <missionLinkedObject attr1=\"Blackwater Den\"/>\n</missionLinkedObjectHolder>\n";
+    EXPECT_NE(first.find(holder), std::string::npos) << first;
+    const std::vector<std::string> keys = keysOf(first);
+    EXPECT_EQ(std::count(keys.begin(), keys.end(), "hiddenMission"), 2);
+    const auto at = [&keys](const std::string& key) { return std::find(keys.begin(), keys.end(), key) - keys.begin(); };
+    EXPECT_LT(at("faction"), at("hiddenMission"));
+    EXPECT_LT(at("hiddenMission"), at("missionOverworldCount"));
+    EXPECT_LT(at("overworldSpawnTimer"), at("missionLinkedObjectHolder"));
+    EXPECT_LT(at("missionLinkedObjectHolder"), at("overworldEventHandler"));
+
+    loadSection(first);
+    EXPECT_EQ(map->missionRecords().hiddenMissions(), (std::vector<const Mission_LibraryObject*>{hidden, hidden}));
+    EXPECT_EQ(linkedNames(id), (std::vector<std::string>{"Meridian Courier 1", "Blackwater Den"}));
+    EXPECT_EQ(section(), first);
+
+    loadSection(
+        replaced(replaced(first, "\"Blackwater Den\"", "\"Sunken Fort\""), "\"clearField01\"", "\"noSuchMission\""));
+    EXPECT_EQ(linkedNames(id), std::vector<std::string>{"Meridian Courier 1"}) << "a name that matches nothing";
+    EXPECT_EQ(map->missionRecords().hiddenMissions().size(), 1u) << "an unknown mission is dropped";
+
+    const std::string stale = "<overworldMissionID attr1=\"" + std::to_string(id + 100) + "\"/>";
+    loadSection(replaced(first, "<overworldMissionID attr1=\"" + std::to_string(id) + "\"/>\n     <missionLinked",
+                         stale + "\n     <missionLinked"));
+    EXPECT_EQ(section().find("missionLinkedObjectHolder"), std::string::npos) << "no running mission has that number";
 }
 
 } // namespace

@@ -1,16 +1,23 @@
 // The save loader under damaged input: a rich save (the start map with a fleet, a dock, an order, a distress
-// signal, a carried rock, a trading record, a base's crew and a wanted player) is cut short, has lines dropped, doubled
-// or swapped, values of the wrong type, unknown elements and names that match nothing. Each input is read in a child
-// process, so that a crash or a hang is reported as a failure of this test with the input kept under fuzz-failures/
-// beside the test program. An input must either be rejected by the parser with a message naming the file, or load and
-// be written again.
+// signal, a carried rock, a trading record, fitted upgrades, a smuggler's faction, the bribe flag, a combat level, a
+// base's crew, a wanted player, hidden missions and a mission's linked objects) is cut short, has lines dropped,
+// doubled or swapped, values of the wrong type, unknown elements and names that match nothing. Each input is read in a
+// child process, so that a crash or a hang is reported as a failure of this test with the input kept under
+// fuzz-failures/ beside the test program. An input must either be rejected by the parser with a message naming the
+// file, or load and be written again.
 #include "SavedMapFixture.h"
 
 #include "data/Asteroid_LibraryObject.h"
 #include "data/DataLibrary.h"
+#include "data/Faction.h"
+#include "data/Mission_LibraryObject.h"
+#include "data/ShipUpgrade_LibraryObject.h"
 #include "data/Ship_LibraryObject.h"
+#include "framework/Hash.h"
 #include "framework/XmlDocument.h"
 #include "overworld/AsteroidOverworldObject.h"
+#include "overworld/GeneratedMissions.h"
+#include "overworld/MissionLifeCycle.h"
 
 #include <filesystem>
 #include <fstream>
@@ -70,9 +77,18 @@ private:
     {
         static const char* const wrongValues[] = {"abc", "",     "-99999999999", "1e40",  "nan",
                                                   "-1",  "4096", "1.5x",         "&amp;", "../../etc/passwd"};
-        static const char* const strangers[] = {"<unknownElement attr1=\"1\"/>", "<ship_Object>", "</base_Object>",
+        static const char* const strangers[] = {"<unknownElement attr1=\"1\"/>",
+                                                "<ship_Object>",
+                                                "</base_Object>",
                                                 "<faction><factionID attr1=\"ghost\"/></faction>",
-                                                "<dockedBase attr1=\"Nowhere\"/>"};
+                                                "<dockedBase attr1=\"Nowhere\"/>",
+                                                "<upgradeID attr1=\"ghost\"/>",
+                                                "<shipUpgrade>",
+                                                "<smugglerFaction attr1=\"ghost\"/>",
+                                                "<hiddenMission attr1=\"ghost\"/>",
+                                                "<missionLinkedObjectHolder><overworldMissionID attr1=\"1\"/>"
+                                                "<missionLinkedObject attr1=\"ghost\"/></missionLinkedObjectHolder>",
+                                                "<missionLinkedObjectHolder>"};
         const std::size_t at = static_cast<std::size_t>(pick(static_cast<int>(copy.size())));
         std::string& line = copy[at];
         switch (pick(7)) {
@@ -130,6 +146,18 @@ protected:
             ->takeAsteroid(map->factories().createAsteroid(library.asteroids.front()->objectIDHash, Ogre::Vector3::ZERO,
                                                            Ogre::Quaternion::IDENTITY, false));
         ship("Blackwater Raider 1")->hold().addProfit(35000);
+        ShipOverworldObject* raider = ship("Blackwater Raider 1");
+        for (const char* id : {"twinGun00", "fArmor00"})
+            EXPECT_TRUE(raider->addUpgrade(*library.getShipUpgrade(hashString(id))));
+        raider->setSmugglerFaction(map->factions().findFactionByIdText("pirates"));
+        raider->setCanBeBribedOverride(true);
+        raider->setCombatLevel(2);
+        map->missionRecords().hiddenMissions().push_back(library.getMission(hashString("clearField01")));
+        Mission_LibraryObject* bounty =
+            map->generatedMissions().createBountyCivilianMission("Meridian Courier 1", base("Meridian Market"), 2);
+        EXPECT_NE(bounty, nullptr);
+        map->missionLifeCycle().startMission(*bounty);
+        map->generatedMissions().addMissionLinkedObject(bounty, base("Blackwater Den"));
         std::string text = section();
         // The market's crew: a defence ship and a docked ship.
         const std::string nameLine = "<name attr1=\"Meridian Market\"/>\n";

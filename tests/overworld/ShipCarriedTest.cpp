@@ -1,9 +1,10 @@
-// What a map ship carries (its fleet and the rock at its ore dock), what hiring it costs and what docking
-// charges for the player's hired ships; the tug's get-asteroid order from field to base and its element.
+// What a map ship carries (its fleet, the rock at its ore dock and its fitted upgrades), what hiring it costs and
+// what docking charges for the player's hired ships; the tug's get-asteroid order from field to base and its element.
 
 #include "MapShipFixture.h"
 
 #include "data/Asteroid_LibraryObject.h"
+#include "data/ShipUpgrade_LibraryObject.h"
 #include "objects/Dock.h"
 #include "overworld/AsteroidFieldOverworldObject.h"
 #include "overworld/AsteroidOverworldObject.h"
@@ -92,6 +93,37 @@ TEST_F(ShipCarriedTest, FleetGroupsKeepTheOrderTheirClassesCameInAndOutliveTheir
     leader->addToFleet(big);
     ASSERT_EQ(leader->getFleetGroups().size(), 2u) << "a later cruiser joins its old group";
     EXPECT_EQ(leader->getFleetGroups()[1].members, std::vector<ShipOverworldObject*>{big});
+}
+
+TEST_F(ShipCarriedTest, UpgradesFitByFreeSlotAndTheirSpeedFactorsSetTheMapSpeed)
+{
+    // The default slots: one primary, two secondary, one active.
+    const auto upgrade = [](int slot, float speedFactor, int primarySlots = 0) {
+        auto record = makeRecord<ShipUpgrade_LibraryObject>("");
+        record->upgradeType = slot;
+        record->speedChangePercent = speedFactor;
+        record->primaryUpgradeSlotChange = primarySlots;
+        return record;
+    };
+    const auto faster = upgrade(1, 1.1f);
+    const auto inert = upgrade(1, 0.0f);
+    const auto thirdSecondary = upgrade(1, 1.0f);
+    const auto gun = upgrade(0, 1.0f);
+    const auto secondGun = upgrade(0, 1.0f);
+    const auto gunRack = upgrade(3, 1.0f, 1);
+    ShipOverworldObject* ship = addShip("courier", {0, 0, 0});
+    const float cruise = ship->getMapSpeed();
+
+    EXPECT_TRUE(ship->addUpgrade(*faster));
+    EXPECT_FALSE(ship->addUpgrade(*faster)) << "fitted already";
+    EXPECT_TRUE(ship->addUpgrade(*inert));
+    EXPECT_FALSE(ship->addUpgrade(*thirdSecondary)) << "both secondary slots taken";
+    EXPECT_TRUE(ship->addUpgrade(*gun));
+    EXPECT_FALSE(ship->addUpgrade(*secondGun));
+    EXPECT_TRUE(ship->addUpgrade(*gunRack));
+    EXPECT_TRUE(ship->addUpgrade(*secondGun)) << "the rack made room for a second primary";
+    EXPECT_EQ(ship->upgrades().size(), 5u);
+    EXPECT_FLOAT_EQ(ship->getMapSpeed(), cruise * 1.1f) << "a factor of 0 is left out";
 }
 
 TEST_F(ShipCarriedTest, HireFeeByClassPodDocksAndTheFactionsBonus)

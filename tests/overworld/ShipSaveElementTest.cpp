@@ -1,11 +1,13 @@
 // A map ship's save element and the player's keys in it: what a plain ship writes, fleets nested inside their
-// leader, docks by name (a base that is gone docks nowhere and charges nothing), the distress signal, and the
-// purse's keys with their defaults.
+// leader, docks by name (a base that is gone docks nowhere and charges nothing), the distress signal, the fitted
+// upgrades, the smuggler's faction, the flags and levels, and the purse's keys with their defaults.
 #include "SavedMapFixture.h"
 
 #include "data/Asteroid_LibraryObject.h"
 #include "data/DataLibrary.h"
 #include "data/Faction.h"
+#include "data/ShipUpgrade_LibraryObject.h"
+#include "framework/Hash.h"
 #include "overworld/AsteroidOverworldObject.h"
 
 #include <algorithm>
@@ -23,6 +25,12 @@ protected:
         std::ostringstream out;
         ship.writeXml(out);
         return out.str();
+    }
+    const ShipUpgrade_LibraryObject& upgrade(const std::string& id) const
+    {
+        const ShipUpgrade_LibraryObject* found = library.getShipUpgrade(hashString(id));
+        EXPECT_NE(found, nullptr) << id;
+        return *found;
     }
     // The start map's section with the raider's element replaced by text.
     std::string withRaider(const std::string& text)
@@ -103,6 +111,60 @@ TEST_F(ShipSaveElementTest, TheCarriedRockThePodsAndTheTradingRecordComeBackAndA
         EXPECT_FLOAT_EQ(pod.priceMultiplier, pods[index].priceMultiplier);
     }
     EXPECT_EQ(section(), first);
+}
+
+TEST_F(ShipSaveElementTest, UpgradesSmugglerFlagsAndLevelsAreWrittenInTheirPlaceAndComeBackUnchanged)
+{
+    ShipOverworldObject* raider = ship("Blackwater Raider 1");
+    ASSERT_TRUE(raider->addUpgrade(upgrade("twinGun00")));
+    ASSERT_TRUE(raider->addUpgrade(upgrade("fArmor00")));
+    raider->startDistress(DistressType::Attack);
+    raider->setSmugglerFaction(map->factions().findFactionByIdText("pirates"));
+    raider->setCanBeBribedOverride(true);
+    raider->setHiredByPlayer(true);
+    raider->setCombatLevel(3);
+    raider->hold().addProfit(35000);
+    const std::vector<std::string> keys = keysOf(element(*raider));
+    const auto from = std::find(keys.begin(), keys.end(), "shipUpgrade");
+    ASSERT_NE(from, keys.end());
+    EXPECT_EQ(std::vector<std::string>(from, keys.end()),
+              (std::vector<std::string>{"shipUpgrade", "upgradeID", "upgradeID", "/shipUpgrade", "distressSignalType",
+                                        "smugglerFaction", "bCanBeBribedOverride", "bHiredByPlayer", "combatLevel",
+                                        "tradingLevel", "profitMade", "/ship_Object"}));
+    EXPECT_NE(element(*raider).find("     <shipUpgrade>\n          <upgradeID attr1=\"twinGun00\"/>\n"
+                                    "          <upgradeID attr1=\"fArmor00\"/>\n     </shipUpgrade>\n"),
+              std::string::npos)
+        << element(*raider);
+    EXPECT_NE(element(*raider).find("<smugglerFaction attr1=\"pirates\"/>"), std::string::npos);
+
+    const std::string first = section();
+    loadSection(first);
+    const ShipOverworldObject& back = *ship("Blackwater Raider 1");
+    EXPECT_EQ(back.upgrades(), (ShipOverworldObject::Upgrades{&upgrade("twinGun00"), &upgrade("fArmor00")}));
+    EXPECT_EQ(back.getSmugglerFaction(), map->factions().findFactionByIdText("pirates"));
+    EXPECT_TRUE(back.getCanBeBribedOverride());
+    EXPECT_TRUE(back.isHiredByPlayer());
+    EXPECT_EQ(back.getCombatLevel(), 3);
+    EXPECT_EQ(section(), first);
+}
+
+TEST_F(ShipSaveElementTest, ReadUpgradesAreFittedAsTheShopWouldAndAnUnknownSmugglerFactionIsTheDefault)
+{
+    // Two secondary slots: the third secondary upgrade finds no room; a repeat and an unknown name are skipped.
+    loadSection(withRaider("<ship_Object><objectID attr1=\"jackal01\"/><name attr1=\"Blackwater Raider 1\"/>"
+                           "<shipUpgrade><upgradeID attr1=\"fArmor00\"/><upgradeID attr1=\"fArmor00\"/>"
+                           "<upgradeID attr1=\"noSuchUpgrade\"/><upgradeID attr1=\"fShield00\"/>"
+                           "<upgradeID attr1=\"fSpeed00\"/><upgradeID attr1=\"twinGun00\"/></shipUpgrade>"
+                           "<smugglerFaction attr1=\"ghosts\"/><combatLevel attr1=\"0\"/></ship_Object>"));
+    const ShipOverworldObject& back = *ship("Blackwater Raider 1");
+    EXPECT_EQ(back.upgrades(),
+              (ShipOverworldObject::Upgrades{&upgrade("fArmor00"), &upgrade("fShield00"), &upgrade("twinGun00")}));
+    EXPECT_EQ(back.getSmugglerFaction(), map->factions().getDefaultFaction());
+    EXPECT_FALSE(back.getCanBeBribedOverride());
+    EXPECT_EQ(back.getCombatLevel(), 0);
+    const std::vector<std::string> keys = keysOf(element(back));
+    EXPECT_EQ(std::count(keys.begin(), keys.end(), "combatLevel"), 0) << "level 0 is not written";
+    EXPECT_EQ(std::count(keys.begin(), keys.end(), "bCanBeBribedOverride"), 0);
 }
 
 TEST_F(ShipSaveElementTest, ADockNamingNoBaseDocksNowhereAndChargesNothing)

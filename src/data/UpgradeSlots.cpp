@@ -1,4 +1,4 @@
-#include "docked/UpgradeSlots.h"
+#include "data/UpgradeSlots.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
 #pragma once
-// The upgrade slots of the flown ship: how many upgrades of each slot kind fit (the ship definition's
+// The upgrade slots of a ship: how many upgrades of each slot kind fit (the ship definition's
 // capacity plus what the fitted upgrades add) and how many are used. An upgrade fits when its kind has a
 // free slot and it is not fitted yet.
 //
