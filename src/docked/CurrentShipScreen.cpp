@@ -12,6 +12,7 @@
 #include "docked/DockedLists.h"
 #include "docked/DockedLog.h"
 #include "docked/ShopPrices.h"
+#include "docked/SimulatorScreen.h"
 #include "docked/UnifiedFrame.h"
 #include "framework/GuiHelpers.h"
 #include "framework/NameTablesWeapons.h"
@@ -254,10 +255,16 @@ void CurrentShipScreen::installOrRemoveUpgrade()
 
 void CurrentShipScreen::testUpgrade()
 {
-    if (!shownUpgrade || !link)
+    if (!shownUpgrade || !link || !link->flownShipDefinition())
         return;
-    link->shop().enterSimulator();
-    host.startSimulator(0, testScenario, "");
+    // Taken before the battle begins, while the map still answers for the docked ship.
+    const Ship_LibraryObject& flown = *link->flownShipDefinition();
+    DockedShopLink::Upgrades upgrades = link->shop().installedUpgrades();
+    if (!isFitted(*shownUpgrade))
+        upgrades.push_back(shownUpgrade);
+    SimulatorScreen::startBattle(host, link, ScenarioSource::Data, testScenario);
+    host.replacePlayerShip(flown);
+    host.fitPlayerShipUpgrades(upgrades);
 }
 
 bool CurrentShipScreen::takeShipChanged()

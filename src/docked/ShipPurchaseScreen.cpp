@@ -13,6 +13,7 @@
 #include "docked/DockedLog.h"
 #include "docked/DockedMainScreen.h"
 #include "docked/ShopPrices.h"
+#include "docked/SimulatorScreen.h"
 #include "docked/UnifiedFrame.h"
 #include "framework/GuiHelpers.h"
 #include "framework/NameTablesObjects.h"
@@ -229,8 +230,8 @@ void ShipPurchaseScreen::testSelectedShip()
         host.playCue(InterfaceCue::Deny01);
         return;
     }
-    link->shop().enterSimulator();
-    host.startSimulator(0, testScenario, "");
+    SimulatorScreen::startBattle(host, link, ScenarioSource::Data, testScenario);
+    host.replacePlayerShip(*ship);
 }
 
 void ShipPurchaseScreen::showCostHint(const char* buttonPath)

@@ -167,8 +167,18 @@ public:
     void requestGateTravel(const std::string& mapName, const std::string& entryGateName) override;
     void onPlayerDefeated(PhysicalObject* object);
     void showDefeatScreen();
-    // The docked mode's arena: the instant-action state is pushed over the game, which is paused, not left.
-    void openInstantAction() override;
+    // The docked simulator's battle editor: the instant-action state is pushed over the game, which is paused,
+    // not left.
+    void openBattleEditor() override;
+    void setStartKind(StartKind kind) override;
+    BattleRequest battleRequest() const override;
+    void clearBattleRequest() override;
+    // A test battle's ship: the new ship takes the old one's place and the controls, the old one is moved
+    // off and removed.
+    void replacePlayerShip(const Ship_LibraryObject& definition) override;
+    // The upgrades are fitted to the controlled ship; one of the skies they list, at random, becomes the
+    // sector's background.
+    void fitPlayerShipUpgrades(const std::vector<const ShipUpgrade_LibraryObject*>& upgrades) override;
     // 0, 1 or 2: the map keeps the level and the difficulty screen ticks its box; other levels do nothing.
     void selectDifficulty(int level);
 

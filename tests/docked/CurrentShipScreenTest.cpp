@@ -143,8 +143,10 @@ TEST_F(CurrentShipScreenTest, TheFactsListOnlyChangesAboveATenth)
               "Cost: 9000\nUpgrade Slot: Active Upgrade\n\n\nDuration: 5\nRecharge Time: 30\n");
 }
 
+// The battle's ship is the flown one with its fitted upgrades and the tried one, which is not added twice.
 TEST_F(CurrentShipScreenTest, TryingAnUpgradeStartsTheTestScenarioWithoutCharge)
 {
+    map.shopFake.fitted = {laser.get()};
     openCurrentShip();
     click("DockedCurrentShip/ShipUpgrade/btnTest");
     EXPECT_TRUE(host.simulatorStarts.empty());
@@ -152,7 +154,15 @@ TEST_F(CurrentShipScreenTest, TryingAnUpgradeStartsTheTestScenarioWithoutCharge)
     click("DockedCurrentShip/ShipUpgrade/btnTest");
     ASSERT_EQ(host.simulatorStarts.size(), 1u);
     EXPECT_EQ(host.simulatorStarts[0], "0 z00-testInSimulator");
+    EXPECT_EQ(map.shopFake.simulatorEntries, 1);
     EXPECT_EQ(map.playerCredits, 5000);
+    EXPECT_EQ(host.replacedBy, flown.get());
+    EXPECT_EQ(host.fittedUpgrades, (DockedShopLink::Upgrades{laser.get(), cloak.get()}));
+    EXPECT_EQ(map.shopFake.fitted, DockedShopLink::Upgrades{laser.get()});
+
+    pick(1);
+    click("DockedCurrentShip/ShipUpgrade/btnTest");
+    EXPECT_EQ(host.fittedUpgrades, DockedShopLink::Upgrades{laser.get()});
 }
 
 TEST_F(CurrentShipScreenTest, HideGoesBackToTheMainScreen)

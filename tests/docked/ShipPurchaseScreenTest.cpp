@@ -161,6 +161,7 @@ TEST_F(ShipPurchaseScreenTest, TryingAShipStartsTheTestScenario)
     EXPECT_EQ(map.shopFake.simulatorEntries, 1);
     ASSERT_EQ(host.simulatorStarts.size(), 1u);
     EXPECT_EQ(host.simulatorStarts[0], "0 z00-testInSimulator");
+    EXPECT_EQ(host.replacedBy, kite.get());
 }
 
 } // namespace
