@@ -64,6 +64,9 @@ void CurrentShipScreen::subscribeEvents(DockedEvents& events)
     events.subscribe(addPath, CEGUI::Window::EventMouseLeavesArea, [this] { resetInstallText(); });
     events.subscribe("DockedCurrentShip/ShipUpgrade/btnTest", CEGUI::PushButton::EventClicked,
                      [this] { testUpgrade(); });
+    events.subscribe(repairPath, CEGUI::PushButton::EventClicked, [this] { repairShip(); });
+    events.subscribe(repairPath, CEGUI::Window::EventMouseEntersArea, [this] { showRepairHint(); });
+    events.subscribe(repairPath, CEGUI::Window::EventMouseLeavesArea, [] { setWindowText(repairPath, "REPAIR"); });
 }
 
 void CurrentShipScreen::open()
@@ -272,4 +275,24 @@ bool CurrentShipScreen::takeShipChanged()
     const bool changed = shipChanged;
     shipChanged = false;
     return changed;
+}
+
+void CurrentShipScreen::repairShip()
+{
+    if (!link)
+        return;
+    const int missing = link->shop().missingHealth();
+    const bool repaired = link->shop().repairShip();
+    host.playCue(repaired ? InterfaceCue::BaseCaptured00 : InterfaceCue::Deny00);
+    if (repaired)
+        log.line("repaired " + std::to_string(missing - link->shop().missingHealth()) + ", credits " +
+                 std::to_string(link->credits()));
+    refreshUnifiedFrame("DockedCurrentShip", link);
+}
+
+void CurrentShipScreen::showRepairHint()
+{
+    const int missing = link ? link->shop().missingHealth() : 0;
+    if (missing > 0)
+        setWindowText(repairPath, "-" + std::to_string(missing));
 }

@@ -173,4 +173,35 @@ TEST_F(CurrentShipScreenTest, HideGoesBackToTheMainScreen)
     EXPECT_EQ(rootName(), "DockedMain");
 }
 
+TEST_F(CurrentShipScreenTest, RepairMendsAPointACreditAsFarAsTheCreditsGoAndItsHoverShowsAllThatIsMissing)
+{
+    const std::string repair = CurrentShipScreen::repairPath;
+    map.playerCredits = 30;
+    map.shopFake.missing = 100;
+    openCurrentShip();
+    fire(repair, CEGUI::Window::EventMouseEntersArea);
+    EXPECT_EQ(getWindowText(repair), "-100") << "the whole missing health, not what the credits cover";
+    fire(repair, CEGUI::Window::EventMouseLeavesArea);
+    EXPECT_EQ(getWindowText(repair), "REPAIR");
+
+    host.cues.clear();
+    click(repair);
+    EXPECT_EQ(map.playerCredits, 0);
+    EXPECT_EQ(map.shopFake.missing, 70);
+    EXPECT_TRUE(host.played(InterfaceCue::BaseCaptured00));
+    EXPECT_EQ(getWindowText("DockedCurrentShip/UnifiedFrame/CreditsFrame/txtCredits"), "Credits: 0");
+
+    host.cues.clear();
+    click(repair);
+    EXPECT_TRUE(host.played(InterfaceCue::Deny00)) << "no credits left";
+    map.playerCredits = 500;
+    map.shopFake.missing = 0;
+    fire(repair, CEGUI::Window::EventMouseEntersArea);
+    EXPECT_EQ(getWindowText(repair), "REPAIR") << "a whole ship leaves the text as it is";
+    host.cues.clear();
+    click(repair);
+    EXPECT_TRUE(host.played(InterfaceCue::Deny00)) << "nothing to mend";
+    EXPECT_EQ(map.playerCredits, 500);
+}
+
 } // namespace
