@@ -8,6 +8,7 @@
 
 #include "data/ShipClass.h"
 #include "data/Ship_LibraryObject.h"
+#include "data/UnlockManager.h"
 #include "docked/DockedEvents.h"
 #include "docked/DockedLists.h"
 #include "docked/DockedLog.h"
@@ -31,8 +32,9 @@ const float purchaseDiscountShown = 0.001f;
 
 } // namespace
 
-ShipPurchaseScreen::ShipPurchaseScreen(DockedHost& host, DockedMainScreen& main, const DockedLog& log)
-    : host(host), log(log), main(main)
+ShipPurchaseScreen::ShipPurchaseScreen(DockedHost& host, DockedMainScreen& main, const DockedLog& log,
+                                       UnlockManager* unlocks)
+    : host(host), log(log), main(main), unlocks(unlocks)
 {}
 
 void ShipPurchaseScreen::subscribeEvents(DockedEvents& events)
@@ -212,6 +214,8 @@ void ShipPurchaseScreen::addSelectedShipToFleet()
 
 void ShipPurchaseScreen::afterPurchase(const Ship_LibraryObject& ship)
 {
+    if (unlocks)
+        unlocks->unlockShip(ship.objectIDHash, true);
     if (link->isPirateBase())
         link->shop().addWantedTime(purchaseCrimeSeconds, purchaseCrimeSeconds);
     host.playCue(InterfaceCue::PlatformBuilt);
