@@ -198,6 +198,8 @@ void Docked::beginDocking()
 
 void Docked::enter()
 {
+    // Back from a simulator battle, whose camera went with its sector: the hangar's camera shows again.
+    cam->activate();
     showMainScreen();
     host.playCue(InterfaceCue::HangarAmbient);
 }
