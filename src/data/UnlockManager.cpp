@@ -231,8 +231,11 @@ InstantActionUnlockItem* UnlockManager::getOrAddInstantActionItem(std::uint32_t 
 
 void UnlockManager::clearInstantActionNew(std::uint32_t itemID)
 {
-    if (InstantActionUnlockItem* item = instantActions.find(itemID))
-        item->clearNew();
+    InstantActionUnlockItem* item = instantActions.find(itemID);
+    if (!item)
+        return;
+    item->clearNew();
+    save();
 }
 
 void UnlockManager::unlockResearch(std::uint32_t itemID)

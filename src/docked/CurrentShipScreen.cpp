@@ -12,6 +12,7 @@
 #include "docked/DockedLists.h"
 #include "docked/DockedLog.h"
 #include "docked/ShopPrices.h"
+#include "docked/SimulatorScreen.h"
 #include "docked/UnifiedFrame.h"
 #include "framework/GuiHelpers.h"
 #include "framework/NameTablesWeapons.h"
@@ -63,6 +64,9 @@ void CurrentShipScreen::subscribeEvents(DockedEvents& events)
     events.subscribe(addPath, CEGUI::Window::EventMouseLeavesArea, [this] { resetInstallText(); });
     events.subscribe("DockedCurrentShip/ShipUpgrade/btnTest", CEGUI::PushButton::EventClicked,
                      [this] { testUpgrade(); });
+    events.subscribe(repairPath, CEGUI::PushButton::EventClicked, [this] { repairShip(); });
+    events.subscribe(repairPath, CEGUI::Window::EventMouseEntersArea, [this] { showRepairHint(); });
+    events.subscribe(repairPath, CEGUI::Window::EventMouseLeavesArea, [] { setWindowText(repairPath, "REPAIR"); });
 }
 
 void CurrentShipScreen::open()
@@ -254,10 +258,16 @@ void CurrentShipScreen::installOrRemoveUpgrade()
 
 void CurrentShipScreen::testUpgrade()
 {
-    if (!shownUpgrade || !link)
+    if (!shownUpgrade || !link || !link->flownShipDefinition())
         return;
-    link->shop().enterSimulator();
-    host.startSimulator(0, testScenario, "");
+    // Taken before the battle begins, while the map still answers for the docked ship.
+    const Ship_LibraryObject& flown = *link->flownShipDefinition();
+    DockedShopLink::Upgrades upgrades = link->shop().installedUpgrades();
+    if (!isFitted(*shownUpgrade))
+        upgrades.push_back(shownUpgrade);
+    SimulatorScreen::startBattle(host, link, ScenarioSource::Data, testScenario);
+    host.replacePlayerShip(flown);
+    host.fitPlayerShipUpgrades(upgrades);
 }
 
 bool CurrentShipScreen::takeShipChanged()
@@ -265,4 +275,24 @@ bool CurrentShipScreen::takeShipChanged()
     const bool changed = shipChanged;
     shipChanged = false;
     return changed;
+}
+
+void CurrentShipScreen::repairShip()
+{
+    if (!link)
+        return;
+    const int missing = link->shop().missingHealth();
+    const bool repaired = link->shop().repairShip();
+    host.playCue(repaired ? InterfaceCue::BaseCaptured00 : InterfaceCue::Deny00);
+    if (repaired)
+        log.line("repaired " + std::to_string(missing - link->shop().missingHealth()) + ", credits " +
+                 std::to_string(link->credits()));
+    refreshUnifiedFrame("DockedCurrentShip", link);
+}
+
+void CurrentShipScreen::showRepairHint()
+{
+    const int missing = link ? link->shop().missingHealth() : 0;
+    if (missing > 0)
+        setWindowText(repairPath, "-" + std::to_string(missing));
 }

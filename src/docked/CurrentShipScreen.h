@@ -6,7 +6,8 @@
 // Edge cases: re-selecting the shown category plays "deny01"; an unaffordable or unfitting upgrade is
 // refused with "deny00" and nothing changes; the hover text explains ("NO ROOM", "INSUFFICIENT FUNDS", or
 // the amount); an upgrade of the "other" kind always has room; with no upgrade on the panel the button does
-// nothing. Effects of a tenth or less (10 %) are not listed.
+// nothing. Effects of a tenth or less (10 %) are not listed. The unified frame's repair button mends the
+// flown ship.
 #include <string>
 
 #include "data/UpgradeSlots.h"
@@ -45,6 +46,10 @@ public:
     bool showPriceHint();
     void resetInstallText();
     void testUpgrade();
+    // Repair at a credit a point ("baseCaptured00"; "deny00" when nothing is missing or there are no credits);
+    // its hover text shows the whole missing health even when the credits cannot cover it.
+    void repairShip();
+    void showRepairHint();
 
     std::string upgradeFacts(const ShipUpgrade_LibraryObject& upgrade) const;
     int getCategory() const { return upgradeCategory; }

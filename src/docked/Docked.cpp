@@ -23,6 +23,7 @@ namespace {
 const char* const sceneManagerName = "DockedSceneMgr";
 const char* const cameraName = "DockedCam";
 const float dockingMessageSeconds = 15.0f;
+const float stopSoundSeconds = 0.5f;
 
 // The six sheets with the navigation bar; the simulator has a close button of its own.
 const DockedScreen navigationSheets[] = {DockedScreen::Main,         DockedScreen::CurrentShip, DockedScreen::Commerce,
@@ -58,8 +59,11 @@ const char* Docked::sheetName(DockedScreen screen)
 
 Docked::Docked(DockedHost& host, const Services& services)
     : host(host), root(services.root), log(services.log), main(host), commerceScreen(host, log),
-      hangarScreen(host, main, [this] { showMainScreen(); }), purchaseScreen(host, main, log),
-      currentShipScreen(host, log), missionScreen(host)
+      hangarScreen(host, main, [this] { showMainScreen(); }), purchaseScreen(host, main, log, services.unlocks),
+      currentShipScreen(host, log), missionScreen(host),
+      simulatorScreen(
+          host, log,
+          {services.library, services.unlocks, [this] { stopDockedSounds(); }, [this] { backToMainScreen(); }})
 {
     sceneManager = root.createSceneManager(Ogre::DefaultSceneManagerFactory::FACTORY_TYPE_NAME, sceneManagerName);
     sceneManager->createCamera(cameraName);
@@ -89,6 +93,7 @@ void Docked::subscribeEvents()
     purchaseScreen.subscribeEvents(events);
     currentShipScreen.subscribeEvents(events);
     missionScreen.subscribeEvents(events);
+    simulatorScreen.subscribeEvents(events);
     events.subscribe("DockedCurrentShip/UpgradeList/btnHideAssets", CEGUI::PushButton::EventClicked,
                      [this] { showMainScreen(); });
 }
@@ -127,6 +132,7 @@ void Docked::subscribeNavigation(DockedScreen sheet)
         clicked("btnCommerce", [this] { showCommerceScreen(); });
         tooltip("btnCommerce", fixed("COMMERCE"));
     }
+    clicked("btnSimulation", [this] { showSimulatorScreen(); });
     tooltip("btnSimulation", fixed("SIMULATOR"));
     tooltip("btnHelp", fixed("GUIDE"));
     if (sheet != DockedScreen::Main) {
@@ -149,6 +155,7 @@ void Docked::setMapLink(DockedMapLink* mapLink)
     purchaseScreen.setLink(link);
     currentShipScreen.setLink(link);
     missionScreen.setLink(link);
+    simulatorScreen.setLink(link);
 }
 
 void Docked::applySettings()
@@ -191,12 +198,20 @@ void Docked::beginDocking()
 
 void Docked::enter()
 {
+    // Back from a simulator battle, whose camera went with its sector: the hangar's camera shows again.
+    cam->activate();
     showMainScreen();
     host.playCue(InterfaceCue::HangarAmbient);
 }
 
 void Docked::resume()
 {
+    if (host.battleRequest().raised) {
+        simulatorScreen.startSelectedBattle();
+        // Taken once: a later resume (after the guide, say) does not start the battle again.
+        host.clearBattleRequest();
+        return;
+    }
     cam->activate();
     showMainScreen();
 }
@@ -206,7 +221,9 @@ void Docked::showScreen(DockedScreen target)
     guiContext().setRootWindow(findLayoutRoot(sheetName(target)));
     screen = target;
     screenChangePending = true;
-    resetCursor();
+    // The simulator's screen keeps the pointer where the player left it.
+    if (target != DockedScreen::Simulator)
+        resetCursor();
 }
 
 void Docked::showMainScreen()
@@ -251,6 +268,18 @@ void Docked::showMissionScreen()
 {
     showScreen(DockedScreen::Missions);
     missionScreen.open();
+}
+
+void Docked::showSimulatorScreen()
+{
+    showScreen(DockedScreen::Simulator);
+    simulatorScreen.refreshLists();
+}
+
+void Docked::stopDockedSounds()
+{
+    host.fadeOutCue(InterfaceCue::HangarAmbient, stopSoundSeconds);
+    hangarScene->fadeLiftSounds();
 }
 
 void Docked::onPurchaseShipClicked()

@@ -22,6 +22,7 @@
 #include "docked/HangarScreen.h"
 #include "docked/MissionBoardScreen.h"
 #include "docked/ShipPurchaseScreen.h"
+#include "docked/SimulatorScreen.h"
 #include "game/DockedHost.h"
 #include "game/DockedMode.h"
 
@@ -34,6 +35,7 @@ class CameraEnvironment;
 class DataLibrary;
 class DockedCam;
 class HangarScene;
+class UnlockManager;
 
 // The docked screens, each with its sheet; 0, 4 and 6 show the hangar set, the others the preview stand.
 enum class DockedScreen {
@@ -49,15 +51,17 @@ enum class DockedScreen {
 class Docked : public DockedMode
 {
 public:
-    // Without a definition library the hangar has no doors.
     // What the docked mode is built over: the engine root that makes and destroys its scene, the log its
-    // lines go to (may be null), the camera environment and the definitions (may be null).
+    // lines go to (may be null), the camera environment, the definitions (may be null: the hangar has no
+    // doors and the simulator no scenarios) and the player's progress (may be null: every simulator
+    // scenario counts as locked).
     struct Services
     {
         Ogre::Root& root;
         Ogre::Log* log;
         const CameraEnvironment& environment;
         const DataLibrary* library;
+        UnlockManager* unlocks = nullptr;
     };
 
     Docked(DockedHost& host, const Services& services);
@@ -100,6 +104,9 @@ public:
     void showShipPurchaseScreen();
     void showCurrentShipScreen();
     void showMissionScreen();
+    void showSimulatorScreen();
+    // Fades the hangar's ambience and the bay's sounds out before a simulator battle or the editor.
+    void stopDockedSounds();
     void undock();
     void resetCursor();
 
@@ -117,6 +124,7 @@ public:
     ShipPurchaseScreen& shipPurchase() { return purchaseScreen; }
     CurrentShipScreen& currentShip() { return currentShipScreen; }
     MissionBoardScreen& missions() { return missionScreen; }
+    SimulatorScreen& simulator() { return simulatorScreen; }
 
 private:
     void applySettings();
@@ -145,6 +153,7 @@ private:
     ShipPurchaseScreen purchaseScreen;
     CurrentShipScreen currentShipScreen;
     MissionBoardScreen missionScreen;
+    SimulatorScreen simulatorScreen;
     DockedEvents events;
     DockedScreen screen = DockedScreen::Main;
     bool screenChangePending = false;

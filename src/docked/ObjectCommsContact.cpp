@@ -4,6 +4,7 @@
 #include "data/PhysicalObject_LibraryObject.h"
 #include "objects/PhysicalObject.h"
 #include "ships/Ship.h"
+#include "ships/ShipDocks.h"
 #include "stations/AsteroidBase.h"
 #include "stations/Station.h"
 
@@ -139,7 +140,11 @@ void ObjectCommsContact::setRefusedDemand()
 }
 
 // The pod docks keep no owner of their own yet: the cargo stays where it is.
-void ObjectCommsContact::handCargoToPlayer() {}
+void ObjectCommsContact::handCargoToPlayer()
+{
+    if (Ship* ship = contactShip(); ship && playerShip)
+        ship->getDocks().setCarriedPodsFaction(playerShip->getFaction());
+}
 
 void ObjectCommsContact::orderBeingRepairedByPlayer()
 {

@@ -8,11 +8,13 @@
 
 #include "data/ShipClass.h"
 #include "data/Ship_LibraryObject.h"
+#include "data/UnlockManager.h"
 #include "docked/DockedEvents.h"
 #include "docked/DockedLists.h"
 #include "docked/DockedLog.h"
 #include "docked/DockedMainScreen.h"
 #include "docked/ShopPrices.h"
+#include "docked/SimulatorScreen.h"
 #include "docked/UnifiedFrame.h"
 #include "framework/GuiHelpers.h"
 #include "framework/NameTablesObjects.h"
@@ -30,8 +32,9 @@ const float purchaseDiscountShown = 0.001f;
 
 } // namespace
 
-ShipPurchaseScreen::ShipPurchaseScreen(DockedHost& host, DockedMainScreen& main, const DockedLog& log)
-    : host(host), log(log), main(main)
+ShipPurchaseScreen::ShipPurchaseScreen(DockedHost& host, DockedMainScreen& main, const DockedLog& log,
+                                       UnlockManager* unlocks)
+    : host(host), log(log), main(main), unlocks(unlocks)
 {}
 
 void ShipPurchaseScreen::subscribeEvents(DockedEvents& events)
@@ -211,6 +214,8 @@ void ShipPurchaseScreen::addSelectedShipToFleet()
 
 void ShipPurchaseScreen::afterPurchase(const Ship_LibraryObject& ship)
 {
+    if (unlocks)
+        unlocks->unlockShip(ship.objectIDHash, true);
     if (link->isPirateBase())
         link->shop().addWantedTime(purchaseCrimeSeconds, purchaseCrimeSeconds);
     host.playCue(InterfaceCue::PlatformBuilt);
@@ -229,8 +234,8 @@ void ShipPurchaseScreen::testSelectedShip()
         host.playCue(InterfaceCue::Deny01);
         return;
     }
-    link->shop().enterSimulator();
-    host.startSimulator(0, testScenario, "");
+    SimulatorScreen::startBattle(host, link, ScenarioSource::Data, testScenario);
+    host.replacePlayerShip(*ship);
 }
 
 void ShipPurchaseScreen::showCostHint(const char* buttonPath)

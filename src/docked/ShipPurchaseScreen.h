@@ -2,7 +2,8 @@
 // The ship purchase screen: the ships the docked base sells, cheapest first within each size class from
 // fighters up, each with its price at this base; the info panel of one ship with its purchase facts; and
 // three actions: buy it as the flown ship (the old one goes into the base's hangar), buy it for the fleet,
-// or try it in the simulator. A purchase at a pirate base adds 300 s of wanted time.
+// or try it in the simulator. Either purchase unlocks the ship as playable in the player's progress. A purchase at a
+// pirate base adds 300 s of wanted time.
 //
 // Edge cases: with no list item selected the actions use the panel's ship (the base's first right after
 // opening); a capture-class ship is only sold for the fleet; the flown ship's own definition cannot be
@@ -18,6 +19,7 @@ class DockedLog;
 class DockedMainScreen;
 class DockedMapLink;
 class Ship_LibraryObject;
+class UnlockManager;
 
 class ShipPurchaseScreen
 {
@@ -29,7 +31,8 @@ public:
     static constexpr const char* testPath = "DockedShipPurchase/ShipInfo/btnTest";
     static constexpr const char* testScenario = "z00-testInSimulator";
 
-    ShipPurchaseScreen(DockedHost& host, DockedMainScreen& main, const DockedLog& log);
+    // Without progress (null) a purchase unlocks nothing.
+    ShipPurchaseScreen(DockedHost& host, DockedMainScreen& main, const DockedLog& log, UnlockManager* unlocks);
 
     void setLink(DockedMapLink* mapLink) { link = mapLink; }
     void subscribeEvents(DockedEvents& events);
@@ -62,6 +65,7 @@ private:
     DockedHost& host;
     const DockedLog& log;
     DockedMainScreen& main;
+    UnlockManager* unlocks;
     DockedMapLink* link = nullptr;
     const Ship_LibraryObject* shownShip = nullptr;
     bool showDescription = true;

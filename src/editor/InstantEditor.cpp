@@ -171,6 +171,7 @@ void InstantEditor::update(float seconds)
     for (Object* object : lists->all()) {
         object->update(seconds);
         object->updateScreenPosition(viewProjection);
+        object->updateMarkers(*camera, viewProjection);
     }
     statusLines.updateMessage(seconds);
     statusLines.updateShipCount(seconds, lists->countShipsByFaction());
@@ -436,6 +437,11 @@ void InstantEditor::applyScenario(const Scenario& scenario)
         if (!made)
             continue;
         made->settings() = record;
+        if (made->kind() == ObjectType::Ship) {
+            auto& ship = static_cast<Ship_Object&>(*made);
+            ship.setPlayerShip(record.ship.playerShip);
+            ship.setCommandShip(record.ship.commandShip);
+        }
         made->setFaction(record.faction);
         made->setOrientation(record.orientation);
         made->setPosition(record.position);

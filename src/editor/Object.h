@@ -26,6 +26,7 @@ class EditorMarkerSet;
 class PlacementCollisionWorld;
 namespace Ogre {
 class Billboard;
+class Camera;
 class ManualObject;
 class Matrix4;
 class SceneManager;
@@ -74,6 +75,8 @@ public:
     virtual void update(float seconds);
     // While highlighted: the selection mark goes where the camera shows the object.
     void updateScreenPosition(const Ogre::Matrix4& viewProjection);
+    // Marks of the object's own beside the selection mark, placed where the camera shows the object.
+    virtual void updateMarkers(const Ogre::Camera& /*camera*/, const Ogre::Matrix4& /*viewProjection*/) {}
     Ogre::Billboard* selectionMark() const { return mark; }
     // The line to the linked object; it has no segment unless the object is highlighted and linked.
     const LinkLine& linkLine() const { return link; }

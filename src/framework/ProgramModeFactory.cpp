@@ -47,7 +47,7 @@ std::unique_ptr<StrategicMap> ProgramModeFactory::createOverworld(MapHost& host)
 std::unique_ptr<DockedMode> ProgramModeFactory::createDocked(DockedHost& host)
 {
     const Docked::Services services{Ogre::Root::getSingleton(), Ogre::LogManager::getSingleton().getDefaultLog(),
-                                    environment, DataLibrary::instance()};
+                                    environment, DataLibrary::instance(), UnlockManager::instance()};
     return std::make_unique<Docked>(host, services);
 }
 

@@ -1,18 +1,38 @@
 #pragma once
-// What the docked mode asks of the game state beyond every mode's host: the simulator's battles and the
-// arena. Leaving the base is the Undock transition.
+// What the docked mode asks of the game state beyond every mode's host: the simulator's battles, the battle
+// editor and the battle it hands back, and the ship tried in a test battle. Leaving the base is the Undock
+// transition.
 #include <string>
+#include <vector>
 
 #include "game/ModeHost.h"
+
+class ShipUpgrade_LibraryObject;
+class Ship_LibraryObject;
+
+// A custom battle the battle editor saved and asks the game to start: the scenario's name in the custom
+// battle folder, raised until the docked mode takes it.
+struct BattleRequest
+{
+    bool raised = false;
+    std::string scenario;
+};
 
 class DockedHost : public virtual ModeHost
 {
 public:
     // The scenario of that source (0 the game's, 1 the mod's, 2 to 4 custom battles) with its mission file
-    // (none when empty). A scenario that cannot be read ends the simulator.
+    // (none when empty) is loaded and flown in ship mode. A scenario that cannot be read ends the simulator.
     virtual void startSimulator(int source, const std::string& scenario, const std::string& missionFile) = 0;
-    // The instant-action state is pushed over the game, which is paused, not left.
-    virtual void openInstantAction() = 0;
+    // The battle editor's state is pushed over the game, which is paused, not left.
+    virtual void openBattleEditor() = 0;
+    virtual void setStartKind(StartKind kind) = 0;
+    virtual BattleRequest battleRequest() const = 0;
+    virtual void clearBattleRequest() = 0;
+    // In the running simulator battle: the player's ship becomes a new ship of that definition at the same
+    // place, and then has those upgrades fitted. Nothing happens outside a battle.
+    virtual void replacePlayerShip(const Ship_LibraryObject& ship) = 0;
+    virtual void fitPlayerShipUpgrades(const std::vector<const ShipUpgrade_LibraryObject*>& upgrades) = 0;
 
 protected:
     ~DockedHost() = default;

@@ -54,6 +54,12 @@ public:
     // The first fitted occurrence goes.
     virtual void removeUpgrade(const ShipUpgrade_LibraryObject& upgrade) = 0;
 
+    // Whole health points the flown ship misses (0 when whole).
+    virtual int missingHealth() const = 0;
+    // A point of health costs a credit; with fewer credits than missing points all credits go and that many
+    // points are mended. False (nothing changes) when nothing is missing or the player has no credits.
+    virtual bool repairShip() = 0;
+
     // A simulator battle begins: the player's credits stay as they are until it ends, and every faction
     // record is overridden for the battle.
     virtual void enterSimulator() = 0;

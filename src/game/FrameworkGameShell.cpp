@@ -1,4 +1,5 @@
 #include "game/FrameworkGameShell.h"
+#include "game/DockedHost.h"
 
 #include <CEGUI/GUIContext.h>
 #include <CEGUI/MouseCursor.h>
@@ -144,6 +145,16 @@ int FrameworkGameShell::getStartKind() const
 void FrameworkGameShell::setStartKind(int kind)
 {
     framework().setStartKind(kind);
+}
+
+BattleRequest FrameworkGameShell::battleRequest() const
+{
+    return {framework().hasLastSkirmishScenario, framework().lastSkirmishScenario};
+}
+
+void FrameworkGameShell::clearBattleRequest()
+{
+    framework().hasLastSkirmishScenario = false;
 }
 
 std::string FrameworkGameShell::chosenSaveName() const

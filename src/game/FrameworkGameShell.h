@@ -27,6 +27,8 @@ public:
 
     int getStartKind() const override;
     void setStartKind(int kind) override;
+    BattleRequest battleRequest() const override;
+    void clearBattleRequest() override;
     std::string chosenSaveName() const override;
     bool chosenSaveIsAutosave() const override;
     void loadSelectedSave() override;

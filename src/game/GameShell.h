@@ -15,6 +15,7 @@ class SceneManager;
 } // namespace Ogre
 class AppState;
 class AppStateListener;
+struct BattleRequest;
 class CameraEnvironment;
 class CommonCommands;
 class DataLibrary;
@@ -67,6 +68,9 @@ public:
     // Hand-over from the menu and the load screen.
     virtual int getStartKind() const = 0;
     virtual void setStartKind(int kind) = 0;
+    // The custom battle the editor handed back, raised until cleared.
+    virtual BattleRequest battleRequest() const = 0;
+    virtual void clearBattleRequest() = 0;
     virtual std::string chosenSaveName() const = 0;
     virtual bool chosenSaveIsAutosave() const = 0;
     // The load screen's selected save is loaded or deleted.

@@ -65,6 +65,7 @@ class ResearchControl;
 class SaveAndLoad;
 class ShipController;
 class ShipSwitchPanel;
+class CommsMapLink;
 class StrategicMap;
 class TacticalMode;
 class TutorialControl;
@@ -166,8 +167,18 @@ public:
     void requestGateTravel(const std::string& mapName, const std::string& entryGateName) override;
     void onPlayerDefeated(PhysicalObject* object);
     void showDefeatScreen();
-    // The docked mode's arena: the instant-action state is pushed over the game, which is paused, not left.
-    void openInstantAction() override;
+    // The docked simulator's battle editor: the instant-action state is pushed over the game, which is paused,
+    // not left.
+    void openBattleEditor() override;
+    void setStartKind(StartKind kind) override;
+    BattleRequest battleRequest() const override;
+    void clearBattleRequest() override;
+    // A test battle's ship: the new ship takes the old one's place and the controls, the old one is moved
+    // off and removed.
+    void replacePlayerShip(const Ship_LibraryObject& definition) override;
+    // The upgrades are fitted to the controlled ship; one of the skies they list, at random, becomes the
+    // sector's background.
+    void fitPlayerShipUpgrades(const std::vector<const ShipUpgrade_LibraryObject*>& upgrades) override;
     // 0, 1 or 2: the map keeps the level and the difficulty screen ticks its box; other levels do nothing.
     void selectDifficulty(int level);
 
@@ -297,28 +308,30 @@ public:
     int getPlayerCredits() const override;
     void addPlayerCredits(int amount, bool earned) override;
     void subtractPlayerCredits(int amount) override;
-    int getPlayerPirateReputation() const override { return 0; }
-    float getPlayerWantedLevel() const override { return 0.0f; }
-    void addPlayerWantedTime(float, float) override {}
-    bool isBountyTarget(const PhysicalObject*) const override { return false; }
-    bool bountyTargetMayAttack(const PhysicalObject*) override { return false; }
+    int getPlayerPirateReputation() const override;
+    float getPlayerWantedLevel() const override;
+    void addPlayerWantedTime(float seconds, float unlessAbove) override;
+    bool isBountyTarget(const PhysicalObject* contact) const override;
+    bool bountyTargetMayAttack(const PhysicalObject* contact) override;
     int ransomAmount(const PhysicalObject* contact) override;
     bool hasPaidPlayer(const PhysicalObject* contact) const override;
-    void makePeaceAfterRansom(PhysicalObject*) override {}
-    void makePeaceAfterPayment(PhysicalObject*) override {}
-    bool hasEscortMissionFor(const PhysicalObject*) const override { return false; }
-    void startEscortMission(PhysicalObject*) override {}
-    float remainingOrderDistance(const PhysicalObject*) const override { return 0.0f; }
-    bool orderFollowPlayer(PhysicalObject*) override { return false; }
+    void makePeaceAfterRansom(PhysicalObject* contact) override;
+    void makePeaceAfterPayment(PhysicalObject* contact) override;
+    bool hasEscortMissionFor(const PhysicalObject* contact) const override;
+    void startEscortMission(PhysicalObject* contact) override;
+    float remainingOrderDistance(const PhysicalObject* contact) const override;
+    bool orderFollowPlayer(PhysicalObject* contact) override;
     void requestRepair(PhysicalObject* contact) override;
     bool allowsDocking(PhysicalObject* base) override;
-    DialogType dockAnswer(PhysicalObject*) override { return DialogType::No; }
+    DialogType dockAnswer(PhysicalObject* base) override;
+    // The map's face for the comms dialog; null without a map or before it offers one.
+    CommsMapLink* commsMap() const;
     void placeTacticalSunLight(DistantSun* sun) override;
     void renderOneFrame() override;
     std::vector<int> getSelectionGroups(PhysicalObject* object) override;
     void onObjectChangedSides(PhysicalObject* object) override;
     void requestDockedMode() override { requestTransition(PendingTransition::Dock); }
-    void changePirateReputation(int) override {}
+    void changePirateReputation(int change) override;
     Ogre::Vector3 getCameraPosition() const override;
     void playRaceGateCue() override;
     void playShipBuiltCue() override;

@@ -1,9 +1,10 @@
 // GameState: the comms dialog's host. Hails, the world's comms lines and the strategic map's side of a
-// conversation; what the map cannot answer yet is "no" (GameState.h).
+// conversation, which goes to the map's comms face; without a map every answer is "no" and nothing changes.
 #include "data/Faction.h"
 #include "flight/ShipController.h"
 #include "framework/Random.h"
 #include "game/CommsDialog.h"
+#include "game/CommsMapLink.h"
 #include "game/DockedMapLink.h"
 #include "game/GameShell.h"
 #include "game/GameState.h"
@@ -103,4 +104,94 @@ void GameState::requestRepair(PhysicalObject* contact)
 bool GameState::allowsDocking(PhysicalObject* base)
 {
     return overworld && base && overworld->worldLink().canDockAtBase(base);
+}
+
+CommsMapLink* GameState::commsMap() const
+{
+    return overworld ? overworld->commsLink() : nullptr;
+}
+
+int GameState::getPlayerPirateReputation() const
+{
+    const CommsMapLink* link = commsMap();
+    return link ? link->pirateReputation() : 0;
+}
+
+void GameState::changePirateReputation(int change)
+{
+    if (CommsMapLink* link = commsMap())
+        link->changePirateReputation(change);
+}
+
+float GameState::getPlayerWantedLevel() const
+{
+    const CommsMapLink* link = commsMap();
+    return link ? static_cast<float>(link->wantedLevel()) : 0.0f;
+}
+
+void GameState::addPlayerWantedTime(float seconds, float unlessAbove)
+{
+    if (CommsMapLink* link = commsMap())
+        link->addWantedTime(seconds, unlessAbove);
+}
+
+bool GameState::isBountyTarget(const PhysicalObject* contact) const
+{
+    const CommsMapLink* link = commsMap();
+    return link && link->isBountyTarget(contact);
+}
+
+bool GameState::bountyTargetMayAttack(const PhysicalObject* contact)
+{
+    CommsMapLink* link = commsMap();
+    return link && link->bountyTargetFights(contact);
+}
+
+// The contact paid the player: it is covered by the player's side.
+void GameState::makePeaceAfterRansom(PhysicalObject* contact)
+{
+    CommsMapLink* link = commsMap();
+    Faction* player = overworld ? overworld->getPlayerFaction() : nullptr;
+    if (link && player && contact)
+        link->payRansomFor(contact, *player);
+}
+
+// The player paid the contact's faction: the player's ship is covered by it.
+void GameState::makePeaceAfterPayment(PhysicalObject* contact)
+{
+    CommsMapLink* link = commsMap();
+    Faction* faction = contact ? contact->getFaction() : nullptr;
+    PhysicalObject* playerShip = getControlledShip();
+    if (link && faction && playerShip)
+        link->payRansomFor(playerShip, *faction);
+}
+
+bool GameState::hasEscortMissionFor(const PhysicalObject* contact) const
+{
+    const CommsMapLink* link = commsMap();
+    return link && link->hasEscortMissionFor(contact);
+}
+
+void GameState::startEscortMission(PhysicalObject* contact)
+{
+    if (CommsMapLink* link = commsMap())
+        link->startEscortMission(contact);
+}
+
+float GameState::remainingOrderDistance(const PhysicalObject* contact) const
+{
+    const CommsMapLink* link = commsMap();
+    return link ? link->remainingOrderDistance(contact) : 0.0f;
+}
+
+bool GameState::orderFollowPlayer(PhysicalObject* contact)
+{
+    CommsMapLink* link = commsMap();
+    return link && link->orderFollowPlayer(contact, getControlledShip());
+}
+
+DialogType GameState::dockAnswer(PhysicalObject* base)
+{
+    const CommsMapLink* link = commsMap();
+    return link ? link->dockAnswer(base) : DialogType::No;
 }

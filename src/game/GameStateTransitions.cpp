@@ -4,7 +4,10 @@
 #include <OGRE/OgreSceneManager.h>
 
 #include "data/DataTables.h"
+#include "data/ShipUpgrade_LibraryObject.h"
+#include "data/Ship_LibraryObject.h"
 #include "flight/ShipController.h"
+#include "framework/Random.h"
 #include "frontend/Options.h"
 #include "game/CutscenePlayback.h"
 #include "game/DockedMode.h"
@@ -18,6 +21,7 @@
 #include "game/StrategicMap.h"
 #include "game/TacticalMode.h"
 #include "objects/DustCloud.h"
+#include "ships/Ship.h"
 #include "view/ScreenEffectManager.h"
 #include "view/ShipCam.h"
 #include "world/WorldFactory.h"
@@ -26,6 +30,7 @@ namespace {
 
 const float leaveSpaceAmbient = 0.25f;
 const float simulatorAmbient = 0.15f;
+const float replacedShipOffset = 10000.0f;
 const float tacticalRefusedSeconds = 10.0f;
 const float lossCountdownSeconds = 180.0f;
 
@@ -443,7 +448,64 @@ void GameState::showDefeatScreen()
     shell.showDefaultMouseCursor();
 }
 
-void GameState::openInstantAction()
+void GameState::replacePlayerShip(const Ship_LibraryObject& definition)
+{
+    Ship* old = world ? world->getQueries().getPlayerShip() : nullptr;
+    if (!old)
+        return;
+    const Ogre::Vector3 position = old->getPosition();
+    Ship* ship =
+        world->getFactories().createShip(old->getName() + " test", definition.displayName, definition.objectIDHash,
+                                         true, old->getOrientation(), position, old->getFactionIdHash());
+    if (!ship)
+        return;
+    old->setPosition(position + Ogre::Vector3(replacedShipOffset, replacedShipOffset, replacedShipOffset));
+    if (shipController)
+        shipController->takeControl(ship, true);
+    if (abilities)
+        abilities->bar().setShip(ship);
+    // Taken off the lists without a loss: the missions do not hear of it as destroyed and it leaves no debris.
+    world->removeShip(old);
+    if (tactical)
+        tactical->setFocusShip(ship);
+}
+
+void GameState::fitPlayerShipUpgrades(const std::vector<const ShipUpgrade_LibraryObject*>& upgrades)
+{
+    if (!world)
+        return;
+    std::vector<ShipUpgrade_LibraryObject*> modules;
+    std::vector<std::string> skies;
+    for (const ShipUpgrade_LibraryObject* upgrade : upgrades) {
+        modules.push_back(const_cast<ShipUpgrade_LibraryObject*>(upgrade));
+        skies.insert(skies.end(), upgrade->skyboxes.begin(), upgrade->skyboxes.end());
+    }
+    world->getShipServices().applyShipModules(modules);
+    // The bar takes the ship's abilities when it is given the ship, so it is given it anew.
+    if (abilities && shipController) {
+        abilities->bar().setShip(nullptr);
+        abilities->bar().setShip(shipController->getShip());
+    }
+    if (!skies.empty())
+        world->setShipModeBackground(skies[static_cast<std::size_t>(randomInt(static_cast<int>(skies.size())))]);
+}
+
+void GameState::setStartKind(StartKind kind)
+{
+    shell.setStartKind(static_cast<int>(kind));
+}
+
+BattleRequest GameState::battleRequest() const
+{
+    return shell.battleRequest();
+}
+
+void GameState::clearBattleRequest()
+{
+    shell.clearBattleRequest();
+}
+
+void GameState::openBattleEditor()
 {
     shell.setStartKind(static_cast<int>(StartKind::ArenaStart));
     if (!parent)

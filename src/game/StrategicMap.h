@@ -10,6 +10,7 @@
 #include "framework/XmlRead.h"
 #include "game/ModeInput.h"
 
+class CommsMapLink;
 class DockedMapLink;
 class Faction;
 class OverworldLink;
@@ -21,6 +22,8 @@ public:
     virtual OverworldLink& worldLink() = 0;
     // The face the docked mode is given while the player is docked; none until the map offers one.
     virtual DockedMapLink* dockedLink() { return nullptr; }
+    // The face the comms dialog is given; none until the map offers one.
+    virtual CommsMapLink* commsLink() { return nullptr; }
 
     // The map becomes the active view (mode 1); resume shows it again after the in-game menu.
     virtual void showMap() = 0;

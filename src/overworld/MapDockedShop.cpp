@@ -169,6 +169,27 @@ void MapDockedShop::removeUpgrade(const ShipUpgrade_LibraryObject& upgrade)
         fitted.erase(found);
 }
 
+int MapDockedShop::missingHealth() const
+{
+    const PlayerOverworldObject* flown = player();
+    return flown ? static_cast<int>(flown->getMaxHealth() - flown->getHealth()) : 0;
+}
+
+bool MapDockedShop::repairShip()
+{
+    PlayerOverworldObject* flown = player();
+    if (!flown || !base())
+        return false;
+    const int missing = missingHealth();
+    const int credits = flown->account().getCredits();
+    if (missing < 1 || credits < 1)
+        return false;
+    const int mended = std::min(missing, credits);
+    flown->account().subtractCredits(mended);
+    flown->repair(static_cast<float>(mended));
+    return true;
+}
+
 void MapDockedShop::enterSimulator()
 {
     overworld.frame().setSimulator(true);

@@ -43,6 +43,9 @@ public:
     void installUpgrade(const ShipUpgrade_LibraryObject& upgrade) override;
     void removeUpgrade(const ShipUpgrade_LibraryObject& upgrade) override;
 
+    int missingHealth() const override;
+    bool repairShip() override;
+
     void enterSimulator() override;
 
 private:

@@ -4,6 +4,7 @@
 
 #include "overworld/BaseOverworldObject.h"
 #include "overworld/EncounterBuilder.h"
+#include "overworld/MapDockReply.h"
 #include "overworld/MapEconomy.h"
 #include "overworld/MapFactions.h"
 #include "overworld/MapFoldBack.h"
@@ -16,6 +17,8 @@
 #include "overworld/PlayerOverworldObject.h"
 
 #include "data/Faction.h"
+#include "world/MessageLines.h"
+#include "world/WorldFactory.h"
 
 namespace {
 
@@ -41,6 +44,10 @@ const WantedForAttack* wantedForAttackOn(FactionType type)
             return &rule;
     return nullptr;
 }
+
+// Shown in space when the player may not dock at a base the player defends.
+const char* const lockDownMessage = "[colour='FFFF0000']Base is on lock down...";
+constexpr float lockDownSeconds = 10.0f;
 
 } // namespace
 
@@ -167,7 +174,14 @@ Faction* MapWorldLink::getRandomFactionOfType(int type)
 bool MapWorldLink::canDockAtBase(PhysicalObject* base)
 {
     const BaseOverworldObject* mapBase = registry.findBaseOfSpaceObject(base);
-    return !frame.isSimulator() && mapBase && lists.playerShip && !mapBase->isHostileTo(*lists.playerShip);
+    if (frame.isSimulator() || !mapBase || !lists.playerShip)
+        return false;
+    if (isBaseOnLockDown(*mapBase, *lists.playerShip)) {
+        if (world)
+            world->getMessages().set(MessageLines::GuiLine, lockDownMessage, lockDownSeconds);
+        return false;
+    }
+    return dockReplyOf(*mapBase, *lists.playerShip) == DialogType::Yes;
 }
 
 void MapWorldLink::dockPlayerAtBase(PhysicalObject* base)

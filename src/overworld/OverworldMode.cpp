@@ -15,6 +15,7 @@
 #include "framework/WindowPath.h"
 #include "frontend/Options.h"
 #include "overworld/BaseOverworldObject.h"
+#include "overworld/MapCommsLink.h"
 #include "overworld/MapDockedLink.h"
 #include "overworld/MapPointer.h"
 #include "overworld/MapScene.h"
@@ -142,6 +143,7 @@ OverworldMode::OverworldMode(MapHost& host, const Services& services) : host(hos
     overworld->frame().setHost(this);
     overworld->registry().addListener(mapSelection.get());
     dockedFace = std::make_unique<MapDockedLink>(*overworld);
+    commsFace = std::make_unique<MapCommsLink>(*overworld);
     mapScreens = std::make_unique<MapScreens>(overworld->frame(), overworld->lists(), overworld->registry(),
                                               *mapSelection, *this);
     mapScreens->setCancelMission([this](std::size_t row) { cancelListedMission(row); });
@@ -170,6 +172,7 @@ OverworldMode::~OverworldMode()
     overworld->setEffects(nullptr);
     overworld->setMarkerView(nullptr);
     // The objects go before the scene pieces their markers live in.
+    commsFace.reset();
     dockedFace.reset();
     mapPointer.reset();
     mapSelection.reset();
@@ -284,6 +287,11 @@ void OverworldMode::pushSheet()
 DockedMapLink* OverworldMode::dockedLink()
 {
     return dockedFace.get();
+}
+
+CommsMapLink* OverworldMode::commsLink()
+{
+    return commsFace.get();
 }
 
 void OverworldMode::prepareLaunchFromBase()

@@ -28,6 +28,7 @@ class Root;
 class CameraEnvironment;
 class DataLibrary;
 class ExplosionLink;
+class MapCommsLink;
 class MapDockedLink;
 class MapOverworldObject;
 class MapPointer;
@@ -72,6 +73,7 @@ public:
     // StrategicMap.
     OverworldLink& worldLink() override;
     DockedMapLink* dockedLink() override;
+    CommsMapLink* commsLink() override;
     void showMap() override;
     void resume() override;
     void leave() override;
@@ -168,6 +170,7 @@ private:
     std::unique_ptr<MapSelection> mapSelection;
     std::unique_ptr<MapPointer> mapPointer;
     std::unique_ptr<MapDockedLink> dockedFace;
+    std::unique_ptr<MapCommsLink> commsFace;
     std::unique_ptr<MapScreens> mapScreens;
     std::unique_ptr<ObjectDetails> objectDetails;
     Services modeServices;

@@ -305,6 +305,19 @@ TEST_F(ShippedDefinitionSet, EveryKindAndSubKindIsPresent)
         EXPECT_GT(count, 0u) << "no definition of kind " << kind;
 }
 
+// An upgrade's share of the ship's cost multiplies the ship's credit cost directly, so it is a fraction: the
+// Cargo Rack (400 credits and a 0.05 share) costs 450 on a ship of 1000, not 5400.
+TEST_F(ShippedDefinitionSet, EveryUpgradesShareOfTheShipsCostIsAFraction)
+{
+    for (const auto& upgrade : library->shipUpgrades) {
+        EXPECT_GE(upgrade->addCostAsPercentOfShip, 0.0f) << upgrade->objectID;
+        EXPECT_LT(upgrade->addCostAsPercentOfShip, 1.0f) << upgrade->objectID;
+    }
+    const ShipUpgrade_LibraryObject* rack = library->getShipUpgrade(hashString("cargoRack00"));
+    ASSERT_NE(rack, nullptr);
+    EXPECT_FLOAT_EQ(rack->addCostAsPercentOfShip, 0.05f);
+}
+
 // Identifiers the game looks up by a fixed name: each must be found by its own hash, never by a
 // fallback.
 TEST_F(ShippedDefinitionSet, EveryFixedIdentifierExists)

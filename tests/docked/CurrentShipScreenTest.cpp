@@ -143,8 +143,10 @@ TEST_F(CurrentShipScreenTest, TheFactsListOnlyChangesAboveATenth)
               "Cost: 9000\nUpgrade Slot: Active Upgrade\n\n\nDuration: 5\nRecharge Time: 30\n");
 }
 
+// The battle's ship is the flown one with its fitted upgrades and the tried one, which is not added twice.
 TEST_F(CurrentShipScreenTest, TryingAnUpgradeStartsTheTestScenarioWithoutCharge)
 {
+    map.shopFake.fitted = {laser.get()};
     openCurrentShip();
     click("DockedCurrentShip/ShipUpgrade/btnTest");
     EXPECT_TRUE(host.simulatorStarts.empty());
@@ -152,7 +154,15 @@ TEST_F(CurrentShipScreenTest, TryingAnUpgradeStartsTheTestScenarioWithoutCharge)
     click("DockedCurrentShip/ShipUpgrade/btnTest");
     ASSERT_EQ(host.simulatorStarts.size(), 1u);
     EXPECT_EQ(host.simulatorStarts[0], "0 z00-testInSimulator");
+    EXPECT_EQ(map.shopFake.simulatorEntries, 1);
     EXPECT_EQ(map.playerCredits, 5000);
+    EXPECT_EQ(host.replacedBy, flown.get());
+    EXPECT_EQ(host.fittedUpgrades, (DockedShopLink::Upgrades{laser.get(), cloak.get()}));
+    EXPECT_EQ(map.shopFake.fitted, DockedShopLink::Upgrades{laser.get()});
+
+    pick(1);
+    click("DockedCurrentShip/ShipUpgrade/btnTest");
+    EXPECT_EQ(host.fittedUpgrades, DockedShopLink::Upgrades{laser.get()});
 }
 
 TEST_F(CurrentShipScreenTest, HideGoesBackToTheMainScreen)
@@ -161,6 +171,37 @@ TEST_F(CurrentShipScreenTest, HideGoesBackToTheMainScreen)
     click("DockedCurrentShip/UpgradeList/btnHideAssets");
     docked->update(0.016f);
     EXPECT_EQ(rootName(), "DockedMain");
+}
+
+TEST_F(CurrentShipScreenTest, RepairMendsAPointACreditAsFarAsTheCreditsGoAndItsHoverShowsAllThatIsMissing)
+{
+    const std::string repair = CurrentShipScreen::repairPath;
+    map.playerCredits = 30;
+    map.shopFake.missing = 100;
+    openCurrentShip();
+    fire(repair, CEGUI::Window::EventMouseEntersArea);
+    EXPECT_EQ(getWindowText(repair), "-100") << "the whole missing health, not what the credits cover";
+    fire(repair, CEGUI::Window::EventMouseLeavesArea);
+    EXPECT_EQ(getWindowText(repair), "REPAIR");
+
+    host.cues.clear();
+    click(repair);
+    EXPECT_EQ(map.playerCredits, 0);
+    EXPECT_EQ(map.shopFake.missing, 70);
+    EXPECT_TRUE(host.played(InterfaceCue::BaseCaptured00));
+    EXPECT_EQ(getWindowText("DockedCurrentShip/UnifiedFrame/CreditsFrame/txtCredits"), "Credits: 0");
+
+    host.cues.clear();
+    click(repair);
+    EXPECT_TRUE(host.played(InterfaceCue::Deny00)) << "no credits left";
+    map.playerCredits = 500;
+    map.shopFake.missing = 0;
+    fire(repair, CEGUI::Window::EventMouseEntersArea);
+    EXPECT_EQ(getWindowText(repair), "REPAIR") << "a whole ship leaves the text as it is";
+    host.cues.clear();
+    click(repair);
+    EXPECT_TRUE(host.played(InterfaceCue::Deny00)) << "nothing to mend";
+    EXPECT_EQ(map.playerCredits, 500);
 }
 
 } // namespace

@@ -76,6 +76,17 @@ public:
         return found == offered.end() ? Upgrades() : found->second;
     }
     Upgrades installedUpgrades() const override { return fitted; }
+    int missingHealth() const override { return missing; }
+    bool repairShip() override
+    {
+        ++repairs;
+        if (missing < 1 || credits < 1)
+            return false;
+        const int mended = std::min(missing, credits);
+        credits -= mended;
+        missing -= mended;
+        return true;
+    }
     void installUpgrade(const ShipUpgrade_LibraryObject& upgrade) override { fitted.push_back(&upgrade); }
     void removeUpgrade(const ShipUpgrade_LibraryObject& upgrade) override
     {
@@ -99,6 +110,8 @@ public:
     Upgrades fitted;
     float wanted = 0.0f;
     int simulatorEntries = 0;
+    int missing = 0;
+    int repairs = 0;
 
 private:
     std::vector<Entry>::const_iterator findEntry(const Ship_LibraryObject& ship) const

@@ -13,14 +13,22 @@ public:
     void returnToMainMenu() override {}
     bool saveNamed(const std::string&, bool) override { return false; }
     void playCue(InterfaceSoundCues::Cue cue) override { cues.push_back(cue); }
-    void fadeOutCue(InterfaceSoundCues::Cue, float) override {}
+    void fadeOutCue(InterfaceSoundCues::Cue cue, float) override { fades.push_back(cue); }
     const OptionSettings* settings() const override { return &options; }
     GameMode getGameMode() const override { return GameMode::Docked; }
     void startSimulator(int source, const std::string& scenario, const std::string&) override
     {
         simulatorStarts.push_back(std::to_string(source) + " " + scenario);
     }
-    void openInstantAction() override {}
+    void openBattleEditor() override { editorOpenings++; }
+    void setStartKind(StartKind kind) override { startKind = kind; }
+    BattleRequest battleRequest() const override { return battle; }
+    void clearBattleRequest() override { battle.raised = false; }
+    void replacePlayerShip(const Ship_LibraryObject& ship) override { replacedBy = &ship; }
+    void fitPlayerShipUpgrades(const std::vector<const ShipUpgrade_LibraryObject*>& upgrades) override
+    {
+        fittedUpgrades = upgrades;
+    }
 
     bool played(InterfaceCue cue) const
     {
@@ -33,5 +41,11 @@ public:
     OptionSettings options;
     std::vector<PendingTransition> transitions;
     std::vector<InterfaceCue> cues;
+    std::vector<InterfaceCue> fades;
     std::vector<std::string> simulatorStarts;
+    int editorOpenings = 0;
+    StartKind startKind = StartKind::LoadGame;
+    BattleRequest battle;
+    const Ship_LibraryObject* replacedBy = nullptr;
+    std::vector<const ShipUpgrade_LibraryObject*> fittedUpgrades;
 };

@@ -1,5 +1,9 @@
 #include "data/Ship_LibraryObject.h"
+#include "data/UnlockManager.h"
 #include "docked/DockedFixture.h"
+#include "framework/Hash.h"
+#include "support/ScopedBaseFolder.h"
+#include "support/TempFolder.h"
 #include "support/XmlRecord.h"
 
 namespace {
@@ -84,6 +88,34 @@ TEST_F(ShipPurchaseScreenTest, BuyingThePanelShipTradesTheFlownShipIn)
     EXPECT_EQ(getWindowText("DockedShipPurchase/UnifiedFrame/CreditsFrame/txtCredits"), "Credits: 5000");
 }
 
+// Both purchases make the ship playable in the progress file; trying it unlocks nothing.
+TEST_F(ShipPurchaseScreenTest, EitherPurchaseUnlocksTheShipAsPlayable)
+{
+    TempFolder folder;
+    ScopedBaseFolder base(folder.path());
+    auto unlocks = std::make_unique<UnlockManager>();
+    docked.reset();
+    docked = std::make_unique<Docked>(
+        host, Docked::Services{Ogre::Root::getSingleton(), nullptr, environment, nullptr, unlocks.get()});
+    docked->setMapLink(&map);
+    docked->beginDocking();
+    lancer->objectIDHash = hashString("lancer");
+    kite->objectIDHash = hashString("kite");
+    openPurchase();
+    click(test);
+    EXPECT_FALSE(unlocks->isPlayable(lancer->objectIDHash, ObjectType::Ship));
+    click(purchase);
+    list()->setItemSelectState(static_cast<size_t>(1), true);
+    fire(ShipPurchaseScreen::listPath, CEGUI::Window::EventMouseClick);
+    ASSERT_EQ(docked->shipPurchase().panelShip(), kite.get());
+    click(fleet);
+    unlocks.reset();
+    UnlockManager reloaded;
+    EXPECT_TRUE(reloaded.isPlayable(lancer->objectIDHash, ObjectType::Ship));
+    EXPECT_TRUE(reloaded.isPlayable(kite->objectIDHash, ObjectType::Ship));
+    docked.reset();
+}
+
 TEST_F(ShipPurchaseScreenTest, AFleetPurchaseAtAPirateBaseIsACrime)
 {
     map.pirate = true;
@@ -161,6 +193,7 @@ TEST_F(ShipPurchaseScreenTest, TryingAShipStartsTheTestScenario)
     EXPECT_EQ(map.shopFake.simulatorEntries, 1);
     ASSERT_EQ(host.simulatorStarts.size(), 1u);
     EXPECT_EQ(host.simulatorStarts[0], "0 z00-testInSimulator");
+    EXPECT_EQ(host.replacedBy, kite.get());
 }
 
 } // namespace

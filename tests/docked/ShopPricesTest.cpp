@@ -36,13 +36,32 @@ TEST(ShopPricesTest, ShipPricesLoseTheFactionsBonusInSinglePrecision)
 
 TEST(ShopPricesTest, AnUpgradeCostsItsOwnPricePlusItsShareOfTheShip)
 {
-    const auto flown = shipCosting(20000);
-    const auto shield = upgrade("<cost attr1=\"1000\"/>\n<addCostAsPercentOfShip attr1=\"0.1\"/>");
-    const ShopPrices prices(0.05f);
-    EXPECT_EQ(prices.upgradePrice(*shield, *flown), 2850);
-    EXPECT_EQ(prices.upgradeRefund(*shield, *flown), 2137);
-    // The refund follows this base's price, not what was paid elsewhere.
-    EXPECT_EQ(ShopPrices(0.0f).upgradeRefund(*shield, *flown), 2250);
+    // The share is a fraction of the ship's credit cost: 0.1 adds a tenth.
+    struct Case
+    {
+        int cost;
+        const char* share;
+        int shipCost;
+        float bonus;
+        int price;
+        int refund;
+    };
+    const Case cases[] = {
+        {1000, "0.1", 20000, 0.05f, 2850, 2137},
+        {1000, "0.1", 20000, 0.0f, 3000, 2250}, // the refund follows this base's price
+        {500, "0.1", 20000, 0.0f, 2500, 1875},
+        {500, "0.1", 20000, 0.1f, 2250, 1687},
+        {400, "0.05", 1000, 0.0f, 450, 337},
+        {400, "0", 1000, 0.0f, 400, 300},
+    };
+    for (const Case& c : cases) {
+        const auto flown = shipCosting(c.shipCost);
+        const auto fitted = upgrade("<cost attr1=\"" + std::to_string(c.cost) +
+                                    "\"/>\n<addCostAsPercentOfShip attr1=\"" + c.share + "\"/>");
+        const ShopPrices prices(c.bonus);
+        EXPECT_EQ(prices.upgradePrice(*fitted, *flown), c.price) << c.cost << " + " << c.share << " at " << c.bonus;
+        EXPECT_EQ(prices.upgradeRefund(*fitted, *flown), c.refund) << c.cost << " + " << c.share << " at " << c.bonus;
+    }
 }
 
 TEST(ShopPricesTest, AStoredShipSellsForThreeQuartersOfItsCost)

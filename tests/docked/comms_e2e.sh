@@ -2,7 +2,9 @@
 # A station hails the player in the test program CommsTest (the shipped mode factory: the shipped comms
 # dialog) flying in the home sector. Checks on screenshots: the comms window replaces the flight view with the
 # station's greeting typed in the left column and the choices along the bottom; a click on Insult types the
-# player's line in the right column; Close returns to ship mode.
+# player's line in the right column; Close returns to ship mode. Then the asteroid base hails: a docking
+# request of the wanted player is answered by the map's comms face ("criminal"), and the base's refusal with
+# the note "(Currently wanted...)" is typed in the contact's column.
 # Usage: comms_e2e.sh RUN_DIR BUILD_DIR (DISPLAY must be set).
 set -euo pipefail
 run_dir=$(cd "$1" && pwd)
@@ -62,6 +64,8 @@ insult_x=0.30
 insult_y=0.765
 close_x=0.11
 close_y=0.89
+dock_x=0.30
+dock_y=0.914
 
 start_flight_test
 wait_mode 3 120 || fail "ship mode did not start"
@@ -88,4 +92,33 @@ above "$(player_text "$insulted")" 0.002 || fail "the player's line did not appe
 
 click_at "$close_x" "$close_y"
 wait_mode 3 20 || fail "Close did not return to ship mode"
+
+touch dock.request
+for ((i = 0; i < 200; i++)); do
+  grep -q '^base hailed' comms.log && break
+  sleep 0.1
+done
+grep -q '^base hailed, mode 6$' comms.log || fail "the comms window did not open when the base hailed"
+sleep 3
+base_hailed=$(shot base_hailed)
+click_at "$dock_x" "$dock_y"
+for ((i = 0; i < 100; i++)); do
+  grep -q '^dock answer 32$' comms.log && break
+  sleep 0.1
+done
+grep -q '^dock answer 32$' comms.log || fail "the docking request did not ask the map for the base's answer"
+# The player's line is typed first, then the base's answer and the note below the greeting: wait until the
+# contact's column has grown and stopped changing (the typing is done).
+last=-1
+for ((i = 0; i < 60; i++)); do
+  answered=$(shot dock_answer)
+  grown=$(changed "$base_hailed" "$answered" 0.24 0.45 0.34 0.23)
+  above "$grown" 1500 && [[ "$grown" == "$last" ]] && break
+  last=$grown
+  sleep 0.5
+done
+echo "dock answer: contact column changed $grown"
+above "$grown" 1500 || fail "the base's answer did not appear in the contact's column"
+click_at "$close_x" "$close_y"
+wait_mode 3 20 || fail "Close did not return to ship mode after the docking request"
 echo "comms_e2e: passed"

@@ -4,8 +4,9 @@
 # main screen the navigation bar, the arrival message and the credits frame show; the commerce button
 # opens the commerce screen with the base's prices (a food pod at 209); buying food takes 209 credits,
 # selling it back gives 188; on the current ship screen an upgrade is fitted for 300; the ship purchase
-# screen lists the base's ships and the missions screen shows its courier mission; the undock button
-# launches the player through the game state's undock transition. The hangar hall shows behind the main screen with the flown ship moving on its lift, and is
+# screen lists the base's ships and the missions screen shows its courier mission; the simulator screen
+# starts a battle of the game's first scenario in space, and the in-game menu's exit button brings the player
+# back to the docked main screen; the undock button launches the player through the game state's undock transition. The hangar hall shows behind the main screen with the flown ship moving on its lift, and is
 # hidden behind the commerce screen. Screenshots of each screen are checked and kept in the build folder.
 # Usage: docked_e2e.sh RUN_DIR BUILD_DIR (DISPLAY must be set).
 set -euo pipefail
@@ -34,9 +35,10 @@ shot() {
   echo "$build_dir/docked_e2e_$1.png"
 }
 px() { awk -v f="$1" -v s="$2" 'BEGIN { printf "%d", f * s }'; }
+# The pause after the move lets a slow frame take the pointer there before the click.
 click_at() {
   xdotool mousemove --window "$window" "$(px "$1" 1280)" "$(px "$2" 800)"
-  sleep 0.4
+  sleep 1
   xdotool click 1
   sleep 0.6
 }
@@ -70,6 +72,15 @@ install_x=0.723
 install_y=0.806
 mission_row_x=0.097
 mission_row_y=0.154
+# The simulator button, the first row of the simulator's main list, its start button, and the in-game
+# menu's button that leaves a simulator battle.
+simulator_x=0.816
+scenario_row_x=0.12
+scenario_row_y=0.177
+start_battle_x=0.09
+start_battle_y=0.91
+exit_simulator_x=0.5
+exit_simulator_y=0.7
 
 rm -f OgreLogfile.log
 xdotool mousemove 640 400
@@ -156,6 +167,53 @@ sleep 2
 mission=$(shot mission)
 above "$(changed "$missions" "$mission" 0.6 0.12 0.39 0.73)" 500 || fail "the mission panel did not show"
 
+# The simulator screen lists the game's scenarios; its first row starts a battle in space, and leaving the
+# battle from the in-game menu comes back to the docked main screen.
+click_at "$simulator_x" "$nav_y"
+wait_for_log OgreLogfile.log "Docked: screen Simulator shown" 20 "$game" || fail "the simulator screen did not open"
+sleep 2
+simulator=$(shot simulator)
+above "$(changed "$mission" "$simulator" 0.04 0.15 0.26 0.4)" 500 || fail "the scenario list did not show"
+click_at "$scenario_row_x" "$scenario_row_y"
+sleep 1
+described=$(shot simulator_info)
+above "$(changed "$simulator" "$described" 0.32 0.12 0.26 0.6)" 200 || fail "the scenario's description did not show"
+click_at "$start_battle_x" "$start_battle_y"
+wait_for_log OgreLogfile.log "Docked: simulator battle " 20 "$game" || fail "the start button started no battle"
+# The battle is flown once the loading screen is gone and the frames show space, not the hangar.
+in_battle() {
+  local i frame
+  for ((i = 0; i < 60; i++)); do
+    sleep 1
+    frame=$(shot battle)
+    above "$(changed "$described" "$frame" 0.3 0.3 0.4 0.4)" 2000 && return 0
+  done
+  return 1
+}
+in_battle || fail "the simulator battle did not show"
+sleep 3
+shot battle > /dev/null
+xdotool key --window "$window" Escape
+sleep 2
+resync_cursor
+shot battle_menu > /dev/null
+click_at "$exit_simulator_x" "$exit_simulator_y"
+wait_for_log OgreLogfile.log "DockedTest: simulator ended" 30 "$game" || fail "the battle did not end from the menu"
+main_shown_twice() {
+  local i
+  for ((i = 0; i < 60; i++)); do
+    (($(grep -c "Docked: screen DockedMain shown" OgreLogfile.log) >= 2)) && return 0
+    sleep 0.5
+  done
+  return 1
+}
+main_shown_twice || fail "the docked main screen did not come back after the battle"
+sleep 2
+resync_cursor
+back=$(shot back_from_simulator)
+above "$(brightest "$back" 0.01 0.015 0.95 0.05)" 0.5 || fail "no navigation bar after the battle"
+above "$(mean "$back" 0.3 0.45 0.4 0.3)" 0.25 || fail "no hangar behind the main screen after the battle"
+
 click_at "$undock_x" "$nav_y"
 wait_for_log OgreLogfile.log "Docked: launching from Harrow Station" 20 "$game" || fail "the undock button did nothing"
 wait_for_log OgreLogfile.log "DockedTest: launched from the base" 30 "$game" || fail "the game state did not launch"
@@ -164,6 +222,7 @@ shot launched > /dev/null
 check_log_order OgreLogfile.log "Docked: screen DockedMain shown" "Docked: screen DockedCommerce shown" \
   "Docked: bought Food for 209, credits 791" "Docked: sold Food for 188, credits 979" \
   "Docked: fitted Hull Polish for 300, credits 679" "Docked: screen DockedShipPurchase shown" \
-  "Docked: screen DockedMission shown" "Docked: launching from Harrow Station" \
+  "Docked: screen DockedMission shown" "Docked: screen Simulator shown" "Docked: simulator battle " \
+  "DockedTest: simulator ended" "Docked: launching from Harrow Station" \
   "DockedTest: launched from the base" || fail "the steps came out of order"
 echo "docked e2e passed"

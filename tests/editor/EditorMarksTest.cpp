@@ -96,4 +96,49 @@ TEST_F(EditorMarksTest, ASelectedLinkedObjectDrawsItsLineGreenToItsOwnSideAndRed
     EXPECT_EQ(lineMaterial(*station), "Tactical/Green");
 }
 
+// The player and command marks: made and removed with their flags, back with a loaded scenario, placed over
+// the ship while it is in view and hidden while it is not.
+TEST_F(EditorMarksTest, PlayerAndCommandShipsCarryTheirMarksWhileInView)
+{
+    for (const char* material : {Ship_Object::playerMarkerMaterial, Ship_Object::commandMarkerMaterial})
+        if (!Ogre::MaterialManager::getSingleton().resourceExists(material, "General"))
+            Ogre::MaterialManager::getSingleton().create(material, "General");
+    auto* ship = static_cast<Ship_Object*>(place(ObjectType::Ship, "raider", {20, 0, 10}));
+    const std::string nodeName = ship->getSceneNode()->getName();
+    ship->setPlayerShip(true);
+    ship->setCommandShip(true);
+    ASSERT_NE(ship->playerMarker(), nullptr);
+    ASSERT_NE(ship->commandMarker(), nullptr);
+    EXPECT_EQ(ship->playerMarker()->getNode()->getName(), nodeName + "player marker box");
+    EXPECT_EQ(ship->commandMarker()->getNode()->getName(), nodeName + "command ship marker box");
+    EXPECT_EQ(ship->playerMarker()->getQuad()->getSections().front()->getMaterialName(),
+              Ship_Object::playerMarkerMaterial);
+    EXPECT_EQ(ship->playerMarker()->getQuad()->getQueryFlags(), 0u) << "marks are never picked";
+
+    editor->update(0.01f);
+    const Ogre::Vector2 screen = screenOf(ship->getPosition());
+    ASSERT_TRUE(screen.x > 0 && screen.x < 1 && screen.y > 0 && screen.y < 1) << "the ship is in view";
+    const Ogre::Vector3 at = ship->playerMarker()->getNode()->getPosition();
+    EXPECT_NEAR(at.x, screen.x * 2 - 1, 0.01f);
+    EXPECT_NEAR(at.y, 1 - screen.y * 2, 0.01f);
+    EXPECT_FLOAT_EQ(at.z, 0.0f);
+    EXPECT_TRUE(ship->playerMarker()->getQuad()->getVisible());
+
+    ship->setPosition(editor->camera().getCamera()->getDerivedPosition() -
+                      editor->camera().getCamera()->getDerivedDirection() * 2000);
+    editor->update(0.01f);
+    EXPECT_FALSE(ship->playerMarker()->getQuad()->getVisible()) << "behind the camera";
+    EXPECT_FALSE(ship->commandMarker()->getQuad()->getVisible());
+
+    ship->setCommandShip(false);
+    EXPECT_EQ(ship->commandMarker(), nullptr);
+    EXPECT_FALSE(headless::scene()->hasSceneNode(nodeName + "command ship marker box"));
+
+    const Scenario saved = editor->toScenario();
+    editor->applyScenario(saved);
+    auto* loaded = static_cast<Ship_Object*>(editor->objects().placed.front());
+    EXPECT_NE(loaded->playerMarker(), nullptr);
+    EXPECT_EQ(loaded->commandMarker(), nullptr);
+}
+
 } // namespace

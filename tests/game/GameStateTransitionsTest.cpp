@@ -214,14 +214,15 @@ TEST_F(Transitions, TheSimulatorRunsItsScenarioAndReturnsToTheDockedMode)
     game.exit();
 }
 
-// The docked mode's arena pushes the instant-action state over the game, which stays entered underneath.
-TEST_F(Transitions, TheArenaPushesTheInstantActionStateOverTheGame)
+// The docked simulator's battle editor pushes the instant-action state over the game, which stays entered
+// underneath.
+TEST_F(Transitions, TheBattleEditorPushesTheInstantActionStateOverTheGame)
 {
     GameState instantAction(shell, modes);
     listener.registerState("InstantState", &instantAction);
     game.enter();
     game.dock();
-    game.openInstantAction();
+    game.openBattleEditor();
     EXPECT_EQ(shell.startKind, static_cast<int>(StartKind::ArenaStart));
     EXPECT_EQ(listener.pushed, std::vector<AppState*>{&instantAction});
     EXPECT_EQ(game.getGameMode(), GameMode::Docked);

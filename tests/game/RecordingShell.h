@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "frontend/SaveAndLoad.h"
+#include "game/DockedHost.h"
 #include "game/GameShell.h"
 #include "support/HeadlessOgre.h"
 #include "view/EffectDoubles.h"
@@ -50,6 +51,8 @@ public:
 
     int getStartKind() const override { return startKind; }
     void setStartKind(int kind) override { startKind = kind; }
+    BattleRequest battleRequest() const override { return battle; }
+    void clearBattleRequest() override { battle.raised = false; }
     std::string chosenSaveName() const override { return saveName; }
     bool chosenSaveIsAutosave() const override { return saveIsAutosave; }
     void loadSelectedSave() override { events.push_back("load selected save"); }
@@ -163,6 +166,7 @@ public:
     std::vector<int> typed;
     HeadlessOgre engine;
     int startKind = 0;
+    BattleRequest battle;
     float trayFrameMilliseconds = 0.0f;
     std::string saveName;
     bool saveIsAutosave = false;

@@ -79,4 +79,27 @@ TEST_F(MapDockedShopTest, FittedUpgradesAreSavedAndReadBack)
     EXPECT_EQ(player->upgrades().size(), 1u);
 }
 
+TEST_F(MapDockedShopTest, RepairCostsACreditAPointAndStopsWhenTheCreditsRunOut)
+{
+    player->dockAt(base);
+    player->setHealth(0.0f); // 100 points missing
+    EXPECT_EQ(shop().missingHealth(), 100);
+    player->account().subtractCredits(5000 - 30);
+    ASSERT_TRUE(shop().repairShip());
+    EXPECT_EQ(player->account().getCredits(), 0);
+    EXPECT_FLOAT_EQ(player->getHealth(), 30.0f);
+    EXPECT_FALSE(shop().repairShip()) << "no credits";
+    EXPECT_FLOAT_EQ(player->getHealth(), 30.0f);
+
+    player->account().addCredits(500, false);
+    player->setHealth(99.5f);
+    EXPECT_EQ(shop().missingHealth(), 0) << "less than a whole point";
+    EXPECT_FALSE(shop().repairShip());
+    EXPECT_EQ(player->account().getCredits(), 500);
+    player->setHealth(60.0f);
+    ASSERT_TRUE(shop().repairShip());
+    EXPECT_EQ(player->account().getCredits(), 460);
+    EXPECT_FLOAT_EQ(player->getHealth(), 100.0f);
+}
+
 } // namespace

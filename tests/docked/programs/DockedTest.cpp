@@ -4,7 +4,8 @@
 // shipyard selling three of the game's ships, the game's upgrades for the flown ship after a cheap one of
 // its own, and one courier mission on offer.
 // The game enters the docked mode through the game state's own dock transition, and the launch goes
-// through its undock transition into the space around the base (the home sector).
+// through its undock transition into the space around the base (the home sector). The simulator's battles
+// are the game's own; the map counts one as running from its start until the game state ends it.
 // Run by tests/docked/docked_e2e.sh; the shipped program is not changed for it.
 #include <exception>
 #include <memory>
@@ -17,6 +18,7 @@
 #include "data/Mission_LibraryObject.h"
 #include "data/ShipUpgrade_LibraryObject.h"
 #include "data/Ship_LibraryObject.h"
+#include "data/UnlockManager.h"
 #include "docked/Docked.h"
 #include "framework/GameApplication.h"
 #include "framework/Hash.h"
@@ -61,6 +63,13 @@ public:
     }
 
     DockedMapLink* dockedLink() override { return &market; }
+    // A simulator battle runs from the shop's entry into it until the game state ends it.
+    bool isSimulator() const override { return market.shopFake.simulatorEntries > simulatorEnds; }
+    void endSimulator() override
+    {
+        ++simulatorEnds;
+        Ogre::LogManager::getSingleton().logMessage("DockedTest: simulator ended");
+    }
     void prepareLaunchFromBase() override
     {
         Ogre::LogManager::getSingleton().logMessage("DockedTest: launched from the base");
@@ -70,6 +79,7 @@ private:
     static constexpr int otherCategory = 3;
 
     FakeDockedMap market;
+    int simulatorEnds = 0;
     Mission_LibraryObject courier;
     std::unique_ptr<ShipUpgrade_LibraryObject> polish = makeRecord<ShipUpgrade_LibraryObject>(
         "<displayName attr1=\"Hull Polish\"/>\n<upgradeType attr1=\"other\"/>\n<upgradeCategory attr1=\"other\"/>\n"
@@ -86,7 +96,7 @@ public:
     std::unique_ptr<DockedMode> createDocked(DockedHost& host) override
     {
         const Docked::Services services{Ogre::Root::getSingleton(), Ogre::LogManager::getSingleton().getDefaultLog(),
-                                        environment, DataLibrary::instance()};
+                                        environment, DataLibrary::instance(), UnlockManager::instance()};
         return std::make_unique<Docked>(host, services);
     }
 

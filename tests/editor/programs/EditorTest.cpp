@@ -55,7 +55,7 @@ public:
             return;
         editorPending = false;
         logLine("opening the battle editor");
-        host.openInstantAction();
+        host.openBattleEditor();
     }
     void pollCommands() override {}
     void writeXml(std::ostream&) override {}
