@@ -20,6 +20,7 @@
 #include "overworld/BaseOverworldObject.h"
 #include "overworld/FieldOverworldObject.h"
 #include "overworld/GateOverworldObject.h"
+#include "overworld/MapObjectLists.h"
 #include "overworld/MapUnits.h"
 #include "overworld/PlatformOverworldObject.h"
 #include "overworld/PlayerOverworldObject.h"
