@@ -109,7 +109,8 @@ TEST_F(BuildListTest, StationsJoinTheBasesOfTheFactionOnceAndOnlyOfTheirDefiniti
     world.getBuildLists().addStationToBuildLists(hashString("lair"), player);
     world.getBuildLists().addStationToBuildLists(hashString("unknown"), player);
     EXPECT_EQ(stationsOf(home), std::vector<std::string>{"bastion"});
-    EXPECT_TRUE(stationsOf(captured).empty()) << "its definition names another faction";
+    EXPECT_EQ(stationsOf(captured), std::vector<std::string>{"lair"})
+        << "only the stations of its definition's faction";
     EXPECT_TRUE(stationsOf(theirs).empty()) << "another faction identifier";
 }
 
