@@ -112,7 +112,7 @@ std::vector<PhysicalObject*> TargetChoice::nearestHostileShips(PhysicalObject* a
     const std::vector<Ship*> ships = nearestShips.find(
         position, choicePoolSize,
         [faction, sizeClass](const Faction* group, int groupSize) {
-            return groupSize == sizeClass && WorldQueries::areHostileFactions(group, faction);
+            return groupSize == sizeClass && WorldQueries::mayHoldHostilesTo(group, faction);
         },
         [asker, faction, sizeClass](const Ship* ship) {
             return !ship->isRemoved() && ship->getSizeClass() == sizeClass &&

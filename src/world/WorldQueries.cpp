@@ -211,14 +211,15 @@ PhysicalObject* WorldQueries::findObjectByName(const std::string& name) const
 
 bool WorldQueries::isHostileToFaction(const PhysicalObject* candidate, const Faction* faction)
 {
-    return areHostileFactions(candidate->getFaction(), faction);
+    return faction && candidate->isHostileToFaction(faction);
 }
 
-bool WorldQueries::areHostileFactions(const Faction* own, const Faction* faction)
+bool WorldQueries::mayHoldHostilesTo(const Faction* own, const Faction* faction)
 {
     if (!own || !faction)
         return false;
-    return own != faction || own->getType() == FactionType::FreeForAll;
+    // A ship marked hostile to the player attacks the player's side whatever its faction's relation.
+    return faction->getType() == FactionType::Player || own->getRelation(*faction) == FactionRelation::Hostile;
 }
 
 std::vector<PhysicalObject*> WorldQueries::getHostileShips(const Faction* faction) const

@@ -62,11 +62,12 @@ public:
     // that order; munitions, distant suns, dust clouds and fields are never found by name.
     PhysicalObject* findObjectByName(const std::string& name) const;
 
-    // A candidate is hostile to a faction by the rule of PhysicalObject::isHostileTo: it has a faction, and it is
-    // another faction or that faction is free for all.
+    // A candidate is hostile to a faction by its own relation to it (PhysicalObject::isHostileToFaction): a neutral
+    // faction's objects are no enemies; none without a faction.
     static bool isHostileToFaction(const PhysicalObject* candidate, const Faction* faction);
-    // The same rule between a candidate's faction (own) and the faction.
-    static bool areHostileFactions(const Faction* own, const Faction* faction);
+    // Whether objects of faction own can be hostile to the faction: a cheap test that lets whole groups be passed
+    // over before each object is asked.
+    static bool mayHoldHostilesTo(const Faction* own, const Faction* faction);
 
     // Lists (removed objects skipped unless said otherwise).
     std::vector<PhysicalObject*> getHostileShips(const Faction* faction) const;

@@ -71,8 +71,8 @@ above "$(brightest "$editor" 0.005 0.04 0.29 0.04)" 0.5 || fail "the editor's bu
 # becomes the player's) and two pirate Jackals. A click on a line shows the ship in the info panel, whose
 # Add button places it where the camera looks; the ship count line then names both sides.
 item_x=0.06
-hornet_y=0.498
-jackal_y=0.518
+hornet_y=0.634
+jackal_y=0.653
 add_x=0.85
 add_y=0.51
 for y in "$hornet_y" "$hornet_y" "$jackal_y" "$jackal_y"; do

@@ -13,6 +13,7 @@ build_dir=$(cd "$2" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../support/run_copy.sh"
 source "$here/../support/screen_measures.sh"
+source "$here/../support/map_ships.sh"
 
 enter_run_copy "$run_dir"
 rm -rf Data/IntroScreens
@@ -38,7 +39,11 @@ player = re.search(r"<ship_Object>(?:(?!</ship_Object>).)*<bPlayer attr1=\"1\"/>
 moved = re.sub(r'<position [^>]*/>', '<position x="1200" y="0" z="310"/>', player, count=1)
 sys.stdout.write(text.replace(player, moved))
 PY
-rm -f "$start_map" && mv start.xml "$start_map"
+# Only the player's ship on the map, and the bases keep their ships in, so that any other ship after a trip is one
+# the encounter made.
+rm -f "$start_map"
+only_player_ship < start.xml > "$start_map" && rm start.xml
+quiet_bases "$start_map"
 [[ $(grep -cF '<defense_ship attr1="lancer01"/>' "$start_map") -eq 2 ]] || {
   echo "the start map got no defenders" >&2
   exit 1
@@ -122,8 +127,8 @@ back2=$(last_logged "back from space with ")
 echo "back from space: $back1 / $back2"
 others1=$(echo "$back1" | sed -E 's/.* ([0-9]+) other ships.*/\1/')
 others2=$(echo "$back2" | sed -E 's/.* ([0-9]+) other ships.*/\1/')
-# The shipped map's three other ships, after each trip.
-[[ $others1 -eq 3 && $others2 -eq 3 ]] || fail "the map's ships changed: $others1 then $others2"
+# No ship but the player's after each trip: the defenders went back into their base, not onto the map.
+[[ $others1 -eq 0 && $others2 -eq 0 ]] || fail "the map's ships changed: $others1 then $others2"
 
 # Saved from the map, the fort still has its two defenders, and no other ship was added.
 xdotool key --window "$window" F8

@@ -70,6 +70,7 @@ xdotool key --window "$window" Escape
 sleep 1
 click_at 0.5 0.31 1 # Save Game
 shot save_dialog > /dev/null
+click_at 0.5 0.76 1 # the name box
 xdotool type --window "$window" --delay 80 "Menu Save"
 sleep 0.5
 click_at 0.38 0.83 1 # Save

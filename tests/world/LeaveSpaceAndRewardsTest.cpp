@@ -77,6 +77,25 @@ TEST_F(LeaveSpaceAndRewardsTest, EnemyCheckNeedsAPlayerShipAndMeasuresTrueDistan
     EXPECT_TRUE(world.getLeaveSpaceChecks().checkEnemyTooClose(false)) << "a ship being removed is no threat";
 }
 
+// An enemy is a ship its own side regards as hostile: another faction that is neutral to the player (the standing
+// of a new game) lets the player leave, unless the ship is marked hostile to the player.
+TEST_F(LeaveSpaceAndRewardsTest, OnlyShipsHostileToThePlayerKeepThePlayerInSpace)
+{
+    playerShip();
+    Ship* hauler = world.getFactories().createShip("hauler", "hauler", hashString("fighter"), false,
+                                                   Ogre::Quaternion::IDENTITY, {174, 0, 0}, hashString("neutral"));
+    EXPECT_TRUE(world.getLeaveSpaceChecks().checkEnemyTooClose(false)) << "a neutral ship";
+    EXPECT_EQ(world.getQueries().getNearestHostileShip(parts.overworld.getPlayerFaction(), Ogre::Vector3::ZERO),
+              nullptr);
+
+    hauler->setHostileToPlayer(true);
+    EXPECT_FALSE(world.getLeaveSpaceChecks().checkEnemyTooClose(true)) << "a ship turned on the player";
+    hauler->setHostileToPlayer(false);
+
+    pirate({300, 0, 0});
+    EXPECT_FALSE(world.getLeaveSpaceChecks().checkEnemyTooClose(true)) << "a pirate";
+}
+
 TEST_F(LeaveSpaceAndRewardsTest, CountdownTextsFollowWhatIsLeft)
 {
     struct Case
