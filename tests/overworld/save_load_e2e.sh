@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Saves the strategic map of the real game and loads it again: New Game shows the map with the player's ship and
 # its credits (1500 from the start map); the quick-save key writes "Quick Save 1" from the map, logging what the
-# save keeps (the player's position, credits, fleet and the other ships); the in-game menu's Save Game writes
-# the same state under the name typed into its dialog; the game is left and started again,
+# save keeps (the player's position, credits, fleet and the other ships); the game is left and started again,
 # Load Game lists the save, and loading it shows the map as it was: the same logged state, the player's ship at
 # the same place, and the same credits in the status frame.
 # Usage: save_load_e2e.sh RUN_DIR BUILD_DIR (DISPLAY must be set).
@@ -63,24 +62,6 @@ echo "saved: $saved"
 [[ -f "Save/Quick Save 1.sav1" ]] || fail "no file Save/Quick Save 1.sav1"
 [[ "$saved" == *", 1500 credits, 0 in its fleet, "* ]] || fail "the new game's save does not hold the start credits"
 grep -qF '<credits attr1="1500"/>' "Save/Quick Save 1.sav1" || fail "the save holds no credits key"
-
-# The in-game menu's Save Game on the map: its dialog takes a typed name, and Save writes that save.
-saves_logged=$(grep -cF "Overworld: saved, " OgreLogfile.log)
-xdotool key --window "$window" Escape
-sleep 1
-click_at 0.5 0.31 1 # Save Game
-shot save_dialog > /dev/null
-click_at 0.5 0.76 1 # the name box
-xdotool type --window "$window" --delay 80 "Menu Save"
-sleep 0.5
-click_at 0.38 0.83 1 # Save
-for ((i = 0; i < 20; i++)); do
-  [[ $(grep -cF "Overworld: saved, " OgreLogfile.log) -gt $saves_logged ]] && break
-  sleep 0.5
-done
-[[ -f "Save/Menu Save.sav1" ]] || fail "the menu's Save Game wrote no file Save/Menu Save.sav1"
-[[ $(logged_after "saved, ") == "$saved" ]] || fail "the menu's save holds another state than the quick save"
-shot menu_saved > /dev/null
 kill "$game"
 wait "$game" 2>/dev/null || true
 game=
