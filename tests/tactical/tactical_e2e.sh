@@ -175,20 +175,20 @@ awk -v a="$(lowest_health)" -v b="$health_before" 'BEGIN { exit !(a < b) }' || f
 attack=$(shot attack)
 
 # A right click on empty space starts a move order with its marker where the click was, on the plane the
-# camera looks down on again.
+# camera looks down on again (left of the selection panel, which holds the lower right corner).
 tilt -20
-mx=$(( width * 3 / 4 )); my=$(( height * 3 / 4 ))
+mx=$(( width * 2 / 5 )); my=$(( height * 3 / 4 ))
 before_move=$(shot before_move)
 click 3 "$mx" "$my"
 sleep 0.5
 move=$(shot move)
-cyan_pixels=$(cyan "$move" 0.65 0.65 0.2 0.2)
+cyan_pixels=$(cyan "$move" 0.3 0.65 0.2 0.2)
 echo "move marker: $cyan_pixels cyan pixels"
 [[ "$cyan_pixels" -gt 10 ]] || fail "no move marker where the move order was started"
 xdotool key Escape
 sleep 0.5
 dropped=$(shot dropped)
-[[ "$(cyan "$dropped" 0.65 0.65 0.2 0.2)" -lt "$cyan_pixels" ]] || fail "escape did not drop the move marker"
+[[ "$(cyan "$dropped" 0.3 0.65 0.2 0.2)" -lt "$cyan_pixels" ]] || fail "escape did not drop the move marker"
 
 # The tactical key goes back to ship mode.
 xdotool key space
