@@ -51,7 +51,7 @@ const ShipSwitch::ClassButton ShipSwitch::classButtons[13] = {
 
 bool ShipSwitch::available()
 {
-    return CEGUI::System::getSingletonPtr() && findLayoutRoot(sheet);
+    return findLayoutRoot(sheet);
 }
 
 ShipSwitch::ShipSwitch(ShipSwitchHost& host) : host(host), fleetList(container)

@@ -10,7 +10,8 @@ namespace CEGUI {
 class Window;
 }
 
-// Makes a layout root reachable by its window name; a later root of the same name replaces it.
+// Makes a layout root reachable by its window name; a later root of the same name replaces it. The GUI's owner
+// clears the roots before it destroys the GUI, so a root found means the GUI is up.
 void registerLayoutRoot(CEGUI::Window* root);
 void unregisterLayoutRoot(const std::string& rootName);
 void clearLayoutRoots();

@@ -92,7 +92,7 @@ TacticalObject* proxyOfFirstSelected(const CEGUI::Listbox* list)
 
 bool TacticalWindows::available()
 {
-    return CEGUI::System::getSingletonPtr() && findLayoutRoot("Tactical") && findLayoutRoot("FormationManager");
+    return findLayoutRoot("Tactical") && findLayoutRoot("FormationManager");
 }
 
 TacticalWindows::TacticalWindows(Tactical& tactical) : hoverWindow("Tactical/txtMouseOver")

@@ -89,7 +89,7 @@ std::string percentOf(float share)
 
 bool BaseScreen::available()
 {
-    return CEGUI::System::getSingletonPtr() && findLayoutRoot(baseSheet);
+    return findLayoutRoot(baseSheet);
 }
 
 BaseScreen::BaseScreen(BaseScreenHost& host) : host(host)

@@ -51,7 +51,7 @@ bool canPay(const Base& base, const Station_LibraryObject& definition)
 
 bool BuildScreen::available()
 {
-    return CEGUI::System::getSingletonPtr() && findLayoutRoot(buildSheet) && findLayoutRoot(moveSheet);
+    return findLayoutRoot(buildSheet) && findLayoutRoot(moveSheet);
 }
 
 BuildScreen::BuildScreen(BuildScreenHost& host) : host(host)

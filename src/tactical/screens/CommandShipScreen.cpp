@@ -68,7 +68,7 @@ ShipActiveUpgrade* shownAbility()
 
 bool CommandShipScreen::available()
 {
-    return CEGUI::System::getSingletonPtr() && findLayoutRoot(commandShipSheet);
+    return findLayoutRoot(commandShipSheet);
 }
 
 CommandShipScreen::CommandShipScreen(CommandShipScreenHost& host) : host(host)

@@ -20,7 +20,7 @@ const std::string hangarAutoLaunch = "Tactical/Hangar/chkAutoLaunch";
 
 bool HangarPanel::available()
 {
-    return CEGUI::System::getSingletonPtr() && findLayoutRoot("Tactical") && findWindowByPath(hangarFrame);
+    return findLayoutRoot("Tactical") && findWindowByPath(hangarFrame);
 }
 
 HangarPanel::HangarPanel(CuePlayer playCue) : playCue(std::move(playCue))

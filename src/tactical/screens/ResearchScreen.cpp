@@ -48,7 +48,7 @@ std::string crewShareText(float share)
 
 bool ResearchScreen::available()
 {
-    return CEGUI::System::getSingletonPtr() && findLayoutRoot(sheet);
+    return findLayoutRoot(sheet);
 }
 
 ResearchScreen::ResearchScreen(ResearchScreenHost& host) : host(host)

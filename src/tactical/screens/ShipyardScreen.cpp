@@ -87,7 +87,7 @@ const ShipyardScreen::ClassLine ShipyardScreen::classLines[11] = {
 
 bool ShipyardScreen::available()
 {
-    return CEGUI::System::getSingletonPtr() && findLayoutRoot(shipyardSheet);
+    return findLayoutRoot(shipyardSheet);
 }
 
 ShipyardScreen::ShipyardScreen(ShipyardScreenHost& host) : host(host)

@@ -69,7 +69,7 @@ const std::array<TacticalNavigation::Screen, 8> TacticalNavigation::screens{{
 
 bool TacticalNavigation::available()
 {
-    return CEGUI::System::getSingletonPtr() && findLayoutRoot("Tactical");
+    return findLayoutRoot("Tactical");
 }
 
 TacticalNavigation::TacticalNavigation(TacticalNavigationHost& host) : host(host)
