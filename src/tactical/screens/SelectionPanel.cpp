@@ -73,7 +73,7 @@ void setGenericButton(const std::string& path, const SelectionPanel::ButtonLabel
 
 bool SelectionPanel::available()
 {
-    return CEGUI::System::getSingletonPtr() && findWindowByPath(panelRoot);
+    return findWindowByPath(panelRoot) != nullptr;
 }
 
 SelectionPanel::SelectionPanel(SelectionPanelHost& host) : host(host)
