@@ -82,7 +82,8 @@ click() {
   sleep 0.5
 }
 
-# A right drag of six steps of $1 pixels down the screen from its middle turns the camera.
+# A right drag of six steps of $1 pixels down the screen from its middle turns the camera; then waits until
+# the Raider's logged place holds still, since the camera eases after the drag.
 tilt() {
   xdotool mousemove $(( width / 2 )) $(( height / 2 ))
   sleep 0.3
@@ -93,7 +94,47 @@ tilt() {
     sleep 0.1
   done
   xdotool mouseup 3
-  sleep 2
+  settle Raider
+}
+# Waits (at most 10 s) until a ship's logged place on the screen stays within a pixel for half a second.
+settle() {
+  local before now
+  before=$(field "$1" 2)/$(field "$1" 3)
+  for _ in $(seq 1 20); do
+    sleep 0.5
+    now=$(field "$1" 2)/$(field "$1" 3)
+    awk -v a="$before" -v b="$now" -v w="$width" 'BEGIN { split(a, p, "/"); split(b, q, "/");
+      exit !((p[1] - q[1]) ^ 2 + (p[2] - q[2]) ^ 2 < (1 / w) ^ 2) }' && return 0
+    before=$now
+  done
+}
+# How far the Raider lies from the band above the player's fighter where a click reaches it alone: the
+# camera's height over the wing's plane, and so where the Raider shows, depends on how far the view's
+# entry flight got, which differs from machine to machine. Negative: below the band (or behind the camera).
+raider_off() {
+  awk -v y="$(field Raider 3)" 'BEGIN { if (y < 0) print -9; else if (y > 0.42) print 0.42 - y;
+    else if (y < 0.12) print 0.12 - y; else print 0 }'
+}
+# Right drags, checked on the log, until the Raider shows in that band: each drag turns the camera by a
+# step, the other way (and by smaller steps) once a step overshoots. Sums the steps in $tilted.
+tilted=0
+level_on_raider() {
+  local step=12 off next
+  off=$(raider_off)
+  for _ in $(seq 1 16); do
+    [[ "$off" == 0 ]] && return 0
+    tilt "$step"
+    tilted=$(( tilted + step ))
+    next=$(raider_off)
+    # A sign change means the step turned too far: back, by half. No gain means the wrong way: back.
+    if awk -v a="$off" -v b="$next" 'BEGIN { exit !(a * b < 0) }'; then
+      step=$(( step / 2 == 0 ? -step : -step / 2 ))
+    elif awk -v a="$off" -v b="$next" 'BEGIN { exit !((b < 0 ? -b : b) >= (a < 0 ? -a : a)) }'; then
+      step=$(( -step ))
+    fi
+    off=$next
+  done
+  [[ "$off" == 0 ]] || fail "the Raider stayed out of reach on the screen (at $(field Raider 2) $(field Raider 3))"
 }
 
 start_flight_test tacticalSector
@@ -117,8 +158,9 @@ for _ in $(seq 1 40); do
   sleep 0.1
 done
 sleep 8
-# A right drag levels the camera along the route, so the Raider far ahead comes well inside the screen.
-tilt 20
+# Right drags level the camera along the route, so the Raider far ahead comes well inside the screen.
+level_on_raider
+echo "levelled: right drags summing $(( tilted * 6 )) pixels"
 for name in Kite Wing1 Wing2 Raider; do
   [[ -n "$(ship_line "$name")" ]] || fail "no log line for $name"
   echo "$name on screen: $(field "$name" 2) $(field "$name" 3)"
@@ -153,17 +195,19 @@ health_before=$(field Raider 6)
 facing_before=$(field Wing1 7)
 from=$(wc -l < tactical.log)
 click 3 "$(pixel_x Raider)" "$(pixel_y Raider)"
+# (Fields are compared as numbers: a variable assigned from a field may compare as text.)
 # The most squarely a ship faced the Raider while attacking it, since the click.
 best_facing() {
-  tail -n +"$from" tactical.log | awk -v n="$1" '$1 == n && $4 == 26 && $5 == "Raider" { if ($7 > best) best = $7 } END { print best + 0 }'
+  tail -n +"$from" tactical.log | awk -v n="$1" '$1 == n && $4 == 26 && $5 == "Raider" { if ($7 + 0 > best) best = $7 + 0 } END { print best + 0 }'
 }
 ordered() { tail -n +"$from" tactical.log | awk -v n="$1" '$1 == n && $4 == 26 && $5 == "Raider" { found = 1 } END { exit !found }'; }
-lowest_health() { tail -n +"$from" tactical.log | awk '$1 == "Raider" { if (!seen || $6 < low) low = $6; seen = 1 } END { print low + 0 }'; }
+# Whether any line since the click gave the Raider less health than before it.
+hit() { tail -n +"$from" tactical.log | awk -v b="$health_before" '$1 == "Raider" && $6 + 0 < b + 0 { hit = 1 } END { exit !hit }'; }
+lowest_health() { tail -n +"$from" tactical.log | awk '$1 == "Raider" { if (!seen || $6 + 0 < low) low = $6 + 0; seen = 1 } END { print low + 0 }'; }
 # The wing must cross 3,500 units first; on a loaded machine the frames, and so the game's clock, run slow.
 for i in $(seq 1 240); do
   sleep 0.5
-  above "$(best_facing Wing1)" 0.9 && above "$(best_facing Wing2)" 0.9 &&
-    awk -v a="$(lowest_health)" -v b="$health_before" 'BEGIN { exit !(a < b) }' && break
+  above "$(best_facing Wing1)" 0.9 && above "$(best_facing Wing2)" 0.9 && hit && break
 done
 echo "attack: Wing1 faced the Raider at $facing_before before, best $(best_facing Wing1) after; Wing2 best $(best_facing Wing2); Raider health $health_before -> $(lowest_health)"
 ordered Wing1 || fail "Wing1 took no attack order on the Raider"
@@ -171,12 +215,12 @@ ordered Wing2 || fail "Wing2 took no attack order on the Raider"
 above 0 "$facing_before" || fail "Wing1 faced the Raider before the order (facing $facing_before)"
 above "$(best_facing Wing1)" 0.9 || fail "Wing1 did not turn to the Raider"
 above "$(best_facing Wing2)" 0.9 || fail "Wing2 did not turn to the Raider"
-awk -v a="$(lowest_health)" -v b="$health_before" 'BEGIN { exit !(a < b) }' || fail "the wing did not hit the Raider"
+hit || fail "the wing did not hit the Raider (its last lines: $(grep '^Raider ' tactical.log | tail -3 | tr '\n' '/'))"
 attack=$(shot attack)
 
 # A right click on empty space starts a move order with its marker where the click was, on the plane the
 # camera looks down on again (left of the selection panel, which holds the lower right corner).
-tilt -20
+tilt $(( -tilted ))
 mx=$(( width * 2 / 5 )); my=$(( height * 3 / 4 ))
 before_move=$(shot before_move)
 click 3 "$mx" "$my"
