@@ -318,6 +318,21 @@ TEST_F(ShippedDefinitionSet, EveryUpgradesShareOfTheShipsCostIsAFraction)
     EXPECT_FLOAT_EQ(rack->addCostAsPercentOfShip, 0.05f);
 }
 
+
+// An upgrade's speed change multiplies the ship's top speed (1.1 for ten per cent faster; 0 for none), so a
+// shipped upgrade that reads like a percentage would make its ship ten times faster.
+TEST_F(ShippedDefinitionSet, EveryUpgradesSpeedChangeIsAFactor)
+{
+    for (const auto& upgrade : library->shipUpgrades) {
+        if (upgrade->speedChangePercent == 0.0f)
+            continue;
+        EXPECT_GT(upgrade->speedChangePercent, 0.5f) << upgrade->objectID;
+        EXPECT_LT(upgrade->speedChangePercent, 2.0f) << upgrade->objectID;
+    }
+    const ShipUpgrade_LibraryObject* tuning = library->getShipUpgrade(hashString("fSpeed00"));
+    ASSERT_NE(tuning, nullptr);
+    EXPECT_FLOAT_EQ(tuning->speedChangePercent, 1.1f);
+}
 // Identifiers the game looks up by a fixed name: each must be found by its own hash, never by a
 // fallback.
 TEST_F(ShippedDefinitionSet, EveryFixedIdentifierExists)
