@@ -318,7 +318,6 @@ TEST_F(ShippedDefinitionSet, EveryUpgradesShareOfTheShipsCostIsAFraction)
     EXPECT_FLOAT_EQ(rack->addCostAsPercentOfShip, 0.05f);
 }
 
-
 // An upgrade's speed change multiplies the ship's top speed (1.1 for ten per cent faster; 0 for none), so a
 // shipped upgrade that reads like a percentage would make its ship ten times faster.
 TEST_F(ShippedDefinitionSet, EveryUpgradesSpeedChangeIsAFactor)
