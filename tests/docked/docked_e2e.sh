@@ -233,6 +233,7 @@ wait_for_log OgreLogfile.log "Docked: trying Hull Polish in the simulator" 20 "$
 in_battle || fail "the test battle did not show"
 sleep 3
 shot test_battle > /dev/null
+kill -0 "$game" 2>/dev/null || fail "the game ended during the test battle"
 (($(grep -c "DockedTest: simulator ended" OgreLogfile.log) == 1)) || fail "the test battle ended at once"
 xdotool key --window "$window" Escape
 sleep 2
