@@ -265,6 +265,7 @@ void CurrentShipScreen::testUpgrade()
     DockedShopLink::Upgrades upgrades = link->shop().installedUpgrades();
     if (!isFitted(*shownUpgrade))
         upgrades.push_back(shownUpgrade);
+    log.line("trying " + shownUpgrade->displayName + " in the simulator");
     SimulatorScreen::startBattle(host, link, ScenarioSource::Data, testScenario);
     host.replacePlayerShip(flown);
     host.fitPlayerShipUpgrades(upgrades);

@@ -68,8 +68,11 @@ Docked::Docked(DockedHost& host, const Services& services)
     sceneManager = root.createSceneManager(Ogre::DefaultSceneManagerFactory::FACTORY_TYPE_NAME, sceneManagerName);
     sceneManager->createCamera(cameraName);
     cam = std::make_unique<DockedCam>(sceneManager, cameraName, services.environment);
-    hangarScene = std::make_unique<HangarScene>(sceneManager, services.library,
-                                                [this](const Ogre::Vector3& point) { return distanceToCamera(point); });
+    hangarScene = std::make_unique<HangarScene>(
+        sceneManager, services.library, [this](const Ogre::Vector3& point) { return distanceToCamera(point); },
+        [this](std::uint32_t soundId, const std::string& name, Ogre::SceneNode* node) {
+            return this->host.createSceneSound(soundId, name, sceneManager, node);
+        });
     subscribeEvents();
 }
 
@@ -279,7 +282,7 @@ void Docked::showSimulatorScreen()
 void Docked::stopDockedSounds()
 {
     host.fadeOutCue(InterfaceCue::HangarAmbient, stopSoundSeconds);
-    hangarScene->fadeLiftSounds();
+    hangarScene->stopSounds();
 }
 
 void Docked::onPurchaseShipClicked()

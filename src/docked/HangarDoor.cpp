@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr float fadeSeconds = 0.5f;
+
 Ogre::Bone* manualBone(Ogre::Entity* entity, const char* name)
 {
     Ogre::SkeletonInstance* skeleton = entity->getSkeleton();
@@ -23,10 +25,10 @@ Ogre::Bone* manualBone(Ogre::Entity* entity, const char* name)
 } // namespace
 
 HangarDoor::HangarDoor(Ogre::SceneManager* sceneManager, const std::string& name, const Door_LibraryObject& definition,
-                       const Placement& placement, CameraDistance distanceToCamera)
+                       const Placement& placement, CameraDistance distanceToCamera, SceneSoundMaker makeSound)
     : sceneManager(sceneManager), name(name), openVector(definition.translateMax),
       motion(definition.openTimeMultiplier, definition.bOpenOnProximity, false),
-      distanceToCamera(std::move(distanceToCamera))
+      distanceToCamera(std::move(distanceToCamera)), makeSound(std::move(makeSound)), soundId(definition.doorSoundID)
 {
     node = sceneManager->getRootSceneNode()->createChildSceneNode(name, placement.position);
     node->yaw(Ogre::Degree(placement.yawDegrees));
@@ -41,6 +43,7 @@ HangarDoor::HangarDoor(Ogre::SceneManager* sceneManager, const std::string& name
 
 HangarDoor::~HangarDoor()
 {
+    sound.reset(); // before the node it stands on
     node->detachAllObjects();
     sceneManager->destroyEntity(entity);
     sceneManager->destroySceneNode(node);
@@ -56,8 +59,30 @@ void HangarDoor::update(float frameTime)
 {
     if (distanceToCamera)
         motion.checkProximity(distanceToCamera(getPosition()));
-    if (motion.step(frameTime) != DoorMotion::Step::Rest)
-        placeLeaves();
+    const DoorMotion::Step step = motion.step(frameTime);
+    if (step == DoorMotion::Step::Rest)
+        return;
+    placeLeaves();
+    if (!hasSkeleton())
+        return;
+    if (step == DoorMotion::Step::Moved)
+        playDoorSound();
+    else
+        fadeDoorSound();
+}
+
+void HangarDoor::playDoorSound()
+{
+    if (!sound && makeSound)
+        sound = makeSound(soundId, "door sound " + name, node);
+    if (sound)
+        sound->play();
+}
+
+void HangarDoor::fadeDoorSound()
+{
+    if (sound)
+        sound->fadeOut(fadeSeconds);
 }
 
 void HangarDoor::placeLeaves()

@@ -4,16 +4,21 @@
 // opening is a DoorMotion; a proximity door follows the walking camera's distance, a bay door is opened
 // and closed by the lift.
 //
+// The door's sound (its definition's "doorSoundID", made on first use as "door sound " and the door's name)
+// plays while the leaves move and fades out over half a second when they stop.
+//
 // Edge cases: a model without a skeleton (or without the leaf bones) has nothing to move, so each of its
-// movements completes in its first step; the door sound is played by the owner through the step's
-// result, since the sounds belong to the docked scene.
+// movements completes in its first step, silently.
 #include <OgreVector.h>
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "docked/BayDoor.h"
 #include "docked/DoorMotion.h"
+#include "docked/SceneSoundMaker.h"
 
 namespace Ogre {
 class Bone;
@@ -37,7 +42,7 @@ public:
     using CameraDistance = std::function<float(const Ogre::Vector3&)>;
 
     HangarDoor(Ogre::SceneManager* sceneManager, const std::string& name, const Door_LibraryObject& definition,
-               const Placement& placement, CameraDistance distanceToCamera);
+               const Placement& placement, CameraDistance distanceToCamera, SceneSoundMaker makeSound = {});
     ~HangarDoor();
     HangarDoor(const HangarDoor&) = delete;
     HangarDoor& operator=(const HangarDoor&) = delete;
@@ -49,6 +54,7 @@ public:
     bool isOpen() const override { return motion.isOpen(); }
 
     void setVisible(bool visible);
+    void fadeDoorSound();
     Ogre::Vector3 getPosition() const;
     const DoorMotion& getMotion() const { return motion; }
     bool hasSkeleton() const { return rightLeaf && leftLeaf; }
@@ -58,6 +64,7 @@ public:
 private:
     void takeBones();
     void placeLeaves();
+    void playDoorSound();
 
     Ogre::SceneManager* sceneManager;
     std::string name;
@@ -68,4 +75,7 @@ private:
     Ogre::Vector3 openVector;
     DoorMotion motion;
     CameraDistance distanceToCamera;
+    SceneSoundMaker makeSound;
+    std::uint32_t soundId;
+    std::unique_ptr<SceneSound> sound;
 };

@@ -17,6 +17,9 @@ const char* const ordinaryBayDoor = "largeDoor00";
 const char* const largeBayDoorName = "hugeDoor00";
 const char* const propDoorName = "regularDoor00";
 const char* const shipEntityName = "hangarBayShip";
+const char* const armSoundName = "armMoving00";
+const char* const hoverSoundName = "largeShipHover00";
+constexpr float soundFadeSeconds = 0.5f;
 
 // One wall of the hall: a quad facing inward, in a grey that the hangar lights pick out.
 void addQuad(Ogre::ManualObject& hall, const Ogre::Vector3 (&corners)[4], const Ogre::Vector3& normal)
@@ -35,13 +38,17 @@ void addQuad(Ogre::ManualObject& hall, const Ogre::Vector3 (&corners)[4], const 
 const Ogre::Vector3 HangarScene::bayRest(0.0f, -10.0f, 1.81f);
 
 HangarScene::HangarScene(Ogre::SceneManager* sceneManager, const DataLibrary* library,
-                         HangarDoor::CameraDistance distanceToCamera)
-    : sceneManager(sceneManager), library(library), distanceToCamera(std::move(distanceToCamera))
+                         HangarDoor::CameraDistance distanceToCamera, SceneSoundMaker makeSound)
+    : sceneManager(sceneManager), library(library), distanceToCamera(std::move(distanceToCamera)),
+      makeSound(std::move(makeSound))
 {}
 
 HangarScene::~HangarScene()
 {
     removeBayShip();
+    armSound.reset();
+    if (armNode)
+        sceneManager->destroySceneNode(armNode);
     doors.clear();
     for (Ogre::Light* light : lights)
         sceneManager->destroyLight(light);
@@ -57,6 +64,7 @@ void HangarScene::build(const Ship_LibraryObject* flown)
     sceneManager->setAmbientLight(Ogre::ColourValue(0.35f, 0.35f, 0.4f));
     buildInterior();
     buildLights();
+    armNode = sceneManager->getRootSceneNode()->createChildSceneNode("hangarLiftArm", bayRest);
     buildDoor(ordinaryBayDoor, {Ogre::Vector3(0.0f, 17.97f, 1.81f), 0.0f, -90.0f, 0.0f}, false);
     buildDoor(largeBayDoorName, {Ogre::Vector3(122.78f, -1.04f, 88.03f), 0.0f, 0.0f, 0.0f}, false);
     buildDoor(propDoorName, {Ogre::Vector3(33.12f, -3.5f, 33.39f), 45.0f, 0.0f, 0.0f}, true);
@@ -110,7 +118,7 @@ void HangarScene::buildDoor(const char* name, const HangarDoor::Placement& place
     if (!definition || !meshExists(definition->meshName))
         return;
     doors.push_back(std::make_unique<HangarDoor>(sceneManager, name, *definition, placement,
-                                                 followsCamera ? distanceToCamera : nullptr));
+                                                 followsCamera ? distanceToCamera : nullptr, makeSound));
 }
 
 HangarDoor* HangarScene::door(const char* name) const
@@ -144,6 +152,7 @@ float HangarScene::liftDistance() const
 
 void HangarScene::removeBayShip()
 {
+    hoverSound.reset(); // it stands on the ship
     if (!shipNode)
         return;
     shipNode->detachAllObjects();
@@ -174,6 +183,38 @@ bool HangarScene::swapBayShip()
         return false;
     placeBayShip(*flownShip);
     return true;
+}
+
+void HangarScene::playSound(std::unique_ptr<SceneSound>& sound, const char* soundName, Ogre::SceneNode* node)
+{
+    if (!sound && makeSound && node)
+        sound = makeSound(hashString(soundName), soundName, node);
+    if (sound)
+        sound->play();
+}
+
+void HangarScene::playLiftSound()
+{
+    if (largeBayShip())
+        playSound(hoverSound, hoverSoundName, shipNode);
+    else
+        playSound(armSound, armSoundName, armNode);
+}
+
+void HangarScene::fadeLiftSounds()
+{
+    if (armSound)
+        armSound->fadeOut(soundFadeSeconds);
+    if (hoverSound)
+        hoverSound->fadeOut(soundFadeSeconds);
+    hoverSound.reset();
+}
+
+void HangarScene::stopSounds()
+{
+    fadeLiftSounds();
+    for (const std::unique_ptr<HangarDoor>& each : doors)
+        each->fadeDoorSound();
 }
 
 void HangarScene::update(float frameTime)

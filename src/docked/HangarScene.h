@@ -5,6 +5,10 @@
 // player's ship in the bay on its lift. The bay ship's model comes from the flown ship's definition, which
 // the map hands over, so it is right after a purchase too.
 //
+// Sounds: the lift arm's "armMoving00" (on the arm at the bay) while an ordinary ship rides the lift, and
+// "largeShipHover00" on a ship of the large bay while it hovers in or out, made on first use; when the ride
+// ends both fade out over half a second and the hover sound is dropped, to be made again on the next ride.
+//
 // Edge cases: a door whose definition or model is missing is not built (the lift does not wait on it);
 // without a flown ship there is no bay ship and the lift moves nothing; a ship that only docks at large
 // docks never enters the bay.
@@ -15,6 +19,7 @@
 
 #include "docked/BayLift.h"
 #include "docked/HangarDoor.h"
+#include "docked/SceneSoundMaker.h"
 
 namespace Ogre {
 class Entity;
@@ -34,7 +39,7 @@ public:
     static constexpr float liftHeight = 50.0f;
 
     HangarScene(Ogre::SceneManager* sceneManager, const DataLibrary* library,
-                HangarDoor::CameraDistance distanceToCamera);
+                HangarDoor::CameraDistance distanceToCamera, SceneSoundMaker makeSound = {});
     ~HangarScene();
     HangarScene(const HangarScene&) = delete;
     HangarScene& operator=(const HangarScene&) = delete;
@@ -45,6 +50,8 @@ public:
     void changeFlownShip(const Ship_LibraryObject* flown);
     void update(float frameTime);
     void setVisible(bool visible);
+    // Before a battle or the editor: the lift's and the doors' sounds fade out.
+    void stopSounds();
 
     const BayLift& lift() const { return bayLift; }
     Ogre::SceneNode* bayShipNode() const { return shipNode; }
@@ -58,8 +65,8 @@ public:
     bool swapBayShip() override;
     float liftDistance() const override;
     float largeLoweringTime() const override { return liftDistance() / BayLift::hoverSpeed; }
-    void playLiftSound() override {}
-    void fadeLiftSounds() override {}
+    void playLiftSound() override;
+    void fadeLiftSounds() override;
 
 private:
     void buildInterior();
@@ -67,10 +74,12 @@ private:
     void buildDoor(const char* name, const HangarDoor::Placement& placement, bool followsCamera);
     void removeBayShip();
     void placeBayShip(const Ship_LibraryObject& definition);
+    void playSound(std::unique_ptr<SceneSound>& sound, const char* soundName, Ogre::SceneNode* node);
 
     Ogre::SceneManager* sceneManager;
     const DataLibrary* library;
     HangarDoor::CameraDistance distanceToCamera;
+    SceneSoundMaker makeSound;
     Ogre::ManualObject* interior = nullptr;
     Ogre::SceneNode* interiorNode = nullptr;
     std::vector<Ogre::Light*> lights;
@@ -79,5 +88,8 @@ private:
     const Ship_LibraryObject* flownShip = nullptr;
     Ogre::Entity* shipEntity = nullptr;
     Ogre::SceneNode* shipNode = nullptr;
+    Ogre::SceneNode* armNode = nullptr;
+    std::unique_ptr<SceneSound> armSound;
+    std::unique_ptr<SceneSound> hoverSound;
     BayLift bayLift{*this};
 };

@@ -234,6 +234,7 @@ void ShipPurchaseScreen::testSelectedShip()
         host.playCue(InterfaceCue::Deny01);
         return;
     }
+    log.line("trying " + ship->displayName + " in the simulator");
     SimulatorScreen::startBattle(host, link, ScenarioSource::Data, testScenario);
     host.replacePlayerShip(*ship);
 }

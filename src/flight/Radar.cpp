@@ -130,6 +130,14 @@ Radar::~Radar()
     Ogre::Root::getSingleton().destroySceneManager(sceneManager);
 }
 
+void Radar::setShip(Ship* newShip)
+{
+    const bool followedShip = ship && shipNode == ship->getNode();
+    ship = newShip;
+    if (followedShip)
+        bindToShipNode();
+}
+
 void Radar::bindToShipNode()
 {
     shipNode = ship ? ship->getNode() : nullptr;

@@ -53,7 +53,9 @@ public:
     Radar& operator=(const Radar&) = delete;
 
     void update(float seconds);
-    void setShip(Ship* newShip) { ship = newShip; }
+    // A radar that followed the old ship's node follows the new ship's, so it never holds the node of a ship
+    // that was replaced and may be gone.
+    void setShip(Ship* newShip);
     // The node the radar follows: the flown ship's in the flight view, the camera's in the others.
     void bindToShipNode();
     void followNode(Ogre::SceneNode* node) { shipNode = node; }

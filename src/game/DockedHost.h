@@ -1,12 +1,19 @@
 #pragma once
 // What the docked mode asks of the game state beyond every mode's host: the simulator's battles, the battle
-// editor and the battle it hands back, and the ship tried in a test battle. Leaving the base is the Undock
-// transition.
+// editor and the battle it hands back, the ship tried in a test battle, and the hangar's sounds. Leaving the
+// base is the Undock transition.
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "game/ModeHost.h"
+#include "game/SceneSound.h"
 
+namespace Ogre {
+class SceneManager;
+class SceneNode;
+} // namespace Ogre
 class ShipUpgrade_LibraryObject;
 class Ship_LibraryObject;
 
@@ -33,6 +40,10 @@ public:
     // place, and then has those upgrades fitted. Nothing happens outside a battle.
     virtual void replacePlayerShip(const Ship_LibraryObject& ship) = 0;
     virtual void fitPlayerShipUpgrades(const std::vector<const ShipUpgrade_LibraryObject*>& upgrades) = 0;
+    // The sound of that definition (by the hash of its "objectID") on the node of the docked scene; null when
+    // there is no sound system or no such sound, and the hangar is then silent.
+    virtual std::unique_ptr<SceneSound> createSceneSound(std::uint32_t soundId, const std::string& name,
+                                                         Ogre::SceneManager* sceneManager, Ogre::SceneNode* node) = 0;
 
 protected:
     ~DockedHost() = default;

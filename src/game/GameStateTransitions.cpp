@@ -18,6 +18,8 @@
 #include "game/MissionControl.h"
 #include "game/MusicManager.h"
 #include "game/ResearchControl.h"
+#include "game/SceneSoundObject.h"
+#include "game/SoundObjectFactory.h"
 #include "game/StrategicMap.h"
 #include "game/TacticalMode.h"
 #include "objects/DustCloud.h"
@@ -468,6 +470,15 @@ void GameState::replacePlayerShip(const Ship_LibraryObject& definition)
     world->removeShip(old);
     if (tactical)
         tactical->setFocusShip(ship);
+}
+
+std::unique_ptr<SceneSound> GameState::createSceneSound(std::uint32_t soundId, const std::string& name,
+                                                        Ogre::SceneManager* sceneManager, Ogre::SceneNode* node)
+{
+    std::unique_ptr<SoundObject> sound = createSoundObject(soundId, name, sceneManager, node);
+    if (!sound)
+        return nullptr;
+    return std::make_unique<SceneSoundObject>(std::move(sound));
 }
 
 void GameState::fitPlayerShipUpgrades(const std::vector<const ShipUpgrade_LibraryObject*>& upgrades)

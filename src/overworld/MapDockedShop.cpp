@@ -12,6 +12,7 @@
 #include "overworld/ObjectDetailsText.h"
 #include "overworld/Overworld.h"
 #include "overworld/PlayerOverworldObject.h"
+#include "overworld/ShipOverworldObject.h"
 
 PlayerOverworldObject* MapDockedShop::player() const
 {
@@ -72,25 +73,26 @@ void MapDockedShop::buyShip(const Ship_LibraryObject& ship, int price)
     if (!base())
         return;
     player()->account().subtractCredits(price);
+    player()->recordShipPurchase(&ship);
     changeShip(ship, {});
 }
 
-bool MapDockedShop::makeFleetShip(const Ship_LibraryObject& ship)
+ShipOverworldObject* MapDockedShop::makeFleetShip(const Ship_LibraryObject& ship)
 {
     PlayerOverworldObject& flown = *player();
     ShipOverworldObject* member = overworld.factories().createShip(flown.getFactionHash(), ship.objectIDHash,
                                                                    flown.getPosition(), flown.getOrientation(), true);
-    if (!member)
-        return false;
-    flown.addToFleet(member);
-    return true;
+    if (member)
+        flown.addToFleet(member);
+    return member;
 }
 
 bool MapDockedShop::addFleetShip(const Ship_LibraryObject& ship, int price)
 {
-    if (!base() || !makeFleetShip(ship))
+    if (!base() || makeFleetShip(ship) == nullptr)
         return false;
     player()->account().subtractCredits(price);
+    player()->recordShipPurchase(&ship);
     return true;
 }
 
@@ -133,8 +135,15 @@ void MapDockedShop::convertHangarShipToFleet(const Ship_LibraryObject& ship)
     BaseOverworldObject* docked = base();
     if (!docked)
         return;
+    // The ship joins the fleet as it was stored, its upgrades still fitted; the entry goes even when no
+    // ship can be made.
+    const Upgrades stored = docked->hangar().getUpgrades(ship);
     docked->hangar().removeShip(ship);
-    makeFleetShip(ship);
+    ShipOverworldObject* member = makeFleetShip(ship);
+    if (!member)
+        return;
+    for (const ShipUpgrade_LibraryObject* upgrade : stored)
+        member->addUpgrade(*upgrade);
 }
 
 DockedShopLink::Upgrades MapDockedShop::upgradesFor(int category) const
@@ -155,8 +164,10 @@ DockedShopLink::Upgrades MapDockedShop::installedUpgrades() const
 
 void MapDockedShop::installUpgrade(const ShipUpgrade_LibraryObject& upgrade)
 {
-    if (base())
-        player()->upgrades().push_back(&upgrade);
+    if (!base())
+        return;
+    player()->upgrades().push_back(&upgrade);
+    player()->account().setAchievement("Upgrade");
 }
 
 void MapDockedShop::removeUpgrade(const ShipUpgrade_LibraryObject& upgrade)

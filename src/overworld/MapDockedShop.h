@@ -6,13 +6,15 @@
 //
 // Edge cases: without a player's ship or a docked base every answer is empty or 0 and every change does
 // nothing; a fleet ship is not made while the simulator runs (nothing is paid then); a ship taken from the
-// hangar brings the upgrades stored with it, and the ship it replaces is stored with its own.
+// hangar brings the upgrades stored with it, and the ship it replaces is stored with its own; a hangar ship
+// turned into a fleet ship keeps its stored upgrades and costs nothing.
 #include "game/DockedShopLink.h"
 
 class BaseOverworldObject;
 class Faction;
 class Overworld;
 class PlayerOverworldObject;
+class ShipOverworldObject;
 
 class MapDockedShop : public DockedShopLink
 {
@@ -55,7 +57,7 @@ private:
     // The player flies the ship with those upgrades; the old ship goes into the hangar with its own.
     void changeShip(const Ship_LibraryObject& ship, const Upgrades& upgrades);
     // A new fleet ship of the player's; null when none could be made.
-    bool makeFleetShip(const Ship_LibraryObject& ship);
+    ShipOverworldObject* makeFleetShip(const Ship_LibraryObject& ship);
 
     Overworld& overworld;
 };

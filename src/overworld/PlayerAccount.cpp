@@ -130,6 +130,14 @@ void PlayerAccount::clearFractionalMoney()
     creditShare = 0.0f;
 }
 
+void PlayerAccount::setAchievement(const std::string& name)
+{
+    if (!stats)
+        return;
+    stats->setAchievement(name);
+    stats->storeStats();
+}
+
 void PlayerAccount::setStat(const char* name, int value)
 {
     if (!stats)

@@ -72,6 +72,9 @@ public:
     // Back on the map the fractions are dropped.
     void clearFractionalMoney();
 
+    // Sets the achievement and stores the statistics; nothing without statistics.
+    void setAchievement(const std::string& name);
+
     // The purse's keys in the player's save element (PlayerAccountSave.cpp), one level inside it: the withdrawn
     // permits, "credits", "totalCreditsMade", "pirateReputation", and while wanted "wantedTimer" and a positive
     // "wantedLevel". Reading: a missing credit, earning or reputation key gives 0 (taken as written, no

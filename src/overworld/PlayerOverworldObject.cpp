@@ -3,6 +3,8 @@
 #include "overworld/Overworld.h"
 
 #include "data/Faction.h"
+#include "data/ShipClass.h"
+#include "data/Ship_LibraryObject.h"
 
 #include <OgreLight.h>
 #include <OgreSceneManager.h>
@@ -18,6 +20,31 @@ bool playsDetectionPing(MapObjectKind kind)
 {
     return kind == MapObjectKind::Asteroid || kind == MapObjectKind::Debris || kind == MapObjectKind::CargoPod ||
            kind == MapObjectKind::Ship;
+}
+
+// The achievement a purchase of a ship of that class earns; null for the classes that earn none.
+const char* purchaseAchievement(ShipClass shipClass)
+{
+    switch (shipClass) {
+    case ShipClass::Fighter:
+        return "Fighter";
+    case ShipClass::Gunship:
+        return "Gunship";
+    case ShipClass::Corvette:
+        return "Corvette";
+    case ShipClass::Frigate:
+        return "Frigate";
+    case ShipClass::Destroyer:
+        return "Destroyer";
+    case ShipClass::Cruiser:
+        return "Cruiser";
+    case ShipClass::Carrier:
+        return "Carrier";
+    case ShipClass::Dreadnaught:
+        return "Dreadnaught";
+    default:
+        return nullptr;
+    }
 }
 
 } // namespace
@@ -154,4 +181,12 @@ void PlayerOverworldObject::payHiredShips()
         else
             ship->clearHiredByPlayer();
     }
+}
+
+void PlayerOverworldObject::recordShipPurchase(const Ship_LibraryObject* ship)
+{
+    if (!ship)
+        return;
+    if (const char* achievement = purchaseAchievement(shipClassOf(ship->shipClass)))
+        purse.setAchievement(achievement);
 }

@@ -60,6 +60,10 @@ public:
     // Docking at a base: each ship the player hires (map order) costs its fee; a combat ship whose fee the purse
     // cannot cover is let go instead, other ships are paid for even into debt.
     void payHiredShips();
+    // A ship bought at a base, as the flown ship or for the fleet: the combat classes from fighter up each
+    // have an achievement of their own ("Fighter", "Gunship", "Corvette", "Frigate", "Destroyer", "Cruiser",
+    // "Carrier", "Dreadnaught"); other classes and a null definition record nothing.
+    void recordShipPurchase(const Ship_LibraryObject* ship);
 
     const std::string& getDockedNotice() const { return dockedNotice; }
     void setDockedNotice(const std::string& text) { dockedNotice = text; }

@@ -4,6 +4,7 @@
 #include <OgreEntity.h>
 #include <OgreSkeletonInstance.h>
 
+#include "RecordingSceneSound.h"
 #include "data/Door_LibraryObject.h"
 #include "docked/HangarDoor.h"
 #include "support/CombatLinks.h"
@@ -59,8 +60,19 @@ protected:
         return door.getEntity()->getSkeleton()->getBone(bone)->getPosition();
     }
 
+    SceneSoundMaker recordSounds()
+    {
+        return [this](std::uint32_t soundId, const std::string& name, Ogre::SceneNode* node) {
+            soundIds.push_back(soundId);
+            EXPECT_NE(node, nullptr);
+            return sounds.make(name);
+        };
+    }
+
     HeadlessOgre ogre;
     float cameraDistance = 100.0f;
+    SceneSoundLog sounds;
+    std::vector<std::uint32_t> soundIds;
 };
 
 TEST_F(HangarDoorTest, TheLeavesSlideApartAlongTheOpeningVector)
@@ -109,6 +121,40 @@ TEST_F(HangarDoorTest, AModelWithoutASkeletonOpensAndClosesAtOnce)
     door.close();
     door.update(0.016f);
     EXPECT_FALSE(door.isOpen());
+}
+
+TEST_F(HangarDoorTest, TheDoorSoundPlaysWhileTheLeavesMoveAndFadesWhenTheyStop)
+{
+    auto door00 = definition(skinnedDoorMesh(), false);
+    door00->doorSoundID = 77;
+    {
+        HangarDoor door(ogre.sceneManager(), "largeDoor00", *door00, {}, nullptr, recordSounds());
+        door.update(1.0f);
+        EXPECT_TRUE(sounds.events.empty()) << "a door at rest is silent";
+        door.open();
+        door.update(1.0f); // halfway
+        door.update(1.0f); // at the end, not past it
+        EXPECT_EQ(sounds.events, (std::vector<std::string>{"make door sound largeDoor00", "play door sound largeDoor00",
+                                                           "play door sound largeDoor00"}));
+        EXPECT_EQ(soundIds, std::vector<std::uint32_t>{77});
+        door.update(1.0f);
+        ASSERT_TRUE(door.isOpen());
+        EXPECT_EQ(sounds.events.back(), "fade door sound largeDoor00");
+        door.close();
+        door.update(1.0f);
+        EXPECT_EQ(sounds.events.back(), "play door sound largeDoor00");
+        EXPECT_EQ(sounds.count("make door sound largeDoor00"), 1) << "made once, on first use";
+    }
+    EXPECT_EQ(sounds.events.back(), "delete door sound largeDoor00");
+
+    sounds.events.clear();
+    combat::boxMesh("testSilentDoor.mesh", Ogre::Vector3(8, 8, 1));
+    const auto flat = definition("testSilentDoor.mesh", false);
+    HangarDoor still(ogre.sceneManager(), "hugeDoor00", *flat, {}, nullptr, recordSounds());
+    still.open();
+    still.update(0.016f);
+    EXPECT_TRUE(still.isOpen());
+    EXPECT_TRUE(sounds.events.empty()) << "leaves that cannot move make no sound";
 }
 
 } // namespace

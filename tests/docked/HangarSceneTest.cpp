@@ -3,6 +3,7 @@
 #include <OgreEntity.h>
 #include <OgreSceneNode.h>
 
+#include "RecordingSceneSound.h"
 #include "data/Ship_LibraryObject.h"
 #include "docked/HangarScene.h"
 #include "support/CombatLinks.h"
@@ -25,8 +26,15 @@ protected:
         return entity->getMesh()->getName();
     }
 
+    void rideLift(HangarScene& scene, int frames = 200)
+    {
+        for (int frame = 0; frame < frames && scene.lift().isActive(); ++frame)
+            scene.update(0.1f);
+    }
+
     HeadlessOgre ogre;
     HangarScene hangar{ogre.sceneManager(), nullptr, nullptr};
+    SceneSoundLog sounds;
 };
 
 TEST_F(HangarSceneTest, TheFlownShipComesDownIntoTheBayOnDocking)
@@ -66,6 +74,50 @@ TEST_F(HangarSceneTest, WithoutAFlownShipTheBayStaysEmpty)
     hangar.update(0.1f); // no ship to raise: straight to the swap, which this ship never enters
     EXPECT_EQ(hangar.bayShipNode(), nullptr);
     EXPECT_FALSE(hangar.lift().isActive());
+}
+
+TEST_F(HangarSceneTest, TheLiftArmHumsWhileAShipRidesAndALargeShipHoversInWithItsOwnSound)
+{
+    std::vector<Ogre::SceneNode*> nodes;
+    HangarScene scene{ogre.sceneManager(), nullptr, nullptr,
+                      [this, &nodes](std::uint32_t, const std::string& name, Ogre::SceneNode* node) {
+                          nodes.push_back(node);
+                          return sounds.make(name);
+                      }};
+    const auto ordinary = shipWithMesh("testRider.mesh");
+    scene.build(ordinary.get());
+    rideLift(scene);
+    EXPECT_EQ(sounds.count("make armMoving00"), 1);
+    EXPECT_GT(sounds.count("play armMoving00"), 1) << "the arm plays on every step of the ride";
+    EXPECT_EQ(sounds.events.back(), "fade armMoving00");
+    EXPECT_EQ(sounds.count("make largeShipHover00"), 0);
+
+    // A ship of the large bay hovers in on its own sound, which stands on the ship and goes when it stops.
+    const auto large = shipWithMesh("testLargeBay.mesh", "<bLargeHangarOnly attr1=\"1\"/>\n");
+    scene.changeFlownShip(large.get());
+    rideLift(scene);
+    EXPECT_EQ(sounds.count("make largeShipHover00"), 1);
+    EXPECT_EQ(nodes.back(), scene.bayShipNode());
+    const std::vector<std::string> last(sounds.events.end() - 3, sounds.events.end());
+    EXPECT_EQ(last, (std::vector<std::string>{"fade armMoving00", "fade largeShipHover00", "delete largeShipHover00"}));
+
+    // The next ride makes the hover sound again; stopping the sounds before a battle drops it at once.
+    scene.changeFlownShip(ordinary.get());
+    scene.update(0.1f);
+    EXPECT_EQ(sounds.count("make largeShipHover00"), 2);
+    scene.stopSounds();
+    EXPECT_EQ(sounds.events.back(), "delete largeShipHover00");
+}
+
+TEST_F(HangarSceneTest, WithoutSoundsTheLiftStillRuns)
+{
+    HangarScene scene{ogre.sceneManager(), nullptr, nullptr,
+                      [](std::uint32_t, const std::string&, Ogre::SceneNode*) { return nullptr; }};
+    const auto flown = shipWithMesh("testQuiet.mesh");
+    scene.build(flown.get());
+    rideLift(scene);
+    EXPECT_FALSE(scene.lift().isActive());
+    scene.stopSounds();
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 #pragma once
-// The game state's docked face, recording the transitions asked for and the cues played.
+// The game state's docked face, recording the transitions asked for, the cues played and the hangar's sounds.
 #include <string>
 #include <vector>
 
+#include "RecordingSceneSound.h"
 #include "frontend/Options.h"
 #include "game/DockedHost.h"
 
@@ -30,6 +31,12 @@ public:
         fittedUpgrades = upgrades;
     }
 
+    std::unique_ptr<SceneSound> createSceneSound(std::uint32_t, const std::string& name, Ogre::SceneManager*,
+                                                 Ogre::SceneNode*) override
+    {
+        return sounds.make(name);
+    }
+
     bool played(InterfaceCue cue) const
     {
         for (InterfaceCue each : cues)
@@ -48,4 +55,5 @@ public:
     BattleRequest battle;
     const Ship_LibraryObject* replacedBy = nullptr;
     std::vector<const ShipUpgrade_LibraryObject*> fittedUpgrades;
+    SceneSoundLog sounds;
 };

@@ -6,8 +6,10 @@
 # selling it back gives 188; on the current ship screen an upgrade is fitted for 300; the ship purchase
 # screen lists the base's ships and the missions screen shows its courier mission; the simulator screen
 # starts a battle of the game's first scenario in space, and the in-game menu's exit button brings the player
-# back to the docked main screen; the undock button launches the player through the game state's undock transition. The hangar hall shows behind the main screen with the flown ship moving on its lift, and is
-# hidden behind the commerce screen. Screenshots of each screen are checked and kept in the build folder.
+# back to the docked main screen; the current ship screen's test button then tries the upgrade in a battle of
+# the game's test scenario, left the same way; the undock button launches the player through the game state's
+# undock transition. The hangar hall shows behind the main screen with the flown ship moving on its lift, and
+# is hidden behind the commerce screen. Screenshots of each screen are checked and kept in the build folder.
 # Usage: docked_e2e.sh RUN_DIR BUILD_DIR (DISPLAY must be set).
 set -euo pipefail
 run_dir=$(cd "$1" && pwd)
@@ -70,6 +72,7 @@ upgrade_row_x=0.106
 upgrade_row_y=0.242
 install_x=0.723
 install_y=0.806
+test_upgrade_x=0.91
 mission_row_x=0.097
 mission_row_y=0.154
 # The simulator button, the first row of the simulator's main list, its start button, and the in-game
@@ -199,20 +202,46 @@ resync_cursor
 shot battle_menu > /dev/null
 click_at "$exit_simulator_x" "$exit_simulator_y"
 wait_for_log OgreLogfile.log "DockedTest: simulator ended" 30 "$game" || fail "the battle did not end from the menu"
-main_shown_twice() {
+main_shown() {
   local i
   for ((i = 0; i < 60; i++)); do
-    (($(grep -c "Docked: screen DockedMain shown" OgreLogfile.log) >= 2)) && return 0
+    (($(grep -c "Docked: screen DockedMain shown" OgreLogfile.log) >= $1)) && return 0
     sleep 0.5
   done
   return 1
 }
-main_shown_twice || fail "the docked main screen did not come back after the battle"
+main_shown 2 || fail "the docked main screen did not come back after the battle"
 sleep 2
 resync_cursor
 back=$(shot back_from_simulator)
 above "$(brightest "$back" 0.01 0.015 0.95 0.05)" 0.5 || fail "no navigation bar after the battle"
 above "$(mean "$back" 0.3 0.45 0.4 0.3)" 0.25 || fail "no hangar behind the main screen after the battle"
+
+# The current ship screen's test button tries the hull polish in the game's test scenario: a battle in
+# space that stays up (a scenario that failed to load would end it at once and show the hangar again), left
+# through the in-game menu as before.
+click_at "$current_ship_x" "$nav_y"
+wait_for_log OgreLogfile.log "Docked: screen DockedCurrentShip shown" 20 "$game" || fail "the current ship screen did not open again"
+sleep 2
+resync_cursor
+click_at "$other_upgrades_x" "$other_upgrades_y"
+click_at "$upgrade_row_x" "$upgrade_row_y"
+sleep 1
+described=$(shot test_upgrade)
+click_at "$test_upgrade_x" "$install_y"
+wait_for_log OgreLogfile.log "Docked: trying Hull Polish in the simulator" 20 "$game" || fail "the test button started no battle"
+in_battle || fail "the test battle did not show"
+sleep 3
+shot test_battle > /dev/null
+kill -0 "$game" 2>/dev/null || fail "the game ended during the test battle"
+(($(grep -c "DockedTest: simulator ended" OgreLogfile.log) == 1)) || fail "the test battle ended at once"
+xdotool key --window "$window" Escape
+sleep 2
+resync_cursor
+click_at "$exit_simulator_x" "$exit_simulator_y"
+main_shown 3 || fail "the docked main screen did not come back after the test battle"
+sleep 2
+resync_cursor
 
 click_at "$undock_x" "$nav_y"
 wait_for_log OgreLogfile.log "Docked: launching from Harrow Station" 20 "$game" || fail "the undock button did nothing"
@@ -223,6 +252,6 @@ check_log_order OgreLogfile.log "Docked: screen DockedMain shown" "Docked: scree
   "Docked: bought Food for 209, credits 791" "Docked: sold Food for 188, credits 979" \
   "Docked: fitted Hull Polish for 300, credits 679" "Docked: screen DockedShipPurchase shown" \
   "Docked: screen DockedMission shown" "Docked: screen Simulator shown" "Docked: simulator battle " \
-  "DockedTest: simulator ended" "Docked: launching from Harrow Station" \
+  "DockedTest: simulator ended" "Docked: trying Hull Polish in the simulator" "Docked: launching from Harrow Station" \
   "DockedTest: launched from the base" || fail "the steps came out of order"
 echo "docked e2e passed"

@@ -187,4 +187,20 @@ TEST_F(RadarTest, BlipsArePlacedWhereTheCameraSeesTheirObjects)
     EXPECT_LT(record(right).blip->getPosition().x, 0.0f);
 }
 
+// The flown ship is replaced (a ship tried in the simulator): the radar turns with the new ship, not with
+// the node of the one that went.
+TEST_F(RadarTest, AfterAShipChangeTheRadarTurnsWithTheNewShip)
+{
+    Ship* marker = addShip("marker", "fighter", 0, &pirates);
+    marker->setPosition(Ogre::Vector3(0, 0, -1500));
+    Ship* successor = addShip("successor", "fighter", 0, &own);
+    successor->setOrientation(Ogre::Quaternion(Ogre::Degree(180), Ogre::Vector3::UNIT_Y));
+    makeRadar();
+    radar->setShip(successor);
+    radar->update(1.1f);
+    radar->update(0.01f);
+    radar->update(0.01f);
+    EXPECT_LT(record(marker).blip->getPosition().y, 0.0f) << "behind the new ship, below the centre";
+}
+
 } // namespace

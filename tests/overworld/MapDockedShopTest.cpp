@@ -1,11 +1,15 @@
 // The map's side of the docked shop: buying a ship stores the old one with its upgrades in the docked
-// base's hangar; a stored ship is flown again with its upgrades; fitted upgrades survive a save; nothing
-// changes away from a base.
+// base's hangar; a stored ship is flown again, or joins the fleet, with its upgrades; fitted upgrades survive a
+// save; purchases and fitted upgrades earn their achievements; nothing changes away from a base.
 #include "MapShipFixture.h"
 
+#include "support/TempFolder.h"
+
+#include "data/ShipClass.h"
 #include "data/ShipUpgrade_LibraryObject.h"
 #include "framework/XmlDocument.h"
 #include "overworld/MapDockedLink.h"
+#include "platform/UserStats.h"
 
 #include <sstream>
 
@@ -18,13 +22,17 @@ protected:
     {
         library.shipUpgrades.push_back(makeRecord<ShipUpgrade_LibraryObject>("<objectID attr1=\"rack\"/>"));
         rack = library.shipUpgrades.back().get();
-        player = addPlayer({0, 0, 0});
+        player = addPlayer({0, 0, 0}, platform::UserStats::get());
         player->account().addCredits(5000, false);
         base = addLandmark(map->lists().bases, MapObjectKind::Base, "Harrow", {0, 0, 50}, 100);
         link = std::make_unique<MapDockedLink>(*map);
     }
+    ~MapDockedShopTest() override { platform::UserStats::shutdown(); }
     DockedShopLink& shop() { return link->shop(); }
+    static bool achieved(const char* name) { return platform::UserStats::get()->isAchieved(name); }
 
+    TempFolder folder;
+    bool statsStarted = platform::UserStats::init(folder.path("Config/userStats.xml"));
     ShipUpgrade_LibraryObject* rack = nullptr;
     PlayerOverworldObject* player = nullptr;
     BaseOverworldObject* base = nullptr;
@@ -61,6 +69,54 @@ TEST_F(MapDockedShopTest, ABoughtShipReplacesTheFlownOneWhichIsStoredWithItsUpgr
     EXPECT_EQ(shop().installedUpgrades(), DockedShopLink::Upgrades{rack});
     EXPECT_EQ(shop().hangarShips(), std::vector<const Ship_LibraryObject*>{transport});
     EXPECT_EQ(player->account().getCredits(), 3800);
+}
+
+TEST_F(MapDockedShopTest, AHangarShipTurnedIntoAFleetShipKeepsItsUpgradesAndCostsNothing)
+{
+    player->dockAt(base);
+    shop().installUpgrade(*rack);
+    shop().buyShip(*transport, 1200);
+    shop().convertHangarShipToFleet(*fighter);
+    EXPECT_TRUE(shop().hangarShips().empty());
+    EXPECT_EQ(player->account().getCredits(), 3800);
+    EXPECT_TRUE(shop().installedUpgrades().empty()) << "the flown ship's own upgrades stay as they were";
+    const std::vector<ShipOverworldObject*> fleet = player->collectFleet();
+    ASSERT_EQ(fleet.size(), 1u);
+    EXPECT_EQ(&fleet[0]->getShipDefinition(), fighter);
+    EXPECT_EQ(fleet[0]->upgrades(), ShipOverworldObject::Upgrades{rack});
+}
+
+TEST_F(MapDockedShopTest, CombatShipPurchasesAndFittedUpgradesEarnTheirAchievements)
+{
+    ASSERT_TRUE(statsStarted);
+    player->dockAt(base);
+    const char* const classAchievements[] = {"Fighter",   "Gunship", "Corvette", "Frigate",
+                                             "Destroyer", "Cruiser", "Carrier",  "Dreadnaught"};
+    for (ShipClass none : {ShipClass::FighterDrone, ShipClass::Repair, ShipClass::Mining, ShipClass::Shuttle,
+                           ShipClass::Capture, ShipClass::Transport, ShipClass::Tug, ShipClass::AttackStation})
+        shop().buyShip(*addShipDefinition("none" + std::to_string(shipClassCode(none)), shipClassCode(none)), 0);
+    for (const char* name : classAchievements)
+        EXPECT_FALSE(achieved(name)) << name;
+
+    const struct
+    {
+        ShipClass shipClass;
+        const char* achievement;
+    } purchases[] = {{ShipClass::Gunship, "Gunship"},        {ShipClass::Corvette, "Corvette"},
+                     {ShipClass::Frigate, "Frigate"},        {ShipClass::Destroyer, "Destroyer"},
+                     {ShipClass::Cruiser, "Cruiser"},        {ShipClass::Carrier, "Carrier"},
+                     {ShipClass::Dreadnaught, "Dreadnaught"}};
+    for (const auto& purchase : purchases) {
+        shop().buyShip(*addShipDefinition(purchase.achievement, shipClassCode(purchase.shipClass)), 0);
+        EXPECT_TRUE(achieved(purchase.achievement)) << purchase.achievement;
+    }
+    EXPECT_FALSE(achieved("Fighter"));
+    ASSERT_TRUE(shop().addFleetShip(*fighter, 0));
+    EXPECT_TRUE(achieved("Fighter")) << "a fleet purchase counts too";
+
+    EXPECT_FALSE(achieved("Upgrade"));
+    shop().installUpgrade(*rack);
+    EXPECT_TRUE(achieved("Upgrade"));
 }
 
 TEST_F(MapDockedShopTest, FittedUpgradesAreSavedAndReadBack)

@@ -46,9 +46,9 @@ protected:
         return ship;
     }
 
-    PlayerOverworldObject* addPlayer(const Ogre::Vector3& position)
+    PlayerOverworldObject* addPlayer(const Ogre::Vector3& position, platform::UserStats* stats = nullptr)
     {
-        auto* player = new PlayerOverworldObject(params("player ship", position, "player"), *fighter, nullptr);
+        auto* player = new PlayerOverworldObject(params("player ship", position, "player"), *fighter, stats);
         map->lists().ships.push_back(player);
         map->lists().playerShip = player;
         return player;
@@ -84,6 +84,19 @@ protected:
     Ship_LibraryObject* transport = nullptr;
     std::unique_ptr<Overworld> map;
 
+    // A ship definition of that class at the map speed with 100 health, in the library.
+    Ship_LibraryObject* addShipDefinition(const std::string& id, int shipClass)
+    {
+        library.ships.push_back(makeRecord<Ship_LibraryObject>(""));
+        Ship_LibraryObject* definition = library.ships.back().get();
+        definition->objectID = id;
+        definition->objectIDHash = hashString(id);
+        definition->shipClass = shipClass;
+        definition->cruiseSpeed = mapSpeed;
+        definition->health = 100;
+        return definition;
+    }
+
 private:
     MapObjectParams params(const std::string& name, const Ogre::Vector3& position, const std::string& factionId)
     {
@@ -98,17 +111,5 @@ private:
         definition->objectIDHash = hashString(id);
         definition->factionType = static_cast<int>(type);
         library.factions.push_back(std::move(definition));
-    }
-
-    Ship_LibraryObject* addShipDefinition(const std::string& id, int shipClass)
-    {
-        library.ships.push_back(makeRecord<Ship_LibraryObject>(""));
-        Ship_LibraryObject* definition = library.ships.back().get();
-        definition->objectID = id;
-        definition->objectIDHash = hashString(id);
-        definition->shipClass = shipClass;
-        definition->cruiseSpeed = mapSpeed;
-        definition->health = 100;
-        return definition;
     }
 };

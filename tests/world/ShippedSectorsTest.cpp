@@ -1,9 +1,12 @@
 #include "data/DataLibrary.h"
 #include "framework/FileHelpers.h"
 #include "framework/XmlDocument.h"
+#include "ships/Ship.h"
 #include "support/FuzzHarness.h"
 #include "world/HeadlessScene.h"
+#include "world/SectorLoader.h"
 #include "world/WorldDoubles.h"
+#include "world/WorldQueries.h"
 
 #include <gtest/gtest.h>
 
@@ -15,12 +18,13 @@
 namespace {
 
 const std::string sectorFolder = std::string(KESTRAVA_SOURCE_DIR) + "/content/Data/MainGame";
+const std::string scenarioFolder = std::string(KESTRAVA_SOURCE_DIR) + "/content/Data/InstantAction/Scenarios";
 constexpr float frameSeconds = 1.0f / 60.0f;
 
-std::vector<std::filesystem::path> shippedSectors()
+std::vector<std::filesystem::path> shippedSectors(const std::string& folder = sectorFolder)
 {
     std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(sectorFolder))
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
         if (entry.path().extension() == ".xml")
             files.push_back(entry.path());
     std::sort(files.begin(), files.end());
@@ -73,6 +77,32 @@ TEST(ShippedSectors, EachLoadsAndRunsForFiveSecondsHeadless)
     for (const auto& file : sectors) {
         SCOPED_TRACE(file.filename().string());
         EXPECT_TRUE(loadAndStep(textOf(file), file.filename().string(), static_cast<int>(5.0f / frameSeconds)));
+    }
+}
+
+// Every simulator scenario, the one the docked screens try ships and upgrades in among them, starts a battle:
+// each of its objects is built, the player has a ship, and a ship there is hostile to it.
+TEST(ShippedSectors, EachSimulatorScenarioHasThePlayersShipAndAnEnemyShip)
+{
+    const auto scenarios = shippedSectors(scenarioFolder);
+    const auto tryOut = std::find_if(scenarios.begin(), scenarios.end(), [](const std::filesystem::path& file) {
+        return file.filename() == "z00-testInSimulator.xml";
+    });
+    EXPECT_NE(tryOut, scenarios.end()) << "no scenario to try ships in";
+    for (const auto& file : scenarios) {
+        SCOPED_TRACE(file.filename().string());
+        WorldFixtureParts parts{&shippedLibrary()};
+        XmlDocument document;
+        document.parse(textOf(file), file.filename().string());
+        SectorLoader& loader = parts.world->getLoader();
+        loader.loadSector(document.document(), file.filename().string());
+        loader.finishSectorLoad();
+        EXPECT_TRUE(loader.getSkipped().empty());
+        const Ship* player = parts.world->getQueries().getPlayerShip();
+        ASSERT_NE(player, nullptr);
+        EXPECT_FALSE(parts.world->getQueries().getHostileShips(player->getFaction()).empty());
+        for (int frame = 0; frame < static_cast<int>(1.0f / frameSeconds); ++frame)
+            parts.world->update(frameSeconds);
     }
 }
 
