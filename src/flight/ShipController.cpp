@@ -554,6 +554,12 @@ void ShipController::setJoystickEnabled(bool on)
     joystickEnabled = on && gameState.getShell().hasJoysticks();
 }
 
+void ShipController::applyFieldOfView()
+{
+    if (camera)
+        camera->applyFovOption();
+}
+
 // ---- The controlled ship -----------------------------------------------------------------------
 
 void ShipController::takeControl(Ship* newShip, bool withCamera)

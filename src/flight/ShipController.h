@@ -226,6 +226,8 @@ public:
     void setMultiController(bool on) { flightAxes.setMultiController(on); }
     // Off whenever the program has no joystick.
     void setJoystickEnabled(bool on);
+    // The options' field of view, taken by the ship camera at once (a launch or view change in progress too).
+    void applyFieldOfView();
     void setJoystickAxisBinding(FlightAxes::Axis axis, int joystickAxis, int device)
     {
         flightAxes.bind(axis, joystickAxis, device);

@@ -336,14 +336,11 @@ void FrameworkGameShell::injectMouseButton(int button, bool pressed)
         gui().injectMouseButtonUp(guiButton(button));
 }
 
-void FrameworkGameShell::injectKey(int key, bool withText)
+void FrameworkGameShell::injectKey(int key, char32_t text)
 {
     gui().injectKeyDown(static_cast<CEGUI::Key::Scan>(key));
-    if (!withText || !framework().keyboard)
-        return;
-    const std::string text = framework().keyboard->getAsString(static_cast<OIS::KeyCode>(key));
-    if (text.size() == 1)
-        gui().injectChar(static_cast<CEGUI::utf32>(static_cast<unsigned char>(text[0])));
+    if (text != 0)
+        gui().injectChar(static_cast<CEGUI::utf32>(text));
 }
 
 float FrameworkGameShell::cursorX() const

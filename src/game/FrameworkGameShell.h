@@ -44,7 +44,7 @@ public:
     void syncMouseCursor() override;
     void injectMouseWheel(float change) override;
     void injectMouseButton(int button, bool pressed) override;
-    void injectKey(int key, bool withText) override;
+    void injectKey(int key, char32_t text) override;
     float cursorX() const override;
     float cursorY() const override;
     float mouseAreaWidth() const override;

@@ -32,6 +32,12 @@ bool isFilteredTextKey(int key)
            key == OIS::KC_PERIOD || key == OIS::KC_SLASH;
 }
 
+// The same characters typed by other keys of another keyboard layout.
+bool isPathCharacter(char32_t text)
+{
+    return text == U'.' || text == U'/' || text == U'\\';
+}
+
 } // namespace
 
 ModeInput* GameInputRouter::modeInputOf(GameMode mode) const
@@ -48,7 +54,7 @@ ModeInput* GameInputRouter::modeInputOf(GameMode mode) const
     }
 }
 
-bool GameInputRouter::keyPressed(OIS::KeyCode key, char32_t)
+bool GameInputRouter::keyPressed(OIS::KeyCode key, char32_t text)
 {
     GameShell& shell = game.shell;
     if (shell.isCtrlAltDown()) {
@@ -69,7 +75,7 @@ bool GameInputRouter::keyPressed(OIS::KeyCode key, char32_t)
     const GameMode pressedIn = game.mode;
     switch (pressedIn) {
     case GameMode::InGameMenu:
-        if (menuKey(key))
+        if (menuKey(key, text))
             return true;
         break;
     case GameMode::Overworld:
@@ -90,7 +96,7 @@ bool GameInputRouter::keyPressed(OIS::KeyCode key, char32_t)
     return true;
 }
 
-bool GameInputRouter::menuKey(int key)
+bool GameInputRouter::menuKey(int key, char32_t text)
 {
     if (game.menuScreen == MenuScreen::Load && key == OIS::KC_RETURN)
         game.shell.loadSelectedSave();
@@ -101,7 +107,8 @@ bool GameInputRouter::menuKey(int key)
         game.saveFromMenu();
     if (!game.textEntryActive)
         return false;
-    game.shell.injectKey(key, !isFilteredTextKey(key));
+    // The character the key typed, with the keyboard's layout and Shift, not the key's name.
+    game.shell.injectKey(key, isFilteredTextKey(key) || isPathCharacter(text) ? 0 : text);
     return true;
 }
 

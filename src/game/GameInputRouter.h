@@ -45,7 +45,7 @@ private:
     // The input of the map, docked or tactical mode object when the game is in that mode and it exists.
     ModeInput* modeInputOf(GameMode mode) const;
     // True when the save dialog's text entry took the key.
-    bool menuKey(int key);
+    bool menuKey(int key, char32_t text);
     void debugKey(int key);
     // "ability_up", "ability_down", "ability_activate" and "ability_0".."ability_9"; nothing without a bar.
     void abilityCommand(CommonCommand command);

@@ -90,7 +90,8 @@ public:
     virtual void syncMouseCursor() = 0;
     virtual void injectMouseWheel(float change) = 0;
     virtual void injectMouseButton(int button, bool pressed) = 0;
-    virtual void injectKey(int key, bool withText) = 0;
+    // A key press for the GUI, with the character it typed (0 for none).
+    virtual void injectKey(int key, char32_t text) = 0;
     // GUI cursor position in pixels and the mouse area.
     virtual float cursorX() const = 0;
     virtual float cursorY() const = 0;

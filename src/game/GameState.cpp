@@ -684,6 +684,12 @@ void GameState::applyOptions()
     applyShipControllerOptions();
 }
 
+void GameState::applyFov()
+{
+    if (shipController)
+        shipController->applyFieldOfView();
+}
+
 void GameState::applyShipControllerOptions()
 {
     const Options* options = shell.options();

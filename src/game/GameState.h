@@ -253,7 +253,7 @@ public:
     // Settings call-backs.
     void applyOptions() override;
     void refreshMouseSpeed() override;
-    void applyFov() override {}
+    void applyFov() override;
     void setGamma(float value) override;
     void closeOptions() override;
 

@@ -219,15 +219,29 @@ TEST_F(Input, EscapeWithoutARunningGameReturnsToTheMainMenu)
     bare.exit();
 }
 
-TEST_F(Input, TheSaveBoxTypesNoPathCharacters)
+// The name box takes the character each key typed (Shift and the keyboard layout included, so a space and
+// capitals arrive as typed), but never one that would make the name a path, whichever key typed it.
+TEST_F(Input, TheSaveBoxTypesTheTypedCharactersButNoPathCharacters)
 {
     game.enter();
     game.setGameMode(GameMode::InGameMenu);
     game.setTextEntryActive(true);
-    for (OIS::KeyCode code : {OIS::KC_A, OIS::KC_PERIOD, OIS::KC_SLASH, OIS::KC_BACKSLASH, OIS::KC_1, OIS::KC_SYSRQ})
-        game.keyPressed(key(code));
-    EXPECT_EQ(shell.typed, (std::vector<int>{OIS::KC_A, -OIS::KC_PERIOD, -OIS::KC_SLASH, -OIS::KC_BACKSLASH, OIS::KC_1,
-                                             OIS::KC_SYSRQ}));
+    const struct
+    {
+        OIS::KeyCode key;
+        char32_t text;
+        char32_t typed;
+    } cases[] = {
+        {OIS::KC_M, U'M', U'M'},  {OIS::KC_SPACE, U' ', U' '},       {OIS::KC_1, U'!', U'!'}, {OIS::KC_PERIOD, U'.', 0},
+        {OIS::KC_SLASH, U'/', 0}, {OIS::KC_BACKSLASH, U'\\', 0},     {OIS::KC_7, U'/', 0},    {OIS::KC_LSHIFT, 0, 0},
+        {OIS::KC_SYSRQ, 0, 0},    {OIS::KC_E, U'\u00e9', U'\u00e9'},
+    };
+    for (const auto& entry : cases) {
+        shell.typedText.clear();
+        game.keyPressed(OIS::KeyEvent(nullptr, entry.key, static_cast<unsigned int>(entry.text)));
+        EXPECT_EQ(shell.typed.back(), entry.key);
+        EXPECT_EQ(shell.typedText, std::u32string(1, entry.typed)) << "key " << entry.key;
+    }
     EXPECT_FALSE(logged("screenshot"));
 
     game.setTextEntryActive(false);

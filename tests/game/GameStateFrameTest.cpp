@@ -178,6 +178,19 @@ TEST_F(Frame, TheMenuReturnsToTheModeItOpenedOver)
 
 using FlightResume = Controller;
 
+// The options screen changes the field of view while the game runs: the ship camera takes it at once and keeps
+// it once the view settles.
+TEST_F(FlightResume, AChangedFieldOfViewReachesTheShipCameraAtOnce)
+{
+    Ogre::Camera& camera = *controller->getCamera()->getCamera();
+    shell.environment.fieldOfView = 64.0f;
+    game.applyFov();
+    const float expected = 64.0f / 2.0f / shell.environment.aspect;
+    EXPECT_FLOAT_EQ(camera.getFOVy().valueDegrees(), expected);
+    settle();
+    EXPECT_FLOAT_EQ(camera.getFOVy().valueDegrees(), expected);
+}
+
 TEST_F(FlightResume, ResumingShipModeGivesTheDustBackToTheShipCamera)
 {
     // Kept for the whole run: the cloud goes with the world after this body.

@@ -76,7 +76,11 @@ public:
     void syncMouseCursor() override { events.push_back("mouse cursor synchronised"); }
     void injectMouseWheel(float) override {}
     void injectMouseButton(int, bool) override {}
-    void injectKey(int key, bool withText) override { typed.push_back(withText ? key : -key); }
+    void injectKey(int key, char32_t text) override
+    {
+        typed.push_back(key);
+        typedText.push_back(text);
+    }
     float cursorX() const override { return cursorAtX; }
     float cursorY() const override { return cursorAtY; }
     float mouseAreaWidth() const override { return 1280.0f; }
@@ -164,6 +168,7 @@ public:
     std::vector<std::string>& events;
     std::vector<std::string> failures;
     std::vector<int> typed;
+    std::u32string typedText;
     HeadlessOgre engine;
     int startKind = 0;
     BattleRequest battle;

@@ -2,7 +2,9 @@
 # The in-game menu on the real program (the test program FlightTest in the duel sector).
 # In flight Escape opens the menu: its column of buttons shows over the paused game; Load shows the load screen,
 # which says that there are no saves yet; Escape goes back to the menu; Difficulty shows its screen, whose Back
-# leads to the menu; Resume closes the menu. The screenshots land in BUILD_DIR for a look.
+# leads to the menu; on Options, holding the field-of-view "-" button narrows the view of the paused game at once
+# (the scene beside the options frame changes while the screen is still open), its Default brings the view back,
+# and Confirm leads back to the menu; Resume closes the menu. The screenshots land in BUILD_DIR for a look.
 # Usage: ingame_menu_e2e.sh RUN_DIR BUILD_DIR (DISPLAY must be set).
 set -euo pipefail
 run_dir=$(cd "$1" && pwd)
@@ -20,11 +22,14 @@ shot() {
 px() { awk -v f="$1" -v s="$2" 'BEGIN { printf "%d", f * s }'; }
 # The game moves its own cursor by the pointer's motion times the default mouse speed (1.3): the pointer goes to
 # the corner first, where the cursor stops too, then by the point's distance divided by that speed.
-click_at() {
+point_at() {
   xdotool mousemove --window "$window" 0 0
   sleep 0.4
   xdotool mousemove --window "$window" "$(px "$1" 984.6)" "$(px "$2" 615.4)"
   sleep 0.4
+}
+click_at() {
+  point_at "$1" "$2"
   xdotool click 1
   sleep 1
 }
@@ -32,10 +37,12 @@ escape() {
   xdotool key --window "$window" --clearmodifiers Escape
   sleep 1
 }
-# The menu's column of buttons (lit text on the buttons' frames) and the load screen's notice line.
-menu_column() { lit "$1" 0.42 0.22 0.16 0.42; }
+# The load screen's notice line.
 load_notice() { lit "$1" 0.17 0.775 0.5 0.03; }
 difficulty_boxes() { lit "$1" 0.35 0.35 0.3 0.25; }
+options_frame() { lit "$1" 0.08 0.1 0.22 0.5; }
+# The paused scene left of the options frame, in pixels that differ from the screenshot $scene_before.
+scene_beside_options() { changed "$scene_before" "$1" 0 0.1 0.055 0.8; }
 
 start_flight_test duelSector
 flight=$(wait_shot flight message 0.5 40)
@@ -57,6 +64,29 @@ difficulty=$(wait_shot difficulty difficulty_boxes 0.01 10)
 echo "difficulty: boxes $(difficulty_boxes "$difficulty")"
 above "$(difficulty_boxes "$difficulty")" 0.01 || fail "no difficulty screen"
 click_at 0.58 0.715 # Back
+
+# Options: the field of view follows its button at once, on the paused game behind the screen.
+click_at 0.5 0.44 # Options
+options=$(wait_shot options options_frame 0.03 20)
+above "$(options_frame "$options")" 0.03 || fail "no options screen"
+scene_before=$options
+settled=$(shot options_settled)
+still=$(scene_beside_options "$settled")
+echo "options: the paused scene beside the frame, $still pixels differ untouched"
+point_at 0.26 0.451 # the field of view's "-" button, which repeats while held
+xdotool mousedown 1
+narrowed=$(wait_shot options_narrowed scene_beside_options $((still + 300)) 20)
+xdotool mouseup 1
+moved=$(scene_beside_options "$narrowed")
+echo "options: $moved pixels of the scene differ with the narrower view"
+above "$moved" $((still + 300)) || fail "the field of view did not change the scene at once"
+click_at 0.449 0.451 # the field of view's Default
+restored=$(wait_shot options_restored scene_beside_options $((still + 300)) 20 below)
+echo "options: $(scene_beside_options "$restored") pixels differ with the default view again"
+above "$(scene_beside_options "$restored")" $((still + 300)) && fail "the default field of view did not come back"
+click_at 0.565 0.9 # Confirm
+confirmed=$(wait_shot confirmed menu_column 0.02 10)
+above "$(menu_column "$confirmed")" "$(menu_column "$flight")" || fail "Confirm did not lead back to the menu"
 click_at 0.5 0.245 # Resume
 resumed=$(shot resumed)
 echo "resumed: column $(menu_column "$resumed"), message $(message "$resumed")"

@@ -28,6 +28,8 @@ changed() {
 
 # The brightness of the HUD's message line: lit once ship mode has put its first message up.
 message() { brightest "$1" 0.2 0.02 0.6 0.035; }
+# The in-game menu's column of buttons (lit text on the buttons' frames).
+menu_column() { lit "$1" 0.42 0.22 0.16 0.42; }
 
 # Polls screenshots (at most tries of them) until the check on one is above the bound (or, with
 # "below", until it is at most the bound); prints the last screenshot. The script defines shot NAME (saves a

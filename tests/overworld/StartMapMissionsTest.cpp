@@ -1,0 +1,85 @@
+// The scripted missions of the shipped content, as the shipped start map offers them: the base that lists each
+// one shows it on its board as a standard mission (so its file is loaded when the player reaches its place), no
+// other base does, and the place it is flown at lies on the map with the kind the mission names.
+#include "SavedMapFixture.h"
+
+#include "data/Mission_LibraryObject.h"
+#include "overworld/BaseMissionBoard.h"
+#include "overworld/MapObjectKind.h"
+#include "overworld/MapObjectRegistry.h"
+#include "overworld/MissionType.h"
+
+#include <algorithm>
+
+using namespace maptest;
+
+namespace {
+
+struct ScriptedOffer
+{
+    const char* file;
+    const char* base;
+    const char* place;
+    MapObjectKind kind;
+};
+
+const ScriptedOffer offers[] = {
+    {"tutorial.xml", "Fort Halden", "Halden Belt", MapObjectKind::AsteroidField},
+    {"patrol.xml", "Watch Station Orin", "Orin Wreckage", MapObjectKind::DebrisField},
+};
+
+class StartMapMissionsTest : public SavedMapFixture
+{
+protected:
+    // The scripted mission read from the file on the base's board, or none.
+    Mission_LibraryObject* offeredAt(const std::string& baseName, const std::string& file)
+    {
+        BaseOverworldObject* board = base(baseName);
+        if (!board)
+            return nullptr;
+        const std::vector<Mission_LibraryObject*> missions = map->missionBoard().buildMissions(*board);
+        const auto found = std::find_if(missions.begin(), missions.end(),
+                                        [&](const Mission_LibraryObject* m) { return m->sourceFileName == file; });
+        return found == missions.end() ? nullptr : *found;
+    }
+};
+
+TEST_F(StartMapMissionsTest, EachScriptedMissionIsOfferedByItsBaseAndFlownAtAPlaceOfTheMap)
+{
+    for (const ScriptedOffer& offer : offers) {
+        SCOPED_TRACE(offer.file);
+        // Named by the file itself: a board fills an empty list location with the first base that asks.
+        const std::vector<Mission_LibraryObject*> standard =
+            library.getMissionsOfType(missionTypeCode(MissionType::Standard));
+        const auto read = std::find_if(standard.begin(), standard.end(),
+                                       [&](const Mission_LibraryObject* m) { return m->sourceFileName == offer.file; });
+        ASSERT_NE(read, standard.end()) << "no standard mission read from the file";
+        EXPECT_EQ((*read)->missionListLocation, offer.base);
+
+        const Mission_LibraryObject* mission = offeredAt(offer.base, offer.file);
+        ASSERT_NE(mission, nullptr) << offer.base << " does not offer it";
+        EXPECT_EQ(mission->missionType, missionTypeCode(MissionType::Standard))
+            << "only a standard mission loads its file";
+        EXPECT_FALSE(mission->missionName.empty()) << "the board shows no name";
+        EXPECT_EQ(mission->missionLocation, offer.place);
+
+        MapOverworldObject* place = map->registry().findObjectByName(mission->missionLocation);
+        ASSERT_NE(place, nullptr) << "no place " << mission->missionLocation << " on the start map";
+        EXPECT_EQ(place->getKind(), offer.kind);
+        const std::vector<Mission_LibraryObject*> held{const_cast<Mission_LibraryObject*>(mission)};
+        EXPECT_EQ(place->filterLocationMissions(held), held) << "the place does not take the mission";
+    }
+}
+
+TEST_F(StartMapMissionsTest, NoOtherBaseOffersTheScriptedMissions)
+{
+    for (const BaseOverworldObject* board : map->lists().bases) {
+        for (const ScriptedOffer& offer : offers) {
+            if (board->getName() == offer.base)
+                continue;
+            EXPECT_EQ(offeredAt(board->getName(), offer.file), nullptr) << board->getName() << " offers " << offer.file;
+        }
+    }
+}
+
+} // namespace
