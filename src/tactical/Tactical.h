@@ -381,6 +381,8 @@ private:
     void showHoverText(bool shown);
     void confirmPatrolOrder();
     void confirmTurnOrder();
+    // A member of a formation that leads none takes its formation's lead; false when it cannot.
+    static bool takeFormationLead(Ship& ship);
     // The order marker node with a fresh entity of the mesh, in the current scene, unturned.
     void showOrderMarker(const char* mesh);
     void clearPatrolMarker();

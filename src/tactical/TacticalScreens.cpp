@@ -296,9 +296,11 @@ void Tactical::formationAction(FormationAction action)
             selected.applyBoxSelection(leaders, false, TacticalModifier::None);
         return;
     }
-    // The lead of a formation passes only through the formation registry, which offers no such hand-over:
-    // the button is refused like an empty selection.
-    if (ships.empty() || action == FormationAction::NewLeader) {
+    if (action == FormationAction::NewLeader) {
+        host.playCue(ships.size() == 1 && takeFormationLead(*ships.front()) ? Cue::Confirm02 : Cue::Deny01);
+        return;
+    }
+    if (ships.empty()) {
         host.playCue(Cue::Deny01);
         return;
     }
@@ -312,6 +314,16 @@ void Tactical::formationAction(FormationAction action)
             part.disbandFormation();
     }
     host.playCue(Cue::Confirm02);
+}
+
+bool Tactical::takeFormationLead(Ship& ship)
+{
+    Formation* formation = ship.formations().getMemberFormation();
+    if (!formation || ship.formations().hasFormation())
+        return false;
+    // The former leader forms up on the new one, which carries on with its order.
+    formation->setLead(&ship, true, true);
+    return true;
 }
 
 void Tactical::onFormationListSelection(bool doubleClick)
