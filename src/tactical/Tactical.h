@@ -313,6 +313,12 @@ public:
     void dragPatrolRadius(float dx, float dy);
     float getPatrolRadius() const;
     std::optional<Ogre::Vector3> getPatrolCentre() const;
+    // The turn placement: an arrow at the commanded ships' centre, level, heading as the first of them;
+    // the pointer yaws it and a click turns the ships toward a point ahead along it. False without ships.
+    bool turnCommand();
+    void dragTurn(float dx);
+    // The point the ships would turn to; nothing while no turn is placed.
+    std::optional<Ogre::Vector3> getTurnTarget() const;
 
     // The hover test at the cursor: the proxy's info lines and the text's place; false for nothing.
     bool updateHover();
@@ -374,6 +380,11 @@ private:
     void highlightSelectionInAssetList();
     void showHoverText(bool shown);
     void confirmPatrolOrder();
+    void confirmTurnOrder();
+    // A member of a formation that leads none takes its formation's lead; false when it cannot.
+    static bool takeFormationLead(Ship& ship);
+    // The order marker node with a fresh entity of the mesh, in the current scene, unturned.
+    void showOrderMarker(const char* mesh);
     void clearPatrolMarker();
     void destroyPatrolMarker();
     void mirrorFormationList();

@@ -134,6 +134,9 @@ void Tactical::mouseMoved(const PointerMotion& motion)
     case TacticalMouseMode::PatrolRadius:
         dragPatrolRadius(motion.relativeX, motion.relativeY);
         break;
+    case TacticalMouseMode::Turn:
+        dragTurn(motion.relativeX);
+        break;
     case TacticalMouseMode::Selecting:
         drawSelectionRectangle();
         break;
@@ -204,6 +207,9 @@ void Tactical::executeCommand(TacticalCommand command)
         break;
     case TacticalCommand::Patrol:
         patrolCommand();
+        break;
+    case TacticalCommand::Turn:
+        turnCommand();
         break;
     case TacticalCommand::MouseSelect:
         onSelectPressed();
@@ -284,7 +290,7 @@ void Tactical::cancelPlacement()
 {
     if (screen == TacticalScreen::MoveOrder)
         clearWaypoints();
-    if (screen == TacticalScreen::PatrolCircle)
+    if (screen == TacticalScreen::PatrolCircle || screen == TacticalScreen::TurnOrder)
         clearPatrolMarker();
     screen = previousScreen;
     if (screen == TacticalScreen::MoveOrder || screen == TacticalScreen::PatrolCircle ||
@@ -327,6 +333,10 @@ void Tactical::onSelectPressed()
     }
     if (mouseMode == TacticalMouseMode::PatrolRadius) {
         confirmPatrolOrder();
+        return;
+    }
+    if (mouseMode == TacticalMouseMode::Turn) {
+        confirmTurnOrder();
         return;
     }
     if (mouseMode != TacticalMouseMode::Gui)
@@ -430,6 +440,8 @@ void Tactical::onOrbitReleased()
         mouseMode = TacticalMouseMode::MoveOrder;
     else if (screen == TacticalScreen::PatrolCircle)
         mouseMode = TacticalMouseMode::PatrolRadius;
+    else if (screen == TacticalScreen::TurnOrder)
+        mouseMode = TacticalMouseMode::Turn;
     else
         setMouseModeGui();
 }

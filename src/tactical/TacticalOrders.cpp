@@ -2,11 +2,14 @@
 
 #include "ai/Formation.h"
 #include "data/ObjectType.h"
+#include "data/PhysicalObject_LibraryObject.h"
 #include "game/ModeHost.h"
 #include "objects/CargoPod.h"
 #include "objects/PhysicalObject.h"
 #include "ships/Ship.h"
+#include "ships/ShipDocks.h"
 #include "ships/ShipFormations.h"
+#include "ships/ShipWeapons.h"
 #include "stations/Station.h"
 #include "tactical/TacticalObject.h"
 #include "tactical/TacticalSelection.h"
@@ -21,6 +24,9 @@ Ship* shipOf(const TacticalObject* proxy)
 {
     return TacticalSelection::isShipProxy(proxy) ? static_cast<Ship*>(proxy->getPhysicalObject()) : nullptr;
 }
+
+// Ships above this size class are larger than a corvette.
+constexpr int corvetteSizeClass = 4;
 
 bool followsLeader(const Ship& ship, const Ship* leader)
 {
@@ -250,4 +256,86 @@ void TacticalOrders::attack()
 {
     selection.buildCommandList();
     host.playCue(Cue::Confirm02);
+}
+
+void TacticalOrders::dropCarried()
+{
+    selection.buildCommandList();
+    for (Ship* ship : commandedShips())
+        ship->getDocks().dropAllCarried(false, true);
+    selection.commandList().clear();
+    host.playCue(Cue::Confirm02);
+}
+
+void TacticalOrders::permitGravityDrive()
+{
+    selection.buildCommandList();
+    for (Ship* ship : commandedShips())
+        ship->setCanUseGravityDrive(true);
+    selection.commandList().clear();
+    host.playCue(Cue::Confirm02);
+}
+
+void TacticalOrders::setWeaponsHold(bool hold)
+{
+    selection.buildCommandList();
+    for (Ship* ship : commandedShips())
+        ship->weapons().setTurretsFreeFire(hold);
+    selection.commandList().clear();
+    host.playCue(Cue::GoToPoint);
+}
+
+bool TacticalOrders::isAnyWeaponsHold()
+{
+    selection.buildCommandList();
+    const std::vector<Ship*> ships = commandedShips();
+    selection.commandList().clear();
+    return std::any_of(ships.begin(), ships.end(), [](const Ship* ship) { return ship->weapons().isWeaponsHold(); });
+}
+
+bool TacticalOrders::leavesSelfDestructBlast(const PhysicalObject& object)
+{
+    const PhysicalObject_LibraryObject* definition = object.getDefinition();
+    if (definition && definition->bNoSelfDestructAreaOfEffect)
+        return false;
+    switch (object.getObjectType()) {
+    case ObjectType::Station:
+        return true;
+    case ObjectType::Ship:
+        return static_cast<const Ship&>(object).getSizeClass() > corvetteSizeClass;
+    case ObjectType::CargoPod:
+        return static_cast<const CargoPod&>(object).getCargoType() == 0;
+    default:
+        return false;
+    }
+}
+
+bool TacticalOrders::destroySelf(PhysicalObject& object)
+{
+    if (object.isCritical())
+        return false;
+    object.setSelfDestruct(leavesSelfDestructBlast(object));
+    object.kill();
+    return true;
+}
+
+void TacticalOrders::selfDestruct()
+{
+    selection.buildCommandList();
+    const std::vector<Ship*> ships = commandedShips();
+    selection.commandList().clear();
+    if (!ships.empty()) {
+        bool allGone = true;
+        for (Ship* ship : ships)
+            allGone = destroySelf(*ship) && allGone;
+        host.playCue(allGone ? Cue::GoToPoint : Cue::Deny01);
+        return;
+    }
+    TacticalObject* master = selection.master();
+    PhysicalObject* object = TacticalSelection::isWorldProxy(master) ? master->getPhysicalObject() : nullptr;
+    if (!object || !selection.isOwn(object) || object->getObjectType() == ObjectType::AsteroidBase ||
+        object->getObjectType() == ObjectType::Other)
+        return;
+    if (destroySelf(*object))
+        host.playCue(Cue::GoToPoint);
 }

@@ -10,6 +10,9 @@
 // - Formation members whose leader is commanded too are pruned before move, patrol, turn and hold.
 // - The waypoint snap pulls a waypoint toward the object under it by frame time x 10 of the gap, at most
 //   the whole gap, so a slow frame never throws it past the object.
+// - Drop and gravity-drive permission confirm even with no ship to command; weapons hold acknowledges.
+// - Self-destruct takes the commanded ships, else an own master selection that is neither an asteroid
+//   base nor of the other type; a critical object survives, and a group with a survivor is refused.
 #include "tactical/TacticalCommand.h"
 
 #include <OGRE/OgreQuaternion.h>
@@ -45,6 +48,17 @@ public:
     void wait();
     void cancelWait();
     void attack();
+    // Every commanded ship lets go of its pods, ore rocks, docked ships and debris.
+    void dropCarried();
+    void permitGravityDrive();
+    // Every commanded ship's turrets hold their fire (or are freed).
+    void setWeaponsHold(bool hold);
+    // Whether a commanded ship holds its turrets' fire, for the weapons-hold box.
+    bool isAnyWeaponsHold();
+    void selfDestruct();
+    // Whether the object's self-destruct leaves the blast: stations, ships larger than a corvette and
+    // pods of cargo type 0, unless the definition rules it out.
+    static bool leavesSelfDestructBlast(const PhysicalObject& object);
 
     void pruneFormationMembers();
     // Largest bounding volume first; equal volumes keep their order.
@@ -59,6 +73,8 @@ public:
 private:
     std::vector<Ship*> commandedShips();
     void masterSelectionTakes(PhysicalObject* target);
+    // False when the object is critical and survives.
+    static bool destroySelf(PhysicalObject& object);
 
     ModeHost& host;
     TacticalSelection& selection;

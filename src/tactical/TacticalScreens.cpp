@@ -18,6 +18,7 @@
 #include "world/WorldFactory.h"
 
 #include <OGRE/OgreEntity.h>
+#include <OGRE/OgreMatrix3.h>
 #include <OGRE/OgreSceneManager.h>
 #include <OGRE/OgreSceneNode.h>
 
@@ -30,6 +31,25 @@ using Cue = InterfaceSoundCues::Cue;
 constexpr float navPlaneDrop = 150.0f;
 constexpr float patrolStartRadius = 350.0f;
 constexpr const char* patrolMesh = "unitCircle.mesh";
+constexpr const char* turnMesh = "unitArrowCircle.mesh";
+constexpr float turnMarkerScale = 200.0f;
+// How far the arrow turns for a pointer motion: degrees per pixel and second of frame time.
+constexpr float turnDegreesPerPixelSecond = 20.0f;
+// The ships turn toward a point this far ahead along the arrow.
+constexpr float turnTargetDistance = 1000.0f;
+
+// The orientation with its pitch and roll taken out (angles taken yaw, pitch, roll), so only the heading
+// remains.
+Ogre::Quaternion levelled(const Ogre::Quaternion& orientation)
+{
+    Ogre::Matrix3 rotation;
+    orientation.ToRotationMatrix(rotation);
+    Ogre::Radian yaw;
+    Ogre::Radian pitch;
+    Ogre::Radian roll;
+    rotation.ToEulerAnglesYXZ(yaw, pitch, roll);
+    return Ogre::Quaternion(yaw, Ogre::Vector3::UNIT_Y);
+}
 
 Ship* shipOf(TacticalObject* proxy)
 {
@@ -276,9 +296,11 @@ void Tactical::formationAction(FormationAction action)
             selected.applyBoxSelection(leaders, false, TacticalModifier::None);
         return;
     }
-    // The lead of a formation passes only through the formation registry, which offers no such hand-over:
-    // the button is refused like an empty selection.
-    if (ships.empty() || action == FormationAction::NewLeader) {
+    if (action == FormationAction::NewLeader) {
+        host.playCue(ships.size() == 1 && takeFormationLead(*ships.front()) ? Cue::Confirm02 : Cue::Deny01);
+        return;
+    }
+    if (ships.empty()) {
         host.playCue(Cue::Deny01);
         return;
     }
@@ -292,6 +314,16 @@ void Tactical::formationAction(FormationAction action)
             part.disbandFormation();
     }
     host.playCue(Cue::Confirm02);
+}
+
+bool Tactical::takeFormationLead(Ship& ship)
+{
+    Formation* formation = ship.formations().getMemberFormation();
+    if (!formation || ship.formations().hasFormation())
+        return false;
+    // The former leader forms up on the new one, which carries on with its order.
+    formation->setLead(&ship, true, true);
+    return true;
 }
 
 void Tactical::onFormationListSelection(bool doubleClick)
@@ -423,31 +455,82 @@ void Tactical::clearNavPoints()
 void Tactical::patrolCommand()
 {
     selected.buildCommandList();
-    Ogre::SceneManager* scene = getCurrentScene();
-    if (selected.commandList().empty() || !scene)
+    if (selected.commandList().empty() || !getCurrentScene())
         return;
     mouseMode = TacticalMouseMode::PatrolRadius;
     previousScreen = screen;
     screen = TacticalScreen::PatrolCircle;
     const Ogre::Vector3 centre = TacticalSelection::centreOf(selected.commandList());
-    if (!orderMarkerNode)
-        orderMarkerNode = scene->createSceneNode("commandNode");
-    while (orderMarkerNode->numAttachedObjects() > 0)
-        scene->destroyMovableObject(orderMarkerNode->detachObject(static_cast<unsigned short>(0)));
-    if (meshExists(patrolMesh)) {
-        Ogre::Entity* circle = scene->createEntity(patrolMesh);
-        circle->setMaterialName("Line/Cyan");
-        circle->setQueryFlags(0);
-        circle->setCastShadows(false);
-        orderMarkerNode->attachObject(circle);
-    }
-    if (!orderMarkerNode->getParent())
-        scene->getRootSceneNode()->addChild(orderMarkerNode);
+    showOrderMarker(patrolMesh);
     orderMarkerNode->setPosition(centre);
     orderMarkerNode->setScale(patrolStartRadius, 1.0f, patrolStartRadius);
     if (currentCam)
         currentCam->moveTo(centre);
 }
+
+void Tactical::showOrderMarker(const char* mesh)
+{
+    Ogre::SceneManager* scene = getCurrentScene();
+    if (!orderMarkerNode)
+        orderMarkerNode = scene->createSceneNode("commandNode");
+    while (orderMarkerNode->numAttachedObjects() > 0)
+        scene->destroyMovableObject(orderMarkerNode->detachObject(static_cast<unsigned short>(0)));
+    if (meshExists(mesh)) {
+        Ogre::Entity* marker = scene->createEntity(mesh);
+        marker->setMaterialName("Line/Cyan");
+        marker->setQueryFlags(0);
+        marker->setCastShadows(false);
+        orderMarkerNode->attachObject(marker);
+    }
+    if (!orderMarkerNode->getParent())
+        scene->getRootSceneNode()->addChild(orderMarkerNode);
+    orderMarkerNode->setOrientation(Ogre::Quaternion::IDENTITY);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The turn placement.
+
+bool Tactical::turnCommand()
+{
+    if (!selected.hasCommandList() || !getCurrentScene())
+        return false;
+    clearWaypoints();
+    mouseMode = TacticalMouseMode::Turn;
+    previousScreen = screen;
+    screen = TacticalScreen::TurnOrder;
+    const Ogre::Vector3 centre = TacticalSelection::centreOf(selected.commandList());
+    showOrderMarker(turnMesh);
+    orderMarkerNode->setPosition(centre);
+    orderMarkerNode->setScale(turnMarkerScale, 1.0f, turnMarkerScale);
+    orderMarkerNode->setOrientation(levelled(selected.commandList().front()->getPhysicalObject()->getOrientation()));
+    if (currentCam)
+        currentCam->moveTo(centre);
+    return true;
+}
+
+void Tactical::dragTurn(float dx)
+{
+    if (orderMarkerNode)
+        orderMarkerNode->yaw(Ogre::Degree(-dx * turnDegreesPerPixelSecond * frameTime));
+}
+
+std::optional<Ogre::Vector3> Tactical::getTurnTarget() const
+{
+    if (!orderMarkerNode || !orderMarkerNode->getParent())
+        return std::nullopt;
+    return orderMarkerNode->_getDerivedPosition() +
+           orderMarkerNode->_getDerivedOrientation() * Ogre::Vector3(0.0f, 0.0f, -turnTargetDistance);
+}
+
+void Tactical::confirmTurnOrder()
+{
+    if (const std::optional<Ogre::Vector3> target = getTurnTarget())
+        ordering.confirmTurnOrder(*target);
+    cancelPlacement();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The patrol circle's radius.
 
 void Tactical::dragPatrolRadius(float dx, float dy)
 {

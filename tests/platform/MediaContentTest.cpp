@@ -148,6 +148,20 @@ TEST_F(MediaContentTest, GeneratedMeshesLoadWithTheirSizeAndMaterials)
     }
 }
 
+// A platform being placed starts one and a half rock depths from the asteroid base's centre and must keep more
+// than 100 units between its bounds and the rock's; the base's docks lie 150 units out, beyond the rock.
+TEST_F(MediaContentTest, TheAsteroidBaseRockLeavesRoomForItsDocksAndANewPlatformBesideIt)
+{
+    const auto bounds = [](const char* file) {
+        return Ogre::MeshManager::getSingleton().load(file, "General")->getBounds().getSize();
+    };
+    const auto radius = [](const Ogre::Vector3& size) { return 0.5f * std::max({size.x, size.y, size.z}); };
+    const Ogre::Vector3 rock = bounds("asteroid.mesh");
+    const float platform = radius(bounds("defenseStation.mesh"));
+    EXPECT_LT(radius(rock), 150.0f);
+    EXPECT_GT(1.5f * rock.z - radius(rock) - platform, 100.0f) << "rock " << rock << ", platform radius " << platform;
+}
+
 TEST_F(MediaContentTest, EveryGeneratedMeshHasNormalsTextureCoordinatesAndItsOwnScriptMaterial)
 {
     int meshes = 0;

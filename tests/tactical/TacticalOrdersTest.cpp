@@ -1,10 +1,13 @@
 // Orders from the tactical map: a right click on each kind of target, the move placement with its
-// waypoints, the spread of a group's routes, guard orders and the waypoint snap.
+// waypoints, the spread of a group's routes, guard orders, the waypoint snap, and the panel's drop,
+// gravity drive, weapons hold and self-destruct.
 #include "TacticalFixture.h"
 
 #include "ai/AINodeType.h"
 #include "framework/Hash.h"
+#include "ships/ShipWeapons.h"
 #include "stations/Station.h"
+#include "support/ScopedDefinition.h"
 #include "tactical/MarkerTacticalObject.h"
 
 namespace {
@@ -191,6 +194,93 @@ TEST_F(TacticalOrdersTest, WaitHoldAndCancelWaitReachEveryCommandedShip)
     tactical->selection().clearSelection();
     tactical->executeCommand(TacticalCommand::CancelWait);
     EXPECT_EQ(host->lastCue(), "deny01");
+}
+
+TEST_F(TacticalOrdersTest, GravityDriveAndWeaponsHoldReachEveryCommandedShipAndTheBoxReadsThemBack)
+{
+    EXPECT_FALSE(first->canUseGravityDriveAsPlayer());
+    tactical->orders().permitGravityDrive();
+    for (const Ship* own : {first, second})
+        EXPECT_TRUE(own->canUseGravityDriveAsPlayer()) << own->getName();
+    EXPECT_EQ(host->lastCue(), "confirm02");
+
+    EXPECT_FALSE(tactical->orders().isAnyWeaponsHold());
+    tactical->orders().setWeaponsHold(true);
+    for (const Ship* own : {first, second})
+        EXPECT_TRUE(own->weapons().isWeaponsHold()) << own->getName();
+    EXPECT_EQ(host->lastCue(), "goToPoint00");
+    tactical->selection().clearSelection();
+    tactical->selection().select(proxyOf(second), false);
+    tactical->orders().setWeaponsHold(false);
+    EXPECT_FALSE(second->weapons().isWeaponsHold());
+    tactical->selection().applyBoxSelection({proxyOf(first), proxyOf(second)}, true, TacticalModifier::None);
+    EXPECT_TRUE(tactical->orders().isAnyWeaponsHold()) << "one of the two still holds its fire";
+    EXPECT_TRUE(tactical->selection().commandList().empty());
+}
+
+TEST_F(TacticalOrdersTest, DropAndGravityDriveConfirmEvenWithNothingCommanded)
+{
+    tactical->selection().clearSelection();
+    for (const auto& give : {std::function<void()>([&] { tactical->orders().dropCarried(); }),
+                             std::function<void()>([&] { tactical->orders().permitGravityDrive(); })}) {
+        host->cues.clear();
+        give();
+        EXPECT_EQ(host->lastCue(), "confirm02");
+    }
+    EXPECT_FALSE(first->canUseGravityDriveAsPlayer());
+}
+
+TEST_F(TacticalOrdersTest, SelfDestructLeavesTheBlastOnlyForStationsPodsAndShipsLargerThanACorvette)
+{
+    ScopedDefinition<Ship_LibraryObject> ruledOut(shipDefinition("bastion01"));
+    Ship* frigate = ship("frigate", "player", {0, 0, 600}, "bastion01");
+    Ship* corvette = ship("corvette", "player", {0, 0, -600}, "warden01");
+    EXPECT_FALSE(TacticalOrders::leavesSelfDestructBlast(*first)) << "a fighter";
+    EXPECT_FALSE(TacticalOrders::leavesSelfDestructBlast(*corvette));
+    EXPECT_TRUE(TacticalOrders::leavesSelfDestructBlast(*frigate));
+    EXPECT_TRUE(TacticalOrders::leavesSelfDestructBlast(*station("platform", "player", {900, 0, 0})));
+    ruledOut->bNoSelfDestructAreaOfEffect = true;
+    EXPECT_FALSE(TacticalOrders::leavesSelfDestructBlast(*frigate)) << "the definition rules it out";
+}
+
+TEST_F(TacticalOrdersTest, SelfDestructKillsTheCommandedShipsButACriticalOneSurvivesAndIsRefused)
+{
+    Ship* frigate = ship("frigate", "player", {0, 0, 100}, "bastion01");
+    second->setCritical(true);
+    tactical->selection().applyBoxSelection({proxyOf(first), proxyOf(second), proxyOf(frigate)}, true,
+                                            TacticalModifier::None);
+    tactical->orders().selfDestruct();
+    EXPECT_TRUE(first->isDying());
+    EXPECT_FALSE(first->isSelfDestruct()) << "a fighter leaves no blast";
+    EXPECT_TRUE(frigate->isDying());
+    EXPECT_TRUE(frigate->isSelfDestruct());
+    EXPECT_FALSE(second->isDying()) << "a critical ship is left alone";
+    EXPECT_EQ(host->lastCue(), "deny01");
+
+    Ship* spare = ship("spare", "player", {300, 0, 300});
+    tactical->selection().clearSelection();
+    tactical->selection().select(proxyOf(spare), false);
+    tactical->orders().selfDestruct();
+    EXPECT_TRUE(spare->isDying());
+    EXPECT_EQ(host->lastCue(), "goToPoint00");
+}
+
+TEST_F(TacticalOrdersTest, SelfDestructOfAMasterSelectionTakesOnlyOwnObjectsOtherThanAsteroidBases)
+{
+    Station* own = station("ownPlatform", "player", {900, 0, 0});
+    Station* foreign = station("pirateBase", "pirates", {-900, 0, 0});
+    tactical->selection().clearSelection();
+    host->cues.clear();
+    tactical->selection().select(proxyOf(foreign), false);
+    tactical->orders().selfDestruct();
+    EXPECT_FALSE(foreign->isDying() || foreign->isRemoved());
+    EXPECT_TRUE(host->cues.empty());
+
+    tactical->selection().select(proxyOf(own), false);
+    tactical->orders().selfDestruct();
+    EXPECT_TRUE(own->isDying() || own->isRemoved());
+    EXPECT_TRUE(own->isSelfDestruct());
+    EXPECT_EQ(host->lastCue(), "goToPoint00");
 }
 
 TEST(TacticalSnap, TheSnapFactorIsTenFrameTimesAtMostTheWholeGap)

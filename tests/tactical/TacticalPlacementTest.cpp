@@ -1,4 +1,4 @@
-// Nav points, the patrol placement, mission markers, the special selections and the camera's way in,
+// Nav points, the patrol and turn placements, mission markers, the special selections and the camera's way in,
 // driven by the tactical commands as the keys give them.
 #include "TacticalFixture.h"
 
@@ -132,6 +132,54 @@ TEST_F(TacticalPlacementTest, PatrolWithNothingCommandedStaysOnTheMainScreen)
     tactical->executeCommand(TacticalCommand::Patrol);
     EXPECT_EQ(tactical->getScreen(), TacticalScreen::Main);
     EXPECT_EQ(tactical->getMouseMode(), TacticalMouseMode::Gui);
+}
+
+// The arrow starts level along the first ship's heading (its pitch dropped), a pointer motion yaws it by
+// 20 degrees per pixel and second of frame time the other way, and the ships turn toward 1000 ahead of it.
+TEST_F(TacticalPlacementTest, TheTurnArrowFollowsTheFirstShipsHeadingAndTheClickTurnsTheShipsWhereItPoints)
+{
+    const Ogre::Quaternion heading(Ogre::Degree(90.0f), Ogre::Vector3::UNIT_Y); // nose toward -x
+    const Ogre::Quaternion nosedUp = heading * Ogre::Quaternion(Ogre::Degree(30.0f), Ogre::Vector3::UNIT_X);
+    Ship* first = ship("first", "player", {-200, 0, 0});
+    Ship* second = ship("second", "player", {200, 0, 0});
+    first->setOrientation(nosedUp);
+    tactical->enter(nullptr, false);
+    tactical->selection().applyBoxSelection({proxyOf(first), proxyOf(second)}, true, TacticalModifier::None);
+    tactical->executeCommand(TacticalCommand::Turn);
+    EXPECT_EQ(tactical->getScreen(), TacticalScreen::TurnOrder);
+    EXPECT_EQ(tactical->getMouseMode(), TacticalMouseMode::Turn);
+    ASSERT_TRUE(tactical->getTurnTarget());
+    EXPECT_TRUE(tactical->getTurnTarget()->positionEquals({-1000, 0, 0}, 0.5f)) << *tactical->getTurnTarget();
+
+    tactical->update(0.5f);
+    tactical->mouseMoved({0.5f, 0.5f, -9.0f, 0.0f, 0.0f}); // 90 degrees to the left
+    ASSERT_TRUE(tactical->getTurnTarget());
+    EXPECT_TRUE(tactical->getTurnTarget()->positionEquals({0, 0, 1000}, 0.5f)) << *tactical->getTurnTarget();
+
+    tactical->executeCommand(TacticalCommand::MouseSelect);
+    settle();
+    for (Ship* own : {first, second}) {
+        EXPECT_EQ(own->getCurrentOrderType(), static_cast<int>(AINodeType::TurnPosition)) << own->getName();
+        EXPECT_TRUE(own->getTurnTarget().positionEquals({0, 0, 1000}, 0.5f)) << own->getName();
+    }
+    EXPECT_EQ(host->lastCue(), "confirm02");
+    EXPECT_EQ(tactical->getScreen(), TacticalScreen::Main);
+    EXPECT_FALSE(tactical->getTurnTarget()) << "the arrow left the scene";
+}
+
+TEST_F(TacticalPlacementTest, TurnWithNothingCommandedDoesNothingAndEscapeEndsItWithoutAnOrder)
+{
+    EXPECT_FALSE(tactical->turnCommand());
+    EXPECT_EQ(tactical->getScreen(), TacticalScreen::Main);
+
+    Ship* own = ship("own", "player", {0, 0, 0});
+    tactical->selection().select(proxyOf(own), false);
+    EXPECT_TRUE(tactical->turnCommand());
+    EXPECT_TRUE(tactical->escapePressed());
+    EXPECT_EQ(tactical->getScreen(), TacticalScreen::Main);
+    EXPECT_FALSE(tactical->getTurnTarget());
+    settle();
+    EXPECT_NE(own->getCurrentOrderType(), static_cast<int>(AINodeType::TurnPosition));
 }
 
 TEST_F(TacticalPlacementTest, MissionMarkersComeAndGoByTheirHandles)

@@ -5,6 +5,7 @@
 #include "data/Station_LibraryObject.h"
 #include "framework/Hash.h"
 #include "ships/Ship.h"
+#include "ships/ShipWeapons.h"
 
 namespace {
 
@@ -84,6 +85,24 @@ TEST_F(TacticalSelectionHostTest, ClearingOrdersNeedsACommandedShip)
     EXPECT_NE(own->getCurrentOrderType(), attacking);
     EXPECT_EQ(host->cues, std::vector<std::string>{"confirm02"});
     EXPECT_TRUE(selection().commandList().empty()) << "the order used the command list up";
+}
+
+TEST_F(TacticalSelectionHostTest, ThePanelsShipButtonsReachTheSelectedShip)
+{
+    Ship* own = ship("own", "player", {0, 0, 0});
+    selection().select(proxyOf(own), false);
+
+    panelHost.giveOrder(SelectionOrder::PermitGravityDrive);
+    EXPECT_TRUE(own->canUseGravityDriveAsPlayer());
+    panelHost.weaponsHoldClicked(true);
+    EXPECT_TRUE(own->weapons().isWeaponsHold());
+    panelHost.giveOrder(SelectionOrder::Turn);
+    EXPECT_EQ(tactical->getScreen(), TacticalScreen::TurnOrder);
+    tactical->escapePressed();
+    panelHost.giveOrder(SelectionOrder::Drop);
+    EXPECT_EQ(host->lastCue(), "confirm02");
+    panelHost.giveOrder(SelectionOrder::SelfDestruct);
+    EXPECT_TRUE(own->isDying());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // map's state, and their clicks reach the controller.
 #include "TacticalFixture.h"
 
+#include "ai/Formation.h"
 #include "framework/GuiHelpers.h"
 #include "framework/Hash.h"
 #include "framework/WindowPath.h"
@@ -216,6 +217,34 @@ TEST_F(TacticalWindowsTest, TheFormationManagerFormsTheSelectedShipsUpAndListsTh
     click("FormationManager/btnReturn");
     EXPECT_EQ(tactical->getScreen(), TacticalScreen::Main);
     EXPECT_EQ(host->lastCue(), "tacticalReturn00");
+}
+
+TEST_F(TacticalWindowsTest, NewLeaderHandsAFormationsLeadToTheOneSelectedMember)
+{
+    Ship* lead = ship("Lead", "player", {0, 0, 0});
+    Ship* member = ship("Member", "player", {300, 0, 0});
+    tactical->selection().applyBoxSelection({proxyOf(lead), proxyOf(member)}, true, TacticalModifier::None);
+    click("FormationManager/Formations/btnWedgeFormation");
+    Formation* formation = lead->formations().getFormation();
+    ASSERT_TRUE(formation);
+    ASSERT_EQ(member->formations().getMemberFormation(), formation);
+
+    click("FormationManager/Formations/btnNewLeader");
+    EXPECT_EQ(host->lastCue(), "deny01") << "two commanded ships";
+    EXPECT_EQ(formation->getLeadShip(), lead);
+    tactical->selection().clearSelection();
+    tactical->selection().select(proxyOf(lead), false);
+    click("FormationManager/Formations/btnNewLeader");
+    EXPECT_EQ(host->lastCue(), "deny01") << "the leader already leads";
+
+    tactical->selection().select(proxyOf(member), false);
+    tactical->refreshFormationManager();
+    EXPECT_FALSE(isWindowDisabled("FormationManager/Formations/btnNewLeader"));
+    click("FormationManager/Formations/btnNewLeader");
+    EXPECT_EQ(host->lastCue(), "confirm02");
+    EXPECT_EQ(formation->getLeadShip(), member);
+    EXPECT_TRUE(member->formations().hasFormation());
+    EXPECT_FALSE(lead->formations().hasFormation());
 }
 
 TEST_F(TacticalWindowsTest, ShapeButtonsWithNothingCommandedOnlyDeny)

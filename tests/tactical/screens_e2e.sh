@@ -5,8 +5,9 @@
 # shipyard screen, where the first ship of the build list is chosen and queued (the Dock's queue grows); the
 # research button opens the research screen, where the first ship research is chosen and started (Rock
 # researches it); the build button opens the build screen, where the first platform is chosen (its details and
-# model show) and placed: back on the main screen a click on the placeholder, which the camera looks at, shows
-# it in the selection panel with its "Build" button. The fleet button then opens the
+# model show) and placed: back on the main screen the placeholder stands in its green wireframe beside Rock, a
+# click on it, which the camera looks at, shows it in the selection panel, whose "Build" button has Rock build
+# the platform and takes the placeholder away. The fleet button then opens the
 # fleet screen over the fleet panel, the corvette class button shows the corvettes' page, the first row is
 # picked and the panel's switch button takes that corvette: the flown ship is no longer Kite.
 # The program logs every frame which ship is flown, the GUI's root window, where the screens' windows lie, the
@@ -40,6 +41,7 @@ XML
 last() { grep "^$1 " tactical.log 2>/dev/null | tail -1; }
 sheet() { last Sheet | awk '{ print $2 }'; }
 queue() { last Queue | awk '{ print $2 + 0 }'; }
+built() { last Rock | awk '{ print $2 + 0 }'; }
 placeholder_shown() { [[ -n "$(tail -80 tactical.log | grep '^Placeholder ')" ]] && echo yes || echo no; }
 researching() { last Rock | awk '{ print ($3 == "-" || $3 == "") ? "no" : "yes" }'; }
 flown() { grep -E '^(Kite|Wing1|Wing2) ' tactical.log | tail -3 | awk '$8 == 1 { print $1 }' | tail -1; }
@@ -57,6 +59,17 @@ wait_for() {
   return 1
 }
 shown() { [[ -n "$(window_line "$1")" ]] && echo yes || echo no; }
+# The share of plainly green pixels around the logged placeholder in a fresh picture "placing", above 2 %.
+placeholder_green() {
+  local picture area share
+  picture=$(shot placing)
+  area=$(last Placeholder | awk '{ print $2 - 0.03, $3 - 0.04, 0.06, 0.08 }')
+  [[ -n "$area" ]] || { echo no; return; }
+  # shellcheck disable=SC2086
+  share=$(convert "$picture" -crop "$(region "$picture" $area)" +repage -fx '(g > 0.6 && r < 0.5) ? 1 : 0' \
+    -format '%[fx:mean]' info:)
+  above "$share" 0.02 && echo yes || echo no
+}
 
 # The game's cursor follows the pointer's motion and can stray from the system pointer: the pointer is moved
 # by what separates the logged game cursor from the place, twice, so the click lands where the game sees it.
@@ -139,9 +152,14 @@ read -r px py <<< "$(last Placeholder | awk -v w="$width" -v h="$height" '{ prin
 point_at "$px" "$py"
 xdotool click 1
 wait_for yes 30 shown Tactical/MasterSelection/btnButton1 || fail "the placeholder did not show in the selection panel"
-sleep 2
-shot placing > /dev/null
-echo "build: the placeholder is picked up with its Build button"
+# The placeholder stands clear of the rock, so it is drawn in its green (free) wireframe where the log puts it.
+wait_for yes 30 placeholder_green || fail "the placeholder's green model is not on the screen"
+before_built=$(built)
+click_window Tactical/MasterSelection/btnButton1
+wait_for $(( before_built + 1 )) 30 built || fail "Rock did not build the platform (built $(built), before $before_built)"
+wait_for no 30 placeholder_shown || fail "the placeholder stayed after the build"
+shot placed > /dev/null
+echo "build: Rock built $before_built -> $(built)"
 
 # The fleet button opens the fleet screen; the corvettes' page lists the wing; the first row is taken.
 click_window Tactical/btnShipSwitch

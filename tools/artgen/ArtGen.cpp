@@ -213,10 +213,13 @@ Shape plane(const std::string& material)
     return {turned(g, Ogre::Quaternion(Ogre::Degree(45), Vector3::UNIT_Y))};
 }
 
+// The asteroid base's rock, about 220 units across: its docks lie 150 out from its centre and the platforms it
+// builds start one and a half of its depths away, clear of it.
 Shape asteroid(const std::string& material)
 {
+    constexpr float radius = 110.0f;
     Geometry g = solid(material);
-    addSphere(g, Vector3::ZERO, 1.0f, 20, 28, [](const Vector3& d) {
+    addSphere(g, Vector3::ZERO, radius, 20, 28, [](const Vector3& d) {
         float u = std::atan2(d.z, d.x) / (2 * pi) + 0.5f;
         float v = d.y * 0.5f + 0.5f;
         return 0.78f + 0.4f * fractalNoise(u, v, 3, 77) + 0.08f * d.x * d.x;

@@ -254,11 +254,16 @@ void TacticalSelectionHost::giveOrder(SelectionOrder order)
             host.playCue(InterfaceCue::Deny01);
         break;
     case SelectionOrder::Turn:
+        tactical.turnCommand();
+        break;
     case SelectionOrder::Drop:
+        orders.dropCarried();
+        break;
     case SelectionOrder::PermitGravityDrive:
+        orders.permitGravityDrive();
+        break;
     case SelectionOrder::SelfDestruct:
-        // Not offered by the tactical view yet.
-        host.playCue(InterfaceCue::Deny01);
+        orders.selfDestruct();
         break;
     }
 }
@@ -281,9 +286,9 @@ void TacticalSelectionHost::postureBoxClicked(SelectionPosture posture, bool tic
     host.playCue(InterfaceCue::GoToPoint);
 }
 
-void TacticalSelectionHost::weaponsHoldClicked(bool)
+void TacticalSelectionHost::weaponsHoldClicked(bool ticked)
 {
-    host.playCue(InterfaceCue::Deny01);
+    tactical.orders().setWeaponsHold(ticked);
 }
 
 void TacticalSelectionHost::setTurretsPrimary(bool primary)
