@@ -65,6 +65,11 @@ public:
         calls.push_back("comms " + sender->getName() + " " + std::to_string(kind));
     }
     void onMissileLaunched(Missile*) override { calls.push_back("missileLaunched"); }
+    void playMusic(int track, int flags, float fadeSeconds) override
+    {
+        calls.push_back("music " + std::to_string(track) + " " + std::to_string(flags) + " " +
+                        std::to_string(static_cast<int>(fadeSeconds)));
+    }
     void renderOneFrame() override { calls.push_back("frame"); }
     void requestGateTravel(const std::string& map, const std::string& gate) override
     {
