@@ -168,6 +168,8 @@ public:
     Faction* findFaction(std::uint32_t hash) override;
     Faction* getDefaultFaction() override { return factions.front().get(); }
     Faction* getPlayerFaction() override { return findFaction(playerHash); }
+    PhysicalObject* getPlayerPhysicalObject() override { return playerObject; }
+    PhysicalObject* playerObject = nullptr;
     bool isSimulator() const override { return simulator; }
     void payBounty(PhysicalObject* object) override { bounties.push_back(object->getName()); }
     void onSpaceObjectUpdate(PhysicalObject* object) override { updates.push_back(object->getName()); }
