@@ -336,6 +336,8 @@ public:
     void changePirateReputation(int change) override;
     Ogre::Vector3 getCameraPosition() const override;
     void playRaceGateCue() override;
+    // A random track replaces whatever plays, after the fade time; the selection and flags choose nothing yet.
+    void playMusic(int track, int flags, float fadeSeconds) override;
     void playShipBuiltCue() override;
     void playPlatformBuiltCue() override;
     void onPlayerShipLost() override;

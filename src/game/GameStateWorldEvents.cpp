@@ -11,6 +11,7 @@
 #include "game/GameState.h"
 #include "game/InterfaceSoundCues.h"
 #include "game/MissionControl.h"
+#include "game/MusicControl.h"
 #include "game/ResearchControl.h"
 #include "game/ShipSwitchPanel.h"
 #include "game/StrategicMap.h"
@@ -251,6 +252,12 @@ void GameState::playRaceGateCue()
 {
     if (InterfaceSoundCues* cues = shell.interfaceCues())
         cues->play(InterfaceSoundCues::Cue::GoToPoint);
+}
+
+void GameState::playMusic(int, int, float fadeSeconds)
+{
+    if (MusicControl* music = getMusic())
+        music->playRandomTrack(true, fadeSeconds);
 }
 
 void GameState::playShipBuiltCue()

@@ -1,6 +1,6 @@
 #pragma once
-// What scripted play asks of the game's music: play a track now, queue one, fade out or stop. The game state's
-// music manager implements it; a trigger holding none plays nothing.
+// What scripted play and the game state ask of the game's music: play a track now, queue one, fade out or stop,
+// or start a random track. The game state's music manager implements it; a trigger holding none plays nothing.
 
 #include <cstdint>
 
@@ -17,4 +17,7 @@ public:
     virtual void fadeOut() = 0;
     // The current track stops at once.
     virtual void stop() = 0;
+    // One of the game's random tracks, at once or after the delay in seconds; without restart nothing changes
+    // while a track plays.
+    virtual void playRandomTrack(bool restart, float delay) = 0;
 };

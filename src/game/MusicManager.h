@@ -54,7 +54,7 @@ public:
     void setSceneManager(Ogre::SceneManager* sceneManager, bool keepPlaying);
     // A random track of the seven, at once or after the delay; without restart nothing changes while
     // a track is active.
-    void playRandomTrack(bool restart, float delay);
+    void playRandomTrack(bool restart, float delay) override;
     void playRandomCombatTrack();
 
     bool isEnabled() const { return enabled; }

@@ -82,6 +82,11 @@ Faction* MapWorldLink::getPlayerFaction()
     return factions.getPlayerFaction(lists.playerShip);
 }
 
+PhysicalObject* MapWorldLink::getPlayerPhysicalObject()
+{
+    return lists.playerShip ? lists.playerShip->getPhysicalObject() : nullptr;
+}
+
 bool MapWorldLink::isSimulator() const
 {
     return frame.isSimulator();

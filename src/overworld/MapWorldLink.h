@@ -33,6 +33,7 @@ public:
     Faction* findFaction(std::uint32_t factionIdHash) override;
     Faction* getDefaultFaction() override;
     Faction* getPlayerFaction() override;
+    PhysicalObject* getPlayerPhysicalObject() override;
     bool isSimulator() const override;
     void payBounty(PhysicalObject* object) override;
     void onSpaceObjectUpdate(PhysicalObject* object) override;

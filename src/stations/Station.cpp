@@ -5,7 +5,6 @@
 #include "data/Station_LibraryObject.h"
 #include "framework/XmlDocument.h"
 #include "framework/XmlWrite.h"
-#include "objects/CargoBay.h"
 #include "objects/PhysicalAttachment.h"
 #include "objects/PodDock.h"
 #include "objects/RepairCollisionObject.h"
@@ -366,14 +365,6 @@ Ogre::Vector3 Station::getApproachPoint() const
     const float largestEdge = std::max({size.x, size.y, size.z});
     return transferVolume->getPosition() +
            getOrientation() * (stationDefinition->transferOrientation * 2 * largestEdge);
-}
-
-void Station::deliverCargo(CargoBay& bay)
-{
-    const int type = bay.getType();
-    const int amount = bay.remove(type);
-    if (base)
-        base->addResourceByType(type, amount);
 }
 
 void Station::forgetObject(PhysicalObject* object)

@@ -23,7 +23,6 @@
 #include <vector>
 
 class Base;
-class CargoBay;
 class PodDock;
 class RepairCollisionObject;
 class Ship;
@@ -114,8 +113,6 @@ public:
     void resetTurrets() override;
     float maxTurretRange() const;
 
-    // The bay's whole amount of its type goes into the station's base.
-    void deliverCargo(CargoBay& bay);
     // Removal notice from the world.
     virtual void forgetObject(PhysicalObject* object);
     void onObjectRemoved(PhysicalObject* object) override { forgetObject(object); }

@@ -84,6 +84,14 @@ CargoPod* TransferPlatform::launchCargoPod(int type, int amount)
     return launched;
 }
 
+void TransferPlatform::depositCargoBay(CargoBay& bay)
+{
+    const int type = bay.getType();
+    const int amount = bay.remove(type);
+    if (getBase())
+        getBase()->addResourceByType(type, amount);
+}
+
 void TransferPlatform::onCollision(PhysicalObject* other)
 {
     Station::onCollision(other);

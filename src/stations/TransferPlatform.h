@@ -5,6 +5,7 @@
 
 #include "stations/Station.h"
 
+class CargoBay;
 class CargoPod;
 
 class TransferPlatform : public Station
@@ -21,6 +22,9 @@ public:
     // null: while cooling down, without a base, a pod definition or anything to carry. What was taken goes
     // back to the base when no pod could be made.
     CargoPod* launchCargoPod(int type, int amount);
+    // A touching pod's cargo: the bay's whole amount of its own type goes into the base (and is lost
+    // without one); the emptied pod is then left to whoever carries it.
+    void depositCargoBay(CargoBay& bay);
     int getPodCount() const { return podCount; }
     float getPodLaunchedTimer() const { return podLaunchedTimer; }
     // An ore-bearing rock that touches the platform is taken in: its ore goes to the base, the rock goes.

@@ -45,6 +45,8 @@ public:
     virtual float distanceFromCamera(const Ogre::Vector3& point) const { return point.distance(getCameraPosition()); }
     // The interface cue of a passed race gate.
     virtual void playRaceGateCue() = 0;
+    // The music asked for by a sector (track selection, flags, fade-in seconds): a random track starts.
+    virtual void playMusic(int, int, float) {}
     // The tactical mode gives the object its tactical object unless it has one already.
     virtual void ensureTacticalObject(PhysicalObject*) {}
     // A distant sun was made: the tactical view places its sun light there with the sun's colours.

@@ -32,6 +32,8 @@ public:
     virtual Faction* getDefaultFaction() = 0;
     // The faction of the player's map ship; without one, the faction of the hash of "player".
     virtual Faction* getPlayerFaction() = 0;
+    // The space object of the player's map ship, or null without a player ship or without one in space.
+    virtual PhysicalObject* getPlayerPhysicalObject() { return nullptr; }
 
     // Credits and reputation do not change while it is set.
     virtual bool isSimulator() const = 0;

@@ -33,6 +33,9 @@
 namespace {
 
 constexpr float skyDistance = 5000;
+// A sector that asks for music gets the first selection, faded in over five seconds.
+constexpr int sectorMusicTrack = 1;
+constexpr float sectorMusicFade = 5;
 const Ogre::Vector3 defaultAmbient(0.175f, 0.175f, 0.175f);
 
 void applySky(Ogre::SceneManager* scene, const std::string& material)
@@ -483,6 +486,8 @@ void SectorLoader::applySectorEnvironment()
             scene->setAmbientLight(ambient);
     if (world.getSuns().empty() && world.getDistantSuns().empty())
         world.createFallbackLights();
+    if (settings.bMusic && world.getGameState())
+        world.getGameState()->playMusic(sectorMusicTrack, 0, sectorMusicFade);
 }
 
 void SectorLoader::finishSectorLoad()

@@ -453,7 +453,9 @@ Ship* WorldQueries::getPlayerShip() const
     for (Ship* ship : world.getShips())
         if (ship->isPlayerShip())
             return ship;
-    return nullptr;
+    // A sector whose ships name none (a save without the mark, a map's placed ships) falls back to the map's.
+    OverworldLink* overworld = world.getOverworld();
+    return overworld ? dynamic_cast<Ship*>(overworld->getPlayerPhysicalObject()) : nullptr;
 }
 
 Ship* WorldQueries::getCommandShip() const

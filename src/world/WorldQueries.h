@@ -170,7 +170,8 @@ public:
     int countTemporaryTransports(const Faction* faction) const;
     int countBaseStationsOfDefinition(const Base* base, std::uint32_t definitionHash) const;
 
-    // The first ship marked as the player's ship (removed included), or null.
+    // The first ship marked as the player's ship (removed included); without one, the space ship of the
+    // overworld's player ship, or null.
     Ship* getPlayerShip() const;
     // The first ship the player flies, or null.
     Ship* getCommandShip() const;

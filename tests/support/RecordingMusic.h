@@ -1,7 +1,7 @@
 #pragma once
 // Records what the game's music is told, in call order, as readable lines: "play <track>", "queue <track>
-// <whole seconds>", "fade", "stop". A track is named by the first of the known identifiers whose hash it is, or
-// "unknown".
+// <whole seconds>", "fade", "stop", "random [restart ]<whole seconds>". A track is named by the first of the known
+// identifiers whose hash it is, or "unknown".
 
 #include "framework/Hash.h"
 #include "game/MusicControl.h"
@@ -21,6 +21,10 @@ public:
     }
     void fadeOut() override { calls.emplace_back("fade"); }
     void stop() override { calls.emplace_back("stop"); }
+    void playRandomTrack(bool restart, float delay) override
+    {
+        calls.push_back(std::string("random ") + (restart ? "restart " : "") + std::to_string(static_cast<int>(delay)));
+    }
 
     std::vector<std::string> calls;
 

@@ -86,6 +86,24 @@ TEST_F(QueriesAndLookupsTest, ShipListsSelectBySizeSideAndNearness)
     EXPECT_EQ(queries.getShipsNear(Ogre::Vector3::ZERO, 301, own, true), (Objects{}));
 }
 
+TEST_F(QueriesAndLookupsTest, ThePlayerShipIsTheMarkedShipElseTheMapPlayersShipInSpace)
+{
+    Ship* flown = ship("flown", "frigate", player, Ogre::Vector3::ZERO);
+    Ship* other = ship("other", "fighter", player, Ogre::Vector3(100, 0, 0));
+    EXPECT_EQ(queries.getPlayerShip(), nullptr) << "no mark and no map player";
+
+    parts.overworld.playerObject = flown;
+    EXPECT_EQ(queries.getPlayerShip(), flown);
+
+    other->setPlayerShip(true);
+    EXPECT_EQ(queries.getPlayerShip(), other) << "a marked ship comes first";
+    other->setPlayerShip(false);
+
+    Station* depot = station("depot", "transfer_platform", player, Ogre::Vector3::ZERO);
+    parts.overworld.playerObject = depot;
+    EXPECT_EQ(queries.getPlayerShip(), nullptr) << "only a ship stands for the player";
+}
+
 TEST_F(QueriesAndLookupsTest, HostilesAreThoseTheObjectIsHostileToAndWithinMeansStrictlyCloser)
 {
     Ship* own = ship("own", "fighter", player, Ogre::Vector3::ZERO);

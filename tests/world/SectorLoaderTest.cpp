@@ -117,6 +117,25 @@ TEST_F(SectorLoaderTest, DefaultsResetOnEveryLoadAndTheFallbackLightWaitsForSunL
     EXPECT_EQ(world.getSettings().dustSystem, "x");
 }
 
+TEST_F(SectorLoaderTest, TheSectorMusicStartsOnlyWhenTheSectorAsksForIt)
+{
+    const auto musicCalls = [this] {
+        std::vector<std::string> music;
+        for (const std::string& call : parts.gameState.calls)
+            if (call.rfind("music", 0) == 0)
+                music.push_back(call);
+        return music;
+    };
+    for (const char* quiet : {"", R"(<bMusic v="0"/>)"}) {
+        load(quiet);
+        EXPECT_TRUE(musicCalls().empty()) << quiet;
+        world.clearAll();
+    }
+    load(R"(<bMusic v="1"/>)");
+    EXPECT_EQ(musicCalls(), (std::vector<std::string>{"music 1 0 5"}));
+    world.clearAll();
+}
+
 TEST_F(SectorLoaderTest, ObjectsAreMadeInDocumentOrderAndTheirElementsRemoved)
 {
     load(element("ship", "wasp", "first") + element("sun", "sol", "sun") + element("ship", "wasp", "second") +

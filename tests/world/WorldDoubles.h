@@ -65,6 +65,11 @@ public:
         calls.push_back("comms " + sender->getName() + " " + std::to_string(kind));
     }
     void onMissileLaunched(Missile*) override { calls.push_back("missileLaunched"); }
+    void playMusic(int track, int flags, float fadeSeconds) override
+    {
+        calls.push_back("music " + std::to_string(track) + " " + std::to_string(flags) + " " +
+                        std::to_string(static_cast<int>(fadeSeconds)));
+    }
     void renderOneFrame() override { calls.push_back("frame"); }
     void requestGateTravel(const std::string& map, const std::string& gate) override
     {
@@ -163,6 +168,8 @@ public:
     Faction* findFaction(std::uint32_t hash) override;
     Faction* getDefaultFaction() override { return factions.front().get(); }
     Faction* getPlayerFaction() override { return findFaction(playerHash); }
+    PhysicalObject* getPlayerPhysicalObject() override { return playerObject; }
+    PhysicalObject* playerObject = nullptr;
     bool isSimulator() const override { return simulator; }
     void payBounty(PhysicalObject* object) override { bounties.push_back(object->getName()); }
     void onSpaceObjectUpdate(PhysicalObject* object) override { updates.push_back(object->getName()); }

@@ -8,7 +8,7 @@
 #include "objects/CollisionObject.h"
 #include "objects/PhysicalObject.h"
 #include "platform/PhysicsMotionState.h"
-#include "stations/Station.h"
+#include "stations/TransferPlatform.h"
 #include "weapons/Mine.h"
 #include "weapons/Missile.h"
 
@@ -34,9 +34,8 @@ void sunDamage(PhysicalObject* target, PhysicalObject* sun, float amount)
 
 void deliverCargo(PhysicalObject* pod, PhysicalObject* station)
 {
-    auto* platform = static_cast<Station*>(station);
-    if (platform->getStationType() == StationType::TransferPlatform)
-        platform->deliverCargo(static_cast<CargoPod*>(pod)->getCargoBay());
+    if (auto* platform = dynamic_cast<TransferPlatform*>(station))
+        platform->depositCargoBay(static_cast<CargoPod*>(pod)->getCargoBay());
 }
 
 // What a touching pair of solids does, by the kind of A and then of B.

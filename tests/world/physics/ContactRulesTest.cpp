@@ -17,6 +17,7 @@
 #include "stations/AsteroidBase.h"
 #include "stations/Base.h"
 #include "stations/Station.h"
+#include "stations/TransferPlatform.h"
 #include "weapons/Mine.h"
 #include "weapons/Missile.h"
 #include "world/HeadlessScene.h"
@@ -341,8 +342,8 @@ TEST_F(ContactRulesTest, CargoReachesOnlyATransferPlatformsBaseAndOnlyOnce)
     contact(pod.get(), &guard);
     EXPECT_EQ(pod->getCargoBay().getAmount(), 40);
 
-    Station transfer(world(), "transfer", "transfer", &base, platform.get(), true, Ogre::Quaternion::IDENTITY,
-                     Ogre::Vector3::ZERO, 0u);
+    TransferPlatform transfer(world(), "transfer", "transfer", &base, platform.get(), true, Ogre::Quaternion::IDENTITY,
+                              Ogre::Vector3::ZERO, 0u);
     contact(&transfer, pod.get());
     contact(pod.get(), &transfer);
     EXPECT_EQ(pod->getCargoBay().getAmount(), 0);
