@@ -1,8 +1,8 @@
 #pragma once
 // What the map's mission life cycle asks of the game around it: the sector world's message line, the interface
-// cues of a mission's end, the flight HUD's way point markers, the map's mission list and the game state's control
-// panels. The strategic map's host implements it; without one (a map in a test, a map still loading) the life
-// cycle tells nobody.
+// cues of a mission's end, the flight HUD's way point markers, the map's mission list, the game state's control
+// panels and its move from the map into space. The strategic map's host implements it; without one (a map in a
+// test, a map still loading) the life cycle tells nobody.
 
 #include <OgreVector.h>
 
@@ -21,4 +21,6 @@ public:
     virtual void refreshMissionList() = 0;
     // Only while an encounter is flown outside the simulator.
     virtual void refreshControlPanels() = 0;
+    // From the map into space at the player's place (an escorted ship under attack close by).
+    virtual void requestEncounter() = 0;
 };

@@ -23,6 +23,7 @@ public:
     void removeWaypointMarker(int marker) override { calls.push_back("remove marker " + std::to_string(marker)); }
     void refreshMissionList() override { ++listRefreshes; }
     void refreshControlPanels() override { ++panelRefreshes; }
+    void requestEncounter() override { calls.emplace_back("encounter request"); }
 
     std::vector<std::string> calls;
     int markers = 0;
