@@ -8,6 +8,8 @@
 
 #include <string>
 
+class Mission_LibraryObject;
+
 class MissionCues
 {
 public:
@@ -23,4 +25,6 @@ public:
     virtual void refreshControlPanels() = 0;
     // From the map into space at the player's place (an escorted ship under attack close by).
     virtual void requestEncounter() = 0;
+    // The scripted file of a definition's mission that an encounter took up.
+    virtual void loadMissionFile(const Mission_LibraryObject& mission) = 0;
 };

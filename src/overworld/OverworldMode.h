@@ -149,6 +149,7 @@ public:
     void refreshMissionList() override;
     void refreshControlPanels() override {}
     void requestEncounter() override { switchFromMapToSpace(false); }
+    void loadMissionFile(const Mission_LibraryObject& mission) override { host.loadMissionFile(mission); }
 
     // Shows the map sheet, back on the plain map with the normal pointer.
     void showMapSheet();
