@@ -124,17 +124,17 @@ stop_game() {
 }
 
 # steady_shot NAME X Y W H: screenshots half a second apart until two in a row differ in the region by fewer pixels
-# than a view still on the move would (a camera gliding to a stop, a panel fading in); prints the last, saved as
-# NAME.
+# than a view still on the move would (a camera gliding to a stop, a panel fading in), at most ten of them, since
+# small things may move on for good (ships' markers on the map); prints the last, saved as NAME.
 steady_shot() {
   local name=$1 file i
   shift
   file=$(shot "$name")
-  for ((i = 0; i < 40; i++)); do
+  for ((i = 0; i < 10; i++)); do
     sleep 0.5
     cp "$file" "$work/steady.png"
     file=$(shot "$name")
-    (($(changed "$work/steady.png" "$file" "$@") < 100)) && break
+    (($(changed "$work/steady.png" "$file" "$@") < 500)) && break
   done
   echo "$file"
 }
