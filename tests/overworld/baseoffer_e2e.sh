@@ -9,21 +9,11 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../support/game_run.sh"
+source "$here/../support/map_ships.sh"
 
 enter_game_copy "$1" "$2"
 # The start map with the player's ship docked at the fort.
-start_map=Data/MainGame/00-overworld.xml
-python3 - "$run_dir/$start_map" > start.xml <<'PY'
-import re, sys
-text = open(sys.argv[1]).read()
-player = re.search(r"<ship_Object>(?:(?!</ship_Object>).)*<bPlayer attr1=\"1\"/>(?:(?!</ship_Object>).)*</ship_Object>",
-                   text, re.S).group(0)
-docked = re.sub(r'<position [^>]*/>', '<position x="1200" y="0" z="300"/>', player, count=1)
-docked = docked.replace("</ship_Object>", '     <dockedBase attr1="Fort Halden"/>\n</ship_Object>')
-sys.stdout.write(text.replace(player, docked))
-PY
-rm -f "$start_map" && mv start.xml "$start_map"
-grep -qF '<dockedBase attr1="Fort Halden"/>' "$start_map" || fail "the start map was not changed"
+docked_at_fort
 
 # Shares of the window: the navigation bar, the first row of the missions list, the accept button on the
 # mission panel, the list and the panel; the first of the held missions' rows on the main screen.
