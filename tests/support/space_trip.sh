@@ -9,7 +9,7 @@
 # 1250 150 in open space. The map's own ships are left out and its bases keep theirs in, so that only the
 # encounter changes the map's ships.
 worn_raider_map() {
-  local start_map=Data/MainGame/00-overworld.xml wingmen= number
+  local start_map=Data/MainGame/00-overworld.xml wingmen='' number
   sed -e 's/"jackal01"/"wornRaider"/' -e '/shieldHealth/d' -e '/<weapon>/,/<\/weapon>/d' \
     "$run_dir/Data/Ships/Fighters/jackal01.xml" > Data/Ships/Fighters/wornRaider.xml
   echo '<creditsOnKill attr1="150"/>' >> Data/Ships/Fighters/wornRaider.xml
