@@ -125,6 +125,7 @@ public:
     void playScreenFade(FadeMode fade) override;
     WorldFactory* getCutsceneWorld() const override;
     MusicControl* getMusic() const override;
+    void loadMissionFile(const Mission_LibraryObject& mission) override;
     // Time dilation (GameStateTimeDilation.cpp): the world's time slows to a floor and recovers.
     void startTimeDilation(float length, bool lock) override;
     void setTimeScale(float hold, float length, bool force);

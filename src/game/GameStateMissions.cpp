@@ -86,6 +86,12 @@ void GameState::addMarkedObject(PhysicalObject* object)
         shipController->addMarkedObject(object);
 }
 
+void GameState::loadMissionFile(const Mission_LibraryObject& mission)
+{
+    if (missions)
+        missions->loadMissionFile(&mission);
+}
+
 // Handles stay unique for the whole game, like the tactical ones; without a flight HUD none is placed.
 MissionHost::MarkerHandle GameState::placePointMarker(const Ogre::Vector3& position)
 {

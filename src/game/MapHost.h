@@ -13,6 +13,7 @@ namespace Ogre {
 class SceneManager;
 }
 
+class Mission_LibraryObject;
 class MusicControl;
 
 class MapHost : public virtual ModeHost
@@ -34,6 +35,8 @@ public:
     virtual void removePointMarker(int handle) = 0;
     // The game's music; null while the program has none.
     virtual MusicControl* getMusic() const = 0;
+    // Hands a definition's mission that the map's encounter took up to the scripted missions, which load its file.
+    virtual void loadMissionFile(const Mission_LibraryObject& mission) = 0;
 
 protected:
     ~MapHost() = default;

@@ -256,14 +256,30 @@ int BaseShipLaunches::escortCountFor(const ShipOverworldObject& escorted)
 void BaseShipLaunches::spawnEscortsFor(ShipOverworldObject& escorted)
 {
     const int count = escortCountFor(escorted);
-    for (int made = 0; made < count; ++made) {
-        ShipOverworldObject* escort = spawnBaseShip(base, ShipClass::Fighter);
-        if (!escort)
-            continue;
-        escort->setPosition(escorted.getPosition());
-        escort->orderEscort(escorted);
-        base.queueIfInSpace(*escort);
-    }
+    for (int made = 0; made < count; ++made)
+        spawnEscortFor(escorted, ShipClass::Fighter);
+}
+
+ShipOverworldObject* BaseShipLaunches::spawnEscortFor(ShipOverworldObject& escorted, ShipClass shipClass)
+{
+    ShipOverworldObject* escort = spawnBaseShip(base, shipClass);
+    if (!escort)
+        return nullptr;
+    escort->setPosition(escorted.getPosition());
+    escort->orderEscort(escorted);
+    base.queueIfInSpace(*escort);
+    return escort;
+}
+
+ShipOverworldObject* BaseShipLaunches::launchTransport()
+{
+    ShipOverworldObject* transport = spawnShipForBase(ShipClass::Shuttle, heavyWeight);
+    if (!transport)
+        return nullptr;
+    transport->setPosition(base.getNearbyPoint());
+    transport->orderShuttle(nullptr);
+    base.queueIfInSpace(*transport);
+    return transport;
 }
 
 bool BaseShipLaunches::sendRaidGroup()

@@ -53,7 +53,11 @@ public:
     bool cargoCollector();
     bool sendRaidGroup();
     void spawnEscortsFor(ShipOverworldObject& escorted);
+    // One escort of the class from this base, on the escorted ship and escorting it; null without a definition.
+    ShipOverworldObject* spawnEscortFor(ShipOverworldObject& escorted, ShipClass shipClass);
     ShipOverworldObject* launchFreighter(BaseOverworldObject& target, int cargoBays);
+    // A heavy shuttle of the base's faction near the base, on a shuttle run of its own; null without a definition.
+    ShipOverworldObject* launchTransport();
     // The number of fighters a ship asks for, by its size and class and the base's faction type.
     int escortCountFor(const ShipOverworldObject& escorted);
 

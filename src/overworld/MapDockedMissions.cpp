@@ -1,10 +1,7 @@
 #include "overworld/MapDockedMissions.h"
 
-#include <algorithm>
-
 #include "data/DataLibrary.h"
 #include "data/Mission_LibraryObject.h"
-#include "data/ShipClass.h"
 #include "data/Ship_LibraryObject.h"
 #include "overworld/BaseOverworldObject.h"
 #include "overworld/MissionLifeCycle.h"
@@ -31,17 +28,8 @@ const Faction* MapDockedMissions::baseFaction() const
 
 bool MapDockedMissions::isAvailable(const Mission_LibraryObject& mission) const
 {
-    const std::vector<const Mission_LibraryObject*>& completed = player()->missions().getCompletedMissions();
-    const auto isCompleted = [&completed](std::uint32_t id) {
-        return std::any_of(completed.begin(), completed.end(),
-                           [id](const Mission_LibraryObject* done) { return done->objectIDHash == id; });
-    };
-    if (isCompleted(mission.objectIDHash))
-        return false;
-    if (overworld.library().getMission(mission.requiredMissionID) && !isCompleted(mission.requiredMissionID))
-        return false;
-    return mission.minimumShipClass == shipClassCode(ShipClass::None) ||
-           mission.minimumShipClass <= player()->getShipDefinition().sizeShipClass;
+    const PlayerOverworldObject* ship = player();
+    return ship->missions().isAvailable(mission, overworld.library(), ship->getShipDefinition().sizeShipClass);
 }
 
 std::vector<Mission_LibraryObject*> MapDockedMissions::offeredMissions()

@@ -332,13 +332,17 @@ MapOverworldObject::filterLocationMissions(const std::vector<Mission_LibraryObje
 {
     std::vector<Mission_LibraryObject*> kept;
     for (Mission_LibraryObject* mission : list) {
-        if (!mission->missionLocation.empty() && mission->missionLocation != name)
-            continue;
-        if (mission->missionLocationType != anyLocationKind && mission->missionLocationType != static_cast<int>(kind))
-            continue;
-        kept.push_back(mission);
+        if (isPlaceOf(*mission))
+            kept.push_back(mission);
     }
     return kept;
+}
+
+bool MapOverworldObject::isPlaceOf(const Mission_LibraryObject& mission) const
+{
+    if (!mission.missionLocation.empty() && mission.missionLocation != name)
+        return false;
+    return mission.missionLocationType == anyLocationKind || mission.missionLocationType == static_cast<int>(kind);
 }
 
 std::vector<Mission_LibraryObject*>

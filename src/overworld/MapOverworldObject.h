@@ -105,6 +105,8 @@ public:
     void createSceneObjects(const Ogre::Vector3& position, const Ogre::Quaternion& orientation);
     std::vector<Mission_LibraryObject*> getLocationMissions() const;
     std::vector<Mission_LibraryObject*> filterLocationMissions(const std::vector<Mission_LibraryObject*>& list) const;
+    // A mission belongs here when it names no place or this one, and any kind of place or this one's kind.
+    bool isPlaceOf(const Mission_LibraryObject& mission) const;
     std::vector<Mission_LibraryObject*> filterListedMissions(const std::vector<Mission_LibraryObject*>& list) const;
     // Writes the common attributes one level below the element opened at `level`.
     void writeCommonXml(std::ostream& out, int level) const;

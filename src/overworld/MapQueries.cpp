@@ -330,6 +330,17 @@ DebrisFieldOverworldObject* MapQueries::findMissionSiteNear(const MapOverworldOb
     return findNearestInList(fields, object.getPosition(), false);
 }
 
+AsteroidFieldOverworldObject* MapQueries::findNearestFieldForFaction(const Ogre::Vector3& point) const
+{
+    std::vector<AsteroidFieldOverworldObject*> fields;
+    for (AsteroidFieldOverworldObject* field : lists.asteroidFields) {
+        const Faction* spawnFaction = field->getSpawnFaction();
+        if (spawnFaction && spawnFaction->getType() == FactionType::Pirate)
+            fields.push_back(field);
+    }
+    return findNearestInList(fields, point, false);
+}
+
 std::vector<AsteroidFieldOverworldObject*> MapQueries::getFieldsToScout(const MapOverworldObject& object) const
 {
     std::vector<AsteroidFieldOverworldObject*> fields =

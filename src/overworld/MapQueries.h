@@ -93,6 +93,9 @@ public:
     AsteroidFieldOverworldObject* pickMiningField(const ShipOverworldObject& ship) const;
     // The debris field nearest to the object: the site of a drifting-debris mission.
     DebrisFieldOverworldObject* findMissionSiteNear(const MapOverworldObject& object) const;
+    // The asteroid field nearest to the point among those whose spawn faction is a pirate faction: the source of
+    // the ships that ambush the player's missions. Fields spawning nothing or for another type are left out.
+    AsteroidFieldOverworldObject* findNearestFieldForFaction(const Ogre::Vector3& point) const;
     // The asteroid fields that need scouting, nearest first.
     std::vector<AsteroidFieldOverworldObject*> getFieldsToScout(const MapOverworldObject& object) const;
     std::vector<PlatformOverworldObject*> getPlatformsOfFaction(const Faction* faction) const;

@@ -1,12 +1,14 @@
 #pragma once
 // What the map's mission life cycle asks of the game around it: the sector world's message line, the interface
-// cues of a mission's end, the flight HUD's way point markers, the map's mission list and the game state's control
-// panels. The strategic map's host implements it; without one (a map in a test, a map still loading) the life
-// cycle tells nobody.
+// cues of a mission's end, the flight HUD's way point markers, the map's mission list, the game state's control
+// panels and its move from the map into space. The strategic map's host implements it; without one (a map in a
+// test, a map still loading) the life cycle tells nobody.
 
 #include <OgreVector.h>
 
 #include <string>
+
+class Mission_LibraryObject;
 
 class MissionCues
 {
@@ -21,4 +23,8 @@ public:
     virtual void refreshMissionList() = 0;
     // Only while an encounter is flown outside the simulator.
     virtual void refreshControlPanels() = 0;
+    // From the map into space at the player's place (an escorted ship under attack close by).
+    virtual void requestEncounter() = 0;
+    // The scripted file of a definition's mission that an encounter took up.
+    virtual void loadMissionFile(const Mission_LibraryObject& mission) = 0;
 };

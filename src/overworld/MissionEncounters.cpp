@@ -9,6 +9,8 @@
 #include "framework/Random.h"
 #include "overworld/BaseOverworldObject.h"
 #include "overworld/FieldOverworldObject.h"
+#include "overworld/MissionCues.h"
+#include "overworld/MissionLifeCycle.h"
 #include "overworld/Overworld.h"
 #include "overworld/PlayerOverworldObject.h"
 #include "overworld/ShipOverworldObject.h"
@@ -20,6 +22,8 @@ namespace {
 
 constexpr const char* scoutShip = "hornet";
 constexpr int coinFlip = 50;
+// A draw below 100 at or under this finds no event.
+constexpr int eventMissDraw = 69;
 
 // The faction types whose bases send arena opponents.
 constexpr FactionType opponentSources[] = {FactionType::Civilian, FactionType::Pirate, FactionType::BountyHunter,
@@ -71,6 +75,54 @@ void MissionEncounters::launchEncounterForObject()
     if (place)
         setUpKillScoutMissions(*place);
     setUpArenaMissions(place);
+    if (place && !tryPlaceMission(*place) && !tryRandomEvent(*place))
+        tryHiddenMission(*place);
+}
+
+bool MissionEncounters::tryPlaceMission(const MapOverworldObject& place)
+{
+    const std::vector<Mission_LibraryObject*> held =
+        place.filterLocationMissions(map.getPlayerShip()->missions().getMissions());
+    if (held.empty())
+        return false;
+    if (missionTypeOf(*held.front()) == MissionType::Standard)
+        loadMissionFile(*held.front());
+    return true;
+}
+
+bool MissionEncounters::tryRandomEvent(MapOverworldObject& place)
+{
+    if (!place.isEventCheckDue())
+        return false;
+    if (randomInt(100) <= eventMissDraw) {
+        place.setEventCheckShort();
+        return false;
+    }
+    const std::vector<Mission_LibraryObject*> events = place.getLocationMissions();
+    if (events.empty())
+        return false;
+    place.setEventCheckLong();
+    loadMissionFile(*events[static_cast<std::size_t>(randomInt(static_cast<int>(events.size())))]);
+    return true;
+}
+
+bool MissionEncounters::tryHiddenMission(const MapOverworldObject& place)
+{
+    const PlayerOverworldObject* player = map.getPlayerShip();
+    const int flownSize = player->getShipDefinition().sizeShipClass;
+    for (const Mission_LibraryObject* hidden : map.missionRecords().hiddenMissions()) {
+        if (place.isPlaceOf(*hidden) && player->missions().isAvailable(*hidden, map.library(), flownSize)) {
+            loadMissionFile(*hidden);
+            return true;
+        }
+    }
+    return false;
+}
+
+void MissionEncounters::loadMissionFile(const Mission_LibraryObject& mission)
+{
+    if (MissionCues* cues = map.missionLifeCycle().getCues())
+        cues->loadMissionFile(mission);
 }
 
 void MissionEncounters::setUpKillScoutMissions(MapOverworldObject& place)

@@ -1,7 +1,14 @@
 #pragma once
 // What the player's generated missions add to an encounter once it is built from the map, at the player's place
 // (the encounter link, possibly none): the scout to hunt of a kill-scout mission at the place, and the opponents
-// of the duels and the free-for-all whose mission space is the place.
+// of the duels and the free-for-all whose mission space is the place. Then, at a place, one scripted mission file
+// may be taken up, the first source that takes one ending the search:
+// - a mission of the player's that belongs to the place (it names no place or this one, for any kind of place or
+//   this one's kind); only a standard mission's file is loaded, but any such mission ends the search;
+// - a random event, when the place's event check is due: 30 draws in 100 find one (the others re-arm the check for
+//   30 s), and then one of the library's event missions of the place is loaded and the check re-armed for 120 s;
+// - the first of the map's hidden missions that belongs to the place and is available to the player (not
+//   completed, not waiting for an uncompleted mission, not for a larger ship).
 //
 // Opponents: "hostileShipNumber" new map ships, each made at a base picked at random among one random base of each
 // of the civilian, pirate, bounty-hunter and mining faction types, of the opponent's class and at most its weight;
@@ -35,6 +42,10 @@ private:
     void setUpKillScout(Mission_LibraryObject& mission, MapOverworldObject& place);
     void setUpArenaMissions(const MapOverworldObject* place);
     void spawnOpponents(Mission_LibraryObject& mission, const MapOverworldObject& target);
+    bool tryPlaceMission(const MapOverworldObject& place);
+    bool tryRandomEvent(MapOverworldObject& place);
+    bool tryHiddenMission(const MapOverworldObject& place);
+    void loadMissionFile(const Mission_LibraryObject& mission);
     // A map ship of the class and at most the weight from one of the arena's source bases; null when no base
     // yields one within the tries.
     ShipOverworldObject* spawnOpponent(int shipClass, int weightClass);

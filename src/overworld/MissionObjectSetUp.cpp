@@ -5,18 +5,21 @@
 #include "data/Debris_LibraryObject.h"
 #include "data/Faction.h"
 #include "data/Mission_LibraryObject.h"
+#include "data/ShipClass.h"
 #include "data/Station_LibraryObject.h"
 #include "framework/Hash.h"
 #include "framework/Random.h"
 #include "overworld/AsteroidFieldOverworldObject.h"
 #include "overworld/AsteroidOverworldObject.h"
 #include "overworld/BaseOverworldObject.h"
+#include "overworld/BaseShipLaunches.h"
 #include "overworld/DebrisFieldOverworldObject.h"
 #include "overworld/DebrisOverworldObject.h"
 #include "overworld/FreeSpotSearch.h"
 #include "overworld/MissionSpaceOverworldObject.h"
 #include "overworld/Overworld.h"
 #include "overworld/PlatformOverworldObject.h"
+#include "overworld/ShipOverworldObject.h"
 
 #include <algorithm>
 #include <optional>
@@ -116,6 +119,11 @@ int defensePlatformSize(int difficulty)
     }
 }
 
+int freighterBays(int difficulty)
+{
+    return difficulty >= 2 && difficulty <= 4 ? 2 : 1;
+}
+
 bool offersDefensePlatform(FactionType type)
 {
     return type == FactionType::Military || type == FactionType::Civilian || type == FactionType::Mining ||
@@ -171,6 +179,10 @@ void MissionObjectSetUp::setUpMissionObjects(Mission_LibraryObject& mission)
         return;
     case MissionType::DestroyAsteroid:
         createDriftingAsteroid(mission);
+        return;
+    case MissionType::KillTransport:
+    case MissionType::KillMilitaryTransport:
+        createTransport(mission);
         return;
     default:
         return;
@@ -307,6 +319,34 @@ void MissionObjectSetUp::createDefensePlatform(Mission_LibraryObject& mission)
         return;
     if (PhysicalOverworldObject* platform = createPlatform(*pirateBase->getFaction(), definition->objectIDHash, *spot))
         adopt(mission, *platform);
+}
+
+void MissionObjectSetUp::createTransport(Mission_LibraryObject& mission)
+{
+    // Set first: a start on load and again at launch must not send a second transport.
+    if (mission.bMissionOverworldPrepared)
+        return;
+    mission.bMissionOverworldPrepared = true;
+    BaseOverworldObject* start = map.generatedMissions().chooseTransportStart(mission);
+    BaseOverworldObject* destination = map.generatedMissions().chooseTransportDestination(mission);
+    if (!start)
+        return;
+    BaseShipLaunches launches(map, *start);
+    ShipOverworldObject* transport = nullptr;
+    if (missionTypeOf(mission) == MissionType::KillMilitaryTransport) {
+        transport = launches.launchTransport();
+        if (transport && destination)
+            transport->orderGoToBase(*destination);
+    } else if (destination) {
+        transport = launches.launchFreighter(*destination, freighterBays(mission.missionDifficulty));
+    }
+    if (!transport)
+        return;
+    adopt(mission, *transport);
+    while (mission.hostileShipNumber > 0) {
+        --mission.hostileShipNumber;
+        launches.spawnEscortFor(*transport, ShipClass::Fighter);
+    }
 }
 
 MapOverworldObject* MissionObjectSetUp::findBase(const Mission_LibraryObject& mission) const

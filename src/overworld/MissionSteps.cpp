@@ -6,12 +6,17 @@
 #include "objects/PhysicalObject.h"
 #include "overworld/BaseOverworldObject.h"
 #include "overworld/MissionCues.h"
+#include "overworld/MissionWaves.h"
 #include "overworld/Overworld.h"
 #include "overworld/PlayerOverworldObject.h"
 #include "overworld/ShipOverworldObject.h"
+#include "world/WorldFactory.h"
 
 namespace {
 
+constexpr float courierPeriod = 1.0f;
+constexpr float escortPeriod = 0.5f;
+constexpr float mineFieldPeriod = 1.0f;
 constexpr float arrivalPeriod = 0.5f;
 constexpr float scoutingPeriod = 1.0f;
 constexpr float duelPeriod = 0.25f;
@@ -32,6 +37,21 @@ bool MissionSteps::isDue(Mission_LibraryObject& mission, float dt, float period)
 void MissionSteps::stepMission(Mission_LibraryObject& mission, float dt)
 {
     switch (missionTypeOf(mission)) {
+    case MissionType::Courier:
+        if (isDue(mission, dt, courierPeriod))
+            MissionWaves(map).courierAmbush(mission);
+        return;
+    case MissionType::Escort:
+    case MissionType::CommsEscort:
+        if (isDue(mission, dt, escortPeriod)) {
+            MissionWaves(map).escortWaves(mission);
+            MissionWaves(map).escortContact(mission);
+        }
+        return;
+    case MissionType::ClearMineField:
+        if (isDue(mission, dt, mineFieldPeriod))
+            checkMineField(mission);
+        return;
     case MissionType::DestroyDebris:
     case MissionType::DestroyAsteroid:
         if (isDue(mission, dt, arrivalPeriod))
@@ -51,6 +71,19 @@ void MissionSteps::stepMission(Mission_LibraryObject& mission, float dt)
     default:
         return;
     }
+}
+
+void MissionSteps::checkMineField(Mission_LibraryObject& mission)
+{
+    const WorldFactory* world = map.worldLink().getWorld();
+    if (!world || !lifeCycle.isAtMissionLocation(mission))
+        return;
+    if (world->getQueries().countNonPlayerMines() == 0) {
+        lifeCycle.endMission(&mission, true);
+        return;
+    }
+    if (MissionCues* cues = lifeCycle.getCues())
+        cues->refreshControlPanels();
 }
 
 void MissionSteps::checkArrival(Mission_LibraryObject& mission)

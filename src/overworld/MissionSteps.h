@@ -1,7 +1,9 @@
 #pragma once
-// The step of one running generated mission, by its kind, as the player's step runs it every frame: a drifting
-// wreck or asteroid that reaches its base is struck down to no health, a scouting run walks its points while the
-// player flies at the target, and a duel fails, succeeds or takes the surrender of a beaten opponent.
+// The step of one running generated mission, by its kind, as the player's step runs it every frame: a courier
+// run and an escort meet their ambushes (MissionWaves), a mine field flown at its place succeeds once no mine of
+// another side is left, a drifting wreck or asteroid that reaches its base is struck down to no health, a
+// scouting run walks its points while the player flies at the target, and a duel fails, succeeds or takes the
+// surrender of a beaten opponent.
 //
 // Each kind first counts its own timer ("checkTimer") down by the frame time and works only when it has run out,
 // then starts it again with the kind's period. A step ends its mission through the life cycle (endMission) and
@@ -32,6 +34,7 @@ public:
 private:
     // Counts the timer down; true (and the timer restarted with the period) when it ran out.
     static bool isDue(Mission_LibraryObject& mission, float dt, float period);
+    void checkMineField(Mission_LibraryObject& mission);
     void checkArrival(Mission_LibraryObject& mission);
     void followScoutingRoute(Mission_LibraryObject& mission);
     void nullifyRansom(const Mission_LibraryObject& mission);

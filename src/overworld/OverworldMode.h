@@ -148,6 +148,8 @@ public:
     void removeWaypointMarker(int marker) override { host.removePointMarker(marker); }
     void refreshMissionList() override;
     void refreshControlPanels() override {}
+    void requestEncounter() override { switchFromMapToSpace(false); }
+    void loadMissionFile(const Mission_LibraryObject& mission) override { host.loadMissionFile(mission); }
 
     // Shows the map sheet, back on the plain map with the normal pointer.
     void showMapSheet();

@@ -1,6 +1,8 @@
 #include "overworld/PlayerMissions.h"
 
+#include "data/DataLibrary.h"
 #include "data/Mission_LibraryObject.h"
+#include "data/ShipClass.h"
 
 #include <algorithm>
 
@@ -174,4 +176,18 @@ std::vector<Mission_LibraryObject*> PlayerMissions::getGeneratedActiveMissions()
         return code < missionTypeCode(MissionType::Standard) ||
                (code > missionTypeCode(MissionType::Event) && code != missionTypeCode(MissionType::Unknown));
     });
+}
+
+bool PlayerMissions::isAvailable(const Mission_LibraryObject& mission, const DataLibrary& library,
+                                 int flownSizeClass) const
+{
+    const auto isCompleted = [this](std::uint32_t id) {
+        return std::any_of(completed.begin(), completed.end(),
+                           [id](const Mission_LibraryObject* done) { return done->objectIDHash == id; });
+    };
+    if (isCompleted(mission.objectIDHash))
+        return false;
+    if (library.getMission(mission.requiredMissionID) && !isCompleted(mission.requiredMissionID))
+        return false;
+    return mission.minimumShipClass == shipClassCode(ShipClass::None) || mission.minimumShipClass <= flownSizeClass;
 }

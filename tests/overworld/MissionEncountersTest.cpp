@@ -1,6 +1,7 @@
 // What the player's missions add to an encounter: the arena's opponents, each one class above the last at
 // difficulty 3, at the arena, of the arena's faction kind and linked to the mission; a search for opponents that
-// ends without a base or without a hull; and the kill scout made once at the nearest civilian base.
+// ends without a base or without a hull; the kill scout made once at the nearest civilian base; and the hidden
+// mission of the place that the encounter takes up when no mission of the player's belongs there.
 #include "MissionFixture.h"
 
 #include "overworld/MissionEncounters.h"
@@ -121,6 +122,65 @@ TEST_F(MissionEncountersTest, TheKillScoutIsMadeOnceAtTheNearestCivilianBaseAndS
     EXPECT_EQ(scouts.front()->getDefinition()->objectID, "hornet");
     EXPECT_EQ(scouts.front()->getPosition(), field->getPosition());
     EXPECT_EQ(scouts.front()->getFaction(), far->getFaction());
+}
+
+class HiddenMissionTest : public MissionEncountersTest
+{
+protected:
+    // A hidden mission of the definitions, listed on the map, for the named place (empty: any place).
+    Mission_LibraryObject* addHidden(const std::string& id, const std::string& place)
+    {
+        library.missions.push_back(std::make_unique<Mission_LibraryObject>());
+        Mission_LibraryObject* mission = library.missions.back().get();
+        mission->objectID = id;
+        mission->objectIDHash = hashString(id);
+        mission->missionLocation = place;
+        setMissionType(*mission, MissionType::Hidden);
+        map->missionRecords().hiddenMissions().push_back(mission);
+        return mission;
+    }
+
+    void launchAt(MapOverworldObject* place)
+    {
+        player->setEncounterLink(place);
+        launch();
+    }
+};
+
+TEST_F(HiddenMissionTest, TheFirstHiddenMissionOfThePlaceThatThePlayerMayTakeIsLoaded)
+{
+    fighter->sizeShipClass = 2;
+    addHidden("elsewhere", "Far Port");
+    addHidden("done", "Rock Field");
+    player->missions().addCompletedMission(library.missions.back().get());
+    addHidden("forLargerShips", "Rock Field")->minimumShipClass = 8;
+    Mission_LibraryObject* first = addHidden("firstPart", "Some Place");
+    addHidden("secondPart", "Rock Field")->requiredMissionID = first->objectIDHash;
+    addHidden("atABase", "")->missionLocationType = static_cast<int>(MapObjectKind::Base);
+    addHidden("cave", "Rock Field")->minimumShipClass = 2;
+    addHidden("anywhere", "");
+
+    launchAt(field);
+    EXPECT_EQ(cues.calls, std::vector<std::string>{"load cave"});
+
+    cues.calls.clear();
+    player->missions().addCompletedMission(first);
+    launchAt(field);
+    EXPECT_EQ(cues.calls, std::vector<std::string>{"load secondPart"}) << "its required mission is done now";
+}
+
+TEST_F(HiddenMissionTest, AMissionOfThePlayersAtThePlaceOrNoPlaceTakesNoHiddenMission)
+{
+    addHidden("anywhere", "");
+    launchAt(nullptr);
+    EXPECT_TRUE(cues.calls.empty());
+
+    Mission_LibraryObject* clearing = generated().createClearFieldMission(field, home, 1);
+    acceptAndStart(clearing);
+    launchAt(field);
+    EXPECT_TRUE(cues.calls.empty()) << "a generated mission at the place loads no file but ends the search";
+    launchAt(home);
+    EXPECT_EQ(cues.calls, std::vector<std::string>{"load anywhere"});
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "data/Asteroid_LibraryObject.h"
 #include "data/Debris_LibraryObject.h"
+#include "data/ShipClass.h"
 #include "data/Station_LibraryObject.h"
 #include "overworld/AsteroidOverworldObject.h"
 #include "overworld/DebrisFieldOverworldObject.h"
@@ -268,6 +269,127 @@ TEST_F(MissionObjectSetUpTest, ABountyLinksItsShipOnceAndAnArenaGetsOneSpaceHowe
     ASSERT_EQ(map->lists().missionSpaces.size(), 1u);
     EXPECT_EQ(map->lists().missionSpaces.front()->getMission(), arena);
     EXPECT_EQ(arena->missionLocation, map->lists().missionSpaces.front()->getName());
+}
+
+class TransportSetUpTest : public MissionObjectSetUpTest
+{
+protected:
+    TransportSetUpTest()
+    {
+        addFactionOfType("navy", FactionType::Military);
+        // Six civilian bases by distance from the den: a third of them is one, so the transport runs from the
+        // second nearest to the nearest.
+        nearCiv = addBase("Civ Near", Ogre::Vector3(0, 0, 1500), "civ");
+        midCiv = addBase("Civ Mid", Ogre::Vector3(0, 0, 1000), "civ");
+        addBase("Civ Far", Ogre::Vector3(0, 0, 8000), "civ");
+        addBase("Civ Farther", Ogre::Vector3(0, 0, 9000), "civ");
+        for (const int docks : {1, 2})
+            addTestShip("hauler" + std::to_string(docks), ShipClass::Transport, "civ", 0)->docks.resize(docks);
+        addTestShip("guard", ShipClass::Fighter, "civ", 0);
+        addTestShip("navyGuard", ShipClass::Fighter, "navy", 0);
+        addTestShip("navyShuttle", ShipClass::Shuttle, "navy", 2);
+    }
+
+    BaseOverworldObject* addBase(const std::string& name, const Ogre::Vector3& position, const std::string& side)
+    {
+        auto* base = addLandmark(map->lists().bases, MapObjectKind::Base, name, position, 40.0f);
+        base->setFaction(faction(side));
+        return base;
+    }
+
+    Ship_LibraryObject* addTestShip(const std::string& id, ShipClass shipClass, const std::string& side, int weight)
+    {
+        library.ships.push_back(makeRecord<Ship_LibraryObject>(""));
+        Ship_LibraryObject* definition = library.ships.back().get();
+        name(*definition, id);
+        definition->shipClass = shipClassCode(shipClass);
+        definition->shipClassSize = weight;
+        definition->faction = hashString(side);
+        definition->cruiseSpeed = mapSpeed;
+        definition->health = 100;
+        return definition;
+    }
+
+    std::vector<ShipOverworldObject*> escortsOf(const ShipOverworldObject& escorted) const
+    {
+        std::vector<ShipOverworldObject*> found;
+        for (ShipOverworldObject* ship : map->lists().ships)
+            if (ship->getCommandKind() == OverworldCommandType::EscortShip && ship->getCurrentTarget() == &escorted)
+                found.push_back(ship);
+        return found;
+    }
+
+    BaseOverworldObject* nearCiv = nullptr;
+    BaseOverworldObject* midCiv = nullptr;
+};
+
+TEST_F(TransportSetUpTest, AFreighterRunsFromTheMiddleThirdToTheNearestWithItsEscortsAndIsSentOnce)
+{
+    Mission_LibraryObject* mission = generated().createDestroyCivilianTransportMission(den, 2);
+    ASSERT_NE(mission, nullptr);
+    mission->hostileShipNumber = 3;
+    lifeCycle().startMission(*mission);
+
+    ASSERT_EQ(linked(mission).size(), 1u);
+    auto* freighter = dynamic_cast<ShipOverworldObject*>(linked(mission).front());
+    ASSERT_NE(freighter, nullptr);
+    EXPECT_EQ(mission->missionLocation, freighter->getName());
+    EXPECT_TRUE(mission->bMissionOverworldPrepared);
+    EXPECT_EQ(freighter->getFaction(), midCiv->getFaction());
+    EXPECT_LT(freighter->getPosition().distance(midCiv->getPosition()),
+              freighter->getPosition().distance(nearCiv->getPosition()));
+    EXPECT_EQ(freighter->getCommandKind(), OverworldCommandType::TransportGoToBase);
+    EXPECT_EQ(freighter->getCurrentTarget(), nearCiv);
+    EXPECT_EQ(escortsOf(*freighter).size(), 3u);
+    EXPECT_EQ(mission->hostileShipNumber, 0);
+
+    const std::size_t ships = map->lists().ships.size();
+    lifeCycle().startMission(*mission);
+    EXPECT_EQ(map->lists().ships.size(), ships) << "started again, as on load and at launch";
+    EXPECT_EQ(linked(mission).size(), 1u);
+}
+
+TEST_F(TransportSetUpTest, TheFreighterHasOneCargoBayUpToDifficultyOneAndTwoFromDifficultyTwo)
+{
+    for (const auto& [difficulty, bays] : {std::pair{0, 1u}, {1, 1u}, {2, 2u}, {3, 2u}, {4, 2u}}) {
+        Mission_LibraryObject* mission = generated().createDestroyCivilianTransportMission(den, difficulty);
+        ASSERT_EQ(mission->missionDifficulty, difficulty);
+        lifeCycle().startMission(*mission);
+        ASSERT_EQ(linked(mission).size(), 1u) << "difficulty " << difficulty;
+        const auto* freighter = dynamic_cast<const ShipOverworldObject*>(linked(mission).front());
+        EXPECT_EQ(freighter->getShipDefinition().docks.size(), bays) << "difficulty " << difficulty;
+    }
+}
+
+TEST_F(TransportSetUpTest, AMilitaryTransportIsAShuttleOfTheNavyOrderedToTheNearestNavyBase)
+{
+    std::vector<BaseOverworldObject*> navy;
+    for (const float z : {2500.0f, 3000.0f, 9000.0f, 9500.0f})
+        navy.push_back(addBase("Navy " + std::to_string(static_cast<int>(z)), Ogre::Vector3(0, 0, z), "navy"));
+    Mission_LibraryObject* mission = generated().createDestroyMilitaryTransportMission(den, 3);
+    mission->hostileShipNumber = 2;
+    lifeCycle().startMission(*mission);
+
+    ASSERT_EQ(linked(mission).size(), 1u);
+    const auto* shuttle = dynamic_cast<const ShipOverworldObject*>(linked(mission).front());
+    EXPECT_EQ(shuttle->getShipDefinition().objectID, "navyShuttle");
+    EXPECT_EQ(shuttle->getCommandKind(), OverworldCommandType::GoToBase);
+    EXPECT_EQ(shuttle->getCurrentTarget(), navy[0]);
+    EXPECT_EQ(escortsOf(*shuttle).size(), 2u);
+}
+
+TEST_F(TransportSetUpTest, WithoutEnoughBasesOfTheKindNothingIsSentAndTheMissionIsMarkedPrepared)
+{
+    Mission_LibraryObject* mission = generated().createDestroyMilitaryTransportMission(den, 3);
+    const std::string location = mission->missionLocation;
+    mission->hostileShipNumber = 2;
+    const std::size_t ships = map->lists().ships.size();
+    lifeCycle().startMission(*mission);
+    EXPECT_EQ(map->lists().ships.size(), ships);
+    EXPECT_TRUE(linked(mission).empty());
+    EXPECT_EQ(mission->missionLocation, location);
+    EXPECT_TRUE(mission->bMissionOverworldPrepared);
+    EXPECT_EQ(mission->hostileShipNumber, 2);
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 // The running missions' steps while the player flies an encounter at the mission's place, in a real sector
-// world: a scouting run walks its points with the HUD's marker and succeeds past the last, and a duel fails when
-// the player is beaten, takes a beaten opponent's surrender and succeeds once no opponent is left.
+// world: a scouting run walks its points with the HUD's marker and succeeds past the last, a mine field is won
+// once no mine of another side is left, and a duel fails when the player is beaten, takes a beaten opponent's
+// surrender and succeeds once no opponent is left.
 #include "EncounterWorldFixture.h"
 
 #include "support/RecordingMissionCues.h"
 
+#include "data/Mine_LibraryObject.h"
 #include "data/Mission_LibraryObject.h"
 #include "framework/Random.h"
 #include "overworld/MissionSpaceOverworldObject.h"
@@ -62,6 +64,37 @@ TEST_F(MissionSpaceStepsTest, AScoutingRunWalksItsPointsWithTheMarkerAndSucceeds
     EXPECT_FALSE(running(scouting));
     EXPECT_EQ(cues.calls.at(3), "remove marker 2");
     EXPECT_GT(player->account().getCredits(), credits);
+}
+
+TEST_F(MissionSpaceStepsTest, AMineFieldIsWonOnceNoMineOfAnotherSideIsLeft)
+{
+    Mission_LibraryObject* clearing = map->generatedMissions().createClearMineFieldMission(home, 1);
+    ASSERT_NE(clearing, nullptr);
+    clearing->missionLocationPosition = Ogre::Vector3::ZERO;
+    map->missionLifeCycle().startMission(*clearing);
+    ShipOverworldObject* layer = addShip("Mine Layer", {12, 0, 0}, "pirates");
+    ASSERT_EQ(build(), map->lists().missionSpaces.front());
+    ASSERT_NE(layer->getShip(), nullptr);
+    library.mines.push_back(makeRecord<Mine_LibraryObject>(""));
+    library.mines.back()->objectIDHash = hashString("spike");
+    library.mines.back()->initialLife = 50;
+    const auto lay = [&](PhysicalObject* owner, const Ogre::Vector3& position, float life) {
+        return world->getFiring().createMine(hashString("spike"), owner, Ogre::Vector3::ZERO,
+                                             Ogre::Quaternion::IDENTITY, position, life);
+    };
+    ASSERT_NE(lay(player->getShip(), {0, 50, 0}, 60.0f), nullptr);
+    ASSERT_NE(lay(layer->getShip(), {0, 60, 0}, 0.05f), nullptr);
+
+    step();
+    EXPECT_TRUE(running(clearing)) << "a pirate mine is left; the player's own does not count";
+    EXPECT_EQ(cues.panelRefreshes, 1);
+
+    for (int frame = 0; frame < 3; ++frame)
+        world->update(0.1f); // the pirate mine's life runs out
+    ASSERT_EQ(world->getQueries().countNonPlayerMines(), 0);
+    step();
+    EXPECT_FALSE(running(clearing));
+    EXPECT_NE(std::find(cues.calls.begin(), cues.calls.end(), "completed cue"), cues.calls.end());
 }
 
 class DuelStepsTest : public MissionSpaceStepsTest

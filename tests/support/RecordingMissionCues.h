@@ -1,6 +1,7 @@
 #pragma once
 // Records what the mission life cycle tells the game, in call order, as readable lines.
 
+#include "data/Mission_LibraryObject.h"
 #include "overworld/MissionCues.h"
 
 #include <string>
@@ -23,6 +24,8 @@ public:
     void removeWaypointMarker(int marker) override { calls.push_back("remove marker " + std::to_string(marker)); }
     void refreshMissionList() override { ++listRefreshes; }
     void refreshControlPanels() override { ++panelRefreshes; }
+    void requestEncounter() override { calls.emplace_back("encounter request"); }
+    void loadMissionFile(const Mission_LibraryObject& mission) override { calls.push_back("load " + mission.objectID); }
 
     std::vector<std::string> calls;
     int markers = 0;

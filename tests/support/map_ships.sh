@@ -63,3 +63,25 @@ settled_ship_names() {
   echo "the map's ships did not settle" >&2
   return 1
 }
+
+# docked_at_fort [OBJECT_ID DISPLAY_NAME]: replaces the start map (a link into the run folder, so never written
+# through) with one whose player's ship is docked in Fort Halden and stands at it (1200 0 300), flying the hull
+# OBJECT_ID under DISPLAY_NAME when given. Needs $run_dir.
+docked_at_fort() {
+  local start_map=Data/MainGame/00-overworld.xml
+  python3 - "$run_dir/$start_map" "$@" > start.xml <<'PY'
+import re, sys
+text = open(sys.argv[1]).read()
+player = re.search(r"<ship_Object>(?:(?!</ship_Object>).)*<bPlayer attr1=\"1\"/>(?:(?!</ship_Object>).)*</ship_Object>",
+                   text, re.S).group(0)
+docked = player
+if len(sys.argv) > 3:
+    docked = re.sub(r'<objectID attr1="[^"]*"/>', '<objectID attr1="%s"/>' % sys.argv[2], docked, count=1)
+    docked = re.sub(r'<displayName attr1="[^"]*"/>', '<displayName attr1="%s"/>' % sys.argv[3], docked, count=1)
+docked = re.sub(r'<position [^>]*/>', '<position x="1200" y="0" z="300"/>', docked, count=1)
+docked = docked.replace("</ship_Object>", '     <dockedBase attr1="Fort Halden"/>\n</ship_Object>')
+sys.stdout.write(text.replace(player, docked))
+PY
+  rm -f "$start_map" && mv start.xml "$start_map"
+  grep -qF '<dockedBase attr1="Fort Halden"/>' "$start_map" || fail "the start map was not changed"
+}

@@ -1,0 +1,165 @@
+# Start-up and helpers for end-to-end scripts that play the real game from its menu (sourced by tests/*/*_e2e.sh).
+# The script calls enter_game_copy with its own two arguments (RUN_DIR BUILD_DIR), then start_game. Points are
+# shares of the 1280 x 800 window; the game's log is OgreLogfile.log in the run copy; $game holds the program's
+# id and $window its window. Every wait polls and ends as soon as what it waits for holds, so a fast machine
+# never waits out a slow machine's margin.
+support_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$support_dir/run_copy.sh"
+source "$support_dir/screen_measures.sh"
+
+# enter_game_copy RUN_DIR BUILD_DIR: sets $run_dir and $build_dir and enters a run copy (see enter_run_copy) without
+# the intro screens, whose GUI cursor follows the mouse one to one (slow mode at full slider), so that it stays
+# under xdotool's pointer. Screenshots go to the build folder, named after the script.
+enter_game_copy() {
+  run_dir=$(cd "$1" && pwd)
+  build_dir=$(cd "$2" && pwd)
+  shot_prefix=$(basename "$0" .sh)
+  enter_run_copy "$run_dir"
+  # A script that ends during a drag leaves no button held on the display.
+  trap 'xdotool mouseup 3 2>/dev/null || true; leave_run_copy' EXIT
+  rm -rf Data/IntroScreens
+  mkdir -p Config
+  printf '<?xml version="1.0" encoding="utf-8"?>\n<bMouseSlow attr1="1"/>\n<mouseSpeedPercent attr1="1"/>\n' \
+    > Config/gameplayConfig.cfg1
+}
+
+# fail MESSAGE: ends the script with the message, the game's own lines of the log and what the program printed.
+fail() {
+  echo "$1" >&2
+  grep -F -e "Docked:" -e "Overworld:" OgreLogfile.log >&2 || true
+  cat game.out >&2 || true
+  exit 1
+}
+
+# shot NAME: saves a screenshot in the build folder and prints its path.
+shot() {
+  local file="$build_dir/${shot_prefix}_$1.png"
+  import -window root "$file"
+  echo "$file"
+}
+
+# px SHARE SIZE: the whole pixels of a share of a size.
+px() { awk -v f="$1" -v s="$2" 'BEGIN { printf "%d", f * s }'; }
+
+# point X Y: moves the pointer there. The game moves its GUI cursor on the frame after the motion, and a click
+# that comes in the same frame as the motion lands where the cursor was, so the pointer rests a moment.
+point() {
+  xdotool mousemove --window "$window" "$(px "$1" 1280)" "$(px "$2" 800)"
+  sleep 0.4
+}
+
+# click_at X Y [BUTTON]: a click (the left button unless told) at the point.
+click_at() {
+  point "$1" "$2"
+  xdotool click "${3:-1}"
+}
+
+# Every screen change puts the GUI cursor at the window's centre; sweeping the pointer to both far corners pins
+# both at the top left corner again, so the GUI cursor follows the pointer once more.
+resync_cursor() {
+  local corner
+  for corner in "0 0" "1279 799" "0 0"; do
+    # shellcheck disable=SC2086
+    xdotool mousemove --window "$window" $corner
+    sleep 0.3
+  done
+}
+
+# logged TEXT: how many lines of the log hold the text.
+logged() {
+  local count
+  count=$(grep -cF -- "$1" OgreLogfile.log 2>/dev/null || true)
+  echo "${count:-0}"
+}
+
+# last_logged TEXT: what follows the text on the last line that holds it.
+last_logged() { grep -F -- "$1" OgreLogfile.log | tail -1 | awk -v text="$1" '{ print substr($0, index($0, text) + length(text)) }'; }
+
+# wait_logged TEXT COUNT SECONDS: waits until the log holds the text on COUNT lines; fails when the program ends
+# or the time runs out.
+wait_logged() {
+  local text=$1 count=$2 seconds=$3 i
+  for ((i = 0; i < seconds * 10; i++)); do
+    (($(logged "$text") >= count)) && return 0
+    kill -0 "$game" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+
+# start_game: starts the game in the run copy with the pointer at the window's centre, where the GUI cursor
+# starts; its output goes to game.out. Fails when the main menu does not show or no window does.
+start_game() {
+  rm -f OgreLogfile.log
+  xdotool mousemove 640 400
+  ./Kestrava > game.out 2>&1 &
+  game=$!
+  wait_for_log OgreLogfile.log "Main menu shown" 120 "$game" || fail "the menu did not show"
+  window=$(xdotool search --name '^Kestrava$' | head -1)
+  [[ -n "$window" ]] || fail "no game window"
+}
+
+# menu_click X Y LINE: clicks a button of the main menu until the log holds LINE once more. The menu logs that
+# it is shown before it draws its first frame, and a click before the window takes input is lost, so a click
+# is made again when the line does not follow within a few seconds.
+menu_click() {
+  local x=$1 y=$2 line=$3 before try
+  before=$(logged "$line")
+  for ((try = 0; try < 10; try++)); do
+    click_at "$x" "$y"
+    wait_logged "$line" $((before + 1)) 5 && return 0
+    kill -0 "$game" 2>/dev/null || fail "the game ended in the menu"
+  done
+  fail "the menu took no click at $x $y"
+}
+
+# new_game: New Game from the main menu.
+new_game() { menu_click 0.17 0.404 "Entering GameState..."; }
+
+# stop_game: ends the game and waits for it.
+stop_game() {
+  kill "$game" 2>/dev/null || true
+  wait "$game" 2>/dev/null || true
+  game=
+}
+
+# steady_shot NAME X Y W H: screenshots half a second apart until two in a row differ in the region by fewer pixels
+# than a view still on the move would (a camera gliding to a stop, a panel fading in), at most ten of them, since
+# small things may move on for good (ships' markers on the map); prints the last, saved as NAME.
+steady_shot() {
+  local name=$1 file i
+  shift
+  file=$(shot "$name")
+  for ((i = 0; i < 10; i++)); do
+    sleep 0.5
+    cp "$file" "$work/steady.png"
+    file=$(shot "$name")
+    (($(changed "$work/steady.png" "$file" "$@") < 500)) && break
+  done
+  echo "$file"
+}
+
+# The brightness of the map's status frame (bottom left), lit once the map shows its credits text.
+map_frame() { brightest "$1" 0.02 0.81 0.27 0.05; }
+
+# map_shown NAME [COUNT]: waits until the map has been shown COUNT times (once unless told) and its status frame
+# is drawn, with the pointer out of the way; prints the screenshot, saved as NAME.
+map_shown() {
+  wait_logged "Overworld: player ship shown at" "${2:-1}" 120 || fail "the map did not show"
+  point 0.5 0.3
+  local file
+  file=$(wait_shot "$1" map_frame 0.5 60)
+  above "$(map_frame "$file")" 0.5 || fail "the map shows no status frame"
+  echo "$file"
+}
+
+# The brightness of the speed readout of the ship's HUD, lit once the ship's own view shows in space.
+hud_speed() { brightest "$1" 0.4 0.93 0.2 0.06; }
+
+# space_shown NAME: waits until the ship's view with its HUD shows; prints the screenshot, saved as NAME.
+space_shown() {
+  local file
+  file=$(wait_shot "$1" hud_speed 0.5 60)
+  above "$(hud_speed "$file")" 0.5 || fail "no HUD in space"
+  echo "$file"
+}

@@ -1,0 +1,141 @@
+# Helpers for end-to-end trips from the strategic map into space and back (sourced after game_run.sh and
+# map_ships.sh; they press keys in $window and read the game's log).
+
+# worn_raider_map [PLAYER_XML]: the test's own hull for a pirate, the shipped raider without shields or guns and
+# worth a bounty of 150 (the shipped one is worth none), so that a fight needs no piloting skill and nobody but the
+# pirate dies; and a start map (the shipped one is a link into the run folder, so replaced, never written through)
+# whose player's ship has two hired wingmen and PLAYER_XML (escaped newlines allowed) in its element, with that
+# pirate, "Lone Raider", worn down to one point of hull and following the player's ship, close ahead of it at
+# 1250 150 in open space. The map's own ships are left out and its bases keep theirs in, so that only the
+# encounter changes the map's ships.
+worn_raider_map() {
+  local start_map=Data/MainGame/00-overworld.xml wingmen='' number
+  sed -e 's/"jackal01"/"wornRaider"/' -e '/shieldHealth/d' -e '/<weapon>/,/<\/weapon>/d' \
+    "$run_dir/Data/Ships/Fighters/jackal01.xml" > Data/Ships/Fighters/wornRaider.xml
+  echo '<creditsOnKill attr1="150"/>' >> Data/Ships/Fighters/wornRaider.xml
+  for number in 1 2; do
+    wingmen+="\\n     <ship_Object>\\n          <objectID attr1=\"hornet\"/>\\n          <name attr1=\"Wing $number\"/>"
+    wingmen+='\n          <displayName attr1="Hornet"/>\n          <position x="1250" y="0" z="150"/>'
+    wingmen+='\n          <faction attr1="player"/>\n          <bHiredByPlayer attr1="1"/>\n     </ship_Object>'
+  done
+  rm -f "$start_map"
+  {
+    sed -e "s|     <credits attr1=\"1500\"/>|&${1:-}$wingmen|" "$run_dir/$start_map" | only_player_ship
+    printf '<ship_Object>\n     <objectID attr1="wornRaider"/>\n     <name attr1="Lone Raider"/>\n'
+    printf '     <displayName attr1="Jackal"/>\n     <position x="1250" y="0" z="149.5"/>\n'
+    printf '     <faction attr1="pirates"/>\n     <bDiscovered attr1="1"/>\n     <health attr1="1"/>\n'
+    printf '     <currentOverworldCommand>\n          <commandType attr1="follow_ship"/>\n'
+    printf '          <bPrimaryCommand attr1="1"/>\n          <goToObject attr1="Player Ship"/>\n'
+    printf '     </currentOverworldCommand>\n</ship_Object>\n'
+  } > "$start_map"
+  quiet_bases "$start_map"
+  grep -qF '<name attr1="Wing 2"/>' "$start_map" || fail "the start map got no wingmen"
+}
+
+# into_space COUNT: the overworld key (shift+Return) on the map; waits until space has been built COUNT times and
+# prints the encounter's log line (after "encounter built at ").
+into_space() {
+  xdotool key --window "$window" --clearmodifiers shift+Return
+  wait_logged "Overworld: encounter built at " "$1" 60 || fail "the overworld key built no space"
+  last_logged "Overworld: encounter built at "
+}
+
+# fight_until_bounty: in the chase view, round after round, the enemy key locks the nearest enemy, the wingman key
+# sends the wingmen onto it and the player's guns fire, until a kill's bounty is logged. On a loaded machine the
+# frames, and so the game's clock, run slow: the rounds go on for minutes.
+fight_until_bounty() {
+  local round
+  xdotool mousemove --window "$window" 640 400
+  xdotool key --window "$window" --clearmodifiers F3
+  for ((round = 0; round < 80; round++)); do
+    xdotool key --window "$window" --clearmodifiers t
+    xdotool key --window "$window" --clearmodifiers ctrl+a
+    xdotool mousedown --window "$window" 3
+    if wait_logged "Overworld: bounty " 1 3; then
+      xdotool mouseup --window "$window" 3
+      return 0
+    fi
+    xdotool mouseup --window "$window" 3
+  done
+  fail "the pirate was not destroyed"
+}
+
+# The brightness of the HUD's message line in the chase view, where a kill's bounty shows.
+bounty_message() { brightest "$1" 0.3 0.09 0.4 0.03; }
+
+# leave_space COUNT: the overworld key until space has been left COUNT times (the leave countdown refuses it for
+# the first seconds in space).
+leave_space() {
+  local try
+  for ((try = 0; try < 60; try++)); do
+    xdotool key --window "$window" --clearmodifiers shift+Return
+    wait_logged "Overworld: back from space" "$1" 2 && return 0
+  done
+  shot refused > /dev/null
+  fail "space could not be left"
+}
+
+# raider_on_map: after New Game, the map (its screenshot in $map) and its ships once they stand still, the pirate of
+# worn_raider_map among them; sets $others_before, the count of the other ships in that quick save.
+raider_on_map() {
+  local ships_before
+  map=$(map_shown map)
+  ships_before=$(settled_ship_names) || fail "the map's ships did not settle"
+  others_before=$(saved_other_ships)
+  echo "before the encounter: $others_before other ships"
+  grep -qxF "Lone Raider" <<<"$ships_before" || fail "the pirate is not on the map before the encounter"
+}
+
+# raider_in_space: the overworld key builds space in open space with the player's ship, its wingmen and the pirate,
+# and the ship's view shows.
+raider_in_space() {
+  local built
+  built=$(into_space 1)
+  echo "encounter: $built"
+  [[ "$built" == "empty space with 4 ships" ]] || fail "space was not built with the player's group and the pirate"
+  space_shown space > /dev/null
+}
+
+# The credits text of the map's status frame (bottom left), as a picture of its own.
+credits_area=330x30+26+648
+# credits_changed FILE: the pixels of the credits text that differ from those of the screenshot $map.
+credits_changed() {
+  { compare -metric AE -fuzz 15% -extract "$credits_area" "$map" "$1" null: 2>&1 || true; } | awk '{ printf "%d", $1 }'
+}
+
+# kill_and_fold_back REWARD: in space with the pirate of worn_raider_map, the fight until the kill's bounty shows in
+# the message line; then the overworld key back to the map, where the credits rose by the bounty and REWARD
+# (logged, and in the status frame against the screenshot $map) and the pirate is gone, one ship fewer than
+# $others_before; a quick save keeps that outcome. Sets $back (the log's line on the way back) and $after_save.
+kill_and_fold_back() {
+  local reward=$1 killed after kills paid credits others difference saved
+  fight_until_bounty
+  killed=$(wait_shot killed bounty_message 0.5 20)
+  echo "kill: $(last_logged "Overworld: bounty ")"
+  above "$(bounty_message "$killed")" 0.5 || fail "no bounty message on screen after the kill"
+
+  leave_space 1
+  back=$(last_logged "Overworld: back from space with ")
+  echo "back: $back"
+  map_shown after 2 > /dev/null
+  after=$(wait_shot after credits_changed 30 20)
+
+  kills=$(logged "Overworld: bounty ")
+  paid=$(grep -F "Overworld: bounty " OgreLogfile.log | awk '{ sum += $4 } END { print sum }')
+  credits=$(echo "$back" | awk '{ print $1 }')
+  others=$(echo "$back" | sed -E 's/.* credits, ([0-9]+) other ships.*/\1/')
+  echo "kills $kills, bounties $paid, reward $reward, credits $credits, other ships $others"
+  [[ $credits -eq $((1500 + paid + reward)) ]] ||
+    fail "the credits did not rise by the bounty of $paid and the reward of $reward: $credits"
+  [[ $kills -eq 1 && $others -eq $((others_before - 1)) ]] ||
+    fail "the pirate is still on the map: $others other ships, $others_before before"
+  difference=$(credits_changed "$after")
+  echo "credits text: $difference pixels differ"
+  [[ $difference -gt 30 ]] || fail "the credits in the status frame did not change"
+
+  after_save=$(quick_save) || fail "the quick save did not save the map"
+  ! grep -qxF "Lone Raider" <<<"$(map_ship_names "$after_save")" || fail "the save keeps the pirate"
+  saved=$(last_logged "Overworld: saved, ")
+  echo "saved: $saved"
+  [[ "$saved" == *", $credits credits, 2 in its fleet, $others other ships" ]] || fail "the save lost the encounter's outcome"
+}
