@@ -1,10 +1,9 @@
 // The scripted missions of the shipped content, as the shipped start map offers them: the base that lists each
-// one shows it on its board as a standard mission (so its file is loaded when the player reaches its place), no
+// one puts it on its board as a standard mission (so its file is loaded when the player reaches its place), no
 // other base does, and the place it is flown at lies on the map with the kind the mission names.
 #include "SavedMapFixture.h"
 
 #include "data/Mission_LibraryObject.h"
-#include "overworld/BaseMissionBoard.h"
 #include "overworld/MapObjectKind.h"
 #include "overworld/MapObjectRegistry.h"
 #include "overworld/MissionType.h"
@@ -31,13 +30,15 @@ const ScriptedOffer offers[] = {
 class StartMapMissionsTest : public SavedMapFixture
 {
 protected:
-    // The scripted mission read from the file on the base's board, or none.
+    // The scripted mission read from the file among the standard missions the base's board starts from, or
+    // none. (Building the whole board would also fill the shared library's records with this base's names.)
     Mission_LibraryObject* offeredAt(const std::string& baseName, const std::string& file)
     {
         BaseOverworldObject* board = base(baseName);
         if (!board)
             return nullptr;
-        const std::vector<Mission_LibraryObject*> missions = map->missionBoard().buildMissions(*board);
+        const std::vector<Mission_LibraryObject*> missions =
+            board->filterListedMissions(library.getMissionsOfType(missionTypeCode(MissionType::Standard)));
         const auto found = std::find_if(missions.begin(), missions.end(),
                                         [&](const Mission_LibraryObject* m) { return m->sourceFileName == file; });
         return found == missions.end() ? nullptr : *found;
