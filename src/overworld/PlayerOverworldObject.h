@@ -60,6 +60,11 @@ public:
     // Docking at a base: each ship the player hires (map order) costs its fee; a combat ship whose fee the purse
     // cannot cover is let go instead, other ships are paid for even into debt.
     void payHiredShips();
+    // The player has hired as many ships of that faction as its mission level allows.
+    bool isHireLimitReached(const Faction* faction) const;
+    // Hires the ship for its fee: refused (false, nothing changes) when the credits fall short of the fee or the
+    // player has reached the hire limit of `limitFaction` (the docked base's); a hired ship escorts the player.
+    bool hireShip(ShipOverworldObject& ship, const Faction* limitFaction);
 
     const std::string& getDockedNotice() const { return dockedNotice; }
     void setDockedNotice(const std::string& text) { dockedNotice = text; }

@@ -84,13 +84,13 @@ protected:
     Ship_LibraryObject* transport = nullptr;
     std::unique_ptr<Overworld> map;
 
-private:
     MapObjectParams params(const std::string& name, const Ogre::Vector3& position, const std::string& factionId)
     {
         return MapObjectParams{
             *map, name, name, faction(factionId), nullptr, position, Ogre::Quaternion::IDENTITY, MapObjectKind::Ship};
     }
 
+private:
     void addFaction(const std::string& id, FactionType type)
     {
         auto definition = std::make_unique<Faction_LibraryObject>();
@@ -100,6 +100,7 @@ private:
         library.factions.push_back(std::move(definition));
     }
 
+protected:
     Ship_LibraryObject* addShipDefinition(const std::string& id, int shipClass)
     {
         library.ships.push_back(makeRecord<Ship_LibraryObject>(""));
