@@ -339,6 +339,7 @@ public:
     void playRaceGateCue() override;
     // A random track replaces whatever plays, after the fade time; the selection and flags choose nothing yet.
     void playMusic(int track, int flags, float fadeSeconds) override;
+    void advanceLoadingBar(float progress) override;
     void playShipBuiltCue() override;
     void playPlatformBuiltCue() override;
     void onPlayerShipLost() override;

@@ -260,6 +260,11 @@ void GameState::playMusic(int, int, float fadeSeconds)
         music->playRandomTrack(true, fadeSeconds);
 }
 
+void GameState::advanceLoadingBar(float progress)
+{
+    shell.advanceLoadingBar(progress);
+}
+
 void GameState::playShipBuiltCue()
 {
     if (InterfaceSoundCues* cues = shell.interfaceCues())

@@ -65,9 +65,9 @@ void BaseOverworldObject::stepShipTimers()
     const BaseShipTimers::Due due = shipTimers.stepShips(scaledDt);
     BaseShipLaunches launches(getOverworld(), *this);
     if (due.primary)
-        launches.runPrimary();
+        launches.run(BaseShipLaunches::LaunchTimer::Primary);
     if (due.secondary)
-        launches.runSecondary();
+        launches.run(BaseShipLaunches::LaunchTimer::Secondary);
 }
 
 void BaseOverworldObject::setFaction(Faction* newFaction)
@@ -281,6 +281,13 @@ std::vector<std::string> BaseOverworldObject::buildSellLines(const ShipOverworld
     return tradeRoles.buildSellLines(ship.hold().pods(), CommercePrices::tradingFactor(ship.hold().getTradingLevel()));
 }
 
+const std::vector<ShipOverworldObject*>& BaseOverworldObject::offersForHire()
+{
+    if (offers.empty())
+        BaseShipLaunches(getOverworld(), *this).fillOffers();
+    return offers;
+}
+
 void BaseOverworldObject::clearOffers()
 {
     const std::vector<ShipOverworldObject*> leaving = std::move(offers);
@@ -347,12 +354,14 @@ ShipOverworldObject* BaseOverworldObject::takeNextLaunch(float dt)
     return ship;
 }
 
-bool BaseOverworldObject::onDistressSignal(const ShipOverworldObject& ship)
+bool BaseOverworldObject::onDistressSignal(ShipOverworldObject& ship)
 {
     if (shipTimers.isIgnoringDistress() || ship.isHostileTo(*this))
         return false;
     if (getPosition().distance(ship.getPosition()) > ship.getDiscoveryRange() + getDetectionRange())
         return false;
+    if (getFactionType() == FactionType::Civilian && ship.getDistressType() == DistressType::Repair)
+        BaseShipLaunches(getOverworld(), *this).repairShipsFor(ship);
     shipTimers.markDistressAnswered();
     return true;
 }

@@ -9,7 +9,8 @@
 // belongs to the base (parent) and is deleted with it.
 //
 // Edge cases: a distress call is refused while the last answer is less than 20 s old, from a hostile ship and
-// from beyond the ship's discovery range plus the base's detection range.
+// from beyond the ship's discovery range plus the base's detection range. A civilian base answers a call for
+// repair with repair ships (as many as the caller's size asks for); other answers send nobody.
 
 #include "overworld/BaseHangar.h"
 #include "overworld/BaseMarket.h"
@@ -108,7 +109,7 @@ public:
     ShipOverworldObject* takeNextLaunch(float dt);
 
     // Whether the base answers the ship's distress call; an answer makes the base deaf to calls for a while.
-    bool onDistressSignal(const ShipOverworldObject& ship);
+    bool onDistressSignal(ShipOverworldObject& ship);
 
     // Pirate guards kept near the base and those sent away to raid.
     void addSpawnedShip(ShipOverworldObject& ship) { spawnedShips.push_back(&ship); }
@@ -119,9 +120,11 @@ public:
     // The oldest guard leaves to raid; null when there is none.
     ShipOverworldObject* sendOldestGuard();
 
-    // Ships for hire while the player is docked.
+    // Ships for hire while the player is docked. The docked screens ask offersForHire, which makes them when the
+    // list is empty (BaseShipLaunches::fillOffers).
     void addOffer(ShipOverworldObject& ship) { offers.push_back(&ship); }
     const std::vector<ShipOverworldObject*>& getOffers() const { return offers; }
+    const std::vector<ShipOverworldObject*>& offersForHire();
     // When the player leaves: a hired offer stays on the map and waits in the launch queue; the others leave the
     // map.
     void clearOffers();

@@ -42,60 +42,60 @@ int sizeClassOf(const ShipOverworldObject& ship)
 BaseShipLaunches::BaseShipLaunches(Overworld& overworld, BaseOverworldObject& base) : overworld(overworld), base(base)
 {}
 
-void BaseShipLaunches::runPrimary()
+namespace {
+
+// What each faction type does when one of its base's ship timers runs out; other types send nothing.
+struct TimerActions
 {
-    switch (base.getFactionType()) {
-    case FactionType::Military:
-        militaryPatrol();
-        return;
-    case FactionType::Civilian:
-        civilianPrimary();
-        return;
-    case FactionType::Games:
-        base.timers().setPrimary(timerOf(30, 30));
-        visitorComes();
-        return;
-    case FactionType::Mining:
-        tradeRun();
-        return;
-    case FactionType::BountyHunter:
-        base.timers().setPrimary(timerOf(30, 30));
-        bountyHunterPatrol();
-        return;
-    case FactionType::Pirate:
-        pirateGuard();
-        return;
-    default:
+    FactionType type;
+    void (BaseShipLaunches::*primary)();
+    void (BaseShipLaunches::*secondary)();
+};
+
+const std::array<TimerActions, 6> timerActions{{
+    {FactionType::Military, &BaseShipLaunches::militaryPatrol, &BaseShipLaunches::militarySecondary},
+    {FactionType::Civilian, &BaseShipLaunches::civilianPrimary, &BaseShipLaunches::civilianSecondary},
+    {FactionType::Games, &BaseShipLaunches::gamesPrimary, &BaseShipLaunches::gamesSecondary},
+    {FactionType::Mining, &BaseShipLaunches::tradeRun, &BaseShipLaunches::tug},
+    {FactionType::BountyHunter, &BaseShipLaunches::bountyHunterPrimary, &BaseShipLaunches::bountyHunterSecondary},
+    {FactionType::Pirate, &BaseShipLaunches::pirateGuard, &BaseShipLaunches::pirateSecondary},
+}};
+
+} // namespace
+
+void BaseShipLaunches::run(LaunchTimer timer)
+{
+    const FactionType type = base.getFactionType();
+    for (const TimerActions& actions : timerActions) {
+        if (actions.type != type)
+            continue;
+        (this->*(timer == LaunchTimer::Primary ? actions.primary : actions.secondary))();
         return;
     }
 }
 
-void BaseShipLaunches::runSecondary()
+void BaseShipLaunches::gamesPrimary()
 {
-    switch (base.getFactionType()) {
-    case FactionType::Military:
-        militarySecondary();
-        return;
-    case FactionType::Civilian:
-        civilianSecondary();
-        return;
-    case FactionType::Games:
-        base.timers().setSecondary(timerOf(30, 35));
-        visitorLeaves();
-        return;
-    case FactionType::Mining:
-        tug();
-        return;
-    case FactionType::BountyHunter:
-        sendRaidGroup();
-        base.timers().setSecondary(timerOf(30, 35));
-        return;
-    case FactionType::Pirate:
-        pirateSecondary();
-        return;
-    default:
-        return;
-    }
+    base.timers().setPrimary(timerOf(30, 30));
+    visitorComes();
+}
+
+void BaseShipLaunches::gamesSecondary()
+{
+    base.timers().setSecondary(timerOf(30, 35));
+    visitorLeaves();
+}
+
+void BaseShipLaunches::bountyHunterPrimary()
+{
+    base.timers().setPrimary(timerOf(30, 30));
+    bountyHunterPatrol();
+}
+
+void BaseShipLaunches::bountyHunterSecondary()
+{
+    sendRaidGroup();
+    base.timers().setSecondary(timerOf(30, 35));
 }
 
 void BaseShipLaunches::civilianPrimary()
@@ -426,6 +426,68 @@ void BaseShipLaunches::tug()
     tug->orderGetAsteroid(base);
     base.queueIfInSpace(*tug);
     base.timers().setSecondary(timerOf(100, 30));
+}
+
+void BaseShipLaunches::fillOffers()
+{
+    const Faction* faction = base.getFaction();
+    if (!faction || base.getFactionType() == FactionType::Military)
+        return;
+    const int level = faction->getMaxMissionLevel(false);
+    for (int made = 0; made < level; ++made) {
+        const Ship_LibraryObject* definition = overworld.library().randomTransportWithDocks(4, base.getFactionHash());
+        if (ShipOverworldObject* freighter = overworld.factories().createShipAtBase(base, definition)) {
+            freighter->setPosition(base.getNearbyPoint());
+            base.addOffer(*freighter);
+        }
+    }
+    for (int made = 0; made < level; ++made) {
+        const Ship_LibraryObject* definition =
+            overworld.library().pickShip(base.getFactionHash(), shipClassCode(ShipClass::Mining),
+                                         shipClassCode(ShipClass::Corvette), heavyWeight, false);
+        if (ShipOverworldObject* miner = overworld.factories().createShipAtBase(base, definition)) {
+            miner->setPosition(base.getNearbyPoint());
+            base.addOffer(*miner);
+        }
+    }
+    struct CombatOffer
+    {
+        ShipClass shipClass;
+        int weight;
+    };
+    static constexpr std::array<CombatOffer, 6> combatOffers{{{ShipClass::Fighter, 0},
+                                                              {ShipClass::Fighter, 1},
+                                                              {ShipClass::Fighter, 2},
+                                                              {ShipClass::Gunship, 2},
+                                                              {ShipClass::Corvette, 0},
+                                                              {ShipClass::Corvette, 2}}};
+    for (int k = faction->getMaxMissionLevel(true) - 1; k >= 0; --k) {
+        const CombatOffer offer = k < static_cast<int>(combatOffers.size()) ? combatOffers[static_cast<std::size_t>(k)]
+                                                                            : combatOffers.front();
+        const Ship_LibraryObject* definition = overworld.library().pickShipExactFirst(
+            base.getFactionHash(), shipClassCode(offer.shipClass), offer.weight, true, true);
+        if (ShipOverworldObject* ship = overworld.factories().createShipAtBase(base, definition)) {
+            base.placeAndQueue(*ship);
+            base.addOffer(*ship);
+        }
+    }
+}
+
+void BaseShipLaunches::repairShipsFor(ShipOverworldObject& caller)
+{
+    for (int made = 0; made < caller.getRepairersNeeded(); ++made)
+        if (ShipOverworldObject* repairer = spawnRepairShip())
+            repairer->orderRepair(caller, true);
+}
+
+ShipOverworldObject* BaseShipLaunches::spawnRepairShip()
+{
+    ShipOverworldObject* repairer = spawnShipForBase(ShipClass::Repair, heavyWeight);
+    if (!repairer)
+        repairer = overworld.factories().createShipAtBase(base, overworld.library().randomCivilianRepairShip());
+    if (repairer)
+        scatterAndQueue(*repairer);
+    return repairer;
 }
 
 void BaseShipLaunches::pirateGuard()

@@ -16,8 +16,10 @@
 // around it, or on its forward side), wait in its launch queue while the base is in space, and get their order
 // at once. Other faction types send nothing.
 //
-// Edge cases: every spawn that finds no ship definition ends its action quietly. The repair ships of a distress
-// answer need orders the map does not give yet: that action sends nothing.
+// A civilian base answers a ship's call for repair with repair ships of its faction (else of the first civilian
+// faction that has one), made near the base, each repairing the caller until it is repaired.
+//
+// Edge cases: every spawn that finds no ship definition ends its action quietly.
 
 #include <OgreVector.h>
 
@@ -30,10 +32,12 @@ enum class ShipClass : int;
 class BaseShipLaunches
 {
 public:
+    enum class LaunchTimer { Primary, Secondary };
+
     BaseShipLaunches(Overworld& overworld, BaseOverworldObject& base);
 
-    void runPrimary();
-    void runSecondary();
+    // The action of the base's faction type for the timer that ran out.
+    void run(LaunchTimer timer);
 
     // The parts each action is made of.
     void militaryPatrol();
@@ -60,12 +64,26 @@ public:
     ShipOverworldObject* launchTransport();
     // The number of fighters a ship asks for, by its size and class and the base's faction type.
     int escortCountFor(const ShipOverworldObject& escorted);
+    // The ships the base offers for hire, by the player's mission level with its faction: that many freighters of
+    // four cargo bays (or fewer) and mining ships of corvette size, then for each level up to three more a
+    // combat ship (from the top: corvette heavy, corvette light, gunship heavy, fighter heavy, fighter medium,
+    // fighter light). A military base offers nothing.
+    void fillOffers();
+    // As many repair ships as the caller's size asks for, each on a temporary repair of the caller.
+    void repairShipsFor(ShipOverworldObject& caller);
+    ShipOverworldObject* spawnRepairShip();
 
-private:
+    // The timer actions that are more than one of the parts above.
     void civilianPrimary();
     void civilianSecondary();
     void militarySecondary();
     void pirateSecondary();
+    void gamesPrimary();
+    void gamesSecondary();
+    void bountyHunterPrimary();
+    void bountyHunterSecondary();
+
+private:
     // A ship of that class of `from`'s faction, weight up to heavy, no large-dock-only ships; made at `from`.
     ShipOverworldObject* spawnBaseShip(BaseOverworldObject& from, ShipClass shipClass);
     ShipOverworldObject* spawnShipForBase(ShipClass shipClass, int weightClass);

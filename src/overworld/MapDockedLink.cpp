@@ -153,6 +153,9 @@ std::vector<TradeListEntry> MapDockedLink::tradeList()
     for (const ShipOverworldObject::FleetGroup& group : ship->getFleetGroups())
         for (ShipOverworldObject* member : group.members)
             list.push_back({&tradingShipFor(*member), TradeListGroup::FleetShip});
+    for (ShipOverworldObject* offer : base()->offersForHire())
+        list.push_back(
+            {&tradingShipFor(*offer), offer->isHiredByPlayer() ? TradeListGroup::Hired : TradeListGroup::ForHire});
     return list;
 }
 

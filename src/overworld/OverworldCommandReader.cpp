@@ -7,7 +7,9 @@
 #include "overworld/FindCargoPodThenTransportToBaseOverworldCommand.h"
 #include "overworld/FormationOverworldCommand.h"
 #include "overworld/GetAsteroidOverworldCommand.h"
+#include "overworld/GoToBaseHiredOverworldCommand.h"
 #include "overworld/GoToPositionsOverworldCommand.h"
+#include "overworld/GoToRepairOverworldCommand.h"
 #include "overworld/MilitaryPatrolToBaseOverworldCommand.h"
 #include "overworld/MiningShipOverworldCommand.h"
 #include "overworld/Overworld.h"
@@ -15,6 +17,7 @@
 #include "overworld/PlatformRepairShipOverworldCommand.h"
 #include "overworld/PlayerTradingShipOverworldCommand.h"
 #include "overworld/RejoinFleetOverworldCommand.h"
+#include "overworld/RepairOverworldCommand.h"
 #include "overworld/ShipOverworldObject.h"
 #include "overworld/ShuttleShipOverworldCommand.h"
 #include "overworld/TransportToBaseOverworldCommand.h"
@@ -112,7 +115,23 @@ std::unique_ptr<OverworldCommand> makeBeingRepaired(Overworld& overworld, ShipOv
     return provider ? std::make_unique<BeingRepairedOverworldCommand>(overworld, ship, provider) : nullptr;
 }
 
-const std::array<CommandRow, 23> commandRows{{
+// The target must be a physical map object: only those carry health to repair.
+std::unique_ptr<OverworldCommand> makeRepair(Overworld& overworld, ShipOverworldObject& ship, XmlNode* element)
+{
+    auto* target = dynamic_cast<PhysicalOverworldObject*>(namedObject(overworld, element, "toBeRepairedObject"));
+    if (!target)
+        return nullptr;
+    return std::make_unique<RepairOverworldCommand>(overworld, ship, target,
+                                                    readChildXmlBool(element, "bTemporaryRepair"));
+}
+
+std::unique_ptr<OverworldCommand> makeGoToRepair(Overworld& overworld, ShipOverworldObject& ship, XmlNode* element)
+{
+    MapOverworldObject* provider = namedObject(overworld, element, "repairProvider");
+    return provider ? std::make_unique<GoToRepairOverworldCommand>(overworld, ship, provider) : nullptr;
+}
+
+const std::array<CommandRow, 26> commandRows{{
     {OverworldCommandType::GoToPosition, makeGoToPosition},
     {OverworldCommandType::GoToPositions, makeGoToPositions},
     {OverworldCommandType::GoToObject, makeOnObject<GoToObjectOverworldCommand>},
@@ -137,6 +156,9 @@ const std::array<CommandRow, 23> commandRows{{
     {OverworldCommandType::MiningShip, makeFree<MiningShipOverworldCommand>},
     {OverworldCommandType::PlatformRepairShip, makePlatformRepairShip},
     {OverworldCommandType::BeingRepaired, makeBeingRepaired},
+    {OverworldCommandType::Repair, makeRepair},
+    {OverworldCommandType::GoToRepair, makeGoToRepair},
+    {OverworldCommandType::GoToBaseHired, makeOnObject<GoToBaseHiredOverworldCommand>},
 }};
 
 } // namespace

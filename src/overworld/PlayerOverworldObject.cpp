@@ -9,6 +9,7 @@
 #include <OgreLight.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
+#include <algorithm>
 
 namespace {
 
@@ -168,6 +169,28 @@ void PlayerOverworldObject::returnFromSpace()
     if (isDocked())
         return;
     purse.clearFractionalMoney();
+}
+
+bool PlayerOverworldObject::isHireLimitReached(const Faction* faction) const
+{
+    if (!faction)
+        return false;
+    const auto hired = std::count_if(overworld.lists().ships.begin(), overworld.lists().ships.end(),
+                                     [faction](const ShipOverworldObject* ship) {
+                                         return ship->isHiredByPlayer() && ship->getFaction() == faction;
+                                     });
+    return hired >= faction->getMissionLevel();
+}
+
+bool PlayerOverworldObject::hireShip(ShipOverworldObject& ship, const Faction* limitFaction)
+{
+    const int fee = ship.getHireFee();
+    if (purse.getCredits() < fee || isHireLimitReached(limitFaction))
+        return false;
+    purse.subtractCredits(fee);
+    ship.setHiredByPlayer(true);
+    ship.orderEscort(*this);
+    return true;
 }
 
 void PlayerOverworldObject::payHiredShips()

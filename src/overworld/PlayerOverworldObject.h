@@ -64,6 +64,11 @@ public:
     // have an achievement of their own ("Fighter", "Gunship", "Corvette", "Frigate", "Destroyer", "Cruiser",
     // "Carrier", "Dreadnaught"); other classes and a null definition record nothing.
     void recordShipPurchase(const Ship_LibraryObject* ship);
+    // The player has hired as many ships of that faction as its mission level allows.
+    bool isHireLimitReached(const Faction* faction) const;
+    // Hires the ship for its fee: refused (false, nothing changes) when the credits fall short of the fee or the
+    // player has reached the hire limit of `limitFaction` (the docked base's); a hired ship escorts the player.
+    bool hireShip(ShipOverworldObject& ship, const Faction* limitFaction);
 
     const std::string& getDockedNotice() const { return dockedNotice; }
     void setDockedNotice(const std::string& text) { dockedNotice = text; }

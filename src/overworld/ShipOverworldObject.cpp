@@ -1,6 +1,7 @@
 #include "overworld/ShipOverworldObject.h"
 
 #include "overworld/AsteroidOverworldObject.h"
+#include "overworld/BaseOverworldObject.h"
 #include "overworld/MapEffects.h"
 #include "overworld/MapMarkerView.h"
 #include "overworld/Overworld.h"
@@ -342,12 +343,12 @@ void ShipOverworldObject::setDistressSignal(bool on)
     if (on == distressOn)
         return;
     if (on)
-        startDistress(DistressType::LastResort);
+        startDistress(DistressType::LastResort, true);
     else
         stopDistress();
 }
 
-void ShipOverworldObject::startDistress(DistressType type)
+void ShipOverworldObject::startDistress(DistressType type, bool alertBases)
 {
     if (distressOn && distressType == type)
         return;
@@ -355,6 +356,17 @@ void ShipOverworldObject::startDistress(DistressType type)
     distressTimer = distressSeconds;
     showDistressPing();
     distressType = type;
+    if (alertBases)
+        alertBasesOfDistress();
+}
+
+void ShipOverworldObject::alertBasesOfDistress()
+{
+    std::vector<BaseOverworldObject*>& bases = overworld.lists().bases;
+    const std::size_t count = bases.size();
+    for (std::size_t index = 0; index < count && index < bases.size(); ++index)
+        if (bases[index]->onDistressSignal(*this))
+            return;
 }
 
 void ShipOverworldObject::stopDistress()
@@ -376,13 +388,13 @@ bool ShipOverworldObject::checkAutoDistress()
         const float threshold = isCombatClass() ? combatShipDistressHealth : otherShipDistressHealth;
         if (getHealthFraction() > threshold)
             return false;
-        startDistress(DistressType::Attack);
+        startDistress(DistressType::Attack, true);
         return true;
     }
     if (getHealthFraction() > repairDistressHealth ||
         isOneOf(type, {OverworldCommandType::GoToRepair, OverworldCommandType::BeingRepaired}))
         return false;
-    startDistress(DistressType::Repair);
+    startDistress(DistressType::Repair, true);
     return true;
 }
 

@@ -110,6 +110,10 @@ public:
     float getAttackStrength(const PhysicalOverworldObject* target) const override;
     float getDefenceStrength(const PhysicalOverworldObject* attacker) const override;
     bool isAttackingShip() const;
+    // The sum of the damage of the ship's repairing beams and collision weapons; 0 without any.
+    float getRepairRate() const;
+    // The repairers the ship's size asks for: 2 for a corvette, 3 for a frigate, 4 from a destroyer up, else 1.
+    int getRepairersNeeded() const;
     // A generated bounty mission hunts this ship; no second bounty picks it while the flag stands.
     void markAsBountyTarget() { bountyTarget = true; }
     void clearBountyTarget() { bountyTarget = false; }
@@ -211,6 +215,14 @@ public:
     void orderPlatformRepairShip(PlatformOverworldObject& platform);
     // The ship waits for the repairer: added to the waiting order it already has, or a new one.
     void orderBeingRepaired(MapOverworldObject& repairer);
+    // Asked by a repairer at work: the ship waits for it unless it is under attack or attacking a ship.
+    void acceptRepairer(ShipOverworldObject& repairer);
+    // A repair ship repairs the target; a temporary repair ends once the target is repaired.
+    void orderRepair(PhysicalOverworldObject& target, bool temporary);
+    // The ship goes to a repair platform or repair ship and stays until it is repaired.
+    void orderGoToRepair(MapOverworldObject& provider);
+    // A hired ship waits at the base.
+    void orderGoToBaseHired(MapOverworldObject& base);
     // A trading run of the player's own: buys where goods are produced and sells where they are wanted, without
     // end; with a base, that base first.
     void orderPlayerTradingShip(BaseOverworldObject* base);
@@ -240,8 +252,8 @@ public:
 
     // Distress.
     void setDistressSignal(bool on);
-    // The bases' answer to the call (their reaction) comes with the bases' ship handling.
-    void startDistress(DistressType type);
+    // With `alertBases` the bases are asked in list order to answer the call, until one does.
+    void startDistress(DistressType type, bool alertBases);
     void stopDistress();
     bool hasDistressSignal() const { return distressOn; }
     DistressType getDistressType() const { return distressType; }
@@ -350,6 +362,7 @@ private:
     void readUpgrades();
     void repairAtPlayersCost();
     void showDistressPing();
+    void alertBasesOfDistress();
     void destroyDistressPing();
 
     const Ship_LibraryObject* shipDefinition;

@@ -5,6 +5,8 @@
 #include "overworld/MapUnits.h"
 #include "overworld/Overworld.h"
 
+#include "data/Beam_LibraryObject.h"
+#include "data/CollisionWeapon_LibraryObject.h"
 #include "data/DataLibrary.h"
 #include "data/Faction.h"
 #include "data/Ship_LibraryObject.h"
@@ -76,6 +78,36 @@ bool ShipOverworldObject::isAttackingShip() const
 {
     const OverworldCommandType kind = getCommandKind();
     return kind == OverworldCommandType::AttackShip || kind == OverworldCommandType::PirateAttackShip;
+}
+
+float ShipOverworldObject::getRepairRate() const
+{
+    const DataLibrary& library = overworld.library();
+    float rate = 0.0f;
+    for (const WeaponMount& mount : shipDefinition->weaponMounts) {
+        if (mount.weaponType == WeaponType::Beam) {
+            const Beam_LibraryObject* beam = library.getBeam(mount.hardpointID);
+            if (beam && beam->bRepair)
+                rate += beam->damage.damage;
+        } else if (mount.weaponType == WeaponType::Collision) {
+            const CollisionWeapon_LibraryObject* weapon = library.getCollisionWeapon(mount.hardpointID);
+            if (weapon && weapon->bRepair)
+                rate += weapon->damage;
+        }
+    }
+    return rate;
+}
+
+int ShipOverworldObject::getRepairersNeeded() const
+{
+    const int size = shipDefinition->sizeShipClass;
+    if (size == shipClassCode(ShipClass::Corvette))
+        return 2;
+    if (size == shipClassCode(ShipClass::Frigate))
+        return 3;
+    if (size >= shipClassCode(ShipClass::Destroyer) && size <= shipClassCode(ShipClass::Dreadnaught))
+        return 4;
+    return 1;
 }
 
 bool ShipOverworldObject::isHostileTo(const MapOverworldObject& other) const

@@ -10,7 +10,9 @@
 #include "overworld/FollowShipOverworldCommand.h"
 #include "overworld/FormationOverworldCommand.h"
 #include "overworld/GetAsteroidOverworldCommand.h"
+#include "overworld/GoToBaseHiredOverworldCommand.h"
 #include "overworld/GoToPositionsOverworldCommand.h"
+#include "overworld/GoToRepairOverworldCommand.h"
 #include "overworld/MilitaryPatrolToBaseOverworldCommand.h"
 #include "overworld/MiningShipOverworldCommand.h"
 #include "overworld/Overworld.h"
@@ -19,6 +21,7 @@
 #include "overworld/PlayerOverworldObject.h"
 #include "overworld/PlayerTradingShipOverworldCommand.h"
 #include "overworld/RejoinFleetOverworldCommand.h"
+#include "overworld/RepairOverworldCommand.h"
 #include "overworld/ShuttleShipOverworldCommand.h"
 #include "overworld/TransportToBaseOverworldCommand.h"
 
@@ -205,6 +208,30 @@ void ShipOverworldObject::orderBeingRepaired(MapOverworldObject& repairer)
     giveOrder(std::make_unique<BeingRepairedOverworldCommand>(overworld, *this, &repairer), false);
 }
 
+void ShipOverworldObject::acceptRepairer(ShipOverworldObject& repairer)
+{
+    if (isUnderAttack() || isAttackingShip())
+        return;
+    orderBeingRepaired(repairer);
+}
+
+void ShipOverworldObject::orderRepair(PhysicalOverworldObject& target, bool temporary)
+{
+    giveOrder(std::make_unique<RepairOverworldCommand>(overworld, *this, &target, temporary), false);
+}
+
+void ShipOverworldObject::orderGoToRepair(MapOverworldObject& provider)
+{
+    if (&provider == this)
+        return;
+    giveOrder(std::make_unique<GoToRepairOverworldCommand>(overworld, *this, &provider), false);
+}
+
+void ShipOverworldObject::orderGoToBaseHired(MapOverworldObject& base)
+{
+    giveOrder(std::make_unique<GoToBaseHiredOverworldCommand>(overworld, *this, &base), false);
+}
+
 void ShipOverworldObject::orderPlayerTradingShip(BaseOverworldObject* base)
 {
     giveOrder(std::make_unique<PlayerTradingShipOverworldCommand>(overworld, *this, base), false);
@@ -239,7 +266,9 @@ void ShipOverworldObject::orderOnObject(MapOverworldObject& target, bool replace
             orderGoToObject(target);
         break;
     case MapObjectKind::Base:
-        if (isPlayer())
+        if (hiredByPlayer)
+            orderGoToBaseHired(target);
+        else if (isPlayer())
             orderGoToObject(target);
         else if (!hiredByPlayer && getShipClass() == transportShipClass)
             orderPlayerTradingShip(static_cast<BaseOverworldObject*>(&target));

@@ -201,5 +201,5 @@ void ShipOverworldObject::readShipChildren()
     if (const XmlNode* child = findChild(readElement, "dockedPlatform"))
         setDockedPlatform(overworld.registry().findPlatformByName(readXmlString(child)));
     if (const XmlNode* child = findChild(readElement, "distressSignalType"))
-        startDistress(distressTypeOf(readXmlString(child)));
+        startDistress(distressTypeOf(readXmlString(child)), false);
 }

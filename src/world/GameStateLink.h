@@ -47,6 +47,8 @@ public:
     virtual void playRaceGateCue() = 0;
     // The music asked for by a sector (track selection, flags, fade-in seconds): a random track starts.
     virtual void playMusic(int, int, float) {}
+    // The loading bar moves on to that fraction (frames are drawn until it gets there).
+    virtual void advanceLoadingBar(float) {}
     // The tactical mode gives the object its tactical object unless it has one already.
     virtual void ensureTacticalObject(PhysicalObject*) {}
     // A distant sun was made: the tactical view places its sun light there with the sun's colours.

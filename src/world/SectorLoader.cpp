@@ -78,9 +78,13 @@ bool SectorLoader::loadSector(XmlDocumentNode& document, const std::string& sour
     loadDistantSuns(document);
     loadPlanets(document);
     loadAsteroidBases(document);
+    advanceLoadingBar(0.3f);
     loadStations(document);
+    advanceLoadingBar(0.4f);
     loadGates(document);
+    advanceLoadingBar(0.5f);
     loadShips(document);
+    advanceLoadingBar(0.6f);
     loadAsteroids(document);
     loadCargoPods(document);
     loadOthers(document);
@@ -89,6 +93,12 @@ bool SectorLoader::loadSector(XmlDocumentNode& document, const std::string& sour
     loadAreaOfEffects(document);
     applySectorEnvironment();
     return true;
+}
+
+void SectorLoader::advanceLoadingBar(float progress)
+{
+    if (world.getGameState())
+        world.getGameState()->advanceLoadingBar(progress);
 }
 
 void SectorLoader::readSectorSettings(XmlDocumentNode& document)

@@ -52,6 +52,8 @@ public:
     void applyObjectAttributes(PhysicalObject* object, const ObjectCreationRecord& record);
     void readObjectVelocities(PhysicalObject* object, const XmlNode* element);
     void applySectorEnvironment();
+    // The loading bar shows how far the load has come between the object kinds.
+    void advanceLoadingBar(float progress);
     // The kept elements are read by their objects, then forgotten.
     void finishSectorLoad();
     // An object that leaves the world before finishSectorLoad() loses its kept element.

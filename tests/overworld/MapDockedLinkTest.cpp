@@ -211,6 +211,57 @@ TEST_F(MapDockedLinkTest, APirateBaseIsKnownByItsSide)
     EXPECT_TRUE(link->isPirateBase());
 }
 
+TEST_F(MapDockedLinkTest, ThePlayerHiresAnOfferForItsFeeAndTheHiredShipLeavesTheBaseWithThePlayer)
+{
+    fighter->creditCost = 2000;
+    fighter->faction = transport->faction = hashString("civ");
+    player->dockAt(base);
+    const std::vector<ShipOverworldObject*> offers = base->offersForHire();
+    // At neutral standing the mission level is 1: one freighter (the two-bay transport, none has four), no miner
+    // of corvette size here, then the combat ships of levels 3 to 0: no heavy gunship, the fighter as heavy and as
+    // medium, no light fighter.
+    ASSERT_EQ(offers.size(), 3u);
+    EXPECT_EQ(&offers[0]->getShipDefinition(), transport);
+    EXPECT_EQ(&offers[1]->getShipDefinition(), fighter);
+    EXPECT_EQ(&offers[2]->getShipDefinition(), fighter);
+    EXPECT_EQ(base->offersForHire(), offers) << "made once per visit";
+    std::vector<TradeListEntry> list = link->tradeList();
+    ASSERT_EQ(list.size(), 4u);
+    EXPECT_EQ(list[1].group, TradeListGroup::ForHire);
+    EXPECT_EQ(list[3].group, TradeListGroup::ForHire);
+
+    EXPECT_FALSE(player->hireShip(*offers[0], base->getFaction())) << "1500 for a two-bay freighter, 1000 held";
+    EXPECT_FALSE(offers[0]->isHiredByPlayer());
+    ShipOverworldObject* hired = offers[1];
+    ASSERT_TRUE(player->hireShip(*hired, base->getFaction()));
+    EXPECT_EQ(player->account().getCredits(), 900) << "five percent of the fighter's 2000";
+    EXPECT_TRUE(hired->isHiredByPlayer());
+    EXPECT_EQ(hired->getCommandKind(), OverworldCommandType::EscortShip);
+    EXPECT_EQ(hired->getCurrentTarget(), player);
+    EXPECT_TRUE(player->isHireLimitReached(base->getFaction()));
+    EXPECT_FALSE(player->hireShip(*offers[2], base->getFaction())) << "mission level 1 allows one ship";
+    EXPECT_EQ(player->account().getCredits(), 900);
+    list = link->tradeList();
+    EXPECT_EQ(list[2].group, TradeListGroup::Hired);
+
+    const std::string hiredName = hired->getName();
+    const std::string leftName = offers[2]->getName();
+    link->resetBaseForNextVisit();
+    EXPECT_EQ(map->registry().findShipByName(leftName), nullptr) << "an offer not hired leaves the map";
+    ASSERT_EQ(map->registry().findShipByName(hiredName), hired);
+    EXPECT_EQ(base->getLaunchQueue(), std::vector<ShipOverworldObject*>{hired});
+    EXPECT_EQ(hired->getDockedBase(), base);
+
+    // The base lets the ship out as the player leaves; on the map it keeps with the player.
+    player->undock();
+    hired->undock();
+    player->orderGoToPosition(Ogre::Vector3(0, 0, 2000), true);
+    stepMap(0.5f, 120);
+    EXPECT_GT(player->getPosition().z, 100.0f) << "the player is on its way, slowly inside the base's radius";
+    EXPECT_EQ(hired->getCommandKind(), OverworldCommandType::EscortShip);
+    EXPECT_LT(hired->getPosition().distance(player->getPosition()), 200.0f) << "the hired ship follows the player";
+}
+
 TEST_F(MapDockedLinkTest, TradesFillAndEmptyTheHoldOfTheMapShipTheyWereMadeFor)
 {
     ShipOverworldObject* hauler = addShip("hauler one", {0, 0, 0}, "player", transport);
@@ -219,7 +270,7 @@ TEST_F(MapDockedLinkTest, TradesFillAndEmptyTheHoldOfTheMapShipTheyWereMadeFor)
     player->dockAt(base);
 
     const std::vector<TradeListEntry> list = link->tradeList();
-    ASSERT_EQ(list.size(), 2u);
+    ASSERT_EQ(list.size(), 2u + base->getOffers().size()) << "the player's ships, then the base's offers";
     EXPECT_EQ(list[0].group, TradeListGroup::PlayerShip);
     EXPECT_EQ(list[0].ship, link->firstTradingShip()) << "the same ship object each time it is asked for";
     EXPECT_EQ(list[1].group, TradeListGroup::FleetShip);

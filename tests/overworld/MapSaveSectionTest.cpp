@@ -49,7 +49,7 @@ TEST_F(MapSaveSectionTest, ASaveWrittenReadAndWrittenAgainIsByteIdentical)
     player().addToFleet(patrol);
     courier->dockAt(base("Meridian Market"));
     raider->orderGoToObject(*base("Blackwater Den"));
-    raider->startDistress(DistressType::Attack);
+    raider->startDistress(DistressType::Attack, false);
     raider->setHealth(37.5f);
     map->factions().findFactionByIdText("civilians")->addScore(-20);
     map->names().ships = 7;

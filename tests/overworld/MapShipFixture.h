@@ -104,6 +104,7 @@ private:
             *map, name, name, faction(factionId), nullptr, position, Ogre::Quaternion::IDENTITY, MapObjectKind::Ship};
     }
 
+private:
     void addFaction(const std::string& id, FactionType type)
     {
         auto definition = std::make_unique<Faction_LibraryObject>();

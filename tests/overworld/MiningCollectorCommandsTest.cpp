@@ -14,6 +14,8 @@
 #include "overworld/OverworldCommandReader.h"
 
 #include <algorithm>
+#include <cmath>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -181,21 +183,28 @@ TEST_F(MiningCollectorCommandsTest, ACollectorsElementBringsItsPodSearchBack)
 
 TEST_F(MiningCollectorCommandsTest, AMiningTickAddsOreAtThePriceOfTheFieldsYieldPlusUpToAQuarter)
 {
+    // A yield of 4 gives 4 plus a part below 1 in steps of 0.001: exactly the thousand prices 4.000 to 4.999. So
+    // many ticks meet every one of them, and a bonus even one step wider or narrower shows at the top.
     ShipOverworldObject* digger = addShip("digger", belt->getPosition(), "civ", miner);
     MiningShipOverworldCommand mining(*map, *digger);
     mining.setField(belt);
-    for (unsigned seed = 1; seed <= 20; ++seed) {
-        SCOPED_TRACE(seed);
-        seedRandom(seed);
+    seedRandom(7);
+    std::set<int> steps;
+    for (int tick = 0; tick < 20000; ++tick) {
         digger->hold().clear();
         mining.mineOre();
         ASSERT_EQ(digger->hold().pods().size(), 1u);
         const CargoPodTerms& pod = digger->hold().pods().front();
-        EXPECT_GE(pod.priceMultiplier, 4.0f);
-        EXPECT_LT(pod.priceMultiplier, 5.0f);
-        EXPECT_GE(pod.cargoAmount, 1);
-        EXPECT_LE(pod.cargoAmount, 4);
+        const float bonusSteps = (pod.priceMultiplier - 4.0f) * 1000.0f;
+        const int step = static_cast<int>(std::lround(bonusSteps));
+        ASSERT_NEAR(bonusSteps, static_cast<float>(step), 0.01f) << pod.priceMultiplier << " is not on a 0.001 step";
+        ASSERT_GE(pod.cargoAmount, 1);
+        ASSERT_LE(pod.cargoAmount, 4);
+        steps.insert(step);
     }
+    EXPECT_EQ(*steps.begin(), 0) << "the price starts at the yield";
+    EXPECT_EQ(*steps.rbegin(), 999) << "the price stays below the yield and a quarter, and reaches its last step";
+    EXPECT_EQ(steps.size(), 1000u);
 }
 
 TEST_F(MiningCollectorCommandsTest, AMinerWithAFullHoldHeadsForTheNearestFriendlyBaseAndEachSideEndsItsOwnWay)

@@ -141,7 +141,7 @@ protected:
         player().addToFleet(patrol);
         ship("Meridian Courier 1")->dockAt(base("Meridian Market"));
         ship("Blackwater Raider 1")->orderGoToObject(*base("Blackwater Den"));
-        ship("Blackwater Raider 1")->startDistress(DistressType::Repair);
+        ship("Blackwater Raider 1")->startDistress(DistressType::Repair, false);
         ship("Blackwater Raider 1")
             ->takeAsteroid(map->factories().createAsteroid(library.asteroids.front()->objectIDHash, Ogre::Vector3::ZERO,
                                                            Ogre::Quaternion::IDENTITY, false));

@@ -5,9 +5,13 @@
 
 #include "overworld/GoToPositionsOverworldCommand.h"
 #include "overworld/MapObjectRegistry.h"
+#include "overworld/OverworldCommandReader.h"
+
+#include "framework/XmlDocument.h"
 
 #include <algorithm>
 #include <functional>
+#include <sstream>
 #include <vector>
 
 namespace {
@@ -272,6 +276,38 @@ TEST_F(ShipOrdersTest, ThePlayersOrderOnABaseFliesThere)
     EXPECT_LT(player.getPosition().distance(base->getPosition()), base->getArrivalDistance() + 2.0f);
 }
 
+TEST_F(ShipOrdersTest, AHiredShipSentToABaseWaitsThereWithoutEndAndTheWaitIsReadBack)
+{
+    addPlayer({0, 0, 500});
+    BaseOverworldObject* base = addLandmark(map->lists().bases, MapObjectKind::Base, "haven", {0, 0, -300}, 40.0f);
+    ShipOverworldObject& hired = *addShip("hired", {0, 0, 0});
+    ShipOverworldObject& free = *addShip("free", {10, 0, 0});
+    hired.setHiredByPlayer(true);
+    hired.orderOnObject(*base, true);
+    free.orderOnObject(*base, true);
+    ASSERT_EQ(hired.getCommandKind(), OverworldCommandType::GoToBaseHired);
+    EXPECT_NE(free.getCommandKind(), OverworldCommandType::GoToBaseHired);
+    OverworldCommand* wait = hired.commands().current();
+    EXPECT_TRUE(wait->isPrimary());
+    EXPECT_FALSE(wait->getDeactivateOnEnd());
+
+    stepMap(0.1f, 400);
+    EXPECT_EQ(hired.commands().current(), wait) << "still waiting after reaching the base";
+    EXPECT_LT(hired.getPosition().distance(base->getPosition()), base->getArrivalDistance() + 2.0f);
+    EXPECT_NE(map->registry().findShipByName("hired"), nullptr);
+
+    std::ostringstream out;
+    wait->writeXml(out, true);
+    EXPECT_EQ(out.str().find("currentSpeed"), std::string::npos) << "the element names the base only";
+    XmlDocument written;
+    written.parse(out.str(), "command");
+    const std::unique_ptr<OverworldCommand> read =
+        readOverworldCommand(*map, hired, written.find("currentOverworldCommand"));
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->getType(), OverworldCommandType::GoToBaseHired);
+    EXPECT_EQ(read->getTargetObject(), base);
+}
+
 TEST_F(ShipOrdersTest, DistressFollowsDangerHealthAndShipClass)
 {
     ShipOverworldObject* raider = addShip("raider", {0, 0, 0}, "pirates");
@@ -294,7 +330,7 @@ TEST_F(ShipOrdersTest, DistressFollowsDangerHealthAndShipClass)
     trader.update(1.0f, 1.0f, Ogre::Matrix4::IDENTITY);
     const float timer = trader.getDistressTimer();
     EXPECT_FLOAT_EQ(timer, 4.0f) << "out of danger the 5 s signal counts down";
-    trader.startDistress(DistressType::Attack);
+    trader.startDistress(DistressType::Attack, false);
     EXPECT_EQ(trader.getDistressTimer(), timer) << "the same signal again changes nothing";
 }
 

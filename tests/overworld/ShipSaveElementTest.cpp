@@ -118,7 +118,7 @@ TEST_F(ShipSaveElementTest, UpgradesSmugglerFlagsAndLevelsAreWrittenInTheirPlace
     ShipOverworldObject* raider = ship("Blackwater Raider 1");
     ASSERT_TRUE(raider->addUpgrade(upgrade("twinGun00")));
     ASSERT_TRUE(raider->addUpgrade(upgrade("fArmor00")));
-    raider->startDistress(DistressType::Attack);
+    raider->startDistress(DistressType::Attack, false);
     raider->setSmugglerFaction(map->factions().findFactionByIdText("pirates"));
     raider->setCanBeBribedOverride(true);
     raider->setHiredByPlayer(true);
@@ -192,7 +192,7 @@ TEST_F(ShipSaveElementTest, ADockNamingNoBaseDocksNowhereAndChargesNothing)
 TEST_F(ShipSaveElementTest, TheDistressSignalComesBackOnWithAFullTimerAndAnUnknownTypeCallsForRepair)
 {
     ShipOverworldObject* raider = ship("Blackwater Raider 1");
-    raider->startDistress(DistressType::LastResort);
+    raider->startDistress(DistressType::LastResort, false);
     for (int second = 0; second < 3; ++second)
         raider->tickDistress();
     EXPECT_NE(element(*raider).find("<distressSignalType attr1=\"distress_signal_last_resort\"/>"), std::string::npos);

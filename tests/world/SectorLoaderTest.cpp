@@ -136,6 +136,20 @@ TEST_F(SectorLoaderTest, TheSectorMusicStartsOnlyWhenTheSectorAsksForIt)
     world.clearAll();
 }
 
+// Stations wait for the bar at three tenths and ships for five; the loose objects come after six.
+TEST_F(SectorLoaderTest, TheLoadingBarMovesOnBetweenTheObjectKinds)
+{
+    load(element("asteroid", "rock", "rock1") + element("ship", "wasp", "wasp1") +
+         element("station", "depot", "depot1"));
+
+    std::vector<std::string> steps;
+    for (const std::string& call : parts.gameState.calls)
+        if (call.rfind("bar", 0) == 0 || call.rfind("added", 0) == 0)
+            steps.push_back(call);
+    EXPECT_EQ(steps, (std::vector<std::string>{"bar 3", "added depot1", "bar 4", "bar 5", "added wasp1", "bar 6"}));
+    world.clearAll();
+}
+
 TEST_F(SectorLoaderTest, ObjectsAreMadeInDocumentOrderAndTheirElementsRemoved)
 {
     load(element("ship", "wasp", "first") + element("sun", "sol", "sun") + element("ship", "wasp", "second") +

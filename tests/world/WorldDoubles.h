@@ -12,6 +12,7 @@
 #include "world/OverworldLink.h"
 #include "world/WorldFactory.h"
 
+#include <cmath>
 #include <deque>
 #include <memory>
 #include <string>
@@ -71,6 +72,10 @@ public:
                         std::to_string(static_cast<int>(fadeSeconds)));
     }
     void renderOneFrame() override { calls.push_back("frame"); }
+    void advanceLoadingBar(float progress) override
+    {
+        calls.push_back("bar " + std::to_string(static_cast<int>(std::lround(progress * 10))));
+    }
     void requestGateTravel(const std::string& map, const std::string& gate) override
     {
         calls.push_back("gateTravel " + map + " " + gate);
