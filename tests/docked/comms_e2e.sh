@@ -10,8 +10,7 @@ set -euo pipefail
 run_dir=$(cd "$1" && pwd)
 build_dir=$(cd "$2" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../support/run_copy.sh"
-source "$here/../support/screen_measures.sh"
+source "$here/../support/game_run.sh"
 
 test_program=CommsTest
 enter_flight_test_copy "$run_dir"
@@ -26,23 +25,10 @@ fail() {
   tail -3 comms.log >&2 || true
   fail_with_game_output "$1"
 }
-shot() {
-  import -window root "$build_dir/comms_e2e_$1.png"
-  echo "$build_dir/comms_e2e_$1.png"
-}
-px() { awk -v f="$1" -v s="$2" 'BEGIN { printf "%d", f * s }'; }
-click_at() {
-  local corner
-  # Sweeping the pointer to both far corners pins the GUI cursor to it again.
-  for corner in "0 0" "1279 799" "0 0"; do
-    # shellcheck disable=SC2086
-    xdotool mousemove --window "$window" $corner
-    sleep 0.3
-  done
-  xdotool mousemove --window "$window" "$(px "$1" 1280)" "$(px "$2" 800)"
-  sleep 0.4
-  xdotool click 1
-  sleep 0.6
+# The comms window puts the GUI cursor at its centre: the pointer pins it again before each click.
+click_button() {
+  resync_cursor
+  click_at "$1" "$2"
 }
 last_mode() { grep '^mode ' comms.log 2>/dev/null | tail -1 | cut -d' ' -f2; }
 # wait_mode N SECONDS: until the game logs mode N.
@@ -77,20 +63,18 @@ for ((i = 0; i < 200; i++)); do
   sleep 0.1
 done
 grep -q '^hailed, mode 6$' comms.log || fail "the comms window did not open when the station hailed"
-sleep 3
-hailed=$(shot hailed)
+hailed=$(wait_shot hailed contact_text 0.002 20)
 echo "hailed: contact column $(contact_text "$hailed"), player column $(player_text "$hailed"), choices $(choices "$hailed")"
 above "$(contact_text "$hailed")" 0.002 || fail "no greeting in the contact's column"
 above "$(player_text "$hailed")" 0.002 && fail "the greeting shows in the player's column"
 above "$(changed "$flight" "$hailed" 0.22 0.72 0.76 0.24)" 2000 || fail "no choices where the flight view was"
 
-click_at "$insult_x" "$insult_y"
-sleep 3
-insulted=$(shot insulted)
+click_button "$insult_x" "$insult_y"
+insulted=$(wait_shot insulted player_text 0.002 20)
 echo "insulted: player column $(player_text "$insulted")"
 above "$(player_text "$insulted")" 0.002 || fail "the player's line did not appear in the right column"
 
-click_at "$close_x" "$close_y"
+click_button "$close_x" "$close_y"
 wait_mode 3 20 || fail "Close did not return to ship mode"
 
 touch dock.request
@@ -99,9 +83,16 @@ for ((i = 0; i < 200; i++)); do
   sleep 0.1
 done
 grep -q '^base hailed, mode 6$' comms.log || fail "the comms window did not open when the base hailed"
-sleep 3
-base_hailed=$(shot base_hailed)
-click_at "$dock_x" "$dock_y"
+# The greeting is typed in full before the docking request, so that only the answer grows the column:
+# screenshots follow each other until two agree there.
+base_hailed=$(wait_shot base_hailed contact_text 0.002 20)
+for ((i = 0; i < 20; i++)); do
+  sleep 0.5
+  typed=$(shot typed)
+  (($(changed "$base_hailed" "$typed" 0.24 0.45 0.34 0.23) == 0)) && break
+  cp "$typed" "$base_hailed"
+done
+click_button "$dock_x" "$dock_y"
 for ((i = 0; i < 100; i++)); do
   grep -q '^dock answer 32$' comms.log && break
   sleep 0.1
@@ -119,6 +110,6 @@ for ((i = 0; i < 60; i++)); do
 done
 echo "dock answer: contact column changed $grown"
 above "$grown" 1500 || fail "the base's answer did not appear in the contact's column"
-click_at "$close_x" "$close_y"
+click_button "$close_x" "$close_y"
 wait_mode 3 20 || fail "Close did not return to ship mode after the docking request"
 echo "comms_e2e: passed"

@@ -31,9 +31,9 @@ fail() {
   exit 1
 }
 
-# shot NAME: saves a screenshot in the build folder and prints its path.
+# shot NAME: saves a screenshot in $build_dir, named after the script, and prints its path.
 shot() {
-  local file="$build_dir/${shot_prefix}_$1.png"
+  local file="$build_dir/${shot_prefix:-$(basename "$0" .sh)}_$1.png"
   import -window root "$file"
   echo "$file"
 }
@@ -124,13 +124,14 @@ stop_game() {
 }
 
 # steady_shot NAME X Y W H: screenshots half a second apart until two in a row differ in the region by fewer pixels
-# than a view still on the move would (a camera gliding to a stop, a panel fading in), at most ten of them, since
-# small things may move on for good (ships' markers on the map); prints the last, saved as NAME.
+# than a view still on the move would (a camera gliding to a stop, a panel fading in), at most five of them (two
+# seconds and more in all), since small things may move on for good (ships' markers on the map); prints the last,
+# saved as NAME.
 steady_shot() {
   local name=$1 file i
   shift
   file=$(shot "$name")
-  for ((i = 0; i < 10; i++)); do
+  for ((i = 0; i < 4; i++)); do
     sleep 0.5
     cp "$file" "$work/steady.png"
     file=$(shot "$name")
