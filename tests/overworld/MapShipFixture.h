@@ -97,7 +97,6 @@ protected:
         return definition;
     }
 
-private:
     MapObjectParams params(const std::string& name, const Ogre::Vector3& position, const std::string& factionId)
     {
         return MapObjectParams{
