@@ -66,13 +66,27 @@ TEST_F(SectorChangeWithFiles, AMapChangeParksTheTravellersProxiesAroundTheLoad)
     game.requestMapChange("second", true, false);
     events.clear();
     game.update(16);
-    EXPECT_EQ(
-        sectorChangeSteps(events),
-        (EventLog{"sounds stopped", "frame rendered", "loading screen", "loading bar 0.1", "tactical: parkProxies 1 0",
-                  "tactical: clearNavPoints", "tactical: removeTransientTurretProxies", "tactical: clearWorldProxies",
-                  "loading bar 0.3", "tactical: addObject west", "tactical: addObject east",
-                  "tactical: restoreParkedProxies", "loading bar 0.4", "loading bar 0.6", "tactical: research cleared",
-                  "loading screen finished", "tactical: setFocusShip"}));
+    EXPECT_EQ(sectorChangeSteps(events), (EventLog{"sounds stopped",
+                                                   "frame rendered",
+                                                   "loading screen",
+                                                   "loading bar 0.1",
+                                                   "tactical: parkProxies 1 0",
+                                                   "tactical: clearNavPoints",
+                                                   "tactical: removeTransientTurretProxies",
+                                                   "tactical: clearWorldProxies",
+                                                   "loading bar 0.3",
+                                                   "loading bar 0.3",
+                                                   "loading bar 0.4",
+                                                   "tactical: addObject west",
+                                                   "tactical: addObject east",
+                                                   "loading bar 0.5",
+                                                   "loading bar 0.6",
+                                                   "tactical: restoreParkedProxies",
+                                                   "loading bar 0.4",
+                                                   "loading bar 0.6",
+                                                   "tactical: research cleared",
+                                                   "loading screen finished",
+                                                   "tactical: setFocusShip"}));
     game.exit();
 }
 
@@ -89,13 +103,28 @@ TEST_F(SectorChangeWithFiles, AGateTravelClearsTheMapAndHandsOnTheAbilityBar)
     ASSERT_NE(bar, nullptr);
     events.clear();
     game.update(16);
-    EXPECT_EQ(sectorChangeSteps(events),
-              (EventLog{"sounds stopped", "frame rendered", "loading screen", "loading bar 0.1",
-                        "tactical: clearNavPoints", "tactical: clearAreaOfEffects",
-                        "tactical: removeTransientTurretProxies", "tactical: clearWorldProxies", "loading bar 0.3",
-                        "tactical: addObject west", "tactical: addObject east", "loading bar 0.4",
-                        "tactical: restoreSelectionGroups 2 5", "loading bar 0.6", "tactical: research cleared",
-                        "loading screen finished", "tactical: setFocusShip", "tactical: ability bar set"}));
+    EXPECT_EQ(sectorChangeSteps(events), (EventLog{"sounds stopped",
+                                                   "frame rendered",
+                                                   "loading screen",
+                                                   "loading bar 0.1",
+                                                   "tactical: clearNavPoints",
+                                                   "tactical: clearAreaOfEffects",
+                                                   "tactical: removeTransientTurretProxies",
+                                                   "tactical: clearWorldProxies",
+                                                   "loading bar 0.3",
+                                                   "loading bar 0.3",
+                                                   "loading bar 0.4",
+                                                   "tactical: addObject west",
+                                                   "tactical: addObject east",
+                                                   "loading bar 0.5",
+                                                   "loading bar 0.6",
+                                                   "loading bar 0.4",
+                                                   "tactical: restoreSelectionGroups 2 5",
+                                                   "loading bar 0.6",
+                                                   "tactical: research cleared",
+                                                   "loading screen finished",
+                                                   "tactical: setFocusShip",
+                                                   "tactical: ability bar set"}));
     EXPECT_EQ(game.getAbilities(), bar) << "a gate travel keeps the ability bar";
     game.exit();
 }
