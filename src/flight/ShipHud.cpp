@@ -3,7 +3,6 @@
 #include <CEGUI/GUIContext.h>
 #include <CEGUI/Window.h>
 #include <OGRE/OgreCamera.h>
-#include <OGRE/OgreMatrix3.h>
 #include <OGRE/OgreSceneNode.h>
 
 #include "data/DataLibrary.h"
@@ -12,6 +11,7 @@
 #include "flight/TurretViewControl.h"
 #include "framework/GuiHelpers.h"
 #include "framework/Hash.h"
+#include "framework/MathHelpers.h"
 #include "framework/TextHelpers.h"
 #include "ships/Ship.h"
 #include "view/RttTarget.h"
@@ -581,13 +581,7 @@ void ShipHud::placeCrosshair()
 
 float ShipHud::rollDegrees(const Ogre::Quaternion& orientation)
 {
-    Ogre::Matrix3 rotation;
-    orientation.ToRotationMatrix(rotation);
-    Ogre::Radian yaw;
-    Ogre::Radian pitch;
-    Ogre::Radian roll;
-    rotation.ToEulerAnglesYXZ(yaw, pitch, roll);
-    return roll.valueDegrees();
+    return getRollFromQuaternion(orientation).valueDegrees();
 }
 
 void ShipHud::turnOrientationBar()

@@ -4,6 +4,7 @@
 
 #include "ai/Formation.h"
 #include "data/Faction.h"
+#include "framework/MathHelpers.h"
 #include "framework/SceneHelpers.h"
 #include "game/SpaceHost.h"
 #include "objects/PhysicalObject.h"
@@ -18,7 +19,6 @@
 #include "world/WorldFactory.h"
 
 #include <OGRE/OgreEntity.h>
-#include <OGRE/OgreMatrix3.h>
 #include <OGRE/OgreSceneManager.h>
 #include <OGRE/OgreSceneNode.h>
 
@@ -42,13 +42,7 @@ constexpr float turnTargetDistance = 1000.0f;
 // remains.
 Ogre::Quaternion levelled(const Ogre::Quaternion& orientation)
 {
-    Ogre::Matrix3 rotation;
-    orientation.ToRotationMatrix(rotation);
-    Ogre::Radian yaw;
-    Ogre::Radian pitch;
-    Ogre::Radian roll;
-    rotation.ToEulerAnglesYXZ(yaw, pitch, roll);
-    return Ogre::Quaternion(yaw, Ogre::Vector3::UNIT_Y);
+    return Ogre::Quaternion(getYawFromQuaternion(orientation), Ogre::Vector3::UNIT_Y);
 }
 
 Ship* shipOf(TacticalObject* proxy)
