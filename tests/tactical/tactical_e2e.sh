@@ -116,25 +116,29 @@ raider_off() {
     else if (y < 0.12) print 0.12 - y; else print 0 }'
 }
 # Right drags, checked on the log, until the Raider shows in that band: each drag turns the camera by a
-# step, the other way (and by smaller steps) once a step overshoots. Sums the steps in $tilted.
+# step; a step that overshoots sends the next back by half, one that leaves the Raider further off sends it
+# back, and one that moved nothing (a drag the program missed) is tried again. Sums the steps in $tilted and
+# keeps each step with the offset it left in $trace.
 tilted=0
+trace=
 level_on_raider() {
   local step=12 off next
   off=$(raider_off)
-  for _ in $(seq 1 16); do
+  trace=$off
+  for _ in $(seq 1 24); do
     [[ "$off" == 0 ]] && return 0
     tilt "$step"
     tilted=$(( tilted + step ))
     next=$(raider_off)
-    # A sign change means the step turned too far: back, by half. No gain means the wrong way: back.
+    trace="$trace $step:$next"
     if awk -v a="$off" -v b="$next" 'BEGIN { exit !(a * b < 0) }'; then
       step=$(( step / 2 == 0 ? -step : -step / 2 ))
-    elif awk -v a="$off" -v b="$next" 'BEGIN { exit !((b < 0 ? -b : b) >= (a < 0 ? -a : a)) }'; then
+    elif awk -v a="$off" -v b="$next" 'BEGIN { d = (b < 0 ? -b : b) - (a < 0 ? -a : a); exit !(d > 0.02) }'; then
       step=$(( -step ))
     fi
     off=$next
   done
-  [[ "$off" == 0 ]] || fail "the Raider stayed out of reach on the screen (at $(field Raider 2) $(field Raider 3))"
+  [[ "$off" == 0 ]] || fail "the Raider stayed out of reach on the screen (at $(field Raider 2) $(field Raider 3); offsets by step: $trace)"
 }
 
 start_flight_test tacticalSector
@@ -160,7 +164,7 @@ done
 sleep 8
 # Right drags level the camera along the route, so the Raider far ahead comes well inside the screen.
 level_on_raider
-echo "levelled: right drags summing $(( tilted * 6 )) pixels"
+echo "levelled: right drags summing $(( tilted * 6 )) pixels (offsets by step: $trace)"
 for name in Kite Wing1 Wing2 Raider; do
   [[ -n "$(ship_line "$name")" ]] || fail "no log line for $name"
   echo "$name on screen: $(field "$name" 2) $(field "$name" 3)"
