@@ -85,6 +85,7 @@ click() {
 # A right drag of six steps of $1 pixels down the screen from its middle turns the camera; then waits until
 # the Raider's logged place holds still, since the camera eases after the drag.
 tilt() {
+  local step
   xdotool mousemove $(( width / 2 )) $(( height / 2 ))
   sleep 0.3
   xdotool mousedown 3
@@ -110,10 +111,11 @@ settle() {
 }
 # How far the Raider lies from the band above the player's fighter where a click reaches it alone: the
 # camera's height over the wing's plane, and so where the Raider shows, depends on how far the view's
-# entry flight got, which differs from machine to machine. Negative: below the band (or behind the camera).
+# entry flight got, which differs from machine to machine. Negative: below the band (or behind the camera,
+# logged as -1 -1); positive: above it.
 raider_off() {
-  awk -v y="$(field Raider 3)" 'BEGIN { if (y < 0) print -9; else if (y > 0.42) print 0.42 - y;
-    else if (y < 0.12) print 0.12 - y; else print 0 }'
+  awk -v x="$(field Raider 2)" -v y="$(field Raider 3)" 'BEGIN { if (x == -1 && y == -1) print -9;
+    else if (y > 0.42) print 0.42 - y; else if (y < 0.12) print 0.12 - y; else print 0 }'
 }
 # Right drags, checked on the log, until the Raider shows in that band: each drag turns the camera by a
 # step; a step that overshoots sends the next back by half, one that leaves the Raider further off sends it
