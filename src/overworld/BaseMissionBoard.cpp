@@ -63,9 +63,13 @@ BaseMissionBoard::BaseMissionBoard(GeneratedMissions& generated, const MapQuerie
     : generated(generated), queries(queries), lists(lists), library(library)
 {}
 
+// Compares addresses only: a deleted mission's record is already freed and must not be read.
 bool BaseMissionBoard::stillExists(const Mission_LibraryObject* mission) const
 {
-    return generated.holds(mission) || library.getMission(mission->objectIDHash) == mission;
+    if (generated.holds(mission))
+        return true;
+    return std::any_of(library.missions.begin(), library.missions.end(),
+                       [mission](const auto& shipped) { return shipped.get() == mission; });
 }
 
 const std::vector<Mission_LibraryObject*>& BaseMissionBoard::getMissions(BaseOverworldObject& base) const

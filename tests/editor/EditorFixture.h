@@ -4,8 +4,11 @@
 // kind whose mesh is a box ("editorBox.mesh", 10 x 20 x 30), so that sizes and offsets are known. Each test
 // gets fresh lists and a clean scene.
 #include "EditorLibrary.h"
+#include "data/Planet_LibraryObject.h"
+#include "data/Sun_LibraryObject.h"
 #include "editor/EditorObjects.h"
 #include "editor/PlacementCollisionWorld.h"
+#include "support/XmlRecord.h"
 #include "world/HeadlessScene.h"
 
 #include <OGRE/OgreSceneManager.h>
@@ -45,7 +48,7 @@ protected:
     {
         auto& made = definitions[{kind, faction}];
         if (!made) {
-            made = std::make_unique<PhysicalObject_LibraryObject>(kind);
+            made = makeDefinition(kind);
             made->objectID = "box" + std::to_string(objectTypeCode(kind));
             made->objectIDHash = hashString(made->objectID);
             made->meshName = "editorBox.mesh";
@@ -63,5 +66,16 @@ protected:
     DataLibrary editorLibrary;
     std::unique_ptr<PlacementCollisionWorld> placement = std::make_unique<PlacementCollisionWorld>(scene());
     std::unique_ptr<EditorObjects> objects;
-    std::map<std::pair<ObjectType, std::string>, std::unique_ptr<PhysicalObject_LibraryObject>> definitions;
+    // Planets and suns are records of their own kinds, which the editor reads their scale from; shared
+    // pointers delete each record as its own kind.
+    static std::shared_ptr<PhysicalObject_LibraryObject> makeDefinition(ObjectType kind)
+    {
+        if (kind == ObjectType::Planet)
+            return std::shared_ptr<Planet_LibraryObject>(makeRecord<Planet_LibraryObject>(""));
+        if (kind == ObjectType::Sun)
+            return std::shared_ptr<Sun_LibraryObject>(makeRecord<Sun_LibraryObject>(""));
+        return std::make_shared<PhysicalObject_LibraryObject>(kind);
+    }
+
+    std::map<std::pair<ObjectType, std::string>, std::shared_ptr<PhysicalObject_LibraryObject>> definitions;
 };
