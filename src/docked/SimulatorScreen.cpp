@@ -70,7 +70,6 @@ void SimulatorScreen::subscribeEvents(DockedEvents& events)
     });
     on(modListPath, CEGUI::Window::EventMouseDoubleClick, [] { clearListboxSelection(customListPath); });
     on(customListPath, CEGUI::Window::EventMouseDoubleClick, [] { clearListboxSelection(mainListPath); });
-    on(mainListPath, CEGUI::Listbox::EventSelectionChanged, [] {});
     on(startPath, CEGUI::PushButton::EventClicked, [this] { startSelectedBattle(); });
     on(editorPath, CEGUI::PushButton::EventClicked, [this] { openBattleEditor(); });
     on(arenaPath, CEGUI::PushButton::EventClicked, [this] { showArenaScreen(); });
@@ -104,9 +103,10 @@ void SimulatorScreen::addMainListItem(const Scenario& scenario)
 
 const InstantActionScenario_LibraryObject* SimulatorScreen::getSelectedScenario() const
 {
-    if (const CEGUI::ListboxItem* item = firstSelected(mainListPath))
-        return scenarioOf(item);
-    return scenarioOf(firstSelected(modListPath));
+    const void* data = nullptr;
+    if (!selectedListData(mainListPath, data))
+        selectedListData(modListPath, data);
+    return static_cast<const Scenario*>(data);
 }
 
 void SimulatorScreen::showScenarioInfo()

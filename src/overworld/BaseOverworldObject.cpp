@@ -315,6 +315,14 @@ void BaseOverworldObject::queueIfInSpace(ShipOverworldObject& ship)
         queueForLaunch(ship);
 }
 
+void BaseOverworldObject::relaunchIfInSpace(ShipOverworldObject& ship)
+{
+    if (!getPhysicalObject())
+        return;
+    shipTimers.setLaunchTimer(relaunchSeconds);
+    queueForLaunch(ship);
+}
+
 void BaseOverworldObject::placeAndQueue(ShipOverworldObject& ship)
 {
     ship.setPosition(getLaunchPoint());

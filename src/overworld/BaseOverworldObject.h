@@ -97,6 +97,8 @@ public:
     void queueForLaunch(ShipOverworldObject& ship);
     // Queued only while the base is in space (its station exists); on the map the ship leaves at once.
     void queueIfInSpace(ShipOverworldObject& ship);
+    // A ship that docked here in space takes off again after the relaunch delay; on the map nothing changes.
+    void relaunchIfInSpace(ShipOverworldObject& ship);
     // Moved to the launch point, then queued while the base is in space.
     void placeAndQueue(ShipOverworldObject& ship);
     // A point around the base (each axis up to half its radius either way, level) and one on its forward side.
@@ -150,6 +152,8 @@ public:
     const LargeDockedShip* findDockedShip(const ShipOverworldObject& ship) const;
 
 private:
+    // How long a ship that docked in space waits before it takes off again.
+    static constexpr float relaunchSeconds = 10.0f;
     // Places a nested child at the element's "reletivePosition" in this base's axes.
     void placeChild(MapOverworldObject& child, XmlNode* element);
     void stepShipTimers();

@@ -223,12 +223,8 @@ ShipOverworldObject* BaseShipLaunches::launchFreighter(BaseOverworldObject& targ
     if (!freighter)
         return nullptr;
     freighter->setPosition(base.getNearbyPoint());
-    while (freighter->hasFreeCargoSpace()) {
-        const std::size_t loaded = freighter->hold().pods().size();
-        freighter->loadCargo(base.market().pickTradeResource(), 0);
-        // No pod carries the drawn commodity: the freighter leaves with what it has rather than draw forever.
-        if (freighter->hold().pods().size() == loaded)
-            break;
+    // No pod carries the drawn commodity: the freighter leaves with what it has rather than draw forever.
+    while (freighter->hasFreeCargoSpace() && freighter->loadCargo(base.market().pickTradeResource(), 0)) {
     }
     freighter->orderTransportToBase(target);
     base.queueIfInSpace(*freighter);
@@ -310,11 +306,7 @@ bool BaseShipLaunches::sendRaidGroup()
     else if (base.getFactionType() == FactionType::BountyHunter || base.getFactionType() == FactionType::Pirate)
         escorts += 1;
     for (int made = 0; made < escorts; ++made)
-        if (ShipOverworldObject* escort = spawnBaseShip(base, ShipClass::Fighter)) {
-            escort->setPosition(raider->getPosition());
-            escort->orderEscort(*raider);
-            base.queueIfInSpace(*escort);
-        }
+        spawnEscortFor(*raider, ShipClass::Fighter);
     return true;
 }
 

@@ -144,10 +144,8 @@ void MiningShipOverworldCommand::sellOre()
 void MiningShipOverworldCommand::onShipDocked(BaseOverworldObject* base)
 {
     sellOre();
-    if (!base || !base->getPhysicalObject())
-        return;
-    base->timers().setLaunchTimer(relaunchSeconds);
-    base->queueForLaunch(ship);
+    if (base)
+        base->relaunchIfInSpace(ship);
 }
 
 const GoToPositionOverworldCommand* MiningShipOverworldCommand::runningLeg() const

@@ -28,7 +28,6 @@ public:
     static constexpr float spotArrivalDistance = 1.5f;
     static constexpr float mineSeconds = 1.0f;
     static constexpr float rockSeconds = 10.0f;
-    static constexpr float relaunchSeconds = 10.0f;
 
     MiningShipOverworldCommand(Overworld& overworld, ShipOverworldObject& ship);
 

@@ -44,8 +44,9 @@ void MissionSteps::stepMission(Mission_LibraryObject& mission, float dt)
     case MissionType::Escort:
     case MissionType::CommsEscort:
         if (isDue(mission, dt, escortPeriod)) {
-            MissionWaves(map).escortWaves(mission);
-            MissionWaves(map).escortContact(mission);
+            MissionWaves waves(map);
+            waves.escortWaves(mission);
+            waves.escortContact(mission);
         }
         return;
     case MissionType::ClearMineField:

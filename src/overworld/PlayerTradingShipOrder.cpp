@@ -40,10 +40,7 @@ void PlayerTradingShipOrder::onShipDocked(BaseOverworldObject* dockedAt)
         return;
     }
     tradeAtBase();
-    if (!base->getPhysicalObject())
-        return;
-    base->timers().setLaunchTimer(relaunchSeconds);
-    base->queueForLaunch(ship);
+    base->relaunchIfInSpace(ship);
 }
 
 void PlayerTradingShipOrder::buyGoods(TradeRole role)
@@ -57,9 +54,7 @@ void PlayerTradingShipOrder::buyGoods(TradeRole role)
             continue;
         const int cost = base->market().prices(commodity).purchaseTotal(commodity, pod->cargoBay.maxAmount);
         while (cost < overworld.economy().getPlayerCredits() && ship.hasFreeCargoSpace()) {
-            const std::size_t loaded = ship.hold().pods().size();
-            ship.loadCargo(commodity, cost);
-            if (ship.hold().pods().size() == loaded)
+            if (!ship.loadCargo(commodity, cost))
                 break;
             overworld.economy().subtractPlayerCredits(cost);
         }

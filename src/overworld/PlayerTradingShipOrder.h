@@ -22,8 +22,6 @@
 class PlayerTradingShipOrder : public OverworldCommand
 {
 public:
-    static constexpr float relaunchSeconds = 10.0f;
-
     std::vector<Ogre::Vector3> getWaypoints() const override { return baseOrder->getWaypoints(); }
     bool onObjectRemoved(const MapOverworldObject& object) override;
     void onShipDocked(BaseOverworldObject* dockedAt) override;

@@ -291,8 +291,9 @@ public:
     bool isCargoFullFor(Commodity commodity) const;
     // A miner's load at that price factor (ShipHold::addMinedOre).
     void addMinedOre(float priceFactor);
-    // A full pod of the commodity at that credit cost; nothing when the hold is full or no pod carries it.
-    void loadCargo(Commodity commodity, int creditCost);
+    // A full pod of the commodity at that credit cost; false (nothing loaded) when the hold is full or no pod
+    // carries it.
+    bool loadCargo(Commodity commodity, int creditCost);
     // A ship hired by the player or of the player's side is paid for each pod the base buys (the pods it does not
     // buy stay aboard); any other ship just unloads its whole hold.
     void sellCargoAtBase(BaseOverworldObject* base);

@@ -181,9 +181,9 @@ void ShipOverworldObject::addMinedOre(float priceFactor)
     cargoHold.addMinedOre(priceFactor, HoldLimits::of(*shipDefinition, overworld.library()));
 }
 
-void ShipOverworldObject::loadCargo(Commodity commodity, int creditCost)
+bool ShipOverworldObject::loadCargo(Commodity commodity, int creditCost)
 {
-    cargoHold.loadFull(commodity, creditCost, HoldLimits::of(*shipDefinition, overworld.library()));
+    return cargoHold.loadFull(commodity, creditCost, HoldLimits::of(*shipDefinition, overworld.library()));
 }
 
 void ShipOverworldObject::sellCargoAtBase(BaseOverworldObject* base)

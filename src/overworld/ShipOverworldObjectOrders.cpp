@@ -270,7 +270,7 @@ void ShipOverworldObject::orderOnObject(MapOverworldObject& target, bool replace
             orderGoToBaseHired(target);
         else if (isPlayer())
             orderGoToObject(target);
-        else if (!hiredByPlayer && getShipClass() == transportShipClass)
+        else if (getShipClass() == transportShipClass)
             orderPlayerTradingShip(static_cast<BaseOverworldObject*>(&target));
         break;
     case MapObjectKind::Asteroid:

@@ -66,10 +66,8 @@ void ShuttleShipOverworldCommand::payFare()
 void ShuttleShipOverworldCommand::onShipDocked(BaseOverworldObject* base)
 {
     payFare();
-    if (base && base->getPhysicalObject()) {
-        base->timers().setLaunchTimer(10.0f);
-        base->queueForLaunch(ship);
-    }
+    if (base)
+        base->relaunchIfInSpace(ship);
     pickNextBase();
 }
 

@@ -48,6 +48,14 @@ std::vector<Ship*> TacticalOrders::commandedShips()
     return ships;
 }
 
+std::vector<Ship*> TacticalOrders::takeCommandedShips()
+{
+    selection.buildCommandList();
+    std::vector<Ship*> ships = commandedShips();
+    selection.commandList().clear();
+    return ships;
+}
+
 float TacticalOrders::snapFactor(float frameTime)
 {
     return std::clamp(frameTime * 10.0f, 0.0f, 1.0f);
@@ -260,36 +268,28 @@ void TacticalOrders::attack()
 
 void TacticalOrders::dropCarried()
 {
-    selection.buildCommandList();
-    for (Ship* ship : commandedShips())
+    for (Ship* ship : takeCommandedShips())
         ship->getDocks().dropAllCarried(false, true);
-    selection.commandList().clear();
     host.playCue(Cue::Confirm02);
 }
 
 void TacticalOrders::permitGravityDrive()
 {
-    selection.buildCommandList();
-    for (Ship* ship : commandedShips())
+    for (Ship* ship : takeCommandedShips())
         ship->setCanUseGravityDrive(true);
-    selection.commandList().clear();
     host.playCue(Cue::Confirm02);
 }
 
 void TacticalOrders::setWeaponsHold(bool hold)
 {
-    selection.buildCommandList();
-    for (Ship* ship : commandedShips())
+    for (Ship* ship : takeCommandedShips())
         ship->weapons().setTurretsFreeFire(hold);
-    selection.commandList().clear();
     host.playCue(Cue::GoToPoint);
 }
 
 bool TacticalOrders::isAnyWeaponsHold()
 {
-    selection.buildCommandList();
-    const std::vector<Ship*> ships = commandedShips();
-    selection.commandList().clear();
+    const std::vector<Ship*> ships = takeCommandedShips();
     return std::any_of(ships.begin(), ships.end(), [](const Ship* ship) { return ship->weapons().isWeaponsHold(); });
 }
 
@@ -321,9 +321,7 @@ bool TacticalOrders::destroySelf(PhysicalObject& object)
 
 void TacticalOrders::selfDestruct()
 {
-    selection.buildCommandList();
-    const std::vector<Ship*> ships = commandedShips();
-    selection.commandList().clear();
+    const std::vector<Ship*> ships = takeCommandedShips();
     if (!ships.empty()) {
         bool allGone = true;
         for (Ship* ship : ships)

@@ -72,6 +72,8 @@ public:
 
 private:
     std::vector<Ship*> commandedShips();
+    // The ships the selection commands, taken out of a command list built for them alone.
+    std::vector<Ship*> takeCommandedShips();
     void masterSelectionTakes(PhysicalObject* target);
     // False when the object is critical and survives.
     static bool destroySelf(PhysicalObject& object);

@@ -19,12 +19,11 @@ pixels_where() {
 last_position() { grep -F "Overworld: player ship" OgreLogfile.log | tail -1 | awk '{ print $(NF-1), $NF }'; }
 # The map's own measures: the credits text and the health bar of the status frame at the bottom left, and the lit
 # share of the map above it, where the markers of the objects show over the dark map.
-frame_text() { brightest "$1" 0.02 0.81 0.27 0.05; }
 health() { pixels_where "$1" 0.02 0.89 0.27 0.03 'g>0.5 && r<0.4'; }
 markers() { lit "$1" 0.0 0.1 1.0 0.65; }
 # 1 once the frame's text, its health bar and the markers all show, else 0.
 map_drawn() {
-  above "$(frame_text "$1")" 0.5 && (($(health "$1") > 50)) && above "$(markers "$1")" 0.0005 && echo 1 || echo 0
+  above "$(map_frame "$1")" 0.5 && (($(health "$1") > 50)) && above "$(markers "$1")" 0.0005 && echo 1 || echo 0
 }
 # The brightness of the name in the selection panel at the right.
 panel_name() { brightest "$1" 0.81 0.51 0.17 0.05; }
@@ -47,7 +46,7 @@ map_shown map > /dev/null
 # the objects over the dark map, and the player's ship in the middle.
 point 0.5 0.35
 map=$(wait_shot map map_drawn 0.5 40)
-text=$(frame_text "$map")
+text=$(map_frame "$map")
 bar=$(health "$map")
 lit_share=$(markers "$map")
 echo "map: frame text $text, health pixels $bar, lit share of the map $lit_share"
