@@ -67,13 +67,21 @@ drag() {
   sleep 0.5
 }
 # The game's cursor follows the pointer's motion and can stray from the system pointer: the pointer is moved
-# by what separates the logged game cursor from the place, twice, so the click lands where the game sees it.
+# by what separates the logged game cursor from the place until the two are within two pixels. After each move
+# the log must show the cursor somewhere new before it is read again: a slow frame would otherwise leave the
+# old place in the log, and the same move would be made twice.
 cursor_px() { grep '^Cursor ' tactical.log | tail -1 | awk -v w="$width" -v h="$height" '{ printf "%d %d", $2 * w, $3 * h }'; }
 point_at() {
-  for _ in 1 2; do
+  local cx cy dx dy
+  for _ in 1 2 3 4; do
     read -r cx cy <<< "$(cursor_px)"
-    xdotool mousemove_relative -- $(( $1 - cx )) $(( $2 - cy ))
-    sleep 0.4
+    dx=$(( $1 - cx )); dy=$(( $2 - cy ))
+    (( dx * dx + dy * dy <= 4 )) && return 0
+    xdotool mousemove_relative -- "$dx" "$dy"
+    for _ in $(seq 1 50); do
+      sleep 0.2
+      [[ "$(cursor_px)" != "$cx $cy" ]] && break
+    done
   done
 }
 click() {
@@ -230,15 +238,22 @@ tilt $(( -tilted ))
 mx=$(( width * 2 / 5 )); my=$(( height * 3 / 4 ))
 before_move=$(shot before_move)
 click 3 "$mx" "$my"
-sleep 0.5
-move=$(shot move)
-cyan_pixels=$(cyan "$move" 0.3 0.65 0.2 0.2)
+for _ in $(seq 1 20); do
+  move=$(shot move)
+  cyan_pixels=$(cyan "$move" 0.3 0.65 0.2 0.2)
+  [[ "$cyan_pixels" -gt 10 ]] && break
+  sleep 0.5
+done
 echo "move marker: $cyan_pixels cyan pixels"
 [[ "$cyan_pixels" -gt 10 ]] || fail "no move marker where the move order was started"
 xdotool key Escape
-sleep 0.5
-dropped=$(shot dropped)
-[[ "$(cyan "$dropped" 0.3 0.65 0.2 0.2)" -lt "$cyan_pixels" ]] || fail "escape did not drop the move marker"
+for _ in $(seq 1 20); do
+  sleep 0.5
+  dropped=$(shot dropped)
+  left_pixels=$(cyan "$dropped" 0.3 0.65 0.2 0.2)
+  [[ "$left_pixels" -lt "$cyan_pixels" ]] && break
+done
+[[ "$left_pixels" -lt "$cyan_pixels" ]] || fail "escape did not drop the move marker"
 
 # The tactical key goes back to ship mode.
 xdotool key space
