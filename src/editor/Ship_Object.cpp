@@ -8,13 +8,6 @@ Ship_Object::Ship_Object(const ObjectServices& services, const PhysicalObject_Li
     : InstantPhysicalObject(services, definition)
 {}
 
-// The marks go before the node they are named after.
-Ship_Object::~Ship_Object()
-{
-    playerMark.reset();
-    commandMark.reset();
-}
-
 void Ship_Object::setPlayerShip(bool flag)
 {
     data.ship.playerShip = flag;

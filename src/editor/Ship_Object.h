@@ -18,7 +18,6 @@ public:
     static constexpr const char* commandMarkerMaterial = "Tactical/CommandShipMarker";
 
     Ship_Object(const ObjectServices& services, const PhysicalObject_LibraryObject& definition);
-    ~Ship_Object() override;
 
     // Each flag makes its mark when set and removes it when cleared.
     void setPlayerShip(bool flag);
