@@ -165,7 +165,7 @@ std::string PlaceholderTacticalObject::getName() const
 
 void PlaceholderTacticalObject::getInfoText()
 {
-    infoLines = {getName()};
+    infoLines = {"Scaffold"};
 }
 
 std::optional<PlacementStatus> PlaceholderTacticalObject::status(bool paused) const

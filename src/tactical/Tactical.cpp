@@ -21,6 +21,7 @@
 #include "tactical/NavTacticalObject.h"
 #include "tactical/ShipTacticalObject.h"
 #include "tactical/TacticalObject.h"
+#include "tactical/TurretTacticalObject.h"
 #include "view/MapCam.h"
 #include "view/RttTrackImageHandler.h"
 #include "view/TacticalGrid.h"
@@ -328,6 +329,8 @@ void Tactical::update(float seconds)
     }
     for (const auto& proxy : proxies.proxies())
         proxy->update(seconds, viewProjection);
+    for (const auto& turret : proxies.turrets())
+        turret->update(seconds, viewProjection);
     buildPlaceholder->update(seconds, viewProjection);
     updatePreviews(seconds);
     if (rightClickPending)
@@ -338,13 +341,20 @@ void Tactical::update(float seconds)
         currentCam->update(seconds);
 }
 
+bool Tactical::canShowHover() const
+{
+    const bool overGui = windows && TacticalWindows::isMouseOverGui();
+    return mouseMode != TacticalMouseMode::Selecting && !rightClickPending && !overGui;
+}
+
 bool Tactical::updateHover()
 {
     TacticalObject* previous = hovered;
     hovered = nullptr;
     hoverLines.clear();
-    const bool canShow = mouseMode != TacticalMouseMode::Selecting && !rightClickPending;
-    TacticalObject* found = canShow && getCurrentCamera() ? picking.pick(*getCurrentCamera(), cursor) : nullptr;
+    const bool hasWindow = !windows || windows->hasHoverWindow();
+    TacticalObject* found =
+        hasWindow && canShowHover() && getCurrentCamera() ? picking.pick(*getCurrentCamera(), cursor) : nullptr;
     if (found) {
         hovered = found;
         hoverLines = found->getPositions();
@@ -526,6 +536,8 @@ TacticalPicker::Proxies Tactical::pickCandidates() const
         if (proxy->getNode())
             candidates.push_back(proxy.get());
     }
+    for (const auto& turret : proxies.turrets())
+        candidates.push_back(turret.get());
     if (buildPlaceholder->getNode())
         candidates.push_back(buildPlaceholder.get());
     return candidates;

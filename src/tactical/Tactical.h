@@ -163,7 +163,7 @@ public:
     void restoreParkedProxies() override;
     void clearNavPoints() override;
     void clearAreaOfEffects() override {}
-    void removeTransientTurretProxies() override {}
+    void removeTransientTurretProxies() override { proxies.removeTransientTurrets(); }
     void clearWorldProxies() override;
     void addMarker(int handle, const Ogre::Vector3& position) override;
     void removeMarker(int handle) override;
@@ -247,7 +247,9 @@ public:
     TacticalBuildHost* getBuildHost() const { return buildHost.get(); }
     TacticalBaseHost* getBaseHost() const { return baseHost.get(); }
     SelectionPanel* getSelectionPanel() const { return selectionPanel.get(); }
-    // The selection panel shows the selection: its name, its buttons and its preview; hidden for none.
+    // The selection panel shows the selection: its name, its buttons and its preview; hidden for none. An own
+    // ship or station selected shows all its turrets on the map; they go again with the next selection
+    // (unless a turret of it is selected then).
     void showSelectionPanel();
 
     // Placing a new platform (TacticalPlacement.cpp). startPlacement stands the placeholder near the base's
@@ -320,8 +322,11 @@ public:
     // The point the ships would turn to; nothing while no turn is placed.
     std::optional<Ogre::Vector3> getTurnTarget() const;
 
-    // The hover test at the cursor: the proxy's info lines and the text's place; false for nothing.
+    // The hover test at the cursor: the proxy's info lines and the text's place; false for nothing. Nothing is
+    // hovered while the screen has no hover window (an object is being moved), while a rectangle is drawn,
+    // a right click waits or the mouse is over a window that takes clicks.
     bool updateHover();
+    bool canShowHover() const;
     // Starts a move order at the point (mouse mode 2, screen 10); false without commanded ships.
     bool moveCommand(bool direct);
     // Moves the newest waypoint toward the object under it (ctrl held) by the snap factor of the frame.
@@ -376,6 +381,7 @@ private:
     void dropPlaceholder();
     // The panel's live values and the target preview, and the panel again when the selection changed.
     void refreshSelectionPanel();
+    void showSelectionTurrets();
     void updatePreviews(float seconds);
     void highlightSelectionInAssetList();
     void showHoverText(bool shown);

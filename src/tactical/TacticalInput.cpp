@@ -259,6 +259,9 @@ void Tactical::executeCommand(TacticalCommand command)
 void Tactical::setMouseMode(TacticalMouseMode mode, const std::string& text)
 {
     mouseMode = mode;
+    // No hover text while an object is moved; the next screen brings its own hover window.
+    if (mode == TacticalMouseMode::Move && windows)
+        windows->setHoverWindow("");
     message(text);
 }
 

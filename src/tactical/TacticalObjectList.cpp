@@ -6,6 +6,8 @@
 #include "tactical/TacticalMap.h"
 #include "tactical/TacticalObject.h"
 #include "tactical/TacticalProxyFactory.h"
+#include "tactical/TurretTacticalObject.h"
+#include "weapons/Turret.h"
 
 #include <algorithm>
 
@@ -13,10 +15,13 @@ TacticalObjectList::TacticalObjectList(TacticalMap& map) : map(map) {}
 
 TacticalObjectList::~TacticalObjectList()
 {
+    releaseAll(turretProxies);
     clear();
+    releaseAll(parkedProxies);
 }
 
-void TacticalObjectList::release(std::unique_ptr<TacticalObject>& proxy)
+template <class Proxy>
+void TacticalObjectList::release(std::unique_ptr<Proxy>& proxy)
 {
     if (!proxy)
         return;
@@ -24,11 +29,54 @@ void TacticalObjectList::release(std::unique_ptr<TacticalObject>& proxy)
     proxy.reset();
 }
 
-void TacticalObjectList::releaseAll(Owned& list)
+template <class List>
+void TacticalObjectList::releaseAll(List& list)
 {
     for (auto& proxy : list)
         release(proxy);
     list.clear();
+}
+
+TurretTacticalObject* TacticalObjectList::findOrCreateTurret(Turret& turret, TacticalObject& owner)
+{
+    const auto found = std::find_if(turretProxies.begin(), turretProxies.end(),
+                                    [&turret](const auto& proxy) { return &proxy->getTurret() == &turret; });
+    if (found != turretProxies.end())
+        return found->get();
+    std::unique_ptr<TurretTacticalObject> made = tactical::makeTurretProxy(map, turret, owner);
+    if (!made)
+        return nullptr;
+    turretProxies.push_back(std::move(made));
+    return turretProxies.back().get();
+}
+
+void TacticalObjectList::showTurrets(const std::vector<Turret*>& turrets, TacticalObject& owner,
+                                     std::uint32_t factionId)
+{
+    removeTransientTurrets();
+    const PhysicalObject* carrier = turrets.empty() ? nullptr : turrets.front()->getOwner();
+    if (!carrier || carrier->getFactionIdHash() != factionId)
+        return;
+    for (Turret* turret : turrets)
+        findOrCreateTurret(*turret, owner);
+}
+
+void TacticalObjectList::removeTransientTurrets()
+{
+    for (auto& proxy : turretProxies) {
+        if (!proxy->getTurret().alwaysShowInTactical())
+            release(proxy);
+    }
+    turretProxies.erase(std::remove(turretProxies.begin(), turretProxies.end(), nullptr), turretProxies.end());
+}
+
+void TacticalObjectList::removeTurretsOf(const PhysicalObject* object)
+{
+    for (auto& proxy : turretProxies) {
+        if (proxy->getParent().getPhysicalObject() == object)
+            release(proxy);
+    }
+    turretProxies.erase(std::remove(turretProxies.begin(), turretProxies.end(), nullptr), turretProxies.end());
 }
 
 TacticalObject* TacticalObjectList::find(const PhysicalObject* object) const
@@ -47,7 +95,10 @@ TacticalObject* TacticalObjectList::add(PhysicalObject& object)
 {
     if (TacticalObject* existing = find(&object))
         return existing;
-    return adopt(tactical::makeWorldProxy(map, object));
+    TacticalObject* proxy = adopt(tactical::makeWorldProxy(map, object));
+    for (Turret* turret : tactical::turretsAlwaysShown(object))
+        findOrCreateTurret(*turret, *proxy);
+    return proxy;
 }
 
 TacticalObject* TacticalObjectList::adopt(std::unique_ptr<TacticalObject> proxy)
@@ -66,6 +117,7 @@ void TacticalObjectList::remove(const PhysicalObject* object)
         return;
     const auto found = std::find_if(worldProxies.begin(), worldProxies.end(),
                                     [shown](const auto& proxy) { return proxy.get() == shown; });
+    removeTurretsOf(object);
     std::unique_ptr<TacticalObject> proxy = std::move(*found);
     worldProxies.erase(found);
     byObject.erase(object);
@@ -99,10 +151,12 @@ void TacticalObjectList::park(bool keepShips, bool keepStations)
         const PhysicalObject* object = proxy->getPhysicalObject();
         const ObjectType type = object ? object->getObjectType() : ObjectType::Other;
         const bool travels = (keepShips && type == ObjectType::Ship) || (keepStations && type == ObjectType::Station);
-        if (travels)
+        if (travels) {
             kept.push_back(std::move(proxy));
-        else
-            release(proxy);
+            continue;
+        }
+        removeTurretsOf(object);
+        release(proxy);
     }
     worldProxies.clear();
     byObject.clear();
@@ -121,8 +175,9 @@ void TacticalObjectList::unpark()
 
 void TacticalObjectList::clear()
 {
+    for (const auto& proxy : worldProxies)
+        removeTurretsOf(proxy->getPhysicalObject());
     releaseAll(objectiveMarkers);
     byObject.clear();
     releaseAll(worldProxies);
-    releaseAll(parkedProxies);
 }

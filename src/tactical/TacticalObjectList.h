@@ -9,6 +9,10 @@
 // - removeMarker acts only on a marker of this list; any other pointer is left alone.
 // - park sets the proxies of the travelling ships and/or stations aside and deletes the rest; unpark
 //   brings them back after the others, in order.
+// - Turret proxies hang under their carrier's proxy: a turret has at most one, and none without a model
+//   entity. Those of turrets always shown on the map come with the carrier's proxy; the others (transient)
+//   are made on demand and go with removeTransientTurrets. Every turret proxy is deleted before its carrier's.
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -16,6 +20,8 @@
 class PhysicalObject;
 class TacticalMap;
 class TacticalObject;
+class Turret;
+class TurretTacticalObject;
 
 class TacticalObjectList
 {
@@ -39,13 +45,26 @@ public:
     bool removeMarker(const TacticalObject* marker);
     const Owned& markers() const { return objectiveMarkers; }
 
+    using OwnedTurrets = std::vector<std::unique_ptr<TurretTacticalObject>>;
+    // The turret's proxy under the owner, made when it has none; null for a turret without a model entity.
+    TurretTacticalObject* findOrCreateTurret(Turret& turret, TacticalObject& owner);
+    // The transient turret proxies go; then, when the first turret's carrier is the faction's, every turret of
+    // the list gets its proxy under the owner.
+    void showTurrets(const std::vector<Turret*>& turrets, TacticalObject& owner, std::uint32_t factionId);
+    void removeTransientTurrets();
+    const OwnedTurrets& turrets() const { return turretProxies; }
+
     void park(bool keepShips, bool keepStations);
     void unpark();
+    // Every proxy goes but the parked ones, which wait for unpark through the map change.
     void clear();
 
 private:
-    void release(std::unique_ptr<TacticalObject>& proxy);
-    void releaseAll(Owned& list);
+    template <class Proxy>
+    void release(std::unique_ptr<Proxy>& proxy);
+    template <class List>
+    void releaseAll(List& list);
+    void removeTurretsOf(const PhysicalObject* object);
 
     void index(TacticalObject* proxy);
 
@@ -54,4 +73,5 @@ private:
     std::unordered_map<const PhysicalObject*, TacticalObject*> byObject;
     Owned objectiveMarkers;
     Owned parkedProxies;
+    OwnedTurrets turretProxies;
 };

@@ -223,41 +223,43 @@ bool TacticalOrders::confirmTurnOrder(const Ogre::Vector3& target)
     return !ships.empty();
 }
 
-void TacticalOrders::holdPosition()
-{
-    selection.buildCommandList();
-    pruneFormationMembers();
-    for (Ship* ship : commandedShips())
-        ship->orderHoldPosition(ship->getPosition(), false);
-    selection.commandList().clear();
-}
-
-void TacticalOrders::idle()
-{
-    selection.buildCommandList();
-    for (Ship* ship : commandedShips())
-        ship->orderIdle();
-    selection.commandList().clear();
-}
-
-void TacticalOrders::wait()
-{
-    selection.buildCommandList();
-    for (Ship* ship : commandedShips())
-        ship->orderWait(waitSeconds, true, false);
-    selection.commandList().clear();
-}
-
-void TacticalOrders::cancelWait()
+void TacticalOrders::orderCommanded(const std::function<void(Ship&)>& order, bool leadersOnly)
 {
     if (!selection.hasCommandList()) {
         host.playCue(Cue::Deny01);
         return;
     }
+    if (leadersOnly)
+        pruneFormationMembers();
     for (Ship* ship : commandedShips())
-        ship->cancelWaitOrders();
+        order(*ship);
     selection.commandList().clear();
     host.playCue(Cue::Confirm02);
+}
+
+void TacticalOrders::holdPosition()
+{
+    orderCommanded([](Ship& ship) { ship.orderHoldPosition(ship.getPosition(), false); }, true);
+}
+
+void TacticalOrders::idle()
+{
+    orderCommanded([](Ship& ship) { ship.orderIdle(); }, false);
+}
+
+void TacticalOrders::wait()
+{
+    orderCommanded([](Ship& ship) { ship.orderWait(waitSeconds, true, false); }, false);
+}
+
+void TacticalOrders::retreat()
+{
+    orderCommanded([](Ship& ship) { ship.orderRetreat(false); }, false);
+}
+
+void TacticalOrders::cancelWait()
+{
+    orderCommanded([](Ship& ship) { ship.cancelWaitOrders(); }, false);
 }
 
 void TacticalOrders::attack()

@@ -18,6 +18,7 @@
 #include <OGRE/OgreQuaternion.h>
 #include <OGRE/OgreVector.h>
 
+#include <functional>
 #include <vector>
 
 class ModeHost;
@@ -43,9 +44,12 @@ public:
                           const std::vector<Ogre::Quaternion>& orientations, bool direct);
     bool confirmPatrolOrder(const Ogre::Vector3& centre, float radius);
     bool confirmTurnOrder(const Ogre::Vector3& target);
+    // Hold (formation leaders and ships outside formations only), idle, wait, retreat and the end of the
+    // wait go to every commanded ship with the confirm cue; without a ship to command, the deny cue.
     void holdPosition();
     void idle();
     void wait();
+    void retreat();
     void cancelWait();
     void attack();
     // Every commanded ship lets go of its pods, ore rocks, docked ships and debris.
@@ -71,6 +75,7 @@ public:
     static float clampPatrolRadius(float radius);
 
 private:
+    void orderCommanded(const std::function<void(Ship&)>& order, bool leadersOnly);
     std::vector<Ship*> commandedShips();
     // The ships the selection commands, taken out of a command list built for them alone.
     std::vector<Ship*> takeCommandedShips();

@@ -7,6 +7,7 @@
 #include "framework/WindowPath.h"
 #include "game/SpaceHost.h"
 #include "stations/AsteroidBase.h"
+#include "tactical/TacticalProxyFactory.h"
 #include "view/MapCam.h"
 #include "view/RttTrackImageHandler.h"
 #include "world/WorldFactory.h"
@@ -144,8 +145,6 @@ void Tactical::enterPlacementMode()
     screen = TacticalScreen::Placement;
     if (buildScreen)
         buildScreen->showPlacementWindows(buildPlaceholder->getDefinition()->stationClass);
-    if (windows)
-        windows->setHoverWindow("MoveObject/txtMouseOver");
     trackSelectionModel(node, *buildPlaceholder->getDefinition());
 }
 
@@ -241,11 +240,25 @@ std::string groupName(const TacticalSelection& selection)
 
 } // namespace
 
+void Tactical::showSelectionTurrets()
+{
+    TacticalObject* master = selected.master();
+    if ((master && master->getKind() == TacticalObjectKind::Turret) || !selected.turrets().empty())
+        return;
+    if (!TacticalSelection::isWorldProxy(master)) {
+        proxies.removeTransientTurrets();
+        return;
+    }
+    proxies.showTurrets(tactical::turretsOf(*master->getPhysicalObject()), *master,
+                        WorldFactory::getPlayerFactionIdHash());
+}
+
 void Tactical::showSelectionPanel()
 {
     TacticalObject* master = selected.master();
     shownSelection = master;
     shownShipCount = selected.ships().size();
+    showSelectionTurrets();
     if (!selectionPanel)
         return;
     if (selected.isEmpty()) {
@@ -256,6 +269,7 @@ void Tactical::showSelectionPanel()
     showWindow(selectionPanelPath);
     setWindowText(selectionPanelPath + "/txtName", master ? master->getName() : groupName(selected));
     selectionPanel->updateSelectionButtons();
+    selectionPanel->updateToggleBoxes();
     const PhysicalObject* object = master ? master->getPhysicalObject() : nullptr;
     if (object && object->getDefinition())
         trackSelectionModel(master->getNode(), *object->getDefinition());

@@ -17,6 +17,8 @@
 #include "tactical/TurretTacticalObject.h"
 #include "weapons/Turret.h"
 
+#include <algorithm>
+
 namespace tactical {
 
 namespace {
@@ -51,14 +53,6 @@ std::unique_ptr<PhysicalTacticalObject> makeForKind(TacticalMap& map, PhysicalOb
     }
 }
 
-void appendShown(std::vector<Turret*>& shown, const std::vector<Turret*>& turrets)
-{
-    for (Turret* turret : turrets) {
-        if (turret->alwaysShowInTactical())
-            shown.push_back(turret);
-    }
-}
-
 } // namespace
 
 std::unique_ptr<PhysicalTacticalObject> makeWorldProxy(TacticalMap& map, PhysicalObject& object)
@@ -69,16 +63,21 @@ std::unique_ptr<PhysicalTacticalObject> makeWorldProxy(TacticalMap& map, Physica
     return proxy;
 }
 
+std::vector<Turret*> turretsOf(PhysicalObject& object)
+{
+    if (auto* station = dynamic_cast<Station*>(&object))
+        return station->getTurrets();
+    if (auto* ship = dynamic_cast<Ship*>(&object))
+        return ship->weapons().getTurrets();
+    return {};
+}
+
 std::vector<Turret*> turretsAlwaysShown(PhysicalObject& object)
 {
-    std::vector<Turret*> shown;
-    if (auto* station = dynamic_cast<Station*>(&object))
-        appendShown(shown, station->getTurrets());
-    if (auto* ship = dynamic_cast<Ship*>(&object)) {
-        appendShown(shown, ship->weapons().getPrimaryTurrets());
-        appendShown(shown, ship->weapons().getSecondaryTurrets());
-        appendShown(shown, ship->weapons().getAutoTurrets());
-    }
+    std::vector<Turret*> shown = turretsOf(object);
+    shown.erase(std::remove_if(shown.begin(), shown.end(),
+                               [](const Turret* turret) { return !turret->alwaysShowInTactical(); }),
+                shown.end());
     return shown;
 }
 

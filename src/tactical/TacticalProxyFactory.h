@@ -15,8 +15,10 @@ class TurretTacticalObject;
 namespace tactical {
 
 std::unique_ptr<PhysicalTacticalObject> makeWorldProxy(TacticalMap& map, PhysicalObject& object);
-// The turrets of a station (its list) or a ship (primary, secondary, then automatic), in order, whose
-// definitions ask to be always shown on the map; none for other objects.
+// The turrets of a station (its list) or a ship (primary, secondary, then automatic), in order; none for
+// other objects.
+std::vector<Turret*> turretsOf(PhysicalObject& object);
+// Those of them whose definitions ask to be always shown on the map.
 std::vector<Turret*> turretsAlwaysShown(PhysicalObject& object);
 // Null for a turret without a model entity or an owner proxy without a node.
 std::unique_ptr<TurretTacticalObject> makeTurretProxy(TacticalMap& map, Turret& turret, TacticalObject& owner);

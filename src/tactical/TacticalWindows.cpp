@@ -201,10 +201,12 @@ void TacticalWindows::setLocalShipText(const std::string& text)
 
 void TacticalWindows::showHover(const std::vector<std::string>& lines, const Ogre::Vector2& at)
 {
+    if (hoverWindow.empty())
+        return;
     CEGUI::Window* window = getWindow(hoverWindow);
     std::string text;
     for (const std::string& line : lines)
-        text += line + "\n";
+        text += line;
     window->setText(text);
     window->setPosition(CEGUI::UVector2(CEGUI::UDim(at.x, 0.0f), CEGUI::UDim(at.y, 0.0f)));
     window->show();
@@ -212,7 +214,26 @@ void TacticalWindows::showHover(const std::vector<std::string>& lines, const Ogr
 
 void TacticalWindows::hideHover()
 {
-    hideWindow(hoverWindow);
+    if (!hoverWindow.empty())
+        hideWindow(hoverWindow);
+}
+
+bool TacticalWindows::takesClicks(const CEGUI::Window* window)
+{
+    if (!window || window->getName() == "Tactical" || window->getName() == "Build")
+        return false;
+    const CEGUI::String& type = window->getType();
+    if (type == "DefaultWindow")
+        return false;
+    if (type == "VerticalLayoutContainer" || type == "ScrolledContainer")
+        return true;
+    return window->isUserStringDefined("GuiClick") &&
+           CEGUI::PropertyHelper<bool>::fromString(window->getUserString("GuiClick"));
+}
+
+bool TacticalWindows::isMouseOverGui()
+{
+    return takesClicks(guiContext().getWindowContainingMouse());
 }
 
 void TacticalWindows::setGroupButtonEnabled(int group, bool enabled)

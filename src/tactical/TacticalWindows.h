@@ -20,7 +20,8 @@
 
 namespace CEGUI {
 class Listbox;
-}
+class Window;
+} // namespace CEGUI
 class Tactical;
 class TacticalAssetEntry;
 class TacticalObject;
@@ -41,8 +42,14 @@ public:
 
     // The sheet becomes the GUI's root; its hover window takes the hover text from now on.
     void showSheet(TacticalSheet sheet);
-    // The hover text goes to that window from now on (a management screen's own).
+    // The hover text goes to that window from now on (a management screen's own); an empty path shows none
+    // (while an object is moved).
     void setHoverWindow(const std::string& path);
+    bool hasHoverWindow() const { return !hoverWindow.empty(); }
+    // Whether the window takes clicks away from the map: layout and scroll containers do; no window, the
+    // "Tactical" and "Build" sheets and plain windows do not; any other says so in its "GuiClick" user string.
+    static bool takesClicks(const CEGUI::Window* window);
+    static bool isMouseOverGui();
     void setMessageLines(const std::string& gui, const std::string& combat, const std::string& economy);
     void setLocalShipText(const std::string& text);
 

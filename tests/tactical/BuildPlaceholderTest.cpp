@@ -48,6 +48,7 @@ TEST_F(BuildPlaceholderTest, ItStartsOneAndAHalfBaseDepthsAheadAndFacesTheBaseLe
     const float depth = base->getEntity()->getBoundingBox().getSize().z;
     EXPECT_TRUE(placeholder().getPosition().positionEquals(Ogre::Vector3(100, 0, 200 - 1.5f * depth), 0.01f));
     EXPECT_EQ(placeholder().getNode()->getName(), PlaceholderTacticalObject::entityName);
+    EXPECT_EQ(placeholder().getPositions(), std::vector<std::string>{"Scaffold"}) << "its hover text";
 
     placeholder().setPosition({600, 300, -300});
     placeholder().onMoved();

@@ -55,6 +55,7 @@ public:
     {
         log.push_back("posture " + std::to_string(static_cast<int>(posture)) + (ticked ? " ticked" : " clear"));
     }
+    ShipToggles commandedToggles() override { return toggles; }
     void weaponsHoldClicked(bool ticked) override
     {
         log.push_back(std::string("weaponsHold ") + (ticked ? "on" : "off"));
@@ -65,6 +66,7 @@ public:
     std::string last() const { return log.empty() ? "" : log.back(); }
 
     SelectionFacts facts;
+    ShipToggles toggles;
     std::optional<float> secondsLeft;
     std::optional<float> gateDistance;
     bool gateAgrees = true;
@@ -254,8 +256,11 @@ TEST_F(SelectionPanelTest, GenericButtonsAreLabelledBySelection)
     baseOnly.hasSelectionBase = true;
     SelectionFacts foreignBase = baseOnly;
     foreignBase.playerSide = false;
+    SelectionFacts group = factsOf(SelectionKind::None);
+    group.hasSelectedShips = true;
     const SelectionPanel::ButtonLabel off{" ", false};
     const std::vector<Case> cases = {
+        {"group of ships", group, {{"Clear Target(s)", true}, {"Clear Orders(s)", true}}},
         {"own shipyard station", yard, {{"Shipyard", true}, off}},
         {"shipyard station without shipyard", yardWithoutShipyard, {off, off}},
         {"radiation platform", radiation, {{"Activate", true}, off}},
@@ -279,6 +284,47 @@ TEST_F(SelectionPanelTest, GenericButtonsAreLabelledBySelection)
             EXPECT_EQ(!getWindow(path)->isDisabled(), label.enabled) << c.name << " " << path;
         }
     }
+}
+
+TEST_F(SelectionPanelTest, SelfDestructIsOnlyOfferedToAGroupUntilTheLiveValuesSayTheObjectIsOwn)
+{
+    const std::string selfDestruct = panelPath + "btnSelfDestruct";
+    SelectionFacts group = factsOf(SelectionKind::None);
+    group.hasSelectedShips = true;
+    const std::vector<std::pair<SelectionFacts, bool>> cases = {
+        {factsOf(SelectionKind::Placeholder), false},
+        {factsOf(SelectionKind::NavPoint), false},
+        {factsOf(SelectionKind::Ship), false},
+        {factsOf(SelectionKind::Station, false), false},
+        {group, true},
+    };
+    for (const auto& [facts, enabled] : cases) {
+        host.facts = facts;
+        getWindow(selfDestruct)->setEnabled(!enabled);
+        panel.updateSelectionButtons();
+        EXPECT_EQ(!getWindow(selfDestruct)->isDisabled(), enabled) << static_cast<int>(facts.kind);
+    }
+}
+
+TEST_F(SelectionPanelTest, PostureAndWeaponsHoldBoxesFollowTheCommandedShips)
+{
+    const std::string box = panelPath + "shipFrameRight/";
+    host.toggles = {true, false, true, true};
+    panel.updateToggleBoxes();
+    EXPECT_TRUE(isCheckboxSelected(box + "chkEngage"));
+    EXPECT_FALSE(isCheckboxSelected(box + "chkHold"));
+    EXPECT_TRUE(isCheckboxSelected(box + "chkSearchAndDestroy"));
+    EXPECT_TRUE(isCheckboxSelected(box + "chkWeaponsHold"));
+
+    // The click toggled engage off; the ships moved to hold, and the boxes show it afterwards.
+    setCheckboxSelected(box + "chkEngage", false);
+    host.toggles = {false, true, false, false};
+    fire(box + "chkEngage", CEGUI::Window::EventMouseClick);
+    EXPECT_EQ(host.last(), "posture 1 clear");
+    EXPECT_FALSE(isCheckboxSelected(box + "chkEngage"));
+    EXPECT_TRUE(isCheckboxSelected(box + "chkHold"));
+    EXPECT_FALSE(isCheckboxSelected(box + "chkSearchAndDestroy"));
+    EXPECT_FALSE(isCheckboxSelected(box + "chkWeaponsHold"));
 }
 
 TEST_F(SelectionPanelTest, GateButtonsCheckTheRangeFirst)

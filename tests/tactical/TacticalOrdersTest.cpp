@@ -196,6 +196,44 @@ TEST_F(TacticalOrdersTest, WaitHoldAndCancelWaitReachEveryCommandedShip)
     EXPECT_EQ(host->lastCue(), "deny01");
 }
 
+TEST_F(TacticalOrdersTest, HoldIdleWaitAndRetreatConfirmForShipsAndAreRefusedWithoutAny)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void()> give;
+        int expected;
+        bool settles; // the AI takes it up in the next frame (a retreat with nowhere to go ends there)
+    };
+    const std::vector<Case> cases = {
+        {"hold", [&] { tactical->executeCommand(TacticalCommand::Hold); }, order(AINodeType::HoldPosition), true},
+        {"idle", [&] { tactical->executeCommand(TacticalCommand::Idle); }, order(AINodeType::Idle), true},
+        {"wait", [&] { tactical->executeCommand(TacticalCommand::Wait); }, order(AINodeType::Wait), true},
+        {"retreat", [&] { tactical->orders().retreat(); }, order(AINodeType::Retreat), false},
+    };
+    for (const Case& c : cases) {
+        tactical->selection().clearSelection();
+        first->orderGoToPosition({-200, 0, -900}, true, false, false);
+        settle();
+        const int before = orderOf(first);
+        host->cues.clear();
+        c.give();
+        settle();
+        EXPECT_EQ(host->cues, std::vector<std::string>{"deny01"}) << c.name;
+        EXPECT_EQ(orderOf(first), before) << c.name << ": nothing is commanded";
+
+        tactical->selection().applyBoxSelection({proxyOf(first), proxyOf(second)}, true, TacticalModifier::None);
+        host->cues.clear();
+        c.give();
+        if (c.settles)
+            settle();
+        EXPECT_EQ(host->cues, std::vector<std::string>{"confirm02"}) << c.name;
+        for (const Ship* own : {first, second})
+            EXPECT_EQ(orderOf(own), c.expected) << c.name << " " << own->getName();
+        EXPECT_TRUE(tactical->selection().commandList().empty()) << c.name;
+    }
+}
+
 TEST_F(TacticalOrdersTest, GravityDriveAndWeaponsHoldReachEveryCommandedShipAndTheBoxReadsThemBack)
 {
     EXPECT_FALSE(first->canUseGravityDriveAsPlayer());

@@ -2,6 +2,7 @@
 // values of a single ship, and the panel's orders on the commanded ships.
 #include "TacticalFixture.h"
 
+#include "data/AIPosture.h"
 #include "data/Station_LibraryObject.h"
 #include "framework/Hash.h"
 #include "ships/Ship.h"
@@ -103,6 +104,77 @@ TEST_F(TacticalSelectionHostTest, ThePanelsShipButtonsReachTheSelectedShip)
     EXPECT_EQ(host->lastCue(), "confirm02");
     panelHost.giveOrder(SelectionOrder::SelfDestruct);
     EXPECT_TRUE(own->isDying());
+}
+
+TEST_F(TacticalSelectionHostTest, UntickingAPostureEveryShipHasFallsBackOtherwiseTheBoxPostureIsSet)
+{
+    Ship* one = ship("one", "player", {0, 0, 0});
+    Ship* two = ship("two", "player", {-500, 0, 0});
+    struct Case
+    {
+        const char* name;
+        AIPosture oneBefore;
+        AIPosture twoBefore;
+        SelectionPosture box;
+        bool ticked;
+        AIPosture oneAfter;
+        AIPosture twoAfter;
+    };
+    using P = AIPosture;
+    using B = SelectionPosture;
+    const std::vector<Case> cases = {
+        {"both engage, engage unticked", P::Engage, P::Engage, B::Engage, false, P::Hold, P::Hold},
+        {"engage and hold, engage unticked", P::Engage, P::Hold, B::Engage, false, P::Engage, P::Engage},
+        {"both hold, hold unticked", P::Hold, P::Hold, B::Hold, false, P::Engage, P::Engage},
+        {"both search, search unticked", P::SearchAndDestroy, P::SearchAndDestroy, B::SearchAndDestroy, false,
+         P::Engage, P::Engage},
+        {"hold and patrol, search ticked", P::Hold, P::Patrol, B::SearchAndDestroy, true, P::SearchAndDestroy,
+         P::SearchAndDestroy},
+        {"both engage, engage ticked again", P::Engage, P::Engage, B::Engage, true, P::Engage, P::Engage},
+    };
+    selection().applyBoxSelection({proxyOf(one), proxyOf(two)}, true, TacticalModifier::None);
+    for (const Case& c : cases) {
+        one->setAIPosture(c.oneBefore);
+        two->setAIPosture(c.twoBefore);
+        host->cues.clear();
+        panelHost.postureBoxClicked(c.box, c.ticked);
+        EXPECT_EQ(one->getAIPosture(), c.oneAfter) << c.name;
+        EXPECT_EQ(two->getAIPosture(), c.twoAfter) << c.name;
+        EXPECT_EQ(host->cues, std::vector<std::string>{"goToPoint00"}) << c.name;
+    }
+}
+
+TEST_F(TacticalSelectionHostTest, TheBoxesShowThePosturesAndWeaponsHoldOfTheCommandedShips)
+{
+    Ship* one = ship("one", "player", {0, 0, 0});
+    Ship* two = ship("two", "player", {-500, 0, 0});
+    Ship* hostile = ship("hostile", "pirates", {500, 0, 0});
+    one->setAIPosture(AIPosture::Engage);
+    two->setAIPosture(AIPosture::Engage);
+    selection().applyBoxSelection({proxyOf(one), proxyOf(two)}, true, TacticalModifier::None);
+    panelHost.postureBoxClicked(SelectionPosture::Engage, false);
+    ShipToggles toggles = panelHost.commandedToggles();
+    EXPECT_FALSE(toggles.engage);
+    EXPECT_TRUE(toggles.hold) << "both went to hold";
+    EXPECT_FALSE(toggles.searchAndDestroy);
+    EXPECT_FALSE(toggles.weaponsHold);
+
+    two->setAIPosture(AIPosture::SearchAndDestroy);
+    one->setAIPosture(AIPosture::Patrol);
+    two->weapons().setWeaponsHold(true);
+    toggles = panelHost.commandedToggles();
+    EXPECT_FALSE(toggles.hold) << "a patrolling ship ticks nothing";
+    EXPECT_TRUE(toggles.searchAndDestroy);
+    EXPECT_TRUE(toggles.weaponsHold) << "one of the two holds its fire";
+
+    selection().clearSelection();
+    hostile->setAIPosture(AIPosture::Engage);
+    hostile->weapons().setWeaponsHold(true);
+    selection().select(proxyOf(hostile), false);
+    toggles = panelHost.commandedToggles();
+    EXPECT_FALSE(toggles.engage || toggles.hold || toggles.searchAndDestroy || toggles.weaponsHold)
+        << "a foreign ship is not commanded";
+    EXPECT_TRUE(selection().commandList().empty());
 }
 
 } // namespace

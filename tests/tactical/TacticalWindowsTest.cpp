@@ -171,6 +171,54 @@ TEST_F(TacticalWindowsTest, TheHoverTextShowsTheObjectUnderTheCursorBesideIt)
     EXPECT_FALSE(hover->isVisible());
 }
 
+TEST_F(TacticalWindowsTest, OnlyWindowsThatTakeClicksCountAsTheMouseBeingOverTheGui)
+{
+    struct Case
+    {
+        const char* type;
+        const char* name;
+        const char* guiClick; // null: no "GuiClick" user string
+        bool takes;
+    };
+    const std::vector<Case> cases = {
+        {"DefaultWindow", "plain", "true", false},        {"VerticalLayoutContainer", "column", nullptr, true},
+        {"ScrolledContainer", "scrolled", nullptr, true}, {"zlGUI/Button", "marked", "true", true},
+        {"zlGUI/Button", "markedFalse", "false", false},  {"zlGUI/Button", "unmarked", nullptr, false},
+        {"zlGUI/Button", "Tactical", "true", false},      {"zlGUI/Button", "Build", "true", false},
+    };
+    CEGUI::WindowManager& manager = CEGUI::WindowManager::getSingleton();
+    for (const Case& c : cases) {
+        CEGUI::Window* window = manager.createWindow(c.type, c.name);
+        if (c.guiClick)
+            window->setUserString("GuiClick", c.guiClick);
+        EXPECT_EQ(TacticalWindows::takesClicks(window), c.takes) << c.type << " " << c.name;
+        manager.destroyWindow(window);
+    }
+    EXPECT_FALSE(TacticalWindows::takesClicks(nullptr));
+}
+
+TEST_F(TacticalWindowsTest, NothingIsHoveredWhileTheMouseIsOverAButtonOfTheSheet)
+{
+    // The windowless GUI has no size of its own; give it a screen for the mouse to be on.
+    const CEGUI::Sizef before = guiContext().getSurfaceSize();
+    CEGUI::System::getSingleton().notifyDisplaySizeChanged(CEGUI::Sizef(1280.0f, 720.0f));
+    guiContext().getMouseCursor().setConstraintArea(nullptr);
+    Ship* own = ship("Wasp", "player", {0, 0, 0});
+    tactical->enter(nullptr, false);
+    tactical->setCursor(screenOf(own->getPosition()));
+    const CEGUI::Rectf button = getWindow("Tactical/btnFormation")->getUnclippedOuterRect().get();
+    guiContext().injectMousePosition(button.getPosition().d_x + button.getWidth() / 2,
+                                     button.getPosition().d_y + button.getHeight() / 2);
+    EXPECT_FALSE(tactical->updateHover()) << "the Formations button takes the click";
+    EXPECT_EQ(tactical->getHovered(), nullptr);
+
+    const CEGUI::Sizef surface = guiContext().getSurfaceSize();
+    guiContext().injectMousePosition(surface.d_width / 2, surface.d_height / 2);
+    EXPECT_TRUE(tactical->updateHover()) << "the sheet itself lets the map have the mouse";
+    EXPECT_EQ(tactical->getHovered(), proxyOf(own));
+    CEGUI::System::getSingleton().notifyDisplaySizeChanged(before);
+}
+
 TEST_F(TacticalWindowsTest, TheFormationManagerFormsTheSelectedShipsUpAndListsTheFormation)
 {
     Ship* first = ship("First", "player", {0, 0, 0});

@@ -60,6 +60,20 @@ const PanelPostureBox panelPostureBoxes[] = {
     {"shipFrameRight/chkEngage", SelectionPosture::Engage},
     {"shipFrameRight/chkSearchAndDestroy", SelectionPosture::SearchAndDestroy},
 };
+const std::string weaponsHoldBox = panelPath + "shipFrameRight/chkWeaponsHold";
+
+bool isTicked(const ShipToggles& toggles, SelectionPosture posture)
+{
+    switch (posture) {
+    case SelectionPosture::Engage:
+        return toggles.engage;
+    case SelectionPosture::Hold:
+        return toggles.hold;
+    case SelectionPosture::SearchAndDestroy:
+        return toggles.searchAndDestroy;
+    }
+    return false;
+}
 
 const char* const turretRoleNames[] = {"Point Defense", "Defense", "Parent's Target", "Offense"};
 
@@ -132,19 +146,32 @@ void SelectionPanel::subscribeToggles()
         const std::string path = panelPath + box.window;
         connections.subscribe(path, CEGUI::Window::EventMouseClick, [this, path, posture = box.posture] {
             host.postureBoxClicked(posture, isCheckboxSelected(path));
+            updateToggleBoxes();
         });
     }
-    const std::string weaponsHold = panelPath + "shipFrameRight/chkWeaponsHold";
-    connections.subscribe(weaponsHold, CEGUI::Window::EventMouseClick,
-                          [this, weaponsHold] { host.weaponsHoldClicked(isCheckboxSelected(weaponsHold)); });
+    connections.subscribe(weaponsHoldBox, CEGUI::Window::EventMouseClick,
+                          [this] { host.weaponsHoldClicked(isCheckboxSelected(weaponsHoldBox)); });
+}
+
+void SelectionPanel::updateToggleBoxes()
+{
+    const ShipToggles toggles = host.commandedToggles();
+    for (const PanelPostureBox& box : panelPostureBoxes)
+        setCheckboxSelected(panelPath + box.window, isTicked(toggles, box.posture));
+    setCheckboxSelected(weaponsHoldBox, toggles.weaponsHold);
 }
 
 SelectionPanel::ButtonLabels SelectionPanel::labelsFor(const SelectionFacts& facts)
 {
     const ButtonLabel off{" ", false};
+    const ButtonLabels shipLabels{{"Clear Target(s)", true}, {"Clear Orders(s)", true}};
     ButtonLabels labels{off, off};
     const bool own = facts.playerSide;
     switch (facts.kind) {
+    case SelectionKind::None:
+        if (facts.hasSelectedShips)
+            labels = shipLabels;
+        break;
     case SelectionKind::Station:
         if (own && facts.shipyardStation && facts.hasSelectionShipyard)
             labels.first = {"Shipyard", true};
@@ -161,7 +188,7 @@ SelectionPanel::ButtonLabels SelectionPanel::labelsFor(const SelectionFacts& fac
         break;
     case SelectionKind::Ship:
         if (own)
-            labels = {{"Clear Target(s)", true}, {"Clear Orders(s)", true}};
+            labels = shipLabels;
         break;
     case SelectionKind::Turret:
         labels.second = {"Clear Target(s)", true};
@@ -181,11 +208,14 @@ SelectionPanel::ButtonLabels SelectionPanel::labelsFor(const SelectionFacts& fac
 void SelectionPanel::updateSelectionButtons()
 {
     const SelectionFacts facts = host.selectionFacts();
-    if (facts.kind == SelectionKind::None)
+    if (facts.kind == SelectionKind::None && !facts.hasSelectedShips)
         return;
     const ButtonLabels labels = labelsFor(facts);
     setGenericButton(genericButton1, labels.first);
     setGenericButton(genericButton2, labels.second);
+    // A group of ships may always blow itself up; a single object only once its live values say it is
+    // the player's own (the refresh enables it), so a placeholder, a marker or a foreign object never can.
+    getWindow(selfDestructButton)->setEnabled(facts.kind == SelectionKind::None);
 }
 
 void SelectionPanel::onButton1()

@@ -34,8 +34,11 @@ public:
     static bool available();
     explicit SelectionPanel(SelectionPanelHost& host);
 
-    // The labels of "btnButton1" and "btnButton2" for a selection (one space and disabled for none).
+    // The labels of "btnButton1" and "btnButton2" for a selection (one space and disabled for none); a
+    // group of ships gets the ship labels.
     static ButtonLabels labelsFor(const SelectionFacts& facts);
+    // Labels the generic buttons and disables self-destruct except for a group of ships; nothing when nothing
+    // is selected.
     void updateSelectionButtons();
     void onButton1();
     void onButton2();
@@ -46,6 +49,9 @@ public:
     // "Crew: c/n" with " Invaders: i " in front when there are invaders, and the crew bar's value.
     static std::string crewStatusText(const ObjectStatus& status);
     static float crewFraction(const ObjectStatus& status);
+
+    // Ticks the posture and weapons-hold boxes as the commanded ships stand (all clear without ships).
+    void updateToggleBoxes();
 
     void onTargetPreviewClicked();
     void onShipListClicked();

@@ -31,6 +31,16 @@ struct SelectionFacts
     bool hasSelectedTurrets = false; // a group of turrets without a master selection
 };
 
+// The posture and weapons-hold boxes as the commanded ships stand: a box is ticked when any commanded ship
+// has its posture (several when the ships differ); weapons hold when any of them holds its fire.
+struct ShipToggles
+{
+    bool engage = false;
+    bool hold = false;
+    bool searchAndDestroy = false;
+    bool weaponsHold = false;
+};
+
 // The live values of a single selected ship.
 struct ShipStatus
 {
@@ -91,6 +101,7 @@ public:
     virtual void setCrewControl(bool on) = 0;
     // A posture box was clicked and now shows the state.
     virtual void postureBoxClicked(SelectionPosture posture, bool ticked) = 0;
+    virtual ShipToggles commandedToggles() = 0;
     virtual void weaponsHoldClicked(bool ticked) = 0;
     virtual void setTurretsPrimary(bool primary) = 0;
     virtual void setTurretsRole(int role) = 0;

@@ -16,6 +16,8 @@
 #include "weapons/Turret.h"
 #include "world/WorldFactory.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr float selectionMessageSeconds = 5.0f;
@@ -244,10 +246,7 @@ void TacticalSelectionHost::giveOrder(SelectionOrder order)
         tactical.moveCommand(true);
         break;
     case SelectionOrder::Retreat:
-        tactical.selection().buildCommandList();
-        for (Ship* ship : commandedShips())
-            ship->orderRetreat(false);
-        host.playCue(InterfaceCue::Confirm02);
+        orders.retreat();
         break;
     case SelectionOrder::SwitchTo:
         if (!tactical.setFocusShipFromSelection(tactical.selection().master()))
@@ -277,13 +276,33 @@ void TacticalSelectionHost::setCrewControl(bool on)
 
 void TacticalSelectionHost::postureBoxClicked(SelectionPosture posture, bool ticked)
 {
-    // Unticking engage puts the ships on hold; any other box sets its own posture.
-    const AIPosture chosen =
-        !ticked && posture == SelectionPosture::Engage ? AIPosture::Hold : static_cast<AIPosture>(posture);
+    const auto chosen = static_cast<AIPosture>(posture);
+    const AIPosture fallback = posture == SelectionPosture::Engage ? AIPosture::Hold : AIPosture::Engage;
     tactical.selection().buildCommandList();
-    for (Ship* ship : commandedShips())
-        ship->setAIPosture(chosen);
+    const std::vector<Ship*> ships = commandedShips();
+    const bool everyShipHasIt =
+        std::all_of(ships.begin(), ships.end(), [chosen](const Ship* ship) { return ship->getAIPosture() == chosen; });
+    for (Ship* ship : ships) {
+        if (ticked || !everyShipHasIt)
+            ship->setAIPosture(chosen);
+        else if (ship->getAIPosture() == chosen)
+            ship->setAIPosture(fallback);
+    }
     host.playCue(InterfaceCue::GoToPoint);
+}
+
+ShipToggles TacticalSelectionHost::commandedToggles()
+{
+    tactical.selection().buildCommandList();
+    ShipToggles toggles;
+    for (const Ship* ship : commandedShips()) {
+        const AIPosture posture = ship->getAIPosture();
+        toggles.engage = toggles.engage || posture == AIPosture::Engage;
+        toggles.hold = toggles.hold || posture == AIPosture::Hold;
+        toggles.searchAndDestroy = toggles.searchAndDestroy || posture == AIPosture::SearchAndDestroy;
+    }
+    toggles.weaponsHold = tactical.orders().isAnyWeaponsHold();
+    return toggles;
 }
 
 void TacticalSelectionHost::weaponsHoldClicked(bool ticked)

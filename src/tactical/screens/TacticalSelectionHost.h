@@ -39,7 +39,10 @@ public:
 
     void giveOrder(SelectionOrder order) override;
     void setCrewControl(bool on) override;
+    // Unticking a box whose posture every commanded ship has moves them to its fallback (engage falls back
+    // to hold, the others to engage); any other click gives every commanded ship the box's posture.
     void postureBoxClicked(SelectionPosture posture, bool ticked) override;
+    ShipToggles commandedToggles() override;
     void weaponsHoldClicked(bool ticked) override;
     void setTurretsPrimary(bool primary) override;
     void setTurretsRole(int role) override;

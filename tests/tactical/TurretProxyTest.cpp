@@ -1,0 +1,133 @@
+// Turret proxies on the tactical map: the turrets of a selected own ship come with the selection and go
+// with the next one; turrets always shown come and go with their carrier's proxy; a removed carrier takes
+// its turret proxies (and a selected one) along, and a parked ship keeps its own through a map change.
+#include "TacticalFixture.h"
+
+#include "data/Turret_LibraryObject.h"
+#include "ships/ShipWeapons.h"
+#include "support/ScopedDefinition.h"
+#include "tactical/TurretTacticalObject.h"
+#include "weapons/Turret.h"
+
+namespace {
+
+class TurretProxyTest : public TacticalFixture
+{
+protected:
+    // The carrier's turrets that have a model, in order.
+    static std::vector<Turret*> armed(const Ship& ship) { return ship.weapons().getArmedTurrets(); }
+
+    std::vector<Turret*> shownTurrets() const
+    {
+        std::vector<Turret*> shown;
+        for (const auto& proxy : tactical->objects().turrets())
+            shown.push_back(&proxy->getTurret());
+        return shown;
+    }
+    std::vector<const TacticalObject*> parentsOfShown() const
+    {
+        std::vector<const TacticalObject*> parents;
+        for (const auto& proxy : tactical->objects().turrets())
+            parents.push_back(&proxy->getParent());
+        return parents;
+    }
+    void selectAndShow(const Ship* ship)
+    {
+        tactical->selection().clearSelection();
+        tactical->selection().select(proxyOf(ship), false);
+        tactical->showSelectionPanel();
+    }
+};
+
+TEST_F(TurretProxyTest, AnOwnShipsTurretsShowWhileItIsSelectedAndAForeignOnesNever)
+{
+    Ship* own = ship("own", "player", {0, 0, 0}, "bastion01");
+    Ship* hostile = ship("hostile", "pirates", {800, 0, 0}, "bastion01");
+    ASSERT_GE(armed(*own).size(), 2u) << "the frigate needs turrets with a model";
+    EXPECT_TRUE(tactical->objects().turrets().empty()) << "no turret is always shown";
+
+    selectAndShow(own);
+    EXPECT_EQ(shownTurrets(), armed(*own));
+    EXPECT_EQ(parentsOfShown(), std::vector<const TacticalObject*>(armed(*own).size(), proxyOf(own)));
+    tactical->showSelectionPanel();
+    EXPECT_EQ(shownTurrets().size(), armed(*own).size()) << "one proxy per turret";
+
+    selectAndShow(hostile);
+    EXPECT_TRUE(tactical->objects().turrets().empty()) << "the own ship's went, the foreign ship gets none";
+
+    selectAndShow(own);
+    tactical->selection().clearSelection();
+    tactical->showSelectionPanel();
+    EXPECT_TRUE(tactical->objects().turrets().empty());
+}
+
+TEST_F(TurretProxyTest, ASelectedTurretKeepsItsSiblingsOnTheMapAndAnswersForItsCarrier)
+{
+    Ship* own = ship("own", "player", {0, 0, 0}, "bastion01");
+    selectAndShow(own);
+    TurretTacticalObject* turret = tactical->objects().turrets().front().get();
+    tactical->selection().select(turret, false);
+    tactical->showSelectionPanel();
+    EXPECT_EQ(shownTurrets(), armed(*own));
+    EXPECT_EQ(tactical->selection().master(), turret);
+    EXPECT_EQ(turret->getPhysicalObject(), own);
+    EXPECT_EQ(turret->getInfoLines(), std::vector<std::string>{"Turret: " + proxyOf(own)->getName()});
+}
+
+TEST_F(TurretProxyTest, TurretsAlwaysShownComeWithTheCarrierAndStayThroughSelections)
+{
+    Ship* probe = addShip("bastion01", "probe", "player", {0, 0, -900});
+    ASSERT_FALSE(armed(*probe).empty());
+    Turret* first = armed(*probe).front();
+    ScopedDefinition<Turret_LibraryObject> shown(const_cast<Turret_LibraryObject*>(first->getDefinition()));
+    shown->bAlwaysShowInTactical = true;
+    std::vector<Turret*> always;
+    for (Turret* turret : armed(*probe)) {
+        if (turret->alwaysShowInTactical())
+            always.push_back(turret);
+    }
+    tactical->addObject(probe);
+    EXPECT_EQ(shownTurrets(), always);
+
+    Ship* other = ship("other", "player", {900, 0, 0});
+    selectAndShow(other);
+    tactical->selection().clearSelection();
+    tactical->showSelectionPanel();
+    EXPECT_EQ(shownTurrets(), always) << "only transient turrets leave with a selection";
+}
+
+TEST_F(TurretProxyTest, ARemovedCarrierTakesItsTurretProxiesAndTheSelectedTurretAlong)
+{
+    Ship* own = ship("own", "player", {0, 0, 0}, "bastion01");
+    Ship* wing = ship("wing", "player", {600, 0, 0}, "bastion01");
+    selectAndShow(own);
+    tactical->selection().select(tactical->objects().turrets().front().get(), false);
+    tactical->removeObject(own);
+    EXPECT_TRUE(tactical->objects().turrets().empty());
+    EXPECT_EQ(tactical->selection().master(), nullptr);
+    EXPECT_NE(proxyOf(wing), nullptr);
+}
+
+TEST_F(TurretProxyTest, AParkedShipKeepsItsProxyAndAlwaysShownTurretsThroughTheMapChange)
+{
+    Ship* travelling = addShip("bastion01", "travelling", "player", {0, 0, 0});
+    ScopedDefinition<Turret_LibraryObject> shown(
+        const_cast<Turret_LibraryObject*>(armed(*travelling).front()->getDefinition()));
+    shown->bAlwaysShowInTactical = true;
+    tactical->addObject(travelling);
+    TacticalObject* proxy = proxyOf(travelling);
+    const std::vector<Turret*> kept = shownTurrets();
+    ASSERT_FALSE(kept.empty());
+    selectAndShow(travelling);
+
+    // The game state's map change, in its order.
+    tactical->parkProxies(true, false);
+    tactical->clearNavPoints();
+    tactical->removeTransientTurretProxies();
+    tactical->clearWorldProxies();
+    tactical->restoreParkedProxies();
+    EXPECT_EQ(proxyOf(travelling), proxy);
+    EXPECT_EQ(shownTurrets(), kept);
+}
+
+} // namespace
