@@ -19,18 +19,11 @@ set -euo pipefail
 run_dir=$(cd "$1" && pwd)
 build_dir=$(cd "$2" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../support/run_copy.sh"
-source "$here/../support/screen_measures.sh"
+source "$here/../support/game_run.sh"
 
 enter_flight_test_copy "$run_dir"
 # A right button still held when the test fails would stay pressed for the next one.
 trap 'xdotool mouseup 3 2>/dev/null || true; leave_run_copy' EXIT
-
-fail() { fail_with_game_output "$1"; }
-shot() {
-  import -window root "$build_dir/flight_e2e_$1.png"
-  echo "$build_dir/flight_e2e_$1.png"
-}
 # Share (0 to 1) of a region's pixels in the loading screen's text colour (white, as of a lit hull or a
 # star, does not count), as brightest.
 loading_text() {
@@ -42,6 +35,10 @@ greenness() {
   convert "$1" -crop "$(region "$@")" +repage -format '%[fx:mean.g-mean.r]' info:
 }
 speed_readout() { brightest "$1" 0.42 0.93 0.16 0.06; }
+# The pixels of the speed readout's (green) text: a count of its own for each reading, whatever the sky behind.
+speed_text() { count_where "$1" 0.42 0.93 0.16 0.045 'g>0.6' 'g-r>0.2' 'g-b>0.1'; }
+# apart A B: true when the two counts differ by more than 30 pixels, as two readings with different digits do.
+apart() { (($1 - $2 > 30 || $2 - $1 > 30)); }
 target_bar() { mean "$1" 0.02 0.8 0.24 0.025; }
 # Pitch and yaw have no keys by default: the test's key map binds I and K to pitch up and down, J and L to
 # yaw left and right.
@@ -54,25 +51,32 @@ mkdir -p Config
   done
   echo '</unbuffered>'
 } > Config/shipKeyMap.xml
-# Pixels of a region (x y w h, shares of the screen) that pass an fx test.
-pixels_where() {
-  convert "$1" -crop "$(region "$1" "$2" "$3" "$4" "$5")" +repage -fx "$6 ? 1 : 0" -format '%[fx:round(mean*w*h)]' info:
-}
 # The objective mark above the pirate ahead (red), and the maneuver cursor (amber) at the centre.
-objective_mark() { pixels_where "$1" 0.44 0.34 0.12 0.12 'r>0.6 && g<0.3 && b<0.3'; }
-amber() { pixels_where "$1" "$2" "$3" "$4" "$5" 'r>0.6 && g>0.35 && g<0.85 && b<0.3 && r-g>0.15'; }
+objective_mark() { count_where "$1" 0.44 0.34 0.12 0.12 'r>0.6' 'g<0.3' 'b<0.3'; }
+amber() { count_where "$1" "$2" "$3" "$4" "$5" 'r>0.6' 'g>0.35' 'g<0.85' 'b<0.3' 'r-g>0.15'; }
 centre_cursor() { amber "$1" 0.46 0.44 0.08 0.12; }
 start_flight_test duelSector armorBoost00 shieldRecharge00 target:Raider
 # The HUD shows the maneuver cursor for 3 s when it comes up, while the screen still fades in from black:
-# watched from the start, since software rendering makes the loading screen slow.
-entry=$(watch_shots "$build_dir/flight_e2e_entry.png" centre_cursor 10 400)
+# watched from the start, since software rendering makes the loading screen slow. The watch gives up (as if
+# caught, with 11 pixels) once the speed readout has shown for 5 s, when the cursor's time is surely over.
+entry_watch() {
+  local pixels
+  pixels=$(centre_cursor "$1")
+  if ((pixels <= 10)) && above "$(speed_readout "$1")" 0.4; then
+    [[ -f "$work/hud_up" ]] || date +%s > "$work/hud_up"
+    (($(date +%s) - $(cat "$work/hud_up") > 5)) && pixels=11
+  fi
+  echo "$pixels"
+}
+entry=$(watch_shots "$build_dir/flight_e2e_entry.png" entry_watch 10 400)
 # A loaded machine may draw too few frames in those 3 s: the cockpit-position view shows the cursor at the
 # centre again for 3 s, so it is asked for until the cursor is caught, and the chase view comes back.
 for ((attempt = 0; attempt < 8; attempt++)); do
   [[ $(centre_cursor "$entry") -gt 10 ]] && break
   echo "entry: maneuver cursor missed ($(centre_cursor "$entry") pixels); showing it again"
   xdotool key --window "$window" --clearmodifiers F2
-  entry=$(watch_shots "$build_dir/flight_e2e_entry.png" centre_cursor 10 100)
+  rm -f "$work/hud_up"
+  entry=$(watch_shots "$build_dir/flight_e2e_entry.png" entry_watch 10 100)
   xdotool key --window "$window" --clearmodifiers F3
 done
 # On a loaded machine the panel texts may come a frame or two after the message.
@@ -97,31 +101,33 @@ above "$sky" 0.0003 || fail "no stars: the scene is not drawn"
 above "$loading" 0.05 && fail "the loading screen's text stays on the screen"
 # The radar draws its own scene into the HUD's radar window: the disc's blue rings, the player's fighter as
 # a green (friendly) blip and the pirate ahead as a red (hostile) one.
-radar_pixels() {
-  convert "$1" -crop "$(region "$1" 0.83 0.5 0.15 0.24)" +repage -fx "$2 ? 1 : 0" -format '%[fx:round(mean*w*h)]' info:
-}
+# The rings (blue), a friendly blip (green) and a hostile one (red) in a region of a picture, as count_where.
+ring_pixels() { count_where "$@" 'b-r>0.15' 'b-g>0.15'; }
+friendly_blip() { count_where "$@" 'g-r>0.3' 'g-b>0.3'; }
+hostile_blip() { count_where "$@" 'r-g>0.3' 'r-b>0.3'; }
+radar_window=(0.83 0.5 0.15 0.24)
 # Blips show from the radar's first range test, a second after entering space.
-hostile_blip() { radar_pixels "$1" 'r-max(g,b)>0.3'; }
-radar=$(wait_shot radar hostile_blip 5 20)
-rings=$(radar_pixels "$radar" 'b-max(r,g)>0.15')
-friendly=$(radar_pixels "$radar" 'g-max(r,b)>0.3')
-hostile=$(hostile_blip "$radar")
+screen_hostile() { hostile_blip "$1" "${radar_window[@]}"; }
+radar=$(wait_shot radar screen_hostile 5 20)
+rings=$(ring_pixels "$radar" "${radar_window[@]}")
+friendly=$(friendly_blip "$radar" "${radar_window[@]}")
+hostile=$(hostile_blip "$radar" "${radar_window[@]}")
 echo "radar: ring pixels $rings, green blip pixels $friendly, red blip pixels $hostile"
 [[ $rings -gt 8 ]] || fail "no radar disc in the radar window"
 [[ $friendly -gt 5 ]] || fail "no friendly blip on the radar"
 [[ $hostile -gt 5 ]] || fail "no hostile blip on the radar"
 # The same from the radar's own texture, read back by the test program ("radar.ppm"): what the radar drew,
 # whatever the screen's window does with it.
-texture_pixels() { convert radar.ppm -fx "$1 ? 1 : 0" -format '%[fx:round(mean*w*h)]' info:; }
-for ((i = 0; i < 20; i++)); do
-  [[ -f radar.ppm && $(texture_pixels 'r-max(g,b)>0.3') -gt 5 ]] && break
+# The program replaces the file whole, so a copy is measured, never one half written.
+texture="$build_dir/flight_e2e_radar_texture.ppm"
+for ((i = 0; i < 40; i++)); do
+  [[ -f radar.ppm ]] && cp radar.ppm "$texture" && (($(hostile_blip "$texture" 0 0 1 1) > 5)) && break
   sleep 0.5
 done
 [[ -f radar.ppm ]] || fail "the test program wrote no radar texture"
-cp radar.ppm "$build_dir/flight_e2e_radar_texture.ppm"
-texture_rings=$(texture_pixels 'b-max(r,g)>0.15')
-texture_friendly=$(texture_pixels 'g-max(r,b)>0.3')
-texture_hostile=$(texture_pixels 'r-max(g,b)>0.3')
+texture_rings=$(ring_pixels "$texture" 0 0 1 1)
+texture_friendly=$(friendly_blip "$texture" 0 0 1 1)
+texture_hostile=$(hostile_blip "$texture" 0 0 1 1)
 echo "radar texture: ring pixels $texture_rings, green blip pixels $texture_friendly, red blip pixels $texture_hostile"
 [[ $texture_rings -gt 8 ]] || fail "no radar disc in the radar's texture"
 [[ $texture_friendly -gt 5 ]] || fail "no friendly blip in the radar's texture"
@@ -164,21 +170,24 @@ above "$(tooltip "$bar")" 0.002 || fail "no ability name on the bar's tooltip li
 countdown() { changed "$bar" "$1" 0.302 0.2 0.036 0.04; }
 duration_bar() { changed "$bar" "$1" 0.304 0.244 0.032 0.008; }
 recharge_bar() { changed "$bar" "$1" 0.304 0.257 0.032 0.008; }
-# A new ability is ready half a second of game time after it is made (slow under software rendering).
+# A new ability is ready half a second of game time after it is made (slow under software rendering): a
+# key that came before is ignored, so it is pressed again while no countdown follows.
 # Shift+1 switches the armour boost on: its countdown shows and its duration bar fills; pressing it again
 # switches it off, and the recharge bar takes over.
-sleep 3
-xdotool key --window "$window" --clearmodifiers shift+1
-active=$(wait_shot active countdown 20 20)
+for ((try = 0; try < 3; try++)); do
+  xdotool key --window "$window" --clearmodifiers shift+1
+  active=$(wait_shot active countdown 20 20)
+  (($(countdown "$active") > 20)) && break
+done
 echo "ability on: countdown $(countdown "$active"), duration bar $(duration_bar "$active"), recharge bar $(recharge_bar "$active")"
 [[ $(countdown "$active") -gt 20 ]] || fail "no countdown on the ability's button after its key"
 [[ $(duration_bar "$active") -gt 10 ]] || fail "the ability's duration bar did not fill"
 [[ $(recharge_bar "$active") -le 2 ]] || fail "the recharge bar shows while the ability runs"
 echo "ability on: duration bar greenness $(greenness "$active" 0.304 0.244 0.01 0.008)"
 above "$(greenness "$active" 0.304 0.244 0.01 0.008)" 0.15 || fail "the duration bar is not green"
-sleep 1.5
-running=$(shot running)
-difference=$(changed "$active" "$running" 0.302 0.2 0.036 0.04)
+countdown_ran() { changed "$active" "$1" 0.302 0.2 0.036 0.04; }
+running=$(wait_shot running countdown_ran 0 20)
+difference=$(countdown_ran "$running")
 echo "ability running: countdown changed in $difference pixels"
 [[ "$difference" -gt 0 ]] || fail "the ability's countdown did not run"
 xdotool key --window "$window" --clearmodifiers shift+1
@@ -189,17 +198,19 @@ echo "ability off: duration bar $(duration_bar "$recharging"), recharge bar $(re
 echo "ability off: recharge bar greenness $(greenness "$recharging" 0.304 0.257 0.01 0.008)"
 above "$(greenness "$recharging" 0.304 0.257 0.01 0.008)" -0.15 && fail "the recharge bar is not red"
 
+# switch_view KEY NAME: the view key, then screenshots until the message line differs from the screenshot $before;
+# prints the last, saved as NAME.
+message_changed() { changed "$before" "$1" 0.2 0.02 0.6 0.035; }
+switch_view() {
+  xdotool key --window "$window" --clearmodifiers "$1"
+  wait_shot "$2" message_changed 0 20
+}
 # Each camera view once, from the chase view of the fight: cockpit, cockpit actual, orbit, turret (none
 # on this fighter), command and chase again.
 before=$recharging
 for key in F2 F1 F6 F4 F5 F3; do
-  xdotool key --window "$window" --clearmodifiers "$key"
-  for ((i = 0; i < 10; i++)); do
-    view=$(shot "view_$key")
-    difference=$(changed "$before" "$view" 0.2 0.02 0.6 0.035)
-    [[ "$difference" -gt 0 ]] && break
-    sleep 0.3
-  done
+  view=$(switch_view "$key" "view_$key")
+  difference=$(message_changed "$view")
   echo "view $key: message line changed in $difference pixels"
   [[ "$difference" -gt 0 ]] || fail "no message for the view key $key"
   before=$view
@@ -207,21 +218,18 @@ done
 
 # The command view with the go-to click armed (the "1" key): the cyan go-to ring ahead of the ship and the
 # distance to it on the message line. The view is left before any order, so the ship stays the player's.
-cyan_pixels() {
-  convert "$1" -crop "$(region "$1" 0.05 0.15 0.9 0.7)" +repage -fx 'g>0.6 && b>0.7 && r<0.45 ? 1 : 0' \
-    -format '%[fx:round(mean*w*h)]' info:
-}
-xdotool key --window "$window" --clearmodifiers F5
-sleep 2
-commanding=$(shot command_view)
+cyan_pixels() { count_where "$1" 0.05 0.15 0.9 0.7 'g>0.6' 'b>0.7' 'r<0.45'; }
+# The command view's camera comes to rest before its picture is taken as the one without the marker.
+switch_view F5 command_view > /dev/null
+commanding=$(steady_shot command_view 0.05 0.15 0.9 0.7)
 xdotool key --window "$window" --clearmodifiers 1
 armed=$(wait_shot command_goto cyan_pixels "$(($(cyan_pixels "$commanding") + 40))" 20)
 difference=$(changed "$commanding" "$armed" 0.2 0.02 0.6 0.035)
 echo "command view: cyan pixels $(cyan_pixels "$commanding") before the go-to click, $(cyan_pixels "$armed") armed; message changed in $difference pixels"
 above "$(cyan_pixels "$armed")" "$(($(cyan_pixels "$commanding") + 40))" || fail "no go-to marker in the command view"
 [[ "$difference" -gt 0 ]] || fail "no distance message for the armed go-to click"
-xdotool key --window "$window" --clearmodifiers F3
-sleep 1
+before=$armed
+switch_view F3 chased > /dev/null
 
 # The chase view shows the player's own hull below the centre, lit and shaded: brighter than the sky
 # there, and not one flat white (a light without a finite strength, or no material, paints it so).
@@ -247,34 +255,36 @@ up_right=$(amber "$steering" 0.5 0 0.5 0.5)
 elsewhere=$(($(amber "$steering" 0 0 1 1) - up_right))
 echo "steering: maneuver cursor pixels $up_right above right of the centre, $elsewhere elsewhere"
 [[ $up_right -gt 8 && $up_right -gt $elsewhere ]] || fail "the maneuver cursor did not go the way the mouse went"
+# W is held until the readout no longer reads the resting speed of the chase view and the sky has moved.
+at_rest=$(speed_text "$chase")
+sky_moved() { changed "$chase" "$1" 0.05 0.1 0.9 0.45; }
+is_flying() { apart "$(speed_text "$1")" "$at_rest" && (($(sky_moved "$1") > 500)) && echo 1 || echo 0; }
 xdotool keydown --window "$window" w
-sleep 3
+flown=$(wait_shot flown is_flying 0 40)
 xdotool keyup --window "$window" w
 xdotool mousemove --window "$window" 640 400
-flown=$(shot flown)
-difference=$(changed "$chase" "$flown" 0.42 0.93 0.16 0.06)
-echo "flown: speed readout changed in $difference pixels"
-[[ "$difference" -gt 0 ]] || fail "the speed did not change under W"
+echo "flown: speed text $(speed_text "$flown") pixels, $at_rest at rest"
+apart "$(speed_text "$flown")" "$at_rest" || fail "the speed did not change under W"
 # The cursor off the centre turned the ship: the sky moved behind the HUD.
-difference=$(changed "$chase" "$flown" 0.05 0.1 0.9 0.45)
+difference=$(sky_moved "$flown")
 echo "flown: sky changed in $difference pixels"
 [[ "$difference" -gt 500 ]] || fail "the ship did not turn under the mouse"
 
 # S thrusts back: from a ship at rest (the engines brake it once a key is up) it gives the ship speed on
 # the readout. A and D thrust sideways, which the forward speed readout does not show: they are pressed
 # for the screenshots only.
-sleep 5
-resting=$(shot resting)
+is_resting() { apart "$(speed_text "$1")" "$at_rest" && echo 0 || echo 1; }
+resting=$(wait_shot resting is_resting 0 60)
+echo "resting: speed text $(speed_text "$resting") pixels"
+apart "$(speed_text "$resting")" "$at_rest" && fail "the ship did not come to rest once W was up"
 xdotool keydown --window "$window" s
-sleep 2
-moving=$(shot thrust_s)
+is_moving() { apart "$(speed_text "$1")" "$at_rest" && echo 1 || echo 0; }
+moving=$(wait_shot thrust_s is_moving 0 40)
 xdotool keyup --window "$window" s
-difference=$(changed "$resting" "$moving" 0.42 0.93 0.16 0.06)
-echo "thrust s: speed readout changed in $difference pixels"
-[[ "$difference" -gt 0 ]] || fail "the speed did not change under S"
+echo "thrust s: speed text $(speed_text "$moving") pixels"
+apart "$(speed_text "$moving")" "$at_rest" || fail "the speed did not change under S"
 for key in a d; do
   xdotool keydown --window "$window" "$key"
-  sleep 1
   shot "thrust_$key" > /dev/null
   xdotool keyup --window "$window" "$key"
 done
@@ -283,16 +293,12 @@ done
 # the ship's orientation every frame. The turn while the key is held, in the ship's own frame (nose along
 # -Z, up +Y, right +X), as a rotation vector: positive about X raises the nose, about Y turns it left and
 # about Z lifts the right wing (a roll to the left).
+# A key is held until the ship has turned a fifth of a radian (a second and more of the turn rate) and let go;
+# then the ship is given time to stop turning (frames run, the orientation holds) before the next key.
 orientation() { awk 'NF == 4 { line = $0 } END { print line }' orientation.log; }
-turn_under() {
-  local key=$1 before after
-  before=$(orientation)
-  xdotool keydown --window "$window" "$key"
-  sleep 1.5
-  after=$(orientation)
-  xdotool keyup --window "$window" "$key"
-  sleep 1
-  awk -v a="$before" -v b="$after" 'BEGIN {
+frames() { wc -l < orientation.log; }
+rotation() {
+  awk -v a="$1" -v b="$2" 'BEGIN {
     split(a, p, " "); split(b, q, " ")
     w = p[1] * q[1] + p[2] * q[2] + p[3] * q[3] + p[4] * q[4]
     x = p[1] * q[2] - p[2] * q[1] - p[3] * q[4] + p[4] * q[3]
@@ -301,6 +307,26 @@ turn_under() {
     s = w < 0 ? -2 : 2
     printf "%.4f %.4f %.4f\n", s * x, s * y, s * z
   }'
+}
+angle() { awk -v r="$1" 'BEGIN { split(r, v, " "); printf "%.4f", sqrt(v[1] ^ 2 + v[2] ^ 2 + v[3] ^ 2) }'; }
+turn_under() {
+  local key=$1 before after i last count
+  before=$(orientation)
+  xdotool keydown --window "$window" "$key"
+  for ((i = 0; i < 100; i++)); do
+    after=$(orientation)
+    above "$(angle "$(rotation "$before" "$after")")" 0.2 && break
+    sleep 0.1
+  done
+  xdotool keyup --window "$window" "$key"
+  last=$after count=$(frames)
+  for ((i = 0; i < 50; i++)); do
+    sleep 0.2
+    (($(frames) > count + 2)) || continue
+    above "$(angle "$(rotation "$last" "$(orientation)")")" 0.002 || break
+    last=$(orientation) count=$(frames)
+  done
+  rotation "$before" "$after"
 }
 # key, axis (1 X, 2 Y, 3 Z), sign: I and K pitch up and down, J and L yaw left and right (bound by the test's
 # key map), Z and C roll left and right (the default keys).
@@ -324,11 +350,11 @@ z 3 1 roll_left
 c 3 -1 roll_right
 TURNS
 
+ship_panel() { brightest "$1" 0.74 0.9 0.24 0.03; }
 xdotool key --window "$window" Escape
-shot menu > /dev/null
+menu=$(wait_shot menu menu_column 0.02 20)
+above "$(menu_column "$menu")" "$(menu_column "$resting")" || fail "Escape did not open the in-game menu"
 xdotool key --window "$window" Escape
-sleep 1
-back=$(shot back)
-ship_back=$(brightest "$back" 0.74 0.9 0.24 0.03)
-above "$ship_back" 0.4 || fail "the HUD did not come back after the menu"
+back=$(wait_shot back ship_panel 0.4 20)
+above "$(ship_panel "$back")" 0.4 || fail "the HUD did not come back after the menu"
 kill -0 "$game" 2>/dev/null || fail "the test program ended"

@@ -10,16 +10,9 @@ set -euo pipefail
 run_dir=$(cd "$1" && pwd)
 build_dir=$(cd "$2" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../support/run_copy.sh"
-source "$here/../support/screen_measures.sh"
+source "$here/../support/game_run.sh"
 
 enter_flight_test_copy "$run_dir"
-fail() { fail_with_game_output "$1"; }
-shot() {
-  import -window root "$build_dir/ingame_menu_e2e_$1.png"
-  echo "$build_dir/ingame_menu_e2e_$1.png"
-}
-px() { awk -v f="$1" -v s="$2" 'BEGIN { printf "%d", f * s }'; }
 # The game moves its own cursor by the pointer's motion times the default mouse speed (1.3): the pointer goes to
 # the corner first, where the cursor stops too, then by the point's distance divided by that speed.
 point_at() {
@@ -28,15 +21,12 @@ point_at() {
   xdotool mousemove --window "$window" "$(px "$1" 984.6)" "$(px "$2" 615.4)"
   sleep 0.4
 }
-click_at() {
+# Every click and key is followed by screenshots until what it leads to shows.
+press_at() {
   point_at "$1" "$2"
   xdotool click 1
-  sleep 1
 }
-escape() {
-  xdotool key --window "$window" --clearmodifiers Escape
-  sleep 1
-}
+escape() { xdotool key --window "$window" --clearmodifiers Escape; }
 # The load screen's notice line.
 load_notice() { lit "$1" 0.17 0.775 0.5 0.03; }
 difficulty_boxes() { lit "$1" 0.35 0.35 0.3 0.25; }
@@ -46,27 +36,34 @@ scene_beside_options() { changed "$scene_before" "$1" 0 0.1 0.055 0.8; }
 
 start_flight_test duelSector
 flight=$(wait_shot flight message 0.5 40)
+# The menu shows: its column is lit well above the flight's, and no options frame covers the scene. The
+# difficulty screen shows: the menu's column is gone and its boxes are lit.
+menu_bound=$(awk -v f="$(menu_column "$flight")" 'BEGIN { print f + 0.04 }')
+menu_shown() { above "$(menu_column "$1")" "$menu_bound" && ! above "$(options_frame "$1")" 0.03 && echo 1 || echo 0; }
+difficulty_shown() { above "$menu_bound" "$(menu_column "$1")" && above "$(difficulty_boxes "$1")" 0.01 && echo 1 || echo 0; }
 escape
-menu=$(wait_shot menu menu_column 0.02 10)
+menu=$(wait_shot menu menu_shown 0 20)
 echo "menu: column $(menu_column "$menu") (flight $(menu_column "$flight"))"
-above "$(menu_column "$menu")" "$(menu_column "$flight")" || fail "the menu's buttons do not show"
+(($(menu_shown "$menu"))) || fail "the menu's buttons do not show"
 
-click_at 0.5 0.375 # Load Game
+press_at 0.5 0.375 # Load Game
 load=$(wait_shot load load_notice 0.03 10)
 echo "load: notice $(load_notice "$load") (menu $(load_notice "$menu"))"
 above "$(load_notice "$load")" 0.03 || fail "the empty load screen does not say that there are no saves"
 escape
-back=$(wait_shot back menu_column 0.02 10)
-above "$(menu_column "$back")" "$(menu_column "$flight")" || fail "Escape on the load screen did not lead back to the menu"
+back=$(wait_shot back menu_shown 0 20)
+(($(menu_shown "$back"))) || fail "Escape on the load screen did not lead back to the menu"
 
-click_at 0.5 0.57 # Difficulty
-difficulty=$(wait_shot difficulty difficulty_boxes 0.01 10)
-echo "difficulty: boxes $(difficulty_boxes "$difficulty")"
-above "$(difficulty_boxes "$difficulty")" 0.01 || fail "no difficulty screen"
-click_at 0.58 0.715 # Back
+press_at 0.5 0.57 # Difficulty
+difficulty=$(wait_shot difficulty difficulty_shown 0 20)
+echo "difficulty: boxes $(difficulty_boxes "$difficulty"), menu column $(menu_column "$difficulty")"
+(($(difficulty_shown "$difficulty"))) || fail "no difficulty screen"
+press_at 0.58 0.715 # Back
+back=$(wait_shot difficulty_back menu_shown 0 20)
+(($(menu_shown "$back"))) || fail "Back on the difficulty screen did not lead back to the menu"
 
 # Options: the field of view follows its button at once, on the paused game behind the screen.
-click_at 0.5 0.44 # Options
+press_at 0.5 0.44 # Options
 options=$(wait_shot options options_frame 0.03 20)
 above "$(options_frame "$options")" 0.03 || fail "no options screen"
 scene_before=$options
@@ -80,15 +77,15 @@ xdotool mouseup 1
 moved=$(scene_beside_options "$narrowed")
 echo "options: $moved pixels of the scene differ with the narrower view"
 above "$moved" $((still + 300)) || fail "the field of view did not change the scene at once"
-click_at 0.449 0.451 # the field of view's Default
+press_at 0.449 0.451 # the field of view's Default
 restored=$(wait_shot options_restored scene_beside_options $((still + 300)) 20 below)
 echo "options: $(scene_beside_options "$restored") pixels differ with the default view again"
 above "$(scene_beside_options "$restored")" $((still + 300)) && fail "the default field of view did not come back"
-click_at 0.565 0.9 # Confirm
-confirmed=$(wait_shot confirmed menu_column 0.02 10)
-above "$(menu_column "$confirmed")" "$(menu_column "$flight")" || fail "Confirm did not lead back to the menu"
-click_at 0.5 0.245 # Resume
-resumed=$(shot resumed)
+press_at 0.565 0.9 # Confirm
+confirmed=$(wait_shot confirmed menu_shown 0 20)
+(($(menu_shown "$confirmed"))) || fail "Confirm did not lead back to the menu"
+press_at 0.5 0.245 # Resume
+resumed=$(wait_shot resumed menu_column "$menu_bound" 20 below)
 echo "resumed: column $(menu_column "$resumed"), message $(message "$resumed")"
 above "$(menu_column "$menu")" "$(menu_column "$resumed")" || fail "Resume did not close the menu"
 echo "the in-game menu leads where it should"

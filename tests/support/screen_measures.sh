@@ -16,6 +16,28 @@ mean() { convert "$1" -crop "$(region "$@")" +repage -colorspace Gray -format '%
 lit() { convert "$1" -crop "$(region "$@")" +repage -colorspace Gray -threshold 50% -format '%[fx:mean]' info:; }
 # Share (0 to 1) of a region's pixels that are (nearly) pure white.
 white() { convert "$1" -crop "$(region "$@")" +repage -colorspace Gray -threshold 97% -format '%[fx:mean]' info:; }
+# count_where FILE X Y W H CONDITION...: how many pixels of a region pass every condition; a condition holds
+# one channel (r, g or b) or the difference of two against a bound from 0 to 1: "r>0.6", "g<0.3", "b-r>0.15"
+# ("r-max(g,b)>0.3" is "r-g>0.3" "r-b>0.3"). One convert of whole-image operators: a per-pixel -fx takes
+# seconds on a screenshot, tens of seconds on a loaded machine.
+count_where() {
+  local file=$1 area condition channels op bound masks=() first second
+  area=$(region "$@")
+  shift 5
+  for condition in "$@"; do
+    [[ $condition =~ ^([rgb])(-([rgb]))?([\<\>])([0-9.]+)$ ]] || { echo "bad condition $condition" >&2; return 1; }
+    first=${BASH_REMATCH[1]^^} second=${BASH_REMATCH[3]^^} op=${BASH_REMATCH[4]} bound=${BASH_REMATCH[5]}
+    channels=(\( mpr:area -channel "$first" -separate +channel)
+    if [[ -n $second ]]; then
+      channels+=(\( mpr:area -channel "$second" -separate +channel \) -compose minus_src -composite)
+    fi
+    masks+=("${channels[@]}" -threshold "$(awk -v b="$bound" 'BEGIN { print b * 100 }')%")
+    if [[ $op == "<" ]]; then masks+=(-negate); fi
+    masks+=(\))
+  done
+  convert "$file" -crop "$area" +repage -write mpr:area +delete "${masks[@]}" -evaluate-sequence min \
+    -format '%[fx:round(mean*w*h)]' info:
+}
 # changed BEFORE AFTER X Y W H: the number of pixels that differ between two screenshots in a region
 # (scratch files go to $work, the test's own folder).
 changed() {
