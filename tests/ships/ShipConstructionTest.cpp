@@ -163,6 +163,34 @@ TEST_F(ShipConstructionTest, TurretsAreNumberedOverAllGroups)
     EXPECT_EQ(ship->weapons().getAutoTurrets().front()->getRole(), Turret::PointDefenseRole);
 }
 
+TEST_F(ShipConstructionTest, TurretsComeFromTheMapsRecordsWhenItKeepsSomeOutsideTheSimulator)
+{
+    TurretMount primary;
+    primary.turretID = hashString("pulseTurret01");
+    primary.weaponFire = 1;
+    TurretMount automatic = primary;
+    automatic.weaponFire = 0;
+    overworld.followerMounts = {primary, automatic};
+    const std::string ownTurret = turret("pulseTurret01", "secondary");
+
+    Ship* simulated = heron(ownTurret);
+    EXPECT_EQ(turretNames(simulated->weapons().getSecondaryTurrets()), (std::vector<std::string>{"Heron t s0 1"}))
+        << "the simulator builds the definition's turrets";
+    EXPECT_TRUE(simulated->weapons().getPrimaryTurrets().empty());
+
+    overworld.simulator = false;
+    Ship* mapped = heron(ownTurret);
+    EXPECT_EQ(turretNames(mapped->weapons().getPrimaryTurrets()), (std::vector<std::string>{"Heron t p0 1"}));
+    EXPECT_EQ(turretNames(mapped->weapons().getAutoTurrets()), (std::vector<std::string>{"Heron t a0 2"}));
+    EXPECT_TRUE(mapped->weapons().getSecondaryTurrets().empty()) << "the map's records replace the definition's";
+    EXPECT_EQ(mapped->weapons().getTurretRecords().size(), 2u);
+
+    overworld.followerMounts.clear();
+    Ship* unmapped = heron(ownTurret);
+    EXPECT_EQ(turretNames(unmapped->weapons().getSecondaryTurrets()), (std::vector<std::string>{"Heron t s0 1"}))
+        << "a map that keeps no records leaves the definition's";
+}
+
 TEST_F(ShipConstructionTest, PreloadingReadiesExplosionDebrisWeaponsThenEnginesInOrder)
 {
     // The secondary gun is listed first, yet primary weapons come first; the auto gun is still a hardpoint
