@@ -92,7 +92,7 @@ TEST_F(TransferPlatformTest, EveryOreRockTakenInPlaysTheDockSound)
     platform->onCollision(rock("first", "asteroidOre01", 3000));
     platform->onCollision(rock("second", "asteroidOre01", 5000));
     const std::string play = "play " + std::to_string(hashString("dock00")) + " DepotdockSound";
-    EXPECT_EQ(sounds.calls, (std::vector<std::string>{play, play}));
+    ASSERT_EQ(sounds.calls, (std::vector<std::string>{play, play}));
     world.reset();
     EXPECT_EQ(sounds.calls.back(), "release DepotdockSound") << "the sound goes with the platform";
 }
