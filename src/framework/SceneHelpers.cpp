@@ -290,6 +290,19 @@ bool materialExists(const std::string& name)
     return Ogre::MaterialManager::getSingletonPtr() && Ogre::MaterialManager::getSingleton().resourceExists(name);
 }
 
+void applyModelLook(Ogre::Entity* entity, bool bareBones, const std::string& bareBonesMaterial,
+                    const std::string& ownMaterial)
+{
+    constexpr Ogre::uint32 ownLightMask = 1;
+    constexpr Ogre::uint32 bareBonesLightMask = 2;
+    if (!entity)
+        return;
+    const std::string& material = bareBones ? bareBonesMaterial : ownMaterial;
+    if (!material.empty() && materialExists(material))
+        entity->setMaterialName(material);
+    entity->setLightMask(bareBones ? bareBonesLightMask : ownLightMask);
+}
+
 bool meshExists(const std::string& meshName)
 {
     if (meshName.empty() || !Ogre::MeshManager::getSingletonPtr())

@@ -72,6 +72,10 @@ void setQueryFlagsSelectable(Ogre::MovableObject* object);
 void setQueryFlagsIgnored(Ogre::MovableObject* object);
 
 bool materialExists(const std::string& name); // false before the engine has a material manager
+// A model's look under the graphics setting "bBareBones": when it is on, the plain material and light mask 2;
+// otherwise its own material and light mask 1. An empty or unknown material leaves the entity's as it is.
+void applyModelLook(Ogre::Entity* entity, bool bareBones, const std::string& bareBonesMaterial,
+                    const std::string& ownMaterial);
 // True when an entity of the mesh can be made: a mesh the engine already holds (made in code or loaded)
 // or a mesh file of a resource group, which the engine loads on first use. False for an empty name and
 // before the engine has a mesh manager.

@@ -81,6 +81,9 @@ Ship::Ship(WorldFactory* world, const std::string& name, const std::string& disp
         weaponsPart->createWeapons();
         createHangars();
         createShields();
+        createAlwaysOnParticles();
+        createBoneMovers();
+        createBoneRotators();
         createPropulsionEffects();
         if (definition->hasAfterburner)
             afterburner = std::make_unique<Afterburner>(*this);

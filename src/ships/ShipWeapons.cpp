@@ -7,6 +7,7 @@
 #include "weapons/Hardpoint.h"
 #include "weapons/TractorBeamWeapon.h"
 #include "weapons/Turret.h"
+#include "world/ShipServices.h"
 #include "world/WorldFactory.h"
 
 #include <algorithm>
@@ -130,7 +131,8 @@ Hardpoint* ShipWeapons::createHardpoint(const WeaponMount& record, bool recomput
 void ShipWeapons::createTurrets()
 {
     turretCounter = 0;
-    // The overworld keeps no turret records of its own for ships yet: the definition's records are used.
+    // The map may keep its own turret records for the ship; without any, the definition's are used.
+    turretOverrides = world ? world->getShipServices().getTurretMounts(&ship) : std::vector<TurretMount>{};
     hasTurretOverrides = !turretOverrides.empty();
     for (const TurretMount& record : getTurretRecords())
         createTurret(record, false);

@@ -836,13 +836,13 @@ void AsteroidBase::changeOwner(std::uint32_t factionIdHash)
     // With plain faction materials the hull shows its new owner.
     if (world && world->isBareBones())
         applyFactionMaterial();
-    attackPeriod = 200.0f;
+    attackPeriod = initialAttackPeriod;
     aiShipTimer = capturedShipTimer;
     aiStationTimer = capturedStationTimer;
     combatShips.clear();
     aiEconomy = getFactionType() != FactionType::Player;
     if (aiEconomy)
-        offensive = true;
+        bOffensive = true;
     refreshResearchLink();
     friendlyStationDefinitions.clear();
     restockShipyard();

@@ -49,6 +49,7 @@ public:
     static constexpr float deliveryPeriod = 30.0f;
     // A base sends no transport while its faction has this many ships in the sector.
     static constexpr int deliveryShipLimit = 5;
+    static constexpr float initialAttackPeriod = 200.0f;
 
     AsteroidBase(WorldFactory* world, const std::string& name, const std::string& displayName,
                  AsteroidBase_LibraryObject* definition, const Ogre::Quaternion& orientation,
@@ -114,19 +115,20 @@ public:
 
     // Force plan and timers, as sector files and saves set them.
     const ForcePlan& getForcePlan() const { return forcePlan; }
-    // Mission triggers: the attack group's counts rise to their maxima; the offensive-ships flag, the ship attack
-    // timer and the forced-attack flag are kept for the scripts (no behaviour of the base reads them).
+    // Mission triggers: the attack group's counts rise to their maxima; offensive ships are allowed or not (on at
+    // start, and again when an AI faction takes the base over); the ship attack period (200 s at start and after
+    // a change of owner) is set; an attack is forced. No behaviour of the base reads the last three.
     void refillAttackShips()
     {
         forcePlan.fighters = forcePlan.maxFighters;
         forcePlan.capitalShips = forcePlan.maxCapitalShips;
     }
-    void setOffensiveShips(bool value) { offensiveShips = value; }
-    bool hasOffensiveShips() const { return offensiveShips; }
-    void setShipAttackTimer(float seconds) { shipAttackTimer = seconds; }
-    float getShipAttackTimer() const { return shipAttackTimer; }
-    void forceShipAttack() { forcedShipAttack = true; }
-    bool isShipAttackForced() const { return forcedShipAttack; }
+    void setOffensiveShips(bool value) { bOffensive = value; }
+    bool hasOffensiveShips() const { return bOffensive; }
+    void setShipAttackTimer(float seconds) { attackPeriod = seconds; }
+    float getShipAttackTimer() const { return attackPeriod; }
+    void forceShipAttack() { bForceAttack = true; }
+    bool isShipAttackForced() const { return bForceAttack; }
     void loadForcePlan(const XmlNode* element);
     // The base's own keys: maxDefenseStations, the two AI timers, startingCrew (kept within the housing) and
     // the three stocks (kept within the stock cap); a missing key keeps its value.
@@ -252,11 +254,9 @@ private:
     float threatTimer = threatPeriod;
     bool underThreat = false;
     bool aiEconomy = false;
-    bool offensive = true;
-    float attackPeriod = 200.0f;
-    bool offensiveShips = false;
-    float shipAttackTimer = 0.0f;
-    bool forcedShipAttack = false;
+    bool bOffensive = true;
+    float attackPeriod = initialAttackPeriod;
+    bool bForceAttack = false;
     float aiShipTimer = 20.0f;
     float aiStationTimer = 120.0f;
     int maxDefenseStations = 0;

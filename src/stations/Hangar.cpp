@@ -1,5 +1,6 @@
 #include "stations/Hangar.h"
 
+#include "data/AIPosture.h"
 #include "data/DataLibrary.h"
 #include "data/Faction.h"
 #include "data/Hangar_LibraryObject.h"
@@ -46,6 +47,20 @@ constexpr std::uint32_t hangarLaunchVisibilityFlag = 8;
 constexpr float hangarLaunchRenderingDistance = 2000.0f;
 constexpr float hangarAutoLaunchRangeFactor = 20.0f;
 constexpr float hangarLaunchMessageSeconds = 5.0f;
+
+// The carrier's fighting postures its craft fly with; holding or patrolling craft keep their own.
+bool sharesPosture(AIPosture posture)
+{
+    switch (posture) {
+    case AIPosture::Pursue:
+    case AIPosture::Engage:
+    case AIPosture::Defend:
+    case AIPosture::SearchAndDestroy:
+        return true;
+    default:
+        return false;
+    }
+}
 
 void destroyHangarModel(Ogre::SceneNode* node, Ogre::Entity*& model)
 {
@@ -262,12 +277,23 @@ void Hangar::buildCraft()
 
 // Launching.
 
+bool Hangar::reclaimIfFree(HangarLaunchTube& tube)
+{
+    if (tube.ready)
+        return true;
+    // A craft that was given the tube but no longer flies in to dock gives its place up.
+    if (!tube.dockingCraft || tube.dockingCraft->isDockingWith(owner))
+        return false;
+    releaseCraftSlot(tube.dockingCraft);
+    return true;
+}
+
 HangarLaunchTube* Hangar::findReadyTube()
 {
-    if (currentTube < tubes.size() && tubes[currentTube].ready)
+    if (currentTube < tubes.size() && reclaimIfFree(tubes[currentTube]))
         return &tubes[currentTube];
     for (size_t i = 0; i < tubes.size(); ++i) {
-        if (tubes[i].ready) {
+        if (reclaimIfFree(tubes[i])) {
             currentTube = i;
             return &tubes[i];
         }
@@ -329,16 +355,17 @@ void Hangar::makeLaunchModels(const Ogre::Vector3& position, const Ogre::Quatern
     craftModel->setRenderingDistance(hangarLaunchRenderingDistance);
     setQueryFlagsIgnored(craftModel);
     craftModel->setCastShadows(false);
-    if (!craftDefinition->materialName.empty())
-        craftModel->setMaterialName(craftDefinition->materialName);
-    craftModel->setLightMask(1);
+    const Faction* faction = owner->getFaction();
+    const bool bareBones = world && world->isBareBones() && faction;
+    applyModelLook(craftModel, bareBones, bareBones ? faction->getBareBonesMaterialName() : std::string(),
+                   craftDefinition->materialName);
     launchNode->attachObject(craftModel);
     if (!tacticalNode)
         return;
     tacticalModel = tacticalNode->getCreator()->createEntity(tacticalNode->getName(), mesh);
     setQueryFlagsIgnored(tacticalModel);
     tacticalModel->setCastShadows(false);
-    if (const Faction* faction = owner->getFaction(); faction && world->getLibrary()) {
+    if (faction && world->getLibrary()) {
         const std::string material = world->getLibrary()->getFactionTacticalMaterial(faction->getIdentifierHash());
         if (!material.empty())
             tacticalModel->setMaterialName(material);
@@ -430,8 +457,13 @@ void Hangar::giveFirstOrder(Ship* craft)
 {
     PhysicalObject* target = owner;
     bool direct = false;
-    if (owner->getObjectType() == ObjectType::Ship && owner->getTarget())
-        target = owner->getTarget();
+    if (owner->getObjectType() == ObjectType::Ship) {
+        const auto* carrier = static_cast<const Ship*>(owner);
+        if (carrier->getTarget())
+            target = carrier->getTarget();
+        if (sharesPosture(carrier->getAIPosture()))
+            craft->setAIPosture(carrier->getAIPosture());
+    }
     if (mode == LaunchQueued) {
         if (PhysicalObject* named =
                 triggerTarget.empty() ? nullptr : world->getQueries().findObjectByName(triggerTarget)) {
@@ -453,7 +485,7 @@ bool Hangar::getDockApproach(Ship* craft, Ogre::Vector3& position, Ogre::Vector3
 {
     if (launching)
         return false;
-    auto tube = std::find_if(tubes.begin(), tubes.end(), [](const HangarLaunchTube& t) { return t.ready; });
+    auto tube = std::find_if(tubes.begin(), tubes.end(), [this](HangarLaunchTube& t) { return reclaimIfFree(t); });
     if (tube == tubes.end())
         return false;
     if (!tube->dockingVolume) {

@@ -5,9 +5,11 @@
 // craft back in, and saves its state as one "hangar" element.
 // - One launch at a time goes through a free launch tube: a model of the craft slides along the tube's deck
 //   at its cruise speed times the launch multiplier, and past the deck's end the real craft is made there,
-//   pushed out of the tube and given its first order. With no free tube it tries again a second later.
+//   pushed out of the tube and given its first order (a carrier's craft go for its target and fly with its
+//   posture when that is a fighting one). With no free tube it tries again a second later.
 // - A returning craft is given a free tube with a docking volume at the tube's dock (getDockApproach); the
-//   tube is freed on the next update after the craft docked or gave up.
+//   tube is freed on the next update after the craft docked or gave up. A tube whose craft no longer docks
+//   counts as free for a launch or another craft.
 // Promises: docked counts stay within 0..their cap, whatever is loaded or docked; a removed craft leaves the
 // launched lists before it is deleted (onObjectRemoved).
 
@@ -123,6 +125,8 @@ private:
     bool checkOreDrones();
     void buildCraft();
     void startLaunch();
+    // A tube is free when marked ready, or when the craft it was given has stopped docking (its place is given up).
+    bool reclaimIfFree(HangarLaunchTube& tube);
     HangarLaunchTube* findReadyTube();
     const Ship_LibraryObject* launchDefinition() const;
     void makeLaunchModels(const Ogre::Vector3& position, const Ogre::Quaternion& orientation);

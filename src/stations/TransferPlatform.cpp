@@ -9,6 +9,7 @@
 #include "objects/Asteroid.h"
 #include "objects/CargoPod.h"
 #include "stations/Base.h"
+#include "world/ObjectSoundLink.h"
 #include "world/WorldFactory.h"
 
 #include <algorithm>
@@ -27,6 +28,26 @@ TransferPlatform::TransferPlatform(WorldFactory* world, const std::string& name,
               factionId)
 {
     start();
+}
+
+TransferPlatform::~TransferPlatform()
+{
+    if (dockSoundMade && world && world->getObjectSoundLink())
+        world->getObjectSoundLink()->releaseObjectSound(dockSoundName());
+}
+
+std::string TransferPlatform::dockSoundName() const
+{
+    return getName() + "dockSound";
+}
+
+void TransferPlatform::playDockSound()
+{
+    ObjectSoundLink* sounds = world ? world->getObjectSoundLink() : nullptr;
+    if (!sounds || !definition)
+        return;
+    sounds->playObjectSound(definition->dockSound, dockSoundName(), getNode());
+    dockSoundMade = true;
 }
 
 void TransferPlatform::operate(float seconds)
@@ -102,6 +123,7 @@ void TransferPlatform::onCollision(PhysicalObject* other)
         return;
     if (getBase())
         getBase()->addResourceByType(Base::Ore, rock->getOreValue());
+    playDockSound();
     // Taken in once: the world removes the rock on its next update.
     rock->setFinished();
 }

@@ -17,6 +17,9 @@ public:
     TransferPlatform(WorldFactory* world, const std::string& name, const std::string& displayName, Base* parentBase,
                      Station_LibraryObject* definition, bool built, const Ogre::Quaternion& orientation,
                      const Ogre::Vector3& position, std::uint32_t factionId);
+    ~TransferPlatform() override;
+    TransferPlatform(const TransferPlatform&) = delete;
+    TransferPlatform& operator=(const TransferPlatform&) = delete;
 
     // A pod with up to amount of the resource (0 energy, 1 food, 2 ore, 3 crew) taken from the base, or
     // null: while cooling down, without a base, a pod definition or anything to carry. What was taken goes
@@ -27,7 +30,8 @@ public:
     void depositCargoBay(CargoBay& bay);
     int getPodCount() const { return podCount; }
     float getPodLaunchedTimer() const { return podLaunchedTimer; }
-    // An ore-bearing rock that touches the platform is taken in: its ore goes to the base, the rock goes.
+    // An ore-bearing rock that touches the platform is taken in: its ore goes to the base, the dock sound plays
+    // (named the platform's name + "dockSound") and the rock goes.
     void onCollision(PhysicalObject* other) override;
 
 protected:
@@ -38,7 +42,10 @@ protected:
 private:
     std::uint32_t podDefinitionFor(int type) const;
     std::string podName(int type) const;
+    std::string dockSoundName() const;
+    void playDockSound();
 
     int podCount = 0;
     float podLaunchedTimer = 0;
+    bool dockSoundMade = false;
 };

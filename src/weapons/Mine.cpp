@@ -1,8 +1,10 @@
 #include "weapons/Mine.h"
 
+#include "data/Faction.h"
 #include "data/Mine_LibraryObject.h"
 #include "data/ShipClass.h"
 #include "framework/Random.h"
+#include "framework/SceneHelpers.h"
 #include "framework/XmlWrite.h"
 #include "objects/ExplosionManager.h"
 #include "ships/Ship.h"
@@ -94,13 +96,32 @@ void Mine::startLife(PhysicalObject* newParent)
         setFactionPointer(parent->getFaction());
 }
 
+void Mine::createShapedBody()
+{
+    if (!world || !definition || !getEntity()) {
+        createBody();
+        return;
+    }
+    if (body)
+        removeBody();
+    const Mine_LibraryObject* mine = getMineDefinition();
+    body = world->getPhysics()->addMover(this, mine->collisionShape, mine->isMassInfinite, mine->collisionShapeScale,
+                                         true, true);
+}
+
 void Mine::joinScene(const Ogre::Vector3& position, const Ogre::Quaternion& orientation)
 {
     if (node && !node->getParentSceneNode())
         node->getCreator()->getRootSceneNode()->addChild(node);
-    createBody();
     setPosition(position);
     setOrientation(orientation);
+    // The faction's plain look under "bBareBones"; a mine is never picked.
+    const Faction* faction = getFaction();
+    const bool bareBones = world && world->isBareBones() && faction;
+    applyModelLook(getEntity(), bareBones, bareBones ? faction->getBareBonesMaterialName() : std::string(),
+                   definition ? definition->materialName : std::string());
+    if (getEntity())
+        setQueryFlagsIgnored(getEntity());
 }
 
 void Mine::launch(PhysicalObject* newParent, PhysicalObject* aim, const Ogre::Vector3& velocity,
@@ -116,6 +137,7 @@ void Mine::launch(PhysicalObject* newParent, PhysicalObject* aim, const Ogre::Ve
     const Ogre::Quaternion parentOrientation = newParent ? newParent->getOrientation() : Ogre::Quaternion::IDENTITY;
     if (definition && getMineDefinition()->bUseParentTarget)
         setTarget(aim);
+    createBody();
     joinScene(from + parentOrientation * offset, orientation);
     setLinearVelocity(velocity + orientation * Ogre::Vector3(0, 0, -launchSpeed));
 }
@@ -125,6 +147,7 @@ void Mine::place(PhysicalObject* newParent, const Ogre::Vector3& velocity, const
 {
     startLife(newParent);
     life = newLife;
+    createShapedBody();
     joinScene(position, orientation);
     setLinearVelocity(velocity);
 }
@@ -286,6 +309,9 @@ void Mine::load(const XmlNode* element)
 {
     if (const XmlNode* health = findChild(element, "health"))
         setHealth(readXmlReal(health));
+    const std::string savedName = readChildXmlString(element, "name");
+    if (!savedName.empty())
+        name = savedName;
     armingTimer = readChildXmlReal(element, "timerTillActive");
     armed = armingTimer <= 0;
     if (armed)

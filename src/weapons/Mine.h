@@ -30,7 +30,8 @@ public:
     virtual void launch(PhysicalObject* parent, PhysicalObject* target, const Ogre::Vector3& velocity,
                         const Ogre::Quaternion& orientation, Ogre::SceneNode* launcherNode,
                         const Ogre::Vector3& offset);
-    // Placed directly (sector files, stations) with its velocity and life.
+    // Placed directly (sector files, stations) with its velocity and life; its body takes the definition's
+    // collision shape (a dropped mine's is a box of its size).
     virtual void place(PhysicalObject* parent, const Ogre::Vector3& velocity, const Ogre::Quaternion& orientation,
                        const Ogre::Vector3& position, float life);
     // True once finished; the world then returns it to its pool.
@@ -42,7 +43,7 @@ public:
     // releases its place itself.
     void releaseQuota();
     void save(std::ostream& stream) const;
-    // Reads a "mine" element written by save.
+    // Reads a "mine" element written by save (its name too, when the element gives one).
     void load(const XmlNode* element);
 
     Mine_LibraryObject* getMineDefinition() const;
@@ -83,6 +84,7 @@ protected:
 
 private:
     void startLife(PhysicalObject* newParent);
+    void createShapedBody();
     void joinScene(const Ogre::Vector3& position, const Ogre::Quaternion& orientation);
     void arm();
     void finish(bool explode);

@@ -27,6 +27,8 @@ MineWeapon::MineWeapon(WorldFactory* world, const std::string& name, PhysicalObj
     refireTime = definition->reFireRate;
     if (mineDefinition)
         munitionSpeed = mineDefinition->initialVelocity;
+    if (!onTurret)
+        createMuzzleEffects();
     if (!mountNode)
         return;
     launchNode = mountNode->createChildSceneNode();
@@ -94,6 +96,7 @@ void MineWeapon::fireAll(const Ogre::Vector3& ownerVelocity)
         spread(velocity, orientation);
         drop(i, velocity, orientation);
         refireTimer = jitteredRefire();
+        startMuzzleEffect(i);
         ammunition -= 1;
     }
     onFired();
@@ -111,6 +114,7 @@ void MineWeapon::fireNextBarrel(const Ogre::Vector3& ownerVelocity)
         spread(velocity, orientation);
     }
     drop(barrel, velocity, orientation);
+    startMuzzleEffect(barrel);
     if (advanceBarrel())
         refireTimer = jitteredRefire();
     onFired();

@@ -18,6 +18,7 @@
 #include "platform/ParticleSystem.h"
 #include "ships/ShipWeapons.h"
 #include "support/CombatWorld.h"
+#include "support/SkinnedMesh.h"
 #include "weapons/Hardpoint.h"
 #include "weapons/Turret.h"
 
@@ -161,6 +162,63 @@ TEST_F(ShipConstructionTest, TurretsAreNumberedOverAllGroups)
     EXPECT_TRUE(ship->weapons().getPrimaryTurrets().front()->isPrimary());
     EXPECT_EQ(ship->weapons().getPrimaryTurrets().front()->getRole(), Turret::ParentsTargetRole);
     EXPECT_EQ(ship->weapons().getAutoTurrets().front()->getRole(), Turret::PointDefenseRole);
+}
+
+TEST_F(ShipConstructionTest, TurretsComeFromTheMapsRecordsWhenItKeepsSomeOutsideTheSimulator)
+{
+    TurretMount primary;
+    primary.turretID = hashString("pulseTurret01");
+    primary.weaponFire = 1;
+    TurretMount automatic = primary;
+    automatic.weaponFire = 0;
+    overworld.followerMounts = {primary, automatic};
+    const std::string ownTurret = turret("pulseTurret01", "secondary");
+
+    Ship* simulated = heron(ownTurret);
+    EXPECT_EQ(turretNames(simulated->weapons().getSecondaryTurrets()), (std::vector<std::string>{"Heron t s0 1"}))
+        << "the simulator builds the definition's turrets";
+    EXPECT_TRUE(simulated->weapons().getPrimaryTurrets().empty());
+
+    overworld.simulator = false;
+    Ship* mapped = heron(ownTurret);
+    EXPECT_EQ(turretNames(mapped->weapons().getPrimaryTurrets()), (std::vector<std::string>{"Heron t p0 1"}));
+    EXPECT_EQ(turretNames(mapped->weapons().getAutoTurrets()), (std::vector<std::string>{"Heron t a0 2"}));
+    EXPECT_TRUE(mapped->weapons().getSecondaryTurrets().empty()) << "the map's records replace the definition's";
+    EXPECT_EQ(mapped->weapons().getTurretRecords().size(), 2u);
+
+    overworld.followerMounts.clear();
+    Ship* unmapped = heron(ownTurret);
+    EXPECT_EQ(turretNames(unmapped->weapons().getSecondaryTurrets()), (std::vector<std::string>{"Heron t s0 1"}))
+        << "a map that keeps no records leaves the definition's";
+}
+
+TEST_F(ShipConstructionTest, AShipStartsItsAlwaysOnEffectsAndItsBoneMoversAndRotators)
+{
+    XmlDocument document;
+    document.parse(R"(<objectType attr1="ship"/><objectID attr1="lantern"/><health attr1="500"/>)", "lantern");
+    definitions.push_back(std::make_unique<Ship_LibraryObject>(&document.document()));
+    Ship_LibraryObject& lantern = *definitions.back();
+    lantern.meshName = skinned::meshName();
+    lantern.alwaysOnEffects = {{Ogre::Vector3(0, 3, 0), hashString("engineGlow00")}};
+    RotatingElementRecord dish;
+    dish.boneName = "dish";
+    dish.yawSpeed = 90;
+    lantern.rotatingElements = {dish};
+    MovingElementRecord arm;
+    arm.boneName = "arm";
+    arm.translateAmount = Ogre::Vector3(0, 2, 0);
+    lantern.movingElements = {arm};
+    Ship* ship = file(new Ship(world.get(), "Lantern", "Lantern", &lantern, false, Ogre::Quaternion::IDENTITY,
+                               Ogre::Vector3::ZERO, hashString("player")));
+
+    ASSERT_EQ(ship->getEffects().getAlwaysOnSystems().size(), 1u);
+    EXPECT_TRUE(ship->getEffects().getAlwaysOnSystems().front()->isRunning());
+    EXPECT_EQ(ship->getBones().getMovers().size(), 1u);
+    ASSERT_EQ(ship->getBones().getRotators().size(), 1u);
+    // The ship's own frame turns the rotator: a quarter of a second at 90 degrees a second.
+    ship->update(0.25f);
+    EXPECT_TRUE(ship->getBoneOrientation("dish").equals(Ogre::Quaternion(Ogre::Degree(22.5f), Ogre::Vector3::UNIT_Y),
+                                                        Ogre::Degree(0.01f)));
 }
 
 TEST_F(ShipConstructionTest, PreloadingReadiesExplosionDebrisWeaponsThenEnginesInOrder)

@@ -621,3 +621,29 @@ TEST_F(AsteroidBaseTest, ANewBaseOfThePlayersSideOffersTheShipsOfAppliedRewards)
     EXPECT_TRUE(offers(makeBase("home", true, "player")));
     EXPECT_FALSE(offers(makeBase("den", true, "pirates", Ogre::Vector3(0, 0, 20000))));
 }
+
+// The scripts' settings: offensive ships allowed and a 200 s attack period at start, no forced attack; a change
+// of owner sets the period back, and an AI faction that takes the base allows offensive ships again.
+TEST_F(AsteroidBaseTest, TheScriptsForceSettingsStartAllowedAndAreRenewedByANewOwner)
+{
+    AsteroidBase* rock = makeBase("rock");
+    EXPECT_TRUE(rock->hasOffensiveShips());
+    EXPECT_FLOAT_EQ(rock->getShipAttackTimer(), 200.0f);
+    EXPECT_FALSE(rock->isShipAttackForced());
+
+    rock->setOffensiveShips(false);
+    rock->setShipAttackTimer(42.0f);
+    rock->forceShipAttack();
+    EXPECT_FALSE(rock->hasOffensiveShips());
+    EXPECT_FLOAT_EQ(rock->getShipAttackTimer(), 42.0f);
+    EXPECT_TRUE(rock->isShipAttackForced());
+
+    rock->changeOwner(hashString("player"));
+    EXPECT_FLOAT_EQ(rock->getShipAttackTimer(), 200.0f);
+    EXPECT_FALSE(rock->hasOffensiveShips()) << "the player's side leaves the flag as it was";
+
+    rock->setShipAttackTimer(42.0f);
+    rock->changeOwner(hashString("pirates"));
+    EXPECT_FLOAT_EQ(rock->getShipAttackTimer(), 200.0f);
+    EXPECT_TRUE(rock->hasOffensiveShips());
+}

@@ -1,6 +1,8 @@
+#include "ai/ShipAIManager.h"
 #include "data/Hangar_LibraryObject.h"
 #include "data/Ship_LibraryObject.h"
 #include "data/Station_LibraryObject.h"
+#include "framework/SceneHelpers.h"
 #include "platform/ParticleSystemManager.h"
 #include "ships/Ship.h"
 #include "stations/Hangar.h"
@@ -8,6 +10,7 @@
 #include "stations/StationWorld.h"
 #include "support/XmlRecord.h"
 
+#include <OgreEntity.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 
@@ -106,6 +109,8 @@ TEST_F(HangarLaunchTest, WithEveryTubeTakenTheLaunchRetriesASecondLater)
     Ship* second =
         world->getFactories().createShip("second", "Second", hashString("fighterDrone01"), false,
                                          Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO, hashString("pirates"));
+    homecomer->orderDock(owner, false);
+    second->orderDock(owner, false);
     ASSERT_TRUE(hangar->getDockApproach(homecomer, position, direction));
     EXPECT_EQ(position, Ogre::Vector3(0, 0, -50));
     EXPECT_EQ(direction, Ogre::Vector3::NEGATIVE_UNIT_Z);
@@ -231,4 +236,98 @@ TEST_F(HangarLaunchTest, ACraftGoesDownWithItsLauncherUnlessTheBaysCraftAreIndep
     run(4);
     ASSERT_EQ(hangar->getLaunchedCount(), 2);
     EXPECT_EQ(hangar->getLaunchedFighters().back()->getParentObject(), nullptr);
+}
+
+TEST_F(HangarLaunchTest, ATubeWhoseCraftStoppedDockingIsTakenBack)
+{
+    Ship* homecomer =
+        world->getFactories().createShip("home", "Home", hashString("fighterDrone01"), false,
+                                         Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO, hashString("pirates"));
+    Ship* second =
+        world->getFactories().createShip("second", "Second", hashString("fighterDrone01"), false,
+                                         Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO, hashString("pirates"));
+    homecomer->orderDock(owner, false);
+    second->orderDock(owner, false);
+    Ogre::Vector3 position;
+    Ogre::Vector3 direction;
+    ASSERT_TRUE(hangar->getDockApproach(homecomer, position, direction));
+    ASSERT_TRUE(hangar->getDockApproach(second, position, direction));
+
+    // The second craft turns away: a newcomer is given its tube, the right-hand one.
+    second->cancelOrders();
+    ASSERT_FALSE(second->isDockingWith(owner));
+    Ship* newcomer =
+        world->getFactories().createShip("new", "New", hashString("fighterDrone01"), false, Ogre::Quaternion::IDENTITY,
+                                         Ogre::Vector3::ZERO, hashString("pirates"));
+    ASSERT_TRUE(hangar->getDockApproach(newcomer, position, direction));
+    EXPECT_EQ(direction, Ogre::Vector3::UNIT_Y);
+    EXPECT_EQ(hangar->getTubes()[1].dockingCraft, newcomer);
+    EXPECT_NE(hangar->getTubes()[1].dockingVolume, nullptr) << "the tube keeps its docking volume";
+
+    // The first craft turns away too: a launch takes its tube back at once instead of waiting.
+    homecomer->cancelOrders();
+    hangar->requestLaunch(true);
+    run(2);
+    ASSERT_TRUE(hangar->isLaunching());
+    EXPECT_EQ(hangar->getTubes()[0].dockingCraft, nullptr);
+    EXPECT_TRUE(hangar->getLaunchNode()->getPosition().positionEquals(Ogre::Vector3(0, 0, -5)));
+}
+
+TEST_F(HangarLaunchTest, TheLaunchModelWearsTheBareBonesLookWhenThatIsOn)
+{
+    for (const bool bareBones : {false, true}) {
+        world->setBareBones(bareBones);
+        hangar->requestLaunch(true);
+        run(2);
+        ASSERT_TRUE(hangar->isLaunching());
+        ASSERT_TRUE(shipScene()->hasEntity(hangar->getLaunchNode()->getName()));
+        const Ogre::Entity* model = shipScene()->getEntity(hangar->getLaunchNode()->getName());
+        EXPECT_EQ(model->getLightMask(), bareBones ? 2u : 1u) << bareBones;
+        EXPECT_EQ(model->getQueryFlags(), queryFlagIgnored);
+        EXPECT_FALSE(model->getCastShadows());
+        run(3);
+        ASSERT_FALSE(hangar->isLaunching());
+    }
+}
+
+// A carrier's fighters go for its target and fly with its fighting posture; a patrolling carrier leaves its fighters
+// at the posture they take of themselves (that of a station's fighters).
+TEST_F(HangarLaunchTest, ACarriersFightersTakeItsFightingPostureAndItsTarget)
+{
+    hangar->requestLaunch(true);
+    run(4);
+    ASSERT_EQ(hangar->getLaunchedCount(), 1);
+    const AIPosture own = hangar->getLaunchedFighters().front()->getAIPosture();
+    ASSERT_NE(own, AIPosture::Patrol);
+
+    Ship* carrier =
+        world->getFactories().createShip("carrier", "Carrier", hashString("hornet"), false, Ogre::Quaternion::IDENTITY,
+                                         Ogre::Vector3(0, 0, -600), hashString("pirates"));
+    Ship* enemy =
+        world->getFactories().createShip("enemy", "Enemy", hashString("hornet"), false, Ogre::Quaternion::IDENTITY,
+                                         Ogre::Vector3(0, 0, -1500), hashString("player"));
+    carrier->setTargetDirect(enemy);
+    const struct
+    {
+        AIPosture carrier;
+        AIPosture craft;
+    } cases[] = {
+        {AIPosture::Pursue, AIPosture::Pursue},
+        {AIPosture::Engage, AIPosture::Engage},
+        {AIPosture::Defend, AIPosture::Defend},
+        {AIPosture::SearchAndDestroy, AIPosture::SearchAndDestroy},
+        {AIPosture::Patrol, own},
+    };
+    for (const auto& c : cases) {
+        carrier->setAIPosture(c.carrier);
+        Hangar carrierBay(world.get(), "ship", carrier, bay.get());
+        carrierBay.requestLaunch(true);
+        for (int i = 0; i < 6 && carrierBay.getLaunchedCount() == 0; ++i)
+            carrierBay.update(0.1f);
+        ASSERT_EQ(carrierBay.getLaunchedCount(), 1);
+        Ship* craft = carrierBay.getLaunchedFighters().front();
+        EXPECT_EQ(craft->getAIPosture(), c.craft) << aiPostureCode(c.carrier);
+        EXPECT_TRUE(craft->getAIManager()->isOrderedOn(enemy)) << aiPostureCode(c.carrier);
+        carrierBay.releaseLaunchedCraft();
+    }
 }

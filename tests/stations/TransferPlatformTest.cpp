@@ -79,6 +79,24 @@ TEST_F(TransferPlatformTest, OreRocksAreTakenInOnceAndPlainRocksLeftAlone)
     EXPECT_EQ(world->getQueries().findObjectByName("plain"), plain);
 }
 
+TEST_F(TransferPlatformTest, EveryOreRockTakenInPlaysTheDockSound)
+{
+    combat::RecordingObjectSounds sounds;
+    world->setObjectSoundLink(&sounds);
+    auto rock = [this](const std::string& name, const char* kind, float z) {
+        return world->getFactories().addAsteroid(name, name, hashString(kind), Ogre::Quaternion::IDENTITY,
+                                                 Ogre::Vector3(0, 0, z), false);
+    };
+    platform->onCollision(rock("plain", "asteroidSmall01", 4000));
+    EXPECT_TRUE(sounds.calls.empty()) << "a plain rock is not taken in";
+    platform->onCollision(rock("first", "asteroidOre01", 3000));
+    platform->onCollision(rock("second", "asteroidOre01", 5000));
+    const std::string play = "play " + std::to_string(hashString("dock00")) + " DepotdockSound";
+    ASSERT_EQ(sounds.calls, (std::vector<std::string>{play, play}));
+    world.reset();
+    EXPECT_EQ(sounds.calls.back(), "release DepotdockSound") << "the sound goes with the platform";
+}
+
 TEST_F(TransferPlatformTest, PodCountAndCoolDownRoundTrip)
 {
     ASSERT_NE(platform->launchCargoPod(Base::Ore, 4), nullptr);

@@ -135,7 +135,7 @@ public:
     }
     Faction* getDefaultFaction() override { return factions.front().get(); }
     Faction* getPlayerFaction() override { return factions[1].get(); }
-    bool isSimulator() const override { return true; }
+    bool isSimulator() const override { return simulator; }
     void payBounty(PhysicalObject*) override {}
     void onSpaceObjectUpdate(PhysicalObject*) override {}
     bool isSunLightPermitted() const override { return false; }
@@ -179,7 +179,7 @@ public:
     float getPlayerEncounterFactor() override { return 1.0f; }
     void fillEncounterLists(std::vector<Ogre::Vector3>&, std::vector<int>&) override {}
     void fillLandmarkLists(std::vector<Ogre::Vector3>&, std::vector<int>&) override {}
-    std::vector<TurretMount> getFollowersOfPhysical(PhysicalObject*) override { return {}; }
+    std::vector<TurretMount> getFollowersOfPhysical(PhysicalObject*) override { return followerMounts; }
     void note(const std::string& what, const Faction& faction, float amount = -1)
     {
         std::string line = what + " " + std::to_string(faction.getIdentifierHash());
@@ -192,6 +192,9 @@ public:
     std::vector<std::string> notices;
     std::vector<std::string> holdings;
     bool refuseDocking = false;
+    // A simulator's ships carry their definitions' turrets; elsewhere the map keeps these turret records for them.
+    bool simulator = true;
+    std::vector<TurretMount> followerMounts;
 
     std::vector<std::unique_ptr<Faction>> factions;
     int numbers = 0;

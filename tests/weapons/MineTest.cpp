@@ -6,13 +6,17 @@
 #include "data/Mine_LibraryObject.h"
 #include "data/WeaponMounts.h"
 #include "framework/Random.h"
+#include "framework/SceneHelpers.h"
 #include "framework/XmlDocument.h"
 #include "objects/ExplosionManager.h"
+#include "platform/ParticleSystem.h"
 #include "ships/ShipWeapons.h"
 #include "support/CombatWorld.h"
 #include "weapons/MineWeapon.h"
 
+#include <BulletCollision/CollisionShapes/btCollisionShape.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
+#include <OgreEntity.h>
 #include <OgreSceneNode.h>
 
 #include <sstream>
@@ -200,12 +204,44 @@ TEST_F(MineTest, SavedMinesComeBackWithTheirTimersAndArmWithoutOne)
         EXPECT_EQ(mine->isArmed(), armed);
         EXPECT_FLOAT_EQ(mine->getLife(), 4);
     }
+    XmlDocument named;
+    named.parse("<mine><name attr1=\"Tripwire\"/></mine>", "saved mine");
+    mine->load(named.document().first_node("mine"));
+    EXPECT_EQ(mine->getName(), "Tripwire");
+}
+
+// A placed mine's body has its definition's collision shape, a dropped one's is a box of its size; neither is
+// picked, and both wear the bare-bones look when that is on.
+TEST_F(MineTest, PlacedAndDroppedMinesTakeTheirShapeLookAndStayOutOfPicking)
+{
+    combat::boxMesh("testMine.mesh", Ogre::Vector3(2, 2, 2));
+    Ship* layer = addShip("hornet", "Layer", "pirates");
+    const std::string keys = "<meshName attr1=\"testMine.mesh\"/><collisionShape attr1=\"sphere\"/>";
+    for (const bool bareBones : {false, true}) {
+        SCOPED_TRACE(bareBones);
+        world->setBareBones(bareBones);
+        Mine* placed = placeMine(keys);
+        ASSERT_NE(placed->getBody(), nullptr);
+        ASSERT_NE(placed->getEntity(), nullptr);
+        EXPECT_EQ(placed->getBody()->getCollisionShape()->getShapeType(), SPHERE_SHAPE_PROXYTYPE);
+        EXPECT_EQ(placed->getEntity()->getQueryFlags(), queryFlagIgnored);
+        EXPECT_EQ(placed->getEntity()->getLightMask(), bareBones ? 2u : 1u);
+
+        Mine dropped(world.get(), "dropped " + std::to_string(bareBones), mineDefinition(keys));
+        dropped.launch(layer, nullptr, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY, layer->getNode(),
+                       Ogre::Vector3::ZERO);
+        ASSERT_NE(dropped.getBody(), nullptr);
+        EXPECT_EQ(dropped.getBody()->getCollisionShape()->getShapeType(), BOX_SHAPE_PROXYTYPE);
+        EXPECT_EQ(dropped.getEntity()->getQueryFlags(), queryFlagIgnored);
+        EXPECT_EQ(dropped.getEntity()->getLightMask(), bareBones ? 2u : 1u);
+    }
 }
 
 class MineWeaponTest : public MineTest
 {
 protected:
-    std::unique_ptr<MineWeapon> launcher(const std::string& keys, std::vector<Ogre::Vector3> barrels)
+    std::unique_ptr<MineWeapon> launcher(const std::string& keys, std::vector<Ogre::Vector3> barrels,
+                                         const std::string& name = "layer")
     {
         XmlDocument document;
         document.parse("<weaponType attr1=\"mine\"/><weaponID attr1=\"testLayer\"/><ammunitionID attr1=\"mine01\"/>"
@@ -213,7 +249,7 @@ protected:
                            keys,
                        "test layer");
         weaponDefinitions.push_back(std::make_unique<MineWeapon_LibraryObject>(&document.document()));
-        return std::make_unique<MineWeapon>(world.get(), "layer", owner, mount, barrels, weaponDefinitions.back().get(),
+        return std::make_unique<MineWeapon>(world.get(), name, owner, mount, barrels, weaponDefinitions.back().get(),
                                             false, Ogre::Vector3::ZERO);
     }
 
@@ -247,6 +283,36 @@ TEST_F(MineWeaponTest, AVolleyFansOutEachBarrelTurnedFurtherThanTheLast)
         previous = speed;
     }
     EXPECT_FLOAT_EQ(weapon->getAmmunition(), 7);
+}
+
+TEST_F(MineWeaponTest, EachDropFlashesItsBarrelsMuzzleUnlessEffectsAreHidden)
+{
+    const std::string flash = "<muzzleFlashEffectID attr1=\"muzzleFlash00\"/><reFireRate attr1=\"0\"/>";
+    const std::vector<Ogre::Vector3> twoBarrels = {Ogre::Vector3(-1, 0, 0), Ogre::Vector3(1, 0, 0)};
+    const auto running = [](const MineWeapon& weapon) {
+        std::vector<bool> out;
+        for (const MuzzleEffect& effect : weapon.getMuzzleEffects())
+            out.push_back(effect.system->isRunning());
+        return out;
+    };
+
+    auto volley = launcher(flash, twoBarrels);
+    ASSERT_EQ(volley->getMuzzleEffects().size(), 2u);
+    EXPECT_EQ(running(*volley), (std::vector<bool>{false, false}));
+    volley->update(mineFrame, Ogre::Vector3::ZERO, Ogre::Vector3::ZERO, nullptr, true);
+    EXPECT_EQ(running(*volley), (std::vector<bool>{true, true})) << "a volley flashes every barrel";
+
+    auto oneByOne = launcher(flash, twoBarrels, "one by one");
+    oneByOne->setBarrelDelay(1);
+    for (int frame = 0; frame < 2; ++frame) // the first frame counts the delay below 0
+        oneByOne->update(mineFrame, Ogre::Vector3::ZERO, Ogre::Vector3::ZERO, nullptr, true);
+    EXPECT_EQ(running(*oneByOne), (std::vector<bool>{true, false})) << "barrel by barrel, only the one that dropped";
+
+    auto hidden = launcher(flash, twoBarrels, "hidden");
+    hidden->setEffectsHidden(true);
+    hidden->update(mineFrame, Ogre::Vector3::ZERO, Ogre::Vector3::ZERO, nullptr, true);
+    EXPECT_EQ(dropped().size(), 5u);
+    EXPECT_EQ(running(*hidden), (std::vector<bool>{false, false}));
 }
 
 TEST_F(MineWeaponTest, LiveMinesCountAgainstTheLauncherQuotaUntilTheyAreGone)
