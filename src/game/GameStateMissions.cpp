@@ -86,8 +86,10 @@ void GameState::addMarkedObject(PhysicalObject* object)
         shipController->addMarkedObject(object);
 }
 
+// Space built from the map has no mission manager yet: the place's mission file gets a fresh one.
 void GameState::loadMissionFile(const Mission_LibraryObject& mission)
 {
+    createMissionManager("", "", false);
     if (missions)
         missions->loadMissionFile(&mission);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/MissionType.h"
 #include "data/Mission_LibraryObject.h"
 #include "framework/FileHelpers.h"
 #include "framework/XmlDocument.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr int standardMissionType = 0;
 constexpr int firstGuideTopic = 13;
 constexpr int lastFileNumber = 7;
 constexpr int defaultGuideTopic = 12;
@@ -88,9 +88,13 @@ void ScriptedMissionManager::promoteForcedMissions()
                            inactiveMissions.end());
 }
 
+// Standard missions are placed by a base, event missions by a place's event check and hidden missions by the
+// map itself; all three are read from mission files, and the map hands each of them over. Generated missions
+// have no file.
 void ScriptedMissionManager::loadMissionFile(const Mission_LibraryObject* mission)
 {
-    if (!mission || mission == overworldMission || mission->missionType != standardMissionType)
+    if (!mission || mission == overworldMission ||
+        !isMissionTypeIn(missionTypeOf(*mission), {MissionType::Standard, MissionType::Hidden, MissionType::Event}))
         return;
     overworldMission = mission;
     missionFileName = mission->sourceFileName;

@@ -2,6 +2,7 @@
 
 #include "data/DataLibrary.h"
 #include "data/Faction.h"
+#include "data/MissionType.h"
 #include "data/Mission_LibraryObject.h"
 #include "framework/Random.h"
 #include "overworld/AsteroidFieldOverworldObject.h"
@@ -9,7 +10,6 @@
 #include "overworld/GeneratedMissions.h"
 #include "overworld/MapObjectLists.h"
 #include "overworld/MapQueries.h"
-#include "overworld/MissionType.h"
 #include "overworld/PlatformOverworldObject.h"
 
 #include <algorithm>

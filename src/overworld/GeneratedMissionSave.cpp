@@ -2,6 +2,7 @@
 
 #include "data/Faction.h"
 #include "data/Faction_LibraryObject.h"
+#include "data/MissionType.h"
 #include "data/Mission_LibraryObject.h"
 #include "framework/Hash.h"
 #include "framework/NameTablesMissions.h"
@@ -14,7 +15,6 @@
 #include "overworld/MapObjectRegistry.h"
 #include "overworld/MissionLifeCycle.h"
 #include "overworld/MissionSpaceOverworldObject.h"
-#include "overworld/MissionType.h"
 #include "overworld/PlayerOverworldObject.h"
 
 namespace {

@@ -15,8 +15,8 @@
 // bounty factories return null and create nothing when no target fits; every factory given a null base returns
 // null.
 
+#include "data/MissionType.h"
 #include "overworld/MissionDescriptions.h"
-#include "overworld/MissionType.h"
 
 #include <memory>
 #include <string>

@@ -1,5 +1,6 @@
 #include "overworld/MissionDescriptions.h"
 
+#include "data/MissionType.h"
 #include "data/Mission_LibraryObject.h"
 #include "data/Ship_LibraryObject.h"
 #include "framework/NameTablesMissions.h"
@@ -11,7 +12,6 @@
 #include "overworld/MapObjectRegistry.h"
 #include "overworld/MapQueries.h"
 #include "overworld/MissionPayout.h"
-#include "overworld/MissionType.h"
 #include "overworld/ShipOverworldObject.h"
 
 #include <algorithm>

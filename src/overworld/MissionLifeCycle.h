@@ -17,8 +17,8 @@
 //   (unless above 180 s) and take a ransom while the player's standing with them is below their friendly
 //   threshold.
 
+#include "data/MissionType.h"
 #include "game/DockedMissionBoard.h"
-#include "overworld/MissionType.h"
 
 #include <functional>
 #include <string>

@@ -10,7 +10,7 @@
 // - A scripted mission (types 0 to 2) is paid its `creditReward` as it is by its own end; the factor table
 //   still answers for it.
 
-#include "overworld/MissionType.h"
+#include "data/MissionType.h"
 
 class Mission_LibraryObject;
 

@@ -1,9 +1,9 @@
 #include "overworld/MissionStatusLines.h"
 
+#include "data/MissionType.h"
 #include "data/Mission_LibraryObject.h"
 #include "framework/MathHelpers.h"
 #include "overworld/MapObjectRegistry.h"
-#include "overworld/MissionType.h"
 #include "overworld/PlayerOverworldObject.h"
 
 #include <algorithm>

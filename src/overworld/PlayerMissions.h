@@ -9,8 +9,8 @@
 // (a missing faction on either side refuses nothing); a second courier to the same base; a second escort of
 // either kind; a second race on the same track.
 
+#include "data/MissionType.h"
 #include "game/DockedMissionBoard.h"
-#include "overworld/MissionType.h"
 
 #include <cstddef>
 #include <string>

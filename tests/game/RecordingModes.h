@@ -470,11 +470,14 @@ public:
         tactical = made.get();
         return made;
     }
-    std::unique_ptr<MissionControl> createMissionManager(MissionHost&, WorldFactory*, MusicControl*, const std::string&,
-                                                         const std::string&, bool) override
+    // Logs "missions made: <folder>|<file>".
+    std::unique_ptr<MissionControl> createMissionManager(MissionHost&, WorldFactory*, MusicControl*,
+                                                         const std::string& folder, const std::string& file,
+                                                         bool) override
     {
         if (!missionFailure.empty())
             throw std::runtime_error(missionFailure);
+        events.push_back("missions made: " + folder + "|" + file);
         return std::make_unique<RecordingMissions>(events, missionsWithPendingCutscene);
     }
     // Not empty: making the mission manager throws this.

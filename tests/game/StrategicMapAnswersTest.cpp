@@ -1,3 +1,4 @@
+#include "data/Mission_LibraryObject.h"
 #include "game/GameFixture.h"
 #include "game/StrategicMap.h"
 #include "world/WorldFactory.h"
@@ -23,6 +24,25 @@ TEST_F(StrategicMapAnswers, TheWorldInSpaceAsksTheMapsWorldFace)
     ASSERT_NE(game.getOverworld(), nullptr);
     EXPECT_EQ(world.getOverworld(), &game.getOverworld()->worldLink());
     EXPECT_TRUE(logged("map: world set"));
+}
+
+// Space built from the map starts without a mission manager; the mission file of the place the player
+// reached gets a fresh one with no file of its own, which then loads the place's mission. A later place's
+// mission replaces the manager rather than adding to it.
+TEST_F(StrategicMapAnswers, APlacesMissionFileGetsAFreshManager)
+{
+    enterSpace();
+    ASSERT_EQ(game.getMissions(), nullptr);
+    Mission_LibraryObject school;
+    MapHost& host = game;
+    events.clear();
+    host.loadMissionFile(school);
+    ASSERT_NE(game.getMissions(), nullptr);
+    EXPECT_EQ(events, (EventLog{"missions made: |", "missions: loadMissionFile"}));
+
+    events.clear();
+    host.loadMissionFile(school);
+    EXPECT_EQ(events, (EventLog{"missions deleted", "missions made: |", "missions: loadMissionFile"}));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The mission manager over mission files: which missions run and when, follow-ups, the strategic map's
 // mission, missions dropped when what they track leaves the sector, event routing and the guide topic.
+#include "data/MissionType.h"
 #include "data/Mission_LibraryObject.h"
 #include "missions/MissionFixture.h"
 #include "world/WorldFactory.h"
@@ -120,6 +121,31 @@ TEST_F(MissionManagerTest, StrategicMapMissionSucceedsWhenItsLastMissionFinished
     manager->loadMissionFile(&idle);
     step(5);
     EXPECT_FALSE(logged("overworldMissionDone idle"));
+}
+
+// The map hands over the file of a standard mission placed by a base, of an event mission and of a hidden mission;
+// a generated mission has no file of its own, so its definition is never read as one.
+TEST_F(MissionManagerTest, TheMapsStandardEventAndHiddenMissionsLoadTheirFiles)
+{
+    struct Case
+    {
+        MissionType type;
+        std::size_t pending;
+    };
+    const Case cases[] = {
+        {MissionType::Standard, 1},     {MissionType::Hidden, 1},  {MissionType::Event, 1},
+        {MissionType::BountyPirate, 0}, {MissionType::Courier, 0}, {MissionType::Unknown, 0},
+    };
+    folder.write("Missions/told.xml", missionXml(1, forced));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(missionTypeCode(c.type));
+        Mission_LibraryObject definition;
+        definition.sourceFileName = "told.xml";
+        setMissionType(definition, c.type);
+        load("");
+        manager->loadMissionFile(&definition);
+        EXPECT_EQ(manager->getPendingMissions().size(), c.pending);
+    }
 }
 
 TEST_F(MissionManagerTest, AMissionTrackingAnObjectThatLeftTheSectorIsDroppedButKept)

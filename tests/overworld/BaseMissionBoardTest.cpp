@@ -2,6 +2,7 @@
 // leaves with, and the board's life over a stay (built once, pruned, emptied at launch, built anew).
 #include "MapShipFixture.h"
 
+#include "data/MissionType.h"
 #include "data/Mission_LibraryObject.h"
 #include "data/Station_LibraryObject.h"
 #include "framework/Random.h"
@@ -12,7 +13,6 @@
 #include "overworld/GeneratedMissions.h"
 #include "overworld/MapDockedLink.h"
 #include "overworld/MissionLifeCycle.h"
-#include "overworld/MissionType.h"
 
 #include <algorithm>
 #include <map>

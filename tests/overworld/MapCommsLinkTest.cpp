@@ -3,11 +3,11 @@
 // the contact's map orders.
 #include "MapShipFixture.h"
 
+#include "data/MissionType.h"
 #include "data/Mission_LibraryObject.h"
 #include "objects/PhysicalObject.h"
 #include "overworld/GoToObjectOverworldCommand.h"
 #include "overworld/MapCommsLink.h"
-#include "overworld/MissionType.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 // other base does, and the place it is flown at lies on the map with the kind the mission names.
 #include "SavedMapFixture.h"
 
+#include "data/MissionType.h"
 #include "data/Mission_LibraryObject.h"
 #include "overworld/MapObjectKind.h"
 #include "overworld/MapObjectRegistry.h"
-#include "overworld/MissionType.h"
 
 #include <algorithm>
 

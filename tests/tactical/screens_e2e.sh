@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The tactical screens in the test program TacticalTest over the sector "screensSector" (the player's fighter
-# Kite, the wing corvettes Wing1 and Wing2, the player's shipyard station Dock and the player's asteroid base
+# Wren, the wing corvettes Wing1 and Wing2, the player's shipyard station Dock and the player's asteroid base
 # Rock). From ship mode the tactical key opens the tactical view; the navigation bar's shipyard button opens the
 # shipyard screen, where the first ship of the build list is chosen and queued (the Dock's queue grows); the
 # research button opens the research screen, where the first ship research is chosen and started (Rock
@@ -9,7 +9,7 @@
 # click on it, which the camera looks at, shows it in the selection panel, whose "Build" button has Rock build
 # the platform and takes the placeholder away. The fleet button then opens the
 # fleet screen over the fleet panel, the corvette class button shows the corvettes' page, the first row is
-# picked and the panel's switch button takes that corvette: the flown ship is no longer Kite.
+# picked and the panel's switch button takes that corvette: the flown ship is no longer Wren.
 # The program logs every frame which ship is flown, the GUI's root window, where the screens' windows lie, the
 # Dock's queue and Rock's platforms and research (tests/tactical/programs/TacticalTest.cpp); the script clicks
 # where the log puts them.
@@ -44,7 +44,7 @@ queue() { last Queue | awk '{ print $2 + 0 }'; }
 built() { last Rock | awk '{ print $2 + 0 }'; }
 placeholder_shown() { [[ -n "$(tail -80 tactical.log | grep '^Placeholder ')" ]] && echo yes || echo no; }
 researching() { last Rock | awk '{ print ($3 == "-" || $3 == "") ? "no" : "yes" }'; }
-flown() { grep -E '^(Kite|Wing1|Wing2) ' tactical.log | tail -3 | awk '$8 == 1 { print $1 }' | tail -1; }
+flown() { grep -E '^(Wren|Wing1|Wing2) ' tactical.log | tail -3 | awk '$8 == 1 { print $1 }' | tail -1; }
 # The latest logged place of a window, "left top right bottom" in shares of the screen; empty while hidden.
 window_line() { tail -80 tactical.log | grep "^Window $1 " | tail -1 | cut -d' ' -f3-; }
 # Waits (at most SECONDS) until the command prints the wanted value.
@@ -96,7 +96,7 @@ click_window() {
 start_flight_test screensSector
 width=$(xdotool getdisplaygeometry | awk '{ print $1 }')
 height=$(xdotool getdisplaygeometry | awk '{ print $2 }')
-wait_for Kite 120 flown || fail "the player does not fly Kite"
+wait_for Wren 120 flown || fail "the player does not fly Wren"
 sleep 2
 xdotool mousemove $(( width / 2 )) $(( height / 2 ))
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Commands a wing from the tactical view in the test program TacticalTest (the shipped tactical controller
-# over the sector "tacticalSector": the player's fighter Kite, the wing fighters Wing1 and Wing2, the pirate
+# over the sector "tacticalSector": the player's fighter Vanguard, the wing fighters Wing1 and Wing2, the pirate
 # Raider far ahead). From ship mode the tactical key opens the tactical view (the classic view over its own
 # scene, set in the gameplay settings): its message shows and the view changes, with the reference grid and
 # the ships' icons on the screenshot. A rectangle dragged around the two wing fighters selects them (their
@@ -175,7 +175,7 @@ sleep 8
 # Right drags level the camera along the route, so the Raider far ahead comes well inside the screen.
 level_on_raider
 echo "levelled: right drags summing $(( tilted * 6 )) pixels (offsets by step: $trace)"
-for name in Kite Wing1 Wing2 Raider; do
+for name in Vanguard Wing1 Wing2 Raider; do
   [[ -n "$(ship_line "$name")" ]] || fail "no log line for $name"
   echo "$name on screen: $(field "$name" 2) $(field "$name" 3)"
 done

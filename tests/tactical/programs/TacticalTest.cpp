@@ -50,7 +50,9 @@
 
 namespace {
 
-const char* const loggedShips[] = {"Kite", "Wing1", "Wing2", "Raider"};
+// The player's fighters of the two sectors (Vanguard in "tacticalSector", Wren in "screensSector"), their wings
+// and the pirate; a name the sector lacks is skipped.
+const char* const loggedShips[] = {"Vanguard", "Wren", "Wing1", "Wing2", "Raider"};
 const char* const loggedWindows[] = {"Tactical/btnShipyard",
                                      "Tactical/btnShipSwitch",
                                      "Tactical/btnResearch",

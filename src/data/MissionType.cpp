@@ -1,4 +1,4 @@
-#include "overworld/MissionType.h"
+#include "data/MissionType.h"
 
 #include "data/Mission_LibraryObject.h"
 
