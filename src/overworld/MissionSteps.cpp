@@ -6,6 +6,7 @@
 #include "objects/PhysicalObject.h"
 #include "overworld/BaseOverworldObject.h"
 #include "overworld/MissionCues.h"
+#include "overworld/MissionRaces.h"
 #include "overworld/MissionWaves.h"
 #include "overworld/Overworld.h"
 #include "overworld/PlayerOverworldObject.h"
@@ -68,6 +69,13 @@ void MissionSteps::stepMission(Mission_LibraryObject& mission, float dt)
     case MissionType::OneOnFour:
         if (isDue(mission, dt, duelPeriod))
             checkDuel(mission);
+        return;
+    case MissionType::RaceTrack00:
+    case MissionType::RaceTrack01:
+    case MissionType::RaceTrack02:
+    case MissionType::RaceTrack03:
+        // A race counts every frame: no timer.
+        MissionRaces(map).stepRace(mission, dt);
         return;
     default:
         return;
