@@ -6,6 +6,7 @@
 #include "objects/PhysicalObject.h"
 #include "overworld/BaseOverworldObject.h"
 #include "overworld/MissionCues.h"
+#include "overworld/MissionDefence.h"
 #include "overworld/MissionRaces.h"
 #include "overworld/MissionWaves.h"
 #include "overworld/Overworld.h"
@@ -21,6 +22,8 @@ constexpr float mineFieldPeriod = 1.0f;
 constexpr float arrivalPeriod = 0.5f;
 constexpr float scoutingPeriod = 1.0f;
 constexpr float duelPeriod = 0.25f;
+constexpr float defendPeriod = 1.0f;
+constexpr float strikePeriod = 0.5f;
 
 } // namespace
 
@@ -49,6 +52,18 @@ void MissionSteps::stepMission(Mission_LibraryObject& mission, float dt)
             waves.escortWaves(mission);
             waves.escortContact(mission);
         }
+        return;
+    case MissionType::DefendBase:
+        if (isDue(mission, dt, defendPeriod))
+            MissionDefence(map).defendBase(mission);
+        return;
+    case MissionType::DefendPlatform:
+        if (isDue(mission, dt, defendPeriod))
+            MissionDefence(map).defendPlatform(mission);
+        return;
+    case MissionType::DestroyDefensePlatformSpawned:
+        if (isDue(mission, dt, strikePeriod))
+            MissionDefence(map).destroyPlatform(mission);
         return;
     case MissionType::ClearMineField:
         if (isDue(mission, dt, mineFieldPeriod))
