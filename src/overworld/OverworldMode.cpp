@@ -665,6 +665,12 @@ void OverworldMode::clearRouteMarker()
     mapScene->clearGoToMarkers();
 }
 
+void OverworldMode::viewPlayerShip()
+{
+    if (PlayerOverworldObject* player = overworld->lists().playerShip)
+        mapScene->followPlayerWithCamera(player->getNode(), player->getPosition());
+}
+
 void OverworldMode::guiEventHandled()
 {
     mapPointer->setSwallowNextRelease();

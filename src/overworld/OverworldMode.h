@@ -137,6 +137,7 @@ public:
     void openObjectDetails() override;
     void closeObjectDetails() override;
     void clearRouteMarker() override;
+    void viewPlayerShip() override;
     void guiEventHandled() override;
 
     // MissionCues.
