@@ -141,7 +141,7 @@ TEST_F(MapScreensTest, TheButtonsReachTheirHandlersAndEachEventIsMarkedHandled)
         {"Overworld/btnShipMode", clicked, "space"},
         {"Overworld/Selection/btnDetails", clicked, "open details"},
         {"Overworld/unifiedHealthAndTime/chkTimeDilation", CEGUI::Window::EventMouseClick, "toggle dilation"},
-        {"Overworld/btnFleet", clicked, "cue"},
+        {"Overworld/btnFleet", clicked, "view player at 300"},
     };
     for (const Case& c : cases) {
         host.calls.clear();
