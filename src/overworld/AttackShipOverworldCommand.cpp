@@ -2,19 +2,15 @@
 
 #include "overworld/MapFrame.h"
 #include "overworld/Overworld.h"
-#include "overworld/PhysicalOverworldObject.h"
 #include "overworld/ShipOverworldObject.h"
-
-#include "data/Faction.h"
 
 AttackShipOverworldCommand::AttackShipOverworldCommand(Overworld& overworld, ShipOverworldObject& ship,
                                                        MapOverworldObject* target)
-    : GoToObjectOverworldCommand(overworld, ship, target)
+    : AttackObjectOverworldCommand(overworld, ship, target)
 {
     setType(OverworldCommandType::AttackShip);
-    if (!target)
-        return;
-    setArrivalDistance(targetIsPlayer() ? target->getArrivalDistance() : target->getMaxExtent() + ship.getMaxExtent());
+    if (target && targetIsPlayer())
+        setArrivalDistance(target->getArrivalDistance());
 }
 
 AttackShipOverworldCommand::~AttackShipOverworldCommand()
@@ -25,15 +21,6 @@ AttackShipOverworldCommand::~AttackShipOverworldCommand()
 bool AttackShipOverworldCommand::targetIsPlayer() const
 {
     return overworld.queries().isPlayerShip(target);
-}
-
-bool AttackShipOverworldCommand::isOutOfReach()
-{
-    reachTimer -= frameTime;
-    if (reachTimer > 0.0f)
-        return false;
-    reachTimer = reachTestPeriod;
-    return ship.getPosition().distance(target->getPosition()) > target->getDiscoveryRange() * reachRangeFactor;
 }
 
 bool AttackShipOverworldCommand::update(float frameTime)
@@ -52,16 +39,6 @@ bool AttackShipOverworldCommand::update(float frameTime)
     if (player)
         overworld.frame().setForceSwitchToSpace(true);
     else
-        static_cast<PhysicalOverworldObject*>(target)->addPendingAttack(&ship);
+        registerWithTarget();
     return false;
-}
-
-bool AttackShipOverworldCommand::recheckHostility()
-{
-    if (!target)
-        return true;
-    if (target->getFactionType() != FactionType::Player || ship.isHostileTo(*target))
-        return false;
-    target = nullptr;
-    return true;
 }

@@ -83,9 +83,10 @@ public:
     void bountyHunterPrimary();
     void bountyHunterSecondary();
 
-private:
     // A ship of that class of `from`'s faction, weight up to heavy, no large-dock-only ships; made at `from`.
     ShipOverworldObject* spawnBaseShip(BaseOverworldObject& from, ShipClass shipClass);
+
+private:
     ShipOverworldObject* spawnShipForBase(ShipClass shipClass, int weightClass);
     ShipOverworldObject* spawnShuttleOfSize(ShipClass sizeClass);
     // The visitor's home: a random base of a trading faction type, then the base of that faction nearest here.

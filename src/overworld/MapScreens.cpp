@@ -254,6 +254,8 @@ void MapScreens::openFleetScreen()
     player->setPosition(player->getPosition() + Ogre::Vector3(0.0f, fleetScreenHeight, 0.0f));
     selection.deselect();
     arrangeFleet();
+    // The lifted ship and its fleet stand above the map the camera looked at: the camera goes with the ship.
+    host.viewPlayerShip();
     host.playCue(InterfaceCue::TacticalMenuEnter);
     frame.setSubState(MapSubState::Screen3);
 }

@@ -165,11 +165,26 @@ void MapWorldLink::chargePlayerForRepair(Faction& repairer, PhysicalObject* repa
     economy.chargeCredits(&repairer, repaired, amount);
 }
 
-void MapWorldLink::onRaceStart(PhysicalObject* /*station*/) {}
+void MapWorldLink::onRaceStart(PhysicalObject* /*station*/)
+{
+    reportRaceGate(RaceGateKind::Start);
+}
 
-void MapWorldLink::onRaceGate(PhysicalObject* /*station*/) {}
+void MapWorldLink::onRaceGate(PhysicalObject* /*station*/)
+{
+    reportRaceGate(RaceGateKind::Middle);
+}
 
-void MapWorldLink::onRaceEnd(PhysicalObject* /*station*/) {}
+void MapWorldLink::onRaceEnd(PhysicalObject* /*station*/)
+{
+    reportRaceGate(RaceGateKind::Finish);
+}
+
+void MapWorldLink::reportRaceGate(RaceGateKind kind)
+{
+    if (raceReport)
+        raceReport(kind);
+}
 
 Faction* MapWorldLink::getRandomFactionOfType(int type)
 {

@@ -6,6 +6,8 @@
 
 #include "world/OverworldLink.h"
 
+#include <functional>
+
 class MapEconomy;
 class MapFactions;
 class MapFoldBack;
@@ -16,9 +18,14 @@ class MapObjectRegistry;
 class MapQueries;
 class MapSpawnedShips;
 
+// Which gate of a race track the player's ship passed.
+enum class RaceGateKind { Start, Middle, Finish };
+
 class MapWorldLink : public OverworldLink
 {
 public:
+    using RaceReport = std::function<void(RaceGateKind)>;
+
     // The economy, the fold-back service and the spawned ships' keeper are only kept here; they are used once
     // the map is built.
     MapWorldLink(MapObjectLists& lists, MapFactions& factions, MapNameCounters& names, MapFrame& frame,
@@ -49,6 +56,8 @@ public:
     void onRaceStart(PhysicalObject* station) override;
     void onRaceGate(PhysicalObject* station) override;
     void onRaceEnd(PhysicalObject* station) override;
+    // Who hears of the race gates the player's ship passes; none: nobody.
+    void setRaceReport(RaceReport report) { raceReport = std::move(report); }
     Faction* getRandomFactionOfType(int type) override;
     void addLinkedScore(std::uint32_t factionIdHash, int amount) override;
     // The player may dock at the map base of an in-space station unless the docked simulator runs or the
@@ -69,6 +78,8 @@ public:
     std::vector<TurretMount> getFollowersOfPhysical(PhysicalObject* /*ship*/) override { return {}; }
 
 private:
+    void reportRaceGate(RaceGateKind kind);
+
     MapObjectLists& lists;
     MapFactions& factions;
     MapNameCounters& names;
@@ -79,4 +90,5 @@ private:
     MapFoldBack& foldBack;
     MapSpawnedShips& spawnedShips;
     WorldFactory* world = nullptr;
+    RaceReport raceReport;
 };

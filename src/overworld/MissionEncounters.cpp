@@ -11,6 +11,7 @@
 #include "overworld/FieldOverworldObject.h"
 #include "overworld/MissionCues.h"
 #include "overworld/MissionLifeCycle.h"
+#include "overworld/MissionRaces.h"
 #include "overworld/Overworld.h"
 #include "overworld/PlayerOverworldObject.h"
 #include "overworld/ShipOverworldObject.h"
@@ -75,6 +76,8 @@ void MissionEncounters::launchEncounterForObject()
     if (place)
         setUpKillScoutMissions(*place);
     setUpArenaMissions(place);
+    if (place)
+        MissionRaces(map).resetRacesAt(*place);
     if (place && !tryPlaceMission(*place) && !tryRandomEvent(*place))
         tryHiddenMission(*place);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // What the player's generated missions add to an encounter once it is built from the map, at the player's place
 // (the encounter link, possibly none): the scout to hunt of a kill-scout mission at the place, and the opponents
-// of the duels and the free-for-all whose mission space is the place. Then, at a place, one scripted mission file
-// may be taken up, the first source that takes one ending the search:
+// of the duels and the free-for-all whose mission space is the place, and the races of the place start afresh
+// at their first gate. Then, at a place, one scripted mission file may be taken up, the first source that takes
+// one ending the search:
 // - a mission of the player's that belongs to the place (it names no place or this one, for any kind of place or
 //   this one's kind); only a standard mission's file is loaded, but any such mission ends the search;
 // - a random event, when the place's event check is due: 30 draws in 100 find one (the others re-arm the check for

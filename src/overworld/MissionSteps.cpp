@@ -6,6 +6,8 @@
 #include "objects/PhysicalObject.h"
 #include "overworld/BaseOverworldObject.h"
 #include "overworld/MissionCues.h"
+#include "overworld/MissionDefence.h"
+#include "overworld/MissionRaces.h"
 #include "overworld/MissionWaves.h"
 #include "overworld/Overworld.h"
 #include "overworld/PlayerOverworldObject.h"
@@ -20,6 +22,8 @@ constexpr float mineFieldPeriod = 1.0f;
 constexpr float arrivalPeriod = 0.5f;
 constexpr float scoutingPeriod = 1.0f;
 constexpr float duelPeriod = 0.25f;
+constexpr float defendPeriod = 1.0f;
+constexpr float strikePeriod = 0.5f;
 
 } // namespace
 
@@ -49,6 +53,18 @@ void MissionSteps::stepMission(Mission_LibraryObject& mission, float dt)
             waves.escortContact(mission);
         }
         return;
+    case MissionType::DefendBase:
+        if (isDue(mission, dt, defendPeriod))
+            MissionDefence(map).defendBase(mission);
+        return;
+    case MissionType::DefendPlatform:
+        if (isDue(mission, dt, defendPeriod))
+            MissionDefence(map).defendPlatform(mission);
+        return;
+    case MissionType::DestroyDefensePlatformSpawned:
+        if (isDue(mission, dt, strikePeriod))
+            MissionDefence(map).destroyPlatform(mission);
+        return;
     case MissionType::ClearMineField:
         if (isDue(mission, dt, mineFieldPeriod))
             checkMineField(mission);
@@ -68,6 +84,13 @@ void MissionSteps::stepMission(Mission_LibraryObject& mission, float dt)
     case MissionType::OneOnFour:
         if (isDue(mission, dt, duelPeriod))
             checkDuel(mission);
+        return;
+    case MissionType::RaceTrack00:
+    case MissionType::RaceTrack01:
+    case MissionType::RaceTrack02:
+    case MissionType::RaceTrack03:
+        // A race counts every frame: no timer.
+        MissionRaces(map).stepRace(mission, dt);
         return;
     default:
         return;

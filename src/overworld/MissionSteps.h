@@ -1,13 +1,14 @@
 #pragma once
 // The step of one running generated mission, by its kind, as the player's step runs it every frame: a courier
-// run and an escort meet their ambushes (MissionWaves), a mine field flown at its place succeeds once no mine of
+// run and an escort meet their ambushes (MissionWaves), a defended base or platform and a pirate platform meet
+// their waves and reinforcements (MissionDefence), a mine field flown at its place succeeds once no mine of
 // another side is left, a drifting wreck or asteroid that reaches its base is struck down to no health, a
-// scouting run walks its points while the player flies at the target, and a duel fails, succeeds or takes the
-// surrender of a beaten opponent.
+// scouting run walks its points while the player flies at the target, a duel fails, succeeds or takes the
+// surrender of a beaten opponent, and a race counts its time and gates (MissionRaces).
 //
-// Each kind first counts its own timer ("checkTimer") down by the frame time and works only when it has run out,
-// then starts it again with the kind's period. A step ends its mission through the life cycle (endMission) and
-// then reads the mission no more: the record may be deleted by the end.
+// Each kind but the race first counts its own timer ("checkTimer") down by the frame time and works only when it
+// has run out, then starts it again with the kind's period. A step ends its mission through the life cycle (endMission)
+// and then reads the mission no more: the record may be deleted by the end.
 //
 // Edge cases: a kind without work here only counts its timer; a target or base that is missing does nothing; a
 // duel whose player ship is below a quarter of its health fails even when every opponent is beaten too; a

@@ -1,6 +1,7 @@
 #include "overworld/Overworld.h"
 
 #include "overworld/MissionObjectSetUp.h"
+#include "overworld/MissionRaces.h"
 #include "overworld/MissionSteps.h"
 #include "overworld/PlayerOverworldObject.h"
 
@@ -32,6 +33,7 @@ Overworld::Overworld(const DataLibrary& library, Ogre::SceneManager* sceneManage
         [this](Mission_LibraryObject& mission) { MissionObjectSetUp(*this).setUpMissionObjects(mission); });
     missionLife.setMissionStep(
         [this](Mission_LibraryObject& mission, float dt) { MissionSteps(*this).stepMission(mission, dt); });
+    mapWorldLink.setRaceReport([this](RaceGateKind kind) { MissionRaces(*this).onGatePassed(kind); });
 }
 
 Overworld::~Overworld()

@@ -10,6 +10,7 @@
 #include "overworld/GoToBaseHiredOverworldCommand.h"
 #include "overworld/GoToPositionsOverworldCommand.h"
 #include "overworld/GoToRepairOverworldCommand.h"
+#include "overworld/GuardObjectOverworldCommand.h"
 #include "overworld/MilitaryPatrolToBaseOverworldCommand.h"
 #include "overworld/MiningShipOverworldCommand.h"
 #include "overworld/Overworld.h"
@@ -131,7 +132,13 @@ std::unique_ptr<OverworldCommand> makeGoToRepair(Overworld& overworld, ShipOverw
     return provider ? std::make_unique<GoToRepairOverworldCommand>(overworld, ship, provider) : nullptr;
 }
 
-const std::array<CommandRow, 26> commandRows{{
+std::unique_ptr<OverworldCommand> makeGuard(Overworld& overworld, ShipOverworldObject& ship, XmlNode* element)
+{
+    MapOverworldObject* guarded = namedObject(overworld, element, "guardObject");
+    return guarded ? std::make_unique<GuardObjectOverworldCommand>(overworld, ship, guarded) : nullptr;
+}
+
+const std::array<CommandRow, 28> commandRows{{
     {OverworldCommandType::GoToPosition, makeGoToPosition},
     {OverworldCommandType::GoToPositions, makeGoToPositions},
     {OverworldCommandType::GoToObject, makeOnObject<GoToObjectOverworldCommand>},
@@ -141,7 +148,9 @@ const std::array<CommandRow, 26> commandRows{{
     {OverworldCommandType::Formation, makeOnShip<FormationOverworldCommand>},
     {OverworldCommandType::RejoinFleet, makeRejoinFleet},
     {OverworldCommandType::GetRoid, makeOnObject<GetAsteroidOverworldCommand>},
+    {OverworldCommandType::AttackObject, makeOnObject<AttackObjectOverworldCommand>},
     {OverworldCommandType::AttackShip, makeOnShip<AttackShipOverworldCommand>},
+    {OverworldCommandType::GuardObject, makeGuard},
     {OverworldCommandType::GoToBase, makeOnObject<GoToBaseOverworldCommand>},
     {OverworldCommandType::TransportGoToBase, makeOnObject<TransportToBaseOverworldCommand>},
     {OverworldCommandType::CombatGoToBase, makeOnObject<CombatGoToBaseOverworldCommand>},

@@ -10,10 +10,13 @@
 #include "data/DataLibrary.h"
 #include "data/Faction.h"
 #include "data/Mission_LibraryObject.h"
+#include "data/Music_LibraryObject.h"
+#include "data/ObjectType.h"
 #include "data/Ship_LibraryObject.h"
 #include "framework/GuiHelpers.h"
 #include "framework/WindowPath.h"
 #include "frontend/Options.h"
+#include "game/MusicControl.h"
 #include "overworld/BaseOverworldObject.h"
 #include "overworld/MapCommsLink.h"
 #include "overworld/MapDockedLink.h"
@@ -662,6 +665,12 @@ void OverworldMode::clearRouteMarker()
     mapScene->clearGoToMarkers();
 }
 
+void OverworldMode::viewPlayerShip()
+{
+    if (PlayerOverworldObject* player = overworld->lists().playerShip)
+        mapScene->followPlayerWithCamera(player->getNode(), player->getPosition());
+}
+
 void OverworldMode::guiEventHandled()
 {
     mapPointer->setSwallowNextRelease();
@@ -684,6 +693,19 @@ void OverworldMode::playMissionCompleted()
 void OverworldMode::playMissionFailed()
 {
     host.playCue(Cue::MissionFailed);
+}
+
+void OverworldMode::playRaceGatePass()
+{
+    host.playCue(Cue::RaceGatePass);
+}
+
+void OverworldMode::playRaceMusic()
+{
+    MusicControl* music = host.getMusic();
+    const Music_LibraryObject* track = overworld->library().randomMusicForKind(objectTypeCode(ObjectType::Gate));
+    if (music && track)
+        music->playTrack(track->objectIDHash);
 }
 
 void OverworldMode::refreshMissionList()

@@ -137,12 +137,16 @@ public:
     void openObjectDetails() override;
     void closeObjectDetails() override;
     void clearRouteMarker() override;
+    void viewPlayerShip() override;
     void guiEventHandled() override;
 
     // MissionCues.
     void postWorldMessage(const std::string& text, float seconds) override;
     void playMissionCompleted() override;
     void playMissionFailed() override;
+    void playRaceGatePass() override;
+    // A track of the gates' music, when the library has one.
+    void playRaceMusic() override;
     // The flight's way point markers are not reachable from the map: no marker.
     int createWaypointMarker(const Ogre::Vector3& position) override { return host.placePointMarker(position); }
     void removeWaypointMarker(int marker) override { host.removePointMarker(marker); }

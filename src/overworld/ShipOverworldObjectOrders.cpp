@@ -13,6 +13,7 @@
 #include "overworld/GoToBaseHiredOverworldCommand.h"
 #include "overworld/GoToPositionsOverworldCommand.h"
 #include "overworld/GoToRepairOverworldCommand.h"
+#include "overworld/GuardObjectOverworldCommand.h"
 #include "overworld/MilitaryPatrolToBaseOverworldCommand.h"
 #include "overworld/MiningShipOverworldCommand.h"
 #include "overworld/Overworld.h"
@@ -139,6 +140,24 @@ void ShipOverworldObject::orderAttackShip(ShipOverworldObject& target)
     if (&target == this)
         return;
     giveOrder(std::make_unique<AttackShipOverworldCommand>(overworld, *this, &target), false);
+}
+
+void ShipOverworldObject::orderAttack(MapOverworldObject& target)
+{
+    if (&target == this)
+        return;
+    if (target.getKind() == MapObjectKind::Ship) {
+        orderAttackShip(static_cast<ShipOverworldObject&>(target));
+        return;
+    }
+    giveOrder(std::make_unique<AttackObjectOverworldCommand>(overworld, *this, &target), false);
+}
+
+void ShipOverworldObject::orderGuardObject(MapOverworldObject& target)
+{
+    if (&target == this)
+        return;
+    giveOrder(std::make_unique<GuardObjectOverworldCommand>(overworld, *this, &target), false);
 }
 
 void ShipOverworldObject::orderPatrol()

@@ -5,6 +5,7 @@
 #include "framework/Random.h"
 #include "framework/XmlDocument.h"
 #include "overworld/AttackShipOverworldCommand.h"
+#include "overworld/GuardObjectOverworldCommand.h"
 #include "overworld/MapObjectLists.h"
 #include "overworld/MilitaryPatrolToBaseOverworldCommand.h"
 #include "overworld/OverworldCommandReader.h"
@@ -76,6 +77,47 @@ TEST_F(CombatTradeCommandsTest, AnAttackOnThePlayersShipAsksForAnEncounterAndReg
     EXPECT_FALSE(attack.update(0.1f));
     EXPECT_TRUE(map->frame().getForceSwitchToSpace());
     EXPECT_FALSE(player->hasPendingAttack(pirate));
+}
+
+TEST_F(CombatTradeCommandsTest, AnAttackOnAnyOtherObjectRegistersWithItOnArrival)
+{
+    ShipOverworldObject* pirate = addShip("pirate", Ogre::Vector3(0.0f, 0.0f, 0.5f), "pirates");
+    ShipOverworldObject* victim = addShip("victim", Ogre::Vector3(0.0f, 0.0f, 1.0f));
+    pirate->orderAttack(*victim);
+    EXPECT_EQ(pirate->getCommandKind(), OverworldCommandType::AttackShip) << "a ship is attacked as a ship";
+    pirate->orderAttack(*haven);
+    EXPECT_EQ(pirate->getCommandKind(), OverworldCommandType::AttackObject);
+    stepMap(0.1f, 3);
+    EXPECT_EQ(pirate->getCommandKind(), OverworldCommandType::AttackObject) << "an attack does not end on arrival";
+    EXPECT_TRUE(haven->hasPendingAttack(pirate));
+}
+
+TEST_F(CombatTradeCommandsTest, AGuardStaysWithItsObjectAndAttacksItsNearestAttackerOnceThere)
+{
+    ShipOverworldObject* guard = addShip("guard", Ogre::Vector3(0.0f, 0.0f, 200.0f));
+    ShipOverworldObject* near = addShip("near raider", Ogre::Vector3(0.0f, 0.0f, 120.0f), "pirates");
+    ShipOverworldObject* far = addShip("far raider", Ogre::Vector3(0.0f, 0.0f, -300.0f), "pirates");
+    haven->addPendingAttack(far);
+    haven->addPendingAttack(near);
+    guard->orderGuardObject(*haven);
+    ASSERT_EQ(guard->getCommandKind(), OverworldCommandType::GuardObject);
+    stepMap(0.1f, 1);
+    EXPECT_EQ(guard->getCommandKind(), OverworldCommandType::GuardObject) << "200 from a radius of 100: on its way";
+
+    // Arrived within 0.8 of the radius: the first defence comes at once.
+    guard->setPosition(Ogre::Vector3(0.0f, 0.0f, 79.0f));
+    stepMap(0.1f, 1);
+    EXPECT_EQ(guard->getCommandKind(), OverworldCommandType::AttackShip);
+    EXPECT_EQ(guard->getCurrentTarget(), near);
+    ASSERT_NE(guard->commands().stored(), nullptr);
+    EXPECT_EQ(guard->commands().stored()->getType(), OverworldCommandType::GuardObject);
+
+    GuardObjectOverworldCommand alone(*map, *guard, haven);
+    EXPECT_TRUE(alone.isPrimary());
+    EXPECT_FALSE(alone.onObjectRemoved(*near));
+    EXPECT_TRUE(alone.onObjectRemoved(*haven)) << "the guard cannot go on without its object";
+    EXPECT_TRUE(alone.update(0.1f));
+    EXPECT_TRUE(alone.getWaypoints().empty());
 }
 
 TEST_F(CombatTradeCommandsTest, APatrolWithCountFiveVisitsSixPointsAndSearchesInItsFirstFrame)
@@ -220,6 +262,20 @@ TEST_F(CombatTradeCommandsTest, CommandElementsReadBackTheirOwnKeys)
     std::unique_ptr<OverworldCommand> readAttack = roundTrip(attack, *ship);
     ASSERT_NE(readAttack, nullptr) << text;
     EXPECT_EQ(readAttack->getTargetObject(), other);
+
+    AttackObjectOverworldCommand strike(*map, *ship, haven);
+    std::unique_ptr<OverworldCommand> readStrike = roundTrip(strike, *other);
+    ASSERT_NE(readStrike, nullptr) << text;
+    EXPECT_EQ(readStrike->getType(), OverworldCommandType::AttackObject);
+    EXPECT_EQ(readStrike->getTargetObject(), haven);
+
+    GuardObjectOverworldCommand watch(*map, *ship, haven);
+    std::unique_ptr<OverworldCommand> readWatch = roundTrip(watch, *other);
+    ASSERT_NE(readWatch, nullptr) << text;
+    EXPECT_NE(text.find("<guardObject attr1=\"Haven\"/>"), std::string::npos) << text;
+    EXPECT_EQ(readWatch->getType(), OverworldCommandType::GuardObject);
+    EXPECT_EQ(readWatch->getTargetObject(), haven);
+    EXPECT_TRUE(readWatch->isPrimary());
 }
 
 } // namespace

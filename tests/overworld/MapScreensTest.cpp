@@ -35,8 +35,14 @@ public:
     void openObjectDetails() override { calls.push_back("open details"); }
     void closeObjectDetails() override { calls.push_back("close details"); }
     void clearRouteMarker() override { calls.push_back("clear route"); }
+    // The height the camera is sent to: the player's ship's at the time.
+    void viewPlayerShip() override
+    {
+        calls.push_back("view player at " + std::to_string(static_cast<int>(player->getPosition().y)));
+    }
     void guiEventHandled() override { ++guiEvents; }
 
+    const MapOverworldObject* player = nullptr;
     bool dilationActive = false;
     std::vector<std::string> calls;
     std::vector<InterfaceCue> cues;
@@ -63,6 +69,7 @@ protected:
     MapScreensTest()
     {
         player = addPlayer(Ogre::Vector3(100, 0, 200));
+        host.player = player;
         screens.subscribeEvents();
         screens.setCancelMission([this](std::size_t row) { cancelled.push_back(row); });
     }
@@ -134,7 +141,7 @@ TEST_F(MapScreensTest, TheButtonsReachTheirHandlersAndEachEventIsMarkedHandled)
         {"Overworld/btnShipMode", clicked, "space"},
         {"Overworld/Selection/btnDetails", clicked, "open details"},
         {"Overworld/unifiedHealthAndTime/chkTimeDilation", CEGUI::Window::EventMouseClick, "toggle dilation"},
-        {"Overworld/btnFleet", clicked, "cue"},
+        {"Overworld/btnFleet", clicked, "view player at 300"},
     };
     for (const Case& c : cases) {
         host.calls.clear();
@@ -279,6 +286,8 @@ TEST_F(MapScreensTest, TheFleetScreenRaisesThePlayerAndShowsTheFleetAroundIt)
     screens.onFleetClicked();
     EXPECT_EQ(map->frame().getSubState(), MapSubState::Screen3);
     EXPECT_EQ(player->getPosition(), Ogre::Vector3(100, 300, 200));
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"view player at 300", "cue"}))
+        << "the camera goes up with the lifted ship";
     EXPECT_TRUE(other->isHidden());
     EXPECT_FALSE(player->isHidden());
     EXPECT_FALSE(member->isHidden());

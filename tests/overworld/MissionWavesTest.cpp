@@ -1,9 +1,8 @@
 // The ships a running mission sends: a courier run's ambushers ahead of the player once the player is within the
 // wave's share of the route, an escort's waves near its destination with the next wave farther on, the pick of an
 // ambusher by difficulty, and an escorted ship under attack that calls the player on the map into space.
-#include "MissionFixture.h"
+#include "PirateFieldFixture.h"
 
-#include "data/ShipClass.h"
 #include "overworld/MissionWaves.h"
 #include "overworld/OverworldCommand.h"
 
@@ -11,41 +10,10 @@
 
 namespace {
 
-class MissionWavesTest : public MissionFixture
+class MissionWavesTest : public PirateFieldFixture
 {
 protected:
-    MissionWavesTest()
-    {
-        for (const auto& [id, shipClass] : {std::pair{"raider", ShipClass::Fighter}, {"brute", ShipClass::Gunship}})
-            addPirateShip(id, shipClass);
-        document.parse("<root><fieldSpawnFaction attr1=\"pirates\"/></root>", "pirate field");
-        MapObjectRecord record;
-        record.name = record.displayName = "Raider Nest";
-        record.position = Ogre::Vector3(0, 0, 5000);
-        nest = map->factories().createAsteroidField(record, FieldSettings::asteroidDefaults());
-        nest->readXmlAttributes(document.document().first_node("root"));
-    }
-
-    void addPirateShip(const std::string& id, ShipClass shipClass)
-    {
-        library.ships.push_back(makeRecord<Ship_LibraryObject>(""));
-        Ship_LibraryObject* definition = library.ships.back().get();
-        definition->objectID = id;
-        definition->objectIDHash = hashString(id);
-        definition->shipClass = shipClassCode(shipClass);
-        definition->faction = hashString("pirates");
-        definition->cruiseSpeed = mapSpeed;
-        definition->health = 100;
-    }
-
-    std::vector<ShipOverworldObject*> ambushers() const
-    {
-        std::vector<ShipOverworldObject*> found;
-        for (ShipOverworldObject* ship : map->lists().ships)
-            if (ship->getFaction() == faction("pirates"))
-                found.push_back(ship);
-        return found;
-    }
+    std::vector<ShipOverworldObject*> ambushers() const { return pirates(); }
 
     // What every ambusher of the mission is: bribable, linked to the mission, attacking the target for it.
     void expectAmbusherOf(const ShipOverworldObject& ship, const Mission_LibraryObject* mission,
@@ -58,9 +26,6 @@ protected:
         EXPECT_EQ(ship.commands().current()->getMission(), mission);
         EXPECT_EQ(generated().findMissionLinkedTo(&ship), mission);
     }
-
-    XmlDocument document;
-    AsteroidFieldOverworldObject* nest = nullptr;
 };
 
 class CourierAmbushTest : public MissionWavesTest

@@ -16,6 +16,8 @@ public:
     }
     void playMissionCompleted() override { calls.emplace_back("completed cue"); }
     void playMissionFailed() override { calls.emplace_back("failed cue"); }
+    void playRaceGatePass() override { calls.emplace_back("gate cue"); }
+    void playRaceMusic() override { calls.emplace_back("race music"); }
     int createWaypointMarker(const Ogre::Vector3& /*position*/) override
     {
         calls.emplace_back("create marker");
