@@ -1,12 +1,12 @@
 #include "overworld/MissionDefence.h"
 
+#include "data/MissionType.h"
 #include "data/Mission_LibraryObject.h"
 #include "data/ShipClass.h"
 #include "framework/Random.h"
 #include "overworld/AsteroidFieldOverworldObject.h"
 #include "overworld/BaseOverworldObject.h"
 #include "overworld/BaseShipLaunches.h"
-#include "overworld/MissionType.h"
 #include "overworld/Overworld.h"
 #include "overworld/OverworldCommand.h"
 #include "overworld/PlayerOverworldObject.h"

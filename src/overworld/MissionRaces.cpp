@@ -1,11 +1,11 @@
 #include "overworld/MissionRaces.h"
 
+#include "data/MissionType.h"
 #include "data/Mission_LibraryObject.h"
 #include "data/UnlockManager.h"
 #include "objects/PhysicalObject.h"
 #include "overworld/MissionCues.h"
 #include "overworld/MissionLifeCycle.h"
-#include "overworld/MissionType.h"
 #include "overworld/Overworld.h"
 #include "overworld/PlayerMissions.h"
 #include "overworld/PlayerOverworldObject.h"
