@@ -20,10 +20,11 @@ export UBSAN_OPTIONS="suppressions=$supp_dir/ubsan.supp:print_stacktrace=1:halt_
 export LSAN_OPTIONS="suppressions=$supp_dir/lsan.supp:print_suppressions=0"
 
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTRAVA_SANITIZE=ON -DKESTRAVA_BENCH=OFF >/dev/null
-# The run folder and its generated art, and the test programs; not the game, the tool or the benchmarks.
+# The run folder and its generated art, the test programs, and the game and the tool, which a headless test starts
+# without a display; not the benchmarks.
 # The art tool runs during the build, before the suite: Ogre's stb image codec allocates an encoded image
 # with malloc that Ogre's memory stream frees with delete[] (the library's own code on both sides, and the
 # sanitizer cannot suppress that check per library), so the check is off for the build alone.
 ASAN_OPTIONS="$ASAN_OPTIONS:alloc_dealloc_mismatch=0" \
-    cmake --build "$build_dir" -j "$jobs" --target content art test_programs
+    cmake --build "$build_dir" -j "$jobs" --target content art test_programs Kestrava Vantor
 bash scripts/test.sh "$build_dir" -E e2e -j "$jobs" "$@"

@@ -8,26 +8,29 @@
 #include "game/MenuState.h"
 #include "platform/SoundManager.h"
 
+GameStartUp::GameStartUp() = default;
+
+GameStartUp::~GameStartUp() = default;
+
 bool GameStartUp::startFramework()
 {
-    OgreFramework* framework = new OgreFramework();
+    framework = std::make_unique<OgreFramework>();
     if (framework->startUp("Kestrava", nullptr, nullptr, nullptr))
         return true;
-    delete framework;
+    framework.reset();
     return false;
 }
 
 std::string GameStartUp::registerStates(AppStateListener& manager)
 {
-    MenuState::create(&manager, "MenuState", OgreFramework::getSingleton(), platform::SoundManager::getSingleton());
-    GameState::create(&manager, "GameState", std::make_unique<ProgramModeFactory>());
-    InstantState::create(&manager, "InstantState", OgreFramework::getSingleton(),
-                         platform::SoundManager::getSingleton());
-    GuideState::create(&manager, "GuideState", OgreFramework::getSingleton());
+    MenuState::create(&manager, "MenuState", *framework, platform::SoundManager::getSingleton());
+    GameState::create(&manager, "GameState", *framework, std::make_unique<ProgramModeFactory>());
+    InstantState::create(&manager, "InstantState", *framework, platform::SoundManager::getSingleton());
+    GuideState::create(&manager, "GuideState", *framework);
     return "MenuState";
 }
 
 void GameStartUp::stopFramework()
 {
-    delete OgreFramework::getSingletonPtr();
+    framework.reset();
 }

@@ -42,10 +42,10 @@
 #include "platform/System.h"
 #include "platform/UserStats.h"
 
-template <>
-OgreFramework* Ogre::Singleton<OgreFramework>::msSingleton = nullptr;
-
 namespace {
+
+// The framework of the running program (see getSingletonPtr).
+OgreFramework* runningFramework = nullptr;
 
 const char* const banner = "*****************************************";
 const char* const gameLogName = "OgreLogfile.log";
@@ -136,6 +136,9 @@ Ogre::Camera* createScreenCamera(Ogre::SceneManager* sceneManager, const std::st
 
 OgreFramework::OgreFramework()
 {
+    if (runningFramework)
+        throw std::logic_error("A second framework object was made while the first one runs");
+    runningFramework = this;
     for (int i = 1; i <= toonEdgeRttNameCount; ++i)
         toonEdgeRttNames.push_back("ToonEdgeForRtt" + std::to_string(i));
 }
@@ -155,8 +158,8 @@ OgreFramework::~OgreFramework()
         root->destroySceneManager(loadingBarSceneManager);
     }
     delete saveAndLoad;
-    delete options;
     delete controlMapping;
+    delete options;
     delete dataLibrary;
     if (unlockManager) {
         unlockManager->save();
@@ -164,6 +167,17 @@ OgreFramework::~OgreFramework()
     }
     clearLayoutRoots();
     delete root;
+    runningFramework = nullptr;
+}
+
+OgreFramework* OgreFramework::getSingletonPtr()
+{
+    return runningFramework;
+}
+
+OgreFramework& OgreFramework::getSingleton()
+{
+    return *runningFramework;
 }
 
 std::vector<std::string> OgreFramework::fontFileNames()
@@ -228,7 +242,7 @@ bool OgreFramework::startUp(const std::string& windowTitle, OIS::KeyListener* ke
     startGui();
 
     logFramed("Starting Options");
-    options = new Options();
+    options = new Options(this);
     initJoysticks(joystickListener);
     Ogre::MaterialManager::getSingleton().setDefaultTextureFiltering(
         static_cast<Ogre::TextureFilterOptions>(options->getTextureFiltering()));
@@ -243,7 +257,7 @@ bool OgreFramework::startUp(const std::string& windowTitle, OIS::KeyListener* ke
     particleSystemManager = platform::ParticleSystemManager::getSingletonPtr();
 
     logFramed("Starting Control Mapping");
-    controlMapping = new ControlMapping();
+    controlMapping = new ControlMapping(InputDevices::fromFramework(), options);
     startSound();
     createTrayManager();
     windowEventListener = new KestravaWindowEventListener();

@@ -3,13 +3,13 @@
 // overlay system), the input devices and joysticks, the GUI with its layout windows, the definition
 // library, the unlock manager, the settings object and the control mapping, for the program's
 // life. Created by the application object, started once with `startUp`, deleted after the
-// app-state manager. Every subsystem reaches it through `OgreFramework::getSingletonPtr()`.
+// app-state manager. The owners it makes get what they need from it through their constructors; callers
+// that are not handed it yet reach it through `OgreFramework::getSingletonPtr()`.
 // The kept slots (music, interface cues, screen effects, load-game screen) are filled by the first
 // state that needs them; of these only the load-game screen is deleted here.
 #include <OIS/OISJoyStick.h>
 #include <OIS/OISKeyboard.h>
 #include <OIS/OISMouse.h>
-#include <OgreSingleton.h>
 
 #include <string>
 #include <vector>
@@ -51,14 +51,17 @@ class SaveAndLoad;
 class ScreenEffectManager;
 class UnlockManager;
 
-class OgreFramework : public Ogre::Singleton<OgreFramework>,
-                      public OIS::KeyListener,
-                      public OIS::MouseListener,
-                      public OIS::JoyStickListener
+class OgreFramework : public OIS::KeyListener, public OIS::MouseListener, public OIS::JoyStickListener
 {
 public:
+    // One framework at a time: a second one made while the first lives throws.
     OgreFramework();
     ~OgreFramework() override;
+
+    // The framework of the running program: null before it is made and after it is deleted. Kept for the
+    // callers that are not handed the framework yet; new code takes it through its constructor.
+    static OgreFramework* getSingletonPtr();
+    static OgreFramework& getSingleton();
 
     OgreFramework(const OgreFramework&) = delete;
     OgreFramework& operator=(const OgreFramework&) = delete;

@@ -10,8 +10,8 @@
 #include "flight/GameShipSwitch.h"
 #include "framework/OgreFramework.h"
 #include "framework/Random.h"
+#include "frontend/ControlMapping.h"
 #include "frontend/Options.h"
-#include "frontend/TacticalModeCommands.h"
 #include "game/PlayerResearch.h"
 #include "missions/CutscenePlayer.h"
 #include "missions/ScriptedMissionManager.h"
@@ -71,8 +71,10 @@ std::unique_ptr<TacticalMode> ProgramModeFactory::createTactical(SpaceHost& host
 {
     if (!host.getTacticalSceneManager())
         return nullptr;
-    Tactical::Services services{environment, TacticalModeCommands::getSingletonPtr(), environment.aspectRatio()};
     OgreFramework* framework = OgreFramework::getSingletonPtr();
+    const ControlMapping* mapping = framework ? framework->getControlMapping() : nullptr;
+    Tactical::Services services{environment, mapping ? mapping->tacticalCommands.get() : nullptr,
+                                environment.aspectRatio()};
     const DataLibrary* library = DataLibrary::instance();
     if (framework && framework->guiRenderer && library) {
         const OptionSettings* settings = host.settings();

@@ -57,7 +57,9 @@ void notifyOwners(const MappedCommandCommon& set, void (ControlMappingOwner::*ca
 
 } // namespace
 
-BindingCapture::BindingCapture(std::vector<MappedCommandCommon*> sets) : sets(std::move(sets)) {}
+BindingCapture::BindingCapture(std::vector<MappedCommandCommon*> sets, const Options* options)
+    : sets(std::move(sets)), options(options)
+{}
 
 void BindingCapture::subscribeButtons(GuiConnections& connections)
 {
@@ -189,7 +191,6 @@ bool BindingCapture::tryJoystickButtons(MappedCommandCommon& set)
         set.capturing = false;
         return true;
     }
-    const Options* options = Options::getSingletonPtr();
     for (const OIS::JoyStick* joystick : set.joysticks) {
         std::vector<int> buttons = MappedCommandCommon::getPressedJoystickButtons(joystick);
         if (options)

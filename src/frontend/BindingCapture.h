@@ -15,6 +15,7 @@ class Window;
 
 class GuiConnections;
 class MappedCommandCommon;
+class Options;
 struct CommandBinding;
 
 class BindingCapture
@@ -22,8 +23,9 @@ class BindingCapture
 public:
     enum Device { Keyboard = 0, Mouse = 1, Joystick = 2 };
 
-    // The sets in the order they are served: common, ship, tactical.
-    explicit BindingCapture(std::vector<MappedCommandCommon*> sets);
+    // The sets in the order they are served: common, ship, tactical. The settings, when given, name the
+    // joystick buttons a capture passes over.
+    BindingCapture(std::vector<MappedCommandCommon*> sets, const Options* options);
 
     // Subscribes every binding button of the screen once for the whole run.
     void subscribeButtons(GuiConnections& connections);
@@ -56,4 +58,5 @@ private:
     std::string conflictMessage(MappedCommandCommon& set, MappedCommandCommon& other) const;
 
     std::vector<MappedCommandCommon*> sets;
+    const Options* options;
 };

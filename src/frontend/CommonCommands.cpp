@@ -2,9 +2,6 @@
 
 #include "framework/NameTablesControls.h"
 
-template <>
-CommonCommands* Ogre::Singleton<CommonCommands>::msSingleton = nullptr;
-
 namespace {
 
 using defaultBindingModifier::alt;

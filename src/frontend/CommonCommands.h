@@ -1,12 +1,10 @@
 #pragma once
 // The command set of the commands every in-game mode answers: 25 commands, key map "commonKeyMap.xml".
-// One instance, created by the control mapping at start-up and reachable globally until destroyed.
+// Owned by the control mapping for the whole run.
 
 #include "frontend/MappedCommandCommon.h"
 
-#include <OGRE/OgreSingleton.h>
-
-class CommonCommands : public MappedCommandCommon, public Ogre::Singleton<CommonCommands>
+class CommonCommands : public MappedCommandCommon
 {
 public:
     static constexpr int kind = 0;

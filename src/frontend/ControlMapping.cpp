@@ -9,9 +9,6 @@
 
 #include <CEGUI/widgets/PushButton.h>
 
-template <>
-ControlMapping* Ogre::Singleton<ControlMapping>::msSingleton = nullptr;
-
 namespace {
 
 const char* const infoLine = "ControlMapping/txtGeneralInfo";
@@ -20,11 +17,11 @@ const char* const presetButtons[] = {"ControlMapping/Main/Tab/Common/Tab/General
 
 } // namespace
 
-ControlMapping::ControlMapping(const InputDevices& devices)
+ControlMapping::ControlMapping(const InputDevices& devices, const Options* options)
     : commonCommands(std::make_unique<CommonCommands>(devices)),
       shipCommands(std::make_unique<ShipModeCommands>(devices)),
       tacticalCommands(std::make_unique<TacticalModeCommands>(devices)),
-      capture({commonCommands.get(), shipCommands.get(), tacticalCommands.get()})
+      capture({commonCommands.get(), shipCommands.get(), tacticalCommands.get()}, options)
 {
     if (findLayoutRoot("ControlMapping"))
         bindScreen();

@@ -5,7 +5,7 @@
 // start). The app state that opens the screen registers itself here and sets the return target;
 // a binding button makes that state wait for an input (BindingCapture), the default button resets
 // every set, and closing the screen writes the key maps (saveAll).
-// Reachable globally from construction to destruction; main thread only.
+// Main thread only.
 
 #include "frontend/BindingCapture.h"
 #include "frontend/CommonCommands.h"
@@ -13,17 +13,18 @@
 #include "frontend/ShipModeCommands.h"
 #include "frontend/TacticalModeCommands.h"
 
-#include <OGRE/OgreSingleton.h>
-
 #include <memory>
 #include <string>
 
 class ControlMappingOwner;
+class Options;
 
-class ControlMapping : public Ogre::Singleton<ControlMapping>
+class ControlMapping
 {
 public:
-    explicit ControlMapping(const InputDevices& devices = InputDevices::fromFramework());
+    // The settings, when given, name the joystick buttons a binding capture passes over.
+    explicit ControlMapping(const InputDevices& devices = InputDevices::fromFramework(),
+                            const Options* options = nullptr);
     ~ControlMapping();
     ControlMapping(const ControlMapping&) = delete;
     ControlMapping& operator=(const ControlMapping&) = delete;

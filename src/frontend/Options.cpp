@@ -16,9 +16,6 @@
 #include <sstream>
 #include <variant>
 
-template <>
-Options* Ogre::Singleton<Options>::msSingleton = nullptr;
-
 namespace {
 
 constexpr float unbounded = std::numeric_limits<float>::max();
@@ -257,7 +254,7 @@ float derivedSpeed(float percent, float base)
 
 } // namespace
 
-Options::Options()
+Options::Options(OgreFramework* framework) : framework(framework)
 {
     setDefaults();
     if (findLayoutRoot("Options"))
@@ -427,7 +424,7 @@ void Options::refreshFov()
         gameState->applyFov();
     if (menuState)
         menuState->applyFov();
-    if (OgreFramework* framework = OgreFramework::getSingletonPtr())
+    if (framework)
         fov = framework->getFov();
     if (screen)
         screen->showFov();
@@ -472,7 +469,6 @@ void Options::readGraphicsConfig()
     XmlDocument file;
     if (!readSettings(*this, graphicsFileName, graphicsSettings, file))
         return;
-    OgreFramework* framework = OgreFramework::getSingletonPtr();
     if (!framework)
         return;
     framework->bareBones = bBareBones;

@@ -5,14 +5,13 @@
 // "Config" (graphics, sound, gameplay, turret); values read from a file are clamped to their valid
 // ranges and a missing file or key keeps the default. Writers replace a whole file atomically. The
 // main menu and the game state register themselves (menuState, gameState) and are called back to
-// apply settings. Reachable globally from construction to destruction; main thread only.
-
-#include <OGRE/OgreSingleton.h>
+// apply settings. The framework hands it to whoever needs it; main thread only.
 
 #include <memory>
 #include <string>
 #include <vector>
 
+class OgreFramework;
 class OptionsOwner;
 class OptionsScreen;
 
@@ -110,11 +109,12 @@ struct OptionSettings
     bool bColorBlindAssist = false;
 };
 
-class Options : public OptionSettings, public Ogre::Singleton<Options>
+class Options : public OptionSettings
 {
 public:
-    // Sets the defaults, then reads the settings files.
-    Options();
+    // Sets the defaults, then reads the settings files. The framework, when given, takes the field of view and
+    // the bare-bones setting from the graphics file and hands its own field of view back on refreshFov.
+    explicit Options(OgreFramework* framework = nullptr);
     ~Options();
     Options(const Options&) = delete;
     Options& operator=(const Options&) = delete;
@@ -198,6 +198,8 @@ public:
     bool isOpenFlag = false;
 
 private:
+    OgreFramework* framework;
+
     bool writeTurretConfig() const;
     void showSpeed(const char* window, const char* label, float value) const;
 

@@ -2,9 +2,6 @@
 
 #include "framework/NameTablesControls.h"
 
-template <>
-ShipModeCommands* Ogre::Singleton<ShipModeCommands>::msSingleton = nullptr;
-
 namespace {
 
 using defaultBindingModifier::alt;

@@ -1,12 +1,10 @@
 #pragma once
 // The command set of the commands of ship mode (flying one ship from the chase or cockpit view): 61 commands, key map
-// "shipKeyMap.xml". One instance, created by the control mapping at start-up and reachable globally until destroyed.
+// "shipKeyMap.xml". Owned by the control mapping for the whole run.
 
 #include "frontend/MappedCommandCommon.h"
 
-#include <OGRE/OgreSingleton.h>
-
-class ShipModeCommands : public MappedCommandCommon, public Ogre::Singleton<ShipModeCommands>
+class ShipModeCommands : public MappedCommandCommon
 {
 public:
     static constexpr int kind = 1;

@@ -2,9 +2,6 @@
 
 #include "framework/NameTablesControls.h"
 
-template <>
-TacticalModeCommands* Ogre::Singleton<TacticalModeCommands>::msSingleton = nullptr;
-
 namespace {
 
 using defaultBindingModifier::alt;

@@ -1,13 +1,10 @@
 #pragma once
 // The command set of the commands of tactical mode (commanding ships from the tactical map): 59 commands, key map
-// "tacticalKeyMap.xml". One instance, created by the control mapping at start-up and reachable globally until
-// destroyed.
+// "tacticalKeyMap.xml". Owned by the control mapping for the whole run.
 
 #include "frontend/MappedCommandCommon.h"
 
-#include <OGRE/OgreSingleton.h>
-
-class TacticalModeCommands : public MappedCommandCommon, public Ogre::Singleton<TacticalModeCommands>
+class TacticalModeCommands : public MappedCommandCommon
 {
 public:
     static constexpr int kind = 2;

@@ -18,12 +18,10 @@
 #include "framework/GuiInput.h"
 #include "framework/OgreFramework.h"
 #include "framework/WindowPath.h"
-#include "frontend/CommonCommands.h"
 #include "frontend/ControlMapping.h"
 #include "frontend/GuideState.h"
 #include "frontend/Options.h"
 #include "frontend/SaveAndLoad.h"
-#include "frontend/ShipModeCommands.h"
 #include "game/LoadFailureNotice.h"
 #include "platform/SoundManager.h"
 #include "platform/System.h"
@@ -33,19 +31,14 @@
 
 namespace {
 
-OgreFramework& framework()
-{
-    return OgreFramework::getSingleton();
-}
-
 CEGUI::GUIContext& gui()
 {
     return CEGUI::System::getSingleton().getDefaultGUIContext();
 }
 
-platform::SoundManager* sounds()
+platform::SoundManager* sounds(const OgreFramework& framework)
 {
-    return framework().isSoundInitialised() ? platform::SoundManager::getSingletonPtr() : nullptr;
+    return framework.isSoundInitialised() ? platform::SoundManager::getSingletonPtr() : nullptr;
 }
 
 CEGUI::MouseButton guiButton(int button)
@@ -59,9 +52,11 @@ CEGUI::MouseButton guiButton(int button)
 
 } // namespace
 
+FrameworkGameShell::FrameworkGameShell(OgreFramework& framework) : framework(framework) {}
+
 void FrameworkGameShell::logLine(const std::string& line)
 {
-    framework().logLine(line);
+    framework.logLine(line);
 }
 
 void FrameworkGameShell::reportLoadFailure(const std::string& message)
@@ -72,63 +67,63 @@ void FrameworkGameShell::reportLoadFailure(const std::string& message)
 
 Ogre::Root* FrameworkGameShell::root()
 {
-    return framework().root;
+    return framework.root;
 }
 
 void FrameworkGameShell::attachOverlaySystem(Ogre::SceneManager* sceneManager)
 {
-    framework().attachOverlaySystem(sceneManager);
+    framework.attachOverlaySystem(sceneManager);
 }
 
 void FrameworkGameShell::detachOverlaySystem(Ogre::SceneManager* sceneManager)
 {
-    framework().detachOverlaySystem(sceneManager);
+    framework.detachOverlaySystem(sceneManager);
 }
 
 float FrameworkGameShell::viewportAspectRatio() const
 {
-    const Ogre::Viewport* viewport = framework().viewport;
+    const Ogre::Viewport* viewport = framework.viewport;
     return static_cast<float>(viewport->getActualWidth()) / static_cast<float>(viewport->getActualHeight());
 }
 
 void FrameworkGameShell::startLoadingScreen()
 {
-    framework().startLoadingScreen();
+    framework.startLoadingScreen();
 }
 
 void FrameworkGameShell::advanceLoadingBar(float progress)
 {
-    framework().advanceLoadingBar(progress);
+    framework.advanceLoadingBar(progress);
 }
 
 void FrameworkGameShell::finishLoadingScreen(Ogre::Camera* camera)
 {
-    framework().finishLoadingScreen(camera);
+    framework.finishLoadingScreen(camera);
 }
 
 void FrameworkGameShell::clearRenderQueues()
 {
-    framework().clearRenderQueues();
+    framework.clearRenderQueues();
 }
 
 bool FrameworkGameShell::isWindowActive() const
 {
-    return framework().renderWindow && framework().renderWindow->isActive();
+    return framework.renderWindow && framework.renderWindow->isActive();
 }
 
 void FrameworkGameShell::takeScreenshot()
 {
-    framework().takeScreenshot();
+    framework.takeScreenshot();
 }
 
 void FrameworkGameShell::toggleFrameStats()
 {
-    framework().toggleFrameStats();
+    framework.toggleFrameStats();
 }
 
 void FrameworkGameShell::feedTrayFrame(float milliseconds)
 {
-    OgreBites::TrayManager* trays = framework().trayManager;
+    OgreBites::TrayManager* trays = framework.trayManager;
     if (!trays)
         return;
     Ogre::FrameEvent event;
@@ -139,54 +134,54 @@ void FrameworkGameShell::feedTrayFrame(float milliseconds)
 
 int FrameworkGameShell::getStartKind() const
 {
-    return framework().getStartKind();
+    return framework.getStartKind();
 }
 
 void FrameworkGameShell::setStartKind(int kind)
 {
-    framework().setStartKind(kind);
+    framework.setStartKind(kind);
 }
 
 BattleRequest FrameworkGameShell::battleRequest() const
 {
-    return {framework().hasLastSkirmishScenario, framework().lastSkirmishScenario};
+    return {framework.hasLastSkirmishScenario, framework.lastSkirmishScenario};
 }
 
 void FrameworkGameShell::clearBattleRequest()
 {
-    framework().hasLastSkirmishScenario = false;
+    framework.hasLastSkirmishScenario = false;
 }
 
 std::string FrameworkGameShell::chosenSaveName() const
 {
-    return framework().pendingSaveName;
+    return framework.pendingSaveName;
 }
 
 bool FrameworkGameShell::chosenSaveIsAutosave() const
 {
-    return framework().pendingSaveIsAutosave;
+    return framework.pendingSaveIsAutosave;
 }
 
 void FrameworkGameShell::loadSelectedSave()
 {
-    if (SaveAndLoad* screen = framework().getSaveAndLoad())
+    if (SaveAndLoad* screen = framework.getSaveAndLoad())
         screen->loadSelected();
 }
 
 void FrameworkGameShell::deleteSelectedSave()
 {
-    if (SaveAndLoad* screen = framework().getSaveAndLoad())
+    if (SaveAndLoad* screen = framework.getSaveAndLoad())
         screen->deleteSelected();
 }
 
 bool FrameworkGameShell::hasGui() const
 {
-    return framework().hudLayout != nullptr;
+    return framework.hudLayout != nullptr;
 }
 
 void FrameworkGameShell::setGuiSheet(GuiSheet sheet)
 {
-    OgreFramework& owner = framework();
+    OgreFramework& owner = framework;
     switch (sheet) {
     case GuiSheet::None:
         owner.setGuiSheet(nullptr);
@@ -305,7 +300,7 @@ void FrameworkGameShell::openGuide(AppStateListener& states, Ogre::SceneManager*
 
 void FrameworkGameShell::renderOneFrame()
 {
-    framework().renderOneFrame();
+    framework.renderOneFrame();
 }
 
 void FrameworkGameShell::injectMousePosition(float x, float y)
@@ -316,9 +311,9 @@ void FrameworkGameShell::injectMousePosition(float x, float y)
 void FrameworkGameShell::syncMouseCursor()
 {
     ::showDefaultMouseCursor();
-    if (!framework().mouse)
+    if (!framework.mouse)
         return;
-    const OIS::MouseState& state = framework().mouse->getMouseState();
+    const OIS::MouseState& state = framework.mouse->getMouseState();
     const CEGUI::Vector2f cursor = gui().getMouseCursor().getPosition();
     gui().injectMouseMove(static_cast<float>(state.X.abs) - cursor.d_x, static_cast<float>(state.Y.abs) - cursor.d_y);
 }
@@ -355,12 +350,12 @@ float FrameworkGameShell::cursorY() const
 
 float FrameworkGameShell::mouseAreaWidth() const
 {
-    return static_cast<float>(framework().renderWindow->getWidth());
+    return static_cast<float>(framework.renderWindow->getWidth());
 }
 
 float FrameworkGameShell::mouseAreaHeight() const
 {
-    return static_cast<float>(framework().renderWindow->getHeight());
+    return static_cast<float>(framework.renderWindow->getHeight());
 }
 
 std::string FrameworkGameShell::windowText(const std::string& windowPath) const
@@ -378,107 +373,109 @@ void FrameworkGameShell::setWindowVisible(const std::string& windowPath, bool vi
 
 bool FrameworkGameShell::isSoundStarted() const
 {
-    return framework().isSoundInitialised();
+    return framework.isSoundInitialised();
 }
 
 void FrameworkGameShell::setListenerScene(Ogre::SceneManager* sceneManager)
 {
-    if (platform::SoundManager* manager = sounds())
+    if (platform::SoundManager* manager = sounds(framework))
         manager->setSceneManager(sceneManager);
 }
 
 void FrameworkGameShell::updateSound(float seconds)
 {
-    if (platform::SoundManager* manager = sounds())
+    if (platform::SoundManager* manager = sounds(framework))
         manager->update(seconds);
 }
 
 void FrameworkGameShell::stopAllSounds()
 {
-    if (platform::SoundManager* manager = sounds())
+    if (platform::SoundManager* manager = sounds(framework))
         manager->stopAllSounds();
 }
 
 void FrameworkGameShell::pauseAllSounds()
 {
-    if (platform::SoundManager* manager = sounds())
+    if (platform::SoundManager* manager = sounds(framework))
         manager->pauseAllSounds();
 }
 
 void FrameworkGameShell::resumeAllSounds()
 {
-    if (platform::SoundManager* manager = sounds())
+    if (platform::SoundManager* manager = sounds(framework))
         manager->resumeAllSounds();
 }
 
 bool FrameworkGameShell::isCtrlAltDown() const
 {
-    return framework().isCtrlAltDown();
+    return framework.isCtrlAltDown();
 }
 
 bool FrameworkGameShell::hasJoysticks() const
 {
-    return framework().hasJoysticks();
+    return framework.hasJoysticks();
 }
 
 bool FrameworkGameShell::isKeyDown(int key) const
 {
-    return framework().keyboard && framework().keyboard->isKeyDown(static_cast<OIS::KeyCode>(key));
+    return framework.keyboard && framework.keyboard->isKeyDown(static_cast<OIS::KeyCode>(key));
 }
 
 Options* FrameworkGameShell::options() const
 {
-    return framework().getOptions();
+    return framework.getOptions();
 }
 
 ControlMapping* FrameworkGameShell::controlMapping() const
 {
-    return framework().getControlMapping();
+    return framework.getControlMapping();
 }
 
 CommonCommands* FrameworkGameShell::commonCommands() const
 {
-    return CommonCommands::getSingletonPtr();
+    const ControlMapping* mapping = controlMapping();
+    return mapping ? mapping->commonCommands.get() : nullptr;
 }
 
 ShipModeCommands* FrameworkGameShell::shipCommands() const
 {
-    return ShipModeCommands::getSingletonPtr();
+    const ControlMapping* mapping = controlMapping();
+    return mapping ? mapping->shipCommands.get() : nullptr;
 }
 
 UnlockManager* FrameworkGameShell::unlockManager() const
 {
-    return framework().getUnlockManager();
+    return framework.getUnlockManager();
 }
 
 DataLibrary* FrameworkGameShell::dataLibrary() const
 {
-    return framework().getDataLibrary();
+    return framework.getDataLibrary();
 }
 
 InterfaceSoundCues* FrameworkGameShell::interfaceCues() const
 {
-    return framework().getInterfaceSoundCues();
+    return framework.getInterfaceSoundCues();
 }
 
 void FrameworkGameShell::keepInterfaceCues(InterfaceSoundCues* cues)
 {
-    framework().setInterfaceSoundCues(cues);
+    framework.setInterfaceSoundCues(cues);
 }
 
 MusicManager* FrameworkGameShell::music() const
 {
-    return framework().getMusicManager();
+    return framework.getMusicManager();
 }
 
 void FrameworkGameShell::keepMusic(MusicManager* music)
 {
-    framework().setMusicManager(music);
+    framework.setMusicManager(music);
 }
 
 ScreenEffectManager* FrameworkGameShell::screenEffects() const
 {
-    return framework().getScreenEffectManager();
+    return framework.getScreenEffectManager();
 }
 
 ScreenEffectManager* FrameworkGameShell::createScreenEffects()
@@ -488,7 +485,7 @@ ScreenEffectManager* FrameworkGameShell::createScreenEffects()
 
 std::unique_ptr<RttTarget> FrameworkGameShell::createRttTarget()
 {
-    CEGUI::OgreRenderer* renderer = framework().guiRenderer;
+    CEGUI::OgreRenderer* renderer = framework.guiRenderer;
     if (!renderer)
         return nullptr;
     return std::make_unique<OgreRttTarget>(*renderer);
@@ -504,21 +501,21 @@ std::unique_ptr<RttTrackImageHandler> FrameworkGameShell::createTrackImage(OmniC
     if (!environment || !library || !target)
         return nullptr;
     const Options* settings = options();
-    const RttServices services{*root(), *library, framework(), *environment, settings && settings->bBareBones};
+    const RttServices services{*root(), *library, framework, *environment, settings && settings->bBareBones};
     return std::make_unique<RttTrackImageHandler>(sourceCamera, name, windows, services, std::move(target));
 }
 
 void FrameworkGameShell::keepScreenEffects(ScreenEffectManager* effects)
 {
-    framework().setScreenEffectManager(effects);
+    framework.setScreenEffectManager(effects);
 }
 
 SaveAndLoad* FrameworkGameShell::saveAndLoad() const
 {
-    return framework().getSaveAndLoad();
+    return framework.getSaveAndLoad();
 }
 
 void FrameworkGameShell::keepSaveAndLoad(SaveAndLoad* screen)
 {
-    framework().setSaveAndLoad(screen);
+    framework.setSaveAndLoad(screen);
 }

@@ -1,13 +1,17 @@
 #pragma once
-// The game state's shell over the framework: every operation forwards to the framework object, the
+// The game state's shell over the framework: every operation forwards to the framework object it is handed, the
 // GUI system and the sound system of the running program.
 #include "frontend/GuiConnections.h"
 #include "game/GameShell.h"
 #include "view/FrameworkCameraEnvironment.h"
 
+class OgreFramework;
+
 class FrameworkGameShell : public GameShell
 {
 public:
+    explicit FrameworkGameShell(OgreFramework& framework);
+
     void logLine(const std::string& line) override;
     void reportLoadFailure(const std::string& message) override;
 
@@ -92,6 +96,7 @@ public:
     const CameraEnvironment* cameraEnvironment() const override { return &environment; }
 
 private:
+    OgreFramework& framework;
     FrameworkCameraEnvironment environment;
     GuiConnections connections;
 };

@@ -43,11 +43,12 @@ const float resetCountdown = 120.0f;
 
 } // namespace
 
-void GameState::create(AppStateListener* listener, std::string name, std::unique_ptr<GameModeFactory> modes)
+void GameState::create(AppStateListener* listener, std::string name, OgreFramework& framework,
+                       std::unique_ptr<GameModeFactory> modes)
 {
     if (!modes)
         modes = std::make_unique<GameModeFactory>();
-    auto* state = new GameState(std::make_unique<FrameworkGameShell>(), std::move(modes));
+    auto* state = new GameState(std::make_unique<FrameworkGameShell>(framework), std::move(modes));
     state->setListener(listener);
     listener->registerState(std::move(name), state);
 }

@@ -57,6 +57,7 @@ class GameAbilityBar;
 class GameInputRouter;
 class GameShell;
 class MissionControl;
+class OgreFramework;
 class MusicControl;
 class MissionDialog;
 class Mission_LibraryObject;
@@ -88,9 +89,10 @@ class GameState : public AppState,
                   public CommsHost
 {
 public:
-    // Registers the state with the program's own shell and the given mode factory (none: no mode
-    // objects of other subsystems).
-    static void create(AppStateListener* listener, std::string name, std::unique_ptr<GameModeFactory> modes = nullptr);
+    // Registers the state with the program's own shell over the framework and the given mode factory (none: no
+    // mode objects of other subsystems).
+    static void create(AppStateListener* listener, std::string name, OgreFramework& framework,
+                       std::unique_ptr<GameModeFactory> modes = nullptr);
 
     // Borrows the shell and the factory (tests); the other form owns them.
     GameState(GameShell& shell, GameModeFactory& modes);

@@ -61,6 +61,8 @@ TEST(MeshHelpers, SharedVerticesAreCopiedOnceAndIndexedByEverySubMesh)
     EXPECT_EQ(t.vertices[9], Ogre::Vector3(1, 5, 0));
     EXPECT_EQ(t.normals[9], Ogre::Vector3(0, 1, 0));
     EXPECT_EQ(t.textureCoordinates[10], Ogre::Vector2(2, 5));
+    // Marked loaded so that the mesh frees its sub-meshes and vertex data when it goes.
+    mesh->load();
     mesh.reset();
     Ogre::MeshManager::getSingleton().removeAll();
 }

@@ -73,7 +73,8 @@ protected:
     }
     static void click(const std::string& path)
     {
-        getWindow(path)->fireEvent(CEGUI::PushButton::EventClicked, *new CEGUI::WindowEventArgs(getWindow(path)));
+        CEGUI::WindowEventArgs args(getWindow(path));
+        getWindow(path)->fireEvent(CEGUI::PushButton::EventClicked, args);
     }
 
     static inline OgreFramework* framework = nullptr;

@@ -92,10 +92,12 @@ private:
         const std::size_t at = static_cast<std::size_t>(pick(static_cast<int>(copy.size())));
         std::string& line = copy[at];
         switch (pick(7)) {
-        case 0: // truncated file
+        case 0: { // truncated file; the cut line is taken before the resize frees it
+            std::string cut = line.substr(0, static_cast<std::size_t>(pick(static_cast<int>(line.size()) + 1)));
             copy.resize(at);
-            copy.push_back(line.substr(0, static_cast<std::size_t>(pick(static_cast<int>(line.size()) + 1))));
+            copy.push_back(std::move(cut));
             break;
+        }
         case 1:
             copy.erase(copy.begin() + static_cast<std::ptrdiff_t>(at));
             break;

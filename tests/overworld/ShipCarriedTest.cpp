@@ -212,8 +212,11 @@ TEST_F(ShipCarriedTest, ACarriedAsteroidLeavesTheMapsListAndGoesWhenItLeavesTheM
     ASSERT_TRUE(tug->hasCarriedAsteroid());
     EXPECT_EQ(tug->getCarriedAsteroid()->getDefinition(), rock);
     EXPECT_TRUE(map->lists().asteroids.empty()) << "a loaded rock never stands in the list";
+    AsteroidOverworldObject* loaded = tug->getCarriedAsteroid();
     tug->releaseCarriedAsteroid();
     EXPECT_FALSE(tug->hasCarriedAsteroid());
+    EXPECT_EQ(loaded->getParent(), nullptr);
+    delete loaded; // a released rock belongs to whoever released it, as it stands in no list
 }
 
 TEST_F(ShipCarriedTest, AShipWithoutAnOreDockLoadsNoRock)

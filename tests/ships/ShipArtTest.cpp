@@ -24,6 +24,8 @@ Ogre::AxisAlignedBox generatedBounds(const std::string& file)
     Ogre::DataStreamPtr stream(new Ogre::FileStreamDataStream(&in, false));
     Ogre::MeshPtr mesh = Ogre::MeshManager::getSingleton().createManual("generated " + file, "General");
     Ogre::MeshSerializer().importMesh(stream, mesh.get());
+    // Marked loaded so that the mesh frees its sub-meshes when it goes.
+    mesh->load();
     Ogre::AxisAlignedBox bounds = mesh->getBounds();
     Ogre::MeshManager::getSingleton().remove(mesh);
     return bounds;

@@ -364,10 +364,12 @@ protected:
     }
     void TearDown() override
     {
-        // The ships' orders point at the home: the world and its ships go first.
+        // The ships' orders point at the home, and the home's body lies in the world's physics: the ships go
+        // first, then the home, then the world.
         yard.reset();
-        world.reset();
+        world->clearAll();
         hub.reset();
+        world.reset();
     }
 
     Ship* launch(const std::string& name, const std::string& id = "guard")

@@ -86,6 +86,14 @@ protected:
             extra);
     }
 
+    // A definition kept until the fixture goes, after the test's stations, which tell their base about it.
+    Station_LibraryObject* keptDefinition(const std::string& extra, const std::string& mesh = "strip100.mesh",
+                                          const std::string& buildTime = "10")
+    {
+        keptDefinitions.push_back(definitionWith(extra, mesh, buildTime));
+        return keptDefinitions.back().get();
+    }
+
     Station* makeStation(const std::string& name, bool built, Base* owner = nullptr,
                          Station_LibraryObject* of = nullptr, const std::string& faction = "player")
     {
@@ -111,6 +119,7 @@ protected:
     }
 
     std::unique_ptr<Station_LibraryObject> definition = definitionWith("");
+    std::vector<std::unique_ptr<Station_LibraryObject>> keptDefinitions;
     Base base{"Home"};
     std::vector<std::unique_ptr<Station>> stations;
 };
@@ -200,15 +209,15 @@ TEST_F(StationTest, HitDuringBuildUpSlowsItToThreeQuartersUntilTheCountdownDrain
 
 TEST_F(StationTest, DegenerateBuildUps)
 {
-    auto tiny = definitionWith("", "strip6.mesh");
-    Station* small = makeStation("small", false, &base, tiny.get());
+    Station_LibraryObject* tiny = keptDefinition("", "strip6.mesh");
+    Station* small = makeStation("small", false, &base, tiny);
     EXPECT_EQ(small->getConstruction()->getTrisPerPhase(), 0);
     const Ogre::ManualObject* buildUp = shipScene()->getManualObject("manualsmall");
     run(*small, 5);
     EXPECT_EQ(shownTriangles(*buildUp), 0) << "fewer than seven triangles never show";
 
-    auto instant = definitionWith("", "strip100.mesh", "0");
-    Station* quick = makeStation("quick", false, &base, instant.get());
+    Station_LibraryObject* instant = keptDefinition("", "strip100.mesh", "0");
+    Station* quick = makeStation("quick", false, &base, instant);
     EXPECT_FLOAT_EQ(quick->getHealth(), 1000) << "no build time: whole at once";
     quick->update(0.1f);
     EXPECT_TRUE(quick->isBuilt());
@@ -269,10 +278,10 @@ TEST_F(StationTest, AnUnfinishedStationLeavingItsBaseTakesNoBuiltStationWithIt)
 
 TEST_F(StationTest, AutoRepairNeedsABasePaidUpkeepAndTwentyQuietSeconds)
 {
-    auto repairing = definitionWith(R"(<bAutoRepair attr1="1"/><autoRepairTime attr1="10"/>)");
-    Station* paid = makeStation("paid", true, &base, repairing.get());
-    Station* unpaid = makeStation("unpaid", true, &base, repairing.get());
-    Station* baseless = makeStation("baseless", true, nullptr, repairing.get());
+    Station_LibraryObject* repairing = keptDefinition(R"(<bAutoRepair attr1="1"/><autoRepairTime attr1="10"/>)");
+    Station* paid = makeStation("paid", true, &base, repairing);
+    Station* unpaid = makeStation("unpaid", true, &base, repairing);
+    Station* baseless = makeStation("baseless", true, nullptr, repairing);
     unpaid->setDisabledDueToUpkeep(true);
     for (Station* station : {paid, unpaid, baseless})
         station->takeDamage(250, true, nullptr, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY, nullptr,
@@ -337,12 +346,13 @@ TEST_F(StationTest, ATransferZoneIsAimedAtAndApproachedFromItsSide)
     // A 4 x 2 x 6 station turned half round at (10, 0, 0), its zone 60 behind it, approached from the zone's far
     // side: two of its largest edges (6) along the zone's direction (0, 0, 1).
     stationtest::boxMesh("box.mesh");
-    auto zoned = definitionWith(R"(<transferArea><transferPosition x="0" y="0" z="60"/>)"
-                                R"(<transferSize x="40" y="40" z="40"/><transferOrientation x="0" y="0" z="1"/>)"
-                                R"(</transferArea><dock><dockType attr1="pod_dock"/></dock>)"
-                                R"(<dock><dockType attr1="ore_dock"/></dock><dock><dockType attr1="pod_dock"/></dock>)",
-                                "box.mesh");
-    stations.push_back(std::make_unique<Station>(world.get(), "zoned", "Zoned", &base, zoned.get(), true,
+    Station_LibraryObject* zoned =
+        keptDefinition(R"(<transferArea><transferPosition x="0" y="0" z="60"/>)"
+                       R"(<transferSize x="40" y="40" z="40"/><transferOrientation x="0" y="0" z="1"/>)"
+                       R"(</transferArea><dock><dockType attr1="pod_dock"/></dock>)"
+                       R"(<dock><dockType attr1="ore_dock"/></dock><dock><dockType attr1="pod_dock"/></dock>)",
+                       "box.mesh");
+    stations.push_back(std::make_unique<Station>(world.get(), "zoned", "Zoned", &base, zoned, true,
                                                  Ogre::Quaternion(Ogre::Degree(180), Ogre::Vector3::UNIT_Y),
                                                  Ogre::Vector3(10, 0, 0), hashString("player")));
     Station& station = *stations.back();
@@ -362,7 +372,7 @@ TEST_F(StationTest, ATransferZoneIsAimedAtAndApproachedFromItsSide)
     EXPECT_TRUE(plain->getPodDocks().empty());
 
     // Unbuilt, a station has no zone yet.
-    stations.push_back(std::make_unique<Station>(world.get(), "later", "Later", &base, zoned.get(), false,
+    stations.push_back(std::make_unique<Station>(world.get(), "later", "Later", &base, zoned, false,
                                                  Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO,
                                                  hashString("player")));
     EXPECT_EQ(stations.back()->getTransferVolume(), nullptr);
@@ -371,9 +381,10 @@ TEST_F(StationTest, ATransferZoneIsAimedAtAndApproachedFromItsSide)
 
 TEST_F(StationTest, AMissileTurretOfAStationFiresAtAHostileShipInRange)
 {
-    auto launcher = definitionWith(R"(<turret><turretID attr1="missileTurret01"/></turret>)", "strip100.mesh");
+    Station_LibraryObject* launcher =
+        keptDefinition(R"(<turret><turretID attr1="missileTurret01"/></turret>)", "strip100.mesh");
     // Only the missile mount of this definition is kept: the strip definition's three come first.
-    Station* station = makeStation("silo", true, nullptr, launcher.get(), "pirates");
+    Station* station = makeStation("silo", true, nullptr, launcher, "pirates");
     ASSERT_EQ(station->getTurrets().size(), 3u);
     Turret* missiles = station->getTurrets().back();
     EXPECT_EQ(missiles->getName(), "silot3");
@@ -460,12 +471,13 @@ TEST_F(StationTest, LoadedValuesStayInRangeAndMissingKeysKeepDefaults)
 
 TEST_F(StationTest, CommissioningAnnouncesTheStationAndMountsItsRepairFieldAndAttachments)
 {
-    auto parts = definitionWith(R"(<repairArea><repairPosition x="0" y="0" z="80"/><repairSize x="60" y="60" z="60"/>)"
-                                R"(<repairParticleSystem attr1="repairField"/></repairArea>)"
-                                R"(<attachment><attachmentID attr1="dishAttachment01"/>)"
-                                R"(<attachmentOrientation attr1="bottom"/><attachmentPosition x="0" y="-9" z="4"/>)"
-                                R"(</attachment>)");
-    Station* station = makeStation("gamma", false, &base, parts.get());
+    Station_LibraryObject* parts =
+        keptDefinition(R"(<repairArea><repairPosition x="0" y="0" z="80"/><repairSize x="60" y="60" z="60"/>)"
+                       R"(<repairParticleSystem attr1="repairField"/></repairArea>)"
+                       R"(<attachment><attachmentID attr1="dishAttachment01"/>)"
+                       R"(<attachmentOrientation attr1="bottom"/><attachmentPosition x="0" y="-9" z="4"/>)"
+                       R"(</attachment>)");
+    Station* station = makeStation("gamma", false, &base, parts);
     EXPECT_TRUE(missionEvents.events.empty()) << "a build-up is not yet a built station";
     EXPECT_TRUE(world->getAttachments().empty());
     EXPECT_EQ(station->getRepairVolume(), nullptr);

@@ -165,21 +165,25 @@ public:
     {}
     bool startFramework() override
     {
-        auto* framework = new OgreFramework();
-        if (framework->startUp("Kestrava", nullptr, nullptr, nullptr))
+        ownFramework = std::make_unique<OgreFramework>();
+        if (ownFramework->startUp("Kestrava", nullptr, nullptr, nullptr))
             return true;
-        delete framework;
+        ownFramework.reset();
         return false;
     }
     MainLoopServices* loopServices() override { return &loop; }
     std::string registerStates(AppStateListener& manager) override
     {
-        GameState::create(&manager, "GameState", makeModes());
+        GameState::create(&manager, "GameState", framework(), makeModes());
         return "GameState";
     }
-    void stopFramework() override { delete OgreFramework::getSingletonPtr(); }
+    void stopFramework() override { ownFramework.reset(); }
+
+protected:
+    OgreFramework& framework() { return *ownFramework; }
 
 private:
     std::function<std::unique_ptr<GameModeFactory>()> makeModes;
+    std::unique_ptr<OgreFramework> ownFramework;
     FrameworkLoopServices loop;
 };

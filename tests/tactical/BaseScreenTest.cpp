@@ -186,6 +186,18 @@ TEST_F(BaseScreenTest, EverySubscriptionReachesItsHandler)
     EXPECT_EQ(host.last(), "followSelectionBase");
 }
 
+// The sheet stays loaded from one game to the next; the bases of the game before are gone by then.
+TEST_F(BaseScreenTest, ANewScreenStartsWithoutTheRequestTargetOfTheOneBefore)
+{
+    {
+        Base gone{"gone", "Gone Rock"};
+        screen.setRequestTarget(&gone);
+    }
+    const BaseScreen next(host);
+    EXPECT_EQ(next.getRequestTarget(), nullptr);
+    EXPECT_FALSE(getWindow(main + "frmRequestResources")->isVisible());
+}
+
 TEST_F(BaseScreenTest, OpeningTakesTheNearestBaseOrIsRefused)
 {
     host.bases.clear();

@@ -32,6 +32,8 @@ Ogre::SharedPtr<Resource> importGenerated(Manager& manager, const std::string& f
     auto resource = Ogre::static_pointer_cast<Resource>(
         manager.createResource("generated " + file, "General", true, nullptr, nullptr));
     import(stream, resource.get());
+    // Marked loaded so that the resource frees what the import made when it goes.
+    resource->load();
     return resource;
 }
 

@@ -281,11 +281,13 @@ TEST_F(SectorLoaderTest, NumbersTheEngineCannotTakeAreRefusedOrClampedNamingFile
         EXPECT_TRUE(std::isfinite(ship->getHealth()) && ship->getHealth() >= 0);
         EXPECT_LE(ship->getLinearVelocity().length(), SectorValueCheck::maxLinearSpeed * 1.001f);
         EXPECT_LE(ship->getAngularVelocity().length(), SectorValueCheck::maxAngularSpeed * 1.001f);
+        // This loader is not the world's own, which the world tells of removed objects: the load is finished
+        // before a step can remove the ship.
+        loader.finishSectorLoad();
         world.update(1.0f / 60);
         if (!world.getShips().empty()) {
             EXPECT_TRUE(std::isfinite(world.getShips()[0]->getPosition().length()));
         }
-        loader.finishSectorLoad();
     }
 }
 

@@ -92,8 +92,10 @@ bool BaseScreen::available()
     return findLayoutRoot(baseSheet);
 }
 
+// The sheet outlives the screen: a target left on it by an earlier game names a base that is gone.
 BaseScreen::BaseScreen(BaseScreenHost& host) : host(host)
 {
+    clearRequestTarget();
     subscribe();
 }
 

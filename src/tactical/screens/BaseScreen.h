@@ -8,7 +8,8 @@
 //   the object goes.
 // - Shares, the lock and the requests live in the base; the screen keeps only the request target, as
 //   the user data of "Base/Main/frmRequestResources/txtBase". A base that leaves the world is dropped
-//   from there through onBaseRemoved.
+//   from there through onBaseRemoved; a new screen starts with no target, as the sheet outlives the
+//   world of the screen before.
 // - Writing a slider or a lock box fires its handler again; the handlers find nothing to change then.
 // - Colony bonuses are shown rounded to the nearest hundredth of a percent, so 0.15 reads 15.
 #include "frontend/GuiConnections.h"

@@ -124,11 +124,10 @@ public:
     EditorTestStartUp() : SectorTestStartUp([] { return std::make_unique<TestModes>(); }) {}
     std::string registerStates(AppStateListener& manager) override
     {
-        MenuState::create(&manager, "MenuState", OgreFramework::getSingleton(), platform::SoundManager::getSingleton());
-        GameState::create(&manager, "GameState", std::make_unique<TestModes>());
-        InstantState::create(&manager, "InstantState", OgreFramework::getSingleton(),
-                             platform::SoundManager::getSingleton());
-        GuideState::create(&manager, "GuideState", OgreFramework::getSingleton());
+        MenuState::create(&manager, "MenuState", framework(), platform::SoundManager::getSingleton());
+        GameState::create(&manager, "GameState", framework(), std::make_unique<TestModes>());
+        InstantState::create(&manager, "InstantState", framework(), platform::SoundManager::getSingleton());
+        GuideState::create(&manager, "GuideState", framework());
         return "MenuState";
     }
 };
