@@ -360,6 +360,17 @@ std::vector<PlatformOverworldObject*> MapQueries::getNearestOwnPlatforms(const M
     return takeNearest(own, object.getPosition(), 3);
 }
 
+PlatformOverworldObject* MapQueries::findNearestRepairPlatform(const MapOverworldObject& object) const
+{
+    const Faction* faction = object.getFaction();
+    return nearestOf(filter(lists.platforms,
+                            [faction](const PlatformOverworldObject* platform) {
+                                return platform->getStationType() == StationType::RepairPlatform &&
+                                       mutuallyPeaceful(platform->getFaction(), faction);
+                            }),
+                     object.getPosition());
+}
+
 AsteroidFieldOverworldObject* MapQueries::pickClearedFieldNear(const MapOverworldObject& ship) const
 {
     std::vector<AsteroidFieldOverworldObject*> cleared =

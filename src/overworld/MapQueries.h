@@ -101,6 +101,9 @@ public:
     std::vector<PlatformOverworldObject*> getPlatformsOfFaction(const Faction* faction) const;
     // The three platforms of the object's faction nearest to it, nearest first.
     std::vector<PlatformOverworldObject*> getNearestOwnPlatforms(const MapOverworldObject& object) const;
+    // The nearest repair platform whose faction and the object's are not hostile to each other either way; none
+    // without one (or when the object has no faction).
+    PlatformOverworldObject* findNearestRepairPlatform(const MapOverworldObject& object) const;
 
     // Ships and loose objects.
     std::vector<ShipOverworldObject*> getHostileShipsTo(const MapOverworldObject& object) const;
