@@ -6,6 +6,7 @@
 
 #include "docked/DockedEvents.h"
 #include "docked/DockedLog.h"
+#include "docked/DockedMainScreen.h"
 #include "docked/UnifiedFrame.h"
 #include "framework/GuiHelpers.h"
 #include "framework/MathHelpers.h"
@@ -18,6 +19,7 @@ const char* const listPath = "DockedCommerce/ShipList/lstShips";
 const char* const purchasePath = "DockedCommerce/MainFrame/txtPurchase";
 const char* const sellPath = "DockedCommerce/MainFrame/txtSell";
 const char* const noRoomPath = "DockedCommerce/MainFrame/txtNoRoomForPod";
+const char* const hirePath = "DockedCommerce/MainFrame/btnHire";
 
 const char* commodityWord(Commodity commodity)
 {
@@ -93,7 +95,9 @@ std::string roleTerms(TradeRole role, float factor)
 
 } // namespace
 
-CommerceScreen::CommerceScreen(ModeHost& host, const DockedLog& log) : host(host), log(log) {}
+CommerceScreen::CommerceScreen(ModeHost& host, const DockedLog& log, DockedMainScreen& main)
+    : host(host), log(log), main(main)
+{}
 
 std::string CommerceScreen::buyButtonPath(Commodity commodity)
 {
@@ -121,6 +125,9 @@ void CommerceScreen::subscribeEvents(DockedEvents& events)
         events.subscribe(sellButtonPath(commodity), CEGUI::Window::EventMouseLeavesArea,
                          [] { setWindowText(sellPath, "Sell:"); });
     }
+    events.subscribe(hirePath, CEGUI::PushButton::EventClicked, [this] { hireSelectedShip(); });
+    events.subscribe(hirePath, CEGUI::Window::EventMouseEntersArea, [this] { showHireTerms(); });
+    events.subscribe(hirePath, CEGUI::Window::EventMouseLeavesArea, [] { setWindowText(hirePath, "HIRE"); });
     events.subscribe(listPath, CEGUI::Window::EventMouseClick, [this] { onCommerceShipClicked(); });
 }
 
@@ -165,8 +172,10 @@ void CommerceScreen::showCommerceShip(TradingShip* ship)
         resetSellButton(commodity);
     for (const CargoPodTerms& pod : ship->cargo())
         refreshSellButton(*ship, pod);
-    disableWindow("DockedCommerce/MainFrame/btnHire");
+    disableWindow(hirePath);
     disableWindow("DockedCommerce/MainFrame/btnDismiss");
+    if (!ship->isPlayerSide() && !ship->isHiredByPlayer())
+        setWindowEnabled(hirePath);
     setWindowText("DockedCommerce/MainFrame/txtTradingLevel", "Trading Level: " + std::to_string(link->tradingLevel()));
     refreshUnifiedFrame("DockedCommerce", link);
 }
@@ -275,6 +284,36 @@ void CommerceScreen::showSellTerms(Commodity commodity)
     if (role == TradeRole::NotTraded)
         return;
     setWindowText(sellPath, "Sell: " + roleTerms(role, pricesOf(commodity).sellPriceFactor()));
+}
+
+void CommerceScreen::hireSelectedShip()
+{
+    if (!link || !shownShip) {
+        host.playCue(InterfaceCue::Deny01);
+        return;
+    }
+    const int price = shownShip->hirePrice();
+    if (link->credits() < price || link->isHireLimitReached() || !link->hireShip(*shownShip)) {
+        host.playCue(InterfaceCue::Deny00);
+        return;
+    }
+    fillCommerceShipList();
+    showCommerceShip(shownShip);
+    host.playCue(InterfaceCue::WinOn);
+    main.refreshLeftText();
+    log.line("hired " + shownShip->displayName() + " for " + std::to_string(price) + ", credits " +
+             std::to_string(link->credits()));
+}
+
+void CommerceScreen::showHireTerms()
+{
+    if (!link || !shownShip) {
+        host.playCue(InterfaceCue::Deny01);
+        return;
+    }
+    if (isWindowDisabled(hirePath))
+        return;
+    setWindowText(hirePath, link->isHireLimitReached() ? "MAX HIRED" : "-" + std::to_string(shownShip->hirePrice()));
 }
 
 void CommerceScreen::onCommerceShipClicked()

@@ -2,12 +2,13 @@
 // The commerce screen's trade panel: the list of ships that can trade at the docked base, and for the
 // panel ship one buy and one sell button per traded commodity with the base's terms on them. Buying fills
 // one cargo pod on the panel ship and takes its price from the player's credits; selling empties the
-// ship's first pod of the commodity for its sale value (CommercePrices).
+// ship's first pod of the commodity for its sale value (CommercePrices). A ship of another side is hired
+// from the panel for its hire price and then escorts the player.
 //
 // Edge cases: every refusal is a cue and no change ("deny00" when the player cannot pay, "deny01" with
-// no ship selected); buy buttons are disabled without a free pod dock, for a ship of another side that
-// is not hired and at a base that does not sell the commodity; sell buttons are disabled unless the ship
-// carries the commodity at a base that buys it; crew is not traded here.
+// no ship selected; "deny00" too when the hire limit of the base's faction is reached); buy buttons are disabled
+// without a free pod dock, for a ship of another side that is not hired and at a base that does not sell the commodity;
+// sell buttons are disabled unless the ship carries the commodity at a base that buys it; crew is not traded here.
 #include <array>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "stations/CommercePrices.h"
 
 class DockedEvents;
+class DockedMainScreen;
 class ModeHost;
 
 class CommerceScreen
@@ -24,7 +26,8 @@ public:
     static constexpr std::array<Commodity, 5> tradedCommodities{Commodity::Energy, Commodity::Food, Commodity::Ore,
                                                                 Commodity::Weapons, Commodity::Narcotics};
 
-    CommerceScreen(ModeHost& host, const DockedLog& log);
+    // A hire changes the main screen's summary of the ships in range, so it is refreshed.
+    CommerceScreen(ModeHost& host, const DockedLog& log, DockedMainScreen& main);
 
     void setLink(DockedMapLink* mapLink) { link = mapLink; }
     void subscribeEvents(DockedEvents& events);
@@ -39,6 +42,8 @@ public:
     void sellCommodity(Commodity commodity);
     void showBuyTerms(Commodity commodity);
     void showSellTerms(Commodity commodity);
+    void hireSelectedShip();
+    void showHireTerms();
     void onCommerceShipClicked();
 
     static std::string buyButtonPath(Commodity commodity);
@@ -53,6 +58,7 @@ private:
 
     ModeHost& host;
     const DockedLog& log;
+    DockedMainScreen& main;
     DockedMapLink* link = nullptr;
     TradingShip* shownShip = nullptr;
 };

@@ -58,7 +58,7 @@ const char* Docked::sheetName(DockedScreen screen)
 }
 
 Docked::Docked(DockedHost& host, const Services& services)
-    : host(host), root(services.root), log(services.log), main(host), commerceScreen(host, log),
+    : host(host), root(services.root), log(services.log), main(host), commerceScreen(host, log, main),
       hangarScreen(host, main, [this] { showMainScreen(); }), purchaseScreen(host, main, log, services.unlocks),
       currentShipScreen(host, log), missionScreen(host),
       simulatorScreen(

@@ -26,6 +26,8 @@ public:
     // Faction type 0: the player's side.
     virtual bool isPlayerSide() const = 0;
     virtual bool isHiredByPlayer() const = 0;
+    // What hiring the ship costs.
+    virtual int hirePrice() const = 0;
     // A new pod on the next free pod dock.
     virtual void addCargoPod(const CargoPodTerms& pod) = 0;
     // The first pod of the commodity leaves the ship and is destroyed; false when it carries none.
@@ -83,6 +85,11 @@ public:
     // The commerce list and the ship it opens on (the player's ship unless only a fleet ship can trade).
     virtual std::vector<TradeListEntry> tradeList() = 0;
     virtual TradingShip* firstTradingShip() = 0;
+    // The player has hired as many ships of the docked base's faction as that faction allows.
+    virtual bool isHireLimitReached() const = 0;
+    // Hires a ship of the commerce list for its price; it then escorts the player. Refused (false, nothing
+    // changes) when the credits fall short of the price or the hire limit is reached.
+    virtual bool hireShip(TradingShip& ship) = 0;
 
     virtual std::vector<DockedMissionRow> playerMissions() const = 0;
     // A mission accepted during this docking is only dropped; an earlier one is cancelled on the map.

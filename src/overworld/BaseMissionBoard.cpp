@@ -124,7 +124,7 @@ void BaseMissionBoard::offerMilitary(Offer& offer) const
     for (int index = 0; index < offer.count; ++index)
         offer.add(generated.createDestroyMilitaryDebrisMission(&offer.base, offer.difficulty));
     if (rankReaches(offer.rank, MissionType::ScoutField)) {
-        for (AsteroidFieldOverworldObject* field : firstFewOf(queries.getFieldsToScout(offer.base), offer.count))
+        for (AsteroidFieldOverworldObject* field : queries.getFieldsToScout(offer.base, offer.count))
             offer.add(generated.createScoutFieldMission(&offer.base, field, offer.difficulty));
     }
     if (!rankReaches(offer.rank, MissionType::ScoutBase))
@@ -234,7 +234,7 @@ void BaseMissionBoard::offerBountyHunter(Offer& offer) const
 void BaseMissionBoard::offerPirate(Offer& offer) const
 {
     const BaseOverworldObject* base = &offer.base;
-    for (AsteroidFieldOverworldObject* field : firstFewOf(queries.getFieldsToScout(*base), offer.count))
+    for (AsteroidFieldOverworldObject* field : queries.getFieldsToScout(*base, offer.count))
         offer.add(generated.createKillScoutMission(base, field, offer.difficulty));
     std::vector<BaseOverworldObject*> civilians = queries.getBasesOfFactionType(FactionType::Civilian);
     for (BaseOverworldObject* target :

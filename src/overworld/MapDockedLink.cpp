@@ -167,6 +167,24 @@ TradingShip* MapDockedLink::firstTradingShip()
     return &tradingShipFor(*ship);
 }
 
+bool MapDockedLink::isHireLimitReached() const
+{
+    const BaseOverworldObject* docked = base();
+    return docked && player()->isHireLimitReached(docked->getFaction());
+}
+
+bool MapDockedLink::hireShip(TradingShip& ship)
+{
+    const BaseOverworldObject* docked = base();
+    if (!docked)
+        return false;
+    // Only ships this face handed out are hired: their map ship is known by the trading ship's address.
+    for (const auto& entry : tradingShips)
+        if (entry.second.get() == &ship)
+            return player()->hireShip(entry.second->mapShip(), docked->getFaction());
+    return false;
+}
+
 std::vector<DockedMissionRow> MapDockedLink::playerMissions() const
 {
     std::vector<DockedMissionRow> rows;

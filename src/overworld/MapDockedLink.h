@@ -49,6 +49,8 @@ public:
 
     std::vector<TradeListEntry> tradeList() override;
     TradingShip* firstTradingShip() override;
+    bool isHireLimitReached() const override;
+    bool hireShip(TradingShip& ship) override;
 
     std::vector<DockedMissionRow> playerMissions() const override;
     void cancelPlayerMission(int index) override;

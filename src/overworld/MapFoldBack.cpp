@@ -215,6 +215,9 @@ void MapFoldBack::detachFarShipsOfPlace(const MapOverworldObject& place)
 
 void MapFoldBack::returnFromSpace()
 {
+    // Ships still waiting in a base to launch into space take to the map instead.
+    for (BaseOverworldObject* base : lists.bases)
+        base->clearLaunchQueue();
     pullStateFromSpace();
     forgetAllLinks();
     if (lists.playerShip)

@@ -48,9 +48,9 @@ T* randomOf(const std::vector<T*>& list)
 }
 
 template <class T>
-T* nearestOf(std::vector<T*> list, const Ogre::Vector3& point)
+T* nearestOf(const std::vector<T*>& list, const Ogre::Vector3& point)
 {
-    return MapQueries::findNearestInList(list, point, false);
+    return MapQueries::findNearestInList(list, point);
 }
 
 // The fixed places (suns, gates, asteroid fields, debris fields, bases, platforms), in list order.
@@ -326,8 +326,7 @@ std::vector<BaseOverworldObject*> MapQueries::getScoutableBases(const BaseOverwo
 
 DebrisFieldOverworldObject* MapQueries::findMissionSiteNear(const MapOverworldObject& object) const
 {
-    std::vector<DebrisFieldOverworldObject*> fields = lists.debrisFields;
-    return findNearestInList(fields, object.getPosition(), false);
+    return findNearestInList(lists.debrisFields, object.getPosition());
 }
 
 AsteroidFieldOverworldObject* MapQueries::findNearestFieldForFaction(const Ogre::Vector3& point) const
@@ -341,11 +340,12 @@ AsteroidFieldOverworldObject* MapQueries::findNearestFieldForFaction(const Ogre:
     return findNearestInList(fields, point, false);
 }
 
-std::vector<AsteroidFieldOverworldObject*> MapQueries::getFieldsToScout(const MapOverworldObject& object) const
+std::vector<AsteroidFieldOverworldObject*> MapQueries::getFieldsToScout(const MapOverworldObject& object,
+                                                                        int count) const
 {
     std::vector<AsteroidFieldOverworldObject*> fields =
         filter(lists.asteroidFields, [](const AsteroidFieldOverworldObject* field) { return field->needsScouting(); });
-    return takeNearest(fields, object.getPosition(), fields.size());
+    return takeNearest(fields, object.getPosition(), static_cast<std::size_t>(std::max(count, 0)));
 }
 
 std::vector<PlatformOverworldObject*> MapQueries::getPlatformsOfFaction(const Faction* faction) const
@@ -358,6 +358,17 @@ std::vector<PlatformOverworldObject*> MapQueries::getNearestOwnPlatforms(const M
 {
     std::vector<PlatformOverworldObject*> own = getPlatformsOfFaction(object.getFaction());
     return takeNearest(own, object.getPosition(), 3);
+}
+
+PlatformOverworldObject* MapQueries::findNearestRepairPlatform(const MapOverworldObject& object) const
+{
+    const Faction* faction = object.getFaction();
+    return nearestOf(filter(lists.platforms,
+                            [faction](const PlatformOverworldObject* platform) {
+                                return platform->getStationType() == StationType::RepairPlatform &&
+                                       mutuallyPeaceful(platform->getFaction(), faction);
+                            }),
+                     object.getPosition());
 }
 
 AsteroidFieldOverworldObject* MapQueries::pickClearedFieldNear(const MapOverworldObject& ship) const

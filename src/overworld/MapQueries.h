@@ -6,6 +6,7 @@
 
 #include <OgreVector.h>
 
+#include <algorithm>
 #include <vector>
 
 class AsteroidFieldOverworldObject;
@@ -26,9 +27,11 @@ class MapQueries
 public:
     explicit MapQueries(const MapObjectLists& lists);
 
-    // The nearest of the list to the point; with `remove` it is taken out of the list.
+    // The nearest of the list to the point (the first of equals); with `remove` it is taken out of the list.
     template <class T>
     static T* findNearestInList(std::vector<T*>& list, const Ogre::Vector3& point, bool remove);
+    template <class T>
+    static T* findNearestInList(const std::vector<T*>& list, const Ogre::Vector3& point);
     // Up to k nearest of the list, nearest first; each is taken out of the list.
     template <class T>
     static std::vector<T*> takeNearest(std::vector<T*>& list, const Ogre::Vector3& point, std::size_t k);
@@ -96,11 +99,14 @@ public:
     // The asteroid field nearest to the point among those whose spawn faction is a pirate faction: the source of
     // the ships that ambush the player's missions. Fields spawning nothing or for another type are left out.
     AsteroidFieldOverworldObject* findNearestFieldForFaction(const Ogre::Vector3& point) const;
-    // The asteroid fields that need scouting, nearest first.
-    std::vector<AsteroidFieldOverworldObject*> getFieldsToScout(const MapOverworldObject& object) const;
+    // The first `count` of the asteroid fields that need scouting, nearest first.
+    std::vector<AsteroidFieldOverworldObject*> getFieldsToScout(const MapOverworldObject& object, int count) const;
     std::vector<PlatformOverworldObject*> getPlatformsOfFaction(const Faction* faction) const;
     // The three platforms of the object's faction nearest to it, nearest first.
     std::vector<PlatformOverworldObject*> getNearestOwnPlatforms(const MapOverworldObject& object) const;
+    // The nearest repair platform whose faction and the object's are not hostile to each other either way; none
+    // without one (or when the object has no faction).
+    PlatformOverworldObject* findNearestRepairPlatform(const MapOverworldObject& object) const;
 
     // Ships and loose objects.
     std::vector<ShipOverworldObject*> getHostileShipsTo(const MapOverworldObject& object) const;
@@ -150,21 +156,26 @@ private:
 };
 
 template <class T>
-T* MapQueries::findNearestInList(std::vector<T*>& list, const Ogre::Vector3& point, bool remove)
+T* MapQueries::findNearestInList(const std::vector<T*>& list, const Ogre::Vector3& point)
 {
     T* nearest = nullptr;
-    std::size_t nearestIndex = 0;
     float nearestDistance = 0.0f;
-    for (std::size_t index = 0; index < list.size(); ++index) {
-        const float distance = list[index]->getPosition().squaredDistance(point);
+    for (T* candidate : list) {
+        const float distance = candidate->getPosition().squaredDistance(point);
         if (nearest && distance >= nearestDistance)
             continue;
-        nearest = list[index];
-        nearestIndex = index;
+        nearest = candidate;
         nearestDistance = distance;
     }
+    return nearest;
+}
+
+template <class T>
+T* MapQueries::findNearestInList(std::vector<T*>& list, const Ogre::Vector3& point, bool remove)
+{
+    T* nearest = findNearestInList(static_cast<const std::vector<T*>&>(list), point);
     if (nearest && remove)
-        list.erase(list.begin() + static_cast<std::ptrdiff_t>(nearestIndex));
+        list.erase(std::find(list.begin(), list.end(), nearest));
     return nearest;
 }
 

@@ -35,6 +35,11 @@ bool MapTradingShip::isHiredByPlayer() const
     return ship.isHiredByPlayer();
 }
 
+int MapTradingShip::hirePrice() const
+{
+    return ship.getHireFee();
+}
+
 void MapTradingShip::addCargoPod(const CargoPodTerms& pod)
 {
     ship.hold().addPod(pod);

@@ -18,6 +18,7 @@ public:
     int cargoPodDocks() const override;
     bool isPlayerSide() const override;
     bool isHiredByPlayer() const override;
+    int hirePrice() const override;
     void addCargoPod(const CargoPodTerms& pod) override;
     bool removeCargoPod(Commodity commodity) override;
 

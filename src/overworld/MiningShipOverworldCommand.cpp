@@ -196,13 +196,6 @@ bool MiningShipOverworldCommand::onObjectRemoved(const MapOverworldObject& objec
     return false;
 }
 
-void MiningShipOverworldCommand::dropSubOrders()
-{
-    baseLeg.reset();
-    fieldLeg.reset();
-    spotLeg.reset();
-}
-
 void MiningShipOverworldCommand::writeOwnXml(std::ostream& out) const
 {
     if (miningField)

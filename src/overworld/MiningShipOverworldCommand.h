@@ -37,7 +37,6 @@ public:
     bool onObjectRemoved(const MapOverworldObject& object) override;
     MapOverworldObject* getTargetObject() const override;
     void clearTarget() override;
-    void dropSubOrders() override;
     void onShipDocked(BaseOverworldObject* base) override;
 
     void chooseField();

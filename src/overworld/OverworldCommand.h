@@ -51,7 +51,6 @@ public:
     virtual MapOverworldObject* getTargetObject() const { return nullptr; }
     virtual void clearTarget() {}
     virtual bool isMoving() const { return getSpeed() > 0.01f; }
-    virtual void dropSubOrders() {}
     virtual float getRemainingDistance() const;
     // True when the command no longer applies after a change of relations.
     virtual bool recheckHostility() { return false; }

@@ -1,13 +1,23 @@
 #include "overworld/PlatformOverworldObject.h"
 
+#include "overworld/MapObjectFactories.h"
 #include "overworld/Overworld.h"
 #include "overworld/ShipOverworldObject.h"
 
+#include "data/DataLibrary.h"
+#include "data/ShipClass.h"
+#include "data/Station_LibraryObject.h"
+#include "framework/Random.h"
 #include "framework/XmlWrite.h"
 
 #include <algorithm>
 
 namespace {
+
+// Repair ships a platform makes are of this size class.
+constexpr int repairShipSize = 3;
+// New repair ships appear within this share of the platform's radius on each axis.
+constexpr float repairShipSpread = 0.85f;
 
 void eraseFirst(std::vector<ShipOverworldObject*>& ships, const ShipOverworldObject& ship)
 {
@@ -77,6 +87,14 @@ void PlatformOverworldObject::writeXml(std::ostream& out) const
     writeXmlOpenTag(out, "/platform_Object", static_cast<unsigned>(level));
 }
 
+StationType PlatformOverworldObject::getStationType() const
+{
+    const PhysicalObject_LibraryObject* definition = getDefinition();
+    if (!definition || definition->objectType != ObjectType::Station)
+        return StationType::TransferPlatform;
+    return static_cast<StationType>(static_cast<const Station_LibraryObject*>(definition)->stationClass);
+}
+
 void PlatformOverworldObject::addChild(PlatformOverworldObject* child, XmlNode* element)
 {
     if (!child)
@@ -92,7 +110,7 @@ void PlatformOverworldObject::forgetObject(const MapOverworldObject& object)
 {
     for (auto& child : children)
         child->forgetObject(object);
-    for (auto* list : {&repairQueue, &repairShips})
+    for (auto* list : {&repairQueue, &repairShips, &launchQueue})
         list->erase(std::remove(list->begin(), list->end(), &object), list->end());
 }
 
@@ -128,4 +146,62 @@ void PlatformOverworldObject::addRepairShip(ShipOverworldObject& ship)
 void PlatformOverworldObject::removeRepairShip(const ShipOverworldObject& ship)
 {
     eraseFirst(repairShips, ship);
+}
+
+bool PlatformOverworldObject::assignRepairShips(ShipOverworldObject& caller)
+{
+    if (getStationType() != StationType::RepairPlatform)
+        return false;
+    int needed = caller.getRepairersNeeded();
+    // Ordering a repair ship away changes its commands, which may change this list: walk a copy.
+    const std::vector<ShipOverworldObject*> own = repairShips;
+    for (ShipOverworldObject* repairer : own) {
+        if (needed < 1)
+            break;
+        const OverworldCommandType order = repairer->getCommandKind();
+        if (order == OverworldCommandType::Repair && repairer->getCurrentTarget() == &caller) {
+            --needed;
+        } else if (order == OverworldCommandType::PlatformRepairShip) {
+            repairer->orderRepair(caller, false);
+            --needed;
+        }
+    }
+    // A failed attempt counts toward the needed ships, so the making ends, but it sent nobody.
+    int unsent = 0;
+    while (needed > 0 && repairShips.size() < maxOwnRepairShips) {
+        if (ShipOverworldObject* repairer = spawnRepairShip()) {
+            repairer->orderRepair(caller, false);
+            addRepairShip(*repairer);
+        } else {
+            ++unsent;
+        }
+        --needed;
+    }
+    return needed + unsent < 1;
+}
+
+ShipOverworldObject* PlatformOverworldObject::spawnRepairShip()
+{
+    Overworld& map = getOverworld();
+    const Ship_LibraryObject* definition = map.library().pickShipExactFirst(
+        getFactionHash(), shipClassCode(ShipClass::Repair), repairShipSize, false, true);
+    if (!definition)
+        definition = map.library().randomCivilianRepairShip();
+    ShipOverworldObject* ship = map.factories().createShipAtBase(*this, definition);
+    if (!ship)
+        return nullptr;
+    const int reach = static_cast<int>(radius * repairShipSpread);
+    const auto spread = [reach] {
+        const int sign = randomSign();
+        return static_cast<float>(sign * randomInt(reach));
+    };
+    const float x = spread();
+    const float z = spread();
+    ship->setPosition(getPosition() + Ogre::Vector3(x, 0.0f, z));
+    ship->orderPlatformRepairShip(*this);
+    if (getPhysicalObject()) {
+        launchQueue.push_back(ship);
+        ship->setDockedPlatform(this);
+    }
+    return ship;
 }

@@ -2,10 +2,14 @@
 // A fixed installation on the map, possibly carrying nested child platforms (owned, placed relative to it and
 // written inside its element). A nested platform has no gravity circle of its own. It keeps the ships that asked it
 // for repair, in the order they asked (saved by name), and its own repair ships; none of these ships is owned, and
-// a ship that leaves the map is dropped from both lists.
+// a ship that leaves the map is dropped from every list. A repair platform sends its own repair ships to a ship that
+// calls it for help, making new ones (at most five of its own) when those it has are busy elsewhere.
 //
-// Edge cases: a ship asks once however often it asks; names in the saved queue that match no ship are dropped.
+// Edge cases: a ship asks once however often it asks; names in the saved queue that match no ship are dropped; a
+// platform of any other station type sends nobody; a failed attempt to make a repair ship ends the making (it is
+// not tried again for the same call) but is not reported as a ship sent.
 
+#include "data/StationType.h"
 #include "overworld/PhysicalOverworldObject.h"
 
 #include <memory>
@@ -25,6 +29,9 @@ public:
     void readXmlChildren() override;
     void writeXml(std::ostream& out) const override;
 
+    // The role its station definition gives it; a platform without one is a transfer platform.
+    StationType getStationType() const;
+
     // Takes the child (owned from now on), placed at the element's "reletivePosition" in this platform's axes.
     void addChild(PlatformOverworldObject* child, XmlNode* element);
     const std::vector<std::unique_ptr<PlatformOverworldObject>>& getChildren() const { return children; }
@@ -39,6 +46,16 @@ public:
     void addRepairShip(ShipOverworldObject& ship);
     void removeRepairShip(const ShipOverworldObject& ship);
     const std::vector<ShipOverworldObject*>& getRepairShips() const { return repairShips; }
+    static constexpr std::size_t maxOwnRepairShips = 5;
+    // Sends repair ships to the caller, as many as its size needs: first the platform's idle repair ships (those
+    // already repairing the caller count), then new ones. False for a platform that is not a repair platform, or
+    // when fewer than needed are on their way.
+    bool assignRepairShips(ShipOverworldObject& caller);
+    // A repair ship of the platform's faction (or of the first civilian faction that has one) placed within the
+    // platform's radius with the standing order to serve it; while the platform is in space it waits docked at the
+    // platform in the launch queue. None when no faction has a repair ship.
+    ShipOverworldObject* spawnRepairShip();
+    const std::vector<ShipOverworldObject*>& getLaunchQueue() const { return launchQueue; }
 
 private:
     void readRepairQueue();
@@ -46,4 +63,5 @@ private:
     std::vector<std::unique_ptr<PlatformOverworldObject>> children;
     std::vector<ShipOverworldObject*> repairQueue;
     std::vector<ShipOverworldObject*> repairShips;
+    std::vector<ShipOverworldObject*> launchQueue;
 };

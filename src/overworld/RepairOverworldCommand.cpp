@@ -28,10 +28,20 @@ bool RepairOverworldCommand::repairStep()
 {
     if (!target)
         return false;
-    target->repair(ship.getRepairRate() * frameTime * repairPerRateSecond);
+    target->repair(repairRate() * frameTime * repairPerRateSecond);
     if (target->getKind() == MapObjectKind::Ship)
         static_cast<ShipOverworldObject*>(target)->acceptRepairer(ship);
     return target->getHealthFraction() > repairedFraction;
+}
+
+float RepairOverworldCommand::repairRate()
+{
+    const Ship_LibraryObject* definition = &ship.getShipDefinition();
+    if (definition != rateDefinition) {
+        rateDefinition = definition;
+        rate = ship.getRepairRate();
+    }
+    return rate;
 }
 
 std::vector<Ogre::Vector3> RepairOverworldCommand::getWaypoints() const

@@ -15,6 +15,8 @@
 
 class PhysicalOverworldObject;
 
+class Ship_LibraryObject;
+
 class RepairOverworldCommand : public OverworldCommand
 {
 public:
@@ -40,7 +42,12 @@ protected:
     void writeOwnXml(std::ostream& out) const override;
 
 private:
+    // The repairing ship's rate, taken again only when the ship changes its definition (the rate is its weapons').
+    float repairRate();
+
     PhysicalOverworldObject* target;
     std::unique_ptr<GoToObjectOverworldCommand> leg;
     bool temporary;
+    const Ship_LibraryObject* rateDefinition = nullptr;
+    float rate = 0.0f;
 };

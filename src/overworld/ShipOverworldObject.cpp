@@ -146,6 +146,8 @@ void ShipOverworldObject::commandStep()
         endCurrentCommand();
         slots.resumeStoredCommand();
     }
+    if (slots.current() && !isPlayer())
+        checkRepairTrip();
     if (OverworldCommand* command = slots.current()) {
         // A command replaced from inside its own update is no longer current: only the current one finishes.
         if (command->update(scaledDt) && slots.current() == command)

@@ -268,6 +268,9 @@ public:
 
     // Upkeep.
     void updateAutoRepair();
+    // Every 1.5 s: a ship at half health or less whose order may be broken off goes to the nearest friendly repair
+    // platform, unless it is on a run whose destination is clearly nearer than that platform.
+    void checkRepairTrip();
     ShipRouteLine& routeLine() { return route; }
     void hideRouteLine() { route.hide(); }
     // Draws the current order's line when the ship is selected or attacks the player's ship.
@@ -388,6 +391,7 @@ private:
     bool separatedFromFleet = false;
     bool distressOn = false;
     float distressTimer = 0.0f;
+    float repairTripTimer = 1.5f;
     DistressType distressType = DistressType::LastResort;
     Ogre::ParticleSystem* distressPing = nullptr;
 };

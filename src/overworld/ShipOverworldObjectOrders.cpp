@@ -18,6 +18,7 @@
 #include "overworld/MiningShipOverworldCommand.h"
 #include "overworld/Overworld.h"
 #include "overworld/PiratePatrolMapObjectOverworldCommand.h"
+#include "overworld/PlatformOverworldObject.h"
 #include "overworld/PlatformRepairShipOverworldCommand.h"
 #include "overworld/PlayerOverworldObject.h"
 #include "overworld/PlayerTradingShipOverworldCommand.h"
@@ -30,7 +31,63 @@
 #include "data/Ship_LibraryObject.h"
 #include "framework/Random.h"
 
+#include <optional>
+
 namespace {
+
+constexpr float repairTripPeriod = 1.5f;
+constexpr float repairTripHealth = 0.5f;
+// A ship on a run keeps it while its destination is nearer than the repair place by more than this factor.
+constexpr float repairTripKeepFactor = 1.1f;
+
+// Orders a damaged ship is never taken off for a repair trip: fighting, flying with the fleet, or repairing.
+bool holdsAgainstRepairTrip(OverworldCommandType type)
+{
+    switch (type) {
+    case OverworldCommandType::Idle:
+    case OverworldCommandType::EscortShip:
+    case OverworldCommandType::Formation:
+    case OverworldCommandType::AttackShip:
+    case OverworldCommandType::PirateAttackShip:
+    case OverworldCommandType::Attack:
+    case OverworldCommandType::RejoinFleet:
+    case OverworldCommandType::GoToRepair:
+    case OverworldCommandType::BeingRepaired:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Runs to a place of their own, which the ship keeps when that place is much nearer than the repair place.
+bool isRunToAPlace(OverworldCommandType type)
+{
+    switch (type) {
+    case OverworldCommandType::GoToBase:
+    case OverworldCommandType::GoToBaseHired:
+    case OverworldCommandType::TransportGoToBase:
+    case OverworldCommandType::FindCargoPodThenTransportToBase:
+    case OverworldCommandType::PlayerTradingShip:
+    case OverworldCommandType::Shuttle:
+    case OverworldCommandType::DeliverToTransfer:
+    case OverworldCommandType::Mine:
+    case OverworldCommandType::MiningShip:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The first way point of the command, else its target's position; none without either.
+std::optional<Ogre::Vector3> destinationOf(const OverworldCommand& command)
+{
+    const std::vector<Ogre::Vector3> waypoints = command.getWaypoints();
+    if (!waypoints.empty())
+        return waypoints.front();
+    if (const MapOverworldObject* target = command.getTargetObject())
+        return target->getPosition();
+    return std::nullopt;
+}
 
 // The hold order first heads this far straight ahead, then shortens the leg to just ahead of the ship.
 constexpr float holdLookAhead = 1000.0f;
@@ -402,4 +459,27 @@ void ShipOverworldObject::dropMissionOrders(const Mission_LibraryObject* mission
         endCurrentCommand();
     if (slots.stored() && slots.stored()->isForMission(mission))
         slots.deleteStoredCommand();
+}
+
+void ShipOverworldObject::checkRepairTrip()
+{
+    repairTripTimer -= scaledDt;
+    if (repairTripTimer > 0.0f)
+        return;
+    repairTripTimer = repairTripPeriod;
+    if (getHealthFraction() > repairTripHealth)
+        return;
+    const OverworldCommand* command = slots.current();
+    if (command && holdsAgainstRepairTrip(command->getType()))
+        return;
+    PlatformOverworldObject* platform = overworld.queries().findNearestRepairPlatform(*this);
+    if (!platform)
+        return;
+    if (command && isRunToAPlace(command->getType())) {
+        const std::optional<Ogre::Vector3> destination = destinationOf(*command);
+        if (destination && getPosition().distance(*destination) * repairTripKeepFactor <
+                               getPosition().distance(platform->getPosition()))
+            return;
+    }
+    orderGoToRepair(*platform);
 }

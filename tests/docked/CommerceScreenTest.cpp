@@ -5,6 +5,7 @@ namespace {
 const std::string buyFood = "DockedCommerce/MainFrame/btnBuyFood";
 const std::string sellFood = "DockedCommerce/MainFrame/btnSellFood";
 const std::string noRoom = "DockedCommerce/MainFrame/txtNoRoomForPod";
+const std::string hire = "DockedCommerce/MainFrame/btnHire";
 
 class CommerceScreenTest : public DockedFixture
 {
@@ -103,6 +104,61 @@ TEST_F(CommerceScreenTest, AShipOfAnotherSideIsTradedIntoOnlyOnceHired)
     offer.hired = true;
     docked->commerce().showCommerceShip(&offer);
     EXPECT_TRUE(enabled(buyFood));
+}
+
+TEST_F(CommerceScreenTest, AnOfferIsHiredForItsPriceAndThenTradedInto)
+{
+    FakeTradingShip offer;
+    offer.name = "Mule";
+    offer.playerSide = false;
+    map.list.push_back({&offer, TradeListGroup::ForHire});
+    openCommerce();
+    EXPECT_FALSE(enabled(hire)) << "the player's own ship is not for hire";
+    docked->commerce().showCommerceShip(&offer);
+    ASSERT_TRUE(enabled(hire));
+    fire(hire, CEGUI::Window::EventMouseEntersArea);
+    EXPECT_EQ(getWindowText(hire), "-1000");
+    fire(hire, CEGUI::Window::EventMouseLeavesArea);
+    EXPECT_EQ(getWindowText(hire), "HIRE");
+
+    click(hire);
+    EXPECT_EQ(map.hiredShips, std::vector<TradingShip*>{&offer});
+    EXPECT_EQ(map.playerCredits, 0) << "exactly the price is enough";
+    EXPECT_TRUE(host.played(InterfaceCue::WinOn));
+    EXPECT_EQ(getWindowText("DockedCommerce/UnifiedFrame/CreditsFrame/txtCredits"), "Credits: 0");
+    EXPECT_FALSE(enabled(hire)) << "a hired ship is not hired twice";
+    EXPECT_TRUE(enabled(buyFood)) << "a hired ship is traded into";
+    EXPECT_EQ(docked->commerce().panelShip(), &offer);
+}
+
+TEST_F(CommerceScreenTest, HiringIsRefusedWithoutTheCreditsOrPastTheFactionsLimit)
+{
+    FakeTradingShip offer;
+    offer.playerSide = false;
+    map.list.push_back({&offer, TradeListGroup::ForHire});
+    openCommerce();
+    docked->commerce().showCommerceShip(&offer);
+
+    map.playerCredits = 999;
+    click(hire);
+    EXPECT_TRUE(host.played(InterfaceCue::Deny00));
+    EXPECT_TRUE(map.hiredShips.empty());
+
+    host.cues.clear();
+    map.playerCredits = 5000;
+    map.hireLimitReached = true;
+    fire(hire, CEGUI::Window::EventMouseEntersArea);
+    EXPECT_EQ(getWindowText(hire), "MAX HIRED");
+    click(hire);
+    EXPECT_TRUE(host.played(InterfaceCue::Deny00));
+    EXPECT_TRUE(map.hiredShips.empty());
+    EXPECT_EQ(map.playerCredits, 5000);
+
+    // Hovering a disabled button leaves its text.
+    fire(hire, CEGUI::Window::EventMouseLeavesArea);
+    docked->commerce().showCommerceShip(&map.playerShip);
+    fire(hire, CEGUI::Window::EventMouseEntersArea);
+    EXPECT_EQ(getWindowText(hire), "HIRE");
 }
 
 TEST_F(CommerceScreenTest, TheShipListNamesEachShipsPlace)

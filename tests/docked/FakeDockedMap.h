@@ -19,6 +19,7 @@ public:
     int cargoPodDocks() const override { return docks; }
     bool isPlayerSide() const override { return playerSide; }
     bool isHiredByPlayer() const override { return hired; }
+    int hirePrice() const override { return price; }
     void addCargoPod(const CargoPodTerms& pod) override { pods.push_back(pod); }
     bool removeCargoPod(Commodity commodity) override
     {
@@ -36,6 +37,7 @@ public:
     int docks = 2;
     bool playerSide = true;
     bool hired = false;
+    int price = 1000;
 };
 
 class FakeDockedMap : public DockedMapLink
@@ -77,6 +79,15 @@ public:
     }
     std::vector<TradeListEntry> tradeList() override { return list; }
     TradingShip* firstTradingShip() override { return &playerShip; }
+    bool isHireLimitReached() const override { return hireLimitReached; }
+    bool hireShip(TradingShip& ship) override
+    {
+        hiredShips.push_back(&ship);
+        auto& fake = static_cast<FakeTradingShip&>(ship);
+        playerCredits -= fake.price;
+        fake.hired = true;
+        return true;
+    }
     std::vector<DockedMissionRow> playerMissions() const override { return missions; }
     void cancelPlayerMission(int index) override
     {
@@ -108,6 +119,8 @@ public:
     std::vector<DockedMissionRow> missions;
     std::vector<std::string> cancelled;
     int activations = 0;
+    bool hireLimitReached = false;
+    std::vector<TradingShip*> hiredShips;
     int baseResets = 0;
     FakeDockedShop shopFake{playerCredits, flownShip};
     FakeMissionBoard board;

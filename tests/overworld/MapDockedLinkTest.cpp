@@ -230,16 +230,19 @@ TEST_F(MapDockedLinkTest, ThePlayerHiresAnOfferForItsFeeAndTheHiredShipLeavesThe
     EXPECT_EQ(list[1].group, TradeListGroup::ForHire);
     EXPECT_EQ(list[3].group, TradeListGroup::ForHire);
 
-    EXPECT_FALSE(player->hireShip(*offers[0], base->getFaction())) << "1500 for a two-bay freighter, 1000 held";
+    EXPECT_EQ(list[1].ship->hirePrice(), 1500);
+    EXPECT_FALSE(link->hireShip(*list[1].ship)) << "1500 for a two-bay freighter, 1000 held";
     EXPECT_FALSE(offers[0]->isHiredByPlayer());
     ShipOverworldObject* hired = offers[1];
-    ASSERT_TRUE(player->hireShip(*hired, base->getFaction()));
+    EXPECT_FALSE(link->isHireLimitReached());
+    ASSERT_TRUE(link->hireShip(*list[2].ship));
     EXPECT_EQ(player->account().getCredits(), 900) << "five percent of the fighter's 2000";
     EXPECT_TRUE(hired->isHiredByPlayer());
     EXPECT_EQ(hired->getCommandKind(), OverworldCommandType::EscortShip);
     EXPECT_EQ(hired->getCurrentTarget(), player);
-    EXPECT_TRUE(player->isHireLimitReached(base->getFaction()));
-    EXPECT_FALSE(player->hireShip(*offers[2], base->getFaction())) << "mission level 1 allows one ship";
+    EXPECT_TRUE(link->isHireLimitReached());
+    EXPECT_FALSE(link->hireShip(*list[3].ship)) << "mission level 1 allows one ship";
+    EXPECT_FALSE(offers[2]->isHiredByPlayer());
     EXPECT_EQ(player->account().getCredits(), 900);
     list = link->tradeList();
     EXPECT_EQ(list[2].group, TradeListGroup::Hired);

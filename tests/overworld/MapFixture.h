@@ -20,13 +20,12 @@
 
 namespace maptest {
 
-inline DataLibrary& shippedLibrary()
+// A fresh library of the shipped content: the map changes its records (faction standings and ranks above all), so
+// a test that shared one would see what the tests before it did.
+inline std::unique_ptr<DataLibrary> loadShippedLibrary()
 {
-    static std::unique_ptr<DataLibrary> library = [] {
-        ScopedBaseFolder folder(KESTRAVA_SOURCE_DIR "/content");
-        return std::make_unique<DataLibrary>();
-    }();
-    return *library;
+    ScopedBaseFolder folder(KESTRAVA_SOURCE_DIR "/content");
+    return std::make_unique<DataLibrary>();
 }
 
 inline MapObjectRecord record(const std::string& name, const std::string& definition, const std::string& faction,
@@ -45,7 +44,10 @@ inline MapObjectRecord record(const std::string& name, const std::string& defini
 class MapFixture : public ::testing::Test
 {
 protected:
-    MapFixture() : library(shippedLibrary()) { map = std::make_unique<Overworld>(library, ogre.sceneManager()); }
+    MapFixture() : ownLibrary(loadShippedLibrary()), library(*ownLibrary)
+    {
+        map = std::make_unique<Overworld>(library, ogre.sceneManager());
+    }
 
     // Reads a document into a second map over the same scene, after the first is gone.
     void reload(const std::string& xml)
@@ -67,6 +69,7 @@ protected:
     }
 
     HeadlessOgre ogre;
+    std::unique_ptr<DataLibrary> ownLibrary;
     DataLibrary& library;
     std::unique_ptr<Overworld> map;
 };

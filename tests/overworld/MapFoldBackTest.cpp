@@ -227,4 +227,20 @@ TEST_F(MapFoldBackTest, ReturningFromSpaceKeepsHealthEverywhereAndForgetsEveryLi
     EXPECT_EQ(player->account().getCredits(), 100);
 }
 
+TEST_F(MapFoldBackTest, ShipsStillWaitingToLaunchFromABaseTakeToTheMapOnTheWayBack)
+{
+    auto* base = addLandmark(map->lists().bases, MapObjectKind::Base, "market", Ogre::Vector3(40, 0, 0), 20.0f);
+    ShipOverworldObject* hired = addShip("hired", base->getPosition());
+    hired->setHiredByPlayer(true);
+    hired->orderEscort(*player);
+    base->queueForLaunch(*hired);
+    ASSERT_TRUE(hired->isDocked());
+
+    foldBack().returnFromSpace();
+
+    EXPECT_TRUE(base->getLaunchQueue().empty());
+    EXPECT_FALSE(hired->isDocked());
+    EXPECT_EQ(hired->getCommandKind(), OverworldCommandType::EscortShip) << "it keeps its order";
+}
+
 } // namespace

@@ -5,6 +5,8 @@
 #include "support/XmlRecord.h"
 
 #include "data/Beam_LibraryObject.h"
+#include "data/StationType.h"
+#include "data/Station_LibraryObject.h"
 #include "framework/XmlDocument.h"
 #include "overworld/BeingRepairedOverworldCommand.h"
 #include "overworld/GoToRepairOverworldCommand.h"
@@ -52,6 +54,23 @@ protected:
         return platform;
     }
 
+    // A repair platform (station type 8) of the faction, 50 units across.
+    PlatformOverworldObject* addRepairPlatform(const std::string& name, const Ogre::Vector3& position,
+                                               const std::string& factionId = "civ")
+    {
+        if (!repairStation) {
+            library.stations.push_back(makeRecord<Station_LibraryObject>(""));
+            repairStation = library.stations.back().get();
+            repairStation->stationClass = static_cast<int>(StationType::RepairPlatform);
+        }
+        MapObjectParams values = params(name, position, factionId);
+        values.kind = MapObjectKind::Platform;
+        values.definition = repairStation;
+        auto* platform = new PlatformOverworldObject(values, false);
+        map->lists().platforms.push_back(platform);
+        return platform;
+    }
+
     std::unique_ptr<OverworldCommand> roundTrip(const OverworldCommand& command, ShipOverworldObject& carrier)
     {
         std::ostringstream out;
@@ -71,6 +90,7 @@ protected:
     }
 
     Ship_LibraryObject* menderDefinition = nullptr;
+    Station_LibraryObject* repairStation = nullptr;
     XmlDocument written;
 };
 
@@ -239,6 +259,136 @@ TEST_F(RepairTripsTest, OnlyACallForRepairToACivilianBaseBringsRepairShips)
         EXPECT_FLOAT_EQ(base->timers().getDistressTimer(), 20.0f) << test.what << ": answered";
         EXPECT_TRUE(repairersOf(*caller).empty()) << test.what;
     }
+}
+
+TEST_F(RepairTripsTest, ARepairPlatformSendsItsWaitingRepairShipsFirstThenMakesNewOnesUpToFive)
+{
+    PlatformOverworldObject* yard = addRepairPlatform("yard", Ogre::Vector3::ZERO);
+    ASSERT_EQ(yard->getStationType(), StationType::RepairPlatform);
+    ShipOverworldObject* waiting = addShip("waiting", Ogre::Vector3(10, 0, 0), "civ", menderDefinition);
+    waiting->orderPlatformRepairShip(*yard);
+    ShipOverworldObject* frigate = addShip("frigate", Ogre::Vector3(0, 0, 400), "civ",
+                                           civilianShip("frigate", ShipClass::Frigate, ShipClass::Frigate));
+    const std::size_t shipsBefore = map->lists().ships.size();
+
+    ASSERT_TRUE(yard->assignRepairShips(*frigate)) << "a frigate needs three";
+    const std::vector<ShipOverworldObject*> repairers = repairersOf(*frigate);
+    ASSERT_EQ(repairers.size(), 3u);
+    EXPECT_EQ(repairers[0], waiting) << "the waiting repair ship goes first";
+    EXPECT_EQ(map->lists().ships.size(), shipsBefore + 2);
+    EXPECT_EQ(yard->getRepairShips().size(), 3u);
+    for (ShipOverworldObject* repairer : repairers) {
+        EXPECT_EQ(&repairer->getShipDefinition(), menderDefinition);
+        EXPECT_FALSE(dynamic_cast<RepairOverworldCommand&>(*repairer->commands().current()).isTemporary());
+        const Ogre::Vector3 offset = repairer->getPosition() - yard->getPosition();
+        EXPECT_LE(std::abs(offset.x), 42.5f) << "made within 0.85 of the platform's radius";
+        EXPECT_LE(std::abs(offset.z), 42.5f);
+    }
+    EXPECT_TRUE(yard->getLaunchQueue().empty()) << "on the map nobody waits to launch";
+
+    ASSERT_TRUE(yard->assignRepairShips(*frigate)) << "those already at work on the caller count";
+    EXPECT_EQ(map->lists().ships.size(), shipsBefore + 2);
+
+    ShipOverworldObject* destroyer = addShip("destroyer", Ogre::Vector3(0, 0, -400), "civ",
+                                             civilianShip("destroyer", ShipClass::Destroyer, ShipClass::Destroyer));
+    EXPECT_FALSE(yard->assignRepairShips(*destroyer)) << "four needed, room for two more of the platform's own";
+    EXPECT_EQ(repairersOf(*destroyer).size(), 2u);
+    EXPECT_EQ(yard->getRepairShips().size(), PlatformOverworldObject::maxOwnRepairShips);
+    EXPECT_EQ(repairersOf(*frigate).size(), 3u) << "busy repair ships stay at their work";
+}
+
+TEST_F(RepairTripsTest, OnlyARepairPlatformSendsRepairShipsAndAFailedAttemptStillCounts)
+{
+    PlatformOverworldObject* dock = addPlatform(Ogre::Vector3::ZERO);
+    ShipOverworldObject* caller = addShip("caller", Ogre::Vector3(0, 0, 100));
+    const std::size_t shipsBefore = map->lists().ships.size();
+    EXPECT_FALSE(dock->assignRepairShips(*caller));
+    EXPECT_EQ(map->lists().ships.size(), shipsBefore);
+
+    // No faction has a repair ship: nothing is made, and the attempt is not repeated without end.
+    menderDefinition->shipClass = shipClassCode(ShipClass::Transport);
+    PlatformOverworldObject* yard = addRepairPlatform("yard", Ogre::Vector3(0, 0, 500));
+    EXPECT_EQ(yard->spawnRepairShip(), nullptr);
+    EXPECT_FALSE(yard->assignRepairShips(*caller));
+    EXPECT_EQ(map->lists().ships.size(), shipsBefore);
+    EXPECT_TRUE(yard->getRepairShips().empty());
+}
+
+TEST_F(RepairTripsTest, ABadlyDamagedShipBreaksOffItsOrderForTheNearestFriendlyRepairPlatform)
+{
+    struct Case
+    {
+        const char* what;
+        float health;
+        OverworldCommandType order;
+        float destination; // z of the order's destination, seen from the origin (the platform stands at z 1000)
+        bool goes;
+    };
+    const Case cases[] = {
+        {"a ship at half health on its way", 0.5f, OverworldCommandType::GoToPosition, 3000, true},
+        {"a ship above half health", 0.51f, OverworldCommandType::GoToPosition, 3000, false},
+        {"an escort stays with its charge", 0.2f, OverworldCommandType::EscortShip, 0, false},
+        {"a run to a base much nearer", 0.2f, OverworldCommandType::GoToBase, 800, false},
+        {"a run to a base not so much nearer", 0.2f, OverworldCommandType::GoToBase, 950, true},
+        {"a run to a base farther away", 0.2f, OverworldCommandType::GoToBase, 3000, true},
+    };
+    addRepairPlatform("hostile yard", Ogre::Vector3(0, 0, 200), "pirates");
+    PlatformOverworldObject* yard = addRepairPlatform("yard", Ogre::Vector3(0, 0, 1000));
+    addRepairPlatform("far yard", Ogre::Vector3(0, 0, 5000));
+    ShipOverworldObject* leader = addShip("leader", Ogre::Vector3(100000, 0, 0));
+    int row = 0;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        ShipOverworldObject* ship = addShip("ship " + std::to_string(++row), Ogre::Vector3::ZERO);
+        ship->setRepairDelay(1.0e6f);
+        ship->setHealthFraction(test.health);
+        const Ogre::Vector3 destination(0, 0, test.destination);
+        if (test.order == OverworldCommandType::GoToPosition) {
+            ship->orderGoToPosition(destination, true);
+        } else if (test.order == OverworldCommandType::EscortShip) {
+            ship->orderEscort(*leader);
+        } else {
+            auto* base =
+                addLandmark(map->lists().bases, MapObjectKind::Base, "base " + std::to_string(row), destination, 10.0f);
+            ship->orderGoToBase(*base);
+        }
+        ASSERT_EQ(ship->getCommandKind(), test.order);
+    }
+    // The first check comes 1.5 s after the ship appeared.
+    stepMap(0.7f, 2);
+    row = 0;
+    for (const Case& test : cases)
+        EXPECT_EQ(map->registry().findShipByName("ship " + std::to_string(++row))->getCommandKind(), test.order)
+            << test.what << ": not checked yet";
+    stepMap(0.2f, 1);
+    row = 0;
+    for (const Case& test : cases) {
+        ShipOverworldObject* ship = map->registry().findShipByName("ship " + std::to_string(++row));
+        if (!test.goes) {
+            EXPECT_EQ(ship->getCommandKind(), test.order) << test.what;
+            continue;
+        }
+        EXPECT_EQ(ship->getCommandKind(), OverworldCommandType::GoToRepair) << test.what;
+        EXPECT_EQ(ship->getCurrentTarget(), yard) << test.what << ": the nearest friendly repair platform";
+    }
+}
+
+TEST_F(RepairTripsTest, NeitherThePlayerNorAShipWithoutAFriendlyRepairPlatformGoesForRepair)
+{
+    addRepairPlatform("pirate yard", Ogre::Vector3(0, 0, 100), "pirates");
+    PlayerOverworldObject* player = addPlayer(Ogre::Vector3(0, 0, 0));
+    ShipOverworldObject* ship = addShip("ship", Ogre::Vector3(50, 0, 0));
+    for (ShipOverworldObject* damaged : {static_cast<ShipOverworldObject*>(player), ship}) {
+        damaged->setRepairDelay(1.0e6f);
+        damaged->setHealthFraction(0.1f);
+        damaged->orderGoToPosition(Ogre::Vector3(5000, 0, 0), true);
+    }
+    stepMap(0.5f, 4);
+    EXPECT_EQ(ship->getCommandKind(), OverworldCommandType::GoToPosition) << "pirates repair no civilians";
+
+    addRepairPlatform("player yard", Ogre::Vector3(0, 0, 300), "player");
+    stepMap(0.5f, 4);
+    EXPECT_EQ(player->getCommandKind(), OverworldCommandType::GoToPosition) << "the player chooses for itself";
 }
 
 } // namespace

@@ -64,24 +64,28 @@ settled_ship_names() {
   return 1
 }
 
-# docked_at_fort [OBJECT_ID DISPLAY_NAME]: replaces the start map (a link into the run folder, so never written
-# through) with one whose player's ship is docked in Fort Halden and stands at it (1200 0 300), flying the hull
+# docked_at BASE X Z [OBJECT_ID DISPLAY_NAME]: replaces the start map (a link into the run folder, so never written
+# through) with one whose player's ship is docked in the base named BASE and stands at it (X 0 Z), flying the hull
 # OBJECT_ID under DISPLAY_NAME when given. Needs $run_dir.
-docked_at_fort() {
+docked_at() {
   local start_map=Data/MainGame/00-overworld.xml
   python3 - "$run_dir/$start_map" "$@" > start.xml <<'PY'
 import re, sys
 text = open(sys.argv[1]).read()
+base, x, z = sys.argv[2:5]
 player = re.search(r"<ship_Object>(?:(?!</ship_Object>).)*<bPlayer attr1=\"1\"/>(?:(?!</ship_Object>).)*</ship_Object>",
                    text, re.S).group(0)
 docked = player
-if len(sys.argv) > 3:
-    docked = re.sub(r'<objectID attr1="[^"]*"/>', '<objectID attr1="%s"/>' % sys.argv[2], docked, count=1)
-    docked = re.sub(r'<displayName attr1="[^"]*"/>', '<displayName attr1="%s"/>' % sys.argv[3], docked, count=1)
-docked = re.sub(r'<position [^>]*/>', '<position x="1200" y="0" z="300"/>', docked, count=1)
-docked = docked.replace("</ship_Object>", '     <dockedBase attr1="Fort Halden"/>\n</ship_Object>')
+if len(sys.argv) > 6:
+    docked = re.sub(r'<objectID attr1="[^"]*"/>', '<objectID attr1="%s"/>' % sys.argv[5], docked, count=1)
+    docked = re.sub(r'<displayName attr1="[^"]*"/>', '<displayName attr1="%s"/>' % sys.argv[6], docked, count=1)
+docked = re.sub(r'<position [^>]*/>', '<position x="%s" y="0" z="%s"/>' % (x, z), docked, count=1)
+docked = docked.replace("</ship_Object>", '     <dockedBase attr1="%s"/>\n</ship_Object>' % base)
 sys.stdout.write(text.replace(player, docked))
 PY
   rm -f "$start_map" && mv start.xml "$start_map"
-  grep -qF '<dockedBase attr1="Fort Halden"/>' "$start_map" || fail "the start map was not changed"
+  grep -qF "<dockedBase attr1=\"$1\"/>" "$start_map" || fail "the start map was not changed"
 }
+
+# docked_at_fort [OBJECT_ID DISPLAY_NAME]: docked_at the military base Fort Halden (1200 0 300).
+docked_at_fort() { docked_at "Fort Halden" 1200 300 "$@"; }
