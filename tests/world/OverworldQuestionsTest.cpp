@@ -92,6 +92,8 @@ TEST_F(OverworldQuestionsTest, PassedQuestionsAnswerTheOverworldsAnswersAndTheir
 TEST_F(OverworldQuestionsTest, TurretMountsComeFromTheDefinitionOnlyInTheSimulator)
 {
     Ship* ship = heronShip("heron");
+    // Building the ship already asked the map for its turret records; only the questions below count.
+    overworld.events.clear();
     TurretMount kept;
     kept.turretID = hashString("kept");
     overworld.followerMounts = {kept};
