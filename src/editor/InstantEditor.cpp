@@ -13,6 +13,7 @@
 #include "editor/Ship_Object.h"
 #include "editor/Station_Object.h"
 #include "framework/GuiHelpers.h"
+#include "framework/GuiInput.h"
 #include "framework/Hash.h"
 #include "framework/MathHelpers.h"
 #include "framework/WindowPath.h"
@@ -400,15 +401,7 @@ bool InstantEditor::escapePressed()
 
 bool InstantEditor::isMouseOverGui()
 {
-    const CEGUI::Window* window = guiContext().getWindowContainingMouse();
-    if (!window || window->getName() == editorwindows::root)
-        return false;
-    const CEGUI::String& type = window->getType();
-    if (type == "DefaultWindow")
-        return false;
-    if (type == "VerticalLayoutContainer" || type == "ScrolledContainer")
-        return true;
-    return window->isUserStringDefined("GuiClick") && window->getUserString("GuiClick") == "true";
+    return windowTakesClicks(guiContext().getWindowContainingMouse(), {editorwindows::root});
 }
 
 Scenario InstantEditor::toScenario()

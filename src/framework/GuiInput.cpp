@@ -60,3 +60,17 @@ void injectGuiTimePulse(float seconds)
     CEGUI::System::getSingleton().injectTimePulse(seconds);
     guiContext().injectTimePulse(seconds);
 }
+
+bool windowTakesClicks(const CEGUI::Window* window, std::initializer_list<const char*> ownSheets)
+{
+    if (!window || window->getType() == "DefaultWindow")
+        return false;
+    for (const char* sheet : ownSheets) {
+        if (window->getName() == sheet)
+            return false;
+    }
+    if (window->getType() == "VerticalLayoutContainer" || window->getType() == "ScrolledContainer")
+        return true;
+    return window->isUserStringDefined("GuiClick") &&
+           CEGUI::PropertyHelper<bool>::fromString(window->getUserString("GuiClick"));
+}

@@ -4,8 +4,18 @@
 #include <OIS/OISKeyboard.h>
 #include <OIS/OISMouse.h>
 
+#include <initializer_list>
+
+namespace CEGUI {
+class Window;
+}
+
 // Moves the GUI cursor to the mouse's absolute position; the wheel scrolls.
 void injectGuiMouseMove(const OIS::MouseEvent& event);
 void injectGuiMouseButton(OIS::MouseButtonID button, bool pressed);
 void injectGuiKey(const OIS::KeyEvent& event, bool pressed);
 void injectGuiTimePulse(float seconds);
+// Whether a window takes the mouse's clicks from the scene behind it: layout and scroll containers do, plain
+// windows and the mode's own sheets (named) do not, and any other window says so in its "GuiClick" user
+// string. No window takes none.
+bool windowTakesClicks(const CEGUI::Window* window, std::initializer_list<const char*> ownSheets);

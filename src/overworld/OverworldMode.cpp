@@ -14,6 +14,7 @@
 #include "data/ObjectType.h"
 #include "data/Ship_LibraryObject.h"
 #include "framework/GuiHelpers.h"
+#include "framework/GuiInput.h"
 #include "framework/WindowPath.h"
 #include "frontend/Options.h"
 #include "game/MusicControl.h"
@@ -57,14 +58,7 @@ Ogre::Vector2 cursorFraction()
 // Whether the cursor is over a window that takes clicks (the map's own sheets do not).
 bool isMouseOverGui()
 {
-    const CEGUI::Window* window = guiContext().getWindowContainingMouse();
-    if (!window || window->getName() == "Overworld" || window->getName() == "OverworldBaseInfo" ||
-        window->getType() == "DefaultWindow")
-        return false;
-    if (window->getType() == "VerticalLayoutContainer" || window->getType() == "ScrolledContainer")
-        return true;
-    return window->isUserStringDefined("GuiClick") &&
-           CEGUI::PropertyHelper<bool>::fromString(window->getUserString("GuiClick"));
+    return windowTakesClicks(guiContext().getWindowContainingMouse(), {"Overworld", "OverworldBaseInfo"});
 }
 
 void centreMapCursor()

@@ -1,6 +1,7 @@
 #include "tactical/TacticalWindows.h"
 
 #include "framework/GuiHelpers.h"
+#include "framework/GuiInput.h"
 #include "framework/WindowPath.h"
 #include "tactical/Tactical.h"
 #include "tactical/TacticalMap.h"
@@ -220,15 +221,7 @@ void TacticalWindows::hideHover()
 
 bool TacticalWindows::takesClicks(const CEGUI::Window* window)
 {
-    if (!window || window->getName() == "Tactical" || window->getName() == "Build")
-        return false;
-    const CEGUI::String& type = window->getType();
-    if (type == "DefaultWindow")
-        return false;
-    if (type == "VerticalLayoutContainer" || type == "ScrolledContainer")
-        return true;
-    return window->isUserStringDefined("GuiClick") &&
-           CEGUI::PropertyHelper<bool>::fromString(window->getUserString("GuiClick"));
+    return windowTakesClicks(window, {"Tactical", "Build"});
 }
 
 bool TacticalWindows::isMouseOverGui()
