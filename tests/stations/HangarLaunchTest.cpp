@@ -35,6 +35,16 @@ protected:
     }
     ~HangarLaunchTest() override { hangar.reset(); }
 
+    // A pirate wasp drone at the origin, ordered to dock with the carrier.
+    Ship* dockingDrone(const char* name, const char* displayName)
+    {
+        Ship* drone =
+            world->getFactories().createShip(name, displayName, hashString("fighterDrone01"), false,
+                                             Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO, hashString("pirates"));
+        drone->orderDock(owner, false);
+        return drone;
+    }
+
     void run(int frames, float dt = 0.1f)
     {
         for (int i = 0; i < frames; ++i)
@@ -103,14 +113,8 @@ TEST_F(HangarLaunchTest, WithEveryTubeTakenTheLaunchRetriesASecondLater)
 {
     Ogre::Vector3 position;
     Ogre::Vector3 direction;
-    Ship* homecomer =
-        world->getFactories().createShip("home", "Home", hashString("fighterDrone01"), false,
-                                         Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO, hashString("pirates"));
-    Ship* second =
-        world->getFactories().createShip("second", "Second", hashString("fighterDrone01"), false,
-                                         Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO, hashString("pirates"));
-    homecomer->orderDock(owner, false);
-    second->orderDock(owner, false);
+    Ship* homecomer = dockingDrone("home", "Home");
+    Ship* second = dockingDrone("second", "Second");
     ASSERT_TRUE(hangar->getDockApproach(homecomer, position, direction));
     EXPECT_EQ(position, Ogre::Vector3(0, 0, -50));
     EXPECT_EQ(direction, Ogre::Vector3::NEGATIVE_UNIT_Z);
@@ -240,14 +244,8 @@ TEST_F(HangarLaunchTest, ACraftGoesDownWithItsLauncherUnlessTheBaysCraftAreIndep
 
 TEST_F(HangarLaunchTest, ATubeWhoseCraftStoppedDockingIsTakenBack)
 {
-    Ship* homecomer =
-        world->getFactories().createShip("home", "Home", hashString("fighterDrone01"), false,
-                                         Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO, hashString("pirates"));
-    Ship* second =
-        world->getFactories().createShip("second", "Second", hashString("fighterDrone01"), false,
-                                         Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO, hashString("pirates"));
-    homecomer->orderDock(owner, false);
-    second->orderDock(owner, false);
+    Ship* homecomer = dockingDrone("home", "Home");
+    Ship* second = dockingDrone("second", "Second");
     Ogre::Vector3 position;
     Ogre::Vector3 direction;
     ASSERT_TRUE(hangar->getDockApproach(homecomer, position, direction));
