@@ -690,7 +690,7 @@ void OgreFramework::startUserStats()
 
 void OgreFramework::startSound()
 {
-    soundInitialised = false;
+    startedSound = nullptr;
     if (fileExists("skipAudio.cfg", "") || fileExists("skipAudio.cfg.txt", ""))
         return;
     logLine(banner);
@@ -713,8 +713,8 @@ bool OgreFramework::trySoundDriver(const std::string& deviceName)
 {
     if (!deviceName.empty())
         logLine("Trying sound driver: " + deviceName);
+    platform::SoundManager& sound = platform::SoundManager::getSingleton();
     try {
-        platform::SoundManager& sound = platform::SoundManager::getSingleton();
         sound.init(deviceName, options->soundSources, soundQueueListSize, nullptr);
         sound.setDistanceModel(linearDistanceModel);
         if (platform::Sound* test =
@@ -726,6 +726,6 @@ bool OgreFramework::trySoundDriver(const std::string& deviceName)
         logLine("Sound driver failed: " + std::string(e.what()));
         return false;
     }
-    soundInitialised = true;
+    startedSound = &sound;
     return true;
 }

@@ -14,6 +14,9 @@
 #include <string>
 #include <vector>
 
+namespace platform {
+class SoundManager;
+}
 namespace Ogre {
 class Camera;
 class Log;
@@ -83,7 +86,9 @@ public:
     int getStartKind() const { return startKind; }
     void setStartKind(int kind) { startKind = kind; }
     bool isUserStatsInitialised() const { return userStatsInitialised; }
-    bool isSoundInitialised() const { return soundInitialised; }
+    bool isSoundInitialised() const { return startedSound != nullptr; }
+    // The sound system once a driver started, else none.
+    platform::SoundManager* getSoundManager() const { return startedSound; }
 
     MusicManager* getMusicManager() const { return musicManager; }
     void setMusicManager(MusicManager* manager) { musicManager = manager; }
@@ -238,7 +243,7 @@ private:
     SaveAndLoad* saveAndLoad = nullptr;
     bool userStatsInitialised = false;
     KestravaWindowEventListener* windowEventListener = nullptr;
-    bool soundInitialised = false;
+    platform::SoundManager* startedSound = nullptr;
     Ogre::OverlaySystem* overlaySystem = nullptr;
     bool frameStatsVisible = false;
     std::vector<std::string> toonEdgeRttNames;

@@ -36,11 +36,6 @@ CEGUI::GUIContext& gui()
     return CEGUI::System::getSingleton().getDefaultGUIContext();
 }
 
-platform::SoundManager* sounds(const OgreFramework& framework)
-{
-    return framework.isSoundInitialised() ? platform::SoundManager::getSingletonPtr() : nullptr;
-}
-
 CEGUI::MouseButton guiButton(int button)
 {
     if (button == OIS::MB_Right)
@@ -378,31 +373,31 @@ bool FrameworkGameShell::isSoundStarted() const
 
 void FrameworkGameShell::setListenerScene(Ogre::SceneManager* sceneManager)
 {
-    if (platform::SoundManager* manager = sounds(framework))
+    if (platform::SoundManager* manager = framework.getSoundManager())
         manager->setSceneManager(sceneManager);
 }
 
 void FrameworkGameShell::updateSound(float seconds)
 {
-    if (platform::SoundManager* manager = sounds(framework))
+    if (platform::SoundManager* manager = framework.getSoundManager())
         manager->update(seconds);
 }
 
 void FrameworkGameShell::stopAllSounds()
 {
-    if (platform::SoundManager* manager = sounds(framework))
+    if (platform::SoundManager* manager = framework.getSoundManager())
         manager->stopAllSounds();
 }
 
 void FrameworkGameShell::pauseAllSounds()
 {
-    if (platform::SoundManager* manager = sounds(framework))
+    if (platform::SoundManager* manager = framework.getSoundManager())
         manager->pauseAllSounds();
 }
 
 void FrameworkGameShell::resumeAllSounds()
 {
-    if (platform::SoundManager* manager = sounds(framework))
+    if (platform::SoundManager* manager = framework.getSoundManager())
         manager->resumeAllSounds();
 }
 
