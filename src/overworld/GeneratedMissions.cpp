@@ -1,6 +1,7 @@
 #include "overworld/GeneratedMissions.h"
 
 #include "data/Faction.h"
+#include "data/MissionDifficulty.h"
 #include "data/Mission_LibraryObject.h"
 #include "data/Ship_LibraryObject.h"
 #include "framework/Random.h"
@@ -48,14 +49,14 @@ BountyClass bountyClassFor(MissionType type, int difficulty)
             return {ShipClass::Fighter, 1};
         return civilian[static_cast<std::size_t>(difficulty)];
     }
-    switch (difficulty) {
-    case 1:
+    switch (missionDifficultyOf(difficulty)) {
+    case MissionDifficulty::Beginner:
         return {ShipClass::Gunship, weightOf(0, randomInt(100) > 50)};
-    case 2:
+    case MissionDifficulty::Competent:
         return {ShipClass::Gunship, weightOf(1, randomInt(100) > 50)};
-    case 3:
+    case MissionDifficulty::Expert:
         return {ShipClass::Corvette, 1};
-    case 4:
+    case MissionDifficulty::Elite:
         return {ShipClass::Corvette, 2};
     default:
         return {ShipClass::Fighter, 2};

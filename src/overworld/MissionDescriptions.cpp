@@ -1,5 +1,6 @@
 #include "overworld/MissionDescriptions.h"
 
+#include "data/MissionDifficulty.h"
 #include "data/MissionType.h"
 #include "data/Mission_LibraryObject.h"
 #include "data/Ship_LibraryObject.h"
@@ -31,7 +32,7 @@ constexpr float scaledUnit = 100.0f;
 
 std::size_t difficultyIndex(int difficulty)
 {
-    return static_cast<std::size_t>(std::clamp(difficulty, 0, 4));
+    return static_cast<std::size_t>(clampedMissionDifficulty(difficulty));
 }
 
 int atDifficulty(const PerDifficulty& values, int difficulty)
@@ -219,15 +220,15 @@ void MissionDescriptions::describeEscortToBase(Mission_LibraryObject& mission, c
                                               : static_cast<int>(1750.0f + (distance - 1000.0f) * 0.75f);
     mission.creditReward += randomInt(static_cast<int>(static_cast<float>(mission.creditReward) * 0.25f));
     int hostile = 0;
-    switch (difficultyIndex(mission.missionDifficulty)) {
-    case 0:
+    switch (clampedMissionDifficulty(mission.missionDifficulty)) {
+    case MissionDifficulty::Novice:
         hostile = 3 - (randomInt(100) > 90 ? 1 : 0);
         break;
-    case 1:
+    case MissionDifficulty::Beginner:
         hostile = 4 + (randomInt(100) < 20 ? 1 : 0);
         hostile -= randomInt(100) > 90 ? 1 : 0;
         break;
-    case 2:
+    case MissionDifficulty::Competent:
         hostile = 5 + (randomInt(100) < 20 ? 1 : 0);
         hostile += randomInt(100) > 90 ? 1 : 0;
         break;
@@ -261,16 +262,16 @@ void MissionDescriptions::describeClearMineField(Mission_LibraryObject& mission,
     mission.creditReward = drawnReward(T::ClearMineField, 0.25f);
     int mines = 0;
     int platforms = 0;
-    switch (difficultyIndex(mission.missionDifficulty)) {
-    case 0:
+    switch (clampedMissionDifficulty(mission.missionDifficulty)) {
+    case MissionDifficulty::Novice:
         mines = 10 + randomInt(7);
         platforms = 1;
         break;
-    case 1:
+    case MissionDifficulty::Beginner:
         mines = 15 + randomInt(7);
         platforms = 2 + countDrawsAbove({75});
         break;
-    case 2:
+    case MissionDifficulty::Competent:
         mines = 15 + randomInt(10);
         platforms = 3 + countDrawsAbove({50, 90});
         break;
@@ -337,13 +338,13 @@ bool MissionDescriptions::describeDefence(Mission_LibraryObject& mission, const 
     mission.creditReward = drawnReward(type, 0.25f);
     mission.friendlyNumber = 5;
     mission.hostileCorvetteNumber = atDifficulty({1, 2, 3, 4, 5}, difficulty);
-    switch (difficultyIndex(difficulty)) {
-    case 0: {
+    switch (clampedMissionDifficulty(difficulty)) {
+    case MissionDifficulty::Novice: {
         const int draw = randomInt(100);
         mission.hostileShipNumber = 10 + (draw > 25 ? 2 : 0) + (draw > 75 ? 2 : 0);
         break;
     }
-    case 1: {
+    case MissionDifficulty::Beginner: {
         const int draw = randomInt(100);
         mission.hostileShipNumber = 15 + (draw > 25 ? 3 : 0) + (draw > 50 ? 2 : 0) + (draw > 75 ? 2 : 0);
         break;

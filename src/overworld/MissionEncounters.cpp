@@ -3,6 +3,7 @@
 #include "data/DataLibrary.h"
 #include "data/DataTables.h"
 #include "data/Faction.h"
+#include "data/MissionDifficulty.h"
 #include "data/Mission_LibraryObject.h"
 #include "data/Ship_LibraryObject.h"
 #include "framework/Hash.h"
@@ -38,21 +39,21 @@ bool heads()
 // The next opponent's class and weight from the previous one's, by the mission's difficulty.
 void escalate(int difficulty, int playerWeight, int& shipClass, int& weightClass)
 {
-    switch (difficulty) {
-    case 1:
+    switch (missionDifficultyOf(difficulty)) {
+    case MissionDifficulty::Beginner:
         if (heads())
             weightClass = 1;
         return;
-    case 2:
+    case MissionDifficulty::Competent:
         weightClass = 1;
         if (heads())
             weightClass = 2;
         return;
-    case 3:
+    case MissionDifficulty::Expert:
         weightClass = playerWeight;
         nextLargerShipClass(shipClass, weightClass);
         return;
-    case 4:
+    case MissionDifficulty::Elite:
         weightClass = playerWeight;
         nextLargerShipClass(shipClass, weightClass);
         if (weightClass < 2)

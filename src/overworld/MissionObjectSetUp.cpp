@@ -4,6 +4,7 @@
 #include "data/DataLibrary.h"
 #include "data/Debris_LibraryObject.h"
 #include "data/Faction.h"
+#include "data/MissionDifficulty.h"
 #include "data/Mission_LibraryObject.h"
 #include "data/ShipClass.h"
 #include "data/Station_LibraryObject.h"
@@ -35,11 +36,11 @@ struct DebrisKind
 
 DebrisKind driftingDebrisKind(int difficulty)
 {
-    switch (difficulty) {
-    case 2:
+    switch (missionDifficultyOf(difficulty)) {
+    case MissionDifficulty::Competent:
         return {8, true};
-    case 3:
-    case 4:
+    case MissionDifficulty::Expert:
+    case MissionDifficulty::Elite:
         return {12, true};
     default:
         return {4, false};
@@ -48,13 +49,13 @@ DebrisKind driftingDebrisKind(int difficulty)
 
 DebrisKind militaryDebrisKind(int difficulty)
 {
-    switch (difficulty) {
-    case 0:
+    switch (missionDifficultyOf(difficulty)) {
+    case MissionDifficulty::Novice:
         return {4, false};
-    case 2:
+    case MissionDifficulty::Competent:
         return {8, true};
-    case 3:
-    case 4:
+    case MissionDifficulty::Expert:
+    case MissionDifficulty::Elite:
         return {12, true};
     default:
         return {4, true};
@@ -69,16 +70,16 @@ struct Drift
 
 Drift driftingDebrisDrift(int difficulty)
 {
-    switch (difficulty) {
-    case 0:
+    switch (missionDifficultyOf(difficulty)) {
+    case MissionDifficulty::Novice:
         return {randomReal(0.1f) + 0.3f, randomReal(0.1f) + 0.2f};
-    case 1:
+    case MissionDifficulty::Beginner:
         return {randomReal(0.25f) + 0.3f, randomReal(0.25f) + 0.25f};
-    case 2:
+    case MissionDifficulty::Competent:
         return {randomReal(0.35f) + 0.5f, randomReal(0.35f) + 0.35f};
-    case 3:
+    case MissionDifficulty::Expert:
         return {randomReal(0.4f) + 0.55f, randomReal(1.0f)};
-    case 4:
+    case MissionDifficulty::Elite:
         return {randomReal(0.5f) + 0.75f, randomReal(1.0f)};
     default:
         return {0.93f, 0.93f};
@@ -107,12 +108,12 @@ int asteroidSize(int difficulty)
 
 int defensePlatformSize(int difficulty)
 {
-    switch (difficulty) {
-    case 0:
-    case 1:
+    switch (missionDifficultyOf(difficulty)) {
+    case MissionDifficulty::Novice:
+    case MissionDifficulty::Beginner:
         return 3;
-    case 3:
-    case 4:
+    case MissionDifficulty::Expert:
+    case MissionDifficulty::Elite:
         return 8;
     default:
         return 4;

@@ -1,5 +1,6 @@
 #include "overworld/MissionRaces.h"
 
+#include "data/MissionDifficulty.h"
 #include "data/MissionType.h"
 #include "data/Mission_LibraryObject.h"
 #include "data/UnlockManager.h"
@@ -18,10 +19,10 @@ constexpr const char* failMessage = "Race failed... Restart race or cancel missi
 // The gates a race may leave out, by difficulty.
 int gatesSpared(int difficulty)
 {
-    switch (difficulty) {
-    case 0:
+    switch (missionDifficultyOf(difficulty)) {
+    case MissionDifficulty::Novice:
         return 2;
-    case 1:
+    case MissionDifficulty::Beginner:
         return 1;
     default:
         return 0;

@@ -1,5 +1,6 @@
 #include "overworld/MissionWaves.h"
 
+#include "data/MissionDifficulty.h"
 #include "data/Mission_LibraryObject.h"
 #include "data/ShipClass.h"
 #include "framework/Random.h"
@@ -45,15 +46,15 @@ MissionWaves::MissionWaves(Overworld& map) : map(map) {}
 
 MissionWaves::ShipPick MissionWaves::ambusherPick(int difficulty, int draw)
 {
-    switch (difficulty) {
-    case 0:
-    case 1:
+    switch (missionDifficultyOf(difficulty)) {
+    case MissionDifficulty::Novice:
+    case MissionDifficulty::Beginner:
         return {ShipClass::Fighter, 0};
-    case 2:
+    case MissionDifficulty::Competent:
         return {ShipClass::Fighter, 1};
-    case 3:
+    case MissionDifficulty::Expert:
         return {draw > 90 ? ShipClass::Corvette : draw > 70 ? ShipClass::Gunship : ShipClass::Fighter, 2};
-    case 4:
+    case MissionDifficulty::Elite:
         return {draw > 80 ? ShipClass::Corvette : draw > 60 ? ShipClass::Gunship : ShipClass::Fighter, 2};
     default:
         return {ShipClass::Fighter, 2};
