@@ -123,13 +123,22 @@ TEST_F(PlatformRepairInSpaceTest, ARepairRequestIsRefusedWithoutAShipAndARepairP
 {
     PlatformOverworldObject* yard = addYardInSpace("yard");
     Ship* caller = addShipInSpace("caller", *yard);
-    Ship* stranger = world->getFactories().createShip("stranger", "stranger", fighter->objectIDHash, false,
-                                                      Ogre::Quaternion::IDENTITY, Ogre::Vector3(0, 0, 300),
-                                                      hashString("civ"), true, true);
-    auto* dock = new RepairStation(world.get(), "unmapped", "unmapped", nullptr, yardDefinition, true,
-                                   Ogre::Quaternion::IDENTITY, Ogre::Vector3(0, 0, 2000), hashString("civ"));
-    world->insertObject(dock);
-    ASSERT_TRUE(caller && stranger);
+    // Objects of the wrong kind that carry the names of the map's ship and platform.
+    const auto spaceShip = [this](const std::string& name) {
+        return world->getFactories().createShip(name, name, fighter->objectIDHash, false, Ogre::Quaternion::IDENTITY,
+                                                Ogre::Vector3(0, 0, 300), hashString("civ"), true, true);
+    };
+    const auto spaceStation = [this](const std::string& name) {
+        auto* made = new RepairStation(world.get(), name, name, nullptr, yardDefinition, true,
+                                       Ogre::Quaternion::IDENTITY, Ogre::Vector3(0, 0, 2000), hashString("civ"));
+        world->insertObject(made);
+        return made;
+    };
+    Ship* stranger = spaceShip("stranger");
+    Ship* shipNamedYard = spaceShip("yard");
+    RepairStation* stationNamedCaller = spaceStation("caller");
+    RepairStation* dock = spaceStation("unmapped");
+    ASSERT_TRUE(caller && stranger && shipNamedYard);
     const std::size_t shipsBefore = map->lists().ships.size();
 
     struct Case
@@ -138,11 +147,11 @@ TEST_F(PlatformRepairInSpaceTest, ARepairRequestIsRefusedWithoutAShipAndARepairP
         PhysicalObject* ship;
         PhysicalObject* platform;
     };
-    for (const Case& test :
-         {Case{"no ship", nullptr, station}, Case{"no platform", caller, nullptr},
-          Case{"the caller is no ship", station, station}, Case{"a ship is no platform", caller, stranger},
-          Case{"no map ship of the caller's name", stranger, station},
-          Case{"no map platform of the station's name", caller, dock}})
+    for (const Case& test : {Case{"no ship", nullptr, station}, Case{"no platform", caller, nullptr},
+                             Case{"the caller is no ship", stationNamedCaller, station},
+                             Case{"a ship is no platform", caller, shipNamedYard},
+                             Case{"no map ship of the caller's name", stranger, station},
+                             Case{"no map platform of the station's name", caller, dock}})
         EXPECT_FALSE(map->worldLink().requestRepairInSpace(test.ship, test.platform)) << test.what;
     EXPECT_EQ(map->lists().ships.size(), shipsBefore);
 
