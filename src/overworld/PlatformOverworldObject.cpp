@@ -222,6 +222,13 @@ Station* PlatformOverworldObject::inSpaceStation() const
     return static_cast<Station*>(inSpace);
 }
 
+void PlatformOverworldObject::clearLaunchQueue()
+{
+    for (ShipOverworldObject* ship : launchQueue)
+        ship->clearDockedPlatform();
+    launchQueue.clear();
+}
+
 void PlatformOverworldObject::launchNextRepairShip()
 {
     Station* station = inSpaceStation();

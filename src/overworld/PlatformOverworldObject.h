@@ -62,6 +62,8 @@ public:
     // When the in-space repair station's bay is idle (other stations never are): the first queued ship comes into
     // the encounter at the platform, is handed to the station for repair and leaves the platform.
     void launchNextRepairShip();
+    // Every queued ship leaves the platform on the map, and the queue is empty.
+    void clearLaunchQueue();
 
 private:
     void readRepairQueue();

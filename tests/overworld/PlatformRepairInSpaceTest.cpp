@@ -96,6 +96,12 @@ TEST_F(PlatformRepairInSpaceTest, ACallFromSpaceQueuesRepairShipsThatLeaveOneAtA
     yard->updateInSpace(0.1f, 0.1f);
     EXPECT_EQ(yard->getLaunchQueue().size(), 1u) << "nobody leaves while the bay pushes a ship out";
     EXPECT_EQ(queued[1]->getShip(), nullptr);
+
+    // Leaving space, the ship still waiting takes to the map rather than waiting at the platform for good.
+    map->foldBack().returnFromSpace();
+    EXPECT_TRUE(yard->getLaunchQueue().empty());
+    EXPECT_FALSE(queued[1]->isDocked());
+    EXPECT_EQ(queued[1]->getCommandKind(), OverworldCommandType::Repair);
 }
 
 TEST_F(PlatformRepairInSpaceTest, APlatformIsInTheEncounterOnlyWithItsStationAndNeitherOnTheMapNorInTheSimulator)
