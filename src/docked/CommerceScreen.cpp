@@ -20,6 +20,7 @@ const char* const purchasePath = "DockedCommerce/MainFrame/txtPurchase";
 const char* const sellPath = "DockedCommerce/MainFrame/txtSell";
 const char* const noRoomPath = "DockedCommerce/MainFrame/txtNoRoomForPod";
 const char* const hirePath = "DockedCommerce/MainFrame/btnHire";
+const char* const dismissPath = "DockedCommerce/MainFrame/btnDismiss";
 
 const char* commodityWord(Commodity commodity)
 {
@@ -128,6 +129,9 @@ void CommerceScreen::subscribeEvents(DockedEvents& events)
     events.subscribe(hirePath, CEGUI::PushButton::EventClicked, [this] { hireSelectedShip(); });
     events.subscribe(hirePath, CEGUI::Window::EventMouseEntersArea, [this] { showHireTerms(); });
     events.subscribe(hirePath, CEGUI::Window::EventMouseLeavesArea, [] { setWindowText(hirePath, "HIRE"); });
+    events.subscribe(dismissPath, CEGUI::PushButton::EventClicked, [this] { dismissSelectedShip(); });
+    events.subscribe(dismissPath, CEGUI::Window::EventMouseEntersArea, [this] { showDismissTerms(); });
+    events.subscribe(dismissPath, CEGUI::Window::EventMouseLeavesArea, [] { setWindowText(dismissPath, "DISMISS"); });
     events.subscribe(listPath, CEGUI::Window::EventMouseClick, [this] { onCommerceShipClicked(); });
 }
 
@@ -173,9 +177,9 @@ void CommerceScreen::showCommerceShip(TradingShip* ship)
     for (const CargoPodTerms& pod : ship->cargo())
         refreshSellButton(*ship, pod);
     disableWindow(hirePath);
-    disableWindow("DockedCommerce/MainFrame/btnDismiss");
-    if (!ship->isPlayerSide() && !ship->isHiredByPlayer())
-        setWindowEnabled(hirePath);
+    disableWindow(dismissPath);
+    if (!ship->isPlayerSide())
+        setWindowEnabled(ship->isHiredByPlayer() ? dismissPath : hirePath);
     setWindowText("DockedCommerce/MainFrame/txtTradingLevel", "Trading Level: " + std::to_string(link->tradingLevel()));
     refreshUnifiedFrame("DockedCommerce", link);
 }
@@ -314,6 +318,33 @@ void CommerceScreen::showHireTerms()
     if (isWindowDisabled(hirePath))
         return;
     setWindowText(hirePath, link->isHireLimitReached() ? "MAX HIRED" : "-" + std::to_string(shownShip->hirePrice()));
+}
+
+void CommerceScreen::dismissSelectedShip()
+{
+    if (!link || !shownShip || !shownShip->cargo().empty() || !link->dismissShip(*shownShip)) {
+        host.playCue(InterfaceCue::Deny01);
+        return;
+    }
+    fillCommerceShipList();
+    showCommerceShip(shownShip);
+    host.playCue(InterfaceCue::WinOff);
+    main.refreshLeftText();
+    log.line("dismissed " + shownShip->displayName() + ", credits " + std::to_string(link->credits()));
+}
+
+void CommerceScreen::showDismissTerms()
+{
+    if (!link || !shownShip) {
+        host.playCue(InterfaceCue::Deny01);
+        return;
+    }
+    if (isWindowDisabled(dismissPath))
+        return;
+    if (!shownShip->cargo().empty())
+        setWindowText(dismissPath, "HAS CARGO");
+    else if (link->isBaseTradingShip(*shownShip))
+        setWindowText(dismissPath, "+" + std::to_string(shownShip->hirePrice()));
 }
 
 void CommerceScreen::onCommerceShipClicked()

@@ -3,12 +3,13 @@
 // panel ship one buy and one sell button per traded commodity with the base's terms on them. Buying fills
 // one cargo pod on the panel ship and takes its price from the player's credits; selling empties the
 // ship's first pod of the commodity for its sale value (CommercePrices). A ship of another side is hired
-// from the panel for its hire price and then escorts the player.
+// from the panel for its hire price and then escorts the player; a hired one is dismissed from it.
 //
 // Edge cases: every refusal is a cue and no change ("deny00" when the player cannot pay, "deny01" with
-// no ship selected; "deny00" too when the hire limit of the base's faction is reached); buy buttons are disabled
-// without a free pod dock, for a ship of another side that is not hired and at a base that does not sell the commodity;
-// sell buttons are disabled unless the ship carries the commodity at a base that buys it; crew is not traded here.
+// no ship selected or when dismissing a ship with cargo; "deny00" too when the hire limit of the base's faction
+// is reached); buy buttons are disabled without a free pod dock, for a ship of another side that is not hired and
+// at a base that does not sell the commodity; sell buttons are disabled unless the ship carries the commodity at a
+// base that buys it; crew is not traded here.
 #include <array>
 #include <string>
 
@@ -44,6 +45,9 @@ public:
     void showSellTerms(Commodity commodity);
     void hireSelectedShip();
     void showHireTerms();
+    // A hired ship without cargo is let go; a trading ship of the base is refunded its hire price.
+    void dismissSelectedShip();
+    void showDismissTerms();
     void onCommerceShipClicked();
 
     static std::string buyButtonPath(Commodity commodity);

@@ -90,6 +90,11 @@ public:
     // Hires a ship of the commerce list for its price; it then escorts the player. Refused (false, nothing
     // changes) when the credits fall short of the price or the hire limit is reached.
     virtual bool hireShip(TradingShip& ship) = 0;
+    // Whether the ship is one of the docked base's trading ships (hired earlier from it).
+    virtual bool isBaseTradingShip(const TradingShip& ship) const = 0;
+    // Lets a ship of the commerce list go: its hire and orders end; a trading ship of the base leaves the base's
+    // list and its hire price is refunded. Refused (false, nothing changes) for a ship with cargo.
+    virtual bool dismissShip(TradingShip& ship) = 0;
 
     virtual std::vector<DockedMissionRow> playerMissions() const = 0;
     // A mission accepted during this docking is only dropped; an earlier one is cancelled on the map.

@@ -98,7 +98,7 @@ bool GameState::hasPaidPlayer(const PhysicalObject* contact) const
 void GameState::requestRepair(PhysicalObject* contact)
 {
     if (overworld && contact)
-        overworld->worldLink().handOverShipToPlatform(getControlledShip(), contact);
+        overworld->worldLink().requestRepairInSpace(getControlledShip(), contact);
 }
 
 bool GameState::allowsDocking(PhysicalObject* base)

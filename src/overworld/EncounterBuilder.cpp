@@ -148,6 +148,13 @@ void EncounterBuilder::addShipToEncounter(ShipOverworldObject& ship)
     ship.setHostilePostureInSpace();
 }
 
+Ship* EncounterBuilder::startEncounterAt(ShipOverworldObject& ship, const MapOverworldObject& place)
+{
+    Ship* spaceShip = placeShipInSpace(ship, place);
+    addShipToEncounter(ship);
+    return spaceShip;
+}
+
 void EncounterBuilder::createPlayerShipInSpace(const Ogre::Vector3& position, const Ogre::Quaternion& orientation)
 {
     WorldFactory* world = worldLink.getWorld();

@@ -77,6 +77,9 @@ public:
     // Hands a map ship that has its in-space ship to the encounter: anchor, health, bribe flag, comms, hire,
     // upgrades, smuggler's faction and posture.
     void addShipToEncounter(ShipOverworldObject& ship);
+    // A map ship that leaves a base or platform during the encounter: its in-space ship is made at the place and
+    // handed to the encounter. Null without a world or when the world makes none.
+    Ship* startEncounterAt(ShipOverworldObject& ship, const MapOverworldObject& place);
     void createPlayerShipInSpace(const Ogre::Vector3& position, const Ogre::Quaternion& orientation);
     void createDistantSunFor(const MapOverworldObject& reference, const Ogre::Vector3& position);
     // Every faction keeps a linked score for the encounter; a games place calls a truce; a wanted player is

@@ -173,16 +173,40 @@ bool MapDockedLink::isHireLimitReached() const
     return docked && player()->isHireLimitReached(docked->getFaction());
 }
 
+ShipOverworldObject* MapDockedLink::mapShipOf(const TradingShip& ship) const
+{
+    for (const auto& entry : tradingShips)
+        if (entry.second.get() == &ship)
+            return &entry.second->mapShip();
+    return nullptr;
+}
+
 bool MapDockedLink::hireShip(TradingShip& ship)
 {
     const BaseOverworldObject* docked = base();
-    if (!docked)
+    ShipOverworldObject* mapShip = mapShipOf(ship);
+    return docked && mapShip && player()->hireShip(*mapShip, docked->getFaction());
+}
+
+bool MapDockedLink::isBaseTradingShip(const TradingShip& ship) const
+{
+    const BaseOverworldObject* docked = base();
+    const ShipOverworldObject* mapShip = mapShipOf(ship);
+    return docked && mapShip && docked->isDockedHiredShip(*mapShip);
+}
+
+bool MapDockedLink::dismissShip(TradingShip& ship)
+{
+    BaseOverworldObject* docked = base();
+    ShipOverworldObject* mapShip = mapShipOf(ship);
+    if (!docked || !mapShip || mapShip->hasCargo())
         return false;
-    // Only ships this face handed out are hired: their map ship is known by the trading ship's address.
-    for (const auto& entry : tradingShips)
-        if (entry.second.get() == &ship)
-            return player()->hireShip(entry.second->mapShip(), docked->getFaction());
-    return false;
+    mapShip->dismiss();
+    if (docked->isDockedHiredShip(*mapShip)) {
+        docked->removeDockedHiredShip(*mapShip);
+        player()->account().addCredits(mapShip->getHireFee(), false);
+    }
+    return true;
 }
 
 std::vector<DockedMissionRow> MapDockedLink::playerMissions() const

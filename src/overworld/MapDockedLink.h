@@ -51,6 +51,8 @@ public:
     TradingShip* firstTradingShip() override;
     bool isHireLimitReached() const override;
     bool hireShip(TradingShip& ship) override;
+    bool isBaseTradingShip(const TradingShip& ship) const override;
+    bool dismissShip(TradingShip& ship) override;
 
     std::vector<DockedMissionRow> playerMissions() const override;
     void cancelPlayerMission(int index) override;
@@ -64,6 +66,8 @@ private:
     // The player's docked base, or null.
     BaseOverworldObject* base() const;
     MapTradingShip& tradingShipFor(ShipOverworldObject& ship);
+    // The map ship of a trading ship this face handed out (known by its address), or null.
+    ShipOverworldObject* mapShipOf(const TradingShip& ship) const;
 
     Overworld& overworld;
     MapDockedShop shopFace;

@@ -215,9 +215,14 @@ void MapFoldBack::detachFarShipsOfPlace(const MapOverworldObject& place)
 
 void MapFoldBack::returnFromSpace()
 {
-    // Ships still waiting in a base to launch into space take to the map instead.
+    // Ships still waiting in a base or a platform to launch into space take to the map instead (a platform lets
+    // them out only while it is in space, so they would wait there for good).
     for (BaseOverworldObject* base : lists.bases)
         base->clearLaunchQueue();
+    forEachLinked([](PhysicalOverworldObject& object) {
+        if (object.getKind() == MapObjectKind::Platform)
+            static_cast<PlatformOverworldObject&>(object).clearLaunchQueue();
+    });
     pullStateFromSpace();
     forgetAllLinks();
     if (lists.playerShip)

@@ -159,6 +159,11 @@ void MapFrame::updateObjectsInSpace()
     MapObjectLists::walk(lists.cargoPods, step);
 }
 
+bool MapFrame::isBaseInSpace(const MapOverworldObject* base) const
+{
+    return !active && !simulator && base && base->getPhysicalObject();
+}
+
 bool MapFrame::playerDocked() const
 {
     return lists.playerShip && lists.playerShip->isDocked();

@@ -12,6 +12,7 @@ class MapFrameView;
 class MapModeHost;
 class MapObjectLists;
 class MapObjectRegistry;
+class MapOverworldObject;
 
 // Which map screen is open.
 enum class MapSubState : int {
@@ -74,6 +75,9 @@ public:
     bool isPressClockRunning() const { return pressClockRunning; }
     float getPressClock() const { return pressClock; }
     bool isSimulator() const { return simulator; }
+    // Whether the base or platform stands in the running encounter: never while the map is shown, in the simulator
+    // or for none; otherwise when it has its in-space object (which exists only while space is flown).
+    bool isBaseInSpace(const MapOverworldObject* base) const;
     void setSimulator(bool value) { simulator = value; }
     bool getForceSwitchToSpace() const { return forceSwitchToSpace; }
     void setForceSwitchToSpace(bool value) { forceSwitchToSpace = value; }

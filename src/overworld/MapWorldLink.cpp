@@ -14,6 +14,7 @@
 #include "overworld/MapObjectRegistry.h"
 #include "overworld/MapQueries.h"
 #include "overworld/MapSpawnedShips.h"
+#include "overworld/PlatformOverworldObject.h"
 #include "overworld/PlayerOverworldObject.h"
 
 #include "data/Faction.h"
@@ -214,6 +215,21 @@ void MapWorldLink::dockPlayerAtBase(PhysicalObject* base)
 void MapWorldLink::addSpaceShipToMap(PhysicalObject* ship)
 {
     spawnedShips.addMapShipForSpawnedShip(ship);
+}
+
+// Stations and asteroid bases alike are answered only by a repair platform (any other platform refuses).
+bool MapWorldLink::requestRepairInSpace(PhysicalObject* ship, PhysicalObject* platform)
+{
+    if (!ship || !platform || ship->getObjectType() != ObjectType::Ship)
+        return false;
+    const ObjectType kind = platform->getObjectType();
+    if (kind != ObjectType::Station && kind != ObjectType::AsteroidBase)
+        return false;
+    ShipOverworldObject* mapShip = registry.findShipByName(ship->getName());
+    PlatformOverworldObject* mapPlatform = registry.findPlatformByName(platform->getName());
+    if (!mapShip || !mapPlatform)
+        return false;
+    return mapPlatform->assignRepairShips(*mapShip);
 }
 
 namespace {

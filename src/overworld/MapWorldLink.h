@@ -65,6 +65,9 @@ public:
     bool canDockAtBase(PhysicalObject* base) override;
     void dockPlayerAtBase(PhysicalObject* base) override;
     void addSpaceShipToMap(PhysicalObject* ship) override;
+    // The map ship of the in-space ship's name asks the platform of the station's (or asteroid base's) name for
+    // repair ships; false for any other pair, or when either has no map object of that name.
+    bool requestRepairInSpace(PhysicalObject* ship, PhysicalObject* platform) override;
 
     // Offsets from the player's map ship in space units (the nested objects' scale); the player's own place
     // (the object whose radius holds the player) and hidden objects carry no mission marker.

@@ -9,6 +9,7 @@
 #include "data/Station_LibraryObject.h"
 #include "framework/Random.h"
 #include "framework/XmlWrite.h"
+#include "stations/Station.h"
 
 #include <algorithm>
 
@@ -46,6 +47,13 @@ PlatformOverworldObject::PlatformOverworldObject(const MapObjectParams& params, 
 }
 
 PlatformOverworldObject::~PlatformOverworldObject() = default;
+
+void PlatformOverworldObject::updateInSpace(float frameDt, float frameScaledDt)
+{
+    storeTimes(frameDt, frameScaledDt);
+    if (getPhysicalObject())
+        launchNextRepairShip();
+}
 
 void PlatformOverworldObject::show()
 {
@@ -199,9 +207,35 @@ ShipOverworldObject* PlatformOverworldObject::spawnRepairShip()
     const float z = spread();
     ship->setPosition(getPosition() + Ogre::Vector3(x, 0.0f, z));
     ship->orderPlatformRepairShip(*this);
-    if (getPhysicalObject()) {
+    if (map.frame().isBaseInSpace(this)) {
         launchQueue.push_back(ship);
         ship->setDockedPlatform(this);
     }
     return ship;
+}
+
+Station* PlatformOverworldObject::inSpaceStation() const
+{
+    PhysicalObject* inSpace = getPhysicalObject();
+    if (!inSpace || inSpace->getObjectType() != ObjectType::Station)
+        return nullptr;
+    return static_cast<Station*>(inSpace);
+}
+
+void PlatformOverworldObject::clearLaunchQueue()
+{
+    for (ShipOverworldObject* ship : launchQueue)
+        ship->clearDockedPlatform();
+    launchQueue.clear();
+}
+
+void PlatformOverworldObject::launchNextRepairShip()
+{
+    Station* station = inSpaceStation();
+    if (launchQueue.empty() || !station || !station->isRepairBayIdle())
+        return;
+    ShipOverworldObject* ship = launchQueue.front();
+    launchQueue.erase(launchQueue.begin());
+    station->requestRepair(getOverworld().encounter().startEncounterAt(*ship, *this));
+    ship->clearDockedPlatform();
 }

@@ -16,6 +16,7 @@
 #include <vector>
 
 class ShipOverworldObject;
+class Station;
 
 class PlatformOverworldObject : public PhysicalOverworldObject
 {
@@ -23,6 +24,8 @@ public:
     PlatformOverworldObject(const MapObjectParams& params, bool nested);
     ~PlatformOverworldObject() override;
 
+    // While the platform is in space its queued repair ships are let out one at a time.
+    void updateInSpace(float frameDt, float frameScaledDt) override;
     void show() override;
     PhysicalObject* getPhysicalObject() const override { return physicalObject; }
     void readXmlAttributes(XmlNode* element) override;
@@ -56,9 +59,16 @@ public:
     // platform in the launch queue. None when no faction has a repair ship.
     ShipOverworldObject* spawnRepairShip();
     const std::vector<ShipOverworldObject*>& getLaunchQueue() const { return launchQueue; }
+    // When the in-space repair station's bay is idle (other stations never are): the first queued ship comes into
+    // the encounter at the platform, is handed to the station for repair and leaves the platform.
+    void launchNextRepairShip();
+    // Every queued ship leaves the platform on the map, and the queue is empty.
+    void clearLaunchQueue();
 
 private:
     void readRepairQueue();
+    // The in-space object as a station; null without one or for an asteroid base.
+    Station* inSpaceStation() const;
 
     std::vector<std::unique_ptr<PlatformOverworldObject>> children;
     std::vector<ShipOverworldObject*> repairQueue;

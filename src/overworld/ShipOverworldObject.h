@@ -347,7 +347,7 @@ public:
     int getHireFee() const;
     void clearHiredByPlayer() { hiredByPlayer = false; }
     // The ship goes its own way: no longer hired, its orders dropped, an idle order chosen.
-    void releaseFromHire();
+    void dismiss();
     bool isSeparatedFromFleet() const { return separatedFromFleet; }
     void setSeparatedFromFleet(bool value) { separatedFromFleet = value; }
 

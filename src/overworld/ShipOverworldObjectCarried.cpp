@@ -153,7 +153,7 @@ int ShipOverworldObject::getHireFee() const
     return CommercePrices::creditsOf(static_cast<double>(fee), 1.0 - bonus);
 }
 
-void ShipOverworldObject::releaseFromHire()
+void ShipOverworldObject::dismiss()
 {
     clearHiredByPlayer();
     endCurrentCommand();

@@ -73,9 +73,10 @@ public:
     // A ship a mission spawned in space gets a map ship of its own, linked to it and put in space at the current
     // encounter (nothing in the simulator). An overworld without encounters makes none.
     virtual void addSpaceShipToMap(PhysicalObject* /*ship*/) {}
-    // A ship that enters a station or an asteroid base goes to the overworld's hand-over to that platform;
-    // answers whether the overworld took it. An overworld without platform hand-overs takes none.
-    virtual bool handOverShipToPlatform(PhysicalObject* /*ship*/, PhysicalObject* /*platform*/) { return false; }
+    // A ship in space asks a station or an asteroid base for repair (it entered it, or called it on comms);
+    // answers whether the overworld's repair platform of that name sends help. An overworld without repair
+    // platforms sends none.
+    virtual bool requestRepairInSpace(PhysicalObject* /*ship*/, PhysicalObject* /*platform*/) { return false; }
     // Whether the player may dock at the base now; the overworld shows its own message when not. An overworld
     // without the base on its map refuses.
     virtual bool canDockAtBase(PhysicalObject* /*base*/) { return false; }

@@ -42,5 +42,5 @@ bool WorldFactory::handOverToOverworld(Ship* ship, PhysicalObject* platform)
     const ObjectType kind = platform->getObjectType();
     if (kind != ObjectType::Station && kind != ObjectType::AsteroidBase)
         return false;
-    return overworld->handOverShipToPlatform(ship, platform);
+    return overworld->requestRepairInSpace(ship, platform);
 }

@@ -6,6 +6,7 @@ const std::string buyFood = "DockedCommerce/MainFrame/btnBuyFood";
 const std::string sellFood = "DockedCommerce/MainFrame/btnSellFood";
 const std::string noRoom = "DockedCommerce/MainFrame/txtNoRoomForPod";
 const std::string hire = "DockedCommerce/MainFrame/btnHire";
+const std::string dismiss = "DockedCommerce/MainFrame/btnDismiss";
 
 class CommerceScreenTest : public DockedFixture
 {
@@ -159,6 +160,82 @@ TEST_F(CommerceScreenTest, HiringIsRefusedWithoutTheCreditsOrPastTheFactionsLimi
     docked->commerce().showCommerceShip(&map.playerShip);
     fire(hire, CEGUI::Window::EventMouseEntersArea);
     EXPECT_EQ(getWindowText(hire), "HIRE");
+}
+
+TEST_F(CommerceScreenTest, OnlyAHiredShipOfAnotherSideCanBeDismissed)
+{
+    FakeTradingShip offer;
+    offer.playerSide = false;
+    FakeTradingShip wing;
+    wing.playerSide = false;
+    wing.hired = true;
+    map.list.push_back({&offer, TradeListGroup::ForHire});
+    map.list.push_back({&wing, TradeListGroup::Hired});
+    openCommerce();
+    EXPECT_FALSE(enabled(dismiss)) << "the player's own ship";
+    docked->commerce().showCommerceShip(&offer);
+    EXPECT_FALSE(enabled(dismiss)) << "a ship not hired";
+    EXPECT_TRUE(enabled(hire));
+    docked->commerce().showCommerceShip(&wing);
+    EXPECT_TRUE(enabled(dismiss));
+    EXPECT_FALSE(enabled(hire));
+}
+
+TEST_F(CommerceScreenTest, DismissingLetsTheShipGoAndRefreshesThePanel)
+{
+    FakeTradingShip wing;
+    wing.name = "Mule";
+    wing.playerSide = false;
+    wing.hired = true;
+    map.list.push_back({&wing, TradeListGroup::Hired});
+    openCommerce();
+    docked->commerce().showCommerceShip(&wing);
+    setWindowText("DockedMain/txtLeft", "stale summary");
+
+    // A hired ship that is not one of the base's trading ships shows no terms.
+    fire(dismiss, CEGUI::Window::EventMouseEntersArea);
+    EXPECT_EQ(getWindowText(dismiss), "DISMISS");
+    map.baseTradingShips.push_back(&wing);
+    fire(dismiss, CEGUI::Window::EventMouseEntersArea);
+    EXPECT_EQ(getWindowText(dismiss), "+1000") << "a trading ship of the base shows its refund";
+    fire(dismiss, CEGUI::Window::EventMouseLeavesArea);
+    EXPECT_EQ(getWindowText(dismiss), "DISMISS");
+
+    click(dismiss);
+    EXPECT_EQ(map.dismissedShips, std::vector<TradingShip*>{&wing});
+    EXPECT_TRUE(host.played(InterfaceCue::WinOff));
+    EXPECT_EQ(docked->commerce().panelShip(), &wing);
+    EXPECT_FALSE(enabled(dismiss)) << "the panel shows the ship as no longer hired";
+    EXPECT_TRUE(enabled(hire));
+    EXPECT_FALSE(enabled(buyFood));
+    EXPECT_EQ(getWindowText("DockedMain/txtLeft"), "") << "the main screen's summary starts again";
+}
+
+TEST_F(CommerceScreenTest, AShipWithCargoOrNoShipIsNotDismissed)
+{
+    FakeTradingShip wing;
+    wing.playerSide = false;
+    wing.hired = true;
+    wing.pods = {{Commodity::Ore, 50, 195, 1.0f}};
+    map.baseTradingShips.push_back(&wing);
+    map.list.push_back({&wing, TradeListGroup::Hired});
+    openCommerce();
+    docked->commerce().showCommerceShip(&wing);
+    fire(dismiss, CEGUI::Window::EventMouseEntersArea);
+    EXPECT_EQ(getWindowText(dismiss), "HAS CARGO");
+    click(dismiss);
+    EXPECT_TRUE(host.played(InterfaceCue::Deny01));
+    EXPECT_TRUE(map.dismissedShips.empty());
+    EXPECT_TRUE(wing.hired);
+
+    host.cues.clear();
+    docked->commerce().showCommerceShip(nullptr);
+    docked->commerce().dismissSelectedShip();
+    EXPECT_TRUE(host.played(InterfaceCue::Deny01));
+    host.cues.clear();
+    docked->commerce().showDismissTerms();
+    EXPECT_TRUE(host.played(InterfaceCue::Deny01));
+    EXPECT_TRUE(map.dismissedShips.empty());
 }
 
 TEST_F(CommerceScreenTest, TheShipListNamesEachShipsPlace)

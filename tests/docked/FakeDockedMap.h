@@ -2,6 +2,7 @@
 // The map's docked face with settable answers: one base with a market, the player's account and
 // missions, ships whose cargo is a plain list, the shop (FakeDockedShop) and the mission board
 // (FakeMissionBoard). Calls that change the map are counted.
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -88,6 +89,16 @@ public:
         fake.hired = true;
         return true;
     }
+    bool isBaseTradingShip(const TradingShip& ship) const override
+    {
+        return std::find(baseTradingShips.begin(), baseTradingShips.end(), &ship) != baseTradingShips.end();
+    }
+    bool dismissShip(TradingShip& ship) override
+    {
+        dismissedShips.push_back(&ship);
+        static_cast<FakeTradingShip&>(ship).hired = false;
+        return true;
+    }
     std::vector<DockedMissionRow> playerMissions() const override { return missions; }
     void cancelPlayerMission(int index) override
     {
@@ -121,6 +132,8 @@ public:
     int activations = 0;
     bool hireLimitReached = false;
     std::vector<TradingShip*> hiredShips;
+    std::vector<const TradingShip*> baseTradingShips;
+    std::vector<TradingShip*> dismissedShips;
     int baseResets = 0;
     FakeDockedShop shopFake{playerCredits, flownShip};
     FakeMissionBoard board;

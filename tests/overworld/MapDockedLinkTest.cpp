@@ -265,6 +265,47 @@ TEST_F(MapDockedLinkTest, ThePlayerHiresAnOfferForItsFeeAndTheHiredShipLeavesThe
     EXPECT_LT(hired->getPosition().distance(player->getPosition()), 200.0f) << "the hired ship follows the player";
 }
 
+TEST_F(MapDockedLinkTest, ADismissedShipGoesItsOwnWayAndOnlyABaseTradingShipIsRefunded)
+{
+    fighter->creditCost = 2000;
+    fighter->faction = transport->faction = hashString("civ");
+    player->account().addCredits(9000, false);
+    player->dockAt(base);
+    const std::vector<TradeListEntry> list = link->tradeList();
+    ASSERT_EQ(list.size(), 4u);
+    TradingShip& offer = *list[2].ship;
+    ShipOverworldObject* hired = base->offersForHire()[1];
+    ASSERT_TRUE(link->hireShip(offer));
+    ASSERT_EQ(player->account().getCredits(), 9900);
+
+    EXPECT_FALSE(link->isBaseTradingShip(offer));
+    ASSERT_TRUE(link->dismissShip(offer));
+    EXPECT_FALSE(hired->isHiredByPlayer());
+    EXPECT_NE(hired->getCommandKind(), OverworldCommandType::EscortShip) << "it no longer escorts the player";
+    EXPECT_NE(hired->getCurrentTarget(), player);
+    EXPECT_EQ(hired->commands().stored(), nullptr);
+    EXPECT_EQ(player->account().getCredits(), 9900) << "a ship hired here and now is not refunded";
+    EXPECT_EQ(player->account().getTotalCreditsMade(), 0);
+
+    // A trading ship of the base (a hired ship that came in with the player) is refunded its fee, 5 % of 2000.
+    ASSERT_TRUE(link->hireShip(offer));
+    base->addDockedHiredShip(*hired);
+    EXPECT_TRUE(link->isBaseTradingShip(offer));
+    ASSERT_TRUE(link->dismissShip(offer));
+    EXPECT_EQ(player->account().getCredits(), 9900);
+    EXPECT_EQ(player->account().getTotalCreditsMade(), 0) << "a refund is not earned";
+    EXPECT_FALSE(base->isDockedHiredShip(*hired));
+
+    // A ship with cargo stays hired; a ship this face never handed out is not let go.
+    ASSERT_TRUE(link->hireShip(offer));
+    offer.addCargoPod({Commodity::Food, 10, 40, 1.0f});
+    EXPECT_FALSE(link->dismissShip(offer));
+    EXPECT_TRUE(hired->isHiredByPlayer());
+    MapTradingShip stranger(*hired);
+    EXPECT_FALSE(link->dismissShip(stranger));
+    EXPECT_FALSE(link->isBaseTradingShip(stranger));
+}
+
 TEST_F(MapDockedLinkTest, TradesFillAndEmptyTheHoldOfTheMapShipTheyWereMadeFor)
 {
     ShipOverworldObject* hauler = addShip("hauler one", {0, 0, 0}, "player", transport);

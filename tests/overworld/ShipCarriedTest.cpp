@@ -181,7 +181,7 @@ TEST_F(ShipCarriedTest, ReleasingAHiredShipDropsItsOrders)
     wing->setHiredByPlayer(true);
     wing->orderFollow(*other);
     wing->orderGoToPosition({5, 0, 5}, false);
-    wing->releaseFromHire();
+    wing->dismiss();
     EXPECT_FALSE(wing->isHiredByPlayer());
     EXPECT_EQ(wing->commands().stored(), nullptr);
     EXPECT_FALSE(wing->hasOrderOn(*other));

@@ -164,7 +164,7 @@ public:
     void onRaceStart(PhysicalObject* station) override { notices.push_back("race start " + nameOf(station)); }
     void onRaceGate(PhysicalObject* station) override { notices.push_back("race gate " + nameOf(station)); }
     void onRaceEnd(PhysicalObject* station) override { notices.push_back("race end " + nameOf(station)); }
-    bool handOverShipToPlatform(PhysicalObject* ship, PhysicalObject* platform) override
+    bool requestRepairInSpace(PhysicalObject* ship, PhysicalObject* platform) override
     {
         notices.push_back("hand over " + nameOf(ship) + " to " + nameOf(platform));
         return true;
