@@ -93,12 +93,11 @@ void PreviewStand::framePreviewCamera()
     if (!shipNode)
         return;
     createPreviewCamera();
-    previewCam->fitToObject(shipEntity);
-    const float fitted = previewCam->getMinDistance();
-    const float orbitDistance = orbitFactor * fitted;
+    // Orbiting the ship's node fits the rig to the ship's model; the camera then keeps well clear of it.
+    previewCam->orbit(shipNode, false);
+    const float orbitDistance = orbitFactor * previewCam->getMinDistance();
     previewCam->setDistanceLimits(minDistanceFactor * orbitDistance,
                                   distanceLimitFactor * largestSize(shipEntity->getBoundingBox().getSize()));
-    previewCam->orbit(shipNode, false);
     previewCam->setDistance(minDistanceFactor * orbitDistance);
     previewCam->setAngles(framingYaw, framingPitch);
     previewCam->update(0.0f);

@@ -88,6 +88,8 @@ TEST_F(PreviewStandTest, TheShipStandsAloneFramedByItsCameraWithTheFigureBesideI
     EXPECT_FLOAT_EQ(stand.camera()->getYawDegrees(), 220.0f);
     EXPECT_FLOAT_EQ(stand.camera()->getPitchDegrees(), -25.0f);
     EXPECT_FLOAT_EQ(stand.camera()->getMaxDistance(), 100.0f) << "ten times the ship's largest size";
+    EXPECT_FLOAT_EQ(stand.camera()->getMinDistance(), 18.0f) << "1.5 x 1.2 x the ship's largest size";
+    EXPECT_FLOAT_EQ(stand.camera()->getDistance(), 18.0f);
     // Every model keeps out of picking and shadows and is lit by the stand's light mask.
     for (Ogre::Entity* entity :
          {stand.previewEntity(), static_cast<Ogre::Entity*>(stand.spaceManNode()->getAttachedObject(0))}) {
