@@ -11,6 +11,7 @@
 #include "docked/DockedEvents.h"
 #include "docked/DockedLists.h"
 #include "docked/DockedLog.h"
+#include "docked/PlayerCargo.h"
 #include "docked/PreviewStand.h"
 #include "docked/ShopPrices.h"
 #include "docked/SimulatorScreen.h"
@@ -201,9 +202,7 @@ void CurrentShipScreen::showFlownShip()
     if (!flown)
         return;
     stand.showHangarShip(*flown);
-    for (const TradeListEntry& entry : link->tradeList())
-        if (entry.group == TradeListGroup::PlayerShip)
-            stand.showCargoPods(*flown, entry.ship->cargo());
+    stand.showCargoPods(*flown, playerShipCargo(link));
 }
 
 void CurrentShipScreen::showUpgrade(const ShipUpgrade_LibraryObject& upgrade)

@@ -11,6 +11,7 @@
 #include "docked/DockedCam.h"
 #include "docked/DockedLog.h"
 #include "docked/HangarScene.h"
+#include "docked/PlayerCargo.h"
 #include "docked/UnifiedFrame.h"
 #include "framework/GuiHelpers.h"
 #include "framework/WindowPath.h"
@@ -191,6 +192,7 @@ void Docked::beginDocking()
     applySettings();
     hideGuiSheet();
     const Ship_LibraryObject* flown = link ? link->flownShipDefinition() : nullptr;
+    hangarScene->setBayCargo(playerShipCargo(link));
     hangarScene->build(flown);
     cam->placeInHangar(flown && flown->bLargeHangarOnly);
     cam->activate();
@@ -321,6 +323,8 @@ void Docked::returnToHangarView()
     stand->clearPreviewShip();
     stand->destroyPreviewCamera();
     cam->activate();
+    // The pods bought or sold on the commerce screen show on the bay ship.
+    hangarScene->setBayCargo(playerShipCargo(link));
     hangarScene->createHangarLights();
     hangarScene->setVisible(true);
     if (hangarShipChanged && link) {

@@ -171,6 +171,7 @@ void HangarScene::removeBayShip()
     if (!shipNode)
         return;
     bayPartModels.clear();
+    bayPodModels.clear();
     shipNode->detachAllObjects();
     sceneManager->destroyEntity(shipEntity);
     sceneManager->destroySceneNode(shipNode);
@@ -186,6 +187,7 @@ void HangarScene::placeBayShip(const Ship_LibraryObject& definition)
     shipNode = sceneManager->getRootSceneNode()->createChildSceneNode(shipEntityName, bayRest);
     shipNode->attachObject(shipEntity);
     bayPartModels.addTurrets(*shipNode, definition.turretMounts, true);
+    bayPodModels.addPods(*shipNode, definition, bayCargo);
     bayShip = &definition;
     if (definition.bLargeHangarOnly)
         moveBayShip(Ogre::Vector3(0.0f, 0.0f, liftDistance()));
@@ -232,6 +234,14 @@ void HangarScene::stopSounds()
     fadeLiftSounds();
     for (const std::unique_ptr<HangarDoor>& each : doors)
         each->fadeDoorSound();
+}
+
+void HangarScene::setBayCargo(const std::vector<CargoPodTerms>& cargo)
+{
+    bayCargo = cargo;
+    bayPodModels.clear();
+    if (shipNode && bayShip)
+        bayPodModels.addPods(*shipNode, *bayShip, bayCargo);
 }
 
 void HangarScene::update(float frameTime)

@@ -2,7 +2,8 @@
 // The hangar set behind the docked screens: the interior (a lit hall built in code around the bay), the
 // three hangar doors from their definitions ("largeDoor00" over the bay for ordinary ships, "hugeDoor00"
 // for ships of the large bay, the decorative "regularDoor00" that opens for the walking camera) and the
-// player's ship in the bay on its lift with its weapon and turret models (not those kept out of the hangar).
+// player's ship in the bay on its lift with its weapon and turret models (not those kept out of the hangar)
+// and the cargo pods the player carries.
 // The bay ship's model comes from the flown ship's definition, which the map hands over, so it is right after
 // a purchase too.
 //
@@ -52,6 +53,8 @@ public:
     void changeFlownShip(const Ship_LibraryObject* flown);
     void update(float frameTime);
     void setVisible(bool visible);
+    // The pods the player's ship carries, shown on the bay ship now and on every ship the lift brings in.
+    void setBayCargo(const std::vector<CargoPodTerms>& cargo);
     // The six hangar lights light the set only: the preview stand has its camera's light instead. Creating
     // them again while they exist makes no second set.
     void createHangarLights();
@@ -63,6 +66,7 @@ public:
     const BayLift& lift() const { return bayLift; }
     Ogre::SceneNode* bayShipNode() const { return shipNode; }
     const ShipModelParts& bayParts() const { return bayPartModels; }
+    const ShipModelParts& bayPods() const { return bayPodModels; }
     HangarDoor* door(const char* name) const;
 
     // BayLiftScene.
@@ -97,6 +101,8 @@ private:
     Ogre::SceneNode* shipNode = nullptr;
     Ogre::SceneNode* armNode = nullptr;
     ShipModelParts bayPartModels{sceneManager, library};
+    ShipModelParts bayPodModels{sceneManager, library};
+    std::vector<CargoPodTerms> bayCargo;
     std::unique_ptr<SceneSound> armSound;
     std::unique_ptr<SceneSound> hoverSound;
     BayLift bayLift{*this};

@@ -166,6 +166,33 @@ TEST_F(PreviewStandTest, PartsKeptOutOfTheBayStandOnThePreviewButNotInTheBay)
     EXPECT_EQ(hangar.bayParts().nodes().front()->getParent(), hangar.bayShipNode());
 }
 
+TEST_F(PreviewStandTest, TheBayShipCarriesThePlayersPodsOnEveryShipTheLiftBringsIn)
+{
+    const auto first = ship("testFirst.mesh");
+    const auto second = ship("testSecond.mesh");
+    for (Ship_LibraryObject* each : {first.get(), second.get()}) {
+        each->docks.resize(3);
+        for (int dock = 0; dock < 3; ++dock)
+            each->docks[static_cast<std::size_t>(dock)].position = Ogre::Vector3(0, 0, static_cast<float>(dock));
+    }
+    HangarScene hangar{ogre.sceneManager(), &library, nullptr};
+    const CargoPodTerms food{Commodity::Food, 1, 1, 1.0f};
+    hangar.setBayCargo({food, food});
+    hangar.build(first.get());
+    EXPECT_EQ(positions(hangar.bayPods()), (std::vector<Ogre::Vector3>{{0, 0, 0}, {0, 0, 1}}));
+
+    // A pod sold: the bay ship shows one; the next ship brought in carries the same.
+    hangar.setBayCargo({food});
+    EXPECT_EQ(positions(hangar.bayPods()), (std::vector<Ogre::Vector3>{{0, 0, 0}}));
+    hangar.changeFlownShip(second.get());
+    for (int frame = 0; frame < 200 && hangar.lift().isActive(); ++frame)
+        hangar.update(0.1f);
+    ASSERT_EQ(hangar.bayPods().nodes().size(), 1u);
+    EXPECT_EQ(hangar.bayPods().nodes().front()->getParent(), hangar.bayShipNode());
+    EXPECT_EQ(static_cast<Ogre::Entity*>(hangar.bayShipNode()->getAttachedObject(0))->getMesh()->getName(),
+              "testSecond.mesh");
+}
+
 TEST_F(PreviewStandTest, AnUpgradeModelStandsAtItsMount)
 {
     const auto lancer = ship("testLancer.mesh");
