@@ -7,6 +7,7 @@
 #include "docked/DockedEvents.h"
 #include "docked/DockedLog.h"
 #include "docked/DockedMainScreen.h"
+#include "docked/PreviewStand.h"
 #include "docked/UnifiedFrame.h"
 #include "framework/GuiHelpers.h"
 #include "framework/MathHelpers.h"
@@ -96,8 +97,8 @@ std::string roleTerms(TradeRole role, float factor)
 
 } // namespace
 
-CommerceScreen::CommerceScreen(ModeHost& host, const DockedLog& log, DockedMainScreen& main)
-    : host(host), log(log), main(main)
+CommerceScreen::CommerceScreen(ModeHost& host, const DockedLog& log, DockedMainScreen& main, PreviewStand& stand)
+    : host(host), log(log), main(main), stand(stand)
 {}
 
 std::string CommerceScreen::buyButtonPath(Commodity commodity)
@@ -170,6 +171,11 @@ void CommerceScreen::showCommerceShip(TradingShip* ship)
     shownShip = ship;
     if (!ship)
         return;
+    // The ship stands on the preview stand with the pods it carries now, after every trade too.
+    if (const Ship_LibraryObject* definition = ship->definition()) {
+        stand.showHangarShip(*definition);
+        stand.showCargoPods(*definition, ship->cargo());
+    }
     for (Commodity commodity : tradedCommodities)
         refreshBuyButton(*ship, commodity);
     for (Commodity commodity : tradedCommodities)

@@ -20,6 +20,7 @@
 class DockedEvents;
 class DockedMainScreen;
 class ModeHost;
+class PreviewStand;
 
 class CommerceScreen
 {
@@ -28,7 +29,7 @@ public:
                                                                 Commodity::Weapons, Commodity::Narcotics};
 
     // A hire changes the main screen's summary of the ships in range, so it is refreshed.
-    CommerceScreen(ModeHost& host, const DockedLog& log, DockedMainScreen& main);
+    CommerceScreen(ModeHost& host, const DockedLog& log, DockedMainScreen& main, PreviewStand& stand);
 
     void setLink(DockedMapLink* mapLink) { link = mapLink; }
     void subscribeEvents(DockedEvents& events);
@@ -63,6 +64,7 @@ private:
     ModeHost& host;
     const DockedLog& log;
     DockedMainScreen& main;
+    PreviewStand& stand;
     DockedMapLink* link = nullptr;
     TradingShip* shownShip = nullptr;
 };

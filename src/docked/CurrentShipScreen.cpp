@@ -11,6 +11,8 @@
 #include "docked/DockedEvents.h"
 #include "docked/DockedLists.h"
 #include "docked/DockedLog.h"
+#include "docked/PlayerCargo.h"
+#include "docked/PreviewStand.h"
 #include "docked/ShopPrices.h"
 #include "docked/SimulatorScreen.h"
 #include "docked/UnifiedFrame.h"
@@ -26,6 +28,7 @@ const char* const categoryButtons[] = {
     "DockedCurrentShip/UpgradeList/btnPropulsion", "DockedCurrentShip/UpgradeList/btnOther"};
 const char* const categoryWords[] = {"WEAPONS", "ENGINEERING", "PROPULSION", "OTHERS"};
 const int categoryCount = 4;
+const int otherCategory = 3;
 const float upgradeListedChange = 0.1f;
 const float upgradeDiscountShown = 0.001f;
 
@@ -51,7 +54,9 @@ std::string countLine(const char* label, int value)
 
 } // namespace
 
-CurrentShipScreen::CurrentShipScreen(DockedHost& host, const DockedLog& log) : host(host), log(log) {}
+CurrentShipScreen::CurrentShipScreen(DockedHost& host, const DockedLog& log, PreviewStand& stand)
+    : host(host), log(log), stand(stand)
+{}
 
 void CurrentShipScreen::subscribeEvents(DockedEvents& events)
 {
@@ -72,6 +77,7 @@ void CurrentShipScreen::subscribeEvents(DockedEvents& events)
 void CurrentShipScreen::open()
 {
     hideUpgradePanel();
+    showFlownShip();
     upgradeCategory = noCategory;
     selectUpgradeCategory(0);
 }
@@ -190,8 +196,23 @@ std::string CurrentShipScreen::upgradeFacts(const ShipUpgrade_LibraryObject& upg
     return facts;
 }
 
+void CurrentShipScreen::showFlownShip()
+{
+    const Ship_LibraryObject* flown = link ? link->flownShipDefinition() : nullptr;
+    if (!flown)
+        return;
+    stand.showHangarShip(*flown);
+    stand.showCargoPods(*flown, playerShipCargo(link));
+}
+
 void CurrentShipScreen::showUpgrade(const ShipUpgrade_LibraryObject& upgrade)
 {
+    // The ship's own weapon models make way for the upgrade's; an upgrade of the "other" list keeps the
+    // model of a shield shown before.
+    stand.clearPreviewBodies();
+    if (upgrade.upgradeCategory != otherCategory)
+        stand.removeUpgradeModel();
+    stand.previewUpgrade(upgrade);
     shownUpgrade = &upgrade;
     showWindow(panelPath);
     setWindowText("DockedCurrentShip/ShipUpgrade/txtShipUpgrade", "Upgrade: " + upgrade.displayName);

@@ -16,6 +16,7 @@ class DockedEvents;
 class DockedHost;
 class DockedLog;
 class DockedMapLink;
+class PreviewStand;
 class ShipUpgrade_LibraryObject;
 
 class CurrentShipScreen
@@ -29,7 +30,7 @@ public:
     // Matches no category, so that the first selection after opening always takes effect.
     static constexpr int noCategory = 1001010;
 
-    CurrentShipScreen(DockedHost& host, const DockedLog& log);
+    CurrentShipScreen(DockedHost& host, const DockedLog& log, PreviewStand& stand);
 
     void setLink(DockedMapLink* mapLink) { link = mapLink; }
     void subscribeEvents(DockedEvents& events);
@@ -57,12 +58,15 @@ public:
     bool takeShipChanged();
 
 private:
+    // The flown ship on the stand with the pods it carries.
+    void showFlownShip();
     bool isFitted(const ShipUpgrade_LibraryObject& upgrade) const;
     int priceOf(const ShipUpgrade_LibraryObject& upgrade) const;
     int refundOf(const ShipUpgrade_LibraryObject& upgrade) const;
 
     DockedHost& host;
     const DockedLog& log;
+    PreviewStand& stand;
     DockedMapLink* link = nullptr;
     int upgradeCategory = noCategory;
     const ShipUpgrade_LibraryObject* shownUpgrade = nullptr;

@@ -11,6 +11,7 @@
 #include "docked/DockedCam.h"
 #include "docked/DockedLog.h"
 #include "docked/HangarScene.h"
+#include "docked/PlayerCargo.h"
 #include "docked/UnifiedFrame.h"
 #include "framework/GuiHelpers.h"
 #include "framework/WindowPath.h"
@@ -58,14 +59,15 @@ const char* Docked::sheetName(DockedScreen screen)
 }
 
 Docked::Docked(DockedHost& host, const Services& services)
-    : host(host), root(services.root), log(services.log), main(host), commerceScreen(host, log, main),
-      hangarScreen(host, main, [this] { showMainScreen(); }), purchaseScreen(host, main, log, services.unlocks),
-      currentShipScreen(host, log), missionScreen(host),
-      simulatorScreen(
-          host, log,
-          {services.library, services.unlocks, [this] { stopDockedSounds(); }, [this] { backToMainScreen(); }})
+    : host(host), root(services.root), log(services.log),
+      sceneManager(root.createSceneManager(Ogre::DefaultSceneManagerFactory::FACTORY_TYPE_NAME, sceneManagerName)),
+      stand(std::make_unique<PreviewStand>(sceneManager, services.library, services.environment)), main(host),
+      commerceScreen(host, log, main, *stand), hangarScreen(host, main, *stand, [this] { showMainScreen(); }),
+      purchaseScreen(host, main, log, *stand, services.unlocks), currentShipScreen(host, log, *stand),
+      missionScreen(host), simulatorScreen(host, log,
+                                           {services.library, services.unlocks, [this] { stopDockedSounds(); },
+                                            [this] { backToMainScreen(); }})
 {
-    sceneManager = root.createSceneManager(Ogre::DefaultSceneManagerFactory::FACTORY_TYPE_NAME, sceneManagerName);
     sceneManager->createCamera(cameraName);
     cam = std::make_unique<DockedCam>(sceneManager, cameraName, services.environment);
     hangarScene = std::make_unique<HangarScene>(
@@ -80,6 +82,7 @@ Docked::~Docked()
 {
     host.fadeOutCue(InterfaceCue::HangarAmbient, 1.0f);
     events.disconnectAll();
+    stand.reset();
     hangarScene.reset();
     cam.reset();
     sceneManager->destroyCamera(cameraName);
@@ -175,11 +178,13 @@ void Docked::applySettings()
 void Docked::setZoomSpeed(float speed)
 {
     cam->setZoomSpeed(speed);
+    stand->setZoomSpeed(speed);
 }
 
 void Docked::setOrbitSpeed(float speed)
 {
     cam->setOrbitSpeed(speed);
+    stand->setOrbitSpeed(speed);
 }
 
 void Docked::beginDocking()
@@ -187,6 +192,7 @@ void Docked::beginDocking()
     applySettings();
     hideGuiSheet();
     const Ship_LibraryObject* flown = link ? link->flownShipDefinition() : nullptr;
+    hangarScene->setBayCargo(playerShipCargo(link));
     hangarScene->build(flown);
     cam->placeInHangar(flown && flown->bLargeHangarOnly);
     cam->activate();
@@ -312,14 +318,34 @@ void Docked::noteShipChanges()
     hangarShipChanged = hangarShipChanged || hangar || purchase || upgrades;
 }
 
-void Docked::finishScreenChange()
+void Docked::returnToHangarView()
 {
-    noteShipChanges();
-    if (showsHangarSet(screen) && hangarShipChanged && link) {
+    stand->clearPreviewShip();
+    stand->destroyPreviewCamera();
+    cam->activate();
+    // The pods bought or sold on the commerce screen show on the bay ship.
+    hangarScene->setBayCargo(playerShipCargo(link));
+    hangarScene->createHangarLights();
+    hangarScene->setVisible(true);
+    if (hangarShipChanged && link) {
         hangarShipChanged = false;
         hangarScene->changeFlownShip(link->flownShipDefinition());
     }
-    hangarScene->setVisible(showsHangarSet(screen));
+}
+
+void Docked::showPreviewStand()
+{
+    hangarScene->destroyHangarLights();
+    hangarScene->setVisible(false);
+}
+
+void Docked::finishScreenChange()
+{
+    noteShipChanges();
+    if (showsHangarSet(screen))
+        returnToHangarView();
+    else
+        showPreviewStand();
     refreshUnifiedFrame(screen == DockedScreen::Simulator ? "DockedMain" : sheetName(screen), link);
     screenChangePending = false;
     log.line(std::string("screen ") + sheetName(screen) + " shown");
@@ -331,6 +357,8 @@ void Docked::update(float seconds)
         main.updateDockedMessage(seconds);
         main.updateLeftText(seconds);
     }
+    if (!showsHangarSet(screen))
+        stand->update(seconds);
     cam->update(seconds);
     hangarScene->update(seconds);
     if (screenChangePending)
@@ -377,10 +405,18 @@ void Docked::mouseReleased(OIS::MouseButtonID button)
 
 void Docked::mouseMoved(const PointerMotion& motion)
 {
-    if (!showsHangarSet(screen) || !dragging)
+    const int wheel = static_cast<int>(motion.relativeZ);
+    if (!showsHangarSet(screen)) {
+        // The stand's camera orbits only while dragged; its wheel zooms at any time.
+        const int yaw = dragging ? static_cast<int>(motion.relativeX) * invertX : 0;
+        const int pitch = dragging ? static_cast<int>(motion.relativeY) * invertY : 0;
+        stand->setCameraInput(yaw, pitch, wheel, 0.5f, 0.5f);
         return;
-    cam->setInput(static_cast<int>(motion.relativeX) * invertX, static_cast<int>(motion.relativeY) * invertY,
-                  static_cast<int>(motion.relativeZ), motion.x, motion.y);
+    }
+    if (!dragging)
+        return;
+    cam->setInput(static_cast<int>(motion.relativeX) * invertX, static_cast<int>(motion.relativeY) * invertY, wheel,
+                  motion.x, motion.y);
 }
 
 void Docked::writeXml(std::ostream& out)

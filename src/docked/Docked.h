@@ -21,6 +21,7 @@
 #include "docked/DockedMainScreen.h"
 #include "docked/HangarScreen.h"
 #include "docked/MissionBoardScreen.h"
+#include "docked/PreviewStand.h"
 #include "docked/ShipPurchaseScreen.h"
 #include "docked/SimulatorScreen.h"
 #include "game/DockedHost.h"
@@ -116,6 +117,7 @@ public:
     int getInvertY() const { return invertY; }
     DockedCam& camera() { return *cam; }
     HangarScene& hangar() { return *hangarScene; }
+    PreviewStand& previewStand() { return *stand; }
     // From a point of the hangar to the walking camera.
     float distanceToCamera(const Ogre::Vector3& point) const;
     DockedMainScreen& mainScreen() { return main; }
@@ -132,6 +134,10 @@ private:
     void subscribeNavigation(DockedScreen sheet);
     void showScreen(DockedScreen target);
     void finishScreenChange();
+    // Back to the hangar set: the stand is emptied, the walking camera and the hangar lights come back, and a
+    // changed flown ship is lifted into the bay.
+    void returnToHangarView();
+    void showPreviewStand();
     void showNavTooltip(const std::string& text);
     void hideNavTooltips();
     std::string hangarTooltip() const;
@@ -147,6 +153,7 @@ private:
     Ogre::SceneManager* sceneManager = nullptr;
     std::unique_ptr<DockedCam> cam;
     std::unique_ptr<HangarScene> hangarScene;
+    std::unique_ptr<PreviewStand> stand;
     DockedMainScreen main;
     CommerceScreen commerceScreen;
     HangarScreen hangarScreen;

@@ -5,9 +5,12 @@
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 
+#include <string>
+
 #include "data/DataLibrary.h"
 #include "data/Door_LibraryObject.h"
 #include "data/Ship_LibraryObject.h"
+#include "docked/SceneSettings.h"
 #include "framework/Hash.h"
 #include "framework/SceneHelpers.h"
 
@@ -20,6 +23,7 @@ const char* const shipEntityName = "hangarBayShip";
 const char* const armSoundName = "armMoving00";
 const char* const hoverSoundName = "largeShipHover00";
 constexpr float soundFadeSeconds = 0.5f;
+constexpr Ogre::uint32 hangarLightMask = 1;
 
 // One wall of the hall: a quad facing inward, in a grey that the hangar lights pick out.
 void addQuad(Ogre::ManualObject& hall, const Ogre::Vector3 (&corners)[4], const Ogre::Vector3& normal)
@@ -50,8 +54,7 @@ HangarScene::~HangarScene()
     if (armNode)
         sceneManager->destroySceneNode(armNode);
     doors.clear();
-    for (Ogre::Light* light : lights)
-        sceneManager->destroyLight(light);
+    destroyHangarLights();
     if (interiorNode) {
         interiorNode->detachAllObjects();
         sceneManager->destroyManualObject(interior);
@@ -63,7 +66,7 @@ void HangarScene::build(const Ship_LibraryObject* flown)
 {
     sceneManager->setAmbientLight(Ogre::ColourValue(0.35f, 0.35f, 0.4f));
     buildInterior();
-    buildLights();
+    createHangarLights();
     armNode = sceneManager->getRootSceneNode()->createChildSceneNode("hangarLiftArm", bayRest);
     buildDoor(ordinaryBayDoor, {Ogre::Vector3(0.0f, 17.97f, 1.81f), 0.0f, -90.0f, 0.0f}, false);
     buildDoor(largeBayDoorName, {Ogre::Vector3(122.78f, -1.04f, 88.03f), 0.0f, 0.0f, 0.0f}, false);
@@ -100,16 +103,28 @@ void HangarScene::buildInterior()
     interiorNode->attachObject(interior);
 }
 
-void HangarScene::buildLights()
+void HangarScene::createHangarLights()
 {
+    if (!lights.empty())
+        return;
     const Ogre::Vector3 places[] = {{-30, 18, -30}, {30, 18, -30}, {-30, 18, 30},
                                     {30, 18, 30},   {0, 18, 0},    {0, 0, -40}};
     for (const Ogre::Vector3& place : places) {
-        Ogre::Light* light = sceneManager->createLight();
+        Ogre::Light* light = sceneManager->createLight("Docked Camera Light" + std::to_string(lights.size()));
         light->setDiffuseColour(Ogre::ColourValue(0.7f, 0.72f, 0.8f));
+        light->setLightMask(hangarLightMask);
         sceneManager->getRootSceneNode()->createChildSceneNode(place)->attachObject(light);
         lights.push_back(light);
     }
+}
+
+void HangarScene::destroyHangarLights()
+{
+    for (Ogre::Light* light : lights) {
+        destroySceneNodeTree(sceneManager, light->getParentSceneNode());
+        sceneManager->destroyLight(light);
+    }
+    lights.clear();
 }
 
 void HangarScene::buildDoor(const char* name, const HangarDoor::Placement& placement, bool followsCamera)
@@ -155,6 +170,8 @@ void HangarScene::removeBayShip()
     hoverSound.reset(); // it stands on the ship
     if (!shipNode)
         return;
+    bayPartModels.clear();
+    bayPodModels.clear();
     shipNode->detachAllObjects();
     sceneManager->destroyEntity(shipEntity);
     sceneManager->destroySceneNode(shipNode);
@@ -166,9 +183,11 @@ void HangarScene::removeBayShip()
 void HangarScene::placeBayShip(const Ship_LibraryObject& definition)
 {
     shipEntity = sceneManager->createEntity(shipEntityName, definition.meshName);
-    shipEntity->setCastShadows(false);
+    applySceneSettings(*shipEntity);
     shipNode = sceneManager->getRootSceneNode()->createChildSceneNode(shipEntityName, bayRest);
     shipNode->attachObject(shipEntity);
+    bayPartModels.addTurrets(*shipNode, definition.turretMounts, true);
+    bayPodModels.addPods(*shipNode, definition, bayCargo);
     bayShip = &definition;
     if (definition.bLargeHangarOnly)
         moveBayShip(Ogre::Vector3(0.0f, 0.0f, liftDistance()));
@@ -215,6 +234,14 @@ void HangarScene::stopSounds()
     fadeLiftSounds();
     for (const std::unique_ptr<HangarDoor>& each : doors)
         each->fadeDoorSound();
+}
+
+void HangarScene::setBayCargo(const std::vector<CargoPodTerms>& cargo)
+{
+    bayCargo = cargo;
+    bayPodModels.clear();
+    if (shipNode && bayShip)
+        bayPodModels.addPods(*shipNode, *bayShip, bayCargo);
 }
 
 void HangarScene::update(float frameTime)

@@ -2,8 +2,10 @@
 // The hangar set behind the docked screens: the interior (a lit hall built in code around the bay), the
 // three hangar doors from their definitions ("largeDoor00" over the bay for ordinary ships, "hugeDoor00"
 // for ships of the large bay, the decorative "regularDoor00" that opens for the walking camera) and the
-// player's ship in the bay on its lift. The bay ship's model comes from the flown ship's definition, which
-// the map hands over, so it is right after a purchase too.
+// player's ship in the bay on its lift with its weapon and turret models (not those kept out of the hangar)
+// and the cargo pods the player carries.
+// The bay ship's model comes from the flown ship's definition, which the map hands over, so it is right after
+// a purchase too.
 //
 // Sounds: the lift arm's "armMoving00" (on the arm at the bay) while an ordinary ship rides the lift, and
 // "largeShipHover00" on a ship of the large bay while it hovers in or out, made on first use; when the ride
@@ -20,6 +22,7 @@
 #include "docked/BayLift.h"
 #include "docked/HangarDoor.h"
 #include "docked/SceneSoundMaker.h"
+#include "docked/ShipModelParts.h"
 
 namespace Ogre {
 class Entity;
@@ -50,11 +53,20 @@ public:
     void changeFlownShip(const Ship_LibraryObject* flown);
     void update(float frameTime);
     void setVisible(bool visible);
+    // The pods the player's ship carries, shown on the bay ship now and on every ship the lift brings in.
+    void setBayCargo(const std::vector<CargoPodTerms>& cargo);
+    // The six hangar lights light the set only: the preview stand has its camera's light instead. Creating
+    // them again while they exist makes no second set.
+    void createHangarLights();
+    void destroyHangarLights();
+    const std::vector<Ogre::Light*>& hangarLights() const { return lights; }
     // Before a battle or the editor: the lift's and the doors' sounds fade out.
     void stopSounds();
 
     const BayLift& lift() const { return bayLift; }
     Ogre::SceneNode* bayShipNode() const { return shipNode; }
+    const ShipModelParts& bayParts() const { return bayPartModels; }
+    const ShipModelParts& bayPods() const { return bayPodModels; }
     HangarDoor* door(const char* name) const;
 
     // BayLiftScene.
@@ -70,7 +82,6 @@ public:
 
 private:
     void buildInterior();
-    void buildLights();
     void buildDoor(const char* name, const HangarDoor::Placement& placement, bool followsCamera);
     void removeBayShip();
     void placeBayShip(const Ship_LibraryObject& definition);
@@ -89,6 +100,9 @@ private:
     Ogre::Entity* shipEntity = nullptr;
     Ogre::SceneNode* shipNode = nullptr;
     Ogre::SceneNode* armNode = nullptr;
+    ShipModelParts bayPartModels{sceneManager, library};
+    ShipModelParts bayPodModels{sceneManager, library};
+    std::vector<CargoPodTerms> bayCargo;
     std::unique_ptr<SceneSound> armSound;
     std::unique_ptr<SceneSound> hoverSound;
     BayLift bayLift{*this};

@@ -8,14 +8,16 @@
 #include "docked/DockedEvents.h"
 #include "docked/DockedLists.h"
 #include "docked/DockedMainScreen.h"
+#include "docked/PreviewStand.h"
 #include "docked/ShopPrices.h"
 #include "framework/GuiHelpers.h"
 #include "framework/NameTablesObjects.h"
 #include "game/DockedMapLink.h"
 #include "game/ModeHost.h"
 
-HangarScreen::HangarScreen(ModeHost& host, DockedMainScreen& main, std::function<void()> showMainScreen)
-    : host(host), main(main), showMainScreen(std::move(showMainScreen))
+HangarScreen::HangarScreen(ModeHost& host, DockedMainScreen& main, PreviewStand& stand,
+                           std::function<void()> showMainScreen)
+    : host(host), main(main), stand(stand), showMainScreen(std::move(showMainScreen))
 {}
 
 void HangarScreen::subscribeEvents(DockedEvents& events)
@@ -61,6 +63,7 @@ void HangarScreen::showHangarShipInfo(const Ship_LibraryObject& ship)
     setWindowText("DockedHangar/ShipInfo/editText", "");
     if (link)
         appendWindowText("DockedHangar/ShipInfo/editText", link->shop().shipStatsText(ship, true));
+    stand.showHangarShip(ship);
 }
 
 void HangarScreen::onHangarShipClicked()

@@ -14,6 +14,7 @@ class DockedEvents;
 class DockedMainScreen;
 class DockedMapLink;
 class ModeHost;
+class PreviewStand;
 class Ship_LibraryObject;
 
 class HangarScreen
@@ -24,7 +25,7 @@ public:
     static constexpr const char* sellPath = "DockedHangar/ShipInfo/btnSellShip";
 
     // showMainScreen: the docked mode's way back to its main screen.
-    HangarScreen(ModeHost& host, DockedMainScreen& main, std::function<void()> showMainScreen);
+    HangarScreen(ModeHost& host, DockedMainScreen& main, PreviewStand& stand, std::function<void()> showMainScreen);
 
     void setLink(DockedMapLink* mapLink) { link = mapLink; }
     void subscribeEvents(DockedEvents& events);
@@ -50,6 +51,7 @@ private:
 
     ModeHost& host;
     DockedMainScreen& main;
+    PreviewStand& stand;
     std::function<void()> showMainScreen;
     DockedMapLink* link = nullptr;
     const Ship_LibraryObject* shownShip = nullptr;

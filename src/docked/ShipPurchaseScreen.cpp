@@ -13,6 +13,7 @@
 #include "docked/DockedLists.h"
 #include "docked/DockedLog.h"
 #include "docked/DockedMainScreen.h"
+#include "docked/PreviewStand.h"
 #include "docked/ShopPrices.h"
 #include "docked/SimulatorScreen.h"
 #include "docked/UnifiedFrame.h"
@@ -33,8 +34,8 @@ const float purchaseDiscountShown = 0.001f;
 } // namespace
 
 ShipPurchaseScreen::ShipPurchaseScreen(DockedHost& host, DockedMainScreen& main, const DockedLog& log,
-                                       UnlockManager* unlocks)
-    : host(host), log(log), main(main), unlocks(unlocks)
+                                       PreviewStand& stand, UnlockManager* unlocks)
+    : host(host), log(log), main(main), stand(stand), unlocks(unlocks)
 {}
 
 void ShipPurchaseScreen::subscribeEvents(DockedEvents& events)
@@ -131,6 +132,7 @@ void ShipPurchaseScreen::showShipForSale(const Ship_LibraryObject& ship)
     setEnabled(fleetPath, affordable);
     const bool flown = link && link->flownShipDefinition() == &ship;
     setEnabled(purchasePath, affordable && !flown);
+    stand.showHangarShip(ship);
 }
 
 void ShipPurchaseScreen::showShipForSaleText(const Ship_LibraryObject& ship)

@@ -18,6 +18,7 @@ class DockedHost;
 class DockedLog;
 class DockedMainScreen;
 class DockedMapLink;
+class PreviewStand;
 class Ship_LibraryObject;
 class UnlockManager;
 
@@ -32,7 +33,8 @@ public:
     static constexpr const char* testScenario = "z00-testInSimulator";
 
     // Without progress (null) a purchase unlocks nothing.
-    ShipPurchaseScreen(DockedHost& host, DockedMainScreen& main, const DockedLog& log, UnlockManager* unlocks);
+    ShipPurchaseScreen(DockedHost& host, DockedMainScreen& main, const DockedLog& log, PreviewStand& stand,
+                       UnlockManager* unlocks);
 
     void setLink(DockedMapLink* mapLink) { link = mapLink; }
     void subscribeEvents(DockedEvents& events);
@@ -65,6 +67,7 @@ private:
     DockedHost& host;
     const DockedLog& log;
     DockedMainScreen& main;
+    PreviewStand& stand;
     UnlockManager* unlocks;
     DockedMapLink* link = nullptr;
     const Ship_LibraryObject* shownShip = nullptr;

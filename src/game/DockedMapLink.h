@@ -18,6 +18,8 @@ class TradingShip
 {
 public:
     virtual std::string displayName() const = 0;
+    // The ship's definition (null when none is known: the ship then shows no model).
+    virtual const Ship_LibraryObject* definition() const = 0;
     // The ship's class in upper case ("TRANSPORT").
     virtual std::string classText() const = 0;
     // Its pods in cargo order and the number of pod docks of its definition.

@@ -10,6 +10,11 @@ std::string MapTradingShip::displayName() const
     return ship.getDisplayName();
 }
 
+const Ship_LibraryObject* MapTradingShip::definition() const
+{
+    return &ship.getShipDefinition();
+}
+
 std::string MapTradingShip::classText() const
 {
     return shipClassUpperText(ship.getShipClass());

@@ -13,6 +13,7 @@ public:
     ShipOverworldObject& mapShip() const { return ship; }
 
     std::string displayName() const override;
+    const Ship_LibraryObject* definition() const override;
     std::string classText() const override;
     std::vector<CargoPodTerms> cargo() const override;
     int cargoPodDocks() const override;

@@ -15,6 +15,7 @@ class FakeTradingShip : public TradingShip
 {
 public:
     std::string displayName() const override { return name; }
+    const Ship_LibraryObject* definition() const override { return shipDefinition; }
     std::string classText() const override { return shipClass; }
     std::vector<CargoPodTerms> cargo() const override { return pods; }
     int cargoPodDocks() const override { return docks; }
@@ -33,6 +34,7 @@ public:
     }
 
     std::string name = "Courser";
+    const Ship_LibraryObject* shipDefinition = nullptr;
     std::string shipClass = "TRANSPORT";
     std::vector<CargoPodTerms> pods;
     int docks = 2;

@@ -9,7 +9,7 @@
 # back to the docked main screen; the current ship screen's test button then tries the upgrade in a battle of
 # the game's test scenario, left the same way; the undock button launches the player through the game state's
 # undock transition. The hangar hall shows behind the main screen with the flown ship moving on its lift, and
-# is hidden behind the commerce screen. Screenshots of each screen are checked and kept in the build folder.
+# is hidden behind the commerce and purchase screens, where the ship shown stands alone on the preview stand. Screenshots of each screen are checked and kept in the build folder.
 # Usage: docked_e2e.sh RUN_DIR BUILD_DIR (DISPLAY must be set).
 set -euo pipefail
 run_dir=$(cd "$1" && pwd)
@@ -62,6 +62,10 @@ list() { changed "$previous" "$1" 0.01 0.12 0.29 0.73; }
 scenarios() { changed "$previous" "$1" 0.04 0.15 0.26 0.4; }
 panel_lit() { brightest "$1" 0.6 0.12 0.39 0.73; }
 hangar() { mean "$1" 0.3 0.45 0.4 0.3; }
+# The preview stand between the list and the panel: the ship's lit hull, and the strip below it where the
+# hangar floor shows on the main screen.
+stand_ship() { count_where "$1" 0.31 0.2 0.28 0.5 "r>0.2" "b>0.25"; }
+stand_floor() { mean "$1" 0.31 0.75 0.28 0.1; }
 # The main screen: the navigation bar along the top, the arrival message, the credits frame and the lit
 # hangar hall behind them (1 once all show).
 main_screen() {
@@ -123,8 +127,8 @@ lift_moved || fail "the ship did not move on its lift"
 
 previous=$main
 commerce=$(open_screen "$commerce_x" "Docked: screen DockedCommerce shown" commerce panel 2000)
-# The hangar set is hidden behind the commerce screen.
-above 0.05 "$(hangar "$commerce")" || fail "the hangar still shows behind the commerce screen"
+# The hangar set is hidden behind the commerce screen: the stand's ship shows alone, over no floor.
+above 0.05 "$(stand_floor "$commerce")" || fail "the hangar still shows behind the commerce screen"
 
 click_at "$buy_x" "$food_y"
 wait_logged "Docked: bought Food for 209, credits 791" 1 20 || fail "buying food did not take 209 credits"
@@ -152,9 +156,12 @@ listed() { changed "$previous" "$1" 0.01 0.23 0.3 0.03; }
 fitted=$(wait_shot fitted listed 20 20)
 above "$(panel_lit "$fitted")" 0.5 || fail "no upgrade panel on the current ship screen"
 
-# The ship purchase screen lists the base's ships with the first one on its panel.
+# The ship purchase screen lists the base's ships with the first one on its panel and its model on the stand
+# between the list and the panel, lit grey hull over the dark where the hangar floor was.
 previous=$fitted
 purchase=$(open_screen "$purchase_x" "Docked: screen DockedShipPurchase shown" purchase list 500)
+above "$(stand_ship "$purchase")" 5000 || fail "no ship on the preview stand of the purchase screen"
+above 0.05 "$(stand_floor "$purchase")" || fail "the hangar floor shows under the preview stand"
 
 # The missions screen lists the base's courier mission; a click shows it on the panel.
 previous=$purchase

@@ -55,6 +55,7 @@ public:
                 market.shopFake.forSale.push_back(definition);
         if (!market.flownShip)
             return;
+        market.playerShip.shipDefinition = market.flownShip;
         // An upgrade the player can afford after the commerce steps, listed first among the others.
         market.shopFake.offered[otherCategory].push_back(polish.get());
         for (int category = 0; category < 4; ++category)

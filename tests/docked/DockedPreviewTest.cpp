@@ -1,0 +1,111 @@
+#include <OgreEntity.h>
+#include <OgreLight.h>
+#include <OgreSceneNode.h>
+
+#include <functional>
+#include <map>
+
+#include "data/Ship_LibraryObject.h"
+#include "docked/DockedFixture.h"
+#include "docked/HangarScene.h"
+#include "support/CombatLinks.h"
+#include "support/XmlRecord.h"
+
+namespace {
+
+std::unique_ptr<Ship_LibraryObject> ship(const std::string& mesh)
+{
+    combat::boxMesh(mesh, Ogre::Vector3(4, 2, 10));
+    return makeRecord<Ship_LibraryObject>("<meshName attr1=\"" + mesh + "\"/>\n<creditCost attr1=\"100\"/>");
+}
+
+class DockedPreviewTest : public DockedFixture
+{
+protected:
+    void SetUp() override
+    {
+        DockedFixture::SetUp();
+        map.flownShip = flown.get();
+        map.playerShip.shipDefinition = hauler.get();
+        map.shipsForSale = true;
+        map.shopFake.forSale = {lancer.get()};
+        map.shopFake.hangar = {{kite.get(), {}}};
+        docked->beginDocking();
+        docked->update(0.016f);
+    }
+    void show(DockedScreen target)
+    {
+        const std::map<DockedScreen, std::function<void()>> openers{
+            {DockedScreen::Main, [this] { docked->showMainScreen(); }},
+            {DockedScreen::ShipPurchase, [this] { docked->showShipPurchaseScreen(); }},
+            {DockedScreen::CurrentShip, [this] { docked->showCurrentShipScreen(); }},
+            {DockedScreen::Hangar, [this] { docked->showHangarScreen(); }},
+            {DockedScreen::Missions, [this] { docked->showMissionScreen(); }},
+            {DockedScreen::Commerce, [this] { docked->showCommerceScreen(); }},
+            {DockedScreen::Simulator, [this] { docked->showSimulatorScreen(); }}};
+        openers.at(target)();
+        docked->update(0.016f);
+    }
+    std::string standMesh() const
+    {
+        const Ogre::Entity* entity = docked->previewStand().previewEntity();
+        return entity ? entity->getMesh()->getName() : "";
+    }
+    bool bayShipShown() const { return docked->hangar().bayShipNode()->getAttachedObject(0)->getVisible(); }
+
+    std::unique_ptr<Ship_LibraryObject> flown = ship("testFlown.mesh");
+    std::unique_ptr<Ship_LibraryObject> hauler = ship("testHauler.mesh");
+    std::unique_ptr<Ship_LibraryObject> lancer = ship("testLancer.mesh");
+    std::unique_ptr<Ship_LibraryObject> kite = ship("testKite.mesh");
+};
+
+TEST_F(DockedPreviewTest, TheStandReplacesTheHangarSetOnTheOneShipScreens)
+{
+    struct Case
+    {
+        DockedScreen screen;
+        const char* standMesh; // empty: the hangar set shows
+    };
+    for (const Case& c : {Case{DockedScreen::ShipPurchase, "testLancer.mesh"}, Case{DockedScreen::Main, ""},
+                          Case{DockedScreen::CurrentShip, "testFlown.mesh"}, Case{DockedScreen::Missions, ""},
+                          Case{DockedScreen::Hangar, "testKite.mesh"}, Case{DockedScreen::Simulator, ""},
+                          Case{DockedScreen::Commerce, "testHauler.mesh"}, Case{DockedScreen::Main, ""}}) {
+        show(c.screen);
+        const bool stand = *c.standMesh != '\0';
+        SCOPED_TRACE(Docked::sheetName(c.screen));
+        EXPECT_EQ(standMesh(), c.standMesh);
+        EXPECT_EQ(docked->previewStand().camera() != nullptr, stand);
+        EXPECT_EQ(bayShipShown(), !stand);
+        EXPECT_EQ(docked->hangar().hangarLights().size(), stand ? 0u : 6u);
+    }
+}
+
+TEST_F(DockedPreviewTest, TheHangarLightsComeBackOnceUnderTheirOwnNames)
+{
+    docked->showMainScreen();
+    docked->update(0.016f);
+    EXPECT_EQ(docked->hangar().hangarLights().size(), 6u) << "no second set";
+    show(DockedScreen::Commerce);
+    show(DockedScreen::Missions);
+    ASSERT_EQ(docked->hangar().hangarLights().size(), 6u);
+    for (int index = 0; index < 6; ++index)
+        EXPECT_EQ(docked->hangar().hangarLights()[static_cast<std::size_t>(index)]->getName(),
+                  "Docked Camera Light" + std::to_string(index));
+}
+
+TEST_F(DockedPreviewTest, TheStandsCameraTurnsOnlyWhileDraggedAndTheHangarsCameraStaysPut)
+{
+    show(DockedScreen::ShipPurchase);
+    const float yaw = docked->previewStand().camera()->getYawDegrees();
+    const Ogre::Vector3 walker = docked->camera().position();
+    docked->mouseMoved(PointerMotion{400.0f, 300.0f, 40.0f, 0.0f, 0.0f});
+    docked->update(0.1f);
+    EXPECT_FLOAT_EQ(docked->previewStand().camera()->getYawDegrees(), yaw);
+    docked->mousePressed(OIS::MB_Right);
+    docked->mouseMoved(PointerMotion{400.0f, 300.0f, 40.0f, 0.0f, 0.0f});
+    docked->update(0.1f);
+    EXPECT_NE(docked->previewStand().camera()->getYawDegrees(), yaw);
+    EXPECT_TRUE(docked->camera().position().positionEquals(walker));
+}
+
+} // namespace
