@@ -54,22 +54,25 @@ click_at() {
   xdotool click "${3:-1}"
 }
 
-# settled_shot NAME CHECK BOUND [below]: parks the pointer in the top right corner, off the GUI's buttons, and
-# takes screenshots until the check on one passes the bound (as wait_shot); prints the last, saved as NAME.
+# park: the pointer (and, a frame later, the GUI cursor) in the top right corner, off the GUI's buttons.
+park() { point 0.996 0.006; }
+
+# settled_shot NAME CHECK BOUND [below]: parks the pointer (park) and takes screenshots until the check on one
+# passes the bound (as wait_shot); prints the last, saved as NAME.
 settled_shot() {
-  xdotool mousemove --window "$window" 1275 5
+  park
   wait_shot "$1" "$2" "$3" 20 "${4:-above}"
 }
 
-# click_until X Y NAME CHECK BOUND [below]: clicks the point, parks the pointer in the top right corner (off
-# the GUI's buttons) and takes screenshots until the check on one passes the bound (as wait_shot), clicking
-# again when none does within a few seconds: on a loaded machine a click may come in the same frame as the
-# pointer's motion and be lost. Prints the last screenshot, saved as NAME.
+# click_until X Y NAME CHECK BOUND [below]: clicks the point, parks the pointer (park) and takes screenshots
+# until the check on one passes the bound (as wait_shot), clicking again when none does within a few seconds:
+# on a loaded machine a click may come in the same frame as the pointer's motion and be lost. Prints the last
+# screenshot, saved as NAME.
 click_until() {
   local x=$1 y=$2 name=$3 check=$4 bound=$5 sense=${6:-above} file try
   for ((try = 0; try < 3; try++)); do
     click_at "$x" "$y"
-    xdotool mousemove --window "$window" 1275 5
+    park
     file=$(wait_shot "$name" "$check" "$bound" 10 "$sense")
     passes "$($check "$file")" "$bound" "$sense" && break
   done
