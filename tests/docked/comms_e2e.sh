@@ -30,16 +30,26 @@ click_button() {
   resync_cursor
   click_at "$1" "$2"
 }
-last_mode() { grep '^mode ' comms.log 2>/dev/null | tail -1 | cut -d' ' -f2; }
-# wait_mode N SECONDS: until the game logs mode N.
-wait_mode() {
-  local i
-  for ((i = 0; i < $2 * 10; i++)); do
-    [[ "$(last_mode)" == "$1" ]] && return 0
-    kill -0 "$game" 2>/dev/null || fail "the test program ended"
-    sleep 0.1
-  done
-  return 1
+# in_comms_log PATTERN: true when a line of the test program's log matches.
+in_comms_log() { grep -q "$1" comms.log 2>/dev/null; }
+# in_mode N: true when the last mode the game logged is N.
+in_mode() { [[ "$(grep '^mode ' comms.log 2>/dev/null | tail -1 | cut -d' ' -f2)" == "$1" ]]; }
+# Screenshot checks that keep the last screenshot they measured: typing_done is 1 once the contact's column
+# is the same on two screenshots in a row (the typing is done); answer_done is 1 once the contact's column has
+# grown clearly from $base_hailed and is the same on two screenshots in a row.
+column_change() { changed "$1" "$2" 0.24 0.45 0.34 0.23; }
+typing_done() {
+  local steady=0
+  [[ -f "$work/previous.png" ]] && (($(column_change "$work/previous.png" "$1") == 0)) && steady=1
+  cp "$1" "$work/previous.png"
+  echo "$steady"
+}
+answer_done() {
+  local grown last=-1
+  grown=$(column_change "$base_hailed" "$1")
+  [[ -f "$work/grown" ]] && last=$(cat "$work/grown")
+  echo "$grown" > "$work/grown"
+  above "$grown" 1500 && [[ "$grown" == "$last" ]] && echo 1 || echo 0
 }
 # Share of lit pixels in the contact's column, the player's column and the choice buttons (the text is typed
 # at the bottom of each column).
@@ -54,14 +64,11 @@ dock_x=0.30
 dock_y=0.914
 
 start_flight_test
-wait_mode 3 120 || fail "ship mode did not start"
+wait_until 120 in_mode 3 || fail "ship mode did not start"
 flight=$(shot flight)
 
 touch hail.request
-for ((i = 0; i < 200; i++)); do
-  grep -q '^hailed' comms.log && break
-  sleep 0.1
-done
+wait_until 20 in_comms_log '^hailed' || true
 grep -q '^hailed, mode 6$' comms.log || fail "the comms window did not open when the station hailed"
 hailed=$(wait_shot hailed contact_text 0.002 20)
 echo "hailed: contact column $(contact_text "$hailed"), player column $(player_text "$hailed"), choices $(choices "$hailed")"
@@ -75,41 +82,27 @@ echo "insulted: player column $(player_text "$insulted")"
 above "$(player_text "$insulted")" 0.002 || fail "the player's line did not appear in the right column"
 
 click_button "$close_x" "$close_y"
-wait_mode 3 20 || fail "Close did not return to ship mode"
+wait_until 20 in_mode 3 || fail "Close did not return to ship mode"
 
 touch dock.request
-for ((i = 0; i < 200; i++)); do
-  grep -q '^base hailed' comms.log && break
-  sleep 0.1
-done
+wait_until 20 in_comms_log '^base hailed' || true
 grep -q '^base hailed, mode 6$' comms.log || fail "the comms window did not open when the base hailed"
 # The greeting is typed in full before the docking request, so that only the answer grows the column:
 # screenshots follow each other until two agree there.
 base_hailed=$(wait_shot base_hailed contact_text 0.002 20)
-for ((i = 0; i < 20; i++)); do
-  sleep 0.5
-  typed=$(shot typed)
-  (($(changed "$base_hailed" "$typed" 0.24 0.45 0.34 0.23) == 0)) && break
-  cp "$typed" "$base_hailed"
-done
+rm -f "$work/previous.png"
+typed=$(wait_shot typed typing_done 0 20)
+cp "$typed" "$base_hailed"
 click_button "$dock_x" "$dock_y"
-for ((i = 0; i < 100; i++)); do
-  grep -q '^dock answer 32$' comms.log && break
-  sleep 0.1
-done
+wait_until 10 in_comms_log '^dock answer 32$' || true
 grep -q '^dock answer 32$' comms.log || fail "the docking request did not ask the map for the base's answer"
 # The player's line is typed first, then the base's answer and the note below the greeting: wait until the
 # contact's column has grown and stopped changing (the typing is done).
-last=-1
-for ((i = 0; i < 60; i++)); do
-  answered=$(shot dock_answer)
-  grown=$(changed "$base_hailed" "$answered" 0.24 0.45 0.34 0.23)
-  above "$grown" 1500 && [[ "$grown" == "$last" ]] && break
-  last=$grown
-  sleep 0.5
-done
+rm -f "$work/grown"
+answered=$(wait_shot dock_answer answer_done 0 60)
+grown=$(column_change "$base_hailed" "$answered")
 echo "dock answer: contact column changed $grown"
 above "$grown" 1500 || fail "the base's answer did not appear in the contact's column"
 click_button "$close_x" "$close_y"
-wait_mode 3 20 || fail "Close did not return to ship mode after the docking request"
+wait_until 20 in_mode 3 || fail "Close did not return to ship mode after the docking request"
 echo "comms_e2e: passed"

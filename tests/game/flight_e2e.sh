@@ -11,9 +11,9 @@
 # mouse fly and turn the ship (the speed readout and the sky change); S gives it speed backwards; each turn
 # key turns the ship its own way (from the orientation the test program logs); the HUD comes back after
 # the in-game menu. The pirate is marked as a mission's target before ship mode begins: a red objective
-# mark sits above it until it is destroyed. The maneuver cursor (an amber ring) shows at the centre in the
-# maneuver mouse mode for 3 s when the HUD comes up, and follows the mouse that steers the
-# ship, the way the mouse went.
+# mark sits above it until it is destroyed. The maneuver cursor (an amber ring, whose changes the test program
+# logs) shows at the centre in the maneuver mouse mode for 3 s when the HUD comes up, and follows the mouse that
+# steers the ship, the way the mouse went.
 # Usage: flight_e2e.sh RUN_DIR BUILD_DIR (DISPLAY must be set).
 set -euo pipefail
 run_dir=$(cd "$1" && pwd)
@@ -56,29 +56,13 @@ objective_mark() { count_where "$1" 0.44 0.34 0.12 0.12 'r>0.6' 'g<0.3' 'b<0.3';
 amber() { count_where "$1" "$2" "$3" "$4" "$5" 'r>0.6' 'g>0.35' 'g<0.85' 'b<0.3' 'r-g>0.15'; }
 centre_cursor() { amber "$1" 0.46 0.44 0.08 0.12; }
 start_flight_test duelSector armorBoost00 shieldRecharge00 target:Raider
-# The HUD shows the maneuver cursor for 3 s when it comes up, while the screen still fades in from black:
-# watched from the start, since software rendering makes the loading screen slow. The watch gives up (as if
-# caught, with 11 pixels) once the speed readout has shown for 5 s, when the cursor's time is surely over.
-entry_watch() {
-  local pixels
-  pixels=$(centre_cursor "$1")
-  if ((pixels <= 10)) && above "$(speed_readout "$1")" 0.4; then
-    [[ -f "$work/hud_up" ]] || date +%s > "$work/hud_up"
-    (($(date +%s) - $(cat "$work/hud_up") > 5)) && pixels=11
-  fi
-  echo "$pixels"
-}
-entry=$(watch_shots "$build_dir/flight_e2e_entry.png" entry_watch 10 400)
-# A loaded machine may draw too few frames in those 3 s: the cockpit-position view shows the cursor at the
-# centre again for 3 s, so it is asked for until the cursor is caught, and the chase view comes back.
-for ((attempt = 0; attempt < 8; attempt++)); do
-  [[ $(centre_cursor "$entry") -gt 10 ]] && break
-  echo "entry: maneuver cursor missed ($(centre_cursor "$entry") pixels); showing it again"
-  xdotool key --window "$window" --clearmodifiers F2
-  rm -f "$work/hud_up"
-  entry=$(watch_shots "$build_dir/flight_e2e_entry.png" entry_watch 10 100)
-  xdotool key --window "$window" --clearmodifiers F3
-done
+# The HUD shows the maneuver cursor at the centre for 3 s when it comes up, while the screen still fades in
+# from black (slowly under software rendering), in its plain look or, once the pirate straight ahead is
+# under it, its hover look: too briefly for a slow machine's screenshots to be sure of it, so it is read
+# from the test program's log of it ("maneuver.log"); its pixels are measured once it steers, below.
+maneuver_logged() { grep -qE "$1" maneuver.log 2>/dev/null; }
+wait_until 120 maneuver_logged '^shown, look (on|off), at 0\.00 0\.00$' ||
+  fail "no maneuver cursor at the centre when the HUD came up"
 # On a loaded machine the panel texts may come a frame or two after the message.
 space=$(wait_shot space speed_readout 0.4 10)
 speed=$(speed_readout "$space")
@@ -90,8 +74,6 @@ above "$ship" 0.4 || fail "no ship panel on the HUD"
 space=$(wait_shot space objective_mark 20 10)
 echo "space: objective mark pixels $(objective_mark "$space")"
 [[ $(objective_mark "$space") -gt 20 ]] || fail "no objective mark above the marked pirate"
-echo "entry: maneuver cursor pixels $(centre_cursor "$entry")"
-[[ $(centre_cursor "$entry") -gt 10 ]] || fail "no maneuver cursor at the centre in the maneuver mouse mode"
 # The scene is drawn over the whole screen every frame: the sky's stars show above the HUD, and the
 # loading screen's text is gone.
 sky=$(lit "$space" 0.05 0.1 0.9 0.45)
@@ -243,7 +225,16 @@ above "$flat" 0.3 && fail "the hull is drawn flat white"
 # W and the mouse fly the ship: thrust forward while the cursor steers off the centre. The maneuver cursor
 # leaves the centre with the mouse that steers, and drifts back to the centre within a second or two while
 # it steers: screenshots are watched until one shows it out there.
+# The cursor shown at the centre goes once its 3 s are over.
+hidden_after_shown() {
+  awk '/^shown, look (on|off), at 0\.00 0\.00$/ { shown = 1 } shown && /^hidden/ { hidden = 1 } END { exit !hidden }' \
+    maneuver.log
+}
+wait_until 60 hidden_after_shown || fail "the maneuver cursor stays at the centre after its 3 s"
 xdotool mousemove --window "$window" 760 330
+# The pointer went 120 px right and 70 px up from the centre (-1..1 across the screen, y up): so did the cursor.
+shown_up_right() { awk '/^shown,/ && $5 > 0.1 && $6 > 0.1 { found = 1 } END { exit !found }' maneuver.log; }
+wait_until 30 shown_up_right || fail "the maneuver cursor did not show where the steering mouse went"
 off_centre_cursor() { echo $(($(amber "$1" 0 0 1 1) - $(centre_cursor "$1"))); }
 steering_cursor() { [[ $(centre_cursor "$1") -le 2 ]] && off_centre_cursor "$1" || echo 0; }
 steering=$(watch_shots "$build_dir/flight_e2e_steering.png" steering_cursor 8 20)

@@ -4,7 +4,7 @@
 // transition, fits upgrades to the player's ship, marks mission targets, answers every faction a sector
 // names (the player's side, the others as pirates) and runs a hook every frame in space (or starts docked
 // instead, for a program that adds the map's docked face); and the start-up
-// that runs the game state over the mode factory the program makes.
+// that runs the game state over the mode factory the program makes and keeps it for the program.
 #include <functional>
 #include <map>
 #include <memory>
@@ -175,9 +175,12 @@ public:
     std::string registerStates(AppStateListener& manager) override
     {
         GameState::create(&manager, "GameState", framework(), makeModes());
+        game = dynamic_cast<GameState*>(manager.findState("GameState"));
         return "GameState";
     }
     void stopFramework() override { ownFramework.reset(); }
+    // The game state, once the states are registered: a program's modes, made before it, keep this reference.
+    GameState* const& gameState() const { return game; }
 
 protected:
     OgreFramework& framework() { return *ownFramework; }
@@ -186,4 +189,5 @@ private:
     std::function<std::unique_ptr<GameModeFactory>()> makeModes;
     std::unique_ptr<OgreFramework> ownFramework;
     FrameworkLoopServices loop;
+    GameState* game = nullptr;
 };

@@ -54,6 +54,31 @@ click_at() {
   xdotool click "${3:-1}"
 }
 
+# park: the pointer (and, a frame later, the GUI cursor) in the top right corner, off the GUI's buttons.
+park() { point 0.996 0.006; }
+
+# settled_shot NAME CHECK BOUND [below]: parks the pointer (park) and takes screenshots until the check on one
+# passes the bound (as wait_shot); prints the last, saved as NAME.
+settled_shot() {
+  park
+  wait_shot "$1" "$2" "$3" 20 "${4:-above}"
+}
+
+# click_until X Y NAME CHECK BOUND [below]: clicks the point, parks the pointer (park) and takes screenshots
+# until the check on one passes the bound (as wait_shot), clicking again when none does within a few seconds:
+# on a loaded machine a click may come in the same frame as the pointer's motion and be lost. Prints the last
+# screenshot, saved as NAME.
+click_until() {
+  local x=$1 y=$2 name=$3 check=$4 bound=$5 sense=${6:-above} file try
+  for ((try = 0; try < 3; try++)); do
+    click_at "$x" "$y"
+    park
+    file=$(wait_shot "$name" "$check" "$bound" 10 "$sense")
+    passes "$($check "$file")" "$bound" "$sense" && break
+  done
+  echo "$file"
+}
+
 # Every screen change puts the GUI cursor at the window's centre; sweeping the pointer to both far corners pins
 # both at the top left corner again, so the GUI cursor follows the pointer once more.
 resync_cursor() {
@@ -75,17 +100,24 @@ logged() {
 # last_logged TEXT: what follows the text on the last line that holds it.
 last_logged() { grep -F -- "$1" OgreLogfile.log | tail -1 | awk -v text="$1" '{ print substr($0, index($0, text) + length(text)) }'; }
 
-# wait_logged TEXT COUNT SECONDS: waits until the log holds the text on COUNT lines; fails when the program ends
-# or the time runs out.
-wait_logged() {
-  local text=$1 count=$2 seconds=$3 i
+# wait_until SECONDS COMMAND...: waits until the command succeeds; fails when the program ends or the time runs out.
+wait_until() {
+  local seconds=$1 i
+  shift
   for ((i = 0; i < seconds * 10; i++)); do
-    (($(logged "$text") >= count)) && return 0
+    "$@" && return 0
     kill -0 "$game" 2>/dev/null || return 1
     sleep 0.1
   done
   return 1
 }
+
+# logged_at_least TEXT COUNT: true when the log holds the text on COUNT lines or more.
+logged_at_least() { (($(logged "$1") >= $2)); }
+
+# wait_logged TEXT COUNT SECONDS: waits until the log holds the text on COUNT lines; fails when the program ends
+# or the time runs out.
+wait_logged() { wait_until "$3" logged_at_least "$1" "$2"; }
 
 # start_game: starts the game in the run copy with the pointer at the window's centre, where the GUI cursor
 # starts; its output goes to game.out. Fails when the main menu does not show or no window does.

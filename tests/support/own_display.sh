@@ -15,7 +15,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-for _ in $(seq 100); do
+for _ in $(seq 300); do
   [[ -s "$number_file" ]] && break
   kill -0 "$xvfb_pid" 2>/dev/null || { echo "Xvfb did not start" >&2; exit 1; }
   sleep 0.1

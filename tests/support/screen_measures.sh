@@ -8,6 +8,10 @@ region() {
 }
 # above VALUE MIN: true when VALUE is greater than MIN (both may be fractions).
 above() { awk -v v="$1" -v min="$2" 'BEGIN { exit !(v > min) }'; }
+# below VALUE MAX: true when VALUE is less than MAX.
+below() { awk -v v="$1" -v max="$2" 'BEGIN { exit !(v < max) }'; }
+# passes VALUE BOUND [below]: true when VALUE is above the bound (or, with "below", at most the bound).
+passes() { if [[ ${3:-above} == above ]]; then above "$1" "$2"; else ! above "$1" "$2"; fi; }
 # Brightest value (0 to 1) in a region.
 brightest() { convert "$1" -crop "$(region "$@")" +repage -colorspace Gray -format '%[fx:maxima]' info:; }
 # Mean value (0 to 1) of a region.
@@ -38,6 +42,13 @@ count_where() {
   convert "$file" -crop "$area" +repage -write mpr:area +delete "${masks[@]}" -evaluate-sequence min \
     -format '%[fx:round(mean*w*h)]' info:
 }
+# differing BEFORE AFTER GEOMETRY: the share (0 to 1) of pixels that differ clearly between two screenshots in
+# a region given in pixels (WxH+X+Y).
+differing() {
+  # compare exits 1 when the images differ, which is an answer here, not a failure.
+  { compare -metric AE -fuzz 15% -extract "$3" "$1" "$2" null: 2>&1 || true; } | awk -v area="${3%%+*}" \
+    '{ split(area, s, "x"); printf "%.4f", $1 / (s[1] * s[2]) }'
+}
 # changed BEFORE AFTER X Y W H: the number of pixels that differ between two screenshots in a region
 # (scratch files go to $work, the test's own folder).
 changed() {
@@ -62,7 +73,7 @@ wait_shot() {
     kill -0 "$game" 2>/dev/null || fail "the test program ended"
     file=$(shot "$name")
     value=$($check "$file")
-    if [[ $sense == above ]]; then above "$value" "$bound" && break; else above "$value" "$bound" || break; fi
+    passes "$value" "$bound" "$sense" && break
     sleep 0.5
   done
   echo "$file"

@@ -65,7 +65,7 @@ private:
 class CommsModes : public ProgramModeFactory
 {
 public:
-    explicit CommsModes(GameState*& game) : game(game) {}
+    explicit CommsModes(GameState* const& game) : game(game) {}
     std::unique_ptr<StrategicMap> createOverworld(MapHost& host) override
     {
         SectorHandingMap::Settings settings{"homeSector", {}, true, [this](WorldFactory& world) { step(world); }};
@@ -93,24 +93,8 @@ private:
         log.flush();
     }
 
-    GameState*& game;
+    GameState* const& game;
     std::ofstream log{"comms.log"};
-};
-
-// The start-up that keeps the game state, so the program can make a station hail it.
-class CommsStartUp : public SectorTestStartUp
-{
-public:
-    CommsStartUp() : SectorTestStartUp([this] { return std::make_unique<CommsModes>(game); }) {}
-    std::string registerStates(AppStateListener& manager) override
-    {
-        const std::string name = SectorTestStartUp::registerStates(manager);
-        game = dynamic_cast<GameState*>(manager.findState(name));
-        return name;
-    }
-
-private:
-    GameState* game = nullptr;
 };
 
 } // namespace
@@ -118,7 +102,7 @@ private:
 int main()
 {
     try {
-        CommsStartUp startUp;
+        SectorTestStartUp startUp([&startUp] { return std::make_unique<CommsModes>(startUp.gameState()); });
         GameApplication application(startUp);
         application.start();
     } catch (const std::exception& e) {

@@ -6,24 +6,35 @@
 // Every frame in space the map writes the player ship's orientation ("w x y z") as a line of
 // "orientation.log", from which the script reads which way the ship turned under a key, and every 30th
 // frame it reads back what the radar drew into its texture and writes it as "radar.ppm" (renamed into
-// place whole), so that the script checks the radar's own pixels rather than the screen's.
+// place whole), so that the script checks the radar's own pixels rather than the screen's. Whenever the
+// HUD's maneuver cursor changes, a line of "maneuver.log" says whether it shows, its look ("off", or "on"
+// while it hovers an object) and where it sits (screen points in -1..1, y up), e.g. "shown, look off, at
+// 0.00 0.00": the cursor shows for only 3 s, too briefly for screenshots of a slow machine to be sure of it.
 // Run by tests/game/flight_e2e.sh; the shipped program is not changed for it.
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <fstream>
+#include <iomanip>
 #include <memory>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <OgreHardwarePixelBuffer.h>
 #include <OgreImage.h>
+#include <OgreSceneNode.h>
 #include <OgreTextureManager.h>
 
 #include <cstdio>
 
+#include "flight/ManeuverCursor.h"
+#include "flight/ShipController.h"
+#include "flight/ShipHud.h"
 #include "framework/GameApplication.h"
+#include "game/GameState.h"
 #include "platform/System.h"
 #include "support/SectorHandingMap.h"
 
@@ -32,13 +43,15 @@ namespace {
 class TestModes : public GameModeFactory
 {
 public:
-    TestModes(std::string sector, std::vector<std::string> upgrades)
-        : sector(std::move(sector)), upgrades(std::move(upgrades))
+    TestModes(std::string sector, std::vector<std::string> upgrades, GameState* const& game)
+        : sector(std::move(sector)), upgrades(std::move(upgrades)), game(game)
     {}
     std::unique_ptr<StrategicMap> createOverworld(MapHost& host) override
     {
-        SectorHandingMap::Settings settings{sector, upgrades, false,
-                                            [this](WorldFactory& world) { logOrientation(world); }};
+        SectorHandingMap::Settings settings{sector, upgrades, false, [this](WorldFactory& world) {
+                                                logOrientation(world);
+                                                logManeuverCursor();
+                                            }};
         return std::make_unique<SectorHandingMap>(host, std::move(settings));
     }
 
@@ -53,6 +66,26 @@ private:
         if (++frames % 30 == 0)
             writeRadarPicture();
     }
+
+    void logManeuverCursor()
+    {
+        const ShipController* controller = game ? game->getShipController() : nullptr;
+        const ShipHud* hud = controller ? controller->getHud() : nullptr;
+        if (!hud)
+            return;
+        const ManeuverCursor& cursor = hud->getManeuverCursor();
+        const Ogre::Vector3& at = cursor.getNode()->getPosition();
+        std::ostringstream line;
+        line << (cursor.isShown() ? "shown" : "hidden") << ", look " << (cursor.isHovering() ? "on" : "off") << ", at "
+             << std::fixed << std::setprecision(2) << shownPoint(at.x) << ' ' << shownPoint(at.y);
+        if (line.str() == lastCursorLine)
+            return;
+        lastCursorLine = line.str();
+        maneuverLog << lastCursorLine << std::endl;
+    }
+
+    // A coordinate as two decimals show it, without the sign of a value that rounds to zero.
+    static float shownPoint(float value) { return std::abs(value) < 0.005f ? 0.0f : value; }
 
     static void writeRadarPicture()
     {
@@ -73,7 +106,10 @@ private:
 
     std::string sector;
     std::vector<std::string> upgrades;
+    GameState* const& game;
     std::ofstream orientationLog{"orientation.log"};
+    std::ofstream maneuverLog{"maneuver.log"};
+    std::string lastCursorLine;
     long frames = 0;
 };
 
@@ -84,7 +120,7 @@ int main(int argc, char** argv)
     try {
         std::vector<std::string> upgrades(argv + std::min(argc, 2), argv + argc);
         const std::string sector = argc > 1 ? argv[1] : "homeSector";
-        SectorTestStartUp startUp([&] { return std::make_unique<TestModes>(sector, upgrades); });
+        SectorTestStartUp startUp([&] { return std::make_unique<TestModes>(sector, upgrades, startUp.gameState()); });
         GameApplication application(startUp);
         application.start();
     } catch (const std::exception& e) {
