@@ -1,10 +1,11 @@
 // Damaged scenario files: every load ends either with the scenario read or with an error that names the
-// file, in the editor and in the game's sector loader alike. The damage is random but seeded, so a failure
-// repeats; each round mutates a valid saved scenario a few times.
+// file, in the editor and in the game's sector loader alike, and the two agree on which files they read; a
+// crash or a hang on one input fails that input only. The damage is random but seeded, so a failure repeats.
 #include "editor/EditorLibrary.h"
 #include "editor/ScenarioStore.h"
 #include "editor/ScenarioWriter.h"
 #include "framework/XmlDocument.h"
+#include "support/FuzzHarness.h"
 #include "support/ScopedBaseFolder.h"
 #include "support/TempFolder.h"
 #include "world/HeadlessScene.h"
@@ -12,13 +13,11 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
 #include <sstream>
 
 namespace {
 
 const unsigned fuzzSeed = 20261216;
-const int rounds = 300;
 
 Scenario everyKind()
 {
@@ -49,38 +48,6 @@ Scenario everyKind()
     return scenario;
 }
 
-// One random change: cut, drop, insert or overwrite a character, repeat a slice, or plant an odd number.
-void mutate(std::string& text, std::mt19937& random)
-{
-    static const std::string pieces[] = {"<",   ">",           "/",    "\"",        "'",   "=",    "&",
-                                         " ",   "\n",          "<a",   "</",        "/>",  "1e39", "-nan",
-                                         "inf", "-2147483649", "<!--", "<![CDATA[", "&#0;"};
-    if (text.empty())
-        return;
-    std::uniform_int_distribution<std::size_t> place(0, text.size() - 1);
-    const std::size_t at = place(random);
-    switch (std::uniform_int_distribution<int>(0, 5)(random)) {
-    case 0:
-        text.resize(at);
-        break;
-    case 1:
-        text.erase(at, 1);
-        break;
-    case 2:
-        text.insert(at, pieces[std::uniform_int_distribution<std::size_t>(0, std::size(pieces) - 1)(random)]);
-        break;
-    case 3:
-        text[at] = static_cast<char>(std::uniform_int_distribution<int>(1, 255)(random));
-        break;
-    case 4:
-        text.insert(at, text.substr(place(random), 40));
-        break;
-    default:
-        text.replace(at, 1, pieces[12 + std::uniform_int_distribution<std::size_t>(0, 6)(random)]);
-        break;
-    }
-}
-
 TEST(ScenarioFuzzTest, DamagedScenariosAreReadOrRefusedWithTheFileNamed)
 {
     DataLibrary library;
@@ -97,24 +64,23 @@ TEST(ScenarioFuzzTest, DamagedScenariosAreReadOrRefusedWithTheFileNamed)
     WorldFactory& world = *parts.world;
     ScenarioStore store(library);
 
-    std::ostringstream valid;
-    ScenarioWriter(library).write(valid, everyKind(), StartKind::ArenaStart);
-    std::mt19937 random(fuzzSeed);
-    int refused = 0;
-    for (int round = 0; round < rounds; ++round) {
-        std::string text = valid.str();
-        const int changes = std::uniform_int_distribution<int>(1, 4)(random);
-        for (int i = 0; i < changes; ++i)
-            mutate(text, random);
-        SCOPED_TRACE("round " + std::to_string(round) + ":\n" + text);
+    fuzz::Run run;
+    run.name = "scenario";
+    // The arena editor's file holds the battle options as well.
+    for (const StartKind kind : {StartKind::ArenaStart, StartKind::MainGame}) {
+        std::ostringstream valid;
+        ScenarioWriter(library).write(valid, everyKind(), kind);
+        run.seeds.push_back(valid.str());
+    }
+    fuzz::Mutator mutator(run.seeds, fuzzSeed);
+    // Each input runs in a child of its own, which gets the parent's untouched world and store.
+    const auto failures = fuzz::runAll(run, mutator, [&](const std::string& text) {
         folder.write("Save/CustomBattle/fuzz.xml", text);
-
         Scenario scenario;
         const ScenarioStore::LoadResult result = store.load(ScenarioStore::customBattleFolder, "fuzz", scenario);
-        if (!result.parsed) {
-            ++refused;
-            EXPECT_NE(result.error.find("Save/CustomBattle/fuzz.xml"), std::string::npos) << result.error;
-        } else {
+        if (!result.parsed && result.error.find("Save/CustomBattle/fuzz.xml") == std::string::npos)
+            fuzz::fail("the editor's refusal does not name the file: " + result.error);
+        if (result.parsed) {
             std::ostringstream again;
             ScenarioWriter(library).write(again, scenario, StartKind::ArenaStart);
         }
@@ -123,18 +89,18 @@ TEST(ScenarioFuzzTest, DamagedScenariosAreReadOrRefusedWithTheFileNamed)
         try {
             document.load(ScenarioStore::customBattleFolder, "fuzz.xml");
         } catch (const XmlParseError& error) {
-            EXPECT_NE(std::string(error.what()).find("fuzz.xml"), std::string::npos);
-            EXPECT_FALSE(result.parsed);
-            continue;
+            if (std::string(error.what()).find("fuzz.xml") == std::string::npos)
+                fuzz::fail(std::string("the game's refusal does not name the file: ") + error.what());
+            if (result.parsed)
+                fuzz::fail("the editor read a file the game refuses");
+            return;
         }
-        EXPECT_TRUE(result.parsed);
+        if (!result.parsed)
+            fuzz::fail("the editor refused a file the game reads: " + result.error);
         world.getLoader().loadSector(document.document(), "fuzz.xml");
         world.getLoader().finishSectorLoad();
-        world.clearAll();
-    }
-    // The damage both breaks files and leaves some readable.
-    EXPECT_GT(refused, 0);
-    EXPECT_LT(refused, rounds);
+    });
+    EXPECT_TRUE(failures.empty()) << fuzz::report(failures);
 }
 
 } // namespace

@@ -1,47 +1,38 @@
 #!/usr/bin/env bash
 # The battle editor on the real program: from the main menu New Game docks at a base in the test program
-# EditorTest, whose stand-in simulator desk opens the battle editor over the game. There the player places
-# two hostile groups of ships from the palette (the info panel's preview shows each chosen ship), selects
-# them with a dragged rectangle and removes them with Delete, moves the camera with a held W, then loads a
-# saved battle through the load panel (two hostile groups and a sun), saves it under a new name by typing it
-# into the save panel and pressing Return, loads that file back, and presses Play: the editor leaves, the
-# desk starts the autosaved battle in space, and the two sides lose health as they fight. Screenshots of
-# each step are checked and kept in the build folder.
+# EditorTest, and the docked simulator screen's battle editor button opens the editor over the game. There the
+# player places two hostile groups of ships from the palette (the info panel's preview shows each chosen ship),
+# selects them with a dragged rectangle and removes them with Delete, moves the camera with a held W, then
+# loads a saved battle through the load panel (two hostile groups and a sun), saves it under a new name by
+# typing it into the save panel and pressing Return, adds a ship and loads the saved file back, which takes the
+# added ship away again, and presses Play: the editor leaves, the docked mode starts the autosaved battle in
+# space, and the two sides lose health as they fight. Every step waits on what it shows (the log, the ship
+# count line, a panel drawn or gone); screenshots of each step are checked and kept in the build folder.
 # Usage: editor_e2e.sh RUN_DIR BUILD_DIR (DISPLAY must be set).
 set -euo pipefail
-run_dir=$(cd "$1" && pwd)
-build_dir=$(cd "$2" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../support/run_copy.sh"
-source "$here/../support/screen_measures.sh"
+source "$here/../support/game_run.sh"
 
-enter_run_copy "$run_dir"
+enter_game_copy "$1" "$2"
 rm -f EditorTest && cp "$run_dir"/EditorTest EditorTest
-mkdir -p Config Save/CustomBattle
-printf '<?xml version="1.0" encoding="utf-8"?>\n<bMouseSlow attr1="1"/>\n<mouseSpeedPercent attr1="1"/>\n' \
-  > Config/gameplayConfig.cfg1
+mkdir -p Save/CustomBattle
 # The player's saved battle: the shipped skirmish, three of the player's ships against three pirates by a sun.
 cp "$run_dir"/Data/InstantAction/Scenarios/ringSkirmish-01.xml Save/CustomBattle/ringBattle.xml
 
+# The test program's own lines and the docked mode's tell what happened.
 fail() {
   echo "$1" >&2
-  grep -F "EditorTest:" OgreLogfile.log >&2 || true
-  fail_with_game_output "$1"
+  grep -F -e "EditorTest:" -e "Docked:" OgreLogfile.log >&2 || true
+  cat game.out >&2 || true
+  exit 1
 }
-shot() {
-  xdotool mousemove --window "$window" 1200 780
-  sleep 1
-  import -window root "$build_dir/editor_e2e_$1.png"
-  echo "$build_dir/editor_e2e_$1.png"
-}
-click_at() {
-  xdotool mousemove --window "$window" "$(awk -v f="$1" 'BEGIN { printf "%d", f * 1280 }')" \
-    "$(awk -v f="$2" 'BEGIN { printf "%d", f * 800 }')"
-  sleep 0.4
-  xdotool click 1
-  sleep 1
-}
-# The editor's buttons and panels (shares of the window).
+
+# The docked simulator screen's navigation button and its battle editor button; the editor's buttons and
+# panels, the palette's first ship lines and the info panel's Add button (shares of the window).
+simulator_x=0.816
+nav_y=0.04
+battle_editor_x=0.24
+battle_editor_y=0.91
 play_x=0.051
 save_x=0.150
 load_x=0.249
@@ -49,7 +40,62 @@ buttons_y=0.060
 first_item_y=0.329
 panel_button_x=0.425
 panel_button_y=0.705
+item_x=0.06
+hornet_y=0.634
+jackal_y=0.653
+add_x=0.85
+add_y=0.51
 
+# The pointer's place while a screenshot is measured: the bottom right corner, away from every measured region.
+park() { point 0.94 0.975; }
+# The share of lit pixels on the editor's second row of buttons (clear of the stars and of a sun behind them).
+buttons() { lit "$1" 0.005 0.115 0.2 0.025; }
+# The editor is drawn once its buttons and its ship count line over the view show (1), which a file panel
+# hides.
+drawn() { above "$(buttons "$1")" 0.05 && above "$(brightest "$1" 0.31 0 0.4 0.04)" 0.5 && echo 1 || echo 0; }
+preview() { brightest "$1" 0.725 0.07 0.25 0.2; }
+# Pixels of the ship count line, of the middle of the view and of the file panels' region that differ from
+# the screenshot $previous.
+count() { changed "$previous" "$1" 0.31 0 0.4 0.04; }
+view() { changed "$previous" "$1" 0.31 0.1 0.38 0.8; }
+panel() { changed "$previous" "$1" 0.35 0.25 0.3 0.5; }
+# expect_count NAME BOUND MESSAGE: waits until the ship count line differs from $previous's by more than the
+# bound; prints the screenshot, saved as NAME.
+expect_count() {
+  local file
+  file=$(wait_shot "$1" count "$2" 30)
+  above "$(count "$file")" "$2" || fail "$3"
+  echo "$file"
+}
+# same_count NAME MESSAGE: waits until the ship count line reads as on $previous; prints the screenshot.
+same_count() {
+  local file
+  file=$(wait_shot "$1" count 20 30 below)
+  if above "$(count "$file")" 20; then fail "$2"; fi
+  echo "$file"
+}
+# editor_shown NAME MESSAGE: waits until the editor is drawn; prints the screenshot.
+editor_shown() {
+  local file
+  park
+  file=$(wait_shot "$1" drawn 0 60)
+  above "$(drawn "$file")" 0 || fail "$2"
+  echo "$file"
+}
+# load_first NAME: loads the load panel's first (newest) file. The panel opens in place of the editor's
+# windows (and over the first view of the editor), which come back once the file is read.
+load_first() {
+  local opened previous=$editor
+  click_at "$load_x" "$buttons_y"
+  park
+  opened=$(wait_shot "$1_panel" buttons 0.05 30 below)
+  if above "$(buttons "$opened")" 0.05 || ! above "$(panel "$opened")" 1000; then fail "the load panel did not open"; fi
+  click_at 0.5 "$first_item_y"
+  click_at "$panel_button_x" "$panel_button_y"
+  editor_shown "$1" "the load panel did not close: $1 failed" > /dev/null
+}
+
+# start_game with the test program.
 rm -f OgreLogfile.log
 xdotool mousemove 640 400
 ./EditorTest > game.out 2>&1 &
@@ -57,100 +103,99 @@ game=$!
 wait_for_log OgreLogfile.log "Main menu shown" 120 "$game" || fail "the main menu did not show"
 window=$(xdotool search --name '^Kestrava$' | head -1)
 [[ -n "$window" ]] || fail "no game window"
-sleep 1
-menu=$(shot menu)
 
-click_at 0.17 0.404
-wait_for_log OgreLogfile.log "EditorTest: opening the battle editor" 120 "$game" || fail "New Game did not dock"
-wait_for_log OgreLogfile.log "Entering Instant State..." 60 "$game" || fail "the battle editor did not open"
-sleep 3
-editor=$(shot editor)
-above "$(brightest "$editor" 0.005 0.04 0.29 0.04)" 0.5 || fail "the editor's buttons did not show"
+new_game
+wait_logged "Docked: screen DockedMain shown" 1 120 || fail "New Game did not dock"
+resync_cursor
+menu_click "$simulator_x" "$nav_y" "Docked: screen Simulator shown"
+resync_cursor
+menu_click "$battle_editor_x" "$battle_editor_y" "Entering Instant State..."
+editor=$(editor_shown editor "the editor's buttons did not show")
 
 # Place two hostile groups from the palette, which opens on the ships: two Hornets (the battle's first ship
 # becomes the player's) and two pirate Jackals. A click on a line shows the ship in the info panel, whose
 # Add button places it where the camera looks; the ship count line then names both sides.
-item_x=0.06
-hornet_y=0.634
-jackal_y=0.653
-add_x=0.85
-add_y=0.51
 for y in "$hornet_y" "$hornet_y" "$jackal_y" "$jackal_y"; do
   click_at "$item_x" "$y"
   click_at "$add_x" "$add_y"
 done
-placed=$(shot placed)
-above "$(changed "$editor" "$placed" 0.31 0 0.4 0.04)" 100 || fail "placing ships did not change the ship count"
-# The info panel's preview draws the chosen ship's model (the panel's image is black without it).
-above "$(brightest "$placed" 0.725 0.07 0.25 0.2)" 0.25 || fail "the info panel's preview shows no model"
+previous=$editor
+placed=$(expect_count placed 100 "placing ships did not change the ship count")
+# The info panel's preview draws the chosen ship's model (the panel's image is black without it); the model
+# turns, so the brightest point is watched for a moment.
+placed=$(wait_shot placed preview 0.25 10)
+above "$(preview "$placed")" 0.25 || fail "the info panel's preview shows no model"
 
-# A rectangle dragged over the four placed ships selects them, and the Delete key removes them: the ship
-# count goes back to what it was before.
-xdotool mousemove --window "$window" 400 380
-sleep 0.4
+# Placed where the camera looks, the ships push each other apart until they no longer overlap, the last of
+# them under the palette; the wheel over the view backs the camera off until all of them show. A rectangle
+# dragged over the four placed ships then selects them, and the Delete key removes them: the ship count line
+# reads as it did before they were placed.
+point 0.6 0.5
+xdotool click --repeat 5 --delay 100 5
+steady_shot zoomed 0.31 0.1 0.38 0.8 > /dev/null
+point 0.3125 0.475
 xdotool mousedown 1
-xdotool mousemove --window "$window" 560 500
-sleep 0.3
-xdotool mousemove --window "$window" 720 640
-sleep 0.6
+point 0.4375 0.625
+point 0.5625 0.8
 xdotool mouseup 1
-sleep 1
 xdotool key --window "$window" Delete
-deleted=$(shot deleted)
-above "$(changed "$placed" "$deleted" 0.31 0 0.4 0.04)" 100 || fail "Delete did not remove the selected ships"
+park
+deleted=$(same_count deleted "Delete did not remove the selected ships")
+previous=$placed
+above "$(count "$deleted")" 100 || fail "Delete did not remove the selected ships"
+
 # A right click on empty space puts the camera into map mode, where the held keys move it.
-xdotool mousemove --window "$window" 900 600
-sleep 0.4
-xdotool click 3
-sleep 1
+click_at 0.703 0.75 3
 xdotool keydown --window "$window" w
-sleep 2
+previous=$deleted
+moved=$(wait_shot moved view 500 30)
 xdotool keyup --window "$window" w
-moved=$(shot moved)
-above "$(changed "$deleted" "$moved" 0.31 0.1 0.38 0.8)" 500 || fail "holding W did not move the camera"
+above "$(view "$moved")" 500 || fail "holding W did not move the camera"
 
-# Load the saved battle: its name is the only item of the load list.
-click_at "$load_x" "$buttons_y"
-load_panel=$(shot load_panel)
-above "$(changed "$editor" "$load_panel" 0.35 0.25 0.3 0.5)" 1000 || fail "the load panel did not open"
-click_at 0.5 "$first_item_y"
-click_at "$panel_button_x" "$panel_button_y"
-sleep 2
-loaded=$(shot loaded)
-above "$(changed "$load_panel" "$loaded" 0.35 0.25 0.3 0.5)" 1000 || fail "the load panel did not close"
+# Load the saved battle: its name is the only item of the load list. Its six ships fill the count line.
+load_first load
+previous=$deleted
+loaded=$(expect_count loaded 100 "loading the saved battle did not bring its ships")
 
-# Save it under a new name typed into the save panel; Return saves.
+# Save it under a new name typed into the save panel; Return saves. The name is kept to the scenario folder.
 click_at "$save_x" "$buttons_y"
+park
+saving=$(wait_shot save_panel buttons 0.05 30 below)
+if above "$(buttons "$saving")" 0.05; then fail "the save panel did not open"; fi
 xdotool type --window "$window" --delay 120 "duel/../e2e"
 xdotool key --window "$window" Return
-sleep 2
-saved=$(wait_for_file "Save/CustomBattle/duele2e.xml" 10) || fail "Return did not save the battle as duele2e"
+saved=$(wait_for_file "Save/CustomBattle/duele2e.xml" 20) || fail "Return did not save the battle as duele2e"
 [[ ! -e Save/e2e.xml && ! -e e2e.xml ]] || fail "the typed name reached outside the scenario folder"
 [[ $(grep -c "<ship_Object>" "$saved") -eq 6 ]] || fail "the saved battle does not hold the six ships"
 grep -q '<sun_Object>' "$saved" || fail "the saved battle has no sun"
 shot saved > /dev/null
 xdotool key --window "$window" Escape
-sleep 1
+editor_shown save_closed "Escape did not close the save panel" > /dev/null
 
-# Load the new file back: it is the newest, so the first item.
-click_at "$load_x" "$buttons_y"
-click_at 0.5 "$first_item_y"
-click_at "$panel_button_x" "$panel_button_y"
-sleep 2
-reloaded=$(shot reloaded)
+# One more ship changes the count; loading the new file back (the newest, so the first item) takes it away.
+click_at "$item_x" "$jackal_y"
+click_at "$add_x" "$add_y"
+previous=$loaded
+park
+expect_count added 10 "the added ship did not change the ship count" > /dev/null
+load_first reload
+previous=$loaded
+same_count reloaded "loading the saved file back did not restore its ships" > /dev/null
 
 click_at "$play_x" "$buttons_y"
-wait_for_log OgreLogfile.log "EditorTest: starting the custom battle lastBattleAutoSave" 30 "$game" ||
-  fail "Play did not hand the battle to the game"
-[[ -f Save/CustomBattle/lastBattleAutoSave.xml ]] || fail "no autosave of the battle"
-grep -q '<bPlayerShip attr1="1"/>' Save/CustomBattle/lastBattleAutoSave.xml || fail "the autosave has no player's ship"
-check_log_order OgreLogfile.log "Entering Instant State..." "Leaving InstantState..." \
-  "EditorTest: starting the custom battle lastBattleAutoSave" || fail "the editor did not leave before the battle"
+wait_logged "Docked: simulator battle lastBattleAutoSave from source 4" 1 30 ||
+  fail "Play did not hand the battle to the docked mode"
+autosave=Save/CustomBattle/lastBattleAutoSave.xml
+[[ -f $autosave ]] || fail "no autosave of the battle"
+grep -q '<bPlayerShip attr1="1"/>' "$autosave" || fail "the autosave has no player's ship"
+[[ $(grep -c "<ship_Object>" "$autosave") -eq 6 ]] || fail "the autosave does not hold the reloaded six ships"
+check_log_order OgreLogfile.log "Docked: screen Simulator shown" "Entering Instant State..." \
+  "Leaving InstantState..." "Docked: simulator battle lastBattleAutoSave from source 4" ||
+  fail "the editor did not leave before the battle"
 
 # In space both sides are there and lose health while they fight.
-wait_for_log OgreLogfile.log "EditorTest: side player 3 ships" 120 "$game" || fail "the battle did not start in space"
-sleep 3
-space=$(shot space)
+wait_logged "EditorTest: side player 3 ships" 1 120 || fail "the battle did not start in space"
+space=$(space_shown space)
 above "$(mean "$space" 0 0 1 1)" 0.01 || fail "space is black"
 first=$(grep -F "EditorTest: side player" OgreLogfile.log | head -1)
 health() { echo "$1" | sed -E "s/.*side $2 [0-9]+ ships ([0-9.e+-]+) health.*/\1/"; }
@@ -161,9 +206,10 @@ fought() {
   awk -v a="$(health "$first" player)" -v b="$(health "$last" player)" -v c="$(health "$first" others)" \
     -v d="$(health "$last" others)" 'BEGIN { exit !(b < a || d < c) }'
 }
-for ((i = 0; i < 90; i++)); do
+for ((i = 0; i < 180; i++)); do
   fought && break
-  sleep 1
+  kill -0 "$game" 2>/dev/null || fail "the game ended in the battle"
+  sleep 0.5
 done
 echo "first: $first" >&2
 echo "last:  $(grep -F "EditorTest: side player" OgreLogfile.log | tail -1)" >&2

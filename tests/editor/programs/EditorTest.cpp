@@ -1,7 +1,6 @@
-// A test-only program: the game's own framework, states and content from the main menu on, with a strategic
-// map whose new game docks at a base, and a docked mode that stands in for the base's simulator desk: once
-// docked it opens the battle editor over the game, and when the editor comes back with a battle request it
-// starts that custom battle in space. In space it logs, every two seconds, how many ships are left on each
+// A test-only program: the game's own framework, states, content and docked mode from the main menu on, with a
+// strategic map whose new game docks at a base, whose simulator screen opens the battle editor and starts the
+// custom battle the editor comes back with. In space it logs, every two seconds, how many ships are left on each
 // side and their summed health, so a script can see them fight. Run by tests/editor/editor_e2e.sh; the shipped
 // program is not changed for it.
 #include <algorithm>
@@ -14,11 +13,8 @@
 #include "editor/InstantState.h"
 #include "framework/GameApplication.h"
 #include "framework/Hash.h"
-#include "framework/OgreFramework.h"
 #include "framework/ProgramModeFactory.h"
 #include "frontend/GuideState.h"
-#include "game/DockedHost.h"
-#include "game/DockedMode.h"
 #include "game/MenuState.h"
 #include "platform/SoundManager.h"
 #include "platform/System.h"
@@ -31,47 +27,6 @@ void logLine(const std::string& line)
 {
     Ogre::LogManager::getSingleton().logMessage("EditorTest: " + line);
 }
-
-// The simulator desk of the base: no screens, only the way into the editor and back into a battle.
-class SimulatorDesk : public DockedMode
-{
-public:
-    explicit SimulatorDesk(DockedHost& host) : host(host) {}
-
-    void setOverworld(StrategicMap*) override {}
-    void enter() override { editorPending = true; }
-    void beginDocking() override { editorPending = true; }
-    void resume() override { battlePending = OgreFramework::getSingleton().hasLastSkirmishScenario; }
-    void update(float) override
-    {
-        if (battlePending) {
-            battlePending = false;
-            const std::string scenario = OgreFramework::getSingleton().lastSkirmishScenario;
-            logLine("starting the custom battle " + scenario);
-            host.startSimulator(4, scenario, "");
-            return;
-        }
-        if (!editorPending)
-            return;
-        editorPending = false;
-        logLine("opening the battle editor");
-        host.openBattleEditor();
-    }
-    void pollCommands() override {}
-    void writeXml(std::ostream&) override {}
-    bool backToMainScreen() override { return false; }
-    void togglePhysicsDebug() override {}
-    void keyPressed(OIS::KeyCode) override {}
-    void keyReleased(OIS::KeyCode) override {}
-    void mouseMoved(const PointerMotion&) override {}
-    void mousePressed(OIS::MouseButtonID) override {}
-    void mouseReleased(OIS::MouseButtonID) override {}
-
-private:
-    DockedHost& host;
-    bool editorPending = false;
-    bool battlePending = false;
-};
 
 // Every two seconds in space: "side player 2 ships 310 health, side others 3 ships 420 health, closest foes 800
 // apart".
@@ -112,10 +67,6 @@ class TestModes : public ProgramModeFactory
 {
 public:
     std::unique_ptr<StrategicMap> createOverworld(MapHost& host) override { return std::make_unique<DockingMap>(host); }
-    std::unique_ptr<DockedMode> createDocked(DockedHost& host) override
-    {
-        return std::make_unique<SimulatorDesk>(host);
-    }
 };
 
 class EditorTestStartUp : public SectorTestStartUp
