@@ -1,8 +1,6 @@
 #include "docked/SceneSettings.h"
 
-#include <OgreEntity.h>
-#include <OgreSubEntity.h>
-
+#include "framework/PreviewModelLook.h"
 #include "framework/SceneHelpers.h"
 
 namespace {
@@ -15,9 +13,5 @@ constexpr Ogre::uint32 dockedVisibilityFlag = 8;
 void applySceneSettings(Ogre::Entity& entity)
 {
     setQueryFlagsIgnored(&entity);
-    entity.setCastShadows(false);
-    entity.setLightMask(dockedLightMask);
-    entity.addVisibilityFlags(dockedVisibilityFlag);
-    for (unsigned int i = 0; i < entity.getNumSubEntities(); ++i)
-        entity.getSubEntity(i)->getUserObjectBindings().setUserAny(Ogre::Any(1));
+    applyPreviewModelLook(entity, dockedLightMask, dockedVisibilityFlag);
 }

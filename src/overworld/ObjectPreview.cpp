@@ -3,9 +3,9 @@
 #include <OgreEntity.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
-#include <OgreSubEntity.h>
 
 #include "data/PhysicalObject_LibraryObject.h"
+#include "framework/PreviewModelLook.h"
 #include "overworld/MapSceneFlags.h"
 
 namespace {
@@ -16,11 +16,7 @@ const char* const partName = "objectDetailsPart";
 void prepareModel(Ogre::Entity& model)
 {
     model.setQueryFlags(0);
-    model.setCastShadows(false);
-    model.setLightMask(ObjectPreview::lightMask);
-    model.addVisibilityFlags(ObjectPreview::visibilityFlag);
-    for (unsigned int i = 0; i < model.getNumSubEntities(); ++i)
-        model.getSubEntity(i)->getUserObjectBindings().setUserAny(Ogre::Any(1));
+    applyPreviewModelLook(model, ObjectPreview::lightMask, ObjectPreview::visibilityFlag);
 }
 
 } // namespace
