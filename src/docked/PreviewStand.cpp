@@ -166,6 +166,7 @@ void PreviewStand::clearCargoPods()
 
 void PreviewStand::previewUpgrade(const ShipUpgrade_LibraryObject& upgrade)
 {
+    setDockedSkybox(*sceneManager, upgrade.skyboxes);
     buildPreviewParts(upgrade.turretMounts);
     if (upgrade.upgradeType != ShipUpgrade_LibraryObject::activeUpgradeType || !library)
         return;

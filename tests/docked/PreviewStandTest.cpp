@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <OgreEntity.h>
+#include <OgreMaterialManager.h>
 #include <OgreSceneNode.h>
 
+#include "SkyMaterial.h"
 #include "data/CargoPod_LibraryObject.h"
 #include "data/DataLibrary.h"
 #include "data/Shield_LibraryObject.h"
@@ -11,6 +13,7 @@
 #include "data/Turret_LibraryObject.h"
 #include "docked/HangarScene.h"
 #include "docked/PreviewStand.h"
+#include "framework/Random.h"
 #include "support/CombatLinks.h"
 #include "support/HeadlessOgre.h"
 #include "support/XmlRecord.h"
@@ -239,6 +242,32 @@ TEST_F(PreviewStandTest, AnUpgradeShowsItsOwnPartsAndOnlyAShieldAbilityShowsAShi
     upgrade.upgradeType = 1; // a shield kind on a secondary upgrade is no ability
     stand.previewUpgrade(upgrade);
     EXPECT_EQ(stand.upgradeNode(), nullptr);
+}
+
+TEST_F(PreviewStandTest, AnUpgradeShowsOneOfItsOwnSkiesOrElseTheDockedBackground)
+{
+    for (const char* material : {"Space/DockedBackground", "testSkyA", "testSkyB"})
+        Ogre::MaterialManager::getSingleton().create(material, Ogre::RGN_DEFAULT);
+    const auto lancer = ship("testLancer.mesh");
+    stand.showHangarShip(*lancer);
+    ShipUpgrade_LibraryObject upgrade = parseRecord<ShipUpgrade_LibraryObject>("");
+    upgrade.skyboxes = {"testSkyA", "testSkyB"};
+    for (unsigned int seed : {1u, 2u, 3u, 4u}) {
+        seedRandom(seed);
+        const int pick = randomIntBelow(2);
+        seedRandom(seed);
+        stand.previewUpgrade(upgrade);
+        EXPECT_EQ(skyMaterial(ogre.sceneManager()), upgrade.skyboxes[static_cast<std::size_t>(pick)]) << seed;
+        EXPECT_FLOAT_EQ(ogre.sceneManager()->getSkyBoxGenParameters().skyBoxDistance, 5000.0f);
+    }
+    // Without skies of its own an upgrade puts the docked background back, and draws nothing for it.
+    upgrade.skyboxes.clear();
+    seedRandom(7);
+    stand.previewUpgrade(upgrade);
+    EXPECT_EQ(skyMaterial(ogre.sceneManager()), "Space/DockedBackground");
+    const int next = randomNext();
+    seedRandom(7);
+    EXPECT_EQ(next, randomNext());
 }
 
 TEST_F(PreviewStandTest, ClearingLeavesNothingOfTheStandAndTheCameraGoesOnlyWhenAsked)
