@@ -516,6 +516,12 @@ void GameState::clearBattleRequest()
     shell.clearBattleRequest();
 }
 
+void GameState::fadeInBlack(float seconds, float delay)
+{
+    if (ScreenEffectManager* effects = shell.screenEffects())
+        effects->fadeInBlack(seconds, false, delay, true);
+}
+
 void GameState::openBattleEditor()
 {
     shell.setStartKind(static_cast<int>(StartKind::ArenaStart));

@@ -1,6 +1,7 @@
 #pragma once
 // The game state's docked face, recording the transitions asked for, the cues played and the hangar's sounds.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "RecordingSceneSound.h"
@@ -31,6 +32,7 @@ public:
         fittedUpgrades = upgrades;
     }
 
+    void fadeInBlack(float seconds, float delay) override { blackFadeIns.push_back({seconds, delay}); }
     std::unique_ptr<SceneSound> createSceneSound(std::uint32_t, const std::string& name, Ogre::SceneManager*,
                                                  Ogre::SceneNode*) override
     {
@@ -50,6 +52,8 @@ public:
     std::vector<InterfaceCue> cues;
     std::vector<InterfaceCue> fades;
     std::vector<std::string> simulatorStarts;
+    // Each fade in from black: its seconds and delay.
+    std::vector<std::pair<float, float>> blackFadeIns;
     int editorOpenings = 0;
     StartKind startKind = StartKind::LoadGame;
     BattleRequest battle;
