@@ -7,6 +7,7 @@
 
 #include <ostream>
 
+#include "data/ShipUpgrade_LibraryObject.h"
 #include "data/Ship_LibraryObject.h"
 #include "docked/DockedCam.h"
 #include "docked/DockedLog.h"
@@ -25,6 +26,9 @@ const char* const sceneManagerName = "DockedSceneMgr";
 const char* const cameraName = "DockedCam";
 const float dockingMessageSeconds = 15.0f;
 const float stopSoundSeconds = 0.5f;
+// Back from the preview stand the screen comes out of black once the hangar set stands again.
+const float hangarFadeSeconds = 0.1f;
+const float hangarFadeDelay = 1.0f;
 
 // The six sheets with the navigation bar; the simulator has a close button of its own.
 const DockedScreen navigationSheets[] = {DockedScreen::Main,         DockedScreen::CurrentShip, DockedScreen::Commerce,
@@ -33,6 +37,18 @@ const DockedScreen navigationSheets[] = {DockedScreen::Main,         DockedScree
 bool showsHangarSet(DockedScreen screen)
 {
     return screen == DockedScreen::Main || screen == DockedScreen::Missions || screen == DockedScreen::Simulator;
+}
+
+// The mounts the flown ship's fitted upgrades add, in the order they were fitted.
+std::vector<TurretMount> fittedUpgradeMounts(DockedMapLink* link)
+{
+    std::vector<TurretMount> mounts;
+    if (!link)
+        return mounts;
+    for (const ShipUpgrade_LibraryObject* upgrade : link->shop().installedUpgrades())
+        if (upgrade)
+            mounts.insert(mounts.end(), upgrade->turretMounts.begin(), upgrade->turretMounts.end());
+    return mounts;
 }
 
 } // namespace
@@ -193,6 +209,7 @@ void Docked::beginDocking()
     hideGuiSheet();
     const Ship_LibraryObject* flown = link ? link->flownShipDefinition() : nullptr;
     hangarScene->setBayCargo(playerShipCargo(link));
+    hangarScene->setFittedMounts(fittedUpgradeMounts(link));
     hangarScene->build(flown);
     cam->placeInHangar(flown && flown->bLargeHangarOnly);
     cam->activate();
@@ -228,6 +245,8 @@ void Docked::resume()
 void Docked::showScreen(DockedScreen target)
 {
     guiContext().setRootWindow(findLayoutRoot(sheetName(target)));
+    if (showsHangarSet(target) && !showsHangarSet(screen))
+        host.fadeInBlack(hangarFadeSeconds, hangarFadeDelay);
     screen = target;
     screenChangePending = true;
     // The simulator's screen keeps the pointer where the player left it.
@@ -325,6 +344,7 @@ void Docked::returnToHangarView()
     cam->activate();
     // The pods bought or sold on the commerce screen show on the bay ship.
     hangarScene->setBayCargo(playerShipCargo(link));
+    hangarScene->setFittedMounts(fittedUpgradeMounts(link));
     hangarScene->createHangarLights();
     hangarScene->setVisible(true);
     if (hangarShipChanged && link) {

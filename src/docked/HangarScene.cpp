@@ -1,7 +1,6 @@
 #include "docked/HangarScene.h"
 
 #include <OgreEntity.h>
-#include <OgreManualObject.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 
@@ -20,22 +19,14 @@ const char* const ordinaryBayDoor = "largeDoor00";
 const char* const largeBayDoorName = "hugeDoor00";
 const char* const propDoorName = "regularDoor00";
 const char* const shipEntityName = "hangarBayShip";
+const char* const armNodeName = "hangarLiftArm";
+const char* const interiorEntityName = "Hangar Interior";
+const char* const interiorMeshName = "hangarInterior.mesh";
+const char* const armMeshName = "smallShipArm.mesh";
 const char* const armSoundName = "armMoving00";
 const char* const hoverSoundName = "largeShipHover00";
 constexpr float soundFadeSeconds = 0.5f;
 constexpr Ogre::uint32 hangarLightMask = 1;
-
-// One wall of the hall: a quad facing inward, in a grey that the hangar lights pick out.
-void addQuad(Ogre::ManualObject& hall, const Ogre::Vector3 (&corners)[4], const Ogre::Vector3& normal)
-{
-    const Ogre::uint32 first = static_cast<Ogre::uint32>(hall.getCurrentVertexCount());
-    for (const Ogre::Vector3& corner : corners) {
-        hall.position(corner);
-        hall.normal(normal);
-        hall.colour(Ogre::ColourValue(0.45f, 0.48f, 0.52f));
-    }
-    hall.quad(first, first + 1, first + 2, first + 3);
-}
 
 } // namespace
 
@@ -52,12 +43,12 @@ HangarScene::~HangarScene()
     removeBayShip();
     armSound.reset();
     if (armNode)
-        sceneManager->destroySceneNode(armNode);
+        destroySceneNodeTree(sceneManager, armNode);
     doors.clear();
     destroyHangarLights();
     if (interiorNode) {
         interiorNode->detachAllObjects();
-        sceneManager->destroyManualObject(interior);
+        sceneManager->destroyEntity(interior);
         sceneManager->destroySceneNode(interiorNode);
     }
 }
@@ -65,9 +56,10 @@ HangarScene::~HangarScene()
 void HangarScene::build(const Ship_LibraryObject* flown)
 {
     sceneManager->setAmbientLight(Ogre::ColourValue(0.35f, 0.35f, 0.4f));
+    setDockedSkybox(*sceneManager);
     buildInterior();
     createHangarLights();
-    armNode = sceneManager->getRootSceneNode()->createChildSceneNode("hangarLiftArm", bayRest);
+    armNode = sceneManager->getRootSceneNode()->createChildSceneNode(armNodeName);
     buildDoor(ordinaryBayDoor, {Ogre::Vector3(0.0f, 17.97f, 1.81f), 0.0f, -90.0f, 0.0f}, false);
     buildDoor(largeBayDoorName, {Ogre::Vector3(122.78f, -1.04f, 88.03f), 0.0f, 0.0f, 0.0f}, false);
     buildDoor(propDoorName, {Ogre::Vector3(33.12f, -3.5f, 33.39f), 45.0f, 0.0f, 0.0f}, true);
@@ -86,20 +78,11 @@ void HangarScene::changeFlownShip(const Ship_LibraryObject* flown)
 
 void HangarScene::buildInterior()
 {
-    const float x = 60.0f;
-    const float low = -12.0f;
-    const float high = 22.0f;
-    const float z = 60.0f;
-    interior = sceneManager->createManualObject("hangarInterior");
-    interior->begin("BaseWhiteNoLighting", Ogre::RenderOperation::OT_TRIANGLE_LIST);
-    addQuad(*interior, {{-x, low, z}, {x, low, z}, {x, low, -z}, {-x, low, -z}}, Ogre::Vector3::UNIT_Y);
-    addQuad(*interior, {{-x, low, -z}, {x, low, -z}, {x, high, -z}, {-x, high, -z}}, Ogre::Vector3::UNIT_Z);
-    addQuad(*interior, {{x, low, z}, {-x, low, z}, {-x, high, z}, {x, high, z}}, Ogre::Vector3::NEGATIVE_UNIT_Z);
-    addQuad(*interior, {{-x, low, z}, {-x, low, -z}, {-x, high, -z}, {-x, high, z}}, Ogre::Vector3::UNIT_X);
-    addQuad(*interior, {{x, low, -z}, {x, low, z}, {x, high, z}, {x, high, -z}}, Ogre::Vector3::NEGATIVE_UNIT_X);
-    interior->end();
-    interior->setCastShadows(false);
-    interiorNode = sceneManager->getRootSceneNode()->createChildSceneNode("hangarInteriorNode");
+    if (!meshExists(interiorMeshName))
+        return;
+    interior = sceneManager->createEntity(interiorEntityName, interiorMeshName);
+    applySceneSettings(*interior);
+    interiorNode = sceneManager->getRootSceneNode()->createChildSceneNode();
     interiorNode->attachObject(interior);
 }
 
@@ -107,11 +90,14 @@ void HangarScene::createHangarLights()
 {
     if (!lights.empty())
         return;
-    const Ogre::Vector3 places[] = {{-30, 18, -30}, {30, 18, -30}, {-30, 18, 30},
-                                    {30, 18, 30},   {0, 18, 0},    {0, 0, -40}};
+    const Ogre::Vector3 places[] = {{-36.273f, -2.802f, -30.452f}, {0.0f, -3.676f, 38.61f},
+                                    {36.696f, -2.645f, -30.45f},   {0.0f, 0.0f, 0.0f},
+                                    {122.76f, 26.51f, -146.99f},   {122.69f, 26.51f, -17.57f}};
     for (const Ogre::Vector3& place : places) {
         Ogre::Light* light = sceneManager->createLight("Docked Camera Light" + std::to_string(lights.size()));
-        light->setDiffuseColour(Ogre::ColourValue(0.7f, 0.72f, 0.8f));
+        light->setDiffuseColour(Ogre::ColourValue::White);
+        light->setSpecularColour(Ogre::ColourValue::White);
+        light->setAttenuation(200.0f, 1.0f, 0.022f, 0.0019f);
         light->setLightMask(hangarLightMask);
         sceneManager->getRootSceneNode()->createChildSceneNode(place)->attachObject(light);
         lights.push_back(light);
@@ -156,8 +142,11 @@ BayDoor* HangarScene::bayDoor()
 
 void HangarScene::moveBayShip(const Ogre::Vector3& offset)
 {
-    if (shipNode)
-        shipNode->translate(offset, Ogre::Node::TS_PARENT);
+    if (!shipNode)
+        return;
+    shipNode->translate(offset, Ogre::Node::TS_PARENT);
+    if (armEntity)
+        armNode->translate(offset, Ogre::Node::TS_PARENT);
 }
 
 float HangarScene::liftDistance() const
@@ -170,6 +159,7 @@ void HangarScene::removeBayShip()
     hoverSound.reset(); // it stands on the ship
     if (!shipNode)
         return;
+    removeShipArm();
     bayPartModels.clear();
     bayPodModels.clear();
     shipNode->detachAllObjects();
@@ -180,13 +170,39 @@ void HangarScene::removeBayShip()
     bayShip = nullptr;
 }
 
+// The arm's node stays for the life of the set (the arm's sound stands on it); the arm itself is made with each
+// ordinary bay ship and goes with it.
+void HangarScene::createShipArm(float heightOffset)
+{
+    armNode->setPosition(0.0f, heightOffset, 0.0f);
+    if (!meshExists(armMeshName))
+        return;
+    armEntity = sceneManager->createEntity(armMeshName);
+    applySceneSettings(*armEntity);
+    armNode->attachObject(armEntity);
+}
+
+void HangarScene::removeShipArm()
+{
+    if (!armEntity)
+        return;
+    armNode->detachAllObjects();
+    sceneManager->destroyEntity(armEntity);
+    armEntity = nullptr;
+}
+
 void HangarScene::placeBayShip(const Ship_LibraryObject& definition)
 {
+    if (!definition.bLargeHangarOnly)
+        createShipArm(definition.shipHangarYOffset);
     shipEntity = sceneManager->createEntity(shipEntityName, definition.meshName);
     applySceneSettings(*shipEntity);
-    shipNode = sceneManager->getRootSceneNode()->createChildSceneNode(shipEntityName, bayRest);
+    shipNode = sceneManager->getRootSceneNode()->createChildSceneNode(
+        shipEntityName, bayRest + Ogre::Vector3(0.0f, definition.shipHangarYOffset, 0.0f));
     shipNode->attachObject(shipEntity);
-    bayPartModels.addTurrets(*shipNode, definition.turretMounts, true);
+    std::vector<TurretMount> mounts = definition.turretMounts;
+    mounts.insert(mounts.end(), fittedMounts.begin(), fittedMounts.end());
+    bayPartModels.addTurrets(*shipNode, mounts, true);
     bayPodModels.addPods(*shipNode, definition, bayCargo);
     bayShip = &definition;
     if (definition.bLargeHangarOnly)
@@ -257,6 +273,8 @@ void HangarScene::setVisible(bool visible)
         interiorNode->setVisible(visible);
     if (shipNode)
         shipNode->setVisible(visible);
+    if (armNode)
+        armNode->setVisible(visible);
     for (const std::unique_ptr<HangarDoor>& each : doors)
         each->setVisible(visible);
 }

@@ -1,9 +1,9 @@
 #pragma once
-// The hangar set behind the docked screens: the interior (a lit hall built in code around the bay), the
+// The hangar set behind the docked screens: the interior ("hangarInterior.mesh", a hall with the bay's well), the
 // three hangar doors from their definitions ("largeDoor00" over the bay for ordinary ships, "hugeDoor00"
 // for ships of the large bay, the decorative "regularDoor00" that opens for the walking camera) and the
-// player's ship in the bay on its lift with its weapon and turret models (not those kept out of the hangar)
-// and the cargo pods the player carries.
+// player's ship in the bay on its lift with its weapon and turret models, its definition's and its fitted
+// upgrades' (not those kept out of the hangar), and the cargo pods the player carries.
 // The bay ship's model comes from the flown ship's definition, which the map hands over, so it is right after
 // a purchase too.
 //
@@ -27,7 +27,6 @@
 namespace Ogre {
 class Entity;
 class Light;
-class ManualObject;
 class SceneManager;
 class SceneNode;
 } // namespace Ogre
@@ -55,6 +54,9 @@ public:
     void setVisible(bool visible);
     // The pods the player's ship carries, shown on the bay ship now and on every ship the lift brings in.
     void setBayCargo(const std::vector<CargoPodTerms>& cargo);
+    // The weapon and turret mounts that the flown ship's fitted upgrades add to its definition's own; the bay
+    // shows them on the next ship the lift brings in.
+    void setFittedMounts(std::vector<TurretMount> mounts) { fittedMounts = std::move(mounts); }
     // The six hangar lights light the set only: the preview stand has its camera's light instead. Creating
     // them again while they exist makes no second set.
     void createHangarLights();
@@ -65,6 +67,8 @@ public:
 
     const BayLift& lift() const { return bayLift; }
     Ogre::SceneNode* bayShipNode() const { return shipNode; }
+    // The lift arm that carries an ordinary bay ship (none for a ship of the large bay).
+    Ogre::Entity* liftArm() const { return armEntity; }
     const ShipModelParts& bayParts() const { return bayPartModels; }
     const ShipModelParts& bayPods() const { return bayPodModels; }
     HangarDoor* door(const char* name) const;
@@ -84,6 +88,8 @@ private:
     void buildInterior();
     void buildDoor(const char* name, const HangarDoor::Placement& placement, bool followsCamera);
     void removeBayShip();
+    void createShipArm(float heightOffset);
+    void removeShipArm();
     void placeBayShip(const Ship_LibraryObject& definition);
     void playSound(std::unique_ptr<SceneSound>& sound, const char* soundName, Ogre::SceneNode* node);
 
@@ -91,7 +97,7 @@ private:
     const DataLibrary* library;
     HangarDoor::CameraDistance distanceToCamera;
     SceneSoundMaker makeSound;
-    Ogre::ManualObject* interior = nullptr;
+    Ogre::Entity* interior = nullptr;
     Ogre::SceneNode* interiorNode = nullptr;
     std::vector<Ogre::Light*> lights;
     std::vector<std::unique_ptr<HangarDoor>> doors;
@@ -100,9 +106,11 @@ private:
     Ogre::Entity* shipEntity = nullptr;
     Ogre::SceneNode* shipNode = nullptr;
     Ogre::SceneNode* armNode = nullptr;
+    Ogre::Entity* armEntity = nullptr;
     ShipModelParts bayPartModels{sceneManager, library};
     ShipModelParts bayPodModels{sceneManager, library};
     std::vector<CargoPodTerms> bayCargo;
+    std::vector<TurretMount> fittedMounts;
     std::unique_ptr<SceneSound> armSound;
     std::unique_ptr<SceneSound> hoverSound;
     BayLift bayLift{*this};

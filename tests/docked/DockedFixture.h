@@ -30,7 +30,7 @@ protected:
                      {Commodity::Ore, TradeRole::Producer},
                      {Commodity::Energy, TradeRole::Consumer}};
         docked =
-            std::make_unique<Docked>(host, Docked::Services{Ogre::Root::getSingleton(), nullptr, environment, nullptr});
+            std::make_unique<Docked>(host, Docked::Services{Ogre::Root::getSingleton(), nullptr, environment, library});
         docked->setMapLink(&map);
     }
     void TearDown() override { docked.reset(); }
@@ -50,5 +50,7 @@ protected:
     FixedCameraEnvironment environment;
     RecordingDockedHost host;
     FakeDockedMap map;
+    // The definitions the docked mode gets (none unless a test sets them before this SetUp).
+    const DataLibrary* library = nullptr;
     std::unique_ptr<Docked> docked;
 };

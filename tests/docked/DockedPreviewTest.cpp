@@ -5,7 +5,10 @@
 #include <functional>
 #include <map>
 
+#include "data/DataLibrary.h"
+#include "data/ShipUpgrade_LibraryObject.h"
 #include "data/Ship_LibraryObject.h"
+#include "data/Turret_LibraryObject.h"
 #include "docked/DockedFixture.h"
 #include "docked/HangarScene.h"
 #include "support/CombatLinks.h"
@@ -24,8 +27,15 @@ class DockedPreviewTest : public DockedFixture
 protected:
     void SetUp() override
     {
+        combat::boxMesh("testGun.mesh", Ogre::Vector3(0.5f, 0.5f, 1));
+        definitions.turrets.push_back(
+            makeRecord<Turret_LibraryObject>(R"(<weaponID attr1="gun"/><meshName attr1="testGun.mesh"/>)"));
+        library = &definitions;
+        flown->turretMounts = {mountAt({0, 1, 0})};
+        fittedUpgrade.turretMounts = {mountAt({2, 0, 0}), mountAt({3, 0, 0}, true), mountAt({-2, 0, 0})};
         DockedFixture::SetUp();
         map.flownShip = flown.get();
+        map.shopFake.fitted = {&fittedUpgrade};
         map.playerShip.shipDefinition = hauler.get();
         map.shipsForSale = true;
         map.shopFake.forSale = {lancer.get()};
@@ -51,12 +61,29 @@ protected:
         const Ogre::Entity* entity = docked->previewStand().previewEntity();
         return entity ? entity->getMesh()->getName() : "";
     }
+    static TurretMount mountAt(const Ogre::Vector3& position, bool hideInHangar = false)
+    {
+        TurretMount mount;
+        mount.turretID = hashString("gun");
+        mount.position = position;
+        mount.bHideInHangar = hideInHangar;
+        return mount;
+    }
+    std::vector<Ogre::Vector3> bayPartPlaces()
+    {
+        std::vector<Ogre::Vector3> places;
+        for (Ogre::SceneNode* node : docked->hangar().bayParts().nodes())
+            places.push_back(node->getPosition());
+        return places;
+    }
     bool bayShipShown() const { return docked->hangar().bayShipNode()->getAttachedObject(0)->getVisible(); }
 
     std::unique_ptr<Ship_LibraryObject> flown = ship("testFlown.mesh");
     std::unique_ptr<Ship_LibraryObject> hauler = ship("testHauler.mesh");
     std::unique_ptr<Ship_LibraryObject> lancer = ship("testLancer.mesh");
     std::unique_ptr<Ship_LibraryObject> kite = ship("testKite.mesh");
+    DataLibrary definitions;
+    ShipUpgrade_LibraryObject fittedUpgrade = parseRecord<ShipUpgrade_LibraryObject>("");
 };
 
 TEST_F(DockedPreviewTest, TheStandReplacesTheHangarSetOnTheOneShipScreens)
@@ -77,6 +104,47 @@ TEST_F(DockedPreviewTest, TheStandReplacesTheHangarSetOnTheOneShipScreens)
         EXPECT_EQ(docked->previewStand().camera() != nullptr, stand);
         EXPECT_EQ(bayShipShown(), !stand);
         EXPECT_EQ(docked->hangar().hangarLights().size(), stand ? 0u : 6u);
+    }
+}
+
+TEST_F(DockedPreviewTest, TheBayShipCarriesTheWeaponsOfItsFittedUpgradesAfterItsOwn)
+{
+    EXPECT_EQ(bayPartPlaces(), (std::vector<Ogre::Vector3>{{0, 1, 0}, {2, 0, 0}, {-2, 0, 0}}));
+
+    // An upgrade taken off: the ship the lift brings in next carries only its own weapons.
+    show(DockedScreen::CurrentShip);
+    docked->currentShip().showUpgrade(fittedUpgrade);
+    docked->currentShip().installOrRemoveUpgrade();
+    ASSERT_TRUE(map.shopFake.fitted.empty());
+    show(DockedScreen::Main);
+    for (int frame = 0; frame < 400 && docked->hangar().lift().isActive(); ++frame)
+        docked->update(0.1f);
+    EXPECT_EQ(bayPartPlaces(), (std::vector<Ogre::Vector3>{{0, 1, 0}}));
+}
+
+TEST_F(DockedPreviewTest, OnlyComingBackFromTheStandToTheHangarSetFadesInFromBlack)
+{
+    struct Case
+    {
+        DockedScreen screen;
+        bool fades;
+    };
+    EXPECT_TRUE(host.blackFadeIns.empty()) << "docking shows the main screen without a fade";
+    for (const Case& c :
+         {Case{DockedScreen::Missions, false}, Case{DockedScreen::Commerce, false}, Case{DockedScreen::Main, true},
+          Case{DockedScreen::Main, false}, Case{DockedScreen::ShipPurchase, false},
+          Case{DockedScreen::CurrentShip, false}, Case{DockedScreen::Hangar, false},
+          Case{DockedScreen::Simulator, true}, Case{DockedScreen::Missions, false}, Case{DockedScreen::Main, false}}) {
+        SCOPED_TRACE(Docked::sheetName(c.screen));
+        host.blackFadeIns.clear();
+        show(c.screen);
+        if (!c.fades) {
+            EXPECT_TRUE(host.blackFadeIns.empty());
+            continue;
+        }
+        ASSERT_EQ(host.blackFadeIns.size(), 1u);
+        EXPECT_FLOAT_EQ(host.blackFadeIns[0].first, 0.1f);
+        EXPECT_FLOAT_EQ(host.blackFadeIns[0].second, 1.0f);
     }
 }
 

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <OgreEntity.h>
+#include <OgreLight.h>
+#include <OgreMaterialManager.h>
 #include <OgreSceneNode.h>
 
 #include "RecordingSceneSound.h"
+#include "SkyMaterial.h"
 #include "data/Ship_LibraryObject.h"
 #include "docked/HangarScene.h"
 #include "support/CombatLinks.h"
@@ -49,6 +52,62 @@ TEST_F(HangarSceneTest, TheFlownShipComesDownIntoTheBayOnDocking)
         hangar.update(0.1f);
     EXPECT_FALSE(hangar.lift().isActive());
     EXPECT_NEAR(hangar.bayShipNode()->getPosition().y, HangarScene::bayRest.y - 1.0f, 1e-3f);
+}
+
+TEST_F(HangarSceneTest, TheHangarStandsBeforeTheDockedBackgroundSky)
+{
+    Ogre::MaterialManager::getSingleton().create("Space/DockedBackground", Ogre::RGN_DEFAULT);
+    hangar.build(nullptr);
+    EXPECT_EQ(skyMaterial(ogre.sceneManager()), "Space/DockedBackground");
+    EXPECT_FLOAT_EQ(ogre.sceneManager()->getSkyBoxGenParameters().skyBoxDistance, 5000.0f);
+}
+
+TEST_F(HangarSceneTest, TheSixHangarLightsStandWhereTheHallNeedsThem)
+{
+    hangar.createHangarLights();
+    const Ogre::Vector3 places[] = {{-36.273f, -2.802f, -30.452f}, {0, -3.676f, 38.61f},
+                                    {36.696f, -2.645f, -30.45f},   {0, 0, 0},
+                                    {122.76f, 26.51f, -146.99f},   {122.69f, 26.51f, -17.57f}};
+    ASSERT_EQ(hangar.hangarLights().size(), 6u);
+    for (std::size_t index = 0; index < 6; ++index) {
+        const Ogre::Light* light = hangar.hangarLights()[index];
+        SCOPED_TRACE(light->getName());
+        EXPECT_EQ(light->getType(), Ogre::Light::LT_POINT);
+        EXPECT_TRUE(light->getDerivedPosition(true).positionEquals(places[index], 1e-4f));
+        EXPECT_EQ(light->getDiffuseColour(), Ogre::ColourValue(1, 1, 1));
+        EXPECT_EQ(light->getSpecularColour(), Ogre::ColourValue(1, 1, 1));
+        EXPECT_FLOAT_EQ(light->getAttenuationRange(), 200.0f);
+        EXPECT_FLOAT_EQ(light->getAttenuationConstant(), 1.0f);
+        EXPECT_FLOAT_EQ(light->getAttenuationLinear(), 0.022f);
+        EXPECT_FLOAT_EQ(light->getAttenuationQuadric(), 0.0019f);
+        EXPECT_EQ(light->getLightMask(), 1u);
+    }
+}
+
+TEST_F(HangarSceneTest, TheLiftArmRidesWithAnOrdinaryShipAndALargeBayShipHasNone)
+{
+    combat::boxMesh("smallShipArm.mesh", Ogre::Vector3(40, 2, 40));
+    const auto flown = shipWithMesh("testArmRider.mesh", "<shipHangarYOffset attr1=\"3\"/>\n");
+    hangar.build(flown.get());
+    ASSERT_NE(hangar.liftArm(), nullptr);
+    EXPECT_EQ(hangar.liftArm()->getMesh()->getName(), "smallShipArm.mesh");
+    Ogre::SceneNode* arm = hangar.liftArm()->getParentSceneNode();
+    // Both raised above the bay by the lift's height, the ship and the arm by the ship's own offset too.
+    EXPECT_TRUE(arm->getPosition().positionEquals(Ogre::Vector3(0, 53, 0)));
+    EXPECT_TRUE(hangar.bayShipNode()->getPosition().positionEquals(HangarScene::bayRest + Ogre::Vector3(0, 53, 0)));
+    for (int frame = 0; frame < 60 && hangar.lift().isActive(); ++frame) {
+        hangar.update(0.1f);
+        EXPECT_TRUE((hangar.bayShipNode()->getPosition() - arm->getPosition()).positionEquals(HangarScene::bayRest))
+            << "frame " << frame;
+    }
+    EXPECT_LT(arm->getPosition().y, 3.0f);
+
+    const auto large = shipWithMesh("testLargeArm.mesh", "<bLargeHangarOnly attr1=\"1\"/>\n");
+    hangar.changeFlownShip(large.get());
+    rideLift(hangar);
+    EXPECT_EQ(bayMesh(hangar), "testLargeArm.mesh");
+    EXPECT_EQ(hangar.liftArm(), nullptr);
+    EXPECT_EQ(arm->numAttachedObjects(), 0u);
 }
 
 TEST_F(HangarSceneTest, AChangedShipIsSwappedInFromItsOwnDefinition)

@@ -363,25 +363,85 @@ Shape spaceMan(const std::string& material)
     return {g};
 }
 
-// The hangar lift: a platform with a post and an arm reaching over it.
+// The hangar lift as it stands at rest: a cradle at the bottom of the bay's well (centred on z 1.81) under the
+// ship, a post up the well's side and an arm reaching over the ship from it.
 Shape smallShipArm(const std::string& material)
 {
     Geometry g = solid(material);
-    addBox(g, Vector3(-20, -2, -20), Vector3(20, 0, 20));
-    addBox(g, Vector3(22, -2, -3), Vector3(28, 30, 3));
-    addBox(g, Vector3(0, 24, -2), Vector3(28, 28, 2));
+    addBox(g, Vector3(-16, -24, -14.19f), Vector3(16, -22, 17.81f));
+    addBox(g, Vector3(16, -24, -2.19f), Vector3(20, 6, 5.81f));
+    addBox(g, Vector3(4, 2, -0.19f), Vector3(16, 5, 3.81f));
     return {g};
 }
 
-// A closed room seen from inside: floor at y 0, 600 wide and deep, 160 high.
+// One flat panel, its face toward the side from which a, b, c, d run counter-clockwise; the texture repeats
+// every 20 units.
+void addPanel(Geometry& g, const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& d)
+{
+    const Vector3 normal = (b - a).crossProduct(d - a).normalisedCopy();
+    const float u = (b - a).length() / 20.0f;
+    const float v = (d - a).length() / 20.0f;
+    const std::uint32_t first = g.addVertex(a, normal, Ogre::Vector2(0, v));
+    g.addVertex(b, normal, Ogre::Vector2(u, v));
+    g.addVertex(c, normal, Ogre::Vector2(u, 0));
+    g.addVertex(d, normal, Ogre::Vector2(0, 0));
+    g.addTriangle(first, first + 1, first + 2);
+    g.addTriangle(first, first + 2, first + 3);
+}
+
+// A level rectangle facing up or down.
+void addLevel(Geometry& g, float x0, float x1, float z0, float z1, float y, bool up)
+{
+    if (up)
+        addPanel(g, Vector3(x0, y, z1), Vector3(x1, y, z1), Vector3(x1, y, z0), Vector3(x0, y, z0));
+    else
+        addPanel(g, Vector3(x0, y, z0), Vector3(x1, y, z0), Vector3(x1, y, z1), Vector3(x0, y, z1));
+}
+
+// A level rectangle's extent.
+struct Footprint
+{
+    float x0, x1, z0, z1;
+};
+
+// A level rectangle with a rectangular hole, as four strips.
+void addLevelAround(Geometry& g, const Footprint& outer, const Footprint& hole, float y, bool up)
+{
+    addLevel(g, outer.x0, outer.x1, outer.z0, hole.z0, y, up);
+    addLevel(g, outer.x0, outer.x1, hole.z1, outer.z1, y, up);
+    addLevel(g, outer.x0, hole.x0, hole.z0, hole.z1, y, up);
+    addLevel(g, hole.x1, outer.x1, hole.z0, hole.z1, y, up);
+}
+
+// The four walls of a footprint from y0 to y1, facing in.
+void addWallsFacingIn(Geometry& g, const Footprint& f, float y0, float y1)
+{
+    addPanel(g, Vector3(f.x0, y0, f.z1), Vector3(f.x0, y0, f.z0), Vector3(f.x0, y1, f.z0), Vector3(f.x0, y1, f.z1));
+    addPanel(g, Vector3(f.x1, y0, f.z0), Vector3(f.x1, y0, f.z1), Vector3(f.x1, y1, f.z1), Vector3(f.x1, y1, f.z0));
+    addPanel(g, Vector3(f.x0, y0, f.z0), Vector3(f.x1, y0, f.z0), Vector3(f.x1, y1, f.z0), Vector3(f.x0, y1, f.z0));
+    addPanel(g, Vector3(f.x1, y0, f.z1), Vector3(f.x0, y0, f.z1), Vector3(f.x0, y1, f.z1), Vector3(f.x1, y1, f.z1));
+}
+
+// The hangar seen from inside: one hall with its floor at y -7 and its ceiling at 20, from x -70 to 160 and z -170
+// to 100 (the walking camera's spots, the doors and the lights all stand in it). The bay at (0, 1.81) is a
+// 44-unit square well through it: a pit down to -30 where the ship rests and a shaft up to 80 through which the
+// lift brings ships in under the ceiling hatch. Rows of light strips hang under the ceiling.
 Shape hangarInterior(const std::string& material)
 {
+    const float floor = -7.0f;
+    const float ceiling = 20.0f;
+    const Footprint hall{-70, 160, -170, 100};
+    const Footprint bay{-22, 22, 1.81f - 22, 1.81f + 22};
     Geometry room = solid(material);
-    addBox(room, Vector3(-300, 0, -300), Vector3(300, 160, 300));
-    flipInside(room);
+    addLevelAround(room, hall, bay, floor, true);
+    addLevelAround(room, hall, bay, ceiling, false);
+    addWallsFacingIn(room, hall, floor, ceiling);
+    addWallsFacingIn(room, bay, -30.0f, floor);
+    addLevel(room, bay.x0, bay.x1, bay.z0, bay.z1, -30.0f, true);
+    addWallsFacingIn(room, bay, ceiling, 80.0f);
     Geometry lights = solid(material + "Glow");
-    for (int i = -2; i <= 2; ++i)
-        addBox(lights, Vector3(i * 100.0f - 30, 158, -250), Vector3(i * 100.0f + 30, 159.5f, 250));
+    for (float x : {-45.0f, 45.0f, 90.0f, 135.0f})
+        addBox(lights, Vector3(x - 3, ceiling - 1.5f, -150), Vector3(x + 3, ceiling - 0.5f, 80));
     return {room, lights};
 }
 
