@@ -19,6 +19,7 @@
 #include "framework/XmlWrite.h"
 #include "frontend/Options.h"
 #include "game/StrategicMap.h"
+#include "world/physics/DockedPhysics.h"
 
 namespace {
 
@@ -84,13 +85,16 @@ Docked::Docked(DockedHost& host, const Services& services)
                                            {services.library, services.unlocks, [this] { stopDockedSounds(); },
                                             [this] { backToMainScreen(); }})
 {
+    physics = std::make_unique<DockedPhysics>(sceneManager);
     sceneManager->createCamera(cameraName);
-    cam = std::make_unique<DockedCam>(sceneManager, cameraName, services.environment);
+    cam = std::make_unique<DockedCam>(sceneManager, cameraName, services.environment, physics.get(),
+                                      [&host] { host.playCue(InterfaceCue::InteriorFootstep); });
     hangarScene = std::make_unique<HangarScene>(
         sceneManager, services.library, [this](const Ogre::Vector3& point) { return distanceToCamera(point); },
         [this](std::uint32_t soundId, const std::string& name, Ogre::SceneNode* node) {
             return this->host.createSceneSound(soundId, name, sceneManager, node);
-        });
+        },
+        physics.get());
     subscribeEvents();
 }
 
@@ -100,6 +104,7 @@ Docked::~Docked()
     events.disconnectAll();
     stand.reset();
     hangarScene.reset();
+    physics.reset();
     cam.reset();
     sceneManager->destroyCamera(cameraName);
     root.destroySceneManager(sceneManager);
@@ -189,6 +194,11 @@ void Docked::applySettings()
     setInvertVertical(settings->bFlipMouseVertRot);
     setZoomSpeed(settings->zoomSpeed);
     setOrbitSpeed(settings->orbitSpeed);
+}
+
+void Docked::togglePhysicsDebug()
+{
+    physics->toggleDebugDraw();
 }
 
 void Docked::setZoomSpeed(float speed)
@@ -380,6 +390,7 @@ void Docked::update(float seconds)
     if (!showsHangarSet(screen))
         stand->update(seconds);
     cam->update(seconds);
+    physics->step(seconds);
     hangarScene->update(seconds);
     if (screenChangePending)
         finishScreenChange();

@@ -35,6 +35,7 @@ class SceneManager;
 class CameraEnvironment;
 class DataLibrary;
 class DockedCam;
+class DockedPhysics;
 class HangarScene;
 class UnlockManager;
 
@@ -81,7 +82,7 @@ public:
     void pollCommands() override;
     void writeXml(std::ostream& out) override;
     bool backToMainScreen() override;
-    void togglePhysicsDebug() override {}
+    void togglePhysicsDebug() override;
 
     // ModeInput.
     void keyPressed(OIS::KeyCode) override {}
@@ -152,6 +153,7 @@ private:
     DockedMapLink* link = nullptr;
     Ogre::SceneManager* sceneManager = nullptr;
     std::unique_ptr<DockedCam> cam;
+    std::unique_ptr<DockedPhysics> physics;
     std::unique_ptr<HangarScene> hangarScene;
     std::unique_ptr<PreviewStand> stand;
     DockedMainScreen main;

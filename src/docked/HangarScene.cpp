@@ -3,6 +3,7 @@
 #include <OgreEntity.h>
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
+#include <btBulletDynamicsCommon.h>
 
 #include <string>
 
@@ -12,6 +13,9 @@
 #include "docked/SceneSettings.h"
 #include "framework/Hash.h"
 #include "framework/SceneHelpers.h"
+#include "platform/PhysicsMotionState.h"
+#include "world/physics/CollisionShapes.h"
+#include "world/physics/DockedPhysics.h"
 
 namespace {
 
@@ -33,9 +37,9 @@ constexpr Ogre::uint32 hangarLightMask = 1;
 const Ogre::Vector3 HangarScene::bayRest(0.0f, -10.0f, 1.81f);
 
 HangarScene::HangarScene(Ogre::SceneManager* sceneManager, const DataLibrary* library,
-                         HangarDoor::CameraDistance distanceToCamera, SceneSoundMaker makeSound)
+                         HangarDoor::CameraDistance distanceToCamera, SceneSoundMaker makeSound, DockedPhysics* physics)
     : sceneManager(sceneManager), library(library), distanceToCamera(std::move(distanceToCamera)),
-      makeSound(std::move(makeSound))
+      makeSound(std::move(makeSound)), physics(physics)
 {}
 
 HangarScene::~HangarScene()
@@ -46,6 +50,8 @@ HangarScene::~HangarScene()
         destroySceneNodeTree(sceneManager, armNode);
     doors.clear();
     destroyHangarLights();
+    if (interiorBody)
+        physics->removeBody(interiorBody);
     if (interiorNode) {
         interiorNode->detachAllObjects();
         sceneManager->destroyEntity(interior);
@@ -84,6 +90,43 @@ void HangarScene::buildInterior()
     applySceneSettings(*interior);
     interiorNode = sceneManager->getRootSceneNode()->createChildSceneNode();
     interiorNode->attachObject(interior);
+    interiorBody = createStaticBody(interiorNode, interior);
+}
+
+btRigidBody* HangarScene::createStaticBody(Ogre::SceneNode* node, Ogre::Entity* entity)
+{
+    if (!physics)
+        return nullptr;
+    return physics->createBodyFromEntity(node, entity, ShapeTrimesh, false, DockedPhysics::FilterStatic, true);
+}
+
+void HangarScene::createBayBodies()
+{
+    shipBody = createStaticBody(shipNode, shipEntity);
+    for (Ogre::SceneNode* node : bayPartModels.nodes())
+        if (btRigidBody* body = createStaticBody(node, static_cast<Ogre::Entity*>(node->getAttachedObject(0))))
+            partBodies.push_back(body);
+}
+
+void HangarScene::removeBayBodies()
+{
+    for (btRigidBody* body : partBodies)
+        physics->removeBody(body);
+    partBodies.clear();
+    if (shipBody)
+        physics->removeBody(shipBody);
+    shipBody = nullptr;
+}
+
+void HangarScene::syncBayBodies()
+{
+    const auto place = [](btRigidBody* body, Ogre::SceneNode* node) {
+        body->getWorldTransform().setOrigin(platform::toBullet(node->_getDerivedPosition()));
+    };
+    if (shipBody)
+        place(shipBody, shipNode);
+    for (std::size_t index = 0; index < partBodies.size(); ++index)
+        place(partBodies[index], bayPartModels.nodes()[index]);
 }
 
 void HangarScene::createHangarLights()
@@ -147,6 +190,7 @@ void HangarScene::moveBayShip(const Ogre::Vector3& offset)
     shipNode->translate(offset, Ogre::Node::TS_PARENT);
     if (armEntity)
         armNode->translate(offset, Ogre::Node::TS_PARENT);
+    syncBayBodies();
 }
 
 float HangarScene::liftDistance() const
@@ -160,6 +204,7 @@ void HangarScene::removeBayShip()
     if (!shipNode)
         return;
     removeShipArm();
+    removeBayBodies();
     bayPartModels.clear();
     bayPodModels.clear();
     shipNode->detachAllObjects();
@@ -204,6 +249,7 @@ void HangarScene::placeBayShip(const Ship_LibraryObject& definition)
     mounts.insert(mounts.end(), fittedMounts.begin(), fittedMounts.end());
     bayPartModels.addTurrets(*shipNode, mounts, true);
     bayPodModels.addPods(*shipNode, definition, bayCargo);
+    createBayBodies();
     bayShip = &definition;
     if (definition.bLargeHangarOnly)
         moveBayShip(Ogre::Vector3(0.0f, 0.0f, liftDistance()));

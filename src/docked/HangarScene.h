@@ -11,6 +11,9 @@
 // "largeShipHover00" on a ship of the large bay while it hovers in or out, made on first use; when the ride
 // ends both fade out over half a second and the hover sound is dropped, to be made again on the next ride.
 //
+// The hall, the bay ship and its weapon and turret models are static bodies of the docked physics world, so the
+// walking camera collides with them; the lift carries the ship's bodies along.
+//
 // Edge cases: a door whose definition or model is missing is not built (the lift does not wait on it);
 // without a flown ship there is no bay ship and the lift moves nothing; a ship that only docks at large
 // docks never enters the bay.
@@ -31,7 +34,9 @@ class SceneManager;
 class SceneNode;
 } // namespace Ogre
 class DataLibrary;
+class DockedPhysics;
 class Ship_LibraryObject;
+class btRigidBody;
 
 class HangarScene : public BayLiftScene
 {
@@ -40,8 +45,10 @@ public:
     static const Ogre::Vector3 bayRest;
     static constexpr float liftHeight = 50.0f;
 
+    // Without a physics world (physics null) the set has no collision bodies.
     HangarScene(Ogre::SceneManager* sceneManager, const DataLibrary* library,
-                HangarDoor::CameraDistance distanceToCamera, SceneSoundMaker makeSound = {});
+                HangarDoor::CameraDistance distanceToCamera, SceneSoundMaker makeSound = {},
+                DockedPhysics* physics = nullptr);
     ~HangarScene();
     HangarScene(const HangarScene&) = delete;
     HangarScene& operator=(const HangarScene&) = delete;
@@ -89,6 +96,11 @@ private:
     void buildDoor(const char* name, const HangarDoor::Placement& placement, bool followsCamera);
     void removeBayShip();
     void createShipArm(float heightOffset);
+    btRigidBody* createStaticBody(Ogre::SceneNode* node, Ogre::Entity* entity);
+    void createBayBodies();
+    void removeBayBodies();
+    // The bay ship's bodies follow its nodes' places (they keep their turn).
+    void syncBayBodies();
     void removeShipArm();
     void placeBayShip(const Ship_LibraryObject& definition);
     void playSound(std::unique_ptr<SceneSound>& sound, const char* soundName, Ogre::SceneNode* node);
@@ -97,6 +109,10 @@ private:
     const DataLibrary* library;
     HangarDoor::CameraDistance distanceToCamera;
     SceneSoundMaker makeSound;
+    DockedPhysics* physics;
+    btRigidBody* interiorBody = nullptr;
+    btRigidBody* shipBody = nullptr;
+    std::vector<btRigidBody*> partBodies;
     Ogre::Entity* interior = nullptr;
     Ogre::SceneNode* interiorNode = nullptr;
     std::vector<Ogre::Light*> lights;

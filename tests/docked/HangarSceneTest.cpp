@@ -4,6 +4,7 @@
 #include <OgreLight.h>
 #include <OgreMaterialManager.h>
 #include <OgreSceneNode.h>
+#include <btBulletDynamicsCommon.h>
 
 #include "RecordingSceneSound.h"
 #include "SkyMaterial.h"
@@ -12,6 +13,7 @@
 #include "support/CombatLinks.h"
 #include "support/HeadlessOgre.h"
 #include "support/XmlRecord.h"
+#include "world/physics/DockedPhysics.h"
 
 namespace {
 
@@ -108,6 +110,28 @@ TEST_F(HangarSceneTest, TheLiftArmRidesWithAnOrdinaryShipAndALargeBayShipHasNone
     EXPECT_EQ(bayMesh(hangar), "testLargeArm.mesh");
     EXPECT_EQ(hangar.liftArm(), nullptr);
     EXPECT_EQ(arm->numAttachedObjects(), 0u);
+}
+
+TEST_F(HangarSceneTest, TheHallAndTheBayShipAreSolidAndTheShipsBodyRidesTheLift)
+{
+    combat::boxMesh("hangarInterior.mesh", Ogre::Vector3(200, 40, 200));
+    DockedPhysics physics{ogre.sceneManager()};
+    HangarScene scene{ogre.sceneManager(), nullptr, nullptr, {}, &physics};
+    const auto flown = shipWithMesh("testSolid.mesh");
+    scene.build(flown.get());
+    ASSERT_TRUE(ogre.sceneManager()->hasEntity("Hangar Interior"));
+    EXPECT_EQ(ogre.sceneManager()->getEntity("Hangar Interior")->getMesh()->getName(), "hangarInterior.mesh");
+    EXPECT_EQ(physics.getBodyCount(), 2u) << "the hall and the bay ship";
+    const auto shipBody = [&physics] {
+        return physics.getDynamicsWorld()->getCollisionObjectArray()[1]->getWorldTransform().getOrigin();
+    };
+    for (int frame = 0; frame < 60 && scene.lift().isActive(); ++frame) {
+        scene.update(0.1f);
+        EXPECT_NEAR(shipBody().y(), scene.bayShipNode()->_getDerivedPosition().y, 1e-3f) << "frame " << frame;
+    }
+    scene.changeFlownShip(nullptr);
+    rideLift(scene);
+    EXPECT_EQ(physics.getBodyCount(), 1u) << "the ship's body went with it";
 }
 
 TEST_F(HangarSceneTest, AChangedShipIsSwappedInFromItsOwnDefinition)
