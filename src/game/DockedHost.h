@@ -44,8 +44,8 @@ public:
     // there is no sound system or no such sound, and the hangar is then silent.
     virtual std::unique_ptr<SceneSound> createSceneSound(std::uint32_t soundId, const std::string& name,
                                                          Ogre::SceneManager* sceneManager, Ogre::SceneNode* node) = 0;
-    // The screen turns black at once, the GUI sheet hidden, and clears over the seconds after the delay; nothing
-    // without screen effects or while another fade runs.
+    // The scene behind the GUI turns black at once and clears over the seconds after the delay; nothing without
+    // screen effects or while another fade runs.
     virtual void fadeInBlack(float seconds, float delay) = 0;
 
 protected:

@@ -518,8 +518,9 @@ void GameState::clearBattleRequest()
 
 void GameState::fadeInBlack(float seconds, float delay)
 {
+    // The docked screen's sheet stays up over the black: nothing would show a hidden sheet again after the fade.
     if (ScreenEffectManager* effects = shell.screenEffects())
-        effects->fadeInBlack(seconds, false, delay, true);
+        effects->fadeInBlack(seconds, false, delay, false);
 }
 
 void GameState::openBattleEditor()
