@@ -16,6 +16,16 @@ for tool in asan ubsan lsan; do
     sed -n "s/^$tool //p" scripts/sanitizers.supp >"$supp_dir/$tool.supp"
 done
 export ASAN_OPTIONS="suppressions=$supp_dir/asan.supp:detect_leaks=1:abort_on_error=0:halt_on_error=1"
+# The engine's GL render system and the software GL driver are unloaded before the leak check runs at exit,
+# which takes their globals with them: what those globals still held would be reported as leaks of an unknown
+# module. Loaded from the start of each test, they stay mapped to the end. (The sanitizer's runtime then no
+# longer comes first in the library list, which is harmless here.)
+keep_loaded=()
+for library in "$(pkg-config --variable=plugindir OGRE 2>/dev/null)/RenderSystem_GL.so" \
+    /usr/lib/x86_64-linux-gnu/dri/swrast_dri.so; do
+    [[ -f "$library" ]] && keep_loaded+=("$library")
+done
+preload=$(IFS=:; echo "${keep_loaded[*]}")
 export UBSAN_OPTIONS="suppressions=$supp_dir/ubsan.supp:print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$supp_dir/lsan.supp:print_suppressions=0"
 
@@ -27,4 +37,5 @@ cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKESTRAVA_SANITIZE
 # sanitizer cannot suppress that check per library), so the check is off for the build alone.
 ASAN_OPTIONS="$ASAN_OPTIONS:alloc_dealloc_mismatch=0" \
     cmake --build "$build_dir" -j "$jobs" --target content art test_programs Kestrava Vantor
-bash scripts/test.sh "$build_dir" -E e2e -j "$jobs" "$@"
+ASAN_OPTIONS="$ASAN_OPTIONS:verify_asan_link_order=0" LD_PRELOAD=$preload HEADLESS_ONLY=1 \
+    bash scripts/test.sh "$build_dir" -j "$jobs" "$@"

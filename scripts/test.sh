@@ -25,5 +25,6 @@ trap cleanup EXIT
 cd "$build_dir"
 status=0
 ctest --output-on-failure --timeout 600 -j "$(nproc)" -LE e2e "$@" || status=$?
-ctest --output-on-failure --timeout 600 -j "${E2E_JOBS:-$(nproc)}" -L e2e "$@" || status=$?
+# HEADLESS_ONLY=1 stops here (the sanitizer run, whose programs the end-to-end scripts do not start).
+[[ -n "${HEADLESS_ONLY:-}" ]] || ctest --output-on-failure --timeout 600 -j "${E2E_JOBS:-$(nproc)}" -L e2e "$@" || status=$?
 exit "$status"
