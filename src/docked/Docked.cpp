@@ -218,8 +218,7 @@ void Docked::beginDocking()
     applySettings();
     hideGuiSheet();
     const Ship_LibraryObject* flown = link ? link->flownShipDefinition() : nullptr;
-    hangarScene->setBayCargo(playerShipCargo(link));
-    hangarScene->setFittedMounts(fittedUpgradeMounts(link));
+    dressBayShip();
     hangarScene->build(flown);
     cam->placeInHangar(flown && flown->bLargeHangarOnly);
     cam->activate();
@@ -347,14 +346,19 @@ void Docked::noteShipChanges()
     hangarShipChanged = hangarShipChanged || hangar || purchase || upgrades;
 }
 
+void Docked::dressBayShip()
+{
+    hangarScene->setBayCargo(playerShipCargo(link));
+    hangarScene->setFittedMounts(fittedUpgradeMounts(link));
+}
+
 void Docked::returnToHangarView()
 {
     stand->clearPreviewShip();
     stand->destroyPreviewCamera();
     cam->activate();
     // The pods bought or sold on the commerce screen show on the bay ship.
-    hangarScene->setBayCargo(playerShipCargo(link));
-    hangarScene->setFittedMounts(fittedUpgradeMounts(link));
+    dressBayShip();
     hangarScene->createHangarLights();
     hangarScene->setVisible(true);
     if (hangarShipChanged && link) {

@@ -137,6 +137,8 @@ private:
     void finishScreenChange();
     // Back to the hangar set: the stand is emptied, the walking camera and the hangar lights come back, and a
     // changed flown ship is lifted into the bay.
+    // The player's pods and the fitted upgrades' weapons, for the next bay ship the scene builds.
+    void dressBayShip();
     void returnToHangarView();
     void showPreviewStand();
     void showNavTooltip(const std::string& text);

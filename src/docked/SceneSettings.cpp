@@ -1,6 +1,5 @@
 #include "docked/SceneSettings.h"
 
-#include <OgreMaterialManager.h>
 #include <OgreSceneManager.h>
 
 #include "framework/PreviewModelLook.h"
@@ -16,7 +15,7 @@ constexpr float skyDistance = 5000.0f;
 
 void showSky(Ogre::SceneManager& scene, const std::string& material)
 {
-    if (Ogre::MaterialManager::getSingleton().resourceExists(material))
+    if (materialExists(material))
         scene.setSkyBox(true, material, skyDistance, true);
 }
 
