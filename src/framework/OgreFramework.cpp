@@ -24,6 +24,7 @@
 #include "data/DataLibrary.h"
 #include "data/UnlockManager.h"
 #include "framework/AppState.h"
+#include "framework/CompositorPause.h"
 #include "framework/FileHelpers.h"
 #include "framework/GuiHelpers.h"
 #include "framework/KestravaWindowEventListener.h"
@@ -604,6 +605,10 @@ void OgreFramework::advanceLoadingBar(float target)
 {
     hideMouseCursor();
     auto* bar = static_cast<CEGUI::ProgressBar*>(resolveWindowPath(progressBarPath));
+    if (target <= bar->getProgress())
+        return;
+    // The loading scene is empty: effects on it would only redraw black, at the cost of most of a frame.
+    const CompositorPause effectsOff(viewport);
     while (target > bar->getProgress()) {
         bar->setProgress(bar->getProgress() + loadingBarStep);
         renderOneFrame();
