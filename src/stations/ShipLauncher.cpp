@@ -199,16 +199,10 @@ void ShipLauncher::startLaunch(const LaunchRequest& request)
 void ShipLauncher::applyHullMaterial(const LaunchRequest& request)
 {
     DataLibrary* library = world ? world->getLibrary() : nullptr;
-    if (library && world->isBareBones()) {
-        const std::string material = library->getFactionBareBonesMaterial(hashString(request.faction));
-        if (!material.empty())
-            hullEntity->setMaterialName(material);
-        hullEntity->setLightMask(2);
-        return;
-    }
-    if (!request.definition->materialName.empty())
-        hullEntity->setMaterialName(request.definition->materialName);
-    hullEntity->setLightMask(1);
+    const bool bareBones = library && world->isBareBones();
+    applyModelLook(hullEntity, bareBones,
+                   bareBones ? library->getFactionBareBonesMaterial(hashString(request.faction)) : std::string(),
+                   request.definition->materialName);
 }
 
 void ShipLauncher::attachTurretMeshes()
@@ -223,9 +217,7 @@ void ShipLauncher::attachTurretMeshes()
             continue;
         Ogre::Entity* entity = sceneManager->createEntity(name + "launchTurret" + std::to_string(i), turret->meshName);
         entity->setCastShadows(false);
-        if (!turret->materialName.empty())
-            entity->setMaterialName(turret->materialName);
-        entity->setLightMask(1);
+        applyModelLook(entity, false, std::string(), turret->materialName);
         setQueryFlagsIgnored(entity);
         Ogre::SceneNode* node = launchNode->createChildSceneNode(mounts[i].position);
         node->attachObject(entity);

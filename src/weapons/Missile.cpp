@@ -1,5 +1,6 @@
 #include "weapons/Missile.h"
 
+#include "data/Faction.h"
 #include "data/Missile_LibraryObject.h"
 #include "framework/Hash.h"
 #include "framework/Random.h"
@@ -37,7 +38,6 @@ constexpr float missileGlowDistance = 1000;
 constexpr float missileMeshDistanceAdd = 2000;
 constexpr unsigned missileSaveLevel = 1;
 constexpr float areaMissileVolumeSide = 100;
-constexpr unsigned missileBareBonesLightMask = 2;
 
 } // namespace
 
@@ -346,9 +346,13 @@ void AreaOfEffectMissile::prepareFlight()
 void Missile::applyMissileMaterial()
 {
     Ogre::Entity* own = getEntity();
-    applyFactionMaterial(own);
-    if (own && world && world->isBareBones() && getFaction())
-        own->setLightMask(missileBareBonesLightMask);
+    if (!own)
+        return;
+    own->setCastShadows(false);
+    const Faction* faction = getFaction();
+    const bool bareBones = world && world->isBareBones() && faction;
+    applyModelLook(own, bareBones, bareBones ? faction->getBareBonesMaterialName() : std::string(),
+                   definition ? definition->materialName : std::string());
 }
 
 void Missile::startGlow(const std::string& suffix)

@@ -46,8 +46,6 @@ constexpr float turnSoundHold = 0.1f;
 constexpr float turnSoundFade = 0.5f;
 constexpr float modelRenderingRanges = 5;
 constexpr Ogre::uint32 turretVisibilityFlag = 8;
-constexpr Ogre::uint32 ownMaterialLightMask = 1;
-constexpr Ogre::uint32 bareBonesLightMask = 2;
 constexpr int turretRecoilParent = 1;
 const char* const pitchBoneName = "Turret";
 
@@ -166,10 +164,8 @@ void Turret::applyModelMaterial()
 {
     const Faction* faction = owner ? owner->getFaction() : nullptr;
     const bool bareBones = world && world->isBareBones() && faction;
-    const std::string material = bareBones ? faction->getBareBonesMaterialName() : definition->materialName;
-    if (!material.empty() && materialExists(material))
-        entity->setMaterialName(material);
-    entity->setLightMask(bareBones ? bareBonesLightMask : ownMaterialLightMask);
+    applyModelLook(entity, bareBones, bareBones ? faction->getBareBonesMaterialName() : std::string(),
+                   definition->materialName);
 }
 
 void Turret::setupPitchBone()

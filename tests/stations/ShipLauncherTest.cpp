@@ -164,6 +164,22 @@ TEST_F(ShipLauncherTest, FlushLaunchesAtOnceAndDropsTheQueue)
     EXPECT_EQ(launcher().getLaunchNode(), nullptr);
 }
 
+TEST_F(ShipLauncherTest, TheMockUpWearsTheBareBonesLookWhenThatIsOn)
+{
+    for (const bool bareBones : {false, true}) {
+        world->setBareBones(bareBones);
+        launcher().addRequest(hornet(), bareBones ? "plain" : "dressed", "", "", "", false, 0);
+        world->update(0.1f);
+        ASSERT_TRUE(launcher().isLaunching()) << bareBones;
+        ASSERT_GT(launcher().getLaunchNode()->numAttachedObjects(), 0u);
+        const Ogre::MovableObject* hull = launcher().getLaunchNode()->getAttachedObject(0);
+        EXPECT_EQ(hull->getLightMask(), bareBones ? 2u : 1u) << bareBones;
+        EXPECT_FALSE(hull->getCastShadows()) << bareBones;
+        launcher().flush();
+    }
+    world->setBareBones(false);
+}
+
 TEST_F(ShipLauncherTest, LauncherStateRoundTrips)
 {
     launcher().addRequest(hornet(), "out", "Out", "pirates", "yard", true, 0);
