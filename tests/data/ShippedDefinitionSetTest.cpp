@@ -52,6 +52,7 @@
 #include "data/Turret_LibraryObject.h"
 #include "framework/FileHelpers.h"
 #include "framework/Hash.h"
+#include "objects/Dock.h"
 
 #include <gtest/gtest.h>
 
@@ -332,6 +333,21 @@ TEST_F(ShippedDefinitionSet, EveryUpgradesSpeedChangeIsAFactor)
     ASSERT_NE(tuning, nullptr);
     EXPECT_FLOAT_EQ(tuning->speedChangePercent, 1.1f);
 }
+// A mining order runs until the miner's pod docks are full of ore; a miner without pod docks would count as
+// full at once and never mine.
+TEST_F(ShippedDefinitionSet, EveryMiningShipHasPodDocksForItsOre)
+{
+    int miners = 0;
+    for (const auto& ship : library->ships) {
+        if (ship->shipClass != shipClassCode(ShipClass::Mining))
+            continue;
+        ++miners;
+        const auto isPodDock = [](const DockRecord& dock) { return dock.dockType == static_cast<int>(DockType::Pod); };
+        EXPECT_TRUE(std::any_of(ship->docks.begin(), ship->docks.end(), isPodDock)) << ship->objectID;
+    }
+    EXPECT_GT(miners, 0);
+}
+
 // Identifiers the game looks up by a fixed name: each must be found by its own hash, never by a
 // fallback.
 TEST_F(ShippedDefinitionSet, EveryFixedIdentifierExists)
