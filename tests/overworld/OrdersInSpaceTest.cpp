@@ -6,9 +6,13 @@
 #include "ai/AINode.h"
 #include "ai/AINodeType.h"
 #include "ai/ShipAIManager.h"
+#include "data/ObjectiveType.h"
 #include "overworld/AsteroidFieldOverworldObject.h"
+#include "overworld/GeneratedMissions.h"
 #include "overworld/MapFrame.h"
 #include "overworld/MapObjectFactories.h"
+#include "overworld/MissionEncounters.h"
+#include "overworld/PlayerMissions.h"
 #include "ships/Ship.h"
 
 namespace {
@@ -132,6 +136,29 @@ TEST_F(OrdersInSpaceTest, AFieldClearerTakesTheFieldsShipsInTheEncounterNearestF
         field->removeFieldShip(raider);
     clearer->applyOrdersInSpace();
     EXPECT_EQ(clearer->getShip()->getCurrentOrderType(), static_cast<int>(AINodeType::GoToPositions));
+}
+
+TEST_F(OrdersInSpaceTest, AtTheFieldOfAClearFieldMissionItsShipsSearchAndDestroyAsThePlayersTargets)
+{
+    auto* base = addLandmark(map->lists().bases, MapObjectKind::Base, "Home Port", {500, 0, 0}, 50);
+    MapObjectRecord record;
+    record.name = record.displayName = "Rock Field";
+    record.position = Ogre::Vector3(10, 0, 0);
+    AsteroidFieldOverworldObject* field =
+        map->factories().createAsteroidField(record, FieldSettings::asteroidDefaults());
+    ShipOverworldObject* raider = addShip("raider", {12, 0, 0}, "pirates");
+    ShipOverworldObject* stray = addShip("stray", {14, 0, 0}, "pirates");
+    field->addFieldShip(raider);
+    Mission_LibraryObject* mission = map->generatedMissions().createClearFieldMission(field, base, 0);
+    ASSERT_NE(mission, nullptr);
+    player->missions().addMission(mission);
+    ASSERT_EQ(build(), field);
+    ASSERT_TRUE(raider->getShip() && stray->getShip());
+
+    MissionEncounters(*map).launchEncounterForObject();
+    EXPECT_EQ(raider->getShip()->getAIPosture(), AIPosture::SearchAndDestroy);
+    EXPECT_EQ(raider->getShip()->getObjectiveType(), static_cast<int>(ObjectiveType::DestroyTarget));
+    EXPECT_FALSE(stray->getShip()->isObjective()) << "not one of the field's ships";
 }
 
 } // namespace
