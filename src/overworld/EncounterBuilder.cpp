@@ -225,8 +225,10 @@ void EncounterBuilder::joinShips(MapOverworldObject* place, const MapOverworldOb
         if (placeShipInSpace(*ship, reference))
             made.push_back(ship);
     }
-    for (ShipOverworldObject* ship : made)
+    for (ShipOverworldObject* ship : made) {
         addShipToEncounter(*ship);
+        ship->applyOrdersInSpace();
+    }
 }
 
 void EncounterBuilder::placeLooseObject(WorldFactory& world, const EncounterCandidate& candidate,

@@ -3,7 +3,8 @@
 // list of what it brought in. The place is the landmark nearest to the player (EncounterSelection); within its
 // reach, the place's own in-space objects are made by kind, the player's ship stands at the player's converted
 // position, a distant sun is added (not for a sun place), and the ships, asteroids, debris and cargo pods that
-// join are made at positions converted from the map (MapSpaceConversion), each linked to its map object.
+// join are made at positions converted from the map (MapSpaceConversion), each linked to its map object; a
+// joining ship's in-space ship carries out its map order.
 // Out of reach, or with no landmark at all, an empty stretch of space is built around the player.
 // The sector world is the one linked to the map (MapWorldLink::getWorld); without it nothing is built.
 //

@@ -1,8 +1,11 @@
 #include "overworld/GoToObjectOverworldCommand.h"
 
-#include "overworld/MapOverworldObject.h"
+#include "overworld/MapUnits.h"
+#include "overworld/Overworld.h"
+#include "overworld/ShipOverworldObject.h"
 
 #include "framework/XmlWrite.h"
+#include "ships/Ship.h"
 
 GoToObjectOverworldCommand::GoToObjectOverworldCommand(Overworld& overworld, ShipOverworldObject& ship,
                                                        MapOverworldObject* target)
@@ -41,6 +44,30 @@ bool GoToObjectOverworldCommand::onObjectRemoved(const MapOverworldObject& objec
         return false;
     target = nullptr;
     return true;
+}
+
+void GoToObjectOverworldCommand::applyInSpace(bool /*entering*/)
+{
+    Ship* inSpace = ship.getShip();
+    if (!inSpace || !target)
+        return;
+    PhysicalObject* targetInSpace = overworld.queries().getPhysicalObjectOf(*target);
+    if (!targetInSpace) {
+        inSpace->orderGoToPositions({(target->getPosition() - ship.getPosition()) * MapUnits::unitScale}, false, false,
+                                    false);
+        return;
+    }
+    if (targetInSpace->getObjectType() == ObjectType::AsteroidBase) {
+        inSpace->orderDock(targetInSpace, false);
+        return;
+    }
+    inSpace->orderOnObject(targetInSpace, true, false);
+}
+
+void GoToObjectOverworldCommand::updateInSpace(float frameTime)
+{
+    storeFrameTime(frameTime);
+    reapplyWhenIdleInSpace();
 }
 
 void GoToObjectOverworldCommand::writeOwnXml(std::ostream& out) const

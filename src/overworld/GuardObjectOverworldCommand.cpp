@@ -5,6 +5,7 @@
 #include "overworld/ShipOverworldObject.h"
 
 #include "framework/XmlWrite.h"
+#include "ships/Ship.h"
 
 GuardObjectOverworldCommand::GuardObjectOverworldCommand(Overworld& overworld, ShipOverworldObject& ship,
                                                          MapOverworldObject* guarded)
@@ -69,6 +70,25 @@ bool GuardObjectOverworldCommand::onObjectRemoved(const MapOverworldObject& obje
     leg.reset();
     guarded = nullptr;
     return true;
+}
+
+void GuardObjectOverworldCommand::applyInSpace(bool entering)
+{
+    Ship* inSpace = ship.getShip();
+    if (!inSpace || !guarded)
+        return;
+    if (PhysicalObject* guardedInSpace = guarded->getPhysicalObject()) {
+        inSpace->addFriendlyGuard(guardedInSpace, false);
+        return;
+    }
+    if (leg)
+        leg->applyInSpace(entering);
+}
+
+void GuardObjectOverworldCommand::updateInSpace(float frameTime)
+{
+    storeFrameTime(frameTime);
+    reapplyWhenIdleInSpace();
 }
 
 void GuardObjectOverworldCommand::writeOwnXml(std::ostream& out) const

@@ -5,6 +5,9 @@
 //
 // Edge cases: the first defence comes on the first frame at the object (the defence timer starts at 0); an
 // object without attackers, or one that cannot be attacked, is only kept company.
+//
+// In space the in-space ship guards the guarded object's in-space object; when that object is not in the
+// encounter, the ship flies towards it as the leg would.
 
 #include "overworld/GoToObjectOverworldCommand.h"
 
@@ -24,6 +27,8 @@ public:
     void setSpeed(float speed) override;
     std::vector<Ogre::Vector3> getWaypoints() const override;
     bool onObjectRemoved(const MapOverworldObject& object) override;
+    void applyInSpace(bool entering) override;
+    void updateInSpace(float frameTime) override;
     MapOverworldObject* getTargetObject() const override { return guarded; }
     void clearTarget() override { guarded = nullptr; }
 

@@ -107,6 +107,12 @@ void MapScene::followPlayerWithCamera(Ogre::SceneNode* playerNode, const Ogre::V
     rig->update(followStep);
 }
 
+void MapScene::viewPlayerShip(Ogre::SceneNode* playerNode, const Ogre::Vector3& playerPosition)
+{
+    followPlayerWithCamera(playerNode, playerPosition);
+    frameMapCamera();
+}
+
 // ---------------------------------------------------------------------------------------------
 // The selection rectangle.
 

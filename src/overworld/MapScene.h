@@ -59,6 +59,9 @@ public:
     void frameMapCamera();
     // Puts the rig over the player's ship and orbits its node.
     void followPlayerWithCamera(Ogre::SceneNode* playerNode, const Ogre::Vector3& playerPosition);
+    // Follows the player's ship and frames it as the map does when shown: a new orbit starts level with the ship,
+    // so a view that moves to the ship while the map shows (the fleet screen lifts it) is framed again.
+    void viewPlayerShip(Ogre::SceneNode* playerNode, const Ogre::Vector3& playerPosition);
 
     // The drag-selection rectangle, corners as window fractions from the top left.
     void setRectangleCorners(float x1, float y1, float x2, float y2);

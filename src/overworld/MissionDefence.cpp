@@ -7,6 +7,7 @@
 #include "overworld/AsteroidFieldOverworldObject.h"
 #include "overworld/BaseOverworldObject.h"
 #include "overworld/BaseShipLaunches.h"
+#include "overworld/FieldOverworldObject.h"
 #include "overworld/Overworld.h"
 #include "overworld/OverworldCommand.h"
 #include "overworld/PlayerOverworldObject.h"
@@ -60,6 +61,11 @@ void MissionDefence::destroyPlatform(Mission_LibraryObject& mission)
     corvetteWave(mission);
 }
 
+void MissionDefence::clearField(Mission_LibraryObject& mission)
+{
+    reinforcements(mission);
+}
+
 void MissionDefence::baseDefenders(Mission_LibraryObject& mission)
 {
     if (mission.friendlyNumber <= 0)
@@ -96,11 +102,25 @@ void MissionDefence::reinforcements(Mission_LibraryObject& mission)
     if (!ship)
         return;
     ship->setPosition(nearPlayer());
-    if (missionTypeOf(mission) == MissionType::DefendPlatform)
-        ship->orderGuardObject(*target);
-    else
-        ship->orderAttack(*target);
+    orderReinforcement(*ship, mission, *target);
     joinMission(*ship, mission);
+}
+
+void MissionDefence::orderReinforcement(ShipOverworldObject& ship, const Mission_LibraryObject& mission,
+                                        MapOverworldObject& target)
+{
+    switch (missionTypeOf(mission)) {
+    case MissionType::DefendPlatform:
+        ship.orderGuardObject(target);
+        return;
+    case MissionType::ClearAsteroidField:
+        if (auto* field = dynamic_cast<FieldOverworldObject*>(&target))
+            ship.orderClearAsteroidField(*field);
+        return;
+    default:
+        ship.orderAttack(target);
+        return;
+    }
 }
 
 MapOverworldObject* MissionDefence::waveTarget(const Mission_LibraryObject& mission) const

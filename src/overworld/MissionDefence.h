@@ -1,8 +1,9 @@
 #pragma once
-// The fights of the missions that defend a base (10) or a platform (11) and of the one that destroys a pirate
-// platform (14): the hostile waves that come at the target, the corvettes among them, and the friendly ships that
-// join the player. The caller runs each kind's step when the mission's timer is due; a step that makes a ship
-// sets the timer to `shipPeriod` itself (the base's defenders to `defenderPeriod`).
+// The fights of the missions that defend a base (10) or a platform (11), of the one that destroys a pirate
+// platform (14) and of the one that clears an asteroid field (8): the hostile waves that come at the target, the
+// corvettes among them, and the friendly ships that join the player. The caller runs each kind's step when the
+// mission's timer is due; a step that makes a ship sets the timer to `shipPeriod` itself (the base's defenders to
+// `defenderPeriod`).
 //
 // - Attack waves ("hostileShipNumber") and corvette waves ("hostileCorvetteNumber"): one ship per due step once
 //   the player is within `waveReach` radii of the target, from the pirate-spawning asteroid field nearest the
@@ -13,9 +14,10 @@
 //   base they put it on alert and fly at its front; at a defended platform they attack it; at a pirate platform
 //   they guard it, and only once it has lost a tenth of its health.
 // - Reinforcements ("friendlyNumber"): a fighter of the mission's listing base near the player, once the player
-//   is within 4 arrival distances of the target (at most 1.5 of its radius); it guards a defended platform and
-//   attacks a pirate platform. A defended base sends its own fighters while the player fights at it in space;
-//   they guard it and wait in its launch queue while the base is in space.
+//   is within 4 arrival distances of the target (at most 1.5 of its radius); it guards a defended platform,
+//   attacks a pirate platform and clears the field of its ships (a target that is no field gets no order). A defended
+//   base sends its own fighters while the player fights at it in space; they guard it and wait in its launch queue
+//   while the base is in space.
 //
 // Every ship made here can be bought off (its bribe override is set), is linked to the mission and carries the
 // mission in its order. Counters only go down, so each ship is made once; a count is used up even when no field
@@ -43,6 +45,7 @@ public:
     void defendBase(Mission_LibraryObject& mission);
     void defendPlatform(Mission_LibraryObject& mission);
     void destroyPlatform(Mission_LibraryObject& mission);
+    void clearField(Mission_LibraryObject& mission);
 
     // The class and weight of a wave ship by difficulty, from one draw below 100.
     static MissionWaves::ShipPick wavePick(int difficulty, int draw);
@@ -50,6 +53,8 @@ public:
 private:
     void baseDefenders(Mission_LibraryObject& mission);
     void reinforcements(Mission_LibraryObject& mission);
+    static void orderReinforcement(ShipOverworldObject& ship, const Mission_LibraryObject& mission,
+                                   MapOverworldObject& target);
     void attackWave(Mission_LibraryObject& mission);
     void corvetteWave(Mission_LibraryObject& mission);
     // The target when the player is close enough for a wave, else null.

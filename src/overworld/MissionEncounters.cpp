@@ -17,6 +17,8 @@
 #include "overworld/PlayerOverworldObject.h"
 #include "overworld/ShipOverworldObject.h"
 #include "ships/Ship.h"
+#include "world/GameRelays.h"
+#include "world/WorldFactory.h"
 
 #include <vector>
 
@@ -74,8 +76,10 @@ void MissionEncounters::launchEncounterForObject()
     if (!player)
         return;
     MapOverworldObject* place = player->getEncounterLink();
-    if (place)
+    if (place) {
         setUpKillScoutMissions(*place);
+        setUpClearFieldMissions(*place);
+    }
     setUpArenaMissions(place);
     if (place)
         MissionRaces(map).resetRacesAt(*place);
@@ -157,6 +161,30 @@ void MissionEncounters::setUpKillScout(Mission_LibraryObject& mission, MapOverwo
     // Without a route the scout keeps the place the encounter gave it.
     if (inSpace && !mission.goToPosition.empty())
         inSpace->setPosition(mission.goToPosition.front() * scoutRouteScale);
+}
+
+void MissionEncounters::setUpClearFieldMissions(const MapOverworldObject& place)
+{
+    const auto* field = dynamic_cast<const FieldOverworldObject*>(&place);
+    if (!field)
+        return;
+    WorldFactory* world = map.worldLink().getWorld();
+    for (Mission_LibraryObject* mission :
+         map.getPlayerShip()->missions().getMissionsOfType(MissionType::ClearAsteroidField)) {
+        if (mission->missionLocation != place.getName())
+            continue;
+        for (ShipOverworldObject* ship : field->getFieldShips()) {
+            // A later encounter at the field finds the ships already linked.
+            if (map.generatedMissions().findMissionLinkedTo(ship) != mission)
+                map.generatedMissions().addMissionLinkedObject(mission, ship);
+            Ship* inSpace = ship->getShip();
+            if (!inSpace)
+                continue;
+            inSpace->setAIPosture(AIPosture::SearchAndDestroy);
+            if (world)
+                world->getGameRelays().markTarget(inSpace);
+        }
+    }
 }
 
 void MissionEncounters::setUpArenaMissions(const MapOverworldObject* place)

@@ -1,6 +1,8 @@
 #pragma once
 // What the player's generated missions add to an encounter once it is built from the map, at the player's place
-// (the encounter link, possibly none): the scout to hunt of a kill-scout mission at the place, and the opponents
+// (the encounter link, possibly none): the scout to hunt of a kill-scout mission at the place, the field's own
+// ships of a clear-field mission at the place (linked to the mission, searching and destroying, marked as the
+// player's targets; each encounter there marks them again), and the opponents
 // of the duels and the free-for-all whose mission space is the place, and the races of the place start afresh
 // at their first gate. Then, at a place, one scripted mission file may be taken up, the first source that takes
 // one ending the search:
@@ -41,6 +43,7 @@ public:
 private:
     void setUpKillScoutMissions(MapOverworldObject& place);
     void setUpKillScout(Mission_LibraryObject& mission, MapOverworldObject& place);
+    void setUpClearFieldMissions(const MapOverworldObject& place);
     void setUpArenaMissions(const MapOverworldObject* place);
     void spawnOpponents(Mission_LibraryObject& mission, const MapOverworldObject& target);
     bool tryPlaceMission(const MapOverworldObject& place);

@@ -24,6 +24,7 @@ constexpr float scoutingPeriod = 1.0f;
 constexpr float duelPeriod = 0.25f;
 constexpr float defendPeriod = 1.0f;
 constexpr float strikePeriod = 0.5f;
+constexpr float clearFieldPeriod = 0.5f;
 
 } // namespace
 
@@ -64,6 +65,10 @@ void MissionSteps::stepMission(Mission_LibraryObject& mission, float dt)
     case MissionType::DestroyDefensePlatformSpawned:
         if (isDue(mission, dt, strikePeriod))
             MissionDefence(map).destroyPlatform(mission);
+        return;
+    case MissionType::ClearAsteroidField:
+        if (isDue(mission, dt, clearFieldPeriod))
+            MissionDefence(map).clearField(mission);
         return;
     case MissionType::ClearMineField:
         if (isDue(mission, dt, mineFieldPeriod))

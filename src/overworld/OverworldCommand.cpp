@@ -2,8 +2,10 @@
 
 #include "overworld/ShipOverworldObject.h"
 
+#include "ai/AINodeType.h"
 #include "data/Mission_LibraryObject.h"
 #include "framework/XmlWrite.h"
+#include "ships/Ship.h"
 
 namespace {
 
@@ -32,6 +34,22 @@ float OverworldCommand::getRemainingDistance() const
     if (waypoints.empty())
         return 0.0f;
     return ship.getPosition().distance(waypoints.back());
+}
+
+void OverworldCommand::reapplyWhenIdleInSpace()
+{
+    const Ship* inSpace = ship.getShip();
+    if (!inSpace)
+        return;
+    switch (static_cast<AINodeType>(inSpace->getCurrentOrderType())) {
+    case AINodeType::Idle:
+    case AINodeType::HoldPosition:
+    case AINodeType::NoOrder:
+        applyInSpace(false);
+        return;
+    default:
+        return;
+    }
 }
 
 void OverworldCommand::onShipDocked(BaseOverworldObject* /*base*/)

@@ -45,7 +45,8 @@ public:
     virtual void setSpeed(float /*speed*/) {}
     // A map object leaves the map; true when the command cannot go on without it and is to be deleted.
     virtual bool onObjectRemoved(const MapOverworldObject& /*object*/) { return false; }
-    // The order for the ship's in-space counterpart while an encounter runs (the encounter's side supplies it).
+    // Gives the ship's in-space counterpart the order that matches the command while an encounter runs; entering
+    // is set once, when the encounter starts or the ship joins it.
     virtual void applyInSpace(bool /*entering*/) {}
     virtual void updateInSpace(float frameTime) { this->frameTime = frameTime; }
     virtual MapOverworldObject* getTargetObject() const { return nullptr; }
@@ -81,6 +82,9 @@ protected:
     virtual void writeOwnXml(std::ostream& /*out*/) const {}
     virtual void readOwnXml(XmlNode* /*element*/) {}
     void setType(OverworldCommandType value) { type = value; }
+    // The in-space step of most commands: an in-space ship whose AI has run out of orders (idle, holding its
+    // position, or none) is given the command's order again.
+    void reapplyWhenIdleInSpace();
     void storeFrameTime(float value) { frameTime = value; }
 
     float frameTime = 0.0f;

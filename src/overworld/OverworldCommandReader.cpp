@@ -3,7 +3,9 @@
 #include "overworld/AttackShipOverworldCommand.h"
 #include "overworld/BeingRepairedOverworldCommand.h"
 #include "overworld/BountyHunterPatrolOverworldCommand.h"
+#include "overworld/ClearAsteroidFieldOverworldCommand.h"
 #include "overworld/EscortShipOverworldCommand.h"
+#include "overworld/FieldOverworldObject.h"
 #include "overworld/FindCargoPodThenTransportToBaseOverworldCommand.h"
 #include "overworld/FormationOverworldCommand.h"
 #include "overworld/GetAsteroidOverworldCommand.h"
@@ -138,7 +140,14 @@ std::unique_ptr<OverworldCommand> makeGuard(Overworld& overworld, ShipOverworldO
     return guarded ? std::make_unique<GuardObjectOverworldCommand>(overworld, ship, guarded) : nullptr;
 }
 
-const std::array<CommandRow, 28> commandRows{{
+// The field must be a field: only fields hold ships to clear.
+std::unique_ptr<OverworldCommand> makeClearField(Overworld& overworld, ShipOverworldObject& ship, XmlNode* element)
+{
+    auto* field = dynamic_cast<FieldOverworldObject*>(namedObject(overworld, element, "fieldOverworldObject"));
+    return field ? std::make_unique<ClearAsteroidFieldOverworldCommand>(overworld, ship, field) : nullptr;
+}
+
+const std::array<CommandRow, 29> commandRows{{
     {OverworldCommandType::GoToPosition, makeGoToPosition},
     {OverworldCommandType::GoToPositions, makeGoToPositions},
     {OverworldCommandType::GoToObject, makeOnObject<GoToObjectOverworldCommand>},
@@ -151,6 +160,7 @@ const std::array<CommandRow, 28> commandRows{{
     {OverworldCommandType::AttackObject, makeOnObject<AttackObjectOverworldCommand>},
     {OverworldCommandType::AttackShip, makeOnShip<AttackShipOverworldCommand>},
     {OverworldCommandType::GuardObject, makeGuard},
+    {OverworldCommandType::ClearAsteroidField, makeClearField},
     {OverworldCommandType::GoToBase, makeOnObject<GoToBaseOverworldCommand>},
     {OverworldCommandType::TransportGoToBase, makeOnObject<TransportToBaseOverworldCommand>},
     {OverworldCommandType::CombatGoToBase, makeOnObject<CombatGoToBaseOverworldCommand>},

@@ -662,7 +662,7 @@ void OverworldMode::clearRouteMarker()
 void OverworldMode::viewPlayerShip()
 {
     if (PlayerOverworldObject* player = overworld->lists().playerShip)
-        mapScene->followPlayerWithCamera(player->getNode(), player->getPosition());
+        mapScene->viewPlayerShip(player->getNode(), player->getPosition());
 }
 
 void OverworldMode::guiEventHandled()

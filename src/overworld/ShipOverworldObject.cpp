@@ -81,6 +81,9 @@ void ShipOverworldObject::updateInSpace(float frameDt, float frameScaledDt)
     if (isDocked())
         return;
     runMapSteps();
+    // In the encounter the current order also steers the in-space ship; a finish reported here is not acted on.
+    if (OverworldCommand* command = slots.current(); command && getShip())
+        command->updateInSpace(scaledDt);
 }
 
 void ShipOverworldObject::runMapSteps()

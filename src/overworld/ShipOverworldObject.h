@@ -30,6 +30,7 @@ class AsteroidOverworldObject;
 class BaseOverworldObject;
 class CargoPodOverworldObject;
 class Faction;
+class FieldOverworldObject;
 class Mission_LibraryObject;
 class PlatformOverworldObject;
 class Ship;
@@ -93,6 +94,9 @@ public:
     void pushUpgradesToSpace();
     // The smuggler's faction becomes the in-space ship's second faction.
     void pushSmugglerFactionToSpace();
+    // The in-space ship drops its orders and carries out the current map order; military, bounty hunter and
+    // pirate ships then search and destroy. Nothing without a current order or an in-space ship.
+    void applyOrdersInSpace();
     virtual bool isPlayer() const { return false; }
     virtual bool isWanted() const { return false; }
     virtual int getWantedLevel() const { return 0; }
@@ -202,6 +206,8 @@ public:
     void orderAttack(MapOverworldObject& target);
     // A primary order: the ship stays with the object and attacks its attackers.
     void orderGuardObject(MapOverworldObject& target);
+    // A primary order: the ship flies into the field and attacks its ships until none is left.
+    void orderClearAsteroidField(FieldOverworldObject& field);
     void orderPatrol();
     void orderPiratePatrol();
     void orderPiratePatrolObject(MapOverworldObject& object);

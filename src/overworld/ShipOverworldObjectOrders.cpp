@@ -5,6 +5,7 @@
 #include "overworld/BaseOverworldObject.h"
 #include "overworld/BeingRepairedOverworldCommand.h"
 #include "overworld/BountyHunterPatrolOverworldCommand.h"
+#include "overworld/ClearAsteroidFieldOverworldCommand.h"
 #include "overworld/EscortShipOverworldCommand.h"
 #include "overworld/FindCargoPodThenTransportToBaseOverworldCommand.h"
 #include "overworld/FollowShipOverworldCommand.h"
@@ -215,6 +216,11 @@ void ShipOverworldObject::orderGuardObject(MapOverworldObject& target)
     if (&target == this)
         return;
     giveOrder(std::make_unique<GuardObjectOverworldCommand>(overworld, *this, &target), false);
+}
+
+void ShipOverworldObject::orderClearAsteroidField(FieldOverworldObject& field)
+{
+    giveOrder(std::make_unique<ClearAsteroidFieldOverworldCommand>(overworld, *this, &field), false);
 }
 
 void ShipOverworldObject::orderPatrol()

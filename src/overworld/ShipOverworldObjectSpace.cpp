@@ -5,6 +5,7 @@
 #include "data/Faction.h"
 #include "data/ShipClass.h"
 #include "data/ShipUpgrade_LibraryObject.h"
+#include "overworld/OverworldCommand.h"
 #include "ships/Ship.h"
 
 namespace {
@@ -77,6 +78,25 @@ void ShipOverworldObject::pushUpgradesToSpace()
         return;
     for (const ShipUpgrade_LibraryObject* upgrade : fittedUpgrades)
         ship->applyUpgrade(*upgrade);
+}
+
+void ShipOverworldObject::applyOrdersInSpace()
+{
+    Ship* ship = getShip();
+    OverworldCommand* command = slots.current();
+    if (!ship || !command)
+        return;
+    ship->cancelOrders();
+    command->applyInSpace(true);
+    switch (getFactionType()) {
+    case FactionType::Military:
+    case FactionType::BountyHunter:
+    case FactionType::Pirate:
+        ship->setAIPosture(AIPosture::SearchAndDestroy);
+        return;
+    default:
+        return;
+    }
 }
 
 void ShipOverworldObject::pushSmugglerFactionToSpace()

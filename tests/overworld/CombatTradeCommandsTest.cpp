@@ -4,8 +4,11 @@
 
 #include "framework/Random.h"
 #include "framework/XmlDocument.h"
+#include "overworld/AsteroidFieldOverworldObject.h"
 #include "overworld/AttackShipOverworldCommand.h"
+#include "overworld/ClearAsteroidFieldOverworldCommand.h"
 #include "overworld/GuardObjectOverworldCommand.h"
+#include "overworld/MapObjectFactories.h"
 #include "overworld/MapObjectLists.h"
 #include "overworld/MilitaryPatrolToBaseOverworldCommand.h"
 #include "overworld/OverworldCommandReader.h"
@@ -33,6 +36,15 @@ protected:
         text = out.str();
         document.parse(text);
         return readOverworldCommand(*map, ship, document.find("currentOverworldCommand"));
+    }
+
+    // A field of radius 100 around (0, 0, 3000) that holds no ship yet.
+    AsteroidFieldOverworldObject* addField()
+    {
+        MapObjectRecord record;
+        record.name = record.displayName = "Rock Field";
+        record.position = Ogre::Vector3(0.0f, 0.0f, 3000.0f);
+        return map->factories().createAsteroidField(record, FieldSettings::asteroidDefaults());
     }
 
     BaseOverworldObject* haven = nullptr;
@@ -118,6 +130,39 @@ TEST_F(CombatTradeCommandsTest, AGuardStaysWithItsObjectAndAttacksItsNearestAtta
     EXPECT_TRUE(alone.onObjectRemoved(*haven)) << "the guard cannot go on without its object";
     EXPECT_TRUE(alone.update(0.1f));
     EXPECT_TRUE(alone.getWaypoints().empty());
+}
+
+TEST_F(CombatTradeCommandsTest, AFieldClearerFliesInThenAttacksTheFieldsNearestShipEverySecondUntilNoneIsLeft)
+{
+    AsteroidFieldOverworldObject* field = addField();
+    ShipOverworldObject* far = addShip("far raider", Ogre::Vector3(0.0f, 0.0f, 3400.0f), "pirates");
+    ShipOverworldObject* near = addShip("near raider", Ogre::Vector3(0.0f, 0.0f, 2600.0f), "pirates");
+    field->addFieldShip(far);
+    field->addFieldShip(near);
+    ShipOverworldObject* clearer = addShip("clearer", Ogre::Vector3(0.0f, 0.0f, 2000.0f));
+    ClearAsteroidFieldOverworldCommand clear(*map, *clearer, field);
+    EXPECT_TRUE(clear.isPrimary());
+    EXPECT_EQ(clear.getWaypoints(), std::vector<Ogre::Vector3>{field->getPosition()});
+    EXPECT_FALSE(clear.update(1.0f));
+    EXPECT_EQ(clearer->getCommandKind(), OverworldCommandType::None) << "1000 from a radius of " << field->getRadius();
+
+    // Inside the field's radius the first search comes a second later.
+    clearer->setPosition(Ogre::Vector3(0.0f, 0.0f, 2950.0f));
+    EXPECT_FALSE(clear.update(0.5f));
+    EXPECT_EQ(clearer->getCommandKind(), OverworldCommandType::None);
+    EXPECT_FALSE(clear.update(0.5f));
+    EXPECT_EQ(clearer->getCommandKind(), OverworldCommandType::AttackShip);
+    EXPECT_EQ(clearer->getCurrentTarget(), near);
+
+    field->removeFieldShip(near);
+    field->removeFieldShip(far);
+    EXPECT_FALSE(clear.update(0.5f));
+    EXPECT_TRUE(clear.update(0.5f)) << "no ship left in the field";
+
+    ClearAsteroidFieldOverworldCommand gone(*map, *clearer, field);
+    EXPECT_FALSE(gone.onObjectRemoved(*near));
+    EXPECT_TRUE(gone.onObjectRemoved(*field)) << "the clearer cannot go on without its field";
+    EXPECT_TRUE(gone.update(0.1f));
 }
 
 TEST_F(CombatTradeCommandsTest, APatrolWithCountFiveVisitsSixPointsAndSearchesInItsFirstFrame)
@@ -276,6 +321,19 @@ TEST_F(CombatTradeCommandsTest, CommandElementsReadBackTheirOwnKeys)
     EXPECT_EQ(readWatch->getType(), OverworldCommandType::GuardObject);
     EXPECT_EQ(readWatch->getTargetObject(), haven);
     EXPECT_TRUE(readWatch->isPrimary());
+
+    AsteroidFieldOverworldObject* field = addField();
+    ClearAsteroidFieldOverworldCommand clear(*map, *ship, field);
+    std::unique_ptr<OverworldCommand> readClear = roundTrip(clear, *other);
+    ASSERT_NE(readClear, nullptr) << text;
+    EXPECT_NE(text.find("<fieldOverworldObject attr1=\"Rock Field\"/>"), std::string::npos) << text;
+    EXPECT_EQ(readClear->getType(), OverworldCommandType::ClearAsteroidField);
+    EXPECT_EQ(readClear->getWaypoints(), std::vector<Ogre::Vector3>{field->getPosition()});
+    EXPECT_TRUE(readClear->isPrimary());
+    document.parse("<currentOverworldCommand><commandType attr1=\"clear_asteroid_field\"/>"
+                   "<fieldOverworldObject attr1=\"Haven\"/></currentOverworldCommand>");
+    EXPECT_EQ(readOverworldCommand(*map, *other, document.find("currentOverworldCommand")), nullptr)
+        << "a base is no field";
 }
 
 } // namespace

@@ -84,6 +84,18 @@ TEST_F(MapSceneTest, ShowingTheMapFramesTheCameraFromAbove)
     EXPECT_FLOAT_EQ(scene.camera().getDistance(), scene.camera().getMinDistance() + 750.0f);
 }
 
+TEST_F(MapSceneTest, ViewingTheLiftedPlayersShipLooksDownOnItFromAbove)
+{
+    Ogre::SceneNode* ship = ogre.sceneManager()->getRootSceneNode()->createChildSceneNode(Vector3(100, 300, 50));
+    scene.frameMapCamera();
+    scene.viewPlayerShip(ship, ship->getPosition());
+    EXPECT_FLOAT_EQ(scene.camera().getPitchDegrees(), -45.0f) << "not level with the ship";
+    EXPECT_FLOAT_EQ(scene.camera().getDistance(), scene.camera().getMinDistance() + 750.0f);
+    const Vector3 eye = scene.camera().position();
+    EXPECT_GT(eye.y, 300.0f + 500.0f) << eye;
+    EXPECT_NEAR(eye.x, 100.0f, 1.0f) << "yaw 0: behind the ship, not beside it";
+}
+
 TEST_F(MapSceneTest, GoToCirclesKeepTheirPointsInOrderAndGoTogether)
 {
     scene.startGoToMarker(Vector3(10, 0, 20));

@@ -1,7 +1,7 @@
 // The fights of the defence and platform-strike missions: hostile waves from the nearest pirate field once the
 // player nears the target (from the far side at a defended platform, at the front of a base on alert, guarding
 // a pirate platform only once it is hurt), corvette waves, the friendly ships that join the player near the
-// target, and a defended base's own fighters while the player fights at it.
+// target (at a field they clear it of its ships), and a defended base's own fighters while the player fights at it.
 #include "PirateFieldFixture.h"
 
 #include "overworld/MissionDefence.h"
@@ -178,6 +178,32 @@ TEST_F(MissionDefenceTest, ReinforcementsJoinThePlayerNearTheTargetAndGuardOrAtt
         EXPECT_EQ(mission->friendlyNumber, 0);
         lifeCycle().cancelMission(mission);
     }
+}
+
+TEST_F(MissionDefenceTest, AFieldsReinforcementsComeOnceThePlayerIsThereAndClearItOfItsShips)
+{
+    Mission_LibraryObject* mission = running(MissionType::DefendPlatform, 0, 0, 2);
+    mission->missionType = missionTypeCode(MissionType::ClearAsteroidField);
+    mission->missionLocation = nest->getName();
+    // Within 4 arrival distances of the field (a quarter of its radius of 100 each), nearer than 1.5 radii.
+    player->setPosition(nest->getPosition() + Ogre::Vector3(0, 0, -101));
+    step(1.0f);
+    EXPECT_TRUE(shipsOf(mission).empty());
+
+    player->setPosition(nest->getPosition() + Ogre::Vector3(0, 0, -99));
+    step(1.0f);
+    ASSERT_EQ(shipsOf(mission).size(), 1u);
+    EXPECT_EQ(mission->friendlyNumber, 1);
+    EXPECT_FLOAT_EQ(mission->checkTimer, MissionDefence::shipPeriod);
+    ShipOverworldObject* friendly = shipsOf(mission).front();
+    EXPECT_EQ(friendly->getFaction(), faction("civ")) << "a ship of the listing base";
+    expectWithin(friendly->getPosition(), player->getPosition(), 14.0f);
+    expectMissionShip(*friendly, mission, OverworldCommandType::ClearAsteroidField, nullptr);
+    EXPECT_EQ(friendly->commands().current()->getWaypoints(), std::vector<Ogre::Vector3>{nest->getPosition()});
+
+    step(0.25f);
+    EXPECT_EQ(shipsOf(mission).size(), 2u) << "the next one a quarter second later";
+    EXPECT_EQ(mission->friendlyNumber, 0);
 }
 
 TEST_F(MissionDefenceTest, ADefendedBaseSendsItsOwnFightersOnlyWhileThePlayerFightsThere)

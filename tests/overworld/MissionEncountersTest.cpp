@@ -4,6 +4,7 @@
 // mission of the place that the encounter takes up when no mission of the player's belongs there.
 #include "MissionFixture.h"
 
+#include "overworld/AsteroidFieldOverworldObject.h"
 #include "overworld/MissionEncounters.h"
 #include "overworld/MissionSpaceOverworldObject.h"
 
@@ -102,6 +103,31 @@ TEST_F(MissionEncountersTest, TheOpponentSearchEndsWithoutASourceBaseOrWithoutAH
         base->setFaction(faction("player"));
     launch();
     EXPECT_TRUE(opponentClasses(duel).empty());
+}
+
+TEST_F(MissionEncountersTest, AClearFieldMissionTakesTheFieldsShipsOnceWhenThePlayerIsAtTheField)
+{
+    MapObjectRecord record;
+    record.name = record.displayName = "Rock Field";
+    record.position = Ogre::Vector3(0, 0, 3000);
+    AsteroidFieldOverworldObject* field =
+        map->factories().createAsteroidField(record, FieldSettings::asteroidDefaults());
+    ShipOverworldObject* first = addShip("first raider", Ogre::Vector3(0, 0, 3010), "pirates");
+    ShipOverworldObject* second = addShip("second raider", Ogre::Vector3(0, 0, 2990), "pirates");
+    field->addFieldShip(first);
+    field->addFieldShip(second);
+    Mission_LibraryObject* mission = generated().createClearFieldMission(field, home, 1);
+    ASSERT_NE(mission, nullptr);
+    acceptAndStart(mission);
+
+    player->setEncounterLink(home);
+    launch();
+    EXPECT_TRUE(generated().getMissionLinkedObjects(mission).empty()) << "not at the field";
+
+    player->setEncounterLink(field);
+    launch();
+    launch();
+    EXPECT_EQ(generated().getMissionLinkedObjects(mission), (std::vector<MapOverworldObject*>{first, second}));
 }
 
 TEST_F(MissionEncountersTest, TheKillScoutIsMadeOnceAtTheNearestCivilianBaseAndStandsAtThePlace)

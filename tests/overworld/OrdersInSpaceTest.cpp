@@ -1,0 +1,164 @@
+// Map orders carried into the encounter: a ship that joins the player's encounter hands its current map order to
+// its in-space ship (a guard guards, a field clearer works through the field's ships), takes the order again
+// whenever its AI runs out of orders, and ships of the fighting factions search and destroy.
+#include "EncounterWorldFixture.h"
+
+#include "ai/AINode.h"
+#include "ai/AINodeType.h"
+#include "ai/ShipAIManager.h"
+#include "data/ObjectiveType.h"
+#include "overworld/AsteroidFieldOverworldObject.h"
+#include "overworld/GeneratedMissions.h"
+#include "overworld/MapFrame.h"
+#include "overworld/MapObjectFactories.h"
+#include "overworld/MissionEncounters.h"
+#include "overworld/PlayerMissions.h"
+#include "ships/Ship.h"
+
+namespace {
+
+class OrdersInSpaceTest : public EncounterWorldFixture
+{
+protected:
+    OrdersInSpaceTest()
+    {
+        player = addPlayer({10, 0, 0});
+        addLandmark(map->lists().miscObjects, MapObjectKind::Misc, "wreck site", {0, 0, 0}, 20);
+    }
+
+    static std::vector<PhysicalObject*> guardsOf(const ShipOverworldObject& ship)
+    {
+        return ship.getShip()->getAIManager()->copyGuardList();
+    }
+
+    // The objects of the in-space ship's orders: the active one first, then the queue.
+    static std::vector<PhysicalObject*> orderTargetsOf(const ShipOverworldObject& ship)
+    {
+        const ShipAIManager& ai = *ship.getShip()->getAIManager();
+        std::vector<PhysicalObject*> targets;
+        if (const AINode* active = ai.getActiveNode())
+            targets.push_back(active->getTargetObject());
+        for (const auto& queued : ai.getQueue())
+            targets.push_back(queued->getTargetObject());
+        return targets;
+    }
+
+    PlayerOverworldObject* player = nullptr;
+};
+
+TEST_F(OrdersInSpaceTest, AJoiningGuardGuardsItsObjectInSpaceOrFliesTowardsOneLeftOnTheMap)
+{
+    ShipOverworldObject* ward = addShip("ward", {12, 0, 0});
+    ShipOverworldObject* guard = addShip("guard", {14, 0, 5});
+    ShipOverworldObject* escort = addShip("escort", {13, 0, -5});
+    ShipOverworldObject* stranger = addShip("stranger", {90, 0, 0});
+    guard->orderGuardObject(*ward);
+    escort->orderGuardObject(*stranger);
+    build();
+
+    ASSERT_TRUE(ward->getShip() && guard->getShip() && escort->getShip());
+    ASSERT_EQ(stranger->getShip(), nullptr) << "out of the encounter's reach";
+    EXPECT_EQ(guardsOf(*guard), std::vector<PhysicalObject*>{ward->getShip()});
+    EXPECT_TRUE(guardsOf(*escort).empty());
+    EXPECT_EQ(escort->getShip()->getCurrentOrderType(), static_cast<int>(AINodeType::GoToPositions))
+        << "towards where the stranger stands on the map";
+    EXPECT_EQ(guard->getCommandKind(), OverworldCommandType::GuardObject) << "the map order stays";
+}
+
+TEST_F(OrdersInSpaceTest, AGuardWhoseAIRanOutOfOrdersIsGivenTheGuardAgainInTheEncounterStep)
+{
+    ShipOverworldObject* ward = addShip("ward", {12, 0, 0});
+    ShipOverworldObject* guard = addShip("guard", {14, 0, 5});
+    guard->orderGuardObject(*ward);
+    build();
+    ASSERT_TRUE(ward->getShip() && guard->getShip());
+
+    guard->getShip()->cancelOrders();
+    ASSERT_TRUE(guardsOf(*guard).empty());
+    map->frame().updateInSpace(0.1f, 0.1f);
+    EXPECT_EQ(guardsOf(*guard), std::vector<PhysicalObject*>{ward->getShip()});
+
+    // An AI busy with an order of its own keeps it.
+    guard->getShip()->cancelOrders();
+    guard->getShip()->orderGoToPosition(Ogre::Vector3(5000, 0, 0), true, false, false);
+    map->frame().updateInSpace(0.1f, 0.1f);
+    EXPECT_TRUE(guardsOf(*guard).empty());
+}
+
+TEST_F(OrdersInSpaceTest, ShipsOfTheFightingFactionsWithAnOrderSearchAndDestroy)
+{
+    const struct
+    {
+        const char* faction;
+        bool ordered;
+        bool searchesAndDestroys;
+    } cases[] = {{"pirates", true, true}, {"pirates", false, false}, {"civ", true, false}};
+    std::vector<ShipOverworldObject*> ships;
+    ShipOverworldObject* ward = addShip("ward", {12, 0, 0});
+    for (const auto& c : cases) {
+        ships.push_back(addShip(std::string(c.faction) + std::to_string(ships.size()), {13, 0, 0}, c.faction));
+        if (c.ordered)
+            ships.back()->orderGuardObject(*ward);
+    }
+    build();
+    for (std::size_t index = 0; index < ships.size(); ++index) {
+        ASSERT_NE(ships[index]->getShip(), nullptr);
+        EXPECT_EQ(ships[index]->getShip()->getAIPosture() == AIPosture::SearchAndDestroy,
+                  cases[index].searchesAndDestroys)
+            << ships[index]->getName();
+    }
+}
+
+TEST_F(OrdersInSpaceTest, AFieldClearerTakesTheFieldsShipsInTheEncounterNearestFirst)
+{
+    MapObjectRecord record;
+    record.name = record.displayName = "Rock Field";
+    record.position = Ogre::Vector3(3000, 0, 0);
+    AsteroidFieldOverworldObject* field =
+        map->factories().createAsteroidField(record, FieldSettings::asteroidDefaults());
+    ShipOverworldObject* far = addShip("far raider", {12, 0, 8}, "pirates");
+    ShipOverworldObject* near = addShip("near raider", {12, 0, 2}, "pirates");
+    ShipOverworldObject* away = addShip("away raider", {3000, 0, 0}, "pirates");
+    for (ShipOverworldObject* raider : {far, away, near})
+        field->addFieldShip(raider);
+    ShipOverworldObject* clearer = addShip("clearer", {12, 0, 0});
+    clearer->orderClearAsteroidField(*field);
+    build();
+
+    ASSERT_TRUE(clearer->getShip() && near->getShip() && far->getShip());
+    ASSERT_EQ(away->getShip(), nullptr);
+    // The clearer is unarmed, so each of its orders on a ship is a follow that takes the place of the one before:
+    // the last one given, on the farthest ship in the encounter, stands.
+    EXPECT_EQ(orderTargetsOf(*clearer), std::vector<PhysicalObject*>{far->getShip()});
+
+    // A field without ships: the clearer flies to the field.
+    for (ShipOverworldObject* raider : {far, away, near})
+        field->removeFieldShip(raider);
+    clearer->applyOrdersInSpace();
+    EXPECT_EQ(clearer->getShip()->getCurrentOrderType(), static_cast<int>(AINodeType::GoToPositions));
+}
+
+TEST_F(OrdersInSpaceTest, AtTheFieldOfAClearFieldMissionItsShipsSearchAndDestroyAsThePlayersTargets)
+{
+    auto* base = addLandmark(map->lists().bases, MapObjectKind::Base, "Home Port", {500, 0, 0}, 50);
+    MapObjectRecord record;
+    record.name = record.displayName = "Rock Field";
+    record.position = Ogre::Vector3(10, 0, 0);
+    AsteroidFieldOverworldObject* field =
+        map->factories().createAsteroidField(record, FieldSettings::asteroidDefaults());
+    ShipOverworldObject* raider = addShip("raider", {12, 0, 0}, "pirates");
+    ShipOverworldObject* stray = addShip("stray", {14, 0, 0}, "pirates");
+    field->addFieldShip(raider);
+    Mission_LibraryObject* mission = map->generatedMissions().createClearFieldMission(field, base, 0);
+    ASSERT_NE(mission, nullptr);
+    player->missions().addMission(mission);
+    ASSERT_EQ(build(), field);
+    ASSERT_TRUE(raider->getShip() && stray->getShip());
+
+    MissionEncounters(*map).launchEncounterForObject();
+    EXPECT_EQ(raider->getShip()->getAIPosture(), AIPosture::SearchAndDestroy);
+    EXPECT_EQ(raider->getShip()->getObjectiveType(), static_cast<int>(ObjectiveType::DestroyTarget));
+    EXPECT_FALSE(stray->getShip()->isObjective()) << "not one of the field's ships";
+}
+
+} // namespace
