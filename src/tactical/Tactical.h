@@ -301,6 +301,9 @@ public:
     void setFormationType(FormationType type);
     void formationAction(FormationAction action);
     void onFormationListSelection(bool doubleClick);
+    // On the main and formation screens, every object of the player's side with the master selection's
+    // definition becomes the ship selection, in the map's order; nothing when it is the only one.
+    void selectSameDefinition();
     // Makes the ship of the proxy the one the player flies, when ship changes are allowed and it can be.
     bool setFocusShipFromSelection(TacticalObject* proxy);
 

@@ -1,7 +1,7 @@
 // The selection panel on the game's own layout, driven by the tactical controller's selection: a group of
 // the player's ships shows its order and posture frames and its list, a foreign ship its values without
 // the frames, the build placeholder its name alone after a ship was shown, and a click on a turret's
-// preview selects every turret of its carrier.
+// preview selects every turret of its carrier, one on an own ship every own ship of its definition.
 #include "TacticalFixture.h"
 
 #include "data/Station_LibraryObject.h"
@@ -184,6 +184,28 @@ TEST_F(TacticalSelectionPanelTest, APreviewClickOnATurretSelectsEveryTurretOfIts
     EXPECT_EQ(selection().master(), ofOwn.front());
     EXPECT_TRUE(selection().turrets().empty());
     EXPECT_EQ(host->lastCue(), "selectCommon00");
+}
+
+TEST_F(TacticalSelectionPanelTest, APreviewClickOnAnOwnShipSelectsEveryOwnShipOfItsDefinition)
+{
+    Ship* one = ship("one", "player", {0, 0, 0});
+    Ship* two = ship("two", "player", {400, 0, 0});
+    Ship* frigate = ship("frigate", "player", {-400, 0, 0}, "bastion01");
+    ship("pirate", "pirates", {0, 0, -400});
+
+    selection().select(proxyOf(two), false);
+    host->cues.clear();
+    click("rttImage");
+    EXPECT_EQ(selection().master(), nullptr);
+    EXPECT_EQ(selection().ships(), (TacticalSelection::Proxies{proxyOf(one), proxyOf(two)}))
+        << "the map's order; neither the frigate nor the pirate's fighter";
+    EXPECT_EQ(host->cues, std::vector<std::string>{"selectCommon00"});
+
+    // The only one of its definition stays the single selection.
+    selection().select(proxyOf(frigate), false);
+    click("rttImage");
+    EXPECT_EQ(selection().master(), proxyOf(frigate));
+    EXPECT_TRUE(selection().ships().empty());
 }
 
 TEST_F(TacticalSelectionPanelTest, AStationsTurretShowsItsControlsButNotTheStationsSelfDestruct)

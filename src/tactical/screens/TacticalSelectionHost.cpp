@@ -234,6 +234,8 @@ void TacticalSelectionHost::activateSelection()
     if (facts.kind == SelectionKind::Turret) {
         selectSiblingTurrets();
         host.playCue(InterfaceCue::GoToPoint);
+    } else if (facts.kind == SelectionKind::Ship && facts.playerSide) {
+        tactical.selectSameDefinition();
     } else if (facts.kind == SelectionKind::AsteroidBase && facts.playerSide)
         tactical.openBaseScreen();
     else if (facts.kind == SelectionKind::Station && facts.shipyardStation && facts.playerSide)
