@@ -1,8 +1,11 @@
 #include "tactical/StationTacticalObject.h"
 
 #include "data/StationType.h"
+#include "data/Station_LibraryObject.h"
+#include "framework/XmlWrite.h"
 #include "stations/Shipyard.h"
 #include "stations/Station.h"
+#include "tactical/TacticalNumbers.h"
 #include "weapons/Turret.h"
 #include "world/WorldFactory.h"
 
@@ -13,6 +16,12 @@
 namespace {
 
 constexpr std::size_t stationQueueLines = 4;
+
+// A bonus in per cent to the nearest hundredth, and the line's end.
+std::string bonusPercent(float bonus)
+{
+    return formatReal(roundToHundredths(100.0f * bonus)) + "%\n";
+}
 
 } // namespace
 
@@ -82,6 +91,12 @@ void StationTacticalObject::getInfoText()
         const std::vector<std::string> lines = shipyard->getProductionLines();
         for (std::size_t i = 0; i < lines.size() && i < stationQueueLines; ++i)
             infoLines.push_back(lines[i] + "\n");
+    }
+    const Station_LibraryObject* definition = station.getStationDefinition();
+    if (station.getStationType() == StationType::ColonyPlatform && definition) {
+        infoLines.push_back("Crew capacity +" + std::to_string(definition->crewHoused) + "\n");
+        infoLines.push_back("Food bonus +" + bonusPercent(definition->foodBonus));
+        infoLines.push_back("Morale bonus +" + bonusPercent(definition->crewBonus));
     }
     if (station.isDisabledDueToUpkeep())
         infoLines.emplace_back("\n Disabled due to lack of resources");

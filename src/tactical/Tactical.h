@@ -301,6 +301,9 @@ public:
     void setFormationType(FormationType type);
     void formationAction(FormationAction action);
     void onFormationListSelection(bool doubleClick);
+    // On the main and formation screens, every object of the player's side with the master selection's
+    // definition becomes the ship selection, in the map's order; nothing when it is the only one.
+    void selectSameDefinition();
     // Makes the ship of the proxy the one the player flies, when ship changes are allowed and it can be.
     bool setFocusShipFromSelection(TacticalObject* proxy);
 
@@ -382,6 +385,8 @@ private:
     // The panel's live values and the target preview, and the panel again when the selection changed.
     void refreshSelectionPanel();
     void showSelectionTurrets();
+    // The selection preview follows the selected turret (the first of a group), object or placeholder.
+    void trackSelectionPreview();
     void updatePreviews(float seconds);
     void highlightSelectionInAssetList();
     void showHoverText(bool shown);
@@ -457,8 +462,10 @@ private:
     std::unique_ptr<BuildScreen> buildScreen;
     std::unique_ptr<TacticalSelectionHost> selectionHost;
     std::unique_ptr<SelectionPanel> selectionPanel;
+    // The selection the panel was laid out for; a change lays it out again.
     const TacticalObject* shownSelection = nullptr;
-    std::size_t shownShipCount = 0;
+    TacticalSelection::Proxies shownShips;
+    TacticalSelection::Proxies shownTurrets;
     std::unique_ptr<ShipyardScreen> shipyardScreen;
     std::unique_ptr<CommandShipScreen> commandShipScreen;
     std::unique_ptr<HangarPanel> hangarPanel;

@@ -2,6 +2,8 @@
 // between the screens, and the fleet panel's side of the tactical view.
 #include "tactical/Tactical.h"
 
+#include "data/Faction.h"
+#include "data/PhysicalObject_LibraryObject.h"
 #include "framework/GuiHelpers.h"
 #include "game/ShipSwitchPanel.h"
 #include "game/SpaceHost.h"
@@ -340,6 +342,28 @@ void Tactical::selectAllShipsOfClass(int shipClass)
     selected.clearSelection();
     if (!ships.empty())
         selected.applyBoxSelection(ships, false, TacticalModifier::None);
+}
+
+void Tactical::selectSameDefinition()
+{
+    if (screen != TacticalScreen::Main && screen != TacticalScreen::Formations)
+        return;
+    TacticalObject* master = selected.master();
+    const PhysicalObject* chosen = TacticalSelection::isWorldProxy(master) ? master->getPhysicalObject() : nullptr;
+    if (!chosen || !chosen->getDefinition())
+        return;
+    const std::uint32_t definition = chosen->getDefinition()->objectIDHash;
+    TacticalSelection::Proxies same;
+    for (const auto& proxy : proxies.proxies()) {
+        const PhysicalObject* object = proxy->getPhysicalObject();
+        if (object && !object->isRemoved() && object->getFactionType() == FactionType::Player &&
+            object->getDefinition() && object->getDefinition()->objectIDHash == definition)
+            same.push_back(proxy.get());
+    }
+    if (same.size() == 1)
+        return;
+    selected.clearMasterSelection(false);
+    selected.addShipsToSelection(same, false);
 }
 
 void Tactical::focusShipFromPanel(Ship& ship)

@@ -46,9 +46,9 @@ bool onlyRayPicks(const TacticalObject& proxy)
 }
 
 // The point in normalised screen units, or false when it lies behind the camera.
-bool project(const Ogre::Camera& camera, const Ogre::Vector3& point, Ogre::Vector2& out)
+bool project(const Ogre::Matrix4& viewProjection, const Ogre::Vector3& point, Ogre::Vector2& out)
 {
-    const Ogre::Vector4 clip = camera.getProjectionMatrix() * camera.getViewMatrix() * Ogre::Vector4(point);
+    const Ogre::Vector4 clip = viewProjection * Ogre::Vector4(point);
     if (clip.w <= 0.0f)
         return false;
     out = Ogre::Vector2((1.0f + clip.x / clip.w) / 2.0f, (1.0f - clip.y / clip.w) / 2.0f);
@@ -117,10 +117,12 @@ TacticalPicker::Proxies TacticalPicker::inRectangle(const Ogre::Camera& camera, 
 {
     const Ogre::Vector2 low(std::min(a.x, b.x), std::min(a.y, b.y));
     const Ogre::Vector2 high(std::max(a.x, b.x), std::max(a.y, b.y));
+    // One matrix for every proxy: the map may hold a thousand of them, tested on every hover refresh.
+    const Ogre::Matrix4 viewProjection = camera.getProjectionMatrix() * camera.getViewMatrix();
     Proxies inside;
     for (TacticalObject* proxy : candidates()) {
         Ogre::Vector2 at;
-        if (project(camera, proxy->getPosition(), at) && at.x >= low.x && at.x <= high.x && at.y >= low.y &&
+        if (project(viewProjection, proxy->getPosition(), at) && at.x >= low.x && at.x <= high.x && at.y >= low.y &&
             at.y <= high.y)
             inside.push_back(proxy);
     }

@@ -3,13 +3,16 @@
 #include "tactical/Tactical.h"
 
 #include "data/Station_LibraryObject.h"
+#include "data/Turret_LibraryObject.h"
 #include "framework/GuiHelpers.h"
 #include "framework/WindowPath.h"
 #include "game/SpaceHost.h"
 #include "stations/AsteroidBase.h"
 #include "tactical/TacticalProxyFactory.h"
+#include "tactical/TurretTacticalObject.h"
 #include "view/MapCam.h"
 #include "view/RttTrackImageHandler.h"
+#include "weapons/Turret.h"
 #include "world/WorldFactory.h"
 #include "world/WorldQueries.h"
 
@@ -227,19 +230,6 @@ void Tactical::dropPlaceholder()
 // ---------------------------------------------------------------------------------------------
 // The selection panel.
 
-namespace {
-
-const std::string selectionPanelPath = "Tactical/MasterSelection";
-
-std::string groupName(const TacticalSelection& selection)
-{
-    if (!selection.ships().empty())
-        return "Ships: " + std::to_string(selection.ships().size());
-    return "Turrets: " + std::to_string(selection.turrets().size());
-}
-
-} // namespace
-
 void Tactical::showSelectionTurrets()
 {
     TacticalObject* master = selected.master();
@@ -255,21 +245,32 @@ void Tactical::showSelectionTurrets()
 
 void Tactical::showSelectionPanel()
 {
-    TacticalObject* master = selected.master();
-    shownSelection = master;
-    shownShipCount = selected.ships().size();
     showSelectionTurrets();
+    shownSelection = selected.master();
+    shownShips = selected.ships();
+    shownTurrets = selected.turrets();
     if (!selectionPanel)
         return;
+    selectionPanel->show(selectionHost->panelView());
     if (selected.isEmpty()) {
-        hideWindow(selectionPanelPath);
         stopSelectionTracking();
         return;
     }
-    showWindow(selectionPanelPath);
-    setWindowText(selectionPanelPath + "/txtName", master ? master->getName() : groupName(selected));
     selectionPanel->updateSelectionButtons();
     selectionPanel->updateToggleBoxes();
+    trackSelectionPreview();
+}
+
+void Tactical::trackSelectionPreview()
+{
+    TacticalObject* master = selected.master();
+    TacticalObject* shown = selected.turrets().empty() ? master : selected.turrets().front();
+    if (const auto* turret = dynamic_cast<const TurretTacticalObject*>(shown)) {
+        const Turret_LibraryObject* definition = turret->getTurret().getDefinition();
+        if (selectionPreview && definition)
+            selectionPreview->trackNode(turret->getNode(), RttKind::Turret, definition->objectIDHash);
+        return;
+    }
     const PhysicalObject* object = master ? master->getPhysicalObject() : nullptr;
     if (object && object->getDefinition())
         trackSelectionModel(master->getNode(), *object->getDefinition());
@@ -281,17 +282,15 @@ void Tactical::showSelectionPanel()
 
 void Tactical::refreshSelectionPanel()
 {
-    if (selected.master() != shownSelection || selected.ships().size() != shownShipCount)
+    if (selected.master() != shownSelection || selected.ships() != shownShips || selected.turrets() != shownTurrets)
         showSelectionPanel();
     if (!selectionPanel)
         return;
-    const PhysicalObject* target = nullptr;
-    if (const std::optional<ShipStatus> ship = selectionHost->shipStatus()) {
+    if (const std::optional<ShipStatus> ship = selectionHost->shipStatus())
         selectionPanel->refreshShipStatus(*ship);
-        target = selected.master()->getPhysicalObject()->getTarget();
-    } else if (const std::optional<ObjectStatus> object = selectionHost->objectStatus()) {
+    else if (const std::optional<ObjectStatus> object = selectionHost->objectStatus())
         selectionPanel->refreshObjectStatus(*object);
-        target = selected.master()->getPhysicalObject()->getTarget();
-    }
+    const PhysicalObject* target = selectionHost->selectionTarget();
+    selectionPanel->showTargetHealth(TacticalSelectionHost::targetHealth(target));
     showTargetModel(target ? target->getDefinition() : nullptr);
 }

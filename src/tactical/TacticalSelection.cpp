@@ -153,6 +153,16 @@ void TacticalSelection::toggleShipSelection(TacticalObject* proxy)
     addShipsToSelection({proxy}, false);
 }
 
+void TacticalSelection::addTurretsToSelection(const Proxies& proxies)
+{
+    for (TacticalObject* proxy : proxies) {
+        if (!proxy || proxy->getKind() != TacticalObjectKind::Turret || contains(selectedTurrets, proxy))
+            continue;
+        selectedTurrets.push_back(proxy);
+        proxy->select();
+    }
+}
+
 void TacticalSelection::clickSelect(TacticalObject* proxy, TacticalModifier modifier)
 {
     if (modifier == TacticalModifier::Shift && shiftClickSelect(proxy))

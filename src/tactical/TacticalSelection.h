@@ -47,6 +47,8 @@ public:
     // The own ships of the list not yet selected join the ship selection; the cue when one joined.
     void addShipsToSelection(const Proxies& proxies, bool silent);
     void toggleShipSelection(TacticalObject* proxy);
+    // The turret proxies of the list not yet selected join the turret selection, selected, in list order.
+    void addTurretsToSelection(const Proxies& proxies);
     void clearMasterSelection(bool cue);
     // Empties everything; with cue the deselect cue plays when something was selected.
     void clearSelection(bool cue = false);

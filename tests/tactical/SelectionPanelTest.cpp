@@ -486,4 +486,199 @@ TEST_F(SelectionPanelTest, ShipStatusOfOwnAndForeignShips)
     EXPECT_TRUE(getWindow(panelPath + "shipFrame/btnSwitchTo")->isDisabled());
 }
 
+// The windows whose showing depends on what is selected.
+struct Shown
+{
+    bool shipFrames;
+    bool speedAndDistance;
+    bool shipList;
+    bool crewControl;
+    bool turretPrimary;
+    bool turretRole;
+};
+
+Shown shownNow()
+{
+    auto visible = [](const std::string& window) { return getWindow(panelPath + window)->isVisible(); };
+    EXPECT_EQ(visible("shipFrame"), visible("shipFrameRight")) << "the order and posture frames go together";
+    EXPECT_EQ(visible("txtSpeed"), visible("txtDistance"));
+    EXPECT_EQ(visible("imgSpeed"), visible("txtSpeed"));
+    EXPECT_EQ(visible("imgDistance"), visible("txtDistance"));
+    // The crew box sits in the order frame: it shows only with it.
+    const bool crewControl = visible("shipFrame") && visible("shipFrame/chkCrewControl");
+    return {visible("shipFrame"), visible("txtSpeed"),          visible("lstShips"),
+            crewControl,          visible("Turret/chkPrimary"), visible("Turret/comRole")};
+}
+
+std::string describe(const Shown& shown)
+{
+    std::string text;
+    for (const auto& [name, on] : {std::pair{"frames", shown.shipFrames}, std::pair{"speed", shown.speedAndDistance},
+                                   std::pair{"list", shown.shipList}, std::pair{"crew", shown.crewControl},
+                                   std::pair{"primary", shown.turretPrimary}, std::pair{"role", shown.turretRole}})
+        text += std::string(name) + (on ? "+ " : "- ");
+    return text;
+}
+
+TEST_F(SelectionPanelTest, EachSelectionShowsItsOwnWindowsWhateverWasShownBefore)
+{
+    PanelView own;
+    own.layout = PanelLayout::Ship;
+    own.name = "Wasp";
+    own.healthBar = true;
+    own.own = true;
+    own.commandable = true;
+    PanelView flown = own;
+    flown.focusShip = true;
+    PanelView foreign = own;
+    foreign.own = false;
+    PanelView group;
+    group.layout = PanelLayout::ShipGroup;
+    group.ships = {{"Wasp", nullptr}, {"Hornet", nullptr}};
+    PanelView station;
+    station.layout = PanelLayout::Object;
+    station.name = "Depot";
+    station.healthBar = true;
+    PanelView gate = station;
+    gate.name = "Gate";
+    gate.healthBar = false;
+    PanelView scaffold;
+    scaffold.layout = PanelLayout::Plain;
+    scaffold.name = "Defense Platform";
+    PanelView shipTurret;
+    shipTurret.layout = PanelLayout::Turret;
+    shipTurret.turretOnShip = true;
+    shipTurret.turretRole = 2;
+    PanelView stationTurret = shipTurret;
+    stationTurret.turretOnShip = false;
+    PanelView turrets = shipTurret;
+    turrets.layout = PanelLayout::TurretGroup;
+    turrets.turretCount = 3;
+
+    struct Case
+    {
+        const char* what;
+        const PanelView& view;
+        std::string name;
+        bool healthBar;
+        Shown shown;
+    };
+    const std::vector<Case> cases = {
+        {"own ship", own, "Wasp", true, {true, true, false, false, false, false}},
+        {"flown ship", flown, "Wasp", true, {true, true, false, true, false, false}},
+        {"foreign ship", foreign, "Wasp", true, {false, true, false, false, false, false}},
+        {"group of ships", group, "Ships: 2", false, {true, false, true, false, false, false}},
+        {"station", station, "Depot", true, {false, false, false, false, false, false}},
+        {"gate", gate, "Gate", false, {false, false, false, false, false, false}},
+        {"build placeholder", scaffold, "Defense Platform", false, {false, false, false, false, false, false}},
+        {"turret of a ship", shipTurret, "", false, {false, false, false, false, true, true}},
+        {"turret of a station", stationTurret, "", false, {false, false, false, false, false, true}},
+        {"group of turrets", turrets, "Turrets: 3", false, {false, false, false, false, true, true}},
+    };
+    // Every layout after every other: nothing one selection showed may stay for the next.
+    for (const Case& before : cases) {
+        for (const Case& after : cases) {
+            panel.show(before.view);
+            panel.show(after.view);
+            const std::string label = std::string(before.what) + " then " + after.what;
+            EXPECT_TRUE(getWindow("Tactical/MasterSelection")->isVisible()) << label;
+            EXPECT_EQ(getWindowText(panelPath + "txtName"), after.name) << label;
+            EXPECT_EQ(!isWindowDisabled(panelPath + "prgsStatus"), after.healthBar) << label;
+            EXPECT_EQ(describe(shownNow()), describe(after.shown)) << label;
+            EXPECT_FALSE(getWindow(panelPath + "shipFrame/tooltipFrame")->isVisible()) << label;
+            EXPECT_FALSE(getWindow(panelPath + "SelectionsTarget/prgsStatus")->isVisible()) << label;
+            EXPECT_EQ(isWindowDisabled(panelPath + "btnSelfDestruct"), after.view.layout != PanelLayout::ShipGroup)
+                << label;
+        }
+    }
+
+    panel.show(PanelView{});
+    EXPECT_FALSE(getWindow("Tactical/MasterSelection")->isVisible());
+}
+
+TEST_F(SelectionPanelTest, OnlyAnotherOwnShipThatMayBeFlownCanBeSwitchedTo)
+{
+    const std::string switchTo = panelPath + "shipFrame/btnSwitchTo";
+    PanelView ship;
+    ship.layout = PanelLayout::Ship;
+    ship.own = true;
+    ship.commandable = true;
+    panel.show(ship);
+    EXPECT_FALSE(isWindowDisabled(switchTo));
+    EXPECT_TRUE(isWindowDisabled(panelPath + "shipFrame/btnLifeSupport"));
+    ship.commandable = false;
+    panel.show(ship);
+    EXPECT_TRUE(isWindowDisabled(switchTo));
+    ship.commandable = true;
+    ship.focusShip = true;
+    panel.show(ship);
+    EXPECT_TRUE(isWindowDisabled(switchTo)) << "the ship already flown";
+    PanelView group;
+    group.layout = PanelLayout::ShipGroup;
+    group.ships = {{"a", nullptr}, {"b", nullptr}};
+    enableWindow(switchTo);
+    panel.show(group);
+    EXPECT_TRUE(isWindowDisabled(switchTo)) << "a group has no one ship to fly";
+}
+
+TEST_F(SelectionPanelTest, TheGroupsListNamesItsShipsInGreenAndAClickSelectsTheRowsShip)
+{
+    PanelView group;
+    group.layout = PanelLayout::ShipGroup;
+    group.ships = {{"Wasp", nullptr}, {"Hornet", host.shipProxy}};
+    panel.show(group);
+    auto* list = static_cast<CEGUI::Listbox*>(getWindow(panelPath + "lstShips"));
+    ASSERT_EQ(list->getItemCount(), 2u);
+    EXPECT_EQ(list->getListboxItemFromIndex(0)->getText(), "Wasp");
+    EXPECT_EQ(list->getListboxItemFromIndex(1)->getText(), "Hornet");
+    const auto* row = static_cast<CEGUI::ListboxTextItem*>(list->getListboxItemFromIndex(1));
+    EXPECT_EQ(row->getTextColours().d_top_left, CEGUI::Colour(0.0f, 1.0f, 0.0f, 1.0f));
+    list->setItemSelectState(std::size_t(1), true);
+    fire(panelPath + "lstShips", CEGUI::Window::EventMouseClick);
+    EXPECT_EQ(host.last(), "selectFromShipList");
+
+    group.ships.pop_back();
+    panel.show(group);
+    EXPECT_EQ(list->getItemCount(), 1u) << "the list is the group as it stands, not added to";
+    EXPECT_EQ(getWindowText(panelPath + "txtName"), "Ships: 1");
+}
+
+TEST_F(SelectionPanelTest, TheTargetsHealthBarShowsOnlyForATargetWithHealth)
+{
+    const std::string bar = panelPath + "SelectionsTarget/prgsStatus";
+    panel.showTargetHealth(0.4f);
+    EXPECT_TRUE(getWindow(bar)->isVisible());
+    EXPECT_FLOAT_EQ(static_cast<CEGUI::ProgressBar*>(getWindow(bar))->getProgress(), 0.4f);
+    panel.showTargetHealth(std::nullopt);
+    EXPECT_FALSE(getWindow(bar)->isVisible());
+}
+
+TEST_F(SelectionPanelTest, TurretControlsShowTheTurretsSettings)
+{
+    const std::string primary = panelPath + "Turret/chkPrimary";
+    const std::string role = panelPath + "Turret/comRole";
+    const std::vector<std::pair<int, std::string>> roles = {
+        {0, "Point Defense"}, {1, "Defense"}, {2, "Parent's Target"}, {3, "Offense"}, {4, "Offense"}, {-1, "Offense"}};
+    PanelView turret;
+    turret.layout = PanelLayout::Turret;
+    turret.turretOnShip = true;
+    for (const auto& [code, text] : roles) {
+        turret.turretRole = code;
+        panel.show(turret);
+        EXPECT_EQ(getWindowText(role), text) << code;
+    }
+    turret.turretPrimary = true;
+    panel.show(turret);
+    EXPECT_TRUE(isCheckboxSelected(primary));
+    turret.turretPrimary = false;
+    panel.show(turret);
+    EXPECT_FALSE(isCheckboxSelected(primary));
+
+    PanelView group = turret;
+    group.layout = PanelLayout::TurretGroup;
+    group.turretCount = 2;
+    panel.show(group);
+    EXPECT_EQ(getWindowText(role), "") << "a group's turrets may differ";
+}
+
 } // namespace selectionPanel

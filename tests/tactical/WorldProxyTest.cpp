@@ -1,6 +1,7 @@
 // The world objects' proxies: one class per object kind, made with the world object's mesh, name and pose,
 // kept on it every frame, and taken down with every visual and entry when deleted.
 #include "ProxyMapFixture.h"
+#include "data/Station_LibraryObject.h"
 #include "framework/Hash.h"
 #include "objects/Gate.h"
 #include "objects/OtherPhysicalObject.h"
@@ -8,6 +9,7 @@
 #include "objects/Sun.h"
 #include "stations/AsteroidBase.h"
 #include "stations/Station.h"
+#include "support/ScopedDefinition.h"
 #include "tactical/BaseTacticalObject.h"
 #include "tactical/GateTacticalObject.h"
 #include "tactical/PlanetTacticalObject.h"
@@ -244,6 +246,29 @@ TEST_F(WorldProxyTest, AShipOfAnotherFactionShowsNameAndClassOnly)
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front(), "Stranger " + stranger->getHealthText() + "\n");
     EXPECT_EQ(lines.back().rfind("Class: ", 0), 0u) << lines.back();
+}
+
+TEST_F(WorldProxyTest, AnOwnColonyPlatformTellsItsHousingAndBonusesToTheNearestHundredth)
+{
+    boxMeshesOf({{"colonyPlatform01", ObjectType::Station}});
+    ScopedDefinition<Station_LibraryObject> colony(library().getStation(hashString("colonyPlatform01")));
+    colony->crewHoused = 200;
+    colony->foodBonus = 0.15f; // a hundred times it lies a little above 15 in single precision
+    colony->crewBonus = 0.0512345f;
+    Station* station = factories().createStation(nullptr, "colony", "Colony", true, hashString("colonyPlatform01"),
+                                                 Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO, hashString("player"));
+    ASSERT_NE(station, nullptr);
+    auto proxy = tactical::makeWorldProxy(map, *station);
+    proxy->getInfoText();
+    const std::vector<std::string> expected = {"Colony " + station->getHealthText(), "\n", "Crew capacity +200\n",
+                                               "Food bonus +15%\n", "Morale bonus +5.12%\n"};
+    EXPECT_EQ(proxy->getInfoLines(), expected);
+
+    Station* foreign = factories().createStation(nullptr, "theirs", "Theirs", true, hashString("colonyPlatform01"),
+                                                 Ogre::Quaternion::IDENTITY, {900, 0, 0}, hashString("pirates"));
+    auto theirs = tactical::makeWorldProxy(map, *foreign);
+    theirs->getInfoText();
+    EXPECT_EQ(theirs->getInfoLines().size(), 1u) << "another faction's platform tells nothing of itself";
 }
 
 } // namespace

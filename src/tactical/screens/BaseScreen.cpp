@@ -10,6 +10,7 @@
 #include "framework/WindowPath.h"
 #include "framework/XmlWrite.h"
 #include "stations/ResearchLink.h"
+#include "tactical/TacticalNumbers.h"
 #include "tactical/screens/BaseListWindow.h"
 
 namespace {
@@ -73,11 +74,6 @@ const ShareRow* shareRowOfLock(Base::ShareLock lock)
         if (row.lock == lock)
             return &row;
     return nullptr;
-}
-
-float roundToHundredths(float value)
-{
-    return std::round(100.0f * value) / 100.0f;
 }
 
 std::string percentOf(float share)

@@ -9,6 +9,7 @@
 #include "framework/TextHelpers.h"
 #include "framework/WindowPath.h"
 #include "framework/XmlWrite.h"
+#include "tactical/screens/ListRows.h"
 
 namespace {
 
@@ -25,6 +26,13 @@ const std::string crewControlBox = panelPath + "shipFrame/chkCrewControl";
 const std::string selfDestructButton = panelPath + "btnSelfDestruct";
 const std::string turretPrimaryBox = panelPath + "Turret/chkPrimary";
 const std::string turretRoleBox = panelPath + "Turret/comRole";
+const std::string panelNameText = panelPath + "txtName";
+const std::string panelFactionImage = panelPath + "imgFaction";
+const std::string panelShipFrame = panelPath + "shipFrame";
+const std::string panelPostureFrame = panelPath + "shipFrameRight";
+const std::string panelSwitchToButton = panelPath + "shipFrame/btnSwitchTo";
+// The windows of a single ship's speed and distance to its target.
+const char* const panelShipValueWindows[] = {"imgSpeed", "txtSpeed", "imgDistance", "txtDistance"};
 
 struct PanelOrderButton
 {
@@ -314,6 +322,130 @@ void SelectionPanel::fireRadiationField()
     host.playCue(InterfaceCue::Deny01);
 }
 
+std::string SelectionPanel::turretRoleName(int role)
+{
+    if (role < 0 || role > 3)
+        return turretRoleNames[3];
+    return turretRoleNames[role];
+}
+
+void SelectionPanel::hideDetails()
+{
+    hideWindow(panelRoot);
+    hideWindow(panelFactionImage);
+    disableWindow(panelStatusBar);
+    disableWindow(selfDestructButton);
+    hideWindow(panelShipFrame);
+    hideWindow(panelPostureFrame);
+    hideWindow(shipTooltipFrame);
+    for (const char* window : panelShipValueWindows)
+        hideWindow(panelPath + window);
+    hideWindow(panelStatusText);
+    resetListboxList(panelShipList);
+    hideWindow(panelShipList);
+    hideWindow(turretPrimaryBox);
+    hideWindow(turretRoleBox);
+    hideWindow(panelPath + "SelectionsTarget/prgsStatus");
+}
+
+void SelectionPanel::show(const PanelView& view)
+{
+    hideDetails();
+    if (view.layout == PanelLayout::Hidden)
+        return;
+    showWindow(panelRoot);
+    showFaction(view.factionIcon);
+    switch (view.layout) {
+    case PanelLayout::Object:
+        showObject(view);
+        break;
+    case PanelLayout::Ship:
+        showShip(view);
+        break;
+    case PanelLayout::ShipGroup:
+        showShipGroup(view.ships);
+        break;
+    case PanelLayout::Turret:
+        showTurret(view);
+        break;
+    case PanelLayout::TurretGroup:
+        showTurretGroup(view);
+        break;
+    default:
+        setWindowText(panelNameText, view.name);
+        break;
+    }
+}
+
+void SelectionPanel::showFaction(const std::string& icon)
+{
+    if (!isImageDefined(icon))
+        return;
+    showWindow(panelFactionImage);
+    getWindow(panelFactionImage)->setProperty("Image", icon);
+}
+
+void SelectionPanel::showShipFrames()
+{
+    showWindow(panelShipFrame);
+    showWindow(panelPostureFrame);
+    hideWindow(shipTooltipFrame);
+}
+
+void SelectionPanel::showObject(const PanelView& view)
+{
+    setWindowText(panelNameText, view.name);
+    setWindowText(panelStatusText, "");
+    getWindow(panelStatusBar)->setEnabled(view.healthBar);
+}
+
+void SelectionPanel::showShip(const PanelView& view)
+{
+    showObject(view);
+    for (const char* window : panelShipValueWindows)
+        showWindow(panelPath + window);
+    if (!view.own)
+        return;
+    showShipFrames();
+    disableWindow(panelPath + "shipFrame/btnLifeSupport");
+    getWindow(panelSwitchToButton)->setEnabled(!view.focusShip && view.commandable);
+    if (view.focusShip)
+        showWindow(crewControlBox);
+    else
+        hideWindow(crewControlBox);
+}
+
+void SelectionPanel::showShipGroup(const std::vector<PanelShipRow>& ships)
+{
+    for (const PanelShipRow& ship : ships)
+        ListRows::add(panelShipList, ship.name, ship.proxy)->setTextColours(CEGUI::Colour(0.0f, 1.0f, 0.0f, 1.0f));
+    showWindow(panelShipList);
+    hideWindow(crewControlBox);
+    disableWindow(panelSwitchToButton);
+    showShipFrames();
+    setWindowText(panelNameText, "Ships: " + std::to_string(ships.size()));
+    enableWindow(selfDestructButton);
+}
+
+void SelectionPanel::showTurret(const PanelView& view)
+{
+    setWindowText(panelNameText, "");
+    if (view.turretOnShip) {
+        showWindow(turretPrimaryBox);
+        if (isCheckboxSelected(turretPrimaryBox) != view.turretPrimary)
+            setCheckboxSelected(turretPrimaryBox, view.turretPrimary);
+    }
+    setWindowText(turretRoleBox, turretRoleName(view.turretRole));
+}
+
+void SelectionPanel::showTurretGroup(const PanelView& view)
+{
+    setWindowText(panelNameText, "Turrets: " + std::to_string(view.turretCount));
+    setWindowText(turretRoleBox, "");
+    if (view.turretOnShip)
+        showWindow(turretPrimaryBox);
+}
+
 void SelectionPanel::refreshShipStatus(const ShipStatus& status)
 {
     disableWindow(panelPath + "shipFrame/btnLifeSupport");
@@ -359,6 +491,17 @@ void SelectionPanel::refreshObjectStatus(const ObjectStatus& status)
         setWindowText(panelStatusText, crewStatusText(status));
     }
     setProgressBar(panelStatusBar, value);
+}
+
+void SelectionPanel::showTargetHealth(std::optional<float> health)
+{
+    const std::string bar = panelPath + "SelectionsTarget/prgsStatus";
+    if (!health) {
+        hideWindow(bar);
+        return;
+    }
+    showWindow(bar);
+    setProgressBar(bar, *health);
 }
 
 void SelectionPanel::onTargetPreviewClicked()

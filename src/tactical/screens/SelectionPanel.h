@@ -9,9 +9,13 @@
 // - The turret role box holds "Point Defense", "Defense", "Parent's Target", "Offense" from the start,
 //   so a row's index is the role code.
 // - A base without crew room shows a crew bar of 0 instead of dividing by zero.
+// - show lays the panel out from bare: every detail window hidden, the bar and self-destruct disabled, then
+//   what the selection's layout shows (the order frames only for the player's ships and groups, the speed
+//   and distance only for a single ship, the turret controls only for turrets).
 #include "frontend/GuiConnections.h"
 #include "tactical/screens/SelectionPanelHost.h"
 
+#include <optional>
 #include <string>
 
 class SelectionPanel
@@ -43,9 +47,16 @@ public:
     void onButton1();
     void onButton2();
 
+    // Lays the panel out for the selection; hidden for none.
+    void show(const PanelView& view);
+    // The role box's text for a turret role; a role outside 0-3 reads "Offense".
+    static std::string turretRoleName(int role);
+
     // The periodic refresh of a single ship, and of any other selected object.
     void refreshShipStatus(const ShipStatus& status);
     void refreshObjectStatus(const ObjectStatus& status);
+    // The health bar under the target preview: the fraction of a target that shows one, hidden otherwise.
+    void showTargetHealth(std::optional<float> health);
     // "Crew: c/n" with " Invaders: i " in front when there are invaders, and the crew bar's value.
     static std::string crewStatusText(const ObjectStatus& status);
     static float crewFraction(const ObjectStatus& status);
@@ -59,6 +70,14 @@ public:
     void hideShipTooltip();
 
 private:
+    void hideDetails();
+    void showShipFrames();
+    void showObject(const PanelView& view);
+    void showShip(const PanelView& view);
+    void showShipGroup(const std::vector<PanelShipRow>& ships);
+    void showTurret(const PanelView& view);
+    void showTurretGroup(const PanelView& view);
+    void showFaction(const std::string& icon);
     void subscribe();
     void subscribeShipFrame();
     void subscribeToggles();

@@ -2,8 +2,10 @@
 // What the selection panel asks of the tactical mode: the facts of the current selection, the live
 // values it shows, and the actions its buttons, boxes and previews run. The mode implements it; the tests
 // record the calls.
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "frontend/InterfaceCue.h"
 
@@ -62,6 +64,41 @@ struct ObjectStatus
     int crew = 0;
     int crewCapacity = 0;
     int invaders = 0;
+};
+
+// How the panel lays itself out: which of its windows show for what is selected.
+enum class PanelLayout {
+    Hidden,      // nothing selected
+    Object,      // a single world object that is no ship
+    Ship,        // a single ship
+    ShipGroup,   // a group of the player's ships
+    Turret,      // a single turret
+    TurretGroup, // a group of turrets
+    Plain,       // a build placeholder or a marker: its name and preview only
+};
+
+// A row of the ship group's list.
+struct PanelShipRow
+{
+    std::string name;
+    TacticalObject* proxy;
+};
+
+// What the panel shows of the selection when it changes (the live values come with the refresh).
+struct PanelView
+{
+    PanelLayout layout = PanelLayout::Hidden;
+    std::string name;         // the single selection's name
+    std::string factionIcon;  // the faction's image; empty for none
+    bool healthBar = false;   // the object has health for the bar
+    bool own = false;         // a ship with the player's faction identifier: its order frames show
+    bool focusShip = false;   // the ship the player flies: crew control instead of switching to it
+    bool commandable = false; // another own ship the player may switch to
+    std::vector<PanelShipRow> ships;
+    std::size_t turretCount = 0;
+    bool turretOnShip = false; // the (first) turret's carrier is a ship: the primary box shows
+    bool turretPrimary = false;
+    int turretRole = 0;
 };
 
 class SelectionPanelHost

@@ -1,6 +1,7 @@
 #include "tactical/screens/TacticalSelectionHost.h"
 
 #include "data/AIPosture.h"
+#include "data/Faction.h"
 #include "data/ObjectType.h"
 #include "data/StationType.h"
 #include "game/SpaceHost.h"
@@ -64,6 +65,22 @@ std::vector<Turret*> selectedTurrets(Tactical& tactical)
             turrets.push_back(&turret->getTurret());
     }
     return turrets;
+}
+
+// Objects whose health the panel's bar does not show.
+bool hasHealthBar(ObjectType type)
+{
+    switch (type) {
+    case ObjectType::Sun:
+    case ObjectType::Planet:
+    case ObjectType::Gate:
+    case ObjectType::AsteroidBase:
+    case ObjectType::SunKeep:
+    case ObjectType::TurretPhysical:
+        return false;
+    default:
+        return true;
+    }
 }
 
 PhysicalObject* targetOf(const TacticalObject* proxy)
@@ -208,16 +225,57 @@ void TacticalSelectionHost::removeNavPoint()
 
 void TacticalSelectionHost::activateSelection()
 {
+    TacticalSelection& selection = tactical.selection();
+    if (!selection.turrets().empty()) {
+        selection.select(selection.turrets().front(), true);
+        return;
+    }
     const SelectionFacts facts = selectionFacts();
-    if (facts.kind == SelectionKind::AsteroidBase && facts.playerSide)
+    if (facts.kind == SelectionKind::Turret) {
+        selectSiblingTurrets();
+        host.playCue(InterfaceCue::GoToPoint);
+    } else if (facts.kind == SelectionKind::Ship && facts.playerSide) {
+        tactical.selectSameDefinition();
+    } else if (facts.kind == SelectionKind::AsteroidBase && facts.playerSide)
         tactical.openBaseScreen();
     else if (facts.kind == SelectionKind::Station && facts.shipyardStation && facts.playerSide)
         tactical.openShipyardScreen();
 }
 
+void TacticalSelectionHost::selectSiblingTurrets()
+{
+    TacticalSelection& selection = tactical.selection();
+    const auto* chosen = dynamic_cast<const TurretTacticalObject*>(selection.master());
+    if (!chosen)
+        return;
+    const TacticalObject* carrier = &chosen->getParent();
+    TacticalSelection::Proxies siblings;
+    for (const auto& turret : tactical.objects().turrets()) {
+        if (&turret->getParent() == carrier)
+            siblings.push_back(turret.get());
+    }
+    selection.clearMasterSelection(false);
+    selection.addTurretsToSelection(siblings);
+}
+
+std::optional<float> TacticalSelectionHost::targetHealth(const PhysicalObject* target)
+{
+    if (!target)
+        return std::nullopt;
+    const ObjectType type = target->getObjectType();
+    if (!hasHealthBar(type) || type == ObjectType::Missile || type == ObjectType::Mine)
+        return std::nullopt;
+    return target->getHealthFraction();
+}
+
+PhysicalObject* TacticalSelectionHost::selectionTarget() const
+{
+    return targetOf(tactical.selection().master());
+}
+
 bool TacticalSelectionHost::selectSelectionTarget()
 {
-    TacticalObject* proxy = tactical.objects().find(targetOf(tactical.selection().master()));
+    TacticalObject* proxy = tactical.objects().find(selectionTarget());
     if (!proxy)
         return false;
     tactical.selection().select(proxy, true);
@@ -322,6 +380,67 @@ void TacticalSelectionHost::setTurretsRole(int role)
         turret->setRole(role);
 }
 
+std::string TacticalSelectionHost::factionIconOfSelection()
+{
+    TacticalSelection& selection = tactical.selection();
+    const PhysicalObject* object = masterObject();
+    if (!object) {
+        selection.buildCommandList();
+        if (!selection.commandList().empty())
+            object = selection.commandList().front()->getPhysicalObject();
+    }
+    const Faction* faction = object ? object->getFaction() : nullptr;
+    return faction ? faction->getIconText() : std::string();
+}
+
+void TacticalSelectionHost::viewObject(const TacticalObject& proxy, PanelView& view) const
+{
+    const PhysicalObject& object = *proxy.getPhysicalObject();
+    view.healthBar = hasHealthBar(object.getObjectType());
+    const auto* ship = dynamic_cast<const Ship*>(&object);
+    if (!ship) {
+        view.layout = PanelLayout::Object;
+        return;
+    }
+    view.layout = PanelLayout::Ship;
+    view.own = ship->getFactionIdHash() == WorldFactory::getPlayerFactionIdHash();
+    view.focusShip = tactical.getFocusShip() == &proxy;
+    view.commandable = ship->isCommandable();
+}
+
+PanelView TacticalSelectionHost::panelView()
+{
+    PanelView view;
+    TacticalSelection& selection = tactical.selection();
+    if (selection.isEmpty())
+        return view;
+    view.factionIcon = factionIconOfSelection();
+    if (!selection.ships().empty()) {
+        view.layout = PanelLayout::ShipGroup;
+        for (TacticalObject* proxy : selection.ships())
+            view.ships.push_back({proxy->getName(), proxy});
+        return view;
+    }
+    const TacticalSelection::Proxies& turrets = selection.turrets();
+    TacticalObject* shown = turrets.empty() ? selection.master() : turrets.front();
+    if (const auto* turret = dynamic_cast<const TurretTacticalObject*>(shown)) {
+        view.layout = turrets.empty() ? PanelLayout::Turret : PanelLayout::TurretGroup;
+        view.turretCount = turrets.size();
+        const PhysicalObject* carrier = turret->getPhysicalObject();
+        view.turretOnShip = carrier && carrier->getObjectType() == ObjectType::Ship;
+        view.turretPrimary = turret->getTurret().isPrimary();
+        view.turretRole = turret->getTurret().getRole();
+        return view;
+    }
+    if (!shown)
+        return view;
+    view.layout = PanelLayout::Plain;
+    view.name = shown->getName();
+    if (TacticalSelection::isWorldProxy(shown))
+        viewObject(*shown, view);
+    return view;
+}
+
 std::optional<ShipStatus> TacticalSelectionHost::shipStatus()
 {
     auto* proxy = dynamic_cast<ShipTacticalObject*>(tactical.selection().master());
@@ -342,8 +461,11 @@ std::optional<ShipStatus> TacticalSelectionHost::shipStatus()
 
 std::optional<ObjectStatus> TacticalSelectionHost::objectStatus()
 {
+    // A selected turret answers for its carrier, but the carrier's values are not the turret's.
+    if (!TacticalSelection::isWorldProxy(tactical.selection().master()))
+        return std::nullopt;
     PhysicalObject* object = masterObject();
-    if (!object || dynamic_cast<Ship*>(object))
+    if (dynamic_cast<Ship*>(object))
         return std::nullopt;
     ObjectStatus status;
     status.health = object->getHealthFraction();

@@ -47,12 +47,24 @@ public:
     void setTurretsPrimary(bool primary) override;
     void setTurretsRole(int role) override;
 
+    // How the panel shows the selection as it stands.
+    PanelView panelView();
+    // The target of the master selection (a world object's or a turret's); null without.
+    PhysicalObject* selectionTarget() const;
+    // The health fraction of a target whose kind shows one (not a sun, planet, gate, asteroid base, missile,
+    // mine, sun keep or turret body); nothing for those and for no target.
+    static std::optional<float> targetHealth(const PhysicalObject* target);
+
     // The live values of the single selected ship, or of the selected object that is no ship; nothing without.
     std::optional<ShipStatus> shipStatus();
     std::optional<ObjectStatus> objectStatus();
 
 private:
     PhysicalObject* masterObject() const;
+    void viewObject(const TacticalObject& proxy, PanelView& view) const;
+    std::string factionIconOfSelection();
+    // Every turret proxy of the master turret's carrier becomes the turret selection, in the map's order.
+    void selectSiblingTurrets();
     std::vector<Ship*> commandedShips();
 
     SpaceHost& host;
