@@ -220,7 +220,7 @@ void Docked::beginDocking()
     const Ship_LibraryObject* flown = link ? link->flownShipDefinition() : nullptr;
     dressBayShip();
     hangarScene->build(flown);
-    cam->placeInHangar(flown && flown->bLargeHangarOnly);
+    cam->placeInHangar(flown && flown->bLargeHangarOnly, hangarScene->bayShipNode());
     cam->activate();
     showMainScreen();
     host.playCue(InterfaceCue::HangarAmbient);
