@@ -279,6 +279,7 @@ void Docked::beginScreenChange(DockedScreen target)
         host.fadeOutBlack(screenFadeSeconds);
     else if (target != screen && !showsHangarSet(screen))
         host.fadeInBlack(screenFadeSeconds, hangarFadeDelay);
+    host.resumeAllSounds();
     screenChangePending = true;
 }
 

@@ -54,6 +54,8 @@ public:
     virtual bool isScreenFading() const = 0;
     // Takes the black of a finished fade off the screen.
     virtual void detachFadeRect() = 0;
+    // Every sound paused (by a menu over the game, say) plays on.
+    virtual void resumeAllSounds() = 0;
 
 protected:
     ~DockedHost() = default;

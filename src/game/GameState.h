@@ -189,6 +189,7 @@ public:
     void fadeOutBlack(float seconds) override;
     bool isScreenFading() const override;
     void detachFadeRect() override;
+    void resumeAllSounds() override;
     // 0, 1 or 2: the map keeps the level and the difficulty screen ticks its box; other levels do nothing.
     void selectDifficulty(int level);
 

@@ -540,6 +540,11 @@ bool GameState::isScreenFading() const
     return effects && effects->isFading();
 }
 
+void GameState::resumeAllSounds()
+{
+    shell.resumeAllSounds();
+}
+
 void GameState::detachFadeRect()
 {
     if (ScreenEffectManager* effects = shell.screenEffects())

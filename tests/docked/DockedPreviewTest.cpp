@@ -154,8 +154,10 @@ TEST_F(DockedPreviewTest, TheHangarSetChangesOnlyOnceTheFadeIsOverAndTheBlackThe
     EXPECT_EQ(host.fadeScene, Ogre::Root::getSingleton().getSceneManager("DockedSceneMgr"))
         << "the fades draw in the docked scene";
     const int detached = host.fadeRectDetaches;
+    const int resumed = host.soundResumes;
     host.fading = true;
     docked->showCommerceScreen();
+    EXPECT_EQ(host.soundResumes, resumed + 1) << "a screen change lets paused sounds play on";
     for (int frame = 0; frame < 3; ++frame)
         docked->update(0.05f);
     EXPECT_TRUE(docked->isScreenChangePending());

@@ -37,6 +37,7 @@ public:
     void fadeOutBlack(float seconds) override { blackFadeOuts.push_back(seconds); }
     bool isScreenFading() const override { return fading; }
     void detachFadeRect() override { fadeRectDetaches++; }
+    void resumeAllSounds() override { soundResumes++; }
     std::unique_ptr<SceneSound> createSceneSound(std::uint32_t, const std::string& name, Ogre::SceneManager*,
                                                  Ogre::SceneNode*) override
     {
@@ -63,6 +64,7 @@ public:
     bool fading = false;
     Ogre::SceneManager* fadeScene = nullptr;
     int fadeRectDetaches = 0;
+    int soundResumes = 0;
     int editorOpenings = 0;
     StartKind startKind = StartKind::LoadGame;
     BattleRequest battle;
