@@ -27,8 +27,9 @@ const char* const sceneManagerName = "DockedSceneMgr";
 const char* const cameraName = "DockedCam";
 const float dockingMessageSeconds = 15.0f;
 const float stopSoundSeconds = 0.5f;
-// Back from the preview stand the screen comes out of black once the hangar set stands again.
-const float hangarFadeSeconds = 0.1f;
+// Back from the preview stand the screen comes out of black after a while; to the stand it goes black quickly. The
+// set shows or hides once the fade is over.
+const float screenFadeSeconds = 0.1f;
 const float hangarFadeDelay = 1.0f;
 
 // The six sheets with the navigation bar; the simulator has a close button of its own.
@@ -101,6 +102,8 @@ Docked::Docked(DockedHost& host, const Services& services)
 Docked::~Docked()
 {
     host.fadeOutCue(InterfaceCue::HangarAmbient, 1.0f);
+    // The fades' black lives in the docked scene: it goes before the scene does.
+    host.fadeInScene(nullptr);
     events.disconnectAll();
     stand.reset();
     hangarScene.reset();
@@ -217,10 +220,11 @@ void Docked::beginDocking()
 {
     applySettings();
     hideGuiSheet();
+    host.fadeInScene(sceneManager);
     const Ship_LibraryObject* flown = link ? link->flownShipDefinition() : nullptr;
     dressBayShip();
     hangarScene->build(flown);
-    cam->placeInHangar(flown && flown->bLargeHangarOnly);
+    cam->placeInHangar(flown && flown->bLargeHangarOnly, hangarScene->bayShipNode());
     cam->activate();
     showMainScreen();
     host.playCue(InterfaceCue::HangarAmbient);
@@ -233,7 +237,8 @@ void Docked::beginDocking()
 
 void Docked::enter()
 {
-    // Back from a simulator battle, whose camera went with its sector: the hangar's camera shows again.
+    // Back from a simulator battle, whose camera and fades went with its sector: the hangar's show again.
+    host.fadeInScene(sceneManager);
     cam->activate();
     showMainScreen();
     host.playCue(InterfaceCue::HangarAmbient);
@@ -247,20 +252,35 @@ void Docked::resume()
         host.clearBattleRequest();
         return;
     }
+    host.fadeInScene(sceneManager);
     cam->activate();
     showMainScreen();
 }
 
 void Docked::showScreen(DockedScreen target)
 {
-    guiContext().setRootWindow(findLayoutRoot(sheetName(target)));
-    if (showsHangarSet(target) && !showsHangarSet(screen))
-        host.fadeInBlack(hangarFadeSeconds, hangarFadeDelay);
+    if (showsHangarSet(target))
+        returnToHangarView();
+    beginScreenChange(target);
+    // A fade hides the sheet it finds, so the sheet shown is shown again whenever it comes back.
+    CEGUI::Window* sheet = findLayoutRoot(sheetName(target));
+    guiContext().setRootWindow(sheet);
+    if (sheet)
+        sheet->show();
     screen = target;
-    screenChangePending = true;
     // The simulator's screen keeps the pointer where the player left it.
     if (target != DockedScreen::Simulator)
         resetCursor();
+}
+
+void Docked::beginScreenChange(DockedScreen target)
+{
+    if (!showsHangarSet(target))
+        host.fadeOutBlack(screenFadeSeconds);
+    else if (target != screen && !showsHangarSet(screen))
+        host.fadeInBlack(screenFadeSeconds, hangarFadeDelay);
+    host.resumeAllSounds();
+    screenChangePending = true;
 }
 
 void Docked::showMainScreen()
@@ -354,33 +374,29 @@ void Docked::dressBayShip()
 
 void Docked::returnToHangarView()
 {
+    noteShipChanges();
     stand->clearPreviewShip();
     stand->destroyPreviewCamera();
     cam->activate();
     // The pods bought or sold on the commerce screen show on the bay ship.
     dressBayShip();
     hangarScene->createHangarLights();
-    hangarScene->setVisible(true);
     if (hangarShipChanged && link) {
         hangarShipChanged = false;
         hangarScene->changeFlownShip(link->flownShipDefinition());
     }
 }
 
-void Docked::showPreviewStand()
-{
-    hangarScene->destroyHangarLights();
-    hangarScene->setVisible(false);
-}
-
 void Docked::finishScreenChange()
 {
-    noteShipChanges();
-    if (showsHangarSet(screen))
-        returnToHangarView();
-    else
-        showPreviewStand();
+    if (showsHangarSet(screen)) {
+        hangarScene->setVisible(true);
+    } else {
+        hangarScene->destroyHangarLights();
+        hangarScene->setVisible(false);
+    }
     refreshUnifiedFrame(screen == DockedScreen::Simulator ? "DockedMain" : sheetName(screen), link);
+    host.detachFadeRect();
     screenChangePending = false;
     log.line(std::string("screen ") + sheetName(screen) + " shown");
 }
@@ -396,7 +412,8 @@ void Docked::update(float seconds)
     cam->update(seconds);
     physics->step(seconds);
     hangarScene->update(seconds);
-    if (screenChangePending)
+    // The set changes only once the screen is black (or back from black).
+    if (screenChangePending && !host.isScreenFading())
         finishScreenChange();
 }
 

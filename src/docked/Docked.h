@@ -7,7 +7,7 @@
 // nothing). Made by the game state's dock transition, one object per docking, and deleted when the
 // player launches or the game is left.
 //
-// Edge cases: a screen change finishes in the next frame; time passes on the main screen's message and
+// Edge cases: a screen change finishes in the first frame after its fade; time passes on the main screen's message and
 // summary only while it is shown; the in-game menu key first goes back to the main screen; undocking
 // without a docked base changes nothing but the missions accepted while docked.
 #include <OgreVector.h>
@@ -134,13 +134,15 @@ private:
     void subscribeEvents();
     void subscribeNavigation(DockedScreen sheet);
     void showScreen(DockedScreen target);
+    // The fade of a screen change: out to black toward the stand, in from black back from it to the hangar set.
+    void beginScreenChange(DockedScreen target);
+    // Once the fade is over the hangar set shows or hides, and the fade's black comes off the screen.
     void finishScreenChange();
-    // Back to the hangar set: the stand is emptied, the walking camera and the hangar lights come back, and a
-    // changed flown ship is lifted into the bay.
     // The player's pods and the fitted upgrades' weapons, for the next bay ship the scene builds.
     void dressBayShip();
+    // Back to the hangar set: the stand is emptied, the walking camera and the hangar lights come back, and a
+    // changed flown ship is lifted into the bay.
     void returnToHangarView();
-    void showPreviewStand();
     void showNavTooltip(const std::string& text);
     void hideNavTooltips();
     std::string hangarTooltip() const;

@@ -20,13 +20,26 @@ DockedCam::DockedCam(Ogre::SceneManager* sceneManager, const std::string& name, 
     setPitchLimits(highestPitch, lowestPitch);
 }
 
-void DockedCam::placeInHangar(bool largeHangar)
+void DockedCam::placeInHangar(bool largeHangar, Ogre::Node* bayShip)
 {
     const Ogre::Vector3 ordinary(-4.38949f, -4.44314f, -39.1788f);
     const Ogre::Vector3 large(63.6029f, -4.52451f, 32.3478f);
     setPosition(largeHangar ? large : ordinary);
-    aimAt(Ogre::Vector3::ZERO);
+    if (largeHangar && bayShip)
+        aimAtNode(bayShip, true);
+    else
+        aimAt(Ogre::Vector3::ZERO);
+    // The hangar's middle stands a little above the eye: the first view keeps to the walker's range.
+    keepPitchInRange();
     createBody();
+}
+
+void DockedCam::keepPitchInRange()
+{
+    const float pitchDegrees = getPitchNode()->getOrientation().getPitch().valueDegrees();
+    const float kept = std::clamp(pitchDegrees, lowestPitch, highestPitch);
+    if (kept != pitchDegrees)
+        getPitchNode()->setOrientation(Ogre::Quaternion(Ogre::Degree(kept), Ogre::Vector3::UNIT_X));
 }
 
 void DockedCam::createBody()
@@ -76,6 +89,7 @@ void DockedCam::freeMoveStep()
 {
     stepFootsteps();
     freeLook();
+    keepPitchInRange();
     axisDecay();
     velocity.z = 0.0f;
     if (!body)

@@ -5,12 +5,21 @@
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
 #include <OgreSkeletonInstance.h>
+#include <btBulletDynamicsCommon.h>
 
 #include "data/Door_LibraryObject.h"
+#include "docked/SceneSettings.h"
+#include "platform/PhysicsMotionState.h"
+#include "world/physics/CollisionShapes.h"
+#include "world/physics/DockedPhysics.h"
 
 namespace {
 
 constexpr float fadeSeconds = 0.5f;
+// The collision boxes reach well in front of and behind the flat leaves.
+constexpr float bodyDepthFactor = 5.5f;
+const char* const rightCentreBone = "rightDoorCenter";
+const char* const leftCentreBone = "leftDoorCenter";
 
 Ogre::Bone* manualBone(Ogre::Entity* entity, const char* name)
 {
@@ -25,8 +34,9 @@ Ogre::Bone* manualBone(Ogre::Entity* entity, const char* name)
 } // namespace
 
 HangarDoor::HangarDoor(Ogre::SceneManager* sceneManager, const std::string& name, const Door_LibraryObject& definition,
-                       const Placement& placement, CameraDistance distanceToCamera, SceneSoundMaker makeSound)
-    : sceneManager(sceneManager), name(name), openVector(definition.translateMax),
+                       const Placement& placement, CameraDistance distanceToCamera, SceneSoundMaker makeSound,
+                       DockedPhysics* physics)
+    : sceneManager(sceneManager), name(name), physics(physics), openVector(definition.translateMax),
       motion(definition.openTimeMultiplier, definition.bOpenOnProximity, false),
       distanceToCamera(std::move(distanceToCamera)), makeSound(std::move(makeSound)), soundId(definition.doorSoundID)
 {
@@ -35,15 +45,23 @@ HangarDoor::HangarDoor(Ogre::SceneManager* sceneManager, const std::string& name
     node->pitch(Ogre::Degree(placement.pitchDegrees));
     node->roll(Ogre::Degree(placement.rollDegrees));
     entity = sceneManager->createEntity(name, definition.meshName);
-    entity->setCastShadows(false);
+    applySceneSettings(*entity);
     node->attachObject(entity);
     takeBones();
     motion = DoorMotion(definition.openTimeMultiplier, definition.bOpenOnProximity, hasSkeleton());
+    if (definition.bPhysicalDoor)
+        createBodies();
 }
 
 HangarDoor::~HangarDoor()
 {
     sound.reset(); // before the node it stands on
+    for (btRigidBody* body : {rightBody, leftBody})
+        if (body)
+            physics->removeBody(body);
+    for (Ogre::SceneNode* bodyNode : {rightBodyNode, leftBodyNode})
+        if (bodyNode)
+            sceneManager->destroySceneNode(bodyNode);
     node->detachAllObjects();
     sceneManager->destroyEntity(entity);
     sceneManager->destroySceneNode(node);
@@ -53,6 +71,39 @@ void HangarDoor::takeBones()
 {
     rightLeaf = manualBone(entity, "rightDoor");
     leftLeaf = manualBone(entity, "leftDoor");
+}
+
+void HangarDoor::createBodies()
+{
+    if (!physics || !hasSkeleton())
+        return;
+    const Ogre::Vector3 half = entity->getBoundingBox().getHalfSize() * Ogre::Vector3(1.0f, 1.0f, bodyDepthFactor);
+    const auto box = [&](const char* bone, Ogre::SceneNode*& bodyNode) {
+        bodyNode =
+            sceneManager->getRootSceneNode()->createChildSceneNode(boneWorldPosition(bone), node->getOrientation());
+        return physics->createBodyFromDimensions(bodyNode, half.x, half.y, half.z, ShapeBox, false,
+                                                 DockedPhysics::FilterStatic, true);
+    };
+    rightBody = box(rightCentreBone, rightBodyNode);
+    leftBody = box(leftCentreBone, leftBodyNode);
+}
+
+Ogre::Vector3 HangarDoor::boneWorldPosition(const char* bone) const
+{
+    Ogre::SkeletonInstance* skeleton = entity->getSkeleton();
+    if (!skeleton || !skeleton->hasBone(bone))
+        return node->getPosition();
+    // A leaf that just moved has not told the bones below it yet.
+    skeleton->_updateTransforms();
+    return node->getOrientation() * skeleton->getBone(bone)->_getDerivedPosition() + node->getPosition();
+}
+
+void HangarDoor::syncBodies()
+{
+    if (!rightBody || !leftBody)
+        return;
+    rightBody->getWorldTransform().setOrigin(platform::toBullet(boneWorldPosition(rightCentreBone)));
+    leftBody->getWorldTransform().setOrigin(platform::toBullet(boneWorldPosition(leftCentreBone)));
 }
 
 void HangarDoor::update(float frameTime)
@@ -94,6 +145,7 @@ void HangarDoor::placeLeaves()
     rightLeaf->translate(offset, Ogre::Node::TS_PARENT);
     leftLeaf->reset();
     leftLeaf->translate(-offset, Ogre::Node::TS_PARENT);
+    syncBodies();
 }
 
 void HangarDoor::setVisible(bool visible)

@@ -7,8 +7,12 @@
 // The door's sound (its definition's "doorSoundID", made on first use as "door sound " and the door's name)
 // plays while the leaves move and fades out over half a second when they stop.
 //
+// A physical door (its definition's "bPhysicalDoor") stands in the docked physics world as two static boxes,
+// one at each leaf's centre (the bones "rightDoorCenter" and "leftDoorCenter"), each half the model's size and five
+// and a half times as deep as that; they slide with the leaves, so the walking camera cannot pass a closed door.
+//
 // Edge cases: a model without a skeleton (or without the leaf bones) has nothing to move, so each of its
-// movements completes in its first step, silently.
+// movements completes in its first step, silently, and it has no collision boxes.
 #include <OgreVector.h>
 
 #include <cstdint>
@@ -27,6 +31,8 @@ class SceneManager;
 class SceneNode;
 } // namespace Ogre
 class Door_LibraryObject;
+class DockedPhysics;
+class btRigidBody;
 
 class HangarDoor : public BayDoor
 {
@@ -41,8 +47,10 @@ public:
     // The distance from a point to the docked camera.
     using CameraDistance = std::function<float(const Ogre::Vector3&)>;
 
+    // Without a physics world (physics null) the door has no collision boxes.
     HangarDoor(Ogre::SceneManager* sceneManager, const std::string& name, const Door_LibraryObject& definition,
-               const Placement& placement, CameraDistance distanceToCamera, SceneSoundMaker makeSound = {});
+               const Placement& placement, CameraDistance distanceToCamera, SceneSoundMaker makeSound = {},
+               DockedPhysics* physics = nullptr);
     ~HangarDoor();
     HangarDoor(const HangarDoor&) = delete;
     HangarDoor& operator=(const HangarDoor&) = delete;
@@ -59,10 +67,17 @@ public:
     const DoorMotion& getMotion() const { return motion; }
     bool hasSkeleton() const { return rightLeaf && leftLeaf; }
     Ogre::Entity* getEntity() const { return entity; }
+    btRigidBody* getRightBody() const { return rightBody; }
+    btRigidBody* getLeftBody() const { return leftBody; }
     const std::string& getName() const { return name; }
 
 private:
     void takeBones();
+    void createBodies();
+    // Where a bone of the model stands in the world.
+    Ogre::Vector3 boneWorldPosition(const char* bone) const;
+    // The collision boxes follow the leaves' centres (they keep their turn).
+    void syncBodies();
     void placeLeaves();
     void playDoorSound();
 
@@ -72,6 +87,11 @@ private:
     Ogre::Entity* entity = nullptr;
     Ogre::Bone* rightLeaf = nullptr;
     Ogre::Bone* leftLeaf = nullptr;
+    DockedPhysics* physics;
+    Ogre::SceneNode* rightBodyNode = nullptr;
+    Ogre::SceneNode* leftBodyNode = nullptr;
+    btRigidBody* rightBody = nullptr;
+    btRigidBody* leftBody = nullptr;
     Ogre::Vector3 openVector;
     DoorMotion motion;
     CameraDistance distanceToCamera;

@@ -27,14 +27,17 @@ const char* const armNodeName = "hangarLiftArm";
 const char* const interiorEntityName = "Hangar Interior";
 const char* const interiorMeshName = "hangarInterior.mesh";
 const char* const armMeshName = "smallShipArm.mesh";
+const char* const backgroundEntityName = "Hangar Background";
+const char* const backgroundMeshName = "wireCage.mesh";
+constexpr float backgroundScale = 5000.0f;
+constexpr float backgroundLightRange = 10000000.0f;
 const char* const armSoundName = "armMoving00";
 const char* const hoverSoundName = "largeShipHover00";
 constexpr float soundFadeSeconds = 0.5f;
 constexpr Ogre::uint32 hangarLightMask = 1;
+constexpr Ogre::uint32 backgroundLightMask = 16;
 
 } // namespace
-
-const Ogre::Vector3 HangarScene::bayRest(0.0f, -10.0f, 1.81f);
 
 HangarScene::HangarScene(Ogre::SceneManager* sceneManager, const DataLibrary* library,
                          HangarDoor::CameraDistance distanceToCamera, SceneSoundMaker makeSound, DockedPhysics* physics)
@@ -50,6 +53,7 @@ HangarScene::~HangarScene()
         destroySceneNodeTree(sceneManager, armNode);
     doors.clear();
     destroyHangarLights();
+    removeBackground();
     if (interiorBody)
         physics->removeBody(interiorBody);
     if (interiorNode) {
@@ -62,7 +66,7 @@ HangarScene::~HangarScene()
 void HangarScene::build(const Ship_LibraryObject* flown)
 {
     sceneManager->setAmbientLight(Ogre::ColourValue(0.35f, 0.35f, 0.4f));
-    setDockedSkybox(*sceneManager);
+    buildBackground();
     buildInterior();
     createHangarLights();
     armNode = sceneManager->getRootSceneNode()->createChildSceneNode(armNodeName);
@@ -80,6 +84,42 @@ void HangarScene::changeFlownShip(const Ship_LibraryObject* flown)
 {
     flownShip = flown;
     bayLift.startShipChange();
+}
+
+void HangarScene::buildBackground()
+{
+    removeBackground();
+    backgroundNode = sceneManager->getRootSceneNode()->createChildSceneNode();
+    backgroundNode->setScale(Ogre::Vector3(backgroundScale));
+    if (meshExists(backgroundMeshName)) {
+        backgroundEntity = sceneManager->createEntity(backgroundEntityName, backgroundMeshName);
+        applySceneSettings(*backgroundEntity);
+        backgroundEntity->setLightMask(backgroundLightMask);
+    }
+    backgroundLight = sceneManager->createLight();
+    backgroundLight->setType(Ogre::Light::LT_POINT);
+    backgroundLight->setCastShadows(true);
+    backgroundLight->setDiffuseColour(Ogre::ColourValue::White);
+    backgroundLight->setSpecularColour(Ogre::ColourValue::White);
+    backgroundLight->setAttenuation(backgroundLightRange, 0.0f, 0.0f, 0.0f);
+    backgroundLight->setLightMask(backgroundLightMask);
+    sceneManager->getRootSceneNode()->createChildSceneNode()->attachObject(backgroundLight);
+    setDockedSkybox(*sceneManager);
+}
+
+void HangarScene::removeBackground()
+{
+    if (backgroundLight) {
+        destroySceneNodeTree(sceneManager, backgroundLight->getParentSceneNode());
+        sceneManager->destroyLight(backgroundLight);
+    }
+    if (backgroundEntity)
+        sceneManager->destroyEntity(backgroundEntity);
+    if (backgroundNode)
+        sceneManager->destroySceneNode(backgroundNode);
+    backgroundLight = nullptr;
+    backgroundEntity = nullptr;
+    backgroundNode = nullptr;
 }
 
 void HangarScene::buildInterior()
@@ -162,7 +202,7 @@ void HangarScene::buildDoor(const char* name, const HangarDoor::Placement& place
     if (!definition || !meshExists(definition->meshName))
         return;
     doors.push_back(std::make_unique<HangarDoor>(sceneManager, name, *definition, placement,
-                                                 followsCamera ? distanceToCamera : nullptr, makeSound));
+                                                 followsCamera ? distanceToCamera : nullptr, makeSound, physics));
 }
 
 HangarDoor* HangarScene::door(const char* name) const
@@ -243,7 +283,7 @@ void HangarScene::placeBayShip(const Ship_LibraryObject& definition)
     shipEntity = sceneManager->createEntity(shipEntityName, definition.meshName);
     applySceneSettings(*shipEntity);
     shipNode = sceneManager->getRootSceneNode()->createChildSceneNode(
-        shipEntityName, bayRest + Ogre::Vector3(0.0f, definition.shipHangarYOffset, 0.0f));
+        shipEntityName, definition.shipHangarPosition + Ogre::Vector3(0.0f, definition.shipHangarYOffset, 0.0f));
     shipNode->attachObject(shipEntity);
     std::vector<TurretMount> mounts = definition.turretMounts;
     mounts.insert(mounts.end(), fittedMounts.begin(), fittedMounts.end());

@@ -11,6 +11,10 @@
 // "largeShipHover00" on a ship of the large bay while it hovers in or out, made on first use; when the ride
 // ends both fade out over half a second and the hover sound is dropped, to be made again on the next ride.
 //
+// Behind it all stands the background: the sky, a wire cage around the whole scene ("wireCage.mesh", made but
+// left unattached, so it is not drawn) and a far-reaching light of its own mask (16) that lights nothing of the
+// set.
+//
 // The hall, the bay ship and its weapon and turret models are static bodies of the docked physics world, so the
 // walking camera collides with them; the lift carries the ship's bodies along.
 //
@@ -41,8 +45,8 @@ class btRigidBody;
 class HangarScene : public BayLiftScene
 {
 public:
-    // Where the bay ship rests, and how high above it a ship waits to come down.
-    static const Ogre::Vector3 bayRest;
+    // How high above its resting place (its definition's "shipHangarPosition", raised by its
+    // "shipHangarYOffset") a ship waits to come down.
     static constexpr float liftHeight = 50.0f;
 
     // Without a physics world (physics null) the set has no collision bodies.
@@ -73,6 +77,9 @@ public:
     void stopSounds();
 
     const BayLift& lift() const { return bayLift; }
+    Ogre::Entity* background() const { return backgroundEntity; }
+    Ogre::SceneNode* backgroundCage() const { return backgroundNode; }
+    Ogre::Light* backgroundLit() const { return backgroundLight; }
     Ogre::SceneNode* bayShipNode() const { return shipNode; }
     // The lift arm that carries an ordinary bay ship (none for a ship of the large bay).
     Ogre::Entity* liftArm() const { return armEntity; }
@@ -92,6 +99,8 @@ public:
     void fadeLiftSounds() override;
 
 private:
+    void buildBackground();
+    void removeBackground();
     void buildInterior();
     void buildDoor(const char* name, const HangarDoor::Placement& placement, bool followsCamera);
     void removeBayShip();
@@ -116,6 +125,9 @@ private:
     Ogre::Entity* interior = nullptr;
     Ogre::SceneNode* interiorNode = nullptr;
     std::vector<Ogre::Light*> lights;
+    Ogre::Entity* backgroundEntity = nullptr;
+    Ogre::SceneNode* backgroundNode = nullptr;
+    Ogre::Light* backgroundLight = nullptr;
     std::vector<std::unique_ptr<HangarDoor>> doors;
     const Ship_LibraryObject* bayShip = nullptr;
     const Ship_LibraryObject* flownShip = nullptr;

@@ -44,9 +44,18 @@ public:
     // there is no sound system or no such sound, and the hangar is then silent.
     virtual std::unique_ptr<SceneSound> createSceneSound(std::uint32_t soundId, const std::string& name,
                                                          Ogre::SceneManager* sceneManager, Ogre::SceneNode* node) = 0;
-    // The scene behind the GUI turns black at once and clears over the seconds after the delay; nothing without
-    // screen effects or while another fade runs.
+    // The screen's fades draw in that scene (the docked one while docked); null hands them back to the game's scene.
+    virtual void fadeInScene(Ogre::SceneManager* scene) = 0;
+    // The screen turns black at once and clears over the seconds after the delay, the old GUI sheet hidden; nothing
+    // without screen effects or while another fade runs.
     virtual void fadeInBlack(float seconds, float delay) = 0;
+    // The screen turns black over the seconds, the old GUI sheet hidden, and stays black; same conditions.
+    virtual void fadeOutBlack(float seconds) = 0;
+    virtual bool isScreenFading() const = 0;
+    // Takes the black of a finished fade off the screen.
+    virtual void detachFadeRect() = 0;
+    // Every sound paused (by a menu over the game, say) plays on.
+    virtual void resumeAllSounds() = 0;
 
 protected:
     ~DockedHost() = default;

@@ -184,7 +184,12 @@ public:
     void fitPlayerShipUpgrades(const std::vector<const ShipUpgrade_LibraryObject*>& upgrades) override;
     std::unique_ptr<SceneSound> createSceneSound(std::uint32_t soundId, const std::string& name,
                                                  Ogre::SceneManager* sceneManager, Ogre::SceneNode* node) override;
+    void fadeInScene(Ogre::SceneManager* scene) override;
     void fadeInBlack(float seconds, float delay) override;
+    void fadeOutBlack(float seconds) override;
+    bool isScreenFading() const override;
+    void detachFadeRect() override;
+    void resumeAllSounds() override;
     // 0, 1 or 2: the map keeps the level and the difficulty screen ticks its box; other levels do nothing.
     void selectDifficulty(int level);
 

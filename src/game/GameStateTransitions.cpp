@@ -516,11 +516,39 @@ void GameState::clearBattleRequest()
     shell.clearBattleRequest();
 }
 
+void GameState::fadeInScene(Ogre::SceneManager* scene)
+{
+    if (ScreenEffectManager* effects = shell.screenEffects())
+        effects->setSceneManager(scene ? scene : gameSceneManager);
+}
+
 void GameState::fadeInBlack(float seconds, float delay)
 {
-    // The docked screen's sheet stays up over the black: nothing would show a hidden sheet again after the fade.
     if (ScreenEffectManager* effects = shell.screenEffects())
-        effects->fadeInBlack(seconds, false, delay, false);
+        effects->fadeInBlack(seconds, false, delay, true);
+}
+
+void GameState::fadeOutBlack(float seconds)
+{
+    if (ScreenEffectManager* effects = shell.screenEffects())
+        effects->fadeOutBlack(seconds, false, 0.0f);
+}
+
+bool GameState::isScreenFading() const
+{
+    const ScreenEffectManager* effects = shell.screenEffects();
+    return effects && effects->isFading();
+}
+
+void GameState::resumeAllSounds()
+{
+    shell.resumeAllSounds();
+}
+
+void GameState::detachFadeRect()
+{
+    if (ScreenEffectManager* effects = shell.screenEffects())
+        effects->detachFadeRect();
 }
 
 void GameState::openBattleEditor()

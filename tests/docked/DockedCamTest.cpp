@@ -97,6 +97,27 @@ TEST_F(DockedCamTest, TheWalkerNeverLooksUp)
         EXPECT_FLOAT_EQ(cam.getYawDegrees(), c.clampedYaw) << c.yaw;
         EXPECT_FLOAT_EQ(cam.getPitchDegrees(), c.clampedPitch) << c.pitch;
     }
+    // While walking, a view turned to a degree below level is turned on down to 5 degrees.
+    cam.placeInHangar(false);
+    cam.getPitchNode()->setOrientation(Ogre::Quaternion(Ogre::Degree(-1), Ogre::Vector3::UNIT_X));
+    walk(0.125f, [] {});
+    EXPECT_NEAR(Ogre::Math::ASin(cam.getCamera()->getDerivedDirection().y).valueDegrees(), -5.0f, 1e-3f);
+}
+
+TEST_F(DockedCamTest, TheFirstViewTurnsTowardTheHangarsMiddleLookingSlightlyDown)
+{
+    // The hangar's middle (the origin) stands above the eye: the view turns to it but keeps 5 degrees down.
+    cam.placeInHangar(false);
+    const Ogre::Vector3 view = cam.getCamera()->getDerivedDirection();
+    const Ogre::Vector3 across = Ogre::Vector3(4.38949f, 0, 39.1788f).normalisedCopy();
+    EXPECT_NEAR(Ogre::Math::ASin(view.y).valueDegrees(), -5.0f, 1e-3f);
+    EXPECT_TRUE(Ogre::Vector3(view.x, 0, view.z).normalisedCopy().positionEquals(across, 1e-4f));
+
+    // In the large hangar the view turns to the bay ship, here below the eye and within the walker's range.
+    Ogre::SceneNode* ship = ogre.sceneManager()->getRootSceneNode()->createChildSceneNode(Ogre::Vector3(100, -30, 60));
+    cam.placeInHangar(true, ship);
+    const Ogre::Vector3 toShip = (Ogre::Vector3(100, -30, 60) - Ogre::Vector3(63.6029f, -4.52451f, 32.3478f));
+    EXPECT_TRUE(cam.getCamera()->getDerivedDirection().positionEquals(toShip.normalisedCopy(), 1e-4f));
 }
 
 TEST_F(DockedCamTest, WithoutPhysicsTheRigStaysWhereItWasPut)

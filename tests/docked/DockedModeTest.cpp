@@ -155,10 +155,10 @@ TEST_F(DockedModeTest, TheSaveWritesTheCameraRigsPlace)
     EXPECT_NE(text.find("<position x=\"-4.38949\" y=\"-4.44314\" z=\"-39.1788\"/>"), std::string::npos) << text;
     EXPECT_NE(text.find("<orientation "), std::string::npos);
     EXPECT_NE(text.find("</docked>"), std::string::npos);
-    // The rig looks from its place toward the hangar's middle.
+    // The rig looks from its place toward the hangar's middle across the floor.
+    const auto level = [](Ogre::Vector3 way) { return Ogre::Vector3(way.x, 0, way.z).normalisedCopy(); };
     const Ogre::Vector3 forward = docked->camera().bodyOrientation() * Ogre::Vector3::NEGATIVE_UNIT_Z;
-    const Ogre::Vector3 toMiddle = (Ogre::Vector3::ZERO - docked->camera().bodyPosition()).normalisedCopy();
-    EXPECT_GT(forward.dotProduct(toMiddle), 0.999f);
+    EXPECT_GT(level(forward).dotProduct(level(-docked->camera().bodyPosition())), 0.999f);
 }
 
 TEST_F(DockedModeTest, WithoutTheMapsLinkTheScreensStayEmptyAndUndockingDoesNothing)

@@ -1,5 +1,6 @@
 #include <OgreEntity.h>
 #include <OgreLight.h>
+#include <OgreRoot.h>
 #include <OgreSceneNode.h>
 
 #include <functional>
@@ -122,30 +123,67 @@ TEST_F(DockedPreviewTest, TheBayShipCarriesTheWeaponsOfItsFittedUpgradesAfterIts
     EXPECT_EQ(bayPartPlaces(), (std::vector<Ogre::Vector3>{{0, 1, 0}}));
 }
 
-TEST_F(DockedPreviewTest, OnlyComingBackFromTheStandToTheHangarSetFadesInFromBlack)
+TEST_F(DockedPreviewTest, TheStandScreensFadeOutToBlackAndOnlyComingBackFromThemFadesIn)
 {
     struct Case
     {
         DockedScreen screen;
-        bool fades;
+        bool fadesOut, fadesIn;
     };
-    EXPECT_TRUE(host.blackFadeIns.empty()) << "docking shows the main screen without a fade";
-    for (const Case& c :
-         {Case{DockedScreen::Missions, false}, Case{DockedScreen::Commerce, false}, Case{DockedScreen::Main, true},
-          Case{DockedScreen::Main, false}, Case{DockedScreen::ShipPurchase, false},
-          Case{DockedScreen::CurrentShip, false}, Case{DockedScreen::Hangar, false},
-          Case{DockedScreen::Simulator, true}, Case{DockedScreen::Missions, false}, Case{DockedScreen::Main, false}}) {
+    EXPECT_TRUE(host.blackFadeIns.empty() && host.blackFadeOuts.empty()) << "docking shows the main screen at once";
+    for (const Case& c : {Case{DockedScreen::Missions, false, false}, Case{DockedScreen::Commerce, true, false},
+                          Case{DockedScreen::Main, false, true}, Case{DockedScreen::Main, false, false},
+                          Case{DockedScreen::ShipPurchase, true, false}, Case{DockedScreen::CurrentShip, true, false},
+                          Case{DockedScreen::Hangar, true, false}, Case{DockedScreen::Simulator, false, true},
+                          Case{DockedScreen::Missions, false, false}, Case{DockedScreen::Main, false, false}}) {
         SCOPED_TRACE(Docked::sheetName(c.screen));
         host.blackFadeIns.clear();
+        host.blackFadeOuts.clear();
         show(c.screen);
-        if (!c.fades) {
-            EXPECT_TRUE(host.blackFadeIns.empty());
+        EXPECT_EQ(host.blackFadeOuts, c.fadesOut ? std::vector<float>{0.1f} : std::vector<float>{});
+        ASSERT_EQ(host.blackFadeIns.size(), c.fadesIn ? 1u : 0u);
+        if (!c.fadesIn)
             continue;
-        }
-        ASSERT_EQ(host.blackFadeIns.size(), 1u);
         EXPECT_FLOAT_EQ(host.blackFadeIns[0].first, 0.1f);
         EXPECT_FLOAT_EQ(host.blackFadeIns[0].second, 1.0f);
     }
+}
+
+TEST_F(DockedPreviewTest, TheHangarSetChangesOnlyOnceTheFadeIsOverAndTheBlackThenComesOff)
+{
+    EXPECT_EQ(host.fadeScene, Ogre::Root::getSingleton().getSceneManager("DockedSceneMgr"))
+        << "the fades draw in the docked scene";
+    const int detached = host.fadeRectDetaches;
+    const int resumed = host.soundResumes;
+    host.fading = true;
+    docked->showCommerceScreen();
+    EXPECT_EQ(host.soundResumes, resumed + 1) << "a screen change lets paused sounds play on";
+    for (int frame = 0; frame < 3; ++frame)
+        docked->update(0.05f);
+    EXPECT_TRUE(docked->isScreenChangePending());
+    EXPECT_TRUE(bayShipShown()) << "still fading out";
+    EXPECT_EQ(docked->hangar().hangarLights().size(), 6u);
+    EXPECT_EQ(host.fadeRectDetaches, detached);
+    host.fading = false;
+    docked->update(0.05f);
+    EXPECT_FALSE(docked->isScreenChangePending());
+    EXPECT_FALSE(bayShipShown());
+    EXPECT_TRUE(docked->hangar().hangarLights().empty());
+    EXPECT_EQ(host.fadeRectDetaches, detached + 1);
+
+    // Back to the hangar: the sheet a fade hid shows again with the screen, the set once the fade is over.
+    getWindow("DockedMain")->hide();
+    host.fading = true;
+    docked->showMainScreen();
+    EXPECT_TRUE(visible("DockedMain"));
+    docked->update(0.05f);
+    EXPECT_FALSE(bayShipShown());
+    host.fading = false;
+    docked->update(0.05f);
+    EXPECT_TRUE(bayShipShown());
+
+    docked.reset();
+    EXPECT_EQ(host.fadeScene, nullptr) << "the fades went back to the game's scene with the docked one";
 }
 
 TEST_F(DockedPreviewTest, TheHangarLightsComeBackOnceUnderTheirOwnNames)

@@ -10,10 +10,15 @@
 #include "support/CombatLinks.h"
 #include "support/HeadlessOgre.h"
 #include "support/XmlRecord.h"
+#include "world/physics/DockedPhysics.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <tuple>
 
 namespace {
 
-// A door model: a box bound to a skeleton with the two leaves and their centres.
+// A door model: a box bound to a skeleton with the two leaves, each carrying its centre 2 units out.
 class DoorSkeletonLoader : public Ogre::ManualResourceLoader
 {
 public:
@@ -21,8 +26,14 @@ public:
     {
         auto* skeleton = static_cast<Ogre::Skeleton*>(resource);
         Ogre::Bone* root = skeleton->createBone("root");
-        for (const char* leaf : {"rightDoor", "leftDoor", "rightDoorCenter", "leftDoorCenter"})
-            root->addChild(skeleton->createBone(leaf));
+        for (const auto& [leaf, centre, side] :
+             {std::tuple{"rightDoor", "rightDoorCenter", 2.0f}, std::tuple{"leftDoor", "leftDoorCenter", -2.0f}}) {
+            Ogre::Bone* leafBone = skeleton->createBone(leaf);
+            root->addChild(leafBone);
+            Ogre::Bone* centreBone = skeleton->createBone(centre);
+            centreBone->setPosition(side, 0, 0);
+            leafBone->addChild(centreBone);
+        }
         skeleton->setBindingPose();
     }
 };
@@ -49,11 +60,16 @@ const std::string& skinnedDoorMesh()
 class HangarDoorTest : public ::testing::Test
 {
 protected:
-    std::unique_ptr<Door_LibraryObject> definition(const std::string& mesh, bool proximity)
+    std::unique_ptr<Door_LibraryObject> definition(const std::string& mesh, bool proximity, const char* extra = "")
     {
         return makeRecord<Door_LibraryObject>("<meshName attr1=\"" + mesh + "\"/>\n<bOpenOnProximity attr1=\"" +
                                               (proximity ? "1" : "0") +
-                                              "\"/>\n<translateMax x=\"0\" y=\"12\" z=\"0\"/>\n");
+                                              "\"/>\n<translateMax x=\"0\" y=\"12\" z=\"0\"/>\n" + extra);
+    }
+    static Ogre::Vector3 origin(const btRigidBody* body)
+    {
+        const btVector3& at = body->getWorldTransform().getOrigin();
+        return {at.x(), at.y(), at.z()};
     }
     Ogre::Vector3 leafOffset(const HangarDoor& door, const char* bone)
     {
@@ -94,6 +110,52 @@ TEST_F(HangarDoorTest, TheLeavesSlideApartAlongTheOpeningVector)
         door.update(1.0f);
     EXPECT_FALSE(door.isOpen());
     EXPECT_TRUE(leafOffset(door, "leftDoor").positionEquals(Ogre::Vector3::ZERO));
+}
+
+TEST_F(HangarDoorTest, APhysicalDoorBlocksWithABoxAtEachLeafThatSlidesWithIt)
+{
+    DockedPhysics physics{ogre.sceneManager()};
+    const auto door00 = definition(skinnedDoorMesh(), false);
+    {
+        // The bay door lies flat (pitched down a quarter turn), so its leaves open along -Z in the world.
+        HangarDoor door(ogre.sceneManager(), "largeDoor00", *door00, {Ogre::Vector3(0, 17.97f, 1.81f), 0, -90, 0},
+                        nullptr, {}, &physics);
+        ASSERT_NE(door.getRightBody(), nullptr);
+        ASSERT_NE(door.getLeftBody(), nullptr);
+        EXPECT_EQ(physics.getBodyCount(), 2u);
+        EXPECT_TRUE(origin(door.getRightBody()).positionEquals(Ogre::Vector3(2, 17.97f, 1.81f), 1e-4f));
+        EXPECT_TRUE(origin(door.getLeftBody()).positionEquals(Ogre::Vector3(-2, 17.97f, 1.81f), 1e-4f));
+        EXPECT_EQ(door.getRightBody()->getInvMass(), 0.0f) << "static";
+        // Boxes of half the model's size, five and a half times as deep, given as a box's lengths.
+        const Ogre::Vector3 size = door.getEntity()->getBoundingBox().getSize();
+        const btVector3 half =
+            static_cast<const btBoxShape*>(door.getRightBody()->getCollisionShape())->getHalfExtentsWithMargin();
+        EXPECT_NEAR(half.x(), size.x / 4, 1e-3f);
+        EXPECT_NEAR(half.y(), size.y / 4, 1e-3f);
+        EXPECT_NEAR(half.z(), size.z * 5.5f / 4, 1e-3f);
+
+        door.open();
+        door.update(1.0f); // halfway: each leaf 6 along its side of the opening vector
+        EXPECT_TRUE(origin(door.getRightBody()).positionEquals(Ogre::Vector3(2, 17.97f, 1.81f - 6), 1e-3f));
+        EXPECT_TRUE(origin(door.getLeftBody()).positionEquals(Ogre::Vector3(-2, 17.97f, 1.81f + 6), 1e-3f));
+        door.update(2.0f);
+        ASSERT_TRUE(door.isOpen());
+        EXPECT_TRUE(origin(door.getRightBody()).positionEquals(Ogre::Vector3(2, 17.97f, 1.81f - 12), 1e-3f));
+        door.close();
+        door.update(3.0f);
+        EXPECT_TRUE(origin(door.getLeftBody()).positionEquals(Ogre::Vector3(-2, 17.97f, 1.81f), 1e-3f));
+    }
+    EXPECT_EQ(physics.getBodyCount(), 0u) << "the boxes go with the door";
+
+    // A door that is not physical, or whose model cannot move, stands in no physics.
+    const auto open00 = definition(skinnedDoorMesh(), false, "<bPhysicalDoor attr1=\"0\"/>\n");
+    HangarDoor notPhysical(ogre.sceneManager(), "regularDoor00", *open00, {}, nullptr, {}, &physics);
+    combat::boxMesh("testFlatDoor.mesh", Ogre::Vector3(8, 8, 1));
+    const auto flat = definition("testFlatDoor.mesh", false);
+    HangarDoor flatDoor(ogre.sceneManager(), "hugeDoor00", *flat, {}, nullptr, {}, &physics);
+    EXPECT_EQ(notPhysical.getRightBody(), nullptr);
+    EXPECT_EQ(flatDoor.getRightBody(), nullptr);
+    EXPECT_EQ(physics.getBodyCount(), 0u);
 }
 
 TEST_F(HangarDoorTest, AProximityDoorOpensForTheCamera)

@@ -20,10 +20,12 @@ namespace {
 class HangarSceneTest : public ::testing::Test
 {
 protected:
+    // Each test ship rests in the bay at restPlace.
     std::unique_ptr<Ship_LibraryObject> shipWithMesh(const std::string& mesh, const char* extra = "")
     {
         combat::boxMesh(mesh, Ogre::Vector3(4, 2, 10));
-        return makeRecord<Ship_LibraryObject>("<meshName attr1=\"" + mesh + "\"/>\n" + extra);
+        return makeRecord<Ship_LibraryObject>("<meshName attr1=\"" + mesh +
+                                              "\"/>\n<shipHangarPosition x=\"2\" y=\"-10\" z=\"1.5\"/>\n" + extra);
     }
     static std::string bayMesh(const HangarScene& hangar)
     {
@@ -37,6 +39,7 @@ protected:
             scene.update(0.1f);
     }
 
+    const Ogre::Vector3 restPlace{2, -10, 1.5f};
     HeadlessOgre ogre;
     HangarScene hangar{ogre.sceneManager(), nullptr, nullptr};
     SceneSoundLog sounds;
@@ -48,12 +51,12 @@ TEST_F(HangarSceneTest, TheFlownShipComesDownIntoTheBayOnDocking)
     hangar.build(flown.get());
     ASSERT_NE(hangar.bayShipNode(), nullptr);
     EXPECT_EQ(bayMesh(hangar), "testFlown.mesh");
-    EXPECT_TRUE(hangar.bayShipNode()->getPosition().positionEquals(HangarScene::bayRest + Ogre::Vector3(0, 50, 0)));
+    EXPECT_TRUE(hangar.bayShipNode()->getPosition().positionEquals(restPlace + Ogre::Vector3(0, 50, 0)));
     // No bay door was built: the lift lowers at once, 10 a second for a little over 5 s.
     for (int frame = 0; frame < 60 && hangar.lift().isActive(); ++frame)
         hangar.update(0.1f);
     EXPECT_FALSE(hangar.lift().isActive());
-    EXPECT_NEAR(hangar.bayShipNode()->getPosition().y, HangarScene::bayRest.y - 1.0f, 1e-3f);
+    EXPECT_NEAR(hangar.bayShipNode()->getPosition().y, restPlace.y - 1.0f, 1e-3f);
 }
 
 TEST_F(HangarSceneTest, TheHangarStandsBeforeTheDockedBackgroundSky)
@@ -62,6 +65,32 @@ TEST_F(HangarSceneTest, TheHangarStandsBeforeTheDockedBackgroundSky)
     hangar.build(nullptr);
     EXPECT_EQ(skyMaterial(ogre.sceneManager()), "Space/DockedBackground");
     EXPECT_FLOAT_EQ(ogre.sceneManager()->getSkyBoxGenParameters().skyBoxDistance, 5000.0f);
+}
+
+TEST_F(HangarSceneTest, TheBackgroundCageIsMadeButNotDrawnAndItsLightLightsNothingOfTheSet)
+{
+    combat::boxMesh("wireCage.mesh", Ogre::Vector3(2, 2, 2));
+    hangar.build(nullptr);
+    Ogre::Entity* cage = hangar.background();
+    ASSERT_NE(cage, nullptr);
+    EXPECT_EQ(cage->getName(), "Hangar Background");
+    EXPECT_EQ(cage->getMesh()->getName(), "wireCage.mesh");
+    EXPECT_FALSE(cage->isAttached());
+    EXPECT_EQ(cage->getLightMask(), 16u);
+    EXPECT_EQ(cage->getVisibilityFlags() & 8u, 8u) << "the docked scene's settings";
+    EXPECT_TRUE(hangar.backgroundCage()->getPosition().positionEquals(Ogre::Vector3::ZERO));
+    EXPECT_TRUE(hangar.backgroundCage()->getScale().positionEquals(Ogre::Vector3(5000, 5000, 5000)));
+
+    const Ogre::Light* light = hangar.backgroundLit();
+    ASSERT_NE(light, nullptr);
+    EXPECT_EQ(light->getType(), Ogre::Light::LT_POINT);
+    EXPECT_TRUE(light->getCastShadows());
+    EXPECT_EQ(light->getDiffuseColour(), Ogre::ColourValue(1, 1, 1));
+    EXPECT_EQ(light->getSpecularColour(), Ogre::ColourValue(1, 1, 1));
+    EXPECT_FLOAT_EQ(light->getAttenuationRange(), 10000000.0f);
+    EXPECT_FLOAT_EQ(light->getAttenuationConstant(), 0.0f);
+    EXPECT_EQ(light->getLightMask(), 16u);
+    EXPECT_TRUE(light->getDerivedPosition(true).positionEquals(Ogre::Vector3::ZERO));
 }
 
 TEST_F(HangarSceneTest, TheSixHangarLightsStandWhereTheHallNeedsThem)
@@ -96,10 +125,10 @@ TEST_F(HangarSceneTest, TheLiftArmRidesWithAnOrdinaryShipAndALargeBayShipHasNone
     Ogre::SceneNode* arm = hangar.liftArm()->getParentSceneNode();
     // Both raised above the bay by the lift's height, the ship and the arm by the ship's own offset too.
     EXPECT_TRUE(arm->getPosition().positionEquals(Ogre::Vector3(0, 53, 0)));
-    EXPECT_TRUE(hangar.bayShipNode()->getPosition().positionEquals(HangarScene::bayRest + Ogre::Vector3(0, 53, 0)));
+    EXPECT_TRUE(hangar.bayShipNode()->getPosition().positionEquals(restPlace + Ogre::Vector3(0, 53, 0)));
     for (int frame = 0; frame < 60 && hangar.lift().isActive(); ++frame) {
         hangar.update(0.1f);
-        EXPECT_TRUE((hangar.bayShipNode()->getPosition() - arm->getPosition()).positionEquals(HangarScene::bayRest))
+        EXPECT_TRUE((hangar.bayShipNode()->getPosition() - arm->getPosition()).positionEquals(restPlace))
             << "frame " << frame;
     }
     EXPECT_LT(arm->getPosition().y, 3.0f);

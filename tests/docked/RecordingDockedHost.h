@@ -32,7 +32,12 @@ public:
         fittedUpgrades = upgrades;
     }
 
+    void fadeInScene(Ogre::SceneManager* scene) override { fadeScene = scene; }
     void fadeInBlack(float seconds, float delay) override { blackFadeIns.push_back({seconds, delay}); }
+    void fadeOutBlack(float seconds) override { blackFadeOuts.push_back(seconds); }
+    bool isScreenFading() const override { return fading; }
+    void detachFadeRect() override { fadeRectDetaches++; }
+    void resumeAllSounds() override { soundResumes++; }
     std::unique_ptr<SceneSound> createSceneSound(std::uint32_t, const std::string& name, Ogre::SceneManager*,
                                                  Ogre::SceneNode*) override
     {
@@ -52,8 +57,14 @@ public:
     std::vector<InterfaceCue> cues;
     std::vector<InterfaceCue> fades;
     std::vector<std::string> simulatorStarts;
-    // Each fade in from black: its seconds and delay.
+    // Each fade in from black: its seconds and delay; each fade out to black: its seconds.
     std::vector<std::pair<float, float>> blackFadeIns;
+    std::vector<float> blackFadeOuts;
+    // Whether a fade runs (the test says), the scene the fades draw in, and how often a fade's black was taken off.
+    bool fading = false;
+    Ogre::SceneManager* fadeScene = nullptr;
+    int fadeRectDetaches = 0;
+    int soundResumes = 0;
     int editorOpenings = 0;
     StartKind startKind = StartKind::LoadGame;
     BattleRequest battle;

@@ -363,13 +363,16 @@ Shape spaceMan(const std::string& material)
     return {g};
 }
 
-// The hangar lift as it stands at rest: a cradle at the bottom of the bay's well (centred on z 1.81) under the
-// ship, a post up the well's side and an arm reaching over the ship from it.
+// The hangar lift as it stands at rest: a cradle of two rails just under the hall's floor in the bay's well (centred
+// on z 1.81), under a ship resting a little above the floor, a post up the well's side and an arm reaching over the
+// ship from it.
 Shape smallShipArm(const std::string& material)
 {
     Geometry g = solid(material);
-    addBox(g, Vector3(-16, -24, -14.19f), Vector3(16, -22, 17.81f));
-    addBox(g, Vector3(16, -24, -2.19f), Vector3(20, 6, 5.81f));
+    for (const float x : {-5.0f, 3.0f})
+        addBox(g, Vector3(x, -9, -10.19f), Vector3(x + 2, -7, 13.81f));
+    addBox(g, Vector3(-5, -9, 0.81f), Vector3(20, -7, 2.81f));
+    addBox(g, Vector3(16, -9, -2.19f), Vector3(20, 6, 5.81f));
     addBox(g, Vector3(4, 2, -0.19f), Vector3(16, 5, 3.81f));
     return {g};
 }
@@ -443,6 +446,47 @@ Shape hangarInterior(const std::string& material)
     for (float x : {-45.0f, 45.0f, 90.0f, 135.0f})
         addBox(lights, Vector3(x - 3, ceiling - 1.5f, -150), Vector3(x + 3, ceiling - 0.5f, 80));
     return {room, lights};
+}
+
+// A hangar door: two leaves of one slab, split across the axis they slide along (a unit axis of the model), the
+// right leaf on its positive side and the left on its negative, each on its own bone ("rightDoor", "leftDoor").
+// Each leaf's middle carries a bone of its own ("rightDoorCenter", "leftDoorCenter"), which the door's collision
+// boxes follow. A bright seam runs along each leaf's meeting edge.
+SkinnedShape slidingDoor(const Vector3& halfSize, const Vector3& along)
+{
+    const float reach = halfSize.dotProduct(along);
+    const Vector3 across = Vector3(1, 1, 1) - along;
+    const Vector3 middle = along * (0.5f * reach);
+    SkinnedShape door{{},
+                      {},
+                      {{"Root", -1},
+                       {"rightDoor", 0},
+                       {"leftDoor", 0},
+                       {"rightDoorCenter", 1, middle},
+                       {"leftDoorCenter", 2, -middle}}};
+    const Vector3 seam = along * 0.4f + across * halfSize * 0.95f + Vector3(0, 0, halfSize.z * 0.1f);
+    for (const float side : {1.0f, -1.0f}) {
+        const int leafBone = side > 0 ? 1 : 2;
+        Geometry leaf = solid("Generated/hangarDoor");
+        addBox(leaf, side > 0 ? -halfSize * across : -halfSize, side > 0 ? halfSize : halfSize * across);
+        Geometry edge = solid("Generated/hangarDoorSeam");
+        const Vector3 edgeMiddle = along * (0.4f * side);
+        addBox(edge, edgeMiddle - seam, edgeMiddle + seam);
+        door.shape.push_back(leaf);
+        door.boneOfGeometry.push_back(leafBone);
+        door.shape.push_back(edge);
+        door.boneOfGeometry.push_back(leafBone);
+    }
+    return door;
+}
+
+// The three hangar doors: the hatch over the bay's shaft (pitched flat by the hangar, its leaves part along the
+// model's Y), the huge bay's gate and the walk-through door, both parting sideways.
+std::vector<std::pair<std::string, SkinnedShape>> hangarDoorMeshes()
+{
+    return {{"hangarBayDoor.mesh", slidingDoor(Vector3(24, 24, 0.5f), Vector3::UNIT_Y)},
+            {"hangarHugeDoor.mesh", slidingDoor(Vector3(32, 14, 0.6f), Vector3::UNIT_X)},
+            {"hangarPropDoor.mesh", slidingDoor(Vector3(4, 4, 0.25f), Vector3::UNIT_X)}};
 }
 
 // ---- Textures ----------------------------------------------------------------------------------
@@ -837,10 +881,11 @@ std::vector<Asset> assets()
             list.push_back({fileName, [shape = shape](const std::string& folder, const std::string& name) {
                                 writeMesh(shape, name, folder);
                             }});
-    for (const auto& [fileName, skinned] : turretMeshes())
-        list.push_back({fileName, [skinned = skinned](const std::string& folder, const std::string& name) {
-                            writeSkinnedMesh(skinned, name, folder);
-                        }});
+    for (const auto& meshes : {turretMeshes(), hangarDoorMeshes()})
+        for (const auto& [fileName, skinned] : meshes)
+            list.push_back({fileName, [skinned = skinned](const std::string& folder, const std::string& name) {
+                                writeSkinnedMesh(skinned, name, folder);
+                            }});
     for (const auto& [fileName, samples] : firingSounds())
         list.push_back({fileName, [samples = samples](const std::string& folder, const std::string& name) {
                             writeWav(folder + "/" + name, samples);
