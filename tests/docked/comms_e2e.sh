@@ -4,7 +4,8 @@
 # station's greeting typed in the left column and the choices along the bottom; a click on Insult types the
 # player's line in the right column; Close returns to ship mode. Then the asteroid base hails: a docking
 # request of the wanted player is answered by the map's comms face ("criminal"), and the base's refusal with
-# the note "(Currently wanted...)" is typed in the contact's column.
+# the note "(Currently wanted...)" is typed in the contact's column. Last the wingman hails, and its greeting
+# shows in the contact's column the same way.
 # Usage: comms_e2e.sh RUN_DIR BUILD_DIR (DISPLAY must be set).
 set -euo pipefail
 run_dir=$(cd "$1" && pwd)
@@ -105,4 +106,13 @@ echo "dock answer: contact column changed $grown"
 above "$grown" 1500 || fail "the base's answer did not appear in the contact's column"
 click_button "$close_x" "$close_y"
 wait_until 20 in_mode 3 || fail "Close did not return to ship mode after the docking request"
+
+touch ship.request
+wait_until 20 in_comms_log '^ship hailed' || true
+grep -q '^ship hailed, mode 6$' comms.log || fail "the comms window did not open when the wingman hailed"
+ship_hailed=$(wait_shot ship_hailed contact_text 0.002 20)
+echo "ship hailed: contact column $(contact_text "$ship_hailed")"
+above "$(contact_text "$ship_hailed")" 0.002 || fail "no greeting from the wingman in the contact's column"
+click_button "$close_x" "$close_y"
+wait_until 20 in_mode 3 || fail "Close did not return to ship mode after the wingman's hail"
 echo "comms_e2e: passed"

@@ -3,7 +3,8 @@
 // space it writes the game mode as a line of "comms.log" ("mode N"). When the file "hail.request" appears, it
 // is removed and the station "Reach Transfer" hails the player with a greeting, the way a line not meant for
 // the HUD opens the comms window ("hailed, mode N" is logged; space does not step while the window shows);
-// "dock.request" makes the asteroid base "Hollow Reach" hail the same way ("base hailed, mode N"). The map's
+// "dock.request" makes the asteroid base "Hollow Reach" hail the same way ("base hailed, mode N"), and
+// "ship.request" the wingman "Warden" ("ship hailed, mode N"). The map's
 // comms face holds the player wanted, so every base answers a docking request with "criminal" (each answer
 // logs "dock answer N").
 // Run by tests/docked/comms_e2e.sh; the shipped program is not changed for it.
@@ -81,6 +82,7 @@ private:
         log.flush();
         hailOnRequest(world, "hail.request", "Reach Transfer", "hailed");
         hailOnRequest(world, "dock.request", "Hollow Reach", "base hailed");
+        hailOnRequest(world, "ship.request", "Warden", "ship hailed");
     }
 
     void hailOnRequest(WorldFactory& world, const char* request, const char* caller, const char* logged)
