@@ -52,7 +52,7 @@ GravityDrive::~GravityDrive()
         return;
     Ogre::SceneManager* scene = particleNode->getCreator();
     if (particleSystem)
-        platform::ParticleSystemManager::getSingleton().destroyParticleSystem(particleSystem, scene);
+        ship.getWorld()->getParticleManager()->destroyParticleSystem(particleSystem, scene);
     scene->destroySceneNode(particleNode);
 }
 
@@ -294,7 +294,7 @@ void GravityDrive::startParticles()
             return;
         particleNode = ship.getNode()->createChildSceneNode();
         particleNode->translate(ship.getShipDefinition()->gravityDriveParticlePositionOffset, Ogre::Node::TS_PARENT);
-        particleSystem = platform::ParticleSystemManager::getSingleton().createParticleSystem(
+        particleSystem = ship.getWorld()->getParticleManager()->createParticleSystem(
             ship.getName() + "grav-sys", templateName, particleNode->getCreator());
         particleSystem->setRenderingDistance(driveEffectDistance);
         particleNode->attachObject(particleSystem->getOgreSystem());
