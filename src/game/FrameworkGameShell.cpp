@@ -475,7 +475,7 @@ ScreenEffectManager* FrameworkGameShell::screenEffects() const
 
 ScreenEffectManager* FrameworkGameShell::createScreenEffects()
 {
-    return new ScreenEffectManager();
+    return new ScreenEffectManager(framework);
 }
 
 std::unique_ptr<RttTarget> FrameworkGameShell::createRttTarget()

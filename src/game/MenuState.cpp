@@ -116,7 +116,7 @@ void MenuState::enter()
 
     screenEffects = framework.getScreenEffectManager();
     if (!screenEffects) {
-        screenEffects = new ScreenEffectManager();
+        screenEffects = new ScreenEffectManager(framework);
         framework.setScreenEffectManager(screenEffects);
     }
     screenEffects->setSceneManager(sceneManager);
