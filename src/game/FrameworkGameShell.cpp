@@ -47,7 +47,9 @@ CEGUI::MouseButton guiButton(int button)
 
 } // namespace
 
-FrameworkGameShell::FrameworkGameShell(OgreFramework& framework) : framework(framework) {}
+FrameworkGameShell::FrameworkGameShell(OgreFramework& framework, platform::SoundManager& sound)
+    : framework(framework), sound(sound)
+{}
 
 void FrameworkGameShell::logLine(const std::string& line)
 {
