@@ -18,6 +18,7 @@
 #include "ships/Ship.h"
 #include "support/GuiTestSystem.h"
 #include "support/HeadlessOgre.h"
+#include "support/RecordingCues.h"
 #include "support/XmlRecord.h"
 #include "view/EffectDoubles.h"
 #include "view/FixedCameraEnvironment.h"
@@ -126,6 +127,22 @@ TEST_F(Hud, TheShipsTargetFillsThePanelAndTheBracketOnScreen)
     hud.onObjectRemoved(&behind);
     EXPECT_EQ(hud.getShownTarget(), nullptr);
     EXPECT_FALSE(visible("HUD/TargetLockedOffscreen"));
+    ship.clearTarget();
+}
+
+TEST_F(Hud, ANewTargetPlaysTheSelectCueOnTheHandedCues)
+{
+    RecordingCues cues;
+    HudServices services;
+    services.cues = &cues;
+    ShipHud hud(world, &ship, camera, std::move(services));
+    hud.show();
+    hud.update(0.016f);
+    EXPECT_TRUE(cues.played.empty());
+    ship.setTargetDirect(&ahead);
+    hud.update(0.016f);
+    hud.update(0.016f);
+    EXPECT_EQ(cues.played, std::vector<InterfaceCue>{InterfaceCue::Select}) << "once per new target";
     ship.clearTarget();
 }
 

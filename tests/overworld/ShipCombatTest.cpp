@@ -169,8 +169,8 @@ TEST_F(ShipCombatTest, APaidRansomCoversTheVictimAndEndsTheHostility)
     EXPECT_FALSE(pirate->isHostileTo(*freighter));
 }
 
-// The turrets' damage rates look their weapons up in the running library, so this fixture reads its own
-// library of the shipped definitions and keeps it running for the test.
+// The turrets' damage rates look their weapons up in the library they are given, so this fixture reads its own
+// library of the shipped definitions.
 class ShipStrengthTest : public ::testing::Test
 {
 protected:
@@ -278,6 +278,20 @@ TEST_F(ShipStrengthTest, TurretsLoseATenthPerClassBelowTheirPreferenceAndAntiCap
     EXPECT_FLOAT_EQ(ShipOverworldObject::getTurretDamageAgainst(*library, preferring, 9), rate);
     preferring.targetPriorityList = {19};
     EXPECT_FLOAT_EQ(ShipOverworldObject::getTurretDamageAgainst(*library, preferring, 2), 0.0f); // never negative
+}
+
+TEST_F(ShipStrengthTest, AnAntiCapitalTurretDoublesOnlyAgainstShipsAboveTheCapitalClass)
+{
+    const Turret_LibraryObject* shipped = nullptr;
+    for (const auto& turret : library->turrets)
+        if (turret->isAntiCapital(*library) && turret->mountDamageRate(*library) > 0.0f)
+            shipped = turret.get();
+    ASSERT_NE(shipped, nullptr);
+    Turret_LibraryObject heavy = *shipped;
+    heavy.targetPriorityList.clear();
+    const float rate = heavy.mountDamageRate(*library);
+    EXPECT_FLOAT_EQ(ShipOverworldObject::getTurretDamageAgainst(*library, heavy, 3), rate);
+    EXPECT_FLOAT_EQ(ShipOverworldObject::getTurretDamageAgainst(*library, heavy, 4), 2.0f * rate);
 }
 
 TEST_F(ShipStrengthTest, HardpointsLoseATenthPerSizeClassTheAttackerIsLarger)
