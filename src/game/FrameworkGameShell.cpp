@@ -368,6 +368,11 @@ void FrameworkGameShell::setWindowVisible(const std::string& windowPath, bool vi
         hideWindow(windowPath);
 }
 
+platform::ParticleSystemManager& FrameworkGameShell::particles() const
+{
+    return *framework.particleSystemManager;
+}
+
 bool FrameworkGameShell::isSoundStarted() const
 {
     return framework.isSoundInitialised();

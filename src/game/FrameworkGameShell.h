@@ -64,6 +64,7 @@ public:
     std::string selectedListTooltip(const std::string& listPath) const override;
     void openGuide(AppStateListener& states, Ogre::SceneManager* scene, int page) override;
 
+    platform::ParticleSystemManager& particles() const override;
     platform::SoundManager& soundSystem() const override { return sound; }
     bool isSoundStarted() const override;
     void setListenerScene(Ogre::SceneManager* sceneManager) override;

@@ -14,8 +14,9 @@ class Root;
 class SceneManager;
 } // namespace Ogre
 namespace platform {
+class ParticleSystemManager;
 class SoundManager;
-}
+} // namespace platform
 class AppState;
 class AppStateListener;
 struct BattleRequest;
@@ -116,6 +117,9 @@ public:
     virtual std::string selectedListTooltip(const std::string& listPath) const = 0;
     // Pushes the guide over the game on the page, showing the scene; it returns to the current GUI sheet.
     virtual void openGuide(AppStateListener& states, Ogre::SceneManager* scene, int page) = 0;
+
+    // The program's particle-effect manager, handed to the sector world.
+    virtual platform::ParticleSystemManager& particles() const = 0;
 
     // Sound system. The program's one, started or not: the music and the cues are made on it.
     virtual platform::SoundManager& soundSystem() const = 0;

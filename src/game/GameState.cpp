@@ -334,8 +334,8 @@ void GameState::createWorld()
     deleteWorld();
     // The world links itself to the map and unlinks itself when deleted.
     OverworldLink* overworldLink = overworld ? &overworld->worldLink() : nullptr;
-    world = std::make_unique<WorldFactory>(gameSceneManager, tacticalSceneManager, this, overworldLink,
-                                           shell.dataLibrary(), shell.unlockManager());
+    world = std::make_unique<WorldFactory>(gameSceneManager, tacticalSceneManager, shell.particles(), this,
+                                           overworldLink, shell.dataLibrary(), shell.unlockManager());
     explosionLink.setSceneManager(gameSceneManager);
     world->getExplosions()->setLink(&explosionLink);
     weaponSoundLink.setSceneManager(gameSceneManager);

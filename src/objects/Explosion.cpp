@@ -31,7 +31,7 @@ Explosion::Explosion(Explosion_LibraryObject* definition, Ogre::SceneManager* sc
 Explosion::~Explosion()
 {
     if (effect)
-        world->getParticleManager()->destroyParticleSystem(effect, sceneManager);
+        world->particles().destroyParticleSystem(effect, sceneManager);
     if (node)
         sceneManager->destroySceneNode(node);
 }
@@ -41,9 +41,8 @@ void Explosion::createEffect()
     if (!world)
         return;
     // The world's explosions get the ship-mode particle settings; a tactical scene sets its own below.
-    effect = tactical
-                 ? world->getParticleManager()->createParticleSystem(name, definition->particleSystemName, sceneManager)
-                 : world->createParticleSystem(name, definition->particleSystemName);
+    effect = tactical ? world->particles().createParticleSystem(name, definition->particleSystemName, sceneManager)
+                      : world->createParticleSystem(name, definition->particleSystemName);
     if (!effect)
         return;
     Ogre::ParticleSystem* system = effect->getOgreSystem();

@@ -45,7 +45,7 @@ SpeedBoostSAU::~SpeedBoostSAU()
     boostSound.release(soundLink());
     for (auto& [system, node] : effects) {
         Ogre::SceneManager* scene = node->getCreator();
-        ship.getWorld()->getParticleManager()->destroyParticleSystem(system, scene);
+        ship.getWorld()->particles().destroyParticleSystem(system, scene);
         scene->destroySceneNode(node);
     }
 }
@@ -61,7 +61,7 @@ void SpeedBoostSAU::createEffects(int direction, const Ogre::Quaternion& orienta
         const std::string effectName = ship.getName() + name + std::to_string(index++);
         Ogre::SceneNode* node = ship.getNode()->createChildSceneNode(engine.position);
         node->setOrientation(orientation);
-        platform::ParticleSystem* system = ship.getWorld()->getParticleManager()->createParticleSystem(
+        platform::ParticleSystem* system = ship.getWorld()->particles().createParticleSystem(
             effectName, definition->particleSystemName, node->getCreator());
         system->setRenderingDistance(boostEffectDistance);
         node->attachObject(system->getOgreSystem());

@@ -56,7 +56,7 @@ BeamWeapon::~BeamWeapon()
         if (sounds && barrel.hitSoundMade)
             sounds->releaseWeaponSound(barrel.hitSoundName);
         if (barrel.hitEffect)
-            world->getParticleManager()->destroyParticleSystem(barrel.hitEffect, scene);
+            world->particles().destroyParticleSystem(barrel.hitEffect, scene);
         scene->destroySceneNode(barrel.hitNode);
         scene->destroySceneNode(barrel.beamNode);
     }
@@ -282,8 +282,8 @@ void BeamWeapon::strike(PhysicalObject* struck, const Ogre::Vector3& hitPoint)
 void BeamWeapon::createHitEffect(size_t index)
 {
     Barrel& barrel = barrelRecords[index];
-    barrel.hitEffect = world->getParticleManager()->createParticleSystem(name + "beamHit" + std::to_string(index),
-                                                                         beamDefinition->hitParticleName, scene);
+    barrel.hitEffect = world->particles().createParticleSystem(name + "beamHit" + std::to_string(index),
+                                                               beamDefinition->hitParticleName, scene);
     barrel.hitEffect->setRenderingDistance(effectDistanceFactor * range);
     barrel.hitNode->attachObject(barrel.hitEffect->getOgreSystem());
 }

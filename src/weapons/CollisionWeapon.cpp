@@ -67,7 +67,7 @@ CollisionWeapon::~CollisionWeapon()
         return;
     Ogre::SceneManager* scene = hitNode->getCreator();
     if (hitEffect)
-        world->getParticleManager()->destroyParticleSystem(hitEffect, scene);
+        world->particles().destroyParticleSystem(hitEffect, scene);
     scene->destroySceneNode(hitNode);
 }
 
@@ -208,7 +208,7 @@ void CollisionWeapon::hitEffectStep(bool contact)
         return;
     // Made at the first contact: ships that never touch anything need no particle systems.
     if (!hitEffect) {
-        hitEffect = world->getParticleManager()->createParticleSystem(
+        hitEffect = world->particles().createParticleSystem(
             name + "collision hit sys", collisionDefinition->hitParticleName, hitNode->getCreator());
         hitEffect->setRenderingDistance(contactEffectDistance);
         hitNode->attachObject(hitEffect->getOgreSystem());
@@ -305,7 +305,7 @@ ParticleEffectCollisionWeapon::~ParticleEffectCollisionWeapon()
         return;
     Ogre::SceneManager* scene = effectNode->getCreator();
     if (effect)
-        world->getParticleManager()->destroyParticleSystem(effect, scene);
+        world->particles().destroyParticleSystem(effect, scene);
     scene->destroySceneNode(effectNode);
 }
 
@@ -313,7 +313,7 @@ void ParticleEffectCollisionWeapon::activate()
 {
     // Made at the first use, like the hit effect.
     if (effectNode && !effect) {
-        effect = world->getParticleManager()->createParticleSystem(
+        effect = world->particles().createParticleSystem(
             name + "particle effect sys", collisionDefinition->particleEffectName, effectNode->getCreator());
         effect->setRenderingDistance(contactEffectDistance);
         effectNode->attachObject(effect->getOgreSystem());

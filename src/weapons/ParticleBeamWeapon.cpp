@@ -27,7 +27,7 @@ ParticleBeamWeapon::ParticleBeamWeapon(WorldFactory* world, const std::string& n
 void ParticleBeamWeapon::createBeamSystems()
 {
     for (size_t i = 0; i < barrelRecords.size(); ++i) {
-        platform::ParticleSystem* system = world->getParticleManager()->createParticleSystem(
+        platform::ParticleSystem* system = world->particles().createParticleSystem(
             name + "particleEffectBeam" + std::to_string(i), beamDefinition->fireParticleName, scene);
         system->setRenderingDistance(effectDistanceFactor * range);
         barrelRecords[i].beamNode->attachObject(system->getOgreSystem());
@@ -38,7 +38,7 @@ void ParticleBeamWeapon::createBeamSystems()
 ParticleBeamWeapon::~ParticleBeamWeapon()
 {
     for (platform::ParticleSystem* system : beamSystems)
-        world->getParticleManager()->destroyParticleSystem(system, scene);
+        world->particles().destroyParticleSystem(system, scene);
 }
 
 void ParticleBeamWeapon::beginFiring()

@@ -15,6 +15,7 @@
 #include "framework/GuiHelpers.h"
 #include "framework/OgreFramework.h"
 #include "objects/Planet.h"
+#include "platform/ParticleSystemManager.h"
 #include "ships/Ship.h"
 #include "support/GuiTestSystem.h"
 #include "support/HeadlessOgre.h"
@@ -59,7 +60,8 @@ protected:
     bool visible(const std::string& path) const { return getWindow(path)->isVisible(); }
 
     HeadlessOgre engine;
-    WorldFactory world{engine.sceneManager(), engine.sceneManager(), nullptr, nullptr};
+    WorldFactory world{engine.sceneManager(), engine.sceneManager(), platform::ParticleSystemManager::getSingleton(),
+                       nullptr, nullptr};
     Ogre::Camera* camera;
     Ship ship{&world, "player", "Kestrel", nullptr, true, Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO, 0u};
     Ship ahead{&world, "raider", "Raider One", nullptr, false, Ogre::Quaternion::IDENTITY, Ogre::Vector3(0, 0, -300),
