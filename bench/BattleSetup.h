@@ -10,6 +10,7 @@
 #include "framework/FileHelpers.h"
 #include "framework/Hash.h"
 #include "framework/Random.h"
+#include "platform/ParticleSystemManager.h"
 #include "ships/Ship.h"
 #include "world/WorldFactory.h"
 
@@ -85,7 +86,8 @@ void runBattle(benchmark::State& state, bool withAI, int frames, Step step, Fini
         seedRandom(99);
         combat::QuietGameState gameState;
         combat::FactionsOverworld overworld;
-        auto world = std::make_unique<WorldFactory>(scene, scene, &gameState, &overworld, &definitions);
+        auto world = std::make_unique<WorldFactory>(scene, scene, platform::ParticleSystemManager::getSingleton(),
+                                                    &gameState, &overworld, &definitions);
         fillBattle(*world, count, withAI);
         state.ResumeTiming();
         for (int frame = 0; frame < frames; ++frame)

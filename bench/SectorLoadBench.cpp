@@ -6,6 +6,7 @@
 #include "data/DataLibrary.h"
 #include "framework/FileHelpers.h"
 #include "framework/XmlDocument.h"
+#include "platform/ParticleSystemManager.h"
 #include "world/WorldFactory.h"
 
 #include <benchmark/benchmark.h>
@@ -63,7 +64,8 @@ void LoadSectorIntoWorld(benchmark::State& state)
     size_t objects = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto world = std::make_unique<WorldFactory>(scene, scene, nullptr, nullptr, &library);
+        auto world = std::make_unique<WorldFactory>(scene, scene, platform::ParticleSystemManager::getSingleton(),
+                                                    nullptr, nullptr, &library);
         state.ResumeTiming();
         XmlDocument document;
         document.parse(text, "largeSector.xml");
@@ -88,7 +90,8 @@ void DeleteLoadedWorld(benchmark::State& state)
     const std::string text = sectorWithObjects(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
-        auto world = std::make_unique<WorldFactory>(scene, scene, nullptr, nullptr, &library);
+        auto world = std::make_unique<WorldFactory>(scene, scene, platform::ParticleSystemManager::getSingleton(),
+                                                    nullptr, nullptr, &library);
         XmlDocument document;
         document.parse(text, "largeSector.xml");
         world->getLoader().loadSector(document.document(), "largeSector.xml");

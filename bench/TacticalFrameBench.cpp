@@ -4,6 +4,7 @@
 // kinematic stand-in, with their AI on or off. The ratio of the two is what tactical mode costs; the tactical
 // benchmark also reports it from its own frames ("ratio": world and tactical steps timed apart).
 #include "BattleSetup.h"
+#include "platform/ParticleSystemManager.h"
 #include "tactical/Tactical.h"
 
 #include "../tests/support/RecordingSpaceHost.h"
@@ -71,7 +72,8 @@ void tacticalFrame(benchmark::State& state, bool withAI)
         seedRandom(99);
         combat::QuietGameState gameState;
         combat::FactionsOverworld overworld;
-        auto world = std::make_unique<WorldFactory>(scene, scene, &gameState, &overworld, &definitions);
+        auto world = std::make_unique<WorldFactory>(scene, scene, platform::ParticleSystemManager::getSingleton(),
+                                                    &gameState, &overworld, &definitions);
         bench::fillBattle(*world, count, withAI);
         auto view = std::make_unique<TacticalView>(*world);
         state.ResumeTiming();

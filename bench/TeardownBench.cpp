@@ -23,7 +23,8 @@ void worldTeardown(benchmark::State& state)
         seedRandom(99);
         combat::QuietGameState gameState;
         combat::FactionsOverworld overworld;
-        auto world = std::make_unique<WorldFactory>(scene, scene, &gameState, &overworld, &definitions);
+        auto world = std::make_unique<WorldFactory>(scene, scene, platform::ParticleSystemManager::getSingleton(),
+                                                    &gameState, &overworld, &definitions);
         bench::fillBattle(*world, count, true);
         for (int frame = 0; frame < framesBeforeTeardown; ++frame)
             world->update(frameTime);

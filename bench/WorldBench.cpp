@@ -7,6 +7,7 @@
 #include "framework/Random.h"
 #include "framework/XmlDocument.h"
 #include "objects/OtherPhysicalObject.h"
+#include "platform/ParticleSystemManager.h"
 #include "world/WorldFactory.h"
 #include "world/physics/SpacePhysics.h"
 
@@ -76,7 +77,8 @@ void stepOurWorld(benchmark::State& state)
     definition.collisionShape = 0;
     definition.isMassInfinite = false;
 
-    auto world = std::make_unique<WorldFactory>(scene, scene, nullptr, nullptr);
+    auto world =
+        std::make_unique<WorldFactory>(scene, scene, platform::ParticleSystemManager::getSingleton(), nullptr, nullptr);
     for (const Start& start : starts(static_cast<int>(state.range(0)))) {
         auto* object = new OtherPhysicalObject(world.get(), "box", "box", Ogre::Quaternion::IDENTITY, start.position,
                                                &definition, 0);

@@ -760,7 +760,7 @@ bool DataLibrary::isWeaponAntiCapital(std::uint32_t weaponHash, WeaponType weapo
     default:
         break;
     }
-    return weapon && weapon->isAntiCapital();
+    return weapon && weapon->isAntiCapital(*this);
 }
 
 std::vector<Mission_LibraryObject*> DataLibrary::getMissionsOfType(int missionType) const

@@ -19,9 +19,8 @@ void MineWeapon_LibraryObject::readMineWeaponKeys(const XmlNode* document)
     readKey(document, "bNoLifeLimit", bNoLifeLimit);
 }
 
-bool MineWeapon_LibraryObject::isAntiCapital() const
+bool MineWeapon_LibraryObject::isAntiCapital(const DataLibrary& library) const
 {
-    const DataLibrary* library = DataLibrary::instance();
-    const Mine_LibraryObject* munition = library ? library->getMine(ammunitionHash) : nullptr;
+    const Mine_LibraryObject* munition = library.getMine(ammunitionHash);
     return munition && munition->bAntiCapital;
 }

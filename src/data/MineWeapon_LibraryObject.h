@@ -15,7 +15,7 @@ public:
     explicit MineWeapon_LibraryObject(XmlNode* document);
 
     // The anti-capital flag of the munition it fires; false when the library has no such munition.
-    bool isAntiCapital() const override;
+    bool isAntiCapital(const DataLibrary& library) const override;
 
     void readMineWeaponKeys(const XmlNode* document);
 };

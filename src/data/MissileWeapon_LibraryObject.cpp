@@ -17,9 +17,8 @@ void MissileWeapon_LibraryObject::readMissileWeaponKeys(const XmlNode* document)
     readKey(document, "bNoTarget", bNoTarget);
 }
 
-bool MissileWeapon_LibraryObject::isAntiCapital() const
+bool MissileWeapon_LibraryObject::isAntiCapital(const DataLibrary& library) const
 {
-    const DataLibrary* library = DataLibrary::instance();
-    const Missile_LibraryObject* munition = library ? library->getMissile(ammunitionHash) : nullptr;
+    const Missile_LibraryObject* munition = library.getMissile(ammunitionHash);
     return munition && munition->bAntiCapital;
 }

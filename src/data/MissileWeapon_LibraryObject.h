@@ -12,7 +12,7 @@ public:
     explicit MissileWeapon_LibraryObject(XmlNode* document);
 
     // The anti-capital flag of the munition it fires; false when the library has no such munition.
-    bool isAntiCapital() const override;
+    bool isAntiCapital(const DataLibrary& library) const override;
 
     void readMissileWeaponKeys(const XmlNode* document);
 };

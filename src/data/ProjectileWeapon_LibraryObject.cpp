@@ -21,9 +21,8 @@ void ProjectileWeapon_LibraryObject::readProjectileWeaponKeys(const XmlNode* doc
     bScatterSet = yawSet || pitchSet;
 }
 
-bool ProjectileWeapon_LibraryObject::isAntiCapital() const
+bool ProjectileWeapon_LibraryObject::isAntiCapital(const DataLibrary& library) const
 {
-    const DataLibrary* library = DataLibrary::instance();
-    const Projectile_LibraryObject* munition = library ? library->getProjectile(ammunitionHash) : nullptr;
+    const Projectile_LibraryObject* munition = library.getProjectile(ammunitionHash);
     return munition && munition->bAntiCapital;
 }

@@ -17,7 +17,7 @@ public:
     explicit ProjectileWeapon_LibraryObject(XmlNode* document);
 
     // The anti-capital flag of the munition it fires; false when the library has no such munition.
-    bool isAntiCapital() const override;
+    bool isAntiCapital(const DataLibrary& library) const override;
 
     void readProjectileWeaponKeys(const XmlNode* document);
 };

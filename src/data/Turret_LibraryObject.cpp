@@ -70,50 +70,44 @@ void Turret_LibraryObject::readWeaponDirection(const XmlNode* document)
     roll = readChildXmlReal(direction, "roll");
 }
 
-const WeaponObject* Turret_LibraryObject::firedWeapon() const
+const WeaponObject* Turret_LibraryObject::firedWeapon(const DataLibrary& library) const
 {
-    const DataLibrary* library = DataLibrary::instance();
-    if (!library)
-        return nullptr;
     switch (turretWeapon) {
     case WeaponType::Projectile:
-        return library->getProjectileWeapon(hardpointID);
+        return library.getProjectileWeapon(hardpointID);
     case WeaponType::Instant:
-        return library->getInstantWeapon(hardpointID);
+        return library.getInstantWeapon(hardpointID);
     case WeaponType::Missile:
-        return library->getMissileWeapon(hardpointID);
+        return library.getMissileWeapon(hardpointID);
     case WeaponType::Beam:
-        return library->getBeam(hardpointID);
+        return library.getBeam(hardpointID);
     case WeaponType::Collision:
-        return library->getCollisionWeapon(hardpointID);
+        return library.getCollisionWeapon(hardpointID);
     default:
         return nullptr;
     }
 }
 
-bool Turret_LibraryObject::isAntiCapital() const
+bool Turret_LibraryObject::isAntiCapital(const DataLibrary& library) const
 {
-    const WeaponObject* weapon = firedWeapon();
-    return weapon && weapon->isAntiCapital();
+    const WeaponObject* weapon = firedWeapon(library);
+    return weapon && weapon->isAntiCapital(library);
 }
 
-float Turret_LibraryObject::mountDamageRate() const
+float Turret_LibraryObject::mountDamageRate(const DataLibrary& library) const
 {
-    const DataLibrary* library = DataLibrary::instance();
-    if (!library)
-        return 0;
     const int barrels = static_cast<int>(turretBarrel.size());
     switch (turretWeapon) {
     case WeaponType::Projectile:
-        return library->projectileWeaponDamageRate(hardpointID, barrels, barrelDelay);
+        return library.projectileWeaponDamageRate(hardpointID, barrels, barrelDelay);
     case WeaponType::Instant:
-        return library->instantWeaponDamageRate(hardpointID, barrels, barrelDelay);
+        return library.instantWeaponDamageRate(hardpointID, barrels, barrelDelay);
     case WeaponType::Missile:
-        return library->missileWeaponDamageRate(hardpointID, barrels, barrelDelay);
+        return library.missileWeaponDamageRate(hardpointID, barrels, barrelDelay);
     case WeaponType::Beam:
-        return library->beamDamageRate(hardpointID, barrels, barrelDelay);
+        return library.beamDamageRate(hardpointID, barrels, barrelDelay);
     case WeaponType::Collision:
-        return library->collisionWeaponDamageRate(hardpointID);
+        return library.collisionWeaponDamageRate(hardpointID);
     default:
         return 0;
     }

@@ -48,13 +48,13 @@ public:
 
     // The anti-capital answer of the weapon it fires (projectile, instant, missile, beam or collision
     // weapon); false for other kinds and when the library has no such weapon.
-    bool isAntiCapital() const override;
+    bool isAntiCapital(const DataLibrary& library) const override;
     // Damage rate of the weapon it fires, by the library's rate of that kind with this turret's barrel
     // count and delay; 0 for mine launchers and every other kind.
-    float mountDamageRate() const;
+    float mountDamageRate(const DataLibrary& library) const;
 
 private:
-    const WeaponObject* firedWeapon() const;
+    const WeaponObject* firedWeapon(const DataLibrary& library) const;
     void readBarrels(XmlNode* document);
     void readWeaponDirection(const XmlNode* document);
 };

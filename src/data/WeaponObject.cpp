@@ -4,7 +4,7 @@
 
 WeaponObject::WeaponObject(WeaponType weaponType) : weaponType(weaponType) {}
 
-bool WeaponObject::isAntiCapital() const
+bool WeaponObject::isAntiCapital(const DataLibrary&) const
 {
     return bAntiCapital;
 }

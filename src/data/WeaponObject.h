@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+class DataLibrary;
+
 class WeaponObject : public LibraryObject
 {
 public:
@@ -28,8 +30,8 @@ public:
 
     explicit WeaponObject(WeaponType weaponType);
 
-    // The weapon's own flag; kinds that fire a munition ask the munition instead.
-    virtual bool isAntiCapital() const;
+    // The weapon's own flag; kinds that fire a munition ask the library's munition instead.
+    virtual bool isAntiCapital(const DataLibrary& library) const;
 
     // Identifier "weaponID", the ammunition and the shared flags and linked element names.
     void readWeaponKeys(XmlNode* document);

@@ -114,7 +114,7 @@ void InstantState::takeMusic()
         music->setSceneManager(sceneManager, false);
         return;
     }
-    music = new MusicManager(sceneManager);
+    music = new MusicManager(sceneManager, framework.getDataLibrary(), sound);
     framework.setMusicManager(music);
 }
 

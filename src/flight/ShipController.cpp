@@ -65,6 +65,7 @@ HudServices hudServices(GameShell& shell, TurretViewControl* turretControl, Ship
     services.radarTarget = shell.createRttTarget();
     services.options = shell.options();
     services.cameraRig = camera;
+    services.cues = shell.interfaceCues();
     return services;
 }
 

@@ -73,8 +73,10 @@ void ShipController::playHitSounds()
 // Made on first use on the flown ship's node; without a sound system there is none and nothing plays.
 void ShipController::playShipSound(std::unique_ptr<SoundObject>& sound, const char* definition, const char* name)
 {
+    GameShell& shell = gameState.getShell();
     if (!sound && world)
-        sound = createSoundObject(hashString(definition), name, world->getShipSceneManager(), ship->getNode());
+        sound = createSoundObject(shell.dataLibrary(), shell.soundSystem(), hashString(definition), name,
+                                  world->getShipSceneManager(), ship->getNode());
     if (sound)
         sound->play();
 }

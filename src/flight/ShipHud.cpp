@@ -54,7 +54,8 @@ void setWindowShown(const std::string& path, bool shown)
 ShipHud::ShipHud(WorldFactory& sectorWorld, Ship* flownShip, Ogre::Camera* shipCamera, HudServices services)
     : world(sectorWorld), ship(flownShip), camera(shipCamera), library(services.library),
       targetImage(std::move(services.targetImage)), turretControl(services.turretControl), options(services.options),
-      cameraRig(services.cameraRig), marker(world.getShipSceneManager()), crosshairs(world.getShipSceneManager()),
+      cameraRig(services.cameraRig), cues(services.cues), marker(world.getShipSceneManager()),
+      crosshairs(world.getShipSceneManager()),
       objectiveMarkers(world.getShipSceneManager(), shipCamera ? shipCamera->getAspectRatio() : 1.0f),
       worldMarkers(world.getShipSceneManager(), shipCamera ? shipCamera->getAspectRatio() : 1.0f, objectiveMarkers)
 {

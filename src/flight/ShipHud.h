@@ -52,6 +52,7 @@ class Camera;
 }
 class CameraEnvironment;
 class DataLibrary;
+class InterfaceCuePlayer;
 class Missile;
 class Options;
 class PhysicalObject;
@@ -82,6 +83,8 @@ struct HudServices
     // The ship camera's rig: its heading places the command marker and its held inputs move the view, and
     // the crosshair sits over the point it looks at.
     ShipCam* cameraRig = nullptr;
+    // Where the target and tracking cues play; none: silent.
+    InterfaceCuePlayer* cues = nullptr;
 };
 
 class ShipHud
@@ -319,6 +322,7 @@ private:
     TurretViewControl* turretControl;
     Options* options;
     ShipCam* cameraRig;
+    InterfaceCuePlayer* cues;
     CommandClick click = CommandClick::None;
     // The AI order type whose marker is shown; 0 after arming or ordering, so the next frame rebuilds it.
     int shownOrderType = 0;

@@ -13,8 +13,8 @@
 #include "flight/TurretViewControl.h"
 #include "framework/GuiHelpers.h"
 #include "framework/MathHelpers.h"
+#include "frontend/InterfaceCue.h"
 #include "frontend/Options.h"
-#include "game/InterfaceSoundCues.h"
 #include "ships/Ship.h"
 #include "view/ShipCam.h"
 #include "weapons/Turret.h"
@@ -429,8 +429,8 @@ void ShipHud::toggleTracking()
                             track ? "Controlled Turrets Track: [colour='FF00FF00']Auto"
                                   : "Controlled Turrets Track: [colour='FFFF0000']Manual Aim",
                             toggleMessageSeconds);
-    if (InterfaceSoundCues* cues = InterfaceSoundCues::instance())
-        cues->playConfirm00();
+    if (cues)
+        cues->play(InterfaceCue::Confirm00);
 }
 
 void ShipHud::applyTracking()

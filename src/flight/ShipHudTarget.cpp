@@ -13,7 +13,7 @@
 #include "flight/ShipHud.h"
 #include "framework/GuiHelpers.h"
 #include "framework/TextHelpers.h"
-#include "game/InterfaceSoundCues.h"
+#include "frontend/InterfaceCue.h"
 #include "ships/Ship.h"
 #include "ships/ShipWeapons.h"
 #include "view/RttTrackImageHandler.h"
@@ -161,8 +161,8 @@ void ShipHud::setTarget(PhysicalObject* object)
     showWindow("HUD/Target/Info");
     showWindow(lockedPath);
     world.getMessages().set(WorldFactory::GuiLine, "Target is now: " + target->getColouredName(), targetMessageSeconds);
-    if (InterfaceSoundCues* cues = InterfaceSoundCues::instance())
-        cues->playSelect();
+    if (cues)
+        cues->play(InterfaceCue::Select);
     setWindowText("HUD/Target/Info/txtName", target->getDisplayName());
     if (hudMode == HudMode::Command)
         for (Turret* turret : selectedTurrets)

@@ -24,7 +24,8 @@ bool GameStartUp::startFramework()
 std::string GameStartUp::registerStates(AppStateListener& manager)
 {
     MenuState::create(&manager, "MenuState", *framework, platform::SoundManager::getSingleton());
-    GameState::create(&manager, "GameState", *framework, std::make_unique<ProgramModeFactory>());
+    GameState::create(&manager, "GameState", *framework, platform::SoundManager::getSingleton(),
+                      std::make_unique<ProgramModeFactory>());
     InstantState::create(&manager, "InstantState", *framework, platform::SoundManager::getSingleton());
     GuideState::create(&manager, "GuideState", *framework);
     return "MenuState";

@@ -47,7 +47,9 @@ CEGUI::MouseButton guiButton(int button)
 
 } // namespace
 
-FrameworkGameShell::FrameworkGameShell(OgreFramework& framework) : framework(framework) {}
+FrameworkGameShell::FrameworkGameShell(OgreFramework& framework, platform::SoundManager& sound)
+    : framework(framework), sound(sound)
+{}
 
 void FrameworkGameShell::logLine(const std::string& line)
 {
@@ -366,6 +368,11 @@ void FrameworkGameShell::setWindowVisible(const std::string& windowPath, bool vi
         hideWindow(windowPath);
 }
 
+platform::ParticleSystemManager& FrameworkGameShell::particles() const
+{
+    return *framework.particleSystemManager;
+}
+
 bool FrameworkGameShell::isSoundStarted() const
 {
     return framework.isSoundInitialised();
@@ -475,7 +482,7 @@ ScreenEffectManager* FrameworkGameShell::screenEffects() const
 
 ScreenEffectManager* FrameworkGameShell::createScreenEffects()
 {
-    return new ScreenEffectManager();
+    return new ScreenEffectManager(framework);
 }
 
 std::unique_ptr<RttTarget> FrameworkGameShell::createRttTarget()

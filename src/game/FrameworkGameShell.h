@@ -10,7 +10,7 @@ class OgreFramework;
 class FrameworkGameShell : public GameShell
 {
 public:
-    explicit FrameworkGameShell(OgreFramework& framework);
+    FrameworkGameShell(OgreFramework& framework, platform::SoundManager& sound);
 
     void logLine(const std::string& line) override;
     void reportLoadFailure(const std::string& message) override;
@@ -64,6 +64,8 @@ public:
     std::string selectedListTooltip(const std::string& listPath) const override;
     void openGuide(AppStateListener& states, Ogre::SceneManager* scene, int page) override;
 
+    platform::ParticleSystemManager& particles() const override;
+    platform::SoundManager& soundSystem() const override { return sound; }
     bool isSoundStarted() const override;
     void setListenerScene(Ogre::SceneManager* sceneManager) override;
     void updateSound(float seconds) override;
@@ -97,6 +99,7 @@ public:
 
 private:
     OgreFramework& framework;
+    platform::SoundManager& sound;
     FrameworkCameraEnvironment environment;
     GuiConnections connections;
 };

@@ -13,6 +13,10 @@ class Camera;
 class Root;
 class SceneManager;
 } // namespace Ogre
+namespace platform {
+class ParticleSystemManager;
+class SoundManager;
+} // namespace platform
 class AppState;
 class AppStateListener;
 struct BattleRequest;
@@ -114,7 +118,11 @@ public:
     // Pushes the guide over the game on the page, showing the scene; it returns to the current GUI sheet.
     virtual void openGuide(AppStateListener& states, Ogre::SceneManager* scene, int page) = 0;
 
-    // Sound system.
+    // The program's particle-effect manager, handed to the sector world.
+    virtual platform::ParticleSystemManager& particles() const = 0;
+
+    // Sound system. The program's one, started or not: the music and the cues are made on it.
+    virtual platform::SoundManager& soundSystem() const = 0;
     virtual bool isSoundStarted() const = 0;
     virtual void setListenerScene(Ogre::SceneManager* sceneManager) = 0;
     virtual void updateSound(float seconds) = 0;

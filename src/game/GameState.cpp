@@ -44,11 +44,11 @@ const float resetCountdown = 120.0f;
 } // namespace
 
 void GameState::create(AppStateListener* listener, std::string name, OgreFramework& framework,
-                       std::unique_ptr<GameModeFactory> modes)
+                       platform::SoundManager& sound, std::unique_ptr<GameModeFactory> modes)
 {
     if (!modes)
         modes = std::make_unique<GameModeFactory>();
-    auto* state = new GameState(std::make_unique<FrameworkGameShell>(framework), std::move(modes));
+    auto* state = new GameState(std::make_unique<FrameworkGameShell>(framework, sound), std::move(modes));
     state->setListener(listener);
     listener->registerState(std::move(name), state);
 }
@@ -105,13 +105,13 @@ void GameState::enter()
 void GameState::takeInterfaceCuesAndMusic()
 {
     if (!shell.interfaceCues())
-        shell.keepInterfaceCues(new InterfaceSoundCues(gameSceneManager));
+        shell.keepInterfaceCues(new InterfaceSoundCues(gameSceneManager, shell.dataLibrary(), shell.soundSystem()));
     if (InterfaceSoundCues* cues = shell.interfaceCues())
         cues->playNewGame();
     if (MusicManager* music = shell.music())
         music->setSceneManager(gameSceneManager, false);
     else
-        shell.keepMusic(new MusicManager(gameSceneManager));
+        shell.keepMusic(new MusicManager(gameSceneManager, shell.dataLibrary(), shell.soundSystem()));
 }
 
 void GameState::takeScreenEffects()
@@ -334,8 +334,8 @@ void GameState::createWorld()
     deleteWorld();
     // The world links itself to the map and unlinks itself when deleted.
     OverworldLink* overworldLink = overworld ? &overworld->worldLink() : nullptr;
-    world = std::make_unique<WorldFactory>(gameSceneManager, tacticalSceneManager, this, overworldLink,
-                                           shell.dataLibrary(), shell.unlockManager());
+    world = std::make_unique<WorldFactory>(gameSceneManager, tacticalSceneManager, shell.particles(), this,
+                                           overworldLink, shell.dataLibrary(), shell.unlockManager());
     explosionLink.setSceneManager(gameSceneManager);
     world->getExplosions()->setLink(&explosionLink);
     weaponSoundLink.setSceneManager(gameSceneManager);

@@ -49,6 +49,9 @@ class Billboard;
 class Camera;
 class SceneManager;
 } // namespace Ogre
+namespace platform {
+class SoundManager;
+}
 class CommonCommands;
 class CommsDialog;
 class CutscenePlayback;
@@ -92,7 +95,7 @@ public:
     // Registers the state with the program's own shell over the framework and the given mode factory (none: no
     // mode objects of other subsystems).
     static void create(AppStateListener* listener, std::string name, OgreFramework& framework,
-                       std::unique_ptr<GameModeFactory> modes = nullptr);
+                       platform::SoundManager& sound, std::unique_ptr<GameModeFactory> modes = nullptr);
 
     // Borrows the shell and the factory (tests); the other form owns them.
     GameState(GameShell& shell, GameModeFactory& modes);

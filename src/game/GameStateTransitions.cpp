@@ -475,7 +475,8 @@ void GameState::replacePlayerShip(const Ship_LibraryObject& definition)
 std::unique_ptr<SceneSound> GameState::createSceneSound(std::uint32_t soundId, const std::string& name,
                                                         Ogre::SceneManager* sceneManager, Ogre::SceneNode* node)
 {
-    std::unique_ptr<SoundObject> sound = createSoundObject(soundId, name, sceneManager, node);
+    std::unique_ptr<SoundObject> sound =
+        createSoundObject(shell.dataLibrary(), shell.soundSystem(), soundId, name, sceneManager, node);
     if (!sound)
         return nullptr;
     return std::make_unique<SceneSoundObject>(std::move(sound));

@@ -7,8 +7,6 @@
 
 namespace {
 
-InterfaceSoundCues* globalInstance = nullptr;
-
 const int interfaceSoundType = 3;
 
 struct CueEntry
@@ -63,39 +61,24 @@ const std::array<CueEntry, static_cast<int>(InterfaceSoundCues::Cue::Count)> cue
     {"raceGatePassSound00", true},
 }};
 
-bool soundSystemStarted()
-{
-    const platform::SoundManager* manager = platform::SoundManager::getSingletonPtr();
-    return manager && manager->isInitialised();
-}
-
 } // namespace
 
-InterfaceSoundCues::InterfaceSoundCues(Ogre::SceneManager* sceneManager)
+InterfaceSoundCues::InterfaceSoundCues(Ogre::SceneManager* sceneManager, const DataLibrary* library,
+                                       platform::SoundManager& soundManager)
     : InterfaceSoundCues(
-          [sceneManager](const std::string& name) {
-              return createSoundObject(hashString(name), name, sceneManager, nullptr);
+          [sceneManager, library, &soundManager](const std::string& name) {
+              return createSoundObject(library, soundManager, hashString(name), name, sceneManager, nullptr);
           },
-          soundSystemStarted())
+          soundManager.isInitialised(), &soundManager)
 {}
 
-InterfaceSoundCues::InterfaceSoundCues(SoundMaker maker, bool started)
-    : makeSound(std::move(maker)), soundStarted(started)
+InterfaceSoundCues::InterfaceSoundCues(SoundMaker maker, bool started, platform::SoundManager* soundManager)
+    : makeSound(std::move(maker)), soundStarted(started), soundManager(soundManager)
 {
-    globalInstance = this;
     cuesEnabled = soundStarted;
 }
 
-InterfaceSoundCues::~InterfaceSoundCues()
-{
-    if (globalInstance == this)
-        globalInstance = nullptr;
-}
-
-InterfaceSoundCues* InterfaceSoundCues::instance()
-{
-    return globalInstance;
-}
+InterfaceSoundCues::~InterfaceSoundCues() = default;
 
 const char* InterfaceSoundCues::cueName(Cue cue)
 {
@@ -104,8 +87,8 @@ const char* InterfaceSoundCues::cueName(Cue cue)
 
 void InterfaceSoundCues::setVolume(float volume)
 {
-    if (soundSystemStarted())
-        platform::SoundManager::getSingleton().setSoundTypeVolume(interfaceSoundType, volume);
+    if (soundManager && soundManager->isInitialised())
+        soundManager->setSoundTypeVolume(interfaceSoundType, volume);
 }
 
 void InterfaceSoundCues::play(Cue cue)

@@ -3,7 +3,7 @@
 // and refusals, windows, dialog typing, time dilation, ambiences, and jingles for game events). Each cue
 // is the sound definition named like the cue; its sound object is made on first play and kept, so the
 // definition decides how repeated plays behave. Created by the main menu, or by the game state when none
-// exists, and kept by the framework; the newest one is the global one (instance()).
+// exists, and kept by the framework, which hands them on.
 // Promises: nothing plays and nothing is made while the cues are off or the sound system has not
 // started; the event cues stay silent while muted (cutscenes); a cue without a definition is tried again
 // on its next play. The cue objects are destroyed with the cues.
@@ -17,6 +17,10 @@
 namespace Ogre {
 class SceneManager;
 }
+namespace platform {
+class SoundManager;
+}
+class DataLibrary;
 class SoundObject;
 
 class InterfaceSoundCues : public InterfaceCuePlayer
@@ -26,14 +30,15 @@ public:
     // Makes the sound object of a cue (by its name); none when it has no sound.
     using SoundMaker = std::function<std::unique_ptr<SoundObject>(const std::string& cueName)>;
 
-    // Cues from the definition library in the scene manager.
-    explicit InterfaceSoundCues(Ogre::SceneManager* sceneManager);
-    InterfaceSoundCues(SoundMaker maker, bool soundStarted);
+    // Cues from the definition library in the scene manager, on the sound system given.
+    InterfaceSoundCues(Ogre::SceneManager* sceneManager, const DataLibrary* library,
+                       platform::SoundManager& soundManager);
+    // Cues of the maker; without a sound system the volume changes nothing.
+    InterfaceSoundCues(SoundMaker maker, bool soundStarted, platform::SoundManager* soundManager = nullptr);
     ~InterfaceSoundCues();
     InterfaceSoundCues(const InterfaceSoundCues&) = delete;
     InterfaceSoundCues& operator=(const InterfaceSoundCues&) = delete;
 
-    static InterfaceSoundCues* instance();
     static const char* cueName(Cue cue);
 
     // Stays off whatever the argument while the sound system has not started.
@@ -106,6 +111,7 @@ public:
 private:
     SoundMaker makeSound;
     bool soundStarted;
+    platform::SoundManager* soundManager;
     std::array<std::unique_ptr<SoundObject>, static_cast<int>(Cue::Count)> sounds;
     bool cuesEnabled = false;
     bool eventCuesMuted = false;

@@ -101,14 +101,14 @@ void MenuState::enter()
     sound.setSceneManager(sceneManager);
     interfaceCues = framework.getInterfaceSoundCues();
     if (!interfaceCues) {
-        interfaceCues = new InterfaceSoundCues(sceneManager);
+        interfaceCues = new InterfaceSoundCues(sceneManager, framework.getDataLibrary(), sound);
         framework.setInterfaceSoundCues(interfaceCues);
     }
     music = framework.getMusicManager();
     if (music) {
         music->setSceneManager(sceneManager, false);
     } else {
-        music = new MusicManager(sceneManager);
+        music = new MusicManager(sceneManager, framework.getDataLibrary(), sound);
         framework.setMusicManager(music);
     }
     applySound();
@@ -116,7 +116,7 @@ void MenuState::enter()
 
     screenEffects = framework.getScreenEffectManager();
     if (!screenEffects) {
-        screenEffects = new ScreenEffectManager();
+        screenEffects = new ScreenEffectManager(framework);
         framework.setScreenEffectManager(screenEffects);
     }
     screenEffects->setSceneManager(sceneManager);

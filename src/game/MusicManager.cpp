@@ -12,8 +12,6 @@
 
 namespace {
 
-MusicManager* runningMusicManager = nullptr;
-
 const char* const streamName = "GameMusic";
 const int musicSoundType = 2;
 const float fadeOutSeconds = 1.0f;
@@ -25,34 +23,23 @@ const std::array<const char*, 7> randomTracks = {
 };
 const std::array<const char*, 2> randomCombatTracks = {"raceForYourLife", "kv1-combat05-seg2"};
 
-const Music_LibraryObject* libraryMusic(std::uint32_t musicHash)
-{
-    return DataLibrary::instance() ? DataLibrary::instance()->getMusic(musicHash) : nullptr;
-}
-
 } // namespace
 
-MusicManager::MusicManager(Ogre::SceneManager* scene)
-    : MusicManager(scene, libraryMusic, platform::SoundManager::getSingleton())
+MusicManager::MusicManager(Ogre::SceneManager* scene, const DataLibrary* library, platform::SoundManager& sounds)
+    : MusicManager(
+          scene, [library](std::uint32_t musicHash) { return library ? library->getMusic(musicHash) : nullptr; },
+          sounds)
 {}
 
 MusicManager::MusicManager(Ogre::SceneManager* scene, MusicLookup musicLookup, platform::SoundManager& sounds)
     : sceneManager(scene), lookup(std::move(musicLookup)), soundManager(sounds)
 {
-    runningMusicManager = this;
     enabled = soundManager.isInitialised();
 }
 
 MusicManager::~MusicManager()
 {
     stop();
-    if (runningMusicManager == this)
-        runningMusicManager = nullptr;
-}
-
-MusicManager* MusicManager::instance()
-{
-    return runningMusicManager;
 }
 
 void MusicManager::update(float seconds)

@@ -2,8 +2,8 @@
 // MusicManager: the background music, one streamed track at a time.
 // - Owns the current stream ("GameMusic" and a running number), a queue of delayed tracks and one
 //   delayed random track. Created by the first state that needs music and kept by the framework for the
-//   program's life; the newest is the global one (instance()). The current app state calls `update`
-//   once per frame; triggers, the overworld, the menus and the game state call the rest.
+//   program's life, which hands it to the states. The current app state calls `update` once per frame;
+//   triggers, the overworld, the menus and the game state call the rest.
 // - Tracks are music definitions addressed by the hash of their identifier; an unknown identifier
 //   changes nothing. A new stream starts at the next update; a non-looping track fades out over 1 s at
 //   its end and its stream is destroyed 2 s after the fade began; queued tracks wait while a stream
@@ -21,6 +21,7 @@ namespace platform {
 class Sound;
 class SoundManager;
 } // namespace platform
+class DataLibrary;
 class Music_LibraryObject;
 
 class MusicManager : public MusicControl
@@ -28,14 +29,12 @@ class MusicManager : public MusicControl
 public:
     using MusicLookup = std::function<const Music_LibraryObject*(std::uint32_t musicHash)>;
 
-    // Definitions from the definition library, on the program's sound system.
-    explicit MusicManager(Ogre::SceneManager* sceneManager);
+    // Definitions from the definition library (none: no music), on the sound system given.
+    MusicManager(Ogre::SceneManager* sceneManager, const DataLibrary* library, platform::SoundManager& soundManager);
     MusicManager(Ogre::SceneManager* sceneManager, MusicLookup lookup, platform::SoundManager& soundManager);
     ~MusicManager() override;
     MusicManager(const MusicManager&) = delete;
     MusicManager& operator=(const MusicManager&) = delete;
-
-    static MusicManager* instance();
 
     void update(float seconds);
     void play(std::uint32_t musicHash, float startPosition = 0.0f, bool overrideLoop = false, bool loop = false);

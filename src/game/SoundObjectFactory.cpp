@@ -13,13 +13,20 @@
 std::unique_ptr<SoundObject> createSoundObject(std::uint32_t soundId, const std::string& name,
                                                Ogre::SceneManager* sceneManager, Ogre::SceneNode* node)
 {
-    platform::SoundManager* soundManager = platform::SoundManager::getSingletonPtr();
-    if (!soundManager || !soundManager->isInitialised() || !DataLibrary::instance())
+    return createSoundObject(DataLibrary::instance(), platform::SoundManager::getSingleton(), soundId, name,
+                             sceneManager, node);
+}
+
+std::unique_ptr<SoundObject> createSoundObject(const DataLibrary* library, platform::SoundManager& soundManager,
+                                               std::uint32_t soundId, const std::string& name,
+                                               Ogre::SceneManager* sceneManager, Ogre::SceneNode* node)
+{
+    if (!soundManager.isInitialised() || !library)
         return nullptr;
-    const Sound_LibraryObject* definition = DataLibrary::instance()->getSound(soundId);
+    const Sound_LibraryObject* definition = library->getSound(soundId);
     if (!definition)
         return nullptr;
-    return buildSoundObject(*definition, name, sceneManager, node, *soundManager);
+    return buildSoundObject(*definition, name, sceneManager, node, soundManager);
 }
 
 std::unique_ptr<SoundObject> buildSoundObject(const Sound_LibraryObject& definition, const std::string& name,

@@ -12,8 +12,14 @@
 
 #include "game/SoundObject.h"
 
+class DataLibrary;
+
 // By the hash of the definition's "objectID", from the definition library.
 std::unique_ptr<SoundObject> createSoundObject(std::uint32_t soundId, const std::string& name,
+                                               Ogre::SceneManager* sceneManager, Ogre::SceneNode* node);
+// The same from the library and on the sound system given; none without a library.
+std::unique_ptr<SoundObject> createSoundObject(const DataLibrary* library, platform::SoundManager& soundManager,
+                                               std::uint32_t soundId, const std::string& name,
                                                Ogre::SceneManager* sceneManager, Ogre::SceneNode* node);
 // From a definition in hand, on the given sound system.
 std::unique_ptr<SoundObject> buildSoundObject(const Sound_LibraryObject& definition, const std::string& name,

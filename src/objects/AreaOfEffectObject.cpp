@@ -35,7 +35,7 @@ AreaOfEffectObject::~AreaOfEffectObject()
         return;
     Ogre::SceneManager* scene = node->getCreator();
     if (effect)
-        platform::ParticleSystemManager::getSingleton().destroyParticleSystem(effect, scene);
+        world->particles().destroyParticleSystem(effect, scene);
     scene->destroySceneNode(node);
 }
 
@@ -46,8 +46,7 @@ void AreaOfEffectObject::createEffect()
         return;
     node = scene->getRootSceneNode()->createChildSceneNode("areaOfEffect" + world->getFactories().makeUniqueSuffix(),
                                                            volume->getPosition());
-    effect = platform::ParticleSystemManager::getSingleton().createParticleSystem(
-        node->getName(), definition->particleSystemName, scene);
+    effect = world->particles().createParticleSystem(node->getName(), definition->particleSystemName, scene);
     if (!effect)
         return;
     node->attachObject(effect->getOgreSystem());

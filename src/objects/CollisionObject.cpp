@@ -123,8 +123,7 @@ void CollisionObject::createEffects(const std::string& templateName)
         effectNode = node ? node->createChildSceneNode(name)
                           : scene->getRootSceneNode()->createChildSceneNode(name, getPosition());
     }
-    effect = platform::ParticleSystemManager::getSingleton().createParticleSystem(
-        effectNode->getName() + "coll particle obj", templateName, scene);
+    effect = world->particles().createParticleSystem(effectNode->getName() + "coll particle obj", templateName, scene);
     if (effect)
         effectNode->attachObject(effect->getOgreSystem());
 }
@@ -135,7 +134,7 @@ void CollisionObject::destroyEffects()
         return;
     Ogre::SceneManager* scene = effectNode->getCreator();
     if (effect)
-        platform::ParticleSystemManager::getSingleton().destroyParticleSystem(effect, scene);
+        world->particles().destroyParticleSystem(effect, scene);
     effect = nullptr;
     scene->destroySceneNode(effectNode);
     effectNode = nullptr;

@@ -31,19 +31,18 @@ Explosion::Explosion(Explosion_LibraryObject* definition, Ogre::SceneManager* sc
 Explosion::~Explosion()
 {
     if (effect)
-        platform::ParticleSystemManager::getSingleton().destroyParticleSystem(effect, sceneManager);
+        world->particles().destroyParticleSystem(effect, sceneManager);
     if (node)
         sceneManager->destroySceneNode(node);
 }
 
 void Explosion::createEffect()
 {
+    if (!world)
+        return;
     // The world's explosions get the ship-mode particle settings; a tactical scene sets its own below.
-    if (world && !tactical)
-        effect = world->createParticleSystem(name, definition->particleSystemName);
-    else
-        effect = platform::ParticleSystemManager::getSingleton().createParticleSystem(
-            name, definition->particleSystemName, sceneManager);
+    effect = tactical ? world->particles().createParticleSystem(name, definition->particleSystemName, sceneManager)
+                      : world->createParticleSystem(name, definition->particleSystemName);
     if (!effect)
         return;
     Ogre::ParticleSystem* system = effect->getOgreSystem();

@@ -10,10 +10,11 @@ const float reachFactor = 3.5f;
 
 } // namespace
 
-MapExplosionPool::MapExplosionPool(Ogre::SceneManager* sceneManager, ExplosionLink* sounds, DefinitionLookup lookUp,
-                                   PlayerReachSource playerReach, ActiveFlag mapViewActive)
-    : sceneManager(sceneManager), sounds(sounds), lookUp(std::move(lookUp)), playerReach(std::move(playerReach)),
-      mapViewActive(std::move(mapViewActive))
+MapExplosionPool::MapExplosionPool(Ogre::SceneManager* sceneManager, platform::ParticleSystemManager& particles,
+                                   ExplosionLink* sounds, DefinitionLookup lookUp, PlayerReachSource playerReach,
+                                   ActiveFlag mapViewActive)
+    : sceneManager(sceneManager), particles(particles), sounds(sounds), lookUp(std::move(lookUp)),
+      playerReach(std::move(playerReach)), mapViewActive(std::move(mapViewActive))
 {}
 
 MapExplosionPool::~MapExplosionPool()
@@ -99,7 +100,7 @@ OverworldExplosion* MapExplosionPool::createExplosion(std::uint32_t definitionId
         return nullptr;
     const std::string name =
         "Explosion " + std::to_string(definitionId) + " - " + std::to_string(row.finished.size() + row.running.size());
-    return new OverworldExplosion(sceneManager, sounds, *definition, name);
+    return new OverworldExplosion(sceneManager, particles, sounds, *definition, name);
 }
 
 OverworldExplosion* MapExplosionPool::takeRunning(Row& row, float lastFrameSeconds)

@@ -23,6 +23,9 @@
 namespace Ogre {
 class SceneManager;
 }
+namespace platform {
+class ParticleSystemManager;
+}
 class Explosion_LibraryObject;
 class ExplosionLink;
 class OverworldExplosion;
@@ -41,8 +44,9 @@ public:
     using ActiveFlag = std::function<bool()>;
 
     // sounds may be null (silent explosions).
-    MapExplosionPool(Ogre::SceneManager* sceneManager, ExplosionLink* sounds, DefinitionLookup lookUp,
-                     PlayerReachSource playerReach, ActiveFlag mapViewActive);
+    MapExplosionPool(Ogre::SceneManager* sceneManager, platform::ParticleSystemManager& particles,
+                     ExplosionLink* sounds, DefinitionLookup lookUp, PlayerReachSource playerReach,
+                     ActiveFlag mapViewActive);
     ~MapExplosionPool();
     MapExplosionPool(const MapExplosionPool&) = delete;
     MapExplosionPool& operator=(const MapExplosionPool&) = delete;
@@ -79,6 +83,7 @@ private:
     void destroyAll();
 
     Ogre::SceneManager* sceneManager;
+    platform::ParticleSystemManager& particles;
     ExplosionLink* sounds;
     DefinitionLookup lookUp;
     PlayerReachSource playerReach;

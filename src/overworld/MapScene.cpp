@@ -11,6 +11,7 @@
 
 #include "framework/SceneHelpers.h"
 #include "platform/ParticleSystemManager.h"
+#include "view/CameraEnvironment.h"
 
 namespace {
 
@@ -29,14 +30,14 @@ const Ogre::uint32 routeVisibilityFlags = 3;
 
 MapScene::MapScene(Ogre::SceneManager* sceneManager, const CameraEnvironment& environment, float windowAspect,
                    Services services)
-    : sceneManager(sceneManager)
+    : sceneManager(sceneManager), particles(environment.particles())
 {
     if (!sceneManager->hasCamera(cameraName))
         sceneManager->createCamera(cameraName);
     rig = std::make_unique<OverworldCam>(sceneManager, cameraName, environment);
     markerSets = std::make_unique<MapMarkerSets>(sceneManager, windowAspect, rig.get());
     explosionPool =
-        std::make_unique<MapExplosionPool>(sceneManager, services.sounds, std::move(services.explosions),
+        std::make_unique<MapExplosionPool>(sceneManager, particles, services.sounds, std::move(services.explosions),
                                            std::move(services.playerReach), std::move(services.mapViewActive));
     createMapGrid();
     createSelectionRectangleNode();
@@ -67,8 +68,7 @@ void MapScene::createMapExplosion(const Ogre::Vector3& position, std::uint32_t e
 Ogre::ParticleSystem* MapScene::createParticleSystem(const std::string& name, const std::string& templateName,
                                                      Ogre::SceneNode* node)
 {
-    platform::ParticleSystem* system =
-        platform::ParticleSystemManager::getSingleton().createParticleSystem(name, templateName, sceneManager);
+    platform::ParticleSystem* system = particles.createParticleSystem(name, templateName, sceneManager);
     if (!system)
         return nullptr;
     Ogre::ParticleSystem* engineSystem = system->getOgreSystem();
@@ -82,7 +82,7 @@ Ogre::ParticleSystem* MapScene::createParticleSystem(const std::string& name, co
 void MapScene::destroyParticleSystem(Ogre::ParticleSystem* system)
 {
     if (system)
-        platform::ParticleSystemManager::getSingleton().destroyParticleSystem(system->getName(), sceneManager);
+        particles.destroyParticleSystem(system->getName(), sceneManager);
 }
 
 // ---------------------------------------------------------------------------------------------

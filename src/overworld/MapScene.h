@@ -26,6 +26,9 @@ class ManualObject;
 class SceneManager;
 class SceneNode;
 } // namespace Ogre
+namespace platform {
+class ParticleSystemManager;
+}
 class CameraEnvironment;
 
 class MapScene : public MapEffects
@@ -89,6 +92,7 @@ private:
     void createSelectionRectangleNode();
 
     Ogre::SceneManager* sceneManager;
+    platform::ParticleSystemManager& particles;
     std::unique_ptr<OverworldCam> rig;
     std::unique_ptr<MapMarkerSets> markerSets;
     std::unique_ptr<MapExplosionPool> explosionPool;

@@ -9,10 +9,11 @@
 #include "objects/ExplosionLink.h"
 #include "platform/ParticleSystemManager.h"
 
-OverworldExplosion::OverworldExplosion(Ogre::SceneManager* sceneManager, ExplosionLink* sounds,
+OverworldExplosion::OverworldExplosion(Ogre::SceneManager* sceneManager,
+                                       platform::ParticleSystemManager& particleManager, ExplosionLink* sounds,
                                        const Explosion_LibraryObject& definition, const std::string& name)
-    : sceneManager(sceneManager), sounds(sounds), name(name), soundId(definition.explosionSoundID),
-      life(definition.life), remaining(definition.life)
+    : sceneManager(sceneManager), particleManager(particleManager), sounds(sounds), name(name),
+      soundId(definition.explosionSoundID), life(definition.life), remaining(definition.life)
 {
     createNode();
     createParticles(definition.particleSystemName);
@@ -21,7 +22,7 @@ OverworldExplosion::OverworldExplosion(Ogre::SceneManager* sceneManager, Explosi
 OverworldExplosion::~OverworldExplosion()
 {
     if (particles)
-        platform::ParticleSystemManager::getSingleton().destroyParticleSystem(particles, sceneManager);
+        particleManager.destroyParticleSystem(particles, sceneManager);
     detachNode();
     sceneManager->destroySceneNode(node);
 }
@@ -33,7 +34,7 @@ void OverworldExplosion::createNode()
 
 void OverworldExplosion::createParticles(const std::string& templateName)
 {
-    particles = platform::ParticleSystemManager::getSingleton().createParticleSystem(name, templateName, sceneManager);
+    particles = particleManager.createParticleSystem(name, templateName, sceneManager);
     if (!particles)
         return;
     Ogre::ParticleSystem* system = particles->getOgreSystem();

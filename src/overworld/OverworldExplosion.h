@@ -13,7 +13,8 @@ class SceneNode;
 } // namespace Ogre
 namespace platform {
 class ParticleSystem;
-}
+class ParticleSystemManager;
+} // namespace platform
 class Explosion_LibraryObject;
 class ExplosionLink;
 
@@ -21,8 +22,8 @@ class OverworldExplosion
 {
 public:
     // Not shown until started. sounds may be null (silent).
-    OverworldExplosion(Ogre::SceneManager* sceneManager, ExplosionLink* sounds,
-                       const Explosion_LibraryObject& definition, const std::string& name);
+    OverworldExplosion(Ogre::SceneManager* sceneManager, platform::ParticleSystemManager& particleManager,
+                       ExplosionLink* sounds, const Explosion_LibraryObject& definition, const std::string& name);
     ~OverworldExplosion();
     OverworldExplosion(const OverworldExplosion&) = delete;
     OverworldExplosion& operator=(const OverworldExplosion&) = delete;
@@ -45,6 +46,7 @@ private:
     void attachNode();
 
     Ogre::SceneManager* sceneManager;
+    platform::ParticleSystemManager& particleManager;
     ExplosionLink* sounds;
     std::string name;
     std::uint32_t soundId;

@@ -29,6 +29,7 @@ class AsteroidFieldOverworldObject;
 class AsteroidOverworldObject;
 class BaseOverworldObject;
 class CargoPodOverworldObject;
+class DataLibrary;
 class Faction;
 class FieldOverworldObject;
 class Mission_LibraryObject;
@@ -129,7 +130,7 @@ public:
     float getTurretAttackAgainst(const ShipOverworldObject& target) const;
     float getTurretDefenceAgainst(const ShipOverworldObject& attacker) const;
     float getHardpointAttackAgainst(const ShipOverworldObject& target) const;
-    static float getTurretDamageAgainst(const Turret_LibraryObject& turret, int targetSize);
+    static float getTurretDamageAgainst(const DataLibrary& library, const Turret_LibraryObject& turret, int targetSize);
     // Whether other map ships escort this one or fly in formation with it.
     bool hasEscorts() const;
     bool canPayRansomTo(const Faction* pirates) const;

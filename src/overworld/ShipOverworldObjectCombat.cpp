@@ -182,7 +182,7 @@ float ShipOverworldObject::sumTurrets(const ShipOverworldObject& other, bool def
         if (!turret || (defenceOnly && !isDefenceRole(mount.turretRole)))
             continue;
         const float share = defenceOnly ? 1.0f : roleShare(mount.turretRole);
-        sum += getTurretDamageAgainst(*turret, targetSize) * share;
+        sum += getTurretDamageAgainst(library, *turret, targetSize) * share;
     }
     return sum;
 }
@@ -197,12 +197,13 @@ float ShipOverworldObject::getTurretDefenceAgainst(const ShipOverworldObject& at
     return sumTurrets(attacker, true);
 }
 
-float ShipOverworldObject::getTurretDamageAgainst(const Turret_LibraryObject& turret, int targetSize)
+float ShipOverworldObject::getTurretDamageAgainst(const DataLibrary& library, const Turret_LibraryObject& turret,
+                                                  int targetSize)
 {
-    float damage = turret.mountDamageRate();
+    float damage = turret.mountDamageRate(library);
     if (!turret.targetPriorityList.empty() && turret.targetPriorityList.front() > targetSize)
         damage *= 1.0f - sizeStepLoss * static_cast<float>(turret.targetPriorityList.front() - targetSize);
-    if (turret.isAntiCapital() && targetSize > capitalSizeClass)
+    if (turret.isAntiCapital(library) && targetSize > capitalSizeClass)
         damage *= antiCapitalFactor;
     return positiveOrZero(damage);
 }

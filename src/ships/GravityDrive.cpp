@@ -52,7 +52,7 @@ GravityDrive::~GravityDrive()
         return;
     Ogre::SceneManager* scene = particleNode->getCreator();
     if (particleSystem)
-        platform::ParticleSystemManager::getSingleton().destroyParticleSystem(particleSystem, scene);
+        ship.getWorld()->particles().destroyParticleSystem(particleSystem, scene);
     scene->destroySceneNode(particleNode);
 }
 
@@ -294,8 +294,8 @@ void GravityDrive::startParticles()
             return;
         particleNode = ship.getNode()->createChildSceneNode();
         particleNode->translate(ship.getShipDefinition()->gravityDriveParticlePositionOffset, Ogre::Node::TS_PARENT);
-        particleSystem = platform::ParticleSystemManager::getSingleton().createParticleSystem(
-            ship.getName() + "grav-sys", templateName, particleNode->getCreator());
+        particleSystem = ship.getWorld()->particles().createParticleSystem(ship.getName() + "grav-sys", templateName,
+                                                                           particleNode->getCreator());
         particleSystem->setRenderingDistance(driveEffectDistance);
         particleNode->attachObject(particleSystem->getOgreSystem());
     }

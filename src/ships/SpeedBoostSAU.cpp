@@ -7,6 +7,7 @@
 #include "ships/GravityDrive.h"
 #include "ships/Ship.h"
 #include "ships/ShipPropulsion.h"
+#include "world/WorldFactory.h"
 
 #include <OgreSceneManager.h>
 #include <OgreSceneNode.h>
@@ -44,7 +45,7 @@ SpeedBoostSAU::~SpeedBoostSAU()
     boostSound.release(soundLink());
     for (auto& [system, node] : effects) {
         Ogre::SceneManager* scene = node->getCreator();
-        platform::ParticleSystemManager::getSingleton().destroyParticleSystem(system, scene);
+        ship.getWorld()->particles().destroyParticleSystem(system, scene);
         scene->destroySceneNode(node);
     }
 }
@@ -60,7 +61,7 @@ void SpeedBoostSAU::createEffects(int direction, const Ogre::Quaternion& orienta
         const std::string effectName = ship.getName() + name + std::to_string(index++);
         Ogre::SceneNode* node = ship.getNode()->createChildSceneNode(engine.position);
         node->setOrientation(orientation);
-        platform::ParticleSystem* system = platform::ParticleSystemManager::getSingleton().createParticleSystem(
+        platform::ParticleSystem* system = ship.getWorld()->particles().createParticleSystem(
             effectName, definition->particleSystemName, node->getCreator());
         system->setRenderingDistance(boostEffectDistance);
         node->attachObject(system->getOgreSystem());

@@ -501,15 +501,13 @@ void Tactical::forgetTacticalObject(TacticalObject& proxy)
 
 platform::ParticleSystem* Tactical::createParticleSystem(const std::string& templateName, const std::string& name)
 {
-    platform::ParticleSystemManager* manager = world.getParticleManager();
-    return manager && tacticalScene ? manager->createParticleSystem(name, templateName, tacticalScene) : nullptr;
+    return tacticalScene ? world.particles().createParticleSystem(name, templateName, tacticalScene) : nullptr;
 }
 
 void Tactical::destroyParticleSystem(platform::ParticleSystem* system)
 {
-    platform::ParticleSystemManager* manager = world.getParticleManager();
-    if (manager && system && tacticalScene)
-        manager->destroyParticleSystem(system, tacticalScene);
+    if (system && tacticalScene)
+        world.particles().destroyParticleSystem(system, tacticalScene);
 }
 
 std::vector<ShipTacticalObject*> Tactical::findShipProxiesHeadingTo(const Ogre::Vector3& position)

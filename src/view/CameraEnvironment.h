@@ -1,14 +1,15 @@
 #pragma once
 // What a camera rig reads from the program around it: the main viewport's shape, the player's field of
-// view, the main viewport itself and the 3D sound listener. The framework answers it in the game
-// (FrameworkCameraEnvironment); tests answer it with fixed values.
+// view, the main viewport itself, the 3D sound listener and the particle-effect manager its dust is made by. The
+// framework answers it in the game (FrameworkCameraEnvironment); tests answer it with fixed values.
 
 namespace Ogre {
 class Viewport;
 }
 namespace platform {
+class ParticleSystemManager;
 class SoundListener;
-}
+} // namespace platform
 
 class CameraEnvironment
 {
@@ -25,4 +26,5 @@ public:
     virtual Ogre::Viewport* mainViewport() const = 0;
     // The 3D sound listener, or null while no sound driver runs.
     virtual platform::SoundListener* soundListener() const = 0;
+    virtual platform::ParticleSystemManager& particles() const = 0;
 };

@@ -34,8 +34,7 @@ void DustField::create()
 {
     if (system)
         return;
-    system = platform::ParticleSystemManager::getSingleton().createParticleSystem(dustSystemName, templateName,
-                                                                                  sceneManager);
+    system = particles.createParticleSystem(dustSystemName, templateName, sceneManager);
     system->setCastShadows(false);
     system->setQueryFlags(queryFlagIgnored);
 }
@@ -63,7 +62,7 @@ void DustField::destroy()
     if (!system)
         return;
     system->stop();
-    platform::ParticleSystemManager::getSingleton().destroyParticleSystem(system, sceneManager);
+    particles.destroyParticleSystem(system, sceneManager);
     system = nullptr;
 }
 

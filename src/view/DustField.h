@@ -13,12 +13,15 @@ class SceneNode;
 } // namespace Ogre
 namespace platform {
 class ParticleSystem;
-}
+class ParticleSystemManager;
+} // namespace platform
 
 class DustField
 {
 public:
-    explicit DustField(Ogre::SceneManager* sceneManager) : sceneManager(sceneManager) {}
+    DustField(Ogre::SceneManager* sceneManager, platform::ParticleSystemManager& particles)
+        : sceneManager(sceneManager), particles(particles)
+    {}
     ~DustField() { destroy(); }
     DustField(const DustField&) = delete;
     DustField& operator=(const DustField&) = delete;
@@ -39,6 +42,7 @@ public:
 
 private:
     Ogre::SceneManager* sceneManager;
+    platform::ParticleSystemManager& particles;
     std::string templateName = "kvp_dustSystem";
     platform::ParticleSystem* system = nullptr;
 };

@@ -38,3 +38,8 @@ platform::SoundListener* FrameworkCameraEnvironment::soundListener() const
         return nullptr;
     return platform::SoundManager::getSingleton().getListener();
 }
+
+platform::ParticleSystemManager& FrameworkCameraEnvironment::particles() const
+{
+    return *framework().particleSystemManager;
+}

@@ -10,4 +10,5 @@ public:
     float halfFovOverAspect() const override;
     Ogre::Viewport* mainViewport() const override;
     platform::SoundListener* soundListener() const override;
+    platform::ParticleSystemManager& particles() const override;
 };

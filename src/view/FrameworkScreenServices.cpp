@@ -20,5 +20,5 @@ bool FrameworkScreenServices::hideGuiSheet()
 
 void FrameworkScreenServices::renderOneFrame()
 {
-    OgreFramework::getSingleton().renderOneFrame();
+    framework.renderOneFrame();
 }

@@ -21,8 +21,6 @@
 
 namespace {
 
-ScreenEffectManager* globalInstance = nullptr;
-
 const float gammaOffBelow = 0.025f;
 const char* const black = "black.png";
 const char* const white = "white.png";
@@ -51,30 +49,19 @@ FadeMode fadeModeNamed(const std::string& name)
     return static_cast<FadeMode>(fadeModeFromText(name));
 }
 
-ScreenEffectManager::ScreenEffectManager(Ogre::Viewport* viewport)
-    : ownCompositors(
-          std::make_unique<ViewportCompositors>(viewport ? viewport : OgreFramework::getSingleton().viewport)),
-      ownServices(std::make_unique<FrameworkScreenServices>()), compositors(*ownCompositors), services(*ownServices)
-{
-    globalInstance = this;
-}
+ScreenEffectManager::ScreenEffectManager(OgreFramework& framework)
+    : ownCompositors(std::make_unique<ViewportCompositors>(framework.viewport)),
+      ownServices(std::make_unique<FrameworkScreenServices>(framework)), compositors(*ownCompositors),
+      services(*ownServices)
+{}
 
 ScreenEffectManager::ScreenEffectManager(CompositorHost& compositors, ScreenServices& services)
     : compositors(compositors), services(services)
-{
-    globalInstance = this;
-}
+{}
 
 ScreenEffectManager::~ScreenEffectManager()
 {
     destroyFadeRect();
-    if (globalInstance == this)
-        globalInstance = nullptr;
-}
-
-ScreenEffectManager* ScreenEffectManager::instance()
-{
-    return globalInstance;
 }
 
 void ScreenEffectManager::setSceneManager(Ogre::SceneManager* manager)

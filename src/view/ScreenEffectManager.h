@@ -6,16 +6,14 @@
 // when a fade ends it tells its fade owner (the game state). The game state calls `update` every frame
 // and skips the rest of its frame while it answers true (a blocking fade).
 //
-// The first state that needs it creates it and the framework keeps it. The newest manager is the global
-// instance; a destructor clears the global only when it points to that manager.
+// The first state that needs it creates it and the framework keeps it.
 #include <deque>
 #include <memory>
 #include <string>
 
 namespace Ogre {
 class SceneManager;
-class Viewport;
-} // namespace Ogre
+}
 
 class CompositorHost;
 class EdgeDarkenBlurr;
@@ -25,6 +23,7 @@ class GammaCorrection;
 class GlowGeneral;
 class HitDistortionEffect;
 class MagicTheatre;
+class OgreFramework;
 class OutlineEffect;
 class ScreenServices;
 class SpeedEffect;
@@ -42,15 +41,13 @@ FadeMode fadeModeNamed(const std::string& name);
 class ScreenEffectManager
 {
 public:
-    // On the framework's main viewport (or the given one), with the framework's screen services.
-    explicit ScreenEffectManager(Ogre::Viewport* viewport = nullptr);
+    // On the framework's main viewport, with the framework's screen services.
+    explicit ScreenEffectManager(OgreFramework& framework);
     // On any compositor chain and screen services; both must outlive the manager.
     ScreenEffectManager(CompositorHost& compositors, ScreenServices& services);
     ~ScreenEffectManager();
     ScreenEffectManager(const ScreenEffectManager&) = delete;
     ScreenEffectManager& operator=(const ScreenEffectManager&) = delete;
-
-    static ScreenEffectManager* instance();
 
     // A different scene manager first destroys the fade rectangle of the old one.
     void setSceneManager(Ogre::SceneManager* sceneManager);

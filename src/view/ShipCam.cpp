@@ -33,7 +33,8 @@ const int mountLeft = 3;
 ShipCam::ShipCam(Ogre::SceneManager* sceneManager, const std::string& name, ShipCamController& controller,
                  CameraShip* ship, const CameraEnvironment& environment)
     : OmniCam(sceneManager, name, environment), controller(controller), ship(ship),
-      cockpitModel(std::make_unique<CockpitModel>(sceneManager)), dustField(std::make_unique<DustField>(sceneManager)),
+      cockpitModel(std::make_unique<CockpitModel>(sceneManager)),
+      dustField(std::make_unique<DustField>(sceneManager, environment.particles())),
       hudSway(std::make_unique<HudSway>())
 {
     defaultMode = CameraMode::Cockpit;

@@ -55,7 +55,8 @@ BeamWeapon::~BeamWeapon()
     for (Barrel& barrel : barrelRecords) {
         if (sounds && barrel.hitSoundMade)
             sounds->releaseWeaponSound(barrel.hitSoundName);
-        platform::ParticleSystemManager::getSingleton().destroyParticleSystem(barrel.hitEffect, scene);
+        if (barrel.hitEffect)
+            world->particles().destroyParticleSystem(barrel.hitEffect, scene);
         scene->destroySceneNode(barrel.hitNode);
         scene->destroySceneNode(barrel.beamNode);
     }
@@ -281,8 +282,8 @@ void BeamWeapon::strike(PhysicalObject* struck, const Ogre::Vector3& hitPoint)
 void BeamWeapon::createHitEffect(size_t index)
 {
     Barrel& barrel = barrelRecords[index];
-    barrel.hitEffect = platform::ParticleSystemManager::getSingleton().createParticleSystem(
-        name + "beamHit" + std::to_string(index), beamDefinition->hitParticleName, scene);
+    barrel.hitEffect = world->particles().createParticleSystem(name + "beamHit" + std::to_string(index),
+                                                               beamDefinition->hitParticleName, scene);
     barrel.hitEffect->setRenderingDistance(effectDistanceFactor * range);
     barrel.hitNode->attachObject(barrel.hitEffect->getOgreSystem());
 }

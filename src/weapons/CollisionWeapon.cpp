@@ -6,6 +6,7 @@
 #include "objects/Mover.h"
 #include "objects/PhysicalObject.h"
 #include "platform/ParticleSystemManager.h"
+#include "world/WorldFactory.h"
 
 #include <BulletDynamics/ConstraintSolver/btGeneric6DofConstraint.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
@@ -66,7 +67,7 @@ CollisionWeapon::~CollisionWeapon()
         return;
     Ogre::SceneManager* scene = hitNode->getCreator();
     if (hitEffect)
-        platform::ParticleSystemManager::getSingleton().destroyParticleSystem(hitEffect, scene);
+        world->particles().destroyParticleSystem(hitEffect, scene);
     scene->destroySceneNode(hitNode);
 }
 
@@ -207,7 +208,7 @@ void CollisionWeapon::hitEffectStep(bool contact)
         return;
     // Made at the first contact: ships that never touch anything need no particle systems.
     if (!hitEffect) {
-        hitEffect = platform::ParticleSystemManager::getSingleton().createParticleSystem(
+        hitEffect = world->particles().createParticleSystem(
             name + "collision hit sys", collisionDefinition->hitParticleName, hitNode->getCreator());
         hitEffect->setRenderingDistance(contactEffectDistance);
         hitNode->attachObject(hitEffect->getOgreSystem());
@@ -303,7 +304,8 @@ ParticleEffectCollisionWeapon::~ParticleEffectCollisionWeapon()
     if (!effectNode)
         return;
     Ogre::SceneManager* scene = effectNode->getCreator();
-    platform::ParticleSystemManager::getSingleton().destroyParticleSystem(effect, scene);
+    if (effect)
+        world->particles().destroyParticleSystem(effect, scene);
     scene->destroySceneNode(effectNode);
 }
 
@@ -311,7 +313,7 @@ void ParticleEffectCollisionWeapon::activate()
 {
     // Made at the first use, like the hit effect.
     if (effectNode && !effect) {
-        effect = platform::ParticleSystemManager::getSingleton().createParticleSystem(
+        effect = world->particles().createParticleSystem(
             name + "particle effect sys", collisionDefinition->particleEffectName, effectNode->getCreator());
         effect->setRenderingDistance(contactEffectDistance);
         effectNode->attachObject(effect->getOgreSystem());

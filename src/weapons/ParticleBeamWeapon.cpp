@@ -3,6 +3,7 @@
 #include "data/Beam_LibraryObject.h"
 #include "objects/PhysicalObject.h"
 #include "platform/ParticleSystemManager.h"
+#include "world/WorldFactory.h"
 
 #include <OgreSceneNode.h>
 
@@ -26,7 +27,7 @@ ParticleBeamWeapon::ParticleBeamWeapon(WorldFactory* world, const std::string& n
 void ParticleBeamWeapon::createBeamSystems()
 {
     for (size_t i = 0; i < barrelRecords.size(); ++i) {
-        platform::ParticleSystem* system = platform::ParticleSystemManager::getSingleton().createParticleSystem(
+        platform::ParticleSystem* system = world->particles().createParticleSystem(
             name + "particleEffectBeam" + std::to_string(i), beamDefinition->fireParticleName, scene);
         system->setRenderingDistance(effectDistanceFactor * range);
         barrelRecords[i].beamNode->attachObject(system->getOgreSystem());
@@ -37,7 +38,7 @@ void ParticleBeamWeapon::createBeamSystems()
 ParticleBeamWeapon::~ParticleBeamWeapon()
 {
     for (platform::ParticleSystem* system : beamSystems)
-        platform::ParticleSystemManager::getSingleton().destroyParticleSystem(system, scene);
+        world->particles().destroyParticleSystem(system, scene);
 }
 
 void ParticleBeamWeapon::beginFiring()

@@ -33,10 +33,9 @@ void PreloadedResources::preloadEntity(const std::string& meshName)
 
 void PreloadedResources::preloadParticleSystem(const std::string& templateName)
 {
-    platform::ParticleSystemManager* particleManager = world.getParticleManager();
-    if (!scene || !particleManager)
+    if (!scene)
         return;
-    platform::ParticleSystem* system = particleManager->createParticleSystem(
+    platform::ParticleSystem* system = world.particles().createParticleSystem(
         std::to_string(particleSystems.size()) + "pre load psys", templateName, scene);
     if (!system)
         return;

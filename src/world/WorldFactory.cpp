@@ -24,7 +24,6 @@
 #include "objects/Planet.h"
 #include "objects/Sun.h"
 #include "platform/ParticleSystemManager.h"
-#include "platform/SoundManager.h"
 #include "ships/Ship.h"
 #include "stations/AsteroidBase.h"
 #include "stations/OutOfSectorBase.h"
@@ -74,17 +73,15 @@ void deleteAll(std::vector<Object*>& list)
 } // namespace
 
 WorldFactory::WorldFactory(Ogre::SceneManager* shipSceneManager, Ogre::SceneManager* tacticalSceneManager,
-                           GameStateLink* gameState, OverworldLink* overworld, DataLibrary* library,
-                           UnlockManager* unlocks)
+                           platform::ParticleSystemManager& particleManager, GameStateLink* gameState,
+                           OverworldLink* overworld, DataLibrary* library, UnlockManager* unlocks)
     : gameState(gameState), overworld(overworld), library(library), unlocks(unlocks),
-      shipSceneManager(shipSceneManager), tacticalSceneManager(tacticalSceneManager)
+      shipSceneManager(shipSceneManager), tacticalSceneManager(tacticalSceneManager), particleManager(particleManager)
 {
     applyBackgrounds();
     if (overworld)
         overworld->setWorld(this);
     physics = std::make_unique<SpacePhysics>(this, shipSceneManager);
-    particleManager = platform::ParticleSystemManager::getSingletonPtr();
-    soundManager = platform::SoundManager::getSingletonPtr();
     messages.clear();
     callSigns = std::make_unique<CallSignPool>();
     explosions = std::make_unique<ExplosionManager>(this, shipSceneManager, false);
@@ -127,9 +124,9 @@ void WorldFactory::setExplosionVolume(float particlesCount)
 
 platform::ParticleSystem* WorldFactory::createParticleSystem(const std::string& name, const std::string& templateName)
 {
-    if (!shipSceneManager || !particleManager)
+    if (!shipSceneManager)
         return nullptr;
-    platform::ParticleSystem* system = particleManager->createParticleSystem(name, templateName, shipSceneManager);
+    platform::ParticleSystem* system = particleManager.createParticleSystem(name, templateName, shipSceneManager);
     if (!system)
         return nullptr;
     system->setVisibilityFlags(shipSceneParticleVisibility);
@@ -141,11 +138,11 @@ platform::ParticleSystem* WorldFactory::createParticleSystem(const std::string& 
 
 void WorldFactory::destroyParticleSystem(platform::ParticleSystem* system)
 {
-    if (!system || !particleManager)
+    if (!system)
         return;
     if (system->isAttached())
         system->detachFromParent();
-    particleManager->destroyParticleSystem(system, system->getSceneManager());
+    particleManager.destroyParticleSystem(system, system->getSceneManager());
 }
 
 void WorldFactory::applyBackgrounds()

@@ -117,7 +117,6 @@ class SceneNode;
 namespace platform {
 class ParticleSystem;
 class ParticleSystemManager;
-class SoundManager;
 } // namespace platform
 
 class WorldFactory
@@ -129,9 +128,10 @@ public:
     static constexpr MessageLine EconomyLine = MessageLines::EconomyLine;
 
     // The library and the unlock manager may be null (a world of hand-made objects makes nothing from data).
+    // The particle manager (not owned) makes every particle system of the world's objects.
     WorldFactory(Ogre::SceneManager* shipSceneManager, Ogre::SceneManager* tacticalSceneManager,
-                 GameStateLink* gameState, OverworldLink* overworld, DataLibrary* library = nullptr,
-                 UnlockManager* unlocks = nullptr);
+                 platform::ParticleSystemManager& particleManager, GameStateLink* gameState, OverworldLink* overworld,
+                 DataLibrary* library = nullptr, UnlockManager* unlocks = nullptr);
     ~WorldFactory();
     WorldFactory(const WorldFactory&) = delete;
     WorldFactory& operator=(const WorldFactory&) = delete;
@@ -270,9 +270,8 @@ public:
     // How far the point is from the ship control's camera; from the origin without a game state.
     float distanceFromCamera(const Ogre::Vector3& point) const;
 
-    // Sound: the sound manager (not owned) and the settings' switch for the world's sounds (on at start).
-    platform::SoundManager* getSoundManager() const { return soundManager; }
-    platform::ParticleSystemManager* getParticleManager() const { return particleManager; }
+    platform::ParticleSystemManager& particles() const { return particleManager; }
+    // The settings' switch for the world's sounds (on at start).
     void setSoundEnabled(bool value) { soundEnabled = value; }
     bool isSoundEnabled() const { return soundEnabled; }
 
@@ -451,9 +450,7 @@ private:
     bool shuttingDown = false;
     float frameTime = 0;
     LeaveSpaceChecks leaveChecks{*this};
-    // The framework's particle-system manager and the sound manager; not owned.
-    platform::ParticleSystemManager* particleManager = nullptr;
-    platform::SoundManager* soundManager = nullptr;
+    platform::ParticleSystemManager& particleManager;
     bool soundEnabled = true;
     PreloadedResources preloads{*this, shipSceneManager};
 };

@@ -44,19 +44,19 @@ protected:
 
 TEST_F(WeaponLookups, LaunchersAskTheirMunition)
 {
-    EXPECT_TRUE(makeRecord<ProjectileWeapon_LibraryObject>(R"(<ammunitionID attr1="slug"/>)")->isAntiCapital());
+    EXPECT_TRUE(makeRecord<ProjectileWeapon_LibraryObject>(R"(<ammunitionID attr1="slug"/>)")->isAntiCapital(*library));
     EXPECT_FALSE(
         makeRecord<ProjectileWeapon_LibraryObject>(R"(<ammunitionID attr1="pellet"/><bAntiCapital attr1="1"/>)")
-            ->isAntiCapital());
+            ->isAntiCapital(*library));
     EXPECT_FALSE(
         makeRecord<ProjectileWeapon_LibraryObject>(R"(<ammunitionID attr1="nothing"/><bAntiCapital attr1="1"/>)")
-            ->isAntiCapital())
+            ->isAntiCapital(*library))
         << "a gun whose ammunition is missing is not anti-capital, whatever its own flag";
-    EXPECT_TRUE(makeRecord<MissileWeapon_LibraryObject>(R"(<ammunitionID attr1="torpedo"/>)")->isAntiCapital());
-    EXPECT_FALSE(makeRecord<MissileWeapon_LibraryObject>(R"(<ammunitionID attr1="slug"/>)")->isAntiCapital());
-    EXPECT_TRUE(makeRecord<MineWeapon_LibraryObject>(R"(<ammunitionID attr1="mine"/>)")->isAntiCapital());
-    EXPECT_TRUE(makeRecord<InstantWeapon_LibraryObject>(R"(<bAntiCapital attr1="1"/>)")->isAntiCapital());
-    EXPECT_FALSE(makeRecord<Beam_LibraryObject>("")->isAntiCapital());
+    EXPECT_TRUE(makeRecord<MissileWeapon_LibraryObject>(R"(<ammunitionID attr1="torpedo"/>)")->isAntiCapital(*library));
+    EXPECT_FALSE(makeRecord<MissileWeapon_LibraryObject>(R"(<ammunitionID attr1="slug"/>)")->isAntiCapital(*library));
+    EXPECT_TRUE(makeRecord<MineWeapon_LibraryObject>(R"(<ammunitionID attr1="mine"/>)")->isAntiCapital(*library));
+    EXPECT_TRUE(makeRecord<InstantWeapon_LibraryObject>(R"(<bAntiCapital attr1="1"/>)")->isAntiCapital(*library));
+    EXPECT_FALSE(makeRecord<Beam_LibraryObject>("")->isAntiCapital(*library));
 }
 
 TEST_F(WeaponLookups, TurretsAskTheWeaponTheyFire)
@@ -79,7 +79,7 @@ TEST_F(WeaponLookups, TurretsAskTheWeaponTheyFire)
         {R"(<turretWeapon attr1="projectile"/>)", false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(makeRecord<Turret_LibraryObject>(c.xml)->isAntiCapital(), c.antiCapital) << c.xml;
+        EXPECT_EQ(makeRecord<Turret_LibraryObject>(c.xml)->isAntiCapital(*library), c.antiCapital) << c.xml;
 }
 
 TEST_F(WeaponLookups, TurretMountDamageRate)
@@ -105,7 +105,7 @@ TEST_F(WeaponLookups, TurretMountDamageRate)
         {R"(<turretWeapon attr1="tractor_beam"/><hardpointID attr1="gun"/>)", 0},
     };
     for (const Case& c : cases)
-        EXPECT_NEAR(makeRecord<Turret_LibraryObject>(c.xml)->mountDamageRate(), c.rate, 1e-4) << c.xml;
+        EXPECT_NEAR(makeRecord<Turret_LibraryObject>(c.xml)->mountDamageRate(*library), c.rate, 1e-4) << c.xml;
 }
 
 } // namespace

@@ -9,8 +9,8 @@
 #include "editor/Light_Object.h"
 #include "editor/Ship_Object.h"
 #include "framework/GuiHelpers.h"
-#include "frontend/InterfaceCue.h"
 #include "support/GuiTestSystem.h"
+#include "support/RecordingCues.h"
 #include "view/FixedCameraEnvironment.h"
 #include "view/MapCam.h"
 #include "world/HeadlessScene.h"
@@ -21,14 +21,6 @@
 
 #include <memory>
 #include <vector>
-
-class RecordingCues : public InterfaceCuePlayer
-{
-public:
-    void play(InterfaceCue cue) override { played.push_back(cue); }
-    int count(InterfaceCue cue) const { return static_cast<int>(std::count(played.begin(), played.end(), cue)); }
-    std::vector<InterfaceCue> played;
-};
 
 class InstantEditorFixture : public ::testing::Test
 {

@@ -10,6 +10,7 @@
 #include "flight/AbilityBarWindows.h"
 #include "framework/GuiHelpers.h"
 #include "framework/XmlDocument.h"
+#include "platform/ParticleSystemManager.h"
 #include "ships/AbilityBarOwner.h"
 #include "ships/Ship.h"
 #include "ships/ShipActiveUpgrade.h"
@@ -76,7 +77,8 @@ protected:
     }
 
     HeadlessOgre engine;
-    WorldFactory world{engine.sceneManager(), engine.sceneManager(), nullptr, nullptr};
+    WorldFactory world{engine.sceneManager(), engine.sceneManager(), platform::ParticleSystemManager::getSingleton(),
+                       nullptr, nullptr};
     std::vector<std::unique_ptr<ShipUpgrade_LibraryObject>> definitions; // outlive the ships' abilities
     Ship first{&world, "first", "First", nullptr, true, Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO, 0u};
     Ship second{&world, "second", "Second", nullptr, true, Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO, 0u};

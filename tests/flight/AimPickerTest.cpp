@@ -9,6 +9,7 @@
 
 #include "data/PhysicalObject_LibraryObject.h"
 #include "flight/AimPicker.h"
+#include "platform/ParticleSystemManager.h"
 #include "ships/Ship.h"
 #include "support/HeadlessOgre.h"
 #include "world/WorldFactory.h"
@@ -48,7 +49,8 @@ protected:
     }
 
     HeadlessOgre engine;
-    WorldFactory world{engine.sceneManager(), engine.sceneManager(), nullptr, nullptr};
+    WorldFactory world{engine.sceneManager(), engine.sceneManager(), platform::ParticleSystemManager::getSingleton(),
+                       nullptr, nullptr};
     Ogre::Camera* camera;
     std::vector<std::unique_ptr<Ship>> ships;
     // The physics ray's double: it records the ray and answers what the test set.

@@ -12,6 +12,7 @@
 #include "data/Ship_LibraryObject.h"
 #include "flight/Radar.h"
 #include "framework/Hash.h"
+#include "platform/ParticleSystemManager.h"
 #include "ships/Ship.h"
 #include "support/HeadlessOgre.h"
 #include "support/XmlRecord.h"
@@ -58,7 +59,8 @@ protected:
     }
 
     HeadlessOgre engine;
-    WorldFactory world{engine.sceneManager(), engine.sceneManager(), nullptr, nullptr};
+    WorldFactory world{engine.sceneManager(), engine.sceneManager(), platform::ParticleSystemManager::getSingleton(),
+                       nullptr, nullptr};
     FixedCameraEnvironment environment;
     HudRadarColours colours;
     Faction own{nullptr, 0, hashString("player")};

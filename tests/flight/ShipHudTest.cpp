@@ -15,9 +15,11 @@
 #include "framework/GuiHelpers.h"
 #include "framework/OgreFramework.h"
 #include "objects/Planet.h"
+#include "platform/ParticleSystemManager.h"
 #include "ships/Ship.h"
 #include "support/GuiTestSystem.h"
 #include "support/HeadlessOgre.h"
+#include "support/RecordingCues.h"
 #include "support/XmlRecord.h"
 #include "view/EffectDoubles.h"
 #include "view/FixedCameraEnvironment.h"
@@ -58,7 +60,8 @@ protected:
     bool visible(const std::string& path) const { return getWindow(path)->isVisible(); }
 
     HeadlessOgre engine;
-    WorldFactory world{engine.sceneManager(), engine.sceneManager(), nullptr, nullptr};
+    WorldFactory world{engine.sceneManager(), engine.sceneManager(), platform::ParticleSystemManager::getSingleton(),
+                       nullptr, nullptr};
     Ogre::Camera* camera;
     Ship ship{&world, "player", "Kestrel", nullptr, true, Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO, 0u};
     Ship ahead{&world, "raider", "Raider One", nullptr, false, Ogre::Quaternion::IDENTITY, Ogre::Vector3(0, 0, -300),
@@ -126,6 +129,22 @@ TEST_F(Hud, TheShipsTargetFillsThePanelAndTheBracketOnScreen)
     hud.onObjectRemoved(&behind);
     EXPECT_EQ(hud.getShownTarget(), nullptr);
     EXPECT_FALSE(visible("HUD/TargetLockedOffscreen"));
+    ship.clearTarget();
+}
+
+TEST_F(Hud, ANewTargetPlaysTheSelectCueOnTheHandedCues)
+{
+    RecordingCues cues;
+    HudServices services;
+    services.cues = &cues;
+    ShipHud hud(world, &ship, camera, std::move(services));
+    hud.show();
+    hud.update(0.016f);
+    EXPECT_TRUE(cues.played.empty());
+    ship.setTargetDirect(&ahead);
+    hud.update(0.016f);
+    hud.update(0.016f);
+    EXPECT_EQ(cues.played, std::vector<InterfaceCue>{InterfaceCue::Select}) << "once per new target";
     ship.clearTarget();
 }
 

@@ -5,6 +5,7 @@
 #include "flight/ShipSwitchHost.h"
 #include "framework/GuiHelpers.h"
 #include "framework/Hash.h"
+#include "platform/ParticleSystemManager.h"
 #include "ships/Ship.h"
 #include "support/GuiTestSystem.h"
 #include "support/HeadlessOgre.h"
@@ -85,7 +86,9 @@ protected:
         for (const char* shipClass : {"fighter", "frigate"})
             library.ships.push_back(makeRecord<Ship_LibraryObject>(std::string("<objectID attr1=\"") + shipClass +
                                                                    "\"/><shipClass attr1=\"" + shipClass + "\"/>"));
-        world = std::make_unique<WorldFactory>(ogre.sceneManager(), ogre.sceneManager(), nullptr, nullptr, &library);
+        world =
+            std::make_unique<WorldFactory>(ogre.sceneManager(), ogre.sceneManager(),
+                                           platform::ParticleSystemManager::getSingleton(), nullptr, nullptr, &library);
     }
 
     Ship* addShip(const char* shipClass, const std::string& name, Faction& side,

@@ -141,15 +141,6 @@ TEST_F(Cues, FadeOutsReachOnlyCuesThatWerePlayed)
     EXPECT_EQ(made.count("tacticalAmbient00"), 0u);
 }
 
-TEST_F(Cues, TheNewestCuesAreTheGlobalOnes)
-{
-    auto first = std::make_unique<InterfaceSoundCues>(maker("basic"), true);
-    InterfaceSoundCues second(maker("basic"), true);
-    EXPECT_EQ(InterfaceSoundCues::instance(), &second);
-    first.reset();
-    EXPECT_EQ(InterfaceSoundCues::instance(), &second);
-}
-
 // The menus play by kind through the cues the framework keeps, and stay silent while it keeps none.
 TEST_F(Cues, TheMenusPlayTheKeptCuesByKind)
 {

@@ -15,6 +15,8 @@
 #include "frontend/SaveAndLoad.h"
 #include "game/DockedHost.h"
 #include "game/GameShell.h"
+#include "platform/ParticleSystemManager.h"
+#include "platform/SoundManager.h"
 #include "support/HeadlessOgre.h"
 #include "view/EffectDoubles.h"
 #include "view/FixedCameraEnvironment.h"
@@ -127,6 +129,11 @@ public:
         return true;
     }
 
+    platform::ParticleSystemManager& particles() const override
+    {
+        return platform::ParticleSystemManager::getSingleton();
+    }
+    platform::SoundManager& soundSystem() const override { return platform::SoundManager::getSingleton(); }
     bool isSoundStarted() const override { return false; }
     void setListenerScene(Ogre::SceneManager*) override {}
     void updateSound(float) override {}

@@ -1,6 +1,7 @@
 #include "missions/TriggerFixture.h"
 
 #include "data/AIPosture.h"
+#include "platform/ParticleSystemManager.h"
 #include "stations/Station.h"
 
 #include <cmath>
@@ -183,7 +184,8 @@ TEST_F(SpawnTriggersTest, SpawnedShipsJoinTheMapOnlyWhenAsked)
         void addSpaceShipToMap(PhysicalObject* object) override { added.push_back(object->getName()); }
     };
     MapDouble map;
-    WorldFactory mapped(headless::scene(), headless::scene(), &gameState, &map, &library);
+    WorldFactory mapped(headless::scene(), headless::scene(), platform::ParticleSystemManager::getSingleton(),
+                        &gameState, &map, &library);
     TriggerContext mappedContext{mapped, nullptr};
     for (const char* settings :
          {"<shipName attr1=\"kept\"/>", "<shipName attr1=\"alone\"/><bOverworld attr1=\"0\"/>"}) {

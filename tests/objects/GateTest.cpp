@@ -45,9 +45,9 @@ protected:
     GateTest()
     {
         combat::boxMesh("jumpGate.mesh", Ogre::Vector3(90, 90, 8));
-        world =
-            std::make_unique<WorldFactory>(combat::engine().ogre->sceneManager(), combat::engine().ogre->sceneManager(),
-                                           &events, &overworld, combat::engine().library.get());
+        world = std::make_unique<WorldFactory>(
+            combat::engine().ogre->sceneManager(), combat::engine().ogre->sceneManager(),
+            platform::ParticleSystemManager::getSingleton(), &events, &overworld, combat::engine().library.get());
         world->setMissionEventLink(&missionEvents);
         gate = world->getFactories().createGate("Alpha", "Alpha", hashString("neutral"), Ogre::Vector3::ZERO,
                                                 Ogre::Quaternion::IDENTITY, hashString("gateAlpha01"));

@@ -6,6 +6,7 @@
 
 #include "data/Sun_LibraryObject.h"
 #include "overworld/EncounterBuilder.h"
+#include "platform/ParticleSystemManager.h"
 #include "world/WorldFactory.h"
 
 #include <OgreMeshManager.h>
@@ -33,8 +34,9 @@ protected:
     void makeWorld()
     {
         world.reset();
-        world = std::make_unique<WorldFactory>(ogre.sceneManager(), ogre.sceneManager(), nullptr, &map->worldLink(),
-                                               &library, nullptr);
+        world = std::make_unique<WorldFactory>(ogre.sceneManager(), ogre.sceneManager(),
+                                               platform::ParticleSystemManager::getSingleton(), nullptr,
+                                               &map->worldLink(), &library, nullptr);
     }
 
     MapOverworldObject* build()

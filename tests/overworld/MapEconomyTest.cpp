@@ -6,6 +6,7 @@
 #include "data/ObjectType.h"
 #include "objects/PhysicalObject.h"
 #include "overworld/MapEconomy.h"
+#include "platform/ParticleSystemManager.h"
 #include "world/WorldFactory.h"
 
 #include <OgreLog.h>
@@ -74,7 +75,12 @@ protected:
     PlayerOverworldObject* player = nullptr;
     Faction* military = nullptr;
     Faction* aliens = nullptr;
-    WorldFactory world{ogre.sceneManager(), ogre.sceneManager(), nullptr, nullptr, &library};
+    WorldFactory world{ogre.sceneManager(),
+                       ogre.sceneManager(),
+                       platform::ParticleSystemManager::getSingleton(),
+                       nullptr,
+                       nullptr,
+                       &library};
     LogLines logged;
     MapEconomy economy{map->lists(), map->factions(), map->frame(), MapLog(&logged.log)};
     int cues = 0;

@@ -8,6 +8,7 @@
 #include "overworld/MapExplosionPool.h"
 #include "overworld/OverworldExplosion.h"
 #include "platform/ParticleSystem.h"
+#include "platform/ParticleSystemManager.h"
 #include "support/HeadlessOgre.h"
 #include "support/XmlRecord.h"
 
@@ -44,9 +45,12 @@ protected:
     RecordingSounds sounds;
     bool mapViewActive = true;
     std::optional<MapExplosionPool::PlayerReach> player = MapExplosionPool::PlayerReach{Vector3(0, 0, 0), 500.0f};
-    MapExplosionPool pool{ogre.sceneManager(), &sounds,
+    MapExplosionPool pool{ogre.sceneManager(),
+                          platform::ParticleSystemManager::getSingleton(),
+                          &sounds,
                           [this](std::uint32_t id) { return id == hitId ? definition.get() : nullptr; },
-                          [this] { return player; }, [this] { return mapViewActive; }};
+                          [this] { return player; },
+                          [this] { return mapViewActive; }};
 };
 
 TEST_F(MapExplosionPoolTest, ShowsOnlyWithinThreeAndAHalfReachesOfThePlayer)

@@ -169,8 +169,8 @@ TEST_F(ShipCombatTest, APaidRansomCoversTheVictimAndEndsTheHostility)
     EXPECT_FALSE(pirate->isHostileTo(*freighter));
 }
 
-// The turrets' damage rates look their weapons up in the running library, so this fixture reads its own
-// library of the shipped definitions and keeps it running for the test.
+// The turrets' damage rates look their weapons up in the library they are given, so this fixture reads its own
+// library of the shipped definitions.
 class ShipStrengthTest : public ::testing::Test
 {
 protected:
@@ -194,7 +194,7 @@ protected:
     const Turret_LibraryObject* plainTurret() const
     {
         for (const auto& turret : library->turrets)
-            if (!turret->isAntiCapital() && turret->mountDamageRate() > 0.0f)
+            if (!turret->isAntiCapital(*library) && turret->mountDamageRate(*library) > 0.0f)
                 return turret.get();
         return nullptr;
     }
@@ -222,7 +222,7 @@ TEST_F(ShipStrengthTest, APointDefenceTurretAttacksAtAQuarterAndDefendsInFull)
 {
     const Turret_LibraryObject* turret = plainTurret();
     ASSERT_NE(turret, nullptr);
-    const float rate = turret->mountDamageRate();
+    const float rate = turret->mountDamageRate(*library);
     Ship_LibraryObject& armed = blank();
     TurretMount mount;
     mount.turretID = turret->objectIDHash;
@@ -248,7 +248,7 @@ TEST_F(ShipStrengthTest, ALandedAttackCostsTheTargetTheAttackAndTheAttackerTheDe
 {
     const Turret_LibraryObject* turret = plainTurret();
     ASSERT_NE(turret, nullptr);
-    const float rate = turret->mountDamageRate();
+    const float rate = turret->mountDamageRate(*library);
     Ship_LibraryObject& armed = blank();
     armed.health = 1000;
     armed.sizeShipClass = fullTargetSize(*turret);
@@ -272,12 +272,26 @@ TEST_F(ShipStrengthTest, TurretsLoseATenthPerClassBelowTheirPreferenceAndAntiCap
     ASSERT_NE(turret, nullptr);
     Turret_LibraryObject preferring = *turret;
     preferring.targetPriorityList = {6};
-    const float rate = turret->mountDamageRate();
-    EXPECT_FLOAT_EQ(ShipOverworldObject::getTurretDamageAgainst(preferring, 2), rate * 0.6f);
-    EXPECT_FLOAT_EQ(ShipOverworldObject::getTurretDamageAgainst(preferring, 6), rate);
-    EXPECT_FLOAT_EQ(ShipOverworldObject::getTurretDamageAgainst(preferring, 9), rate);
+    const float rate = turret->mountDamageRate(*library);
+    EXPECT_FLOAT_EQ(ShipOverworldObject::getTurretDamageAgainst(*library, preferring, 2), rate * 0.6f);
+    EXPECT_FLOAT_EQ(ShipOverworldObject::getTurretDamageAgainst(*library, preferring, 6), rate);
+    EXPECT_FLOAT_EQ(ShipOverworldObject::getTurretDamageAgainst(*library, preferring, 9), rate);
     preferring.targetPriorityList = {19};
-    EXPECT_FLOAT_EQ(ShipOverworldObject::getTurretDamageAgainst(preferring, 2), 0.0f); // never negative
+    EXPECT_FLOAT_EQ(ShipOverworldObject::getTurretDamageAgainst(*library, preferring, 2), 0.0f); // never negative
+}
+
+TEST_F(ShipStrengthTest, AnAntiCapitalTurretDoublesOnlyAgainstShipsAboveTheCapitalClass)
+{
+    const Turret_LibraryObject* shipped = nullptr;
+    for (const auto& turret : library->turrets)
+        if (turret->isAntiCapital(*library) && turret->mountDamageRate(*library) > 0.0f)
+            shipped = turret.get();
+    ASSERT_NE(shipped, nullptr);
+    Turret_LibraryObject heavy = *shipped;
+    heavy.targetPriorityList.clear();
+    const float rate = heavy.mountDamageRate(*library);
+    EXPECT_FLOAT_EQ(ShipOverworldObject::getTurretDamageAgainst(*library, heavy, 3), rate);
+    EXPECT_FLOAT_EQ(ShipOverworldObject::getTurretDamageAgainst(*library, heavy, 4), 2.0f * rate);
 }
 
 TEST_F(ShipStrengthTest, HardpointsLoseATenthPerSizeClassTheAttackerIsLarger)

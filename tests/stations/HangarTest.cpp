@@ -5,6 +5,7 @@
 #include "data/Station_LibraryObject.h"
 #include "framework/Hash.h"
 #include "framework/XmlDocument.h"
+#include "platform/ParticleSystemManager.h"
 #include "ships/Ship.h"
 #include "stations/Base.h"
 #include "stations/HangarStation.h"
@@ -40,7 +41,9 @@ protected:
     {
         library.ships.push_back(makeRecord<Ship_LibraryObject>(R"(<objectID attr1="fighter"/>)"));
         library.ships.push_back(makeRecord<Ship_LibraryObject>(R"(<objectID attr1="drone"/>)"));
-        world = std::make_unique<WorldFactory>(ogre.sceneManager(), ogre.sceneManager(), nullptr, nullptr, &library);
+        world =
+            std::make_unique<WorldFactory>(ogre.sceneManager(), ogre.sceneManager(),
+                                           platform::ParticleSystemManager::getSingleton(), nullptr, nullptr, &library);
         owner = std::make_unique<HangarStation>(nullptr, "platform", "Platform", &base, platform.get(), true,
                                                 Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO, 0u);
     }

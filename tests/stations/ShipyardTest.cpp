@@ -7,6 +7,7 @@
 #include "framework/Hash.h"
 #include "framework/XmlDocument.h"
 #include "objects/PhysicalObject.h"
+#include "platform/ParticleSystemManager.h"
 #include "ships/Ship.h"
 #include "stations/Base.h"
 #include "support/HeadlessOgre.h"
@@ -49,7 +50,9 @@ protected:
         addShip("guard", "corvette", 3, 300);
         addShip("hauler", "transport", 1, 50);
         addShip("instant", "fighter", 0, 10);
-        world = std::make_unique<WorldFactory>(ogre.sceneManager(), ogre.sceneManager(), nullptr, nullptr, &library);
+        world =
+            std::make_unique<WorldFactory>(ogre.sceneManager(), ogre.sceneManager(),
+                                           platform::ParticleSystemManager::getSingleton(), nullptr, nullptr, &library);
         base.setCrewCapacity(1000);
         base.addResources(1000, 0, 1000, 100);
         // The player's side, which owns no base here, may have a few fighters and corvettes (a reward's bonus).

@@ -6,6 +6,7 @@
 // it reports to only counts what it hears (the interface cues among it).
 
 #include "data/DataLibrary.h"
+#include "platform/ParticleSystemManager.h"
 #include "support/CombatLinks.h"
 #include "support/HeadlessOgre.h"
 #include "support/RecordingMissionEvents.h"
@@ -91,7 +92,9 @@ protected:
     StationWorld()
     {
         combat::boxShippedMeshes(library());
-        world = std::make_unique<WorldFactory>(ogre.sceneManager(), tactical, &gameState, &overworld, &library());
+        world = std::make_unique<WorldFactory>(ogre.sceneManager(), tactical,
+                                               platform::ParticleSystemManager::getSingleton(), &gameState, &overworld,
+                                               &library());
         world->setMissionEventLink(&missionEvents);
     }
     ~StationWorld() override { world.reset(); }

@@ -8,6 +8,7 @@
 #include "data/Ship_LibraryObject.h"
 #include "framework/FileHelpers.h"
 #include "framework/Hash.h"
+#include "platform/ParticleSystemManager.h"
 #include "ships/Ship.h"
 #include "support/CombatLinks.h"
 #include "support/HeadlessOgre.h"
@@ -66,9 +67,9 @@ class CombatWorld : public ::testing::Test
 {
 protected:
     CombatWorld()
-        : world(std::make_unique<WorldFactory>(combat::engine().ogre->sceneManager(),
-                                               combat::engine().ogre->sceneManager(), &gameState, &overworld,
-                                               combat::engine().library.get()))
+        : world(std::make_unique<WorldFactory>(
+              combat::engine().ogre->sceneManager(), combat::engine().ogre->sceneManager(),
+              platform::ParticleSystemManager::getSingleton(), &gameState, &overworld, combat::engine().library.get()))
     {
         world->setMissionEventLink(&missionEvents);
     }

@@ -21,6 +21,7 @@
 #include "framework/XmlDocument.h"
 #include "game/GameModeFactory.h"
 #include "game/GameState.h"
+#include "platform/SoundManager.h"
 #include "ships/Ship.h"
 #include "world/OverworldLink.h"
 #include "world/WorldFactory.h"
@@ -174,7 +175,7 @@ public:
     MainLoopServices* loopServices() override { return &loop; }
     std::string registerStates(AppStateListener& manager) override
     {
-        GameState::create(&manager, "GameState", framework(), makeModes());
+        GameState::create(&manager, "GameState", framework(), platform::SoundManager::getSingleton(), makeModes());
         game = dynamic_cast<GameState*>(manager.findState("GameState"));
         return "GameState";
     }

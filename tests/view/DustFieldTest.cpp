@@ -22,7 +22,7 @@ protected:
 TEST_F(DustFieldTest, IsMadeOnceRestartedOnAShipAndStopped)
 {
     const size_t before = platform::ParticleSystemManager::getSingleton().getNumParticleSystems();
-    DustField dust(ogre.sceneManager());
+    DustField dust(ogre.sceneManager(), platform::ParticleSystemManager::getSingleton());
     dust.create();
     dust.create();
     EXPECT_EQ(platform::ParticleSystemManager::getSingleton().getNumParticleSystems(), before + 1);
@@ -41,7 +41,7 @@ TEST_F(DustFieldTest, IsMadeOnceRestartedOnAShipAndStopped)
 
 TEST_F(DustFieldTest, ParticlesLiveOnlyInTheBoxInFrontOfTheCamera)
 {
-    DustField dust(ogre.sceneManager());
+    DustField dust(ogre.sceneManager(), platform::ParticleSystemManager::getSingleton());
     dust.create();
     Ogre::ParticleSystem* system = dust.getSystem()->getOgreSystem();
     system->setParticleQuota(10);

@@ -1,5 +1,6 @@
 #pragma once
 // A camera environment with settable answers, for rigs tested without the framework.
+#include "platform/ParticleSystemManager.h"
 #include "view/CameraEnvironment.h"
 
 class FixedCameraEnvironment : public CameraEnvironment
@@ -10,6 +11,10 @@ public:
     float halfFovOverAspect() const override { return fieldOfView / 2.0f / aspect; }
     Ogre::Viewport* mainViewport() const override { return viewport; }
     platform::SoundListener* soundListener() const override { return listener; }
+    platform::ParticleSystemManager& particles() const override
+    {
+        return platform::ParticleSystemManager::getSingleton();
+    }
 
     float aspect = 1.6f;
     float fieldOfView = 120.0f;

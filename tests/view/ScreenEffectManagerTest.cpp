@@ -35,21 +35,6 @@ protected:
     ScreenEffectManager effects{chain, services};
 };
 
-TEST_F(ScreenEffectManagerTest, IsTheGlobalInstanceUntilItGoes)
-{
-    EXPECT_EQ(ScreenEffectManager::instance(), &effects);
-    {
-        ScreenEffectManager newer(chain, services);
-        EXPECT_EQ(ScreenEffectManager::instance(), &newer);
-    }
-    EXPECT_EQ(ScreenEffectManager::instance(), nullptr);
-    // An older manager that goes leaves the newer one global.
-    auto older = std::make_unique<ScreenEffectManager>(chain, services);
-    ScreenEffectManager newer(chain, services);
-    older.reset();
-    EXPECT_EQ(ScreenEffectManager::instance(), &newer);
-}
-
 TEST_F(ScreenEffectManagerTest, CreatesEachEffectOnceOnFirstEnabling)
 {
     effects.disableGlowGeneral(); // never made: nothing happens

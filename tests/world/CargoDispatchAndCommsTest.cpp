@@ -178,7 +178,6 @@ TEST_F(CargoDispatchAndCommsTest, AHiredShipGreetsAndTheSoundSwitchStartsOn)
     world.getWorldServices().greetAsHiredShip(hired);
     EXPECT_EQ(calls.back(), "comms hired 3");
     EXPECT_TRUE(world.isSoundEnabled());
-    EXPECT_NE(world.getSoundManager(), nullptr);
     world.setSoundEnabled(false);
     EXPECT_FALSE(world.isSoundEnabled());
 }

@@ -6,6 +6,7 @@
 #include "data/Station_LibraryObject.h"
 #include "framework/Hash.h"
 #include "objects/PhysicalAttachment.h"
+#include "platform/ParticleSystemManager.h"
 #include "ships/Ship.h"
 #include "stations/Station.h"
 #include "weapons/Mine.h"
@@ -69,7 +70,8 @@ TEST_F(FactionsAndSpawnsTest, PlayerFactionIdentifierIsTheHashOfPlayer)
 
 TEST_F(FactionsAndSpawnsTest, FactionLookupsWithoutAnOverworldFindNothing)
 {
-    WorldFactory alone(headless::scene(), headless::scene(), &parts.gameState, nullptr, &library);
+    WorldFactory alone(headless::scene(), headless::scene(), platform::ParticleSystemManager::getSingleton(),
+                       &parts.gameState, nullptr, &library);
     EXPECT_EQ(alone.getFaction(pirates->getIdentifierHash(), true), nullptr);
     EXPECT_EQ(alone.findFactionByName("pirates", true), nullptr);
 }

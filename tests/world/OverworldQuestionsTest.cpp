@@ -12,6 +12,7 @@
 #include "data/Turret_LibraryObject.h"
 #include "framework/Hash.h"
 #include "objects/Asteroid.h"
+#include "platform/ParticleSystemManager.h"
 #include "ships/Ship.h"
 #include "ships/ShipWeapons.h"
 #include "stations/AsteroidBase.h"
@@ -80,7 +81,8 @@ TEST_F(OverworldQuestionsTest, PassedQuestionsAnswerTheOverworldsAnswersAndTheir
     EXPECT_FLOAT_EQ(bonus->getOreMultiplier(), 2.5f);
     EXPECT_FLOAT_EQ(plain->getOreMultiplier(), 1);
 
-    WorldFactory alone(headless::scene(), headless::scene(), &parts.gameState, nullptr, &library);
+    WorldFactory alone(headless::scene(), headless::scene(), platform::ParticleSystemManager::getSingleton(),
+                       &parts.gameState, nullptr, &library);
     EXPECT_TRUE(alone.getOverworldRelays().getMissionStatusLines().empty());
     EXPECT_FLOAT_EQ(alone.getOverworldRelays().getPlayerEncounterFactor(), 1);
     std::vector<Ogre::Vector3> untouched;

@@ -1,6 +1,7 @@
 #include "world/WorldDoubles.h"
 
 #include "framework/Hash.h"
+#include "platform/ParticleSystemManager.h"
 #include "world/HeadlessScene.h"
 
 RecordingOverworld::RecordingOverworld() : playerHash(hashString("player")), pirateHash(hashString("pirates"))
@@ -19,8 +20,9 @@ Faction* RecordingOverworld::findFaction(std::uint32_t hash)
 }
 
 WorldFixtureParts::WorldFixtureParts(DataLibrary* library, UnlockManager* unlocks)
-    : world(std::make_unique<WorldFactory>(headless::scene(), headless::scene(), &gameState, &overworld, library,
-                                           unlocks))
+    : world(std::make_unique<WorldFactory>(headless::scene(), headless::scene(),
+                                           platform::ParticleSystemManager::getSingleton(), &gameState, &overworld,
+                                           library, unlocks))
 {
     world->setMissionEventLink(&missionEvents);
 }

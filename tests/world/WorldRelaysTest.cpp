@@ -15,6 +15,7 @@
 #include "objects/CargoPod.h"
 #include "objects/Debris.h"
 #include "objects/Gate.h"
+#include "platform/ParticleSystemManager.h"
 #include "ships/Ship.h"
 #include "ships/ShipFormations.h"
 #include "ships/ShipWeapons.h"
@@ -127,7 +128,8 @@ TEST_F(WorldRelaysTest, OverworldRelaysPassTheirArgumentsInOrder)
 
 TEST_F(WorldRelaysTest, RelaysWithoutTheirReceiversDoNothing)
 {
-    WorldFactory alone(headless::scene(), headless::scene(), nullptr, nullptr, &library);
+    WorldFactory alone(headless::scene(), headless::scene(), platform::ParticleSystemManager::getSingleton(), nullptr,
+                       nullptr, &library);
     Ship* wasp =
         alone.getFactories().createShip("wasp", "wasp", hashString("wasp"), false, upright, Ogre::Vector3::ZERO, 0);
     const std::vector<std::function<void()>> relays = {
@@ -208,7 +210,8 @@ TEST_F(WorldRelaysTest, ANewCommandShipTakesTheOldOnesPlaceAndTheOldOneIsRemoved
     EXPECT_EQ(world.getShips().size(), 2u);
     EXPECT_EQ(calls, (Calls{"build 5", "added mineoverride", "target mineoverride 1", "removed mine"}));
 
-    WorldFactory empty(headless::scene(), headless::scene(), nullptr, nullptr, &library);
+    WorldFactory empty(headless::scene(), headless::scene(), platform::ParticleSystemManager::getSingleton(), nullptr,
+                       nullptr, &library);
     EXPECT_EQ(empty.getShipServices().replaceCommandShip(hashString("cruiser"), "Cruiser"), nullptr);
 }
 

@@ -76,7 +76,8 @@ public:
     std::string registerStates(AppStateListener& manager) override
     {
         MenuState::create(&manager, "MenuState", framework(), platform::SoundManager::getSingleton());
-        GameState::create(&manager, "GameState", framework(), std::make_unique<TestModes>());
+        GameState::create(&manager, "GameState", framework(), platform::SoundManager::getSingleton(),
+                          std::make_unique<TestModes>());
         InstantState::create(&manager, "InstantState", framework(), platform::SoundManager::getSingleton());
         GuideState::create(&manager, "GuideState", framework());
         return "MenuState";
