@@ -1,17 +1,23 @@
 #!/usr/bin/env bash
 # Takes a mission from a base's board on the real game. A New Game whose start map puts the player's ship in
 # "Fort Halden" (a military base) enters the docked mode; the missions screen lists what the base offers at the
-# player's first rank with its side (a destroy-military-debris mission); a click shows it on the panel and the
-# accept button takes it (the list marks it accepted); the main screen lists it among the player's missions;
-# the undock button launches the player, which starts the accepted mission. Screenshots of each step are
-# checked and kept in the build folder.
+# player's first rank with its side (the flight school, then a destroy-military-debris mission); a click shows
+# the first on the panel and the accept button takes it (the list marks it accepted); the main screen lists it
+# among the player's missions; the undock button launches the player. Back on the map the map ship flies to the
+# Halden Belt, where the school is flown: space built there starts the school with its intro cutscene, Escape
+# skips the cutscene and the first lesson shows on the HUD. Screenshots of each step are checked and kept in
+# the build folder.
 # Usage: baseoffer_e2e.sh RUN_DIR BUILD_DIR (DISPLAY must be set).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../support/game_run.sh"
 source "$here/../support/map_ships.sh"
+source "$here/../support/space_trip.sh"
+source "$here/../support/mission_texts.sh"
 
 enter_game_copy "$1" "$2"
+steady_intro
+trap 'xdotool mouseup 3 2>/dev/null || true; "$work/key_repeat" on; leave_run_copy' EXIT
 # The start map with the player's ship docked at the fort.
 docked_at_fort
 
@@ -80,5 +86,50 @@ space_shown space > /dev/null
 check_log_order OgreLogfile.log "Docked: screen DockedMain shown" "Docked: screen DockedMission shown" \
   "Docked: launching from Fort Halden" "Overworld: player ship launched from Fort Halden" ||
   fail "the steps came out of order"
+
+# The school is flown in the Halden Belt beside the fort. Back on the map, a right click on the belt's place
+# and a left click send the map ship there; once it stops, the overworld key builds space at the belt, where
+# the school's mission file starts the intro cutscene: its heading and body over the scene. Escape skips its
+# two shots (the first press of each shows the skip note) and ship mode comes back with the first lesson's
+# text on the HUD. (missions_e2e flies that lesson and reads the mission screen.)
+leave_space 1
+map_shown map > /dev/null
+resync_cursor
+# The belt lies beyond the bottom of the first view: the wheel zooms out until the map logs it in view, clear of
+# the bottom edge.
+belt="Overworld: field Halden Belt in view at "
+belt_clear() { logged_at_least "$belt" 1 && last_logged "$belt" | awk '{ exit !($2 < 0.9) }'; }
+point 0.5 0.5
+for ((try = 0; try < 20; try++)); do
+  xdotool click --repeat 5 --delay 40 5
+  wait_until 2 belt_clear && break
+done
+shot zoomed > /dev/null
+belt_clear || fail "the Halden Belt is not in view on the map"
+read -r belt_x belt_y <<< "$(last_logged "$belt")"
+echo "the Halden Belt on the map at $belt_x $belt_y"
+stops=$(logged "Overworld: player ship stopped at")
+click_at "$belt_x" "$belt_y" 3
+click_at "$belt_x" "$belt_y" 1
+wait_logged "Overworld: player ship stopped at" $((stops + 1)) 120 || fail "the map ship did not fly to the belt"
+shot belt > /dev/null
+built=$(into_space "$(($(logged "Overworld: encounter built at ") + 1))")
+echo "encounter: $built"
+[[ "$built" == "Halden Belt with "* ]] || fail "space was not built at the Halden Belt: $built"
+intro=$(wait_shot intro body 150 60)
+echo "intro: heading $(heading "$intro"), body $(body "$intro")"
+above "$(heading "$intro")" 100 || fail "no cutscene heading"
+above "$(body "$intro")" 150 || fail "no cutscene body text"
+xdotool key --window "$window" Escape
+armed=$(wait_shot armed skip_note 100 20)
+above "$(skip_note "$armed")" 100 || fail "Escape shows no skip note"
+for _ in 1 2 3; do
+  xdotool key --window "$window" Escape
+  sleep 0.3
+done
+lesson=$(wait_shot lesson hud_text 300 30)
+echo "lesson: HUD text $(hud_text "$lesson"), heading $(heading "$lesson")"
+above "$(hud_text "$lesson")" 300 || fail "no lesson text on the HUD after the cutscene"
+above "$(heading "$lesson")" 50 && fail "the cutscene heading stays after the cutscene"
 stop_game
 echo "base offer e2e passed"
