@@ -371,6 +371,8 @@ void OgreFramework::startInput(OIS::KeyListener* keyListener, OIS::MouseListener
     inputManager = input.manager;
     keyboard = input.keyboard;
     mouse = input.mouse;
+    for (OIS::FactoryCreator* devices : extraInputDevices)
+        inputManager->addFactoryCreator(devices);
 }
 
 void OgreFramework::startGui()
@@ -560,6 +562,8 @@ void OgreFramework::destroyInput()
         inputManager->destroyInputObject(joysticks.front());
         joysticks.erase(joysticks.begin());
     }
+    for (OIS::FactoryCreator* devices : extraInputDevices)
+        inputManager->removeFactoryCreator(devices);
     OIS::InputManager::destroyInputSystem(inputManager);
     inputManager = nullptr;
 }

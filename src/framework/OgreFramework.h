@@ -28,8 +28,9 @@ class Timer;
 class Viewport;
 } // namespace Ogre
 namespace OIS {
+class FactoryCreator;
 class InputManager;
-}
+} // namespace OIS
 namespace OgreBites {
 class TrayManager;
 }
@@ -68,6 +69,11 @@ public:
 
     OgreFramework(const OgreFramework&) = delete;
     OgreFramework& operator=(const OgreFramework&) = delete;
+
+    // Input devices of the program's own beside the system's (a test program's joystick double), added to
+    // the input system when `startUp` opens it, before the joysticks are opened; the factory outlives the
+    // framework.
+    void addInputDevices(OIS::FactoryCreator& devices) { extraInputDevices.push_back(&devices); }
 
     // Engine start-up. False only when the configuration dialog was cancelled; every other
     // failure throws.
@@ -249,6 +255,7 @@ private:
     std::vector<std::string> toonEdgeRttNames;
     int extraToonEdgeRttNames = 0;
     OIS::InputManager* inputManager = nullptr;
+    std::vector<OIS::FactoryCreator*> extraInputDevices;
     std::vector<OIS::JoyStick*> joysticks;
     float joystickAxisMax = 0.0f;
     float joystickDeadZone = 0.0f;

@@ -689,6 +689,8 @@ void GameState::applyFov()
 {
     if (shipController)
         shipController->applyFieldOfView();
+    if (tactical)
+        tactical->resetCameras();
 }
 
 void GameState::applyShipControllerOptions()

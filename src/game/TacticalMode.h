@@ -33,6 +33,8 @@ public:
     virtual void leave() = 0;
     // The camera ship mode takes over from.
     virtual Ogre::Camera* getCamera() const = 0;
+    // Both map cameras take the options' field of view (changed in the options screen while in space).
+    virtual void resetCameras() = 0;
     // True unless its view mode is 1 (the ship-mode tactical view).
     virtual bool isOwnSceneMode() const = 0;
     virtual void setViewMode(int viewMode) = 0;

@@ -18,7 +18,9 @@
 #include "framework/WindowPath.h"
 #include "frontend/Options.h"
 #include "game/MusicControl.h"
+#include "overworld/AsteroidFieldOverworldObject.h"
 #include "overworld/BaseOverworldObject.h"
+#include "overworld/DebrisFieldOverworldObject.h"
 #include "overworld/MapCommsLink.h"
 #include "overworld/MapDockedLink.h"
 #include "overworld/MapPointer.h"
@@ -513,6 +515,8 @@ void OverworldMode::mouseMoved(const PointerMotion& motion)
         return;
     }
     mapPointer->moveMapMouse({motion.relativeX, motion.relativeY, motion.relativeZ, motion.x, motion.y});
+    if (motion.relativeZ != 0.0f)
+        viewUnsettled = true;
 }
 
 void OverworldMode::mousePressed(OIS::MouseButtonID button)
@@ -561,15 +565,24 @@ void OverworldMode::logViewOnceSettled()
     if (!viewUnsettled || mapScene->camera().isMoving())
         return;
     viewUnsettled = false;
-    const Ogre::Matrix4 viewProjection = getViewProjection();
-    for (const BaseOverworldObject* base : overworld->lists().bases) {
-        const Ogre::Vector3 clip = viewProjection * base->getPosition();
-        if (std::abs(clip.x) > 1.0f || std::abs(clip.y) > 1.0f || !base->isDiscovered())
-            continue;
-        std::ostringstream text;
-        text << std::fixed << std::setprecision(3) << (clip.x + 1.0f) / 2.0f << " " << (1.0f - clip.y) / 2.0f;
-        overworld->log().line("base " + base->getDisplayName() + " in view at " + text.str());
-    }
+    const MapObjectLists& lists = overworld->lists();
+    for (const BaseOverworldObject* base : lists.bases)
+        logInView("base ", *base);
+    for (const AsteroidFieldOverworldObject* field : lists.asteroidFields)
+        logInView("field ", *field);
+    for (const DebrisFieldOverworldObject* field : lists.debrisFields)
+        logInView("field ", *field);
+}
+
+// The object's own place (its kind marker is drawn a little below it), in shares of the window.
+void OverworldMode::logInView(const char* kind, const MapOverworldObject& object)
+{
+    const Ogre::Vector3 clip = getViewProjection() * object.getPosition();
+    if (std::abs(clip.x) > 1.0f || std::abs(clip.y) > 1.0f || !object.isDiscovered())
+        return;
+    std::ostringstream text;
+    text << std::fixed << std::setprecision(3) << (clip.x + 1.0f) / 2.0f << " " << (1.0f - clip.y) / 2.0f;
+    overworld->log().line(kind + object.getDisplayName() + " in view at " + text.str());
 }
 
 void OverworldMode::logArrival()

@@ -143,6 +143,13 @@ Ogre::Camera* Tactical::getCamera() const
     return getCurrentCamera();
 }
 
+void Tactical::resetCameras()
+{
+    for (MapCam* rig : {tacticalCam.get(), shipModeCam.get()})
+        if (rig)
+            rig->applyFovOption();
+}
+
 bool Tactical::isOwnSceneMode() const
 {
     return viewMode != TacticalViewMode::ShipScene;

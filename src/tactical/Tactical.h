@@ -121,6 +121,7 @@ public:
     void exit() override;
     void leave() override;
     Ogre::Camera* getCamera() const override;
+    void resetCameras() override;
     bool isOwnSceneMode() const override;
     void setViewMode(int viewMode) override;
     void toggleViewMode() override;

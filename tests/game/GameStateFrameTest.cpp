@@ -179,7 +179,7 @@ TEST_F(Frame, TheMenuReturnsToTheModeItOpenedOver)
 using FlightResume = Controller;
 
 // The options screen changes the field of view while the game runs: the ship camera takes it at once and keeps
-// it once the view settles.
+// it once the view settles, and the tactical mode's cameras take it too.
 TEST_F(FlightResume, AChangedFieldOfViewReachesTheShipCameraAtOnce)
 {
     Ogre::Camera& camera = *controller->getCamera()->getCamera();
@@ -187,6 +187,7 @@ TEST_F(FlightResume, AChangedFieldOfViewReachesTheShipCameraAtOnce)
     game.applyFov();
     const float expected = 64.0f / 2.0f / shell.environment.aspect;
     EXPECT_FLOAT_EQ(camera.getFOVy().valueDegrees(), expected);
+    EXPECT_TRUE(logged("tactical: resetCameras"));
     settle();
     EXPECT_FLOAT_EQ(camera.getFOVy().valueDegrees(), expected);
 }

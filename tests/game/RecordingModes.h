@@ -159,6 +159,7 @@ public:
     void exit() override { record("exit"); }
     void leave() override { record("leave"); }
     Ogre::Camera* getCamera() const override { return nullptr; }
+    void resetCameras() override { record("resetCameras"); }
     bool isOwnSceneMode() const override { return viewMode != 1; }
     void setViewMode(int mode) override { viewMode = mode; }
     void toggleViewMode() override { viewMode = viewMode == 0 ? 1 : 0; }

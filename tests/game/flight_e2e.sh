@@ -9,7 +9,8 @@
 # recharge; every camera key changes the message line; the command view's armed go-to click shows its marker
 # and its distance; the chase view shows the own hull lit; W and the
 # mouse fly and turn the ship (the speed readout and the sky change); S gives it speed backwards; each turn
-# key turns the ship its own way (from the orientation the test program logs); the HUD comes back after
+# key turns the ship its own way (from the orientation the test program logs), and so does the yaw axis of
+# the joystick double that the game opened as its joystick; the HUD comes back after
 # the in-game menu. The pirate is marked as a mission's target before ship mode begins: a red objective
 # mark sits above it until it is destroyed. The maneuver cursor (an amber ring, whose changes the test program
 # logs) shows at the centre in the maneuver mouse mode for 3 s when the HUD comes up, and follows the mouse that
@@ -300,16 +301,17 @@ rotation() {
   }'
 }
 angle() { awk -v r="$1" 'BEGIN { split(r, v, " "); printf "%.4f", sqrt(v[1] ^ 2 + v[2] ^ 2 + v[3] ^ 2) }'; }
-turn_under() {
-  local key=$1 before after i last count
+# turn_while HOLD RELEASE: runs HOLD, waits for the turn, runs RELEASE; prints the turn.
+turn_while() {
+  local before after i last count
   before=$(orientation)
-  xdotool keydown --window "$window" "$key"
+  $1
   for ((i = 0; i < 100; i++)); do
     after=$(orientation)
     above "$(angle "$(rotation "$before" "$after")")" 0.2 && break
     sleep 0.1
   done
-  xdotool keyup --window "$window" "$key"
+  $2
   last=$after count=$(frames)
   for ((i = 0; i < 50; i++)); do
     sleep 0.2
@@ -319,19 +321,28 @@ turn_under() {
   done
   rotation "$before" "$after"
 }
-# key, axis (1 X, 2 Y, 3 Z), sign: I and K pitch up and down, J and L yaw left and right (bound by the test's
-# key map), Z and C roll left and right (the default keys).
-while read -r key axis sign name; do
-  turn=$(turn_under "$key")
-  echo "turn $name ($key): rotation $turn"
-  read -r -a parts <<< "$turn"
-  value=${parts[$((axis - 1))]}
-  above "$(awk -v v="$value" -v s="$sign" 'BEGIN { print v * s }')" 0.02 || fail "$name turned the ship the wrong way: $turn"
+hold_key() { xdotool keydown --window "$window" "$key"; }
+release_key() { xdotool keyup --window "$window" "$key"; }
+# check_turn NAME AXIS SIGN TURN: the turn is about the axis (1 X, 2 Y, 3 Z) the sign's way, and not as much
+# about the others.
+check_turn() {
+  local parts value other
+  read -r -a parts <<< "$4"
+  value=${parts[$(($2 - 1))]}
+  above "$(awk -v v="$value" -v s="$3" 'BEGIN { print v * s }')" 0.02 || fail "$1 turned the ship the wrong way: $4"
   for other in 1 2 3; do
-    [[ $other == "$axis" ]] && continue
-    above "$(awk -v v="${parts[$((other - 1))]}" -v m="$value" 'BEGIN { print (v < 0 ? -v : v) - (m < 0 ? -m : m) / 2 }')" 0 \
-      && fail "$name turned the ship about another axis: $turn"
+    [[ $other == "$2" ]] && continue
+    if above "$(awk -v v="${parts[$((other - 1))]}" -v m="$value" 'BEGIN { print (v < 0 ? -v : v) - (m < 0 ? -m : m) / 2 }')" 0; then
+      fail "$1 turned the ship about another axis: $4"
+    fi
   done
+}
+# key, axis, sign: I and K pitch up and down, J and L yaw left and right (bound by the test's key map), Z and C
+# roll left and right (the default keys).
+while read -r key axis sign name; do
+  turn=$(turn_while hold_key release_key)
+  echo "turn $name ($key): rotation $turn"
+  check_turn "$name" "$axis" "$sign" "$turn"
 done <<'TURNS'
 i 1 1 pitch_up
 k 1 -1 pitch_down
@@ -340,6 +351,17 @@ l 2 -1 yaw_right
 z 3 1 roll_left
 c 3 -1 roll_right
 TURNS
+# The test program's joystick double, which the game opened as its joystick: its yaw axis (axis 1 by default)
+# pushed to 20000 of 32767, past the dead zone, turns the ship left like the yaw key; centred, it lets go.
+stick() {
+  echo "$1 $2" > joystick.part && mv joystick.part joystick.axis
+  wait_until 10 test ! -e joystick.axis || fail "the test program did not take the joystick's move"
+}
+push_stick() { stick 1 20000; }
+centre_stick() { stick 1 0; }
+turn=$(turn_while push_stick centre_stick)
+echo "turn by the joystick's yaw axis: rotation $turn"
+check_turn "the joystick's yaw axis" 2 1 "$turn"
 
 ship_panel() { brightest "$1" 0.74 0.9 0.24 0.03; }
 xdotool key --window "$window" Escape

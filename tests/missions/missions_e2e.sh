@@ -14,42 +14,21 @@ build_dir=$(cd "$2" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../support/run_copy.sh"
 source "$here/../support/screen_measures.sh"
+source "$here/../support/mission_texts.sh"
 
 test_program=MissionsTest
 enter_flight_test_copy "$run_dir"
-# A loaded machine takes screenshots slowly, and each of the intro's shots lasts 8 s: in the test's copy they
-# last long enough that every check below sees its shot, so only Escape ends one.
-sed -i 's/<duration attr1="8"\/>/<duration attr1="120"\/>/' Data/MainGame/Cutscenes/tutorialIntro.xml
-grep -q 'attr1="120"' Data/MainGame/Cutscenes/tutorialIntro.xml || fail_with_game_output "the intro's shots were not lengthened"
-# A loaded machine may hold a key long enough for the X server to repeat it, and every repeat of Escape
-# skips a shot: the display repeats no key while the test runs.
-cc -o "$work/key_repeat" "$here/../support/key_repeat.c" -lX11
-"$work/key_repeat" off
-trap 'xdotool keyup w 2>/dev/null || true; "$work/key_repeat" on; leave_run_copy' EXIT
-
 fail() {
   echo "--- missions.log (last lines)" >&2
   tail -5 missions.log >&2 || true
   fail_with_game_output "$1"
 }
+steady_intro
+trap 'xdotool keyup w 2>/dev/null || true; "$work/key_repeat" on; leave_run_copy' EXIT
 shot() {
   import -window root "$build_dir/missions_e2e_$1.png"
   echo "$build_dir/missions_e2e_$1.png"
 }
-# Pixels brighter than 0.7 in a region (x y w h, shares of the screen): many for a line of text, a few for
-# the stars behind it.
-bright_pixels() {
-  convert "$1" -crop "$(region "$1" "$2" "$3" "$4" "$5")" +repage -colorspace Gray -fx 'u > 0.7 ? 1 : 0' \
-    -format '%[fx:round(mean*w*h)]' info:
-}
-# The cutscene's heading (centred at the top), the start of its body line, its skip note at the bottom, and
-# the first line of the flight HUD's mission text at the right.
-heading() { bright_pixels "$1" 0.42 0.055 0.16 0.04; }
-body() { bright_pixels "$1" 0.1 0.61 0.4 0.04; }
-skip_note() { bright_pixels "$1" 0.3 0.94 0.4 0.05; }
-hud_text() { bright_pixels "$1" 0.72 0.16 0.26 0.08; }
-# The mission screen's frame with its text.
-screen_text() { bright_pixels "$1" 0.22 0.2 0.56 0.12; }
 # Pixels of a region (x y w h, shares of the screen) that pass an fx test.
 pixels_where() {
   convert "$1" -crop "$(region "$1" "$2" "$3" "$4" "$5")" +repage -fx "$6 ? 1 : 0" -format '%[fx:round(mean*w*h)]' info:

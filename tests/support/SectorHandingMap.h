@@ -161,12 +161,17 @@ private:
 class SectorTestStartUp : public ProgramStartUp
 {
 public:
-    explicit SectorTestStartUp(std::function<std::unique_ptr<GameModeFactory>()> makeModes)
-        : makeModes(std::move(makeModes))
+    // Input devices of the program's own (a joystick double), when given, join the system's; they outlive
+    // the start-up.
+    explicit SectorTestStartUp(std::function<std::unique_ptr<GameModeFactory>()> makeModes,
+                               OIS::FactoryCreator* inputDevices = nullptr)
+        : makeModes(std::move(makeModes)), inputDevices(inputDevices)
     {}
     bool startFramework() override
     {
         ownFramework = std::make_unique<OgreFramework>();
+        if (inputDevices)
+            ownFramework->addInputDevices(*inputDevices);
         if (ownFramework->startUp("Kestrava", nullptr, nullptr, nullptr))
             return true;
         ownFramework.reset();
@@ -188,6 +193,7 @@ protected:
 
 private:
     std::function<std::unique_ptr<GameModeFactory>()> makeModes;
+    OIS::FactoryCreator* inputDevices;
     std::unique_ptr<OgreFramework> ownFramework;
     FrameworkLoopServices loop;
     GameState* game = nullptr;

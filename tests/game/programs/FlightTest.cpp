@@ -10,6 +10,9 @@
 // HUD's maneuver cursor changes, a line of "maneuver.log" says whether it shows, its look ("off", or "on"
 // while it hovers an object) and where it sits (screen points in -1..1, y up), e.g. "shown, look off, at
 // 0.00 0.00": the cursor shows for only 3 s, too briefly for screenshots of a slow machine to be sure of it.
+// The program brings a joystick double that the framework opens as the attached joystick: when the script
+// writes "AXIS VALUE" into "joystick.axis" (renamed into place whole), the program takes the file away in
+// its next frame in space and the double's axis stands there from then on.
 // Run by tests/game/flight_e2e.sh; the shipped program is not changed for it.
 #include <algorithm>
 #include <cmath>
@@ -36,6 +39,7 @@
 #include "framework/GameApplication.h"
 #include "game/GameState.h"
 #include "platform/System.h"
+#include "support/JoystickDouble.h"
 #include "support/SectorHandingMap.h"
 
 namespace {
@@ -43,14 +47,15 @@ namespace {
 class TestModes : public GameModeFactory
 {
 public:
-    TestModes(std::string sector, std::vector<std::string> upgrades, GameState* const& game)
-        : sector(std::move(sector)), upgrades(std::move(upgrades)), game(game)
+    TestModes(std::string sector, std::vector<std::string> upgrades, GameState* const& game, JoystickDouble& joystick)
+        : sector(std::move(sector)), upgrades(std::move(upgrades)), game(game), joystick(joystick)
     {}
     std::unique_ptr<StrategicMap> createOverworld(MapHost& host) override
     {
         SectorHandingMap::Settings settings{sector, upgrades, false, [this](WorldFactory& world) {
                                                 logOrientation(world);
                                                 logManeuverCursor();
+                                                moveJoystick();
                                             }};
         return std::make_unique<SectorHandingMap>(host, std::move(settings));
     }
@@ -84,6 +89,18 @@ private:
         maneuverLog << lastCursorLine << std::endl;
     }
 
+    void moveJoystick()
+    {
+        std::ifstream request("joystick.axis");
+        int axis = 0;
+        int value = 0;
+        if (!(request >> axis >> value))
+            return;
+        request.close();
+        std::remove("joystick.axis");
+        joystick.setAxis(axis, value);
+    }
+
     // A coordinate as two decimals show it, without the sign of a value that rounds to zero.
     static float shownPoint(float value) { return std::abs(value) < 0.005f ? 0.0f : value; }
 
@@ -107,6 +124,7 @@ private:
     std::string sector;
     std::vector<std::string> upgrades;
     GameState* const& game;
+    JoystickDouble& joystick;
     std::ofstream orientationLog{"orientation.log"};
     std::ofstream maneuverLog{"maneuver.log"};
     std::string lastCursorLine;
@@ -120,7 +138,9 @@ int main(int argc, char** argv)
     try {
         std::vector<std::string> upgrades(argv + std::min(argc, 2), argv + argc);
         const std::string sector = argc > 1 ? argv[1] : "homeSector";
-        SectorTestStartUp startUp([&] { return std::make_unique<TestModes>(sector, upgrades, startUp.gameState()); });
+        JoystickDouble joystick;
+        SectorTestStartUp startUp(
+            [&] { return std::make_unique<TestModes>(sector, upgrades, startUp.gameState(), joystick); }, &joystick);
         GameApplication application(startUp);
         application.start();
     } catch (const std::exception& e) {

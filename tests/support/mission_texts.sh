@@ -1,0 +1,26 @@
+# Measures of the missions' texts on screen (sourced after screen_measures.sh), as counts of pixels brighter
+# than 0.7 in a region (x y w h, shares of the screen): many for a line of text, a few for the stars behind it.
+bright_pixels() {
+  convert "$1" -crop "$(region "$1" "$2" "$3" "$4" "$5")" +repage -colorspace Gray -fx 'u > 0.7 ? 1 : 0' \
+    -format '%[fx:round(mean*w*h)]' info:
+}
+# The cutscene's heading (centred at the top), the start of its body line, its skip note at the bottom, and
+# the first line of the flight HUD's mission text at the right.
+heading() { bright_pixels "$1" 0.42 0.055 0.16 0.04; }
+body() { bright_pixels "$1" 0.1 0.61 0.4 0.04; }
+skip_note() { bright_pixels "$1" 0.3 0.94 0.4 0.05; }
+hud_text() { bright_pixels "$1" 0.72 0.16 0.26 0.08; }
+# The mission screen's frame with its text.
+screen_text() { bright_pixels "$1" 0.22 0.2 0.56 0.12; }
+
+# steady_intro: in the run copy, the flight school intro's shots last 120 s instead of 8, so that a loaded
+# machine's slow screenshots still see each shot and only Escape ends one; and the display repeats no key
+# while the test runs (a loaded machine may hold a key long enough for the X server to repeat it, and every
+# repeat of Escape skips a shot). The script's exit trap runs "$work/key_repeat" on.
+steady_intro() {
+  local intro=Data/MainGame/Cutscenes/tutorialIntro.xml
+  sed -i 's/<duration attr1="8"\/>/<duration attr1="120"\/>/' "$intro"
+  grep -q 'attr1="120"' "$intro" || fail "the intro's shots were not lengthened"
+  cc -o "$work/key_repeat" "$(dirname "${BASH_SOURCE[0]}")/key_repeat.c" -lX11
+  "$work/key_repeat" off
+}
