@@ -238,6 +238,11 @@ public:
     int getGuideTopic() const;
     // The hangar, shipyard and base that the screens act on are forgotten.
     void clearSelectionLinks();
+    // The screens' base and shipyard follow the master selection: an own asteroid base gives its base; an own
+    // shipyard station or asteroid base gives its shipyard, an own gate the yard its reinforcements rally
+    // at; anything else gives none.
+    void updateSelectionBase();
+    void updateSelectionShipyard();
     // The base of the shipyard's host becomes the selected base.
     void selectBaseOfShipyard(Shipyard& shipyard);
     // The camera follows the object's proxy; nothing for an object without one.
@@ -376,6 +381,7 @@ private:
     // The hangar of the master selection (own ship, hangar platform or asteroid base) goes to the panel.
     void refreshHangarSelection();
     void forgetManagedObject(PhysicalObject* object);
+    PhysicalObject* ownSideMasterObject() const;
     void refreshPlacementScreen();
     // Whether the cursor's ray meets the placeholder's bounds.
     bool isPlaceholderAtCursor() const;

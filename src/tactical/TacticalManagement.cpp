@@ -7,11 +7,13 @@
 #include "framework/GuiHelpers.h"
 #include "game/ShipSwitchPanel.h"
 #include "game/SpaceHost.h"
+#include "objects/Gate.h"
 #include "ships/Ship.h"
 #include "ships/ShipActiveUpgradeHandler.h"
 #include "stations/AsteroidBase.h"
 #include "stations/HangarStation.h"
 #include "stations/Shipyard.h"
+#include "stations/Station.h"
 #include "tactical/TacticalObject.h"
 #include "view/MapCam.h"
 #include "world/WorldFactory.h"
@@ -255,6 +257,35 @@ void Tactical::clearSelectionLinks()
     if (shipyardScreen)
         shipyardScreen->selectShipyard(nullptr, false);
     baseHost->selectBase(nullptr, false);
+}
+
+// The master selection's object when it is a world object of the player's side.
+PhysicalObject* Tactical::ownSideMasterObject() const
+{
+    TacticalObject* master = selected.master();
+    PhysicalObject* object = TacticalSelection::isWorldProxy(master) ? master->getPhysicalObject() : nullptr;
+    return object && object->getFactionType() == FactionType::Player ? object : nullptr;
+}
+
+void Tactical::updateSelectionBase()
+{
+    auto* asteroid = dynamic_cast<AsteroidBase*>(ownSideMasterObject());
+    baseHost->selectBase(asteroid ? &asteroid->getBase() : nullptr, false);
+}
+
+void Tactical::updateSelectionShipyard()
+{
+    if (!shipyardScreen)
+        return;
+    Shipyard* shipyard = nullptr;
+    PhysicalObject* object = ownSideMasterObject();
+    if (const auto* station = dynamic_cast<const Station*>(object))
+        shipyard = station->getShipyard();
+    else if (const auto* asteroid = dynamic_cast<const AsteroidBase*>(object))
+        shipyard = asteroid->getShipyard();
+    else if (const auto* gate = dynamic_cast<const Gate*>(object))
+        shipyard = gate->getReinforcementYard();
+    shipyardScreen->selectShipyard(shipyard, false);
 }
 
 void Tactical::selectBaseOfShipyard(Shipyard& shipyard)

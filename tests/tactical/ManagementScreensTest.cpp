@@ -13,6 +13,7 @@
 #include "framework/WindowPath.h"
 #include "game/ShipSwitchPanel.h"
 #include "objects/CargoPod.h"
+#include "objects/Gate.h"
 #include "ships/AbilityBarOwner.h"
 #include "ships/AbilityBarView.h"
 #include "ships/ShipActiveUpgrade.h"
@@ -423,6 +424,63 @@ TEST_F(ManagementScreensTest, AScreenOpenedFromTheFleetPanelOutlastsTheEndOfTheF
     tactical->clearGuiHoverOrCancel();
     EXPECT_EQ(tactical->getScreen(), TacticalScreen::Shipyard);
     tactical->clearGuiHoverOrCancel();
+    EXPECT_EQ(tactical->getScreen(), TacticalScreen::Main);
+}
+
+const std::string selectionPreview = "Tactical/MasterSelection/rttImage";
+
+TEST_F(ManagementScreensTest, TheSelectionPreviewOfAnOwnShipyardOpensItsScreenOnce)
+{
+    Station* yard = station("yard", "shipyardStation01", {0, 0, 800});
+    tactical->selection().select(proxyOf(yard), false);
+    fire(selectionPreview, CEGUI::Window::EventMouseClick);
+    ASSERT_EQ(tactical->getScreen(), TacticalScreen::Shipyard);
+    EXPECT_EQ(tactical->getShipyardScreen()->getSelectionShipyard(), yard->getShipyard());
+
+    host->cues.clear();
+    fire(selectionPreview, CEGUI::Window::EventMouseClick);
+    EXPECT_EQ(tactical->getScreen(), TacticalScreen::Shipyard);
+    EXPECT_TRUE(host->cues.empty()) << "the open screen is not opened again";
+}
+
+TEST_F(ManagementScreensTest, TheSelectionPreviewOfAnOwnAsteroidBaseStepsThroughItsScreens)
+{
+    AsteroidBase* rock =
+        world->getFactories().createAsteroidBase("Rock", "Rock", hashString("asteroidBase01"),
+                                                 Ogre::Quaternion::IDENTITY, {0, 0, -2000}, true, hashString("player"));
+    tactical->addObject(rock);
+    ASSERT_NE(rock->getShipyard(), nullptr);
+    tactical->selection().select(proxyOf(rock), false);
+    const std::vector<TacticalScreen> steps = {TacticalScreen::Base, TacticalScreen::Build, TacticalScreen::Shipyard,
+                                               TacticalScreen::Base};
+    for (TacticalScreen expected : steps) {
+        fire(selectionPreview, CEGUI::Window::EventMouseClick);
+        EXPECT_EQ(tactical->getScreen(), expected) << static_cast<int>(expected);
+    }
+    EXPECT_EQ(tactical->getBaseHost()->getSelectionBase(), &rock->getBase());
+    EXPECT_EQ(tactical->getShipyardScreen()->getSelectionShipyard(), rock->getShipyard());
+}
+
+TEST_F(ManagementScreensTest, TheSelectionPreviewOfAnOwnGateWithoutAShipyardTogglesItWithinRange)
+{
+    Gate* gate = world->getFactories().createGate("gate", "Gate", hashString("player"), {0, 0, 0},
+                                                  Ogre::Quaternion::IDENTITY, hashString("gateAlpha01"));
+    gate->setLinkedMapName("next");
+    ASSERT_TRUE(gate->canBeActivated());
+    tactical->addObject(gate);
+    Ship* flown = ship("flown", "player", {0, 0, 2000});
+    tactical->setFocusShip(flown);
+    tactical->selection().select(proxyOf(gate), false);
+
+    fire(selectionPreview, CEGUI::Window::EventMouseClick);
+    EXPECT_EQ(gate->getState(), GateState::Inactive) << "2000 units away";
+    EXPECT_EQ(host->lastCue(), "deny01");
+
+    flown->setPosition({0, 0, 1000});
+    fire(selectionPreview, CEGUI::Window::EventMouseClick);
+    EXPECT_EQ(gate->getState(), GateState::Outbound);
+    fire(selectionPreview, CEGUI::Window::EventMouseClick);
+    EXPECT_NE(gate->getState(), GateState::Outbound) << "a second click switches it off again";
     EXPECT_EQ(tactical->getScreen(), TacticalScreen::Main);
 }
 
