@@ -309,6 +309,9 @@ public:
     // On the main and formation screens, every object of the player's side with the master selection's
     // definition becomes the ship selection, in the map's order; nothing when it is the only one.
     void selectSameDefinition();
+    // Likewise with every ship of the player's side of the master selection's ship class (a shift-click on
+    // the selected own ship).
+    void selectSameClass();
     // Makes the ship of the proxy the one the player flies, when ship changes are allowed and it can be.
     bool setFocusShipFromSelection(TacticalObject* proxy);
 
@@ -350,6 +353,7 @@ private:
     void onSelectReleased();
     void onOrbitPressed();
     void onOrbitReleased();
+    void clickSelect(TacticalObject* proxy);
     void onEmptyClick();
     bool onRightClickEmpty();
     void orderOnProxy(TacticalObject* proxy);
@@ -382,6 +386,7 @@ private:
     void refreshHangarSelection();
     void forgetManagedObject(PhysicalObject* object);
     PhysicalObject* ownSideMasterObject() const;
+    void selectOwnSideWhere(const std::function<bool(const PhysicalObject&)>& matches);
     void refreshPlacementScreen();
     // Whether the cursor's ray meets the placeholder's bounds.
     bool isPlaceholderAtCursor() const;

@@ -392,18 +392,24 @@ void Tactical::releaseSelection(const Ogre::Vector2& start)
         if (found.empty())
             onEmptyClick();
         else
-            selected.clickSelect(found.front(), modifier);
+            clickSelect(found.front());
     } else {
         const TacticalSelection::Proxies chosen = selected.filterBoxSelection(found);
         if (chosen.empty())
             onEmptyClick();
         else if (chosen.size() == 1)
-            selected.clickSelect(chosen.front(), modifier);
+            clickSelect(chosen.front());
         else
             selected.applyBoxSelection(chosen, false, modifier);
     }
     hideSelectionRectangle();
     setMouseModeGui();
+}
+
+void Tactical::clickSelect(TacticalObject* proxy)
+{
+    if (selected.clickSelect(proxy, modifier))
+        selectSameClass();
 }
 
 void Tactical::onEmptyClick()

@@ -377,18 +377,35 @@ void Tactical::selectAllShipsOfClass(int shipClass)
 
 void Tactical::selectSameDefinition()
 {
-    if (screen != TacticalScreen::Main && screen != TacticalScreen::Formations)
-        return;
-    TacticalObject* master = selected.master();
-    const PhysicalObject* chosen = TacticalSelection::isWorldProxy(master) ? master->getPhysicalObject() : nullptr;
+    const PhysicalObject* chosen = ownSideMasterObject();
     if (!chosen || !chosen->getDefinition())
         return;
     const std::uint32_t definition = chosen->getDefinition()->objectIDHash;
+    selectOwnSideWhere([definition](const PhysicalObject& object) {
+        return object.getDefinition() && object.getDefinition()->objectIDHash == definition;
+    });
+}
+
+void Tactical::selectSameClass()
+{
+    const auto* chosen = dynamic_cast<const Ship*>(ownSideMasterObject());
+    if (!chosen)
+        return;
+    const int shipClass = chosen->getShipClass();
+    selectOwnSideWhere([shipClass](const PhysicalObject& object) {
+        const auto* ship = dynamic_cast<const Ship*>(&object);
+        return ship && ship->getShipClass() == shipClass;
+    });
+}
+
+void Tactical::selectOwnSideWhere(const std::function<bool(const PhysicalObject&)>& matches)
+{
+    if (screen != TacticalScreen::Main && screen != TacticalScreen::Formations)
+        return;
     TacticalSelection::Proxies same;
     for (const auto& proxy : proxies.proxies()) {
         const PhysicalObject* object = proxy->getPhysicalObject();
-        if (object && !object->isRemoved() && object->getFactionType() == FactionType::Player &&
-            object->getDefinition() && object->getDefinition()->objectIDHash == definition)
+        if (object && !object->isRemoved() && object->getFactionType() == FactionType::Player && matches(*object))
             same.push_back(proxy.get());
     }
     if (same.size() == 1)
