@@ -243,6 +243,9 @@ public:
     // at; anything else gives none.
     void updateSelectionBase();
     void updateSelectionShipyard();
+    // The selection as the screen just opened wants it: a ship group stays only for the formation manager, a
+    // turret group never; a master selection stays when the screen acts on it.
+    void adjustSelectionForScreen();
     // The base of the shipyard's host becomes the selected base.
     void selectBaseOfShipyard(Shipyard& shipyard);
     // The camera follows the object's proxy; nothing for an object without one.
@@ -386,6 +389,8 @@ private:
     void refreshHangarSelection();
     void forgetManagedObject(PhysicalObject* object);
     PhysicalObject* ownSideMasterObject() const;
+    enum class ScreenSelection { Kept, Dropped, DroppedWithLinks };
+    ScreenSelection screenSelectionOf(const PhysicalObject& object) const;
     void selectOwnSideWhere(const std::function<bool(const PhysicalObject&)>& matches);
     void refreshPlacementScreen();
     // Whether the cursor's ray meets the placeholder's bounds.

@@ -111,6 +111,7 @@ void Tactical::openBaseScreen()
     if (windows)
         windows->setHoverWindow("Base/txtMouseOver");
     screen = TacticalScreen::Base;
+    adjustSelectionForScreen();
 }
 
 void Tactical::openShipyardScreen()
@@ -125,6 +126,7 @@ void Tactical::openShipyardScreen()
     if (windows)
         windows->setHoverWindow("Shipyard/txtMouseOver");
     screen = TacticalScreen::Shipyard;
+    adjustSelectionForScreen();
 }
 
 void Tactical::openCommandShipScreen()
@@ -139,6 +141,7 @@ void Tactical::openCommandShipScreen()
     if (windows)
         windows->setHoverWindow("CommandShip/txtMouseOver");
     screen = TacticalScreen::CommandShip;
+    adjustSelectionForScreen();
 }
 
 void Tactical::openShipSwitch()
@@ -150,6 +153,7 @@ void Tactical::openShipSwitch()
     setMouseModeGui();
     host.playCue(Cue::TacticalMenuEnter);
     screen = TacticalScreen::ShipSwitch;
+    adjustSelectionForScreen();
 }
 
 void Tactical::toggleShipSwitch()
@@ -286,6 +290,65 @@ void Tactical::updateSelectionShipyard()
     else if (const auto* gate = dynamic_cast<const Gate*>(object))
         shipyard = gate->getReinforcementYard();
     shipyardScreen->selectShipyard(shipyard, false);
+}
+
+// A management screen acts on its own object (base, shipyard, command ship) or on the player's ships; a
+// selection it does not act on is let go as the screen opens.
+void Tactical::adjustSelectionForScreen()
+{
+    if (!selected.ships().empty()) {
+        if (screen != TacticalScreen::Formations)
+            selected.clearSelection(true);
+        return;
+    }
+    if (!selected.turrets().empty()) {
+        selected.clearSelection();
+        return;
+    }
+    TacticalObject* master = selected.master();
+    if (!master)
+        return;
+    if (!TacticalSelection::isWorldProxy(master)) {
+        selected.clearMasterSelection(false);
+        if (hangarPanel)
+            hangarPanel->setHangar(nullptr);
+        return;
+    }
+    const ScreenSelection kept = screenSelectionOf(*master->getPhysicalObject());
+    if (kept == ScreenSelection::Kept)
+        return;
+    selected.clearMasterSelection(false);
+    if (kept == ScreenSelection::DroppedWithLinks)
+        clearSelectionLinks();
+}
+
+// Whether the open screen keeps a master selection of the object, and whether the screens' links go when it
+// does not.
+Tactical::ScreenSelection Tactical::screenSelectionOf(const PhysicalObject& object) const
+{
+    switch (screen) {
+    case TacticalScreen::Base:
+    case TacticalScreen::Build: {
+        const Base* base = baseHost->getSelectionBase();
+        return !base || base->getName() == object.getName() ? ScreenSelection::Kept : ScreenSelection::Dropped;
+    }
+    case TacticalScreen::Shipyard: {
+        const Shipyard* shipyard = shipyardScreen ? shipyardScreen->getSelectionShipyard() : nullptr;
+        return !shipyard || shipyard->getHomeObject() == &object ? ScreenSelection::Kept : ScreenSelection::Dropped;
+    }
+    case TacticalScreen::CommandShip:
+        return !abilityHandler || abilityHandler->getShip() == &object ? ScreenSelection::Kept
+                                                                       : ScreenSelection::DroppedWithLinks;
+    case TacticalScreen::Research:
+        return ScreenSelection::DroppedWithLinks;
+    case TacticalScreen::Formations:
+    case TacticalScreen::ShipSwitch: {
+        const bool ownSideShip = dynamic_cast<const Ship*>(&object) && object.getFactionType() == FactionType::Player;
+        return ownSideShip ? ScreenSelection::Kept : ScreenSelection::DroppedWithLinks;
+    }
+    default:
+        return ScreenSelection::Kept;
+    }
 }
 
 void Tactical::selectBaseOfShipyard(Shipyard& shipyard)

@@ -117,6 +117,7 @@ void Tactical::openBuildScreen()
     if (windows)
         windows->setHoverWindow("Build/txtMouseOver");
     screen = TacticalScreen::Build;
+    adjustSelectionForScreen();
 }
 
 void Tactical::ensureTacticalView()

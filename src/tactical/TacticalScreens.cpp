@@ -190,6 +190,7 @@ void Tactical::openFormationManager()
         windows->showSheet(TacticalSheet::Formations);
     refreshFormationManager();
     screen = TacticalScreen::Formations;
+    adjustSelectionForScreen();
     host.playCue(Cue::TacticalMenuEnter);
 }
 

@@ -28,6 +28,8 @@
 
 #include <CEGUI/CEGUI.h>
 
+#include <functional>
+
 namespace managementScreens {
 namespace {
 
@@ -482,6 +484,88 @@ TEST_F(ManagementScreensTest, TheSelectionPreviewOfAnOwnGateWithoutAShipyardTogg
     fire(selectionPreview, CEGUI::Window::EventMouseClick);
     EXPECT_NE(gate->getState(), GateState::Outbound) << "a second click switches it off again";
     EXPECT_EQ(tactical->getScreen(), TacticalScreen::Main);
+}
+
+TEST_F(ManagementScreensTest, AScreenThatOpensKeepsOnlyTheSelectionItActsOn)
+{
+    Station* yard = station("yard", "shipyardStation01", {0, 0, 800});
+    Station* other = station("other yard", "shipyardStation01", {0, 0, -800});
+    Ship* own = ship("own", "player", {800, 0, 0});
+    Ship* wing = ship("wing", "player", {-800, 0, 0});
+    Ship* hostile = ship("hostile", "pirates", {1600, 0, 0});
+    const auto openShipyardOf = [&](Station* station) {
+        tactical->selection().select(proxyOf(station), false);
+        tactical->updateSelectionShipyard();
+        tactical->openShipyardScreen();
+    };
+
+    struct Case
+    {
+        const char* what;
+        std::function<void()> open;
+        TacticalObject* master;
+        std::size_t ships;
+    };
+    const std::vector<Case> cases = {
+        {"the shipyard screen of the selected station", [&] { openShipyardOf(yard); }, proxyOf(yard), 0},
+        {"the shipyard screen of another station",
+         [&] {
+             openShipyardOf(yard);
+             tactical->cancelOrderMode(false, false);
+             tactical->selection().select(proxyOf(other), false);
+             tactical->openShipyardScreen();
+         },
+         nullptr, 0},
+        {"the formation manager with an own ship",
+         [&] {
+             tactical->selection().select(proxyOf(own), false);
+             tactical->openFormationManager();
+         },
+         proxyOf(own), 0},
+        {"the fleet screen with a foreign ship",
+         [&] {
+             tactical->selection().select(proxyOf(hostile), false);
+             tactical->openShipSwitch();
+         },
+         nullptr, 0},
+        {"the formation manager with a group",
+         [&] {
+             tactical->selection().applyBoxSelection({proxyOf(own), proxyOf(wing)}, true, TacticalModifier::None);
+             tactical->openFormationManager();
+         },
+         nullptr, 2},
+        {"the shipyard screen with a group",
+         [&] {
+             openShipyardOf(yard);
+             tactical->cancelOrderMode(false, false);
+             tactical->selection().applyBoxSelection({proxyOf(own), proxyOf(wing)}, true, TacticalModifier::None);
+             tactical->openShipyardScreen();
+         },
+         nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        tactical->cancelOrderMode(false, false);
+        tactical->selection().clearSelection();
+        tactical->clearSelectionLinks();
+        c.open();
+        EXPECT_EQ(tactical->selection().master(), c.master) << c.what;
+        EXPECT_EQ(tactical->selection().ships().size(), c.ships) << c.what;
+    }
+}
+
+TEST_F(ManagementScreensTest, AMarkerSelectedWhenAScreenOpensGoesAndTheScreensLinksStay)
+{
+    Station* yard = station("yard", "shipyardStation01", {0, 0, 800});
+    tactical->selection().select(proxyOf(yard), false);
+    tactical->updateSelectionShipyard();
+    tactical->setCursor({0.5f, 0.5f});
+    tactical->createNavPoint();
+    tactical->selectNavPoint(0);
+    ASSERT_NE(tactical->selection().master(), nullptr);
+    tactical->openShipyardScreen();
+    ASSERT_EQ(tactical->getScreen(), TacticalScreen::Shipyard);
+    EXPECT_EQ(tactical->selection().master(), nullptr);
+    EXPECT_EQ(tactical->getShipyardScreen()->getSelectionShipyard(), yard->getShipyard());
 }
 
 } // namespace
