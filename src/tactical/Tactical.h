@@ -52,6 +52,7 @@ class SceneNode;
 } // namespace Ogre
 class CameraEnvironment;
 class MapCam;
+class MoveTacticalObject;
 class OmniCam;
 class PhysicalObject_LibraryObject;
 class RttImageHandler;
@@ -277,6 +278,11 @@ public:
     // ctrl. The select button's release ends the mode and shows the placeholder in the selection panel.
     void dragPlaceholder(const PointerMotion& motion);
     void releasePlaceholder();
+    // The selected nav point follows the mouse like the placeholder (screen 9), the ships heading to it
+    // following it; the select button's release sets it down.
+    void showNavPointMovePanel();
+    void dragNavPoint(const PointerMotion& motion);
+    void releaseNavPoint();
     // The tactical scene's view (view mode 0).
     void ensureTacticalView();
 
@@ -357,6 +363,7 @@ private:
     void onOrbitPressed();
     void onOrbitReleased();
     void clickSelect(TacticalObject* proxy);
+    void dragMarker(MoveTacticalObject& marker, const PointerMotion& motion);
     void onEmptyClick();
     bool onRightClickEmpty();
     void orderOnProxy(TacticalObject* proxy);

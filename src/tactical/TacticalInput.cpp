@@ -143,6 +143,8 @@ void Tactical::mouseMoved(const PointerMotion& motion)
     case TacticalMouseMode::Move:
         if (screen == TacticalScreen::Placement)
             dragPlaceholder(motion);
+        else if (screen == TacticalScreen::MoveObject)
+            dragNavPoint(motion);
         break;
     default:
         break;
@@ -365,6 +367,10 @@ void Tactical::onSelectReleased()
     }
     if (mouseMode == TacticalMouseMode::Move && screen == TacticalScreen::Placement) {
         releasePlaceholder();
+        return;
+    }
+    if (mouseMode == TacticalMouseMode::Move && screen == TacticalScreen::MoveObject) {
+        releaseNavPoint();
         return;
     }
     if (mouseMode != TacticalMouseMode::Selecting)

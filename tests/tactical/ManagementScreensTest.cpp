@@ -25,6 +25,7 @@
 #include "stations/Station.h"
 #include "stations/TransferPlatform.h"
 #include "support/GuiTestSystem.h"
+#include "tactical/NavTacticalObject.h"
 
 #include <CEGUI/CEGUI.h>
 
@@ -566,6 +567,35 @@ TEST_F(ManagementScreensTest, AMarkerSelectedWhenAScreenOpensGoesAndTheScreensLi
     ASSERT_EQ(tactical->getScreen(), TacticalScreen::Shipyard);
     EXPECT_EQ(tactical->selection().master(), nullptr);
     EXPECT_EQ(tactical->getShipyardScreen()->getSelectionShipyard(), yard->getShipyard());
+}
+
+TEST_F(ManagementScreensTest, TheSelectionPreviewOfANavPointPicksItUpAndTheReleaseSetsItDown)
+{
+    tactical->setCursor({0.5f, 0.5f});
+    tactical->createNavPoint();
+    tactical->selectNavPoint(0);
+    auto* nav = dynamic_cast<NavTacticalObject*>(tactical->selection().master());
+    ASSERT_NE(nav, nullptr);
+    fire(selectionPreview, CEGUI::Window::EventMouseClick);
+    ASSERT_EQ(tactical->getScreen(), TacticalScreen::MoveObject);
+    EXPECT_EQ(tactical->getMouseMode(), TacticalMouseMode::Move);
+    EXPECT_EQ(getWindowText("Tactical/MasterSelection/txtName"), "Nav Marker # 1");
+    EXPECT_TRUE(getWindow("MoveObject/txtDistanceMsg")->isVisible());
+    EXPECT_FALSE(getWindow("MoveObject/txtPhysicsMsg")->isVisible());
+
+    lookDown();
+    const Ogre::Vector3 before = nav->getPosition();
+    tactical->update(0.1f);
+    PointerMotion motion;
+    motion.relativeX = 50.0f;
+    tactical->mouseMoved(motion);
+    EXPECT_GT(nav->getPosition().x - before.x, 0.0f) << "to the right of a camera looking down";
+
+    tactical->releaseNavPoint();
+    EXPECT_EQ(tactical->getScreen(), TacticalScreen::Main);
+    EXPECT_EQ(tactical->getMouseMode(), TacticalMouseMode::Gui);
+    EXPECT_EQ(tactical->selection().master(), nav);
+    EXPECT_EQ(nav->getNavPosition(), nav->getPosition());
 }
 
 } // namespace

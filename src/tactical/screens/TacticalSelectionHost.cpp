@@ -244,6 +244,10 @@ bool TacticalSelectionHost::activateSelection()
         host.playCue(InterfaceCue::GoToPoint);
         return false;
     }
+    if (facts.kind == SelectionKind::NavPoint) {
+        tactical.showNavPointMovePanel();
+        return false;
+    }
     if (!facts.playerSide)
         return false;
     switch (facts.kind) {
