@@ -52,6 +52,7 @@ class SceneNode;
 } // namespace Ogre
 class CameraEnvironment;
 class MapCam;
+class MoveTacticalObject;
 class OmniCam;
 class PhysicalObject_LibraryObject;
 class RttImageHandler;
@@ -239,6 +240,14 @@ public:
     int getGuideTopic() const;
     // The hangar, shipyard and base that the screens act on are forgotten.
     void clearSelectionLinks();
+    // The screens' base and shipyard follow the master selection: an own asteroid base gives its base; an own
+    // shipyard station or asteroid base gives its shipyard, an own gate the yard its reinforcements rally
+    // at; anything else gives none.
+    void updateSelectionBase();
+    void updateSelectionShipyard();
+    // The selection as the screen just opened wants it: a ship group stays only for the formation manager, a
+    // turret group never; a master selection stays when the screen acts on it.
+    void adjustSelectionForScreen();
     // The base of the shipyard's host becomes the selected base.
     void selectBaseOfShipyard(Shipyard& shipyard);
     // The camera follows the object's proxy; nothing for an object without one.
@@ -270,6 +279,11 @@ public:
     // ctrl. The select button's release ends the mode and shows the placeholder in the selection panel.
     void dragPlaceholder(const PointerMotion& motion);
     void releasePlaceholder();
+    // The selected nav point follows the mouse like the placeholder (screen 9), the ships heading to it
+    // following it; the select button's release sets it down.
+    void showNavPointMovePanel();
+    void dragNavPoint(const PointerMotion& motion);
+    void releaseNavPoint();
     // The tactical scene's view (view mode 0).
     void ensureTacticalView();
 
@@ -305,6 +319,9 @@ public:
     // On the main and formation screens, every object of the player's side with the master selection's
     // definition becomes the ship selection, in the map's order; nothing when it is the only one.
     void selectSameDefinition();
+    // Likewise with every ship of the player's side of the master selection's ship class (a shift-click on
+    // the selected own ship).
+    void selectSameClass();
     // Makes the ship of the proxy the one the player flies, when ship changes are allowed and it can be.
     bool setFocusShipFromSelection(TacticalObject* proxy);
 
@@ -346,6 +363,8 @@ private:
     void onSelectReleased();
     void onOrbitPressed();
     void onOrbitReleased();
+    void clickSelect(TacticalObject* proxy);
+    void dragMarker(MoveTacticalObject& marker, const PointerMotion& motion);
     void onEmptyClick();
     bool onRightClickEmpty();
     void orderOnProxy(TacticalObject* proxy);
@@ -377,6 +396,10 @@ private:
     // The hangar of the master selection (own ship, hangar platform or asteroid base) goes to the panel.
     void refreshHangarSelection();
     void forgetManagedObject(PhysicalObject* object);
+    PhysicalObject* ownSideMasterObject() const;
+    enum class ScreenSelection { Kept, Dropped, DroppedWithLinks };
+    ScreenSelection screenSelectionOf(const PhysicalObject& object) const;
+    void selectOwnSideWhere(const std::function<bool(const PhysicalObject&)>& matches);
     void refreshPlacementScreen();
     // Whether the cursor's ray meets the placeholder's bounds.
     bool isPlaceholderAtCursor() const;

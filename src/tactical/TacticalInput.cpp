@@ -143,6 +143,8 @@ void Tactical::mouseMoved(const PointerMotion& motion)
     case TacticalMouseMode::Move:
         if (screen == TacticalScreen::Placement)
             dragPlaceholder(motion);
+        else if (screen == TacticalScreen::MoveObject)
+            dragNavPoint(motion);
         break;
     default:
         break;
@@ -367,6 +369,10 @@ void Tactical::onSelectReleased()
         releasePlaceholder();
         return;
     }
+    if (mouseMode == TacticalMouseMode::Move && screen == TacticalScreen::MoveObject) {
+        releaseNavPoint();
+        return;
+    }
     if (mouseMode != TacticalMouseMode::Selecting)
         return;
     releaseSelection(selectionStart);
@@ -392,18 +398,24 @@ void Tactical::releaseSelection(const Ogre::Vector2& start)
         if (found.empty())
             onEmptyClick();
         else
-            selected.clickSelect(found.front(), modifier);
+            clickSelect(found.front());
     } else {
         const TacticalSelection::Proxies chosen = selected.filterBoxSelection(found);
         if (chosen.empty())
             onEmptyClick();
         else if (chosen.size() == 1)
-            selected.clickSelect(chosen.front(), modifier);
+            clickSelect(chosen.front());
         else
             selected.applyBoxSelection(chosen, false, modifier);
     }
     hideSelectionRectangle();
     setMouseModeGui();
+}
+
+void Tactical::clickSelect(TacticalObject* proxy)
+{
+    if (selected.clickSelect(proxy, modifier))
+        selectSameClass();
 }
 
 void Tactical::onEmptyClick()

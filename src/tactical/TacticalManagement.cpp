@@ -7,11 +7,13 @@
 #include "framework/GuiHelpers.h"
 #include "game/ShipSwitchPanel.h"
 #include "game/SpaceHost.h"
+#include "objects/Gate.h"
 #include "ships/Ship.h"
 #include "ships/ShipActiveUpgradeHandler.h"
 #include "stations/AsteroidBase.h"
 #include "stations/HangarStation.h"
 #include "stations/Shipyard.h"
+#include "stations/Station.h"
 #include "tactical/TacticalObject.h"
 #include "view/MapCam.h"
 #include "world/WorldFactory.h"
@@ -109,6 +111,7 @@ void Tactical::openBaseScreen()
     if (windows)
         windows->setHoverWindow("Base/txtMouseOver");
     screen = TacticalScreen::Base;
+    adjustSelectionForScreen();
 }
 
 void Tactical::openShipyardScreen()
@@ -123,6 +126,7 @@ void Tactical::openShipyardScreen()
     if (windows)
         windows->setHoverWindow("Shipyard/txtMouseOver");
     screen = TacticalScreen::Shipyard;
+    adjustSelectionForScreen();
 }
 
 void Tactical::openCommandShipScreen()
@@ -137,6 +141,7 @@ void Tactical::openCommandShipScreen()
     if (windows)
         windows->setHoverWindow("CommandShip/txtMouseOver");
     screen = TacticalScreen::CommandShip;
+    adjustSelectionForScreen();
 }
 
 void Tactical::openShipSwitch()
@@ -148,6 +153,7 @@ void Tactical::openShipSwitch()
     setMouseModeGui();
     host.playCue(Cue::TacticalMenuEnter);
     screen = TacticalScreen::ShipSwitch;
+    adjustSelectionForScreen();
 }
 
 void Tactical::toggleShipSwitch()
@@ -257,6 +263,94 @@ void Tactical::clearSelectionLinks()
     baseHost->selectBase(nullptr, false);
 }
 
+// The master selection's object when it is a world object of the player's side.
+PhysicalObject* Tactical::ownSideMasterObject() const
+{
+    TacticalObject* master = selected.master();
+    PhysicalObject* object = TacticalSelection::isWorldProxy(master) ? master->getPhysicalObject() : nullptr;
+    return object && object->getFactionType() == FactionType::Player ? object : nullptr;
+}
+
+void Tactical::updateSelectionBase()
+{
+    auto* asteroid = dynamic_cast<AsteroidBase*>(ownSideMasterObject());
+    baseHost->selectBase(asteroid ? &asteroid->getBase() : nullptr, false);
+}
+
+void Tactical::updateSelectionShipyard()
+{
+    if (!shipyardScreen)
+        return;
+    Shipyard* shipyard = nullptr;
+    PhysicalObject* object = ownSideMasterObject();
+    if (const auto* station = dynamic_cast<const Station*>(object))
+        shipyard = station->getShipyard();
+    else if (const auto* asteroid = dynamic_cast<const AsteroidBase*>(object))
+        shipyard = asteroid->getShipyard();
+    else if (const auto* gate = dynamic_cast<const Gate*>(object))
+        shipyard = gate->getReinforcementYard();
+    shipyardScreen->selectShipyard(shipyard, false);
+}
+
+// A management screen acts on its own object (base, shipyard, command ship) or on the player's ships; a
+// selection it does not act on is let go as the screen opens.
+void Tactical::adjustSelectionForScreen()
+{
+    if (!selected.ships().empty()) {
+        if (screen != TacticalScreen::Formations)
+            selected.clearSelection(true);
+        return;
+    }
+    if (!selected.turrets().empty()) {
+        selected.clearSelection();
+        return;
+    }
+    TacticalObject* master = selected.master();
+    if (!master)
+        return;
+    if (!TacticalSelection::isWorldProxy(master)) {
+        selected.clearMasterSelection(false);
+        if (hangarPanel)
+            hangarPanel->setHangar(nullptr);
+        return;
+    }
+    const ScreenSelection kept = screenSelectionOf(*master->getPhysicalObject());
+    if (kept == ScreenSelection::Kept)
+        return;
+    selected.clearMasterSelection(false);
+    if (kept == ScreenSelection::DroppedWithLinks)
+        clearSelectionLinks();
+}
+
+// Whether the open screen keeps a master selection of the object, and whether the screens' links go when it
+// does not.
+Tactical::ScreenSelection Tactical::screenSelectionOf(const PhysicalObject& object) const
+{
+    switch (screen) {
+    case TacticalScreen::Base:
+    case TacticalScreen::Build: {
+        const Base* base = baseHost->getSelectionBase();
+        return !base || base->getName() == object.getName() ? ScreenSelection::Kept : ScreenSelection::Dropped;
+    }
+    case TacticalScreen::Shipyard: {
+        const Shipyard* shipyard = shipyardScreen ? shipyardScreen->getSelectionShipyard() : nullptr;
+        return !shipyard || shipyard->getHomeObject() == &object ? ScreenSelection::Kept : ScreenSelection::Dropped;
+    }
+    case TacticalScreen::CommandShip:
+        return !abilityHandler || abilityHandler->getShip() == &object ? ScreenSelection::Kept
+                                                                       : ScreenSelection::DroppedWithLinks;
+    case TacticalScreen::Research:
+        return ScreenSelection::DroppedWithLinks;
+    case TacticalScreen::Formations:
+    case TacticalScreen::ShipSwitch: {
+        const bool ownSideShip = dynamic_cast<const Ship*>(&object) && object.getFactionType() == FactionType::Player;
+        return ownSideShip ? ScreenSelection::Kept : ScreenSelection::DroppedWithLinks;
+    }
+    default:
+        return ScreenSelection::Kept;
+    }
+}
+
 void Tactical::selectBaseOfShipyard(Shipyard& shipyard)
 {
     if (Base* base = shipyard.getBase())
@@ -346,18 +440,35 @@ void Tactical::selectAllShipsOfClass(int shipClass)
 
 void Tactical::selectSameDefinition()
 {
-    if (screen != TacticalScreen::Main && screen != TacticalScreen::Formations)
-        return;
-    TacticalObject* master = selected.master();
-    const PhysicalObject* chosen = TacticalSelection::isWorldProxy(master) ? master->getPhysicalObject() : nullptr;
+    const PhysicalObject* chosen = ownSideMasterObject();
     if (!chosen || !chosen->getDefinition())
         return;
     const std::uint32_t definition = chosen->getDefinition()->objectIDHash;
+    selectOwnSideWhere([definition](const PhysicalObject& object) {
+        return object.getDefinition() && object.getDefinition()->objectIDHash == definition;
+    });
+}
+
+void Tactical::selectSameClass()
+{
+    const auto* chosen = dynamic_cast<const Ship*>(ownSideMasterObject());
+    if (!chosen)
+        return;
+    const int shipClass = chosen->getShipClass();
+    selectOwnSideWhere([shipClass](const PhysicalObject& object) {
+        const auto* ship = dynamic_cast<const Ship*>(&object);
+        return ship && ship->getShipClass() == shipClass;
+    });
+}
+
+void Tactical::selectOwnSideWhere(const std::function<bool(const PhysicalObject&)>& matches)
+{
+    if (screen != TacticalScreen::Main && screen != TacticalScreen::Formations)
+        return;
     TacticalSelection::Proxies same;
     for (const auto& proxy : proxies.proxies()) {
         const PhysicalObject* object = proxy->getPhysicalObject();
-        if (object && !object->isRemoved() && object->getFactionType() == FactionType::Player &&
-            object->getDefinition() && object->getDefinition()->objectIDHash == definition)
+        if (object && !object->isRemoved() && object->getFactionType() == FactionType::Player && matches(*object))
             same.push_back(proxy.get());
     }
     if (same.size() == 1)

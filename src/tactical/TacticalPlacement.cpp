@@ -117,6 +117,7 @@ void Tactical::openBuildScreen()
     if (windows)
         windows->setHoverWindow("Build/txtMouseOver");
     screen = TacticalScreen::Build;
+    adjustSelectionForScreen();
 }
 
 void Tactical::ensureTacticalView()
@@ -163,15 +164,20 @@ bool Tactical::isPlaceholderAtCursor() const
 
 void Tactical::dragPlaceholder(const PointerMotion& motion)
 {
-    if (!currentCam || !buildPlaceholder->getNode())
+    if (buildPlaceholder->getNode())
+        dragMarker(*buildPlaceholder, motion);
+}
+
+void Tactical::dragMarker(MoveTacticalObject& marker, const PointerMotion& motion)
+{
+    if (!currentCam)
         return;
     const auto dx = static_cast<int>(motion.relativeX);
     const auto dy = static_cast<int>(motion.relativeY);
     if (modifier == TacticalModifier::Ctrl)
-        buildPlaceholder->turnBy(dx);
+        marker.turnBy(dx);
     else
-        buildPlaceholder->moveBy(dx, dy, levelOrientationOf(*currentCam->getCamera()),
-                                 modifier == TacticalModifier::Alt);
+        marker.moveBy(dx, dy, levelOrientationOf(*currentCam->getCamera()), modifier == TacticalModifier::Alt);
 }
 
 void Tactical::releasePlaceholder()

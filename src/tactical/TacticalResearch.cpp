@@ -20,6 +20,7 @@ void Tactical::openResearchScreen()
         return;
     setMouseModeGui();
     screen = TacticalScreen::Research;
+    adjustSelectionForScreen();
 }
 
 void Tactical::refreshResearchScreen()

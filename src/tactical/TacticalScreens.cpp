@@ -190,6 +190,7 @@ void Tactical::openFormationManager()
         windows->showSheet(TacticalSheet::Formations);
     refreshFormationManager();
     screen = TacticalScreen::Formations;
+    adjustSelectionForScreen();
     host.playCue(Cue::TacticalMenuEnter);
 }
 
@@ -432,6 +433,33 @@ void Tactical::removeNavPoint()
     message("Nav point removed...");
     returnToMainScreen();
     host.playCue(Cue::TacticalReturn);
+}
+
+void Tactical::showNavPointMovePanel()
+{
+    auto* nav = dynamic_cast<NavTacticalObject*>(selected.master());
+    if (!nav)
+        return;
+    setMouseMode(TacticalMouseMode::Move, "Mouse mode set to MOVE...");
+    previousScreen = TacticalScreen::Main;
+    screen = TacticalScreen::MoveObject;
+    // The point under the cursor while it moves is never the nav point itself.
+    nav->makeUnpickable();
+    if (buildScreen)
+        buildScreen->showNavPointWindows("Nav Marker # " + std::to_string(nav->getIndex() + 1));
+}
+
+void Tactical::dragNavPoint(const PointerMotion& motion)
+{
+    if (auto* nav = dynamic_cast<NavTacticalObject*>(selected.master()))
+        dragMarker(*nav, motion);
+}
+
+void Tactical::releaseNavPoint()
+{
+    returnToMainScreen();
+    if (TacticalObject* nav = dynamic_cast<NavTacticalObject*>(selected.master()))
+        nav->makePickable();
 }
 
 void Tactical::clearNavPoints()

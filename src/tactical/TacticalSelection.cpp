@@ -1,5 +1,6 @@
 #include "tactical/TacticalSelection.h"
 
+#include "data/Faction.h"
 #include "data/ObjectType.h"
 #include "game/ModeHost.h"
 #include "objects/PhysicalObject.h"
@@ -163,37 +164,71 @@ void TacticalSelection::addTurretsToSelection(const Proxies& proxies)
     }
 }
 
-void TacticalSelection::clickSelect(TacticalObject* proxy, TacticalModifier modifier)
+bool TacticalSelection::clickSelect(TacticalObject* proxy, TacticalModifier modifier)
 {
-    if (modifier == TacticalModifier::Shift && shiftClickSelect(proxy))
-        return;
-    select(proxy, true);
+    const ShiftClick shift = modifier == TacticalModifier::Shift ? shiftClickSelect(proxy) : ShiftClick::Unhandled;
+    if (shift == ShiftClick::Unhandled)
+        select(proxy, true);
+    return shift == ShiftClick::Reselected;
 }
 
-void TacticalSelection::reselectMaster()
-{
-    // Picking the same own ship again is the start of "select all of this class"; the class query lives
-    // with the controller, which watches for it through the master selection staying the same.
-}
-
-bool TacticalSelection::shiftClickSelect(TacticalObject* proxy)
+TacticalSelection::ShiftClick TacticalSelection::shiftClickSelect(TacticalObject* proxy)
 {
     if (proxy == masterSelection) {
-        reselectMaster();
-        return true;
+        const PhysicalObject* object = isWorldProxy(proxy) ? proxy->getPhysicalObject() : nullptr;
+        const bool ownSideShip = isShipProxy(proxy) && object->getFactionType() == FactionType::Player;
+        return ownSideShip ? ShiftClick::Reselected : ShiftClick::Handled;
     }
     if (isWorldProxy(proxy)) {
         if (isShipProxy(proxy) && isShipProxy(masterSelection)) {
             const Proxies start{masterSelection, proxy};
             clearMasterSelection(false);
             addShipsToSelection(start, false);
-            return true;
+            return ShiftClick::Handled;
         }
         if (!selectedShips.empty())
             toggleShipSelection(proxy);
-        return !selectedShips.empty() || !selectedTurrets.empty();
+    } else if (proxy && proxy->getKind() == TacticalObjectKind::Turret) {
+        const ShiftClick turret = shiftClickTurret(proxy);
+        if (turret != ShiftClick::Unhandled)
+            return turret;
     }
-    return !selectedShips.empty() || !selectedTurrets.empty();
+    return selectedShips.empty() && selectedTurrets.empty() ? ShiftClick::Unhandled : ShiftClick::Handled;
+}
+
+// A turret master selection becomes the start of a turret group (the clicked turret joins with the next
+// click); with a turret group the clicked turret toggles its membership.
+TacticalSelection::ShiftClick TacticalSelection::shiftClickTurret(TacticalObject* proxy)
+{
+    if (masterSelection && masterSelection->getKind() == TacticalObjectKind::Turret) {
+        if (!isOwn(masterSelection->getPhysicalObject())) {
+            host.playCue(InterfaceSoundCues::Cue::Deny01);
+            return ShiftClick::Handled;
+        }
+        TacticalObject* first = masterSelection;
+        clearMasterSelection(false);
+        addTurretsToSelection({first});
+        host.playCue(InterfaceSoundCues::Cue::Select);
+        return ShiftClick::Handled;
+    }
+    if (selectedTurrets.empty())
+        return ShiftClick::Unhandled;
+    toggleTurretSelection(proxy);
+    return ShiftClick::Handled;
+}
+
+void TacticalSelection::toggleTurretSelection(TacticalObject* proxy)
+{
+    if (contains(selectedTurrets, proxy)) {
+        erase(selectedTurrets, proxy);
+        proxy->unselect();
+        host.playCue(InterfaceSoundCues::Cue::Deselect);
+        return;
+    }
+    if (!isOwn(proxy->getPhysicalObject()))
+        return;
+    addTurretsToSelection({proxy});
+    host.playCue(InterfaceSoundCues::Cue::Select);
 }
 
 void TacticalSelection::applyBoxSelection(const Proxies& proxies, bool silent, TacticalModifier modifier)

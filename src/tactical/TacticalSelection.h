@@ -40,13 +40,16 @@ public:
 
     // The proxy becomes the master selection (nothing when it already is); a foreign turret gives its owner.
     void select(TacticalObject* proxy, bool cue);
-    // A click: shift toggles or extends where the selection allows it, otherwise select with the cue.
-    void clickSelect(TacticalObject* proxy, TacticalModifier modifier);
+    // A click: shift toggles or extends where the selection allows it, otherwise select with the cue. True
+    // when shift picked an own ship that is the master selection again: the caller selects its class.
+    bool clickSelect(TacticalObject* proxy, TacticalModifier modifier);
     // Several proxies from a box: shift adds the ships to the selection, otherwise they replace it.
     void applyBoxSelection(const Proxies& proxies, bool silent, TacticalModifier modifier);
     // The own ships of the list not yet selected join the ship selection; the cue when one joined.
     void addShipsToSelection(const Proxies& proxies, bool silent);
     void toggleShipSelection(TacticalObject* proxy);
+    // A selected turret leaves the turret selection; another joins it when its carrier is own.
+    void toggleTurretSelection(TacticalObject* proxy);
     // The turret proxies of the list not yet selected join the turret selection, selected, in list order.
     void addTurretsToSelection(const Proxies& proxies);
     void clearMasterSelection(bool cue);
@@ -81,8 +84,9 @@ public:
     static TacticalObject* pickSmallest(const Proxies& proxies);
 
 private:
-    bool shiftClickSelect(TacticalObject* proxy);
-    void reselectMaster();
+    enum class ShiftClick { Unhandled, Handled, Reselected };
+    ShiftClick shiftClickSelect(TacticalObject* proxy);
+    ShiftClick shiftClickTurret(TacticalObject* proxy);
     void markShips(bool selected);
 
     ModeHost& host;

@@ -13,6 +13,7 @@
 #include "framework/WindowPath.h"
 #include "game/ShipSwitchPanel.h"
 #include "objects/CargoPod.h"
+#include "objects/Gate.h"
 #include "ships/AbilityBarOwner.h"
 #include "ships/AbilityBarView.h"
 #include "ships/ShipActiveUpgrade.h"
@@ -24,8 +25,11 @@
 #include "stations/Station.h"
 #include "stations/TransferPlatform.h"
 #include "support/GuiTestSystem.h"
+#include "tactical/NavTacticalObject.h"
 
 #include <CEGUI/CEGUI.h>
+
+#include <functional>
 
 namespace managementScreens {
 namespace {
@@ -424,6 +428,174 @@ TEST_F(ManagementScreensTest, AScreenOpenedFromTheFleetPanelOutlastsTheEndOfTheF
     EXPECT_EQ(tactical->getScreen(), TacticalScreen::Shipyard);
     tactical->clearGuiHoverOrCancel();
     EXPECT_EQ(tactical->getScreen(), TacticalScreen::Main);
+}
+
+const std::string selectionPreview = "Tactical/MasterSelection/rttImage";
+
+TEST_F(ManagementScreensTest, TheSelectionPreviewOfAnOwnShipyardOpensItsScreenOnce)
+{
+    Station* yard = station("yard", "shipyardStation01", {0, 0, 800});
+    tactical->selection().select(proxyOf(yard), false);
+    fire(selectionPreview, CEGUI::Window::EventMouseClick);
+    ASSERT_EQ(tactical->getScreen(), TacticalScreen::Shipyard);
+    EXPECT_EQ(tactical->getShipyardScreen()->getSelectionShipyard(), yard->getShipyard());
+
+    host->cues.clear();
+    fire(selectionPreview, CEGUI::Window::EventMouseClick);
+    EXPECT_EQ(tactical->getScreen(), TacticalScreen::Shipyard);
+    EXPECT_TRUE(host->cues.empty()) << "the open screen is not opened again";
+}
+
+TEST_F(ManagementScreensTest, TheSelectionPreviewOfAnOwnAsteroidBaseStepsThroughItsScreens)
+{
+    AsteroidBase* rock =
+        world->getFactories().createAsteroidBase("Rock", "Rock", hashString("asteroidBase01"),
+                                                 Ogre::Quaternion::IDENTITY, {0, 0, -2000}, true, hashString("player"));
+    tactical->addObject(rock);
+    ASSERT_NE(rock->getShipyard(), nullptr);
+    tactical->selection().select(proxyOf(rock), false);
+    const std::vector<TacticalScreen> steps = {TacticalScreen::Base, TacticalScreen::Build, TacticalScreen::Shipyard,
+                                               TacticalScreen::Base};
+    for (TacticalScreen expected : steps) {
+        fire(selectionPreview, CEGUI::Window::EventMouseClick);
+        EXPECT_EQ(tactical->getScreen(), expected) << static_cast<int>(expected);
+    }
+    EXPECT_EQ(tactical->getBaseHost()->getSelectionBase(), &rock->getBase());
+    EXPECT_EQ(tactical->getShipyardScreen()->getSelectionShipyard(), rock->getShipyard());
+}
+
+TEST_F(ManagementScreensTest, TheSelectionPreviewOfAnOwnGateWithoutAShipyardTogglesItWithinRange)
+{
+    Gate* gate = world->getFactories().createGate("gate", "Gate", hashString("player"), {0, 0, 0},
+                                                  Ogre::Quaternion::IDENTITY, hashString("gateAlpha01"));
+    gate->setLinkedMapName("next");
+    ASSERT_TRUE(gate->canBeActivated());
+    tactical->addObject(gate);
+    Ship* flown = ship("flown", "player", {0, 0, 2000});
+    tactical->setFocusShip(flown);
+    tactical->selection().select(proxyOf(gate), false);
+
+    fire(selectionPreview, CEGUI::Window::EventMouseClick);
+    EXPECT_EQ(gate->getState(), GateState::Inactive) << "2000 units away";
+    EXPECT_EQ(host->lastCue(), "deny01");
+
+    flown->setPosition({0, 0, 1000});
+    fire(selectionPreview, CEGUI::Window::EventMouseClick);
+    EXPECT_EQ(gate->getState(), GateState::Outbound);
+    fire(selectionPreview, CEGUI::Window::EventMouseClick);
+    EXPECT_NE(gate->getState(), GateState::Outbound) << "a second click switches it off again";
+    EXPECT_EQ(tactical->getScreen(), TacticalScreen::Main);
+}
+
+TEST_F(ManagementScreensTest, AScreenThatOpensKeepsOnlyTheSelectionItActsOn)
+{
+    Station* yard = station("yard", "shipyardStation01", {0, 0, 800});
+    Station* other = station("other yard", "shipyardStation01", {0, 0, -800});
+    Ship* own = ship("own", "player", {800, 0, 0});
+    Ship* wing = ship("wing", "player", {-800, 0, 0});
+    Ship* hostile = ship("hostile", "pirates", {1600, 0, 0});
+    const auto openShipyardOf = [&](Station* station) {
+        tactical->selection().select(proxyOf(station), false);
+        tactical->updateSelectionShipyard();
+        tactical->openShipyardScreen();
+    };
+
+    struct Case
+    {
+        const char* what;
+        std::function<void()> open;
+        TacticalObject* master;
+        std::size_t ships;
+    };
+    const std::vector<Case> cases = {
+        {"the shipyard screen of the selected station", [&] { openShipyardOf(yard); }, proxyOf(yard), 0},
+        {"the shipyard screen of another station",
+         [&] {
+             openShipyardOf(yard);
+             tactical->cancelOrderMode(false, false);
+             tactical->selection().select(proxyOf(other), false);
+             tactical->openShipyardScreen();
+         },
+         nullptr, 0},
+        {"the formation manager with an own ship",
+         [&] {
+             tactical->selection().select(proxyOf(own), false);
+             tactical->openFormationManager();
+         },
+         proxyOf(own), 0},
+        {"the fleet screen with a foreign ship",
+         [&] {
+             tactical->selection().select(proxyOf(hostile), false);
+             tactical->openShipSwitch();
+         },
+         nullptr, 0},
+        {"the formation manager with a group",
+         [&] {
+             tactical->selection().applyBoxSelection({proxyOf(own), proxyOf(wing)}, true, TacticalModifier::None);
+             tactical->openFormationManager();
+         },
+         nullptr, 2},
+        {"the shipyard screen with a group",
+         [&] {
+             openShipyardOf(yard);
+             tactical->cancelOrderMode(false, false);
+             tactical->selection().applyBoxSelection({proxyOf(own), proxyOf(wing)}, true, TacticalModifier::None);
+             tactical->openShipyardScreen();
+         },
+         nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        tactical->cancelOrderMode(false, false);
+        tactical->selection().clearSelection();
+        tactical->clearSelectionLinks();
+        c.open();
+        EXPECT_EQ(tactical->selection().master(), c.master) << c.what;
+        EXPECT_EQ(tactical->selection().ships().size(), c.ships) << c.what;
+    }
+}
+
+TEST_F(ManagementScreensTest, AMarkerSelectedWhenAScreenOpensGoesAndTheScreensLinksStay)
+{
+    Station* yard = station("yard", "shipyardStation01", {0, 0, 800});
+    tactical->selection().select(proxyOf(yard), false);
+    tactical->updateSelectionShipyard();
+    tactical->setCursor({0.5f, 0.5f});
+    tactical->createNavPoint();
+    tactical->selectNavPoint(0);
+    ASSERT_NE(tactical->selection().master(), nullptr);
+    tactical->openShipyardScreen();
+    ASSERT_EQ(tactical->getScreen(), TacticalScreen::Shipyard);
+    EXPECT_EQ(tactical->selection().master(), nullptr);
+    EXPECT_EQ(tactical->getShipyardScreen()->getSelectionShipyard(), yard->getShipyard());
+}
+
+TEST_F(ManagementScreensTest, TheSelectionPreviewOfANavPointPicksItUpAndTheReleaseSetsItDown)
+{
+    tactical->setCursor({0.5f, 0.5f});
+    tactical->createNavPoint();
+    tactical->selectNavPoint(0);
+    auto* nav = dynamic_cast<NavTacticalObject*>(tactical->selection().master());
+    ASSERT_NE(nav, nullptr);
+    fire(selectionPreview, CEGUI::Window::EventMouseClick);
+    ASSERT_EQ(tactical->getScreen(), TacticalScreen::MoveObject);
+    EXPECT_EQ(tactical->getMouseMode(), TacticalMouseMode::Move);
+    EXPECT_EQ(getWindowText("Tactical/MasterSelection/txtName"), "Nav Marker # 1");
+    EXPECT_TRUE(getWindow("MoveObject/txtDistanceMsg")->isVisible());
+    EXPECT_FALSE(getWindow("MoveObject/txtPhysicsMsg")->isVisible());
+
+    lookDown();
+    const Ogre::Vector3 before = nav->getPosition();
+    tactical->update(0.1f);
+    PointerMotion motion;
+    motion.relativeX = 50.0f;
+    tactical->mouseMoved(motion);
+    EXPECT_GT(nav->getPosition().x - before.x, 0.0f) << "to the right of a camera looking down";
+
+    tactical->releaseNavPoint();
+    EXPECT_EQ(tactical->getScreen(), TacticalScreen::Main);
+    EXPECT_EQ(tactical->getMouseMode(), TacticalMouseMode::Gui);
+    EXPECT_EQ(tactical->selection().master(), nav);
+    EXPECT_EQ(nav->getNavPosition(), nav->getPosition());
 }
 
 } // namespace

@@ -24,9 +24,11 @@ public:
         return secondsLeft;
     }
     std::optional<float> gateReferenceDistance() override { return gateDistance; }
-    bool switchGate(bool on) override
+    bool switchGate(GateSwitch how) override
     {
-        log.push_back(on ? "activateGate" : "deactivateGate");
+        log.push_back(how == GateSwitch::On    ? "activateGate"
+                      : how == GateSwitch::Off ? "deactivateGate"
+                                               : "toggleGate");
         return gateAgrees;
     }
     void clearCommandTargets() override { log.push_back("clearCommandTargets"); }
@@ -39,7 +41,11 @@ public:
     void confirmPlacement() override { log.push_back("confirmPlacement"); }
     void cancelPlacementToMain() override { log.push_back("cancelPlacementToMain"); }
     void removeNavPoint() override { log.push_back("removeNavPoint"); }
-    void activateSelection() override { log.push_back("activateSelection"); }
+    bool activateSelection() override
+    {
+        log.push_back("activateSelection");
+        return gateToToggle;
+    }
     bool selectSelectionTarget() override
     {
         log.push_back("selectSelectionTarget");
@@ -70,6 +76,7 @@ public:
     std::optional<float> secondsLeft;
     std::optional<float> gateDistance;
     bool gateAgrees = true;
+    bool gateToToggle = false;
     bool hasShips = true;
     bool hasTarget = true;
     TacticalObject* shipProxy = reinterpret_cast<TacticalObject*>(&facts);
@@ -354,6 +361,28 @@ TEST_F(SelectionPanelTest, GateButtonsCheckTheRangeFirst)
     panel.onButton2();
     EXPECT_EQ(host.log, std::vector<std::string>{"deactivateGate"});
     EXPECT_EQ(host.cues, std::vector<InterfaceCue>{InterfaceCue::Deny01});
+}
+
+TEST_F(SelectionPanelTest, AGateThePreviewCannotOpenAShipyardForIsToggledAfterTheRangeCheck)
+{
+    host.facts = factsOf(SelectionKind::Gate);
+    host.gateToToggle = true;
+    host.gateDistance = 1500.5f;
+    panel.onSelectionPreviewClicked();
+    EXPECT_EQ(host.log, (std::vector<std::string>{"activateSelection", "message Gate out of range..."}));
+    EXPECT_EQ(host.cues, std::vector<InterfaceCue>{InterfaceCue::Deny01});
+
+    host.log.clear();
+    host.cues.clear();
+    host.gateDistance = 1500.0f;
+    panel.onSelectionPreviewClicked();
+    EXPECT_EQ(host.log, (std::vector<std::string>{"activateSelection", "toggleGate"}));
+    EXPECT_TRUE(host.cues.empty());
+
+    host.log.clear();
+    host.gateToToggle = false;
+    panel.onSelectionPreviewClicked();
+    EXPECT_EQ(host.log, std::vector<std::string>{"activateSelection"}) << "the host opened a screen instead";
 }
 
 TEST_F(SelectionPanelTest, RadiationGeneratorTellsTheSecondsItStillNeeds)

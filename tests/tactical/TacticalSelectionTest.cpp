@@ -83,6 +83,46 @@ TEST_F(TacticalSelectionTest, ShiftClickAddsASecondShipAndTogglesItOutAgain)
     EXPECT_EQ(selection().ships(), proxiesOf({first}));
 }
 
+TEST_F(TacticalSelectionTest, ShiftClickOnTheSelectedOwnShipSelectsEveryOwnShipOfItsClass)
+{
+    Ship* first = ship("first", "player", {-300, 0, 0});
+    Ship* second = ship("second", "player", {300, 0, 0});
+    Ship* frigate = ship("frigate", "player", {0, 0, 400}, "bastion01");
+    ship("hostile", "pirates", {0, 0, -400});
+    ASSERT_NE(first->getShipClass(), frigate->getShipClass());
+
+    struct Case
+    {
+        Ship* clicked;
+        Proxies ships;
+        const char* why;
+    };
+    const std::vector<Case> cases = {
+        {first, proxiesOf({first, second}), "the own ships of its class, not the foreign one"},
+        {frigate, {}, "the only own ship of its class stays the master selection"},
+    };
+    for (const Case& c : cases) {
+        selection().clearSelection();
+        tactical->setModifier(TacticalModifier::None);
+        clickOn(c.clicked->getPosition());
+        tactical->setModifier(TacticalModifier::Shift);
+        clickOn(c.clicked->getPosition());
+        EXPECT_EQ(selection().ships(), c.ships) << c.why;
+        EXPECT_EQ(selection().master(), c.ships.empty() ? proxyOf(c.clicked) : nullptr) << c.why;
+    }
+}
+
+TEST_F(TacticalSelectionTest, ShiftClickOnASelectedForeignShipKeepsIt)
+{
+    Ship* hostile = ship("hostile", "pirates", {-300, 0, 0});
+    ship("wing", "pirates", {300, 0, 0});
+    clickOn(hostile->getPosition());
+    tactical->setModifier(TacticalModifier::Shift);
+    clickOn(hostile->getPosition());
+    EXPECT_EQ(selection().master(), proxyOf(hostile));
+    EXPECT_TRUE(selection().ships().empty());
+}
+
 TEST_F(TacticalSelectionTest, TheCommandListIsTheShipSelectionOrTheOwnMasterShip)
 {
     Ship* own = ship("own", "player", {0, 0, 0});

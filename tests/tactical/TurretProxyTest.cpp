@@ -130,4 +130,35 @@ TEST_F(TurretProxyTest, AParkedShipKeepsItsProxyAndAlwaysShownTurretsThroughTheM
     EXPECT_EQ(shownTurrets(), kept);
 }
 
+TEST_F(TurretProxyTest, ShiftClicksOnTurretsStartAndToggleATurretGroup)
+{
+    Ship* own = ship("own", "player", {0, 0, 0}, "bastion01");
+    selectAndShow(own);
+    ASSERT_GE(tactical->objects().turrets().size(), 2u);
+    TacticalObject* first = tactical->objects().turrets()[0].get();
+    TacticalObject* second = tactical->objects().turrets()[1].get();
+    TacticalSelection& selection = tactical->selection();
+    selection.select(first, false);
+
+    struct Step
+    {
+        TacticalObject* clicked;
+        TacticalSelection::Proxies turrets;
+        std::string cue;
+        const char* why;
+    };
+    const std::vector<Step> steps = {
+        {second, {first}, "selectCommon00", "the master turret starts the group, the clicked one not yet"},
+        {second, {first, second}, "selectCommon00", "the clicked turret joins"},
+        {first, {second}, "deSelectCommon00", "a member leaves"},
+    };
+    for (const Step& step : steps) {
+        host->cues.clear();
+        selection.clickSelect(step.clicked, TacticalModifier::Shift);
+        EXPECT_EQ(selection.master(), nullptr) << step.why;
+        EXPECT_EQ(selection.turrets(), step.turrets) << step.why;
+        EXPECT_EQ(host->lastCue(), step.cue) << step.why;
+    }
+}
+
 } // namespace

@@ -276,6 +276,17 @@ void BuildScreen::showPlacementWindows(int stationClass)
     setWindowText("MoveObject/Selection/txtName", stationClassDisplayName(stationClass));
 }
 
+void BuildScreen::showNavPointWindows(const std::string& name)
+{
+    CEGUI::Window* root = findLayoutRoot(moveSheet);
+    root->show();
+    guiContext().setRootWindow(root);
+    showWindow(distanceLine);
+    for (const char* window : {"MoveObject/txtPhysicsMsg", "MoveObject/txtInfoRotate", "MoveObject/Selection"})
+        hideWindow(window);
+    setWindowText("Tactical/MasterSelection/txtName", name);
+}
+
 void BuildScreen::refreshPlacement()
 {
     const std::optional<PlacementStatus> status = host.placementStatus();

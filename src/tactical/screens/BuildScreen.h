@@ -68,6 +68,8 @@ public:
 
     // The move sheet becomes the GUI's root with the windows of a placeholder of the class.
     void showPlacementWindows(int stationClass);
+    // The move sheet for a nav point: its position line only, and its name on the selection panel.
+    static void showNavPointWindows(const std::string& name);
     // The distance and collision lines of the move sheet; nothing without a placeholder.
     void refreshPlacement();
     // Builds at the placeholder: refused while paused (message) or while the placement is not valid.

@@ -123,7 +123,7 @@ void SelectionPanel::subscribe()
         box->setSelection(0, 0);
     });
     connections.subscribe(panelPath + "SelectionsTarget/rttImage", mouseClick, [this] { onTargetPreviewClicked(); });
-    connections.subscribe(panelPath + "rttImage", mouseClick, [this] { host.activateSelection(); });
+    connections.subscribe(panelPath + "rttImage", mouseClick, [this] { onSelectionPreviewClicked(); });
     connections.subscribe(genericButton1, clicked, [this] { onButton1(); });
     connections.subscribe(genericButton2, clicked, [this] { onButton2(); });
     subscribeShipFrame();
@@ -241,7 +241,7 @@ void SelectionPanel::onButton1()
             fireRadiationField();
         break;
     case SelectionKind::Gate:
-        switchGate(true);
+        switchGate(GateSwitch::On);
         break;
     case SelectionKind::AsteroidBase:
         if (facts.hasSelectionBase)
@@ -271,7 +271,7 @@ void SelectionPanel::onButton2()
             host.playCue(InterfaceCue::Deny01);
         break;
     case SelectionKind::Gate:
-        switchGate(false);
+        switchGate(GateSwitch::Off);
         break;
     case SelectionKind::AsteroidBase:
         if (facts.hasSelectionShipyard)
@@ -295,7 +295,13 @@ void SelectionPanel::onButton2()
     }
 }
 
-void SelectionPanel::switchGate(bool on)
+void SelectionPanel::onSelectionPreviewClicked()
+{
+    if (host.activateSelection())
+        switchGate(GateSwitch::Toggle);
+}
+
+void SelectionPanel::switchGate(GateSwitch how)
 {
     const std::optional<float> distance = host.gateReferenceDistance();
     if (!distance) {
@@ -307,7 +313,7 @@ void SelectionPanel::switchGate(bool on)
         host.playCue(InterfaceCue::Deny01);
         return;
     }
-    if (!host.switchGate(on))
+    if (!host.switchGate(how))
         host.playCue(InterfaceCue::Deny01);
 }
 

@@ -64,6 +64,7 @@ public:
     // Ticks the posture and weapons-hold boxes as the commanded ships stand (all clear without ships).
     void updateToggleBoxes();
 
+    void onSelectionPreviewClicked();
     void onTargetPreviewClicked();
     void onShipListClicked();
     void showShipTooltip(const std::string& text);
@@ -81,7 +82,7 @@ private:
     void subscribe();
     void subscribeShipFrame();
     void subscribeToggles();
-    void switchGate(bool on);
+    void switchGate(GateSwitch how);
     void fireRadiationField();
 
     SelectionPanelHost& host;

@@ -14,6 +14,9 @@ class TacticalObject;
 // What the master selection is, for the generic buttons and the preview clicks.
 enum class SelectionKind { None, Station, Gate, AsteroidBase, Ship, Turret, Placeholder, NavPoint, Other };
 
+// What a switch of the selected gate asks of it.
+enum class GateSwitch { On, Off, Toggle };
+
 // The ship order buttons of "shipFrame" and the self-destruct button.
 enum class SelectionOrder { Hold, Wait, Idle, Move, Turn, Retreat, Drop, PermitGravityDrive, SwitchTo, SelfDestruct };
 
@@ -116,8 +119,8 @@ public:
     // Distance from the selected gate to the reference ship (the command ship, else the flown ship);
     // nothing without a reference ship.
     virtual std::optional<float> gateReferenceDistance() = 0;
-    // Activates or deactivates the selected gate; false when the gate refuses.
-    virtual bool switchGate(bool on) = 0;
+    // Activates, deactivates or toggles the selected gate; false when the gate refuses.
+    virtual bool switchGate(GateSwitch how) = 0;
     virtual void clearCommandTargets() = 0;
     // Cancels every order of the commanded ships; false when there is no ship to command.
     virtual bool clearCommandOrders() = 0;
@@ -126,8 +129,9 @@ public:
     virtual void cancelPlacementToMain() = 0;
     virtual void removeNavPoint() = 0;
 
-    // A click on the selection's preview, by the master selection's kind.
-    virtual void activateSelection() = 0;
+    // A click on the selection's preview, by the master selection's kind. True when the selection is an own
+    // gate with no shipyard to open: the panel toggles it after the range check.
+    virtual bool activateSelection() = 0;
     // The target of the master selection (a world object's or a turret's) becomes the master selection;
     // false when there is no target or it has no proxy.
     virtual bool selectSelectionTarget() = 0;

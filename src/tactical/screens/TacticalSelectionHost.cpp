@@ -164,12 +164,20 @@ std::optional<float> TacticalSelectionHost::gateReferenceDistance()
     return gate->getPosition().distance(reference->getPosition());
 }
 
-bool TacticalSelectionHost::switchGate(bool on)
+bool TacticalSelectionHost::switchGate(GateSwitch how)
 {
     auto* gate = dynamic_cast<Gate*>(masterObject());
     if (!gate)
         return false;
-    return on ? gate->activate(true) : gate->deactivate();
+    switch (how) {
+    case GateSwitch::On:
+        return gate->activate(true);
+    case GateSwitch::Off:
+        return gate->deactivate();
+    case GateSwitch::Toggle:
+        return gate->toggle();
+    }
+    return false;
 }
 
 std::vector<Ship*> TacticalSelectionHost::commandedShips()
@@ -223,23 +231,74 @@ void TacticalSelectionHost::removeNavPoint()
     tactical.removeNavPoint();
 }
 
-void TacticalSelectionHost::activateSelection()
+bool TacticalSelectionHost::activateSelection()
 {
     TacticalSelection& selection = tactical.selection();
     if (!selection.turrets().empty()) {
         selection.select(selection.turrets().front(), true);
-        return;
+        return false;
     }
     const SelectionFacts facts = selectionFacts();
     if (facts.kind == SelectionKind::Turret) {
         selectSiblingTurrets();
         host.playCue(InterfaceCue::GoToPoint);
-    } else if (facts.kind == SelectionKind::Ship && facts.playerSide) {
+        return false;
+    }
+    if (facts.kind == SelectionKind::NavPoint) {
+        tactical.showNavPointMovePanel();
+        return false;
+    }
+    if (!facts.playerSide)
+        return false;
+    switch (facts.kind) {
+    case SelectionKind::Ship:
         tactical.selectSameDefinition();
-    } else if (facts.kind == SelectionKind::AsteroidBase && facts.playerSide)
-        tactical.openBaseScreen();
-    else if (facts.kind == SelectionKind::Station && facts.shipyardStation && facts.playerSide)
-        tactical.openShipyardScreen();
+        return false;
+    case SelectionKind::Station:
+        openSelectionShipyard();
+        return false;
+    case SelectionKind::Gate:
+        return !openSelectionShipyard();
+    case SelectionKind::AsteroidBase:
+        activateBase();
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool TacticalSelectionHost::openSelectionShipyard()
+{
+    if (tactical.getScreen() == TacticalScreen::Shipyard)
+        return false;
+    tactical.updateSelectionShipyard();
+    if (!tactical.getShipyardScreen() || !tactical.getShipyardScreen()->getSelectionShipyard())
+        return false;
+    tactical.openShipyardScreen();
+    return true;
+}
+
+void TacticalSelectionHost::activateBase()
+{
+    tactical.updateSelectionBase();
+    tactical.updateSelectionShipyard();
+    const SelectionFacts facts = selectionFacts();
+    switch (tactical.getScreen()) {
+    case TacticalScreen::Base:
+        tactical.openBuildScreen();
+        break;
+    case TacticalScreen::Build:
+        if (facts.hasSelectionShipyard)
+            tactical.openShipyardScreen();
+        break;
+    case TacticalScreen::Main:
+    case TacticalScreen::Shipyard:
+        if (facts.hasSelectionBase)
+            tactical.openBaseScreen();
+        break;
+    default:
+        break;
+    }
 }
 
 void TacticalSelectionHost::selectSiblingTurrets()

@@ -25,7 +25,7 @@ public:
     void openBaseScreen() override;
     std::optional<float> activateRadiationField() override;
     std::optional<float> gateReferenceDistance() override;
-    bool switchGate(bool on) override;
+    bool switchGate(GateSwitch how) override;
     void clearCommandTargets() override;
     bool clearCommandOrders() override;
     void resetTurretTargets() override;
@@ -33,7 +33,9 @@ public:
     void cancelPlacementToMain() override;
     void removeNavPoint() override;
 
-    void activateSelection() override;
+    // An own ship selects its kind; an own station, gate or asteroid base opens its management screen (see
+    // activateBase), a gate without a shipyard asks for a toggle; a turret selects its carrier's turrets.
+    bool activateSelection() override;
     bool selectSelectionTarget() override;
     void selectFromShipList(TacticalObject* proxy) override;
 
@@ -65,6 +67,10 @@ private:
     std::string factionIconOfSelection();
     // Every turret proxy of the master turret's carrier becomes the turret selection, in the map's order.
     void selectSiblingTurrets();
+    // The shipyard screen for the selection's shipyard unless it is open already; false without a shipyard.
+    bool openSelectionShipyard();
+    // An own asteroid base steps through its screens: base, then build, then its shipyard.
+    void activateBase();
     std::vector<Ship*> commandedShips();
 
     SpaceHost& host;
