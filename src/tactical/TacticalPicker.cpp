@@ -97,15 +97,22 @@ TacticalObject* TacticalPicker::nearestToCentre(const Proxies& proxies)
 
 TacticalObject* TacticalPicker::rayPick(const Ogre::Camera& camera, const Ogre::Vector2& cursor) const
 {
+    return rayPickAmong(candidates(), camera, cursor);
+}
+
+TacticalObject* TacticalPicker::rayPickAmong(const Proxies& proxies, const Ogre::Camera& camera,
+                                             const Ogre::Vector2& cursor)
+{
     const Ogre::Ray ray = camera.getCameraToViewportRay(cursor.x, cursor.y);
     std::vector<std::pair<float, TacticalObject*>> hits;
-    for (TacticalObject* proxy : candidates()) {
+    for (TacticalObject* proxy : proxies) {
         const auto [hit, distance] = ray.intersects(Ogre::Sphere(proxy->getPosition(), pickRadius(*proxy)));
         if (hit)
             hits.emplace_back(distance, proxy);
     }
     std::stable_sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     Proxies found;
+    found.reserve(hits.size());
     for (const auto& hit : hits)
         found.push_back(hit.second);
     dropFarTurrets(found, camera.getDerivedPosition());
@@ -115,12 +122,18 @@ TacticalObject* TacticalPicker::rayPick(const Ogre::Camera& camera, const Ogre::
 TacticalPicker::Proxies TacticalPicker::inRectangle(const Ogre::Camera& camera, const Ogre::Vector2& a,
                                                     const Ogre::Vector2& b) const
 {
+    return inRectangleAmong(candidates(), camera, a, b);
+}
+
+TacticalPicker::Proxies TacticalPicker::inRectangleAmong(const Proxies& proxies, const Ogre::Camera& camera,
+                                                         const Ogre::Vector2& a, const Ogre::Vector2& b)
+{
     const Ogre::Vector2 low(std::min(a.x, b.x), std::min(a.y, b.y));
     const Ogre::Vector2 high(std::max(a.x, b.x), std::max(a.y, b.y));
     // One matrix for every proxy: the map may hold a thousand of them, tested on every hover refresh.
     const Ogre::Matrix4 viewProjection = camera.getProjectionMatrix() * camera.getViewMatrix();
     Proxies inside;
-    for (TacticalObject* proxy : candidates()) {
+    for (TacticalObject* proxy : proxies) {
         Ogre::Vector2 at;
         if (project(viewProjection, proxy->getPosition(), at) && at.x >= low.x && at.x <= high.x && at.y >= low.y &&
             at.y <= high.y)
@@ -131,8 +144,14 @@ TacticalPicker::Proxies TacticalPicker::inRectangle(const Ogre::Camera& camera, 
 
 TacticalObject* TacticalPicker::pickInBox(const Ogre::Camera& camera, const Ogre::Vector2& centre, float size) const
 {
+    return pickInBoxAmong(candidates(), camera, centre, size);
+}
+
+TacticalObject* TacticalPicker::pickInBoxAmong(const Proxies& proxies, const Ogre::Camera& camera,
+                                               const Ogre::Vector2& centre, float size)
+{
     const Ogre::Vector2 half(size / 2.0f, size / 2.0f);
-    Proxies found = inRectangle(camera, centre - half, centre + half);
+    Proxies found = inRectangleAmong(proxies, camera, centre - half, centre + half);
     dropFarTurrets(found, camera.getDerivedPosition());
     TacticalObject* smallest = TacticalSelection::pickSmallest(found);
     return smallest && onlyRayPicks(*smallest) ? nullptr : smallest;
@@ -140,9 +159,11 @@ TacticalObject* TacticalPicker::pickInBox(const Ogre::Camera& camera, const Ogre
 
 TacticalObject* TacticalPicker::pick(const Ogre::Camera& camera, const Ogre::Vector2& cursor) const
 {
-    if (TacticalObject* hit = rayPick(camera, cursor))
+    // One list for the ray and both boxes: building it walks the whole map.
+    const Proxies proxies = candidates();
+    if (TacticalObject* hit = rayPickAmong(proxies, camera, cursor))
         return hit;
-    if (TacticalObject* hit = pickInBox(camera, cursor, smallBox))
+    if (TacticalObject* hit = pickInBoxAmong(proxies, camera, cursor, smallBox))
         return hit;
-    return pickInBox(camera, cursor, largeBox);
+    return pickInBoxAmong(proxies, camera, cursor, largeBox);
 }
