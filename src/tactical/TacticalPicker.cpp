@@ -11,6 +11,7 @@
 #include <OGRE/OgreSphere.h>
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -25,6 +26,39 @@ float pickRadius(const TacticalObject& proxy)
         return minimumPickRadius;
     const Ogre::AxisAlignedBox box = entity->getWorldBoundingBox(true);
     return std::max(minimumPickRadius, box.isFinite() ? box.getHalfSize().length() : 0.0f);
+}
+
+// A radius never smaller than pickRadius, from the entity's own box and its node's scale alone: the world box's
+// half diagonal is at most the local one stretched by the length of the scale. It spares the world box of every
+// proxy far from the ray; infinite where the bound does not hold (an entity on a bone or on no node).
+float pickRadiusBound(const TacticalObject& proxy)
+{
+    const Ogre::Entity* entity = proxy.getEntity();
+    if (!entity)
+        return minimumPickRadius;
+    const Ogre::SceneNode* node = entity->getParentSceneNode();
+    if (!node || entity->isParentTagPoint())
+        return std::numeric_limits<float>::infinity();
+    const Ogre::AxisAlignedBox& box = entity->getBoundingBox();
+    if (!box.isFinite())
+        return minimumPickRadius;
+    return std::max(minimumPickRadius, node->_getDerivedScale().length() * box.getHalfSize().length());
+}
+
+// True when the ray's line passes the point well outside the radius, so the sphere test cannot hit. Worked in
+// double, with room for the rounding of the sphere test itself, so no grazing hit is lost.
+bool passesFarFrom(const Ogre::Ray& ray, const Ogre::Vector3& point, float radius)
+{
+    constexpr double margin = 1.01;
+    constexpr double rounding = 1e-5;
+    const Ogre::Vector3& origin = ray.getOrigin();
+    const Ogre::Vector3& direction = ray.getDirection();
+    const double ox = double(point.x) - origin.x, oy = double(point.y) - origin.y, oz = double(point.z) - origin.z;
+    const double along = ox * direction.x + oy * direction.y + oz * direction.z;
+    const double offsetSquared = ox * ox + oy * oy + oz * oz;
+    const double lineDistanceSquared = offsetSquared - along * along / direction.squaredLength();
+    const double reach = radius * margin;
+    return lineDistanceSquared > reach * reach + rounding * offsetSquared;
 }
 
 bool onlyRayPicks(const TacticalObject& proxy)
@@ -106,7 +140,10 @@ TacticalObject* TacticalPicker::rayPickAmong(const Proxies& proxies, const Ogre:
     const Ogre::Ray ray = camera.getCameraToViewportRay(cursor.x, cursor.y);
     std::vector<std::pair<float, TacticalObject*>> hits;
     for (TacticalObject* proxy : proxies) {
-        const auto [hit, distance] = ray.intersects(Ogre::Sphere(proxy->getPosition(), pickRadius(*proxy)));
+        const Ogre::Vector3 position = proxy->getPosition();
+        if (passesFarFrom(ray, position, pickRadiusBound(*proxy)))
+            continue;
+        const auto [hit, distance] = ray.intersects(Ogre::Sphere(position, pickRadius(*proxy)));
         if (hit)
             hits.emplace_back(distance, proxy);
     }
