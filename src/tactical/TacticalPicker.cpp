@@ -184,11 +184,17 @@ TacticalObject* TacticalPicker::pickInBox(const Ogre::Camera& camera, const Ogre
     return pickInBoxAmong(candidates(), camera, centre, size);
 }
 
+TacticalPicker::Proxies TacticalPicker::inBoxAmong(const Proxies& proxies, const Ogre::Camera& camera,
+                                                   const Ogre::Vector2& centre, float size)
+{
+    const Ogre::Vector2 half(size / 2.0f, size / 2.0f);
+    return inRectangleAmong(proxies, camera, centre - half, centre + half);
+}
+
 TacticalObject* TacticalPicker::pickInBoxAmong(const Proxies& proxies, const Ogre::Camera& camera,
                                                const Ogre::Vector2& centre, float size)
 {
-    const Ogre::Vector2 half(size / 2.0f, size / 2.0f);
-    Proxies found = inRectangleAmong(proxies, camera, centre - half, centre + half);
+    Proxies found = inBoxAmong(proxies, camera, centre, size);
     dropFarTurrets(found, camera.getDerivedPosition());
     TacticalObject* smallest = TacticalSelection::pickSmallest(found);
     return smallest && onlyRayPicks(*smallest) ? nullptr : smallest;
@@ -200,7 +206,9 @@ TacticalObject* TacticalPicker::pick(const Ogre::Camera& camera, const Ogre::Vec
     const Proxies proxies = candidates();
     if (TacticalObject* hit = rayPickAmong(proxies, camera, cursor))
         return hit;
-    if (TacticalObject* hit = pickInBoxAmong(proxies, camera, cursor, smallBox))
+    // The small box lies inside the large one, so only what the large box holds needs testing for either.
+    const Proxies nearCursor = inBoxAmong(proxies, camera, cursor, largeBox);
+    if (TacticalObject* hit = pickInBoxAmong(nearCursor, camera, cursor, smallBox))
         return hit;
-    return pickInBoxAmong(proxies, camera, cursor, largeBox);
+    return pickInBoxAmong(nearCursor, camera, cursor, largeBox);
 }

@@ -48,6 +48,8 @@ private:
                                         const Ogre::Vector2& cursor);
     static TacticalObject* pickInBoxAmong(const Proxies& proxies, const Ogre::Camera& camera,
                                           const Ogre::Vector2& centre, float size);
+    static Proxies inBoxAmong(const Proxies& proxies, const Ogre::Camera& camera, const Ogre::Vector2& centre,
+                              float size);
     static Proxies inRectangleAmong(const Proxies& proxies, const Ogre::Camera& camera, const Ogre::Vector2& a,
                                     const Ogre::Vector2& b);
 
