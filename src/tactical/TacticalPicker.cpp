@@ -11,6 +11,7 @@
 #include <OGRE/OgreSphere.h>
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -25,6 +26,39 @@ float pickRadius(const TacticalObject& proxy)
         return minimumPickRadius;
     const Ogre::AxisAlignedBox box = entity->getWorldBoundingBox(true);
     return std::max(minimumPickRadius, box.isFinite() ? box.getHalfSize().length() : 0.0f);
+}
+
+// A radius never smaller than pickRadius, from the entity's own box and its node's scale alone: the world box's
+// half diagonal is at most the local one stretched by the length of the scale. It spares the world box of every
+// proxy far from the ray; infinite where the bound does not hold (an entity on a bone or on no node).
+float pickRadiusBound(const TacticalObject& proxy)
+{
+    const Ogre::Entity* entity = proxy.getEntity();
+    if (!entity)
+        return minimumPickRadius;
+    const Ogre::SceneNode* node = entity->getParentSceneNode();
+    if (!node || entity->isParentTagPoint())
+        return std::numeric_limits<float>::infinity();
+    const Ogre::AxisAlignedBox& box = entity->getBoundingBox();
+    if (!box.isFinite())
+        return minimumPickRadius;
+    return std::max(minimumPickRadius, node->_getDerivedScale().length() * box.getHalfSize().length());
+}
+
+// True when the ray's line passes the point well outside the radius, so the sphere test cannot hit. Worked in
+// double, with room for the rounding of the sphere test itself, so no grazing hit is lost.
+bool passesFarFrom(const Ogre::Ray& ray, const Ogre::Vector3& point, float radius)
+{
+    constexpr double margin = 1.01;
+    constexpr double rounding = 1e-5;
+    const Ogre::Vector3& origin = ray.getOrigin();
+    const Ogre::Vector3& direction = ray.getDirection();
+    const double ox = double(point.x) - origin.x, oy = double(point.y) - origin.y, oz = double(point.z) - origin.z;
+    const double along = ox * direction.x + oy * direction.y + oz * direction.z;
+    const double offsetSquared = ox * ox + oy * oy + oz * oz;
+    const double lineDistanceSquared = offsetSquared - along * along / direction.squaredLength();
+    const double reach = radius * margin;
+    return lineDistanceSquared > reach * reach + rounding * offsetSquared;
 }
 
 bool onlyRayPicks(const TacticalObject& proxy)
@@ -97,15 +131,25 @@ TacticalObject* TacticalPicker::nearestToCentre(const Proxies& proxies)
 
 TacticalObject* TacticalPicker::rayPick(const Ogre::Camera& camera, const Ogre::Vector2& cursor) const
 {
+    return rayPickAmong(candidates(), camera, cursor);
+}
+
+TacticalObject* TacticalPicker::rayPickAmong(const Proxies& proxies, const Ogre::Camera& camera,
+                                             const Ogre::Vector2& cursor)
+{
     const Ogre::Ray ray = camera.getCameraToViewportRay(cursor.x, cursor.y);
     std::vector<std::pair<float, TacticalObject*>> hits;
-    for (TacticalObject* proxy : candidates()) {
-        const auto [hit, distance] = ray.intersects(Ogre::Sphere(proxy->getPosition(), pickRadius(*proxy)));
+    for (TacticalObject* proxy : proxies) {
+        const Ogre::Vector3 position = proxy->getPosition();
+        if (passesFarFrom(ray, position, pickRadiusBound(*proxy)))
+            continue;
+        const auto [hit, distance] = ray.intersects(Ogre::Sphere(position, pickRadius(*proxy)));
         if (hit)
             hits.emplace_back(distance, proxy);
     }
     std::stable_sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     Proxies found;
+    found.reserve(hits.size());
     for (const auto& hit : hits)
         found.push_back(hit.second);
     dropFarTurrets(found, camera.getDerivedPosition());
@@ -115,12 +159,18 @@ TacticalObject* TacticalPicker::rayPick(const Ogre::Camera& camera, const Ogre::
 TacticalPicker::Proxies TacticalPicker::inRectangle(const Ogre::Camera& camera, const Ogre::Vector2& a,
                                                     const Ogre::Vector2& b) const
 {
+    return inRectangleAmong(candidates(), camera, a, b);
+}
+
+TacticalPicker::Proxies TacticalPicker::inRectangleAmong(const Proxies& proxies, const Ogre::Camera& camera,
+                                                         const Ogre::Vector2& a, const Ogre::Vector2& b)
+{
     const Ogre::Vector2 low(std::min(a.x, b.x), std::min(a.y, b.y));
     const Ogre::Vector2 high(std::max(a.x, b.x), std::max(a.y, b.y));
     // One matrix for every proxy: the map may hold a thousand of them, tested on every hover refresh.
     const Ogre::Matrix4 viewProjection = camera.getProjectionMatrix() * camera.getViewMatrix();
     Proxies inside;
-    for (TacticalObject* proxy : candidates()) {
+    for (TacticalObject* proxy : proxies) {
         Ogre::Vector2 at;
         if (project(viewProjection, proxy->getPosition(), at) && at.x >= low.x && at.x <= high.x && at.y >= low.y &&
             at.y <= high.y)
@@ -131,8 +181,20 @@ TacticalPicker::Proxies TacticalPicker::inRectangle(const Ogre::Camera& camera, 
 
 TacticalObject* TacticalPicker::pickInBox(const Ogre::Camera& camera, const Ogre::Vector2& centre, float size) const
 {
+    return pickInBoxAmong(candidates(), camera, centre, size);
+}
+
+TacticalPicker::Proxies TacticalPicker::inBoxAmong(const Proxies& proxies, const Ogre::Camera& camera,
+                                                   const Ogre::Vector2& centre, float size)
+{
     const Ogre::Vector2 half(size / 2.0f, size / 2.0f);
-    Proxies found = inRectangle(camera, centre - half, centre + half);
+    return inRectangleAmong(proxies, camera, centre - half, centre + half);
+}
+
+TacticalObject* TacticalPicker::pickInBoxAmong(const Proxies& proxies, const Ogre::Camera& camera,
+                                               const Ogre::Vector2& centre, float size)
+{
+    Proxies found = inBoxAmong(proxies, camera, centre, size);
     dropFarTurrets(found, camera.getDerivedPosition());
     TacticalObject* smallest = TacticalSelection::pickSmallest(found);
     return smallest && onlyRayPicks(*smallest) ? nullptr : smallest;
@@ -140,9 +202,13 @@ TacticalObject* TacticalPicker::pickInBox(const Ogre::Camera& camera, const Ogre
 
 TacticalObject* TacticalPicker::pick(const Ogre::Camera& camera, const Ogre::Vector2& cursor) const
 {
-    if (TacticalObject* hit = rayPick(camera, cursor))
+    // One list for the ray and both boxes: building it walks the whole map.
+    const Proxies proxies = candidates();
+    if (TacticalObject* hit = rayPickAmong(proxies, camera, cursor))
         return hit;
-    if (TacticalObject* hit = pickInBox(camera, cursor, smallBox))
+    // The small box lies inside the large one, so only what the large box holds needs testing for either.
+    const Proxies nearCursor = inBoxAmong(proxies, camera, cursor, largeBox);
+    if (TacticalObject* hit = pickInBoxAmong(nearCursor, camera, cursor, smallBox))
         return hit;
-    return pickInBox(camera, cursor, largeBox);
+    return pickInBoxAmong(nearCursor, camera, cursor, largeBox);
 }

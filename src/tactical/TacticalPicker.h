@@ -44,5 +44,14 @@ public:
     static TacticalObject* nearestToCentre(const Proxies& proxies);
 
 private:
+    static TacticalObject* rayPickAmong(const Proxies& proxies, const Ogre::Camera& camera,
+                                        const Ogre::Vector2& cursor);
+    static TacticalObject* pickInBoxAmong(const Proxies& proxies, const Ogre::Camera& camera,
+                                          const Ogre::Vector2& centre, float size);
+    static Proxies inBoxAmong(const Proxies& proxies, const Ogre::Camera& camera, const Ogre::Vector2& centre,
+                              float size);
+    static Proxies inRectangleAmong(const Proxies& proxies, const Ogre::Camera& camera, const Ogre::Vector2& a,
+                                    const Ogre::Vector2& b);
+
     Candidates candidates;
 };

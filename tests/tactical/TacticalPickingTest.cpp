@@ -37,6 +37,23 @@ TEST_F(TacticalPickingTest, OfOverlappingProxiesTheSmallestWinsAndTheFirstOnEqua
     EXPECT_EQ(TacticalSelection::pickSmallest({}), nullptr);
 }
 
+// The ray takes a proxy by its world bounds, which a scaled and turned node makes larger than the mesh's own
+// box: just inside their half diagonal it hits, just outside it misses.
+TEST_F(TacticalPickingTest, TheRayReachesAScaledTurnedProxyToTheEdgeOfItsWorldBounds)
+{
+    Ship* own = ship("own", "player", {0, 0, 0});
+    TacticalObject* proxy = proxyOf(own);
+    proxy->getNode()->setScale(30, 10, 20);
+    proxy->getNode()->setOrientation(Ogre::Quaternion(Ogre::Degree(45.0f), Ogre::Vector3::UNIT_Y));
+    const float reach = proxy->getEntity()->getWorldBoundingBox(true).getHalfSize().length();
+    ASSERT_GT(reach, 30 * proxy->getEntity()->getBoundingBox().getHalfSize().length()) << "the turn should widen it";
+    const Ogre::Camera& camera = *tactical->getCurrentCamera();
+    for (const Ogre::Vector3& side : {Ogre::Vector3::UNIT_X, Ogre::Vector3::UNIT_Z}) {
+        EXPECT_EQ(tactical->picker().rayPick(camera, screenOf(side * reach * 0.97f)), proxy) << side;
+        EXPECT_EQ(tactical->picker().rayPick(camera, screenOf(side * reach * 1.03f)), nullptr) << side;
+    }
+}
+
 TEST(TacticalPicker, ARectangleThinnerOrLowerThanOneHundredthIsAClick)
 {
     struct Case
