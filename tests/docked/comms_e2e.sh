@@ -31,6 +31,11 @@ click_button() {
   resync_cursor
   click_at "$1" "$2"
 }
+# The GUI cursor pinned again and parked in the top right corner, out of the columns the checks read.
+park_cursor() {
+  resync_cursor
+  park
+}
 # in_comms_log PATTERN: true when a line of the test program's log matches.
 in_comms_log() { grep -q "$1" comms.log 2>/dev/null; }
 # in_mode N: true when the last mode the game logged is N.
@@ -71,6 +76,7 @@ flight=$(shot flight)
 touch hail.request
 wait_until 20 in_comms_log '^hailed' || true
 grep -q '^hailed, mode 6$' comms.log || fail "the comms window did not open when the station hailed"
+park_cursor
 hailed=$(wait_shot hailed contact_text 0.002 20)
 echo "hailed: contact column $(contact_text "$hailed"), player column $(player_text "$hailed"), choices $(choices "$hailed")"
 above "$(contact_text "$hailed")" 0.002 || fail "no greeting in the contact's column"
@@ -90,6 +96,7 @@ wait_until 20 in_comms_log '^base hailed' || true
 grep -q '^base hailed, mode 6$' comms.log || fail "the comms window did not open when the base hailed"
 # The greeting is typed in full before the docking request, so that only the answer grows the column:
 # screenshots follow each other until two agree there.
+park_cursor
 base_hailed=$(wait_shot base_hailed contact_text 0.002 20)
 rm -f "$work/previous.png"
 typed=$(wait_shot typed typing_done 0 20)
@@ -110,6 +117,7 @@ wait_until 20 in_mode 3 || fail "Close did not return to ship mode after the doc
 touch ship.request
 wait_until 20 in_comms_log '^ship hailed' || true
 grep -q '^ship hailed, mode 6$' comms.log || fail "the comms window did not open when the wingman hailed"
+park_cursor
 ship_hailed=$(wait_shot ship_hailed contact_text 0.002 20)
 echo "ship hailed: contact column $(contact_text "$ship_hailed")"
 above "$(contact_text "$ship_hailed")" 0.002 || fail "no greeting from the wingman in the contact's column"
