@@ -92,7 +92,8 @@ TEST_F(WorldServicesTest, NearestSortAndSmallestFollowTheirTieRules)
     EXPECT_EQ(WorldQueries::getNearestInListExcept(list, Ogre::Vector3::ZERO, list[1]), list[0]);
     EXPECT_EQ(WorldQueries::getNearestInList(tied = {}, Ogre::Vector3::ZERO, true), nullptr);
 
-    Objects sameVolume = {asteroid("tall", {}, "bigRock"), asteroid("wide", {}, "otherRock")};
+    Objects sameVolume = {asteroid("tall", Ogre::Vector3::ZERO, "bigRock"),
+                          asteroid("wide", Ogre::Vector3::ZERO, "otherRock")};
     EXPECT_EQ(WorldQueries::getSmallestObject(sameVolume), sameVolume[1]);
     EXPECT_EQ(WorldQueries::getSmallestObject({sameVolume[0], list[0]}), list[0]);
 }
