@@ -137,7 +137,7 @@ TEST_F(GateTravelTest, AStoredShipsDocksCloseUntilItComesOutOfTheArrivalGate)
         hauler->docks.back().dockType = static_cast<int>(kind);
     }
     Gate* alpha = gate("alpha");
-    Ship* own = world.getFactories().createShip("own", "own", hashString("hauler"), true, noTurn, {},
+    Ship* own = world.getFactories().createShip("own", "own", hashString("hauler"), true, noTurn, Ogre::Vector3::ZERO,
                                                 parts.overworld.playerHash);
     const auto docksOpen = [own] {
         return std::vector<bool>{own->getDocks().getOreDocks().front()->isOpen(),
