@@ -21,6 +21,11 @@ cleanup() {
 }
 trap cleanup EXIT
 cd "$work"
+# The model list is one drop-down, and a click can reach only its first few dozen rows: the models that sort
+# before the ship leave this copy, so the ship stays in reach however many models the art generator adds.
+for mesh in Media/Generated/*.mesh; do
+  [[ "$(basename "$mesh")" < hornet.mesh ]] && rm "$mesh"
+done
 
 # Panel geometry of Vantor.layout on the 1280 x 800 window of ogre.cfg: list items are 15.48 pixels
 # apart, the first one 29 pixels below its box; the GUI takes a click some 8 pixels above the point
