@@ -86,6 +86,10 @@ bool GameInputRouter::keyPressed(OIS::KeyCode key, char32_t text)
         runCommonCommand(key, keyInput);
         shipKey(key);
         break;
+    case GameMode::Cutscene:
+        if (key == OIS::KC_PAUSE)
+            game.toggleTimeDilation();
+        break;
     default:
         break;
     }
@@ -116,6 +120,8 @@ void GameInputRouter::shipKey(int key)
 {
     if (game.worldPaused || !game.shipController)
         return;
+    if (game.shell.isKeyDown(OIS::KC_HOME))
+        game.switchToCommandShip();
     game.shipController->onKeyPressed(key);
 }
 
@@ -398,6 +404,15 @@ void GameInputRouter::executeCommonCommand(int commandId)
     case CommonCommand::ShipSwitchGui:
         game.toggleShipSwitchFromPanel();
         break;
+    case CommonCommand::ObjectiveGui:
+        game.toggleMissionScreen();
+        break;
+    case CommonCommand::TimeDilation:
+        game.toggleTimeDilation();
+        break;
+    case CommonCommand::SwitchToCommandShip:
+        game.switchToCommandShip();
+        break;
     case CommonCommand::QuickSave:
         if (game.saveAndLoad)
             game.saveAndLoad->quickSave();
@@ -414,8 +429,6 @@ void GameInputRouter::executeCommonCommand(int commandId)
         if (commandId >= static_cast<int>(CommonCommand::Ability0) &&
             commandId <= static_cast<int>(CommonCommand::Ability9))
             abilityCommand(static_cast<CommonCommand>(commandId));
-        // The objective, time-dilation and command-ship commands belong to panels that
-        // are not part of the game yet.
         break;
     }
 }

@@ -161,6 +161,9 @@ public:
     void enterShipMode(bool fadeIn, bool keepTacticalView) override;
     void enterTactical(bool fadeIn) override;
     void toggleShipSwitchFromPanel() override;
+    // The ability bar's ship (the command ship) becomes the flown ship in ship mode, the tactical focus in
+    // tactical mode; nothing without one.
+    void switchToCommandShip();
     void enterMapMode() override { mode = GameMode::Overworld; }
     // The sector's dust clouds follow the rig (the ship camera in ship mode), or nothing outside ship mode.
     void followWithDust(OmniCam* rig);

@@ -210,6 +210,18 @@ void GameState::toggleShipSwitchFromPanel()
         tactical->toggleShipSwitch();
 }
 
+void GameState::switchToCommandShip()
+{
+    Ship* commandShip = abilities ? abilities->bar().getShip() : nullptr;
+    if (!commandShip)
+        return;
+    // Already flying it: taking control again would only reset the view.
+    if (mode == GameMode::Ship && shipController && shipController->getShip() != commandShip)
+        shipController->switchToShip(commandShip);
+    else if (mode == GameMode::Tactical && tactical)
+        tactical->focusPlayerShip();
+}
+
 void GameState::requestMapChange(const std::string& mapName, bool keepShips, bool keepStations)
 {
     if (MusicManager* music = shell.music())

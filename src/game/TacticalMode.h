@@ -76,6 +76,9 @@ public:
 
     // The fleet panel's side of the tactical view. The fleet screen opens, or closes onto the main screen.
     virtual void toggleShipSwitch() = 0;
+    // The view comes back to the command ship: the camera follows it when it is the focus already, otherwise
+    // it is selected and, when allowed, becomes the focus.
+    virtual void focusPlayerShip() = 0;
     // The single selected ship of the player's, or null.
     virtual Ship* getSingleSelectedShip() = 0;
     virtual void highlightShip(Ship& ship) = 0;

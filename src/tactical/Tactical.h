@@ -155,6 +155,7 @@ public:
     void setShipActiveUpgradeHandler(ShipActiveUpgradeHandler* handler) override;
     void setShipSwitch(ShipSwitchPanel* panel) override { shipSwitch = panel; }
     void toggleShipSwitch() override;
+    void focusPlayerShip() override;
     Ship* getSingleSelectedShip() override;
     void highlightShip(Ship& ship) override;
     void showMasterSelection() override;

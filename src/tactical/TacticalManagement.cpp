@@ -391,6 +391,20 @@ void Tactical::followObject(PhysicalObject* object)
     host.playCue(Cue::GoToPoint);
 }
 
+void Tactical::focusPlayerShip()
+{
+    Ship* commandShip = abilityHandler ? abilityHandler->getShip() : nullptr;
+    TacticalObject* proxy = proxies.find(commandShip);
+    if (!proxy)
+        return;
+    if (proxy == focusShip) {
+        followObject(commandShip);
+        return;
+    }
+    selected.select(proxy, true);
+    setFocusShipFromSelection(proxy);
+}
+
 void Tactical::setShipActiveUpgradeHandler(ShipActiveUpgradeHandler* handler)
 {
     abilityHandler = handler;

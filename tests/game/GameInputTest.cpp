@@ -12,6 +12,7 @@
 #include "frontend/MappedCommandCommon.h"
 #include "game/GameAbilityBar.h"
 #include "game/GameFixture.h"
+#include "game/TimeDilation.h"
 #include "ships/Ship.h"
 #include "world/WorldFactory.h"
 #include "world/physics/SpacePhysics.h"
@@ -293,6 +294,62 @@ TEST_F(Input, TheShipSwitchCommandTogglesTheFleetPanelOfTheMode)
     events.clear();
     game.executeCommonCommand(3);
     EXPECT_EQ(events, (EventLog{"tactical: toggleShipSwitch"}));
+    game.exit();
+}
+
+// "objective_gui" opens the mission screen over ship or tactical mode and closes it again; "time_dilation"
+// slows time; Pause does the same in a cutscene.
+TEST_F(Input, TheMissionScreenAndTimeDilationCommands)
+{
+    enterSpace();
+    game.createMissionManager("Data/MainGame/Missions", "missions.xml", false);
+    events.clear();
+    game.executeCommonCommand(4);
+    EXPECT_EQ(game.getGameMode(), GameMode::MissionScreen);
+    EXPECT_TRUE(logged("missions: suspend"));
+    game.executeCommonCommand(4);
+    EXPECT_EQ(game.getGameMode(), GameMode::Ship);
+    EXPECT_TRUE(logged("missions: resume"));
+
+    game.executeCommonCommand(5);
+    EXPECT_TRUE(game.getTimeDilation().isEngaged());
+    game.stepTimeDilation(10.0f);
+    game.enterCutsceneMode();
+    game.keyPressed(key(OIS::KC_PAUSE));
+    EXPECT_EQ(game.getTimeDilation().getPhase(), TimeDilation::Phase::Recovering);
+    game.exit();
+}
+
+// "switch_to_command_ship", or any ship key with Home held, flies the ability bar's ship in ship mode and
+// brings the tactical view back to it; nothing without a command ship.
+TEST_F(Input, TheCommandShipCommandFollowsTheMode)
+{
+    enterSpace();
+    game.update(16);
+    WorldFactory* world = game.getWorld();
+    auto* commandShip =
+        new Ship(world, "flagship", "Flagship", nullptr, true, Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO, 0u);
+    world->insertObject(commandShip);
+    ShipController* controller = game.getShipController();
+    ASSERT_NE(controller, nullptr);
+    Ship* flown = controller->getShip();
+
+    game.executeCommonCommand(7);
+    EXPECT_EQ(controller->getShip(), flown) << "no command ship on the bar";
+    game.getAbilities()->bar().setShip(commandShip);
+    game.executeCommonCommand(7);
+    EXPECT_EQ(controller->getShip(), commandShip);
+
+    controller->switchToShip(flown);
+    shell.heldKey = OIS::KC_HOME;
+    game.keyPressed(key(OIS::KC_W));
+    EXPECT_EQ(controller->getShip(), commandShip) << "a ship key with Home held";
+    shell.heldKey = -1;
+
+    game.enterTactical(false);
+    events.clear();
+    game.executeCommonCommand(7);
+    EXPECT_EQ(events, (EventLog{"tactical: focusPlayerShip"}));
     game.exit();
 }
 

@@ -197,6 +197,7 @@ public:
         record(manager ? "research set" : "research cleared");
     }
     void toggleShipSwitch() override { record("toggleShipSwitch"); }
+    void focusPlayerShip() override { record("focusPlayerShip"); }
     Ship* getSingleSelectedShip() override { return nullptr; }
     void highlightShip(Ship&) override { record("highlightShip"); }
     void showMasterSelection() override { record("showMasterSelection"); }

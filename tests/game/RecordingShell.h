@@ -142,7 +142,7 @@ public:
     void resumeAllSounds() override {}
 
     bool isCtrlAltDown() const override { return ctrlAlt; }
-    bool isKeyDown(int) const override { return false; }
+    bool isKeyDown(int key) const override { return heldKey == key; }
     bool hasJoysticks() const override { return joysticks; }
 
     Options* options() const override { return settings; }
@@ -188,6 +188,7 @@ public:
     std::set<std::string> ticked;
     GuiSheet sheet = GuiSheet::None;
     bool ctrlAlt = false;
+    int heldKey = -1;
     bool joysticks = false;
     bool gui = false;
     InterfaceSoundCues* cues = nullptr;

@@ -7,8 +7,9 @@
 # on the map from the launch's space, the wreck the generated mission is about stands near the fort, named as
 # the mission's target in the player's ship element of the quick save. Then the map ship flies to the Halden
 # Belt, where the school is flown: space built there starts the school with its intro cutscene, Escape skips
-# the cutscene and the first lesson shows on the HUD. Screenshots of each step are checked and kept in the
-# build folder.
+# the cutscene and the first lesson shows on the HUD; thrust flies the ship to the beacon ahead, which ends the
+# lesson, and the HUD moves on to the next one. Screenshots of each step are checked and kept in the build
+# folder.
 # Usage: baseoffer_e2e.sh RUN_DIR BUILD_DIR (DISPLAY must be set).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -19,7 +20,7 @@ source "$here/../support/mission_texts.sh"
 
 enter_game_copy "$1" "$2"
 steady_intro
-trap 'xdotool mouseup 3 2>/dev/null || true; "$work/key_repeat" on; leave_run_copy' EXIT
+trap 'xdotool mouseup 3 keyup w 2>/dev/null || true; "$work/key_repeat" on; leave_run_copy' EXIT
 # The start map with the player's ship docked at the fort.
 docked_at_fort
 
@@ -125,7 +126,7 @@ grep -A2 '<debris_Object>' "$save" | grep -qF "<name attr1=\"$target\"/>" ||
 # left click send the map ship there; once it stops, the overworld key builds space at the belt, where the
 # school's mission file starts the intro cutscene: its heading and body over the scene. Escape skips its two
 # shots (the first press of each shows the skip note) and ship mode comes back with the first lesson's text on
-# the HUD. (missions_e2e flies that lesson and reads the mission screen.)
+# the HUD.
 resync_cursor
 # The belt lies beyond the bottom of the first view: the wheel zooms out until the map logs it in view, clear of
 # the bottom edge.
@@ -163,5 +164,20 @@ lesson=$(wait_shot lesson hud_text 300 30)
 echo "lesson: HUD text $(hud_text "$lesson"), heading $(heading "$lesson")"
 above "$(hud_text "$lesson")" 300 || fail "no lesson text on the HUD after the cutscene"
 above "$(heading "$lesson")" 50 && fail "the cutscene heading stays after the cutscene"
+
+# The school set the beacon 600 ahead of the ship. Held thrust flies there; within 250 of it the first lesson is
+# done and the HUD shows the next one (lock the training drone), in place of the first.
+hud_area="0.72 0.16 0.26 0.2"
+# shellcheck disable=SC2086
+lesson=$(steady_shot lesson $hud_area)
+# shellcheck disable=SC2086
+hud_changed() { changed "$lesson" "$1" $hud_area; }
+# The changed pixels once a full lesson text stands there again (0 while the text is cleared between lessons).
+next_lesson() { if above "$(hud_text "$1")" 300; then hud_changed "$1"; else echo 0; fi; }
+xdotool keydown --window "$window" w
+next=$(wait_shot next next_lesson 50 60)
+xdotool keyup --window "$window" w
+echo "next lesson: HUD text $(hud_text "$next"), changed pixels $(hud_changed "$next")"
+above "$(next_lesson "$next")" 50 || fail "the HUD did not move on from the first lesson to the next"
 stop_game
 echo "base offer e2e passed"

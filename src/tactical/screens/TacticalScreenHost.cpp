@@ -115,5 +115,5 @@ void TacticalScreenHost::focusCommandShip()
 
 void TacticalScreenHost::focusPlayerShip()
 {
-    tactical.followObject(focusedShip());
+    tactical.focusPlayerShip();
 }
