@@ -167,17 +167,18 @@ above "$(heading "$lesson")" 50 && fail "the cutscene heading stays after the cu
 
 # The school set the beacon 600 ahead of the ship. Held thrust flies there; within 250 of it the first lesson is
 # done and the HUD shows the next one (lock the training drone), in place of the first.
-hud_area="0.72 0.16 0.26 0.2"
+# The first line of the lesson text.
+hud_line="0.72 0.16 0.26 0.04"
 # shellcheck disable=SC2086
-lesson=$(steady_shot lesson $hud_area)
+lesson=$(steady_shot lesson $hud_line)
 # shellcheck disable=SC2086
-hud_changed() { changed "$lesson" "$1" $hud_area; }
-# The changed pixels once a full lesson text stands there again (0 while the text is cleared between lessons).
-next_lesson() { if above "$(hud_text "$1")" 300; then hud_changed "$1"; else echo 0; fi; }
+line_changed() { text_changed "$lesson" "$1" $hud_line; }
+# The changed text once a full lesson text stands there again (0 while the text is cleared between lessons).
+next_lesson() { if above "$(hud_text "$1")" 300; then line_changed "$1"; else echo 0; fi; }
 xdotool keydown --window "$window" w
-next=$(wait_shot next next_lesson 50 60)
+next=$(wait_shot next next_lesson 300 60)
 xdotool keyup --window "$window" w
-echo "next lesson: HUD text $(hud_text "$next"), changed pixels $(hud_changed "$next")"
-above "$(next_lesson "$next")" 50 || fail "the HUD did not move on from the first lesson to the next"
+echo "next lesson: HUD text $(hud_text "$next"), changed text pixels $(line_changed "$next")"
+above "$(next_lesson "$next")" 300 || fail "the HUD did not move on from the first lesson to the next"
 stop_game
 echo "base offer e2e passed"
