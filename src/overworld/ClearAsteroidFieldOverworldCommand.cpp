@@ -83,6 +83,7 @@ void ClearAsteroidFieldOverworldCommand::applyInSpace(bool entering)
 void ClearAsteroidFieldOverworldCommand::updateInSpace(float frameTime)
 {
     storeFrameTime(frameTime);
+    checkMissionGreeting();
     reapplyWhenIdleInSpace();
 }
 

@@ -1,5 +1,8 @@
 #include "overworld/DebrisOverworldObject.h"
 
+#include "overworld/Overworld.h"
+#include "overworld/PlayerOverworldObject.h"
+
 #include "framework/XmlWrite.h"
 
 DebrisOverworldObject::DebrisOverworldObject(const MapObjectParams& params)
@@ -27,6 +30,19 @@ void DebrisOverworldObject::updateInSpace(float frameDt, float frameScaledDt)
         return;
     }
     moveOnMap();
+    if (shouldJoinEncounter())
+        joinEncounter();
+}
+
+void DebrisOverworldObject::joinEncounter()
+{
+    const PlayerOverworldObject* player = overworld.getPlayerShip();
+    if (!player)
+        return;
+    const MapOverworldObject* link = player->getEncounterLink();
+    overworld.encounter().placeDebrisInSpace(*this, link ? *link : *player);
+    // The destroy-debris set-up of the player's missions for the running encounter is called here
+    // (launchDestroyDebrisEncounter).
 }
 
 void DebrisOverworldObject::readXmlAttributes(XmlNode* element)

@@ -155,6 +155,15 @@ Ship* EncounterBuilder::startEncounterAt(ShipOverworldObject& ship, const MapOve
     return spaceShip;
 }
 
+void EncounterBuilder::placeDebrisInSpace(DebrisOverworldObject& debris, const MapOverworldObject& reference)
+{
+    WorldFactory* world = worldLink.getWorld();
+    if (!world)
+        return;
+    const MapOverworldObject* place = encounter.getPlace();
+    placeLooseObject(*world, EncounterCandidate{&debris, place && debris.isNearRadiusOf(*place)}, reference);
+}
+
 void EncounterBuilder::createPlayerShipInSpace(const Ogre::Vector3& position, const Ogre::Quaternion& orientation)
 {
     WorldFactory* world = worldLink.getWorld();

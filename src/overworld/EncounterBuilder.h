@@ -29,6 +29,7 @@
 
 class BaseOverworldObject;
 class DataLibrary;
+class DebrisOverworldObject;
 class FieldOverworldObject;
 class MapFactions;
 class MapObjectLists;
@@ -81,6 +82,9 @@ public:
     // A map ship that leaves a base or platform during the encounter: its in-space ship is made at the place and
     // handed to the encounter. Null without a world or when the world makes none.
     Ship* startEncounterAt(ShipOverworldObject& ship, const MapOverworldObject& place);
+    // A piece of debris that comes within reach of the running encounter: its in-space debris is made at its
+    // converted position with a random height and linked. Nothing without a world or when it has one already.
+    void placeDebrisInSpace(DebrisOverworldObject& debris, const MapOverworldObject& reference);
     void createPlayerShipInSpace(const Ogre::Vector3& position, const Ogre::Quaternion& orientation);
     void createDistantSunFor(const MapOverworldObject& reference, const Ogre::Vector3& position);
     // Every faction keeps a linked score for the encounter; a games place calls a truce; a wanted player is

@@ -67,6 +67,7 @@ void GoToObjectOverworldCommand::applyInSpace(bool /*entering*/)
 void GoToObjectOverworldCommand::updateInSpace(float frameTime)
 {
     storeFrameTime(frameTime);
+    checkMissionGreeting();
     reapplyWhenIdleInSpace();
 }
 

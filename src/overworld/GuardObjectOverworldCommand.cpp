@@ -88,6 +88,7 @@ void GuardObjectOverworldCommand::applyInSpace(bool entering)
 void GuardObjectOverworldCommand::updateInSpace(float frameTime)
 {
     storeFrameTime(frameTime);
+    checkMissionGreeting();
     reapplyWhenIdleInSpace();
 }
 

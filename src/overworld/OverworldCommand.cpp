@@ -1,11 +1,16 @@
 #include "overworld/OverworldCommand.h"
 
+#include "overworld/Overworld.h"
+#include "overworld/PlayerOverworldObject.h"
 #include "overworld/ShipOverworldObject.h"
 
 #include "ai/AINodeType.h"
+#include "data/MissionType.h"
 #include "data/Mission_LibraryObject.h"
 #include "framework/XmlWrite.h"
 #include "ships/Ship.h"
+#include "world/ObjectNotices.h"
+#include "world/WorldFactory.h"
 
 namespace {
 
@@ -13,6 +18,11 @@ const char* elementName(bool current)
 {
     return current ? "currentOverworldCommand" : "storedOverworldCommand";
 }
+
+// Seconds between the escort greeting's looks while the ship keeps quiet, and the reach in space units within
+// which the escorted ship greets the player.
+constexpr float escortGreetingRecheck = 1.0f;
+constexpr float escortedGreetingDistance = 2500.0f;
 
 } // namespace
 
@@ -34,6 +44,54 @@ float OverworldCommand::getRemainingDistance() const
     if (waypoints.empty())
         return 0.0f;
     return ship.getPosition().distance(waypoints.back());
+}
+
+void OverworldCommand::updateInSpace(float frameTime)
+{
+    storeFrameTime(frameTime);
+    checkMissionGreeting();
+}
+
+void OverworldCommand::checkMissionGreeting()
+{
+    const Ship* inSpace = ship.getShip();
+    if (!mission || !inSpace || greetingSent)
+        return;
+    const auto missionType = static_cast<MissionType>(mission->missionType);
+    if (missionType != MissionType::Courier && missionType != MissionType::Escort)
+        return;
+    // The generated mission's run-time countdown holds the seconds until the greeting.
+    mission->runtimeRandomValue -= inSpace->getFrameTime();
+    if (mission->runtimeRandomValue > 0.0f)
+        return;
+    if (missionType == MissionType::Escort) {
+        mission->runtimeRandomValue = escortGreetingRecheck;
+        if (const DialogType kind = escortGreeting(); kind != DialogType::None)
+            sendMissionGreeting(kind);
+        return;
+    }
+    const PlayerOverworldObject* player = overworld.getPlayerShip();
+    if (!player || !ship.isEscortTarget(*player))
+        sendMissionGreeting(DialogType::GreetingCourierAttacker);
+}
+
+DialogType OverworldCommand::escortGreeting() const
+{
+    if (ship.getName() == mission->missionLocation) {
+        const bool nearPlayer = overworld.queries().getSpaceDistanceToPlayer(ship) <= escortedGreetingDistance;
+        return nearPlayer ? DialogType::GreetingEscorted : DialogType::None;
+    }
+    const ShipOverworldObject* escorted = overworld.registry().findShipByName(mission->missionLocation);
+    if (escorted && ship.isEscortTarget(*escorted))
+        return DialogType::None;
+    return DialogType::GreetingEscortedAttacker;
+}
+
+void OverworldCommand::sendMissionGreeting(DialogType kind)
+{
+    if (WorldFactory* world = overworld.worldLink().getWorld())
+        world->getNotices().sendComms(ship.getShip(), static_cast<int>(kind), false);
+    greetingSent = true;
 }
 
 void OverworldCommand::reapplyWhenIdleInSpace()

@@ -17,6 +17,8 @@
 
 #include "overworld/OverworldCommandType.h"
 
+#include "data/DialogType.h"
+
 #include "framework/XmlRead.h"
 
 #include <OgreVector.h>
@@ -48,7 +50,8 @@ public:
     // Gives the ship's in-space counterpart the order that matches the command while an encounter runs; entering
     // is set once, when the encounter starts or the ship joins it.
     virtual void applyInSpace(bool /*entering*/) {}
-    virtual void updateInSpace(float frameTime) { this->frameTime = frameTime; }
+    // Stores the frame time and runs the mission greeting.
+    virtual void updateInSpace(float frameTime);
     virtual MapOverworldObject* getTargetObject() const { return nullptr; }
     virtual void clearTarget() {}
     virtual bool isMoving() const { return getSpeed() > 0.01f; }
@@ -75,6 +78,7 @@ public:
     bool getOverrideResumeStoredCommandCheck() const { return overrideResumeCheck; }
     void setOverrideResumeStoredCommandCheck(bool value) { overrideResumeCheck = value; }
     float getFrameTime() const { return frameTime; }
+    bool isGreetingSent() const { return greetingSent; }
     ShipOverworldObject& getShip() const { return ship; }
 
 protected:
@@ -85,6 +89,12 @@ protected:
     // The in-space step of most commands: an in-space ship whose AI has run out of orders (idle, holding its
     // position, or none) is given the command's order again.
     void reapplyWhenIdleInSpace();
+    // The one greeting of a ship on a courier or escort-to-base mission, once the mission's greeting countdown
+    // has run out in the ship's in-space time: a courier's attacker greets unless it escorts or flies in
+    // formation with the player's ship; on an escort the escorted ship greets once within 2500 space units of
+    // the player's ship, any other ship unless it escorts or flies with the escorted ship, each looking again
+    // every second. Nothing without a mission or an in-space ship.
+    void checkMissionGreeting();
     void storeFrameTime(float value) { frameTime = value; }
 
     float frameTime = 0.0f;
@@ -92,6 +102,10 @@ protected:
     ShipOverworldObject& ship;
 
 private:
+    // The comms line of the escort-to-base greeting (none when the ship keeps quiet for now).
+    DialogType escortGreeting() const;
+    // The greeting goes out from the in-space ship as a queued comms line and is never sent again.
+    void sendMissionGreeting(DialogType kind);
     void writeCommonXml(std::ostream& out, bool current) const;
     void readCommonXml(XmlNode* element);
 
@@ -100,4 +114,5 @@ private:
     bool deactivateOnEnd = false;
     Mission_LibraryObject* mission = nullptr;
     bool overrideResumeCheck = false;
+    bool greetingSent = false;
 };

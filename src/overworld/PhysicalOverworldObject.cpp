@@ -120,12 +120,10 @@ void PhysicalOverworldObject::checkLeaveSpace()
         return;
     if (encounterLink && isNearRadiusOf(*encounterLink))
         return;
-    // Leaving space: the values come back to the map and the links go; taking the in-space object out of the
-    // sector is the encounter's part.
-    pullHealthFromSpace();
-    pullMomentumFromSpace();
+    // The object stands where its in-space object went; the fold-back takes its values home and its in-space
+    // object out of the sector, so that joining again never finds a second one of its name there.
     syncTransformFromSpace();
-    clearPhysicalObject();
+    overworld.foldBack().detachFromSpace(*this);
     clearEncounterLink();
 }
 

@@ -75,15 +75,31 @@ bool ShipOverworldObject::update(float dt, float scaledDt, const Ogre::Matrix4& 
     return removeRequested;
 }
 
+// Outside the encounter the ship lives on the map while space is shown, and joins once it comes within reach.
 void ShipOverworldObject::updateInSpace(float frameDt, float frameScaledDt)
 {
     storeTimes(frameDt, frameScaledDt);
+    if (getShip()) {
+        encounterStep();
+        return;
+    }
     if (isDocked())
         return;
     runMapSteps();
-    // In the encounter the current order also steers the in-space ship; a finish reported here is not acted on.
-    if (OverworldCommand* command = slots.current(); command && getShip())
+    if (shouldJoinEncounter())
+        joinEncounter();
+}
+
+void ShipOverworldObject::encounterStep()
+{
+    if (OverworldCommand* command = slots.current()) {
         command->updateInSpace(scaledDt);
+    } else {
+        slots.resumeStoredCommand();
+        pickIdleOrder();
+    }
+    refreshEncounterLink();
+    checkLeaveSpace();
 }
 
 void ShipOverworldObject::runMapSteps()

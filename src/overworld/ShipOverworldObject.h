@@ -98,6 +98,10 @@ public:
     // The in-space ship drops its orders and carries out the current map order; military, bounty hunter and
     // pirate ships then search and destroy. Nothing without a current order or an in-space ship.
     void applyOrdersInSpace();
+    // A ship that came within reach of the player's encounter while space is shown: its in-space ship is made
+    // relative to the player's place (or the player's ship without one), handed to the encounter and given the
+    // map order. Nothing without the player's ship or when the world makes no ship.
+    void joinEncounter();
     virtual bool isPlayer() const { return false; }
     virtual bool isWanted() const { return false; }
     virtual int getWantedLevel() const { return 0; }
@@ -361,6 +365,10 @@ public:
 protected:
     // Idle order, command step, route line, self-repair, distress and pending attacks.
     void runMapSteps();
+    // A frame in the encounter: the current order steers the in-space ship (a finish reported here is not acted
+    // on); without one the stored order resumes or an idle one is chosen, to reach the in-space ship when the
+    // orders are next applied there. Then the link to the nearest place and the leave check.
+    void encounterStep();
     // Ships take the marker set of their class.
     Ogre::BillboardSet* kindMarkerSet() override;
     void commandStep();

@@ -5,7 +5,9 @@
 #include "data/Faction.h"
 #include "data/ShipClass.h"
 #include "data/ShipUpgrade_LibraryObject.h"
+#include "overworld/Overworld.h"
 #include "overworld/OverworldCommand.h"
+#include "overworld/PlayerOverworldObject.h"
 #include "ships/Ship.h"
 
 namespace {
@@ -97,6 +99,19 @@ void ShipOverworldObject::applyOrdersInSpace()
     default:
         return;
     }
+}
+
+void ShipOverworldObject::joinEncounter()
+{
+    const PlayerOverworldObject* player = overworld.getPlayerShip();
+    if (!player)
+        return;
+    const MapOverworldObject* link = player->getEncounterLink();
+    EncounterBuilder& encounter = overworld.encounter();
+    if (!encounter.placeShipInSpace(*this, link ? *link : *player))
+        return;
+    encounter.addShipToEncounter(*this);
+    applyOrdersInSpace();
 }
 
 void ShipOverworldObject::pushSmugglerFactionToSpace()

@@ -1,7 +1,8 @@
 #pragma once
 // The headless map of MapShipFixture with a real sector world linked to it, for the encounter's tests: the
 // ship definitions get a mesh, the library holds the distant sun's definition, and the near-range marker's
-// mesh exists. build() makes a fresh world and builds the encounter from the map around the player.
+// mesh exists. build() makes a fresh world (reporting to gameState when one is set) and builds the encounter
+// from the map around the player.
 #include "MapShipFixture.h"
 
 #include "data/Sun_LibraryObject.h"
@@ -35,7 +36,7 @@ protected:
     {
         world.reset();
         world = std::make_unique<WorldFactory>(ogre.sceneManager(), ogre.sceneManager(),
-                                               platform::ParticleSystemManager::getSingleton(), nullptr,
+                                               platform::ParticleSystemManager::getSingleton(), gameState,
                                                &map->worldLink(), &library, nullptr);
     }
 
@@ -62,6 +63,8 @@ protected:
 
     static Ogre::Vector2 flat(const Ogre::Vector3& position) { return {position.x, position.z}; }
 
+    // The game state the next world reports to (its comms lines, for instance); none by default.
+    GameStateLink* gameState = nullptr;
     std::unique_ptr<Ship_LibraryObject> orphan;
     std::unique_ptr<WorldFactory> world;
 };
