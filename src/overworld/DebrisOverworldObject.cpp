@@ -1,6 +1,7 @@
 #include "overworld/DebrisOverworldObject.h"
 
 #include "framework/XmlWrite.h"
+#include "objects/PhysicalObject.h"
 
 DebrisOverworldObject::DebrisOverworldObject(const MapObjectParams& params)
     : PhysicalOverworldObject(params.withKind(MapObjectKind::Debris))
@@ -27,6 +28,12 @@ void DebrisOverworldObject::updateInSpace(float frameDt, float frameScaledDt)
         return;
     }
     moveOnMap();
+}
+
+void DebrisOverworldObject::destroyPhysicalObject()
+{
+    if (physicalObject)
+        physicalObject->kill();
 }
 
 void DebrisOverworldObject::readXmlAttributes(XmlNode* element)

@@ -12,6 +12,8 @@ public:
     bool update(float frameDt, float frameScaledDt, const Ogre::Matrix4& viewProjection) override;
     void updateInSpace(float frameDt, float frameScaledDt) override;
     PhysicalObject* getPhysicalObject() const override { return physicalObject; }
+    // The in-space object, when there is one, is destroyed: it breaks up in the sector world.
+    void destroyPhysicalObject();
     void readXmlAttributes(XmlNode* element) override;
     void writeXml(std::ostream& out) const override;
 };
