@@ -324,4 +324,61 @@ TEST_F(MissionSetUpsInSpaceTest, MilitaryDebrisBreaksUpAndLeavesMinesByDifficult
         EXPECT_EQ(callsOf("marked " + name), 1);
     }
 }
+
+TEST_F(MissionSetUpsInSpaceTest, TheMusicStartsOnceHoweverManySetUpsAskForIt)
+{
+    addStation("Rock Field");
+    addMission(MissionType::DestroyDefensePlatformSpawned, "Rock Field", 2);
+    addMission(MissionType::DefendPlatform, "Rock Field", 2);
+    addMission(MissionType::ClearMineField, "Rock Field", 2);
+    launchAt(field);
+    EXPECT_EQ(callsOf(music), 1);
+    EXPECT_EQ(callsOf("marked Rock Field"), 1) << "the defense platform is the target";
+
+    launchAt(home);
+    EXPECT_EQ(callsOf(music), 1) << "no set-up acts away from the field";
+}
+
+TEST_F(MissionSetUpsInSpaceTest, WithoutAPlaceOnlyTheTargetsAnywhereAreMarkedAndNoFileIsTried)
+{
+    cube(defineObject(library.asteroids, "rock"));
+    world->getFactories().addAsteroid("lost rock", "lost rock", hashString("rock"), Ogre::Quaternion::IDENTITY,
+                                      Ogre::Vector3(0, 0, 900), false);
+    world->getFactories().addDebris("drift wreck", hashString("wreck"), Ogre::Quaternion::IDENTITY,
+                                    Ogre::Vector3(0, 0, -900), 0, true, false);
+    addMission(MissionType::DestroyDebris, "drift wreck", 1);
+    addMission(MissionType::DestroyAsteroid, "lost rock", 1);
+    for (const MissionType atPlace : {MissionType::DestroyDefensePlatformSpawned,
+                                      MissionType::DestroyOldPlatformSpawned, MissionType::DefendPlatform})
+        addMission(atPlace, "", 3)->hostilePlatformNumber = 2;
+    Mission_LibraryObject* scouting = addMission(MissionType::ScoutBase, "", 1);
+    library.missions.push_back(std::make_unique<Mission_LibraryObject>());
+    setMissionType(*library.missions.back(), MissionType::Hidden);
+    map->missionRecords().hiddenMissions().push_back(library.missions.back().get());
+
+    launchAt(nullptr);
+    EXPECT_EQ(callsOf("marked drift wreck"), 1);
+    EXPECT_EQ(callsOf("marked lost rock"), 1);
+    EXPECT_TRUE(stationsOf("turretSat001").empty());
+    EXPECT_TRUE(stationsOf("ltRoid001").empty());
+    EXPECT_FALSE(scouting->bMissionOverworldPrepared);
+    EXPECT_EQ(callsOf(music), 0);
+    EXPECT_TRUE(cues.calls.empty()) << "no mission file without a place";
+}
+
+TEST_F(MissionSetUpsInSpaceTest, AScoutBasesPointsTurnWithItsStationOnce)
+{
+    // A quarter turn to the left about the vertical axis takes +x to -z and +z to +x.
+    home->setPhysicalObject(addStation("Home Port", Ogre::Quaternion(Ogre::Degree(90), Ogre::Vector3::UNIT_Y)));
+    Mission_LibraryObject* scouting = addMission(MissionType::ScoutBase, "Home Port", 1);
+    scouting->goToPosition = {Ogre::Vector3(100, 0, 0), Ogre::Vector3(0, 20, 50)};
+    launchAt(home);
+    launchAt(home);
+    EXPECT_TRUE(scouting->bMissionOverworldPrepared);
+    ASSERT_EQ(scouting->goToPosition.size(), 2u);
+    EXPECT_TRUE(scouting->goToPosition[0].positionEquals(Ogre::Vector3(0, 0, -100), 0.01f))
+        << scouting->goToPosition[0];
+    EXPECT_TRUE(scouting->goToPosition[1].positionEquals(Ogre::Vector3(50, 20, 0), 0.01f)) << scouting->goToPosition[1];
+    home->clearPhysicalObject();
+}
 } // namespace
