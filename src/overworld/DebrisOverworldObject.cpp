@@ -4,6 +4,7 @@
 #include "overworld/PlayerOverworldObject.h"
 
 #include "framework/XmlWrite.h"
+#include "objects/PhysicalObject.h"
 
 DebrisOverworldObject::DebrisOverworldObject(const MapObjectParams& params)
     : PhysicalOverworldObject(params.withKind(MapObjectKind::Debris))
@@ -43,6 +44,12 @@ void DebrisOverworldObject::joinEncounter()
     overworld.encounter().placeDebrisInSpace(*this, link ? *link : *player);
     // The destroy-debris set-up of the player's missions for the running encounter is called here
     // (launchDestroyDebrisEncounter).
+}
+
+void DebrisOverworldObject::destroyPhysicalObject()
+{
+    if (physicalObject)
+        physicalObject->kill();
 }
 
 void DebrisOverworldObject::readXmlAttributes(XmlNode* element)

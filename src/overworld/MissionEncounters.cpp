@@ -8,16 +8,20 @@
 #include "data/Ship_LibraryObject.h"
 #include "framework/Hash.h"
 #include "framework/Random.h"
+#include "objects/PhysicalObject.h"
 #include "overworld/BaseOverworldObject.h"
+#include "overworld/DebrisOverworldObject.h"
 #include "overworld/FieldOverworldObject.h"
 #include "overworld/MissionCues.h"
 #include "overworld/MissionLifeCycle.h"
 #include "overworld/MissionRaces.h"
+#include "overworld/MissionSpawner.h"
 #include "overworld/Overworld.h"
 #include "overworld/PlayerOverworldObject.h"
 #include "overworld/ShipOverworldObject.h"
 #include "ships/Ship.h"
 #include "world/GameRelays.h"
+#include "world/GameStateLink.h"
 #include "world/WorldFactory.h"
 
 #include <vector>
@@ -28,6 +32,34 @@ constexpr const char* scoutShip = "hornet";
 constexpr int coinFlip = 50;
 // A draw below 100 at or under this finds no event.
 constexpr int eventMissDraw = 69;
+
+// The definitions that the platform, mine-field and military-debris set-ups place.
+constexpr const char* turretSatellite = "turretSat001";
+constexpr const char* rockStation = "ltRoid001";
+constexpr const char* heatMine = "rgHeatMine00";
+constexpr const char* debrisMine = "mineSmallMissile";
+
+constexpr int turretSpread = 750;
+constexpr int rockSpread = 1000;
+constexpr float rockHealth = 0.85f;
+constexpr int mineFieldSpread = 500;
+constexpr float oldPlatformHealthOutOfRange = 0.5f;
+constexpr float mineFieldHealthOutOfRange = 0.35f;
+
+// The encounter music: the game state's random track at once, fading in.
+constexpr int encounterMusicSelection = 1;
+constexpr int encounterMusicFlags = 0;
+constexpr float encounterMusicFadeSeconds = 5.0f;
+
+// A military debris's mines: 30 plus 10 for each difficulty step and a random 0 to 9; 30 outside 0 to 4.
+int militaryDebrisMines(int difficulty)
+{
+    constexpr int base = 30;
+    constexpr int perStep = 10;
+    if (difficulty < 0 || difficulty > static_cast<int>(MissionDifficulty::Elite))
+        return base;
+    return base + perStep * difficulty + randomInt(perStep);
+}
 
 // The faction types whose bases send arena opponents.
 constexpr FactionType opponentSources[] = {FactionType::Civilian, FactionType::Pirate, FactionType::BountyHunter,
@@ -79,12 +111,155 @@ void MissionEncounters::launchEncounterForObject()
     if (place) {
         setUpKillScoutMissions(*place);
         setUpClearFieldMissions(*place);
+        setUpDefensePlatformMissions(*place);
+        setUpOldPlatformMissions(*place);
+        setUpDefendPlatformMissions(*place);
     }
+    launchDestroyDebrisEncounter();
+    setUpDestroyAsteroidMissions();
+    setUpMilitaryDebrisMissions();
+    if (place)
+        setUpScoutBaseMissions(*place);
+    setUpClearMineFieldMissions(place);
     setUpArenaMissions(place);
     if (place)
         MissionRaces(map).resetRacesAt(*place);
+    if (musicWanted)
+        playEncounterMusic();
     if (place && !tryPlaceMission(*place) && !tryRandomEvent(*place))
         tryHiddenMission(*place);
+}
+
+void MissionEncounters::launchDestroyDebrisEncounter()
+{
+    const PlayerOverworldObject* player = map.getPlayerShip();
+    GameRelays* marks = relays();
+    if (!player || !marks)
+        return;
+    for (const Mission_LibraryObject* mission : player->missions().getMissionsOfType(MissionType::DestroyDebris))
+        marks->markDebrisTarget(mission->missionLocation);
+}
+
+std::vector<Mission_LibraryObject*> MissionEncounters::missionsAt(MissionType type,
+                                                                  const MapOverworldObject& place) const
+{
+    std::vector<Mission_LibraryObject*> here;
+    for (Mission_LibraryObject* mission : map.getPlayerShip()->missions().getMissionsOfType(type)) {
+        if (mission->missionLocation == place.getName())
+            here.push_back(mission);
+    }
+    return here;
+}
+
+GameRelays* MissionEncounters::relays() const
+{
+    WorldFactory* world = map.worldLink().getWorld();
+    return world ? &world->getGameRelays() : nullptr;
+}
+
+void MissionEncounters::playEncounterMusic() const
+{
+    const WorldFactory* world = map.worldLink().getWorld();
+    if (GameStateLink* gameState = world ? world->getGameState() : nullptr)
+        gameState->playMusic(encounterMusicSelection, encounterMusicFlags, encounterMusicFadeSeconds);
+}
+
+void MissionEncounters::setUpDefensePlatformMissions(const MapOverworldObject& place)
+{
+    for (const Mission_LibraryObject* mission : missionsAt(MissionType::DestroyDefensePlatformSpawned, place)) {
+        if (GameRelays* marks = relays())
+            marks->markStationTarget(mission->missionLocation);
+        musicWanted = true;
+    }
+}
+
+void MissionEncounters::setUpOldPlatformMissions(const MapOverworldObject& place)
+{
+    for (const Mission_LibraryObject* mission : missionsAt(MissionType::DestroyOldPlatformSpawned, place))
+        setUpOldPlatform(*mission);
+}
+
+void MissionEncounters::setUpOldPlatform(const Mission_LibraryObject& mission)
+{
+    musicWanted = true;
+    if (GameRelays* marks = relays())
+        marks->markStationTarget(mission.missionLocation);
+    MissionSpawner spawner(map);
+    const float health = MissionSpawner::healthFraction(mission.missionDifficulty, oldPlatformHealthOutOfRange);
+    spawner.spawnMissionStations(turretSatellite, mission.hostilePlatformNumber, turretSpread, health);
+    const MissionDifficulty difficulty = missionDifficultyOf(mission.missionDifficulty);
+    if (difficulty == MissionDifficulty::Expert || difficulty == MissionDifficulty::Elite)
+        spawner.spawnMissionStations(rockStation, 1 + randomInt(mission.hostilePlatformNumber), rockSpread, rockHealth);
+    spawner.spawnMissionMines(heatMine, mission.hostileMineNumber, mineFieldSpread);
+}
+
+void MissionEncounters::setUpDefendPlatformMissions(const MapOverworldObject& place)
+{
+    if (!missionsAt(MissionType::DefendPlatform, place).empty())
+        musicWanted = true;
+}
+
+void MissionEncounters::setUpDestroyAsteroidMissions()
+{
+    GameRelays* marks = relays();
+    if (!marks)
+        return;
+    for (const Mission_LibraryObject* mission :
+         map.getPlayerShip()->missions().getMissionsOfType(MissionType::DestroyAsteroid))
+        marks->markAsteroidTarget(mission->missionLocation);
+}
+
+void MissionEncounters::setUpMilitaryDebrisMissions()
+{
+    for (const Mission_LibraryObject* mission :
+         map.getPlayerShip()->missions().getMissionsOfType(MissionType::DestroyMilitaryDebris))
+        setUpMilitaryDebris(*mission);
+}
+
+void MissionEncounters::setUpMilitaryDebris(const Mission_LibraryObject& mission)
+{
+    if (GameRelays* marks = relays())
+        marks->markDebrisTarget(mission.missionLocation);
+    DebrisOverworldObject* debris = map.registry().findDebrisByName(mission.missionLocation);
+    PhysicalObject* inSpace = debris ? debris->getPhysicalObject() : nullptr;
+    if (!inSpace)
+        return;
+    const int mines = militaryDebrisMines(mission.missionDifficulty);
+    // The wreck breaks up but stays in the world's lists until its next step, so the mines still find it.
+    debris->destroyPhysicalObject();
+    MissionSpawner(map).spawnMinesAround(debrisMine, mines, *inSpace);
+}
+
+void MissionEncounters::setUpScoutBaseMissions(const MapOverworldObject& place)
+{
+    for (Mission_LibraryObject* mission : missionsAt(MissionType::ScoutBase, place)) {
+        if (mission->bMissionOverworldPrepared)
+            continue;
+        mission->bMissionOverworldPrepared = true;
+        const BaseOverworldObject* base = map.registry().findBaseByName(mission->missionLocation);
+        const PhysicalObject* station = base ? base->getPhysicalObject() : nullptr;
+        if (!station)
+            continue;
+        // The points were laid out round an unturned station.
+        const Ogre::Quaternion turn = station->getOrientation();
+        for (Ogre::Vector3& point : mission->goToPosition)
+            point = turn * point;
+    }
+}
+
+void MissionEncounters::setUpClearMineFieldMissions(const MapOverworldObject* place)
+{
+    for (const Mission_LibraryObject* mission :
+         map.getPlayerShip()->missions().getMissionsOfType(MissionType::ClearMineField)) {
+        if (map.missionLifeCycle().findMissionTarget(*mission) != place)
+            continue;
+        musicWanted = true;
+        MissionSpawner spawner(map);
+        spawner.spawnMissionStations(
+            rockStation, mission->hostilePlatformNumber, mineFieldSpread,
+            MissionSpawner::healthFraction(mission->missionDifficulty, mineFieldHealthOutOfRange));
+        spawner.spawnMissionMines(heatMine, mission->hostileMineNumber, mineFieldSpread);
+    }
 }
 
 bool MissionEncounters::tryPlaceMission(const MapOverworldObject& place)
@@ -135,8 +310,8 @@ void MissionEncounters::loadMissionFile(const Mission_LibraryObject& mission)
 
 void MissionEncounters::setUpKillScoutMissions(MapOverworldObject& place)
 {
-    for (Mission_LibraryObject* mission : map.getPlayerShip()->missions().getMissionsOfType(MissionType::KillScout)) {
-        if (mission->missionLocation == place.getName() && !mission->bMissionOverworldPrepared)
+    for (Mission_LibraryObject* mission : missionsAt(MissionType::KillScout, place)) {
+        if (!mission->bMissionOverworldPrepared)
             setUpKillScout(*mission, place);
     }
 }
@@ -193,7 +368,10 @@ void MissionEncounters::setUpArenaMissions(const MapOverworldObject* place)
         if (!isArenaMissionType(missionTypeOf(*mission)))
             continue;
         const MapOverworldObject* target = map.missionLifeCycle().findMissionTarget(*mission);
-        if (target == place && target)
+        if (target != place)
+            continue;
+        musicWanted = true;
+        if (target)
             spawnOpponents(*mission, *target);
     }
 }

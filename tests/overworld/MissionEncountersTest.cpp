@@ -1,8 +1,14 @@
 // What the player's missions add to an encounter: the arena's opponents, each one class above the last at
 // difficulty 3, at the arena, of the arena's faction kind and linked to the mission; a search for opponents that
 // ends without a base or without a hull; the kill scout made once at the nearest civilian base; and the hidden
-// mission of the place that the encounter takes up when no mission of the player's belongs there.
+// mission of the place that the encounter takes up when no mission of the player's belongs there. In a sector
+// world: the platform, mine-field and military-debris forces, the marks of the missions' targets, the scout
+// base's points turned with its station, the encounter music started once, and what acts without a place.
 #include "MissionFixture.h"
+#include "MissionWorldFixture.h"
+
+#include "objects/Debris.h"
+#include "overworld/DebrisOverworldObject.h"
 
 #include "overworld/AsteroidFieldOverworldObject.h"
 #include "overworld/MissionEncounters.h"
@@ -209,4 +215,170 @@ TEST_F(HiddenMissionTest, AMissionOfThePlayersAtThePlaceOrNoPlaceTakesNoHiddenMi
     EXPECT_EQ(cues.calls, std::vector<std::string>{"load anywhere"});
 }
 
+class MissionSetUpsInSpaceTest : public MissionWorldFixture
+{
+protected:
+    void launchAt(MapOverworldObject* place)
+    {
+        player->setEncounterLink(place);
+        MissionEncounters(*map).launchEncounterForObject();
+    }
+
+    std::vector<std::string> stationNames(const std::string& definition) const
+    {
+        std::vector<std::string> names;
+        for (const Station* station : stationsOf(definition))
+            names.push_back(station->getName());
+        return names;
+    }
+
+    // A map wreck of that name with its wreck in space.
+    Debris* addWreck(const std::string& name)
+    {
+        auto* debris = new DebrisOverworldObject(placeParams(name, MapObjectKind::Debris));
+        map->lists().debris.push_back(debris);
+        Debris* inSpace = world->getFactories().addDebris(name, hashString("wreck"), Ogre::Quaternion::IDENTITY,
+                                                          Ogre::Vector3(3000, 0, 0), 0, true, false);
+        debris->setPhysicalObject(inSpace);
+        return inSpace;
+    }
+
+    const std::string music = "music 1 0 5";
+};
+
+TEST_F(MissionSetUpsInSpaceTest, AClearMineFieldMissionAtItsPlaceGetsRockStationsAndHeatMines)
+{
+    Mission_LibraryObject* clearing = addMission(MissionType::ClearMineField, "Rock Field", 9);
+    clearing->hostilePlatformNumber = 2;
+    clearing->hostileMineNumber = 4;
+    launchAt(home);
+    EXPECT_TRUE(stationsOf("ltRoid001").empty()) << "not the mission's place";
+
+    launchAt(field);
+    EXPECT_EQ(stationNames("ltRoid001"),
+              (std::vector<std::string>{"ltRoid001clear mine field mission1", "ltRoid001clear mine field mission0"}));
+    for (const Station* station : stationsOf("ltRoid001")) {
+        EXPECT_EQ(station->getFactionType(), FactionType::EnemyToAll);
+        EXPECT_LT(station->getHealthFraction(), 0.35f) << "below 0.35 outside difficulty 0 to 4";
+    }
+    EXPECT_EQ(minesOf("rgHeatMine00").size(), 4u);
+    EXPECT_EQ(callsOf(music), 1);
+}
+
+TEST_F(MissionSetUpsInSpaceTest, AnOldPlatformGetsTurretSatellitesAndFromDifficultyThreeRockStations)
+{
+    addStation("Old Platform");
+    const struct
+    {
+        int difficulty;
+        int platforms;
+        std::size_t turrets;
+        std::size_t fewestRocks;
+        std::size_t mostRocks;
+    } cases[] = {
+        {3, 0, 0, 1, 1},
+        {4, 0, 0, 1, 1},
+        {1, 2, 2, 0, 0},
+        {4, 3, 3, 1, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.difficulty);
+        const std::size_t turrets = stationsOf("turretSat001").size();
+        const std::size_t rocks = stationsOf("ltRoid001").size();
+        const std::size_t mines = minesOf("rgHeatMine00").size();
+        Mission_LibraryObject* mission =
+            addMission(MissionType::DestroyOldPlatformSpawned, "Old Platform", c.difficulty);
+        mission->hostilePlatformNumber = c.platforms;
+        mission->hostileMineNumber = 3;
+        launchAt(platform);
+        player->missions().removeMission(mission);
+        EXPECT_EQ(stationsOf("turretSat001").size() - turrets, c.turrets);
+        EXPECT_GE(stationsOf("ltRoid001").size() - rocks, c.fewestRocks);
+        EXPECT_LE(stationsOf("ltRoid001").size() - rocks, c.mostRocks);
+        EXPECT_EQ(minesOf("rgHeatMine00").size() - mines, 3u);
+    }
+    EXPECT_EQ(world->getQueries().findStationByName("Old Platform")->getObjectiveType(), 0) << "a destroy target";
+    EXPECT_EQ(callsOf("marked Old Platform"), 4);
+}
+
+TEST_F(MissionSetUpsInSpaceTest, MilitaryDebrisBreaksUpAndLeavesMinesByDifficulty)
+{
+    const struct
+    {
+        int difficulty;
+        std::size_t fewest;
+        std::size_t most;
+    } cases[] = {{0, 30, 39}, {4, 70, 79}, {7, 30, 30}, {-1, 30, 30}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.difficulty);
+        const std::string name = "war wreck " + std::to_string(c.difficulty);
+        const Debris* wreck = addWreck(name);
+        const std::size_t before = minesOf("mineSmallMissile").size();
+        Mission_LibraryObject* mission = addMission(MissionType::DestroyMilitaryDebris, name, c.difficulty);
+        launchAt(nullptr);
+        player->missions().removeMission(mission);
+        const std::size_t mines = minesOf("mineSmallMissile").size() - before;
+        EXPECT_GE(mines, c.fewest);
+        EXPECT_LE(mines, c.most);
+        EXPECT_TRUE(wreck->isDying() || wreck->isFinished()) << "broken up";
+        EXPECT_EQ(callsOf("marked " + name), 1);
+    }
+}
+
+TEST_F(MissionSetUpsInSpaceTest, TheMusicStartsOnceHoweverManySetUpsAskForIt)
+{
+    addStation("Rock Field");
+    addMission(MissionType::DestroyDefensePlatformSpawned, "Rock Field", 2);
+    addMission(MissionType::DefendPlatform, "Rock Field", 2);
+    addMission(MissionType::ClearMineField, "Rock Field", 2);
+    launchAt(field);
+    EXPECT_EQ(callsOf(music), 1);
+    EXPECT_EQ(callsOf("marked Rock Field"), 1) << "the defense platform is the target";
+
+    launchAt(home);
+    EXPECT_EQ(callsOf(music), 1) << "no set-up acts away from the field";
+}
+
+TEST_F(MissionSetUpsInSpaceTest, WithoutAPlaceOnlyTheTargetsAnywhereAreMarkedAndNoFileIsTried)
+{
+    cube(defineObject(library.asteroids, "rock"));
+    world->getFactories().addAsteroid("lost rock", "lost rock", hashString("rock"), Ogre::Quaternion::IDENTITY,
+                                      Ogre::Vector3(0, 0, 900), false);
+    world->getFactories().addDebris("drift wreck", hashString("wreck"), Ogre::Quaternion::IDENTITY,
+                                    Ogre::Vector3(0, 0, -900), 0, true, false);
+    addMission(MissionType::DestroyDebris, "drift wreck", 1);
+    addMission(MissionType::DestroyAsteroid, "lost rock", 1);
+    for (const MissionType atPlace : {MissionType::DestroyDefensePlatformSpawned,
+                                      MissionType::DestroyOldPlatformSpawned, MissionType::DefendPlatform})
+        addMission(atPlace, "", 3)->hostilePlatformNumber = 2;
+    Mission_LibraryObject* scouting = addMission(MissionType::ScoutBase, "", 1);
+    library.missions.push_back(std::make_unique<Mission_LibraryObject>());
+    setMissionType(*library.missions.back(), MissionType::Hidden);
+    map->missionRecords().hiddenMissions().push_back(library.missions.back().get());
+
+    launchAt(nullptr);
+    EXPECT_EQ(callsOf("marked drift wreck"), 1);
+    EXPECT_EQ(callsOf("marked lost rock"), 1);
+    EXPECT_TRUE(stationsOf("turretSat001").empty());
+    EXPECT_TRUE(stationsOf("ltRoid001").empty());
+    EXPECT_FALSE(scouting->bMissionOverworldPrepared);
+    EXPECT_EQ(callsOf(music), 0);
+    EXPECT_TRUE(cues.calls.empty()) << "no mission file without a place";
+}
+
+TEST_F(MissionSetUpsInSpaceTest, AScoutBasesPointsTurnWithItsStationOnce)
+{
+    // A quarter turn to the left about the vertical axis takes +x to -z and +z to +x.
+    home->setPhysicalObject(addStation("Home Port", Ogre::Quaternion(Ogre::Degree(90), Ogre::Vector3::UNIT_Y)));
+    Mission_LibraryObject* scouting = addMission(MissionType::ScoutBase, "Home Port", 1);
+    scouting->goToPosition = {Ogre::Vector3(100, 0, 0), Ogre::Vector3(0, 20, 50)};
+    launchAt(home);
+    launchAt(home);
+    EXPECT_TRUE(scouting->bMissionOverworldPrepared);
+    ASSERT_EQ(scouting->goToPosition.size(), 2u);
+    EXPECT_TRUE(scouting->goToPosition[0].positionEquals(Ogre::Vector3(0, 0, -100), 0.01f))
+        << scouting->goToPosition[0];
+    EXPECT_TRUE(scouting->goToPosition[1].positionEquals(Ogre::Vector3(50, 20, 0), 0.01f)) << scouting->goToPosition[1];
+    home->clearPhysicalObject();
+}
 } // namespace
