@@ -1,5 +1,6 @@
 #include "overworld/DebrisOverworldObject.h"
 
+#include "overworld/MissionEncounters.h"
 #include "overworld/Overworld.h"
 #include "overworld/PlayerOverworldObject.h"
 
@@ -42,8 +43,8 @@ void DebrisOverworldObject::joinEncounter()
         return;
     const MapOverworldObject* link = player->getEncounterLink();
     overworld.encounter().placeDebrisInSpace(*this, link ? *link : *player);
-    // The destroy-debris set-up of the player's missions for the running encounter is called here
-    // (launchDestroyDebrisEncounter).
+    // A wreck a destroy-debris mission names is marked as the player's target as it arrives.
+    MissionEncounters(overworld).launchDestroyDebrisEncounter();
 }
 
 void DebrisOverworldObject::destroyPhysicalObject()

@@ -8,6 +8,8 @@
 
 #include "ai/ShipAIManager.h"
 #include "data/Debris_LibraryObject.h"
+#include "data/MissionType.h"
+#include "data/Mission_LibraryObject.h"
 #include "overworld/DebrisOverworldObject.h"
 #include "overworld/MapFrame.h"
 #include "overworld/MapObjectFactories.h"
@@ -95,11 +97,14 @@ TEST_F(EncounterJoinLeaveTest, NoShipJoinsWhileTheMapHasNoPlayersShip)
 
 TEST_F(EncounterJoinLeaveTest, DebrisThatDriftsWithinReachJoinsWithItsInSpaceDebris)
 {
+    Mission_LibraryObject wreckHunt;
+    setMissionType(wreckHunt, MissionType::DestroyDebris);
+    wreckHunt.missionLocation = "Hull";
     library.debris.push_back(makeRecord<Debris_LibraryObject>(""));
     library.debris.back()->objectID = "hull";
     library.debris.back()->objectIDHash = hashString("hull");
     library.debris.back()->meshName = "Prefab_Cube";
-    addPlayer({5000, 0, 0});
+    addPlayer({5000, 0, 0})->missions().addMission(&wreckHunt);
     MapObjectRecord record;
     record.name = "Hull";
     record.definitionKey = hashString("hull");
@@ -114,6 +119,7 @@ TEST_F(EncounterJoinLeaveTest, DebrisThatDriftsWithinReachJoinsWithItsInSpaceDeb
     ASSERT_NE(hull->getPhysicalObject(), nullptr);
     EXPECT_EQ(hull->getPhysicalObject()->getName(), "Hull");
     EXPECT_TRUE(map->encounter().list().contains(hull));
+    EXPECT_EQ(hull->getPhysicalObject()->getObjectiveType(), 0) << "the wreck hunt's target is marked as it arrives";
 }
 
 TEST_F(EncounterJoinLeaveTest, AShipFallingTheLeaveDistanceBehindFoldsBackWithItsHealth)
