@@ -6,6 +6,8 @@
 #include "data/MissionDifficulty.h"
 #include "data/Mission_LibraryObject.h"
 #include "data/Ship_LibraryObject.h"
+#include "data/StationType.h"
+#include "data/Station_LibraryObject.h"
 #include "framework/Hash.h"
 #include "framework/Random.h"
 #include "objects/PhysicalObject.h"
@@ -20,6 +22,8 @@
 #include "overworld/PlayerOverworldObject.h"
 #include "overworld/ShipOverworldObject.h"
 #include "ships/Ship.h"
+#include "stations/Station.h"
+#include "world/ObjectFactories.h"
 #include "world/GameRelays.h"
 #include "world/GameStateLink.h"
 #include "world/WorldFactory.h"
@@ -29,6 +33,7 @@
 namespace {
 
 constexpr const char* scoutShip = "hornet";
+constexpr const char* arenaStationName = "arena monitoring station";
 constexpr int coinFlip = 50;
 // A draw below 100 at or under this finds no event.
 constexpr int eventMissDraw = 69;
@@ -371,8 +376,41 @@ void MissionEncounters::setUpArenaMissions(const MapOverworldObject* place)
         if (target != place)
             continue;
         musicWanted = true;
+        placeArenaStations(*mission);
+        if (missionTypeOf(*mission) == MissionType::FreeForAll)
+            commandCommsPlatforms();
         if (target)
             spawnOpponents(*mission, *target);
+    }
+}
+
+// Four monitoring platforms of the issuing base's side stand round the arena's centre.
+void MissionEncounters::placeArenaStations(const Mission_LibraryObject& mission)
+{
+    static const Ogre::Vector3 arenaCorners[] = {{1000, 0, 0}, {-1000, 0, 0}, {0, 0, 1000}, {0, 0, -1000}};
+    WorldFactory* world = map.worldLink().getWorld();
+    const BaseOverworldObject* base = map.registry().findBaseByName(mission.missionOriginLocation);
+    if (!world || !base)
+        return;
+    const Station_LibraryObject* platform =
+        map.library().randomStationOfFaction(static_cast<int>(StationType::CommsPlatform), base->getFactionHash());
+    if (!platform)
+        return;
+    for (int v = 0; v < 4; ++v)
+        world->getFactories().createStation(nullptr, platform->objectID + arenaStationName + std::to_string(v),
+                                            platform->displayName, true, platform->objectIDHash,
+                                            Ogre::Quaternion::IDENTITY, arenaCorners[v], base->getFactionHash());
+}
+
+// In a free-for-all the player commands the sector's comms platforms.
+void MissionEncounters::commandCommsPlatforms()
+{
+    WorldFactory* world = map.worldLink().getWorld();
+    if (!world)
+        return;
+    for (Station* station : world->getStations()) {
+        if (station->getStationType() == StationType::CommsPlatform)
+            station->setPlayerCommanded(true);
     }
 }
 

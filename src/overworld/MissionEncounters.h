@@ -74,6 +74,8 @@ private:
     void setUpClearMineFieldMissions(const MapOverworldObject* place);
     void setUpArenaMissions(const MapOverworldObject* place);
     void spawnOpponents(Mission_LibraryObject& mission, const MapOverworldObject& target);
+    void placeArenaStations(const Mission_LibraryObject& mission);
+    void commandCommsPlatforms();
     bool tryPlaceMission(const MapOverworldObject& place);
     bool tryRandomEvent(MapOverworldObject& place);
     bool tryHiddenMission(const MapOverworldObject& place);

@@ -366,6 +366,39 @@ TEST_F(MissionSetUpsInSpaceTest, WithoutAPlaceOnlyTheTargetsAnywhereAreMarkedAnd
     EXPECT_TRUE(cues.calls.empty()) << "no mission file without a place";
 }
 
+// An arena gets four monitoring platforms of the issuing base's side round its centre; a free-for-all hands the
+// player every comms platform of the sector, the duel's ones included.
+TEST_F(MissionSetUpsInSpaceTest, ArenasGetFourMonitoringPlatformsOfTheIssuingSide)
+{
+    Station_LibraryObject* monitor = cube(defineObject(library.stations, "monitor"));
+    monitor->stationClass = static_cast<int>(StationType::CommsPlatform);
+    monitor->faction = home->getFactionHash();
+    const std::vector<Ogre::Vector3> corners{{1000, 0, 0}, {-1000, 0, 0}, {0, 0, 1000}, {0, 0, -1000}};
+    const auto startArena = [this](Mission_LibraryObject* arena) {
+        ASSERT_NE(arena, nullptr);
+        arena->hostileShipNumber = 0;
+        acceptAndStart(arena);
+        launchAt(map->missionLifeCycle().findMissionTarget(*arena));
+    };
+
+    startArena(generated().createVersusMission(home, 0, MissionType::OneOnThree));
+    std::vector<Station*> platforms = stationsOf("monitor");
+    ASSERT_EQ(platforms.size(), 4u);
+    for (int v = 0; v < 4; ++v) {
+        EXPECT_EQ(platforms[v]->getName(), "monitorarena monitoring station" + std::to_string(v));
+        EXPECT_EQ(platforms[v]->getPosition(), corners[v]);
+        EXPECT_EQ(platforms[v]->getFactionIdHash(), home->getFactionHash());
+        EXPECT_FALSE(platforms[v]->isPlayerCommanded()) << "a duel's platforms stay the base's";
+    }
+
+    player->missions().removeMission(player->missions().getMissions().front());
+    startArena(generated().createFreeForAllMission(home, 0));
+    platforms = stationsOf("monitor");
+    ASSERT_EQ(platforms.size(), 8u);
+    for (const Station* platform : platforms)
+        EXPECT_TRUE(platform->isPlayerCommanded()) << platform->getName();
+}
+
 TEST_F(MissionSetUpsInSpaceTest, AScoutBasesPointsTurnWithItsStationOnce)
 {
     // A quarter turn to the left about the vertical axis takes +x to -z and +z to +x.
