@@ -23,9 +23,9 @@
 #include "overworld/ShipOverworldObject.h"
 #include "ships/Ship.h"
 #include "stations/Station.h"
-#include "world/ObjectFactories.h"
 #include "world/GameRelays.h"
 #include "world/GameStateLink.h"
+#include "world/ObjectFactories.h"
 #include "world/WorldFactory.h"
 
 #include <vector>
