@@ -10,6 +10,7 @@
 #include "data/DataLibrary.h"
 #include "data/Faction.h"
 #include "data/Ship_LibraryObject.h"
+#include "framework/NameTablesMissions.h"
 #include "framework/Random.h"
 #include "framework/XmlWrite.h"
 #include "objects/PhysicalObject.h"
@@ -98,7 +99,19 @@ void BaseOverworldObject::readXmlAttributes(XmlNode* element)
     shipTimers.readXml(element);
     readShipsXml(element);
     playerHangar.readXml(element, getOverworld().library());
+    readMissionDifficultyXml(element);
     tradeRoles.readXml(element);
+}
+
+// A text that names no difficulty keeps the one the base has, so the missions it offers stay on the scale.
+void BaseOverworldObject::readMissionDifficultyXml(const XmlNode* element)
+{
+    const XmlNode* child = findChild(element, "missionDifficulty");
+    if (!child)
+        return;
+    const int named = difficultyFromText(readXmlString(child));
+    if (difficultyNames.holds(named))
+        missionDifficulty = named;
 }
 
 void BaseOverworldObject::readShipsXml(const XmlNode* element)
@@ -166,6 +179,8 @@ void BaseOverworldObject::writeXml(std::ostream& out) const
     for (const auto& child : asteroidChildren)
         child->writeXml(out);
     writeShipsXml(out);
+    if (missionDifficulty != defaultMissionDifficulty)
+        writeXmlString(out, "missionDifficulty", difficultyToText(missionDifficulty), 1);
     shipTimers.writeAttackXml(out, 1);
     tradeRoles.writeXml(out, 1);
     writeXmlOpenTag(out, "/base_Object", 0);

@@ -160,6 +160,7 @@ private:
     void followSideInMarket();
     void writeShipsXml(std::ostream& out) const;
     void readShipsXml(const XmlNode* element);
+    void readMissionDifficultyXml(const XmlNode* element);
     void resolveShipsXml();
 
     std::vector<std::unique_ptr<PlatformOverworldObject>> platformChildren;
@@ -179,5 +180,6 @@ private:
     std::vector<ShipOverworldObject*> dockedHiredShips;
     std::vector<LargeDockedShip> largeDockedShips;
     std::vector<Mission_LibraryObject*> missions;
-    int missionDifficulty = 2;
+    static constexpr int defaultMissionDifficulty = 2;
+    int missionDifficulty = defaultMissionDifficulty;
 };

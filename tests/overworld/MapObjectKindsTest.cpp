@@ -171,6 +171,36 @@ TEST_F(MapFixture, ABaseTakesItsNestedPlatformAndAsteroidAtTheirRelativePosition
     EXPECT_NE(out.find("<reletivePosition x=\"0\" y=\"0\" z=\"5\"/>"), std::string::npos) << out;
 }
 
+// A base's mission difficulty is written only when it is not the medium one, and read only when the text names
+// a difficulty.
+TEST_F(MapFixture, ABasesMissionDifficultyTravelsByNameAndAnUnknownNameKeepsMedium)
+{
+    const struct
+    {
+        const char* line;
+        int difficulty;
+        const char* written;
+    } cases[] = {
+        {"<missionDifficulty attr1=\"very_hard\"/>", 4, "<missionDifficulty attr1=\"very_hard\"/>"},
+        {"<missionDifficulty attr1=\"very_easy\"/>", 0, "<missionDifficulty attr1=\"very_easy\"/>"},
+        {"<missionDifficulty attr1=\"medium\"/>", 2, nullptr},
+        {"<missionDifficulty attr1=\"nightmare\"/>", 2, nullptr},
+        {"", 2, nullptr},
+    };
+    for (const auto& c : cases) {
+        reload(std::string("<base_Object><objectID attr1=\"asteroidBase01\"/><name attr1=\"Haven\"/>") + c.line +
+               "</base_Object>");
+        ASSERT_EQ(map->lists().bases.size(), 1u) << c.line;
+        const BaseOverworldObject& base = *map->lists().bases.front();
+        EXPECT_EQ(base.getMissionDifficulty(), c.difficulty) << c.line;
+        const std::string out = written(base);
+        if (c.written)
+            EXPECT_NE(out.find(c.written), std::string::npos) << out;
+        else
+            EXPECT_EQ(out.find("missionDifficulty"), std::string::npos) << out;
+    }
+}
+
 TEST_F(MapFixture, AnElementWhoseDefinitionIsGoneIsDroppedWithItsChildren)
 {
     reload("<sun_Object><objectID attr1=\"noSuchSun\"/><name attr1=\"Lost\"/>"
