@@ -907,12 +907,11 @@ Ship_LibraryObject* DataLibrary::pickShipExactFirst(std::uint32_t factionHash, i
     return query(false);
 }
 
-Ship_LibraryObject* DataLibrary::randomUnlockedShip(std::uint32_t factionHash, int shipClass) const
+Ship_LibraryObject* DataLibrary::randomUnlockedShip(const UnlockManager& unlocks, std::uint32_t factionHash,
+                                                    int shipClass) const
 {
-    const UnlockManager* unlocks = UnlockManager::instance();
     return randomMatch(ships, [&](const Ship_LibraryObject& s) {
-        return s.faction == factionHash && s.shipClass == shipClass && unlocks &&
-               unlocks->isShipUnlocked(s.objectIDHash);
+        return s.faction == factionHash && s.shipClass == shipClass && unlocks.isShipUnlocked(s.objectIDHash);
     });
 }
 

@@ -58,6 +58,7 @@ class RibbonTrail_LibraryObject;
 class DustCloud_LibraryObject;
 class Sound_LibraryObject;
 class Music_LibraryObject;
+class UnlockManager;
 class Effect_LibraryObject;
 class Faction_LibraryObject;
 class Hud_LibraryObject;
@@ -175,7 +176,9 @@ public:
                                  bool allowLargeDock) const;
     Ship_LibraryObject* pickShipExactFirst(std::uint32_t factionHash, int shipClass, int weightClass,
                                            bool allowLargeDock, bool exactFirst) const;
-    Ship_LibraryObject* randomUnlockedShip(std::uint32_t factionHash, int shipClass) const;
+    // A random ship of the faction and class that the given unlock progress has unlocked.
+    Ship_LibraryObject* randomUnlockedShip(const UnlockManager& unlocks, std::uint32_t factionHash,
+                                           int shipClass) const;
     Station_LibraryObject* randomStation(int stationClass, int shipClass, std::uint32_t factionHash) const;
     Station_LibraryObject* randomStationOfFaction(int stationClass, std::uint32_t factionHash) const;
     Ship_LibraryObject* randomTransportWithDocks(int dockCount, std::uint32_t factionHash) const;

@@ -73,7 +73,7 @@ private:
 
     OgreFramework& framework;
     platform::SoundManager& sound;
-    FrameworkCameraEnvironment cameraEnvironment;
+    FrameworkCameraEnvironment cameraEnvironment{framework, sound};
     Ogre::SceneManager* sceneManager = nullptr;
     MusicManager* music = nullptr;
     std::unique_ptr<InstantEditor> editor;

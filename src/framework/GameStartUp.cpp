@@ -25,7 +25,7 @@ std::string GameStartUp::registerStates(AppStateListener& manager)
 {
     MenuState::create(&manager, "MenuState", *framework, platform::SoundManager::getSingleton());
     GameState::create(&manager, "GameState", *framework, platform::SoundManager::getSingleton(),
-                      std::make_unique<ProgramModeFactory>());
+                      std::make_unique<ProgramModeFactory>(*framework, platform::SoundManager::getSingleton()));
     InstantState::create(&manager, "InstantState", *framework, platform::SoundManager::getSingleton());
     GuideState::create(&manager, "GuideState", *framework);
     return "MenuState";

@@ -258,7 +258,7 @@ bool OgreFramework::startUp(const std::string& windowTitle, OIS::KeyListener* ke
     particleSystemManager = platform::ParticleSystemManager::getSingletonPtr();
 
     logFramed("Starting Control Mapping");
-    controlMapping = new ControlMapping(InputDevices::fromFramework(), options);
+    controlMapping = new ControlMapping(InputDevices::fromFramework(*this), options, this);
     startSound();
     createTrayManager();
     windowEventListener = new KestravaWindowEventListener();

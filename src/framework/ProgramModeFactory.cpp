@@ -24,15 +24,16 @@
 
 std::unique_ptr<StrategicMap> ProgramModeFactory::createOverworld(MapHost& host)
 {
-    const DataLibrary* library = DataLibrary::instance();
+    const DataLibrary* library = framework.getDataLibrary();
     if (!library || !host.getMapSceneManager())
         return nullptr;
-    ObjectDetails::OverlayLink attachOverlay;
-    ObjectDetails::OverlayLink detachOverlay;
-    if (OgreFramework* framework = OgreFramework::getSingletonPtr()) {
-        attachOverlay = [framework](Ogre::SceneManager* scene) { framework->attachOverlaySystem(scene); };
-        detachOverlay = [framework](Ogre::SceneManager* scene) { framework->detachOverlaySystem(scene); };
-    }
+    OgreFramework* owner = &framework;
+    const ObjectDetails::OverlayLink attachOverlay = [owner](Ogre::SceneManager* scene) {
+        owner->attachOverlaySystem(scene);
+    };
+    const ObjectDetails::OverlayLink detachOverlay = [owner](Ogre::SceneManager* scene) {
+        owner->detachOverlaySystem(scene);
+    };
     const OverworldMode::Services services{*library,
                                            environment,
                                            environment.aspectRatio(),
@@ -47,7 +48,7 @@ std::unique_ptr<StrategicMap> ProgramModeFactory::createOverworld(MapHost& host)
 std::unique_ptr<DockedMode> ProgramModeFactory::createDocked(DockedHost& host)
 {
     const Docked::Services services{Ogre::Root::getSingleton(), Ogre::LogManager::getSingleton().getDefaultLog(),
-                                    environment, DataLibrary::instance(), UnlockManager::instance()};
+                                    environment, framework.getDataLibrary(), framework.getUnlockManager()};
     return std::make_unique<Docked>(host, services);
 }
 
@@ -64,22 +65,21 @@ std::unique_ptr<ShipSwitchPanel> ProgramModeFactory::createShipSwitch(SpaceHost&
 // The map's side of a conversation reaches the handler through the game state.
 std::unique_ptr<CommsDialog> ProgramModeFactory::createCommsHandler(CommsHost& host, StrategicMap*)
 {
-    return std::make_unique<CommsHandler>(host, CommsHandler::Services{DataLibrary::instance(), randomInt});
+    return std::make_unique<CommsHandler>(host, CommsHandler::Services{framework.getDataLibrary(), randomInt});
 }
 
 std::unique_ptr<TacticalMode> ProgramModeFactory::createTactical(SpaceHost& host, WorldFactory& world)
 {
     if (!host.getTacticalSceneManager())
         return nullptr;
-    OgreFramework* framework = OgreFramework::getSingletonPtr();
-    const ControlMapping* mapping = framework ? framework->getControlMapping() : nullptr;
+    const ControlMapping* mapping = framework.getControlMapping();
     Tactical::Services services{environment, mapping ? mapping->tacticalCommands.get() : nullptr,
                                 environment.aspectRatio()};
-    const DataLibrary* library = DataLibrary::instance();
-    if (framework && framework->guiRenderer && library) {
+    const DataLibrary* library = framework.getDataLibrary();
+    if (framework.guiRenderer && library) {
         const OptionSettings* settings = host.settings();
-        const RttServices rtt{*framework->root, *library, *framework, environment, settings && settings->bBareBones};
-        CEGUI::OgreRenderer& renderer = *framework->guiRenderer;
+        const RttServices rtt{*framework.root, *library, framework, environment, settings && settings->bBareBones};
+        CEGUI::OgreRenderer& renderer = *framework.guiRenderer;
         services.makePreview = [rtt, &renderer](const std::string& name, const std::vector<std::string>& windows) {
             return std::make_unique<RttImageHandler>(name, windows, rtt, std::make_unique<OgreRttTarget>(renderer));
         };
@@ -117,11 +117,10 @@ std::unique_ptr<TutorialControl> ProgramModeFactory::createTutorialListener(Tuto
 
 std::unique_ptr<ResearchControl> ProgramModeFactory::createResearchManager(ModeHost& host, std::uint32_t factionHash)
 {
-    const DataLibrary* library = DataLibrary::instance();
-    UnlockManager* unlocks = UnlockManager::instance();
-    const OgreFramework* framework = OgreFramework::getSingletonPtr();
-    if (!library || !unlocks || !framework)
+    const DataLibrary* library = framework.getDataLibrary();
+    UnlockManager* unlocks = framework.getUnlockManager();
+    if (!library || !unlocks)
         return nullptr;
     return std::make_unique<PlayerResearch>(host, factionHash,
-                                            PlayerResearch::Services{*library, *unlocks, framework->getStartKind()});
+                                            PlayerResearch::Services{*library, *unlocks, framework.getStartKind()});
 }

@@ -7,9 +7,20 @@
 #include "game/GameModeFactory.h"
 #include "view/FrameworkCameraEnvironment.h"
 
+class OgreFramework;
+namespace platform {
+class SoundManager;
+}
+
 class ProgramModeFactory : public GameModeFactory
 {
 public:
+    // The framework (with its definition library, unlock progress and control mapping) and the sound system outlive
+    // the factory.
+    ProgramModeFactory(OgreFramework& framework, platform::SoundManager& sound)
+        : framework(framework), environment(framework, sound)
+    {}
+
     std::unique_ptr<StrategicMap> createOverworld(MapHost& host) override;
     std::unique_ptr<DockedMode> createDocked(DockedHost& host) override;
     std::unique_ptr<ShipSwitchPanel> createShipSwitch(SpaceHost& host) override;
@@ -24,5 +35,6 @@ public:
     std::unique_ptr<ResearchControl> createResearchManager(ModeHost& host, std::uint32_t factionHash) override;
 
 private:
+    OgreFramework& framework;
     FrameworkCameraEnvironment environment;
 };

@@ -57,8 +57,8 @@ void notifyOwners(const MappedCommandCommon& set, void (ControlMappingOwner::*ca
 
 } // namespace
 
-BindingCapture::BindingCapture(std::vector<MappedCommandCommon*> sets, const Options* options)
-    : sets(std::move(sets)), options(options)
+BindingCapture::BindingCapture(std::vector<MappedCommandCommon*> sets, const Options* options, OgreFramework* framework)
+    : sets(std::move(sets)), options(options), framework(framework)
 {}
 
 void BindingCapture::subscribeButtons(GuiConnections& connections)
@@ -95,7 +95,7 @@ void BindingCapture::onBindingButtonClicked(MappedCommandCommon& set, CEGUI::Win
 void BindingCapture::openCapturePopup(MappedCommandCommon& set, CommandBinding& binding)
 {
     set.captureBinding = &binding;
-    if (OgreFramework* framework = OgreFramework::getSingletonPtr())
+    if (framework)
         framework->setGuiSheet(framework->controlMapPopUpLayout);
     for (const char* note : {"txtConflict", "txtModifierText", "txtIgnoreList"})
         hideWindow(popup + note);

@@ -15,6 +15,7 @@ class Window;
 
 class GuiConnections;
 class MappedCommandCommon;
+class OgreFramework;
 class Options;
 struct CommandBinding;
 
@@ -24,8 +25,8 @@ public:
     enum Device { Keyboard = 0, Mouse = 1, Joystick = 2 };
 
     // The sets in the order they are served: common, ship, tactical. The settings, when given, name the
-    // joystick buttons a capture passes over.
-    BindingCapture(std::vector<MappedCommandCommon*> sets, const Options* options);
+    // joystick buttons a capture passes over; the framework, when given, puts up the capture pop-up.
+    BindingCapture(std::vector<MappedCommandCommon*> sets, const Options* options, OgreFramework* framework);
 
     // Subscribes every binding button of the screen once for the whole run.
     void subscribeButtons(GuiConnections& connections);
@@ -59,4 +60,5 @@ private:
 
     std::vector<MappedCommandCommon*> sets;
     const Options* options;
+    OgreFramework* framework;
 };

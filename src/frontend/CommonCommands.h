@@ -11,7 +11,7 @@ public:
     static constexpr int count = 25;
 
     // Builds the defaults, then applies the key map.
-    explicit CommonCommands(const InputDevices& devices = InputDevices::fromFramework());
+    explicit CommonCommands(const InputDevices& devices);
     ~CommonCommands() override;
 
     void fillDefaults() override;

@@ -17,11 +17,12 @@ const char* const presetButtons[] = {"ControlMapping/Main/Tab/Common/Tab/General
 
 } // namespace
 
-ControlMapping::ControlMapping(const InputDevices& devices, const Options* options)
+ControlMapping::ControlMapping(const InputDevices& devices, const Options* options, OgreFramework* framework)
     : commonCommands(std::make_unique<CommonCommands>(devices)),
       shipCommands(std::make_unique<ShipModeCommands>(devices)),
       tacticalCommands(std::make_unique<TacticalModeCommands>(devices)),
-      capture({commonCommands.get(), shipCommands.get(), tacticalCommands.get()}, options)
+      capture({commonCommands.get(), shipCommands.get(), tacticalCommands.get()}, options, framework),
+      framework(framework)
 {
     if (findLayoutRoot("ControlMapping"))
         bindScreen();
@@ -40,8 +41,8 @@ void ControlMapping::bindScreen()
     CEGUI::Window* OgreFramework::*const presetSheets[] = {&OgreFramework::joystickPresetLayout,
                                                            &OgreFramework::xbox360PresetLayout};
     for (int i = 0; i < 2; ++i) {
-        connections.subscribe(presetButtons[i], clicked, [sheet = presetSheets[i]] {
-            if (OgreFramework* framework = OgreFramework::getSingletonPtr())
+        connections.subscribe(presetButtons[i], clicked, [this, sheet = presetSheets[i]] {
+            if (framework)
                 framework->setGuiSheet(framework->*sheet);
         });
         hideWindow(presetButtons[i]);

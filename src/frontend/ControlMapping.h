@@ -17,14 +17,16 @@
 #include <string>
 
 class ControlMappingOwner;
+class OgreFramework;
 class Options;
 
 class ControlMapping
 {
 public:
-    // The settings, when given, name the joystick buttons a binding capture passes over.
-    explicit ControlMapping(const InputDevices& devices = InputDevices::fromFramework(),
-                            const Options* options = nullptr);
+    // The settings, when given, name the joystick buttons a binding capture passes over; the framework, when
+    // given, puts up the capture pop-up and the joystick preset sheets.
+    explicit ControlMapping(const InputDevices& devices, const Options* options = nullptr,
+                            OgreFramework* framework = nullptr);
     ~ControlMapping();
     ControlMapping(const ControlMapping&) = delete;
     ControlMapping& operator=(const ControlMapping&) = delete;
@@ -59,6 +61,7 @@ public:
     ControlMappingOwner* gameState = nullptr;
 
     BindingCapture capture;
+    OgreFramework* framework;
 
 private:
     void handOwnersToSets();

@@ -22,7 +22,7 @@ const char* const axisTexts[] = {"txtPitchAxis", "txtYawAxis", "txtRollAxis"};
 
 } // namespace
 
-JoystickTab::JoystickTab(Options& options) : options(options) {}
+JoystickTab::JoystickTab(Options& options, const OgreFramework* framework) : options(options), framework(framework) {}
 
 void JoystickTab::subscribe(GuiConnections& connections)
 {
@@ -53,7 +53,6 @@ void JoystickTab::fill()
 
 bool JoystickTab::isPastBindingThreshold(int value) const
 {
-    const OgreFramework* framework = OgreFramework::getSingletonPtr();
     const int axisMax = framework ? static_cast<int>(framework->getJoystickAxisMax()) : 0;
     const int threshold = static_cast<int>(static_cast<float>(axisMax) * 0.7f);
     return value <= -threshold || value >= threshold;

@@ -8,12 +8,14 @@
 #include <vector>
 
 class GuiConnections;
+class OgreFramework;
 class Options;
 
 class JoystickTab
 {
 public:
-    explicit JoystickTab(Options& options);
+    // The framework, when given, tells the joystick axes' range.
+    JoystickTab(Options& options, const OgreFramework* framework);
 
     void subscribe(GuiConnections& connections);
     void fill();
@@ -47,4 +49,5 @@ public:
 
 private:
     Options& options;
+    const OgreFramework* framework;
 };

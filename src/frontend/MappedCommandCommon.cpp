@@ -640,13 +640,11 @@ void MappedCommandCommon::refreshJoystickButton(CEGUI::Window* button)
     button->setText(text);
 }
 
-InputDevices InputDevices::fromFramework()
+InputDevices InputDevices::fromFramework(const OgreFramework& framework)
 {
     InputDevices devices;
-    if (const OgreFramework* framework = OgreFramework::getSingletonPtr()) {
-        devices.keyboard = framework->keyboard;
-        devices.mouse = framework->mouse;
-        devices.joysticks = framework->getJoysticks();
-    }
+    devices.keyboard = framework.keyboard;
+    devices.mouse = framework.mouse;
+    devices.joysticks = framework.getJoysticks();
     return devices;
 }

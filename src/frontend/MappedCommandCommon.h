@@ -19,6 +19,7 @@ class JoyStick;
 } // namespace OIS
 
 class ControlMappingOwner;
+class OgreFramework;
 
 // The input devices a set reads: the framework's keyboard and mouse and a copy of its joystick list,
 // taken when the set is built. Any of them may be missing (no window, no joystick).
@@ -28,8 +29,8 @@ struct InputDevices
     OIS::Mouse* mouse = nullptr;
     std::vector<OIS::JoyStick*> joysticks;
 
-    // The framework's devices, or none when there is no framework.
-    static InputDevices fromFramework();
+    // The framework's devices.
+    static InputDevices fromFramework(const OgreFramework& framework);
 };
 
 // One row of a set's default table. The tab and button names are those of the row's binding buttons

@@ -266,7 +266,7 @@ Options::~Options() = default;
 
 void Options::initControls()
 {
-    screen = std::make_unique<OptionsScreen>(*this);
+    screen = std::make_unique<OptionsScreen>(*this, framework);
 }
 
 void Options::setDefaults()

@@ -138,7 +138,8 @@ void forEachScaledRoot(const std::function<void(CEGUI::Window*)>& action)
 
 } // namespace
 
-OptionsScreen::OptionsScreen(Options& options) : joystick(options), options(options)
+OptionsScreen::OptionsScreen(Options& options, OgreFramework* framework)
+    : joystick(options, framework), options(options), framework(framework)
 {
     initControls();
 }
@@ -244,7 +245,7 @@ void OptionsScreen::open()
     fillSoundTab();
     fillShipTab();
     options.savedMouseSpeedPercent = options.mouseSpeedPercent;
-    if (OgreFramework* framework = OgreFramework::getSingletonPtr())
+    if (framework)
         framework->setGuiSheet(findLayoutRoot("Options"));
 }
 
@@ -390,14 +391,14 @@ void OptionsScreen::onDefault()
 
 void OptionsScreen::onFovStep(float degrees)
 {
-    if (OgreFramework* framework = OgreFramework::getSingletonPtr())
+    if (framework)
         framework->setFov(std::clamp(framework->getFov() + degrees, Options::minFov, Options::maxFov));
     options.refreshFov();
 }
 
 void OptionsScreen::onFovDefault()
 {
-    if (OgreFramework* framework = OgreFramework::getSingletonPtr())
+    if (framework)
         framework->setFov(defaultFov);
     options.refreshFov();
 }

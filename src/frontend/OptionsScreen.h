@@ -10,12 +10,14 @@
 
 #include <string>
 
+class OgreFramework;
 class Options;
 
 class OptionsScreen
 {
 public:
-    explicit OptionsScreen(Options& options);
+    // The framework, when given, shows the screen and keeps the field of view.
+    OptionsScreen(Options& options, OgreFramework* framework);
 
     void open();
     void fillGraphicsTab();
@@ -49,5 +51,6 @@ private:
     void subscribeSliders();
 
     Options& options;
+    OgreFramework* framework;
     GuiConnections connections;
 };

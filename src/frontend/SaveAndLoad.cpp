@@ -43,7 +43,7 @@ std::string saveFile(const std::string& name)
 
 } // namespace
 
-SaveAndLoad::SaveAndLoad()
+SaveAndLoad::SaveAndLoad(OgreFramework* framework) : framework(framework)
 {
     quickSaveCounter.read();
     autoSaveCounter.read();
@@ -91,7 +91,7 @@ void SaveAndLoad::refresh()
 {
     getWindow(deleteAllDialog)->setModalState(false);
     hideWindow(deleteAllDialog);
-    if (OgreFramework* framework = OgreFramework::getSingletonPtr())
+    if (framework)
         framework->setGuiSheet(framework->saveAndLoadLayout);
     showWindow(loadParent);
     const bool anySave = fillSaveFileListbox(saveList, saveFolder, saveExtension);
@@ -142,7 +142,7 @@ void SaveAndLoad::loadSelected()
 
 void SaveAndLoad::loadByName(const std::string& name, bool fromAutosave)
 {
-    if (OgreFramework* framework = OgreFramework::getSingletonPtr()) {
+    if (framework) {
         framework->setStartKind(1);
         framework->pendingSaveName = name;
         framework->pendingSaveIsAutosave = fromAutosave;

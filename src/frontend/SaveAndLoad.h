@@ -12,6 +12,7 @@
 
 #include <string>
 
+class OgreFramework;
 class SaveAndLoadOwner;
 
 class SaveAndLoad
@@ -21,8 +22,9 @@ public:
     static constexpr const char* autosaveFolder = "Save/Autosave";
     static constexpr const char* saveExtension = ".sav1";
 
-    // Reads the three counters and binds the screen's windows (when the GUI has the layout).
-    SaveAndLoad();
+    // Reads the three counters and binds the screen's windows (when the GUI has the layout). The framework, when
+    // given, shows the screen and takes the chosen save for the state that loads it.
+    explicit SaveAndLoad(OgreFramework* framework = nullptr);
     virtual ~SaveAndLoad() = default;
     SaveAndLoad(const SaveAndLoad&) = delete;
     SaveAndLoad& operator=(const SaveAndLoad&) = delete;
@@ -56,6 +58,7 @@ private:
     void bindWindowEvents();
     SaveAndLoadOwner* openerState() const;
 
+    OgreFramework* framework;
     GuiConnections connections;
     SaveCounter quickSaveCounter{saveFolder, "quickSaveNumber.xml", "quickSaveNumber", 5};
     SaveCounter autoSaveCounter{autosaveFolder, "autoSaveNumber.xml", "autoSaveNumber", 5};

@@ -11,7 +11,7 @@ public:
     static constexpr int count = 61;
 
     // Builds the defaults, then applies the key map.
-    explicit ShipModeCommands(const InputDevices& devices = InputDevices::fromFramework());
+    explicit ShipModeCommands(const InputDevices& devices);
     ~ShipModeCommands() override;
 
     void fillDefaults() override;

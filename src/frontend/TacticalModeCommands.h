@@ -11,7 +11,7 @@ public:
     static constexpr int count = 59;
 
     // Builds the defaults, then applies the key map.
-    explicit TacticalModeCommands(const InputDevices& devices = InputDevices::fromFramework());
+    explicit TacticalModeCommands(const InputDevices& devices);
     ~TacticalModeCommands() override;
 
     void fillDefaults() override;

@@ -517,6 +517,11 @@ SaveAndLoad* FrameworkGameShell::saveAndLoad() const
     return framework.getSaveAndLoad();
 }
 
+SaveAndLoad* FrameworkGameShell::createSaveAndLoad()
+{
+    return new SaveAndLoad(&framework);
+}
+
 void FrameworkGameShell::keepSaveAndLoad(SaveAndLoad* screen)
 {
     framework.setSaveAndLoad(screen);

@@ -94,12 +94,13 @@ public:
                                                            const std::vector<std::string>& windows) override;
     void keepScreenEffects(ScreenEffectManager* effects) override;
     SaveAndLoad* saveAndLoad() const override;
+    SaveAndLoad* createSaveAndLoad() override;
     void keepSaveAndLoad(SaveAndLoad* screen) override;
     const CameraEnvironment* cameraEnvironment() const override { return &environment; }
 
 private:
     OgreFramework& framework;
     platform::SoundManager& sound;
-    FrameworkCameraEnvironment environment;
+    FrameworkCameraEnvironment environment{framework, sound};
     GuiConnections connections;
 };

@@ -2,8 +2,9 @@
 
 #include "game/SoundObjectFactory.h"
 
-GameExplosionLink::GameExplosionLink(Ogre::SceneManager* sceneManager, Shake shake)
-    : sceneManager(sceneManager), shake(std::move(shake))
+GameExplosionLink::GameExplosionLink(const DataLibrary* library, platform::SoundManager& soundManager,
+                                     Ogre::SceneManager* sceneManager, Shake shake)
+    : library(library), soundManager(soundManager), sceneManager(sceneManager), shake(std::move(shake))
 {}
 
 GameExplosionLink::~GameExplosionLink() = default;
@@ -12,7 +13,7 @@ void GameExplosionLink::playExplosionSound(std::uint32_t soundId, const std::str
 {
     auto found = sounds.find(name);
     if (found == sounds.end())
-        found = sounds.emplace(name, createSoundObject(soundId, name, sceneManager, node)).first;
+        found = sounds.emplace(name, createSoundObject(library, soundManager, soundId, name, sceneManager, node)).first;
     if (found->second)
         found->second->play();
 }

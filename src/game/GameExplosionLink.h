@@ -11,9 +11,13 @@
 #include <map>
 #include <memory>
 
+class DataLibrary;
 class SoundObject;
 namespace Ogre {
 class SceneManager;
+}
+namespace platform {
+class SoundManager;
 }
 
 class GameExplosionLink : public ExplosionLink
@@ -21,7 +25,9 @@ class GameExplosionLink : public ExplosionLink
 public:
     using Shake = std::function<void()>;
 
-    GameExplosionLink(Ogre::SceneManager* sceneManager, Shake shake);
+    // Sounds are made from the library's definitions on the given sound system; none without a library.
+    GameExplosionLink(const DataLibrary* library, platform::SoundManager& soundManager,
+                      Ogre::SceneManager* sceneManager, Shake shake);
     ~GameExplosionLink() override;
     GameExplosionLink(const GameExplosionLink&) = delete;
     GameExplosionLink& operator=(const GameExplosionLink&) = delete;
@@ -33,6 +39,8 @@ public:
     void setSceneManager(Ogre::SceneManager* value) { sceneManager = value; }
 
 private:
+    const DataLibrary* library;
+    platform::SoundManager& soundManager;
     Ogre::SceneManager* sceneManager;
     Shake shake;
     // Null entries remember a sound that could not be made, so it is not tried every time.

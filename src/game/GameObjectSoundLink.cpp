@@ -2,8 +2,9 @@
 
 #include "game/SoundObjectFactory.h"
 
-GameObjectSoundLink::GameObjectSoundLink(Ogre::SceneManager* sceneManager, SoundSwitch soundOn)
-    : sceneManager(sceneManager), soundOn(std::move(soundOn))
+GameObjectSoundLink::GameObjectSoundLink(const DataLibrary* library, platform::SoundManager& soundManager,
+                                         Ogre::SceneManager* sceneManager, SoundSwitch soundOn)
+    : library(library), soundManager(soundManager), sceneManager(sceneManager), soundOn(std::move(soundOn))
 {}
 
 GameObjectSoundLink::~GameObjectSoundLink() = default;
@@ -15,7 +16,7 @@ void GameObjectSoundLink::playObjectSound(std::uint32_t soundId, const std::stri
         return;
     auto found = sounds.find(name);
     if (found == sounds.end())
-        found = sounds.emplace(name, createSoundObject(soundId, name, sceneManager, node)).first;
+        found = sounds.emplace(name, createSoundObject(library, soundManager, soundId, name, sceneManager, node)).first;
     if (found->second)
         found->second->play();
 }

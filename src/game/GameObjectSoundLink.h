@@ -9,9 +9,13 @@
 #include <map>
 #include <memory>
 
+class DataLibrary;
 class SoundObject;
 namespace Ogre {
 class SceneManager;
+}
+namespace platform {
+class SoundManager;
 }
 
 class GameObjectSoundLink : public ObjectSoundLink
@@ -19,7 +23,9 @@ class GameObjectSoundLink : public ObjectSoundLink
 public:
     using SoundSwitch = std::function<bool()>;
 
-    GameObjectSoundLink(Ogre::SceneManager* sceneManager, SoundSwitch soundOn);
+    // Sounds are made from the library's definitions on the given sound system; none without a library.
+    GameObjectSoundLink(const DataLibrary* library, platform::SoundManager& soundManager,
+                        Ogre::SceneManager* sceneManager, SoundSwitch soundOn);
     ~GameObjectSoundLink() override;
     GameObjectSoundLink(const GameObjectSoundLink&) = delete;
     GameObjectSoundLink& operator=(const GameObjectSoundLink&) = delete;
@@ -37,6 +43,8 @@ public:
     SoundObject* findSound(const std::string& name) const;
 
 private:
+    const DataLibrary* library;
+    platform::SoundManager& soundManager;
     Ogre::SceneManager* sceneManager;
     SoundSwitch soundOn;
     // Null entries remember a sound that could not be made, so it is not tried on every play.

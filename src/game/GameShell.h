@@ -152,6 +152,8 @@ public:
     virtual void keepScreenEffects(ScreenEffectManager* effects) = 0;
     // The load screen, which also numbers the quick saves and autosaves; the first state to enter makes it.
     virtual SaveAndLoad* saveAndLoad() const = 0;
+    // A new load screen over the program, for the caller to hand to keepSaveAndLoad.
+    virtual SaveAndLoad* createSaveAndLoad() = 0;
     virtual void keepSaveAndLoad(SaveAndLoad* screen) = 0;
     // The render texture of a picture in the GUI (the radar's); null without a renderer.
     virtual std::unique_ptr<RttTarget> createRttTarget() = 0;

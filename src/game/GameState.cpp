@@ -54,12 +54,20 @@ void GameState::create(AppStateListener* listener, std::string name, OgreFramewo
 }
 
 GameState::GameState(GameShell& gameShell, GameModeFactory& modeFactory)
-    : shell(gameShell), modes(modeFactory), input(std::make_unique<GameInputRouter>(*this))
+    : GameState(nullptr, nullptr, gameShell, modeFactory)
 {}
 
 GameState::GameState(std::unique_ptr<GameShell> gameShell, std::unique_ptr<GameModeFactory> modeFactory)
-    : ownedShell(std::move(gameShell)), ownedModes(std::move(modeFactory)), shell(*ownedShell), modes(*ownedModes),
-      input(std::make_unique<GameInputRouter>(*this))
+    : GameState(std::move(gameShell), std::move(modeFactory), *gameShell, *modeFactory)
+{}
+
+GameState::GameState(std::unique_ptr<GameShell>&& gameShell, std::unique_ptr<GameModeFactory>&& modeFactory,
+                     GameShell& usedShell, GameModeFactory& usedModes)
+    : ownedShell(std::move(gameShell)), ownedModes(std::move(modeFactory)), shell(usedShell), modes(usedModes),
+      input(std::make_unique<GameInputRouter>(*this)),
+      explosionLink(shell.dataLibrary(), shell.soundSystem(), nullptr, [this] { shakeCamera(); }),
+      weaponSoundLink(shell.dataLibrary(), shell.soundSystem(), nullptr),
+      objectSoundLink(shell.dataLibrary(), shell.soundSystem(), nullptr, [this] { return isWorldSoundOn(); })
 {}
 
 GameState::~GameState() = default;
@@ -128,7 +136,7 @@ void GameState::takeScreenEffects()
 void GameState::takeSaveAndLoad()
 {
     if (!shell.saveAndLoad())
-        shell.keepSaveAndLoad(new SaveAndLoad());
+        shell.keepSaveAndLoad(shell.createSaveAndLoad());
     saveAndLoad = shell.saveAndLoad();
     saveAndLoad->gameState = this;
 }

@@ -467,6 +467,11 @@ public:
     GameAbilityBar* getAbilities() const { return abilities.get(); }
 
 private:
+    // The shell and the factory used, and the owned ones when the state owns them (else null). The owned ones are
+    // taken by reference so that the used ones can be read from them before they move.
+    GameState(std::unique_ptr<GameShell>&& ownedShell, std::unique_ptr<GameModeFactory>&& ownedModes, GameShell& shell,
+              GameModeFactory& modes);
+
     friend class GameInputRouter;
     static constexpr int noSimulatorSource = 5;
 
@@ -537,9 +542,10 @@ private:
     std::map<MarkerHandle, Ogre::Billboard*> pointMarkers;
     MarkerHandle lastPointMarker = noMarker;
     // Declared before the world, which calls it until it is deleted.
-    GameExplosionLink explosionLink{nullptr, [this] { shakeCamera(); }};
-    GameWeaponSoundLink weaponSoundLink{nullptr};
-    GameObjectSoundLink objectSoundLink{nullptr, [this] { return isWorldSoundOn(); }};
+    // They make their sounds from the shell's library on its sound system.
+    GameExplosionLink explosionLink;
+    GameWeaponSoundLink weaponSoundLink;
+    GameObjectSoundLink objectSoundLink;
     // Declared before the world, whose bases hold it as their research link.
     std::unique_ptr<ResearchControl> research;
     std::unique_ptr<WorldFactory> world;

@@ -2,7 +2,10 @@
 
 #include "game/SoundObjectFactory.h"
 
-GameWeaponSoundLink::GameWeaponSoundLink(Ogre::SceneManager* sceneManager) : sceneManager(sceneManager) {}
+GameWeaponSoundLink::GameWeaponSoundLink(const DataLibrary* library, platform::SoundManager& soundManager,
+                                         Ogre::SceneManager* sceneManager)
+    : library(library), soundManager(soundManager), sceneManager(sceneManager)
+{}
 
 GameWeaponSoundLink::~GameWeaponSoundLink() = default;
 
@@ -10,7 +13,7 @@ void GameWeaponSoundLink::playWeaponSound(std::uint32_t soundId, const std::stri
 {
     auto found = sounds.find(name);
     if (found == sounds.end())
-        found = sounds.emplace(name, createSoundObject(soundId, name, sceneManager, node)).first;
+        found = sounds.emplace(name, createSoundObject(library, soundManager, soundId, name, sceneManager, node)).first;
     if (found->second)
         found->second->play();
 }

@@ -8,15 +8,21 @@
 #include <map>
 #include <memory>
 
+class DataLibrary;
 class SoundObject;
 namespace Ogre {
 class SceneManager;
+}
+namespace platform {
+class SoundManager;
 }
 
 class GameWeaponSoundLink : public WeaponSoundLink
 {
 public:
-    explicit GameWeaponSoundLink(Ogre::SceneManager* sceneManager);
+    // Sounds are made from the library's definitions on the given sound system; none without a library.
+    GameWeaponSoundLink(const DataLibrary* library, platform::SoundManager& soundManager,
+                        Ogre::SceneManager* sceneManager);
     ~GameWeaponSoundLink() override;
     GameWeaponSoundLink(const GameWeaponSoundLink&) = delete;
     GameWeaponSoundLink& operator=(const GameWeaponSoundLink&) = delete;
@@ -28,6 +34,8 @@ public:
     bool hasSound(const std::string& name) const { return sounds.count(name) > 0; }
 
 private:
+    const DataLibrary* library;
+    platform::SoundManager& soundManager;
     Ogre::SceneManager* sceneManager;
     // Null entries remember a sound that could not be made, so it is not tried on every shot.
     std::map<std::string, std::unique_ptr<SoundObject>> sounds;

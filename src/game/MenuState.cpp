@@ -132,7 +132,7 @@ void MenuState::enter()
 
     saveAndLoad = framework.getSaveAndLoad();
     if (!saveAndLoad) {
-        saveAndLoad = new SaveAndLoad();
+        saveAndLoad = new SaveAndLoad(&framework);
         framework.setSaveAndLoad(saveAndLoad);
     }
     saveAndLoad->menuState = this;

@@ -10,13 +10,6 @@
 #include "game/SequenceSoundObject.h"
 #include "platform/SoundManager.h"
 
-std::unique_ptr<SoundObject> createSoundObject(std::uint32_t soundId, const std::string& name,
-                                               Ogre::SceneManager* sceneManager, Ogre::SceneNode* node)
-{
-    return createSoundObject(DataLibrary::instance(), platform::SoundManager::getSingleton(), soundId, name,
-                             sceneManager, node);
-}
-
 std::unique_ptr<SoundObject> createSoundObject(const DataLibrary* library, platform::SoundManager& soundManager,
                                                std::uint32_t soundId, const std::string& name,
                                                Ogre::SceneManager* sceneManager, Ogre::SceneNode* node)

@@ -14,10 +14,8 @@
 
 class DataLibrary;
 
-// By the hash of the definition's "objectID", from the definition library.
-std::unique_ptr<SoundObject> createSoundObject(std::uint32_t soundId, const std::string& name,
-                                               Ogre::SceneManager* sceneManager, Ogre::SceneNode* node);
-// The same from the library and on the sound system given; none without a library.
+// By the hash of the definition's "objectID", from the library and on the sound system given; none without a
+// library.
 std::unique_ptr<SoundObject> createSoundObject(const DataLibrary* library, platform::SoundManager& soundManager,
                                                std::uint32_t soundId, const std::string& name,
                                                Ogre::SceneManager* sceneManager, Ogre::SceneNode* node);

@@ -118,11 +118,13 @@ bool EnemySpawner::advanceClass()
 
 void EnemySpawner::addShips(int count, std::vector<Ship_LibraryObject*>& list) const
 {
-    DataLibrary* library = world->getLibrary();
-    if (!spawnFaction || !library)
+    const DataLibrary* library = world->getLibrary();
+    const UnlockManager* unlocks = world->getUnlocks();
+    if (!spawnFaction || !library || !unlocks)
         return;
     for (int i = 0; i < count; ++i) {
-        Ship_LibraryObject* picked = library->randomUnlockedShip(spawnFaction->getIdentifierHash(), currentClass);
+        Ship_LibraryObject* picked =
+            library->randomUnlockedShip(*unlocks, spawnFaction->getIdentifierHash(), currentClass);
         if (!picked)
             return;
         list.push_back(picked);

@@ -3,8 +3,9 @@
 // its spawner list, updates it once a frame and deletes it when update answers true (its gate was
 // removed). With a gate of its own, a whole wave goes to the gate as spawn entries; without one, each class
 // group is created at the spawner's position, 10 to 25 s apart. Ships are picked at random among the
-// spawn faction's unlocked ships of each class; the number per class grows by one each wave up to its
-// maximum, and a class starts to appear once the class before it is at its maximum.
+// spawn faction's ships of each class that the world's unlock progress has unlocked (none without it); the
+// number per class grows by one each wave up to its maximum, and a class starts to appear once the class
+// before it is at its maximum.
 
 #include "data/ShipClass.h"
 #include "framework/XmlRead.h"

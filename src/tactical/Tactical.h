@@ -14,6 +14,7 @@
 #include "game/TacticalMode.h"
 #include "tactical/FormationListItems.h"
 #include "tactical/PlaceholderTacticalObject.h"
+#include "tactical/SpecialSelection.h"
 #include "tactical/TacticalCommand.h"
 #include "tactical/TacticalIconSets.h"
 #include "tactical/TacticalMap.h"
@@ -386,8 +387,8 @@ private:
     void drawSelectionRectangle();
     void hideSelectionRectangle();
     void destroySelectionRectangle();
-    void selectSpecial(int code);
-    TacticalObject* specialCandidate(int code) const;
+    void selectSpecial(SpecialSelection selection);
+    TacticalObject* specialCandidate(SpecialSelection selection) const;
     void refreshGroupButtons();
     void refreshMainScreen();
     // Leaves for the main screen once the research manager is gone.

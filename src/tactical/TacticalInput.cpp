@@ -190,7 +190,7 @@ void Tactical::executeCommand(TacticalCommand command)
         return;
     }
     if (inRange(command, TacticalCommand::SelectPlayer, 6)) {
-        selectSpecial(-1 - commandOffset(command, TacticalCommand::SelectPlayer));
+        selectSpecial(static_cast<SpecialSelection>(-1 - commandOffset(command, TacticalCommand::SelectPlayer)));
         return;
     }
     if (command == TacticalCommand::SelectNav0 || inRange(command, TacticalCommand::SelectNav1, 9)) {

@@ -50,6 +50,23 @@ Ship* shipOf(TacticalObject* proxy)
     return TacticalSelection::isShipProxy(proxy) ? static_cast<Ship*>(proxy->getPhysicalObject()) : nullptr;
 }
 
+// The line shown when a single special selection finds its object.
+const char* specialSelectionMessage(SpecialSelection selection)
+{
+    switch (selection) {
+    case SpecialSelection::CurrentShip:
+        return "Current ship selected...";
+    case SpecialSelection::CommandShip:
+        return "Command ship selected...";
+    case SpecialSelection::NearestBase:
+        return "Nearest base selected...";
+    case SpecialSelection::NearestShipyard:
+        return "Nearest shipyard selected...";
+    default:
+        return "";
+    }
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -336,43 +353,41 @@ void Tactical::onFormationListSelection(bool doubleClick)
 // ---------------------------------------------------------------------------------------------
 // Special selections.
 
-TacticalObject* Tactical::specialCandidate(int code) const
+TacticalObject* Tactical::specialCandidate(SpecialSelection selection) const
 {
     const Faction* faction = world.getPlayerFaction();
     const Ogre::Vector3 at = currentCam ? currentCam->position() : Ogre::Vector3::ZERO;
-    switch (code) {
-    case -1:
+    switch (selection) {
+    case SpecialSelection::CurrentShip:
         return focusShip;
-    case -2:
+    case SpecialSelection::CommandShip:
         return abilityHandler ? proxies.find(abilityHandler->getShip()) : nullptr;
-    case -3:
+    case SpecialSelection::NearestBase:
         return proxies.find(world.getQueries().getNearestFriendlyBase(faction, at));
-    case -4:
+    case SpecialSelection::NearestShipyard:
         return proxies.find(world.getQueries().getNearestShipyardStationOf(faction, at));
     default:
         return nullptr;
     }
 }
 
-void Tactical::selectSpecial(int code)
+void Tactical::selectSpecial(SpecialSelection selection)
 {
-    TacticalObject* candidate = specialCandidate(code);
+    TacticalObject* candidate = specialCandidate(selection);
     if (candidate && candidate == selected.master()) {
         if (currentCam)
             currentCam->follow(candidate->getNode());
         return;
     }
     selected.clearSelection();
-    if (code >= -4) {
-        static const char* const found[] = {"Current ship selected...", "Command ship selected...",
-                                            "Nearest base selected...", "Nearest shipyard selected..."};
+    if (selection != SpecialSelection::CombatShips && selection != SpecialSelection::NonCombatShips) {
         if (!candidate)
             return;
-        message(found[-1 - code]);
+        message(specialSelectionMessage(selection));
         selected.select(candidate, true);
         return;
     }
-    const bool combat = code == -5;
+    const bool combat = selection == SpecialSelection::CombatShips;
     TacticalSelection::Proxies ships;
     for (const auto& proxy : proxies.proxies()) {
         if (selected.isOwnShip(proxy.get()) && shipOf(proxy.get())->isCombatShip() == combat)

@@ -141,7 +141,7 @@ TEST_F(SaveAndLoadTest, ListsShowSavesNewestFirstWithTheirDates)
                                      std::filesystem::file_time_type::clock::now() - std::chrono::seconds(400));
     writeSave("Save/twice.sav1.sav1", "", 500);
     folder.write("Save/quickSaveNumber.xml", std::string(xmlDeclaration) + "<quickSaveNumber attr1=\"3\"/>\n");
-    SaveAndLoad screen;
+    SaveAndLoad screen{framework};
     screen.openLoad(0);
     EXPECT_TRUE(screen.shown);
     EXPECT_EQ((std::vector<std::string>{"newer     - 12/02/2026 12:30AM", "undated", "older     - 12/01/2026 9:15AM",
@@ -160,7 +160,7 @@ TEST_F(SaveAndLoadTest, ChoosingASaveHandsItToTheOpener)
 {
     writeSave("Save/mine.sav1", "", 100);
     writeSave("Save/Autosave/AutoSave2.sav1", "", 50);
-    SaveAndLoad screen;
+    SaveAndLoad screen{framework};
     screen.menuState = &menu;
     screen.openLoad(0);
 
@@ -188,7 +188,7 @@ TEST_F(SaveAndLoadTest, ChoosingASaveHandsItToTheOpener)
 
 TEST_F(SaveAndLoadTest, ContinueLastTakesTheNewestAndTheAutosaveOnATie)
 {
-    SaveAndLoad screen;
+    SaveAndLoad screen{framework};
     screen.menuState = &menu;
     screen.openLoad(0);
     EXPECT_EQ("No saved games yet: save from the in-game menu, or wait for an autosave.", getWindowText(notice));
@@ -221,7 +221,7 @@ TEST_F(SaveAndLoadTest, DeletingRemovesTheChosenSaveOrAllSavesButNotTheNumbering
     writeSave("Save/drop.sav1", "", 100);
     writeSave("Save/Autosave/AutoSave1.sav1", "", 200);
     folder.write("Save/quickSaveNumber.xml", std::string(xmlDeclaration) + "<quickSaveNumber attr1=\"3\"/>\n");
-    SaveAndLoad screen;
+    SaveAndLoad screen{framework};
     screen.openLoad(0);
     select(saveList, 0);
     screen.deleteSelected();

@@ -13,11 +13,12 @@ namespace {
 class ObjectSounds : public SoundFixture
 {
 protected:
-    ObjectSounds()
+    // Writes the two sound definitions and reads them into a library.
+    std::unique_ptr<DataLibrary> loadLibrary()
     {
         writeSound("engine", {"a", "b"});
         writeSound("dock", {"c"});
-        library = std::make_unique<DataLibrary>();
+        return std::make_unique<DataLibrary>();
     }
 
     void writeSound(const std::string& id, std::initializer_list<const char*> files)
@@ -30,9 +31,9 @@ protected:
 
     TempFolder dataFolder;
     ScopedBaseFolder base{dataFolder.path()};
-    std::unique_ptr<DataLibrary> library;
+    std::unique_ptr<DataLibrary> library = loadLibrary();
     bool soundOn = true;
-    GameObjectSoundLink link{engine.sceneManager(), [this] { return soundOn; }};
+    GameObjectSoundLink link{library.get(), manager, engine.sceneManager(), [this] { return soundOn; }};
     Ogre::SceneNode* node = engine.sceneManager()->getRootSceneNode()->createChildSceneNode();
 };
 

@@ -163,6 +163,7 @@ public:
     }
     void keepScreenEffects(ScreenEffectManager* kept) override { effects.reset(kept); }
     SaveAndLoad* saveAndLoad() const override { return loadScreen.get(); }
+    SaveAndLoad* createSaveAndLoad() override { return new SaveAndLoad(); }
     void keepSaveAndLoad(SaveAndLoad* kept) override { loadScreen.reset(kept); }
     std::unique_ptr<RttTarget> createRttTarget() override { return nullptr; }
     std::unique_ptr<RttTrackImageHandler> createTrackImage(OmniCam*, const std::string&,

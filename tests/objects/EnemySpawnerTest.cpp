@@ -12,10 +12,16 @@
 
 namespace {
 
-class EnemySpawnerTest : public CombatWorld
+// The unlock progress, made before the world that reads it.
+struct SpawnerUnlocks
+{
+    UnlockManager unlocks;
+};
+
+class EnemySpawnerTest : private SpawnerUnlocks, public CombatWorld
 {
 protected:
-    EnemySpawnerTest()
+    EnemySpawnerTest() : CombatWorld(&unlocks)
     {
         combat::boxMesh("jumpGate.mesh", Ogre::Vector3(90, 90, 8));
         for (const char* shipClass : {"fighter", "corvette", "destroyer"}) {
@@ -49,8 +55,6 @@ protected:
             classes.push_back(entry.definition->shipClass);
         return classes;
     }
-
-    UnlockManager unlocks;
 };
 
 TEST_F(EnemySpawnerTest, WavesGrowByOneFighterAndCorvettesFollowAtTheFighterMaximum)

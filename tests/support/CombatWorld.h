@@ -66,10 +66,12 @@ inline ::testing::Environment* const registered = ::testing::AddGlobalTestEnviro
 class CombatWorld : public ::testing::Test
 {
 protected:
-    CombatWorld()
-        : world(std::make_unique<WorldFactory>(
-              combat::engine().ogre->sceneManager(), combat::engine().ogre->sceneManager(),
-              platform::ParticleSystemManager::getSingleton(), &gameState, &overworld, combat::engine().library.get()))
+    // A world without unlock progress unless given one (which must outlive the world).
+    explicit CombatWorld(UnlockManager* unlocks = nullptr)
+        : world(std::make_unique<WorldFactory>(combat::engine().ogre->sceneManager(),
+                                               combat::engine().ogre->sceneManager(),
+                                               platform::ParticleSystemManager::getSingleton(), &gameState, &overworld,
+                                               combat::engine().library.get(), unlocks))
     {
         world->setMissionEventLink(&missionEvents);
     }

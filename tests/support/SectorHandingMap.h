@@ -163,8 +163,8 @@ class SectorTestStartUp : public ProgramStartUp
 public:
     // Input devices of the program's own (a joystick double), when given, join the system's; they outlive
     // the start-up.
-    explicit SectorTestStartUp(std::function<std::unique_ptr<GameModeFactory>()> makeModes,
-                               OIS::FactoryCreator* inputDevices = nullptr)
+    using MakeModes = std::function<std::unique_ptr<GameModeFactory>(OgreFramework&)>;
+    explicit SectorTestStartUp(MakeModes makeModes, OIS::FactoryCreator* inputDevices = nullptr)
         : makeModes(std::move(makeModes)), inputDevices(inputDevices)
     {}
     bool startFramework() override
@@ -180,7 +180,8 @@ public:
     MainLoopServices* loopServices() override { return &loop; }
     std::string registerStates(AppStateListener& manager) override
     {
-        GameState::create(&manager, "GameState", framework(), platform::SoundManager::getSingleton(), makeModes());
+        GameState::create(&manager, "GameState", framework(), platform::SoundManager::getSingleton(),
+                          makeModes(framework()));
         game = dynamic_cast<GameState*>(manager.findState("GameState"));
         return "GameState";
     }
@@ -192,7 +193,7 @@ protected:
     OgreFramework& framework() { return *ownFramework; }
 
 private:
-    std::function<std::unique_ptr<GameModeFactory>()> makeModes;
+    MakeModes makeModes;
     OIS::FactoryCreator* inputDevices;
     std::unique_ptr<OgreFramework> ownFramework;
     FrameworkLoopServices loop;

@@ -66,7 +66,9 @@ private:
 class CommsModes : public ProgramModeFactory
 {
 public:
-    explicit CommsModes(GameState* const& game) : game(game) {}
+    CommsModes(OgreFramework& framework, GameState* const& game)
+        : ProgramModeFactory(framework, platform::SoundManager::getSingleton()), game(game)
+    {}
     std::unique_ptr<StrategicMap> createOverworld(MapHost& host) override
     {
         SectorHandingMap::Settings settings{"homeSector", {}, true, [this](WorldFactory& world) { step(world); }};
@@ -104,7 +106,9 @@ private:
 int main()
 {
     try {
-        SectorTestStartUp startUp([&startUp] { return std::make_unique<CommsModes>(startUp.gameState()); });
+        SectorTestStartUp startUp([&startUp](OgreFramework& framework) {
+            return std::make_unique<CommsModes>(framework, startUp.gameState());
+        });
         GameApplication application(startUp);
         application.start();
     } catch (const std::exception& e) {

@@ -90,6 +90,9 @@ private:
 class TestModes : public GameModeFactory
 {
 public:
+    explicit TestModes(OgreFramework& framework)
+        : framework(framework), environment(framework, platform::SoundManager::getSingleton())
+    {}
     std::unique_ptr<StrategicMap> createOverworld(MapHost& host) override
     {
         return std::make_unique<DockedStartMap>(host);
@@ -97,11 +100,12 @@ public:
     std::unique_ptr<DockedMode> createDocked(DockedHost& host) override
     {
         const Docked::Services services{Ogre::Root::getSingleton(), Ogre::LogManager::getSingleton().getDefaultLog(),
-                                        environment, DataLibrary::instance(), UnlockManager::instance()};
+                                        environment, framework.getDataLibrary(), framework.getUnlockManager()};
         return std::make_unique<Docked>(host, services);
     }
 
 private:
+    OgreFramework& framework;
     FrameworkCameraEnvironment environment;
 };
 
@@ -110,7 +114,7 @@ private:
 int main()
 {
     try {
-        SectorTestStartUp startUp([] { return std::make_unique<TestModes>(); });
+        SectorTestStartUp startUp([](OgreFramework& framework) { return std::make_unique<TestModes>(framework); });
         GameApplication application(startUp);
         application.start();
     } catch (const std::exception& e) {

@@ -66,18 +66,22 @@ public:
 class TestModes : public ProgramModeFactory
 {
 public:
+    explicit TestModes(OgreFramework& framework) : ProgramModeFactory(framework, platform::SoundManager::getSingleton())
+    {}
     std::unique_ptr<StrategicMap> createOverworld(MapHost& host) override { return std::make_unique<DockingMap>(host); }
 };
 
 class EditorTestStartUp : public SectorTestStartUp
 {
 public:
-    EditorTestStartUp() : SectorTestStartUp([] { return std::make_unique<TestModes>(); }) {}
+    EditorTestStartUp()
+        : SectorTestStartUp([](OgreFramework& framework) { return std::make_unique<TestModes>(framework); })
+    {}
     std::string registerStates(AppStateListener& manager) override
     {
         MenuState::create(&manager, "MenuState", framework(), platform::SoundManager::getSingleton());
         GameState::create(&manager, "GameState", framework(), platform::SoundManager::getSingleton(),
-                          std::make_unique<TestModes>());
+                          std::make_unique<TestModes>(framework()));
         InstantState::create(&manager, "InstantState", framework(), platform::SoundManager::getSingleton());
         GuideState::create(&manager, "GuideState", framework());
         return "MenuState";

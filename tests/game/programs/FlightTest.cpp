@@ -140,7 +140,10 @@ int main(int argc, char** argv)
         const std::string sector = argc > 1 ? argv[1] : "homeSector";
         JoystickDouble joystick;
         SectorTestStartUp startUp(
-            [&] { return std::make_unique<TestModes>(sector, upgrades, startUp.gameState(), joystick); }, &joystick);
+            [&](OgreFramework&) {
+                return std::make_unique<TestModes>(sector, upgrades, startUp.gameState(), joystick);
+            },
+            &joystick);
         GameApplication application(startUp);
         application.start();
     } catch (const std::exception& e) {

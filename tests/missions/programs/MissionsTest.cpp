@@ -37,7 +37,9 @@ struct MissionsRun
 class MissionsModes : public ProgramModeFactory
 {
 public:
-    MissionsModes(MissionsRun run, GameState*& game) : run(std::move(run)), game(game) {}
+    MissionsModes(OgreFramework& framework, MissionsRun run, GameState*& game)
+        : ProgramModeFactory(framework, platform::SoundManager::getSingleton()), run(std::move(run)), game(game)
+    {}
     std::unique_ptr<StrategicMap> createOverworld(MapHost& host) override
     {
         SectorHandingMap::Settings settings{run.firstSector, {}, true, [this](WorldFactory& world) { step(world); }};
@@ -92,7 +94,8 @@ class MissionsStartUp : public SectorTestStartUp
 {
 public:
     MissionsStartUp(MissionsRun run)
-        : SectorTestStartUp([this, run] { return std::make_unique<MissionsModes>(run, game); })
+        : SectorTestStartUp(
+              [this, run](OgreFramework& framework) { return std::make_unique<MissionsModes>(framework, run, game); })
     {}
     std::string registerStates(AppStateListener& manager) override
     {

@@ -80,7 +80,9 @@ const char* const loggedWindows[] = {"Tactical/btnShipyard",
 class TacticalModes : public ProgramModeFactory
 {
 public:
-    explicit TacticalModes(std::string sector) : sector(std::move(sector)) {}
+    TacticalModes(OgreFramework& framework, std::string sector)
+        : ProgramModeFactory(framework, platform::SoundManager::getSingleton()), sector(std::move(sector))
+    {}
     std::unique_ptr<StrategicMap> createOverworld(MapHost& host) override
     {
         SectorHandingMap::Settings settings{sector, {}, true, [this](WorldFactory& world) { logShips(world); }};
@@ -172,7 +174,8 @@ int main(int argc, char** argv)
 {
     try {
         const std::string sector = argc > 1 ? argv[1] : "tacticalSector";
-        SectorTestStartUp startUp([&] { return std::make_unique<TacticalModes>(sector); });
+        SectorTestStartUp startUp(
+            [&](OgreFramework& framework) { return std::make_unique<TacticalModes>(framework, sector); });
         GameApplication application(startUp);
         application.start();
     } catch (const std::exception& e) {
