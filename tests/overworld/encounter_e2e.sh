@@ -11,6 +11,8 @@
 # Then the in-game menu's Save Game writes the map under a typed name (a space and capitals in it), Exit to Main
 # Menu leaves the game, and Load Game lists the saves and loads that one: the map is as it was saved (the same
 # logged player's position, credits, fleet and ship count, the same ships, the same credits in the status frame).
+# Last, a save cut short is chosen: the game returns to the main menu with a red notice naming the file, and no
+# save is changed.
 # Usage: encounter_e2e.sh RUN_DIR BUILD_DIR (DISPLAY must be set).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -52,5 +54,21 @@ echo "credits text against the saved map: $difference pixels differ"
 reloaded_save=$(quick_save) || fail "the quick save did not save the loaded map"
 [[ "$(map_ship_names "$reloaded_save")" == "$(map_ship_names "$after_save")" ]] ||
   fail "the loaded map holds other ships than the saved one"
-stop_game
 echo "the map saved after the encounter loads again as it was: $loaded"
+
+# A save cut short: loading it returns to the main menu with a notice naming it, and touches no file.
+exit_to_main_menu
+truncate -s 300 "$reloaded_save"
+printf '<faction' >> "$reloaded_save"
+sums=$(md5sum Save/*.sav1)
+menus=$(logged "Resuming MenuState...")
+choose_newest_save
+wait_logged "Resuming MenuState..." $((menus + 1)) 60 || fail "the cut save did not return to the main menu"
+notice=$(settled_shot notice load_failure_notice 100)
+echo "notice: $(load_failure_notice "$notice") red pixels"
+above "$(load_failure_notice "$notice")" 100 || fail "the main menu shows no notice of the cut save"
+grep -qF "$reloaded_save" game.out || fail "the report does not name $reloaded_save"
+[[ "$(md5sum Save/*.sav1)" == "$sums" ]] || fail "a failed load changed the saves"
+(($(logged "Overworld: loaded, ") == 1)) || fail "the cut save was read as a map"
+stop_game
+echo "the cut save $reloaded_save was refused on the main menu"

@@ -246,11 +246,10 @@ exit_to_main_menu() {
 # The second row of the load screen's list.
 second_save_row() { lit "$1" 0.18 0.224 0.25 0.018; }
 
-# load_newest_save: Load Game on the main menu lists the saves, newest first (two at least); the first one is
-# loaded. Fails unless the map is read from it.
-load_newest_save() {
-  local loads listed
-  loads=$(logged "Overworld: loaded, ")
+# choose_newest_save: Load Game on the main menu lists the saves, newest first (two at least); the first one is
+# chosen and Load pressed.
+choose_newest_save() {
+  local listed
   resync_cursor
   click_at 0.17 0.479 # Load Game
   park
@@ -258,5 +257,15 @@ load_newest_save() {
   above "$(second_save_row "$listed")" 0.05 || fail "Load Game does not list the saves"
   click_at 0.206 0.2125 # the newest save
   click_at 0.236 0.854  # Load
+}
+
+# load_newest_save: choose_newest_save; fails unless the map is read from that save.
+load_newest_save() {
+  local loads
+  loads=$(logged "Overworld: loaded, ")
+  choose_newest_save
   wait_logged "Overworld: loaded, " $((loads + 1)) 60 || fail "loading the save did not read the map"
 }
+
+# The red text of the main menu's notice of a game that could not be loaded.
+load_failure_notice() { count_where "$1" 0.2 0.86 0.6 0.08 "r>0.6" "g<0.3" "b<0.3"; }
