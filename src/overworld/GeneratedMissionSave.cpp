@@ -222,7 +222,13 @@ void GeneratedMissionSave::applySavedValues(Mission_LibraryObject& mission, XmlN
     mission.missionLocationPosition = readChildXmlVector3(element, "missionLocationPosition");
     mission.missionOriginLocation = readChildXmlString(element, "missionOriginLocation");
     mission.creditReward = readChildXmlInt(element, "creditReward");
-    mission.missionDifficulty = difficultyFromText(readChildXmlString(element, "missionDifficulty"));
+    // A difficulty that names none would fall outside every table by difficulty and could not be written back:
+    // the mission keeps the one it was re-created with.
+    if (const XmlNode* child = findChild(element, "missionDifficulty")) {
+        const int difficulty = difficultyFromText(readXmlString(child));
+        if (difficultyNames.holds(difficulty))
+            mission.missionDifficulty = difficulty;
+    }
     mission.bMissionOverworldPrepared = readChildXmlBool(element, "bMissionOverworldPrepared");
     mission.attackWaves = readChildXmlInt(element, "attackWaves");
     mission.waveShipNumber = readChildXmlInt(element, "waveShipNumber");

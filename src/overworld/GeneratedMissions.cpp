@@ -458,14 +458,20 @@ void GeneratedMissions::rebuildMissionDescription(Mission_LibraryObject& mission
     mission.creditReward = credits;
 }
 
+// The board's buttons stop at the ends of the scale; the steps themselves stop there too, since a difficulty
+// beyond them has no name in a save and no row in the tables by difficulty.
 void GeneratedMissions::lowerMissionDifficulty(Mission_LibraryObject& mission)
 {
+    if (mission.missionDifficulty <= static_cast<int>(MissionDifficulty::Novice))
+        return;
     --mission.missionDifficulty;
     rebuildMissionDescription(mission);
 }
 
 void GeneratedMissions::raiseMissionDifficulty(Mission_LibraryObject& mission)
 {
+    if (mission.missionDifficulty >= static_cast<int>(MissionDifficulty::Elite))
+        return;
     ++mission.missionDifficulty;
     rebuildMissionDescription(mission);
 }

@@ -175,6 +175,11 @@ TEST_F(Saves, AMissingOrMalformedSaveReturnsToTheMenuNamingTheFile)
         game.exit();
         events.clear();
     }
+    // Nothing else is touched: the malformed save stays as it was and no other file appears beside it.
+    EXPECT_EQ(folder.read("Save/Broken.sav1"), "<version attr1=\"8888\"><startType");
+    EXPECT_EQ(
+        std::distance(std::filesystem::directory_iterator(folder.path("Save")), std::filesystem::directory_iterator()),
+        1);
 }
 
 TEST_F(Saves, ASaveWithoutThePlayersShipReturnsToTheMenuNamingTheFile)

@@ -184,16 +184,33 @@ TEST_F(Lifecycle, ResetStateStartsAFreshGameInShipMode)
     game.exit();
 }
 
-TEST_F(Lifecycle, AMissingStartFileEndsTheGameWithTheFileNamed)
+TEST_F(Lifecycle, AMissingOrMalformedStartFileEndsTheGameWithTheFileNamed)
 {
-    std::filesystem::remove(folder.path("Data/MainGame/00-overworld.xml"));
-    game.enter();
-    ASSERT_EQ(shell.failures.size(), 1u);
-    EXPECT_NE(shell.failures.front().find("Data/MainGame/00-overworld.xml"), std::string::npos);
-    EXPECT_TRUE(game.isPopRequested());
-    game.update(16);
-    EXPECT_EQ(listener.pops, 1);
-    game.exit();
+    const std::string startFile = "Data/MainGame/00-overworld.xml";
+    const char* const texts[] = {nullptr, "<?xml version=\"1.0\"?>\n<playerCredits attr1=\"5\"><ship_Object"};
+    for (const char* text : texts) {
+        std::filesystem::remove(folder.path(startFile));
+        if (text)
+            folder.write(startFile, text);
+        shell.failures.clear();
+        events.clear();
+        listener.pops = 0;
+        game.enter();
+        ASSERT_EQ(shell.failures.size(), 1u) << (text ? "malformed" : "missing");
+        EXPECT_NE(shell.failures.front().find(startFile), std::string::npos) << shell.failures.front();
+        EXPECT_TRUE(game.isPopRequested());
+        EXPECT_FALSE(logged("map: readXml"));
+        EXPECT_FALSE(logged("map: enterStartMode"));
+        game.update(16);
+        EXPECT_EQ(listener.pops, 1);
+        game.exit();
+        // Nothing else is touched: the file stays as it was and no save is written.
+        EXPECT_EQ(std::filesystem::exists(folder.path(startFile)), text != nullptr);
+        if (text) {
+            EXPECT_EQ(folder.read(startFile), text);
+        }
+        EXPECT_FALSE(std::filesystem::exists(folder.path("Save")));
+    }
 }
 
 } // namespace

@@ -93,6 +93,30 @@ TEST_F(GeneratedMissionSaveTest, RunningAndDockedMissionsComeBackWithTheirValues
     EXPECT_EQ(docked[1]->friendlyNumber, 5);
 }
 
+TEST_F(GeneratedMissionSaveTest, ASavedDifficultyIsTakenOnlyWhenItNamesOne)
+{
+    addShip("Trader 7", Ogre::Vector3(100, 0, 0), "civ");
+    acceptAndStart(generated().createBountyCivilianMission("Trader 7", home, 3));
+    const std::string saved = writtenPlayer();
+    const std::string hard = "<missionDifficulty attr1=\"hard\"/>";
+    ASSERT_NE(saved.find(hard), std::string::npos) << saved;
+    struct Case
+    {
+        const char* line; // in place of the saved difficulty; empty: none
+        int difficulty;
+    };
+    for (const Case& c :
+         {Case{"<missionDifficulty attr1=\"very_easy\"/>", 0}, Case{"<missionDifficulty attr1=\"very_hard\"/>", 4},
+          Case{"", 2}, Case{"<missionDifficulty attr1=\"nightmare\"/>", 2}, Case{"<missionDifficulty attr1=\"5\"/>", 2},
+          Case{"<missionDifficulty attr1=\"\"/>", 2}}) {
+        std::string text = saved;
+        text.replace(text.find(hard), hard.size(), c.line);
+        readBack(text);
+        ASSERT_EQ(playerMissions().getMissions().size(), 1u) << c.line;
+        EXPECT_EQ(playerMissions().getMissions().front()->missionDifficulty, c.difficulty) << c.line;
+    }
+}
+
 TEST_F(GeneratedMissionSaveTest, ARaceComesBackNotStarted)
 {
     Mission_LibraryObject* race = generated().createRaceTrack01Mission(home, 1);

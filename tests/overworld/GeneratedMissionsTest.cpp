@@ -217,6 +217,29 @@ TEST_F(MissionFixture, RebuildingTheDescriptionKeepsTheCreditsAndRewritesTheSkil
     EXPECT_EQ(defend->creditReward, credits);
 }
 
+TEST_F(MissionFixture, RaisingAndLoweringStopAtNoviceAndElite)
+{
+    struct Case
+    {
+        int from;
+        bool raise;
+        int to;
+        const char* skill;
+    };
+    Mission_LibraryObject* defend = generated().createDefendBaseMission(home, 0);
+    for (const Case& c : {Case{3, true, 4, "Elite"}, Case{4, true, 4, "Elite"}, Case{1, false, 0, "Novice"},
+                          Case{0, false, 0, "Novice"}, Case{2, false, 1, "Beginner"}}) {
+        defend->missionDifficulty = c.from;
+        generated().rebuildMissionDescription(*defend);
+        if (c.raise)
+            generated().raiseMissionDifficulty(*defend);
+        else
+            generated().lowerMissionDifficulty(*defend);
+        EXPECT_EQ(defend->missionDifficulty, c.to) << c.from << (c.raise ? " raised" : " lowered");
+        EXPECT_EQ(defend->missionDescriptionText.back(), std::string("Skill Level: ") + c.skill) << c.from;
+    }
+}
+
 TEST_F(MissionFixture, RaceTimeLimitFollowsTheDifficulty)
 {
     const Mission_LibraryObject* race = generated().createRaceTrack00Mission(home, 0);

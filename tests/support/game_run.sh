@@ -196,3 +196,76 @@ space_shown() {
   above "$(hud_speed "$file")" 0.5 || fail "no HUD in space"
   echo "$file"
 }
+
+# The in-game menu's save dialog: its first listed save and its name box.
+save_list() { lit "$1" 0.28 0.18 0.44 0.04; }
+name_box() { lit "$1" 0.28 0.74 0.08 0.035; }
+
+# in_game_menu NAME: Escape opens the in-game menu; waits until its column of buttons shows and prints the
+# screenshot, saved as NAME.
+in_game_menu() {
+  xdotool key --window "$window" --clearmodifiers Escape
+  resync_cursor
+  settled_shot "$1" menu_column 0.02
+}
+
+# menu_save NAME: the in-game menu's Save Game opens its dialog, which lists the saves made so far; NAME is typed
+# into the name box and Save writes it. Fails unless the game logs one more save and "Save/NAME.sav1" exists.
+menu_save() {
+  local saves dialog named
+  saves=$(logged "Overworld: saved, ")
+  above "$(menu_column "$(in_game_menu menu)")" 0.02 || fail "Escape did not open the in-game menu"
+  click_at 0.5 0.31 # Save Game
+  park
+  dialog=$(wait_shot save_dialog save_list 0.02 20)
+  above "$(save_list "$dialog")" 0.02 || fail "the save dialog does not list the saves made so far"
+  click_at 0.5 0.76 # the name box
+  xdotool type --window "$window" --delay 80 "$1"
+  park
+  named=$(wait_shot save_named name_box 0.05 20)
+  above "$(name_box "$named")" 0.05 || fail "the typed name does not show in the name box"
+  click_at 0.38 0.83 # Save
+  wait_logged "Overworld: saved, " $((saves + 1)) 10 || fail "the menu's Save Game did not save the map"
+  [[ -f "Save/$1.sav1" ]] || fail "the menu's Save Game wrote no file Save/$1.sav1 ($(ls Save))"
+}
+
+# exit_to_main_menu: the in-game menu's Exit to Main Menu (Escape first opens the menu unless it shows, as it
+# does after a save from it), until the main menu shows once more.
+exit_to_main_menu() {
+  local menus column
+  menus=$(logged "Resuming MenuState...")
+  resync_cursor
+  park
+  column=$(menu_column "$(shot leaving)")
+  passes "$column" 0.02 || column=$(menu_column "$(in_game_menu leaving)")
+  above "$column" 0.02 || fail "Escape did not open the in-game menu"
+  click_at 0.5 0.7 # Exit to Main Menu
+  wait_logged "Resuming MenuState..." $((menus + 1)) 60 || fail "Exit to Main Menu did not show the main menu"
+}
+
+# The second row of the load screen's list.
+second_save_row() { lit "$1" 0.18 0.224 0.25 0.018; }
+
+# choose_newest_save: Load Game on the main menu lists the saves, newest first (two at least); the first one is
+# chosen and Load pressed.
+choose_newest_save() {
+  local listed
+  resync_cursor
+  click_at 0.17 0.479 # Load Game
+  park
+  listed=$(wait_shot load_list second_save_row 0.05 20)
+  above "$(second_save_row "$listed")" 0.05 || fail "Load Game does not list the saves"
+  click_at 0.206 0.2125 # the newest save
+  click_at 0.236 0.854  # Load
+}
+
+# load_newest_save: choose_newest_save; fails unless the map is read from that save.
+load_newest_save() {
+  local loads
+  loads=$(logged "Overworld: loaded, ")
+  choose_newest_save
+  wait_logged "Overworld: loaded, " $((loads + 1)) 60 || fail "loading the save did not read the map"
+}
+
+# The red text of the main menu's notice of a game that could not be loaded.
+load_failure_notice() { count_where "$1" 0.2 0.86 0.6 0.08 "r>0.6" "g<0.3" "b<0.3"; }

@@ -98,9 +98,11 @@ raider_in_space() {
 
 # The credits text of the map's status frame (bottom left), as a picture of its own.
 credits_area=330x30+26+648
-# credits_changed FILE: the pixels of the credits text that differ from those of the screenshot $map.
+# credits_changed FILE [REFERENCE]: the pixels of the credits text that differ from those of the screenshot
+# REFERENCE ($map unless told).
 credits_changed() {
-  { compare -metric AE -fuzz 15% -extract "$credits_area" "$map" "$1" null: 2>&1 || true; } | awk '{ printf "%d", $1 }'
+  { compare -metric AE -fuzz 15% -extract "$credits_area" "${2:-$map}" "$1" null: 2>&1 || true; } |
+    awk '{ printf "%d", $1 }'
 }
 
 # kill_and_fold_back REWARD: in space with the pirate of worn_raider_map, the fight until the kill's bounty shows in
