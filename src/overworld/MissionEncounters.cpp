@@ -11,6 +11,7 @@
 #include "overworld/BaseOverworldObject.h"
 #include "overworld/FieldOverworldObject.h"
 #include "overworld/MissionCues.h"
+#include "overworld/MissionEscorts.h"
 #include "overworld/MissionLifeCycle.h"
 #include "overworld/MissionRaces.h"
 #include "overworld/Overworld.h"
@@ -75,6 +76,10 @@ void MissionEncounters::launchEncounterForObject()
     PlayerOverworldObject* player = map.getPlayerShip();
     if (!player)
         return;
+    MissionEscorts escorts(map);
+    escorts.setUpCourierMissions();
+    escorts.setUpEscortMissions();
+    escorts.launchEscortEncounter();
     MapOverworldObject* place = player->getEncounterLink();
     if (place) {
         setUpKillScoutMissions(*place);
