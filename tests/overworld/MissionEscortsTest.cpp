@@ -175,11 +175,11 @@ TEST_F(MissionEscortsTest, AtTheBeginnersLevelTwoIndependentCoinFlipsPickTheFrei
     // Seen combinations of (one-bay trade run, follower).
     std::set<std::pair<bool, bool>> seen;
     for (unsigned int seed = 1; seed <= 40; ++seed) {
+        Mission_LibraryObject* escort = startEscort(1);
+        const std::size_t before = map->lists().ships.size();
         seedRandom(seed);
         const bool tradeRun = randomInt(100) > 50;
         seedRandom(seed);
-        Mission_LibraryObject* escort = startEscort(1);
-        const std::size_t before = map->lists().ships.size();
         setUpEscorts();
         const auto [escorted, follower] = escortedAndFollower(*escort, before);
         ASSERT_NE(escorted, nullptr) << seed;
