@@ -215,14 +215,21 @@ void BaseShipLaunches::tradeRun()
     base.timers().setPrimary(tradeRunMinimum + static_cast<float>(randomInt(tradeRunSpan)));
 }
 
-ShipOverworldObject* BaseShipLaunches::launchFreighter(BaseOverworldObject& target, int cargoBays)
+ShipOverworldObject* BaseShipLaunches::createFreighter(int cargoBays)
 {
     const Ship_LibraryObject* definition =
         overworld.library().randomTransportWithDocks(cargoBays, base.getFactionHash());
     ShipOverworldObject* freighter = overworld.factories().createShipAtBase(base, definition);
+    if (freighter)
+        freighter->setPosition(base.getNearbyPoint());
+    return freighter;
+}
+
+ShipOverworldObject* BaseShipLaunches::launchFreighter(BaseOverworldObject& target, int cargoBays)
+{
+    ShipOverworldObject* freighter = createFreighter(cargoBays);
     if (!freighter)
         return nullptr;
-    freighter->setPosition(base.getNearbyPoint());
     // No pod carries the drawn commodity: the freighter leaves with what it has rather than draw forever.
     while (freighter->hasFreeCargoSpace() && freighter->loadCargo(base.market().pickTradeResource(), 0)) {
     }
@@ -265,6 +272,16 @@ ShipOverworldObject* BaseShipLaunches::spawnEscortFor(ShipOverworldObject& escor
     escort->orderEscort(escorted);
     base.queueIfInSpace(*escort);
     return escort;
+}
+
+ShipOverworldObject* BaseShipLaunches::launchShipFrom(ShipOverworldObject& leader, ShipClass shipClass, int weightClass)
+{
+    ShipOverworldObject* ship = spawnShipForBase(shipClass, weightClass);
+    if (!ship)
+        return nullptr;
+    ship->setPosition(leader.getPosition());
+    ship->orderFollow(leader);
+    return ship;
 }
 
 ShipOverworldObject* BaseShipLaunches::launchTransport()

@@ -59,7 +59,13 @@ public:
     void spawnEscortsFor(ShipOverworldObject& escorted);
     // One escort of the class from this base, on the escorted ship and escorting it; null without a definition.
     ShipOverworldObject* spawnEscortFor(ShipOverworldObject& escorted, ShipClass shipClass);
+    // A transport of the base's faction with that many cargo bays (or fewer when it has none with that many), near
+    // the base; no order, not queued. Null without a definition.
+    ShipOverworldObject* createFreighter(int cargoBays);
     ShipOverworldObject* launchFreighter(BaseOverworldObject& target, int cargoBays);
+    // A ship of the base's faction of that class and at most that weight (the exact weight when there is one),
+    // standing on the leader and following it; null without a definition.
+    ShipOverworldObject* launchShipFrom(ShipOverworldObject& leader, ShipClass shipClass, int weightClass);
     // A heavy shuttle of the base's faction near the base, on a shuttle run of its own; null without a definition.
     ShipOverworldObject* launchTransport();
     // The number of fighters a ship asks for, by its size and class and the base's faction type.

@@ -9,6 +9,7 @@
 #include "overworld/BaseOverworldObject.h"
 #include "overworld/MapDockReply.h"
 #include "overworld/MapUnits.h"
+#include "overworld/MissionEscorts.h"
 #include "overworld/Overworld.h"
 #include "overworld/PhysicalOverworldObject.h"
 #include "overworld/PlayerOverworldObject.h"
@@ -184,7 +185,7 @@ bool MapCommsLink::startEscortMission(PhysicalObject* contact)
     if (!mission)
         return false;
     overworld.missionLifeCycle().startMission(*mission);
-    ship->setMissionMarker(static_cast<int>(MissionType::CommsEscort));
+    MissionEscorts(overworld).launchEscortEncounter();
     return true;
 }
 

@@ -15,6 +15,7 @@
 #include "overworld/DebrisOverworldObject.h"
 #include "overworld/FieldOverworldObject.h"
 #include "overworld/MissionCues.h"
+#include "overworld/MissionEscorts.h"
 #include "overworld/MissionLifeCycle.h"
 #include "overworld/MissionRaces.h"
 #include "overworld/MissionSpawner.h"
@@ -112,6 +113,10 @@ void MissionEncounters::launchEncounterForObject()
     PlayerOverworldObject* player = map.getPlayerShip();
     if (!player)
         return;
+    MissionEscorts escorts(map);
+    escorts.setUpCourierMissions();
+    escorts.setUpEscortMissions();
+    escorts.launchEscortEncounter();
     MapOverworldObject* place = player->getEncounterLink();
     if (place) {
         setUpKillScoutMissions(*place);
