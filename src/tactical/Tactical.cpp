@@ -4,6 +4,7 @@
 
 #include "ai/AINodeType.h"
 #include "data/ObjectType.h"
+#include "framework/SceneHelpers.h"
 #include "game/SpaceHost.h"
 #include "objects/CargoPod.h"
 #include "objects/Gate.h"
@@ -20,6 +21,7 @@
 #include "tactical/MarkerTacticalObject.h"
 #include "tactical/NavTacticalObject.h"
 #include "tactical/ShipTacticalObject.h"
+#include "tactical/ShipyardRallyPointTacticalObject.h"
 #include "tactical/TacticalObject.h"
 #include "tactical/TurretTacticalObject.h"
 #include "view/MapCam.h"
@@ -28,8 +30,10 @@
 #include "world/WorldFactory.h"
 
 #include <OGRE/OgreCamera.h>
+#include <OGRE/OgreEntity.h>
 #include <OGRE/OgreManualObject.h>
 #include <OGRE/OgreSceneManager.h>
+#include <OGRE/OgreSceneNode.h>
 
 namespace {
 
@@ -97,6 +101,7 @@ Tactical::Tactical(SpaceHost& host, WorldFactory& world, const Services& service
     }
     createManagementScreens();
     createPreviews(services);
+    ordering.setRallyTaker([this](PhysicalObject* target) { return onRallyTargetClicked(target); });
 }
 
 Tactical::~Tactical()
@@ -105,6 +110,7 @@ Tactical::~Tactical()
     clearWaypoints();
     destroyPatrolMarker();
     clearNavPoints();
+    dropRallyPoint();
     selectionPreview.reset();
     buildPlaceholder->reset();
     proxies.clear();
@@ -179,6 +185,7 @@ void Tactical::enter(Ogre::Camera* shipCamera, bool)
     guiHover = false;
     mouseMode = TacticalMouseMode::Gui;
     rightClickPending = false;
+    createRallyPoint();
     if (windows) {
         windows->showSheet(TacticalSheet::Main);
         windows->clearAssetListSelection();
@@ -247,6 +254,7 @@ void Tactical::exit()
         screen == TacticalScreen::TurnOrder)
         cancelPlacement();
     buildPlaceholder->reset();
+    dropRallyPoint();
     if (windows)
         windows->hideHover();
 }
@@ -268,18 +276,24 @@ void Tactical::setViewMode(int mode)
         proxy->reset();
     clearWaypoints();
     destroyPatrolMarker();
+    // The rally point lives in the scene of its view: a new one is made in the new current scene.
+    const bool rallyPointMade = rallyPoint != nullptr;
+    dropRallyPoint();
     viewMode = wanted;
     MapCam* rig = wanted == TacticalViewMode::TacticalScene ? tacticalCam.get() : shipModeCam.get();
     if (rig)
         currentCam = rig;
     for (const auto& proxy : proxies.proxies())
         proxy->setViewMode(viewMode);
+    if (rallyPointMade)
+        createRallyPoint();
 }
 
 void Tactical::toggleViewMode()
 {
     const bool toShip = viewMode == TacticalViewMode::TacticalScene;
-    TacticalObject* master = selected.master();
+    // The rally point marker is made anew for the new view: the old one is never selected again.
+    TacticalObject* master = isRallyPointSelected() ? nullptr : selected.master();
     const TacticalSelection::Proxies ships = selected.ships();
     MapCam* previous = currentCam;
     setViewMode(static_cast<int>(toShip ? TacticalViewMode::ShipScene : TacticalViewMode::TacticalScene));
@@ -287,8 +301,10 @@ void Tactical::toggleViewMode()
         currentCam->takeOverFrom(*previous);
         currentCam->activate();
     }
-    if (master && (!toShip || TacticalSelection::isWorldProxy(master)))
+    if (master && (!toShip || TacticalSelection::isWorldProxy(master))) {
         selected.select(master, false);
+        updateSelectionShipyard();
+    }
     if (!ships.empty())
         selected.applyBoxSelection(ships, true, TacticalModifier::None);
 }
@@ -339,6 +355,8 @@ void Tactical::update(float seconds)
     for (const auto& turret : proxies.turrets())
         turret->update(seconds, viewProjection);
     buildPlaceholder->update(seconds, viewProjection);
+    if (rallyPoint)
+        rallyPoint->update(seconds, viewProjection);
     updatePreviews(seconds);
     if (rightClickPending)
         rightClickAge += seconds;
@@ -393,6 +411,14 @@ void Tactical::removeObject(PhysicalObject* object)
         if (screen == TacticalScreen::Placement)
             returnToMainScreen();
         dropPlaceholder();
+    }
+    if (rallyPoint) {
+        if (isRallyPointSelected() && rallyPoint->getOwner() == object) {
+            selected.clearMasterSelection(false);
+            if (screen == TacticalScreen::MoveObject)
+                cancelOrderMode(false, false);
+        }
+        rallyPoint->onObjectRemoved(object);
     }
     forgetManagedObject(object);
     proxies.remove(object);
@@ -545,5 +571,16 @@ TacticalPicker::Proxies Tactical::pickCandidates() const
         candidates.push_back(turret.get());
     if (buildPlaceholder->getNode())
         candidates.push_back(buildPlaceholder.get());
+    // A marker that is being moved, or is only shown in this view, is not pickable.
+    const auto pickable = [](const TacticalObject* marker) {
+        return marker && marker->getEntity() && marker->getNode()->getParent() &&
+               (marker->getEntity()->getQueryFlags() & queryFlagSelectable) != 0;
+    };
+    for (const auto& nav : navPoints) {
+        if (pickable(nav.get()))
+            candidates.push_back(nav.get());
+    }
+    if (pickable(rallyPoint.get()))
+        candidates.push_back(rallyPoint.get());
     return candidates;
 }

@@ -58,6 +58,8 @@ class OmniCam;
 class PhysicalObject_LibraryObject;
 class RttImageHandler;
 class RttTrackImageHandler;
+class Shipyard;
+class ShipyardRallyPointTacticalObject;
 class SpaceHost;
 class TacticalGrid;
 class TacticalModeCommands;
@@ -286,6 +288,27 @@ public:
     void showNavPointMovePanel();
     void dragNavPoint(const PointerMotion& motion);
     void releaseNavPoint();
+    // While a nav point moves: its position on the move-object sheet, and the cursor kept on it.
+    void showMovedObjectPosition();
+
+    // The rally point marker of the selection shipyard (TacticalRallyPoint.cpp); made on entering and
+    // with each view mode, gone on exit. Null while tactical mode has not been entered.
+    ShipyardRallyPointTacticalObject* getRallyPoint() const { return rallyPoint.get(); }
+    // The shipyard the shipyard screen shows and the rally point acts on; null without one.
+    Shipyard* getSelectionShipyard() const;
+    // A click on the marker picks it up: it becomes the only selection and follows the mouse (screen 9)
+    // until the select button's release sets the rally point there and selects the shipyard's owner.
+    void pickUpRallyPoint();
+    void showRallyPointMovePanel();
+    void dragRallyPoint(const PointerMotion& motion);
+    void releaseRallyPoint();
+    // A right click on the marker clears the rally point (deselecting the marker with the cue).
+    void clearRallyPointByClick();
+    // A right click on an object while an own station, asteroid base or gate is selected: the selected
+    // object itself clears the rally; an own ship becomes the rally ship. False when the click is not taken.
+    bool onRallyTargetClicked(PhysicalObject* target);
+    bool setRallyShip(PhysicalObject* object);
+    void clearRallyPoint();
     // The tactical scene's view (view mode 0).
     void ensureTacticalView();
 
@@ -369,6 +392,11 @@ private:
     void dragMarker(MoveTacticalObject& marker, const PointerMotion& motion);
     void onEmptyClick();
     bool onRightClickEmpty();
+    // The rally point of the selection shipyard goes where the cursor meets the plane at the height.
+    void placeRallyPointAtCursor(Shipyard& shipyard, float height);
+    void createRallyPoint();
+    void dropRallyPoint();
+    bool isRallyPointSelected() const;
     void orderOnProxy(TacticalObject* proxy);
     void setMouseMode(TacticalMouseMode mode, const std::string& message);
     void setMouseModeGui();
@@ -441,6 +469,7 @@ private:
     FormationListItems formations;
     TacticalPicker picking;
     std::unique_ptr<PlaceholderTacticalObject> buildPlaceholder;
+    std::unique_ptr<ShipyardRallyPointTacticalObject> rallyPoint;
 
     std::unique_ptr<MapCam> tacticalCam;
     std::unique_ptr<MapCam> shipModeCam;

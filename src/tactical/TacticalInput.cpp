@@ -143,6 +143,8 @@ void Tactical::mouseMoved(const PointerMotion& motion)
     case TacticalMouseMode::Move:
         if (screen == TacticalScreen::Placement)
             dragPlaceholder(motion);
+        else if (screen == TacticalScreen::MoveObject && isRallyPointSelected())
+            dragRallyPoint(motion);
         else if (screen == TacticalScreen::MoveObject)
             dragNavPoint(motion);
         break;
@@ -354,6 +356,10 @@ void Tactical::onSelectPressed()
     TacticalObject* picked = getCurrentCamera() ? picking.pick(*getCurrentCamera(), cursor) : nullptr;
     if (picked && picked->getKind() == TacticalObjectKind::Nav)
         selected.select(picked, true);
+    if (picked && picked->getKind() == TacticalObjectKind::RallyPoint) {
+        pickUpRallyPoint();
+        return;
+    }
     selectionStart = cursor;
     setMouseMode(TacticalMouseMode::Selecting, "Mouse mode set to SELECTING...");
     drawSelectionRectangle();
@@ -370,7 +376,10 @@ void Tactical::onSelectReleased()
         return;
     }
     if (mouseMode == TacticalMouseMode::Move && screen == TacticalScreen::MoveObject) {
-        releaseNavPoint();
+        if (isRallyPointSelected())
+            releaseRallyPoint();
+        else
+            releaseNavPoint();
         return;
     }
     if (mouseMode != TacticalMouseMode::Selecting)
@@ -481,6 +490,9 @@ void Tactical::orderOnProxy(TacticalObject* proxy)
     case TacticalObjectKind::Objective:
         ordering.goToMarker(proxy->getPosition());
         break;
+    case TacticalObjectKind::RallyPoint:
+        clearRallyPointByClick();
+        break;
     default:
         break;
     }
@@ -492,7 +504,15 @@ bool Tactical::onRightClickEmpty()
         host.playCue(Cue::Deny01);
         return false;
     }
-    return moveCommand(true);
+    if (moveCommand(true))
+        return true;
+    // An own station, asteroid base or gate selected alone: the click places its shipyard's rally point.
+    TacticalObject* master = selected.master();
+    Shipyard* shipyard = getSelectionShipyard();
+    if (!TacticalSelection::isWorldProxy(master) || !shipyard)
+        return false;
+    placeRallyPointAtCursor(*shipyard, master->getPosition().y);
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------------

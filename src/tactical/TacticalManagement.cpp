@@ -14,6 +14,7 @@
 #include "stations/HangarStation.h"
 #include "stations/Shipyard.h"
 #include "stations/Station.h"
+#include "tactical/ShipyardRallyPointTacticalObject.h"
 #include "tactical/TacticalObject.h"
 #include "view/MapCam.h"
 #include "world/WorldFactory.h"
@@ -242,6 +243,8 @@ void Tactical::refreshManagementScreen()
         buildScreen->refreshBuildScreen(frameTime);
     if (screen == TacticalScreen::Placement)
         refreshPlacementScreen();
+    if (screen == TacticalScreen::MoveObject)
+        showMovedObjectPosition();
     if (screen == TacticalScreen::Shipyard && shipyardScreen && !shipyardScreen->refreshShipyardScreen(frameTime))
         cancelOrderMode(true, false);
     if (screen == TacticalScreen::CommandShip && commandShipScreen &&
@@ -279,7 +282,7 @@ void Tactical::updateSelectionBase()
 
 void Tactical::updateSelectionShipyard()
 {
-    if (!shipyardScreen)
+    if (!shipyardScreen || isRallyPointSelected())
         return;
     Shipyard* shipyard = nullptr;
     PhysicalObject* object = ownSideMasterObject();
@@ -290,6 +293,9 @@ void Tactical::updateSelectionShipyard()
     else if (const auto* gate = dynamic_cast<const Gate*>(object))
         shipyard = gate->getReinforcementYard();
     shipyardScreen->selectShipyard(shipyard, false);
+    // The rally point marker shows the selection shipyard's rally point, and hides without one.
+    if (rallyPoint)
+        rallyPoint->setShipyard(shipyard);
 }
 
 // A management screen acts on its own object (base, shipyard, command ship) or on the player's ships; a

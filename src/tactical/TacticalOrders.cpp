@@ -135,8 +135,15 @@ void TacticalOrders::masterSelectionTakes(PhysicalObject* target)
     }
     switch (object->getObjectType()) {
     case ObjectType::Station:
+        if (rallyTakes(target))
+            return;
         static_cast<Station*>(object)->setAttackTarget(target, true);
         host.playCue(Cue::Confirm02);
+        return;
+    case ObjectType::AsteroidBase:
+    case ObjectType::Gate:
+        if (!rallyTakes(target))
+            host.playCue(Cue::Deny01);
         return;
     case ObjectType::CargoPod:
         static_cast<CargoPod*>(object)->setTarget(target);

@@ -3,8 +3,9 @@
 // operation says) through the ships' own order operations, and the served ships leave the list.
 // - Right click on an object: the ships in the command list each take the order on the object (attack,
 //   dock, mine or follow by its kind); with alt they guard it instead (only their own faction's objects).
-//   Without ships, an own station takes it as its attack target and an own cargo pod as its target; every
-//   other master selection is refused with the deny cue.
+//   Without ships, the rally handling of an own station, asteroid base or gate's shipyard may take the
+//   click first; otherwise an own station takes it as its attack target and an own cargo pod as its target;
+//   every other master selection is refused with the deny cue.
 // - Move: the largest ship flies the route, the others alternate left and right of it, each two of its
 //   own extents further out than the one before on its side.
 // - Formation members whose leader is commanded too are pruned before move, patrol, turn and hold.
@@ -19,6 +20,7 @@
 #include <OGRE/OgreVector.h>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 class ModeHost;
@@ -34,6 +36,10 @@ public:
     static constexpr float maxPatrolRadius = 2000.0f;
 
     TacticalOrders(ModeHost& host, TacticalSelection& selection);
+
+    // The shipyard rally handling: true when it took the click on the target.
+    using RallyTaker = std::function<bool(PhysicalObject* target)>;
+    void setRallyTaker(RallyTaker taker) { rallyTaker = std::move(taker); }
 
     void orderOnObject(PhysicalObject* target, TacticalModifier modifier);
     bool orderGuard(PhysicalObject* target, bool queue);
@@ -80,9 +86,11 @@ private:
     // The ships the selection commands, taken out of a command list built for them alone.
     std::vector<Ship*> takeCommandedShips();
     void masterSelectionTakes(PhysicalObject* target);
+    bool rallyTakes(PhysicalObject* target) const { return rallyTaker && rallyTaker(target); }
     // False when the object is critical and survives.
     static bool destroySelf(PhysicalObject& object);
 
     ModeHost& host;
     TacticalSelection& selection;
+    RallyTaker rallyTaker;
 };

@@ -251,6 +251,7 @@ void Tactical::showSelectionTurrets()
 
 void Tactical::showSelectionPanel()
 {
+    updateSelectionShipyard();
     showSelectionTurrets();
     shownSelection = selected.master();
     shownShips = selected.ships();

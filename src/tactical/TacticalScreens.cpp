@@ -477,6 +477,13 @@ void Tactical::releaseNavPoint()
         nav->makePickable();
 }
 
+void Tactical::showMovedObjectPosition()
+{
+    const auto* nav = dynamic_cast<const NavTacticalObject*>(selected.master());
+    if (nav && buildScreen)
+        BuildScreen::showMovedObjectPosition(nav->getPosition());
+}
+
 void Tactical::clearNavPoints()
 {
     for (auto& nav : navPoints) {

@@ -186,8 +186,13 @@ TacticalSelection::ShiftClick TacticalSelection::shiftClickSelect(TacticalObject
             addShipsToSelection(start, false);
             return ShiftClick::Handled;
         }
-        if (!selectedShips.empty())
-            toggleShipSelection(proxy);
+        // Shift never replaces the selection with a lone object: the click toggles it in a ship group, or
+        // does nothing.
+        if (!masterSelection || !isShipProxy(proxy)) {
+            if (!selectedShips.empty())
+                toggleShipSelection(proxy);
+            return ShiftClick::Handled;
+        }
     } else if (proxy && proxy->getKind() == TacticalObjectKind::Turret) {
         const ShiftClick turret = shiftClickTurret(proxy);
         if (turret != ShiftClick::Unhandled)

@@ -40,8 +40,10 @@ public:
 
     // The proxy becomes the master selection (nothing when it already is); a foreign turret gives its owner.
     void select(TacticalObject* proxy, bool cue);
-    // A click: shift toggles or extends where the selection allows it, otherwise select with the cue. True
-    // when shift picked an own ship that is the master selection again: the caller selects its class.
+    // A click: shift toggles or extends where the selection allows it, otherwise select with the cue. A
+    // shift-click on an object that is not a ship, or on any object while nothing is selected, is taken
+    // without selecting it. True when shift picked an own ship that is the master selection again: the
+    // caller selects its class.
     bool clickSelect(TacticalObject* proxy, TacticalModifier modifier);
     // Several proxies from a box: shift adds the ships to the selection, otherwise they replace it.
     void applyBoxSelection(const Proxies& proxies, bool silent, TacticalModifier modifier);

@@ -583,6 +583,11 @@ TEST_F(ManagementScreensTest, TheSelectionPreviewOfANavPointPicksItUpAndTheRelea
     EXPECT_TRUE(getWindow("MoveObject/txtDistanceMsg")->isVisible());
     EXPECT_FALSE(getWindow("MoveObject/txtPhysicsMsg")->isVisible());
 
+    // While it moves, the sheet shows where it is, six significant digits per coordinate.
+    nav->setPosition(Ogre::Vector3(1234.5678f, -0.5f, 100000.0f));
+    refresh();
+    EXPECT_EQ(getWindowText("MoveObject/txtDistanceMsg"), "Position: X: 1234.57 Y: -0.5 Z: 100000");
+
     lookDown();
     const Ogre::Vector3 before = nav->getPosition();
     tactical->update(0.1f);

@@ -123,6 +123,36 @@ TEST_F(TacticalSelectionTest, ShiftClickOnASelectedForeignShipKeepsIt)
     EXPECT_TRUE(selection().ships().empty());
 }
 
+TEST_F(TacticalSelectionTest, ShiftClickTakesALoneObjectWithoutSelectingItButAShipBesideAStationIsSelected)
+{
+    Ship* own = ship("own", "player", {-300, 0, 0});
+    Station* ownStation = station("ownStation", "player", {300, 0, 0});
+    struct Case
+    {
+        const PhysicalObject* before; // the master selection before the shift-click; null for none
+        const PhysicalObject* clicked;
+        const PhysicalObject* after;
+        const char* why;
+    };
+    const std::vector<Case> cases = {
+        {nullptr, own, nullptr, "nothing selected: the shift-click on a ship is taken and selects nothing"},
+        {nullptr, ownStation, nullptr, "nothing selected: the same for a station"},
+        {own, ownStation, own, "a ship selected: a station is not a ship, the click is taken"},
+        {ownStation, own, own, "a station selected: a ship is neither toggled nor added, so it is selected"},
+    };
+    for (const Case& c : cases) {
+        selection().clearSelection();
+        if (c.before)
+            selection().select(proxyOf(c.before), false);
+        host->cues.clear();
+        tactical->setModifier(TacticalModifier::Shift);
+        clickOn(c.clicked->getPosition());
+        EXPECT_EQ(selection().master(), c.after ? proxyOf(c.after) : nullptr) << c.why;
+        EXPECT_TRUE(selection().ships().empty()) << c.why;
+        EXPECT_EQ(host->cues.empty(), c.after == c.before) << c.why;
+    }
+}
+
 TEST_F(TacticalSelectionTest, TheCommandListIsTheShipSelectionOrTheOwnMasterShip)
 {
     Ship* own = ship("own", "player", {0, 0, 0});

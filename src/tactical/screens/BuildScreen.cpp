@@ -1,6 +1,7 @@
 #include "tactical/screens/BuildScreen.h"
 
 #include <CEGUI/CEGUI.h>
+#include <OGRE/OgreStringConverter.h>
 
 #include <algorithm>
 #include <cmath>
@@ -285,6 +286,23 @@ void BuildScreen::showNavPointWindows(const std::string& name)
     for (const char* window : {"MoveObject/txtPhysicsMsg", "MoveObject/txtInfoRotate", "MoveObject/Selection"})
         hideWindow(window);
     setWindowText("Tactical/MasterSelection/txtName", name);
+}
+
+void BuildScreen::showRallyPointWindows()
+{
+    CEGUI::Window* root = findLayoutRoot(moveSheet);
+    root->show();
+    guiContext().setRootWindow(root);
+    showWindow("MoveObject/txtInfoRotate");
+    for (const char* window : {"MoveObject/txtDistanceMsg", "MoveObject/txtPhysicsMsg", "MoveObject/Selection"})
+        hideWindow(window);
+}
+
+void BuildScreen::showMovedObjectPosition(const Ogre::Vector3& position)
+{
+    setWindowText(distanceLine, "Position: X: " + Ogre::StringConverter::toString(position.x) +
+                                    " Y: " + Ogre::StringConverter::toString(position.y) +
+                                    " Z: " + Ogre::StringConverter::toString(position.z));
 }
 
 void BuildScreen::refreshPlacement()

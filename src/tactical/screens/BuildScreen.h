@@ -70,6 +70,10 @@ public:
     void showPlacementWindows(int stationClass);
     // The move sheet for a nav point: its position line only, and its name on the selection panel.
     static void showNavPointWindows(const std::string& name);
+    // The move sheet for the shipyard rally point: the turn hint only.
+    static void showRallyPointWindows();
+    // The moved nav point's position line: "Position: X: x Y: y Z: z", six significant digits each.
+    static void showMovedObjectPosition(const Ogre::Vector3& position);
     // The distance and collision lines of the move sheet; nothing without a placeholder.
     void refreshPlacement();
     // Builds at the placeholder: refused while paused (message) or while the placement is not valid.
