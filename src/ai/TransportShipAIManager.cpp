@@ -242,7 +242,19 @@ void TransportShipAIManager::setRoute(const Ogre::Vector3&, bool)
     logMissingOrder(AINodeType::Transport);
 }
 
-void TransportShipAIManager::setRouteEnd(PhysicalObject*, bool)
+void TransportShipAIManager::setRouteEnd(PhysicalObject* object, bool start)
 {
-    logMissingOrder(AINodeType::Transport);
+    setEnd(routeA, start ? &TransportRoute::supplier : &TransportRoute::consumer, object);
+    setEnd(routeB, start ? &TransportRoute::consumer : &TransportRoute::supplier, object);
+}
+
+void TransportShipAIManager::setEnd(TransportRoute& route, PhysicalObject* TransportRoute::*end, PhysicalObject* object)
+{
+    if (route.*end == object)
+        return;
+    route.*end = object;
+    // Cleared first, as when an end leaves the world: the route's order is ended, not completed.
+    if (currentRoute == &route)
+        currentRoute = nullptr;
+    endRouteNode(route);
 }

@@ -33,9 +33,13 @@ public:
     void onCargoEvent(PhysicalObject* object) override;
     // While the AI is active, no route override is set and no route runs: see seekCargoWork.
     void onObjectDocked(PhysicalObject* object) override;
-    // The route's two ends have no behaviour yet: written to the log once, nothing changes.
+    // A point cannot be put into a route: both ends are objects and the route holds no position. Logged as an
+    // order this ship does not have; nothing changes.
     void setRoute(const Ogre::Vector3& position, bool flag);
-    void setRouteEnd(PhysicalObject* object, bool flag);
+    // The object becomes an end of both routes: with start, the outward route's supplier and the return route's
+    // consumer; otherwise the outward route's consumer and the return route's supplier. Null clears those ends.
+    // A route whose end changes loses its running order and starts again with its new ends.
+    void setRouteEnd(PhysicalObject* object, bool start);
 
     TransportRoute& getRouteA() { return routeA; }
     TransportRoute& getRouteB() { return routeB; }
@@ -55,6 +59,8 @@ private:
     bool startRoute(TransportRoute& route);
     bool startFirstValidRoute();
     void onRouteNodeDone(TransportRoute& route);
+    // Sets one end of the route; a change ends the route's order.
+    void setEnd(TransportRoute& route, PhysicalObject* TransportRoute::*end, PhysicalObject* object);
     // The route's order is ended and removed; the route keeps its ends.
     void endRouteNode(TransportRoute& route);
     // An empty pod dock: the nearest free pod; otherwise, without a route override, seekCargoWork.

@@ -185,4 +185,36 @@ TEST_F(TransportRouteTest, WithNoRouteToRunOnlyATemporaryTransportDocksAtTheNear
     EXPECT_TRUE(manager.hasOrder(near, AINodeType::DockWithObject));
 }
 
+// A route end set from outside: the start end is where the outward route fetches and the return route delivers,
+// the far end the other way round; a running route whose end moves starts again with its new ends.
+TEST_F(TransportRouteTest, RouteEndsSetTheOutwardAndReturnRoutesAndRestartARunningOne)
+{
+    manager.setRouteEnd(mine, true);
+    manager.setRouteEnd(depot, false);
+    EXPECT_EQ(manager.getRouteA().supplier, mine);
+    EXPECT_EQ(manager.getRouteA().consumer, depot);
+    EXPECT_EQ(manager.getRouteB().supplier, depot);
+    EXPECT_EQ(manager.getRouteB().consumer, mine);
+    EXPECT_FALSE(manager.getRouteA().isValid()) << "the wanted cargo is still to be given";
+
+    manager.getRouteA().wantedCargo = {1};
+    step();
+    ASSERT_EQ(manager.getCurrentRoute(), &manager.getRouteA());
+    manager.setRouteEnd(mine, true); // unchanged: the route runs on
+    EXPECT_EQ(manager.getCurrentRoute(), &manager.getRouteA());
+
+    Ship* quarry = aiShip("hornet", "Quarry", "pirates", Ogre::Vector3(-2000, 0, 0));
+    manager.setRouteEnd(quarry, true);
+    EXPECT_EQ(manager.getCurrentRoute(), nullptr);
+    EXPECT_EQ(manager.getRouteA().node, nullptr);
+    EXPECT_NE(manager.getActiveNodeType(), AINodeType::Transport);
+    step(70);
+    EXPECT_EQ(manager.made, (std::vector<PhysicalObject*>{mine, quarry}));
+
+    manager.setRouteEnd(nullptr, false);
+    EXPECT_EQ(manager.getRouteA().consumer, nullptr);
+    EXPECT_EQ(manager.getRouteB().supplier, nullptr);
+    EXPECT_EQ(manager.getRouteB().consumer, quarry);
+}
+
 } // namespace
