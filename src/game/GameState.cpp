@@ -26,6 +26,7 @@
 #include "game/ResearchControl.h"
 #include "game/StrategicMap.h"
 #include "game/TacticalMode.h"
+#include "game/UnifiedInGameGUI.h"
 #include "objects/ExplosionManager.h"
 #include "view/ScreenEffectManager.h"
 #include "view/ShipCam.h"
@@ -163,6 +164,8 @@ void GameState::exit()
     deleteShipSwitch();
     deleteAbilities();
     shell.logLine("Command Shipe Deleted...");
+    // Its GUI connections go while the windows are still there.
+    panel.reset();
     deleteShipController();
     shell.logLine("Player Ship Control Deleted...");
     deleteTactical();
@@ -232,6 +235,8 @@ void GameState::resetState()
         world->getPhysics()->resetGravity();
         world->getMessages().clear();
     }
+    if (panel)
+        panel->reset();
 }
 
 // ---- Create and delete -------------------------------------------------------------------------
@@ -357,6 +362,9 @@ void GameState::createTactical()
         tactical->setShipSwitch(shipSwitch.get());
         shipSwitch->setTactical(tactical.get());
     }
+    ensurePanel();
+    if (panel)
+        panel->setTactical(tactical.get());
 }
 
 void GameState::ensureShipController(bool launch)
@@ -368,6 +376,9 @@ void GameState::ensureShipController(bool launch)
     if (world)
         world->getWorldServices().followCameraWithDistantSuns();
     shipController->setShipSwitch(shipSwitch.get());
+    ensurePanel();
+    if (panel)
+        panel->setShipController(shipController.get());
     applyOptions();
 }
 
@@ -378,6 +389,8 @@ void GameState::ensureAbilities()
     abilities = std::make_unique<GameAbilityBar>(*this, *world, shell.interfaceCues());
     if (tactical)
         tactical->setShipActiveUpgradeHandler(&abilities->bar());
+    if (panel)
+        panel->setAbilityHandler(&abilities->bar());
 }
 
 void GameState::createMissionManager(const std::string& folder, const std::string& file, bool newGame)
@@ -405,12 +418,16 @@ void GameState::deleteTactical()
 {
     if (tactical && shipSwitch)
         shipSwitch->setTactical(nullptr);
+    if (panel)
+        panel->setTactical(nullptr);
     tactical.reset();
 }
 
 void GameState::deleteShipController()
 {
     pointMarkers.clear();
+    if (panel)
+        panel->setShipController(nullptr);
     shipController.reset();
 }
 
@@ -419,6 +436,8 @@ void GameState::deleteAbilities()
 {
     if (abilities && tactical)
         tactical->setShipActiveUpgradeHandler(nullptr);
+    if (panel)
+        panel->setAbilityHandler(nullptr);
     abilities.reset();
 }
 
@@ -442,6 +461,8 @@ void GameState::deleteWorld()
 
 void GameState::deleteSpaceObjects()
 {
+    if (panel)
+        panel->reset();
     deleteAbilities();
     deleteShipController();
     deleteTactical();
@@ -623,6 +644,8 @@ void GameState::stepSpace(float seconds)
     stepResearch(scaledFrameTime);
     if (missions)
         missions->update(scaledFrameTime);
+    if (panel)
+        panel->update(scaledFrameTime);
 }
 
 // The bar follows the flown ship in ship mode; the tactical view keeps whichever ship it had.
