@@ -111,6 +111,12 @@ ShipController::~ShipController()
         shared->detachFromParent();
 }
 
+void ShipController::selectObject(PhysicalObject* object)
+{
+    if (hud)
+        hud->selectObject(object);
+}
+
 void ShipController::createCamera()
 {
     Ogre::Camera* shared = gameState.getShipCamera();

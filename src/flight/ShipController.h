@@ -30,6 +30,7 @@
 #include "flight/SpeedSlider.h"
 #include "flight/TargetCycle.h"
 #include "flight/TurretViewControl.h"
+#include "game/FlightTargetLink.h"
 #include "view/CameraMode.h"
 #include "view/ShipCamController.h"
 
@@ -51,7 +52,7 @@ namespace Ogre {
 class Camera;
 }
 
-class ShipController : public ShipCamController, public TurretViewControl
+class ShipController : public ShipCamController, public TurretViewControl, public FlightTargetLink
 {
 public:
     enum class PanelState { Flight = 0, ShipSwitch = 1 };
@@ -75,7 +76,7 @@ public:
     bool isInShipMode() const { return flying; }
     bool isControlEnabled() const { return controlEnabled; }
     void toggleShipSwitchPanel();
-    bool isShipSwitchPanelOpen() const { return panelState == PanelState::ShipSwitch; }
+    bool isShipSwitchPanelOpen() const override { return panelState == PanelState::ShipSwitch; }
     // The game state's panel (none is allowed); it is told the controlled ship.
     void setShipSwitch(ShipSwitchPanel* panel);
 
@@ -98,7 +99,9 @@ public:
     void hideHud();
     bool isHudShown() const { return hud && hud->isShown(); }
     ShipHud* getHud() const { return hud.get(); }
-    PhysicalObject* getHudTarget() const { return hud ? hud->getTarget() : nullptr; }
+    PhysicalObject* getHudTarget() const override { return hud ? hud->getTarget() : nullptr; }
+    // The HUD selects the object as its target (nothing without a HUD).
+    void selectObject(PhysicalObject* object) override;
 
     // Input forwarded by the game state in ship mode.
     void onKeyPressed(int key);

@@ -10,9 +10,11 @@
 #include "flight/GameShipSwitch.h"
 #include "framework/OgreFramework.h"
 #include "framework/Random.h"
+#include "framework/WindowPath.h"
 #include "frontend/ControlMapping.h"
 #include "frontend/Options.h"
 #include "game/PlayerResearch.h"
+#include "game/UnifiedInGameGUI.h"
 #include "missions/CutscenePlayer.h"
 #include "missions/ScriptedMissionManager.h"
 #include "missions/TutorialListener.h"
@@ -50,6 +52,13 @@ std::unique_ptr<DockedMode> ProgramModeFactory::createDocked(DockedHost& host)
     const Docked::Services services{Ogre::Root::getSingleton(), Ogre::LogManager::getSingleton().getDefaultLog(),
                                     environment, framework.getDataLibrary(), framework.getUnlockManager()};
     return std::make_unique<Docked>(host, services);
+}
+
+std::unique_ptr<UnifiedInGameGUI> ProgramModeFactory::createPanel(PanelHost& host, TacticalMode* tactical)
+{
+    if (!findWindowByPath("HUD/unifiedHealthAndTime/chkTimeDilation"))
+        return nullptr;
+    return std::make_unique<UnifiedInGameGUI>(host, tactical);
 }
 
 std::unique_ptr<ShipSwitchPanel> ProgramModeFactory::createShipSwitch(SpaceHost& host)

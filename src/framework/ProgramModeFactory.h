@@ -26,6 +26,7 @@ public:
     std::unique_ptr<ShipSwitchPanel> createShipSwitch(SpaceHost& host) override;
     std::unique_ptr<CommsDialog> createCommsHandler(CommsHost& host, StrategicMap* map) override;
     std::unique_ptr<TacticalMode> createTactical(SpaceHost& host, WorldFactory& world) override;
+    std::unique_ptr<UnifiedInGameGUI> createPanel(PanelHost& host, TacticalMode* tactical) override;
     std::unique_ptr<MissionControl> createMissionManager(MissionHost& host, WorldFactory* world, MusicControl* music,
                                                          const std::string& folder, const std::string& file,
                                                          bool newGame) override;

@@ -7,6 +7,8 @@
 // Edge cases: without a player's map ship every answer is 0, false or DialogType::No and every change does
 // nothing; the docked simulator freezes the reputation and the wanted time and makes every base answer "no";
 // a contact without a map object has no missions and no map orders.
+#include <string>
+
 #include "data/DialogType.h"
 
 class Faction;
@@ -19,6 +21,9 @@ public:
     virtual int pirateReputation() const = 0;
     virtual void changePirateReputation(int change) = 0;
     virtual int wantedLevel() const = 0;
+    // Whether the wanted timer runs, and its text for the flight panel (empty when nobody is wanted).
+    virtual bool isWanted() const = 0;
+    virtual std::string wantedText() const = 0;
     // Adds wanted time unless the timer is already above `unlessAbove` seconds.
     virtual void addWantedTime(float seconds, float unlessAbove) = 0;
 

@@ -18,6 +18,7 @@
 #include "game/MissionControl.h"
 #include "game/MissionHost.h"
 #include "game/ModeHost.h"
+#include "game/PanelHost.h"
 #include "game/ResearchControl.h"
 #include "game/ShipSwitchPanel.h"
 #include "game/SpaceHost.h"
@@ -25,6 +26,7 @@
 #include "game/TacticalMode.h"
 #include "game/TutorialControl.h"
 #include "game/TutorialHost.h"
+#include "game/UnifiedInGameGUI.h"
 
 namespace Ogre {
 class SceneManager;
@@ -42,6 +44,8 @@ public:
     virtual std::unique_ptr<CommsDialog> createCommsHandler(CommsHost&, StrategicMap*) { return nullptr; }
     virtual std::unique_ptr<ShipSwitchPanel> createShipSwitch(SpaceHost&) { return nullptr; }
     virtual std::unique_ptr<TacticalMode> createTactical(SpaceHost&, WorldFactory&) { return nullptr; }
+    // The unified in-game panel; none without its windows.
+    virtual std::unique_ptr<UnifiedInGameGUI> createPanel(PanelHost&, TacticalMode*) { return nullptr; }
     // The missions of folder/file, acting in the world (none without one) with the music (may be null).
     virtual std::unique_ptr<MissionControl> createMissionManager(MissionHost&, WorldFactory*, MusicControl*,
                                                                  const std::string& /*folder*/,

@@ -26,6 +26,7 @@
 #include "game/ResearchControl.h"
 #include "game/StrategicMap.h"
 #include "game/TacticalMode.h"
+#include "game/UnifiedInGameGUI.h"
 #include "objects/ExplosionManager.h"
 #include "view/ScreenEffectManager.h"
 #include "view/ShipCam.h"
@@ -171,6 +172,8 @@ void GameState::exit()
     deleteShipSwitch();
     deleteAbilities();
     shell.logLine("Command Shipe Deleted...");
+    // Its GUI connections go while the windows are still there.
+    panel.reset();
     deleteShipController();
     shell.logLine("Player Ship Control Deleted...");
     deleteTactical();
@@ -240,6 +243,8 @@ void GameState::resetState()
         world->getPhysics()->resetGravity();
         world->getMessages().clear();
     }
+    if (panel)
+        panel->reset();
 }
 
 // ---- Create and delete -------------------------------------------------------------------------
@@ -365,6 +370,9 @@ void GameState::createTactical()
         tactical->setShipSwitch(shipSwitch.get());
         shipSwitch->setTactical(tactical.get());
     }
+    ensurePanel();
+    if (panel)
+        panel->setTactical(tactical.get());
 }
 
 void GameState::ensureShipController(bool launch)
@@ -376,6 +384,9 @@ void GameState::ensureShipController(bool launch)
     if (world)
         world->getWorldServices().followCameraWithDistantSuns();
     shipController->setShipSwitch(shipSwitch.get());
+    ensurePanel();
+    if (panel)
+        panel->setShipController(shipController.get());
     applyOptions();
 }
 
@@ -386,6 +397,8 @@ void GameState::ensureAbilities()
     abilities = std::make_unique<GameAbilityBar>(*this, *world, shell.interfaceCues());
     if (tactical)
         tactical->setShipActiveUpgradeHandler(&abilities->bar());
+    if (panel)
+        panel->setAbilityHandler(&abilities->bar());
 }
 
 void GameState::createMissionManager(const std::string& folder, const std::string& file, bool newGame)
@@ -413,12 +426,16 @@ void GameState::deleteTactical()
 {
     if (tactical && shipSwitch)
         shipSwitch->setTactical(nullptr);
+    if (panel)
+        panel->setTactical(nullptr);
     tactical.reset();
 }
 
 void GameState::deleteShipController()
 {
     pointMarkers.clear();
+    if (panel)
+        panel->setShipController(nullptr);
     shipController.reset();
 }
 
@@ -427,6 +444,8 @@ void GameState::deleteAbilities()
 {
     if (abilities && tactical)
         tactical->setShipActiveUpgradeHandler(nullptr);
+    if (panel)
+        panel->setAbilityHandler(nullptr);
     abilities.reset();
 }
 
@@ -450,6 +469,8 @@ void GameState::deleteWorld()
 
 void GameState::deleteSpaceObjects()
 {
+    if (panel)
+        panel->reset();
     deleteAbilities();
     deleteShipController();
     deleteTactical();
@@ -631,6 +652,8 @@ void GameState::stepSpace(float seconds)
     stepResearch(scaledFrameTime);
     if (missions)
         missions->update(scaledFrameTime);
+    if (panel)
+        panel->update(scaledFrameTime);
 }
 
 // The bar follows the flown ship in ship mode; the tactical view keeps whichever ship it had.

@@ -37,6 +37,7 @@
 #include "game/GameWeaponSoundLink.h"
 #include "game/MapHost.h"
 #include "game/MissionHost.h"
+#include "game/PanelHost.h"
 #include "game/SpaceHost.h"
 #include "game/TimeDilation.h"
 #include "game/TutorialHost.h"
@@ -73,6 +74,7 @@ class CommsMapLink;
 class StrategicMap;
 class TacticalMode;
 class TutorialControl;
+class UnifiedInGameGUI;
 class WorldFactory;
 class XmlDocument;
 
@@ -89,7 +91,8 @@ class GameState : public AppState,
                   public CutsceneHost,
                   public MissionHost,
                   public TutorialHost,
-                  public CommsHost
+                  public CommsHost,
+                  public PanelHost
 {
 public:
     // Registers the state with the program's own shell over the framework and the given mode factory (none: no
@@ -131,6 +134,15 @@ public:
     WorldFactory* getCutsceneWorld() const override;
     MusicControl* getMusic() const override;
     void loadMissionFile(const Mission_LibraryObject& mission) override;
+    // The unified panel (GameStatePanel.cpp): the watched list takes the object; nothing without a panel.
+    void refreshWatchedObject(PhysicalObject* object) override;
+    bool isPlayerWanted() const override;
+    std::string getWantedText() const override;
+    std::string getOverworldStatusText() override;
+    Ship* getWorldPlayerShip() const override;
+    // The panel, made when missing (with the tactical controller when one exists).
+    void ensurePanel();
+    UnifiedInGameGUI* getPanel() const { return panel.get(); }
     // Time dilation (GameStateTimeDilation.cpp): the world's time slows to a floor and recovers.
     void startTimeDilation(float length, bool lock) override;
     void setTimeScale(float hold, float length, bool force);
@@ -551,6 +563,8 @@ private:
     std::unique_ptr<WorldFactory> world;
     // Declared after the world: its abilities hold ships of the world.
     std::unique_ptr<GameAbilityBar> abilities;
+    // Kept for the game's life; it holds none of the space objects once they are gone.
+    std::unique_ptr<UnifiedInGameGUI> panel;
     std::unique_ptr<MissionControl> missions;
     std::unique_ptr<CutscenePlayback> cutscenePlayer;
     std::unique_ptr<TutorialControl> tutorialListener;

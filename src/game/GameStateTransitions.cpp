@@ -22,6 +22,7 @@
 #include "game/SoundObjectFactory.h"
 #include "game/StrategicMap.h"
 #include "game/TacticalMode.h"
+#include "game/UnifiedInGameGUI.h"
 #include "objects/DustCloud.h"
 #include "ships/Ship.h"
 #include "view/ScreenEffectManager.h"
@@ -95,6 +96,8 @@ void GameState::buildSpaceFromOverworld(bool launch)
     ensureShipSwitch();
     createWorld();
     createTactical();
+    if (panel)
+        panel->showOverworldFrame();
     if (overworld)
         overworld->buildSpaceFromMap();
     ensureShipController(true);
@@ -254,6 +257,8 @@ void GameState::runMapChange()
     const bool keepShips = preserveShips;
     const bool keepStations = preserveStations;
     beginSectorChange();
+    if (panel)
+        panel->reset();
     if (tactical)
         tactical->parkProxies(keepShips, keepStations);
     if (world)
@@ -382,6 +387,8 @@ void GameState::startSimulator(int source, const std::string& scenario, const st
     ensureShipSwitch();
     createWorld();
     createTactical();
+    if (panel)
+        panel->hideOverworldFrame();
     shell.advanceLoadingBar(0.2f);
     simulatorSource = source;
     if (!loadSectorFile(scenarioFolderForSource(source), scenario)) {

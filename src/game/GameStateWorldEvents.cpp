@@ -17,6 +17,7 @@
 #include "game/StrategicMap.h"
 #include "game/TacticalMode.h"
 #include "game/TutorialControl.h"
+#include "game/UnifiedInGameGUI.h"
 #include "ships/Ship.h"
 #include "weapons/Missile.h"
 #include "world/WorldFactory.h"
@@ -61,6 +62,8 @@ void GameState::onObjectRemoved(PhysicalObject* object, bool quiet)
         dropAbilitiesFor(object);
     if (shipSwitch)
         shipSwitch->onObjectRemoved(object);
+    if (panel)
+        panel->onObjectRemoved(object);
     if (tactical)
         tactical->removeObject(object);
 }
@@ -199,6 +202,8 @@ void GameState::setTarget(PhysicalObject* object, bool withCamera)
         shipController->setControlledShip(ship, withCamera);
     if (tactical)
         tactical->setFocusShip(ship);
+    if (panel)
+        panel->setCurrentShip(ship);
 }
 
 void GameState::releasePlayerControl()

@@ -14,6 +14,7 @@ class SceneManager;
 }
 
 class Mission_LibraryObject;
+class PhysicalObject;
 class MusicControl;
 
 class MapHost : public virtual ModeHost
@@ -37,6 +38,8 @@ public:
     virtual MusicControl* getMusic() const = 0;
     // Hands a definition's mission that the map's encounter took up to the scripted missions, which load its file.
     virtual void loadMissionFile(const Mission_LibraryObject& mission) = 0;
+    // An escorted ship of an encounter is put on the watched list (nothing without the panel).
+    virtual void refreshWatchedObject(PhysicalObject* object) = 0;
 
 protected:
     ~MapHost() = default;

@@ -90,6 +90,12 @@ public:
     virtual void focusShipFromPanel(Ship& ship) = 0;
     // The screen opens, kept open through the end of a fade that is running (the hover flag).
     virtual void openManagementScreen(ManagementScreen screen) = 0;
+    // The open screen's number (0 the map, 7 the formation manager, 13 the fleet screen).
+    virtual int getScreenNumber() const = 0;
+    // The object under the cursor on the map, or null.
+    virtual PhysicalObject* getHoveredObject() const = 0;
+    // The object's map marker is highlighted (it becomes the selection); nothing for an object without one.
+    virtual void setObjectHighlight(PhysicalObject* object, bool on) = 0;
 
     // Clearing the sector for a map change or a gate travel. The proxies of the ships and/or stations that
     // travel along are set aside before the old sector is cleared and come back, in order, after the new

@@ -89,6 +89,18 @@ int MapCommsLink::wantedLevel() const
     return player ? player->getWantedLevel() : 0;
 }
 
+bool MapCommsLink::isWanted() const
+{
+    const PlayerOverworldObject* player = activePlayer();
+    return player && player->account().isWanted();
+}
+
+std::string MapCommsLink::wantedText() const
+{
+    const PlayerOverworldObject* player = activePlayer();
+    return player ? player->account().getWantedText() : std::string();
+}
+
 void MapCommsLink::addWantedTime(float seconds, float unlessAbove)
 {
     if (PlayerOverworldObject* player = activePlayer())

@@ -24,6 +24,8 @@ public:
     int pirateReputation() const override;
     void changePirateReputation(int change) override;
     int wantedLevel() const override;
+    bool isWanted() const override;
+    std::string wantedText() const override;
     void addWantedTime(float seconds, float unlessAbove) override;
     bool isBountyTarget(const PhysicalObject* contact) const override;
     bool bountyTargetFights(const PhysicalObject* contact) override;

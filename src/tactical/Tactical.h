@@ -161,6 +161,9 @@ public:
     void focusPlayerShip() override;
     Ship* getSingleSelectedShip() override;
     void highlightShip(Ship& ship) override;
+    int getScreenNumber() const override { return static_cast<int>(screen); }
+    PhysicalObject* getHoveredObject() const override { return hovered ? hovered->getPhysicalObject() : nullptr; }
+    void setObjectHighlight(PhysicalObject* object, bool on) override;
     void showMasterSelection() override;
     void selectAllShipsOfClass(int shipClass) override;
     void focusShipFromPanel(Ship& ship) override;

@@ -438,6 +438,12 @@ void Tactical::highlightShip(Ship& ship)
         selected.select(proxy, false);
 }
 
+void Tactical::setObjectHighlight(PhysicalObject* object, bool on)
+{
+    if (TacticalObject* proxy = on ? proxies.find(object) : nullptr)
+        selected.select(proxy, false);
+}
+
 void Tactical::showMasterSelection()
 {
     if (TacticalObject* master = selected.master())

@@ -5,7 +5,8 @@
 # relation mark of an enemy (red or orange corner brackets); then a click of the left button with the cursor
 # on the pirate makes it the target (its health bar on the target panel). Turning away to the right puts the
 # target off the screen to the left: the off-screen arrow (amber) sits on the left edge and points left,
-# its chevron's wide end on the right.
+# its chevron's wide end on the right. The shared status panel in the top right corner shows the ship's
+# health bar lit.
 # Usage: hud_e2e.sh RUN_DIR BUILD_DIR (DISPLAY must be set).
 set -euo pipefail
 run_dir=$(cd "$1" && pwd)
@@ -33,6 +34,7 @@ crosshair() { pixels_where "$1" 0.46 0.42 0.08 0.16 'r>0.55 && g>0.55 && b>0.55 
 grid_lines() { pixels_where "$1" 0 0.55 1 0.3 'b>0.4 && b-r>0.2 && g>0.3'; }
 enemy_mark() { pixels_where "$1" 0.4 0.36 0.2 0.24 'r>0.6 && g<0.6 && b<0.25'; }
 target_bar() { mean "$1" 0.02 0.8 0.24 0.025; }
+panel_health() { lit "$1" 0.8 0.07 0.105 0.015; }
 
 # Yaw has no key by default: the test's key map binds L to yaw right.
 mkdir -p Config
@@ -68,6 +70,8 @@ echo "space: orientation bar $(orientation_bar "$space"), crosshair $(crosshair 
 space=$(wait_shot space crosshair 30 20)
 [[ $(crosshair "$space") -gt 30 ]] || fail "no crosshair over the aim point"
 [[ $(grid_lines "$space") -gt 200 ]] || fail "no floor grid under the ship"
+echo "space: panel health bar lit $(panel_health "$space")"
+above "$(panel_health "$space")" 0.3 || fail "no lit health bar on the status panel"
 marked=$(wait_shot marked enemy_mark 8 20)
 echo "marked: enemy mark pixels $(enemy_mark "$marked"), target bar $(target_bar "$marked")"
 [[ $(enemy_mark "$marked") -gt 8 ]] || fail "no relation mark on the pirate ahead"

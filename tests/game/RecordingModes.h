@@ -204,6 +204,14 @@ public:
     void selectAllShipsOfClass(int) override { record("selectAllShipsOfClass"); }
     void focusShipFromPanel(Ship&) override { record("focusShipFromPanel"); }
     void openManagementScreen(ManagementScreen) override { record("openManagementScreen"); }
+    int getScreenNumber() const override { return screenNumber; }
+    PhysicalObject* getHoveredObject() const override { return hovered; }
+    void setObjectHighlight(PhysicalObject* object, bool on) override
+    {
+        record(std::string(on ? "highlight " : "unhighlight ") + (object ? object->getDisplayName() : "none"));
+    }
+    int screenNumber = 0;
+    PhysicalObject* hovered = nullptr;
     void setShipActiveUpgradeHandler(ShipActiveUpgradeHandler* handler) override
     {
         record(handler ? "ability bar set" : "ability bar cleared");
@@ -466,6 +474,15 @@ public:
         shipSwitch = made.get();
         return made;
     }
+    // The real panel, on the sheets of a running GUI, only when asked for.
+    std::unique_ptr<UnifiedInGameGUI> createPanel(PanelHost& host, TacticalMode* withTactical) override
+    {
+        if (!makesPanel)
+            return nullptr;
+        events.push_back(withTactical ? "panel made with tactical" : "panel made");
+        return std::make_unique<UnifiedInGameGUI>(host, withTactical);
+    }
+    bool makesPanel = false;
     std::unique_ptr<TacticalMode> createTactical(SpaceHost&, WorldFactory&) override
     {
         auto made = std::make_unique<RecordingTactical>(events);

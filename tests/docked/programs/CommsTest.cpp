@@ -32,6 +32,8 @@ public:
     int pirateReputation() const override { return 0; }
     void changePirateReputation(int) override {}
     int wantedLevel() const override { return 1; }
+    bool isWanted() const override { return true; }
+    std::string wantedText() const override { return ""; }
     void addWantedTime(float, float) override {}
     bool isBountyTarget(const PhysicalObject*) const override { return false; }
     bool bountyTargetFights(const PhysicalObject*) override { return false; }

@@ -13,6 +13,7 @@
 // The program brings a joystick double that the framework opens as the attached joystick: when the script
 // writes "AXIS VALUE" into "joystick.axis" (renamed into place whole), the program takes the file away in
 // its next frame in space and the double's axis stands there from then on.
+// The unified in-game panel is made as the shipped program makes it.
 // Run by tests/game/flight_e2e.sh; the shipped program is not changed for it.
 #include <algorithm>
 #include <cmath>
@@ -38,6 +39,7 @@
 #include "flight/ShipHud.h"
 #include "framework/GameApplication.h"
 #include "game/GameState.h"
+#include "game/UnifiedInGameGUI.h"
 #include "platform/System.h"
 #include "support/JoystickDouble.h"
 #include "support/SectorHandingMap.h"
@@ -58,6 +60,10 @@ public:
                                                 moveJoystick();
                                             }};
         return std::make_unique<SectorHandingMap>(host, std::move(settings));
+    }
+    std::unique_ptr<UnifiedInGameGUI> createPanel(PanelHost& host, TacticalMode* tactical) override
+    {
+        return std::make_unique<UnifiedInGameGUI>(host, tactical);
     }
 
 private:
