@@ -267,3 +267,9 @@ std::vector<MapMarker> MapWorldLink::getMissionMarkers() const
             markers.push_back(markerFrom(*player, *object, object->getMissionMarkerType()));
     return markers;
 }
+
+void MapWorldLink::watchObject(PhysicalObject* object) const
+{
+    if (watchRequest && object)
+        watchRequest(object);
+}

@@ -25,6 +25,7 @@ class MapWorldLink : public OverworldLink
 {
 public:
     using RaceReport = std::function<void(RaceGateKind)>;
+    using WatchRequest = std::function<void(PhysicalObject*)>;
 
     // The economy, the fold-back service and the spawned ships' keeper are only kept here; they are used once
     // the map is built.
@@ -58,6 +59,10 @@ public:
     void onRaceEnd(PhysicalObject* station) override;
     // Who hears of the race gates the player's ship passes; none: nobody.
     void setRaceReport(RaceReport report) { raceReport = std::move(report); }
+    // Who puts an in-space object on the player's watched list (an escorted ship, a platform to defend); none:
+    // nobody. A null object is not passed on.
+    void setWatchRequest(WatchRequest request) { watchRequest = std::move(request); }
+    void watchObject(PhysicalObject* object) const;
     Faction* getRandomFactionOfType(int type) override;
     void addLinkedScore(std::uint32_t factionIdHash, int amount) override;
     // The player may dock at the map base of an in-space station unless the docked simulator runs or the
@@ -94,4 +99,5 @@ private:
     MapSpawnedShips& spawnedShips;
     WorldFactory* world = nullptr;
     RaceReport raceReport;
+    WatchRequest watchRequest;
 };

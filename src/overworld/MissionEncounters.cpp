@@ -205,8 +205,10 @@ void MissionEncounters::setUpOldPlatform(const Mission_LibraryObject& mission)
 
 void MissionEncounters::setUpDefendPlatformMissions(const MapOverworldObject& place)
 {
-    if (!missionsAt(MissionType::DefendPlatform, place).empty())
-        musicWanted = true;
+    if (missionsAt(MissionType::DefendPlatform, place).empty())
+        return;
+    musicWanted = true;
+    map.worldLink().watchObject(place.getPhysicalObject());
 }
 
 void MissionEncounters::setUpDestroyAsteroidMissions()

@@ -137,5 +137,6 @@ ShipOverworldObject* MissionEscorts::markEscortedShip(const Mission_LibraryObjec
     escorted->setMissionMarker(static_cast<int>(markerType));
     if (WorldFactory* world = map.worldLink().getWorld())
         world->getGameRelays().markEscort(escorted->getPhysicalObject());
+    map.worldLink().watchObject(escorted->getPhysicalObject());
     return escorted;
 }

@@ -112,6 +112,7 @@ OverworldMode::OverworldMode(MapHost& host, const Services& services) : host(hos
 {
     Ogre::SceneManager* sceneManager = host.getMapSceneManager();
     overworld = std::make_unique<Overworld>(services.library, sceneManager, nullptr, MapLog(services.log));
+    overworld->worldLink().setWatchRequest([&host](PhysicalObject* object) { host.refreshWatchedObject(object); });
     MapScene::Services sceneServices;
     sceneServices.sounds = services.sounds;
     const DataLibrary& library = services.library;

@@ -339,6 +339,20 @@ TEST_F(MissionSetUpsInSpaceTest, TheMusicStartsOnceHoweverManySetUpsAskForIt)
     EXPECT_EQ(callsOf(music), 1) << "no set-up acts away from the field";
 }
 
+// The platform the player is sent to defend goes on the player's watched list, at its own place only.
+TEST_F(MissionSetUpsInSpaceTest, ThePlatformToDefendIsWatched)
+{
+    std::vector<PhysicalObject*> watched;
+    map->worldLink().setWatchRequest([&watched](PhysicalObject* object) { watched.push_back(object); });
+    Station* platform = addStation("Home Port");
+    home->setPhysicalObject(platform);
+    addMission(MissionType::DefendPlatform, "Home Port", 2);
+    launchAt(field);
+    EXPECT_TRUE(watched.empty());
+    launchAt(home);
+    EXPECT_EQ(watched, (std::vector<PhysicalObject*>{platform}));
+}
+
 TEST_F(MissionSetUpsInSpaceTest, WithoutAPlaceOnlyTheTargetsAnywhereAreMarkedAndNoFileIsTried)
 {
     cube(defineObject(library.asteroids, "rock"));

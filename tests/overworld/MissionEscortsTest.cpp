@@ -211,6 +211,8 @@ TEST_F(MissionEscortsTest, AnEscortWithoutItsOriginOrDestinationMakesNothingAndS
 
 TEST_F(MissionEscortsTest, InASectorWorldTheEscortedShipFliesFromItsBaseAsThePlayersEscort)
 {
+    std::vector<PhysicalObject*> watched;
+    map->worldLink().setWatchRequest([&watched](PhysicalObject* object) { watched.push_back(object); });
     player->setPosition(home->getPosition());
     build();
     Mission_LibraryObject* escort = startEscort(2);
@@ -219,10 +221,13 @@ TEST_F(MissionEscortsTest, InASectorWorldTheEscortedShipFliesFromItsBaseAsThePla
     ASSERT_NE(escorted, nullptr);
     ASSERT_NE(escorted->getShip(), nullptr) << "in space at once";
     EXPECT_EQ(escorted->getShip()->getObjectiveType(), escortObjectiveCode);
+    EXPECT_EQ(watched, (std::vector<PhysicalObject*>{escorted->getShip()})) << "on the player's watched list";
 }
 
 TEST_F(MissionEscortsTest, ACommsEscortMarksItsShipOnTheMapAndInSpace)
 {
+    std::vector<PhysicalObject*> watched;
+    map->worldLink().setWatchRequest([&watched](PhysicalObject* object) { watched.push_back(object); });
     ShipOverworldObject* trader = addShip("Trader", Ogre::Vector3(20, 0, 0), "civ", transport);
     build();
     ASSERT_NE(trader->getShip(), nullptr);
@@ -232,6 +237,7 @@ TEST_F(MissionEscortsTest, ACommsEscortMarksItsShipOnTheMapAndInSpace)
     MissionEscorts(*map).launchEscortEncounter();
     EXPECT_EQ(trader->getMissionMarkerType(), static_cast<int>(MissionType::CommsEscort));
     EXPECT_EQ(trader->getShip()->getObjectiveType(), escortObjectiveCode);
+    EXPECT_EQ(watched, (std::vector<PhysicalObject*>{trader->getShip()}));
 }
 
 TEST_F(MissionEscortsTest, ThePreparedEscortComesBackFromTheSaveAndSpawnsNothingAgain)
