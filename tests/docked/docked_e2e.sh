@@ -112,15 +112,15 @@ above "$(brightest "$main" 0.25 0.12 0.5 0.05)" 0.5 || fail "no arrival message 
 above "$(brightest "$main" 0.01 0.89 0.28 0.09)" 0.5 || fail "no credits frame on the main screen"
 above "$(hangar "$main")" 0.25 || fail "no hangar behind the main screen"
 # The lift brings the ship up from below the view to the middle of the screen within a few seconds of
-# docking, however fast the frames come: screenshots follow each other until two differ there. On a loaded
-# machine the first frames of the hangar come slowly, so the watch lasts up to 20 seconds.
+# docking, however fast the frames come: screenshots follow each other until one differs there from the
+# first view of the main screen. On a loaded machine the hangar's frames come slowly, so the watch lasts up to
+# 20 seconds.
 lift_moved() {
-  local before=$main after i
+  local after i
   for ((i = 0; i < 40; i++)); do
     sleep 0.5
     after=$(shot lift)
-    above "$(changed "$before" "$after" 0.3 0.3 0.4 0.7)" 500 && return 0
-    before=$after
+    above "$(changed "$main" "$after" 0.3 0.3 0.4 0.7)" 500 && return 0
   done
   return 1
 }
