@@ -50,7 +50,7 @@ wait_log() {
 start_flight_test tutorialSector tutorialSector Beacon
 
 # The intro's first shot types its heading and body over the scene.
-intro=$(wait_shot intro body 150 240)
+intro=$(wait_shot intro cutscene_text 150 240)
 xdotool key --window "$window" Escape
 echo "intro: heading $(heading "$intro"), body $(body "$intro"), skip note $(skip_note "$intro")"
 above "$(heading "$intro")" 100 || fail "no cutscene heading"

@@ -149,7 +149,7 @@ shot belt > /dev/null
 built=$(into_space "$(($(logged "Overworld: encounter built at ") + 1))")
 echo "encounter: $built"
 [[ "$built" == "Halden Belt with "* ]] || fail "space was not built at the Halden Belt: $built"
-intro=$(wait_shot intro body 150 60)
+intro=$(wait_shot intro cutscene_text 150 60)
 echo "intro: heading $(heading "$intro"), body $(body "$intro")"
 above "$(heading "$intro")" 100 || fail "no cutscene heading"
 above "$(body "$intro")" 150 || fail "no cutscene body text"

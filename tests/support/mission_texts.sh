@@ -10,6 +10,9 @@ heading() { bright_pixels "$1" 0.42 0.055 0.16 0.04; }
 body() { bright_pixels "$1" 0.1 0.61 0.4 0.04; }
 skip_note() { bright_pixels "$1" 0.3 0.94 0.4 0.05; }
 hud_text() { bright_pixels "$1" 0.72 0.16 0.26 0.08; }
+# The body's bright pixels once the heading shows, 0 before: stars and grid lines behind the body line can pass
+# its count alone before the cutscene types anything.
+cutscene_text() { if above "$(heading "$1")" 100; then body "$1"; else echo 0; fi; }
 # The mission screen's frame with its text.
 screen_text() { bright_pixels "$1" 0.22 0.2 0.56 0.12; }
 
