@@ -11,6 +11,7 @@
 // - Path requests have no behaviour yet: they are written to the log once.
 
 #include "ai/AINodeType.h"
+#include "ai/AttackPatternPool.h"
 #include "data/AIPosture.h"
 #include "framework/XmlRead.h"
 
@@ -329,6 +330,8 @@ protected:
     bool active = false;
     bool idle = false;
     float workScanTimer = 1;
+    // Before the orders, which hand their attack patterns back to it when they are deleted.
+    AttackPatternPool attackPatterns;
     std::deque<std::unique_ptr<AINode>> orders;
     std::unique_ptr<AINode> activeNode;
     std::unique_ptr<TurnToPositionNode> turnNode;

@@ -89,18 +89,21 @@ std::unique_ptr<AttackNode> ShipAIManager::createAttackNode(PhysicalObject* targ
     const Ship_LibraryObject* definition = ship->getShipDefinition();
     const int combatClass = definition ? definition->combatAIClass : ship->getShipClass();
     const WeaponType weapon = ship->weapons().getPrimaryWeaponType();
+    auto makeNode = [this, target](AttackNodeKind kind) {
+        return std::make_unique<AttackNode>(world, ship, target, kind, &attackPatterns);
+    };
     switch (shipClassOf(combatClass)) {
     case ShipClass::FighterDrone:
-        return std::make_unique<AttackNode>(world, ship, target, smallCraftKind(weapon, true));
+        return makeNode(smallCraftKind(weapon, true));
     case ShipClass::Fighter:
     case ShipClass::Gunship:
-        return std::make_unique<AttackNode>(world, ship, target, smallCraftKind(weapon, false));
+        return makeNode(smallCraftKind(weapon, false));
     case ShipClass::Corvette: {
         if (weapon == WeaponType::Missile || hasOnlyMissileTurrets(ship))
-            return std::make_unique<AttackNode>(world, ship, target, AttackNodeKind::SmallMissileCapitalShip);
+            return makeNode(AttackNodeKind::SmallMissileCapitalShip);
         if (weapon == WeaponType::Collision)
-            return std::make_unique<AttackNode>(world, ship, target, AttackNodeKind::SmallCollisionWeaponCapitalShip);
-        auto node = std::make_unique<AttackNode>(world, ship, target, AttackNodeKind::SmallCapitalShip);
+            return makeNode(AttackNodeKind::SmallCollisionWeaponCapitalShip);
+        auto node = makeNode(AttackNodeKind::SmallCapitalShip);
         node->setUseMobilePatterns(definition && definition->bUseMobilePattern);
         return node;
     }
@@ -108,17 +111,17 @@ std::unique_ptr<AttackNode> ShipAIManager::createAttackNode(PhysicalObject* targ
         break;
     }
     if (weapon == WeaponType::Hangar)
-        return std::make_unique<AttackNode>(world, ship, target, AttackNodeKind::Carrier);
+        return makeNode(AttackNodeKind::Carrier);
     if (weapon == WeaponType::Collision)
-        return std::make_unique<AttackNode>(world, ship, target, AttackNodeKind::CollisionWeapon);
+        return makeNode(AttackNodeKind::CollisionWeapon);
     if (weapon == WeaponType::None)
         return nullptr;
     if (hasDirectHoldOrder()) {
-        auto node = std::make_unique<AttackNode>(world, ship, target, AttackNodeKind::HoldPosition);
+        auto node = makeNode(AttackNodeKind::HoldPosition);
         node->setHoldPosition(getHoldPosition());
         return node;
     }
-    return std::make_unique<AttackNode>(world, ship, target, AttackNodeKind::CapitalShip);
+    return makeNode(AttackNodeKind::CapitalShip);
 }
 
 void ShipAIManager::attackFaction(const Faction* faction)
