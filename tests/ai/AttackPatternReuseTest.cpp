@@ -145,4 +145,23 @@ TEST_F(AttackPatternReuseTest, AShipWhoseTargetIsRemovedAttacksTheNextWithItsKep
     EXPECT_TRUE(manager->isAttacking(second));
 }
 
+TEST_F(AttackPatternReuseTest, ANewAttackOrderTakesThePatternsOfTheAttackItReplaces)
+{
+    ShipAIManager* manager = ship->getAIManager();
+    manager->activate();
+    manager->setPosture(AIPosture::Hold);
+    ASSERT_NE(manager->orderAttack(first, false, false, true), nullptr);
+    frames(60);
+    const auto* attack = dynamic_cast<const AttackNode*>(manager->getActiveNode());
+    ASSERT_NE(attack, nullptr);
+    const std::vector<const AttackPatternNode*> before = patternsOf(*attack);
+    ASSERT_NE(manager->orderAttack(second, false, false, true), nullptr);
+    frames(1);
+    attack = dynamic_cast<const AttackNode*>(manager->getActiveNode());
+    ASSERT_NE(attack, nullptr);
+    EXPECT_EQ(attack->getTargetObject(), second);
+    EXPECT_EQ(patternsOf(*attack), before);
+    EXPECT_FALSE(manager->isAttacking(first)) << "the old attack was replaced";
+}
+
 } // namespace
