@@ -1,19 +1,8 @@
 #include "ai/AttackNode.h"
 
-#include "ai/CapitalShipCollisionWeaponPatternNode.h"
-#include "ai/CarrierPatternNode.h"
-#include "ai/ChargePatternNode.h"
-#include "ai/FlankPatternNode.h"
+#include "ai/AttackPatternPool.h"
 #include "ai/HoldPositionPatternNode.h"
-#include "ai/MissilePatrolPatternNode.h"
-#include "ai/RipostePatternNode.h"
 #include "ai/ShipMotion.h"
-#include "ai/SideSwipePatternNode.h"
-#include "ai/SmallShipCollisionWeaponPatternNode.h"
-#include "ai/SmartThrustOrbitPatternNode.h"
-#include "ai/StopAndGoPatternNode.h"
-#include "ai/TailPatternHoldBehindNode.h"
-#include "ai/TailPatternNode.h"
 #include "data/DialogType.h"
 #include "framework/Random.h"
 #include "framework/XmlWrite.h"
@@ -24,7 +13,6 @@
 namespace {
 
 constexpr float idleBeyondWeaponRanges = 2.5f;
-constexpr float beamApproachScale = 0.75f;
 constexpr int tauntChanceAbove = 94;
 constexpr float tauntMinimumHealth = 0.05f;
 
@@ -34,86 +22,40 @@ bool isCollisionKind(AttackNodeKind kind)
            kind == AttackNodeKind::SmallShipCollisionWeapon;
 }
 
+// A kept set of the kind from the pool, else one built now.
+std::unique_ptr<AttackPatternSet> patternsFor(WorldFactory* world, Ship* ship, PhysicalObject* target,
+                                              AttackNodeKind kind, AttackPatternPool* pool)
+{
+    if (pool)
+        if (std::unique_ptr<AttackPatternSet> kept = pool->take(kind, target))
+            return kept;
+    return std::make_unique<AttackPatternSet>(world, ship, target, kind);
+}
+
 } // namespace
 
-AttackNode::AttackNode(WorldFactory* world, Ship* ship, PhysicalObject* target, AttackNodeKind kind)
-    : AINode(world, ship, AINodeType::Attack), target(target), kind(kind)
+AttackNode::AttackNode(WorldFactory* world, Ship* ship, PhysicalObject* target, AttackNodeKind kind,
+                       AttackPatternPool* pool)
+    : AINode(world, ship, AINodeType::Attack), target(target), kind(kind), pool(pool),
+      patternSet(patternsFor(world, ship, target, kind, pool)), patterns(patternSet->getPatterns())
 {
     temporary = kind == AttackNodeKind::Riposte;
-    buildPatterns();
 }
 
-AttackNode::~AttackNode() = default;
-
-template <class Pattern>
-AttackPatternNode* AttackNode::addPattern(float limit, bool timedOnly)
+AttackNode::~AttackNode()
 {
-    patterns.push_back(std::make_unique<Pattern>(world, ship, target));
-    AttackPatternNode* pattern = patterns.back().get();
-    if (limit > 0)
-        pattern->setTimeLimit(limit);
-    else if (timedOnly)
-        pattern->setTimed(true);
-    return pattern;
+    if (pool)
+        pool->keep(std::move(patternSet));
 }
 
-void AttackNode::buildPatterns()
+const std::vector<std::unique_ptr<AttackPatternNode>>& AttackNode::getPatterns() const
 {
-    switch (kind) {
-    case AttackNodeKind::CapitalShip:
-        stopAndGo = addPattern<StopAndGoPatternNode>();
-        break;
-    case AttackNodeKind::HoldPosition:
-        addPattern<HoldPositionPatternNode>();
-        break;
-    case AttackNodeKind::Carrier:
-        addPattern<CarrierPatternNode>();
-        break;
-    case AttackNodeKind::CollisionWeapon:
-    case AttackNodeKind::SmallCollisionWeaponCapitalShip:
-        addPattern<CapitalShipCollisionWeaponPatternNode>();
-        break;
-    case AttackNodeKind::SmallShipCollisionWeapon:
-        addPattern<SmallShipCollisionWeaponPatternNode>();
-        break;
-    case AttackNodeKind::Riposte:
-        riposte = addPattern<RipostePatternNode>();
-        break;
-    case AttackNodeKind::Fighter:
-    case AttackNodeKind::FighterBeamWeapon:
-        charge = addPattern<ChargePatternNode>();
-        orbit = addPattern<SmartThrustOrbitPatternNode>();
-        sideSwipe = addPattern<SideSwipePatternNode>(2);
-        flank = addPattern<FlankPatternNode>(2);
-        tail = addPattern<TailPatternNode>();
-        tailHoldBehind = addPattern<TailPatternHoldBehindNode>(0, true);
-        riposte = addPattern<RipostePatternNode>();
-        if (kind == AttackNodeKind::FighterBeamWeapon) {
-            charge->scaleApproachDistance(beamApproachScale);
-            orbit->scaleApproachDistance(beamApproachScale);
-        }
-        break;
-    case AttackNodeKind::MissileCorvette:
-        addPattern<MissilePatrolPatternNode>();
-        orbit = addPattern<SmartThrustOrbitPatternNode>();
-        sideSwipe = addPattern<SideSwipePatternNode>();
-        flank = addPattern<FlankPatternNode>(0, true);
-        tail = addPattern<TailPatternNode>();
-        tailHoldBehind = addPattern<TailPatternHoldBehindNode>(0, true);
-        break;
-    case AttackNodeKind::SmallCapitalShip:
-        stopAndGo = addPattern<StopAndGoPatternNode>(7);
-        flank = addPattern<FlankPatternNode>(5);
-        sideSwipe = addPattern<SideSwipePatternNode>(4);
-        tailHoldBehind = addPattern<TailPatternHoldBehindNode>(4);
-        break;
-    case AttackNodeKind::SmallMissileCapitalShip:
-        addPattern<MissilePatrolPatternNode>(15);
-        flank = addPattern<FlankPatternNode>(3);
-        sideSwipe = addPattern<SideSwipePatternNode>(3);
-        tailHoldBehind = addPattern<TailPatternHoldBehindNode>(5);
-        break;
-    }
+    return patterns;
+}
+
+const AttackPatternSet::Picks& AttackNode::picks() const
+{
+    return patternSet->picks();
 }
 
 AttackPatternNode* AttackNode::getRunningPattern() const
@@ -275,9 +217,9 @@ std::uint32_t AttackNode::beamFighterRule()
 {
     const int r = randomInt(30);
     if (r > 20)
-        return indexOf(charge);
+        return indexOf(picks().charge);
     if (r > 10)
-        return indexOf(orbit);
+        return indexOf(picks().orbit);
     if (r > 7)
         return randomIndex();
     return fighterChoice();
@@ -294,19 +236,19 @@ std::uint32_t AttackNode::fighterChoice()
     if (local.z > 0 && distance < 2 * range) {
         if (randomInt(10) > 6)
             return randomIndex();
-        return randomInt(2) == 0 ? indexOf(tail) : indexOf(tailHoldBehind);
+        return randomInt(2) == 0 ? indexOf(picks().tail) : indexOf(picks().tailHoldBehind);
     }
     if (distance < 0.8f * range) {
-        const AttackPatternNode* nearPicks[] = {charge, orbit, sideSwipe, flank};
+        const AttackPatternNode* nearPicks[] = {picks().charge, picks().orbit, picks().sideSwipe, picks().flank};
         return indexOf(nearPicks[randomInt(4)]);
     }
-    return randomInt(2) == 0 ? indexOf(charge) : indexOf(orbit);
+    return randomInt(2) == 0 ? indexOf(picks().charge) : indexOf(picks().orbit);
 }
 
 std::uint32_t AttackNode::threeWayPick()
 {
-    const AttackPatternNode* picks[] = {flank, sideSwipe, tailHoldBehind};
-    return indexOf(picks[randomInt(3)]);
+    const AttackPatternNode* choices[] = {picks().flank, picks().sideSwipe, picks().tailHoldBehind};
+    return indexOf(choices[randomInt(3)]);
 }
 
 std::uint32_t AttackNode::smallCapitalRule()
@@ -315,14 +257,14 @@ std::uint32_t AttackNode::smallCapitalRule()
     if (target->getObjectType() == ObjectType::Station) {
         if (target->getVolume() >= ship->getVolume() && engagesMe)
             return threeWayPick();
-        return indexOf(stopAndGo);
+        return indexOf(picks().stopAndGo);
     }
     if (engagesMe) {
         if (target->getObjectType() != ObjectType::Ship)
             return randomIndex();
         if (ship->getSizeClass() < static_cast<const Ship*>(target)->getSizeClass())
             return threeWayPick();
-        return randomInt(10) > 6 ? threeWayPick() : indexOf(stopAndGo);
+        return randomInt(10) > 6 ? threeWayPick() : indexOf(picks().stopAndGo);
     }
     return useMobilePatterns ? threeWayPick() : 0;
 }

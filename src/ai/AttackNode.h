@@ -3,31 +3,18 @@
 // node's kind (the manager picks the kind by the ship's combat class and weapons). When the running pattern
 // reports its manoeuvre over, the kind's choice rule picks the next. An attack ends only through the manager
 // (target lost or removed, new order, cancel). A ship of another side attacking the player's ship taunts now
-// and then.
+// and then. With a pool, the node takes its patterns from it and hands them back when deleted.
 
 #include "ai/AINode.h"
+#include "ai/AttackNodeKind.h"
+#include "ai/AttackPatternSet.h"
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 class AttackPatternNode;
-
-// The attack node kinds with their pattern lists and choice rules.
-enum class AttackNodeKind {
-    CapitalShip,
-    HoldPosition,
-    Carrier,
-    CollisionWeapon,
-    SmallCollisionWeaponCapitalShip,
-    SmallShipCollisionWeapon,
-    Riposte,
-    Fighter,
-    FighterBeamWeapon,
-    MissileCorvette,
-    SmallCapitalShip,
-    SmallMissileCapitalShip,
-};
+class AttackPatternPool;
 
 class AttackNode : public AINode
 {
@@ -35,7 +22,8 @@ public:
     // Seconds between two taunt chances.
     static constexpr float tauntPeriod = 5;
 
-    AttackNode(WorldFactory* world, Ship* ship, PhysicalObject* target, AttackNodeKind kind);
+    AttackNode(WorldFactory* world, Ship* ship, PhysicalObject* target, AttackNodeKind kind,
+               AttackPatternPool* pool = nullptr);
     ~AttackNode() override;
 
     bool update(float seconds) override;
@@ -57,7 +45,7 @@ public:
     std::uint32_t getPatternIndex() const { return patternIndex; }
     // A saved pattern index; one past the list (a damaged or foreign save) runs the first pattern.
     void setPatternIndex(std::uint32_t index);
-    const std::vector<std::unique_ptr<AttackPatternNode>>& getPatterns() const { return patterns; }
+    const std::vector<std::unique_ptr<AttackPatternNode>>& getPatterns() const;
     AttackPatternNode* getRunningPattern() const;
     void setUseMobilePatterns(bool on) { useMobilePatterns = on; }
     void setHoldPosition(const Ogre::Vector3& position);
@@ -67,9 +55,7 @@ protected:
     void saveKeys(std::ostream& stream, bool isActive) const override;
 
 private:
-    void buildPatterns();
-    template <class Pattern>
-    AttackPatternNode* addPattern(float limit = 0, bool timedOnly = false);
+    const AttackPatternSet::Picks& picks() const;
     std::uint32_t indexOf(const AttackPatternNode* pattern) const;
     std::uint32_t randomIndex() const;
     std::uint32_t fighterChoice();
@@ -82,16 +68,10 @@ private:
     PhysicalObject* target;
     AttackNodeKind kind;
     std::uint32_t patternIndex = 0;
-    std::vector<std::unique_ptr<AttackPatternNode>> patterns;
+    AttackPatternPool* pool;
+    std::unique_ptr<AttackPatternSet> patternSet;
+    // The set's list, bound once: the set lives as long as the node.
+    const std::vector<std::unique_ptr<AttackPatternNode>>& patterns;
     float commsTimer = tauntPeriod;
     bool useMobilePatterns = false;
-    // Patterns the choice rules name.
-    AttackPatternNode* charge = nullptr;
-    AttackPatternNode* orbit = nullptr;
-    AttackPatternNode* sideSwipe = nullptr;
-    AttackPatternNode* tail = nullptr;
-    AttackPatternNode* flank = nullptr;
-    AttackPatternNode* tailHoldBehind = nullptr;
-    AttackPatternNode* riposte = nullptr;
-    AttackPatternNode* stopAndGo = nullptr;
 };

@@ -60,6 +60,20 @@ bool AttackPatternNode::forgetObject(PhysicalObject* object)
     return true;
 }
 
+void AttackPatternNode::retarget(PhysicalObject* newTarget)
+{
+    target = newTarget;
+    approachNode->retarget(newTarget);
+    detourNode->getPathCheck().setIgnoredObject(newTarget);
+    detourCountdown = detourPeriod;
+    detouring = false;
+    stage = 0;
+    timer = timeLimit;
+    running = false;
+    collisionCount = 0;
+    lastCollider = nullptr;
+}
+
 void AttackPatternNode::setTimeLimit(float seconds)
 {
     timeLimit = timer = seconds;

@@ -24,6 +24,9 @@ public:
     PhysicalObject* getTargetObject() const override { return target; }
     void translate(const Ogre::Vector3& shift) override;
     bool forgetObject(PhysicalObject* object) override;
+    // Aims the pattern at another target and puts it back in the state it was built in (stage 0, the timer at its
+    // limit), so that a kept pattern runs like a new one.
+    virtual void retarget(PhysicalObject* newTarget);
 
     // The time limit the final stage is timed by; also arms the timer.
     void setTimeLimit(float seconds);

@@ -24,6 +24,12 @@ CapitalShipCollisionWeaponPatternNode::CapitalShipCollisionWeaponPatternNode(Wor
 
 CapitalShipCollisionWeaponPatternNode::~CapitalShipCollisionWeaponPatternNode() = default;
 
+void CapitalShipCollisionWeaponPatternNode::retarget(PhysicalObject* newTarget)
+{
+    CollisionWeaponPatternNode::retarget(newTarget);
+    reachNode->retarget(newTarget);
+}
+
 bool CapitalShipCollisionWeaponPatternNode::forgetObject(PhysicalObject* object)
 {
     reachNode->forgetObject(object);

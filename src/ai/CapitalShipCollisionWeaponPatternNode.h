@@ -15,6 +15,7 @@ public:
 
     bool update(float seconds) override;
     bool forgetObject(PhysicalObject* object) override;
+    void retarget(PhysicalObject* newTarget) override;
     float getFarDistance() const { return farDistance; }
 
 private:

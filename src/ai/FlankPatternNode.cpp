@@ -33,6 +33,13 @@ FlankPatternNode::FlankPatternNode(WorldFactory* world, Ship* ship, PhysicalObje
 
 FlankPatternNode::~FlankPatternNode() = default;
 
+void FlankPatternNode::retarget(PhysicalObject* newTarget)
+{
+    AttackPatternNode::retarget(newTarget);
+    reachNode->retarget(newTarget);
+    moveNode->setTargetPosition(newTarget->getPosition());
+}
+
 void FlankPatternNode::translate(const Ogre::Vector3& shift)
 {
     AttackPatternNode::translate(shift);

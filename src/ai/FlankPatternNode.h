@@ -18,6 +18,7 @@ public:
     bool update(float seconds) override;
     void translate(const Ogre::Vector3& shift) override;
     bool forgetObject(PhysicalObject* object) override;
+    void retarget(PhysicalObject* newTarget) override;
     const Ogre::Vector3& getFlankPosition() const { return flankPosition; }
     // Draws the flank point for the ship's current distance to the target.
     virtual void computeFlankPosition();

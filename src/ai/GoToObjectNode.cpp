@@ -70,6 +70,14 @@ void GoToObjectNode::setTargetObject(PhysicalObject* object)
     ship->setTargetDirect(object);
 }
 
+void GoToObjectNode::retarget(PhysicalObject* object)
+{
+    targetObject = object;
+    goToPosition = object->getPosition();
+    pathCheck->setIgnoredObject(object);
+    longTripAsked = false;
+}
+
 float GoToObjectNode::distanceToTarget()
 {
     if (targetObject)

@@ -19,6 +19,9 @@ public:
     bool forgetObject(PhysicalObject* object) override;
 
     void setTargetObject(PhysicalObject* object);
+    // Points the node at another object as if it had been made for it, leaving the ship's target alone; the
+    // arrival distance stays as its owner set it.
+    void retarget(PhysicalObject* object);
     float distanceToTarget();
 
 protected:

@@ -9,12 +9,24 @@ constexpr float missilePatrolRange = 0.9f;
 } // namespace
 
 MissilePatrolPatternNode::MissilePatrolPatternNode(WorldFactory* world, Ship* ship, PhysicalObject* target)
-    : AttackPatternNode(world, ship, target), patrolNode(std::make_unique<PatrolObjectNode>(world, ship, target))
+    : AttackPatternNode(world, ship, target)
 {
-    patrolNode->setPatrolRadius(missilePatrolRange * ship->weapons().getWeaponRange());
+    patrolAround(target);
 }
 
 MissilePatrolPatternNode::~MissilePatrolPatternNode() = default;
+
+void MissilePatrolPatternNode::patrolAround(PhysicalObject* object)
+{
+    patrolNode = std::make_unique<PatrolObjectNode>(world, ship, object);
+    patrolNode->setPatrolRadius(missilePatrolRange * ship->weapons().getWeaponRange());
+}
+
+void MissilePatrolPatternNode::retarget(PhysicalObject* newTarget)
+{
+    AttackPatternNode::retarget(newTarget);
+    patrolAround(newTarget);
+}
 
 bool MissilePatrolPatternNode::update(float seconds)
 {

@@ -15,7 +15,10 @@ public:
     bool update(float seconds) override;
     void translate(const Ogre::Vector3& shift) override;
     bool forgetObject(PhysicalObject* object) override;
+    void retarget(PhysicalObject* newTarget) override;
 
 private:
+    void patrolAround(PhysicalObject* object);
+
     std::unique_ptr<PatrolObjectNode> patrolNode;
 };

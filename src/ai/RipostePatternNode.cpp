@@ -12,6 +12,17 @@ constexpr int riposteSpreadSeconds = 3;
 RipostePatternNode::RipostePatternNode(WorldFactory* world, Ship* ship, PhysicalObject* target)
     : AttackPatternNode(world, ship, target)
 {
+    drawTimeLimit();
+}
+
+void RipostePatternNode::retarget(PhysicalObject* newTarget)
+{
+    AttackPatternNode::retarget(newTarget);
+    drawTimeLimit();
+}
+
+void RipostePatternNode::drawTimeLimit()
+{
     setTimeLimit(static_cast<float>(randomInt(riposteSpreadSeconds) + riposteBaseSeconds));
 }
 

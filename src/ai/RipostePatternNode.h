@@ -10,4 +10,9 @@ public:
     RipostePatternNode(WorldFactory* world, Ship* ship, PhysicalObject* target);
 
     bool update(float seconds) override;
+    void retarget(PhysicalObject* newTarget) override;
+
+private:
+    // A new spell of five to seven seconds.
+    void drawTimeLimit();
 };

@@ -389,6 +389,7 @@ void ShipAIManager::onObjectRemoved(PhysicalObject* object)
     removeOrdersTargeting(object, true);
     removeOrdersOwnedBy(object, true);
     removeOrdersForgetting(object, true);
+    attackPatterns.forgetObject(object);
     turnNode->forgetObject(object);
     enemyTargetQueue.erase(std::remove(enemyTargetQueue.begin(), enemyTargetQueue.end(), object),
                            enemyTargetQueue.end());

@@ -11,6 +11,8 @@
 // - Path requests have no behaviour yet: they are written to the log once.
 
 #include "ai/AINodeType.h"
+#include "ai/AttackNodeKind.h"
+#include "ai/AttackPatternPool.h"
 #include "data/AIPosture.h"
 #include "framework/XmlRead.h"
 
@@ -19,6 +21,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -196,6 +199,8 @@ public:
     // Targets, postures and guarding (ShipAIManagerTargets.cpp).
     virtual AINode* orderAttack(PhysicalObject* target, bool queue, bool enqueueOnly, bool direct);
     std::unique_ptr<AttackNode> createAttackNode(PhysicalObject* target);
+    // The attack node kind by the ship's combat class and weapons; none for a ship without a primary weapon.
+    std::optional<AttackNodeKind> attackKind() const;
     // The go-to-object order's node: long trips by gravity drive switched on.
     std::unique_ptr<GoToObjectNode> createGoToObjectNode(PhysicalObject* object);
     // An attack on the best target of that faction by the ship's target priority list, wherever it is;
@@ -329,6 +334,8 @@ protected:
     bool active = false;
     bool idle = false;
     float workScanTimer = 1;
+    // Before the orders, which hand their attack patterns back to it when they are deleted.
+    AttackPatternPool attackPatterns;
     std::deque<std::unique_ptr<AINode>> orders;
     std::unique_ptr<AINode> activeNode;
     std::unique_ptr<TurnToPositionNode> turnNode;
@@ -345,6 +352,8 @@ protected:
     std::vector<AttackerRecord> attackers;
 
 private:
+    // An attack node of the kind taking a kept pattern set when there is one, with the kind's settings.
+    std::unique_ptr<AttackNode> makeAttackNode(PhysicalObject* target, AttackNodeKind kind);
     AINode* loadOrder(XmlNode* order, bool queue);
     // loadOrder, then the node reads its own keys.
     void loadOrderWithKeys(XmlNode* order, bool queue);

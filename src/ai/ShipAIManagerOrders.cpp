@@ -489,8 +489,8 @@ AINode* ShipAIManager::orderRiposte(PhysicalObject* target, bool queue)
 {
     if (!target || target == ship)
         return nullptr;
-    return place(std::make_unique<AttackNode>(world, ship, target, AttackNodeKind::Riposte), Placement::Interrupt,
-                 queue);
+    return place(std::make_unique<AttackNode>(world, ship, target, AttackNodeKind::Riposte, &attackPatterns),
+                 Placement::Interrupt, queue);
 }
 
 AINode* ShipAIManager::attackNow(PhysicalObject* target)

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
 
 namespace {
 
@@ -82,43 +83,55 @@ AttackNodeKind smallCraftKind(WeaponType weapon, bool drone)
 
 } // namespace
 
-std::unique_ptr<AttackNode> ShipAIManager::createAttackNode(PhysicalObject* target)
+std::optional<AttackNodeKind> ShipAIManager::attackKind() const
 {
-    if (!target)
-        return nullptr;
     const Ship_LibraryObject* definition = ship->getShipDefinition();
     const int combatClass = definition ? definition->combatAIClass : ship->getShipClass();
     const WeaponType weapon = ship->weapons().getPrimaryWeaponType();
     switch (shipClassOf(combatClass)) {
     case ShipClass::FighterDrone:
-        return std::make_unique<AttackNode>(world, ship, target, smallCraftKind(weapon, true));
+        return smallCraftKind(weapon, true);
     case ShipClass::Fighter:
     case ShipClass::Gunship:
-        return std::make_unique<AttackNode>(world, ship, target, smallCraftKind(weapon, false));
-    case ShipClass::Corvette: {
+        return smallCraftKind(weapon, false);
+    case ShipClass::Corvette:
         if (weapon == WeaponType::Missile || hasOnlyMissileTurrets(ship))
-            return std::make_unique<AttackNode>(world, ship, target, AttackNodeKind::SmallMissileCapitalShip);
+            return AttackNodeKind::SmallMissileCapitalShip;
         if (weapon == WeaponType::Collision)
-            return std::make_unique<AttackNode>(world, ship, target, AttackNodeKind::SmallCollisionWeaponCapitalShip);
-        auto node = std::make_unique<AttackNode>(world, ship, target, AttackNodeKind::SmallCapitalShip);
-        node->setUseMobilePatterns(definition && definition->bUseMobilePattern);
-        return node;
-    }
+            return AttackNodeKind::SmallCollisionWeaponCapitalShip;
+        return AttackNodeKind::SmallCapitalShip;
     default:
         break;
     }
     if (weapon == WeaponType::Hangar)
-        return std::make_unique<AttackNode>(world, ship, target, AttackNodeKind::Carrier);
+        return AttackNodeKind::Carrier;
     if (weapon == WeaponType::Collision)
-        return std::make_unique<AttackNode>(world, ship, target, AttackNodeKind::CollisionWeapon);
+        return AttackNodeKind::CollisionWeapon;
     if (weapon == WeaponType::None)
-        return nullptr;
-    if (hasDirectHoldOrder()) {
-        auto node = std::make_unique<AttackNode>(world, ship, target, AttackNodeKind::HoldPosition);
-        node->setHoldPosition(getHoldPosition());
-        return node;
+        return std::nullopt;
+    if (hasDirectHoldOrder())
+        return AttackNodeKind::HoldPosition;
+    return AttackNodeKind::CapitalShip;
+}
+
+std::unique_ptr<AttackNode> ShipAIManager::makeAttackNode(PhysicalObject* target, AttackNodeKind kind)
+{
+    auto node = std::make_unique<AttackNode>(world, ship, target, kind, &attackPatterns);
+    if (kind == AttackNodeKind::SmallCapitalShip) {
+        const Ship_LibraryObject* definition = ship->getShipDefinition();
+        node->setUseMobilePatterns(definition && definition->bUseMobilePattern);
     }
-    return std::make_unique<AttackNode>(world, ship, target, AttackNodeKind::CapitalShip);
+    if (kind == AttackNodeKind::HoldPosition)
+        node->setHoldPosition(getHoldPosition());
+    return node;
+}
+
+std::unique_ptr<AttackNode> ShipAIManager::createAttackNode(PhysicalObject* target)
+{
+    if (!target)
+        return nullptr;
+    const std::optional<AttackNodeKind> kind = attackKind();
+    return kind ? makeAttackNode(target, *kind) : nullptr;
 }
 
 void ShipAIManager::attackFaction(const Faction* faction)
@@ -139,15 +152,17 @@ AINode* ShipAIManager::orderAttack(PhysicalObject* target, bool queue, bool enqu
     clearEnemyTargets();
     if (isAttacking(target))
         return nullptr;
-    std::unique_ptr<AttackNode> node = createAttackNode(target);
-    if (!node)
+    const std::optional<AttackNodeKind> kind = attackKind();
+    if (!kind)
         return nullptr;
-    node->setDirectCommand(direct);
     dropTemporary(false);
-    if (!queue) {
+    // The attacks this one replaces go first, so that the new node takes their patterns from the pool.
+    if (!queue)
         removeAttackOrders();
+    std::unique_ptr<AttackNode> node = makeAttackNode(target, *kind);
+    node->setDirectCommand(direct);
+    if (!queue)
         return interruptWith(std::move(node));
-    }
     if (!activeNode)
         return pushFrontNode(std::move(node));
     if (!activeNode->isAttackNode())

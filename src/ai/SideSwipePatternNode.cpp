@@ -32,6 +32,12 @@ SideSwipePatternNode::SideSwipePatternNode(WorldFactory* world, Ship* ship, Phys
 
 SideSwipePatternNode::~SideSwipePatternNode() = default;
 
+void SideSwipePatternNode::retarget(PhysicalObject* newTarget)
+{
+    AttackPatternNode::retarget(newTarget);
+    dashNode->setTargetPosition(newTarget->getPosition());
+}
+
 void SideSwipePatternNode::setApproachDistance()
 {
     approachNode->setArrivalDistance(target->getMaxExtent() + swipeApproachRange * weaponRange());

@@ -17,6 +17,7 @@ public:
     void setApproachDistance() override;
     void translate(const Ogre::Vector3& shift) override;
     bool forgetObject(PhysicalObject* object) override;
+    void retarget(PhysicalObject* newTarget) override;
     const Ogre::Vector3& getSidePosition() const { return sidePosition; }
 
 protected:

@@ -26,15 +26,27 @@ SmallShipCollisionWeaponPatternNode::SmallShipCollisionWeaponPatternNode(WorldFa
                                                                          PhysicalObject* target)
     : CollisionWeaponPatternNode(world, ship, target),
       collideNode(std::make_unique<CollideWithObjectNode>(world, ship, target)),
-      runUpNode(std::make_unique<GoToPositionNode>(world, ship, Ogre::Vector3::ZERO)),
-      closeDistance(std::max(ramCloseFactor * ship->weapons().getMinWeaponRange(), ramCloseMinimum) +
-                    smallestEdgeOf(target)),
-      farDistance(ramFarFactor * closeDistance)
+      runUpNode(std::make_unique<GoToPositionNode>(world, ship, Ogre::Vector3::ZERO))
 {
     runUpNode->setArrivalDistance(ramRunUpExtents * ship->getMaxExtent());
+    measureRam(target);
 }
 
 SmallShipCollisionWeaponPatternNode::~SmallShipCollisionWeaponPatternNode() = default;
+
+void SmallShipCollisionWeaponPatternNode::measureRam(const PhysicalObject* target)
+{
+    closeDistance =
+        std::max(ramCloseFactor * ship->weapons().getMinWeaponRange(), ramCloseMinimum) + smallestEdgeOf(target);
+    farDistance = ramFarFactor * closeDistance;
+}
+
+void SmallShipCollisionWeaponPatternNode::retarget(PhysicalObject* newTarget)
+{
+    CollisionWeaponPatternNode::retarget(newTarget);
+    collideNode->retarget(newTarget);
+    measureRam(newTarget);
+}
 
 bool SmallShipCollisionWeaponPatternNode::forgetObject(PhysicalObject* object)
 {

@@ -16,10 +16,14 @@ public:
 
     bool update(float seconds) override;
     bool forgetObject(PhysicalObject* object) override;
+    void retarget(PhysicalObject* newTarget) override;
     float getCloseDistance() const { return closeDistance; }
     float getFarDistance() const { return farDistance; }
 
 private:
+    // The ram distances for the target's size.
+    void measureRam(const PhysicalObject* target);
+
     // Choose the run-up point, fly to it, ram.
     enum class Step : int {
         PlanRunUp = 0,
