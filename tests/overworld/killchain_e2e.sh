@@ -162,12 +162,13 @@ steer() {
   xdotool mousemove --window "$window" $((640 + dx)) $((400 + dy))
   sleep 2
 }
-# aim_at_wreck: nudges until the wreck stands within a hair of the screen's centre.
+# aim_at_wreck: nudges until the wreck stands within a hair of the screen's centre; fails when its marker is gone
+# (the last round's shots may end the wreck a moment after the round).
 aim_at_wreck() {
   local try error view
   for ((try = 0; try < 40; try++)); do
     view=$(shot aiming)
-    error=$(aim_error "$view") || fail "the wreck's marker is gone before the guns fired"
+    error=$(aim_error "$view") || return 1
     echo "aim error: $error"
     # shellcheck disable=SC2086
     if awk -v e="$error" 'BEGIN { split(e, a, " "); exit !(a[1] ^ 2 + a[2] ^ 2 < 0.0002) }'; then
@@ -185,13 +186,14 @@ aim_at_wreck
 # firing, until the wreck is gone.
 gone=
 for ((round = 0; round < 40; round++)); do
-  aim_at_wreck
-  xdotool click --window "$window" 1
-  xdotool key --window "$window" --clearmodifiers BackSpace
-  xdotool mousedown --window "$window" 3
-  sleep 3
-  xdotool mouseup --window "$window" 3
-  xdotool key --window "$window" --clearmodifiers backslash
+  if aim_at_wreck; then
+    xdotool click --window "$window" 1
+    xdotool key --window "$window" --clearmodifiers BackSpace
+    xdotool mousedown --window "$window" 3
+    sleep 3
+    xdotool mouseup --window "$window" 3
+    xdotool key --window "$window" --clearmodifiers backslash
+  fi
   view=$(shot firing)
   if [[ $(red_marker "$view") == none ]]; then
     gone=$(shot gone)
