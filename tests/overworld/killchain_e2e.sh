@@ -148,6 +148,7 @@ aim_error() {
 # steering cursor, and the nudge off the centre turns the ship while the cursor drifts back.
 steer() {
   local dx dy
+  kill -0 "$game" 2>/dev/null || fail "the game ended in space"
   read -r dx dy <<<"$(awk -v x="$1" -v y="$2" 'BEGIN {
     printf "%d %d", nudge(x * 1280 * 0.3, 200), nudge(y * 800 * 0.3, 150) }
     # The steering cursor turns the ship only beyond 2 % of the half window off the centre (12 pixels here).
@@ -203,7 +204,12 @@ for ((round = 0; round < 40; round++)); do
 done
 [[ -n $gone ]] || fail "the wreck still stands after the guns fired"
 echo "the wreck is gone: its marker left the screen"
-shot reward_message > /dev/null
+# The mission's reward shows on the world's message line below the HUD's own (a line of text, where only a few
+# stars shine before).
+reward_line() { bright_pixels "$1" 0.35 0.09 0.3 0.03; }
+rewarded=$(wait_shot reward_message reward_line 150 20)
+echo "reward message: $(reward_line "$rewarded") bright text pixels"
+above "$(reward_line "$rewarded")" 150 || fail "no reward message on screen after the kill"
 
 # Back on the map the credits rose by exactly the mission's pay; the next quick save holds neither the mission
 # nor its wreck.
