@@ -5,7 +5,6 @@
 #include "overworld/PlayerOverworldObject.h"
 
 #include "framework/XmlWrite.h"
-#include "objects/PhysicalObject.h"
 
 DebrisOverworldObject::DebrisOverworldObject(const MapObjectParams& params)
     : PhysicalOverworldObject(params.withKind(MapObjectKind::Debris))
@@ -45,12 +44,6 @@ void DebrisOverworldObject::joinEncounter()
     overworld.encounter().placeDebrisInSpace(*this, link ? *link : *player);
     // A wreck a destroy-debris mission names is marked as the player's target as it arrives.
     MissionEncounters(overworld).launchDestroyDebrisEncounter();
-}
-
-void DebrisOverworldObject::destroyPhysicalObject()
-{
-    if (physicalObject)
-        physicalObject->kill();
 }
 
 void DebrisOverworldObject::readXmlAttributes(XmlNode* element)

@@ -16,8 +16,6 @@ public:
     // player's place (or the player's ship without one) and the player's destroy-debris missions take it up.
     void joinEncounter();
     PhysicalObject* getPhysicalObject() const override { return physicalObject; }
-    // The in-space object, when there is one, is destroyed: it breaks up in the sector world.
-    void destroyPhysicalObject();
     void readXmlAttributes(XmlNode* element) override;
     void writeXml(std::ostream& out) const override;
 };

@@ -236,10 +236,9 @@ void MissionEncounters::setUpMilitaryDebris(const Mission_LibraryObject& mission
     PhysicalObject* inSpace = debris ? debris->getPhysicalObject() : nullptr;
     if (!inSpace)
         return;
-    const int mines = militaryDebrisMines(mission.missionDifficulty);
-    // The wreck breaks up but stays in the world's lists until its next step, so the mines still find it.
-    debris->destroyPhysicalObject();
-    MissionSpawner(map).spawnMinesAround(debrisMine, mines, *inSpace);
+    // The wreck stays whole for the player to destroy: the mission is won only by the player's kill of it, and a
+    // wreck broken up here, by nobody, would fail the mission the moment the player arrives.
+    MissionSpawner(map).spawnMinesAround(debrisMine, militaryDebrisMines(mission.missionDifficulty), *inSpace);
 }
 
 void MissionEncounters::setUpScoutBaseMissions(const MapOverworldObject& place)

@@ -7,8 +7,8 @@
 //   old-platform mission marked, with turret satellites, at difficulty 3 and 4 also rock stations, and heat mines
 //   round it; a defend-platform mission's place (music only);
 // - anywhere: the debris of destroy-debris missions and the asteroid of destroy-asteroid missions marked as
-//   targets; the debris of military-debris missions marked, broken up and left with 30 mines plus 10 for each
-//   difficulty step and a random 0 to 9 (exactly 30 outside difficulty 0 to 4);
+//   targets; the debris of military-debris missions marked and, left whole for the player to destroy, ringed with
+//   30 mines plus 10 for each difficulty step and a random 0 to 9 (exactly 30 outside difficulty 0 to 4);
 // - at the place, once per mission: the scouting points of a scout-base mission turned with the base's station;
 // - whose mission space is the place: a clear-mine-field mission's rock stations and heat mines; the opponents
 //   of the duels and the free-for-all;

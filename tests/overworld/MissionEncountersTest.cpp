@@ -301,7 +301,7 @@ TEST_F(MissionSetUpsInSpaceTest, AnOldPlatformGetsTurretSatellitesAndFromDifficu
     EXPECT_EQ(callsOf("marked Old Platform"), 4);
 }
 
-TEST_F(MissionSetUpsInSpaceTest, MilitaryDebrisBreaksUpAndLeavesMinesByDifficulty)
+TEST_F(MissionSetUpsInSpaceTest, MilitaryDebrisStaysWholeForThePlayerAndIsRingedWithMinesByDifficulty)
 {
     const struct
     {
@@ -313,6 +313,7 @@ TEST_F(MissionSetUpsInSpaceTest, MilitaryDebrisBreaksUpAndLeavesMinesByDifficult
         SCOPED_TRACE(c.difficulty);
         const std::string name = "war wreck " + std::to_string(c.difficulty);
         const Debris* wreck = addWreck(name);
+        const float health = wreck->getHealth();
         const std::size_t before = minesOf("mineSmallMissile").size();
         Mission_LibraryObject* mission = addMission(MissionType::DestroyMilitaryDebris, name, c.difficulty);
         launchAt(nullptr);
@@ -320,7 +321,9 @@ TEST_F(MissionSetUpsInSpaceTest, MilitaryDebrisBreaksUpAndLeavesMinesByDifficult
         const std::size_t mines = minesOf("mineSmallMissile").size() - before;
         EXPECT_GE(mines, c.fewest);
         EXPECT_LE(mines, c.most);
-        EXPECT_TRUE(wreck->isDying() || wreck->isFinished()) << "broken up";
+        // Only the player's kill of the wreck wins the mission: the set-up must leave it to the player.
+        EXPECT_FALSE(wreck->isDying() || wreck->isFinished()) << "broken up before the player could destroy it";
+        EXPECT_EQ(wreck->getHealth(), health);
         EXPECT_EQ(callsOf("marked " + name), 1);
     }
 }

@@ -17,6 +17,7 @@ source "$here/../support/game_run.sh"
 source "$here/../support/map_ships.sh"
 source "$here/../support/space_trip.sh"
 source "$here/../support/mission_texts.sh"
+source "$here/../support/base_board.sh"
 
 enter_game_copy "$1" "$2"
 steady_intro
@@ -24,99 +25,25 @@ trap 'xdotool mouseup 3 keyup w 2>/dev/null || true; "$work/key_repeat" on; leav
 # The start map with the player's ship docked at the fort.
 docked_at_fort
 
-# Shares of the window: the navigation bar, the first two rows of the missions list (the school, the generated
-# mission), the accept button on the mission panel, the list and the panel; the first of the held missions' rows
-# on the main screen.
-nav_y=0.04
-undock_x=0.06
-missions_x=0.6
-main_x=0.168
-mission_row_x=0.097
-school_row_y=0.154
-debris_row_y=0.176
-accept_x=0.657
-accept_y=0.806
-list_area="0.02 0.13 0.27 0.1"
-panel_area="0.6 0.12 0.39 0.73"
-held_area="0.7 0.2 0.29 0.05"
-# The brightest point of the missions list; the pixels of an area that differ from the screenshot $before.
-# shellcheck disable=SC2086
-list_lit() { brightest "$1" $list_area; }
-# shellcheck disable=SC2086
-list_changed() { changed "$before" "$1" $list_area; }
-# shellcheck disable=SC2086
-panel_changed() { changed "$before" "$1" $panel_area; }
-# shellcheck disable=SC2086
-held_changed() { changed "$before" "$1" $held_area; }
-
 start_game
 new_game
-wait_logged "Docked: screen DockedMain shown" 1 120 || fail "New Game did not dock at the base"
-resync_cursor
-# shellcheck disable=SC2086
-main=$(steady_shot main $held_area)
+docked_main_screen
 
-# The missions screen lists the fort's offer; a click shows it on the panel.
-click_at "$missions_x" "$nav_y"
-wait_logged "Docked: screen DockedMission shown" 1 20 || fail "the missions screen did not open"
-resync_cursor
-missions=$(wait_shot missions list_lit 0.5 20)
-above "$(list_lit "$missions")" 0.5 || fail "the base's board lists no mission"
-# shellcheck disable=SC2086
-missions=$(steady_shot missions $panel_area)
-# take_mission ROW_Y: a click on the row shows its mission on the panel; the accept button takes it and the list
-# marks it accepted. Sets $shown to the last screenshot.
-take_mission() {
-  local accepted
-  # shellcheck disable=SC2086
-  missions=$(steady_shot missions $panel_area)
-  click_at "$mission_row_x" "$1"
-  before=$missions
-  shown=$(wait_shot shown panel_changed 500 20)
-  above "$(panel_changed "$shown")" 500 || fail "the mission panel did not show"
-  # shellcheck disable=SC2086
-  shown=$(steady_shot shown $list_area)
-  click_at "$accept_x" "$accept_y"
-  resync_cursor
-  before=$shown
-  accepted=$(wait_shot accepted list_changed 30 20)
-  above "$(list_changed "$accepted")" 30 || fail "the list does not mark the mission accepted"
-}
+# The missions screen lists the fort's offer; a click shows each on the panel, which the accept button takes; the
+# main screen lists them among the player's missions.
+open_missions_screen
 take_mission "$school_row_y"
 take_mission "$debris_row_y"
-
-# The main screen lists the missions the player holds, the accepted one among them.
-click_at "$main_x" "$nav_y"
-wait_logged "Docked: screen DockedMain shown" 2 20 || fail "the main screen did not open again"
-resync_cursor
-before=$main
-held=$(wait_shot held held_changed 100 20)
-above "$(held_changed "$held")" 100 || fail "the main screen does not list the accepted mission"
+held_missions_listed
 
 # The launch starts the accepted mission.
-click_at "$undock_x" "$nav_y"
-wait_logged "Overworld: player ship launched from Fort Halden" 1 30 || fail "the map ship did not leave the base"
-space_shown space > /dev/null
-check_log_order OgreLogfile.log "Docked: screen DockedMain shown" "Docked: screen DockedMission shown" \
-  "Docked: launching from Fort Halden" "Overworld: player ship launched from Fort Halden" ||
-  fail "the steps came out of order"
+undock_from_fort
 
-shown=$(logged "Overworld: player ship shown at")
-leave_space 1
-map_shown map $((shown + 1)) > /dev/null
+back_on_map map > /dev/null
 # The generated mission put its target on the map: the wreck it names is one of the map's debris.
 save=$(quick_save) || fail "the quick save did not save the map"
 # The target's name from the mission in the player's ship element, then the map debris of that name.
-target=$(python3 - "$save" <<'PY'
-import re, sys
-text = open(sys.argv[1]).read()
-player = re.search(r"<ship_Object>(?:(?!</ship_Object>).)*<bPlayer attr1=\"1\"/>(?:(?!</ship_Object>).)*</ship_Object>",
-                   text, re.S)
-mission = player and re.search(r'<missionType attr1="destroy_military_debris"/>(?:(?!</generatedMission>).)*'
-                               r'<missionLocation attr1="([^"]+)"/>', player.group(0), re.S)
-print(mission.group(1) if mission else "")
-PY
-)
+target=$(held_mission_value "$save" destroy_military_debris missionLocation)
 echo "the mission's target: ${target:-none}"
 [[ -n $target ]] || fail "the started mission names no target"
 grep -A2 '<debris_Object>' "$save" | grep -qF "<name attr1=\"$target\"/>" ||
@@ -141,10 +68,7 @@ shot zoomed > /dev/null
 belt_clear || fail "the Halden Belt is not in view on the map"
 read -r belt_x belt_y <<< "$(last_logged "$belt")"
 echo "the Halden Belt on the map at $belt_x $belt_y"
-stops=$(logged "Overworld: player ship stopped at")
-click_at "$belt_x" "$belt_y" 3
-click_at "$belt_x" "$belt_y" 1
-wait_logged "Overworld: player ship stopped at" $((stops + 1)) 120 || fail "the map ship did not fly to the belt"
+fly_map_ship_to "$belt_x" "$belt_y"
 shot belt > /dev/null
 built=$(into_space "$(($(logged "Overworld: encounter built at ") + 1))")
 echo "encounter: $built"

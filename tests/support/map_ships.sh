@@ -89,3 +89,41 @@ PY
 
 # docked_at_fort [OBJECT_ID DISPLAY_NAME]: docked_at the military base Fort Halden (1200 0 300).
 docked_at_fort() { docked_at "Fort Halden" 1200 300 "$@"; }
+
+# held_mission_value SAVE TYPE KEY: the value of KEY in the generated mission of TYPE (its key text) that the
+# player's ship element of the save holds; empty when it holds none.
+held_mission_value() {
+  python3 - "$@" <<'PY'
+import re, sys
+text, kind, key = open(sys.argv[1]).read(), sys.argv[2], sys.argv[3]
+player = re.search(r"<ship_Object>(?:(?!</ship_Object>).)*<bPlayer attr1=\"1\"/>(?:(?!</ship_Object>).)*</ship_Object>",
+                   text, re.S)
+mission = player and re.search(r'<missionType attr1="%s"/>(?:(?!</generatedMission>).)*<%s attr1="([^"]*)"/>'
+                               % (re.escape(kind), re.escape(key)), player.group(0), re.S)
+print(mission.group(1) if mission else "")
+PY
+}
+
+# fly_map_ship_to X Y: a right click on the point (shares of the window) and a left click send the map ship
+# there; waits until it stops (two minutes at most).
+fly_map_ship_to() {
+  local stops
+  stops=$(logged "Overworld: player ship stopped at")
+  click_at "$1" "$2" 3
+  click_at "$1" "$2" 1
+  wait_logged "Overworld: player ship stopped at" $((stops + 1)) 120 || fail "the map ship did not fly to $1 $2"
+}
+
+# map_position_of SAVE NAME: the map position "X Z" of the top-level map object named NAME in SAVE.
+map_position_of() {
+  python3 - "$@" <<'PY'
+import re, sys
+text, name = open(sys.argv[1]).read(), sys.argv[2]
+for element in re.finditer(r"^<(\w+)_Object>\n(.*?)^</\1_Object>", text, re.S | re.M):
+    body = element.group(2)
+    if re.search(r'^     <name attr1="%s"/>' % re.escape(name), body, re.M):
+        spot = re.search(r'^     <position x="([^"]*)" y="[^"]*" z="([^"]*)"/>', body, re.M)
+        print(spot.group(1), spot.group(2))
+        break
+PY
+}

@@ -75,6 +75,30 @@ leave_space() {
   fail "space could not be left"
 }
 
+# back_on_map NAME: the overworld key leaves space (once more than so far); waits until the map shows again with
+# its status frame and prints that screenshot, saved as NAME. Sets $back, the log's line on the way back (after
+# "back from space with "), whose first word is the player's credits.
+back_on_map() {
+  local shown
+  shown=$(logged "Overworld: player ship shown at")
+  leave_space $(($(logged "Overworld: back from space") + 1))
+  back=$(last_logged "Overworld: back from space with ")
+  echo "back: $back" >&2
+  map_shown "$1" $((shown + 1))
+}
+
+# credits_shown_as EXPECTED: back on the map, the player's credits on the way back are EXPECTED and the credits
+# text of the status frame differs from that of the screenshot $map; sets $credits.
+credits_shown_as() {
+  local after difference
+  credits=$(echo "$back" | awk '{ print $1 }')
+  [[ $credits -eq $1 ]] || fail "the credits are $credits, not $1"
+  after=$(wait_shot after credits_changed 30 20)
+  difference=$(credits_changed "$after")
+  echo "credits text: $difference pixels differ"
+  [[ $difference -gt 30 ]] || fail "the credits in the status frame did not change"
+}
+
 # raider_on_map: after New Game, the map (its screenshot in $map) and its ships once they stand still, the pirate of
 # worn_raider_map among them; sets $others_before, the count of the other ships in that quick save.
 raider_on_map() {
@@ -110,30 +134,20 @@ credits_changed() {
 # (logged, and in the status frame against the screenshot $map) and the pirate is gone, one ship fewer than
 # $others_before; a quick save keeps that outcome. Sets $back (the log's line on the way back) and $after_save.
 kill_and_fold_back() {
-  local reward=$1 killed after kills paid credits others difference saved
+  local reward=$1 killed kills paid others saved
   fight_until_bounty
   killed=$(wait_shot killed bounty_message 0.5 20)
   echo "kill: $(last_logged "Overworld: bounty ")"
   above "$(bounty_message "$killed")" 0.5 || fail "no bounty message on screen after the kill"
 
-  leave_space 1
-  back=$(last_logged "Overworld: back from space with ")
-  echo "back: $back"
-  map_shown after 2 > /dev/null
-  after=$(wait_shot after credits_changed 30 20)
-
+  back_on_map after > /dev/null
   kills=$(logged "Overworld: bounty ")
   paid=$(grep -F "Overworld: bounty " OgreLogfile.log | awk '{ sum += $4 } END { print sum }')
-  credits=$(echo "$back" | awk '{ print $1 }')
   others=$(echo "$back" | sed -E 's/.* credits, ([0-9]+) other ships.*/\1/')
-  echo "kills $kills, bounties $paid, reward $reward, credits $credits, other ships $others"
-  [[ $credits -eq $((1500 + paid + reward)) ]] ||
-    fail "the credits did not rise by the bounty of $paid and the reward of $reward: $credits"
+  echo "kills $kills, bounties $paid, reward $reward, other ships $others"
+  credits_shown_as $((1500 + paid + reward))
   [[ $kills -eq 1 && $others -eq $((others_before - 1)) ]] ||
     fail "the pirate is still on the map: $others other ships, $others_before before"
-  difference=$(credits_changed "$after")
-  echo "credits text: $difference pixels differ"
-  [[ $difference -gt 30 ]] || fail "the credits in the status frame did not change"
 
   after_save=$(quick_save) || fail "the quick save did not save the map"
   ! grep -qxF "Lone Raider" <<<"$(map_ship_names "$after_save")" || fail "the save keeps the pirate"

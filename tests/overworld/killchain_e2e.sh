@@ -1,0 +1,226 @@
+#!/usr/bin/env bash
+# Plays a generated kill mission from the board to the pay on the real game, in one run. A New Game whose start
+# map puts the player's ship in "Fort Halden" enters the docked mode; the missions screen lists the fort's offer;
+# a click on the destroy-military-debris mission shows its description on the panel and the accept button takes
+# it; the undock button launches the player, which starts the mission: back on the map, the wreck it names
+# stands near the fort (the quick save names it as the mission's target, with the mission's reward and
+# difficulty). The map ship flies to a point short of the wreck, on the line from where it stands; the overworld
+# key builds space there with the wreck in it, marked as the target (a red marker) and ringed with mines. Round
+# after round the mouse steers the nose onto the wreck, the left button locks it and the ship flies at it with
+# its guns firing, until the wreck is gone; back on the map the credits rose by exactly the mission's pay (the
+# reward times the multiplier of its type and difficulty), and the next quick save holds neither the mission
+# nor its wreck. Screenshots of each step are kept in the build folder.
+# Usage: killchain_e2e.sh RUN_DIR BUILD_DIR (DISPLAY must be set).
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../support/game_run.sh"
+source "$here/../support/map_ships.sh"
+source "$here/../support/space_trip.sh"
+source "$here/../support/mission_texts.sh"
+source "$here/../support/base_board.sh"
+
+enter_game_copy "$1" "$2"
+trap 'xdotool mouseup 3 keyup Caps_Lock 2>/dev/null || true; leave_run_copy' EXIT
+docked_at_fort
+# As with the bounty mission's worn raider, the fight needs no piloting skill: the fort's side's corvette-size
+# wreck (the lowest difficulty's) has two points of hull, so that the first round that hits it ends it, and
+# the missile mines laid round it sense no ship, so that the ship may close in on it without care of distance.
+# Both are the copy's own files (the shipped ones are links into the run folder, never written through).
+for data in Data/Debris/tsfWreck01.xml Data/Weapons/Mines/mineSmallMissile.xml; do
+  rm -f "$data"
+  sed -e 's/<health attr1="[0-9]*"\/>/<health attr1="2"\/>/' -e 's/<detectionProximity attr1="[0-9]*"\/>/<detectionProximity attr1="0"\/>/' \
+    "$run_dir/$data" > "$data"
+done
+grep -qF '<health attr1="2"/>' Data/Debris/tsfWreck01.xml || fail "the wreck was not worn down"
+grep -qF '<detectionProximity attr1="0"/>' Data/Weapons/Mines/mineSmallMissile.xml || fail "the mines still sense"
+
+start_game
+new_game
+docked_main_screen
+
+# The fort's board: its second row is the destroy-military-debris mission, whose description shows on the panel.
+open_missions_screen
+take_mission "$debris_row_y"
+described=$(panel_text "$shown")
+echo "mission panel: $described bright text pixels"
+[[ $described -gt 1500 ]] || fail "the mission panel shows no description"
+held_missions_listed
+undock_from_fort
+
+# Back on the map from the launch's space: the wreck the mission names stands on the map.
+back_on_map launched > /dev/null
+save=$(quick_save) || fail "the quick save did not save the map"
+target=$(held_mission_value "$save" destroy_military_debris missionLocation)
+reward=$(held_mission_value "$save" destroy_military_debris creditReward)
+difficulty=$(held_mission_value "$save" destroy_military_debris missionDifficulty)
+echo "the mission's target: ${target:-none}, reward ${reward:-none}, difficulty ${difficulty:-none}"
+[[ -n $target && -n $reward ]] || fail "the started mission names no target or no reward"
+read -r wreck_x wreck_z <<<"$(map_position_of "$save" "$target")"
+[[ -n ${wreck_z:-} ]] || fail "the mission's target $target is not on the map"
+# The pay of a won military-debris mission: the reward times 1 at the lowest difficulty, 2 to 5 at 1 to 4.
+pay=$(awk -v r="$reward" -v d="$difficulty" \
+  'BEGIN { m = 1; if (d == "easy") m = 2; if (d == "medium") m = 3; if (d == "hard") m = 4; if (d == "very_hard") m = 5
+           printf "%d", r * m }')
+credits_before=$(last_logged "Overworld: saved, " | sed -E 's/.*, ([0-9]+) credits,.*/\1/')
+echo "credits before: $credits_before, pay expected: $pay"
+
+# The map ship flies to a point 4 map units short of the wreck, on the line from where it stands. The map's camera
+# follows the ship, which stands at the window's centre, and looks north: a map offset (dx, dz) from the ship
+# shows at about (0.5 + a dx, 0.5 + b dz) in shares of the window. The first scales come from the fort and the
+# market on the settled view, each order's logged map point refines them (the view is a perspective one), and
+# orders follow one another, each kept clear of the window's edges and panels, until the ship stands between a
+# unit and a half and 12 units from the wreck (it joins space built within 25).
+read -r ship_x ship_z <<<"$(last_logged "Overworld: player ship shown at ")"
+read -r stop_x stop_z <<<"$(awk -v sx="$ship_x" -v sz="$ship_z" -v wx="$wreck_x" -v wz="$wreck_z" \
+  'BEGIN { dx = wx - sx; dz = wz - sz; d = sqrt(dx * dx + dz * dz); printf "%.2f %.2f", wx - dx / d * 4, wz - dz / d * 4 }')"
+read -r market_u market_v <<<"$(last_logged "Overworld: base Meridian Market in view at ")"
+read -r scale_u scale_v <<<"$(awk -v u="$market_u" -v v="$market_v" -v sx="$ship_x" -v sz="$ship_z" \
+  'BEGIN { printf "%.6f %.6f", (u - 0.5) / (1500 - sx), (v - 0.5) / (-200 - sz) }')"
+echo "the wreck at $wreck_x $wreck_z: the map ship goes to $stop_x $stop_z; scales $scale_u $scale_v"
+resync_cursor
+for ((leg = 0; leg < 8; leg++)); do
+  awk -v sx="$ship_x" -v sz="$ship_z" -v x="$wreck_x" -v z="$wreck_z" \
+    'BEGIN { d = (x - sx) ^ 2 + (z - sz) ^ 2; exit !(d > 2.25 && d < 144) }' && break
+  read -r leg_u leg_v <<<"$(awk -v sx="$ship_x" -v sz="$ship_z" -v x="$stop_x" -v z="$stop_z" -v a="$scale_u" -v b="$scale_v" \
+    'BEGIN { u = 0.5 + a * (x - sx); v = 0.5 + b * (z - sz); f = 1
+             if (u < 0.08) f = (0.5 - 0.08) / (0.5 - u); if (u > 0.92 && (u - 0.5) > 0) f = (0.92 - 0.5) / (u - 0.5)
+             g = 1; if (v < 0.2) g = (0.5 - 0.2) / (0.5 - v); if (v > 0.75) g = (0.75 - 0.5) / (v - 0.5)
+             if (g < f) f = g; printf "%.4f %.4f", 0.5 + (u - 0.5) * f, 0.5 + (v - 0.5) * f }')"
+  fly_map_ship_to "$leg_u" "$leg_v"
+  read -r order_x order_z <<<"$(last_logged "Overworld: player ship ordered to ")"
+  read -r scale_u scale_v <<<"$(awk -v u="$leg_u" -v v="$leg_v" -v sx="$ship_x" -v sz="$ship_z" -v ox="$order_x" \
+    -v oz="$order_z" -v a="$scale_u" -v b="$scale_v" 'BEGIN {
+      if ((ox - sx) ^ 2 > 25) a = (u - 0.5) / (ox - sx); if ((oz - sz) ^ 2 > 25) b = (v - 0.5) / (oz - sz)
+      printf "%.6f %.6f", a, b }')"
+  read -r ship_x ship_z <<<"$(last_logged "Overworld: player ship stopped at ")"
+  echo "leg $leg: clicked $leg_u $leg_v, ordered to $order_x $order_z, stopped at $ship_x $ship_z; scales $scale_u $scale_v"
+done
+shot stopped > /dev/null
+map=$(map_shown map)
+save=$(quick_save) || fail "the quick save did not save the map"
+read -r ship_x ship_z <<<"$(map_position_of "$save" "Player Ship")"
+# In space the wreck stands its map distance times 1000 away (height aside).
+range=$(awk -v sx="$ship_x" -v sz="$ship_z" -v wx="$wreck_x" -v wz="$wreck_z" \
+  'BEGIN { printf "%d", sqrt((wx - sx) ^ 2 + (wz - sz) ^ 2) * 1000 }')
+echo "the map ship stopped at $ship_x $ship_z, $range space units from the wreck"
+((range < 25000)) || fail "the map ship stopped $range space units from the wreck"
+
+built=$(into_space $(($(logged "Overworld: encounter built at ") + 1)))
+echo "encounter: $built"
+space_shown wreck_space > /dev/null
+xdotool key --window "$window" --clearmodifiers F3
+
+# largest_patch FILE CONDITION...: the largest solid patch (filling a third of its box or more, unlike the thin
+# rings and lines of the same colour) of the pixels that pass every condition (as count_where): its middle, in
+# shares of the window, and its pixel count; "none" without such a patch of 20 pixels or more.
+largest_patch() {
+  local file=$1 condition channels=() first op bound
+  shift
+  for condition in "$@"; do
+    [[ $condition =~ ^([rgb])([\<\>])([0-9.]+)$ ]] || { echo "bad condition $condition" >&2; return 1; }
+    first=${BASH_REMATCH[1]^^} op=${BASH_REMATCH[2]} bound=${BASH_REMATCH[3]}
+    channels+=(\( -clone 0 -channel "$first" -separate +channel -threshold "$(awk -v b="$bound" 'BEGIN { print b * 100 }')%")
+    [[ $op == "<" ]] && channels+=(-negate)
+    channels+=(\))
+  done
+  convert "$file" "${channels[@]}" -delete 0 -evaluate-sequence min \
+    -define connected-components:verbose=true -connected-components 8 null: |
+    awk -v w=1280 -v h=800 '$NF == "gray(255)" { split($2, b, /[x+]/); area = $4 + 0 }
+      $NF == "gray(255)" && area * 3 >= b[1] * b[2] && area > best { best = area; split($3, c, ","); x = c[1]; y = c[2] }
+      END { if (best >= 20) printf "%.4f %.4f %d\n", x / w, y / h, best; else print "none" }'
+}
+# The wreck's red marker in space.
+red_marker() { largest_patch "$1" "r>0.6" "g<0.3" "b<0.3"; }
+marker_count() { local m; m=$(red_marker "$1"); [[ $m == none ]] && echo 0 || echo "${m##* }"; }
+wait_shot marked marker_count 5 40 > /dev/null
+# aim_error FILE: how far the wreck stands from the screen's centre (x y, shares): the marker stands a little
+# above the wreck it marks, and at the screen's edge when the wreck is out of sight.
+aim_error() {
+  local marker
+  marker=$(red_marker "$1")
+  [[ $marker == none ]] && return 1
+  awk -v m="$marker" 'BEGIN { split(m, a, " "); x = a[1]; y = a[2]
+    if (x > 0.04 && x < 0.96 && y > 0.04 && y < 0.96) y += 0.075
+    printf "%.4f %.4f\n", x - 0.5, y - 0.5 }'
+}
+# steer ERROR_X ERROR_Y: a nudge of the steering mouse towards the error. The Caps Lock key frees the mouse for
+# the GUI while it is held, so the pointer goes back to the centre without steering; its release recentres the
+# steering cursor, and the nudge off the centre turns the ship while the cursor drifts back.
+steer() {
+  local dx dy
+  kill -0 "$game" 2>/dev/null || fail "the game ended in space"
+  read -r dx dy <<<"$(awk -v x="$1" -v y="$2" 'BEGIN {
+    printf "%d %d", nudge(x * 1280 * 0.3, 200), nudge(y * 800 * 0.3, 150) }
+    # The steering cursor turns the ship only beyond 2 % of the half window off the centre (12 pixels here).
+    function nudge(d, most) { if (d > most) return most; if (d < -most) return -most
+      if (d > 1 && d < 14) return 14; if (d < -1 && d > -14) return -14; return d }')"
+  xdotool keydown --window "$window" Caps_Lock
+  sleep 0.3
+  xdotool mousemove --window "$window" 640 400
+  sleep 0.3
+  xdotool keyup --window "$window" Caps_Lock
+  sleep 0.3
+  xdotool mousemove --window "$window" $((640 + dx)) $((400 + dy))
+  sleep 2
+}
+# aim_at_wreck: nudges until the wreck stands within a hair of the screen's centre; fails when its marker is gone
+# (the last round's shots may end the wreck a moment after the round).
+aim_at_wreck() {
+  local try error view
+  for ((try = 0; try < 40; try++)); do
+    view=$(shot aiming)
+    error=$(aim_error "$view") || return 1
+    echo "aim error: $error"
+    # shellcheck disable=SC2086
+    if awk -v e="$error" 'BEGIN { split(e, a, " "); exit !(a[1] ^ 2 + a[2] ^ 2 < 0.0002) }'; then
+      return 0
+    fi
+    # shellcheck disable=SC2086
+    steer $error
+  done
+  fail "the ship could not be turned onto the wreck"
+}
+aim_at_wreck
+
+# Round after round: the nose onto the wreck, a click of the left button to lock what lies under the steering
+# cursor (the guns' aim assist then follows it), and three seconds of cruise speed towards it with the guns
+# firing, until the wreck is gone.
+gone=
+for ((round = 0; round < 40; round++)); do
+  if aim_at_wreck; then
+    xdotool click --window "$window" 1
+    xdotool key --window "$window" --clearmodifiers BackSpace
+    xdotool mousedown --window "$window" 3
+    sleep 3
+    xdotool mouseup --window "$window" 3
+    xdotool key --window "$window" --clearmodifiers backslash
+  fi
+  view=$(shot firing)
+  if [[ $(red_marker "$view") == none ]]; then
+    gone=$(shot gone)
+    [[ $(red_marker "$gone") == none ]] && break
+  fi
+  gone=
+done
+[[ -n $gone ]] || fail "the wreck still stands after the guns fired"
+echo "the wreck is gone: its marker left the screen"
+# The mission's reward shows on the world's message line below the HUD's own (a line of text, where only a few
+# stars shine before).
+reward_line() { bright_pixels "$1" 0.35 0.09 0.3 0.03; }
+rewarded=$(wait_shot reward_message reward_line 150 20)
+echo "reward message: $(reward_line "$rewarded") bright text pixels"
+above "$(reward_line "$rewarded")" 150 || fail "no reward message on screen after the kill"
+
+# Back on the map the credits rose by exactly the mission's pay; the next quick save holds neither the mission
+# nor its wreck.
+back_on_map after > /dev/null
+credits_shown_as $((credits_before + pay))
+[[ $(logged "Overworld: bounty ") -eq 0 ]] || fail "a bounty was paid beside the mission's pay"
+after_save=$(quick_save) || fail "the quick save did not save the map"
+! grep -qF '<generatedMission>' "$after_save" || fail "the player still holds the mission"
+[[ -z $(map_position_of "$after_save" "$target") ]] || fail "the wreck $target is still on the map"
+saved=$(last_logged "Overworld: saved, ")
+echo "saved: $saved"
+[[ "$saved" == *", $credits credits, "* ]] || fail "the save lost the pay"
+stop_game
+echo "the kill mission from the board paid $pay"
