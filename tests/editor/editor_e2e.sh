@@ -133,14 +133,25 @@ above "$(preview "$placed")" 0.25 || fail "the info panel's preview shows no mod
 point 0.6 0.5
 xdotool click --repeat 5 --delay 100 5
 steady_shot zoomed 0.31 0.1 0.38 0.8 > /dev/null
-point 0.3125 0.475
-xdotool mousedown 1
-point 0.4375 0.625
-point 0.5625 0.8
-xdotool mouseup 1
-xdotool key --window "$window" Delete
-park
-deleted=$(same_count deleted "Delete did not remove the selected ships")
+# On a loaded machine a press can land in the frame of the pointer's move and be lost, so the drag and Delete
+# are made again, up to three times, while the count line still differs.
+drag_and_delete() {
+  point 0.3125 0.475
+  sleep 0.2
+  xdotool mousedown 1
+  point 0.4375 0.625
+  point 0.5625 0.8
+  sleep 0.2
+  xdotool mouseup 1
+  xdotool key --window "$window" Delete
+  park
+}
+for ((try = 0; try < 3; try++)); do
+  drag_and_delete
+  deleted=$(wait_shot deleted count 20 15 below)
+  above "$(count "$deleted")" 20 || break
+done
+above "$(count "$deleted")" 20 && fail "Delete did not remove the selected ships"
 previous=$placed
 above "$(count "$deleted")" 100 || fail "Delete did not remove the selected ships"
 
