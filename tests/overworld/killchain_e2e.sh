@@ -69,7 +69,7 @@ echo "credits before: $credits_before, pay expected: $pay"
 # shows at about (0.5 + a dx, 0.5 + b dz) in shares of the window. The first scales come from the fort and the
 # market on the settled view, each order's logged map point refines them (the view is a perspective one), and
 # orders follow one another, each kept clear of the window's edges and panels, until the ship stands between a
-# unit and a half and 6 units from the wreck (space built 11 units away was seen to leave it out).
+# unit and a half and 12 units from the wreck (it joins space built within 25).
 read -r ship_x ship_z <<<"$(last_logged "Overworld: player ship shown at ")"
 read -r stop_x stop_z <<<"$(awk -v sx="$ship_x" -v sz="$ship_z" -v wx="$wreck_x" -v wz="$wreck_z" \
   'BEGIN { dx = wx - sx; dz = wz - sz; d = sqrt(dx * dx + dz * dz); printf "%.2f %.2f", wx - dx / d * 4, wz - dz / d * 4 }')"
@@ -80,7 +80,7 @@ echo "the wreck at $wreck_x $wreck_z: the map ship goes to $stop_x $stop_z; scal
 resync_cursor
 for ((leg = 0; leg < 8; leg++)); do
   awk -v sx="$ship_x" -v sz="$ship_z" -v x="$wreck_x" -v z="$wreck_z" \
-    'BEGIN { d = (x - sx) ^ 2 + (z - sz) ^ 2; exit !(d > 2.25 && d < 36) }' && break
+    'BEGIN { d = (x - sx) ^ 2 + (z - sz) ^ 2; exit !(d > 2.25 && d < 144) }' && break
   read -r leg_u leg_v <<<"$(awk -v sx="$ship_x" -v sz="$ship_z" -v x="$stop_x" -v z="$stop_z" -v a="$scale_u" -v b="$scale_v" \
     'BEGIN { u = 0.5 + a * (x - sx); v = 0.5 + b * (z - sz); f = 1
              if (u < 0.08) f = (0.5 - 0.08) / (0.5 - u); if (u > 0.92 && (u - 0.5) > 0) f = (0.92 - 0.5) / (u - 0.5)
@@ -103,7 +103,7 @@ read -r ship_x ship_z <<<"$(map_position_of "$save" "Player Ship")"
 range=$(awk -v sx="$ship_x" -v sz="$ship_z" -v wx="$wreck_x" -v wz="$wreck_z" \
   'BEGIN { printf "%d", sqrt((wx - sx) ^ 2 + (wz - sz) ^ 2) * 1000 }')
 echo "the map ship stopped at $ship_x $ship_z, $range space units from the wreck"
-((range < 6000)) || fail "the map ship stopped $range space units from the wreck"
+((range < 25000)) || fail "the map ship stopped $range space units from the wreck"
 
 built=$(into_space $(($(logged "Overworld: encounter built at ") + 1)))
 echo "encounter: $built"
