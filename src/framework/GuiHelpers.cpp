@@ -45,7 +45,11 @@ void setWindowText(const std::string& path, const std::string& text)
 {
     CEGUI::Window* window = getWindow(path);
     window->show();
-    window->setText(CEGUI::String(text));
+    // Panels refresh their texts every frame; a set text, even the same one, makes CEGUI lay out and draw
+    // the window again, so only a changed text is set.
+    const CEGUI::String value(text);
+    if (window->getText() != value)
+        window->setText(value);
 }
 
 void appendWindowText(const std::string& path, const std::string& text)

@@ -217,6 +217,21 @@ TEST_F(GuiHelpersTest, SettingOrAppendingTextShowsTheWindow)
     EXPECT_EQ(getWindowText("Fixture/txtInfo"), "Caf\xc3\xa9");
 }
 
+TEST_F(GuiHelpersTest, OnlyAChangedTextIsSetAgain)
+{
+    setWindowText("Fixture/txtInfo", "Hull 100");
+    int changes = 0;
+    getWindow("Fixture/txtInfo")->subscribeEvent(CEGUI::Window::EventTextChanged, [&changes](const CEGUI::EventArgs&) {
+        ++changes;
+        return true;
+    });
+    setWindowText("Fixture/txtInfo", "Hull 100");
+    EXPECT_EQ(changes, 0);
+    setWindowText("Fixture/txtInfo", "Hull 90");
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(getWindowText("Fixture/txtInfo"), "Hull 90");
+}
+
 TEST_F(GuiHelpersTest, ToggleFollowsTheEffectiveVisibility)
 {
     toggleWindowVisible("Fixture/txtInfo");
