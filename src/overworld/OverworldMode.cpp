@@ -21,6 +21,7 @@
 #include "overworld/AsteroidFieldOverworldObject.h"
 #include "overworld/BaseOverworldObject.h"
 #include "overworld/DebrisFieldOverworldObject.h"
+#include "overworld/DebrisOverworldObject.h"
 #include "overworld/MapCommsLink.h"
 #include "overworld/MapDockedLink.h"
 #include "overworld/MapPointer.h"
@@ -568,30 +569,37 @@ void OverworldMode::logViewOnceSettled()
     viewUnsettled = false;
     const MapObjectLists& lists = overworld->lists();
     for (const BaseOverworldObject* base : lists.bases)
-        logInView("base ", *base);
+        logInView("base " + base->getDisplayName(), *base);
     for (const AsteroidFieldOverworldObject* field : lists.asteroidFields)
-        logInView("field ", *field);
+        logInView("field " + field->getDisplayName(), *field);
     for (const DebrisFieldOverworldObject* field : lists.debrisFields)
-        logInView("field ", *field);
+        logInView("field " + field->getDisplayName(), *field);
+    // Loose debris shares its shown name with its kind, so the log names it by its own unique name.
+    for (const DebrisOverworldObject* wreck : lists.debris)
+        logInView("debris " + wreck->getName(), *wreck);
+    overworld->log().line("view settled");
 }
 
 // The object's own place (its kind marker is drawn a little below it), in shares of the window.
-void OverworldMode::logInView(const char* kind, const MapOverworldObject& object)
+void OverworldMode::logInView(const std::string& label, const MapOverworldObject& object)
 {
     const Ogre::Vector3 clip = getViewProjection() * object.getPosition();
     if (std::abs(clip.x) > 1.0f || std::abs(clip.y) > 1.0f || !object.isDiscovered())
         return;
     std::ostringstream text;
     text << std::fixed << std::setprecision(3) << (clip.x + 1.0f) / 2.0f << " " << (1.0f - clip.y) / 2.0f;
-    overworld->log().line(kind + object.getDisplayName() + " in view at " + text.str());
+    overworld->log().line(label + " in view at " + text.str());
 }
 
 void OverworldMode::logArrival()
 {
     const PlayerOverworldObject* player = overworld->lists().playerShip;
     const bool moving = player && player->isMoving();
-    if (playerWasMoving && !moving)
+    // The camera follows the ship, so where it stops the view is a new one.
+    if (playerWasMoving && !moving) {
         logPlayerPosition("stopped at");
+        viewUnsettled = true;
+    }
     playerWasMoving = moving;
 }
 

@@ -167,10 +167,10 @@ private:
     void showHover(MapOverworldObject& object, float x, float y);
     void logPlayerPosition(const char* what);
     void logArrival();
-    // Once the camera rests after the map is shown or the wheel zoomed it: where the bases and fields in view
-    // are on screen.
+    // Once the camera rests after the map is shown, the wheel zoomed it or the player's ship stopped: where the
+    // bases, fields and loose debris in view are on screen.
     void logViewOnceSettled();
-    void logInView(const char* kind, const MapOverworldObject& object);
+    void logInView(const std::string& label, const MapOverworldObject& object);
 
     MapHost& host;
     std::unique_ptr<Overworld> overworld;

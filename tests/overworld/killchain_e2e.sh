@@ -4,8 +4,8 @@
 # a click on the destroy-military-debris mission shows its description on the panel and the accept button takes
 # it; the undock button launches the player, which starts the mission: back on the map, the wreck it names
 # stands near the fort (the quick save names it as the mission's target, with the mission's reward and
-# difficulty). The map ship flies to a point short of the wreck, on the line from where it stands; the overworld
-# key builds space there with the wreck in it, marked as the target (a red marker) and ringed with mines. Round
+# difficulty). The map ship flies towards the wreck until the map shows it, and a click on the wreck orders the
+# ship onto it; the overworld key builds space there with the wreck in it, marked as the target (a red marker) and ringed with mines. Round
 # after round the mouse steers the nose onto the wreck, the left button locks it and the ship flies at it with
 # its guns firing, until the wreck is gone; back on the map the credits rose by exactly the mission's pay (the
 # reward times the multiplier of its type and difficulty), and the next quick save holds neither the mission
@@ -24,15 +24,17 @@ trap 'xdotool mouseup 3 keyup Caps_Lock 2>/dev/null || true; leave_run_copy' EXI
 docked_at_fort
 # As with the bounty mission's worn raider, the fight needs no piloting skill: the fort's side's corvette-size
 # wreck (the lowest difficulty's) has two points of hull, so that the first round that hits it ends it, and
-# the missile mines laid round it sense no ship, so that the ship may close in on it without care of distance.
-# Both are the copy's own files (the shipped ones are links into the run folder, never written through).
-for data in Data/Debris/tsfWreck01.xml Data/Weapons/Mines/mineSmallMissile.xml; do
-  rm -f "$data"
-  sed -e 's/<health attr1="[0-9]*"\/>/<health attr1="2"\/>/' -e 's/<detectionProximity attr1="[0-9]*"\/>/<detectionProximity attr1="0"\/>/' \
-    "$run_dir/$data" > "$data"
-done
+# the missile mines laid round it sense no ship, so that the ship may close in on it without care of distance;
+# the player's fighter cruises at 400 where it cruises at 160, as space is built some 10,000 units from the wreck.
+# All are the copy's own files (the shipped ones are links into the run folder, never written through).
+# own_copy FILE SED_SCRIPT: the run copy's own FILE, edited from the shipped one by the script.
+own_copy() { rm -f "$1" && sed -e "$2" "$run_dir/$1" > "$1"; }
+own_copy Data/Debris/tsfWreck01.xml 's/<health attr1="[0-9]*"\/>/<health attr1="2"\/>/'
+own_copy Data/Weapons/Mines/mineSmallMissile.xml 's/<detectionProximity attr1="[0-9]*"\/>/<detectionProximity attr1="0"\/>/'
+own_copy Data/Ships/Fighters/hornet.xml 's/<cruiseSpeed attr1="[0-9]*"\/>/<cruiseSpeed attr1="400"\/>/'
 grep -qF '<health attr1="2"/>' Data/Debris/tsfWreck01.xml || fail "the wreck was not worn down"
 grep -qF '<detectionProximity attr1="0"/>' Data/Weapons/Mines/mineSmallMissile.xml || fail "the mines still sense"
+grep -qF '<cruiseSpeed attr1="400"/>' Data/Ships/Fighters/hornet.xml || fail "the fighter still cruises slowly"
 
 start_game
 new_game
@@ -64,37 +66,53 @@ pay=$(awk -v r="$reward" -v d="$difficulty" \
 credits_before=$(last_logged "Overworld: saved, " | sed -E 's/.*, ([0-9]+) credits,.*/\1/')
 echo "credits before: $credits_before, pay expected: $pay"
 
-# The map ship flies to a point 4 map units short of the wreck, on the line from where it stands. The map's camera
-# follows the ship, which stands at the window's centre, and looks north: a map offset (dx, dz) from the ship
-# shows at about (0.5 + a dx, 0.5 + b dz) in shares of the window. The first scales come from the fort and the
-# market on the settled view, each order's logged map point refines them (the view is a perspective one), and
-# orders follow one another, each kept clear of the window's edges and panels, until the ship stands between a
-# unit and a half and 12 units from the wreck (it joins space built within 25).
+# The map ship flies towards the wreck until the map's settled view shows it clear of the window's edges and
+# panels, then a click on the wreck orders the ship onto it, which stops it about 10 map units away (10,000 in
+# space). The map's camera follows the ship, which stands at
+# the window's centre, and looks north: a map offset (dx, dz) from the ship shows at about (0.5 + a dx, 0.5 + b dz)
+# in shares of the window. The first scales come from the fort and the market on the settled view, and each
+# order's logged map point refines them (the view is a perspective one).
 read -r ship_x ship_z <<<"$(last_logged "Overworld: player ship shown at ")"
-read -r stop_x stop_z <<<"$(awk -v sx="$ship_x" -v sz="$ship_z" -v wx="$wreck_x" -v wz="$wreck_z" \
-  'BEGIN { dx = wx - sx; dz = wz - sz; d = sqrt(dx * dx + dz * dz); printf "%.2f %.2f", wx - dx / d * 4, wz - dz / d * 4 }')"
 read -r market_u market_v <<<"$(last_logged "Overworld: base Meridian Market in view at ")"
 read -r scale_u scale_v <<<"$(awk -v u="$market_u" -v v="$market_v" -v sx="$ship_x" -v sz="$ship_z" \
   'BEGIN { printf "%.6f %.6f", (u - 0.5) / (1500 - sx), (v - 0.5) / (-200 - sz) }')"
-echo "the wreck at $wreck_x $wreck_z: the map ship goes to $stop_x $stop_z; scales $scale_u $scale_v"
+# The legs aim at a point 4 map units short of the wreck, on the line from where the ship stands.
+read -r stop_x stop_z <<<"$(awk -v sx="$ship_x" -v sz="$ship_z" -v wx="$wreck_x" -v wz="$wreck_z" \
+  'BEGIN { dx = wx - sx; dz = wz - sz; d = sqrt(dx * dx + dz * dz); printf "%.2f %.2f", wx - dx / d * 4, wz - dz / d * 4 }')"
+echo "the wreck at $wreck_x $wreck_z: the legs aim at $stop_x $stop_z; scales $scale_u $scale_v"
+# clear_of_panels U V: whether the point stands clear of the window's edges and the map's panels.
+clear_of_panels() { awk -v u="$1" -v v="$2" 'BEGIN { exit !(u > 0.08 && u < 0.92 && v > 0.2 && v < 0.75) }'; }
 resync_cursor
+wait_logged "Overworld: view settled" 1 60 || fail "the map's view did not settle"
+onto_wreck=
 for ((leg = 0; leg < 8; leg++)); do
-  awk -v sx="$ship_x" -v sz="$ship_z" -v x="$wreck_x" -v z="$wreck_z" \
-    'BEGIN { d = (x - sx) ^ 2 + (z - sz) ^ 2; exit !(d > 2.25 && d < 144) }' && break
+  read -r wreck_u wreck_v <<<"$(in_settled_view "debris $target")"
+  if [[ -n ${wreck_v:-} ]] && clear_of_panels "$wreck_u" "$wreck_v"; then
+    echo "the wreck in view at $wreck_u $wreck_v: the map ship is ordered onto it"
+    fly_map_ship_to "$wreck_u" "$wreck_v"
+    onto_wreck=yes
+    break
+  fi
   read -r leg_u leg_v <<<"$(awk -v sx="$ship_x" -v sz="$ship_z" -v x="$stop_x" -v z="$stop_z" -v a="$scale_u" -v b="$scale_v" \
     'BEGIN { u = 0.5 + a * (x - sx); v = 0.5 + b * (z - sz); f = 1
              if (u < 0.08) f = (0.5 - 0.08) / (0.5 - u); if (u > 0.92 && (u - 0.5) > 0) f = (0.92 - 0.5) / (u - 0.5)
              g = 1; if (v < 0.2) g = (0.5 - 0.2) / (0.5 - v); if (v > 0.75) g = (0.75 - 0.5) / (v - 0.5)
              if (g < f) f = g; printf "%.4f %.4f", 0.5 + (u - 0.5) * f, 0.5 + (v - 0.5) * f }')"
+  settles=$(logged "Overworld: view settled")
+  orders=$(logged "Overworld: player ship ordered to ")
   fly_map_ship_to "$leg_u" "$leg_v"
-  read -r order_x order_z <<<"$(last_logged "Overworld: player ship ordered to ")"
-  read -r scale_u scale_v <<<"$(awk -v u="$leg_u" -v v="$leg_v" -v sx="$ship_x" -v sz="$ship_z" -v ox="$order_x" \
-    -v oz="$order_z" -v a="$scale_u" -v b="$scale_v" 'BEGIN {
-      if ((ox - sx) ^ 2 > 25) a = (u - 0.5) / (ox - sx); if ((oz - sz) ^ 2 > 25) b = (v - 0.5) / (oz - sz)
-      printf "%.6f %.6f", a, b }')"
+  if (($(logged "Overworld: player ship ordered to ") > orders)); then
+    read -r order_x order_z <<<"$(last_logged "Overworld: player ship ordered to ")"
+    read -r scale_u scale_v <<<"$(awk -v u="$leg_u" -v v="$leg_v" -v sx="$ship_x" -v sz="$ship_z" -v ox="$order_x" \
+      -v oz="$order_z" -v a="$scale_u" -v b="$scale_v" 'BEGIN {
+        if ((ox - sx) ^ 2 > 25) a = (u - 0.5) / (ox - sx); if ((oz - sz) ^ 2 > 25) b = (v - 0.5) / (oz - sz)
+        printf "%.6f %.6f", a, b }')"
+  fi
   read -r ship_x ship_z <<<"$(last_logged "Overworld: player ship stopped at ")"
-  echo "leg $leg: clicked $leg_u $leg_v, ordered to $order_x $order_z, stopped at $ship_x $ship_z; scales $scale_u $scale_v"
+  echo "leg $leg: clicked $leg_u $leg_v, stopped at $ship_x $ship_z; scales $scale_u $scale_v"
+  wait_logged "Overworld: view settled" $((settles + 1)) 60 || fail "the map's view did not settle after the leg"
 done
+[[ -n $onto_wreck ]] || fail "the wreck never showed clear of the map's panels"
 shot stopped > /dev/null
 map=$(map_shown map)
 save=$(quick_save) || fail "the quick save did not save the map"

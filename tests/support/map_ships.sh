@@ -114,6 +114,14 @@ fly_map_ship_to() {
   wait_logged "Overworld: player ship stopped at" $((stops + 1)) 120 || fail "the map ship did not fly to $1 $2"
 }
 
+# in_settled_view OBJECT: where the map's last settled view showed the object ("base NAME", "field NAME",
+# "debris NAME"), as "X Y" in shares of the window; empty when that view did not show it.
+in_settled_view() {
+  awk -v text="Overworld: $1 in view at " 'index($0, text) { pending = substr($0, index($0, text) + length(text)) }
+    /Overworld: view settled/ { shown = pending; pending = "" }
+    END { print shown }' OgreLogfile.log
+}
+
 # map_position_of SAVE NAME: the map position "X Z" of the top-level map object named NAME in SAVE.
 map_position_of() {
   python3 - "$@" <<'PY'
