@@ -89,7 +89,7 @@ private:
     float dropOutDistance() const;
 
     Ship& ship;
-    // What every frame reads of an idle drive comes first and together, in the object's first cache line.
+    // What every frame reads of an idle drive comes first and together, so that it shares as few cache lines as it can.
     bool enabled = true;
     bool active = false;
     Stage stage = Stage::SpoolUp;

@@ -160,8 +160,8 @@ private:
     // Clears the ship's target and sets it again, so that every weapon aims at it.
     void retarget();
 
-    // What every frame's update reads comes first and together, in the object's first two cache lines: a battle
-    // steps the weapons of every ship each frame.
+    // What every frame's update reads comes first and together, within the object's first 128 bytes, so that it
+    // shares as few cache lines as it can: a battle steps the weapons of every ship each frame.
     std::vector<Hardpoint*> primaryHardpoints;
     std::vector<Hardpoint*> secondaryHardpoints;
     std::vector<Turret*> autoTurrets;

@@ -177,8 +177,8 @@ protected:
 
     WorldFactory* world;
     SpacePhysics* physics;
-    // What every frame of the firing cycle reads and writes comes first and together, in the object's first two
-    // cache lines: a battle steps every weapon of every ship each frame, mostly idle ones.
+    // What every frame of the firing cycle reads and writes comes first and together, within the object's first 128
+    // bytes, so that it shares as few cache lines as it can: a battle steps every weapon of every ship each frame.
     float frameTime = 0;
     float capacity;
     float ammunition;
