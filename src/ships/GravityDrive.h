@@ -89,8 +89,12 @@ private:
     float dropOutDistance() const;
 
     Ship& ship;
+    // What every frame reads of an idle drive comes first and together, so that it shares as few cache lines as it can.
+    bool enabled = true;
     bool active = false;
     Stage stage = Stage::SpoolUp;
+    float frameTime = 0;
+    float coolDown = 0;
     float engageSpeed;
     float exitSpeedBand;
     float currentDistance = 0;
@@ -101,13 +105,10 @@ private:
     PhysicalObject* registeredAt = nullptr;
     Ogre::Vector3 hopPosition = Ogre::Vector3::ZERO;
     Ogre::Vector3 hopOffset = Ogre::Vector3::ZERO;
-    float frameTime = 0;
-    float coolDown = 0;
     float rechargeTime;
     Ogre::SceneNode* particleNode = nullptr;
     platform::ParticleSystem* particleSystem = nullptr;
     OwnedSound enterSound;
     OwnedSound duringSound;
     OwnedSound exitSound;
-    bool enabled = true;
 };

@@ -160,24 +160,26 @@ private:
     // Clears the ship's target and sets it again, so that every weapon aims at it.
     void retarget();
 
+    // What every frame's update reads comes first and together, within the object's first 128 bytes, so that it
+    // shares as few cache lines as it can: a battle steps the weapons of every ship each frame.
+    std::vector<Hardpoint*> primaryHardpoints;
+    std::vector<Hardpoint*> secondaryHardpoints;
+    std::vector<Turret*> autoTurrets;
+    std::vector<Turret*> primaryTurrets;
+    std::vector<Turret*> secondaryTurrets;
+    bool primaryFire = false;
+    bool secondaryFire = false;
+    bool weaponsHold = false;
     Ship& ship;
     WorldFactory* world;
     const ShipHangars& hangars;
     ShipFormations& formations;
-    std::vector<Hardpoint*> primaryHardpoints;
-    std::vector<Turret*> primaryTurrets;
-    std::vector<Hardpoint*> secondaryHardpoints;
-    std::vector<Turret*> secondaryTurrets;
     int turretCounter = 0;
-    std::vector<Turret*> autoTurrets;
-    bool primaryFire = false;
-    bool secondaryFire = false;
     float weaponRange = 0;
     float engageRange = 0;
     float aimTolerance = 0;
     bool hasTurretOverrides = false;
     std::vector<TurretMount> turretOverrides;
-    bool weaponsHold = false;
     bool turretsManualAim = false;
     bool turretsDefensive = false;
 };

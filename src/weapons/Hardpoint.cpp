@@ -36,10 +36,10 @@ std::vector<Ogre::Vector3> atLeastOneBarrel(const std::vector<Ogre::Vector3>& ba
 
 Hardpoint::Hardpoint(WorldFactory* world, const std::string& name, PhysicalObject* owner, Ogre::SceneNode* mountNode,
                      const std::vector<Ogre::Vector3>& barrels, Hardpoint_LibraryObject* definition, bool onTurret)
-    : world(world), physics(world ? world->getPhysics() : nullptr), name(name), owner(owner), mountNode(mountNode),
-      definition(definition), weaponType(definition->weaponType), definitionHash(definition->objectIDHash),
-      displayName(definition->name), capacity(definition->capacity), ammunition(definition->capacity),
-      refireTime(definition->reFireRate), barrels(atLeastOneBarrel(barrels)), barrelsGiven(!barrels.empty()),
+    : world(world), physics(world ? world->getPhysics() : nullptr), capacity(definition->capacity),
+      ammunition(definition->capacity), refireTime(definition->reFireRate), owner(owner), definition(definition),
+      name(name), mountNode(mountNode), weaponType(definition->weaponType), definitionHash(definition->objectIDHash),
+      displayName(definition->name), barrels(atLeastOneBarrel(barrels)), barrelsGiven(!barrels.empty()),
       onTurret(onTurret), recoilKickTime(definition->recoilTime), parentPush(definition->parentPush)
 {
     if (definition->bRecoil && definition->recoilParentType == 0 && owner)

@@ -177,36 +177,39 @@ protected:
 
     WorldFactory* world;
     SpacePhysics* physics;
+    // What every frame of the firing cycle reads and writes comes first and together, within the object's first 128
+    // bytes, so that it shares as few cache lines as it can: a battle steps every weapon of every ship each frame.
     float frameTime = 0;
-    std::string name;
-    PhysicalObject* owner;
-    Ogre::SceneNode* mountNode;
-    Hardpoint_LibraryObject* definition;
-    WeaponType weaponType;
-    std::uint32_t definitionHash;
-    float range = 0;
-    std::string displayName;
     float capacity;
     float ammunition;
     float refireTimer = 0;
     float refireTime;
     float reloadTimer = 0;
     float reloadStep = 0;
+    float barrelDelayTimer = 0;
     bool reloading = false;
     bool fireFullLatch = false;
+    bool perBarrelFiring = false;
+    bool firedThisFrame = false;
+    bool recoilEnabled = false;
+    bool fireSoundMade = false;
+    bool trigger = false;
+    Ogre::Vector3 aimPoint = Ogre::Vector3::ZERO;
+    PhysicalObject* target = nullptr;
+    PhysicalObject* owner;
+    Hardpoint_LibraryObject* definition;
+    std::string name;
+    Ogre::SceneNode* mountNode;
+    WeaponType weaponType;
+    std::uint32_t definitionHash;
+    float range = 0;
+    std::string displayName;
     float munitionSpeed = 0;
     std::vector<Ogre::Vector3> barrels;
     bool barrelsGiven;
-    bool perBarrelFiring = false;
     float barrelDelay = 0;
-    float barrelDelayTimer = 0;
     size_t nextBarrel = 0;
-    bool trigger = false;
-    Ogre::Vector3 aimPoint = Ogre::Vector3::ZERO;
     bool onTurret;
-    PhysicalObject* target = nullptr;
-    bool firedThisFrame = false;
-    bool recoilEnabled = false;
     Ogre::Bone* recoilBone = nullptr;
     Ogre::Vector3 recoilRest = Ogre::Vector3::ZERO;
     float recoilKickTimer = 0;
@@ -216,7 +219,6 @@ protected:
     float parentPush;
     bool playerControlled = false;
     bool effectsHidden = false;
-    bool fireSoundMade = false;
 
 private:
     std::string fireSoundName() const { return name + "fireSound"; }

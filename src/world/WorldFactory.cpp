@@ -52,13 +52,16 @@ constexpr float explosionsPerParticleCount = 100;
 // The ship-mode scene's particles; the tactical view's cameras leave them out.
 constexpr std::uint32_t shipSceneParticleVisibility = 2;
 
-// Takes each entry out from the front, lets `each` act on it, then deletes it through its own kind.
+// Takes each entry out from the front, lets `each` act on it, then deletes it through its own kind. The list is
+// turned round once so that each entry leaves from its end: taking every entry from the front would shift the rest
+// each time, which makes emptying a long list quadratic.
 template <class Object, class Each>
 void drainList(std::vector<Object*>& list, Each each)
 {
+    std::reverse(list.begin(), list.end());
     while (!list.empty()) {
-        Object* object = list.front();
-        list.erase(list.begin());
+        Object* object = list.back();
+        list.pop_back();
         each(object);
         delete object;
     }

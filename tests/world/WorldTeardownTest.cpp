@@ -16,10 +16,29 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 const Ogre::Quaternion restingTurn = Ogre::Quaternion::IDENTITY;
 const Ogre::Vector3 centre = Ogre::Vector3::ZERO;
+
+// Notes the order in which the watched nodes are destroyed, and how many ships the world still lists at each.
+class DestructionOrder : public Ogre::Node::Listener
+{
+public:
+    explicit DestructionOrder(const WorldFactory& world) : world(world) {}
+    void nodeDestroyed(const Ogre::Node* node) override
+    {
+        nodes.push_back(node);
+        shipsListed.push_back(world.getShips().size());
+    }
+
+    const WorldFactory& world;
+    std::vector<const Ogre::Node*> nodes;
+    std::vector<size_t> shipsListed;
+};
 
 class WorldTeardownTest : public ::testing::Test
 {
@@ -133,6 +152,23 @@ TEST_F(WorldTeardownTest, ShipsHoldingEachOtherGoInAnyOrderAndTheirNodesWithThem
     EXPECT_EQ(rig->getParent(), root) << "a node the world does not own stays under the root";
     EXPECT_EQ(root->numChildren(), untouched + 1) << "every ship's nodes went with it";
     headless::scene()->destroySceneNode(rig);
+}
+
+TEST_F(WorldTeardownTest, ClearAllDeletesTheShipsInTheirListOrderEachOffTheListFirst)
+{
+    DestructionOrder order(world);
+    std::vector<const Ogre::Node*> listed;
+    for (int i = 0; i < 5; ++i) {
+        Ship* ship = newShip("ship " + std::to_string(i));
+        world.insertObject(ship);
+        ship->getNode()->setListener(&order);
+        listed.push_back(ship->getNode());
+    }
+
+    world.clearAll();
+
+    EXPECT_EQ(order.nodes, listed) << "the first ship listed goes first";
+    EXPECT_EQ(order.shipsListed, (std::vector<size_t>{4, 3, 2, 1, 0})) << "a ship is off the list as it goes";
 }
 
 } // namespace
