@@ -23,11 +23,23 @@ void ParticleClock::_affectParticles(Ogre::ParticleSystem*, Ogre::Real timeElaps
         owner->advance(timeElapsed);
 }
 
+ParticleClockFactory::~ParticleClockFactory()
+{
+    for (Ogre::ParticleAffector* clock : clocks)
+        OGRE_DELETE clock;
+}
+
 Ogre::ParticleAffector* ParticleClockFactory::createAffector(Ogre::ParticleSystem* system)
 {
     ParticleClock* clock = OGRE_NEW ParticleClock(system);
-    mAffectors.push_back(clock);
+    clocks.insert(clock);
     return clock;
+}
+
+void ParticleClockFactory::destroyAffector(Ogre::ParticleAffector* affector)
+{
+    if (clocks.erase(affector) > 0)
+        OGRE_DELETE affector;
 }
 
 } // namespace platform

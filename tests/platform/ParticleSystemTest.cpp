@@ -1,5 +1,6 @@
 #include "support/HeadlessOgre.h"
 
+#include "platform/ParticleClock.h"
 #include "platform/ParticleSystemManager.h"
 
 #include <OGRE/OgreParticleAffector.h>
@@ -195,6 +196,26 @@ TEST_F(ParticleSystemTest, DestroyingForgetsTheSystemEvenWithItsSceneManager)
     EXPECT_EQ(manager.getNumParticleSystems(), before + 2);
     engine.root().destroySceneManager(other);
     EXPECT_EQ(manager.getNumParticleSystems(), before);
+}
+
+// The clock factory deletes exactly the clocks it made, each once, in whatever order they go, and those left
+// when it goes.
+TEST(ParticleClockFactoryTest, DeletesItsOwnClocksInAnyOrder)
+{
+    platform::ParticleClockFactory factory;
+    Ogre::ParticleAffector* first = factory.createAffector(nullptr);
+    Ogre::ParticleAffector* middle = factory.createAffector(nullptr);
+    factory.createAffector(nullptr);
+    factory.destroyAffector(middle);
+    EXPECT_EQ(factory.liveClocks(), 2u);
+    factory.destroyAffector(middle);
+    EXPECT_EQ(factory.liveClocks(), 2u);
+
+    platform::ParticleClock foreign(nullptr);
+    factory.destroyAffector(&foreign);
+    EXPECT_EQ(factory.liveClocks(), 2u);
+    factory.destroyAffector(first);
+    EXPECT_EQ(factory.liveClocks(), 1u);
 }
 
 } // namespace
