@@ -200,6 +200,18 @@ aim_at_wreck() {
 }
 aim_at_wreck
 
+# The mission's reward shows on the world's message line below the HUD's own (a line of text, where only a few
+# stars shine before), for a few seconds from the kill.
+reward_line() { bright_pixels "$1" 0.35 0.09 0.3 0.03; }
+# note_reward FILE: keeps the first screenshot of the fight that shows the reward message: the last round's shots
+# may end the wreck early in the round, and its message may be gone by the time the wreck's marker is found gone.
+rewarded=
+note_reward() {
+  [[ -z $rewarded ]] && above "$(reward_line "$1")" 150 || return 0
+  rewarded="$build_dir/$(basename "$0" .sh)_reward_message.png"
+  cp "$1" "$rewarded"
+}
+
 # Round after round: the nose onto the wreck, a click of the left button to lock what lies under the steering
 # cursor (the guns' aim assist then follows it), and three seconds of cruise speed towards it with the guns
 # firing, until the wreck is gone.
@@ -214,18 +226,17 @@ for ((round = 0; round < 40; round++)); do
     xdotool key --window "$window" --clearmodifiers backslash
   fi
   view=$(shot firing)
+  note_reward "$view"
   if [[ $(red_marker "$view") == none ]]; then
     gone=$(shot gone)
+    note_reward "$gone"
     [[ $(red_marker "$gone") == none ]] && break
   fi
   gone=
 done
 [[ -n $gone ]] || fail "the wreck still stands after the guns fired"
 echo "the wreck is gone: its marker left the screen"
-# The mission's reward shows on the world's message line below the HUD's own (a line of text, where only a few
-# stars shine before).
-reward_line() { bright_pixels "$1" 0.35 0.09 0.3 0.03; }
-rewarded=$(wait_shot reward_message reward_line 150 20)
+[[ -n $rewarded ]] || rewarded=$(wait_shot reward_message reward_line 150 20)
 echo "reward message: $(reward_line "$rewarded") bright text pixels"
 above "$(reward_line "$rewarded")" 150 || fail "no reward message on screen after the kill"
 
