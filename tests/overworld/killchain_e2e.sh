@@ -215,13 +215,23 @@ note_reward() {
 # Round after round: the nose onto the wreck, a click of the left button to lock what lies under the steering
 # cursor (the guns' aim assist then follows it), and three seconds of cruise speed towards it with the guns
 # firing, until the wreck is gone.
+# Space is built some way off the wreck: the rounds cruise long while the wreck is far (its distance at the start
+# is known from the map; the fighter cruises at 400), and a second and a half each once it is within 2,500 units,
+# so that no round flies far past it.
+far=$((range - 2500))
 gone=
 for ((round = 0; round < 40; round++)); do
+  cruise=1.5
+  if ((far > 0)); then
+    cruise=$(awk -v f="$far" 'BEGIN { t = f / 400; if (t > 8) t = 8; if (t < 1.5) t = 1.5; printf "%.1f", t }')
+    far=$(awk -v f="$far" -v t="$cruise" 'BEGIN { printf "%d", f - 400 * t }')
+  fi
+  echo "round $round: cruise $cruise s"
   if aim_at_wreck; then
     xdotool click --window "$window" 1
     xdotool key --window "$window" --clearmodifiers BackSpace
     xdotool mousedown --window "$window" 3
-    sleep 3
+    sleep "$cruise"
     xdotool mouseup --window "$window" 3
     xdotool key --window "$window" --clearmodifiers backslash
   fi
