@@ -42,6 +42,7 @@
 #include "flight/MomentumGrid.h"
 #include "flight/ObjectiveMarkers.h"
 #include "flight/ShipCommand.h"
+#include "flight/ShipControlBoxes.h"
 #include "flight/TurretBoxes.h"
 #include "flight/TurretCrosshairs.h"
 #include "flight/WorldMarkers.h"
@@ -193,6 +194,9 @@ public:
     static float rollDegrees(const Ogre::Quaternion& orientation);
     void addIncomingMissile(Missile* missile);
 
+    // The ship-control boxes, refreshed from the ship with the ship panel.
+    ShipControlBoxes& getControlBoxes() { return controlBoxes; }
+
     // Commands of the command and turret views, handed over by the controller.
     void executeCommandViewCommand(ShipCommand command);
     void executeTurretViewCommand(ShipCommand command);
@@ -256,6 +260,8 @@ private:
     void orderTurn();
     void orderReturnToNeutral();
     void afterOrder();
+    // The crew took the ship over or handed it back: the mouse follows, and so do the turrets of the view.
+    void crewControlChanged();
     bool moveArmedMarker(ShipCommand command);
     void toggleTurretTargetOnly();
     void toggleTracking();
@@ -343,4 +349,5 @@ private:
     // Counts down to the next rebuild of the direction strip; the first shown frame rebuilds it.
     float markerRefreshTimer = 0.0f;
     TurretBoxes turretBoxes{[this] { onTurretBoxChanged(); }};
+    ShipControlBoxes controlBoxes{[this] { crewControlChanged(); }};
 };

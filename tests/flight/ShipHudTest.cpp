@@ -94,6 +94,26 @@ TEST_F(Hud, MessageLinesAndTheShipPanelFollowTheWorld)
     EXPECT_EQ(getWindowText("HUD/txtGui"), "Shields down");
 }
 
+TEST_F(Hud, TheCrewControlBoxShowsTheShipsAIStandingOutWhileOn)
+{
+    const std::string box = "HUD/ShipControls/imgFrame/chkCrewControl";
+    ShipHud hud(world, &ship, camera);
+    hud.show();
+    ship.setAIActive(true);
+    hud.update(0.02f);
+    hud.update(0.02f);
+    EXPECT_TRUE(isCheckboxSelected(box));
+    EXPECT_FLOAT_EQ(getWindow(box)->getAlpha(), 0.9f);
+
+    ship.setAIActive(false);
+    hud.update(0.02f);
+    hud.update(0.02f);
+    EXPECT_TRUE(isCheckboxSelected(box)) << "the boxes refresh on the panel's 1/30 s cadence";
+    hud.update(0.02f);
+    EXPECT_FALSE(isCheckboxSelected(box));
+    EXPECT_FLOAT_EQ(getWindow(box)->getAlpha(), 0.3f);
+}
+
 TEST_F(Hud, TheShipsTargetFillsThePanelAndTheBracketOnScreen)
 {
     ShipHud hud(world, &ship, camera);
