@@ -52,9 +52,11 @@ TEST_F(CrewControl, TheToggleHandsTheShipToTheCrewOnItsTargetAndTakesItBack)
 
 TEST_F(CrewControl, TheToggleFollowsTheShipEvenWhenTheHiddenHudsBoxIsBehind)
 {
+    setCheckboxSelected(crewBox, false);
     controller->hideHud();
     player->orderHoldPosition(Ogre::Vector3(0, 0, -50), false);
     ASSERT_TRUE(player->isAIActive());
+    controller->update(0.1f);
     ASSERT_FALSE(isCheckboxSelected(crewBox)) << "a hidden HUD refreshes no box";
     controller->toggleCrewControl();
     EXPECT_FALSE(player->isAIActive());
@@ -76,6 +78,7 @@ TEST_F(CrewControl, ClickingTheBoxHandsOverAndEndsAnArmedClick)
     press(OIS::KC_F5);
     controller->executeCommand(static_cast<int>(ShipCommand::GoTo));
     ASSERT_TRUE(controller->getHud()->isCommandClickArmed());
+    setCheckboxSelected(crewBox, false);
 
     clickBox(crewBox);
     EXPECT_TRUE(player->isAIActive());
