@@ -284,6 +284,8 @@ private:
     void selectAdjacentTarget(bool next);
     void selectMarkerTarget();
     void executeSpeedCommand(ShipCommand command);
+    // The speed control of the flown ship (the HUD's smart thrust), and says which; needs the ship and the HUD.
+    void toggleAutoThrust();
     void executeWingmanCommand(ShipCommand command);
     // Each wingman order with the controlled ship left out; none left denies with "No ships to command...".
     std::vector<Ship*> shipsToCommand(const std::vector<PhysicalObject*>& candidates, const std::string& none);

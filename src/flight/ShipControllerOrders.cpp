@@ -170,6 +170,12 @@ void ShipController::toggleCrewControl()
     showMessage(isCrewFlying() ? "Crew control ON..." : "Crew control OFF...");
 }
 
+void ShipController::toggleAutoThrust()
+{
+    hud->getControlBoxes().toggleSmartThrust();
+    showMessage(ship->isBraking() ? "Auto thrust ON..." : "Auto thrust OFF...");
+}
+
 void ShipController::onCrewControlChanged()
 {
     if (panelState == PanelState::Flight)

@@ -349,5 +349,5 @@ private:
     // Counts down to the next rebuild of the direction strip; the first shown frame rebuilds it.
     float markerRefreshTimer = 0.0f;
     TurretBoxes turretBoxes{[this] { onTurretBoxChanged(); }};
-    ShipControlBoxes controlBoxes{[this] { crewControlChanged(); }};
+    ShipControlBoxes controlBoxes{cues, [this] { crewControlChanged(); }};
 };

@@ -2,27 +2,17 @@
 // the player's target, what the player is told and where the mouse goes.
 #include <gtest/gtest.h>
 
-#include <CEGUI/Window.h>
 #include <OIS/OISKeyboard.h>
 
 #include "ai/AINode.h"
 #include "ai/ShipAIManager.h"
 #include "flight/ControllerFixture.h"
+#include "flight/ShipControlBoxClicks.h"
 #include "framework/GuiHelpers.h"
 
 namespace {
 
 using CrewControl = Controller;
-
-const std::string crewBox = "HUD/ShipControls/imgFrame/chkCrewControl";
-
-// A mouse click on the box, which flips it before its handler runs.
-void clickBox(const std::string& path)
-{
-    setCheckboxSelected(path, !isCheckboxSelected(path));
-    CEGUI::MouseEventArgs args(getWindow(path));
-    getWindow(path)->fireEvent(CEGUI::Window::EventMouseClick, args, CEGUI::Window::EventNamespace);
-}
 
 TEST_F(CrewControl, TheToggleHandsTheShipToTheCrewOnItsTargetAndTakesItBack)
 {
