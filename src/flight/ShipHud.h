@@ -25,6 +25,8 @@
 // - Flight aids: the crosshair over the point the camera looks at (flight view only), the momentum grid's
 //   brackets streaming past the ship, the floor grid under it (while the player's setting allows), and
 //   "HUD/OrientationBar" turned by the ship's roll in every view.
+// - The ship-control boxes (ShipControlBoxes) show who flies the ship, its speed control and its loads, and act
+//   on the ship when clicked.
 // - World markers: a relation mark on every other ship in view, point markers at way points, and the
 //   direction strip of nearby map objects and map missions, rebuilt every 3 s from the world.
 #include <memory>
