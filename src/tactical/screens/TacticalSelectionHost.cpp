@@ -386,7 +386,9 @@ void TacticalSelectionHost::giveOrder(SelectionOrder order)
 
 void TacticalSelectionHost::setCrewControl(bool on)
 {
-    tactical.setCrewControl(on);
+    const TacticalObject* focus = tactical.getFocusShip();
+    if (auto* ship = focus ? dynamic_cast<Ship*>(focus->getPhysicalObject()) : nullptr)
+        ship->setAIActive(on);
 }
 
 void TacticalSelectionHost::postureBoxClicked(SelectionPosture posture, bool ticked)
