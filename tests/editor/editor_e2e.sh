@@ -21,10 +21,8 @@ cp "$run_dir"/Data/InstantAction/Scenarios/ringSkirmish-01.xml Save/CustomBattle
 
 # The test program's own lines and the docked mode's tell what happened.
 fail() {
-  echo "$1" >&2
   grep -F -e "EditorTest:" -e "Docked:" OgreLogfile.log >&2 || true
-  cat game.out >&2 || true
-  exit 1
+  fail_with_game_output "$1"
 }
 
 # The docked simulator screen's navigation button and its battle editor button; the editor's buttons and

@@ -12,11 +12,7 @@ source "$here/../support/screen_measures.sh"
 
 enter_run_copy "$run_dir"
 
-fail() {
-  echo "$1" >&2
-  cat game.out >&2 || true
-  exit 1
-}
+fail() { fail_with_game_output "$1"; }
 # The scene right of the main buttons, where only the backdrop is drawn.
 scene_region=700x520+520+140
 

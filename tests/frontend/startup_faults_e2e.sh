@@ -12,9 +12,8 @@ source "$here/../support/run_copy.sh"
 enter_run_copy "$run_dir"
 
 fail() {
-  echo "$1" >&2
-  cat game.out OgreLogfile.log >&2 2>/dev/null || true
-  exit 1
+  cat OgreLogfile.log >&2 2>/dev/null || true
+  fail_with_game_output "$1"
 }
 
 # Runs the game to its end (it must fail) and checks that stderr and the log name the culprit.

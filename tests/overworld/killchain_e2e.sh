@@ -181,12 +181,25 @@ steer() {
   xdotool mousemove --window "$window" $((640 + dx)) $((400 + dy))
   sleep 2
 }
+# The mission's reward shows on the world's message line below the HUD's own (a line of text, where only a few
+# stars shine before), for a few seconds from the kill.
+reward_line() { bright_pixels "$1" 0.35 0.09 0.3 0.03; }
+# note_reward FILE: keeps the first screenshot of the fight that shows the reward message: the last round's shots
+# may end the wreck early in the round, and on a loaded machine its message may be gone by the time the wreck's
+# marker is found gone; every screenshot of the fight is looked at, the aiming ones too.
+rewarded=
+note_reward() {
+  [[ -z $rewarded ]] && above "$(reward_line "$1")" 150 || return 0
+  rewarded="$build_dir/$(basename "$0" .sh)_reward_message.png"
+  cp "$1" "$rewarded"
+}
 # aim_at_wreck: nudges until the wreck stands within a hair of the screen's centre; fails when its marker is gone
 # (the last round's shots may end the wreck a moment after the round).
 aim_at_wreck() {
   local try error view
   for ((try = 0; try < 40; try++)); do
     view=$(shot aiming)
+    note_reward "$view"
     error=$(aim_error "$view") || return 1
     echo "aim error: $error"
     # shellcheck disable=SC2086
@@ -199,18 +212,6 @@ aim_at_wreck() {
   fail "the ship could not be turned onto the wreck"
 }
 aim_at_wreck
-
-# The mission's reward shows on the world's message line below the HUD's own (a line of text, where only a few
-# stars shine before), for a few seconds from the kill.
-reward_line() { bright_pixels "$1" 0.35 0.09 0.3 0.03; }
-# note_reward FILE: keeps the first screenshot of the fight that shows the reward message: the last round's shots
-# may end the wreck early in the round, and its message may be gone by the time the wreck's marker is found gone.
-rewarded=
-note_reward() {
-  [[ -z $rewarded ]] && above "$(reward_line "$1")" 150 || return 0
-  rewarded="$build_dir/$(basename "$0" .sh)_reward_message.png"
-  cp "$1" "$rewarded"
-}
 
 # Round after round: the nose onto the wreck, a click of the left button to lock what lies under the steering
 # cursor (the guns' aim assist then follows it), and three seconds of cruise speed towards it with the guns

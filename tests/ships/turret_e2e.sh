@@ -31,15 +31,21 @@ mkdir -p Config
 start_flight_test turretSector
 # Ship mode puts its message up once the slow software-rendered loading is over.
 ready=$(wait_shot ready message 0.5 80)
-xdotool key --window "$window" --clearmodifiers F3
-sleep 2
-turrets=$(shot turrets)
+# The frigate's deck, lit across the lower right of the chase view.
+frigate_deck() { mean "$1" 0.55 0.685 0.4 0.03; }
+# On a loaded machine the chase view can take a while to show, or the key can come before the view takes keys;
+# the chase key does nothing in the chase view, so it is pressed again until the deck shows.
+for _ in 1 2 3; do
+  xdotool key --window "$window" --clearmodifiers F3
+  turrets=$(wait_shot turrets frigate_deck 0.2 20)
+  above "$(frigate_deck "$turrets")" 0.2 && break
+done
 # The frigate's turrets come with their own skinned models; the frigate fills its part of the screen.
 for model in missileTurret pulseTurret; do
   grep -q "Mesh: Loading $model.mesh" OgreLogfile.log || fail "the $model model was not loaded"
 done
 grep -q "Skeleton: Loading pulseTurret.skeleton" OgreLogfile.log || fail "the turret skeleton was not loaded"
-frigate=$(mean "$turrets" 0.55 0.685 0.4 0.03)
+frigate=$(frigate_deck "$turrets")
 echo "turrets: frigate deck brightness $frigate"
 above "$frigate" 0.2 || fail "no frigate on the screen"
 

@@ -23,11 +23,13 @@ enter_game_copy() {
     > Config/gameplayConfig.cfg1
 }
 
-# fail MESSAGE: ends the script with the message, the game's own lines of the log and what the program printed.
+# fail MESSAGE: ends the script with the message, the game's own lines of the log and what the program printed,
+# and the message once more as the last line, where a shortened test report still shows it.
 fail() {
   echo "$1" >&2
   grep -F -e "Docked:" -e "Overworld:" OgreLogfile.log >&2 || true
   cat game.out >&2 || true
+  echo "failed: $1" >&2
   exit 1
 }
 

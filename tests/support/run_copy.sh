@@ -123,9 +123,11 @@ start_flight_test() {
   [[ -n "$window" ]] || fail_with_game_output "no game window"
 }
 
-# fail_with_game_output MESSAGE: ends the test with the message and what the program printed to game.out.
+# fail_with_game_output MESSAGE: ends the test with the message and what the program printed to game.out, and
+# the message once more as the last line, where a shortened test report still shows it.
 fail_with_game_output() {
   echo "$1" >&2
   cat game.out >&2 || true
+  echo "failed: $1" >&2
   exit 1
 }
