@@ -128,6 +128,8 @@ public:
     // Crew orders and SPROG mode (ShipControllerOrders.cpp). The wingman orders skip the controlled ship.
     void cancelCurrentOrder() override;
     void toggleSprogMode() override;
+    // The mouse mode follows a crew change made on the HUD, unless the ship-switch panel holds the mouse.
+    void onCrewControlChanged() override;
     bool isSprogMode() const { return sprogMode; }
     void orderWingmenAttackTarget();
     void orderWingmenHold();
@@ -138,7 +140,8 @@ public:
     void selectPreviousHop();
 
     // Common commands that act on the controlled ship.
-    void toggleCrewControl() {}
+    // With control and a ship: the crew takes the ship over or hands it back, and says which.
+    void toggleCrewControl();
     // One fighter from the hangars, or every fighter and docked ship, with the confirm cue.
     void launchFighters();
     void launchAllFighters();
@@ -281,6 +284,8 @@ private:
     void selectAdjacentTarget(bool next);
     void selectMarkerTarget();
     void executeSpeedCommand(ShipCommand command);
+    // The speed control of the flown ship (the HUD's smart thrust), and says which; needs the ship and the HUD.
+    void toggleAutoThrust();
     void executeWingmanCommand(ShipCommand command);
     // Each wingman order with the controlled ship left out; none left denies with "No ships to command...".
     std::vector<Ship*> shipsToCommand(const std::vector<PhysicalObject*>& candidates, const std::string& none);

@@ -96,6 +96,10 @@ void ShipController::executeCommonCommand(ShipCommand command)
         if (camera && camera->isOrbitView())
             setMouseModeRotate();
         break;
+    case ShipCommand::AutoThrust:
+        if (!isPilotBlocked() && hud)
+            toggleAutoThrust();
+        break;
     case ShipCommand::TargetNearestTargeting:
         if (!isPilotBlocked())
             targetObject(world->getQueries().getNearestShipMatching(ship, true));

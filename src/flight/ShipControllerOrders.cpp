@@ -161,6 +161,27 @@ void ShipController::selectPreviousHop()
     showMessage("Gravity hop target: " + chosen->getDisplayName());
 }
 
+void ShipController::toggleCrewControl()
+{
+    if (!controlEnabled || !ship || !hud)
+        return;
+    hud->getControlBoxes().toggleCrewControl();
+    // After the mouse mode's own message, so that the player reads who flies the ship.
+    showMessage(isCrewFlying() ? "Crew control ON..." : "Crew control OFF...");
+}
+
+void ShipController::toggleAutoThrust()
+{
+    hud->getControlBoxes().toggleSmartThrust();
+    showMessage(ship->isBraking() ? "Auto thrust ON..." : "Auto thrust OFF...");
+}
+
+void ShipController::onCrewControlChanged()
+{
+    if (panelState == PanelState::Flight)
+        updateMouseMode();
+}
+
 void ShipController::launchFighters()
 {
     if (isPilotBlocked())

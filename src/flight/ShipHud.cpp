@@ -289,6 +289,7 @@ void ShipHud::setShip(Ship* newShip, bool showNow)
         return;
     }
     ship = newShip;
+    controlBoxes.setShip(newShip);
     resetDamageImages();
     if (radar)
         radar->setShip(newShip);
@@ -321,6 +322,7 @@ void ShipHud::followShip()
 void ShipHud::clearShip()
 {
     ship = nullptr;
+    controlBoxes.setShip(nullptr);
     if (radar)
         radar->setShip(nullptr);
     floorGrid->setTarget(nullptr);
@@ -616,6 +618,7 @@ void ShipHud::commonStep(float seconds)
     if (panelTimer < 0.0f) {
         refreshMessageLines();
         refreshShipPanel();
+        controlBoxes.refresh();
         panelTimer = panelPeriod;
     } else {
         panelTimer -= seconds;

@@ -25,6 +25,8 @@
 // - Flight aids: the crosshair over the point the camera looks at (flight view only), the momentum grid's
 //   brackets streaming past the ship, the floor grid under it (while the player's setting allows), and
 //   "HUD/OrientationBar" turned by the ship's roll in every view.
+// - The ship-control boxes (ShipControlBoxes) show who flies the ship, its speed control and its loads, and act
+//   on the ship when clicked.
 // - World markers: a relation mark on every other ship in view, point markers at way points, and the
 //   direction strip of nearby map objects and map missions, rebuilt every 3 s from the world.
 #include <memory>
@@ -42,6 +44,7 @@
 #include "flight/MomentumGrid.h"
 #include "flight/ObjectiveMarkers.h"
 #include "flight/ShipCommand.h"
+#include "flight/ShipControlBoxes.h"
 #include "flight/TurretBoxes.h"
 #include "flight/TurretCrosshairs.h"
 #include "flight/WorldMarkers.h"
@@ -193,6 +196,9 @@ public:
     static float rollDegrees(const Ogre::Quaternion& orientation);
     void addIncomingMissile(Missile* missile);
 
+    // The ship-control boxes, refreshed from the ship with the ship panel.
+    ShipControlBoxes& getControlBoxes() { return controlBoxes; }
+
     // Commands of the command and turret views, handed over by the controller.
     void executeCommandViewCommand(ShipCommand command);
     void executeTurretViewCommand(ShipCommand command);
@@ -256,6 +262,8 @@ private:
     void orderTurn();
     void orderReturnToNeutral();
     void afterOrder();
+    // The crew took the ship over or handed it back: the mouse follows, and so do the turrets of the view.
+    void crewControlChanged();
     bool moveArmedMarker(ShipCommand command);
     void toggleTurretTargetOnly();
     void toggleTracking();
@@ -343,4 +351,5 @@ private:
     // Counts down to the next rebuild of the direction strip; the first shown frame rebuilds it.
     float markerRefreshTimer = 0.0f;
     TurretBoxes turretBoxes{[this] { onTurretBoxChanged(); }};
+    ShipControlBoxes controlBoxes{cues, [this] { crewControlChanged(); }};
 };

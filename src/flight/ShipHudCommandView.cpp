@@ -264,6 +264,13 @@ void ShipHud::afterOrder()
         turretControl->takeSelectedTurrets();
 }
 
+void ShipHud::crewControlChanged()
+{
+    if (turretControl)
+        turretControl->onCrewControlChanged();
+    afterOrder();
+}
+
 Ogre::Radian ShipHud::cameraYaw() const
 {
     const Ogre::SceneNode* yawNode = cameraRig ? cameraRig->getYawNode() : nullptr;

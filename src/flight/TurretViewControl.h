@@ -28,4 +28,6 @@ public:
     virtual void cancelCurrentOrder() = 0;
     // SPROG mode flips: while on, the command view's camera places the ship's formation anchor.
     virtual void toggleSprogMode() = 0;
+    // The crew took the ship over or handed it back from the HUD: the mouse mode follows.
+    virtual void onCrewControlChanged() = 0;
 };

@@ -374,6 +374,9 @@ public:
     // Changing sides drops the current order, every turret target and all orders, enemies and guards first.
     void setFaction(Faction* value) override;
     void setAIActive(bool on);
+    // The player hands the ship to its crew (the AI resumes on the current target) or takes it back (the AI stops
+    // and the target is kept for the player's guns).
+    void setAIFromPlayer(bool on);
     bool isAIActive() const;
     int getCurrentOrderType() const;
     std::string getOrderStatusText() const;

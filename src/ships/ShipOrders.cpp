@@ -308,6 +308,14 @@ void Ship::setAIActive(bool on)
         aiManager->deactivate();
 }
 
+void Ship::setAIFromPlayer(bool on)
+{
+    if (on)
+        aiManager->resumeOnTarget();
+    else
+        aiManager->stopAndTarget();
+}
+
 bool Ship::isAIActive() const
 {
     return aiManager->isActive();

@@ -441,6 +441,23 @@ void Tactical::setFocusShip(Ship* ship)
         hangarPanel->setHangar(ship->getHangar());
 }
 
+void Tactical::toggleCrewControl()
+{
+    const Ship* ship = focusShip ? dynamic_cast<const Ship*>(focusShip->getPhysicalObject()) : nullptr;
+    if (ship)
+        setCrewControl(!ship->isAIActive());
+}
+
+void Tactical::setCrewControl(bool on)
+{
+    auto* ship = focusShip ? dynamic_cast<Ship*>(focusShip->getPhysicalObject()) : nullptr;
+    if (!ship || on == ship->isAIActive())
+        return;
+    ship->setAIFromPlayer(on);
+    message(ship->isAIActive() ? "Crew control ON..." : "Crew control OFF...");
+    host.playCue(InterfaceSoundCues::Cue::Confirm02);
+}
+
 std::vector<int> Tactical::getSelectionGroups(PhysicalObject* object)
 {
     return selected.groupsOf(object);

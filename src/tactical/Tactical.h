@@ -133,7 +133,8 @@ public:
     void setFocusShip(Ship* ship) override;
     void update(float seconds) override;
     void processHeldKeys() override;
-    void toggleCrewControl() override {}
+    // Hands the focus ship to its crew or takes it back; nothing without a focus ship.
+    void toggleCrewControl() override;
     void launchFighterFromFocusShip() override {}
     void launchAllFightersFromFocusShip() override {}
     bool escapePressed() override;
@@ -350,6 +351,10 @@ public:
     // Likewise with every ship of the player's side of the master selection's ship class (a shift-click on
     // the selected own ship).
     void selectSameClass();
+    // The crew control box: the focus ship goes to its crew (on) or to the player, with the message and the
+    // order acknowledgement; a state the ship already has changes nothing and says nothing, so the box's own
+    // refresh from the ship stays silent.
+    void setCrewControl(bool on);
     // Makes the ship of the proxy the one the player flies, when ship changes are allowed and it can be.
     bool setFocusShipFromSelection(TacticalObject* proxy);
 

@@ -11,6 +11,7 @@
 
 #include "data/DataLibrary.h"
 #include "data/Ship_LibraryObject.h"
+#include "flight/ShipControlBoxClicks.h"
 #include "flight/ShipHud.h"
 #include "framework/GuiHelpers.h"
 #include "framework/OgreFramework.h"
@@ -92,6 +93,63 @@ TEST_F(Hud, MessageLinesAndTheShipPanelFollowTheWorld)
     EXPECT_EQ(getWindowText("HUD/txtGui"), "Now in SHIP mode...") << "the lines refresh on a 1/30 s cadence";
     hud.update(0.02f);
     EXPECT_EQ(getWindowText("HUD/txtGui"), "Shields down");
+}
+
+TEST_F(Hud, TheShipControlBoxesShowTheShipStandingOutWhileOn)
+{
+    ShipHud hud(world, &ship, camera);
+    hud.show();
+    for (const std::string& box : loadBoxes)
+        setCheckboxSelected(box, true);
+    ship.setAIActive(true);
+    ship.setBraking(false);
+    hud.update(0.02f);
+    hud.update(0.02f);
+    const struct
+    {
+        std::string box;
+        bool ticked;
+        float alpha;
+    } shown[] = {{crewBox, true, 0.9f},
+                 {smartThrustBox, false, 0.3f},
+                 {loadBoxes[0], false, 0.3f},
+                 {loadBoxes[1], false, 0.3f},
+                 {loadBoxes[2], false, 0.3f}};
+    for (const auto& c : shown) {
+        EXPECT_EQ(isCheckboxSelected(c.box), c.ticked) << c.box;
+        EXPECT_FLOAT_EQ(getWindow(c.box)->getAlpha(), c.alpha) << c.box;
+    }
+
+    ship.setAIActive(false);
+    ship.setBraking(true);
+    hud.update(0.02f);
+    hud.update(0.02f);
+    EXPECT_TRUE(isCheckboxSelected(crewBox)) << "the boxes refresh on the panel's 1/30 s cadence";
+    hud.update(0.02f);
+    EXPECT_FALSE(isCheckboxSelected(crewBox));
+    EXPECT_FLOAT_EQ(getWindow(crewBox)->getAlpha(), 0.3f);
+    EXPECT_TRUE(isCheckboxSelected(smartThrustBox));
+    EXPECT_FLOAT_EQ(getWindow(smartThrustBox)->getAlpha(), 0.9f);
+}
+
+TEST_F(Hud, SmartThrustFollowsItsBoxWithTheConfirmCueAndLoadBoxesWithoutALoadDeny)
+{
+    RecordingCues cues;
+    HudServices services;
+    services.cues = &cues;
+    ShipHud hud(world, &ship, camera, std::move(services));
+    ship.setBraking(false);
+    setCheckboxSelected(smartThrustBox, false);
+    clickBox(smartThrustBox);
+    EXPECT_TRUE(ship.isBraking());
+    hud.getControlBoxes().toggleSmartThrust();
+    EXPECT_FALSE(ship.isBraking());
+    EXPECT_EQ(cues.played, (std::vector<InterfaceCue>{InterfaceCue::Confirm01, InterfaceCue::Confirm01}));
+
+    cues.played.clear();
+    for (const std::string& box : loadBoxes)
+        clickBox(box);
+    EXPECT_EQ(cues.played, std::vector<InterfaceCue>(3, InterfaceCue::Deny00));
 }
 
 TEST_F(Hud, TheShipsTargetFillsThePanelAndTheBracketOnScreen)

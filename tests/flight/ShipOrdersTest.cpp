@@ -70,6 +70,24 @@ TEST_F(ShipOrders, ReturnToNeutralIsAnOrderThatEndsAnArmedClick)
     EXPECT_FALSE(controller->getHud()->isCommandClickArmed());
 }
 
+TEST_F(ShipOrders, AutoThrustTogglesTheSpeedControlAndSaysSoWhileThePilotFlies)
+{
+    const int autoThrust = static_cast<int>(ShipCommand::AutoThrust);
+    player->setBraking(false);
+    controller->executeCommand(autoThrust);
+    EXPECT_TRUE(player->isBraking());
+    EXPECT_EQ(guiLine(), "Auto thrust ON...");
+    controller->executeCommand(autoThrust);
+    EXPECT_FALSE(player->isBraking());
+    EXPECT_EQ(guiLine(), "Auto thrust OFF...");
+
+    player->setAIActive(true);
+    const bool crewsChoice = player->isBraking();
+    controller->executeCommand(autoThrust);
+    EXPECT_EQ(player->isBraking(), crewsChoice) << "the crew flies the ship";
+    EXPECT_EQ(guiLine(), "Auto thrust OFF...");
+}
+
 TEST_F(ShipOrders, SpeedCommandsSetTheTargetSpeedAndSaySo)
 {
     player->setMaxSpeed(123.456789f);

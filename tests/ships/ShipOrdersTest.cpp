@@ -247,6 +247,32 @@ TEST_F(ShipOrdersTest, TheManagersAnswersComeThroughTheShip)
     EXPECT_NEAR(ship->getWaitTimeLeft(), 5, 0.05f) << "the running wait takes the seconds on top";
 }
 
+TEST_F(ShipOrdersTest, HandingTheShipToTheCrewOrdersItOnTheTargetAndTakingItBackKeepsTheTarget)
+{
+    Ship* ship = addShip("hornet", "Player", "player");
+    Ship* enemy = addShip("hornet", "Enemy", "pirates", Ogre::Vector3(0, 0, -300));
+    ship->setAIActive(true);
+    ship->orderHoldPosition(Ogre::Vector3(100, 0, 0), false);
+    ship->orderWait(3, false, true);
+    ship->setAIActive(false);
+    ship->setTargetDirect(enemy);
+
+    ship->setAIFromPlayer(true);
+    ship->getAIManager()->update(1.0f / 60);
+    EXPECT_TRUE(ship->isAIActive());
+    ASSERT_NE(ship->getActiveOrderNode(), nullptr);
+    EXPECT_EQ(ship->getActiveOrderNode()->getTargetObject(), enemy) << "the old hold and wait are gone";
+    EXPECT_TRUE(ship->isIdleAfterCurrentOrder());
+
+    ship->setAIFromPlayer(false);
+    EXPECT_FALSE(ship->isAIActive());
+    EXPECT_EQ(ship->getCurrentOrderType(), 39);
+    EXPECT_EQ(ship->getTarget(), enemy);
+    ship->setAIFromPlayer(true);
+    ship->getAIManager()->update(1.0f / 60);
+    EXPECT_TRUE(ship->isIdleAfterCurrentOrder()) << "nothing was left queued behind the stop";
+}
+
 TEST_F(ShipOrdersTest, GuardsAreKeptUntilTheOrdersAreCancelled)
 {
     Ship* ship = addShip("bastion01", "Guard", "pirates");

@@ -2,11 +2,13 @@
 // values of a single ship, and the panel's orders on the commanded ships.
 #include "TacticalFixture.h"
 
+#include "ai/AINode.h"
 #include "data/AIPosture.h"
 #include "data/Station_LibraryObject.h"
 #include "framework/Hash.h"
 #include "ships/Ship.h"
 #include "ships/ShipWeapons.h"
+#include "world/WorldFactory.h"
 
 namespace {
 
@@ -104,6 +106,51 @@ TEST_F(TacticalSelectionHostTest, ThePanelsShipButtonsReachTheSelectedShip)
     EXPECT_EQ(host->lastCue(), "confirm02");
     panelHost.giveOrder(SelectionOrder::SelfDestruct);
     EXPECT_TRUE(own->isDying());
+}
+
+TEST_F(TacticalSelectionHostTest, CrewControlHandsTheFocusShipToItsCrewAndBack)
+{
+    Ship* own = ship("own", "player", {0, 0, 0});
+    Ship* hostile = ship("hostile", "pirates", {0, 0, -500});
+    own->setAIActive(false);
+    own->setTargetDirect(hostile);
+    tactical->setFocusShip(own);
+    const auto guiLine = [this] { return world->getMessages().get(WorldFactory::GuiLine).text; };
+
+    panelHost.setCrewControl(true);
+    settle();
+    EXPECT_TRUE(own->isAIActive());
+    ASSERT_NE(own->getActiveOrderNode(), nullptr);
+    EXPECT_EQ(own->getActiveOrderNode()->getTargetObject(), hostile) << "the crew takes up the player's target";
+    EXPECT_EQ(guiLine(), "Crew control ON...");
+    EXPECT_EQ(host->cues, std::vector<std::string>{"confirm02"});
+
+    host->cues.clear();
+    world->getMessages().set(WorldFactory::GuiLine, "", 0);
+    panelHost.setCrewControl(true);
+    EXPECT_TRUE(host->cues.empty()) << "the box refreshed from the ship changes nothing";
+    EXPECT_EQ(guiLine(), "");
+
+    tactical->toggleCrewControl();
+    EXPECT_FALSE(own->isAIActive());
+    EXPECT_EQ(own->getCurrentOrderType(), 39);
+    EXPECT_EQ(own->getTarget(), hostile);
+    EXPECT_EQ(guiLine(), "Crew control OFF...");
+    EXPECT_FLOAT_EQ(world->getMessages().get(WorldFactory::GuiLine).secondsLeft, 5.0f);
+    EXPECT_EQ(host->cues, std::vector<std::string>{"confirm02"});
+    tactical->toggleCrewControl();
+    EXPECT_TRUE(own->isAIActive());
+    EXPECT_EQ(guiLine(), "Crew control ON...");
+}
+
+TEST_F(TacticalSelectionHostTest, CrewControlWithoutAFocusShipDoesNothing)
+{
+    Ship* own = ship("own", "player", {0, 0, 0});
+    selection().select(proxyOf(own), false);
+    tactical->toggleCrewControl();
+    panelHost.setCrewControl(false);
+    EXPECT_TRUE(own->isAIActive()) << "a selected ship is not the focus ship";
+    EXPECT_TRUE(host->cues.empty());
 }
 
 TEST_F(TacticalSelectionHostTest, UntickingAPostureEveryShipHasFallsBackOtherwiseTheBoxPostureIsSet)

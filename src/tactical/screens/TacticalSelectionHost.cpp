@@ -386,9 +386,7 @@ void TacticalSelectionHost::giveOrder(SelectionOrder order)
 
 void TacticalSelectionHost::setCrewControl(bool on)
 {
-    const TacticalObject* focus = tactical.getFocusShip();
-    if (auto* ship = focus ? dynamic_cast<Ship*>(focus->getPhysicalObject()) : nullptr)
-        ship->setAIActive(on);
+    tactical.setCrewControl(on);
 }
 
 void TacticalSelectionHost::postureBoxClicked(SelectionPosture posture, bool ticked)
