@@ -88,8 +88,6 @@ onto_wreck=
 for ((leg = 0; leg < 8; leg++)); do
   read -r wreck_u wreck_v <<<"$(in_settled_view "debris $target")"
   if [[ -n ${wreck_v:-} ]] && clear_of_panels "$wreck_u" "$wreck_v"; then
-    echo "the wreck in view at $wreck_u $wreck_v: the map ship is ordered onto it"
-    fly_map_ship_to "$wreck_u" "$wreck_v"
     onto_wreck=yes
     break
   fi
@@ -113,15 +111,27 @@ for ((leg = 0; leg < 8; leg++)); do
   wait_logged "Overworld: view settled" $((settles + 1)) 60 || fail "the map's view did not settle after the leg"
 done
 [[ -n $onto_wreck ]] || fail "the wreck never showed clear of the map's panels"
+# The map ship stops once its next step would reach the wreck's arrival distance, so on a loaded machine a slow
+# frame can stop it well short: then the wreck is clicked again from the new view.
+for ((approach = 0; approach < 3; approach++)); do
+  echo "the wreck in view at $wreck_u $wreck_v: the map ship is ordered onto it"
+  settles=$(logged "Overworld: view settled")
+  fly_map_ship_to "$wreck_u" "$wreck_v"
+  wait_logged "Overworld: view settled" $((settles + 1)) 60 || fail "the map's view did not settle on the wreck"
+  save=$(quick_save) || fail "the quick save did not save the map"
+  read -r ship_x ship_z <<<"$(map_position_of "$save" "Player Ship")"
+  read -r wreck_x wreck_z <<<"$(map_position_of "$save" "$target")"
+  # In space the wreck stands its map distance times 1000 away (height aside).
+  range=$(awk -v sx="$ship_x" -v sz="$ship_z" -v wx="$wreck_x" -v wz="$wreck_z" \
+    'BEGIN { printf "%d", sqrt((wx - sx) ^ 2 + (wz - sz) ^ 2) * 1000 }')
+  echo "the map ship stopped at $ship_x $ship_z, $range space units from the wreck"
+  ((range < 25000)) && break
+  read -r wreck_u wreck_v <<<"$(in_settled_view "debris $target")"
+  [[ -n ${wreck_v:-} ]] || fail "the wreck left the map's view"
+done
+((range < 25000)) || fail "the map ship stopped $range space units from the wreck"
 shot stopped > /dev/null
 map=$(map_shown map)
-save=$(quick_save) || fail "the quick save did not save the map"
-read -r ship_x ship_z <<<"$(map_position_of "$save" "Player Ship")"
-# In space the wreck stands its map distance times 1000 away (height aside).
-range=$(awk -v sx="$ship_x" -v sz="$ship_z" -v wx="$wreck_x" -v wz="$wreck_z" \
-  'BEGIN { printf "%d", sqrt((wx - sx) ^ 2 + (wz - sz) ^ 2) * 1000 }')
-echo "the map ship stopped at $ship_x $ship_z, $range space units from the wreck"
-((range < 25000)) || fail "the map ship stopped $range space units from the wreck"
 
 built=$(into_space $(($(logged "Overworld: encounter built at ") + 1)))
 echo "encounter: $built"
