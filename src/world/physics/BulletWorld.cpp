@@ -1,4 +1,5 @@
 #include "world/physics/BulletWorld.h"
+#include "world/physics/IndexedDynamicsWorld.h"
 
 #include "platform/PhysicsDebugDrawer.h"
 
@@ -18,8 +19,8 @@ BulletWorld::BulletWorld(Ogre::SceneManager* sceneManager, const std::string& dr
     configuration = std::make_unique<btDefaultCollisionConfiguration>(info);
     dispatcher = std::make_unique<btCollisionDispatcher>(configuration.get());
     solver = std::make_unique<btSequentialImpulseConstraintSolver>();
-    world = std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(),
-                                                      configuration.get());
+    world =
+        std::make_unique<IndexedDynamicsWorld>(dispatcher.get(), broadphase.get(), solver.get(), configuration.get());
     if (sceneManager)
         drawer =
             std::make_unique<platform::PhysicsDebugDrawer>(sceneManager->getRootSceneNode(), world.get(), drawerName);
