@@ -385,6 +385,8 @@ TEST_F(HangarPanel, AShipWithAHangarShowsItsCountsAndAutoLaunchAndOthersHideIt)
     saved.parse(R"(<ship><hangar><fighterDockedCount attr1="3"/></hangar></ship>)", "saved hangar");
     hangar.load(saved.document().first_node("ship"));
     hangar.setAutoLaunch(false);
+    // Left ticked by an earlier ship: the refresh unticks it.
+    setCheckboxSelected("HUD/Hangar/chkAutoLaunch", true);
     auto hud = makeHud(carrier);
     hud->update(0.02f);
     EXPECT_TRUE(visible("HUD/Hangar"));

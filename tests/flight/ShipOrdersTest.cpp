@@ -76,6 +76,9 @@ TEST_F(ShipOrders, TheSprogAndManeuverBoxesSetTheControllerAndFollowIt)
     EXPECT_FALSE(isCheckboxSelected(sprogBox)) << "the key's toggle shows on the box";
     clickBox(sprogBox);
     ASSERT_TRUE(controller->isSprogMode());
+    clickBox(sprogBox);
+    EXPECT_FALSE(controller->isSprogMode());
+    clickBox(sprogBox);
     press(OIS::KC_F3);
     EXPECT_FALSE(controller->isSprogMode());
     EXPECT_FALSE(isCheckboxSelected(sprogBox)) << "leaving the command view unticks it";
