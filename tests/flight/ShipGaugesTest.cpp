@@ -11,18 +11,22 @@
 #include <memory>
 #include <string>
 
+#include "data/DataLibrary.h"
 #include "data/Hangar_LibraryObject.h"
 #include "data/ProjectileWeapon_LibraryObject.h"
 #include "data/Ship_LibraryObject.h"
+#include "data/WeaponMounts.h"
 #include "flight/AmmoGauges.h"
 #include "flight/HudGauge.h"
 #include "flight/ShipHud.h"
 #include "framework/GuiHelpers.h"
+#include "framework/Hash.h"
 #include "framework/XmlDocument.h"
 #include "platform/ParticleSystemManager.h"
 #include "ships/Afterburner.h"
 #include "ships/Ship.h"
 #include "ships/ShipHangars.h"
+#include "ships/ShipWeapons.h"
 #include "stations/Hangar.h"
 #include "support/GuiTestSystem.h"
 #include "support/HeadlessOgre.h"
@@ -366,6 +370,68 @@ TEST_F(AmmoGaugesTest, TheGaugesShowTheMagazinesOfTheChosenWeaponsAndWhetherThey
     ship.clearTarget();
     gauges.choose(nullptr, nullptr);
     EXPECT_FALSE(visible("HUD/AmmoSecondary"));
+}
+
+// A ship with a primary and a secondary gun from a library that knows the gun, flown under a shown HUD.
+class AmmoChoice : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { GuiTestSystem::start(); }
+    static void TearDownTestSuite() { GuiTestSystem::stop(); }
+
+    AmmoChoice()
+    {
+        camera = engine.sceneManager()->createCamera("AmmoCamera");
+        engine.sceneManager()->getRootSceneNode()->createChildSceneNode()->attachObject(camera);
+        library.projectileWeapons.push_back(
+            makeRecord<ProjectileWeapon_LibraryObject>(R"(<weaponID attr1="gun"/><capacity attr1="8"/>)"));
+        for (int fire : {primaryFire, secondaryFire}) {
+            WeaponMount mount;
+            mount.hardpointID = hashString("gun");
+            mount.weaponPosition = {Ogre::Vector3::ZERO};
+            mount.weaponFire = fire;
+            ship.weapons().createHardpoint(mount, true);
+        }
+    }
+
+    static constexpr int primaryFire = 1;
+    static constexpr int secondaryFire = 2;
+    HeadlessOgre engine;
+    DataLibrary library;
+    WorldFactory world{engine.sceneManager(),
+                       engine.sceneManager(),
+                       platform::ParticleSystemManager::getSingleton(),
+                       nullptr,
+                       nullptr,
+                       &library};
+    Ogre::Camera* camera;
+    std::unique_ptr<Ship_LibraryObject> hull = makeRecord<Ship_LibraryObject>("<health attr1=\"100\"/>\n");
+    Ship ship{&world, "flown", "Kestrel", hull.get(), true, Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO, 0u};
+};
+
+TEST_F(AmmoChoice, TheCommandViewShowsThePrimaryGaugeOnlyWhileThePrimaryWeaponsAreFiredByHand)
+{
+    ASSERT_NE(ship.weapons().getPrimaryHardpoint(), nullptr);
+    ASSERT_NE(ship.weapons().getSecondaryHardpoint(), nullptr);
+    ShipHud hud(world, &ship, camera);
+    hud.show();
+    EXPECT_TRUE(visible("HUD/AmmoPrimary"));
+    EXPECT_TRUE(visible("HUD/AmmoSecondary"));
+
+    setCheckboxSelected("HUD/CommandWeapons/chkPrimary", false);
+    hud.enterCommandView({}, false);
+    EXPECT_FALSE(visible("HUD/AmmoPrimary"));
+    EXPECT_TRUE(visible("HUD/AmmoSecondary"));
+    setCheckboxSelected("HUD/CommandWeapons/chkPrimary", true);
+    hud.enterCommandView({}, false);
+    EXPECT_TRUE(visible("HUD/AmmoPrimary"));
+
+    hud.enterTurretView(nullptr);
+    EXPECT_FALSE(visible("HUD/AmmoPrimary")) << "no turret looked through: no primary weapon";
+    hud.showFlightParts();
+    EXPECT_TRUE(visible("HUD/AmmoPrimary"));
+    hud.clearShip();
+    setCheckboxSelected("HUD/CommandWeapons/chkPrimary", false);
 }
 
 class HangarPanel : public ShipGauges
