@@ -128,6 +128,9 @@ public:
     // Crew orders and SPROG mode (ShipControllerOrders.cpp). The wingman orders skip the controlled ship.
     void cancelCurrentOrder() override;
     void toggleSprogMode() override;
+    void setSprogMode(bool on) override;
+    void setManeuveringControl(bool on) override;
+    bool isManeuveringControl() const { return maneuveringControl; }
     // The mouse mode follows a crew change made on the HUD, unless the ship-switch panel holds the mouse.
     void onCrewControlChanged() override;
     bool isSprogMode() const { return sprogMode; }
@@ -348,6 +351,7 @@ private:
     bool primaryFiredThisFrame = false;
     bool secondaryFiredThisFrame = false;
     bool sprogMode = false;
+    bool maneuveringControl = false;
     TargetCycle targetCycle;
     ShipCycle shipCycle;
     FlightAxes flightAxes;

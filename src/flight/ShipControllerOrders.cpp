@@ -34,12 +34,26 @@ void ShipController::cancelCurrentOrder()
 // The camera takes the flag with the controller; the formation takes it as its SPROG option.
 void ShipController::toggleSprogMode()
 {
-    sprogMode = !sprogMode;
+    setSprogMode(!sprogMode);
     showMessage(sprogMode ? "SPROG Mode: [colour='FF00FF00']On" : "SPROG Mode: [colour='FFFF0000']Off");
     if (camera)
         camera->setShipAimEnabled(sprogMode);
+}
+
+void ShipController::setSprogMode(bool on)
+{
+    sprogMode = on;
+    if (hud)
+        hud->getCommandViewBoxes().setSprogFireBox(on);
     if (ship)
-        ship->formations().setFormationOption(sprogMode);
+        ship->formations().setFormationOption(on);
+}
+
+void ShipController::setManeuveringControl(bool on)
+{
+    maneuveringControl = on;
+    if (hud)
+        hud->getCommandViewBoxes().setMouseManeuverBox(on);
 }
 
 std::vector<Ship*> ShipController::shipsToCommand(const std::vector<PhysicalObject*>& candidates,

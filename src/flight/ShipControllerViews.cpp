@@ -149,6 +149,8 @@ void ShipController::leaveCommandView()
     if (sprogMode && ship)
         ship->formations().setFormationOption(false);
     sprogMode = false;
+    if (hud)
+        hud->getCommandViewBoxes().setSprogFireBox(false);
     if (camera) {
         camera->setShipAimEnabled(false);
         camera->resetAllTurretsView();

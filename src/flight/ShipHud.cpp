@@ -12,7 +12,6 @@
 #include "framework/GuiHelpers.h"
 #include "framework/Hash.h"
 #include "framework/MathHelpers.h"
-#include "framework/TextHelpers.h"
 #include "ships/Ship.h"
 #include "view/RttTarget.h"
 #include "view/RttTrackImageHandler.h"
@@ -28,13 +27,11 @@ const float panelPeriod = 1.0f / 30.0f;
 const char* const defaultHudId = "defaultHUD";
 const char* const colourBlindHudId = "cbaHUD";
 const char* const commandWeaponsPath = "HUD/CommandWeapons";
-const char* const maneuverBoxPath = "HUD/ShipControls/imgFrame/chkCmdModeMouseManeuver";
 const char* const mouseOverPath = "HUD/txtMouseOver";
 const float cursorShownSeconds = 5.0f;
 const float hudSwayShare = 0.25f;
 // The ability bar stays faint until the player uses it.
 const float abilitiesAlpha = 0.25f;
-const char* const damagePaths[] = {"HUD/DamageRight", "HUD/DamageLeft", "HUD/DamageTop", "HUD/DamageBottom"};
 const char* const orientationBarPath = "HUD/OrientationBar";
 const float markerRefreshPeriod = 3.0f;
 // The floor grid keeps its distance below the ship, from no nearer bound.
@@ -65,7 +62,7 @@ ShipHud::ShipHud(WorldFactory& sectorWorld, Ship* flownShip, Ogre::Camera* shipC
     getWindow("HUD/txtMissionHUDText/txtSecondaryText")->setTextParsingEnabled(false);
     hideWindow("HUD/txtMissionHUDText");
     hideWindow("HUD/txtMissionHUDText/txtSecondaryText");
-    resetDamageImages();
+    damageImages.reset();
     const float aspect = camera ? camera->getAspectRatio() : 1.0f;
     maneuverCursor = std::make_unique<ManeuverCursor>(world.getShipSceneManager(), HudElement2D{}, aspect);
     crosshair = std::make_unique<Crosshair>(world.getShipSceneManager(), HudElement2D{}, aspect);
@@ -84,7 +81,7 @@ ShipHud::ShipHud(WorldFactory& sectorWorld, Ship* flownShip, Ogre::Camera* shipC
     hideWindow(mouseOverPath);
     // Hidden until the controller shows it.
     hideStep(HudMode::Flight);
-    setCheckboxSelected(maneuverBoxPath, false);
+    commandViewBoxes.setMouseManeuverBox(false);
 }
 
 // The ships keep their relation marks until told, and the sets go with the markers.
@@ -164,6 +161,7 @@ void ShipHud::enterFlightView()
     crosshair->setVisible(false);
     showFloorGrid(true);
     momentumGrid->setShown(true);
+    chooseAmmoGauges();
 }
 
 void ShipHud::showFlightParts()
@@ -174,6 +172,7 @@ void ShipHud::showFlightParts()
     setHudMode(HudMode::Flight);
     showFloorGrid(true);
     momentumGrid->setShown(true);
+    chooseAmmoGauges();
 }
 
 void ShipHud::showCockpitParts()
@@ -184,6 +183,7 @@ void ShipHud::showCockpitParts()
     showFloorGrid(true);
     floorGrid->recentre();
     momentumGrid->setShown(true);
+    chooseAmmoGauges();
 }
 
 // The plain look until the next frame finds what the pointer is over.
@@ -226,6 +226,7 @@ void ShipHud::enterTurretView(Turret* turret)
         turret->setTarget(target, false);
     setTrackingFromOption();
     setMouseModeTurret();
+    chooseAmmoGauges();
 }
 
 void ShipHud::enterCommandView(const std::vector<Turret*>& turrets, bool turretMouse)
@@ -242,6 +243,7 @@ void ShipHud::enterCommandView(const std::vector<Turret*>& turrets, bool turretM
     for (Turret* turret : selectedTurrets)
         turret->setTarget(target, false);
     setHudMode(HudMode::Command);
+    chooseAmmoGauges();
 }
 
 void ShipHud::clearTurretSelection()
@@ -290,7 +292,9 @@ void ShipHud::setShip(Ship* newShip, bool showNow)
     }
     ship = newShip;
     controlBoxes.setShip(newShip);
-    resetDamageImages();
+    hangarPanel.setShip(newShip);
+    gravityDrivePanel.setShip(newShip);
+    damageImages.reset();
     if (radar)
         radar->setShip(newShip);
     setWindowAlpha("HUD/Abilities", abilitiesAlpha);
@@ -301,6 +305,7 @@ void ShipHud::setShip(Ship* newShip, bool showNow)
     followShip();
     if (!showNow) {
         hudMode = HudMode::Flight;
+        chooseAmmoGauges();
         return;
     }
     showFlightParts();
@@ -323,6 +328,9 @@ void ShipHud::clearShip()
 {
     ship = nullptr;
     controlBoxes.setShip(nullptr);
+    hangarPanel.setShip(nullptr);
+    gravityDrivePanel.setShip(nullptr);
+    ammoGauges.choose(nullptr, nullptr);
     if (radar)
         radar->setShip(nullptr);
     floorGrid->setTarget(nullptr);
@@ -331,12 +339,6 @@ void ShipHud::clearShip()
         targetImage->stopTracking();
     bindTargetWindows();
     hide();
-}
-
-void ShipHud::resetDamageImages()
-{
-    for (const char* path : damagePaths)
-        setWindowAlpha(path, 0.0f);
 }
 
 void ShipHud::addObject(PhysicalObject* object)
@@ -563,7 +565,7 @@ void ShipHud::update(float seconds)
 
 void ShipHud::flightViewStep(float seconds)
 {
-    const InRange inRange = weaponsInRange();
+    const AmmoGauges::InRange inRange = updateAmmoGauges();
     followTarget();
     if (target && ship)
         refreshTarget(ship->getTargetDistance(), inRange, seconds);
@@ -601,7 +603,7 @@ void ShipHud::turretViewStep(float seconds)
     if (camera)
         crosshairs.place(*camera);
     maneuverCursor->centre();
-    const InRange inRange = weaponsInRange();
+    const AmmoGauges::InRange inRange = updateAmmoGauges();
     followTarget();
     if (target && ship)
         refreshTarget(viewTargetDistance(), inRange, seconds);
@@ -617,17 +619,30 @@ void ShipHud::commonStep(float seconds)
     }
     if (panelTimer < 0.0f) {
         refreshMessageLines();
-        refreshShipPanel();
+        if (ship)
+            shipPanel.refresh(*ship);
         controlBoxes.refresh();
         panelTimer = panelPeriod;
     } else {
         panelTimer -= seconds;
     }
     refreshHover();
+    stepShipGauges(seconds);
     stepWorldMarkers(seconds);
     if (ship)
         momentumGrid->animate(ship->getLocalLinearVelocity().z, seconds);
     floorGrid->update(seconds);
+    if (ship)
+        damageImages.update(*ship, seconds);
+}
+
+void ShipHud::stepShipGauges(float seconds)
+{
+    if (!ship)
+        return;
+    thrusterGauges.update(*ship, seconds);
+    hangarPanel.update();
+    gravityDrivePanel.update(target);
 }
 
 void ShipHud::stepWorldMarkers(float seconds)
@@ -700,16 +715,6 @@ void ShipHud::refreshMessageLines()
     setWindowText("HUD/txtCombat", world.getMessages().get(WorldFactory::CombatLine).text);
     setWindowText("HUD/txtEconomy", world.getMessages().get(WorldFactory::EconomyLine).text);
     setWindowText("HUD/txtLocalShip", ship ? ship->getOrderStatusText() : " ");
-}
-
-void ShipHud::refreshShipPanel()
-{
-    if (!ship)
-        return;
-    setWindowText("HUD/Ship/Info/txtName", ship->getDisplayName());
-    setProgressBar("HUD/Ship", ship->getHealthFraction());
-    setWindowText("HUD/Ship/Info/txtStatus", formatPercent(ship->getHealthFraction()));
-    setWindowText("HUD/Thrusters/txtFR", formatNumberTenths(ship->getLocalLinearVelocity().z) + " m/s");
 }
 
 bool ShipHud::refreshMouseOver()

@@ -27,6 +27,10 @@
 //   "HUD/OrientationBar" turned by the ship's roll in every view.
 // - The ship-control boxes (ShipControlBoxes) show who flies the ship, its speed control and its loads, and act
 //   on the ship when clicked.
+// - The ship's own gauges: the ship panel's speeds, strafe, health and shield (ShipPanel), the thruster gauges and
+//   the afterburner's charge (ThrusterGauges), the damage-direction images (DamageImages), the ammunition of the
+//   view's weapons (AmmoGauges, chosen again by every view entry) and the hangar and gravity-drive panels of a ship
+//   that has them (HudHangarPanel, GravityDrivePanel).
 // - World markers: a relation mark on every other ship in view, point markers at way points, and the
 //   direction strip of nearby map objects and map missions, rebuilt every 3 s from the world.
 #include <memory>
@@ -38,13 +42,20 @@
 
 #include "data/Hud_LibraryObject.h"
 #include "data/WeaponType.h"
+#include "flight/AmmoGauges.h"
 #include "flight/CommandMarker.h"
+#include "flight/CommandViewBoxes.h"
 #include "flight/Crosshair.h"
+#include "flight/DamageImages.h"
+#include "flight/GravityDrivePanel.h"
+#include "flight/HudHangarPanel.h"
 #include "flight/ManeuverCursor.h"
 #include "flight/MomentumGrid.h"
 #include "flight/ObjectiveMarkers.h"
 #include "flight/ShipCommand.h"
 #include "flight/ShipControlBoxes.h"
+#include "flight/ShipPanel.h"
+#include "flight/ThrusterGauges.h"
 #include "flight/TurretBoxes.h"
 #include "flight/TurretCrosshairs.h"
 #include "flight/WorldMarkers.h"
@@ -198,6 +209,8 @@ public:
 
     // The ship-control boxes, refreshed from the ship with the ship panel.
     ShipControlBoxes& getControlBoxes() { return controlBoxes; }
+    // The maneuvering and SPROG boxes, which the controller keeps in step with its state.
+    CommandViewBoxes& getCommandViewBoxes() { return commandViewBoxes; }
 
     // Commands of the command and turret views, handed over by the controller.
     void executeCommandViewCommand(ShipCommand command);
@@ -230,11 +243,6 @@ private:
         float distance;
         float range;
     };
-    struct InRange
-    {
-        bool primary = false;
-        bool secondary = false;
-    };
     // Relative half sizes of the bracket and the aim lead; the arrow's text keeps the bracket's.
     struct TargetWindowSizes
     {
@@ -243,7 +251,6 @@ private:
     };
 
     void hideStep(HudMode mode);
-    void resetDamageImages();
     void flightViewStep(float seconds);
     void turretViewStep(float seconds);
     void commandViewStep();
@@ -274,13 +281,16 @@ private:
     void orderOnObject(PhysicalObject* object);
     void commonStep(float seconds);
     void followTarget();
-    InRange weaponsInRange();
+    // The view's primary weapon and the ship's secondary one go to the ammunition gauges.
+    void chooseAmmoGauges();
+    AmmoGauges::InRange updateAmmoGauges();
     WeaponReference weaponReference();
     void refreshMessageLines();
-    void refreshShipPanel();
+    // The gauges and panels of the ship itself, every frame.
+    void stepShipGauges(float seconds);
     float viewTargetDistance() const;
     void hideTargetPanel();
-    void refreshTarget(float distance, InRange inRange, float seconds);
+    void refreshTarget(float distance, AmmoGauges::InRange inRange, float seconds);
     void refreshTargetShield();
     void spinAimLead(bool primaryInRange, float seconds);
     // True when the target is on screen (the bracket is placed), false when the arrow is.
@@ -352,4 +362,11 @@ private:
     float markerRefreshTimer = 0.0f;
     TurretBoxes turretBoxes{[this] { onTurretBoxChanged(); }};
     ShipControlBoxes controlBoxes{cues, [this] { crewControlChanged(); }};
+    ShipPanel shipPanel;
+    ThrusterGauges thrusterGauges;
+    DamageImages damageImages;
+    AmmoGauges ammoGauges;
+    HudHangarPanel hangarPanel{cues};
+    GravityDrivePanel gravityDrivePanel{cues, [this] { return getTarget(); }};
+    CommandViewBoxes commandViewBoxes{turretControl, cues, [this] { applyTracking(); }};
 };

@@ -463,6 +463,7 @@ void ShipHud::togglePrimary()
     const bool manual = isCheckboxSelected(primaryFireBoxPath);
     if (turretControl)
         turretControl->setPrimaryTurretsManual(manual);
+    chooseAmmoGauges();
     world.getMessages().set(WorldFactory::GuiLine,
                             manual ? "Primary Weapons: [colour='FF00FF00'] Manual Fire"
                                    : "Primary Weapons: [colour='FFFF0000']Auto Fire",

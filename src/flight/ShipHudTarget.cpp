@@ -70,11 +70,6 @@ Ogre::Vector2 screenPlace(const Ogre::Camera& camera, const Ogre::Vector3& point
     return Ogre::Vector2((projected.x + 1) * 0.5f, (projected.y - 1) * -0.5f) - half;
 }
 
-bool reaches(const Hardpoint* weapon, float distance)
-{
-    return weapon && weapon->getRange() > distance;
-}
-
 // Measured afresh: a turret that never turns (a missile launcher) keeps no distance of its own.
 float turretTargetDistance(const Turret& turret)
 {
@@ -105,21 +100,24 @@ void ShipHud::followTarget()
 }
 
 // The primary weapon is the turret's in the turret view, and in the command view the ship's only while its
-// primary weapons are fired by hand; a weapon is in range of the ship's own target.
-ShipHud::InRange ShipHud::weaponsInRange()
+// primary weapons are fired by hand.
+void ShipHud::chooseAmmoGauges()
 {
-    InRange inRange;
-    if (!ship || !ship->getTarget())
-        return inRange;
+    if (!ship) {
+        ammoGauges.choose(nullptr, nullptr);
+        return;
+    }
     const Hardpoint* primary = ship->weapons().getPrimaryHardpoint();
     if (hudMode == HudMode::Turret)
         primary = selectedTurret ? selectedTurret->getWeapon() : nullptr;
     else if (hudMode == HudMode::Command && !isCheckboxSelected(manualPrimaryBoxPath))
         primary = nullptr;
-    const float distance = ship->getTargetDistance();
-    inRange.primary = reaches(primary, distance);
-    inRange.secondary = reaches(ship->weapons().getSecondaryHardpoint(), distance);
-    return inRange;
+    ammoGauges.choose(primary, ship->weapons().getSecondaryHardpoint());
+}
+
+AmmoGauges::InRange ShipHud::updateAmmoGauges()
+{
+    return ship ? ammoGauges.update(*ship) : AmmoGauges::InRange{};
 }
 
 ShipHud::WeaponReference ShipHud::weaponReference()
@@ -192,7 +190,7 @@ void ShipHud::trackTarget()
     targetImage->trackObject(target->getNode(), *target->getDefinition());
 }
 
-void ShipHud::refreshTarget(float distance, InRange inRange, float seconds)
+void ShipHud::refreshTarget(float distance, AmmoGauges::InRange inRange, float seconds)
 {
     const bool onScreen = placeMarkers();
     const bool scenery = isScenery(target->getObjectType());

@@ -28,6 +28,10 @@ public:
     virtual void cancelCurrentOrder() = 0;
     // SPROG mode flips: while on, the command view's camera places the ship's formation anchor.
     virtual void toggleSprogMode() = 0;
+    // SPROG mode as the HUD's box says; the camera keeps its own flag.
+    virtual void setSprogMode(bool on) = 0;
+    // Mouse maneuvering of the command view as the HUD's box says.
+    virtual void setManeuveringControl(bool on) = 0;
     // The crew took the ship over or handed it back from the HUD: the mouse mode follows.
     virtual void onCrewControlChanged() = 0;
 };

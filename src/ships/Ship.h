@@ -201,6 +201,12 @@ public:
     bool wasHitRight() const { return hitRight; }
     float takeHitTop();
     float takeHitBottom();
+    float takeHitLeft();
+    float takeHitRight();
+    using ThrustFlags = std::array<bool, 6>;
+    enum ThrustIndex { ThrustForward, ThrustBackward, ThrustLeft, ThrustRight, ThrustUp, ThrustDown };
+    // The thrust requests of the last engine step, kept after the motion step has cleared them.
+    const ThrustFlags& getPreviousThrust() const { return previousThrust; }
     // The flight panel's reaction to a hit on the player's ship.
     void onHit(WeaponType weaponType, float amount);
     bool wasHitThisFrame() const { return hitThisFrame; }
@@ -492,9 +498,6 @@ protected:
     virtual void updateDocks();
 
 private:
-    using ThrustFlags = std::array<bool, 6>;
-    enum ThrustIndex { ThrustForward, ThrustBackward, ThrustLeft, ThrustRight, ThrustUp, ThrustDown };
-
     void updateEngineEffects();
     void updatePropulsionEffect(PropulsionEffect& effect, bool thrusting);
     void updatePropulsionTrail(PropulsionEffect& effect, bool enginesDisabled);

@@ -177,6 +177,16 @@ float Ship::takeHitBottom()
     return takeAmount(hitBottomAmount, hitBottom);
 }
 
+float Ship::takeHitLeft()
+{
+    return takeAmount(hitLeftAmount, hitLeft);
+}
+
+float Ship::takeHitRight()
+{
+    return takeAmount(hitRightAmount, hitRight);
+}
+
 void Ship::onHit(WeaponType weaponType, float amount)
 {
     if (!playerControlled && !isPlayerShip())

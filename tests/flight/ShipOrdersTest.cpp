@@ -4,6 +4,7 @@
 
 #include "ai/AINodeType.h"
 #include "flight/ControllerFixture.h"
+#include "flight/ShipControlBoxClicks.h"
 
 namespace {
 
@@ -59,6 +60,36 @@ TEST_F(ShipOrders, SprogModeTogglesInTheCommandViewAndEndsWithIt)
     press(OIS::KC_F3);
     EXPECT_FALSE(controller->isSprogMode());
     EXPECT_FALSE(controller->getCamera()->isShipAimEnabled()) << "leaving the view ends the camera's part too";
+}
+
+TEST_F(ShipOrders, TheSprogAndManeuverBoxesSetTheControllerAndFollowIt)
+{
+    const std::string sprogBox = "HUD/ShipControls/imgFrame/chkCmdSprogFire";
+    const std::string maneuverBox = "HUD/ShipControls/imgFrame/chkCmdModeMouseManeuver";
+    press(OIS::KC_F5);
+    setCheckboxSelected(sprogBox, false);
+    clickBox(sprogBox);
+    EXPECT_TRUE(controller->isSprogMode());
+    EXPECT_FALSE(controller->getCamera()->isShipAimEnabled()) << "only the SPROG key gives the camera the flag";
+    controller->executeCommand(static_cast<int>(ShipCommand::ToggleSprogMode));
+    EXPECT_FALSE(controller->isSprogMode());
+    EXPECT_FALSE(isCheckboxSelected(sprogBox)) << "the key's toggle shows on the box";
+    clickBox(sprogBox);
+    ASSERT_TRUE(controller->isSprogMode());
+    clickBox(sprogBox);
+    EXPECT_FALSE(controller->isSprogMode());
+    clickBox(sprogBox);
+    press(OIS::KC_F3);
+    EXPECT_FALSE(controller->isSprogMode());
+    EXPECT_FALSE(isCheckboxSelected(sprogBox)) << "leaving the command view unticks it";
+
+    setCheckboxSelected(maneuverBox, false);
+    clickBox(maneuverBox);
+    EXPECT_TRUE(controller->isManeuveringControl());
+    clickBox(maneuverBox);
+    EXPECT_FALSE(controller->isManeuveringControl());
+    controller->setManeuveringControl(true);
+    EXPECT_TRUE(isCheckboxSelected(maneuverBox));
 }
 
 TEST_F(ShipOrders, ReturnToNeutralIsAnOrderThatEndsAnArmedClick)

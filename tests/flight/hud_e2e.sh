@@ -6,7 +6,9 @@
 # on the pirate makes it the target (its health bar on the target panel). Turning away to the right puts the
 # target off the screen to the left: the off-screen arrow (amber) sits on the left edge and points left,
 # its chevron's wide end on the right. The shared status panel in the top right corner shows the ship's
-# health bar lit.
+# health bar lit. The fighter has a gravity drive: its charge bar shows under the ship controls. Last, the
+# program flies a frigate with a fighter bay in the hangar sector: its hangar panel shows above the radar (the
+# fighter's screenshots show none there).
 # Usage: hud_e2e.sh RUN_DIR BUILD_DIR (DISPLAY must be set).
 set -euo pipefail
 run_dir=$(cd "$1" && pwd)
@@ -35,6 +37,9 @@ grid_lines() { pixels_where "$1" 0 0.55 1 0.3 'b>0.4 && b-r>0.2 && g>0.3'; }
 enemy_mark() { pixels_where "$1" 0.4 0.36 0.2 0.24 'r>0.6 && g<0.6 && b<0.25'; }
 target_bar() { mean "$1" 0.02 0.8 0.24 0.025; }
 panel_health() { lit "$1" 0.8 0.07 0.105 0.015; }
+# The hangar panel's bars and buttons above the radar; the gravity drive's charge bar under the ship controls.
+hangar_panel() { lit "$1" 0.83 0.37 0.15 0.12; }
+drive_bar() { lit "$1" 0.04 0.255 0.2 0.012; }
 
 # Yaw has no key by default: the test's key map binds L to yaw right.
 mkdir -p Config
@@ -72,6 +77,9 @@ space=$(wait_shot space crosshair 30 20)
 [[ $(grid_lines "$space") -gt 200 ]] || fail "no floor grid under the ship"
 echo "space: panel health bar lit $(panel_health "$space")"
 above "$(panel_health "$space")" 0.3 || fail "no lit health bar on the status panel"
+echo "space: gravity drive bar $(drive_bar "$space"), hangar panel $(hangar_panel "$space")"
+above "$(drive_bar "$space")" 0.2 || fail "no gravity drive bar for the fighter's drive"
+above "$(hangar_panel "$space")" 0.05 && fail "a hangar panel shows for a fighter without a hangar"
 marked=$(wait_shot marked enemy_mark 8 20)
 echo "marked: enemy mark pixels $(enemy_mark "$marked"), target bar $(target_bar "$marked")"
 [[ $(enemy_mark "$marked") -gt 8 ]] || fail "no relation mark on the pirate ahead"
@@ -96,3 +104,10 @@ echo "turned away: arrow pixels $(arrow_pixels "$away"), lean $(arrow_lean "$awa
 [[ $(arrow_pixels "$away") -gt 30 ]] || fail "no off-screen arrow on the left edge"
 above "$(arrow_lean "$away")" 0.5 || fail "the off-screen arrow does not point toward the target on the left"
 kill -0 "$game" 2>/dev/null || fail "the test program ended"
+
+kill "$game"
+wait "$game" 2>/dev/null || true
+start_flight_test hangarSector
+hangar=$(wait_shot hangar hangar_panel 0.05 40)
+echo "frigate: hangar panel $(hangar_panel "$hangar")"
+above "$(hangar_panel "$hangar")" 0.05 || fail "no hangar panel for the frigate's fighter bay"

@@ -600,6 +600,18 @@ Rgba hudImages(float u, float v)
     return colour(1, 0.15f, 0.05f, glow * glow);
 }
 
+// The flight HUD's damage-direction images side by side: the hull's red hit glow (left) and the shield's blue one
+// (right); each damage imageset names one half.
+Rgba hudDamage(float u, float v)
+{
+    const float dx = std::fmod(u * 2, 1.0f) - 0.5f;
+    const float dy = v - 0.5f;
+    const float glow = std::max(0.0f, 1 - std::abs(dy) * 2.2f) * std::max(0.0f, 1 - std::abs(dx) * 2.0f);
+    if (u < 0.5f)
+        return colour(1, 0.15f, 0.05f, glow * glow);
+    return colour(0.25f, 0.65f, 1, glow * glow);
+}
+
 // The flight HUD's orientation bar, which turns with the ship's roll: a thin bright line across with a
 // short tick down at its middle and at each end, on clear.
 Rgba orientationBar(float u, float v)
@@ -848,6 +860,7 @@ std::vector<Asset> assets()
         {"spark.png", texture(64, spark)},
         {"hudImages.png", texture(128, hudImages)},
         {"hudControls.png", texture(64, hudControlsFrame)},
+        {"hudDamage.png", texture(128, hudDamage)},
         {"orientationBar.png", texture(256, orientationBar)},
         {"abilityIcons.png", texture(256, abilityIcons)},
         {"ribbon.png", texture(64, ribbon)},
