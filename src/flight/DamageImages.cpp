@@ -19,11 +19,11 @@ const float fadePerSecond = 1.0f;
 const DamageImages::Side DamageImages::sides[] = {
     {"HUD/DamageRight", &Ship::wasHitRight, &Ship::takeHitRight, "shield_damage_right/shield_damage_right",
      "damage_right/damage_right"},
-    {"HUD/DamageLeft", &Ship::wasHitBottom, &Ship::takeHitBottom, "shield_damage_left/shield_damage_left",
+    {"HUD/DamageLeft", &Ship::wasHitLeft, &Ship::takeHitLeft, "shield_damage_left/shield_damage_left",
      "damage_left/damage_left"},
     {"HUD/DamageTop", &Ship::wasHitTop, &Ship::takeHitTop, "shield_damage_top/shield_damage_top",
      "damage_top/damage_top"},
-    {"HUD/DamageBottom", &Ship::wasHitLeft, &Ship::takeHitLeft, "shield_damage_down/shield_damage_down",
+    {"HUD/DamageBottom", &Ship::wasHitBottom, &Ship::takeHitBottom, "shield_damage_down/shield_damage_down",
      "damage_down/damage_down"},
 };
 

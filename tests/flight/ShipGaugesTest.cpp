@@ -256,17 +256,17 @@ TEST_F(ShipGauges, HitsRaiseTheirSidesImageHoldItAndFadeItOut)
         ship.recordHitSide(amount);
     };
     const auto alpha = [](const char* path) { return getWindow(path)->getAlpha(); };
-    // From behind on the left: the ship's bottom and left hit sides, which the left and bottom windows show.
-    hitFrom(Ogre::Vector3(-20, 0, 20), 1);
+    // A hit on the ship's left and top sides lights the left and top windows only, each with its own image.
+    hitFrom(Ogre::Vector3(-20, 0, -20), 1);
     ship.recordHitSide(1);
     hud->update(0.0625f);
     EXPECT_FLOAT_EQ(alpha("HUD/DamageLeft"), 0.4f) << "two hits of 1 in 100 health add up, times 20";
-    EXPECT_FLOAT_EQ(alpha("HUD/DamageBottom"), 0.4f);
+    EXPECT_FLOAT_EQ(alpha("HUD/DamageTop"), 0.4f);
     EXPECT_FLOAT_EQ(alpha("HUD/DamageRight"), 0.0f);
-    EXPECT_FLOAT_EQ(alpha("HUD/DamageTop"), 0.0f);
+    EXPECT_FLOAT_EQ(alpha("HUD/DamageBottom"), 0.0f);
     EXPECT_EQ(getWindow("HUD/DamageLeft")->getProperty("Image"), "damage_left/damage_left");
-    EXPECT_EQ(getWindow("HUD/DamageBottom")->getProperty("Image"), "damage_down/damage_down");
-    EXPECT_FALSE(ship.wasHitBottom()) << "the amount was taken";
+    EXPECT_EQ(getWindow("HUD/DamageTop")->getProperty("Image"), "damage_top/damage_top");
+    EXPECT_FALSE(ship.wasHitLeft()) << "the amount was taken";
 
     hud->update(0.0625f);
     hud->update(0.0625f);
@@ -274,15 +274,16 @@ TEST_F(ShipGauges, HitsRaiseTheirSidesImageHoldItAndFadeItOut)
     hud->update(0.0625f);
     EXPECT_FLOAT_EQ(alpha("HUD/DamageLeft"), 0.3375f) << "then fading 1 per second";
 
-    // From the front right: the top and right sides; a quarter of the health shows the image fully.
-    hitFrom(Ogre::Vector3(20, 0, -20), 25);
+    // The right and bottom sides; a quarter of the health shows the image fully.
+    hitFrom(Ogre::Vector3(20, 0, 20), 25);
     hud->update(0.0625f);
-    EXPECT_FLOAT_EQ(alpha("HUD/DamageTop"), 1.0f);
+    EXPECT_FLOAT_EQ(alpha("HUD/DamageBottom"), 1.0f);
     EXPECT_FLOAT_EQ(alpha("HUD/DamageRight"), 1.0f);
     EXPECT_EQ(getWindow("HUD/DamageRight")->getProperty("Image"), "damage_right/damage_right");
+    EXPECT_EQ(getWindow("HUD/DamageBottom")->getProperty("Image"), "damage_down/damage_down");
     for (int frame = 0; frame < 40; ++frame)
         hud->update(0.0625f);
-    EXPECT_FLOAT_EQ(alpha("HUD/DamageTop"), 0.0f) << "faded out, not below 0";
+    EXPECT_FLOAT_EQ(alpha("HUD/DamageBottom"), 0.0f) << "faded out, not below 0";
 
     hitFrom(Ogre::Vector3(20, 0, -20), 1);
     hud->update(0.0625f);
@@ -297,7 +298,7 @@ TEST_F(ShipGauges, AShieldedShipsHitsShowTheShieldImages)
     Ship ship{&world, "flown", "Kestrel", shielded.get(), true, Ogre::Quaternion::IDENTITY, Ogre::Vector3::ZERO, 0u};
     ship.setShield(200);
     auto hud = makeHud(ship);
-    // From behind on the right: the right and bottom hit sides.
+    // The right and bottom hit sides.
     ship.takeDamage(5, false, nullptr, Ogre::Vector3(20, 0, 20), Ogre::Quaternion::IDENTITY, nullptr, WeaponType::None);
     ASSERT_GT(ship.getShield(), 0.0f);
     hud->update(0.0625f);
@@ -306,7 +307,7 @@ TEST_F(ShipGauges, AShieldedShipsHitsShowTheShieldImages)
         const char* window;
         const char* image;
     } shown[] = {{"HUD/DamageRight", "shield_damage_right/shield_damage_right"},
-                 {"HUD/DamageLeft", "shield_damage_left/shield_damage_left"}};
+                 {"HUD/DamageBottom", "shield_damage_down/shield_damage_down"}};
     for (const auto& s : shown)
         EXPECT_EQ(getWindow(s.window)->getProperty("Image"), s.image) << s.window;
 }
