@@ -26,5 +26,7 @@ cd "$build_dir"
 status=0
 ctest --output-on-failure --timeout 600 -j "$(nproc)" -LE e2e "$@" || status=$?
 # HEADLESS_ONLY=1 stops here (the sanitizer run, whose programs the end-to-end scripts do not start).
-[[ -n "${HEADLESS_ONLY:-}" ]] || ctest --output-on-failure --timeout 600 -j "${E2E_JOBS:-$(nproc)}" -L e2e "$@" || status=$?
+# The longest script, the kill chain, has taken up to 13 minutes with every core busy; each script bounds its
+# own waits, so the limit only stops a script that hangs outside them.
+[[ -n "${HEADLESS_ONLY:-}" ]] || ctest --output-on-failure --timeout 1200 -j "${E2E_JOBS:-$(nproc)}" -L e2e "$@" || status=$?
 exit "$status"
