@@ -4,9 +4,6 @@
 
 #include <OgreCamera.h>
 
-#include <algorithm>
-#include <cmath>
-
 #include "data/ObjectType.h"
 #include "data/Ship_LibraryObject.h"
 #include "flight/FlownShip.h"
@@ -69,12 +66,6 @@ HudServices hudServices(GameShell& shell, TurretViewControl* turretControl, Ship
     return services;
 }
 
-// The cursor's offset from the screen's centre as a share of the half screen.
-float centreOffset(float position, float centre)
-{
-    return centre > 0.0f ? (position - centre) / centre : 0.0f;
-}
-
 } // namespace
 
 ShipController::ShipController(GameState& owner, bool takeControl)
@@ -99,6 +90,8 @@ ShipController::ShipController(GameState& owner, bool takeControl)
             hud->addMarkedObject(objective);
     screenCentreX = owner.getShell().mouseAreaWidth() / 2.0f;
     screenCentreY = owner.getShell().mouseAreaHeight() / 2.0f;
+    // The HUD's maneuver box starts unticked with the flag.
+    setManeuveringControl(false);
     setMouseModeGui();
     recentreMouse();
 }
@@ -175,53 +168,6 @@ void ShipController::updateFlight()
     // The turn input of this frame has been read by now: the next frame starts without it.
     if (ship)
         ship->clearTurnedThisFrame();
-}
-
-void ShipController::applyMouseSteering()
-{
-    if (!ship || !hud || !camera || isCrewFlying() || hud->getHudMode() != ShipHud::HudMode::Flight ||
-        hud->getMouseMode() != ShipHud::MouseMode::Maneuver)
-        return;
-    const CameraMode view = camera->getMode() == CameraMode::Transition ? camera->getReturnMode() : camera->getMode();
-    if (view == CameraMode::Chase || view == CameraMode::Cockpit)
-        steerTowardsCursor();
-}
-
-// The ship turns towards the cursor's offset from the screen centre, harder the farther out it is; the
-// cursor drifts back towards the centre while it steers.
-void ShipController::steerTowardsCursor()
-{
-    const float deadBand = 0.02f;
-    const float dx = static_cast<float>(mouseX) - screenCentreX;
-    const float dy = static_cast<float>(mouseY) - screenCentreY;
-    const float fx = centreOffset(static_cast<float>(mouseX), screenCentreX);
-    const float fy = centreOffset(static_cast<float>(mouseY), screenCentreY);
-    // The cursor above the centre raises the nose unless the vertical mouse axis is flipped.
-    if (fy < -deadBand) {
-        if (mouseVerticalSign < 0)
-            ship->pitchDown(-fy);
-        else
-            ship->pitchUp(-fy);
-    } else if (fy > deadBand) {
-        if (mouseVerticalSign < 0)
-            ship->pitchUp(fy);
-        else
-            ship->pitchDown(fy);
-    }
-    if (fx > deadBand)
-        ship->yawRight(fx);
-    else if (fx < -deadBand)
-        ship->yawLeft(-fx);
-    const float gx = std::abs(fx);
-    const float gy = std::abs(fy);
-    // A slow frame draws the cursor back at most to the centre, never past it.
-    const float drift = std::min(frameTime, 1.0f);
-    GameShell& shell = gameState.getShell();
-    shell.injectMouseMove(-(1.0f - gx) * dx * drift, -(1.0f - gy) * dy * drift);
-    mouseX = static_cast<int>(shell.cursorX());
-    mouseY = static_cast<int>(shell.cursorY());
-    hud->moveManeuverCursor(centreOffset(static_cast<float>(mouseX), screenCentreX),
-                            centreOffset(static_cast<float>(mouseY), screenCentreY));
 }
 
 bool ShipController::updateLossTimer()
@@ -544,16 +490,6 @@ void ShipController::runHeldCommands(std::vector<ShipCommand> held)
     else if (hud->getHudMode() == ShipHud::HudMode::Command)
         hud->filterCommandViewHeldCommands(held);
     runHeldFlightCommands(held);
-}
-
-void ShipController::recentreMouse()
-{
-    mouseX = static_cast<int>(screenCentreX);
-    mouseY = static_cast<int>(screenCentreY);
-    // Steering reads the GUI cursor back every frame: left where the free mouse put it, the cursor would
-    // keep the ship turning with no hand on the mouse (for good at the screen's edge, where the pull back
-    // to the centre is nil).
-    gameState.getShell().injectMousePosition(screenCentreX, screenCentreY);
 }
 
 void ShipController::setJoystickEnabled(bool on)

@@ -10,7 +10,8 @@
 //   way its name says; refused commands show nothing unless they name a message or the deny cue.
 // Commands are in ShipControllerCommands.cpp, the camera views, mouse modes and turret groups in
 // ShipControllerViews.cpp, the joystick's flight axes, the aim pick, the hit sounds and the speed effect in
-// ShipControllerFeedback.cpp; the enemy cycle and the turret-group cycle are their own.
+// ShipControllerFeedback.cpp, the mouse's steering and the look-to-turn mode in ShipControllerSteering.cpp; the
+// enemy cycle and the turret-group cycle are their own.
 // - Each flight frame the object under the aiming point (the cursor while the mouse steers, else the
 //   screen's centre) becomes the HUD's marker target, which a left click (target_select) selects.
 #include <OgreVector.h>
@@ -56,6 +57,9 @@ class ShipController : public ShipCamController, public TurretViewControl, publi
 {
 public:
     enum class PanelState { Flight = 0, ShipSwitch = 1 };
+    // How the mouse steers in the flight view: the ship turns towards the cursor's offset from the screen's
+    // centre, or the mouse turns the camera and the ship turns towards where it looks.
+    enum class MouseLookMode { Cursor = 0, LookToTurn = 1 };
 
     // takeControl: the crew's AI stops flying the ship.
     ShipController(GameState& gameState, bool takeControl);
@@ -130,6 +134,9 @@ public:
     void toggleSprogMode() override;
     void setSprogMode(bool on) override;
     void setManeuveringControl(bool on) override;
+    // Flips the command view's maneuvering control and says which; while on (and the crew does not fly the
+    // ship) the ship turns every frame towards the point 1000 units ahead of the camera.
+    void toggleManeuveringControl() override;
     bool isManeuveringControl() const { return maneuveringControl; }
     // The mouse mode follows a crew change made on the HUD, unless the ship-switch panel holds the mouse.
     void onCrewControlChanged() override;
@@ -186,6 +193,15 @@ public:
     const std::vector<Turret*>& getSelectedTurrets() const { return selectedTurrets; }
     Turret* getCurrentTurret() const { return currentTurret; }
     void runHeldCameraCommands(std::vector<ShipCommand>& commands);
+
+    // The look-to-turn mode (ShipControllerSteering.cpp). Setting the mode it has does nothing; every switch puts
+    // the cursor back at the centre. Only the toggle gives the camera its straight-ahead view and the options'
+    // field of view back: switched off by the setting, the view stays as it was.
+    void setMouseLookMode(MouseLookMode mode);
+    void setMouseLookToManeuver(bool on) { setMouseLookMode(on ? MouseLookMode::LookToTurn : MouseLookMode::Cursor); }
+    // The flight view's toggle: nothing with the free (GUI) mouse; the cockpit view only ever switches it off.
+    void toggleMouseLook();
+    MouseLookMode getMouseLookMode() const { return mouseLookMode; }
     ShipCam* getCamera() const { return camera.get(); }
 
     // The flown ship's visibility (its model, docks, effects, turrets and trails), from the camera and the
@@ -258,8 +274,18 @@ private:
     bool judgeLoss(PhysicalObject* object);
     std::vector<Ship*> switchableShips() const;
     void updateFlight();
+    // The flight view steers by the mouse in the chase and cockpit views while the mouse maneuvers; the
+    // command view turns the ship towards its camera's view while maneuvering control is on.
     void applyMouseSteering();
+    bool mouseMaySteer() const;
     void steerTowardsCursor();
+    // The mouse turns the camera; the ship turns towards the point the camera looks at, at the camera's
+    // look-ahead distance, and the camera keeps its view in the world while the ship turns under it.
+    void steerTowardsCameraView();
+    // The ship turns at its own rates towards its position plus the camera's view direction times distance.
+    void turnShipTowardsCameraPoint(float distance);
+    void startMouseLook();
+    void stopMouseLook();
     bool updateLossTimer();
     void updateFeedback();
     // The joystick's flight axes turn the turret looked through, or else the ship unless its crew flies it.
@@ -352,6 +378,7 @@ private:
     bool secondaryFiredThisFrame = false;
     bool sprogMode = false;
     bool maneuveringControl = false;
+    MouseLookMode mouseLookMode = MouseLookMode::Cursor;
     TargetCycle targetCycle;
     ShipCycle shipCycle;
     FlightAxes flightAxes;

@@ -235,6 +235,10 @@ void ShipController::executeFlightCommand(ShipCommand command)
             ship->setTargetDirect(selected->getTarget());
         return;
     }
+    if (command == ShipCommand::EnableMouseLookToTurn) {
+        toggleMouseLook();
+        return;
+    }
     // A ship removed from the world leaves control enabled with no ship to ask.
     if (command != ShipCommand::AllTurretsAuto || !controlEnabled || !ship || isCrewFlying())
         return;

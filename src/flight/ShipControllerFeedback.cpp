@@ -45,7 +45,9 @@ void ShipController::updateMarkerTarget()
             });
     float x = screenCentre;
     float y = screenCentre;
-    if (hud->getHudMode() == ShipHud::HudMode::Flight && hud->getMouseMode() == ShipHud::MouseMode::Maneuver) {
+    // In the look-to-turn mode the cursor steers nothing: the aim is where the camera looks.
+    if (hud->getHudMode() == ShipHud::HudMode::Flight && hud->getMouseMode() == ShipHud::MouseMode::Maneuver &&
+        mouseLookMode == MouseLookMode::Cursor) {
         GameShell& shell = gameState.getShell();
         x = shareOf(static_cast<float>(mouseX), shell.mouseAreaWidth());
         y = shareOf(static_cast<float>(mouseY), shell.mouseAreaHeight());

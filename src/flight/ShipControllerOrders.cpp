@@ -1,4 +1,5 @@
-// ShipController: orders to the crew and the wingmen, the gravity drive and its hops, and SPROG mode.
+// ShipController: orders to the crew and the wingmen, the gravity drive and its hops, SPROG mode and the command
+// view's maneuvering control.
 #include <algorithm>
 
 #include "ai/AINodeType.h"
@@ -54,6 +55,13 @@ void ShipController::setManeuveringControl(bool on)
     maneuveringControl = on;
     if (hud)
         hud->getCommandViewBoxes().setMouseManeuverBox(on);
+}
+
+void ShipController::toggleManeuveringControl()
+{
+    setManeuveringControl(!maneuveringControl);
+    showMessage(maneuveringControl ? "Maneuvering Control: [colour='FF00FF00']Enabled"
+                                   : "Maneuvering Control: [colour='FFFF0000']Disabled");
 }
 
 std::vector<Ship*> ShipController::shipsToCommand(const std::vector<PhysicalObject*>& candidates,

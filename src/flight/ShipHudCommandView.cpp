@@ -81,6 +81,10 @@ void ShipHud::executeCommandViewCommand(ShipCommand command)
         if (turretControl)
             turretControl->toggleSprogMode();
         break;
+    case ShipCommand::EnableMouseLookToTurn:
+        if (turretControl)
+            turretControl->toggleManeuveringControl();
+        break;
     case ShipCommand::ToggleCommandModePrimaryFire:
         setCheckboxSelected(primaryFireBoxPath, !isCheckboxSelected(primaryFireBoxPath));
         togglePrimary();

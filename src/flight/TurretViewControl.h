@@ -32,6 +32,8 @@ public:
     virtual void setSprogMode(bool on) = 0;
     // Mouse maneuvering of the command view as the HUD's box says.
     virtual void setManeuveringControl(bool on) = 0;
+    // Mouse maneuvering of the command view flips, and the player is told which.
+    virtual void toggleManeuveringControl() = 0;
     // The crew took the ship over or handed it back from the HUD: the mouse mode follows.
     virtual void onCrewControlChanged() = 0;
 };

@@ -732,6 +732,7 @@ void GameState::applyShipControllerOptions()
     shipController->setShakeDisabled(!options->bShipModeCamShake);
     shipController->setCrewControlOffOnEnter(options->bCrewControlOffOnEnter);
     shipController->setCrewControlOverride(options->bCrewControlOverride);
+    shipController->setMouseLookToManeuver(options->bMouseLookToManeuver);
     shipController->setMultiController(options->bEnableMultiController);
     shipController->setJoystickEnabled(!options->bDisableJoystick);
     shipController->setJoystickAxisBinding(FlightAxes::Axis::Pitch, options->pitchAxis, options->pitchAxisDeviceID);

@@ -196,6 +196,9 @@ Ogre::Vector3 OmniCam::position() const
 
 Ogre::Quaternion OmniCam::orientation() const
 {
+    // A node's derived orientation is refreshed from its parent only when the node itself changed: a yaw or pitch
+    // node turned since the scene graph's last update would leave the roll node's value stale.
+    mainNode->_update(true, true);
     return rollNode->_getDerivedOrientation();
 }
 

@@ -83,7 +83,7 @@ public:
     // Placement.
     Ogre::SceneNode* parentNode() const;
     Ogre::Vector3 position() const;       // the main node's world position
-    Ogre::Quaternion orientation() const; // the camera's world orientation
+    Ogre::Quaternion orientation() const; // the camera's world orientation, with this frame's turns
     // Hangs the main node on node; false when it already hangs there.
     bool attachTo(Ogre::SceneNode* node);
     // Hangs the rig on the pivot, which takes the old parent's local placement.

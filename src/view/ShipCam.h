@@ -85,7 +85,8 @@ public:
     void counterShipTurn();
 
     // Cockpit and motion effects.
-    // Unless in a transition: the options' field of view, orientation from the ship, the view position.
+    // Unless in a transition: the options' field of view, orientation from the ship, the view position (the
+    // cockpit's seat in the cockpit view).
     void applyFov();
     void refreshCockpit();
     void refreshChase();

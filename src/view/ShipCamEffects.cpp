@@ -44,13 +44,13 @@ void ShipCam::applyFov()
     camera->setFOVy(Ogre::Degree(environment.halfFovOverAspect()));
     mainNode->setInheritOrientation(true);
     resetOrientation();
-    mainNode->setPosition(viewPosition());
+    // The cockpit keeps its seat: a view position there would put the camera outside the cockpit model.
+    mainNode->setPosition(mode == CameraMode::Cockpit ? cockpitActualPos : viewPosition());
 }
 
 void ShipCam::cockpitPlacement()
 {
     applyFov();
-    mainNode->setPosition(cockpitActualPos);
     identityOnRigNodes();
 }
 

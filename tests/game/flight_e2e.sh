@@ -10,7 +10,8 @@
 # and its distance; the chase view shows the own hull lit; W and the
 # mouse fly and turn the ship (the speed readout and the sky change); S gives it speed backwards; each turn
 # key turns the ship its own way (from the orientation the test program logs), and so does the yaw axis of
-# the joystick double that the game opened as its joystick; the HUD comes back after
+# the joystick double that the game opened as its joystick, and so does the mouse that looks right in the
+# look-to-turn mode (M); the HUD comes back after
 # the in-game menu. The pirate is marked as a mission's target before ship mode begins: a red objective
 # mark sits above it until it is destroyed. The maneuver cursor (an amber ring, whose changes the test program
 # logs) shows at the centre in the maneuver mouse mode for 3 s when the HUD comes up, and follows the mouse that
@@ -362,6 +363,22 @@ centre_stick() { stick 1 0; }
 turn=$(turn_while push_stick centre_stick)
 echo "turn by the joystick's yaw axis: rotation $turn"
 check_turn "the joystick's yaw axis" 2 1 "$turn"
+# M switches the chase view to look-to-turn: the pointer moved right turns the camera right, and the ship
+# turns right after it; M again switches back, the camera looks ahead again and the ship comes to rest.
+look_right() {
+  xdotool key --window "$window" --clearmodifiers m
+  sleep 0.5
+  xdotool mousemove --window "$window" 840 400
+  sleep 1
+  shot look_turning > /dev/null
+}
+look_ahead() {
+  xdotool key --window "$window" --clearmodifiers m
+  xdotool mousemove --window "$window" 640 400
+}
+turn=$(turn_while look_right look_ahead)
+echo "turn by looking right: rotation $turn"
+check_turn "looking right" 2 -1 "$turn"
 
 ship_panel() { brightest "$1" 0.74 0.9 0.24 0.03; }
 xdotool key --window "$window" Escape

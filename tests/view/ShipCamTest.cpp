@@ -259,6 +259,63 @@ TEST_F(ShipCamTest, SwayFollowsTheTurnRatesOnCameraAndHud)
     EXPECT_GT(ship.boostClears, 0);
 }
 
+// The field of view reset takes the look-around back to straight ahead and the camera back to its view's
+// position: the chase position, or the cockpit's seat in the cockpit view.
+TEST_F(ShipCamTest, FieldOfViewResetPutsTheCameraBackInItsView)
+{
+    ShipCam rig(scene(), cameraName, controller, &ship, environment);
+    ASSERT_TRUE(rig.isCockpitView());
+    for (const Vector3& place : {Vector3(0, 1, -6), Vector3(0, 15, 60)}) {
+        rig.getYawNode()->yaw(Ogre::Degree(25.0f));
+        rig.getMainNode()->setPosition(Vector3(7, 7, 7));
+        rig.getCamera()->setFOVy(Ogre::Degree(70.0f));
+        rig.applyFov();
+        EXPECT_EQ(rig.getMainNode()->getPosition(), place);
+        EXPECT_EQ(rig.getYawNode()->getOrientation(), Ogre::Quaternion::IDENTITY);
+        EXPECT_FLOAT_EQ(rig.getCamera()->getFOVy().valueDegrees(), environment.halfFovOverAspect());
+        rig.leaveCockpit();
+        rig.enterChase();
+    }
+}
+
+// Looking around from the chase view: the mouse turns the view, which then stays fixed in the world while the
+// ship yaws or pitches under it; a roll of the ship rolls the view with it.
+TEST_F(ShipCamTest, TheLookAroundKeepsItsDirectionWhileTheShipTurnsAndRollsWithIt)
+{
+    ShipCam rig(scene(), cameraName, controller, &ship, environment);
+    rig.enterChase();
+    // Read without a scene graph update in between, as the ship controller reads them within a frame.
+    const auto view = [&rig] { return rig.orientation() * Vector3::NEGATIVE_UNIT_Z; };
+    const auto up = [&rig] { return rig.orientation() * Vector3::UNIT_Y; };
+    const Vector3 ahead = view();
+    rig.setInput(60, 0, 0, 0, 0);
+    rig.freeLookStep(1.0f / 60.0f);
+    const Vector3 looked = view();
+    EXPECT_GT(looked.x - ahead.x, 0.01f) << "a move to the right looks right";
+
+    struct Case
+    {
+        const char* what;
+        Vector3 spin; // radians per second about the ship's own axes
+    } const cases[] = {{"yaw", Vector3(0, 0.6f, 0)}, {"pitch", Vector3(0.4f, 0, 0)}};
+    for (const Case& c : cases) {
+        const Vector3 before = view();
+        ship.angularVelocity = c.spin;
+        ship.node->rotate(Ogre::Quaternion(Ogre::Radian(c.spin.length() * ship.timeStep), c.spin.normalisedCopy()));
+        EXPECT_GT(view().angleBetween(before).valueDegrees(), 0.1f) << c.what << ": the ship carries the view";
+        rig.counterShipTurn();
+        EXPECT_LT(view().angleBetween(before).valueDegrees(), 0.05f) << c.what;
+    }
+
+    const Vector3 upBefore = up();
+    const Ogre::Radian roll(1.2f * ship.timeStep);
+    ship.angularVelocity = Vector3(0, 0, 1.2f);
+    ship.node->roll(roll);
+    rig.counterShipTurn();
+    EXPECT_NEAR(up().angleBetween(upBefore).valueDegrees(), Ogre::Degree(roll).valueDegrees(), 0.05f)
+        << "the view rolls with the ship";
+}
+
 TEST_F(ShipCamTest, GravityDriveWidensTheViewUpToTheKick)
 {
     ShipCam rig(scene(), cameraName, controller, &ship, environment);
