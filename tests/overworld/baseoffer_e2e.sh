@@ -77,8 +77,13 @@ intro=$(wait_shot intro cutscene_text 150 60)
 echo "intro: heading $(heading "$intro"), body $(body "$intro")"
 above "$(heading "$intro")" 100 || fail "no cutscene heading"
 above "$(body "$intro")" 150 || fail "no cutscene body text"
-xdotool key --window "$window" Escape
-armed=$(wait_shot armed skip_note 100 20)
+# On a loaded machine the first shot can end just as Escape comes: Escape is pressed again (it arms the next shot,
+# or skips one already armed) until a skip note shows.
+for ((press = 0; press < 3; press++)); do
+  xdotool key --window "$window" Escape
+  armed=$(wait_shot armed skip_note 100 10)
+  above "$(skip_note "$armed")" 100 && break
+done
 above "$(skip_note "$armed")" 100 || fail "Escape shows no skip note"
 for _ in 1 2 3; do
   xdotool key --window "$window" Escape
