@@ -80,6 +80,7 @@ void CutscenePlayer::update(float dt)
         if (fragments.empty()) {
             finish();
             host.leaveCutsceneMode();
+            platform::logToEngine("Cutscene: ended");
             return;
         }
         takeNextFragment();
@@ -103,6 +104,7 @@ void CutscenePlayer::takeNextFragment()
     current = std::move(next);
     current->start();
     host.onCutsceneFragmentStarted();
+    platform::logToEngine("Cutscene: shot started");
 }
 
 void CutscenePlayer::runCurrentFragment(float dt)
@@ -123,6 +125,7 @@ void CutscenePlayer::escapePressed()
     if (!escapeArmed) {
         escapeArmed = true;
         CutscenePanels::showEscape(true);
+        platform::logToEngine("Cutscene: skip armed");
         return;
     }
     dropCurrentFragment();

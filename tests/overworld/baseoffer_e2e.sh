@@ -77,18 +77,35 @@ intro=$(wait_shot intro cutscene_text 150 60)
 echo "intro: heading $(heading "$intro"), body $(body "$intro")"
 above "$(heading "$intro")" 100 || fail "no cutscene heading"
 above "$(body "$intro")" 150 || fail "no cutscene body text"
-# On a loaded machine the first shot can end just as Escape comes: Escape is pressed again (it arms the next shot,
-# or skips one already armed) until a skip note shows.
-for ((press = 0; press < 3; press++)); do
-  xdotool key --window "$window" Escape
-  armed=$(wait_shot armed skip_note 100 10)
-  above "$(skip_note "$armed")" 100 && break
-done
+# The cutscene logs each Escape it takes: the first press on a shot arms the skip (the note shows), the second
+# ends the shot, and the next shot starts or the cutscene ends. Each press waits for the one before to be taken:
+# on a loaded machine two presses can land in one frame, where the second falls between shots and skips nothing.
+# The launch from the fort played a cutscene of its own, so the log's counts are taken from here on.
+armed_before=$(logged "Cutscene: skip armed")
+ended_before=$(logged "Cutscene: ended")
+cutscene_steps() {
+  echo $(($(logged "Cutscene: skip armed") + $(logged "Cutscene: shot started") + $(logged "Cutscene: ended")))
+}
+steps_past() { (($(cutscene_steps) > $1)); }
+skip_press() {
+  local before press
+  before=$(cutscene_steps)
+  for ((press = 0; press < 3; press++)); do
+    xdotool key --window "$window" Escape
+    wait_until 20 steps_past "$before" && return 0
+  done
+  fail "the cutscene took no Escape"
+}
+cutscene_ended() { logged_at_least "Cutscene: ended" $((ended_before + 1)); }
+skip_press
+logged_at_least "Cutscene: skip armed" $((armed_before + 1)) || fail "the first Escape did not arm the skip"
+armed=$(wait_shot armed skip_note 100 10)
 above "$(skip_note "$armed")" 100 || fail "Escape shows no skip note"
-for _ in 1 2 3; do
-  xdotool key --window "$window" Escape
-  sleep 0.3
+for ((press = 0; press < 6; press++)); do
+  cutscene_ended && break
+  skip_press
 done
+cutscene_ended || fail "Escape did not end the cutscene"
 lesson=$(wait_shot lesson hud_text 300 30)
 echo "lesson: HUD text $(hud_text "$lesson"), heading $(heading "$lesson")"
 above "$(hud_text "$lesson")" 300 || fail "no lesson text on the HUD after the cutscene"
