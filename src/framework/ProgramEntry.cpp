@@ -7,6 +7,7 @@
 
 int runProgram(ProgramStartUp& startUp)
 {
+    platform::configureHeap();
     try {
         GameApplication application(startUp);
         application.start();

@@ -25,21 +25,40 @@ void ParticleClock::_affectParticles(Ogre::ParticleSystem*, Ogre::Real timeElaps
 
 ParticleClockFactory::~ParticleClockFactory()
 {
-    for (Ogre::ParticleAffector* clock : clocks)
-        OGRE_DELETE clock;
+    while (first)
+        destroyAffector(first);
 }
 
 Ogre::ParticleAffector* ParticleClockFactory::createAffector(Ogre::ParticleSystem* system)
 {
-    ParticleClock* clock = OGRE_NEW ParticleClock(system);
-    clocks.insert(clock);
+    auto* clock = OGRE_NEW ParticleClock(system);
+    clock->maker = this;
+    clock->next = first;
+    if (first)
+        first->previous = clock;
+    first = clock;
+    ++live;
     return clock;
 }
 
 void ParticleClockFactory::destroyAffector(Ogre::ParticleAffector* affector)
 {
-    if (clocks.erase(affector) > 0)
-        OGRE_DELETE affector;
+    auto* clock = dynamic_cast<ParticleClock*>(affector);
+    if (!clock || clock->maker != this)
+        return;
+    unlink(clock);
+    OGRE_DELETE clock;
+}
+
+void ParticleClockFactory::unlink(ParticleClock* clock)
+{
+    if (clock->previous)
+        clock->previous->next = clock->next;
+    else
+        first = clock->next;
+    if (clock->next)
+        clock->next->previous = clock->previous;
+    --live;
 }
 
 } // namespace platform

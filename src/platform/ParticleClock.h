@@ -4,10 +4,10 @@
 #include <OGRE/OgreParticleAffectorFactory.h>
 
 #include <cstddef>
-#include <unordered_set>
 
 namespace platform {
 
+class ParticleClockFactory;
 class ParticleSystem;
 
 // A hidden affector that every managed system carries: the engine calls it on each update with the
@@ -25,13 +25,21 @@ public:
     void _affectParticles(Ogre::ParticleSystem* system, Ogre::Real timeElapsed) override;
 
 private:
+    friend class ParticleClockFactory;
+
     ParticleSystem* owner = nullptr;
+    // The factory that made the clock, and its neighbours in that factory's list of live clocks.
+    ParticleClockFactory* maker = nullptr;
+    ParticleClock* previous = nullptr;
+    ParticleClock* next = nullptr;
 };
 
 // Makes and deletes the clocks. Every ship carries a dozen systems, each with its clock, and the engine's own
 // bookkeeping (a list searched and shifted once per deleted affector) made tearing a crowded sector down grow
-// with the square of its systems; the factory keeps its clocks in a set instead, and deletes the ones left
-// when it goes, as the engine's factories do.
+// with the square of its systems. The factory links its live clocks through the clocks themselves instead, so
+// a deletion touches only the clock and its two neighbours, made with it and lying near it in memory; a table
+// of clocks would be read at a random place per deletion, which misses the cache once a sector is crowded.
+// The clocks left when the factory goes are deleted then, as the engine's factories do.
 class ParticleClockFactory : public Ogre::ParticleAffectorFactory
 {
 public:
@@ -42,12 +50,16 @@ public:
 
     Ogre::String getName() const override { return ParticleClock::typeName; }
     Ogre::ParticleAffector* createAffector(Ogre::ParticleSystem* system) override;
-    // Deletes a clock this factory made; anything else is left alone.
+    // Deletes a live clock this factory made; any other affector is left alone. Like the engine's own
+    // factories, it takes each clock once: a clock already deleted is no longer an affector to hand back.
     void destroyAffector(Ogre::ParticleAffector* affector) override;
-    std::size_t liveClocks() const { return clocks.size(); }
+    std::size_t liveClocks() const { return live; }
 
 private:
-    std::unordered_set<Ogre::ParticleAffector*> clocks;
+    void unlink(ParticleClock* clock);
+
+    ParticleClock* first = nullptr;
+    std::size_t live = 0;
 };
 
 } // namespace platform

@@ -7,6 +7,7 @@
 #include <ctime>
 #include <filesystem>
 #include <iostream>
+#include <malloc.h>
 #include <system_error>
 #include <thread>
 
@@ -97,6 +98,13 @@ LocalTime localTime()
 std::int64_t calendarSeconds()
 {
     return static_cast<std::int64_t>(std::time(nullptr));
+}
+
+void configureHeap()
+{
+#ifdef M_MXFAST
+    mallopt(M_MXFAST, 0);
+#endif
 }
 
 void reportError(const std::string& message)

@@ -1,7 +1,7 @@
 #pragma once
 // The operating-system services the game needs, behind one small interface: the program's folder,
 // folder listings with write times, deletion, sleeping, a millisecond timer, the local time and
-// the error report. Everything above this layer stays free of OS calls.
+// the error report and the heap's set-up. Everything above this layer stays free of OS calls.
 
 #include <cstdint>
 #include <string>
@@ -51,6 +51,13 @@ LocalTime localTime();
 
 // Seconds since the Unix epoch.
 std::int64_t calendarSeconds();
+
+// Sets the C library's heap up for how the game frees memory, once, at the start of the program. Emptying a
+// sector frees tens of thousands of small blocks in one go. The C library's heap keeps small freed blocks
+// aside unmerged and merges all of them at the next large free, reading each again long after it left the
+// cache, which made emptying a crowded sector grow faster than its object count; merged as they are freed,
+// the work stays linear. Frame times and loading were measured unchanged.
+void configureHeap();
 
 // Reports a fatal error: the message goes to stderr and, when an Ogre log exists, to the log.
 // The caller then ends the program with a non-zero exit status.

@@ -198,24 +198,34 @@ TEST_F(ParticleSystemTest, DestroyingForgetsTheSystemEvenWithItsSceneManager)
     EXPECT_EQ(manager.getNumParticleSystems(), before);
 }
 
-// The clock factory deletes exactly the clocks it made, each once, in whatever order they go, and those left
-// when it goes.
+// The clock factory deletes exactly the clocks it made, in whatever order they go (the middle, the newest and
+// the oldest of its list), and those left when it goes; a clock of another factory or a plain clock is left
+// alone. Under AddressSanitizer a clock deleted twice or a broken link fails here.
 TEST(ParticleClockFactoryTest, DeletesItsOwnClocksInAnyOrder)
 {
     platform::ParticleClockFactory factory;
-    Ogre::ParticleAffector* first = factory.createAffector(nullptr);
+    platform::ParticleClockFactory other;
+    Ogre::ParticleAffector* oldest = factory.createAffector(nullptr);
     Ogre::ParticleAffector* middle = factory.createAffector(nullptr);
-    factory.createAffector(nullptr);
-    factory.destroyAffector(middle);
-    EXPECT_EQ(factory.liveClocks(), 2u);
-    factory.destroyAffector(middle);
-    EXPECT_EQ(factory.liveClocks(), 2u);
+    Ogre::ParticleAffector* newer = factory.createAffector(nullptr);
+    Ogre::ParticleAffector* newest = factory.createAffector(nullptr);
+    Ogre::ParticleAffector* foreign = other.createAffector(nullptr);
+    platform::ParticleClock plain(nullptr);
 
-    platform::ParticleClock foreign(nullptr);
-    factory.destroyAffector(&foreign);
-    EXPECT_EQ(factory.liveClocks(), 2u);
-    factory.destroyAffector(first);
+    factory.destroyAffector(middle);
+    EXPECT_EQ(factory.liveClocks(), 3u);
+    factory.destroyAffector(foreign);
+    factory.destroyAffector(&plain);
+    EXPECT_EQ(factory.liveClocks(), 3u);
+    EXPECT_EQ(other.liveClocks(), 1u);
+    factory.destroyAffector(newest);
+    factory.destroyAffector(oldest);
     EXPECT_EQ(factory.liveClocks(), 1u);
+    factory.destroyAffector(newer);
+    EXPECT_EQ(factory.liveClocks(), 0u);
+    factory.createAffector(nullptr);
+    factory.createAffector(nullptr);
+    EXPECT_EQ(factory.liveClocks(), 2u);
 }
 
 } // namespace
