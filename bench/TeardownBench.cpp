@@ -18,7 +18,8 @@ namespace {
 constexpr float frameTime = 1.0f / 60;
 constexpr int framesBeforeTeardown = 5;
 
-// Writes a buffer larger than the last-level cache this machine reports, a line at a time, so that what was touched before is out of them.
+// Writes a buffer larger than the last-level cache this machine reports, a line at a time, so that what was
+// touched before is out of the caches.
 void evictCaches()
 {
     constexpr std::size_t bufferBytes = std::size_t{768} << 20;
