@@ -3,6 +3,7 @@
 #include <CEGUI/Window.h>
 
 #include <algorithm>
+#include <cstddef>
 
 #include "framework/GuiHelpers.h"
 #include "ships/Ship.h"
@@ -36,11 +37,13 @@ void DamageImages::reset()
 
 void DamageImages::update(Ship& ship, float seconds)
 {
-    for (size_t index = 0; index < holdTimers.size(); ++index) {
-        if ((ship.*sides[index].wasHit)())
-            showHit(sides[index], ship, holdTimers[index]);
+    std::size_t index = 0;
+    for (const Side& side : sides) {
+        float& holdTimer = holdTimers[index++];
+        if ((ship.*side.wasHit)())
+            showHit(side, ship, holdTimer);
         else
-            fade(sides[index], holdTimers[index], seconds);
+            fade(side, holdTimer, seconds);
     }
 }
 

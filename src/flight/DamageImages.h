@@ -4,8 +4,6 @@
 // - A hit shows its side's image (the shield's look while the ship's shield is up) more opaque the harder it was: a
 //   twentieth of the ship's maximum health shows it fully. The image holds for 0.1 s after the last hit, then fades
 //   out over a second.
-// - The left window shows the ship's bottom hit side and the bottom window its left side, as the images were laid
-//   out for them.
 #include <array>
 
 class Ship;
