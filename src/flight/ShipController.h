@@ -284,8 +284,8 @@ private:
     void steerTowardsCameraView();
     // The ship turns at its own rates towards its position plus the camera's view direction times distance.
     void turnShipTowardsCameraPoint(float distance);
-    void startMouseLook();
-    void stopMouseLook();
+    // The cursor and the HUD's maneuver cursor back at the screen's centre.
+    void centreCursor();
     bool updateLossTimer();
     void updateFeedback();
     // The joystick's flight axes turn the turret looked through, or else the ship unless its crew flies it.

@@ -119,36 +119,24 @@ void ShipController::setMouseLookMode(MouseLookMode mode)
     if (mode == mouseLookMode)
         return;
     mouseLookMode = mode;
-    if (mode == MouseLookMode::LookToTurn)
-        startMouseLook();
-    else
-        stopMouseLook();
-}
-
-void ShipController::startMouseLook()
-{
-    recentreMouse();
-    if (hud)
-        hud->moveManeuverCursor(0.0f, 0.0f);
-    mouseLookMode = MouseLookMode::LookToTurn;
-}
-
-void ShipController::stopMouseLook()
-{
-    recentreMouse();
-    if (hud)
-        hud->moveManeuverCursor(0.0f, 0.0f);
-    if (mouseLookMode == MouseLookMode::LookToTurn && camera)
-        camera->applyFov();
-    mouseLookMode = MouseLookMode::Cursor;
+    centreCursor();
 }
 
 void ShipController::toggleMouseLook()
 {
     if (!hud || hud->getMouseMode() == ShipHud::MouseMode::Gui)
         return;
-    if (mouseLookMode == MouseLookMode::LookToTurn || (camera && camera->isCockpitView()))
-        stopMouseLook();
-    else
-        startMouseLook();
+    const bool looking = mouseLookMode == MouseLookMode::LookToTurn;
+    const bool turnOn = !looking && !(camera && camera->isCockpitView());
+    mouseLookMode = turnOn ? MouseLookMode::LookToTurn : MouseLookMode::Cursor;
+    centreCursor();
+    if (looking && camera)
+        camera->applyFov();
+}
+
+void ShipController::centreCursor()
+{
+    recentreMouse();
+    if (hud)
+        hud->moveManeuverCursor(0.0f, 0.0f);
 }
