@@ -37,7 +37,6 @@ Ogre::ParticleAffector* ParticleClockFactory::createAffector(Ogre::ParticleSyste
     if (first)
         first->previous = clock;
     first = clock;
-    ++live;
     return clock;
 }
 
@@ -58,7 +57,14 @@ void ParticleClockFactory::unlink(ParticleClock* clock)
         first = clock->next;
     if (clock->next)
         clock->next->previous = clock->previous;
-    --live;
+}
+
+std::size_t ParticleClockFactory::liveClocks() const
+{
+    std::size_t count = 0;
+    for (const ParticleClock* clock = first; clock; clock = clock->next)
+        ++count;
+    return count;
 }
 
 } // namespace platform

@@ -53,13 +53,13 @@ public:
     // Deletes a live clock this factory made; any other affector is left alone. Like the engine's own
     // factories, it takes each clock once: a clock already deleted is no longer an affector to hand back.
     void destroyAffector(Ogre::ParticleAffector* affector) override;
-    std::size_t liveClocks() const { return live; }
+    // Counted along the list, so a broken link shows in the count.
+    std::size_t liveClocks() const;
 
 private:
     void unlink(ParticleClock* clock);
 
     ParticleClock* first = nullptr;
-    std::size_t live = 0;
 };
 
 } // namespace platform
