@@ -2,7 +2,8 @@
 #
 # A suite runs in one process, not one per test: every process loads the game's libraries, and a GUI suite
 # starts CEGUI with all its fonts, schemes and layouts, which costs more than most of the suite's tests.
-# A failing suite's output names the failing tests. A suite whose every test skipped reports as skipped.
+# A failing suite's output names the failing tests. A suite whose every test skipped reports as skipped: the
+# programs' shared entry (tests/TestMain.cpp) then exits with 77; a suite with any failing test fails.
 #
 # Input: program (the test program's path), prefix (put before each suite's name), label, workdir.
 # A program that is missing or cannot list its tests gives one failing test named after the program.
@@ -29,5 +30,5 @@ foreach(line IN LISTS lines)
   endif()
   add_test("${prefix}${suite}" "${program}" "--gtest_filter=${suite}.*")
   set_tests_properties("${prefix}${suite}" PROPERTIES LABELS "${label}" WORKING_DIRECTORY "${workdir}"
-    SKIP_REGULAR_EXPRESSION "\\[  PASSED  \\] 0 tests")
+    SKIP_RETURN_CODE 77)
 endforeach()
