@@ -18,6 +18,7 @@
 #include "framework/WindowPath.h"
 #include "framework/XmlWrite.h"
 #include "frontend/Options.h"
+#include "frontend/TacticalModeCommands.h"
 #include "game/StrategicMap.h"
 #include "world/physics/DockedPhysics.h"
 
@@ -77,7 +78,7 @@ const char* Docked::sheetName(DockedScreen screen)
 }
 
 Docked::Docked(DockedHost& host, const Services& services)
-    : host(host), root(services.root), log(services.log),
+    : host(host), root(services.root), commands(services.commands), log(services.log),
       sceneManager(root.createSceneManager(Ogre::DefaultSceneManagerFactory::FACTORY_TYPE_NAME, sceneManagerName)),
       stand(std::make_unique<PreviewStand>(sceneManager, services.library, services.environment)), main(host),
       commerceScreen(host, log, main, *stand), hangarScreen(host, main, *stand, [this] { showMainScreen(); }),
@@ -86,6 +87,9 @@ Docked::Docked(DockedHost& host, const Services& services)
                                            {services.library, services.unlocks, [this] { stopDockedSounds(); },
                                             [this] { backToMainScreen(); }})
 {
+    // A dark hall lit by its own lamps, whose shadows fall on the floor and the walls.
+    sceneManager->setShadowTechnique(Ogre::SHADOWTYPE_STENCIL_MODULATIVE);
+    sceneManager->setAmbientLight(Ogre::ColourValue(0.015f, 0.015f, 0.015f, 1.0f));
     physics = std::make_unique<DockedPhysics>(sceneManager);
     sceneManager->createCamera(cameraName);
     cam = std::make_unique<DockedCam>(sceneManager, cameraName, services.environment, physics.get(),
@@ -417,7 +421,30 @@ void Docked::update(float seconds)
         finishScreenChange();
 }
 
-void Docked::pollCommands() {}
+void Docked::pollCommands()
+{
+    if (!commands)
+        return;
+    for (const CommandBinding* held : commands->getHeldCommands()) {
+        switch (static_cast<TacticalCommand>(held->commandID)) {
+        case TacticalCommand::Foreward:
+            cam->inputMinusZ();
+            break;
+        case TacticalCommand::Backward:
+            cam->inputPlusZ();
+            break;
+        case TacticalCommand::Right:
+            cam->inputPlusX();
+            break;
+        case TacticalCommand::Left:
+            cam->inputMinusX();
+            break;
+        default:
+            // Up and down and the other commands have no meaning for a walker.
+            break;
+        }
+    }
+}
 
 void Docked::undock()
 {
@@ -434,16 +461,18 @@ void Docked::undock()
 void Docked::resetCursor()
 {
     dragging = false;
-    CEGUI::GUIContext& context = guiContext();
-    const CEGUI::Sizef size = context.getSurfaceSize();
-    context.getMouseCursor().setPosition(CEGUI::Vector2f(static_cast<float>(static_cast<int>(size.d_width) / 2),
-                                                         static_cast<float>(static_cast<int>(size.d_height) / 2)));
+    centreMouseCursor();
     showDefaultMouseCursor();
+}
+
+bool Docked::isBoundTo(OIS::MouseButtonID button, TacticalCommand command) const
+{
+    return commands && static_cast<TacticalCommand>(commands->getCommandId(button)) == command;
 }
 
 void Docked::mousePressed(OIS::MouseButtonID button)
 {
-    if (button != OIS::MB_Right)
+    if (!isBoundTo(button, TacticalCommand::MouseOrbit))
         return;
     dragging = true;
     hideMouseCursor();
@@ -451,7 +480,7 @@ void Docked::mousePressed(OIS::MouseButtonID button)
 
 void Docked::mouseReleased(OIS::MouseButtonID button)
 {
-    if (button == OIS::MB_Right)
+    if (isBoundTo(button, TacticalCommand::MouseOrbit))
         resetCursor();
 }
 

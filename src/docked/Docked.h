@@ -24,6 +24,7 @@
 #include "docked/PreviewStand.h"
 #include "docked/ShipPurchaseScreen.h"
 #include "docked/SimulatorScreen.h"
+#include "frontend/TacticalCommand.h"
 #include "game/DockedHost.h"
 #include "game/DockedMode.h"
 
@@ -37,6 +38,7 @@ class DataLibrary;
 class DockedCam;
 class DockedPhysics;
 class HangarScene;
+class TacticalModeCommands;
 class UnlockManager;
 
 // The docked screens, each with its sheet; 0, 4 and 6 show the hangar set, the others the preview stand.
@@ -56,7 +58,8 @@ public:
     // What the docked mode is built over: the engine root that makes and destroys its scene, the log its
     // lines go to (may be null), the camera environment, the definitions (may be null: the hangar has no
     // doors and the simulator no scenarios) and the player's progress (may be null: every simulator
-    // scenario counts as locked).
+    // scenario counts as locked). The camera walks and orbits by the tactical command set (may be null: the
+    // hangar camera then only zooms).
     struct Services
     {
         Ogre::Root& root;
@@ -64,6 +67,7 @@ public:
         const CameraEnvironment& environment;
         const DataLibrary* library;
         UnlockManager* unlocks = nullptr;
+        const TacticalModeCommands* commands = nullptr;
     };
 
     Docked(DockedHost& host, const Services& services);
@@ -84,7 +88,7 @@ public:
     bool backToMainScreen() override;
     void togglePhysicsDebug() override;
 
-    // ModeInput.
+    // ModeInput. The walking keys act while held (pollCommands); a press or release alone does nothing.
     void keyPressed(OIS::KeyCode) override {}
     void keyReleased(OIS::KeyCode) override {}
     void mouseMoved(const PointerMotion& motion) override;
@@ -151,8 +155,12 @@ private:
     // A ship bought, switched to or upgraded is lifted into the bay when the hangar set shows next.
     void noteShipChanges();
 
+    // Whether the button is bound to that command of the tactical set (never without the set).
+    bool isBoundTo(OIS::MouseButtonID button, TacticalCommand command) const;
+
     DockedHost& host;
     Ogre::Root& root;
+    const TacticalModeCommands* commands;
     DockedLog log;
     DockedMapLink* link = nullptr;
     Ogre::SceneManager* sceneManager = nullptr;

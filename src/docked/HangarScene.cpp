@@ -65,7 +65,6 @@ HangarScene::~HangarScene()
 
 void HangarScene::build(const Ship_LibraryObject* flown)
 {
-    sceneManager->setAmbientLight(Ogre::ColourValue(0.35f, 0.35f, 0.4f));
     buildBackground();
     buildInterior();
     createHangarLights();

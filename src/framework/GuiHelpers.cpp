@@ -228,6 +228,13 @@ void hideMouseCursor()
     guiContext().getMouseCursor().hide();
 }
 
+void centreMouseCursor()
+{
+    const CEGUI::Sizef size = guiContext().getSurfaceSize();
+    guiContext().getMouseCursor().setPosition(CEGUI::Vector2f(static_cast<float>(static_cast<int>(size.d_width) / 2),
+                                                              static_cast<float>(static_cast<int>(size.d_height) / 2)));
+}
+
 void getMouseCursorFraction(float& x, float& y, Ogre::RenderWindow* renderWindow)
 {
     const CEGUI::Vector2f position = guiContext().getMouseCursor().getPosition();

@@ -49,8 +49,13 @@ std::unique_ptr<StrategicMap> ProgramModeFactory::createOverworld(MapHost& host)
 
 std::unique_ptr<DockedMode> ProgramModeFactory::createDocked(DockedHost& host)
 {
-    const Docked::Services services{Ogre::Root::getSingleton(), Ogre::LogManager::getSingleton().getDefaultLog(),
-                                    environment, framework.getDataLibrary(), framework.getUnlockManager()};
+    const ControlMapping* mapping = framework.getControlMapping();
+    const Docked::Services services{Ogre::Root::getSingleton(),
+                                    Ogre::LogManager::getSingleton().getDefaultLog(),
+                                    environment,
+                                    framework.getDataLibrary(),
+                                    framework.getUnlockManager(),
+                                    mapping ? mapping->tacticalCommands.get() : nullptr};
     return std::make_unique<Docked>(host, services);
 }
 

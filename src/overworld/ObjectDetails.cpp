@@ -67,9 +67,7 @@ void orientTurret(Ogre::SceneNode& node, const TurretMount& mount)
 
 void centreShownCursor()
 {
-    const CEGUI::Sizef size = guiContext().getSurfaceSize();
-    guiContext().getMouseCursor().setPosition(CEGUI::Vector2f(static_cast<float>(static_cast<int>(size.d_width) / 2),
-                                                              static_cast<float>(static_cast<int>(size.d_height) / 2)));
+    centreMouseCursor();
     showDefaultMouseCursor();
 }
 

@@ -11,11 +11,11 @@
 //   and run as TacticalCommand; the left button selects (click or rectangle), the right button orders
 //   (a short click) or turns the camera (a drag), escape leaves an order placement.
 // - update does nothing while the mode is not shown; the hover test runs at most every 1/30 s.
+#include "frontend/TacticalCommand.h"
 #include "game/TacticalMode.h"
 #include "tactical/FormationListItems.h"
 #include "tactical/PlaceholderTacticalObject.h"
 #include "tactical/SpecialSelection.h"
-#include "tactical/TacticalCommand.h"
 #include "tactical/TacticalIconSets.h"
 #include "tactical/TacticalMap.h"
 #include "tactical/TacticalObjectList.h"

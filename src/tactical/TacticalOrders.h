@@ -14,7 +14,7 @@
 // - Drop and gravity-drive permission confirm even with no ship to command; weapons hold acknowledges.
 // - Self-destruct takes the commanded ships, else an own master selection that is neither an asteroid
 //   base nor of the other type; a critical object survives, and a group with a survivor is refused.
-#include "tactical/TacticalCommand.h"
+#include "frontend/TacticalCommand.h"
 
 #include <OGRE/OgreQuaternion.h>
 #include <OGRE/OgreVector.h>

@@ -10,7 +10,7 @@
 //   list and every group whatever its faction, so no entry ever points at a deleted proxy. Group numbers
 //   from outside (a gate travel record) that are not 0-9 are ignored.
 // - "Own" means the object's faction identifier is the player's. Cues go through the host.
-#include "tactical/TacticalCommand.h"
+#include "frontend/TacticalCommand.h"
 
 #include <OGRE/OgreVector.h>
 

@@ -2,6 +2,10 @@
 
 #include "docked/DockedCam.h"
 #include "docked/DockedFixture.h"
+#include "frontend/ControlMapping.h"
+#include "frontend/FakeInput.h"
+#include "support/ScopedBaseFolder.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -143,6 +147,86 @@ TEST_F(DockedModeTest, EachInvertOptionFlipsItsOwnDirection)
     docked->setInvertHorizontal(false);
     EXPECT_EQ(docked->getInvertX(), 1);
     EXPECT_EQ(docked->getInvertY(), -1);
+}
+
+// The walking camera answers the tactical command set of the default key map, read from the devices.
+class DockedInputTest : public DockedModeTest
+{
+protected:
+    void SetUp() override
+    {
+        DockedModeTest::SetUp();
+        docked.reset();
+        docked = std::make_unique<Docked>(host, Docked::Services{Ogre::Root::getSingleton(), nullptr, environment,
+                                                                 library, nullptr, mapping.tacticalCommands.get()});
+        docked->setMapLink(&map);
+        docked->beginDocking();
+    }
+    // Frames of a sixtieth of a second with the keys held, polled as the game state polls them.
+    void hold(std::initializer_list<int> keys, int frames)
+    {
+        input.keyboard.press(keys);
+        for (int frame = 0; frame < frames; ++frame) {
+            docked->pollCommands();
+            docked->update(1.0f / 60.0f);
+        }
+        input.keyboard.releaseAll();
+    }
+    Ogre::Vector3 place() const { return docked->camera().bodyPosition(); }
+    Ogre::Vector3 facing() const { return docked->camera().bodyOrientation() * Ogre::Vector3::NEGATIVE_UNIT_Z; }
+
+    TempFolder folder;
+    ScopedBaseFolder base{folder.path()};
+    FakeDevices input;
+    ControlMapping mapping{input.devices()};
+};
+
+TEST_F(DockedInputTest, TheWalkingKeysMoveTheCameraOnTheFloorAndUpAndDownDoNothing)
+{
+    const auto level = [](Ogre::Vector3 way) { return Ogre::Vector3(way.x, 0, way.z); };
+    struct Case
+    {
+        int key;
+        Ogre::Vector3 localWay; // along the camera's own axes; zero: no walk
+    };
+    const Case cases[] = {
+        {OIS::KC_W, Ogre::Vector3::NEGATIVE_UNIT_Z},
+        {OIS::KC_S, Ogre::Vector3::UNIT_Z},
+        {OIS::KC_D, Ogre::Vector3::UNIT_X},
+        {OIS::KC_A, Ogre::Vector3::NEGATIVE_UNIT_X},
+        {OIS::KC_Q, Ogre::Vector3::ZERO},
+        {OIS::KC_E, Ogre::Vector3::ZERO},
+    };
+    for (const Case& c : cases) {
+        hold({}, 60); // the sphere settles and any earlier walk dies down
+        const Ogre::Vector3 start = place();
+        const Ogre::Vector3 way = level(docked->camera().bodyOrientation() * c.localWay);
+        hold({c.key}, 30);
+        const Ogre::Vector3 moved = level(place() - start);
+        if (c.localWay == Ogre::Vector3::ZERO) {
+            EXPECT_LT(moved.length(), 0.05f) << "key " << c.key;
+            continue;
+        }
+        EXPECT_GT(moved.dotProduct(way.normalisedCopy()), 2.0f) << "key " << c.key;
+    }
+}
+
+TEST_F(DockedInputTest, OnlyTheOrbitCommandsButtonTurnsTheCamera)
+{
+    const Ogre::Vector3 before = facing();
+    PointerMotion drag;
+    drag.relativeX = 40.0f;
+    docked->mousePressed(OIS::MB_Left); // "mouse_select": no drag
+    docked->mouseMoved(drag);
+    hold({}, 2);
+    EXPECT_GT(facing().dotProduct(before), 0.9999f);
+    docked->mouseReleased(OIS::MB_Left);
+
+    docked->mousePressed(OIS::MB_Right); // "mouse_orbit"
+    docked->mouseMoved(drag);
+    hold({}, 2);
+    EXPECT_LT(facing().dotProduct(before), 0.999f);
+    docked->mouseReleased(OIS::MB_Right);
 }
 
 TEST_F(DockedModeTest, TheSaveWritesTheCameraRigsPlace)
