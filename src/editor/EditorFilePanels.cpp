@@ -76,18 +76,9 @@ void EditorFilePanels::bindWindows()
     connections.subscribe("InstantEditor/Exit/btnYes", clicked, [this] { state.requestLeave(); });
 }
 
-void EditorFilePanels::hidePanels()
-{
-    for (const char* window :
-         {editorwindows::exitPanel, editorwindows::loadPanel, editorwindows::savePanel, editorwindows::selectedObjects,
-          editorwindows::main, editorwindows::objectInfo, editorwindows::shipCount})
-        hideWindow(window);
-    editor.setPanelOpen(true);
-}
-
 void EditorFilePanels::openSavePanel()
 {
-    hidePanels();
+    editor.hidePanels();
     showWindow(editorwindows::savePanel);
     setWindowText(saveName, "");
     // Typing goes straight into the name box.
@@ -99,7 +90,7 @@ void EditorFilePanels::openSavePanel()
 
 void EditorFilePanels::openLoadPanel()
 {
-    hidePanels();
+    editor.hidePanels();
     fillScenarioList(loadList);
     showWindow(editorwindows::loadPanel);
     cues.play(InterfaceCue::Select);

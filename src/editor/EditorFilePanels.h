@@ -22,7 +22,6 @@ public:
     EditorFilePanels(InstantEditor& editor, const DataLibrary& library, InterfaceCuePlayer& cues,
                      EditorStateLink& state);
 
-    void hidePanels();
     void openSavePanel();
     void openLoadPanel();
     // Saves under the name in the save panel's name box and lists the saved scenarios again.

@@ -155,9 +155,14 @@ void EditorMouse::mouseMoved(float x, float y, int dx, int dy, int wheel, bool o
     cursor = {x, y};
     const int turnX = current == MouseMode::Camera ? dx : 0;
     const int turnY = current == MouseMode::Camera ? dy : 0;
+    // The hidden cursor goes back to the middle while objects move or the camera turns, so it never reaches an edge,
+    // where the camera would drop to its map mode.
+    const bool moving = current == MouseMode::MoveSelection;
     if (turnX != 0 || turnY != 0)
         orbitClickPending = false;
-    const Ogre::Vector2 pointer = current == MouseMode::MoveSelection ? Ogre::Vector2(0.5f, 0.5f) : cursor;
+    if (moving || turnX != 0 || turnY != 0)
+        centreMouseCursor();
+    const Ogre::Vector2 pointer = moving ? Ogre::Vector2(0.5f, 0.5f) : cursor;
     camera.setMapInput(turnX * directionX, turnY * directionY, overGui ? 0 : wheel, pointer.x, pointer.y, pointer.x,
                        pointer.y);
     if (current == MouseMode::Rectangle) {

@@ -287,12 +287,18 @@ void InstantEditor::removeSelected()
     pointer->endMouseMode();
 }
 
-void InstantEditor::resetAndClear()
+void InstantEditor::clearScene()
 {
-    modelPreview.reset();
+    if (modelPreview)
+        modelPreview->clearModel();
     selected->deselectAll();
     cam->releaseTarget();
     lists->removeAll();
+}
+
+void InstantEditor::resetAndClear()
+{
+    clearScene();
     resetCamera();
     lists->light()->setPosition(Ogre::Vector3::ZERO);
     statusLines.showMessage("All objects removed... Light position re-set... Camera re-set...");
@@ -381,13 +387,19 @@ void InstantEditor::closePanels()
     textEntryActive = false;
 }
 
+void InstantEditor::hidePanels()
+{
+    for (const char* window :
+         {editorwindows::exitPanel, editorwindows::loadPanel, editorwindows::savePanel, editorwindows::selectedObjects,
+          editorwindows::main, editorwindows::objectInfo, editorwindows::shipCount})
+        hideWindow(window);
+    setPanelOpen(true);
+}
+
 void InstantEditor::openExitPanel()
 {
-    hideWindow(editorwindows::main);
-    hideWindow(editorwindows::selectedObjects);
-    hideWindow(editorwindows::objectInfo);
+    hidePanels();
     showWindow(editorwindows::exitPanel);
-    setPanelOpen(true);
 }
 
 bool InstantEditor::escapePressed()
@@ -421,10 +433,7 @@ Scenario InstantEditor::toScenario()
 
 void InstantEditor::applyScenario(const Scenario& scenario)
 {
-    modelPreview.reset();
-    selected->deselectAll();
-    cam->releaseTarget();
-    lists->removeAll();
+    clearScene();
     for (const EditorObjectRecord& record : scenario.objects) {
         std::unique_ptr<Object> made = lists->createObject(definitionOf(record));
         if (!made)

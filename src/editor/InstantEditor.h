@@ -84,6 +84,9 @@ public:
     void focusCamera();
     void updateMouseOver();
     void closePanels();
+    // Every editor window goes before a panel opens: the panels, the selection, the main window, the object info
+    // and the ship count.
+    void hidePanels();
     void openExitPanel();
     // True: handled (it always is).
     bool escapePressed();
@@ -118,6 +121,9 @@ private:
     void setUpGui();
     void bindWindows();
     void fillSideList();
+    // Every placed object goes, with the selection, the camera's target and the preview's model; the preview
+    // itself lives as long as the editor.
+    void clearScene();
     // Ships find their targets and stations their parents again by the names their records hold.
     void relinkByName();
     const PhysicalObject_LibraryObject* definitionOf(const EditorObjectRecord& record) const;

@@ -124,6 +124,10 @@ void InstantState::applyOptions()
     if (!options)
         return;
     editor->mouse().setMouseDirections(options->bFlipMouseRot ? -1 : 1, options->bFlipMouseVertRot ? -1 : 1);
+    MapCam& camera = editor->camera();
+    camera.setZoomSpeed(options->zoomSpeed);
+    camera.setOrbitSpeed(options->orbitSpeed);
+    camera.setFreeMoveSpeed(options->mapMoveSpeed);
 }
 
 void InstantState::exit()

@@ -10,6 +10,8 @@
 #include <CEGUI/widgets/PushButton.h>
 
 #include <filesystem>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -146,6 +148,28 @@ TEST_F(EditorFilePanelsTest, APlayWhoseAutosaveCannotBeWrittenRequestsNothing)
     EXPECT_TRUE(state.calls.empty());
     EXPECT_EQ(text("InstantEditor/txtMessage"),
               "Can't save: the file for \"lastBattleAutoSave\" could not be written.");
+}
+
+TEST_F(EditorFilePanelsTest, EachPanelHidesEveryOtherEditorWindow)
+{
+    const std::pair<const char*, std::function<void()>> panelOpeners[] = {
+        {"InstantEditor/Save", [this] { panels.openSavePanel(); }},
+        {"InstantEditor/Load", [this] { panels.openLoadPanel(); }},
+        {"InstantEditor/Exit", [this] { editor->openExitPanel(); }},
+    };
+    const char* const editorWindows[] = {"InstantEditor/Save",         "InstantEditor/Load",
+                                         "InstantEditor/Exit",         "InstantEditor/Main",
+                                         "InstantEditor/txtShipCount", "InstantEditor/SelectedObjects",
+                                         "InstantEditor/ObjectInfo"};
+    for (const auto& [panel, open] : panelOpeners) {
+        editor->closePanels();
+        open();
+        EXPECT_TRUE(editor->isPanelOpen()) << panel;
+        for (const char* window : editorWindows)
+            EXPECT_EQ(visible(window), std::string(window) == panel) << panel << " open, " << window;
+    }
+    editor->closePanels();
+    EXPECT_TRUE(visible("InstantEditor/txtShipCount"));
 }
 
 TEST_F(EditorFilePanelsTest, TheExitPanelLeavesThroughTheState)

@@ -2,6 +2,7 @@
 #include "InstantEditorFixture.h"
 
 #include "framework/WindowPath.h"
+#include "support/WindowSizedSurface.h"
 
 #include <CEGUI/GUIContext.h>
 
@@ -132,6 +133,40 @@ TEST_F(EditorMouseModesTest, RightClickLinksTheSelectionAndOverEmptySpaceClearsT
     editor->mouse().orbitPressed(false);
     editor->mouse().orbitReleased();
     EXPECT_EQ(ship->getTarget(), nullptr);
+}
+
+TEST_F(EditorMouseModesTest, TheCursorReturnsToTheMiddleOnlyWhileTheCameraTurnsOrObjectsMove)
+{
+    const WindowSizedSurface surface(CEGUI::Sizef(1281.0f, 801.0f));
+    CEGUI::MouseCursor& cursor = guiContext().getMouseCursor();
+    const CEGUI::Vector2f middle(640.0f, 400.0f);
+    const CEGUI::Vector2f aside(10.0f, 20.0f);
+    const auto centredAfter = [&](int dx, int dy) {
+        cursor.setPosition(aside);
+        editor->mouse().mouseMoved(0.2f, 0.3f, dx, dy, 0, false);
+        return cursor.getPosition() == middle;
+    };
+    EXPECT_FALSE(centredAfter(4, 2)) << "a plain move";
+
+    editor->mouse().orbitPressed(false);
+    EXPECT_TRUE(centredAfter(4, 0)) << "the camera turns";
+    EXPECT_TRUE(centredAfter(0, -3)) << "the camera turns";
+    EXPECT_FALSE(centredAfter(0, 0)) << "a wheel or a still pointer turns nothing";
+    editor->mouse().orbitReleased();
+
+    Object* ship = place(ObjectType::Ship, "raider", {300, 0, 0});
+    moveTo({300, 0, 0});
+    editor->mouse().selectPressed(false);
+    ASSERT_TRUE(ship->isHighlighted());
+    EXPECT_EQ(editor->mouse().mode(), MouseMode::MoveSelection);
+    EXPECT_TRUE(centredAfter(4, 0)) << "the selection moves";
+    editor->mouse().selectReleased();
+
+    moveTo({-600, 0, -600});
+    editor->mouse().selectPressed(false);
+    ASSERT_EQ(editor->mouse().mode(), MouseMode::Rectangle);
+    EXPECT_FALSE(centredAfter(4, 4)) << "a rectangle follows the cursor";
+    editor->mouse().selectReleased();
 }
 
 TEST_F(EditorMouseModesTest, CtrlOrAltStartsMovingOnlyWithASelection)

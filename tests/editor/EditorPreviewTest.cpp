@@ -11,6 +11,9 @@
 #include <OGRE/OgreMesh.h>
 #include <OGRE/OgreRoot.h>
 
+#include <functional>
+#include <utility>
+
 namespace {
 
 // Records what the preview asks of its render texture.
@@ -33,11 +36,24 @@ public:
 class EditorPreviewTest : public InstantEditorFixture
 {
 protected:
+    // The framework, the outline names' pool, lives for the suite: its teardown forgets the GUI's layouts, which
+    // the GUI test system registers once per suite.
+    static void SetUpTestSuite()
+    {
+        InstantEditorFixture::SetUpTestSuite();
+        framework = new OgreFramework;
+    }
+    static void TearDownTestSuite()
+    {
+        delete framework;
+        InstantEditorFixture::TearDownTestSuite();
+    }
+
     EditorPreviewTest()
     {
         InstantEditor::Services services{cues, library, nullptr, nullptr, environment};
         services.createPreview = [this] {
-            const RttServices previewServices{*Ogre::Root::getSingletonPtr(), library, framework, environment};
+            const RttServices previewServices{*Ogre::Root::getSingletonPtr(), library, *framework, environment};
             return std::make_unique<RttImageHandler>("EditorInfo",
                                                      std::vector<std::string>{"InstantEditor/ObjectInfo/rttImage"},
                                                      previewServices, std::make_unique<RecordingTarget>(calls));
@@ -45,10 +61,14 @@ protected:
         editor.reset();
         editor = std::make_unique<InstantEditor>(headless::scene(), services);
     }
+    // The preview releases its target into the call list, which goes before the base fixture's editor.
+    ~EditorPreviewTest() override { editor.reset(); }
 
-    OgreFramework framework; // the outline names' pool
+    static OgreFramework* framework;
     std::vector<std::string> calls;
 };
+
+OgreFramework* EditorPreviewTest::framework = nullptr;
 
 TEST_F(EditorPreviewTest, TheInfoPanelShowsTheDefinitionsModelUntilTheEditorGoes)
 {
@@ -69,6 +89,25 @@ TEST_F(EditorPreviewTest, TheInfoPanelShowsTheDefinitionsModelUntilTheEditorGoes
 
     editor.reset();
     EXPECT_EQ(calls.back(), "release");
+}
+
+TEST_F(EditorPreviewTest, ThePreviewOutlivesResetAndLoad)
+{
+    const Ship_LibraryObject* raider = library.getShip(hashString("raider"));
+    const Scenario empty;
+    const std::pair<const char*, std::function<void()>> clearings[] = {
+        {"reset", [this] { editor->resetAndClear(); }},
+        {"load", [this, &empty] { editor->applyScenario(empty); }},
+    };
+    for (const auto& [name, clear] : clearings) {
+        editor->palette().showObjectInfo(raider);
+        clear();
+        ASSERT_NE(editor->preview(), nullptr) << name;
+        EXPECT_EQ(editor->preview()->getModelEntity(), nullptr) << name << " leaves no stale model";
+        editor->palette().showObjectInfo(raider);
+        ASSERT_NE(editor->preview()->getModelEntity(), nullptr) << name;
+        EXPECT_EQ(editor->preview()->getModelEntity()->getMesh()->getName(), raider->meshName) << name;
+    }
 }
 
 TEST_F(InstantEditorFixture, WithoutAPreviewTheInfoPanelStillShowsTheDefinition)

@@ -10,6 +10,7 @@
 #include "ships/ShipFormations.h"
 #include "stations/Station.h"
 #include "support/GuiTestSystem.h"
+#include "support/WindowSizedSurface.h"
 
 #include <CEGUI/CEGUI.h>
 
@@ -199,10 +200,7 @@ TEST_F(TacticalWindowsTest, OnlyWindowsThatTakeClicksCountAsTheMouseBeingOverThe
 
 TEST_F(TacticalWindowsTest, NothingIsHoveredWhileTheMouseIsOverAButtonOfTheSheet)
 {
-    // The windowless GUI has no size of its own; give it a screen for the mouse to be on.
-    const CEGUI::Sizef before = guiContext().getSurfaceSize();
-    CEGUI::System::getSingleton().notifyDisplaySizeChanged(CEGUI::Sizef(1280.0f, 720.0f));
-    guiContext().getMouseCursor().setConstraintArea(nullptr);
+    const WindowSizedSurface screen(CEGUI::Sizef(1280.0f, 720.0f));
     Ship* own = ship("Wasp", "player", {0, 0, 0});
     tactical->enter(nullptr, false);
     tactical->setCursor(screenOf(own->getPosition()));
@@ -216,7 +214,6 @@ TEST_F(TacticalWindowsTest, NothingIsHoveredWhileTheMouseIsOverAButtonOfTheSheet
     guiContext().injectMousePosition(surface.d_width / 2, surface.d_height / 2);
     EXPECT_TRUE(tactical->updateHover()) << "the sheet itself lets the map have the mouse";
     EXPECT_EQ(tactical->getHovered(), proxyOf(own));
-    CEGUI::System::getSingleton().notifyDisplaySizeChanged(before);
 }
 
 TEST_F(TacticalWindowsTest, TheFormationManagerFormsTheSelectedShipsUpAndListsTheFormation)
