@@ -86,8 +86,8 @@ void WorldFactory::removeObject(PhysicalObject* object, bool silent, bool quiet)
         deleteFromList(asteroidBases, object);
         break;
     case ObjectType::Ship:
-        if (std::find(ships.begin(), ships.end(), object) != ships.end())
-            releaseShipCount(static_cast<Ship*>(object));
+        // A ship a script or the game takes away keeps its place in the player's counts: only a ship that dies,
+        // leaves by a gate or is handed over stops counting.
         if (deleteFromList(ships, object))
             ++shipListVersion;
         break;
@@ -161,7 +161,6 @@ void WorldFactory::removeShip(Ship* ship)
     formations->onShipDestroyed(ship);
     if (gameState)
         gameState->onObjectRemovedFromList(ship);
-    releaseShipCount(ship);
     deleteFromList(ships, ship);
     ++shipListVersion;
 }

@@ -555,7 +555,7 @@ TEST_F(WorldFactoryTest, RemoveObjectLeavesNoListPoolOrCountBehind)
     world.removeObject(laid, true, false);
     world.removeObject(hanging, true, false);
 
-    EXPECT_EQ(world.getFleet().getShipCountOfClass(2), 0);
+    EXPECT_EQ(world.getFleet().getShipCountOfClass(2), 1) << "a ship taken away keeps its place in the counts";
     EXPECT_TRUE(world.getShips().empty());
     EXPECT_TRUE(world.getMunitionPools().missiles()[0].active.empty());
     EXPECT_EQ(world.getMunitionPools().missiles()[0].idle, (std::vector<Missile*>{flying}));
@@ -578,6 +578,8 @@ TEST_F(WorldFactoryTest, RemoveObjectLeavesNoListPoolOrCountBehind)
 TEST_F(WorldFactoryTest, RemoveShipTakesItsAttachmentsFirst)
 {
     auto* carrier = ship("carrier");
+    carrier->setCountsAgainstUnitCap(true);
+    world.getFleet().incrementShipCountOfClass(2);
     add<PhysicalAttachment>("pod", &world, "pod", "pod", carrier, identity, origin, nullptr, 0u);
     add<PhysicalAttachment>("loose", &world, "loose", "loose", nullptr, identity, origin, nullptr, 0u);
 
@@ -586,6 +588,7 @@ TEST_F(WorldFactoryTest, RemoveShipTakesItsAttachmentsFirst)
     EXPECT_EQ(parts.gameState.calls, (std::vector<std::string>{"removedFromList pod", "removedFromList carrier"}));
     EXPECT_EQ(world.getAttachments().size(), 1u);
     EXPECT_TRUE(world.getShips().empty());
+    EXPECT_EQ(world.getFleet().getShipCountOfClass(2), 1) << "the map takes the ship back; it is still the player's";
 }
 
 TEST_F(WorldFactoryTest, PointerRemovalsAndBulkRemovalsTouchOnlyTheirOwnObjects)
