@@ -9,72 +9,118 @@
 
 namespace {
 
-// Where the markup that starts at text ends (the character after it), for markup that opens no element:
-// comments, character data, processing instructions and declarations (whose internal subset may hold
-// bracketed markup). Null when the text ends first.
-const char* skipNonElement(const char* text)
+// The parser's character classes: blanks, the characters of an element name and of an attribute name. A quote
+// is a name character like any other; only a value after '=' is quoted.
+bool isBlank(char c)
 {
-    const auto after = [](const char* from, const char* end) -> const char* {
-        const char* found = std::strstr(from, end);
-        return found ? found + std::strlen(end) : nullptr;
-    };
-    if (std::strncmp(text, "<!--", 4) == 0)
-        return after(text + 4, "-->");
-    if (std::strncmp(text, "<![CDATA[", 9) == 0)
-        return after(text + 9, "]]>");
-    if (text[1] == '?')
-        return after(text + 2, "?>");
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+bool isNameCharacter(char c)
+{
+    return c && !isBlank(c) && c != '/' && c != '>' && c != '?';
+}
+
+bool isAttributeNameCharacter(char c)
+{
+    return isNameCharacter(c) && c != '<' && c != '=' && c != '!';
+}
+
+const char* skipWhile(const char* text, bool (*test)(char))
+{
+    while (test(*text))
+        ++text;
+    return text;
+}
+
+// The character after the first `end` from `from` on; null when the text ends first.
+const char* after(const char* from, const char* end)
+{
+    const char* found = std::strstr(from, end);
+    return found ? found + std::strlen(end) : nullptr;
+}
+
+// A document type declaration's '>' counts only outside its brackets, which nest.
+const char* skipDoctype(const char* text)
+{
     int brackets = 0;
-    for (const char* c = text + 2; *c; ++c) {
+    for (const char* c = text; *c; ++c) {
         if (*c == '[')
             ++brackets;
-        else if (*c == ']')
+        else if (*c == ']' && brackets > 0)
             --brackets;
-        else if (*c == '>' && brackets <= 0)
+        else if (*c == '>' && brackets == 0)
             return c + 1;
     }
     return nullptr;
 }
 
-// The '>' that ends the start tag at text, past quoted attribute values (which may hold '>' and '/'); the
-// text's terminating null when the tag never ends.
-const char* startTagEnd(const char* text)
+// Where the markup that starts at text with "<!" or "<?" ends (the character after it), told apart as the parser
+// tells it: processing instructions, comments, character data, a "DOCTYPE" followed by a blank; any other "<!"
+// ends at its first '>', brackets or not. Null when the text ends first.
+const char* skipNonElement(const char* text)
 {
-    char quote = 0;
-    const char* end = text + 1;
-    for (; *end; ++end) {
-        if (quote)
-            quote = *end == quote ? 0 : quote;
-        else if (*end == '"' || *end == '\'')
-            quote = *end;
-        else if (*end == '>')
-            break;
+    if (text[1] == '?')
+        return after(text + 2, "?>");
+    if (std::strncmp(text, "<!--", 4) == 0)
+        return after(text + 4, "-->");
+    if (std::strncmp(text, "<![CDATA[", 9) == 0)
+        return after(text + 9, "]]>");
+    if (std::strncmp(text, "<!DOCTYPE", 9) == 0 && isBlank(text[9]))
+        return skipDoctype(text + 10);
+    return after(text + 2, ">");
+}
+
+struct StartTag
+{
+    const char* end; // where reading goes on
+    bool opens;      // a level the parser descends into
+};
+
+// The start tag at text read step by step as the parser reads it: a name, blanks, attributes (a name, '=', a
+// quoted value), then '>' or "/>". A tag the parser would refuse counts as opening a level and reading goes on
+// where it went wrong: the parse stops there anyway, so the count can only come out higher than the parser's,
+// never lower.
+StartTag readStartTag(const char* text)
+{
+    const char* c = skipWhile(skipWhile(text + 1, isNameCharacter), isBlank);
+    while (isAttributeNameCharacter(*c)) {
+        c = skipWhile(skipWhile(c, isAttributeNameCharacter), isBlank);
+        if (*c != '=')
+            return {c, true};
+        c = skipWhile(c + 1, isBlank);
+        if (*c != '"' && *c != '\'')
+            return {c, true};
+        const char* close = std::strchr(c + 1, *c);
+        if (!close)
+            return {c + std::strlen(c), true};
+        c = skipWhile(close + 1, isBlank);
     }
-    return end;
+    if (c[0] == '/' && c[1] == '>')
+        return {c + 2, false};
+    return {c[0] == '>' ? c + 1 : c, true};
 }
 
 // The deepest element nesting of the text, counted the way the parser descends: a start tag opens a level
-// unless it closes itself, an end tag closes one.
+// unless it closes itself, an end tag closes one. One pass over the text.
 int nestingDepth(const char* text)
 {
     int depth = 0;
     int deepest = 0;
-    const char* c = std::strchr(text, '<');
-    while (c) {
+    for (const char* c = std::strchr(text, '<'); c; c = std::strchr(c, '<')) {
         if (c[1] == '!' || c[1] == '?') {
             c = skipNonElement(c);
-        } else if (c[1] == '/') {
-            depth = depth > 0 ? depth - 1 : 0;
-            c = std::strchr(c, '>');
-        } else {
-            const char* end = startTagEnd(c);
-            if (!*end)
+            if (!c)
                 break;
-            if (end[-1] != '/')
+        } else if (c[1] == '/') {
+            depth = std::max(depth - 1, 0);
+            c = skipWhile(c + 2, isNameCharacter);
+        } else {
+            const StartTag tag = readStartTag(c);
+            if (tag.opens)
                 deepest = std::max(deepest, ++depth);
-            c = end;
+            c = tag.end;
         }
-        c = c ? std::strchr(c, '<') : nullptr;
     }
     return deepest;
 }

@@ -213,6 +213,17 @@ TEST(XmlReadFile, NestingBeyondTheBoundIsRefusedNamingTheFileBeforeTheParserRecu
         {"<!DOCTYPE a [<!ELEMENT a ANY>]>" + nested(bound, "<a>", "</a>"), false},
         {nested(bound, "<a x=\"/\">", "</a>"), false},
         {nested(bound + 1, "<a x=\"/>\">", "</a>"), true},
+        {nested(bound, "<a x='\"/>' y=\"'/>\">", "</a>"), false},
+        {nested(bound + 1, "<a x='\"/>' y=\"'/>\">", "</a>"), true},
+        // A quote is quoting only after '='; in an element's or an attribute's name it is a name character.
+        {"<a\"b>" + nested(bound, "<n>", "</n>") + "</a\"b>", true},
+        {"<a'b x=\"1\">" + nested(bound, "<n>", "</n>") + "</a'b>", true},
+        {"<a b\"c='1'>" + nested(bound, "<n>", "</n>") + "</a>", true},
+        // Markup after "<!" that the parser does not know ends at its first '>', brackets or not; a document
+        // type's brackets hide what they hold.
+        {"<!x [>" + nested(bound + 1, "<n>", "</n>"), true},
+        {"<!DOCTYPE[a>" + nested(bound + 1, "<n>", "</n>"), true},
+        {"<!DOCTYPE a [" + nested(bound + 1, "<n>", "") + "]>" + nested(bound, "<a>", "</a>"), false},
     };
     for (const auto& c : cases) {
         TempFolder folder;

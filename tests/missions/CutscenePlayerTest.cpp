@@ -104,21 +104,39 @@ TEST_F(CutscenePlayerTest, TriggerOnlyFragmentsFireInFramesOfTheirOwnAndPassTheF
     EXPECT_TRUE(player->getCurrentFragment()->isFirst());
 }
 
-TEST_F(CutscenePlayerTest, EscapeTwiceSkipsOnlyTheCurrentShot)
+TEST_F(CutscenePlayerTest, EscapeTwiceSkipsOnlyTheCurrentShotAndEachShotNeedsTwoOfItsOwn)
 {
-    write("long", fragment("<duration attr1=\"100\"/>") + fragment("<duration attr1=\"100\"/>"));
+    write("long", fragment("<duration attr1=\"100\"/>") + fragment("<duration attr1=\"100\"/>") +
+                      fragment("<duration attr1=\"100\"/>"));
     player->playCutscenes({"long"});
-    player->update(0.05f);
-    player->escapePressed();
-    player->update(0.05f);
-    EXPECT_NE(player->getCurrentFragment(), nullptr) << "one Escape changes nothing else";
-    player->escapePressed();
-    EXPECT_EQ(player->getCurrentFragment(), nullptr);
-    EXPECT_EQ(player->getPendingCount(), 1u);
+    for (std::size_t pending : {2u, 1u}) {
+        SCOPED_TRACE(pending);
+        player->update(0.05f);
+        player->escapePressed();
+        EXPECT_NE(player->getCurrentFragment(), nullptr) << "one Escape changes nothing else";
+        player->update(0.05f);
+        EXPECT_NE(player->getCurrentFragment(), nullptr);
+        player->escapePressed();
+        EXPECT_EQ(player->getCurrentFragment(), nullptr);
+        EXPECT_EQ(player->getPendingCount(), pending);
+    }
     player->update(0.05f);
     player->escapePressed();
     player->escapePressed();
     EXPECT_EQ(runOut(0.05f), 1);
+}
+
+TEST_F(CutscenePlayerTest, AShotThatEndsByItselfClearsTheFirstEscape)
+{
+    write("short", fragment("<duration attr1=\"0.2\"/>") + fragment("<duration attr1=\"100\"/>"));
+    player->playCutscenes({"short"});
+    player->update(0.05f);
+    player->escapePressed();
+    for (int frame = 0; frame < 20 && player->getPendingCount() > 0; ++frame)
+        player->update(0.05f);
+    ASSERT_NE(player->getCurrentFragment(), nullptr) << "the second shot started";
+    player->escapePressed();
+    EXPECT_NE(player->getCurrentFragment(), nullptr) << "its first Escape only arms the skip";
 }
 
 TEST_F(CutscenePlayerTest, PauseHoldsTheShotUnlessItStandsTheWorldStill)

@@ -1,5 +1,6 @@
 #include "missions/TriggerFixture.h"
 
+#include "ai/ShipAIManager.h"
 #include "data/AsteroidBase_LibraryObject.h"
 #include "data/InstantWeapon_LibraryObject.h"
 #include "data/ShipClass.h"
@@ -63,6 +64,27 @@ TEST_F(FleetAndBaseTriggersTest, FactionPostureSparesAShipFlownByHand)
                    "<faction attr1=\"pirates\"/><aiPosture attr1=\"search_and_destroy\"/>"));
     EXPECT_EQ(crewed->getAIPosture(), AIPosture::SearchAndDestroy);
     EXPECT_EQ(flown->getAIPosture(), before);
+}
+
+TEST_F(FleetAndBaseTriggersTest, FactionTargetSendsEveryShipOfTheFactionButOneFlownByHand)
+{
+    Ship* crewed = ship("crewed");
+    Ship* steered = ship("steered", Ogre::Vector3(100, 0, 0));
+    steered->setPlayerControlled(true);
+    Ship* flown = ship("flown", Ogre::Vector3(200, 0, 0));
+    flown->setPlayerControlled(true);
+    flown->setAIActive(false);
+    Ship* other = ship("other", Ogre::Vector3(300, 0, 0), "player");
+    Ship* prey = ship("prey", Ogre::Vector3(0, 0, 3000), "player");
+    run(triggerXml("all_faction_ships_target", "<faction attr1=\"pirates\"/><target attr1=\"prey\"/>"));
+    EXPECT_TRUE(crewed->getAIManager()->isOrderedOn(prey));
+    EXPECT_TRUE(steered->getAIManager()->isOrderedOn(prey)) << "the player's ship with its AI on is ordered";
+    EXPECT_NE(flown->getTarget(), prey) << "a ship flown by hand keeps the target the player gave it";
+    EXPECT_FALSE(other->getAIManager()->isOrderedOn(prey)) << "another faction's ship";
+
+    Ship* late = ship("late", Ogre::Vector3(400, 0, 0));
+    run(triggerXml("all_faction_ships_target", "<faction attr1=\"nobody\"/><target attr1=\"prey\"/>"));
+    EXPECT_FALSE(late->getAIManager()->isOrderedOn(prey)) << "an unknown faction stands for none";
 }
 
 TEST_F(FleetAndBaseTriggersTest, APriorityListIsNeededBeforeTheNamesAreUsed)

@@ -146,6 +146,49 @@ TEST_F(BaseLaunchesTest, EscortCountsGoBySizeClassShipClassAndTheCiviliansDraw)
     }
 }
 
+// Over many seeded primary timers a civilian base sends miners half the time, shuttles a fifth, and otherwise
+// trade runs, but for one freighter in twenty that smuggles instead.
+TEST_F(BaseLaunchesTest, ACivilianBasesPrimaryTimerSendsItsShipsAtTheirShares)
+{
+    addBase("Den", Ogre::Vector3(-3000.0f, 0.0f, 0.0f), "pirates");
+    addFactionShip("civ digger", ShipClass::Mining, ShipClass::Mining, "civ");
+    addFactionShip("civ ferry", ShipClass::Shuttle, ShipClass::Corvette, "civ");
+    addFactionShip("civ hauler", ShipClass::Transport, ShipClass::Transport, "civ", 1);
+    constexpr int timers = 2000;
+    seedRandom(2026);
+    for (int i = 0; i < timers; ++i)
+        launchesOf(*home).run(BaseShipLaunches::LaunchTimer::Primary);
+
+    int miners = 0;
+    int shuttles = 0;
+    int tradeRuns = 0;
+    int smugglers = 0;
+    for (const ShipOverworldObject* ship : map->lists().ships) {
+        if (ship->getShipClass() == shipClassCode(ShipClass::Mining))
+            ++miners;
+        else if (ship->getShipClass() == shipClassCode(ShipClass::Shuttle))
+            ++shuttles;
+        else if (ship->getSmugglerFaction())
+            ++smugglers;
+        else if (ship->getCurrentTarget() == sister)
+            ++tradeRuns;
+    }
+    const struct
+    {
+        const char* what;
+        int count;
+        double share;
+    } shares[] = {{"miners", miners, 0.5},
+                  {"shuttles", shuttles, 0.2},
+                  {"trade runs", tradeRuns, 0.285},
+                  {"smugglers", smugglers, 0.015}};
+    for (const auto& s : shares) {
+        // Four standard deviations of the count around its expected value.
+        const double expected = s.share * timers;
+        EXPECT_NEAR(s.count, expected, 4.0 * std::sqrt(expected * (1.0 - s.share))) << s.what;
+    }
+}
+
 TEST_F(BaseLaunchesTest, APirateBaseKeepsTwoGuardsSendsTheOldestToRaidAndStopsAtThreeRaiders)
 {
     BaseOverworldObject* den = addBase("Den", Ogre::Vector3(-3000.0f, 0.0f, 0.0f), "pirates");

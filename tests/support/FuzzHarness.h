@@ -31,6 +31,27 @@ inline int inputCount()
     return value ? std::atoi(value) : 200;
 }
 
+// Elements nested that deep, each "<n>" closed in order: far deeper than any reader takes.
+inline std::string deepNest(std::size_t depth)
+{
+    std::string open;
+    std::string close;
+    for (std::size_t i = 0; i < depth; ++i) {
+        open += "<n>";
+        close += "</n>";
+    }
+    return open + close;
+}
+
+// Inputs that once hid such a nest from the depth count that guards the parser, run in every run after the seeds:
+// a quote inside an element's name (once taken for a value with no end) and unknown "<!" markup with an unclosed
+// '[' (once read past the '>' where the parser ends it).
+inline std::vector<std::string> hiddenNests()
+{
+    const std::string nest = deepNest(300000);
+    return {"<sector\"Settings attr1=\"1\">" + nest + "</sector\"Settings>", "<!x [>" + nest};
+}
+
 struct Run
 {
     std::string name;               // names the saved failures: "<name>-<input>.txt"
@@ -201,14 +222,8 @@ private:
 
     static void nest(std::string& text, std::size_t depth)
     {
-        std::string open;
-        std::string close;
-        for (std::size_t i = 0; i < depth; ++i) {
-            open += "<n>";
-            close += "</n>";
-        }
         const std::size_t firstTagEnd = text.find('>');
-        text.insert(firstTagEnd == std::string::npos ? 0 : firstTagEnd + 1, open + close);
+        text.insert(firstTagEnd == std::string::npos ? 0 : firstTagEnd + 1, deepNest(depth));
     }
 
     const std::vector<std::string>& seeds;
@@ -245,14 +260,18 @@ inline std::string runInChild(const std::string& input, unsigned timeoutSeconds,
     return "signal " + std::to_string(WIFSIGNALED(status) ? WTERMSIG(status) : 0);
 }
 
-// Every seed unchanged, then the mutated inputs; answers one line per failing input, naming its saved file.
+// Every seed unchanged, then the hidden nests, then the mutated inputs; answers one line per failing input, naming
+// its saved file.
 inline std::vector<std::string> runAll(const Run& run, Mutator& mutator,
                                        const std::function<void(const std::string&)>& check)
 {
+    std::vector<std::string> fixed = run.seeds;
+    for (std::string& input : hiddenNests())
+        fixed.push_back(std::move(input));
     std::vector<std::string> failures;
-    const int total = static_cast<int>(run.seeds.size()) + run.inputs;
+    const int total = static_cast<int>(fixed.size()) + run.inputs;
     for (int i = 0; i < total; ++i) {
-        const std::string input = i < static_cast<int>(run.seeds.size()) ? run.seeds[i] : mutator.next();
+        const std::string input = i < static_cast<int>(fixed.size()) ? fixed[i] : mutator.next();
         const std::string why = runInChild(input, run.timeoutSeconds, check);
         if (why.empty())
             continue;

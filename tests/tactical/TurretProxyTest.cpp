@@ -130,32 +130,57 @@ TEST_F(TurretProxyTest, AParkedShipKeepsItsProxyAndAlwaysShownTurretsThroughTheM
     EXPECT_EQ(shownTurrets(), kept);
 }
 
-TEST_F(TurretProxyTest, ShiftClicksOnTurretsStartAndToggleATurretGroup)
+TEST_F(TurretProxyTest, ShiftClicksOnTurretsStartAndToggleATurretGroupOfTheOwnSidesTurretsOnly)
 {
     Ship* own = ship("own", "player", {0, 0, 0}, "bastion01");
+    // A foreign carrier whose first turret is always shown, so that it can be clicked beside the own ones.
+    Ship* foreign = addShip("bastion01", "foreign", "pirates", {800, 0, 0});
+    ScopedDefinition<Turret_LibraryObject> shown(
+        const_cast<Turret_LibraryObject*>(armed(*foreign).front()->getDefinition()));
+    shown->bAlwaysShowInTactical = true;
+    tactical->addObject(foreign);
     selectAndShow(own);
-    ASSERT_GE(tactical->objects().turrets().size(), 2u);
-    TacticalObject* first = tactical->objects().turrets()[0].get();
-    TacticalObject* second = tactical->objects().turrets()[1].get();
+    TacticalSelection::Proxies ownTurrets;
+    TacticalObject* foreignTurret = nullptr;
+    for (const auto& proxy : tactical->objects().turrets()) {
+        if (&proxy->getParent() == proxyOf(own))
+            ownTurrets.push_back(proxy.get());
+        else if (&proxy->getParent() == proxyOf(foreign))
+            foreignTurret = proxy.get();
+    }
+    ASSERT_GE(ownTurrets.size(), 2u);
+    ASSERT_NE(foreignTurret, nullptr);
+    TacticalObject* first = ownTurrets[0];
+    TacticalObject* second = ownTurrets[1];
     TacticalSelection& selection = tactical->selection();
-    selection.select(first, false);
 
     struct Step
     {
+        TacticalObject* master; // selected alone first when set
         TacticalObject* clicked;
+        TacticalObject* masterAfter;
         TacticalSelection::Proxies turrets;
         std::string cue;
         const char* why;
     };
     const std::vector<Step> steps = {
-        {second, {first}, "selectCommon00", "the master turret starts the group, the clicked one not yet"},
-        {second, {first, second}, "selectCommon00", "the clicked turret joins"},
-        {first, {second}, "deSelectCommon00", "a member leaves"},
+        {first,
+         second,
+         nullptr,
+         {first},
+         "selectCommon00",
+         "the master turret starts the group, the clicked one not yet"},
+        {nullptr, second, nullptr, {first, second}, "selectCommon00", "the clicked turret joins"},
+        {nullptr, foreignTurret, nullptr, {first, second}, "", "a foreign carrier's turret stays out, silently"},
+        {nullptr, first, nullptr, {second}, "deSelectCommon00", "a member leaves"},
+        {foreignTurret, first, foreignTurret, {}, "deny01", "a foreign master turret starts no group"},
     };
     for (const Step& step : steps) {
+        if (step.master)
+            selection.select(step.master, false);
         host->cues.clear();
         selection.clickSelect(step.clicked, TacticalModifier::Shift);
-        EXPECT_EQ(selection.master(), nullptr) << step.why;
+        EXPECT_EQ(selection.master(), step.masterAfter) << step.why;
         EXPECT_EQ(selection.turrets(), step.turrets) << step.why;
         EXPECT_EQ(host->lastCue(), step.cue) << step.why;
     }
