@@ -160,6 +160,8 @@ public:
     void setCameraCockpitActual();
     void setCameraCockpit();
     void setCameraChase();
+    // The flown ship goes through a gate: the camera takes the chase view to watch it go, whoever flies it.
+    void showGateExit();
     void setCameraOrbital();
     void setCameraTurret();
     void setCameraCommand();
@@ -266,6 +268,8 @@ public:
 
 private:
     void createCamera();
+    // Leaves the HUD's turret or command view for the chase view and its cockpit parts.
+    void enterChaseView();
     // The camera follows the ship (made when there was none), which a new flown-ship view describes.
     void bindCamera(bool withCamera);
     // The ship is no longer flown: its turrets and views are let go.

@@ -29,12 +29,23 @@ void ShipController::setCameraChase()
 {
     if (!controlEnabled || !camera || camera->isChaseView())
         return;
+    enterChaseView();
+    showMessage("Camera mode set to CHASE...");
+}
+
+void ShipController::showGateExit()
+{
+    if (camera && !camera->isChaseView())
+        enterChaseView();
+}
+
+void ShipController::enterChaseView()
+{
     leaveHudView();
     camera->toChase();
     if (hud)
         hud->showCockpitParts();
     updateMouseMode();
-    showMessage("Camera mode set to CHASE...");
 }
 
 void ShipController::setCameraCockpit()

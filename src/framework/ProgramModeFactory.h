@@ -2,8 +2,9 @@
 // The shipped program's mode objects: the strategic map, made over the framework's definition library and
 // camera environment; the docked mode; the comms dialog over the definition library; the tactical controller, over the
 // same camera environment and the tactical command set; the mission manager of a sector's mission file, the cutscene
-// player, the tutorial listener and the player's research over the definition library and the unlock progress. Every
-// other mode object is none until its subsystem comes (the game state runs without it).
+// player, the tutorial listener and the player's research over the definition library and the unlock progress; the
+// in-game panel and the ship-switch panel. An object is none when what it is made over (its windows, scene manager,
+// world or the definition library) is missing, and the game state runs without it.
 #include "game/GameModeFactory.h"
 #include "view/FrameworkCameraEnvironment.h"
 

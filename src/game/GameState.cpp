@@ -47,8 +47,6 @@ const float resetCountdown = 120.0f;
 void GameState::create(AppStateListener* listener, std::string name, OgreFramework& framework,
                        platform::SoundManager& sound, std::unique_ptr<GameModeFactory> modes)
 {
-    if (!modes)
-        modes = std::make_unique<GameModeFactory>();
     auto* state = new GameState(std::make_unique<FrameworkGameShell>(framework, sound), std::move(modes));
     state->setListener(listener);
     listener->registerState(std::move(name), state);

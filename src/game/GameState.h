@@ -95,10 +95,9 @@ class GameState : public AppState,
                   public PanelHost
 {
 public:
-    // Registers the state with the program's own shell over the framework and the given mode factory (none: no
-    // mode objects of other subsystems).
+    // Registers the state with the program's own shell over the framework and the given mode factory.
     static void create(AppStateListener* listener, std::string name, OgreFramework& framework,
-                       platform::SoundManager& sound, std::unique_ptr<GameModeFactory> modes = nullptr);
+                       platform::SoundManager& sound, std::unique_ptr<GameModeFactory> modes);
 
     // Borrows the shell and the factory (tests); the other form owns them.
     GameState(GameShell& shell, GameModeFactory& modes);
@@ -362,6 +361,11 @@ public:
     void requestDockedMode() override { requestTransition(PendingTransition::Dock); }
     void changePirateReputation(int change) override;
     Ogre::Vector3 getCameraPosition() const override;
+    // From the ship controller's camera, whatever the mode (from the mode's camera without a controller).
+    float distanceFromCamera(const Ogre::Vector3& point) const override;
+    // The ship the player flies went into a gate: its camera pulls out to watch it go.
+    void onPlayerShipEnteredGate(PhysicalObject* ship) override;
+    bool isOverworldTimeRunning() const override;
     void playRaceGateCue() override;
     // A random track replaces whatever plays, after the fade time; the selection and flags choose nothing yet.
     void playMusic(int track, int flags, float fadeSeconds) override;

@@ -148,6 +148,23 @@ Ogre::Vector3 GameState::getCameraPosition() const
     return Ogre::Vector3::ZERO;
 }
 
+float GameState::distanceFromCamera(const Ogre::Vector3& point) const
+{
+    return point.distance(shipController ? shipController->getCameraPosition() : getCameraPosition());
+}
+
+void GameState::onPlayerShipEnteredGate(PhysicalObject* ship)
+{
+    if (shipController && shipController->getShip() == ship)
+        shipController->showGateExit();
+}
+
+bool GameState::isOverworldTimeRunning() const
+{
+    // The map has no stopped state: it steps at a tenth of the game's speed while space is flown.
+    return true;
+}
+
 void GameState::setWorldMessage(const std::string& text, float seconds)
 {
     if (world)

@@ -14,6 +14,7 @@
 #include "game/GameFixture.h"
 #include "game/TimeDilation.h"
 #include "ships/Ship.h"
+#include "support/BareModeFactory.h"
 #include "world/WorldFactory.h"
 #include "world/physics/SpacePhysics.h"
 
@@ -210,7 +211,7 @@ TEST_F(Input, AWaitingBindingTakesJoystickAxesAndHats)
 
 TEST_F(Input, EscapeWithoutARunningGameReturnsToTheMainMenu)
 {
-    GameModeFactory noModes;
+    BareModeFactory noModes;
     GameState bare(shell, noModes);
     bare.setListener(&listener);
     bare.enter();

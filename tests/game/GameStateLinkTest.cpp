@@ -1,3 +1,4 @@
+#include "flight/ControllerFixture.h"
 #include "flight/ShipController.h"
 #include "game/GameFixture.h"
 
@@ -52,6 +53,38 @@ TEST_F(WorldCalls, AnExplosionShakesThePlayersCamera)
     EXPECT_TRUE(shake.isActive());
     EXPECT_EQ(shake.getTimeLeft(), CameraShake::explosionSeconds);
     game.exit();
+}
+
+using FlownShipCalls = Controller;
+
+// The flown ship going into a gate pulls the camera out of the near view to the chase view; another ship of the
+// player's going in leaves the view alone.
+TEST_F(FlownShipCalls, TheFlownShipEnteringAGateTakesTheChaseView)
+{
+    GameStateLink& link = game;
+    controller->setCameraCockpit();
+    settle();
+    ASSERT_TRUE(controller->getCamera()->isNearView());
+    link.onPlayerShipEnteredGate(wingman);
+    settle();
+    EXPECT_TRUE(controller->getCamera()->isNearView());
+    link.onPlayerShipEnteredGate(player);
+    settle();
+    EXPECT_TRUE(controller->getCamera()->isChaseView());
+}
+
+// The world measures its sounds and effects from the ship controller's camera in every mode, also in tactical
+// mode where the mode's own camera position is the flown ship's.
+TEST_F(FlownShipCalls, DistancesAreFromTheShipCamera)
+{
+    controller->getCamera()->setPosition(Ogre::Vector3(0, 40, 300));
+    const Ogre::Vector3 point(0, 0, 500);
+    const Ogre::Vector3 camera = controller->getCameraPosition();
+    ASSERT_GT(camera.distance(player->getPosition()), 1.0f) << "the camera stands off the ship";
+    for (GameMode mode : {GameMode::Ship, GameMode::Tactical}) {
+        game.setGameMode(mode);
+        EXPECT_FLOAT_EQ(game.getWorld()->distanceFromCamera(point), point.distance(camera)) << static_cast<int>(mode);
+    }
 }
 
 } // namespace

@@ -74,6 +74,45 @@ public:
     void playShipBuiltCue() override { ++shipBuiltCues; }
     void playPlatformBuiltCue() override { ++platformBuiltCues; }
     void requestDockedMode() override { ++dockedModeRequests; }
+    // Everything else is heard and answered as a game with no modes, cues or research would.
+    float distanceFromCamera(const Ogre::Vector3& point) const override { return point.length(); }
+    void playMusic(int, int, float) override {}
+    void advanceLoadingBar(float) override {}
+    void ensureTacticalObject(PhysicalObject*) override {}
+    void placeTacticalSunLight(DistantSun*) override {}
+    void onAreaEffectAdded(AreaOfEffectObject*) override {}
+    void onMissileLaunched(Missile*) override {}
+    void renderOneFrame() override {}
+    void requestGateTravel(const std::string&, const std::string&) override {}
+    std::vector<int> getSelectionGroups(PhysicalObject*) override { return {}; }
+    void onObjectChangedSides(PhysicalObject*) override {}
+    void formationListAdd(Ship*) override {}
+    void formationListRemove(Ship*) override {}
+    void formationListUpdate(Ship*) override {}
+    void onPlayerShipEnteredGate(PhysicalObject*) override {}
+    bool isOverworldTimeRunning() const override { return true; }
+    std::vector<const Research_LibraryObject*> getCompletedResearch(std::uint32_t) const override { return {}; }
+    void notifyResearch(std::uint32_t, int) override {}
+    void restoreSelectionGroups(PhysicalObject*, const std::vector<int>&) override {}
+    void returnToMainMenu() override {}
+    void refreshTacticalObject(PhysicalObject*) override {}
+    void requestMapChange(const std::string&, bool, bool) override {}
+    void completeResearch() override {}
+    ResearchLink* getResearchManagerFor(std::uint32_t) override { return nullptr; }
+    void playBaseCapturedCue() override {}
+    bool isMainGameStart() const override { return false; }
+    void setTarget(PhysicalObject*, bool) override {}
+    void onObjectDestroyedByName(PhysicalObject*) override {}
+    void gameOver() override {}
+    bool saveNamed(const std::string&, bool) override { return false; }
+    void setPreserveShips(bool) override {}
+    void createTutorialListener() override {}
+    void completeResearchItems(const std::vector<const Research_LibraryObject*>&) override {}
+    void addResearch(const std::vector<const Research_LibraryObject*>&) override {}
+    void refreshUnlockedResearch() override {}
+    void addUpgradeToAbilityBar(std::uint32_t, bool) override {}
+    void releasePlayerControl() override {}
+    void shakePlayerCamera() override {}
 
     std::vector<std::string> removed;
     int dockedModeRequests = 0;

@@ -140,6 +140,20 @@ public:
     void releasePlayerControl() override { calls.push_back("releaseControl"); }
     void shakePlayerCamera() override { calls.push_back("shake"); }
     void onPlayerShipLost() override { calls.push_back("playerShipLost"); }
+    float distanceFromCamera(const Ogre::Vector3& point) const override { return point.distance(camera); }
+    void ensureTacticalObject(PhysicalObject* object) override { tacticalObjects.push_back(object); }
+    std::vector<PhysicalObject*> tacticalObjects;
+    void formationListAdd(Ship*) override { calls.push_back("formationListAdd"); }
+    void formationListRemove(Ship*) override { calls.push_back("formationListRemove"); }
+    void formationListUpdate(Ship*) override { calls.push_back("formationListUpdate"); }
+    void onPlayerShipEnteredGate(PhysicalObject* ship) override { calls.push_back("enteredGate " + ship->getName()); }
+    void requestDockedMode() override { calls.push_back("dock"); }
+    bool isOverworldTimeRunning() const override { return overworldTimeRunning; }
+    bool overworldTimeRunning = true;
+    bool isMainGameStart() const override { return mainGameStart; }
+    bool mainGameStart = false;
+    void playShipBuiltCue() override { calls.push_back("shipBuiltCue"); }
+    void playPlatformBuiltCue() override { calls.push_back("platformBuiltCue"); }
 };
 
 // Also the owner of the factions: a map object is a token standing for the space object it was made for.

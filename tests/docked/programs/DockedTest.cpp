@@ -23,6 +23,7 @@
 #include "framework/GameApplication.h"
 #include "framework/Hash.h"
 #include "platform/System.h"
+#include "support/BareModeFactory.h"
 #include "support/SectorHandingMap.h"
 #include "support/XmlRecord.h"
 #include "view/FrameworkCameraEnvironment.h"
@@ -87,7 +88,7 @@ private:
         "<cost attr1=\"300\"/>");
 };
 
-class TestModes : public GameModeFactory
+class TestModes : public BareModeFactory
 {
 public:
     explicit TestModes(OgreFramework& framework)

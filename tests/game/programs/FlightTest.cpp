@@ -41,12 +41,13 @@
 #include "game/GameState.h"
 #include "game/UnifiedInGameGUI.h"
 #include "platform/System.h"
+#include "support/BareModeFactory.h"
 #include "support/JoystickDouble.h"
 #include "support/SectorHandingMap.h"
 
 namespace {
 
-class TestModes : public GameModeFactory
+class TestModes : public BareModeFactory
 {
 public:
     TestModes(std::string sector, std::vector<std::string> upgrades, GameState* const& game, JoystickDouble& joystick)
