@@ -51,6 +51,9 @@ public:
     // A base's answer to a docking request: Yes, or the reason it refuses.
     virtual DialogType dockAnswer(const PhysicalObject* base) const = 0;
 
+    // The player pays a contact (a demand, a protection price), docked or in space; the purse may go below 0.
+    virtual void payCredits(int amount) = 0;
+
 protected:
     ~CommsMapLink() = default;
 };

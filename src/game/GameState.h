@@ -215,7 +215,7 @@ public:
     bool isSaveAllowed() const;
     void updateAutosave(float seconds);
     void quickSave(const std::string& name) override;
-    void saveLastDockAutoSave();
+    void saveLastDockAutoSave() override;
     bool saveNamed(const std::string& name, bool resetAutosaveTimer) override;
     void saveFromMenu();
     void startNewGame();
@@ -460,7 +460,7 @@ public:
     float getScaledFrameTime() const { return scaledFrameTime; }
     float getMouseSpeedMultiplier() const { return mouseFactor; }
     const AutosaveTimer& getAutosave() const { return autosave; }
-    void setLeaveSpaceAllowed(bool allowed) { leaveSpaceBlocked = !allowed; }
+    void setLeaveSpaceAllowed(bool allowed) override { leaveSpaceBlocked = !allowed; }
     bool isOverworldActive() const override { return overworld != nullptr; }
 
     GameShell& getShell() const { return shell; }

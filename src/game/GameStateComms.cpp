@@ -75,8 +75,8 @@ void GameState::addPlayerCredits(int amount, bool earned)
 
 void GameState::subtractPlayerCredits(int amount)
 {
-    if (DockedMapLink* link = overworld ? overworld->dockedLink() : nullptr)
-        link->subtractCredits(amount);
+    if (CommsMapLink* link = commsMap())
+        link->payCredits(amount);
 }
 
 // The contact's worth, raised by a draw that grows with the player's pirate reputation.

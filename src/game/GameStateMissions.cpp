@@ -132,7 +132,7 @@ void GameState::removeTacticalMarker(MarkerHandle handle)
 void GameState::completeOverworldMission(const Mission_LibraryObject& mission)
 {
     if (world)
-        world->getOverworldRelays().completeOverworldMission(mission.missionName);
+        world->getOverworldRelays().completeOverworldMission(mission.objectID);
 }
 
 void GameState::showMissionScreen()

@@ -40,6 +40,11 @@ public:
     virtual void loadMissionFile(const Mission_LibraryObject& mission) = 0;
     // An escorted ship of an encounter is put on the watched list (nothing without the panel).
     virtual void refreshWatchedObject(PhysicalObject* object) = 0;
+    // Whether space may be left for the map (a scripted mission withdraws and restores it).
+    virtual void setLeaveSpaceAllowed(bool allowed) = 0;
+    // The player's map ship docked at a base from space: the last-dock autosave is written (not once the game
+    // is lost).
+    virtual void saveLastDockAutoSave() = 0;
 
 protected:
     ~MapHost() = default;

@@ -20,10 +20,10 @@ class StrategicMap : public ModeInput
 public:
     // The face the sector world is given; it lives as long as the map.
     virtual OverworldLink& worldLink() = 0;
-    // The face the docked mode is given while the player is docked; none until the map offers one.
-    virtual DockedMapLink* dockedLink() { return nullptr; }
-    // The face the comms dialog is given; none until the map offers one.
-    virtual CommsMapLink* commsLink() { return nullptr; }
+    // The face the docked mode is given while the player is docked; null when the map offers none.
+    virtual DockedMapLink* dockedLink() = 0;
+    // The face the comms dialog is given; null when the map offers none.
+    virtual CommsMapLink* commsLink() = 0;
 
     // The map becomes the active view (mode 1); resume shows it again after the in-game menu.
     virtual void showMap() = 0;
@@ -43,7 +43,7 @@ public:
     virtual bool getReturnStatusText(bool quiet) = 0;
     virtual bool isTacticalModePermitted() const = 0;
     // Whether the player may fly another ship (always in the simulator).
-    virtual bool isShipChangePermitted() const { return true; }
+    virtual bool isShipChangePermitted() const = 0;
     virtual void endSimulator() = 0;
     // Credits and reputation do not change while it is set; the simulator's battles end in the docked mode.
     virtual bool isSimulator() const = 0;

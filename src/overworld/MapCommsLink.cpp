@@ -228,3 +228,8 @@ DialogType MapCommsLink::dockAnswer(const PhysicalObject* base) const
         return DialogType::No;
     return dockReplyOf(*mapBase, *player);
 }
+
+void MapCommsLink::payCredits(int amount)
+{
+    overworld.economy().subtractPlayerCredits(amount);
+}

@@ -35,6 +35,7 @@ public:
     float remainingOrderDistance(const PhysicalObject* contact) const override;
     bool orderFollowPlayer(PhysicalObject* contact, PhysicalObject* playerShip) override;
     DialogType dockAnswer(const PhysicalObject* base) const override;
+    void payCredits(int amount) override;
 
 private:
     // The player's map ship while its purse may change: null without one or in the simulator.

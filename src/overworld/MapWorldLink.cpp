@@ -208,8 +208,58 @@ bool MapWorldLink::canDockAtBase(PhysicalObject* base)
 void MapWorldLink::dockPlayerAtBase(PhysicalObject* base)
 {
     BaseOverworldObject* mapBase = registry.findBaseOfSpaceObject(base);
-    if (mapBase && lists.playerShip)
-        lists.playerShip->dockAt(mapBase);
+    if (!mapBase || !lists.playerShip)
+        return;
+    if (dockingStep)
+        dockingStep(*mapBase);
+    if (hostCalls.saveLastDockAutoSave)
+        hostCalls.saveLastDockAutoSave();
+}
+
+void MapWorldLink::addPlayerCredits(int amount, bool countAsEarned)
+{
+    economy.addPlayerCredits(amount, countAsEarned);
+}
+
+void MapWorldLink::onMissionObjectiveDone(const std::string& missionId)
+{
+    if (missionCompletion)
+        missionCompletion(missionId);
+}
+
+void MapWorldLink::setOverworldPermitted(bool permitted)
+{
+    if (hostCalls.setLeaveSpaceAllowed)
+        hostCalls.setLeaveSpaceAllowed(permitted);
+}
+
+void MapWorldLink::setShipChangePermitted(bool permitted)
+{
+    if (lists.playerShip)
+        lists.playerShip->account().setShipChangePermitted(permitted);
+}
+
+void MapWorldLink::setTacticalModePermitted(bool permitted)
+{
+    if (lists.playerShip)
+        lists.playerShip->account().setTacticalModePermitted(permitted);
+}
+
+bool MapWorldLink::isShipChangePermitted() const
+{
+    return isPermitted(&PlayerAccount::isShipChangePermitted);
+}
+
+bool MapWorldLink::isTacticalModePermitted() const
+{
+    return isPermitted(&PlayerAccount::isTacticalModePermitted);
+}
+
+bool MapWorldLink::isPermitted(bool (PlayerAccount::*permit)() const) const
+{
+    if (frame.isSimulator())
+        return true;
+    return lists.playerShip && (lists.playerShip->account().*permit)();
 }
 
 void MapWorldLink::addSpaceShipToMap(PhysicalObject* ship)

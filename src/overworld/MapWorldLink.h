@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class BaseOverworldObject;
 class MapEconomy;
 class MapFactions;
 class MapFoldBack;
@@ -17,6 +18,7 @@ class MapObjectLists;
 class MapObjectRegistry;
 class MapQueries;
 class MapSpawnedShips;
+class PlayerAccount;
 
 // Which gate of a race track the player's ship passed.
 enum class RaceGateKind { Start, Middle, Finish };
@@ -26,6 +28,17 @@ class MapWorldLink : public OverworldLink
 public:
     using RaceReport = std::function<void(RaceGateKind)>;
     using WatchRequest = std::function<void(PhysicalObject*)>;
+    // The map's own steps behind two reports: a map mission completed by its definition's identifier, and the
+    // player's map ship docking at a base from space.
+    using MissionCompletion = std::function<void(const std::string& missionId)>;
+    using DockingStep = std::function<void(BaseOverworldObject& base)>;
+    // What the game state does for the map: lets space be left for the map or not, and writes the last-dock
+    // autosave.
+    struct HostCalls
+    {
+        std::function<void(bool allowed)> setLeaveSpaceAllowed;
+        std::function<void()> saveLastDockAutoSave;
+    };
 
     // The economy, the fold-back service and the spawned ships' keeper are only kept here; they are used once
     // the map is built.
@@ -63,12 +76,29 @@ public:
     // nobody. A null object is not passed on.
     void setWatchRequest(WatchRequest request) { watchRequest = std::move(request); }
     void watchObject(PhysicalObject* object) const;
+    void setMissionCompletion(MissionCompletion completion) { missionCompletion = std::move(completion); }
+    void setDockingStep(DockingStep step) { dockingStep = std::move(step); }
+    // Unset calls do nothing (a map without a game state).
+    void setHostCalls(HostCalls calls) { hostCalls = std::move(calls); }
     Faction* getRandomFactionOfType(int type) override;
     void addLinkedScore(std::uint32_t factionIdHash, int amount) override;
     // The player may dock at the map base of an in-space station unless the docked simulator runs or the
-    // base's side is hostile to the player; docking puts the player's map ship in the base.
+    // base's side is hostile to the player; docking runs the map's docking step for the player's map ship and
+    // then writes the last-dock autosave. Nothing without the base's map object or the player's map ship.
     bool canDockAtBase(PhysicalObject* base) override;
     void dockPlayerAtBase(PhysicalObject* base) override;
+    // Into the player's purse (nothing without the player's map ship; the purse ignores it in the simulator).
+    void addPlayerCredits(int amount, bool countAsEarned) override;
+    // An identifier that names no mission definition completes nothing.
+    void onMissionObjectiveDone(const std::string& missionId) override;
+    // The map hands the leave-space permit to the game state; the other two are the player's, kept in its
+    // account and saved with it (nothing without the player's map ship).
+    void setOverworldPermitted(bool permitted) override;
+    void setShipChangePermitted(bool permitted) override;
+    void setTacticalModePermitted(bool permitted) override;
+    // The game state's questions on the two permits: granted in the simulator, withdrawn without a player's ship.
+    bool isShipChangePermitted() const;
+    bool isTacticalModePermitted() const;
     void addSpaceShipToMap(PhysicalObject* ship) override;
     // The map ship of the in-space ship's name asks the platform of the station's (or asteroid base's) name for
     // repair ships; false for any other pair, or when either has no map object of that name.
@@ -87,6 +117,7 @@ public:
 
 private:
     void reportRaceGate(RaceGateKind kind);
+    bool isPermitted(bool (PlayerAccount::*permit)() const) const;
 
     MapObjectLists& lists;
     MapFactions& factions;
@@ -100,4 +131,7 @@ private:
     WorldFactory* world = nullptr;
     RaceReport raceReport;
     WatchRequest watchRequest;
+    MissionCompletion missionCompletion;
+    DockingStep dockingStep;
+    HostCalls hostCalls;
 };

@@ -3,7 +3,11 @@
 #include "overworld/MissionObjectSetUp.h"
 #include "overworld/MissionRaces.h"
 #include "overworld/MissionSteps.h"
+#include "overworld/PlayerDockingStep.h"
 #include "overworld/PlayerOverworldObject.h"
+
+#include "data/DataLibrary.h"
+#include "framework/Hash.h"
 
 Overworld::Overworld(const DataLibrary& library, Ogre::SceneManager* sceneManager, platform::UserStats* stats,
                      MapLog log)
@@ -34,6 +38,10 @@ Overworld::Overworld(const DataLibrary& library, Ogre::SceneManager* sceneManage
     missionLife.setMissionStep(
         [this](Mission_LibraryObject& mission, float dt) { MissionSteps(*this).stepMission(mission, dt); });
     mapWorldLink.setRaceReport([this](RaceGateKind kind) { MissionRaces(*this).onGatePassed(kind); });
+    mapWorldLink.setMissionCompletion([this](const std::string& missionId) {
+        missionLife.endMission(dataLibrary.getMission(hashString(missionId)), true);
+    });
+    mapWorldLink.setDockingStep([this](BaseOverworldObject& base) { PlayerDockingStep(*this).dockFromSpace(base); });
 }
 
 Overworld::~Overworld()

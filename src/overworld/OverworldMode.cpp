@@ -114,6 +114,8 @@ OverworldMode::OverworldMode(MapHost& host, const Services& services) : host(hos
     Ogre::SceneManager* sceneManager = host.getMapSceneManager();
     overworld = std::make_unique<Overworld>(services.library, sceneManager, nullptr, MapLog(services.log));
     overworld->worldLink().setWatchRequest([&host](PhysicalObject* object) { host.refreshWatchedObject(object); });
+    overworld->worldLink().setHostCalls(
+        {[&host](bool allowed) { host.setLeaveSpaceAllowed(allowed); }, [&host] { host.saveLastDockAutoSave(); }});
     MapScene::Services sceneServices;
     sceneServices.sounds = services.sounds;
     const DataLibrary& library = services.library;
@@ -330,6 +332,16 @@ void OverworldMode::endSimulator()
 bool OverworldMode::isSimulator() const
 {
     return overworld->frame().isSimulator();
+}
+
+bool OverworldMode::isTacticalModePermitted() const
+{
+    return overworld->worldLink().isTacticalModePermitted();
+}
+
+bool OverworldMode::isShipChangePermitted() const
+{
+    return overworld->worldLink().isShipChangePermitted();
 }
 
 Faction* OverworldMode::getPlayerFaction()

@@ -83,7 +83,8 @@ public:
     void prepareLaunchFromBase() override;
     void enterStartMode() override;
     bool getReturnStatusText(bool /*quiet*/) override { return true; }
-    bool isTacticalModePermitted() const override { return true; }
+    bool isTacticalModePermitted() const override;
+    bool isShipChangePermitted() const override;
     void endSimulator() override;
     bool isSimulator() const override;
     Faction* getPlayerFaction() override;

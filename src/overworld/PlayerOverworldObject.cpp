@@ -1,8 +1,10 @@
 #include "overworld/PlayerOverworldObject.h"
 
+#include "overworld/BaseOverworldObject.h"
 #include "overworld/Overworld.h"
 
 #include "data/Faction.h"
+#include "data/Mission_LibraryObject.h"
 #include "data/ShipClass.h"
 #include "data/Ship_LibraryObject.h"
 
@@ -203,6 +205,42 @@ void PlayerOverworldObject::payHiredShips()
             purse.subtractCredits(fee);
         else
             ship->clearHiredByPlayer();
+    }
+}
+
+void PlayerOverworldObject::dockAt(BaseOverworldObject* base)
+{
+    ShipOverworldObject::dockAt(base);
+    if (!base)
+        return;
+    leaveHiredShipsAt(*base);
+    endMissionsOnDocking(*base);
+}
+
+void PlayerOverworldObject::leaveHiredShipsAt(BaseOverworldObject& base)
+{
+    for (ShipOverworldObject* ship : overworld.lists().ships)
+        if (ship->isHiredByPlayer() && !ship->isDocked() &&
+            ship->getPosition().distance(base.getPosition()) <= base.getRadius())
+            base.addDockedHiredShip(*ship);
+}
+
+// Each end takes its mission off the running list (and deletes a generated one), so each walk goes over a copy.
+void PlayerOverworldObject::endMissionsOnDocking(const BaseOverworldObject& base)
+{
+    MissionLifeCycle& lifeCycle = overworld.missionLifeCycle();
+    for (Mission_LibraryObject* mission : std::vector<Mission_LibraryObject*>(missionLists.getMissions())) {
+        const MissionType type = missionTypeOf(*mission);
+        if (type == MissionType::Courier && mission->missionLocation == base.getName())
+            lifeCycle.endMission(mission, true);
+        else if (type == MissionType::CommsEscort)
+            lifeCycle.endMission(mission, false);
+    }
+    for (Mission_LibraryObject* mission : std::vector<Mission_LibraryObject*>(missionLists.getMissions())) {
+        if (!mission->bCompleteOnNextDock)
+            continue;
+        missionLists.removeMission(mission);
+        lifeCycle.cleanUpMission(mission);
     }
 }
 

@@ -35,6 +35,10 @@ public:
     // The player's map ship has no in-space step of its own until the encounter links exist.
     void updateInSpace(float frameDt, float frameScaledDt) override;
     void orderOnShip(ShipOverworldObject& target) override;
+    // The common docking, then the player's: the hired ships standing undocked within the base's radius wait at
+    // the base, a courier mission to this base succeeds, every comms-escort mission fails, and the missions that
+    // end on the next dock leave the list without pay.
+    void dockAt(BaseOverworldObject* base) override;
     bool isPlayer() const override { return true; }
     // The ship's element with the purse's keys behind the ship's own (PlayerOverworldObjectSave.cpp).
     void writeXml(std::ostream& out) const override;
@@ -79,6 +83,8 @@ private:
     void destroyLight();
     // How far the object stands beyond its discovery range plus the player's detection range.
     float detectionReachOver(const MapOverworldObject& object) const;
+    void leaveHiredShipsAt(BaseOverworldObject& base);
+    void endMissionsOnDocking(const BaseOverworldObject& base);
 
     PlayerAccount purse;
     PlayerMissions missionLists;

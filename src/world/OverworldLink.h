@@ -66,8 +66,9 @@ public:
     virtual void onRaceEnd(PhysicalObject* station) = 0;
     // A ship took a station or an asteroid base: the matching map object is handed over.
     virtual void onShipCaptured(PhysicalObject* /*ship*/, PhysicalObject* /*object*/) {}
-    // Credits paid into the player's purse (a mission reward); the flag is the overworld's.
-    virtual void addPlayerCredits(int /*amount*/, bool /*flag*/) {}
+    // Credits paid into the player's purse (a mission reward, a contact's payment); with the flag they also count
+    // as earned. No change in the simulator.
+    virtual void addPlayerCredits(int amount, bool countAsEarned) = 0;
     // The object changed sides: its map object is linked to it anew.
     virtual void registerSpaceObject(PhysicalObject*) {}
     // A ship a mission spawned in space gets a map ship of its own, linked to it and put in space at the current
@@ -79,7 +80,7 @@ public:
     virtual bool requestRepairInSpace(PhysicalObject* /*ship*/, PhysicalObject* /*platform*/) { return false; }
     // Whether the player may dock at the base now; the overworld shows its own message when not. An overworld
     // without the base on its map refuses.
-    virtual bool canDockAtBase(PhysicalObject* /*base*/) { return false; }
+    virtual bool canDockAtBase(PhysicalObject* base) = 0;
     // While the player is in space: the map objects within reach of the player's map ship (kind codes 5 base,
     // 6 platform, others), and the targets of the player's active map missions (mission type codes). An
     // overworld without a map ship has none.
@@ -88,7 +89,7 @@ public:
     // The overworld's handling of an event of a space object (a base handed over by the docked mode).
     virtual void handleSpaceObjectEvent(PhysicalObject*) {}
     // The overworld's side of the player docking at the base (its last-dock autosave among it).
-    virtual void dockPlayerAtBase(PhysicalObject*) {}
+    virtual void dockPlayerAtBase(PhysicalObject* base) = 0;
     // A random faction of that faction type, or null.
     virtual Faction* getRandomFactionOfType(int) { return nullptr; }
     // The object's map object takes the faction.
@@ -97,8 +98,8 @@ public:
     virtual void refreshPlayerFactions() {}
     // Adds the amount to the linked standing score of the faction of that identifier hash.
     virtual void addLinkedScore(std::uint32_t, int) {}
-    // The mission objective of that name is done.
-    virtual void onMissionObjectiveDone(const std::string&) {}
+    // The player's map mission of the definition with that identifier is completed (reward and clean-up).
+    virtual void onMissionObjectiveDone(const std::string& missionId) = 0;
     // The carrier's map object takes the map cargo pod whose space object is the pod.
     virtual void onStationEvent(PhysicalObject* /*carrier*/, PhysicalObject* /*pod*/) {}
     // A base reports an event of the object at the station.
@@ -109,10 +110,10 @@ public:
     virtual void onSpaceObjectRemoved(PhysicalObject*) {}
     // The station is put on the map as standing in space.
     virtual void placeStationInSpace(PhysicalObject*) {}
-    // The permissions to switch to the map, to change ships and to open the tactical mode.
-    virtual void setOverworldPermitted(bool) {}
-    virtual void setShipChangePermitted(bool) {}
-    virtual void setTacticalModePermitted(bool) {}
+    // The permissions to leave space for the map, to change ships and to open the tactical mode.
+    virtual void setOverworldPermitted(bool permitted) = 0;
+    virtual void setShipChangePermitted(bool permitted) = 0;
+    virtual void setTacticalModePermitted(bool permitted) = 0;
 
     // Questions the world passes on unchanged; the map answers from its player's map ship and missions.
     // One status text per running mission, each ending in a line break.

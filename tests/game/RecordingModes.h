@@ -45,6 +45,9 @@ public:
     ~RecordingMap() override { events.push_back("map deleted"); }
 
     OverworldLink& worldLink() override { return *this; }
+    // The game state's tests give the docked mode and the comms dialog no map faces.
+    DockedMapLink* dockedLink() override { return nullptr; }
+    CommsMapLink* commsLink() override { return nullptr; }
 
     void setWorld(WorldFactory* world) override { events.push_back(world ? "map: world set" : "map: world cleared"); }
     Faction* findFaction(std::uint32_t hash) override
@@ -71,6 +74,13 @@ public:
     int nextAsteroidNumber() override { return ++nameNumber; }
     int nextCargoPodNumber() override { return ++nameNumber; }
     int nextDebrisNumber() override { return ++nameNumber; }
+    void addPlayerCredits(int amount, bool) override { record("addPlayerCredits " + std::to_string(amount)); }
+    void onMissionObjectiveDone(const std::string& missionId) override { record("missionDone " + missionId); }
+    void setOverworldPermitted(bool permitted) override { record("overworldPermitted " + std::to_string(permitted)); }
+    void setShipChangePermitted(bool permitted) override { shipChangePermitted = permitted; }
+    void setTacticalModePermitted(bool permitted) override { tacticalPermitted = permitted; }
+    bool canDockAtBase(PhysicalObject*) override { return dockingOpen; }
+    void dockPlayerAtBase(PhysicalObject*) override { record("dockPlayerAtBase"); }
 
     void showMap() override { record("showMap"); }
     void resume() override { record("resume"); }
@@ -117,6 +127,7 @@ public:
     bool farEnough = true;
     bool tacticalPermitted = true;
     bool shipChangePermitted = true;
+    bool dockingOpen = true;
     // The damage setting the map read from a save.
     int savedDifficulty = 0;
     // Whether a loaded save gave the map a player's ship.

@@ -45,4 +45,18 @@ TEST_F(StrategicMapAnswers, APlacesMissionFileGetsAFreshManager)
     EXPECT_EQ(events, (EventLog{"missions deleted", "missions made: |", "missions: loadMissionFile"}));
 }
 
+// A map mission whose scripted file ran to its end reaches the map by its definition's identifier, which the map
+// looks the definition up by; its display name would find nothing.
+TEST_F(StrategicMapAnswers, AFinishedMapMissionIsNamedToTheMapByItsIdentifier)
+{
+    enterSpace();
+    Mission_LibraryObject relay;
+    relay.objectID = "relay_run";
+    relay.missionName = "Relay Run";
+    MissionHost& host = game;
+    events.clear();
+    host.completeOverworldMission(relay);
+    EXPECT_EQ(events, EventLog{"map: missionDone relay_run"});
+}
+
 } // namespace

@@ -154,6 +154,22 @@ TEST_F(MapCommsLinkTest, ReputationAndWantedTimeChangeOutsideTheSimulatorOnly)
     EXPECT_EQ(link->wantedLevel(), 0) << "the simulator reads no wanted level";
 }
 
+// Paying a contact in space, away from any base, still costs credits, even below zero; the simulator's contacts
+// cost nothing.
+TEST_F(MapCommsLinkTest, PayingAContactInSpaceCostsCreditsOutsideTheSimulator)
+{
+    player->account().addCredits(500, false);
+    ASSERT_FALSE(player->isDocked());
+    link->payCredits(300);
+    EXPECT_EQ(player->account().getCredits(), 200);
+    link->payCredits(350);
+    EXPECT_EQ(player->account().getCredits(), -150) << "the purse has no lower bound";
+
+    map->frame().setSimulator(true);
+    link->payCredits(100);
+    EXPECT_EQ(player->account().getCredits(), -150);
+}
+
 TEST_F(MapCommsLinkTest, ABountyMissionNamingTheContactDecidesWhetherItFightsByItsDifficulty)
 {
     EXPECT_FALSE(link->isBountyTarget(&traderBody));

@@ -1,7 +1,9 @@
 // The world's reports about the player's conduct, the factions' lookups the world uses, and the map's side of
-// the faction records (a ransom's covered objects by name and by in-space object).
+// the faction records (a ransom's covered objects by name and by in-space object); credits paid in space, map
+// missions completed from space and the permits the scripted missions switch.
 #include "MapShipFixture.h"
 
+#include "data/Mission_LibraryObject.h"
 #include "data/ObjectType.h"
 #include "objects/PhysicalObject.h"
 #include "overworld/PlatformOverworldObject.h"
@@ -82,6 +84,82 @@ TEST_F(MapWorldLinkTest, LinkedScoreGoesToTheFactionOfThatIdentifierOnly)
     map->worldLink().addLinkedScore(hashString("nobody"), 5);
     EXPECT_EQ(faction("civ")->getLinkedScore(), 55);
     EXPECT_EQ(map->factions().getDefaultFaction()->getLinkedScore(), 50);
+}
+
+// A mission reward or a contact's payment in space goes into the purse; the simulator's money is not real.
+TEST_F(MapWorldLinkTest, CreditsPaidInSpaceReachThePurseOutsideTheSimulator)
+{
+    map->worldLink().addPlayerCredits(250, true);
+    map->worldLink().addPlayerCredits(100, false);
+    EXPECT_EQ(player->account().getCredits(), 350);
+    EXPECT_EQ(player->account().getTotalCreditsMade(), 250) << "only the earned amount counts as made";
+
+    map->frame().setSimulator(true);
+    map->worldLink().addPlayerCredits(500, true);
+    EXPECT_EQ(player->account().getCredits(), 350);
+    EXPECT_EQ(player->account().getTotalCreditsMade(), 250);
+}
+
+// A map mission whose scripted file ran to its end is named by its definition's identifier: the player's mission
+// ends with its reward, leaves the list and, not being repeatable, is never offered again. Its display name or an
+// unknown identifier completes nothing.
+TEST_F(MapWorldLinkTest, AMapMissionIsCompletedByItsDefinitionsIdentifierOnly)
+{
+    library.missions.push_back(std::make_unique<Mission_LibraryObject>());
+    Mission_LibraryObject* relay = library.missions.back().get();
+    relay->objectID = "relay_run";
+    relay->objectIDHash = hashString("relay_run");
+    relay->missionName = "Relay Run";
+    relay->creditReward = 400;
+    relay->bRepeatable = false;
+    map->missionLifeCycle().startMission(*relay);
+    ASSERT_TRUE(player->missions().isRunning(relay));
+
+    for (const char* name : {"Relay Run", "relay_walk", ""}) {
+        map->worldLink().onMissionObjectiveDone(name);
+        EXPECT_TRUE(player->missions().isRunning(relay)) << name;
+    }
+    EXPECT_EQ(player->account().getCredits(), 0);
+
+    map->worldLink().onMissionObjectiveDone("relay_run");
+    EXPECT_FALSE(player->missions().isRunning(relay));
+    EXPECT_EQ(player->account().getCredits(), 400);
+    EXPECT_EQ(player->missions().getCompletedMissions(), (std::vector<const Mission_LibraryObject*>{relay}));
+    map->worldLink().onMissionObjectiveDone("relay_run");
+    EXPECT_EQ(player->account().getCredits(), 400) << "a mission no longer running pays nothing";
+}
+
+// The scripted missions switch the permits: the tactical and ship-change permits are the player's own (the
+// simulator grants both, a map without the player's ship neither); the permit to leave space is the game state's.
+TEST_F(MapWorldLinkTest, TheMissionsPermitsReachThePlayersAccountAndTheGameState)
+{
+    MapWorldLink& link = map->worldLink();
+    std::vector<bool> leaveSpace;
+    link.setHostCalls({[&leaveSpace](bool allowed) { leaveSpace.push_back(allowed); }, {}});
+
+    link.setTacticalModePermitted(false);
+    EXPECT_FALSE(link.isTacticalModePermitted());
+    EXPECT_FALSE(player->account().isTacticalModePermitted());
+    EXPECT_TRUE(link.isShipChangePermitted());
+    link.setShipChangePermitted(false);
+    EXPECT_FALSE(link.isShipChangePermitted());
+
+    map->frame().setSimulator(true);
+    EXPECT_TRUE(link.isTacticalModePermitted());
+    EXPECT_TRUE(link.isShipChangePermitted());
+    map->frame().setSimulator(false);
+
+    link.setTacticalModePermitted(true);
+    EXPECT_TRUE(link.isTacticalModePermitted());
+    EXPECT_FALSE(link.isShipChangePermitted());
+
+    map->lists().playerShip = nullptr;
+    EXPECT_FALSE(link.isTacticalModePermitted()) << "no player's ship";
+    map->lists().playerShip = player;
+
+    link.setOverworldPermitted(false);
+    link.setOverworldPermitted(true);
+    EXPECT_EQ(leaveSpace, (std::vector<bool>{false, true}));
 }
 
 TEST_F(MapWorldLinkTest, ARandomFactionOfATypeIsAlwaysOfThatTypeOrNullWhenThereIsNone)

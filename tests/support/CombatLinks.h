@@ -214,6 +214,17 @@ public:
         return !refuseDocking;
     }
     void dockPlayerAtBase(PhysicalObject* base) override { notices.push_back("dock at " + nameOf(base)); }
+    void addPlayerCredits(int amount, bool) override { notices.push_back("credits " + std::to_string(amount)); }
+    void onMissionObjectiveDone(const std::string& missionId) override { notices.push_back("mission " + missionId); }
+    void setOverworldPermitted(bool permitted) override { notices.push_back("map " + std::to_string(permitted)); }
+    void setShipChangePermitted(bool permitted) override
+    {
+        notices.push_back("ship change " + std::to_string(permitted));
+    }
+    void setTacticalModePermitted(bool permitted) override
+    {
+        notices.push_back("tactical " + std::to_string(permitted));
+    }
     std::vector<std::string> getMissionStatusLines() override { return {}; }
     float getPlayerEncounterFactor() override { return 1.0f; }
     void fillEncounterLists(std::vector<Ogre::Vector3>&, std::vector<int>&) override {}

@@ -49,6 +49,9 @@ public:
     {}
 
     OverworldLink& worldLink() override { return *this; }
+    // No docked market and no comms answers unless a test's map offers them.
+    DockedMapLink* dockedLink() override { return nullptr; }
+    CommsMapLink* commsLink() override { return nullptr; }
 
     void setWorld(WorldFactory* newWorld) override { world = newWorld; }
     // Every faction a sector names exists: the player's side, and the others as pirates, so that sides
@@ -77,6 +80,15 @@ public:
     int nextAsteroidNumber() override { return ++nameNumber; }
     int nextCargoPodNumber() override { return ++nameNumber; }
     int nextDebrisNumber() override { return ++nameNumber; }
+    // The sector's map keeps no purse, no map missions and no permits: money, completions and permits change
+    // nothing; there is no base to dock at.
+    void addPlayerCredits(int, bool) override {}
+    void onMissionObjectiveDone(const std::string&) override {}
+    void setOverworldPermitted(bool) override {}
+    void setShipChangePermitted(bool) override {}
+    void setTacticalModePermitted(bool) override {}
+    bool canDockAtBase(PhysicalObject*) override { return false; }
+    void dockPlayerAtBase(PhysicalObject*) override {}
 
     void showMap() override {}
     void resume() override {}
@@ -101,6 +113,7 @@ public:
     }
     bool getReturnStatusText(bool) override { return false; }
     bool isTacticalModePermitted() const override { return tacticalPermitted; }
+    bool isShipChangePermitted() const override { return true; }
     void endSimulator() override {}
     void setDifficulty(int) override {}
     int getDifficulty() const override { return 0; }

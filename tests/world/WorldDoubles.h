@@ -254,6 +254,13 @@ public:
         events.push_back("spaceRemoved " + object->getName());
     }
     void placeStationInSpace(PhysicalObject* station) override { events.push_back("placed " + station->getName()); }
+    bool canDockAtBase(PhysicalObject* base) override
+    {
+        events.push_back("mayDock " + base->getName());
+        return dockingOpen;
+    }
+    bool dockingOpen = true;
+    void dockPlayerAtBase(PhysicalObject* base) override { events.push_back("docked " + base->getName()); }
     void setOverworldPermitted(bool flag) override { events.push_back("overworld " + std::to_string(flag)); }
     void setShipChangePermitted(bool flag) override { events.push_back("shipChange " + std::to_string(flag)); }
     void setTacticalModePermitted(bool flag) override { events.push_back("tactical " + std::to_string(flag)); }

@@ -48,6 +48,8 @@ public:
         log.flush();
         return DialogType::RequestDockResponseCriminal;
     }
+    // The wanted player is never asked to pay.
+    void payCredits(int) override {}
 
 private:
     std::ofstream& log;
