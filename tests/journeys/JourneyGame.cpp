@@ -1,10 +1,7 @@
 #include "journeys/JourneyGame.h"
 
 #include <CEGUI/CEGUI.h>
-#include <OGRE/OgreLog.h>
-#include <OGRE/OgreLogManager.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <random>
@@ -26,7 +23,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const startMapFile = "Data/MainGame/00-overworld.xml";
-const char* const gameLog = "OgreLogfile.log";
 // Steps a screen change may take: loading a map or a sector runs in the step that asks for it, the fades after
 // it take a few seconds of game time.
 constexpr int screenChangeSteps = 400;
@@ -157,11 +153,6 @@ void JourneyGame::writeFile(const std::string& relative, const std::string& text
     std::ofstream(file, std::ios::binary) << text;
 }
 
-std::string JourneyGame::readFile(const std::string& relative) const
-{
-    return readText(runFolder / relative);
-}
-
 bool JourneyGame::newGame(const std::string& startMap)
 {
     if (!backToMainMenu())
@@ -193,10 +184,9 @@ bool JourneyGame::backToMainMenu()
 
 bool JourneyGame::startFromMenu(const std::string& button)
 {
-    markLog();
     if (!click(button))
         return false;
-    return stepUntil([this] { return isOnMap() && isWindowShown("Overworld"); }, screenChangeSteps);
+    return stepUntil([this] { return (isOnMap() && isWindowShown("Overworld")) || isDocked(); }, screenChangeSteps);
 }
 
 void JourneyGame::step(int count)
@@ -233,18 +223,33 @@ void JourneyGame::pressKey(OIS::KeyCode key)
         now->keyReleased(OIS::KeyEvent(framework.keyboard, key, 0));
 }
 
-void JourneyGame::pressMouse(OIS::MouseButtonID button)
+namespace {
+
+// One xdotool action on the game's window (the one window of the test's display named as the game names it).
+bool onGameWindow(const std::string& action)
 {
-    OgreFramework& framework = OgreFramework::getSingleton();
-    if (AppState* top = manager->topState())
-        top->mousePressed(OIS::MouseEvent(framework.mouse, framework.mouse->getMouseState()), button);
+    const std::string command = "xdotool search --name '^Kestrava$' " + action + " >/dev/null 2>&1";
+    return std::system(command.c_str()) == 0;
 }
 
-void JourneyGame::releaseMouse(OIS::MouseButtonID button)
+} // namespace
+
+bool JourneyGame::holdKey(const std::string& keyName, bool down)
 {
-    OgreFramework& framework = OgreFramework::getSingleton();
-    if (AppState* top = manager->topState())
-        top->mouseReleased(OIS::MouseEvent(framework.mouse, framework.mouse->getMouseState()), button);
+    return onGameWindow(std::string(down ? "keydown" : "keyup") + " --window %1 " + keyName);
+}
+
+bool JourneyGame::strokeKeys(const std::string& keys)
+{
+    return onGameWindow("key --window %1 " + keys);
+}
+
+bool JourneyGame::holdMouseButton(int button, bool down)
+{
+    // The pointer rests at the window's centre (the game window is 1280 x 800), where mouse steering holds the
+    // ship's heading.
+    return onGameWindow("mousemove --window %1 640 400 " + std::string(down ? "mousedown" : "mouseup") +
+                        " --window %1 " + std::to_string(button));
 }
 
 void JourneyGame::command(CommonCommand command)
@@ -266,25 +271,6 @@ bool JourneyGame::click(const std::string& windowPath)
     context.injectMouseButtonDown(CEGUI::LeftButton);
     context.injectMouseButtonUp(CEGUI::LeftButton);
     return true;
-}
-
-bool JourneyGame::selectListRow(const std::string& listPath, const std::string& rowText)
-{
-    auto* list = dynamic_cast<CEGUI::Listbox*>(findWindowByPath(listPath));
-    if (!list)
-        return false;
-    CEGUI::ListboxItem* row = list->findItemWithText(rowText, nullptr);
-    if (!row)
-        return false;
-    list->clearAllSelections();
-    list->setItemSelectState(row, true);
-    return true;
-}
-
-void JourneyGame::type(const std::string& text)
-{
-    for (const char character : text)
-        guiContext().injectChar(static_cast<CEGUI::String::value_type>(character));
 }
 
 std::string JourneyGame::windowText(const std::string& windowPath) const
@@ -357,25 +343,4 @@ std::string JourneyGame::quickSave()
         20);
     return written.empty() || (written == before && fs::last_write_time(written) == beforeTime) ? ""
                                                                                                 : readText(written);
-}
-
-std::string JourneyGame::logText() const
-{
-    return readText(runFolder / gameLog);
-}
-
-void JourneyGame::markLog()
-{
-    logMark = logText().size();
-}
-
-std::vector<std::string> JourneyGame::loggedSince(const std::string& text) const
-{
-    const std::string log = logText();
-    std::istringstream lines(log.size() > logMark ? log.substr(logMark) : "");
-    std::vector<std::string> found;
-    for (std::string line; std::getline(lines, line);)
-        if (line.find(text) != std::string::npos)
-            found.push_back(line);
-    return found;
 }

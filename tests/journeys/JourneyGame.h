@@ -1,9 +1,9 @@
 #pragma once
 // The whole game in a test: the program's own framework, its four app states and the shipped mode factory (the
 // real map, space, docked mode, missions and tactical mode) on the shipped content, in a window of the display
-// the test runs on. A journey drives it only as a player does: keys and commands through the game's input routing,
-// clicks on the real GUI windows, the map's orders; and reads what a player sees: the purse, the GUI's texts, the
-// map's lists, the saves' text.
+// the test runs on. A journey drives it only as a player does: keys, mouse buttons and commands through the game's
+// input routing, clicks on the real GUI windows; and reads what a player sees: the purse, the GUI's texts, the
+// saves' text.
 //
 // The game runs in a private copy of the run folder (links to the shipped files, its own Save and Config, no
 // intro screens, no sound), so that journeys running beside other tests share no written file. The clock is the
@@ -14,13 +14,11 @@
 // it lives until the program ends. A journey starts a New Game on a start map of its own (`newGame`), or loads
 // a save it wrote (`loadLastSave`); either leaves the game that ran before.
 #include <OIS/OISKeyboard.h>
-#include <OIS/OISMouse.h>
 
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "game/CommonCommand.h"
 
@@ -47,14 +45,10 @@ public:
 
     // The shipped start map's text, for a journey to change before `newGame`.
     static std::string shippedStartMap();
-    // Writes a file of the run copy (relative to it), replacing the shipped one for this copy only.
-    void writeFile(const std::string& relative, const std::string& text);
-    // The text of a file of the run copy; empty when there is none.
-    std::string readFile(const std::string& relative) const;
-    const std::filesystem::path& folder() const { return runFolder; }
 
     // Leaves a running game for the main menu (through the in-game menu's exit button), then starts a New Game
-    // from the main menu on the start map's text (the shipped one when empty). True once the map shows.
+    // from the main menu on the start map's text (the shipped one when empty). True once the map shows, or the
+    // docked screens for a start map whose player's ship is docked.
     bool newGame(const std::string& startMap = {});
     // Leaves a running game for the main menu and loads the newest save through the load screen's button for the
     // last save. True once the map shows.
@@ -67,18 +61,18 @@ public:
 
     // A key pressed and released, as the keyboard delivers it to the state on top.
     void pressKey(OIS::KeyCode key);
-    // A mouse button pressed (held until released), as the mouse delivers it to the state on top.
-    void pressMouse(OIS::MouseButtonID button);
-    void releaseMouse(OIS::MouseButtonID button);
+    // A key or a mouse button held down (or let go) on the game's window, sent by the display as the player's
+    // devices would, for the commands the game polls while their input is held (the guns, thrust). The key by its
+    // X name ("s", "q"); the button by its X number (1 left, 3 right). False when the display took no input.
+    bool holdKey(const std::string& keyName, bool down);
+    // A key stroke with its modifiers ("ctrl+a"), sent by the display, for bindings that need a modifier held.
+    bool strokeKeys(const std::string& keys);
+    bool holdMouseButton(int button, bool down);
     // A command of the common command set, as its binding runs it.
     void command(CommonCommand command);
     // A left click at the centre of the window with this path (from its layout root), injected into the GUI where
     // the player's cursor would press it. False when the window does not exist or is not shown.
     bool click(const std::string& windowPath);
-    // Selects the row of a list window that shows the text, as a click on it would. False without such a row.
-    bool selectListRow(const std::string& listPath, const std::string& rowText);
-    // Types text into the GUI's focused box, a character at a time.
-    void type(const std::string& text);
     // The text of a GUI window; empty when there is none.
     std::string windowText(const std::string& windowPath) const;
     bool isWindowShown(const std::string& windowPath) const;
@@ -98,21 +92,17 @@ public:
     // The quick-save command; the text of the save it wrote (empty when none appeared).
     std::string quickSave();
 
-    // The game's log lines written since the journey's last mark that hold the text.
-    std::vector<std::string> loggedSince(const std::string& text) const;
-    void markLog();
-
 private:
     JourneyGame();
     bool start();
     bool backToMainMenu();
     bool startFromMenu(const std::string& button);
-    std::string logText() const;
+    // Writes a file of the run copy, replacing the shipped one for this copy only.
+    void writeFile(const std::string& relative, const std::string& text);
 
     std::filesystem::path previousFolder;
     std::filesystem::path runFolder;
     std::unique_ptr<GameStartUp> startUp;
     std::unique_ptr<AppStateManager> manager;
     GameState* gameState = nullptr;
-    std::size_t logMark = 0;
 };

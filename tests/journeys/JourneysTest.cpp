@@ -168,6 +168,66 @@ protected:
         return game->isWindowShown(line) ? game->windowText(line) : "";
     }
 
+    // Comms: the flight HUD's target chosen with the keys, a line said through the comms window.
+    // The next-target key until the flight HUD's target is the named object.
+    bool targetByKey(const std::string& name)
+    {
+        return game->stepUntil(
+            [&] {
+                const ShipController* controller = game->game().getShipController();
+                const PhysicalObject* target = controller ? controller->getHudTarget() : nullptr;
+                if (target && target->getName() == name)
+                    return true;
+                game->pressKey(OIS::KC_COMMA);
+                return false;
+            },
+            30);
+    }
+    // Hails the named object with the comms command and says the line of the button; the amount of credits the
+    // conversation shows as changing hands ("(Credits: +N)" or "(Credits: -N)", signed), 0 when none shows.
+    int sayTo(const std::string& name, const std::string& button)
+    {
+        if (!targetByKey(name)) {
+            ADD_FAILURE() << name << " cannot be targeted";
+            return 0;
+        }
+        game->command(CommonCommand::Comms);
+        if (!game->stepUntil([&] { return game->isWindowShown("Comms/PlayerCommsFrame/" + button); }, 100)) {
+            ADD_FAILURE() << "no comms window with " << button << " for " << name;
+            return 0;
+        }
+        // The player's line can be said once the contact's line is out; the button is pressed again until it is.
+        int amount = 0;
+        game->stepUntil(
+            [&] {
+                if ((amount = shownCreditChange()) != 0)
+                    return true;
+                game->click("Comms/PlayerCommsFrame/" + button);
+                game->step(4);
+                return false;
+            },
+            100);
+        // The conversation ends; the player closes the window.
+        game->stepUntil(
+            [&] {
+                game->click("Comms/RightFrame/btnClose");
+                return game->game().getGameMode() == GameMode::Ship;
+            },
+            100);
+        return amount;
+    }
+    int shownCreditChange() const
+    {
+        static const std::regex change("\\(Credits: ([+-][0-9]+)\\)");
+        for (const char* window : {"Comms/MainFrame/leftText", "Comms/MainFrame/rightText"}) {
+            const std::string text = game->windowText(window);
+            std::smatch found;
+            if (std::regex_search(text, found, change))
+                return std::stoi(found[1].str());
+        }
+        return 0;
+    }
+
     JourneyGame* game = nullptr;
 };
 
@@ -206,14 +266,16 @@ TEST_F(Journeys, AHeldBountyPaysTheKillAndTheMissionAndTheSaveKeepsThePurse)
 
     intoSpace();
     ASSERT_NE(spaceObject("Lone Raider"), nullptr) << "the pirate is not in space";
-    // The chase view; round after round the enemy key locks the pirate and the guns fire, until it is gone.
+    // The chase view; round after round the enemy key locks the pirate, the wingman key sends the wingmen onto it
+    // and the guns fire (the right button held), until it is gone.
     game->pressKey(OIS::KC_F3);
     const bool killed = game->stepUntil(
         [this] {
             game->pressKey(OIS::KC_T);
-            game->pressMouse(OIS::MB_Right);
+            game->strokeKeys("ctrl+a");
+            game->holdMouseButton(3, true);
             game->step(20);
-            game->releaseMouse(OIS::MB_Right);
+            game->holdMouseButton(3, false);
             return spaceObject("Lone Raider") == nullptr;
         },
         80);
@@ -313,70 +375,7 @@ std::string commsStartMap()
         .str();
 }
 
-class CommsJourney : public Journeys
-{
-protected:
-    // The next-target key until the flight HUD's target is the named object.
-    bool targetByKey(const std::string& name)
-    {
-        return game->stepUntil(
-            [&] {
-                const ShipController* controller = game->game().getShipController();
-                const PhysicalObject* target = controller ? controller->getHudTarget() : nullptr;
-                if (target && target->getName() == name)
-                    return true;
-                game->pressKey(OIS::KC_COMMA);
-                return false;
-            },
-            30);
-    }
-    // Hails the named object with the comms command and says the line of the button; the amount of credits the
-    // conversation shows as changing hands ("(Credits: +N)" or "(Credits: -N)", signed), 0 when none shows.
-    int sayTo(const std::string& name, const std::string& button)
-    {
-        if (!targetByKey(name)) {
-            ADD_FAILURE() << name << " cannot be targeted";
-            return 0;
-        }
-        game->command(CommonCommand::Comms);
-        if (!game->stepUntil([&] { return game->isWindowShown("Comms/PlayerCommsFrame/" + button); }, 100)) {
-            ADD_FAILURE() << "no comms window with " << button << " for " << name;
-            return 0;
-        }
-        // The player's line can be said once the contact's line is out; the button is pressed again until it is.
-        int amount = 0;
-        game->stepUntil(
-            [&] {
-                if ((amount = shownCreditChange()) != 0)
-                    return true;
-                game->click("Comms/PlayerCommsFrame/" + button);
-                game->step(4);
-                return false;
-            },
-            100);
-        // The conversation ends; the player closes the window.
-        game->stepUntil(
-            [&] {
-                game->click("Comms/RightFrame/btnClose");
-                return game->game().getGameMode() == GameMode::Ship;
-            },
-            100);
-        return amount;
-    }
-    int shownCreditChange() const
-    {
-        static const std::regex change("\\(Credits: ([+-][0-9]+)\\)");
-        for (const char* window : {"Comms/MainFrame/leftText", "Comms/MainFrame/rightText"}) {
-            const std::string text = game->windowText(window);
-            std::smatch found;
-            if (std::regex_search(text, found, change))
-                return std::stoi(found[1].str());
-        }
-        return 0;
-    }
-};
-
-TEST_F(CommsJourney, PayingAPirateInSpaceCostsCreditsAndACourierThatPaysAddsThem)
+TEST_F(Journeys, PayingAPirateInSpaceCostsCreditsAndACourierThatPaysAddsThem)
 {
     ASSERT_TRUE(game->newGame(commsStartMap()));
     intoSpace();
