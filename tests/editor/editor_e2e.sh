@@ -143,10 +143,13 @@ editor=$(editor_shown editor "the editor's buttons did not show")
 # Add button places it where the camera looks; the ship count line then names both sides.
 wait_until 30 placed_clear "$(placed)" || fail "the editor logs no placed objects"
 empty=$(placed)
+# The count line as it reads with no ships. The editor writes it a frame after its first, and a star there
+# can pass for its text, so the editor's first screenshot may show it blank on a loaded machine.
+unplaced=$(steady_shot unplaced 0.31 0 0.4 0.04)
 for y in "$hornet_y" "$hornet_y" "$jackal_y" "$jackal_y"; do
   place "$y"
 done
-previous=$editor
+previous=$unplaced
 placed=$(expect_count placed 100 "placing ships did not change the ship count")
 # The info panel's preview draws the chosen ship's model (the panel's image is black without it); the model
 # turns, so the brightest point is watched for a moment.
@@ -184,6 +187,7 @@ for ((try = 0; try < 4; try++)); do
   wait_until 10 placed_is "$empty" && break
 done
 placed_is "$empty" || fail "Delete did not remove the selected ships: $(placement)"
+previous=$unplaced
 deleted=$(wait_shot deleted count 20 15 below)
 above "$(count "$deleted")" 20 && fail "the ship count line does not read as before the ships were placed"
 previous=$placed
