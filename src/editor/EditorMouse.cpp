@@ -7,6 +7,7 @@
 #include "framework/GuiHelpers.h"
 #include "framework/SceneHelpers.h"
 #include "framework/WindowPath.h"
+#include "platform/EngineLog.h"
 #include "view/MapCam.h"
 
 #include <CEGUI/GUIContext.h>
@@ -18,6 +19,7 @@
 #include <OGRE/OgreSceneQuery.h>
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -118,11 +120,13 @@ void EditorMouse::selectReleased()
     endMouseMode();
     if (!modifiers.shift)
         selection.deselectAll();
-    for (Object* object : objectsInRectangle())
+    const std::vector<Object*> caught = objectsInRectangle();
+    for (Object* object : caught)
         selection.select(object);
     if (!selection.empty())
         selection.refreshPanel();
     hideSelectionRectangle();
+    platform::logToEngine("Editor: rectangle caught " + std::to_string(caught.size()) + " objects");
 }
 
 void EditorMouse::orbitPressed(bool overGui)

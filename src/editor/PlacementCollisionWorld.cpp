@@ -1,6 +1,7 @@
 #include "editor/PlacementCollisionWorld.h"
 
 #include "editor/OverlapMarked.h"
+#include "platform/EngineLog.h"
 #include "platform/PhysicsMeshConverter.h"
 
 #include <BulletCollision/BroadphaseCollision/btSimpleBroadphase.h>
@@ -115,11 +116,24 @@ void PlacementCollisionWorld::update(float /*seconds*/)
         entry.object->clearOverlap();
     }
     world->performDiscreteCollisionDetection();
-    markPenetratingPairs();
+    logChange(markPenetratingPairs());
 }
 
-void PlacementCollisionWorld::markPenetratingPairs()
+void PlacementCollisionWorld::logChange(int overlappingPairs)
 {
+    const int objects = static_cast<int>(entries.size());
+    if (objects == loggedObjects && overlappingPairs == loggedPairs)
+        return;
+    loggedObjects = objects;
+    loggedPairs = overlappingPairs;
+    // Tells a watcher of the log when placed objects have been pushed clear of each other.
+    platform::logToEngine("Editor: " + std::to_string(objects) + " objects placed, " +
+                          std::to_string(overlappingPairs) + " pairs overlap");
+}
+
+int PlacementCollisionWorld::markPenetratingPairs()
+{
+    int pairs = 0;
     const int manifolds = dispatcher->getNumManifolds();
     for (int index = 0; index < manifolds; ++index) {
         const btPersistentManifold* manifold = dispatcher->getManifoldByIndexInternal(index);
@@ -130,7 +144,9 @@ void PlacementCollisionWorld::markPenetratingPairs()
                 continue;
             first->markOverlap(0, second);
             second->markOverlap(1, first);
+            ++pairs;
             break;
         }
     }
+    return pairs;
 }

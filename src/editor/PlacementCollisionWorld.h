@@ -41,7 +41,8 @@ public:
     void removeObject(OverlapMarked* object);
     // Scales the hull of the object's mesh to (s, s, s), for every object of that mesh.
     void setObjectScale(OverlapMarked* object, float scale);
-    // Copies the transforms, clears the marks and marks every penetrating pair again.
+    // Copies the transforms, clears the marks and marks every penetrating pair again; logs the count of objects
+    // and of penetrating pairs whenever either changes.
     void update(float seconds);
 
     // The index of the object's last entry, or -1.
@@ -56,7 +57,9 @@ private:
         btCollisionShape* shape;
     };
 
-    void markPenetratingPairs();
+    // Marks both objects of every penetrating pair; returns the count of such pairs.
+    int markPenetratingPairs();
+    void logChange(int overlappingPairs);
 
     Ogre::SceneManager* sceneManager;
     std::vector<Entry> entries;
@@ -65,4 +68,6 @@ private:
     std::unique_ptr<btCollisionDispatcher> dispatcher;
     std::unique_ptr<btBroadphaseInterface> broadphase;
     std::unique_ptr<btCollisionWorld> world;
+    int loggedObjects = -1;
+    int loggedPairs = -1;
 };

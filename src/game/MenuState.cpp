@@ -380,6 +380,7 @@ void MenuState::openExitDialog()
     showWindow(exitDialog);
     playCue(&InterfaceSoundCues::playTacticalMenuEnter);
     overlayShown = true;
+    framework.logLine("Exit question shown");
 }
 
 void MenuState::hideExitDialog()

@@ -80,17 +80,45 @@ editor_shown() {
   above "$(drawn "$file")" 0 || fail "$2"
   echo "$file"
 }
-# load_first NAME: loads the load panel's first (newest) file. The panel opens in place of the editor's
-# windows (and over the first view of the editor), which come back once the file is read.
-load_first() {
+# The editor logs the count of its objects (ships, suns, the light) and of overlapping pairs whenever either
+# changes. placed: that count of objects; placed_clear COUNT: true once COUNT objects stand clear of each other.
+placement() { grep -F " objects placed, " OgreLogfile.log | tail -1 | sed -E 's/.*Editor: //'; }
+placed() { placement | awk '{ print $1 }'; }
+placed_clear() { [[ "$(placement)" == "$1 objects placed, 0 pairs overlap" ]]; }
+placed_is() { [[ "$(placement)" == "$1 objects placed, "* ]]; }
+# open_panel X NAME MESSAGE: a click on the button row opens a file panel, which hides the editor's buttons; the
+# click is made again while they still show, as a click in the frame of the pointer's move is lost.
+open_panel() {
   local opened previous=$editor
-  click_at "$load_x" "$buttons_y"
-  park
-  opened=$(wait_shot "$1_panel" buttons 0.05 30 below)
-  if above "$(buttons "$opened")" 0.05 || ! above "$(panel "$opened")" 1000; then fail "the load panel did not open"; fi
-  click_at 0.5 "$first_item_y"
-  click_at "$panel_button_x" "$panel_button_y"
+  opened=$(click_until "$1" "$buttons_y" "$2" buttons 0.05 below)
+  if above "$(buttons "$opened")" 0.05 || ! above "$(panel "$opened")" 1000; then fail "$3"; fi
+}
+# load_first NAME COUNT: loads the load panel's first (newest) file, until the editor holds COUNT objects. The
+# panel opens in place of the editor's windows (and over the first view of the editor), which come back once the
+# file is read; the file's line and the panel's Load button are clicked again while the panel stays open.
+load_first() {
+  local try
+  open_panel "$load_x" "$1_panel" "the load panel did not open"
+  for ((try = 0; try < 3; try++)); do
+    click_at 0.5 "$first_item_y"
+    click_at "$panel_button_x" "$panel_button_y"
+    park
+    wait_until 30 placed_is "$2" && break
+  done
+  placed_is "$2" || fail "$1 did not read the file: $(placement)"
   editor_shown "$1" "the load panel did not close: $1 failed" > /dev/null
+}
+# place Y: a click on the palette's line at Y shows its ship in the info panel, and the panel's Add button places
+# it; both are clicked again until the editor holds one object more.
+place() {
+  local want try
+  want=$(($(placed) + 1))
+  for ((try = 0; try < 4; try++)); do
+    click_at "$item_x" "$1"
+    click_at "$add_x" "$add_y"
+    wait_until 15 placed_is "$want" && return 0
+  done
+  fail "the Add button placed no ship: $(placement)"
 }
 
 # start_game with the test program.
@@ -105,19 +133,23 @@ window=$(xdotool search --name '^Kestrava$' | head -1)
 new_game
 wait_logged "Docked: screen DockedMain shown" 1 120 || fail "New Game did not dock"
 resync_cursor
-menu_click "$simulator_x" "$nav_y" "Docked: screen Simulator shown"
+click_logged "$simulator_x" "$nav_y" "Docked: screen Simulator shown"
 resync_cursor
-menu_click "$battle_editor_x" "$battle_editor_y" "Entering Instant State..."
+click_logged "$battle_editor_x" "$battle_editor_y" "Entering Instant State..."
 editor=$(editor_shown editor "the editor's buttons did not show")
 
 # Place two hostile groups from the palette, which opens on the ships: two Hornets (the battle's first ship
 # becomes the player's) and two pirate Jackals. A click on a line shows the ship in the info panel, whose
 # Add button places it where the camera looks; the ship count line then names both sides.
+wait_until 30 placed_clear "$(placed)" || fail "the editor logs no placed objects"
+empty=$(placed)
+# The count line as it reads with no ships. The editor writes it a frame after its first, and a star there
+# can pass for its text, so the editor's first screenshot may show it blank on a loaded machine.
+unplaced=$(steady_shot unplaced 0.31 0 0.4 0.04)
 for y in "$hornet_y" "$hornet_y" "$jackal_y" "$jackal_y"; do
-  click_at "$item_x" "$y"
-  click_at "$add_x" "$add_y"
+  place "$y"
 done
-previous=$editor
+previous=$unplaced
 placed=$(expect_count placed 100 "placing ships did not change the ship count")
 # The info panel's preview draws the chosen ship's model (the panel's image is black without it); the model
 # turns, so the brightest point is watched for a moment.
@@ -128,30 +160,38 @@ above "$(preview "$placed")" 0.25 || fail "the info panel's preview shows no mod
 # them under the palette; the wheel over the view backs the camera off until all of them show. A rectangle
 # dragged over the four placed ships then selects them, and the Delete key removes them: the ship count line
 # reads as it did before they were placed.
+# The editor logs when the ships stand clear of each other; the drifting takes longer on a slow machine.
+wait_until 120 placed_clear $((empty + 4)) || fail "the placed ships did not come clear of each other: $(placement)"
 point 0.6 0.5
 xdotool click --repeat 5 --delay 100 5
-steady_shot zoomed 0.31 0.1 0.38 0.8 > /dev/null
-# On a loaded machine a press can land in the frame of the pointer's move and be lost, so the drag and Delete
-# are made again, up to three times, while the count line still differs.
-drag_and_delete() {
+# A rectangle dragged over the ships (pressed, moved, released) selects them and Delete removes them, until the
+# editor logs its objects back to what it held before they were placed: on a loaded machine a press or a
+# release can land in the frame of the pointer's move, where the rectangle starts or ends short of the ships,
+# or the camera may still be gliding back. The editor logs each rectangle it takes, so a drag it never saw is
+# made again at once.
+drag_select() {
   point 0.3125 0.475
-  sleep 0.2
   xdotool mousedown 1
   point 0.4375 0.625
   point 0.5625 0.8
-  sleep 0.2
   xdotool mouseup 1
-  xdotool key --window "$window" Delete
   park
 }
-for ((try = 0; try < 3; try++)); do
-  drag_and_delete
-  deleted=$(wait_shot deleted count 20 15 below)
-  above "$(count "$deleted")" 20 || break
+for ((try = 0; try < 4; try++)); do
+  steady_shot zoomed 0.31 0.1 0.38 0.8 > /dev/null
+  drags=$(logged "Editor: rectangle caught ")
+  drag_select
+  wait_logged "Editor: rectangle caught " $((drags + 1)) 20 || continue
+  echo "rectangle caught $(last_logged "Editor: rectangle caught ")" >&2
+  xdotool key --window "$window" Delete
+  wait_until 10 placed_is "$empty" && break
 done
-above "$(count "$deleted")" 20 && fail "Delete did not remove the selected ships"
+placed_is "$empty" || fail "Delete did not remove the selected ships: $(placement)"
+previous=$unplaced
+deleted=$(wait_shot deleted count 20 15 below)
+above "$(count "$deleted")" 20 && fail "the ship count line does not read as before the ships were placed"
 previous=$placed
-above "$(count "$deleted")" 100 || fail "Delete did not remove the selected ships"
+above "$(count "$deleted")" 100 || fail "the ship count line still reads as with the ships"
 
 # A right click on empty space puts the camera into map mode, where the held keys move it.
 click_at 0.703 0.75 3
@@ -161,19 +201,17 @@ moved=$(wait_shot moved view 500 30)
 xdotool keyup --window "$window" w
 above "$(view "$moved")" 500 || fail "holding W did not move the camera"
 
-# Load the saved battle: its name is the only item of the load list. Its six ships fill the count line.
-load_first load
+# Load the saved battle: its name is the only item of the load list. Its six ships fill the count line; with its
+# sun, planet and two asteroids the editor holds ten objects more than when empty.
+load_first load $((empty + 10))
 previous=$deleted
 loaded=$(expect_count loaded 100 "loading the saved battle did not bring its ships")
 
 # Save it under a new name typed into the save panel; Return saves. The name is kept to the scenario folder.
-click_at "$save_x" "$buttons_y"
-park
-saving=$(wait_shot save_panel buttons 0.05 30 below)
-if above "$(buttons "$saving")" 0.05; then fail "the save panel did not open"; fi
+open_panel "$save_x" save_panel "the save panel did not open"
 xdotool type --window "$window" --delay 120 "duel/../e2e"
 xdotool key --window "$window" Return
-saved=$(wait_for_file "Save/CustomBattle/duele2e.xml" 20) || fail "Return did not save the battle as duele2e"
+saved=$(wait_for_file "Save/CustomBattle/duele2e.xml" 60) || fail "Return did not save the battle as duele2e"
 [[ ! -e Save/e2e.xml && ! -e e2e.xml ]] || fail "the typed name reached outside the scenario folder"
 [[ $(grep -c "<ship_Object>" "$saved") -eq 6 ]] || fail "the saved battle does not hold the six ships"
 grep -q '<sun_Object>' "$saved" || fail "the saved battle has no sun"
@@ -182,17 +220,16 @@ xdotool key --window "$window" Escape
 editor_shown save_closed "Escape did not close the save panel" > /dev/null
 
 # One more ship changes the count; loading the new file back (the newest, so the first item) takes it away.
-click_at "$item_x" "$jackal_y"
-click_at "$add_x" "$add_y"
+place "$jackal_y"
 previous=$loaded
 park
 expect_count added 10 "the added ship did not change the ship count" > /dev/null
-load_first reload
+load_first reload $((empty + 10))
 previous=$loaded
 same_count reloaded "loading the saved file back did not restore its ships" > /dev/null
 
-click_at "$play_x" "$buttons_y"
-wait_logged "Docked: simulator battle lastBattleAutoSave from source 4" 1 30 ||
+click_logged "$play_x" "$buttons_y" "Leaving InstantState..."
+wait_logged "Docked: simulator battle lastBattleAutoSave from source 4" 1 60 ||
   fail "Play did not hand the battle to the docked mode"
 autosave=Save/CustomBattle/lastBattleAutoSave.xml
 [[ -f $autosave ]] || fail "no autosave of the battle"

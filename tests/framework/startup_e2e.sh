@@ -27,12 +27,13 @@ window=$(xdotool search --name '^Kestrava$' | head -1)
 
 # A missing "Screenshots" folder is created; the frame statistics (F8) show in the shot. The menu
 # builds behind its loading bar first, and a shot shows the last rendered frame, so a shot that
-# came before the statistics were drawn is taken again.
+# came before the statistics were drawn is taken again, up to eight times, as a loaded machine draws the
+# menu's frames slowly.
 wait_for_log OgreLogfile.log "Main menu shown" 120 "$game" || { cat game.out >&2; exit 1; }
 sleep 1
 xdotool key --window "$window" F8
 region_mean() { convert "$1" -crop "$2" +repage -format '%[fx:mean]' info:; }
-for attempt in 1 2 3; do
+for attempt in 1 2 3 4 5 6 7 8; do
   sleep 1.5
   xdotool key --window "$window" Print
   shot=$(wait_for_file "Screenshots/screenshot_*_$attempt.png" 10) || exit 1

@@ -25,19 +25,44 @@ run_menu() {
   local window
   window=$(xdotool search --name '^Kestrava$' | head -1)
   [[ -n "$window" ]] || fail "no game window"
-  sleep 2
   xdotool mousemove --window "$window" 1200 40
-  sleep 0.5
-  import -window root "$build_dir/backdrop_e2e_$1.png"
-  xdotool key --window "$window" Escape
-  sleep 1
+  # The menu logs that it is shown before its first frame, and a loaded machine draws the scene a while
+  # later: screenshots are taken until the scene is drawn (neither black nor flat), at most 40 of them.
+  local shot="$build_dir/backdrop_e2e_$1.png" i mean deviation
+  for ((i = 0; i < 40; i++)); do
+    import -window root "$shot"
+    read -r mean deviation <<< "$(region_stats "$shot" "$scene_region")"
+    above "$mean" 0.03 && above "$deviation" 0.03 && break
+    sleep 0.5
+  done
+  # Escape asks whether to leave and the question's Yes button ends the game. Escape is pressed until the
+  # question is logged; the click is made again while the game runs on, as a click in the frame of the
+  # pointer's move is lost.
+  local try
+  for ((try = 0; try < 5; try++)); do
+    xdotool key --window "$window" Escape
+    wait_for_log OgreLogfile.log "Exit question shown" 10 "$game" 2>/dev/null && break
+  done
+  grep -qF "Exit question shown" OgreLogfile.log || fail "Escape did not ask whether to leave"
   xdotool mousemove --window "$window" 550 452
-  sleep 0.4
-  xdotool click 1
+  for ((try = 0; try < 5; try++)); do
+    sleep 0.4
+    xdotool click 1
+    wait_until_ended 15 && break
+  done
   local status=0
   wait_for_exit "$game" 15 || status=$?
   game=
   [[ $status -eq 0 ]] || fail "the game ended with status $status"
+}
+# wait_until_ended SECONDS: true once the game has ended, false when it still runs after SECONDS.
+wait_until_ended() {
+  local i
+  for ((i = 0; i < $1 * 10; i++)); do
+    kill -0 "$game" 2>/dev/null || return 0
+    sleep 0.1
+  done
+  return 1
 }
 last_screen() { sed -n 's/.*<screenID attr1="\([^"]*\)".*/\1/p' Data/IntroScreens/lastLoad.last1; }
 region_stats() { convert "$1" -crop "$2" +repage -format '%[fx:mean] %[fx:standard_deviation]' info:; }

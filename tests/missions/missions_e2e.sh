@@ -69,10 +69,29 @@ above "$(body "$armed")" 150 || fail "one Escape dropped the shot's text"
 # The first shot's line is typed out by now: a change there is the next shot's line.
 new_body() { changed "$armed" "$1" 0.1 0.61 0.4 0.04; }
 second=$(wait_shot second new_body 50 20)
-# Two more skip the last shot.
-xdotool key --window "$window" Escape
-sleep 0.3
-xdotool key --window "$window" Escape
+# Two more skip the last shot. The cutscene logs each Escape it takes (the skip armed, the next shot started,
+# the cutscene ended), and each press waits for the one before to be taken: on a loaded machine two presses
+# can land in one frame, where the second skips nothing. A press is made again only when no step follows it.
+cutscene_steps() { grep -cE ": Cutscene: (skip armed|shot started|ended)$" OgreLogfile.log || true; }
+cutscene_ended() { grep -qF ": Cutscene: ended" OgreLogfile.log; }
+skip_press() {
+  local before press i
+  before=$(cutscene_steps)
+  for ((press = 0; press < 3; press++)); do
+    xdotool key --window "$window" Escape
+    for ((i = 0; i < 200; i++)); do
+      (($(cutscene_steps) > before)) && return 0
+      kill -0 "$game" 2>/dev/null || fail "the test program ended"
+      sleep 0.1
+    done
+  done
+  fail "the cutscene took no Escape"
+}
+for ((press = 0; press < 4; press++)); do
+  cutscene_ended && break
+  skip_press
+done
+cutscene_ended || fail "Escape did not end the cutscene"
 echo "second shot: heading $(heading "$second"), body $(body "$second"), changed $(new_body "$second")"
 above "$(heading "$second")" 100 || fail "the heading went with the first shot"
 above "$(body "$second")" 150 || fail "the second shot typed no body"

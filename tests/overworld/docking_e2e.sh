@@ -47,8 +47,7 @@ above "$(base_name "$main")" 0.5 || fail "no base name on the main screen"
 above "$(hangar "$main")" 0.25 || fail "no hangar behind the main screen"
 resync_cursor
 
-click_at "$commerce_x" "$nav_y"
-wait_logged "Docked: screen DockedCommerce shown" 1 20 || fail "the commerce screen did not open"
+click_logged "$commerce_x" "$nav_y" "Docked: screen DockedCommerce shown"
 resync_cursor
 panel_before=$main
 wait_shot commerce panel_changed 2000 20 > /dev/null
@@ -56,22 +55,24 @@ commerce=$(steady_shot commerce 0.6 0.12 0.39 0.73)
 above "$(panel_changed "$commerce")" 2000 || fail "the commerce panel did not show"
 
 # A food pod of 10 units at a retailer: 10 x (4 x 1.05 = 4.1999998) rounds to 42.0 in single precision.
-click_at "$buy_x" "$food_y"
-wait_logged "Docked: bought Food for 42, credits 1458" 1 20 || fail "buying food did not take 42 credits"
+click_logged "$buy_x" "$food_y" "Docked: bought Food for "
+[[ $(last_logged "Docked: bought ") == "Food for 42, credits 1458" ]] || fail "buying food did not take 42 credits"
 panel_before=$commerce
 bought=$(wait_shot bought panel_changed 50 20)
 above "$(panel_changed "$bought")" 50 || fail "the panel did not change after buying"
 
 # The base pays 0.9 of its price: 10 x 3.78 is 37 credits, a loss, so no trading bonus.
-click_at "$sell_x" "$food_y"
-wait_logged "Docked: sold Food for 37, credits 1495" 1 20 || fail "selling food did not give 37 credits"
+click_logged "$sell_x" "$food_y" "Docked: sold Food for "
+[[ $(last_logged "Docked: sold ") == "Food for 37, credits 1495" ]] || fail "selling food did not give 37 credits"
 sold=$(shot sold)
 
-click_at "$undock_x" "$nav_y"
-wait_logged "Docked: launching from Fort Halden" 1 20 || fail "the undock button did nothing"
+click_logged "$undock_x" "$nav_y" "Docked: launching from Fort Halden"
 wait_logged "Overworld: player ship launched from Fort Halden" 1 30 || fail "the map ship did not leave the base"
 
-# The launch cutscene shows the ship leaving, then the ship's own view with its HUD takes over.
+# The launch cutscene shows the ship leaving, then the ship's own view with its HUD takes over. On a loaded
+# machine the docked screens stay up a good while after the launch is logged (and a star under the HUD's speed
+# readout can pass for it), so the cutscene's end is waited for first.
+wait_logged "Cutscene: ended" 1 120 || fail "the launch cutscene did not end"
 space=$(space_shown space)
 above "$(changed "$sold" "$space" 0.3 0.2 0.4 0.6)" 2000 || fail "the docked screens still show after the launch"
 

@@ -49,11 +49,13 @@ frigate=$(frigate_deck "$turrets")
 echo "turrets: frigate deck brightness $frigate"
 above "$frigate" 0.2 || fail "no frigate on the screen"
 
-# The fighter's dart leaves with its own model (too small at this range to pick out on the screenshot).
+# The fighter's dart leaves with its own model (too small at this range to pick out on the screenshot). The
+# rack fires while the game sees M held when it reads the keys, once a frame: on a loaded machine a frame
+# outlasts a short press, so M is held until the dart's model is loaded.
 xdotool key --window "$window" t
-sleep 1
 xdotool keydown --window "$window" m
-sleep 0.6
+launched=0
+wait_for_log OgreLogfile.log "Mesh: Loading dart.mesh" 60 "$game" && launched=1
 xdotool keyup --window "$window" m
 shot launched >/dev/null
-grep -q "Mesh: Loading dart.mesh" OgreLogfile.log || fail "the dart's own model was not loaded"
+((launched)) || fail "the dart's own model was not loaded"

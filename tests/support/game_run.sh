@@ -133,22 +133,23 @@ start_game() {
   [[ -n "$window" ]] || fail "no game window"
 }
 
-# menu_click X Y LINE: clicks a button of the main menu until the log holds LINE once more. The menu logs that
-# it is shown before it draws its first frame, and a click before the window takes input is lost, so a click
-# is made again when the line does not follow within a few seconds.
-menu_click() {
+# click_logged X Y LINE: clicks a button until the log holds LINE once more. A click before the window takes
+# input (the main menu logs that it is shown before it draws its first frame), or in the frame of the pointer's
+# move, is lost; a click is made again only when the line has not followed it within ten seconds, which is
+# many frames even on a loaded machine, so that a slow click is not taken twice.
+click_logged() {
   local x=$1 y=$2 line=$3 before try
   before=$(logged "$line")
-  for ((try = 0; try < 10; try++)); do
+  for ((try = 0; try < 6; try++)); do
     click_at "$x" "$y"
-    wait_logged "$line" $((before + 1)) 5 && return 0
-    kill -0 "$game" 2>/dev/null || fail "the game ended in the menu"
+    wait_logged "$line" $((before + 1)) 10 && return 0
+    kill -0 "$game" 2>/dev/null || fail "the game ended waiting for '$line'"
   done
-  fail "the menu took no click at $x $y"
+  fail "no click at $x $y brought '$line'"
 }
 
 # new_game: New Game from the main menu.
-new_game() { menu_click 0.17 0.404 "Entering GameState..."; }
+new_game() { click_logged 0.17 0.404 "Entering GameState..."; }
 
 # stop_game: ends the game and waits for it.
 stop_game() {

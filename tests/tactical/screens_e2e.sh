@@ -112,10 +112,15 @@ click_window Tactical/btnShipyard
 wait_for Shipyard 30 sheet || fail "the shipyard button did not open the shipyard screen (sheet $(sheet))"
 wait_for yes 30 shown Shipyard/Main/listForBuild || fail "no build list"
 before=$(queue)
-click_window Shipyard/Main/listForBuild 12
-sleep 1
-click_window Shipyard/Main/btnBuild
-wait_for $(( before + 1 )) 30 queue || fail "the Dock's queue did not grow (queue $(queue), before $before)"
+# A click that the program never saw (in the frame of the pointer's move) leaves the queue as it was, so the
+# ship's line and the build button are clicked again while it does not grow.
+grown() { (($(queue) > before)) && echo yes || echo no; }
+for _ in 1 2 3; do
+  click_window Shipyard/Main/listForBuild 12
+  click_window Shipyard/Main/btnBuild
+  wait_for yes 30 grown && break
+done
+[[ $(grown) == yes ]] || fail "the Dock's queue did not grow (queue $(queue), before $before)"
 sleep 2
 shipyard=$(shot shipyard)
 echo "shipyard: queue $before -> $(queue)"

@@ -158,9 +158,20 @@ space=$(wait_shot space message 0.5 40)
 sleep 2
 space=$(shot space)
 
-# The tactical key opens the tactical view.
+# The tactical key opens the tactical view, whose sheet the program logs.
+sheet() { grep '^Sheet ' tactical.log | tail -1 | awk '{ print $2 }'; }
+wait_sheet() {
+  local i
+  for ((i = 0; i < $2 * 4; i++)); do
+    kill -0 "$game" 2>/dev/null || fail "the test program ended"
+    [[ "$(sheet)" == "$1" ]] && return 0
+    sleep 0.25
+  done
+  return 1
+}
+space_sheet=$(sheet)
 xdotool key space
-sleep 3
+wait_sheet Tactical 60 || fail "the tactical key did not bring the tactical sheet (sheet $(sheet))"
 tactical=$(wait_shot tactical message 0.5 10)
 echo "tactical: view changed $(changed_share "$space" "$tactical") pixels, message $(message "$tactical")"
 above "$(changed_share "$space" "$tactical")" 20000 || fail "the tactical key did not change the view"
@@ -186,21 +197,26 @@ left=$(( (x1 < x2 ? x1 : x2) - 40 )); right=$(( (x1 > x2 ? x1 : x2) + 40 ))
 top=$(( (y1 < y2 ? y1 : y2) - 40 )); bottom=$(( (y1 > y2 ? y1 : y2) + 40 ))
 unselected=$(shot unselected)
 drag "$left" "$top" "$right" "$bottom"
-selected=$(shot selected)
-marks=$(changed "$unselected" "$selected" $(around Wing1))
+# A loaded machine draws the marks some frames after the release.
+# shellcheck disable=SC2046
+marks_since() { changed "$1" "$2" $(around Wing1); }
+marks_on_selected() { marks_since "$unselected" "$1"; }
+selected=$(wait_shot selected marks_on_selected 20 20)
+marks=$(marks_on_selected "$selected")
 echo "selection: $marks pixels changed around Wing1"
 above "$marks" 20 || fail "no selection mark on Wing1 after the rectangle"
 
 # Ctrl+2 stores the wing as group 1; a click on empty space clears it; the key 2 recalls it.
 xdotool key ctrl+2
-sleep 0.5
 click 1 $(( width / 10 )) $(( height * 9 / 10 ))
-cleared=$(shot cleared)
+# The click clears the marks (the view around Wing1 comes back to the unselected one), and the key 2 brings
+# them back.
+cleared=$(wait_shot cleared marks_on_selected 20 20 below)
 xdotool key 2
-sleep 0.8
-recalled=$(shot recalled)
-echo "group: $(changed "$cleared" "$recalled" $(around Wing1)) pixels changed around Wing1 on recall"
-above "$(changed "$cleared" "$recalled" $(around Wing1))" 20 || fail "the group key did not recall the wing"
+marks_on_recalled() { marks_since "$cleared" "$1"; }
+recalled=$(wait_shot recalled marks_on_recalled 20 20)
+echo "group: $(marks_on_recalled "$recalled") pixels changed around Wing1 on recall"
+above "$(marks_on_recalled "$recalled")" 20 || fail "the group key did not recall the wing"
 
 # A right click on the Raider orders the attack. The wing faced away from it; from the click on, each wing
 # ship's lines must show the attack order on the Raider, then its nose on the Raider, while the Raider's
@@ -257,7 +273,8 @@ done
 
 # The tactical key goes back to ship mode.
 xdotool key space
-sleep 3
-back=$(shot back)
+wait_sheet "$space_sheet" 60 || fail "the tactical key did not bring back the ship's sheet (sheet $(sheet))"
+changed_from_dropped() { changed_share "$dropped" "$1"; }
+back=$(wait_shot back changed_from_dropped 20000 20)
 above "$(changed_share "$dropped" "$back")" 20000 || fail "the tactical key did not return to ship mode"
 echo "tactical e2e passed"

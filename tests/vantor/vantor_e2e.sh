@@ -80,8 +80,8 @@ sleep 2
 index=$(LC_ALL=C ls Media/Generated | grep '\.mesh$' | LC_ALL=C sort | grep -nx 'hornet.mesh' | cut -d: -f1)
 pick_item "${mesh_box[@]}" $((index - 1))
 click "${main_model_button[@]}"
-for _ in $(seq 30); do grep -q "Mesh: Loading hornet.mesh" OgreLogfile.log && break; sleep 0.1; done
-grep -q "Mesh: Loading hornet.mesh" OgreLogfile.log || {
+# A loaded machine takes a good while to read the model after the click.
+wait_for_log OgreLogfile.log "Mesh: Loading hornet.mesh" 60 "$tool" 2>/dev/null || {
   echo "the main model is not the ship: $(grep -o 'Mesh: Loading [^ ]*' OgreLogfile.log | tail -1)" >&2
   exit 1
 }
@@ -108,7 +108,7 @@ shot
 key Escape
 sleep 0.5
 click "${menu_save[@]}"
-for _ in $(seq 30); do [[ -f output.txt ]] && break; sleep 0.1; done
+wait_for_file output.txt 30 > /dev/null || true
 sleep 0.5
 shot
 for n in 1 2 3; do cp "screenshot_$n.png" "$build_dir/vantor_e2e_$n.png"; done
