@@ -151,7 +151,9 @@ void CutscenePlayer::finish()
     host.fadeOutCue(InterfaceSoundCues::Cue::TextSound02, 0.2f);
     cameraRig->detachToRoot();
     cameraRig->reset();
+    // A map change ends the cutscene: neither its shots nor the cutscenes queued behind it belong to the next map.
     fragments.clear();
+    cutsceneNames.clear();
     current.reset();
     firstPending = false;
 }

@@ -8,7 +8,7 @@
 //   fragment fires its triggers in a frame of its own. The first shown fragment of a cutscene activates the
 //   camera and empties the panels, also when trigger-only fragments come before it.
 // - Escape twice skips the current shot; the in-game menu pauses the player unless the shot stands the world
-//   still. `finish` blanks the panels, lets the rig go and drops the pending shots (a map change).
+//   still. `finish` blanks the panels, lets the rig go and drops the pending shots and queued cutscenes (a map change).
 // - The rig lets go of an object the world removes.
 #include <OgreSceneManager.h>
 

@@ -21,11 +21,6 @@ const char* pathOf(MissionTexts::Pane pane)
     return "";
 }
 
-bool isMain(MissionTexts::Pane pane)
-{
-    return pane == MissionTexts::Pane::Hud || pane == MissionTexts::Pane::Tactical;
-}
-
 } // namespace
 
 MissionTexts::MissionTexts()
@@ -54,8 +49,7 @@ void MissionTexts::clear(Pane pane)
     if (!window)
         return;
     window->setText("");
-    if (isMain(pane))
-        window->hide();
+    window->hide();
 }
 
 void MissionTexts::append(Pane pane, const std::vector<std::string>& lines)

@@ -19,7 +19,7 @@ public:
     void restoreHome();
     // Writes the single blank that the manager starts every pane with.
     void blankAll();
-    // The pane gets the empty text; the main panes are hidden too.
+    // The pane gets the empty text and is hidden.
     void clear(Pane pane);
     // Shows the pane and appends each line with a line break.
     void append(Pane pane, const std::vector<std::string>& lines);

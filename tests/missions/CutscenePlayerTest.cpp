@@ -176,18 +176,22 @@ TEST_F(CutscenePlayerTest, QueuedNamesPlayBeforeCutsceneModeEnds)
     EXPECT_EQ(countOf("leaveCutscene"), 1);
 }
 
-TEST_F(CutscenePlayerTest, AMapChangeDropsThePendingShots)
+TEST_F(CutscenePlayerTest, AMapChangeDropsThePendingShotsAndTheQueuedCutscenes)
 {
     write("scene", fragment("<duration attr1=\"5\"/>") + fragment("<duration attr1=\"5\"/>"));
-    player->playCutscenes({"scene"});
+    write("oldMapsNext", fragment("<duration attr1=\"5\"/>"));
+    player->playCutscenes({"scene", "oldMapsNext"});
     player->update(0.05f);
     player->finish();
     EXPECT_FALSE(player->isPlaying());
+    EXPECT_TRUE(player->getQueuedNames().empty()) << "the old map's next cutscene goes with it";
     write("next", fragment("<duration attr1=\"0.2\"/>"));
     player->playCutscenes({"next"});
     player->update(0.05f);
     ASSERT_NE(player->getCurrentFragment(), nullptr);
     EXPECT_TRUE(player->getCurrentFragment()->isFirst()) << "the new file's shot, not a left-over one";
+    runOut(0.05f);
+    EXPECT_EQ(countOf("fragment"), 2) << "the old shot and the new one, nothing of the old queue";
 }
 
 TEST_F(CutscenePlayerTest, TheCameraLetsGoOfAnObjectTheWorldRemoves)
