@@ -19,6 +19,7 @@
 #include "view/RttTarget.h"
 #include "view/ScreenEffectManager.h"
 #include "view/ShipCam.h"
+#include "world/OverworldRelays.h"
 #include "world/WorldFactory.h"
 #include "world/WorldQueries.h"
 
@@ -364,6 +365,12 @@ void ShipController::hideHud()
 {
     if (hud)
         hud->hide();
+}
+
+void ShipController::refreshMissionHudText()
+{
+    if (hud && world)
+        hud->setMissionHudText(world->getOverworldRelays().getMissionStatusLines());
 }
 
 // ---- Input -------------------------------------------------------------------------------------

@@ -101,6 +101,8 @@ public:
     // HUD forwarders.
     void showHud();
     void hideHud();
+    // The HUD's mission text shows the map's status lines of the running missions.
+    void refreshMissionHudText();
     bool isHudShown() const { return hud && hud->isShown(); }
     ShipHud* getHud() const { return hud.get(); }
     PhysicalObject* getHudTarget() const override { return hud ? hud->getTarget() : nullptr; }

@@ -296,6 +296,7 @@ public:
     void ensureTacticalObject(PhysicalObject* object) override;
     void onObjectRemoved(PhysicalObject* object, bool quiet) override;
     void onObjectRemovedFromList(PhysicalObject* object) override;
+    void shiftMissionOrigin(const Ogre::Vector3& offset) override;
     void onMissileLaunched(Missile* missile) override;
     void onAreaEffectRemoved(AreaOfEffectObject* field) override;
     void onAreaEffectAdded(AreaOfEffectObject* field) override;

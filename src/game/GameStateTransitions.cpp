@@ -103,6 +103,8 @@ void GameState::buildSpaceFromOverworld(bool launch)
     ensureShipController(true);
     if (overworld)
         overworld->launchEncounterForObject();
+    if (shipController)
+        shipController->refreshMissionHudText();
     ensureAbilities();
     giveTacticalItsShipAndResearch();
     if (shipController)

@@ -92,6 +92,13 @@ void GameState::onObjectRemovedFromList(PhysicalObject* object)
         tactical->removeObject(object);
 }
 
+// Unlike the other mission events, an origin shift still arrives after the game is lost.
+void GameState::shiftMissionOrigin(const Ogre::Vector3& offset)
+{
+    if (missions)
+        missions->shiftOrigin(offset);
+}
+
 void GameState::renderOneFrame()
 {
     shell.renderOneFrame();

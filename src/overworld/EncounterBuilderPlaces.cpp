@@ -8,7 +8,6 @@
 #include "data/PhysicalObject_LibraryObject.h"
 #include "data/ShipClass.h"
 #include "data/UnlockManager.h"
-#include "framework/FileHelpers.h"
 #include "framework/Random.h"
 #include "framework/XmlDocument.h"
 #include "game/MusicControl.h"
@@ -22,6 +21,7 @@
 #include "overworld/GateOverworldObject.h"
 #include "overworld/MapObjectLists.h"
 #include "overworld/MapUnits.h"
+#include "overworld/PlaceWorldFile.h"
 #include "overworld/PlatformOverworldObject.h"
 #include "overworld/PlayerOverworldObject.h"
 #include "overworld/ShipOverworldObject.h"
@@ -36,7 +36,6 @@
 
 namespace {
 
-const char* const worldFileFolder = "Data/MainGame";
 const char* const asteroidFieldIntro = "roidFieldIntro00";
 // The docked ships stand this far from the station's centre at most, on each axis.
 constexpr int dockedSpread = 500;
@@ -279,16 +278,9 @@ void EncounterBuilder::createChildPlatforms(WorldFactory& world,
 
 void EncounterBuilder::loadWorldFile(WorldFactory& world, const MapOverworldObject& place)
 {
-    // Only a plain name under the fixed folder is read, whatever set it.
-    const std::string& fileName = place.getWorldFile();
     XmlDocument document;
-    try {
-        if (!isPlainFileName(fileName) || !document.load(worldFileFolder, fileName + ".xml"))
-            return;
-    } catch (const XmlParseError& error) {
-        log.line(std::string("world file not read: ") + error.what());
+    if (!PlaceWorldFile::read(place, document, log))
         return;
-    }
     SectorLoader& loader = world.getLoader();
     loader.loadStations(document.document());
     loader.loadDebris(document.document());

@@ -12,11 +12,13 @@
 #include "overworld/MapObjectLists.h"
 #include "overworld/MapObjectRegistry.h"
 #include "overworld/MapUnits.h"
+#include "overworld/PlaceWorldFile.h"
 #include "overworld/PlatformOverworldObject.h"
 #include "overworld/PlayerOverworldObject.h"
 #include "overworld/ShipOverworldObject.h"
 #include "overworld/SunOverworldObject.h"
 
+#include "framework/XmlDocument.h"
 #include "objects/Asteroid.h"
 #include "objects/CargoPod.h"
 #include "objects/Gate.h"
@@ -24,8 +26,11 @@
 #include "stations/Station.h"
 #include "world/WorldFactory.h"
 
-MapFoldBack::MapFoldBack(MapObjectLists& lists, MapObjectRegistry& registry, MapFrame& frame, EncounterList& encounter)
-    : lists(lists), registry(registry), frame(frame), encounter(encounter)
+#include <utility>
+
+MapFoldBack::MapFoldBack(MapObjectLists& lists, MapObjectRegistry& registry, MapFrame& frame, EncounterList& encounter,
+                         MapLog log)
+    : lists(lists), registry(registry), frame(frame), encounter(encounter), log(std::move(log))
 {}
 
 void MapFoldBack::detachFromSpace(MapOverworldObject& object)
@@ -44,8 +49,10 @@ void MapFoldBack::detachFromSpace(MapOverworldObject& object)
         detachField(static_cast<FieldOverworldObject&>(object));
         break;
     case MapObjectKind::Radiation:
-    case MapObjectKind::Misc:
         closePlace(object);
+        break;
+    case MapObjectKind::Misc:
+        detachMisc(object);
         break;
     case MapObjectKind::Base:
         detachBase(static_cast<PhysicalOverworldObject&>(object));
@@ -71,6 +78,14 @@ void MapFoldBack::detachSun(MapOverworldObject& sun)
     for (const auto& gate : static_cast<SunOverworldObject&>(sun).getGates())
         detachFromSpace(*gate);
     closePlace(sun);
+}
+
+void MapFoldBack::detachMisc(const MapOverworldObject& misc)
+{
+    closePlace(misc);
+    XmlDocument document;
+    if (world && PlaceWorldFile::read(misc, document, log))
+        world->removeMissionSpaceObjects(document.document());
 }
 
 // The field keeps what is left of its planned rocks: the ones lost in space have already left its layout, the

@@ -11,9 +11,14 @@
 // mined away) is the map's loss: its map object leaves the map, a fleet member leaves its fleet, a base's crew
 // ship leaves its base, and a field's planned rock leaves the field's layout.
 //
+// A misc object folds back with what its world file brought: the objects the file names leave the sector and
+// so do the sector's mines.
+//
 // Edge cases: folding an object without an in-space object changes nothing but the encounter's membership;
 // folding twice does nothing the second time; without a world the links are still forgotten; in the docked
 // simulator nothing is lost.
+
+#include "overworld/MapLog.h"
 
 #include <functional>
 #include <vector>
@@ -34,7 +39,8 @@ class WorldFactory;
 class MapFoldBack
 {
 public:
-    MapFoldBack(MapObjectLists& lists, MapObjectRegistry& registry, MapFrame& frame, EncounterList& encounter);
+    MapFoldBack(MapObjectLists& lists, MapObjectRegistry& registry, MapFrame& frame, EncounterList& encounter,
+                MapLog log = MapLog());
 
     void setWorld(WorldFactory* newWorld) { world = newWorld; }
 
@@ -62,6 +68,7 @@ private:
     void detachLoose(PhysicalOverworldObject& object);
     void detachField(FieldOverworldObject& field);
     void detachSun(MapOverworldObject& sun);
+    void detachMisc(const MapOverworldObject& misc);
     // Clears the link first, so the world's removal finds no map object to tell.
     void removeFromWorld(PhysicalOverworldObject& object);
     void closePlace(const MapOverworldObject& place);
@@ -85,5 +92,6 @@ private:
     MapObjectRegistry& registry;
     MapFrame& frame;
     EncounterList& encounter;
+    MapLog log;
     WorldFactory* world = nullptr;
 };

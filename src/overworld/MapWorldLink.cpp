@@ -2,6 +2,7 @@
 // parts; until those exist these reports change nothing on the map.
 #include "overworld/MapWorldLink.h"
 
+#include "overworld/AsteroidFieldOverworldObject.h"
 #include "overworld/BaseOverworldObject.h"
 #include "overworld/EncounterBuilder.h"
 #include "overworld/MapDockReply.h"
@@ -14,12 +15,16 @@
 #include "overworld/MapObjectRegistry.h"
 #include "overworld/MapQueries.h"
 #include "overworld/MapSpawnedShips.h"
+#include "overworld/MissionStatusLines.h"
 #include "overworld/PlatformOverworldObject.h"
 #include "overworld/PlayerOverworldObject.h"
 
 #include "data/Faction.h"
+#include "framework/Hash.h"
+#include "framework/Random.h"
 #include "world/MessageLines.h"
 #include "world/WorldFactory.h"
+#include "world/WorldQueries.h"
 
 namespace {
 
@@ -53,10 +58,10 @@ constexpr float lockDownSeconds = 10.0f;
 } // namespace
 
 MapWorldLink::MapWorldLink(MapObjectLists& lists, MapFactions& factions, MapNameCounters& names, MapFrame& frame,
-                           MapObjectRegistry& registry, MapQueries& queries, MapEconomy& economy, MapFoldBack& foldBack,
-                           MapSpawnedShips& spawnedShips)
+                           MapObjectRegistry& registry, MapQueries& queries, const Services& services)
     : lists(lists), factions(factions), names(names), frame(frame), registry(registry), queries(queries),
-      economy(economy), foldBack(foldBack), spawnedShips(spawnedShips)
+      economy(services.economy), foldBack(services.foldBack), spawnedShips(services.spawnedShips),
+      missionLife(services.missionLife), missionStatus(services.missionStatus)
 {}
 
 void MapWorldLink::setWorld(WorldFactory* newWorld)
@@ -71,6 +76,11 @@ void MapWorldLink::setWorld(WorldFactory* newWorld)
 Faction* MapWorldLink::findFaction(std::uint32_t factionIdHash)
 {
     return factions.findFaction(factionIdHash);
+}
+
+Faction* MapWorldLink::findFactionByName(const std::string& name)
+{
+    return factions.findFaction(hashString(name));
 }
 
 Faction* MapWorldLink::getDefaultFaction()
@@ -318,8 +328,59 @@ std::vector<MapMarker> MapWorldLink::getMissionMarkers() const
     return markers;
 }
 
+void MapWorldLink::recentreWorld(const Ogre::Vector3& offset)
+{
+    if (world)
+        world->recentre(offset);
+}
+
+void MapWorldLink::rollRandomEvent()
+{
+    if (world && !frame.isSimulator())
+        world->spawnEncounterProps();
+}
+
 void MapWorldLink::watchObject(PhysicalObject* object) const
 {
     if (watchRequest && object)
         watchRequest(object);
+}
+
+std::vector<std::string> MapWorldLink::getMissionStatusLines()
+{
+    const int nonPlayerMines = world ? world->getQueries().countNonPlayerMines() : 0;
+    return missionStatus.getMissionStatusLines(lists.playerShip, frame.isSimulator(), nonPlayerMines);
+}
+
+float MapWorldLink::getPlayerEncounterFactor()
+{
+    const PlayerOverworldObject* player = lists.playerShip;
+    const MapOverworldObject* link = player ? player->getEncounterLink() : nullptr;
+    if (!link || link->getKind() != MapObjectKind::AsteroidField)
+        return 1.0f;
+    const float yield = static_cast<const AsteroidFieldOverworldObject*>(link)->getFieldYield();
+    return yield + randomReal(yield * 0.25f);
+}
+
+namespace {
+
+void appendMarkers(const std::vector<MapMarker>& markers, std::vector<Ogre::Vector3>& positions,
+                   std::vector<int>& codes)
+{
+    for (const MapMarker& marker : markers) {
+        positions.push_back(marker.position);
+        codes.push_back(marker.code);
+    }
+}
+
+} // namespace
+
+void MapWorldLink::fillEncounterLists(std::vector<Ogre::Vector3>& positions, std::vector<int>& codes)
+{
+    appendMarkers(getMissionMarkers(), positions, codes);
+}
+
+void MapWorldLink::fillLandmarkLists(std::vector<Ogre::Vector3>& positions, std::vector<int>& codes)
+{
+    appendMarkers(getMapObjectMarkers(), positions, codes);
 }

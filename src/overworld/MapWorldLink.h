@@ -19,6 +19,9 @@ class MapObjectRegistry;
 class MapQueries;
 class MapSpawnedShips;
 class PlayerAccount;
+class MissionLifeCycle;
+class MissionStatusLines;
+class ShipOverworldObject;
 
 // Which gate of a race track the player's ship passed.
 enum class RaceGateKind { Start, Middle, Finish };
@@ -40,11 +43,19 @@ public:
         std::function<void()> saveLastDockAutoSave;
     };
 
-    // The economy, the fold-back service and the spawned ships' keeper are only kept here; they are used once
-    // the map is built.
+    // The services a map builds after this link (the economy, the fold-back service, the spawned objects' keeper,
+    // the missions' life cycle and status lines) are only kept here; they are used once the map is built.
+    struct Services
+    {
+        MapEconomy& economy;
+        MapFoldBack& foldBack;
+        MapSpawnedShips& spawnedShips;
+        MissionLifeCycle& missionLife;
+        const MissionStatusLines& missionStatus;
+    };
+
     MapWorldLink(MapObjectLists& lists, MapFactions& factions, MapNameCounters& names, MapFrame& frame,
-                 MapObjectRegistry& registry, MapQueries& queries, MapEconomy& economy, MapFoldBack& foldBack,
-                 MapSpawnedShips& spawnedShips);
+                 MapObjectRegistry& registry, MapQueries& queries, const Services& services);
 
     // The world that goes away (null) leaves no map object linked to what it deleted.
     void setWorld(WorldFactory* newWorld) override;
@@ -52,6 +63,7 @@ public:
     void clearWorld() { setWorld(nullptr); }
 
     Faction* findFaction(std::uint32_t factionIdHash) override;
+    Faction* findFactionByName(const std::string& name) override;
     Faction* getDefaultFaction() override;
     Faction* getPlayerFaction() override;
     PhysicalObject* getPlayerPhysicalObject() override;
@@ -80,6 +92,10 @@ public:
     void setDockingStep(DockingStep step) { dockingStep = std::move(step); }
     // Unset calls do nothing (a map without a game state).
     void setHostCalls(HostCalls calls) { hostCalls = std::move(calls); }
+    // The map's calls into the sector world (nothing without one): shift it by the offset, and a random event
+    // of open space (encounter props ahead of the player; none in the simulator).
+    void recentreWorld(const Ogre::Vector3& offset);
+    void rollRandomEvent();
     Faction* getRandomFactionOfType(int type) override;
     void addLinkedScore(std::uint32_t factionIdHash, int amount) override;
     // The player may dock at the map base of an in-space station unless the docked simulator runs or the
@@ -109,15 +125,36 @@ public:
     std::vector<MapMarker> getMapObjectMarkers() const override;
     std::vector<MapMarker> getMissionMarkers() const override;
 
-    std::vector<std::string> getMissionStatusLines() override { return {}; }
-    float getPlayerEncounterFactor() override { return 1.0f; }
-    void fillEncounterLists(std::vector<Ogre::Vector3>& /*positions*/, std::vector<int>& /*codes*/) override {}
-    void fillLandmarkLists(std::vector<Ogre::Vector3>& /*positions*/, std::vector<int>& /*codes*/) override {}
-    std::vector<TurretMount> getFollowersOfPhysical(PhysicalObject* /*ship*/) override { return {}; }
+    // The notices of space while an encounter runs (MapWorldLinkSpace.cpp). Captures, side changes and faction
+    // changes hand the matching map object the in-space object's side; pods and ore rocks taken in or let go
+    // move between the map's loose lists and the carrying map ship; a ship docking at a station docks its map
+    // ship at the station's base (after the escort missions are settled). Nothing in the simulator, except that
+    // a ship's pod dock taking a mapped pod still loads it.
+    void onShipCaptured(PhysicalObject* ship, PhysicalObject* object) override;
+    void registerSpaceObject(PhysicalObject* object) override;
+    void handleSpaceObjectEvent(PhysicalObject* object) override;
+    void setFactionOf(PhysicalObject* object, Faction* faction) override;
+    void refreshPlayerFactions() override;
+    void onStationEvent(PhysicalObject* carrier, PhysicalObject* pod) override;
+    void onObjectAtStation(PhysicalObject* object, PhysicalObject* station) override;
+    void onSpaceObjectEvent(const std::string& carrierName, PhysicalObject* object) override;
+    void onSpaceObjectRemoved(PhysicalObject* object) override;
+    void placeStationInSpace(PhysicalObject* station) override;
+    // The turret mounts of the in-space ship's map ship (its definition's, as its weapon upgrades change them).
+    std::vector<TurretMount> getFollowersOfPhysical(PhysicalObject* ship) override;
+
+    std::vector<std::string> getMissionStatusLines() override;
+    // At an asteroid field: its ore yield plus a random share of up to a quarter of it; 1 anywhere else.
+    float getPlayerEncounterFactor() override;
+    // The same markers as the direction strip's, appended to parallel lists.
+    void fillEncounterLists(std::vector<Ogre::Vector3>& positions, std::vector<int>& codes) override;
+    void fillLandmarkLists(std::vector<Ogre::Vector3>& positions, std::vector<int>& codes) override;
 
 private:
     void reportRaceGate(RaceGateKind kind);
     bool isPermitted(bool (PlayerAccount::*permit)() const) const;
+    // Through its link, the link of a fleet member, or its name.
+    ShipOverworldObject* findMapShipForPhysical(const PhysicalObject* object) const;
 
     MapObjectLists& lists;
     MapFactions& factions;
@@ -128,6 +165,8 @@ private:
     MapEconomy& economy;
     MapFoldBack& foldBack;
     MapSpawnedShips& spawnedShips;
+    MissionLifeCycle& missionLife;
+    const MissionStatusLines& missionStatus;
     WorldFactory* world = nullptr;
     RaceReport raceReport;
     WatchRequest watchRequest;

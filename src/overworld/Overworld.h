@@ -119,7 +119,8 @@ private:
     MapSpawnedShips spawnedShips;
     MapLoader mapLoader;
     MapEconomy mapEconomy;
-    // Hands reports to the economy and the fold-back (declared after it; kept, not used, while constructing).
+    // Hands reports to the economy, the fold-back and the missions (declared after it; kept, not used, while
+    // constructing).
     MapWorldLink mapWorldLink;
     EncounterBuilder encounterBuilder;
     MapFoldBack mapFoldBack;

@@ -7,6 +7,7 @@
 #include "data/Mission_LibraryObject.h"
 #include "data/ShipClass.h"
 #include "data/Ship_LibraryObject.h"
+#include "ships/Ship.h"
 
 #include <OgreLight.h>
 #include <OgreSceneManager.h>
@@ -115,6 +116,29 @@ void PlayerOverworldObject::updateInSpace(float frameDt, float frameScaledDt)
         return;
     updateWantedTimer();
     overworld.missionLifeCycle().stepMissions(dt);
+    if (!getEncounterLink())
+        recentreWhenFar();
+}
+
+void PlayerOverworldObject::recentreWhenFar()
+{
+    const Ship* ship = getShip();
+    if (!ship || ship->getPosition().length() <= recentreDistance)
+        return;
+    syncTransformFromSpace();
+    storeSpaceAnchor();
+    recentreOn(Ogre::Vector3::ZERO);
+    overworld.worldLink().rollRandomEvent();
+}
+
+void PlayerOverworldObject::recentreOn(const Ogre::Vector3& point)
+{
+    Ship* ship = getShip();
+    if (!ship)
+        return;
+    const Ogre::Vector3 offset = point - ship->getPosition();
+    ship->setPosition(point);
+    overworld.worldLink().recentreWorld(offset);
 }
 
 void PlayerOverworldObject::orderOnShip(ShipOverworldObject& target)

@@ -27,12 +27,16 @@ class PlayerOverworldObject : public ShipOverworldObject
 public:
     static constexpr float playerDetectionRange = 500.0f;
     static constexpr float discoveryScanPeriod = 1.0f;
+    // Space units from the space origin past which open space is recentred on the player's ship.
+    static constexpr float recentreDistance = 10000.0f;
 
     PlayerOverworldObject(MapObjectParams params, const Ship_LibraryObject& definition, platform::UserStats* stats);
     ~PlayerOverworldObject() override;
 
     bool update(float dt, float scaledDt, const Ogre::Matrix4& viewProjection) override;
-    // The player's map ship has no in-space step of its own until the encounter links exist.
+    // In space: the wanted countdown and the missions' steps; without an encounter link, a ship in space that
+    // has flown farther than recentreDistance from the origin is brought back to it with the world around it
+    // (the map position stays), and the map rolls a random event.
     void updateInSpace(float frameDt, float frameScaledDt) override;
     void orderOnShip(ShipOverworldObject& target) override;
     // The common docking, then the player's: the hired ships standing undocked within the base's radius wait at
@@ -57,6 +61,8 @@ public:
     ShipMovementTrace& movementTrace() { return trace; }
 
     void discoveryScan();
+    // The ship in space moves to the point and the sector world moves by the same shift; nothing without one.
+    void recentreOn(const Ogre::Vector3& point);
     void updateMovementTrace();
     void updateWantedTimer();
     // Back on the map from space: the fractional money is dropped.
@@ -79,6 +85,7 @@ public:
     Ogre::Light* getLight() const { return light; }
 
 private:
+    void recentreWhenFar();
     void createLight();
     void destroyLight();
     // How far the object stands beyond its discovery range plus the player's detection range.

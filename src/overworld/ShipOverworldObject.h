@@ -16,6 +16,7 @@
 // Edge cases: a docked ship's step returns at once and no idle order is chosen until it undocks; the ship's
 // commands are freed with it.
 
+#include "data/WeaponMounts.h"
 #include "overworld/PhysicalOverworldObject.h"
 #include "overworld/ShipCommandSlots.h"
 #include "overworld/ShipHold.h"
@@ -111,8 +112,8 @@ public:
     // farther with its distress signal on. A paid ransom either way ends hostility between two ships; military
     // and bounty hunters otherwise turn on a wanted ship by a new roll at every question. A landed attack costs
     // both sides: the target takes the attacker's strength against it, the attacker the target's defence.
-    // Strengths count the definition's turrets (point defence a quarter, defence a half, in defence in full)
-    // and, in attack, its hardpoints; both only against ships.
+    // Strengths count the ship's turrets (point defence a quarter, defence a half, in defence in full) and, in
+    // attack, its definition's hardpoints; both only against ships.
     float getDiscoveryRange() const override;
     bool isHostileTo(const MapOverworldObject& other) const override;
     void takeHitFrom(PhysicalOverworldObject* attacker) override;
@@ -130,6 +131,9 @@ public:
     bool rollWantedHostility(const ShipOverworldObject& other) const;
     // Asked of the player's ship by a patrol looking for targets of the player's side.
     bool isPatrolTargetFor(const ShipOverworldObject& patrol) const;
+    // The definition's turret mounts, each weapon upgrade's mounts replacing those of the same weapon position
+    // (upgrades in the order fitted); what the ship carries in space.
+    std::vector<TurretMount> getTurretList() const;
     float getShipAttackAgainst(const ShipOverworldObject& target) const;
     float getTurretAttackAgainst(const ShipOverworldObject& target) const;
     float getTurretDefenceAgainst(const ShipOverworldObject& attacker) const;

@@ -9,6 +9,7 @@
 #include "data/CollisionWeapon_LibraryObject.h"
 #include "data/DataLibrary.h"
 #include "data/Faction.h"
+#include "data/ShipUpgrade_LibraryObject.h"
 #include "data/Ship_LibraryObject.h"
 #include "data/Turret_LibraryObject.h"
 #include "framework/Random.h"
@@ -21,6 +22,8 @@ namespace {
 // Turret roles of a mount ("turretRole").
 constexpr int pointDefenceRole = 0;
 constexpr int defenceRole = 1;
+// The upgrade category whose turret mounts replace the ship's own.
+constexpr int weaponUpgradeCategory = 0;
 constexpr float pointDefenceShare = 0.25f;
 constexpr float defenceShare = 0.5f;
 // Per size class of difference, a hit loses a tenth of its damage; anti-capital fire doubles above class 3.
@@ -172,12 +175,29 @@ float ShipOverworldObject::getShipAttackAgainst(const ShipOverworldObject& targe
     return getTurretAttackAgainst(target) + getHardpointAttackAgainst(target);
 }
 
+std::vector<TurretMount> ShipOverworldObject::getTurretList() const
+{
+    std::vector<TurretMount> mounts = shipDefinition->turretMounts;
+    for (const ShipUpgrade_LibraryObject* upgrade : fittedUpgrades) {
+        if (upgrade->upgradeCategory != weaponUpgradeCategory)
+            continue;
+        for (const TurretMount& mount : upgrade->turretMounts) {
+            const auto samePosition = [&mount](const TurretMount& kept) {
+                return kept.weaponPositionID == mount.weaponPositionID;
+            };
+            mounts.erase(std::remove_if(mounts.begin(), mounts.end(), samePosition), mounts.end());
+            mounts.push_back(mount);
+        }
+    }
+    return mounts;
+}
+
 float ShipOverworldObject::sumTurrets(const ShipOverworldObject& other, bool defenceOnly) const
 {
     const DataLibrary& library = overworld.library();
     const int targetSize = other.shipDefinition->sizeShipClass;
     float sum = 0.0f;
-    for (const TurretMount& mount : shipDefinition->turretMounts) {
+    for (const TurretMount& mount : getTurretList()) {
         const Turret_LibraryObject* turret = library.getTurret(mount.turretID);
         if (!turret || (defenceOnly && !isDefenceRole(mount.turretRole)))
             continue;

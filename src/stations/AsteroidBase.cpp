@@ -19,6 +19,7 @@
 #include "stations/ShipyardStation.h"
 #include "stations/Station.h"
 #include "world/GameStateLink.h"
+#include "world/OverworldRelays.h"
 #include "world/WorldFactory.h"
 
 #include <OgreEntity.h>
@@ -619,10 +620,10 @@ void AsteroidBase::undock(PhysicalObject* object)
         base.addCrew(ship->getCrew());
     else
         addInvaders(ship->getCrew(), ship->getFactionIdHash());
-    // Marked before the hand-over, so that the overworld's record of the ship sees it.
+    // Marked before the overworld hears of the docking, so that its record of the ship sees it.
     ship->setTakenInByStation();
     if (world)
-        world->handOverToOverworld(ship, this);
+        world->getOverworldRelays().reportStationEvent(ship, this);
     ship->setFinished();
 }
 

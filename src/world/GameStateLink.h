@@ -35,6 +35,8 @@ public:
     virtual void onObjectRemoved(PhysicalObject* object, bool quiet) = 0;
     // Removal by pointer: the ship control, missions, tactical mode, HUD panel and ship switch drop it.
     virtual void onObjectRemovedFromList(PhysicalObject* object) = 0;
+    // The world moved its origin by the offset: the missions' stored positions move with it.
+    virtual void shiftMissionOrigin(const Ogre::Vector3& offset) = 0;
     // An area-of-effect field ended: the tactical mode drops its tactical object.
     virtual void onAreaEffectRemoved(AreaOfEffectObject* field) = 0;
     // Added to the player's pirate reputation by the overworld (except in the simulator).

@@ -29,6 +29,7 @@
 #include "weapons/Mine.h"
 #include "weapons/Missile.h"
 #include "weapons/Projectile.h"
+#include "world/GameStateLink.h"
 #include "world/OverworldLink.h"
 #include "world/physics/ForceEffect.h"
 
@@ -105,6 +106,8 @@ void WorldFactory::recentre(const Ogre::Vector3& offset)
     shiftPools(pools.missiles(), offset);
     shiftPools(pools.mines(), offset);
     explosions->recentre(offset);
+    if (gameState)
+        gameState->shiftMissionOrigin(offset);
 }
 
 void WorldFactory::spawnEncounterProps()

@@ -185,4 +185,28 @@ TEST_F(EncounterBuilderTest, AMiscPlaceReadsItsWorldFileByPlainNameOnly)
     EXPECT_EQ(world->getShips().size(), 1u) << "only the player's ship";
 }
 
+TEST_F(EncounterBuilderTest, LeavingAMiscPlaceTakesOutWhatItsWorldFileBrought)
+{
+    library.asteroids.push_back(makeRecord<Asteroid_LibraryObject>(""));
+    library.asteroids.back()->objectID = "rock";
+    library.asteroids.back()->objectIDHash = hashString("rock");
+    library.asteroids.back()->meshName = "Prefab_Cube";
+    TempFolder folder;
+    ScopedBaseFolder base(folder.path());
+    folder.write("Data/MainGame/wreck.xml",
+                 R"(<asteroid_Object><objectID v="rock"/><name v="wreck rock"/></asteroid_Object>)");
+    addPlayer({10, 0, 0});
+    auto* place = addLandmark(map->lists().miscObjects, MapObjectKind::Misc, "wreck site", {0, 0, 0}, 20);
+    place->setWorldFile("wreck");
+    build();
+    Asteroid* rock = world->getFactories().addAsteroid("stray rock", "stray rock", hashString("rock"),
+                                                       Ogre::Quaternion::IDENTITY, {500, 0, 0}, false);
+    ASSERT_EQ(world->getAsteroids().size(), 2u);
+
+    map->foldBack().detachFromSpace(*place);
+
+    EXPECT_TRUE(world->getAsteroids().front()->isFinished()) << "the file's rock leaves the sector";
+    EXPECT_FALSE(rock->isFinished()) << "a rock the file does not name stays";
+}
+
 } // namespace

@@ -382,6 +382,7 @@ TEST_F(AsteroidBaseTest, ShipsHandedOverBringTheirCrewAsCrewOrAsInvaders)
     EXPECT_EQ(rock->getBase().getCrew(), 212);
     EXPECT_TRUE(own->isFinished());
     EXPECT_TRUE(own->isTakenInByStation()) << "the overworld's record of the ship reads the mark";
+    EXPECT_EQ(overworld.holdings.back(), "own docked at rock") << "the map docks the ship at the base";
     EXPECT_EQ(rock->getInvaderLine(), "");
     rock->undock(boarder);
     EXPECT_EQ(rock->getInvaderCount(), 40);

@@ -62,6 +62,7 @@ public:
     void onObjectAdded(WorldFactory*, PhysicalObject*) override {}
     void onObjectRemoved(PhysicalObject* object, bool) override { removed.push_back(object->getName()); }
     void onObjectRemovedFromList(PhysicalObject*) override {}
+    void shiftMissionOrigin(const Ogre::Vector3&) override {}
     void onAreaEffectRemoved(AreaOfEffectObject*) override {}
     void changePirateReputation(int) override {}
     Ogre::Vector3 getCameraPosition() const override { return Ogre::Vector3::ZERO; }
@@ -182,7 +183,8 @@ public:
     int nextCargoPodNumber() override { return ++numbers; }
     int nextDebrisNumber() override { return ++numbers; }
     void onPhysicalObjectRemoved(PhysicalObject* object) override { holdings.push_back("gone " + nameOf(object)); }
-    // Which ship holds which object, as "carrier takes pod", "carrier took rock" and "launched rock" lines.
+    // Which ship holds which object, as "carrier takes pod", "carrier took rock", "launched rock" and "ship docked
+    // at base" lines.
     void onStationEvent(PhysicalObject* carrier, PhysicalObject* pod) override
     {
         holdings.push_back(nameOf(carrier) + " takes " + nameOf(pod));
@@ -192,6 +194,10 @@ public:
         holdings.push_back(carrier + " took " + nameOf(rock));
     }
     void onSpaceObjectRemoved(PhysicalObject* object) override { holdings.push_back("launched " + nameOf(object)); }
+    void onObjectAtStation(PhysicalObject* object, PhysicalObject* station) override
+    {
+        holdings.push_back(nameOf(object) + " docked at " + nameOf(station));
+    }
     // The notices, as "what faction-or-station amount" lines.
     void onFactionTurnedOnPlayer(Faction& faction) override { note("turned", faction); }
     void onPlayerSideMadeHostile(Faction& faction) override { note("hostile", faction); }
@@ -230,6 +236,20 @@ public:
     void fillEncounterLists(std::vector<Ogre::Vector3>&, std::vector<int>&) override {}
     void fillLandmarkLists(std::vector<Ogre::Vector3>&, std::vector<int>&) override {}
     std::vector<TurretMount> getFollowersOfPhysical(PhysicalObject*) override { return followerMounts; }
+    // The map's answers these tests do not look at.
+    Faction* findFactionByName(const std::string& name) override { return findFaction(hashString(name)); }
+    PhysicalObject* getPlayerPhysicalObject() override { return nullptr; }
+    void onShipCaptured(PhysicalObject*, PhysicalObject*) override {}
+    void registerSpaceObject(PhysicalObject*) override {}
+    void addSpaceShipToMap(PhysicalObject*) override {}
+    std::vector<MapMarker> getMapObjectMarkers() const override { return {}; }
+    std::vector<MapMarker> getMissionMarkers() const override { return {}; }
+    void handleSpaceObjectEvent(PhysicalObject*) override {}
+    Faction* getRandomFactionOfType(int) override { return nullptr; }
+    void setFactionOf(PhysicalObject*, Faction*) override {}
+    void refreshPlayerFactions() override {}
+    void addLinkedScore(std::uint32_t, int) override {}
+    void placeStationInSpace(PhysicalObject*) override {}
     void note(const std::string& what, const Faction& faction, float amount = -1)
     {
         std::string line = what + " " + std::to_string(faction.getIdentifierHash());

@@ -71,6 +71,7 @@ TEST_F(SectorTransitionsTest, RecentringMovesEverythingButThePlayersOwnShip)
     EXPECT_EQ(field->getPosition(), Ogre::Vector3(107, -193, 307));
     EXPECT_EQ(post->getPosition(), Ogre::Vector3(100, -200, 350));
     EXPECT_EQ(rock->getPosition(), Ogre::Vector3(105, -195, 305));
+    EXPECT_EQ(parts.gameState.calls.back(), "shiftMissions 100 -200 300") << "the missions' positions move too";
 }
 
 TEST_F(SectorTransitionsTest, SortingByNearestKeepsTheListOrderOfEqualDistances)

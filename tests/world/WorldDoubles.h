@@ -50,6 +50,11 @@ public:
         removed.push_back(object);
         calls.push_back("removed " + object->getName() + (quiet ? " quiet" : ""));
     }
+    void shiftMissionOrigin(const Ogre::Vector3& offset) override
+    {
+        calls.push_back("shiftMissions " + std::to_string(static_cast<int>(offset.x)) + " " +
+                        std::to_string(static_cast<int>(offset.y)) + " " + std::to_string(static_cast<int>(offset.z)));
+    }
     void onObjectRemovedFromList(PhysicalObject* object) override
     {
         removed.push_back(object);
@@ -287,6 +292,13 @@ public:
         return followerMounts;
     }
 
+    // The map's answers these tests do not look at.
+    Faction* findFactionByName(const std::string& name) override { return findFaction(hashString(name)); }
+    void addSpaceShipToMap(PhysicalObject*) override {}
+    bool requestRepairInSpace(PhysicalObject*, PhysicalObject*) override { return false; }
+    std::vector<MapMarker> getMapObjectMarkers() const override { return {}; }
+    std::vector<MapMarker> getMissionMarkers() const override { return {}; }
+    void handleSpaceObjectEvent(PhysicalObject*) override {}
     std::uint32_t playerHash;
     std::uint32_t pirateHash;
 };
