@@ -1,9 +1,8 @@
 #pragma once
-// The application object, shared by the game and the model tool: starts the program's framework
-// through its start-up, logs "App initialized!", creates the app-state manager, has the start-up
-// register its states and runs the main loop from the first of them. Releases the app-state
-// manager first (which exits the states still on the stack while the framework exists) and the
-// framework after it.
+// The application object, shared by the game, its test programs and the model tool: starts the program's framework
+// through its start-up, logs "App initialized!", creates the app-state manager, has the start-up register its states
+// and runs the main loop from the first of them. Releases the app-state manager first (which exits the states still
+// on the stack while the framework exists) and the framework after it.
 class AppStateManager;
 class ProgramStartUp;
 
@@ -17,10 +16,14 @@ public:
     GameApplication(const GameApplication&) = delete;
     GameApplication& operator=(const GameApplication&) = delete;
 
-    // Returns when the main loop has ended or the start-up was cancelled.
-    void start();
+    // Returns when the main loop has ended or the start-up was cancelled (0), or after an error (1). The error is
+    // reported (platform::reportError) before anything is released: an engine error's text may live in a plug-in
+    // that goes with the engine, and the log goes with the framework.
+    int run();
 
 private:
+    void start();
+
     ProgramStartUp& startUp;
     AppStateManager* appStateManager = nullptr;
 };

@@ -25,6 +25,7 @@
 #include "data/UnlockManager.h"
 #include "framework/AppState.h"
 #include "framework/CompositorPause.h"
+#include "framework/EngineRoot.h"
 #include "framework/FileHelpers.h"
 #include "framework/GuiHelpers.h"
 #include "framework/KestravaWindowEventListener.h"
@@ -37,7 +38,6 @@
 #include "frontend/Options.h"
 #include "frontend/SaveAndLoad.h"
 #include "game/InterfaceSoundCues.h"
-#include "platform/Display.h"
 #include "platform/ParticleSystemManager.h"
 #include "platform/SoundManager.h"
 #include "platform/System.h"
@@ -167,7 +167,7 @@ OgreFramework::~OgreFramework()
         delete unlockManager;
     }
     clearLayoutRoots();
-    delete root;
+    engine.reset();
     runningFramework = nullptr;
 }
 
@@ -220,10 +220,9 @@ bool OgreFramework::startUp(const std::string& windowTitle, OIS::KeyListener* ke
         log = Ogre::LogManager::getSingleton().createLog(gameLogName, true, true, false);
     log->setDebugOutputEnabled(true);
 
-    if (!platform::canOpenDisplay())
-        throw std::runtime_error(platform::noDisplayMessage());
     logFramed("Starting Root");
-    root = new Ogre::Root("plugins.cfg", "ogre.cfg", "Ogre.log");
+    engine = std::make_unique<EngineRoot>("plugins.cfg");
+    root = &engine->root();
     overlaySystem = new Ogre::OverlaySystem();
     if (fileExists("showLauncher.cfg", "") && !root->showConfigDialog(OgreBites::getNativeConfigDialog()))
         return false;

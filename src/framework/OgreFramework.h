@@ -11,6 +11,7 @@
 #include <OIS/OISKeyboard.h>
 #include <OIS/OISMouse.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,7 @@ class ParticleSystemManager;
 
 class AppState;
 class ControlMapping;
+class EngineRoot;
 class DataLibrary;
 class InterfaceCuePlayer;
 class InterfaceSoundCues;
@@ -239,6 +241,7 @@ private:
     void logFramed(const std::string& line);
     void destroyInput();
 
+    std::unique_ptr<EngineRoot> engine;
     DataLibrary* dataLibrary = nullptr;
     UnlockManager* unlockManager = nullptr;
     ControlMapping* controlMapping = nullptr;

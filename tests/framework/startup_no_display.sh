@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The game and the model tool started where no display can be opened (DISPLAY unset, then naming a
 # display that does not exist) each end with a non-zero status and a line naming the display on
-# stderr (and in the game's log): no crash, no silent exit. Needs no display itself.
+# stderr and in the log: no crash, no silent exit. Needs no display itself.
 # Usage: startup_no_display.sh RUN_DIR BUILD_DIR
 set -euo pipefail
 run_dir=$(cd "$1" && pwd)
@@ -23,8 +23,7 @@ check() {
     exit 1
   fi
   grep -qxF "$line" program.err || { echo "$program: stderr lacks '$line'" >&2; cat program.err >&2; exit 1; }
-  # The tool's log goes with its framework before the report is written, so only the game's log is read.
-  [[ $program == Vantor ]] || grep -qF ": $line" OgreLogfile.log || { echo "$program: the log lacks '$line'" >&2; exit 1; }
+  grep -qF ": $line" OgreLogfile.log || { echo "$program: the log lacks '$line'" >&2; exit 1; }
 }
 
 for program in Kestrava Vantor; do

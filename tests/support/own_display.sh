@@ -2,11 +2,14 @@
 # Runs a command on a virtual X display of its own, so that end-to-end tests can run side by side without
 # sharing a screen, a pointer or a keyboard focus. Xvfb picks a free display number itself (-displayfd),
 # so two wrappers started at once never race for the same one.
-# Usage: own_display.sh COMMAND [ARG...]; the command's exit status is the wrapper's.
+# Usage: own_display.sh COMMAND [ARG...]; the command's exit status is the wrapper's. OWN_DISPLAY_OPTIONS, when set,
+# adds options of Xvfb's own after the usual ones (a screen of another depth, "-extension GLX" for a display
+# without it), for tests of displays the game cannot use.
 set -euo pipefail
 number_file=$(mktemp "${TMPDIR:-/tmp}/kestrava-display.XXXXXX")
 exec 3>"$number_file"
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+# shellcheck disable=SC2086
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp ${OWN_DISPLAY_OPTIONS:-} >/dev/null 2>&1 &
 xvfb_pid=$!
 exec 3>&-
 cleanup() {

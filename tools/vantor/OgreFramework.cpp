@@ -12,13 +12,11 @@
 #include <OgreViewport.h>
 #include <OgreWindowEventUtilities.h>
 
-#include <stdexcept>
-
 #include "framework/AppState.h"
+#include "framework/EngineRoot.h"
 #include "framework/FileHelpers.h"
 #include "framework/WindowInput.h"
 #include "framework/WindowPath.h"
-#include "platform/Display.h"
 
 namespace vantor {
 
@@ -49,7 +47,7 @@ OgreFramework::~OgreFramework()
     if (guiSystem)
         CEGUI::OgreRenderer::destroySystem();
     delete timer;
-    delete root;
+    engine.reset();
 }
 
 const std::vector<std::string>& OgreFramework::schemeFileNames()
@@ -78,9 +76,8 @@ bool OgreFramework::startUp(const std::string& windowTitle, OIS::KeyListener* ke
     log = logManager->createLog("OgreLogfile.log", true, true, false);
     log->setDebugOutputEnabled(true);
 
-    if (!platform::canOpenDisplay())
-        throw std::runtime_error(platform::noDisplayMessage());
-    root = new Ogre::Root("plugins.cfg", "ogre.cfg", "Ogre.log");
+    engine = std::make_unique<EngineRoot>("plugins.cfg");
+    root = &engine->root();
     if (!root->showConfigDialog(OgreBites::getNativeConfigDialog()))
         return false;
 

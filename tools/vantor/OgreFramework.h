@@ -30,6 +30,7 @@ class Window;
 } // namespace CEGUI
 
 class AppState;
+class EngineRoot;
 
 namespace vantor {
 
@@ -82,6 +83,7 @@ private:
     void startGui();
 
     std::unique_ptr<Ogre::LogManager> logManager;
+    std::unique_ptr<EngineRoot> engine;
     OIS::InputManager* inputManager = nullptr;
     int screenshotCount = 0;
 };

@@ -8,17 +8,15 @@
 // comms face holds the player wanted, so every base answers a docking request with "criminal" (each answer
 // logs "dock answer N").
 // Run by tests/docked/comms_e2e.sh; the shipped program is not changed for it.
-#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 
-#include "framework/GameApplication.h"
+#include "framework/ProgramEntry.h"
 #include "framework/ProgramModeFactory.h"
 #include "game/CommsMapLink.h"
 #include "game/GameState.h"
-#include "platform/System.h"
 #include "support/SectorHandingMap.h"
 #include "world/WorldQueries.h"
 
@@ -109,15 +107,7 @@ private:
 
 int main()
 {
-    try {
-        SectorTestStartUp startUp([&startUp](OgreFramework& framework) {
-            return std::make_unique<CommsModes>(framework, startUp.gameState());
-        });
-        GameApplication application(startUp);
-        application.start();
-    } catch (const std::exception& e) {
-        platform::reportError(e.what());
-        return 1;
-    }
-    return 0;
+    SectorTestStartUp startUp(
+        [&startUp](OgreFramework& framework) { return std::make_unique<CommsModes>(framework, startUp.gameState()); });
+    return runProgram(startUp);
 }

@@ -7,7 +7,6 @@
 // through its undock transition into the space around the base (the home sector). The simulator's battles
 // are the game's own; the map counts one as running from its start until the game state ends it.
 // Run by tests/docked/docked_e2e.sh; the shipped program is not changed for it.
-#include <exception>
 #include <memory>
 
 #include <OgreLogManager.h>
@@ -20,9 +19,8 @@
 #include "data/Ship_LibraryObject.h"
 #include "data/UnlockManager.h"
 #include "docked/Docked.h"
-#include "framework/GameApplication.h"
 #include "framework/Hash.h"
-#include "platform/System.h"
+#include "framework/ProgramEntry.h"
 #include "support/BareModeFactory.h"
 #include "support/SectorHandingMap.h"
 #include "support/XmlRecord.h"
@@ -114,13 +112,6 @@ private:
 
 int main()
 {
-    try {
-        SectorTestStartUp startUp([](OgreFramework& framework) { return std::make_unique<TestModes>(framework); });
-        GameApplication application(startUp);
-        application.start();
-    } catch (const std::exception& e) {
-        platform::reportError(e.what());
-        return 1;
-    }
-    return 0;
+    SectorTestStartUp startUp([](OgreFramework& framework) { return std::make_unique<TestModes>(framework); });
+    return runProgram(startUp);
 }

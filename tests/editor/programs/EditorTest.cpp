@@ -4,20 +4,18 @@
 // side and their summed health, so a script can see them fight. Run by tests/editor/editor_e2e.sh; the shipped
 // program is not changed for it.
 #include <algorithm>
-#include <exception>
 #include <memory>
 #include <sstream>
 
 #include <OgreLogManager.h>
 
 #include "editor/InstantState.h"
-#include "framework/GameApplication.h"
 #include "framework/Hash.h"
+#include "framework/ProgramEntry.h"
 #include "framework/ProgramModeFactory.h"
 #include "frontend/GuideState.h"
 #include "game/MenuState.h"
 #include "platform/SoundManager.h"
-#include "platform/System.h"
 #include "ships/Ship.h"
 #include "support/SectorHandingMap.h"
 
@@ -92,13 +90,6 @@ public:
 
 int main()
 {
-    try {
-        EditorTestStartUp startUp;
-        GameApplication application(startUp);
-        application.start();
-    } catch (const std::exception& e) {
-        platform::reportError(e.what());
-        return 1;
-    }
-    return 0;
+    EditorTestStartUp startUp;
+    return runProgram(startUp);
 }

@@ -17,7 +17,6 @@
 // Run by tests/game/flight_e2e.sh; the shipped program is not changed for it.
 #include <algorithm>
 #include <cmath>
-#include <exception>
 #include <fstream>
 #include <iomanip>
 #include <memory>
@@ -37,10 +36,9 @@
 #include "flight/ManeuverCursor.h"
 #include "flight/ShipController.h"
 #include "flight/ShipHud.h"
-#include "framework/GameApplication.h"
+#include "framework/ProgramEntry.h"
 #include "game/GameState.h"
 #include "game/UnifiedInGameGUI.h"
-#include "platform/System.h"
 #include "support/BareModeFactory.h"
 #include "support/JoystickDouble.h"
 #include "support/SectorHandingMap.h"
@@ -142,20 +140,11 @@ private:
 
 int main(int argc, char** argv)
 {
-    try {
-        std::vector<std::string> upgrades(argv + std::min(argc, 2), argv + argc);
-        const std::string sector = argc > 1 ? argv[1] : "homeSector";
-        JoystickDouble joystick;
-        SectorTestStartUp startUp(
-            [&](OgreFramework&) {
-                return std::make_unique<TestModes>(sector, upgrades, startUp.gameState(), joystick);
-            },
-            &joystick);
-        GameApplication application(startUp);
-        application.start();
-    } catch (const std::exception& e) {
-        platform::reportError(e.what());
-        return 1;
-    }
-    return 0;
+    std::vector<std::string> upgrades(argv + std::min(argc, 2), argv + argc);
+    const std::string sector = argc > 1 ? argv[1] : "homeSector";
+    JoystickDouble joystick;
+    SectorTestStartUp startUp(
+        [&](OgreFramework&) { return std::make_unique<TestModes>(sector, upgrades, startUp.gameState(), joystick); },
+        &joystick);
+    return runProgram(startUp);
 }

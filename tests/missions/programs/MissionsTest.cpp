@@ -9,7 +9,6 @@
 // mission screen is toggled, as the objective command would (that command has no input of its own), and the
 // screen's text is logged ("screen TEXT"). Line breaks of the texts are logged as " | ".
 // Run by tests/missions/missions_e2e.sh; the shipped program is not changed for it.
-#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -18,10 +17,9 @@
 
 #include <CEGUI/Window.h>
 
-#include "framework/GameApplication.h"
+#include "framework/ProgramEntry.h"
 #include "framework/ProgramModeFactory.h"
 #include "framework/WindowPath.h"
-#include "platform/System.h"
 #include "support/SectorHandingMap.h"
 #include "world/EventRelays.h"
 
@@ -112,20 +110,13 @@ private:
 
 int main(int argc, char** argv)
 {
-    try {
-        MissionsRun run;
-        if (argc > 1)
-            run.firstSector = argv[1];
-        if (argc > 2)
-            run.missionSector = argv[2];
-        if (argc > 3)
-            run.watchedObject = argv[3];
-        MissionsStartUp startUp(run);
-        GameApplication application(startUp);
-        application.start();
-    } catch (const std::exception& e) {
-        platform::reportError(e.what());
-        return 1;
-    }
-    return 0;
+    MissionsRun run;
+    if (argc > 1)
+        run.firstSector = argv[1];
+    if (argc > 2)
+        run.missionSector = argv[2];
+    if (argc > 3)
+        run.watchedObject = argv[3];
+    MissionsStartUp startUp(run);
+    return runProgram(startUp);
 }

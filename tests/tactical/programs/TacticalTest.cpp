@@ -20,7 +20,6 @@
 //   Placeholder x y
 // gives its place on the screen. The script reads where to click and whether its orders were carried out from
 // there. Run by tests/tactical/tactical_e2e.sh and screens_e2e.sh; the shipped program is not changed for it.
-#include <exception>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -28,12 +27,11 @@
 #include <vector>
 
 #include "data/DataLibrary.h"
-#include "framework/GameApplication.h"
 #include "framework/GuiHelpers.h"
 #include "framework/Hash.h"
+#include "framework/ProgramEntry.h"
 #include "framework/ProgramModeFactory.h"
 #include "framework/WindowPath.h"
-#include "platform/System.h"
 #include "stations/AsteroidBase.h"
 #include "stations/ResearchLink.h"
 #include "stations/Shipyard.h"
@@ -172,15 +170,8 @@ private:
 
 int main(int argc, char** argv)
 {
-    try {
-        const std::string sector = argc > 1 ? argv[1] : "tacticalSector";
-        SectorTestStartUp startUp(
-            [&](OgreFramework& framework) { return std::make_unique<TacticalModes>(framework, sector); });
-        GameApplication application(startUp);
-        application.start();
-    } catch (const std::exception& e) {
-        platform::reportError(e.what());
-        return 1;
-    }
-    return 0;
+    const std::string sector = argc > 1 ? argv[1] : "tacticalSector";
+    SectorTestStartUp startUp(
+        [&](OgreFramework& framework) { return std::make_unique<TacticalModes>(framework, sector); });
+    return runProgram(startUp);
 }
