@@ -15,7 +15,7 @@ export CCACHE_BASEDIR := $(abspath ..)
 export CCACHE_SLOPPINESS := pch_defines,time_macros,include_file_mtime,include_file_ctime
 export CCACHE_NOHASHDIR := true
 
-.PHONY: all deps configure build play test sanitize bench format check-format check-includes tidy clean
+.PHONY: all deps configure build play test sanitize bench format check-format check-includes check-unreached tidy clean
 
 all: build
 
@@ -31,7 +31,7 @@ build: configure
 play: build
 	cd $(BUILD)/run && ./Kestrava
 
-test: check-format check-includes build
+test: check-format check-includes check-unreached build
 	bash scripts/test.sh $(BUILD)
 
 # The headless suite under AddressSanitizer and UndefinedBehaviorSanitizer, in its own build folder.
@@ -50,6 +50,11 @@ check-format: deps
 # Includes against the layers (who may include whom); reads the sources only.
 check-includes: deps
 	python3 scripts/check-includes.py
+
+# Functions in src/ that the program never calls, each kept with a reason in scripts/unreached-reasons.txt;
+# reads the sources only.
+check-unreached: deps
+	python3 scripts/check-unreached.py
 
 tidy: build
 	bash scripts/tidy.sh $(BUILD)

@@ -70,7 +70,6 @@ public:
     AINodeType getType() const { return type; }
     bool isDirectCommand() const { return directCommand; }
     void setDirectCommand(bool value) { directCommand = value; }
-    bool isPreserveTarget() const { return preserveTarget; }
     void setPreserveTarget(bool value) { preserveTarget = value; }
     void setReportsIdle(bool value) { reportsIdle = value; }
     bool isPersistent() const { return persistent; }

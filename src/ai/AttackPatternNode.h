@@ -44,7 +44,6 @@ public:
     void scaleApproachDistance(float factor);
     void fireWhenAligned();
     CombatGoToObjectNode& getApproachNode() const { return *approachNode; }
-    TurnToPositionNode& getFacingNode() const { return *facingNode; }
 
 protected:
     static constexpr unsigned patternKeyDepth = keyDepth + 1;

@@ -19,7 +19,6 @@ public:
     bool update(float seconds) override;
     std::string getStatusText() const override { return "Delivering..."; }
     void translate(const Ogre::Vector3& shift) override;
-    Ogre::Vector3 getDeliveryPosition() const { return deliveryPosition; }
 
 protected:
     void saveKeys(std::ostream& stream, bool isActive) const override;

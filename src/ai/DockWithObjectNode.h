@@ -28,8 +28,6 @@ public:
     void load(const XmlNode* element) override;
 
     int getStage() const { return stage; }
-    float getUtilityTimer() const { return utilityTimer; }
-    const Ogre::Vector3& getDockPoint() const { return dockPoint; }
 
 protected:
     void saveKeys(std::ostream& stream, bool isActive) const override;

@@ -21,7 +21,6 @@ public:
     void load(const XmlNode* element) override;
 
     int getStage() const { return stage; }
-    float getUtilityTimer() const { return utilityTimer; }
 
 protected:
     void saveKeys(std::ostream& stream, bool isActive) const override;

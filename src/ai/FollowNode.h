@@ -27,7 +27,6 @@ public:
 
     // The place behind an object where a follower keeps, in the object's frame.
     static Ogre::Vector3 followPositionFor(const PhysicalObject* followed, const PhysicalObject* follower);
-    float getCloseRange() const { return closeRange; }
 
 protected:
     void saveKeys(std::ostream& stream, bool isActive) const override;

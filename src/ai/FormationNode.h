@@ -37,7 +37,6 @@ public:
     void release();
     // Marks the order over without touching the formation (the formation already let the ship go).
     void markReleased() { released = true; }
-    bool isReleased() const { return released; }
     void rejoinFormation();
     void setLead(Ship* lead);
     Ship* getLead() const { return leader; }

@@ -270,7 +270,6 @@ public:
     // The world position of the slot an active formation-follow order keeps; else the ship's position.
     Ogre::Vector3 getFormationSlot() const;
     float getAttackerDamage(const PhysicalObject* attacker) const;
-    bool wasIdle() const { return idle; }
     TurnToPositionNode& getTurnNode() const { return *turnNode; }
 
 protected:

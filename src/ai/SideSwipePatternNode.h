@@ -18,7 +18,6 @@ public:
     void translate(const Ogre::Vector3& shift) override;
     bool forgetObject(PhysicalObject* object) override;
     void retarget(PhysicalObject* newTarget) override;
-    const Ogre::Vector3& getSidePosition() const { return sidePosition; }
 
 protected:
     void savePatternKeys(std::ostream& stream) const override;

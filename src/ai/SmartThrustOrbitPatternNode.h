@@ -12,7 +12,6 @@ public:
     bool update(float seconds) override;
     void setApproachDistance() override;
     void translate(const Ogre::Vector3&) override {}
-    int getThrustDirection() const { return thrustDirection; }
 
 protected:
     void savePatternKeys(std::ostream& stream) const override;

@@ -27,8 +27,6 @@ public:
 
     void setWantedCargo(const std::vector<int>& cargo);
     int getStage() const { return stage; }
-    const GetCargoFromObjectNode& getFetching() const { return *getNode; }
-    const DeliverCargoNode& getDelivering() const { return *deliverNode; }
 
 private:
     enum Stage { Fetching = 0, Delivering = 1, Over = 2 };

@@ -27,7 +27,6 @@ public:
     void load(const XmlNode* element) override;
 
     std::vector<Ogre::Vector3> getPath() const;
-    TravelToPositionNode& getTravelNode() const { return *travelNode; }
 
 protected:
     void saveKeys(std::ostream& stream, bool isActive) const override;

@@ -20,14 +20,12 @@ public:
 
     void setNoRoll(bool on) { suppressRoll = on; }
     void setBankWithDefinitionRoll(bool on) { bankWithDefinitionRoll = on; }
-    bool isBankingWithDefinitionRoll() const { return bankWithDefinitionRoll; }
     void setAimCheck(bool on) { aimCheck = on; }
     bool hasAimCheck() const { return aimCheck; }
     void setDetourThisFrame() { detourThisFrame = true; }
     bool isTurned() const { return turned; }
     bool isAimed() const { return aimed; }
     float getYawDemand() const { return yaw; }
-    float getPitchDemand() const { return pitch; }
 
 protected:
     void saveKeys(std::ostream& stream, bool isActive) const override;

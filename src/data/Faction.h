@@ -90,7 +90,6 @@ public:
     int getLinkedScore() const { return linkedScore; }
     void onAttackedByPlayer(int count);
     void setTruce(bool value) { truce = value; }
-    bool hasTruce() const { return truce; }
     void setOverride(bool value);
 
     // Ransom.
@@ -100,7 +99,6 @@ public:
     bool canPayRansom() const;
     bool isRansomPaid() const { return ransomPaid && !isOverride; }
     float getPaidRansomTimer() const { return paidRansomTimer; }
-    float getAcceptRansomOverrideTimer() const { return acceptRansomOverrideTimer; }
     // The map objects covered by the paid ransom.
     void addPaidRansomObject(const PhysicalOverworldObject* object);
     void removePaidRansomObject(const PhysicalOverworldObject* object);

@@ -57,7 +57,6 @@ public:
 
     void setEnded() { ended = true; }
     bool isEnded() const { return ended; }
-    bool isTerminated() const { return terminationShown; }
     int getAnnoyance() const { return annoyance; }
     DialogType getPendingReply() const { return pendingReply; }
     const std::set<DialogType>& getChoices() const { return choices; }

@@ -50,7 +50,6 @@ public:
 
     bool isSoundOn() const { return soundOn; }
     const CommsTranscript& transcript() const { return text; }
-    const CommsHudStrip& hudStrip() const { return strip; }
     CommsConversation& conversation() { return talk; }
 
 private:

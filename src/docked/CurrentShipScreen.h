@@ -53,8 +53,6 @@ public:
     void showRepairHint();
 
     std::string upgradeFacts(const ShipUpgrade_LibraryObject& upgrade) const;
-    int getCategory() const { return upgradeCategory; }
-    const ShipUpgrade_LibraryObject* panelUpgrade() const { return shownUpgrade; }
     bool takeShipChanged();
 
 private:

@@ -125,7 +125,6 @@ public:
     PreviewStand& previewStand() { return *stand; }
     // From a point of the hangar to the walking camera.
     float distanceToCamera(const Ogre::Vector3& point) const;
-    DockedMainScreen& mainScreen() { return main; }
     CommerceScreen& commerce() { return commerceScreen; }
     HangarScreen& hangarShips() { return hangarScreen; }
     ShipPurchaseScreen& shipPurchase() { return purchaseScreen; }

@@ -45,8 +45,6 @@ public:
     void showRefusalReason();
     void resetAcceptText();
 
-    Mission_LibraryObject* panelMission() const { return shownMission; }
-
 private:
     bool isHeld(const Mission_LibraryObject& mission) const;
 

@@ -72,7 +72,6 @@ public:
     List mineField;
     std::vector<Enemy_Object*> spawners;
     Light_Object* light() const { return mainLight.get(); }
-    const ObjectServices& objectServices() const { return services; }
 
 private:
     bool hasShip() const;

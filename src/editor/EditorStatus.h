@@ -23,7 +23,6 @@ public:
 
     void showMessage(const std::string& text);
     void updateMessage(float seconds);
-    float messageTimeLeft() const { return messageTimer; }
 
     void updateShipCount(float seconds, const std::vector<std::pair<std::uint32_t, int>>& shipsByFaction);
     std::string shipCountText(const std::vector<std::pair<std::uint32_t, int>>& shipsByFaction) const;

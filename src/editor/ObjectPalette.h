@@ -44,7 +44,6 @@ public:
     void selectCategory(ObjectType category);
     void fill();
     ObjectType category() const { return shown; }
-    int lockedCount() const { return locked; }
     // Places an object of the definition and refreshes its line; what double click and "Add" do.
     Object* placeFrom(const PhysicalObject_LibraryObject* definition);
     void showObjectInfo(const PhysicalObject_LibraryObject* definition);

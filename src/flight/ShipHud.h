@@ -131,7 +131,6 @@ public:
     void showMouseCursorBriefly();
     void hideMouseCursor();
     void setCursorAutoShow(bool on);
-    bool isCursorAutoShow() const { return cursorAutoShow; }
     // The GUI cursor to the middle of the screen.
     void centreMouse();
     // The mouse's offset from the centre, -1..1 on each axis with y down.
@@ -168,8 +167,6 @@ public:
     void setBoxTurrets(std::vector<Turret*> turrets) { boxTurrets = std::move(turrets); }
     // "cbaHUD" becomes the look when it exists; otherwise nothing changes.
     void selectHud();
-    const HudRadarColours& getRadarColours() const { return radarColours; }
-    Radar* getRadar() const { return radar.get(); }
     // The ship's name, pilot and afterburner gauge, the damage images cleared and the ability bar faint;
     // with show now the flight view is shown (the caller checks that the ship-switch panel is closed),
     // else the view becomes the flight view. No ship is clearShip.
@@ -192,7 +189,6 @@ public:
     void addMarkedObject(PhysicalObject* object);
     std::vector<PhysicalObject*> getMarkedObjects() const { return objectiveMarkers.getObjects(); }
     const ObjectiveMarkers& getObjectiveMarkers() const { return objectiveMarkers; }
-    WorldMarkers& getWorldMarkers() { return worldMarkers; }
     // A way point's marker; the billboard is its handle.
     Ogre::Billboard* placePointMarker(const Ogre::Vector3& position);
     void movePointMarker(const Ogre::Billboard* handle, const Ogre::Vector3& position);

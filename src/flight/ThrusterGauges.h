@@ -17,7 +17,6 @@ public:
     ThrusterGauges();
 
     void update(const Ship& ship, float seconds);
-    const std::vector<HudGauge>& getGauges() const { return gauges; }
 
 private:
     std::vector<HudGauge> gauges;

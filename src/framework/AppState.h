@@ -38,15 +38,5 @@ public:
     AppState* findState(const std::string& name);
 
 protected:
-    // What every state's static `create` does: build the state, give it its parent and register
-    // it under the name.
-    template <class State>
-    static void createAndRegister(AppStateListener* listener, const std::string& name)
-    {
-        State* state = new State();
-        state->parent = listener;
-        listener->registerState(std::move(name), state);
-    }
-
     AppStateListener* parent = nullptr;
 };

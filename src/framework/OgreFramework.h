@@ -93,7 +93,6 @@ public:
     static CEGUI::Window* loadLayout(const std::string& fileName);
     int getStartKind() const { return startKind; }
     void setStartKind(int kind) { startKind = kind; }
-    bool isUserStatsInitialised() const { return userStatsInitialised; }
     bool isSoundInitialised() const { return startedSound != nullptr; }
     // The sound system once a driver started, else none.
     platform::SoundManager* getSoundManager() const { return startedSound; }

@@ -17,7 +17,6 @@ public:
     // The current number; the counter then advances (above the limit it wraps to 1) and the file
     // is rewritten with the number the next call will return.
     int next();
-    int peek() const { return value; }
 
 private:
     bool write() const;

@@ -99,9 +99,6 @@ public:
     void endBindingCapture() override;
     void closeControlMapping() override;
 
-    int getOpenScreen() const { return openScreen; }
-    bool isOverlayShown() const { return overlayShown; }
-
     // The seven main buttons, in the order in which they are hidden and shown.
     static const std::vector<std::string>& mainButtonPaths();
 

@@ -35,7 +35,6 @@ public:
     bool isActive() const;
     bool isEngaged() const { return engaged; }
     Phase getPhase() const { return phase; }
-    float getFloor() const { return floor; }
 
 private:
     static constexpr float startFloor = 0.05f;

@@ -62,10 +62,6 @@ public:
     virtual bool references(const PhysicalObject* /*object*/) const { return false; }
     virtual void shiftOrigin(const Ogre::Vector3& /*offset*/) {}
 
-    // What the markers placed at activation are (tests, the tactical map).
-    MissionHost::MarkerHandle getFlightMarker() const { return flightMarker; }
-    const Ogre::Vector3& getMarkPosition() const { return markPosition; }
-
 protected:
     void readCommonFields(XmlNode* element);
     bool showsMarkers() const { return !silent && !bNoObjectiveMarker; }

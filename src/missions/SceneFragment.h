@@ -40,12 +40,10 @@ public:
     // One frame; true when the shot is over.
     bool update(float dt);
 
-    float getDuration() const { return duration; }
     bool isTriggerOnly() const { return duration < 0.0f; }
     bool isPaused() const { return bPaused; }
     bool isFirst() const { return bFirst; }
     void setFirst(bool first) { bFirst = first; }
-    Shot getShot() const { return shot; }
 
 private:
     struct Typing

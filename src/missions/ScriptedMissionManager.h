@@ -88,9 +88,6 @@ public:
     const std::vector<ScriptedMission*>& getFinishedMissions() const { return finishedMissions; }
     const std::vector<ScriptedMission*>& getInactiveMissions() const { return inactiveMissions; }
     const std::vector<ScriptedMission*>& getPendingMissions() const { return pendingMissions; }
-    int getMissionFileNumber() const { return missionFileNumber; }
-    const std::string& getMissionFileName() const { return missionFileName; }
-    bool isSuspended() const { return suspended; }
 
 private:
     void readMissionFile(bool newGame);

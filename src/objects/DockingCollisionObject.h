@@ -12,7 +12,6 @@ public:
 
     void onContact(PhysicalObject* solid, const Ogre::Vector3& onSolid, const Ogre::Vector3& onVolume) override;
     void setDockingFlag(bool value) { dockingFlag = value; }
-    bool getDockingFlag() const { return dockingFlag; }
 
 private:
     bool dockingFlag = false;

@@ -59,10 +59,8 @@ public:
     bool isSpawnActive() const { return spawnActive; }
     float getSpawnTimer() const { return spawnTimer; }
     float getTimeTillSpawn() const { return timeTillSpawn; }
-    int getCurrentShipClass() const { return currentClass; }
     // Ships per wave of the class; 0 for a class outside the rotation.
     int getCount(int shipClass) const;
-    const Ogre::Vector3& getHopPosition() const { return hopPosition; }
     PhysicalObject* getTarget() const { return target; }
 
 private:

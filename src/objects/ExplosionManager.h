@@ -48,7 +48,6 @@ public:
                          const Ogre::Quaternion& orientation, const Ogre::Vector3& velocity, bool withSound);
     void update(float seconds);
     void setPoolLimit(unsigned value) { poolLimit = value; }
-    unsigned getPoolLimit() const { return poolLimit; }
     // Part of the world's re-centring: every playing explosion moves by the offset.
     void recentre(const Ogre::Vector3& offset);
     void setLink(ExplosionLink* value) { link = value; }

@@ -109,13 +109,11 @@ public:
     const Ogre::Vector3& getPopPoint() const { return popPoint; }
     GatePassage& getPassage() { return passage; }
     GateWaves& getWaves() { return waves; }
-    const std::vector<Ship_LibraryObject*>& getWaveList() const { return waveList; }
     const std::vector<GateSpawnEntry>& getSpawnEntries() const { return spawnEntries; }
     const std::vector<GateQueuedShip>& getSpawnQueue() const { return spawnQueue; }
     const std::vector<GateArrivalRecord>& getArrivalRecords() const { return arrivalRecords; }
     // The carried-over ships still waiting to come out.
     std::vector<Ship*> getQueuedShips() const;
-    int getSpawnCounter() const { return spawnCounter; }
 
     // Player and mission commands.
     bool activate(bool playSound);

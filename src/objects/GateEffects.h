@@ -35,8 +35,6 @@ public:
     void playEnterSound();
     void playExitSound();
 
-    platform::ParticleSystem* getInEffect() const { return inEffect; }
-    platform::ParticleSystem* getOutEffect() const { return outEffect; }
     platform::ParticleSystem* getPopInEffect() const { return popEffect; }
 
 private:

@@ -60,9 +60,6 @@ public:
     const std::vector<GateTraveller>& getTravellers() const { return travellers; }
     bool hasTravellers() const { return !travellers.empty(); }
     const std::vector<float>& getEndDistances() const { return endDistances; }
-    float getCurrentEndDistance() const { return currentEndDistance; }
-    float getPopTimer() const { return popTimer; }
-    const std::vector<Ship*>& getWaitingEscorts() const { return waitingEscorts; }
 
 private:
     bool stepTraveller(GateTraveller& traveller, float seconds);

@@ -41,7 +41,6 @@ public:
     const GateWaveRules& getRules() const { return rules; }
     const std::string& getFactionName() const { return factionName; }
     const std::string& getTargetName() const { return rules.targetName; }
-    bool areWavesLimited() const { return wavesLimited; }
 
 private:
     Ship_LibraryObject* pick(int shipClass) const;

@@ -34,7 +34,6 @@ public:
     bool stopsProjectile(const Projectile* projectile) const;
     bool stopsMissile(const Missile* missile) const;
     bool stopsMine(const Mine* mine) const;
-    int getFacing() const { return facing; }
     const Ogre::Vector3& getOffset() const { return offset; }
     Shield_LibraryObject* getDefinition() const { return definition; }
     Ogre::Entity* getEntity() const { return entity; }

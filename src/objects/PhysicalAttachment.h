@@ -38,7 +38,6 @@ public:
     PhysicalObject* getParent() const { return parent; }
     bool isAttached() const { return parent != nullptr; }
     bool hasConstraint() const { return constraint != nullptr; }
-    bool isLightMassTimerRunning() const { return lightMassTimerRunning; }
     const Ogre::Vector3& getOffset() const { return offset; }
     // The parent while attached, otherwise the first sub-object.
     PhysicalObject* getMainSubObject() const override;

@@ -13,7 +13,6 @@ public:
     explicit PhysicsObject(int physicsType) : physicsType(physicsType) {}
     virtual ~PhysicsObject() = default;
 
-    int getPhysicsType() const { return physicsType; }
     bool isSolid() const { return physicsType == Solid; }
 
     // Whether shots stop at this object; a volume decides per projectile whether it stops that shot.

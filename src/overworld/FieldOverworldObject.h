@@ -94,7 +94,6 @@ public:
     void forceFill();
 
     const FieldSettings& getSettings() const { return settings; }
-    Ogre::Vector3 getFieldPosition() const { return fieldPosition; }
     const FieldSpaceLayout& getSpaceContents() const { return spaceContents; }
     FieldSpaceLayout& getSpaceContents() { return spaceContents; }
 

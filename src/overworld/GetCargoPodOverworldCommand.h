@@ -19,7 +19,6 @@ public:
 
     bool update(float frameTime) override;
     void searchCargoPod();
-    float getSearchTimer() const { return searchTimer; }
 
 private:
     float searchTimer = searchSeconds;

@@ -69,7 +69,6 @@ public:
     float getInterfaceTick() const { return interfaceTick; }
     // The time scale starts this long after the map is shown.
     void armTimeCompression(float delay);
-    bool isTimeCompressionPending() const { return timeCompressionPending; }
     void startPressClock();
     void stopPressClock() { pressClockRunning = false; }
     bool isPressClockRunning() const { return pressClockRunning; }
@@ -83,7 +82,6 @@ public:
     void setForceSwitchToSpace(bool value) { forceSwitchToSpace = value; }
     float getSpawnTimer() const { return spawnTimer; }
     void setSpawnTimer(float value) { spawnTimer = value; }
-    float getEncounterCheckTimer() const { return encounterCheckTimer; }
     bool proximityAlert = false;
     bool proximitySeen = false;
 

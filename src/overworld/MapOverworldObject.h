@@ -145,8 +145,6 @@ public:
     Ogre::Billboard* getMissionMarker() const { return missionMarker; }
     Ogre::Billboard* getSelectionMarker() const { return selectionMarker; }
     Ogre::Billboard* getKindMarker() const { return kindMarker; }
-    Ogre::Entity* getGravityCircle() const { return gravityCircle; }
-    Ogre::ManualObject* getNearRangeRing() const { return nearRangeRing; }
 
 protected:
     // Marks the object destroyed on the map; the controller removes it after its update.

@@ -85,7 +85,6 @@ public:
     const std::vector<std::pair<Ogre::SceneNode*, Ogre::Entity*>>& getGoToMarkers() const { return goToMarkers; }
 
     Ogre::ManualObject* getSelectionRectangle() const { return selectionRectangle; }
-    Ogre::SceneNode* getGridNode() const { return gridNode; }
 
 private:
     void createMapGrid();

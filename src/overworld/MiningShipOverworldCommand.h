@@ -53,7 +53,6 @@ public:
     const GoToObjectOverworldCommand* getFieldLeg() const { return fieldLeg.get(); }
     const GoToPositionOverworldCommand* getSpotLeg() const { return spotLeg.get(); }
     const GoToBaseOverworldCommand* getBaseLeg() const { return baseLeg.get(); }
-    float getMiningTimer() const { return miningTimer; }
 
 protected:
     void writeOwnXml(std::ostream& out) const override;

@@ -38,7 +38,6 @@ public:
     const std::string& getName() const { return name; }
     float getRemaining() const { return remaining; }
     Ogre::SceneNode* getNode() const { return node; }
-    platform::ParticleSystem* getParticles() const { return particles; }
 
 private:
     void createNode();

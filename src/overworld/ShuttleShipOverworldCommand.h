@@ -36,7 +36,6 @@ public:
     void setShuttleBase(MapOverworldObject* base);
     void payFare();
     bool hasPassengers() const { return passengersPickedUp; }
-    int getDistanceBonus() const { return distanceBonus; }
 
 protected:
     void writeOwnXml(std::ostream& out) const override;

@@ -39,7 +39,6 @@ public:
     void shutdown();
     bool isInitialised() const { return initialised; }
     bool hasDevice() const { return device != nullptr; }
-    const std::string& getDeviceName() const { return deviceName; }
     int getNumSources() const { return static_cast<int>(voiceCount); }
     static std::vector<std::string> getDeviceList();
 

@@ -33,8 +33,6 @@ public:
     void release(ObjectSoundLink* link) const;
 
     bool isPlaying() const { return playing; }
-    bool isMade() const { return made; }
-    float getLingerTimer() const { return lingerTimer; }
     const std::string& getName() const { return name; }
 
 private:

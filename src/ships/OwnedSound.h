@@ -22,7 +22,6 @@ public:
     void fade(ObjectSoundLink* link, float seconds) const;
     void release(ObjectSoundLink* link) const;
 
-    bool isMade() const { return made; }
     const std::string& getName() const { return name; }
 
 private:

@@ -30,8 +30,6 @@ public:
     void activate(bool check) override;
     void deactivate() override;
 
-    // The signed forward speed applied while active (negative is forward).
-    float getSpeedValue() const { return speedValue; }
     size_t getEffectCount() const { return effects.size(); }
     platform::ParticleSystem* getEffect(size_t index) const { return effects.at(index).first; }
 

@@ -103,7 +103,6 @@ public:
     const std::string& getStatusText() const { return statusText; }
     Base& getBase() { return base; }
     const Base& getBase() const { return base; }
-    bool isOccupied() const { return occupied; }
     Shipyard* getShipyard() const { return shipyard.get(); }
     ShipLauncher* getShipLauncher() const { return launcher.get(); }
     Hangar* getHangar() const { return hangar.get(); }
@@ -176,7 +175,6 @@ public:
     const std::vector<Ship*>& getCombatShips() const { return combatShips; }
     const std::vector<Ship*>& getDefenseShips() const { return defenseShips; }
     const std::vector<Ship*>& getMarineShips() const { return marineShips; }
-    const std::vector<Ship*>& getTransportShips() const { return transportShips; }
     const std::vector<Station*>& getBuiltStations() const { return builtStations; }
 
     // A base that comes to the player's side stops running its own economy and is switched on.
@@ -188,7 +186,6 @@ public:
     bool hasInvaders() const { return !invaders.empty(); }
     // The tactical info's invader line: "Invaders: " + the invader count + "\n"; empty without invaders.
     std::string getInvaderLine() const;
-    const std::vector<InvaderGroup>& getInvaders() const { return invaders; }
     void takeOver(std::uint32_t factionIdHash);
     void changeOwner(std::uint32_t factionIdHash);
     void abandon();

@@ -59,7 +59,6 @@ public:
     const std::vector<HangarLaunchTube>& getTubes() const { return tubes; }
     // The node that carries the launch model, under the owner's node (null without a scene).
     Ogre::SceneNode* getLaunchNode() const { return launchNode; }
-    Ship* getLastLaunched() const { return lastLaunched; }
 
     // Gives a returning craft the first free tube: its dock position and the way in, in the owner's space.
     // False while launching or when no tube is free.

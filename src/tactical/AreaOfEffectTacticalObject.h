@@ -19,7 +19,6 @@ public:
     // Fades the effect once a timed field's life has run out, and follows the field.
     void updateField(float seconds);
 
-    AreaOfEffectObject& getField() const { return field; }
     platform::ParticleSystem* getParticle() const { return particle; }
 
 private:

@@ -42,10 +42,8 @@ public:
     int getShownOrderType() const { return shownOrderType; }
     std::size_t getRouteMarkerCount() const { return routeMarkers.size(); }
     Ogre::Billboard* getClassIcon() const { return classIcon; }
-    Ogre::BillboardSet* getClassIconSet() const { return classIconSet; }
     Ogre::Billboard* getOwnShipMarker() const { return ownShipMarker; }
     Ogre::BillboardSet* getOwnShipMarkerSet() const { return ownShipMarkerSet; }
-    Ogre::Billboard* getLeadMarker() const { return leadMarker; }
     Ogre::SceneNode* getOrderMarkerNode() const { return orderMarkerNode; }
 
 private:

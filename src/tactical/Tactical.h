@@ -243,7 +243,6 @@ public:
     void returnToPreviousScreen();
     // Set when a screen is opened from outside (the fleet panel): the end of the running fade keeps it.
     void setGuiHover() { guiHover = true; }
-    bool isGuiHover() const { return guiHover; }
     // The guide's topic for the open screen.
     int getGuideTopic() const;
     // The hangar, shipyard and base that the screens act on are forgotten.
@@ -322,15 +321,12 @@ public:
     void trackSelectionModel(Ogre::SceneNode* node, const PhysicalObject_LibraryObject& definition);
     void stopSelectionTracking();
     RttImageHandler* getTargetPreview() const { return targetPreview.get(); }
-    RttTrackImageHandler* getSelectionPreview() const { return selectionPreview.get(); }
     ShipyardScreen* getShipyardScreen() const { return shipyardScreen.get(); }
     CommandShipScreen* getCommandShipScreen() const { return commandShipScreen.get(); }
     HangarPanel* getHangarPanel() const { return hangarPanel.get(); }
     TacticalNavigation* getNavigation() const { return navigation.get(); }
     ShipSwitchPanel* getShipSwitch() const { return shipSwitch; }
     ResearchScreen* getResearchScreen() const { return researchScreen.get(); }
-    // The windows' handlers (null windows without the GUI).
-    TacticalWindows* getWindows() const { return windows.get(); }
     ObjectType getAssetListFilter() const { return assetListFilter; }
     // Lists the objects of the kind (ships, stations, asteroid bases, or every other kind); the current
     // filter again only plays the deny cue.

@@ -71,15 +71,12 @@ public:
 
     TacticalObjectKind getKind() const { return kind; }
     Ogre::SceneNode* getNode() const { return node; }
-    Ogre::SceneNode* getViewNode() const { return viewNode; }
     Ogre::Entity* getEntity() const { return entity; }
     bool isSelected() const { return selected; }
     const std::vector<std::string>& getInfoLines() const { return infoLines; }
     Ogre::Vector3 getPosition() const;
     Ogre::Quaternion getOrientation() const;
     Ogre::ManualObject* getHeightLine() const { return heightLine; }
-    Ogre::ManualObject* getCircle() const { return circle; }
-    Ogre::Billboard* getSelectionMarker() const { return selectionMarker; }
     Ogre::BillboardSet* getSelectionMarkerSet() const { return selectionMarkerSet; }
 
     void makePickable();

@@ -29,7 +29,6 @@ public:
     void resetTargets();
     void assignTarget(PhysicalObject* object, bool queue);
     Ogre::ManualObject* getTargetLine() const { return targetLine; }
-    Ogre::SceneNode* getTargetLineNode() const { return targetLineNode; }
 
 private:
     void drawTargetQueue();

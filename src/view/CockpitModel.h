@@ -33,7 +33,6 @@ public:
 
     Ogre::SceneNode* getNode() const { return node; }
     Ogre::Entity* getEntity() const { return entity; }
-    Ogre::Entity* getActualEntity() const { return actualEntity; }
 
 private:
     void destroyActualMesh();

@@ -154,7 +154,6 @@ public:
     Ogre::SceneNode* getPitchNode() const { return pitchNode; }
     Ogre::SceneNode* getRollNode() const { return rollNode; }
     Ogre::SceneNode* getPivotNode() const { return pivotNode; }
-    Ogre::SceneNode* getListenerNode() const { return listenerNode; }
     Ogre::SceneNode* getTargetNode() const { return targetNode; }
     Ogre::Light* getLight() const { return light; }
     bool isAttached() const { return attached; }

@@ -29,7 +29,6 @@ public:
     bool isEnabled() const { return bEnabled; }
     bool isInstalled() const { return instance != nullptr; }
     const std::string& getCompositorName() const { return compositorName; }
-    float getTime() const { return time; }
 
 protected:
     // Adds the compositor at the end of the chain and, when it listens, registers for its hooks.

@@ -109,7 +109,6 @@ public:
     CameraTurret* getCurrentTurret() const { return currentTurret; }
     const std::vector<CameraTurret*>& getTurrets() const { return turrets; }
     const CockpitModel& getCockpitModel() const { return *cockpitModel; }
-    const DustField& getDustField() const { return *dustField; }
     const HudSway& getHudSway() const { return *hudSway; }
     float fovKick = 20.0f; // degrees: the largest widening of the gravity drive
 

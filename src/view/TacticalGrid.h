@@ -57,8 +57,6 @@ public:
 
     const std::vector<GridStrip>& getColumnStrips() const { return columnStrips; }
     const std::vector<GridStrip>& getRowStrips() const { return rowStrips; }
-    float getMajorSpacing() const { return majorSpacing; }
-    float getMinorSpacing() const { return minorSpacing; }
 
 private:
     void buildStrips();

@@ -51,11 +51,7 @@ public:
     void preloadEffects() override;
 
     State getState() const { return state; }
-    bool isRepairBeam() const { return repairs; }
-    // Whether the last traced barrel met something that counts as a hit.
-    bool isHitting() const { return hitting; }
     Ogre::SceneNode* getBeamNode(size_t barrel) const { return barrelRecords.at(barrel).beamNode; }
-    Ogre::SceneNode* getHitNode(size_t barrel) const { return barrelRecords.at(barrel).hitNode; }
     bool isHitEffectRunning(size_t barrel) const { return barrelRecords.at(barrel).hitEffectRunning; }
 
 protected:

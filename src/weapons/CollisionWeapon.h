@@ -42,7 +42,6 @@ public:
     State getState() const { return state; }
     DamageCollisionObject* getVolume() const { return volume.get(); }
     bool isWelded() const { return weld != nullptr; }
-    float getStickCooldown() const { return stickCooldown; }
 
 protected:
     virtual void activate();

@@ -101,20 +101,15 @@ public:
     const std::string& getDisplayName() const { return displayName; }
     PhysicalObject* getOwner() const { return owner; }
     PhysicalObject* getTarget() const { return target; }
-    Ogre::SceneNode* getMountNode() const { return mountNode; }
-    const std::vector<Ogre::Vector3>& getBarrels() const { return barrels; }
     float getAmmunition() const { return ammunition; }
     float getCapacity() const { return capacity; }
     float getRefireTimer() const { return refireTimer; }
-    float getReloadTimer() const { return reloadTimer; }
     float getBarrelDelayTimer() const { return barrelDelayTimer; }
     size_t getNextBarrel() const { return nextBarrel; }
     bool isPerBarrelFiring() const { return perBarrelFiring; }
     float getMunitionSpeed() const { return munitionSpeed; }
     bool hasFiredThisFrame() const { return firedThisFrame; }
-    bool isOnTurret() const { return onTurret; }
     bool isPlayerControlled() const { return playerControlled; }
-    bool hasFireSound() const { return fireSoundMade; }
     void setPlayerControlled(bool value) { playerControlled = value; }
     bool getTrigger() const { return trigger; }
     void setTrigger(bool value) { trigger = value; }

@@ -31,9 +31,7 @@ public:
     void preloadEffects() override;
     void load(const XmlNode* element) override;
 
-    bool isChargeGun() const { return chargeGun; }
     bool isCharging() const { return charging; }
-    float getChargeTime() const { return chargeTime; }
     // The length of the last shot: the range, or the distance to what it struck plus 1.2.
     float getLastShotLength() const { return lastShotLength; }
     const std::vector<platform::ParticleSystem*>& getChargeEffects() const { return chargeEffects; }

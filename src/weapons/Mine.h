@@ -56,7 +56,6 @@ public:
     bool isArmed() const { return armed; }
     void setArmed(bool value) { armed = value; }
     float getLife() const { return life; }
-    float getArmingTimer() const { return armingTimer; }
     bool hasNoLifeLimit() const { return noLifeLimit; }
     void setNoLifeLimit(bool value) { noLifeLimit = value; }
     bool countsAgainstQuota() const { return quotaCounted; }

@@ -90,11 +90,9 @@ public:
     int getWeaponPush() const;
     float getLife() const { return life; }
     float getLaunchSpeed() const { return launchSpeed; }
-    float getInitialLife() const { return initialLife; }
     bool isMissileActive() const { return missileActive; }
     float getTimerTillActive() const { return timerTillActive; }
     const Ogre::Vector3& getNoTargetAimPoint() const { return noTargetAim; }
-    const Ogre::Vector3& getAimOffset() const { return aimOffset; }
     Ogre::SceneNode* getTrailNode() const { return trailNode; }
     Ogre::RibbonTrail* getRibbonTrail() const { return ribbonTrail; }
     platform::ParticleSystem* getTrailParticles() const { return trailParticles; }

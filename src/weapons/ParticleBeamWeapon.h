@@ -12,8 +12,6 @@ public:
                        const std::vector<Ogre::Vector3>& barrels, Beam_LibraryObject* definition, bool onTurret);
     ~ParticleBeamWeapon() override;
 
-    platform::ParticleSystem* getBeamSystem(size_t barrel) const { return beamSystems.at(barrel); }
-
 protected:
     void beginFiring() override;
     void updateRampDown(bool fire) override;

@@ -19,7 +19,6 @@ public:
     void update(float frameTime, const Ogre::Vector3& ownerVelocity, const Ogre::Vector3& aimPoint,
                 PhysicalObject* target, bool fire) override;
 
-    Projectile_LibraryObject* getProjectileDefinition() const { return projectileDefinition; }
     // Turns q by a random spread of up to the definition's scatter angles (yaw about world Y, pitch about
     // world Z), the two turns applied in a random order.
     Ogre::Quaternion applyScatterRotation(const Ogre::Quaternion& q) const;

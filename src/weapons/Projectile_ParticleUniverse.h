@@ -10,8 +10,6 @@ public:
     Projectile_ParticleUniverse(WorldFactory* world, const std::string& name, Projectile_LibraryObject* definition);
     ~Projectile_ParticleUniverse() override;
 
-    platform::ParticleSystem* getBodyParticles() const { return body; }
-
 protected:
     void onLaunch() override;
     void onInit() override;

@@ -29,7 +29,6 @@ public:
     explicit CommandShipScreen(CommandShipScreenHost& host);
 
     void setHandler(ShipActiveUpgradeHandler* value) { handler = value; }
-    ShipActiveUpgradeHandler* getHandler() const { return handler; }
 
     // Shows the sheet; false (with the refusal cue) without a handler with a ship.
     bool openCommandShipScreen();
