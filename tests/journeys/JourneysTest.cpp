@@ -11,6 +11,7 @@
 #include "game/GameState.h"
 #include "journeys/JourneyGame.h"
 #include "objects/PhysicalObject.h"
+#include "ships/Ship.h"
 #include "world/WorldFactory.h"
 #include "world/WorldQueries.h"
 
@@ -234,9 +235,12 @@ protected:
 // ---- A held bounty -------------------------------------------------------------------------------------------
 
 // The bounty on a pirate, as a save keeps a running mission in the player's ship element (at the easiest difficulty
-// the mission pays its credit reward as it is). The test hull "wornRaider" is worth 150 on a kill.
+// the mission pays its credit reward as it is). The test hull "wornRaider" is worth 150 on a kill and has a hull a
+// single hit breaks, so that one shot of the player's guns decides the fight.
 constexpr int bountyReward = 400;
 constexpr int raiderBounty = 150;
+// How far ahead of the player's guns the pirate is put before each burst: close enough that a shot cannot miss.
+constexpr float pointBlank = 60.0F;
 
 std::string bountyStartMap()
 {
@@ -248,13 +252,10 @@ std::string bountyStartMap()
                                 "\"/>\n          <missionDifficulty attr1=\"very_easy\"/>\n"
                                 "          <overworldMissionID attr1=\"1\"/>\n     </generatedMission>";
     return StartMap()
-        .playerHolds(mission + "\n" + hiredWingmen())
+        .playerHolds(mission)
         .add("<ship_Object>\n     <objectID attr1=\"wornRaider\"/>\n     <name attr1=\"Lone Raider\"/>\n"
              "     <displayName attr1=\"Jackal\"/>\n     <position x=\"1250\" y=\"0\" z=\"149.5\"/>\n"
-             "     <faction attr1=\"pirates\"/>\n     <bDiscovered attr1=\"1\"/>\n     <health attr1=\"1\"/>\n"
-             "     <currentOverworldCommand>\n          <commandType attr1=\"follow_ship\"/>\n"
-             "          <bPrimaryCommand attr1=\"1\"/>\n          <goToObject attr1=\"Player Ship\"/>\n"
-             "     </currentOverworldCommand>\n</ship_Object>\n")
+             "     <faction attr1=\"pirates\"/>\n     <bDiscovered attr1=\"1\"/>\n</ship_Object>\n")
         .str();
 }
 
@@ -266,19 +267,22 @@ TEST_F(Journeys, AHeldBountyPaysTheKillAndTheMissionAndTheSaveKeepsThePurse)
 
     intoSpace();
     ASSERT_NE(spaceObject("Lone Raider"), nullptr) << "the pirate is not in space";
-    // The chase view; round after round the enemy key locks the pirate, the wingman key sends the wingmen onto it
-    // and the guns fire (the right button held), until it is gone.
-    game->pressKey(OIS::KC_F3);
+    // Round after round the pirate is put square in front of the player's ship, and the guns fire (the right button
+    // held on the game's window) until it is gone.
     const bool killed = game->stepUntil(
         [this] {
-            game->pressKey(OIS::KC_T);
-            game->strokeKeys("ctrl+a");
+            PhysicalObject* pirate = spaceObject("Lone Raider");
+            const PhysicalObject* player = game->game().getWorld()->getQueries().getPlayerShip();
+            if (!pirate || !player)
+                return pirate == nullptr;
+            pirate->setPosition(player->getPosition() + player->getOrientation() * Ogre::Vector3(0, 0, -pointBlank));
+            pirate->setOrientation(player->getOrientation());
             game->holdMouseButton(3, true);
-            game->step(20);
+            game->step(4);
             game->holdMouseButton(3, false);
             return spaceObject("Lone Raider") == nullptr;
         },
-        80);
+        20);
     ASSERT_TRUE(killed) << "the pirate was not destroyed";
 
     backOnMap();
