@@ -87,8 +87,10 @@ Docked::Docked(DockedHost& host, const Services& services)
                                            {services.library, services.unlocks, [this] { stopDockedSounds(); },
                                             [this] { backToMainScreen(); }})
 {
-    // A dark hall lit by its own lamps, whose shadows fall on the floor and the walls.
-    sceneManager->setShadowTechnique(Ogre::SHADOWTYPE_STENCIL_MODULATIVE);
+    // A dark hall lit by its own lamps, whose shadows fall on the floor and the walls (drawn only where there is a
+    // render system to draw them).
+    if (root.getRenderSystem())
+        sceneManager->setShadowTechnique(Ogre::SHADOWTYPE_STENCIL_MODULATIVE);
     sceneManager->setAmbientLight(Ogre::ColourValue(0.015f, 0.015f, 0.015f, 1.0f));
     physics = std::make_unique<DockedPhysics>(sceneManager);
     sceneManager->createCamera(cameraName);

@@ -1,7 +1,7 @@
 #pragma once
 // A docked mode over the game's layouts on the GUI's null renderer and a windowless engine, docked at a
-// fake map's base. The GUI system lives for the whole test program; the engine and the docked mode for
-// one test.
+// fake map's base, with the default key map. The GUI system lives for the whole test program; the engine and the docked
+// mode for one test.
 #include <gtest/gtest.h>
 
 #include <CEGUI/CEGUI.h>
@@ -14,8 +14,12 @@
 #include "docked/FakeDockedMap.h"
 #include "docked/RecordingDockedHost.h"
 #include "framework/GuiHelpers.h"
+#include "frontend/ControlMapping.h"
+#include "frontend/FakeInput.h"
 #include "support/GuiTestSystem.h"
 #include "support/HeadlessOgre.h"
+#include "support/ScopedBaseFolder.h"
+#include "support/TempFolder.h"
 #include "view/FixedCameraEnvironment.h"
 
 class DockedFixture : public ::testing::Test
@@ -29,8 +33,8 @@ protected:
         map.roles = {{Commodity::Food, TradeRole::Retailer},
                      {Commodity::Ore, TradeRole::Producer},
                      {Commodity::Energy, TradeRole::Consumer}};
-        docked =
-            std::make_unique<Docked>(host, Docked::Services{Ogre::Root::getSingleton(), nullptr, environment, library});
+        docked = std::make_unique<Docked>(host, Docked::Services{Ogre::Root::getSingleton(), nullptr, environment,
+                                                                 library, nullptr, mapping.tacticalCommands.get()});
         docked->setMapLink(&map);
     }
     void TearDown() override { docked.reset(); }
@@ -46,6 +50,11 @@ protected:
     static bool visible(const std::string& path) { return getWindow(path)->isVisible(); }
     static bool enabled(const std::string& path) { return !isWindowDisabled(path); }
 
+    // The default key map, read from devices a test holds keys and buttons on.
+    TempFolder folder;
+    ScopedBaseFolder base{folder.path()};
+    FakeDevices input;
+    ControlMapping mapping{input.devices()};
     HeadlessOgre ogre;
     FixedCameraEnvironment environment;
     RecordingDockedHost host;

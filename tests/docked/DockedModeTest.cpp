@@ -2,10 +2,6 @@
 
 #include "docked/DockedCam.h"
 #include "docked/DockedFixture.h"
-#include "frontend/ControlMapping.h"
-#include "frontend/FakeInput.h"
-#include "support/ScopedBaseFolder.h"
-#include "support/TempFolder.h"
 
 namespace {
 
@@ -156,10 +152,6 @@ protected:
     void SetUp() override
     {
         DockedModeTest::SetUp();
-        docked.reset();
-        docked = std::make_unique<Docked>(host, Docked::Services{Ogre::Root::getSingleton(), nullptr, environment,
-                                                                 library, nullptr, mapping.tacticalCommands.get()});
-        docked->setMapLink(&map);
         docked->beginDocking();
     }
     // Frames of a sixtieth of a second with the keys held, polled as the game state polls them.
@@ -174,11 +166,6 @@ protected:
     }
     Ogre::Vector3 place() const { return docked->camera().bodyPosition(); }
     Ogre::Vector3 facing() const { return docked->camera().bodyOrientation() * Ogre::Vector3::NEGATIVE_UNIT_Z; }
-
-    TempFolder folder;
-    ScopedBaseFolder base{folder.path()};
-    FakeDevices input;
-    ControlMapping mapping{input.devices()};
 };
 
 TEST_F(DockedInputTest, TheWalkingKeysMoveTheCameraOnTheFloorAndUpAndDownDoNothing)
