@@ -115,8 +115,12 @@ void MissionLifeCycle::endMission(Mission_LibraryObject* mission, bool success)
 void MissionLifeCycle::endPlayerMission(Mission_LibraryObject& mission, bool success)
 {
     PlayerOverworldObject* ship = player();
-    if (!ship || !ship->missions().isRunning(&mission))
+    if (!ship)
         return;
+    if (!ship->missions().isRunning(&mission)) {
+        recordPlaceMission(*ship, mission);
+        return;
+    }
     if (isGeneratedMissionType(missionTypeOf(mission))) {
         resolveGeneratedMission(mission, success);
         ship->missions().removeMission(&mission);
@@ -128,6 +132,17 @@ void MissionLifeCycle::endPlayerMission(Mission_LibraryObject& mission, bool suc
     ship->missions().removeMission(&mission);
     if (!mission.bRepeatable)
         ship->missions().addCompletedMission(&mission);
+}
+
+void MissionLifeCycle::recordPlaceMission(PlayerOverworldObject& ship, const Mission_LibraryObject& mission)
+{
+    // A hidden or event mission its place started is never on the player's list and its file pays its own
+    // rewards; only its end is recorded, or the place would start it again at every visit.
+    const MissionType type = missionTypeOf(mission);
+    if (mission.bRepeatable || (type != MissionType::Hidden && type != MissionType::Event) ||
+        ship.missions().isCompleted(mission.objectIDHash))
+        return;
+    ship.missions().addCompletedMission(&mission);
 }
 
 void MissionLifeCycle::resolveGeneratedMission(Mission_LibraryObject& mission, bool success)

@@ -90,6 +90,7 @@ private:
     PlayerOverworldObject* player() const;
     void endPlayerMission(Mission_LibraryObject& mission, bool success);
     void resolveGeneratedMission(Mission_LibraryObject& mission, bool success);
+    void recordPlaceMission(PlayerOverworldObject& ship, const Mission_LibraryObject& mission);
     void applyIssuerEffects(const Mission_LibraryObject& mission);
     void endFirstOfTypesAt(std::initializer_list<MissionType> types, const std::string& location);
     // Ends every running mission of the type that the test picks, with the success the test gives.

@@ -75,11 +75,13 @@ public:
     // Sets the achievement and stores the statistics; nothing without statistics.
     void setAchievement(const std::string& name);
 
-    // The purse's keys in the player's save element (PlayerAccountSave.cpp), one level inside it: the withdrawn
-    // permits, "credits", "totalCreditsMade", "pirateReputation", and while wanted "wantedTimer" and a positive
-    // "wantedLevel". Reading: a missing credit, earning or reputation key gives 0 (taken as written, no
-    // clamping); a missing permit stays granted; the wanted keys are read only when present.
+    // The purse's keys in the player's save element (PlayerAccountSave.cpp), one level inside it: writeXml the
+    // withdrawn permits, "credits", "totalCreditsMade" and "pirateReputation"; writeWantedXml, which the player's
+    // missions stand between, while wanted "wantedTimer" and a positive "wantedLevel". Reading: a missing credit,
+    // earning or reputation key gives 0 (taken as written, no clamping); a missing permit stays granted; the
+    // wanted keys are read only when present.
     void writeXml(std::ostream& out, int level) const;
+    void writeWantedXml(std::ostream& out, int level) const;
     void readXml(const XmlNode* element);
 
 private:

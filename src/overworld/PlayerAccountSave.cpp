@@ -15,6 +15,11 @@ void PlayerAccount::writeXml(std::ostream& out, int level) const
     writeXmlInt(out, "credits", credits, at);
     writeXmlInt(out, "totalCreditsMade", totalCreditsMade, at);
     writeXmlInt(out, "pirateReputation", pirateReputation, at);
+}
+
+void PlayerAccount::writeWantedXml(std::ostream& out, int level) const
+{
+    const auto at = static_cast<unsigned>(level);
     if (!isWanted())
         return;
     writeXmlReal(out, "wantedTimer", wantedTimer, at);

@@ -178,13 +178,16 @@ std::vector<Mission_LibraryObject*> PlayerMissions::getGeneratedActiveMissions()
     });
 }
 
+bool PlayerMissions::isCompleted(std::uint32_t missionIdHash) const
+{
+    return std::any_of(completed.begin(), completed.end(), [missionIdHash](const Mission_LibraryObject* done) {
+        return done->objectIDHash == missionIdHash;
+    });
+}
+
 bool PlayerMissions::isAvailable(const Mission_LibraryObject& mission, const DataLibrary& library,
                                  int flownSizeClass) const
 {
-    const auto isCompleted = [this](std::uint32_t id) {
-        return std::any_of(completed.begin(), completed.end(),
-                           [id](const Mission_LibraryObject* done) { return done->objectIDHash == id; });
-    };
     if (isCompleted(mission.objectIDHash))
         return false;
     if (library.getMission(mission.requiredMissionID) && !isCompleted(mission.requiredMissionID))

@@ -43,6 +43,8 @@ public:
     // Whether a running escort mission guards the object of that name.
     bool isEscortTarget(const std::string& objectName) const;
     bool isRunning(const Mission_LibraryObject* mission) const;
+    // Whether the mission of that identifier hash is on the completed list.
+    bool isCompleted(std::uint32_t missionIdHash) const;
     // Whether a definition's mission may be offered to the player: not completed, not waiting for an uncompleted
     // mission the library has, and with no minimum ship class (19) or one up to the flown ship's size class.
     bool isAvailable(const Mission_LibraryObject& mission, const DataLibrary& library, int flownSizeClass) const;

@@ -85,6 +85,8 @@ public:
     Ogre::Light* getLight() const { return light; }
 
 private:
+    // Every "completedMissionID" child: a mission the library knows joins the completed list; each child goes.
+    void readCompletedMissions(XmlNode* element);
     void recentreWhenFar();
     void createLight();
     void destroyLight();

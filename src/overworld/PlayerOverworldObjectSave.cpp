@@ -1,6 +1,8 @@
 // PlayerOverworldObject: the player's keys behind the ship's own in its save element.
 #include "overworld/PlayerOverworldObject.h"
 
+#include "data/DataLibrary.h"
+#include "framework/Hash.h"
 #include "framework/XmlRead.h"
 #include "framework/XmlWrite.h"
 #include "overworld/Overworld.h"
@@ -9,7 +11,10 @@ void PlayerOverworldObject::writeXml(std::ostream& out) const
 {
     writeShipElementBody(out, 0);
     purse.writeXml(out, 1);
+    for (const Mission_LibraryObject* mission : missionLists.getCompletedMissions())
+        writeXmlString(out, "completedMissionID", mission->objectID, 1);
     overworld.missionSaves().writePlayerMissions(out, missionLists);
+    purse.writeWantedXml(out, 1);
     writeXmlOpenTag(out, "/ship_Object", 0);
 }
 
@@ -17,6 +22,16 @@ void PlayerOverworldObject::readXmlAttributes(XmlNode* element)
 {
     ShipOverworldObject::readXmlAttributes(element);
     purse.readXml(element);
+    readCompletedMissions(element);
+}
+
+void PlayerOverworldObject::readCompletedMissions(XmlNode* element)
+{
+    while (XmlNode* child = findChild(element, "completedMissionID")) {
+        if (const Mission_LibraryObject* mission = overworld.library().getMission(hashString(readXmlString(child))))
+            missionLists.addCompletedMission(mission);
+        element->remove_node(child);
+    }
 }
 
 void PlayerOverworldObject::readXmlChildren()

@@ -105,18 +105,6 @@ private:
     std::string text;
 };
 
-// Two hired wingmen with the player's ship.
-std::string hiredWingmen()
-{
-    std::string wingmen;
-    for (const char* number : {"1", "2"})
-        wingmen += std::string("     <ship_Object>\n          <objectID attr1=\"hornet\"/>\n") +
-                   "          <name attr1=\"Wing " + number + "\"/>\n          <displayName attr1=\"Hornet\"/>\n" +
-                   "          <position x=\"1250\" y=\"0\" z=\"150\"/>\n          <faction attr1=\"player\"/>\n" +
-                   "          <bHiredByPlayer attr1=\"1\"/>\n     </ship_Object>\n";
-    return wingmen;
-}
-
 // A saved value of the player's ship element ("credits" gives the purse as saved).
 std::string savedPlayerValue(const std::string& save, const std::string& key)
 {
@@ -318,6 +306,8 @@ TEST_F(Journeys, AScriptedMapMissionPaysEndsAndIsNotReplayed)
         << "the errand did not start at its place";
     EXPECT_TRUE(game->stepUntil([this] { return game->purse() == startCredits + errandReward; }, 200))
         << "the errand's reward is not in the purse: " << game->purse();
+    // A mission ends three seconds after its reward, once its closing shots would have played.
+    game->step(static_cast<int>(4000.0 / JourneyGame::stepMilliseconds));
 
     backOnMap();
     EXPECT_EQ(game->purse(), startCredits + errandReward);

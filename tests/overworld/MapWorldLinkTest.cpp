@@ -129,6 +129,41 @@ TEST_F(MapWorldLinkTest, AMapMissionIsCompletedByItsDefinitionsIdentifierOnly)
     EXPECT_EQ(player->account().getCredits(), 400) << "a mission no longer running pays nothing";
 }
 
+// A hidden or event mission its place started is not on the player's list and its file pays its own rewards; its
+// end is only recorded, so that the place never starts it again. A repeatable one or a mission of another kind is
+// not recorded.
+TEST_F(MapWorldLinkTest, APlaceMissionThatEndsIsRecordedAsCompletedAndNotPaidAgain)
+{
+    struct Case
+    {
+        const char* id;
+        MissionType type;
+        bool repeatable;
+        bool recorded;
+    };
+    const Case cases[] = {
+        {"errand", MissionType::Hidden, false, true},
+        {"festival", MissionType::Event, false, true},
+        {"patrol", MissionType::Hidden, true, false},
+        {"board_job", MissionType::Standard, false, false},
+    };
+    for (const Case& c : cases) {
+        library.missions.push_back(std::make_unique<Mission_LibraryObject>());
+        Mission_LibraryObject* mission = library.missions.back().get();
+        mission->objectID = c.id;
+        mission->objectIDHash = hashString(c.id);
+        mission->missionType = missionTypeCode(c.type);
+        mission->creditReward = 300;
+        mission->bRepeatable = c.repeatable;
+        map->worldLink().onMissionObjectiveDone(c.id);
+        map->worldLink().onMissionObjectiveDone(c.id);
+        const auto& done = player->missions().getCompletedMissions();
+        EXPECT_EQ(std::count(done.begin(), done.end(), mission), c.recorded ? 1 : 0) << c.id;
+        EXPECT_EQ(player->missions().isAvailable(*mission, library, 19), !c.recorded) << c.id;
+    }
+    EXPECT_EQ(player->account().getCredits(), 0) << "the mission's file paid its rewards";
+}
+
 // The scripted missions switch the permits: the tactical and ship-change permits are the player's own (the
 // simulator grants both, a map without the player's ship neither); the permit to leave space is the game state's.
 TEST_F(MapWorldLinkTest, TheMissionsPermitsReachThePlayersAccountAndTheGameState)

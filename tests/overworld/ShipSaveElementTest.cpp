@@ -238,6 +238,30 @@ TEST_F(ShipSaveElementTest, ThePlayersKeysFollowTheShipsInTheirOrder)
     EXPECT_EQ(player().account().getTotalCreditsMade(), 2000);
 }
 
+TEST_F(ShipSaveElementTest, CompletedMissionsStandBetweenThePurseAndTheWantedKeysAndComeBack)
+{
+    Mission_LibraryObject* first = library.missions.front().get();
+    Mission_LibraryObject* second = library.missions.back().get();
+    ASSERT_NE(first, second);
+    player().missions().addCompletedMission(first);
+    player().missions().addCompletedMission(second);
+    player().account().addWantedTime(30.0f, 0.0f);
+    const std::vector<std::string> keys = keysOf(element(player()));
+    const std::vector<std::string> tail{"pirateReputation", "completedMissionID", "completedMissionID", "wantedTimer",
+                                        "/ship_Object"};
+    EXPECT_EQ(std::vector<std::string>(keys.end() - 5, keys.end()), tail);
+    EXPECT_NE(element(player()).find("     <completedMissionID attr1=\"" + first->objectID + "\"/>\n"),
+              std::string::npos);
+
+    const std::string unknown = "     <completedMissionID attr1=\"no_such_mission\"/>\n";
+    std::string text = section();
+    text.insert(text.find("     <completedMissionID"), unknown);
+    loadSection(text);
+    EXPECT_EQ(player().missions().getCompletedMissions(), (std::vector<const Mission_LibraryObject*>{first, second}))
+        << "an unknown identifier is skipped";
+    EXPECT_TRUE(player().account().isWanted());
+}
+
 TEST_F(ShipSaveElementTest, APlayerElementWithoutPurseKeysHasNoCreditsAndIsNotWanted)
 {
     loadSection("<ship_Object><objectID attr1=\"hornet\"/><name attr1=\"Player Ship\"/><faction attr1=\"player\"/>"
