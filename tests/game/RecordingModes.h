@@ -14,7 +14,7 @@
 #include "game/MissionDialog.h"
 #include "objects/PhysicalObject.h"
 #include "ships/Ship.h"
-#include "world/OverworldLink.h"
+#include "support/QuietSpaceNotices.h"
 
 using EventLog = std::vector<std::string>;
 
@@ -39,7 +39,7 @@ private:
 };
 
 // Both faces of the map side by side: what the game state asks and what the world asks.
-class RecordingMap : public RecordingInput<StrategicMap>, public OverworldLink
+class RecordingMap : public RecordingInput<StrategicMap>, public QuietSpaceNotices
 {
 public:
     explicit RecordingMap(EventLog& log) : RecordingInput(log, "map"), events(log) {}
@@ -119,25 +119,6 @@ public:
     void fillEncounterLists(std::vector<Ogre::Vector3>&, std::vector<int>&) override {}
     void fillLandmarkLists(std::vector<Ogre::Vector3>&, std::vector<int>&) override {}
     std::vector<TurretMount> getFollowersOfPhysical(PhysicalObject*) override { return {}; }
-
-    // The map's answers these tests do not look at.
-    Faction* findFactionByName(const std::string& name) override { return findFaction(hashString(name)); }
-    PhysicalObject* getPlayerPhysicalObject() override { return nullptr; }
-    void onShipCaptured(PhysicalObject*, PhysicalObject*) override {}
-    void registerSpaceObject(PhysicalObject*) override {}
-    void addSpaceShipToMap(PhysicalObject*) override {}
-    bool requestRepairInSpace(PhysicalObject*, PhysicalObject*) override { return false; }
-    std::vector<MapMarker> getMapObjectMarkers() const override { return {}; }
-    std::vector<MapMarker> getMissionMarkers() const override { return {}; }
-    void handleSpaceObjectEvent(PhysicalObject*) override {}
-    Faction* getRandomFactionOfType(int) override { return nullptr; }
-    void setFactionOf(PhysicalObject*, Faction*) override {}
-    void addLinkedScore(std::uint32_t, int) override {}
-    void onStationEvent(PhysicalObject*, PhysicalObject*) override {}
-    void onObjectAtStation(PhysicalObject*, PhysicalObject*) override {}
-    void onSpaceObjectEvent(const std::string&, PhysicalObject*) override {}
-    void onSpaceObjectRemoved(PhysicalObject*) override {}
-    void placeStationInSpace(PhysicalObject*) override {}
 
     // The status lines of the running missions the map answers with.
     std::vector<std::string> statusLines;

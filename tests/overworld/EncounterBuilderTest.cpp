@@ -17,6 +17,15 @@
 
 namespace {
 
+// An asteroid definition "rock" that a place's world file can name.
+void addRockDefinition(DataLibrary& library)
+{
+    library.asteroids.push_back(makeRecord<Asteroid_LibraryObject>(""));
+    library.asteroids.back()->objectID = "rock";
+    library.asteroids.back()->objectIDHash = hashString("rock");
+    library.asteroids.back()->meshName = "Prefab_Cube";
+}
+
 using EncounterBuilderTest = EncounterWorldFixture;
 
 TEST_F(EncounterBuilderTest, HostileGroupMetAtAPlace)
@@ -160,10 +169,7 @@ TEST_F(EncounterBuilderTest, AnObjectLeavingTheMapLeavesTheList)
 
 TEST_F(EncounterBuilderTest, AMiscPlaceReadsItsWorldFileByPlainNameOnly)
 {
-    library.asteroids.push_back(makeRecord<Asteroid_LibraryObject>(""));
-    library.asteroids.back()->objectID = "rock";
-    library.asteroids.back()->objectIDHash = hashString("rock");
-    library.asteroids.back()->meshName = "Prefab_Cube";
+    addRockDefinition(library);
     TempFolder folder;
     ScopedBaseFolder base(folder.path());
     // Stations, debris, asteroids and mines are read from it; nothing else.
@@ -187,10 +193,7 @@ TEST_F(EncounterBuilderTest, AMiscPlaceReadsItsWorldFileByPlainNameOnly)
 
 TEST_F(EncounterBuilderTest, LeavingAMiscPlaceTakesOutWhatItsWorldFileBrought)
 {
-    library.asteroids.push_back(makeRecord<Asteroid_LibraryObject>(""));
-    library.asteroids.back()->objectID = "rock";
-    library.asteroids.back()->objectIDHash = hashString("rock");
-    library.asteroids.back()->meshName = "Prefab_Cube";
+    addRockDefinition(library);
     TempFolder folder;
     ScopedBaseFolder base(folder.path());
     folder.write("Data/MainGame/wreck.xml",

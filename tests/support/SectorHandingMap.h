@@ -23,12 +23,12 @@
 #include "game/GameState.h"
 #include "platform/SoundManager.h"
 #include "ships/Ship.h"
-#include "world/OverworldLink.h"
+#include "support/QuietSpaceNotices.h"
 #include "world/WorldFactory.h"
 
 // The strategic map's part that space needs: the sector around the player is a shipped test sector,
 // and a new game launches straight into it.
-class SectorHandingMap : public StrategicMap, public OverworldLink
+class SectorHandingMap : public StrategicMap, public QuietSpaceNotices
 {
 public:
     struct Settings
@@ -140,25 +140,6 @@ public:
     void fillEncounterLists(std::vector<Ogre::Vector3>&, std::vector<int>&) override {}
     void fillLandmarkLists(std::vector<Ogre::Vector3>&, std::vector<int>&) override {}
     std::vector<TurretMount> getFollowersOfPhysical(PhysicalObject*) override { return {}; }
-
-    // The map's answers these tests do not look at.
-    Faction* findFactionByName(const std::string& name) override { return findFaction(hashString(name)); }
-    PhysicalObject* getPlayerPhysicalObject() override { return nullptr; }
-    void onShipCaptured(PhysicalObject*, PhysicalObject*) override {}
-    void registerSpaceObject(PhysicalObject*) override {}
-    void addSpaceShipToMap(PhysicalObject*) override {}
-    bool requestRepairInSpace(PhysicalObject*, PhysicalObject*) override { return false; }
-    std::vector<MapMarker> getMapObjectMarkers() const override { return {}; }
-    std::vector<MapMarker> getMissionMarkers() const override { return {}; }
-    void handleSpaceObjectEvent(PhysicalObject*) override {}
-    Faction* getRandomFactionOfType(int) override { return nullptr; }
-    void setFactionOf(PhysicalObject*, Faction*) override {}
-    void addLinkedScore(std::uint32_t, int) override {}
-    void onStationEvent(PhysicalObject*, PhysicalObject*) override {}
-    void onObjectAtStation(PhysicalObject*, PhysicalObject*) override {}
-    void onSpaceObjectEvent(const std::string&, PhysicalObject*) override {}
-    void onSpaceObjectRemoved(PhysicalObject*) override {}
-    void placeStationInSpace(PhysicalObject*) override {}
 
 private:
     void fitUpgrades()
