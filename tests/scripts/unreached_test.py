@@ -1,17 +1,17 @@
 #!/usr/bin/env python3
 """The unreached-functions check on tiny trees of C++ snippets: which functions it lists, and when it fails."""
-import importlib.util
 import pathlib
+import runpy
 import subprocess
 import sys
 import tempfile
 import textwrap
+import types
 import unittest
 
 SCRIPT = pathlib.Path(__file__).resolve().parents[2] / "scripts" / "check-unreached.py"
-spec = importlib.util.spec_from_file_location("check_unreached", SCRIPT)
-check = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(check)
+# The script's name is no module name, so its functions are taken from running it as a file.
+check = types.SimpleNamespace(**runpy.run_path(str(SCRIPT)))
 
 # Each row: what it shows, the files of src/, and the functions the check must list.
 CASES = [
