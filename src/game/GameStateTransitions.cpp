@@ -89,6 +89,8 @@ void GameState::launchFromOverworld(bool launch)
 {
     if (mode != GameMode::Overworld)
         return;
+    // The map's slowed time stays with the map: space starts at full speed, without the recovery's cues.
+    timeDilation.setEngaged(false);
     buildSpaceFromOverworld(launch);
 }
 

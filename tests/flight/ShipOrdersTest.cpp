@@ -173,6 +173,28 @@ TEST_F(ShipOrders, WingmenHoldAndFormUpWithoutTheControlledShip)
     EXPECT_NE(crewOrderOf(wingman), crewHoldOrder);
 }
 
+// The player's wingman orders and the taunt at the HUD's target are the player's own lines on the comms strip;
+// a taunt without a target goes to no one.
+TEST_F(ShipOrders, ThePlayersOrdersAndTauntGoOutOnTheCommsStrip)
+{
+    const auto strip = [this] {
+        EventLog lines;
+        for (const std::string& entry : events)
+            if (entry.rfind("comms: hud ", 0) == 0)
+                lines.push_back(entry);
+        return lines;
+    };
+    events.clear();
+    controller->executeCommand(static_cast<int>(ShipCommand::Insult));
+    controller->executeCommand(static_cast<int>(ShipCommand::HoldHere));
+    controller->executeCommand(static_cast<int>(ShipCommand::FormUp));
+    press(OIS::KC_T);
+    controller->executeCommand(static_cast<int>(ShipCommand::AttackMyTarget));
+    controller->executeCommand(static_cast<int>(ShipCommand::Insult));
+    EXPECT_EQ(strip(), (EventLog{"comms: hud 45 from player", "comms: hud 46 from player", "comms: hud 44 from player",
+                                 "comms: hud 9 from player"}));
+}
+
 TEST_F(ShipOrders, WingmanOrdersWithNobodyToOrder)
 {
     struct Case
