@@ -4,7 +4,7 @@
 
 PhysicalObject* FighterDroneAIManager::parentTargetWithin(float range) const
 {
-    const Ship* parent = ship->getParentShip();
+    const PhysicalObject* parent = ship->getParentObject();
     PhysicalObject* target = parent ? parent->getTarget() : nullptr;
     if (!target || target->getFaction() == ship->getFaction())
         return nullptr;

@@ -14,7 +14,8 @@ constexpr int oreRockType = 1;
 
 void OreDroneAIManager::lookForWork()
 {
-    Ship* parent = ship->getParentShip();
+    // The parent is whatever launched the drone: a carrier, a hangar station or an asteroid base.
+    PhysicalObject* parent = ship->getParentObject();
     if (!parent || !world)
         return;
     if (isCarryingOre()) {

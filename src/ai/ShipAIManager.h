@@ -170,8 +170,9 @@ public:
     virtual void takeIdleStation();
     void setHoldFacing(const Ogre::Vector3& point);
     void setHoldPosition(const Ogre::Vector3& position);
-    // Path requests have no behaviour yet: written to the log once, they change nothing.
-    void requestPath(PhysicalObject* object);
+    // Sends the ship after the faction: one of its objects picked by the ship's target priority list is
+    // attacked at once. Nothing for no faction, or when the faction has nothing of the listed classes.
+    void requestPath(const Faction* faction);
     // The first repair-platform order puts the ship at the platform's repair point to leave.
     void stopUsingRepairPlatform();
     void setFormationLead(Ship* lead);
@@ -307,7 +308,6 @@ protected:
     void breakOffCheck();
     void removeNodesWhere(const std::function<bool(AINode&)>& pick, bool allowAutoDeactivate);
     void removeAttackOrders();
-    AINode* logMissingOrder(AINodeType type) const;
     // Combat work scan steps.
     bool acquireTarget();
     PhysicalObject* targetNearGuardedFriend();

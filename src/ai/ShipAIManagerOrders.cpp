@@ -5,6 +5,7 @@
 
 #include "ai/AttackNode.h"
 #include "ai/BeingRepairedNode.h"
+#include "ai/CapitalTurnToPositionNode.h"
 #include "ai/CollideWithObjectNode.h"
 #include "ai/DeliverCargoNode.h"
 #include "ai/DeliverCargoToPositionNode.h"
@@ -14,6 +15,7 @@
 #include "ai/FollowNode.h"
 #include "ai/Formation.h"
 #include "ai/FormationNode.h"
+#include "ai/FrigateTurnToPositionNode.h"
 #include "ai/GoToObjectNode.h"
 #include "ai/GoToPositionNode.h"
 #include "ai/GoToPositionsNode.h"
@@ -32,7 +34,6 @@
 #include "ai/ThrustToPositionNode.h"
 #include "ai/TravelToObjectNode.h"
 #include "ai/TravelToPositionNode.h"
-#include "ai/TurnNodeFactory.h"
 #include "ai/TurnToPositionNode.h"
 #include "ai/UseRepairPlatformNode.h"
 #include "ai/WaitNode.h"
@@ -46,10 +47,6 @@
 #include "stations/Station.h"
 #include "world/WorldFactory.h"
 #include "world/WorldQueries.h"
-
-#include <OgreLogManager.h>
-
-#include <array>
 
 namespace {
 
@@ -69,8 +66,11 @@ std::unique_ptr<TurnToPositionNode> orderTurnNodeFor(Ship* ship, WorldFactory* w
     case ShipClass::Gunship:
     case ShipClass::Corvette:
         return std::make_unique<TurnToPositionNode>(world, ship, point);
+    case ShipClass::Frigate:
+    case ShipClass::Transport:
+        return std::make_unique<FrigateTurnToPositionNode>(world, ship, point);
     default:
-        return createTurnNodeForShip(ship, world, point);
+        return std::make_unique<CapitalTurnToPositionNode>(world, ship, point);
     }
 }
 
@@ -83,19 +83,6 @@ std::unique_ptr<AINode> withCommandFlags(std::unique_ptr<AINode> node, bool dire
 }
 
 } // namespace
-
-AINode* ShipAIManager::logMissingOrder(AINodeType type) const
-{
-    static std::array<bool, static_cast<size_t>(AINodeType::NoOrder) + 1> logged{};
-    auto& done = logged[static_cast<size_t>(type)];
-    if (!done) {
-        done = true;
-        if (Ogre::LogManager* logs = Ogre::LogManager::getSingletonPtr(); logs && logs->getDefaultLog())
-            logs->logMessage("AI: order type " + std::to_string(static_cast<int>(type)) +
-                             " has no behaviour yet; such orders are left out");
-    }
-    return nullptr;
-}
 
 AINode* ShipAIManager::place(std::unique_ptr<AINode> node, Placement placement, bool queue)
 {
@@ -462,10 +449,13 @@ AINode* ShipAIManager::orderUseRepairPlatform(PhysicalObject* platform, bool que
     return place(std::make_unique<UseRepairPlatformNode>(world, ship, station), Placement::InterruptOnly, queue);
 }
 
-void ShipAIManager::requestPath(PhysicalObject* object)
+void ShipAIManager::requestPath(const Faction* faction)
 {
-    if (object)
-        logMissingOrder(AINodeType::PathCheck);
+    if (!faction || !world)
+        return;
+    if (PhysicalObject* target =
+            world->getTargetChoice().getFriendlyByPriority(ship, faction, ship->getTargetPriorityList()))
+        orderAttack(target, false, false, false);
 }
 
 void ShipAIManager::stopUsingRepairPlatform()
@@ -579,7 +569,8 @@ AINode* ShipAIManager::orderOnOther(PhysicalObject* object, bool flag)
 AINode* ShipAIManager::orderOnShip(PhysicalObject* object, bool flag)
 {
     auto* other = static_cast<Ship*>(object);
-    if (ship->isHostileTo(other) && ship->weapons().hasPrimaryWeapons())
+    // A carrier fights through its hangar, so it attacks even without guns of its own.
+    if (ship->isHostileTo(other) && (ship->weapons().hasPrimaryWeapons() || ship->hasHangar()))
         return orderAttack(other, false, flag, false);
     if (!ship->isHostileTo(other) && ship->isCombatShip() && other->isCombatShip())
         return orderFormation(other, false);

@@ -237,11 +237,6 @@ AINode* TransportShipAIManager::goToForTransport(PhysicalObject* object)
     return interruptWith(createGoToObjectNode(object));
 }
 
-void TransportShipAIManager::setRoute(const Ogre::Vector3&, bool)
-{
-    logMissingOrder(AINodeType::Transport);
-}
-
 void TransportShipAIManager::setRouteEnd(PhysicalObject* object, bool start)
 {
     setEnd(routeA, start ? &TransportRoute::supplier : &TransportRoute::consumer, object);

@@ -33,9 +33,6 @@ public:
     void onCargoEvent(PhysicalObject* object) override;
     // While the AI is active, no route override is set and no route runs: see seekCargoWork.
     void onObjectDocked(PhysicalObject* object) override;
-    // A point cannot be put into a route: both ends are objects and the route holds no position. Logged as an
-    // order this ship does not have; nothing changes.
-    void setRoute(const Ogre::Vector3& position, bool flag);
     // The object becomes an end of both routes: with start, the outward route's supplier and the return route's
     // consumer; otherwise the outward route's consumer and the return route's supplier. Null clears those ends.
     // A route whose end changes loses its running order and starts again with its new ends.

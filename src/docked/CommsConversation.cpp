@@ -197,6 +197,18 @@ void CommsConversation::annoy(int amount, int limit)
         ended = true;
 }
 
+void CommsConversation::reactToTaunt(CommsContact& target)
+{
+    CommsContact* const talking = contact;
+    const int keptAnnoyance = annoyance;
+    const bool keptEnded = ended;
+    contact = &target;
+    decideInsult();
+    contact = talking;
+    annoyance = keptAnnoyance;
+    ended = keptEnded;
+}
+
 bool CommsConversation::decideInsult()
 {
     annoy(services.random(20) + 10, chatLimit);

@@ -51,6 +51,9 @@ public:
     void close();
 
     void sayPlayerLine(DialogType type);
+    // A taunt on the HUD strip: the target reacts as to an insult in the window (standing, hostility, an
+    // attack), outside any conversation, which keeps its own state.
+    void reactToTaunt(CommsContact& target);
     void sayPendingReply();
     // True when the termination line has just been queued (the choices then go off).
     bool showTermination();

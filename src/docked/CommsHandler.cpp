@@ -415,11 +415,15 @@ void CommsHandler::showHudContactLine(PhysicalObject* from, DialogType type)
     getWindow(hudText)->setText(strip.text());
 }
 
-// A taunt at a contact in space does not change the contact here: the HUD strip only shows the line.
-void CommsHandler::showHudPlayerLine(PhysicalObject*, DialogType type)
+// The player's own line; a taunt at a contact in space draws the contact's reaction, as in the window.
+void CommsHandler::showHudPlayerLine(PhysicalObject* to, DialogType type)
 {
     hideWindow(hudPortraitFrame);
-    const PhysicalObject* ship = host.getControlledShip();
+    PhysicalObject* ship = host.getControlledShip();
+    if (type == DialogType::Insult && to) {
+        ObjectCommsContact taunted(*to, ship);
+        talk.reactToTaunt(taunted);
+    }
     strip.show("", ship ? randomLine(type, ship->getFactionIdHash()) : std::string());
 }
 

@@ -33,6 +33,8 @@ const float enterFadeDelaySeconds = 0.25f;
 const float switchRefusedSeconds = 10.0f;
 // How long control stays off after the controlled ship was lost.
 const float lossSeconds = 2.0f;
+// Taking a ship with the camera slows time briefly while the view settles.
+const float takeControlDilationSeconds = 0.5f;
 
 Ship* findControlledShip(const WorldFactory* world)
 {
@@ -122,6 +124,7 @@ void ShipController::createCamera()
     flownShip = std::make_unique<FlownShip>(*ship);
     camera =
         std::make_unique<ShipCam>(shared->getSceneManager(), shipCameraRigName, *this, flownShip.get(), *environment);
+    applyCameraOptions();
 }
 
 void ShipController::bindCamera(bool withCamera)
@@ -166,6 +169,7 @@ void ShipController::updateFlight()
         hud->update(frameTime);
     targetCycle.update(frameTime);
     shipCycle.update(frameTime);
+    speedRamp.update(cruiseSpeed(), frameTime);
     // The turn input of this frame has been read by now: the next frame starts without it.
     if (ship)
         ship->clearTurnedThisFrame();
@@ -522,10 +526,12 @@ void ShipController::takeControl(Ship* newShip, bool withCamera)
     if (crewControlOffOnEnter)
         ship->setAIActive(false);
     bindCamera(withCamera);
-    if (panelState == PanelState::Flight && withCamera)
+    if (panelState == PanelState::Flight && withCamera) {
+        gameState.startTimeDilation(takeControlDilationSeconds, false);
         updateMouseMode();
-    else
+    } else {
         savedHudMode = ShipHud::HudMode::Flight;
+    }
     if (shipSwitch)
         shipSwitch->setControlledShip(ship);
     if (hud)
@@ -535,6 +541,10 @@ void ShipController::takeControl(Ship* newShip, bool withCamera)
     shake = CameraShake{};
     shake.setDisabled(shakeDisabled);
     turretGroup = 4;
+    // The hit and collision sounds follow the ship now flown.
+    for (SoundObject* sound : {hitSound.get(), collisionSound.get()})
+        if (sound)
+            sound->attachToNode(ship->getNode());
 }
 
 void ShipController::releaseControl(bool notify)
@@ -551,6 +561,10 @@ void ShipController::releaseControl(bool notify)
         camera->leaveShipViews();
     if (hud)
         hud->setShip(nullptr);
+    // The ship let go of may be deleted before the next one is taken.
+    for (SoundObject* sound : {hitSound.get(), collisionSound.get()})
+        if (sound)
+            sound->detachFromNode();
     ship->setPlayerControlled(false);
     dropShip();
     gameState.setTarget(nullptr, notify);

@@ -19,15 +19,18 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "data/DialogType.h"
 #include "flight/AimPicker.h"
 #include "flight/CameraShake.h"
 #include "flight/FlightAxes.h"
 #include "flight/ShipCommand.h"
 #include "flight/ShipCycle.h"
 #include "flight/ShipHud.h"
+#include "flight/SpeedRamp.h"
 #include "flight/SpeedSlider.h"
 #include "flight/TargetCycle.h"
 #include "flight/TurretViewControl.h"
@@ -160,6 +163,7 @@ public:
 
     // Camera views and mouse modes (ShipControllerViews.cpp).
     void setCameraCockpitActual();
+    void enterCockpitActualIfFlying();
     void setCameraCockpit();
     void setCameraChase();
     // The flown ship goes through a gate: the camera takes the chase view to watch it go, whoever flies it.
@@ -218,9 +222,10 @@ public:
     // What the ship camera asks of the controller.
     void setShipFlag(bool visible) override { setShipVisible(visible); }
     void refreshCockpitWeapons() override { updateCockpitWeapons(); }
-    void requestSlowMotion() override {}
+    // Time comes back from the switch's slow motion, unless the ship-switch panel holds it.
+    void requestSlowMotion() override;
     void setMouseManeuver() override { setMouseModeManeuver(); }
-    void playShipSwitchMove() override {}
+    void playShipSwitchMove() override;
 
     // World events.
     // True when the loss defeats the player: a critical object; the player's own ship in the main game; the
@@ -250,6 +255,15 @@ public:
     void setFlipMouseVert(bool on) { mouseVerticalSign = on ? -1 : 1; }
     void setFlipMouseRot(bool on) { mouseRotateSign = on ? -1 : 1; }
     void setFlipMouseVertRot(bool on) { mouseRotateVerticalSign = on ? -1 : 1; }
+    // The HUD's floor grid and momentum brackets.
+    void setGridVisible(bool on);
+    void setMomentumGridEnabled(bool on);
+    // The ship camera's zoom step and orbit speed.
+    void setZoomSpeed(float value);
+    void setOrbitSpeed(float value);
+    // The dust streaming past the ship camera, and the sector's particle template it is made from.
+    void setDustEnabled(bool on);
+    void setDustTemplate(const std::string& templateName);
     void setShakeDisabled(bool on) { shake.setDisabled(on); }
     void setCrewControlOffOnEnter(bool on) { crewControlOffOnEnter = on; }
     void setMultiController(bool on) { flightAxes.setMultiController(on); }
@@ -270,6 +284,8 @@ public:
 
 private:
     void createCamera();
+    void enterCockpitActual();
+    void applyCameraOptions();
     // Leaves the HUD's turret or command view for the chase view and its cockpit parts.
     void enterChaseView();
     // The camera follows the ship (made when there was none), which a new flown-ship view describes.
@@ -316,6 +332,9 @@ private:
     void thrustShip(ShipCommand command);
     void engageAfterburner();
     void changeSpeed(ShipCommand command);
+    void insultTarget();
+    void sayToWingmen(DialogType order);
+    std::optional<float> cruiseSpeed() const;
     void selectAdjacentTarget(bool next);
     void selectMarkerTarget();
     void executeSpeedCommand(ShipCommand command);
@@ -379,12 +398,18 @@ private:
     int mouseVerticalSign = 1;
     int mouseRotateVerticalSign = 1;
     int mouseRotateSign = 1;
+    // Camera options kept for the cameras made later (a controller without a ship has none yet).
+    std::optional<float> cameraZoomSpeed;
+    std::optional<float> cameraOrbitSpeed;
+    bool dustEnabled = false;
+    std::string dustTemplate;
     bool crewControlOverride = false;
     bool primaryFiredThisFrame = false;
     bool secondaryFiredThisFrame = false;
     bool sprogMode = false;
     bool maneuveringControl = false;
     MouseLookMode mouseLookMode = MouseLookMode::Cursor;
+    SpeedRamp speedRamp;
     TargetCycle targetCycle;
     ShipCycle shipCycle;
     FlightAxes flightAxes;
@@ -395,4 +420,5 @@ private:
     float markerHoldTimer = 0.0f;
     std::unique_ptr<SoundObject> hitSound;
     std::unique_ptr<SoundObject> collisionSound;
+    std::unique_ptr<SoundObject> shipSwitchMoveSound;
 };

@@ -208,13 +208,22 @@ void ShipController::executeWingmanCommand(ShipCommand command)
         orderRepairShips();
         break;
     case ShipCommand::Insult:
-        // The insult itself is a comms line; without a target there is no one to hear it.
-        if (!getHudTarget())
-            deny();
+        insultTarget();
         break;
     default:
         break;
     }
+}
+
+// The taunt is the player's own comms line at the HUD's target; without a target there is no one to hear it.
+void ShipController::insultTarget()
+{
+    PhysicalObject* target = getHudTarget();
+    if (!target) {
+        deny();
+        return;
+    }
+    gameState.sendComms(target, DialogType::Insult, true, true);
 }
 
 // A click in the turret mouse mode over an armed command-view order belongs to that order.
@@ -327,13 +336,16 @@ void ShipController::thrustShip(ShipCommand command)
     }
 }
 
-// Held speed keys change the target speed by half the cruise speed per second.
 void ShipController::changeSpeed(ShipCommand command)
 {
     if (isPilotBlocked())
         return;
-    const float step = ship->getMaxSpeed() * 0.5f * frameTime;
-    ship->decreaseTargetSpeed(command == ShipCommand::IncreaseSpeed ? step : -step);
+    ship->decreaseTargetSpeed(speedRamp.hold(command == ShipCommand::IncreaseSpeed, cruiseSpeed(), frameTime));
+}
+
+std::optional<float> ShipController::cruiseSpeed() const
+{
+    return ship ? std::optional<float>(ship->getMaxSpeed()) : std::nullopt;
 }
 
 bool ShipController::isFireBlocked() const

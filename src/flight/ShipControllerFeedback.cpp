@@ -83,6 +83,25 @@ void ShipController::playShipSound(std::unique_ptr<SoundObject>& sound, const ch
         sound->play();
 }
 
+void ShipController::requestSlowMotion()
+{
+    constexpr float slowMotionRecoverySeconds = 0.5f;
+    if (!isShipSwitchPanelOpen())
+        gameState.changeTimeDilation(slowMotionRecoverySeconds, false);
+}
+
+// The whoosh of the camera flying between ships, made on the camera's node on first use.
+void ShipController::playShipSwitchMove()
+{
+    GameShell& shell = gameState.getShell();
+    if (!shipSwitchMoveSound && world && camera)
+        shipSwitchMoveSound =
+            createSoundObject(shell.dataLibrary(), shell.soundSystem(), hashString("shipSwitchMove00"),
+                              "shipSwitchMove", world->getShipSceneManager(), camera->getMainNode());
+    if (shipSwitchMoveSound)
+        shipSwitchMoveSound->play();
+}
+
 void ShipController::updateSpeedEffect()
 {
     ScreenEffectManager* effects = gameState.getShell().screenEffects();

@@ -94,6 +94,7 @@ void ShipController::orderWingmenAttackTarget()
         return;
     for (Ship* wingman : wingmen)
         wingman->orderAttackTarget(target, true);
+    sayToWingmen(DialogType::AttackMyTarget);
     showMessage("[colour='FFFF0000']Attack my target...");
 }
 
@@ -105,6 +106,7 @@ void ShipController::orderWingmenHold()
         return;
     for (Ship* wingman : wingmen)
         wingman->orderHoldPosition(wingman->getPosition(), false);
+    sayToWingmen(DialogType::HoldHere);
     showMessage("[colour='FFFF0000']Hold current positions...");
 }
 
@@ -119,6 +121,7 @@ void ShipController::orderWingmenFormUp()
         wingman->cancelOrders();
         wingman->orderFormUp(ship);
     }
+    sayToWingmen(DialogType::FormUp);
     showMessage("[colour='FFFF0000']Form up with me...");
 }
 
@@ -139,6 +142,13 @@ void ShipController::orderRepairShips()
         repairer->cancelOrders();
         repairer->orderRepair(patient, true);
     }
+    sayToWingmen(DialogType::RepairTargetOrMe);
+}
+
+// The player's order goes out on the HUD comms strip, addressed to no one ship.
+void ShipController::sayToWingmen(DialogType order)
+{
+    gameState.sendComms(nullptr, order, true, true);
 }
 
 void ShipController::engageGravityDrive()

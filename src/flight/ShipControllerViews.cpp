@@ -64,12 +64,26 @@ void ShipController::setCameraCockpitActual()
 {
     if (!controlEnabled || !ship || !camera || camera->isCockpitView())
         return;
+    enterCockpitActual();
+    showMessage("Camera mode set to COCKPIT ACTUAL...");
+}
+
+// Back from a cutscene, a flying pilot sits in the cockpit again, even when the cutscene left the camera
+// marked as in the cockpit.
+void ShipController::enterCockpitActualIfFlying()
+{
+    if (!controlEnabled || !ship || !camera)
+        return;
+    enterCockpitActual();
+}
+
+void ShipController::enterCockpitActual()
+{
     leaveHudView();
     camera->enterCockpit();
     if (hud)
         hud->showFlightParts();
     updateMouseMode();
-    showMessage("Camera mode set to COCKPIT ACTUAL...");
 }
 
 void ShipController::setCameraOrbital()

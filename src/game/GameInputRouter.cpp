@@ -402,7 +402,7 @@ void GameInputRouter::executeCommonCommand(int commandId)
             tacticalMode->launchAllFightersFromFocusShip();
         break;
     case CommonCommand::ShipSwitchGui:
-        game.toggleShipSwitchFromPanel();
+        game.toggleShipSwitch();
         break;
     case CommonCommand::ObjectiveGui:
         game.toggleMissionScreen();

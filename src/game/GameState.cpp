@@ -111,10 +111,12 @@ void GameState::enter()
 
 void GameState::takeInterfaceCuesAndMusic()
 {
-    if (!shell.interfaceCues())
-        shell.keepInterfaceCues(new InterfaceSoundCues(gameSceneManager, shell.dataLibrary(), shell.soundSystem()));
-    if (InterfaceSoundCues* cues = shell.interfaceCues())
-        cues->playNewGame();
+    InterfaceSoundCues* cues = shell.interfaceCues();
+    if (!cues)
+        cues = new InterfaceSoundCues(gameSceneManager, shell.dataLibrary(), shell.soundSystem());
+    // Kept again when the menus made them, so the camera environment hears of them too.
+    shell.keepInterfaceCues(cues);
+    cues->playNewGame();
     if (MusicManager* music = shell.music())
         music->setSceneManager(gameSceneManager, false);
     else
@@ -385,7 +387,8 @@ void GameState::ensureShipController(bool launch)
     ensurePanel();
     if (panel)
         panel->setShipController(shipController.get());
-    applyOptions();
+    applyShipControllerOptions();
+    giveCameraTheSectorDust();
 }
 
 void GameState::ensureAbilities()
@@ -706,69 +709,6 @@ void GameState::requestPop()
 }
 
 // ---- Settings and control mapping --------------------------------------------------------------
-
-void GameState::applyOptions()
-{
-    refreshMouseSpeed();
-    applyWorldSettings();
-    applyShipControllerOptions();
-}
-
-void GameState::applyFov()
-{
-    if (shipController)
-        shipController->applyFieldOfView();
-    if (tactical)
-        tactical->resetCameras();
-}
-
-void GameState::applyShipControllerOptions()
-{
-    const Options* options = shell.options();
-    if (!shipController || !options)
-        return;
-    shipController->setShakeDisabled(!options->bShipModeCamShake);
-    shipController->setCrewControlOffOnEnter(options->bCrewControlOffOnEnter);
-    shipController->setCrewControlOverride(options->bCrewControlOverride);
-    shipController->setMouseLookToManeuver(options->bMouseLookToManeuver);
-    shipController->setMultiController(options->bEnableMultiController);
-    shipController->setJoystickEnabled(!options->bDisableJoystick);
-    shipController->setJoystickAxisBinding(FlightAxes::Axis::Pitch, options->pitchAxis, options->pitchAxisDeviceID);
-    shipController->setJoystickAxisBinding(FlightAxes::Axis::Yaw, options->yawAxis, options->yawAxisDeviceID);
-    shipController->setJoystickAxisBinding(FlightAxes::Axis::Roll, options->rollAxis, options->rollAxisDeviceID);
-    shipController->setSpeedSlider(options->speedSliderIndex, options->speedSliderDeviceID,
-                                   options->bDisableSpeedSlider);
-    shipController->setJoystickSteering(options->joystickDeadZone, options->bFlipJoystickVertical,
-                                        options->bFlipJoystickRoll);
-}
-
-void GameState::shakeCamera()
-{
-    if (shipController)
-        shipController->onNearbyExplosion();
-}
-
-void GameState::applyWorldSettings()
-{
-    Options* options = shell.options();
-    if (!world || !options)
-        return;
-    world->setExplosionVolume(options->particlesCount);
-    world->setBareBones(options->bBareBones);
-    world->setShipRibbonTrails(options->bShipRibbonTrails);
-}
-
-void GameState::refreshMouseSpeed()
-{
-    if (Options* options = shell.options())
-        mouseFactor = options->mouseSpeedMultiplier;
-}
-
-void GameState::setGamma(float value)
-{
-    if (ScreenEffectManager* effects = shell.screenEffects())
-        effects->setGamma(value);
-}
 
 void GameState::closeOptions()
 {

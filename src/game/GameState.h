@@ -172,6 +172,7 @@ public:
     void enterShipMode(bool fadeIn, bool keepTacticalView) override;
     void enterTactical(bool fadeIn) override;
     void toggleShipSwitchFromPanel() override;
+    void toggleShipSwitch();
     // The ability bar's ship (the command ship) becomes the flown ship in ship mode, the tactical focus in
     // tactical mode; nothing without one.
     void switchToCommandShip();
@@ -443,8 +444,23 @@ public:
     bool isWorldSoundOn() const;
     // The explosion pool limit and the bare-bones look, from the settings.
     void applyWorldSettings();
-    // The flight options of the ship controller: crew control on entering, joystick and flight axes.
+    // Every flight option of the ship controller: crew control, HUD grids, mouse, camera, joystick, dust.
     void applyShipControllerOptions();
+    // The screen effects of each mode, by the settings: the looks (style, ambient occlusion, glow), the docked
+    // set (the looks and gamma), the ship set (the looks, speed effect, hit distortion, gamma, camera shake),
+    // the tactical sets (entry; the whole view, rendered at once), and the switches-off on the way to the
+    // strategic map and back into space.
+    void applyLookEffects();
+    void applyScreenEffectSettings();
+    void applyScreenEffectsForMode();
+    void renderTransitionFrame();
+    void applyTacticalEntryEffects();
+    void applyOverworldScreenEffects();
+    void applySpaceScreenEffects();
+    void reapplyLookAfterSectorChange();
+    void toggleShipSwitchPanelByMode();
+    // The ship camera's dust takes the sector's particle template.
+    void giveCameraTheSectorDust();
     void deleteShipController();
     void deleteSpaceObjects();
     void deleteGameObjects();

@@ -215,6 +215,10 @@ void GameState::enterCutsceneMode()
     }
     if (InterfaceSoundCues* cues = shell.interfaceCues())
         cues->setEventCuesMuted(true);
+    // The cutscene shows the ship look, but no rush of speed.
+    applyScreenEffectsForMode();
+    if (ScreenEffectManager* effects = shell.screenEffects())
+        effects->disableSpeed();
     shell.setGuiSheet(GuiSheet::Cutscene);
     shell.hideMouseCursor();
     // With the strategic map about, space is lit for the map's view: the cutscene camera brings its own light.
@@ -237,10 +241,17 @@ void GameState::leaveCutsceneMode()
         onPlayerDefeated(nullptr);
         return;
     }
+    if (shipController)
+        shipController->enterCockpitActualIfFlying();
     leaveMenuState();
 }
 
-void GameState::onCutsceneFragmentStarted() {}
+// A cut to a new shot leaves the dust where the camera was: it starts again around the camera.
+void GameState::onCutsceneFragmentStarted()
+{
+    if (world)
+        world->getWorldServices().resetDustClouds();
+}
 
 void GameState::playScreenFade(FadeMode fade)
 {

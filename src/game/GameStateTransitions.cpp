@@ -78,6 +78,7 @@ bool GameState::canLeaveSpace(bool quiet)
 
 void GameState::leaveSpace()
 {
+    applyOverworldScreenEffects();
     if (overworld)
         overworld->showMap();
     deleteSpaceObjects();
@@ -88,6 +89,8 @@ void GameState::launchFromOverworld(bool launch)
 {
     if (mode != GameMode::Overworld)
         return;
+    // The map's slowed time stays with the map: space starts at full speed, without the recovery's cues.
+    timeDilation.setEngaged(false);
     buildSpaceFromOverworld(launch);
 }
 
@@ -115,6 +118,8 @@ void GameState::buildSpaceFromOverworld(bool launch)
         world->getPreloads().flushPreloadedEffects();
     }
     enterShipMode(launch, false);
+    applySpaceScreenEffects();
+    applyScreenEffectsForMode();
     if (gameSceneManager)
         gameSceneManager->setAmbientLight(
             Ogre::ColourValue(leaveSpaceAmbient, leaveSpaceAmbient, leaveSpaceAmbient, 1.0f));
@@ -122,6 +127,9 @@ void GameState::buildSpaceFromOverworld(bool launch)
 
 void GameState::giveTacticalItsShipAndResearch()
 {
+    // The unified panel shows its command icon from the first frame in space when the flown ship commands.
+    if (panel && shipController)
+        panel->setCurrentShip(shipController->getShip());
     if (!tactical)
         return;
     tactical->setResearchManager(research.get());
@@ -136,6 +144,7 @@ void GameState::dock()
     if (docked)
         docked->beginDocking();
     mode = GameMode::Docked;
+    applyScreenEffectSettings();
 }
 
 void GameState::undock()
@@ -159,6 +168,7 @@ void GameState::enterShipMode(bool fadeIn, bool keepTacticalView)
     if (previous == GameMode::Tactical && tactical) {
         tacticalShipView = !tactical->isOwnSceneMode();
         tactical->exit();
+        applySpaceScreenEffects();
     }
     worldPaused = false;
     if (gameSceneManager)
@@ -173,6 +183,8 @@ void GameState::enterShipMode(bool fadeIn, bool keepTacticalView)
     if (previous == GameMode::Tactical)
         shipController->enterShipMode(fadeIn && !tacticalShipView, tactical ? tactical->getCamera() : nullptr,
                                       keepTacticalView);
+    if (previous == GameMode::Tactical)
+        applyScreenEffectsForMode();
     followWithDust(shipController->getCamera());
 }
 
@@ -203,11 +215,29 @@ void GameState::enterTactical(bool fadeIn)
         shipController->leaveShipMode(ownScene);
     followWithDust(nullptr);
     mode = GameMode::Tactical;
-    if (tactical)
-        tactical->enter(shipCamera, fadeIn);
+    if (!tactical)
+        return;
+    applyTacticalEntryEffects();
+    tactical->enter(shipCamera, fadeIn);
+    renderTransitionFrame();
 }
 
+// The player's command: only where the strategic map allows ship changes and a panel exists.
+void GameState::toggleShipSwitch()
+{
+    if (!isShipChangePermitted() || !shipSwitch)
+        return;
+    toggleShipSwitchPanelByMode();
+}
+
+// The click on the panel's own button that closes it must not reach the view below.
 void GameState::toggleShipSwitchFromPanel()
+{
+    ignoreNextMouseRelease = true;
+    toggleShipSwitchPanelByMode();
+}
+
+void GameState::toggleShipSwitchPanelByMode()
 {
     if (mode == GameMode::Ship && shipController)
         shipController->toggleShipSwitchPanel();
@@ -281,6 +311,7 @@ void GameState::runMapChange()
     shell.advanceLoadingBar(0.4f);
     if (!finishSectorChange(loaded))
         return;
+    reapplyLookAfterSectorChange();
     // The new sector's sounds are heard from the ship camera.
     if (shipController && shipController->getCamera())
         shipController->getCamera()->attachSoundListener();
@@ -317,6 +348,7 @@ void GameState::runGateTravel()
         world->getGateTravel().placeArrivals(entryName);
     if (!finishSectorChange(loaded))
         return;
+    reapplyLookAfterSectorChange();
     if (tactical)
         tactical->setShipActiveUpgradeHandler(abilities ? &abilities->bar() : nullptr);
     if (abilities && shipController) {
@@ -327,6 +359,13 @@ void GameState::runGateTravel()
         missions->startPendingMission();
     else
         fadeInToShipMode();
+}
+
+// The change switched every effect off: the looks come back, and the ship set with them.
+void GameState::reapplyLookAfterSectorChange()
+{
+    applyLookEffects();
+    applyScreenEffectsForMode();
 }
 
 // Ship mode starts once the screen has faded in from black.
@@ -418,6 +457,8 @@ void GameState::startSimulator(int source, const std::string& scenario, const st
         world->getPreloads().flushPreloadedEffects();
     }
     enterShipMode(true, false);
+    applySpaceScreenEffects();
+    applyScreenEffectsForMode();
     if (gameSceneManager)
         gameSceneManager->setAmbientLight(
             Ogre::ColourValue(simulatorAmbient, simulatorAmbient, simulatorAmbient, 1.0f));
@@ -442,6 +483,7 @@ void GameState::endSimulator()
     if (docked)
         docked->enter();
     mode = GameMode::Docked;
+    applyScreenEffectSettings();
 }
 
 void GameState::onPlayerDefeated(PhysicalObject* object)

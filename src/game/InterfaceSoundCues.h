@@ -13,6 +13,7 @@
 #include <string>
 
 #include "frontend/InterfaceCue.h"
+#include "view/CameraMoveSound.h"
 
 namespace Ogre {
 class SceneManager;
@@ -23,7 +24,7 @@ class SoundManager;
 class DataLibrary;
 class SoundObject;
 
-class InterfaceSoundCues : public InterfaceCuePlayer
+class InterfaceSoundCues : public InterfaceCuePlayer, public CameraMoveSound
 {
 public:
     using Cue = InterfaceCue;
@@ -103,6 +104,9 @@ public:
     void fadeOutHangarAmbient() { fadeOut(Cue::HangarAmbient, 0.5f); }
     void fadeOutTacticalAmbient() { fadeOut(Cue::TacticalAmbient, 0.5f); }
     void fadeOutCamMove() { fadeOut(Cue::CamMove, 0.2f); }
+    // The map cameras' movement sound.
+    void start() override { playCamMove(); }
+    void fadeOut() override { fadeOutCamMove(); }
     void fadeOutTextSounds();
     void fadeOutTimeResume() { fadeOut(Cue::TimeResume, 0.5f); }
     void fadeOutTimeSlow() { fadeOut(Cue::TimeSlow, 0.5f); }

@@ -137,6 +137,7 @@ void SoundObject::detachFromNode()
         if (sound->isAttached())
             sound->detachFromParent();
     }
+    node = nullptr;
 }
 
 void SoundObject::switchToRandomFile()

@@ -42,7 +42,8 @@ public:
 
     // Moves the sounds to the node (stopping them); sounds made later are attached on creation.
     void attachToNode(Ogre::SceneNode* newNode);
-    // Stops the sounds and takes them off their node; the node stays remembered.
+    // Stops the sounds and takes them off their node, which is forgotten (it may go before the next attach):
+    // until then the sounds follow no node.
     void detachFromNode();
     virtual void play() {}
     virtual void stop();

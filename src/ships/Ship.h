@@ -370,11 +370,10 @@ public:
     // without hearing of each other.
     void releaseForTeardown();
     void setHoldPosition(const Ogre::Vector3& position);
-    // Nothing for no object.
-    void requestPath(PhysicalObject* object);
+    // The AI attacks an object of the faction; nothing for no faction.
+    void requestPath(const Faction* faction);
     void stopUsingRepairPlatform();
-    // A transport's route ends (a point, then an object); other ships have no route and ignore them.
-    void setTransportRoute(const Ogre::Vector3& position, bool flag);
+    // A transport's route end; other ships have no route and ignore it.
     void setTransportRouteEnd(PhysicalObject* object, bool flag);
     void makeWayFor(PhysicalObject* object);
     // Changing sides drops the current order, every turret target and all orders, enemies and guards first.

@@ -247,21 +247,15 @@ void Ship::setHoldPosition(const Ogre::Vector3& position)
     aiManager->setHoldPosition(position);
 }
 
-void Ship::requestPath(PhysicalObject* object)
+void Ship::requestPath(const Faction* faction)
 {
-    if (object)
-        aiManager->requestPath(object);
+    if (faction)
+        aiManager->requestPath(faction);
 }
 
 void Ship::stopUsingRepairPlatform()
 {
     aiManager->stopUsingRepairPlatform();
-}
-
-void Ship::setTransportRoute(const Ogre::Vector3& position, bool flag)
-{
-    if (TransportShipAIManager* transport = getTransportAIManager())
-        transport->setRoute(position, flag);
 }
 
 void Ship::setTransportRouteEnd(PhysicalObject* object, bool flag)

@@ -12,6 +12,7 @@
 #include "framework/Random.h"
 #include "objects/DockingCollisionObject.h"
 #include "ships/Ship.h"
+#include "ships/ShipDocks.h"
 #include "stations/DockedShipLauncher.h"
 #include "stations/Hangar.h"
 #include "stations/ShipLauncher.h"
@@ -615,6 +616,12 @@ void AsteroidBase::undock(PhysicalObject* object)
 {
     if (!object || object->getObjectType() != ObjectType::Ship)
         return;
+    // The base's own craft go back into its bay, an ore drone handing over its load first; absorbing them
+    // would lose the ore and leave the bay short of a craft for good.
+    if (Ship* craft = ownCraft(object)) {
+        takeBackCraft(*craft);
+        return;
+    }
     auto* ship = static_cast<Ship*>(object);
     if (ship->getFactionIdHash() == getFactionIdHash())
         base.addCrew(ship->getCrew());
@@ -625,6 +632,17 @@ void AsteroidBase::undock(PhysicalObject* object)
     if (world)
         world->getOverworldRelays().reportStationEvent(ship, this);
     ship->setFinished();
+}
+
+void AsteroidBase::takeBackCraft(Ship& craft)
+{
+    const int ore = craft.getOreLoad();
+    if (craft.isCarryingOre()) {
+        // The rocks are used up here: left floating they could be mined and delivered a second time.
+        craft.getDocks().destroyCarriedOreRocks(true);
+        base.addResourceByType(Base::Ore, ore);
+    }
+    hangar->dockCraft(&craft);
 }
 
 Ogre::Vector3 AsteroidBase::entryPointFor(float length) const

@@ -232,6 +232,7 @@ private:
     void restockShipyard();
     // A bay craft of this base that is still out, or null.
     Ship* ownCraft(const PhysicalObject* object) const;
+    void takeBackCraft(Ship& craft);
     // The docking arms' point moved out by 1.25 lengths.
     Ogre::Vector3 entryPointFor(float length) const;
     void eraseFromGroups(const PhysicalObject* object);

@@ -190,7 +190,7 @@ void Hangar::update(float dt)
     }
     if (launching)
         launchStep();
-    else
+    else if (!owner || !owner->isUntargetable())
         startLaunch();
 }
 

@@ -6,6 +6,7 @@
 namespace Ogre {
 class Viewport;
 }
+class CameraMoveSound;
 namespace platform {
 class ParticleSystemManager;
 class SoundListener;
@@ -27,4 +28,6 @@ public:
     // The 3D sound listener, or null while no sound driver runs.
     virtual platform::SoundListener* soundListener() const = 0;
     virtual platform::ParticleSystemManager& particles() const = 0;
+    // The held sound of a moving map camera; null where the program has no interface cues.
+    virtual CameraMoveSound* moveSound() const = 0;
 };

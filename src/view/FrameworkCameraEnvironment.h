@@ -21,8 +21,12 @@ public:
     Ogre::Viewport* mainViewport() const override;
     platform::SoundListener* soundListener() const override;
     platform::ParticleSystemManager& particles() const override;
+    CameraMoveSound* moveSound() const override { return cameraMoveSound; }
+    // The interface cues that play the map cameras' movement sound, once the program has them.
+    void setMoveSound(CameraMoveSound* sound) { cameraMoveSound = sound; }
 
 private:
     OgreFramework& framework;
     platform::SoundManager& sound;
+    CameraMoveSound* cameraMoveSound = nullptr;
 };

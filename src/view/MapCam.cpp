@@ -27,7 +27,7 @@ bool atScreenEdge(float x, float y)
 } // namespace
 
 MapCam::MapCam(Ogre::SceneManager* sceneManager, const std::string& name, const CameraEnvironment& environment)
-    : OmniCam(sceneManager, name, environment)
+    : OmniCam(sceneManager, name, environment), moveSound(environment.moveSound())
 {
     mainNode->setInheritOrientation(false);
     if (!meshExists("tacticalReference.mesh"))

@@ -40,7 +40,6 @@ public:
     void hideFrameOfReference();
     void resetPointer();
     void setMoveSoundMuted(bool muted) { moveSoundMuted = muted; }
-    void setMoveSound(CameraMoveSound* sound) { moveSound = sound; }
     void freeMove();
     // Orbits a new node with follow; the node already orbited sends the camera to map mode.
     void orbitOrMap(Ogre::SceneNode* node);

@@ -83,6 +83,32 @@ TEST_F(MovementNodeTest, EachShipGetsTheTurnerOfItsClass)
     }
 }
 
+// A turn order picks its turner by size class alone: 0, 2, 3 and 4 plain, 8 and 10 frigate, every other
+// capital, so a fighter drone (1) turns as a capital ship and a transport (10) as a frigate.
+TEST_F(MovementNodeTest, ATurnOrderGetsTheTurnerOfTheShipsSizeClass)
+{
+    const struct
+    {
+        const char* id;
+        int sizeClass;
+        const char* kind;
+    } cases[] = {
+        {"hornet", 2, "plain"},           {"bastion01", 8, "frigate"}, {"colossus01", 15, "capital"},
+        {"fighterDrone01", 1, "capital"}, {"hauler01", 10, "frigate"},
+    };
+    int index = 0;
+    for (const auto& c : cases) {
+        Ship* ship = aiShip(c.id, "order turner " + std::to_string(index++), "pirates");
+        ASSERT_EQ(ship->getSizeClass(), c.sizeClass) << c.id;
+        AINode* node = ship->getAIManager()->orderTurnToPosition(Ogre::Vector3(0, 0, -500), true, false, false);
+        ASSERT_NE(node, nullptr) << c.id;
+        const char* kind = dynamic_cast<CapitalTurnToPositionNode*>(node)   ? "capital"
+                           : dynamic_cast<FrigateTurnToPositionNode*>(node) ? "frigate"
+                                                                            : "plain";
+        EXPECT_STREQ(kind, c.kind) << c.id;
+    }
+}
+
 TEST_F(MovementNodeTest, BigShipsStrafeVerticallyInsteadOfPitchingSteeply)
 {
     const struct

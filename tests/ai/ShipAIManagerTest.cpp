@@ -6,15 +6,16 @@
 #include "ai/FormationNode.h"
 #include "ai/HoldPositionNode.h"
 #include "ai/TurnToPositionNode.h"
+#include "data/Hangar_LibraryObject.h"
 #include "data/Station_LibraryObject.h"
 #include "objects/Asteroid.h"
 #include "objects/CargoPod.h"
 #include "objects/Gate.h"
+#include "ships/ShipWeapons.h"
 #include "stations/AsteroidBase.h"
 #include "stations/Station.h"
+#include "support/ScopedDefinition.h"
 #include "support/XmlRecord.h"
-
-#include <OgreLogManager.h>
 
 namespace {
 
@@ -235,39 +236,30 @@ TEST_F(ShipAIManagerTest, OrderOnObjectDispatchesByKindAndSkipsObjectsAlreadyOrd
     EXPECT_EQ(formUp->getType(), AINodeType::FormationFollow) << "two combat ships of one side form up";
 }
 
-// The log lines that name an order type without behaviour.
-class MissingOrderLines : public Ogre::LogListener
+// A ship without guns of its own treats a hostile ship as an enemy when it carries a hangar, even one that
+// launches on the secondary trigger (an attack, which a bay without a primary launch cannot fly); a ship with
+// neither follows it.
+TEST_F(ShipAIManagerTest, AnUnarmedCarrierNeverTrailsAHostileShip)
 {
-public:
-    MissingOrderLines() { Ogre::LogManager::getSingleton().getDefaultLog()->addListener(this); }
-    ~MissingOrderLines() override { Ogre::LogManager::getSingleton().getDefaultLog()->removeListener(this); }
-    MissingOrderLines(const MissingOrderLines&) = delete;
-    MissingOrderLines& operator=(const MissingOrderLines&) = delete;
-    void messageLogged(const Ogre::String& message, Ogre::LogMessageLevel, bool, const Ogre::String&, bool&) override
-    {
-        if (message.find("has no behaviour yet") != std::string::npos)
-            lines.push_back(message);
-    }
-    std::vector<std::string> lines;
-};
-
-// Each order type without behaviour is named once in the log, however often it is asked for. The memory of what
-// was logged lasts the process; CTest runs every test in a process of its own.
-TEST_F(ShipAIManagerTest, OrdersWithoutBehaviourYetPlaceNothing)
-{
-    Ship* other = aiShip("hornet", "Other", "pirates", Ogre::Vector3(0, 0, -300));
-    MissingOrderLines log;
-    for (int round = 0; round < 2; ++round)
-        manager->requestPath(other);
-    EXPECT_FALSE(manager->hasOrders());
-    auto line = [](AINodeType type) {
-        return "AI: order type " + std::to_string(static_cast<int>(type)) +
-               " has no behaviour yet; such orders are left out";
-    };
-    const std::vector<std::string> expected = {
-        line(AINodeType::PathCheck),
-    };
-    EXPECT_EQ(log.lines, expected);
+    Ship* enemy = aiShip("hornet", "Enemy", "player", Ogre::Vector3(0, 0, -900));
+    ScopedDefinition<Hangar_LibraryObject> bay(library().getHangar(hashString("droneBay01")));
+    bay->bPrimary = false;
+    definitions.push_back(makeRecord<Ship_LibraryObject>(
+        R"(<objectType attr1="ship"/><objectID attr1="bareCarrier"/><meshName attr1="shipBox.mesh"/>)"
+        R"(<health attr1="3000"/><shipClass attr1="carrier"/><hangarID attr1="droneBay01"/>)"));
+    Ship* carrier = file(new Ship(world.get(), "Ark", "Ark", definitions.back().get(), false,
+                                  Ogre::Quaternion::IDENTITY, Ogre::Vector3(300, 0, 0), hashString("pirates")));
+    Ship* hauler = aiShip("hauler01", "Hauler", "pirates", Ogre::Vector3(-300, 0, 0));
+    ASSERT_FALSE(carrier->weapons().hasPrimaryWeapons());
+    ASSERT_TRUE(carrier->hasHangar());
+    ASSERT_FALSE(hauler->weapons().hasPrimaryWeapons());
+    const AINode* carrierOrder = carrier->getAIManager()->orderOnObject(enemy, false, false);
+    EXPECT_TRUE(!carrierOrder || carrierOrder->getType() != AINodeType::Follow);
+    const AINode* haulerOrder = hauler->getAIManager()->orderOnObject(enemy, false, false);
+    ASSERT_NE(haulerOrder, nullptr);
+    EXPECT_EQ(haulerOrder->getType(), AINodeType::Follow);
+    for (Ship* each : {carrier, hauler})
+        each->getAIManager()->clearOrders(false);
 }
 
 // A pick-up order on a pod, standing in for the pick-up behaviour.

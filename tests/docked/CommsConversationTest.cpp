@@ -191,3 +191,22 @@ TEST_F(CommsConversationTest, AMissingDefinitionGivesNoLineAndLeavesTheReplyPend
 }
 
 } // namespace
+
+// A taunt on the HUD strip: the target reacts as to an insult (a military contact loses standing, and one that
+// does not let it pass turns on the player), while the conversation in the window keeps its contact, its
+// annoyance and its course.
+TEST_F(CommsConversationTest, ATauntOnTheHudDrawsTheTargetsReactionAndLeavesTheConversationAlone)
+{
+    open();
+    talk.sayPlayerLine(DialogType::Compliment);
+    typeOut();
+    const int annoyance = talk.getAnnoyance();
+    FakeCommsContact taunted;
+    taunted.contactFacts.factionType = FactionType::Military;
+    draw = 99; // above the 70 that a contact lets pass
+    talk.reactToTaunt(taunted);
+    EXPECT_EQ(taunted.log, (std::vector<std::string>{"score -1", "turns hostile"}));
+    EXPECT_EQ(talk.getContact(), &contact);
+    EXPECT_EQ(talk.getAnnoyance(), annoyance);
+    EXPECT_FALSE(talk.isEnded());
+}

@@ -135,17 +135,29 @@ TEST_F(ShipOrders, SpeedCommandsSetTheTargetSpeedAndSaySo)
     EXPECT_FLOAT_EQ(player->getTargetSpeed(), 0.0f);
 }
 
-// Held, the speed keys change the target speed by half the cruise speed per second of frame time.
-TEST_F(ShipOrders, HeldSpeedKeysRampByHalfTheCruiseSpeedPerSecond)
+// Held, a speed key changes the target speed by half the cruise speed a second, half as much again after
+// every further second of the hold, up to 100 a second; let go for a quarter second, it starts over. The other
+// key starts over at once.
+TEST_F(ShipOrders, HeldSpeedKeysRampUpEverySecondAndStartOverOnRelease)
 {
     player->setMaxSpeed(100.0f);
     player->setTargetSpeed(0.0f);
-    controller->update(0.25f);
-    controller->runHeldFlightCommands({ShipCommand::IncreaseSpeed});
-    EXPECT_FLOAT_EQ(player->getTargetSpeed(), -12.5f) << "a quarter second at 50 per second, forward";
-    controller->runHeldFlightCommands({ShipCommand::DecreaseSpeed});
-    controller->runHeldFlightCommands({ShipCommand::DecreaseSpeed});
-    EXPECT_FLOAT_EQ(player->getTargetSpeed(), 12.5f);
+    const auto heldFrame = [&](ShipCommand key) {
+        const float before = player->getTargetSpeed();
+        controller->update(0.25f);
+        controller->runHeldFlightCommands({key});
+        return before - player->getTargetSpeed();
+    };
+    // Forward is negative: increase lowers the target speed by the step times the frame.
+    const float expected[] = {12.5f, 12.5f, 12.5f, 12.5f, 18.75f, 18.75f, 18.75f, 18.75f, 25.0f, 25.0f};
+    for (float change : expected)
+        EXPECT_FLOAT_EQ(heldFrame(ShipCommand::IncreaseSpeed), change);
+
+    controller->update(0.3f); // released for longer than a quarter second
+    EXPECT_FLOAT_EQ(heldFrame(ShipCommand::IncreaseSpeed), 12.5f);
+    for (int frame = 0; frame < 4; ++frame)
+        heldFrame(ShipCommand::IncreaseSpeed);
+    EXPECT_FLOAT_EQ(heldFrame(ShipCommand::DecreaseSpeed), -12.5f) << "the other key starts from the first step";
 }
 
 TEST_F(ShipOrders, WingmenHoldAndFormUpWithoutTheControlledShip)
@@ -159,6 +171,28 @@ TEST_F(ShipOrders, WingmenHoldAndFormUpWithoutTheControlledShip)
     EXPECT_EQ(guiLine(), "[colour='FFFF0000']Form up with me...");
     EXPECT_TRUE(wingman->isInFormationWith(player));
     EXPECT_NE(crewOrderOf(wingman), crewHoldOrder);
+}
+
+// The player's wingman orders and the taunt at the HUD's target are the player's own lines on the comms strip;
+// a taunt without a target goes to no one.
+TEST_F(ShipOrders, ThePlayersOrdersAndTauntGoOutOnTheCommsStrip)
+{
+    const auto strip = [this] {
+        EventLog lines;
+        for (const std::string& entry : events)
+            if (entry.rfind("comms: hud ", 0) == 0)
+                lines.push_back(entry);
+        return lines;
+    };
+    events.clear();
+    controller->executeCommand(static_cast<int>(ShipCommand::Insult));
+    controller->executeCommand(static_cast<int>(ShipCommand::HoldHere));
+    controller->executeCommand(static_cast<int>(ShipCommand::FormUp));
+    press(OIS::KC_T);
+    controller->executeCommand(static_cast<int>(ShipCommand::AttackMyTarget));
+    controller->executeCommand(static_cast<int>(ShipCommand::Insult));
+    EXPECT_EQ(strip(), (EventLog{"comms: hud 45 from player", "comms: hud 46 from player", "comms: hud 44 from player",
+                                 "comms: hud 9 from player"}));
 }
 
 TEST_F(ShipOrders, WingmanOrdersWithNobodyToOrder)

@@ -18,36 +18,12 @@
 #include "world/WorldServices.h"
 #include "world/physics/SpacePhysics.h"
 
-#include <OgreLogManager.h>
-
 #include <functional>
 
 namespace {
 
 class ShipOrdersTest : public CombatWorld
 {};
-
-// Counts the log lines that hold a text while it is listening.
-class OrderLogCounter : public Ogre::LogListener
-{
-public:
-    explicit OrderLogCounter(std::string text) : text(std::move(text))
-    {
-        Ogre::LogManager::getSingleton().getDefaultLog()->addListener(this);
-    }
-    ~OrderLogCounter() override { Ogre::LogManager::getSingleton().getDefaultLog()->removeListener(this); }
-    OrderLogCounter(const OrderLogCounter&) = delete;
-    OrderLogCounter& operator=(const OrderLogCounter&) = delete;
-    void messageLogged(const Ogre::String& message, Ogre::LogMessageLevel, bool, const Ogre::String&, bool&) override
-    {
-        if (message.find(text) != std::string::npos)
-            ++count;
-    }
-    int count = 0;
-
-private:
-    std::string text;
-};
 
 DockRecord emptyOreDockAllowing(const std::vector<std::string>& ids)
 {
@@ -343,30 +319,21 @@ TEST_F(ShipOrdersTest, TheAllowedAsteroidOrderPicksTheNearestOfTheLastEmptyOreDo
     }
 }
 
-// Routes, path requests and the repair platform have no behaviour yet: the orders stay as they were, and each
-// kind is written to the log at most once however often it is asked for.
-TEST_F(ShipOrdersTest, OrdersWithoutBehaviourChangeNothingAndAreLoggedAtMostOnce)
+// A path request sends the ship after an object of the named faction; a route end or a repair-platform stop
+// leaves a ship that is no transport and uses no platform as it was.
+TEST_F(ShipOrdersTest, APathRequestAttacksTheFactionAndRouteEndsLeaveOtherShipsAlone)
 {
-    Ship* transport = addShip("hauler01", "Hauler", "player");
-    Ship* frigate = addShip("bastion01", "Frigate", "player", Ogre::Vector3(0, 0, 300));
-    OrderLogCounter routes("order type 27 ");
-    OrderLogCounter paths("order type 37 ");
-    for (Ship* ship : {transport, frigate}) {
-        ship->orderHoldPosition(Ogre::Vector3(0, 0, -100), false);
-        ship->getAIManager()->update(1.0f / 60);
-        for (int i = 0; i < 3; ++i) {
-            ship->setTransportRoute(Ogre::Vector3(0, 0, -500), true);
-            ship->setTransportRouteEnd(frigate, true);
-            ship->requestPath(transport);
-            ship->requestPath(nullptr);
-            ship->stopUsingRepairPlatform();
-        }
-        EXPECT_TRUE(ship->isAIActive()) << ship->getName();
-        EXPECT_EQ(ship->getCurrentOrderType(), static_cast<int>(AINodeType::HoldPosition)) << ship->getName();
-        EXPECT_TRUE(ship->getAIManager()->isIdleAfterCurrent()) << ship->getName();
-    }
-    EXPECT_LE(routes.count, 1);
-    EXPECT_LE(paths.count, 1);
+    Ship* frigate = addShip("bastion01", "Frigate", "player");
+    Ship* pirate = addShip("hornet", "Pirate", "pirates", Ogre::Vector3(0, 0, -900));
+    frigate->orderHoldPosition(Ogre::Vector3(0, 0, -100), false);
+    frigate->getAIManager()->update(1.0f / 60);
+    frigate->requestPath(nullptr);
+    frigate->setTransportRouteEnd(pirate, true);
+    frigate->stopUsingRepairPlatform();
+    EXPECT_EQ(frigate->getCurrentOrderType(), static_cast<int>(AINodeType::HoldPosition));
+
+    frigate->requestPath(pirate->getFaction());
+    EXPECT_TRUE(frigate->getAIManager()->hasOrder(pirate, AINodeType::Attack));
 }
 
 TEST_F(ShipOrdersTest, ChangingSidesDropsEveryOrderAndTurretTargetFirst)

@@ -16,8 +16,11 @@ public:
         return platform::ParticleSystemManager::getSingleton();
     }
 
+    CameraMoveSound* moveSound() const override { return move; }
+
     float aspect = 1.6f;
     float fieldOfView = 120.0f;
     Ogre::Viewport* viewport = nullptr;
     platform::SoundListener* listener = nullptr;
+    CameraMoveSound* move = nullptr;
 };

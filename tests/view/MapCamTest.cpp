@@ -36,7 +36,15 @@ protected:
         rig.update(dt);
     }
 
-    MapCam rig{scene(), cameraName, environment};
+    // The environment hands every map camera its movement sound.
+    const CameraEnvironment& heardBy(CameraMoveSound& heard)
+    {
+        environment.move = &heard;
+        return environment;
+    }
+
+    RecordingMoveSound sound;
+    MapCam rig{scene(), cameraName, heardBy(sound)};
 };
 
 TEST_F(MapCamTest, KeepsItsViewUnturnedByItsParent)
@@ -92,8 +100,6 @@ TEST_F(MapCamTest, WheelAgainstTheZoomBrakesToHalfSpeed)
 
 TEST_F(MapCamTest, MovementSoundFadesATenthOfASecondAfterTheMovement)
 {
-    RecordingMoveSound sound;
-    rig.setMoveSound(&sound);
     mapView();
     frame(0.001f, 0.5f, 0, 0.05f);
     EXPECT_EQ(sound.starts, 1);
@@ -117,8 +123,6 @@ TEST_F(MapCamTest, MovementSoundFadesATenthOfASecondAfterTheMovement)
 
 TEST_F(MapCamTest, IdleAndDriftKeepTheFrameInputAndStaySilent)
 {
-    RecordingMoveSound sound;
-    rig.setMoveSound(&sound);
     rig.stop();
     rig.inputPlusX();
     rig.update(0.5f);
