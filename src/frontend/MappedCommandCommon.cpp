@@ -413,7 +413,8 @@ std::vector<int> MappedCommandCommon::getPressedJoystickButtons(const OIS::JoySt
 
 std::string MappedCommandCommon::getKeyName(int keyID) const
 {
-    if (keyID < 0)
+    // Key code 0 is no real key; the defaults use it for a command left unbound.
+    if (keyID <= 0)
         return " ";
     if (!keyboard)
         return std::to_string(keyID);
@@ -494,7 +495,18 @@ std::string MappedCommandCommon::getCommandKeyText(const std::string& name) cons
     const CommandBinding* binding = firstBindingOf(buffered, commandID);
     if (!binding)
         binding = firstBindingOf(unbuffered, commandID);
-    return binding ? getBindingKeyText(*binding) : std::string();
+    return binding ? getInputText(*binding) : std::string();
+}
+
+std::string MappedCommandCommon::getInputText(const CommandBinding& binding) const
+{
+    if (binding.keyID > 0)
+        return getBindingKeyText(binding);
+    if (binding.mouseButton != BindingValue::noMouseButton)
+        return getMouseButtonName(binding.mouseButton) + " mouse button";
+    if (binding.joystickInput != BindingValue::noJoystickInput && binding.joystickInputType == JoystickButton)
+        return "joystick button " + std::to_string(binding.joystickInput);
+    return getBindingKeyText(binding);
 }
 
 void MappedCommandCommon::loadKeyMap()

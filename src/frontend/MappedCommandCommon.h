@@ -102,7 +102,10 @@ public:
     static std::string getMouseButtonName(int button);
     static std::string getJoystickInputText(int input);
     static std::string getPovDirectionName(int direction);
+    // The input a player presses for the command, for texts: its key with the modifier, else its mouse
+    // button ("Right mouse button"), else its joystick button; " " when it has none.
     std::string getCommandKeyText(const std::string& commandName) const;
+    std::string getInputText(const CommandBinding& binding) const;
 
     // Key map (file "Config/" + keyMapFileName).
     void loadKeyMap();

@@ -221,6 +221,7 @@ public:
     void saveFromMenu();
     void startNewGame();
     bool loadSave();
+    bool readMapOfSave(XmlDocument& file, const std::string& path);
     void loadChosenSave();
     // The load screen's calls: its chosen save loads in place; its back button is Escape's handling.
     void loadPendingSave() override { loadChosenSave(); }

@@ -185,9 +185,10 @@ void GameState::openDifficultyScreen()
 void GameState::leaveDifficultyScreen()
 {
     playCue(InterfaceSoundCues::Cue::TacticalReturn);
+    // The menu is the mode before its buttons are chosen: from space the save button stays hidden.
+    mode = GameMode::InGameMenu;
     showInGameMenu();
     shell.showDefaultMouseCursor();
-    mode = GameMode::InGameMenu;
 }
 
 void GameState::onDifficultyBoxClicked(const char* box, int levelTicked, int levelUnticked)

@@ -152,10 +152,8 @@ bool GameState::loadSave()
     if (XmlNode* keepShips = file.find("bPreserveShips"))
         preserveShips = readXmlBool(keepShips);
     if (overworld) {
-        if (!overworld->readCounts(&file.document())) {
-            shell.reportLoadFailure("Not a usable save (no player's ship): " + joinPath(folder, fileName));
+        if (!readMapOfSave(file, joinPath(folder, fileName)))
             return false;
-        }
         // The difficulty screen shows the saved damage setting, which the map read.
         selectDifficulty(overworld->getDifficulty());
     }
@@ -164,6 +162,20 @@ bool GameState::loadSave()
     if (overworld)
         overworld->enterStartMode();
     return true;
+}
+
+bool GameState::readMapOfSave(XmlDocument& file, const std::string& path)
+{
+    // Whatever goes wrong while the map's objects are made (an engine refusal, a definition that cannot be
+    // used) returns to the menu naming the save, as a malformed file does.
+    try {
+        if (overworld->readCounts(&file.document()))
+            return true;
+        shell.reportLoadFailure("Not a usable save (no player's ship): " + path);
+    } catch (const std::exception& error) {
+        shell.reportLoadFailure(path + ": " + error.what());
+    }
+    return false;
 }
 
 void GameState::loadChosenSave()

@@ -172,9 +172,10 @@ OverworldMode::~OverworldMode()
     overworld->registry().removeListener(mapSelection.get());
     overworld->frame().setView(nullptr);
     overworld->frame().setHost(nullptr);
-    overworld->setEffects(nullptr);
     overworld->setMarkerView(nullptr);
-    // The objects go before the scene pieces their markers live in.
+    // The objects go before the scene pieces their markers live in, and while the scene is still theirs to
+    // take their pings off: a ping left behind keeps its name in the scene manager, and the next game's
+    // object of that name could not make its own.
     commsFace.reset();
     dockedFace.reset();
     mapPointer.reset();

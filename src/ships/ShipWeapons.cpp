@@ -495,7 +495,12 @@ void ShipWeapons::update(float seconds, const Ogre::Vector3& velocity, const Ogr
     for (Hardpoint* hardpoint : secondaryHardpoints)
         hardpoint->update(seconds, velocity, aimPoint, target, secondaryFire);
     updateTurrets(seconds, velocity);
+    // Fire requests last one frame: a launcher also counts its trigger as fire, so a trigger left set would
+    // go on launching after the player has let go.
     primaryFire = secondaryFire = false;
+    for (const std::vector<Hardpoint*>* hardpoints : {&primaryHardpoints, &secondaryHardpoints})
+        for (Hardpoint* hardpoint : *hardpoints)
+            hardpoint->setTrigger(false);
 }
 
 void ShipWeapons::updateTurrets(float seconds, const Ogre::Vector3& velocity)

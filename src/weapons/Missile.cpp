@@ -41,8 +41,9 @@ constexpr float areaMissileVolumeSide = 100;
 
 } // namespace
 
+// A player sees the definition's name ("Dart"); the object's name carries the pool's numbering.
 Missile::Missile(WorldFactory* world, const std::string& name, Missile_LibraryObject* definition)
-    : Mover(world, name, name, ObjectType::Missile, definition, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY)
+    : Mover(world, name, "", ObjectType::Missile, definition, Ogre::Vector3::ZERO, Ogre::Quaternion::IDENTITY)
 {
     if (!definition)
         return;

@@ -251,6 +251,17 @@ TEST_F(CommandSetsTest, TextsNameKeysModifiersButtonsAndDirections)
     EXPECT_EQ("alt + Key30", mapping->getCommandKeyText("command_common", "auto_pilot"));
     EXPECT_EQ("", mapping->getCommandKeyText("no_type_command", "auto_pilot"));
 
+    // Texts name the button a command answers when it has no key, and key 0 is no key.
+    EXPECT_EQ("Right mouse button", set(1).getCommandKeyText("fire_primary"));
+    EXPECT_EQ("Left mouse button", set(1).getCommandKeyText("target_select"));
+    EXPECT_EQ(" ", set(1).getCommandKeyText("target_targets_target"));
+    CommandBinding& secondary = *set(1).unbuffered[16]; // fire_secondary, moved to a joystick button
+    secondary.keyID = BindingValue::noKey;
+    secondary.joystickInput = 4;
+    EXPECT_EQ("joystick button 4", set(1).getCommandKeyText("fire_secondary"));
+    secondary.joystickInputType = JoystickAxis;
+    EXPECT_EQ(" ", set(1).getCommandKeyText("fire_secondary"));
+
     EXPECT_EQ("none", MappedCommandCommon::getModifierName(9990));
     EXPECT_EQ("Middle", MappedCommandCommon::getMouseButtonName(2));
     EXPECT_EQ("Unassigned", MappedCommandCommon::getMouseButtonName(-1));

@@ -7,10 +7,13 @@
 #include "data/GuideTopic_LibraryObject.h"
 #include "framework/AppStateListener.h"
 #include "framework/GuiHelpers.h"
+#include "framework/Hash.h"
 #include "framework/OgreFramework.h"
+#include "frontend/CommonCommands.h"
 #include "frontend/ControlMapping.h"
 #include "frontend/GuidePages.h"
 #include "frontend/GuideState.h"
+#include "frontend/ShipModeCommands.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +73,12 @@ protected:
     {
         CEGUI::WindowEventArgs args(getWindow(path));
         getWindow(path)->fireEvent(CEGUI::PushButton::EventClicked, args);
+    }
+    // The shown text of a shipped topic.
+    std::string topicText(const char* topic)
+    {
+        guide.showTopic(library->getGuideTopic(hashString(topic)));
+        return getWindowText("GuideMain/TopicWindow/MainText");
     }
     std::string topicId() const { return guide.getCurrentTopic() ? guide.getCurrentTopic()->topicName : "none"; }
     static std::vector<std::string> listedTopics()
@@ -134,8 +143,11 @@ TEST_F(GuideStateTest, TheMenuOpensTheGeneralPageWithItsFirstTopicAndTheKeysOfTh
     EXPECT_EQ("General Info/Guide:", getWindowText("GuideMain/TopicsList/txtHeader"));
     EXPECT_TRUE(isWindowDisabled("GuideMain/btnGeneral"));
     EXPECT_FALSE(isWindowDisabled("GuideMain/btnShipMode"));
-    EXPECT_EQ((std::vector<std::string>{"Welcome to Kestrava", "Menus and saving", "Changing the controls"}),
-              listedTopics());
+    EXPECT_EQ(
+        (std::vector<std::string>{"Welcome to Kestrava", "The strategic map", "Clicks on the map", "Docking at a base",
+                                  "Trading", "Hiring ships", "Missions", "Time", "Back to the map",
+                                  "Simulator and battle editor", "Menus and saving", "Changing the controls"}),
+        listedTopics());
     EXPECT_EQ("Welcome to Kestrava", topicId());
     const std::string key = mapping.getCommandKeyText("command_common", "tactical");
     ASSERT_FALSE(key.empty());
@@ -160,6 +172,48 @@ TEST_F(GuideStateTest, PagesSelectTheirTopicOrFallBackToTheFirst)
     EXPECT_TRUE(listedTopics().empty());
     for (const std::string& button : guideTopicButtons())
         EXPECT_FALSE(isWindowDisabled(button)) << button;
+}
+
+// Every line that names a command shows the input the player presses for it, and every picture is one the GUI has.
+TEST_F(GuideStateTest, EveryShippedTopicNamesABoundInputForEachCommandAndKnownPictures)
+{
+    ASSERT_FALSE(library->guideTopics.empty());
+    for (const auto& topic : library->guideTopics) {
+        for (std::size_t i = 0; i < topic->commandTypeName.size() && i < topic->commandIDName.size(); ++i) {
+            if (topic->commandTypeName[i] == "none")
+                continue;
+            const std::string key = mapping.getCommandKeyText(topic->commandTypeName[i], topic->commandIDName[i]);
+            EXPECT_NE(key.find_first_not_of(' '), std::string::npos)
+                << topic->topicName << ": " << topic->commandIDName[i] << " names no input";
+        }
+        for (const GuideImage* image : {&topic->imageOne, &topic->imageTwo, &topic->imageThree, &topic->mainImage}) {
+            if (image->image.empty())
+                continue;
+            EXPECT_TRUE(isImageDefined(image->image)) << topic->topicName << ": " << image->image;
+            EXPECT_EQ(image->image.rfind("zlGUI_ship_classes/", 0), std::string::npos)
+                << topic->topicName << " shows a fleet-class badge";
+        }
+    }
+}
+
+// The way in and out of space, docking and the guns read the player's own bindings, rebound ones included.
+TEST_F(GuideStateTest, TopicsShowTheKeysAndButtonsAsThePlayerHasBoundThem)
+{
+    open(0);
+    const std::string mapKey = mapping.getCommandKeyText("command_common", "overworld");
+    ASSERT_EQ(mapKey, "shift + " + mapping.commonCommands->getKeyName(OIS::KC_RETURN));
+    EXPECT_NE(topicText("backToMap").find("Return from space to the map: " + mapKey), std::string::npos);
+    const std::string docking = topicText("docking");
+    EXPECT_NE(docking.find("From the map: give the order on the base with Right mouse button"), std::string::npos)
+        << docking;
+    EXPECT_NE(docking.find("your target with " + mapping.shipCommands->getKeyName(OIS::KC_COMMA)), std::string::npos)
+        << docking;
+    EXPECT_NE(topicText("weapons").find("Fire the primary weapons: Right mouse button"), std::string::npos);
+
+    mapping.commonCommands->buffered.front()->keyID = OIS::KC_M; // "overworld" moved to Shift + M
+    EXPECT_NE(topicText("backToMap")
+                  .find("Return from space to the map: shift + " + mapping.commonCommands->getKeyName(OIS::KC_M)),
+              std::string::npos);
 }
 
 TEST_F(GuideStateTest, ClosingFadesBackAndThenLeaves)

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The main menu's screens on the real game: every main button opens its screen and the screen's Back
 # (or Close, or the exit question's No) brings the main menu back; a save in the game's save format is
-# listed in Load Game and loading it starts the game, on the strategic map; a changed field of view and a rebound key are
-# still there after a restart; and the window resized to 1024 x 640 still shows every main button.
+# listed in Load Game and loading it starts the game, on the strategic map, and loads again over the running game from
+# the in-game menu; the guide's docking topic shows; a changed field of view and a rebound key are still there after a
+# restart; and the window resized to 1024 x 640 still shows every main button.
 # Screenshots land in BUILD_DIR for a look. Usage: screens_e2e.sh RUN_DIR BUILD_DIR (DISPLAY must be set).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -80,6 +81,14 @@ done <<'SCREENS'
 6 exit_question 730 452 384x192+448+304
 SCREENS
 
+# The guide's docking topic: its text and its pictures replace the welcome's.
+guide=$(open_screen 0 guide_again 1100x600+60+90)
+topic_region=760x520+450+150
+topic_changed() { differing "$guide" "$1" "$topic_region"; }
+docking=$(press 140 261 guide_docking topic_changed 0.01)
+above "$(topic_changed "$docking")" 0.01 || fail "the guide's docking topic did not show"
+menu_back 1119 712 guide_docking_back
+
 # Load Game lists the save by its name and date (loading it comes last, since the game then stays entered).
 list_region=820x240+230+160
 listed=$(open_screen 2 load "$list_region" 0.002)
@@ -140,5 +149,11 @@ in_game_menu=$(wait_shot in_game_menu menu_column "$(menu_column "$map")" 20)
 above "$(menu_column "$in_game_menu")" "$(menu_column "$map")" || fail "Escape on the map did not open the in-game menu"
 kill -0 "$game" || fail "Escape in the loaded game ended the program"
 if grep -aqF ": Leaving GameState..." OgreLogfile.log; then fail "Escape on the map left the game"; fi
+# The in-game menu's Load Game, then Continue Last: the save loads over the running game and its map shows again.
+click 640 300
+click 469 683
+wait_logged "Overworld: player ship shown at" 2 120 || fail "the save did not load over the running game"
+kill -0 "$game" || fail "loading over the running game ended the program"
+settled_shot reloaded_map menu_left 0.05 > /dev/null
 stop_game
 echo "every main screen opens and closes; a save is listed and loads; settings and keys survive a restart"

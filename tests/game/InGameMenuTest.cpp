@@ -90,6 +90,11 @@ TEST_F(InGameMenu, TheMenuShowsTheButtonsThatApply)
     EXPECT_EQ(lastVisibility("InGameMenu/btnSave"), 0);
     EXPECT_EQ(lastVisibility("InGameMenu/btnExit"), 0);
     EXPECT_EQ(lastVisibility("InGameMenu/btnExitSimulator"), 1);
+    // Back from the difficulty screen the menu is still over space.
+    ASSERT_TRUE(shell.fire("InGameMenu/btnDifficulty"));
+    ASSERT_TRUE(shell.fire("Difficulty/btnBack"));
+    ASSERT_EQ(game.getGameMode(), GameMode::InGameMenu);
+    EXPECT_EQ(lastVisibility("InGameMenu/btnSave"), 0);
     game.exit();
 }
 

@@ -169,6 +169,17 @@ bool JourneyGame::loadLastSave()
     return startFromMenu("SaveAndLoad/LoadParent/LoadButtons/btnContinueLast");
 }
 
+bool JourneyGame::loadLastSaveInGame()
+{
+    if (gameState->getGameMode() != GameMode::InGameMenu)
+        pressKey(OIS::KC_ESCAPE);
+    step();
+    if (!click("InGameMenu/btnLoad"))
+        return false;
+    step();
+    return startFromMenu("SaveAndLoad/LoadParent/LoadButtons/btnContinueLast");
+}
+
 bool JourneyGame::backToMainMenu()
 {
     if (manager->topState() != gameState)

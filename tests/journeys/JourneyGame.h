@@ -53,6 +53,8 @@ public:
     // Leaves a running game for the main menu and loads the newest save through the load screen's button for the
     // last save. True once the map shows.
     bool loadLastSave();
+    // Loads the newest save over the running game, through the in-game menu's load screen. True once the map shows.
+    bool loadLastSaveInGame();
 
     // One fixed frame: input, the top state's update with the fixed time, a drawn frame.
     void step(int count = 1);

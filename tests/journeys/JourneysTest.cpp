@@ -11,6 +11,9 @@
 #include "game/GameState.h"
 #include "journeys/JourneyGame.h"
 #include "objects/PhysicalObject.h"
+#include "overworld/MapOverworldObject.h"
+#include "overworld/Overworld.h"
+#include "overworld/OverworldMode.h"
 #include "ships/Ship.h"
 #include "world/WorldFactory.h"
 #include "world/WorldQueries.h"
@@ -391,3 +394,29 @@ TEST_F(Journeys, PayingAPirateInSpaceCostsCreditsAndACourierThatPaysAddsThem)
 }
 
 } // namespace
+
+// ---- Loading over a running game -------------------------------------------------------------------------------
+
+// Every object of the running map plays its detection ping (a named particle system in the map's scene).
+void pingEveryMapObject(StrategicMap* map)
+{
+    auto* mode = dynamic_cast<OverworldMode*>(map);
+    ASSERT_NE(mode, nullptr) << "no map runs";
+    for (MapOverworldObject* object : mode->map().lists().all())
+        object->playDetectionPing();
+}
+
+TEST_F(Journeys, ASaveLoadsFromTheInGameMenuOverAMapThatShowsItsPings)
+{
+    ASSERT_TRUE(game->newGame());
+    ASSERT_FALSE(game->quickSave().empty());
+    pingEveryMapObject(game->map());
+    game->step(5);
+
+    // The loaded map's objects bear the same names, and ping again.
+    ASSERT_TRUE(game->loadLastSaveInGame()) << "the save did not load over the running game";
+    pingEveryMapObject(game->map());
+    game->step(5);
+    EXPECT_TRUE(game->isOnMap());
+    ASSERT_TRUE(game->loadLastSaveInGame()) << "the save did not load a second time";
+}

@@ -81,6 +81,25 @@ TEST_F(ShipCombatTest, AFireRequestLastsOneFrame)
     }
 }
 
+// One press of the secondary fire launches one salvo, however long the launcher then waits.
+TEST_F(ShipCombatTest, ASecondaryFireRequestLaunchesOneSalvo)
+{
+    Ship* ship = addShip("hornet", "Launcher", "player");
+    Hardpoint* launcher = ship->weapons().getSecondaryHardpoints().front();
+    ship->weapons().fireSecondaryWeapons(true);
+    frame(*world);
+    EXPECT_TRUE(launcher->hasFiredThisFrame());
+    EXPECT_FALSE(launcher->getTrigger());
+    // The missile shows its definition's name, not the pool's numbering.
+    for (const auto& pool : world->getMunitionPools().missiles())
+        for (const Missile* missile : pool.active)
+            EXPECT_EQ(missile->getDisplayName(), "Dart");
+    for (int i = 0; i < 60 * 10; ++i) {
+        frame(*world);
+        ASSERT_FALSE(launcher->hasFiredThisFrame()) << "a launch without a request, frame " << i;
+    }
+}
+
 TEST_F(ShipCombatTest, WeaponsHoldSilencesTheGunsOnlyUnderTheAI)
 {
     Ship* ship = addShip("hornet", "Holder", "pirates");

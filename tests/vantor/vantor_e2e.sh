@@ -57,6 +57,8 @@ shot() {
   return 1
 }
 
+# The game's log in the same folder must outlive the tool.
+echo "the game's own line" > OgreLogfile.log
 ./Vantor > tool.out 2>&1 &
 tool=$!
 
@@ -70,8 +72,8 @@ done
 [[ -n "$dialog" ]] || { echo "no configuration dialog" >&2; cat tool.out >&2; exit 1; }
 sleep 0.5
 xdotool mousemove --window "$dialog" 446 353 click 1
-wait_for_log OgreLogfile.log "Entering GameState..." 120 "$tool" || { cat tool.out >&2; exit 1; }
-check_log_order OgreLogfile.log "App initialized!" "Entering GameState..."
+wait_for_log Vantor.log "Entering GameState..." 120 "$tool" || { cat tool.out >&2; exit 1; }
+check_log_order Vantor.log "App initialized!" "Entering GameState..."
 window=$(xdotool search --name '^Vantor$' | head -1)
 [[ -n "$window" ]] || { echo "no tool window" >&2; exit 1; }
 sleep 2
@@ -81,8 +83,8 @@ index=$(LC_ALL=C ls Media/Generated | grep '\.mesh$' | LC_ALL=C sort | grep -nx 
 pick_item "${mesh_box[@]}" $((index - 1))
 click "${main_model_button[@]}"
 # A loaded machine takes a good while to read the model after the click.
-wait_for_log OgreLogfile.log "Mesh: Loading hornet.mesh" 60 "$tool" 2>/dev/null || {
-  echo "the main model is not the ship: $(grep -o 'Mesh: Loading [^ ]*' OgreLogfile.log | tail -1)" >&2
+wait_for_log Vantor.log "Mesh: Loading hornet.mesh" 60 "$tool" 2>/dev/null || {
+  echo "the main model is not the ship: $(grep -o 'Mesh: Loading [^ ]*' Vantor.log | tail -1)" >&2
   exit 1
 }
 
@@ -139,5 +141,6 @@ status=0
 wait "$tool" || status=$?
 tool=
 [[ $status -eq 0 ]] || { echo "the tool ended with status $status" >&2; cat tool.out >&2; exit 1; }
-check_log_order OgreLogfile.log "Entering GameState..." "Leaving GameState..." "Main loop quit" "Shutdown OGRE..."
+check_log_order Vantor.log "Entering GameState..." "Leaving GameState..." "Main loop quit" "Shutdown OGRE..."
+[[ "$(cat OgreLogfile.log)" == "the game's own line" ]] || { echo "the tool changed the game's log" >&2; exit 1; }
 echo "the tool loaded the ship, flew, recorded two mount points, saved them and ended"

@@ -32,11 +32,12 @@ def area(x0, y0, x1, y1):
     return f'<Property name="Area" value="{{{{{x0:.4f},0}},{{{y0:.4f},0}},{{{x1:.4f},0}},{{{y1:.4f},0}}}}" />'
 
 
-# A window's lines, indented relative to the window itself; the parent indents them once more.
+# A window's lines, indented relative to the window itself; the parent indents them once more. The properties
+# come before the children: a tab control sizes each tab's button as the page is added, with the font it has then.
 def window(kind, name, body, **props):
     lines = [f'<Window type="{kind}" name="{name}">']
-    lines += [f"    {line}" for line in body]
     lines += [f'    <Property name="{k}" value="{v}" />' for k, v in props.items()]
+    lines += [f"    {line}" for line in body]
     lines.append("</Window>")
     return lines
 

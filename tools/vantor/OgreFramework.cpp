@@ -73,7 +73,8 @@ bool OgreFramework::startUp(const std::string& windowTitle, OIS::KeyListener* ke
                             OIS::MouseListener* mouseListener)
 {
     logManager = std::make_unique<Ogre::LogManager>();
-    log = logManager->createLog("OgreLogfile.log", true, true, false);
+    // A log of its own: the game writes "OgreLogfile.log" in the same folder, and opening that would empty it.
+    log = logManager->createLog("Vantor.log", true, true, false);
     log->setDebugOutputEnabled(true);
 
     engine = std::make_unique<EngineRoot>("plugins.cfg");
