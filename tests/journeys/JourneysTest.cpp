@@ -2,6 +2,11 @@
 // them, checked by what a player sees.
 #include <gtest/gtest.h>
 
+#include <OgreCamera.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <regex>
 #include <string>
 #include <utility>
@@ -21,6 +26,8 @@ namespace {
 constexpr int startCredits = 1500;
 // Steps (of 50 ms) for the game to reach space or the map after the command that asks for it.
 constexpr int modeChangeSteps = 600;
+// Steps between two strokes of the overworld key.
+constexpr int leaveKeySteps = 20;
 
 class JourneyEnvironment : public testing::Environment
 {
@@ -132,16 +139,19 @@ protected:
         game->command(CommonCommand::Overworld);
         ASSERT_TRUE(game->stepUntil([this] { return game->isInSpace(); }, modeChangeSteps)) << "no space was built";
     }
-    // The overworld command in space, again while the leave countdown refuses it, until the map shows.
+    // The overworld key (shift+Return) in space, again while the leave countdown refuses it, until the map shows.
+    // Each stroke is given time to be taken before the next, as a stroke taken on the map would launch again.
     void backOnMap()
     {
         ASSERT_TRUE(game->stepUntil(
             [this] {
-                if (!game->isOnMap())
-                    game->command(CommonCommand::Overworld);
+                if (game->isOnMap())
+                    return true;
+                EXPECT_TRUE(game->strokeKeys("shift+Return"));
+                game->step(leaveKeySteps);
                 return game->isOnMap();
             },
-            modeChangeSteps))
+            modeChangeSteps / leaveKeySteps))
             << "space could not be left";
         game->step(5);
     }
@@ -388,6 +398,97 @@ TEST_F(Journeys, PayingAPirateInSpaceCostsCreditsAndACourierThatPaysAddsThem)
 
     backOnMap();
     EXPECT_EQ(game->purse(), before + paid + received);
+}
+
+// ---- Docking from space -------------------------------------------------------------------------------------
+
+// The player's ship where the shipped start map puts it, with a go-to order on Fort Halden as a click on the fort
+// gives it; a courier run to the fort is held, and a hauler far off is hired (a transport with two pod docks:
+// 1000 credits plus 500 for its second pod dock, less its own faction's reward bonus, none for a new player).
+constexpr int courierReward = 350;
+constexpr int haulerFee = 1000 + 500;
+
+std::string dockingStartMap()
+{
+    const std::string courier = "     <generatedMission>\n          <missionType attr1=\"courier\"/>\n"
+                                "          <missionLocation attr1=\"Fort Halden\"/>\n"
+                                "          <missionOriginLocation attr1=\"Meridian Market\"/>\n"
+                                "          <creditReward attr1=\"" +
+                                std::to_string(courierReward) +
+                                "\"/>\n          <missionDifficulty attr1=\"very_easy\"/>\n"
+                                "          <overworldMissionID attr1=\"1\"/>\n     </generatedMission>";
+    const std::string order = "     <currentOverworldCommand>\n          <commandType attr1=\"go_to_object\"/>\n"
+                              "          <goToObject attr1=\"Fort Halden\"/>\n     </currentOverworldCommand>";
+    return StartMap()
+        .playerHolds(order + "\n" + courier)
+        .add("<ship_Object>\n     <objectID attr1=\"hauler01\"/>\n     <name attr1=\"Hired Hauler\"/>\n"
+             "     <displayName attr1=\"Hauler\"/>\n     <position x=\"2100\" y=\"0\" z=\"-900\"/>\n"
+             "     <faction attr1=\"player\"/>\n     <bDiscovered attr1=\"1\"/>\n"
+             "     <bHiredByPlayer attr1=\"1\"/>\n</ship_Object>\n")
+        .str();
+}
+
+// How far out on the fort's docking axis the player's ship is put before it flies in under its own thrust.
+constexpr float dockApproach = 450.0F;
+
+TEST_F(Journeys, DockingFromSpacePaysTheHiredShipsWinsTheCourierRunAndWritesTheDockSave)
+{
+    ASSERT_TRUE(game->newGame(dockingStartMap()));
+    ASSERT_EQ(game->purse(), startCredits);
+    // The map runs until the player's ship has reached the fort and its order is done.
+    ASSERT_TRUE(game->stepUntil(
+        [this] {
+            game->step(20);
+            const std::string save = game->quickSave();
+            const auto [at, length] = playerElement(save);
+            return at != std::string::npos &&
+                   save.substr(at, length).find("<currentOverworldCommand>") == std::string::npos;
+        },
+        40))
+        << "the player's ship did not reach the fort";
+    intoSpace();
+
+    // The fort the encounter was built at is in the view of the player's ship.
+    PhysicalObject* fort = spaceObject("Fort Halden");
+    ASSERT_NE(fort, nullptr) << "the fort is not in space";
+    game->step(2);
+    const Ogre::Camera* camera = game->game().getShipCamera();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_TRUE(camera->isVisible(fort->getPosition())) << "the fort is not in the ship's view";
+
+    // The player targets the fort with the keys and flies into its docking area.
+    ASSERT_TRUE(targetByKey("Fort Halden")) << "the fort cannot be targeted";
+    PhysicalObject* player = game->game().getWorld()->getQueries().getPlayerShip();
+    ASSERT_NE(player, nullptr);
+    player->setOrientation(fort->getOrientation());
+    player->setPosition(fort->getPosition() + fort->getOrientation() * Ogre::Vector3(0, 0, dockApproach));
+    const bool docked = game->stepUntil(
+        [this] {
+            game->holdKey("w", !game->isDocked());
+            return game->isDocked();
+        },
+        modeChangeSteps);
+    game->holdKey("w", false);
+    ASSERT_TRUE(docked) << "the player's ship did not dock";
+    ASSERT_TRUE(game->stepUntil([this] { return game->isWindowShown("DockedMain"); }, modeChangeSteps))
+        << "the docked screens did not show";
+
+    // The courier run is won and paid, the hired hauler's upkeep is taken.
+    const int expected = startCredits - haulerFee + courierReward;
+    EXPECT_EQ(game->purse(), expected);
+    const std::string shown = "DockedMain/UnifiedFrame/CreditsFrame/txtCredits";
+    EXPECT_TRUE(game->stepUntil([&] { return game->windowText(shown) == "Credits: " + std::to_string(expected); }, 100))
+        << "the docked screen shows " << game->windowText(shown);
+
+    // The last-dock autosave names the fort the player docked at.
+    const std::filesystem::path autosave = game->newestFile("Save/Autosave");
+    ASSERT_FALSE(autosave.empty()) << "no last-dock autosave";
+    EXPECT_NE(autosave.filename().string().find("LastDock"), std::string::npos) << autosave;
+    std::ifstream file(autosave);
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(savedPlayerValue(text, "dockedBase"), "Fort Halden");
+    EXPECT_EQ(savedPlayerValue(text, "credits"), std::to_string(expected));
+    EXPECT_EQ(text.find("<missionType attr1=\"courier\"/>"), std::string::npos) << "the courier run is still held";
 }
 
 } // namespace
