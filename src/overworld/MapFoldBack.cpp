@@ -269,6 +269,10 @@ bool MapFoldBack::onSpaceObjectLeftWorld(const PhysicalObject* object)
         loseListed(lists.debris, object) || loseListed(lists.cargoPods, object))
         return true;
     const bool lostMember = loseFleetMember(object);
+    for (ShipOverworldObject* ship : lists.ships) {
+        if (ship->getLinkedPhysicalObject() == object)
+            ship->releaseCarriedToMap();
+    }
     if (!loseListed(lists.ships, object))
         return lostMember || loseCrewShip(object);
     return true;

@@ -349,6 +349,9 @@ public:
     void releaseCarriedAsteroid();
     // The rock is delivered (or lost): it is deleted.
     void deleteCarriedAsteroid();
+    // The ship is lost: its rock goes back on the map's list and every pod of its hold becomes a loose map pod
+    // where the ship was (a commodity without a pod definition is lost with it).
+    void releaseCarriedToMap();
     bool hasCarriedAsteroid() const { return carriedAsteroid != nullptr; }
     AsteroidOverworldObject* getCarriedAsteroid() const { return carriedAsteroid; }
     // A rock of the kind the ship's ore docks take, made at the ship and carried; nothing when no kind fits.

@@ -5,10 +5,12 @@
 #include "overworld/AsteroidOverworldObject.h"
 #include "overworld/BaseOverworldObject.h"
 #include "overworld/CargoPodOverworldObject.h"
+#include "overworld/MapObjectFactories.h"
 #include "overworld/MapObjectLists.h"
 #include "overworld/Overworld.h"
 
 #include "data/Asteroid_LibraryObject.h"
+#include "data/CargoPod_LibraryObject.h"
 #include "data/DataLibrary.h"
 #include "data/Faction.h"
 #include "data/ShipClass.h"
@@ -107,6 +109,27 @@ void ShipOverworldObject::releaseCarriedAsteroid()
         return;
     carriedAsteroid->setParent(nullptr);
     carriedAsteroid = nullptr;
+}
+
+void ShipOverworldObject::releaseCarriedToMap()
+{
+    if (AsteroidOverworldObject* rock = carriedAsteroid) {
+        releaseCarriedAsteroid();
+        overworld.lists().asteroids.push_back(rock);
+    }
+    for (const CargoPodTerms& terms : cargoHold.pods()) {
+        const CargoPod_LibraryObject* definition =
+            overworld.library().getCargoPodByType(static_cast<int>(terms.commodity));
+        CargoPodOverworldObject* pod =
+            definition ? overworld.factories().createCargoPodAt(definition->objectIDHash, getFactionHash(),
+                                                                getPosition(), getOrientation(), false)
+                       : nullptr;
+        if (!pod)
+            continue;
+        pod->addCargo(terms.cargoAmount, terms.priceMultiplier);
+        pod->setCargoCreditCost(terms.cargoCreditCost);
+    }
+    cargoHold.clear();
 }
 
 void ShipOverworldObject::deleteCarriedAsteroid()
