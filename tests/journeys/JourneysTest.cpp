@@ -28,6 +28,8 @@ constexpr int startCredits = 1500;
 constexpr int modeChangeSteps = 600;
 // Steps between two strokes of the overworld key.
 constexpr int leaveKeySteps = 20;
+// How far out on a base's docking axis the player's ship is put before it flies in under its own thrust.
+constexpr float dockApproach = 450.0F;
 
 class JourneyEnvironment : public testing::Environment
 {
@@ -227,6 +229,45 @@ protected:
         return 0;
     }
 
+    // The player targets Fort Halden with the keys and flies into its docking area from a point out on the fort's
+    // docking axis (the approach itself is not the journey's business) until the docked screens show.
+    void dockAtTheFort()
+    {
+        ASSERT_TRUE(targetByKey("Fort Halden")) << "the fort cannot be targeted";
+        PhysicalObject* fort = spaceObject("Fort Halden");
+        PhysicalObject* player = game->game().getWorld()->getQueries().getPlayerShip();
+        ASSERT_TRUE(fort && player);
+        player->setOrientation(fort->getOrientation());
+        player->setPosition(fort->getPosition() + fort->getOrientation() * Ogre::Vector3(0, 0, dockApproach));
+        const bool docked = game->stepUntil(
+            [this] {
+                game->holdKey("w", !game->isDocked());
+                return game->isDocked();
+            },
+            modeChangeSteps);
+        game->holdKey("w", false);
+        ASSERT_TRUE(docked) << "the player's ship did not dock";
+        ASSERT_TRUE(game->stepUntil([this] { return game->isWindowShown("DockedMain"); }, modeChangeSteps))
+            << "the docked screens did not show";
+    }
+    // The purse as the docked screen's credits frame shows it, once it shows the amount.
+    bool dockedScreenShows(int credits)
+    {
+        const std::string shown = "DockedMain/UnifiedFrame/CreditsFrame/txtCredits";
+        return game->stepUntil([&] { return game->windowText(shown) == "Credits: " + std::to_string(credits); }, 100);
+    }
+
+    // Whether one of the docked main screen's mission rows names the mission.
+    bool missionRowsShow(const std::string& name) const
+    {
+        for (int row = 1; row <= 3; ++row) {
+            const std::string path = "DockedMain/txtMission" + std::to_string(row);
+            if (game->isWindowShown(path) && game->windowText(path).find(name) != std::string::npos)
+                return true;
+        }
+        return false;
+    }
+
     JourneyGame* game = nullptr;
 };
 
@@ -407,6 +448,9 @@ TEST_F(Journeys, PayingAPirateInSpaceCostsCreditsAndACourierThatPaysAddsThem)
 // 1000 credits plus 500 for its second pod dock, less its own faction's reward bonus, none for a new player).
 constexpr int courierReward = 350;
 constexpr int haulerFee = 1000 + 500;
+// The fort board's test errand (tests/journeys/content) that ends at the next docking.
+constexpr int dockErrandReward = 250;
+constexpr const char* boardList = "DockedMission/DockedMissionsFrame/lstMissions";
 
 std::string dockingStartMap()
 {
@@ -428,10 +472,7 @@ std::string dockingStartMap()
         .str();
 }
 
-// How far out on the fort's docking axis the player's ship is put before it flies in under its own thrust.
-constexpr float dockApproach = 450.0F;
-
-TEST_F(Journeys, DockingFromSpacePaysTheHiredShipsWinsTheCourierRunAndWritesTheDockSave)
+TEST_F(Journeys, DockingFromSpacePaysHiredShipsWinsACourierRunEndsADockErrandAndWritesTheDockSave)
 {
     ASSERT_TRUE(game->newGame(dockingStartMap()));
     ASSERT_EQ(game->purse(), startCredits);
@@ -457,28 +498,13 @@ TEST_F(Journeys, DockingFromSpacePaysTheHiredShipsWinsTheCourierRunAndWritesTheD
     EXPECT_TRUE(camera->isVisible(fort->getPosition())) << "the fort is not in the ship's view";
 
     // The player targets the fort with the keys and flies into its docking area.
-    ASSERT_TRUE(targetByKey("Fort Halden")) << "the fort cannot be targeted";
-    PhysicalObject* player = game->game().getWorld()->getQueries().getPlayerShip();
-    ASSERT_NE(player, nullptr);
-    player->setOrientation(fort->getOrientation());
-    player->setPosition(fort->getPosition() + fort->getOrientation() * Ogre::Vector3(0, 0, dockApproach));
-    const bool docked = game->stepUntil(
-        [this] {
-            game->holdKey("w", !game->isDocked());
-            return game->isDocked();
-        },
-        modeChangeSteps);
-    game->holdKey("w", false);
-    ASSERT_TRUE(docked) << "the player's ship did not dock";
-    ASSERT_TRUE(game->stepUntil([this] { return game->isWindowShown("DockedMain"); }, modeChangeSteps))
-        << "the docked screens did not show";
+    dockAtTheFort();
 
     // The courier run is won and paid, the hired hauler's upkeep is taken.
     const int expected = startCredits - haulerFee + courierReward;
     EXPECT_EQ(game->purse(), expected);
-    const std::string shown = "DockedMain/UnifiedFrame/CreditsFrame/txtCredits";
-    EXPECT_TRUE(game->stepUntil([&] { return game->windowText(shown) == "Credits: " + std::to_string(expected); }, 100))
-        << "the docked screen shows " << game->windowText(shown);
+    EXPECT_TRUE(dockedScreenShows(expected))
+        << "the docked screen shows " << game->windowText("DockedMain/UnifiedFrame/CreditsFrame/txtCredits");
 
     // The last-dock autosave names the fort the player docked at.
     const std::filesystem::path autosave = game->newestFile("Save/Autosave");
@@ -489,6 +515,24 @@ TEST_F(Journeys, DockingFromSpacePaysTheHiredShipsWinsTheCourierRunAndWritesTheD
     EXPECT_EQ(savedPlayerValue(text, "dockedBase"), "Fort Halden");
     EXPECT_EQ(savedPlayerValue(text, "credits"), std::to_string(expected));
     EXPECT_EQ(text.find("<missionType attr1=\"courier\"/>"), std::string::npos) << "the courier run is still held";
+
+    // The fort's board offers the test errand that ends at the next docking (tests/journeys/content); the player
+    // takes it, launches, and docks again: the errand is paid and leaves the mission list, and the hauler's upkeep
+    // is taken once more.
+    ASSERT_TRUE(game->click("DockedMain/btnMissions"));
+    ASSERT_TRUE(game->stepUntil([this] { return game->clickListItem(boardList, "Dock Errand"); }, 100))
+        << "the board does not offer the errand";
+    ASSERT_TRUE(game->click("DockedMission/Mission/btnAccept"));
+    game->step(2);
+    ASSERT_TRUE(game->click("DockedMission/btnDockedMain"));
+    EXPECT_TRUE(game->stepUntil([this] { return missionRowsShow("Dock Errand"); }, 100)) << "the errand is not held";
+    ASSERT_TRUE(game->click("DockedMain/btnUndock"));
+    ASSERT_TRUE(game->stepUntil([this] { return game->isInSpace(); }, modeChangeSteps)) << "no launch into space";
+    dockAtTheFort();
+    const int again = expected - haulerFee + dockErrandReward;
+    EXPECT_EQ(game->purse(), again);
+    EXPECT_TRUE(dockedScreenShows(again));
+    EXPECT_FALSE(missionRowsShow("Dock Errand")) << "the errand is still held";
 }
 
 } // namespace
