@@ -271,6 +271,8 @@ void EncounterBuilder::placeLooseObject(WorldFactory& world, const EncounterCand
     object.pushHealthToSpace();
     object.storeSpaceAnchor();
     object.pushMomentumToSpace();
+    if (object.getKind() == MapObjectKind::CargoPod)
+        static_cast<CargoPodOverworldObject&>(object).pushCargoToSpace();
 }
 
 void EncounterBuilder::linkFactionScoresForSpace(const MapOverworldObject* place)

@@ -107,6 +107,8 @@ void MapFoldBack::detachLoose(PhysicalOverworldObject& object)
 {
     if (!object.getLinkedPhysicalObject())
         return;
+    if (object.getKind() == MapObjectKind::CargoPod)
+        static_cast<CargoPodOverworldObject&>(object).pullCargoFromSpace();
     object.pullHealthFromSpace();
     object.pullMomentumFromSpace();
     removeFromWorld(object);

@@ -91,8 +91,10 @@ void MapWorldLink::onStationEvent(PhysicalObject* carrier, PhysicalObject* pod)
     auto* mapShip = dynamic_cast<ShipOverworldObject*>(registry.findObjectByName(carrier->getName()));
     if (!mapShip)
         return;
-    if (CargoPodOverworldObject* mapPod = linkedIn(lists.cargoPods, pod))
+    if (CargoPodOverworldObject* mapPod = linkedIn(lists.cargoPods, pod)) {
+        mapPod->pullCargoFromSpace();
         mapShip->pickUpCargoPod(mapPod);
+    }
 }
 
 void MapWorldLink::onObjectAtStation(PhysicalObject* object, PhysicalObject* station)

@@ -535,4 +535,55 @@ TEST_F(Journeys, DockingFromSpacePaysHiredShipsWinsACourierRunEndsADockErrandAnd
     EXPECT_FALSE(missionRowsShow("Dock Errand")) << "the errand is still held";
 }
 
+// ---- Cargo between space and the map ---------------------------------------------------------------------
+
+// The player flies a hauler (two pod docks) beside Fort Halden, a loose food pod with 8 units close by.
+std::string cargoStartMap()
+{
+    std::string map = StartMap()
+                          .playerAt(1200, 330)
+                          .add("<cargoPod_Object>\n     <objectID attr1=\"foodPod\"/>\n"
+                               "     <name attr1=\"Loose Food\"/>\n     <position x=\"1200\" y=\"0\" z=\"331\"/>\n"
+                               "     <faction attr1=\"civilians\"/>\n     <bDiscovered attr1=\"1\"/>\n"
+                               "     <cargoAmount attr1=\"8\"/>\n</cargoPod_Object>\n")
+                          .str();
+    const auto [at, length] = playerElement(map);
+    const std::string player = std::regex_replace(map.substr(at, length), std::regex("\"hornet\""), "\"hauler01\"",
+                                                  std::regex_constants::format_first_only);
+    return map.replace(at, length, player);
+}
+
+TEST_F(Journeys, APodPickedUpInSpaceIsInTheMapHoldAfterwards)
+{
+    ASSERT_TRUE(game->newGame(cargoStartMap()));
+    intoSpace();
+    ASSERT_NE(spaceObject("Loose Food"), nullptr) << "the pod is not in space";
+
+    // The pod is targeted with the keys, put just ahead of the hauler, and the hauler thrusts into it.
+    ASSERT_TRUE(targetByKey("Loose Food")) << "the pod cannot be targeted";
+    const bool taken = game->stepUntil(
+        [this] {
+            PhysicalObject* pod = spaceObject("Loose Food");
+            const PhysicalObject* player = game->game().getWorld()->getQueries().getPlayerShip();
+            if (pod && player && !pod->isAttachedObject(player)) {
+                pod->setPosition(player->getPosition() + player->getOrientation() * Ogre::Vector3(0, 0, -30));
+                game->holdKey("w", true);
+                game->step(5);
+                game->holdKey("w", false);
+            }
+            return pod && player && pod->isAttachedObject(player);
+        },
+        40);
+    ASSERT_TRUE(taken) << "the hauler did not take the pod aboard";
+
+    backOnMap();
+    const std::string save = game->quickSave();
+    const auto [at, length] = playerElement(save);
+    ASSERT_NE(at, std::string::npos);
+    const std::string player = save.substr(at, length);
+    EXPECT_NE(player.find("<objectID attr1=\"foodPod\"/>"), std::string::npos) << "the hold has no food pod";
+    EXPECT_NE(player.find("<cargoAmount attr1=\"8\"/>"), std::string::npos) << player;
+    EXPECT_EQ(save.find("\"Loose Food\""), std::string::npos) << "the pod is still loose on the map";
+}
+
 } // namespace
