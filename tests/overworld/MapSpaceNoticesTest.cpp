@@ -19,6 +19,7 @@
 #include "overworld/MissionLifeCycle.h"
 #include "overworld/PlatformOverworldObject.h"
 #include "ships/Ship.h"
+#include "stations/MarketTerms.h"
 #include "stations/Station.h"
 #include "world/EventRelays.h"
 #include "world/OverworldRelays.h"
@@ -103,15 +104,25 @@ TEST_F(MapSpaceNoticesTest, PodsAndOreRocksMoveBetweenTheMapsListsAndTheirCarrie
     ShipOverworldObject* hauler = addShip("hauler", {10, 0, 0}, "civ");
     Ship* haulerInSpace = shipInSpace(*hauler, {1000, 0, 0});
 
+    // A food pod of 10 units: 4 on the map go into space with it, 2 more are loaded there, 6 reach the hold.
+    constexpr int food = static_cast<int>(Commodity::Food);
+    library.cargoPods.back()->cargoBay = {food, 10};
     auto* pod = map->factories().createCargoPodAt(hashString("pod"), hashString("civ"), {11, 0, 0},
                                                   Ogre::Quaternion::IDENTITY, false);
     ASSERT_NE(pod, nullptr);
+    pod->addCargo(4, 1.5f);
     CargoPod* podInSpace = world->getFactories().createCargoPod(Ogre::Quaternion::IDENTITY, {1100, 0, 0},
                                                                 hashString("pod"), hashString("civ"));
     pod->setPhysicalObject(podInSpace);
+    pod->pushCargoToSpace();
+    EXPECT_EQ(podInSpace->getCargoBay().getAmount(), 4);
+    EXPECT_FLOAT_EQ(podInSpace->getCargoBay().getPriceMultiplier(food), 1.5f);
+    int loaded = 2;
+    podInSpace->getCargoBay().add(food, loaded, 1.5f);
     relays().reportCargoPodTaken(haulerInSpace, podInSpace);
     EXPECT_EQ(std::count(map->lists().cargoPods.begin(), map->lists().cargoPods.end(), pod), 0);
-    EXPECT_EQ(hauler->hold().pods().size(), 1u) << "the pod's cargo is in the hold";
+    ASSERT_EQ(hauler->hold().pods().size(), 1u) << "the pod's cargo is in the hold";
+    EXPECT_EQ(hauler->hold().pods().front().cargoAmount, 6) << "with what it held in space";
 
     auto* rock = map->factories().createAsteroid(hashString("rock"), {12, 0, 0}, Ogre::Quaternion::IDENTITY, false);
     ASSERT_NE(rock, nullptr);
