@@ -130,6 +130,7 @@ Ship* EncounterBuilder::placeShipInSpace(ShipOverworldObject& ship, const MapOve
                                                        ship.getFactionHash(), true, true);
     ship.setShip(spaceShip);
     encounter.add(ship, spaceShip, ship.getEncounterLink() == encounter.getPlace() && encounter.getPlace());
+    ship.pushCargoToSpace();
     return spaceShip;
 }
 
@@ -177,6 +178,7 @@ void EncounterBuilder::createPlayerShipInSpace(const Ogre::Vector3& position, co
     if (!player->getShip())
         return;
     encounter.add(*player, player->getShip(), false);
+    player->pushCargoToSpace();
     addShipToEncounter(*player);
     createPlayerFleet(*world);
 }

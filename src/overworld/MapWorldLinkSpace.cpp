@@ -13,7 +13,9 @@
 #include "overworld/PlatformOverworldObject.h"
 #include "overworld/PlayerOverworldObject.h"
 
+#include "objects/CargoPod.h"
 #include "objects/PhysicalObject.h"
+#include "ships/Ship.h"
 
 namespace {
 
@@ -138,4 +140,19 @@ std::vector<TurretMount> MapWorldLink::getFollowersOfPhysical(PhysicalObject* sh
 {
     const ShipOverworldObject* mapShip = findMapShipForPhysical(ship);
     return mapShip ? mapShip->getTurretList() : std::vector<TurretMount>{};
+}
+
+// A pod the map knows only as a pod of a ship's hold was let go in space: it leaves that hold for the map.
+void MapWorldLink::releaseHoldPod(PhysicalObject* object)
+{
+    auto* pod = dynamic_cast<CargoPod*>(object);
+    if (!pod)
+        return;
+    for (ShipOverworldObject* ship : lists.ships) {
+        const Ship* carrier = ship->getShip();
+        if (carrier && pod->isAttachedObject(carrier)) {
+            ship->releasePodInSpace(*pod);
+            return;
+        }
+    }
 }

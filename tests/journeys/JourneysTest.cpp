@@ -4,6 +4,7 @@
 
 #include <OgreCamera.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -15,6 +16,7 @@
 #include "game/GameMode.h"
 #include "game/GameState.h"
 #include "journeys/JourneyGame.h"
+#include "objects/CargoPod.h"
 #include "objects/PhysicalObject.h"
 #include "ships/Ship.h"
 #include "world/WorldFactory.h"
@@ -537,20 +539,25 @@ TEST_F(Journeys, DockingFromSpacePaysHiredShipsWinsACourierRunEndsADockErrandAnd
 
 // ---- Cargo between space and the map ---------------------------------------------------------------------
 
-// The player flies a hauler (two pod docks) beside Fort Halden, a loose food pod with 8 units close by.
+// The map with the player's ship a hauler (two pod docks).
+std::string withHauler(std::string map)
+{
+    const auto [at, length] = playerElement(map);
+    const std::string player = std::regex_replace(map.substr(at, length), std::regex("\"hornet\""), "\"hauler01\"",
+                                                  std::regex_constants::format_first_only);
+    return map.replace(at, length, player);
+}
+
+// The player's hauler beside Fort Halden, a loose food pod with 8 units close by.
 std::string cargoStartMap()
 {
-    std::string map = StartMap()
+    return withHauler(StartMap()
                           .playerAt(1200, 330)
                           .add("<cargoPod_Object>\n     <objectID attr1=\"foodPod\"/>\n"
                                "     <name attr1=\"Loose Food\"/>\n     <position x=\"1200\" y=\"0\" z=\"331\"/>\n"
                                "     <faction attr1=\"civilians\"/>\n     <bDiscovered attr1=\"1\"/>\n"
                                "     <cargoAmount attr1=\"8\"/>\n</cargoPod_Object>\n")
-                          .str();
-    const auto [at, length] = playerElement(map);
-    const std::string player = std::regex_replace(map.substr(at, length), std::regex("\"hornet\""), "\"hauler01\"",
-                                                  std::regex_constants::format_first_only);
-    return map.replace(at, length, player);
+                          .str());
 }
 
 TEST_F(Journeys, APodPickedUpInSpaceIsInTheMapHoldAfterwards)
@@ -584,6 +591,44 @@ TEST_F(Journeys, APodPickedUpInSpaceIsInTheMapHoldAfterwards)
     EXPECT_NE(player.find("<objectID attr1=\"foodPod\"/>"), std::string::npos) << "the hold has no food pod";
     EXPECT_NE(player.find("<cargoAmount attr1=\"8\"/>"), std::string::npos) << player;
     EXPECT_EQ(save.find("\"Loose Food\""), std::string::npos) << "the pod is still loose on the map";
+}
+
+TEST_F(Journeys, AHoldsPodReleasedInSpaceIsAPodInSpaceAndLooseOnTheMapAfterwards)
+{
+    // The hauler beside Fort Halden holds a pod of 7 food.
+    const std::string map =
+        withHauler(StartMap()
+                       .playerAt(1200, 330)
+                       .playerHolds("     <cargoPod_Object>\n          <objectID attr1=\"foodPod\"/>\n"
+                                    "          <cargoAmount attr1=\"7\"/>\n     </cargoPod_Object>")
+                       .str());
+    ASSERT_TRUE(game->newGame(map));
+    intoSpace();
+    const auto carried = [this] {
+        const Ship* player = dynamic_cast<const Ship*>(game->game().getWorld()->getQueries().getPlayerShip());
+        return player && player->isCarryingPods();
+    };
+    ASSERT_TRUE(carried()) << "the hold's pod is not at the hauler's pod dock";
+
+    // The player frees the cursor (Caps Lock, the mouse-GUI key) and lets the load go with the HUD's cargo box.
+    game->pressKey(OIS::KC_CAPITAL);
+    ASSERT_TRUE(game->stepUntil([this] { return game->click("HUD/ShipControls/imgFrame/chkCargoPod"); }, 20))
+        << "the cargo box cannot be clicked";
+    ASSERT_TRUE(game->stepUntil([&] { return !carried(); }, 40)) << "the pod was not let go";
+    const std::vector<CargoPod*>& pods = game->game().getWorld()->getCargoPods();
+    EXPECT_EQ(
+        std::count_if(pods.begin(), pods.end(), [](CargoPod* pod) { return pod->getCargoBay().getAmount() == 7; }), 1)
+        << "no pod of 7 food floats in space";
+
+    backOnMap();
+    const std::string save = game->quickSave();
+    const auto [saved, savedLength] = playerElement(save);
+    ASSERT_NE(saved, std::string::npos);
+    EXPECT_EQ(save.substr(saved, savedLength).find("<cargoPod_Object>"), std::string::npos)
+        << "the pod is still in the hold";
+    const std::string rest = save.substr(0, saved) + save.substr(saved + savedLength);
+    EXPECT_NE(rest.find("<objectID attr1=\"foodPod\"/>"), std::string::npos) << "no loose food pod on the map";
+    EXPECT_NE(rest.find("<cargoAmount attr1=\"7\"/>"), std::string::npos) << "the loose pod lost its food";
 }
 
 } // namespace
