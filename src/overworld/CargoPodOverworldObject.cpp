@@ -3,6 +3,7 @@
 #include "data/CargoPod_LibraryObject.h"
 #include "framework/MathHelpers.h"
 #include "framework/XmlWrite.h"
+#include "objects/CargoPod.h"
 
 #include <OgreStringConverter.h>
 
@@ -106,4 +107,21 @@ void CargoPodOverworldObject::writeXml(std::ostream& out) const
     if (priceMultiplier > multiplierShown)
         writeXmlReal(out, "priceMultiplier", priceMultiplier, inner);
     writeXmlOpenTag(out, "/cargoPod_Object", static_cast<unsigned>(level));
+}
+
+void CargoPodOverworldObject::pushCargoToSpace()
+{
+    auto* pod = dynamic_cast<CargoPod*>(physicalObject);
+    if (!pod)
+        return;
+    CargoBay& bay = pod->getCargoBay();
+    bay.clear();
+    int amount = cargoAmount;
+    bay.add(getCargoType(), amount, priceMultiplier);
+}
+
+void CargoPodOverworldObject::pullCargoFromSpace()
+{
+    if (auto* pod = dynamic_cast<CargoPod*>(physicalObject))
+        setCargoAmount(pod->getCargoBay().getAmount());
 }

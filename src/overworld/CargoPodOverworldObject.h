@@ -33,6 +33,10 @@ public:
     void addCargo(int amount, float priceFactor);
     // Adds 1 to 4 per cent of the capacity at the price factor (what a miner or a collector brings in one go).
     void fillRandom(float priceFactor);
+    // The in-space pod holds what this pod holds, at its price multiplier (what it held before is emptied).
+    void pushCargoToSpace();
+    // This pod takes back the amount its in-space pod holds.
+    void pullCargoFromSpace();
 
 private:
     const CargoPod_LibraryObject* podDefinition() const;

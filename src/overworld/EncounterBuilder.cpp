@@ -130,6 +130,7 @@ Ship* EncounterBuilder::placeShipInSpace(ShipOverworldObject& ship, const MapOve
                                                        ship.getFactionHash(), true, true);
     ship.setShip(spaceShip);
     encounter.add(ship, spaceShip, ship.getEncounterLink() == encounter.getPlace() && encounter.getPlace());
+    ship.pushCargoToSpace();
     return spaceShip;
 }
 
@@ -177,6 +178,7 @@ void EncounterBuilder::createPlayerShipInSpace(const Ogre::Vector3& position, co
     if (!player->getShip())
         return;
     encounter.add(*player, player->getShip(), false);
+    player->pushCargoToSpace();
     addShipToEncounter(*player);
     createPlayerFleet(*world);
 }
@@ -271,6 +273,8 @@ void EncounterBuilder::placeLooseObject(WorldFactory& world, const EncounterCand
     object.pushHealthToSpace();
     object.storeSpaceAnchor();
     object.pushMomentumToSpace();
+    if (object.getKind() == MapObjectKind::CargoPod)
+        static_cast<CargoPodOverworldObject&>(object).pushCargoToSpace();
 }
 
 void EncounterBuilder::linkFactionScoresForSpace(const MapOverworldObject* place)

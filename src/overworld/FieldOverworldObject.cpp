@@ -3,6 +3,7 @@
 #include "overworld/AsteroidOverworldObject.h"
 #include "overworld/MapSceneFlags.h"
 #include "overworld/MapUnits.h"
+#include "overworld/MissionLifeCycle.h"
 #include "overworld/Overworld.h"
 #include "overworld/PlayerOverworldObject.h"
 #include "overworld/RadiationOverworldObject.h"
@@ -242,6 +243,7 @@ void FieldOverworldObject::removeFieldShip(const MapOverworldObject* object)
         return;
     spawnShipTimer = clearedSpawnDelay;
     cleared = true;
+    overworld.missionLifeCycle().onFieldCleared(getName());
 }
 
 FieldShipCounts FieldOverworldObject::countFieldShipsByClass() const

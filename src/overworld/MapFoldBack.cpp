@@ -107,6 +107,8 @@ void MapFoldBack::detachLoose(PhysicalOverworldObject& object)
 {
     if (!object.getLinkedPhysicalObject())
         return;
+    if (object.getKind() == MapObjectKind::CargoPod)
+        static_cast<CargoPodOverworldObject&>(object).pullCargoFromSpace();
     object.pullHealthFromSpace();
     object.pullMomentumFromSpace();
     removeFromWorld(object);
@@ -269,6 +271,10 @@ bool MapFoldBack::onSpaceObjectLeftWorld(const PhysicalObject* object)
         loseListed(lists.debris, object) || loseListed(lists.cargoPods, object))
         return true;
     const bool lostMember = loseFleetMember(object);
+    for (ShipOverworldObject* ship : lists.ships) {
+        if (ship->getLinkedPhysicalObject() == object)
+            ship->releaseCarriedToMap();
+    }
     if (!loseListed(lists.ships, object))
         return lostMember || loseCrewShip(object);
     return true;

@@ -143,8 +143,11 @@ void MapWorldLink::onPhysicalObjectRemoved(PhysicalObject* object)
     if (frame.isSimulator())
         return;
     MapOverworldObject* mapObject = queries.findMapObjectForPhysical(object);
-    if (auto* physical = dynamic_cast<PhysicalOverworldObject*>(mapObject))
+    if (auto* physical = dynamic_cast<PhysicalOverworldObject*>(mapObject)) {
         physical->clearPhysicalObject();
+        return;
+    }
+    releaseHoldPod(object);
 }
 
 void MapWorldLink::onFactionTurnedOnPlayer(Faction& /*faction*/) {}

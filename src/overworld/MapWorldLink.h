@@ -155,6 +155,7 @@ private:
     bool isPermitted(bool (PlayerAccount::*permit)() const) const;
     // Through its link, the link of a fleet member, or its name.
     ShipOverworldObject* findMapShipForPhysical(const PhysicalObject* object) const;
+    void releaseHoldPod(PhysicalObject* object);
 
     MapObjectLists& lists;
     MapFactions& factions;

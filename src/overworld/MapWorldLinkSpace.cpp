@@ -13,7 +13,9 @@
 #include "overworld/PlatformOverworldObject.h"
 #include "overworld/PlayerOverworldObject.h"
 
+#include "objects/CargoPod.h"
 #include "objects/PhysicalObject.h"
+#include "ships/Ship.h"
 
 namespace {
 
@@ -91,8 +93,10 @@ void MapWorldLink::onStationEvent(PhysicalObject* carrier, PhysicalObject* pod)
     auto* mapShip = dynamic_cast<ShipOverworldObject*>(registry.findObjectByName(carrier->getName()));
     if (!mapShip)
         return;
-    if (CargoPodOverworldObject* mapPod = linkedIn(lists.cargoPods, pod))
+    if (CargoPodOverworldObject* mapPod = linkedIn(lists.cargoPods, pod)) {
+        mapPod->pullCargoFromSpace();
         mapShip->pickUpCargoPod(mapPod);
+    }
 }
 
 void MapWorldLink::onObjectAtStation(PhysicalObject* object, PhysicalObject* station)
@@ -136,4 +140,19 @@ std::vector<TurretMount> MapWorldLink::getFollowersOfPhysical(PhysicalObject* sh
 {
     const ShipOverworldObject* mapShip = findMapShipForPhysical(ship);
     return mapShip ? mapShip->getTurretList() : std::vector<TurretMount>{};
+}
+
+// A pod the map knows only as a pod of a ship's hold was let go in space: it leaves that hold for the map.
+void MapWorldLink::releaseHoldPod(PhysicalObject* object)
+{
+    auto* pod = dynamic_cast<CargoPod*>(object);
+    if (!pod)
+        return;
+    for (ShipOverworldObject* ship : lists.ships) {
+        const Ship* carrier = ship->getShip();
+        if (carrier && pod->isAttachedObject(carrier)) {
+            ship->releasePodInSpace(*pod);
+            return;
+        }
+    }
 }

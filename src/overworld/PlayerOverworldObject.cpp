@@ -116,8 +116,25 @@ void PlayerOverworldObject::updateInSpace(float frameDt, float frameScaledDt)
         return;
     updateWantedTimer();
     overworld.missionLifeCycle().stepMissions(dt);
-    if (!getEncounterLink())
+    if (MapOverworldObject* place = getEncounterLink())
+        checkLeavePlace(*place);
+    else
         recentreWhenFar();
+}
+
+void PlayerOverworldObject::checkLeavePlace(MapOverworldObject& place)
+{
+    if (getPosition().distance(place.getPosition()) > place.getRadius() + placeLeaveMargin)
+        leavePlace(place);
+}
+
+// The place and what belongs to it fold back (which lets go of every ship's encounter link, this one's too);
+// the player's ship stays where it flies on the map and stands at the origin of what is left of the sector.
+void PlayerOverworldObject::leavePlace(MapOverworldObject& place)
+{
+    overworld.foldBack().detachFromSpace(place);
+    storeSpaceAnchor();
+    recentreOn(Ogre::Vector3::ZERO);
 }
 
 void PlayerOverworldObject::recentreWhenFar()

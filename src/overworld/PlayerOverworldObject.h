@@ -11,6 +11,7 @@
 // another faction type that is farther away than that is lost again. Landmarks stay discovered.
 // The player's ship is always discovered and never stores an order.
 
+#include "overworld/MapUnits.h"
 #include "overworld/PlayerAccount.h"
 #include "overworld/PlayerMissions.h"
 #include "overworld/ShipMovementTrace.h"
@@ -29,14 +30,18 @@ public:
     static constexpr float discoveryScanPeriod = 1.0f;
     // Space units from the space origin past which open space is recentred on the player's ship.
     static constexpr float recentreDistance = 10000.0f;
+    // Map units past a place's radius at which the player has left it: 15,000 space units and the near range.
+    static constexpr float placeLeaveMargin = 15000.0f / MapUnits::unitScale + MapUnits::nearRange;
 
     PlayerOverworldObject(MapObjectParams params, const Ship_LibraryObject& definition, platform::UserStats* stats);
     ~PlayerOverworldObject() override;
 
     bool update(float dt, float scaledDt, const Ogre::Matrix4& viewProjection) override;
-    // In space: the wanted countdown and the missions' steps; without an encounter link, a ship in space that
-    // has flown farther than recentreDistance from the origin is brought back to it with the world around it
-    // (the map position stays), and the map rolls a random event.
+    // In space: the wanted countdown and the missions' steps; then the place check: once the player's map
+    // position is farther from the encounter place than its radius plus placeLeaveMargin, the place folds back to
+    // the map and the player's ship is brought back to the space origin with the world around it. Without an
+    // encounter link, a ship in space that has flown farther than recentreDistance from the origin is brought
+    // back the same way (the map position stays), and the map rolls a random event.
     void updateInSpace(float frameDt, float frameScaledDt) override;
     void orderOnShip(ShipOverworldObject& target) override;
     // The common docking, then the player's: the hired ships standing undocked within the base's radius wait at
@@ -63,6 +68,8 @@ public:
     void discoveryScan();
     // The ship in space moves to the point and the sector world moves by the same shift; nothing without one.
     void recentreOn(const Ogre::Vector3& point);
+    void checkLeavePlace(MapOverworldObject& place);
+    void leavePlace(MapOverworldObject& place);
     void updateMovementTrace();
     void updateWantedTimer();
     // Back on the map from space: the fractional money is dropped.

@@ -29,6 +29,7 @@
 class AsteroidFieldOverworldObject;
 class AsteroidOverworldObject;
 class BaseOverworldObject;
+class CargoPod;
 class CargoPodOverworldObject;
 class DataLibrary;
 class Faction;
@@ -349,6 +350,15 @@ public:
     void releaseCarriedAsteroid();
     // The rock is delivered (or lost): it is deleted.
     void deleteCarriedAsteroid();
+    // The ship is lost: its rock goes back on the map's list and every pod of its hold becomes a loose map pod
+    // where the ship was (a commodity without a pod definition is lost with it).
+    void releaseCarriedToMap();
+    // Entering space: each pod of the hold is made at a free pod dock of the in-space ship with its cargo (pods
+    // beyond the free docks stay in the hold only).
+    void pushCargoToSpace();
+    // The in-space ship let the pod go: the first hold pod of its commodity leaves the hold and is a loose map pod
+    // linked to it, holding what it holds; null when the hold has no such pod.
+    CargoPodOverworldObject* releasePodInSpace(CargoPod& pod);
     bool hasCarriedAsteroid() const { return carriedAsteroid != nullptr; }
     AsteroidOverworldObject* getCarriedAsteroid() const { return carriedAsteroid; }
     // A rock of the kind the ship's ore docks take, made at the ship and carried; nothing when no kind fits.
@@ -386,6 +396,8 @@ protected:
     float sumTurrets(const ShipOverworldObject& other, bool defenceOnly) const;
 
 private:
+    // A loose map pod where the ship is, holding what the hold's pod holds; null without a pod definition.
+    CargoPodOverworldObject* dropPod(const CargoPodTerms& terms);
     void readUpgrades();
     void repairAtPlayersCost();
     void showDistressPing();

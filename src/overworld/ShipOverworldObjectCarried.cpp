@@ -5,15 +5,21 @@
 #include "overworld/AsteroidOverworldObject.h"
 #include "overworld/BaseOverworldObject.h"
 #include "overworld/CargoPodOverworldObject.h"
+#include "overworld/MapObjectFactories.h"
 #include "overworld/MapObjectLists.h"
 #include "overworld/Overworld.h"
 
 #include "data/Asteroid_LibraryObject.h"
+#include "data/CargoPod_LibraryObject.h"
 #include "data/DataLibrary.h"
 #include "data/Faction.h"
 #include "data/ShipClass.h"
 #include "data/Ship_LibraryObject.h"
+#include "objects/CargoPod.h"
 #include "objects/Dock.h"
+#include "objects/PodDock.h"
+#include "ships/Ship.h"
+#include "ships/ShipDocks.h"
 #include "stations/CommercePrices.h"
 
 #include <algorithm>
@@ -107,6 +113,69 @@ void ShipOverworldObject::releaseCarriedAsteroid()
         return;
     carriedAsteroid->setParent(nullptr);
     carriedAsteroid = nullptr;
+}
+
+void ShipOverworldObject::releaseCarriedToMap()
+{
+    if (AsteroidOverworldObject* rock = carriedAsteroid) {
+        releaseCarriedAsteroid();
+        overworld.lists().asteroids.push_back(rock);
+    }
+    for (const CargoPodTerms& terms : cargoHold.pods())
+        dropPod(terms);
+    cargoHold.clear();
+}
+
+CargoPodOverworldObject* ShipOverworldObject::dropPod(const CargoPodTerms& terms)
+{
+    const CargoPod_LibraryObject* definition = overworld.library().getCargoPodByType(static_cast<int>(terms.commodity));
+    CargoPodOverworldObject* pod =
+        definition ? overworld.factories().createCargoPodAt(definition->objectIDHash, getFactionHash(), getPosition(),
+                                                            getOrientation(), false)
+                   : nullptr;
+    if (!pod)
+        return nullptr;
+    pod->addCargo(terms.cargoAmount, terms.priceMultiplier);
+    pod->setCargoCreditCost(terms.cargoCreditCost);
+    return pod;
+}
+
+void ShipOverworldObject::pushCargoToSpace()
+{
+    Ship* inSpace = getShip();
+    if (!inSpace)
+        return;
+    const auto& docks = inSpace->getDocks().getPodDocks();
+    auto dock = docks.begin();
+    for (const CargoPodTerms& terms : cargoHold.pods()) {
+        dock = std::find_if(dock, docks.end(), [](const auto& candidate) { return candidate->isEmpty(); });
+        if (dock == docks.end())
+            return;
+        const int type = static_cast<int>(terms.commodity);
+        (*dock)->createPod(type);
+        if (CargoPod* pod = (*dock)->getPod()) {
+            int amount = terms.cargoAmount;
+            pod->getCargoBay().add(type, amount, terms.priceMultiplier);
+        }
+        ++dock;
+    }
+}
+
+CargoPodOverworldObject* ShipOverworldObject::releasePodInSpace(CargoPod& pod)
+{
+    const int type = pod.getCargoBay().getType();
+    const auto held =
+        std::find_if(cargoHold.pods().begin(), cargoHold.pods().end(),
+                     [type](const CargoPodTerms& terms) { return static_cast<int>(terms.commodity) == type; });
+    if (held == cargoHold.pods().end())
+        return nullptr;
+    CargoPodTerms terms = *held;
+    cargoHold.removeFirstPod(terms.commodity);
+    terms.cargoAmount = pod.getCargoBay().getAmount();
+    CargoPodOverworldObject* loose = dropPod(terms);
+    if (loose)
+        loose->setPhysicalObject(&pod);
+    return loose;
 }
 
 void ShipOverworldObject::deleteCarriedAsteroid()

@@ -284,6 +284,29 @@ bool JourneyGame::click(const std::string& windowPath)
     return true;
 }
 
+bool JourneyGame::clickListItem(const std::string& listPath, const std::string& text)
+{
+    auto* list = dynamic_cast<CEGUI::Listbox*>(findWindowByPath(listPath));
+    if (!list || !list->isEffectiveVisible())
+        return false;
+    const CEGUI::Rectf area = list->getListRenderArea();
+    const CEGUI::Rectf outer = list->getUnclippedOuterRect().get();
+    float top = outer.top() + area.top() - list->getVertScrollbar()->getScrollPosition();
+    for (std::size_t index = 0; index < list->getItemCount(); ++index) {
+        const CEGUI::ListboxItem* item = list->getListboxItemFromIndex(index);
+        const float height = item->getPixelSize().d_height;
+        if (std::string(item->getText().c_str()).find(text) != std::string::npos) {
+            CEGUI::GUIContext& context = guiContext();
+            context.injectMousePosition(outer.left() + area.left() + area.getWidth() / 2, top + height / 2);
+            context.injectMouseButtonDown(CEGUI::LeftButton);
+            context.injectMouseButtonUp(CEGUI::LeftButton);
+            return list->getFirstSelectedItem() == item;
+        }
+        top += height;
+    }
+    return false;
+}
+
 std::string JourneyGame::windowText(const std::string& windowPath) const
 {
     const CEGUI::Window* window = findWindowByPath(windowPath);

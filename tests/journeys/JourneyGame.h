@@ -75,6 +75,9 @@ public:
     // A left click at the centre of the window with this path (from its layout root), injected into the GUI where
     // the player's cursor would press it. False when the window does not exist or is not shown.
     bool click(const std::string& windowPath);
+    // A left click on the first item of the list window whose text holds the text, where the player's cursor would
+    // press it. False when there is no such item or the click did not select it.
+    bool clickListItem(const std::string& listPath, const std::string& text);
     // The text of a GUI window; empty when there is none.
     std::string windowText(const std::string& windowPath) const;
     bool isWindowShown(const std::string& windowPath) const;

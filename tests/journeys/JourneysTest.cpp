@@ -2,6 +2,12 @@
 // them, checked by what a player sees.
 #include <gtest/gtest.h>
 
+#include <OgreCamera.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <regex>
 #include <string>
 #include <utility>
@@ -10,6 +16,7 @@
 #include "game/GameMode.h"
 #include "game/GameState.h"
 #include "journeys/JourneyGame.h"
+#include "objects/CargoPod.h"
 #include "objects/PhysicalObject.h"
 #include "overworld/MapOverworldObject.h"
 #include "overworld/Overworld.h"
@@ -24,6 +31,10 @@ namespace {
 constexpr int startCredits = 1500;
 // Steps (of 50 ms) for the game to reach space or the map after the command that asks for it.
 constexpr int modeChangeSteps = 600;
+// Steps between two strokes of the overworld key.
+constexpr int leaveKeySteps = 20;
+// How far out on a base's docking axis the player's ship is put before it flies in under its own thrust.
+constexpr float dockApproach = 450.0F;
 
 class JourneyEnvironment : public testing::Environment
 {
@@ -135,16 +146,19 @@ protected:
         game->command(CommonCommand::Overworld);
         ASSERT_TRUE(game->stepUntil([this] { return game->isInSpace(); }, modeChangeSteps)) << "no space was built";
     }
-    // The overworld command in space, again while the leave countdown refuses it, until the map shows.
+    // The overworld key (shift+Return) in space, again while the leave countdown refuses it, until the map shows.
+    // Each stroke is given time to be taken before the next, as a stroke taken on the map would launch again.
     void backOnMap()
     {
         ASSERT_TRUE(game->stepUntil(
             [this] {
-                if (!game->isOnMap())
-                    game->command(CommonCommand::Overworld);
+                if (game->isOnMap())
+                    return true;
+                EXPECT_TRUE(game->strokeKeys("shift+Return"));
+                game->step(leaveKeySteps);
                 return game->isOnMap();
             },
-            modeChangeSteps))
+            modeChangeSteps / leaveKeySteps))
             << "space could not be left";
         game->step(5);
     }
@@ -218,6 +232,45 @@ protected:
                 return std::stoi(found[1].str());
         }
         return 0;
+    }
+
+    // The player targets Fort Halden with the keys and flies into its docking area from a point out on the fort's
+    // docking axis (the approach itself is not the journey's business) until the docked screens show.
+    void dockAtTheFort()
+    {
+        ASSERT_TRUE(targetByKey("Fort Halden")) << "the fort cannot be targeted";
+        PhysicalObject* fort = spaceObject("Fort Halden");
+        PhysicalObject* player = game->game().getWorld()->getQueries().getPlayerShip();
+        ASSERT_TRUE(fort && player);
+        player->setOrientation(fort->getOrientation());
+        player->setPosition(fort->getPosition() + fort->getOrientation() * Ogre::Vector3(0, 0, dockApproach));
+        const bool docked = game->stepUntil(
+            [this] {
+                game->holdKey("w", !game->isDocked());
+                return game->isDocked();
+            },
+            modeChangeSteps);
+        game->holdKey("w", false);
+        ASSERT_TRUE(docked) << "the player's ship did not dock";
+        ASSERT_TRUE(game->stepUntil([this] { return game->isWindowShown("DockedMain"); }, modeChangeSteps))
+            << "the docked screens did not show";
+    }
+    // The purse as the docked screen's credits frame shows it, once it shows the amount.
+    bool dockedScreenShows(int credits)
+    {
+        const std::string shown = "DockedMain/UnifiedFrame/CreditsFrame/txtCredits";
+        return game->stepUntil([&] { return game->windowText(shown) == "Credits: " + std::to_string(credits); }, 100);
+    }
+
+    // Whether one of the docked main screen's mission rows names the mission.
+    bool missionRowsShow(const std::string& name) const
+    {
+        for (int row = 1; row <= 3; ++row) {
+            const std::string path = "DockedMain/txtMission" + std::to_string(row);
+            if (game->isWindowShown(path) && game->windowText(path).find(name) != std::string::npos)
+                return true;
+        }
+        return false;
     }
 
     JourneyGame* game = nullptr;
@@ -391,6 +444,194 @@ TEST_F(Journeys, PayingAPirateInSpaceCostsCreditsAndACourierThatPaysAddsThem)
 
     backOnMap();
     EXPECT_EQ(game->purse(), before + paid + received);
+}
+
+// ---- Docking from space -------------------------------------------------------------------------------------
+
+// The player's ship where the shipped start map puts it, with a go-to order on Fort Halden as a click on the fort
+// gives it; a courier run to the fort is held, and a hauler far off is hired (a transport with two pod docks:
+// 1000 credits plus 500 for its second pod dock, less its own faction's reward bonus, none for a new player).
+constexpr int courierReward = 350;
+constexpr int haulerFee = 1000 + 500;
+// The fort board's test errand (tests/journeys/content) that ends at the next docking.
+constexpr int dockErrandReward = 250;
+constexpr const char* boardList = "DockedMission/DockedMissionsFrame/lstMissions";
+
+std::string dockingStartMap()
+{
+    const std::string courier = "     <generatedMission>\n          <missionType attr1=\"courier\"/>\n"
+                                "          <missionLocation attr1=\"Fort Halden\"/>\n"
+                                "          <missionOriginLocation attr1=\"Meridian Market\"/>\n"
+                                "          <creditReward attr1=\"" +
+                                std::to_string(courierReward) +
+                                "\"/>\n          <missionDifficulty attr1=\"very_easy\"/>\n"
+                                "          <overworldMissionID attr1=\"1\"/>\n     </generatedMission>";
+    const std::string order = "     <currentOverworldCommand>\n          <commandType attr1=\"go_to_object\"/>\n"
+                              "          <goToObject attr1=\"Fort Halden\"/>\n     </currentOverworldCommand>";
+    return StartMap()
+        .playerHolds(order + "\n" + courier)
+        .add("<ship_Object>\n     <objectID attr1=\"hauler01\"/>\n     <name attr1=\"Hired Hauler\"/>\n"
+             "     <displayName attr1=\"Hauler\"/>\n     <position x=\"2100\" y=\"0\" z=\"-900\"/>\n"
+             "     <faction attr1=\"player\"/>\n     <bDiscovered attr1=\"1\"/>\n"
+             "     <bHiredByPlayer attr1=\"1\"/>\n</ship_Object>\n")
+        .str();
+}
+
+TEST_F(Journeys, DockingFromSpacePaysHiredShipsWinsACourierRunEndsADockErrandAndWritesTheDockSave)
+{
+    ASSERT_TRUE(game->newGame(dockingStartMap()));
+    ASSERT_EQ(game->purse(), startCredits);
+    // The map runs until the player's ship has reached the fort and its order is done.
+    ASSERT_TRUE(game->stepUntil(
+        [this] {
+            game->step(20);
+            const std::string save = game->quickSave();
+            const auto [at, length] = playerElement(save);
+            return at != std::string::npos &&
+                   save.substr(at, length).find("<currentOverworldCommand>") == std::string::npos;
+        },
+        40))
+        << "the player's ship did not reach the fort";
+    intoSpace();
+
+    // The fort the encounter was built at is in the view of the player's ship.
+    PhysicalObject* fort = spaceObject("Fort Halden");
+    ASSERT_NE(fort, nullptr) << "the fort is not in space";
+    game->step(2);
+    const Ogre::Camera* camera = game->game().getShipCamera();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_TRUE(camera->isVisible(fort->getPosition())) << "the fort is not in the ship's view";
+
+    // The player targets the fort with the keys and flies into its docking area.
+    dockAtTheFort();
+
+    // The courier run is won and paid, the hired hauler's upkeep is taken.
+    const int expected = startCredits - haulerFee + courierReward;
+    EXPECT_EQ(game->purse(), expected);
+    EXPECT_TRUE(dockedScreenShows(expected))
+        << "the docked screen shows " << game->windowText("DockedMain/UnifiedFrame/CreditsFrame/txtCredits");
+
+    // The last-dock autosave names the fort the player docked at.
+    const std::filesystem::path autosave = game->newestFile("Save/Autosave");
+    ASSERT_FALSE(autosave.empty()) << "no last-dock autosave";
+    EXPECT_NE(autosave.filename().string().find("LastDock"), std::string::npos) << autosave;
+    std::ifstream file(autosave);
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(savedPlayerValue(text, "dockedBase"), "Fort Halden");
+    EXPECT_EQ(savedPlayerValue(text, "credits"), std::to_string(expected));
+    EXPECT_EQ(text.find("<missionType attr1=\"courier\"/>"), std::string::npos) << "the courier run is still held";
+
+    // The fort's board offers the test errand that ends at the next docking (tests/journeys/content); the player
+    // takes it, launches, and docks again: the errand is paid and leaves the mission list, and the hauler's upkeep
+    // is taken once more.
+    ASSERT_TRUE(game->click("DockedMain/btnMissions"));
+    ASSERT_TRUE(game->stepUntil([this] { return game->clickListItem(boardList, "Dock Errand"); }, 100))
+        << "the board does not offer the errand";
+    ASSERT_TRUE(game->click("DockedMission/Mission/btnAccept"));
+    game->step(2);
+    ASSERT_TRUE(game->click("DockedMission/btnDockedMain"));
+    EXPECT_TRUE(game->stepUntil([this] { return missionRowsShow("Dock Errand"); }, 100)) << "the errand is not held";
+    ASSERT_TRUE(game->click("DockedMain/btnUndock"));
+    ASSERT_TRUE(game->stepUntil([this] { return game->isInSpace(); }, modeChangeSteps)) << "no launch into space";
+    dockAtTheFort();
+    const int again = expected - haulerFee + dockErrandReward;
+    EXPECT_EQ(game->purse(), again);
+    EXPECT_TRUE(dockedScreenShows(again));
+    EXPECT_FALSE(missionRowsShow("Dock Errand")) << "the errand is still held";
+}
+
+// ---- Cargo between space and the map ---------------------------------------------------------------------
+
+// The map with the player's ship a hauler (two pod docks).
+std::string withHauler(std::string map)
+{
+    const auto [at, length] = playerElement(map);
+    const std::string player = std::regex_replace(map.substr(at, length), std::regex("\"hornet\""), "\"hauler01\"",
+                                                  std::regex_constants::format_first_only);
+    return map.replace(at, length, player);
+}
+
+// The player's hauler beside Fort Halden, a loose food pod with 8 units close by.
+std::string cargoStartMap()
+{
+    return withHauler(StartMap()
+                          .playerAt(1200, 330)
+                          .add("<cargoPod_Object>\n     <objectID attr1=\"foodPod\"/>\n"
+                               "     <name attr1=\"Loose Food\"/>\n     <position x=\"1200\" y=\"0\" z=\"331\"/>\n"
+                               "     <faction attr1=\"civilians\"/>\n     <bDiscovered attr1=\"1\"/>\n"
+                               "     <cargoAmount attr1=\"8\"/>\n</cargoPod_Object>\n")
+                          .str());
+}
+
+TEST_F(Journeys, APodPickedUpInSpaceIsInTheMapHoldAfterwards)
+{
+    ASSERT_TRUE(game->newGame(cargoStartMap()));
+    intoSpace();
+    ASSERT_NE(spaceObject("Loose Food"), nullptr) << "the pod is not in space";
+
+    // The pod is targeted with the keys, put just ahead of the hauler, and the hauler thrusts into it.
+    ASSERT_TRUE(targetByKey("Loose Food")) << "the pod cannot be targeted";
+    const bool taken = game->stepUntil(
+        [this] {
+            PhysicalObject* pod = spaceObject("Loose Food");
+            const PhysicalObject* player = game->game().getWorld()->getQueries().getPlayerShip();
+            if (pod && player && !pod->isAttachedObject(player)) {
+                pod->setPosition(player->getPosition() + player->getOrientation() * Ogre::Vector3(0, 0, -30));
+                game->holdKey("w", true);
+                game->step(5);
+                game->holdKey("w", false);
+            }
+            return pod && player && pod->isAttachedObject(player);
+        },
+        40);
+    ASSERT_TRUE(taken) << "the hauler did not take the pod aboard";
+
+    backOnMap();
+    const std::string save = game->quickSave();
+    const auto [at, length] = playerElement(save);
+    ASSERT_NE(at, std::string::npos);
+    const std::string player = save.substr(at, length);
+    EXPECT_NE(player.find("<objectID attr1=\"foodPod\"/>"), std::string::npos) << "the hold has no food pod";
+    EXPECT_NE(player.find("<cargoAmount attr1=\"8\"/>"), std::string::npos) << player;
+    EXPECT_EQ(save.find("\"Loose Food\""), std::string::npos) << "the pod is still loose on the map";
+}
+
+TEST_F(Journeys, AHoldsPodReleasedInSpaceIsAPodInSpaceAndLooseOnTheMapAfterwards)
+{
+    // The hauler beside Fort Halden holds a pod of 7 food.
+    const std::string map =
+        withHauler(StartMap()
+                       .playerAt(1200, 330)
+                       .playerHolds("     <cargoPod_Object>\n          <objectID attr1=\"foodPod\"/>\n"
+                                    "          <cargoAmount attr1=\"7\"/>\n     </cargoPod_Object>")
+                       .str());
+    ASSERT_TRUE(game->newGame(map));
+    intoSpace();
+    const auto carried = [this] {
+        const Ship* player = dynamic_cast<const Ship*>(game->game().getWorld()->getQueries().getPlayerShip());
+        return player && player->isCarryingPods();
+    };
+    ASSERT_TRUE(carried()) << "the hold's pod is not at the hauler's pod dock";
+
+    // The player frees the cursor (Caps Lock, the mouse-GUI key) and lets the load go with the HUD's cargo box.
+    game->pressKey(OIS::KC_CAPITAL);
+    ASSERT_TRUE(game->stepUntil([this] { return game->click("HUD/ShipControls/imgFrame/chkCargoPod"); }, 20))
+        << "the cargo box cannot be clicked";
+    ASSERT_TRUE(game->stepUntil([&] { return !carried(); }, 40)) << "the pod was not let go";
+    const std::vector<CargoPod*>& pods = game->game().getWorld()->getCargoPods();
+    EXPECT_EQ(
+        std::count_if(pods.begin(), pods.end(), [](CargoPod* pod) { return pod->getCargoBay().getAmount() == 7; }), 1)
+        << "no pod of 7 food floats in space";
+
+    backOnMap();
+    const std::string save = game->quickSave();
+    const auto [saved, savedLength] = playerElement(save);
+    ASSERT_NE(saved, std::string::npos);
+    EXPECT_EQ(save.substr(saved, savedLength).find("<cargoPod_Object>"), std::string::npos)
+        << "the pod is still in the hold";
+    const std::string rest = save.substr(0, saved) + save.substr(saved + savedLength);
+    EXPECT_NE(rest.find("<objectID attr1=\"foodPod\"/>"), std::string::npos) << "no loose food pod on the map";
+    EXPECT_NE(rest.find("<cargoAmount attr1=\"7\"/>"), std::string::npos) << "the loose pod lost its food";
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // without time and needs the player's ship. A ship whose in-space ship falls 40,000 space units behind the
 // player's folds back to the map with its health and leaves the sector. In the encounter a ship without an
 // order resumes its stored one or picks an idle one, which reaches its in-space ship only with the next orders.
+// The player leaving the place (its radius plus 40 map units) folds the place back with the ships left there.
 #include "EncounterWorldFixture.h"
 
 #include "ai/ShipAIManager.h"
@@ -172,6 +173,40 @@ TEST_F(EncounterJoinLeaveTest, InTheEncounterAShipWithoutAnOrderResumesItsStored
 
     hired->applyOrdersInSpace();
     EXPECT_NE(hired->getShip()->getCurrentOrderType(), hiredOrder);
+}
+
+// The site's radius is 20 map units: the player has left it past 20 + 15 + 25 = 60 map units.
+TEST_F(EncounterJoinLeaveTest, LeavingThePlaceFoldsItBackWithItsFarShipsAndRecentresOnThePlayer)
+{
+    addSite();
+    PlayerOverworldObject* player = addPlayer({10, 0, 0});
+    ShipOverworldObject* lingering = addShip("lingering", {0, 0, 12});
+    ShipOverworldObject* escort = addShip("escort", {12, 0, 0});
+    MapOverworldObject* site = build();
+    ASSERT_EQ(site, map->lists().miscObjects.front());
+    ASSERT_TRUE(lingering->getShip() && escort->getShip());
+    const auto placeSteps = [&](float x) {
+        player->setPosition({x, 0, 0});
+        player->updateInSpace(0.1f, 0.1f);
+    };
+
+    placeSteps(60.0f);
+    EXPECT_EQ(player->getEncounterLink(), site) << "on the edge the place is kept";
+
+    Ship* playerShip = player->getShip();
+    playerShip->setPosition({52000, 0, 0});
+    escort->getShip()->setPosition({51000, 0, 0});
+    lingering->getShip()->setPosition({0, 0, 1200});
+    placeSteps(60.5f);
+
+    EXPECT_EQ(player->getEncounterLink(), nullptr);
+    EXPECT_EQ(lingering->getShip(), nullptr) << "a ship left behind at the place folds back with it";
+    EXPECT_FALSE(inWorld("lingering"));
+    ASSERT_NE(escort->getShip(), nullptr) << "a ship beside the player stays in space";
+    EXPECT_EQ(player->getShip(), playerShip);
+    EXPECT_EQ(playerShip->getPosition(), Ogre::Vector3::ZERO) << "the player stands at the origin";
+    EXPECT_EQ(escort->getShip()->getPosition(), Ogre::Vector3(-1000, 0, 0)) << "the world moved with the player";
+    EXPECT_FLOAT_EQ(player->getPosition().x, 60.5f) << "the map position stays";
 }
 
 } // namespace

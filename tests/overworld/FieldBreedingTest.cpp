@@ -4,6 +4,8 @@
 #include "MapShipFixture.h"
 
 #include "data/Asteroid_LibraryObject.h"
+#include "data/MissionType.h"
+#include "data/Mission_LibraryObject.h"
 #include "framework/Random.h"
 #include "overworld/AsteroidFieldOverworldObject.h"
 #include "overworld/DebrisFieldOverworldObject.h"
@@ -220,7 +222,16 @@ TEST_F(FieldBreedingTest, NoFieldWithRoomSendsTheSurplusOnPatrol)
 
 TEST_F(FieldBreedingTest, TheLastShipLeavingClearsTheFieldButAStrayDoesNot)
 {
-    addPlayer({5000.0f, 0.0f, 0.0f});
+    // The player's clearing contract on this field ends with the field cleared; one on another field runs on.
+    Mission_LibraryObject here;
+    Mission_LibraryObject elsewhere;
+    for (Mission_LibraryObject* mission : {&here, &elsewhere})
+        setMissionType(*mission, MissionType::ClearAsteroidField);
+    here.missionLocation = "roids";
+    elsewhere.missionLocation = "other roids";
+    PlayerOverworldObject* player = addPlayer({5000.0f, 0.0f, 0.0f});
+    player->missions().addMission(&here);
+    player->missions().addMission(&elsewhere);
     AsteroidFieldOverworldObject* field =
         addField("roids", Ogre::Vector3::ZERO,
                  std::string(pirateField) + "<maxFighters attr1=\"2\"/><bForceSpawnField attr1=\"1\"/>");
@@ -237,9 +248,12 @@ TEST_F(FieldBreedingTest, TheLastShipLeavingClearsTheFieldButAStrayDoesNot)
     field->addFieldShip(ships[1]);
     field->removeFieldShip(ships[0]);
     EXPECT_FALSE(field->isCleared()) << "an object not held changes nothing";
+    EXPECT_TRUE(player->missions().isRunning(&here));
     map->registry().unregisterObject(*ships[1]);
     EXPECT_TRUE(field->isCleared());
     EXPECT_FLOAT_EQ(field->getSpawnShipTimer(), 180.0f);
+    EXPECT_FALSE(player->missions().isRunning(&here)) << "the contract on the cleared field ended";
+    EXPECT_TRUE(player->missions().isRunning(&elsewhere));
 }
 
 TEST_F(FieldBreedingTest, OccupancyDecidesInfestationAndScouting)

@@ -1,10 +1,14 @@
 // Folding space back onto the map: a ship with its fleet, a base with the ships docked at it, a second fold,
 // the far ships of a place, the map's losses while space runs (a fleet member, a listed ship, the player's
-// ship, nothing in the simulator), and the return from space as a whole, also through the world's reports.
+// ship, the pods a lost ship held, nothing in the simulator), and the return from space as a whole, also
+// through the world's reports.
 #include "MapShipFixture.h"
 
+#include "data/CargoPod_LibraryObject.h"
 #include "data/ObjectType.h"
+#include "framework/Hash.h"
 #include "objects/PhysicalObject.h"
+#include "overworld/CargoPodOverworldObject.h"
 #include "overworld/EncounterBuilder.h"
 #include "overworld/MapFoldBack.h"
 
@@ -168,6 +172,31 @@ TEST_F(MapFoldBackTest, AListedShipDestroyedInSpaceLeavesTheMapAndThePlayersShip
     EXPECT_TRUE(foldBack().onSpaceObjectLeftWorld(playerBody));
     EXPECT_EQ(map->lists().playerShip, nullptr);
     EXPECT_TRUE(map->lists().ships.empty());
+}
+
+// The hold keeps two pods; only food has a pod definition, so the energy pod is lost with the ship.
+TEST_F(MapFoldBackTest, AShipLostInSpaceLeavesTheFoodPodOfItsHoldLooseOnTheMap)
+{
+    library.cargoPods.push_back(makeRecord<CargoPod_LibraryObject>(""));
+    CargoPod_LibraryObject& foodPod = *library.cargoPods.back();
+    foodPod.objectID = "foodPod";
+    foodPod.objectIDHash = hashString("foodPod");
+    foodPod.cargoBay = {static_cast<int>(Commodity::Food), 50};
+    ShipOverworldObject* ship = addShip("hauler", Ogre::Vector3(10, 0, 30), "pirates");
+    ship->hold().addPod({Commodity::Food, 40, 120, 1.25f});
+    ship->hold().addPod({Commodity::Energy, 30, 0, 1.0f});
+    LinkedBody* body = link(*ship, 0.0f);
+
+    EXPECT_TRUE(foldBack().onSpaceObjectLeftWorld(body));
+
+    ASSERT_EQ(map->lists().cargoPods.size(), 1u);
+    const CargoPodOverworldObject* pod = map->lists().cargoPods.front();
+    EXPECT_EQ(pod->getCargoType(), static_cast<int>(Commodity::Food));
+    EXPECT_EQ(pod->getCargoAmount(), 40);
+    EXPECT_EQ(pod->getCargoCreditCost(), 120);
+    EXPECT_FLOAT_EQ(pod->getPriceMultiplier(), 1.25f);
+    EXPECT_EQ(pod->getPosition(), Ogre::Vector3(10, 0, 30)) << "where the ship was";
+    EXPECT_EQ(map->registry().findShipByName("hauler"), nullptr);
 }
 
 TEST_F(MapFoldBackTest, NothingIsLostInTheSimulatorOrForAnObjectTheMapDoesNotKnow)

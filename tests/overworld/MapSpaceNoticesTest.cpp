@@ -11,6 +11,7 @@
 #include "framework/XmlDocument.h"
 #include "objects/Asteroid.h"
 #include "objects/CargoPod.h"
+#include "objects/PodDock.h"
 #include "overworld/AsteroidFieldOverworldObject.h"
 #include "overworld/AsteroidOverworldObject.h"
 #include "overworld/BaseOverworldObject.h"
@@ -19,6 +20,8 @@
 #include "overworld/MissionLifeCycle.h"
 #include "overworld/PlatformOverworldObject.h"
 #include "ships/Ship.h"
+#include "ships/ShipDocks.h"
+#include "stations/MarketTerms.h"
 #include "stations/Station.h"
 #include "world/EventRelays.h"
 #include "world/OverworldRelays.h"
@@ -103,15 +106,25 @@ TEST_F(MapSpaceNoticesTest, PodsAndOreRocksMoveBetweenTheMapsListsAndTheirCarrie
     ShipOverworldObject* hauler = addShip("hauler", {10, 0, 0}, "civ");
     Ship* haulerInSpace = shipInSpace(*hauler, {1000, 0, 0});
 
+    // A food pod of 10 units: 4 on the map go into space with it, 2 more are loaded there, 6 reach the hold.
+    constexpr int food = static_cast<int>(Commodity::Food);
+    library.cargoPods.back()->cargoBay = {food, 10};
     auto* pod = map->factories().createCargoPodAt(hashString("pod"), hashString("civ"), {11, 0, 0},
                                                   Ogre::Quaternion::IDENTITY, false);
     ASSERT_NE(pod, nullptr);
+    pod->addCargo(4, 1.5f);
     CargoPod* podInSpace = world->getFactories().createCargoPod(Ogre::Quaternion::IDENTITY, {1100, 0, 0},
                                                                 hashString("pod"), hashString("civ"));
     pod->setPhysicalObject(podInSpace);
+    pod->pushCargoToSpace();
+    EXPECT_EQ(podInSpace->getCargoBay().getAmount(), 4);
+    EXPECT_FLOAT_EQ(podInSpace->getCargoBay().getPriceMultiplier(food), 1.5f);
+    int loaded = 2;
+    podInSpace->getCargoBay().add(food, loaded, 1.5f);
     relays().reportCargoPodTaken(haulerInSpace, podInSpace);
     EXPECT_EQ(std::count(map->lists().cargoPods.begin(), map->lists().cargoPods.end(), pod), 0);
-    EXPECT_EQ(hauler->hold().pods().size(), 1u) << "the pod's cargo is in the hold";
+    ASSERT_EQ(hauler->hold().pods().size(), 1u) << "the pod's cargo is in the hold";
+    EXPECT_EQ(hauler->hold().pods().front().cargoAmount, 6) << "with what it held in space";
 
     auto* rock = map->factories().createAsteroid(hashString("rock"), {12, 0, 0}, Ogre::Quaternion::IDENTITY, false);
     ASSERT_NE(rock, nullptr);
@@ -127,6 +140,42 @@ TEST_F(MapSpaceNoticesTest, PodsAndOreRocksMoveBetweenTheMapsListsAndTheirCarrie
     EXPECT_EQ(std::count(map->lists().asteroids.begin(), map->lists().asteroids.end(), rock), 1)
         << "the launched rock is a loose map asteroid again";
     EXPECT_EQ(rock->getParent(), nullptr);
+}
+
+// A hauler with two pod docks and three food pods in its hold: two go to its docks in space; the one let go
+// there leaves the hold as a loose map pod linked to it, with what it holds then.
+TEST_F(MapSpaceNoticesTest, TheHoldsPodsGoToThePodDocksAndOneLetGoInSpaceIsALooseMapPod)
+{
+    constexpr int food = static_cast<int>(Commodity::Food);
+    library.cargoPods.back()->cargoBay = {food, 10};
+    transport->meshName = "Prefab_Cube";
+    transport->docks.resize(2);
+    ShipOverworldObject* hauler = addShip("hauler", {10, 0, 0}, "civ", transport);
+    for (int amount : {5, 6, 7})
+        hauler->hold().addPod({Commodity::Food, amount, 0, 1.0f});
+    Ship* haulerInSpace =
+        world->getFactories().createShip("hauler", "hauler", hashString("hauler"), false, Ogre::Quaternion::IDENTITY,
+                                         {1000, 0, 0}, hauler->getFaction()->getIdentifierHash());
+    hauler->setShip(haulerInSpace);
+
+    hauler->pushCargoToSpace();
+    const auto& docks = haulerInSpace->getDocks().getPodDocks();
+    ASSERT_EQ(docks.size(), 2u);
+    ASSERT_TRUE(docks[0]->getPod() && docks[1]->getPod());
+    EXPECT_EQ(docks[0]->getPod()->getCargoBay().getAmount(), 5);
+    EXPECT_EQ(docks[1]->getPod()->getCargoBay().getAmount(), 6);
+    EXPECT_EQ(map->lists().cargoPods.size(), 0u) << "pods made at the docks are no loose map pods";
+
+    CargoPod* letGo = docks[1]->getPod();
+    int loaded = 1;
+    letGo->getCargoBay().add(food, loaded, 1.0f);
+    docks[1]->launchCarried(false);
+
+    EXPECT_EQ(hauler->hold().pods().size(), 2u);
+    ASSERT_EQ(map->lists().cargoPods.size(), 1u);
+    const CargoPodOverworldObject* loose = map->lists().cargoPods.front();
+    EXPECT_EQ(loose->getPhysicalObject(), letGo);
+    EXPECT_EQ(loose->getCargoAmount(), 7);
 }
 
 TEST_F(MapSpaceNoticesTest, AShipDockingAtAStationDocksAtItsBaseAndEndsItsEscort)
